@@ -1,0 +1,16 @@
+# quenlith_layer(name folder [EXCLUDE prefixes...])
+# A static library of every .cpp below the folder, so adding a file needs no edit of the build.
+function(quenlith_layer name folder)
+  cmake_parse_arguments(L "" "" "EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
+       ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.c)
+  foreach(prefix IN LISTS L_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${prefix}")
+  endforeach()
+  list(TRANSFORM srcs PREPEND ${CMAKE_SOURCE_DIR}/)
+  # A folder that has no sources yet still yields a linkable library.
+  set(stub ${CMAKE_BINARY_DIR}/layer_stubs/${name}.cpp)
+  file(WRITE ${stub} "// empty translation unit of the ${name} layer\n")
+  add_library(${name} STATIC ${srcs} ${stub})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()

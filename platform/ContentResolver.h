@@ -1,0 +1,21 @@
+#pragma once
+// Every content file of the program is opened through this resolver: "\" and a leading ".\"
+// become "/", a name matches case-insensitively when its exact case is absent, and a name that is
+// absolute or climbs out of the content root reads as missing.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+void SetContentRoot(const std::string& root); // default: the working folder
+const std::string& ContentRoot();
+
+// The real path of a content file, or nothing when it is missing or refused.
+std::optional<std::string> ResolveContentPath(std::string_view name);
+// The whole file; false when missing or refused.
+bool ReadContentFile(std::string_view name, std::vector<std::uint8_t>& out);
+
+} // namespace platform
