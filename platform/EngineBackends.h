@@ -12,4 +12,9 @@ EngineInterface* CurrentEngine();
 // Destroys the installed engine, if any.
 void UninstallEngine();
 
+// The count that hgeCreate raises and every backend's Release lowers. The engine stays installed
+// when it reaches zero (the installer owns it), so tests can look at it after the code under test let go.
+int EngineReferenceCount();
+void ReleaseEngineReference();
+
 } // namespace platform

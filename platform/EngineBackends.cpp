@@ -1,0 +1,64 @@
+#include "platform/EngineBackends.h"
+
+#include "platform/HeadlessEngine.h"
+
+namespace platform {
+namespace {
+
+struct Installed {
+    std::unique_ptr<EngineInterface> engine;
+    int references = 0;
+};
+
+Installed& Slot()
+{
+    static Installed slot;
+    return slot;
+}
+
+} // namespace
+
+void InstallEngine(std::unique_ptr<EngineInterface> engine)
+{
+    Installed& slot = Slot();
+    slot.engine.reset();
+    slot.engine = std::move(engine);
+    slot.references = 0;
+}
+
+EngineInterface* CurrentEngine()
+{
+    return Slot().engine.get();
+}
+
+void UninstallEngine()
+{
+    Installed& slot = Slot();
+    slot.engine.reset();
+    slot.references = 0;
+}
+
+int EngineReferenceCount()
+{
+    return Slot().references;
+}
+
+void ReleaseEngineReference()
+{
+    Installed& slot = Slot();
+    if (slot.references > 0)
+        --slot.references;
+}
+
+} // namespace platform
+
+EngineInterface* hgeCreate(int version)
+{
+    if (version != ENGINE_VERSION)
+        return nullptr;
+    platform::Installed& slot = platform::Slot();
+    if (!slot.engine)
+        platform::InstallHeadlessEngine();
+    ++slot.references;
+    return slot.engine.get();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Decodes PNG and JPEG images into ARGB pixels and writes ARGB pixels as PNG or JPEG files.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ArgbImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels; // row by row, 0xAARRGGBB
+};
+
+// False for data that is no readable image (the image is then left empty).
+bool DecodeImage(const void* data, std::size_t size, ArgbImage& out);
+bool WritePng(const std::string& path, int width, int height, const std::uint32_t* pixels);
+// Quality 1..100; the alpha channel is dropped.
+bool WriteJpeg(const std::string& path, int width, int height, const std::uint32_t* pixels, int quality = 90);
+
+} // namespace platform
