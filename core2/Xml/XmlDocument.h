@@ -1,0 +1,33 @@
+#pragma once
+// A parsed XML document (UTF-8). Files are content files, opened through the content resolver.
+#include "core2/Xml/XmlElement.h"
+#include <memory>
+#include <string>
+
+class TiXmlDocument;
+
+namespace Core::Xml {
+
+class CXmlDocument {
+public:
+    CXmlDocument();
+    // Convenience: a document loaded from a content file (throws as LoadFile).
+    static CXmlDocument FromFile(const std::string& path);
+
+    // Throws CXmlException naming the file when it is missing, unreadable or malformed.
+    void LoadFile(const std::string& path);
+    // Throws CXmlException when the text is not well-formed.
+    void Parse(const std::string& text);
+
+    // Top-level elements (the first is the root).
+    CXmlElement FirstChildElement(bool throwIfMissing = true) const;
+    CXmlElement FirstChildElement(const std::string& name, bool throwIfMissing = true) const;
+    CXmlElement RootElement() const { return FirstChildElement(true); }
+
+private:
+    void ParseNamed(const std::string& text, const std::string& source);
+
+    std::shared_ptr<TiXmlDocument> m_doc;
+};
+
+} // namespace Core::Xml
