@@ -1,0 +1,57 @@
+#include "core2/Component.h"
+#include "core2/Container.h"
+#include "core2/Scene.h"
+
+namespace Core {
+
+CComponent::CComponent() = default;
+
+CComponent::~CComponent() = default;
+
+void CComponent::Remove(bool)
+{
+    if (m_parentContainer) {
+        THolder<CComponent> self = KeepAlive();
+        THolder<CContainer> container = m_parentContainer;
+        if (self) container->RemoveChild(self);
+    }
+    m_parentContainer = nullptr;
+}
+
+void CComponent::Activate() {}
+
+void CComponent::SetScene(THolder<CScene> scene) { m_scene = scene; }
+
+void CComponent::SetVisible(bool visible) { m_visible = visible; }
+
+void CComponent::SetLayer(std::int32_t layer) { m_layer = layer; }
+
+void CComponent::Render() {}
+
+THolder<CScene> CComponent::GetScene() const { return m_scene; }
+
+THolder<CContainer> CComponent::GetParentContainer() const { return m_parentContainer; }
+
+Rect CComponent::GetLocalBounds()
+{
+    THolder<CComponent> keep = KeepAlive();
+    THolder<CTransformParent> parent = GetParent();
+    SetParent(nullptr);
+    const float angle = GetAngle();
+    const Vector2 position = GetPosition();
+    SetAngle(0.0f);
+    SetPositionXY(0.0f, 0.0f);
+    const Rect bounds = GetBounds();
+    SetAngle(angle);
+    SetPosition(position);
+    SetParent(parent);
+    return bounds;
+}
+
+THolder<CComponent> CComponent::KeepAlive()
+{
+    if (GetRefCount() > 0) return THolder<CComponent>(this);
+    return nullptr;
+}
+
+} // namespace Core
