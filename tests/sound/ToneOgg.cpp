@@ -1,0 +1,82 @@
+#include "ToneOgg.h"
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace soundtest {
+
+namespace {
+
+constexpr std::uint32_t kRate = 22050;
+
+void Put16(std::ofstream& f, std::uint16_t v)
+{
+    const char b[2] = {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+    f.write(b, 2);
+}
+
+void Put32(std::ofstream& f, std::uint32_t v)
+{
+    Put16(f, static_cast<std::uint16_t>(v & 0xFFFF));
+    Put16(f, static_cast<std::uint16_t>(v >> 16));
+}
+
+bool WriteToneWav(const std::filesystem::path& wav, double seconds, double hertz)
+{
+    const auto samples = static_cast<std::uint32_t>(seconds * kRate);
+    std::ofstream f(wav, std::ios::binary);
+    f.write("RIFF", 4);
+    Put32(f, 36 + samples * 2);
+    f.write("WAVEfmt ", 8);
+    Put32(f, 16);
+    Put16(f, 1); // PCM
+    Put16(f, 1); // mono
+    Put32(f, kRate);
+    Put32(f, kRate * 2);
+    Put16(f, 2);
+    Put16(f, 16);
+    f.write("data", 4);
+    Put32(f, samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        const double s = std::sin(2.0 * 3.14159265358979 * hertz * i / kRate);
+        Put16(f, static_cast<std::uint16_t>(static_cast<std::int16_t>(s * 12000)));
+    }
+    return static_cast<bool>(f);
+}
+
+// Runs oggenc without a shell, so the paths are passed as they are.
+bool Encode(const std::filesystem::path& wav, const std::filesystem::path& ogg)
+{
+    std::vector<std::string> args = {"oggenc", "-Q", "-o", ogg.string(), wav.string()};
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "oggenc", nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid)
+        return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+bool MakeToneOgg(const std::filesystem::path& out, double seconds, double hertz)
+{
+    std::filesystem::create_directories(out.parent_path());
+    const auto wav = out.parent_path() / (out.filename().string() + ".wav");
+    const bool ok = WriteToneWav(wav, seconds, hertz) && Encode(wav, out);
+    std::error_code ec;
+    std::filesystem::remove(wav, ec);
+    return ok && std::filesystem::exists(out);
+}
+
+} // namespace soundtest
