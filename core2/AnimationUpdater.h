@@ -1,0 +1,28 @@
+#pragma once
+#include "core2/Holder.h"
+#include <cstddef>
+
+namespace Core {
+
+class CAnimation;
+
+// The global list of animations that are playing and visible, advanced once per frame. An
+// animation may leave (or join) the list while it is being updated: the walk holds the animation
+// it is updating, and one that leaves before the walk reaches it is not updated in that frame.
+class AnimationUpdater {
+public:
+    AnimationUpdater() = delete;
+
+    // Appends without looking for an entry already there.
+    static void Add(THolder<CAnimation> animation);
+    // Takes out every entry of that animation.
+    static void Remove(THolder<CAnimation> animation);
+    static void Remove(const CAnimation* animation);
+    static void Update(float dt);
+    static void Clear();
+
+    static std::size_t Count();
+    static bool Contains(const CAnimation* animation);
+};
+
+} // namespace Core
