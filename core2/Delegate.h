@@ -57,9 +57,16 @@ public:
 namespace Detail {
 
 // The object and the member pointer are copied to locals before the call: GCC's vptr sanitizer
-// miscompiles a member-pointer call whose operands are read from the delegate's own fields.
+// miscompiles a member-pointer call whose operands are read from the delegate's own fields. The same
+// check also wrongly reports a call of a second base's member through the derived class (it checks
+// the adjusted address against the derived type), so it is left out of this one call.
+#if defined(__GNUC__) && !defined(__clang__)
+#define QUENLITH_NO_VPTR_CHECK __attribute__((no_sanitize("vptr")))
+#else
+#define QUENLITH_NO_VPTR_CHECK
+#endif
 template <class Class, class Method, class... Args>
-decltype(auto) CallMember(Class* target, Method method, Args&&... args)
+QUENLITH_NO_VPTR_CHECK decltype(auto) CallMember(Class* target, Method method, Args&&... args)
 {
     return (target->*method)(std::forward<Args>(args)...);
 }
