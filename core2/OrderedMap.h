@@ -1,0 +1,102 @@
+#pragma once
+// A map that iterates in insertion order (where a map's order reaches the player, it must not
+// depend on hashing). Lookup is hashed; erasing is linear, which suits the small tables it holds.
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Core {
+
+template <class K, class V, class Hash = std::hash<K>>
+class TOrderedMap {
+public:
+    using key_type = K;
+    using mapped_type = V;
+    using value_type = std::pair<K, V>;
+    using iterator = typename std::vector<value_type>::iterator;
+    using const_iterator = typename std::vector<value_type>::const_iterator;
+
+    TOrderedMap() = default;
+    TOrderedMap(std::initializer_list<value_type> items)
+    {
+        for (const auto& item : items)
+            (*this)[item.first] = item.second;
+    }
+
+    iterator begin() { return m_items.begin(); }
+    iterator end() { return m_items.end(); }
+    const_iterator begin() const { return m_items.begin(); }
+    const_iterator end() const { return m_items.end(); }
+
+    std::size_t size() const { return m_items.size(); }
+    bool empty() const { return m_items.empty(); }
+    void clear()
+    {
+        m_items.clear();
+        m_index.clear();
+    }
+
+    iterator find(const K& key)
+    {
+        auto it = m_index.find(key);
+        return it == m_index.end() ? end() : begin() + static_cast<std::ptrdiff_t>(it->second);
+    }
+    const_iterator find(const K& key) const
+    {
+        auto it = m_index.find(key);
+        return it == m_index.end() ? end() : begin() + static_cast<std::ptrdiff_t>(it->second);
+    }
+    bool contains(const K& key) const { return m_index.count(key) != 0; }
+    std::size_t count(const K& key) const { return m_index.count(key); }
+
+    // A missing key is appended with a default value.
+    V& operator[](const K& key)
+    {
+        auto it = m_index.find(key);
+        if (it != m_index.end())
+            return m_items[it->second].second;
+        m_index.emplace(key, m_items.size());
+        m_items.emplace_back(key, V{});
+        return m_items.back().second;
+    }
+
+    V& at(const K& key) { return find(key)->second; }
+    const V& at(const K& key) const { return find(key)->second; }
+
+    // Replaces the value of an existing key in its place; appends a new key.
+    V& insert_or_assign(const K& key, V value) { return (*this)[key] = std::move(value); }
+
+    std::size_t erase(const K& key)
+    {
+        auto it = m_index.find(key);
+        if (it == m_index.end())
+            return 0;
+        const std::size_t pos = it->second;
+        m_index.erase(it);
+        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(pos));
+        for (auto& entry : m_index)
+            if (entry.second > pos)
+                --entry.second;
+        return 1;
+    }
+
+    // Equal contents; the order does not take part.
+    friend bool operator==(const TOrderedMap& a, const TOrderedMap& b)
+    {
+        if (a.size() != b.size())
+            return false;
+        return std::all_of(a.begin(), a.end(), [&b](const value_type& item) {
+            auto other = b.find(item.first);
+            return other != b.end() && other->second == item.second;
+        });
+    }
+
+private:
+    std::vector<value_type> m_items;
+    std::unordered_map<K, std::size_t, Hash> m_index;
+};
+
+} // namespace Core
