@@ -17,7 +17,7 @@ case "$mode" in
     if [ -x "$build/quenlith" ]; then
       exec "$build/quenlith"
     else
-      exec "$build/engine_smoke"
+      exec "$build/tools/engine_smoke" "$build/engine_smoke.png"
     fi
     ;;
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
