@@ -281,6 +281,27 @@ std::wstring FormatWithWString(std::wstring pattern, std::wstring value)
     return pattern;
 }
 
+int ParseLeadingInt(const std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > 2147483648LL)
+            value = 2147483648LL;
+    }
+    if (negative)
+        value = -value;
+    if (value > 2147483647LL)
+        value = 2147483647LL;
+    return static_cast<int>(value);
+}
+
 } // namespace Core
 
 std::vector<std::wstring> SplitString(std::wstring text, std::wstring delimiter, int maxCuts)

@@ -45,6 +45,10 @@ std::wstring FormatWithWChars(std::wstring pattern, const wchar_t* value);
 std::wstring FormatWithString(std::wstring pattern, const char* value);
 std::wstring FormatWithWString(std::wstring pattern, std::wstring value);
 
+// Reads an integer as C atoi does (leading blanks, a sign, the digits up to the first other
+// character; 0 when none), clamped to the int range instead of overflowing.
+int ParseLeadingInt(const std::string& text);
+
 template <class T>
 std::string ToString(T value)
 {

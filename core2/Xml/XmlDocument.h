@@ -22,6 +22,11 @@ public:
     // Top-level elements (the first is the root).
     CXmlElement FirstChildElement(bool throwIfMissing = true) const;
     CXmlElement FirstChildElement(const std::string& name, bool throwIfMissing = true) const;
+    // Keeps a literal name from converting to the bool of the nameless form.
+    CXmlElement FirstChildElement(const char* name, bool throwIfMissing = true) const
+    {
+        return FirstChildElement(std::string(name), throwIfMissing);
+    }
     CXmlElement RootElement() const { return FirstChildElement(true); }
 
 private:

@@ -30,6 +30,11 @@ public:
     // Child elements of any name; comments and text between them are skipped.
     CXmlElement FirstChildElement(bool throwIfMissing = true) const;
     CXmlElement FirstChildElement(const std::string& name, bool throwIfMissing = true) const;
+    // Keeps a literal name from converting to the bool of the nameless form.
+    CXmlElement FirstChildElement(const char* name, bool throwIfMissing = true) const
+    {
+        return FirstChildElement(std::string(name), throwIfMissing);
+    }
     CXmlElement NextSiblingElement(bool throwIfMissing = true) const;
     // for (CXmlElement child : element.Children()) ...
     Range Children() const;
