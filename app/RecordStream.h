@@ -9,6 +9,7 @@
 // The reader trusts nothing: a negative count, a count or length larger than the bytes left, a
 // read past the end or nesting deeper than kMaxDepth marks it failed, and a failed reader reads
 // nothing more. Callers treat a failed read like a file of another version.
+#include "app/RecordFields.h"
 #include "core2/InputStream.h"
 #include "core2/KeyedMap.h"
 #include "core2/OrderedMap.h"
@@ -20,11 +21,6 @@
 #include <type_traits>
 #include <vector>
 
-// A byte on file that carries nothing in memory (written as 0, read and dropped).
-struct DroppedByte {
-    template <class T>
-    explicit DroppedByte(const T&) {}
-};
 
 namespace records_detail {
 

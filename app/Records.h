@@ -79,6 +79,7 @@
 //   InsetDef                  InsetRecord; groups = Events, objects = PartDefs (InsetPartDef)
 //   InventoryItemDef          countable = counted flag, requiredCount = total
 //   ItemCombination           first ingredient, second ingredient, result
+#include "app/RecordFields.h"
 #include "core2/FramedAnimationDescription.h"
 #include "core2/KeyedMap.h"
 #include "core2/OrderedMap.h"
@@ -87,10 +88,6 @@
 #include <string>
 #include <type_traits>
 #include <vector>
-
-// True when every R is T (const or not): the selector of each record's Fields().
-template <class T, class... R>
-concept RecordsOf = sizeof...(R) > 0 && (std::is_same_v<std::remove_const_t<R>, T> && ...);
 
 // ---------------------------------------------------------------------------------------------
 // Profile sub-records

@@ -1,0 +1,65 @@
+#pragma once
+// The game's fixed data from "gamedata.bin", the dialog lines, and the profile store. One global
+// object (CGameData::Instance), filled at start-up and then read; only the profiles change.
+#include "app/DialogData.h"
+#include "app/GameDataRecords.h"
+#include "app/Records.h"
+#include "core2/InputStream.h"
+#include "core2/OutputStream.h"
+#include <string>
+#include <vector>
+
+class CGameData {
+public:
+    static CGameData& Instance();
+
+    DialogMap dialogs;
+    Core::TKeyedMap<TreeEntry, &TreeEntry::key> treeTable;
+    Core::TKeyedMap<ShapeGroup, &ShapeGroup::key> shapeTable;
+    std::vector<JournalEntry> journalEntries;
+    std::vector<NodeRecord> nodeTable;
+    Core::TKeyedMap<PointGroup, &PointGroup::key> pointTable;
+    Core::TKeyedMap<DialogEndEvent, &DialogEndEvent::dialogId> dialogEndEvents;
+    Core::TKeyedMap<InsetDef, &InsetDef::name> insets;
+    Core::TKeyedMap<InventoryItemDef, &InventoryItemDef::name> inventoryItems;
+    std::vector<ItemCombination> itemCombinations;
+    GameStateRecord newGameState;
+    Core::TKeyedMap<SceneDef, &SceneDef::sceneKey> scenes;
+    ProfileMap profiles;
+    std::wstring currentProfileName;
+
+    // The lines of a dialog id (upper case); an unknown id gets an empty group.
+    std::vector<DialogLine>& GetDialogLines(const std::wstring& id);
+    // Appends one journal entry per text of the group "TEXTS" whose id begins with "JOURNAL_".
+    void AppendJournalTexts();
+};
+
+// The 13 sections of "gamedata.bin" in order, field by field.
+template <class F, class... R> requires RecordsOf<CGameData, R...>
+void Fields(F&& f, R&... r)
+{
+    f(r.dialogs...);
+    f(r.treeTable...);
+    f(r.shapeTable...);
+    f(r.journalEntries...);
+    f(r.nodeTable...);
+    f(r.pointTable...);
+    f(r.dialogEndEvents...);
+    f(r.insets...);
+    f(r.inventoryItems...);
+    f(r.itemCombinations...);
+    f(r.newGameState...);
+    f(r.scenes...);
+    f(r.profiles...);
+    f(r.currentProfileName...);
+}
+
+// Reads "gamedata.bin" from the stream into the global game data. The file is read whole into a
+// fresh object first: one that fails the bounds checks leaves the tables as they were (empty at
+// start-up) and returns false.
+bool LoadGameData(Core::CInputStream& in);
+bool LoadGameData(Core::CInputStream& in, CGameData& target);
+// Opens the file (a real path) and loads it; false when it is missing or unreadable.
+bool LoadGameDataFile(const std::string& path);
+// The writer used by the data tools and tests (the game never writes this file).
+void WriteGameData(const CGameData& data, Core::COutputStream& out);
