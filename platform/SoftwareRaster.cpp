@@ -16,14 +16,6 @@ Rgba Unpack(std::uint32_t c)
     return {((c >> 16) & 0xFF) * k, ((c >> 8) & 0xFF) * k, (c & 0xFF) * k, ((c >> 24) & 0xFF) * k};
 }
 
-std::uint32_t Pack(const Rgba& c)
-{
-    auto channel = [](float v) {
-        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-    };
-    return (channel(c.a) << 24) | (channel(c.r) << 16) | (channel(c.g) << 8) | channel(c.b);
-}
-
 int Address(int i, int size, int mode)
 {
     switch (mode) {
@@ -39,34 +31,6 @@ int Address(int i, int size, int mode)
     default:
         return ((i % size) + size) % size;
     }
-}
-
-Rgba Sample(const CpuTexture& tex, const RasterState& state, float u, float v)
-{
-    const int x = Address(static_cast<int>(std::floor(u * tex.width)), tex.width, state.addressU);
-    const int y = Address(static_cast<int>(std::floor(v * tex.height)), tex.height, state.addressV);
-    if (x < 0 || y < 0)
-        return {}; // transparent border colour
-    return Unpack(tex.pixels[static_cast<size_t>(y) * tex.width + x]);
-}
-
-Rgba Combine(const Rgba& texel, const Rgba& colour, int blendSrc)
-{
-    if (blendSrc == 5) {
-        return {std::min(texel.r + colour.r, 1.0f), std::min(texel.g + colour.g, 1.0f),
-                std::min(texel.b + colour.b, 1.0f), texel.a * colour.a};
-    }
-    return {texel.r * colour.r, texel.g * colour.g, texel.b * colour.b, texel.a * colour.a};
-}
-
-Rgba Blend(const Rgba& src, const Rgba& dst, int blendDst)
-{
-    const float a = src.a;
-    if (blendDst == 1) {
-        return {src.r * a + dst.r, src.g * a + dst.g, src.b * a + dst.b, std::min(a + dst.a, 1.0f)};
-    }
-    const float keep = 1.0f - a;
-    return {src.r * a + dst.r * keep, src.g * a + dst.g * keep, src.b * a + dst.b * keep, a + dst.a * keep};
 }
 
 struct Corner {
@@ -90,6 +54,78 @@ bool Covers(float w, bool topLeft)
     return w > 0 || (w == 0 && topLeft);
 }
 
+inline std::uint32_t Div255(std::uint32_t x)
+{
+    return (x + 127) / 255;
+}
+
+// One pixel: texel times (or plus) the colour, then blended onto what is there, in 8-bit steps.
+inline std::uint32_t Shade(std::uint32_t texel, std::uint32_t cr, std::uint32_t cg, std::uint32_t cb, std::uint32_t ca,
+                           std::uint32_t under, int blendSrc, int blendDst)
+{
+    std::uint32_t sr = (texel >> 16) & 0xFF, sg = (texel >> 8) & 0xFF, sb = texel & 0xFF;
+    const std::uint32_t sa = Div255((texel >> 24) * ca);
+    if (blendSrc == 5) {
+        sr = std::min(sr + cr, 255u);
+        sg = std::min(sg + cg, 255u);
+        sb = std::min(sb + cb, 255u);
+    } else {
+        sr = Div255(sr * cr);
+        sg = Div255(sg * cg);
+        sb = Div255(sb * cb);
+    }
+    const std::uint32_t dr = (under >> 16) & 0xFF, dg = (under >> 8) & 0xFF, db = under & 0xFF, da = under >> 24;
+    std::uint32_t r, g, b, a;
+    if (blendDst == 1) {
+        r = std::min(Div255(sr * sa) + dr, 255u);
+        g = std::min(Div255(sg * sa) + dg, 255u);
+        b = std::min(Div255(sb * sa) + db, 255u);
+        a = std::min(sa + da, 255u);
+    } else {
+        const std::uint32_t keep = 255 - sa;
+        r = Div255(sr * sa + dr * keep);
+        g = Div255(sg * sa + dg * keep);
+        b = Div255(sb * sa + db * keep);
+        a = sa + Div255(da * keep);
+    }
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// A value that varies linearly over the triangle: value = dx * x + dy * y + at0 (at pixel 0, 0).
+struct Plane {
+    float dx = 0, dy = 0, at0 = 0;
+    float At(float x, float y) const { return dx * x + dy * y + at0; }
+};
+
+Plane MakePlane(const Corner& a, const Corner& b, const Corner& c, float va, float vb, float vc, float invArea)
+{
+    const float e1x = b.x - a.x, e1y = b.y - a.y, e2x = c.x - a.x, e2y = c.y - a.y;
+    const float d1 = vb - va, d2 = vc - va;
+    Plane p;
+    p.dx = (d1 * e2y - d2 * e1y) * invArea;
+    p.dy = (d2 * e1x - d1 * e2x) * invArea;
+    p.at0 = va - p.dx * a.x - p.dy * a.y;
+    return p;
+}
+
+// Narrows [from, to) to the pixels whose centre may satisfy w(x) = w0 + step * (x - from) >= 0.
+void NarrowSpan(float w0, float step, int& from, int& to)
+{
+    if (step == 0) {
+        if (w0 < 0)
+            to = from;
+        return;
+    }
+    const float root = std::clamp(-w0 / step, -1e7f, 1e7f); // offset where the edge crosses zero
+    if (step > 0) {
+        const int first = from + static_cast<int>(std::floor(root)) - 1;
+        from = std::max(from, first);
+    } else {
+        const int last = from + static_cast<int>(std::ceil(root)) + 2;
+        to = std::min(to, last);
+    }
+}
+
 void RasteriseTriangle(CpuTexture& target, const RasterState& state, const CpuTexture& tex, const EngineQuad& quad,
                        Corner a, Corner b, Corner c)
 {
@@ -105,22 +141,54 @@ void RasteriseTriangle(CpuTexture& target, const RasterState& state, const CpuTe
     const int y0 = std::max(clip.y, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
     const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
     const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+    if (x0 >= x1 || y0 >= y1)
+        return;
     const bool tlA = TopLeft(b, c), tlB = TopLeft(c, a), tlC = TopLeft(a, b);
+    const float inv = 1.0f / area;
+    // Texture coordinates as planes in texel units; the area is positive for (a, b, c) now.
+    const Plane u = MakePlane(a, b, c, a.u * tex.width, b.u * tex.width, c.u * tex.width, inv);
+    const Plane v = MakePlane(a, b, c, a.v * tex.height, b.v * tex.height, c.v * tex.height, inv);
+    auto byte = [](float f) { return static_cast<std::uint32_t>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    const Plane pr = MakePlane(a, b, c, a.colour.r, b.colour.r, c.colour.r, inv);
+    const Plane pg = MakePlane(a, b, c, a.colour.g, b.colour.g, c.colour.g, inv);
+    const Plane pb = MakePlane(a, b, c, a.colour.b, b.colour.b, c.colour.b, inv);
+    const Plane pa = MakePlane(a, b, c, a.colour.a, b.colour.a, c.colour.a, inv);
+    const bool flat = pr.dx == 0 && pr.dy == 0 && pg.dx == 0 && pg.dy == 0 && pb.dx == 0 && pb.dy == 0 &&
+                      pa.dx == 0 && pa.dy == 0;
+    std::uint32_t cr = byte(a.colour.r), cg = byte(a.colour.g), cb = byte(a.colour.b), ca = byte(a.colour.a);
+    const float stepA = -(c.y - b.y), stepB = -(a.y - c.y), stepC = -(b.y - a.y);
+    const bool clampBoth = state.addressU == AddressClamp && state.addressV == AddressClamp;
     for (int y = y0; y < y1; ++y) {
         const float py = y + 0.5f;
-        for (int x = x0; x < x1; ++x) {
-            const float px = x + 0.5f;
-            const float wa = Edge(b, c, px, py), wb = Edge(c, a, px, py), wc = Edge(a, b, px, py);
-            if (!Covers(wa, tlA) || !Covers(wb, tlB) || !Covers(wc, tlC))
+        const float px0 = x0 + 0.5f;
+        const float wa0 = Edge(b, c, px0, py), wb0 = Edge(c, a, px0, py), wc0 = Edge(a, b, px0, py);
+        int from = x0, to = x1;
+        NarrowSpan(wa0, stepA, from, to);
+        NarrowSpan(wb0, stepB, from, to);
+        NarrowSpan(wc0, stepC, from, to);
+        std::uint32_t* row = &target.pixels[static_cast<size_t>(y) * target.width];
+        for (int x = from; x < to; ++x) {
+            const float k = static_cast<float>(x - x0);
+            if (!Covers(wa0 + stepA * k, tlA) || !Covers(wb0 + stepB * k, tlB) || !Covers(wc0 + stepC * k, tlC))
                 continue;
-            const float la = wa / area, lb = wb / area, lc = wc / area;
-            const Rgba colour{a.colour.r * la + b.colour.r * lb + c.colour.r * lc,
-                              a.colour.g * la + b.colour.g * lb + c.colour.g * lc,
-                              a.colour.b * la + b.colour.b * lb + c.colour.b * lc,
-                              a.colour.a * la + b.colour.a * lb + c.colour.a * lc};
-            const Rgba texel = Sample(tex, state, a.u * la + b.u * lb + c.u * lc, a.v * la + b.v * lb + c.v * lc);
-            std::uint32_t& out = target.pixels[static_cast<size_t>(y) * target.width + x];
-            out = Pack(Blend(Combine(texel, colour, quad.blendSrc), Unpack(out), quad.blendDst));
+            const float px = x + 0.5f;
+            int tx = static_cast<int>(std::floor(u.At(px, py)));
+            int ty = static_cast<int>(std::floor(v.At(px, py)));
+            if (clampBoth) {
+                tx = std::clamp(tx, 0, tex.width - 1);
+                ty = std::clamp(ty, 0, tex.height - 1);
+            } else {
+                tx = Address(tx, tex.width, state.addressU);
+                ty = Address(ty, tex.height, state.addressV);
+            }
+            const std::uint32_t texel = (tx < 0 || ty < 0) ? 0u : tex.pixels[static_cast<size_t>(ty) * tex.width + tx];
+            if (!flat) {
+                cr = byte(pr.At(px, py));
+                cg = byte(pg.At(px, py));
+                cb = byte(pb.At(px, py));
+                ca = byte(pa.At(px, py));
+            }
+            row[x] = Shade(texel, cr, cg, cb, ca, row[x], quad.blendSrc, quad.blendDst);
         }
     }
 }
