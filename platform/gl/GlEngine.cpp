@@ -1,0 +1,52 @@
+#include "platform/gl/GlEngine.h"
+
+#include "platform/gl/WindowEngine.h"
+#include "platform/EngineBackends.h"
+
+namespace platform::gl {
+namespace {
+
+WindowEngine* Installed()
+{
+    return dynamic_cast<WindowEngine*>(CurrentEngine());
+}
+
+} // namespace
+
+void InstallGlEngine()
+{
+    InstallEngine(std::make_unique<WindowEngine>());
+}
+
+bool IsGlEngineInstalled()
+{
+    return Installed() != nullptr;
+}
+
+GlDrawStats DrawStats()
+{
+    const WindowEngine* engine = Installed();
+    if (!engine)
+        return {};
+    return {engine->DrawCalls(), engine->QuadsDrawn(), engine->Presents()};
+}
+
+bool ReadBackBuffer(std::vector<std::uint32_t>& pixels, int& width, int& height)
+{
+    WindowEngine* engine = Installed();
+    return engine && engine->ReadBackBuffer(pixels, width, height);
+}
+
+void SetCapturePresents(bool on)
+{
+    if (WindowEngine* engine = Installed())
+        engine->SetCapturePresents(on);
+}
+
+bool LastPresented(std::vector<std::uint32_t>& pixels, int& width, int& height)
+{
+    const WindowEngine* engine = Installed();
+    return engine && engine->LastPresented(pixels, width, height);
+}
+
+} // namespace platform::gl

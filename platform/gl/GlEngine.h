@@ -1,0 +1,28 @@
+#pragma once
+// The window backend of the engine (SDL2 + OpenGL). The program installs it; tests, tools and
+// benchmarks reach its counters and its back buffer through the functions below, which answer
+// for the installed engine only when it is the window backend.
+#include <cstdint>
+#include <vector>
+
+namespace platform::gl {
+
+// Makes a window engine the one hgeCreate hands out (replacing the installed one).
+void InstallGlEngine();
+bool IsGlEngineInstalled();
+
+struct GlDrawStats {
+    std::uint64_t drawCalls = 0; // GL draw calls since the engine was made
+    std::uint64_t quads = 0;     // quads those calls drew
+    std::uint64_t presents = 0;  // frames shown
+};
+GlDrawStats DrawStats();
+
+// The back buffer as it stands now (drawn but not yet presented), top row first, 0xAARRGGBB;
+// its size is the window's drawable size. False without an initiated window engine.
+bool ReadBackBuffer(std::vector<std::uint32_t>& pixels, int& width, int& height);
+// When on, every present keeps a copy of what it shows, for LastPresented.
+void SetCapturePresents(bool on);
+bool LastPresented(std::vector<std::uint32_t>& pixels, int& width, int& height);
+
+} // namespace platform::gl

@@ -1,0 +1,21 @@
+#pragma once
+// The GL entry points beyond OpenGL 1.1 that the renderer needs, fetched from the current context.
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+namespace platform::gl {
+
+struct GlFunctions {
+    PFNGLGENFRAMEBUFFERSPROC GenFramebuffers = nullptr;
+    PFNGLDELETEFRAMEBUFFERSPROC DeleteFramebuffers = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC BindFramebuffer = nullptr;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC FramebufferTexture2D = nullptr;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC CheckFramebufferStatus = nullptr;
+    PFNGLBLENDFUNCSEPARATEPROC BlendFuncSeparate = nullptr;
+};
+
+// Loads the table for the current context; false when an entry point is missing.
+bool LoadGlFunctions();
+const GlFunctions& Gl();
+
+} // namespace platform::gl

@@ -1,0 +1,347 @@
+#include "platform/gl/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::gl {
+namespace {
+
+void SetProjection(double left, double right, double bottom, double top)
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(left, right, bottom, top, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+} // namespace
+
+GlRenderer::GlRenderer()
+{
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    m_copyFramebuffer = std::make_unique<GlFramebufferName>();
+}
+
+GlRenderer::~GlRenderer()
+{
+    Gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Targets before textures: a framebuffer lets go of its texture first.
+    m_targets.clear();
+    m_textures.clear();
+    m_copyFramebuffer.reset();
+}
+
+void GlRenderer::SetDisplay(const DisplayMapping& mapping)
+{
+    if (m_inScene && m_sceneTarget == 0)
+        Flush();
+    m_display = mapping;
+    if (m_inScene && m_sceneTarget == 0) {
+        m_clip = WholeTarget();
+        ApplyTarget();
+    }
+}
+
+// ---- scenes ----
+
+bool GlRenderer::BeginScene(HTARGET target)
+{
+    if (m_inScene)
+        return false;
+    if (target != 0 && m_targets.count(target) == 0)
+        return false;
+    m_inScene = true;
+    m_sceneTarget = target;
+    m_clip = WholeTarget();
+    ApplyTarget();
+    return true;
+}
+
+bool GlRenderer::EndScene()
+{
+    if (!m_inScene)
+        return false;
+    Flush();
+    m_inScene = false;
+    return m_sceneTarget == 0;
+}
+
+void GlRenderer::Clear(std::uint32_t color)
+{
+    if (!m_inScene)
+        return;
+    Flush();
+    constexpr float k = 1.0f / 255.0f;
+    glClearColor(((color >> 16) & 0xFF) * k, ((color >> 8) & 0xFF) * k, (color & 0xFF) * k, ((color >> 24) & 0xFF) * k);
+    glClear(GL_COLOR_BUFFER_BIT); // limited to the clip rectangle by the scissor
+    if (m_sceneTarget != 0)
+        m_textures.at(m_targets.at(m_sceneTarget)->texture)->MarkDrawn();
+}
+
+void GlRenderer::RenderQuad(const EngineQuad& quad)
+{
+    if (!m_inScene || quad.tex == 0)
+        return; // outside a scene only loading wanted the texture; texture 0 draws nothing
+    GlTexture* texture = FindTexture(quad.tex);
+    if (!texture || m_clip.w <= 0 || m_clip.h <= 0)
+        return;
+    const BatchState state{texture, quad.blendSrc, quad.blendDst, m_addressU, m_addressV};
+    if (!m_batch.Accepts(state))
+        Flush();
+    m_batch.Add(state, quad);
+}
+
+void GlRenderer::Flush()
+{
+    if (m_batch.Empty())
+        return;
+    m_batch.Flush();
+    if (m_inScene && m_sceneTarget != 0)
+        m_textures.at(m_targets.at(m_sceneTarget)->texture)->MarkDrawn();
+}
+
+void GlRenderer::SetClipping(int x, int y, int w, int h)
+{
+    if (!m_inScene)
+        return;
+    Flush();
+    const ClipBox whole = WholeTarget();
+    if (w <= 0 && h <= 0) {
+        m_clip = whole;
+    } else {
+        const int left = std::clamp(x, whole.x, whole.x + whole.w);
+        const int top = std::clamp(y, whole.y, whole.y + whole.h);
+        const int right = std::clamp(x + std::max(w, 0), left, whole.x + whole.w);
+        const int bottom = std::clamp(y + std::max(h, 0), top, whole.y + whole.h);
+        m_clip = {left, top, right - left, bottom - top};
+    }
+    ApplyScissor();
+}
+
+void GlRenderer::SetAddressMode(int addressU, int addressV)
+{
+    m_addressU = addressU;
+    m_addressV = addressV;
+}
+
+GlRenderer::ClipBox GlRenderer::WholeTarget() const
+{
+    if (m_sceneTarget != 0) {
+        const GlRenderTarget& target = *m_targets.at(m_sceneTarget);
+        return {0, 0, target.width, target.height};
+    }
+    const int left = static_cast<int>(std::floor(m_display.ViewLeft()));
+    const int top = static_cast<int>(std::floor(m_display.ViewTop()));
+    const int right = static_cast<int>(std::ceil(m_display.ViewRight()));
+    const int bottom = static_cast<int>(std::ceil(m_display.ViewBottom()));
+    return {left, top, right - left, bottom - top};
+}
+
+void GlRenderer::ApplyTarget()
+{
+    if (m_sceneTarget != 0) {
+        const GlRenderTarget& target = *m_targets.at(m_sceneTarget);
+        Gl().BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer.Get());
+        glViewport(0, 0, target.width, target.height);
+        // Game row 0 is the texture's first row, which GL keeps at the bottom.
+        SetProjection(0, target.width, 0, target.height);
+    } else {
+        Gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, m_display.DrawableWidth(), m_display.DrawableHeight());
+        SetProjection(m_display.ViewLeft(), m_display.ViewRight(), m_display.ViewBottom(), m_display.ViewTop());
+    }
+    ApplyScissor();
+}
+
+void GlRenderer::ApplyScissor()
+{
+    if (m_sceneTarget != 0) {
+        glScissor(m_clip.x, m_clip.y, m_clip.w, m_clip.h);
+        return;
+    }
+    const PixelBox box = m_display.GameToDrawable(static_cast<float>(m_clip.x), static_cast<float>(m_clip.y),
+                                                  static_cast<float>(m_clip.w), static_cast<float>(m_clip.h));
+    glScissor(box.x, m_display.DrawableHeight() - box.y - box.h, box.w, box.h);
+}
+
+// ---- targets ----
+
+HTARGET GlRenderer::CreateTarget(int width, int height)
+{
+    const HTEXTURE tex = CreateTexture(width, height, nullptr);
+    if (!tex)
+        return 0;
+    auto target = std::make_unique<GlRenderTarget>();
+    target->texture = tex;
+    target->width = width;
+    target->height = height;
+    Flush();
+    Gl().BindFramebuffer(GL_FRAMEBUFFER, target->framebuffer.Get());
+    Gl().FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_textures.at(tex)->Name(), 0);
+    const bool complete = Gl().CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (m_inScene)
+        ApplyTarget();
+    else
+        Gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        m_textures.erase(tex);
+        return 0;
+    }
+    const HTARGET handle = m_nextHandle++;
+    m_targets.emplace(handle, std::move(target));
+    return handle;
+}
+
+void GlRenderer::FreeTarget(HTARGET target)
+{
+    auto it = m_targets.find(target);
+    if (it == m_targets.end())
+        return;
+    Flush();
+    if (m_inScene && m_sceneTarget == target) {
+        m_inScene = false;
+        Gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    const HTEXTURE tex = it->second->texture;
+    m_targets.erase(it);
+    m_textures.erase(tex);
+}
+
+HTEXTURE GlRenderer::TargetTexture(HTARGET target) const
+{
+    auto it = m_targets.find(target);
+    return it == m_targets.end() ? 0 : it->second->texture;
+}
+
+bool GlRenderer::IsTargetTexture(HTEXTURE tex) const
+{
+    return std::any_of(m_targets.begin(), m_targets.end(), [tex](const auto& t) { return t.second->texture == tex; });
+}
+
+void GlRenderer::CopyBlock(HTEXTURE src, int x, int y, int w, int h, HTEXTURE dst, int dx, int dy)
+{
+    GlTexture* from = FindTexture(src);
+    GlTexture* to = FindTexture(dst);
+    if (!from || !to)
+        return;
+    // Clip the block to the source, then to the destination, moving both corners alike.
+    if (x < 0) { w += x; dx -= x; x = 0; }
+    if (y < 0) { h += y; dy -= y; y = 0; }
+    if (dx < 0) { w += dx; x -= dx; dx = 0; }
+    if (dy < 0) { h += dy; y -= dy; dy = 0; }
+    w = std::min({w, from->Width() - x, to->Width() - dx});
+    h = std::min({h, from->Height() - y, to->Height() - dy});
+    if (w <= 0 || h <= 0)
+        return;
+    Flush();
+    if (from == to) {
+        CopyThroughCpu(*from, x, y, w, h, *to, dx, dy); // GL leaves overlapping copies undefined
+        return;
+    }
+    Gl().BindFramebuffer(GL_FRAMEBUFFER, m_copyFramebuffer->Get());
+    Gl().FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from->Name(), 0);
+    glBindTexture(GL_TEXTURE_2D, to->Name());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, dx, dy, x, y, w, h);
+    Gl().FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    to->MarkDrawn();
+    if (m_inScene)
+        ApplyTarget();
+    else
+        Gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::CopyThroughCpu(GlTexture& src, int x, int y, int w, int h, GlTexture& dst, int dx, int dy)
+{
+    const std::uint32_t* pixels = src.Lock(true, 0, 0, 0, 0);
+    if (!pixels)
+        return;
+    std::vector<std::uint32_t> rows(static_cast<std::size_t>(w) * h);
+    for (int row = 0; row < h; ++row)
+        std::copy_n(pixels + static_cast<std::size_t>(y + row) * src.Width() + x, w, &rows[static_cast<std::size_t>(row) * w]);
+    src.Unlock();
+    std::uint32_t* out = dst.Lock(false, dx, dy, w, h);
+    if (!out)
+        return;
+    for (int row = 0; row < h; ++row)
+        std::copy_n(&rows[static_cast<std::size_t>(row) * w], w, out + static_cast<std::size_t>(row) * dst.Width());
+    dst.Unlock();
+}
+
+// ---- textures ----
+
+HTEXTURE GlRenderer::CreateTexture(int width, int height, const std::uint32_t* pixels)
+{
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
+        return 0;
+    auto texture = std::make_unique<GlTexture>(width, height, pixels);
+    if (!texture->Ok())
+        return 0;
+    const HTEXTURE handle = m_nextHandle++;
+    m_textures.emplace(handle, std::move(texture));
+    return handle;
+}
+
+void GlRenderer::FreeTexture(HTEXTURE tex)
+{
+    if (IsTargetTexture(tex))
+        return; // a target's texture goes with Target_Free
+    auto it = m_textures.find(tex);
+    if (it == m_textures.end())
+        return;
+    Flush();
+    m_textures.erase(it);
+}
+
+GlTexture* GlRenderer::FindTexture(HTEXTURE tex) const
+{
+    auto it = m_textures.find(tex);
+    return it == m_textures.end() ? nullptr : it->second.get();
+}
+
+std::uint32_t* GlRenderer::Lock(HTEXTURE tex, bool readOnly, int left, int top, int width, int height)
+{
+    GlTexture* texture = FindTexture(tex);
+    if (!texture)
+        return nullptr;
+    Flush(); // pending quads may draw into this texture
+    return texture->Lock(readOnly, left, top, width, height);
+}
+
+void GlRenderer::Unlock(HTEXTURE tex)
+{
+    GlTexture* texture = FindTexture(tex);
+    if (!texture || !texture->IsLocked())
+        return;
+    Flush(); // pending quads were meant to see the pixels as they were
+    texture->Unlock();
+}
+
+void GlRenderer::ReadBackBuffer(std::vector<std::uint32_t>& pixels, int& width, int& height)
+{
+    Flush();
+    width = m_display.DrawableWidth();
+    height = m_display.DrawableHeight();
+    std::vector<std::uint32_t> bottomUp(static_cast<std::size_t>(width) * height);
+    Gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, bottomUp.data());
+    pixels.resize(bottomUp.size());
+    for (int row = 0; row < height; ++row)
+        std::copy_n(&bottomUp[static_cast<std::size_t>(height - 1 - row) * width], width,
+                    &pixels[static_cast<std::size_t>(row) * width]);
+    if (m_inScene)
+        ApplyTarget();
+}
+
+} // namespace platform::gl

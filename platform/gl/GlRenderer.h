@@ -1,0 +1,79 @@
+#pragma once
+// The drawing half of the window engine: textures, render targets, scenes, clipping and the quad
+// batch, over the GL context that the window made current.
+#include "platform/gl/DisplayMapping.h"
+#include "platform/gl/GlRenderTarget.h"
+#include "platform/gl/GlTexture.h"
+#include "platform/gl/QuadBatch.h"
+#include "platform/EngineInterface.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace platform::gl {
+
+class GlRenderer {
+public:
+    GlRenderer();
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // The back buffer's size and where the game picture lies on it.
+    void SetDisplay(const DisplayMapping& mapping);
+    const DisplayMapping& Display() const { return m_display; }
+
+    bool BeginScene(HTARGET target);
+    // True when the scene was on the back buffer (the caller then presents).
+    bool EndScene();
+    bool InScene() const { return m_inScene; }
+    void Clear(std::uint32_t color);
+    void RenderQuad(const EngineQuad& quad);
+    void Flush();
+    void SetClipping(int x, int y, int w, int h);
+    void SetAddressMode(int addressU, int addressV);
+
+    HTARGET CreateTarget(int width, int height);
+    void FreeTarget(HTARGET target);
+    HTEXTURE TargetTexture(HTARGET target) const;
+    void CopyBlock(HTEXTURE src, int x, int y, int w, int h, HTEXTURE dst, int dx, int dy);
+
+    HTEXTURE CreateTexture(int width, int height, const std::uint32_t* pixels);
+    void FreeTexture(HTEXTURE tex);
+    GlTexture* FindTexture(HTEXTURE tex) const;
+    std::uint32_t* Lock(HTEXTURE tex, bool readOnly, int left, int top, int width, int height);
+    void Unlock(HTEXTURE tex);
+
+    // The back buffer as it stands (before it is presented), top row first.
+    void ReadBackBuffer(std::vector<std::uint32_t>& pixels, int& width, int& height);
+
+    std::uint64_t DrawCalls() const { return m_batch.DrawCalls(); }
+    std::uint64_t QuadsDrawn() const { return m_batch.QuadsDrawn(); }
+
+private:
+    struct ClipBox {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    void ApplyTarget();
+    void ApplyScissor();
+    ClipBox WholeTarget() const;
+    bool IsTargetTexture(HTEXTURE tex) const;
+    void CopyThroughCpu(GlTexture& src, int x, int y, int w, int h, GlTexture& dst, int dx, int dy);
+
+    DisplayMapping m_display;
+    std::map<HTEXTURE, std::unique_ptr<GlTexture>> m_textures;
+    std::map<HTARGET, std::unique_ptr<GlRenderTarget>> m_targets;
+    std::uintptr_t m_nextHandle = 0x1000;
+    std::unique_ptr<GlFramebufferName> m_copyFramebuffer;
+
+    QuadBatch m_batch;
+    bool m_inScene = false;
+    HTARGET m_sceneTarget = 0;
+    ClipBox m_clip;
+    int m_addressU = AddressWrap;
+    int m_addressV = AddressWrap;
+};
+
+} // namespace platform::gl

@@ -1,0 +1,18 @@
+#pragma once
+// Window-system events posted to the installed window engine as if the player made them; the
+// engine handles them at the start of its next frame. For tests and tools that drive the window
+// engine without a person at the keyboard.
+namespace platform::gl {
+
+// key: an SDL key name such as "A", "Return", "Escape", "F1", "=", "Left". False for unknown names.
+bool PostKey(const char* keyName, bool down, bool repeat = false);
+// Typed text in UTF-8.
+void PostText(const char* utf8);
+// Pointer position in window coordinates.
+void PostMouseMotion(int windowX, int windowY);
+// button: 1 left, 2 middle, 3 right; at a position in window coordinates.
+void PostMouseButton(int button, bool down, int windowX, int windowY);
+enum class WindowEventKind { FocusLost, FocusGained, Close };
+void PostWindowEvent(WindowEventKind kind);
+
+} // namespace platform::gl

@@ -1,0 +1,133 @@
+#include "platform/gl/GlWindow.h"
+
+#include "platform/ContentResolver.h"
+#include "platform/ImageCodec.h"
+
+namespace platform::gl {
+namespace {
+
+SDL_SystemCursor SdlCursorFor(HCURSOR cursor)
+{
+    switch (cursor) {
+    case CursorHand:
+        return SDL_SYSTEM_CURSOR_HAND;
+    case CursorWait:
+        return SDL_SYSTEM_CURSOR_WAIT;
+    case CursorIBeam:
+        return SDL_SYSTEM_CURSOR_IBEAM;
+    default:
+        return SDL_SYSTEM_CURSOR_ARROW;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings, std::string& error)
+{
+    std::unique_ptr<GlWindow> window(new GlWindow());
+    if (!window->m_video.Ok()) {
+        error = std::string("Can't initialise the video system: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Closing the window is a request to the game, never an end by itself.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!settings.windowed)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window->m_window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                            settings.width, settings.height, flags));
+    if (!window->m_window) {
+        error = std::string("Can't create the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    window->m_context.Reset(SDL_GL_CreateContext(window->m_window.get()));
+    if (!window->m_context) {
+        error = std::string("Can't create an OpenGL context: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(window->m_window.get(), window->m_context.Get());
+    window->m_vsync = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
+    return window;
+}
+
+void GlWindow::SetTitle(const std::string& title)
+{
+    SDL_SetWindowTitle(m_window.get(), title.c_str());
+}
+
+void GlWindow::SetIcon(const std::string& name)
+{
+    std::vector<std::uint8_t> bytes;
+    ArgbImage image;
+    if (name.empty() || !ReadContentFile(name, bytes) || !DecodeImage(bytes.data(), bytes.size(), image))
+        return;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                          image.width * 4, SDL_PIXELFORMAT_ARGB8888));
+    if (surface)
+        SDL_SetWindowIcon(m_window.get(), surface.get());
+}
+
+void GlWindow::SetWindowed(bool windowed, int width, int height)
+{
+    if (windowed == IsWindowed())
+        return;
+    if (windowed) {
+        SDL_SetWindowFullscreen(m_window.get(), 0);
+        SDL_SetWindowSize(m_window.get(), width, height);
+        SDL_SetWindowPosition(m_window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    } else {
+        SDL_SetWindowFullscreen(m_window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+}
+
+bool GlWindow::IsWindowed() const
+{
+    return (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN) == 0;
+}
+
+DisplayMapping GlWindow::Mapping(int gameWidth, int gameHeight, bool keepAspect) const
+{
+    int drawW = 0, drawH = 0, winW = 0, winH = 0;
+    SDL_GL_GetDrawableSize(m_window.get(), &drawW, &drawH);
+    SDL_GetWindowSize(m_window.get(), &winW, &winH);
+    return DisplayMapping(gameWidth, gameHeight, drawW, drawH, winW, winH, keepAspect);
+}
+
+void GlWindow::Present()
+{
+    SDL_GL_SwapWindow(m_window.get());
+}
+
+void GlWindow::ShowCursor(bool show)
+{
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void GlWindow::SetSystemCursor(HCURSOR cursor)
+{
+    const SDL_SystemCursor id = SdlCursorFor(cursor);
+    CursorPtr& slot = m_cursors[static_cast<HCURSOR>(id)];
+    if (!slot)
+        slot.reset(SDL_CreateSystemCursor(id));
+    if (slot)
+        SDL_SetCursor(slot.get());
+}
+
+bool GlWindow::MouseOver() const
+{
+    return SDL_GetMouseFocus() == m_window.get();
+}
+
+void GlWindow::RefreshPointer()
+{
+    SDL_SetCursor(nullptr); // redraws the current cursor
+}
+
+} // namespace platform::gl

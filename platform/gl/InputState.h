@@ -1,0 +1,42 @@
+#pragma once
+// Keyboard, mouse and typed text of one frame, fed from window events. Keys and characters that
+// arrive faster than one per frame wait in order for the frames that follow; none is lost.
+#include <cstdint>
+#include <deque>
+#include <set>
+
+namespace platform::gl {
+
+class InputState {
+public:
+    // A new frame: the edges of the last one are forgotten.
+    void BeginFrame();
+    // After the frame's events: this frame's key and character come off their queues.
+    void EndEvents();
+
+    // A key press (repeat: held down and repeated by the keyboard, which types again but is no new edge).
+    void OnKey(int virtualKey, bool down, bool repeat);
+    void OnButton(int virtualKey, bool down);
+    // Typed text in UTF-8; each UTF-16 unit becomes one character of its own frame.
+    void OnText(const char* utf8);
+    void OnChar(int unit);
+    void OnMouseMove(float x, float y);
+    // Everything held is let go (the window lost the keyboard and mouse).
+    void ReleaseAll();
+
+    float MouseX() const { return m_mouseX; }
+    float MouseY() const { return m_mouseY; }
+    bool KeyDown(int key) const { return m_pressed.count(key) != 0; }
+    bool KeyUp(int key) const { return m_released.count(key) != 0; }
+    bool KeyHeld(int key) const { return m_held.count(key) != 0; }
+    int Key() const { return m_key; }
+    int Char() const { return m_char; }
+
+private:
+    std::set<int> m_held, m_pressed, m_released;
+    std::deque<int> m_keys, m_chars;
+    int m_key = 0, m_char = 0;
+    float m_mouseX = 0, m_mouseY = 0;
+};
+
+} // namespace platform::gl

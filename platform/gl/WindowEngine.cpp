@@ -1,0 +1,568 @@
+#include "platform/gl/WindowEngine.h"
+
+#include "platform/gl/GlFunctions.h"
+#include "platform/gl/KeyMap.h"
+#include "platform/ContentResolver.h"
+#include "platform/EngineBackends.h"
+#include "platform/ImageCodec.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+namespace platform::gl {
+namespace {
+
+// Without vertical sync the loop still leaves the processor some rest.
+constexpr double kShortestFrame = 1.0 / 100.0;
+
+} // namespace
+
+WindowEngine::WindowEngine()
+{
+    m_bools = {{UseSound, true}, {HideMouse, true}, {ShowSplash, true}};
+    m_ints = {{ScreenWidth, 800}, {ScreenHeight, 600}, {ScreenBpp, 32}};
+}
+
+WindowEngine::~WindowEngine()
+{
+    System_Shutdown();
+}
+
+// ---- tests, tools ----
+
+bool WindowEngine::LastPresented(std::vector<std::uint32_t>& pixels, int& width, int& height) const
+{
+    if (m_captured.empty())
+        return false;
+    pixels = m_captured;
+    width = m_capturedWidth;
+    height = m_capturedHeight;
+    return true;
+}
+
+bool WindowEngine::ReadBackBuffer(std::vector<std::uint32_t>& pixels, int& width, int& height)
+{
+    if (!m_renderer)
+        return false;
+    m_renderer->ReadBackBuffer(pixels, width, height);
+    return true;
+}
+
+std::uint32_t WindowEngine::WindowId() const
+{
+    return m_window ? m_window->Id() : 0;
+}
+
+// ---- system ----
+
+void WindowEngine::Release()
+{
+    ReleaseEngineReference();
+}
+
+bool WindowEngine::System_Initiate()
+{
+    if (m_window)
+        return true;
+    m_error.clear();
+    int width = 0, height = 0;
+    GameSized(width, height);
+    m_window = GlWindow::Open({m_strings[Title], width, height, m_bools[Windowed]}, m_error);
+    if (!m_window)
+        return false;
+    if (!LoadGlFunctions()) {
+        m_error = "OpenGL with framebuffer objects is not available";
+        m_window.reset();
+        return false;
+    }
+    m_renderer = std::make_unique<GlRenderer>();
+    m_controllers = std::make_unique<ControllerSet>();
+    m_window->SetIcon(m_strings[Icon]);
+    ApplyCursorStates();
+    RefreshDisplay();
+    SDL_StartTextInput();
+    int mouseX = 0, mouseY = 0;
+    SDL_GetMouseState(&mouseX, &mouseY);
+    m_input.OnMouseMove(static_cast<float>(mouseX), static_cast<float>(mouseY));
+    m_focused = true;
+    m_timer.Start();
+    return true;
+}
+
+void WindowEngine::System_Shutdown()
+{
+    if (!m_window)
+        return;
+    SDL_StopTextInput();
+    m_controllers.reset();
+    m_renderer.reset();
+    m_window.reset();
+}
+
+bool WindowEngine::System_Start()
+{
+    if (!m_window) {
+        m_error = "System_Start: System_Initiate was not called";
+        return false;
+    }
+    if (!Func(FrameFunc)) {
+        m_error = "System_Start: no frame function";
+        return false;
+    }
+    m_stop = false;
+    m_timer.Start();
+    for (;;) {
+        m_input.BeginFrame();
+        PumpEvents();
+        if (m_stop)
+            break;
+        m_input.EndEvents();
+        RefreshDisplay();
+        m_timer.Tick();
+        if (EngineCallback frame = Func(FrameFunc); !frame || frame())
+            break;
+        if (EngineCallback render = Func(RenderFunc))
+            render();
+        HoldFrameRate();
+    }
+    return true;
+}
+
+void WindowEngine::System_Log(const char* text)
+{
+    const std::string& file = m_strings[LogFile];
+    if (file.empty())
+        return;
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    out << (text ? text : "") << '\n';
+}
+
+void WindowEngine::HoldFrameRate()
+{
+    if (!m_window || m_window->VsyncOn())
+        return;
+    const double rest = kShortestFrame - m_timer.SinceTick();
+    if (rest > 0)
+        SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+}
+
+EngineCallback WindowEngine::Func(EngineStateId state) const
+{
+    auto it = m_funcs.find(state);
+    return it == m_funcs.end() ? nullptr : it->second;
+}
+
+bool WindowEngine::GameSized(int& width, int& height)
+{
+    width = std::max(1, m_ints[ScreenWidth]);
+    height = std::max(1, m_ints[ScreenHeight]);
+    return true;
+}
+
+// ---- events ----
+
+void WindowEngine::PumpEvents()
+{
+    if (!m_window)
+        return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        HandleEvent(event);
+}
+
+void WindowEngine::HandleEvent(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        OnCloseRequest();
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.windowID == m_window->Id())
+            HandleWindowEvent(event.window);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        const int key = VirtualKeyFor(event.key.keysym.sym);
+        const bool down = event.type == SDL_KEYDOWN;
+        m_input.OnKey(key, down, event.key.repeat != 0);
+        if (down && ControlCharFor(key))
+            m_input.OnChar(ControlCharFor(key));
+        break;
+    }
+    case SDL_TEXTINPUT:
+        m_input.OnText(event.text.text);
+        break;
+    case SDL_MOUSEMOTION:
+        m_input.OnMouseMove(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        m_input.OnMouseMove(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        m_input.OnButton(VirtualKeyForButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+        if (m_controllers)
+            m_controllers->OnAdded(event.cdevice.which);
+        break;
+    default:
+        break;
+    }
+}
+
+void WindowEngine::HandleWindowEvent(const SDL_WindowEvent& event)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        OnCloseRequest();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        OnFocus(false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        OnFocus(true);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+        RefreshDisplay();
+        break;
+    default:
+        break;
+    }
+}
+
+void WindowEngine::OnCloseRequest()
+{
+    // The game decides: its exit callback answers false to keep running.
+    EngineCallback exit = Func(ExitFunc);
+    if (!exit || exit())
+        m_stop = true;
+}
+
+void WindowEngine::OnFocus(bool gained)
+{
+    if (gained == m_focused)
+        return;
+    m_focused = gained;
+    if (!gained)
+        m_input.ReleaseAll();
+    if (EngineCallback f = Func(gained ? FocusGainFunc : FocusLostFunc))
+        f();
+}
+
+void WindowEngine::RefreshDisplay()
+{
+    if (!m_window || !m_renderer)
+        return;
+    int width = 0, height = 0;
+    GameSized(width, height);
+    const bool keepAspect = m_window->IsWindowed() || m_bools[WideScreen];
+    m_renderer->SetDisplay(m_window->Mapping(width, height, keepAspect));
+}
+
+void WindowEngine::ApplyCursorStates()
+{
+    if (!m_window)
+        return;
+    m_window->ShowCursor(!m_bools[HideMouse]);
+    if (m_handles.count(SystemCursor))
+        m_window->SetSystemCursor(m_handles[SystemCursor]);
+}
+
+// ---- states ----
+
+void WindowEngine::System_SetStateBool(EngineStateId state, bool value)
+{
+    m_bools[state] = value;
+    if (!m_window)
+        return;
+    if (state == Windowed) {
+        int width = 0, height = 0;
+        GameSized(width, height);
+        m_window->SetWindowed(value, width, height);
+        RefreshDisplay();
+    } else if (state == WideScreen) {
+        RefreshDisplay();
+    } else if (state == HideMouse) {
+        m_window->ShowCursor(!value);
+    }
+}
+
+void WindowEngine::System_SetStateFunc(EngineStateId state, EngineCallback value)
+{
+    m_funcs[state] = value;
+}
+
+void WindowEngine::System_SetStateHandle(EngineStateId state, std::uintptr_t value)
+{
+    if (state == WindowHandle)
+        return; // the window handle is the engine's own
+    m_handles[state] = value;
+    if (state == SystemCursor && m_window)
+        m_window->SetSystemCursor(value);
+}
+
+void WindowEngine::System_SetStateInt(EngineStateId state, int value)
+{
+    m_ints[state] = value;
+    if (m_window && (state == ScreenWidth || state == ScreenHeight)) {
+        int width = 0, height = 0;
+        GameSized(width, height);
+        if (m_window->IsWindowed())
+            SDL_SetWindowSize(m_window->Handle(), width, height);
+        RefreshDisplay();
+    }
+}
+
+void WindowEngine::System_SetStateString(EngineStateId state, const char* value)
+{
+    m_strings[state] = value ? value : "";
+    if (state == LogFile && !m_strings[state].empty())
+        std::ofstream(m_strings[state], std::ios::trunc | std::ios::binary); // a new log for every run
+    if (!m_window)
+        return;
+    if (state == Title)
+        m_window->SetTitle(m_strings[state]);
+    else if (state == Icon)
+        m_window->SetIcon(m_strings[state]);
+}
+
+void WindowEngine::System_SetStateArea(EngineStateId, const EngineArea&)
+{
+    // The free areas are measured from the display; nothing can set them.
+}
+
+bool WindowEngine::System_GetStateBool(EngineStateId state)
+{
+    if (state == Windowed && m_window)
+        m_bools[Windowed] = m_window->IsWindowed(); // the desktop may have changed it
+    auto it = m_bools.find(state);
+    return it != m_bools.end() && it->second;
+}
+
+EngineCallback WindowEngine::System_GetStateFunc(EngineStateId state)
+{
+    return Func(state);
+}
+
+std::uintptr_t WindowEngine::System_GetStateHandle(EngineStateId state)
+{
+    if (state == WindowHandle)
+        return m_window ? reinterpret_cast<std::uintptr_t>(m_window->Handle()) : 0;
+    auto it = m_handles.find(state);
+    return it == m_handles.end() ? 0 : it->second;
+}
+
+int WindowEngine::System_GetStateInt(EngineStateId state)
+{
+    auto it = m_ints.find(state);
+    return it == m_ints.end() ? 0 : it->second;
+}
+
+const char* WindowEngine::System_GetStateString(EngineStateId state)
+{
+    return m_strings[state].c_str();
+}
+
+EngineArea WindowEngine::System_GetStateArea(EngineStateId state)
+{
+    if (!m_renderer || (state != WideStubArea0 && state != WideStubArea1))
+        return {};
+    RefreshDisplay();
+    return m_renderer->Display().FreeArea(state == WideStubArea0 ? 0 : 1);
+}
+
+// ---- resources, input ----
+
+void* WindowEngine::Resource_Load(const char* filename, std::uint32_t* size)
+{
+    if (size)
+        *size = 0;
+    std::vector<std::uint8_t> bytes;
+    if (!filename || !ReadContentFile(filename, bytes))
+        return nullptr;
+    void* block = std::malloc(bytes.empty() ? 1 : bytes.size());
+    if (!block)
+        return nullptr;
+    if (!bytes.empty())
+        std::memcpy(block, bytes.data(), bytes.size());
+    if (size)
+        *size = static_cast<std::uint32_t>(bytes.size());
+    return block;
+}
+
+void WindowEngine::Resource_Free(void* res)
+{
+    std::free(res);
+}
+
+void WindowEngine::Input_GetMousePos(float* x, float* y)
+{
+    float gameX = m_input.MouseX(), gameY = m_input.MouseY();
+    if (m_renderer)
+        m_renderer->Display().WindowToGame(m_input.MouseX(), m_input.MouseY(), gameX, gameY);
+    if (x)
+        *x = gameX;
+    if (y)
+        *y = gameY;
+}
+
+bool WindowEngine::Input_IsMouseOver()
+{
+    return m_window && m_window->MouseOver();
+}
+
+void WindowEngine::Input_RefreshPointer()
+{
+    if (m_window)
+        m_window->RefreshPointer();
+}
+
+bool WindowEngine::Input_GetControllerState(int index, ControllerState* state)
+{
+    if (!state)
+        return false;
+    *state = ControllerState{};
+    return m_controllers && m_controllers->Read(index, *state);
+}
+
+// ---- drawing ----
+
+bool WindowEngine::Gfx_BeginScene(HTARGET target)
+{
+    if (!m_renderer)
+        return false;
+    if (m_renderer->InScene()) {
+        m_error = "Gfx_BeginScene: a scene is already being drawn";
+        return false;
+    }
+    return m_renderer->BeginScene(target);
+}
+
+void WindowEngine::Gfx_EndScene()
+{
+    if (m_renderer && m_renderer->EndScene())
+        Present();
+}
+
+void WindowEngine::Present()
+{
+    if (m_capture)
+        m_renderer->ReadBackBuffer(m_captured, m_capturedWidth, m_capturedHeight);
+    m_window->Present();
+    ++m_presents;
+}
+
+void WindowEngine::Gfx_Clear(std::uint32_t color)
+{
+    if (m_renderer)
+        m_renderer->Clear(color);
+}
+
+void WindowEngine::Gfx_RenderQuad(const EngineQuad* quad)
+{
+    if (m_renderer && quad)
+        m_renderer->RenderQuad(*quad);
+}
+
+void* WindowEngine::Gfx_StartBatch(int, HTEXTURE, int, int* maxPrim)
+{
+    if (maxPrim)
+        *maxPrim = 0;
+    if (m_renderer)
+        m_renderer->Flush();
+    return nullptr;
+}
+
+void WindowEngine::Gfx_SetClipping(int x, int y, int w, int h)
+{
+    if (m_renderer)
+        m_renderer->SetClipping(x, y, w, h);
+}
+
+void WindowEngine::Gfx_SetAddressMode(int addressU, int addressV)
+{
+    if (m_renderer)
+        m_renderer->SetAddressMode(addressU, addressV);
+}
+
+// ---- targets and textures ----
+
+HTARGET WindowEngine::Target_Create(int width, int height, bool)
+{
+    return m_renderer ? m_renderer->CreateTarget(width, height) : 0;
+}
+
+void WindowEngine::Target_Free(HTARGET target)
+{
+    if (m_renderer)
+        m_renderer->FreeTarget(target);
+}
+
+HTEXTURE WindowEngine::Target_GetTexture(HTARGET target)
+{
+    return m_renderer ? m_renderer->TargetTexture(target) : 0;
+}
+
+void WindowEngine::Texture_CopyBlock(HTEXTURE src, int x, int y, int w, int h, HTEXTURE dst, int dx, int dy)
+{
+    if (m_renderer)
+        m_renderer->CopyBlock(src, x, y, w, h, dst, dx, dy);
+}
+
+HTEXTURE WindowEngine::Texture_Create(int width, int height)
+{
+    return m_renderer ? m_renderer->CreateTexture(width, height, nullptr) : 0;
+}
+
+HTEXTURE WindowEngine::Texture_Load(const char* filename, std::uint32_t size, bool)
+{
+    if (!filename)
+        return 0;
+    if (size > 0) // a size means the "name" is the image data itself
+        return Texture_LoadFromMemory(filename, size);
+    std::vector<std::uint8_t> bytes;
+    if (!ReadContentFile(filename, bytes))
+        return 0;
+    return Texture_LoadFromMemory(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+}
+
+HTEXTURE WindowEngine::Texture_LoadFromMemory(const void* data, std::uint32_t size)
+{
+    ArgbImage image;
+    if (!m_renderer || !DecodeImage(data, size, image))
+        return 0;
+    return m_renderer->CreateTexture(image.width, image.height, image.pixels.data());
+}
+
+void WindowEngine::Texture_Free(HTEXTURE tex)
+{
+    if (m_renderer)
+        m_renderer->FreeTexture(tex);
+}
+
+int WindowEngine::Texture_GetWidth(HTEXTURE tex, bool)
+{
+    const GlTexture* t = m_renderer ? m_renderer->FindTexture(tex) : nullptr;
+    return t ? t->Width() : 0;
+}
+
+int WindowEngine::Texture_GetHeight(HTEXTURE tex, bool)
+{
+    const GlTexture* t = m_renderer ? m_renderer->FindTexture(tex) : nullptr;
+    return t ? t->Height() : 0;
+}
+
+std::uint32_t* WindowEngine::Texture_Lock(HTEXTURE tex, bool readOnly, int left, int top, int width, int height)
+{
+    return m_renderer ? m_renderer->Lock(tex, readOnly, left, top, width, height) : nullptr;
+}
+
+void WindowEngine::Texture_Unlock(HTEXTURE tex)
+{
+    if (m_renderer)
+        m_renderer->Unlock(tex);
+}
+
+} // namespace platform::gl

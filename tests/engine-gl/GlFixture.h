@@ -1,0 +1,125 @@
+#pragma once
+// A window engine on SDL's offscreen video driver (Mesa's software OpenGL), with helpers to make
+// textures and quads and to read pixels back through the engine itself.
+#include "platform/EngineBackends.h"
+#include "platform/EngineInterface.h"
+#include "platform/gl/GlEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace enginegl {
+
+struct GameSize {
+    int width = 1024;
+    int height = 768;
+    bool windowed = true;
+};
+
+class GlEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override { Start({}); }
+    void TearDown() override
+    {
+        if (engine) {
+            engine->System_Shutdown();
+            engine->Release();
+        }
+        platform::UninstallEngine();
+    }
+
+    // Restarts the engine with another game size or window mode.
+    void Start(const GameSize& size)
+    {
+        if (engine) {
+            engine->System_Shutdown();
+            engine->Release();
+            engine = nullptr;
+        }
+        // An explicit driver (x11 under a virtual display) is kept.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        platform::gl::InstallGlEngine();
+        engine = hgeCreate(ENGINE_VERSION);
+        engine->System_SetStateBool(Windowed, size.windowed);
+        engine->System_SetStateInt(ScreenWidth, size.width);
+        engine->System_SetStateInt(ScreenHeight, size.height);
+        engine->System_SetStateString(Title, "Quenlith");
+        if (!engine->System_Initiate()) {
+            GTEST_SKIP() << "no OpenGL context on this machine (" << engine->System_GetErrorMessage()
+                         << "); the window engine needs SDL's offscreen driver with Mesa, or a display";
+        }
+    }
+
+    HTEXTURE SolidTexture(int w, int h, std::uint32_t colour)
+    {
+        const HTEXTURE tex = engine->Texture_Create(w, h);
+        std::uint32_t* p = engine->Texture_Lock(tex, false);
+        for (int i = 0; i < w * h; ++i)
+            p[i] = colour;
+        engine->Texture_Unlock(tex);
+        return tex;
+    }
+
+    // Row-major pixels, row 0 first.
+    HTEXTURE PictureTexture(int w, int h, const std::vector<std::uint32_t>& pixels)
+    {
+        const HTEXTURE tex = engine->Texture_Create(w, h);
+        std::uint32_t* p = engine->Texture_Lock(tex, false);
+        for (int i = 0; i < w * h; ++i)
+            p[i] = pixels[static_cast<std::size_t>(i)];
+        engine->Texture_Unlock(tex);
+        return tex;
+    }
+
+    static EngineQuad Quad(float x, float y, float w, float h, HTEXTURE tex, std::uint32_t colour = 0xFFFFFFFF,
+                           int src = 1, int dst = 6, float u1 = 1, float v1 = 1)
+    {
+        EngineQuad q;
+        const float xs[4] = {x, x + w, x + w, x}, ys[4] = {y, y, y + h, y + h};
+        const float us[4] = {0, u1, u1, 0}, vs[4] = {0, 0, v1, v1};
+        for (int i = 0; i < 4; ++i)
+            q.v[i] = {xs[i], ys[i], 0.5f, colour, us[i], vs[i]};
+        q.tex = tex;
+        q.blendSrc = src;
+        q.blendDst = dst;
+        return q;
+    }
+
+    std::vector<std::uint32_t> TargetPixels(HTARGET target)
+    {
+        const HTEXTURE tex = engine->Target_GetTexture(target);
+        const int w = engine->Texture_GetWidth(tex), h = engine->Texture_GetHeight(tex);
+        const std::uint32_t* p = engine->Texture_Lock(tex, true);
+        std::vector<std::uint32_t> pixels(p, p + static_cast<std::ptrdiff_t>(w) * h);
+        engine->Texture_Unlock(tex);
+        return pixels;
+    }
+
+    std::uint32_t TargetPixel(HTARGET target, int x, int y)
+    {
+        const HTEXTURE tex = engine->Target_GetTexture(target);
+        return TargetPixels(target)[static_cast<std::size_t>(y) * engine->Texture_GetWidth(tex) + x];
+    }
+
+    EngineInterface* engine = nullptr;
+};
+
+// Colours equal within a rounding step per channel.
+inline ::testing::AssertionResult SameColour(std::uint32_t expected, std::uint32_t actual, int tolerance = 2)
+{
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int e = static_cast<int>((expected >> shift) & 0xFF), a = static_cast<int>((actual >> shift) & 0xFF);
+        if (std::abs(e - a) > tolerance) {
+            char text[64];
+            std::snprintf(text, sizeof text, "expected %08X, got %08X", expected, actual);
+            return ::testing::AssertionFailure() << text;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace enginegl
