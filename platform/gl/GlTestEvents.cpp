@@ -92,3 +92,15 @@ void PostWindowEvent(WindowEventKind kind)
 }
 
 } // namespace platform::gl
+
+namespace platform::gl {
+
+void SetFullScreenFromOutside(bool fullScreen)
+{
+    const auto* engine = dynamic_cast<WindowEngine*>(CurrentEngine());
+    SDL_Window* window = engine ? SDL_GetWindowFromID(engine->WindowId()) : nullptr;
+    if (window)
+        SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+} // namespace platform::gl

@@ -14,5 +14,7 @@ void PostMouseMotion(int windowX, int windowY);
 void PostMouseButton(int button, bool down, int windowX, int windowY);
 enum class WindowEventKind { FocusLost, FocusGained, Close };
 void PostWindowEvent(WindowEventKind kind);
+// Switches the window to full screen or back behind the engine's back, as the desktop can.
+void SetFullScreenFromOutside(bool fullScreen);
 
 } // namespace platform::gl
