@@ -20,6 +20,16 @@ SDL_SystemCursor SdlCursorFor(HCURSOR cursor)
     }
 }
 
+// The video system and the GL driver stay loaded for the rest of the process once a window was
+// made: a later window (after System_Shutdown and a new System_Initiate) reuses them, and the
+// driver is never unloaded under the allocations it keeps.
+void KeepVideoLoaded()
+{
+    static const SdlSubsystem* const video = new SdlSubsystem(SDL_INIT_VIDEO); // never quit, on purpose
+    static const bool kept = video->Ok() && SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)kept;
+}
+
 } // namespace
 
 std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings, std::string& error)
@@ -29,6 +39,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings, std::st
         error = std::string("Can't initialise the video system: ") + SDL_GetError();
         return nullptr;
     }
+    KeepVideoLoaded();
     // Closing the window is a request to the game, never an end by itself.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
