@@ -10,10 +10,12 @@ struct Installed {
     int references = 0;
 };
 
+// Never destroyed: objects torn down after main (texture sheets, caches) may still free their
+// engine textures. The engine itself goes with UninstallEngine or at process end.
 Installed& Slot()
 {
-    static Installed slot;
-    return slot;
+    static Installed* slot = new Installed;
+    return *slot;
 }
 
 } // namespace

@@ -16,6 +16,13 @@ namespace {
 
 constexpr std::uintptr_t kWindowHandle = 1;
 
+// Handles never repeat within the process, so a handle kept past its engine names nothing in the next.
+std::uintptr_t NextHandle()
+{
+    static std::uintptr_t next = 0x1000;
+    return next++;
+}
+
 std::string Hex(std::uint32_t value)
 {
     char text[16];
@@ -158,7 +165,7 @@ CpuTexture* HeadlessEngine::Texture(HTEXTURE tex)
 
 HTEXTURE HeadlessEngine::AddTexture(CpuTexture texture)
 {
-    const HTEXTURE handle = m_nextHandle++;
+    const HTEXTURE handle = NextHandle();
     m_textures.emplace(handle, std::move(texture));
     return handle;
 }
@@ -469,7 +476,7 @@ HTARGET HeadlessEngine::Target_Create(int width, int height, bool)
     const HTEXTURE tex = Texture_Create(width, height);
     if (!tex)
         return 0;
-    const HTARGET target = m_nextHandle++;
+    const HTARGET target = NextHandle();
     m_targets[target] = tex;
     return target;
 }

@@ -158,7 +158,6 @@ private:
 
     std::map<HTEXTURE, CpuTexture> m_textures;
     std::map<HTARGET, HTEXTURE> m_targets;
-    HTEXTURE m_nextHandle = 0x1000;
     HTEXTURE m_backBuffer = 0;
     bool m_inScene = false;
     HTARGET m_sceneTarget = 0;

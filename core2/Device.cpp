@@ -1,0 +1,218 @@
+#include "core2/Device.h"
+
+#include "core2/WideStubs.h"
+#include "platform/EngineBackends.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Core {
+namespace {
+
+std::int32_t PowerOfTwoAtLeast(std::int32_t size)
+{
+    std::int32_t power = 1;
+    while (power < size && power < (1 << 30))
+        power *= 2;
+    return power;
+}
+
+} // namespace
+
+CDevice& CDevice::Instance()
+{
+    static CDevice device;
+    return device;
+}
+
+CDevice::CDevice() = default;
+
+CDevice::~CDevice()
+{
+    ReleaseResources();
+    m_sideFill = nullptr;
+    m_overlay = nullptr;
+}
+
+EngineInterface* CDevice::GetEngine() const
+{
+    return platform::CurrentEngine();
+}
+
+THolder<CWideStubs> CDevice::GetSideFill() const
+{
+    return m_sideFill;
+}
+
+void CDevice::Init(EngineInterface* engine)
+{
+    if (!engine)
+        return;
+    m_target = engine->Target_Create(m_targetWidth, m_targetHeight, false);
+    ReadScreenSize(*engine);
+    m_addressU = m_addressV = 0;
+    m_engineAddressU = m_engineAddressV = AddressWrap;
+    if (m_overlay)
+        m_overlay->Clear();
+    m_overlay = CScene::Create();
+    m_sideFill = CWideStubs::Create();
+}
+
+void CDevice::ReadScreenSize(EngineInterface& engine)
+{
+    m_screenWidth = engine.System_GetStateInt(ScreenWidth);
+    m_screenHeight = engine.System_GetStateInt(ScreenHeight);
+}
+
+HTARGET CDevice::SharedTarget(EngineInterface& engine)
+{
+    // A target of an engine that has since been replaced is made again.
+    if (!m_target || !engine.Target_GetTexture(m_target))
+        m_target = engine.Target_Create(m_targetWidth, m_targetHeight, false);
+    return m_target;
+}
+
+void CDevice::AddLayer(const THolder<CScene>& scene)
+{
+    if (!scene || std::find(m_layers.begin(), m_layers.end(), scene) != m_layers.end())
+        return;
+    m_layers.push_back(scene);
+}
+
+void CDevice::RemoveLayer(const THolder<CScene>& scene)
+{
+    auto it = std::find(m_layers.begin(), m_layers.end(), scene);
+    if (it != m_layers.end())
+        m_layers.erase(it);
+}
+
+void CDevice::Render()
+{
+    EngineInterface* engine = GetEngine();
+    if (!engine)
+        return;
+    m_addressU = m_addressV = 0;
+    ReadScreenSize(*engine);
+    engine->Gfx_BeginScene(0);
+    // A copy: a scene's drawables may open or close screens while drawing.
+    const std::vector<THolder<CScene>> layers = m_layers;
+    for (const THolder<CScene>& scene : layers) {
+        if (!scene->IsEnabled())
+            continue;
+        scene->Render();
+        engine->Gfx_SetClipping(0, 0, 0, 0);
+    }
+    if (m_overlay) {
+        m_overlay->Render();
+        engine->Gfx_SetClipping(0, 0, 0, 0);
+    }
+    engine->Gfx_EndScene();
+}
+
+void CDevice::BakeToTexture(const THolder<CScene>& scene, THolder<CTextureResource>& result)
+{
+    EngineInterface* engine = GetEngine();
+    if (!engine || !scene)
+        return;
+    Rect bounds = scene->GetBounds();
+    if (std::fabs(bounds.right - bounds.left) < 2 || std::fabs(bounds.bottom - bounds.top) < 2) {
+        bounds = {0, 2, 0, 2};
+    } else {
+        bounds.right = std::min(bounds.right, bounds.left + static_cast<float>(engine->System_GetStateInt(ScreenWidth)));
+        bounds.bottom = std::min(bounds.bottom, bounds.top + static_cast<float>(engine->System_GetStateInt(ScreenHeight)));
+    }
+    const HTARGET target = SharedTarget(*engine);
+    engine->Gfx_BeginScene(target);
+    engine->Gfx_Clear(0);
+    scene->Render();
+    engine->Gfx_EndScene();
+    const float w = bounds.right - bounds.left, h = bounds.bottom - bounds.top;
+    if (!result) {
+        const std::int32_t texWidth = PowerOfTwoAtLeast(static_cast<std::int32_t>(std::fabs(w)));
+        const std::int32_t texHeight = PowerOfTwoAtLeast(static_cast<std::int32_t>(std::fabs(h)));
+        result = CTextureResource::CreateBlank(texWidth, texHeight, {0, w, 0, h}, CTextureResource::HitBox);
+    }
+    CopyTargetToTexture(result, target, bounds);
+}
+
+void CDevice::CopyTargetToTexture(const THolder<CTextureResource>& resource, HTARGET target, const Rect& rect)
+{
+    EngineInterface* engine = GetEngine();
+    if (!engine || !resource || !resource->GetSheet())
+        return;
+    const HTEXTURE destination = resource->GetSheet()->GetTexture();
+    const HTEXTURE source = engine->Target_GetTexture(target);
+    if (!destination || !source)
+        return;
+    const int width = static_cast<int>(rect.right - rect.left);
+    const int height = static_cast<int>(rect.bottom - rect.top);
+    const Rect& at = resource->GetSourceRect();
+    // The engine clips the block to both textures, so a small result texture is never overrun.
+    engine->Texture_CopyBlock(source, 0, 0, width, height, destination, static_cast<int>(at.left),
+                              static_cast<int>(at.top));
+}
+
+void CDevice::ReleaseResources()
+{
+    m_layers.clear();
+    if (m_overlay)
+        m_overlay->Clear();
+    for (auto& [name, sheet] : m_textures)
+        sheet->Free();
+    m_textures.clear();
+}
+
+THolder<CSheet> CDevice::GetTexture(const std::string& name)
+{
+    THolder<CSheet>& slot = m_textures[name];
+    if (!slot) {
+        slot = Make<CSheet>();
+        slot->SetName(name);
+    }
+    return slot;
+}
+
+THolder<CSheet> CDevice::CreateTexture(std::int32_t width, std::int32_t height)
+{
+    THolder<CSheet> sheet = Make<CSheet>();
+    sheet->SetBlank(width, height);
+    return sheet;
+}
+
+THolder<CSheet> CDevice::CreateNamedTexture(std::int32_t width, std::int32_t height, const std::string& name)
+{
+    THolder<CSheet> sheet = CreateTexture(width, height);
+    m_textures[name] = sheet;
+    return sheet;
+}
+
+void CDevice::SetAddressU(std::int32_t mode)
+{
+    if (mode == m_addressU)
+        return;
+    EngineInterface* engine = GetEngine();
+    m_addressU = mode;
+    m_engineAddressU = mode;
+    if (engine)
+        ApplyAddressModes(*engine);
+}
+
+void CDevice::SetAddressV(std::int32_t mode)
+{
+    if (mode == m_addressV)
+        return;
+    EngineInterface* engine = GetEngine();
+    m_addressV = mode;
+    m_engineAddressV = mode;
+    if (engine)
+        ApplyAddressModes(*engine);
+}
+
+void CDevice::ApplyAddressModes(EngineInterface& engine)
+{
+    int maxPrim = 0;
+    engine.Gfx_StartBatch(4, 0, 1, &maxPrim); // pending quads keep the modes they were queued with
+    engine.Gfx_SetAddressMode(m_engineAddressU, m_engineAddressV);
+}
+
+} // namespace Core

@@ -1,0 +1,84 @@
+#pragma once
+// The single render device: the scenes that make up a frame (drawn in the order added), the overlay
+// scene above them, the texture cache that gives every file one sheet, the texture address state
+// of the quads, and a shared 1024 x 1024 render target for baking a scene into a texture.
+#include "core2/Holder.h"
+#include "core2/Rect.h"
+#include "core2/Scene.h"
+#include "core2/Sheet.h"
+#include "core2/TextureResource.h"
+#include "platform/EngineInterface.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Core {
+
+class CWideStubs;
+
+class CDevice {
+public:
+    // The one device of the program (made at first use).
+    static CDevice& Instance();
+
+    CDevice();
+    virtual ~CDevice();
+    CDevice(const CDevice&) = delete;
+    CDevice& operator=(const CDevice&) = delete;
+
+    void Init(EngineInterface* engine);
+    void AddLayer(const THolder<CScene>& scene);
+    void RemoveLayer(const THolder<CScene>& scene);
+    THolder<CScene> GetOverlay() const { return m_overlay; }
+    void Render();
+    // Draws the scene once into a texture; an empty result gets a new power-of-two blank resource.
+    void BakeToTexture(const THolder<CScene>& scene, THolder<CTextureResource>& result);
+    // The top-left block of the target, the size of the rectangle, goes to the resource's rectangle
+    // origin in its texture (clipped to that texture).
+    void CopyTargetToTexture(const THolder<CTextureResource>& resource, HTARGET target, const Rect& rect);
+    void ReleaseResources();
+
+    // The texture cache: one sheet per exact name.
+    THolder<CSheet> GetTexture(const std::string& name);
+    THolder<CSheet> CreateTexture(std::int32_t width, std::int32_t height);
+    THolder<CSheet> CreateNamedTexture(std::int32_t width, std::int32_t height, const std::string& name);
+
+    // Texture address modes of stage 0; a change first flushes the engine's pending quads.
+    void SetAddressU(std::int32_t mode);
+    void SetAddressV(std::int32_t mode);
+
+    // The installed engine (the one given to Init; a test may install a new one between runs).
+    EngineInterface* GetEngine() const;
+    std::int32_t GetScreenWidth() const { return m_screenWidth; }
+    std::int32_t GetScreenHeight() const { return m_screenHeight; }
+    std::int32_t GetAddressU() const { return m_addressU; }
+    std::int32_t GetAddressV() const { return m_addressV; }
+    const std::vector<THolder<CScene>>& GetLayers() const { return m_layers; }
+    HTARGET GetSharedTarget() const { return m_target; }
+    THolder<CWideStubs> GetSideFill() const;
+    std::size_t GetCachedTextureCount() const { return m_textures.size(); }
+
+private:
+    void ReadScreenSize(EngineInterface& engine);
+    HTARGET SharedTarget(EngineInterface& engine);
+    void ApplyAddressModes(EngineInterface& engine);
+
+    std::int32_t m_screenWidth = 0;
+    std::int32_t m_screenHeight = 0;
+    std::int32_t m_addressU = 0;
+    std::int32_t m_addressV = 0;
+    std::int32_t m_targetWidth = 1024;
+    std::int32_t m_targetHeight = 1024;
+    // What the engine's stage state holds; the current modes above are forgotten every frame.
+    std::int32_t m_engineAddressU = AddressWrap;
+    std::int32_t m_engineAddressV = AddressWrap;
+    HTARGET m_target = 0;
+    std::unordered_map<std::string, THolder<CSheet>> m_textures;
+    std::vector<THolder<CScene>> m_layers;
+    THolder<CScene> m_overlay;
+    THolder<CWideStubs> m_sideFill;
+};
+
+} // namespace Core

@@ -1,0 +1,78 @@
+#include "core2/Scene.h"
+
+#include "core2/DrawableBase.h"
+
+#include <vector>
+
+namespace Core {
+
+CScene::~CScene() = default;
+
+THolder<CScene> CScene::Create()
+{
+    return Make<CScene>();
+}
+
+void CScene::Add(const THolder<CDrawableBase>& drawable)
+{
+    if (!drawable)
+        return;
+    const std::int32_t layer = drawable->GetLayer();
+    if (!m_drawables.empty() && layer >= m_drawables.back()->GetLayer()) {
+        m_drawables.push_back(drawable);
+        return;
+    }
+    auto it = m_drawables.begin();
+    while (it != m_drawables.end() && (*it)->GetLayer() <= layer)
+        ++it;
+    m_drawables.insert(it, drawable);
+}
+
+void CScene::Remove(const THolder<CDrawableBase>& drawable)
+{
+    // Released after the list is consistent again: dropping the last holder may destroy it.
+    DrawList removed;
+    for (auto it = m_drawables.begin(); it != m_drawables.end();) {
+        auto next = std::next(it);
+        if (it->Get() == drawable.Get())
+            removed.splice(removed.end(), m_drawables, it);
+        it = next;
+    }
+}
+
+void CScene::Resort(const THolder<CDrawableBase>& drawable)
+{
+    Remove(drawable);
+    Add(drawable);
+}
+
+void CScene::Render()
+{
+    for (auto it = m_drawables.begin(); it != m_drawables.end();) {
+        CDrawableBase* drawable = it->Get();
+        ++it; // a drawable that leaves during its own Render does not break the walk
+        drawable->Render();
+    }
+}
+
+void CScene::Clear()
+{
+    // The members' holders may be the last ones of this scene.
+    THolder<CScene> keep = GetRefCount() > 0 ? THolder<CScene>(this) : THolder<CScene>();
+    std::vector<THolder<CDrawableBase>> members(m_drawables.begin(), m_drawables.end());
+    for (const THolder<CDrawableBase>& drawable : members)
+        drawable->SetScene(nullptr);
+    m_drawables.clear();
+}
+
+Rect CScene::GetBounds()
+{
+    if (m_drawables.empty())
+        return {};
+    Rect bounds = Rect::Empty();
+    for (const THolder<CDrawableBase>& drawable : m_drawables)
+        drawable->ExtendBounds(bounds);
+    return bounds;
+}
+
+} // namespace Core
