@@ -1,0 +1,118 @@
+// Quads per second through the window engine (OpenGL) against the headless one (software), and
+// the draw calls the GL batcher needs per frame. Run: bench_gl_quads (set SDL_VIDEODRIVER=offscreen
+// to run without a display).
+#include "platform/EngineBackends.h"
+#include "platform/EngineInterface.h"
+#include "platform/HeadlessEngine.h"
+#include "platform/gl/GlEngine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kSprites = 2000;
+
+EngineInterface* StartEngine(bool gl)
+{
+    if (gl) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        platform::gl::InstallGlEngine();
+    } else {
+        platform::InstallHeadlessEngine();
+    }
+    EngineInterface* engine = hgeCreate(ENGINE_VERSION);
+    engine->System_SetStateBool(Windowed, true);
+    engine->System_SetStateInt(ScreenWidth, 1024);
+    engine->System_SetStateInt(ScreenHeight, 768);
+    if (!engine->System_Initiate()) {
+        engine->Release();
+        platform::UninstallEngine();
+        return nullptr;
+    }
+    return engine;
+}
+
+void StopEngine(EngineInterface* engine)
+{
+    engine->System_Shutdown();
+    engine->Release();
+    platform::UninstallEngine();
+}
+
+HTEXTURE SpriteTexture(EngineInterface* engine, std::uint32_t colour)
+{
+    const HTEXTURE tex = engine->Texture_Create(32, 32);
+    std::uint32_t* p = engine->Texture_Lock(tex, false);
+    for (int i = 0; i < 32 * 32; ++i)
+        p[i] = (i % 32 < 2 || i / 32 < 2) ? 0xFFFFFFFF : colour;
+    engine->Texture_Unlock(tex);
+    return tex;
+}
+
+// 2,000 sprites of 32 x 32 pixels spread over the screen, half transparent.
+std::vector<EngineQuad> Sprites(const std::vector<HTEXTURE>& textures)
+{
+    std::vector<EngineQuad> quads(kSprites);
+    for (int i = 0; i < kSprites; ++i) {
+        const float x = static_cast<float>((i * 37) % 992), y = static_cast<float>((i * 53) % 736);
+        EngineQuad& q = quads[static_cast<std::size_t>(i)];
+        const float xs[4] = {x, x + 32, x + 32, x}, ys[4] = {y, y, y + 32, y + 32};
+        const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+        for (int c = 0; c < 4; ++c)
+            q.v[c] = {xs[c], ys[c], 0.5f, 0x80FFFFFF, us[c], vs[c]};
+        q.tex = textures[static_cast<std::size_t>(i) % textures.size()];
+    }
+    return quads;
+}
+
+void DrawFrames(benchmark::State& state, bool gl, int textureCount)
+{
+    EngineInterface* engine = StartEngine(gl);
+    if (!engine) {
+        state.SkipWithError("no OpenGL context here");
+        return;
+    }
+    std::vector<HTEXTURE> textures;
+    for (int i = 0; i < textureCount; ++i)
+        textures.push_back(SpriteTexture(engine, 0xFF2060A0u + static_cast<std::uint32_t>(i) * 0x102030u));
+    const std::vector<EngineQuad> quads = Sprites(textures);
+    const std::uint64_t callsBefore = platform::gl::DrawStats().drawCalls;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        engine->Gfx_BeginScene();
+        engine->Gfx_Clear(0xFF000000);
+        for (const EngineQuad& q : quads)
+            engine->Gfx_RenderQuad(&q);
+        engine->Gfx_EndScene(); // the window engine presents here
+        ++frames;
+    }
+    if (gl) {
+        // Presenting lets the card run behind; one read of a pixel waits for the last frame.
+        engine->Texture_Lock(textures[0]);
+        engine->Texture_Unlock(textures[0]);
+        const double calls = static_cast<double>(platform::gl::DrawStats().drawCalls - callsBefore);
+        state.counters["draw_calls_per_frame"] = frames ? calls / static_cast<double>(frames) : 0.0;
+    }
+    state.SetItemsProcessed(frames * kSprites);
+    state.counters["quads_per_second"] = benchmark::Counter(static_cast<double>(frames * kSprites), benchmark::Counter::kIsRate);
+    StopEngine(engine);
+}
+
+void BM_HeadlessQuads(benchmark::State& state)
+{
+    DrawFrames(state, false, static_cast<int>(state.range(0)));
+}
+
+void BM_GlQuads(benchmark::State& state)
+{
+    DrawFrames(state, true, static_cast<int>(state.range(0)));
+}
+
+} // namespace
+
+// Argument: how many textures the 2,000 sprites take turns with (1 = one sheet for all).
+BENCHMARK(BM_HeadlessQuads)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GlQuads)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
