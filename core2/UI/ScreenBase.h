@@ -1,11 +1,66 @@
 #pragma once
+#include "core2/ActionWorker.h"
+#include "core2/Event.h"
+#include "core2/IContainerR.h"
+#include "core2/InputKey.h"
 #include "core2/UI/ControlBase.h"
+#include "core2/Vector2.h"
 
 namespace Core::UI {
 
-// Placeholder so that controls can find the screen above them; the screens replace this file
-// with the real screen class.
-class CScreenBase : public CControlBase {
+class CScreenBase;
+using ScreenDelegate = IDelegate1<void, THolder<CScreenBase>>;
+using ScreenEvent = CEvent<ScreenDelegate>;
+
+// A control that is also an action worker: the base of every screen and dialog. It is opened from a
+// next-screen factory into a scene of its own (Open) or into its owner's scene (OpenShared), gets
+// the mouse and the frame time from the screen manager, listens to keys and typed characters while
+// it is open, and runs its own queue of timed actions with its frame step.
+class CScreenBase : public CActionWorker, public CControlBase {
+public:
+    CScreenBase();
+    ~CScreenBase() override;
+
+    // The new screen, or an empty holder (and nothing touched) when the factory makes no screen.
+    static THolder<CScreenBase> Open(THolder<IContainerR> factory);
+    static THolder<CScreenBase> OpenShared(THolder<IContainerR> factory, THolder<CScreenBase> owner);
+
+    // A screen's Remove is its Close: listeners off, actions cleared, out of the screen manager and
+    // the device, then removed as a control.
+    void Close(bool unloadTextures) { Remove(unloadTextures); }
+    void Remove(bool unloadTextures) override;
+    void Activate() override;
+    void OnUpdate(const float& dt) override;
+
+    virtual void OnDialogClosed(THolder<CControlBase> dialog);
+    virtual void OnShown();
+    virtual void OnHidden();
+    virtual void Show();
+    virtual void Hide();
+    virtual void PrepareShow();
+    virtual void PrepareHide();
+    virtual void OnKey(Input::Key key);
+    virtual void OnChar(wchar_t ch);
+
+    const Vector2& GetLocalCursor() const { return m_localCursor; }
+    THolder<CScreenBase> GetSceneOwner() const { return m_sceneOwner; }
+    ScreenEvent& GetShownEvent() { return m_shownEvent; }
+    ScreenEvent& GetHiddenEvent() { return m_hiddenEvent; }
+    bool IsListening() const { return m_listening; }
+
+protected:
+    THolder<CScreenBase> SelfScreen();
+
+private:
+    static THolder<CScreenBase> OpenInto(THolder<IContainerR> factory, THolder<CScreenBase> owner);
+    void StopListening();
+    void QueueShowHide(void (CScreenBase::*prepare)(), void (CScreenBase::*notify)());
+
+    ScreenEvent m_shownEvent;
+    ScreenEvent m_hiddenEvent;
+    THolder<CScreenBase> m_sceneOwner;
+    Vector2 m_localCursor;
+    bool m_listening = false;
 };
 
 } // namespace Core::UI

@@ -1,0 +1,63 @@
+#include "core2/UI/WarmUpQueue.h"
+#include "core2/Device.h"
+#include "core2/Scene.h"
+#include <utility>
+
+WarmUpQueue::WarmUpQueue() = default;
+WarmUpQueue::~WarmUpQueue() = default;
+
+WarmUpQueue& WarmUpQueue::Instance()
+{
+    static WarmUpQueue queue;
+    return queue;
+}
+
+void WarmUpQueue::Enqueue(Core::THolder<Core::CContainer> component)
+{
+    if (component) m_queue.push_back(std::move(component));
+}
+
+void WarmUpQueue::ProcessOne()
+{
+    if (m_queue.empty()) return;
+    Core::THolder<Core::CContainer> front = m_queue.front();
+    if (!front->IsBuildReady()) {
+        front->BuildNextStep();
+        return;
+    }
+    m_queue.pop_front();
+    WarmUp(front);
+    m_builtEvent.Invoke(front);
+}
+
+void WarmUpQueue::WarmUp(const Core::THolder<Core::CContainer>& component)
+{
+    if (!m_scene) {
+        m_scene = Core::CScene::Create();
+        Core::CDevice::Instance().AddLayer(m_scene);
+    }
+    Core::THolder<Core::CScene> former = component->GetScene();
+    // The own alpha is kept (not the world alpha): restoring a world alpha as the own one would
+    // darken a component whose ancestors are not opaque.
+    const float alpha = component->GetAlpha();
+    component->SetAlpha(0.0f);
+    component->SetScene(m_scene);
+    m_scene->Render();
+    component->SetAlpha(alpha);
+    component->SetScene(former);
+}
+
+int WarmUpQueue::RemainingSteps() const
+{
+    int steps = 0;
+    for (const auto& component : m_queue) steps += component->GetRemainingBuildSteps();
+    return steps;
+}
+
+void WarmUpQueue::Release()
+{
+    if (!m_scene) return;
+    Core::CDevice::Instance().RemoveLayer(m_scene);
+    m_scene->Clear();
+    m_scene = nullptr;
+}
