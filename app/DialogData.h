@@ -22,16 +22,16 @@ using DialogMap = Core::TKeyedMap<DialogGroup, &DialogGroup::id>;
 template <class F, class... R> requires RecordsOf<DialogLine, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.speaker...);
-    f(r.text...);
-    f(r.commands...);
+    f("speaker", r.speaker...);
+    f("text", r.text...);
+    f("commands", r.commands...);
 }
 
 template <class F, class... R> requires RecordsOf<DialogGroup, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.lines...);
-    f(r.id...);
+    f("lines", r.lines...);
+    f("id", r.id...);
 }
 
 // One group record of the game data's dialog section; false when the data failed the checks.

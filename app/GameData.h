@@ -38,20 +38,20 @@ public:
 template <class F, class... R> requires RecordsOf<CGameData, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.dialogs...);
-    f(r.treeTable...);
-    f(r.shapeTable...);
-    f(r.journalEntries...);
-    f(r.nodeTable...);
-    f(r.pointTable...);
-    f(r.dialogEndEvents...);
-    f(r.insets...);
-    f(r.inventoryItems...);
-    f(r.itemCombinations...);
-    f(r.newGameState...);
-    f(r.scenes...);
-    f(r.profiles...);
-    f(r.currentProfileName...);
+    f("dialogs", r.dialogs...);
+    f("treeTable", r.treeTable...);
+    f("shapeTable", r.shapeTable...);
+    f("journalEntries", r.journalEntries...);
+    f("nodeTable", r.nodeTable...);
+    f("pointTable", r.pointTable...);
+    f("dialogEndEvents", r.dialogEndEvents...);
+    f("insets", r.insets...);
+    f("inventoryItems", r.inventoryItems...);
+    f("itemCombinations", r.itemCombinations...);
+    f("newGameState", r.newGameState...);
+    f("scenes", r.scenes...);
+    f("profiles", r.profiles...);
+    f("currentProfileName", r.currentProfileName...);
 }
 
 // Reads "gamedata.bin" from the stream into the global game data. The file is read whole into a

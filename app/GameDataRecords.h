@@ -152,195 +152,195 @@ struct SceneDef {
 template <class F, class... R> requires RecordsOf<TreeNode, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.children...);
-    f(r.name...);
-    f(r.value0...);
-    f(r.value1...);
-    f(r.value2...);
-    f(r.value3...);
+    f("children", r.children...);
+    f("name", r.name...);
+    f("value0", r.value0...);
+    f("value1", r.value1...);
+    f("value2", r.value2...);
+    f("value3", r.value3...);
 }
 
 template <class F, class... R> requires RecordsOf<TreeEntry, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.node...);
-    f(r.key...);
+    f("node", r.node...);
+    f("key", r.key...);
 }
 
 template <class F, class... R> requires RecordsOf<PointRecord, R...>
 void Fields(F&& f, R&... r)
 {
-    f(DroppedByte(r)...);
-    f(r.x...);
-    f(r.y...);
+    f("", DroppedByte(r)...);
+    f("x", r.x...);
+    f("y", r.y...);
 }
 
 template <class F, class... R> requires RecordsOf<ShapeRecord, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.indexLists...);
-    f(r.pointLists...);
-    f(r.value0...);
-    f(r.value1...);
-    f(r.value2...);
+    f("indexLists", r.indexLists...);
+    f("pointLists", r.pointLists...);
+    f("value0", r.value0...);
+    f("value1", r.value1...);
+    f("value2", r.value2...);
 }
 
 template <class F, class... R> requires RecordsOf<ShapeGroup, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.shapes...);
-    f(r.key...);
+    f("shapes", r.shapes...);
+    f("key", r.key...);
 }
 
 template <class F, class... R> requires RecordsOf<PointGroup, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.points...);
-    f(r.key...);
+    f("points", r.points...);
+    f("key", r.key...);
 }
 
 template <class F, class... R> requires RecordsOf<JournalEntry, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.key...);
-    f(r.text...);
+    f("key", r.key...);
+    f("text", r.text...);
 }
 
 template <class F, class... R> requires RecordsOf<NodeItem, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.node...);
-    f(r.value0...);
-    f(r.name...);
-    f(r.value1...);
-    f(r.value2...);
-    f(r.value3...);
+    f("node", r.node...);
+    f("value0", r.value0...);
+    f("name", r.name...);
+    f("value1", r.value1...);
+    f("value2", r.value2...);
+    f("value3", r.value3...);
 }
 
 template <class F, class... R> requires RecordsOf<NodeRecord, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.value0...);
-    f(r.value1...);
-    f(r.value2...);
-    f(r.flag0...);
-    f(r.value3...);
-    f(r.items0...);
-    f(r.items1...);
-    f(r.flag1...);
-    f(r.flag2...);
-    f(r.flag3...);
-    f(r.name...);
-    f(r.value4...);
+    f("value0", r.value0...);
+    f("value1", r.value1...);
+    f("value2", r.value2...);
+    f("flag0", r.flag0...);
+    f("value3", r.value3...);
+    f("items0", r.items0...);
+    f("items1", r.items1...);
+    f("flag1", r.flag1...);
+    f("flag2", r.flag2...);
+    f("flag3", r.flag3...);
+    f("name", r.name...);
+    f("value4", r.value4...);
 }
 
 template <class F, class... R> requires RecordsOf<DialogEndEvent, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.event...);
-    f(r.dialogId...);
+    f("event", r.event...);
+    f("dialogId", r.dialogId...);
 }
 
 template <class F, class... R> requires RecordsOf<InventoryItemDef, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.label...);
-    f(r.name...);
-    f(r.countable...);
-    f(r.requiredCount...);
+    f("label", r.label...);
+    f("name", r.name...);
+    f("countable", r.countable...);
+    f("requiredCount", r.requiredCount...);
 }
 
 template <class F, class... R> requires RecordsOf<ItemCombination, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.first...);
-    f(r.second...);
-    f(r.result...);
+    f("first", r.first...);
+    f("second", r.second...);
+    f("result", r.result...);
 }
 
 template <class F, class... R> requires RecordsOf<TriggerDef, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.flag...);
-    f(r.event...);
-    f(r.objects...);
-    f(r.kind...);
+    f("flag", r.flag...);
+    f("event", r.event...);
+    f("objects", r.objects...);
+    f("kind", r.kind...);
 }
 
 template <class F, class... R> requires RecordsOf<GroupItem, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.value...);
-    f(r.number...);
-    f(r.name...);
-    f(r.kind...);
+    f("value", r.value...);
+    f("number", r.number...);
+    f("name", r.name...);
+    f("kind", r.kind...);
 }
 
 template <class F, class... R> requires RecordsOf<GroupDef, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.items...);
-    f(r.key...);
+    f("items", r.items...);
+    f("key", r.key...);
 }
 
 template <class F, class... R> requires RecordsOf<InsetObjectDef, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.present...);
-    f(r.items...);
-    f(r.name...);
-    f(r.oneShot...);
-    f(r.enabled...);
+    f("present", r.present...);
+    f("items", r.items...);
+    f("name", r.name...);
+    f("oneShot", r.oneShot...);
+    f("enabled", r.enabled...);
 }
 
 template <class F, class... R> requires RecordsOf<InsetDef, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.triggers...);
-    f(r.groups...);
-    f(r.name...);
-    f(r.objects...);
-    f(r.helperItem...);
+    f("triggers", r.triggers...);
+    f("groups", r.groups...);
+    f("name", r.name...);
+    f("objects", r.objects...);
+    f("helperItem", r.helperItem...);
 }
 
 template <class F, class... R> requires RecordsOf<AmbientDef, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.on...);
-    f(r.random...);
-    f(r.name...);
+    f("on", r.on...);
+    f("random", r.random...);
+    f("name", r.name...);
 }
 
 template <class F, class... R> requires RecordsOf<SceneTriggerDef, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.flag...);
-    f(r.layer...);
-    f(r.name...);
-    f(r.randomSpeed...);
+    f("flag", r.flag...);
+    f("layer", r.layer...);
+    f("name", r.name...);
+    f("randomSpeed", r.randomSpeed...);
 }
 
 template <class F, class... R> requires RecordsOf<SceneObjectDef, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.makeMask...);
-    f(r.present...);
-    f(r.items...);
-    f(r.name...);
-    f(r.oneShot...);
-    f(r.extra...);
-    f(r.enabled...);
+    f("makeMask", r.makeMask...);
+    f("present", r.present...);
+    f("items", r.items...);
+    f("name", r.name...);
+    f("oneShot", r.oneShot...);
+    f("extra", r.extra...);
+    f("enabled", r.enabled...);
 }
 
 template <class F, class... R> requires RecordsOf<SceneDef, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.ambients...);
-    f(r.sceneTriggers...);
-    f(r.groups...);
-    f(r.triggers...);
-    f(r.sceneKey...);
-    f(r.objects...);
-    f(r.nextName...);
-    f(r.kind...);
+    f("ambients", r.ambients...);
+    f("sceneTriggers", r.sceneTriggers...);
+    f("groups", r.groups...);
+    f("triggers", r.triggers...);
+    f("sceneKey", r.sceneKey...);
+    f("objects", r.objects...);
+    f("nextName", r.nextName...);
+    f("kind", r.kind...);
 }

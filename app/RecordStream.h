@@ -35,7 +35,7 @@ template <class K, class V, class H> struct IsPairMap<Core::TOrderedMap<K, V, H>
 
 struct NoVisit {
     template <class... T>
-    void operator()(T&&...) const {}
+    void operator()(const char*, T&&...) const {}
 };
 
 template <class T>
@@ -49,6 +49,13 @@ inline constexpr bool kAlwaysFalse = false;
 class RecordWriter {
 public:
     explicit RecordWriter(Core::COutputStream& out) : m_out(out) {}
+
+    // The form Fields() calls: the field's name, then the field.
+    template <class T>
+    void operator()(const char*, const T& value)
+    {
+        (*this)(value);
+    }
 
     template <class T>
     void operator()(const T& value)
@@ -117,6 +124,13 @@ public:
     void Fail() { m_failed = true; }
 
     template <class T>
+    void operator()(const char*, T& value)
+    {
+        (*this)(value);
+    }
+    void operator()(const char*, DroppedByte&& dropped) { (*this)(dropped); }
+
+    template <class T>
     void operator()(T& value)
     {
         using namespace records_detail;
@@ -155,8 +169,6 @@ public:
             static_assert(kAlwaysFalse<T>, "no stream form for this field type");
     }
 
-    // DroppedByte is made on the spot by Fields(); it binds here.
-    void operator()(DroppedByte&& dropped) { (*this)(dropped); }
 
 private:
     bool Need(std::int64_t bytes);
@@ -238,6 +250,12 @@ public:
     bool Equal() const { return m_equal; }
 
     template <class T>
+    void operator()(const char*, const T& a, const T& b)
+    {
+        (*this)(a, b);
+    }
+
+    template <class T>
     void operator()(const T& a, const T& b)
     {
         using namespace records_detail;
@@ -266,7 +284,7 @@ public:
             m_equal = a == b;
     }
 
-    void operator()(DroppedByte&&, DroppedByte&&) {}
+    void operator()(const char*, DroppedByte&&, DroppedByte&&) {}
 
 private:
     bool m_equal = true;

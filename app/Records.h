@@ -386,401 +386,401 @@ using ProfileMap = Core::TKeyedMap<ProfileRecord, &ProfileRecord::displayName>;
 template <class F, class... R> requires RecordsOf<ObjectState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.counter...);
-    f(r.present...);
-    f(r.name...);
-    f(r.enabled...);
+    f("counter", r.counter...);
+    f("present", r.present...);
+    f("name", r.name...);
+    f("enabled", r.enabled...);
 }
 
 template <class F, class... R> requires RecordsOf<InsetState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.state...);
-    f(r.name...);
-    f(r.objects...);
+    f("state", r.state...);
+    f("name", r.name...);
+    f("objects", r.objects...);
 }
 
 template <class F, class... R> requires RecordsOf<NamedFlag, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.flag...);
-    f(r.name...);
+    f("flag", r.flag...);
+    f("name", r.name...);
 }
 
 template <class F, class... R> requires RecordsOf<SceneState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.unlockedItems...);
-    f(r.visited...);
-    f(r.ambientSounds...);
-    f(r.triggerStates...);
-    f(r.itemGroups...);
-    f(r.completed...);
-    f(r.stateChanged...);
-    f(r.stateName...);
-    f(r.insetParam...);
-    f(r.sceneItems...);
-    f(r.sceneKey...);
-    f(r.objects...);
-    f(r.insetName...);
-    f(r.kind...);
-    f(r.status...);
+    f("unlockedItems", r.unlockedItems...);
+    f("visited", r.visited...);
+    f("ambientSounds", r.ambientSounds...);
+    f("triggerStates", r.triggerStates...);
+    f("itemGroups", r.itemGroups...);
+    f("completed", r.completed...);
+    f("stateChanged", r.stateChanged...);
+    f("stateName", r.stateName...);
+    f("insetParam", r.insetParam...);
+    f("sceneItems", r.sceneItems...);
+    f("sceneKey", r.sceneKey...);
+    f("objects", r.objects...);
+    f("insetName", r.insetName...);
+    f("kind", r.kind...);
+    f("status", r.status...);
 }
 
 template <class F, class... R> requires RecordsOf<ShownTutorial, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.shown...);
-    f(r.name...);
+    f("shown", r.shown...);
+    f("name", r.name...);
 }
 
 template <class F, class... R> requires RecordsOf<InventoryEntry, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.count...);
-    f(r.name...);
+    f("count", r.count...);
+    f("name", r.name...);
 }
 
 template <class F, class... R> requires RecordsOf<MinigameRecord, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.name...);
-    f(r.level...);
-    f(r.skipSeconds...);
+    f("name", r.name...);
+    f("level", r.level...);
+    f("skipSeconds", r.skipSeconds...);
 }
 
 template <class F, class... R> requires RecordsOf<MailSortingItemState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.homeColumn...);
-    f(r.homeRow...);
-    f(r.column...);
-    f(r.row...);
+    f("homeColumn", r.homeColumn...);
+    f("homeRow", r.homeRow...);
+    f("column", r.column...);
+    f("row", r.row...);
 }
 
 template <class F, class... R> requires RecordsOf<MailSortingLevelState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.solved...);
-    f(r.items...);
+    f("solved", r.solved...);
+    f("items", r.items...);
 }
 
 template <class F, class... R> requires RecordsOf<CoinPuzzleCoinState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.homeSlot...);
-    f(r.targetBit...);
-    f(r.slot...);
-    f(r.kind...);
+    f("homeSlot", r.homeSlot...);
+    f("targetBit", r.targetBit...);
+    f("slot", r.slot...);
+    f("kind", r.kind...);
 }
 
 template <class F, class... R> requires RecordsOf<CoinPuzzleLevelState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.reservedFlag...);
-    f(r.reserved0...);
-    f(r.reserved1...);
-    f(r.solved...);
-    f(r.moves...);
-    f(r.coins...);
-    f(r.reserved2...);
+    f("reservedFlag", r.reservedFlag...);
+    f("reserved0", r.reserved0...);
+    f("reserved1", r.reserved1...);
+    f("solved", r.solved...);
+    f("moves", r.moves...);
+    f("coins", r.coins...);
+    f("reserved2", r.reserved2...);
 }
 
 template <class F, class... R> requires RecordsOf<CryptographicSequencerLevelState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.targetPhase...);
-    f(r.solved...);
-    f(r.targetAmplitude...);
-    f(r.playerPhase...);
-    f(r.playerAmplitude...);
-    f(r.playerSpeed...);
-    f(r.playerStep...);
-    f(r.targetSpeed...);
-    f(r.targetStep...);
-    f(r.leftWheelAngle...);
-    f(r.rightWheelAngle...);
-    f(r.middleWheelAngle...);
+    f("targetPhase", r.targetPhase...);
+    f("solved", r.solved...);
+    f("targetAmplitude", r.targetAmplitude...);
+    f("playerPhase", r.playerPhase...);
+    f("playerAmplitude", r.playerAmplitude...);
+    f("playerSpeed", r.playerSpeed...);
+    f("playerStep", r.playerStep...);
+    f("targetSpeed", r.targetSpeed...);
+    f("targetStep", r.targetStep...);
+    f("leftWheelAngle", r.leftWheelAngle...);
+    f("rightWheelAngle", r.rightWheelAngle...);
+    f("middleWheelAngle", r.middleWheelAngle...);
 }
 
 template <class F, class... R> requires RecordsOf<DivideWineLevelState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.reserved0...);
-    f(r.solved...);
-    f(r.reserved1...);
+    f("reserved0", r.reserved0...);
+    f("solved", r.solved...);
+    f("reserved1", r.reserved1...);
 }
 
 template <class F, class... R> requires RecordsOf<DoorHandleScrewState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.reserved0...);
-    f(r.reservedFlag...);
-    f(r.state...);
-    f(r.hole...);
-    f(r.x...);
-    f(r.y...);
+    f("reserved0", r.reserved0...);
+    f("reservedFlag", r.reservedFlag...);
+    f("state", r.state...);
+    f("hole", r.hole...);
+    f("x", r.x...);
+    f("y", r.y...);
 }
 
 template <class F, class... R> requires RecordsOf<DoorHandleLevelState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.solved...);
-    f(r.screws...);
-    f(r.screwCount...);
+    f("solved", r.solved...);
+    f("screws", r.screws...);
+    f("screwCount", r.screwCount...);
 }
 
 template <class F, class... R> requires RecordsOf<FindTheCounterfeitPlaceState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.coinCount...);
-    f(r.x...);
-    f(r.y...);
+    f("coinCount", r.coinCount...);
+    f("x", r.x...);
+    f("y", r.y...);
 }
 
 template <class F, class... R> requires RecordsOf<FindTheCounterfeitLevelState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.solved...);
-    f(r.placeStates...);
+    f("solved", r.solved...);
+    f("placeStates", r.placeStates...);
 }
 
 template <class F, class... R> requires RecordsOf<FirstAidPieceState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.reserved0...);
-    f(r.cells...);
-    f(r.name...);
-    f(r.id...);
-    f(r.reserved1...);
-    f(r.placed...);
-    f(r.x...);
-    f(r.y...);
+    f("reserved0", r.reserved0...);
+    f("cells", r.cells...);
+    f("name", r.name...);
+    f("id", r.id...);
+    f("reserved1", r.reserved1...);
+    f("placed", r.placed...);
+    f("x", r.x...);
+    f("y", r.y...);
 }
 
 template <class F, class... R> requires RecordsOf<FirstAidLevelState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.originX...);
-    f(r.originY...);
-    f(r.solved...);
-    f(r.pieces...);
-    f(r.columns...);
-    f(r.rows...);
-    f(r.cells...);
+    f("originX", r.originX...);
+    f("originY", r.originY...);
+    f("solved", r.solved...);
+    f("pieces", r.pieces...);
+    f("columns", r.columns...);
+    f("rows", r.rows...);
+    f("cells", r.cells...);
 }
 
 template <class F, class... R> requires RecordsOf<MatchstickPlacement, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.slot...);
-    f(r.direction...);
+    f("slot", r.slot...);
+    f("direction", r.direction...);
 }
 
 template <class F, class... R> requires RecordsOf<MatchstickLevelState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.reservedFlag...);
-    f(r.centreX...);
-    f(r.centreY...);
-    f(r.solved...);
-    f(r.placements...);
+    f("reservedFlag", r.reservedFlag...);
+    f("centreX", r.centreX...);
+    f("centreY", r.centreY...);
+    f("solved", r.solved...);
+    f("placements", r.placements...);
 }
 
 template <class F, class... R> requires RecordsOf<PhotoPieceState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.x...);
-    f(r.y...);
-    f(r.height...);
-    f(r.order...);
-    f(r.placed...);
-    f(r.name...);
-    f(r.reserved0...);
-    f(r.width...);
-    f(r.savedX...);
-    f(r.savedY...);
+    f("x", r.x...);
+    f("y", r.y...);
+    f("height", r.height...);
+    f("order", r.order...);
+    f("placed", r.placed...);
+    f("name", r.name...);
+    f("reserved0", r.reserved0...);
+    f("width", r.width...);
+    f("savedX", r.savedX...);
+    f("savedY", r.savedY...);
 }
 
 template <class F, class... R> requires RecordsOf<PhotoLevelState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.solved...);
-    f(r.pictureHeight...);
-    f(r.pieceStates...);
-    f(r.pictureWidth...);
+    f("solved", r.solved...);
+    f("pictureHeight", r.pictureHeight...);
+    f("pieceStates", r.pieceStates...);
+    f("pictureWidth", r.pictureWidth...);
 }
 
 template <class F, class... R> requires RecordsOf<PianoPointState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.name...);
-    f(r.state...);
+    f("name", r.name...);
+    f("state", r.state...);
 }
 
 template <class F, class... R> requires RecordsOf<PianoLevelState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.solved...);
-    f(r.points...);
-    f(r.lastRing...);
-    f(r.previousRing...);
+    f("solved", r.solved...);
+    f("points", r.points...);
+    f("lastRing", r.lastRing...);
+    f("previousRing", r.previousRing...);
 }
 
 template <class F, class... R> requires RecordsOf<PipeValveState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.links...);
-    f(r.open...);
+    f("links", r.links...);
+    f("open", r.open...);
 }
 
 template <class F, class... R> requires RecordsOf<PipeMiniGameLevelState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.solved...);
-    f(r.sourceCount...);
-    f(r.outletCount...);
-    f(r.valves...);
-    f(r.minFilledOutlets...);
-    f(r.steamNodes...);
-    f(r.stuckValves...);
+    f("solved", r.solved...);
+    f("sourceCount", r.sourceCount...);
+    f("outletCount", r.outletCount...);
+    f("valves", r.valves...);
+    f("minFilledOutlets", r.minFilledOutlets...);
+    f("steamNodes", r.steamNodes...);
+    f("stuckValves", r.stuckValves...);
 }
 
 template <class F, class... R> requires RecordsOf<RALettersTileState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.correct...);
-    f(r.letter...);
-    f(r.x...);
-    f(r.y...);
+    f("correct", r.correct...);
+    f("letter", r.letter...);
+    f("x", r.x...);
+    f("y", r.y...);
 }
 
 template <class F, class... R> requires RecordsOf<RALettersLevelState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.solved...);
-    f(r.tiles...);
-    f(r.word...);
+    f("solved", r.solved...);
+    f("tiles", r.tiles...);
+    f("word", r.word...);
 }
 
 template <class F, class... R> requires RecordsOf<RushHourPieceState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.name...);
-    f(r.length...);
-    f(r.column...);
-    f(r.row...);
-    f(r.direction...);
+    f("name", r.name...);
+    f("length", r.length...);
+    f("column", r.column...);
+    f("row", r.row...);
+    f("direction", r.direction...);
 }
 
 template <class F, class... R> requires RecordsOf<RushHourLevelState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.solved...);
-    f(r.rows...);
-    f(r.pieces...);
-    f(r.columns...);
+    f("solved", r.solved...);
+    f("rows", r.rows...);
+    f("pieces", r.pieces...);
+    f("columns", r.columns...);
 }
 
 template <class F, class... R> requires RecordsOf<SlidePuzzleLevelState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.solved...);
-    f(r.holeColumn...);
-    f(r.holeRow...);
-    f(r.cells...);
-    f(r.picturePrefix...);
-    f(r.centreX...);
-    f(r.centreY...);
-    f(r.resetRequest...);
-    f(r.puzzlePieceFlag...);
-    f(r.mode...);
+    f("solved", r.solved...);
+    f("holeColumn", r.holeColumn...);
+    f("holeRow", r.holeRow...);
+    f("cells", r.cells...);
+    f("picturePrefix", r.picturePrefix...);
+    f("centreX", r.centreX...);
+    f("centreY", r.centreY...);
+    f("resetRequest", r.resetRequest...);
+    f("puzzlePieceFlag", r.puzzlePieceFlag...);
+    f("mode", r.mode...);
 }
 
 template <class F, class... R> requires RecordsOf<TrunkLockCoinState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.place...);
-    f(r.kind...);
+    f("place", r.place...);
+    f("kind", r.kind...);
 }
 
 template <class F, class... R> requires RecordsOf<TrunkLockPuzzleLevelState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.coinCount...);
-    f(r.solved...);
-    f(r.coinStates...);
-    f(r.reserved0...);
-    f(r.coinsArrived...);
-    f(r.reserved1...);
-    f(r.reserved2...);
+    f("coinCount", r.coinCount...);
+    f("solved", r.solved...);
+    f("coinStates", r.coinStates...);
+    f("reserved0", r.reserved0...);
+    f("coinsArrived", r.coinsArrived...);
+    f("reserved1", r.reserved1...);
+    f("reserved2", r.reserved2...);
 }
 
 template <class F, class... R> requires RecordsOf<TubePuzzleLevelState, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.solved...);
-    f(r.columnRows...);
+    f("solved", r.solved...);
+    f("columnRows", r.columnRows...);
 }
 
 template <class F, class... R> requires RecordsOf<GameStateRecord, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.minigames...);
-    f(r.spareLevels...);
-    f(r.coinpuzzleLevels...);
-    f(r.cryptographicsequenserLevels...);
-    f(r.dividewineLevels...);
-    f(r.doorhandleLevels...);
-    f(r.findthecounterfeitLevels...);
-    f(r.firstaidfitpuzzleLevels...);
-    f(r.pendingMinigame...);
-    f(r.mailsortingLevels...);
-    f(r.matchstickpuzzleLevels...);
-    f(r.lastMinigame...);
-    f(r.minigameOpen...);
-    f(r.photopuzzleLevels...);
-    f(r.pianolockpuzzleLevels...);
-    f(r.pipespuzzleLevels...);
-    f(r.ralettersLevels...);
-    f(r.rushhourpuzzleLevels...);
-    f(r.minigameScene...);
-    f(r.slidepuzzleLevels...);
-    f(r.trunklockpuzzleLevels...);
-    f(r.tubepuzzleLevels...);
+    f("minigames", r.minigames...);
+    f("spareLevels", r.spareLevels...);
+    f("coinpuzzleLevels", r.coinpuzzleLevels...);
+    f("cryptographicsequenserLevels", r.cryptographicsequenserLevels...);
+    f("dividewineLevels", r.dividewineLevels...);
+    f("doorhandleLevels", r.doorhandleLevels...);
+    f("findthecounterfeitLevels", r.findthecounterfeitLevels...);
+    f("firstaidfitpuzzleLevels", r.firstaidfitpuzzleLevels...);
+    f("pendingMinigame", r.pendingMinigame...);
+    f("mailsortingLevels", r.mailsortingLevels...);
+    f("matchstickpuzzleLevels", r.matchstickpuzzleLevels...);
+    f("lastMinigame", r.lastMinigame...);
+    f("minigameOpen", r.minigameOpen...);
+    f("photopuzzleLevels", r.photopuzzleLevels...);
+    f("pianolockpuzzleLevels", r.pianolockpuzzleLevels...);
+    f("pipespuzzleLevels", r.pipespuzzleLevels...);
+    f("ralettersLevels", r.ralettersLevels...);
+    f("rushhourpuzzleLevels", r.rushhourpuzzleLevels...);
+    f("minigameScene", r.minigameScene...);
+    f("slidepuzzleLevels", r.slidepuzzleLevels...);
+    f("trunklockpuzzleLevels", r.trunklockpuzzleLevels...);
+    f("tubepuzzleLevels", r.tubepuzzleLevels...);
 }
 
 template <class F, class... R> requires RecordsOf<ProfileRecord, R...>
 void Fields(F&& f, R&... r)
 {
-    f(r.insets...);
-    f(r.scenes...);
-    f(r.ambientVolume...);
-    f(r.idSet...);
-    f(r.knownCharacters...);
-    f(r.confirmExit...);
-    f(r.resetTime...);
-    f(r.chapter...);
-    f(r.location...);
-    f(r.customCursor...);
-    f(r.customCursorOption...);
-    f(r.itemListUnlimited...);
-    f(r.pendingDialogId...);
-    f(r.shownTutorials...);
-    f(r.showTutorials...);
-    f(r.frameAnimations...);
-    f(r.fullScreen...);
-    f(r.gameCompleted...);
-    f(r.hintRecharge...);
-    f(r.inventory...);
-    f(r.journalAvailable...);
-    f(r.journalEntry...);
-    f(r.gameState...);
-    f(r.musicVolume...);
-    f(r.displayName...);
-    f(r.journalPage...);
-    f(r.mapAvailable...);
-    f(r.soundVolume...);
-    f(r.visitedLocations...);
-    f(r.wideScreen...);
+    f("insets", r.insets...);
+    f("scenes", r.scenes...);
+    f("ambientVolume", r.ambientVolume...);
+    f("idSet", r.idSet...);
+    f("knownCharacters", r.knownCharacters...);
+    f("confirmExit", r.confirmExit...);
+    f("resetTime", r.resetTime...);
+    f("chapter", r.chapter...);
+    f("location", r.location...);
+    f("customCursor", r.customCursor...);
+    f("customCursorOption", r.customCursorOption...);
+    f("itemListUnlimited", r.itemListUnlimited...);
+    f("pendingDialogId", r.pendingDialogId...);
+    f("shownTutorials", r.shownTutorials...);
+    f("showTutorials", r.showTutorials...);
+    f("frameAnimations", r.frameAnimations...);
+    f("fullScreen", r.fullScreen...);
+    f("gameCompleted", r.gameCompleted...);
+    f("hintRecharge", r.hintRecharge...);
+    f("inventory", r.inventory...);
+    f("journalAvailable", r.journalAvailable...);
+    f("journalEntry", r.journalEntry...);
+    f("gameState", r.gameState...);
+    f("musicVolume", r.musicVolume...);
+    f("displayName", r.displayName...);
+    f("journalPage", r.journalPage...);
+    f("mapAvailable", r.mapAvailable...);
+    f("soundVolume", r.soundVolume...);
+    f("visitedLocations", r.visitedLocations...);
+    f("wideScreen", r.wideScreen...);
 }

@@ -34,32 +34,32 @@ template <class F, class... R>
     requires(sizeof...(R) > 0 && (std::is_same_v<std::remove_const_t<R>, FrameSequence> && ...))
 void Fields(F&& f, R&... r)
 {
-    f(r.name...);
-    f(r.mirrorX...);
-    f(r.mirrorY...);
-    f(r.frameNames...);
-    f(r.frameTime...);
+    f("name", r.name...);
+    f("mirrorX", r.mirrorX...);
+    f("mirrorY", r.mirrorY...);
+    f("frameNames", r.frameNames...);
+    f("frameTime", r.frameTime...);
 }
 
 template <class F, class... R>
     requires(sizeof...(R) > 0 && (std::is_same_v<std::remove_const_t<R>, FrameRect> && ...))
 void Fields(F&& f, R&... r)
 {
-    f(r.name...);
-    f(r.bottom...);
-    f(r.right...);
-    f(r.left...);
-    f(r.top...);
+    f("name", r.name...);
+    f("bottom", r.bottom...);
+    f("right", r.right...);
+    f("left", r.left...);
+    f("top", r.top...);
 }
 
 template <class F, class... R>
     requires(sizeof...(R) > 0 && (std::is_same_v<std::remove_const_t<R>, FramedAnimationDescription> && ...))
 void Fields(F&& f, R&... r)
 {
-    f(r.path...);
-    f(r.sequences...);
-    f(r.frames...);
-    f(r.sheetPath...);
+    f("path", r.path...);
+    f("sequences", r.sequences...);
+    f("frames", r.frames...);
+    f("sheetPath", r.sheetPath...);
 }
 
 namespace Core {

@@ -12,6 +12,13 @@ public:
     explicit RecordFiller(int seed = 1, int maxDepth = 3) : m_next(seed * 1000), m_maxDepth(maxDepth) {}
 
     template <class T>
+    void operator()(const char*, T& value)
+    {
+        (*this)(value);
+    }
+    void operator()(const char*, DroppedByte&&) {}
+
+    template <class T>
     void operator()(T& value)
     {
         using namespace records_detail;
@@ -54,7 +61,6 @@ public:
         } else if constexpr (Record<T>)
             Fields(*this, value);
     }
-    void operator()(DroppedByte&&) {}
 
 private:
     template <class Fn>

@@ -1,0 +1,139 @@
+#include "app/GameData.h"
+#include "app/RecordIO.h"
+#include "core2/MemoryInputStream.h"
+#include "core2/MemoryOutputStream.h"
+#include "support/RecordFiller.h"
+#include "support/TempDir.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::uint8_t> ZeroSectionsFile()
+{
+    Core::CMemoryOutputStream out;
+    for (int section = 0; section < 10; ++section)
+        out.WriteUInt32(0);
+    WriteGameStateRecord(GameStateRecord{}, out);
+    out.WriteUInt32(0); // scenes
+    out.WriteUInt32(0); // profiles
+    out.WriteWString(L"");
+    return out.Bytes();
+}
+
+std::vector<std::uint8_t> Image(const CGameData& data)
+{
+    Core::CMemoryOutputStream out;
+    WriteGameData(data, out);
+    return out.Bytes();
+}
+
+TEST(GameDataFile, ZeroSectionsLoadIntoEmptyTables)
+{
+    CGameData data = testsupport::Filled<CGameData>();
+    Core::CMemoryInputStream in(ZeroSectionsFile());
+    ASSERT_TRUE(LoadGameData(in, data));
+    EXPECT_EQ(in.Available(), 0);
+    EXPECT_TRUE(RecordsEqual(data, CGameData{}));
+    EXPECT_EQ(ZeroSectionsFile(), Image(CGameData{}));
+}
+
+TEST(GameDataFile, ShortOrEmptyFileLeavesTheTablesAsTheyWere)
+{
+    CGameData data;
+    data.scenes["Deck_1"].kind = 1;
+    const auto full = ZeroSectionsFile();
+    for (std::size_t cut : {std::size_t{0}, std::size_t{3}, full.size() - 1}) {
+        Core::CMemoryInputStream in(std::vector<std::uint8_t>(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(cut)));
+        EXPECT_FALSE(LoadGameData(in, data)) << cut;
+        EXPECT_EQ(data.scenes.size(), 1u);
+    }
+}
+
+TEST(GameDataFile, DuplicateSceneKeysTheSecondReplacesTheFirst)
+{
+    Core::CMemoryOutputStream out;
+    out.WriteUInt32(2);
+    for (int kind : {0, 1}) {
+        SceneDef def;
+        def.sceneKey = "Bridge_2";
+        def.kind = kind;
+        def.nextName = kind ? "Deck" : "Cut";
+        WriteRecord(out, def);
+    }
+    Core::TKeyedMap<SceneDef, &SceneDef::sceneKey> scenes;
+    Core::CMemoryInputStream in(out.Bytes());
+    ASSERT_TRUE(ReadRecord(in, scenes));
+    ASSERT_EQ(scenes.size(), 1u);
+    EXPECT_EQ(scenes["Bridge_2"].kind, 1);
+    EXPECT_EQ(scenes["Bridge_2"].nextName, "Deck");
+}
+
+TEST(GameDataFile, TreeNodeNestedThreeLevelsIsReadInFileOrder)
+{
+    TreeEntry entry;
+    entry.key = "root";
+    entry.node.name = "a";
+    entry.node.children.resize(2);
+    entry.node.children[0].name = "b0";
+    entry.node.children[1].name = "b1";
+    entry.node.children[1].children.resize(1);
+    entry.node.children[1].children[0].name = "c";
+    entry.node.children[1].children[0].children.resize(2);
+    entry.node.children[1].children[0].children[0].name = "d0";
+    entry.node.children[1].children[0].children[1].name = "d1";
+    entry.node.children[1].children[0].children[1].value1 = 2.5f;
+
+    Core::CMemoryOutputStream out;
+    WriteRecord(out, entry);
+    TreeEntry back;
+    Core::CMemoryInputStream in(out.Bytes());
+    ASSERT_TRUE(ReadRecord(in, back));
+    const TreeNode& c = back.node.children.at(1).children.at(0);
+    ASSERT_EQ(c.children.size(), 2u);
+    EXPECT_EQ(c.children[0].name, "d0");
+    EXPECT_EQ(c.children[1].name, "d1");
+    EXPECT_EQ(c.children[1].value1, 2.5f);
+    EXPECT_EQ(back.node.children[0].name, "b0");
+    EXPECT_TRUE(RecordsEqual(entry, back));
+}
+
+TEST(GameDataFile, EveryTableComesBackFromAFullFile)
+{
+    const CGameData original = testsupport::Filled<CGameData>(5);
+    CGameData back;
+    Core::CMemoryInputStream in(Image(original));
+    ASSERT_TRUE(LoadGameData(in, back));
+    EXPECT_TRUE(RecordsEqual(original, back));
+    EXPECT_EQ(back.scenes.size(), 2u);
+    EXPECT_EQ(back.profiles.size(), 2u);
+    EXPECT_FALSE(back.currentProfileName.empty());
+}
+
+TEST(GameDataFile, LoadFileMissingReturnsFalseAndKeepsTheTables)
+{
+    testsupport::TempDir dir;
+    EXPECT_FALSE(LoadGameDataFile((dir.Path() / "gamedata.bin").string()));
+}
+
+TEST(GameDataFile, LoadFileFromDiskFillsTheGlobalData)
+{
+    testsupport::TempDir dir;
+    CGameData data;
+    data.inventoryItems["rope"].requiredCount = 3;
+    data.currentProfileName = L"Ann";
+    const auto bytes = Image(data);
+    dir.Write("gamedata.bin", std::string(bytes.begin(), bytes.end()));
+    ASSERT_TRUE(LoadGameDataFile((dir.Path() / "gamedata.bin").string()));
+    EXPECT_EQ(CGameData::Instance().inventoryItems["rope"].requiredCount, 3);
+    EXPECT_EQ(CGameData::Instance().currentProfileName, L"Ann");
+    CGameData::Instance() = CGameData{};
+}
+
+TEST(GameDataFile, DialogLinesOfAnUnknownIdAreAnEmptyGroup)
+{
+    CGameData data;
+    EXPECT_TRUE(data.GetDialogLines(L"NOBODY").empty());
+    EXPECT_EQ(data.dialogs[L"NOBODY"].id, L"NOBODY");
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+#pragma once
+// Records as XML, for the data tools: the same Fields() lists that drive the binary files give
+// the element and attribute names, so every record can be written by hand and checked.
+//
+// A record is an element. Its number and string fields are attributes named after the field
+// (missing: the default); its lists, maps, sets and nested records are child elements named after
+// the field (missing: empty). The entries of a list, map or set are the child elements of that
+// element, whatever their name: a record entry is the element itself, a number or string entry
+// has the attribute "v", an entry of a map of flags by wide string has "key" and "value".
+#include "app/RecordStream.h"
+#include "core2/StringUtils.h"
+#include "core2/Xml/XmlElement.h"
+#include <cstdio>
+#include <string>
+#include <tinyxml.h>
+
+namespace recordxml {
+
+template <class T>
+inline constexpr bool IsScalar = std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::uint8_t> ||
+                                 std::is_same_v<T, float> || std::is_same_v<T, std::int64_t> ||
+                                 std::is_same_v<T, std::string> || std::is_same_v<T, std::wstring>;
+
+template <class T>
+T ParseScalar(const Core::Xml::CXmlElement& element, const std::string& attribute, const T& fallback)
+{
+    if constexpr (std::is_same_v<T, std::uint8_t>)
+        return static_cast<std::uint8_t>(element.GetAttributeOrDefault<int>(attribute, fallback));
+    else if constexpr (std::is_same_v<T, std::wstring>)
+        return element.HasAttribute(attribute) ? Core::Utf8ToWide(element.GetAttribute(attribute)) : fallback;
+    else
+        return element.GetAttributeOrDefault<T>(attribute, fallback);
+}
+
+template <class T>
+std::string FormatScalar(const T& value)
+{
+    if constexpr (std::is_same_v<T, std::string>)
+        return value;
+    else if constexpr (std::is_same_v<T, std::wstring>)
+        return Core::WideToUtf8(value);
+    else if constexpr (std::is_same_v<T, float>) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+        return text;
+    } else
+        return std::to_string(static_cast<long long>(value));
+}
+
+// XML element -> record.
+class Reader {
+public:
+    explicit Reader(Core::Xml::CXmlElement element) : m_element(std::move(element)) {}
+
+    template <class T>
+    void operator()(const char* name, T& value)
+    {
+        if constexpr (IsScalar<T>)
+            value = ParseScalar<T>(m_element, name, value);
+        else {
+            const Core::Xml::CXmlElement child = m_element.FirstChildElement(name, false);
+            if (!child.IsNull())
+                ReadValue(child, value);
+        }
+    }
+    void operator()(const char*, DroppedByte&&) {}
+
+    template <class T>
+    static void ReadValue(const Core::Xml::CXmlElement& element, T& value)
+    {
+        using namespace records_detail;
+        if constexpr (IsScalar<T>)
+            value = ParseScalar<T>(element, "v", value);
+        else if constexpr (IsVector<T>::value) {
+            value.clear();
+            for (const Core::Xml::CXmlElement& entry : element.Children())
+                ReadValue(entry, value.emplace_back());
+        } else if constexpr (std::is_same_v<T, std::set<std::int32_t>>) {
+            value.clear();
+            for (const Core::Xml::CXmlElement& entry : element.Children())
+                value.insert(ParseScalar<std::int32_t>(entry, "v", 0));
+        } else if constexpr (IsKeyedMap<T>::value) {
+            value.clear();
+            for (const Core::Xml::CXmlElement& entry : element.Children()) {
+                typename T::Value record{};
+                ReadValue(entry, record);
+                value.Store(std::move(record));
+            }
+        } else if constexpr (IsPairMap<T>::value) {
+            for (const Core::Xml::CXmlElement& entry : element.Children())
+                value[ParseScalar<typename T::key_type>(entry, "key", {})] =
+                    ParseScalar<typename T::mapped_type>(entry, "value", {});
+        } else {
+            Reader reader(element);
+            Fields(reader, value);
+        }
+    }
+
+private:
+    Core::Xml::CXmlElement m_element;
+};
+
+// Record -> XML element (every field written).
+class Writer {
+public:
+    explicit Writer(TiXmlElement& element) : m_element(element) {}
+
+    template <class T>
+    void operator()(const char* name, const T& value)
+    {
+        if constexpr (IsScalar<T>)
+            m_element.SetAttribute(name, FormatScalar(value));
+        else {
+            TiXmlElement child(name);
+            WriteValue(child, value);
+            m_element.InsertEndChild(child);
+        }
+    }
+    void operator()(const char*, DroppedByte&&) {}
+
+    template <class T>
+    static void WriteValue(TiXmlElement& element, const T& value)
+    {
+        using namespace records_detail;
+        if constexpr (IsScalar<T>)
+            element.SetAttribute("v", FormatScalar(value));
+        else if constexpr (IsVector<T>::value || std::is_same_v<T, std::set<std::int32_t>>) {
+            for (const auto& entry : value)
+                AppendEntry(element, entry);
+        } else if constexpr (IsKeyedMap<T>::value) {
+            for (const auto& [key, entry] : value)
+                AppendEntry(element, entry);
+        } else if constexpr (IsPairMap<T>::value) {
+            for (const auto& [key, entry] : value) {
+                TiXmlElement item("item");
+                item.SetAttribute("key", FormatScalar(key));
+                item.SetAttribute("value", FormatScalar(entry));
+                element.InsertEndChild(item);
+            }
+        } else {
+            Writer writer(element);
+            Fields(writer, value);
+        }
+    }
+
+private:
+    template <class T>
+    static void AppendEntry(TiXmlElement& parent, const T& entry)
+    {
+        TiXmlElement item("item");
+        WriteValue(item, entry);
+        parent.InsertEndChild(item);
+    }
+
+    TiXmlElement& m_element;
+};
+
+template <class T>
+void FromXml(const Core::Xml::CXmlElement& element, T& record)
+{
+    Reader::ReadValue(element, record);
+}
+
+template <class T>
+std::string ToXml(const char* rootName, const T& record)
+{
+    TiXmlDocument doc;
+    doc.InsertEndChild(TiXmlDeclaration("1.0", "UTF-8", ""));
+    TiXmlElement root(rootName);
+    Writer::WriteValue(root, record);
+    doc.InsertEndChild(root);
+    TiXmlPrinter printer;
+    printer.SetIndent("  ");
+    doc.Accept(&printer);
+    return printer.Str();
+}
+
+} // namespace recordxml
