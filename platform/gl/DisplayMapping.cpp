@@ -6,14 +6,14 @@
 namespace platform::gl {
 
 DisplayMapping::DisplayMapping(int gameWidth, int gameHeight, int drawableWidth, int drawableHeight,
-                               int windowWidth, int windowHeight, bool keepAspect)
+                               int windowWidth, int windowHeight, bool keepRatio)
     : m_gameW(std::max(gameWidth, 1)), m_gameH(std::max(gameHeight, 1)), m_drawW(std::max(drawableWidth, 1)),
       m_drawH(std::max(drawableHeight, 1))
 {
     m_pointToPixelX = static_cast<float>(m_drawW) / static_cast<float>(std::max(windowWidth, 1));
     m_pointToPixelY = static_cast<float>(m_drawH) / static_cast<float>(std::max(windowHeight, 1));
     m_picture = {0, 0, m_drawW, m_drawH};
-    if (keepAspect) {
+    if (keepRatio) {
         const double scale = std::min(static_cast<double>(m_drawW) / m_gameW, static_cast<double>(m_drawH) / m_gameH);
         m_picture.w = std::clamp(static_cast<int>(std::lround(m_gameW * scale)), 1, m_drawW);
         m_picture.h = std::clamp(static_cast<int>(std::lround(m_gameH * scale)), 1, m_drawH);

@@ -1,6 +1,6 @@
 #pragma once
 // Where the game's picture (game pixels, e.g. 1024 x 768) lies on the window's drawable surface,
-// and the conversions both ways. Full screen either keeps the picture's aspect, leaving two free
+// and the conversions both ways. Full screen either keeps the picture's proportions, leaving two free
 // areas at the sides (or top and bottom), or stretches it over the whole display.
 #include "platform/EngineInterface.h"
 
@@ -8,6 +8,8 @@ namespace platform::gl {
 
 struct PixelBox {
     int x = 0, y = 0, w = 0, h = 0; // top-left origin
+
+    bool operator==(const PixelBox&) const = default;
 };
 
 class DisplayMapping {
@@ -15,7 +17,9 @@ public:
     DisplayMapping() = default;
     // window size: the size mouse events are reported in; drawable: the surface's pixels.
     DisplayMapping(int gameWidth, int gameHeight, int drawableWidth, int drawableHeight, int windowWidth,
-                   int windowHeight, bool keepAspect);
+                   int windowHeight, bool keepRatio);
+
+    bool operator==(const DisplayMapping&) const = default;
 
     int GameWidth() const { return m_gameW; }
     int GameHeight() const { return m_gameH; }

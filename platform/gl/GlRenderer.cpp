@@ -42,6 +42,8 @@ GlRenderer::~GlRenderer()
 
 void GlRenderer::SetDisplay(const DisplayMapping& mapping)
 {
+    if (mapping == m_display)
+        return; // nothing moved: the clip of a scene being drawn stays
     if (m_inScene && m_sceneTarget == 0)
         Flush();
     m_display = mapping;

@@ -103,12 +103,12 @@ bool GlWindow::IsWindowed() const
     return (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN) == 0;
 }
 
-DisplayMapping GlWindow::Mapping(int gameWidth, int gameHeight, bool keepAspect) const
+DisplayMapping GlWindow::Mapping(int gameWidth, int gameHeight, bool keepRatio) const
 {
     int drawW = 0, drawH = 0, winW = 0, winH = 0;
     SDL_GL_GetDrawableSize(m_window.get(), &drawW, &drawH);
     SDL_GetWindowSize(m_window.get(), &winW, &winH);
-    return DisplayMapping(gameWidth, gameHeight, drawW, drawH, winW, winH, keepAspect);
+    return DisplayMapping(gameWidth, gameHeight, drawW, drawH, winW, winH, keepRatio);
 }
 
 void GlWindow::Present()

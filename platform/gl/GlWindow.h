@@ -35,7 +35,7 @@ public:
     void SetWindowed(bool windowed, int width, int height);
     // As the window is now, also after a change made outside the game.
     bool IsWindowed() const;
-    DisplayMapping Mapping(int gameWidth, int gameHeight, bool keepAspect) const;
+    DisplayMapping Mapping(int gameWidth, int gameHeight, bool keepRatio) const;
     void Present();
     bool VsyncOn() const { return m_vsync; }
 

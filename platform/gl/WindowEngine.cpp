@@ -257,8 +257,8 @@ void WindowEngine::RefreshDisplay()
         return;
     int width = 0, height = 0;
     GameSized(width, height);
-    const bool keepAspect = m_window->IsWindowed() || m_bools[WideScreen];
-    m_renderer->SetDisplay(m_window->Mapping(width, height, keepAspect));
+    const bool keepRatio = m_window->IsWindowed() || m_bools[WideScreen];
+    m_renderer->SetDisplay(m_window->Mapping(width, height, keepRatio));
 }
 
 void WindowEngine::ApplyCursorStates()

@@ -11,7 +11,7 @@ using platform::gl::DisplayMapping;
 struct AreaCase {
     const char* name;
     int drawW, drawH;
-    bool keepAspect;
+    bool keepRatio;
     EngineArea first, second;
 };
 
@@ -20,7 +20,7 @@ class FreeAreaTest : public ::testing::TestWithParam<AreaCase> {};
 TEST_P(FreeAreaTest, AreasLieAroundTheGamePictureInGamePixels)
 {
     const AreaCase& c = GetParam();
-    const DisplayMapping m(1024, 768, c.drawW, c.drawH, c.drawW, c.drawH, c.keepAspect);
+    const DisplayMapping m(1024, 768, c.drawW, c.drawH, c.drawW, c.drawH, c.keepRatio);
     const EngineArea a = m.FreeArea(0), b = m.FreeArea(1);
     EXPECT_EQ(std::tie(a.left, a.top, a.right, a.bottom),
               std::tie(c.first.left, c.first.top, c.first.right, c.first.bottom));

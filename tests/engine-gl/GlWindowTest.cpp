@@ -64,7 +64,7 @@ protected:
     }
 };
 
-TEST_F(GlFullScreenTest, WideScreenKeepsTheAspectAndReportsTheSideAreas)
+TEST_F(GlFullScreenTest, WideScreenKeepsTheRatioAndReportsTheSideAreas)
 {
     engine->System_SetStateBool(WideScreen, true);
     const Screen s = DrawRedGame();
@@ -103,6 +103,24 @@ TEST_F(GlFullScreenTest, WithoutWideScreenThePictureFillsTheDisplay)
     EXPECT_EQ(s.At(0, 0), 0xFFFF0000u);
     EXPECT_EQ(s.At(1023, 767), 0xFFFF0000u);
     EXPECT_EQ(engine->System_GetStateArea(WideStubArea1).right, 0);
+}
+
+TEST_F(GlFullScreenTest, ClipRectanglesAreInGamePixelsOnTheScaledPicture)
+{
+    engine->System_SetStateBool(WideScreen, true);
+    const HTEXTURE red = SolidTexture(2, 2, 0xFFFF0000);
+    ASSERT_TRUE(engine->Gfx_BeginScene());
+    engine->Gfx_Clear(0xFF000000);
+    engine->Gfx_SetClipping(0, 0, 256, 512);
+    engine->System_GetStateArea(WideStubArea0); // reading the areas keeps the clip
+    const EngineQuad q = Quad(0, 0, 512, 512, red);
+    engine->Gfx_RenderQuad(&q);
+    const Screen s = ReadScreen();
+    engine->Gfx_EndScene();
+    // Game x 256 lies at 128 + 256 * 1.5 = 512 on the display.
+    EXPECT_EQ(s.At(511, 384), 0xFFFF0000u);
+    EXPECT_EQ(s.At(512, 384), 0xFF000000u);
+    EXPECT_EQ(s.At(127, 384), 0xFF000000u);
 }
 
 struct MouseCase {
