@@ -1,0 +1,125 @@
+#include "core2/UI/Button.h"
+#include "core2/InputManager.h"
+#include "core2/SoundByName.h"
+
+namespace Core::UI {
+
+CButton::CButton() = default;
+
+CButton::~CButton()
+{
+    // A button dropped without Remove must not leave its listener behind in the input manager.
+    if (!m_hotKeys.empty())
+        ListenToKeys(false);
+}
+
+void CButton::Init() { CControlBase::Init(); }
+
+void CButton::OnMouseEnter()
+{
+    PlaySoundByName(m_overSound, false, 0.0f);
+    LookHoverIn();
+    CControlBase::OnMouseEnter();
+}
+
+void CButton::OnMouseLeave()
+{
+    LookHoverOut();
+    CControlBase::OnMouseLeave();
+}
+
+void CButton::OnMouseDown(const Vector2& point, Input::Key key)
+{
+    PlaySoundByName(m_downSound, false, 0.0f);
+    LookPress();
+    CControlBase::OnMouseDown(point, key);
+}
+
+void CButton::OnMouseUp(const Vector2& point, Input::Key key)
+{
+    LookRelease();
+    CControlBase::OnMouseUp(point, key);
+    m_clickDelay = kClickDelay;
+    m_keptPoint = point;
+    m_keptKey = key;
+}
+
+void CButton::OnClick(const Vector2&, Input::Key) {}
+
+void CButton::SetEnabled(bool enabled)
+{
+    CControlBase::SetEnabled(enabled);
+    if (!enabled)
+        LookDisabled();
+    else
+        SetPosition(0.0f);
+}
+
+void CButton::Tick(const float& dt)
+{
+    THolder<CControlBase> keep = Self(); // a click handler may close the screen that holds us
+    CControlBase::Tick(dt);
+    // Runs also while disabled: a click released before the button was disabled still arrives.
+    if (m_clickDelay > 0.0f) {
+        m_clickDelay -= dt;
+        if (m_clickDelay <= 0.0f) {
+            m_clickDelay = 0.0f;
+            CControlBase::OnClick(m_keptPoint, m_keptKey);
+        }
+    }
+}
+
+void CButton::OnClose()
+{
+    CControlBase::OnClose();
+    ListenToKeys(false);
+}
+
+void CButton::ListenToKeys(bool listen)
+{
+    auto delegate = MakeDelegate(this, &CButton::OnHotKey);
+    auto& keys = Input::GetInputManager().GetKeyEvent();
+    if (listen)
+        keys.Add(delegate);
+    else
+        keys.Remove(delegate);
+}
+
+void CButton::AddHotKey(Input::Key key)
+{
+    if (m_hotKeys.empty())
+        ListenToKeys(true);
+    m_hotKeys.insert(key);
+}
+
+void CButton::RemoveHotKey(Input::Key key)
+{
+    m_hotKeys.erase(key);
+    if (m_hotKeys.empty())
+        ListenToKeys(false);
+}
+
+void CButton::ClearHotKeys()
+{
+    m_hotKeys.clear();
+    ListenToKeys(false);
+}
+
+void CButton::OnHotKey(Input::Key key)
+{
+    if (!HasHotKey(key) || !IsEnabled())
+        return;
+    const Vector2 origin{0.0f, 0.0f};
+    OnMouseDown(origin, Input::KeyLButton);
+    OnMouseUp(origin, Input::KeyLButton);
+}
+
+void CButton::ShowPressed() { LookPress(); }
+
+void CButton::ShowReleased() { LookRelease(); }
+
+void CButton::SetUserValue(std::int32_t value) { m_userValue = value; }
+
+std::int32_t CButton::GetUserValue() { return m_userValue; }
+
+} // namespace Core::UI
