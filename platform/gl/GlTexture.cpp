@@ -38,6 +38,9 @@ GlTexture::GlTexture(int width, int height, const std::uint32_t* pixels) : m_wid
         zeros.assign(static_cast<std::size_t>(width) * height, 0u);
         pixels = zeros.data();
     }
+    while (glGetError() != GL_NO_ERROR) {
+        // errors of earlier calls must not be taken for this texture's
+    }
     glBindTexture(GL_TEXTURE_2D, m_name.Get());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
