@@ -434,6 +434,8 @@ void HeadlessEngine::Gfx_RenderQuad(const EngineQuad* quad)
     if (!quad || !target)
         return; // outside a scene: only loading wanted the texture
     m_quads.push_back({*quad, m_sceneTarget, m_raster.clip, m_raster.addressU, m_raster.addressV});
+    if (!m_drawPixels)
+        return;
     const CpuTexture* texture = quad->tex ? Texture(quad->tex) : nullptr;
     RasteriseQuad(*target, m_raster, *quad, texture);
 }

@@ -61,6 +61,8 @@ public:
     void SimulateFocusLost();
     void SimulateFocusGained();
     int FramesRun() const { return m_framesRun; }
+    // Off: quads are still recorded but not drawn into pixels (for measuring submission alone).
+    void SetDrawPixels(bool draw) { m_drawPixels = draw; }
 
     // ---- what happened ----
     const std::vector<RecordedQuad>& Quads() const { return m_quads; }
@@ -160,6 +162,7 @@ private:
     std::map<HTARGET, HTEXTURE> m_targets;
     HTEXTURE m_backBuffer = 0;
     bool m_inScene = false;
+    bool m_drawPixels = true;
     HTARGET m_sceneTarget = 0;
     RasterState m_raster;
 
