@@ -1,5 +1,6 @@
 #include "TestLeaf.h"
 #include "core2/Container.h"
+#include "core2/DrawableBase.h"
 #include "core2/Scene.h"
 #include <gtest/gtest.h>
 
@@ -142,7 +143,7 @@ TEST(Container, SceneAndVisibilityReachEveryDescendant)
     auto leaf = MakeLeaf();
     mid->AddChild(leaf);
     root->AddChild(mid);
-    auto scene = Core::Make<Core::CScene>();
+    auto scene = Core::CScene::Create();
     root->SetScene(scene);
     EXPECT_EQ(leaf->GetScene(), scene);
     root->SetVisible(false);
@@ -160,7 +161,7 @@ TEST(Container, RemoveFreesAWholeTree)
     const int boxesBefore = CountedContainer::Alive();
     {
         THolder<CContainer> root(new CountedContainer);
-        root->SetScene(Core::Make<Core::CScene>());
+        root->SetScene(Core::CScene::Create());
         for (int i = 0; i < 3; ++i) {
             THolder<CContainer> mid(new CountedContainer);
             for (int j = 0; j < 4; ++j) mid->AddChild(MakeLeaf());
@@ -181,7 +182,7 @@ TEST(Container, RemoveUnlinksChildrenThatOutsideHoldersKeep)
     auto kept = MakeLeaf();
     {
         Root root;
-        root->SetScene(Core::Make<Core::CScene>());
+        root->SetScene(Core::CScene::Create());
         root->AddChild(kept);
         root->AddChild(MakeLeaf());
     }
@@ -224,7 +225,7 @@ TEST(Container, CloneCopiesChildrenAndTransformButNotLayerOrScene)
     root->SetAssetName(L"Widget");
     root->SetTransform(5, 6, 2, 3, 0.5f, 0.75f);
     root->SetLayer(40);
-    root->SetScene(Core::Make<Core::CScene>());
+    root->SetScene(Core::CScene::Create());
     root->SetVisible(false);
     root->AddChild(MakeLeaf(L"a"));
     root->AddChild(MakeLeaf(L"b"));
