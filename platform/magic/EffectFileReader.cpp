@@ -258,7 +258,7 @@ private:
 
     FrameDef ReadFrame(const TiXmlElement& e)
     {
-        CheckAttributes(e, {"shape", "size", "file", "width", "height", "png"});
+        CheckAttributes(e, {"shape", "size", "tone", "file", "width", "height", "png"});
         const char* shape = Text(e, "shape");
         const char* file = Text(e, "file");
         const char* png = Text(e, "png");
@@ -277,13 +277,14 @@ private:
     void ReadShapeFrame(const TiXmlElement& e, const std::string& shape, FrameDef& frame)
     {
         int size = Integer(e, "size", 32, 1, 512);
+        int tone = Integer(e, "tone", 255, 0, 255);
         std::vector<std::uint32_t> pixels;
-        if (!DrawShape(shape, size, pixels))
+        if (!DrawShape(shape, size, tone, pixels))
             Fail(e, "unknown shape \"" + shape + "\"");
         frame.source = FrameDef::Source::Shape;
         frame.width = frame.height = size;
         frame.png = EncodePng(size, size, pixels);
-        frame.key = "shape:" + shape + ":" + std::to_string(size);
+        frame.key = "shape:" + shape + ":" + std::to_string(size) + ":" + std::to_string(tone);
         m_file.hasTextures = true;
     }
 

@@ -8,10 +8,11 @@ namespace magic {
 
 namespace {
 
-std::uint32_t White(double alpha)
+std::uint32_t Grey(double alpha, int tone)
 {
     auto a = static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * 255.0 + 0.5);
-    return (a << 24) | 0x00FFFFFF;
+    auto t = static_cast<std::uint32_t>(std::clamp(tone, 0, 255));
+    return (a << 24) | (t << 16) | (t << 8) | t;
 }
 
 // Coverage of the shape at (dx, dy) from the centre, r = half the size.
@@ -103,7 +104,7 @@ std::vector<std::uint8_t> ZlibStored(const std::vector<std::uint8_t>& raw)
 
 } // namespace
 
-bool DrawShape(const std::string& shape, int size, std::vector<std::uint32_t>& pixels)
+bool DrawShape(const std::string& shape, int size, int tone, std::vector<std::uint32_t>& pixels)
 {
     if (size < 1 || size > 512 || ShapeAlpha(shape, 0, 0, 1) < 0)
         return false;
@@ -111,7 +112,7 @@ bool DrawShape(const std::string& shape, int size, std::vector<std::uint32_t>& p
     double r = size / 2.0;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            pixels[static_cast<std::size_t>(y) * size + x] = White(ShapeAlpha(shape, x + 0.5 - r, y + 0.5 - r, r));
+            pixels[static_cast<std::size_t>(y) * size + x] = Grey(ShapeAlpha(shape, x + 0.5 - r, y + 0.5 - r, r), tone);
     return true;
 }
 

@@ -8,9 +8,10 @@
 namespace magic {
 
 // Known shapes: "disc" (soft round glow), "dot" (hard round), "ring", "star" (four-point
-// sparkle), "square", "puff" (soft, uneven smoke blob). False for another name or a size outside
-// 1..512; pixels are 0xAARRGGBB, row by row.
-bool DrawShape(const std::string& shape, int size, std::vector<std::uint32_t>& pixels);
+// sparkle), "square", "puff" (soft, uneven smoke blob). The colour is grey of the tone (255 white,
+// 0 black: an intense particle, whose colour is added to the image's, then shows its own colour).
+// False for another name or a size outside 1..512; pixels are 0xAARRGGBB, row by row.
+bool DrawShape(const std::string& shape, int size, int tone, std::vector<std::uint32_t>& pixels);
 
 // An uncompressed (stored) PNG of 8-bit RGBA pixels.
 std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std::uint32_t>& pixels);
