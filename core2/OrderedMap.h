@@ -1,12 +1,13 @@
 #pragma once
 // A map that iterates in insertion order (where a map's order reaches the player, it must not
-// depend on hashing). Lookup is hashed; erasing is linear, which suits the small tables it holds.
+// depend on hashing). Lookup is hashed. References to values stay valid while other entries are
+// added or erased (callers keep pointers to records in it, as they could with a hash map).
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <list>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 namespace Core {
 
@@ -16,10 +17,21 @@ public:
     using key_type = K;
     using mapped_type = V;
     using value_type = std::pair<K, V>;
-    using iterator = typename std::vector<value_type>::iterator;
-    using const_iterator = typename std::vector<value_type>::const_iterator;
+    using iterator = typename std::list<value_type>::iterator;
+    using const_iterator = typename std::list<value_type>::const_iterator;
 
     TOrderedMap() = default;
+    TOrderedMap(const TOrderedMap& other) { CopyFrom(other); }
+    TOrderedMap(TOrderedMap&&) noexcept = default;
+    TOrderedMap& operator=(const TOrderedMap& other)
+    {
+        if (this != &other) {
+            clear();
+            CopyFrom(other);
+        }
+        return *this;
+    }
+    TOrderedMap& operator=(TOrderedMap&&) noexcept = default;
     TOrderedMap(std::initializer_list<value_type> items)
     {
         for (const auto& item : items)
@@ -42,12 +54,12 @@ public:
     iterator find(const K& key)
     {
         auto it = m_index.find(key);
-        return it == m_index.end() ? end() : begin() + static_cast<std::ptrdiff_t>(it->second);
+        return it == m_index.end() ? end() : it->second;
     }
     const_iterator find(const K& key) const
     {
         auto it = m_index.find(key);
-        return it == m_index.end() ? end() : begin() + static_cast<std::ptrdiff_t>(it->second);
+        return it == m_index.end() ? end() : const_iterator(it->second);
     }
     bool contains(const K& key) const { return m_index.count(key) != 0; }
     std::size_t count(const K& key) const { return m_index.count(key); }
@@ -57,9 +69,9 @@ public:
     {
         auto it = m_index.find(key);
         if (it != m_index.end())
-            return m_items[it->second].second;
-        m_index.emplace(key, m_items.size());
+            return it->second->second;
         m_items.emplace_back(key, V{});
+        m_index.emplace(key, std::prev(m_items.end()));
         return m_items.back().second;
     }
 
@@ -74,12 +86,8 @@ public:
         auto it = m_index.find(key);
         if (it == m_index.end())
             return 0;
-        const std::size_t pos = it->second;
+        m_items.erase(it->second);
         m_index.erase(it);
-        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(pos));
-        for (auto& entry : m_index)
-            if (entry.second > pos)
-                --entry.second;
         return 1;
     }
 
@@ -95,8 +103,14 @@ public:
     }
 
 private:
-    std::vector<value_type> m_items;
-    std::unordered_map<K, std::size_t, Hash> m_index;
+    void CopyFrom(const TOrderedMap& other)
+    {
+        for (const auto& item : other.m_items)
+            (*this)[item.first] = item.second;
+    }
+
+    std::list<value_type> m_items;
+    std::unordered_map<K, iterator, Hash> m_index;
 };
 
 } // namespace Core

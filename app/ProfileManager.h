@@ -1,0 +1,69 @@
+#pragma once
+// The player profiles: which one is current, creating, selecting, renaming and deleting them, a
+// new game in a profile, its options applied to the engine, the sound manager and the input
+// manager, and the save file "Setting" in the per-user folder. The store itself lives in the game
+// data (CGameData::profiles and currentProfileName). Also the wallpaper export of the bonus screen.
+#include "app/Records.h"
+#include "core2/Component.h"
+#include "core2/Holder.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+class CProfileManager {
+public:
+    static constexpr std::uint32_t kFileTag = 14483;
+
+    static CProfileManager& Instance();
+
+    ProfileMap& GetProfiles();
+    // The current profile; a missing one is created (under the current name) with defaults.
+    ProfileRecord& GetCurrentProfile();
+    // Every name but the empty one, in store order, appended to names.
+    void GetProfileNames(std::vector<std::wstring>& names);
+
+    bool SelectProfile(const std::wstring& name, bool apply);
+    bool CreateProfile(const std::wstring& name, bool selectExisting);
+    bool RenameProfile(const std::wstring& oldName, const std::wstring& newName);
+    bool DeleteProfile(const std::wstring& name);
+    // A new game: the new-game values, the scene and inset states of the game data, its mini-game
+    // state and the known characters.
+    void ResetProfile(const std::wstring& name);
+
+    void SetFullScreen(bool on);
+    void SetWideScreen(bool on);
+    void SetCustomCursor(bool on);
+    // type 0 sound, 1 music, 2 ambient; the sound manager gets the value truncated toward zero.
+    void SetVolume(int type, float volume);
+    void ApplySettings();
+
+    void Save();
+    void Load();
+
+    // The folder of the save file (ending in "\"), made when missing; empty when it cannot be
+    // made (the file then lies in the working folder).
+    static std::wstring GetSaveFolder();
+    // Creates every folder of a "\"-separated path; false when a piece is a file or cannot be made.
+    static bool CreateFolderPath(const std::wstring& path);
+
+    // Copies sourceFolder + name (a content file) into the pictures folder, else into
+    // "Wallpaper\" of the working folder; the destination, or empty when no copy was made.
+    std::wstring CopyWallpaper(const std::wstring& name, const std::wstring& sourceFolder);
+    bool SetWallpaper(const std::wstring& name, const std::wstring& folder);
+    // Through the desktop's settings tool (GNOME's gsettings), stretched; false when there is none.
+    bool SetDesktopWallpaper(const std::wstring& path);
+
+    // The game's cursor visual (installed by the application once the visuals are registered).
+    void SetCursorFactory(std::function<Core::THolder<Core::CComponent>()> factory);
+    // Tests interrupt a save here, after the new file is complete and before it replaces the old.
+    void SetBeforeReplaceHook(std::function<void()> hook);
+
+private:
+    CProfileManager();
+    static std::wstring SettingPath();
+    void KeepUnreadableSaveFile(const std::wstring& path);
+
+    std::function<Core::THolder<Core::CComponent>()> m_cursorFactory;
+    std::function<void()> m_beforeReplace;
+    bool m_saveFileUnreadable = false;
+};

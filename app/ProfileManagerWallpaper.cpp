@@ -1,0 +1,62 @@
+// The bonus screen's wallpaper export: a picture copied to the user's pictures folder and set as
+// the desktop background through the desktop's own settings tool.
+#include "app/ProfileManager.h"
+#include "core2/StringUtils.h"
+#include "platform/ContentResolver.h"
+#include "platform/OsServices.h"
+
+namespace {
+
+// A plain file name: no folder part, nothing that climbs out of the destination.
+bool IsPlainFileName(const std::wstring& name)
+{
+    return !name.empty() && name != L"." && name != L".." && name.find_first_of(L"/\\") == std::wstring::npos &&
+           name.find(L'\0') == std::wstring::npos;
+}
+
+} // namespace
+
+std::wstring CProfileManager::CopyWallpaper(const std::wstring& name, const std::wstring& sourceFolder)
+{
+    if (!IsPlainFileName(name))
+        return {};
+    const auto source = platform::ResolveContentPath(Core::WideToUtf8(sourceFolder + name));
+    if (!source)
+        return {};
+    const std::string pictures = platform::PicturesFolder();
+    if (!pictures.empty()) {
+        const std::string destination = pictures + "/" + Core::WideToUtf8(name);
+        if (platform::CopyFileReplacing(*source, destination))
+            return Core::Utf8ToWide(destination);
+    }
+    const std::wstring fallback = L"Wallpaper\\" + name;
+    return platform::CopyFileReplacing(*source, Core::WideToUtf8(fallback)) ? fallback : std::wstring();
+}
+
+bool CProfileManager::SetWallpaper(const std::wstring& name, const std::wstring& folder)
+{
+    std::wstring path = name;
+    if (!folder.empty()) {
+        path = folder + name;
+    } else {
+        const std::string pictures = platform::PicturesFolder();
+        if (!pictures.empty())
+            path = Core::Utf8ToWide(pictures + "/") + name;
+    }
+    return SetDesktopWallpaper(path);
+}
+
+bool CProfileManager::SetDesktopWallpaper(const std::wstring& path)
+{
+    const std::string file = platform::AbsolutePath(Core::WideToUtf8(path));
+    if (platform::GetPathKind(file) != platform::PathKind::File || platform::FindProgram("gsettings").empty())
+        return false;
+    const std::string uri = platform::FileUri(file);
+    const std::string schema = "org.gnome.desktop.background";
+    if (platform::RunProgram({"gsettings", "set", schema, "picture-uri", uri}) != 0)
+        return false;
+    // Newer desktops keep a second picture for the dark style; older ones lack the key.
+    platform::RunProgram({"gsettings", "set", schema, "picture-uri-dark", uri});
+    platform::RunProgram({"gsettings", "set", schema, "picture-options", "stretched"});
+    return true;
+}

@@ -1,0 +1,193 @@
+#include "platform/OsServices.h"
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+std::string Env(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// XDG_PICTURES_DIR="$HOME/Pictures" from user-dirs.dirs (only $HOME is expanded, as the format allows).
+std::string PicturesFromUserDirs(const std::string& home)
+{
+    std::string config = Env("XDG_CONFIG_HOME");
+    if (config.empty() && !home.empty())
+        config = home + "/.config";
+    if (config.empty())
+        return {};
+    std::ifstream in(config + "/user-dirs.dirs");
+    const std::string key = "XDG_PICTURES_DIR=";
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(key, 0) != 0)
+            continue;
+        std::string value = line.substr(key.size());
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        if (value.rfind("$HOME", 0) == 0)
+            value = home + value.substr(5);
+        return value;
+    }
+    return {};
+}
+
+} // namespace
+
+std::string LocalDataFolder()
+{
+    const std::string data = Env("XDG_DATA_HOME");
+    if (!data.empty() && data.front() == '/')
+        return data;
+    const std::string home = Env("HOME");
+    return home.empty() ? std::string() : home + "/.local/share";
+}
+
+std::string PicturesFolder()
+{
+    const std::string home = Env("HOME");
+    std::string folder = Env("XDG_PICTURES_DIR");
+    if (folder.empty())
+        folder = PicturesFromUserDirs(home);
+    if (folder.empty() && !home.empty())
+        folder = home + "/Pictures";
+    return IsFolder(folder) ? folder : std::string();
+}
+
+std::string NativePath(const std::string& path)
+{
+    std::string native = path;
+    for (char& c : native)
+        if (c == '\\')
+            c = '/';
+    return native;
+}
+
+PathKind GetPathKind(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(NativePath(path).c_str(), &st) != 0)
+        return errno == ENOENT ? PathKind::Missing : PathKind::Unreadable;
+    return S_ISDIR(st.st_mode) ? PathKind::Folder : PathKind::File;
+}
+
+bool MakeFolder(const std::string& path)
+{
+    return ::mkdir(NativePath(path).c_str(), 0755) == 0;
+}
+
+bool CopyFileReplacing(const std::string& source, const std::string& destination)
+{
+    std::error_code ec;
+    std::filesystem::copy_file(NativePath(source), NativePath(destination),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    return !ec;
+}
+
+bool ReplaceFile(const std::string& source, const std::string& destination)
+{
+    return std::rename(NativePath(source).c_str(), NativePath(destination).c_str()) == 0;
+}
+
+bool SyncFile(const std::string& path)
+{
+    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+bool RemoveFile(const std::string& path)
+{
+    return std::remove(NativePath(path).c_str()) == 0;
+}
+
+std::string FindProgram(const std::string& name)
+{
+    if (name.empty() || name.find('/') != std::string::npos)
+        return {};
+    const std::string path = Env("PATH");
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find(':', start);
+        if (end == std::string::npos)
+            end = path.size();
+        const std::string folder = path.substr(start, end - start);
+        if (!folder.empty()) {
+            const std::string candidate = folder + "/" + name;
+            struct stat st {};
+            if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0)
+                return candidate;
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
+int RunProgram(const std::vector<std::string>& argv)
+{
+    if (argv.empty())
+        return -1;
+    const std::string program = FindProgram(argv[0]);
+    if (program.empty())
+        return -1;
+    std::vector<char*> args;
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, args.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string AbsolutePath(const std::string& path)
+{
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(NativePath(path), ec);
+    return ec ? NativePath(path) : absolute.lexically_normal().string();
+}
+
+std::string FileUri(const std::string& absolutePath)
+{
+    static const char* hex = "0123456789ABCDEF";
+    std::string uri = "file://";
+    for (unsigned char c : absolutePath) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '_' || c == '.' || c == '~' || c == '/';
+        if (plain) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri;
+}
+
+} // namespace platform

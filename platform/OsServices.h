@@ -1,0 +1,44 @@
+#pragma once
+// Operating-system services of the profile and wallpaper code: the per-user folders, file
+// attributes, folder creation, file copy and replace, and running a program with an argument
+// vector (never through a shell). Paths are UTF-8; a "\" in a path is taken as a separator.
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The per-user data folder: $XDG_DATA_HOME, else $HOME/.local/share; empty when neither is known.
+std::string LocalDataFolder();
+// The user's pictures folder: $XDG_PICTURES_DIR, else the entry of user-dirs.dirs, else
+// $HOME/Pictures; empty when that folder does not exist (it is not created).
+std::string PicturesFolder();
+
+// "\" becomes "/".
+std::string NativePath(const std::string& path);
+
+enum class PathKind { Missing, Folder, File, Unreadable };
+// What is at the path (Missing only when nothing is there; any other failure is Unreadable).
+PathKind GetPathKind(const std::string& path);
+// Creates one folder (its parent must exist).
+bool MakeFolder(const std::string& path);
+
+// Copies a file, replacing the destination; false when anything failed.
+bool CopyFileReplacing(const std::string& source, const std::string& destination);
+// Moves a file over another in one step (same folder).
+bool ReplaceFile(const std::string& source, const std::string& destination);
+// Flushes a written file to the disk.
+bool SyncFile(const std::string& path);
+bool RemoveFile(const std::string& path);
+
+// The full path of a program found on $PATH, or empty.
+std::string FindProgram(const std::string& name);
+// Runs a program (found on $PATH) with these arguments and waits; its exit code, or -1 when it
+// could not be started or did not exit normally.
+int RunProgram(const std::vector<std::string>& argv);
+
+// An absolute path (relative ones are taken from the working folder).
+std::string AbsolutePath(const std::string& path);
+// "file://" and the absolute path with every byte outside the unreserved set percent-encoded.
+std::string FileUri(const std::string& absolutePath);
+
+} // namespace platform
