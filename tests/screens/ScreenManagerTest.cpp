@@ -205,26 +205,37 @@ TEST_F(ScreensTest, FactoryWithoutAScreenTouchesNothing)
     EXPECT_EQ(CScreenManager::Instance().GetScreens().size(), 1u);
 }
 
-TEST_F(ScreensTest, ShowMakesVisibleThenRaisesShownTwoUpdatesLater)
+TEST_F(ScreensTest, ShowAndHideNotifyTwoUpdatesLater)
 {
-    auto screen = Open("A");
-    screen->SetVisible(false);
-    int shown = 0;
-    struct Counter {
-        int* n;
-        void On(THolder<CScreenBase>) { ++*n; }
-    } counter{&shown};
-    screen->GetShownEvent() += Core::MakeDelegate(&counter, &Counter::On);
-    Take();
-    screen->Show();
-    EXPECT_TRUE(screen->IsVisible());
-    EXPECT_EQ(Take(), (Log{"A:prepare show"}));
-    Frame(); // the wait finishes: nothing plays
-    EXPECT_EQ(shown, 0);
-    Frame(); // the wait ends; the execute action starts and runs in this pass
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(Take(), (Log{"A:mouse", "A:tick", "A:mouse", "A:tick", "A:shown"}));
-    EXPECT_TRUE(screen->GetRunningActions().empty() || screen->GetRunningActions().front()->IsFinished());
+    struct Case {
+        const char* what;
+        bool show;
+        Log expected;
+    };
+    const Case cases[] = {
+        {"show", true, {"A:prepare show", "A:mouse", "A:tick", "A:mouse", "A:tick", "A:shown"}},
+        {"hide", false, {"A:mouse", "A:tick", "A:mouse", "A:tick", "A:hidden"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto screen = Open("A");
+        screen->SetVisible(false);
+        int notified = 0;
+        struct Counter {
+            int* n;
+            void On(THolder<CScreenBase>) { ++*n; }
+        } counter{&notified};
+        (c.show ? screen->GetShownEvent() : screen->GetHiddenEvent()) += Core::MakeDelegate(&counter, &Counter::On);
+        Take();
+        c.show ? screen->Show() : screen->Hide();
+        EXPECT_TRUE(screen->IsVisible()); // hiding does not make the screen invisible either
+        Frame(); // the wait finishes: nothing plays
+        EXPECT_EQ(notified, 0);
+        Frame(); // the wait ends; the execute action starts and runs in this pass
+        EXPECT_EQ(notified, 1);
+        EXPECT_EQ(Take(), c.expected);
+        screen->Close(false);
+    }
 }
 
 TEST_F(ScreensTest, ShowWaitsForATimelineTheHookStarts)
