@@ -104,3 +104,65 @@ void SetFullScreenFromOutside(bool fullScreen)
 }
 
 } // namespace platform::gl
+
+namespace platform::gl {
+namespace {
+
+struct VirtualController {
+    SdlSubsystem joysticks{SDL_INIT_JOYSTICK};
+    int deviceIndex = -1;
+    std::unique_ptr<SDL_Joystick, SdlFree<SDL_JoystickClose>> handle;
+
+    ~VirtualController()
+    {
+        handle.reset();
+        if (deviceIndex >= 0)
+            SDL_JoystickDetachVirtual(deviceIndex);
+    }
+};
+
+std::unique_ptr<VirtualController>& Virtual()
+{
+    static std::unique_ptr<VirtualController> controller;
+    return controller;
+}
+
+} // namespace
+
+bool PlugVirtualController()
+{
+    // A window without the keyboard focus (always so offscreen) would not see the controller move.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    auto controller = std::make_unique<VirtualController>();
+    if (!controller->joysticks.Ok())
+        return false;
+    controller->deviceIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                        SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (controller->deviceIndex < 0)
+        return false;
+    controller->handle.reset(SDL_JoystickOpen(controller->deviceIndex));
+    if (!controller->handle)
+        return false;
+    Virtual() = std::move(controller);
+    return true;
+}
+
+void SetVirtualControllerButton(int button, bool pressed)
+{
+    if (Virtual())
+        SDL_JoystickSetVirtualButton(Virtual()->handle.get(), button, pressed ? SDL_PRESSED : SDL_RELEASED);
+}
+
+void SetVirtualControllerAxis(int axis, int value)
+{
+    if (Virtual())
+        SDL_JoystickSetVirtualAxis(Virtual()->handle.get(), axis, static_cast<Sint16>(value));
+}
+
+void UnplugVirtualController()
+{
+    Virtual().reset();
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "0");
+}
+
+} // namespace platform::gl

@@ -17,4 +17,12 @@ void PostWindowEvent(WindowEventKind kind);
 // Switches the window to full screen or back behind the engine's back, as the desktop can.
 void SetFullScreenFromOutside(bool fullScreen);
 
+// A game controller made in software (SDL's virtual joystick), plugged in until unplugged. Buttons
+// and axes in SDL's game-controller order (button 0 = A, 11 = d-pad up; axis 0 = left x), axis
+// values -32768..32767. The engine sees changes at its next frame.
+bool PlugVirtualController();
+void SetVirtualControllerButton(int button, bool pressed);
+void SetVirtualControllerAxis(int axis, int value);
+void UnplugVirtualController();
+
 } // namespace platform::gl

@@ -193,3 +193,38 @@ TEST_F(GlEngineTest, NoControllerHereReadsAsNone)
 
 } // namespace
 } // namespace enginegl
+
+namespace enginegl {
+namespace {
+
+TEST_F(GlEngineTest, ControllersAreReadIntoJoystickRecords)
+{
+    if (!platform::gl::PlugVirtualController())
+        GTEST_SKIP() << "SDL offers no virtual controller here";
+    platform::gl::SetVirtualControllerButton(0, true);  // A
+    platform::gl::SetVirtualControllerButton(11, true); // d-pad up
+    platform::gl::SetVirtualControllerAxis(0, 32767);   // left stick fully right
+    int count = 0;
+    bool read = false;
+    ControllerState state;
+    FrameRunner::Run(engine, 2, [&](int) {
+        count = engine->Input_GetControllerCount();
+        read = engine->Input_GetControllerState(0, &state);
+    });
+    platform::gl::UnplugVirtualController();
+    EXPECT_EQ(count, 1);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(state.buttons[0], 0x80);
+    EXPECT_EQ(state.buttons[1], 0);
+    EXPECT_EQ(state.axes[0], 65535);
+    EXPECT_EQ(state.axes[1], 32768);
+    EXPECT_EQ(state.pov[0], 0u); // north
+    EXPECT_EQ(state.pov[1], 0xFFFFFFFFu);
+
+    FrameRunner::Run(engine, 1, [&](int) { read = engine->Input_GetControllerState(0, &state); });
+    EXPECT_FALSE(read); // unplugged: nothing to read
+    EXPECT_EQ(state.buttons[0], 0);
+}
+
+} // namespace
+} // namespace enginegl
