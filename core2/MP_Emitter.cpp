@@ -132,11 +132,11 @@ void MP_Emitter::CopyFrom(const MP_Emitter& source)
 
 // ---- place ----
 
-MP_Position MP_Emitter::GetPosition() const
+void MP_Emitter::GetPosition(MP_Position& position) const
 {
     MagicPosition xy;
     Magic_GetEmitterPosition(m_id, &xy);
-    return {xy.x, xy.y, m_z};
+    position = {xy.x, xy.y, m_z};
 }
 
 void MP_Emitter::SetPosition(const MP_Position& position)
@@ -162,7 +162,8 @@ void MP_Emitter::RenderParticles()
         return;
     const float alpha = GetWorldAlpha();
     const Core::Matrix3x3 world = GetWorldMatrix();
-    const MP_Position at = GetPosition();
+    MP_Position at;
+    GetPosition(at);
     auto place = [&](float& x, float& y) {
         Core::Vector2 p;
         Core::TransformPoint(p, Core::Vector2{x - at.x, y - at.y}, world);

@@ -41,8 +41,12 @@ public:
     void SetState(int state);
     void Update(double milliseconds);
     void Restart();
-    MP_Position GetPosition() const;
+    // The library's place of the emitter (x, y) and the kept z. The component's own position
+    // (a Vector2) is reached through the same names.
+    void GetPosition(MP_Position& position) const;
     void SetPosition(const MP_Position& position);
+    using Core::CTransformParent::GetPosition;
+    using Core::CTransformParent::SetPosition;
     // The world position of the emitter's origin.
     void SyncPosition();
     // The emission image from the sprite's pixels: bytesPerPixel 1 (alpha) or 3 (red, green,
