@@ -3,7 +3,8 @@
 //   engine_smoke [output.png]
 // With --window the same drawing runs in the window engine (SDL2 + OpenGL): the target is shown
 // on screen, enlarged, for a number of frames (or until the window is closed), then written too.
-//   engine_smoke --window [--frames N] [--screenshot shown.png] [output.png]
+//   engine_smoke --window [--fullscreen] [--frames N] [--screenshot shown.png] [output.png]
+// --fullscreen shows the 1024 x 768 picture on the whole display with its proportions kept.
 #include "platform/EngineBackends.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/ImageCodec.h"
@@ -98,6 +99,7 @@ bool SaveTexture(EngineInterface& engine, HTEXTURE tex, const std::string& path)
 struct Options {
     std::string output = "engine_smoke.png";
     bool window = false;
+    bool fullScreen = false;
     int frames = 300;
     std::string screenshot;
 };
@@ -109,6 +111,8 @@ Options ReadOptions(int argc, char** argv)
         const std::string arg = argv[i];
         if (arg == "--window")
             options.window = true;
+        else if (arg == "--fullscreen")
+            options.window = options.fullScreen = true;
         else if (arg == "--frames" && i + 1 < argc)
             options.frames = std::atoi(argv[++i]);
         else if (arg == "--screenshot" && i + 1 < argc)
@@ -150,7 +154,8 @@ int RunWindow(const Options& options)
     platform::gl::InstallGlEngine();
     EngineInterface* engine = hgeCreate(ENGINE_VERSION);
     engine->System_SetStateString(Title, "Quenlith engine smoke");
-    engine->System_SetStateBool(Windowed, true);
+    engine->System_SetStateBool(Windowed, !options.fullScreen);
+    engine->System_SetStateBool(WideScreen, true);
     engine->System_SetStateInt(ScreenWidth, 1024);
     engine->System_SetStateInt(ScreenHeight, 768);
     engine->System_SetStateBool(HideMouse, false);
