@@ -19,7 +19,7 @@ EngineInterface* StartEngine(bool gl)
 {
     if (gl) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        platform::gl::InstallGlEngine();
+        platform::InstallGlEngine();
     } else {
         platform::InstallHeadlessEngine();
     }

@@ -151,7 +151,7 @@ struct WindowRun {
 
 int RunWindow(const Options& options)
 {
-    platform::gl::InstallGlEngine();
+    platform::InstallGlEngine();
     EngineInterface* engine = hgeCreate(ENGINE_VERSION);
     engine->System_SetStateString(Title, "Quenlith engine smoke");
     engine->System_SetStateBool(Windowed, !options.fullScreen);

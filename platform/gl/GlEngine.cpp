@@ -13,11 +13,6 @@ WindowEngine* Installed()
 
 } // namespace
 
-void InstallGlEngine()
-{
-    InstallEngine(std::make_unique<WindowEngine>());
-}
-
 bool IsGlEngineInstalled()
 {
     return Installed() != nullptr;
@@ -50,3 +45,12 @@ bool LastPresented(std::vector<std::uint32_t>& pixels, int& width, int& height)
 }
 
 } // namespace platform::gl
+
+namespace platform {
+
+void InstallGlEngine()
+{
+    InstallEngine(std::make_unique<gl::WindowEngine>());
+}
+
+} // namespace platform

@@ -5,10 +5,15 @@
 #include <cstdint>
 #include <vector>
 
-namespace platform::gl {
+namespace platform {
 
 // Makes a window engine the one hgeCreate hands out (replacing the installed one).
 void InstallGlEngine();
+
+} // namespace platform
+
+namespace platform::gl {
+
 bool IsGlEngineInstalled();
 
 struct GlDrawStats {

@@ -42,7 +42,7 @@ protected:
         }
         // An explicit driver (x11 under a virtual display) is kept.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        platform::gl::InstallGlEngine();
+        platform::InstallGlEngine();
         engine = hgeCreate(ENGINE_VERSION);
         engine->System_SetStateBool(Windowed, size.windowed);
         engine->System_SetStateInt(ScreenWidth, size.width);

@@ -181,7 +181,7 @@ TEST_F(GlEngineTest, StatesOfTheWindow)
 
 TEST(GlEngineLifecycle, StartNeedsInitiateAndAFrameFunction)
 {
-    platform::gl::InstallGlEngine();
+    platform::InstallGlEngine();
     EngineInterface* engine = hgeCreate(ENGINE_VERSION);
     EXPECT_FALSE(engine->System_Start());
     EXPECT_NE(std::string(engine->System_GetErrorMessage()), "");
