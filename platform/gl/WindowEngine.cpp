@@ -67,9 +67,7 @@ bool WindowEngine::System_Initiate()
     if (m_window)
         return true;
     m_error.clear();
-    int width = 0, height = 0;
-    GameSized(width, height);
-    m_window = GlWindow::Open({m_strings[Title], width, height, m_bools[Windowed]}, m_error);
+    m_window = GlWindow::Open({m_strings[Title], GameWidth(), GameHeight(), m_bools[Windowed]}, m_error);
     if (!m_window)
         return false;
     if (!LoadGlFunctions()) {
@@ -154,11 +152,14 @@ EngineCallback WindowEngine::Func(EngineStateId state) const
     return it == m_funcs.end() ? nullptr : it->second;
 }
 
-bool WindowEngine::GameSized(int& width, int& height)
+int WindowEngine::GameWidth()
 {
-    width = std::max(1, m_ints[ScreenWidth]);
-    height = std::max(1, m_ints[ScreenHeight]);
-    return true;
+    return std::max(1, m_ints[ScreenWidth]);
+}
+
+int WindowEngine::GameHeight()
+{
+    return std::max(1, m_ints[ScreenHeight]);
 }
 
 // ---- events ----
@@ -255,10 +256,8 @@ void WindowEngine::RefreshDisplay()
 {
     if (!m_window || !m_renderer)
         return;
-    int width = 0, height = 0;
-    GameSized(width, height);
     const bool keepRatio = m_window->IsWindowed() || m_bools[WideScreen];
-    m_renderer->SetDisplay(m_window->Mapping(width, height, keepRatio));
+    m_renderer->SetDisplay(m_window->Mapping(GameWidth(), GameHeight(), keepRatio));
 }
 
 void WindowEngine::ApplyCursorStates()
@@ -278,9 +277,7 @@ void WindowEngine::System_SetStateBool(EngineStateId state, bool value)
     if (!m_window)
         return;
     if (state == Windowed) {
-        int width = 0, height = 0;
-        GameSized(width, height);
-        m_window->SetWindowed(value, width, height);
+        m_window->SetWindowed(value, GameWidth(), GameHeight());
         RefreshDisplay();
     } else if (state == WideScreen) {
         RefreshDisplay();
@@ -307,10 +304,8 @@ void WindowEngine::System_SetStateInt(EngineStateId state, int value)
 {
     m_ints[state] = value;
     if (m_window && (state == ScreenWidth || state == ScreenHeight)) {
-        int width = 0, height = 0;
-        GameSized(width, height);
         if (m_window->IsWindowed())
-            SDL_SetWindowSize(m_window->Handle(), width, height);
+            SDL_SetWindowSize(m_window->Handle(), GameWidth(), GameHeight());
         RefreshDisplay();
     }
 }

@@ -103,7 +103,8 @@ private:
     void ApplyCursorStates();
     void Present();
     void HoldFrameRate();
-    bool GameSized(int& width, int& height);
+    int GameWidth();
+    int GameHeight();
     EngineCallback Func(EngineStateId state) const;
 
     std::map<int, bool> m_bools;
