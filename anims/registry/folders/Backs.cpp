@@ -1,0 +1,8 @@
+#include "anims/registry/Folders.h"
+
+namespace Anims {
+
+// One line per class of this folder, in registration order: AddClass<CClassName>();
+void Backs::Register() {}
+
+} // namespace Anims
