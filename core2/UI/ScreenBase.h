@@ -44,6 +44,8 @@ public:
 
     const Vector2& GetLocalCursor() const { return m_localCursor; }
     THolder<CScreenBase> GetSceneOwner() const { return m_sceneOwner; }
+    // The screen whose scene this one shares (a dialog pushed straight over its owner).
+    void SetSceneOwner(THolder<CScreenBase> owner) { m_sceneOwner = owner; }
     ScreenEvent& GetShownEvent() { return m_shownEvent; }
     ScreenEvent& GetHiddenEvent() { return m_hiddenEvent; }
     bool IsListening() const { return m_listening; }

@@ -1,0 +1,282 @@
+#include "app/Application.h"
+#include "app/CheatClass.h"
+#include "app/DialogData.h"
+#include "app/GameData.h"
+#include "app/ProfileManager.h"
+#include "core2/AnimationUpdater.h"
+#include "core2/ContainerRImplement.h"
+#include "core2/Delegate.h"
+#include "core2/Device.h"
+#include "core2/FontCache.h"
+#include "core2/GameSound.h"
+#include "core2/InputManager.h"
+#include "core2/MP_Device_WRAP.h"
+#include "core2/MP_Manager.h"
+#include "core2/Scene.h"
+#include "core2/StringUtils.h"
+#include "core2/TextTable.h"
+#include "core2/UI/ScreenManager.h"
+#include "core2/UI/ScreenTransitions.h"
+#include "core2/UI/WarmUpQueue.h"
+#include "anims/registry/TextureTable.h"
+#include "game/screens/ShellScreens.h"
+#include "platform/ContentResolver.h"
+#include "platform/magic/MP_Platform_WINDOWS.h"
+
+using namespace Core;
+
+namespace {
+
+using CheatDelegate = CMethodDelegate1<CCheatClass, void, wchar_t>;
+
+THolder<IDelegate1<void, wchar_t>> CheatListener()
+{
+    return THolder<IDelegate1<void, wchar_t>>(new CheatDelegate(&CCheatClass::Instance(), &CCheatClass::OnChar));
+}
+
+// Gives a screen the shell opens itself a scene, puts it on the screen manager and starts it.
+void PushShellScreen(const THolder<UI::CScreenBase>& screen, const THolder<CScene>& scene)
+{
+    screen->SetScene(scene);
+    UI::CScreenManager::Instance().PushScreen(screen);
+    screen->Activate();
+    screen->Init();
+}
+
+} // namespace
+
+Application& Application::Instance()
+{
+    static Application instance;
+    return instance;
+}
+
+float& Application::TimeDivisor()
+{
+    static float divisor = 1.0f;
+    return divisor;
+}
+
+Application::Application() = default;
+
+Application::~Application()
+{
+    m_particleDevice = nullptr;
+    m_pauseScreen = nullptr;
+    m_exitConfirm = nullptr;
+    m_debugOverlay = nullptr;
+}
+
+THolder<CPauseScreen> Application::GetPauseScreen() const
+{
+    return DynamicCast<CPauseScreen>(m_pauseScreen);
+}
+
+void Application::Init()
+{
+    m_engine = hgeCreate(ENGINE_VERSION);
+    CDevice::Instance().Init(m_engine);
+    Input::GetInputManager().Init();
+    Input::GetInputManager().GetCharEvent().Add(CheatListener());
+    GetGameSound().SetSoundFolder("Sounds");
+    InitTextureResources();
+    LoadTexts();
+    if (!m_debugOverlay)
+        CreateDebugOverlay();
+    m_debugOverlay->SetAlpha(0.0f);
+    InitParticles();
+    OpenFirstScreen(ContainerRImplement<CSplashScreen>::Make(), CreateFadeEffect());
+}
+
+void Application::LoadTexts()
+{
+    LoadTextTable("");
+    if (std::optional<std::string> path = platform::ResolveContentPath("gamedata.bin"))
+        LoadGameDataFile(*path);
+    CGameData::Instance().AppendJournalTexts();
+    LoadDialogsXml();
+    CProfileManager::Instance().Load();
+    CProfileManager::Instance().ApplySettings();
+}
+
+void Application::InitParticles()
+{
+    m_particleDevice = THolder<MP_Device_WRAP>(new MP_Device_WRAP(1024, 768, m_engine));
+    MP_Manager& manager = MP_Manager::GetInstance();
+    auto owned = std::make_unique<MP_Platform_WINDOWS>();
+    MP_Platform* platform = owned.get();
+    manager.Configure(std::move(owned), 1, 0, 2, 1024, 1024, 1, 1.0f, 0.1f, true);
+    platform->EnterFolder(platform->EffectsFolder());
+    for (const MP_String& file : platform->FindFiles("*.ptc"))
+        manager.LoadFile(file.c_str());
+    platform->LeaveFolder();
+    manager.RefreshAtlas();
+    manager.CloseFiles();
+    manager.StopAll();
+}
+
+void Application::StepTimeDivisor()
+{
+    float& divisor = TimeDivisor();
+    const int key = m_engine->Input_GetKey();
+    if (key == 187 && divisor < 10.0f)
+        divisor *= 2.0f;
+    else if (key == 189 && divisor > 0.1f)
+        divisor *= 0.5f;
+    if (m_debugOverlay)
+        m_debugOverlay->SetTimeScale(divisor);
+}
+
+bool Application::Frame()
+{
+    MP_Manager::GetInstance().UpdateByTimer();
+    float dt = m_engine->Timer_GetDelta();
+    if (CCheatClass::Instance().IsCheatMode()) {
+        StepTimeDivisor();
+        dt /= TimeDivisor();
+    }
+    AnimationUpdater::Update(dt);
+    GetGameSound().UpdateActions(dt);
+    if (!m_paused) {
+        WarmUpQueue::Instance().ProcessOne();
+        Input::GetInputManager().Update();
+        UI::CScreenManager::Instance().Update(dt);
+        UpdateScreenTransitions(dt);
+        if (m_debugOverlay)
+            m_debugOverlay->Update();
+    } else if (m_exitConfirm) {
+        Vector2 cursor;
+        m_engine->Input_GetMousePos(&cursor.x, &cursor.y);
+        THolder<UI::CControlBase> dialog = m_exitConfirm;
+        dialog->Tick(dt);
+        dialog->ProcessMouse(cursor);
+        Input::GetInputManager().UpdateMouse();
+    }
+    if (m_resumeAtEndOfFrame) {
+        m_paused = false;
+        m_resumeAtEndOfFrame = false;
+    }
+    return UI::CScreenManager::Instance().IsEmpty();
+}
+
+bool Application::Render()
+{
+    m_engine->Gfx_Clear(0);
+    CDevice::Instance().Render();
+    return false;
+}
+
+bool Application::OnFocusLost()
+{
+    m_paused = true;
+    // A second focus loss keeps the pause screen already open rather than stacking another.
+    if (!m_pauseScreen)
+        m_pauseScreen = THolder<UI::CScreenBase>(CreatePauseScreen());
+    GetGameSound().Pause(true);
+    return false;
+}
+
+bool Application::OnFocusGained()
+{
+    if (!m_exitConfirm)
+        m_resumeAtEndOfFrame = true;
+    if (m_pauseScreen) {
+        if (m_exitConfirm)
+            m_pauseScreen->Close(false); // at once, listeners included
+        else
+            m_pauseScreen->Hide();
+        m_pauseScreen = nullptr;
+    }
+    GetGameSound().Pause(false);
+    return false;
+}
+
+THolder<CPauseScreen> Application::CreatePauseScreen()
+{
+    THolder<CPauseScreen> screen(new CPauseScreen());
+    PushShellScreen(THolder<UI::CScreenBase>(screen), CScene::Create());
+    return screen;
+}
+
+THolder<UI::CControlBase> Application::CreateExitConfirmDialog(THolder<UI::CScreenBase> parent)
+{
+    THolder<CConfirmScreen> dialog(new CConfirmScreen());
+    THolder<CScene> scene = parent ? parent->GetScene() : CScene::Create();
+    dialog->SetSceneOwner(parent);
+    PushShellScreen(THolder<UI::CScreenBase>(dialog), scene);
+    return THolder<UI::CControlBase>(dialog);
+}
+
+bool Application::OnExitRequest()
+{
+    if (m_exitConfirm)
+        return false;
+    UI::CScreenManager& screens = UI::CScreenManager::Instance();
+    // With no screen open there is nothing to confirm over: the loop ends at the next frame.
+    if (CProfileManager::Instance().GetCurrentProfile().confirmExit && !screens.IsEmpty()) {
+        THolder<UI::CControlBase> dialog = CreateExitConfirmDialog(screens.GetTopScreen());
+        m_exitConfirm = dialog;
+        dialog->GetCloseEvent().Add(MakeDelegate(this, &Application::OnExitConfirmClosed));
+        dialog->SetLayer(2000000);
+        if (THolder<CConfirmScreen> confirm = DynamicCast<CConfirmScreen>(dialog)) {
+            confirm->SetMode(true);
+            confirm->Play();
+            if (THolder<CLabel> message = Anims::CommonGetPart636(confirm.Get()))
+                message->SetText(GetText(L"ExitGameConfirm", L"UI"));
+        }
+        m_paused = true;
+    } else {
+        screens.CloseAll();
+    }
+    return false;
+}
+
+void Application::OnExitConfirmClosed(THolder<UI::CControlBase> sender)
+{
+    if (sender != m_exitConfirm)
+        return;
+    THolder<CConfirmScreen> confirm = DynamicCast<CConfirmScreen>(sender);
+    THolder<UI::CCheckBox> box = confirm ? Anims::CommonGetChild644(confirm.Get()) : THolder<UI::CCheckBox>();
+    CProfileManager::Instance().GetCurrentProfile().confirmExit = !(box && box->IsChecked());
+    if (confirm && confirm->GetResult() == UI::DialogResult::Yes)
+        UI::CScreenManager::Instance().CloseAll();
+    else
+        m_paused = false;
+    m_exitConfirm = nullptr;
+}
+
+void Application::Shutdown()
+{
+    WarmUpQueue::Instance().Release();
+    if (m_debugOverlay) {
+        m_debugOverlay->Detach();
+        m_debugOverlay = nullptr;
+    }
+    CProfileManager::Instance().Save();
+    Input::GetInputManager().GetCharEvent().Remove(CheatListener());
+    ClearFontCache();
+    AnimationUpdater::Clear();
+    ClearScreenTransitions();
+    UI::CScreenManager::Instance().CloseAll();
+    CDevice::Instance().ReleaseResources();
+    GetGameSound().Shutdown();
+}
+
+void Application::CreateDebugOverlay()
+{
+    m_debugOverlay = CDebugInfo::Create();
+    m_debugOverlay->Activate();
+    m_debugOverlay->SetScene(CDevice::Instance().GetOverlay());
+}
+
+void Application::SetDebugOverlayVisible(bool visible)
+{
+    if (!m_debugOverlay)
+        CreateDebugOverlay();
+    m_debugOverlay->SetAlpha(visible ? 1.0f : 0.0f);
+}
+
+bool Application::IsDebugOverlayVisible()
+{
+    return m_debugOverlay && m_debugOverlay->EffectiveAlpha() > 0.0f;
+}

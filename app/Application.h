@@ -1,0 +1,58 @@
+#pragma once
+// The one program object: starts the managers once the engine stands, does the work of every
+// engine callback, and shuts the managers down in order when the loop has ended.
+#include "app/DebugInfo.h"
+#include "core2/Holder.h"
+#include "core2/UI/ControlBase.h"
+#include "core2/UI/ScreenBase.h"
+#include "platform/EngineInterface.h"
+
+class CPauseScreen;
+class MP_Device_WRAP;
+
+class Application {
+public:
+    static Application& Instance();
+
+    Application();
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    void Init();
+    bool Frame();
+    bool Render();
+    bool OnFocusLost();
+    bool OnFocusGained();
+    bool OnExitRequest();
+    void OnExitConfirmClosed(Core::THolder<Core::UI::CControlBase> sender);
+    void Shutdown();
+
+    void LoadTexts();
+    void InitParticles();
+    Core::THolder<CPauseScreen> CreatePauseScreen();
+    Core::THolder<Core::UI::CControlBase> CreateExitConfirmDialog(Core::THolder<Core::UI::CScreenBase> parent);
+    void CreateDebugOverlay();
+    void SetDebugOverlayVisible(bool visible);
+    bool IsDebugOverlayVisible();
+
+    bool IsPaused() const { return m_paused; }
+    bool IsResumePending() const { return m_resumeAtEndOfFrame; }
+    Core::THolder<CDebugInfo> GetDebugOverlay() const { return m_debugOverlay; }
+    Core::THolder<Core::UI::CControlBase> GetExitConfirm() const { return m_exitConfirm; }
+    Core::THolder<CPauseScreen> GetPauseScreen() const;
+
+    // The cheat-mode frame-time divisor.
+    static float& TimeDivisor();
+
+private:
+    void StepTimeDivisor();
+
+    EngineInterface* m_engine = nullptr;
+    Core::THolder<CDebugInfo> m_debugOverlay;
+    Core::THolder<Core::UI::CControlBase> m_exitConfirm;
+    Core::THolder<Core::UI::CScreenBase> m_pauseScreen;
+    Core::THolder<MP_Device_WRAP> m_particleDevice;
+    bool m_paused = false;
+    bool m_resumeAtEndOfFrame = false;
+};

@@ -1,0 +1,87 @@
+#include "app/ProgramEntry.h"
+#include "app/Application.h"
+#include "app/CheatClass.h"
+#include "app/CrashDumpGuard.h"
+#include "app/DevAttributes.h"
+#include "app/GameData.h"
+#include "core2/AnimationUpdater.h"
+#include "core2/Device.h"
+#include "core2/FontCache.h"
+#include "core2/GameSound.h"
+#include "core2/InputManager.h"
+#include "core2/TextTable.h"
+#include "core2/UI/ScreenManager.h"
+#include "core2/UI/ScreenTransitions.h"
+#include "core2/UI/WarmUpQueue.h"
+#include "platform/MessageBox.h"
+#include "platform/SingleInstance.h"
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+namespace {
+const char* const kTitle = "Quenlith";
+}
+
+void ConstructGlobals()
+{
+    CGameData::Instance();
+    Application::Instance();
+    CCheatClass::Instance();
+    DevAttributes();
+    CrashDumpPrefix();
+    WarmUpQueue::Instance();
+    TransitionQueue();
+    Core::Input::GetInputManager();
+    Core::CDevice::Instance();
+    Core::AnimationUpdater::Count();
+    Core::GetGameSound();
+    Core::UI::CScreenManager::Instance();
+    Core::ClearFontCache();
+    Core::GetTextTable();
+}
+
+bool OnEngineFrame() { return Application::Instance().Frame(); }
+bool OnEngineRender() { return Application::Instance().Render(); }
+bool OnEngineFocusGain() { return Application::Instance().OnFocusGained(); }
+bool OnEngineFocusLost() { return Application::Instance().OnFocusLost(); }
+bool OnEngineExit() { return Application::Instance().OnExitRequest(); }
+
+int RunProgram(const char* lockFolder)
+{
+    CrashDumpGuard guard(L"");
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    platform::SingleInstanceLock instance(kTitle, lockFolder ? lockFolder : "");
+    if (instance.AnotherRunning())
+        return 0;
+
+    EngineInterface* engine = hgeCreate(ENGINE_VERSION);
+    engine->System_SetStateBool(UseSound, false);
+    engine->System_SetStateBool(ShowSplash, false);
+    engine->System_SetStateString(Icon, "101");
+    engine->System_SetStateString(LogFile, "Game.log");
+    engine->System_SetStateFunc(FrameFunc, OnEngineFrame);
+    engine->System_SetStateFunc(RenderFunc, OnEngineRender);
+    engine->System_SetStateFunc(FocusGainFunc, OnEngineFocusGain);
+    engine->System_SetStateFunc(FocusLostFunc, OnEngineFocusLost);
+    engine->System_SetStateFunc(ExitFunc, OnEngineExit);
+    engine->System_SetStateString(Title, kTitle);
+    engine->System_SetStateBool(Windowed, true);
+    engine->System_SetStateInt(ScreenWidth, 1024);
+    engine->System_SetStateInt(ScreenHeight, 768);
+    engine->System_SetStateInt(ScreenBpp, 32);
+    engine->System_SetStateBool(HideMouse, false);
+    engine->System_SetStateBool(ZBuffer, false);
+    engine->System_SetStateBool(StateBool9, true);
+
+    if (!engine->System_Initiate()) {
+        platform::ShowMessageBox("Error", engine->System_GetErrorMessage(), true);
+    } else {
+        Application::Instance().Init();
+        engine->System_Start();
+        Application::Instance().Shutdown();
+    }
+    engine->System_Shutdown();
+    engine->Release();
+    return 0;
+}

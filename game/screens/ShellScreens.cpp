@@ -1,0 +1,147 @@
+#include "game/screens/ShellScreens.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/ExecuteAction.h"
+#include "core2/FlyAction.h"
+#include "core2/FontCache.h"
+#include "core2/Scene.h"
+#include "core2/SoundByName.h"
+#include "core2/TextTable.h"
+#include "platform/EngineInterface.h"
+
+using namespace Core;
+
+namespace {
+
+const char* const kShellFont = "Fonts/debug_info.bin";
+
+THolder<CLabel> MakeLabel(const std::wstring& text, float x, float y, std::uint32_t color = 0xFFFFFFFF)
+{
+    THolder<CLabel> label = CLabel::CreateWithBlendType(GetFont(kShellFont), text, 2, color, CLabel::AlignCenter,
+                                                        CLabel::AlignMiddle, 0.0f, false, false);
+    label->SetPositionXY(x, y);
+    return label;
+}
+
+// A button whose look is its caption; hit inside a box around its centre in screen pixels.
+template <class TButton>
+THolder<TButton> MakeCaptionButton(CContainer& parent, const std::wstring& caption, float x, float y)
+{
+    THolder<TButton> button(new TButton());
+    button->AddChild(THolder<CComponent>(MakeLabel(caption, 0.0f, 0.0f)));
+    button->SetPositionXY(x, y);
+    button->SetHitRect(Rect(512.0f + x - 60.0f, 512.0f + x + 60.0f, 384.0f + y - 16.0f, 384.0f + y + 16.0f));
+    parent.AddChild(THolder<CComponent>(button));
+    return button;
+}
+
+} // namespace
+
+THolder<CSplashScreen> CSplashScreen::Create()
+{
+    THolder<CSplashScreen> screen(new CSplashScreen());
+    return screen;
+}
+
+void CSplashScreen::Activate()
+{
+    CScreenBase::Activate();
+    AddChild(THolder<CComponent>(MakeLabel(L"Quenlith", 512.0f, 360.0f)));
+    AddChild(THolder<CComponent>(MakeLabel(GetText(L"SplashHint", L"UI"), 512.0f, 410.0f, 0xFFB0B0B0)));
+}
+
+CPauseScreen::CPauseScreen() = default;
+
+void CPauseScreen::Activate()
+{
+    CScreenBase::Activate();
+    AddChild(THolder<CComponent>(MakeLabel(GetText(L"Paused", L"UI"), 0.0f, 0.0f)));
+    SetPositionXY(512.0f, 384.0f);
+    // Drawn once now: while the window has no focus the loop may not render.
+    EngineInterface* engine = hgeCreate(ENGINE_VERSION);
+    if (engine->Gfx_BeginScene(0)) {
+        if (THolder<CScene> scene = GetScene())
+            scene->Render();
+        engine->Gfx_SetClipping(0, 0, 0, 0);
+        engine->Gfx_EndScene();
+    }
+    engine->Release();
+}
+
+void CPauseScreen::Hide()
+{
+    THolder<CComponent> self(this);
+    QueueAction(MakeFadeAction(self, 0.2f, THolder<FloatStrategy>(DoLineStrategy<float>::Create(GetAlpha(), 0.0f)),
+                               false));
+    QueueAction(CExecuteAction::Create(MakeDelegate(this, &CPauseScreen::CloseSelf)));
+}
+
+void CPauseScreen::CloseSelf()
+{
+    Close(false);
+}
+
+CConfirmScreen::CConfirmScreen() = default;
+
+void CConfirmScreen::Init()
+{
+    CDialogScreen::Init();
+    PlaySoundByName("Dialog window appears", false, 0.0f);
+    SetPositionXY(512.0f, 384.0f);
+    m_message = MakeLabel(L"", 0.0f, -60.0f);
+    AddChild(THolder<CComponent>(m_message));
+    m_yes = MakeCaptionButton<UI::CButton>(*this, GetText(L"BtnYes", L"UI"), -90.0f, 40.0f);
+    m_no = MakeCaptionButton<UI::CButton>(*this, GetText(L"BtnNo", L"UI"), 90.0f, 40.0f);
+    m_checkBox = MakeCaptionButton<UI::CCheckBox>(*this, L"[x]", -110.0f, 100.0f);
+    m_checkLabel = MakeLabel(GetText(L"DontAskAgain", L"UI"), 40.0f, 100.0f);
+    AddChild(THolder<CComponent>(m_checkLabel));
+    AddControl(THolder<UI::CControlBase>(m_yes));
+    AddControl(THolder<UI::CControlBase>(m_no));
+    AddControl(THolder<UI::CControlBase>(m_checkBox));
+    m_yes->GetClickEvent().Add(MakeDelegate(this, &CConfirmScreen::OnYes));
+    m_no->GetClickEvent().Add(MakeDelegate(this, &CConfirmScreen::OnNo));
+    SetMode(m_mode);
+}
+
+void CConfirmScreen::SetMode(bool mode)
+{
+    m_mode = mode;
+    if (m_checkBox) {
+        m_checkBox->SetVisible(mode);
+        m_checkLabel->SetVisible(mode);
+        if (mode)
+            m_checkBox->SetChecked(false);
+    }
+}
+
+void CConfirmScreen::OnYes(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+{
+    Answer(UI::DialogResult::Yes);
+}
+
+void CConfirmScreen::OnNo(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+{
+    Answer(UI::DialogResult::No);
+}
+
+void CConfirmScreen::Answer(UI::DialogResult result)
+{
+    PlaySoundByName("Dialog window closes", false, 0.0f);
+    SetResult(result);
+    Close(false);
+}
+
+namespace Anims {
+
+THolder<CLabel> CommonGetPart636(CComponent* owner)
+{
+    auto* dialog = dynamic_cast<CConfirmScreen*>(owner);
+    return dialog ? dialog->GetMessageLabel() : THolder<CLabel>();
+}
+
+THolder<UI::CCheckBox> CommonGetChild644(CComponent* owner)
+{
+    auto* dialog = dynamic_cast<CConfirmScreen*>(owner);
+    return dialog ? dialog->GetCheckBox() : THolder<UI::CCheckBox>();
+}
+
+} // namespace Anims
