@@ -219,6 +219,27 @@ TEST(Registry, FailingBuildStepLeaksNothing)
     ok->Remove(false);
 }
 
+TEST(Registry, KeptChildrenAreReleasedLastMadeFirst)
+{
+    toy::DeathLog().clear();
+    auto object = toy::CReleaseOrder::Create();
+    object->Remove(false); // the child list lets go; the kept holders still count each child
+    EXPECT_TRUE(toy::DeathLog().empty());
+    object = nullptr;
+    EXPECT_EQ(toy::DeathLog(), (std::vector<std::wstring>{L"Third", L"Second", L"First"}));
+}
+
+TEST(Registry, NamedChildMapHandsOutChildrenByName)
+{
+    auto object = toy::CCursor::Create();
+    object->KeepNamed("arrow", object->GetKept(0));
+    auto& map = object->GetNamedChildMap();
+    ASSERT_EQ(map.count("arrow"), 1u);
+    EXPECT_EQ(map.at("arrow")->GetName(), L"Arrow");
+    EXPECT_EQ(map.count("Arrow"), 0u);
+    object->Remove(false);
+}
+
 TEST(Registry, LayoutBuildsInItsOwnConstructor)
 {
     THolder<toy::ToyScreen> screen(new toy::ToyScreen);

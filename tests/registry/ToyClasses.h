@@ -110,6 +110,22 @@ inline constexpr Piece kFailingPieces[] = {{L"A", 0, PlainPiece}, {L"B", -1, Pla
 inline const ToyLook kFailingLook{kFailingPieces, 3, &FailingStep()};
 QUENLITH_GENERATED_CLASS(CFailing, CountedContainer, 3, 2, kFailingLook);
 
+// Kept pieces that note their destruction, for the release order of the kept holders.
+inline std::vector<std::wstring>& DeathLog()
+{
+    static std::vector<std::wstring> log;
+    return log;
+}
+class LoggedPiece : public Core::CContainer {
+public:
+    ~LoggedPiece() override { DeathLog().push_back(GetName()); }
+};
+inline Core::THolder<Core::CComponent> LoggedPieceMaker(bool) { return Core::THolder<LoggedPiece>(new LoggedPiece); }
+inline constexpr Piece kOrderPieces[] = {
+    {L"First", 0, LoggedPieceMaker}, {L"Second", 1, LoggedPieceMaker}, {L"Third", 2, LoggedPieceMaker}};
+inline constexpr ToyLook kOrderLook{kOrderPieces, 3};
+QUENLITH_GENERATED_CLASS(CReleaseOrder, Core::CContainer, 3, 3, kOrderLook);
+
 // A screen layout that a hand-written class derives from.
 inline constexpr Piece kLayoutPieces[] = {{L"OkButton", 0, PlainPiece}, {L"Text", 1, PlainPiece}};
 inline constexpr ToyLook kLayoutLook{kLayoutPieces, 2};
