@@ -25,7 +25,9 @@ CScreenBase::CScreenBase() = default;
 
 CScreenBase::~CScreenBase()
 {
-    // A screen destroyed without closing must not leave its raw-target delegates behind.
+    // End the actions while the screen is still whole, and leave no raw-target delegate behind
+    // when the screen goes without closing.
+    ClearActions();
     StopListening();
 }
 

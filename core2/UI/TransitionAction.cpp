@@ -23,7 +23,8 @@ CTransitionAction::CTransitionAction(ScreenHolder oldScreen, ScreenHolder newScr
     Start();
 }
 
-CTransitionAction::~CTransitionAction() { Unsubscribe(); }
+// A transition dropped without running to its end still takes its effect's overlay away.
+CTransitionAction::~CTransitionAction() { OnStop(); }
 
 void CTransitionAction::Start()
 {

@@ -259,3 +259,23 @@ TEST_F(TransitionTest, ClearingDuringAFadeStopsTheEffect)
 
 } // namespace
 } // namespace screens_test
+
+namespace screens_test {
+namespace {
+
+TEST_F(TransitionTest, DroppedTransitionTakesItsOverlayAway)
+{
+    auto a = Open("A");
+    THolder<Core::CSprite> overlay;
+    {
+        auto action = MakeTransitionAction(a, nullptr, CreateFadeEffect(), false, false);
+        auto transition = Core::DynamicCast<CTransitionAction>(action);
+        overlay = Core::DynamicCast<CFadeEffect>(transition->GetEffect())->GetOverlay();
+        EXPECT_TRUE(Lists(a->GetScene(), overlay.Get()));
+    }
+    EXPECT_FALSE(Lists(a->GetScene(), overlay.Get()));
+    EXPECT_EQ(overlay->GetRefCount(), 1);
+}
+
+} // namespace
+} // namespace screens_test
