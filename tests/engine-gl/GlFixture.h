@@ -54,6 +54,13 @@ protected:
         }
     }
 
+    // Posted pointer and focus events are the only ones offscreen; a real display sends its own.
+    static bool Offscreen()
+    {
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        return driver && std::string(driver) == "offscreen";
+    }
+
     HTEXTURE SolidTexture(int w, int h, std::uint32_t colour)
     {
         const HTEXTURE tex = engine->Texture_Create(w, h);

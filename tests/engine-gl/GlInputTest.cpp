@@ -78,6 +78,8 @@ TEST_F(GlEngineTest, TypedTextArrivesAsUtf16OneCharacterPerFrame)
 
 TEST_F(GlEngineTest, MouseButtonsAreKeysAndThePointerIsInGamePixels)
 {
+    if (!Offscreen())
+        GTEST_SKIP() << "a real display moves the pointer and the focus by itself";
     platform::gl::PostMouseButton(1, true, 100, 200);
     platform::gl::PostMouseButton(3, true, 100, 200);
     float x = 0, y = 0;
@@ -131,6 +133,8 @@ TEST_F(GlEngineTest, CloseRequestAsksTheGameAndNeverClosesByItself)
 
 TEST_F(GlEngineTest, FocusCallbacksFollowTheWindowsFocus)
 {
+    if (!Offscreen())
+        GTEST_SKIP() << "a real display moves the pointer and the focus by itself";
     CallbackLog::lost = CallbackLog::gained = 0;
     engine->System_SetStateFunc(FocusLostFunc, &CallbackLog::Lost);
     engine->System_SetStateFunc(FocusGainFunc, &CallbackLog::Gained);

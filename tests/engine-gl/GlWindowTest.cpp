@@ -49,6 +49,11 @@ protected:
             return;
         if (engine->System_GetStateBool(Windowed))
             GTEST_SKIP() << "this video driver offers no full screen";
+        std::vector<std::uint32_t> pixels;
+        int w = 0, h = 0;
+        platform::gl::ReadBackBuffer(pixels, w, h);
+        if (w != 1024 || h != 768)
+            GTEST_SKIP() << "the full-screen cases are laid out for a 1024 x 768 display (the offscreen driver's)";
     }
 
     Screen DrawRedGame()
