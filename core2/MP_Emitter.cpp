@@ -58,12 +58,11 @@ void MP_Emitter::SetState(int state)
         Magic_SetInterrupt(m_id, false);
     if (state == Stopped && m_state != Interrupted)
         Magic_Stop(m_id);
-    if ((state == Running || state == Interrupted) && !m_needsStart) {
-        if ((m_state == Stopped || !Magic_InInterval(m_id)) && m_copy)
-            m_copy->Reset(m_id);
-        if (state == Interrupted)
-            Magic_SetInterrupt(m_id, true);
-    }
+    if ((state == Running || state == Interrupted) && !m_needsStart &&
+        (m_state == Stopped || !Magic_InInterval(m_id)) && m_copy)
+        m_copy->Reset(m_id);
+    if (state == Interrupted)
+        Magic_SetInterrupt(m_id, true);
     m_state = state;
 }
 

@@ -2,7 +2,9 @@
 #include "LayerFixtures.h"
 
 #include "core2/Container.h"
+#include "core2/MP_Device_WRAP.h"
 #include "core2/Scene.h"
+#include "support/HeadlessEngineScope.h"
 
 #include <gtest/gtest.h>
 
@@ -212,4 +214,65 @@ TEST(Manager, ACopyWhoseOwnerIsGoneStopsAndLeaves)
     EXPECT_TRUE(t.manager.GetEmitter(id).IsNull());
     EXPECT_EQ(Magic_GetEmitterName(libraryId), nullptr); // unloaded from the library
     EXPECT_TRUE(t.manager.FindEmitterByName("Endless")); // the template stays
+}
+
+TEST(Manager, LoadedEmittersTakeTheConfiguredModes)
+{
+    const struct {
+        int interpolation, positionMode;
+        bool interpolated;
+        int emitterPositionMode; // the file says 1; position mode 2 leaves it
+    } cases[] = {{1, 0, true, 0}, {2, 1, false, 1}, {0, 2, true, 1}};
+    for (const auto& c : cases) {
+        MP_Manager manager;
+        testsupport::TempDir dir;
+        dir.Write("effects/m.ptc", Effect(Emitter("M", "position-mode=\"1\" direction-mode=\"1\"", "")));
+        std::string former = platform::ContentRoot();
+        platform::SetContentRoot(dir.Str());
+        manager.Configure(nullptr, c.interpolation, 1, c.positionMode, 256, 256, 1, 1.0f, 0.1f, false);
+        ASSERT_NE(manager.LoadFile("effects/m.ptc"), 0);
+        platform::SetContentRoot(former);
+        int id = manager.FindEmitterByName("M")->GetId();
+        EXPECT_EQ(Magic_IsInterpolationMode(id), c.interpolated) << c.interpolation;
+        EXPECT_EQ(Magic_GetEmitterPositionMode(id), c.emitterPositionMode) << c.positionMode;
+        EXPECT_EQ(Magic_GetEmitterDirectionMode(id), c.emitterPositionMode) << c.positionMode;
+        EXPECT_EQ(Magic_GetLoopMode(id), 1);
+        manager.RefreshAtlas();
+        manager.CloseFiles();
+    }
+}
+
+TEST(Manager, WithoutInterpolationAnEmitterAdvancesByItsOwnStep)
+{
+    MP_Manager manager;
+    testsupport::TempDir dir;
+    dir.Write("effects/s.ptc", Effect(Emitter("S", "duration=\"0\" step=\"20\"", "")));
+    std::string former = platform::ContentRoot();
+    platform::SetContentRoot(dir.Str());
+    manager.Configure(nullptr, 2, 0, 2, 256, 256, 1, 1.0f, 0.1f, false);
+    manager.LoadFile("effects/s.ptc");
+    platform::SetContentRoot(former);
+    manager.StopAll();
+    Core::THolder<MP_Emitter> e = manager.GetEmitter(manager.DuplicateEmitter(manager.FindEmitterByName("S")->GetId()));
+    e->SetState(1);
+    manager.UpdateEmitters(500);
+    EXPECT_NEAR(Magic_GetPosition(e->GetId()), 20, 1e-9);
+    e->Remove(false);
+}
+
+TEST(Manager, AtlasesFollowTheLibrarysChanges)
+{
+    TestManager t;
+    testsupport::HeadlessEngineScope scope(256, 256, t.Dir().Str());
+    Core::THolder<MP_Device_WRAP> device(new MP_Device_WRAP(256, 256, &scope.Engine()));
+    t.Load(Effect(Emitter("A", "", "", "<frame shape=\"disc\" size=\"512\"/>") +
+                  Emitter("B", "", "", "<frame shape=\"ring\" size=\"512\"/>")));
+    // Each image fills an atlas of its own.
+    ASSERT_EQ(t.manager.GetAtlasCount(), 2);
+    MP_Atlas* second = t.manager.GetAtlas(1);
+    t.manager.RemoveEmitter(t.manager.FindEmitterByName("A")->GetId()); // its image goes, and its atlas
+    t.manager.RefreshAtlas();
+    ASSERT_EQ(t.manager.GetAtlasCount(), 1);
+    EXPECT_EQ(t.manager.GetAtlas(0), second);
+    EXPECT_EQ(t.manager.GetAtlas(1), nullptr);
 }

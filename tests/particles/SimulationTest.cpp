@@ -290,3 +290,24 @@ TEST(Simulation, CopyingStateMovesItToTheTargetsPlace)
     MagicEmitter stranger = loaded.Load(OneEmitter("B", "", ""), "B");
     EXPECT_EQ(Magic_CopyEmitterState(id, stranger), MAGIC_RESULT_ERROR);
 }
+
+TEST(Simulation, DirectionModeOneTurnsLiveParticlesWithTheEmitter)
+{
+    LoadedEffects loaded;
+    // One still particle 10 pixels right of the emitter (a line shape of one point at +10 is
+    // not possible, so it flies there first).
+    MagicEmitter id = loaded.Load(OneEmitter("A", "duration=\"0\"", "burst=\"1\" rate=\"0\" life=\"100000\" speed=\"10\" direction=\"0\" size=\"0\""), "A");
+    PlaceInAtlas(id);
+    MagicPosition at{0, 0};
+    Magic_SetEmitterPosition(id, &at);
+    Magic_Update(id, 1000);
+    ASSERT_NEAR(Quads(id).at(0).x1, 10, 1e-3);
+    Magic_SetEmitterDirection(id, 90); // mode 0: the particle keeps its place
+    EXPECT_NEAR(Quads(id).at(0).x1, 10, 1e-3);
+    Magic_SetEmitterDirectionMode(id, 1);
+    Magic_SetEmitterDirection(id, 180); // a further quarter turn, counter-clockwise: up the screen
+    auto q = Quads(id).at(0);
+    EXPECT_NEAR(q.x1, 0, 1e-3);
+    EXPECT_NEAR(q.y1, -10, 1e-3);
+    EXPECT_FLOAT_EQ(Magic_GetEmitterDirection(id), 180);
+}
