@@ -40,9 +40,9 @@ private:
 
 class ListLook : public CListBox {
 public:
-    ListLook(Strings* log, const std::vector<std::pair<std::wstring, float>>& rowSpecs, bool withScroll)
+    ListLook(Strings* log, const std::vector<std::pair<std::wstring, float>>& rowPlaces, bool withScroll)
     {
-        for (const auto& [name, y] : rowSpecs) {
+        for (const auto& [name, y] : rowPlaces) {
             THolder<CListBoxItem> row(new RowLook(log, name, y));
             AddChild(row);
             rows.push_back(row);
@@ -74,10 +74,10 @@ class ListBoxTest : public WidgetsTest {
 protected:
     THolder<ListLook> MakeList(int rows, int items, bool withScroll = true)
     {
-        std::vector<std::pair<std::wstring, float>> specs;
+        std::vector<std::pair<std::wstring, float>> places;
         for (int i = 0; i < rows; ++i)
-            specs.emplace_back(L"Item" + std::to_wstring(i + 1), 20.0f * (i + 1));
-        auto list = Root(THolder<ListLook>(new ListLook(&log, specs, withScroll)));
+            places.emplace_back(L"Item" + std::to_wstring(i + 1), 20.0f * (i + 1));
+        auto list = Root(THolder<ListLook>(new ListLook(&log, places, withScroll)));
         list->Activate();
         list->Init();
         list->BeginUpdate();
