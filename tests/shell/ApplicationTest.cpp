@@ -1,0 +1,178 @@
+#include "ShellFixture.h"
+#include "app/CheatClass.h"
+#include "app/ProfileManager.h"
+#include "core2/GameSound.h"
+#include "core2/UI/ScreenManager.h"
+#include "game/screens/ShellScreens.h"
+
+using Core::UI::CScreenManager;
+
+namespace {
+
+class ApplicationTest : public ShellFixture {};
+
+TEST_F(ApplicationTest, StartsWithTheSplashScreenAndAHiddenOverlay)
+{
+    StartApplication();
+    Application& app = Application::Instance();
+    ASSERT_TRUE(app.GetDebugOverlay());
+    EXPECT_FALSE(app.IsDebugOverlayVisible());
+    RunFrames(3);
+    ASSERT_FALSE(CScreenManager::Instance().IsEmpty());
+    EXPECT_TRUE(Core::DynamicCast<CSplashScreen>(CScreenManager::Instance().GetTopScreen()));
+    EXPECT_FALSE(app.Frame());
+}
+
+TEST_F(ApplicationTest, TheFrameReportsTheEndWhenNoScreenIsLeft)
+{
+    StartApplication();
+    RunFrames(2);
+    CScreenManager::Instance().CloseAll();
+    EXPECT_TRUE(Application::Instance().Frame());
+}
+
+TEST_F(ApplicationTest, FocusLossPausesUntilTheEndOfTheFirstFrameAfterTheGain)
+{
+    StartApplication();
+    RunFrames(2);
+    Application& app = Application::Instance();
+    app.OnFocusLost();
+    EXPECT_TRUE(app.IsPaused());
+    EXPECT_TRUE(Core::GetGameSound().IsPaused());
+    auto pause = app.GetPauseScreen();
+    ASSERT_TRUE(pause);
+    // A second loss keeps the one pause screen.
+    app.OnFocusLost();
+    EXPECT_EQ(app.GetPauseScreen(), pause);
+
+    app.OnFocusGained();
+    EXPECT_TRUE(app.IsPaused());
+    EXPECT_TRUE(app.IsResumePending());
+    EXPECT_FALSE(Core::GetGameSound().IsPaused());
+    EXPECT_FALSE(app.GetPauseScreen());
+    app.Frame();
+    EXPECT_FALSE(app.IsPaused());
+    // The pause screen leaves by its own fade, then closes.
+    for (int i = 0; i < 20; ++i)
+        app.Frame();
+    for (const auto& screen : CScreenManager::Instance().GetScreens())
+        EXPECT_NE(screen, Core::THolder<Core::UI::CScreenBase>(pause));
+}
+
+TEST_F(ApplicationTest, ExitRequestWithoutTheFlagClosesEverythingAtOnce)
+{
+    StartApplication();
+    RunFrames(2);
+    CProfileManager::Instance().GetCurrentProfile().confirmExit = 0;
+    Application::Instance().OnExitRequest();
+    EXPECT_FALSE(Application::Instance().GetExitConfirm());
+    EXPECT_TRUE(Application::Instance().Frame());
+}
+
+TEST_F(ApplicationTest, ExitRequestWithTheFlagAsksAndTheTickedBoxClearsIt)
+{
+    StartApplication();
+    RunFrames(2);
+    Application& app = Application::Instance();
+    CProfileManager::Instance().GetCurrentProfile().confirmExit = 1;
+    app.OnExitRequest();
+    auto dialog = Core::DynamicCast<CConfirmScreen>(app.GetExitConfirm());
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(app.IsPaused());
+    EXPECT_EQ(dialog->GetLayer(), 2000000);
+    EXPECT_EQ(dialog->GetMessageLabel()->GetText(), L"Leave the ship?");
+    ASSERT_TRUE(dialog->GetCheckBox());
+    EXPECT_FALSE(dialog->GetCheckBox()->IsChecked());
+    // A second request while it is open is ignored.
+    app.OnExitRequest();
+    EXPECT_EQ(app.GetExitConfirm(), Core::THolder<Core::UI::CControlBase>(dialog));
+
+    dialog->GetCheckBox()->SetChecked(true);
+    dialog->SetResult(Core::UI::DialogResult::No);
+    dialog->Close(false);
+    EXPECT_FALSE(app.GetExitConfirm());
+    EXPECT_FALSE(app.IsPaused());
+    EXPECT_EQ(CProfileManager::Instance().GetCurrentProfile().confirmExit, 0);
+    EXPECT_FALSE(app.Frame());
+    // Now the next request ends the program without asking.
+    app.OnExitRequest();
+    EXPECT_TRUE(app.Frame());
+}
+
+TEST_F(ApplicationTest, AnsweringYesClosesEveryScreen)
+{
+    StartApplication();
+    RunFrames(2);
+    Application& app = Application::Instance();
+    CProfileManager::Instance().GetCurrentProfile().confirmExit = 1;
+    app.OnExitRequest();
+    auto dialog = Core::DynamicCast<CConfirmScreen>(app.GetExitConfirm());
+    ASSERT_TRUE(dialog);
+    dialog->SetResult(Core::UI::DialogResult::Yes);
+    dialog->Close(false);
+    EXPECT_TRUE(app.Frame());
+    EXPECT_EQ(CProfileManager::Instance().GetCurrentProfile().confirmExit, 1);
+}
+
+TEST_F(ApplicationTest, FocusGainedWhileConfirmingRemovesThePauseScreenAtOnce)
+{
+    StartApplication();
+    RunFrames(2);
+    Application& app = Application::Instance();
+    CProfileManager::Instance().GetCurrentProfile().confirmExit = 1;
+    app.OnExitRequest();
+    app.OnFocusLost();
+    auto pause = app.GetPauseScreen();
+    ASSERT_TRUE(pause);
+    app.OnFocusGained();
+    EXPECT_FALSE(app.IsResumePending());
+    EXPECT_TRUE(app.IsPaused());
+    for (const auto& screen : CScreenManager::Instance().GetScreens())
+        EXPECT_NE(screen, Core::THolder<Core::UI::CScreenBase>(pause));
+    EXPECT_FALSE(pause->IsListening());
+}
+
+TEST_F(ApplicationTest, ExitRequestWithNoScreenOpenSkipsTheDialog)
+{
+    StartApplication();
+    CScreenManager::Instance().CloseAll();
+    CProfileManager::Instance().GetCurrentProfile().confirmExit = 1;
+    Application::Instance().OnExitRequest();
+    EXPECT_FALSE(Application::Instance().GetExitConfirm());
+}
+
+TEST_F(ApplicationTest, CheatKeysStepTheTimeDivisorWithinItsRange)
+{
+    StartApplication();
+    for (wchar_t c : std::wstring(L"quimbex"))
+        CCheatClass::Instance().OnChar(c);
+    ASSERT_TRUE(CCheatClass::Instance().IsCheatMode());
+    Application& app = Application::Instance();
+    auto press = [&](int key, int times) {
+        for (int i = 0; i < times; ++i) {
+            platform::FrameInput input;
+            input.key = key;
+            engine->ApplyInput(input);
+            app.Frame();
+        }
+        return Application::TimeDivisor();
+    };
+    EXPECT_FLOAT_EQ(press(187, 4), 16.0f);
+    EXPECT_FLOAT_EQ(press(187, 3), 16.0f);
+    EXPECT_FLOAT_EQ(press(189, 4), 1.0f);
+    EXPECT_FLOAT_EQ(press(189, 4), 0.0625f);
+    EXPECT_FLOAT_EQ(press(189, 2), 0.0625f);
+    EXPECT_FLOAT_EQ(app.GetDebugOverlay()->GetTimeScale(), 0.0625f);
+}
+
+TEST_F(ApplicationTest, ShutdownSavesTheProfilesAndReleasesTheManagers)
+{
+    StartApplication();
+    RunFrames(2);
+    Application::Instance().Shutdown();
+    EXPECT_TRUE(CScreenManager::Instance().IsEmpty());
+    EXPECT_FALSE(Application::Instance().GetDebugOverlay());
+    EXPECT_TRUE(std::filesystem::exists(m_dir.Path() / "data" / "Quenlith" / "Setting"));
+}
+
+} // namespace
