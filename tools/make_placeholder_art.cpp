@@ -1,0 +1,244 @@
+// Writes a placeholder PNG for every image of the texture-table manifest, at its size: a soft
+// colour per folder, a thin border, the image's name in a bitmap font made by make_font, and for
+// pictures hit-tested by alpha an alpha shape (opaque core, a ring of alpha 64 that still counts as
+// a hit, a ring of alpha 63 that does not, transparent corners).
+//
+//   make_placeholder_art --manifest anims/registry/TextureManifest.csv --font Placeholder.bin
+//                        --out build/content [--only images/Items/axe.png]
+#include "core2/FontDescription.h"
+#include "core2/MemoryInputStream.h"
+#include "platform/ImageCodec.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ManifestRow {
+    std::string path;
+    int width = 0, height = 0;
+    int hitMode = 1;
+};
+
+struct BitmapFont {
+    Core::FontDescription description;
+    std::vector<platform::ArgbImage> pages;
+    std::map<int, Core::GlyphRecord> glyphs;
+};
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool ReadManifest(const std::string& file, std::vector<ManifestRow>& rows)
+{
+    std::ifstream in(file);
+    if (!in)
+        return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::vector<std::string> cells;
+        std::stringstream split(line);
+        for (std::string cell; std::getline(split, cell, ',');)
+            cells.push_back(cell);
+        if (cells.size() < 6)
+            return false;
+        rows.push_back({cells[0], std::atoi(cells[1].c_str()), std::atoi(cells[2].c_str()), std::atoi(cells[5].c_str())});
+    }
+    return true;
+}
+
+bool LoadFont(const std::string& file, BitmapFont& font)
+{
+    Core::CMemoryInputStream in(ReadBytes(file));
+    font.description.Read(in);
+    for (const Core::GlyphRecord& g : font.description.glyphs) {
+        font.glyphs[g.code & 0xFFFF] = g;
+        while (static_cast<int>(font.pages.size()) <= g.page) {
+            const std::vector<std::uint8_t> png = ReadBytes(Core::FontPagePath(file, static_cast<int>(font.pages.size())));
+            platform::ArgbImage page;
+            if (!platform::DecodeImage(png.data(), png.size(), page))
+                return false;
+            font.pages.push_back(std::move(page));
+        }
+    }
+    return !font.glyphs.empty();
+}
+
+// A soft colour that stays the same for every image of one folder.
+std::uint32_t FolderColour(const std::string& folder)
+{
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char c : folder)
+        hash = (hash ^ c) * 16777619u;
+    const float hue = static_cast<float>(hash % 360), s = 0.35f, v = 0.92f;
+    const float c = v * s, x = c * (1 - std::fabs(std::fmod(hue / 60.0f, 2.0f) - 1)), m = v - c;
+    float r = 0, g = 0, b = 0;
+    const int sector = static_cast<int>(hue / 60) % 6;
+    const float table[6][3] = {{c, x, 0}, {x, c, 0}, {0, c, x}, {0, x, c}, {x, 0, c}, {c, 0, x}};
+    r = table[sector][0], g = table[sector][1], b = table[sector][2];
+    auto byte = [&](float f) { return static_cast<std::uint32_t>((f + m) * 255.0f + 0.5f); };
+    return 0xFF000000u | byte(r) << 16 | byte(g) << 8 | byte(b);
+}
+
+std::uint32_t Darker(std::uint32_t argb, float k)
+{
+    auto ch = [&](int shift) { return static_cast<std::uint32_t>(((argb >> shift) & 0xFF) * k) << shift; };
+    return (argb & 0xFF000000u) | ch(16) | ch(8) | ch(0);
+}
+
+// Alpha of the shape at a pixel, from its elliptic distance to the centre (1 at the inscribed ellipse).
+std::uint32_t ShapeAlpha(int x, int y, int w, int h)
+{
+    const float dx = (x + 0.5f - w / 2.0f) / (w / 2.0f), dy = (y + 0.5f - h / 2.0f) / (h / 2.0f);
+    const float d = std::sqrt(dx * dx + dy * dy);
+    if (d < 0.8f)
+        return 255;
+    if (d < 0.9f)
+        return 64;
+    if (d < 1.0f)
+        return 63;
+    return 0;
+}
+
+void DrawName(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& name, const BitmapFont& font,
+              std::uint32_t ink)
+{
+    int textWidth = 0, textHeight = 0;
+    for (unsigned char c : name) {
+        auto it = font.glyphs.find(c);
+        if (it == font.glyphs.end())
+            continue;
+        textWidth += it->second.x2 - it->second.x1;
+        textHeight = std::max(textHeight, it->second.y2 - it->second.y1);
+    }
+    if (textWidth <= 0 || textHeight <= 0)
+        return;
+    // Shrunk to fit (nearest texel); never enlarged past twice the font's size.
+    const float scale = std::min({w * 0.8f / textWidth, h * 0.8f / textHeight, 2.0f});
+    if (scale <= 0.1f)
+        return;
+    float penX = (w - textWidth * scale) / 2.0f;
+    const float top = (h - textHeight * scale) / 2.0f;
+    for (unsigned char c : name) {
+        auto it = font.glyphs.find(c);
+        if (it == font.glyphs.end())
+            continue;
+        const Core::GlyphRecord& g = it->second;
+        const platform::ArgbImage& page = font.pages[g.page];
+        const int gw = g.x2 - g.x1, gh = g.y2 - g.y1;
+        for (int y = 0; y < static_cast<int>(gh * scale); ++y) {
+            for (int x = 0; x < static_cast<int>(gw * scale); ++x) {
+                const int px = static_cast<int>(penX) + x, py = static_cast<int>(top) + y;
+                const int sx = g.x1 + static_cast<int>(x / scale), sy = g.y1 + static_cast<int>(y / scale);
+                if (px < 0 || py < 0 || px >= w || py >= h || sx >= page.width || sy >= page.height)
+                    continue;
+                const std::uint32_t coverage = page.pixels[static_cast<size_t>(sy) * page.width + sx] >> 24;
+                std::uint32_t& out = pixels[static_cast<size_t>(py) * w + px];
+                auto mix = [&](int shift) {
+                    const std::uint32_t a = (out >> shift) & 0xFF, b = (ink >> shift) & 0xFF;
+                    return ((a * (255 - coverage) + b * coverage) / 255) << shift;
+                };
+                out = (out & 0xFF000000u) | mix(16) | mix(8) | mix(0);
+            }
+        }
+        penX += gw * scale;
+    }
+}
+
+std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont* font)
+{
+    const int w = row.width, h = row.height;
+    const std::string folder = row.path.substr(0, row.path.rfind('/'));
+    const std::uint32_t fill = FolderColour(folder), border = Darker(fill, 0.55f);
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, fill);
+    const int thickness = std::max(1, std::min(w, h) / 64);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (x < thickness || y < thickness || x >= w - thickness || y >= h - thickness)
+                pixels[static_cast<size_t>(y) * w + x] = border;
+        }
+    }
+    if (font) {
+        std::string name = row.path.substr(row.path.rfind('/') + 1);
+        name = name.substr(0, name.rfind('.'));
+        DrawName(pixels, w, h, name, *font, Darker(fill, 0.3f));
+    }
+    if (row.hitMode == 2) {
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+                p = (p & 0x00FFFFFFu) | ShapeAlpha(x, y, w, h) << 24;
+            }
+        }
+    }
+    return pixels;
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: make_placeholder_art --manifest file.csv --out content-folder [--font Name.bin]"
+                         " [--only images/path.png]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string manifest, out, fontFile, only;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string key = argv[i], value = argv[i + 1];
+        if (key == "--manifest")
+            manifest = value;
+        else if (key == "--out")
+            out = value;
+        else if (key == "--font")
+            fontFile = value;
+        else if (key == "--only")
+            only = value;
+        else
+            return Usage();
+    }
+    if (manifest.empty() || out.empty())
+        return Usage();
+    std::vector<ManifestRow> rows;
+    if (!ReadManifest(manifest, rows)) {
+        std::fprintf(stderr, "cannot read the manifest %s\n", manifest.c_str());
+        return 1;
+    }
+    BitmapFont font;
+    const bool haveFont = !fontFile.empty() && LoadFont(fontFile, font);
+    if (!fontFile.empty() && !haveFont)
+        std::fprintf(stderr, "font %s not readable: pictures without names\n", fontFile.c_str());
+    int written = 0;
+    for (const ManifestRow& row : rows) {
+        if ((!only.empty() && row.path != only) || row.width <= 0 || row.height <= 0)
+            continue;
+        const fs::path target = fs::path(out) / row.path;
+        fs::create_directories(target.parent_path());
+        const std::vector<std::uint32_t> pixels = Placeholder(row, haveFont ? &font : nullptr);
+        if (!platform::WritePng(target.string(), row.width, row.height, pixels.data())) {
+            std::fprintf(stderr, "cannot write %s\n", target.string().c_str());
+            return 1;
+        }
+        ++written;
+    }
+    std::printf("%d placeholder pictures in %s\n", written, out.c_str());
+    return 0;
+}
