@@ -60,6 +60,7 @@ void CBitmapFont::ReadDescription(const std::string& path)
             // Only a change of page makes a new page resource; the image itself is shared.
             currentPage = g.page;
             page = CTextureResource::Create(FontPagePath(path, g.page), Rect(), HitBox, ::AddressClamp, ::AddressClamp);
+            m_pages.push_back(page);
         }
         if (!page)
             continue;

@@ -7,6 +7,7 @@
 #include "core2/TextureResource.h"
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Core {
 
@@ -39,6 +40,8 @@ public:
     float GetLineSpacing() const { return m_lineSpacing; }
     const std::string& GetKerningFileName() const { return m_kerningFile; }
     const std::unordered_map<std::uint16_t, GlyphEntry>& GetGlyphs() const { return m_glyphs; }
+    // One per change of page while reading the glyph records (pages 0, 1, 0 give three).
+    const std::vector<THolder<CTextureResource>>& GetPageResources() const { return m_pages; }
 
     void Load(const std::string& path);
 
@@ -54,6 +57,7 @@ private:
     std::unordered_map<std::uint16_t, GlyphEntry> m_glyphs;
     std::unordered_map<std::uint32_t, std::int32_t> m_kerning; // key: first << 16 | second
     THolder<CSprite> m_placeholder;
+    std::vector<THolder<CTextureResource>> m_pages;
 };
 
 } // namespace Core

@@ -42,6 +42,11 @@ TEST_F(BitmapFontTest, PagesComingBackMakeNewPageResourcesOverSharedImages)
     EXPECT_EQ(b->GetSheet()->GetName(), "fonts/P_1.png");
     EXPECT_EQ(a->GetSheet(), c->GetSheet()); // two images, one sheet each through the texture cache
     EXPECT_NE(a, c);
+    const auto& pages = font->GetPageResources();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_NE(pages[0], pages[2]);
+    EXPECT_EQ(pages[0]->GetSheet(), pages[2]->GetSheet());
+    EXPECT_NE(pages[0]->GetSheet(), pages[1]->GetSheet());
     EXPECT_EQ(a->GetHitMode(), 1);
     EXPECT_EQ(a->GetAlphaThreshold(), 128);
 }

@@ -22,12 +22,24 @@ protected:
     }
     THolder<CLabel> Make(const std::wstring& text, int hAlign, int vAlign, float width, bool wrap = false)
     {
-        return CLabel::Create(m_font, text, 1, 6, 0xFFFFFFFF, hAlign, vAlign, width, false, wrap);
+        return Track(CLabel::Create(m_font, text, 1, 6, 0xFFFFFFFF, hAlign, vAlign, width, false, wrap));
+    }
+    THolder<CLabel> Track(THolder<CLabel> label)
+    {
+        m_labels.push_back(label);
+        return label;
+    }
+    // Component trees hold their parents: they are freed once Remove has broken the links.
+    void TearDown() override
+    {
+        for (auto& label : m_labels)
+            label->Remove(false);
     }
 
     testsupport::TempDir m_dir;
     testsupport::HeadlessEngineScope m_engine{1024, 768, m_dir.Str()};
     THolder<Core::CFontBase> m_font;
+    std::vector<THolder<CLabel>> m_labels;
 };
 
 TEST_F(LabelTest, TextWiderThanTheBoxIsScaledToFitAcross)
@@ -131,21 +143,21 @@ TEST_F(LabelTest, RecordOffsetMovesTheBlockAfterAlignment)
 {
     Core::TextRecord record;
     record.text = L"ab";
-    auto plain = CLabel::CreateFromTextRecord(m_font, record, 1, 6, 0xFFFFFFFF, 2, 2, 100, false, false);
+    auto plain = Track(CLabel::CreateFromTextRecord(m_font, record, 1, 6, 0xFFFFFFFF, 2, 2, 100, false, false));
     record.offset = {3, -2};
-    auto shifted = CLabel::CreateFromTextRecord(m_font, record, 1, 6, 0xFFFFFFFF, 2, 2, 100, false, false);
+    auto shifted = Track(CLabel::CreateFromTextRecord(m_font, record, 1, 6, 0xFFFFFFFF, 2, 2, 100, false, false));
     EXPECT_EQ(shifted->GetTextBlock()->GetPosition(), plain->GetTextBlock()->GetPosition() + Core::Vector2(3, -2));
 }
 
 TEST_F(LabelTest, CloneCopiesSettingsAndLaysOutAgain)
 {
-    auto label = CLabel::CreateWithBlendType(m_font, L"ab cd", 3, 0xFF112233, CLabel::AlignRight,
-                                             CLabel::AlignBottom, 80, true, true);
+    auto label = Track(CLabel::CreateWithBlendType(m_font, L"ab cd", 3, 0xFF112233, CLabel::AlignRight,
+                                                   CLabel::AlignBottom, 80, true, true));
     label->SetSize({80, 30});
     label->SetPositionXY(7, 9);
     label->SetName(L"title");
     label->SetLayer(4);
-    auto copy = Core::DynamicCast<CLabel>(label->Clone());
+    auto copy = Track(Core::DynamicCast<CLabel>(label->Clone()));
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->GetText(), L"ab cd");
     EXPECT_EQ(copy->GetFont(), label->GetFont());

@@ -57,12 +57,21 @@ protected:
     THolder<CContainer> Layout(const THolder<Core::CBitmapFont>& font, const std::wstring& text, float limit = 0,
                                bool noMarkup = false)
     {
-        return font->LayoutText(text, 1, 6, 0xFFFFFFFF, limit, noMarkup);
+        auto block = font->LayoutText(text, 1, 6, 0xFFFFFFFF, limit, noMarkup);
+        m_blocks.push_back(block);
+        return block;
+    }
+    // Component trees hold their parents: they are freed once Remove has broken the links.
+    void TearDown() override
+    {
+        for (auto& block : m_blocks)
+            block->Remove(false);
     }
 
     testsupport::TempDir m_dir;
     testsupport::HeadlessEngineScope m_engine{1024, 768, m_dir.Str()};
     int m_fonts = 0;
+    std::vector<THolder<CContainer>> m_blocks;
 };
 
 TEST_F(LayoutTest, EmptyTextHasNoLines)

@@ -49,9 +49,18 @@ protected:
                                 Sequence("Ghost", {"nowhere"}, 100)));
         m_dir.Write("Images/Effects/Plate/atlas.xml", kAtlas);
     }
-    void TearDown() override { Core::SetFrameDescriptionCacheProvider(nullptr); }
+    void TearDown() override
+    {
+        Core::SetFrameDescriptionCacheProvider(nullptr);
+        for (auto& animation : m_made)
+            animation->Remove(false);
+    }
 
-    Core::THolder<CFramedAnimation> Make() { return CFramedAnimation::Create("Images\\Effects\\Plate\\Plate.xml", 1); }
+    Core::THolder<CFramedAnimation> Make(const std::string& path = "Images\\Effects\\Plate\\Plate.xml")
+    {
+        m_made.push_back(CFramedAnimation::Create(path, 1));
+        return m_made.back();
+    }
     static Core::Rect Source(const Core::THolder<CFramedAnimation>& a)
     {
         return a->GetSprite()->GetResource()->GetSourceRect();
@@ -61,6 +70,7 @@ protected:
     testsupport::HeadlessEngineScope m_engine{1024, 768, m_dir.Str()};
     FrameDescriptionCache m_profileA, m_profileB;
     FrameDescriptionCache* m_cache = &m_profileA;
+    std::vector<Core::THolder<CFramedAnimation>> m_made;
 };
 
 TEST_F(FramedAnimationTest, SpriteTakesTheLargestFrameAndTheSheet)
@@ -157,7 +167,7 @@ TEST_F(FramedAnimationTest, DescriptionIsReadOncePerProfile)
 
 TEST_F(FramedAnimationTest, MissingDescriptionIsLoggedAndShowsNothing)
 {
-    auto a = CFramedAnimation::Create("Images\\none.xml", 1);
+    auto a = Make("Images\\none.xml");
     ASSERT_TRUE(a);
     EXPECT_FALSE(a->SetSequence("DoRoll", false));
     EXPECT_EQ(m_engine->LogLines().size(), 1u);

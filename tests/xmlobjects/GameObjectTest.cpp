@@ -44,11 +44,20 @@ protected:
     {
         auto object = Core::Make<CGameObject>();
         object->Load(path, layer, entry);
+        // As the scene loader does; Remove at the end then frees the whole tree.
+        object->AddChild(object->GetVisual());
+        m_objects.push_back(object);
         return object;
+    }
+    void TearDown() override
+    {
+        for (auto& object : m_objects)
+            object->Remove(false);
     }
 
     testsupport::TempDir m_dir;
     testsupport::HeadlessEngineScope m_engine{1024, 768, m_dir.Str()};
+    std::vector<Core::THolder<CGameObject>> m_objects;
 };
 
 TEST_F(GameObjectTest, SheetPictureIsCutFromTheSheetBesideThePicture)
@@ -144,7 +153,6 @@ TEST_F(GameObjectTest, HitModesFollowOpacityAndInvisibleObjectsNeverHit)
         EXPECT_EQ(Sprites(object->GetVisual())[0]->GetResource()->GetHitMode(), mode) << opacity;
     }
     auto object = Loaded("room/box.png", Layer(10, 10, 0));
-    object->AddChild(object->GetVisual());
     object->SetPositionXY(100, 100);
     EXPECT_TRUE(object->HitTest({102, 98}));
     EXPECT_FALSE(object->HitTest({120, 98}));
