@@ -47,7 +47,11 @@ public:
     static auto TryCreate(const std::string& key)
     {
         using Target = typename TargetOf<T>::type;
-        return DynamicCast<Target>(Create(key));
+        THolder<CContainer> made = Create(key);
+        THolder<Target> typed = DynamicCast<Target>(made);
+        // An object of the wrong kind is taken apart, or its children would keep it alive.
+        if (made && !typed) made->Remove(false);
+        return typed;
     }
     template <class T = void>
     static auto TryCreate(const std::wstring& key)

@@ -11,6 +11,15 @@ namespace {
 
 using Core::THolder;
 
+// True when a holder is set; takes the object apart (built trees hold themselves until Remove).
+template <class T>
+bool Made(THolder<T> object)
+{
+    if (!object) return false;
+    object->Remove(false);
+    return true;
+}
+
 struct ToyFolder : Core::CResourceFolder<ToyFolder> {
     using Base = Core::CContainer;
     static int& Registrations()
@@ -67,10 +76,16 @@ TEST(Registry, AssetNamesDropExactlyOneLeadingC)
                          Case{L"Cj_case", L"j_case"}, Case{L"CConrtolRoomSteam", L"ConrtolRoomSteam"},
                          Case{L"CComix1_page1", L"Comix1_page1"}})
         EXPECT_EQ(Anims::AssetNameOf(c.className), c.asset);
-    EXPECT_EQ(toy::CCursor::Create()->GetAssetName(), L"Cursor");
-    EXPECT_EQ(toy::CCheckBox::Create()->GetAssetName(), L"CheckBox");
-    EXPECT_EQ(toy::CCR_Light_1::Create()->GetAssetName(), L"CR_Light_1");
-    EXPECT_EQ(toy::Cj_case::Create()->GetAssetName(), L"j_case");
+    // Built trees hold themselves until Remove takes them apart.
+    auto assetOf = [](THolder<Core::CContainer> made) {
+        const std::wstring name = made->GetAssetName();
+        made->Remove(false);
+        return name;
+    };
+    EXPECT_EQ(assetOf(toy::CCursor::Create()), L"Cursor");
+    EXPECT_EQ(assetOf(toy::CCheckBox::Create()), L"CheckBox");
+    EXPECT_EQ(assetOf(toy::CCR_Light_1::Create()), L"CR_Light_1");
+    EXPECT_EQ(assetOf(toy::Cj_case::Create()), L"j_case");
 }
 
 TEST(Registry, CreatorCounts)
@@ -96,17 +111,17 @@ TEST(Registry, FolderRegistersOnceAtItsFirstLookup)
     ToyFolder::ReleaseAll();
     const int before = ToyFolder::Registrations();
     EXPECT_FALSE(ToyFolder::IsRegistered());
-    EXPECT_TRUE(ToyFolder::Create("j_case"));
+    EXPECT_TRUE(Made(ToyFolder::Create("j_case")));
     EXPECT_EQ(ToyFolder::Registrations(), before + 1);
     EXPECT_EQ(ToyFolder::GetRegistrationCount(), 3u);
     EXPECT_TRUE(ToyFolder::GetFactory("CR_Light_1"));
-    EXPECT_TRUE(ToyFolder::Create("Cursor"));
+    EXPECT_TRUE(Made(ToyFolder::Create("Cursor")));
     EXPECT_EQ(ToyFolder::Registrations(), before + 1);
 }
 
 TEST(Registry, UnknownKeysYieldNothing)
 {
-    ToyFolder::Create("Cursor");
+    Made(ToyFolder::Create("Cursor"));
     const std::size_t size = ToyFolder::GetNameMapSize();
     for (const char* key : {"cursor", "Cursor ", "CCursor", "CheckBox", ""}) {
         EXPECT_FALSE(ToyFolder::Create(key)) << key;
@@ -127,8 +142,9 @@ TEST(Registry, TypedLookupRefusesAnotherType)
     ASSERT_TRUE(box);
     static_assert(std::is_same_v<decltype(box), THolder<Core::UI::CControlBase>>);
     EXPECT_FALSE(ControlFolder::TryCreate("NotAControl"));
-    EXPECT_TRUE(ControlFolder::TryCreate<Core::CContainer>("NotAControl"));
-    EXPECT_TRUE(ControlFolder::TryCreate(std::wstring(L"CheckBox")));
+    EXPECT_TRUE(Made(ControlFolder::TryCreate<Core::CContainer>("NotAControl")));
+    EXPECT_TRUE(Made(ControlFolder::TryCreate(std::wstring(L"CheckBox"))));
+    EXPECT_FALSE(ToyFolder::TryCreate<toy::Cj_case>("Cursor")); // built, refused, taken apart
     EXPECT_FALSE(ControlFolder::TryCreate(std::wstring(L"Missing")));
     EXPECT_FALSE(ToyFolder::TryCreate<toy::CCursor>("j_case"));
     box->Remove(false);
