@@ -16,59 +16,6 @@ namespace magic {
 
 namespace {
 
-// Thrown inside the reader only; ReadEffectFile turns it into its false result.
-struct FormatError {
-    std::string text;
-};
-
-[[noreturn]] void Fail(const TiXmlElement& element, const std::string& text)
-{
-    throw FormatError{"line " + std::to_string(element.Row()) + ", <" + element.ValueStr() + ">: " + text};
-}
-
-void CheckAttributes(const TiXmlElement& element, const std::set<std::string>& allowed)
-{
-    for (const TiXmlAttribute* a = element.FirstAttribute(); a; a = a->Next())
-        if (!allowed.count(a->NameTStr()))
-            Fail(element, "unknown attribute \"" + a->NameTStr() + "\"");
-}
-
-const char* Text(const TiXmlElement& element, const char* name)
-{
-    return element.Attribute(name);
-}
-
-double Number(const TiXmlElement& element, const char* name, double fallback, double min, double max)
-{
-    const char* text = Text(element, name);
-    if (!text)
-        return fallback;
-    char* end = nullptr;
-    errno = 0;
-    double value = std::strtod(text, &end);
-    if (end == text || *end != '\0' || errno != 0 || !std::isfinite(value))
-        Fail(element, std::string("\"") + name + "\" is not a number");
-    if (value < min || value > max)
-        Fail(element, std::string("\"") + name + "\" is out of range");
-    return value;
-}
-
-int Integer(const TiXmlElement& element, const char* name, int fallback, int min, int max)
-{
-    double value = Number(element, name, fallback, min, max);
-    if (value != std::floor(value))
-        Fail(element, std::string("\"") + name + "\" is not a whole number");
-    return static_cast<int>(value);
-}
-
-template <class T>
-void ReadCurve(const TiXmlElement& element, const char* name, T& curve)
-{
-    const char* text = Text(element, name);
-    if (text && !T::Parse(text, curve))
-        Fail(element, std::string("\"") + name + "\" is no value or key list");
-}
-
 bool DecodeBase64(const std::string& text, std::vector<std::uint8_t>& out)
 {
     auto value = [](char c) -> int {
@@ -105,6 +52,8 @@ public:
         m_textures = (slash == std::string::npos ? std::string() : m_name.substr(0, slash + 1)) + "textures/";
     }
 
+    const std::string& Fault() const { return m_fault; }
+
     void ReadRoot(const TiXmlElement& root)
     {
         if (root.ValueStr() != "effects")
@@ -117,6 +66,62 @@ public:
     }
 
 private:
+    // The first fault is kept; reading goes on with defaults, and a fault fails the whole file.
+    void Fail(const TiXmlElement& element, const std::string& text)
+    {
+        if (m_fault.empty())
+            m_fault = "line " + std::to_string(element.Row()) + ", <" + element.ValueStr() + ">: " + text;
+    }
+
+    void CheckAttributes(const TiXmlElement& element, const std::set<std::string>& allowed)
+    {
+        for (const TiXmlAttribute* a = element.FirstAttribute(); a; a = a->Next())
+            if (!allowed.count(a->NameTStr()))
+                Fail(element, "unknown attribute \"" + a->NameTStr() + "\"");
+    }
+
+    static const char* Text(const TiXmlElement& element, const char* name)
+    {
+        return element.Attribute(name);
+    }
+
+    double Number(const TiXmlElement& element, const char* name, double fallback, double min, double max)
+    {
+        const char* text = Text(element, name);
+        if (!text)
+            return fallback;
+        char* end = nullptr;
+        errno = 0;
+        double value = std::strtod(text, &end);
+        if (end == text || *end != '\0' || errno != 0 || !std::isfinite(value)) {
+            Fail(element, std::string("\"") + name + "\" is not a number");
+            return fallback;
+        }
+        if (value < min || value > max) {
+            Fail(element, std::string("\"") + name + "\" is out of range");
+            return fallback;
+        }
+        return value;
+    }
+
+    int Integer(const TiXmlElement& element, const char* name, int fallback, int min, int max)
+    {
+        double value = Number(element, name, fallback, min, max);
+        if (value != std::floor(value)) {
+            Fail(element, std::string("\"") + name + "\" is not a whole number");
+            return fallback;
+        }
+        return static_cast<int>(value);
+    }
+
+    template <class T>
+    void ReadCurve(const TiXmlElement& element, const char* name, T& curve)
+    {
+        const char* text = Text(element, name);
+        if (text && !T::Parse(text, curve))
+            Fail(element, std::string("\"") + name + "\" is no value or key list");
+    }
+
     void ReadEntries(const TiXmlElement& parent, FolderDef& folder)
     {
         for (const TiXmlElement* e = parent.FirstChildElement(); e; e = e->NextSiblingElement()) {
@@ -131,16 +136,19 @@ private:
                 entry.emitter = ReadEmitter(*e);
             } else {
                 Fail(*e, "expected <folder> or <emitter>");
+                continue;
             }
             folder.entries.push_back(std::move(entry));
         }
     }
 
-    static std::string RequiredName(const TiXmlElement& e)
+    std::string RequiredName(const TiXmlElement& e)
     {
         const char* name = e.Attribute("name");
-        if (!name || !*name)
+        if (!name || !*name) {
             Fail(e, "a name is required");
+            return "?";
+        }
         std::string text = name;
         if (text == ".." || text.find('/') != std::string::npos)
             Fail(e, "a name may not contain \"/\" or be \"..\"");
@@ -175,7 +183,7 @@ private:
         return def;
     }
 
-    static EmitterShape ReadShape(const TiXmlElement& e)
+    EmitterShape ReadShape(const TiXmlElement& e)
     {
         const char* text = Text(e, "shape");
         std::string shape = text ? text : "point";
@@ -184,6 +192,7 @@ private:
         if (shape == "rect") return EmitterShape::Rect;
         if (shape == "circle") return EmitterShape::Circle;
         Fail(e, "unknown shape \"" + shape + "\"");
+        return EmitterShape::Point;
     }
 
     ParticleTypeDef ReadParticles(const TiXmlElement& e)
@@ -225,7 +234,7 @@ private:
         return t;
     }
 
-    static void ReadGravity(const TiXmlElement& e, ParticleTypeDef& t)
+    void ReadGravity(const TiXmlElement& e, ParticleTypeDef& t)
     {
         const char* text = Text(e, "gravity");
         if (!text)
@@ -233,11 +242,13 @@ private:
         std::istringstream in(text);
         std::string rest;
         if (!(in >> t.gravityX >> t.gravityY) || (in >> rest) || !std::isfinite(t.gravityX) ||
-            !std::isfinite(t.gravityY))
+            !std::isfinite(t.gravityY)) {
             Fail(e, "\"gravity\" must be two numbers, x and y");
+            t.gravityX = t.gravityY = 0;
+        }
     }
 
-    static bool ReadBlend(const TiXmlElement& e)
+    bool ReadBlend(const TiXmlElement& e)
     {
         const char* text = Text(e, "blend");
         std::string blend = text ? text : "normal";
@@ -246,7 +257,7 @@ private:
         return blend == "intense";
     }
 
-    static FrameMode ReadFrameMode(const TiXmlElement& e)
+    FrameMode ReadFrameMode(const TiXmlElement& e)
     {
         const char* text = Text(e, "frames");
         std::string mode = text ? text : "random";
@@ -254,6 +265,7 @@ private:
         if (mode == "animate") return FrameMode::Animate;
         if (mode == "first") return FrameMode::First;
         Fail(e, "\"frames\" is \"random\", \"animate\" or \"first\"");
+        return FrameMode::Random;
     }
 
     FrameDef ReadFrame(const TiXmlElement& e)
@@ -262,10 +274,10 @@ private:
         const char* shape = Text(e, "shape");
         const char* file = Text(e, "file");
         const char* png = Text(e, "png");
+        FrameDef frame;
         if ((shape != nullptr) + (file != nullptr) + (png != nullptr) != 1)
             Fail(e, "a frame is exactly one of shape, file or png");
-        FrameDef frame;
-        if (shape)
+        else if (shape)
             ReadShapeFrame(e, shape, frame);
         else if (png)
             ReadPngFrame(e, png, frame);
@@ -279,8 +291,10 @@ private:
         int size = Integer(e, "size", 32, 1, 512);
         int tone = Integer(e, "tone", 255, 0, 255);
         std::vector<std::uint32_t> pixels;
-        if (!DrawShape(shape, size, tone, pixels))
+        if (!DrawShape(shape, size, tone, pixels)) {
             Fail(e, "unknown shape \"" + shape + "\"");
+            return;
+        }
         frame.source = FrameDef::Source::Shape;
         frame.width = frame.height = size;
         frame.png = EncodePng(size, size, pixels);
@@ -299,8 +313,10 @@ private:
 
     void ReadFileFrame(const TiXmlElement& e, const std::string& file, FrameDef& frame)
     {
-        if (file.empty())
+        if (file.empty()) {
             Fail(e, "\"file\" is empty");
+            return;
+        }
         frame.source = FrameDef::Source::File;
         frame.file = file;
         frame.key = "file:" + m_textures + file;
@@ -315,6 +331,7 @@ private:
 
     std::string m_name;
     std::string m_textures;
+    std::string m_fault;
     EffectFileDef& m_file;
     int m_pngCount = 0;
 };
@@ -336,10 +353,10 @@ bool ReadEffectFile(const std::string& name, const std::string& text, EffectFile
     }
     EffectFileDef file;
     file.name = name;
-    try {
-        Reader(name, file).ReadRoot(*root);
-    } catch (const FormatError& e) {
-        error = e.text;
+    Reader reader(name, file);
+    reader.ReadRoot(*root);
+    if (!reader.Fault().empty()) {
+        error = reader.Fault();
         return false;
     }
     out = std::move(file);
