@@ -13,8 +13,9 @@ constexpr double kDegrees = 3.14159265358979323846 / 180.0;
 
 Library& Library::Instance()
 {
-    static Library library;
-    return library;
+    // Never destroyed: emitters held by objects that go at exit still unload into it.
+    static Library* library = new Library();
+    return *library;
 }
 
 // ---- files ----
