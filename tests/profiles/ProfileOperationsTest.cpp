@@ -230,3 +230,35 @@ TEST_F(ProfileTest, DisplaySettersReachTheEngine)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProfileTest, CustomCursorGoesToTheInputManager)
+{
+    Manager().ResetProfile(L"");
+    int made = 0;
+    Manager().SetCursorFactory([&made]() -> Core::THolder<Core::CComponent> {
+        ++made;
+        return Core::CContainer::Create();
+    });
+    Manager().SetCustomCursor(true);
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(Core::Input::GetInputManager().GetCursor().IsNull());
+    EXPECT_TRUE(m_engine->System_GetStateBool(HideMouse));
+
+    Manager().SetCustomCursor(false);
+    EXPECT_TRUE(Core::Input::GetInputManager().GetCursor().IsNull());
+    EXPECT_FALSE(m_engine->System_GetStateBool(HideMouse));
+    Manager().SetCursorFactory(nullptr);
+}
+
+TEST_F(ProfileTest, FrameAnimationCacheIsTheCurrentProfiles)
+{
+    Data().currentProfileName = L"Ann";
+    Core::InsertKeyed(Core::CurrentFrameDescriptionCache(), "Images\\Effects\\Plate\\Plate.xml").sheetPath = "sheet";
+    EXPECT_EQ(Data().profiles.at(L"Ann").frameAnimations.at("Images\\Effects\\Plate\\Plate.xml").sheetPath, "sheet");
+    Data().currentProfileName = L"Bob";
+    EXPECT_TRUE(Core::CurrentFrameDescriptionCache().empty());
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "core2/MemoryInputStream.h"
 #include "core2/MemoryOutputStream.h"
 #include "support/RecordFiller.h"
+#include "core2/TextTable.h"
 #include "support/TempDir.h"
 #include <gtest/gtest.h>
 
@@ -134,6 +135,34 @@ TEST(GameDataFile, DialogLinesOfAnUnknownIdAreAnEmptyGroup)
     CGameData data;
     EXPECT_TRUE(data.GetDialogLines(L"NOBODY").empty());
     EXPECT_EQ(data.dialogs[L"NOBODY"].id, L"NOBODY");
+}
+
+} // namespace
+
+namespace {
+
+TEST(GameDataJournal, TextsOfTheJournalAreAppendedInTableOrder)
+{
+    auto& table = Core::GetTextTable();
+    table.Clear();
+    auto& texts = table.Group(L"TEXTS");
+    for (const auto& [id, text] : std::vector<std::pair<std::wstring, std::wstring>>{
+             {L"JOURNAL_12_A", L"first"}, {L"OTHER_1", L"skip"}, {L"JOURNAL_7", L"second"}, {L"JOURNAL_", L"third"}}) {
+        Core::TextRecord record;
+        record.id = id;
+        record.text = text;
+        texts.push_back(record);
+    }
+    CGameData data;
+    data.journalEntries.push_back(JournalEntry{L"file", L"from the file"});
+    data.AppendJournalTexts();
+    table.Clear();
+
+    ASSERT_EQ(data.journalEntries.size(), 4u);
+    EXPECT_EQ(data.journalEntries[1].key, L"12");
+    EXPECT_EQ(data.journalEntries[1].text, L"first");
+    EXPECT_EQ(data.journalEntries[2].key, L"7");
+    EXPECT_EQ(data.journalEntries[3].key, L"");
 }
 
 } // namespace
