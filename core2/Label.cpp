@@ -155,6 +155,9 @@ void CLabel::Rebuild()
     }
     AlignLines(scale < 1 ? scale : 1.0f);
     m_block->SetPosition(m_block->GetPosition() + m_record.offset);
+    // A hidden label stays hidden when its text changes.
+    if (!IsVisible())
+        m_block->SetVisible(false);
     AddChild(m_block);
 }
 

@@ -139,6 +139,17 @@ TEST_F(LabelTest, SettingsRebuildTheBlock)
     EXPECT_TRUE(label->GetTextBlock());
 }
 
+TEST_F(LabelTest, HiddenLabelStaysHiddenWhenItsTextChanges)
+{
+    auto label = Make(L"ab", CLabel::AlignLeft, CLabel::AlignTop, 0);
+    label->SetVisible(false);
+    label->SetText(L"abc");
+    const auto line = Core::StaticCast<Core::CContainer>(label->GetTextBlock()->GetChildren()[0]);
+    EXPECT_FALSE(line->GetChildren()[0]->IsVisible());
+    label->SetVisible(true);
+    EXPECT_TRUE(line->GetChildren()[0]->IsVisible());
+}
+
 TEST_F(LabelTest, RecordOffsetMovesTheBlockAfterAlignment)
 {
     Core::TextRecord record;
