@@ -1,4 +1,4 @@
-#include "app/RecordStream.h"
+#include "app/RecordReader.h"
 
 bool RecordReader::Need(std::int64_t bytes)
 {
