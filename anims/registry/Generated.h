@@ -110,6 +110,10 @@ protected:
 
 // One generated class in one line over its constant look data: the class, its base, its build
 // steps, its kept children and the look that BuildLook(self, look, stepwise) turns into children.
+// BuildLook (found by ordinary or argument-dependent lookup) makes piece i of the look at step i:
+// all pieces when stepwise is false, only the piece at self.GetCurrentBuildStep() when it is true.
+// It names and attaches each child (AddChild), files the kept ones with self.Keep(slot, child) in
+// creation order, and passes its own stepwise flag to every child factory it calls.
 #define QUENLITH_GENERATED_CLASS(Name, BaseClass, Steps, Kept, Look)                                  \
     class Name : public ::Anims::TGenerated<Name, BaseClass, Kept> {                                 \
     public:                                                                                          \
