@@ -241,3 +241,20 @@ TEST(DeviceAdapter, MakesItselfTheKitsDeviceAndDrawsNothingByItself)
     }
     EXPECT_EQ(MP_Device::device, nullptr);
 }
+
+TEST(AtlasAdapter, WithoutPixelsToWriteTheChangeIsSkipped)
+{
+    ASSERT_EQ(MP_Device::device, nullptr);
+    MP_Atlas_WRAP atlas(16, 16, nullptr); // no device: no engine texture
+    EXPECT_EQ(atlas.GetTexture(), 0u);
+    MagicAtlasChange change;
+    change.width = change.height = 4;
+    const char bytes[] = "x";
+    change.data = bytes;
+    change.length = 1;
+    atlas.LoadTexture(change);
+    atlas.CleanRectangle(change);
+    MagicParticleVertexes v{};
+    atlas.Draw(v);
+    SUCCEED();
+}
