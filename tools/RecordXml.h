@@ -11,8 +11,10 @@
 #include "core2/StringUtils.h"
 #include "core2/Xml/XmlElement.h"
 #include <cstdio>
+#include <set>
 #include <string>
 #include <tinyxml.h>
+#include <vector>
 
 namespace recordxml {
 
@@ -154,6 +156,88 @@ private:
 
     TiXmlElement& m_element;
 };
+
+// Names in the XML that no field has (a misspelt field would otherwise be dropped silently).
+class Checker {
+public:
+    Checker(const TiXmlElement& element, std::string path, std::vector<std::string>& problems)
+        : m_element(element), m_path(std::move(path)), m_problems(problems)
+    {
+    }
+
+    template <class T>
+    void operator()(const char* name, const T&)
+    {
+        if constexpr (IsScalar<T>) {
+            m_attributes.insert(name);
+        } else {
+            m_children.insert(name);
+            for (const TiXmlElement* child = m_element.FirstChildElement(name); child;
+                 child = child->NextSiblingElement(name))
+                CheckValue<T>(*child, m_path + "/" + name, m_problems);
+        }
+    }
+    void operator()(const char*, DroppedByte&&) {}
+
+    template <class T>
+    static void CheckValue(const TiXmlElement& element, const std::string& path, std::vector<std::string>& problems)
+    {
+        using namespace records_detail;
+        if constexpr (IsScalar<T>) {
+            Expect(element, path, {"v"}, {}, problems);
+        } else if constexpr (IsPairMap<T>::value) {
+            Expect(element, path, {}, {}, problems, true);
+            for (const TiXmlElement* entry = element.FirstChildElement(); entry; entry = entry->NextSiblingElement())
+                Expect(*entry, path + "/" + entry->Value(), {"key", "value"}, {}, problems);
+        } else if constexpr (IsVector<T>::value || IsKeyedMap<T>::value || std::is_same_v<T, std::set<std::int32_t>>) {
+            Expect(element, path, {}, {}, problems, true);
+            using Entry = std::conditional_t<IsKeyedMap<T>::value, typename EntryOf<T>::type, typename T::value_type>;
+            for (const TiXmlElement* entry = element.FirstChildElement(); entry; entry = entry->NextSiblingElement())
+                CheckValue<Entry>(*entry, path + "/" + entry->Value(), problems);
+        } else {
+            Checker checker(element, path, problems);
+            T probe{};
+            Fields(checker, probe);
+            Expect(element, path, checker.m_attributes, checker.m_children, problems);
+        }
+    }
+
+private:
+    template <class T> struct EntryOf { using type = T; };
+    template <class V, auto F> struct EntryOf<Core::TKeyedMap<V, F>> { using type = V; };
+
+    static void Expect(const TiXmlElement& element, const std::string& path, const std::set<std::string>& attributes,
+                       const std::set<std::string>& children, std::vector<std::string>& problems,
+                       bool anyChildren = false)
+    {
+        for (const TiXmlAttribute* a = element.FirstAttribute(); a; a = a->Next())
+            if (!attributes.count(a->Name()))
+                problems.push_back(path + ": no field \"" + std::string(a->Name()) + "\"");
+        if (anyChildren)
+            return;
+        for (const TiXmlElement* c = element.FirstChildElement(); c; c = c->NextSiblingElement())
+            if (!children.count(c->Value()))
+                problems.push_back(path + ": no field <" + std::string(c->Value()) + ">");
+    }
+
+    const TiXmlElement& m_element;
+    std::string m_path;
+    std::vector<std::string>& m_problems;
+    std::set<std::string> m_attributes;
+    std::set<std::string> m_children;
+};
+
+// Every attribute and element of the XML that names no field, with where it is.
+template <class T>
+std::vector<std::string> UnknownNames(const std::string& xml, const std::string& rootName)
+{
+    std::vector<std::string> problems;
+    TiXmlDocument doc;
+    doc.Parse(xml.c_str());
+    if (const TiXmlElement* root = doc.FirstChildElement(rootName.c_str()))
+        Checker::CheckValue<T>(*root, rootName, problems);
+    return problems;
+}
 
 template <class T>
 void FromXml(const Core::Xml::CXmlElement& element, T& record)

@@ -59,6 +59,9 @@ int Write(const char* source, const char* target)
         std::cerr << source << ": " << e.what() << "\n";
         return 1;
     }
+    // Misspelt names are reported; what was understood is still written.
+    for (const std::string& problem : recordxml::UnknownNames<CGameData>(text, "gamedata"))
+        std::cerr << source << ": warning: " << problem << "\n";
     Core::CMemoryOutputStream out;
     WriteGameData(data, out);
     std::ofstream file(target, std::ios::binary | std::ios::trunc);

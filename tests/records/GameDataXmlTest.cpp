@@ -53,3 +53,23 @@ TEST(GameDataXml, DumpAndReadBackGiveTheSameData)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GameDataXml, NamesThatNoFieldHasAreReported)
+{
+    const auto problems = recordxml::UnknownNames<CGameData>(R"(<gamedata currentProfileName="" typo="1">
+  <newGameState location="Deck"><tubepuzzleLevels><l solved="1" colour="2"/></tubepuzzleLevels></newGameState>
+  <scenes><s sceneKey="A_0"><object name="x"/></s></scenes>
+  <profiles><p displayName="Ann"><knownCharacters><c key="PLAYER" value="1"/></knownCharacters></p></profiles>
+</gamedata>)",
+                                                                 "gamedata");
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "gamedata/newGameState/tubepuzzleLevels/l: no field \"colour\"",
+                            "gamedata/newGameState: no field \"location\"",
+                            "gamedata/scenes/s: no field <object>",
+                            "gamedata: no field \"typo\"",
+                        }));
+}
+
+} // namespace
