@@ -147,6 +147,16 @@ TEST_F(SpriteTest, GrayscaleOnceOverTheRectangle)
     EXPECT_EQ(Core::Make<CSprite>()->GetResource(), nullptr);
 }
 
+TEST_F(SpriteTest, GrayscaleWithoutPixelsDoesNothing)
+{
+    THolder<CSprite> sprite = CSprite::Create(CTextureResource::Create("images/gone.png", {0, 8, 0, 8}, 1, 3, 3), 1, 6,
+                                              0xFFFFFFFF);
+    sprite->MakeGrayscale();
+    EXPECT_EQ(debugText, "ERROR: Texture not found (images/gone.png)\n");
+    THolder<CSprite> blank = CSprite::Create(CTextureResource::CreateBlank(0, 0, {0, 8, 0, 8}, 1), 1, 6, 0xFFFFFFFF);
+    blank->MakeGrayscale();
+}
+
 TEST_F(SpriteTest, RemoveWithUnloadFreesTheSheetTexture)
 {
     THolder<CSprite> sprite = CSprite::Create(resource, 1, 6, 0xFFFFFFFF);
