@@ -14,11 +14,8 @@ case "$mode" in
     ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
     ;;
   run)
-    if [ -x "$build/quenlith" ]; then
-      exec "$build/quenlith"
-    else
-      exec "$build/tools/engine_smoke" "$build/engine_smoke.png"
-    fi
+    cd "$build/content"
+    exec ../quenlith
     ;;
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
