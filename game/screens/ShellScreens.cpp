@@ -5,6 +5,8 @@
 #include "core2/FontCache.h"
 #include "core2/Scene.h"
 #include "core2/SoundByName.h"
+#include "core2/Sprite.h"
+#include "anims/registry/TextureTable.h"
 #include "core2/TextTable.h"
 #include "platform/EngineInterface.h"
 
@@ -34,6 +36,17 @@ THolder<TButton> MakeCaptionButton(CContainer& parent, const std::wstring& capti
     return button;
 }
 
+// A picture of the texture table at its own size, centred on the parent's origin.
+void AddPicture(CContainer& parent, Anims::TextureId id, float width, float height)
+{
+    const THolder<CTextureResource>& resource = Anims::GetTextureEntry(id);
+    if (!resource)
+        return;
+    THolder<CSprite> sprite = CSprite::CreateWithBlendType(resource, 2, 0xFFFFFFFF);
+    sprite->SetTransform(0.0f, 0.0f, width, height, 0.0f, 1.0f);
+    parent.AddChild(THolder<CComponent>(sprite));
+}
+
 } // namespace
 
 THolder<CSplashScreen> CSplashScreen::Create()
@@ -54,6 +67,7 @@ CPauseScreen::CPauseScreen() = default;
 void CPauseScreen::Activate()
 {
     CScreenBase::Activate();
+    AddPicture(*this, Anims::TextureId::ui_mainmenu_dialog_win_bg, 448.0f, 315.0f);
     AddChild(THolder<CComponent>(MakeLabel(GetText(L"Paused", L"UI"), 0.0f, 0.0f)));
     SetPositionXY(512.0f, 384.0f);
     // Drawn once now: while the window has no focus the loop may not render.
@@ -87,6 +101,7 @@ void CConfirmScreen::Init()
     CDialogScreen::Init();
     PlaySoundByName("Dialog window appears", false, 0.0f);
     SetPositionXY(512.0f, 384.0f);
+    AddPicture(*this, Anims::TextureId::ui_mainmenu_dialog_win_bg, 448.0f, 315.0f);
     m_message = MakeLabel(L"", 0.0f, -60.0f);
     AddChild(THolder<CComponent>(m_message));
     m_yes = MakeCaptionButton<UI::CButton>(*this, GetText(L"BtnYes", L"UI"), -90.0f, 40.0f);
