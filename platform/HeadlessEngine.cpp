@@ -421,11 +421,14 @@ void HeadlessEngine::Gfx_EndScene()
 
 void HeadlessEngine::Gfx_Clear(std::uint32_t color)
 {
-    CpuTexture* target = SceneTarget();
-    if (!target)
-        return;
-    FillRect(*target, m_raster.clip, color);
     Event("Clear " + Hex(color));
+    if (CpuTexture* target = SceneTarget()) {
+        FillRect(*target, m_raster.clip, color);
+        return;
+    }
+    // Between scenes the back buffer is the bound target, as for the window backend.
+    CpuTexture* back = Texture(BackBuffer());
+    FillRect(*back, PixelRect{0, 0, back->width, back->height}, color);
 }
 
 void HeadlessEngine::Gfx_RenderQuad(const EngineQuad* quad)

@@ -88,6 +88,17 @@ TEST_F(RenderTest, TextureZeroDrawsNothingButIsRecorded)
     EXPECT_EQ(engine->Quads()[0].quad.tex, 0u);
 }
 
+TEST_F(RenderTest, ClearBetweenScenesClearsTheBackBuffer)
+{
+    HTARGET target = engine->Target_Create(4, 4, false);
+    ASSERT_TRUE(engine->Gfx_BeginScene(target));
+    engine->Gfx_Clear(0xFF00FF00);
+    engine->Gfx_EndScene();
+    engine->Gfx_Clear(0xFF123456);
+    EXPECT_EQ(At(15, 15), 0xFF123456u);
+    EXPECT_EQ(engine->Pixel(engine->Target_GetTexture(target), 0, 0), 0xFF00FF00u);
+}
+
 TEST_F(RenderTest, QuadsOutsideASceneAreDropped)
 {
     HTEXTURE white = SolidTexture(1, 1, 0xFFFFFFFF);
