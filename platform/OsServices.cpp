@@ -133,7 +133,8 @@ std::string FindProgram(const std::string& name)
         if (end == std::string::npos)
             end = path.size();
         const std::string folder = path.substr(start, end - start);
-        if (!folder.empty()) {
+        // Only absolute entries: a relative one would run whatever lies in the working folder.
+        if (!folder.empty() && folder.front() == '/') {
             const std::string candidate = folder + "/" + name;
             struct stat st {};
             if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0)

@@ -30,7 +30,7 @@ bool ReplaceFile(const std::string& source, const std::string& destination);
 bool SyncFile(const std::string& path);
 bool RemoveFile(const std::string& path);
 
-// The full path of a program found on $PATH, or empty.
+// The full path of a program found in an absolute folder of $PATH, or empty.
 std::string FindProgram(const std::string& name);
 // Runs a program (found on $PATH) with these arguments and waits; its exit code, or -1 when it
 // could not be started or did not exit normally.

@@ -93,6 +93,12 @@ TEST_F(WallpaperTest, SetWallpaperFailsWithoutTheToolOrWhenItFails)
 
     InstallFakeTool(1);
     EXPECT_FALSE(Manager().SetWallpaper(L"3.jpg", L""));
+    // A relative folder of the search path is not searched.
+    InstallFakeTool(0);
+    std::filesystem::current_path(m_dir.Path());
+    m_env.Set("PATH", "bin");
+    EXPECT_FALSE(Manager().SetWallpaper(L"3.jpg", L""));
+    std::filesystem::current_path(m_dir.Path() / "work");
     InstallFakeTool(0);
     EXPECT_FALSE(Manager().SetWallpaper(L"4.jpg", L"")); // no such picture
 }
