@@ -64,6 +64,9 @@ Application::~Application()
     m_particleDevice = nullptr;
     m_pauseScreen = nullptr;
     m_exitConfirm = nullptr;
+    // Normally detached at shutdown; a tree still attached would keep itself alive.
+    if (m_debugOverlay)
+        m_debugOverlay->Detach();
     m_debugOverlay = nullptr;
 }
 

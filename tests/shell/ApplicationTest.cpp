@@ -144,8 +144,10 @@ TEST_F(ApplicationTest, ExitRequestWithNoScreenOpenSkipsTheDialog)
 TEST_F(ApplicationTest, CheatKeysStepTheTimeDivisorWithinItsRange)
 {
     StartApplication();
-    for (wchar_t c : std::wstring(L"quimbex"))
-        CCheatClass::Instance().OnChar(c);
+    if (!CCheatClass::Instance().IsCheatMode())
+        for (wchar_t c : std::wstring(L"quimbex"))
+            CCheatClass::Instance().OnChar(c);
+    Application::TimeDivisor() = 1.0f;
     ASSERT_TRUE(CCheatClass::Instance().IsCheatMode());
     Application& app = Application::Instance();
     auto press = [&](int key, int times) {

@@ -28,17 +28,25 @@ TEST(CheatClass, TheWordTogglesCheatModeOnlyWhenTypedWhole)
     }
 }
 
-class CheatOverlayTest : public ShellFixture {};
+class CheatOverlayTest : public ShellFixture {
+protected:
+    static void SetCheatMode(bool on)
+    {
+        if (CCheatClass::Instance().IsCheatMode() != on)
+            for (wchar_t c : std::wstring(L"QUIMBEX"))
+                CCheatClass::Instance().OnChar(c);
+    }
+};
 
 TEST_F(CheatOverlayTest, GraveAccentTogglesTheOverlayAndAsteriskTheTutorials)
 {
     StartApplication();
     CCheatClass& cheat = CCheatClass::Instance();
     Application& app = Application::Instance();
+    SetCheatMode(false);
     cheat.OnChar(L'`');
     EXPECT_FALSE(app.IsDebugOverlayVisible()); // outside cheat mode it does nothing
-    for (wchar_t c : std::wstring(L"QUIMBEX"))
-        cheat.OnChar(c);
+    SetCheatMode(true);
     cheat.OnChar(L'`');
     EXPECT_TRUE(app.IsDebugOverlayVisible());
     Application::TimeDivisor() = 0.0625f;
@@ -51,11 +59,13 @@ TEST_F(CheatOverlayTest, GraveAccentTogglesTheOverlayAndAsteriskTheTutorials)
 
     ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
     profile.showTutorials = 1;
+    const bool autoplay = cheat.IsAutoplay();
     cheat.OnChar(L'*');
-    EXPECT_TRUE(cheat.IsAutoplay());
-    EXPECT_EQ(profile.showTutorials, 0);
+    EXPECT_NE(cheat.IsAutoplay(), autoplay);
+    EXPECT_EQ(profile.showTutorials, cheat.IsAutoplay() ? 0 : 1);
     cheat.OnChar(L'*');
-    EXPECT_EQ(profile.showTutorials, 1);
+    EXPECT_EQ(cheat.IsAutoplay(), autoplay);
+    EXPECT_EQ(profile.showTutorials, autoplay ? 0 : 1);
 }
 
 TEST(DevAttributes, ReadsPairsUntilTheFirstBrokenElement)

@@ -28,6 +28,12 @@ protected:
         engine->SetDefaultDelta(0.05f);
     }
 
+    void TearDown() override
+    {
+        if (m_started)
+            Application::Instance().Shutdown();
+    }
+
     // The engine as the entry point leaves it, then the application started over it.
     void StartApplication()
     {
@@ -35,6 +41,7 @@ protected:
         engine->System_SetStateFunc(RenderFunc, [] { return Application::Instance().Render(); });
         ASSERT_TRUE(engine->System_Initiate());
         Application::Instance().Init();
+        m_started = true;
     }
 
     void RunFrames(int count)
@@ -45,4 +52,5 @@ protected:
 
     testsupport::TempDir m_dir;
     platform::HeadlessEngine* engine = nullptr;
+    bool m_started = false;
 };
