@@ -14,6 +14,7 @@
 #include "core2/UI/ScreenTransitions.h"
 #include "core2/UI/WarmUpQueue.h"
 #include "platform/MessageBox.h"
+#include "platform/magic/Magic.h"
 #include "platform/SingleInstance.h"
 #include <cstdlib>
 #include <ctime>
@@ -50,7 +51,10 @@ bool OnEngineExit() { return Application::Instance().OnExitRequest(); }
 int RunProgram(const char* lockFolder)
 {
     CrashDumpGuard guard(L"");
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    const auto seed = static_cast<unsigned>(std::time(nullptr));
+    std::srand(seed);
+    Magic_SetRandomSeed(seed); // our particle library keeps its own generator
+
     platform::SingleInstanceLock instance(kTitle, lockFolder ? lockFolder : "");
     if (instance.AnotherRunning())
         return 0;
