@@ -83,6 +83,11 @@ void PostMouseButton(int button, bool down, int windowX, int windowY)
 void PostWindowEvent(WindowEventKind kind)
 {
     SDL_Event event{};
+    if (kind == WindowEventKind::SystemQuit) {
+        event.type = SDL_QUIT;
+        Post(event);
+        return;
+    }
     event.type = SDL_WINDOWEVENT;
     event.window.windowID = WindowId();
     event.window.event = kind == WindowEventKind::FocusLost    ? SDL_WINDOWEVENT_FOCUS_LOST

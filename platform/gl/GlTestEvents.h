@@ -12,7 +12,8 @@ void PostText(const char* utf8);
 void PostMouseMotion(int windowX, int windowY);
 // button: 1 left, 2 middle, 3 right; at a position in window coordinates.
 void PostMouseButton(int button, bool down, int windowX, int windowY);
-enum class WindowEventKind { FocusLost, FocusGained, Close };
+// Close: the window's close button. SystemQuit: the system asks the process to end (as on SIGTERM).
+enum class WindowEventKind { FocusLost, FocusGained, Close, SystemQuit };
 void PostWindowEvent(WindowEventKind kind);
 // Switches the window to full screen or back behind the engine's back, as the desktop can.
 void SetFullScreenFromOutside(bool fullScreen);

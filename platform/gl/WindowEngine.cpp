@@ -177,7 +177,9 @@ void WindowEngine::HandleEvent(const SDL_Event& event)
 {
     switch (event.type) {
     case SDL_QUIT:
-        OnCloseRequest();
+        // The system asks the process to end (a signal, the session closing): the loop ends so that
+        // the game shuts down in order and keeps its data. Closing the window is the game's to answer.
+        m_stop = true;
         break;
     case SDL_WINDOWEVENT:
         if (event.window.windowID == m_window->Id())

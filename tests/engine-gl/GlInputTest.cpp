@@ -131,6 +131,18 @@ TEST_F(GlEngineTest, CloseRequestAsksTheGameAndNeverClosesByItself)
     EXPECT_EQ(frames, 0);
 }
 
+TEST_F(GlEngineTest, TheSystemsRequestToEndStopsTheLoopWithoutAsking)
+{
+    CallbackLog::exits = 0;
+    CallbackLog::exitAnswer = false;
+    engine->System_SetStateFunc(ExitFunc, &CallbackLog::Exit);
+    platform::gl::PostWindowEvent(platform::gl::WindowEventKind::SystemQuit);
+    int frames = 0;
+    EXPECT_TRUE(FrameRunner::Run(engine, 3, [&](int) { ++frames; }));
+    EXPECT_EQ(frames, 0); // System_Start returned, so the game can shut down and save
+    EXPECT_EQ(CallbackLog::exits, 0);
+}
+
 TEST_F(GlEngineTest, FocusCallbacksFollowTheWindowsFocus)
 {
     if (!Offscreen())
