@@ -38,18 +38,33 @@ struct Corner {
     Rgba colour;
 };
 
-float Edge(const Corner& a, const Corner& b, float px, float py)
+// Corner positions in 1/256 pixel steps. Edge tests in exact integers make the two triangles of a
+// quad agree on every pixel of their shared edge, whatever the size of the quad.
+constexpr std::int64_t kSub = 256;
+constexpr float kFarCoordinate = 4194304.0f; // 2^22 pixels: products stay inside 64 bits
+
+struct FixedPoint {
+    std::int64_t x, y;
+};
+
+FixedPoint ToFixed(const Corner& c)
+{
+    return {static_cast<std::int64_t>(std::llround(std::clamp(c.x, -kFarCoordinate, kFarCoordinate) * kSub)),
+            static_cast<std::int64_t>(std::llround(std::clamp(c.y, -kFarCoordinate, kFarCoordinate) * kSub))};
+}
+
+std::int64_t Edge(const FixedPoint& a, const FixedPoint& b, std::int64_t px, std::int64_t py)
 {
     return (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
 }
 
-bool TopLeft(const Corner& a, const Corner& b)
+bool TopLeft(const FixedPoint& a, const FixedPoint& b)
 {
-    const float dx = b.x - a.x, dy = b.y - a.y;
+    const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
     return (dy == 0 && dx > 0) || dy < 0;
 }
 
-bool Covers(float w, bool topLeft)
+bool Covers(std::int64_t w, bool topLeft)
 {
     return w > 0 || (w == 0 && topLeft);
 }
@@ -108,43 +123,60 @@ Plane MakePlane(const Corner& a, const Corner& b, const Corner& c, float va, flo
     return p;
 }
 
+constexpr int kFar = 1 << 30;
+
+// A coordinate as a pixel index held to [lo, hi] (huge values stay defined to convert).
+int ToPixel(float v, int lo, int hi)
+{
+    if (!(v > static_cast<float>(lo)))
+        return lo;
+    if (!(v < static_cast<float>(hi)))
+        return hi;
+    return static_cast<int>(v);
+}
+
 // Narrows [from, to) to the pixels whose centre may satisfy w(x) = w0 + step * (x - from) >= 0.
-void NarrowSpan(float w0, float step, int& from, int& to)
+void NarrowSpan(std::int64_t w0, std::int64_t step, int& from, int& to)
 {
     if (step == 0) {
         if (w0 < 0)
             to = from;
         return;
     }
-    const float root = std::clamp(-w0 / step, -1e7f, 1e7f); // offset where the edge crosses zero
-    if (step > 0) {
-        const int first = from + static_cast<int>(std::floor(root)) - 1;
-        from = std::max(from, first);
-    } else {
-        const int last = from + static_cast<int>(std::ceil(root)) + 2;
-        to = std::min(to, last);
-    }
+    const double root = -static_cast<double>(w0) / static_cast<double>(step); // where the edge crosses zero
+    if (!std::isfinite(root))
+        return; // out of float range: the per-pixel test decides
+    const int offset = ToPixel(static_cast<float>(step > 0 ? std::floor(root) : std::ceil(root)), -kFar, kFar);
+    if (step > 0)
+        from = std::max(from, from + offset - 1);
+    else
+        to = std::min(to, from + offset + 2);
 }
 
 void RasteriseTriangle(CpuTexture& target, const RasterState& state, const CpuTexture& tex, const EngineQuad& quad,
                        Corner a, Corner b, Corner c)
 {
-    float area = Edge(a, b, c.x, c.y);
+    FixedPoint fa = ToFixed(a), fb = ToFixed(b), fc = ToFixed(c);
+    std::int64_t area = Edge(fa, fb, fc.x, fc.y);
     if (area == 0)
         return;
     if (area < 0) {
         std::swap(b, c);
-        area = -area;
+        std::swap(fb, fc);
     }
+    // The interpolation planes want the corners' own (float) area.
+    const float planeArea = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    if (planeArea == 0 || !std::isfinite(planeArea))
+        return;
     const PixelRect& clip = state.clip;
-    const int x0 = std::max(clip.x, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
-    const int y0 = std::max(clip.y, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
-    const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
-    const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+    const int x0 = ToPixel(std::floor(std::min({a.x, b.x, c.x})), clip.x, clip.x + clip.w);
+    const int y0 = ToPixel(std::floor(std::min({a.y, b.y, c.y})), clip.y, clip.y + clip.h);
+    const int x1 = ToPixel(std::ceil(std::max({a.x, b.x, c.x})), clip.x, clip.x + clip.w);
+    const int y1 = ToPixel(std::ceil(std::max({a.y, b.y, c.y})), clip.y, clip.y + clip.h);
     if (x0 >= x1 || y0 >= y1)
         return;
-    const bool tlA = TopLeft(b, c), tlB = TopLeft(c, a), tlC = TopLeft(a, b);
-    const float inv = 1.0f / area;
+    const bool tlA = TopLeft(fb, fc), tlB = TopLeft(fc, fa), tlC = TopLeft(fa, fb);
+    const float inv = 1.0f / planeArea;
     // Texture coordinates as planes in texel units; the area is positive for (a, b, c) now.
     const Plane u = MakePlane(a, b, c, a.u * tex.width, b.u * tex.width, c.u * tex.width, inv);
     const Plane v = MakePlane(a, b, c, a.v * tex.height, b.v * tex.height, c.v * tex.height, inv);
@@ -156,24 +188,24 @@ void RasteriseTriangle(CpuTexture& target, const RasterState& state, const CpuTe
     const bool flat = pr.dx == 0 && pr.dy == 0 && pg.dx == 0 && pg.dy == 0 && pb.dx == 0 && pb.dy == 0 &&
                       pa.dx == 0 && pa.dy == 0;
     std::uint32_t cr = byte(a.colour.r), cg = byte(a.colour.g), cb = byte(a.colour.b), ca = byte(a.colour.a);
-    const float stepA = -(c.y - b.y), stepB = -(a.y - c.y), stepC = -(b.y - a.y);
+    const std::int64_t stepA = -(fc.y - fb.y) * kSub, stepB = -(fa.y - fc.y) * kSub, stepC = -(fb.y - fa.y) * kSub;
     const bool clampBoth = state.addressU == AddressClamp && state.addressV == AddressClamp;
     for (int y = y0; y < y1; ++y) {
         const float py = y + 0.5f;
-        const float px0 = x0 + 0.5f;
-        const float wa0 = Edge(b, c, px0, py), wb0 = Edge(c, a, px0, py), wc0 = Edge(a, b, px0, py);
+        const std::int64_t fx0 = x0 * kSub + kSub / 2, fy = y * kSub + kSub / 2;
+        const std::int64_t wa0 = Edge(fb, fc, fx0, fy), wb0 = Edge(fc, fa, fx0, fy), wc0 = Edge(fa, fb, fx0, fy);
         int from = x0, to = x1;
         NarrowSpan(wa0, stepA, from, to);
         NarrowSpan(wb0, stepB, from, to);
         NarrowSpan(wc0, stepC, from, to);
         std::uint32_t* row = &target.pixels[static_cast<size_t>(y) * target.width];
         for (int x = from; x < to; ++x) {
-            const float k = static_cast<float>(x - x0);
+            const std::int64_t k = x - x0;
             if (!Covers(wa0 + stepA * k, tlA) || !Covers(wb0 + stepB * k, tlB) || !Covers(wc0 + stepC * k, tlC))
                 continue;
             const float px = x + 0.5f;
-            int tx = static_cast<int>(std::floor(u.At(px, py)));
-            int ty = static_cast<int>(std::floor(v.At(px, py)));
+            int tx = ToPixel(std::floor(u.At(px, py)), -kFar, kFar);
+            int ty = ToPixel(std::floor(v.At(px, py)), -kFar, kFar);
             if (clampBoth) {
                 tx = std::clamp(tx, 0, tex.width - 1);
                 ty = std::clamp(ty, 0, tex.height - 1);
@@ -199,6 +231,10 @@ void RasteriseQuad(CpuTexture& target, const RasterState& state, const EngineQua
 {
     if (!texture || texture->width <= 0 || texture->height <= 0 || state.clip.w <= 0 || state.clip.h <= 0)
         return;
+    for (const EngineVertex& v : quad.v) {
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.tx) || !std::isfinite(v.ty))
+            return; // a broken matrix draws nothing
+    }
     Corner corners[4];
     for (int i = 0; i < 4; ++i) {
         const EngineVertex& v = quad.v[i];

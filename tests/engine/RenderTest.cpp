@@ -1,5 +1,7 @@
 #include "EngineFixture.h"
 
+#include <limits>
+
 namespace {
 
 class RenderTest : public EngineTest {
@@ -97,6 +99,20 @@ TEST_F(RenderTest, ClearBetweenScenesClearsTheBackBuffer)
     engine->Gfx_Clear(0xFF123456);
     EXPECT_EQ(At(15, 15), 0xFF123456u);
     EXPECT_EQ(engine->Pixel(engine->Target_GetTexture(target), 0, 0), 0xFF00FF00u);
+}
+
+TEST_F(RenderTest, HugeAndBrokenCoordinatesStaySafe)
+{
+    HTEXTURE white = SolidTexture(2, 2, 0xFFFFFFFF);
+    EngineQuad huge = Quad(-1e6f, -1e6f, 3e6f, 3e6f, white);
+    huge.v[1].tx = huge.v[2].tx = 1e12f; // texel indices far out of range wrap
+    DrawOne(huge);
+    EXPECT_EQ(At(8, 8), 0xFFFFFFFFu);
+    DrawOne(Quad(-1e30f, -1e30f, 3e30f, 3e30f, white), 0xFF00FF00); // beyond float products: nothing, no fault
+    EngineQuad broken = Quad(0, 0, 16, 16, white, 0xFF000000);
+    broken.v[2].x = std::numeric_limits<float>::quiet_NaN();
+    DrawOne(broken, 0xFF0000FF);
+    EXPECT_EQ(At(8, 8), 0xFF0000FFu);
 }
 
 TEST_F(RenderTest, QuadsOutsideASceneAreDropped)
