@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+// Fields in stream order (some of the game lists them as commands, speaker, text).
 struct DialogLine {
     std::wstring speaker;  // character id, upper case ("PLAYER")
     std::wstring text;     // shown through the text table's key lookup

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <list>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 
@@ -75,8 +76,15 @@ public:
         return m_items.back().second;
     }
 
-    V& at(const K& key) { return find(key)->second; }
-    const V& at(const K& key) const { return find(key)->second; }
+    // A missing key throws std::out_of_range, as the standard maps do.
+    V& at(const K& key)
+    {
+        auto it = m_index.find(key);
+        if (it == m_index.end())
+            throw std::out_of_range("TOrderedMap::at: no such key");
+        return it->second->second;
+    }
+    const V& at(const K& key) const { return const_cast<TOrderedMap*>(this)->at(key); }
 
     // Replaces the value of an existing key in its place; appends a new key.
     V& insert_or_assign(const K& key, V value) { return (*this)[key] = std::move(value); }

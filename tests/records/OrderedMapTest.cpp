@@ -63,3 +63,17 @@ TEST(KeyedMap, EveryWayInSetsTheKeyField)
 }
 
 } // namespace
+
+namespace {
+
+TEST(OrderedMap, AtOfAMissingKeyThrows)
+{
+    Core::TOrderedMap<std::string, int> map{{"x", 1}};
+    const auto& constMap = map;
+    EXPECT_EQ(constMap.at("x"), 1);
+    EXPECT_THROW(map.at("y"), std::out_of_range);
+    EXPECT_THROW(constMap.at("y"), std::out_of_range);
+    EXPECT_FALSE(map.contains("y"));
+}
+
+} // namespace
