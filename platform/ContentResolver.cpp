@@ -1,4 +1,6 @@
 #include "platform/ContentResolver.h"
+#include <cstdlib>
+#include <cstring>
 
 #include <cctype>
 #include <filesystem>
@@ -129,6 +131,28 @@ bool ReadContentFile(std::string_view name, std::vector<std::uint8_t>& out)
         return false;
     }
     return true;
+}
+
+void* LoadContentBlock(const char* name, std::uint32_t* size)
+{
+    if (size)
+        *size = 0;
+    std::vector<std::uint8_t> bytes;
+    if (!name || !ReadContentFile(name, bytes))
+        return nullptr;
+    void* block = std::malloc(bytes.empty() ? 1 : bytes.size());
+    if (!block)
+        return nullptr;
+    if (!bytes.empty())
+        std::memcpy(block, bytes.data(), bytes.size());
+    if (size)
+        *size = static_cast<std::uint32_t>(bytes.size());
+    return block;
+}
+
+void FreeContentBlock(void* block)
+{
+    std::free(block);
 }
 
 } // namespace platform

@@ -18,4 +18,9 @@ std::optional<std::string> ResolveContentPath(std::string_view name);
 // The whole file; false when missing or refused.
 bool ReadContentFile(std::string_view name, std::vector<std::uint8_t>& out);
 
+// The whole file in one block for the engine's Resource_Load (size set, 0 when missing); null when
+// missing or refused. Freed with FreeContentBlock.
+void* LoadContentBlock(const char* name, std::uint32_t* size);
+void FreeContentBlock(void* block);
+
 } // namespace platform

@@ -328,24 +328,12 @@ EngineArea HeadlessEngine::System_GetStateArea(EngineStateId state)
 
 void* HeadlessEngine::Resource_Load(const char* filename, std::uint32_t* size)
 {
-    if (size)
-        *size = 0;
-    std::vector<std::uint8_t> bytes;
-    if (!filename || !ReadContentFile(filename, bytes))
-        return nullptr;
-    void* block = std::malloc(bytes.empty() ? 1 : bytes.size());
-    if (!block)
-        return nullptr;
-    if (!bytes.empty())
-        std::memcpy(block, bytes.data(), bytes.size());
-    if (size)
-        *size = static_cast<std::uint32_t>(bytes.size());
-    return block;
+    return LoadContentBlock(filename, size);
 }
 
 void HeadlessEngine::Resource_Free(void* res)
 {
-    std::free(res);
+    FreeContentBlock(res);
 }
 
 int HeadlessEngine::Timer_GetFPS()
@@ -537,22 +525,15 @@ HTEXTURE HeadlessEngine::Texture_Create(int width, int height)
     return AddTexture(std::move(texture));
 }
 
-HTEXTURE HeadlessEngine::Texture_Load(const char* filename, std::uint32_t size, bool)
-{
-    if (!filename)
-        return 0;
-    if (size > 0) // a size means the "name" is the image data itself
-        return Texture_LoadFromMemory(filename, size);
-    std::vector<std::uint8_t> bytes;
-    if (!ReadContentFile(filename, bytes))
-        return 0;
-    return Texture_LoadFromMemory(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-}
-
 HTEXTURE HeadlessEngine::Texture_LoadFromMemory(const void* data, std::uint32_t size)
 {
+    return size > 0 ? Texture_Load(static_cast<const char*>(data), size, false) : 0;
+}
+
+HTEXTURE HeadlessEngine::Texture_Load(const char* filename, std::uint32_t size, bool)
+{
     ArgbImage image;
-    if (!DecodeImage(data, size, image))
+    if (!LoadTextureImage(filename, size, image))
         return 0;
     CpuTexture texture;
     texture.width = image.width;

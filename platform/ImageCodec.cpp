@@ -1,4 +1,5 @@
 #include "platform/ImageCodec.h"
+#include "platform/ContentResolver.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -71,6 +72,16 @@ bool WriteJpeg(const std::string& path, int width, int height, const std::uint32
     InitDecoders();
     SurfacePtr surface = WrapPixels(width, height, pixels);
     return surface && IMG_SaveJPG(surface.get(), path.c_str(), quality) == 0;
+}
+
+bool LoadTextureImage(const char* nameOrData, std::uint32_t size, ArgbImage& out)
+{
+    if (!nameOrData)
+        return false;
+    if (size > 0)
+        return DecodeImage(nameOrData, size, out);
+    std::vector<std::uint8_t> bytes;
+    return ReadContentFile(nameOrData, bytes) && DecodeImage(bytes.data(), bytes.size(), out);
 }
 
 } // namespace platform

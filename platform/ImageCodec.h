@@ -15,6 +15,8 @@ struct ArgbImage {
 
 // False for data that is no readable image (the image is then left empty).
 bool DecodeImage(const void* data, std::size_t size, ArgbImage& out);
+// The image the engine's Texture_Load names: a content file, or (size > 0) the encoded bytes.
+bool LoadTextureImage(const char* nameOrData, std::uint32_t size, ArgbImage& out);
 bool WritePng(const std::string& path, int width, int height, const std::uint32_t* pixels);
 // Quality 1..100; the alpha channel is dropped.
 bool WriteJpeg(const std::string& path, int width, int height, const std::uint32_t* pixels, int quality = 90);

@@ -374,24 +374,12 @@ EngineArea WindowEngine::System_GetStateArea(EngineStateId state)
 
 void* WindowEngine::Resource_Load(const char* filename, std::uint32_t* size)
 {
-    if (size)
-        *size = 0;
-    std::vector<std::uint8_t> bytes;
-    if (!filename || !ReadContentFile(filename, bytes))
-        return nullptr;
-    void* block = std::malloc(bytes.empty() ? 1 : bytes.size());
-    if (!block)
-        return nullptr;
-    if (!bytes.empty())
-        std::memcpy(block, bytes.data(), bytes.size());
-    if (size)
-        *size = static_cast<std::uint32_t>(bytes.size());
-    return block;
+    return LoadContentBlock(filename, size);
 }
 
 void WindowEngine::Resource_Free(void* res)
 {
-    std::free(res);
+    FreeContentBlock(res);
 }
 
 void WindowEngine::Input_GetMousePos(float* x, float* y)
@@ -515,22 +503,15 @@ HTEXTURE WindowEngine::Texture_Create(int width, int height)
 
 HTEXTURE WindowEngine::Texture_Load(const char* filename, std::uint32_t size, bool)
 {
-    if (!filename)
+    ArgbImage image;
+    if (!m_renderer || !LoadTextureImage(filename, size, image))
         return 0;
-    if (size > 0) // a size means the "name" is the image data itself
-        return Texture_LoadFromMemory(filename, size);
-    std::vector<std::uint8_t> bytes;
-    if (!ReadContentFile(filename, bytes))
-        return 0;
-    return Texture_LoadFromMemory(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    return m_renderer->CreateTexture(image.width, image.height, image.pixels.data());
 }
 
 HTEXTURE WindowEngine::Texture_LoadFromMemory(const void* data, std::uint32_t size)
 {
-    ArgbImage image;
-    if (!m_renderer || !DecodeImage(data, size, image))
-        return 0;
-    return m_renderer->CreateTexture(image.width, image.height, image.pixels.data());
+    return size > 0 ? Texture_Load(static_cast<const char*>(data), size, false) : 0;
 }
 
 void WindowEngine::Texture_Free(HTEXTURE tex)
