@@ -6,6 +6,7 @@
 #include "core2/UI/ControlBase.h"
 #include "platform/EngineBackends.h"
 #include "platform/HeadlessEngine.h"
+#include "support/ControlTestBase.h"
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -63,65 +64,18 @@ private:
     std::string m_name;
 };
 
-// One frame of player input.
-struct Step {
-    float x, y;
-    bool press = false;
-    bool release = false;
-};
+using testsupport::Step;
 
-// A fresh headless engine on a 1024 x 768 screen, the device and the input manager on it.
-class ControlsTest : public ::testing::Test {
+// The device and the input manager on a fresh headless engine, and probes logging into one log.
+class ControlsTest : public testsupport::ControlTestBase {
 protected:
-    void SetUp() override
-    {
-        engine = &platform::InstallHeadlessEngine();
-        engine->System_SetStateInt(ScreenWidth, 1024);
-        engine->System_SetStateInt(ScreenHeight, 768);
-        Core::CDevice::Instance().Init(engine);
-        Core::AnimationUpdater::Clear();
-    }
-    void TearDown() override
-    {
-        for (auto& root : roots) root->Remove(false);
-        roots.clear();
-        Core::Input::GetInputManager().SetCursor(nullptr);
-        Core::AnimationUpdater::Clear();
-        Core::CDevice::Instance().ReleaseResources();
-        platform::UninstallEngine();
-    }
-
     THolder<Probe> MakeProbe(const std::string& name, Core::Rect area = {})
     {
         return THolder<Probe>(new Probe(&log, name, area));
     }
-    // A root control that the test tears down.
-    template <class T>
-    THolder<T> Root(THolder<T> control)
-    {
-        roots.push_back(control);
-        return control;
-    }
+    void Frame(CControlBase& root, const Step& step, float dt = 0.1f) { ControlTestBase::Frame(root, step, dt); }
 
-    // Runs one frame the way the screen manager does: input, then mouse routing, then ticks.
-    void Frame(CControlBase& root, const Step& step, float dt = 0.1f)
-    {
-        engine->AdvanceFrame();
-        platform::FrameInput input;
-        input.mouseX = step.x;
-        input.mouseY = step.y;
-        if (step.press) input.pressed.push_back(1);
-        if (step.release) input.released.push_back(1);
-        engine->ApplyInput(input);
-        auto& manager = Core::Input::GetInputManager();
-        manager.Update();
-        root.ProcessMouse(manager.GetMousePosition());
-        root.Tick(dt);
-    }
-
-    platform::HeadlessEngine* engine = nullptr;
     std::vector<std::string> log;
-    std::vector<THolder<CControlBase>> roots;
 };
 
 } // namespace controls_test

@@ -11,6 +11,7 @@
 #include "platform/FakeSoundLayer.h"
 #include "platform/HeadlessEngine.h"
 #include <cstdlib>
+#include "support/ControlTestBase.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -46,25 +47,14 @@ private:
     std::string m_lookName;
 };
 
-// One frame of player input.
-struct Step {
-    float x, y;
-    bool press = false;
-    bool release = false;
-    int key = 0;
-    int chr = 0;
-};
+using testsupport::Step;
 
-class WidgetsTest : public ::testing::Test {
+class WidgetsTest : public testsupport::ControlTestBase {
 protected:
     void SetUp() override
     {
         ::setenv("SDL_AUDIODRIVER", "dummy", 1); // the sound manager starts over SDL2_mixer first
-        engine = &platform::InstallHeadlessEngine();
-        engine->System_SetStateInt(ScreenWidth, 1024);
-        engine->System_SetStateInt(ScreenHeight, 768);
-        Core::CDevice::Instance().Init(engine);
-        Core::AnimationUpdater::Clear();
+        ControlTestBase::SetUp();
         auto owned = std::make_unique<platform::CFakeSoundLayer>();
         sound = owned.get();
         sound->AcceptAnyPath(true);
@@ -74,41 +64,12 @@ protected:
     }
     void TearDown() override
     {
-        for (auto& root : roots)
-            root->Remove(false);
-        roots.clear();
+        RemoveRoots();
         Core::GetGameSound().Shutdown();
-        Core::AnimationUpdater::Clear();
-        Core::CDevice::Instance().ReleaseResources();
-        platform::UninstallEngine();
+        ControlTestBase::TearDown();
     }
 
-    template <class T>
-    THolder<T> Root(THolder<T> control)
-    {
-        roots.push_back(control);
-        return control;
-    }
-
-    // One frame as the screen manager runs it: input, mouse routing, then ticks.
-    void Frame(CControlBase& root, const Step& step, float dt = 0.05f)
-    {
-        engine->AdvanceFrame();
-        platform::FrameInput input;
-        input.mouseX = step.x;
-        input.mouseY = step.y;
-        if (step.press)
-            input.pressed.push_back(1);
-        if (step.release)
-            input.released.push_back(1);
-        input.key = step.key;
-        input.chr = step.chr;
-        engine->ApplyInput(input);
-        auto& manager = Core::Input::GetInputManager();
-        manager.Update();
-        root.ProcessMouse(manager.GetMousePosition());
-        root.Tick(dt);
-    }
+    void Frame(CControlBase& root, const Step& step, float dt = 0.05f) { ControlTestBase::Frame(root, step, dt); }
 
     // Sample names played so far, in order (the sound folder is empty, so the path is name.ogg).
     Strings Played() const
@@ -123,10 +84,8 @@ protected:
         return out;
     }
 
-    platform::HeadlessEngine* engine = nullptr;
     platform::CFakeSoundLayer* sound = nullptr;
     Strings log;
-    std::vector<THolder<CControlBase>> roots;
 };
 
 } // namespace widgets_test
