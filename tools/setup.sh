@@ -6,7 +6,7 @@ mode=${1:-test}
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 build=${QUENLITH_BUILD_DIR:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${QUENLITH_CMAKE_ARGS:-} >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release ${QUENLITH_CMAKE_ARGS:-} >/dev/null
 cmake --build "$build" -j"$(nproc)"
 case "$mode" in
   test)
