@@ -14,7 +14,7 @@ using Core::UI::CSlider;
 class RowLook : public CListBoxItem {
 public:
     RowLook(Strings* log, const std::wstring& name, float y)
-        : m_log(log), label(Core::CLabel::Create(nullptr, L"", 1, 6, 0xFFFFFFFF, 0, 0, 0, false, false))
+        : label(Core::CLabel::Create(nullptr, L"", 1, 6, 0xFFFFFFFF, 0, 0, 0, false, false)), m_log(log)
     {
         SetName(name);
         SetPositionXY(0, y);
