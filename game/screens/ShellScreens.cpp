@@ -29,12 +29,28 @@ template <class TButton>
 THolder<TButton> MakeCaptionButton(CContainer& parent, const std::wstring& caption, float x, float y)
 {
     THolder<TButton> button(new TButton());
-    button->AddChild(THolder<CComponent>(MakeLabel(caption, 0.0f, 0.0f)));
+    if (!caption.empty())
+        button->AddChild(THolder<CComponent>(MakeLabel(caption, 0.0f, 0.0f)));
     button->SetPositionXY(x, y);
     button->SetHitRect(Rect(512.0f + x - 60.0f, 512.0f + x + 60.0f, 384.0f + y - 16.0f, 384.0f + y + 16.0f));
     parent.AddChild(THolder<CComponent>(button));
     return button;
 }
+
+// A box "[ ]" whose check mark is an "x" inside it.
+class CBoxCheckBox : public UI::CCheckBox {
+public:
+    CBoxCheckBox()
+    {
+        AddChild(THolder<CComponent>(MakeLabel(L"[ ]", 0.0f, 0.0f)));
+        m_mark = MakeLabel(L"x", 0.0f, 0.0f);
+        AddChild(THolder<CComponent>(m_mark));
+    }
+    THolder<CComponent> GetCheckMark() override { return THolder<CComponent>(m_mark); }
+
+private:
+    THolder<CLabel> m_mark;
+};
 
 // A picture of the texture table at its own size, centred on the parent's origin.
 void AddPicture(CContainer& parent, Anims::TextureId id, float width, float height)
@@ -106,7 +122,7 @@ void CConfirmScreen::Init()
     AddChild(THolder<CComponent>(m_message));
     m_yes = MakeCaptionButton<UI::CButton>(*this, GetText(L"BtnYes", L"UI"), -90.0f, 40.0f);
     m_no = MakeCaptionButton<UI::CButton>(*this, GetText(L"BtnNo", L"UI"), 90.0f, 40.0f);
-    m_checkBox = MakeCaptionButton<UI::CCheckBox>(*this, L"[x]", -110.0f, 100.0f);
+    m_checkBox = MakeCaptionButton<CBoxCheckBox>(*this, L"", -110.0f, 100.0f);
     m_checkLabel = MakeLabel(GetText(L"DontAskAgain", L"UI"), 40.0f, 100.0f);
     AddChild(THolder<CComponent>(m_checkLabel));
     AddControl(THolder<UI::CControlBase>(m_yes));
