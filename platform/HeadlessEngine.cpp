@@ -1,4 +1,6 @@
 #include "platform/HeadlessEngine.h"
+#include "platform/BlockCopy.h"
+#include <tuple>
 
 #include "platform/ContentResolver.h"
 #include "platform/EngineBackends.h"
@@ -497,15 +499,10 @@ void HeadlessEngine::Texture_CopyBlock(HTEXTURE src, int x, int y, int w, int h,
     CpuTexture* to = Texture(dst);
     if (!from || !to)
         return;
-    // Clip the block to the source, then to the destination, moving both corners alike.
-    if (x < 0) { w += x; dx -= x; x = 0; }
-    if (y < 0) { h += y; dy -= y; y = 0; }
-    if (dx < 0) { w += dx; x -= dx; dx = 0; }
-    if (dy < 0) { h += dy; y -= dy; dy = 0; }
-    w = std::min({w, from->width - x, to->width - dx});
-    h = std::min({h, from->height - y, to->height - dy});
-    if (w <= 0 || h <= 0)
+    BlockCopy block{x, y, w, h, dx, dy};
+    if (!block.ClipTo(from->width, from->height, to->width, to->height))
         return;
+    std::tie(x, y, w, h, dx, dy) = std::tie(block.x, block.y, block.w, block.h, block.dx, block.dy);
     std::vector<std::uint32_t> rows(static_cast<size_t>(w) * h); // the two may be one texture
     for (int row = 0; row < h; ++row)
         std::copy_n(&from->pixels[static_cast<size_t>(y + row) * from->width + x], w, &rows[static_cast<size_t>(row) * w]);

@@ -1,4 +1,6 @@
 #include "platform/gl/GlRenderer.h"
+#include "platform/BlockCopy.h"
+#include <tuple>
 
 #include <algorithm>
 #include <cmath>
@@ -235,15 +237,10 @@ void GlRenderer::CopyBlock(HTEXTURE src, int x, int y, int w, int h, HTEXTURE ds
     GlTexture* to = FindTexture(dst);
     if (!from || !to)
         return;
-    // Clip the block to the source, then to the destination, moving both corners alike.
-    if (x < 0) { w += x; dx -= x; x = 0; }
-    if (y < 0) { h += y; dy -= y; y = 0; }
-    if (dx < 0) { w += dx; x -= dx; dx = 0; }
-    if (dy < 0) { h += dy; y -= dy; dy = 0; }
-    w = std::min({w, from->Width() - x, to->Width() - dx});
-    h = std::min({h, from->Height() - y, to->Height() - dy});
-    if (w <= 0 || h <= 0)
+    platform::BlockCopy block{x, y, w, h, dx, dy};
+    if (!block.ClipTo(from->Width(), from->Height(), to->Width(), to->Height()))
         return;
+    std::tie(x, y, w, h, dx, dy) = std::tie(block.x, block.y, block.w, block.h, block.dx, block.dy);
     Flush();
     if (from == to) {
         CopyThroughCpu(*from, x, y, w, h, *to, dx, dy); // GL leaves overlapping copies undefined
