@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include "tools/TextureManifest.h"
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,11 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ManifestRow {
-    std::string path;
-    int width = 0, height = 0;
-    int hitMode = 1;
-};
+using ManifestRow = texture_manifest::Row;
 
 struct BitmapFont {
     Core::FontDescription description;
@@ -41,26 +38,6 @@ std::vector<std::uint8_t> ReadBytes(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool ReadManifest(const std::string& file, std::vector<ManifestRow>& rows)
-{
-    std::ifstream in(file);
-    if (!in)
-        return false;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::vector<std::string> cells;
-        std::stringstream split(line);
-        for (std::string cell; std::getline(split, cell, ',');)
-            cells.push_back(cell);
-        if (cells.size() < 6)
-            return false;
-        rows.push_back({cells[0], std::atoi(cells[1].c_str()), std::atoi(cells[2].c_str()), std::atoi(cells[5].c_str())});
-    }
-    return true;
 }
 
 bool LoadFont(const std::string& file, BitmapFont& font)
@@ -218,7 +195,7 @@ int main(int argc, char** argv)
     if (manifest.empty() || out.empty())
         return Usage();
     std::vector<ManifestRow> rows;
-    if (!ReadManifest(manifest, rows)) {
+    if (!texture_manifest::Read(manifest, rows)) {
         std::fprintf(stderr, "cannot read the manifest %s\n", manifest.c_str());
         return 1;
     }

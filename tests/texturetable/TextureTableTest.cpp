@@ -5,6 +5,7 @@
 #include "platform/DebugOutput.h"
 #include "support/HeadlessEngineScope.h"
 #include "support/TempDir.h"
+#include "tools/TextureManifest.h"
 
 #include <gtest/gtest.h>
 
@@ -26,29 +27,16 @@ using Core::THolder;
 const std::string kManifest = std::string(QUENLITH_SOURCE_DIR) + "/anims/registry/TextureManifest.csv";
 const std::string kPlaceholders = std::string(QUENLITH_BINARY_DIR) + "/content";
 
-struct ManifestRow {
-    int width = 0, height = 0;
-    std::string rectangle, origin;
-    int hitMode = 0;
-};
+using ManifestRow = texture_manifest::Row;
 
 std::map<std::string, ManifestRow> ReadManifest()
 {
-    std::map<std::string, ManifestRow> rows;
-    std::ifstream in(kManifest);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::vector<std::string> cells;
-        std::stringstream split(line);
-        for (std::string cell; std::getline(split, cell, ',');)
-            cells.push_back(cell);
-        if (cells.size() == 6)
-            rows[cells[0]] = {std::atoi(cells[1].c_str()), std::atoi(cells[2].c_str()), cells[3], cells[4],
-                              std::atoi(cells[5].c_str())};
-    }
-    return rows;
+    std::vector<ManifestRow> rows;
+    EXPECT_TRUE(texture_manifest::Read(kManifest, rows));
+    std::map<std::string, ManifestRow> byPath;
+    for (ManifestRow& row : rows)
+        byPath[row.path] = std::move(row);
+    return byPath;
 }
 
 TextureId Id(std::size_t i)
