@@ -9,7 +9,18 @@ using Core::UI::CScreenManager;
 
 namespace {
 
-class ApplicationTest : public ShellFixture {};
+class ApplicationTest : public ShellFixture {
+protected:
+    // The running application after a close request with the profile's confirmation flag as given.
+    Core::THolder<CConfirmScreen> RequestExit(bool confirm)
+    {
+        StartApplication();
+        RunFrames(2);
+        CProfileManager::Instance().GetCurrentProfile().confirmExit = confirm ? 1 : 0;
+        Application::Instance().OnExitRequest();
+        return Core::DynamicCast<CConfirmScreen>(Application::Instance().GetExitConfirm());
+    }
+};
 
 TEST_F(ApplicationTest, StartsWithTheSplashScreenAndAHiddenOverlay)
 {
@@ -61,22 +72,14 @@ TEST_F(ApplicationTest, FocusLossPausesUntilTheEndOfTheFirstFrameAfterTheGain)
 
 TEST_F(ApplicationTest, ExitRequestWithoutTheFlagClosesEverythingAtOnce)
 {
-    StartApplication();
-    RunFrames(2);
-    CProfileManager::Instance().GetCurrentProfile().confirmExit = 0;
-    Application::Instance().OnExitRequest();
-    EXPECT_FALSE(Application::Instance().GetExitConfirm());
+    EXPECT_FALSE(RequestExit(false));
     EXPECT_TRUE(Application::Instance().Frame());
 }
 
 TEST_F(ApplicationTest, ExitRequestWithTheFlagAsksAndTheTickedBoxClearsIt)
 {
-    StartApplication();
-    RunFrames(2);
+    auto dialog = RequestExit(true);
     Application& app = Application::Instance();
-    CProfileManager::Instance().GetCurrentProfile().confirmExit = 1;
-    app.OnExitRequest();
-    auto dialog = Core::DynamicCast<CConfirmScreen>(app.GetExitConfirm());
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(app.IsPaused());
     EXPECT_EQ(dialog->GetLayer(), 2000000);
@@ -101,12 +104,8 @@ TEST_F(ApplicationTest, ExitRequestWithTheFlagAsksAndTheTickedBoxClearsIt)
 
 TEST_F(ApplicationTest, AnsweringYesClosesEveryScreen)
 {
-    StartApplication();
-    RunFrames(2);
+    auto dialog = RequestExit(true);
     Application& app = Application::Instance();
-    CProfileManager::Instance().GetCurrentProfile().confirmExit = 1;
-    app.OnExitRequest();
-    auto dialog = Core::DynamicCast<CConfirmScreen>(app.GetExitConfirm());
     ASSERT_TRUE(dialog);
     dialog->SetResult(Core::UI::DialogResult::Yes);
     dialog->Close(false);
@@ -116,11 +115,8 @@ TEST_F(ApplicationTest, AnsweringYesClosesEveryScreen)
 
 TEST_F(ApplicationTest, FocusGainedWhileConfirmingRemovesThePauseScreenAtOnce)
 {
-    StartApplication();
-    RunFrames(2);
+    ASSERT_TRUE(RequestExit(true));
     Application& app = Application::Instance();
-    CProfileManager::Instance().GetCurrentProfile().confirmExit = 1;
-    app.OnExitRequest();
     app.OnFocusLost();
     auto pause = app.GetPauseScreen();
     ASSERT_TRUE(pause);
