@@ -18,6 +18,7 @@
 #include "core2/UI/ScreenManager.h"
 #include "core2/UI/ScreenTransitions.h"
 #include "core2/UI/WarmUpQueue.h"
+#include "anims/layouts/Cursor.h"
 #include "anims/registry/TextureTable.h"
 #include "game/screens/ShellScreens.h"
 #include "platform/ContentResolver.h"
@@ -83,6 +84,7 @@ void Application::Init()
     Input::GetInputManager().GetCharEvent().Add(CheatListener());
     GetGameSound().SetSoundFolder("Sounds");
     InitTextureResources();
+    CProfileManager::Instance().SetCursorFactory([] { return THolder<CComponent>(Anims::CCursor::Create()); });
     LoadTexts();
     if (!m_debugOverlay)
         CreateDebugOverlay();

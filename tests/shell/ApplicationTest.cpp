@@ -1,7 +1,9 @@
 #include "ShellFixture.h"
 #include "app/CheatClass.h"
 #include "app/ProfileManager.h"
+#include "anims/layouts/Cursor.h"
 #include "core2/GameSound.h"
+#include "core2/InputManager.h"
 #include "core2/UI/ScreenManager.h"
 #include "game/screens/ShellScreens.h"
 
@@ -32,6 +34,20 @@ TEST_F(ApplicationTest, StartsWithTheSplashScreenAndAHiddenOverlay)
     ASSERT_FALSE(CScreenManager::Instance().IsEmpty());
     EXPECT_TRUE(Core::DynamicCast<CSplashScreen>(CScreenManager::Instance().GetTopScreen()));
     EXPECT_FALSE(app.Frame());
+}
+
+TEST_F(ApplicationTest, TheCustomCursorOptionInstallsTheGameCursor)
+{
+    StartApplication();
+    CProfileManager::Instance().SetCustomCursor(true);
+    auto cursor = Core::DynamicCast<Anims::CCursor>(Core::Input::GetInputManager().GetCursor());
+    ASSERT_TRUE(cursor);
+    EXPECT_EQ(cursor->GetName(), L"Cursor");
+    EXPECT_EQ(cursor->GetAssetName(), L"Cursor");
+    ASSERT_EQ(cursor->GetChildCount(), 1u);
+    EXPECT_EQ(cursor->GetLayer(), 1000000);
+    CProfileManager::Instance().SetCustomCursor(false);
+    EXPECT_FALSE(Core::Input::GetInputManager().GetCursor());
 }
 
 TEST_F(ApplicationTest, TheFrameReportsTheEndWhenNoScreenIsLeft)
