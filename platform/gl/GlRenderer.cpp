@@ -81,11 +81,17 @@ bool GlRenderer::EndScene()
 
 void GlRenderer::Clear(std::uint32_t color)
 {
-    if (!m_inScene)
-        return;
-    Flush();
     constexpr float k = 1.0f / 255.0f;
     glClearColor(((color >> 16) & 0xFF) * k, ((color >> 8) & 0xFF) * k, (color & 0xFF) * k, ((color >> 24) & 0xFF) * k);
+    if (!m_inScene) {
+        // Between scenes the whole back buffer is cleared (the frame clears before it draws).
+        Gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        return;
+    }
+    Flush();
     glClear(GL_COLOR_BUFFER_BIT); // limited to the clip rectangle by the scissor
     if (m_sceneTarget != 0)
         m_textures.at(m_targets.at(m_sceneTarget)->texture)->MarkDrawn();

@@ -39,6 +39,22 @@ TEST_F(GlEngineTest, WindowedBackBufferShowsQuadsAtTheirGamePixels)
     EXPECT_EQ(engine->System_GetStateArea(WideStubArea0).right, 0); // no free areas in a window
 }
 
+TEST_F(GlEngineTest, AClearBetweenScenesClearsTheBackBuffer)
+{
+    const HTEXTURE red = SolidTexture(2, 2, 0xFFFF0000);
+    ASSERT_TRUE(engine->Gfx_BeginScene());
+    const EngineQuad q = Quad(100, 50, 20, 10, red);
+    engine->Gfx_RenderQuad(&q);
+    engine->Gfx_EndScene();
+    // As the frame does it: clear first, then a scene that draws nothing there.
+    engine->Gfx_Clear(0xFF0000FF);
+    ASSERT_TRUE(engine->Gfx_BeginScene());
+    const Screen s = ReadScreen();
+    engine->Gfx_EndScene();
+    EXPECT_EQ(s.At(100, 50), 0xFF0000FFu);
+    EXPECT_EQ(s.At(0, 0), 0xFF0000FFu);
+}
+
 // A full-screen display of 1024 x 768 (the offscreen driver's desktop) showing a 512 x 512 game.
 class GlFullScreenTest : public GlEngineTest {
 protected:
