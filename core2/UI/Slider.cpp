@@ -17,11 +17,11 @@ void CSlider::Init()
         m_increase->GetClickEvent().Add(MakeDelegate(this, &CSlider::OnIncrease));
     if (m_decrease)
         m_decrease->GetClickEvent().Add(MakeDelegate(this, &CSlider::OnDecrease));
+    SetPosition(1.0f);
+    const Vector2 p1 = m_thumb ? m_thumb->GetPosition() : Vector2();
+    SetPosition(0.0f); // the look starts at its beginning, thumb or not
     if (!m_thumb)
         return;
-    SetPosition(1.0f);
-    const Vector2 p1 = m_thumb->GetPosition();
-    SetPosition(0.0f);
     const Vector2 p0 = m_thumb->GetPosition();
     m_vertical = p0.x == p1.x;
     m_trackStart = m_vertical ? p0.y : p0.x;

@@ -149,6 +149,17 @@ TEST_F(SliderTest, SliderWithoutThumbKeepsItsValueWithoutPlacingAnything)
     EXPECT_FALSE(std::isnan(slider->GetValue()));
 }
 
+TEST_F(SliderTest, InitLeavesTheTimelineAtItsStartEvenWithoutAThumb)
+{
+    for (bool withThumb : {true, false}) {
+        auto slider = Root(THolder<SliderLook>(new SliderLook(&log, {10, 50}, {210, 50}, withThumb)));
+        slider->SetPosition(0.7f);
+        slider->Activate();
+        slider->Init();
+        EXPECT_EQ(slider->GetAnimPosition(), 0.0f) << "thumb " << withThumb;
+    }
+}
+
 TEST_F(SliderTest, StepButtonsAddAndTakeAShareOfTheRange)
 {
     auto slider = Root(THolder<SliderLook>(new SliderLook(&log, {10, 5}, {210, 5})));
