@@ -19,13 +19,13 @@ unsigned long long NowNs()
 
 } // namespace
 
-MP_Platform_WINDOWS::MP_Platform_WINDOWS() : m_startNs(NowNs()) {}
+MP_Platform_WINDOWS::MP_Platform_WINDOWS() = default;
 
 unsigned long MP_Platform_WINDOWS::TickCount()
 {
-    // Counted from the platform's making, plus one so that the first tick is past the manager's
-    // starting value of 0.
-    return static_cast<unsigned long>((NowNs() - m_startNs) / 1000000ULL) + 1;
+    // Milliseconds since the system started, as a tick count is: far past the manager's starting
+    // value of 0, so its first update is taken as a stall and passes almost nothing.
+    return static_cast<unsigned long>(NowNs() / 1000000ULL);
 }
 
 std::vector<MP_String> MP_Platform_WINDOWS::FindFiles(const MP_String& pattern)

@@ -99,6 +99,20 @@ TEST(Manager, TheTimerPassesWallClockTimeAndSkipsStalls)
     }
 }
 
+TEST(Manager, TheFirstTimerCallOnTheSystemClockIsAStall)
+{
+    // The kit's clock is a tick count from the system's start, so the first call after start-up
+    // (the last tick still 0) passes almost nothing, however long the start-up took.
+    TestManager t;
+    t.Load(Effect(Emitter("Endless", "duration=\"0\"", "rate=\"1\"")));
+    Core::THolder<MP_Emitter> e = t.Play("Endless");
+    ASSERT_TRUE(e);
+    t.manager.Configure(std::make_unique<MP_Platform_WINDOWS>(), 1, 0, 2, 1024, 1024, 1, 1.0f, 0.1f, true);
+    t.platform = nullptr;
+    t.manager.UpdateByTimer();
+    EXPECT_NEAR(Magic_GetPosition(e->GetId()), 0.01, 1e-9);
+}
+
 TEST(Manager, FindingByNameIsExact)
 {
     TestManager t;
