@@ -81,6 +81,9 @@ ShaSpline::Point ShaSpline::LastPoint() const
 
 bool ShaSpline::Locate(float s, std::size_t& segment, float& u) const
 {
+    // The very end belongs to no segment. Subtracting the rounded segment lengths from the total
+    // could otherwise leave a tiny negative rest and land just short of the last point.
+    if (s >= m_totalLength) return false;
     for (std::size_t i = 0; i < m_segmentLengths.size(); ++i) {
         const float length = m_segmentLengths[i];
         s -= length;
