@@ -33,6 +33,7 @@ void CFramedAnimation::Init(const std::string& path, std::int32_t hitMode)
     SetLoops(-1);
     m_path = path;
     float largestWidth = 0, largestHeight = 0;
+    bool described = true;
     FrameDescriptionCache& cache = Core::CurrentFrameDescriptionCache();
     if (auto cached = cache.find(path); cached != cache.end()) {
         m_description = cached->second;
@@ -52,11 +53,17 @@ void CFramedAnimation::Init(const std::string& path, std::int32_t hitMode)
             LogToEngine(e.what());
             m_description = FramedAnimationDescription();
             m_description.path = path;
+            described = false;
         }
     }
-    auto resource = Core::CTextureResource::Create(m_description.sheetPath, Core::Rect(), hitMode, AddressClamp,
-                                                   AddressClamp);
-    resource->SetSourceRect(Core::Rect(0, largestWidth, 0, largestHeight));
+    // Without a description there is no sheet to look up: the sprite has no texture and draws
+    // nothing, instead of reporting a nameless missing texture at every frame.
+    Core::THolder<Core::CTextureResource> resource;
+    if (described) {
+        resource = Core::CTextureResource::Create(m_description.sheetPath, Core::Rect(), hitMode, AddressClamp,
+                                                  AddressClamp);
+        resource->SetSourceRect(Core::Rect(0, largestWidth, 0, largestHeight));
+    }
     m_sprite = Core::CSprite::CreateWithBlendType(resource, BlendTextureAlpha, 0xFFFFFFFF);
     m_sprite->SetTransform(0, 0, largestWidth, largestHeight, 0, 1);
     AddChild(m_sprite);
@@ -107,7 +114,8 @@ void CFramedAnimation::StepFrame(float dt)
 
 void CFramedAnimation::ShowFrame()
 {
-    if (m_frameIndex < 0 || m_frameIndex >= static_cast<std::int32_t>(m_sequence.frameNames.size()))
+    if (!m_sprite->GetResource() || m_frameIndex < 0 ||
+        m_frameIndex >= static_cast<std::int32_t>(m_sequence.frameNames.size()))
         return;
     // A frame no atlas defines gets the zero rectangle, which draws the whole sheet.
     Core::Rect rect;

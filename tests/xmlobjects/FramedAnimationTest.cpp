@@ -1,4 +1,5 @@
 #include "core2/FramedAnimation.h"
+#include "core2/Scene.h"
 #include "core2/TextureResource.h"
 #include "support/HeadlessEngineScope.h"
 #include "support/TempDir.h"
@@ -172,6 +173,14 @@ TEST_F(FramedAnimationTest, MissingDescriptionIsLoggedAndShowsNothing)
     EXPECT_FALSE(a->SetSequence("DoRoll", false));
     EXPECT_EQ(m_engine->LogLines().size(), 1u);
     EXPECT_TRUE(m_profileA.empty()); // not cached: a fixed file is read next time
+
+    // Drawn in a scene, it looks up no texture and adds nothing to the log.
+    auto scene = Core::CScene::Create();
+    a->SetScene(scene);
+    scene->Render();
+    scene->Render();
+    EXPECT_EQ(m_engine->LogLines().size(), 1u);
+    EXPECT_FALSE(a->GetSprite()->HitTest({0, 0}));
 }
 
 } // namespace
