@@ -2,7 +2,9 @@
 #include "app/CheatClass.h"
 #include "app/ProfileManager.h"
 #include "anims/layouts/Cursor.h"
+#include "core2/Device.h"
 #include "core2/GameSound.h"
+#include "core2/Scene.h"
 #include "core2/InputManager.h"
 #include "core2/UI/ScreenManager.h"
 #include "game/screens/ShellScreens.h"
@@ -13,6 +15,15 @@ namespace {
 
 class ApplicationTest : public ShellFixture {
 protected:
+    // Pictures on the device's overlay scene that belong to a game cursor.
+    static std::size_t CursorPicturesOnOverlay()
+    {
+        std::size_t count = 0;
+        for (const auto& drawable : Core::CDevice::Instance().GetOverlay()->GetDrawables())
+            count += Core::DynamicCast<Anims::CCursor>(drawable->GetParentContainer()) ? 1 : 0;
+        return count;
+    }
+
     // The running application after a close request with the profile's confirmation flag as given.
     Core::THolder<CConfirmScreen> RequestExit(bool confirm)
     {
@@ -40,6 +51,9 @@ TEST_F(ApplicationTest, TheCustomCursorOptionInstallsTheGameCursor)
 {
     StartApplication();
     CProfileManager::Instance().SetCustomCursor(true);
+    CProfileManager::Instance().SetCustomCursor(true);
+    // Only the one cursor is drawn on the overlay, whatever was installed before.
+    EXPECT_EQ(CursorPicturesOnOverlay(), 1u);
     auto cursor = Core::DynamicCast<Anims::CCursor>(Core::Input::GetInputManager().GetCursor());
     ASSERT_TRUE(cursor);
     EXPECT_EQ(cursor->GetName(), L"Cursor");
@@ -48,6 +62,7 @@ TEST_F(ApplicationTest, TheCustomCursorOptionInstallsTheGameCursor)
     EXPECT_EQ(cursor->GetLayer(), 1000000);
     CProfileManager::Instance().SetCustomCursor(false);
     EXPECT_FALSE(Core::Input::GetInputManager().GetCursor());
+    EXPECT_EQ(CursorPicturesOnOverlay(), 0u);
 }
 
 TEST_F(ApplicationTest, TheFrameReportsTheEndWhenNoScreenIsLeft)
