@@ -100,8 +100,7 @@ void Application::LoadTexts()
         LoadGameDataFile(*path);
     CGameData::Instance().AppendJournalTexts();
     LoadDialogsXml();
-    CProfileManager::Instance().Load();
-    CProfileManager::Instance().ApplySettings();
+    CProfileManager::Instance().Load(); // applies the current profile's settings too
 }
 
 void Application::InitParticles()
