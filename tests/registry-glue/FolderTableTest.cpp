@@ -1,5 +1,7 @@
 #include "ClassExpectations.h"
 #include "anims/registry/folders/FolderTable.h"
+#include "anims/registry/folders/RegisterRows.h"
+#include "anims/registry/ResourceFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,30 @@
 #include <map>
 #include <set>
 #include <string>
+
+namespace rowtoy {
+
+// A folder over rows of the table's form, with classes of its own.
+class CToyA : public Core::CContainer {
+public:
+    static Core::THolder<CToyA> Create() { return Core::THolder<CToyA>(new CToyA); }
+};
+class CToyC : public CToyA {
+public:
+    static Core::THolder<CToyC> Create() { return Core::THolder<CToyC>(new CToyC); }
+};
+
+#define QUENLITH_ROWS_ToyRows(ROW)                                                                    \
+    ROW(live, ToyRows, ToyC, Plain, _)                                                               \
+    ROW(pending, ToyRows, ToyB, Plain, _)                                                            \
+    ROW(live, ToyRows, ToyA, Plain, _)
+
+struct ToyRows : Core::CResourceFolder<ToyRows> {
+    using Base = Core::CContainer;
+    void Register() { QUENLITH_ROWS_ToyRows(QUENLITH_REGISTER_ROW) }
+};
+
+} // namespace rowtoy
 
 namespace {
 
@@ -122,6 +148,18 @@ TEST(FolderTable, FoldersRegisterTheirLiveRowsInTableOrder)
         EXPECT_FALSE(Anims::CreateFromFolder(folder, "no such key")) << folder;
         EXPECT_EQ(Anims::RegisteredKeysOf(folder), LiveKeysOf(folder)) << folder;
     }
+}
+
+TEST(FolderTable, LiveRowsRegisterInRowOrderAndPendingOnesNot)
+{
+    using rowtoy::ToyRows;
+    EXPECT_FALSE(ToyRows::IsRegistered());
+    EXPECT_FALSE(ToyRows::Create("ToyB"));
+    EXPECT_EQ(ToyRows::GetRegisteredKeys(), (std::vector<std::string>{"ToyC", "ToyA"}));
+    Core::THolder<Core::CContainer> c = ToyRows::Create("ToyC");
+    EXPECT_TRUE(dynamic_cast<rowtoy::CToyC*>(c.Get()));
+    Core::THolder<Core::CContainer> a = ToyRows::Create("ToyA");
+    EXPECT_TRUE(a && !dynamic_cast<rowtoy::CToyC*>(a.Get()));
 }
 
 TEST(FolderTable, NearMissesFindNothing)
