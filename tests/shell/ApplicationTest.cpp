@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 #include "app/CheatClass.h"
 #include "app/ProfileManager.h"
-#include "anims/layouts/Cursor.h"
+#include "anims/layouts/Cursors.h"
 #include "core2/Device.h"
 #include "core2/GameSound.h"
 #include "core2/Scene.h"
