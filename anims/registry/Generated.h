@@ -168,6 +168,8 @@ public:
     {
         return std::get<I>(m_maps);
     }
+    const ListTuple& GetLists() const { return m_lists; }
+    const MapTuple& GetMaps() const { return m_maps; }
     // Children by their narrow name (the first map).
     NamedChildMap& GetNamedChildMap() { return std::get<0>(m_maps); }
     void KeepNamed(const std::string& name, Core::THolder<Core::CComponent> child) { FileInMap(0, name, child); }
