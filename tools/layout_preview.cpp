@@ -115,6 +115,8 @@ int main(int argc, char** argv)
         engine = platform::CurrentEngine();
     } else {
         headless = &platform::InstallHeadlessEngine();
+        headless->System_SetStateInt(ScreenWidth, 1024);
+        headless->System_SetStateInt(ScreenHeight, 768);
         engine = headless;
     }
     if (!engine || !engine->System_Initiate()) {

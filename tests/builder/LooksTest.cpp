@@ -4,6 +4,7 @@
 #include "anims/layouts/Cursors.h"
 #include "support/GeneratedConformance.h"
 #include "support/HeadlessEngineScope.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -218,6 +219,29 @@ TEST_F(LooksTest, MapBackgroundAndMiniGamePanel)
     panel.noTimeline = true;
     Spot(panel, L"tempComponent0", All(0, 0, 602, 74, 0, 1));
     ExpectConforms(panel);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Catalogue, EveryCataloguedClassKeepsTheBuildersPromises)
+{
+    testsupport::HeadlessEngineScope engine;
+    InitTextureResources();
+    std::vector<std::wstring_view> names;
+    for (const auto& entry : Anims::Catalogue()) {
+        names.push_back(entry.className);
+        const auto problems = testsupport::CheckCatalogued(entry);
+        EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    }
+    EXPECT_GE(names.size(), 17u);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
+    ASSERT_TRUE(Anims::FindInCatalogue(L"Cursor"));
+    EXPECT_EQ(Anims::FindInCatalogue(L"CCursor"), Anims::FindInCatalogue(L"Cursor"));
+    EXPECT_STREQ(Anims::FindInCatalogue(L"ControlPlace")->base, "Core::UI::CControlBase");
+    EXPECT_FALSE(Anims::FindInCatalogue(L"Nothing"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 // 0..k, each step's call builds only its row), that the drained tree equals the tree built at once,
 // and the expectations that a test types from what it knows of the class besides the rows: lists,
 // maps, the timeline tail, spot checks of children, timed probes (floats at 1e-6 relative).
+#include "anims/registry/Catalogue.h"
 #include "anims/registry/LookBuilder.h"
 #include "anims/registry/TreeDump.h"
 #include "core2/Animation.h"
@@ -361,6 +362,58 @@ std::vector<std::string> CheckGenerated(const GeneratedExpectation<T>& e, int ma
     }
     detail::CheckProbes(e, problems);
     if constexpr (detail::kHasRows<T>) detail::CheckRows<T>(problems);
+    return problems;
+}
+
+// What every catalogued class promises, through its catalogue entry alone: built at once it is
+// named after its class with an empty component name and has its rows as children; stepwise it
+// starts empty with as many steps as rows and is last in the queue, k + 1 steps give rows 0..k,
+// and drained it equals the tree built at once; Build(true) at -1 makes no child.
+inline std::vector<std::string> CheckCatalogued(const Anims::CatalogueEntry& entry)
+{
+    std::vector<std::string> problems;
+    const std::string name = detail::Narrow(std::wstring(entry.className));
+    auto fail = [&](const std::string& what) { problems.push_back(name + ": " + what); };
+    const Anims::Look& look = *entry.look;
+    auto rowNames = [&](const Core::CContainer& c, std::int32_t upTo) {
+        if (c.GetChildCount() != static_cast<std::size_t>(upTo)) return false;
+        for (std::int32_t r = 0; r < upTo; ++r)
+            if (c.GetChildren()[r]->GetName() != Anims::RowChildName(look.rows[r], r)) return false;
+        return true;
+    };
+    auto& queue = WarmUpQueue::Instance();
+
+    Core::THolder<Core::CContainer> once = entry.create();
+    if (!once->GetName().empty()) fail("component name is not empty");
+    if (once->GetAssetName() != Anims::AssetNameOf(entry.className)) fail("asset name differs");
+    if (!rowNames(*once, look.count)) fail("built at once, the children are not the rows");
+    if (once->GetBuildStepCount() != 0 || once->GetCurrentBuildStep() != -1) fail("built at once, steps touched");
+    once->Remove(false);
+
+    Core::THolder<Core::CContainer> child = entry.createChild(false);
+    const auto reference = Anims::DescribeTree(Core::THolder<Core::CComponent>(child));
+    child->Remove(false);
+
+    const std::size_t queued = queue.GetQueuedCount();
+    Core::THolder<Core::CContainer> s = entry.createChild(true);
+    if (s->GetChildCount() != 0) fail("stepwise, children before the queue");
+    if (s->GetBuildStepCount() != look.count) fail("stepwise, step count " + std::to_string(s->GetBuildStepCount()));
+    if (s->GetCurrentBuildStep() != -1) fail("stepwise, current step is not -1");
+    if (queue.GetQueuedCount() != queued + 1) fail("stepwise, not last in the queue");
+    for (std::int32_t k = 0; k < look.count && !queue.IsEmpty(); ++k) {
+        queue.ProcessOne();
+        if (!rowNames(*s, k + 1)) {
+            fail(std::to_string(k + 1) + " steps do not give rows 0.." + std::to_string(k));
+            break;
+        }
+    }
+    int frames = 0;
+    while (!queue.IsEmpty() && frames++ < 10000) queue.ProcessOne();
+    if (Anims::DescribeTree(Core::THolder<Core::CComponent>(s)) != reference) fail("drained tree differs");
+    s->SetCurrentBuildStep(-1);
+    s->Build(true);
+    if (s->GetChildCount() != static_cast<std::size_t>(look.count)) fail("Build(true) at -1 made a child");
+    s->Remove(false);
     return problems;
 }
 
