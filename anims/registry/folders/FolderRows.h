@@ -10,9 +10,11 @@
 //
 // Landing a class of this table:
 //   1. flip its row's `pending` to `live` (the one token);
-//   2. include the class's declaration in anims/registry/folders/<folder>.cpp.
-// The registry-glue tests then hold the class to its row; they fail while a landed class's row is
-// still pending.
+//   2. include the class's declaration in anims/registry/folders/<folder>.cpp;
+//   3. flip its entry in tests/registry-glue/ClassExpectations.cpp the same way (the class is
+//      catalogued in anims/registry/Catalogue.cpp; accessor probes in AccessorProbes.cpp there).
+// The registry-glue tests then hold the class to its row and its expected glue; they fail while a
+// catalogued class's row or entry is still pending, and while a row and its entry disagree.
 //
 // No includes: this file is read by the folders' registration files and by the row table.
 
