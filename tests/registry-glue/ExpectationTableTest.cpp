@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -23,6 +24,22 @@ TEST(Expectations, EachClassOnce)
 {
     std::set<std::string_view> seen;
     for (const ClassExpectation& e : glue::ClassExpectations()) EXPECT_TRUE(seen.insert(e.cls).second) << e.cls;
+}
+
+TEST(Expectations, FamiliesHaveTheirNumberOfClasses)
+{
+    const std::map<std::string_view, int> expected = {
+        {"CInventoryItem", 79}, {"CDlgCharacter", 19}, {"Core::UI::CMapButton", 29}, {"Core::CInsetAnim", 30},
+        {"Core::UI::CShipMapBase", 7}, {"CCutScene", 10}, {"CComix", 19}, {"CPlaceHolderAnimation", 3},
+        {"CMagicParticle", 20}, {"CJournalPage", 2}};
+    std::map<std::string_view, int> counted;
+    for (const ClassExpectation& e : glue::ClassExpectations())
+        if (expected.count(e.base)) ++counted[e.base];
+    EXPECT_EQ(counted, expected);
+    int stepwise = 0;
+    for (const ClassExpectation& e : glue::ClassExpectations()) stepwise += e.steps > 0 ? 1 : 0;
+    // The 61 stepwise constructors of the glue, the hand print's and the active hint's.
+    EXPECT_EQ(stepwise, 63);
 }
 
 TEST(Expectations, AccessorsAreNamedAsTheirOwnersDeclareThem)
