@@ -29,8 +29,13 @@
 //   presses, characters) and then feeds the scene player as the game screen does: the press and
 //   release, then a move when the pointer moved, then its update with dt. Sound() is the
 //   recording sound layer. rand() is seeded with kRandomSeed in SetUp.
+//   StartPlayer's HUD double covers the bottom 100 pixels unless given another rectangle.
 // - LookDoubles: a hook list; a label adds an installer (entering its look doubles into the
-//   registry folders) with AddLookDoubles, and SceneTest runs every installer in SetUp.
+//   registry folders) with AddLookDoubles, e.g. from a static registrar of its test program, and
+//   SceneTest runs every installer in each SetUp, so an installer must bear being run again.
+// - The build's demo scenes: UseContentRoot(std::string(QUENLITH_BINARY_DIR) + "/content").
+//   The labels listed in scene_play_labels (tests/CMakeLists.txt) are built after demo_content;
+//   a new scene-play label is added there.
 #include "app/GameDataRecords.h"
 #include "app/Records.h"
 #include "core2/Rect.h"
