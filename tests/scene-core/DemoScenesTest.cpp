@@ -43,8 +43,7 @@ protected:
 
     void ExpectScene(const std::string& key, const std::vector<Expected>& objects)
     {
-        const SceneFolderWriter folder(ContentRoot(), key);
-        auto scene = LoadSceneAnimation(folder.SceneFile(), folder.DataFile(), false, 1);
+        auto scene = LoadScene(key);
         ASSERT_TRUE(scene) << key;
         EXPECT_EQ(scene->GetSceneName(), key);
         ASSERT_EQ(scene->GetObjects().size(), objects.size()) << key;

@@ -10,10 +10,10 @@ using namespace testsupport::scene;
 
 class SceneLoadingTest : public SceneTest {
 protected:
-    Core::THolder<CSceneAnimation> Load(const SceneFolderWriter& folder, bool stepwise = false, int factor = 1,
+    Core::THolder<CSceneAnimation> Load(const SceneFolderWriter&, bool stepwise = false, int factor = 1,
                                         bool withData = true)
     {
-        return LoadSceneAnimation(folder.SceneFile(), withData ? folder.DataFile() : "", stepwise, factor);
+        return LoadScene("Deck_0", stepwise, factor, withData);
     }
     // Lines that name the file.
     std::size_t LogCount(const std::string& file) const

@@ -334,16 +334,26 @@ void SceneTest::SetUp()
     InstallLookDoubles();
 }
 
-void SceneTest::TearDown()
+void SceneTest::RetirePlayer()
 {
     if (m_player) {
         m_player->LeaveStrategies();
         if (m_player->GetRoot())
             m_player->GetRoot()->Remove(false);
     }
+    if (m_hud)
+        m_hud->Remove(false);
     m_player = nullptr;
     m_recorder = nullptr;
     m_hud = nullptr;
+}
+
+void SceneTest::TearDown()
+{
+    RetirePlayer();
+    for (auto& scene : m_scenes)
+        scene->Remove(false);
+    m_scenes.clear();
     CGameData::Instance() = CGameData{};
     platform::SetContentRoot(m_savedRoot);
     ControlTestBase::TearDown();
@@ -358,6 +368,7 @@ ISpy::CISpyScreen& SceneTest::StartPlayer(const std::string& key,
                                           std::vector<Core::THolder<ISpy::CScreenStrategyBase>> strategies,
                                           const Core::Rect& hudArea)
 {
+    RetirePlayer();
     const SceneFolderWriter folder(ContentRoot(), key);
     m_player = Core::THolder<ISpy::CISpyScreen>(new ISpy::CISpyScreen(folder.DataFile(), folder.DataFile()));
     m_recorder = RecordingStrategy::Create();
@@ -368,6 +379,17 @@ ISpy::CISpyScreen& SceneTest::StartPlayer(const std::string& key,
     m_player->SetHudPanel(m_hud);
     m_player->Start(LoadSceneAnimation(folder.SceneFile(), folder.DataFile(), false, 1), key);
     return *m_player;
+}
+
+Core::THolder<CSceneAnimation> SceneTest::LoadScene(const std::string& key, bool stepwise, int layerFactor,
+                                                    bool withData)
+{
+    const SceneFolderWriter folder(ContentRoot(), key);
+    Core::THolder<CSceneAnimation> scene =
+        LoadSceneAnimation(folder.SceneFile(), withData ? folder.DataFile() : "", stepwise, layerFactor);
+    if (scene)
+        m_scenes.push_back(scene);
+    return scene;
 }
 
 void SceneTest::Frame(const testsupport::Step& step, float dt)

@@ -215,10 +215,15 @@ protected:
     void UseContentRoot(const std::string& root);
 
     // Loads the scene folder of key, makes a scene player with the recorder first and then the
-    // given strategies, sets the HUD double (covering hudArea) and starts it.
+    // given strategies, sets the HUD double (covering hudArea) and starts it. A player started
+    // before is left and taken apart first.
     ISpy::CISpyScreen& StartPlayer(const std::string& key,
                                    std::vector<Core::THolder<ISpy::CScreenStrategyBase>> strategies = {},
                                    const Core::Rect& hudArea = Core::Rect(0, 1024, 668, 768));
+    // Loads a scene folder as the game screen does; the scene is taken apart at the end of the test
+    // (parents and children hold each other, so a scene is freed only by its Remove).
+    Core::THolder<CSceneAnimation> LoadScene(const std::string& key, bool stepwise = false, int layerFactor = 1,
+                                             bool withData = true);
     ISpy::CISpyScreen& Player() { return *m_player; }
     Core::THolder<ISpy::CISpyScreen> PlayerHolder() { return m_player; }
     RecordingStrategy& Recorder() { return *m_recorder; }
@@ -234,6 +239,9 @@ private:
     std::string m_savedRoot;
     SceneScenario m_scenario;
     platform::CFakeSoundLayer* m_sound = nullptr;
+    void RetirePlayer();
+
+    std::vector<Core::THolder<CSceneAnimation>> m_scenes;
     Core::THolder<ISpy::CISpyScreen> m_player;
     Core::THolder<RecordingStrategy> m_recorder;
     Core::THolder<HudDouble> m_hud;
