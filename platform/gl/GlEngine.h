@@ -20,6 +20,7 @@ struct GlDrawStats {
     std::uint64_t drawCalls = 0; // GL draw calls since the engine was made
     std::uint64_t quads = 0;     // quads those calls drew
     std::uint64_t presents = 0;  // frames shown
+    int texturePages = 0;        // pages holding the small pictures loaded from files
 };
 GlDrawStats DrawStats();
 
@@ -29,5 +30,7 @@ bool ReadBackBuffer(std::vector<std::uint32_t>& pixels, int& width, int& height)
 // When on, every present keeps a copy of what it shows, for LastPresented.
 void SetCapturePresents(bool on);
 bool LastPresented(std::vector<std::uint32_t>& pixels, int& width, int& height);
+// Called after every frame the window engine shows (start-up benchmarks time the first one).
+void SetPresentObserver(void (*observer)());
 
 } // namespace platform::gl
