@@ -95,6 +95,13 @@ void BM_WindowStartUpToFirstPresent(benchmark::State& state)
         state.SetIterationTime(seconds);
     }
 }
-BENCHMARK(BM_WindowStartUpToFirstPresent)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+// One start per repetition; the median is the figure to read (a loaded machine scatters them).
+BENCHMARK(BM_WindowStartUpToFirstPresent)
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(9);
 
 } // namespace
