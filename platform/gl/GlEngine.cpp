@@ -44,6 +44,12 @@ bool LastPresented(std::vector<std::uint32_t>& pixels, int& width, int& height)
     return engine && engine->LastPresented(pixels, width, height);
 }
 
+int TexturePageOf(HTEXTURE tex)
+{
+    const WindowEngine* engine = Installed();
+    return engine ? engine->TexturePageOf(tex) : -1;
+}
+
 void SetPresentObserver(void (*observer)())
 {
     if (WindowEngine* engine = Installed())

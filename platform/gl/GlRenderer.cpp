@@ -43,7 +43,7 @@ GlRenderer::~GlRenderer()
     // Targets before textures: a framebuffer lets go of its texture first.
     m_targets.clear();
     m_textures.clear();
-    m_pages.DropEmptyPages();
+    m_pages.Clear();
     m_copyFramebuffer.reset();
 }
 
@@ -335,6 +335,12 @@ void GlRenderer::FreeTexture(HTEXTURE tex)
     Flush();
     m_textures.erase(it);
     m_pages.DropEmptyPages();
+}
+
+int GlRenderer::TexturePageOf(HTEXTURE tex) const
+{
+    const auto* picture = dynamic_cast<const PagedPicture*>(FindTexture(tex));
+    return picture ? m_pages.IndexOf(picture->Page()) : -1;
 }
 
 EngineTexture* GlRenderer::FindTexture(HTEXTURE tex) const

@@ -16,6 +16,7 @@ public:
     PagedPicture(TexturePage& page, const PixelBox& place, const std::uint32_t* pixels);
     ~PagedPicture() override;
 
+    const TexturePage& Page() const { return m_page; }
     bool Ok() const override { return true; }
     GlTexture* DrawSource(int addressU, int addressV, const EngineQuad& quad, UvMap& map) override;
     GlTexture* Standalone() override { return nullptr; }

@@ -27,9 +27,33 @@ std::unique_ptr<PagedPicture> TexturePages::Add(int width, int height, const std
     return std::make_unique<PagedPicture>(*m_pages.back(), *place, pixels);
 }
 
+// One empty page stays for the next pictures: loading pictures only to free them again (as the
+// particle atlases do at start-up) would otherwise make and clear a whole page every time.
 void TexturePages::DropEmptyPages()
 {
-    std::erase_if(m_pages, [](const std::unique_ptr<TexturePage>& page) { return page->Empty(); });
+    bool kept = false;
+    std::erase_if(m_pages, [&kept](const std::unique_ptr<TexturePage>& page) {
+        if (!page->Empty())
+            return false;
+        if (kept)
+            return true;
+        kept = true;
+        return false;
+    });
+}
+
+int TexturePages::IndexOf(const TexturePage& page) const
+{
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        if (m_pages[i].get() == &page)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void TexturePages::Clear()
+{
+    m_pages.clear();
 }
 
 } // namespace platform::gl

@@ -1,6 +1,7 @@
 #pragma once
 // The texture pages of the window backend: small pictures loaded from files go into the first page
-// with room, a new page opens when none has, and a page whose pictures are all freed goes.
+// with room, a new page opens when none has, and a page whose pictures are all freed goes unless
+// it is the only empty one.
 #include "platform/gl/PagedPicture.h"
 #include "platform/gl/TexturePage.h"
 
@@ -19,7 +20,11 @@ public:
     // A picture in a page, or null when it is too large or no page can be made.
     std::unique_ptr<PagedPicture> Add(int width, int height, const std::uint32_t* pixels);
     void DropEmptyPages();
+    // Every page goes (its pictures must be gone already).
+    void Clear();
     int Count() const { return static_cast<int>(m_pages.size()); }
+    // Where the page stands among the pages (0 first); -1 when it is none of them.
+    int IndexOf(const TexturePage& page) const;
 
 private:
     bool m_enabled = false;

@@ -75,6 +75,7 @@ protected:
     }
 
     static int Pages() { return platform::gl::DrawStats().texturePages; }
+    static int PageOf(HTEXTURE tex) { return platform::gl::TexturePageOf(tex); }
 
     // The quads drawn on a fresh w x h target over a grey background; the target's pixels.
     std::vector<std::uint32_t> DrawOn(int w, int h, const std::vector<EngineQuad>& quads, int addressU = AddressClamp,

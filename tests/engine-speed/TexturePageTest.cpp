@@ -118,9 +118,9 @@ TEST_F(PageTest, PicturesKeepTheirOwnSizeAndPixelsAndLargeOnesStayOutOfPages)
 
     const HTEXTURE large = Load(Solid(600, 4, 0xFF102030));
     EXPECT_EQ(engine->Texture_GetWidth(large), 600);
-    EXPECT_EQ(Pages(), 1);
-    engine->Texture_Free(tex);
-    EXPECT_EQ(Pages(), 0);
+    EXPECT_EQ(PageOf(tex), 0);
+    EXPECT_EQ(PageOf(large), -1);
+    EXPECT_EQ(PageOf(engine->Texture_Create(4, 4)), -1);
 }
 
 TEST_F(PageTest, FreedPlacesServeNewPicturesAndAFullPageOpensAnother)
@@ -137,19 +137,31 @@ TEST_F(PageTest, FreedPlacesServeNewPicturesAndAFullPageOpensAnother)
     }
     ASSERT_NE(overflow, 0u) << "one page took 64 pictures of 500 x 500";
     EXPECT_EQ(Pages(), 2);
+    EXPECT_EQ(PageOf(overflow), 1);
     EXPECT_EQ(Pixels(overflow)[0], 0xFF000000u + static_cast<std::uint32_t>(first.size()));
-    engine->Texture_Free(overflow);
-    EXPECT_EQ(Pages(), 1);
 
     engine->Texture_Free(first[1]);
     engine->Texture_Free(first[2]);
     const HTEXTURE again = Load(Solid(500, 500, 0xFFABCDEF));
     const HTEXTURE again2 = Load(Solid(480, 490, 0xFF123456));
-    EXPECT_EQ(Pages(), 1);
+    EXPECT_EQ(PageOf(again), 0);
+    EXPECT_EQ(PageOf(again2), 0);
+    EXPECT_EQ(Pages(), 2);
     EXPECT_EQ(Pixels(again)[0], 0xFFABCDEFu);
     EXPECT_EQ(Pixels(again2)[480 * 490 - 1], 0xFF123456u);
     EXPECT_EQ(Pixels(first[0])[0], 0xFF000000u);
     EXPECT_EQ(Pixels(first[3])[0], 0xFF000003u);
+
+    // An emptied page stays for the next pictures while it is the only empty one.
+    engine->Texture_Free(overflow);
+    EXPECT_EQ(Pages(), 2);
+    first[1] = again;
+    first[2] = again2;
+    for (HTEXTURE tex : first)
+        engine->Texture_Free(tex);
+    EXPECT_EQ(Pages(), 1);
+    EXPECT_EQ(PageOf(Load(Solid(8, 8, 0xFFFFFFFF))), 0);
+    EXPECT_EQ(Pages(), 1);
 }
 
 // Quads of twenty pictures taking turns share one draw call; the later quad stays on top.
