@@ -14,17 +14,17 @@ bool Adds(int blendSrc)
 
 } // namespace
 
-QuadBatch::QuadBatch()
+QuadBatch::QuadBatch() : m_vertices(new Vertex[static_cast<std::size_t>(kMaxQuads) * 4])
 {
-    m_vertices.resize(static_cast<std::size_t>(kMaxQuads) * 4);
-    m_indices.resize(static_cast<std::size_t>(kMaxQuads) * 6);
-    for (int q = 0; q < kMaxQuads; ++q) {
-        const auto base = static_cast<GLuint>(q * 4);
-        const GLuint corners[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-        for (int i = 0; i < 6; ++i)
-            m_indices[static_cast<std::size_t>(q) * 6 + i] = corners[i];
-    }
     SetFixedState();
+}
+
+void QuadBatch::IndexQuads(int count)
+{
+    for (int q = static_cast<int>(m_indices.size() / 6); q < count; ++q) {
+        const auto base = static_cast<GLuint>(q * 4);
+        m_indices.insert(m_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
 }
 
 void QuadBatch::SetFixedState()
@@ -66,6 +66,7 @@ void QuadBatch::Flush()
     if (m_quads == 0)
         return;
     ApplyState();
+    IndexQuads(m_quads);
     glDrawElements(GL_TRIANGLES, m_quads * 6, GL_UNSIGNED_INT, m_indices.data());
     ++m_drawCalls;
     m_quadsDrawn += static_cast<std::uint64_t>(m_quads);

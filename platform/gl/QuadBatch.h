@@ -7,6 +7,7 @@
 #include "platform/EngineInterface.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace platform::gl {
@@ -49,8 +50,11 @@ private:
     };
     void SetFixedState();
     void ApplyState();
+    void IndexQuads(int count);
 
-    std::vector<Vertex> m_vertices; // fixed size: the array pointers are set once
+    // Fixed storage, so the array pointers are set once; left unwritten until used, as the
+    // indices are made only as far as a batch has needed them.
+    std::unique_ptr<Vertex[]> m_vertices;
     std::vector<GLuint> m_indices;
     BatchState m_state;
     int m_quads = 0;
