@@ -15,12 +15,8 @@
 #include "anims/registry/AssetName.h"
 #include "anims/registry/Look.h"
 #include "anims/registry/LookBuilder.h"
-#include "core2/Animation.h"
-#include "core2/Component.h"
-#include "core2/Container.h"
 #include "core2/Holder.h"
 #include "core2/OrderedMap.h"
-#include "core2/UI/WarmUpQueue.h"
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +26,11 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+// The family header includes the bases of its classes; the glue itself needs only their names.
+namespace Core {
+class CAnimation;
+}
 
 namespace Anims {
 
@@ -201,33 +202,12 @@ protected:
 
     // The stepwise constructor of a layout that a hand-written class derives from: the name, the
     // build, and for a stepwise build the step count and the warm-up queue.
-    void ConstructLayout(bool stepwise)
-    {
-        this->SetAssetName(std::wstring(AssetName()));
-        this->Build(stepwise);
-        if (stepwise) {
-            this->SetBuildStepCount(kBuildSteps);
-            WarmUpQueue::Instance().Enqueue(Core::THolder<Core::CContainer>(this));
-        }
-    }
+    void ConstructLayout(bool stepwise) { ConstructLayoutGenerated(*this, AssetName(), kBuildSteps, stepwise); }
 
 private:
-    // Asset name, build, and for a stepwise build the step count and the queue. A failing step
-    // leaves nothing behind: what the builder attached counts this object, so the tree is taken
-    // apart before the caller's holder frees it.
     static void Construct(const Core::THolder<Derived>& object, bool stepwise)
     {
-        try {
-            object->SetAssetName(std::wstring(AssetName()));
-            object->Build(stepwise);
-            if (stepwise) {
-                object->SetBuildStepCount(Derived::kBuildSteps);
-                WarmUpQueue::Instance().Enqueue(object);
-            }
-        } catch (...) {
-            object->Remove(false);
-            throw;
-        }
+        ConstructGenerated(*object, AssetName(), kBuildSteps, stepwise);
     }
 
     template <std::size_t... I>

@@ -9,6 +9,7 @@
 #include "core2/Sprite.h"
 #include "core2/TextTable.h"
 #include "core2/TransformKey.h"
+#include "core2/UI/WarmUpQueue.h"
 #include <string>
 
 namespace Anims {
@@ -187,6 +188,32 @@ std::vector<BuiltFrame> TrackFrames(const LookRow& row)
         break;
     }
     return frames;
+}
+
+void ConstructGenerated(Core::CContainer& object, std::wstring_view assetName, std::int32_t steps, bool stepwise)
+{
+    try {
+        object.SetAssetName(std::wstring(assetName));
+        object.Build(stepwise);
+        if (stepwise) {
+            object.SetBuildStepCount(steps);
+            WarmUpQueue::Instance().Enqueue(Core::THolder<Core::CContainer>(&object));
+        }
+    } catch (...) {
+        object.Remove(false);
+        throw;
+    }
+}
+
+void ConstructLayoutGenerated(Core::CContainer& object, std::wstring_view assetName, std::int32_t steps,
+                              bool stepwise)
+{
+    object.SetAssetName(std::wstring(assetName));
+    object.Build(stepwise);
+    if (stepwise) {
+        object.SetBuildStepCount(steps);
+        WarmUpQueue::Instance().Enqueue(Core::THolder<Core::CContainer>(&object));
+    }
 }
 
 std::wstring RowChildName(const LookRow& row, std::int32_t step)

@@ -5,6 +5,7 @@
 #include "core2/OrderedMap.h"
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Core {
@@ -35,6 +36,15 @@ protected:
 // label box, transform, layer, key animator, name, attach, list, map. Then on every call the
 // look's timeline tail. `self` keeps its parts when it is an IGeneratedParts.
 void BuildLook(Core::CContainer& self, const Look& look, bool stepwise);
+
+// The creation shared by every generated class: asset name, build, and for a stepwise build the
+// step count and the warm-up queue (which holds a count of its own). A failing step leaves nothing
+// behind: what the builder attached counts the object, so the tree is taken apart before the
+// caller's holder frees it.
+void ConstructGenerated(Core::CContainer& object, std::wstring_view assetName, std::int32_t steps, bool stepwise);
+// The same from inside a layout's own constructor, for the hand-written screen deriving from it.
+void ConstructLayoutGenerated(Core::CContainer& object, std::wstring_view assetName, std::int32_t steps,
+                              bool stepwise);
 
 // The frames of a row's track as the builder makes them: time, then x, y, scale x, scale y, angle,
 // alpha per frame (no frame for a row without track or with an empty one).

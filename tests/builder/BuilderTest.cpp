@@ -9,6 +9,7 @@
 #include "core2/TextTable.h"
 #include "core2/UI/ListBox.h"
 #include "core2/UI/ListBoxItem.h"
+#include "core2/UI/WarmUpQueue.h"
 #include "support/HeadlessEngineScope.h"
 #include <gtest/gtest.h>
 
