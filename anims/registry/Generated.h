@@ -15,8 +15,12 @@
 #include "anims/registry/AssetName.h"
 #include "anims/registry/Look.h"
 #include "anims/registry/LookBuilder.h"
+#include "core2/Animation.h"
+#include "core2/Component.h"
+#include "core2/Container.h"
 #include "core2/Holder.h"
 #include "core2/OrderedMap.h"
+#include "core2/UI/WarmUpQueue.h"
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -26,11 +30,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-// The family header includes the bases of its classes; the glue itself needs only their names.
-namespace Core {
-class CAnimation;
-}
 
 namespace Anims {
 
