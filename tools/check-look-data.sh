@@ -46,6 +46,7 @@ done
 all=$(mktemp --suffix=.cpp)
 for f in $(ls anims/layouts/*.h | sort); do echo "#include \"$f\""; done > "$all"
 echo "all generated classes in one unit: $(seconds "$all")"
+echo "the catalogue (registration of every class): $(seconds anims/registry/Catalogue.cpp)"
 rm -f "$all"
 
 # A data file of 400 rows and a glue file of 40 classes over them, as the families will have.
