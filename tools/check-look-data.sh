@@ -83,7 +83,7 @@ glue=$tmp/SyntheticGlue.cpp
   for c in $(seq 0 39); do echo "  X(CSynth$c, Core::CAnimation, kSynth${c}Look) \\"; done
   echo ''
   echo 'SYNTH_CLASSES(QUENLITH_DECLARE_GENERATED)'
-  echo 'const CatalogueEntry kSynthCatalogue[] = {SYNTH_CLASSES(QUENLITH_CATALOGUE_ENTRY)};'
+  echo 'const CatalogueEntry* SynthCatalogue() { static const CatalogueEntry e[] = {SYNTH_CLASSES(QUENLITH_CATALOGUE_ENTRY)}; return e; }'
   echo '}'
 } > "$glue"
 echo "synthetic data file, 400 rows: $(seconds "$data")"

@@ -71,6 +71,32 @@ struct StoresOf<Stores<Lists<L...>, Maps<M...>>> {
     static constexpr std::size_t kMaps = sizeof...(M);
 };
 
+// Where a class keeps a map of the given type: the default map out of line.
+template <class M>
+struct StoreOf {
+    using type = M;
+};
+template <>
+struct StoreOf<NamedChildren> {
+    using type = MapStore;
+};
+template <class Tuple>
+struct StoredTuple;
+template <class... M>
+struct StoredTuple<std::tuple<M...>> {
+    using type = std::tuple<typename StoreOf<M>::type...>;
+};
+template <class M>
+M& Unwrap(M& map)
+{
+    return map;
+}
+inline NamedChildren& Unwrap(MapStore& store) { return store.Get(); }
+inline void FileIn(MapStore& store, const std::string& name, const Core::THolder<Core::CComponent>& child)
+{
+    store.File(name, child);
+}
+
 template <class List>
 void AppendTo(List& list, const Core::THolder<Core::CComponent>& child)
 {
@@ -166,12 +192,13 @@ public:
     template <std::size_t I = 0>
     auto& GetMap()
     {
-        return std::get<I>(m_maps);
+        return detail::Unwrap(std::get<I>(m_maps));
     }
     const ListTuple& GetLists() const { return m_lists; }
-    const MapTuple& GetMaps() const { return m_maps; }
+    // The maps as stored (each iterates as its map does).
+    const auto& GetMaps() const { return m_maps; }
     // Children by their narrow name (the first map).
-    NamedChildMap& GetNamedChildMap() { return std::get<0>(m_maps); }
+    NamedChildMap& GetNamedChildMap() { return detail::Unwrap(std::get<0>(m_maps)); }
     void KeepNamed(const std::string& name, Core::THolder<Core::CComponent> child) { FileInMap(0, name, child); }
 
     // Builders file the children that the class keeps.
@@ -227,7 +254,7 @@ private:
     }
 
     ListTuple m_lists;
-    MapTuple m_maps;
+    typename detail::StoredTuple<MapTuple>::type m_maps;
     std::array<Core::THolder<Core::CComponent>, kKeptCount> m_kept;
 };
 

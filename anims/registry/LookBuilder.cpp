@@ -160,6 +160,19 @@ void ApplyTail(Core::CAnimation* animation, const Tail& tail)
 
 } // namespace
 
+MapStore::MapStore() : m_map(new NamedChildren) {}
+MapStore::~MapStore() { delete m_map; }
+NamedChildren::iterator MapStore::begin() { return m_map->begin(); }
+NamedChildren::iterator MapStore::end() { return m_map->end(); }
+NamedChildren::const_iterator MapStore::begin() const { return static_cast<const NamedChildren&>(*m_map).begin(); }
+NamedChildren::const_iterator MapStore::end() const { return static_cast<const NamedChildren&>(*m_map).end(); }
+std::size_t MapStore::size() const { return m_map->size(); }
+void MapStore::clear() { m_map->clear(); }
+void MapStore::File(const std::string& name, const Core::THolder<Core::CComponent>& child)
+{
+    m_map->insert_or_assign(name, child);
+}
+
 std::vector<BuiltFrame> TrackFrames(const LookRow& row)
 {
     std::vector<BuiltFrame> frames;

@@ -19,6 +19,28 @@ namespace Anims {
 using ChildList = std::vector<Core::THolder<Core::CComponent>>;
 using NamedChildren = Core::TOrderedMap<std::string, Core::THolder<Core::CComponent>>;
 
+// The default map of a generated class, made and taken apart out of line: a map of this kind
+// inlined into every class's constructor and destructor would cost each class much compile time.
+class MapStore {
+public:
+    MapStore();
+    ~MapStore();
+    MapStore(const MapStore&) = delete;
+    MapStore& operator=(const MapStore&) = delete;
+    NamedChildren& Get() { return *m_map; }
+    const NamedChildren& Get() const { return *m_map; }
+    NamedChildren::iterator begin();
+    NamedChildren::iterator end();
+    NamedChildren::const_iterator begin() const;
+    NamedChildren::const_iterator end() const;
+    std::size_t size() const;
+    void clear();
+    void File(const std::string& name, const Core::THolder<Core::CComponent>& child);
+
+private:
+    NamedChildren* m_map;
+};
+
 // What a generated class keeps beside its child list; the builder fills it row by row.
 class IGeneratedParts {
 public:
