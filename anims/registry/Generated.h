@@ -205,7 +205,7 @@ public:
     void Keep(std::size_t slot, Core::THolder<Core::CComponent> child) { KeepChild(slot, child); }
     void KeepChild(std::size_t slot, const Core::THolder<Core::CComponent>& child) override
     {
-        if (slot < kKeptCount) m_kept[slot] = child;
+        m_kept.Set(slot, child);
     }
     void AppendToList(std::size_t list, const Core::THolder<Core::CComponent>& child) override
     {
@@ -221,7 +221,7 @@ protected:
     // Holders last made first, then the maps, then the lists.
     ~TGenerated() override
     {
-        for (std::size_t i = kKeptCount; i-- > 0;) m_kept[i] = nullptr;
+        m_kept.ReleaseLastFirst();
         ClearAll(m_maps);
         ClearAll(m_lists);
     }
@@ -255,7 +255,7 @@ private:
 
     ListTuple m_lists;
     typename detail::StoredTuple<MapTuple>::type m_maps;
-    std::array<Core::THolder<Core::CComponent>, kKeptCount> m_kept;
+    KeptStore m_kept{kKeptCount};
 };
 
 // A screen or dialog layout: built by its own constructor, which the hand-written screen deriving

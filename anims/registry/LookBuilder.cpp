@@ -160,6 +160,25 @@ void ApplyTail(Core::CAnimation* animation, const Tail& tail)
 
 } // namespace
 
+KeptStore::KeptStore(std::size_t count)
+    : m_slots(count ? new Core::THolder<Core::CComponent>[count] : nullptr), m_count(count)
+{
+}
+KeptStore::~KeptStore()
+{
+    ReleaseLastFirst();
+    delete[] m_slots;
+}
+const Core::THolder<Core::CComponent>& KeptStore::operator[](std::size_t slot) const { return m_slots[slot]; }
+void KeptStore::Set(std::size_t slot, const Core::THolder<Core::CComponent>& child)
+{
+    if (slot < m_count) m_slots[slot] = child;
+}
+void KeptStore::ReleaseLastFirst()
+{
+    for (std::size_t i = m_count; i-- > 0;) m_slots[i] = nullptr;
+}
+
 MapStore::MapStore() : m_map(new NamedChildren) {}
 MapStore::~MapStore() { delete m_map; }
 NamedChildren::iterator MapStore::begin() { return m_map->begin(); }

@@ -41,6 +41,24 @@ private:
     NamedChildren* m_map;
 };
 
+// The holder members of a generated class, one per kept row, released last made first; out of
+// line for the same reason.
+class KeptStore {
+public:
+    explicit KeptStore(std::size_t count);
+    ~KeptStore();
+    KeptStore(const KeptStore&) = delete;
+    KeptStore& operator=(const KeptStore&) = delete;
+    std::size_t size() const { return m_count; }
+    const Core::THolder<Core::CComponent>& operator[](std::size_t slot) const;
+    void Set(std::size_t slot, const Core::THolder<Core::CComponent>& child);
+    void ReleaseLastFirst();
+
+private:
+    Core::THolder<Core::CComponent>* m_slots;
+    std::size_t m_count;
+};
+
 // What a generated class keeps beside its child list; the builder fills it row by row.
 class IGeneratedParts {
 public:
