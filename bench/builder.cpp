@@ -1,6 +1,7 @@
 // The one builder over a 24-row look (the size of the main menu): building it at once, and one
 // warm-up step (one row, then the tail) as the loading screen pays per frame.
 #include "anims/registry/Generated.h"
+#include "core2/Animation.h"
 #include "core2/Device.h"
 #include "platform/EngineBackends.h"
 #include "platform/HeadlessEngine.h"

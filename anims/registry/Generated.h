@@ -71,6 +71,32 @@ struct StoresOf<Stores<Lists<L...>, Maps<M...>>> {
     static constexpr std::size_t kMaps = sizeof...(M);
 };
 
+// Where a class keeps a map of the given type: the default map out of line.
+template <class M>
+struct StoreOf {
+    using type = M;
+};
+template <>
+struct StoreOf<NamedChildren> {
+    using type = MapStore;
+};
+template <class Tuple>
+struct StoredTuple;
+template <class... M>
+struct StoredTuple<std::tuple<M...>> {
+    using type = std::tuple<typename StoreOf<M>::type...>;
+};
+template <class M>
+M& Unwrap(M& map)
+{
+    return map;
+}
+inline NamedChildren& Unwrap(MapStore& store) { return store.Get(); }
+inline void FileIn(MapStore& store, const std::string& name, const Core::THolder<Core::CComponent>& child)
+{
+    store.File(name, child);
+}
+
 template <class List>
 void AppendTo(List& list, const Core::THolder<Core::CComponent>& child)
 {
@@ -166,19 +192,20 @@ public:
     template <std::size_t I = 0>
     auto& GetMap()
     {
-        return std::get<I>(m_maps);
+        return detail::Unwrap(std::get<I>(m_maps));
     }
     const ListTuple& GetLists() const { return m_lists; }
-    const MapTuple& GetMaps() const { return m_maps; }
+    // The maps as stored (each iterates as its map does).
+    const auto& GetMaps() const { return m_maps; }
     // Children by their narrow name (the first map).
-    NamedChildMap& GetNamedChildMap() { return std::get<0>(m_maps); }
+    NamedChildMap& GetNamedChildMap() { return detail::Unwrap(std::get<0>(m_maps)); }
     void KeepNamed(const std::string& name, Core::THolder<Core::CComponent> child) { FileInMap(0, name, child); }
 
     // Builders file the children that the class keeps.
     void Keep(std::size_t slot, Core::THolder<Core::CComponent> child) { KeepChild(slot, child); }
     void KeepChild(std::size_t slot, const Core::THolder<Core::CComponent>& child) override
     {
-        if (slot < kKeptCount) m_kept[slot] = child;
+        m_kept.Set(slot, child);
     }
     void AppendToList(std::size_t list, const Core::THolder<Core::CComponent>& child) override
     {
@@ -194,40 +221,19 @@ protected:
     // Holders last made first, then the maps, then the lists.
     ~TGenerated() override
     {
-        for (std::size_t i = kKeptCount; i-- > 0;) m_kept[i] = nullptr;
+        m_kept.ReleaseLastFirst();
         ClearAll(m_maps);
         ClearAll(m_lists);
     }
 
     // The stepwise constructor of a layout that a hand-written class derives from: the name, the
     // build, and for a stepwise build the step count and the warm-up queue.
-    void ConstructLayout(bool stepwise)
-    {
-        this->SetAssetName(std::wstring(AssetName()));
-        this->Build(stepwise);
-        if (stepwise) {
-            this->SetBuildStepCount(kBuildSteps);
-            WarmUpQueue::Instance().Enqueue(Core::THolder<Core::CContainer>(this));
-        }
-    }
+    void ConstructLayout(bool stepwise) { ConstructLayoutGenerated(*this, AssetName(), kBuildSteps, stepwise); }
 
 private:
-    // Asset name, build, and for a stepwise build the step count and the queue. A failing step
-    // leaves nothing behind: what the builder attached counts this object, so the tree is taken
-    // apart before the caller's holder frees it.
     static void Construct(const Core::THolder<Derived>& object, bool stepwise)
     {
-        try {
-            object->SetAssetName(std::wstring(AssetName()));
-            object->Build(stepwise);
-            if (stepwise) {
-                object->SetBuildStepCount(Derived::kBuildSteps);
-                WarmUpQueue::Instance().Enqueue(object);
-            }
-        } catch (...) {
-            object->Remove(false);
-            throw;
-        }
+        ConstructGenerated(*object, AssetName(), kBuildSteps, stepwise);
     }
 
     template <std::size_t... I>
@@ -248,8 +254,8 @@ private:
     }
 
     ListTuple m_lists;
-    MapTuple m_maps;
-    std::array<Core::THolder<Core::CComponent>, kKeptCount> m_kept;
+    typename detail::StoredTuple<MapTuple>::type m_maps;
+    KeptStore m_kept{kKeptCount};
 };
 
 // A screen or dialog layout: built by its own constructor, which the hand-written screen deriving

@@ -9,6 +9,7 @@
 #include "core2/Sprite.h"
 #include "core2/TextTable.h"
 #include "core2/TransformKey.h"
+#include "core2/UI/WarmUpQueue.h"
 #include <string>
 
 namespace Anims {
@@ -159,6 +160,38 @@ void ApplyTail(Core::CAnimation* animation, const Tail& tail)
 
 } // namespace
 
+KeptStore::KeptStore(std::size_t count)
+    : m_slots(count ? new Core::THolder<Core::CComponent>[count] : nullptr), m_count(count)
+{
+}
+KeptStore::~KeptStore()
+{
+    ReleaseLastFirst();
+    delete[] m_slots;
+}
+const Core::THolder<Core::CComponent>& KeptStore::operator[](std::size_t slot) const { return m_slots[slot]; }
+void KeptStore::Set(std::size_t slot, const Core::THolder<Core::CComponent>& child)
+{
+    if (slot < m_count) m_slots[slot] = child;
+}
+void KeptStore::ReleaseLastFirst()
+{
+    for (std::size_t i = m_count; i-- > 0;) m_slots[i] = nullptr;
+}
+
+MapStore::MapStore() : m_map(new NamedChildren) {}
+MapStore::~MapStore() { delete m_map; }
+NamedChildren::iterator MapStore::begin() { return m_map->begin(); }
+NamedChildren::iterator MapStore::end() { return m_map->end(); }
+NamedChildren::const_iterator MapStore::begin() const { return static_cast<const NamedChildren&>(*m_map).begin(); }
+NamedChildren::const_iterator MapStore::end() const { return static_cast<const NamedChildren&>(*m_map).end(); }
+std::size_t MapStore::size() const { return m_map->size(); }
+void MapStore::clear() { m_map->clear(); }
+void MapStore::File(const std::string& name, const Core::THolder<Core::CComponent>& child)
+{
+    m_map->insert_or_assign(name, child);
+}
+
 std::vector<BuiltFrame> TrackFrames(const LookRow& row)
 {
     std::vector<BuiltFrame> frames;
@@ -187,6 +220,32 @@ std::vector<BuiltFrame> TrackFrames(const LookRow& row)
         break;
     }
     return frames;
+}
+
+void ConstructGenerated(Core::CContainer& object, std::wstring_view assetName, std::int32_t steps, bool stepwise)
+{
+    try {
+        object.SetAssetName(std::wstring(assetName));
+        object.Build(stepwise);
+        if (stepwise) {
+            object.SetBuildStepCount(steps);
+            WarmUpQueue::Instance().Enqueue(Core::THolder<Core::CContainer>(&object));
+        }
+    } catch (...) {
+        object.Remove(false);
+        throw;
+    }
+}
+
+void ConstructLayoutGenerated(Core::CContainer& object, std::wstring_view assetName, std::int32_t steps,
+                              bool stepwise)
+{
+    object.SetAssetName(std::wstring(assetName));
+    object.Build(stepwise);
+    if (stepwise) {
+        object.SetBuildStepCount(steps);
+        WarmUpQueue::Instance().Enqueue(Core::THolder<Core::CContainer>(&object));
+    }
 }
 
 std::wstring RowChildName(const LookRow& row, std::int32_t step)

@@ -9,6 +9,7 @@
 #include "core2/TextTable.h"
 #include "core2/UI/ListBox.h"
 #include "core2/UI/ListBoxItem.h"
+#include "core2/UI/WarmUpQueue.h"
 #include "support/HeadlessEngineScope.h"
 #include <gtest/gtest.h>
 
@@ -81,6 +82,21 @@ QUENLITH_GENERATED_CLASS(CHooked, Core::CContainer, kHookLook);
 inline constexpr LookRow kParentRows[] = {ObjectRow(ChildOf<CHooked>).Named(L"Kid"), ObjectRow(MakePiece)};
 inline constexpr Look kParentLook = MakeLook(kParentRows);
 QUENLITH_GENERATED_CLASS(CParentLook, Core::CContainer, kParentLook);
+
+// A screen layout that a hand-written screen derives from, with getters by role name.
+inline constexpr LookRow kScreenRows[] = {
+    SpriteRow(TextureId::cursor).Named(L"Back").Size(10, 10),
+    ObjectRow(ChildOf<CHooked>).Named(L"Panel"),
+    LabelRow("fonts/none.bin").Text(L"Title").Box(100, 20).Named(L"Title").Layer(4),
+};
+inline constexpr Look kScreenLook = MakeLook(kScreenRows, Timeline(1, 0, kWaits));
+QUENLITH_GENERATED_LAYOUT(CScreenLayout, Core::CAnimation, kScreenLook,
+                          QUENLITH_ROLE_GETTER(GetTitle, Core::CLabel, L"Title"));
+class Screen : public CScreenLayout {
+public:
+    Screen() = default;
+    explicit Screen(bool stepwise) : CScreenLayout(stepwise) {}
+};
 
 } // namespace builder_test
 
@@ -239,6 +255,34 @@ TEST_F(BuilderTest, ReleasesHoldersLastFirstThenMapsThenLists)
     // the first map then lets go of the second Dup, the second map of c, the list of b, a, Dup.
     const std::vector<std::wstring> expected = {L"Dup", L"c", L"b", L"a", L"Dup"};
     EXPECT_EQ(Deaths(), expected);
+}
+
+TEST_F(BuilderTest, ALayoutBuildsInItsConstructorAtOnceOrThroughTheQueue)
+{
+    Core::THolder<Screen> once(new Screen);
+    EXPECT_EQ(once->GetAssetName(), L"ScreenLayout");
+    EXPECT_EQ(once->GetChildCount(), 3u);
+    Core::THolder<Core::CLabel> title;
+    EXPECT_EQ(once->GetTitle(title)->GetText(), L"Title");
+    EXPECT_EQ(once->GetBuildStepCount(), 0);
+    once->Remove(false);
+
+    auto& queue = WarmUpQueue::Instance();
+    Core::THolder<Screen> stepwise(new Screen(true));
+    EXPECT_EQ(stepwise->GetChildCount(), 0u);
+    EXPECT_EQ(stepwise->GetBuildStepCount(), 3);
+    EXPECT_EQ(queue.GetQueuedCount(), 1u);
+    EXPECT_FALSE(stepwise->GetTitle(title));
+    queue.ProcessOne();
+    queue.ProcessOne();
+    // The panel made at step 1 is stepwise too and queued behind the layout.
+    EXPECT_EQ(queue.GetQueuedCount(), 2u);
+    while (!queue.IsEmpty()) queue.ProcessOne();
+    EXPECT_EQ(stepwise->GetChildCount(), 3u);
+    EXPECT_EQ(stepwise->GetRole<CHooked>(L"Panel")->GetChildCount(), 2u);
+    EXPECT_TRUE(stepwise->GetTitle(title));
+    EXPECT_EQ(stepwise->GetRefCount(), 1 + 2 * 3); // the queue has let go
+    stepwise->Remove(false);
 }
 
 TEST_F(BuilderTest, TheFamilyHookAttachesInPlaceOfAddChild)
