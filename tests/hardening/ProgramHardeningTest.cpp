@@ -1,4 +1,6 @@
 #include "app/CrashDumpGuard.h"
+#include "app/GameData.h"
+#include "core2/MemoryOutputStream.h"
 #include "app/ProfileManager.h"
 #include "app/ProgramEntry.h"
 #include "platform/CrashHandler.h"
@@ -127,6 +129,19 @@ TEST_F(ProgramHardening, TheHangupSignalSavesAndEnds)
         EXPECT_TRUE(WIFEXITED(result) && WEXITSTATUS(result) == 0) << "signal " << sig;
         EXPECT_TRUE(std::filesystem::exists(SaveFolder() / "Setting")) << "signal " << sig;
     }
+}
+
+TEST_F(ProgramHardening, DamagedGameDataIsLoggedWithItsSection)
+{
+    CGameData data;
+    data.scenes["Deck_1"].kind = 1;
+    Core::CMemoryOutputStream out;
+    WriteGameData(data, out);
+    const std::string bytes(out.Bytes().begin(), out.Bytes().end() - 30); // cut inside the scenes
+    m_dir.Write("content/gamedata.bin", bytes);
+    CGameData::Instance() = CGameData{};
+    StartApplication();
+    EXPECT_TRUE(Logged("gamedata.bin' is damaged in section 'scenes'"));
 }
 
 // A crash in a child; what it told the player.
