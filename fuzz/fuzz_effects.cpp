@@ -3,8 +3,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    EffectFileDef def;
+    magic::EffectFileDef def;
     std::string error;
-    ReadEffectFile("fuzz.ptc", std::string(reinterpret_cast<const char*>(data), size), def, error);
+    magic::ReadEffectFile("fuzz.ptc", std::string(reinterpret_cast<const char*>(data), size), def, error);
     return 0;
 }

@@ -20,7 +20,7 @@ cat > "$out/fuzz_devattributes/attributes.xml" <<'XML'
 <attributes><a name="one" value="1"/><b name="two" value="2"/></attributes>
 XML
 cp "$content"/effects/*.ptc "$out/fuzz_effects/"
-find "$content/fonts" -name '*.bin' | head -n 3 | xargs -I{} cp {} "$out/fuzz_fonts/"
+find "$content/fonts" -name '*.bin' | sort | sed -n 1,3p | xargs -I{} cp {} "$out/fuzz_fonts/"
 cat > "$out/fuzz_framedesc/anim.xml" <<'XML'
 <anim><sequences><s><n>walk</n><f><i>f0</i><i>f1</i></f><t>100</t><mx>false</mx><my/></s></sequences><atlases><a>fuzz.xml</a></atlases>
 <atlas><f FileName="f0" SheetName="plate.png" Group="0" Height="20" Width="30" X="0" Y="0"/></atlas></anim>
@@ -31,4 +31,4 @@ XML
 cat > "$out/fuzz_xmlobjects/sheet.xml" <<'XML'
 <f FileName="f0" SheetName="plate.png" Group="0" Height="20" Width="30" X="0" Y="0"/>
 XML
-find "$content/images" -name '*.png' -size -4k | head -n 3 | xargs -I{} cp {} "$out/fuzz_image/"
+find "$content/images" -name '*.png' -size -4k | sort | sed -n 1,3p | xargs -I{} cp {} "$out/fuzz_image/"
