@@ -39,12 +39,24 @@ std::uint32_t BigEndian(const std::uint8_t* p, int bytes)
     return value;
 }
 
-// PNG: the signature, then the IHDR chunk with width and height.
+// PNG: the signature, then the IHDR chunk with width and height; false when a chunk runs past
+// the end of the data.
 bool PngSize(const std::uint8_t* p, std::size_t size, int& width, int& height)
 {
     static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (size < 24 || std::memcmp(p, signature, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0)
         return false;
+    // Every chunk must lie inside the data: libpng spends minutes on a length claimed past the end.
+    for (std::size_t at = 8; at < size;) {
+        if (size - at < 12)
+            return false;
+        const std::size_t length = BigEndian(p + at, 4);
+        if (length > size - at - 12)
+            return false;
+        if (std::memcmp(p + at + 4, "IEND", 4) == 0)
+            break;
+        at += 12 + length;
+    }
     const std::uint32_t w = BigEndian(p + 16, 4), h = BigEndian(p + 20, 4);
     width = w > INT32_MAX ? INT32_MAX : static_cast<int>(w);
     height = h > INT32_MAX ? INT32_MAX : static_cast<int>(h);

@@ -17,7 +17,8 @@ struct ArgbImage {
 // pixel memory is asked for (a few damaged bytes can claim gigabytes).
 constexpr int kMaxImageSide = 8192;
 
-// The size a PNG or JPEG header claims; false when the data is neither or has no readable header.
+// The size a PNG or JPEG header claims; false when the data is neither, has no readable header or
+// (PNG) has a chunk that runs past the end of the data.
 bool ReadImageHeaderSize(const void* data, std::size_t size, int& width, int& height);
 // False for data that is no readable PNG or JPEG image or is larger than kMaxImageSide (the image
 // is then left empty).

@@ -83,6 +83,8 @@ std::vector<std::uint8_t> PngHeader(std::uint32_t width, std::uint32_t height)
             png.push_back(static_cast<std::uint8_t>(v >> shift));
     for (std::uint8_t b : {8, 6, 0, 0, 0, 0, 0, 0, 0}) // depth, RGBA, methods, CRC (not checked by us)
         png.push_back(b);
+    for (std::uint8_t b : std::initializer_list<std::uint8_t>{0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82})
+        png.push_back(b);
     return png;
 }
 
@@ -112,6 +114,18 @@ TEST(ImageBounds, OversizedHeadersAreRefusedBeforeDecoding)
         EXPECT_FALSE(platform::DecodeImage(c.bytes.data(), c.bytes.size(), image));
         EXPECT_TRUE(image.pixels.empty());
     }
+}
+
+TEST(ImageBounds, APngChunkClaimingMoreThanThereIsIsRefused)
+{
+    std::vector<std::uint8_t> png = PngHeader(16, 16);
+    png.resize(33); // after IHDR: a chunk of 2 GB
+    for (std::uint8_t b : std::initializer_list<std::uint8_t>{0x7F, 0x3C, 0x73, 0x76, 'I', 'D', 'A', 'T', 1, 2, 3})
+        png.push_back(b);
+    int width = 0, height = 0;
+    EXPECT_FALSE(platform::ReadImageHeaderSize(png.data(), png.size(), width, height));
+    platform::ArgbImage image;
+    EXPECT_FALSE(platform::DecodeImage(png.data(), png.size(), image));
 }
 
 TEST(ImageBounds, PicturesWithinTheBoundStillDecode)
