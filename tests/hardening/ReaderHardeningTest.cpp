@@ -56,7 +56,7 @@ bool RawTinyXmlCrashes(const std::string& text)
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    return WIFSIGNALED(status);
+    return !(WIFEXITED(status) && WEXITSTATUS(status) == 0); // a sanitizer ends it with its own code
 }
 
 TEST(XmlPadding, InputsThatMakeTinyXmlReadPastTheEndParseSafely)
