@@ -13,6 +13,7 @@ cmake --build "$fuzzdir" -j"$(nproc)" --target fuzz
 bash tools/make-fuzz-seeds.sh "$content" "$fuzzdir/fuzz-seeds"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/.ci/lsan.supp
 for program in "$fuzzdir"/fuzz/fuzz_*; do
   name=$(basename "$program")
   corpus=$(mktemp -d)
