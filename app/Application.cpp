@@ -96,8 +96,13 @@ void Application::Init()
 void Application::LoadTexts()
 {
     LoadTextTable("");
-    if (std::optional<std::string> path = platform::ResolveContentPath("gamedata.bin"))
-        LoadGameDataFile(*path);
+    std::string damaged;
+    if (std::optional<std::string> path = platform::ResolveContentPath("gamedata.bin");
+        path && !LoadGameDataFile(*path, &damaged) && !damaged.empty()) {
+        const std::string line = "ERROR: '" + *path + "' is damaged in section '" + damaged +
+                                 "'; the sections before it are loaded\n";
+        m_engine->System_Log(line.c_str());
+    }
     CGameData::Instance().AppendJournalTexts();
     LoadDialogsXml();
     CProfileManager::Instance().Load(); // applies the current profile's settings too

@@ -1,5 +1,7 @@
 #include "app/CrashDumpGuard.h"
+#include "app/ProfileManager.h"
 #include "core2/StringUtils.h"
+#include "platform/OsServices.h"
 #include "platform/CrashHandler.h"
 
 std::wstring& CrashDumpPrefix()
@@ -12,5 +14,9 @@ CrashDumpGuard::CrashDumpGuard(const std::wstring& name)
 {
     if (!name.empty())
         CrashDumpPrefix() += L"_" + name;
-    platform::InstallCrashHandler(Core::WideToUtf8(CrashDumpPrefix()));
+    // Beside the save file: the working folder may be read-only or shared.
+    std::string folder = platform::NativePath(Core::WideToUtf8(CProfileManager::GetSaveFolder()));
+    if (!folder.empty() && folder.back() == '/')
+        folder.pop_back();
+    platform::InstallCrashHandler(Core::WideToUtf8(CrashDumpPrefix()), folder);
 }

@@ -29,13 +29,42 @@ void CGameData::AppendJournalTexts()
     }
 }
 
-bool LoadGameData(Core::CInputStream& in, CGameData& target)
+namespace {
+
+// Reads the sections in order, each into a fresh value that replaces the target's only when it
+// was read whole; the first damaged section stops the reading.
+class SectionLoader {
+public:
+    explicit SectionLoader(Core::CInputStream& in) : m_reader(in) {}
+
+    template <class T>
+    void operator()(const char* name, T& section)
+    {
+        if (m_damaged)
+            return;
+        T fresh{};
+        m_reader(fresh);
+        if (m_reader.Failed())
+            m_damaged = name;
+        else
+            section = std::move(fresh);
+    }
+    const char* Damaged() const { return m_damaged; }
+
+private:
+    RecordReader m_reader;
+    const char* m_damaged = nullptr;
+};
+
+} // namespace
+
+bool LoadGameData(Core::CInputStream& in, CGameData& target, std::string* damagedSection)
 {
-    CGameData fresh;
-    if (!ReadRecord(in, fresh))
-        return false;
-    target = std::move(fresh);
-    return true;
+    SectionLoader loader(in);
+    Fields(loader, target);
+    if (loader.Damaged() && damagedSection)
+        *damagedSection = loader.Damaged();
+    return !loader.Damaged();
 }
 
 bool LoadGameData(Core::CInputStream& in)
@@ -43,12 +72,12 @@ bool LoadGameData(Core::CInputStream& in)
     return LoadGameData(in, CGameData::Instance());
 }
 
-bool LoadGameDataFile(const std::string& path)
+bool LoadGameDataFile(const std::string& path, std::string* damagedSection)
 {
     auto stream = Core::CDataInputStream::Create();
     if (!stream->Open(Core::Utf8ToWide(path)))
         return false;
-    return LoadGameData(*stream);
+    return LoadGameData(*stream, CGameData::Instance(), damagedSection);
 }
 
 void WriteGameData(const CGameData& data, Core::COutputStream& out)

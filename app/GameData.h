@@ -54,12 +54,12 @@ void Fields(F&& f, R&... r)
     f("currentProfileName", r.currentProfileName...);
 }
 
-// Reads "gamedata.bin" from the stream into the global game data. The file is read whole into a
-// fresh object first: one that fails the bounds checks leaves the tables as they were (empty at
-// start-up) and returns false.
+// Reads "gamedata.bin" from the stream into the global game data, section by section: the sections
+// before a damaged one are loaded, the damaged one and those after it stay as they were (empty at
+// start-up), and false is returned with the damaged section's name.
 bool LoadGameData(Core::CInputStream& in);
-bool LoadGameData(Core::CInputStream& in, CGameData& target);
-// Opens the file (a real path) and loads it; false when it is missing or unreadable.
-bool LoadGameDataFile(const std::string& path);
+bool LoadGameData(Core::CInputStream& in, CGameData& target, std::string* damagedSection = nullptr);
+// Opens the file (a real path) and loads it; false when it is missing, unreadable or damaged.
+bool LoadGameDataFile(const std::string& path, std::string* damagedSection = nullptr);
 // The writer used by the data tools and tests (the game never writes this file).
 void WriteGameData(const CGameData& data, Core::COutputStream& out);

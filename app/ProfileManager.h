@@ -6,6 +6,7 @@
 #include "app/Records.h"
 #include "core2/Component.h"
 #include "core2/Holder.h"
+#include "core2/InputStream.h"
 #include <functional>
 #include <optional>
 #include <string>
@@ -61,15 +62,26 @@ public:
     void SetCursorFactory(std::function<Core::THolder<Core::CComponent>()> factory);
     // Tests interrupt a save here, after the new file is complete and before it replaces the old.
     void SetBeforeReplaceHook(std::function<void()> hook);
+    // Where the player is told, once per run, that the game cannot be saved (a message box by
+    // default, stderr without a display).
+    void SetSaveFailureNotice(std::function<void(const std::string&)> notice);
+    // Saving off for this run (no single-instance lock could be made: another copy might write
+    // the same file); the reason is logged. Load does not turn it back on.
+    void SetSavingEnabled(bool on, const std::string& reason = {});
+    bool SavingEnabled() const { return !m_savingOff && !m_saveFileBlocked; }
 
 private:
     CProfileManager();
     static std::wstring SettingPath();
-    enum class SaveFileState { Missing, Read, Unreadable };
-    static SaveFileState ReadSaveFile(const std::wstring& path, ProfileMap& profiles, std::wstring& current);
-    void KeepUnreadableSaveFile(const std::wstring& path);
+    bool KeepDamagedSaveFile(const std::string& path);
+    void ReadSaveFile(Core::CInputStream& in, const std::string& path);
+    void ReportSaveFailure(const std::string& error);
 
     std::function<Core::THolder<Core::CComponent>()> m_cursorFactory;
     std::function<void()> m_beforeReplace;
-    bool m_saveFileUnreadable = false;
+    std::function<void(const std::string&)> m_saveFailureNotice;
+    bool m_keepAsideBeforeSaving = false; // the file on disk is damaged: keep a copy first
+    bool m_savingOff = false;
+    bool m_saveFileBlocked = false; // the file exists but could not be read: never overwrite it
+    bool m_playerTold = false;
 };

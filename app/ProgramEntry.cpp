@@ -10,11 +10,14 @@
 #include "core2/FontCache.h"
 #include "core2/GameSound.h"
 #include "core2/InputManager.h"
+#include "core2/StringUtils.h"
 #include "core2/TextTable.h"
 #include "core2/UI/ScreenManager.h"
 #include "core2/UI/ScreenTransitions.h"
 #include "core2/UI/WarmUpQueue.h"
 #include "platform/MessageBox.h"
+#include "platform/OsServices.h"
+#include "platform/QuitSignals.h"
 #include "platform/magic/Magic.h"
 #include "platform/SingleInstance.h"
 #include <cstdlib>
@@ -23,7 +26,14 @@
 
 namespace {
 const char* const kTitle = "Quenlith";
+
+// Beside the save file, so every copy that would write it shares the lock.
+std::string LockFolder()
+{
+    const std::string folder = platform::NativePath(Core::WideToUtf8(CProfileManager::GetSaveFolder()));
+    return folder.empty() ? "." : folder;
 }
+} // namespace
 
 void ConstructGlobals()
 {
@@ -56,9 +66,18 @@ int RunProgram(const char* lockFolder)
     std::srand(seed);
     Magic_SetRandomSeed(seed); // our particle library keeps its own generator
 
-    platform::SingleInstanceLock instance(kTitle, lockFolder ? lockFolder : "");
-    if (instance.AnotherRunning())
+    platform::InstallQuitSignals();
+    platform::SingleInstanceLock instance(kTitle, lockFolder ? lockFolder : LockFolder());
+    switch (instance.GetState()) {
+    case platform::SingleInstanceLock::State::AnotherRunning:
         return 0;
+    case platform::SingleInstanceLock::State::Refused:
+        platform::ShowMessageBox(kTitle, "Quenlith cannot make sure it runs only once: the lock " + instance.Problem() +
+                                     ". Remove it and start again.", true);
+        return 1;
+    default:
+        break;
+    }
 
     EngineInterface* engine = hgeCreate(ENGINE_VERSION);
     engine->System_SetStateBool(UseSound, false);
@@ -79,6 +98,12 @@ int RunProgram(const char* lockFolder)
     engine->System_SetStateBool(HideMouse, false);
     engine->System_SetStateBool(ZBuffer, false);
     engine->System_SetStateBool(StateBool9, true);
+
+    // Without the lock another copy could write the same save file: this one saves nothing.
+    if (instance.GetState() == platform::SingleInstanceLock::State::Unavailable)
+        CProfileManager::Instance().SetSavingEnabled(false, "no single-instance lock at " + instance.Problem());
+    else
+        CProfileManager::Instance().SetSavingEnabled(true);
 
     if (!engine->System_Initiate()) {
         platform::ShowMessageBox("Error", engine->System_GetErrorMessage(), true);

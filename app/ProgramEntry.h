@@ -6,7 +6,7 @@
 // Touches every global manager in the order they are to be built (and so destroyed in reverse).
 void ConstructGlobals();
 
-// The single-instance lock's folder; empty for the default (tests point it elsewhere).
+// The single-instance lock's folder; null for the save folder (tests point it elsewhere).
 int RunProgram(const char* lockFolder = nullptr);
 
 bool OnEngineFrame();

@@ -29,8 +29,32 @@ void WriteProfileList(const ProfileMap& profiles, const std::wstring& currentNam
 
 bool ReadProfileList(ProfileMap& profiles, std::wstring& currentName, Core::CInputStream& in)
 {
+    return ReadProfileListUpToTheCut(profiles, currentName, in) == ProfileListRead::Whole;
+}
+
+ProfileListRead ReadProfileListUpToTheCut(ProfileMap& profiles, std::wstring& currentName, Core::CInputStream& in)
+{
+    profiles.clear();
+    currentName.clear();
     RecordReader reader(in);
-    reader(profiles);
+    const std::int32_t count = reader.ReadCount();
+    std::int32_t wholeProfiles = 0;
+    for (std::int32_t i = 0; i < count && !reader.Failed(); ++i) {
+        ProfileRecord record;
+        reader(record);
+        wholeProfiles += reader.Failed() ? 0 : 1;
+        // The cut record keeps what was read of it; it never displaces one read whole.
+        if (!reader.Failed() || (reader.RanOut() && !profiles.contains(record.displayName)))
+            profiles.Store(std::move(record));
+    }
     reader(currentName);
-    return !reader.Failed();
+    if (!reader.Failed())
+        return ProfileListRead::Whole;
+    // Without one profile read whole, nothing shows that this was ever a sound list.
+    if (!reader.RanOut() || wholeProfiles == 0) {
+        profiles.clear();
+        currentName.clear();
+        return ProfileListRead::Damaged;
+    }
+    return ProfileListRead::Cut;
 }

@@ -16,6 +16,13 @@ bool ReadGameStateRecord(GameStateRecord& record, Core::CInputStream& in);
 void WriteProfileList(const ProfileMap& profiles, const std::wstring& currentName, Core::COutputStream& out);
 bool ReadProfileList(ProfileMap& profiles, std::wstring& currentName, Core::CInputStream& in);
 
+// How much of a profile list could be read: all of it; a list cut short after at least one whole
+// profile, whose profiles read whole are kept together with the cut one (defaults for what is
+// missing; the current name may come back empty); or damage (a value that cannot be true, or a
+// cut before any whole profile), which keeps nothing.
+enum class ProfileListRead { Whole, Cut, Damaged };
+ProfileListRead ReadProfileListUpToTheCut(ProfileMap& profiles, std::wstring& currentName, Core::CInputStream& in);
+
 // Field-by-field equality of any record (maps by content, not order).
 template <records_detail::Record T>
 bool operator==(const T& a, const T& b)

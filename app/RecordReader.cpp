@@ -6,7 +6,7 @@ bool RecordReader::Need(std::int64_t bytes)
         return false;
     const std::int64_t left = m_in.Available();
     if (left >= 0 && left < bytes)
-        m_failed = true;
+        m_ranOut = m_failed = true;
     return !m_failed;
 }
 
@@ -14,22 +14,25 @@ bool RecordReader::Fits(std::uint64_t size, std::uint64_t unitBytes)
 {
     const std::int64_t left = m_in.Available();
     const bool fits = left >= 0 ? size * unitBytes <= static_cast<std::uint64_t>(left) : size <= kMaxUnknownSize;
-    if (!fits)
+    if (!fits) {
         m_failed = true;
+        m_ranOut = left >= 0;
+    }
     return fits;
 }
 
-std::int32_t RecordReader::ReadCountField()
+std::int32_t RecordReader::ReadCount()
 {
     if (!Need(4))
         return 0;
+    // The streams' rule: a negative count is damage; one above the bytes left means the data ends
+    // before its items do (every item takes at least one byte), as in a file cut short.
     const std::int32_t count = m_in.ReadInt32();
-    // Every element takes at least one byte, so a count above the bytes left cannot be true.
-    if (count < 0 || !Fits(static_cast<std::uint64_t>(count), 1)) {
+    if (count < 0) {
         m_failed = true;
         return 0;
     }
-    return count;
+    return Fits(static_cast<std::uint64_t>(count), 1) ? count : 0;
 }
 
 void RecordReader::ReadNarrow(std::string& value)

@@ -14,7 +14,12 @@ public:
     explicit RecordReader(Core::CInputStream& in) : m_in(in) {}
 
     bool Failed() const { return m_failed; }
+    // The failure was the end of the data (a file cut short), not a value that cannot be true.
+    bool RanOut() const { return m_ranOut; }
     void Fail() { m_failed = true; }
+    // A count by the streams' rule (see Core::CInputStream::ReadCount): negative fails as damage,
+    // above the bytes left fails as the end of the data.
+    std::int32_t ReadCount();
 
     template <class T>
     void operator()(const char*, T& value)
@@ -66,7 +71,6 @@ public:
 private:
     bool Need(std::int64_t bytes);
     bool Fits(std::uint64_t size, std::uint64_t unitBytes);
-    std::int32_t ReadCountField();
     void ReadNarrow(std::string& value);
     void ReadWide(std::wstring& value);
 
@@ -74,7 +78,7 @@ private:
     void ReadList(List& list)
     {
         list.clear();
-        const std::int32_t count = ReadCountField();
+        const std::int32_t count = ReadCount();
         // Elements are added one by one, so a false count costs no more than the data there is.
         for (std::int32_t i = 0; i < count && !m_failed; ++i) {
             list.emplace_back();
@@ -87,7 +91,7 @@ private:
     void ReadSet(std::set<std::int32_t>& set)
     {
         set.clear();
-        const std::int32_t count = ReadCountField();
+        const std::int32_t count = ReadCount();
         for (std::int32_t i = 0; i < count && !m_failed; ++i) {
             std::int32_t value = 0;
             (*this)(value);
@@ -99,7 +103,7 @@ private:
     void ReadKeyedMap(Map& map)
     {
         map.clear();
-        const std::int32_t count = ReadCountField();
+        const std::int32_t count = ReadCount();
         for (std::int32_t i = 0; i < count && !m_failed; ++i) {
             typename Map::Value element{};
             (*this)(element);
@@ -112,7 +116,7 @@ private:
     template <class Map>
     void ReadPairMap(Map& map)
     {
-        const std::int32_t count = ReadCountField();
+        const std::int32_t count = ReadCount();
         for (std::int32_t i = 0; i < count && !m_failed; ++i) {
             typename Map::key_type key{};
             typename Map::mapped_type element{};
@@ -135,5 +139,6 @@ private:
 
     Core::CInputStream& m_in;
     bool m_failed = false;
+    bool m_ranOut = false;
     int m_depth = 0;
 };

@@ -8,7 +8,7 @@
 //
 // The reader trusts nothing: a negative count, a count or length larger than the bytes left, a
 // read past the end or nesting deeper than kMaxDepth marks it failed, and a failed reader reads
-// nothing more. Callers treat a failed read like a file of another version.
+// nothing more. RanOut tells a file cut short (the data ended first) from damage.
 #include "app/RecordComparer.h"
 #include "app/RecordReader.h"
 #include "app/RecordWriter.h"

@@ -16,7 +16,8 @@ function(quenlith_layer name folders)
   list(TRANSFORM srcs PREPEND ${CMAKE_SOURCE_DIR}/)
   # A folder that has no sources yet still yields a linkable library.
   set(stub ${CMAKE_BINARY_DIR}/layer_stubs/${name}.cpp)
-  file(WRITE ${stub} "// empty translation unit of the ${name} layer\n")
+  # Written only when it changes, so configuring again does not rebuild and relink every layer.
+  file(CONFIGURE OUTPUT ${stub} CONTENT "// empty translation unit of the ${name} layer\n")
   add_library(${name} STATIC ${srcs} ${stub})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()

@@ -32,9 +32,16 @@ void WritePair(COutputStream& out, const KerningRecord& k)
     out.WriteInt32(k.second);
 }
 
+// A count by the streams' rule; 0 (nothing read) past the bound, which no sound font reaches.
+std::size_t BoundedCount(CInputStream& in, std::int32_t bound)
+{
+    const std::int32_t count = in.ReadCount();
+    return count > bound ? 0 : static_cast<std::size_t>(count);
+}
+
 std::vector<KerningRecord> ReadPairs(CInputStream& in)
 {
-    std::vector<KerningRecord> pairs(static_cast<std::size_t>(in.ReadCount()));
+    std::vector<KerningRecord> pairs(BoundedCount(in, FontDescription::kMaxKerningPairs));
     for (auto& k : pairs)
         k = ReadPair(in);
     return pairs;
@@ -45,9 +52,14 @@ std::vector<KerningRecord> ReadPairs(CInputStream& in)
 void FontDescription::Read(CInputStream& in)
 {
     in.ReadString(kerningFile);
-    glyphs.resize(static_cast<std::size_t>(in.ReadCount()));
-    for (auto& g : glyphs)
-        g = ReadGlyph(in);
+    const std::size_t count = BoundedCount(in, kMaxGlyphs);
+    glyphs.clear();
+    glyphs.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const GlyphRecord g = ReadGlyph(in);
+        if (g.page >= 0 && g.page < kMaxPages)
+            glyphs.push_back(g);
+    }
     letterSpacing = in.ReadInt32();
     kerning = ReadPairs(in);
     lineSpacing = in.ReadInt32();

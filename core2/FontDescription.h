@@ -27,13 +27,20 @@ struct KerningRecord {
 };
 
 struct FontDescription {
+    // Bounds of a sound font: a glyph per UTF-16 unit at most, few page images, and kerning pairs
+    // well beyond any real font. A count past them reads as 0.
+    static constexpr std::int32_t kMaxGlyphs = 65536;
+    static constexpr std::int32_t kMaxPages = 256;
+    static constexpr std::int32_t kMaxKerningPairs = 1 << 20;
+
     std::string kerningFile; // relative to the font's folder; empty: none
     std::vector<GlyphRecord> glyphs;
     std::int32_t letterSpacing = 0;
     std::vector<KerningRecord> kerning;
     std::int32_t lineSpacing = 0;
 
-    // Truncated or hostile data reads as zeros; counts never exceed what the data can hold.
+    // Truncated or hostile data reads as zeros; counts never exceed what the data can hold. A glyph
+    // on a page outside 0..kMaxPages-1 is dropped.
     void Read(CInputStream& in);
     void Write(COutputStream& out) const;
 };

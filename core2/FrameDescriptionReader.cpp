@@ -45,8 +45,9 @@ void ReadFrame(const CXmlElement& element, const std::string& folder, FrameDescr
     const int y = element.GetAttribute<int>("Y");
     rect.left = static_cast<float>(x);
     rect.top = static_cast<float>(y);
-    rect.right = static_cast<float>(x + width);
-    rect.bottom = static_cast<float>(y + height);
+    // Summed wide: damaged numbers must not overflow an int.
+    rect.right = static_cast<float>(static_cast<std::int64_t>(x) + width);
+    rect.bottom = static_cast<float>(static_cast<std::int64_t>(y) + height);
     out.largestWidth = std::max(out.largestWidth, static_cast<float>(width));
     out.largestHeight = std::max(out.largestHeight, static_cast<float>(height));
     out.description.frames.Store(rect);

@@ -75,6 +75,8 @@ std::uint32_t CInputStream::ReadVarUInt()
 std::int32_t CInputStream::ReadCount()
 {
     const std::int32_t count = ReadInt32();
+    if (count < 0)
+        m_damaged = true;
     if (count <= 0)
         return 0;
     return static_cast<std::int32_t>(CapToAvailable(static_cast<std::uint32_t>(count), 1));

@@ -25,15 +25,21 @@ public:
     float ReadFloat();
     // At most five groups are taken, so a run of continuation bytes cannot loop or overflow.
     std::uint32_t ReadVarUInt();
-    // A record count (written unsigned, read signed): negative reads as 0, and it is capped by the
-    // bytes left, as every counted item takes at least one byte.
+    // A record count (written unsigned, read signed). The one rule of every binary reader: a
+    // negative count is damage (it reads as 0 and the stream reports Damaged), and a count above
+    // the bytes left means the data ends first, as every counted item takes at least one byte
+    // (here it is capped to them and the reading meets the end, as in a file cut short; the
+    // record reader fails there).
     std::int32_t ReadCount();
+    bool Damaged() const { return m_damaged; }
     void ReadString(std::string& target);
     void ReadWString(std::wstring& target);
 
 private:
     std::uint64_t ReadLittleEndian(int bytes);
     std::uint32_t CapToAvailable(std::uint32_t count, int bytesPerItem) const;
+
+    bool m_damaged = false;
 };
 
 } // namespace Core

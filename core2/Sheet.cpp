@@ -27,6 +27,7 @@ void CSheet::SetName(const std::string& name)
     Free();
     m_name = name;
     m_kind = FromFile;
+    m_missing = false;
 }
 
 void CSheet::SetBlank(std::int32_t width, std::int32_t height)
@@ -39,7 +40,7 @@ void CSheet::SetBlank(std::int32_t width, std::int32_t height)
 
 HTEXTURE CSheet::GetTexture()
 {
-    if (m_texture)
+    if (m_texture || m_missing)
         return m_texture;
     EngineInterface* engine = platform::CurrentEngine();
     if (!engine)
@@ -52,6 +53,7 @@ HTEXTURE CSheet::GetTexture()
         const std::string line = "ERROR: Texture not found (" + m_name + ")\n";
         platform::DebugOutput(line);
         engine->System_Log(line.c_str());
+        m_missing = true;
     }
     if (m_texture && m_name.find(".jpg") != std::string::npos)
         ApplyAlphaCompanion(*engine);

@@ -21,7 +21,7 @@ public:
     void SetName(const std::string& name);
     void SetBlank(std::int32_t width, std::int32_t height);
     // Loads or creates the texture on the first call; 0 when it cannot be had. A missing file is
-    // looked up and reported again at every call.
+    // reported once and not looked up again (a scene draws it every frame) until SetName.
     HTEXTURE GetTexture();
     // Frees the texture; name, size and kind stay, so the next GetTexture loads it again.
     void Free();
@@ -46,6 +46,7 @@ private:
     std::int32_t m_height = 0;
     std::string m_name;
     HTEXTURE m_texture = 0;
+    bool m_missing = false;
     std::int32_t m_kind = FromFile;
 };
 

@@ -14,7 +14,8 @@ namespace {
 
 // Everything the handler needs is prepared here, outside it.
 char g_prefix[64] = "CRASH";
-char g_message[512];
+char g_folder[1024] = "dump";
+char g_message[1536];
 std::array<char, 64 * 1024> g_altStack;
 
 // Appends text to a fixed buffer without the C library's formatting (async-signal-safe).
@@ -65,7 +66,8 @@ void CivilFromDays(long z, long& y, long& m, long& d)
         ++y;
 }
 
-void BuildName(Writer& w, const char* prefix, std::time_t utc)
+// "<prefix>_d-m-y_h-m-s", and "-n" when that name is taken.
+void BuildName(Writer& w, const char* prefix, std::time_t utc, int attempt)
 {
     long days = long(utc / 86400), secs = long(utc % 86400);
     if (secs < 0) {
@@ -74,8 +76,34 @@ void BuildName(Writer& w, const char* prefix, std::time_t utc)
     }
     long y, m, d;
     CivilFromDays(days, y, m, d);
-    w.Put("dump/").Put(prefix).Put("_").Num(d).Put("-").Num(m).Put("-").Num(y).Put("_");
-    w.Num(secs / 3600).Put("-").Num(secs / 60 % 60).Put("-").Num(secs % 60).Put(".dmp");
+    w.Put(prefix).Put("_").Num(d).Put("-").Num(m).Put("-").Num(y).Put("_");
+    w.Num(secs / 3600).Put("-").Num(secs / 60 % 60).Put("-").Num(secs % 60);
+    if (attempt > 0)
+        w.Put("-").Num(attempt);
+    w.Put(".dmp");
+}
+
+// A new file in the dump folder, never through a link: the folder is opened without following
+// one, and the file must not exist yet (a taken name gets the next suffix).
+int CreateReportFile(char* name, std::size_t nameSize)
+{
+    ::mkdir(g_folder, 0700);
+    const int dir = ::open(g_folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
+        return -1;
+    const std::time_t now = std::time(nullptr);
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        Writer n{name, nameSize};
+        BuildName(n, g_prefix, now, attempt);
+        fd = ::openat(dir, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    const int error = errno;
+    ::close(dir);
+    errno = error;
+    return fd;
 }
 
 void Say(const char* text)
@@ -105,20 +133,17 @@ std::string CrashReportName(const std::string& prefix, std::time_t utc)
 {
     char buf[256];
     Writer w{buf, sizeof buf};
-    BuildName(w, prefix.c_str(), utc);
-    return buf;
+    BuildName(w, prefix.c_str(), utc, 0);
+    return std::string("dump/") + buf;
 }
 
 const char* WriteCrashReport(int sig)
 {
-    char name[256];
-    Writer n{name, sizeof name};
-    BuildName(n, g_prefix, std::time(nullptr));
-    ::mkdir("dump", 0755);
+    char name[256] = "";
+    const int fd = CreateReportFile(name, sizeof name);
     Writer msg{g_message, sizeof g_message};
-    int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        msg.Put("Failed to create dump file '").Put(name).Put("' (error ").Num(errno).Put(")");
+        msg.Put("Failed to create dump file '").Put(g_folder).Put("/").Put(name).Put("' (error ").Num(errno).Put(")");
         return g_message;
     }
     char head[128];
@@ -130,15 +155,18 @@ const char* WriteCrashReport(int sig)
     ::backtrace_symbols_fd(frames, count, fd);
     ok = ::close(fd) == 0 && ok;
     if (ok)
-        msg.Put("Saved dump file to '").Put(name).Put("'");
+        msg.Put("Saved dump file to '").Put(g_folder).Put("/").Put(name).Put("'");
     else
-        msg.Put("Failed to save dump file to '").Put(name).Put("' (error ").Num(errno).Put(")");
+        msg.Put("Failed to save dump file to '").Put(g_folder).Put("/").Put(name).Put("' (error ").Num(errno).Put(")");
     return g_message;
 }
 
-void InstallCrashHandler(const std::string& prefix)
+void InstallCrashHandler(const std::string& prefix, const std::string& dataFolder)
 {
     std::strncpy(g_prefix, prefix.c_str(), sizeof g_prefix - 1);
+    const std::string folder = dataFolder.empty() ? std::string("dump") : dataFolder + "/dump";
+    if (folder.size() < sizeof g_folder)
+        std::strcpy(g_folder, folder.c_str());
     // backtrace() loads its unwinder on first use; do that now, not inside the handler.
     void* warm[1];
     ::backtrace(warm, 1);

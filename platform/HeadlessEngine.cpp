@@ -5,6 +5,7 @@
 #include "platform/ContentResolver.h"
 #include "platform/EngineBackends.h"
 #include "platform/ImageCodec.h"
+#include "platform/QuitSignals.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -224,7 +225,7 @@ bool HeadlessEngine::System_Start()
         m_error = "System_Start: no frame function";
         return false;
     }
-    for (int i = 0; m_frameLimit <= 0 || i < m_frameLimit; ++i) {
+    for (int i = 0; (m_frameLimit <= 0 || i < m_frameLimit) && !QuitRequested(); ++i) {
         AdvanceFrame();
         ++m_framesRun;
         if (frame())

@@ -1,38 +1,48 @@
 #include "platform/SingleInstance.h"
-#include <cstdlib>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 
-std::string DefaultLockFolder()
-{
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
-        return runtime;
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return data;
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share";
-    return ".";
-}
-
 SingleInstanceLock::SingleInstanceLock(const std::string& name, const std::string& folder)
 {
-    std::string dir = folder.empty() ? DefaultLockFolder() : folder;
+    const std::string dir = folder.empty() ? std::string(".") : folder;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    std::string path = dir + "/" + name + ".lock";
+    const std::string path = dir + "/" + name + ".lock";
     // No links followed: a planted link must not make us open (or create) another file.
-    m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (m_fd < 0)
-        return; // cannot lock: run rather than refuse to start
-    if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-        m_another = true;
-        ::close(m_fd);
-        m_fd = -1;
+    m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    struct stat st {};
+    if (m_fd < 0) {
+        const int error = errno;
+        // Something other than a file stands where the lock belongs: a second copy could not
+        // be kept out, so this one does not start.
+        const bool planted = error == ELOOP || error == EISDIR ||
+                             (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode));
+        m_state = planted ? State::Refused : State::Unavailable;
+        m_problem = "'" + path + "': " + std::strerror(error);
+        return;
     }
+    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        m_state = State::Refused;
+        m_problem = "'" + path + "' is not a file";
+    } else if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            m_state = State::AnotherRunning;
+        } else {
+            m_state = State::Unavailable;
+            m_problem = "'" + path + "': " + std::strerror(errno);
+        }
+    } else {
+        return;
+    }
+    ::close(m_fd);
+    m_fd = -1;
 }
 
 SingleInstanceLock::~SingleInstanceLock()

@@ -1,26 +1,34 @@
 #pragma once
-// One running copy per user: an exclusive lock on a file named after the window title.
+// One running copy per save folder: an exclusive lock on a file beside the save file, so every
+// copy that would write the same save file shares it.
 #include <string>
 
 namespace platform {
 
 class SingleInstanceLock {
 public:
-    // Locks "<folder>/<name>.lock"; the folder is $XDG_RUNTIME_DIR, else the per-user data folder.
-    explicit SingleInstanceLock(const std::string& name, const std::string& folder = {});
+    enum class State {
+        Held,           // this copy runs alone
+        AnotherRunning, // another copy holds the lock: this one must end
+        Refused,        // the lock path is a link, a folder or another non-file: do not start
+        Unavailable,    // no lock can be made here (read-only folder...): run without saving
+    };
+
+    // Locks "<folder>/<name>.lock"; the folder is made when missing.
+    SingleInstanceLock(const std::string& name, const std::string& folder);
     ~SingleInstanceLock();
     SingleInstanceLock(const SingleInstanceLock&) = delete;
     SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
 
-    // True when another copy holds the lock (this one must end).
-    bool AnotherRunning() const { return m_another; }
+    State GetState() const { return m_state; }
+    bool AnotherRunning() const { return m_state == State::AnotherRunning; }
+    // For Refused and Unavailable: the lock path and the system's reason.
+    const std::string& Problem() const { return m_problem; }
 
 private:
     int m_fd = -1;
-    bool m_another = false;
+    State m_state = State::Held;
+    std::string m_problem;
 };
-
-// The folder the lock lives in when none is given.
-std::string DefaultLockFolder();
 
 } // namespace platform

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libfreetype-dev fonts-dejavu-core
   vorbis-tools xvfb xauth
+  clang libclang-rt-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -7,13 +7,15 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 build=${QUENLITH_BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release ${QUENLITH_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build" -j"$(nproc)"
 case "$mode" in
   test)
+    cmake --build "$build" -j"$(nproc)"
     bash tools/check-platform.sh
     ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
     ;;
   run)
+    # Only the game and its content: the tests and benchmarks are not needed to play.
+    cmake --build "$build" -j"$(nproc)" --target quenlith demo_content
     cd "$build/content"
     exec ../quenlith
     ;;

@@ -31,16 +31,20 @@ void CXmlDocument::LoadFile(const std::string& path)
     ParseNamed(std::string(bytes.begin(), bytes.end()), "file '" + path + "'");
 }
 
-void CXmlDocument::Parse(const std::string& text)
+void CXmlDocument::Parse(std::string_view text)
 {
     ParseNamed(text, "text");
 }
 
-void CXmlDocument::ParseNamed(const std::string& text, const std::string& source)
+void CXmlDocument::ParseNamed(std::string_view text, const std::string& source)
 {
+    std::string padded;
+    padded.reserve(text.size() + kParsePadding);
+    padded.append(text);
+    padded.append(kParsePadding, '\0');
     // A fresh document each time: a failed parse leaves nothing half-read behind.
     auto doc = std::make_shared<TiXmlDocument>();
-    doc->Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    doc->Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (doc->Error()) {
         throw CXmlException("Failed to parse " + source + ": " + doc->ErrorDesc() + " (row " +
                             std::to_string(doc->ErrorRow()) + ", column " + std::to_string(doc->ErrorCol()) + ")");

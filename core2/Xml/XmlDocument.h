@@ -1,8 +1,10 @@
 #pragma once
 // A parsed XML document (UTF-8). Files are content files, opened through the content resolver.
 #include "core2/Xml/XmlElement.h"
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TiXmlDocument;
 
@@ -16,8 +18,12 @@ public:
 
     // Throws CXmlException naming the file when it is missing, unreadable or malformed.
     void LoadFile(const std::string& path);
-    // Throws CXmlException when the text is not well-formed.
-    void Parse(const std::string& text);
+    // Throws CXmlException when the text is not well-formed. Nothing past the text is read.
+    void Parse(std::string_view text);
+
+    // TinyXML reads a few bytes past the terminating NUL on some malformed input: the text is
+    // handed to it copied, followed by this many NULs.
+    static constexpr std::size_t kParsePadding = 64;
 
     // Top-level elements (the first is the root).
     CXmlElement FirstChildElement(bool throwIfMissing = true) const;
@@ -30,7 +36,7 @@ public:
     CXmlElement RootElement() const { return FirstChildElement(true); }
 
 private:
-    void ParseNamed(const std::string& text, const std::string& source);
+    void ParseNamed(std::string_view text, const std::string& source);
 
     std::shared_ptr<TiXmlDocument> m_doc;
 };

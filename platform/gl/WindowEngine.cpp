@@ -5,6 +5,7 @@
 #include "platform/ContentResolver.h"
 #include "platform/EngineBackends.h"
 #include "platform/ImageCodec.h"
+#include "platform/QuitSignals.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -171,6 +172,9 @@ void WindowEngine::PumpEvents()
     SDL_Event event;
     while (SDL_PollEvent(&event))
         HandleEvent(event);
+    // SDL turns only SIGINT and SIGTERM into its quit event; a closed terminal must save too.
+    if (QuitRequested())
+        m_stop = true;
 }
 
 void WindowEngine::HandleEvent(const SDL_Event& event)

@@ -340,8 +340,11 @@ private:
 
 bool ReadEffectFile(const std::string& name, const std::string& text, EffectFileDef& out, std::string& error)
 {
+    // TinyXML may read a few bytes past the terminating NUL of malformed text: give it padding.
+    std::string padded = text;
+    padded.append(64, '\0');
     TiXmlDocument doc;
-    doc.Parse(text.c_str());
+    doc.Parse(padded.c_str());
     if (doc.Error()) {
         error = "line " + std::to_string(doc.ErrorRow()) + ": " + doc.ErrorDesc();
         return false;

@@ -72,15 +72,15 @@ TEST_F(DrawingTest, JpegNameTakesItsCompanionDirectly)
     EXPECT_NEAR(static_cast<int>(Engine().Pixel(tex, 2, 2) >> 24), 0x40, 3);
 }
 
-TEST_F(DrawingTest, MissingTextureIsReportedAtEveryRequest)
+TEST_F(DrawingTest, MissingTextureIsReportedOnce)
 {
     THolder<CSheet> sheet = Device().GetTexture("images/Q.jpg");
     const std::string line = "ERROR: Texture not found (images/Q.jpg)\n";
     EXPECT_EQ(sheet->GetTexture(), 0u);
     EXPECT_EQ(debugText, line);
     EXPECT_EQ(sheet->GetTexture(), 0u);
-    EXPECT_EQ(debugText, line + line);
-    ASSERT_EQ(Engine().LogLines().size(), 2u);
+    EXPECT_EQ(debugText, line);
+    ASSERT_EQ(Engine().LogLines().size(), 1u);
     EXPECT_EQ(Engine().LogLines()[0], line);
     EXPECT_EQ(sheet->GetWidth(), 0);
 }

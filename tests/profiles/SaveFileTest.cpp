@@ -1,5 +1,7 @@
 #include "ProfileFixture.h"
+#include <csignal>
 #include <random>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -10,6 +12,15 @@ ProfileMap TwoProfiles()
     profiles[L"Ann"].chapter = 3;
     profiles[L"Bob"].location = "Bridge";
     return profiles;
+}
+
+// The unique-named new files that saves write before they replace "Setting".
+std::size_t NewFiles(const std::filesystem::path& folder)
+{
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        count += entry.path().filename().string().rfind("Setting.tmp", 0) == 0;
+    return count;
 }
 
 class WorkingFolder {
@@ -90,33 +101,43 @@ TEST_F(ProfileTest, SaveInterruptedAfterTheTemporaryFileLeavesTheOldFile)
     Manager().SetBeforeReplaceHook([] { throw std::runtime_error("killed"); });
     EXPECT_THROW(Manager().Save(), std::runtime_error);
     EXPECT_EQ(ReadFile(SettingFile()), before);
-    EXPECT_TRUE(std::filesystem::exists(SaveFolder() / "Setting.tmp"));
+    EXPECT_EQ(NewFiles(SaveFolder()), 1u); // the complete new file, under its unique name
 
     Manager().SetBeforeReplaceHook(nullptr);
     Manager().Save();
     EXPECT_NE(ReadFile(SettingFile()), before);
-    EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "Setting.tmp"));
+    Manager().Load(); // the next start clears what the interrupted save left
+    EXPECT_EQ(NewFiles(SaveFolder()), 0u);
 }
 
 TEST_F(ProfileTest, SaveOnAFullDiskLeavesTheOldFile)
 {
-    if (!std::filesystem::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full";
     Data().profiles = TwoProfiles();
     Manager().Save();
     const std::string before = ReadFile(SettingFile());
 
-    std::filesystem::create_symlink("/dev/full", SaveFolder() / "Setting.tmp");
+    // A file size limit makes the write fail as a full disk does.
+    Manager().SetSaveFailureNotice([](const std::string&) {});
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limit = old;
+    limit.rlim_cur = before.size() / 2;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
     Data().profiles[L"Cid"].chapter = 6;
     Manager().Save();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    Manager().SetSaveFailureNotice(nullptr);
     EXPECT_EQ(ReadFile(SettingFile()), before);
-    EXPECT_FALSE(std::filesystem::is_symlink(SaveFolder() / "Setting.tmp"));
+    EXPECT_EQ(NewFiles(SaveFolder()), 0u);
 }
 
 TEST_F(ProfileTest, UnreadableSaveFilesKeepTheGameDataProfilesAndAreKeptAside)
 {
+    // (A file cut short after whole profiles keeps them: see the hardening tests.)
     std::string truncated = SaveImage(TwoProfiles(), L"Ann");
-    truncated.resize(truncated.size() - 3);
+    truncated.resize(20);
     std::string hostile = std::string("\x93\x38\x00\x00\xFF\xFF\xFF\x7F", 8) + std::string(64, '\xFF');
     std::string foreign = std::string("\x94\x38\x00\x00", 4) + SaveImage(TwoProfiles(), L"Ann").substr(4);
     std::mt19937 rng(7);

@@ -38,15 +38,20 @@ TEST(GameDataFile, ZeroSectionsLoadIntoEmptyTables)
     EXPECT_EQ(ZeroSectionsFile(), Image(CGameData{}));
 }
 
-TEST(GameDataFile, ShortOrEmptyFileLeavesTheTablesAsTheyWere)
+// The sections before the cut are loaded; the cut one and those after it stay as they were.
+TEST(GameDataFile, ShortOrEmptyFileLeavesTheTablesFromTheCutOnAsTheyWere)
 {
-    CGameData data;
-    data.scenes["Deck_1"].kind = 1;
     const auto full = ZeroSectionsFile();
-    for (std::size_t cut : {std::size_t{0}, std::size_t{3}, full.size() - 1}) {
-        Core::CMemoryInputStream in(std::vector<std::uint8_t>(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(cut)));
-        EXPECT_FALSE(LoadGameData(in, data)) << cut;
-        EXPECT_EQ(data.scenes.size(), 1u);
+    struct Case {
+        std::size_t cut;
+        std::size_t scenes; // the scene table (the second section from the end)
+    };
+    for (const Case c : {Case{0, 1}, Case{3, 1}, Case{full.size() - 1, 0}}) {
+        CGameData data;
+        data.scenes["Deck_1"].kind = 1;
+        Core::CMemoryInputStream in(std::vector<std::uint8_t>(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(c.cut)));
+        EXPECT_FALSE(LoadGameData(in, data)) << c.cut;
+        EXPECT_EQ(data.scenes.size(), c.scenes) << c.cut;
     }
 }
 

@@ -34,6 +34,7 @@ TEST(CrashReport, AChildThatCrashesWritesItsReportAndSaysWhere)
         ::dup2(pipeFds[1], 2);
         if (::chdir(dir.Str().c_str()) != 0)
             ::_exit(3);
+        ::setenv("XDG_DATA_HOME", (dir.Str() + "/data").c_str(), 1);
         CrashDumpGuard guard(L"");
         ::raise(SIGSEGV);
         ::_exit(4);
@@ -51,8 +52,9 @@ TEST(CrashReport, AChildThatCrashesWritesItsReportAndSaysWhere)
     const std::string prefix = "Saved dump file to '";
     ASSERT_EQ(said.rfind(prefix, 0), 0u) << said;
     const std::string name = said.substr(prefix.size(), said.find('\'', prefix.size()) - prefix.size());
-    EXPECT_EQ(name.rfind("dump/CRASH_", 0), 0u);
-    std::ifstream report(dir.Path() / name);
+    // The full path, in the per-user data folder.
+    EXPECT_EQ(name.rfind(dir.Str() + "/data/Quenlith/dump/CRASH_", 0), 0u) << name;
+    std::ifstream report(name);
     ASSERT_TRUE(report.good());
     std::string first;
     std::getline(report, first);

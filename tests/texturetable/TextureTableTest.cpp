@@ -184,7 +184,7 @@ TEST_F(TextureTableTest, AlphaHitAt64AndMissAt63OnThePlaceholder)
     EXPECT_TRUE(sprite->HitTest(at(firstColumn[255])));
 }
 
-TEST_F(TextureTableTest, DeletedImageIsReportedAtEveryDraw)
+TEST_F(TextureTableTest, DeletedImageIsReportedAtTheFirstDrawOnly)
 {
     testsupport::TempDir copy;
     fs::create_directories(copy.Path() / "images");
@@ -197,7 +197,7 @@ TEST_F(TextureTableTest, DeletedImageIsReportedAtEveryDraw)
     Draw(*sprite);
     EXPECT_EQ(debugText, line);
     Draw(*sprite);
-    EXPECT_EQ(debugText, line + line);
+    EXPECT_EQ(debugText, line);
     EXPECT_EQ(scope->Engine().Quads().back().quad.tex, 0u);
     THolder<CSprite> other = SpriteOf(TextureId::Items_axe, 50, 50, 64, 64);
     Draw(*other);

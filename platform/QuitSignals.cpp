@@ -1,0 +1,31 @@
+#include "platform/QuitSignals.h"
+#include <csignal>
+#include <initializer_list>
+
+namespace platform {
+namespace {
+
+volatile std::sig_atomic_t g_quit = 0;
+
+void OnQuitSignal(int)
+{
+    g_quit = 1;
+}
+
+} // namespace
+
+void InstallQuitSignals()
+{
+    struct sigaction sa {};
+    sa.sa_handler = OnQuitSignal;
+    sigemptyset(&sa.sa_mask);
+    for (int sig : {SIGHUP, SIGTERM, SIGINT})
+        ::sigaction(sig, &sa, nullptr);
+}
+
+bool QuitRequested()
+{
+    return g_quit != 0;
+}
+
+} // namespace platform

@@ -1,0 +1,9 @@
+#pragma once
+// The system's requests to end the process (terminal closed or logout: SIGHUP; SIGTERM; SIGINT)
+// become a flag that the engine loops read, so the game shuts down in order and saves.
+namespace platform {
+
+void InstallQuitSignals();
+bool QuitRequested();
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// Writing a file so that no crash, kill, full disk or second writer leaves it torn, and keeping a
+// damaged file aside without ever replacing an earlier copy. Paths are native; errors come back
+// as text naming what failed and the system's reason (empty means success).
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Writes bytes to a new file of a unique name beside path (mode 0600), flushes it to the disk,
+// calls beforeReplace, moves it over path in one step and flushes the folder. On failure path is
+// untouched and the new file is removed.
+std::string ReplaceFileContents(const std::string& path, const std::string& bytes,
+                                const std::function<void()>& beforeReplace = {});
+
+// Removes what interrupted writes of path left (its unique-named new files); only for the one
+// writer of path, before it writes.
+void RemoveLeftoverNewFiles(const std::string& path);
+
+// Copies path to the first free name of path + ".bad", ".bad.1", ".bad.2", ... (an existing copy is
+// never replaced), reads the copy back to check it is whole and flushes it and its folder.
+// copyPath gets the name used. On failure no partial copy is left.
+std::string KeepCopyAside(const std::string& path, std::string& copyPath);
+
+// Reads a whole file; false (and the system's error in error) when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
+
+// The system's text for an error number.
+std::string ErrorText(int error);
+
+} // namespace platform

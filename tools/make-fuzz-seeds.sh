@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Small seed corpora for the fuzz targets: bash tools/make-fuzz-seeds.sh <demo content> <out folder>
+# Each target gets <out>/<target>/ with a few valid inputs (demo content files and hand-made ones).
+set -euo pipefail
+content=$1
+out=$2
+rm -rf "$out"
+for t in gamedata savefile dialogs texttable devattributes effects fonts framedesc xmlobjects image; do
+  mkdir -p "$out/fuzz_$t"
+done
+cp "$content/gamedata.bin" "$out/fuzz_gamedata/"
+# The profile list: empty; one default profile (160 zero bytes) named by an empty current name.
+printf '\0\0\0\0\0' > "$out/fuzz_savefile/empty"
+{ printf '\1\0\0\0'; head -c 160 /dev/zero; printf '\3A\0n\0n\0'; } > "$out/fuzz_savefile/one"
+cat > "$out/fuzz_dialogs/lines.xml" <<'XML'
+<dialogs><line id='captain talk' speaker='captain' text='One'/><line id='CAPTAINTALK' speaker='player' text='Two' commands='POS:R'/></dialogs>
+XML
+cp "$content/data/ui.xml" "$out/fuzz_texttable/"
+cat > "$out/fuzz_devattributes/attributes.xml" <<'XML'
+<attributes><a name="one" value="1"/><b name="two" value="2"/></attributes>
+XML
+cp "$content"/effects/*.ptc "$out/fuzz_effects/"
+find "$content/fonts" -name '*.bin' | sort | sed -n 1,3p | xargs -I{} cp {} "$out/fuzz_fonts/"
+cat > "$out/fuzz_framedesc/anim.xml" <<'XML'
+<anim><sequences><s><n>walk</n><f><i>f0</i><i>f1</i></f><t>100</t><mx>false</mx><my/></s></sequences><atlases><a>fuzz.xml</a></atlases>
+<atlas><f FileName="f0" SheetName="plate.png" Group="0" Height="20" Width="30" X="0" Y="0"/></atlas></anim>
+XML
+cat > "$out/fuzz_xmlobjects/scene.xml" <<'XML'
+<scene name="Deck_1"><layers><layer name="door" layer="3" posX="10.5" posY="-2" opacity="0" fillOpacity="100" layerwidth="64" layerheight="32px" filename="room\door.png"/></layers></scene>
+XML
+cat > "$out/fuzz_xmlobjects/sheet.xml" <<'XML'
+<f FileName="f0" SheetName="plate.png" Group="0" Height="20" Width="30" X="0" Y="0"/>
+XML
+find "$content/images" -name '*.png' -size -4k | sort | sed -n 1,3p | xargs -I{} cp {} "$out/fuzz_image/"
