@@ -120,6 +120,21 @@ void CDevViewerScreen::Restart()
     AddChild(THolder<CComponent>(m_subject));
     if (THolder<UI::CControlBase> control = DynamicCast<UI::CControlBase>(m_subject))
         AddControl(control);
+    m_startPending = true;
+}
+
+void CDevViewerScreen::OnUpdate(const float& dt)
+{
+    // Started by the screen's own step, which first runs once the screen is enabled (after the
+    // transition that brings it in): a comic's actions and its timeline then run from the same frame.
+    if (m_startPending)
+        StartSubject();
+    CScreenBase::OnUpdate(dt);
+}
+
+void CDevViewerScreen::StartSubject()
+{
+    m_startPending = false;
     if (THolder<CComix> comic = DynamicCast<CComix>(m_subject)) {
         comic->Start();
     } else if (THolder<CAnimation> animation = DynamicCastToAnimation(THolder<CComponent>(m_subject))) {
@@ -136,6 +151,7 @@ void CDevViewerScreen::DropSubject()
         RemoveControl(control);
     m_subject->Remove(false);
     m_subject = nullptr;
+    m_startPending = false;
 }
 
 void CDevViewerScreen::OnClick(const Vector2& point, Input::Key key)

@@ -1,7 +1,7 @@
 #pragma once
 // The developer viewer: one generated visual on a dark ground with its name on top, opened as the
-// first screen when the developer attribute "DevAnimation" names it. A comic is started and an
-// animation that does not play by itself is played; a click shows the visual afresh.
+// first screen when the developer attribute "DevAnimation" names it. Once the screen runs, a comic
+// is started and an animation that does not play by itself is played; a click shows it afresh.
 #include "core2/Container.h"
 #include "core2/IContainerR.h"
 #include "core2/Label.h"
@@ -17,6 +17,7 @@ public:
     explicit CDevViewerScreen(std::string name);
 
     void Activate() override;
+    void OnUpdate(const float& dt) override;
     void OnClick(const Core::Vector2& point, Core::Input::Key key) override;
     void Remove(bool unloadTextures) override;
 
@@ -29,10 +30,12 @@ public:
 
 private:
     void DropSubject();
+    void StartSubject();
 
     std::string m_name;
     Core::THolder<Core::CContainer> m_subject;
     Core::THolder<Core::CLabel> m_title;
+    bool m_startPending = false;
 };
 
 // A new object of the named visual (see Factory), or empty when nothing has that name.
