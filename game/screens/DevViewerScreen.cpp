@@ -1,5 +1,6 @@
 #include "game/screens/DevViewerScreen.h"
 #include "anims/comics/Comix.h"
+#include "anims/registry/Catalogue.h"
 #include "anims/registry/Folders.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/Animation.h"
@@ -56,8 +57,8 @@ THolder<CContainer> CreateFromFolder(const std::string& folder, const std::strin
 
 THolder<CContainer> CreateFromCatalogue(const std::string& name)
 {
-    (void)name;
-    return nullptr;
+    const Anims::CatalogueEntry* entry = Anims::FindInCatalogue(Utf8ToWide(name));
+    return entry ? entry->create() : nullptr;
 }
 
 // The creator of one viewer; the screen change calls it at the transition's midpoint.

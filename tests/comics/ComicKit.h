@@ -39,6 +39,9 @@ public:
 };
 
 class ComicTest : public testsupport::ControlTestBase {
+public:
+    void OnComicFinished() { finishedFrames.push_back(frame); }
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -62,7 +65,6 @@ protected:
     float Now() const { return static_cast<float>(frame) * dt; }
 
     bool SoundPlaying(const std::string& name) const;
-    void OnComicFinished() { finishedFrames.push_back(frame); }
 
     // A power of two: waits and fades end on exact frames.
     static constexpr float dt = 1.0f / 16.0f;
