@@ -13,7 +13,7 @@ inline constexpr float kNameIn[] = {0.0f, 0.0f, 0.12f, 0.0f, 0.24f, 1.0f, 1.0f, 
 // The first chapter's card is a little quicker.
 inline constexpr float kNumberInQuick[] = {0.0f, 0.0f, 0.1f, 1.0f, 1.0f, 1.0f};
 inline constexpr float kNameInQuick[] = {0.0f, 0.0f, 0.1f, 0.0f, 0.2f, 1.0f, 1.0f, 1.0f};
-// A card without number shows its name at once.
+// A card without number fades its name in from the start.
 inline constexpr float kNameAlone[] = {0.0f, 0.0f, 0.2f, 1.0f, 1.0f, 1.0f};
 
 inline constexpr Tail kTail = Timeline(5.0f, 0, kWaits);
