@@ -14,13 +14,13 @@ using ComicMaps = Stores<Lists<>, Maps<CComix::ChildMap, CComix::ChildMap>>;
     QUENLITH_MAP_GETTER(GetPages, ChildMap, 1)
 
 #define QUENLITH_OUTRO_CLASSES(X)                                                                     \
-    X(CComix1_outro, ::CComix, kComix1_outroLook)                                                    \
-    X(CComix2_outro, ::CComix, kComix2_outroLook)                                                    \
-    X(CComix21_outro, ::CComix, kComix21_outroLook)                                                  \
-    X(CComix3_outro, ::CComix, kComix3_outroLook)                                                    \
-    X(CComix4_outro, ::CComix, kComix4_outroLook)                                                    \
-    X(CComix5_outro, ::CComix, kComix5_outroLook)                                                    \
-    X(CComix8_outro, ::CComix, kComix8_outroLook)
+    X(CComix1_outro, CComix, kComix1_outroLook)                                                    \
+    X(CComix2_outro, CComix, kComix2_outroLook)                                                    \
+    X(CComix21_outro, CComix, kComix21_outroLook)                                                  \
+    X(CComix3_outro, CComix, kComix3_outroLook)                                                    \
+    X(CComix4_outro, CComix, kComix4_outroLook)                                                    \
+    X(CComix5_outro, CComix, kComix5_outroLook)                                                    \
+    X(CComix8_outro, CComix, kComix8_outroLook)
 
 #define QUENLITH_DECLARE_OUTRO(Name, BaseClass, LookObj)                                              \
     QUENLITH_GENERATED_CLASS_STORES(Name, BaseClass, LookObj, ComicMaps, QUENLITH_COMIC_MAP_GETTERS);
