@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/CheatClass.h"
+#include "app/DevAttributes.h"
 #include "app/DialogData.h"
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
@@ -20,6 +21,7 @@
 #include "core2/UI/WarmUpQueue.h"
 #include "anims/layouts/Cursors.h"
 #include "anims/registry/TextureTable.h"
+#include "game/screens/DevViewerScreen.h"
 #include "game/screens/ShellScreens.h"
 #include "platform/ContentResolver.h"
 #include "platform/magic/MP_Platform_WINDOWS.h"
@@ -90,7 +92,16 @@ void Application::Init()
         CreateDebugOverlay();
     m_debugOverlay->SetAlpha(0.0f);
     InitParticles();
-    OpenFirstScreen(ContainerRImplement<CSplashScreen>::Make(), CreateFadeEffect());
+    OpenFirstScreen(FirstScreen(), CreateFadeEffect());
+}
+
+THolder<IContainerR> Application::FirstScreen()
+{
+    // A developer names a visual to look at in place of the game.
+    const auto& attributes = DevAttributes();
+    if (auto it = attributes.find("DevAnimation"); it != attributes.end() && !it->second.empty())
+        return CDevViewerScreen::Factory(it->second);
+    return ContainerRImplement<CSplashScreen>::Make();
 }
 
 void Application::LoadTexts()

@@ -3,6 +3,7 @@
 // engine callback, and shuts the managers down in order when the loop has ended.
 #include "app/DebugInfo.h"
 #include "core2/Holder.h"
+#include "core2/IContainerR.h"
 #include "core2/UI/ControlBase.h"
 #include "core2/UI/ScreenBase.h"
 #include "platform/EngineInterface.h"
@@ -47,6 +48,8 @@ public:
 
 private:
     void StepTimeDivisor();
+    // The splash screen, or the developer viewer when "DevAnimation" names a visual.
+    static Core::THolder<Core::IContainerR> FirstScreen();
 
     EngineInterface* m_engine = nullptr;
     Core::THolder<CDebugInfo> m_debugOverlay;

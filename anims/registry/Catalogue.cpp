@@ -2,6 +2,7 @@
 #include "anims/layouts/Anchors.h"
 #include "anims/layouts/Cursors.h"
 #include "anims/minigames/SharedMinigameVisuals.h"
+#include "anims/comics/Outros.h"
 
 namespace Anims {
 
@@ -12,6 +13,7 @@ const std::vector<CatalogueEntry>& Catalogue()
         QUENLITH_CURSOR_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_ANCHOR_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_SHARED_MINIGAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_OUTRO_CLASSES(QUENLITH_CATALOGUE_ENTRY)
     };
     return entries;
 }

@@ -1,6 +1,7 @@
 // One probe per glossary accessor whose owner has landed. A family whose base or class brings
 // accessors adds their probes here.
 #include "GlueChecks.h"
+#include "anims/comics/Comix.h"
 #include "anims/layouts/Anchors.h"
 #include "core2/Animation.h"
 #include "core2/Label.h"
@@ -44,6 +45,20 @@ AccessorProbe Group(Get get)
     };
 }
 
+// A named-child map answers with its children in iteration order.
+template <class Owner, class Get>
+AccessorProbe MapGroup(Get get)
+{
+    return [get](Core::CContainer& object) -> std::optional<AccessorAnswer> {
+        auto* owner = dynamic_cast<Owner*>(&object);
+        if (!owner) return std::nullopt;
+        AccessorAnswer answer;
+        answer.group = true;
+        for (const auto& [key, child] : get(*owner)) answer.entries.push_back(child ? child->GetName() : L"");
+        return answer;
+    };
+}
+
 using Key = std::pair<std::string_view, std::string_view>;
 
 const std::map<Key, AccessorProbe>& Probes()
@@ -61,6 +76,8 @@ const std::map<Key, AccessorProbe>& Probes()
         {{"Core::UI::CListBox", "GetScrollPart"}, Child<CListBox>([](CListBox& o) { return o.GetScrollPart(); })},
         {{"Core::UI::CListBox", "GetRowParts"}, Group<CListBox>([](CListBox& o) -> auto& { return o.GetRowParts(); })},
         {{"Core::UI::CProgressBar", "GetFill"}, Child<CProgressBar>([](CProgressBar& o) { return o.GetFill(); })},
+        {{"CComix", "GetPlaces"}, MapGroup<CComix>([](CComix& o) -> auto& { return o.GetPlaces(); })},
+        {{"CComix", "GetPages"}, MapGroup<CComix>([](CComix& o) -> auto& { return o.GetPages(); })},
         {{"Anims::CWinAnimation", "GetLabel"}, Child<Anims::CWinAnimation>([](Anims::CWinAnimation& o) {
              Core::THolder<Core::CLabel> out;
              return o.GetLabel(out);
@@ -92,6 +109,7 @@ std::optional<bool> IsOfBase(Core::CContainer& object, std::string_view base)
         {"Core::UI::CToolTip", [](Core::CContainer& o) { return dynamic_cast<CToolTip*>(&o) != nullptr; }},
         {"Core::UI::CToolTipBack", [](Core::CContainer& o) { return dynamic_cast<CToolTipBack*>(&o) != nullptr; }},
         {"Core::UI::CScreenBase", [](Core::CContainer& o) { return dynamic_cast<CScreenBase*>(&o) != nullptr; }},
+        {"CComix", [](Core::CContainer& o) { return dynamic_cast<::CComix*>(&o) != nullptr; }},
     };
     auto it = bases.find(base);
     if (it == bases.end()) return std::nullopt;

@@ -1,0 +1,228 @@
+#include "anims/comics/Comix.h"
+#include "app/ProfileManager.h"
+#include "core2/AnimationWaitAction.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/DoNothingStrategy.h"
+#include "core2/ExecuteAction.h"
+#include "core2/ExecuteAction1.h"
+#include "core2/FlyAction.h"
+#include "core2/Label.h"
+#include "core2/SetValueAction.h"
+#include "core2/SoundByName.h"
+#include "core2/StringUtils.h"
+#include "core2/WaitAction.h"
+#include <iterator>
+#include <utility>
+
+using namespace Core;
+
+namespace {
+
+struct PageCue {
+    const wchar_t* page;
+    const char* sound;
+};
+
+constexpr PageCue kPageCues[] = {
+    {L"Comix5_page1", "Cut_alarm"},         {L"Comix5_page2", "cut_iceberg"},
+    {L"Comix9_page1", "shuddering"},        {L"Comix9_page2", "Cut_shot_4sec"},
+    {L"Comix10_page3", "Cut_shot_3sec"},    {L"Comix10_page5", "Cut_oar_hit_3sec"},
+    {L"Comix11_page1", "Cut_water_7sec"},   {L"Comix12_page1", "waves2"},
+    {L"Comix12_page2", "waves2a"},          {L"Comix12_page3", "waves"},
+    {L"Comix12_page4", "waves"},            {L"Comix12_page5", "waves"},
+};
+
+// Every cue but the alarm, which outlives its own page.
+constexpr const char* kStoppedCues[] = {"shuddering",       "cut_iceberg",    "Cut_shot_4sec",
+                                        "Cut_shot_3sec",    "Cut_oar_hit_3sec", "Cut_water_7sec",
+                                        "waves2",           "waves2a",        "waves"};
+
+constexpr const wchar_t* kAlarmPage = L"Comix5_page1";
+constexpr const char* kAlarm = "Cut_alarm";
+// The last page of the first comic stays where it played and keeps its raised order.
+constexpr const wchar_t* kUnslidPage = L"Comix1_page3";
+
+} // namespace
+
+CComix::CComix() = default;
+
+CComix::~CComix() { ComicFinished.Clear(); }
+
+void CComix::OnUpdate(const float& dt) { UpdateActions(dt); }
+
+void CComix::OnClose()
+{
+    CControlBase::OnClose();
+    Halt();
+    ComicFinished.Clear();
+}
+
+void CComix::Halt()
+{
+    ClearActions();
+    for (auto& [name, child] : GetPages()) {
+        if (THolder<CAnimation> page = DynamicCastToAnimation(child))
+            page->GetFinishedEvent().Remove(MakeDelegate(this, &CComix::OnPageFinished));
+    }
+}
+
+THolder<CAnimation> CComix::GetCurrentPage()
+{
+    ChildMap& pages = GetPages();
+    if (m_currentPage >= pages.size())
+        return nullptr;
+    return DynamicCastToAnimation(std::next(pages.begin(), static_cast<std::ptrdiff_t>(m_currentPage))->second);
+}
+
+std::size_t CComix::PageFrom(std::size_t index)
+{
+    ChildMap& pages = GetPages();
+    if (index >= pages.size())
+        return pages.size();
+    auto it = std::next(pages.begin(), static_cast<std::ptrdiff_t>(index));
+    for (; it != pages.end() && !DynamicCastToAnimation(it->second); ++it)
+        ++index; // not a page: the generated classes never enter one
+    return index;
+}
+
+std::wstring CComix::CurrentPageName()
+{
+    THolder<CAnimation> page = GetCurrentPage();
+    return page ? page->GetName() : std::wstring();
+}
+
+void CComix::Start()
+{
+    m_busy = true;
+    m_currentPage = PageFrom(0);
+    if (GetPages().empty()) {
+        Play();
+        QueueRaise(kNoPagesTime);
+        return;
+    }
+    IntroducePage(kFirstWait, kFirstFade);
+}
+
+void CComix::IntroducePage(float wait, float fade)
+{
+    THolder<CAnimation> page = GetCurrentPage();
+    if (!page)
+        return;
+    PutPlayerName(*page);
+    page->GetFinishedEvent().Add(MakeDelegate(this, &CComix::OnPageFinished));
+    page->SetLayer(page->GetLayer() + kRaise);
+
+    THolder<CActionBase> first = CWaitAction::Create(wait);
+    first->AddFollowUp(MakeFadeAction(page, fade, DoLineStrategy<float>::Create(0.0f, 1.0f), false))
+        ->AddFollowUp(CSetValueAction<bool>::Create(&m_busy, false))
+        ->AddFollowUp(CExecuteAction::Create(MakeDelegate(this, &CComix::PlayPageSound)))
+        ->AddFollowUp(CAnimationWaitAction::Create(page, nullptr, false, false, 1.0f))
+        ->AddFollowUp(CExecuteAction::Create(MakeDelegate(this, &CComix::StopPageSounds)));
+    // A chain queued while the previous page still slides starts when the slide ends.
+    QueueAction(first);
+}
+
+void CComix::PutPlayerName(CAnimation& page)
+{
+    const std::wstring name = CProfileManager::Instance().GetCurrentProfile().displayName;
+    for (const THolder<CComponent>& child : page.GetChildren()) {
+        if (THolder<CLabel> label = DynamicCast<CLabel>(child))
+            label->SetText(FormatWithWString(label->GetText(), name));
+    }
+}
+
+void CComix::OnPageFinished(THolder<CAnimation> page)
+{
+    if (!page) {
+        RaiseFinished();
+        return;
+    }
+    m_busy = true;
+    page->GetFinishedEvent().Remove(MakeDelegate(this, &CComix::OnPageFinished));
+    page->Stop();
+    page->SetPosition(1.0f);
+    if (page->GetName() != kUnslidPage)
+        QueueSlide(page);
+
+    m_currentPage = PageFrom(m_currentPage + 1);
+    if (m_currentPage >= GetPages().size()) {
+        m_busy = false;
+        QueueRaise(kEndWait);
+        return;
+    }
+    IntroducePage(kLaterWait, kLaterFade);
+}
+
+void CComix::QueueSlide(const THolder<CAnimation>& page)
+{
+    ChildMap& places = GetPlaces();
+    auto found = places.find(WideToUtf8(page->GetName()) + "_place");
+    // A page without an anchor rests where it played, as the unslid page does.
+    if (found == places.end() || !found->second)
+        return;
+    const CComponent& anchor = *found->second;
+    THolder<CActionBase> slide =
+        CFlyAction::Create(page, kSlideTime, DoLineStrategy<Vector2>::Create(page->GetPosition(), anchor.GetPosition()),
+                           DoLineStrategy<Vector2>::Create(Vector2{1.0f, 1.0f}, anchor.GetScale()),
+                           DoNothingStrategy<float>::Create(), DoNothingStrategy<float>::Create(), false);
+    QueueAction(slide);
+    slide->AddFollowUp(CExecuteAction1<THolder<CAnimation>>::Create(MakeDelegate(this, &CComix::OnPageArrived), page));
+}
+
+void CComix::OnPageArrived(THolder<CAnimation> page)
+{
+    page->SetLayer(page->GetLayer() - kRaise);
+    page->SetPosition(1.0f);
+}
+
+void CComix::QueueRaise(float wait)
+{
+    THolder<CActionBase> pause = CWaitAction::Create(wait);
+    QueueAction(pause);
+    pause->AddFollowUp(CExecuteAction::Create(MakeDelegate(this, &CComix::RaiseFinished)));
+}
+
+void CComix::NextPage()
+{
+    StopPageSounds();
+    if (GetPages().empty() && GetPlaces().empty()) {
+        ClearActions();
+        RaiseFinished();
+    }
+    if (m_busy)
+        return;
+    THolder<CAnimation> page = GetCurrentPage();
+    if (!page) {
+        // A slide still running stops where it stands; its arrival never comes.
+        ClearActions();
+        RaiseFinished();
+        return;
+    }
+    OnPageFinished(page);
+}
+
+void CComix::PlayPageSound()
+{
+    const std::wstring name = CurrentPageName();
+    if (name.empty())
+        return;
+    for (const PageCue& cue : kPageCues) {
+        if (name == cue.page) {
+            PlaySoundByName(cue.sound, false, 0.0f);
+            return;
+        }
+    }
+}
+
+void CComix::StopPageSounds()
+{
+    // The stop that ends a page runs after its end has made the next page current, so the alarm
+    // of the first page of the fifth comic sounds on into the second.
+    const THolder<CAnimation> page = GetCurrentPage();
+    if (!page || page->GetName() == kAlarmPage)
+        StopSoundByName(kAlarm, 0.0f);
+    for (const char* sound : kStoppedCues)
+        StopSoundByName(sound, 0.0f);
+}
+
+void CComix::RaiseFinished() { ComicFinished.Invoke(); }
