@@ -2,6 +2,7 @@
 // The state looks of generated controls: each look operation plays one fixed window of the look's
 // own timeline, from the window's start, whatever played before, and holds at the window's end.
 // A class body names its windows with QUENLITH_LOOK_WINDOW lines (or the button set).
+#include "anims/registry/Look.h"
 #include "core2/Animation.h"
 
 namespace Anims {
@@ -19,6 +20,17 @@ inline void PlayLookWindow(Core::CAnimation& look, LookWindow window)
     look.SetLoops(0);
     look.SetPingPong(false);
     look.Play();
+}
+
+// Back at the start of the build's timeline, stopped: the rest look, with the timeline as a
+// stepwise build leaves it (its last step applies the tail after the object was activated).
+inline void RestAtTail(Core::CAnimation& look, const Tail& tail)
+{
+    look.SetPlaying(false);
+    look.SetStart(tail.start);
+    look.SetEnd(tail.end);
+    look.SetLoops(tail.loops);
+    look.SetTime(tail.start);
 }
 
 inline constexpr LookWindow kHoverInWindow{0.0f, 0.25f};
