@@ -215,3 +215,28 @@ TEST_F(ButtonLooksTest, HeadsUpButtonsStartNothing)
 }
 
 } // namespace
+
+namespace {
+
+// The build's placeholder pictures hit-tested by alpha have transparent corners and an opaque core.
+TEST(HeadsUpButtonHit, TransparentPartsOfThePictureIgnoreThePointer)
+{
+    testsupport::HeadlessEngineScope engine(1024, 768, std::string(QUENLITH_BINARY_DIR) + "/content");
+    InitTextureResources();
+    struct Case {
+        const wchar_t* cls;
+        float w, h;
+    };
+    const Case cases[] = {{L"CMenuButton", 138, 42}, {L"CMapButton", 126, 62}, {L"CJournalButton", 128, 104}};
+    for (const Case& c : cases) {
+        auto look = Core::DynamicCast<CButton>(Anims::FindInCatalogue(c.cls)->create());
+        ASSERT_TRUE(look) << c.cls;
+        look->SetPositionXY(300, 300);
+        EXPECT_TRUE(look->HitTest({300, 300})) << c.cls;
+        EXPECT_FALSE(look->HitTest({300 - c.w / 2 + 1, 300 - c.h / 2 + 1})) << c.cls;
+        EXPECT_FALSE(look->HitTest({300 + c.w / 2 - 1, 300 + c.h / 2 - 1})) << c.cls;
+        look->Remove(false);
+    }
+}
+
+} // namespace
