@@ -18,7 +18,8 @@
 //   label and to its SetSize), .Align(h, v) (0 left/top, 1 right/bottom, 2 centred), .Wrap();
 //   CaptionRow(key, W, H), the comic caption preset; ClipRow(); ObjectRow(factory) for a child of
 //   another generated class, made with the builder's own stepwise flag (ChildOf<CPlace> is the light
-//   declaration of a class's child factory; the class need only be declared in the data file).
+//   declaration of a class's child factory; the class need only be declared in the data file;
+//   ObjectRow(nullptr) does not compile).
 // - Per row: .Named(role) (none: "tempComponent" + step), .At(x, y), .Size(w, h) / .Scale(x, y),
 //   .Angle(a), .Alpha(a) (the transform as printed), .Layer(n), .InList(i), .InMap(i) (filed under
 //   its narrow name), .Unkept() (a named child without holder member), .Track(track).
@@ -30,7 +31,7 @@
 //   FormTrack(In(a, b), Out(c, d)), FormTrack(MoveTo(x, y).Size(w, h).Over(a, b)), and
 //   FormTrack(table) for a blink or any longer run of ramps. A form gives a frame at 0 (the row),
 //   at each ramp's start and end and at 1, keeping one frame per time and value.
-// - Tables and looks are checked while compiling: keys rise from 0 to 1, an object has a factory.
+// - Tables and looks are checked while compiling: keys rise from 0 to 1, ramps rise within 0..1.
 #include "anims/registry/TextureTable.h"
 #include "core2/Holder.h"
 
@@ -346,6 +347,8 @@ constexpr LookRow ClipRow()
     r.kind = ChildKind::Clip;
     return r;
 }
+// An object row without a factory does not compile.
+LookRow ObjectRow(std::nullptr_t) = delete;
 constexpr LookRow ObjectRow(ChildFactory make)
 {
     LookRow r;
@@ -397,7 +400,6 @@ template <std::size_t N>
 consteval Look MakeLook(const LookRow (&rows)[N], Tail tail = {})
 {
     for (std::size_t i = 0; i < N; ++i) {
-        detail::Require(rows[i].kind != ChildKind::Object || rows[i].make != nullptr, "an object row names its factory");
         detail::Require(rows[i].kind != ChildKind::Label || rows[i].label.font != nullptr, "a label names its font");
     }
     return Look{rows, static_cast<std::int32_t>(N), tail};
