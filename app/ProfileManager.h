@@ -7,6 +7,7 @@
 #include "core2/Component.h"
 #include "core2/Holder.h"
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
 
     void Save();
     void Load();
+    // The full-screen option of the profile that the save file names as current; nothing when
+    // there is no readable save file or it names none (start-up then keeps its default).
+    static std::optional<bool> SavedFullScreen();
 
     // The folder of the save file (ending in "\"), made when missing; empty when it cannot be
     // made (the file then lies in the working folder).
@@ -61,6 +65,8 @@ public:
 private:
     CProfileManager();
     static std::wstring SettingPath();
+    enum class SaveFileState { Missing, Read, Unreadable };
+    static SaveFileState ReadSaveFile(const std::wstring& path, ProfileMap& profiles, std::wstring& current);
     void KeepUnreadableSaveFile(const std::wstring& path);
 
     std::function<Core::THolder<Core::CComponent>()> m_cursorFactory;

@@ -101,23 +101,46 @@ void CProfileManager::Save()
 
 void CProfileManager::Load()
 {
-    const std::wstring path = SettingPath();
-    auto stream = Core::CDataInputStream::Create();
-    if (stream->Open(NativeWide(path))) {
-        const bool tagged = stream->Available() >= 4 && stream->ReadUInt32() == kFileTag;
-        ProfileMap profiles;
-        std::wstring current;
-        if (tagged && ReadProfileList(profiles, current, *stream)) {
-            CGameData& data = CGameData::Instance();
-            data.profiles = std::move(profiles);
-            data.currentProfileName = std::move(current);
-        } else {
-            // Another version, or damaged: the game data's profiles stay, and the file is kept
-            // aside before anything is saved over it.
-            m_saveFileUnreadable = true;
-        }
+    ProfileMap profiles;
+    std::wstring current;
+    switch (ReadSaveFile(SettingPath(), profiles, current)) {
+    case SaveFileState::Read: {
+        CGameData& data = CGameData::Instance();
+        data.profiles = std::move(profiles);
+        data.currentProfileName = std::move(current);
+        break;
+    }
+    case SaveFileState::Unreadable:
+        // Another version, or damaged: the game data's profiles stay, and the file is kept
+        // aside before anything is saved over it.
+        m_saveFileUnreadable = true;
+        break;
+    case SaveFileState::Missing:
+        break;
     }
     ApplySettings();
+}
+
+std::optional<bool> CProfileManager::SavedFullScreen()
+{
+    ProfileMap profiles;
+    std::wstring current;
+    if (ReadSaveFile(SettingPath(), profiles, current) != SaveFileState::Read)
+        return std::nullopt;
+    const auto it = profiles.find(current);
+    if (it == profiles.end())
+        return std::nullopt;
+    return it->second.fullScreen != 0;
+}
+
+CProfileManager::SaveFileState CProfileManager::ReadSaveFile(const std::wstring& path, ProfileMap& profiles,
+                                                             std::wstring& current)
+{
+    auto stream = Core::CDataInputStream::Create();
+    if (!stream->Open(NativeWide(path)))
+        return SaveFileState::Missing;
+    const bool tagged = stream->Available() >= 4 && stream->ReadUInt32() == kFileTag;
+    return tagged && ReadProfileList(profiles, current, *stream) ? SaveFileState::Read : SaveFileState::Unreadable;
 }
 
 void CProfileManager::KeepUnreadableSaveFile(const std::wstring& path)

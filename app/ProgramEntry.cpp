@@ -4,6 +4,7 @@
 #include "app/CrashDumpGuard.h"
 #include "app/DevAttributes.h"
 #include "app/GameData.h"
+#include "app/ProfileManager.h"
 #include "core2/AnimationUpdater.h"
 #include "core2/Device.h"
 #include "core2/FontCache.h"
@@ -70,7 +71,8 @@ int RunProgram(const char* lockFolder)
     engine->System_SetStateFunc(FocusLostFunc, OnEngineFocusLost);
     engine->System_SetStateFunc(ExitFunc, OnEngineExit);
     engine->System_SetStateString(Title, kTitle);
-    engine->System_SetStateBool(Windowed, true);
+    // The window opens in the mode the player saved, so the first frame waits for no switch.
+    engine->System_SetStateBool(Windowed, !CProfileManager::SavedFullScreen().value_or(false));
     engine->System_SetStateInt(ScreenWidth, 1024);
     engine->System_SetStateInt(ScreenHeight, 768);
     engine->System_SetStateInt(ScreenBpp, 32);

@@ -412,6 +412,8 @@ void HeadlessEngine::Gfx_EndScene()
 void HeadlessEngine::Gfx_Clear(std::uint32_t color)
 {
     Event("Clear " + Hex(color));
+    if (!m_drawPixels)
+        return; // no pixels are kept, so there are none to clear
     if (CpuTexture* target = SceneTarget()) {
         FillRect(*target, m_raster.clip, color);
         return;

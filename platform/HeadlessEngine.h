@@ -61,7 +61,7 @@ public:
     void SimulateFocusLost();
     void SimulateFocusGained();
     int FramesRun() const { return m_framesRun; }
-    // Off: quads are still recorded but not drawn into pixels (for measuring submission alone).
+    // Off: quads and clears are still recorded but change no pixels (for measuring submission alone).
     void SetDrawPixels(bool draw) { m_drawPixels = draw; }
 
     // ---- what happened ----

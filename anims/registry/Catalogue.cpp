@@ -4,6 +4,7 @@
 #include "anims/layouts/Cursors.h"
 #include "anims/layouts/ListControls.h"
 #include "anims/layouts/Toggles.h"
+#include "anims/minigames/SharedMinigameVisuals.h"
 
 namespace Anims {
 
@@ -17,6 +18,7 @@ const std::vector<CatalogueEntry>& Catalogue()
         QUENLITH_TOGGLE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_LIST_CONTROL_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_LIST_BOX_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_SHARED_MINIGAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
     };
     return entries;
 }

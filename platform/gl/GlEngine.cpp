@@ -23,7 +23,7 @@ GlDrawStats DrawStats()
     const WindowEngine* engine = Installed();
     if (!engine)
         return {};
-    return {engine->DrawCalls(), engine->QuadsDrawn(), engine->Presents()};
+    return {engine->DrawCalls(), engine->QuadsDrawn(), engine->Presents(), engine->TexturePageCount()};
 }
 
 bool ReadBackBuffer(std::vector<std::uint32_t>& pixels, int& width, int& height)
@@ -42,6 +42,18 @@ bool LastPresented(std::vector<std::uint32_t>& pixels, int& width, int& height)
 {
     const WindowEngine* engine = Installed();
     return engine && engine->LastPresented(pixels, width, height);
+}
+
+int TexturePageOf(HTEXTURE tex)
+{
+    const WindowEngine* engine = Installed();
+    return engine ? engine->TexturePageOf(tex) : -1;
+}
+
+void SetPresentObserver(void (*observer)())
+{
+    if (WindowEngine* engine = Installed())
+        engine->SetPresentObserver(observer);
 }
 
 } // namespace platform::gl

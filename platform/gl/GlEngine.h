@@ -2,6 +2,8 @@
 // The window backend of the engine (SDL2 + OpenGL). The program installs it; tests, tools and
 // benchmarks reach its counters and its back buffer through the functions below, which answer
 // for the installed engine only when it is the window backend.
+#include "platform/EngineInterface.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +22,7 @@ struct GlDrawStats {
     std::uint64_t drawCalls = 0; // GL draw calls since the engine was made
     std::uint64_t quads = 0;     // quads those calls drew
     std::uint64_t presents = 0;  // frames shown
+    int texturePages = 0;        // pages holding the small pictures loaded from files
 };
 GlDrawStats DrawStats();
 
@@ -29,5 +32,9 @@ bool ReadBackBuffer(std::vector<std::uint32_t>& pixels, int& width, int& height)
 // When on, every present keeps a copy of what it shows, for LastPresented.
 void SetCapturePresents(bool on);
 bool LastPresented(std::vector<std::uint32_t>& pixels, int& width, int& height);
+// The texture page a picture lies in (0 first); -1 for a texture of its own.
+int TexturePageOf(HTEXTURE tex);
+// Called after every frame the window engine shows (start-up benchmarks time the first one).
+void SetPresentObserver(void (*observer)());
 
 } // namespace platform::gl

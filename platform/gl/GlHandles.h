@@ -1,6 +1,7 @@
 #pragma once
 // Owners of GL object names: each deletes its name in its destructor (the context must still be current).
 #include "platform/gl/GlFunctions.h"
+#include "platform/gl/TextureBinding.h"
 
 #include <utility>
 
@@ -11,8 +12,10 @@ public:
     GlTextureName() { glGenTextures(1, &m_name); }
     ~GlTextureName()
     {
-        if (m_name)
+        if (m_name) {
             glDeleteTextures(1, &m_name);
+            ForgetTexture(m_name);
+        }
     }
     GlTextureName(const GlTextureName&) = delete;
     GlTextureName& operator=(const GlTextureName&) = delete;

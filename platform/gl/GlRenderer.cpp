@@ -1,5 +1,8 @@
 #include "platform/gl/GlRenderer.h"
+
+#include "platform/gl/TextureBinding.h"
 #include "platform/BlockCopy.h"
+
 #include <tuple>
 
 #include <algorithm>
@@ -21,6 +24,7 @@ void SetProjection(double left, double right, double bottom, double top)
 
 GlRenderer::GlRenderer()
 {
+    ResetTextureBinding();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_LIGHTING);
@@ -39,6 +43,7 @@ GlRenderer::~GlRenderer()
     // Targets before textures: a framebuffer lets go of its texture first.
     m_targets.clear();
     m_textures.clear();
+    m_pages.Clear();
     m_copyFramebuffer.reset();
 }
 
@@ -94,20 +99,25 @@ void GlRenderer::Clear(std::uint32_t color)
     Flush();
     glClear(GL_COLOR_BUFFER_BIT); // limited to the clip rectangle by the scissor
     if (m_sceneTarget != 0)
-        m_textures.at(m_targets.at(m_sceneTarget)->texture)->MarkDrawn();
+        OwnTexture(*m_targets.at(m_sceneTarget)).MarkDrawn();
 }
 
 void GlRenderer::RenderQuad(const EngineQuad& quad)
 {
     if (!m_inScene || quad.tex == 0)
         return; // outside a scene only loading wanted the texture; texture 0 draws nothing
-    GlTexture* texture = FindTexture(quad.tex);
+    EngineTexture* texture = FindTexture(quad.tex);
     if (!texture || m_clip.w <= 0 || m_clip.h <= 0)
         return;
-    const BatchState state{texture, quad.blendSrc, quad.blendDst, m_addressU, m_addressV};
+    UvMap map;
+    GlTexture* source = texture->DrawSource(m_addressU, m_addressV, quad, map);
+    if (!source)
+        return;
+    // Codes that draw alike batch alike: source 5 adds, any other multiplies; destination 1 adds.
+    const BatchState state{source, quad.blendSrc == 5 ? 5 : 1, quad.blendDst == 1 ? 1 : 6, m_addressU, m_addressV};
     if (!m_batch.Accepts(state))
         Flush();
-    m_batch.Add(state, quad);
+    m_batch.Add(state, quad, map);
 }
 
 void GlRenderer::Flush()
@@ -116,7 +126,7 @@ void GlRenderer::Flush()
         return;
     m_batch.Flush();
     if (m_inScene && m_sceneTarget != 0)
-        m_textures.at(m_targets.at(m_sceneTarget)->texture)->MarkDrawn();
+        OwnTexture(*m_targets.at(m_sceneTarget)).MarkDrawn();
 }
 
 void GlRenderer::SetClipping(int x, int y, int w, int h)
@@ -196,12 +206,9 @@ HTARGET GlRenderer::CreateTarget(int width, int height)
     target->height = height;
     Flush();
     Gl().BindFramebuffer(GL_FRAMEBUFFER, target->framebuffer.Get());
-    Gl().FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_textures.at(tex)->Name(), 0);
+    Gl().FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, OwnTexture(*target).Name(), 0);
     const bool complete = Gl().CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (m_inScene)
-        ApplyTarget();
-    else
-        Gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+    RestoreFramebuffer();
     if (!complete) {
         m_textures.erase(tex);
         return 0;
@@ -237,10 +244,24 @@ bool GlRenderer::IsTargetTexture(HTEXTURE tex) const
     return std::any_of(m_targets.begin(), m_targets.end(), [tex](const auto& t) { return t.second->texture == tex; });
 }
 
+// A target's texture is always one of its own (made by CreateTexture).
+GlTexture& GlRenderer::OwnTexture(const GlRenderTarget& target) const
+{
+    return *m_textures.at(target.texture)->Standalone();
+}
+
+void GlRenderer::RestoreFramebuffer()
+{
+    if (m_inScene)
+        ApplyTarget();
+    else
+        Gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlRenderer::CopyBlock(HTEXTURE src, int x, int y, int w, int h, HTEXTURE dst, int dx, int dy)
 {
-    GlTexture* from = FindTexture(src);
-    GlTexture* to = FindTexture(dst);
+    EngineTexture* from = FindTexture(src);
+    EngineTexture* to = FindTexture(dst);
     if (!from || !to)
         return;
     platform::BlockCopy block{x, y, w, h, dx, dy};
@@ -248,23 +269,21 @@ void GlRenderer::CopyBlock(HTEXTURE src, int x, int y, int w, int h, HTEXTURE ds
         return;
     std::tie(x, y, w, h, dx, dy) = std::tie(block.x, block.y, block.w, block.h, block.dx, block.dy);
     Flush();
-    if (from == to) {
-        CopyThroughCpu(*from, x, y, w, h, *to, dx, dy); // GL leaves overlapping copies undefined
+    // GL leaves overlapping copies undefined; a paged picture is copied as its own pixels.
+    if (from == to || !from->Standalone() || !to->Standalone()) {
+        CopyThroughCpu(*from, x, y, w, h, *to, dx, dy);
         return;
     }
     Gl().BindFramebuffer(GL_FRAMEBUFFER, m_copyFramebuffer->Get());
-    Gl().FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from->Name(), 0);
-    glBindTexture(GL_TEXTURE_2D, to->Name());
+    Gl().FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from->Standalone()->Name(), 0);
+    BindTexture(to->Standalone()->Name());
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, dx, dy, x, y, w, h);
     Gl().FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     to->MarkDrawn();
-    if (m_inScene)
-        ApplyTarget();
-    else
-        Gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+    RestoreFramebuffer();
 }
 
-void GlRenderer::CopyThroughCpu(GlTexture& src, int x, int y, int w, int h, GlTexture& dst, int dx, int dy)
+void GlRenderer::CopyThroughCpu(EngineTexture& src, int x, int y, int w, int h, EngineTexture& dst, int dx, int dy)
 {
     const std::uint32_t* pixels = src.Lock(true, 0, 0, 0, 0);
     if (!pixels)
@@ -287,7 +306,18 @@ HTEXTURE GlRenderer::CreateTexture(int width, int height, const std::uint32_t* p
 {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
         return 0;
-    auto texture = std::make_unique<GlTexture>(width, height, pixels);
+    return AddTexture(std::make_unique<GlTexture>(width, height, pixels));
+}
+
+HTEXTURE GlRenderer::LoadPicture(int width, int height, const std::uint32_t* pixels)
+{
+    if (std::unique_ptr<PagedPicture> picture = m_pages.Add(width, height, pixels))
+        return AddTexture(std::move(picture));
+    return CreateTexture(width, height, pixels);
+}
+
+HTEXTURE GlRenderer::AddTexture(std::unique_ptr<EngineTexture> texture)
+{
     if (!texture->Ok())
         return 0;
     const HTEXTURE handle = m_nextHandle++;
@@ -304,9 +334,16 @@ void GlRenderer::FreeTexture(HTEXTURE tex)
         return;
     Flush();
     m_textures.erase(it);
+    m_pages.DropEmptyPages();
 }
 
-GlTexture* GlRenderer::FindTexture(HTEXTURE tex) const
+int GlRenderer::TexturePageOf(HTEXTURE tex) const
+{
+    const auto* picture = dynamic_cast<const PagedPicture*>(FindTexture(tex));
+    return picture ? m_pages.IndexOf(picture->Page()) : -1;
+}
+
+EngineTexture* GlRenderer::FindTexture(HTEXTURE tex) const
 {
     auto it = m_textures.find(tex);
     return it == m_textures.end() ? nullptr : it->second.get();
@@ -314,7 +351,7 @@ GlTexture* GlRenderer::FindTexture(HTEXTURE tex) const
 
 std::uint32_t* GlRenderer::Lock(HTEXTURE tex, bool readOnly, int left, int top, int width, int height)
 {
-    GlTexture* texture = FindTexture(tex);
+    EngineTexture* texture = FindTexture(tex);
     if (!texture)
         return nullptr;
     Flush(); // pending quads may draw into this texture
@@ -323,7 +360,7 @@ std::uint32_t* GlRenderer::Lock(HTEXTURE tex, bool readOnly, int left, int top, 
 
 void GlRenderer::Unlock(HTEXTURE tex)
 {
-    GlTexture* texture = FindTexture(tex);
+    EngineTexture* texture = FindTexture(tex);
     if (!texture || !texture->IsLocked())
         return;
     Flush(); // pending quads were meant to see the pixels as they were

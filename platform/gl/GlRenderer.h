@@ -5,6 +5,7 @@
 #include "platform/gl/GlRenderTarget.h"
 #include "platform/gl/GlTexture.h"
 #include "platform/gl/QuadBatch.h"
+#include "platform/gl/TexturePages.h"
 #include "platform/EngineInterface.h"
 
 #include <cstdint>
@@ -41,8 +42,10 @@ public:
     void CopyBlock(HTEXTURE src, int x, int y, int w, int h, HTEXTURE dst, int dx, int dy);
 
     HTEXTURE CreateTexture(int width, int height, const std::uint32_t* pixels);
+    // A picture from a file: in a texture page when it is small enough, else a texture of its own.
+    HTEXTURE LoadPicture(int width, int height, const std::uint32_t* pixels);
     void FreeTexture(HTEXTURE tex);
-    GlTexture* FindTexture(HTEXTURE tex) const;
+    EngineTexture* FindTexture(HTEXTURE tex) const;
     std::uint32_t* Lock(HTEXTURE tex, bool readOnly, int left, int top, int width, int height);
     void Unlock(HTEXTURE tex);
 
@@ -51,6 +54,9 @@ public:
 
     std::uint64_t DrawCalls() const { return m_batch.DrawCalls(); }
     std::uint64_t QuadsDrawn() const { return m_batch.QuadsDrawn(); }
+    int TexturePageCount() const { return m_pages.Count(); }
+    // The page a picture lies in (0 first), -1 for a texture of its own or none.
+    int TexturePageOf(HTEXTURE tex) const;
 
 private:
     struct ClipBox {
@@ -60,10 +66,14 @@ private:
     void ApplyScissor();
     ClipBox WholeTarget() const;
     bool IsTargetTexture(HTEXTURE tex) const;
-    void CopyThroughCpu(GlTexture& src, int x, int y, int w, int h, GlTexture& dst, int dx, int dy);
+    GlTexture& OwnTexture(const GlRenderTarget& target) const;
+    void RestoreFramebuffer();
+    HTEXTURE AddTexture(std::unique_ptr<EngineTexture> texture);
+    void CopyThroughCpu(EngineTexture& src, int x, int y, int w, int h, EngineTexture& dst, int dx, int dy);
 
     DisplayMapping m_display;
-    std::map<HTEXTURE, std::unique_ptr<GlTexture>> m_textures;
+    TexturePages m_pages; // before the textures, so that pictures go before their pages
+    std::map<HTEXTURE, std::unique_ptr<EngineTexture>> m_textures;
     std::map<HTARGET, std::unique_ptr<GlRenderTarget>> m_targets;
     std::uintptr_t m_nextHandle = 0x1000;
     std::unique_ptr<GlFramebufferName> m_copyFramebuffer;

@@ -1,6 +1,8 @@
 #include "platform/gl/GlTexture.h"
 
-#include "platform/EngineInterface.h"
+#include "platform/gl/TextureBinding.h"
+
+#include <vector>
 
 namespace platform::gl {
 namespace {
@@ -25,7 +27,8 @@ GLint WrapMode(int address)
 
 } // namespace
 
-GlTexture::GlTexture(int width, int height, const std::uint32_t* pixels) : m_width(width), m_height(height)
+GlTexture::GlTexture(int width, int height, const std::uint32_t* pixels, Start start)
+    : EngineTexture(width, height)
 {
     if (width <= 0 || height <= 0 || !m_name.Get())
         return;
@@ -34,14 +37,14 @@ GlTexture::GlTexture(int width, int height, const std::uint32_t* pixels) : m_wid
     if (width > maxSize || height > maxSize)
         return;
     std::vector<std::uint32_t> zeros;
-    if (!pixels) {
+    if (!pixels && start == Start::Transparent) {
         zeros.assign(static_cast<std::size_t>(width) * height, 0u);
         pixels = zeros.data();
     }
     while (glGetError() != GL_NO_ERROR) {
         // errors of earlier calls must not be taken for this texture's
     }
-    glBindTexture(GL_TEXTURE_2D, m_name.Get());
+    BindTexture(m_name.Get());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     const GLfloat transparent[4] = {0, 0, 0, 0};
@@ -50,12 +53,17 @@ GlTexture::GlTexture(int width, int height, const std::uint32_t* pixels) : m_wid
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, kFormat, kType, pixels);
     m_ok = glGetError() == GL_NO_ERROR;
-    Bind(AddressClamp, AddressClamp);
+    SetAddressModes(AddressClamp, AddressClamp);
 }
 
-void GlTexture::Bind(int addressU, int addressV)
+GlTexture* GlTexture::DrawSource(int, int, const EngineQuad&, UvMap& map)
 {
-    glBindTexture(GL_TEXTURE_2D, m_name.Get());
+    map = UvMap{};
+    return this;
+}
+
+void GlTexture::SetAddressModes(int addressU, int addressV)
+{
     if (addressU != m_addressU) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(addressU));
         m_addressU = addressU;
@@ -66,61 +74,22 @@ void GlTexture::Bind(int addressU, int addressV)
     }
 }
 
-std::uint32_t* GlTexture::Lock(bool readOnly, int left, int top, int width, int height)
+void GlTexture::Upload(const std::uint32_t* pixels, const PixelBox& rect)
 {
-    if (!m_ok)
-        return nullptr;
-    if (width <= 0 || height <= 0) {
-        left = top = 0;
-        width = m_width;
-        height = m_height;
-    }
-    if (left < 0 || top < 0 || left + width > m_width || top + height > m_height)
-        return nullptr;
-    if (m_locked) {
-        // A second lock before the unlock: one unlock ends both, uploading all that either may write.
-        if (left != m_lockLeft || top != m_lockTop || width != m_lockWidth || height != m_lockHeight) {
-            m_lockLeft = m_lockTop = 0;
-            m_lockWidth = m_width;
-            m_lockHeight = m_height;
-        }
-        m_lockReadOnly = m_lockReadOnly && readOnly;
-        return m_cpu.data() + static_cast<std::size_t>(top) * m_width + left;
-    }
-    if (!m_cpuValid)
-        ReadBack();
-    m_locked = true;
-    m_lockReadOnly = readOnly;
-    m_lockLeft = left;
-    m_lockTop = top;
-    m_lockWidth = width;
-    m_lockHeight = height;
-    return m_cpu.data() + static_cast<std::size_t>(top) * m_width + left;
-}
-
-void GlTexture::Unlock()
-{
-    if (!m_locked)
-        return;
-    m_locked = false;
-    if (m_lockReadOnly)
-        return;
-    glBindTexture(GL_TEXTURE_2D, m_name.Get());
+    BindTexture(m_name.Get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, m_width);
-    const std::uint32_t* first = m_cpu.data() + static_cast<std::size_t>(m_lockTop) * m_width + m_lockLeft;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, m_lockLeft, m_lockTop, m_lockWidth, m_lockHeight, kFormat, kType, first);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, Width());
+    const std::uint32_t* first = pixels + static_cast<std::size_t>(rect.y) * Width() + rect.x;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.w, rect.h, kFormat, kType, first);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
-void GlTexture::ReadBack()
+void GlTexture::ReadBack(std::uint32_t* pixels)
 {
-    m_cpu.resize(static_cast<std::size_t>(m_width) * m_height);
-    glBindTexture(GL_TEXTURE_2D, m_name.Get());
+    BindTexture(m_name.Get());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glGetTexImage(GL_TEXTURE_2D, 0, kFormat, kType, m_cpu.data());
-    m_cpuValid = true;
+    glGetTexImage(GL_TEXTURE_2D, 0, kFormat, kType, pixels);
 }
 
 } // namespace platform::gl

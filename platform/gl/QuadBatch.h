@@ -1,10 +1,13 @@
 #pragma once
 // Collects quads that share one drawing state (texture, blend pair, address modes) and draws them
-// with one call. The owner flushes it whenever anything else about drawing changes.
+// with one call. The owner flushes it whenever anything else about drawing changes. A flush sets
+// only the GL state that differs from the last flush's.
+#include "platform/gl/EngineTexture.h"
 #include "platform/gl/GlFunctions.h"
 #include "platform/EngineInterface.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace platform::gl {
@@ -23,14 +26,16 @@ struct BatchState {
 
 class QuadBatch {
 public:
-    static constexpr int kMaxQuads = 4096;
+    static constexpr int kMaxQuads = 16384;
 
+    // Needs the GL context current: sets the state that no batch changes.
     QuadBatch();
 
     bool Empty() const { return m_quads == 0; }
     // False when the quad needs another state or the batch is full: flush first, then add.
     bool Accepts(const BatchState& state) const;
-    void Add(const BatchState& state, const EngineQuad& quad);
+    // The quad's texture coordinates go through map into the state's texture.
+    void Add(const BatchState& state, const EngineQuad& quad, const UvMap& map);
     // Draws what is pending (the target, projection and scissor are set by the caller).
     void Flush();
 
@@ -43,12 +48,19 @@ private:
         std::uint8_t rgba[4];
         float u, v;
     };
-    void ApplyState() const;
+    void SetFixedState();
+    void ApplyState();
+    void IndexQuads(int count);
 
-    std::vector<Vertex> m_vertices;
-    std::vector<GLushort> m_indices;
+    // Fixed storage, so the array pointers are set once; left unwritten until used, as the
+    // indices are made only as far as a batch has needed them.
+    std::unique_ptr<Vertex[]> m_vertices;
+    std::vector<GLuint> m_indices;
     BatchState m_state;
     int m_quads = 0;
+    bool m_blendKnown = false; // the blend codes last set on GL, once there are any
+    int m_appliedSrc = 1;
+    int m_appliedDst = 6;
     std::uint64_t m_drawCalls = 0;
     std::uint64_t m_quadsDrawn = 0;
 };

@@ -437,6 +437,8 @@ void WindowEngine::Present()
         m_renderer->ReadBackBuffer(m_captured, m_capturedWidth, m_capturedHeight);
     m_window->Present();
     ++m_presents;
+    if (m_presentObserver)
+        m_presentObserver();
 }
 
 void WindowEngine::Gfx_Clear(std::uint32_t color)
@@ -506,7 +508,7 @@ HTEXTURE WindowEngine::Texture_Load(const char* filename, std::uint32_t size, bo
     ArgbImage image;
     if (!m_renderer || !LoadTextureImage(filename, size, image))
         return 0;
-    return m_renderer->CreateTexture(image.width, image.height, image.pixels.data());
+    return m_renderer->LoadPicture(image.width, image.height, image.pixels.data());
 }
 
 HTEXTURE WindowEngine::Texture_LoadFromMemory(const void* data, std::uint32_t size)
@@ -522,13 +524,13 @@ void WindowEngine::Texture_Free(HTEXTURE tex)
 
 int WindowEngine::Texture_GetWidth(HTEXTURE tex, bool)
 {
-    const GlTexture* t = m_renderer ? m_renderer->FindTexture(tex) : nullptr;
+    const EngineTexture* t = m_renderer ? m_renderer->FindTexture(tex) : nullptr;
     return t ? t->Width() : 0;
 }
 
 int WindowEngine::Texture_GetHeight(HTEXTURE tex, bool)
 {
-    const GlTexture* t = m_renderer ? m_renderer->FindTexture(tex) : nullptr;
+    const EngineTexture* t = m_renderer ? m_renderer->FindTexture(tex) : nullptr;
     return t ? t->Height() : 0;
 }
 

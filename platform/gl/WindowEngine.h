@@ -24,10 +24,13 @@ public:
     // ---- for tests, tools and benchmarks ----
     std::uint64_t DrawCalls() const { return m_renderer ? m_renderer->DrawCalls() : 0; }
     std::uint64_t QuadsDrawn() const { return m_renderer ? m_renderer->QuadsDrawn() : 0; }
+    int TexturePageCount() const { return m_renderer ? m_renderer->TexturePageCount() : 0; }
+    int TexturePageOf(HTEXTURE tex) const { return m_renderer ? m_renderer->TexturePageOf(tex) : -1; }
     std::uint64_t Presents() const { return m_presents; }
     // When on, every present first keeps a copy of the back buffer (LastPresented).
     void SetCapturePresents(bool on) { m_capture = on; }
     bool LastPresented(std::vector<std::uint32_t>& pixels, int& width, int& height) const;
+    void SetPresentObserver(void (*observer)()) { m_presentObserver = observer; }
     bool ReadBackBuffer(std::vector<std::uint32_t>& pixels, int& width, int& height);
     std::uint32_t WindowId() const;
     // Handles the window events waiting now, as the frame loop does before each frame.
@@ -124,6 +127,7 @@ private:
 
     std::uint64_t m_presents = 0;
     bool m_capture = false;
+    void (*m_presentObserver)() = nullptr;
     std::vector<std::uint32_t> m_captured;
     int m_capturedWidth = 0, m_capturedHeight = 0;
 };

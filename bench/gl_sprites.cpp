@@ -1,0 +1,146 @@
+// Sprites through the window engine (OpenGL, SDL's offscreen driver unless a display is set):
+// 20,000 rotated 2-pixel sprites and 2,000 64-pixel sprites over 20 pictures, taking turns
+// (picture i % 20, as a scene interleaves its small pictures) or grouped by picture. The pictures
+// are loaded from files, which puts them into texture pages, or made blank and filled, which gives
+// each a texture of its own: the two figures of one run side by side. Reports sprites per second
+// and draw calls per frame.
+#include "platform/ContentResolver.h"
+#include "platform/EngineBackends.h"
+#include "platform/EngineInterface.h"
+#include "platform/ImageCodec.h"
+#include "platform/gl/GlEngine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kPictures = 20;
+
+EngineInterface* StartEngine()
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    platform::InstallGlEngine();
+    EngineInterface* engine = hgeCreate(ENGINE_VERSION);
+    engine->System_SetStateBool(Windowed, true);
+    engine->System_SetStateInt(ScreenWidth, 1024);
+    engine->System_SetStateInt(ScreenHeight, 768);
+    if (!engine->System_Initiate()) {
+        engine->Release();
+        platform::UninstallEngine();
+        return nullptr;
+    }
+    return engine;
+}
+
+void StopEngine(EngineInterface* engine)
+{
+    engine->System_Shutdown();
+    engine->Release();
+    platform::UninstallEngine();
+}
+
+std::vector<std::uint32_t> PicturePixels(int size, int index)
+{
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * size);
+    const std::uint32_t colour = 0xFF2060A0u + static_cast<std::uint32_t>(index) * 0x00102030u;
+    for (int i = 0; i < size * size; ++i)
+        pixels[static_cast<std::size_t>(i)] = (i % size < 2 || i / size < 2) ? 0xFFFFFFFFu : colour;
+    return pixels;
+}
+
+std::vector<HTEXTURE> MakePictures(EngineInterface* engine, int size, bool fromFiles)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quenlith-bench-sprites";
+    std::filesystem::create_directories(folder);
+    const std::string previousRoot = platform::ContentRoot();
+    platform::SetContentRoot(folder.string());
+    std::vector<HTEXTURE> pictures;
+    for (int i = 0; i < kPictures; ++i) {
+        const std::vector<std::uint32_t> pixels = PicturePixels(size, i);
+        if (fromFiles) {
+            const std::string name = "sprite" + std::to_string(i) + ".png";
+            platform::WritePng((folder / name).string(), size, size, pixels.data());
+            pictures.push_back(engine->Texture_Load(name.c_str()));
+        } else {
+            const HTEXTURE tex = engine->Texture_Create(size, size);
+            std::uint32_t* p = engine->Texture_Lock(tex, false);
+            std::copy(pixels.begin(), pixels.end(), p);
+            engine->Texture_Unlock(tex);
+            pictures.push_back(tex);
+        }
+    }
+    platform::SetContentRoot(previousRoot);
+    std::filesystem::remove_all(folder);
+    return pictures;
+}
+
+std::vector<EngineQuad> Sprites(const std::vector<HTEXTURE>& pictures, int count, float size, bool grouped)
+{
+    std::vector<EngineQuad> quads(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const float cx = static_cast<float>((i * 37) % 1000 + 12), cy = static_cast<float>((i * 53) % 744 + 12);
+        const float angle = static_cast<float>(i) * 0.37f, c = std::cos(angle) * size / 2, s = std::sin(angle) * size / 2;
+        const float dx[4] = {-c + s, c + s, c - s, -c - s}, dy[4] = {-s - c, s - c, s + c, -s + c};
+        const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+        EngineQuad& q = quads[static_cast<std::size_t>(i)];
+        for (int k = 0; k < 4; ++k)
+            q.v[k] = {cx + dx[k], cy + dy[k], 0.5f, 0xFFFFFFFF, us[k], vs[k]};
+        const int picture = grouped ? i * kPictures / count : i % kPictures;
+        q.tex = pictures[static_cast<std::size_t>(picture)];
+    }
+    return quads;
+}
+
+// Arguments: sprites, sprite size in pixels, grouped (0 = taking turns), pictures from files (1 =
+// paged, 0 = textures of their own).
+void BM_GlSprites(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const float size = static_cast<float>(state.range(1));
+    EngineInterface* engine = StartEngine();
+    if (!engine) {
+        state.SkipWithError("no OpenGL context here");
+        return;
+    }
+    const std::vector<HTEXTURE> pictures = MakePictures(engine, size < 32 ? 32 : static_cast<int>(size), state.range(3) != 0);
+    const std::vector<EngineQuad> quads = Sprites(pictures, count, size, state.range(2) != 0);
+    const std::uint64_t callsBefore = platform::gl::DrawStats().drawCalls;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        engine->Gfx_BeginScene();
+        engine->Gfx_Clear(0xFF000000);
+        engine->Gfx_SetAddressMode(AddressClamp, AddressClamp); // as the device sets it for every picture
+        for (const EngineQuad& q : quads)
+            engine->Gfx_RenderQuad(&q);
+        engine->Gfx_EndScene(); // presents
+        ++frames;
+    }
+    // Presenting lets the card run behind; one read of a pixel waits for the last frame.
+    engine->Texture_Lock(engine->Texture_Create(1, 1));
+    const double calls = static_cast<double>(platform::gl::DrawStats().drawCalls - callsBefore);
+    state.counters["draw_calls_per_frame"] = frames ? calls / static_cast<double>(frames) : 0.0;
+    state.counters["pages"] = platform::gl::DrawStats().texturePages;
+    state.counters["sprites_per_second"] =
+        benchmark::Counter(static_cast<double>(frames * count), benchmark::Counter::kIsRate);
+    state.SetItemsProcessed(frames * count);
+    StopEngine(engine);
+}
+
+void Workloads(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"sprites", "size", "grouped", "paged"});
+    for (const auto& [count, size] : {std::pair{20000, 2}, std::pair{2000, 64}})
+        for (int grouped : {0, 1})
+            for (int paged : {1, 0})
+                b->Args({count, size, grouped, paged});
+}
+
+} // namespace
+
+BENCHMARK(BM_GlSprites)->Apply(Workloads)->Unit(benchmark::kMillisecond)->UseRealTime();

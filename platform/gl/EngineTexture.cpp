@@ -1,0 +1,49 @@
+#include "platform/gl/EngineTexture.h"
+
+namespace platform::gl {
+
+std::uint32_t* EngineTexture::Lock(bool readOnly, int left, int top, int width, int height)
+{
+    if (!Ok())
+        return nullptr;
+    if (width <= 0 || height <= 0) {
+        left = top = 0;
+        width = m_width;
+        height = m_height;
+    }
+    if (left < 0 || top < 0 || left + width > m_width || top + height > m_height)
+        return nullptr;
+    if (m_locked) {
+        // A second lock before the unlock: one unlock ends both, uploading all that either may write.
+        if (PixelBox{left, top, width, height} != m_lock)
+            m_lock = {0, 0, m_width, m_height};
+        m_lockReadOnly = m_lockReadOnly && readOnly;
+        return m_cpu.data() + static_cast<std::size_t>(top) * m_width + left;
+    }
+    Pixels();
+    m_locked = true;
+    m_lockReadOnly = readOnly;
+    m_lock = {left, top, width, height};
+    return m_cpu.data() + static_cast<std::size_t>(top) * m_width + left;
+}
+
+void EngineTexture::Unlock()
+{
+    if (!m_locked)
+        return;
+    m_locked = false;
+    if (!m_lockReadOnly)
+        Upload(m_cpu.data(), m_lock);
+}
+
+const std::uint32_t* EngineTexture::Pixels()
+{
+    if (!m_cpuValid) {
+        m_cpu.resize(static_cast<std::size_t>(m_width) * m_height);
+        ReadBack(m_cpu.data());
+        m_cpuValid = true;
+    }
+    return m_cpu.data();
+}
+
+} // namespace platform::gl

@@ -1,0 +1,65 @@
+#pragma once
+// What an engine texture handle names in the window backend: a picture of its own size whose
+// pixels can be locked through a CPU copy, drawn from a GL texture of its own or from a share of a
+// texture page. The copy is made on the first lock and fetched again when the card changed the
+// pixels since.
+#include "platform/gl/DisplayMapping.h"
+#include "platform/EngineInterface.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform::gl {
+
+class GlTexture;
+
+// Where a quad's texture coordinates land in the GL texture it draws from: u' = offset + u * scale.
+struct UvMap {
+    float scaleU = 1, offsetU = 0;
+    float scaleV = 1, offsetV = 0;
+};
+
+class EngineTexture {
+public:
+    EngineTexture(int width, int height) : m_width(width), m_height(height) {}
+    virtual ~EngineTexture() = default;
+    EngineTexture(const EngineTexture&) = delete;
+    EngineTexture& operator=(const EngineTexture&) = delete;
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    virtual bool Ok() const = 0;
+
+    // The GL texture a quad with these address modes draws from, and how its coordinates map into
+    // it; null when there is nothing to draw.
+    virtual GlTexture* DrawSource(int addressU, int addressV, const EngineQuad& quad, UvMap& map) = 0;
+    // The texture's own GL texture (render targets, copies on the card); null for a shared one.
+    virtual GlTexture* Standalone() = 0;
+
+    // The card's pixels changed (drawn into or copied into): the CPU copy is stale.
+    void MarkDrawn() { m_cpuValid = false; }
+    bool IsLocked() const { return m_locked; }
+    // Rectangle all zero (or empty) = the whole texture. Null when out of range.
+    std::uint32_t* Lock(bool readOnly, int left, int top, int width, int height);
+    // A writing lock uploads the locked rectangle.
+    void Unlock();
+
+protected:
+    // Fills width x height pixels, row 0 first, from the card.
+    virtual void ReadBack(std::uint32_t* pixels) = 0;
+    // Sends the rectangle of pixels (the whole CPU copy, row pitch = width) to the card.
+    virtual void Upload(const std::uint32_t* pixels, const PixelBox& rect) = 0;
+    // The CPU copy, fetched when stale.
+    const std::uint32_t* Pixels();
+
+private:
+    int m_width;
+    int m_height;
+    std::vector<std::uint32_t> m_cpu;
+    bool m_cpuValid = false;
+    bool m_locked = false;
+    bool m_lockReadOnly = true;
+    PixelBox m_lock;
+};
+
+} // namespace platform::gl

@@ -1,0 +1,36 @@
+#pragma once
+// A picture that lives in a texture page. Quads in clamp mode with coordinates on the picture draw
+// from the page, so neighbouring quads of different pictures share one draw call; any other
+// address mode draws from a copy of its own, made when first needed.
+#include "platform/gl/EngineTexture.h"
+#include "platform/gl/GlTexture.h"
+#include "platform/gl/TexturePage.h"
+
+#include <memory>
+
+namespace platform::gl {
+
+class PagedPicture final : public EngineTexture {
+public:
+    // The page has room at place; pixels are width x height, row 0 first.
+    PagedPicture(TexturePage& page, const PixelBox& place, const std::uint32_t* pixels);
+    ~PagedPicture() override;
+
+    const TexturePage& Page() const { return m_page; }
+    bool Ok() const override { return true; }
+    GlTexture* DrawSource(int addressU, int addressV, const EngineQuad& quad, UvMap& map) override;
+    GlTexture* Standalone() override { return nullptr; }
+
+protected:
+    void ReadBack(std::uint32_t* pixels) override;
+    void Upload(const std::uint32_t* pixels, const PixelBox& rect) override;
+
+private:
+    bool OnPicture(const EngineQuad& quad) const;
+
+    TexturePage& m_page;
+    PixelBox m_place;
+    std::unique_ptr<GlTexture> m_copy;
+};
+
+} // namespace platform::gl

@@ -1,0 +1,34 @@
+#pragma once
+// The texture pages of the window backend: small pictures loaded from files go into the first page
+// with room, a new page opens when none has, and a page whose pictures are all freed goes unless
+// it is the only empty one.
+#include "platform/gl/PagedPicture.h"
+#include "platform/gl/TexturePage.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform::gl {
+
+class TexturePages {
+public:
+    static constexpr int kPageSize = 2048;
+    static constexpr int kLargestPicture = 512; // per side; larger pictures keep a texture of their own
+
+    TexturePages();
+
+    // A picture in a page, or null when it is too large or no page can be made.
+    std::unique_ptr<PagedPicture> Add(int width, int height, const std::uint32_t* pixels);
+    void DropEmptyPages();
+    // Every page goes (its pictures must be gone already).
+    void Clear();
+    int Count() const { return static_cast<int>(m_pages.size()); }
+    // Where the page stands among the pages (0 first); -1 when it is none of them.
+    int IndexOf(const TexturePage& page) const;
+
+private:
+    bool m_enabled = false;
+    std::vector<std::unique_ptr<TexturePage>> m_pages;
+};
+
+} // namespace platform::gl
