@@ -1,6 +1,9 @@
 #include "anims/registry/Catalogue.h"
 #include "anims/layouts/Anchors.h"
+#include "anims/layouts/Buttons.h"
 #include "anims/layouts/Cursors.h"
+#include "anims/layouts/ListControls.h"
+#include "anims/layouts/Toggles.h"
 #include "anims/minigames/SharedMinigameVisuals.h"
 #include "anims/comics/Outros.h"
 
@@ -12,6 +15,10 @@ const std::vector<CatalogueEntry>& Catalogue()
     static const std::vector<CatalogueEntry> entries = {
         QUENLITH_CURSOR_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_ANCHOR_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_BUTTON_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_TOGGLE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_LIST_CONTROL_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_LIST_BOX_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_SHARED_MINIGAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_OUTRO_CLASSES(QUENLITH_CATALOGUE_ENTRY)
     };

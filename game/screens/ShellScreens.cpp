@@ -6,6 +6,8 @@
 #include "core2/Scene.h"
 #include "core2/SoundByName.h"
 #include "core2/Sprite.h"
+#include "anims/layouts/Buttons.h"
+#include "anims/layouts/Toggles.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/TextTable.h"
 #include "platform/EngineInterface.h"
@@ -24,33 +26,24 @@ THolder<CLabel> MakeLabel(const std::wstring& text, float x, float y, std::uint3
     return label;
 }
 
-// A button whose look is its caption; hit inside a box around its centre in screen pixels.
-template <class TButton>
-THolder<TButton> MakeCaptionButton(CContainer& parent, const std::wstring& caption, float x, float y)
+// A control of the generated looks, placed on the parent; hit where its pictures are.
+template <class TLook>
+THolder<TLook> PlaceLook(CContainer& parent, float x, float y)
 {
-    THolder<TButton> button(new TButton());
-    if (!caption.empty())
-        button->AddChild(THolder<CComponent>(MakeLabel(caption, 0.0f, 0.0f)));
-    button->SetPositionXY(x, y);
-    button->SetHitRect(Rect(512.0f + x - 60.0f, 512.0f + x + 60.0f, 384.0f + y - 16.0f, 384.0f + y + 16.0f));
-    parent.AddChild(THolder<CComponent>(button));
-    return button;
+    THolder<TLook> look = TLook::CreateChild(false);
+    look->SetPositionXY(x, y);
+    parent.AddChild(THolder<CComponent>(look));
+    return look;
 }
 
-// A box "[ ]" whose check mark is an "x" inside it.
-class CBoxCheckBox : public UI::CCheckBox {
-public:
-    CBoxCheckBox()
-    {
-        AddChild(THolder<CComponent>(MakeLabel(L"[ ]", 0.0f, 0.0f)));
-        m_mark = MakeLabel(L"x", 0.0f, 0.0f);
-        AddChild(THolder<CComponent>(m_mark));
-    }
-    THolder<CComponent> GetCheckMark() override { return THolder<CComponent>(m_mark); }
-
-private:
-    THolder<CLabel> m_mark;
-};
+THolder<UI::CButton> MakeLookButton(CContainer& parent, const std::wstring& caption, float x, float y)
+{
+    THolder<Anims::CButtonBase> button = PlaceLook<Anims::CButtonBase>(parent, x, y);
+    THolder<CLabel> label;
+    if (button->GetLabel(label))
+        label->SetText(caption);
+    return THolder<UI::CButton>(button);
+}
 
 // A picture of the texture table at its own size, centred on the parent's origin.
 void AddPicture(CContainer& parent, Anims::TextureId id, float width, float height)
@@ -120,9 +113,9 @@ void CConfirmScreen::Init()
     AddPicture(*this, Anims::TextureId::ui_mainmenu_dialog_win_bg, 448.0f, 315.0f);
     m_message = MakeLabel(L"", 0.0f, -60.0f);
     AddChild(THolder<CComponent>(m_message));
-    m_yes = MakeCaptionButton<UI::CButton>(*this, GetText(L"BtnYes", L"UI"), -90.0f, 40.0f);
-    m_no = MakeCaptionButton<UI::CButton>(*this, GetText(L"BtnNo", L"UI"), 90.0f, 40.0f);
-    m_checkBox = MakeCaptionButton<CBoxCheckBox>(*this, L"", -110.0f, 100.0f);
+    m_yes = MakeLookButton(*this, GetText(L"BtnYes", L"UI"), -90.0f, 40.0f);
+    m_no = MakeLookButton(*this, GetText(L"BtnNo", L"UI"), 90.0f, 40.0f);
+    m_checkBox = THolder<UI::CCheckBox>(PlaceLook<Anims::CCheckBox>(*this, -110.0f, 100.0f));
     m_checkLabel = MakeLabel(GetText(L"DontAskAgain", L"UI"), 40.0f, 100.0f);
     AddChild(THolder<CComponent>(m_checkLabel));
     AddControl(THolder<UI::CControlBase>(m_yes));

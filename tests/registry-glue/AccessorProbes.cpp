@@ -3,6 +3,7 @@
 #include "GlueChecks.h"
 #include "anims/comics/Comix.h"
 #include "anims/layouts/Anchors.h"
+#include "anims/layouts/Buttons.h"
 #include "core2/Animation.h"
 #include "core2/Label.h"
 #include "core2/UI/Button.h"
@@ -70,6 +71,14 @@ const std::map<Key, AccessorProbe>& Probes()
         {{"Core::UI::CToolTip", "GetLabel"}, Child<CToolTip>([](CToolTip& o) { return o.GetLabel(); })},
         {{"Core::UI::CToolTip", "GetSelf"}, Child<CToolTip>([](CToolTip& o) { return o.GetSelf(); })},
         {{"Core::UI::CToolTipBack", "GetAnchor"}, Child<CToolTipBack>([](CToolTipBack& o) { return o.GetAnchor(); })},
+        {{"Anims::CButtonAnim", "GetWhiteLight"}, Child<Anims::CButtonAnim>([](Anims::CButtonAnim& o) {
+             Core::THolder<Core::CSprite> out;
+             return o.GetWhiteLight(out);
+         })},
+        {{"Anims::CButtonAnim", "GetGreenLight"}, Child<Anims::CButtonAnim>([](Anims::CButtonAnim& o) {
+             Core::THolder<Core::CSprite> out;
+             return o.GetGreenLight(out);
+         })},
         {{"Core::UI::CSlider", "GetThumb"}, Child<CSlider>([](CSlider& o) { return o.GetThumb(); })},
         {{"Core::UI::CTextBox", "GetEdit"}, Child<CTextBox>([](CTextBox& o) { return o.GetEdit(); })},
         {{"Core::UI::CTextBox", "GetCursor"}, Child<CTextBox>([](CTextBox& o) { return o.GetCursor(); })},

@@ -59,7 +59,10 @@ std::vector<std::wstring> RolesOf(const Anims::Look& look, Pick pick)
 int OwnCount(Core::CContainer& c, int others = 0)
 {
     const bool updated = Core::AnimationUpdater::Contains(dynamic_cast<Core::CAnimation*>(&c));
-    return 1 + others + (updated ? 1 : 0) + 2 * static_cast<int>(c.GetChildCount());
+    // A control's child controls each hold their parent control once more.
+    const auto* control = dynamic_cast<Core::UI::CControlBase*>(&c);
+    const int controls = control ? static_cast<int>(control->GetControls().size()) : 0;
+    return 1 + others + (updated ? 1 : 0) + 2 * static_cast<int>(c.GetChildCount()) + controls;
 }
 
 void TakeApart(const THolder<Core::CContainer>& object)
