@@ -137,7 +137,7 @@ void CInteractiveItemsStrategy::MakeMasks()
                 sprite->SetBlendType(0);
                 sprite->SetColor(0);
             }
-        scene->AddChild(mask);
+        scene->AppendObject(mask);
     }
 }
 

@@ -19,6 +19,7 @@ TEST_F(ActionsTest, HidingFadesOverTheGivenTimeOr200ms)
     };
     for (const Case c : {Case{0, 0.2f}, Case{1500, 1.5f}}) {
         SCOPED_TRACE(c.number);
+        Scenario().State("Deck_0", "it_key", true, true);
         Event("hide", {Action(2, "it_key", false, c.number)});
         auto& strategy = Start();
         strategy.RunEventKey("hide");

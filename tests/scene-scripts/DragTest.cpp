@@ -1,4 +1,5 @@
 #include "ScriptsFixture.h"
+#include <cmath>
 
 namespace scenescripts {
 namespace {
@@ -84,14 +85,16 @@ TEST_F(DragTest, AnObjectStoppedAtTheBorderShovesNothing)
 {
     const std::string drawer = "WheelhouseBridge_TopDrawer_HO_6";
     Scenario().Scene(drawer);
-    // "edge" sits against the right border; "beyond" lies right behind it.
-    layers = {{"edge", "edge.png", 3, 930, 300, 40, 40}, {"beyond", "beyond.png", 3, 930, 330, 40, 40}};
+    // "edge" sits against the right border; "beyond" lies within its reach but out of the pointer's.
+    layers = {{"edge", "edge.png", 3, 930, 300, 40, 40}, {"beyond", "beyond.png", 3, 930, 335, 40, 40}};
     data = {{"edge", {"DragableObject"}}, {"beyond", {"DragableObject"}}};
     Start(drawer);
     const Core::Vector2 edge = Object("edge")->GetPosition();
     const Core::Vector2 beyond = Object("beyond")->GetPosition();
-    Frame({edge.x - 90, edge.y, true});
-    EXPECT_LE(Object("edge")->GetPosition().x, 950.0f);
+    const Core::Vector2 pointer{edge.x - 140, edge.y - 20};
+    ASSERT_GT(std::hypot(beyond.x - pointer.x, beyond.y - pointer.y), 150.0f);
+    Frame({pointer.x, pointer.y, true});
+    EXPECT_FLOAT_EQ(Object("edge")->GetPosition().x, 950.0f);
     EXPECT_EQ(Object("beyond")->GetPosition().x, beyond.x);
     EXPECT_EQ(Object("beyond")->GetPosition().y, beyond.y);
 }
