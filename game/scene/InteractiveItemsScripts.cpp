@@ -1,0 +1,399 @@
+// The scripted events of a scene: running an event's actions by kind, then testing the triggers.
+#include "anims/registry/Folders.h"
+#include "app/GameData.h"
+#include "app/ProfileManager.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/FlyAction.h"
+#include "core2/KeyedMap.h"
+#include "core2/SoundByName.h"
+#include "core2/StringUtils.h"
+#include "core2/WaitAction.h"
+#include "game/scene/CallAction.h"
+#include "game/scene/ISpyScreen.h"
+#include "game/scene/InteractiveItemsStrategy.h"
+#include "game/scene/SceneLog.h"
+#include "game/scene/SceneRecords.h"
+#include <algorithm>
+#include <cctype>
+
+namespace ISpy {
+
+namespace {
+
+std::wstring Widen(const std::string& text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+
+Core::THolder<Core::CActionBase> Fade(Core::THolder<Core::CComponent> target, float seconds, float from, float to)
+{
+    return Core::MakeFadeAction(std::move(target), seconds, Core::DoLineStrategy<float>::Create(from, to), false);
+}
+
+Core::THolder<Core::CActionBase> Chain(std::vector<Core::THolder<Core::CActionBase>> steps)
+{
+    for (std::size_t i = steps.size(); i-- > 1;)
+        steps[i - 1]->AddFollowUp(steps[i]);
+    return steps.empty() ? nullptr : steps.front();
+}
+
+std::string Chapter()
+{
+    return std::to_string(CProfileManager::Instance().GetCurrentProfile().chapter);
+}
+
+// The scene state of another scene of this chapter, or null (logged) when the profile has none.
+SceneState* OtherScene(const std::string& location, const char* what)
+{
+    auto& scenes = CProfileManager::Instance().GetCurrentProfile().scenes;
+    const auto it = scenes.find(location + "_" + Chapter());
+    if (it != scenes.end()) return &it->second;
+    LogSceneProblem(std::string(what) + ": no saved state of the scene \"" + location + "\"");
+    return nullptr;
+}
+
+} // namespace
+
+void CInteractiveItemsStrategy::RunEventKey(std::string key)
+{
+    const SceneDef& def = FindSceneDef(GetScreen()->GetSceneName());
+    const auto it = def.groups.find(key);
+    if (it == def.groups.end()) return;
+    RunActions(nullptr, it->second.items);
+}
+
+void CInteractiveItemsStrategy::RunActions(Core::THolder<CISpyGameObject> object, std::vector<GroupItem> actions)
+{
+    for (const GroupItem& action : actions)
+        RunAction(object, action);
+    CheckTriggers();
+}
+
+void CInteractiveItemsStrategy::CheckTriggers()
+{
+    SceneState* record = Record();
+    if (!record) return;
+    for (const TriggerDef& trigger : Definition.triggers) {
+        const bool holds = std::all_of(trigger.objects.begin(), trigger.objects.end(), [&](const std::string& name) {
+            const ObjectState& state = ReadObjectState(*record, name);
+            const bool value = trigger.kind == 1 ? state.present != 0 : trigger.kind == 2 ? state.enabled != 0 : false;
+            return value == (trigger.flag != 0);
+        });
+        if (!holds) continue;
+        // A trigger whose event keeps it holding would otherwise recurse without end.
+        if (m_triggerDepth >= kMaxEventDepth) {
+            LogSceneProblem("scene triggers nest too deep at \"" + trigger.event + "\"");
+            return;
+        }
+        ++m_triggerDepth;
+        Post(ScriptEvent, CScreenValueData(trigger.event));
+        --m_triggerDepth;
+    }
+}
+
+void CInteractiveItemsStrategy::RunAction(const Core::THolder<CISpyGameObject>& object, const GroupItem& action)
+{
+    const std::string& s = action.name;
+    const bool v = action.value != 0;
+    switch (action.kind) {
+    case 1: TakeItem(action); break;
+    case 2:
+    case 9:
+        if (Core::THolder<CISpyGameObject> target = Find(s))
+            SetObjectShown(target, v, action.number == 0 ? 200 : action.number);
+        else
+            LogSceneProblem("scripted show or hide of a missing object \"" + s + "\"");
+        if (action.kind == 9) SetObjectActive(action);
+        break;
+    case 3: GoToLocation(action); break;
+    case 4: {
+        CScreenValueData data(s);
+        data.Int = action.number;
+        Post(OpenInset, data);
+        break;
+    }
+    case 5:
+        SetLoopMode(MapGlint, 1);
+        SetLoopMode(JournalGlint, 1);
+        Post(StartDialog, CScreenValueData(s));
+        break;
+    case 6: OpenLocation(action); break;
+    case 7: SetObjectActive(action); break;
+    case 8:
+        if (v)
+            Post(ClickInventoryItem, CScreenValueData(s));
+        else
+            TakeInHand(action);
+        break;
+    case 10: AdvanceObject(action); break;
+    case 11: SetPendingEvent(action); break;
+    case 12: ShowRemark(s); break;
+    case 13: AddJournalRecord(action); break;
+    case 14:
+        Core::PlaySoundByName(s, v, 0.0f);
+        if (v && Record()) Record()->unlockedItems.push_back(s);
+        break;
+    case 15: Post(StartMinigame, CScreenValueData(s)); break;
+    case 16: RevealMapButton(action); break;
+    case 17: RevealJournalButton(action); break;
+    case 18: {
+        CScreenValueData data(s);
+        data.Flag1 = !v;
+        Post(ItemSpent, data);
+        break;
+    }
+    default: RunScriptedAction(object, action); break;
+    }
+}
+
+void CInteractiveItemsStrategy::RunScriptedAction(const Core::THolder<CISpyGameObject>& object, const GroupItem& action)
+{
+    const std::string& s = action.name;
+    switch (action.kind) {
+    case 19: DelayedEvent(action); break;
+    case 20: SetInsetPart(action); break;
+    case 21: NextChapter(action); break;
+    case 22: SetBackShown(action); break;
+    case 23: PlayBack(action); break;
+    case 24: Post(HiddenObjectPartBegin, CScreenValueData(0)); break;
+    case 25: ShowCompletedIcon(action); break;
+    case 26: HideCompletedIcon(action); break;
+    case 27: Post(ScriptedNotice, CScreenValueData(s)); break;
+    case 29: SetCursor(object, action); break;
+    case 31: StopSound(action); break;
+    case 33: PlayObjectAnimation(object, action); break;
+    case 34: Post(ShowTutorial, CScreenValueData(s)); break;
+    case 35:
+        if (Core::THolder<CISpyGameObject> target = Find(s))
+            Post(ListedObjectClicked, CScreenValueData(Core::THolder<Core::CRefCount>(target)));
+        else
+            LogSceneProblem("scripted take of a missing object \"" + s + "\"");
+        break;
+    case 36: SetAmbient(action); break;
+    case 37: MarkMapKnown(action); break;
+    case 38: GetScreen()->ChangeLocation(s, true); break;
+    default: break; // 28 is read by the cursor; 30, 32 and unknown kinds do nothing
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void CInteractiveItemsStrategy::SetObjectShown(Core::THolder<CISpyGameObject> object, bool shown, std::int32_t ms)
+{
+    if (!object) return;
+    if (SceneState* record = Record()) WriteObjectState(*record, object->GetObjectName()).enabled = shown ? 1 : 0;
+    const float seconds = static_cast<float>(ms) * 0.001f;
+    if (shown) {
+        object->SetVisible(true);
+        GetScreen()->GetActions().AddAction(Fade(object, seconds, 0, 1));
+        return;
+    }
+    Core::THolder<CISpyGameObject> held = object;
+    GetScreen()->GetActions().AddAction(
+        Chain({Fade(object, seconds, 1, 0), CCallAction::Create([held] { held->SetVisible(false); })}));
+}
+
+void CInteractiveItemsStrategy::SetObjectActive(const GroupItem& action)
+{
+    if (SceneState* record = Record()) WriteObjectState(*record, action.name).present = action.value;
+    if (action.value)
+        StartGlint(Find(action.name));
+    else
+        StopGlint(action.name);
+}
+
+void CInteractiveItemsStrategy::AdvanceObject(const GroupItem& action)
+{
+    if (SceneState* record = Record()) {
+        ObjectState& state = WriteObjectState(*record, action.name);
+        state.counter = std::max(0, state.counter + (action.number == 0 ? 1 : action.number));
+    }
+    StopGlint(action.name);
+    StartGlint(Find(action.name));
+}
+
+void CInteractiveItemsStrategy::SetPendingEvent(const GroupItem& action)
+{
+    const std::vector<std::string> parts = Core::Split(action.name, "-", -1);
+    if (parts.size() != 2) return;
+    if (SceneState* scene = OtherScene(parts[0], "pending event")) {
+        scene->stateChanged = 1;
+        scene->stateName = parts[1];
+    }
+}
+
+void CInteractiveItemsStrategy::MarkMapKnown(const GroupItem& action)
+{
+    if (SceneState* scene = OtherScene(action.name, "map state")) scene->status = 1;
+}
+
+void CInteractiveItemsStrategy::GoToLocation(const GroupItem& action)
+{
+    const std::string target = action.name;
+    if (action.value) {
+        GetScreen()->ChangeLocation(target, false);
+        return;
+    }
+    Core::THolder<Core::CActionBase> then;
+    if (CGameData::Instance().scenes.contains(target + "_" + Chapter())) {
+        if (SceneState* record = Record()) {
+            record->stateChanged = 1;
+            record->stateName = "after_" + target;
+        }
+        then = CCallAction::Create([this, target] { GetScreen()->ChangeLocation(target, false); });
+    } else {
+        then = CCallAction::Create([this, target] { RunEventKey("after_" + target); });
+    }
+    GetScreen()->GetActions().AddAction(Chain({Core::CWaitAction::Create(0.25f), then}));
+}
+
+void CInteractiveItemsStrategy::DelayedEvent(const GroupItem& action)
+{
+    const std::string key = action.name;
+    if (SceneState* record = Record()) {
+        record->stateChanged = 1;
+        record->stateName = key;
+    }
+    CISpyScreen* screen = GetScreen();
+    screen->PushFlags(32);
+    screen->PushFlags(256);
+    Core::THolder<Core::CActionBase> chain = Chain({
+        Core::CWaitAction::Create(static_cast<float>(action.number) * 0.001f),
+        CCallAction::Create([screen] { screen->PopFlags(32); }),
+        CCallAction::Create([screen] { screen->PopFlags(256); }),
+        CCallAction::Create([this, key] { RunEventKey(key); }),
+        CCallAction::Create([this] {
+            // Cleared after the event, so a pending mark the event itself sets goes with it.
+            if (SceneState* record = Record()) {
+                record->stateChanged = 0;
+                record->stateName.clear();
+            }
+        }),
+    });
+    screen->GetActions().QueueAction(chain);
+}
+
+void CInteractiveItemsStrategy::SetInsetPart(const GroupItem& action)
+{
+    const std::vector<std::string> parts = Core::Split(action.name, "-", -1);
+    if (parts.size() != 3 || parts[2].empty()) {
+        LogSceneProblem("scripted inset part change needs inset-part-field: \"" + action.name + "\"");
+        return;
+    }
+    auto& insets = CProfileManager::Instance().GetCurrentProfile().insets;
+    const auto inset = insets.find(parts[0]);
+    if (inset == insets.end()) return;
+    const auto part = inset->second.objects.find(parts[1]);
+    if (part == inset->second.objects.end()) return;
+    switch (std::tolower(static_cast<unsigned char>(parts[2][0]))) {
+    case 'e': part->second.present = action.value; break;
+    case 'v': part->second.enabled = action.value; break;
+    case 'i': ++part->second.counter; break;
+    default: break;
+    }
+}
+
+void CInteractiveItemsStrategy::NextChapter(const GroupItem& action)
+{
+    ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
+    ++profile.chapter;
+    GetScreen()->ChangeLocation(action.name, false);
+    auto& visited = profile.visitedLocations;
+    if (std::find(visited.begin(), visited.end(), action.name) == visited.end()) visited.push_back(action.name);
+}
+
+void CInteractiveItemsStrategy::SetBackShown(const GroupItem& action)
+{
+    const bool shown = action.value != 0;
+    if (SceneState* record = Record()) Core::InsertKeyed(record->triggerStates, action.name).flag = action.value;
+    const float seconds = static_cast<float>(action.number) * 0.001f;
+    const std::wstring name = Widen(action.name);
+    for (const auto& child : GetScreen()->GetRoot()->GetChildren()) {
+        auto back = Core::DynamicCast<Core::CAnimation>(child);
+        if (!back || back->GetName() != name) continue;
+        if (shown) {
+            back->SetVisible(true);
+            back->SetTime(0);
+            back->Play();
+            back->SetAlpha(action.number == 0 ? 1.0f : 0.0f);
+            if (action.number != 0) GetScreen()->GetActions().AddAction(Fade(back, seconds, 0, 1));
+            continue;
+        }
+        back->Stop();
+        back->GetFinishedEvent().Remove(Core::MakeDelegate(this, &CInteractiveItemsStrategy::OnBackLoop));
+        if (action.number == 0) {
+            back->SetAlpha(0);
+            back->SetVisible(false);
+        } else {
+            GetScreen()->GetActions().AddAction(
+                Chain({Fade(back, seconds, 1, 0), CCallAction::Create([back] { back->SetVisible(false); })}));
+        }
+    }
+}
+
+void CInteractiveItemsStrategy::PlayBack(const GroupItem& action)
+{
+    Core::THolder<Core::CAnimation> back = Anims::Backs::TryCreate<Core::CAnimation>(action.name);
+    if (!back) {
+        LogSceneProblem("scripted background \"" + action.name + "\" is not registered");
+        return;
+    }
+    back->SetAutoRemove(true);
+    back->SetLayer(action.number);
+    GetScreen()->GetRoot()->AddChild(back);
+}
+
+void CInteractiveItemsStrategy::SetCursor(const Core::THolder<CISpyGameObject>& object, const GroupItem& action)
+{
+    if (!Cursor.empty()) RunEventKey(Cursor + "_released");
+    CScreenValueData data(action.name);
+    data.Object = object;
+    data.Flag1 = false;
+    Post(ISpy::SetCursor, data);
+    Cursor = action.name;
+}
+
+void CInteractiveItemsStrategy::StopSound(const GroupItem& action)
+{
+    Core::StopSoundByName(action.name, 0.5f);
+    if (SceneState* record = Record()) {
+        auto& sounds = record->unlockedItems;
+        const auto it = std::find(sounds.begin(), sounds.end(), action.name);
+        if (it != sounds.end()) sounds.erase(it);
+    }
+}
+
+void CInteractiveItemsStrategy::PlayObjectAnimation(Core::THolder<CISpyGameObject> object, const GroupItem& action)
+{
+    const std::vector<std::string> parts = Core::Split(action.name, "-", -1);
+    Core::THolder<CISpyGameObject> target = parts.size() > 1 ? Find(parts[0]) : object;
+    const std::string animationName = parts.size() > 1 ? parts[1] : action.name;
+    if (!target) {
+        LogSceneProblem("scripted object animation \"" + action.name + "\" without an object");
+        return;
+    }
+    Core::THolder<Core::CAnimation> animation = Anims::Animations::TryCreate<Core::CAnimation>(animationName);
+    if (!animation) return;
+    // The class's picture part is where the copy goes; the generated classes keep it as their first
+    // container child.
+    Core::THolder<Core::CComponent> copy = target->GetVisual() ? target->GetVisual()->Clone() : nullptr;
+    if (copy) animation->AddChild(copy);
+    animation->Play();
+    animation->SetPosition(target->GetPosition() - Core::Vector2{512, 384});
+    animation->SetLayer(target->GetLayer());
+    CISpyScreen* screen = GetScreen();
+    screen->GetRoot()->AddChild(animation);
+    target->SetVisible(false);
+    screen->PushFlags(8);
+    screen->PushFlags(4);
+    Core::THolder<Core::CContainer> root = screen->GetRoot();
+    screen->GetActions().AddAction(Chain({
+        Core::CWaitAction::Create(animation->GetLength()),
+        CCallAction::Create([target] { target->SetVisible(true); }),
+        CCallAction::Create([root, animation] { root->RemoveChild(animation); }),
+        CCallAction::Create([screen] { screen->PopFlags(8); }),
+        CCallAction::Create([screen] { screen->PopFlags(4); }),
+    }));
+}
+
+} // namespace ISpy

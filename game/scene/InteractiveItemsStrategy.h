@@ -1,0 +1,110 @@
+#pragma once
+// The strategy that makes a scene's objects react: it applies the saved scene state at the start,
+// runs the scene's scripted events (actions, then triggers), and moves dragged objects. Object
+// activation, item use, glints, ambience and remarks are the operations left empty here.
+#include "app/GameDataRecords.h"
+#include "app/Records.h"
+#include "core2/Animation.h"
+#include "core2/MP_Emitter.h"
+#include "core2/Rect.h"
+#include "core2/OrderedMap.h"
+#include "game/scene/ISpyGameObject.h"
+#include "game/scene/ScreenStrategyBase.h"
+#include <string>
+#include <vector>
+
+namespace ISpy {
+
+class CInteractiveItemsStrategy : public CScreenStrategyBase {
+public:
+    // How deep trigger-fired events may nest before the chain is cut (shared with the inset scripts).
+    static constexpr int kMaxEventDepth = 16;
+
+    CInteractiveItemsStrategy() = default;
+    ~CInteractiveItemsStrategy() override;
+    static Core::THolder<CInteractiveItemsStrategy> Create();
+
+    std::list<ScreenValueType> GetValueTypes() override;
+    void OnValue(ScreenValueType type, const CScreenValueData& data) override;
+    void Leave() override;
+    bool Start() override;
+
+    // Scripts
+    void RunEventKey(std::string key);
+    void RunActions(Core::THolder<CISpyGameObject> object, std::vector<GroupItem> actions);
+    void CheckTriggers();
+    void SetObjectShown(Core::THolder<CISpyGameObject> object, bool shown, std::int32_t ms);
+    void SetObjectActive(const GroupItem& action);
+    void AdvanceObject(const GroupItem& action);
+    void SetBackShown(const GroupItem& action);
+    void PlayObjectAnimation(Core::THolder<CISpyGameObject> object, const GroupItem& action);
+
+    // Dragging
+    void BringToFront(Core::THolder<CISpyGameObject> object);
+    Core::Vector2 ClampToDragArea(const Core::Vector2& pointer) const;
+    bool MoveWithinDragArea(const Core::THolder<CISpyGameObject>& object, Core::Vector2 position) const;
+    void PushApart(const Core::Vector2& pointer);
+    static bool CompareLayer(const Core::THolder<CISpyGameObject>& a, const Core::THolder<CISpyGameObject>& b);
+
+    // Object activation, item use, glints, ambience, remarks and HUD signals (left empty here).
+    virtual void ActivateObject(Core::THolder<CISpyGameObject> object);
+    virtual void TakeListedObject(Core::THolder<CISpyGameObject> object);
+    virtual void ReturnHandObject();
+    virtual void TakeItem(const GroupItem& action);
+    virtual void TakeInHand(const GroupItem& action);
+    virtual void StartAmbients();
+    virtual void StartAllGlints();
+    virtual void StartGlint(Core::THolder<CISpyGameObject> object);
+    virtual void StopGlint(const std::string& name);
+    virtual void ShowRemark(const std::string& text);
+    virtual void OpenLocation(const GroupItem& action);
+    virtual void AddJournalRecord(const GroupItem& action);
+    virtual void RevealMapButton(const GroupItem& action);
+    virtual void RevealJournalButton(const GroupItem& action);
+    virtual void SetAmbient(const GroupItem& action);
+    virtual void ShowCompletedIcon(const GroupItem& action);
+    virtual void HideCompletedIcon(const GroupItem& action);
+
+    void OnBackLoop(Core::THolder<Core::CAnimation> back);
+
+    SceneDef Definition;
+    Core::TOrderedMap<std::string, Core::THolder<MP_Emitter>> Glints;
+    Core::THolder<CISpyGameObject> HandObject;
+    Core::THolder<CISpyGameObject> DragObject;
+    Core::Vector2 GrabOffset{0, 0};
+    Core::Rect DragArea{40, 970, 65, 666};
+    Core::THolder<Core::CContainer> Tip;
+    bool TipPending = false;
+    Core::THolder<Core::CAnimation> CompletedIcon;
+    std::string Cursor;
+    Core::THolder<MP_Emitter> MapGlint;
+    Core::THolder<MP_Emitter> JournalGlint;
+
+private:
+    void RunAction(const Core::THolder<CISpyGameObject>& object, const GroupItem& action);
+    void RunScriptedAction(const Core::THolder<CISpyGameObject>& object, const GroupItem& action);
+    void Post(ScreenValueType type, CScreenValueData data);
+    void MakeMasks();
+    void ApplyVisibility();
+    void MakeBacks();
+    void MuteShadowHits();
+    void GoToLocation(const GroupItem& action);
+    void DelayedEvent(const GroupItem& action);
+    void SetInsetPart(const GroupItem& action);
+    void SetPendingEvent(const GroupItem& action);
+    void NextChapter(const GroupItem& action);
+    void PlayBack(const GroupItem& action);
+    void SetCursor(const Core::THolder<CISpyGameObject>& object, const GroupItem& action);
+    void StopSound(const GroupItem& action);
+    void MarkMapKnown(const GroupItem& action);
+    void SetLoopMode(const Core::THolder<MP_Emitter>& emitter, int mode);
+    std::vector<Core::THolder<CISpyGameObject>> DragableObjects() const;
+    Core::Vector2 Limit(const Core::THolder<CISpyGameObject>& object, Core::Vector2 position, bool truncate,
+                        bool* limited) const;
+    SceneState* Record() const;
+    Core::THolder<CISpyGameObject> Find(const std::string& name) const;
+
+    int m_triggerDepth = 0;
+};
+
+} // namespace ISpy
