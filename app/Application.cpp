@@ -18,7 +18,7 @@
 #include "core2/UI/ScreenManager.h"
 #include "core2/UI/ScreenTransitions.h"
 #include "core2/UI/WarmUpQueue.h"
-#include "anims/layouts/Cursor.h"
+#include "anims/layouts/Cursors.h"
 #include "anims/registry/TextureTable.h"
 #include "game/screens/ShellScreens.h"
 #include "platform/ContentResolver.h"

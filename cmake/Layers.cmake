@@ -1,9 +1,15 @@
 # quenlith_layer(name folder [EXCLUDE prefixes...])
 # A static library of every .cpp below the folder, so adding a file needs no edit of the build.
-function(quenlith_layer name folder)
+# Several folders may make one library (quenlith_layer(name "a;b;c")) when their classes call each
+# other both ways; each keeps its own folder.
+function(quenlith_layer name folders)
   cmake_parse_arguments(L "" "" "EXCLUDE" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
-       ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.c)
+  set(srcs)
+  foreach(folder IN LISTS folders)
+    file(GLOB_RECURSE more CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
+         ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.c)
+    list(APPEND srcs ${more})
+  endforeach()
   foreach(prefix IN LISTS L_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "^${prefix}")
   endforeach()

@@ -1,28 +1,111 @@
 #pragma once
+// The creation glue shared by every generated visual class: one declaration line per class over
+// its constant look (Look.h), built by the one builder (LookBuilder.h).
+//
+//     QUENLITH_GENERATED_CLASS(CCursor, Core::CContainer, kCursorLook);
+//     QUENLITH_GENERATED_CLASS(CWinAnimation, Core::CAnimation, kWinAnimationLook,
+//                              QUENLITH_ROLE_GETTER(GetLabel, Core::CLabel, L"Label"));
+//
+// Build steps = rows; kept slots = named rows in order; the class has as many lists and
+// insertion-ordered maps as its rows name. A list or map typed as a base's accessor returns it is
+// given with QUENLITH_GENERATED_CLASS_STORES(Name, Base, Look, Stores<Lists<...>, Maps<...>>, ...);
+// the others are ChildList and NamedChildren. The optional last argument is the class body:
+// accessor lines (QUENLITH_ROLE_GETTER, QUENLITH_LIST_GETTER, QUENLITH_MAP_GETTER or plain members).
+// Mixins reach the same parts through GetRole<T>(L"Name"), GetList<I>() and GetMap<I>().
 #include "anims/registry/AssetName.h"
+#include "anims/registry/Look.h"
+#include "anims/registry/LookBuilder.h"
+#include "core2/Animation.h"
 #include "core2/Component.h"
 #include "core2/Container.h"
 #include "core2/Holder.h"
+#include "core2/OrderedMap.h"
 #include "core2/UI/WarmUpQueue.h"
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace Anims {
 
-// The creation glue shared by every generated visual class. Derived names itself
-// (`static constexpr std::wstring_view kClassName = L"CCursor"`), gives its number of build steps
-// (`kBuildSteps`) and overrides Build(bool stepwise), which with stepwise set builds only the
-// piece whose index is the current build step. KeptCount is the number of children the class keeps
-// (its holder members, filled by the builder in creation order).
-template <class Derived, class Base, std::size_t KeptCount = 0>
-class TGenerated : public Base {
+template <class... L>
+struct Lists {};
+template <class... M>
+struct Maps {};
+template <class ListTypes = Lists<>, class MapTypes = Maps<>>
+struct Stores {};
+
+namespace detail {
+
+template <std::size_t N, class Default, class Given, class... Out>
+struct PadTuple;
+template <std::size_t N, class Default, template <class...> class G, class... Out>
+struct PadTuple<N, Default, G<>, Out...> {
+    using type = typename PadTuple<N, Default, G<Default>, Out...>::type;
+};
+template <std::size_t N, class Default, template <class...> class G, class First, class... Rest, class... Out>
+    requires(sizeof...(Out) < N)
+struct PadTuple<N, Default, G<First, Rest...>, Out...> {
+    using type = typename PadTuple<N, Default, G<Rest...>, Out..., First>::type;
+};
+template <std::size_t N, class Default, template <class...> class G, class... Rest, class... Out>
+    requires(sizeof...(Out) >= N)
+struct PadTuple<N, Default, G<Rest...>, Out...> {
+    static_assert(sizeof...(Rest) == 0 || (sizeof...(Rest) == 1 && (std::is_same_v<Rest, Default> && ...)),
+                  "more list or map types than the look uses");
+    using type = std::tuple<Out...>;
+};
+
+template <class S>
+struct StoresOf;
+template <class... L, class... M>
+struct StoresOf<Stores<Lists<L...>, Maps<M...>>> {
+    using ListPack = Lists<L...>;
+    using MapPack = Maps<M...>;
+    static constexpr std::size_t kLists = sizeof...(L);
+    static constexpr std::size_t kMaps = sizeof...(M);
+};
+
+template <class List>
+void AppendTo(List& list, const Core::THolder<Core::CComponent>& child)
+{
+    using Element = typename List::value_type::element_type;
+    list.push_back(Core::DynamicCast<Element>(child));
+}
+template <class Map>
+void FileIn(Map& map, const std::string& name, const Core::THolder<Core::CComponent>& child)
+{
+    using Element = typename Map::mapped_type::element_type;
+    map.insert_or_assign(name, Core::DynamicCast<Element>(child));
+}
+
+} // namespace detail
+
+// The parts that a generated class keeps beside its child list, as the builder fills them.
+template <class Derived, class Base, const auto& L, class S = Stores<>>
+class TGenerated : public Base, public IGeneratedParts {
+    static constexpr std::size_t kListCount =
+        LookListCount(L) > detail::StoresOf<S>::kLists ? LookListCount(L) : detail::StoresOf<S>::kLists;
+    // Map 0 always exists (families file children there by hand, too).
+    static constexpr std::size_t kMapCountRaw =
+        LookMapCount(L) > detail::StoresOf<S>::kMaps ? LookMapCount(L) : detail::StoresOf<S>::kMaps;
+    static constexpr std::size_t kMapCount = kMapCountRaw > 0 ? kMapCountRaw : 1;
+
 public:
-    using NamedChildren = std::unordered_map<std::string, Core::THolder<Core::CComponent>>;
-    static constexpr std::size_t kKeptCount = KeptCount;
+    using ListTuple = typename detail::PadTuple<kListCount, ChildList, typename detail::StoresOf<S>::ListPack>::type;
+    using MapTuple = typename detail::PadTuple<kMapCount, NamedChildren, typename detail::StoresOf<S>::MapPack>::type;
+    using NamedChildMap = std::tuple_element_t<0, MapTuple>;
+
+    static constexpr const auto& kLook = L;
+    static constexpr std::size_t kKeptCount = LookKeptCount(L);
+    static constexpr std::int32_t kBuildSteps = static_cast<std::int32_t>(LookRowCount(L));
+    static_assert(!LookAnimates(L) || std::is_base_of_v<Core::CAnimation, Base>,
+                  "a look with tracks or a timeline needs an animated base");
 
     static constexpr std::wstring_view AssetName() { return AssetNameOf(Derived::kClassName); }
 
@@ -51,33 +134,87 @@ public:
         return out = CreateChild(stepwise);
     }
 
-    // Child accessor: the kept child in that slot with one more count; empty until it is built.
+    // The kept child in that slot with one more count; empty until it is built.
     Core::THolder<Core::CComponent> GetKept(std::size_t slot) const
     {
-        return slot < KeptCount ? m_kept[slot] : nullptr;
+        return slot < kKeptCount ? m_kept[slot] : nullptr;
     }
     template <class T>
     Core::THolder<T> GetKeptAs(std::size_t slot) const
     {
         return Core::DynamicCast<T>(GetKept(slot));
     }
-    // Builders file the children that the class keeps.
-    void Keep(std::size_t slot, Core::THolder<Core::CComponent> child)
+    // The kept child of that role name, as T (empty until built, or when no kept row has the name).
+    template <class T = Core::CComponent>
+    Core::THolder<T> GetRole(std::wstring_view role) const
     {
-        if (slot < KeptCount) m_kept[slot] = child;
+        return GetKeptAs<T>(LookSlotOf(L, role));
+    }
+    // The slot of a role, checked while compiling.
+    static consteval std::size_t SlotOf(std::wstring_view role)
+    {
+        const std::size_t slot = LookSlotOf(L, role);
+        if (slot >= kKeptCount) detail::BadLookData("no kept row has this role name");
+        return slot;
     }
 
-    // Container accessor: children by their narrow name (for the classes that keep a map).
-    NamedChildren& GetNamedChildMap() { return m_named; }
-    void KeepNamed(const std::string& name, Core::THolder<Core::CComponent> child) { m_named[name] = child; }
+    template <std::size_t I>
+    auto& GetList()
+    {
+        return std::get<I>(m_lists);
+    }
+    template <std::size_t I = 0>
+    auto& GetMap()
+    {
+        return std::get<I>(m_maps);
+    }
+    const ListTuple& GetLists() const { return m_lists; }
+    const MapTuple& GetMaps() const { return m_maps; }
+    // Children by their narrow name (the first map).
+    NamedChildMap& GetNamedChildMap() { return std::get<0>(m_maps); }
+    void KeepNamed(const std::string& name, Core::THolder<Core::CComponent> child) { FileInMap(0, name, child); }
+
+    // Builders file the children that the class keeps.
+    void Keep(std::size_t slot, Core::THolder<Core::CComponent> child) { KeepChild(slot, child); }
+    void KeepChild(std::size_t slot, const Core::THolder<Core::CComponent>& child) override
+    {
+        if (slot < kKeptCount) m_kept[slot] = child;
+    }
+    void AppendToList(std::size_t list, const Core::THolder<Core::CComponent>& child) override
+    {
+        AppendAt(list, child, std::make_index_sequence<kListCount>{});
+    }
+    void FileInMap(std::size_t map, const std::string& name, const Core::THolder<Core::CComponent>& child) override
+    {
+        FileAt(map, name, child, std::make_index_sequence<kMapCount>{});
+    }
 
 protected:
     TGenerated() = default;
+    // Holders last made first, then the maps, then the lists.
+    ~TGenerated() override
+    {
+        for (std::size_t i = kKeptCount; i-- > 0;) m_kept[i] = nullptr;
+        ClearAll(m_maps);
+        ClearAll(m_lists);
+    }
+
+    // The stepwise constructor of a layout that a hand-written class derives from: the name, the
+    // build, and for a stepwise build the step count and the warm-up queue.
+    void ConstructLayout(bool stepwise)
+    {
+        this->SetAssetName(std::wstring(AssetName()));
+        this->Build(stepwise);
+        if (stepwise) {
+            this->SetBuildStepCount(kBuildSteps);
+            WarmUpQueue::Instance().Enqueue(Core::THolder<Core::CContainer>(this));
+        }
+    }
 
 private:
     // Asset name, build, and for a stepwise build the step count and the queue. A failing step
     // leaves nothing behind: what the builder attached counts this object, so the tree is taken
-    // apart before the caller's holder frees it (kept children released last-made first).
+    // apart before the caller's holder frees it.
     static void Construct(const Core::THolder<Derived>& object, bool stepwise)
     {
         try {
@@ -93,41 +230,113 @@ private:
         }
     }
 
-    // Maps before holders, so that the holders are released first.
-    NamedChildren m_named;
-    std::array<Core::THolder<Core::CComponent>, KeptCount> m_kept;
+    template <std::size_t... I>
+    void AppendAt(std::size_t list, const Core::THolder<Core::CComponent>& child, std::index_sequence<I...>)
+    {
+        ((list == I ? detail::AppendTo(std::get<I>(m_lists), child) : void()), ...);
+    }
+    template <std::size_t... I>
+    void FileAt(std::size_t map, const std::string& name, const Core::THolder<Core::CComponent>& child,
+                std::index_sequence<I...>)
+    {
+        ((map == I ? detail::FileIn(std::get<I>(m_maps), name, child) : void()), ...);
+    }
+    template <class Tuple>
+    static void ClearAll(Tuple& tuple)
+    {
+        std::apply([](auto&... store) { (store.clear(), ...); }, tuple);
+    }
+
+    ListTuple m_lists;
+    MapTuple m_maps;
+    std::array<Core::THolder<Core::CComponent>, kKeptCount> m_kept;
 };
 
-// A screen or dialog layout: built at once by its own constructor, which the hand-written screen
-// deriving from it runs first. No factory: the screen's own creation counts and activates it.
-template <class Derived, class Base, std::size_t KeptCount = 0>
-class TGeneratedLayout : public TGenerated<Derived, Base, KeptCount> {
+// A screen or dialog layout: built by its own constructor, which the hand-written screen deriving
+// from it runs first (at once, or stepwise through the warm-up queue for a pre-build). No factory:
+// the screen's own creation counts and activates it.
+template <class Derived, class Base, const auto& L, class S = Stores<>>
+class TGeneratedLayout : public TGenerated<Derived, Base, L, S> {
 protected:
     TGeneratedLayout() { this->SetAssetName(std::wstring(AssetNameOf(Derived::kClassName))); }
 };
 
+template <class T>
+Core::THolder<Core::CComponent> ChildOf(bool stepwise)
+{
+    return Core::THolder<Core::CComponent>(T::CreateChild(stepwise));
+}
+
+// One catalogued class: its name, base, factories and look (for the harness and the preview tool).
+struct CatalogueEntry {
+    std::wstring_view className;
+    const char* base;
+    Core::THolder<Core::CContainer> (*create)();
+    Core::THolder<Core::CContainer> (*createChild)(bool stepwise);
+    const Look* look;
+};
+template <class T>
+Core::THolder<Core::CContainer> CreateAsContainer()
+{
+    return Core::THolder<Core::CContainer>(T::Create());
+}
+template <class T>
+Core::THolder<Core::CContainer> CreateChildAsContainer(bool stepwise)
+{
+    return Core::THolder<Core::CContainer>(T::CreateChild(stepwise));
+}
+
 } // namespace Anims
 
-// One generated class in one line over its constant look data: the class, its base, its build
-// steps, its kept children and the look that BuildLook(self, look, stepwise) turns into children.
-// BuildLook (found by ordinary or argument-dependent lookup) makes piece i of the look at step i:
-// all pieces when stepwise is false, only the piece at self.GetCurrentBuildStep() when it is true.
-// It names and attaches each child (AddChild), files the kept ones with self.Keep(slot, child) in
-// creation order, and passes its own stepwise flag to every child factory it calls.
-#define QUENLITH_GENERATED_CLASS(Name, BaseClass, Steps, Kept, Look)                                  \
-    class Name : public ::Anims::TGenerated<Name, BaseClass, Kept> {                                 \
+// One generated class in one line over its constant look. The optional last argument is the
+// class body (accessor lines).
+#define QUENLITH_GENERATED_CLASS(Name, BaseClass, LookObj, ...)                                       \
+    QUENLITH_GENERATED_CLASS_STORES(Name, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__)
+
+#define QUENLITH_GENERATED_CLASS_STORES(Name, BaseClass, LookObj, StoresType, ...)                    \
+    class Name : public ::Anims::TGenerated<Name, BaseClass, LookObj, StoresType> {                  \
     public:                                                                                          \
         static constexpr std::wstring_view kClassName = L"" #Name;                                   \
-        static constexpr std::int32_t kBuildSteps = Steps;                                           \
-        void Build(bool stepwise) override { BuildLook(*this, Look, stepwise); }                     \
+        void Build(bool stepwise) override { BuildLook(*this, LookObj, stepwise); }                  \
+        __VA_ARGS__                                                                                  \
     }
 
-// A generated screen layout: its constructor sets the asset name and builds every child at once.
-#define QUENLITH_GENERATED_LAYOUT(Name, BaseClass, Kept, Look)                                        \
-    class Name : public ::Anims::TGeneratedLayout<Name, BaseClass, Kept> {                           \
+// A generated screen layout: the plain constructor builds every child at once; the stepwise one
+// builds stepwise and queues the layout for warm-up.
+#define QUENLITH_GENERATED_LAYOUT(Name, BaseClass, LookObj, ...)                                      \
+    QUENLITH_GENERATED_LAYOUT_STORES(Name, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__)
+
+#define QUENLITH_GENERATED_LAYOUT_STORES(Name, BaseClass, LookObj, StoresType, ...)                   \
+    class Name : public ::Anims::TGeneratedLayout<Name, BaseClass, LookObj, StoresType> {            \
     public:                                                                                          \
         static constexpr std::wstring_view kClassName = L"" #Name;                                   \
-        static constexpr std::int32_t kBuildSteps = 0;                                               \
         Name() { Name::Build(false); }                                                               \
-        void Build(bool stepwise) override { BuildLook(*this, Look, stepwise); }                     \
+        explicit Name(bool stepwise) { this->ConstructLayout(stepwise); }                            \
+        void Build(bool stepwise) override { BuildLook(*this, LookObj, stepwise); }                  \
+        __VA_ARGS__                                                                                  \
     }
+
+// A family header lists its classes once, X(Name, Base, Look[, body]), and declares them with
+// QUENLITH_DECLARE_GENERATED; the same list yields its catalogue with QUENLITH_CATALOGUE_ENTRY.
+#define QUENLITH_DECLARE_GENERATED(Name, BaseClass, LookObj, ...)                                     \
+    QUENLITH_GENERATED_CLASS(Name, BaseClass, LookObj, __VA_ARGS__);
+#define QUENLITH_CATALOGUE_ENTRY(Name, BaseClass, LookObj, ...)                                       \
+    ::Anims::CatalogueEntry{Name::kClassName, #BaseClass, &::Anims::CreateAsContainer<Name>,         \
+                            &::Anims::CreateChildAsContainer<Name>, &LookObj},
+
+// An accessor by role name: writes a new reference to the kept child into `out` (empty until built).
+#define QUENLITH_ROLE_GETTER(Getter, Type, Role)                                                      \
+    Core::THolder<Type>& Getter(Core::THolder<Type>& out) const                                      \
+    {                                                                                                \
+        return out = this->template GetKeptAs<Type>(SlotOf(Role));                                  \
+    }
+// A base's accessor override by role name, in the base's own signature.
+#define QUENLITH_ROLE_OVERRIDE(Getter, Type, Role)                                                    \
+    Core::THolder<Type>& Getter(Core::THolder<Type>& out) override                                   \
+    {                                                                                                \
+        return out = this->template GetKeptAs<Type>(SlotOf(Role));                                   \
+    }
+#define QUENLITH_LIST_GETTER(Getter, ListType, Index)                                                 \
+    ListType& Getter() override { return this->template GetList<Index>(); }
+#define QUENLITH_MAP_GETTER(Getter, MapType, Index)                                                   \
+    MapType& Getter() override { return this->template GetMap<Index>(); }

@@ -1,5 +1,6 @@
 // The rows of the texture table (see TextureTable.h).
 #include "anims/registry/TextureTable.h"
+#include "core2/TextureResource.h"
 
 #include <array>
 

@@ -10,9 +10,12 @@
 // The right and bottom of the sized entries are the image sizes of TextureManifest.csv (a test keeps
 // the two in step).
 #include "core2/Holder.h"
-#include "core2/TextureResource.h"
 
 #include <cstddef>
+
+namespace Core {
+class CTextureResource;
+}
 
 namespace Anims {
 

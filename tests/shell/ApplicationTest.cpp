@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 #include "app/CheatClass.h"
 #include "app/ProfileManager.h"
-#include "anims/layouts/Cursor.h"
+#include "anims/layouts/Cursors.h"
 #include "core2/Device.h"
 #include "core2/GameSound.h"
 #include "core2/Scene.h"
@@ -56,7 +56,7 @@ TEST_F(ApplicationTest, TheCustomCursorOptionInstallsTheGameCursor)
     EXPECT_EQ(CursorPicturesOnOverlay(), 1u);
     auto cursor = Core::DynamicCast<Anims::CCursor>(Core::Input::GetInputManager().GetCursor());
     ASSERT_TRUE(cursor);
-    EXPECT_EQ(cursor->GetName(), L"Cursor");
+    EXPECT_TRUE(cursor->GetName().empty());
     EXPECT_EQ(cursor->GetAssetName(), L"Cursor");
     ASSERT_EQ(cursor->GetChildCount(), 1u);
     EXPECT_EQ(cursor->GetLayer(), 1000000);
