@@ -1,6 +1,12 @@
 #include "anims/registry/Catalogue.h"
 #include "anims/layouts/Anchors.h"
 #include "anims/layouts/Cursors.h"
+#include "anims/ambience/Dog.h"
+#include "anims/ambience/Lights.h"
+#include "anims/ambience/ParticleEmitters.h"
+#include "anims/ambience/ParticleHolders.h"
+#include "anims/ambience/Placeholders.h"
+#include "anims/ambience/SeaShadow.h"
 
 namespace Anims {
 
@@ -10,6 +16,12 @@ const std::vector<CatalogueEntry>& Catalogue()
     static const std::vector<CatalogueEntry> entries = {
         QUENLITH_CURSOR_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_ANCHOR_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_PARTICLE_EMITTER_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_PARTICLE_HOLDER_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_PLACEHOLDER_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_DOG_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_LIGHT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_SEA_SHADOW_CLASSES(QUENLITH_CATALOGUE_ENTRY)
     };
     return entries;
 }

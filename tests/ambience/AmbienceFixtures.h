@@ -8,6 +8,7 @@
 #include "core2/MP_Device_WRAP.h"
 #include "platform/ContentResolver.h"
 #include "platform/HeadlessEngine.h"
+#include "anims/registry/TextureTable.h"
 #include "platform/magic/Magic.h"
 
 #include <algorithm>
@@ -51,6 +52,43 @@ inline MP_Manager& LoadedManager()
     return manager;
 }
 
+// The texture table's resources, made once as start-up makes them (sprites built before draw nothing).
+inline void TexturesReady()
+{
+    static const bool made = [] {
+        InitTextureResources();
+        return true;
+    }();
+    (void)made;
+}
+
+// Takes the loaded effects out of the manager for a while (as if none were loaded) and puts them
+// back at scope end; the holders kept here keep the library emitters loaded meanwhile.
+class EffectsHidden {
+public:
+    EffectsHidden()
+    {
+        MP_Manager& manager = MP_Manager::GetInstance();
+        for (int id : manager.GetIdsInUse()) {
+            Core::THolder<MP_Emitter> e = manager.GetEmitter(id);
+            if (e && !e->IsCopy()) {
+                m_hidden.push_back(e);
+                manager.RemoveEmitter(id);
+            }
+        }
+    }
+    ~EffectsHidden()
+    {
+        for (const auto& e : m_hidden)
+            MP_Manager::GetInstance().AddEmitter(e);
+    }
+    EffectsHidden(const EffectsHidden&) = delete;
+    EffectsHidden& operator=(const EffectsHidden&) = delete;
+
+private:
+    std::vector<Core::THolder<MP_Emitter>> m_hidden;
+};
+
 inline bool InManager(const Core::THolder<MP_Emitter>& emitter)
 {
     const std::vector<int> ids = MP_Manager::GetInstance().GetIdsInUse();
@@ -71,7 +109,7 @@ inline int RunningCopies(const char* name)
 }
 
 // Advances every playing animation by `seconds` in frames of `step` (the last one shorter).
-inline void Run(float seconds, float step = 0.01f)
+inline void Advance(float seconds, float step = 0.01f)
 {
     float done = 0.0f;
     while (seconds - done > 1e-6f) {
