@@ -42,23 +42,31 @@ inline constexpr Look kTR_blueLook = MakeLook(kTR_blueRows, Timeline(15, -1, kPl
 
 // The general room's four lights fade out and back in, each from its own faint maximum.
 inline constexpr float kTCGRLight1Keys[] = {0, 0.14f, 0.52f, 0, 1, 0.14f};
-inline constexpr LookRow kTCGR_Light_1Rows[] = {
-    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_Light1).At(56, -35).Alpha(0.14f).Track(AlphaKeys(kTCGRLight1Keys))};
+inline constexpr LookRow kTCGR_Light_1Rows[] = {SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_Light1)
+                                                    .At(56, -35)
+                                                    .Alpha(0.14f)
+                                                    .Track(AlphaKeys(kTCGRLight1Keys))};
 inline constexpr Look kTCGR_Light_1Look = MakeLook(kTCGR_Light_1Rows, Timeline(7, -1, kPlays));
 
 inline constexpr float kTCGRLight2Keys[] = {0, 0.2f, 0.5f, 0, 1, 0.2f};
-inline constexpr LookRow kTCGR_Light_2Rows[] = {
-    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_Light2).At(-345, -42).Alpha(0.2f).Track(AlphaKeys(kTCGRLight2Keys))};
+inline constexpr LookRow kTCGR_Light_2Rows[] = {SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_Light2)
+                                                    .At(-345, -42)
+                                                    .Alpha(0.2f)
+                                                    .Track(AlphaKeys(kTCGRLight2Keys))};
 inline constexpr Look kTCGR_Light_2Look = MakeLook(kTCGR_Light_2Rows, Timeline(7, -1, kPlays));
 
 inline constexpr float kTCGRLight3Keys[] = {0, 0.2f, 0.52f, 0, 1, 0.2f};
-inline constexpr LookRow kTCGR_Light_3Rows[] = {
-    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_Light3).At(-167, 10).Alpha(0.2f).Track(AlphaKeys(kTCGRLight3Keys))};
+inline constexpr LookRow kTCGR_Light_3Rows[] = {SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_Light3)
+                                                    .At(-167, 10)
+                                                    .Alpha(0.2f)
+                                                    .Track(AlphaKeys(kTCGRLight3Keys))};
 inline constexpr Look kTCGR_Light_3Look = MakeLook(kTCGR_Light_3Rows, Timeline(7, -1, kPlays));
 
 inline constexpr float kTCGRLight4Keys[] = {0, 0.4f, 0.5f, 0, 1, 0.4f};
-inline constexpr LookRow kTCGR_Light_4Rows[] = {
-    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_Light4).At(169, 65).Alpha(0.4f).Track(AlphaKeys(kTCGRLight4Keys))};
+inline constexpr LookRow kTCGR_Light_4Rows[] = {SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_Light4)
+                                                    .At(169, 65)
+                                                    .Alpha(0.4f)
+                                                    .Track(AlphaKeys(kTCGRLight4Keys))};
 inline constexpr Look kTCGR_Light_4Look = MakeLook(kTCGR_Light_4Rows, Timeline(7, -1, kPlays));
 
 } // namespace Anims

@@ -41,29 +41,65 @@ inline constexpr float kDog5MotionKeys[] = {
 
 inline constexpr std::uint8_t kDogMoves = ChX | ChY | ChAlpha;
 inline constexpr LookRow kTCGR_DogRows[] = {
-    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_mask_lid).Named(L"mask").At(228, 113).Layer(1).Track(
-        AlphaKeys(kDogMaskKeys)),
-    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_1).Named(L"dog1").At(204, 114).Track(AlphaKeys(kDog1Keys)),
-    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_2).Named(L"dog2").At(217, 90).Alpha(0).Track(
-        AlphaKeys(kDog2Keys)),
-    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_3).Named(L"dog3").At(180, 74).Alpha(0).Track(
-        AlphaKeys(kDog3Keys)),
-    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_4).Named(L"dog4").At(179, 74).Alpha(0).Track(
-        AlphaKeys(kDog4Keys)),
-    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_5).Named(L"dog5").At(140, 60).Alpha(0).Track(
-        Keys<kDogMoves>(kDog5Keys)),
-    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_6).Named(L"dog6").At(68, -66).Alpha(0).Track(
-        AlphaKeys(kDog6Keys)),
-    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_7).Named(L"dog7").At(-12, -30).Alpha(0).Track(
-        Keys<kDogMoves>(kDog7Keys)),
-    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_8).Named(L"dog8").At(-162, -62).Alpha(0).Track(
-        Keys<kDogMoves>(kDog8Keys)),
-    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_9).Named(L"dog9").At(-294, -44).Alpha(0).Track(
-        Keys<kDogMoves>(kDog9Keys)),
-    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_10).Named(L"dog10").At(-430, -63).Alpha(0).Track(
-        AlphaKeys(kDog10Keys)),
-    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_5_motion).Named(L"dog5_motion").At(144, 64).Alpha(0).Track(
-        Keys<kDogMoves>(kDog5MotionKeys)),
+    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_mask_lid)
+        .Named(L"mask")
+        .At(228, 113)
+        .Layer(1)
+        .Track(AlphaKeys(kDogMaskKeys)),
+    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_1)
+        .Named(L"dog1")
+        .At(204, 114)
+        .Track(AlphaKeys(kDog1Keys)),
+    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_2)
+        .Named(L"dog2")
+        .At(217, 90)
+        .Alpha(0)
+        .Track(AlphaKeys(kDog2Keys)),
+    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_3)
+        .Named(L"dog3")
+        .At(180, 74)
+        .Alpha(0)
+        .Track(AlphaKeys(kDog3Keys)),
+    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_4)
+        .Named(L"dog4")
+        .At(179, 74)
+        .Alpha(0)
+        .Track(AlphaKeys(kDog4Keys)),
+    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_5)
+        .Named(L"dog5")
+        .At(140, 60)
+        .Alpha(0)
+        .Track(Keys<kDogMoves>(kDog5Keys)),
+    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_6)
+        .Named(L"dog6")
+        .At(68, -66)
+        .Alpha(0)
+        .Track(AlphaKeys(kDog6Keys)),
+    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_7)
+        .Named(L"dog7")
+        .At(-12, -30)
+        .Alpha(0)
+        .Track(Keys<kDogMoves>(kDog7Keys)),
+    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_8)
+        .Named(L"dog8")
+        .At(-162, -62)
+        .Alpha(0)
+        .Track(Keys<kDogMoves>(kDog8Keys)),
+    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_9)
+        .Named(L"dog9")
+        .At(-294, -44)
+        .Alpha(0)
+        .Track(Keys<kDogMoves>(kDog9Keys)),
+    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_10)
+        .Named(L"dog10")
+        .At(-430, -63)
+        .Alpha(0)
+        .Track(AlphaKeys(kDog10Keys)),
+    SpriteRow(TextureId::AnimatedBGs_ThirdClassGeneralRoom_dog_5_motion)
+        .Named(L"dog5_motion")
+        .At(144, 64)
+        .Alpha(0)
+        .Track(Keys<kDogMoves>(kDog5MotionKeys)),
 };
 inline constexpr Look kTCGR_DogLook = MakeLook(kTCGR_DogRows, Timeline(3.5f, 0, kPlays));
 

@@ -63,11 +63,18 @@ inline constexpr float kVerandahRay1Keys[] = {0, 0.25f, 0.22f, 0.5f, 0.44f, 0.75
 inline constexpr float kVerandahRay2Keys[] = {0, 0.75f, 0.22f, 0.5f, 0.44f, 0.75f, 0.7f, 1, 1, 0.75f};
 inline constexpr float kVerandahRay3Keys[] = {0, 1, 0.22f, 0.75f, 0.44f, 0.75f, 0.7f, 0.75f, 1, 1};
 inline constexpr LookRow kVerandah_light_2Rows[] = {
-    SpriteRow(TextureId::AnimatedBGs_Verandah_Verandah_ray_1).At(107, 45).Alpha(0.25f).Track(AlphaKeys(kVerandahRay1Keys)),
-    SpriteRow(TextureId::AnimatedBGs_Verandah_Verandah_ray_2).At(88, 101).Alpha(0.75f).Track(AlphaKeys(kVerandahRay2Keys)),
+    SpriteRow(TextureId::AnimatedBGs_Verandah_Verandah_ray_1)
+        .At(107, 45)
+        .Alpha(0.25f)
+        .Track(AlphaKeys(kVerandahRay1Keys)),
+    SpriteRow(TextureId::AnimatedBGs_Verandah_Verandah_ray_2)
+        .At(88, 101)
+        .Alpha(0.75f)
+        .Track(AlphaKeys(kVerandahRay2Keys)),
     SpriteRow(TextureId::AnimatedBGs_Verandah_Verandah_ray_3).At(30, 96).Track(AlphaKeys(kVerandahRay3Keys)),
     ObjectRow(&ChildOf<CFog>).Named(L"Fog").At(141, 50).Track(StaticTrack()),
 };
-inline constexpr Look kVerandah_light_2Look{kVerandah_light_2Rows, sizeof kVerandah_light_2Rows / sizeof(LookRow), Timeline(10, -1, kPlays)};
+inline constexpr Look kVerandah_light_2Look{kVerandah_light_2Rows, sizeof kVerandah_light_2Rows / sizeof(LookRow),
+                                            Timeline(10, -1, kPlays)};
 
 } // namespace Anims

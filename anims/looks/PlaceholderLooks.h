@@ -27,7 +27,8 @@ inline constexpr float kPianoRattleKeys[] = {
 };
 inline constexpr LookRow kPianoRattleRows[] = {
     ObjectRow(&ChildOf<CPlace>).Named(L"Place").At(0, -1).Track(Keys<ChY>(kPianoRattleKeys))};
-inline constexpr Look kPianoRattleLook{kPianoRattleRows, sizeof kPianoRattleRows / sizeof(LookRow), Timeline(0.5f, 0, kWaits)};
+inline constexpr Look kPianoRattleLook{kPianoRattleRows, sizeof kPianoRattleRows / sizeof(LookRow),
+                                       Timeline(0.5f, 0, kWaits)};
 
 // Flies up and to the left along a curve while turning steadily; built resting on its last key.
 inline constexpr float kFlyAwayKeys[] = {

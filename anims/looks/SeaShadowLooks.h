@@ -22,8 +22,10 @@ inline constexpr Look kSeaLook = MakeLook(kSeaRows);
 inline constexpr float kShadowKeys[] = {
     0, 1, 0.14f, 0.7f, 0.28f, 0.8f, 0.4f, 0.4f, 0.52f, 0.6f, 0.62f, 1, 0.72f, 0.8f, 0.86f, 1, 1, 1,
 };
-inline constexpr LookRow kShadowRows[] = {
-    SpriteRow(TextureId::Insets_References_FCL_Fireplace_fire_shadow).At(0, 0).Size(448, 140).Track(AlphaKeys(kShadowKeys))};
+inline constexpr LookRow kShadowRows[] = {SpriteRow(TextureId::Insets_References_FCL_Fireplace_fire_shadow)
+                                              .At(0, 0)
+                                              .Size(448, 140)
+                                              .Track(AlphaKeys(kShadowKeys))};
 inline constexpr Look kShadowLook = MakeLook(kShadowRows, Timeline(0.8f, -1, kPlays));
 
 } // namespace Anims

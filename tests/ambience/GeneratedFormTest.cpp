@@ -42,7 +42,10 @@ std::wstring WithoutC(const char* className)
 // queue finishes it.
 class OrphanSweep {
 public:
-    OrphanSweep() : m_delegate(Core::MakeDelegate(this, &OrphanSweep::OnBuilt)) { Queue().GetBuiltEvent().Add(m_delegate); }
+    OrphanSweep() : m_delegate(Core::MakeDelegate(this, &OrphanSweep::OnBuilt))
+    {
+        Queue().GetBuiltEvent().Add(m_delegate);
+    }
     ~OrphanSweep()
     {
         for (int frames = 0; !Queue().IsEmpty() && frames < 10000; ++frames)
@@ -140,8 +143,9 @@ TEST(AmbienceForm, EveryClassKeepsTheGluesPromises)
     QUENLITH_PARTICLE_HOLDER_CLASSES(QUENLITH_CHECK_HOLDER)
 #undef QUENLITH_CHECK_HOLDER
 #define QUENLITH_CHECK_PLACEHOLDER(Name, Base, Look, ...)                                            \
-    Check<Anims::Name>(#Name, 1, {L"Place"}, std::array<float, 3>{std::string(#Name) == "CflyAway" ? 1.5f : 0.5f, 0, 0}, \
-                       problems, true);                                                              \
+    Check<Anims::Name>(#Name, 1, {L"Place"},                                                         \
+                       std::array<float, 3>{std::string(#Name) == "CflyAway" ? 1.5f : 0.5f, 0, 0}, problems, \
+                       true);                                                                        \
     ++checked;
     QUENLITH_PLACEHOLDER_CLASSES(QUENLITH_CHECK_PLACEHOLDER)
 #undef QUENLITH_CHECK_PLACEHOLDER

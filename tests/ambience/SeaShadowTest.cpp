@@ -59,7 +59,8 @@ TEST(Shadow, FlickersUnevenlyEveryEightTenthsOfASecond)
     struct Case {
         float seconds, alpha;
     };
-    for (const Case c : {Case{0.32f, 0.4f}, Case{0.368f, 0.5f}, Case{0.688f, 1.0f}, Case{0.75f, 1.0f}, Case{0.8f, 1.0f}}) {
+    for (const Case c :
+         {Case{0.32f, 0.4f}, Case{0.368f, 0.5f}, Case{0.688f, 1.0f}, Case{0.75f, 1.0f}, Case{0.8f, 1.0f}}) {
         shadow->SetPosition(c.seconds / 0.8f);
         EXPECT_NEAR(picture->GetAlpha(), c.alpha, 1e-4f) << c.seconds;
     }
