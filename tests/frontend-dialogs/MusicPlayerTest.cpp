@@ -1,0 +1,106 @@
+#include "app/GameData.h"
+#include "app/ProfileManager.h"
+#include "core2/GameSound.h"
+#include "game/screens/MusicPlayer.h"
+#include "platform/FakeSoundLayer.h"
+#include "platform/HeadlessEngine.h"
+#include "platform/HeadlessEngine.h"
+#include "platform/EngineBackends.h"
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MusicPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::InstallHeadlessEngine();
+        auto layer = std::make_unique<platform::CFakeSoundLayer>();
+        layer->AcceptAnyPath(true);
+        m_layer = layer.get();
+        Core::GetGameSound().Restart(std::move(layer));
+        CGameData::Instance() = CGameData{};
+        CGameData::Instance().currentProfileName = L"Tester";
+        std::srand(7);
+    }
+    void TearDown() override
+    {
+        CGameData::Instance() = CGameData{};
+        platform::UninstallEngine();
+    }
+
+    void At(const std::string& location) { CProfileManager::Instance().GetCurrentProfile().location = location; }
+    // Sound requests made so far: each stop and play is one running action of the sound manager
+    // (nothing updates them here).
+    std::size_t Requests() const { return Core::GetGameSound().GetRunningActions().size(); }
+
+    MusicPlayer player;
+    platform::CFakeSoundLayer* m_layer = nullptr;
+};
+
+bool IsSceneTrack(const std::string& track)
+{
+    for (int n = 2; n <= 6; ++n)
+        if (track == "music/KORVANE_" + std::to_string(n))
+            return true;
+    return false;
+}
+
+TEST_F(MusicPlayerTest, SceneMusicFollowsTheLocation)
+{
+    At("Deck");
+    player.SetMode(4);
+    EXPECT_EQ(player.GetCurrentTrack(), "music/KORVANE_1");
+    player.SetMode(1);
+    const std::string first = player.GetCurrentTrack();
+    EXPECT_TRUE(IsSceneTrack(first)) << first;
+    EXPECT_EQ(player.GetLastLocation(), "Deck");
+    player.SetMode(1); // same location: the track stays
+    EXPECT_EQ(player.GetCurrentTrack(), first);
+    At("Bridge");
+    player.SetMode(1);
+    EXPECT_TRUE(IsSceneTrack(player.GetCurrentTrack()));
+    EXPECT_NE(player.GetCurrentTrack(), first);
+}
+
+TEST_F(MusicPlayerTest, ModeRulesAfterEachOther)
+{
+    const struct {
+        int before, after;
+        bool changes;
+    } cases[] = {{2, 1, true}, {1, 3, false}, {3, 1, false}, {2, 2, false}, {4, 4, true}, {1, 2, true}, {3, 9, false}};
+    for (const auto& c : cases) {
+        At("Deck");
+        player = MusicPlayer();
+        Core::GetGameSound().ClearActions();
+        player.SetMode(4);
+        player.SetMode(1);
+        player.SetMode(c.before);
+        const std::string track = player.GetCurrentTrack();
+        const std::size_t requests = Requests();
+        player.SetMode(c.after);
+        EXPECT_EQ(Requests() - requests, c.changes ? 2u : 0u) << c.before << " -> " << c.after;
+        EXPECT_EQ(player.GetMode(), c.after);
+        if (c.after == 2 && c.changes) {
+            const std::string& now = player.GetCurrentTrack();
+            EXPECT_TRUE(now == "music/KORVANE_7_short" || now == "music/KORVANE_8_short") << now;
+        }
+        if (!c.changes) {
+            EXPECT_EQ(player.GetCurrentTrack(), track);
+        }
+    }
+}
+
+TEST_F(MusicPlayerTest, TheMenuForgetsTheLocation)
+{
+    At("Deck");
+    player.SetMode(4);
+    player.SetMode(1);
+    player.SetMode(4);
+    EXPECT_TRUE(player.GetLastLocation().empty());
+    EXPECT_EQ(player.GetCurrentTrack(), "music/KORVANE_1");
+    EXPECT_EQ(&MusicPlayer::Instance(), &MusicPlayer::Instance());
+}
+
+} // namespace
