@@ -27,7 +27,8 @@ void CMagicParticle::Activate()
     if (!m_emitter)
         return;
     // Every component plays a copy of its own, never the loaded template.
-    m_emitter = manager.GetEmitter(manager.DuplicateEmitter(m_emitter->GetId()));
+    const int copy = manager.DuplicateEmitter(m_emitter->GetId());
+    m_emitter = copy != 0 ? manager.GetEmitter(copy) : nullptr;
     if (!m_emitter)
         return;
     m_emitter->SetState(MP_Emitter::Running);
