@@ -2,13 +2,15 @@
 // through the warm-up queue), centres it on the screen, moves its timeline to a position or plays
 // it for some seconds, prints its tree and writes a PNG (or opens a window).
 //   layout_preview [--content DIR] [--stepwise] [--position P | --time T] [--png FILE] [--window]
-//                  [--list] NAME
-// NAME is a catalogued class ("CCursor"), its asset name ("Cursor") or a registry folder key.
+//                  [--list] [--folder FOLDER] NAME
+// NAME is a catalogued class ("CCursor"), its asset name ("Cursor") or a registry folder key; with
+// --folder, a key of that folder only ("--folder Chapters chapter0").
 #include "anims/registry/AssetName.h"
 #include "anims/registry/Catalogue.h"
 #include "anims/registry/Folders.h"
 #include "anims/registry/TextureTable.h"
 #include "anims/registry/TreeDump.h"
+#include "anims/registry/folders/FolderTable.h"
 #include "core2/Animation.h"
 #include "core2/Device.h"
 #include "core2/Scene.h"
@@ -28,6 +30,7 @@ namespace {
 struct Options {
     std::string content = "content";
     std::string name;
+    std::string folder;
     std::string png;
     std::optional<float> position;
     std::optional<float> seconds;
@@ -56,6 +59,8 @@ Options Parse(int argc, char** argv)
             o.window = true;
         else if (a == "--list")
             o.list = true;
+        else if (a == "--folder")
+            o.folder = value();
         else
             o.name = a;
     }
@@ -83,6 +88,7 @@ Core::THolder<Core::CContainer> FromFolders(const std::string& key)
 
 Core::THolder<Core::CContainer> Make(const Options& o)
 {
+    if (!o.folder.empty()) return Anims::CreateFromFolder(o.folder, o.name);
     if (const Anims::CatalogueEntry* entry = Anims::FindInCatalogue(Wide(o.name))) {
         if (!o.stepwise) return entry->create();
         Core::THolder<Core::CContainer> made = entry->createChild(true);
@@ -104,7 +110,7 @@ int main(int argc, char** argv)
     }
     if (options.name.empty()) {
         std::fprintf(stderr, "usage: layout_preview [--stepwise] [--position P | --time T] [--png FILE] "
-                             "[--window] [--content DIR] NAME | --list\n");
+                             "[--window] [--content DIR] [--folder FOLDER] NAME | --list\n");
         return 2;
     }
     platform::SetContentRoot(options.content);

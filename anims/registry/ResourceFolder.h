@@ -62,6 +62,8 @@ public:
     static bool IsRegistered() { return !Gone() && Data().registered; }
     static std::size_t GetNameMapSize() { return Gone() ? 0 : Data().nameMap.size(); }
     static std::size_t GetRegistrationCount() { return Gone() ? 0 : Data().registrationList.size(); }
+    // The keys in the order in which Register entered them (a key entered twice appears twice).
+    static std::vector<std::string> GetRegisteredKeys() { return Gone() ? std::vector<std::string>{} : Data().registeredKeys; }
 
     // Drops every creator as program exit does (the name map first, then the registration list,
     // whose release deletes each creator) and forgets the registration.
@@ -75,6 +77,7 @@ public:
         auto list = std::move(s.registrationList);
         s.registrationList.clear();
         list.clear();
+        s.registeredKeys.clear();
         s.registered = false;
     }
 
@@ -95,6 +98,7 @@ protected:
     {
         Statics& s = Data();
         s.registrationList.push_back(creator);
+        s.registeredKeys.push_back(key);
         s.nameMap[key] = creator;
     }
 
@@ -114,6 +118,7 @@ private:
         // The list is declared first so that it goes last: its release deletes the creators.
         std::vector<THolder<IContainerR>> registrationList;
         std::unordered_map<std::string, THolder<IContainerR>> nameMap;
+        std::vector<std::string> registeredKeys;
         bool registered = false;
         ~Statics() { Gone() = true; }
     };

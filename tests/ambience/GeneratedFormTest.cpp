@@ -171,8 +171,8 @@ TEST(AmbienceForm, TheViewersCatalogueFindsTheChildOnlyClassesByName)
         ASSERT_TRUE(entry);
         EXPECT_EQ(Anims::AssetNameOf(entry->className), name);
     }
-    EXPECT_STREQ(Anims::FindInCatalogue(L"Spark")->base, "::CMagicParticle");
-    EXPECT_STREQ(Anims::FindInCatalogue(L"flyAway")->base, "::CPlaceHolderAnimation");
+    EXPECT_STREQ(Anims::FindInCatalogue(L"Spark")->base, "CMagicParticle");
+    EXPECT_STREQ(Anims::FindInCatalogue(L"flyAway")->base, "CPlaceHolderAnimation");
 }
 
 TEST(AmbienceForm, AChildOfOrderZeroInAParentOfOrderFiveDrawsAtFive)

@@ -1,15 +1,10 @@
 #include "anims/registry/Folders.h"
-
+#include "anims/registry/folders/RegisterRows.h"
+// The declarations of the classes whose rows are live go here.
 #include "anims/ambience/Placeholders.h"
 
 namespace Anims {
 
-// One line per class of this folder, in registration order: AddClass<CClassName>();
-void Animations::Register()
-{
-    AddClass<Crattle>();
-    AddClass<Cpiano_rattle>();
-    AddClass<CflyAway>();
-}
+void Animations::Register() { QUENLITH_ROWS_Animations(QUENLITH_REGISTER_ROW) }
 
 } // namespace Anims

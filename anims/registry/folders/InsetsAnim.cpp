@@ -1,8 +1,9 @@
 #include "anims/registry/Folders.h"
+#include "anims/registry/folders/RegisterRows.h"
+// The declarations of the classes whose rows are live go here.
 
 namespace Anims {
 
-// One line per class of this folder, in registration order: AddClass<CClassName>();
-void InsetsAnim::Register() {}
+void InsetsAnim::Register() { QUENLITH_ROWS_InsetsAnim(QUENLITH_REGISTER_ROW) }
 
 } // namespace Anims

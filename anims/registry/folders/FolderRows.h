@@ -1,0 +1,407 @@
+#pragma once
+// The 336 rows of the seventeen name folders: folder by folder in the order of their statics, and
+// within a folder in registration order. Each row is ROW(state, folder, key, kind, core):
+//   state  `live` registers class Anims::C<key> under <key>; `pending` registers nothing (the class
+//          has not landed yet);
+//   kind   what the creator hands out: Plain (a plain container), SelfPlaying (an animation that
+//          plays when handed out), Animation (one that does not), Item, Portrait, Placeholder,
+//          JournalPage, or the family of the large layouts: Minigame, Inset, ChapterMap, CutScene;
+//   core   for MinigamesList, the puzzle core the layout derives from; `_` elsewhere.
+//
+// Landing a class of this table:
+//   1. flip its row's `pending` to `live` (the one token);
+//   2. include the class's declaration in anims/registry/folders/<folder>.cpp;
+//   3. flip its entry in tests/registry-glue/ClassExpectations.cpp the same way (the class is
+//      catalogued in anims/registry/Catalogue.cpp; accessor probes in AccessorProbes.cpp there).
+// The registry-glue tests then hold the class to its row and its expected glue; they fail while a
+// catalogued class's row or entry is still pending, and while a row and its entry disagree.
+//
+// No includes: this file is read by the folders' registration files and by the row table.
+
+// CutScenes: 10 rows.
+#define QUENLITH_ROWS_CutScenes(ROW) \
+    ROW(pending, CutScenes, CutScene3, CutScene, _) \
+    ROW(pending, CutScenes, CutScene2, CutScene, _) \
+    ROW(pending, CutScenes, CutScene1, CutScene, _) \
+    ROW(pending, CutScenes, CutScene0607, CutScene, _) \
+    ROW(pending, CutScenes, CutScene0606, CutScene, _) \
+    ROW(pending, CutScenes, CutScene0605, CutScene, _) \
+    ROW(pending, CutScenes, CutScene0505, CutScene, _) \
+    ROW(pending, CutScenes, CutScene0403, CutScene, _) \
+    ROW(pending, CutScenes, CutScene0302, CutScene, _) \
+    ROW(pending, CutScenes, CutScene0001, CutScene, _)
+
+// JImages: 9 rows.
+#define QUENLITH_ROWS_JImages(ROW) \
+    ROW(pending, JImages, j_wrench, Plain, _) \
+    ROW(pending, JImages, j_photo1, Plain, _) \
+    ROW(pending, JImages, j_note2, Plain, _) \
+    ROW(pending, JImages, j_note1, Plain, _) \
+    ROW(pending, JImages, j_medallion, Plain, _) \
+    ROW(pending, JImages, j_hz, Plain, _) \
+    ROW(pending, JImages, j_handprint, Plain, _) \
+    ROW(pending, JImages, j_case, Plain, _) \
+    ROW(pending, JImages, j_boxcode, Plain, _)
+
+// Animations: 3 rows.
+#define QUENLITH_ROWS_Animations(ROW) \
+    ROW(live, Animations, rattle, Placeholder, _) \
+    ROW(live, Animations, piano_rattle, Placeholder, _) \
+    ROW(live, Animations, flyAway, Placeholder, _)
+
+// AWD_NauticalLock: 6 rows.
+#define QUENLITH_ROWS_AWD_NauticalLock(ROW) \
+    ROW(pending, AWD_NauticalLock, LockTile4, Animation, _) \
+    ROW(pending, AWD_NauticalLock, LockTile3, Animation, _) \
+    ROW(pending, AWD_NauticalLock, LockTile2, Animation, _) \
+    ROW(pending, AWD_NauticalLock, LockTile1, Animation, _) \
+    ROW(pending, AWD_NauticalLock, LockTile0, Animation, _) \
+    ROW(pending, AWD_NauticalLock, it_boxsheet, Plain, _)
+
+// PianoButtons: 3 rows.
+#define QUENLITH_ROWS_PianoButtons(ROW) \
+    ROW(pending, PianoButtons, pianobutton2, Plain, _) \
+    ROW(pending, PianoButtons, pianobutton1, Plain, _) \
+    ROW(pending, PianoButtons, pianobutton0, Plain, _)
+
+// SlideButtons: 18 rows.
+#define QUENLITH_ROWS_SlideButtons(ROW) \
+    ROW(pending, SlideButtons, slide2_2, Plain, _) \
+    ROW(pending, SlideButtons, slide2_1, Plain, _) \
+    ROW(pending, SlideButtons, slide2_0, Plain, _) \
+    ROW(pending, SlideButtons, slide1_2, Plain, _) \
+    ROW(pending, SlideButtons, slide1_1, Plain, _) \
+    ROW(pending, SlideButtons, slide1_0, Plain, _) \
+    ROW(pending, SlideButtons, slide0_2, Plain, _) \
+    ROW(pending, SlideButtons, slide0_1, Plain, _) \
+    ROW(pending, SlideButtons, slide0_0, Plain, _) \
+    ROW(pending, SlideButtons, orion2_2, Plain, _) \
+    ROW(pending, SlideButtons, orion2_1, Plain, _) \
+    ROW(pending, SlideButtons, orion2_0, Plain, _) \
+    ROW(pending, SlideButtons, orion1_2, Plain, _) \
+    ROW(pending, SlideButtons, orion1_1, Plain, _) \
+    ROW(pending, SlideButtons, orion1_0, Plain, _) \
+    ROW(pending, SlideButtons, orion0_2, Plain, _) \
+    ROW(pending, SlideButtons, orion0_1, Plain, _) \
+    ROW(pending, SlideButtons, orion0_0, Plain, _)
+
+// FirstAidFitPipes: 18 rows.
+#define QUENLITH_ROWS_FirstAidFitPipes(ROW) \
+    ROW(pending, FirstAidFitPipes, FirstAidFitPipe5maskW, Plain, _) \
+    ROW(pending, FirstAidFitPipes, FirstAidFitPipe5mask, Plain, _) \
+    ROW(pending, FirstAidFitPipes, FirstAidFitPipe5, Plain, _) \
+    ROW(pending, FirstAidFitPipes, FirstAidFitPipe4maskW, Plain, _) \
+    ROW(pending, FirstAidFitPipes, FirstAidFitPipe4mask, Plain, _) \
+    ROW(pending, FirstAidFitPipes, FirstAidFitPipe4, Plain, _) \
+    ROW(pending, FirstAidFitPipes, FirstAidFitPipe3maskW, Plain, _) \
+    ROW(pending, FirstAidFitPipes, FirstAidFitPipe3mask, Plain, _) \
+    ROW(pending, FirstAidFitPipes, FirstAidFitPipe3, Plain, _) \
+    ROW(pending, FirstAidFitPipes, FirstAidFitPipe2maskW, Plain, _) \
+    ROW(pending, FirstAidFitPipes, FirstAidFitPipe2mask, Plain, _) \
+    ROW(pending, FirstAidFitPipes, FirstAidFitPipe2, Plain, _) \
+    ROW(pending, FirstAidFitPipes, FirstAidFitPipe1maskW, Plain, _) \
+    ROW(pending, FirstAidFitPipes, FirstAidFitPipe1mask, Plain, _) \
+    ROW(pending, FirstAidFitPipes, FirstAidFitPipe1, Plain, _) \
+    ROW(pending, FirstAidFitPipes, FirstAidFitPipe0maskW, Plain, _) \
+    ROW(pending, FirstAidFitPipes, FirstAidFitPipe0mask, Plain, _) \
+    ROW(pending, FirstAidFitPipes, FirstAidFitPipe0, Plain, _)
+
+// RushHourPuzzle: 10 rows.
+#define QUENLITH_ROWS_RushHourPuzzle(ROW) \
+    ROW(pending, RushHourPuzzle, ship3right, Plain, _) \
+    ROW(pending, RushHourPuzzle, ship3left, Plain, _) \
+    ROW(pending, RushHourPuzzle, ship3down, Plain, _) \
+    ROW(pending, RushHourPuzzle, ship32right, Plain, _) \
+    ROW(pending, RushHourPuzzle, ship2up, Plain, _) \
+    ROW(pending, RushHourPuzzle, ship2left, Plain, _) \
+    ROW(pending, RushHourPuzzle, ship23up, Plain, _) \
+    ROW(pending, RushHourPuzzle, ship22up, Plain, _) \
+    ROW(pending, RushHourPuzzle, rushhourBack, Plain, _) \
+    ROW(pending, RushHourPuzzle, animRushHourSlot, Plain, _)
+
+// FlashCards: 6 rows.
+#define QUENLITH_ROWS_FlashCards(ROW) \
+    ROW(pending, FlashCards, Letter_5, Animation, _) \
+    ROW(pending, FlashCards, Letter_4, Animation, _) \
+    ROW(pending, FlashCards, Letter_3, Animation, _) \
+    ROW(pending, FlashCards, Letter_2, Animation, _) \
+    ROW(pending, FlashCards, Letter_1, Animation, _) \
+    ROW(pending, FlashCards, Letter_0, Animation, _)
+
+// MailSorting: 26 rows.
+#define QUENLITH_ROWS_MailSorting(ROW) \
+    ROW(pending, MailSorting, MSItem4_4, Plain, _) \
+    ROW(pending, MailSorting, MSItem4_3, Plain, _) \
+    ROW(pending, MailSorting, MSItem4_2, Plain, _) \
+    ROW(pending, MailSorting, MSItem4_1, Plain, _) \
+    ROW(pending, MailSorting, MSItem4_0, Plain, _) \
+    ROW(pending, MailSorting, MSItem3_4, Plain, _) \
+    ROW(pending, MailSorting, MSItem3_3, Plain, _) \
+    ROW(pending, MailSorting, MSItem3_2, Plain, _) \
+    ROW(pending, MailSorting, MSItem3_1, Plain, _) \
+    ROW(pending, MailSorting, MSItem3_0, Plain, _) \
+    ROW(pending, MailSorting, MSItem2_4, Plain, _) \
+    ROW(pending, MailSorting, MSItem2_3, Plain, _) \
+    ROW(pending, MailSorting, MSItem2_2, Plain, _) \
+    ROW(pending, MailSorting, MSItem2_1, Plain, _) \
+    ROW(pending, MailSorting, MSItem2_0, Plain, _) \
+    ROW(pending, MailSorting, MSItem1_4, Plain, _) \
+    ROW(pending, MailSorting, MSItem1_3, Plain, _) \
+    ROW(pending, MailSorting, MSItem1_2, Plain, _) \
+    ROW(pending, MailSorting, MSItem1_1, Plain, _) \
+    ROW(pending, MailSorting, MSItem1_0, Plain, _) \
+    ROW(pending, MailSorting, MSItem0_4, Plain, _) \
+    ROW(pending, MailSorting, MSItem0_3, Plain, _) \
+    ROW(pending, MailSorting, MSItem0_2, Plain, _) \
+    ROW(pending, MailSorting, MSItem0_1, Plain, _) \
+    ROW(pending, MailSorting, MSItem0_0, Plain, _) \
+    ROW(pending, MailSorting, MailSortingBack, Plain, _)
+
+// MinigamesList: 17 rows.
+#define QUENLITH_ROWS_MinigamesList(ROW) \
+    ROW(pending, MinigamesList, tubepuzzle, Minigame, CTubePuzzleCore) \
+    ROW(pending, MinigamesList, trunklockpuzzle, Minigame, CTrunkLockPuzzleCore) \
+    ROW(pending, MinigamesList, slidepuzzle, Minigame, CSlidePuzzleCore) \
+    ROW(pending, MinigamesList, rushhourpuzzle, Minigame, CRushHourCore) \
+    ROW(pending, MinigamesList, raletters, Minigame, CRALettersCore) \
+    ROW(pending, MinigamesList, pipespuzzle, Minigame, CPipeMiniGameCore) \
+    ROW(pending, MinigamesList, pianolockpuzzle, Minigame, CPianoLockCore) \
+    ROW(pending, MinigamesList, photopuzzle, Minigame, CPhotoPuzzleCore) \
+    ROW(pending, MinigamesList, matchstickpuzzle, Minigame, CMatchstickPuzzleCore) \
+    ROW(pending, MinigamesList, mailsorting, Minigame, CMailSortingCore) \
+    ROW(pending, MinigamesList, hatfishing, Minigame, CHatFishingCore) \
+    ROW(pending, MinigamesList, firstaidfitpuzzle, Minigame, CFirstAidFitPuzzleCore) \
+    ROW(pending, MinigamesList, findthecounterfeit, Minigame, CFindTheCounterfeitCore) \
+    ROW(pending, MinigamesList, doorhandle, Minigame, CDoorHandleCore) \
+    ROW(pending, MinigamesList, dividewine, Minigame, CDivideWineCore) \
+    ROW(pending, MinigamesList, cryptographicsequenser, Minigame, CCryptographicSequencerCore) \
+    ROW(pending, MinigamesList, coinpuzzle, Minigame, CCoinPuzzleCore)
+
+// Backs: 71 rows.
+#define QUENLITH_ROWS_Backs(ROW) \
+    ROW(live, Backs, WR_Spark, Animation, _) \
+    ROW(live, Backs, WirelessRoom_light, SelfPlaying, _) \
+    ROW(live, Backs, WHB_Back, SelfPlaying, _) \
+    ROW(live, Backs, Verandah_light_2, SelfPlaying, _) \
+    ROW(live, Backs, Verandah_light_1, SelfPlaying, _) \
+    ROW(live, Backs, TR_yellow, SelfPlaying, _) \
+    ROW(live, Backs, TR_Steam, Animation, _) \
+    ROW(live, Backs, TR_Dust, SelfPlaying, _) \
+    ROW(live, Backs, TR_blue, SelfPlaying, _) \
+    ROW(live, Backs, TCGR_Light_4, SelfPlaying, _) \
+    ROW(live, Backs, TCGR_Light_3, SelfPlaying, _) \
+    ROW(live, Backs, TCGR_Light_2, SelfPlaying, _) \
+    ROW(live, Backs, TCGR_Light_1, SelfPlaying, _) \
+    ROW(live, Backs, TCGR_Dog, SelfPlaying, _) \
+    ROW(live, Backs, SB_Steam, SelfPlaying, _) \
+    ROW(pending, Backs, SB_light, SelfPlaying, _) \
+    ROW(pending, Backs, SB_doorslight, SelfPlaying, _) \
+    ROW(pending, Backs, REC_Light3, SelfPlaying, _) \
+    ROW(pending, Backs, REC_Light2, SelfPlaying, _) \
+    ROW(pending, Backs, REC_Light1, SelfPlaying, _) \
+    ROW(pending, Backs, REC_Lamp, SelfPlaying, _) \
+    ROW(pending, Backs, RAWR_Light, SelfPlaying, _) \
+    ROW(pending, Backs, PR_walllight, SelfPlaying, _) \
+    ROW(pending, Backs, PR_tablelight, SelfPlaying, _) \
+    ROW(pending, Backs, PO_Bell, Animation, _) \
+    ROW(pending, Backs, MR_tablelight, SelfPlaying, _) \
+    ROW(pending, Backs, MR_lamplight, SelfPlaying, _) \
+    ROW(pending, Backs, MR_candlelight, SelfPlaying, _) \
+    ROW(pending, Backs, MR_candlefair, SelfPlaying, _) \
+    ROW(pending, Backs, it_b_9, SelfPlaying, _) \
+    ROW(pending, Backs, it_b_8, SelfPlaying, _) \
+    ROW(pending, Backs, it_b_7, SelfPlaying, _) \
+    ROW(pending, Backs, it_b_6, SelfPlaying, _) \
+    ROW(pending, Backs, it_b_5, SelfPlaying, _) \
+    ROW(pending, Backs, it_b_3, SelfPlaying, _) \
+    ROW(pending, Backs, it_b_2, SelfPlaying, _) \
+    ROW(pending, Backs, it_b_1, SelfPlaying, _) \
+    ROW(pending, Backs, FWD_light, SelfPlaying, _) \
+    ROW(pending, Backs, FirstClassBaggage_lightoff, Animation, _) \
+    ROW(pending, Backs, FirstClassBaggage_light2, SelfPlaying, _) \
+    ROW(pending, Backs, FirstClassBaggage_light, SelfPlaying, _) \
+    ROW(pending, Backs, FCS_light_3, SelfPlaying, _) \
+    ROW(pending, Backs, FCS_light_2, SelfPlaying, _) \
+    ROW(pending, Backs, FCS_light_1, SelfPlaying, _) \
+    ROW(pending, Backs, FCPS_light, SelfPlaying, _) \
+    ROW(pending, Backs, FCLounge_Main, SelfPlaying, _) \
+    ROW(pending, Backs, FCLounge_Fire, SelfPlaying, _) \
+    ROW(pending, Backs, FCLounge_Candles, SelfPlaying, _) \
+    ROW(pending, Backs, FCG6_light, SelfPlaying, _) \
+    ROW(live, Backs, FCG_Fire4, Animation, _) \
+    ROW(live, Backs, FCG_Fire3, Animation, _) \
+    ROW(live, Backs, FCG_Fire2, Animation, _) \
+    ROW(live, Backs, FCG_Fire1, Animation, _) \
+    ROW(pending, Backs, FCB6_light, SelfPlaying, _) \
+    ROW(pending, Backs, FCB6_BackLight, SelfPlaying, _) \
+    ROW(pending, Backs, FCB_stayrack, SelfPlaying, _) \
+    ROW(pending, Backs, FCB_sculpture, SelfPlaying, _) \
+    ROW(live, Backs, FCB_par, Animation, _) \
+    ROW(pending, Backs, FCB_light, SelfPlaying, _) \
+    ROW(pending, Backs, FCB_lantern, SelfPlaying, _) \
+    ROW(pending, Backs, FCB_floor, SelfPlaying, _) \
+    ROW(pending, Backs, FCB_fallingrack, SelfPlaying, _) \
+    ROW(pending, Backs, FCB_fabric, SelfPlaying, _) \
+    ROW(live, Backs, CR_Steam, Animation, _) \
+    ROW(pending, Backs, CR_Light_5, SelfPlaying, _) \
+    ROW(pending, Backs, CR_Light_4, SelfPlaying, _) \
+    ROW(pending, Backs, CR_Light_3, SelfPlaying, _) \
+    ROW(pending, Backs, CR_Light_2, SelfPlaying, _) \
+    ROW(pending, Backs, CR_Light_1, SelfPlaying, _) \
+    ROW(pending, Backs, CompassPlatform_light, SelfPlaying, _) \
+    ROW(pending, Backs, BD_light, SelfPlaying, _)
+
+// InsetsAnim: 30 rows.
+#define QUENLITH_ROWS_InsetsAnim(ROW) \
+    ROW(pending, InsetsAnim, insetWoodenPanel1, Inset, _) \
+    ROW(pending, InsetsAnim, insetWoodenPanel, Inset, _) \
+    ROW(pending, InsetsAnim, insetWhiskeyBox, Inset, _) \
+    ROW(pending, InsetsAnim, insetWardrobeLock, Inset, _) \
+    ROW(pending, InsetsAnim, insetWardrobe, Inset, _) \
+    ROW(pending, InsetsAnim, insetVerandahLetter, Inset, _) \
+    ROW(pending, InsetsAnim, insetTrunk, Inset, _) \
+    ROW(pending, InsetsAnim, insetThirdDrawer, Inset, _) \
+    ROW(pending, InsetsAnim, insetSliderBar, Inset, _) \
+    ROW(pending, InsetsAnim, insetSecondDrawer, Inset, _) \
+    ROW(pending, InsetsAnim, insetSafe, Inset, _) \
+    ROW(pending, InsetsAnim, insetPiano, Inset, _) \
+    ROW(pending, InsetsAnim, insetNoteOnTable, Inset, _) \
+    ROW(pending, InsetsAnim, insetNauticalLockA, Inset, _) \
+    ROW(pending, InsetsAnim, insetNauticalLock, Inset, _) \
+    ROW(pending, InsetsAnim, insetMedallion, Inset, _) \
+    ROW(pending, InsetsAnim, insetLetterFromGML, Inset, _) \
+    ROW(pending, InsetsAnim, insetLastJournalsPage, Inset, _) \
+    ROW(pending, InsetsAnim, insetLargeCandle, Inset, _) \
+    ROW(pending, InsetsAnim, insetHandPrint, Inset, _) \
+    ROW(pending, InsetsAnim, insetFourthDrawer, Inset, _) \
+    ROW(pending, InsetsAnim, insetFountain, Inset, _) \
+    ROW(pending, InsetsAnim, insetFloorGrate, Inset, _) \
+    ROW(pending, InsetsAnim, insetFirePlace, Inset, _) \
+    ROW(pending, InsetsAnim, insetCaptainPhoto, Inset, _) \
+    ROW(pending, InsetsAnim, insetBusWheel, Inset, _) \
+    ROW(pending, InsetsAnim, insetBlueprints2, Inset, _) \
+    ROW(pending, InsetsAnim, insetBlueprints, Inset, _) \
+    ROW(pending, InsetsAnim, insetBarrels, Inset, _) \
+    ROW(pending, InsetsAnim, insetAttache, Inset, _)
+
+// JournalRecords: 3 rows.
+#define QUENLITH_ROWS_JournalRecords(ROW) \
+    ROW(pending, JournalRecords, jpage_right, JournalPage, _) \
+    ROW(pending, JournalRecords, jpage_left, JournalPage, _) \
+    ROW(pending, JournalRecords, journalslidenote, Animation, _)
+
+// Chapters: 7 rows.
+#define QUENLITH_ROWS_Chapters(ROW) \
+    ROW(pending, Chapters, chapter6, ChapterMap, _) \
+    ROW(pending, Chapters, chapter5, ChapterMap, _) \
+    ROW(pending, Chapters, chapter4, ChapterMap, _) \
+    ROW(pending, Chapters, chapter3, ChapterMap, _) \
+    ROW(pending, Chapters, chapter2, ChapterMap, _) \
+    ROW(pending, Chapters, chapter1, ChapterMap, _) \
+    ROW(pending, Chapters, chapter0, ChapterMap, _)
+
+// Items: 80 rows.
+#define QUENLITH_ROWS_Items(ROW) \
+    ROW(pending, Items, gmlletter, Item, _) \
+    ROW(pending, Items, wrench, Item, _) \
+    ROW(pending, Items, whiskey, Item, _) \
+    ROW(pending, Items, waxkey, Item, _) \
+    ROW(pending, Items, tweezers, Item, _) \
+    ROW(pending, Items, tea_cups, Item, _) \
+    ROW(pending, Items, sugar, Item, _) \
+    ROW(pending, Items, step, Item, _) \
+    ROW(pending, Items, steambathskey, Item, _) \
+    ROW(pending, Items, spade, Item, _) \
+    ROW(pending, Items, sliced_lemon, Item, _) \
+    ROW(pending, Items, screwdriver, Item, _) \
+    ROW(pending, Items, screw, Item, _) \
+    ROW(pending, Items, satchel, Item, _) \
+    ROW(pending, Items, rope, Item, _) \
+    ROW(pending, Items, radiatorvalve, Item, _) \
+    ROW(pending, Items, radiatorpipe, Item, _) \
+    ROW(pending, Items, puzzle_piece, Item, _) \
+    ROW(pending, Items, puttyknife, Item, _) \
+    ROW(pending, Items, purse, Item, _) \
+    ROW(pending, Items, powderbrush, Item, _) \
+    ROW(pending, Items, pivot, Item, _) \
+    ROW(pending, Items, pistol, Item, _) \
+    ROW(pending, Items, pipe, Item, _) \
+    ROW(pending, Items, photo, Item, _) \
+    ROW(pending, Items, paperpiece, Item, _) \
+    ROW(pending, Items, pantrykey, Item, _) \
+    ROW(pending, Items, panelkey, Item, _) \
+    ROW(pending, Items, painreliever, Item, _) \
+    ROW(pending, Items, ovenmitts, Item, _) \
+    ROW(pending, Items, oil, Item, _) \
+    ROW(pending, Items, morguehandle, Item, _) \
+    ROW(pending, Items, medicalkey, Item, _) \
+    ROW(pending, Items, mailslotkey, Item, _) \
+    ROW(pending, Items, magnetfishingline, Item, _) \
+    ROW(pending, Items, magnet, Item, _) \
+    ROW(pending, Items, lighter2, Item, _) \
+    ROW(pending, Items, lighter, Item, _) \
+    ROW(pending, Items, lidkey, Item, _) \
+    ROW(pending, Items, lantern, Item, _) \
+    ROW(pending, Items, lamppiece3, Item, _) \
+    ROW(pending, Items, lamppiece23, Item, _) \
+    ROW(pending, Items, lamppiece2, Item, _) \
+    ROW(pending, Items, lamppiece13, Item, _) \
+    ROW(pending, Items, lamppiece12, Item, _) \
+    ROW(pending, Items, lamppiece1, Item, _) \
+    ROW(pending, Items, lampfull, Item, _) \
+    ROW(pending, Items, knife, Item, _) \
+    ROW(pending, Items, kindling, Item, _) \
+    ROW(pending, Items, key, Item, _) \
+    ROW(pending, Items, ItemBase, Plain, _) \
+    ROW(pending, Items, hat, Item, _) \
+    ROW(pending, Items, hammerhead, Item, _) \
+    ROW(pending, Items, hammerhandle, Item, _) \
+    ROW(pending, Items, hammer, Item, _) \
+    ROW(pending, Items, gauze, Item, _) \
+    ROW(pending, Items, forceps, Item, _) \
+    ROW(pending, Items, footlockerkey, Item, _) \
+    ROW(pending, Items, fishingrodline, Item, _) \
+    ROW(pending, Items, fishingrodfull, Item, _) \
+    ROW(pending, Items, fishingrod, Item, _) \
+    ROW(pending, Items, fishinglinehook, Item, _) \
+    ROW(pending, Items, fishingline1, Item, _) \
+    ROW(pending, Items, fishingline, Item, _) \
+    ROW(pending, Items, fishinghook, Item, _) \
+    ROW(pending, Items, firstaidkit, Item, _) \
+    ROW(pending, Items, firelog, Item, _) \
+    ROW(pending, Items, earring, Item, _) \
+    ROW(pending, Items, crowbar, Item, _) \
+    ROW(pending, Items, copperpot, Item, _) \
+    ROW(pending, Items, controlstick, Item, _) \
+    ROW(pending, Items, condenser, Item, _) \
+    ROW(pending, Items, coin, Item, _) \
+    ROW(pending, Items, clamp, Item, _) \
+    ROW(pending, Items, broken_handle, Item, _) \
+    ROW(pending, Items, blueprints, Item, _) \
+    ROW(pending, Items, binoculars, Item, _) \
+    ROW(pending, Items, bell, Item, _) \
+    ROW(pending, Items, axe, Item, _) \
+    ROW(pending, Items, attachekey, Item, _)
+
+// Characters: 19 rows.
+#define QUENLITH_ROWS_Characters(ROW) \
+    ROW(pending, Characters, WILLIAMTULLIMER, Portrait, _) \
+    ROW(pending, Characters, SOPHIAASHCOMBE, Portrait, _) \
+    ROW(pending, Characters, RICHARDBARTHOLOMEW, Portrait, _) \
+    ROW(pending, Characters, PURSERDUNSTERY, Portrait, _) \
+    ROW(pending, Characters, PROFESSORKELLGARDSCENE, Portrait, _) \
+    ROW(pending, Characters, PROFESSORKELLGARD, Portrait, _) \
+    ROW(pending, Characters, PLAYER, Portrait, _) \
+    ROW(pending, Characters, OFFICERTALBROOK, Portrait, _) \
+    ROW(pending, Characters, OFFICERWENDLOW, Portrait, _) \
+    ROW(pending, Characters, MRSAMBERLINE, Portrait, _) \
+    ROW(pending, Characters, MILESPETTIGROVE, Portrait, _) \
+    ROW(pending, Characters, JIMMYBRACKNEYSCENE, Portrait, _) \
+    ROW(pending, Characters, JIMMYBRACKNEY, Portrait, _) \
+    ROW(pending, Characters, FENWOLD, Portrait, _) \
+    ROW(pending, Characters, DAISYVENSTRY, Portrait, _) \
+    ROW(pending, Characters, CHARLESQUARRIN, Portrait, _) \
+    ROW(pending, Characters, CAPTAINPENRICK, Portrait, _) \
+    ROW(pending, Characters, TIBERIOSCENE, Portrait, _) \
+    ROW(pending, Characters, TIBERIO, Portrait, _)
+

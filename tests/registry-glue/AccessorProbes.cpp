@@ -1,0 +1,106 @@
+// One probe per glossary accessor whose owner has landed. A family whose base or class brings
+// accessors adds their probes here.
+#include "GlueChecks.h"
+#include "anims/ambience/PlaceHolderAnimation.h"
+#include "anims/layouts/Anchors.h"
+#include "core2/Animation.h"
+#include "core2/Label.h"
+#include "core2/UI/Button.h"
+#include "core2/UI/ControlBase.h"
+#include "core2/UI/ListBox.h"
+#include "core2/UI/ProgressBar.h"
+#include "core2/UI/ScreenBase.h"
+#include "core2/UI/Slider.h"
+#include "core2/UI/TextBox.h"
+#include "core2/UI/ToolTip.h"
+#include "core2/UI/ToolTipBack.h"
+
+#include <map>
+#include <utility>
+
+namespace glue {
+
+namespace {
+
+template <class Owner, class Get>
+AccessorProbe Child(Get get)
+{
+    return [get](Core::CContainer& object) -> std::optional<AccessorAnswer> {
+        auto* owner = dynamic_cast<Owner*>(&object);
+        if (!owner) return std::nullopt;
+        return AccessorAnswer{Core::THolder<Core::CComponent>(get(*owner)), false, {}};
+    };
+}
+
+template <class Owner, class Get>
+AccessorProbe Group(Get get)
+{
+    return [get](Core::CContainer& object) -> std::optional<AccessorAnswer> {
+        auto* owner = dynamic_cast<Owner*>(&object);
+        if (!owner) return std::nullopt;
+        AccessorAnswer answer;
+        answer.group = true;
+        for (const auto& entry : get(*owner)) answer.entries.push_back(entry ? entry->GetName() : L"");
+        return answer;
+    };
+}
+
+using Key = std::pair<std::string_view, std::string_view>;
+
+const std::map<Key, AccessorProbe>& Probes()
+{
+    using namespace Core::UI;
+    static const std::map<Key, AccessorProbe> probes = {
+        {{"Core::UI::CControlBase", "GetHitTarget"}, Child<CControlBase>([](CControlBase& o) { return o.GetHitTarget(); })},
+        {{"Core::UI::CToolTip", "GetBack"}, Child<CToolTip>([](CToolTip& o) { return o.GetBack(); })},
+        {{"Core::UI::CToolTip", "GetLabel"}, Child<CToolTip>([](CToolTip& o) { return o.GetLabel(); })},
+        {{"Core::UI::CToolTip", "GetSelf"}, Child<CToolTip>([](CToolTip& o) { return o.GetSelf(); })},
+        {{"Core::UI::CToolTipBack", "GetAnchor"}, Child<CToolTipBack>([](CToolTipBack& o) { return o.GetAnchor(); })},
+        {{"Core::UI::CSlider", "GetThumb"}, Child<CSlider>([](CSlider& o) { return o.GetThumb(); })},
+        {{"Core::UI::CTextBox", "GetEdit"}, Child<CTextBox>([](CTextBox& o) { return o.GetEdit(); })},
+        {{"Core::UI::CTextBox", "GetCursor"}, Child<CTextBox>([](CTextBox& o) { return o.GetCursor(); })},
+        {{"Core::UI::CListBox", "GetScrollPart"}, Child<CListBox>([](CListBox& o) { return o.GetScrollPart(); })},
+        {{"Core::UI::CListBox", "GetRowParts"}, Group<CListBox>([](CListBox& o) -> auto& { return o.GetRowParts(); })},
+        {{"Core::UI::CProgressBar", "GetFill"}, Child<CProgressBar>([](CProgressBar& o) { return o.GetFill(); })},
+        {{"Anims::CWinAnimation", "GetLabel"}, Child<Anims::CWinAnimation>([](Anims::CWinAnimation& o) {
+             Core::THolder<Core::CLabel> out;
+             return o.GetLabel(out);
+         })},
+        {{"CPlaceHolderAnimation", "GetPlace"}, Child<CPlaceHolderAnimation>([](CPlaceHolderAnimation& o) {
+             Core::THolder<Core::CContainer> out;
+             return o.GetPlace(out);
+         })},
+    };
+    return probes;
+}
+
+} // namespace
+
+const AccessorProbe* FindAccessorProbe(std::string_view owner, std::string_view name)
+{
+    auto it = Probes().find({owner, name});
+    return it == Probes().end() ? nullptr : &it->second;
+}
+
+std::optional<bool> IsOfBase(Core::CContainer& object, std::string_view base)
+{
+    using namespace Core::UI;
+    static const std::map<std::string_view, std::function<bool(Core::CContainer&)>> bases = {
+        {"Core::CContainer", [](Core::CContainer&) { return true; }},
+        {"Core::CAnimation", [](Core::CContainer& o) { return dynamic_cast<Core::CAnimation*>(&o) != nullptr; }},
+        {"Core::UI::CControlBase", [](Core::CContainer& o) { return dynamic_cast<CControlBase*>(&o) != nullptr; }},
+        {"Core::UI::CButton", [](Core::CContainer& o) { return dynamic_cast<CButton*>(&o) != nullptr; }},
+        {"Core::UI::CSlider", [](Core::CContainer& o) { return dynamic_cast<CSlider*>(&o) != nullptr; }},
+        {"Core::UI::CTextBox", [](Core::CContainer& o) { return dynamic_cast<CTextBox*>(&o) != nullptr; }},
+        {"Core::UI::CListBox", [](Core::CContainer& o) { return dynamic_cast<CListBox*>(&o) != nullptr; }},
+        {"Core::UI::CProgressBar", [](Core::CContainer& o) { return dynamic_cast<CProgressBar*>(&o) != nullptr; }},
+        {"Core::UI::CToolTip", [](Core::CContainer& o) { return dynamic_cast<CToolTip*>(&o) != nullptr; }},
+        {"Core::UI::CToolTipBack", [](Core::CContainer& o) { return dynamic_cast<CToolTipBack*>(&o) != nullptr; }},
+        {"Core::UI::CScreenBase", [](Core::CContainer& o) { return dynamic_cast<CScreenBase*>(&o) != nullptr; }},
+    };
+    auto it = bases.find(base);
+    if (it == bases.end()) return std::nullopt;
+    return it->second(object);
+}
+
+} // namespace glue

@@ -1,0 +1,93 @@
+#include "ClassExpectations.h"
+#include "GlueChecks.h"
+#include "anims/registry/TextureTable.h"
+#include "anims/registry/folders/FolderTable.h"
+#include "core2/Animation.h"
+#include "core2/UI/WarmUpQueue.h"
+#include "support/HeadlessEngineScope.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using glue::ClassExpectation;
+using glue::FindExpectation;
+
+const std::string kContent = std::string(QUENLITH_BINARY_DIR) + "/content";
+
+// A class is live exactly when it has been declared; a landed class cannot stay pending.
+TEST(Expectations, LiveClassesAreExactlyTheLandedOnes)
+{
+    int pending = 0;
+    for (const ClassExpectation& e : glue::ClassExpectations()) {
+        const bool landed = glue::FindCatalogued(e.cls) != nullptr;
+        if (e.state == glue::pending) {
+            ++pending;
+            EXPECT_FALSE(landed) << e.cls << " has landed: flip its expectation (and its folder row) to live";
+        } else {
+            EXPECT_TRUE(landed) << e.cls << " is live but not catalogued";
+        }
+    }
+    RecordProperty("pendingClasses", pending);
+}
+
+TEST(Expectations, EveryFolderRowWhoseClassLandedIsLive)
+{
+    for (const Anims::FolderRow& row : Anims::kFolderRows)
+        if (row.pending) EXPECT_FALSE(glue::FindCatalogued("C" + std::string(row.key))) << row.key << ": flip the row";
+}
+
+class LandedClasses : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, kContent);
+        InitTextureResources();
+    }
+    void TearDown() override
+    {
+        while (!WarmUpQueue::Instance().IsEmpty()) WarmUpQueue::Instance().ProcessOne();
+        scope.reset();
+    }
+    std::unique_ptr<testsupport::HeadlessEngineScope> scope;
+};
+
+TEST_F(LandedClasses, EveryLiveClassKeepsItsPromises)
+{
+    for (const ClassExpectation& e : glue::ClassExpectations()) {
+        if (e.state == glue::pending) continue;
+        const Anims::CatalogueEntry* c = glue::FindCatalogued(e.cls);
+        if (!c) continue; // reported above
+        for (const std::string& problem : glue::CheckClass(e, *c)) ADD_FAILURE() << e.cls << ": " << problem;
+    }
+}
+
+// An animation layout built step by step already plays its timeline before any child exists.
+TEST_F(LandedClasses, IcebergsPlayBeforeAnyChild)
+{
+    const ClassExpectation* e = FindExpectation("CIceBergs");
+    if (e->state == glue::pending) GTEST_SKIP() << "CIceBergs is pending";
+    Core::THolder<Core::CContainer> icebergs = glue::FindCatalogued("CIceBergs")->createChild(true);
+    auto* animation = dynamic_cast<Core::CAnimation*>(icebergs.Get());
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(icebergs->GetChildCount(), 0u);
+    EXPECT_TRUE(animation->IsPlaying());
+    animation->Stop();
+}
+
+// The chapter map names and files the button of "ForecastleWellDeck" otherwise than its class.
+TEST_F(LandedClasses, ForecastleButtonIsNamedByItsChapter)
+{
+    if (FindExpectation("Cchapter4")->state == glue::pending) GTEST_SKIP() << "Cchapter4 is pending";
+    Core::THolder<Core::CContainer> chapter = Anims::CreateFromFolder("Chapters", "chapter4");
+    ASSERT_TRUE(chapter);
+    Core::THolder<Core::CComponent> button = chapter->FindChild(L"ForecastleWellDeck");
+    auto* container = dynamic_cast<Core::CContainer*>(button.Get());
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->GetAssetName(), L"ForecastleWelldeck");
+    chapter->Remove(false);
+}
+
+} // namespace
