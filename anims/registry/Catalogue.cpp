@@ -6,6 +6,12 @@
 #include "anims/layouts/Toggles.h"
 #include "anims/minigames/SharedMinigameVisuals.h"
 #include "anims/comics/Outros.h"
+#include "anims/ambience/Dog.h"
+#include "anims/ambience/Lights.h"
+#include "anims/ambience/ParticleEmitters.h"
+#include "anims/ambience/ParticleHolders.h"
+#include "anims/ambience/Placeholders.h"
+#include "anims/ambience/SeaShadow.h"
 
 namespace Anims {
 
@@ -21,6 +27,12 @@ const std::vector<CatalogueEntry>& Catalogue()
         QUENLITH_LIST_BOX_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_SHARED_MINIGAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_OUTRO_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_PARTICLE_EMITTER_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_PARTICLE_HOLDER_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_PLACEHOLDER_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_DOG_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_LIGHT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_SEA_SHADOW_CLASSES(QUENLITH_CATALOGUE_ENTRY)
     };
     return entries;
 }

@@ -2,6 +2,7 @@
 // accessors adds their probes here.
 #include "GlueChecks.h"
 #include "anims/comics/Comix.h"
+#include "anims/ambience/PlaceHolderAnimation.h"
 #include "anims/layouts/Anchors.h"
 #include "anims/layouts/Buttons.h"
 #include "core2/Animation.h"
@@ -90,6 +91,10 @@ const std::map<Key, AccessorProbe>& Probes()
         {{"Anims::CWinAnimation", "GetLabel"}, Child<Anims::CWinAnimation>([](Anims::CWinAnimation& o) {
              Core::THolder<Core::CLabel> out;
              return o.GetLabel(out);
+         })},
+        {{"CPlaceHolderAnimation", "GetPlace"}, Child<CPlaceHolderAnimation>([](CPlaceHolderAnimation& o) {
+             Core::THolder<Core::CContainer> out;
+             return o.GetPlace(out);
          })},
     };
     return probes;

@@ -267,7 +267,7 @@ TEST(Registry, LayoutBuildsInItsOwnConstructor)
 
 TEST(Registry, GameFoldersStartEmpty)
 {
-    EXPECT_FALSE(Anims::Backs::Create("WirelessRoom_light"));
+    EXPECT_FALSE(Anims::Backs::Create("SB_light"));
     EXPECT_FALSE(Anims::Items::GetFactory("axe"));
     EXPECT_TRUE(Anims::Items::IsRegistered());
     EXPECT_FALSE(Anims::FlashCards::TryCreate("Letter_0"));

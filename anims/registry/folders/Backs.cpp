@@ -1,6 +1,9 @@
 #include "anims/registry/Folders.h"
 #include "anims/registry/folders/RegisterRows.h"
 // The declarations of the classes whose rows are live go here.
+#include "anims/ambience/Dog.h"
+#include "anims/ambience/Lights.h"
+#include "anims/ambience/ParticleHolders.h"
 
 namespace Anims {
 

@@ -45,9 +45,9 @@
 
 // Animations: 3 rows.
 #define QUENLITH_ROWS_Animations(ROW) \
-    ROW(pending, Animations, rattle, Placeholder, _) \
-    ROW(pending, Animations, piano_rattle, Placeholder, _) \
-    ROW(pending, Animations, flyAway, Placeholder, _)
+    ROW(live, Animations, rattle, Placeholder, _) \
+    ROW(live, Animations, piano_rattle, Placeholder, _) \
+    ROW(live, Animations, flyAway, Placeholder, _)
 
 // AWD_NauticalLock: 6 rows.
 #define QUENLITH_ROWS_AWD_NauticalLock(ROW) \
@@ -179,21 +179,21 @@
 
 // Backs: 71 rows.
 #define QUENLITH_ROWS_Backs(ROW) \
-    ROW(pending, Backs, WR_Spark, Animation, _) \
-    ROW(pending, Backs, WirelessRoom_light, SelfPlaying, _) \
-    ROW(pending, Backs, WHB_Back, SelfPlaying, _) \
-    ROW(pending, Backs, Verandah_light_2, SelfPlaying, _) \
-    ROW(pending, Backs, Verandah_light_1, SelfPlaying, _) \
-    ROW(pending, Backs, TR_yellow, SelfPlaying, _) \
-    ROW(pending, Backs, TR_Steam, Animation, _) \
-    ROW(pending, Backs, TR_Dust, SelfPlaying, _) \
-    ROW(pending, Backs, TR_blue, SelfPlaying, _) \
-    ROW(pending, Backs, TCGR_Light_4, SelfPlaying, _) \
-    ROW(pending, Backs, TCGR_Light_3, SelfPlaying, _) \
-    ROW(pending, Backs, TCGR_Light_2, SelfPlaying, _) \
-    ROW(pending, Backs, TCGR_Light_1, SelfPlaying, _) \
-    ROW(pending, Backs, TCGR_Dog, SelfPlaying, _) \
-    ROW(pending, Backs, SB_Steam, SelfPlaying, _) \
+    ROW(live, Backs, WR_Spark, Animation, _) \
+    ROW(live, Backs, WirelessRoom_light, SelfPlaying, _) \
+    ROW(live, Backs, WHB_Back, SelfPlaying, _) \
+    ROW(live, Backs, Verandah_light_2, SelfPlaying, _) \
+    ROW(live, Backs, Verandah_light_1, SelfPlaying, _) \
+    ROW(live, Backs, TR_yellow, SelfPlaying, _) \
+    ROW(live, Backs, TR_Steam, Animation, _) \
+    ROW(live, Backs, TR_Dust, SelfPlaying, _) \
+    ROW(live, Backs, TR_blue, SelfPlaying, _) \
+    ROW(live, Backs, TCGR_Light_4, SelfPlaying, _) \
+    ROW(live, Backs, TCGR_Light_3, SelfPlaying, _) \
+    ROW(live, Backs, TCGR_Light_2, SelfPlaying, _) \
+    ROW(live, Backs, TCGR_Light_1, SelfPlaying, _) \
+    ROW(live, Backs, TCGR_Dog, SelfPlaying, _) \
+    ROW(live, Backs, SB_Steam, SelfPlaying, _) \
     ROW(pending, Backs, SB_light, SelfPlaying, _) \
     ROW(pending, Backs, SB_doorslight, SelfPlaying, _) \
     ROW(pending, Backs, REC_Light3, SelfPlaying, _) \
@@ -228,21 +228,21 @@
     ROW(pending, Backs, FCLounge_Fire, SelfPlaying, _) \
     ROW(pending, Backs, FCLounge_Candles, SelfPlaying, _) \
     ROW(pending, Backs, FCG6_light, SelfPlaying, _) \
-    ROW(pending, Backs, FCG_Fire4, Animation, _) \
-    ROW(pending, Backs, FCG_Fire3, Animation, _) \
-    ROW(pending, Backs, FCG_Fire2, Animation, _) \
-    ROW(pending, Backs, FCG_Fire1, Animation, _) \
+    ROW(live, Backs, FCG_Fire4, Animation, _) \
+    ROW(live, Backs, FCG_Fire3, Animation, _) \
+    ROW(live, Backs, FCG_Fire2, Animation, _) \
+    ROW(live, Backs, FCG_Fire1, Animation, _) \
     ROW(pending, Backs, FCB6_light, SelfPlaying, _) \
     ROW(pending, Backs, FCB6_BackLight, SelfPlaying, _) \
     ROW(pending, Backs, FCB_stayrack, SelfPlaying, _) \
     ROW(pending, Backs, FCB_sculpture, SelfPlaying, _) \
-    ROW(pending, Backs, FCB_par, Animation, _) \
+    ROW(live, Backs, FCB_par, Animation, _) \
     ROW(pending, Backs, FCB_light, SelfPlaying, _) \
     ROW(pending, Backs, FCB_lantern, SelfPlaying, _) \
     ROW(pending, Backs, FCB_floor, SelfPlaying, _) \
     ROW(pending, Backs, FCB_fallingrack, SelfPlaying, _) \
     ROW(pending, Backs, FCB_fabric, SelfPlaying, _) \
-    ROW(pending, Backs, CR_Steam, Animation, _) \
+    ROW(live, Backs, CR_Steam, Animation, _) \
     ROW(pending, Backs, CR_Light_5, SelfPlaying, _) \
     ROW(pending, Backs, CR_Light_4, SelfPlaying, _) \
     ROW(pending, Backs, CR_Light_3, SelfPlaying, _) \

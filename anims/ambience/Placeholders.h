@@ -1,0 +1,20 @@
+#pragma once
+// The placeholder animations (folder Animations): the anchor "Place" rattles, shivers or flies away.
+#include "anims/ambience/PlaceHolderAnimation.h"
+#include "anims/looks/PlaceholderLooks.h"
+#include "anims/layouts/Anchors.h"
+#include "anims/registry/Generated.h"
+
+namespace Anims {
+
+#define QUENLITH_PLACEHOLDER_CLASSES(X)                                                               \
+    X(Crattle, CPlaceHolderAnimation, kRattleLook,                                                 \
+      QUENLITH_ROLE_OVERRIDE(GetPlace, Core::CContainer, L"Place"))                                  \
+    X(Cpiano_rattle, CPlaceHolderAnimation, kPianoRattleLook,                                      \
+      QUENLITH_ROLE_OVERRIDE(GetPlace, Core::CContainer, L"Place"))                                  \
+    X(CflyAway, CPlaceHolderAnimation, kFlyAwayLook,                                               \
+      QUENLITH_ROLE_OVERRIDE(GetPlace, Core::CContainer, L"Place"))
+
+QUENLITH_PLACEHOLDER_CLASSES(QUENLITH_DECLARE_GENERATED)
+
+} // namespace Anims
