@@ -1,6 +1,7 @@
 #include "anims/registry/Catalogue.h"
 #include "anims/layouts/Anchors.h"
 #include "anims/layouts/Cursors.h"
+#include "anims/minigames/SharedMinigameVisuals.h"
 
 namespace Anims {
 
@@ -10,6 +11,7 @@ const std::vector<CatalogueEntry>& Catalogue()
     static const std::vector<CatalogueEntry> entries = {
         QUENLITH_CURSOR_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_ANCHOR_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_SHARED_MINIGAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
     };
     return entries;
 }

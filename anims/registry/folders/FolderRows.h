@@ -51,11 +51,11 @@
 
 // AWD_NauticalLock: 6 rows.
 #define QUENLITH_ROWS_AWD_NauticalLock(ROW) \
-    ROW(pending, AWD_NauticalLock, LockTile4, Animation, _) \
-    ROW(pending, AWD_NauticalLock, LockTile3, Animation, _) \
-    ROW(pending, AWD_NauticalLock, LockTile2, Animation, _) \
-    ROW(pending, AWD_NauticalLock, LockTile1, Animation, _) \
-    ROW(pending, AWD_NauticalLock, LockTile0, Animation, _) \
+    ROW(live, AWD_NauticalLock, LockTile4, Animation, _) \
+    ROW(live, AWD_NauticalLock, LockTile3, Animation, _) \
+    ROW(live, AWD_NauticalLock, LockTile2, Animation, _) \
+    ROW(live, AWD_NauticalLock, LockTile1, Animation, _) \
+    ROW(live, AWD_NauticalLock, LockTile0, Animation, _) \
     ROW(pending, AWD_NauticalLock, it_boxsheet, Plain, _)
 
 // PianoButtons: 3 rows.
