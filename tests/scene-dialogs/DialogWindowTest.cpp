@@ -2,6 +2,10 @@
 #include "app/CheatClass.h"
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
+#include "core2/MemoryInputStream.h"
+#include "core2/TextTable.h"
+#include <fstream>
+#include <iterator>
 #include "support/scene/SceneHarness.h"
 #include <cmath>
 #include <gtest/gtest.h>
@@ -224,6 +228,53 @@ TEST_F(DialogWindowTest, ASpeakerWithoutPortraitStillShowsItsText)
     EXPECT_EQ(small->text->GetText(), L"Who am I?");
     EXPECT_FALSE(Portrait(L"NOBODY")->IsVisible());
     EXPECT_EQ(Portrait(L"NOBODY")->GetPosition().x, 900); // the right place when no side is given
+}
+
+// The demo content's dialog, read as the game reads it, played in the window.
+TEST_F(DialogWindowTest, TheDemoDialogPlaysThrough)
+{
+    const std::string content = std::string(QUENLITH_BINARY_DIR) + "/content";
+    UseContentRoot(content);
+    std::ifstream in(content + "/gamedata.bin", std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Core::CMemoryInputStream stream(std::move(bytes));
+    ASSERT_TRUE(LoadGameData(stream, CGameData::Instance()));
+    CGameData::Instance().currentProfileName = L"Tester";
+    CProfileManager::Instance().ResetProfile(L"Tester");
+    CProfileManager::Instance().GetCurrentProfile().displayName = L"Tester";
+    // A new game knows the professor already; forget him to watch the dialog's intro.
+    CProfileManager::Instance().GetCurrentProfile().knownCharacters[L"PROFESSORKELLGARD"] = 0;
+    Core::LoadTextTable("");
+    LoadDialogsXml();
+    ASSERT_TRUE(CGameData::Instance().dialogEndEvents.contains("ch0_professorsroom_entry"));
+    EXPECT_EQ(CGameData::Instance().dialogEndEvents.find("ch0_professorsroom_entry")->second.event, "intro_done");
+
+    view->Open(L"ch0_professorsroom_entry");
+    Run(0.1f);
+    Click(); // during the fade-in: nothing
+    EXPECT_EQ(view->GetCurrentSpeaker(), L"PLAYER");
+    std::vector<std::wstring> pages;
+    std::vector<std::wstring> names;
+    int bigPages = 0;
+    for (int clicks = 0; !view->Finished && clicks < 10; ++clicks) {
+        UntilIdle();
+        if (view->Finished) break;
+        const bool isBig = big->GetAlpha() > 0.99f;
+        bigPages += isBig;
+        pages.push_back((isBig ? big : small)->text->GetText());
+        names.push_back((isBig ? big : small)->name->GetText());
+        Click();
+        Run(0.3f);
+    }
+    ASSERT_EQ(pages.size(), 5u);
+    EXPECT_EQ(pages[0], L"Hello Mr. Kellgard. May I come in?");
+    EXPECT_EQ(pages[3].size(), 130u);
+    EXPECT_EQ(bigPages, 1);
+    EXPECT_EQ(pages[4], L"Welcome aboard, Tester.");
+    EXPECT_EQ(names[3], L"");                    // introduced by this reply...
+    EXPECT_EQ(names[4], L"Professor Kellgard"); // ...named from the next one on
+    EXPECT_TRUE(view->Finished);
+    Core::GetTextTable().Clear();
 }
 
 } // namespace
