@@ -146,6 +146,25 @@ TEST_F(DialogWindowTest, ASideChangeMirrorsThePortraitAfterItsFadeOut)
     EXPECT_EQ(small->text->GetPosition().x, 50);
 }
 
+TEST_F(DialogWindowTest, NextBringsTheFollowingSpeakerAndLeaveTakesThePortraitAway)
+{
+    Lines({{L"PLAYER", L"Look.", L"POS:L;ACT:next"},
+           {L"PROFESSORKELLGARD", L"I see.", L"POS:R;ACT:leave"},
+           {L"PLAYER", L"Gone.", L""}});
+    view->Open(L"TALK");
+    EXPECT_TRUE(Shown(L"PROFESSORKELLGARD")); // at once, beside the first speaker
+    UntilIdle();
+    EXPECT_TRUE(Shown(L"PLAYER"));
+    Click();
+    UntilIdle();
+    EXPECT_TRUE(Shown(L"PLAYER")); // the other side stays
+    Click();
+    EXPECT_TRUE(Portrait(L"PROFESSORKELLGARD")->Hidden);
+    UntilIdle();
+    EXPECT_FALSE(Shown(L"PROFESSORKELLGARD"));
+    EXPECT_EQ(small->text->GetText(), L"Gone.");
+}
+
 TEST_F(DialogWindowTest, LongPagesTakeTheBigScroll)
 {
     for (const auto& [length, useBig] : std::vector<std::pair<int, bool>>{{120, false}, {121, true}}) {
