@@ -61,6 +61,15 @@ CDialogContainer::~CDialogContainer()
 
 bool CDialogContainer::HitTest(const Core::Vector2&) { return true; }
 
+void CDialogContainer::Remove(bool unloadTextures)
+{
+    THolder<Core::CComponent> keep = KeepAlive();
+    ClearActions();
+    for (const auto& entry : Portraits) entry.second->Remove(unloadTextures);
+    Portraits.clear();
+    CControlBase::Remove(unloadTextures);
+}
+
 void CDialogContainer::OnUpdate(const float& dt)
 {
     UpdateActions(dt);

@@ -18,6 +18,8 @@ public:
     ~CDialogContainer() override;
 
     bool HitTest(const Core::Vector2& point) override;
+    // Also takes apart the portraits that are off screen (their children hold them).
+    void Remove(bool unloadTextures) override;
     void OnUpdate(const float& dt) override;
     void OnClick(const Core::Vector2& point, Core::Input::Key key) override;
 
