@@ -1,0 +1,9 @@
+#include "game/scene/DlgCharacter.h"
+
+void CDlgCharacter::SetSide(CharacterPosition side)
+{
+    if (side == Side) return;
+    const Core::Vector2 scale = GetScale();
+    SetScaleXY(-scale.x, scale.y);
+    Side = side;
+}
