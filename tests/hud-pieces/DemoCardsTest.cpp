@@ -111,8 +111,8 @@ TEST_F(DemoCardsTest, TheDemoScenesTwoCardsSitAtPlusMinus115AndRollAwayWithThePl
 TEST_F(DemoCardsTest, TheDemoCoinShowsFoundOfTotal)
 {
     std::ifstream file(std::string(QUENLITH_BINARY_DIR) + "/content/gamedata.bin", std::ios::binary);
-    Core::CMemoryInputStream in(
-        std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    Core::CMemoryInputStream in(std::move(bytes));
     CGameData demo;
     ASSERT_TRUE(LoadGameData(in, demo));
     for (auto [name, counted, total] : {std::tuple{"key", 1, 1}, {"blueprints", 0, 1}, {"coin", 1, 3}}) {
