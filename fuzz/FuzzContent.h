@@ -1,22 +1,43 @@
 #pragma once
 // A content folder of the fuzzer's own, where an input is written as the file a reader opens.
+// It lies in memory (/dev/shm) where there is one: rewriting a file per input on a disk file
+// system costs a flush each time and held the file readers to a few hundred inputs a second.
 #include "platform/ContentResolver.h"
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 namespace fuzz {
 
+inline std::string ScratchFolder()
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0)
+        return "/dev/shm";
+    return std::filesystem::temp_directory_path(ec).string();
+}
+
 inline const std::string& ContentRoot()
 {
     static const std::string root = [] {
-        std::string folder = "/tmp/quenlith-fuzz-" + std::to_string(::getpid());
-        std::string command = "mkdir -p '" + folder + "/data' '" + folder + "/Data' '" + folder + "/anims'";
-        if (std::system(command.c_str()) != 0)
-            std::abort();
+        const std::string folder = ScratchFolder() + "/quenlith-fuzz-" + std::to_string(::getpid());
+        std::error_code ec;
+        for (const char* sub : {"data", "Data", "anims"}) {
+            std::filesystem::create_directories(folder + "/" + sub, ec);
+            if (ec)
+                std::abort();
+        }
         platform::SetContentRoot(folder);
+        // The folder holds memory; a finished run leaves none behind.
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(platform::ContentRoot(), ignored);
+        });
         return folder;
     }();
     return root;

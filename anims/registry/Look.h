@@ -234,6 +234,17 @@ struct LookRow {
     ChildFactory make = nullptr;
     Anims::Track track;
 
+private:
+    // Defined ahead of its users: clang 14 otherwise sees it as undefined in constant evaluation.
+    template <class F>
+    constexpr LookRow With(F change) const
+    {
+        LookRow r = *this;
+        change(r);
+        return r;
+    }
+
+public:
     constexpr bool IsKept() const { return role != nullptr && !unkept; }
 
     constexpr LookRow Named(const wchar_t* name) const { return With([&](LookRow& r) { r.role = name; }); }
@@ -296,13 +307,6 @@ struct LookRow {
     constexpr LookRow NoMarkup(bool on = true) const { return With([&](LookRow& r) { r.label.noMarkup = on; }); }
 
 private:
-    template <class F>
-    constexpr LookRow With(F change) const
-    {
-        LookRow r = *this;
-        change(r);
-        return r;
-    }
     constexpr LookRow Channel2(int index, float a, float b) const
     {
         return With([&](LookRow& r) {
