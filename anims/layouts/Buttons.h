@@ -20,8 +20,8 @@ namespace Anims {
     X(CButtonAnim, Core::UI::CButton, kButtonAnimLook, QUENLITH_BUTTON_WINDOWS                       \
       QUENLITH_ROLE_GETTER(GetWhiteLight, Core::CSprite, L"WhiteLight")                              \
       QUENLITH_ROLE_GETTER(GetGreenLight, Core::CSprite, L"GreenLight"))                             \
-    X(CWalpaperLeft, Core::UI::CButton, kWalpaperLook<20.0f>, QUENLITH_BUTTON_WINDOWS)               \
-    X(CWalpaperRight, Core::UI::CButton, kWalpaperLook<-20.0f>, QUENLITH_BUTTON_WINDOWS)             \
+    X(CWalpaperLeft, Core::UI::CButton, kWalpaperLeftLook, QUENLITH_BUTTON_WINDOWS)               \
+    X(CWalpaperRight, Core::UI::CButton, kWalpaperRightLook, QUENLITH_BUTTON_WINDOWS)             \
     X(CSkipButton1, Core::UI::CButton, kSkipButton1Look, QUENLITH_BUTTON_WINDOWS)                    \
     X(CSkipButton2, Core::UI::CButton, kSkipButton2Look, QUENLITH_BUTTON_WINDOWS)                    \
     X(CInsetCloseBtn, Core::UI::CButton, kInsetCloseBtnLook, QUENLITH_BUTTON_WINDOWS)                \

@@ -13,12 +13,13 @@ inline constexpr Tail kButtonTimeline = Timeline(1, 0, kWaits);
 // 0.55, so the disabled window 0.45-0.55 shows the pressed plate alone.
 inline constexpr float kPressPlateKeysA[] = {0, 0, 0.25f, 0, 0.45f, 1, 0.5f, 1, 0.55f, 1, 0.75f, 0, 1, 0};
 // The glow keys carry its width; the short glow's keys from 0.5 on store 98.99999 instead of 99.
-template <float Width, float LateWidth>
-struct GlowKeysA {
-    static constexpr float keys[] = {
-        0,     Width,     0, 0.25f, Width,     1, 0.45f, Width,     0, 0.5f, LateWidth, 0,
-        0.55f, LateWidth, 0, 0.75f, LateWidth, 1, 1,     LateWidth, 0,
-    };
+// (Written out rather than made from a template: float template arguments are not portable.)
+inline constexpr float kShortGlowKeysA[] = {
+    0,     99,        0, 0.25f, 99,        1, 0.45f, 99,        0, 0.5f, 98.99999f, 0,
+    0.55f, 98.99999f, 0, 0.75f, 98.99999f, 1, 1,     98.99999f, 0,
+};
+inline constexpr float kLongGlowKeysA[] = {
+    0, 265, 0, 0.25f, 265, 1, 0.45f, 265, 0, 0.5f, 265, 0, 0.55f, 265, 0, 0.75f, 265, 1, 1, 265, 0,
 };
 // Table C: press and release cross between glow and press plate over their whole windows.
 inline constexpr float kPressPlateKeysC[] = {0, 0, 0.25f, 0, 0.5f, 1, 0.75f, 0, 1, 0};
@@ -41,7 +42,7 @@ inline constexpr LookRow kButtonBaseRows[] = {
     SpriteRow(TextureId::ui_controls_button).At(-6, 0).Size(166, 52).Track(StaticTrack()),
     StatePlate(TextureId::ui_controls_button_down, -3, 0, 98, 34, 2, AlphaKeys(kPressPlateKeysA)),
     StatePlate(TextureId::ui_controls_button_over, -2, 0, 99, 34, 1,
-               Keys<ChScaleX | ChAlpha>(GlowKeysA<99.0f, 98.99999f>::keys)),
+               Keys<ChScaleX | ChAlpha>(kShortGlowKeysA)),
 };
 inline constexpr Look kButtonBaseLook = MakeLook(kButtonBaseRows, kButtonTimeline);
 
@@ -51,7 +52,7 @@ inline constexpr LookRow kLongButtonBaseRows[] = {
     SpriteRow(TextureId::ui_controls_button_long).At(-6, 0).Size(323, 48).Track(StaticTrack()),
     StatePlate(TextureId::ui_controls_button_long_down, -4, -2, 265, 34, 1, AlphaKeys(kPressPlateKeysA)),
     StatePlate(TextureId::ui_controls_button_long_over, -4, -2, 265, 34, 2,
-               Keys<ChScaleX | ChAlpha>(GlowKeysA<265.0f, 265.0f>::keys)),
+               Keys<ChScaleX | ChAlpha>(kLongGlowKeysA)),
 };
 inline constexpr Look kLongButtonBaseLook = MakeLook(kLongButtonBaseRows, kButtonTimeline);
 
@@ -68,37 +69,33 @@ inline constexpr LookRow kButtonAnimRows[] = {
 inline constexpr Look kButtonAnimLook = MakeLook(kButtonAnimRows, kButtonTimeline);
 
 // The arrow buttons differ only in the arrow's width; a negative width mirrors it.
-template <float ArrowWidth>
-struct WalpaperRows {
-    static constexpr LookRow rows[] = {
-        SpriteRow(TextureId::ui_controls_button).At(-6, 0).Size(166, 52).Track(StaticTrack()),
-        StatePlate(TextureId::ui_controls_button_down, -3, 0, 98, 34, 2, AlphaKeys(kPressPlateKeysC)),
-        StatePlate(TextureId::ui_controls_button_over, -2, 0, 99, 34, 1, Keys<ChScaleX | ChAlpha>(kGlowKeysC)),
-        SpriteRow(TextureId::ui_controls_arrow).Size(ArrowWidth, 14).Layer(2).Track(StaticTrack()),
-    };
+constexpr LookRow WalpaperArrow(float width)
+{
+    return SpriteRow(TextureId::ui_controls_arrow).Size(width, 14).Layer(2).Track(StaticTrack());
+}
+inline constexpr LookRow kWalpaperLeftRows[] = {
+    SpriteRow(TextureId::ui_controls_button).At(-6, 0).Size(166, 52).Track(StaticTrack()),
+    StatePlate(TextureId::ui_controls_button_down, -3, 0, 98, 34, 2, AlphaKeys(kPressPlateKeysC)),
+    StatePlate(TextureId::ui_controls_button_over, -2, 0, 99, 34, 1, Keys<ChScaleX | ChAlpha>(kGlowKeysC)),
+    WalpaperArrow(20),
 };
-template <float ArrowWidth>
-inline constexpr Look kWalpaperLook = MakeLook(WalpaperRows<ArrowWidth>::rows, kButtonTimeline);
+inline constexpr LookRow kWalpaperRightRows[] = {
+    kWalpaperLeftRows[0], kWalpaperLeftRows[1], kWalpaperLeftRows[2], WalpaperArrow(-20),
+};
+inline constexpr Look kWalpaperLeftLook = MakeLook(kWalpaperLeftRows, kButtonTimeline);
+inline constexpr Look kWalpaperRightLook = MakeLook(kWalpaperRightRows, kButtonTimeline);
 
 // Table D: the skip plate brightens on hover, vanishes while pressed and rests at 0.7 after a
 // hover-out, whatever it was built with.
-template <float Rest>
-struct SkipPlateKeys {
-    static constexpr float keys[] = {0, Rest, 0.25f, 1, 0.5f, 0, 0.75f, 1, 1, 0.7f};
-};
-template <float Rest>
-constexpr LookRow SkipPlate()
-{
-    return SpriteRow(TextureId::ui_controls_skip_place).Size(52, 34).Alpha(Rest).Track(
-        AlphaKeys(SkipPlateKeys<Rest>::keys));
-}
+inline constexpr float kSkipPlateKeys1[] = {0, 0.75f, 0.25f, 1, 0.5f, 0, 0.75f, 1, 1, 0.7f};
+inline constexpr float kSkipPlateKeys2[] = {0, 0.7f, 0.25f, 1, 0.5f, 0, 0.75f, 1, 1, 0.7f};
 inline constexpr LookRow kSkipButton1Rows[] = {
-    SkipPlate<0.75f>(),
+    SpriteRow(TextureId::ui_controls_skip_place).Size(52, 34).Alpha(0.75f).Track(AlphaKeys(kSkipPlateKeys1)),
     SpriteRow(TextureId::ui_controls_skip_arrow2).At(1.5f, 1).Size(12, 16).Layer(1).Track(StaticTrack()),
 };
 inline constexpr Look kSkipButton1Look = MakeLook(kSkipButton1Rows, kButtonTimeline);
 inline constexpr LookRow kSkipButton2Rows[] = {
-    SkipPlate<0.7f>(),
+    SpriteRow(TextureId::ui_controls_skip_place).Size(52, 34).Alpha(0.7f).Track(AlphaKeys(kSkipPlateKeys2)),
     SpriteRow(TextureId::ui_controls_skip_arrow).At(1, 0.5f).Size(20, 16).Track(StaticTrack()),
 };
 inline constexpr Look kSkipButton2Look = MakeLook(kSkipButton2Rows, kButtonTimeline);
