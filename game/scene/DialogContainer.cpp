@@ -1,4 +1,5 @@
 #include "game/scene/DialogContainer.h"
+#include "anims/layouts/Buttons.h"
 #include "anims/registry/Folders.h"
 #include "app/CheatClass.h"
 #include "app/GameData.h"
@@ -114,7 +115,8 @@ void CDialogContainer::Open(std::wstring id)
     CurrentReply = Replies.begin();
     Busy = true;
     if (auto button = GetSkipButton()) {
-        if (auto label = Core::DynamicCast<Core::CLabel>(button->FindChild(L"Label"))) label->SetText(L"Skip");
+        THolder<Core::CLabel> label;
+        if (button->GetLabel(label)) label->SetText(L"Skip");
         button->GetClickEvent().Add(MakeDelegate(this, &CDialogContainer::OnSkipClicked));
         button->SetVisible(false);
     }

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace Anims {
+class CButtonBase;
+}
+
 class CDialogContainer : public Core::UI::CControlBase, public Core::CActionWorker {
 public:
     CDialogContainer();
@@ -25,7 +29,7 @@ public:
 
     virtual void OnSkipButton();
     // The generated view supplies its skip button and the two speaker places.
-    virtual Core::THolder<Core::UI::CControlBase> GetSkipButton() = 0;
+    virtual Core::THolder<Anims::CButtonBase> GetSkipButton() = 0;
     virtual Core::THolder<Core::CComponent> GetSpeakerPlaceLeft() = 0;
     virtual Core::THolder<Core::CComponent> GetSpeakerPlaceRight() = 0;
 

@@ -56,9 +56,13 @@ SceneState* OtherScene(const std::string& location, const char* what)
 
 void CInteractiveItemsStrategy::RunEventKey(std::string key)
 {
-    const SceneDef& def = FindSceneDef(GetScreen()->GetSceneName());
+    const std::string scene = GetScreen()->GetSceneName();
+    const SceneDef& def = FindSceneDef(scene);
     const auto it = def.groups.find(key);
-    if (it == def.groups.end()) return;
+    if (it == def.groups.end()) {
+        LogSceneProblem("scene event \"" + key + "\" of \"" + scene + "\" has no definition; skipped");
+        return;
+    }
     RunActions(nullptr, it->second.items);
 }
 

@@ -32,9 +32,9 @@ struct CharactersInjector : Anims::Characters {
 Core::THolder<ViewDouble> ViewDouble::Create()
 {
     Core::THolder<ViewDouble> view(new ViewDouble);
-    view->skip = Core::THolder<Core::UI::CControlBase>(new Core::UI::CControlBase);
+    view->skip = Anims::CButtonBase::Create();
     view->skip->SetName(L"SkipButton");
-    view->skipLabel = Label(*view->skip, L"Label");
+    view->skip->GetLabel(view->skipLabel);
     view->AddChild(view->skip);
     view->left = Node(*view, L"SpeakerPlaceLeft", 100, 400);
     view->right = Node(*view, L"SpeakerPlaceRight", 900, 400);

@@ -1,21 +1,22 @@
 #pragma once
 // Doubles of the dialog view, the two speech scrolls and the speaker portraits, built from plain
 // nodes so that the window's behaviour can be watched without the generated looks.
+#include "anims/layouts/Buttons.h"
 #include "game/scene/DialogContainer.h"
 #include <string>
 
 namespace dialogtest {
 
-// Speaker places at (100, 400) and (900, 400); a skip button with a "Label".
+// Speaker places at (100, 400) and (900, 400); the real generated button as the skip button.
 class ViewDouble : public CDialogContainer {
 public:
     static Core::THolder<ViewDouble> Create();
-    Core::THolder<Core::UI::CControlBase> GetSkipButton() override { return skip; }
+    Core::THolder<Anims::CButtonBase> GetSkipButton() override { return skip; }
     Core::THolder<Core::CComponent> GetSpeakerPlaceLeft() override { return left; }
     Core::THolder<Core::CComponent> GetSpeakerPlaceRight() override { return right; }
 
-    Core::THolder<Core::UI::CControlBase> skip;
-    Core::THolder<Core::CLabel> skipLabel;
+    Core::THolder<Anims::CButtonBase> skip;
+    Core::THolder<Core::CLabel> skipLabel; // the button's own "Label"
     Core::THolder<Core::CContainer> left, right;
 };
 

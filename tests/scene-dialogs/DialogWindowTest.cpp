@@ -76,6 +76,7 @@ TEST_F(DialogWindowTest, OpenSetsUpScrollsPortraitsAndTheHiddenSkipButton)
     EXPECT_EQ(view->DialogId, L"TALK");
     EXPECT_EQ(view->Replies.size(), 2u);
     EXPECT_EQ(view->GetCurrentSpeaker(), L"PLAYER");
+    ASSERT_TRUE(view->skipLabel);
     EXPECT_EQ(view->skipLabel->GetText(), L"Skip");
     EXPECT_FALSE(view->skip->IsVisible());
     EXPECT_EQ(Portrait(L"PLAYER")->Side, CharacterPosition::Left);

@@ -118,6 +118,22 @@ TEST_F(ActionsTest, InsetPartChangesNeedThreeParts)
     }
 }
 
+TEST_F(ActionsTest, AnEventWithoutDefinitionDoesNothingButLogsOneLine)
+{
+    const auto linesNaming = [this](const std::string& key) {
+        std::size_t count = 0;
+        for (const std::string& line : engine->LogLines())
+            count += line.find("\"" + key + "\"") != std::string::npos ? 1 : 0;
+        return count;
+    };
+    Scenario().Def("Deck_0").triggers = {{1, "tick", {}, 1}};
+    Event("tick", {});
+    auto& strategy = Start();
+    strategy.RunEventKey("no_such_event");
+    EXPECT_EQ(linesNaming("no_such_event"), 1u);
+    EXPECT_EQ(EventsPosted("tick"), 0); // nothing ran, so no trigger was tested
+}
+
 TEST_F(ActionsTest, AnEmptyTriggerFiresAfterEveryList)
 {
     Scenario().Def("Deck_0").triggers = {{1, "tick", {}, 1}};
