@@ -39,7 +39,12 @@ bool IsDrawerScene(const std::string& name)
 
 } // namespace
 
-CInteractiveItemsStrategy::~CInteractiveItemsStrategy() = default;
+CInteractiveItemsStrategy::~CInteractiveItemsStrategy()
+{
+    // The icon's own children hold it; one that never joined the scene is taken apart here.
+    if (CompletedIcon && !CompletedIcon->GetParent())
+        CompletedIcon->Remove(false);
+}
 
 Core::THolder<CInteractiveItemsStrategy> CInteractiveItemsStrategy::Create()
 {
