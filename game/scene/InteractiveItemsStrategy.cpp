@@ -131,6 +131,7 @@ void CInteractiveItemsStrategy::MakeMasks()
         picture->CopyChildrenFrom(*object->GetVisual());
         Core::THolder<CISpyGameObject> mask = CISpyGameObject::Create();
         mask->SetVisual(picture);
+        mask->AddChild(picture); // drawn, and taken apart with the scene, like a loaded object's picture
         mask->SetObjectName(name + "_mask");
         mask->SetName(Widen(name + "_mask"));
         mask->SetLayer(object->GetLayer() + 1);
