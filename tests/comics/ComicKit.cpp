@@ -12,24 +12,24 @@ using namespace Core;
 
 namespace comictest {
 
-THolder<CAnimation> CTestComic::AddPage(const PageSpec& spec)
+THolder<CAnimation> CTestComic::AddPage(const PageLayout& layout)
 {
     THolder<CAnimation> page = CAnimation::Create();
-    page->SetName(Utf8ToWide(spec.name));
-    page->SetLength(spec.length);
+    page->SetName(Utf8ToWide(layout.name));
+    page->SetLength(layout.length);
     page->SetStart(0.0f);
-    page->SetEnd(spec.length);
+    page->SetEnd(layout.length);
     page->SetLoops(0);
-    page->SetTransform(spec.x, spec.y, 1.0f, 1.0f, 0.0f, 0.0f);
+    page->SetTransform(layout.x, layout.y, 1.0f, 1.0f, 0.0f, 0.0f);
     AddChild(THolder<CComponent>(page));
-    page->SetLayer(spec.layer);
-    pages[spec.name] = THolder<CComponent>(page);
-    if (spec.anchor) {
+    page->SetLayer(layout.layer);
+    pages[layout.name] = THolder<CComponent>(page);
+    if (layout.anchor) {
         THolder<CContainer> place = CContainer::Create();
-        place->SetName(Utf8ToWide(spec.name + "_place"));
-        place->SetTransform(spec.anchor->x, spec.anchor->y, spec.anchor->scale, spec.anchor->scale, 0.0f, 1.0f);
+        place->SetName(Utf8ToWide(layout.name + "_place"));
+        place->SetTransform(layout.anchor->x, layout.anchor->y, layout.anchor->scale, layout.anchor->scale, 0.0f, 1.0f);
         AddChild(THolder<CComponent>(place));
-        places[spec.name + "_place"] = THolder<CComponent>(place);
+        places[layout.name + "_place"] = THolder<CComponent>(place);
     }
     return page;
 }
@@ -61,11 +61,11 @@ void ComicTest::TearDown()
     GetGameSound().Shutdown();
 }
 
-THolder<CTestComic> ComicTest::MakeComic(const std::vector<PageSpec>& pages)
+THolder<CTestComic> ComicTest::MakeComic(const std::vector<PageLayout>& pages)
 {
     THolder<CTestComic> made(new CTestComic());
-    for (const PageSpec& spec : pages)
-        made->AddPage(spec);
+    for (const PageLayout& layout : pages)
+        made->AddPage(layout);
     made->ComicFinished.Add(MakeDelegate(this, &ComicTest::OnComicFinished));
     Root(made);
     return made;
@@ -95,7 +95,7 @@ bool ComicTest::SoundPlaying(const std::string& name) const
     return false;
 }
 
-std::vector<PageSpec> ThreePages()
+std::vector<PageLayout> ThreePages()
 {
     return {
         {"Comix7_page1", 1.0f, 10, Anchor{-256.0f, -128.0f, 0.5f}, 0.0f, 0.0f},

@@ -16,7 +16,7 @@ struct Anchor {
     float x, y, scale;
 };
 
-struct PageSpec {
+struct PageLayout {
     std::string name;
     float length;
     std::int32_t layer;
@@ -31,7 +31,7 @@ public:
     ChildMap& GetPages() override { return pages; }
 
     // A page that plays once for length seconds, hidden at (x, y) until its fade, and its anchor.
-    Core::THolder<Core::CAnimation> AddPage(const PageSpec& spec);
+    Core::THolder<Core::CAnimation> AddPage(const PageLayout& layout);
     Core::THolder<Core::CAnimation> Page(const std::string& name);
 
     ChildMap pages;
@@ -47,7 +47,7 @@ protected:
     void TearDown() override;
 
     // A comic of these pages, a root of the test; each ComicFinished is counted with its frame.
-    Core::THolder<CTestComic> MakeComic(const std::vector<PageSpec>& pages);
+    Core::THolder<CTestComic> MakeComic(const std::vector<PageLayout>& pages);
     // Advances every clock one frame; the frame counter and the time go with it.
     void Step();
     void StepUntil(float seconds);
@@ -75,6 +75,6 @@ protected:
 };
 
 // The three-page comic of the playback tests: one second per page, anchors apart.
-std::vector<PageSpec> ThreePages();
+std::vector<PageLayout> ThreePages();
 
 } // namespace comictest

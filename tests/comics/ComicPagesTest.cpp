@@ -85,7 +85,7 @@ TEST_F(ComicTest, EachCuedPageSoundsItsCueWhileItPlaysAndStopsIt)
 
 TEST_F(ComicTest, TheAlarmSoundsOnIntoTheNextPageUntilTheEndOrASkipOfItsOwnPage)
 {
-    const std::vector<PageSpec> fifth = {{"Comix5_page1", 1.0f, 10, Anchor{-100.0f, 0.0f, 0.5f}},
+    const std::vector<PageLayout> fifth = {{"Comix5_page1", 1.0f, 10, Anchor{-100.0f, 0.0f, 0.5f}},
                                          {"Comix5_page2", 1.0f, 20, Anchor{100.0f, 0.0f, 0.5f}}};
     comic = MakeComic(fifth);
     auto p1 = comic->Page("Comix5_page1");
