@@ -1,18 +1,14 @@
 // The demo scenes of the build's content folder, played headless as the game screen would.
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
-#include "core2/MemoryInputStream.h"
 #include "game/scene/SceneRecords.h"
 #include "support/scene/SceneHarness.h"
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 
 namespace {
 
 using namespace testsupport::scene;
 
-const std::string kContent = std::string(QUENLITH_BINARY_DIR) + "/content";
 
 struct Expected {
     const char* name;
@@ -26,13 +22,7 @@ protected:
     void SetUp() override
     {
         SceneTest::SetUp();
-        UseContentRoot(kContent);
-        std::ifstream in(kContent + "/gamedata.bin", std::ios::binary);
-        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        Core::CMemoryInputStream stream(std::move(bytes));
-        ASSERT_TRUE(LoadGameData(stream, CGameData::Instance()));
-        CGameData::Instance().currentProfileName = L"Tester";
-        CProfileManager::Instance().ResetProfile(L"Tester");
+        ASSERT_TRUE(UseDemoContent());
     }
 
     static std::string Key()

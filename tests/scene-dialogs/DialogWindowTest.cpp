@@ -2,10 +2,7 @@
 #include "app/CheatClass.h"
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
-#include "core2/MemoryInputStream.h"
 #include "core2/TextTable.h"
-#include <fstream>
-#include <iterator>
 #include "support/scene/SceneHarness.h"
 #include <cmath>
 #include <gtest/gtest.h>
@@ -253,14 +250,7 @@ TEST_F(DialogWindowTest, ASpeakerWithoutPortraitStillShowsItsText)
 // The demo content's dialog, read as the game reads it, played in the window.
 TEST_F(DialogWindowTest, TheDemoDialogPlaysThrough)
 {
-    const std::string content = std::string(QUENLITH_BINARY_DIR) + "/content";
-    UseContentRoot(content);
-    std::ifstream in(content + "/gamedata.bin", std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    Core::CMemoryInputStream stream(std::move(bytes));
-    ASSERT_TRUE(LoadGameData(stream, CGameData::Instance()));
-    CGameData::Instance().currentProfileName = L"Tester";
-    CProfileManager::Instance().ResetProfile(L"Tester");
+    ASSERT_TRUE(UseDemoContent());
     CProfileManager::Instance().GetCurrentProfile().displayName = L"Tester";
     // A new game knows the professor already; forget him to watch the dialog's intro.
     CProfileManager::Instance().GetCurrentProfile().knownCharacters[L"PROFESSORKELLGARD"] = 0;

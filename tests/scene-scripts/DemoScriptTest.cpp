@@ -1,14 +1,9 @@
 // The demo adventure scene's script, played headless on the build's content.
 #include "ScriptsFixture.h"
 #include "core2/Delegate.h"
-#include "core2/MemoryInputStream.h"
-#include <fstream>
-#include <iterator>
 
 namespace scenescripts {
 namespace {
-
-const std::string kContent = std::string(QUENLITH_BINARY_DIR) + "/content";
 
 struct LocationChanges {
     void OnChange(std::string target, bool) { targets.push_back(target); }
@@ -20,13 +15,7 @@ protected:
     void SetUp() override
     {
         SceneTest::SetUp();
-        UseContentRoot(kContent);
-        std::ifstream in(kContent + "/gamedata.bin", std::ios::binary);
-        std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        Core::CMemoryInputStream stream(std::move(bytes));
-        ASSERT_TRUE(LoadGameData(stream, CGameData::Instance()));
-        CGameData::Instance().currentProfileName = L"Tester";
-        CProfileManager::Instance().ResetProfile(L"Tester");
+        ASSERT_TRUE(UseDemoContent());
     }
     SceneState& Record() { return CProfileManager::Instance().GetCurrentProfile().scenes["ProfessorsRoom_0"]; }
 };

@@ -31,7 +31,7 @@ void ControlTestBase::TearDown()
     platform::UninstallEngine();
 }
 
-void ControlTestBase::Frame(Core::UI::CControlBase& root, const Step& step, float dt)
+void ControlTestBase::AdvanceWithInput(const Step& step)
 {
     engine->AdvanceFrame();
     platform::FrameInput input;
@@ -44,9 +44,13 @@ void ControlTestBase::Frame(Core::UI::CControlBase& root, const Step& step, floa
     input.key = step.key;
     input.chr = step.chr;
     engine->ApplyInput(input);
-    auto& manager = Core::Input::GetInputManager();
-    manager.Update();
-    root.ProcessMouse(manager.GetMousePosition());
+    Core::Input::GetInputManager().Update();
+}
+
+void ControlTestBase::Frame(Core::UI::CControlBase& root, const Step& step, float dt)
+{
+    AdvanceWithInput(step);
+    root.ProcessMouse(Core::Input::GetInputManager().GetMousePosition());
     root.Tick(dt);
 }
 

@@ -34,6 +34,8 @@ protected:
 
     // One frame as the screen manager runs it: input, then mouse routing, then ticks.
     void Frame(Core::UI::CControlBase& root, const Step& step, float dt);
+    // The engine's side of a frame: a new frame with the step's input, polled by the input manager.
+    void AdvanceWithInput(const Step& step);
 
     platform::HeadlessEngine* engine = nullptr;
     std::vector<Core::THolder<Core::UI::CControlBase>> roots;

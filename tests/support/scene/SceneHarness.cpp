@@ -364,6 +364,17 @@ void SceneTest::UseContentRoot(const std::string& root)
     platform::SetContentRoot(root);
 }
 
+bool SceneTest::UseDemoContent()
+{
+    const std::string content = std::string(QUENLITH_BINARY_DIR) + "/content";
+    UseContentRoot(content);
+    if (!LoadGameDataFile(content + "/gamedata.bin"))
+        return false;
+    CGameData::Instance().currentProfileName = L"Tester";
+    CProfileManager::Instance().ResetProfile(L"Tester");
+    return true;
+}
+
 ISpy::CISpyScreen& SceneTest::StartPlayer(const std::string& key,
                                           std::vector<Core::THolder<ISpy::CScreenStrategyBase>> strategies,
                                           const Core::Rect& hudArea)
@@ -394,19 +405,8 @@ Core::THolder<CSceneAnimation> SceneTest::LoadScene(const std::string& key, bool
 
 void SceneTest::Frame(const testsupport::Step& step, float dt)
 {
-    engine->AdvanceFrame();
-    platform::FrameInput input;
-    input.mouseX = step.x;
-    input.mouseY = step.y;
-    if (step.press)
-        input.pressed.push_back(1);
-    if (step.release)
-        input.released.push_back(1);
-    input.key = step.key;
-    input.chr = step.chr;
-    engine->ApplyInput(input);
+    AdvanceWithInput(step);
     auto& manager = Core::Input::GetInputManager();
-    manager.Update();
     if (!m_player)
         return;
     // As the screen manager runs the game screen: mouse routing (presses, releases), then the

@@ -213,6 +213,9 @@ protected:
     std::string ContentRoot() const { return m_dir.Str(); }
     // Points the content root elsewhere (the build's demo content).
     void UseContentRoot(const std::string& root);
+    // The build's demo content as the game starts on it: its game data and a new profile "Tester".
+    // False when the demo's game data cannot be read.
+    bool UseDemoContent();
 
     // Loads the scene folder of key, makes a scene player with the recorder first and then the
     // given strategies, sets the HUD double (covering hudArea) and starts it. A player started
