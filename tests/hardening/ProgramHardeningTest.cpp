@@ -6,6 +6,7 @@
 #include "platform/CrashHandler.h"
 #include "platform/SingleInstance.h"
 #include "shell/ShellFixture.h"
+#include "support/CrashChild.h"
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -144,32 +145,6 @@ TEST_F(ProgramHardening, DamagedGameDataIsLoggedWithItsSection)
     EXPECT_TRUE(Logged("gamedata.bin' is damaged in section 'scenes'"));
 }
 
-// A crash in a child; what it told the player.
-std::string CrashChild(const std::string& dataFolder, const std::string& workFolder)
-{
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
-        return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(pipeFds[1], 2);
-        ::setenv("XDG_DATA_HOME", dataFolder.c_str(), 1);
-        if (::chdir(workFolder.c_str()) != 0)
-            ::_exit(3);
-        CrashDumpGuard guard(L"");
-        ::raise(SIGSEGV);
-        ::_exit(4);
-    }
-    ::close(pipeFds[1]);
-    std::string said;
-    char buf[256];
-    for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;)
-        said.append(buf, std::size_t(n));
-    ::close(pipeFds[0]);
-    ::waitpid(child, nullptr, 0);
-    return said;
-}
-
 TEST_F(ProgramHardening, ACrashDumpNeverWritesThroughAPlantedLink)
 {
     const std::filesystem::path dump = SaveFolder() / "dump";
@@ -182,7 +157,7 @@ TEST_F(ProgramHardening, ACrashDumpNeverWritesThroughAPlantedLink)
 
     const std::filesystem::path work = m_dir.Path() / "work";
     std::filesystem::create_directories(work);
-    std::string said = CrashChild((m_dir.Path() / "data").string(), work.string());
+    std::string said = testsupport::CrashChild((m_dir.Path() / "data").string(), work.string());
     EXPECT_EQ(ReadAll(target), "keep");
     const std::string prefix = "Saved dump file to '" + dump.string() + "/CRASH_";
     ASSERT_EQ(said.rfind(prefix, 0), 0u) << said;
@@ -196,7 +171,7 @@ TEST_F(ProgramHardening, ACrashDumpNeverWritesThroughAPlantedLink)
     // The folder itself a link: nothing is written through it.
     std::filesystem::remove_all(dump);
     std::filesystem::create_directory_symlink(target.parent_path(), dump);
-    said = CrashChild((m_dir.Path() / "data").string(), work.string());
+    said = testsupport::CrashChild((m_dir.Path() / "data").string(), work.string());
     EXPECT_EQ(said.rfind("Failed to create dump file", 0), 0u) << said;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(target.parent_path()), {}), 1);
 }

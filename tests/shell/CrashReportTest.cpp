@@ -1,5 +1,6 @@
 #include "app/CrashDumpGuard.h"
 #include "platform/CrashHandler.h"
+#include "support/CrashChild.h"
 #include "support/TempDir.h"
 #include <csignal>
 #include <fcntl.h>
@@ -26,27 +27,8 @@ TEST(CrashReport, NameFollowsTheUtcTimeWithoutLeadingZeros)
 TEST(CrashReport, AChildThatCrashesWritesItsReportAndSaysWhere)
 {
     testsupport::TempDir dir;
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::dup2(pipeFds[1], 2);
-        if (::chdir(dir.Str().c_str()) != 0)
-            ::_exit(3);
-        ::setenv("XDG_DATA_HOME", (dir.Str() + "/data").c_str(), 1);
-        CrashDumpGuard guard(L"");
-        ::raise(SIGSEGV);
-        ::_exit(4);
-    }
-    ::close(pipeFds[1]);
-    std::string said;
-    char buf[256];
-    for (ssize_t n; (n = ::read(pipeFds[0], buf, sizeof buf)) > 0;)
-        said.append(buf, std::size_t(n));
-    ::close(pipeFds[0]);
     int status = 0;
-    ::waitpid(child, &status, 0);
+    const std::string said = testsupport::CrashChild(dir.Str() + "/data", dir.Str(), &status);
     EXPECT_TRUE(WIFSIGNALED(status));
 
     const std::string prefix = "Saved dump file to '";
