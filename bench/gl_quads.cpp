@@ -1,6 +1,7 @@
 // Quads per second through the window engine (OpenGL) against the headless one (software), and
 // the draw calls the GL batcher needs per frame. Run: bench_gl_quads (set SDL_VIDEODRIVER=offscreen
 // to run without a display).
+#include "BenchEngine.h"
 #include "platform/EngineBackends.h"
 #include "platform/EngineInterface.h"
 #include "platform/HeadlessEngine.h"
@@ -15,32 +16,8 @@ namespace {
 
 constexpr int kSprites = 2000;
 
-EngineInterface* StartEngine(bool gl)
-{
-    if (gl) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        platform::InstallGlEngine();
-    } else {
-        platform::InstallHeadlessEngine();
-    }
-    EngineInterface* engine = hgeCreate(ENGINE_VERSION);
-    engine->System_SetStateBool(Windowed, true);
-    engine->System_SetStateInt(ScreenWidth, 1024);
-    engine->System_SetStateInt(ScreenHeight, 768);
-    if (!engine->System_Initiate()) {
-        engine->Release();
-        platform::UninstallEngine();
-        return nullptr;
-    }
-    return engine;
-}
-
-void StopEngine(EngineInterface* engine)
-{
-    engine->System_Shutdown();
-    engine->Release();
-    platform::UninstallEngine();
-}
+using bench::StartEngine;
+using bench::StopEngine;
 
 HTEXTURE SpriteTexture(EngineInterface* engine, std::uint32_t colour)
 {

@@ -5,6 +5,7 @@
 // each a texture of its own: the two figures of one run side by side. Reports sprites per second
 // and draw calls per frame.
 #include "platform/ContentResolver.h"
+#include "BenchEngine.h"
 #include "platform/EngineBackends.h"
 #include "platform/EngineInterface.h"
 #include "platform/ImageCodec.h"
@@ -22,28 +23,8 @@ namespace {
 
 constexpr int kPictures = 20;
 
-EngineInterface* StartEngine()
-{
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    platform::InstallGlEngine();
-    EngineInterface* engine = hgeCreate(ENGINE_VERSION);
-    engine->System_SetStateBool(Windowed, true);
-    engine->System_SetStateInt(ScreenWidth, 1024);
-    engine->System_SetStateInt(ScreenHeight, 768);
-    if (!engine->System_Initiate()) {
-        engine->Release();
-        platform::UninstallEngine();
-        return nullptr;
-    }
-    return engine;
-}
-
-void StopEngine(EngineInterface* engine)
-{
-    engine->System_Shutdown();
-    engine->Release();
-    platform::UninstallEngine();
-}
+using bench::StartEngine;
+using bench::StopEngine;
 
 std::vector<std::uint32_t> PicturePixels(int size, int index)
 {
