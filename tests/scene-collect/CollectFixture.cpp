@@ -1,6 +1,7 @@
 #include "CollectFixture.h"
 #include "anims/layouts/Cursors.h"
 #include "app/ProfileManager.h"
+#include "core2/InputManager.h"
 #include "core2/KeyedMap.h"
 
 namespace scenecollect {
@@ -30,6 +31,12 @@ void CollectTest::SetUp()
             {"it_key", {"ClickableObject", "InteractiveObject"}},
             {"im_cup", {"ClickableObject", "GameObject"}}};
     SetCustomCursor(true);
+}
+
+void CollectTest::TearDown()
+{
+    Core::Input::GetInputManager().SetCursor(nullptr);
+    SceneTest::TearDown();
 }
 
 ISpy::CCollectItemStrategy& CollectTest::Start(const std::string& sceneKey)

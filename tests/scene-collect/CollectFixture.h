@@ -14,6 +14,7 @@ using namespace testsupport::scene;
 class CollectTest : public SceneTest {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     // Writes the scene folder of layers and data and starts the player with the collect strategy.
     ISpy::CCollectItemStrategy& Start(const std::string& key = "Deck_0");
