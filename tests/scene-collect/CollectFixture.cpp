@@ -48,13 +48,22 @@ ISpy::CCollectItemStrategy& CollectTest::Start(const std::string& sceneKey)
     for (const DataSpec& entry : data)
         folder.Data(entry);
     folder.Write();
+    return StartStrategies(key);
+}
+
+ISpy::CCollectItemStrategy& CollectTest::StartStrategies(const std::string& sceneKey,
+                                                         std::vector<Core::THolder<ISpy::CScreenStrategyBase>> before)
+{
+    key = sceneKey;
     collect = ISpy::CCollectItemStrategy::Create();
     // Subscribed to every type ahead of the collect strategy, so it sees posts in the order made.
     std::list<ISpy::ScreenValueType> every;
     for (int type : kEveryType)
         every.push_back(static_cast<ISpy::ScreenValueType>(type));
     posts = RecordingStrategy::Create(every);
-    StartPlayer(key, {posts, collect});
+    before.insert(before.begin(), posts);
+    before.push_back(collect);
+    StartPlayer(key, before);
     return *collect;
 }
 

@@ -18,6 +18,10 @@ protected:
 
     // Writes the scene folder of layers and data and starts the player with the collect strategy.
     ISpy::CCollectItemStrategy& Start(const std::string& key = "Deck_0");
+    // Starts a scene folder that exists: the recorder of posts, then the given strategies, then
+    // the collect strategy.
+    ISpy::CCollectItemStrategy& StartStrategies(const std::string& key,
+                                                std::vector<Core::THolder<ISpy::CScreenStrategyBase>> before = {});
     // Posts the event and returns the types posted in answer to it (the event itself left out).
     std::vector<int> Answer(ISpy::ScreenValueType type, ISpy::CScreenValueData data);
     std::vector<int> Press(Core::Vector2 point) { return Answer(ISpy::SceneMouseDown, {point.x, point.y}); }
