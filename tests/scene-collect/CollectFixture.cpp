@@ -37,6 +37,9 @@ void CollectTest::TearDown()
 {
     Core::Input::GetInputManager().SetCursor(nullptr);
     SceneTest::TearDown();
+    for (auto& picture : loose)
+        picture->Remove(false);
+    loose.clear();
 }
 
 ISpy::CCollectItemStrategy& CollectTest::Start(const std::string& sceneKey)
@@ -82,6 +85,12 @@ void CollectTest::SetCursor(const std::string& shape, bool scripted, Core::THold
     if (scripted) value.Object = Object("it_door");
     value.Object2 = std::move(picture);
     Player().SendValue(ISpy::SetCursor, value);
+}
+
+Core::THolder<Core::CComponent> CollectTest::Loose(Core::THolder<Core::CComponent> picture)
+{
+    loose.push_back(picture);
+    return picture;
 }
 
 Core::Vector2 CollectTest::Centre(const std::string& name)

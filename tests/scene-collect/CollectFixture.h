@@ -29,6 +29,8 @@ protected:
     std::vector<int> Release(Core::Vector2 point) { return Answer(ISpy::SceneMouseUp, {point.x, point.y}); }
     // A SetCursor event; scripted events carry an object.
     void SetCursor(const std::string& shape, bool scripted, Core::THolder<Core::CComponent> picture = nullptr);
+    // A scene object that travels as a picture leaves the scene: the test takes it apart at the end.
+    Core::THolder<Core::CComponent> Loose(Core::THolder<Core::CComponent> picture);
     Core::THolder<CISpyGameObject> Object(const std::string& name) { return Player().FindGameObject(name); }
     Core::Vector2 Centre(const std::string& name);
     ObjectState& StateOf(const std::string& name);
@@ -43,6 +45,7 @@ protected:
     std::vector<DataSpec> data;
     Core::THolder<ISpy::CCollectItemStrategy> collect;
     Core::THolder<RecordingStrategy> posts;
+    std::vector<Core::THolder<Core::CComponent>> loose;
 };
 
 GroupItem Action(int kind, const std::string& name = "");

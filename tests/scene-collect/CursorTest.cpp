@@ -29,7 +29,7 @@ class CursorTest : public CollectTest {
 protected:
     static EngineInterface* Engine() { return Core::CDevice::Instance().GetEngine(); }
     // A picture that can travel with the pointer.
-    Core::THolder<Core::CComponent> Picture() { return Object("im_cup"); }
+    Core::THolder<Core::CComponent> Picture() { return Loose(Object("im_cup")); }
 };
 
 TEST_F(CursorTest, TheSameShapeAgainStillDropsThePicture)

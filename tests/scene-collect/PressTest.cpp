@@ -153,7 +153,7 @@ TEST_F(PressTest, OfTwoNearTargetsThePickTakesTheLaterTheHighlightTheEarlier)
     Start();
     StateOf("it_door").present = 1;
     StateOf("it_key").present = 1;
-    auto picture = Object("it_rope");
+    auto picture = Loose(Object("it_rope"));
     SetCursor("locked_hand", false, picture);
     ISpy::CScreenValueData targets{Core::THolder<Core::CRefCount>(Object("it_rope"))};
     for (const char* name : {"it_door", "it_key"})
