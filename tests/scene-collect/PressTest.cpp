@@ -175,6 +175,36 @@ TEST_F(PressTest, OfTwoNearTargetsThePickTakesTheLaterTheHighlightTheEarlier)
     EXPECT_FLOAT_EQ(picture->GetAlpha(), 1);
 }
 
+TEST_F(PressTest, AMaskedTargetHighlightsTheObjectItCovers)
+{
+    layers.push_back({"it_rope", "it_rope.png", 5, 0, 0, 20, 20});
+    Start();
+    StateOf("it_door_mask").present = 1;
+    auto door = Object("it_door");
+    // The silhouette laid over the door, as the interactive strategy makes it.
+    auto mask = CISpyGameObject::Create();
+    auto outline = Core::CContainer::Create();
+    outline->CopyChildrenFrom(*door->GetVisual());
+    mask->SetVisual(outline);
+    mask->AddChild(outline);
+    mask->SetObjectName("it_door_mask");
+    mask->SetPosition(door->GetPosition());
+    mask->HasMask = true;
+    Player().GetSceneAnimation()->AppendObject(mask);
+    auto picture = Loose(Object("it_rope"));
+    SetCursor("locked_hand", false, picture);
+    ISpy::CScreenValueData targets{Core::THolder<Core::CRefCount>(picture)};
+    targets.Objects.push_back(
+        Core::THolder<ISpy::CScreenValueData>(new ISpy::CScreenValueData(Core::THolder<Core::CRefCount>(mask))));
+    Player().SendValue(ISpy::HeldItemTargets, targets);
+    door->SetVisible(false);
+    collect->GetCursorContainer()->SetPosition(Centre("it_door") - picture->GetPosition());
+    Move({900, 300});
+    EXPECT_TRUE(door->IsVisible());
+    EXPECT_TRUE(mask->IsVisible()) << "the mask itself is left alone";
+    EXPECT_FLOAT_EQ(picture->GetAlpha(), 0);
+}
+
 TEST_F(PressTest, ASecondTargetListAddsToTheFirstUntilTheItemIsDropped)
 {
     Start();
