@@ -37,9 +37,9 @@ Core::THolder<CCollectItemStrategy> CCollectItemStrategy::Create()
 
 std::list<ScreenValueType> CCollectItemStrategy::GetValueTypes()
 {
-    return {SceneMouseDown, MouseMove,     SceneMouseUp,          HeldItemTargets,       UnlistedObjectClicked,
-            EmptyClick,     CheatSolve,    DropHeldItem,          HiddenObjectPartBegin, HiddenObjectPartEnd,
-            SetCursor,      HudPointerEnter, OpenInset,           InsetOpened,           InsetClosed};
+    return {SceneMouseDown, MouseMove,  SceneMouseUp, HeldItemTargets, UnlistedObjectClicked,
+            EmptyClick,     CheatSolve, DropHeldItem, HiddenObjectPartBegin, HiddenObjectPartEnd,
+            SetCursor,      HudPointerEnter, OpenInset, InsetOpened, InsetClosed};
 }
 
 void CCollectItemStrategy::OnValue(ScreenValueType type, const CScreenValueData& data)

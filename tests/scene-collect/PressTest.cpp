@@ -8,6 +8,14 @@ using ISpy::CScreenValueData;
 
 class PressTest : public CollectTest {};
 
+TEST_F(PressTest, TheStrategyListensToItsFifteenTypesInOrder)
+{
+    Start();
+    const std::list<ISpy::ScreenValueType> types = collect->GetValueTypes();
+    EXPECT_EQ(std::vector<int>(types.begin(), types.end()),
+              (std::vector<int>{3, 29, 42, 56, 11, 9, 22, 44, 60, 61, 62, 30, 34, 52, 37}));
+}
+
 TEST_F(PressTest, TheDarkSceneIsTooDarkBeyondTheLanternsReach)
 {
     layers.push_back({"it_lantern", "it_lantern.png", 1, 300, 500, 20, 20});
