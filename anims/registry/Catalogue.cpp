@@ -6,11 +6,18 @@
 #include "anims/layouts/Toggles.h"
 #include "anims/minigames/SharedMinigameVisuals.h"
 #include "anims/comics/Outros.h"
+#include "anims/ambience/BaggageLights.h"
+#include "anims/ambience/DeckLights.h"
 #include "anims/ambience/Dog.h"
+#include "anims/ambience/FirstClassLights.h"
+#include "anims/ambience/InsetLights.h"
 #include "anims/ambience/Lights.h"
+#include "anims/ambience/MailRoomLights.h"
 #include "anims/ambience/ParticleEmitters.h"
 #include "anims/ambience/ParticleHolders.h"
 #include "anims/ambience/Placeholders.h"
+#include "anims/ambience/PullBell.h"
+#include "anims/ambience/RoomLights.h"
 #include "anims/ambience/SeaShadow.h"
 
 namespace Anims {
@@ -33,6 +40,13 @@ const std::vector<CatalogueEntry>& Catalogue()
         QUENLITH_DOG_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_LIGHT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_SEA_SHADOW_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_ROOM_LIGHT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_PULL_BELL_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_MAIL_ROOM_LIGHT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_INSET_LIGHT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_DECK_LIGHT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_FIRST_CLASS_LIGHT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_BAGGAGE_LIGHT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
     };
     return entries;
 }

@@ -194,20 +194,20 @@
     ROW(live, Backs, TCGR_Light_1, SelfPlaying, _) \
     ROW(live, Backs, TCGR_Dog, SelfPlaying, _) \
     ROW(live, Backs, SB_Steam, SelfPlaying, _) \
-    ROW(pending, Backs, SB_light, SelfPlaying, _) \
-    ROW(pending, Backs, SB_doorslight, SelfPlaying, _) \
-    ROW(pending, Backs, REC_Light3, SelfPlaying, _) \
-    ROW(pending, Backs, REC_Light2, SelfPlaying, _) \
-    ROW(pending, Backs, REC_Light1, SelfPlaying, _) \
-    ROW(pending, Backs, REC_Lamp, SelfPlaying, _) \
-    ROW(pending, Backs, RAWR_Light, SelfPlaying, _) \
-    ROW(pending, Backs, PR_walllight, SelfPlaying, _) \
-    ROW(pending, Backs, PR_tablelight, SelfPlaying, _) \
-    ROW(pending, Backs, PO_Bell, Animation, _) \
-    ROW(pending, Backs, MR_tablelight, SelfPlaying, _) \
-    ROW(pending, Backs, MR_lamplight, SelfPlaying, _) \
-    ROW(pending, Backs, MR_candlelight, SelfPlaying, _) \
-    ROW(pending, Backs, MR_candlefair, SelfPlaying, _) \
+    ROW(live, Backs, SB_light, SelfPlaying, _) \
+    ROW(live, Backs, SB_doorslight, SelfPlaying, _) \
+    ROW(live, Backs, REC_Light3, SelfPlaying, _) \
+    ROW(live, Backs, REC_Light2, SelfPlaying, _) \
+    ROW(live, Backs, REC_Light1, SelfPlaying, _) \
+    ROW(live, Backs, REC_Lamp, SelfPlaying, _) \
+    ROW(live, Backs, RAWR_Light, SelfPlaying, _) \
+    ROW(live, Backs, PR_walllight, SelfPlaying, _) \
+    ROW(live, Backs, PR_tablelight, SelfPlaying, _) \
+    ROW(live, Backs, PO_Bell, Animation, _) \
+    ROW(live, Backs, MR_tablelight, SelfPlaying, _) \
+    ROW(live, Backs, MR_lamplight, SelfPlaying, _) \
+    ROW(live, Backs, MR_candlelight, SelfPlaying, _) \
+    ROW(live, Backs, MR_candlefair, SelfPlaying, _) \
     ROW(pending, Backs, it_b_9, SelfPlaying, _) \
     ROW(pending, Backs, it_b_8, SelfPlaying, _) \
     ROW(pending, Backs, it_b_7, SelfPlaying, _) \
@@ -216,40 +216,40 @@
     ROW(pending, Backs, it_b_3, SelfPlaying, _) \
     ROW(pending, Backs, it_b_2, SelfPlaying, _) \
     ROW(pending, Backs, it_b_1, SelfPlaying, _) \
-    ROW(pending, Backs, FWD_light, SelfPlaying, _) \
-    ROW(pending, Backs, FirstClassBaggage_lightoff, Animation, _) \
-    ROW(pending, Backs, FirstClassBaggage_light2, SelfPlaying, _) \
-    ROW(pending, Backs, FirstClassBaggage_light, SelfPlaying, _) \
-    ROW(pending, Backs, FCS_light_3, SelfPlaying, _) \
-    ROW(pending, Backs, FCS_light_2, SelfPlaying, _) \
-    ROW(pending, Backs, FCS_light_1, SelfPlaying, _) \
-    ROW(pending, Backs, FCPS_light, SelfPlaying, _) \
-    ROW(pending, Backs, FCLounge_Main, SelfPlaying, _) \
-    ROW(pending, Backs, FCLounge_Fire, SelfPlaying, _) \
-    ROW(pending, Backs, FCLounge_Candles, SelfPlaying, _) \
-    ROW(pending, Backs, FCG6_light, SelfPlaying, _) \
+    ROW(live, Backs, FWD_light, SelfPlaying, _) \
+    ROW(live, Backs, FirstClassBaggage_lightoff, Animation, _) \
+    ROW(live, Backs, FirstClassBaggage_light2, SelfPlaying, _) \
+    ROW(live, Backs, FirstClassBaggage_light, SelfPlaying, _) \
+    ROW(live, Backs, FCS_light_3, SelfPlaying, _) \
+    ROW(live, Backs, FCS_light_2, SelfPlaying, _) \
+    ROW(live, Backs, FCS_light_1, SelfPlaying, _) \
+    ROW(live, Backs, FCPS_light, SelfPlaying, _) \
+    ROW(live, Backs, FCLounge_Main, SelfPlaying, _) \
+    ROW(live, Backs, FCLounge_Fire, SelfPlaying, _) \
+    ROW(live, Backs, FCLounge_Candles, SelfPlaying, _) \
+    ROW(live, Backs, FCG6_light, SelfPlaying, _) \
     ROW(live, Backs, FCG_Fire4, Animation, _) \
     ROW(live, Backs, FCG_Fire3, Animation, _) \
     ROW(live, Backs, FCG_Fire2, Animation, _) \
     ROW(live, Backs, FCG_Fire1, Animation, _) \
-    ROW(pending, Backs, FCB6_light, SelfPlaying, _) \
-    ROW(pending, Backs, FCB6_BackLight, SelfPlaying, _) \
-    ROW(pending, Backs, FCB_stayrack, SelfPlaying, _) \
-    ROW(pending, Backs, FCB_sculpture, SelfPlaying, _) \
+    ROW(live, Backs, FCB6_light, SelfPlaying, _) \
+    ROW(live, Backs, FCB6_BackLight, SelfPlaying, _) \
+    ROW(live, Backs, FCB_stayrack, SelfPlaying, _) \
+    ROW(live, Backs, FCB_sculpture, SelfPlaying, _) \
     ROW(live, Backs, FCB_par, Animation, _) \
-    ROW(pending, Backs, FCB_light, SelfPlaying, _) \
-    ROW(pending, Backs, FCB_lantern, SelfPlaying, _) \
-    ROW(pending, Backs, FCB_floor, SelfPlaying, _) \
-    ROW(pending, Backs, FCB_fallingrack, SelfPlaying, _) \
-    ROW(pending, Backs, FCB_fabric, SelfPlaying, _) \
+    ROW(live, Backs, FCB_light, SelfPlaying, _) \
+    ROW(live, Backs, FCB_lantern, SelfPlaying, _) \
+    ROW(live, Backs, FCB_floor, SelfPlaying, _) \
+    ROW(live, Backs, FCB_fallingrack, SelfPlaying, _) \
+    ROW(live, Backs, FCB_fabric, SelfPlaying, _) \
     ROW(live, Backs, CR_Steam, Animation, _) \
-    ROW(pending, Backs, CR_Light_5, SelfPlaying, _) \
-    ROW(pending, Backs, CR_Light_4, SelfPlaying, _) \
-    ROW(pending, Backs, CR_Light_3, SelfPlaying, _) \
-    ROW(pending, Backs, CR_Light_2, SelfPlaying, _) \
-    ROW(pending, Backs, CR_Light_1, SelfPlaying, _) \
-    ROW(pending, Backs, CompassPlatform_light, SelfPlaying, _) \
-    ROW(pending, Backs, BD_light, SelfPlaying, _)
+    ROW(live, Backs, CR_Light_5, SelfPlaying, _) \
+    ROW(live, Backs, CR_Light_4, SelfPlaying, _) \
+    ROW(live, Backs, CR_Light_3, SelfPlaying, _) \
+    ROW(live, Backs, CR_Light_2, SelfPlaying, _) \
+    ROW(live, Backs, CR_Light_1, SelfPlaying, _) \
+    ROW(live, Backs, CompassPlatform_light, SelfPlaying, _) \
+    ROW(live, Backs, BD_light, SelfPlaying, _)
 
 // InsetsAnim: 30 rows.
 #define QUENLITH_ROWS_InsetsAnim(ROW) \
