@@ -1,10 +1,12 @@
 // Shows one generated visual class without starting the game: builds it (at once, or stepwise
 // through the warm-up queue), centres it on the screen, moves its timeline to a position or plays
-// it for some seconds, prints its tree and writes a PNG (or opens a window).
+// it for some seconds, prints its tree and writes a PNG (or opens a window). A stepwise build prints
+// the warm-up queue's build order and the fill of a loading bar that the queue moves.
 //   layout_preview [--content DIR] [--stepwise] [--position P | --time T] [--png FILE] [--window]
 //                  [--list] [--folder FOLDER] NAME
 // NAME is a catalogued class ("CCursor"), its asset name ("Cursor") or a registry folder key; with
 // --folder, a key of that folder only ("--folder Chapters chapter0").
+#include "anims/layouts/FrontEndScreens.h"
 #include "anims/registry/AssetName.h"
 #include "anims/registry/Catalogue.h"
 #include "anims/registry/Folders.h"
@@ -15,6 +17,7 @@
 #include "core2/Device.h"
 #include "core2/Scene.h"
 #include "core2/UI/WarmUpQueue.h"
+#include "game/screens/LoadingBarDrive.h"
 #include "platform/ContentResolver.h"
 #include "platform/EngineBackends.h"
 #include "platform/HeadlessEngine.h"
@@ -86,13 +89,52 @@ Core::THolder<Core::CContainer> FromFolders(const std::string& key)
     return nullptr;
 }
 
+// Prints each component as the warm-up queue finishes it, with the loading bar's fill then.
+class BuildReport {
+public:
+    explicit BuildReport(Core::THolder<Core::CComponent> fill) : m_fill(std::move(fill)) {}
+    void OnBuilt(Core::THolder<Core::CComponent> built)
+    {
+        auto* container = dynamic_cast<Core::CContainer*>(built.Get());
+        const std::wstring name = built->GetName().empty() && container ? container->GetAssetName() : built->GetName();
+        std::printf("warm-up: built %s, loading bar %g px\n", Anims::NarrowAssetName(name).c_str(), FillWidth());
+    }
+    float FillWidth() const { return m_fill ? m_fill->GetScale().x : 0.0f; }
+
+private:
+    Core::THolder<Core::CComponent> m_fill;
+};
+
+// Drains the warm-up queue one step per frame beside a loading screen whose bar the queue moves,
+// as the loading screen does while it pre-builds the main menu.
+void DrainWithLoadingBar()
+{
+    Core::THolder<Anims::CLoadingScreen> loading(new Anims::CLoadingScreen());
+    Core::THolder<Anims::CLoadingProgressBar> bar = loading->GetRole<Anims::CLoadingProgressBar>(L"Progress");
+    Core::THolder<Core::CAnimation> fill = bar ? bar->GetFill() : nullptr;
+    BuildReport report(fill ? fill->FindChild(L"tempComponent0") : nullptr);
+    if (bar) bar->Init();
+    WarmUpQueue& queue = WarmUpQueue::Instance();
+    queue.GetBuiltEvent().Add(Core::MakeDelegate(&report, &BuildReport::OnBuilt));
+    CLoadingBarDrive drive;
+    int frames = 0;
+    for (; !queue.IsEmpty(); ++frames) {
+        queue.ProcessOne();
+        if (bar) drive.Frame(*bar, queue.RemainingSteps());
+    }
+    queue.GetBuiltEvent().Remove(Core::MakeDelegate(&report, &BuildReport::OnBuilt));
+    std::printf("warm-up: queue empty after %d frames, largest %d steps, loading bar %g px\n", frames,
+                drive.Largest(), report.FillWidth());
+    loading->Remove(false);
+}
+
 Core::THolder<Core::CContainer> Make(const Options& o)
 {
     if (!o.folder.empty()) return Anims::CreateFromFolder(o.folder, o.name);
     if (const Anims::CatalogueEntry* entry = Anims::FindInCatalogue(Wide(o.name))) {
         if (!o.stepwise) return entry->create();
         Core::THolder<Core::CContainer> made = entry->createChild(true);
-        while (!WarmUpQueue::Instance().IsEmpty()) WarmUpQueue::Instance().ProcessOne();
+        DrainWithLoadingBar();
         return made;
     }
     return FromFolders(o.name);

@@ -2,7 +2,9 @@
 #include "anims/layouts/Anchors.h"
 #include "anims/layouts/Buttons.h"
 #include "anims/layouts/Cursors.h"
+#include "anims/layouts/FrontEndScreens.h"
 #include "anims/layouts/ListControls.h"
+#include "anims/layouts/MainMenu.h"
 #include "anims/layouts/Toggles.h"
 #include "anims/minigames/SharedMinigameVisuals.h"
 #include "anims/comics/Outros.h"
@@ -47,6 +49,10 @@ const std::vector<CatalogueEntry>& Catalogue()
         QUENLITH_DECK_LIGHT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_FIRST_CLASS_LIGHT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_BAGGAGE_LIGHT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_MAIN_MENU_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_MAIN_MENU_LAYOUTS(QUENLITH_LAYOUT_CATALOGUE_ENTRY)
+        QUENLITH_LOADING_BAR_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_FRONT_END_LAYOUTS(QUENLITH_LAYOUT_CATALOGUE_ENTRY)
     };
     return entries;
 }

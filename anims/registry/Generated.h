@@ -291,6 +291,17 @@ Core::THolder<Core::CContainer> CreateChildAsContainer(bool stepwise)
 {
     return Core::THolder<Core::CContainer>(T::CreateChild(stepwise));
 }
+// A screen layout is made by its own constructors; the screen manager activates a screen it opens.
+template <class T>
+Core::THolder<Core::CContainer> CreateLayoutAsContainer()
+{
+    return Core::THolder<Core::CContainer>(new T());
+}
+template <class T>
+Core::THolder<Core::CContainer> CreateLayoutStepwiseAsContainer(bool stepwise)
+{
+    return Core::THolder<Core::CContainer>(new T(stepwise));
+}
 
 } // namespace Anims
 
@@ -326,6 +337,11 @@ Core::THolder<Core::CContainer> CreateChildAsContainer(bool stepwise)
 // QUENLITH_DECLARE_GENERATED; the same list yields its catalogue with QUENLITH_CATALOGUE_ENTRY.
 #define QUENLITH_DECLARE_GENERATED(Name, BaseClass, LookObj, ...)                                     \
     QUENLITH_GENERATED_CLASS(Name, BaseClass, LookObj, __VA_ARGS__);
+#define QUENLITH_DECLARE_LAYOUT(Name, BaseClass, LookObj, ...)                                        \
+    QUENLITH_GENERATED_LAYOUT(Name, BaseClass, LookObj, __VA_ARGS__);
+#define QUENLITH_LAYOUT_CATALOGUE_ENTRY(Name, BaseClass, LookObj, ...)                                \
+    ::Anims::CatalogueEntry{Name::kClassName, #BaseClass, &::Anims::CreateLayoutAsContainer<Name>,   \
+                            &::Anims::CreateLayoutStepwiseAsContainer<Name>, &LookObj},
 #define QUENLITH_CATALOGUE_ENTRY(Name, BaseClass, LookObj, ...)                                       \
     ::Anims::CatalogueEntry{Name::kClassName, #BaseClass, &::Anims::CreateAsContainer<Name>,         \
                             &::Anims::CreateChildAsContainer<Name>, &LookObj},

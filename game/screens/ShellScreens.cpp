@@ -1,4 +1,7 @@
 #include "game/screens/ShellScreens.h"
+#include "app/Application.h"
+#include "app/ProfileManager.h"
+#include "core2/StringUtils.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
@@ -66,18 +69,28 @@ THolder<CSplashScreen> CSplashScreen::Create()
 
 void CSplashScreen::Activate()
 {
-    CScreenBase::Activate();
-    AddChild(THolder<CComponent>(MakeLabel(L"Quenlith", 512.0f, 360.0f)));
-    AddChild(THolder<CComponent>(MakeLabel(GetText(L"SplashHint", L"UI"), 512.0f, 410.0f, 0xFFB0B0B0)));
+    CMainMenuScreen::Activate();
+    SetPositionXY(512.0f, 384.0f);
+    if (m_bound)
+        return;
+    m_bound = true;
+    if (THolder<CLabel> greeting = GetRole<CLabel>(L"Label"))
+        greeting->SetText(FormatWithWString(GetText(L"GreatingsText", L"UI"),
+                                            CProfileManager::Instance().GetCurrentProfile().displayName));
+    if (THolder<UI::CButton> exit = GetRole<UI::CButton>(L"ButtonExit"))
+        exit->GetClickEvent().Add(MakeDelegate(this, &CSplashScreen::OnExit));
+}
+
+void CSplashScreen::OnExit(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+{
+    Application::Instance().OnExitRequest();
 }
 
 CPauseScreen::CPauseScreen() = default;
 
 void CPauseScreen::Activate()
 {
-    CScreenBase::Activate();
-    AddPicture(*this, Anims::TextureId::ui_mainmenu_dialog_win_bg, 448.0f, 315.0f);
-    AddChild(THolder<CComponent>(MakeLabel(GetText(L"Paused", L"UI"), 0.0f, 0.0f)));
+    Anims::CPauseScreen::Activate();
     SetPositionXY(512.0f, 384.0f);
     // Drawn once now: while the window has no focus the loop may not render.
     EngineInterface* engine = hgeCreate(ENGINE_VERSION);

@@ -1,18 +1,26 @@
 #pragma once
-// Plain stand-ins for the three screens the shell opens itself (splash, pause, exit confirmation),
+// Plain stand-ins for the three screens the shell opens itself (title, pause, exit confirmation),
 // behind the factories and operations the shell uses. The front-end screens replace this file.
+#include "anims/layouts/FrontEndScreens.h"
+#include "anims/layouts/MainMenu.h"
 #include "core2/Label.h"
 #include "core2/UI/CheckBox.h"
 #include "core2/UI/DialogScreen.h"
 #include "core2/UI/ScreenBase.h"
 
-class CSplashScreen : public Core::UI::CScreenBase {
+// The title: the main-menu layout built at once, greeting the player; Exit asks to end the game as
+// closing the window does, the other buttons only animate.
+class CSplashScreen : public Anims::CMainMenuScreen {
 public:
     static Core::THolder<CSplashScreen> Create();
     void Activate() override;
+
+private:
+    void OnExit(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    bool m_bound = false;
 };
 
-class CPauseScreen : public Core::UI::CScreenBase {
+class CPauseScreen : public Anims::CPauseScreen {
 public:
     CPauseScreen();
     void Activate() override;

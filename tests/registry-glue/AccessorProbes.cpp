@@ -5,6 +5,7 @@
 #include "anims/ambience/PlaceHolderAnimation.h"
 #include "anims/layouts/Anchors.h"
 #include "anims/layouts/Buttons.h"
+#include "anims/layouts/MainMenu.h"
 #include "core2/Animation.h"
 #include "core2/Label.h"
 #include "core2/UI/Button.h"
@@ -91,6 +92,12 @@ const std::map<Key, AccessorProbe>& Probes()
         {{"Anims::CWinAnimation", "GetLabel"}, Child<Anims::CWinAnimation>([](Anims::CWinAnimation& o) {
              Core::THolder<Core::CLabel> out;
              return o.GetLabel(out);
+         })},
+        {{"Anims::CIceBergs", "GetIcebergPlaces"},
+         Group<Anims::CIceBergs>([](Anims::CIceBergs& o) -> auto& { return o.GetIcebergPlaces(); })},
+        {{"Anims::CMainMenuScreen", "GetProfessorLogo"}, Child<Anims::CMainMenuScreen>([](Anims::CMainMenuScreen& o) {
+             Core::THolder<Core::CSprite> out;
+             return o.GetProfessorLogo(out);
          })},
         {{"CPlaceHolderAnimation", "GetPlace"}, Child<CPlaceHolderAnimation>([](CPlaceHolderAnimation& o) {
              Core::THolder<Core::CContainer> out;
