@@ -5,6 +5,7 @@
 #include "anims/layouts/ListControls.h"
 #include "anims/layouts/Toggles.h"
 #include "anims/minigames/SharedMinigameVisuals.h"
+#include "anims/comics/CutScenes.h"
 #include "anims/comics/Outros.h"
 #include "anims/ambience/Dog.h"
 #include "anims/ambience/Lights.h"
@@ -27,6 +28,9 @@ const std::vector<CatalogueEntry>& Catalogue()
         QUENLITH_LIST_BOX_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_SHARED_MINIGAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_OUTRO_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_COMIC_PAGE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_COMIC_BOARD_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_CUT_SCENE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_PARTICLE_EMITTER_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_PARTICLE_HOLDER_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_PLACEHOLDER_CLASSES(QUENLITH_CATALOGUE_ENTRY)
