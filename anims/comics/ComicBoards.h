@@ -3,7 +3,6 @@
 // the comic base through its two maps (anchors, pages in reading order).
 #include "anims/comics/ComicPages.h"
 #include "anims/comics/Outros.h"
-#include "anims/layouts/Anchors.h"
 
 namespace Anims {
 
