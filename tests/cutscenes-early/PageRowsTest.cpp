@@ -219,5 +219,22 @@ TEST_F(PageRowsTest, CaptionsAreRedWrappedAndLeftAlignedWhereTheStoryNeedsIt)
     EXPECT_EQ(captions, 23);
 }
 
+// The demo content words every caption of these pages; the first one greets the player by name.
+TEST_F(PageRowsTest, TheDemoTextsWordEveryCaption)
+{
+    LoadTextTable("");
+    for (const Anims::CatalogueEntry& entry : Anims::Catalogue()) {
+        if (std::wstring(entry.className).find(L"_page") == std::wstring::npos) continue;
+        for (std::int32_t step = 0; step < entry.look->count; ++step) {
+            const Anims::LookRow& row = entry.look->rows[step];
+            if (row.kind != Anims::ChildKind::Label) continue;
+            const std::wstring text = GetTextRecord(row.label.text).text;
+            EXPECT_NE(text, row.label.text) << testsupport::detail::Narrow(row.label.text);
+            EXPECT_FALSE(text.empty()) << testsupport::detail::Narrow(row.label.text);
+        }
+    }
+    EXPECT_NE(GetTextRecord(L"Texts.c0001_0").text.find(L"{0}"), std::wstring::npos);
+}
+
 } // namespace
 } // namespace cutscenetest
