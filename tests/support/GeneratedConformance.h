@@ -278,6 +278,10 @@ void CheckRows(std::vector<std::string>& problems)
         s->Build(true);
         if (s->GetChildCount() != before + 2) fail("two calls at one step do not build its row twice");
     }
+    // A row of another generated class queued its object again: built before the tree is taken
+    // apart, so that nothing attaches to it afterwards.
+    frames = 0;
+    while (!queue.IsEmpty() && frames++ < 10000) queue.ProcessOne();
     s->Remove(false);
 }
 
