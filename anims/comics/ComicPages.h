@@ -1,12 +1,8 @@
 #pragma once
 // The pages of comics 1 to 5: each one animated panel over its constant rows, made only by its
-// board's builder through its child factory and played once by the comic base. The look files hold
+// board's builder through its child factory and played once by the comic base. The look file holds
 // the boards' rows too, whose anchors are places.
-#include "anims/looks/Comic1Looks.h"
-#include "anims/looks/Comic2Looks.h"
-#include "anims/looks/Comic3Looks.h"
-#include "anims/looks/Comic4Looks.h"
-#include "anims/looks/Comic5Looks.h"
+#include "anims/looks/ComicPageLooks.h"
 #include "anims/layouts/Anchors.h"
 #include "anims/registry/Generated.h"
 #include "core2/Animation.h"
