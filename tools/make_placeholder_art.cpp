@@ -4,7 +4,8 @@
 // a hit, a ring of alpha 63 that does not, transparent corners).
 //
 //   make_placeholder_art --manifest anims/registry/TextureManifest.csv --font Placeholder.bin
-//                        --out build/content [--only images/Items/axe.png]
+//                        --out build/content [--only images/Items/axe.png] [--see-through 1]
+// With --see-through 1 only the border stays opaque (masks laid over the whole screen).
 #include "core2/FontDescription.h"
 #include "core2/MemoryInputStream.h"
 #include "platform/ImageCodec.h"
@@ -138,6 +139,15 @@ void DrawName(std::vector<std::uint32_t>& pixels, int w, int h, const std::strin
     }
 }
 
+// A see-through picture (a mask laid over the whole screen) keeps only its border.
+void ClearInside(std::vector<std::uint32_t>& pixels, int w, int h)
+{
+    const int thickness = std::max(1, std::min(w, h) / 64);
+    for (int y = thickness; y < h - thickness; ++y)
+        for (int x = thickness; x < w - thickness; ++x)
+            pixels[static_cast<size_t>(y) * w + x] &= 0x00FFFFFFu;
+}
+
 std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont* font)
 {
     const int w = row.width, h = row.height;
@@ -170,7 +180,7 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
 int Usage()
 {
     std::fprintf(stderr, "usage: make_placeholder_art --manifest file.csv --out content-folder [--font Name.bin]"
-                         " [--only images/path.png]\n");
+                         " [--only images/path.png] [--see-through 1]\n");
     return 2;
 }
 
@@ -179,6 +189,7 @@ int Usage()
 int main(int argc, char** argv)
 {
     std::string manifest, out, fontFile, only;
+    bool seeThrough = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i], value = argv[i + 1];
         if (key == "--manifest")
@@ -189,6 +200,8 @@ int main(int argc, char** argv)
             fontFile = value;
         else if (key == "--only")
             only = value;
+        else if (key == "--see-through")
+            seeThrough = value == "1";
         else
             return Usage();
     }
@@ -209,7 +222,9 @@ int main(int argc, char** argv)
             continue;
         const fs::path target = fs::path(out) / row.path;
         fs::create_directories(target.parent_path());
-        const std::vector<std::uint32_t> pixels = Placeholder(row, haveFont ? &font : nullptr);
+        std::vector<std::uint32_t> pixels = Placeholder(row, haveFont ? &font : nullptr);
+        if (seeThrough)
+            ClearInside(pixels, row.width, row.height);
         if (!platform::WritePng(target.string(), row.width, row.height, pixels.data())) {
             std::fprintf(stderr, "cannot write %s\n", target.string().c_str());
             return 1;

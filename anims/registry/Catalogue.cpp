@@ -7,6 +7,7 @@
 #include "anims/layouts/MainMenu.h"
 #include "anims/layouts/Toggles.h"
 #include "anims/minigames/SharedMinigameVisuals.h"
+#include "anims/comics/CutScenes.h"
 #include "anims/comics/Outros.h"
 #include "anims/ambience/BaggageLights.h"
 #include "anims/ambience/DeckLights.h"
@@ -36,6 +37,9 @@ const std::vector<CatalogueEntry>& Catalogue()
         QUENLITH_LIST_BOX_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_SHARED_MINIGAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_OUTRO_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_COMIC_PAGE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_COMIC_BOARD_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_CUT_SCENE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_PARTICLE_EMITTER_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_PARTICLE_HOLDER_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_PLACEHOLDER_CLASSES(QUENLITH_CATALOGUE_ENTRY)

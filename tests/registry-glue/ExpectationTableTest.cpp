@@ -38,8 +38,9 @@ TEST(Expectations, FamiliesHaveTheirNumberOfClasses)
     EXPECT_EQ(counted, expected);
     int stepwise = 0;
     for (const ClassExpectation& e : glue::ClassExpectations()) stepwise += e.steps > 0 ? 1 : 0;
-    // The 61 stepwise constructors of the glue, the hand print's and the active hint's.
-    EXPECT_EQ(stepwise, 63);
+    // The 61 stepwise constructors of the glue, the hand print's and the active hint's, and the 28 of
+    // the comic pages and boards of comics 1 to 5 and of "CutScene0001".
+    EXPECT_EQ(stepwise, 91);
 }
 
 TEST(Expectations, AccessorsAreNamedAsTheirOwnersDeclareThem)

@@ -224,9 +224,10 @@ private:
         for (const auto& [name, child] : kept) {
             if (!child) continue;
             int entries = 0;
-            for (const Group& g : e.lists)
-                for (std::wstring_view entry : g.entries) entries += entry == name ? 1 : 0;
-            // Ours, the holder member, the list entries, and the owner's list of child controls.
+            for (const auto* groups : {&e.lists, &e.maps})
+                for (const Group& g : *groups)
+                    for (std::wstring_view entry : g.entries) entries += entry == name ? 1 : 0;
+            // Ours, the holder member, the list and map entries, and the owner's list of child controls.
             int expected = 1 + 1 + entries;
             if (control)
                 for (const auto& linked : control->GetControls()) expected += linked.Get() == child.Get() ? 1 : 0;

@@ -15,6 +15,7 @@
 #include "core2/AnimationUpdater.h"
 #include "core2/Container.h"
 #include "core2/Holder.h"
+#include "core2/UI/ControlBase.h"
 #include "core2/UI/WarmUpQueue.h"
 #include <cstdint>
 #include <algorithm>
@@ -71,13 +72,15 @@ struct GeneratedExpectation {
 
 namespace detail {
 
-// The caller's one count plus the two that every attached child holds on its container, and the
-// animation updater's while it lists a playing animation.
+// The caller's one count plus the two that every attached child holds on its container, the
+// animation updater's while it lists a playing animation, and one per child control of a control.
 inline int OwnCount(const Core::CContainer& c, int others = 0)
 {
     const auto* animation = dynamic_cast<const Core::CAnimation*>(&c);
     const int updater = animation && Core::AnimationUpdater::Contains(animation) ? 1 : 0;
-    return 1 + others + updater + 2 * static_cast<int>(c.GetChildCount());
+    const auto* control = dynamic_cast<const Core::UI::CControlBase*>(&c);
+    const int controls = control ? static_cast<int>(control->GetControls().size()) : 0;
+    return 1 + others + updater + 2 * static_cast<int>(c.GetChildCount()) + controls;
 }
 
 inline std::string Narrow(const std::wstring& w)
@@ -275,6 +278,10 @@ void CheckRows(std::vector<std::string>& problems)
         s->Build(true);
         if (s->GetChildCount() != before + 2) fail("two calls at one step do not build its row twice");
     }
+    // A row of another generated class queued its object again: built before the tree is taken
+    // apart, so that nothing attaches to it afterwards.
+    frames = 0;
+    while (!queue.IsEmpty() && frames++ < 10000) queue.ProcessOne();
     s->Remove(false);
 }
 

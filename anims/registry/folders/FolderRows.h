@@ -20,16 +20,16 @@
 
 // CutScenes: 10 rows.
 #define QUENLITH_ROWS_CutScenes(ROW) \
-    ROW(pending, CutScenes, CutScene3, CutScene, _) \
-    ROW(pending, CutScenes, CutScene2, CutScene, _) \
-    ROW(pending, CutScenes, CutScene1, CutScene, _) \
+    ROW(live, CutScenes, CutScene3, CutScene, _) \
+    ROW(live, CutScenes, CutScene2, CutScene, _) \
+    ROW(live, CutScenes, CutScene1, CutScene, _) \
     ROW(pending, CutScenes, CutScene0607, CutScene, _) \
     ROW(pending, CutScenes, CutScene0606, CutScene, _) \
     ROW(pending, CutScenes, CutScene0605, CutScene, _) \
-    ROW(pending, CutScenes, CutScene0505, CutScene, _) \
-    ROW(pending, CutScenes, CutScene0403, CutScene, _) \
-    ROW(pending, CutScenes, CutScene0302, CutScene, _) \
-    ROW(pending, CutScenes, CutScene0001, CutScene, _)
+    ROW(live, CutScenes, CutScene0505, CutScene, _) \
+    ROW(live, CutScenes, CutScene0403, CutScene, _) \
+    ROW(live, CutScenes, CutScene0302, CutScene, _) \
+    ROW(live, CutScenes, CutScene0001, CutScene, _)
 
 // JImages: 9 rows.
 #define QUENLITH_ROWS_JImages(ROW) \

@@ -1,0 +1,38 @@
+#pragma once
+// The pages of comics 1 to 5: each one animated panel over its constant rows, made only by its
+// board's builder through its child factory and played once by the comic base. The look file holds
+// the boards' rows too, whose anchors are places.
+#include "anims/looks/ComicPageLooks.h"
+#include "anims/layouts/Anchors.h"
+#include "anims/registry/Generated.h"
+#include "core2/Animation.h"
+
+namespace Anims {
+
+#define QUENLITH_COMIC_PAGE_CLASSES(X)                                                                \
+    X(CComix1_page1, Core::CAnimation, kComix1_page1Look)                                            \
+    X(CComix1_page2, Core::CAnimation, kComix1_page2Look)                                            \
+    X(CComix1_page3, Core::CAnimation, kComix1_page3Look)                                            \
+    X(CComix2_page1, Core::CAnimation, kComix2_page1Look)                                            \
+    X(CComix2_page2, Core::CAnimation, kComix2_page2Look)                                            \
+    X(CComix2_page3, Core::CAnimation, kComix2_page3Look)                                            \
+    X(CComix2_page4, Core::CAnimation, kComix2_page4Look)                                            \
+    X(CComix2_page5, Core::CAnimation, kComix2_page5Look)                                            \
+    X(CComix2_page6, Core::CAnimation, kComix2_page6Look)                                            \
+    X(CComix2_page7, Core::CAnimation, kComix2_page7Look)                                            \
+    X(CComix3_page1, Core::CAnimation, kComix3_page1Look)                                            \
+    X(CComix3_page2, Core::CAnimation, kComix3_page2Look)                                            \
+    X(CComix3_page3, Core::CAnimation, kComix3_page3Look)                                            \
+    X(CComix3_page4, Core::CAnimation, kComix3_page4Look)                                            \
+    X(CComix4_page1, Core::CAnimation, kComix4_page1Look)                                            \
+    X(CComix4_page2, Core::CAnimation, kComix4_page2Look)                                            \
+    X(CComix4_page3, Core::CAnimation, kComix4_page3Look)                                            \
+    X(CComix4_page4, Core::CAnimation, kComix4_page4Look)                                            \
+    X(CComix4_page5, Core::CAnimation, kComix4_page5Look)                                            \
+    X(CComix4_page6, Core::CAnimation, kComix4_page6Look)                                            \
+    X(CComix5_page1, Core::CAnimation, kComix5_page1Look)                                            \
+    X(CComix5_page2, Core::CAnimation, kComix5_page2Look)
+
+QUENLITH_COMIC_PAGE_CLASSES(QUENLITH_DECLARE_GENERATED)
+
+} // namespace Anims
