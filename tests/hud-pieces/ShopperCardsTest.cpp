@@ -159,6 +159,49 @@ TEST_F(ShopperCardsTest, TheChoiceGlowsAndTheHoveredCardGlowsMore)
     EXPECT_NEAR(panel->GetSlots()[0]->GetHighlight()->GetAlpha(), 0.0f, 1e-4f);
 }
 
+TEST_F(ShopperCardsTest, TheTurbineRoomMarksTheFollowUpObjectOrSkipsWhenAnythingIsMissing)
+{
+    struct Case {
+        const char* name;
+        const char* location;
+        bool withState, withEntry, withObject;
+        bool marked, listed;
+    };
+    const Case cases[] = {
+        {"marked", "TurbineEngineRoom_HO", true, true, true, true, false},
+        {"no state", "TurbineEngineRoom_HO", false, false, true, false, false},
+        {"no entry", "TurbineEngineRoom_HO", true, false, true, false, false},
+        {"card without objects", "TurbineEngineRoom_HO", true, true, false, false, false},
+        {"elsewhere the card lists", "ProfessorsRoom_HO", true, true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        auto& scenes = Scenario().Profile().scenes;
+        scenes.erase("TurbineEngineRoom_HO_1");
+        Scenario().Location(c.location, 0);
+        if (c.withState) {
+            Scenario().SceneStateOf("TurbineEngineRoom_HO_1");
+            if (c.withEntry)
+                Scenario().State("TurbineEngineRoom_HO_1", "ih_gear1", false, true);
+        }
+        const std::size_t states = scenes.size();
+        panel = Core::Make<CShopperCardsPanel>(anchor, places);
+        auto gear = Object("im_gear");
+        Card(c.withObject ? std::vector{gear} : std::vector<Core::THolder<CISpyGameObject>>{});
+        panel->Update(0.0f);
+
+        EXPECT_EQ(scenes.size(), states) << c.name << ": the lookup inserts no scene state";
+        const auto state = scenes.find("TurbineEngineRoom_HO_1");
+        if (state != scenes.end()) {
+            const auto& objects = state->second.objects;
+            EXPECT_EQ(objects.size(), c.withEntry ? 1u : 0u) << c.name << ": the lookup inserts no entry";
+            if (c.withEntry)
+                EXPECT_EQ(objects.find("ih_gear1")->second.present, c.marked ? 1 : 0) << c.name;
+        }
+        EXPECT_EQ(!gear->Collected, c.listed) << c.name;
+        panel->GetCardContainer()->Remove(false);
+    }
+}
+
 TEST(ShopperCardTest, CaptionsFollowTheObjectsLeftWithoutReadingPastTheEnd)
 {
     struct Case {
