@@ -13,10 +13,7 @@ constexpr std::int32_t kAlignOne = 1;
 
 CInventoryItem::CInventoryItem() = default;
 
-CInventoryItem::~CInventoryItem()
-{
-    m_counterLabel = nullptr;
-}
+CInventoryItem::~CInventoryItem() = default;
 
 void CInventoryItem::SetItemId(std::string id)
 {

@@ -9,7 +9,12 @@ constexpr std::int32_t kCardLayer = 4;
 
 CShopperCard::CShopperCard(Core::THolder<CShopperCardData> data_) : data(std::move(data_)) {}
 
-CShopperCard::~CShopperCard() = default;
+CShopperCard::~CShopperCard()
+{
+    // The look's parts and plates hold it back; it is taken apart with the card.
+    if (cardLook)
+        cardLook->Remove(false);
+}
 
 void CShopperCard::Build(Core::THolder<Core::CContainer> container)
 {

@@ -21,7 +21,12 @@ CShopperCardSlot::CShopperCardSlot(float x_, float y_, std::int32_t layer_) : x(
     highlight->SetLayer(kHighlightLayer);
 }
 
-CShopperCardSlot::~CShopperCardSlot() = default;
+CShopperCardSlot::~CShopperCardSlot()
+{
+    // The glow belongs to the slot, not to the card look it sits on.
+    if (highlight)
+        highlight->Remove(false);
+}
 
 void CShopperCardSlot::UpdateHighlight(float dt)
 {

@@ -44,7 +44,12 @@ CShopperCardsPanel::CShopperCardsPanel(Core::THolder<Core::CContainer> anchor_, 
     CreateSlots(places);
 }
 
-CShopperCardsPanel::~CShopperCardsPanel() = default;
+CShopperCardsPanel::~CShopperCardsPanel()
+{
+    // Every card look hangs in the container and holds it back: the cards, their plates and the
+    // slot glows on them go with the panel, also off the HUD part the container was given to.
+    cardContainer->Remove(false);
+}
 
 void CShopperCardsPanel::CreateSlots(const Places& places)
 {
@@ -109,8 +114,13 @@ void CShopperCardsPanel::AddPlate(CShopperCard& card, const char* sequence)
     if (!look)
         return;
     Core::THolder<CFramedAnimation> plate = CFramedAnimation::Create(kPlatePath, 0);
-    if (!plate || !plate->SetSequence(sequence, false))
+    if (!plate)
         return;
+    if (!plate->SetSequence(sequence, false)) {
+        // Its frame sprite holds it back: an unused plate is taken apart, not only dropped.
+        plate->Remove(false);
+        return;
+    }
     plate->SetAutoRemove(true);
     look->AddChild(plate);
 }

@@ -44,7 +44,6 @@ protected:
     }
     void TearDown() override
     {
-        panel->GetCardContainer()->Remove(false);
         panel = nullptr;
         CGameData::Instance().inventoryItems.erase("coin");
         SceneTest::TearDown();

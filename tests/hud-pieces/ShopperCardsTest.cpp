@@ -1,6 +1,8 @@
+#include "core2/FramedAnimation.h"
 #include "core2/Label.h"
 #include "core2/Xml/XmlDocument.h"
 #include "game/scene/ShopperCardsPanel.h"
+#include "support/TempDir.h"
 #include "support/scene/SceneHarness.h"
 
 #include <gtest/gtest.h>
@@ -40,9 +42,10 @@ protected:
         }
         panel = Core::Make<CShopperCardsPanel>(anchor, places);
     }
+    // The panel takes its cards apart itself: the sanitizer build reports any card, plate or
+    // glow it leaves behind.
     void TearDown() override
     {
-        panel->GetCardContainer()->Remove(false);
         panel = nullptr;
         SceneTest::TearDown();
     }
@@ -80,7 +83,6 @@ TEST_F(ShopperCardsTest, FewCardsSitCentredMoreUseThePlaces)
             EXPECT_EQ(look->GetLayer(), 10 + i);
         }
         EXPECT_EQ(panel->CardCount(), count);
-        panel->GetCardContainer()->Remove(false);
     }
 }
 
@@ -194,11 +196,11 @@ TEST_F(ShopperCardsTest, TheTurbineRoomMarksTheFollowUpObjectOrSkipsWhenAnything
         if (state != scenes.end()) {
             const auto& objects = state->second.objects;
             EXPECT_EQ(objects.size(), c.withEntry ? 1u : 0u) << c.name << ": the lookup inserts no entry";
-            if (c.withEntry)
+            if (c.withEntry) {
                 EXPECT_EQ(objects.find("ih_gear1")->second.present, c.marked ? 1 : 0) << c.name;
+            }
         }
         EXPECT_EQ(!gear->Collected, c.listed) << c.name;
-        panel->GetCardContainer()->Remove(false);
     }
 }
 
@@ -243,6 +245,96 @@ TEST(ShopperCardTest, ACardElementLackingAPartIsSkipped)
     EXPECT_EQ(data->iconId, 7);
     EXPECT_EQ(data->captions, (std::vector<std::wstring>{L"One", L"Two"}));
     EXPECT_EQ(data->items, (std::vector<std::string>{"im_x"}));
+}
+
+std::vector<Core::THolder<CFramedAnimation>> Plates(const Core::CContainer& look)
+{
+    std::vector<Core::THolder<CFramedAnimation>> plates;
+    for (const auto& child : look.GetChildren())
+        if (auto plate = Core::DynamicCast<CFramedAnimation>(child)) plates.push_back(plate);
+    return plates;
+}
+
+// Taken apart: out of its container, without children, and held by nothing but the test.
+void ExpectTakenApart(const Core::CContainer& part, const std::string& what)
+{
+    EXPECT_FALSE(part.GetParentContainer()) << what;
+    EXPECT_EQ(part.GetChildCount(), 0u) << what;
+    EXPECT_EQ(part.GetRefCount(), 1) << what;
+}
+
+TEST_F(ShopperCardsTest, DroppingThePanelTakesItsCardsPlatesAndGlowsApart)
+{
+    const Core::THolder<Core::CContainer> container = panel->GetCardContainer();
+    anchor->AddChild(container); // as the inventory strategy hangs it on the HUD
+    std::vector<Core::THolder<CShopperCardBaseAnim>> looks;
+    for (int i = 0; i < 7; ++i)
+        looks.push_back(Card({Object("o" + std::to_string(i))})->GetLook());
+    panel->Update(0.0f);
+    ASSERT_TRUE(panel->ItemFound(Object("o0")));
+    const auto plates = Plates(*looks[0]);
+    ASSERT_EQ(plates.size(), 2u) << "the unroll and the roll plate";
+    const Core::THolder<Core::CSprite> glow = panel->GetSlots()[1]->GetHighlight();
+    ASSERT_EQ(glow->GetParentContainer(), Core::THolder<Core::CContainer>(looks[1]));
+
+    panel = nullptr;
+
+    EXPECT_EQ(anchor->GetChildCount(), 0u);
+    EXPECT_EQ(container->GetChildCount(), 0u);
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        ExpectTakenApart(*looks[i], "look " + std::to_string(i) + (i == 6 ? " (queued)" : ""));
+    for (const auto& plate : plates)
+        ExpectTakenApart(*plate, "plate " + plate->GetCurrentSequenceName());
+    EXPECT_FALSE(glow->GetParentContainer());
+    EXPECT_EQ(glow->GetRefCount(), 1);
+    panel = Core::Make<CShopperCardsPanel>(anchor, places);
+}
+
+TEST_F(ShopperCardsTest, ACardDroppedBeforeItsTurnTakesItsLookOffThePanel)
+{
+    auto card = Core::Make<CShopperCard>(Data({L"L1"}));
+    card->Build(panel->GetCardContainer());
+    const Core::THolder<CShopperCardBaseAnim> look = card->GetLook();
+    ASSERT_EQ(panel->GetCardContainer()->GetChildCount(), 1u);
+    card = nullptr;
+    EXPECT_EQ(panel->GetCardContainer()->GetChildCount(), 0u);
+    ExpectTakenApart(*look, "look");
+}
+
+TEST_F(ShopperCardsTest, APlateThatCannotPlayOnlyDropsTheEffect)
+{
+    const char* sheet = "<sheet><frame FileName=\"f\" SheetName=\"P.png\" Group=\"0\" Height=\"4\" Width=\"4\" "
+                        "X=\"0\" Y=\"0\"/></sheet>";
+    const char* otherSequence = "<Animation><Sequences><Sequence><Name>Other</Name><Frames><Frame>f</Frame></Frames>"
+                                "<FrameTime>60</FrameTime><MirrorX>false</MirrorX><MirrorY>false</MirrorY>"
+                                "</Sequence></Sequences><Sheets><Sheet>S.xml</Sheet></Sheets></Animation>";
+    struct Case {
+        const char* name;
+        const char* plate;
+    };
+    for (const Case& c : {Case{"no plate file", nullptr}, Case{"no roll sequences", otherSequence}}) {
+        testsupport::TempDir content;
+        if (c.plate) {
+            content.Write("Images/Effects/Plate/Plate.xml", c.plate);
+            content.Write("Images/Effects/Plate/S.xml", sheet);
+        }
+        UseContentRoot(content.Str());
+        Core::CurrentFrameDescriptionCache().clear();
+        panel = Core::Make<CShopperCardsPanel>(anchor, places);
+        auto a = Object("a");
+        const Core::THolder<CShopperCardBaseAnim> look = Card({a})->GetLook();
+        panel->Update(0.0f);
+        EXPECT_FLOAT_EQ(look->GetPosition().x, -300.0f) << c.name << ": the card still unrolls";
+        EXPECT_FALSE(a->Collected) << c.name;
+        ASSERT_TRUE(panel->ItemFound(a)) << c.name;
+        EXPECT_TRUE(Plates(*look).empty()) << c.name;
+        panel->Update(0.4f);
+        EXPECT_TRUE(panel->AllSlotsEmpty()) << c.name << ": the card still rolls away";
+        panel = nullptr;
+        ExpectTakenApart(*look, c.name);
+    }
+    Core::CurrentFrameDescriptionCache().clear();
+    panel = Core::Make<CShopperCardsPanel>(anchor, places);
 }
 
 } // namespace
