@@ -3,6 +3,8 @@
 #include "anims/minigames/SharedMinigameVisuals.h"
 #include "core2/Label.h"
 
+#include <algorithm>
+
 namespace {
 constexpr std::int32_t kCardLayer = 4;
 } // namespace
@@ -78,7 +80,7 @@ bool CShopperCard::SetFlyTarget(const Core::THolder<CISpyGameObject>& object)
         return false;
     if (cardLook) {
         const Core::Rect bounds = cardLook->GetBounds();
-        object->TargetPosition = Core::Vector2{bounds.left, bounds.top};
+        object->TargetPosition = Core::Vector2{std::min(bounds.left, bounds.right), std::min(bounds.top, bounds.bottom)};
     }
     return true;
 }

@@ -146,6 +146,14 @@ TEST_F(ShopperCardsTest, TheChoiceGlowsAndTheHoveredCardGlowsMore)
     Card({Object("a")});
     Card({Object("b")});
     panel->Update(0.0f);
+    for (const auto& slot : panel->GetSlots()) {
+        const auto& glow = slot->GetHighlight();
+        EXPECT_EQ(glow->GetScale().x, 236.0f);
+        EXPECT_EQ(glow->GetScale().y, 54.0f);
+        EXPECT_EQ(glow->GetAlpha(), 0.0f);
+        const bool onCard = static_cast<bool>(slot->GetCard());
+        EXPECT_EQ(glow->GetLayer(), 100000 + (onCard ? slot->GetLayer() : 0)) << "on its card's look";
+    }
     panel->BeginChoice();
     panel->Update(0.15f);
     EXPECT_NEAR(panel->GetSlots()[0]->GetHighlight()->GetAlpha(), 0.175f, 1e-4f);
@@ -226,7 +234,7 @@ TEST(ShopperCardTest, CaptionsFollowTheObjectsLeftWithoutReadingPastTheEnd)
     }
 }
 
-TEST(ShopperCardTest, ACardElementLackingAPartIsSkipped)
+TEST_F(ShopperCardsTest, ACardElementLackingAPartIsSkippedWithOneLogLine)
 {
     const char* texts[] = {
         "<c><Captions/><Items/></c>",
@@ -236,7 +244,9 @@ TEST(ShopperCardTest, ACardElementLackingAPartIsSkipped)
     for (const char* text : texts) {
         Core::Xml::CXmlDocument doc;
         doc.Parse(text);
+        const std::size_t lines = engine->LogLines().size();
         EXPECT_FALSE(CShopperCardData::Read(doc.RootElement())) << text;
+        EXPECT_EQ(engine->LogLines().size(), lines + 1) << text;
     }
     Core::Xml::CXmlDocument doc;
     doc.Parse("<c IconID=\"7\"><Captions><a>One</a><a>Two</a></Captions><Items><i>im_x</i></Items></c>");
