@@ -8,9 +8,9 @@
 CShopperCardData::CShopperCardData(const Core::Xml::CXmlElement& card)
     : iconId(card.GetAttribute<std::int32_t>("IconID"))
 {
-    for (const Core::Xml::CXmlElement caption : card.FirstChildElement("Captions").Children())
+    for (const Core::Xml::CXmlElement& caption : card.FirstChildElement("Captions").Children())
         captions.push_back(Core::Utf8ToWide(caption.GetText(false)));
-    for (const Core::Xml::CXmlElement item : card.FirstChildElement("Items").Children())
+    for (const Core::Xml::CXmlElement& item : card.FirstChildElement("Items").Children())
         items.push_back(item.GetText(false));
 }
 
