@@ -65,7 +65,7 @@ struct EngineQuad {
 enum EngineAddressMode : int { AddressWrap = 1, AddressMirror = 2, AddressClamp = 3, AddressBorder = 4 };
 
 // Standard system cursors for the SystemCursor handle state.
-enum EngineSystemCursor : HCURSOR { CursorArrow = 1, CursorHand = 2, CursorWait = 3, CursorIBeam = 4 };
+enum EngineSystemCursor : HCURSOR { CursorArrow = 1, CursorHand = 2, CursorWait = 3, CursorIBeam = 4, CursorHelp = 5 };
 
 // The 80-byte joystick record of one game controller.
 struct ControllerState {

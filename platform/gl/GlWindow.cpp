@@ -15,6 +15,8 @@ SDL_SystemCursor SdlCursorFor(HCURSOR cursor)
         return SDL_SYSTEM_CURSOR_WAIT;
     case CursorIBeam:
         return SDL_SYSTEM_CURSOR_IBEAM;
+    case CursorHelp:
+        return SDL_SYSTEM_CURSOR_CROSSHAIR; // SDL has no help pointer
     default:
         return SDL_SYSTEM_CURSOR_ARROW;
     }

@@ -194,6 +194,8 @@ TEST_F(GlEngineTest, StatesOfTheWindow)
     EXPECT_STREQ(engine->System_GetStateString(Title), "Other");
     engine->System_SetStateBool(HideMouse, false);
     EXPECT_FALSE(engine->System_GetStateBool(HideMouse));
+    engine->System_SetStateHandle(SystemCursor, CursorHelp); // shown as the crosshair
+    EXPECT_EQ(engine->System_GetStateHandle(SystemCursor), static_cast<std::uintptr_t>(CursorHelp));
     engine->System_SetStateHandle(SystemCursor, CursorHand);
     EXPECT_EQ(engine->System_GetStateHandle(SystemCursor), static_cast<std::uintptr_t>(CursorHand));
     engine->Input_RefreshPointer();

@@ -75,8 +75,10 @@ TEST_F(EngineTest, IntStringAndAreaStatesSetAndGet)
 
 TEST_F(EngineTest, HandleStates)
 {
-    engine->System_SetStateHandle(SystemCursor, CursorHand);
-    EXPECT_EQ(engine->System_GetStateHandle(SystemCursor), static_cast<std::uintptr_t>(CursorHand));
+    for (HCURSOR cursor : {CursorArrow, CursorHelp, CursorHand}) {
+        engine->System_SetStateHandle(SystemCursor, cursor);
+        EXPECT_EQ(engine->System_GetStateHandle(SystemCursor), cursor);
+    }
     EXPECT_EQ(engine->System_GetStateHandle(WindowHandle), 0u);
     ASSERT_TRUE(engine->System_Initiate());
     engine->System_SetStateHandle(WindowHandle, 77); // the window is the engine's own

@@ -1,0 +1,163 @@
+// The scene cursor of the collect strategy: shape names, the pointer looks or system pointers they
+// show, the lamp light of the dark scene, and the shape over what lies beneath the pointer.
+#include "anims/layouts/Cursors.h"
+#include "app/GameData.h"
+#include "app/ProfileManager.h"
+#include "core2/Device.h"
+#include "core2/InputManager.h"
+#include "core2/StringUtils.h"
+#include "game/scene/CollectItemStrategy.h"
+#include "game/scene/ISpyScreen.h"
+#include "game/scene/SceneRecords.h"
+
+namespace ISpy {
+
+namespace {
+
+// Shapes the cursor knows by itself; any other scripted shape is the lamp light's business.
+bool IsPlainShape(const std::string& name)
+{
+    return name.empty() || name == "none" || name == "glass" || name == "hand" || name == "locked_hand";
+}
+
+Core::THolder<Core::CComponent> PointerLook(const std::string& name, bool scripted)
+{
+    if (name == "glass") return Anims::CCursorGlass::Create();
+    if (name == "hand") return Anims::CCursorHand1::Create();
+    if (name == "locked_hand") return Anims::CCursorHand2::Create();
+    if (scripted && !IsPlainShape(name) && name != "rec_lamp") return nullptr;
+    return Anims::CCursor::Create();
+}
+
+// False: the shape leaves the system pointer as it is.
+bool SystemPointer(const std::string& name, bool scripted, HCURSOR& cursor)
+{
+    if (name == "glass")
+        cursor = CursorHelp;
+    else if (name == "hand" || name == "locked_hand")
+        cursor = CursorHand;
+    else if (scripted && !IsPlainShape(name) && name != "rec_lamp")
+        return false;
+    else
+        cursor = CursorArrow;
+    return true;
+}
+
+const std::string* FirstActionName(const std::vector<GroupItem>& actions, std::int32_t kind)
+{
+    for (const GroupItem& action : actions)
+        if (action.kind == kind) return &action.name;
+    return nullptr;
+}
+
+bool HasActionOf(const std::vector<GroupItem>& actions, std::initializer_list<std::int32_t> kinds)
+{
+    for (const GroupItem& action : actions)
+        for (std::int32_t kind : kinds)
+            if (action.kind == kind) return true;
+    return false;
+}
+
+} // namespace
+
+void CCollectItemStrategy::SetCursorShape(const std::string& name, bool scripted)
+{
+    if (name != m_cursorShape) {
+        ShowPointer(name, scripted);
+        m_cursorShape = name;
+    }
+    // Even for the same shape: nothing travels with the pointer any longer.
+    if (m_cursorContainer) m_cursorContainer->SetPicture(nullptr);
+}
+
+void CCollectItemStrategy::ShowPointer(const std::string& name, bool scripted)
+{
+    if (scripted && !IsPlainShape(name)) ReplaceLampLight(name);
+    const bool custom = CProfileManager::Instance().GetCurrentProfile().customCursor != 0;
+    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
+    if (engine) engine->System_SetStateBool(HideMouse, custom);
+    Core::THolder<Core::CComponent> pointer;
+    HCURSOR system = CursorArrow;
+    if (custom)
+        pointer = PointerLook(name, scripted);
+    else if (engine && SystemPointer(name, scripted, system))
+        engine->System_SetStateHandle(SystemCursor, system);
+    Core::Input::GetInputManager().SetCursor(pointer);
+}
+
+void CCollectItemStrategy::ReplaceLampLight(const std::string& name)
+{
+    if (m_lampLight) {
+        m_lampLight->Remove(false);
+        m_lampLight = nullptr;
+    }
+    Core::THolder<CSceneAnimation> scene = GetScreen()->GetSceneAnimation();
+    if (name != "rec_lamp" || !scene) return;
+    m_lampLight = Anims::CRECLampLight::Create();
+    m_lampLight->SetLayer(kLampLayer);
+    scene->AddChild(m_lampLight);
+}
+
+void CCollectItemStrategy::HoverCursor(const Core::Vector2& point)
+{
+    const CISpyScreen* screen = GetScreen();
+    if (screen->TestFlags(64) || screen->TestFlags(256)) return;
+    if (!screen->TestFlags(16) && !screen->TestFlags(4)) {
+        Core::THolder<CISpyGameObject> object = PickObject(point);
+        std::string shape = "none";
+        if (object && object->HasKind("InteractiveObject") && !RecordSaysHiddenObjectPart() && !m_hiddenObjectPart)
+            shape = CursorShapeForObject(object);
+        else if (object && object->HasKind("HOInteractive") && RecordSaysHiddenObjectPart())
+            shape = CursorShapeForObject(object);
+        SetCursorShape(shape, false);
+        return;
+    }
+    if (!m_insetName.empty() && !m_carrying && m_insetControl && m_insetControl->HitTest(point))
+        SetCursorShape(InsetHoverShape(point), false);
+}
+
+std::string CCollectItemStrategy::CursorShapeForObject(const Core::THolder<CISpyGameObject>& object)
+{
+    const SceneState* record = GetScreen()->GetSceneState();
+    if (!object || !record) return "none";
+    const ObjectState& state = ReadObjectState(*record, object->GetObjectName());
+    if (!state.present || !state.enabled) return "none";
+    std::string key = object->GetObjectName();
+    if (state.counter > 0) key += "_" + std::to_string(state.counter);
+    const SceneDef& definition = FindSceneDef(GetScreen()->GetSceneName());
+    const auto event = definition.groups.find(key);
+    if (event == definition.groups.end()) return "none";
+    const std::vector<GroupItem>& actions = event->second.items;
+    if (const std::string* shape = FirstActionName(actions, 28)) return *shape;
+    if (HasActionOf(actions, {1, 8})) return "hand";
+    if (HasActionOf(actions, {3, 4, 5, 12, 13, 15})) return "glass";
+    return "none";
+}
+
+std::string CCollectItemStrategy::InsetHoverShape(const Core::Vector2& point)
+{
+    const ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
+    const auto inset = profile.insets.find(m_insetName);
+    const auto container = Core::DynamicCast<Core::CContainer>(m_insetControl);
+    if (inset == profile.insets.end() || !container) return "";
+    // The inset's named parts; of those under the point and active, the highest wins (the later on ties).
+    Core::THolder<Core::CComponent> best;
+    const ObjectState* bestState = nullptr;
+    for (const auto& part : container->GetChildren()) {
+        if (part->GetName().empty() || !part->HitTest(point)) continue;
+        const auto state = inset->second.objects.find(Core::NarrowCopy(part->GetName()));
+        if (state == inset->second.objects.end() || !state->second.present) continue;
+        if (best && part->GetLayer() < best->GetLayer()) continue;
+        best = part;
+        bestState = &state->second;
+    }
+    if (!best || !bestState->enabled) return "";
+    const auto definition = CGameData::Instance().insets.find(m_insetName);
+    if (definition == CGameData::Instance().insets.end()) return "";
+    const auto event = definition->second.groups.find(Core::NarrowCopy(best->GetName()));
+    if (event == definition->second.groups.end()) return "";
+    const std::string* shape = FirstActionName(event->second.items, 10);
+    return shape ? *shape : "";
+}
+
+} // namespace ISpy

@@ -1,0 +1,17 @@
+#include "game/scene/CursorContainer.h"
+
+Core::THolder<CCursorContainer> CCursorContainer::Create()
+{
+    return Core::THolder<CCursorContainer>(new CCursorContainer());
+}
+
+void CCursorContainer::SetPicture(Core::THolder<Core::CComponent> picture)
+{
+    // Only unlinked: the picture belongs to whoever handed it over.
+    if (m_picture && m_picture->GetParentContainer().Get() == this) RemoveChild(m_picture);
+    m_picture = picture;
+    if (!m_picture) return;
+    m_picture->SetLayer(-200);
+    AddChild(m_picture);
+    m_picture->SetVisible(true);
+}
