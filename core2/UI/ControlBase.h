@@ -99,6 +99,9 @@ public:
 
 protected:
     THolder<CControlBase> Self();
+    // For controls that route the mouse themselves.
+    void SetHovered(bool hover) { m_hover = hover; }
+    void SetPressed(bool pressed) { m_pressed = pressed; }
     void ProcessMouseChildren(const Vector2& point);
     void TickChildren(const float& dt);
 

@@ -1,0 +1,30 @@
+#pragma once
+// A texture on one quad whose third corner swings on a quarter circle towards the first: the
+// hint button's recharge wipe. It never takes the mouse. Needs a whole image, not a sheet piece,
+// since the quad always spans the full texture.
+#include "core2/DrawableBase.h"
+#include "core2/TextureResource.h"
+#include "platform/EngineInterface.h"
+
+class CTriangleSprite : public Core::CDrawableBase {
+public:
+    CTriangleSprite();
+    ~CTriangleSprite() override;
+
+    bool HitTest(const Core::Vector2& point) override;
+    void Render() override;
+    Core::THolder<Core::CComponent> Clone() override;
+
+    void SetAngle(float radians) { m_angle = radians; }
+    float GetAngle() const { return m_angle; }
+    void SetTexture(Core::THolder<Core::CTextureResource> texture);
+    // The quad of the last Render.
+    const EngineQuad& GetQuad() const { return m_quad; }
+
+private:
+    void BuildQuad();
+
+    Core::THolder<Core::CTextureResource> m_texture;
+    float m_angle = 0.0f;
+    EngineQuad m_quad;
+};
