@@ -2,6 +2,7 @@
 #include "anims/layouts/Anchors.h"
 #include "anims/layouts/Buttons.h"
 #include "anims/layouts/Cursors.h"
+#include "anims/layouts/Hud.h"
 #include "anims/layouts/ListControls.h"
 #include "anims/layouts/Toggles.h"
 #include "anims/minigames/SharedMinigameVisuals.h"
@@ -33,6 +34,9 @@ const std::vector<CatalogueEntry>& Catalogue()
         QUENLITH_DOG_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_LIGHT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_SEA_SHADOW_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_HUD_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_INVENTORY_PANEL_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_GAME_SCREEN_ENTRY
     };
     return entries;
 }
