@@ -85,13 +85,11 @@ public:
     static void CreateChild(bool) = delete;
 };
 
-// The catalogue's way to show the game screen's layout on its own: built at once either way.
+// The catalogue's way to show the game screen's layout on its own: built at once, activated.
 Core::THolder<Core::CContainer> MakeGameScreenLayout();
-inline Core::THolder<Core::CContainer> MakeGameScreenLayoutChild(bool) { return MakeGameScreenLayout(); }
 
 #define QUENLITH_GAME_SCREEN_ENTRY                                                                    \
     ::Anims::CatalogueEntry{::Anims::CGameScreen::kClassName, "Core::UI::CScreenBase",               \
-                            &::Anims::MakeGameScreenLayout, &::Anims::MakeGameScreenLayoutChild,     \
-                            &::Anims::kGameScreenLook},
+                            &::Anims::MakeGameScreenLayout, nullptr, &::Anims::kGameScreenLook},
 
 } // namespace Anims

@@ -9,7 +9,6 @@
 #include "core2/Sprite.h"
 #include "core2/TextTable.h"
 #include "core2/TransformKey.h"
-#include "core2/UI/ControlBase.h"
 #include "core2/UI/WarmUpQueue.h"
 #include <string>
 
@@ -122,15 +121,6 @@ void AddTrack(Core::CAnimation& animation, const THolder<Core::CComponent>& chil
     animation.AddAnimator(Core::MakeKeyAnimator(child, keys));
 }
 
-// A control built stepwise was activated before its rows existed: each child control joins it as
-// its step adds it, as activation joins the children of a control built at once.
-void LinkChildControl(Core::CContainer& self, const THolder<Core::CComponent>& child)
-{
-    auto* parent = dynamic_cast<Core::UI::CControlBase*>(&self);
-    THolder<Core::UI::CControlBase> control = Core::DynamicCast<Core::UI::CControlBase>(child);
-    if (parent && control && control->GetParentControl().Get() != parent) parent->AddControl(control);
-}
-
 void BuildRow(Core::CContainer& self, IGeneratedParts* parts, Core::CAnimation* animation, const Look& look,
               std::int32_t step, std::size_t keptSlot, bool stepwise)
 {
@@ -155,7 +145,6 @@ void BuildRow(Core::CContainer& self, IGeneratedParts* parts, Core::CAnimation* 
         self.AddChild(child);
     if (row.list >= 0 && parts) parts->AppendToList(static_cast<std::size_t>(row.list), child);
     if (row.map >= 0 && parts) parts->FileInMap(static_cast<std::size_t>(row.map), NarrowAssetName(name), child);
-    if (stepwise) LinkChildControl(self, child);
 }
 
 void ApplyTail(Core::CAnimation* animation, const Tail& tail)

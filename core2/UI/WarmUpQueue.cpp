@@ -1,7 +1,23 @@
 #include "core2/UI/WarmUpQueue.h"
 #include "core2/Device.h"
 #include "core2/Scene.h"
+#include "core2/UI/ControlBase.h"
 #include <utility>
+
+namespace {
+
+// A control built stepwise was activated before it had children, and its parent control's steps
+// ran before its own: once built, it joins the parent control as activation joins the children of
+// a control built at once, initialised as a finished control.
+void JoinParentControl(const Core::THolder<Core::CContainer>& component)
+{
+    auto control = Core::DynamicCast<Core::UI::CControlBase>(component);
+    if (!control || control->GetParentControl()) return;
+    auto parent = Core::DynamicCast<Core::UI::CControlBase>(component->GetParentContainer());
+    if (parent) parent->AddControl(control);
+}
+
+} // namespace
 
 WarmUpQueue::WarmUpQueue() = default;
 WarmUpQueue::~WarmUpQueue() = default;
@@ -26,6 +42,7 @@ void WarmUpQueue::ProcessOne()
         return;
     }
     m_queue.pop_front();
+    JoinParentControl(front);
     WarmUp(front);
     m_builtEvent.Invoke(front);
 }
