@@ -119,7 +119,8 @@ TEST(HudPreview, RemarkBubbleHalfWayAndTutorialTailShown)
 {
     const ToolRun tip = Preview("--time 2.5 CTip");
     ASSERT_EQ(tip.status, 0) << tip.out;
-    const Quad* bar = First(Quads(tip.out), Gamewindow("BlackBar"));
+    const auto tipQuads = Quads(tip.out);
+    const Quad* bar = First(tipQuads, Gamewindow("BlackBar"));
     ASSERT_TRUE(bar) << tip.out;
     EXPECT_EQ(bar->alpha, 255);
     EXPECT_FLOAT_EQ(bar->y, 384.0f - 331.0f);
