@@ -4,20 +4,6 @@
 #include "core2/UI/ControlBase.h"
 #include <utility>
 
-namespace {
-
-// A control built stepwise was activated before it had children, and its parent control's steps
-// ran before its own: once built, it joins the parent control as activation joins the children of
-// a control built at once, initialised as a finished control.
-void JoinParentControl(const Core::THolder<Core::CContainer>& component)
-{
-    auto control = Core::DynamicCast<Core::UI::CControlBase>(component);
-    if (!control || control->GetParentControl()) return;
-    auto parent = Core::DynamicCast<Core::UI::CControlBase>(component->GetParentContainer());
-    if (parent) parent->AddControl(control);
-}
-
-} // namespace
 
 WarmUpQueue::WarmUpQueue() = default;
 WarmUpQueue::~WarmUpQueue() = default;
@@ -42,7 +28,7 @@ void WarmUpQueue::ProcessOne()
         return;
     }
     m_queue.pop_front();
-    JoinParentControl(front);
+    JoinFinishedControls(front);
     WarmUp(front);
     m_builtEvent.Invoke(front);
 }
@@ -62,6 +48,28 @@ void WarmUpQueue::WarmUp(const Core::THolder<Core::CContainer>& component)
     m_scene->Render();
     component->SetAlpha(alpha);
     component->SetScene(former);
+}
+
+bool WarmUpQueue::HasQueuedPart(const Core::CContainer& root) const
+{
+    for (const auto& queued : m_queue)
+        for (Core::THolder<Core::CContainer> node = queued; node; node = node->GetParentContainer())
+            if (node.Get() == &root) return true;
+    return false;
+}
+
+// A control built stepwise was activated before it had children, and its parent control's
+// activation before it existed: once its whole tree is built it joins its parent control, as
+// activation joins the children of a control built at once, and is initialised as a finished one.
+void WarmUpQueue::JoinFinishedControls(const Core::THolder<Core::CContainer>& finished)
+{
+    for (Core::THolder<Core::CContainer> node = finished; node; node = node->GetParentContainer()) {
+        if (HasQueuedPart(*node)) return;
+        auto control = Core::DynamicCast<Core::UI::CControlBase>(node);
+        if (!control || control->GetParentControl()) continue;
+        if (auto parent = Core::DynamicCast<Core::UI::CControlBase>(node->GetParentContainer()))
+            parent->AddControl(control);
+    }
 }
 
 int WarmUpQueue::RemainingSteps() const

@@ -6,6 +6,7 @@
 #include "core2/Sprite.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace hudlooks {
@@ -189,13 +190,18 @@ TEST_F(GameScreenTest, StepwiseBuildJoinsTheChildControls)
     const THolder<Anims::CInventoryPanel> built = stepwise->GetRole<Anims::CInventoryPanel>(L"InventoryPanel");
     ASSERT_TRUE(built);
     for (auto* tree : {panel.Get(), built.Get()}) {
-        std::vector<std::wstring> linked;
-        for (const auto& control : tree->GetControls()) linked.push_back(control->GetName());
-        EXPECT_EQ(linked, (std::vector<std::wstring>{L"Panel", L"MapButton", L"JournalButton", L"HintButton",
-                                                     L"MenuButton"}));
+        // Built stepwise, each joins once its own tree is finished.
+        std::set<std::wstring> linked;
+        for (const auto& control : tree->GetControls()) linked.insert(control->GetName());
+        EXPECT_EQ(linked, (std::set<std::wstring>{L"Panel", L"MapButton", L"JournalButton", L"HintButton",
+                                                  L"MenuButton"}));
         EXPECT_EQ(tree->GetParentControl().Get(), tree == built.Get() ? static_cast<Core::UI::CControlBase*>(stepwise.Get())
                                                                       : static_cast<Core::UI::CControlBase*>(ui.Get()));
     }
+    // Deeper down too: the plate's toggle area.
+    const auto plate = built->GetRole<Anims::CPanel>(L"Panel");
+    ASSERT_EQ(plate->GetControls().size(), 1u);
+    EXPECT_EQ(plate->GetControls().front()->GetName(), L"Toggle");
     stepwise->Remove(false);
 }
 
