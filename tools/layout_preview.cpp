@@ -2,10 +2,13 @@
 // through the warm-up queue), centres it on the screen, moves its timeline to a position or plays
 // it for some seconds, prints its tree and writes a PNG (or opens a window). A stepwise build prints
 // the warm-up queue's build order and the fill of a loading bar that the queue moves.
-//   layout_preview [--content DIR] [--stepwise] [--position P | --time T] [--png FILE] [--window]
-//                  [--list] [--folder FOLDER] NAME
+//   layout_preview [--content DIR] [--stepwise] [--position P | --time T] [--part PART] [--show PART]
+//                  [--quads] [--png FILE] [--window] [--list] [--folder FOLDER] NAME
 // NAME is a catalogued class ("CCursor"), its asset name ("Cursor") or a registry folder key; with
-// --folder, a key of that folder only ("--folder Chapters chapter0").
+// --folder, a key of that folder only ("--folder Chapters chapter0"). --part moves the timeline of
+// the named part inside the tree instead of the root's (a heads-up panel inside its game screen);
+// --time starts a timeline that waits for its owner. --show makes the named part opaque (a hidden
+// tail). --quads prints every quad drawn, in drawing order, with its picture and centre.
 #include "anims/layouts/FrontEndScreens.h"
 #include "anims/registry/AssetName.h"
 #include "anims/registry/Catalogue.h"
@@ -27,6 +30,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,11 +39,14 @@ struct Options {
     std::string name;
     std::string folder;
     std::string png;
+    std::string part;
+    std::vector<std::string> shown;
     std::optional<float> position;
     std::optional<float> seconds;
     bool stepwise = false;
     bool window = false;
     bool list = false;
+    bool quads = false;
 };
 
 Options Parse(int argc, char** argv)
@@ -64,6 +71,12 @@ Options Parse(int argc, char** argv)
             o.list = true;
         else if (a == "--folder")
             o.folder = value();
+        else if (a == "--part")
+            o.part = value();
+        else if (a == "--show")
+            o.shown.push_back(value());
+        else if (a == "--quads")
+            o.quads = true;
         else
             o.name = a;
     }
@@ -132,12 +145,71 @@ Core::THolder<Core::CContainer> Make(const Options& o)
 {
     if (!o.folder.empty()) return Anims::CreateFromFolder(o.folder, o.name);
     if (const Anims::CatalogueEntry* entry = Anims::FindInCatalogue(Wide(o.name))) {
-        if (!o.stepwise) return entry->create();
+        // A layout without child factory always builds at once.
+        if (!o.stepwise || !entry->createChild) return entry->create();
         Core::THolder<Core::CContainer> made = entry->createChild(true);
         DrainWithLoadingBar();
         return made;
     }
     return FromFolders(o.name);
+}
+
+// The first part of that name, depth first.
+Core::THolder<Core::CComponent> FindPart(const Core::THolder<Core::CComponent>& node, const std::wstring& name)
+{
+    auto container = Core::DynamicCast<Core::CContainer>(node);
+    if (!container) return nullptr;
+    for (const auto& child : container->GetChildren()) {
+        if (!child) continue;
+        if (child->GetName() == name) return child;
+        if (auto found = FindPart(child, name)) return found;
+    }
+    return nullptr;
+}
+
+void MoveTimeline(const Core::THolder<Core::CComponent>& target, const Options& o)
+{
+    auto animation = Core::DynamicCast<Core::CAnimation>(target);
+    if (!animation) return;
+    if (o.position) animation->SetPosition(*o.position);
+    if (o.seconds) {
+        if (!animation->IsPlaying()) animation->Play();
+        animation->Update(*o.seconds);
+    }
+}
+
+// The texture-table picture that a recorded quad shows: same texture and same corners.
+std::string PictureOf(const EngineQuad& q)
+{
+    if (q.tex == 0) return "(none)";
+    for (std::size_t i = 0; i < Anims::TextureEntryCount; ++i) {
+        const auto& entry = Anims::GetTextureEntry(static_cast<Anims::TextureId>(i));
+        if (!entry || entry->GetQuad().tex != q.tex) continue;
+        const EngineQuad& own = entry->GetQuad();
+        bool same = true;
+        for (int c = 0; c < 4 && same; ++c) {
+            bool found = false;
+            for (int d = 0; d < 4; ++d) found = found || (own.v[d].tx == q.v[c].tx && own.v[d].ty == q.v[c].ty);
+            same = found;
+        }
+        if (same) return Anims::GetTextureEntryData(static_cast<Anims::TextureId>(i)).path;
+    }
+    return "(own texture)";
+}
+
+void PrintQuads(const platform::HeadlessEngine& engine)
+{
+    for (const auto& recorded : engine.Quads()) {
+        const EngineQuad& q = recorded.quad;
+        float x = 0.0f;
+        float y = 0.0f;
+        for (const auto& v : q.v) {
+            x += v.x / 4.0f;
+            y += v.y / 4.0f;
+        }
+        std::printf("quad %s centre %.2f,%.2f alpha %u\n", PictureOf(q).c_str(), static_cast<double>(x),
+                    static_cast<double>(y), static_cast<unsigned>(q.v[0].col >> 24));
+    }
 }
 
 } // namespace
@@ -183,10 +255,16 @@ int main(int argc, char** argv)
     Core::CDevice::Instance().AddLayer(scene);
     object->SetPositionXY(512, 384);
     object->SetScene(scene);
-    if (auto animation = Core::DynamicCast<Core::CAnimation>(object)) {
-        if (options.position) animation->SetPosition(*options.position);
-        if (options.seconds) animation->Update(*options.seconds);
+    const Core::THolder<Core::CComponent> root(object);
+    const Core::THolder<Core::CComponent> moved = options.part.empty() ? root : FindPart(root, Wide(options.part));
+    if (!moved) {
+        std::fprintf(stderr, "no part named %s\n", options.part.c_str());
+        object->Remove(false);
+        return 1;
     }
+    MoveTimeline(moved, options);
+    for (const std::string& name : options.shown)
+        if (auto part = FindPart(root, Wide(name))) part->SetAlpha(1.0f);
     for (const std::string& line : Anims::DescribeTree(Core::THolder<Core::CComponent>(object)))
         std::printf("%s\n", line.c_str());
 
@@ -196,6 +274,7 @@ int main(int argc, char** argv)
         headless->Gfx_Clear(0xFF202830);
         Core::CDevice::Instance().Render();
         headless->Gfx_EndScene();
+        if (options.quads) PrintQuads(*headless);
         if (!options.png.empty() && !headless->SaveTexturePng(headless->BackBuffer(), options.png)) {
             std::fprintf(stderr, "could not write %s\n", options.png.c_str());
             status = 1;

@@ -3,6 +3,7 @@
 #include "anims/layouts/Buttons.h"
 #include "anims/layouts/Cursors.h"
 #include "anims/layouts/FrontEndScreens.h"
+#include "anims/layouts/Hud.h"
 #include "anims/layouts/ListControls.h"
 #include "anims/layouts/MainMenu.h"
 #include "anims/layouts/Toggles.h"
@@ -57,6 +58,9 @@ const std::vector<CatalogueEntry>& Catalogue()
         QUENLITH_MAIN_MENU_LAYOUTS(QUENLITH_LAYOUT_CATALOGUE_ENTRY)
         QUENLITH_LOADING_BAR_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_FRONT_END_LAYOUTS(QUENLITH_LAYOUT_CATALOGUE_ENTRY)
+        QUENLITH_HUD_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_INVENTORY_PANEL_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_GAME_SCREEN_ENTRY
     };
     return entries;
 }

@@ -278,7 +278,7 @@ struct CatalogueEntry {
     std::wstring_view className;
     const char* base;
     Core::THolder<Core::CContainer> (*create)();
-    Core::THolder<Core::CContainer> (*createChild)(bool stepwise);
+    Core::THolder<Core::CContainer> (*createChild)(bool stepwise); // null: a layout without child factory
     const Look* look;
 };
 template <class T>

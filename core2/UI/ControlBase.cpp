@@ -197,7 +197,8 @@ void CControlBase::Activate()
     const ChildList children = GetChildren();
     for (const auto& child : children) {
         THolder<CControlBase> control = DynamicCast<CControlBase>(child);
-        if (control) AddControl(control);
+        // A child that a stepwise build already joined stays where it is, initialised once.
+        if (control && control->m_parentControl.Get() != this) AddControl(control);
     }
     SetEnabled(m_enabled);
 }

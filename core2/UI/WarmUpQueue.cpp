@@ -1,7 +1,9 @@
 #include "core2/UI/WarmUpQueue.h"
 #include "core2/Device.h"
 #include "core2/Scene.h"
+#include "core2/UI/ControlBase.h"
 #include <utility>
+
 
 WarmUpQueue::WarmUpQueue() = default;
 WarmUpQueue::~WarmUpQueue() = default;
@@ -26,6 +28,7 @@ void WarmUpQueue::ProcessOne()
         return;
     }
     m_queue.pop_front();
+    JoinFinishedControls(front);
     WarmUp(front);
     m_builtEvent.Invoke(front);
 }
@@ -45,6 +48,28 @@ void WarmUpQueue::WarmUp(const Core::THolder<Core::CContainer>& component)
     m_scene->Render();
     component->SetAlpha(alpha);
     component->SetScene(former);
+}
+
+bool WarmUpQueue::HasQueuedPart(const Core::CContainer& root) const
+{
+    for (const auto& queued : m_queue)
+        for (Core::THolder<Core::CContainer> node = queued; node; node = node->GetParentContainer())
+            if (node.Get() == &root) return true;
+    return false;
+}
+
+// A control built stepwise was activated before it had children, and its parent control's
+// activation before it existed: once its whole tree is built it joins its parent control, as
+// activation joins the children of a control built at once, and is initialised as a finished one.
+void WarmUpQueue::JoinFinishedControls(const Core::THolder<Core::CContainer>& finished)
+{
+    for (Core::THolder<Core::CContainer> node = finished; node; node = node->GetParentContainer()) {
+        if (HasQueuedPart(*node)) return;
+        auto control = Core::DynamicCast<Core::UI::CControlBase>(node);
+        if (!control || control->GetParentControl()) continue;
+        if (auto parent = Core::DynamicCast<Core::UI::CControlBase>(node->GetParentContainer()))
+            parent->AddControl(control);
+    }
 }
 
 int WarmUpQueue::RemainingSteps() const

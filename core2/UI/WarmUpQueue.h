@@ -10,7 +10,8 @@ class CScene;
 
 // Builds big stepwise component trees one piece per frame. A finished tree is drawn once,
 // invisibly, into a scene of the queue's own so that its textures load before it is first shown,
-// and the built event is raised with it.
+// and the built event is raised with it. A control whose whole tree is built joins its parent
+// control then.
 class WarmUpQueue {
 public:
     using BuiltEvent = Core::CEvent<Core::IDelegate1<void, Core::THolder<Core::CComponent>>>;
@@ -37,6 +38,8 @@ public:
 
 private:
     void WarmUp(const Core::THolder<Core::CContainer>& component);
+    bool HasQueuedPart(const Core::CContainer& root) const;
+    void JoinFinishedControls(const Core::THolder<Core::CContainer>& finished);
 
     BuiltEvent m_builtEvent;
     std::list<Core::THolder<Core::CContainer>> m_queue;

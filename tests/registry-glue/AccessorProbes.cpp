@@ -6,6 +6,7 @@
 #include "anims/layouts/Anchors.h"
 #include "anims/layouts/Buttons.h"
 #include "anims/layouts/MainMenu.h"
+#include "anims/layouts/Hud.h"
 #include "core2/Animation.h"
 #include "core2/Label.h"
 #include "core2/UI/Button.h"
@@ -17,6 +18,8 @@
 #include "core2/UI/TextBox.h"
 #include "core2/UI/ToolTip.h"
 #include "core2/UI/ToolTipBack.h"
+#include "game/scene/GamePanel.h"
+#include "game/scene/TutorialBox.h"
 
 #include <map>
 #include <utility>
@@ -103,6 +106,19 @@ const std::map<Key, AccessorProbe>& Probes()
              Core::THolder<Core::CContainer> out;
              return o.GetPlace(out);
          })},
+        {{"CGamePanel", "GetButtons"}, Group<CGamePanel>([](CGamePanel& o) { return o.GetButtons(); })},
+        {{"CGamePanel", "GetParts"}, Group<CGamePanel>([](CGamePanel& o) { return o.GetParts(); })},
+        {{"Anims::CPanel", "GetCardPlaces"}, Group<Anims::CPanel>([](Anims::CPanel& o) -> auto& { return o.GetCardPlaces(); })},
+        {{"Anims::CPanel", "GetItemPlaces"}, Group<Anims::CPanel>([](Anims::CPanel& o) -> auto& { return o.GetItemPlaces(); })},
+        {{"CTutorialBox", "GetTextLabel"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetTextLabel(); })},
+        {{"CTutorialBox", "GetTextBox"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetTextBox(); })},
+        {{"CTutorialBox", "GetDontShowCheckBox"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetDontShowCheckBox(); })},
+        {{"CTutorialBox", "GetDontShowLabel"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetDontShowLabel(); })},
+        {{"CTutorialBox", "GetDontShowLabel2"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetDontShowLabel2(); })},
+        {{"CTutorialBox", "GetTopLeftTail"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetTopLeftTail(); })},
+        {{"CTutorialBox", "GetTopRightTail"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetTopRightTail(); })},
+        {{"CTutorialBox", "GetBottomLeftTail"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetBottomLeftTail(); })},
+        {{"CTutorialBox", "GetBottomRightTail"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetBottomRightTail(); })},
     };
     return probes;
 }
@@ -131,6 +147,8 @@ std::optional<bool> IsOfBase(Core::CContainer& object, std::string_view base)
         {"Core::UI::CToolTipBack", [](Core::CContainer& o) { return dynamic_cast<CToolTipBack*>(&o) != nullptr; }},
         {"Core::UI::CScreenBase", [](Core::CContainer& o) { return dynamic_cast<CScreenBase*>(&o) != nullptr; }},
         {"CComix", [](Core::CContainer& o) { return dynamic_cast<::CComix*>(&o) != nullptr; }},
+        {"CGamePanel", [](Core::CContainer& o) { return dynamic_cast<::CGamePanel*>(&o) != nullptr; }},
+        {"CTutorialBox", [](Core::CContainer& o) { return dynamic_cast<::CTutorialBox*>(&o) != nullptr; }},
     };
     auto it = bases.find(base);
     if (it == bases.end()) return std::nullopt;
