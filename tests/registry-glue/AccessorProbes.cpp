@@ -5,6 +5,8 @@
 #include "anims/ambience/PlaceHolderAnimation.h"
 #include "anims/layouts/Anchors.h"
 #include "anims/layouts/Buttons.h"
+#include "game/minigames/MiniGameCoreAnim.h"
+#include "game/minigames/MiniGameCoreBase.h"
 #include "core2/Animation.h"
 #include "core2/Label.h"
 #include "core2/UI/Button.h"
@@ -63,6 +65,16 @@ AccessorProbe MapGroup(Get get)
 
 using Key = std::pair<std::string_view, std::string_view>;
 
+// The frame's accessors all take an out-holder of their own type.
+template <class Part>
+AccessorProbe FramePart(Part& (CMiniGameCoreAnim::*get)(Part&))
+{
+    return Child<CMiniGameCoreAnim>([get](CMiniGameCoreAnim& o) {
+        Part out;
+        return (o.*get)(out);
+    });
+}
+
 const std::map<Key, AccessorProbe>& Probes()
 {
     using namespace Core::UI;
@@ -96,6 +108,21 @@ const std::map<Key, AccessorProbe>& Probes()
              Core::THolder<Core::CContainer> out;
              return o.GetPlace(out);
          })},
+        {{"CMiniGameCoreAnim", "GetSkipButton"}, FramePart(&CMiniGameCoreAnim::GetSkipButton)},
+        {{"CMiniGameCoreAnim", "GetExitButton"}, FramePart(&CMiniGameCoreAnim::GetExitButton)},
+        {{"CMiniGameCoreAnim", "GetResetButton"}, FramePart(&CMiniGameCoreAnim::GetResetButton)},
+        {{"CMiniGameCoreAnim", "GetWinExitButton"}, FramePart(&CMiniGameCoreAnim::GetWinExitButton)},
+        {{"CMiniGameCoreAnim", "GetSkipSpot"}, FramePart(&CMiniGameCoreAnim::GetSkipSpot)},
+        {{"CMiniGameCoreAnim", "GetResetSpot"}, FramePart(&CMiniGameCoreAnim::GetResetSpot)},
+        {{"CMiniGameCoreAnim", "GetExitSpot"}, FramePart(&CMiniGameCoreAnim::GetExitSpot)},
+        {{"CMiniGameCoreAnim", "GetMinigamesPanel"}, FramePart(&CMiniGameCoreAnim::GetMinigamesPanel)},
+        {{"CMiniGameCoreAnim", "GetMinigame"}, FramePart(&CMiniGameCoreAnim::GetMinigame)},
+        {{"CMiniGameCoreBase", "GetFrame"}, Child<CMiniGameCoreBase>([](CMiniGameCoreBase& o) {
+             Core::THolder<CMiniGameCoreAnim> out;
+             return o.GetFrame(out);
+         })},
+        {{"CMiniGameCoreBase", "GetChildMap"},
+         MapGroup<CMiniGameCoreBase>([](CMiniGameCoreBase& o) -> auto& { return o.GetChildMap(); })},
     };
     return probes;
 }
@@ -124,6 +151,7 @@ std::optional<bool> IsOfBase(Core::CContainer& object, std::string_view base)
         {"Core::UI::CToolTipBack", [](Core::CContainer& o) { return dynamic_cast<CToolTipBack*>(&o) != nullptr; }},
         {"Core::UI::CScreenBase", [](Core::CContainer& o) { return dynamic_cast<CScreenBase*>(&o) != nullptr; }},
         {"CComix", [](Core::CContainer& o) { return dynamic_cast<::CComix*>(&o) != nullptr; }},
+        {"CMiniGameCoreAnim", [](Core::CContainer& o) { return dynamic_cast<::CMiniGameCoreAnim*>(&o) != nullptr; }},
     };
     auto it = bases.find(base);
     if (it == bases.end()) return std::nullopt;

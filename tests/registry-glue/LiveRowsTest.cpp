@@ -109,9 +109,12 @@ TEST_F(LiveRows, EveryLiveRowMakesANewObjectOfItsKind)
         EXPECT_EQ(WarmUpQueue::Instance().GetQueuedCount(), queued) << "queued";
         const std::string problem = KindProblem(*a, row.kind);
         EXPECT_TRUE(problem.empty()) << problem;
-        // The caller's count, the two links of each attached child, and the updater's of a player.
+        // The caller's count, the two links of each attached child, the updater's of a player, and
+        // the link of each child control to its parent control (a puzzle core's frame buttons).
         const int updater = Core::AnimationUpdater::Contains(dynamic_cast<Core::CAnimation*>(a.Get())) ? 1 : 0;
-        EXPECT_EQ(a->GetRefCount(), 1 + updater + 2 * static_cast<int>(a->GetChildCount()));
+        auto* control = dynamic_cast<Core::UI::CControlBase*>(a.Get());
+        const int controls = control ? static_cast<int>(control->GetControls().size()) : 0;
+        EXPECT_EQ(a->GetRefCount(), 1 + updater + 2 * static_cast<int>(a->GetChildCount()) + controls);
         for (auto* made : {a.Get(), b.Get()}) {
             if (auto* animation = dynamic_cast<Core::CAnimation*>(made)) animation->Stop();
             made->Remove(false);
