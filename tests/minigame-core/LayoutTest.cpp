@@ -1,0 +1,52 @@
+// The 17 puzzle layouts: created by key through MinigamesList, each its core with the frame.
+#include "anims/minigames/PuzzleLayouts.h"
+#include "anims/registry/Folders.h"
+#include "support/minigame/MinigameHarness.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace testsupport::minigame;
+
+class PuzzleLayouts : public MinigameTest {
+protected:
+    void SetUp() override
+    {
+        MinigameTest::SetUp();
+        FillAllLevels(1);
+    }
+};
+
+TEST_F(PuzzleLayouts, EveryKeyCreatesItsLayoutWithTheFrameAt800)
+{
+    EXPECT_EQ(Anims::MinigamesList::GetRegisteredKeys().size(), kMinigameKeys.size());
+    for (const std::string& key : kMinigameKeys) {
+        SCOPED_TRACE(key);
+        CMiniGameCoreBase& core = Host(key);
+        EXPECT_EQ(core.GetAssetName(), std::wstring(key.begin(), key.end()));
+        EXPECT_EQ(core.gameKey, key);
+        Core::THolder<CMiniGameCoreAnim> frame;
+        ASSERT_TRUE(core.GetFrame(frame));
+        EXPECT_EQ(frame->GetName(), L"MinigamesAnim");
+        EXPECT_EQ(frame->GetLayer(), 800);
+        EXPECT_EQ(frame.Get(), core.frameAnim.Get());
+        EXPECT_EQ(core.baseLayer, 801);
+        EXPECT_FALSE(core.busy);
+    }
+}
+
+TEST_F(PuzzleLayouts, AnUnknownKeyMakesNothing)
+{
+    EXPECT_FALSE(Anims::MinigamesList::TryCreate(std::string("nosuchpuzzle")));
+}
+
+TEST_F(PuzzleLayouts, CoinPuzzleHoldsTheFrameAloneAndAnEmptyMap)
+{
+    CMiniGameCoreBase& core = Host("coinpuzzle");
+    ASSERT_EQ(core.GetChildCount(), 1u);
+    EXPECT_EQ(core.GetChildren().front()->GetName(), L"MinigamesAnim");
+    EXPECT_TRUE(core.GetChildMap().empty());
+    EXPECT_FALSE(core.FindNamedChild("WineGame"));
+}
+
+} // namespace
