@@ -3,6 +3,7 @@
 #include "anims/registry/Folders.h"
 #include "support/minigame/MinigameHarness.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 
@@ -19,7 +20,6 @@ protected:
 
 TEST_F(PuzzleLayouts, EveryKeyCreatesItsLayoutWithTheFrameAt800)
 {
-    EXPECT_EQ(Anims::MinigamesList::GetRegisteredKeys().size(), kMinigameKeys.size());
     for (const std::string& key : kMinigameKeys) {
         SCOPED_TRACE(key);
         CMiniGameCoreBase& core = Host(key);
@@ -33,6 +33,9 @@ TEST_F(PuzzleLayouts, EveryKeyCreatesItsLayoutWithTheFrameAt800)
         EXPECT_EQ(core.baseLayer, 801);
         EXPECT_FALSE(core.busy);
     }
+    auto keys = Anims::MinigamesList::GetRegisteredKeys();
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, kMinigameKeys);
 }
 
 TEST_F(PuzzleLayouts, AnUnknownKeyMakesNothing)
