@@ -65,6 +65,11 @@ protected:
     // Removes the hosted core as the host does after the finish event.
     void Unhost();
     const std::vector<int>& Finishes() const { return m_finishes; }
+    void ClearFinishes()
+    {
+        m_finishes.clear();
+        m_savedAtFinish.clear();
+    }
     // The key's stored skip time as it was when each finish event was raised.
     const std::vector<float>& SavedAtFinish() const { return m_savedAtFinish; }
 
