@@ -2,6 +2,8 @@
 // busy flag, the stored skip time, bad level records and carrying a piece.
 #include "anims/layouts/Anchors.h"
 #include "anims/minigames/PuzzleLayouts.h"
+#include "core2/WaitAction.h"
+#include "game/minigames/CoreCallAction.h"
 #include "support/minigame/MinigameHarness.h"
 #include <gtest/gtest.h>
 #include <cmath>
@@ -279,6 +281,36 @@ TEST_F(CoreBase, APressWhileCarryingDropsAndPicksNothing)
     EXPECT_EQ(core.presses, 1);
     Release(EmptySpaceAt());
     EXPECT_EQ(core.drops, 2);
+}
+
+} // namespace
+
+namespace {
+
+using namespace testsupport::minigame;
+
+class HostSteps : public MinigameTest {
+protected:
+    void SetUp() override
+    {
+        MinigameTest::SetUp();
+        FillAllLevels(1);
+    }
+};
+
+TEST_F(HostSteps, AStepOnTheScenesWorkerHoldsTheCoreAndSkipsAClosedOne)
+{
+    CMiniGameCoreBase& core = Host("coinpuzzle");
+    int calls = 0;
+    Player().GetActions().AddAction(Core::CWaitAction::Create(0.2f))
+        ->AddFollowUp(CCoreCallAction::Create(Core::THolder<CMiniGameCoreBase>(&core), [&calls](CMiniGameCoreBase&) { ++calls; }));
+    Player().GetActions().AddAction(
+        CCoreCallAction::Create(Core::THolder<CMiniGameCoreBase>(&core), [&calls](CMiniGameCoreBase&) { ++calls; }));
+    Wait(0.05f);
+    EXPECT_EQ(calls, 1);
+    Unhost(); // the pending step still holds the core, which is closed now
+    Wait(0.3f);
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace
