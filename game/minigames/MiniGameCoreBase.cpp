@@ -9,6 +9,7 @@
 #include "core2/Rect.h"
 #include "core2/SoundByName.h"
 #include "core2/TextTable.h"
+#include "core2/UI/WarmUpQueue.h"
 #include "core2/WaitAction.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneLog.h"
@@ -56,7 +57,11 @@ bool IsLive(const CMiniGameCoreBase::ControlHolder& sender) { return sender && s
 
 CMiniGameCoreBase::CMiniGameCoreBase() = default;
 
-CMiniGameCoreBase::~CMiniGameCoreBase() { ClearActions(); }
+CMiniGameCoreBase::~CMiniGameCoreBase()
+{
+    StopAwaitingBuild();
+    ClearActions();
+}
 
 std::string CMiniGameCoreBase::CurrentKey()
 {
@@ -76,6 +81,7 @@ void CMiniGameCoreBase::Activate()
     // Every release on the screen reaches the core, so a drag never ends unseen.
     SetHitRect(Core::Rect(0, 1024, 0, 768));
     GetFrame(frameAnim);
+    if (!frameAnim && AwaitStepwiseBuild()) return;
     if (!frameAnim) {
         ISpy::LogSceneProblem("mini-game " + gameKey + ": the layout has no frame");
         return;
@@ -88,6 +94,39 @@ void CMiniGameCoreBase::Activate()
     } else {
         StartEntry();
     }
+}
+
+bool CMiniGameCoreBase::IsTreeBuilt(const Core::CContainer& node)
+{
+    if (!node.IsBuildReady()) return false;
+    for (const auto& child : node.GetChildren()) {
+        auto* container = dynamic_cast<const Core::CContainer*>(child.Get());
+        if (container && !IsTreeBuilt(*container)) return false;
+    }
+    return true;
+}
+
+bool CMiniGameCoreBase::AwaitStepwiseBuild()
+{
+    if (GetBuildStepCount() <= 0 || m_awaitingBuild) return m_awaitingBuild;
+    m_awaitingBuild = true;
+    WarmUpQueue::Instance().GetBuiltEvent().Add(MakeDelegate(this, &CMiniGameCoreBase::OnBuilt));
+    return true;
+}
+
+void CMiniGameCoreBase::StopAwaitingBuild()
+{
+    if (!m_awaitingBuild) return;
+    m_awaitingBuild = false;
+    WarmUpQueue::Instance().GetBuiltEvent().Remove(MakeDelegate(this, &CMiniGameCoreBase::OnBuilt));
+}
+
+void CMiniGameCoreBase::OnBuilt(THolder<Core::CComponent> built)
+{
+    // The frame and its buttons are queued behind the layout: wait until the whole tree is built.
+    if (!built || !IsTreeBuilt(*this)) return;
+    StopAwaitingBuild();
+    Activate();
 }
 
 void CMiniGameCoreBase::BindFrameParts()
@@ -355,6 +394,7 @@ void CMiniGameCoreBase::OnClose()
 {
     THolder<Core::CComponent> keep = KeepAlive();
     m_closed = true;
+    StopAwaitingBuild();
     ClearActions();
     SaveState();
     if (!gameKey.empty()) Record(gameKey).skipSeconds = skipSeconds;

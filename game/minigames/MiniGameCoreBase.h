@@ -121,6 +121,11 @@ protected:
     void EndCarry(const Core::Vector2& point);
 
 private:
+    // A layout built stepwise (through the warm-up queue) initialises once its frame exists.
+    bool AwaitStepwiseBuild();
+    void StopAwaitingBuild();
+    void OnBuilt(Core::THolder<Core::CComponent> built);
+    static bool IsTreeBuilt(const Core::CContainer& node);
     void BindFrameParts();
     void BindButton(ControlHolder& slot, ControlHolder button, const wchar_t* caption,
                     void (CMiniGameCoreBase::*handler)(ControlHolder, const Core::Vector2&, Core::Input::Key));
@@ -134,4 +139,5 @@ private:
 
     PartHolder m_carried;
     bool m_closed = false;
+    bool m_awaitingBuild = false;
 };

@@ -1,6 +1,7 @@
 // The 17 puzzle layouts: created by key through MinigamesList, each its core with the frame.
 #include "anims/minigames/PuzzleLayouts.h"
 #include "anims/registry/Folders.h"
+#include "core2/UI/WarmUpQueue.h"
 #include "support/minigame/MinigameHarness.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -50,6 +51,30 @@ TEST_F(PuzzleLayouts, CoinPuzzleHoldsTheFrameAloneAndAnEmptyMap)
     EXPECT_EQ(core.GetChildren().front()->GetName(), L"MinigamesAnim");
     EXPECT_TRUE(core.GetChildMap().empty());
     EXPECT_FALSE(core.FindNamedChild("WineGame"));
+}
+
+} // namespace
+
+namespace {
+
+using namespace testsupport::minigame;
+
+class StepwiseLayout : public MinigameTest {};
+
+// Layouts are built whole in the game; a parent that builds one stepwise gets the same core once
+// the warm-up queue has built its tree.
+TEST_F(StepwiseLayout, InitialisesOnceItsTreeIsBuilt)
+{
+    FillAllLevels(1);
+    ProfileState().lastMinigame = "coinpuzzle";
+    auto core = Anims::Ccoinpuzzle::CreateChild(true);
+    EXPECT_FALSE(core->frameAnim);
+    while (!::WarmUpQueue::Instance().IsEmpty()) ::WarmUpQueue::Instance().ProcessOne();
+    ASSERT_TRUE(core->frameAnim);
+    EXPECT_TRUE(core->skipButton);
+    EXPECT_FLOAT_EQ(core->frameAnim->GetAlpha(), 0);
+    EXPECT_EQ(core->baseLayer, 801);
+    core->Remove(false);
 }
 
 } // namespace
