@@ -11,7 +11,10 @@
 //     Skip (call Finish first), and OnPress / Drop for the board's input (see Carry below).
 //   - Call Win when the player has solved the level; set busy while animating, ClearBusy after.
 //   - Timed steps go on the core's own worker (AddAction / QueueAction): it runs in OnUpdate and
-//     stops with the core.
+//     stops with the core. The host's steps on the scene player's worker use CCoreCallAction.
+//   - Input: the core hit-tests the whole screen, so every press and release reaches it (also one
+//     over a frame button: OnPress ignores points off the board). A core that overrides OnClick
+//     calls the base's first, so the click event (the host's item offer) fires.
 // The layout class (Anims::C<key>) supplies GetFrame and GetChildMap.
 #include "core2/ActionWorker.h"
 #include "core2/Event.h"

@@ -51,6 +51,7 @@ TEST_F(PuzzleLayouts, CoinPuzzleHoldsTheFrameAloneAndAnEmptyMap)
     EXPECT_EQ(core.GetChildren().front()->GetName(), L"MinigamesAnim");
     EXPECT_TRUE(core.GetChildMap().empty());
     EXPECT_FALSE(core.FindNamedChild("WineGame"));
+    EXPECT_NE(engine->LogLines().back().find("no child named WineGame"), std::string::npos);
 }
 
 } // namespace
