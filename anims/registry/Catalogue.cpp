@@ -2,6 +2,7 @@
 #include "anims/layouts/Anchors.h"
 #include "anims/layouts/Buttons.h"
 #include "anims/layouts/Cursors.h"
+#include "anims/layouts/Dialogs.h"
 #include "anims/layouts/ListControls.h"
 #include "anims/layouts/Toggles.h"
 #include "anims/minigames/SharedMinigameVisuals.h"
@@ -33,6 +34,7 @@ const std::vector<CatalogueEntry>& Catalogue()
         QUENLITH_DOG_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_LIGHT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_SEA_SHADOW_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_DIALOG_LAYOUT_CLASSES(QUENLITH_CATALOGUE_LAYOUT_ENTRY)
     };
     return entries;
 }
