@@ -90,7 +90,7 @@ Core::THolder<Core::CContainer> Make(const Options& o)
 {
     if (!o.folder.empty()) return Anims::CreateFromFolder(o.folder, o.name);
     if (const Anims::CatalogueEntry* entry = Anims::FindInCatalogue(Wide(o.name))) {
-        if (!o.stepwise) return entry->create();
+        if (!o.stepwise || !entry->createChild) return entry->create();
         Core::THolder<Core::CContainer> made = entry->createChild(true);
         while (!WarmUpQueue::Instance().IsEmpty()) WarmUpQueue::Instance().ProcessOne();
         return made;

@@ -267,21 +267,6 @@ protected:
     TGeneratedLayout() { this->SetAssetName(std::wstring(AssetNameOf(Derived::kClassName))); }
 };
 
-// A layout with the plain constructor only, for the preview and the catalogue: made and activated
-// as the screen manager would; there is no stepwise form to ask for.
-template <class T>
-Core::THolder<Core::CContainer> CreateLayout()
-{
-    Core::THolder<T> layout(new T);
-    layout->Activate();
-    return Core::THolder<Core::CContainer>(layout);
-}
-template <class T>
-Core::THolder<Core::CContainer> CreateLayoutChild(bool)
-{
-    return CreateLayout<T>();
-}
-
 template <class T>
 Core::THolder<Core::CComponent> ChildOf(bool stepwise)
 {
@@ -336,24 +321,6 @@ Core::THolder<Core::CContainer> CreateChildAsContainer(bool stepwise)
         void Build(bool stepwise) override { BuildLook(*this, LookObj, stepwise); }                  \
         __VA_ARGS__                                                                                  \
     }
-
-// A layout with the plain constructor only (a dialog): no stepwise constructor and no factory,
-// since the plain constructor already builds.
-#define QUENLITH_GENERATED_PLAIN_LAYOUT(Name, BaseClass, LookObj, ...)                                \
-    class Name : public ::Anims::TGeneratedLayout<Name, BaseClass, LookObj, ::Anims::Stores<>> {     \
-    public:                                                                                          \
-        static constexpr std::wstring_view kClassName = L"" #Name;                                   \
-        Name() { Name::Build(false); }                                                               \
-        static void Create() = delete;                                                               \
-        static void CreateChild() = delete;                                                          \
-        void Build(bool stepwise) override { BuildLook(*this, LookObj, stepwise); }                  \
-        __VA_ARGS__                                                                                  \
-    }
-#define QUENLITH_DECLARE_PLAIN_LAYOUT(Name, BaseClass, LookObj, ...)                                  \
-    QUENLITH_GENERATED_PLAIN_LAYOUT(Name, BaseClass, LookObj, __VA_ARGS__);
-#define QUENLITH_CATALOGUE_LAYOUT_ENTRY(Name, BaseClass, LookObj, ...)                                \
-    ::Anims::CatalogueEntry{Name::kClassName, #BaseClass, &::Anims::CreateLayout<Name>,              \
-                            &::Anims::CreateLayoutChild<Name>, &LookObj},
 
 // A family header lists its classes once, X(Name, Base, Look[, body]), and declares them with
 // QUENLITH_DECLARE_GENERATED; the same list yields its catalogue with QUENLITH_CATALOGUE_ENTRY.

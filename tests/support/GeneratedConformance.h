@@ -389,6 +389,7 @@ inline std::vector<std::string> CheckCatalogued(const Anims::CatalogueEntry& ent
     if (!rowNames(*once, look.count)) fail("built at once, the children are not the rows");
     if (once->GetBuildStepCount() != 0 || once->GetCurrentBuildStep() != -1) fail("built at once, steps touched");
     once->Remove(false);
+    if (!entry.createChild) return problems; // a layout with the plain constructor only
 
     Core::THolder<Core::CContainer> child = entry.createChild(false);
     const auto reference = Anims::DescribeTree(Core::THolder<Core::CComponent>(child));
