@@ -41,7 +41,7 @@ inline constexpr LookRow kHelpScreenRows[] = {
     // A 220 x 200 entry drawn at three quarters.
     SpriteRow(TextureId::ui_controls_hint_on).At(-174, 146).Size(165, 150).Layer(2),
 };
-inline constexpr Look kHelpScreenLook{kHelpScreenRows, sizeof kHelpScreenRows / sizeof(LookRow)};
+inline constexpr Look kHelpScreenLook{kHelpScreenRows, sizeof kHelpScreenRows / sizeof(LookRow), Tail{}};
 
 // The page areas are the control anchor's 64 x 64 box scaled to 442 x 660 and 446 x 664; the next
 // glow is the previous one mirrored by its negative width.
@@ -53,7 +53,7 @@ inline constexpr LookRow kJournalScreenRows[] = {
     ObjectRow(&ChildOf<CControlPlace>).Named(L"PrevButton").At(-232, -18).Scale(6.90625f, 10.3125f),
     ObjectRow(&ChildOf<CControlPlace>).Named(L"NextButton").At(232, -18).Scale(6.96875f, 10.375f),
 };
-inline constexpr Look kJournalScreenLook{kJournalScreenRows, sizeof kJournalScreenRows / sizeof(LookRow)};
+inline constexpr Look kJournalScreenLook{kJournalScreenRows, sizeof kJournalScreenRows / sizeof(LookRow), Tail{}};
 
 // The frame reuses the cryptographic-sequence background; the lock (2) lies under it (3).
 inline constexpr LookRow kBonusScreenRows[] = {
@@ -64,6 +64,6 @@ inline constexpr LookRow kBonusScreenRows[] = {
     ObjectRow(&ChildOf<CInsetCloseBtn>).Named(L"CloseButton").At(344, -308).Layer(4),
     SpriteRow(TextureId::lock_wallpapers).Named(L"Lock").At(0, -50).Size(660, 486).Layer(2),
 };
-inline constexpr Look kBonusScreenLook{kBonusScreenRows, sizeof kBonusScreenRows / sizeof(LookRow)};
+inline constexpr Look kBonusScreenLook{kBonusScreenRows, sizeof kBonusScreenRows / sizeof(LookRow), Tail{}};
 
 } // namespace Anims

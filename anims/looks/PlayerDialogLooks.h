@@ -23,7 +23,7 @@ inline constexpr LookRow kEditPlayerScreenRows[] = {
     SpriteRow(TextureId::ui_controls_name_line).At(3, -69).Size(318, 4).Layer(1),
     SpriteRow(TextureId::ui_controls_name_bg).At(3, -31).Size(276, 40).Layer(1),
 };
-inline constexpr Look kEditPlayerScreenLook{kEditPlayerScreenRows, sizeof kEditPlayerScreenRows / sizeof(LookRow)};
+inline constexpr Look kEditPlayerScreenLook{kEditPlayerScreenRows, sizeof kEditPlayerScreenRows / sizeof(LookRow), Tail{}};
 
 inline constexpr LookRow kChangePlayerScreenRows[] = {
     ObjectRow(&ChildOf<CListBox>).Named(L"ListBox").At(1, 1).Layer(1).Track(StaticTrack()),
@@ -41,7 +41,7 @@ inline constexpr LookRow kMessageScreenRows[] = {
     LabelRow("fonts/gold.bin").Key(L"UI.ProfileExist").Box(300, 100).Align(2, 2).Wrap().Named(L"Text").At(7, -42).Layer(3),
     SpriteRow(TextureId::ui_mainmenu_dialog_win_bg).Size(448, 315),
 };
-inline constexpr Look kMessageScreenLook{kMessageScreenRows, sizeof kMessageScreenRows / sizeof(LookRow)};
+inline constexpr Look kMessageScreenLook{kMessageScreenRows, sizeof kMessageScreenRows / sizeof(LookRow), Tail{}};
 
 // The question is the one literal text: the screen replaces it.
 inline constexpr LookRow kConfirmScreenExRows[] = {
@@ -52,6 +52,6 @@ inline constexpr LookRow kConfirmScreenExRows[] = {
     ObjectRow(&ChildOf<CCheckBox>).Named(L"DontShowCheckBox").At(-131, 2).Layer(1),
     SpriteRow(TextureId::ui_mainmenu_name_win_bg).Size(448, 316),
 };
-inline constexpr Look kConfirmScreenExLook{kConfirmScreenExRows, sizeof kConfirmScreenExRows / sizeof(LookRow)};
+inline constexpr Look kConfirmScreenExLook{kConfirmScreenExRows, sizeof kConfirmScreenExRows / sizeof(LookRow), Tail{}};
 
 } // namespace Anims

@@ -68,6 +68,6 @@ inline constexpr LookRow kMenuScreenRows[] = {
     CheckCaption(L"UI.CustomCursor", 72),
     ObjectRow(&ChildOf<CLongButtonBase>).Named(L"ExitButton").At(0, 120),
 };
-inline constexpr Look kMenuScreenLook{kMenuScreenRows, sizeof kMenuScreenRows / sizeof(LookRow)};
+inline constexpr Look kMenuScreenLook{kMenuScreenRows, sizeof kMenuScreenRows / sizeof(LookRow), Tail{}};
 
 } // namespace Anims
