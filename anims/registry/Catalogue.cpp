@@ -4,6 +4,7 @@
 #include "anims/layouts/Cursors.h"
 #include "anims/layouts/FrontEndScreens.h"
 #include "anims/layouts/Hud.h"
+#include "anims/layouts/Dialogs.h"
 #include "anims/layouts/ListControls.h"
 #include "anims/layouts/MainMenu.h"
 #include "anims/layouts/Toggles.h"
@@ -65,6 +66,7 @@ const std::vector<CatalogueEntry>& Catalogue()
         QUENLITH_HUD_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_INVENTORY_PANEL_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_GAME_SCREEN_ENTRY
+        QUENLITH_DIALOG_LAYOUT_CLASSES(QUENLITH_CATALOGUE_PLAIN_LAYOUT)
     };
     return entries;
 }

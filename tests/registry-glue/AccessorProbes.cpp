@@ -9,10 +9,12 @@
 #include "anims/layouts/Hud.h"
 #include "game/minigames/MiniGameCoreAnim.h"
 #include "game/minigames/MiniGameCoreBase.h"
+#include "anims/layouts/Dialogs.h"
 #include "core2/Animation.h"
 #include "core2/Label.h"
 #include "core2/UI/Button.h"
 #include "core2/UI/ControlBase.h"
+#include "core2/UI/DialogScreen.h"
 #include "core2/UI/ListBox.h"
 #include "core2/UI/ProgressBar.h"
 #include "core2/UI/ScreenBase.h"
@@ -114,6 +116,10 @@ const std::map<Key, AccessorProbe>& Probes()
              Core::THolder<Core::CSprite> out;
              return o.GetProfessorLogo(out);
          })},
+        {{"Anims::CBonusScreen", "GetFrame"}, Child<Anims::CBonusScreen>([](Anims::CBonusScreen& o) {
+             return o.GetFrame(out);
+        {{"Anims::CBonusScreen", "GetLock"}, Child<Anims::CBonusScreen>([](Anims::CBonusScreen& o) {
+             return o.GetLock(out);
         {{"CPlaceHolderAnimation", "GetPlace"}, Child<CPlaceHolderAnimation>([](CPlaceHolderAnimation& o) {
              Core::THolder<Core::CContainer> out;
              return o.GetPlace(out);
@@ -173,6 +179,8 @@ std::optional<bool> IsOfBase(Core::CContainer& object, std::string_view base)
         {"Core::UI::CToolTip", [](Core::CContainer& o) { return dynamic_cast<CToolTip*>(&o) != nullptr; }},
         {"Core::UI::CToolTipBack", [](Core::CContainer& o) { return dynamic_cast<CToolTipBack*>(&o) != nullptr; }},
         {"Core::UI::CScreenBase", [](Core::CContainer& o) { return dynamic_cast<CScreenBase*>(&o) != nullptr; }},
+        {"Core::UI::CDialogScreen<Core::UI::DialogResult>",
+         [](Core::CContainer& o) { return dynamic_cast<CDialogScreen<DialogResult>*>(&o) != nullptr; }},
         {"CComix", [](Core::CContainer& o) { return dynamic_cast<::CComix*>(&o) != nullptr; }},
         {"CGamePanel", [](Core::CContainer& o) { return dynamic_cast<::CGamePanel*>(&o) != nullptr; }},
         {"CTutorialBox", [](Core::CContainer& o) { return dynamic_cast<::CTutorialBox*>(&o) != nullptr; }},
