@@ -75,8 +75,9 @@ std::vector<int> InventoryTest::Answer(ISpy::ScreenValueType type, ISpy::CScreen
     Recorder().Clear();
     Player().SendValue(type, std::move(data));
     std::vector<int> types = Recorder().Types();
+    // The recorder hears every event after its own receivers: the posted one comes last.
     if (!types.empty())
-        types.erase(types.begin());
+        types.pop_back();
     return types;
 }
 

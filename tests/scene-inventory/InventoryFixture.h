@@ -27,7 +27,7 @@ protected:
 
     // Starts the scene "Deck_0" with the inventory strategy after the recorder.
     ISpy::CInventoryStrategy& Start(int hiddenObjectPart = 0);
-    // Posts the event and returns the types posted in answer to it (the event itself left out).
+    // Posts the event and returns the types posted in answer to it, in order.
     std::vector<int> Answer(ISpy::ScreenValueType type, ISpy::CScreenValueData data);
     std::vector<int> Click(const std::string& id) { return Answer(ISpy::ClickInventoryItem, ISpy::CScreenValueData(id)); }
     // A HUD press at a point in the task-card panel's coordinates.
