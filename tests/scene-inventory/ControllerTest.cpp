@@ -53,6 +53,7 @@ TEST_F(ControllerTest, ItemsTakeThePlacesInOrderAndCloseUpAtTheNextUpdate)
     controller->Update(0.0f);
     ExpectAt(items[2], -150, 20);
     EXPECT_FALSE(controller->IsRelayoutPending());
+    items[1]->Remove(false); // its owner takes it apart, as the leaving animation's end does
 }
 
 TEST_F(ControllerTest, NextPlaceIsTheSixthPlaceThenThePanelOrigin)
