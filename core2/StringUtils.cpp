@@ -257,6 +257,13 @@ std::wstring FormatWithInt(std::wstring pattern, int value)
     return pattern;
 }
 
+std::wstring FormatWithTwoInts(std::wstring pattern, int a, int b)
+{
+    ReplacePlaceholder(0, pattern, a);
+    ReplacePlaceholder(1, pattern, b);
+    return pattern;
+}
+
 std::wstring FormatWithFloat(std::wstring pattern, float value)
 {
     ReplacePlaceholder(0, pattern, value);

@@ -40,6 +40,8 @@ void ReplacePlaceholder(int index, std::wstring& pattern, const char* value); //
 void ReplacePlaceholder(int index, std::wstring& pattern, const std::wstring& value);
 
 std::wstring FormatWithInt(std::wstring pattern, int value);
+// "{0}" becomes a, then "{1}" becomes b.
+std::wstring FormatWithTwoInts(std::wstring pattern, int a, int b);
 std::wstring FormatWithFloat(std::wstring pattern, float value);
 std::wstring FormatWithWChars(std::wstring pattern, const wchar_t* value);
 std::wstring FormatWithString(std::wstring pattern, const char* value);

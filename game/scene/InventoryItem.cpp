@@ -2,6 +2,7 @@
 
 #include "app/GameData.h"
 #include "core2/FontCache.h"
+#include "core2/StringUtils.h"
 
 #include <cmath>
 
@@ -60,6 +61,5 @@ void CInventoryItem::CreateCounterLabel()
 
 void CInventoryItem::WriteCounter()
 {
-    const std::string text = std::to_string(m_found) + "/" + std::to_string(m_total);
-    m_counterLabel->SetText(std::wstring(text.begin(), text.end()));
+    m_counterLabel->SetText(Core::FormatWithTwoInts(L"{0}/{1}", m_found, m_total));
 }

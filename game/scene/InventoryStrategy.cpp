@@ -1,0 +1,208 @@
+#include "game/scene/InventoryStrategy.h"
+
+#include "anims/layouts/Hud.h"
+#include "app/ProfileManager.h"
+#include "game/scene/ISpyScreen.h"
+
+namespace ISpy {
+
+namespace {
+
+CShopperCardsPanel::Places CardPlacesOf(const Core::THolder<Anims::CPanel>& panel)
+{
+    if (!panel)
+        return {};
+    const auto& places = panel->GetCardPlaces();
+    return CShopperCardsPanel::Places(places.begin(), places.end());
+}
+
+} // namespace
+
+CInventoryStrategy::CInventoryStrategy(Core::THolder<Anims::CInventoryPanel> panel) : m_panel(std::move(panel))
+{
+    const Core::THolder<Anims::CPanel> cards = TaskCardPanel();
+    m_roller = Core::Make<CAnimController>(Core::THolder<Core::CAnimation>(m_panel),
+                                           Core::DynamicCast<Core::CAnimation>(m_panel->GetRole(L"Lock")));
+    m_cardPanel = Core::Make<CShopperCardsPanel>(Core::THolder<Core::CContainer>(cards), CardPlacesOf(cards));
+    m_controller = Core::Make<CInventoryController>(cards);
+    m_downHandler = Core::MakeDelegate(this, &CInventoryStrategy::OnItemMouseDown);
+    m_enterHandler = Core::MakeDelegate(this, &CInventoryStrategy::OnItemMouseEnter);
+    m_leaveHandler = Core::MakeDelegate(this, &CInventoryStrategy::OnItemMouseLeave);
+}
+
+CInventoryStrategy::~CInventoryStrategy()
+{
+    for (const auto& item : m_controller->GetItems())
+        Unsubscribe(item);
+    if (m_heldItem)
+        Unsubscribe(m_heldItem);
+}
+
+Core::THolder<CInventoryStrategy> CInventoryStrategy::Create(Core::THolder<Anims::CInventoryPanel> panel)
+{
+    if (!panel || !panel->GetRole<Anims::CPanel>(L"Panel"))
+        return nullptr;
+    return Core::THolder<CInventoryStrategy>(new CInventoryStrategy(std::move(panel)));
+}
+
+std::list<ScreenValueType> CInventoryStrategy::GetValueTypes()
+{
+    return {InventoryLockToggle, HudPointerEnter, HudPointerLeave, InsetOpened,   InsetClosed,
+            StartDialog,         DialogEnded,     DropHeldItem,    ItemToInventory, ItemSpent,
+            HudMouseDown,        ListedObjectClicked, ClickInventoryItem, ListedObjectTaken,
+            HintChoiceBegin,     HintChoiceEnd,   MouseMove,       HiddenObjectPartBegin,
+            HiddenObjectPartEnd, HintItem,        MinigameOpened,  MinigameClosed, HeldItemTargets};
+}
+
+void CInventoryStrategy::OnValue(ScreenValueType type, const CScreenValueData& data)
+{
+    switch (type) {
+    case ListedObjectClicked:
+        CrossOff(data.Object);
+        WriteCountCaption();
+        break;
+    case ListedObjectTaken: WriteCountCaption(); break;
+    case HudMouseDown: OnHudMouseDown(data); break;
+    case MouseMove:
+        if (m_hintChoice) m_cardPanel->HoverChoice(data.Position);
+        break;
+    case HudPointerEnter:
+        if (m_hiddenObjectPart == 0) m_roller->Open();
+        break;
+    case HudPointerLeave:
+        if (m_hiddenObjectPart == 0 && !m_roller->IsLocked()) m_roller->Close();
+        break;
+    case InventoryLockToggle:
+        if (m_hiddenObjectPart == 0) OnLockToggle(data);
+        break;
+    case InsetClosed: m_openInset = nullptr; break;
+    case ItemToInventory: ItemArrives(data.Text, data.Object2); break;
+    case ItemSpent: SpendItem(data.Text, data.Flag1, data.Flag2); break;
+    case HintChoiceBegin:
+        m_hintChoice = true;
+        m_cardPanel->BeginChoice();
+        break;
+    case HintChoiceEnd:
+        m_hintChoice = false;
+        m_cardPanel->EndChoice();
+        break;
+    case DropHeldItem: ReleaseHeldItem(); break;
+    case StartDialog: m_dialogRunning = true; break;
+    case DialogEnded: m_dialogRunning = false; break;
+    case HintItem: PulseItem(data.Text); break;
+    case InsetOpened: m_openInset = data.Object2; break;
+    case ClickInventoryItem: OnClickInventoryItem(data.Text); break;
+    case HeldItemTargets: m_heldItemHasTargets = !data.Objects.empty(); break;
+    case HiddenObjectPartBegin:
+        if (SceneState* record = GetScreen()->GetSceneState()) record->kind = 1;
+        BeginHiddenObjectPart();
+        WriteCountCaption();
+        break;
+    case HiddenObjectPartEnd:
+        if (SceneState* record = GetScreen()->GetSceneState()) record->kind = 0;
+        EndHiddenObjectPart();
+        break;
+    case MinigameOpened: m_hostedMinigame = data.Object2; break;
+    case MinigameClosed: m_hostedMinigame = nullptr; break;
+    default: break;
+    }
+}
+
+bool CInventoryStrategy::Start()
+{
+    const SceneState* record = GetScreen()->GetSceneState();
+    m_hiddenObjectPart = record ? record->kind : 0;
+    RestoreInventory();
+    SetUpCards();
+    if (m_hiddenObjectPart == 0)
+        ShowInventoryRow();
+    else
+        ShowTaskCards();
+    return true;
+}
+
+void CInventoryStrategy::Update(float dt)
+{
+    m_roller->Update(dt);
+    m_controller->Update(dt);
+    if (m_hiddenObjectPart != 0 && !GetScreen()->TestFlags(8)) {
+        m_cardPanel->Update(dt);
+        CheckLevelEnd();
+    }
+}
+
+Core::THolder<Anims::CPanel> CInventoryStrategy::TaskCardPanel() const
+{
+    return m_panel->GetRole<Anims::CPanel>(L"Panel");
+}
+
+void CInventoryStrategy::RestoreInventory()
+{
+    // The table keeps the order in which the items were acquired, which is the row's order.
+    for (const auto& [id, entry] : CProfileManager::Instance().GetCurrentProfile().inventory) {
+        Core::THolder<CInventoryItem> item = CreateInventoryItem(id, entry.count);
+        if (!item)
+            continue;
+        Subscribe(item);
+        m_controller->AddItem(item);
+    }
+}
+
+void CInventoryStrategy::ShowInventoryRow()
+{
+    m_cardPanel->HideCards();
+    m_controller->ShowItems();
+    SetCaptions(true);
+}
+
+void CInventoryStrategy::ShowTaskCards()
+{
+    m_roller->Lock();
+    m_roller->Open();
+    m_cardPanel->ShowCards();
+    m_controller->HideItems();
+    SetCaptions(false);
+    WriteCountCaption();
+}
+
+void CInventoryStrategy::SetCaptions(bool inventory)
+{
+    const Core::THolder<Anims::CPanel> cards = TaskCardPanel();
+    if (const auto label = cards->FindChild(L"InventoryLabel")) label->SetVisible(inventory);
+    if (const auto label = cards->FindChild(L"CountLabel")) label->SetVisible(!inventory);
+}
+
+void CInventoryStrategy::Subscribe(const Core::THolder<CInventoryItem>& item)
+{
+    item->GetMouseDownEvent() += m_downHandler;
+    item->GetMouseEnterEvent() += m_enterHandler;
+    item->GetMouseLeaveEvent() += m_leaveHandler;
+}
+
+void CInventoryStrategy::Unsubscribe(const Core::THolder<CInventoryItem>& item)
+{
+    item->GetMouseDownEvent() -= m_downHandler;
+    item->GetMouseEnterEvent() -= m_enterHandler;
+    item->GetMouseLeaveEvent() -= m_leaveHandler;
+}
+
+void CInventoryStrategy::Post(ScreenValueType type, CScreenValueData data)
+{
+    GetScreen()->SendValue(type, std::move(data));
+}
+
+void CInventoryStrategy::OnLockToggle(const CScreenValueData& data)
+{
+    if (!m_roller->IsLocked()) {
+        m_roller->Lock();
+        m_roller->Open();
+        return;
+    }
+    if (data.Text == kDontUnlock)
+        return;
+    m_roller->Unlock();
+    if (!TaskCardPanel()->IsHovered())
+        m_roller->Close();
+}
+
+} // namespace ISpy

@@ -1,0 +1,108 @@
+#pragma once
+// The strategy that owns the heads-up panel during play: it restores the item row from the
+// profile, lets the player pick an item up and put it back, rolls the panel up under the pointer
+// and down when it leaves (unless locked by the inventory sign), pulses an item for a hint and
+// turns presses on the panel into drops, task-card presses and missed presses.
+#include "core2/UI/ControlBase.h"
+#include "game/scene/AnimController.h"
+#include "game/scene/InventoryController.h"
+#include "game/scene/ScreenStrategyBase.h"
+#include "game/scene/ShopperCardsPanel.h"
+#include <string>
+
+namespace Anims {
+class CInventoryPanel;
+class CPanel;
+} // namespace Anims
+
+namespace ISpy {
+
+class CInventoryStrategy : public CScreenStrategyBase {
+public:
+    static constexpr const char* kDontUnlock = "dont_unlock";
+    static constexpr const char* kPickSound = "Click an object in inventory";
+    static constexpr const char* kTutorialItem = "attachekey";
+    static constexpr float kPulseScale = 1.1f;
+    static constexpr float kPulseStep = 0.5f;
+    static constexpr float kPulseRest = 0.4f;
+
+    explicit CInventoryStrategy(Core::THolder<Anims::CInventoryPanel> panel);
+    ~CInventoryStrategy() override;
+    static Core::THolder<CInventoryStrategy> Create(Core::THolder<Anims::CInventoryPanel> panel);
+
+    std::list<ScreenValueType> GetValueTypes() override;
+    void OnValue(ScreenValueType type, const CScreenValueData& data) override;
+    bool Start() override;
+    void Update(float dt) override;
+
+    void OnItemMouseDown(Core::THolder<Core::UI::CControlBase> item, const Core::Vector2& position,
+                         Core::Input::Key key);
+    void OnItemMouseEnter(Core::THolder<Core::UI::CControlBase> item);
+    void OnItemMouseLeave(Core::THolder<Core::UI::CControlBase> item);
+    void ReleaseHeldItem();
+
+    // Item arrivals and departures (filled in with the item flights).
+    void ItemArrives(const std::string& id, Core::THolder<Core::CComponent> source);
+    void SpendItem(const std::string& id, bool leaveWhole, bool flag2);
+    // Task cards and the hidden-object part (filled in with the task cards).
+    void SetUpCards();
+    void CrossOff(const Core::THolder<Core::CRefCount>& object);
+    void WriteCountCaption();
+    void BeginHiddenObjectPart();
+    void EndHiddenObjectPart();
+    void CheckLevelEnd();
+
+    const Core::THolder<CAnimController>& GetRoller() const { return m_roller; }
+    const Core::THolder<CInventoryController>& GetController() const { return m_controller; }
+    const Core::THolder<CShopperCardsPanel>& GetCardPanel() const { return m_cardPanel; }
+    const Core::THolder<CInventoryItem>& GetHeldItem() const { return m_heldItem; }
+    bool HeldItemHasTargets() const { return m_heldItemHasTargets; }
+    bool IsDialogRunning() const { return m_dialogRunning; }
+    std::int32_t GetHiddenObjectPart() const { return m_hiddenObjectPart; }
+    bool IsHintChoice() const { return m_hintChoice; }
+
+private:
+    Core::THolder<Anims::CPanel> TaskCardPanel() const;
+    void RestoreInventory();
+    void ShowInventoryRow();
+    void ShowTaskCards();
+    void SetCaptions(bool inventory);
+    void Subscribe(const Core::THolder<CInventoryItem>& item);
+    void Unsubscribe(const Core::THolder<CInventoryItem>& item);
+    bool RollerMoving() const;
+    bool ItemPressesBlocked() const;
+    void PickUp(const Core::THolder<CInventoryItem>& item);
+    void PostCursor(const std::string& shape);
+    void OnLockToggle(const CScreenValueData& data);
+    void OnHudMouseDown(const CScreenValueData& data);
+    void PressTaskCard(const Core::Vector2& point);
+    void OnClickInventoryItem(const std::string& id);
+    void PulseItem(const std::string& id);
+    void QueueCall(void (CInventoryStrategy::*method)());
+    void PushPulseFlag();
+    void PopPulseFlag();
+    void RaiseForPulse();
+    void LowerAfterPulse();
+    void Post(ScreenValueType type, CScreenValueData data);
+
+    Core::THolder<Anims::CInventoryPanel> m_panel;
+    Core::THolder<CAnimController> m_roller;
+    Core::THolder<CInventoryController> m_controller;
+    Core::THolder<CShopperCardsPanel> m_cardPanel;
+    Core::THolder<CInventoryItem> m_heldItem;
+    bool m_heldItemHasTargets = false;
+    Core::THolder<Core::CComponent> m_openInset;
+    Core::THolder<Core::CComponent> m_hostedMinigame;
+    bool m_dialogRunning = false;
+    std::int32_t m_hiddenObjectPart = 0;
+    std::int32_t m_cardTotal = 0;
+    std::int32_t m_cardsLeft = 0;
+    bool m_hintChoice = false;
+
+    // The row's handlers; taken off every item when the strategy goes, as the items outlive it.
+    Core::THolder<Core::UI::ControlMouseEvent::Delegate> m_downHandler;
+    Core::THolder<Core::UI::ControlEvent::Delegate> m_enterHandler;
+    Core::THolder<Core::UI::ControlEvent::Delegate> m_leaveHandler;
+};
+
+} // namespace ISpy

@@ -1,0 +1,182 @@
+// The inventory strategy's press rules: picking an item up from the row and putting it back,
+// the cursor over the row, presses on the heads-up panel and the hint's item pulse.
+#include "game/scene/InventoryStrategy.h"
+
+#include "anims/layouts/Hud.h"
+#include "anims/registry/Folders.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/ExecuteAction.h"
+#include "core2/FlyAction.h"
+#include "core2/SoundByName.h"
+#include "core2/WaitAction.h"
+#include "game/scene/ISpyScreen.h"
+
+namespace ISpy {
+
+namespace {
+
+constexpr std::uint32_t kPulseFlag = 4;
+
+bool Hits(const Core::THolder<Core::CComponent>& part, const Core::Vector2& point)
+{
+    return part && part->HitTest(point);
+}
+
+} // namespace
+
+bool CInventoryStrategy::RollerMoving() const
+{
+    return m_roller->IsOpening() || m_roller->IsClosing() || m_roller->IsLocking() || m_roller->IsUnlocking();
+}
+
+bool CInventoryStrategy::ItemPressesBlocked() const
+{
+    return m_dialogRunning || RollerMoving() || m_hiddenObjectPart == 1;
+}
+
+void CInventoryStrategy::OnItemMouseDown(Core::THolder<Core::UI::CControlBase> control, const Core::Vector2&,
+                                         Core::Input::Key)
+{
+    if (ItemPressesBlocked())
+        return;
+    if (!GetScreen()->GetHeldItem().empty()) {
+        ReleaseHeldItem();
+        return;
+    }
+    if (const auto item = Core::DynamicCast<CInventoryItem>(control))
+        PickUp(item);
+}
+
+void CInventoryStrategy::PickUp(const Core::THolder<CInventoryItem>& item)
+{
+    Core::PlaySoundByName(kPickSound, false, 0.0f);
+    m_heldItem = item;
+    // Hidden and disabled, the item keeps its place empty while the pointer carries its picture.
+    item->SetVisible(false);
+    item->SetEnabled(false);
+    const std::string id = item->GetItemId();
+    GetScreen()->SetHeldItem(id);
+    Post(InventoryItemPicked, CScreenValueData(id));
+
+    CScreenValueData cursor("locked_hand");
+    cursor.Object2 = Anims::Items::TryCreate(id);
+    cursor.Flag1 = true;
+    Post(SetCursor, std::move(cursor));
+    if (id == kTutorialItem)
+        Post(ShowTutorial, CScreenValueData("InventoryItemIcon"));
+}
+
+void CInventoryStrategy::OnItemMouseEnter(Core::THolder<Core::UI::CControlBase>)
+{
+    PostCursor("hand");
+}
+
+void CInventoryStrategy::OnItemMouseLeave(Core::THolder<Core::UI::CControlBase>)
+{
+    PostCursor("none");
+}
+
+void CInventoryStrategy::PostCursor(const std::string& shape)
+{
+    // While something is held, its picture stays the cursor.
+    if (m_heldItem || m_heldItemHasTargets || !GetScreen()->GetHeldItem().empty())
+        return;
+    Post(SetCursor, CScreenValueData(shape));
+}
+
+void CInventoryStrategy::ReleaseHeldItem()
+{
+    if (GetScreen()->GetHeldItem().empty())
+        return;
+    if (m_heldItem) {
+        m_heldItem->SetVisible(true);
+        m_heldItem->SetEnabled(true);
+        m_heldItem = nullptr;
+    }
+    GetScreen()->SetHeldItem("");
+    m_heldItemHasTargets = false;
+}
+
+void CInventoryStrategy::OnHudMouseDown(const CScreenValueData& data)
+{
+    const Core::Vector2 point = data.Position;
+    if (!m_controller->HitTest(point) && !Hits(m_openInset, point) && !Hits(m_hostedMinigame, point))
+        Post(DropHeldItem, CScreenValueData(0));
+    PressTaskCard(point);
+}
+
+void CInventoryStrategy::PressTaskCard(const Core::Vector2& point)
+{
+    const Core::THolder<CShopperCardSlot> slot = m_cardPanel->SlotAt(point);
+    const Core::THolder<CShopperCard> card = slot ? slot->GetCard() : nullptr;
+    if (!card) {
+        if (!Hits(m_panel->GetRole(L"HintButton"), point))
+            Post(HudPressMissed, CScreenValueData());
+        return;
+    }
+    if (card->GetItems().empty())
+        return;
+    CScreenValueData entry;
+    entry.Object = card->GetItems().front();
+    auto picture = Core::Make<CScreenValueData>();
+    if (card->GetLook())
+        picture->Position = card->GetLook()->GetPosition();
+    entry.Objects.push_back(picture);
+    Post(TaskEntryPressed, std::move(entry));
+}
+
+void CInventoryStrategy::OnClickInventoryItem(const std::string& id)
+{
+    if (const auto item = m_controller->FindItem(id))
+        OnItemMouseDown(item, item->GetPosition(), Core::Input::KeyLButton);
+}
+
+void CInventoryStrategy::PulseItem(const std::string& id)
+{
+    const Core::THolder<CInventoryItem> item = m_controller->FindItem(id);
+    if (!item)
+        return;
+    // An unlocked panel is raised and held for the pulse, then let go again.
+    const bool raise = !m_roller->IsLocked();
+    Core::CActionWorker& actions = GetScreen()->GetActions();
+    QueueCall(&CInventoryStrategy::PushPulseFlag);
+    if (raise)
+        QueueCall(&CInventoryStrategy::RaiseForPulse);
+    const Core::Vector2 one{1.0f, 1.0f};
+    const Core::Vector2 big{kPulseScale, kPulseScale};
+    actions.QueueAction(Core::MakeScaleAction(item, kPulseStep, Core::DoLineStrategy<Core::Vector2>::Create(one, big),
+                                              false));
+    actions.QueueAction(Core::MakeScaleAction(item, kPulseStep, Core::DoLineStrategy<Core::Vector2>::Create(big, one),
+                                              false));
+    actions.QueueAction(Core::CWaitAction::Create(kPulseRest));
+    if (raise)
+        QueueCall(&CInventoryStrategy::LowerAfterPulse);
+    QueueCall(&CInventoryStrategy::PopPulseFlag);
+}
+
+void CInventoryStrategy::QueueCall(void (CInventoryStrategy::*method)())
+{
+    GetScreen()->GetActions().QueueAction(Core::CExecuteAction::Create(Core::MakeDelegate(this, method)));
+}
+
+void CInventoryStrategy::PushPulseFlag()
+{
+    GetScreen()->PushFlags(kPulseFlag);
+}
+
+void CInventoryStrategy::PopPulseFlag()
+{
+    GetScreen()->PopFlags(kPulseFlag);
+}
+
+void CInventoryStrategy::RaiseForPulse()
+{
+    m_roller->OpenAndLock();
+}
+
+void CInventoryStrategy::LowerAfterPulse()
+{
+    m_roller->CloseAndUnlock();
+}
+
+} // namespace ISpy
