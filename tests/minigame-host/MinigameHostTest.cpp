@@ -255,6 +255,14 @@ TEST_F(MinigameHostTest, TheHintFadesTheFrameOutAndTheClosedRemarkBringsItBack)
     Run(0.35f);
     EXPECT_EQ(core->frameAnim->GetAlpha(), 1.0f);
     EXPECT_TRUE(core->frameAnim->IsEnabled());
+    // Once won, the hint is no longer the puzzle's.
+    core->Win();
+    ASSERT_TRUE(core->HasWinBanner());
+    Recorder().Clear();
+    Post(ISpy::HintRequested);
+    Run(0.5f);
+    EXPECT_EQ(Count(ISpy::PlayerRemark), 0);
+    EXPECT_TRUE(core->frameAnim->IsEnabled());
 }
 
 TEST_F(MinigameHostTest, ValuesWithoutACoreOrCheatModeDoNothing)
