@@ -100,12 +100,16 @@ void CMinigameStrategy::OnStartRequest(const std::string& text)
     // A malformed request, or one while a puzzle is shown, is ignored without touching the profile:
     // starting over a shown core would leave it subscribed and on screen.
     const std::vector<std::string> pieces = SplitAtDashes(text);
-    if (pieces.size() != 3 || core || !GetScreen() || !IsPuzzleKey(pieces[0])) return;
+    if ((pieces.size() != 2 && pieces.size() != 3) || core || !GetScreen() || !IsPuzzleKey(pieces[0])) return;
     GameStateRecord& state = Profile();
+    // Without a level the puzzle goes on at the level it has reached.
+    std::int32_t level = 0;
+    if (pieces.size() == 3) level = LeadingNumber(pieces[2]);
+    else if (auto it = state.minigames.find(pieces[0]); it != state.minigames.end()) level = it->second.level;
     state.minigameOpen = 1;
     state.minigameScene = GetScreen()->GetSceneName();
     state.pendingMinigame = text;
-    StartMinigame(pieces[0], LeadingNumber(pieces[2]), pieces[1]);
+    StartMinigame(pieces[0], level, pieces[1]);
 }
 
 bool CMinigameStrategy::StartMinigame(const std::string& key, std::int32_t level, const std::string& event)

@@ -143,7 +143,7 @@ TEST_F(MinigameHostTest, ARequestStartsThePuzzleAtItsLevelAndRecordsIt)
 
 TEST_F(MinigameHostTest, MalformedUnknownOrOverlappingRequestsChangeNothing)
 {
-    for (const char* text : {"tubepuzzle-evt", "tubepuzzle-evt-1-2", "tubepuzzle", "nosuchpuzzle-evt-0", "-evt-0"}) {
+    for (const char* text : {"tubepuzzle-evt-1-2", "tubepuzzle", "nosuchpuzzle-evt-0", "-evt-0"}) {
         Request(text);
         EXPECT_FALSE(m_strategy->GetCore()) << text;
         EXPECT_EQ(State().minigameOpen, 0) << text;
@@ -160,6 +160,24 @@ TEST_F(MinigameHostTest, MalformedUnknownOrOverlappingRequestsChangeNothing)
     EXPECT_EQ(State().lastMinigame, "tubepuzzle");
     EXPECT_EQ(State().pendingMinigame, "tubepuzzle-evt-1");
     EXPECT_EQ(Count(ISpy::MinigameOpened), 1);
+}
+
+TEST_F(MinigameHostTest, WithoutALevelThePuzzleKeepsTheLevelOfItsRecord)
+{
+    struct Case {
+        bool stored;
+        std::int32_t expected;
+    };
+    for (const Case& c : {Case{true, 1}, Case{false, 0}}) {
+        State().minigames.clear();
+        if (c.stored) Record("tubepuzzle").level = 1;
+        Request("tubepuzzle-evt");
+        ASSERT_TRUE(m_strategy->GetCore());
+        EXPECT_EQ(m_strategy->GetCore()->levelIndex, c.expected);
+        EXPECT_EQ(Record("tubepuzzle").level, c.expected);
+        EXPECT_EQ(m_strategy->GetCompletionEvent(), "evt");
+        m_strategy->RemoveCore();
+    }
 }
 
 TEST_F(MinigameHostTest, TheSamePuzzleKeepsItsSkipTimeAnotherInBetweenResetsIt)
