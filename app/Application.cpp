@@ -21,6 +21,7 @@
 #include "core2/UI/WarmUpQueue.h"
 #include "anims/layouts/Cursors.h"
 #include "anims/registry/TextureTable.h"
+#include "game/screens/DevMinigameScreen.h"
 #include "game/screens/DevViewerScreen.h"
 #include "game/screens/ShellScreens.h"
 #include "platform/ContentResolver.h"
@@ -101,6 +102,12 @@ THolder<IContainerR> Application::FirstScreen()
     const auto& attributes = DevAttributes();
     if (auto it = attributes.find("DevAnimation"); it != attributes.end() && !it->second.empty())
         return CDevViewerScreen::Factory(it->second);
+    // Or a puzzle to open by its start text, with an item held for the visit.
+    if (auto it = attributes.find("DevMinigame"); it != attributes.end() && !it->second.empty()) {
+        auto held = attributes.find("DevHeldItem");
+        return CDevMinigameScreen::Factory(it->second, held != attributes.end() ? held->second : std::string(),
+                                           ContainerRImplement<CSplashScreen>::Make());
+    }
     return ContainerRImplement<CSplashScreen>::Make();
 }
 

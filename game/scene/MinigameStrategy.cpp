@@ -1,0 +1,246 @@
+#include "game/scene/MinigameStrategy.h"
+#include "anims/registry/Folders.h"
+#include "app/CheatClass.h"
+#include "app/ProfileManager.h"
+#include "app/Records.h"
+#include "core2/Delegate.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/FlyAction.h"
+#include "core2/KeyedMap.h"
+#include "core2/Rect.h"
+#include "game/minigames/CoreCallAction.h"
+#include "game/scene/ISpyScreen.h"
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace ISpy {
+
+namespace {
+
+constexpr float kNewPuzzleSkipSeconds = CMiniGameCoreBase::kSkipRechargeSeconds;
+
+GameStateRecord& Profile() { return CProfileManager::Instance().GetCurrentProfile().gameState; }
+
+std::vector<std::string> SplitAtDashes(const std::string& text)
+{
+    std::vector<std::string> pieces;
+    std::size_t begin = 0;
+    for (std::size_t dash = text.find('-'); dash != std::string::npos; dash = text.find('-', begin)) {
+        pieces.push_back(text.substr(begin, dash - begin));
+        begin = dash + 1;
+    }
+    pieces.push_back(text.substr(begin));
+    return pieces;
+}
+
+// Leading decimal digits; none gives 0.
+std::int32_t LeadingNumber(const std::string& text)
+{
+    std::int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') break;
+        value = value * 10 + (c - '0');
+        if (value > INT32_MAX) return INT32_MAX;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+// Asked before anything is written. Asking the registry for an unknown key's creator would leave an
+// empty entry behind; a lookup of the empty key registers the folder and leaves nothing.
+bool IsPuzzleKey(const std::string& key)
+{
+    if (key.empty()) return false;
+    if (!Anims::MinigamesList::IsRegistered()) Anims::MinigamesList::Create(std::string());
+    const std::vector<std::string> keys = Anims::MinigamesList::GetRegisteredKeys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+Core::THolder<Core::CActionBase> LinearFade(Core::THolder<Core::CComponent> part, float from, float to, float seconds)
+{
+    return Core::MakeFadeAction(std::move(part), seconds, Core::DoLineStrategy<float>::Create(from, to), false);
+}
+
+} // namespace
+
+CMinigameStrategy::CMinigameStrategy(Core::THolder<Core::UI::CControlBase> uiLayer) : m_uiLayer(std::move(uiLayer)) {}
+
+CMinigameStrategy::~CMinigameStrategy() { core = nullptr; }
+
+Core::THolder<CMinigameStrategy> CMinigameStrategy::Create(Core::THolder<Core::UI::CControlBase> uiLayer)
+{
+    return Core::THolder<CMinigameStrategy>(new CMinigameStrategy(std::move(uiLayer)));
+}
+
+std::list<ScreenValueType> CMinigameStrategy::GetValueTypes()
+{
+    return {ScreenValueType::StartMinigame, HintRequested, MinigameResume, CheatSolve};
+}
+
+void CMinigameStrategy::OnValue(ScreenValueType type, const CScreenValueData& data)
+{
+    switch (type) {
+    case ScreenValueType::StartMinigame: OnStartRequest(data.Text); break;
+    case HintRequested: OnHint(); break;
+    case MinigameResume: OnRemarkClosed(); break;
+    case CheatSolve: OnCheatSkip(); break;
+    default: break;
+    }
+}
+
+void CMinigameStrategy::Update(float) {}
+
+void CMinigameStrategy::Post(ScreenValueType type, CScreenValueData data)
+{
+    if (CISpyScreen* screen = GetScreen()) screen->SendValue(type, std::move(data));
+}
+
+void CMinigameStrategy::OnStartRequest(const std::string& text)
+{
+    // A malformed request, or one while a puzzle is shown, is ignored without touching the profile:
+    // starting over a shown core would leave it subscribed and on screen.
+    const std::vector<std::string> pieces = SplitAtDashes(text);
+    if ((pieces.size() != 2 && pieces.size() != 3) || core || !GetScreen() || !IsPuzzleKey(pieces[0])) return;
+    GameStateRecord& state = Profile();
+    // Without a level the puzzle goes on at the level it has reached.
+    std::int32_t level = 0;
+    if (pieces.size() == 3) level = LeadingNumber(pieces[2]);
+    else if (auto it = state.minigames.find(pieces[0]); it != state.minigames.end()) level = it->second.level;
+    state.minigameOpen = 1;
+    state.minigameScene = GetScreen()->GetSceneName();
+    state.pendingMinigame = text;
+    StartMinigame(pieces[0], level, pieces[1]);
+}
+
+bool CMinigameStrategy::StartMinigame(const std::string& key, std::int32_t level, const std::string& event)
+{
+    CISpyScreen* screen = GetScreen();
+    if (core || !screen || !m_uiLayer || !IsPuzzleKey(key)) return false;
+    GameStateRecord& state = Profile();
+    MinigameRecord& record = Core::InsertKeyed(state.minigames, key);
+    record.name = key;
+    if (state.lastMinigame != key) record.skipSeconds = kNewPuzzleSkipSeconds;
+    state.lastMinigame = key;
+    record.level = level;
+    // The core reads the values above in its Init, so it is made after they are written.
+    Core::THolder<CMiniGameCoreBase> made = Anims::MinigamesList::TryCreate(key);
+    if (!made) return false;
+    gameKey = key;
+    completionEvent = event;
+    core = made;
+    core->sceneScreen = screen;
+    // Every release over the puzzle is its own click; nothing below it keeps a drag running.
+    core->SetHitRect(Core::Rect(0, 1024, 0, 768));
+    m_uiLayer->AddChild(Core::THolder<Core::CComponent>(made));
+    m_uiLayer->AddControl(Core::THolder<Core::UI::CControlBase>(made));
+    core->SetAlpha(0);
+    screen->PushFlags(kMinigameShownFlag);
+    screen->PushFlags(kBlockSceneFlag);
+    screen->GetActions()
+        .AddAction(LinearFade(Core::THolder<Core::CComponent>(made), 0.0f, 1.0f, kFadeSeconds))
+        ->AddFollowUp(CCoreCallAction::Create(made, [this](CMiniGameCoreBase&) { OnCoreShown(); }));
+    CScreenValueData opened{Core::THolder<Core::UI::CControlBase>(made)};
+    opened.Object = Core::THolder<Core::CRefCount>(made);
+    Post(MinigameOpened, opened);
+    if (made->OnStart(completionEvent)) Post(HudPointerEnter, CScreenValueData(0));
+    return true;
+}
+
+void CMinigameStrategy::OnCoreShown()
+{
+    if (!core) return;
+    core->finishEvent.Add(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreFinished));
+    core->GetClickEvent().Add(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreClicked));
+}
+
+void CMinigameStrategy::OnCoreClicked(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key)
+{
+    CISpyScreen* screen = GetScreen();
+    if (!core || !screen || screen->GetHeldItem().empty()) return;
+    const std::string item = screen->GetHeldItem();
+    Core::THolder<CMiniGameCoreBase> held = core;
+    if (held->UseItem(item) == 0) Post(DropHeldItem, CScreenValueData(0));
+}
+
+void CMinigameStrategy::OnCoreFinished(int result)
+{
+    if (!core) return;
+    if (result == 1 && !completionEvent.empty()) Post(ScriptEvent, CScreenValueData(completionEvent));
+    completionEvent.clear();
+    Core::THolder<CMiniGameCoreBase> closing = core;
+    closing->finishEvent.Remove(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreFinished));
+    if (CISpyScreen* screen = GetScreen())
+        screen->GetActions()
+            .AddAction(LinearFade(Core::THolder<Core::CComponent>(closing), 1.0f, 0.0f, kFadeSeconds))
+            ->AddFollowUp(CCoreCallAction::Create(closing, [this](CMiniGameCoreBase&) { RemoveCore(); }));
+}
+
+void CMinigameStrategy::RemoveCore() { TakeCoreAway(false); }
+
+void CMinigameStrategy::Leave() { TakeCoreAway(true); }
+
+void CMinigameStrategy::TakeCoreAway(bool keepOpen)
+{
+    if (!core) return;
+    Core::THolder<CMiniGameCoreBase> closing = core;
+    Post(MinigameClosed, CScreenValueData(0));
+    if (!keepOpen) Profile().minigameOpen = 0;
+    Post(DropHeldItem, CScreenValueData());
+    if (m_uiLayer) {
+        m_uiLayer->RemoveControl(Core::THolder<Core::UI::CControlBase>(closing));
+        m_uiLayer->RemoveChild(Core::THolder<Core::CComponent>(closing));
+    }
+    closing->GetClickEvent().Remove(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreClicked));
+    closing->finishEvent.Remove(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreFinished));
+    closing->Remove(false);
+    core = nullptr;
+    if (CISpyScreen* screen = GetScreen()) {
+        screen->PopFlags(kBlockSceneFlag);
+        screen->PopFlags(kMinigameShownFlag);
+    }
+}
+
+void CMinigameStrategy::OnHint()
+{
+    if (!core || !core->frameAnim || core->HasWinBanner()) return;
+    const float alpha = core->frameAnim->GetWorldAlpha();
+    if (alpha < kLiveFrameAlpha) return;
+    core->frameAnim->SetEnabled(false);
+    FadeFrame(0.0f, &CMinigameStrategy::PostHintRemark);
+}
+
+void CMinigameStrategy::PostHintRemark()
+{
+    if (core) Post(PlayerRemark, CScreenValueData(gameKey + "_hint_" + std::to_string(core->levelIndex)));
+}
+
+void CMinigameStrategy::OnRemarkClosed()
+{
+    if (core && core->frameAnim) FadeFrame(1.0f, nullptr);
+}
+
+void CMinigameStrategy::FadeFrame(float to, void (CMinigameStrategy::*then)())
+{
+    CISpyScreen* screen = GetScreen();
+    if (!screen) return;
+    Core::THolder<CMiniGameCoreAnim> frame = core->frameAnim;
+    const float from = frame->GetWorldAlpha();
+    screen->GetActions()
+        .AddAction(LinearFade(Core::THolder<Core::CComponent>(frame), from, to, kFrameFadeSeconds))
+        ->AddFollowUp(CCoreCallAction::Create(core, [this, then](CMiniGameCoreBase&) {
+            if (then) (this->*then)();
+            else SetFrameEnabled(true);
+        }));
+}
+
+void CMinigameStrategy::SetFrameEnabled(bool enabled)
+{
+    if (core && core->frameAnim) core->frameAnim->SetEnabled(enabled);
+}
+
+void CMinigameStrategy::OnCheatSkip()
+{
+    if (core && CCheatClass::Instance().IsCheatMode()) Core::THolder<CMiniGameCoreBase>(core)->Skip();
+}
+
+} // namespace ISpy

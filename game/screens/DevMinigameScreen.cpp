@@ -1,0 +1,95 @@
+#include "game/screens/DevMinigameScreen.h"
+#include "core2/Rect.h"
+#include "core2/UI/ScreenTransitions.h"
+#include "game/scene/MinigameStrategy.h"
+#include "game/screens/DevMinigameStrategy.h"
+
+using namespace Core;
+
+namespace {
+
+constexpr float kScreenWidth = 1024.0f;
+constexpr float kScreenHeight = 768.0f;
+
+class CDevMinigameFactory : public IContainerR {
+public:
+    CDevMinigameFactory(std::string startText, std::string heldItem, THolder<IContainerR> next)
+        : m_startText(std::move(startText)), m_heldItem(std::move(heldItem)), m_next(std::move(next))
+    {
+    }
+    THolder<CContainer> Create() override
+    {
+        return THolder<CContainer>(new CDevMinigameScreen(m_startText, m_heldItem, m_next));
+    }
+
+private:
+    std::string m_startText;
+    std::string m_heldItem;
+    THolder<IContainerR> m_next;
+};
+
+} // namespace
+
+THolder<IContainerR> CDevMinigameScreen::Factory(std::string startText, std::string heldItem, THolder<IContainerR> next)
+{
+    return THolder<IContainerR>(new CDevMinigameFactory(std::move(startText), std::move(heldItem), std::move(next)));
+}
+
+CDevMinigameScreen::CDevMinigameScreen(std::string startText, std::string heldItem, THolder<IContainerR> next)
+    : m_startText(std::move(startText)), m_heldItem(std::move(heldItem)), m_next(std::move(next))
+{
+}
+
+void CDevMinigameScreen::Activate()
+{
+    CScreenBase::Activate();
+    if (m_player) return;
+    SetHitRect(Rect(0.0f, kScreenWidth, 0.0f, kScreenHeight));
+    // Puzzles are laid out around their origin, which the host leaves where the layer puts it.
+    m_uiLayer = THolder<UI::CControlBase>(new UI::CControlBase());
+    m_uiLayer->SetName(L"UI");
+    m_uiLayer->SetHitRect(Rect(0.0f, kScreenWidth, 0.0f, kScreenHeight));
+    m_uiLayer->SetPositionXY(kScreenWidth / 2, kScreenHeight / 2);
+    AddChild(THolder<CComponent>(m_uiLayer));
+    AddControl(m_uiLayer);
+    m_player = THolder<ISpy::CISpyScreen>(new ISpy::CISpyScreen("", ""));
+    m_player->AddStrategy(THolder<ISpy::CScreenStrategyBase>(ISpy::CMinigameStrategy::Create(m_uiLayer)));
+    m_player->AddStrategy(THolder<ISpy::CScreenStrategyBase>(
+        new CDevMinigameStrategy([this] { OnPuzzleClosed(); })));
+    m_player->Start(nullptr, "");
+    m_player->SetHeldItem(m_heldItem);
+    m_startPending = true;
+}
+
+void CDevMinigameScreen::OnUpdate(const float& dt)
+{
+    // Started by the screen's own step, which first runs once the screen is enabled (after the
+    // transition that brings it in).
+    if (m_startPending) {
+        m_startPending = false;
+        m_player->SendValue(ISpy::StartMinigame, ISpy::CScreenValueData(m_startText));
+    }
+    CScreenBase::OnUpdate(dt);
+    if (m_player) {
+        m_player->SetHeldItem(m_heldItem);
+        THolder<ISpy::CISpyScreen> player = m_player;
+        player->Update(dt);
+    }
+}
+
+void CDevMinigameScreen::OnPuzzleClosed()
+{
+    if (m_leaving || !m_next) return;
+    m_leaving = true;
+    ::ChangeScreen(THolder<UI::CScreenBase>(this), m_next, ::CreateFadeEffect(), true);
+}
+
+void CDevMinigameScreen::Remove(bool unloadTextures)
+{
+    if (THolder<ISpy::CISpyScreen> player = std::move(m_player)) player->LeaveStrategies();
+    if (m_uiLayer) {
+        RemoveControl(m_uiLayer);
+        m_uiLayer = nullptr;
+    }
+    CScreenBase::Remove(unloadTextures);
+}

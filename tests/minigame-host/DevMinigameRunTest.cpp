@@ -1,0 +1,95 @@
+// The developer route in the running program: "DevMinigame" opens the tube puzzle of the demo
+// content headless; leaving it goes on to the first screen, skipping it reports its event.
+#include "../comics/ViewerKit.h"
+#include "app/ProfileManager.h"
+#include "game/scene/MinigameStrategy.h"
+#include "game/screens/DevMinigameScreen.h"
+#include "game/screens/ShellScreens.h"
+#include <algorithm>
+
+namespace {
+
+class DevMinigameRunTest : public comictest::ViewerTest {
+protected:
+    void TearDown() override
+    {
+        DevAttributes().erase("DevMinigame");
+        DevAttributes().erase("DevHeldItem");
+        ViewerTest::TearDown();
+    }
+
+    Core::THolder<CDevMinigameScreen> StartPuzzle(const std::string& startText)
+    {
+        DevAttributes()["DevMinigame"] = startText;
+        engine->System_SetStateFunc(FrameFunc, [] { return Application::Instance().Frame(); });
+        engine->System_SetStateFunc(RenderFunc, [] { return Application::Instance().Render(); });
+        EXPECT_TRUE(engine->System_Initiate());
+        Application::Instance().Init();
+        m_started = true;
+        for (int i = 0; i < 100; ++i) {
+            if (auto screen = Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()))
+                if (Host(*screen)->GetCore()) return screen;
+            RunFrames(1);
+        }
+        return nullptr;
+    }
+    static Core::THolder<ISpy::CMinigameStrategy> Host(CDevMinigameScreen& screen)
+    {
+        for (const auto& strategy : screen.GetPlayer()->GetStrategies())
+            if (auto host = Core::DynamicCast<ISpy::CMinigameStrategy>(strategy)) return host;
+        return nullptr;
+    }
+    bool Logged(const std::string& line) const
+    {
+        const auto& lines = engine->LogLines();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; });
+    }
+    // The frame's buttons with the puzzle at the screen's centre.
+    static constexpr float kSkipX = 512 - 186, kExitX = 512 + 186, kButtonY = 384 - 342;
+};
+
+TEST_F(DevMinigameRunTest, ThePuzzleFadesInAndItsExitGoesToTheFirstScreen)
+{
+    DevAttributes()["DevHeldItem"] = "it_key";
+    Core::THolder<CDevMinigameScreen> screen = StartPuzzle("tubepuzzle-devdone-0");
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->GetPlayer()->GetHeldItem(), "it_key");
+    EXPECT_EQ(screen->GetUiLayer()->GetName(), L"UI");
+    Core::THolder<CMiniGameCoreBase> core = Host(*screen)->GetCore();
+    ASSERT_TRUE(core->frameAnim);
+    EXPECT_EQ(core->gameKey, "tubepuzzle");
+    EXPECT_LT(core->GetAlpha(), 0.2f);
+    RunFrames(10); // 0.5 s
+    EXPECT_GT(core->GetAlpha(), 0.6f);
+    RunFrames(30);
+    EXPECT_EQ(core->GetAlpha(), 1.0f);
+    EXPECT_EQ(core->frameAnim->GetWorldAlpha(), 1.0f);
+    Click(kExitX, kButtonY);
+    RunFrames(30);
+    EXPECT_TRUE(core->IsClosed());
+    EXPECT_FALSE(Logged("minigame finished: "));
+    for (int i = 0; i < 100 && !Core::DynamicCast<CSplashScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()); ++i)
+        RunFrames(1);
+    EXPECT_TRUE(Core::DynamicCast<CSplashScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()));
+}
+
+TEST_F(DevMinigameRunTest, SkippingAfterTheRechargeReportsTheEvent)
+{
+    Core::THolder<CDevMinigameScreen> screen = StartPuzzle("tubepuzzle-devdone-0");
+    ASSERT_TRUE(screen);
+    Core::THolder<CMiniGameCoreBase> core = Host(*screen)->GetCore();
+    RunFrames(820); // 41 s
+    Click(kSkipX, kButtonY);
+    for (int i = 0; i < 400 && !Logged("minigame finished: devdone"); ++i)
+        RunFrames(1);
+    EXPECT_TRUE(Logged("minigame finished: devdone"));
+    RunFrames(40);
+    EXPECT_TRUE(core->IsClosed());
+    const GameStateRecord& state = CProfileManager::Instance().GetCurrentProfile().gameState;
+    EXPECT_EQ(state.minigameOpen, 0);
+    ASSERT_NE(state.minigames.find("tubepuzzle"), state.minigames.end());
+    // Spent: the recharge stops within the frame that crosses zero.
+    EXPECT_NEAR(state.minigames.find("tubepuzzle")->second.skipSeconds, 0.0f, kFrame);
+}
+
+} // namespace
