@@ -1,6 +1,7 @@
 // The three hint pointers: the "Hint" particle in the shape of an object's picture, the fading copy
 // of an object (the mask hint) and the "Hint_HO" effect on a revealed hidden object. A missing
 // emitter, object or inset part skips only its own effect.
+#include "core2/DoLineStrategy.h"
 #include "core2/FlyAction.h"
 #include "core2/MP_Emitter.h"
 #include "core2/MP_Manager.h"

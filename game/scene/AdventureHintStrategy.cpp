@@ -5,6 +5,7 @@
 #include "app/ProfileManager.h"
 #include "core2/Device.h"
 #include "core2/ExecuteAction1.h"
+#include "core2/DoLineStrategy.h"
 #include "core2/FlyAction.h"
 #include "core2/FontCache.h"
 #include "core2/Label.h"

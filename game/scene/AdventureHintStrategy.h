@@ -6,6 +6,8 @@
 #include "app/GameDataRecords.h"
 #include "app/Records.h"
 #include "core2/Container.h"
+#include "core2/Label.h"
+#include "core2/MP_Emitter.h"
 #include "core2/UI/ControlBase.h"
 #include "game/scene/ISpyGameObject.h"
 #include "game/scene/ScreenStrategyBase.h"
@@ -16,10 +18,6 @@
 #include <string>
 
 class ShaSpline;
-class MP_Emitter;
-namespace Core {
-class CLabel;
-}
 
 namespace ISpy {
 
