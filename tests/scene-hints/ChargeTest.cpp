@@ -13,6 +13,7 @@ constexpr float kPi2 = 1.5707964f;
 
 TEST_F(HintTest, AnEmptyChargeShowsAtOnceAndIsFullAfterThirtySeconds)
 {
+    Scenario().SceneStateOf(key).kind = 1; // a search: no tutorial sound at 30 s
     ISpy::CAdventureHintStrategy& strategy = Start(30.0f);
     EXPECT_FALSE(strategy.IsCharged());
     EXPECT_FLOAT_EQ(strategy.GetShownCharge(), 0.15f);
@@ -124,14 +125,11 @@ TEST_F(HintTest, TheAdventureTutorialComesAfterThirtySecondsOfFreePlay)
         Play(10.0f);
         Player().PopFlags(flag);
     }
-    EXPECT_EQ(Recorder().Last(ISpy::ShowTutorial), nullptr);
+    EXPECT_EQ(Tutorials("AdventureHints"), 0);
     Play(10.5f);
-    const RecordedValue* shown = Recorder().Last(ISpy::ShowTutorial);
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->data.Text, "AdventureHints");
-    Recorder().Clear();
+    EXPECT_EQ(Tutorials("AdventureHints"), 1);
     Play(40.0f);
-    EXPECT_EQ(Recorder().Last(ISpy::ShowTutorial), nullptr); // once
+    EXPECT_EQ(Tutorials("AdventureHints"), 1); // once
 }
 
 TEST_F(HintTest, AUsedHintCancelsTheTutorial)
@@ -141,7 +139,7 @@ TEST_F(HintTest, AUsedHintCancelsTheTutorial)
     Start(0.0f);
     Answer(ISpy::HintRequested);
     Play(40.0f);
-    EXPECT_EQ(Recorder().Last(ISpy::ShowTutorial), nullptr);
+    EXPECT_EQ(Tutorials("AdventureHints"), 0);
 }
 
 TEST_F(HintTest, TheProfessorsRoomSearchGivesItsTutorialAfterSixtySeconds)
@@ -152,11 +150,9 @@ TEST_F(HintTest, TheProfessorsRoomSearchGivesItsTutorialAfterSixtySeconds)
     EXPECT_EQ(strategy.GetHiddenObjectMode(), 1);
     EXPECT_FLOAT_EQ(strategy.GetTutorialDelay(), 60.0f);
     Play(59.0f);
-    EXPECT_EQ(Recorder().Last(ISpy::ShowTutorial), nullptr);
+    EXPECT_EQ(Tutorials("HiddenObjectHint"), 0);
     Play(1.5f);
-    const RecordedValue* shown = Recorder().Last(ISpy::ShowTutorial);
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->data.Text, "HiddenObjectHint");
+    EXPECT_EQ(Tutorials("HiddenObjectHint"), 1);
 }
 
 TEST_F(HintTest, OtherSearchesHaveNoTutorial)

@@ -78,7 +78,8 @@ std::vector<int> HintTest::Answer(ISpy::ScreenValueType type, ISpy::CScreenValue
     Recorder().Clear();
     Player().SendValue(type, std::move(data));
     std::vector<int> types = Recorder().Types();
-    if (!types.empty()) types.erase(types.begin());
+    // The recorder hears the event itself after its subscribers, so after their answers.
+    if (!types.empty() && types.back() == type) types.pop_back();
     return types;
 }
 
@@ -114,6 +115,14 @@ void HintTest::SetCheat(bool on)
 int HintTest::HintEmitters(const char* name) const
 {
     return ambience_test::RunningCopies(name);
+}
+
+int HintTest::Tutorials(const std::string& name) const
+{
+    int count = 0;
+    for (const RecordedValue& value : const_cast<HintTest*>(this)->Recorder().values)
+        count += value.type == ISpy::ShowTutorial && value.data.Text == name ? 1 : 0;
+    return count;
 }
 
 } // namespace scenehints

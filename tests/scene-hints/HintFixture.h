@@ -26,6 +26,8 @@ protected:
     void Event(const std::string& name, std::vector<GroupItem> actions);
     void SetCheat(bool on);
     int HintEmitters(const char* name) const;
+    // How often the recorder saw tutorial name posted.
+    int Tutorials(const std::string& name) const;
 
     std::string key = "Deck_0";
     Core::THolder<Core::UI::CControlBase> button;
