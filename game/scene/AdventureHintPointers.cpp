@@ -1,6 +1,7 @@
 // The three hint pointers: the "Hint" particle in the shape of an object's picture, the fading copy
 // of an object (the mask hint) and the "Hint_HO" effect on a revealed hidden object. A missing
-// emitter, object or inset part skips only its own effect.
+// emitter, object or inset part skips only its own effect. Copies are taken apart when they go,
+// since their parts hold them.
 #include "core2/DoLineStrategy.h"
 #include "core2/FlyAction.h"
 #include "core2/MP_Emitter.h"
@@ -113,7 +114,7 @@ void CAdventureHintStrategy::ShowMaskHint(const std::string& objectName)
     Core::THolder<Core::CComponent> shown(copy);
     GetScreen()->GetActions().AddAction(Chain({Fade(shown, 0.5f, 0.0f, 0.5f), Core::CWaitAction::Create(2.0f),
                                                Fade(shown, 1.0f, 0.5f, 0.0f),
-                                               Core::CRemoveComponentAction::Create(shown, root, false)}));
+                                               Core::CRemoveComponentAction::Create(shown, root, true)}));
 }
 
 void CAdventureHintStrategy::ShowHiddenObjectHint(const Core::THolder<CISpyGameObject>& object)
@@ -141,7 +142,7 @@ void CAdventureHintStrategy::ShowHiddenObjectHint(const Core::THolder<CISpyGameO
     GetScreen()->GetActions().AddAction(Chain({Fade(copy, 0.4f, 0.0f, 1.0f), Core::CWaitAction::Create(2.5f),
                                                Fade(copy, 0.5f, 1.0f, 0.0f), Core::CWaitAction::Create(0.5f),
                                                Core::CRemoveComponentAction::Create(
-                                                   copy, Core::THolder<Core::CContainer>(scene), false)}));
+                                                   copy, Core::THolder<Core::CContainer>(scene), true)}));
 }
 
 } // namespace ISpy

@@ -286,7 +286,7 @@ void CAdventureHintStrategy::StopActiveHint(float seconds)
     Magic_SetInterrupt(m_activeHint->GetId(), true);
     Core::THolder<Core::CActionBase> wait = Core::CWaitAction::Create(1.0f);
     wait->AddFollowUp(Core::CRemoveComponentAction::Create(Core::THolder<Core::CComponent>(m_activeHint),
-                                                           Core::THolder<Core::CContainer>(m_hintButton), false));
+                                                           Core::THolder<Core::CContainer>(m_hintButton), true));
     actions.QueueAction(wait);
     m_activeHint = nullptr;
 }
