@@ -241,7 +241,7 @@ bool Application::OnExitRequest()
         if (THolder<CConfirmScreen> confirm = DynamicCast<CConfirmScreen>(dialog)) {
             confirm->SetMode(true);
             confirm->Play();
-            if (THolder<CLabel> message = Anims::CommonGetPart636(confirm.Get()))
+            if (THolder<CLabel> message = confirm->GetRole<CLabel>(L"Text"))
                 message->SetText(GetText(L"ExitGameConfirm", L"UI"));
         }
         m_paused = true;
@@ -256,7 +256,7 @@ void Application::OnExitConfirmClosed(THolder<UI::CControlBase> sender)
     if (sender != m_exitConfirm)
         return;
     THolder<CConfirmScreen> confirm = DynamicCast<CConfirmScreen>(sender);
-    THolder<UI::CCheckBox> box = confirm ? Anims::CommonGetChild644(confirm.Get()) : THolder<UI::CCheckBox>();
+    THolder<UI::CCheckBox> box = confirm ? confirm->GetRole<UI::CCheckBox>(L"DontShowCheckBox") : THolder<UI::CCheckBox>();
     CProfileManager::Instance().GetCurrentProfile().confirmExit = !(box && box->IsChecked());
     if (confirm && confirm->GetResult() == UI::DialogResult::Yes)
         UI::CScreenManager::Instance().CloseAll();

@@ -4,9 +4,12 @@
 #include "anims/layouts/Cursors.h"
 #include "anims/layouts/FrontEndScreens.h"
 #include "anims/layouts/Hud.h"
+#include "anims/layouts/Dialogs.h"
 #include "anims/layouts/ListControls.h"
 #include "anims/layouts/MainMenu.h"
 #include "anims/layouts/Toggles.h"
+#include "anims/minigames/MinigamesAnim.h"
+#include "anims/minigames/PuzzleLayouts.h"
 #include "anims/minigames/SharedMinigameVisuals.h"
 #include "anims/comics/CutScenes.h"
 #include "anims/comics/Outros.h"
@@ -37,6 +40,8 @@ const std::vector<CatalogueEntry>& Catalogue()
         QUENLITH_LIST_CONTROL_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_LIST_BOX_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_SHARED_MINIGAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_MINIGAME_FRAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_PUZZLE_LAYOUT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_OUTRO_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_COMIC_PAGE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_COMIC_BOARD_CLASSES(QUENLITH_CATALOGUE_ENTRY)
@@ -61,6 +66,7 @@ const std::vector<CatalogueEntry>& Catalogue()
         QUENLITH_HUD_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_INVENTORY_PANEL_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_GAME_SCREEN_ENTRY
+        QUENLITH_DIALOG_LAYOUT_CLASSES(QUENLITH_CATALOGUE_PLAIN_LAYOUT)
     };
     return entries;
 }

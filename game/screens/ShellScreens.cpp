@@ -9,8 +9,6 @@
 #include "core2/Scene.h"
 #include "core2/SoundByName.h"
 #include "core2/Sprite.h"
-#include "anims/layouts/Buttons.h"
-#include "anims/layouts/Toggles.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/TextTable.h"
 #include "platform/EngineInterface.h"
@@ -29,23 +27,12 @@ THolder<CLabel> MakeLabel(const std::wstring& text, float x, float y, std::uint3
     return label;
 }
 
-// A control of the generated looks, placed on the parent; hit where its pictures are.
-template <class TLook>
-THolder<TLook> PlaceLook(CContainer& parent, float x, float y)
+// A button look captioned with the text.
+void CaptionButton(const THolder<Anims::CButtonBase>& button, const std::wstring& caption)
 {
-    THolder<TLook> look = TLook::CreateChild(false);
-    look->SetPositionXY(x, y);
-    parent.AddChild(THolder<CComponent>(look));
-    return look;
-}
-
-THolder<UI::CButton> MakeLookButton(CContainer& parent, const std::wstring& caption, float x, float y)
-{
-    THolder<Anims::CButtonBase> button = PlaceLook<Anims::CButtonBase>(parent, x, y);
     THolder<CLabel> label;
-    if (button->GetLabel(label))
+    if (button && button->GetLabel(label))
         label->SetText(caption);
-    return THolder<UI::CButton>(button);
 }
 
 // A picture of the texture table at its own size, centred on the parent's origin.
@@ -120,33 +107,27 @@ CConfirmScreen::CConfirmScreen() = default;
 
 void CConfirmScreen::Init()
 {
-    CDialogScreen::Init();
+    CConfirmScreenEx::Init();
     PlaySoundByName("Dialog window appears", false, 0.0f);
     SetPositionXY(512.0f, 384.0f);
-    AddPicture(*this, Anims::TextureId::ui_mainmenu_dialog_win_bg, 448.0f, 315.0f);
-    m_message = MakeLabel(L"", 0.0f, -60.0f);
-    AddChild(THolder<CComponent>(m_message));
-    m_yes = MakeLookButton(*this, GetText(L"BtnYes", L"UI"), -90.0f, 40.0f);
-    m_no = MakeLookButton(*this, GetText(L"BtnNo", L"UI"), 90.0f, 40.0f);
-    m_checkBox = THolder<UI::CCheckBox>(PlaceLook<Anims::CCheckBox>(*this, -110.0f, 100.0f));
-    m_checkLabel = MakeLabel(GetText(L"DontAskAgain", L"UI"), 40.0f, 100.0f);
-    AddChild(THolder<CComponent>(m_checkLabel));
-    AddControl(THolder<UI::CControlBase>(m_yes));
-    AddControl(THolder<UI::CControlBase>(m_no));
-    AddControl(THolder<UI::CControlBase>(m_checkBox));
-    m_yes->GetClickEvent().Add(MakeDelegate(this, &CConfirmScreen::OnYes));
-    m_no->GetClickEvent().Add(MakeDelegate(this, &CConfirmScreen::OnNo));
+    CaptionButton(GetRole<Anims::CButtonBase>(L"YesButton"), GetText(L"BtnYes", L"UI"));
+    CaptionButton(GetRole<Anims::CButtonBase>(L"NoButton"), GetText(L"BtnNo", L"UI"));
+    if (THolder<UI::CButton> yes = GetYesButton())
+        yes->GetClickEvent().Add(MakeDelegate(this, &CConfirmScreen::OnYes));
+    if (THolder<UI::CButton> no = GetNoButton())
+        no->GetClickEvent().Add(MakeDelegate(this, &CConfirmScreen::OnNo));
     SetMode(m_mode);
 }
 
 void CConfirmScreen::SetMode(bool mode)
 {
     m_mode = mode;
-    if (m_checkBox) {
-        m_checkBox->SetVisible(mode);
-        m_checkLabel->SetVisible(mode);
+    if (THolder<CComponent> label = GetRole(L"DontShowLabel"))
+        label->SetVisible(mode);
+    if (THolder<UI::CCheckBox> box = GetCheckBox()) {
+        box->SetVisible(mode);
         if (mode)
-            m_checkBox->SetChecked(false);
+            box->SetChecked(false);
     }
 }
 
@@ -166,19 +147,3 @@ void CConfirmScreen::Answer(UI::DialogResult result)
     SetResult(result);
     Close(false);
 }
-
-namespace Anims {
-
-THolder<CLabel> CommonGetPart636(CComponent* owner)
-{
-    auto* dialog = dynamic_cast<CConfirmScreen*>(owner);
-    return dialog ? dialog->GetMessageLabel() : THolder<CLabel>();
-}
-
-THolder<UI::CCheckBox> CommonGetChild644(CComponent* owner)
-{
-    auto* dialog = dynamic_cast<CConfirmScreen*>(owner);
-    return dialog ? dialog->GetCheckBox() : THolder<UI::CCheckBox>();
-}
-
-} // namespace Anims

@@ -1,6 +1,7 @@
 #pragma once
-// Plain stand-ins for the three screens the shell opens itself (title, pause, exit confirmation),
-// behind the factories and operations the shell uses. The front-end screens replace this file.
+// The three screens the shell opens itself: stand-ins for the title and the pause screen over their
+// layouts (the front-end screens replace them) and the exit confirmation over its dialog layout.
+#include "anims/layouts/Dialogs.h"
 #include "anims/layouts/FrontEndScreens.h"
 #include "anims/layouts/MainMenu.h"
 #include "core2/Label.h"
@@ -30,33 +31,23 @@ private:
     void CloseSelf();
 };
 
-class CConfirmScreen : public Core::UI::CDialogScreen<Core::UI::DialogResult> {
+// The exit confirmation over its generated layout: the caller writes the question into "Text" and,
+// after the close, reads "DontShowCheckBox".
+class CConfirmScreen : public Anims::CConfirmScreenEx {
 public:
     CConfirmScreen();
     void Init() override;
     void SetMode(bool mode);
 
-    Core::THolder<Core::CLabel> GetMessageLabel() const { return m_message; }
-    Core::THolder<Core::UI::CCheckBox> GetCheckBox() const { return m_checkBox; }
-    Core::THolder<Core::UI::CButton> GetYesButton() const { return m_yes; }
-    Core::THolder<Core::UI::CButton> GetNoButton() const { return m_no; }
+    Core::THolder<Core::CLabel> GetMessageLabel() const { return GetRole<Core::CLabel>(L"Text"); }
+    Core::THolder<Core::UI::CCheckBox> GetCheckBox() const { return GetRole<Core::UI::CCheckBox>(L"DontShowCheckBox"); }
+    Core::THolder<Core::UI::CButton> GetYesButton() const { return GetRole<Core::UI::CButton>(L"YesButton"); }
+    Core::THolder<Core::UI::CButton> GetNoButton() const { return GetRole<Core::UI::CButton>(L"NoButton"); }
 
 private:
     void OnYes(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
     void OnNo(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
     void Answer(Core::UI::DialogResult result);
 
-    Core::THolder<Core::CLabel> m_message;
-    Core::THolder<Core::UI::CButton> m_yes;
-    Core::THolder<Core::UI::CButton> m_no;
-    Core::THolder<Core::UI::CCheckBox> m_checkBox;
-    Core::THolder<Core::CLabel> m_checkLabel;
     bool m_mode = false;
 };
-
-namespace Anims {
-// The confirmation dialog's message label and its "do not ask again" check box, as the shell
-// reaches them.
-Core::THolder<Core::CLabel> CommonGetPart636(Core::CComponent* owner);
-Core::THolder<Core::UI::CCheckBox> CommonGetChild644(Core::CComponent* owner);
-} // namespace Anims

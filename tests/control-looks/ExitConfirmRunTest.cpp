@@ -76,17 +76,17 @@ TEST_F(ExitConfirmRunTest, ButtonsGlowAndPressAndTheBoxShowsItsMark)
     ASSERT_TRUE(no->GetLabel(caption));
     EXPECT_EQ(caption->GetText(), L"No");
 
-    // Yes sits 90 pixels left of and 40 below the screen's centre.
-    Pointer(422, 424, 6);
+    // Yes sits 78 pixels left of and 56 below the screen's centre.
+    Pointer(434, 440, 6);
     EXPECT_FLOAT_EQ(DrawnAlpha(Anims::TextureId::ui_controls_button_over), 1.0f);
-    Pointer(422, 424, 5, true);
+    Pointer(434, 440, 5, true);
     EXPECT_FLOAT_EQ(DrawnAlpha(Anims::TextureId::ui_controls_button_down), 1.0f);
     EXPECT_LE(DrawnAlpha(Anims::TextureId::ui_controls_button_over), 0.0f);
     // Away from Yes without releasing there, then a click on No: the dialog closes, the game runs on.
     Pointer(300, 600, 1, false, true);
 
     // The box: a click shows the mark, a second hides it.
-    const float boxX = 512 - 110, boxY = 384 + 100;
+    const float boxX = 512 - 131, boxY = 384 + 2;
     const bool before = box->IsChecked();
     Pointer(boxX, boxY, 1, true);
     Pointer(boxX, boxY, 4, false, true);
@@ -98,8 +98,8 @@ TEST_F(ExitConfirmRunTest, ButtonsGlowAndPressAndTheBoxShowsItsMark)
     EXPECT_EQ(box->IsChecked(), before);
     EXPECT_EQ(DrawnAlpha(Anims::TextureId::ui_controls_chek_on) > 0.0f, box->IsChecked());
 
-    Pointer(602, 424, 1, true);
-    Pointer(602, 424, 4, false, true);
+    Pointer(601, 440, 1, true);
+    Pointer(601, 440, 4, false, true);
     EXPECT_FALSE(Application::Instance().GetExitConfirm());
     EXPECT_FALSE(Application::Instance().Frame());
 }

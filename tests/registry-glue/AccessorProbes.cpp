@@ -7,10 +7,14 @@
 #include "anims/layouts/Buttons.h"
 #include "anims/layouts/MainMenu.h"
 #include "anims/layouts/Hud.h"
+#include "game/minigames/MiniGameCoreAnim.h"
+#include "game/minigames/MiniGameCoreBase.h"
+#include "anims/layouts/Dialogs.h"
 #include "core2/Animation.h"
 #include "core2/Label.h"
 #include "core2/UI/Button.h"
 #include "core2/UI/ControlBase.h"
+#include "core2/UI/DialogScreen.h"
 #include "core2/UI/ListBox.h"
 #include "core2/UI/ProgressBar.h"
 #include "core2/UI/ScreenBase.h"
@@ -67,6 +71,16 @@ AccessorProbe MapGroup(Get get)
 
 using Key = std::pair<std::string_view, std::string_view>;
 
+// The frame's accessors all take an out-holder of their own type.
+template <class Part>
+AccessorProbe FramePart(Part& (CMiniGameCoreAnim::*get)(Part&))
+{
+    return Child<CMiniGameCoreAnim>([get](CMiniGameCoreAnim& o) {
+        Part out;
+        return (o.*get)(out);
+    });
+}
+
 const std::map<Key, AccessorProbe>& Probes()
 {
     using namespace Core::UI;
@@ -102,6 +116,14 @@ const std::map<Key, AccessorProbe>& Probes()
              Core::THolder<Core::CSprite> out;
              return o.GetProfessorLogo(out);
          })},
+        {{"Anims::CBonusScreen", "GetFrame"}, Child<Anims::CBonusScreen>([](Anims::CBonusScreen& o) {
+             Core::THolder<Core::CSprite> out;
+             return o.GetFrame(out);
+         })},
+        {{"Anims::CBonusScreen", "GetLock"}, Child<Anims::CBonusScreen>([](Anims::CBonusScreen& o) {
+             Core::THolder<Core::CSprite> out;
+             return o.GetLock(out);
+         })},
         {{"CPlaceHolderAnimation", "GetPlace"}, Child<CPlaceHolderAnimation>([](CPlaceHolderAnimation& o) {
              Core::THolder<Core::CContainer> out;
              return o.GetPlace(out);
@@ -119,6 +141,21 @@ const std::map<Key, AccessorProbe>& Probes()
         {{"CTutorialBox", "GetTopRightTail"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetTopRightTail(); })},
         {{"CTutorialBox", "GetBottomLeftTail"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetBottomLeftTail(); })},
         {{"CTutorialBox", "GetBottomRightTail"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetBottomRightTail(); })},
+        {{"CMiniGameCoreAnim", "GetSkipButton"}, FramePart(&CMiniGameCoreAnim::GetSkipButton)},
+        {{"CMiniGameCoreAnim", "GetExitButton"}, FramePart(&CMiniGameCoreAnim::GetExitButton)},
+        {{"CMiniGameCoreAnim", "GetResetButton"}, FramePart(&CMiniGameCoreAnim::GetResetButton)},
+        {{"CMiniGameCoreAnim", "GetWinExitButton"}, FramePart(&CMiniGameCoreAnim::GetWinExitButton)},
+        {{"CMiniGameCoreAnim", "GetSkipSpot"}, FramePart(&CMiniGameCoreAnim::GetSkipSpot)},
+        {{"CMiniGameCoreAnim", "GetResetSpot"}, FramePart(&CMiniGameCoreAnim::GetResetSpot)},
+        {{"CMiniGameCoreAnim", "GetExitSpot"}, FramePart(&CMiniGameCoreAnim::GetExitSpot)},
+        {{"CMiniGameCoreAnim", "GetMinigamesPanel"}, FramePart(&CMiniGameCoreAnim::GetMinigamesPanel)},
+        {{"CMiniGameCoreAnim", "GetMinigame"}, FramePart(&CMiniGameCoreAnim::GetMinigame)},
+        {{"CMiniGameCoreBase", "GetFrame"}, Child<CMiniGameCoreBase>([](CMiniGameCoreBase& o) {
+             Core::THolder<CMiniGameCoreAnim> out;
+             return o.GetFrame(out);
+         })},
+        {{"CMiniGameCoreBase", "GetChildMap"},
+         MapGroup<CMiniGameCoreBase>([](CMiniGameCoreBase& o) -> auto& { return o.GetChildMap(); })},
     };
     return probes;
 }
@@ -146,9 +183,12 @@ std::optional<bool> IsOfBase(Core::CContainer& object, std::string_view base)
         {"Core::UI::CToolTip", [](Core::CContainer& o) { return dynamic_cast<CToolTip*>(&o) != nullptr; }},
         {"Core::UI::CToolTipBack", [](Core::CContainer& o) { return dynamic_cast<CToolTipBack*>(&o) != nullptr; }},
         {"Core::UI::CScreenBase", [](Core::CContainer& o) { return dynamic_cast<CScreenBase*>(&o) != nullptr; }},
+        {"Core::UI::CDialogScreen<Core::UI::DialogResult>",
+         [](Core::CContainer& o) { return dynamic_cast<CDialogScreen<DialogResult>*>(&o) != nullptr; }},
         {"CComix", [](Core::CContainer& o) { return dynamic_cast<::CComix*>(&o) != nullptr; }},
         {"CGamePanel", [](Core::CContainer& o) { return dynamic_cast<::CGamePanel*>(&o) != nullptr; }},
         {"CTutorialBox", [](Core::CContainer& o) { return dynamic_cast<::CTutorialBox*>(&o) != nullptr; }},
+        {"CMiniGameCoreAnim", [](Core::CContainer& o) { return dynamic_cast<::CMiniGameCoreAnim*>(&o) != nullptr; }},
     };
     auto it = bases.find(base);
     if (it == bases.end()) return std::nullopt;

@@ -83,6 +83,7 @@ public:
             CheckAtOnce("CreateChild(false)", [this] { return c.createChild(false); });
             CheckStepwise();
         }
+        if (e.route == Route::Layout) CheckLayout();
         return problems;
     }
 
@@ -135,6 +136,23 @@ private:
         CheckAccessors(route, *a, true);
         CheckHoldersOutliveTheTree(route, a);
         TakeApart(b);
+    }
+
+    // A layout is built by its plain constructor, at once, outside the warm-up queue.
+    void CheckLayout()
+    {
+        auto& queue = WarmUpQueue::Instance();
+        const std::size_t queued = queue.GetQueuedCount();
+        const std::string route = "plain constructor";
+        THolder<Core::CContainer> a = c.create();
+        if (!a) return Fail(route + " yields nothing");
+        if (queue.GetQueuedCount() != queued) Fail(route + " joined the warm-up queue");
+        if (a->GetAssetName() != AssetNameOf()) Fail(route + ": asset name " + Quoted(a->GetAssetName()));
+        if (a->GetBuildStepCount() != 0 || a->GetCurrentBuildStep() != -1) Fail(route + ": build steps touched");
+        if (auto base = IsOfBase(*a, e.base); base && !*base) Fail(route + ": not a " + std::string(e.base));
+        CheckMembersBuilt(route, *a);
+        CheckAccessors(route, *a, true);
+        TakeApart(a);
     }
 
     void CheckStepwise()

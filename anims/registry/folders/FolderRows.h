@@ -159,23 +159,23 @@
 
 // MinigamesList: 17 rows.
 #define QUENLITH_ROWS_MinigamesList(ROW) \
-    ROW(pending, MinigamesList, tubepuzzle, Minigame, CTubePuzzleCore) \
-    ROW(pending, MinigamesList, trunklockpuzzle, Minigame, CTrunkLockPuzzleCore) \
-    ROW(pending, MinigamesList, slidepuzzle, Minigame, CSlidePuzzleCore) \
-    ROW(pending, MinigamesList, rushhourpuzzle, Minigame, CRushHourCore) \
-    ROW(pending, MinigamesList, raletters, Minigame, CRALettersCore) \
-    ROW(pending, MinigamesList, pipespuzzle, Minigame, CPipeMiniGameCore) \
-    ROW(pending, MinigamesList, pianolockpuzzle, Minigame, CPianoLockCore) \
-    ROW(pending, MinigamesList, photopuzzle, Minigame, CPhotoPuzzleCore) \
-    ROW(pending, MinigamesList, matchstickpuzzle, Minigame, CMatchstickPuzzleCore) \
-    ROW(pending, MinigamesList, mailsorting, Minigame, CMailSortingCore) \
-    ROW(pending, MinigamesList, hatfishing, Minigame, CHatFishingCore) \
-    ROW(pending, MinigamesList, firstaidfitpuzzle, Minigame, CFirstAidFitPuzzleCore) \
-    ROW(pending, MinigamesList, findthecounterfeit, Minigame, CFindTheCounterfeitCore) \
-    ROW(pending, MinigamesList, doorhandle, Minigame, CDoorHandleCore) \
-    ROW(pending, MinigamesList, dividewine, Minigame, CDivideWineCore) \
-    ROW(pending, MinigamesList, cryptographicsequenser, Minigame, CCryptographicSequencerCore) \
-    ROW(pending, MinigamesList, coinpuzzle, Minigame, CCoinPuzzleCore)
+    ROW(live, MinigamesList, tubepuzzle, Minigame, CTubePuzzleCore) \
+    ROW(live, MinigamesList, trunklockpuzzle, Minigame, CTrunkLockPuzzleCore) \
+    ROW(live, MinigamesList, slidepuzzle, Minigame, CSlidePuzzleCore) \
+    ROW(live, MinigamesList, rushhourpuzzle, Minigame, CRushHourCore) \
+    ROW(live, MinigamesList, raletters, Minigame, CRALettersCore) \
+    ROW(live, MinigamesList, pipespuzzle, Minigame, CPipeMiniGameCore) \
+    ROW(live, MinigamesList, pianolockpuzzle, Minigame, CPianoLockCore) \
+    ROW(live, MinigamesList, photopuzzle, Minigame, CPhotoPuzzleCore) \
+    ROW(live, MinigamesList, matchstickpuzzle, Minigame, CMatchstickPuzzleCore) \
+    ROW(live, MinigamesList, mailsorting, Minigame, CMailSortingCore) \
+    ROW(live, MinigamesList, hatfishing, Minigame, CHatFishingCore) \
+    ROW(live, MinigamesList, firstaidfitpuzzle, Minigame, CFirstAidFitPuzzleCore) \
+    ROW(live, MinigamesList, findthecounterfeit, Minigame, CFindTheCounterfeitCore) \
+    ROW(live, MinigamesList, doorhandle, Minigame, CDoorHandleCore) \
+    ROW(live, MinigamesList, dividewine, Minigame, CDivideWineCore) \
+    ROW(live, MinigamesList, cryptographicsequenser, Minigame, CCryptographicSequencerCore) \
+    ROW(live, MinigamesList, coinpuzzle, Minigame, CCoinPuzzleCore)
 
 // Backs: 71 rows.
 #define QUENLITH_ROWS_Backs(ROW) \

@@ -1,0 +1,70 @@
+#pragma once
+// The front end's dialog layouts: options, in-game menu, the player dialogs, message and
+// confirmation, help, the journal's frame and the bonus viewer's frame. Each is built by its plain
+// constructor; the hand-written screen deriving from it reads its holder members by role name and
+// gives the controls their captions, values and handlers.
+#include "anims/ambience/ParticleEmitters.h"
+#include "anims/layouts/Anchors.h"
+#include "anims/layouts/Buttons.h"
+#include "anims/layouts/Cursors.h"
+#include "anims/layouts/ListControls.h"
+#include "anims/layouts/Toggles.h"
+#include "anims/looks/InfoDialogLooks.h"
+#include "anims/looks/PlayerDialogLooks.h"
+#include "anims/looks/SettingsDialogLooks.h"
+#include "anims/registry/Generated.h"
+#include "core2/Sprite.h"
+#include "core2/UI/DialogScreen.h"
+
+namespace Anims {
+
+// A dialog layout has the plain constructor only: no stepwise constructor and no factory, since
+// the plain constructor already builds. The catalogue makes and activates it as the screen manager
+// would, and has no stepwise form to offer.
+template <class T>
+Core::THolder<Core::CContainer> CreateLayout()
+{
+    Core::THolder<T> layout(new T);
+    layout->Activate();
+    return Core::THolder<Core::CContainer>(layout);
+}
+
+#define QUENLITH_DECLARE_PLAIN_LAYOUT(Name, BaseClass, LookObj, ...)                                  \
+    class Name : public ::Anims::TGeneratedLayout<Name, BaseClass, LookObj, ::Anims::Stores<>> {     \
+    public:                                                                                          \
+        static constexpr std::wstring_view kClassName = L"" #Name;                                   \
+        Name() { Name::Build(false); }                                                               \
+        static void Create() = delete;                                                               \
+        static void CreateChild() = delete;                                                          \
+        void Build(bool stepwise) override { BuildLook(*this, LookObj, stepwise); }                  \
+        __VA_ARGS__                                                                                  \
+    };
+#define QUENLITH_CATALOGUE_PLAIN_LAYOUT(Name, BaseClass, LookObj, ...)                                \
+    ::Anims::CatalogueEntry{Name::kClassName, #BaseClass, &::Anims::CreateLayout<Name>, nullptr, &LookObj},
+
+// The bonus viewer reaches its frame and lock through these (its other members directly).
+#define QUENLITH_BONUS_SCREEN_BODY                                                                    \
+    virtual Core::THolder<Core::CSprite>& GetFrame(Core::THolder<Core::CSprite>& out)                \
+    {                                                                                                \
+        return out = GetKeptAs<Core::CSprite>(SlotOf(L"Frame"));                                     \
+    }                                                                                                \
+    virtual Core::THolder<Core::CSprite>& GetLock(Core::THolder<Core::CSprite>& out)                 \
+    {                                                                                                \
+        return out = GetKeptAs<Core::CSprite>(SlotOf(L"Lock"));                                      \
+    }
+
+#define QUENLITH_DIALOG_LAYOUT_CLASSES(X)                                                             \
+    X(COptionsScreen, Core::UI::CDialogScreen<Core::UI::DialogResult>, kOptionsScreenLook)           \
+    X(CMenuScreen, Core::UI::CDialogScreen<Core::UI::DialogResult>, kMenuScreenLook)                 \
+    X(CEditPlayerScreen, Core::UI::CDialogScreen<Core::UI::DialogResult>, kEditPlayerScreenLook)     \
+    X(CChangePlayerScreen, Core::UI::CDialogScreen<Core::UI::DialogResult>, kChangePlayerScreenLook) \
+    X(CMessageScreen, Core::UI::CDialogScreen<Core::UI::DialogResult>, kMessageScreenLook)           \
+    X(CConfirmScreenEx, Core::UI::CDialogScreen<Core::UI::DialogResult>, kConfirmScreenExLook)       \
+    X(CHelpScreen, Core::UI::CDialogScreen<Core::UI::DialogResult>, kHelpScreenLook)                 \
+    X(CJournalScreen, Core::UI::CDialogScreen<Core::UI::DialogResult>, kJournalScreenLook)           \
+    X(CBonusScreen, Core::UI::CDialogScreen<Core::UI::DialogResult>, kBonusScreenLook,               \
+      QUENLITH_BONUS_SCREEN_BODY)
+
+QUENLITH_DIALOG_LAYOUT_CLASSES(QUENLITH_DECLARE_PLAIN_LAYOUT)
+
+} // namespace Anims

@@ -1,0 +1,146 @@
+#pragma once
+// The base of every puzzle core: the common frame (skip, reset, exit and win-exit buttons, the skip
+// recharge bar, the panel), the skip recharge, the busy flag, the leave, skip and win sequences, the
+// win banner and the finish event by which the core tells its host that it is done.
+//
+// Deriving a puzzle core:
+//   - Activate: read the level (levelIndex) and build the board, then call the base's Activate
+//     (it asks IsSolved). TLevelCore (LevelCore.h) does the reading and validating for cores with
+//     a level record.
+//   - Override IsSolved, Reset, SetupLevel, SaveState (then the skip time is stored by OnClose),
+//     Skip (call Finish first), and OnPress / Drop for the board's input (see Carry below).
+//   - Call Win when the player has solved the level; set busy while animating, ClearBusy after.
+//   - Timed steps go on the core's own worker (AddAction / QueueAction): it runs in OnUpdate and
+//     stops with the core. The host's steps on the scene player's worker use CCoreCallAction.
+//   - Input: the core hit-tests the whole screen, so every press and release reaches it (also one
+//     over a frame button: OnPress ignores points off the board). A core that overrides OnClick
+//     calls the base's first, so the click event (the host's item offer) fires.
+// The layout class (Anims::C<key>) supplies GetFrame and GetChildMap.
+#include "core2/ActionWorker.h"
+#include "core2/Event.h"
+#include "core2/Holder.h"
+#include "core2/OrderedMap.h"
+#include "core2/UI/ControlBase.h"
+#include "core2/Vector2.h"
+#include "game/minigames/MiniGameCoreAnim.h"
+#include <cstdint>
+#include <string>
+
+struct MinigameRecord;
+namespace ISpy {
+class CISpyScreen;
+}
+namespace Anims {
+class CWinAnimation;
+}
+
+class CMiniGameCoreBase : public Core::UI::CControlBase, public Core::CActionWorker {
+public:
+    using FinishEvent = Core::CEvent<Core::IDelegate1<void, int>>;
+    using ChildMap = Core::TOrderedMap<std::string, Core::THolder<Core::CComponent>>;
+    using ControlHolder = Core::THolder<Core::UI::CControlBase>;
+    using PartHolder = Core::THolder<Core::CComponent>;
+
+    static constexpr float kSkipRechargeSeconds = 40.0f;
+
+    CMiniGameCoreBase();
+    ~CMiniGameCoreBase() override;
+
+    // The core's initialisation; replaces the control base's activation and does not call it.
+    void Activate() override;
+    // Runs when the host adds the core as a child control; the base raises no init event.
+    void Init() override;
+    void OnUpdate(const float& dt) override;
+    void OnClose() override;
+    void OnMouseDown(const Core::Vector2& point, Core::Input::Key key) override;
+    void OnMouseDownOutside(const Core::Vector2& point, Core::Input::Key key) override;
+    void OnMouseUp(const Core::Vector2& point, Core::Input::Key key) override;
+    void OnMouseUpOutside(const Core::Vector2& point, Core::Input::Key key) override;
+
+    virtual void Win();
+    virtual void ShowSolvedState();
+    virtual void ClearBusy();
+    virtual void Reset();
+    virtual void SaveState();
+    virtual void SetupLevel();
+    virtual void ShowEntryMessage();
+    // The host's completion event text; true when the core starts an intro of its own.
+    virtual bool OnStart(std::string event);
+    // The inventory item the player offers; nonzero when accepted.
+    virtual std::int32_t UseItem(std::string item);
+    virtual void Skip();
+    virtual void Finish();
+    virtual void OnSkipButton(ControlHolder sender, const Core::Vector2& point, Core::Input::Key key);
+    virtual void OnResetButton(ControlHolder sender, const Core::Vector2& point, Core::Input::Key key);
+    virtual void OnExitButton(ControlHolder sender, const Core::Vector2& point, Core::Input::Key key);
+    virtual void OnWinExitButton(ControlHolder sender, const Core::Vector2& point, Core::Input::Key key);
+    virtual Core::THolder<CMiniGameCoreAnim>& GetFrame(Core::THolder<CMiniGameCoreAnim>& out);
+    virtual ChildMap& GetChildMap() = 0;
+    virtual bool IsSolved();
+    // A press on the board while nothing is carried (cores pick pieces here).
+    virtual void OnPress(const Core::Vector2& point, Core::Input::Key key);
+    // Puts the carried piece down where the pointer was released (or pressed again).
+    virtual void Drop(const Core::Vector2& point);
+
+    void Leave();
+    void UpdateSkipCharge(float dt);
+
+    // A named child of the layout, or empty (logged) when the layout lacks it.
+    PartHolder FindNamedChild(const std::string& name);
+    bool HasWinBanner() const { return !winBanner.IsNull(); }
+    bool IsClosed() const { return m_closed; }
+
+    // Carry: a piece taken by a press follows the pointer until a release drops it. A press while
+    // something is carried picks nothing; it drops the piece, as does a release lost outside.
+    void PickUp(PartHolder piece) { m_carried = std::move(piece); }
+    bool IsCarrying() const { return !m_carried.IsNull(); }
+    const PartHolder& Carried() const { return m_carried; }
+
+    FinishEvent finishEvent;
+    bool busy = true;
+    ISpy::CISpyScreen* sceneScreen = nullptr;
+    std::int32_t levelIndex = 0;
+    std::string gameKey;
+    ControlHolder exitButton;
+    ControlHolder resetButton;
+    ControlHolder skipButton;
+    ControlHolder winExitButton;
+    PartHolder skipSpot;
+    PartHolder framePanel;
+    Core::Vector2 skipSpotOrigin{0, 0};
+    PartHolder resetSpot;
+    PartHolder exitSpot;
+    Core::THolder<CMiniGameCoreAnim> frameAnim;
+    std::int32_t baseLayer = 0;
+    float skipSeconds = 0.0f;
+    Core::THolder<Anims::CWinAnimation> winBanner;
+
+protected:
+    // The record of the current key in the current profile (made when missing, with its name).
+    static MinigameRecord& Record(const std::string& key);
+    static std::string CurrentKey();
+    // Raises the finish event with the core held, so that a host that releases it survives.
+    void RaiseFinish(int result);
+    void EndCarry(const Core::Vector2& point);
+
+private:
+    // A layout built stepwise (through the warm-up queue) initialises once its frame exists.
+    bool AwaitStepwiseBuild();
+    void StopAwaitingBuild();
+    void OnBuilt(Core::THolder<Core::CComponent> built);
+    static bool IsTreeBuilt(const Core::CContainer& node);
+    void BindFrameParts();
+    void BindButton(ControlHolder& slot, ControlHolder button, const wchar_t* caption,
+                    void (CMiniGameCoreBase::*handler)(ControlHolder, const Core::Vector2&, Core::Input::Key));
+    void Unsubscribe(const ControlHolder& button,
+                     void (CMiniGameCoreBase::*handler)(ControlHolder, const Core::Vector2&, Core::Input::Key));
+    void StartEntry();
+    void ShowWinExit();
+    void MakeWinBanner();
+    void FadeOut(const PartHolder& part, float from, float seconds);
+    void ReleaseParts();
+
+    PartHolder m_carried;
+    bool m_closed = false;
+    bool m_awaitingBuild = false;
+};

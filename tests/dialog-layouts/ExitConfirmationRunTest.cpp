@@ -1,0 +1,93 @@
+// The running game's exit confirmation is the confirmation layout: scripted, headless, over the
+// demo texts, fonts and pictures.
+#include "anims/layouts/Dialogs.h"
+#include "app/GameData.h"
+#include "app/ProfileManager.h"
+#include "game/screens/ShellScreens.h"
+#include "platform/EngineKeys.h"
+#include "shell/ShellFixture.h"
+#include <filesystem>
+#include <string>
+
+namespace {
+
+const std::string kBuildContent = std::string(QUENLITH_BINARY_DIR) + "/content";
+
+class ExitConfirmationRunTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        namespace fs = std::filesystem;
+        const std::string content = m_dir.Str() + "/content";
+        for (const char* folder : {"images/ui/controls", "images/ui/mainmenu", "fonts"}) {
+            fs::create_directories(content + "/" + folder);
+            fs::copy(kBuildContent + "/" + folder, content + "/" + folder,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        }
+        fs::copy_file(kBuildContent + "/data/ui.xml", content + "/data/ui.xml", fs::copy_options::overwrite_existing);
+    }
+
+    // Runs frames of 0.05 s with the pointer at the screen point, pressing or releasing the left button.
+    void Pointer(float x, float y, int frames, bool press = false, bool release = false)
+    {
+        platform::FrameInput input;
+        input.mouseX = x;
+        input.mouseY = y;
+        if (press) input.pressed.push_back(KeyLButton);
+        if (release) input.released.push_back(KeyLButton);
+        engine->QueueInput(input);
+        RunFrames(frames);
+    }
+    // Over the control, press, release; a button answers once its release has played.
+    void Click(float x, float y)
+    {
+        Pointer(x, y, 2);
+        Pointer(x, y, 1, true);
+        Pointer(x, y, 4, false, true);
+    }
+};
+
+TEST_F(ExitConfirmationRunTest, TickingTheBoxAndAnsweringYesEndsTheGameAndStopsAsking)
+{
+    StartApplication();
+    RunFrames(2);
+    CProfileManager::Instance().GetCurrentProfile().confirmExit = 1;
+    Application& app = Application::Instance();
+    app.OnExitRequest();
+    auto layout = Core::DynamicCast<Anims::CConfirmScreenEx>(app.GetExitConfirm());
+    ASSERT_TRUE(layout);
+    ASSERT_TRUE(Core::DynamicCast<CConfirmScreen>(layout));
+    RunFrames(1);
+
+    auto question = layout->GetRole<Core::CLabel>(L"Text");
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->GetText(), L"Do you really want to leave the ship?");
+    auto box = layout->GetRole<Core::UI::CCheckBox>(L"DontShowCheckBox");
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->IsVisible());
+    EXPECT_TRUE(layout->GetRole(L"DontShowLabel")->IsVisible());
+    EXPECT_FALSE(box->IsChecked());
+    Core::THolder<Core::CLabel> caption;
+    ASSERT_TRUE(layout->GetRole<Anims::CButtonBase>(L"YesButton")->GetLabel(caption));
+    EXPECT_EQ(caption->GetText(), L"Yes");
+
+    // The dialog stands at the screen's centre: the box 131 pixels left of it, Yes 78 left and 56 below.
+    Click(512 - 131, 384 + 2);
+    EXPECT_TRUE(box->IsChecked());
+    EXPECT_TRUE(app.GetExitConfirm());
+    Click(512 - 78, 384 + 56);
+    EXPECT_FALSE(app.GetExitConfirm());
+    EXPECT_EQ(layout->GetResult(), Core::UI::DialogResult::Yes);
+    EXPECT_TRUE(app.Frame());
+    EXPECT_EQ(CProfileManager::Instance().GetCurrentProfile().confirmExit, 0);
+
+    // What was saved at the end no longer asks.
+    app.Shutdown();
+    m_started = false;
+    CGameData::Instance() = CGameData{};
+    CProfileManager::Instance().Load();
+    EXPECT_EQ(CProfileManager::Instance().GetCurrentProfile().confirmExit, 0);
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+// The common checklist, run for every puzzle core (the puzzle labels run it with their solves).
+#include "support/minigame/MinigameChecklist.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace testsupport::minigame;
+
+std::vector<ChecklistRow> ShellRows()
+{
+    std::vector<ChecklistRow> rows;
+    for (const std::string& key : kMinigameKeys) rows.push_back({.key = key, .hasLevels = key != "hatfishing"});
+    return rows;
+}
+
+class EveryCore : public MinigameChecklist, public ::testing::WithParamInterface<ChecklistRow> {};
+
+TEST_P(EveryCore, PassesTheChecklist) { RunChecklist(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Shells, EveryCore, ::testing::ValuesIn(ShellRows()),
+                         [](const auto& info) { return info.param.key; });
+
+} // namespace

@@ -1,0 +1,45 @@
+// The frame's captions and the win banner read the demo content's texts.
+#include "anims/layouts/Anchors.h"
+#include "core2/Label.h"
+#include "core2/TextTable.h"
+#include "support/minigame/MinigameHarness.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace testsupport::minigame;
+
+class DemoTexts : public MinigameTest {
+protected:
+    void SetUp() override
+    {
+        MinigameTest::SetUp();
+        Core::LoadTextTable("");
+        FillAllLevels(1);
+    }
+    void TearDown() override
+    {
+        MinigameTest::TearDown();
+        Core::GetTextTable().Clear();
+    }
+    static std::wstring Caption(const CMiniGameCoreBase::ControlHolder& button)
+    {
+        auto label = Core::DynamicCast<Core::CLabel>(button->FindChild(L"Label"));
+        return label ? label->GetText() : L"(no label)";
+    }
+};
+
+TEST_F(DemoTexts, FrameAndBannerShowTheirCaptions)
+{
+    CMiniGameCoreBase& core = Host("tubepuzzle");
+    EXPECT_EQ(Caption(core.skipButton), L"Skip");
+    EXPECT_EQ(Caption(core.exitButton), L"Exit");
+    EXPECT_EQ(Caption(core.resetButton), L"Reset");
+    EXPECT_EQ(Caption(core.winExitButton), L"Well done! Continue");
+    core.Win();
+    Core::THolder<Core::CLabel> label;
+    ASSERT_TRUE(core.winBanner->GetLabel(label));
+    EXPECT_EQ(label->GetText(), L"Solved!");
+}
+
+} // namespace

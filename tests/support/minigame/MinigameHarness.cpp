@@ -1,0 +1,162 @@
+#include "support/minigame/MinigameHarness.h"
+#include "anims/registry/Folders.h"
+#include "anims/registry/TextureTable.h"
+#include "app/GameData.h"
+#include "app/ProfileManager.h"
+#include "core2/Delegate.h"
+#include "core2/GameSound.h"
+#include "core2/InputManager.h"
+#include "core2/UI/Button.h"
+#include "game/minigames/GameRand.h"
+#include <stdexcept>
+
+namespace testsupport::minigame {
+
+const std::vector<std::string> kMinigameKeys = {
+    "coinpuzzle",    "cryptographicsequenser", "dividewine",      "doorhandle",       "findthecounterfeit",
+    "firstaidfitpuzzle", "hatfishing",         "mailsorting",     "matchstickpuzzle", "photopuzzle",
+    "pianolockpuzzle", "pipespuzzle",          "raletters",       "rushhourpuzzle",   "slidepuzzle",
+    "trunklockpuzzle", "tubepuzzle"};
+
+namespace {
+
+template <class F>
+void ForEachLevelVector(GameStateRecord& s, F f)
+{
+    f(s.coinpuzzleLevels), f(s.cryptographicsequenserLevels), f(s.dividewineLevels), f(s.doorhandleLevels);
+    f(s.findthecounterfeitLevels), f(s.firstaidfitpuzzleLevels), f(s.mailsortingLevels);
+    f(s.matchstickpuzzleLevels), f(s.photopuzzleLevels), f(s.pianolockpuzzleLevels), f(s.pipespuzzleLevels);
+    f(s.ralettersLevels), f(s.rushhourpuzzleLevels), f(s.slidepuzzleLevels), f(s.trunklockpuzzleLevels);
+    f(s.tubepuzzleLevels);
+}
+
+} // namespace
+
+void MinigameTest::FillAllLevels(int count)
+{
+    for (GameStateRecord* state : {&ProfileState(), &NewGameState()})
+        ForEachLevelVector(*state, [count](auto& levels) { levels.assign(static_cast<std::size_t>(count), {}); });
+}
+
+void MinigameTest::ClearAllLevels() { FillAllLevels(0); }
+
+void MinigameTest::OnFinish(int result)
+{
+    m_finishes.push_back(result);
+    m_savedAtFinish.push_back(m_core ? Record(m_core->gameKey).skipSeconds : 0.0f);
+}
+
+void MinigameTest::SetUp()
+{
+    SceneTest::SetUp();
+    InitTextureResources();
+    SeedGameRand(scene::kRandomSeed);
+    Scenario().Location("Deck", 0).Scene("Deck_0", 0);
+    Folder("Deck_0").Write();
+    StartPlayer("Deck_0");
+    // The frame's pictures (and so the buttons' hit areas) come from the build's demo content.
+    UseContentRoot(std::string(QUENLITH_BINARY_DIR) + "/content");
+}
+
+void MinigameTest::TearDown()
+{
+    Unhost();
+    SceneTest::TearDown();
+}
+
+MinigameRecord& MinigameTest::Record(const std::string& key) { return Core::InsertKeyed(ProfileState().minigames, key); }
+
+GameStateRecord& MinigameTest::ProfileState() { return CProfileManager::Instance().GetCurrentProfile().gameState; }
+
+GameStateRecord& MinigameTest::NewGameState() { return CGameData::Instance().newGameState; }
+
+CMiniGameCoreBase& MinigameTest::Host(const std::string& key)
+{
+    return Host(key, [&key] { return Anims::MinigamesList::TryCreate(key); });
+}
+
+CMiniGameCoreBase& MinigameTest::Host(const std::string& key,
+                                      const std::function<Core::THolder<CMiniGameCoreBase>()>& make)
+{
+    Unhost();
+    ProfileState().lastMinigame = key;
+    m_core = make();
+    EXPECT_TRUE(m_core) << key;
+    if (!m_core) throw std::runtime_error("no mini-game " + key);
+    m_core->sceneScreen = &Player();
+    m_core->SetPositionXY(kOrigin.x, kOrigin.y);
+    m_core->finishEvent.Add(Core::MakeDelegate(this, &MinigameTest::OnFinish));
+    return *m_core;
+}
+
+void MinigameTest::Unhost()
+{
+    if (!m_core) return;
+    Core::THolder<CMiniGameCoreBase> core = std::move(m_core);
+    core->finishEvent.Clear();
+    core->Remove(false);
+}
+
+void MinigameTest::Frame(const testsupport::Step& step, float dt)
+{
+    m_pointer = {step.x, step.y};
+    AdvanceWithInput(step);
+    const Core::Vector2 mouse = Core::Input::GetInputManager().GetMousePosition();
+    if (m_core) {
+        Core::THolder<CMiniGameCoreBase> core = m_core;
+        core->ProcessMouse(mouse);
+        core->Tick(dt);
+    }
+    Player().Update(dt);
+    Core::GetGameSound().UpdateActions(dt);
+}
+
+void MinigameTest::Wait(float seconds, float dt)
+{
+    for (float t = 0; t < seconds - dt * 0.5f; t += dt) Frame({m_pointer.x, m_pointer.y}, dt);
+}
+
+void MinigameTest::Move(Core::Vector2 at) { Frame({at.x, at.y}); }
+
+void MinigameTest::Press(Core::Vector2 at) { Frame({at.x, at.y, true}); }
+
+void MinigameTest::Release(Core::Vector2 at) { Frame({at.x, at.y, false, true}); }
+
+void MinigameTest::Click(Core::Vector2 at)
+{
+    Move(at);
+    Press(at);
+    Release(at);
+    // A button raises its click a moment after the release.
+    Wait(Core::UI::CButton::kClickDelay + 2 * kFrame);
+}
+
+void MinigameTest::Drag(Core::Vector2 from, Core::Vector2 to, int moves)
+{
+    Move(from);
+    Press(from);
+    for (int i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / moves;
+        Move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    Release(to);
+}
+
+void MinigameTest::LostRelease()
+{
+    Move({-200, -200});
+    Release({-200, -200});
+}
+
+int MinigameTest::PlayCount(const std::string& sound)
+{
+    int count = 0;
+    const auto& samples = Sound().Samples();
+    for (const auto& [id, channel] : Sound().Channels()) {
+        const auto index = static_cast<std::size_t>(channel.sample - 1);
+        if (index < samples.size() && samples[index].find(sound) != std::string::npos) ++count;
+    }
+    return count;
+}
+
+} // namespace testsupport::minigame
