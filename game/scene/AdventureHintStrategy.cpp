@@ -1,0 +1,417 @@
+#include "game/scene/AdventureHintStrategy.h"
+#include "anims/registry/TextureTable.h"
+#include "app/CheatClass.h"
+#include "app/GameData.h"
+#include "app/ProfileManager.h"
+#include "core2/Device.h"
+#include "core2/ExecuteAction1.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/FlyAction.h"
+#include "core2/FontCache.h"
+#include "core2/Label.h"
+#include "core2/MP_Emitter.h"
+#include "core2/MP_Manager.h"
+#include "core2/RemoveComponentAction.h"
+#include "core2/ShaSpline.h"
+#include "core2/SoundByName.h"
+#include "core2/TextTable.h"
+#include "core2/WaitAction.h"
+#include "game/scene/ISpyScreen.h"
+#include "game/scene/SceneRecords.h"
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace ISpy {
+
+namespace {
+
+constexpr float kHalfPi = 1.5707964f;
+constexpr std::uint32_t kMiniGameFlag = 128;
+constexpr std::uint32_t kDragFlag = 64;
+constexpr const char* kCaptionFont = "fonts/HintLabel.bin";
+
+void Play(const char* sound)
+{
+    Core::PlaySoundByName(sound, false, 0.0f);
+}
+
+std::vector<std::string> SplitAt(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::stringstream stream(text);
+    for (std::string part; std::getline(stream, part, separator);) parts.push_back(part);
+    return parts;
+}
+
+std::int32_t NumberOr(const std::vector<std::string>& parts, std::size_t index, std::int32_t fallback)
+{
+    if (index >= parts.size()) return fallback;
+    try {
+        return std::stoi(parts[index]);
+    } catch (...) {
+        return fallback; // a malformed number keeps the default
+    }
+}
+
+std::string Narrow(const std::wstring& text)
+{
+    std::string result;
+    for (wchar_t c : text) result.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+    return result;
+}
+
+std::wstring Widen(const std::string& text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+
+} // namespace
+
+CAdventureHintStrategy::CAdventureHintStrategy(Core::THolder<Core::UI::CControlBase> hintButton)
+    : m_hintButton(std::move(hintButton))
+{
+    // The profile keeps the seconds still to charge; a new game's full wait reads as an empty charge.
+    const float left = CProfileManager::Instance().GetCurrentProfile().hintRecharge;
+    m_chargeSeconds = std::clamp(kRechargeSeconds - left, 0.0f, kRechargeSeconds);
+    if (!std::isfinite(m_chargeSeconds)) m_chargeSeconds = 0.0f;
+}
+
+CAdventureHintStrategy::~CAdventureHintStrategy()
+{
+    // The button outlives the strategy; its events must not call a strategy that is gone.
+    if (m_hintButton && m_subscribed) {
+        m_hintButton->GetMouseEnterEvent().Remove(MakeDelegate(this, &CAdventureHintStrategy::OnButtonMouseEnter));
+        m_hintButton->GetMouseLeaveEvent().Remove(MakeDelegate(this, &CAdventureHintStrategy::OnButtonMouseLeave));
+    }
+}
+
+Core::THolder<CAdventureHintStrategy> CAdventureHintStrategy::Create(Core::THolder<Core::UI::CControlBase> hintButton)
+{
+    return Core::THolder<CAdventureHintStrategy>(new CAdventureHintStrategy(std::move(hintButton)));
+}
+
+std::list<ScreenValueType> CAdventureHintStrategy::GetValueTypes()
+{
+    return {HintRequested,   LevelComplete,        TaskEntryPressed,      EmptyClick, ListedObjectClicked,
+            HudPressMissed,  UnlistedObjectClicked, HiddenObjectPartBegin, HiddenObjectPartEnd, OpenInset,
+            InsetOpened,     InsetClosed,          InteractiveObjectActivated};
+}
+
+bool CAdventureHintStrategy::Start()
+{
+    m_tutorialDelay = -1.0f;
+    const SceneState* state = SceneStateOf();
+    m_hiddenObjectMode = state ? state->kind : 0;
+    if (GetScreen()->GetSceneName() == kProfessorsRoom)
+        m_tutorialDelay = kProfessorsTutorialDelay;
+    else if (m_hiddenObjectMode == 0)
+        m_tutorialDelay = kAdventureTutorialDelay;
+    if (m_hintButton) {
+        MakeCaption();
+        MakeWipe();
+        m_hintButton->GetMouseEnterEvent().Add(MakeDelegate(this, &CAdventureHintStrategy::OnButtonMouseEnter));
+        m_hintButton->GetMouseLeaveEvent().Add(MakeDelegate(this, &CAdventureHintStrategy::OnButtonMouseLeave));
+        m_subscribed = true;
+    }
+    m_hintState = 0;
+    Update(0.0f);
+    return true;
+}
+
+void CAdventureHintStrategy::MakeCaption()
+{
+    ShaSpline spline;
+    for (auto [x, y] : {std::pair{-90, -24}, {-40, -19}, {15, 10}, {55, 60}, {65, 95}}) spline.AddPoint(x, y);
+    spline.Rebuild();
+    const std::vector<std::string> parts = SplitAt(Narrow(Core::GetTextByKey(L"UI.Hint")), ';');
+    const std::wstring caption = parts.empty() ? L"" : Widen(parts[0]);
+    const std::int32_t start = NumberOr(parts, 1, 20);
+    const std::int32_t step = NumberOr(parts, 2, 5);
+    Core::THolder<Core::CFontBase> font = Core::GetFont(kCaptionFont);
+    if (!font) return; // without its font the button shows no caption
+    m_caption = Core::CLabel::Create(font, caption, 1, 6, 0xFFFFFFFF, 0, 0, 0.0f, false, false);
+    if (!m_caption) return;
+    BendCaption(spline, m_caption, step, start);
+    m_caption->SetLayer(2);
+    m_hintButton->AddChild(m_caption);
+}
+
+void CAdventureHintStrategy::BendCaption(const ShaSpline& spline, const Core::THolder<Core::CLabel>& label,
+                                         std::int32_t step, std::int32_t start)
+{
+    if (!label) return;
+    for (const auto& line : label->GetChildren()) {
+        auto lineContainer = Core::THolder<Core::CContainer>(dynamic_cast<Core::CContainer*>(line.Get()));
+        if (!lineContainer || lineContainer->GetChildren().empty()) continue;
+        auto glyphs = Core::THolder<Core::CContainer>(
+            dynamic_cast<Core::CContainer*>(lineContainer->GetChildren().front().Get()));
+        if (!glyphs) continue;
+        std::int32_t k = 0;
+        for (const auto& glyph : glyphs->GetChildren()) {
+            const float x = glyph->GetPosition().x + static_cast<float>(start + k);
+            const ShaSpline::Point point = spline.GetPoint(x);
+            glyph->SetPosition(Core::Vector2{static_cast<float>(point.x), static_cast<float>(point.y)});
+            glyph->SetAngle(std::tan(static_cast<float>(spline.GetDirection(x).y)));
+            k += step;
+        }
+    }
+}
+
+void CAdventureHintStrategy::MakeWipe()
+{
+    m_chargeWipe = Core::THolder<CTriangleSprite>(new CTriangleSprite());
+    m_chargeWipe->SetTexture(Anims::GetTextureEntry(Anims::TextureId::ui_controls_hint_off));
+    if (Core::THolder<Core::CComponent> wheel = ButtonPart(L"Wheel")) m_chargeWipe->SetPosition(wheel->GetPosition());
+    m_chargeWipe->SetLayer(3);
+    m_chargeWipe->SetAlpha(1.0f);
+    m_hintButton->AddChild(m_chargeWipe);
+}
+
+Core::THolder<Core::CComponent> CAdventureHintStrategy::ButtonPart(const wchar_t* name) const
+{
+    return m_hintButton ? m_hintButton->FindChild(name) : nullptr;
+}
+
+const SceneState* CAdventureHintStrategy::SceneStateOf() const
+{
+    return GetScreen() ? GetScreen()->GetSceneState() : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Charge
+
+float CAdventureHintStrategy::GetShownCharge() const
+{
+    return std::min(1.0f, m_chargeSeconds / m_rechargeSeconds * (1.0f - kEmptyShown) + kEmptyShown);
+}
+
+void CAdventureHintStrategy::Update(float dt)
+{
+    ChargeStep(dt);
+    CheatStep();
+    TutorialStep(dt);
+}
+
+void CAdventureHintStrategy::ChargeStep(float dt)
+{
+    if (m_hintState != 0 || m_charged) return;
+    m_chargeSeconds += dt;
+    float shown = m_chargeSeconds / m_rechargeSeconds * (1.0f - kEmptyShown) + kEmptyShown;
+    if (shown >= 1.0f) {
+        shown = 1.0f;
+        BecomeCharged();
+    }
+    ShowCharge(shown);
+}
+
+void CAdventureHintStrategy::BecomeCharged()
+{
+    Play("Hint is fully charged");
+    m_charged = true;
+    m_chargeSeconds = m_rechargeSeconds;
+    OnButtonMouseEnter(nullptr);
+    StopActiveHint(2.0f);
+}
+
+void CAdventureHintStrategy::ShowCharge(float shown)
+{
+    if (m_chargeWipe) m_chargeWipe->SetAngle(shown * kHalfPi);
+    if (m_hintButton) m_hintButton->SetPosition(shown);
+}
+
+void CAdventureHintStrategy::CheatStep()
+{
+    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
+    if (!engine) return;
+    const int typed = engine->Input_GetChar() & 0xFFFF;
+    if ((typed != 'G' && typed != 'g') || !CCheatClass::Instance().IsCheatMode()) return;
+    BecomeCharged();
+    ShowCharge(1.0f);
+}
+
+void CAdventureHintStrategy::TutorialStep(float dt)
+{
+    if (m_tutorialDelay < 0.0f) return;
+    if (!GetScreen()->TestFlags(kMiniGameFlag) && !GetScreen()->TestFlags(kDragFlag)) m_tutorialDelay -= dt;
+    if (m_tutorialDelay >= 0.0f) return;
+    m_tutorialDelay = -1.0f;
+    if (GetScreen()->GetSceneName() == kProfessorsRoom)
+        PostTutorial("HiddenObjectHint");
+    else if (m_hiddenObjectMode == 0)
+        PostTutorial("AdventureHints");
+}
+
+void CAdventureHintStrategy::PostTutorial(const std::string& name)
+{
+    GetScreen()->SendValue(ShowTutorial, CScreenValueData(name));
+    OnButtonMouseEnter(nullptr);
+    Play("Hint is fully charged");
+}
+
+void CAdventureHintStrategy::OnButtonMouseEnter(Core::THolder<Core::UI::CControlBase>)
+{
+    if (!m_charged || m_activeHint || !m_hintButton) return;
+    MP_Manager& manager = MP_Manager::GetInstance();
+    Core::THolder<MP_Emitter> loaded = manager.FindEmitterByName("ActiveHint");
+    if (!loaded) return; // no sparkle, the hint still works
+    const int copy = manager.DuplicateEmitter(loaded->GetId());
+    m_activeHint = copy != 0 ? manager.GetEmitter(copy) : nullptr;
+    if (!m_activeHint) return;
+    if (Core::THolder<Core::CComponent> wheel = ButtonPart(L"Wheel")) m_activeHint->SetPosition(wheel->GetPosition());
+    m_activeHint->SetLayer(4);
+    m_activeHint->SetState(MP_Emitter::Running);
+    Magic_SetInterrupt(m_activeHint->GetId(), false);
+    Magic_SetLoopMode(m_activeHint->GetId(), 1);
+    Magic_SetRandomMode(m_activeHint->GetId(), 1);
+    m_hintButton->AddChild(Core::THolder<Core::CComponent>(m_activeHint));
+}
+
+void CAdventureHintStrategy::OnButtonMouseLeave(Core::THolder<Core::UI::CControlBase>)
+{
+    if (m_hintState != 2) StopActiveHint(1.0f);
+}
+
+void CAdventureHintStrategy::StopActiveHint(float seconds)
+{
+    if (!m_activeHint) return;
+    Core::CActionWorker& actions = GetScreen()->GetActions();
+    if (seconds > 1.0f) {
+        Core::THolder<Core::CActionBase> wait = Core::CWaitAction::Create(seconds - 1.0f);
+        wait->AddFollowUp(Core::CExecuteAction1<float>::Create(
+            MakeDelegate(this, &CAdventureHintStrategy::StopActiveHint), 1.0f));
+        actions.QueueAction(wait);
+        return;
+    }
+    Magic_SetInterrupt(m_activeHint->GetId(), true);
+    Core::THolder<Core::CActionBase> wait = Core::CWaitAction::Create(1.0f);
+    wait->AddFollowUp(Core::CRemoveComponentAction::Create(Core::THolder<Core::CComponent>(m_activeHint),
+                                                           Core::THolder<Core::CContainer>(m_hintButton), true));
+    actions.QueueAction(wait);
+    m_activeHint = nullptr;
+}
+
+void CAdventureHintStrategy::ResetCharge()
+{
+    if (m_hintButton) m_hintButton->SetPosition(0.0f);
+    m_chargeSeconds = 0.0f;
+    if (m_chargeWipe) {
+        m_chargeWipe->SetAlpha(0.0f);
+        GetScreen()->GetActions().AddAction(Core::MakeFadeAction(
+            Core::THolder<Core::CComponent>(m_chargeWipe), 1.0f, Core::DoLineStrategy<float>::Create(0.0f, 1.0f), true));
+    }
+    m_charged = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values
+
+void CAdventureHintStrategy::OnValue(ScreenValueType type, const CScreenValueData& data)
+{
+    switch (type) {
+    case HiddenObjectPartBegin: m_hiddenObjectMode = 1; return;
+    case HiddenObjectPartEnd: m_hiddenObjectMode = 0; return;
+    case HintRequested: OnHintRequest(); return;
+    case OpenInset: m_openInsetName = data.Text; return;
+    case InsetOpened: m_openInset = data.Object2; return;
+    case InsetClosed:
+        m_openInsetName.clear();
+        m_openInset = nullptr;
+        return;
+    default: break;
+    }
+    if (m_hintState != 2) return;
+    switch (type) {
+    case ListedObjectClicked:
+    case EmptyClick:
+    case HudPressMissed:
+    case UnlistedObjectClicked:
+        m_hintState = 0;
+        PostChoiceEnd();
+        StopActiveHint(1.0f);
+        break;
+    case TaskEntryPressed: OnPick(data); break;
+    default: break;
+    }
+}
+
+void CAdventureHintStrategy::OnHintRequest()
+{
+    if (GetScreen()->TestFlags(kMiniGameFlag)) {
+        Play("Hint used");
+        return;
+    }
+    if (!m_charged) return;
+    if (m_hiddenObjectMode == 0) {
+        if (!ShowAdventureHint()) return; // nothing to point at: the charge stays
+        m_tutorialDelay = -1.0f;
+        RecordTutorial("AdventureHints");
+        StopActiveHint(1.0f);
+        Play("Hint used");
+        ResetCharge();
+        return;
+    }
+    if (m_hintState == 0) {
+        Play("Hint used");
+        GetScreen()->SendValue(ShowTutorial, CScreenValueData(std::string("ChooseAnItem")));
+        m_hintState = 2;
+        PostChoiceStart();
+    } else {
+        m_hintState = 0;
+        PostChoiceEnd();
+    }
+}
+
+void CAdventureHintStrategy::OnPick(const CScreenValueData& data)
+{
+    m_tutorialDelay = -1.0f;
+    RecordTutorial("HiddenObjectHint");
+    m_hintState = 0;
+    Play("Hint reveals an object");
+    Core::THolder<CISpyGameObject> object = data.ObjectAs<CISpyGameObject>();
+    if (object) RevealPicked(object);
+    PostChoiceEnd();
+}
+
+void CAdventureHintStrategy::RevealPicked(const Core::THolder<CISpyGameObject>& object)
+{
+    const std::string& name = object->GetObjectName();
+    const std::string key = GetScreen()->GetSceneName();
+    if (key == kTurbineRoom) {
+        ShowMaskHint(name);
+        const std::string bare = name.rfind("im_", 0) == 0 ? name.substr(3) : name;
+        ShowHintParticle("ih_" + bare + "1", false);
+    } else if (object->HasKind("InteractiveObject")) {
+        ShowInteractiveHint(FindSceneDef(key), object);
+    } else {
+        ShowHiddenObjectHint(object);
+    }
+    StopActiveHint(1.0f);
+    Play("hint_used");
+    ResetCharge();
+}
+
+void CAdventureHintStrategy::RecordTutorial(const std::string& name)
+{
+    ShownTutorial& entry = CProfileManager::Instance().GetCurrentProfile().shownTutorials[name];
+    entry.shown = 1;
+    entry.name = name;
+}
+
+void CAdventureHintStrategy::Leave()
+{
+    CProfileManager::Instance().GetCurrentProfile().hintRecharge = kRechargeSeconds - m_chargeSeconds;
+    PostChoiceEnd();
+}
+
+void CAdventureHintStrategy::PostChoiceStart()
+{
+    GetScreen()->SendValue(HintChoiceBegin, CScreenValueData());
+}
+
+void CAdventureHintStrategy::PostChoiceEnd()
+{
+    GetScreen()->SendValue(HintChoiceEnd, CScreenValueData());
+}
+
+} // namespace ISpy
