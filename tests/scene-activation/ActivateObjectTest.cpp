@@ -46,8 +46,12 @@ TEST_F(ActivateObjectTest, RefusalsAndEventKeys)
             EXPECT_FALSE(spent->data.Flag1);
             EXPECT_TRUE(spent->data.Flag2);
         }
-        if (c.refusedSound) EXPECT_EQ(Recorder().Last(ISpy::PlayerRemark)->data.Text, "incorrectspot");
-        if (Count(ISpy::ShowTutorial)) EXPECT_EQ(Recorder().Last(ISpy::ShowTutorial)->data.Text, "ClickandDrag");
+        if (c.refusedSound) {
+            EXPECT_EQ(Recorder().Last(ISpy::PlayerRemark)->data.Text, "incorrectspot");
+        }
+        if (Count(ISpy::ShowTutorial)) {
+            EXPECT_EQ(Recorder().Last(ISpy::ShowTutorial)->data.Text, "ClickandDrag");
+        }
         EXPECT_EQ(Heard("Use an inventory object incorrectly"), c.refusedSound);
         EXPECT_EQ(Heard("Use an inventory object correctly"), c.correctSound);
     }

@@ -106,7 +106,9 @@ TEST_F(SignalsTest, CompletedIconOfTheRunningScene)
     strategy->RunEventKey("hide");
     EXPECT_EQ(Scenario().SceneStateOf("Deck_0").completed, 0);
     Advance(0.6f);
-    if (strategy->CompletedIcon) EXPECT_FALSE(strategy->CompletedIcon->GetParent());
+    if (strategy->CompletedIcon) {
+        EXPECT_FALSE(strategy->CompletedIcon->GetParent());
+    }
 }
 
 TEST_F(SignalsTest, RevealsSetTheProfileFlagsAndPostTheTutorials)
