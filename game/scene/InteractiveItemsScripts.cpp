@@ -100,7 +100,7 @@ void CInteractiveItemsStrategy::RunAction(const Core::THolder<CISpyGameObject>& 
     const std::string& s = action.name;
     const bool v = action.value != 0;
     switch (action.kind) {
-    case 1: TakeItem(action); break;
+    case 1: TakeItem(object, action); break;
     case 2:
     case 9:
         if (Core::THolder<CISpyGameObject> target = Find(s))

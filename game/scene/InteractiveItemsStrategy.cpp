@@ -44,6 +44,8 @@ CInteractiveItemsStrategy::~CInteractiveItemsStrategy()
     // The icon's own children hold it; one that never joined the scene is taken apart here.
     if (CompletedIcon && !CompletedIcon->GetParent())
         CompletedIcon->Remove(false);
+    if (Tip && !Tip->GetParent()) Tip->Remove(false);
+    if (m_handPicture && !m_handPicture->GetParent()) m_handPicture->Remove(false);
 }
 
 Core::THolder<CInteractiveItemsStrategy> CInteractiveItemsStrategy::Create()
@@ -225,24 +227,5 @@ void CInteractiveItemsStrategy::SetLoopMode(const Core::THolder<MP_Emitter>& emi
 {
     if (emitter) Magic_SetLoopMode(emitter->GetId(), mode);
 }
-
-// Operations of object activation, item use, glints, ambience, remarks and the HUD signals.
-void CInteractiveItemsStrategy::ActivateObject(Core::THolder<CISpyGameObject>) {}
-void CInteractiveItemsStrategy::TakeListedObject(Core::THolder<CISpyGameObject>) {}
-void CInteractiveItemsStrategy::ReturnHandObject() {}
-void CInteractiveItemsStrategy::TakeItem(const GroupItem&) {}
-void CInteractiveItemsStrategy::TakeInHand(const GroupItem&) {}
-void CInteractiveItemsStrategy::StartAmbients() {}
-void CInteractiveItemsStrategy::StartAllGlints() {}
-void CInteractiveItemsStrategy::StartGlint(Core::THolder<CISpyGameObject>) {}
-void CInteractiveItemsStrategy::StopGlint(const std::string&) {}
-void CInteractiveItemsStrategy::ShowRemark(const std::string&) {}
-void CInteractiveItemsStrategy::OpenLocation(const GroupItem&) {}
-void CInteractiveItemsStrategy::AddJournalRecord(const GroupItem&) {}
-void CInteractiveItemsStrategy::RevealMapButton(const GroupItem&) {}
-void CInteractiveItemsStrategy::RevealJournalButton(const GroupItem&) {}
-void CInteractiveItemsStrategy::SetAmbient(const GroupItem&) {}
-void CInteractiveItemsStrategy::ShowCompletedIcon(const GroupItem&) {}
-void CInteractiveItemsStrategy::HideCompletedIcon(const GroupItem&) {}
 
 } // namespace ISpy

@@ -1,15 +1,17 @@
 #pragma once
 // The strategy that makes a scene's objects react: it applies the saved scene state at the start,
-// runs the scene's scripted events (actions, then triggers), and moves dragged objects. Object
-// activation, item use, glints, ambience and remarks are the operations left empty here.
+// runs the scene's scripted events (actions, then triggers), moves dragged objects, lets the player
+// use objects and items, and gives the scene its glints, ambience, remarks and HUD signals.
 #include "app/GameDataRecords.h"
 #include "app/Records.h"
 #include "core2/Animation.h"
 #include "core2/MP_Emitter.h"
 #include "core2/Rect.h"
+#include "core2/UI/ControlBase.h"
 #include "core2/OrderedMap.h"
 #include "game/scene/ISpyGameObject.h"
 #include "game/scene/ScreenStrategyBase.h"
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,17 +48,30 @@ public:
     void PushApart(const Core::Vector2& pointer);
     static bool CompareLayer(const Core::THolder<CISpyGameObject>& a, const Core::THolder<CISpyGameObject>& b);
 
-    // Object activation, item use, glints, ambience, remarks and HUD signals (left empty here).
+    // Object activation and item use
     virtual void ActivateObject(Core::THolder<CISpyGameObject> object);
     virtual void TakeListedObject(Core::THolder<CISpyGameObject> object);
+    void OnListedObjectFaded(Core::THolder<CISpyGameObject> object);
+    void FadeShadow(Core::THolder<CISpyGameObject> object);
     virtual void ReturnHandObject();
-    virtual void TakeItem(const GroupItem& action);
+    virtual void TakeItem(const Core::THolder<CISpyGameObject>& object, const GroupItem& action);
     virtual void TakeInHand(const GroupItem& action);
+    Core::THolder<CScreenValueData> BuildHeldItemTargets(const std::string& item);
+    void ToggleShadow(Core::THolder<CISpyGameObject> object);
+    // "sh_" and the name without every "it_", then "im_", then "i_".
+    static std::string ShadowName(const std::string& objectName);
+
+    // Glints, ambience, remarks and HUD signals
     virtual void StartAmbients();
     virtual void StartAllGlints();
     virtual void StartGlint(Core::THolder<CISpyGameObject> object);
     virtual void StopGlint(const std::string& name);
     virtual void ShowRemark(const std::string& text);
+    void OnRemarkDone(bool flag);
+    std::int32_t ItemCount(const std::string& name) const;
+    void PlayRandomAmbient(const std::string& name);
+    // The first entry of the journal spread that shows the entry.
+    static std::int32_t JournalPageOf(std::int32_t entry);
     virtual void OpenLocation(const GroupItem& action);
     virtual void AddJournalRecord(const GroupItem& action);
     virtual void RevealMapButton(const GroupItem& action);
@@ -98,6 +113,14 @@ private:
     void StopSound(const GroupItem& action);
     void MarkMapKnown(const GroupItem& action);
     void SetLoopMode(const Core::THolder<MP_Emitter>& emitter, int mode);
+    void RefuseItem();
+    Core::THolder<MP_Emitter> MakeGlint(const char* emitter);
+    Core::THolder<MP_Emitter> PlaceGlint(const char* emitter, const Core::THolder<CISpyGameObject>& object);
+    void SetGlintImage(const Core::THolder<MP_Emitter>& glint, const Core::THolder<CISpyGameObject>& object);
+    Core::THolder<MP_Emitter> HudGlint(const char* emitter, const Core::THolder<Core::UI::CControlBase>& button);
+    void RevealButton(const Core::THolder<Core::UI::CControlBase>& button, const char* tutorial, const char* emitter);
+    void ScheduleRandomAmbient(const std::string& name);
+    void DismissTip(std::function<void()> then);
     std::vector<Core::THolder<CISpyGameObject>> DragableObjects() const;
     Core::Vector2 Limit(const Core::THolder<CISpyGameObject>& object, Core::Vector2 position, bool truncate,
                         bool* limited) const;
@@ -105,6 +128,8 @@ private:
     Core::THolder<CISpyGameObject> Find(const std::string& name) const;
 
     int m_triggerDepth = 0;
+    // The picture carried by the pointer; taken apart when it never joined a cursor.
+    Core::THolder<Core::CContainer> m_handPicture;
 };
 
 } // namespace ISpy

@@ -1,0 +1,371 @@
+// The scene's feedback: glints on objects that lead elsewhere, ambient sounds, the player's
+// remarks in a bubble, the map and journal reveals, and the completed icon.
+#include "anims/layouts/Hud.h"
+#include "app/GameData.h"
+#include "app/ProfileManager.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/FlyAction.h"
+#include "core2/KeyedMap.h"
+#include "core2/Label.h"
+#include "core2/MP_Manager.h"
+#include "core2/RemoveComponentAction.h"
+#include "core2/SetValueAction.h"
+#include "core2/SetVisibleAction.h"
+#include "core2/SoundByName.h"
+#include "core2/Sprite.h"
+#include "core2/StringUtils.h"
+#include "core2/TextTable.h"
+#include "core2/WaitAction.h"
+#include "game/scene/CallAction.h"
+#include "game/scene/ISpyScreen.h"
+#include "game/scene/InteractiveItemsStrategy.h"
+#include "game/scene/SceneLog.h"
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace ISpy {
+
+namespace {
+
+Core::THolder<Core::CActionBase> Fade(Core::THolder<Core::CComponent> target, float seconds, float from, float to)
+{
+    return Core::MakeFadeAction(std::move(target), seconds, Core::DoLineStrategy<float>::Create(from, to), false);
+}
+
+Core::THolder<Core::CActionBase> Chain(std::vector<Core::THolder<Core::CActionBase>> steps)
+{
+    for (std::size_t i = steps.size(); i-- > 1;)
+        steps[i - 1]->AddFollowUp(steps[i]);
+    return steps.empty() ? nullptr : steps.front();
+}
+
+std::string ChapterKey(const std::string& location)
+{
+    return location + "_" + std::to_string(CProfileManager::Instance().GetCurrentProfile().chapter);
+}
+
+float RandomAmbientWait()
+{
+    return static_cast<float>(5 + std::rand() % 10);
+}
+
+// The remark key of the engine-room door, by the screws, screwdriver and handle already found.
+std::string DoorRemark(int screws, bool driver, bool handle, const std::string& key)
+{
+    static const char* const kMissing[2][2] = {{"Ch2_DoorDH", "Ch2_DoorD"}, {"Ch2_DoorH", ""}};
+    static const char* const kWithScrews[2][2] = {{"Ch2_DoorSDH", "Ch2_DoorSD"}, {"Ch2_DoorSH", "Ch2_DoorS"}};
+    if (screws == 6) return kMissing[driver][handle];
+    if (driver || handle) return kWithScrews[driver][handle];
+    return screws == 0 ? key : "Ch2_DoorSDH";
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Glints
+
+Core::THolder<MP_Emitter> CInteractiveItemsStrategy::MakeGlint(const char* emitter)
+{
+    MP_Manager& manager = MP_Manager::GetInstance();
+    Core::THolder<MP_Emitter> source = manager.FindEmitterByName(emitter);
+    Core::THolder<MP_Emitter> glint = source ? manager.GetEmitter(manager.DuplicateEmitter(source->GetId())) : nullptr;
+    if (!glint) LogSceneProblem(std::string("glint emitter \"") + emitter + "\" is not loaded; no glint");
+    return glint;
+}
+
+void CInteractiveItemsStrategy::SetGlintImage(const Core::THolder<MP_Emitter>& glint,
+                                              const Core::THolder<CISpyGameObject>& object)
+{
+    if (!object->GetVisual() || object->GetVisual()->GetChildren().empty()) return;
+    if (auto sprite = Core::DynamicCast<Core::CSprite>(object->GetVisual()->GetChildren().front()))
+        glint->SetImageFromSprite(sprite, 1, 100);
+}
+
+Core::THolder<MP_Emitter> CInteractiveItemsStrategy::PlaceGlint(const char* emitter,
+                                                                const Core::THolder<CISpyGameObject>& object)
+{
+    Core::THolder<MP_Emitter> glint = MakeGlint(emitter);
+    auto scene = GetScreen()->GetSceneAnimation();
+    if (!glint || !scene) return nullptr;
+    scene->AddChild(glint);
+    glint->SetPosition(object->GetPosition());
+    glint->SetLayer(object->GetLayer() + 5);
+    SetGlintImage(glint, object);
+    SetLoopMode(glint, 1);
+    glint->SetState(1);
+    return glint;
+}
+
+void CInteractiveItemsStrategy::StartGlint(Core::THolder<CISpyGameObject> object)
+{
+    SceneState* record = Record();
+    if (!object || !record) return;
+    const std::string& name = object->GetObjectName();
+    if (!record->objects.contains(name)) {
+        LogSceneProblem("glint of \"" + name + "\" without a saved state; skipped");
+        return;
+    }
+    const ObjectState& state = record->objects.at(name);
+    if (Definition.sceneKey == "ProfessorsRoom_0" && name == "it_door" && state.counter == 1)
+        if (Core::THolder<MP_Emitter> glint = PlaceGlint("BlikA", object)) Glints.insert_or_assign("it_door", glint);
+    const auto def = Definition.objects.find(name);
+    const bool waitsForItem = def != Definition.objects.end() && !def->second.items.empty();
+    if (!state.present || waitsForItem) return;
+    const std::string key = state.counter > 0 ? name + "_" + std::to_string(state.counter) : name;
+    const auto event = Definition.groups.find(key);
+    if (event == Definition.groups.end()) {
+        LogSceneProblem("glint of \"" + name + "\": no event \"" + key + "\"; skipped");
+        return;
+    }
+    for (const GroupItem& action : event->second.items)
+        if (action.kind == 3)
+            if (Core::THolder<MP_Emitter> glint = PlaceGlint(action.value ? "BlikA" : "Blik", object))
+                Glints.insert_or_assign(name, glint);
+}
+
+void CInteractiveItemsStrategy::StopGlint(const std::string& name)
+{
+    if (!Glints.contains(name)) return;
+    SetLoopMode(Glints.at(name), 0);
+    Glints.erase(name);
+}
+
+void CInteractiveItemsStrategy::StartAllGlints()
+{
+    auto scene = GetScreen()->GetSceneAnimation();
+    if (!scene) return;
+    std::vector<Core::THolder<CISpyGameObject>> objects;
+    for (const auto& child : scene->GetChildren())
+        if (auto object = Core::DynamicCast<CISpyGameObject>(child))
+            if (object->HasKind("InteractiveObject")) objects.push_back(object);
+    // Glints join the scene as they are made, so the objects are gathered first.
+    for (const auto& object : objects)
+        StartGlint(object);
+}
+
+Core::THolder<MP_Emitter> CInteractiveItemsStrategy::HudGlint(const char* emitter,
+                                                              const Core::THolder<Core::UI::CControlBase>& button)
+{
+    if (!button || !button->GetParentContainer()) {
+        LogSceneProblem(std::string("no HUD button for the glint \"") + emitter + "\"");
+        return nullptr;
+    }
+    Core::THolder<MP_Emitter> glint = MakeGlint(emitter);
+    if (!glint) return nullptr;
+    button->GetParentContainer()->AddChild(glint);
+    glint->SetPosition(button->GetPosition());
+    glint->SetLayer(button->GetLayer() + 1);
+    glint->SetState(1);
+    return glint;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ambience
+
+void CInteractiveItemsStrategy::StartAmbients()
+{
+    SceneState* record = Record();
+    if (!record) return;
+    for (const auto& [name, def] : Definition.ambients) {
+        if (!Core::InsertKeyed(record->ambientSounds, name).flag) continue;
+        if (def.random)
+            ScheduleRandomAmbient(name);
+        else
+            Core::PlayAmbientByName("ambient/" + name, true, 2.0f);
+    }
+}
+
+void CInteractiveItemsStrategy::ScheduleRandomAmbient(const std::string& name)
+{
+    GetScreen()->GetActions().AddAction(Chain(
+        {Core::CWaitAction::Create(RandomAmbientWait()), CCallAction::Create([this, name] { PlayRandomAmbient(name); })}));
+}
+
+void CInteractiveItemsStrategy::PlayRandomAmbient(const std::string& name)
+{
+    SceneState* record = Record();
+    if (!record || !Core::InsertKeyed(record->ambientSounds, name).flag) return;
+    Core::PlayAmbientByName("ambient/" + name, false, 2.0f);
+    ScheduleRandomAmbient(name);
+}
+
+void CInteractiveItemsStrategy::SetAmbient(const GroupItem& action)
+{
+    if (SceneState* record = Record()) Core::InsertKeyed(record->ambientSounds, action.name).flag = action.value;
+    if (!action.value) {
+        Core::StopAmbientByName("ambient/" + action.name, 2.0f);
+        return;
+    }
+    const auto def = Definition.ambients.find(action.name);
+    if (def != Definition.ambients.end() && def->second.random)
+        ScheduleRandomAmbient(action.name);
+    else
+        Core::PlayAmbientByName("ambient/" + action.name, true, 2.0f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Remarks
+
+std::int32_t CInteractiveItemsStrategy::ItemCount(const std::string& name) const
+{
+    const auto& inventory = CProfileManager::Instance().GetCurrentProfile().inventory;
+    const auto it = inventory.find(name);
+    return it == inventory.end() ? -1 : it->second.count;
+}
+
+void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
+{
+    std::string key = text;
+    if (key.empty() || TipPending) {
+        if (Tip) DismissTip([this] { OnRemarkDone(true); });
+        return;
+    }
+    int screws = -1;
+    if (key.rfind("Ch2_Door", 0) == 0) {
+        screws = std::max(0, ItemCount("screw"));
+        key = DoorRemark(screws, ItemCount("screwdriver") == 1, ItemCount("morguehandle") == 1, key);
+        if (key.empty()) return;
+    }
+    if (Tip) {
+        DismissTip([this, key] { ShowRemark(key); });
+        return;
+    }
+    const std::wstring pattern = Core::GetText(std::wstring(key.begin(), key.end()), L"TEXTS");
+    const std::wstring shown = Core::FormatWithInt(pattern, 6 - screws);
+    Core::THolder<Anims::CTip> tip = Anims::CTip::Create();
+    if (Core::THolder<Core::CLabel> label = tip->GetRole<Core::CLabel>(L"Text")) label->SetText(shown);
+    if (shown.size() > 100) tip->SetSpeed(0.5f);
+    Tip = tip;
+    if (Core::THolder<Core::UI::CControlBase> hud = GetScreen()->GetHudPanel()) hud->AddChild(tip);
+    tip->SetLayer(1700);
+    tip->Play();
+    tip->SetAutoRemove(true);
+    TipPending = false;
+    GetScreen()->GetActions().AddAction(Chain(
+        {Core::CWaitAction::Create(5.0f / tip->GetSpeed()), CCallAction::Create([this] { OnRemarkDone(true); })}));
+}
+
+void CInteractiveItemsStrategy::DismissTip(std::function<void()> then)
+{
+    Core::THolder<Core::CContainer> tip = Tip;
+    Tip = nullptr;
+    TipPending = true;
+    GetScreen()->GetActions().AddAction(Chain({
+        Fade(tip, 0.2f, tip->GetWorldAlpha(), 0.0f),
+        Core::CRemoveComponentAction::Create(tip, GetScreen()->GetHudPanel(), true),
+        Core::CSetValueAction<bool>::Create(&TipPending, false),
+        CCallAction::Create(std::move(then)),
+    }));
+}
+
+void CInteractiveItemsStrategy::OnRemarkDone(bool flag)
+{
+    Post(MinigameResume, CScreenValueData(flag ? 1 : 0));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Map, journal and the completed icon
+
+void CInteractiveItemsStrategy::RevealButton(const Core::THolder<Core::UI::CControlBase>& button, const char* tutorial,
+                                             const char* emitter)
+{
+    Post(ShowTutorial, CScreenValueData(tutorial));
+    if (!button) {
+        LogSceneProblem(std::string("no HUD button to reveal for \"") + tutorial + "\"");
+        return;
+    }
+    button->SetAlpha(0);
+    button->SetVisible(true);
+    HudGlint(emitter, button);
+    GetScreen()->GetActions().QueueAction(
+        Chain({Fade(button, 0.2f, 0.0f, 1.0f), Core::CSetVisibleAction::Create(button, true)}));
+}
+
+void CInteractiveItemsStrategy::RevealMapButton(const GroupItem&)
+{
+    CProfileManager::Instance().GetCurrentProfile().mapAvailable = 1;
+    RevealButton(GetScreen()->GetMapButton(), "MapTutorial1", "Map");
+}
+
+void CInteractiveItemsStrategy::RevealJournalButton(const GroupItem&)
+{
+    CProfileManager::Instance().GetCurrentProfile().journalAvailable = 1;
+    RevealButton(GetScreen()->GetJournalButton(), "JournalTutorial", "Journal");
+}
+
+void CInteractiveItemsStrategy::OpenLocation(const GroupItem& action)
+{
+    if (!MapGlint) {
+        MapGlint = HudGlint("Map", GetScreen()->GetMapButton());
+        SetLoopMode(MapGlint, 1);
+    }
+    ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
+    // Made keyed when missing, so that the state survives a save.
+    Core::InsertKeyed(profile.scenes, ChapterKey(action.name)).status = 2;
+    auto& locations = profile.visitedLocations;
+    if (std::find(locations.begin(), locations.end(), action.name) == locations.end())
+        locations.push_back(action.name);
+}
+
+std::int32_t CInteractiveItemsStrategy::JournalPageOf(std::int32_t entry)
+{
+    return entry < 4 ? 0 : 4 + 6 * ((entry - 4) / 6);
+}
+
+void CInteractiveItemsStrategy::AddJournalRecord(const GroupItem& action)
+{
+    if (!JournalGlint) {
+        JournalGlint = HudGlint("Journal", GetScreen()->GetJournalButton());
+        SetLoopMode(JournalGlint, 1);
+    }
+    std::string key = action.name;
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::toupper(c); });
+    const auto& entries = CGameData::Instance().journalEntries;
+    for (std::size_t i = entries.size(); i-- > 0;) {
+        const std::wstring& id = entries[i].key;
+        std::string narrow;
+        for (wchar_t c : id)
+            narrow.push_back(static_cast<char>(c));
+        if (narrow.rfind(key, 0) != 0) continue;
+        ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
+        profile.journalEntry = static_cast<std::int32_t>(i);
+        profile.journalPage = JournalPageOf(static_cast<std::int32_t>(i));
+        if (action.value) GetScreen()->ChangeLocation("Journal", false);
+        return;
+    }
+}
+
+void CInteractiveItemsStrategy::ShowCompletedIcon(const GroupItem& action)
+{
+    Core::PlaySoundByName("The Completed Icon appears", false, 0.0f);
+    if (Definition.sceneKey == "ReciprocatingEngineRoom_1")
+        Post(ShowTutorial, CScreenValueData("MapTutorial2"));
+    else if (Definition.sceneKey == "ProfessorsRoom_0")
+        Post(ShowTutorial, CScreenValueData("CompletedIcon"));
+    if (!action.name.empty()) {
+        Core::InsertKeyed(CProfileManager::Instance().GetCurrentProfile().scenes, ChapterKey(action.name)).completed = 1;
+        return;
+    }
+    if (SceneState* record = Record()) record->completed = 1;
+    if (!CompletedIcon) return;
+    CompletedIcon->SetAlpha(1);
+    CompletedIcon->Play();
+    CompletedIcon->SetLayer(1000);
+    if (!CompletedIcon->GetParent()) GetScreen()->GetRoot()->AddChild(CompletedIcon);
+}
+
+void CInteractiveItemsStrategy::HideCompletedIcon(const GroupItem& action)
+{
+    if (!action.name.empty()) {
+        Core::InsertKeyed(CProfileManager::Instance().GetCurrentProfile().scenes, ChapterKey(action.name)).completed = 0;
+        return;
+    }
+    if (SceneState* record = Record()) record->completed = 0;
+    if (!CompletedIcon) return;
+    GetScreen()->GetActions().AddAction(Chain({Fade(CompletedIcon, 0.5f, 1.0f, 0.0f),
+                                               Core::CRemoveComponentAction::Create(CompletedIcon,
+                                                                                    GetScreen()->GetRoot(), false)}));
+}
+
+} // namespace ISpy
