@@ -1,4 +1,7 @@
 #include "anims/registry/Catalogue.h"
+#include "anims/insets/DialogLooks.h"
+#include "anims/insets/Items.h"
+#include "anims/insets/Portraits.h"
 #include "anims/layouts/Anchors.h"
 #include "anims/layouts/Buttons.h"
 #include "anims/layouts/Cursors.h"
@@ -67,6 +70,9 @@ const std::vector<CatalogueEntry>& Catalogue()
         QUENLITH_INVENTORY_PANEL_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_GAME_SCREEN_ENTRY
         QUENLITH_DIALOG_LAYOUT_CLASSES(QUENLITH_CATALOGUE_PLAIN_LAYOUT)
+        QUENLITH_ITEM_CLASSES(QUENLITH_FACTORY_CATALOGUE_ENTRY)
+        QUENLITH_PORTRAIT_CLASSES(QUENLITH_FACTORY_CATALOGUE_ENTRY)
+        QUENLITH_DIALOG_CLASSES(QUENLITH_FACTORY_CATALOGUE_ENTRY)
     };
     return entries;
 }

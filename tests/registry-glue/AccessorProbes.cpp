@@ -22,6 +22,9 @@
 #include "core2/UI/TextBox.h"
 #include "core2/UI/ToolTip.h"
 #include "core2/UI/ToolTipBack.h"
+#include "game/scene/DialogBubbleBase.h"
+#include "game/scene/DialogContainer.h"
+#include "game/scene/DlgCharacter.h"
 #include "game/scene/GamePanel.h"
 #include "game/scene/TutorialBox.h"
 
@@ -132,6 +135,15 @@ const std::map<Key, AccessorProbe>& Probes()
         {{"CGamePanel", "GetParts"}, Group<CGamePanel>([](CGamePanel& o) { return o.GetParts(); })},
         {{"Anims::CPanel", "GetCardPlaces"}, Group<Anims::CPanel>([](Anims::CPanel& o) -> auto& { return o.GetCardPlaces(); })},
         {{"Anims::CPanel", "GetItemPlaces"}, Group<Anims::CPanel>([](Anims::CPanel& o) -> auto& { return o.GetItemPlaces(); })},
+        {{"CDlgCharacter", "GetMouth"}, Child<CDlgCharacter>([](CDlgCharacter& o) { return o.GetMouth(); })},
+        {{"CDialogBubbleBase", "GetNameLabel"}, Child<CDialogBubbleBase>([](CDialogBubbleBase& o) { return o.GetNameLabel(); })},
+        {{"CDialogBubbleBase", "GetTextLabel"}, Child<CDialogBubbleBase>([](CDialogBubbleBase& o) { return o.GetTextLabel(); })},
+        {{"CDialogBubbleBase", "GetBack"}, Child<CDialogBubbleBase>([](CDialogBubbleBase& o) { return o.GetBack(); })},
+        {{"CDialogBubbleBase", "GetLeftPos"}, Child<CDialogBubbleBase>([](CDialogBubbleBase& o) { return o.GetLeftPos(); })},
+        {{"CDialogBubbleBase", "GetRightPos"}, Child<CDialogBubbleBase>([](CDialogBubbleBase& o) { return o.GetRightPos(); })},
+        {{"CDialogContainer", "GetSkipButton"}, Child<CDialogContainer>([](CDialogContainer& o) { return o.GetSkipButton(); })},
+        {{"CDialogContainer", "GetSpeakerPlaceLeft"}, Child<CDialogContainer>([](CDialogContainer& o) { return o.GetSpeakerPlaceLeft(); })},
+        {{"CDialogContainer", "GetSpeakerPlaceRight"}, Child<CDialogContainer>([](CDialogContainer& o) { return o.GetSpeakerPlaceRight(); })},
         {{"CTutorialBox", "GetTextLabel"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetTextLabel(); })},
         {{"CTutorialBox", "GetTextBox"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetTextBox(); })},
         {{"CTutorialBox", "GetDontShowCheckBox"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetDontShowCheckBox(); })},

@@ -274,8 +274,10 @@ TEST(Registry, LayoutBuildsInItsOwnConstructor)
 TEST(Registry, GameFoldersStartEmpty)
 {
     EXPECT_FALSE(Anims::Backs::Create("SB_light"));
-    EXPECT_FALSE(Anims::Items::GetFactory("axe"));
-    EXPECT_TRUE(Anims::Items::IsRegistered());
+    EXPECT_FALSE(Anims::Chapters::GetFactory("chapter0"));
+    EXPECT_TRUE(Anims::Chapters::IsRegistered());
+    // The item pictures have landed: their folder is no longer empty.
+    EXPECT_TRUE(Anims::Items::GetFactory("axe"));
     EXPECT_FALSE(Anims::FlashCards::TryCreate("Letter_0"));
     EXPECT_FALSE(Anims::JImages::TryCreate(std::wstring(L"j_case")));
 }

@@ -336,31 +336,34 @@ std::vector<std::string> CheckGenerated(const GeneratedExpectation<T>& e, int ma
         a->Remove(false);
         b->Remove(false);
     }
-    {
-        const std::size_t queued = queue.GetQueuedCount();
-        Core::THolder<T> c = T::CreateChild(false);
-        if (queue.GetQueuedCount() != queued) fail("CreateChild(false) joined the warm-up queue");
-        if (c->GetRefCount() != detail::OwnCount(*c)) fail("CreateChild(false): count is " + std::to_string(c->GetRefCount()));
-        detail::CheckBuilt("CreateChild(false)", *c, e, problems);
-        c->Remove(false);
-    }
-    {
-        const std::size_t queued = queue.GetQueuedCount();
-        Core::THolder<T> s = T::CreateChild(true);
-        if (queue.GetQueuedCount() != queued + 1) fail("CreateChild(true) did not join the warm-up queue");
-        if (s->GetRefCount() != detail::OwnCount(*s, 1)) fail("CreateChild(true): count is " + std::to_string(s->GetRefCount()));
-        if (s->GetBuildStepCount() != e.buildSteps)
-            fail("CreateChild(true): step count " + std::to_string(s->GetBuildStepCount()));
-        if (s->GetCurrentBuildStep() != -1) fail("CreateChild(true): a step ran before the queue");
-        if (s->GetChildCount() != 0) fail("CreateChild(true): children before the queue");
-        for (std::size_t i = 0; i < T::kKeptCount; ++i)
-            if (s->GetKept(i)) fail("CreateChild(true): slot " + std::to_string(i) + " built early");
-        int frames = 0;
-        while (!queue.IsEmpty() && frames++ < maxFrames) queue.ProcessOne();
-        if (!queue.IsEmpty()) fail("the warm-up queue did not finish");
-        if (s->GetRefCount() != detail::OwnCount(*s)) fail("the warm-up queue kept its count");
-        detail::CheckBuilt("CreateChild(true)", *s, e, problems);
-        s->Remove(false);
+    // A class made by its factory only has no stepwise route to check.
+    if constexpr (requires { T::CreateChild(false); }) {
+        {
+            const std::size_t queued = queue.GetQueuedCount();
+            Core::THolder<T> c = T::CreateChild(false);
+            if (queue.GetQueuedCount() != queued) fail("CreateChild(false) joined the warm-up queue");
+            if (c->GetRefCount() != detail::OwnCount(*c)) fail("CreateChild(false): count is " + std::to_string(c->GetRefCount()));
+            detail::CheckBuilt("CreateChild(false)", *c, e, problems);
+            c->Remove(false);
+        }
+        {
+            const std::size_t queued = queue.GetQueuedCount();
+            Core::THolder<T> s = T::CreateChild(true);
+            if (queue.GetQueuedCount() != queued + 1) fail("CreateChild(true) did not join the warm-up queue");
+            if (s->GetRefCount() != detail::OwnCount(*s, 1)) fail("CreateChild(true): count is " + std::to_string(s->GetRefCount()));
+            if (s->GetBuildStepCount() != e.buildSteps)
+                fail("CreateChild(true): step count " + std::to_string(s->GetBuildStepCount()));
+            if (s->GetCurrentBuildStep() != -1) fail("CreateChild(true): a step ran before the queue");
+            if (s->GetChildCount() != 0) fail("CreateChild(true): children before the queue");
+            for (std::size_t i = 0; i < T::kKeptCount; ++i)
+                if (s->GetKept(i)) fail("CreateChild(true): slot " + std::to_string(i) + " built early");
+            int frames = 0;
+            while (!queue.IsEmpty() && frames++ < maxFrames) queue.ProcessOne();
+            if (!queue.IsEmpty()) fail("the warm-up queue did not finish");
+            if (s->GetRefCount() != detail::OwnCount(*s)) fail("the warm-up queue kept its count");
+            detail::CheckBuilt("CreateChild(true)", *s, e, problems);
+            s->Remove(false);
+        }
     }
     {
         Core::THolder<T> a = T::Create();
@@ -368,7 +371,7 @@ std::vector<std::string> CheckGenerated(const GeneratedExpectation<T>& e, int ma
         a->Remove(false);
     }
     detail::CheckProbes(e, problems);
-    if constexpr (detail::kHasRows<T>) detail::CheckRows<T>(problems);
+    if constexpr (detail::kHasRows<T> && requires { T::CreateChild(false); }) detail::CheckRows<T>(problems);
     return problems;
 }
 
