@@ -23,6 +23,7 @@
 #include "anims/ambience/PullBell.h"
 #include "anims/ambience/RoomLights.h"
 #include "anims/ambience/SeaShadow.h"
+#include "anims/insets/Insets.h"
 
 namespace Anims {
 
@@ -61,6 +62,8 @@ const std::vector<CatalogueEntry>& Catalogue()
         QUENLITH_HUD_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_INVENTORY_PANEL_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_GAME_SCREEN_ENTRY
+        QUENLITH_INSET_FRAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_INSET_CLASSES(QUENLITH_CATALOGUE_ENTRY)
     };
     return entries;
 }

@@ -7,6 +7,7 @@
 #include "anims/layouts/Buttons.h"
 #include "anims/layouts/MainMenu.h"
 #include "anims/layouts/Hud.h"
+#include "anims/insets/InsetAnim.h"
 #include "core2/Animation.h"
 #include "core2/Label.h"
 #include "core2/UI/Button.h"
@@ -119,6 +120,16 @@ const std::map<Key, AccessorProbe>& Probes()
         {{"CTutorialBox", "GetTopRightTail"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetTopRightTail(); })},
         {{"CTutorialBox", "GetBottomLeftTail"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetBottomLeftTail(); })},
         {{"CTutorialBox", "GetBottomRightTail"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetBottomRightTail(); })},
+        {{"Core::CInsetAnim", "GetNamedChildren"},
+         MapGroup<Core::CInsetAnim>([](Core::CInsetAnim& o) -> auto& { return o.GetNamedChildren(); })},
+        {{"Core::CInsetAnim", "GetFrame"}, Child<Core::CInsetAnim>([](Core::CInsetAnim& o) {
+             Core::THolder<Core::CComponent> out;
+             return o.GetFrame(out);
+         })},
+        {{"Core::CInsetAnim", "GetHelper"}, Child<Core::CInsetAnim>([](Core::CInsetAnim& o) {
+             Core::THolder<Core::CComponent> out;
+             return o.GetHelper(out);
+         })},
     };
     return probes;
 }
@@ -149,6 +160,7 @@ std::optional<bool> IsOfBase(Core::CContainer& object, std::string_view base)
         {"CComix", [](Core::CContainer& o) { return dynamic_cast<::CComix*>(&o) != nullptr; }},
         {"CGamePanel", [](Core::CContainer& o) { return dynamic_cast<::CGamePanel*>(&o) != nullptr; }},
         {"CTutorialBox", [](Core::CContainer& o) { return dynamic_cast<::CTutorialBox*>(&o) != nullptr; }},
+        {"Core::CInsetAnim", [](Core::CContainer& o) { return dynamic_cast<Core::CInsetAnim*>(&o) != nullptr; }},
     };
     auto it = bases.find(base);
     if (it == bases.end()) return std::nullopt;
