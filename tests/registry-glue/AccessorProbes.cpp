@@ -8,6 +8,7 @@
 #include "anims/layouts/MainMenu.h"
 #include "anims/layouts/Hud.h"
 #include "anims/insets/InsetAnim.h"
+#include "anims/insets/InsetFrame.h"
 #include "core2/Animation.h"
 #include "core2/Label.h"
 #include "core2/UI/Button.h"
@@ -161,6 +162,7 @@ std::optional<bool> IsOfBase(Core::CContainer& object, std::string_view base)
         {"CGamePanel", [](Core::CContainer& o) { return dynamic_cast<::CGamePanel*>(&o) != nullptr; }},
         {"CTutorialBox", [](Core::CContainer& o) { return dynamic_cast<::CTutorialBox*>(&o) != nullptr; }},
         {"Core::CInsetAnim", [](Core::CContainer& o) { return dynamic_cast<Core::CInsetAnim*>(&o) != nullptr; }},
+        {"Core::CInsetFrame", [](Core::CContainer& o) { return dynamic_cast<Core::CInsetFrame*>(&o) != nullptr; }},
     };
     auto it = bases.find(base);
     if (it == bases.end()) return std::nullopt;
