@@ -21,7 +21,7 @@ using Values = std::array<std::optional<float>, 6>;
 struct Child {
     const wchar_t* name;
     std::int32_t layer;
-    std::optional<std::array<float, 5>> at;
+    std::optional<std::array<float, 5>> at = {};
 };
 constexpr std::array<float, 5> P(float x, float y, float w = 1, float h = 1, float angle = 0) { return {x, y, w, h, angle}; }
 
