@@ -29,6 +29,7 @@
 #include "anims/ambience/PullBell.h"
 #include "anims/ambience/RoomLights.h"
 #include "anims/ambience/SeaShadow.h"
+#include "anims/insets/Insets.h"
 
 namespace Anims {
 
@@ -73,6 +74,8 @@ const std::vector<CatalogueEntry>& Catalogue()
         QUENLITH_ITEM_CLASSES(QUENLITH_FACTORY_CATALOGUE_ENTRY)
         QUENLITH_PORTRAIT_CLASSES(QUENLITH_FACTORY_CATALOGUE_ENTRY)
         QUENLITH_DIALOG_CLASSES(QUENLITH_FACTORY_CATALOGUE_ENTRY)
+        QUENLITH_INSET_FRAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_INSET_CLASSES(QUENLITH_CATALOGUE_ENTRY)
     };
     return entries;
 }

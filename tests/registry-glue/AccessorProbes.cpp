@@ -10,6 +10,8 @@
 #include "game/minigames/MiniGameCoreAnim.h"
 #include "game/minigames/MiniGameCoreBase.h"
 #include "anims/layouts/Dialogs.h"
+#include "anims/insets/InsetAnim.h"
+#include "anims/insets/InsetFrame.h"
 #include "core2/Animation.h"
 #include "core2/Label.h"
 #include "core2/UI/Button.h"
@@ -168,6 +170,16 @@ const std::map<Key, AccessorProbe>& Probes()
          })},
         {{"CMiniGameCoreBase", "GetChildMap"},
          MapGroup<CMiniGameCoreBase>([](CMiniGameCoreBase& o) -> auto& { return o.GetChildMap(); })},
+        {{"Core::CInsetAnim", "GetNamedChildren"},
+         MapGroup<Core::CInsetAnim>([](Core::CInsetAnim& o) -> auto& { return o.GetNamedChildren(); })},
+        {{"Core::CInsetAnim", "GetFrame"}, Child<Core::CInsetAnim>([](Core::CInsetAnim& o) {
+             Core::THolder<Core::CComponent> out;
+             return o.GetFrame(out);
+         })},
+        {{"Core::CInsetAnim", "GetHelper"}, Child<Core::CInsetAnim>([](Core::CInsetAnim& o) {
+             Core::THolder<Core::CComponent> out;
+             return o.GetHelper(out);
+         })},
     };
     return probes;
 }
@@ -201,6 +213,8 @@ std::optional<bool> IsOfBase(Core::CContainer& object, std::string_view base)
         {"CGamePanel", [](Core::CContainer& o) { return dynamic_cast<::CGamePanel*>(&o) != nullptr; }},
         {"CTutorialBox", [](Core::CContainer& o) { return dynamic_cast<::CTutorialBox*>(&o) != nullptr; }},
         {"CMiniGameCoreAnim", [](Core::CContainer& o) { return dynamic_cast<::CMiniGameCoreAnim*>(&o) != nullptr; }},
+        {"Core::CInsetAnim", [](Core::CContainer& o) { return dynamic_cast<Core::CInsetAnim*>(&o) != nullptr; }},
+        {"Core::CInsetFrame", [](Core::CContainer& o) { return dynamic_cast<Core::CInsetFrame*>(&o) != nullptr; }},
     };
     auto it = bases.find(base);
     if (it == bases.end()) return std::nullopt;

@@ -253,36 +253,36 @@
 
 // InsetsAnim: 30 rows.
 #define QUENLITH_ROWS_InsetsAnim(ROW) \
-    ROW(pending, InsetsAnim, insetWoodenPanel1, Inset, _) \
-    ROW(pending, InsetsAnim, insetWoodenPanel, Inset, _) \
-    ROW(pending, InsetsAnim, insetWhiskeyBox, Inset, _) \
+    ROW(live, InsetsAnim, insetWoodenPanel1, Inset, _) \
+    ROW(live, InsetsAnim, insetWoodenPanel, Inset, _) \
+    ROW(live, InsetsAnim, insetWhiskeyBox, Inset, _) \
     ROW(pending, InsetsAnim, insetWardrobeLock, Inset, _) \
-    ROW(pending, InsetsAnim, insetWardrobe, Inset, _) \
-    ROW(pending, InsetsAnim, insetVerandahLetter, Inset, _) \
-    ROW(pending, InsetsAnim, insetTrunk, Inset, _) \
-    ROW(pending, InsetsAnim, insetThirdDrawer, Inset, _) \
+    ROW(live, InsetsAnim, insetWardrobe, Inset, _) \
+    ROW(live, InsetsAnim, insetVerandahLetter, Inset, _) \
+    ROW(live, InsetsAnim, insetTrunk, Inset, _) \
+    ROW(live, InsetsAnim, insetThirdDrawer, Inset, _) \
     ROW(pending, InsetsAnim, insetSliderBar, Inset, _) \
-    ROW(pending, InsetsAnim, insetSecondDrawer, Inset, _) \
+    ROW(live, InsetsAnim, insetSecondDrawer, Inset, _) \
     ROW(pending, InsetsAnim, insetSafe, Inset, _) \
-    ROW(pending, InsetsAnim, insetPiano, Inset, _) \
-    ROW(pending, InsetsAnim, insetNoteOnTable, Inset, _) \
+    ROW(live, InsetsAnim, insetPiano, Inset, _) \
+    ROW(live, InsetsAnim, insetNoteOnTable, Inset, _) \
     ROW(pending, InsetsAnim, insetNauticalLockA, Inset, _) \
     ROW(pending, InsetsAnim, insetNauticalLock, Inset, _) \
-    ROW(pending, InsetsAnim, insetMedallion, Inset, _) \
-    ROW(pending, InsetsAnim, insetLetterFromGML, Inset, _) \
-    ROW(pending, InsetsAnim, insetLastJournalsPage, Inset, _) \
-    ROW(pending, InsetsAnim, insetLargeCandle, Inset, _) \
+    ROW(live, InsetsAnim, insetMedallion, Inset, _) \
+    ROW(live, InsetsAnim, insetLetterFromGML, Inset, _) \
+    ROW(live, InsetsAnim, insetLastJournalsPage, Inset, _) \
+    ROW(live, InsetsAnim, insetLargeCandle, Inset, _) \
     ROW(pending, InsetsAnim, insetHandPrint, Inset, _) \
-    ROW(pending, InsetsAnim, insetFourthDrawer, Inset, _) \
-    ROW(pending, InsetsAnim, insetFountain, Inset, _) \
-    ROW(pending, InsetsAnim, insetFloorGrate, Inset, _) \
-    ROW(pending, InsetsAnim, insetFirePlace, Inset, _) \
-    ROW(pending, InsetsAnim, insetCaptainPhoto, Inset, _) \
-    ROW(pending, InsetsAnim, insetBusWheel, Inset, _) \
-    ROW(pending, InsetsAnim, insetBlueprints2, Inset, _) \
-    ROW(pending, InsetsAnim, insetBlueprints, Inset, _) \
-    ROW(pending, InsetsAnim, insetBarrels, Inset, _) \
-    ROW(pending, InsetsAnim, insetAttache, Inset, _)
+    ROW(live, InsetsAnim, insetFourthDrawer, Inset, _) \
+    ROW(live, InsetsAnim, insetFountain, Inset, _) \
+    ROW(live, InsetsAnim, insetFloorGrate, Inset, _) \
+    ROW(live, InsetsAnim, insetFirePlace, Inset, _) \
+    ROW(live, InsetsAnim, insetCaptainPhoto, Inset, _) \
+    ROW(live, InsetsAnim, insetBusWheel, Inset, _) \
+    ROW(live, InsetsAnim, insetBlueprints2, Inset, _) \
+    ROW(live, InsetsAnim, insetBlueprints, Inset, _) \
+    ROW(live, InsetsAnim, insetBarrels, Inset, _) \
+    ROW(live, InsetsAnim, insetAttache, Inset, _)
 
 // JournalRecords: 3 rows.
 #define QUENLITH_ROWS_JournalRecords(ROW) \

@@ -1,0 +1,29 @@
+#pragma once
+// The base of every inset (a close-up view that scene play opens over a scene). Scene play reaches
+// an inset only through these three operations: the children it may show, hide and pick, by name;
+// the puzzle control of an inset that hosts one; and the frame that carries the close button.
+#include "core2/Holder.h"
+#include "core2/OrderedMap.h"
+#include "core2/UI/ControlBase.h"
+#include <string>
+
+namespace Core {
+
+class CInsetAnim : public UI::CControlBase {
+public:
+    // Narrow child name to child, in the order in which the builder filed them; a click goes to
+    // the first visible child hit in this order.
+    using NamedChildMap = TOrderedMap<std::string, THolder<CComponent>>;
+
+    CInsetAnim();
+    ~CInsetAnim() override;
+
+    // The clickable children by name ("Frame" is never among them).
+    virtual NamedChildMap& GetNamedChildren() = 0;
+    // The "Helper" child, the puzzle control; empty for an inset without a puzzle.
+    virtual THolder<CComponent>& GetHelper(THolder<CComponent>& out);
+    // The "Frame" child; empty only before it is built.
+    virtual THolder<CComponent>& GetFrame(THolder<CComponent>& out) = 0;
+};
+
+} // namespace Core

@@ -1,0 +1,8 @@
+#include "anims/insets/InsetFrame.h"
+
+namespace Core {
+
+CInsetFrame::CInsetFrame() = default;
+CInsetFrame::~CInsetFrame() = default;
+
+} // namespace Core
