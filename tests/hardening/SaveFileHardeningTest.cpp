@@ -208,8 +208,9 @@ TEST_F(SaveFileHardening, ASaveFileThatCannotBeOpenedIsNeverReplaced)
         EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "Setting.bad")) << c.what;
         std::error_code ignored;
         std::filesystem::permissions(SettingFile(), std::filesystem::perms::owner_all, ignored);
-        if (c.needsNonRoot)
+        if (c.needsNonRoot) {
             EXPECT_EQ(ReadFile(SettingFile()), player);
+        }
     }
 }
 

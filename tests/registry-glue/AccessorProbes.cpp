@@ -117,9 +117,13 @@ const std::map<Key, AccessorProbe>& Probes()
              return o.GetProfessorLogo(out);
          })},
         {{"Anims::CBonusScreen", "GetFrame"}, Child<Anims::CBonusScreen>([](Anims::CBonusScreen& o) {
+             Core::THolder<Core::CSprite> out;
              return o.GetFrame(out);
+         })},
         {{"Anims::CBonusScreen", "GetLock"}, Child<Anims::CBonusScreen>([](Anims::CBonusScreen& o) {
+             Core::THolder<Core::CSprite> out;
              return o.GetLock(out);
+         })},
         {{"CPlaceHolderAnimation", "GetPlace"}, Child<CPlaceHolderAnimation>([](CPlaceHolderAnimation& o) {
              Core::THolder<Core::CContainer> out;
              return o.GetPlace(out);

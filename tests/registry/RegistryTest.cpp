@@ -182,16 +182,22 @@ TEST(Registry, ToyClassesConform)
 {
     testsupport::HeadlessEngineScope engine;
     const auto cursor = testsupport::CheckGenerated<toy::CCursor>(
-        {L"Cursor", 2, {L"Arrow"}, {{"GetKept(0)", [](toy::CCursor& c) { return c.GetKept(0); }, L"Arrow"}}});
+        {.assetName = L"Cursor",
+         .buildSteps = 2,
+         .kept = {L"Arrow"},
+         .accessors = {{"GetKept(0)", [](toy::CCursor& c) { return c.GetKept(0); }, L"Arrow"}}});
     EXPECT_TRUE(cursor.empty()) << ::testing::PrintToString(cursor);
-    const auto box = testsupport::CheckGenerated<toy::CCheckBox>({L"CheckBox", 2, {L"Box", L"Tick"}, {}});
+    const auto box = testsupport::CheckGenerated<toy::CCheckBox>(
+        {.assetName = L"CheckBox", .buildSteps = 2, .kept = {L"Box", L"Tick"}});
     EXPECT_TRUE(box.empty()) << ::testing::PrintToString(box);
-    const auto light = testsupport::CheckGenerated<toy::CCR_Light_1>({L"CR_Light_1", 1, {L"Glow"}, {}});
+    const auto light = testsupport::CheckGenerated<toy::CCR_Light_1>(
+        {.assetName = L"CR_Light_1", .buildSteps = 1, .kept = {L"Glow"}});
     EXPECT_TRUE(light.empty()) << ::testing::PrintToString(light);
-    const auto jcase = testsupport::CheckGenerated<toy::Cj_case>({L"j_case", 0, {}, {}});
+    const auto jcase = testsupport::CheckGenerated<toy::Cj_case>({.assetName = L"j_case"});
     EXPECT_TRUE(jcase.empty()) << ::testing::PrintToString(jcase);
     // The harness notices a wrong promise.
-    const auto wrong = testsupport::CheckGenerated<toy::CCursor>({L"cursor", 3, {L"Shadow"}, {}});
+    const auto wrong = testsupport::CheckGenerated<toy::CCursor>(
+        {.assetName = L"cursor", .buildSteps = 3, .kept = {L"Shadow"}});
     EXPECT_EQ(wrong.size(), 7u) << ::testing::PrintToString(wrong);
 }
 
