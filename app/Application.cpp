@@ -22,7 +22,10 @@
 #include "anims/layouts/Cursors.h"
 #include "anims/registry/TextureTable.h"
 #include "game/screens/DevMinigameScreen.h"
+||||||| base
+#include "game/screens/ConfirmScreen.h"
 #include "game/screens/DevViewerScreen.h"
+#include "game/screens/DialogPattern.h"
 #include "game/screens/ShellScreens.h"
 #include "platform/ContentResolver.h"
 #include "platform/magic/MP_Platform_WINDOWS.h"
@@ -227,11 +230,7 @@ THolder<CPauseScreen> Application::CreatePauseScreen()
 
 THolder<UI::CControlBase> Application::CreateExitConfirmDialog(THolder<UI::CScreenBase> parent)
 {
-    THolder<CConfirmScreen> dialog(new CConfirmScreen());
-    THolder<CScene> scene = parent ? parent->GetScene() : CScene::Create();
-    dialog->SetSceneOwner(parent);
-    PushShellScreen(THolder<UI::CScreenBase>(dialog), scene);
-    return THolder<UI::CControlBase>(dialog);
+    return THolder<UI::CControlBase>(PushDialog<CConfirmScreen>(parent));
 }
 
 bool Application::OnExitRequest()
@@ -263,7 +262,7 @@ void Application::OnExitConfirmClosed(THolder<UI::CControlBase> sender)
     if (sender != m_exitConfirm)
         return;
     THolder<CConfirmScreen> confirm = DynamicCast<CConfirmScreen>(sender);
-    THolder<UI::CCheckBox> box = confirm ? confirm->GetRole<UI::CCheckBox>(L"DontShowCheckBox") : THolder<UI::CCheckBox>();
+    THolder<UI::CCheckBox> box = confirm ? confirm->GetCheckBox() : THolder<UI::CCheckBox>();
     CProfileManager::Instance().GetCurrentProfile().confirmExit = !(box && box->IsChecked());
     if (confirm && confirm->GetResult() == UI::DialogResult::Yes)
         UI::CScreenManager::Instance().CloseAll();

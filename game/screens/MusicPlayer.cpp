@@ -1,7 +1,6 @@
 #include "game/screens/MusicPlayer.h"
 #include "app/ProfileManager.h"
 #include "core2/SoundByName.h"
-#include <cstdlib>
 
 namespace {
 
@@ -33,7 +32,7 @@ void MusicPlayer::SceneTrack()
 {
     std::string track;
     do {
-        track = TrackName(std::rand() % 5 + 2);
+        track = TrackName(m_random() % 5 + 2);
     } while (track == m_currentTrack);
     Switch(std::move(track));
 }
@@ -53,7 +52,7 @@ void MusicPlayer::SetMode(int mode)
     }
     case 2:
         if (previous != 2)
-            Switch(TrackName(std::rand() % 2 + 7) + "_short");
+            Switch(TrackName(m_random() % 2 + 7) + "_short");
         return;
     case 3:
         if (previous != 1)

@@ -3,14 +3,19 @@
 // before a cut scene, 3 scene music not tied to the location, 4 the menu track. Cross-fades through
 // the sound manager's music group. One instance for the run.
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 class MusicPlayer {
 public:
     static MusicPlayer& Instance();
 
+    using RandomFunction = int (*)();
+
     MusicPlayer() = default;
     void SetMode(int mode);
+    // The draw behind the track choice (std::rand by default); tests replace it.
+    void SetRandomFunction(RandomFunction random) { m_random = random ? random : &std::rand; }
 
     const std::string& GetCurrentTrack() const { return m_currentTrack; }
     const std::string& GetLastLocation() const { return m_lastLocation; }
@@ -23,4 +28,5 @@ private:
     std::string m_currentTrack;
     std::string m_lastLocation;
     std::int32_t m_mode = 0;
+    RandomFunction m_random = &std::rand;
 };

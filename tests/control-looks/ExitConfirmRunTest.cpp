@@ -4,6 +4,7 @@
 #include "anims/layouts/Toggles.h"
 #include "app/ProfileManager.h"
 #include "core2/UI/ScreenManager.h"
+#include "game/screens/ConfirmScreen.h"
 #include "game/screens/ShellScreens.h"
 #include "platform/EngineKeys.h"
 #include "shell/ShellFixture.h"

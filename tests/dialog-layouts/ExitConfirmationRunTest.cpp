@@ -3,6 +3,7 @@
 #include "anims/layouts/Dialogs.h"
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
+#include "game/screens/ConfirmScreen.h"
 #include "game/screens/ShellScreens.h"
 #include "platform/EngineKeys.h"
 #include "shell/ShellFixture.h"

@@ -1,12 +1,14 @@
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
 #include "core2/GameSound.h"
+#include "core2/SoundByName.h"
 #include "game/screens/MusicPlayer.h"
 #include "platform/FakeSoundLayer.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/EngineBackends.h"
 #include <cstdlib>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,6 +103,60 @@ TEST_F(MusicPlayerTest, TheMenuForgetsTheLocation)
     EXPECT_TRUE(player.GetLastLocation().empty());
     EXPECT_EQ(player.GetCurrentTrack(), "music/KORVANE_1");
     EXPECT_EQ(&MusicPlayer::Instance(), &MusicPlayer::Instance());
+}
+
+// Draws handed out in order; the player's choice is then fully known.
+std::vector<int>& Draws()
+{
+    static std::vector<int> draws;
+    return draws;
+}
+int NextDraw()
+{
+    const int value = Draws().front();
+    Draws().erase(Draws().begin());
+    return value;
+}
+
+TEST_F(MusicPlayerTest, ScriptedDrawsNeverRepeatThePlayingSceneTrack)
+{
+    player.SetRandomFunction(&NextDraw);
+    // n = draw % 5 + 2: draw 1 gives 3; at a new place draw 1 again (3, playing) is drawn anew: 4 gives 6.
+    Draws() = {1, 1, 4, 5};
+    At("Deck");
+    player.SetMode(1);
+    EXPECT_EQ(player.GetCurrentTrack(), "music/KORVANE_3");
+    At("Bridge");
+    player.SetMode(1);
+    EXPECT_EQ(player.GetCurrentTrack(), "music/KORVANE_6");
+    // Short tracks: n = draw % 2 + 7.
+    player.SetMode(2);
+    EXPECT_EQ(player.GetCurrentTrack(), "music/KORVANE_8_short");
+    EXPECT_TRUE(Draws().empty());
+    player.SetRandomFunction(nullptr); // back to std::rand
+    player.SetMode(3);
+    EXPECT_TRUE(IsSceneTrack(player.GetCurrentTrack()));
+}
+
+TEST_F(MusicPlayerTest, SuppressedSoundStillMovesTheFields)
+{
+    At("Deck");
+    Core::SoundSuppressed = true;
+    player.SetMode(4);
+    player.SetMode(1);
+    Core::SoundSuppressed = false;
+    EXPECT_EQ(Requests(), 0u);
+    EXPECT_TRUE(IsSceneTrack(player.GetCurrentTrack()));
+    EXPECT_EQ(player.GetLastLocation(), "Deck");
+    EXPECT_EQ(player.GetMode(), 1);
+}
+
+TEST_F(MusicPlayerTest, AMissingTrackIsStillCurrent)
+{
+    m_layer->AcceptAnyPath(false); // nothing resolves: every file is missing
+    player.SetMode(4);
+    EXPECT_EQ(player.GetCurrentTrack(), "music/KORVANE_1");
+    EXPECT_EQ(player.GetMode(), 4);
 }
 
 } // namespace

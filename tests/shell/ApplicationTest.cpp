@@ -7,6 +7,7 @@
 #include "core2/Scene.h"
 #include "core2/InputManager.h"
 #include "core2/UI/ScreenManager.h"
+#include "game/screens/ConfirmScreen.h"
 #include "game/screens/ShellScreens.h"
 
 using Core::UI::CScreenManager;

@@ -1,0 +1,26 @@
+#pragma once
+// The yes/no question: Yes answers 2, No answers 3, both close at once. The caller writes the
+// question into "Text"; in mode true the "don't show again" box is offered and read after the close.
+#include "anims/layouts/Dialogs.h"
+#include "core2/Label.h"
+#include "core2/UI/CheckBox.h"
+
+class CConfirmScreen : public Anims::CConfirmScreenEx {
+public:
+    void Init() override;
+    void SetMode(bool mode);
+    bool GetMode() const { return m_mode; }
+
+    virtual void OnYes(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    virtual void OnNo(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+
+    Core::THolder<Core::CLabel> GetMessageLabel() const { return GetRole<Core::CLabel>(L"Text"); }
+    Core::THolder<Core::UI::CCheckBox> GetCheckBox() const { return GetRole<Core::UI::CCheckBox>(L"DontShowCheckBox"); }
+    Core::THolder<Core::UI::CButton> GetYesButton() const { return GetRole<Core::UI::CButton>(L"YesButton"); }
+    Core::THolder<Core::UI::CButton> GetNoButton() const { return GetRole<Core::UI::CButton>(L"NoButton"); }
+
+private:
+    void Answer(Core::UI::DialogResult result);
+
+    bool m_mode = false;
+};

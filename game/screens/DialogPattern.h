@@ -1,0 +1,59 @@
+#pragma once
+// How every front-end dialog opens over its owner, places and captions itself, and closes. A dialog
+// class derives from its generated layout; its Init calls InitDialog (and CaptionButton/BindButton
+// per button), its handlers store the result and close with Close or CloseDialogWithFade, and the
+// opener learns the answer through the dialog's close event.
+#include "core2/Delegate.h"
+#include "core2/Scene.h"
+#include "core2/UI/ControlBase.h"
+#include "core2/UI/ScreenBase.h"
+#include "core2/UI/ScreenManager.h"
+#include <string>
+
+namespace Anims {
+class CButtonBase;
+}
+
+namespace DialogPattern {
+
+// Layer offsets over the owner (or the layer itself when pushed alone).
+inline constexpr std::int32_t kConfirmLayer = 15000;
+inline constexpr std::int32_t kDialogLayer = 10000;
+inline constexpr std::int32_t kEditorLayer = 1000;
+
+// Appends an already made dialog to the screen manager in the given scene, then Activate and Init.
+void Push(const Core::THolder<Core::UI::CScreenBase>& dialog, const Core::THolder<Core::CScene>& scene);
+
+// Init's common steps: the opening sound when asked, the centre of the screen, the layer.
+void InitDialog(Core::UI::CScreenBase& dialog, std::int32_t layerOffset, bool openingSound);
+// The button look's label gets the "UI" text of the id.
+void CaptionButton(const Core::THolder<Anims::CButtonBase>& button, const wchar_t* textId);
+
+using ClickDelegate = Core::IDelegate3<void, Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key>;
+void BindButton(const Core::THolder<Core::UI::CControlBase>& button, const Core::THolder<ClickDelegate>& handler);
+
+} // namespace DialogPattern
+
+// Pushed over the owner: the owner's scene, the owner remembered.
+template <class T>
+Core::THolder<T> PushDialog(const Core::THolder<Core::UI::CScreenBase>& owner)
+{
+    Core::THolder<T> dialog(new T());
+    dialog->SetSceneOwner(owner);
+    DialogPattern::Push(Core::THolder<Core::UI::CScreenBase>(dialog), owner ? owner->GetScene() : Core::CScene::Create());
+    return dialog;
+}
+
+// Pushed alone: a scene of its own, no owner.
+template <class T>
+Core::THolder<T> PushDialogWithOwnScene()
+{
+    return PushDialog<T>(nullptr);
+}
+
+// The dialog fades out over 0.3 s ("Popups out"), closes, and its owner comes back enabled.
+void CloseDialogWithFade(const Core::THolder<Core::UI::CScreenBase>& dialog);
+
+// A dialog just pushed over the opener stays invisible for a moment, then fades in ("Popups in")
+// while the opener stays visible but disabled until the dialog's fade-out close.
+void ShowSubDialog(const Core::THolder<Core::UI::CScreenBase>& opener, const Core::THolder<Core::UI::CScreenBase>& dialog);

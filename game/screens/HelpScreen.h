@@ -1,0 +1,15 @@
+#pragma once
+// The fixed help page: OK answers 2, plays the closing sound and fades out.
+#include "anims/layouts/Dialogs.h"
+
+class CHelpScreen : public Anims::CHelpScreen {
+public:
+    void Init() override;
+
+    virtual void OnOk(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+
+    Core::THolder<Core::UI::CButton> GetOkButton() const { return GetRole<Core::UI::CButton>(L"OkBtn"); }
+};
+
+// The help page pushed over its owner (the game screen or the in-game menu).
+Core::THolder<CHelpScreen> PushHelpScreen(const Core::THolder<Core::UI::CScreenBase>& owner);

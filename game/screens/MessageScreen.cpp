@@ -1,0 +1,19 @@
+#include "game/screens/MessageScreen.h"
+#include "game/screens/DialogPattern.h"
+
+using namespace Core;
+
+void CMessageScreen::Init()
+{
+    Anims::CMessageScreen::Init();
+    DialogPattern::InitDialog(*this, DialogPattern::kDialogLayer, false);
+    DialogPattern::BindButton(GetOkButton(), MakeDelegate(this, &CMessageScreen::OnOk));
+    DialogPattern::CaptionButton(GetRole<Anims::CButtonBase>(L"OkButton"), L"BtnOk");
+}
+
+void CMessageScreen::OnOk(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+{
+    // The fade's own "Popups out" is the only sound here.
+    SetResult(UI::DialogResult::Yes);
+    CloseDialogWithFade(THolder<UI::CScreenBase>(this));
+}

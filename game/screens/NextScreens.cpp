@@ -1,0 +1,22 @@
+#include "game/screens/NextScreens.h"
+#include "core2/ContainerRImplement.h"
+#include "game/screens/ShellScreens.h"
+
+using Core::ContainerRImplement;
+using Core::IContainerR;
+using Core::THolder;
+
+namespace {
+
+THolder<IContainerR> StandIn()
+{
+    return ContainerRImplement<CSplashScreen>::Make();
+}
+
+} // namespace
+
+THolder<IContainerR> MainMenuScreenFactory() { return StandIn(); }
+THolder<IContainerR> GameScreenFactory() { return StandIn(); }
+THolder<IContainerR> MapScreenFactory() { return StandIn(); }
+THolder<IContainerR> CutSceneScreenFactory() { return StandIn(); }
+THolder<IContainerR> CreditsScreenFactory() { return StandIn(); }

@@ -1,0 +1,62 @@
+#pragma once
+// The running application over the demo texts, fonts and pictures, with a sound layer that records
+// every sample asked for, and a title screen to push dialogs over.
+#include "app/ProfileManager.h"
+#include "core2/GameSound.h"
+#include "core2/UI/ScreenManager.h"
+#include "core2/UI/ScreenTransitions.h"
+#include "platform/FakeSoundLayer.h"
+#include "shell/ShellFixture.h"
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class DialogFixture : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        namespace fs = std::filesystem;
+        const std::string built = std::string(QUENLITH_BINARY_DIR) + "/content";
+        const std::string content = m_dir.Str() + "/content";
+        for (const char* folder : {"images/ui/controls", "images/ui/mainmenu", "fonts"}) {
+            fs::create_directories(content + "/" + folder);
+            fs::copy(built + "/" + folder, content + "/" + folder,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        }
+        fs::copy_file(built + "/data/ui.xml", content + "/data/ui.xml", fs::copy_options::overwrite_existing);
+        StartApplication();
+        auto layer = std::make_unique<platform::CFakeSoundLayer>();
+        layer->AcceptAnyPath(true);
+        m_sound = layer.get();
+        Core::GetGameSound().Restart(std::move(layer));
+        // The title's opening fade runs on the transition queue ahead of any dialog's change.
+        for (int i = 0; i < 200 && !TransitionQueue().GetRunningActions().empty(); ++i)
+            RunFrames(1);
+    }
+
+    Core::THolder<Core::UI::CScreenBase> Top() const { return Core::UI::CScreenManager::Instance().GetTopScreen(); }
+    bool IsOpen(const Core::THolder<Core::UI::CScreenBase>& screen) const
+    {
+        const auto& screens = Core::UI::CScreenManager::Instance().GetScreens();
+        return std::find(screens.begin(), screens.end(), screen) != screens.end();
+    }
+    // How many channels played a sample whose path holds the name.
+    int PlaysOf(const std::string& name) const
+    {
+        int plays = 0;
+        for (const auto& [id, channel] : m_sound->Channels())
+            if (channel.sample > 0 && m_sound->Samples().at(channel.sample - 1).find(name) != std::string::npos)
+                ++plays;
+        return plays;
+    }
+    template <class T>
+    static void Press(const Core::THolder<T>& button)
+    {
+        ASSERT_TRUE(button);
+        button->GetClickEvent().Invoke(Core::THolder<Core::UI::CControlBase>(button), Core::Vector2{}, Core::Input::Key{});
+    }
+
+    platform::CFakeSoundLayer* m_sound = nullptr;
+};

@@ -1,0 +1,160 @@
+// The dialog pattern in the running application: layers, the fade-out close, the sub-dialog and
+// how an owner learns the answer.
+#include "DialogFixture.h"
+#include "game/screens/ConfirmScreen.h"
+#include "game/screens/DialogPattern.h"
+#include "game/screens/HelpScreen.h"
+#include "game/screens/MessageScreen.h"
+#include <vector>
+
+namespace {
+
+using Core::THolder;
+using Core::UI::CScreenBase;
+using Core::UI::DialogResult;
+
+class DialogPatternTest : public DialogFixture {
+public:
+    void CountShown(THolder<CScreenBase>) { ++shown; }
+    void CountClosed(THolder<Core::UI::CControlBase>) { ++closed; }
+    int shown = 0;
+    int closed = 0;
+};
+
+template <class T>
+THolder<CScreenBase> Alone() { return THolder<CScreenBase>(PushDialogWithOwnScene<T>()); }
+template <class T>
+THolder<CScreenBase> Over(const THolder<CScreenBase>& owner) { return THolder<CScreenBase>(PushDialog<T>(owner)); }
+
+TEST_F(DialogPatternTest, LayerIsTheOffsetAloneAndOwnerPlusOffsetOverAnOwner)
+{
+    struct Case {
+        const char* name;
+        THolder<CScreenBase> (*alone)();
+        THolder<CScreenBase> (*over)(const THolder<CScreenBase>&);
+        std::int32_t offset;
+    };
+    const std::vector<Case> cases = {
+        {"confirm", &Alone<CConfirmScreen>, &Over<CConfirmScreen>, 15000},
+        {"message", &Alone<CMessageScreen>, &Over<CMessageScreen>, 10000},
+        {"help", &Alone<CHelpScreen>, &Over<CHelpScreen>, 10000},
+    };
+    const THolder<CScreenBase> title = Top();
+    ASSERT_TRUE(title);
+    title->SetLayer(70);
+    for (const Case& c : cases) {
+        const THolder<CScreenBase> alone = c.alone();
+        EXPECT_EQ(alone->GetLayer(), c.offset) << c.name;
+        EXPECT_FALSE(alone->GetSceneOwner()) << c.name;
+        EXPECT_NE(alone->GetScene(), title->GetScene()) << c.name;
+        const THolder<CScreenBase> over = c.over(title);
+        EXPECT_EQ(over->GetLayer(), 70 + c.offset) << c.name;
+        EXPECT_EQ(over->GetSceneOwner(), title) << c.name;
+        EXPECT_EQ(over->GetScene(), title->GetScene()) << c.name;
+        EXPECT_FLOAT_EQ(over->GetPosition().x, 512.0f) << c.name;
+        EXPECT_FLOAT_EQ(over->GetPosition().y, 384.0f) << c.name;
+        alone->Close(false);
+        over->Close(false);
+    }
+}
+
+TEST_F(DialogPatternTest, FadeOutCloseDisablesBothFadesAndGivesTheOwnerBack)
+{
+    const THolder<CScreenBase> title = Top();
+    THolder<CMessageScreen> message = PushDialog<CMessageScreen>(title);
+    title->GetShownEvent().Add(Core::MakeDelegate(this, &DialogPatternTest::CountShown));
+    message->GetCloseEvent().Add(Core::MakeDelegate(this, &DialogPatternTest::CountClosed));
+    RunFrames(1);
+
+    Press(message->GetOkButton());
+    RunFrames(2); // the change starts
+    EXPECT_FALSE(message->IsEnabled());
+    EXPECT_FALSE(title->IsEnabled());
+    EXPECT_LT(message->GetAlpha(), 1.0f);
+    EXPECT_EQ(PlaysOf("Popups out"), 1);
+    EXPECT_EQ(PlaysOf("Dialog window closes"), 0);
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(message->GetResult(), DialogResult::Yes);
+
+    RunFrames(10);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(IsOpen(THolder<CScreenBase>(message)));
+    EXPECT_TRUE(title->IsEnabled());
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(PlaysOf("Popups out"), 1);
+    title->GetShownEvent().Remove(Core::MakeDelegate(this, &DialogPatternTest::CountShown));
+}
+
+TEST_F(DialogPatternTest, SubDialogStaysInvisibleUntilTheWaitThenFadesInOverTheDisabledOpener)
+{
+    const THolder<CScreenBase> opener = Over<CHelpScreen>(Top());
+    RunFrames(1);
+    THolder<CMessageScreen> message = PushDialog<CMessageScreen>(opener);
+    ShowSubDialog(opener, THolder<CScreenBase>(message));
+    EXPECT_FLOAT_EQ(message->GetAlpha(), 0.0f);
+
+    RunFrames(3);
+    EXPECT_FALSE(opener->IsEnabled());
+    EXPECT_TRUE(opener->IsVisible());
+    EXPECT_EQ(PlaysOf("Popups in"), 1);
+    RunFrames(10);
+    EXPECT_FLOAT_EQ(message->GetAlpha(), 1.0f);
+    EXPECT_TRUE(message->IsEnabled());
+    EXPECT_FALSE(opener->IsEnabled());
+    EXPECT_TRUE(IsOpen(opener));
+
+    Press(message->GetOkButton());
+    RunFrames(12);
+    EXPECT_FALSE(IsOpen(THolder<CScreenBase>(message)));
+    EXPECT_TRUE(opener->IsEnabled());
+}
+
+// An owner that keeps two dialogs and counts the answers of each.
+class CKeepingOwner : public CConfirmScreen {
+public:
+    void OnDialogClosed(THolder<Core::UI::CControlBase> dialog) override
+    {
+        if (dialog == THolder<Core::UI::CControlBase>(first)) {
+            firstAnswers.push_back(first->GetResult());
+            first = nullptr;
+        } else if (dialog == THolder<Core::UI::CControlBase>(second)) {
+            secondAnswers.push_back(second->GetResult());
+            second = nullptr;
+        }
+    }
+    void Listen(const THolder<CScreenBase>& dialog)
+    {
+        dialog->GetCloseEvent().Add(Core::MakeDelegate(this, &CKeepingOwner::OnDialogClosed));
+    }
+
+    THolder<CConfirmScreen> first;
+    THolder<CConfirmScreen> second;
+    std::vector<DialogResult> firstAnswers;
+    std::vector<DialogResult> secondAnswers;
+};
+
+TEST_F(DialogPatternTest, AnOwnerActsOnlyOnTheDialogsItKept)
+{
+    THolder<CKeepingOwner> owner = PushDialog<CKeepingOwner>(Top());
+    owner->first = PushDialog<CConfirmScreen>(THolder<CScreenBase>(owner));
+    owner->Listen(THolder<CScreenBase>(owner->first));
+    owner->second = PushDialog<CConfirmScreen>(THolder<CScreenBase>(owner));
+    owner->Listen(THolder<CScreenBase>(owner->second));
+    THolder<CConfirmScreen> stranger = PushDialog<CConfirmScreen>(THolder<CScreenBase>(owner));
+    owner->Listen(THolder<CScreenBase>(stranger));
+
+    Press(stranger->GetYesButton());
+    EXPECT_TRUE(owner->firstAnswers.empty());
+    EXPECT_TRUE(owner->secondAnswers.empty());
+    THolder<CConfirmScreen> second = owner->second;
+    Press(second->GetNoButton());
+    EXPECT_EQ(owner->secondAnswers, std::vector<DialogResult>{DialogResult::No});
+    EXPECT_TRUE(owner->firstAnswers.empty());
+    EXPECT_FALSE(owner->second);
+    EXPECT_TRUE(owner->first);
+    Press(owner->first->GetYesButton());
+    EXPECT_EQ(owner->firstAnswers, std::vector<DialogResult>{DialogResult::Yes});
+    owner->Close(false);
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+// Scripted: closing the window asks with the real confirmation; No lets the game run on, a ticked
+// box and Yes end it and stop the question; the title asked for the menu music.
+#include "DialogFixture.h"
+#include "game/screens/ConfirmScreen.h"
+#include "game/screens/MusicPlayer.h"
+#include "platform/EngineKeys.h"
+
+namespace {
+
+class ExitQuestionRunTest : public DialogFixture {
+protected:
+    void Pointer(float x, float y, int frames, bool press = false, bool release = false)
+    {
+        platform::FrameInput input;
+        input.mouseX = x;
+        input.mouseY = y;
+        if (press) input.pressed.push_back(KeyLButton);
+        if (release) input.released.push_back(KeyLButton);
+        engine->QueueInput(input);
+        RunFrames(frames);
+    }
+    void Click(float x, float y)
+    {
+        Pointer(x, y, 2);
+        Pointer(x, y, 1, true);
+        Pointer(x, y, 4, false, true);
+    }
+    Core::THolder<CConfirmScreen> Ask()
+    {
+        Application::Instance().OnExitRequest();
+        RunFrames(1);
+        return Core::DynamicCast<CConfirmScreen>(Application::Instance().GetExitConfirm());
+    }
+};
+
+TEST_F(ExitQuestionRunTest, NoRunsOnThenATickedYesEndsAndStopsAsking)
+{
+    EXPECT_EQ(MusicPlayer::Instance().GetCurrentTrack(), "music/KORVANE_1");
+    EXPECT_EQ(MusicPlayer::Instance().GetMode(), 4);
+    Application& app = Application::Instance();
+    CProfileManager::Instance().GetCurrentProfile().confirmExit = 1;
+    const Core::THolder<Core::UI::CScreenBase> title = Top();
+
+    Core::THolder<CConfirmScreen> first = Ask();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetSceneOwner(), title);
+    EXPECT_EQ(first->GetLayer(), 2000000);
+    EXPECT_TRUE(first->GetCheckBox()->IsVisible());
+    // The dialog stands at the screen's centre: No 78 right of it and 56 below.
+    Click(512 + 78, 384 + 56);
+    EXPECT_FALSE(app.GetExitConfirm());
+    EXPECT_EQ(first->GetResult(), Core::UI::DialogResult::No);
+    EXPECT_FALSE(app.Frame()); // false: the loop goes on
+    EXPECT_TRUE(IsOpen(title));
+    EXPECT_EQ(CProfileManager::Instance().GetCurrentProfile().confirmExit, 1);
+
+    Core::THolder<CConfirmScreen> second = Ask();
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->GetCheckBox()->IsChecked());
+    Click(512 - 131, 384 + 2);
+    EXPECT_TRUE(second->GetCheckBox()->IsChecked());
+    Click(512 - 78, 384 + 56);
+    EXPECT_EQ(second->GetResult(), Core::UI::DialogResult::Yes);
+    EXPECT_TRUE(Core::UI::CScreenManager::Instance().IsEmpty());
+    EXPECT_TRUE(app.Frame());
+    EXPECT_EQ(CProfileManager::Instance().GetCurrentProfile().confirmExit, 0);
+}
+
+} // namespace
