@@ -159,9 +159,10 @@ std::int32_t CCoinPuzzleCore::PairUnder(const Vector2& m) const
     return -1;
 }
 
-void CCoinPuzzleCore::OnPress(const Vector2& point, Core::Input::Key key)
+// Only the left button raises presses; the key code carries the last keyboard key.
+void CCoinPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (key != Core::Input::KeyLButton || busy || coins.empty()) return;
+    if (busy || coins.empty()) return;
     if (coins.front()->picture->GetWorldAlpha() < kLiveAlpha) return;
     const std::int32_t pair = PairUnder(point - kBoardOrigin);
     if (pair >= 0) Pick(pair, point);
@@ -355,6 +356,11 @@ void CCoinPuzzleCore::SaveState()
 
 void CCoinPuzzleCore::ShowEntryMessage()
 {
+    // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
+    if (!CurrentLevel()) {
+        TLevelCore::ShowEntryMessage();
+        return;
+    }
     if (!sceneScreen) return;
     const char* remark = levelIndex == 0 ? "coinpuzzle_entry_0" : "coinpuzzle_entry_1";
     sceneScreen->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string(remark)));
