@@ -5,6 +5,8 @@
 #include "support/minigame/MinigameChecklist.h"
 #include <gtest/gtest.h>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -276,6 +278,35 @@ TEST_F(CoinPuzzle, TheEntryRemarkNamesTheLevel)
         EXPECT_EQ(posted->data.Text, remark);
         Unhost();
     }
+}
+
+// The demo game's levels, solved by the move list written beside them.
+TEST_F(CoinPuzzle, TheDemoLevelIsSolvedByItsMoveList)
+{
+    ASSERT_TRUE(UseDemoContent());
+    const auto& levels = NewGameState().coinpuzzleLevels;
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(levels[0].coins.size(), 6u);
+    EXPECT_EQ(levels[1].coins.size(), 8u);
+    std::ifstream file(std::string(QUENLITH_SOURCE_DIR) + "/tools/demo/coinpuzzle-level0-moves.txt");
+    std::vector<std::pair<int, int>> moves;
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream words(line);
+        int from = 0, to = 0;
+        if (line.empty() || line[0] == '#' || !(words >> from >> to)) continue;
+        moves.emplace_back(from, to);
+    }
+    ASSERT_EQ(moves.size(), 4u);
+    CCoinPuzzleCore& core = Enter(levels[0]);
+    for (const auto& [from, to] : moves) {
+        EXPECT_FALSE(core.IsSolved());
+        MoveSlots(from, to);
+    }
+    EXPECT_TRUE(core.IsSolved());
+    Wait(0.9f);
+    Click(WinExitButtonAt());
+    Click(WinExitButtonAt());
+    EXPECT_EQ(Finishes(), std::vector<int>{1});
 }
 
 void SolveLevel0(MinigameChecklist& test)
