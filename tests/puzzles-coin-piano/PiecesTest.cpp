@@ -34,6 +34,7 @@ TEST(CoinPianoPieces, TheTrunkLocksCoinPlacesLie30LayersAboveTheirShadows)
     EXPECT_EQ(Layers(*places), (std::vector<std::int32_t>{30, 30, 0, 0}));
     EXPECT_EQ(places->GetChildren()[0]->GetPosition().x, -38);
     EXPECT_EQ(places->GetChildren()[1]->GetPosition().x, 42);
+    places->Remove(false);
 }
 
 TEST(CoinPianoPieces, EveryPieceIsOneCentredPictureNamedByStep)
@@ -50,12 +51,17 @@ TEST(CoinPianoPieces, EveryPieceIsOneCentredPictureNamedByStep)
         EXPECT_EQ(picture->GetPosition().x, 0);
         EXPECT_EQ(picture->GetPosition().y, 0);
     }
+    for (const auto& piece : pieces) piece->Remove(false);
 }
 
 TEST(CoinPianoPieces, ThePianoKeysFolderHoldsExactlyItsThreeKeys)
 {
-    EXPECT_TRUE(dynamic_cast<Anims::Cpianobutton0*>(Anims::PianoButtons::TryCreate(std::string("pianobutton0")).Get()));
-    EXPECT_TRUE(dynamic_cast<Anims::Cpianobutton2*>(Anims::PianoButtons::TryCreate(std::string("pianobutton2")).Get()));
+    for (const char* key : {"pianobutton0", "pianobutton2"}) {
+        Core::THolder<Core::CContainer> made = Anims::PianoButtons::TryCreate(std::string(key));
+        ASSERT_TRUE(made) << key;
+        EXPECT_EQ(made->GetAssetName(), std::wstring(key, key + 12)) << key;
+        made->Remove(false);
+    }
     EXPECT_FALSE(Anims::PianoButtons::TryCreate(std::string("pianobutton3")));
     auto keys = Anims::PianoButtons::GetRegisteredKeys(); // filled by the first creation
     std::sort(keys.begin(), keys.end());
