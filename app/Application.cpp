@@ -22,7 +22,6 @@
 #include "anims/layouts/Cursors.h"
 #include "anims/registry/TextureTable.h"
 #include "game/screens/DevMinigameScreen.h"
-||||||| base
 #include "game/screens/ConfirmScreen.h"
 #include "game/screens/DevViewerScreen.h"
 #include "game/screens/DialogPattern.h"

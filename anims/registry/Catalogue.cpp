@@ -11,6 +11,7 @@
 #include "anims/layouts/ListControls.h"
 #include "anims/layouts/MainMenu.h"
 #include "anims/layouts/Toggles.h"
+#include "anims/minigames/CoinPianoPieces.h"
 #include "anims/minigames/MinigamesAnim.h"
 #include "anims/minigames/PuzzleLayouts.h"
 #include "anims/minigames/SharedMinigameVisuals.h"
@@ -44,6 +45,7 @@ const std::vector<CatalogueEntry>& Catalogue()
         QUENLITH_LIST_CONTROL_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_LIST_BOX_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_SHARED_MINIGAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_COIN_PIANO_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_MINIGAME_FRAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_PUZZLE_LAYOUT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_OUTRO_CLASSES(QUENLITH_CATALOGUE_ENTRY)

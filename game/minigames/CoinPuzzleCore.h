@@ -1,8 +1,74 @@
 #pragma once
-// The core of the coin puzzle: reads its level record and runs the common frame.
+// The coin puzzle: coins of two faces lie in slots along an arc with four free slots more than
+// coins. The player carries two neighbouring coins as a pair into two neighbouring free slots; the
+// level is solved when the coins form one gapless run that spells the target from either end.
+#include "core2/Animation.h"
+#include "core2/Container.h"
+#include "game/minigames/CoinPuzzle.h"
 #include "game/minigames/LevelCore.h"
+#include <array>
+#include <cstdint>
+#include <vector>
 
 class CCoinPuzzleCore : public TLevelCore<CoinPuzzleLevelState> {
 public:
+    static constexpr std::int32_t kEmpty = -666;
+    static constexpr float kPickRadius = 30.0f;
+    static constexpr float kDropRadius = 45.0f;
+    static constexpr float kFlySeconds = 0.15f;
+
     CCoinPuzzleCore() : TLevelCore(&GameStateRecord::coinpuzzleLevels) {}
+
+    void Activate() override;
+    void OnUpdate(const float& dt) override;
+    void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
+    void Drop(const Core::Vector2& point) override;
+    void Reset() override;
+    void SaveState() override;
+    void SetupLevel() override;
+    void ShowEntryMessage() override;
+    void OnClose() override;
+    bool IsSolved() override;
+
+    CoinPuzzleLevelState* GetLevelState() const { return CurrentLevel(); }
+    bool IsPatternComplete() const;
+    void OnCoinsLanded();
+    void SetBusy(bool value) { busy = value; }
+
+    // Board position of slot k on the arc (slot 0 at the left end).
+    static Core::Vector2 SlotPosition(std::int32_t k, std::int32_t slotCount);
+    static float SlotAngle(std::int32_t k, std::int32_t slotCount);
+
+    std::vector<Core::THolder<CCoinPuzzle>> coins;
+    std::vector<Core::THolder<Core::CAnimation>> markers;
+    std::array<Core::THolder<CCoinPuzzle>, 2> picked;
+    std::array<Core::Vector2, 2> grabOffsets{};
+    std::array<std::int32_t, 2> pickedIndexes{0, 0};
+    std::vector<Core::Vector2> slotPositions;
+    std::vector<std::int32_t> slotContents;
+    std::vector<bool> target;
+    std::int32_t fromSlot = 0;
+    std::int32_t nearestPair = 0;
+    std::int32_t slotCount = 0;
+    Core::Vector2 lastMouse{0, 0};
+    std::int32_t moves = 0;
+    Core::THolder<Core::CContainer> background;
+    std::array<std::int32_t, 2> hovered{-1, -1};
+
+protected:
+    bool IsValidLevel(const CoinPuzzleLevelState& level) const override;
+
+private:
+    bool IsDragging() const { return IsCarrying(); }
+    bool CoinsLive() const;
+    Core::Vector2 Mouse() const;
+    void ClearBoard();
+    void Pick(std::int32_t slot, const Core::Vector2& point);
+    void Steer(const Core::Vector2& m, float dt);
+    void UpdateHover(const Core::Vector2& m);
+    void FadeMarkers(float to);
+    void FlyTo(const Core::THolder<CCoinPuzzle>& coin, std::int32_t slot, bool landing);
+    std::int32_t PairUnder(const Core::Vector2& m) const;
+    Core::Vector2 PairMidpoint(std::int32_t slot) const;
+    bool RunSpells(std::int32_t first, std::int32_t step) const;
 };

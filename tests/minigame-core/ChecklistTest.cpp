@@ -10,6 +10,8 @@ std::vector<ChecklistRow> ShellRows()
 {
     std::vector<ChecklistRow> rows;
     for (const std::string& key : kMinigameKeys) rows.push_back({.key = key, .hasLevels = key != "hatfishing"});
+    for (ChecklistRow& row : rows)
+        if (row.key == "coinpuzzle") row.entryRemark = "coinpuzzle_entry_0";
     return rows;
 }
 

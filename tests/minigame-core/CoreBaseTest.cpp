@@ -13,8 +13,15 @@ namespace {
 using namespace testsupport::minigame;
 using Core::THolder;
 
-// A coin core that counts its resets and carries whatever a press hits.
-class CProbeCore : public CCoinPuzzleCore {
+// The base alone over the coin puzzle's records (the coin rules are the puzzle label's).
+class CBareCore : public TLevelCore<CoinPuzzleLevelState> {
+public:
+    CBareCore() : TLevelCore(&GameStateRecord::coinpuzzleLevels) {}
+};
+QUENLITH_GENERATED_CLASS(CBareLayout, CBareCore, Anims::kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS);
+
+// A bare core that counts its resets and carries whatever a press hits.
+class CProbeCore : public CBareCore {
 public:
     void Reset() override { ++resets; }
     void OnPress(const Core::Vector2&, Core::Input::Key) override
@@ -41,7 +48,7 @@ protected:
     {
         Unhost(); // its removal stores its own skip time
         Record("coinpuzzle").skipSeconds = storedSkip;
-        return Host("coinpuzzle");
+        return Host("coinpuzzle", [] { return THolder<CMiniGameCoreBase>(CBareLayout::Create()); });
     }
     CProbeCore& HostProbe(float storedSkip = 0)
     {
@@ -245,7 +252,7 @@ TEST_F(CoreBase, RemovalStoresTheRemainingSkipTimeAndStopsTheWorker)
 TEST_F(CoreBase, ABadRecordIsReplacedByTheNewGameLevel)
 {
     ProfileState().coinpuzzleLevels.clear();
-    NewGameState().coinpuzzleLevels.assign(1, {});
+    ASSERT_EQ(NewGameState().coinpuzzleLevels.size(), 1u);
     CMiniGameCoreBase& core = HostCoin(0);
     EXPECT_FALSE(core.busy);
     EXPECT_EQ(ProfileState().coinpuzzleLevels.size(), 1u);

@@ -46,6 +46,7 @@ TEST_F(PuzzleLayouts, AnUnknownKeyMakesNothing)
 
 TEST_F(PuzzleLayouts, CoinPuzzleHoldsTheFrameAloneAndAnEmptyMap)
 {
+    ClearAllLevels(); // without a usable level the coin puzzle builds no board
     CMiniGameCoreBase& core = Host("coinpuzzle");
     ASSERT_EQ(core.GetChildCount(), 1u);
     EXPECT_EQ(core.GetChildren().front()->GetName(), L"MinigamesAnim");

@@ -273,7 +273,7 @@ TEST(Registry, LayoutBuildsInItsOwnConstructor)
 
 TEST(Registry, GameFoldersStartEmpty)
 {
-    EXPECT_FALSE(Anims::Backs::Create("SB_light"));
+    EXPECT_FALSE(Anims::JImages::Create("j_case"));
     EXPECT_FALSE(Anims::Chapters::GetFactory("chapter0"));
     EXPECT_TRUE(Anims::Chapters::IsRegistered());
     // The item pictures have landed: their folder is no longer empty.

@@ -11,7 +11,7 @@ namespace {
 struct ItemDoubles : Anims::Items {
     void Enter()
     {
-        Anims::Items::GetNameMapSize(); // the folder's own rows first
+        (void)Anims::Items::GetFactory("key"); // the folder's own rows first, so the doubles win
         for (const char* id : {"key", "coin", "blueprints", "attachekey", "axe", "bell", "hat"})
             Add<CTestItem>(id);
     }

@@ -60,9 +60,9 @@
 
 // PianoButtons: 3 rows.
 #define QUENLITH_ROWS_PianoButtons(ROW) \
-    ROW(pending, PianoButtons, pianobutton2, Plain, _) \
-    ROW(pending, PianoButtons, pianobutton1, Plain, _) \
-    ROW(pending, PianoButtons, pianobutton0, Plain, _)
+    ROW(live, PianoButtons, pianobutton2, Plain, _) \
+    ROW(live, PianoButtons, pianobutton1, Plain, _) \
+    ROW(live, PianoButtons, pianobutton0, Plain, _)
 
 // SlideButtons: 18 rows.
 #define QUENLITH_ROWS_SlideButtons(ROW) \

@@ -39,6 +39,7 @@ void MinigameChecklist::RunChecklist(const ChecklistRow& row)
     for (const auto& [name, check] : items) {
         SCOPED_TRACE(row.key + ": " + name);
         FillAllLevels(1);
+        if (row.levels) row.levels(*this);
         Record(row.key).skipSeconds = 0;
         ClearFinishes();
         (this->*check)(row);

@@ -25,6 +25,8 @@ struct ChecklistRow {
     std::string entryRemark;
     bool winBanner = true;
     bool hasLevels = true; // false: the core keeps no level record (hat fishing)
+    // Writes the puzzle's level records before each item (empty: one default record per puzzle).
+    std::function<void(MinigameChecklist&)> levels;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const ChecklistRow& row) { return out << row.key; }
@@ -38,6 +40,7 @@ public:
     using MinigameTest::Move;
     using MinigameTest::Press;
     using MinigameTest::Release;
+    using MinigameTest::Levels;
     using MinigameTest::Wait;
 
 protected:

@@ -35,7 +35,12 @@ void ForEachLevelVector(GameStateRecord& s, F f)
 void MinigameTest::FillAllLevels(int count)
 {
     for (GameStateRecord* state : {&ProfileState(), &NewGameState()})
+    {
         ForEachLevelVector(*state, [count](auto& levels) { levels.assign(static_cast<std::size_t>(count), {}); });
+        // A coin level needs coins on its arc to be usable: two, the one to be turned.
+        for (CoinPuzzleLevelState& level : state->coinpuzzleLevels)
+            level.coins = {{.homeSlot = 0, .targetBit = 0, .slot = 0, .kind = 1}, {.homeSlot = 1, .targetBit = 1, .slot = 1, .kind = 0}};
+    }
 }
 
 void MinigameTest::ClearAllLevels() { FillAllLevels(0); }

@@ -1,0 +1,374 @@
+#include "game/minigames/CoinPuzzleCore.h"
+#include "anims/minigames/CoinPianoPieces.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/ExecuteAction.h"
+#include "core2/FlyAction.h"
+#include "core2/InputManager.h"
+#include "core2/SoundByName.h"
+#include "core2/Sprite.h"
+#include "core2/WaitAction.h"
+#include "game/scene/ISpyScreen.h"
+#include <cmath>
+#include <numbers>
+#include <set>
+
+using Core::THolder;
+using Core::Vector2;
+
+namespace {
+
+const Vector2 kBoardOrigin{512, 384};
+constexpr float kRadius = 300.0f;
+constexpr float kArcDrop = 100.0f;
+constexpr float kAngleStep = std::numbers::pi_v<float> / 12;
+constexpr std::int32_t kSpareSlots = 4;
+constexpr std::uint32_t kMarkerTint = 0x0FF00FF0;
+constexpr float kMarkerShownAlpha = 0.2f;
+constexpr float kMarkerFadeSeconds = 0.3f;
+constexpr float kHoverScale = 1.06f;
+constexpr float kScaleSeconds = 0.2f;
+constexpr float kLiveAlpha = 0.95f;
+constexpr float kBaseSpeed = 40.0f;
+constexpr float kSpeedPerPixel = 5.0f;
+constexpr float kLooseGrip = 50.0f;
+constexpr char kPickSound[] = "minigames\\coin_move_2";
+constexpr char kLandSound[] = "minigames\\Coin_move";
+
+float Distance(const Vector2& a, const Vector2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Moves `from` towards `to` by at most `step`, never beyond it.
+float Approach(float from, float to, float step)
+{
+    if (to > from) return std::min(from + step, to);
+    if (to < from) return std::max(from - step, to);
+    return from;
+}
+
+THolder<Core::CActionBase> ScaleTo(const THolder<Core::CAnimation>& picture, float scale)
+{
+    return Core::MakeScaleAction(picture, kScaleSeconds,
+                                 Core::DoLineStrategy<Vector2>::Create(picture->GetScale(), Vector2{scale, scale}), false);
+}
+
+} // namespace
+
+float CCoinPuzzleCore::SlotAngle(std::int32_t k, std::int32_t count)
+{
+    return static_cast<float>(k) * kAngleStep + static_cast<float>(13 - count) * kAngleStep * 0.5f;
+}
+
+Vector2 CCoinPuzzleCore::SlotPosition(std::int32_t k, std::int32_t count)
+{
+    const float a = SlotAngle(k, count);
+    return {-kRadius * std::cos(a), kRadius * 0.25f - kRadius * std::sin(a) + kRadius * 0.5f - kArcDrop * 0.5f - 50};
+}
+
+bool CCoinPuzzleCore::IsValidLevel(const CoinPuzzleLevelState& level) const
+{
+    const auto count = static_cast<std::int32_t>(level.coins.size());
+    if (count < 2) return false;
+    const std::int32_t slots = count + kSpareSlots;
+    std::set<std::int32_t> taken;
+    std::set<std::int32_t> homes;
+    for (const CoinPuzzleCoinState& coin : level.coins) {
+        if (coin.slot < 0 || coin.slot >= slots || coin.homeSlot < 0 || coin.homeSlot >= slots) return false;
+        if (!taken.insert(coin.slot).second || !homes.insert(coin.homeSlot).second) return false;
+    }
+    return true;
+}
+
+bool CCoinPuzzleCore::IsSolved()
+{
+    const CoinPuzzleLevelState* level = CurrentLevel();
+    return level != nullptr && level->solved > 0;
+}
+
+void CCoinPuzzleCore::Activate()
+{
+    TLevelCore::Activate();
+    // A layout built stepwise activates again once its frame exists; the board is made once.
+    if (!frameAnim || !CurrentLevel() || background) return;
+    background = Anims::CCoinBack::Create();
+    AddChild(background);
+    background->SetPositionXY(0, -50);
+    SetupLevel();
+    if (IsSolved()) busy = true;
+}
+
+void CCoinPuzzleCore::ClearBoard()
+{
+    for (auto& marker : markers) marker->Remove(false);
+    markers.clear();
+    coins.clear();
+    picked = {};
+    target.clear();
+    slotPositions.clear();
+    slotContents.clear();
+}
+
+void CCoinPuzzleCore::SetupLevel()
+{
+    const CoinPuzzleLevelState* level = CurrentLevel();
+    if (!level) return;
+    ClearBoard();
+    moves = level->moves;
+    slotCount = static_cast<std::int32_t>(level->coins.size()) + kSpareSlots;
+    for (std::int32_t k = 0; k < slotCount; ++k) {
+        slotPositions.push_back(SlotPosition(k, slotCount));
+        slotContents.push_back(kEmpty);
+        THolder<Core::CAnimation> marker = Anims::CPuzzleCoin0::Create();
+        auto tint = Core::DynamicCast<Core::CSprite>(marker->GetChildren().front());
+        if (tint) tint->SetColor(kMarkerTint);
+        marker->SetPosition(slotPositions.back());
+        marker->SetLayer(baseLayer + 1);
+        marker->SetAlpha(0);
+        AddChild(marker);
+        markers.push_back(marker);
+    }
+    for (const CoinPuzzleCoinState& entry : level->coins) {
+        auto coin = Core::Make<CCoinPuzzle>(entry.kind != 0, entry.slot, entry.homeSlot);
+        target.push_back(entry.targetBit != 0);
+        slotContents[static_cast<std::size_t>(entry.slot)] = static_cast<std::int32_t>(coins.size());
+        coin->SetPosition(slotPositions[static_cast<std::size_t>(entry.slot)]);
+        coin->picture->SetLayer(baseLayer + 2);
+        AddChild(coin->picture);
+        coins.push_back(coin);
+    }
+    hovered = {-1, -1};
+    busy = false;
+}
+
+bool CCoinPuzzleCore::CoinsLive() const { return !coins.empty() && coins.front()->picture->GetWorldAlpha() >= 1.0f; }
+
+Vector2 CCoinPuzzleCore::Mouse() const { return Core::Input::GetInputManager().GetMousePosition(); }
+
+Vector2 CCoinPuzzleCore::PairMidpoint(std::int32_t slot) const
+{
+    const auto& a = coins[static_cast<std::size_t>(slotContents[static_cast<std::size_t>(slot)])];
+    const auto& b = coins[static_cast<std::size_t>(slotContents[static_cast<std::size_t>(slot) + 1])];
+    return (a->Position() + b->Position()) * 0.5f;
+}
+
+std::int32_t CCoinPuzzleCore::PairUnder(const Vector2& m) const
+{
+    for (std::int32_t i = 0; i + 1 < slotCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (slotContents[at] == kEmpty || slotContents[at + 1] == kEmpty) continue;
+        if (Distance(PairMidpoint(i), m) < kPickRadius) return i;
+    }
+    return -1;
+}
+
+// Only the left button raises presses; the key code carries the last keyboard key.
+void CCoinPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
+{
+    if (busy || coins.empty()) return;
+    if (coins.front()->picture->GetWorldAlpha() < kLiveAlpha) return;
+    const std::int32_t pair = PairUnder(point - kBoardOrigin);
+    if (pair >= 0) Pick(pair, point);
+}
+
+void CCoinPuzzleCore::Pick(std::int32_t slot, const Vector2& point)
+{
+    const Vector2 p = point - kBoardOrigin;
+    const auto at = static_cast<std::size_t>(slot);
+    pickedIndexes = {slotContents[at], slotContents[at + 1]};
+    for (std::size_t n = 0; n < 2; ++n) {
+        picked[n] = coins[static_cast<std::size_t>(pickedIndexes[n])];
+        picked[n]->picture->SetLayer(baseLayer + 3);
+        grabOffsets[n] = p - picked[n]->Position();
+    }
+    fromSlot = nearestPair = slot;
+    slotContents[at] = slotContents[at + 1] = kEmpty;
+    FadeMarkers(kMarkerShownAlpha);
+    PickUp(picked[0]->picture);
+    lastMouse = point;
+    Core::PlaySoundByName(kPickSound, false, 0.0f);
+}
+
+void CCoinPuzzleCore::FadeMarkers(float to)
+{
+    for (const auto& marker : markers)
+        AddAction(Core::MakeFadeAction(marker, kMarkerFadeSeconds,
+                                       Core::DoLineStrategy<float>::Create(marker->GetAlpha(), to), false));
+}
+
+void CCoinPuzzleCore::OnUpdate(const float& dt)
+{
+    TLevelCore::OnUpdate(dt);
+    if (IsClosed() || !CoinsLive()) return;
+    const Vector2 mouse = Mouse();
+    const Vector2 m = mouse - kBoardOrigin;
+    if (IsDragging()) {
+        Steer(m, dt);
+        lastMouse = mouse;
+    } else {
+        UpdateHover(m);
+    }
+}
+
+void CCoinPuzzleCore::Steer(const Vector2& m, float dt)
+{
+    float best = 0;
+    for (std::int32_t k = 0; k + 1 < slotCount; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        const float d = Distance((slotPositions[at] + slotPositions[at + 1]) * 0.5f, m);
+        if (k == 0 || d < best) {
+            best = d;
+            nearestPair = k;
+        }
+    }
+    const auto at = static_cast<std::size_t>(nearestPair);
+    const Vector2 h = (slotPositions[at] - slotPositions[at + 1]) * 0.5f;
+    const std::array<Vector2, 2> ideal{m + h, m - h};
+    const float step = dt * (kBaseSpeed + kSpeedPerPixel * std::fabs(Mouse().x - lastMouse.x));
+    bool loose = false;
+    for (std::size_t n = 0; n < 2; ++n) {
+        const Vector2 plain = m - grabOffsets[n];
+        picked[n]->SetPosition({Approach(plain.x, ideal[n].x, step), Approach(plain.y, ideal[n].y, step)});
+        grabOffsets[n] = m - picked[n]->Position();
+        loose = loose || std::fabs(grabOffsets[n].x) > kLooseGrip || std::fabs(grabOffsets[n].y) > kLooseGrip;
+    }
+    // The pair closes in on the pointer when it lags too far behind.
+    if (loose)
+        for (Vector2& offset : grabOffsets) offset = offset * 0.1f;
+}
+
+void CCoinPuzzleCore::UpdateHover(const Vector2& m)
+{
+    if (hovered[0] >= 0) {
+        const auto at = static_cast<std::size_t>(hovered[0]);
+        const bool held = slotContents[at] != kEmpty && slotContents[at + 1] != kEmpty;
+        if (held && Distance(PairMidpoint(hovered[0]), m) <= kPickRadius) return;
+        for (std::size_t n = 0; n < 2 && held; ++n)
+            AddAction(ScaleTo(coins[static_cast<std::size_t>(slotContents[at + n])]->picture, 1.0f));
+        hovered = {-1, -1};
+        return;
+    }
+    const std::int32_t pair = PairUnder(m);
+    if (pair < 0) return;
+    const auto at = static_cast<std::size_t>(pair);
+    for (std::size_t n = 0; n < 2; ++n) AddAction(ScaleTo(coins[static_cast<std::size_t>(slotContents[at + n])]->picture, kHoverScale));
+    hovered = {pair, pair + 1};
+}
+
+void CCoinPuzzleCore::Drop(const Vector2&)
+{
+    if (!picked[0] || !picked[1]) return;
+    for (const auto& coin : picked) AddAction(ScaleTo(coin->picture, 1.0f));
+    hovered = {-1, -1};
+    FadeMarkers(0);
+    std::int32_t to = fromSlot;
+    for (std::int32_t j = 0; j + 1 < slotCount; ++j) {
+        const auto at = static_cast<std::size_t>(j);
+        if (j == fromSlot || slotContents[at] != kEmpty || slotContents[at + 1] != kEmpty) continue;
+        if (Distance(picked[0]->Position(), slotPositions[at]) < kDropRadius) {
+            to = j;
+            break;
+        }
+    }
+    if (to != fromSlot) {
+        for (std::size_t n = 0; n < 2; ++n) {
+            picked[n]->SetPosition(slotPositions[static_cast<std::size_t>(to) + n]);
+            picked[n]->slot = to + static_cast<std::int32_t>(n);
+        }
+        ++moves;
+    }
+    const auto at = static_cast<std::size_t>(to);
+    slotContents[at] = pickedIndexes[0];
+    slotContents[at + 1] = pickedIndexes[1];
+    FlyTo(picked[0], to, false);
+    FlyTo(picked[1], to + 1, true);
+}
+
+void CCoinPuzzleCore::FlyTo(const THolder<CCoinPuzzle>& coin, std::int32_t slot, bool landing)
+{
+    THolder<Core::CActionBase> fly = AddAction(Core::CFlyAction::Create(
+        coin->picture, kFlySeconds,
+        Core::DoLineStrategy<Vector2>::Create(coin->Position(), slotPositions[static_cast<std::size_t>(slot)]),
+        Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(), Core::MakeDoNothingStrategyFloat(),
+        false));
+    if (landing) fly->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CCoinPuzzleCore::OnCoinsLanded)));
+}
+
+void CCoinPuzzleCore::OnCoinsLanded()
+{
+    for (const auto& coin : picked)
+        if (coin) coin->picture->SetLayer(baseLayer + 2);
+    Core::PlaySoundByName(kLandSound, false, 0.0f);
+    if (!IsPatternComplete() || !CurrentLevel()) return;
+    CurrentLevel()->solved = 1;
+    Win();
+}
+
+bool CCoinPuzzleCore::RunSpells(std::int32_t first, std::int32_t step) const
+{
+    for (std::size_t j = 0; j < coins.size(); ++j) {
+        const std::int32_t slot = first + step * static_cast<std::int32_t>(j);
+        if (slot < 0 || slot >= slotCount) return false;
+        const std::int32_t coin = slotContents[static_cast<std::size_t>(slot)];
+        if (coin == kEmpty || coins[static_cast<std::size_t>(coin)]->kind != target[j]) return false;
+    }
+    return true;
+}
+
+bool CCoinPuzzleCore::IsPatternComplete() const
+{
+    std::int32_t first = 0;
+    while (first < slotCount && slotContents[static_cast<std::size_t>(first)] == kEmpty) ++first;
+    std::int32_t last = slotCount - 1;
+    while (last >= 0 && slotContents[static_cast<std::size_t>(last)] == kEmpty) --last;
+    if (last < 0) return false;
+    return RunSpells(first, 1) || RunSpells(last, -1);
+}
+
+void CCoinPuzzleCore::Reset()
+{
+    CoinPuzzleLevelState* level = CurrentLevel();
+    if (!level) return;
+    moves = 0;
+    hovered = {-1, -1};
+    const auto& fresh = CGameData::Instance().newGameState.coinpuzzleLevels;
+    const auto index = static_cast<std::size_t>(levelIndex);
+    if (index < fresh.size() && fresh[index].coins.size() == level->coins.size()) *level = fresh[index];
+    for (auto& content : slotContents) content = kEmpty;
+    for (std::size_t i = 0; i < coins.size(); ++i) {
+        CCoinPuzzle& coin = *coins[i];
+        coin.slot = coin.homeSlot;
+        FlyTo(coins[i], coin.homeSlot, false);
+        AddAction(ScaleTo(coin.picture, 1.0f));
+        slotContents[static_cast<std::size_t>(coin.homeSlot)] = static_cast<std::int32_t>(i);
+    }
+    AddAction(Core::CWaitAction::Create(kScaleSeconds))
+        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
+}
+
+void CCoinPuzzleCore::SaveState()
+{
+    CoinPuzzleLevelState* level = CurrentLevel();
+    if (!level || level->coins.size() != coins.size()) return;
+    for (std::size_t i = 0; i < coins.size(); ++i) {
+        level->coins[i].kind = coins[i]->kind ? 1 : 0;
+        level->coins[i].slot = coins[i]->slot;
+    }
+    level->moves = moves;
+}
+
+void CCoinPuzzleCore::ShowEntryMessage()
+{
+    // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
+    if (!CurrentLevel()) {
+        TLevelCore::ShowEntryMessage();
+        return;
+    }
+    if (!sceneScreen) return;
+    const char* remark = levelIndex == 0 ? "coinpuzzle_entry_0" : "coinpuzzle_entry_1";
+    sceneScreen->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string(remark)));
+}
+
+void CCoinPuzzleCore::OnClose()
+{
+    TLevelCore::OnClose();
+    ClearBoard();
+    background = nullptr;
+}
