@@ -74,7 +74,10 @@ TEST_F(LandedClasses, IcebergsPlayBeforeAnyChild)
     ASSERT_NE(animation, nullptr);
     EXPECT_EQ(icebergs->GetChildCount(), 0u);
     EXPECT_TRUE(animation->IsPlaying());
+    // Built to the end and taken apart, or its tracks and parts keep each other alive.
+    while (!WarmUpQueue::Instance().IsEmpty()) WarmUpQueue::Instance().ProcessOne();
     animation->Stop();
+    icebergs->Remove(false);
 }
 
 // The chapter map names and files the button of "ForecastleWellDeck" otherwise than its class.
