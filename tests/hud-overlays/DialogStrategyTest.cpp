@@ -163,4 +163,29 @@ TEST_F(DialogStrategyTest, NoPendingDialogOpensNothingButTheStrategyStays)
     EXPECT_EQ(Player().GetFlags() & kBothFlags, 0u);
 }
 
+int RemoveHatCount(const RecordingStrategy& recorder)
+{
+    int count = 0;
+    for (const RecordedValue& v : recorder.values) count += v.type == ISpy::ScriptEvent && v.data.Text == "remove_hat";
+    return count;
+}
+
+// Once per playing of the hat dialog, and again when it is played again (another scene, another
+// profile): the latch belongs to the playing, not to the program.
+TEST_F(DialogStrategyTest, RemoveHatIsPostedOncePerPlayingOfTheHatDialog)
+{
+    CGameData::Instance().GetDialogLines(L"CH4_FORECASTLEWELLDECK_AFTERHATFISHING") = {
+        {L"RICHARDBARTHOLOMEW", L"My hat!", L""}};
+    for (int playing = 1; playing <= 2; ++playing) {
+        Start();
+        Request("ch4_forecastlewelldeck_afterhatfishing");
+        for (int i = 0; i < 5; ++i) Frame({-1, -1, false});
+        EXPECT_EQ(RemoveHatCount(Recorder()), 1) << "playing " << playing;
+        m_strategy->Leave();
+    }
+    Request("other_dialog"); // not the hat dialog: nothing
+    EXPECT_EQ(RemoveHatCount(Recorder()), 1);
+    CGameData::Instance().GetDialogLines(L"CH4_FORECASTLEWELLDECK_AFTERHATFISHING").clear();
+}
+
 } // namespace
