@@ -182,3 +182,39 @@ TEST_F(TutorialStrategyTest, AMissingTutorialFileStillShowsAnEmptyBottomRightBox
 }
 
 } // namespace
+
+namespace {
+
+// The first screen point (on an 4 px grid) that the control hit-tests, or (-1, -1).
+Core::Vector2 PointOn(Core::UI::CControlBase& control)
+{
+    for (float y = 0; y < 768; y += 4)
+        for (float x = 0; x < 1024; x += 4)
+            if (control.HitTest(Core::Vector2(x, y))) return Core::Vector2(x, y);
+    return Core::Vector2(-1, -1);
+}
+
+TEST_F(TutorialStrategyTest, APressOnTheBoxKeepsItAndItsCheckBoxTurnsLaterTutorialsOff)
+{
+    Start();
+    UseContentRoot(std::string(QUENLITH_BINARY_DIR) + "/content"); // the look's pictures, for hit tests
+    Request("HiddenObjectPlay");
+    Core::THolder<CTutorialCore> box = m_strategy->GetBox();
+    ASSERT_TRUE(box);
+    const Core::Vector2 onBox = PointOn(*box);
+    ASSERT_GE(onBox.x, 0);
+    Frame({onBox.x, onBox.y, false, true});
+    Frame({onBox.x, onBox.y, true}); // a press on the box keeps it
+    Frame({onBox.x, onBox.y, false, true});
+    EXPECT_EQ(m_strategy->GetBox(), box);
+    Core::THolder<Core::UI::CCheckBox> check = box->GetBox()->GetDontShowCheckBox();
+    EXPECT_FALSE(check->IsChecked());
+    check->SetChecked(true); // what the click on it does
+    EXPECT_EQ(m_strategy->GetBox(), box);
+    EXPECT_EQ(Profile().showTutorials, 0);
+    Request("AdventureHints");
+    EXPECT_EQ(m_strategy->GetBox(), box);
+    EXPECT_FALSE(Profile().shownTutorials.contains("AdventureHints"));
+}
+
+} // namespace
