@@ -3,6 +3,7 @@
 // tutorial's stand-in, the repeating map tutorial and a missing tutorial file.
 #include "app/ProfileManager.h"
 #include "core2/Label.h"
+#include "core2/TextTable.h"
 #include "core2/Sprite.h"
 #include "core2/UI/CheckBox.h"
 #include "game/scene/ISpyScreen.h"
@@ -215,6 +216,34 @@ TEST_F(TutorialStrategyTest, APressOnTheBoxKeepsItAndItsCheckBoxTurnsLaterTutori
     Request("AdventureHints");
     EXPECT_EQ(m_strategy->GetBox(), box);
     EXPECT_FALSE(Profile().shownTutorials.contains("AdventureHints"));
+}
+
+} // namespace
+
+namespace {
+
+// The build's demo content: its tutorial file and texts, read as the game reads them.
+TEST_F(TutorialStrategyTest, TheDemoTutorialsShowOnceWithTheirTextsAndPlaces)
+{
+    Start();
+    ASSERT_TRUE(UseDemoContent());
+    Profile().shownTutorials.clear();
+    Profile().showTutorials = 1;
+    Core::LoadTextTable("");
+    Request("HiddenObjectPlay");
+    Request("HiddenObjectPlay");
+    Core::THolder<CTutorialCore> box = m_strategy->GetBox();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(Hud().GetControls().size(), 1u);
+    EXPECT_EQ(box->type, "top_left");
+    EXPECT_FLOAT_EQ(box->GetBox()->GetPosition().x, 330);
+    EXPECT_FLOAT_EQ(box->GetBox()->GetPosition().y, 230);
+    EXPECT_EQ(box->GetBox()->GetTextLabel()->GetText(), box->text);
+    EXPECT_EQ(box->text.rfind(L"Find the objects", 0), 0u);
+    EXPECT_EQ(box->GetBox()->GetDontShowLabel()->GetText(), L"Don't show");
+    EXPECT_EQ(box->GetBox()->GetDontShowLabel2()->GetText(), L"tutorials");
+    EXPECT_TRUE(box->GetBox()->GetDontShowCheckBox()->IsVisible());
+    Core::GetTextTable().Clear();
 }
 
 } // namespace
