@@ -3,6 +3,8 @@
 // scene during a dialog and the one scripted event in the middle of the hat dialog.
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
+#include "app/DialogData.h"
+#include "core2/TextTable.h"
 #include "core2/KeyedMap.h"
 #include "game/scene/DialogStrategy.h"
 #include "game/scene/ISpyScreen.h"
@@ -186,6 +188,44 @@ TEST_F(DialogStrategyTest, RemoveHatIsPostedOncePerPlayingOfTheHatDialog)
     Request("other_dialog"); // not the hat dialog: nothing
     EXPECT_EQ(RemoveHatCount(Recorder()), 1);
     CGameData::Instance().GetDialogLines(L"CH4_FORECASTLEWELLDECK_AFTERHATFISHING").clear();
+}
+
+} // namespace
+
+namespace {
+
+// The demo's opening dialog, read as the game reads it, hosted by the strategy and clicked through.
+TEST_F(DialogStrategyTest, TheDemoOpeningDialogPlaysOutWithItsEndEventsInOrder)
+{
+    Start();
+    ASSERT_TRUE(UseDemoContent());
+    Core::LoadTextTable("");
+    LoadDialogsXml();
+    std::vector<int> order;
+    HelpWatch help{&order};
+    Player().ShowHelpEvent.Add(Core::MakeDelegate(&help, &HelpWatch::OnHelp));
+    Recorder().onValue = [&order](ISpy::ScreenValueType type, const CScreenValueData&) {
+        if (type == 69 || type == 49 || type == 48) order.push_back(type);
+    };
+    Request("ch0_professorsroom_entry");
+    ASSERT_TRUE(m_strategy->DialogWindow);
+    EXPECT_TRUE(Player().TestFlags(kBothFlags));
+    int clicks = 0;
+    for (int frame = 0; frame < 2000 && m_strategy->DialogWindow; ++frame) {
+        Core::THolder<CDialogContainer> window = m_strategy->DialogWindow;
+        window->OnUpdate(0.05f);
+        if (frame % 20 == 19 && !window->Busy) {
+            window->OnClick({0, 0}, Core::Input::Key{});
+            ++clicks;
+        }
+        Frame({-1, -1}, 0.05f);
+    }
+    EXPECT_FALSE(m_strategy->DialogWindow);
+    EXPECT_GE(clicks, 5); // one per page of the five
+    EXPECT_EQ(order, (std::vector<int>{69, 49, -1, 48}));
+    EXPECT_EQ(Recorder().Last(ISpy::ScriptEvent)->data.Text, "intro_done");
+    EXPECT_EQ(Player().GetFlags() & kBothFlags, 0u);
+    Core::GetTextTable().Clear();
 }
 
 } // namespace
