@@ -1,0 +1,83 @@
+#include "game/scene/TutorialCore.h"
+#include "anims/layouts/Hud.h"
+#include "app/ProfileManager.h"
+#include "core2/Label.h"
+#include "core2/Sprite.h"
+#include "core2/StringUtils.h"
+#include "core2/TextTable.h"
+#include "core2/UI/CheckBox.h"
+#include "core2/Xml/XmlDocument.h"
+#include "core2/Xml/XmlException.h"
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kTutorialsFile = "images\\Tutorials.xml";
+
+// Leading blanks, sign and digits; anything else reads as 0.
+float LeadingInteger(const std::string& text) { return static_cast<float>(std::strtol(text.c_str(), nullptr, 10)); }
+
+Core::THolder<Core::CSprite> TailOf(CTutorialBox& box, const std::string& type)
+{
+    if (type == "top_left") return box.GetTopLeftTail();
+    if (type == "top_right") return box.GetTopRightTail();
+    if (type == "bottom_left") return box.GetBottomLeftTail();
+    return box.GetBottomRightTail();
+}
+
+} // namespace
+
+CTutorialCore::~CTutorialCore() = default;
+
+Core::THolder<CTutorialCore> CTutorialCore::Create() { return Core::THolder<CTutorialCore>(new CTutorialCore()); }
+
+void CTutorialCore::Show(std::wstring tutorialName)
+{
+    name = std::move(tutorialName);
+    LoadFromXml();
+    Build();
+}
+
+void CTutorialCore::LoadFromXml()
+{
+    try {
+        const Core::Xml::CXmlDocument document = Core::Xml::CXmlDocument::FromFile(kTutorialsFile);
+        const Core::Xml::CXmlElement root = document.FirstChildElement();
+        if (root.Name() != "tutorials") return;
+        const std::string wanted = Core::WideToUtf8(name);
+        for (Core::Xml::CXmlElement entry : root.Children()) {
+            if (entry.GetAttributeOrDefault("name", "") != wanted) continue;
+            text = Core::GetTextByKey(L"Texts." + name);
+            type = entry.GetAttributeOrDefault("type", "");
+            x = LeadingInteger(entry.GetAttributeOrDefault("x", ""));
+            y = LeadingInteger(entry.GetAttributeOrDefault("y", ""));
+            return;
+        }
+    } catch (const Core::Xml::CXmlException&) {
+    }
+}
+
+void CTutorialCore::Build()
+{
+    look = Core::THolder<CTutorialBox>(Anims::CTutBoxSmall::Create());
+    if (auto tail = TailOf(*look, type)) tail->SetAlpha(1.0f);
+    look->SetPositionXY(x, y);
+    if (auto label = look->GetTextLabel()) {
+        if (auto back = look->GetTextBox()) label->SetWidth(back->GetBounds().Width());
+        label->SetText(text);
+    }
+    if (auto label = look->GetDontShowLabel()) label->SetText(Core::GetText(L"DontShowLabel", L"UI"));
+    if (auto label = look->GetDontShowLabel2()) label->SetText(Core::GetText(L"DontShowLabel2", L"UI"));
+    checkBox = look->GetDontShowCheckBox();
+    if (checkBox) {
+        checkBox->GetCheckedChangedEvent().Add(Core::MakeDelegate(this, &CTutorialCore::OnDontShowChanged));
+        checkBox->SetChecked(!CProfileManager::Instance().GetCurrentProfile().showTutorials);
+    }
+    AddChild(Core::THolder<Core::CComponent>(look));
+    AddControl(Core::THolder<Core::UI::CControlBase>(look));
+}
+
+void CTutorialCore::OnDontShowChanged(Core::THolder<Core::UI::CControlBase>)
+{
+    if (checkBox) CProfileManager::Instance().GetCurrentProfile().showTutorials = checkBox->IsChecked() ? 0 : 1;
+}

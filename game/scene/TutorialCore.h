@@ -1,0 +1,34 @@
+#pragma once
+// One tutorial box: its text, tail corner and position come from "images\Tutorials.xml" (the text
+// from the text table), and it dresses the generated small tutorial look with them. Its check box
+// turns the profile's tutorials off.
+#include "core2/Holder.h"
+#include "core2/UI/ControlBase.h"
+#include "game/scene/TutorialBox.h"
+#include <string>
+
+namespace Core::UI {
+class CCheckBox;
+}
+
+class CTutorialCore : public Core::UI::CControlBase {
+public:
+    CTutorialCore() = default;
+    ~CTutorialCore() override;
+    static Core::THolder<CTutorialCore> Create();
+
+    void Show(std::wstring tutorialName);
+    // A missing or malformed file ends the reading; what was read stays.
+    void LoadFromXml();
+    void Build();
+    void OnDontShowChanged(Core::THolder<Core::UI::CControlBase> checkBox);
+    Core::THolder<CTutorialBox> GetBox() const { return look; }
+
+    std::wstring text;
+    std::wstring name;
+    std::string type;
+    Core::THolder<CTutorialBox> look;
+    float x = 0;
+    float y = 0;
+    Core::THolder<Core::UI::CCheckBox> checkBox;
+};

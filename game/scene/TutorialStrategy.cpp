@@ -1,0 +1,143 @@
+#include "game/scene/TutorialStrategy.h"
+#include "app/ProfileManager.h"
+#include "app/Records.h"
+#include "core2/Device.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/FlyAction.h"
+#include "core2/KeyedMap.h"
+#include "core2/Label.h"
+#include "core2/SoundByName.h"
+#include "core2/StringUtils.h"
+#include "core2/UI/CheckBox.h"
+#include "core2/WaitAction.h"
+#include "game/scene/ISpyScreen.h"
+#include "platform/EngineInterface.h"
+#include "platform/EngineKeys.h"
+
+namespace ISpy {
+
+namespace {
+
+constexpr const char* kMapTutorial = "MapTutorial2";
+constexpr const char* kUseInventory = "UseInventory";
+
+ProfileRecord& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+
+void RecordShown(const std::string& key, const std::string& recordName)
+{
+    ShownTutorial& entry = Core::InsertKeyed(Profile().shownTutorials, key);
+    entry.shown = 1;
+    entry.name = recordName;
+}
+
+} // namespace
+
+Core::THolder<CTutorialStrategy> CTutorialStrategy::Create()
+{
+    return Core::THolder<CTutorialStrategy>(new CTutorialStrategy());
+}
+
+std::list<ScreenValueType> CTutorialStrategy::GetValueTypes() { return {ScreenValueType::ShowTutorial, CancelPendingTutorial}; }
+
+void CTutorialStrategy::OnValue(ScreenValueType type, const CScreenValueData& data)
+{
+    if (type == ScreenValueType::ShowTutorial) ShowTutorial(Core::Utf8ToWide(data.Text));
+    else if (type == CancelPendingTutorial && mapTimer > 0) mapTimer = -1;
+}
+
+void CTutorialStrategy::ShowTutorial(std::wstring wideName)
+{
+    CISpyScreen* screen = GetScreen();
+    ProfileRecord& profile = Profile();
+    const std::string name = Core::WideToUtf8(wideName);
+    if (!screen || !profile.showTutorials) return;
+    if (profile.shownTutorials.contains(name) && name != kMapTutorial) return;
+    currentName = name;
+    std::wstring shownEntry = wideName;
+    if (name == kUseInventory) {
+        if (!profile.shownTutorials.contains("InventoryItem")) {
+            RecordShown("InventoryItem", kUseInventory);
+            RecordShown(kUseInventory, kUseInventory);
+            shownEntry = L"UseInventory2";
+        }
+        Post(InventoryLockToggle, CScreenValueData("dont_unlock"));
+    }
+    if (name == kMapTutorial) mapTimer = kMapRepeatSeconds;
+    const bool firstEver = profile.shownTutorials.empty();
+    RecordShown(name, name);
+    TakeBoxOff();
+    waitForRelease = true;
+    box = CTutorialCore::Create();
+    box->Show(shownEntry);
+    if (!firstEver) {
+        CTutorialBox& look = *box->GetBox();
+        if (auto part = look.GetDontShowLabel()) part->SetVisible(false);
+        if (auto part = look.GetDontShowLabel2()) part->SetVisible(false);
+        if (auto part = look.GetDontShowCheckBox()) part->SetVisible(false);
+        if (auto label = look.GetTextLabel())
+            label->SetPositionXY(label->GetPosition().x, label->GetPosition().y + kTextDropWithoutCheckBox);
+    }
+    box->SetLayer(kBoxLayer);
+    box->SetAlpha(0);
+    if (Core::THolder<Core::UI::CControlBase> hud = screen->GetHudPanel()) {
+        hud->AddChild(Core::THolder<Core::CComponent>(box));
+        hud->AddControl(Core::THolder<Core::UI::CControlBase>(box));
+    }
+    Core::PlaySoundByName("A Tutorial appears", false, 0.0f);
+    screen->GetActions()
+        .AddAction(Core::CWaitAction::Create(kShowWaitSeconds))
+        ->AddFollowUp(Core::MakeFadeAction(Core::THolder<Core::CComponent>(box), kFadeSeconds,
+                                           Core::DoLineStrategy<float>::Create(0.0f, 1.0f), false));
+}
+
+void CTutorialStrategy::Update(float dt)
+{
+    if (mapTimer > 0) {
+        mapTimer -= dt;
+        if (mapTimer <= 0) {
+            Post(ScreenValueType::ShowTutorial, CScreenValueData(kMapTutorial));
+            return;
+        }
+    }
+    if (!box || currentName.empty()) return;
+    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
+    if (!engine) return;
+    const bool held = engine->Input_GetKeyState(KeyLButton);
+    float mx = 0, my = 0;
+    engine->Input_GetMousePos(&mx, &my);
+    if (waitForRelease) {
+        if (!held) waitForRelease = false;
+        return;
+    }
+    if (!held) return;
+    if (box->HitTest(Core::Vector2(mx, my))) {
+        waitForRelease = true;
+        return;
+    }
+    TakeBoxOff();
+    if (currentName == kUseInventory) Post(InventoryLockToggle, CScreenValueData());
+    currentName.clear();
+    waitForRelease = true;
+}
+
+// Out of the HUD at once, without a fade.
+void CTutorialStrategy::TakeBoxOff()
+{
+    if (!box) return;
+    Core::THolder<CTutorialCore> old = box;
+    box = nullptr;
+    if (CISpyScreen* screen = GetScreen()) {
+        if (Core::THolder<Core::UI::CControlBase> hud = screen->GetHudPanel()) {
+            hud->RemoveControl(Core::THolder<Core::UI::CControlBase>(old));
+            hud->RemoveChild(Core::THolder<Core::CComponent>(old));
+        }
+    }
+    old->Remove(false);
+}
+
+void CTutorialStrategy::Post(ScreenValueType type, CScreenValueData data)
+{
+    if (CISpyScreen* screen = GetScreen()) screen->SendValue(type, std::move(data));
+}
+
+} // namespace ISpy

@@ -1,0 +1,41 @@
+#pragma once
+// Shows a tutorial box over the HUD the first time the player meets a feature (once per profile,
+// while the profile's tutorials are on) and takes it away on the next press elsewhere. The map
+// tutorial comes back every 10 s until the player leaves for the map.
+#include "core2/Holder.h"
+#include "game/scene/ScreenStrategyBase.h"
+#include "game/scene/TutorialCore.h"
+#include <list>
+#include <string>
+
+namespace ISpy {
+
+class CTutorialStrategy : public CScreenStrategyBase {
+public:
+    static constexpr float kMapRepeatSeconds = 10.0f;
+    static constexpr std::int32_t kBoxLayer = 1030;
+    static constexpr float kShowWaitSeconds = 0.7f;
+    static constexpr float kFadeSeconds = 0.3f;
+    static constexpr float kTextDropWithoutCheckBox = 20.0f;
+
+    static Core::THolder<CTutorialStrategy> Create();
+
+    std::list<ScreenValueType> GetValueTypes() override;
+    void OnValue(ScreenValueType type, const CScreenValueData& data) override;
+    void Update(float dt) override;
+
+    void ShowTutorial(std::wstring name);
+    const Core::THolder<CTutorialCore>& GetBox() const { return box; }
+    float GetMapTimer() const { return mapTimer; }
+
+private:
+    void TakeBoxOff();
+    void Post(ScreenValueType type, CScreenValueData data);
+
+    Core::THolder<CTutorialCore> box;
+    bool waitForRelease = false;
+    float mapTimer = 0;
+    std::string currentName;
+};
+
+} // namespace ISpy
