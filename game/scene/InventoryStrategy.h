@@ -121,4 +121,7 @@ private:
     Core::THolder<Core::UI::ControlEvent::Delegate> m_leaveHandler;
 };
 
+// The name of a found object's shadow: "sh_" and the name without its "it_", "im_" and "i_".
+std::string ShadowNameOf(const std::string& name);
+
 } // namespace ISpy
