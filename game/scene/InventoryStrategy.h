@@ -9,11 +9,15 @@
 #include "game/scene/ScreenStrategyBase.h"
 #include "game/scene/ShopperCardsPanel.h"
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Anims {
 class CInventoryPanel;
 class CPanel;
 } // namespace Anims
+
+class ShaSpline;
 
 namespace ISpy {
 
@@ -41,9 +45,15 @@ public:
     void OnItemMouseLeave(Core::THolder<Core::UI::CControlBase> item);
     void ReleaseHeldItem();
 
-    // Item arrivals and departures (filled in with the item flights).
+    // Item arrivals and departures.
     void ItemArrives(const std::string& id, Core::THolder<Core::CComponent> source);
+    void FlyInFromScene(Core::THolder<CInventoryItem> item, Core::THolder<Core::CComponent> source);
+    void OnFlightDone(ShaSpline* spline, Core::THolder<CInventoryItem> item);
+    void AppearInRow(Core::THolder<CInventoryItem> item);
+    void CountUp(Core::THolder<CInventoryItem> item);
+    void Combine(Core::THolder<CInventoryItem> item);
     void SpendItem(const std::string& id, bool leaveWhole, bool flag2);
+    void TakeOffPanel(Core::THolder<CInventoryItem> item);
     // Task cards and the hidden-object part (filled in with the task cards).
     void SetUpCards();
     void CrossOff(const Core::THolder<Core::CRefCount>& object);
@@ -84,6 +94,10 @@ private:
     void RaiseForPulse();
     void LowerAfterPulse();
     void Post(ScreenValueType type, CScreenValueData data);
+    // Puts an arriving item on its place, with the pieces that came while it was on its way.
+    void LandItem(const Core::THolder<CInventoryItem>& item);
+    Core::THolder<CInventoryItem> FindArriving(const std::string& id) const;
+    void FloatOff(const Core::THolder<CInventoryItem>& item);
 
     Core::THolder<Anims::CInventoryPanel> m_panel;
     Core::THolder<CAnimController> m_roller;
@@ -98,11 +112,16 @@ private:
     std::int32_t m_cardTotal = 0;
     std::int32_t m_cardsLeft = 0;
     bool m_hintChoice = false;
+    // Items on their way to the row, each with the further pieces that came meanwhile.
+    std::vector<std::pair<Core::THolder<CInventoryItem>, int>> m_arriving;
 
     // The row's handlers; taken off every item when the strategy goes, as the items outlive it.
     Core::THolder<Core::UI::ControlMouseEvent::Delegate> m_downHandler;
     Core::THolder<Core::UI::ControlEvent::Delegate> m_enterHandler;
     Core::THolder<Core::UI::ControlEvent::Delegate> m_leaveHandler;
 };
+
+// The name of a found object's shadow: "sh_" and the name without its "it_", "im_" and "i_".
+std::string ShadowNameOf(const std::string& name);
 
 } // namespace ISpy

@@ -1,0 +1,121 @@
+// The hidden-object part on the panel: switching between the inventory and the task cards,
+// crossing found objects off (remembered in the scene's record) and the count caption.
+#include "game/scene/InventoryStrategy.h"
+
+#include "anims/layouts/Hud.h"
+#include "core2/Label.h"
+#include "core2/StringUtils.h"
+#include "core2/TextTable.h"
+#include "game/scene/ActionChain.h"
+#include "game/scene/ISpyGameObject.h"
+#include "game/scene/ISpyScreen.h"
+#include <algorithm>
+
+namespace ISpy {
+
+namespace {
+
+constexpr std::uint32_t kSceneFlag = 4;
+constexpr const char* kObjectCountingScene = "ReciprocatingEngineRoom_HO_1";
+constexpr const char* kForgetfulScene = "TurbineEngineRoom_HO_1";
+
+std::string RemoveAll(std::string text, const std::string& part)
+{
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+        text.erase(at, part.size());
+    return text;
+}
+
+} // namespace
+
+std::string ShadowNameOf(const std::string& name)
+{
+    return "sh_" + RemoveAll(RemoveAll(RemoveAll(name, "it_"), "im_"), "i_");
+}
+
+void CInventoryStrategy::CrossOff(const Core::THolder<Core::CRefCount>& object)
+{
+    const auto found = Core::DynamicCast<CISpyGameObject>(object);
+    if (!found)
+        return;
+    m_cardPanel->ItemFound(found);
+    SceneState* record = GetScreen()->GetSceneState();
+    if (!record)
+        return;
+    const std::string name = found->GetObjectName();
+    const bool countsObjects = GetScreen()->GetSceneName() == kObjectCountingScene;
+    if (GetScreen()->GetSceneName() != kForgetfulScene) {
+        record->sceneItems.push_back(ShadowNameOf(name));
+        record->sceneItems.push_back(name);
+    }
+    auto& lists = record->itemGroups;
+    for (auto list = lists.begin(); list != lists.end(); ++list) {
+        const auto at = std::find(list->begin(), list->end(), name);
+        if (at == list->end())
+            continue;
+        list->erase(at);
+        if (countsObjects)
+            --m_cardsLeft;
+        if (list->empty()) {
+            lists.erase(list);
+            if (!countsObjects)
+                --m_cardsLeft;
+        }
+        return;
+    }
+}
+
+void CInventoryStrategy::WriteCountCaption()
+{
+    if (m_hiddenObjectPart != 1)
+        return;
+    const auto label = Core::DynamicCast<Core::CLabel>(TaskCardPanel()->FindChild(L"CountLabel"));
+    if (!label)
+        return;
+    label->SetText(Core::FormatWithTwoInts(Core::GetTextByKey(L"UI.ISpiItemsText"), m_cardTotal - m_cardsLeft,
+                                           m_cardTotal));
+}
+
+void CInventoryStrategy::BeginHiddenObjectPart()
+{
+    m_hiddenObjectPart = 1;
+    CISpyScreen* screen = GetScreen();
+    const bool locked = m_roller->IsLocked();
+    CActionChain()
+        .Call([screen] { screen->PushFlags(kSceneFlag); })
+        .Call([this, locked] {
+            if (locked)
+                m_roller->CloseAndUnlock();
+            else
+                m_roller->Close();
+        })
+        .Wait(0.4f)
+        .Call([this] {
+            m_cardPanel->ShowCards();
+            m_controller->HideItems();
+            m_roller->OpenAndLock();
+        })
+        .Call([screen] { screen->PopFlags(kSceneFlag); })
+        .Run(screen->GetActions());
+    SetCaptions(false);
+    WriteCountCaption();
+}
+
+void CInventoryStrategy::EndHiddenObjectPart()
+{
+    m_hiddenObjectPart = 0;
+    CISpyScreen* screen = GetScreen();
+    CActionChain()
+        .Call([screen] { screen->PushFlags(kSceneFlag); })
+        .Call([this] { m_roller->CloseAndUnlock(); })
+        .Wait(0.4f)
+        .Call([this] {
+            m_cardPanel->HideCards();
+            m_controller->ShowItems();
+        })
+        .Call([screen] { screen->PopFlags(kSceneFlag); })
+        .Run(screen->GetActions());
+    SetCaptions(true);
+}
+
+} // namespace ISpy

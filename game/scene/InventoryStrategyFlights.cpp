@@ -1,0 +1,293 @@
+// Items entering and leaving the row: flights from the scene, counting up, combining and spending,
+// each as a timed sequence on the scene player's action runner that holds the panel up meanwhile.
+#include "game/scene/InventoryStrategy.h"
+
+#include "anims/layouts/Hud.h"
+#include "app/GameData.h"
+#include "app/ProfileManager.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/DoShaSplineStrategy.h"
+#include "core2/FlyAction.h"
+#include "game/scene/ActionChain.h"
+#include "game/scene/ISpyScreen.h"
+#include "game/scene/SceneLog.h"
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace ISpy {
+
+namespace {
+
+constexpr std::uint32_t kSceneFlag = 4;
+constexpr std::uint32_t kInsetFlag = 8;
+constexpr float kFlightTime = 1.5f;
+constexpr float kFloatTime = 0.7f;
+constexpr Core::Vector2 kSceneOffset{512.0f, 384.0f};
+constexpr float kRowHeight = 324.0f;
+constexpr float kSideX = 320.0f;
+constexpr std::array<const char*, 5> kFloatLeft{"earring", "purse", "binoculars", "lighter2", "photo"};
+
+bool FloatsLeft(const std::string& id)
+{
+    return std::find(kFloatLeft.begin(), kFloatLeft.end(), id) != kFloatLeft.end();
+}
+
+bool FloatsOff(const std::string& id, bool flag2)
+{
+    return FloatsLeft(id) || id == "condenser" || (id == "hat" && !flag2);
+}
+
+// An id the item table lacks is a fault of the data: it counts as uncounted.
+bool IsCounted(const std::string& id)
+{
+    const auto& items = CGameData::Instance().inventoryItems;
+    if (!items.contains(id)) {
+        LogSceneProblem("inventory item not in the item table: " + id);
+        return false;
+    }
+    return items.find(id)->second.countable != 0;
+}
+
+} // namespace
+
+void CInventoryStrategy::ItemArrives(const std::string& id, Core::THolder<Core::CComponent> source)
+{
+    if (const auto item = m_controller->FindItem(id)) {
+        CountUp(item);
+        return;
+    }
+    // A piece that comes while the first is still on its way is counted when that one lands.
+    for (auto& [item, pieces] : m_arriving)
+        if (item->GetItemId() == id) {
+            ++pieces;
+            return;
+        }
+    Core::THolder<CInventoryItem> item = CreateInventoryItem(id, 1);
+    if (!item)
+        return;
+    Subscribe(item);
+    m_arriving.emplace_back(item, 0);
+    CActionChain().Call([this, item, source] {
+        if (source)
+            FlyInFromScene(item, source);
+        else
+            AppearInRow(item);
+    }).Run(GetScreen()->GetActions());
+}
+
+Core::THolder<CInventoryItem> CInventoryStrategy::FindArriving(const std::string& id) const
+{
+    for (const auto& [item, pieces] : m_arriving)
+        if (item->GetItemId() == id)
+            return item;
+    return nullptr;
+}
+
+void CInventoryStrategy::LandItem(const Core::THolder<CInventoryItem>& item)
+{
+    int pieces = 0;
+    for (auto it = m_arriving.begin(); it != m_arriving.end(); ++it)
+        if (it->first == item) {
+            pieces = it->second;
+            m_arriving.erase(it);
+            break;
+        }
+    m_controller->AddItem(item);
+    for (int i = 0; i < pieces; ++i)
+        m_controller->IncreaseCount(item);
+}
+
+void CInventoryStrategy::FlyInFromScene(Core::THolder<CInventoryItem> item, Core::THolder<Core::CComponent> source)
+{
+    Core::Vector2 start = source->GetPosition();
+    if (!m_openInset)
+        start = start - kSceneOffset;
+    const Core::Vector2 place = TaskCardPanel()->LocalToWorld(m_controller->NextPlacePosition());
+    const auto hud = GetScreen()->GetHudPanel();
+    item->SetPosition(start);
+    if (hud)
+        hud->AddChild(item);
+
+    auto spline = std::make_shared<ShaSpline>();
+    spline->AddPoint(static_cast<std::int32_t>(start.x), static_cast<std::int32_t>(start.y));
+    spline->AddPoint(0, 0);
+    spline->AddPoint(static_cast<std::int32_t>(place.x - kSceneOffset.x), static_cast<std::int32_t>(kRowHeight));
+    spline->Rebuild();
+    const auto fly = Core::CFlyAction::Create(item, kFlightTime, DoShaSplineStrategy::Create(spline.get(), kFlightTime),
+                                              Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
+                                              Core::MakeDoNothingStrategyFloat(), false);
+    CISpyScreen* screen = GetScreen();
+    auto push = [screen](std::uint32_t word) { return [screen, word] { screen->PushFlags(word); }; };
+    auto pop = [screen](std::uint32_t word) { return [screen, word] { screen->PopFlags(word); }; };
+    auto toggle = [this] { Post(InventoryLockToggle, CScreenValueData(0)); };
+    auto combine = [this, item] { Combine(item); };
+    CActionChain flight;
+    if (m_hiddenObjectPart == 0) {
+        const bool locked = m_roller->IsLocked();
+        flight.Call(push(kSceneFlag)).Call(push(kInsetFlag));
+        if (!locked)
+            flight.Call(toggle);
+        flight.Then(fly).Call([this, spline, item] { OnFlightDone(spline.get(), item); }).Wait(0.4f).Call(combine);
+        if (!locked)
+            flight.Call(toggle).Wait(0.4f);
+        flight.Call(pop(kInsetFlag)).Call(pop(kSceneFlag)).Run(screen->GetActions());
+        return;
+    }
+    flight.Then(fly).Call([this, spline, item] { OnFlightDone(spline.get(), item); }).Run(screen->GetActions());
+    CActionChain()
+        .Call(push(kSceneFlag)).Call(push(kInsetFlag))
+        .Call([this] { m_roller->CloseAndUnlock(); }).Wait(0.8f)
+        .Call([this] { m_controller->ShowItems(); m_cardPanel->HideCards(); m_roller->Open(); }).Wait(0.8f)
+        .Call(combine).Wait(0.8f)
+        .Call([this] { m_roller->Close(); }).Wait(0.8f)
+        .Call([this] { m_controller->HideItems(); m_cardPanel->ShowCards(); m_roller->OpenAndLock(); }).Wait(0.5f)
+        .Call(pop(kInsetFlag)).Call(pop(kSceneFlag))
+        .Run(screen->GetActions());
+}
+
+void CInventoryStrategy::OnFlightDone(ShaSpline* spline, Core::THolder<CInventoryItem> item)
+{
+    if (spline)
+        spline->Clear();
+    if (const auto hud = GetScreen()->GetHudPanel())
+        hud->RemoveChild(item);
+    LandItem(item);
+}
+
+void CInventoryStrategy::AppearInRow(Core::THolder<CInventoryItem> item)
+{
+    item->SetPosition(m_controller->NextPlacePosition());
+    if (std::none_of(m_arriving.begin(), m_arriving.end(), [&](const auto& a) { return a.first == item; }))
+        m_arriving.emplace_back(item, 0);
+    CISpyScreen* screen = GetScreen();
+    auto push = [screen](std::uint32_t word) { return [screen, word] { screen->PushFlags(word); }; };
+    auto pop = [screen](std::uint32_t word) { return [screen, word] { screen->PopFlags(word); }; };
+    auto toggle = [this] { Post(InventoryLockToggle, CScreenValueData(0)); };
+    auto add = [this, item] { LandItem(item); };
+    auto combine = [this, item] { Combine(item); };
+    if (m_hiddenObjectPart == 0 && m_roller->IsLocked()) {
+        add();
+        CActionChain().Wait(0.3f).Call(combine).Run(screen->GetActions());
+        return;
+    }
+    CActionChain chain;
+    if (m_hiddenObjectPart == 0) {
+        chain.Call(push(kSceneFlag)).Call(push(kInsetFlag)).Call(toggle).Wait(0.5f).Call(add).Wait(0.5f)
+            .Call(combine).Wait(0.5f).Call(toggle).Wait(0.4f).Call(pop(kInsetFlag)).Call(pop(kSceneFlag));
+    } else {
+        chain.Call(push(kSceneFlag)).Call(push(kInsetFlag))
+            .Call([this] { m_roller->CloseAndUnlock(); }).Wait(0.4f)
+            .Call([this] { m_controller->ShowItems(); m_cardPanel->HideCards(); m_roller->Open(); }).Wait(0.4f)
+            .Call(add).Wait(0.5f).Call(combine).Wait(0.4f)
+            .Call([this] { m_roller->Close(); }).Wait(0.4f)
+            .Call([this] { m_controller->HideItems(); m_cardPanel->ShowCards(); m_roller->OpenAndLock(); }).Wait(0.4f)
+            .Call(pop(kInsetFlag)).Call(pop(kSceneFlag));
+    }
+    chain.Run(screen->GetActions());
+}
+
+void CInventoryStrategy::CountUp(Core::THolder<CInventoryItem> item)
+{
+    if (m_hiddenObjectPart == 0 && m_roller->IsLocked()) {
+        m_controller->IncreaseCount(item);
+        return;
+    }
+    CISpyScreen* screen = GetScreen();
+    auto count = [this, item] { m_controller->IncreaseCount(item); };
+    auto toggle = [this] { Post(InventoryLockToggle, CScreenValueData(0)); };
+    CActionChain chain;
+    chain.Call([screen] { screen->PushFlags(kSceneFlag); });
+    if (m_hiddenObjectPart == 0) {
+        chain.Call(toggle).Wait(0.5f).Call(count).Wait(0.5f).Call(toggle).Wait(0.4f);
+    } else {
+        chain.Call([this] { m_roller->CloseAndUnlock(); }).Wait(0.4f)
+            .Call([this] { m_controller->ShowItems(); m_cardPanel->HideCards(); m_roller->Open(); }).Wait(0.4f)
+            .Call(count).Wait(0.4f)
+            .Call([this] { m_roller->Close(); }).Wait(0.4f)
+            .Call([this] { m_controller->HideItems(); m_cardPanel->ShowCards(); }).Wait(0.4f)
+            .Call([this] { m_roller->OpenAndLock(); });
+    }
+    chain.Call([screen] { screen->PopFlags(kSceneFlag); }).Run(screen->GetActions());
+}
+
+void CInventoryStrategy::Combine(Core::THolder<CInventoryItem> item)
+{
+    auto& inventory = CProfileManager::Instance().GetCurrentProfile().inventory;
+    const std::string id = item->GetItemId();
+    const auto recipes = CGameData::Instance().itemCombinations;
+    for (const auto& recipe : recipes) {
+        if (id != recipe.first && id != recipe.second)
+            continue;
+        if (!inventory.contains(recipe.first) || !inventory.contains(recipe.second))
+            continue;
+        SpendItem(recipe.first, true, false);
+        SpendItem(recipe.second, true, false);
+        InventoryEntry& entry = inventory[recipe.result];
+        entry.count = 1;
+        entry.name = recipe.result;
+        Core::THolder<CInventoryItem> result = CreateInventoryItem(recipe.result, 1);
+        if (!result)
+            continue;
+        Subscribe(result);
+        AppearInRow(result);
+    }
+}
+
+void CInventoryStrategy::SpendItem(const std::string& id, bool leaveWhole, bool flag2)
+{
+    ReleaseHeldItem();
+    const Core::THolder<CInventoryItem> item = m_controller->FindItem(id);
+    if (!item)
+        return;
+    auto& inventory = CProfileManager::Instance().GetCurrentProfile().inventory;
+    if (IsCounted(id)) {
+        item->SetFoundCount(item->GetFound() - 1);
+        if (inventory.contains(id))
+            --inventory[id].count;
+    }
+    if (!leaveWhole && item->GetFound() != 0)
+        return;
+    Unsubscribe(item);
+    if (FloatsOff(id, flag2))
+        FloatOff(item);
+    else
+        TakeOffPanel(item);
+    inventory.erase(id);
+}
+
+void CInventoryStrategy::FloatOff(const Core::THolder<CInventoryItem>& item)
+{
+    const std::string id = item->GetItemId();
+    const Core::THolder<Anims::CPanel> cards = TaskCardPanel();
+    const Core::Vector2 side{FloatsLeft(id) ? -kSideX : kSideX, 0.0f};
+    const auto hud = GetScreen()->GetHudPanel();
+    const Core::Vector2 target = cards->WorldToLocal(hud ? hud->LocalToWorld(side) : side);
+    const auto glide = Core::CFlyAction::Create(
+        item, kFloatTime, Core::DoLineStrategy<Core::Vector2>::Create(item->GetPosition(), target),
+        Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
+        Core::DoLineStrategy<float>::Create(1.0f, 0.0f), false);
+    CISpyScreen* screen = GetScreen();
+    auto takeOff = [this, item] { TakeOffPanel(item); };
+    CActionChain chain;
+    chain.Call([screen] { screen->PushFlags(kSceneFlag); });
+    if (m_roller->IsLocked()) {
+        chain.Wait(0.5f).Call([this] { m_roller->OpenAndLock(); }).Wait(0.5f).Then(glide).Call(takeOff);
+        if (id == "purse" || id == "lighter2")
+            chain.Call([this] { m_roller->CloseAndUnlock(); });
+        else
+            chain.Wait(0.1f);
+    } else {
+        auto toggle = [this] { Post(InventoryLockToggle, CScreenValueData(0)); };
+        chain.Call(toggle).Wait(0.5f).Then(glide).Call(takeOff).Wait(0.5f).Call(toggle).Wait(0.4f);
+    }
+    chain.Call([screen] { screen->PopFlags(kSceneFlag); }).Run(screen->GetActions());
+}
+
+void CInventoryStrategy::TakeOffPanel(Core::THolder<CInventoryItem> item)
+{
+    m_controller->RemoveItem(item);
+    item->Remove(false);
+}
+
+} // namespace ISpy
