@@ -99,6 +99,10 @@ bool CInsetStrategy::OpenInset(std::string name, std::int32_t argument)
         auto partState = OpenInsetState->objects.find(partName);
         if (part && partState != OpenInsetState->objects.end()) part->SetVisible(partState->second.enabled != 0);
     }
+    if (auto helper = GetHelperSpecial()) {
+        helper->Screen = screen;
+        helper->Configure(argument);
+    }
     screen->PushFlags(kInsetOpenFlag);
     screen->GetActions()
         .AddAction(LinearFade(Core::THolder<Core::CComponent>(made), 0.0f, 1.0f, kFadeSeconds))
@@ -121,7 +125,19 @@ void CInsetStrategy::OnInsetShown()
     CISpyScreen* screen = GetScreen();
     if (!Inset || !screen || !screen->GetHudPanel()) return;
     screen->GetHudPanel()->AddControl(Core::THolder<Core::UI::CControlBase>(Inset));
+    if (auto helper = GetHelperSpecial()) helper->SolvedEvent.Add(Core::MakeDelegate(this, &CInsetStrategy::OnHelperComplete));
 }
+
+Core::THolder<Core::CInsetSpecialBase> CInsetStrategy::GetHelperSpecial() const
+{
+    if (!Inset) return {};
+    Core::THolder<Core::CComponent> helper;
+    Inset->GetHelper(helper);
+    return Core::THolder<Core::CInsetSpecialBase>(dynamic_cast<Core::CInsetSpecialBase*>(helper.Get()));
+}
+
+// The inset's script runs its "HelperComplete" event here.
+void CInsetStrategy::OnHelperComplete(bool) {}
 
 void CInsetStrategy::OnInsetClick(Core::THolder<Core::UI::CControlBase>, const Core::Vector2& point, Core::Input::Key)
 {
@@ -183,6 +199,7 @@ void CInsetStrategy::FinishClose()
 {
     if (!Inset) return;
     Core::THolder<Core::CInsetAnim> closing = Inset;
+    if (auto helper = GetHelperSpecial()) helper->SolvedEvent.Remove(Core::MakeDelegate(this, &CInsetStrategy::OnHelperComplete));
     CISpyScreen* screen = GetScreen();
     Core::THolder<Core::UI::CControlBase> hud = screen ? screen->GetHudPanel() : nullptr;
     if (hud) {

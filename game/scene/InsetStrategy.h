@@ -7,6 +7,7 @@
 #include "core2/Holder.h"
 #include "core2/UI/ControlBase.h"
 #include "core2/Vector2.h"
+#include "game/scene/InsetSpecialBase.h"
 #include "game/scene/ScreenStrategyBase.h"
 #include <cstdint>
 #include <list>
@@ -38,6 +39,11 @@ public:
     void RequestClose(Core::THolder<Core::UI::CControlBase> control, const Core::Vector2& point, Core::Input::Key key);
     void UnhookInset();
     void FinishClose();
+
+    // The inset puzzle behind the inset's "Helper" child; empty without one.
+    Core::THolder<Core::CInsetSpecialBase> GetHelperSpecial() const;
+    // The inset puzzle reports that it is solved.
+    virtual void OnHelperComplete(bool solved);
 
     // The inset's script answers a click on a named part; true when the part took the click.
     virtual bool ClickPart(const Core::THolder<Core::CComponent>& part, const std::string& name);

@@ -32,13 +32,18 @@ public:
         frame->AddChild(Core::THolder<Core::CComponent>(Box(L"InsetCloseBtn", Core::Rect(380, 420, 380, 420))));
         m_frame = Core::THolder<Core::CComponent>(frame);
         AddChild(m_frame);
+        m_helper = Core::THolder<Core::CComponent>(new CHelperDouble());
+        m_helper->SetName(L"Helper");
+        AddChild(m_helper);
     }
+    Core::THolder<Core::CComponent>& GetHelper(Core::THolder<Core::CComponent>& out) override { return out = m_helper; }
     NamedChildMap& GetNamedChildren() override { return m_parts; }
     Core::THolder<Core::CComponent>& GetFrame(Core::THolder<Core::CComponent>& out) override { return out = m_frame; }
 
 private:
     NamedChildMap m_parts;
     Core::THolder<Core::CComponent> m_frame;
+    Core::THolder<Core::CComponent> m_helper;
 };
 
 struct InsetDoubles : Anims::InsetsAnim {

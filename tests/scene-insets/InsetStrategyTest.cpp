@@ -221,6 +221,32 @@ TEST_F(InsetOpenTest, OpeningOverAnOpenInsetClosesTheOldOneFirst)
     EXPECT_TRUE(Player().TestFlags(CInsetStrategy::kInsetOpenFlag));
 }
 
+TEST_F(InsetOpenTest, ThePuzzleIsConfiguredOnOpeningAndHeardOnceAfterTheFade)
+{
+    Start();
+    ASSERT_TRUE(strategy->OpenInset(kDoubleName, 42));
+    auto helper = strategy->GetHelperSpecial();
+    ASSERT_TRUE(helper);
+    auto* puzzle = dynamic_cast<CHelperDouble*>(helper.Get());
+    ASSERT_NE(puzzle, nullptr);
+    EXPECT_EQ(puzzle->configured, 42);
+    EXPECT_EQ(puzzle->Screen, &Player());
+    puzzle->solved = true;
+    puzzle->CheckSolved(); // solved before the fade ended: nobody listens yet
+    EXPECT_TRUE(strategy->helperReports.empty());
+
+    strategy->FinishClose();
+    ASSERT_TRUE(strategy->OpenInset(kDoubleName, 0));
+    for (int i = 0; i < 10; ++i)
+        Frame({900, 100}, kStep);
+    puzzle = dynamic_cast<CHelperDouble*>(strategy->GetHelperSpecial().Get());
+    ASSERT_NE(puzzle, nullptr);
+    puzzle->solved = true;
+    puzzle->CheckSolved();
+    puzzle->CheckSolved();
+    EXPECT_EQ(strategy->helperReports, (std::vector<bool>{true}));
+}
+
 } // namespace
 
 } // namespace sceneinsets
