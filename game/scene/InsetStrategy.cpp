@@ -153,8 +153,6 @@ void CInsetStrategy::OnInsetClick(Core::THolder<Core::UI::CControlBase>, const C
     if (!accepted) Post(ScreenValueType::DropHeldItem, CScreenValueData(0));
 }
 
-bool CInsetStrategy::ClickPart(const Core::THolder<Core::CComponent>&, const std::string&) { return false; }
-
 void CInsetStrategy::RequestClose(Core::THolder<Core::UI::CControlBase>, const Core::Vector2& point, Core::Input::Key)
 {
     CISpyScreen* screen = GetScreen();

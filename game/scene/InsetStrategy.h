@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <vector>
 
+struct GroupItem;
 struct InsetDef;
 struct InsetState;
 
@@ -47,6 +49,9 @@ public:
 
     // The inset's script answers a click on a named part; true when the part took the click.
     virtual bool ClickPart(const Core::THolder<Core::CComponent>& part, const std::string& name);
+    void FireInsetEvent(const Core::THolder<Core::CComponent>& object, const std::string& key);
+    void RunInsetActions(const Core::THolder<Core::CComponent>& object, std::vector<GroupItem> actions);
+    void SetPartActive(const GroupItem& action);
 
     const std::string& GetInsetName() const { return InsetName; }
     const Core::THolder<Core::CInsetAnim>& GetInset() const { return Inset; }

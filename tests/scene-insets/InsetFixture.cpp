@@ -61,9 +61,10 @@ const bool kInstalled = [] {
 
 } // namespace
 
-bool ProbeInsetStrategy::ClickPart(const Core::THolder<Core::CComponent>&, const std::string& name)
+bool ProbeInsetStrategy::ClickPart(const Core::THolder<Core::CComponent>& part, const std::string& name)
 {
     clicked.push_back(name);
+    if (useScript) return CInsetStrategy::ClickPart(part, name);
     for (const std::string& taker : accepting)
         if (taker == name) return true;
     return false;
@@ -87,7 +88,11 @@ void InsetTest::TearDown()
 void InsetTest::Start(bool withRecords)
 {
     if (withRecords) {
-        Core::InsertKeyed(CGameData::Instance().insets, kDoubleName);
+        InsetDef& def = Core::InsertKeyed(CGameData::Instance().insets, kDoubleName);
+        def.objects.clear();
+        def.groups.clear();
+        for (const char* part : {"lock", "lid"})
+            Core::InsertKeyed(def.objects, part);
         InsetState& state = Core::InsertKeyed(Scenario().Profile().insets, kDoubleName);
         for (const char* part : {"lock", "lid"}) {
             ObjectState& entry = Core::InsertKeyed(state.objects, part);

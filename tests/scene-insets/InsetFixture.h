@@ -31,6 +31,7 @@ public:
     void OnHelperComplete(bool solved) override { helperReports.push_back(solved); }
     std::vector<std::string> clicked;
     std::vector<bool> helperReports;
+    bool useScript = false; // hand the click on to the real script
     std::vector<std::string> accepting;
 };
 

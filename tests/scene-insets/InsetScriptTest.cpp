@@ -1,0 +1,102 @@
+#include "InsetFixture.h"
+#include "app/GameData.h"
+#include "core2/KeyedMap.h"
+
+namespace sceneinsets {
+
+namespace {
+
+GroupItem Action(int kind, const std::string& name, bool value = false)
+{
+    GroupItem item;
+    item.kind = kind;
+    item.name = name;
+    item.value = value ? 1 : 0;
+    return item;
+}
+
+class InsetScriptTest : public InsetTest {
+protected:
+    void SetUp() override
+    {
+        InsetTest::SetUp();
+        Start();
+        strategy->useScript = true;
+    }
+    InsetDef& Def() { return CGameData::Instance().insets.find(kDoubleName)->second; }
+    ObjectState& PartState(const std::string& name)
+    {
+        return Scenario().Profile().insets.find(kDoubleName)->second.objects.find(name)->second;
+    }
+    void Event(const std::string& key, std::vector<GroupItem> actions)
+    {
+        GroupDef& event = Core::InsertKeyed(Def().groups, key);
+        event.items = std::move(actions);
+    }
+    void OpenShown()
+    {
+        ASSERT_TRUE(strategy->OpenInset(kDoubleName, 0));
+        for (int i = 0; i < 10; ++i)
+            Frame({900, 100}, 0.05f);
+        Recorder().Clear();
+    }
+    void ClickLock() { strategy->OnInsetClick(nullptr, Core::Vector2{120, 120}, Core::Input::Key{}); }
+};
+
+TEST_F(InsetScriptTest, ACountedPartClickedWithAnItemRunsTheEventOfItsKey)
+{
+    PartState("lock").counter = 2;
+    Event("lock_2_key", {Action(5, "lockOpened")});
+    OpenShown();
+    Player().SetHeldItem("key");
+    ClickLock();
+    EXPECT_EQ(Types(), (std::vector<int>{44, 39, 49}));
+    EXPECT_EQ(Recorder().Last(ISpy::ItemSpent)->data.Text, "key");
+    EXPECT_EQ(Recorder().Last(ISpy::ScriptEvent)->data.Text, "lockOpened");
+}
+
+TEST_F(InsetScriptTest, AnActivePartWithoutAnEventPostsDropTwiceAndAnInactiveOneNothingOfItsOwn)
+{
+    OpenShown();
+    ClickLock();
+    EXPECT_EQ(Types(), (std::vector<int>{44, 44}));
+    Recorder().Clear();
+    PartState("lock").present = 0;
+    ClickLock(); // only the handler's own drop
+    EXPECT_EQ(Types(), (std::vector<int>{44}));
+}
+
+TEST_F(InsetScriptTest, AOneShotPartRunsOnce)
+{
+    Def().objects.find("lock")->second.oneShot = 1;
+    Event("lock", {Action(5, "once")});
+    OpenShown();
+    ClickLock();
+    ClickLock();
+    int events = 0;
+    for (int type : Types())
+        events += type == 49;
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(PartState("lock").present, 0);
+}
+
+TEST_F(InsetScriptTest, AScriptedCloseFadesForLongerWithoutDropOrSound)
+{
+    Event("lock", {Action(3, "lid", false), Action(6, "")});
+    OpenShown();
+    ClickLock();
+    EXPECT_EQ(Types(), (std::vector<int>{44}));
+    EXPECT_EQ(PartState("lid").present, 0);
+    EXPECT_TRUE(Player().GetSceneState()->insetName.empty());
+    for (int i = 0; i < 12; ++i)
+        Frame({900, 100}, 0.05f); // 0.6 s: still fading
+    EXPECT_TRUE(strategy->GetInset());
+    for (int i = 0; i < 4; ++i)
+        Frame({900, 100}, 0.05f);
+    EXPECT_FALSE(strategy->GetInset());
+    EXPECT_EQ(Recorder().Last(ISpy::InsetClosed)->data.Text, kDoubleName);
+}
+
+} // namespace
+
+} // namespace sceneinsets
