@@ -2,6 +2,10 @@
 // actions change the parts' states, post events to the scene and may close the inset.
 #include "app/GameData.h"
 #include "app/Records.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/FlyAction.h"
+#include "core2/KeyedMap.h"
+#include "core2/SetVisibleAction.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/InsetStrategy.h"
 
@@ -10,12 +14,16 @@ namespace ISpy {
 namespace {
 
 constexpr float kScriptedCloseSeconds = 0.7f;
+constexpr std::int32_t kDefaultPartFadeMs = 200;
 
 enum InsetActionKind : std::int32_t {
+    VisiblePart = 1,
     ActivePart = 3,
+    VisibleAndActivePart = 4,
     PostEvent = 5,
     CloseInset = 6,
     PostEventToo = 8,
+    CountPartUp = 9,
 };
 
 std::string EventKey(const std::string& part, std::int32_t counter, const std::string& held)
@@ -64,7 +72,13 @@ void CInsetStrategy::RunInsetActions(const Core::THolder<Core::CComponent>&, std
     bool close = false;
     for (const GroupItem& action : actions) {
         switch (action.kind) {
+        case VisiblePart: SetPartVisible(action); break;
         case ActivePart: SetPartActive(action); break;
+        case VisibleAndActivePart:
+            SetPartVisible(action);
+            SetPartActive(action);
+            break;
+        case CountPartUp: CountPart(action); break;
         case PostEvent:
         case PostEventToo: Post(ScreenValueType::ScriptEvent, CScreenValueData(action.name)); break;
         case CloseInset: close = true; break;
@@ -81,6 +95,31 @@ void CInsetStrategy::SetPartActive(const GroupItem& action)
     if (!OpenInsetState) return;
     auto state = OpenInsetState->objects.find(action.name);
     if (state != OpenInsetState->objects.end()) state->second.present = action.value;
+}
+
+void CInsetStrategy::SetPartVisible(const GroupItem& action)
+{
+    if (!OpenInsetState || !Inset) return;
+    auto state = OpenInsetState->objects.find(action.name);
+    if (state == OpenInsetState->objects.end()) return;
+    state->second.enabled = action.value;
+    auto& parts = Inset->GetNamedChildren();
+    auto part = parts.find(action.name);
+    CISpyScreen* screen = GetScreen();
+    if (part == parts.end() || !part->second || !screen) return;
+    Core::THolder<Core::CComponent> shown = part->second;
+    const float seconds = static_cast<float>(action.number > 0 ? action.number : kDefaultPartFadeMs) / 1000.0f;
+    const bool visible = action.value != 0;
+    if (visible) shown->SetVisible(true);
+    auto fade = screen->GetActions().AddAction(Core::MakeFadeAction(
+        shown, seconds, Core::DoLineStrategy<float>::Create(visible ? 0.0f : 1.0f, visible ? 1.0f : 0.0f), false));
+    if (!visible) fade->AddFollowUp(Core::CSetVisibleAction::Create(shown, false));
+}
+
+void CInsetStrategy::CountPart(const GroupItem& action)
+{
+    if (!OpenInsetState) return;
+    ++Core::InsertKeyed(OpenInsetState->objects, action.name).counter;
 }
 
 } // namespace ISpy

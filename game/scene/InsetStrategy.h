@@ -51,7 +51,9 @@ public:
     virtual bool ClickPart(const Core::THolder<Core::CComponent>& part, const std::string& name);
     void FireInsetEvent(const Core::THolder<Core::CComponent>& object, const std::string& key);
     void RunInsetActions(const Core::THolder<Core::CComponent>& object, std::vector<GroupItem> actions);
+    void SetPartVisible(const GroupItem& action);
     void SetPartActive(const GroupItem& action);
+    void CountPart(const GroupItem& action);
 
     const std::string& GetInsetName() const { return InsetName; }
     const Core::THolder<Core::CInsetAnim>& GetInset() const { return Inset; }

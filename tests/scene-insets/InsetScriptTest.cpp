@@ -97,6 +97,23 @@ TEST_F(InsetScriptTest, AScriptedCloseFadesForLongerWithoutDropOrSound)
     EXPECT_EQ(Recorder().Last(ISpy::InsetClosed)->data.Text, kDoubleName);
 }
 
+TEST_F(InsetScriptTest, HidingAPartSetsItsStatesAtOnceAndFadesItOutOver200Ms)
+{
+    Event("lock", {Action(4, "lid", false), Action(9, "extra")});
+    OpenShown();
+    ClickLock();
+    EXPECT_EQ(PartState("lid").enabled, 0);
+    EXPECT_EQ(PartState("lid").present, 0);
+    EXPECT_EQ(PartState("extra").counter, 1);
+    auto lid = strategy->GetInset()->GetNamedChildren().find("lid")->second;
+    EXPECT_TRUE(lid->IsVisible());
+    Frame({900, 100}, 0.1f);
+    EXPECT_TRUE(lid->IsVisible());
+    for (int i = 0; i < 4; ++i)
+        Frame({900, 100}, 0.05f);
+    EXPECT_FALSE(lid->IsVisible());
+}
+
 } // namespace
 
 } // namespace sceneinsets
