@@ -1,6 +1,7 @@
 // The inset's script: a click on a part becomes an event key (part, count, held item) whose
 // actions change the parts' states, post events to the scene and may close the inset.
 #include "app/GameData.h"
+#include "app/ProfileManager.h"
 #include "app/Records.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/FlyAction.h"
@@ -8,6 +9,8 @@
 #include "core2/SetVisibleAction.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/InsetStrategy.h"
+#include "game/scene/InteractiveItemsStrategy.h"
+#include "game/scene/SceneLog.h"
 
 namespace ISpy {
 
@@ -85,6 +88,7 @@ void CInsetStrategy::RunInsetActions(const Core::THolder<Core::CComponent>&, std
         default: break; // showing parts, items, journal and counting come with the rest of the script
         }
     }
+    CheckInsetTriggers();
     if (!close || !Inset) return;
     UnhookInset();
     FadeThenFinish(kScriptedCloseSeconds);
@@ -95,6 +99,38 @@ void CInsetStrategy::SetPartActive(const GroupItem& action)
     if (!OpenInsetState) return;
     auto state = OpenInsetState->objects.find(action.name);
     if (state != OpenInsetState->objects.end()) state->second.present = action.value;
+}
+
+bool CInsetStrategy::TriggerHolds(const TriggerDef& trigger, const InsetState& state) const
+{
+    for (const std::string& name : trigger.objects) {
+        auto part = state.objects.find(name);
+        bool value = false;
+        if (part != state.objects.end() && trigger.kind == 1) value = part->second.present != 0;
+        if (part != state.objects.end() && trigger.kind == 2) value = part->second.enabled != 0;
+        if (value != (trigger.flag != 0)) return false;
+    }
+    return true;
+}
+
+void CInsetStrategy::CheckInsetTriggers()
+{
+    auto& table = CGameData::Instance().insets;
+    auto& states = CProfileManager::Instance().GetCurrentProfile().insets;
+    auto def = table.find(InsetName);
+    auto state = states.find(InsetName);
+    if (def == table.end() || state == states.end()) return;
+    // A trigger whose event keeps its own condition would fire itself forever.
+    if (m_triggerDepth >= CInteractiveItemsStrategy::kMaxEventDepth) {
+        if (!m_triggerDepthLogged) LogSceneProblem("inset \"" + InsetName + "\": triggers fire each other without end");
+        m_triggerDepthLogged = true;
+        return;
+    }
+    ++m_triggerDepth;
+    const std::vector<TriggerDef> triggers = def->second.triggers;
+    for (const TriggerDef& trigger : triggers)
+        if (TriggerHolds(trigger, state->second)) FireInsetEvent(nullptr, trigger.event);
+    if (--m_triggerDepth == 0) m_triggerDepthLogged = false;
 }
 
 void CInsetStrategy::SetPartVisible(const GroupItem& action)

@@ -17,6 +17,7 @@
 struct GroupItem;
 struct InsetDef;
 struct InsetState;
+struct TriggerDef;
 
 namespace ISpy {
 
@@ -51,6 +52,8 @@ public:
     virtual bool ClickPart(const Core::THolder<Core::CComponent>& part, const std::string& name);
     void FireInsetEvent(const Core::THolder<Core::CComponent>& object, const std::string& key);
     void RunInsetActions(const Core::THolder<Core::CComponent>& object, std::vector<GroupItem> actions);
+    // Runs the event of every trigger whose parts all have the expected state.
+    void CheckInsetTriggers();
     void SetPartVisible(const GroupItem& action);
     void SetPartActive(const GroupItem& action);
     void CountPart(const GroupItem& action);
@@ -70,6 +73,11 @@ protected:
     Core::THolder<Core::CInsetAnim> Inset;
     const InsetDef* OpenInsetData = nullptr;
     InsetState* OpenInsetState = nullptr;
+
+private:
+    bool TriggerHolds(const TriggerDef& trigger, const InsetState& state) const;
+    int m_triggerDepth = 0;
+    bool m_triggerDepthLogged = false;
 };
 
 } // namespace ISpy

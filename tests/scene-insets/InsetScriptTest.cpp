@@ -1,6 +1,7 @@
 #include "InsetFixture.h"
 #include "app/GameData.h"
 #include "core2/KeyedMap.h"
+#include "game/scene/InteractiveItemsStrategy.h"
 
 namespace sceneinsets {
 
@@ -112,6 +113,39 @@ TEST_F(InsetScriptTest, HidingAPartSetsItsStatesAtOnceAndFadesItOutOver200Ms)
     for (int i = 0; i < 4; ++i)
         Frame({900, 100}, 0.05f);
     EXPECT_FALSE(lid->IsVisible());
+}
+
+TriggerDef Trigger(int kind, bool expected, std::vector<std::string> parts, const std::string& event)
+{
+    TriggerDef trigger;
+    trigger.kind = kind;
+    trigger.flag = expected ? 1 : 0;
+    trigger.objects = std::move(parts);
+    trigger.event = event;
+    return trigger;
+}
+
+TEST_F(InsetScriptTest, ATriggerFiresWithinTheClickThatCompletesIt)
+{
+    Event("lock", {Action(3, "lid", false)});
+    Event("allLocked", {Action(5, "done"), Action(3, "lid", true)}); // its condition ends with it
+    Def().triggers = {Trigger(1, false, {"lid"}, "allLocked")};
+    OpenShown();
+    ClickLock();
+    EXPECT_EQ(Types(), (std::vector<int>{44, 49}));
+}
+
+TEST_F(InsetScriptTest, ATriggerKeepingItsOwnConditionStopsAfterSixteenNestedRuns)
+{
+    Event("lock", {Action(5, "start")});
+    Event("loop", {Action(5, "again")});
+    Def().triggers = {Trigger(2, true, {"lid"}, "loop")};
+    OpenShown();
+    ClickLock();
+    int again = 0;
+    for (const auto& value : Recorder().values)
+        again += value.type == ISpy::ScriptEvent && value.data.Text == "again";
+    EXPECT_EQ(again, ISpy::CInteractiveItemsStrategy::kMaxEventDepth);
 }
 
 } // namespace
