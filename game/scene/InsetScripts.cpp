@@ -21,10 +21,12 @@ constexpr std::int32_t kDefaultPartFadeMs = 200;
 
 enum InsetActionKind : std::int32_t {
     VisiblePart = 1,
+    GiveItem = 2,
     ActivePart = 3,
     VisibleAndActivePart = 4,
     PostEvent = 5,
     CloseInset = 6,
+    JournalEntry = 7,
     PostEventToo = 8,
     CountPartUp = 9,
 };
@@ -70,13 +72,15 @@ void CInsetStrategy::FireInsetEvent(const Core::THolder<Core::CComponent>& objec
     RunInsetActions(object, event->second.items);
 }
 
-void CInsetStrategy::RunInsetActions(const Core::THolder<Core::CComponent>&, std::vector<GroupItem> actions)
+void CInsetStrategy::RunInsetActions(const Core::THolder<Core::CComponent>& object, std::vector<GroupItem> actions)
 {
     bool close = false;
     for (const GroupItem& action : actions) {
         switch (action.kind) {
         case VisiblePart: SetPartVisible(action); break;
+        case GiveItem: TakeItem(object, action); break;
         case ActivePart: SetPartActive(action); break;
+        case JournalEntry: SelectJournalEntry(action); break;
         case VisibleAndActivePart:
             SetPartVisible(action);
             SetPartActive(action);
@@ -85,7 +89,7 @@ void CInsetStrategy::RunInsetActions(const Core::THolder<Core::CComponent>&, std
         case PostEvent:
         case PostEventToo: Post(ScreenValueType::ScriptEvent, CScreenValueData(action.name)); break;
         case CloseInset: close = true; break;
-        default: break; // showing parts, items, journal and counting come with the rest of the script
+        default: break;
         }
     }
     CheckInsetTriggers();
@@ -150,6 +154,36 @@ void CInsetStrategy::SetPartVisible(const GroupItem& action)
     auto fade = screen->GetActions().AddAction(Core::MakeFadeAction(
         shown, seconds, Core::DoLineStrategy<float>::Create(visible ? 0.0f : 1.0f, visible ? 1.0f : 0.0f), false));
     if (!visible) fade->AddFollowUp(Core::CSetVisibleAction::Create(shown, false));
+}
+
+void CInsetStrategy::TakeItem(const Core::THolder<Core::CComponent>& object, const GroupItem& action)
+{
+    InventoryEntry& entry = Core::InsertKeyed(CProfileManager::Instance().GetCurrentProfile().inventory, action.name);
+    ++entry.count;
+    entry.name = action.name;
+    CScreenValueData given(action.name);
+    given.Object2 = object;
+    given.Flag1 = true;
+    Post(ScreenValueType::ItemToInventory, given);
+    // Run by a trigger or by the puzzle there is no clicked part to hide.
+    if (!action.value || !object) return;
+    const std::wstring& wide = object->GetName();
+    std::string name;
+    for (wchar_t c : wide)
+        name += static_cast<char>(c);
+    if (OpenInsetState) {
+        if (auto state = OpenInsetState->objects.find(name); state != OpenInsetState->objects.end())
+            state->second.enabled = 0;
+    }
+    object->SetVisible(false);
+}
+
+void CInsetStrategy::SelectJournalEntry(const GroupItem& action)
+{
+    const std::wstring id(action.name.begin(), action.name.end());
+    const auto& entries = CGameData::Instance().journalEntries;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].key == id) CProfileManager::Instance().GetCurrentProfile().journalEntry = static_cast<std::int32_t>(i);
 }
 
 void CInsetStrategy::CountPart(const GroupItem& action)

@@ -136,8 +136,7 @@ Core::THolder<Core::CInsetSpecialBase> CInsetStrategy::GetHelperSpecial() const
     return Core::THolder<Core::CInsetSpecialBase>(dynamic_cast<Core::CInsetSpecialBase*>(helper.Get()));
 }
 
-// The inset's script runs its "HelperComplete" event here.
-void CInsetStrategy::OnHelperComplete(bool) {}
+void CInsetStrategy::OnHelperComplete(bool) { FireInsetEvent(nullptr, "HelperComplete"); }
 
 void CInsetStrategy::OnInsetClick(Core::THolder<Core::UI::CControlBase>, const Core::Vector2& point, Core::Input::Key)
 {

@@ -57,6 +57,8 @@ public:
     void SetPartVisible(const GroupItem& action);
     void SetPartActive(const GroupItem& action);
     void CountPart(const GroupItem& action);
+    void TakeItem(const Core::THolder<Core::CComponent>& object, const GroupItem& action);
+    void SelectJournalEntry(const GroupItem& action);
 
     const std::string& GetInsetName() const { return InsetName; }
     const Core::THolder<Core::CInsetAnim>& GetInset() const { return Inset; }

@@ -148,6 +148,34 @@ TEST_F(InsetScriptTest, ATriggerKeepingItsOwnConditionStopsAfterSixteenNestedRun
     EXPECT_EQ(again, ISpy::CInteractiveItemsStrategy::kMaxEventDepth);
 }
 
+TEST_F(InsetScriptTest, TakingAnItemCountsItNamesItAndHidesTheClickedPart)
+{
+    Event("lock", {Action(2, "blueprints", true)});
+    OpenShown();
+    ClickLock();
+    EXPECT_EQ(Types(), (std::vector<int>{44, 38}));
+    const auto* given = Recorder().Last(ISpy::ItemToInventory);
+    EXPECT_EQ(given->data.Text, "blueprints");
+    EXPECT_TRUE(given->data.Flag1);
+    auto lock = strategy->GetInset()->GetNamedChildren().find("lock")->second;
+    EXPECT_EQ(given->data.Object2.Get(), lock.Get());
+    EXPECT_FALSE(lock->IsVisible());
+    EXPECT_EQ(PartState("lock").enabled, 0);
+    const auto& inventory = Scenario().Profile().inventory;
+    ASSERT_NE(inventory.find("blueprints"), inventory.end());
+    EXPECT_EQ(inventory.find("blueprints")->second.count, 1);
+    EXPECT_EQ(inventory.find("blueprints")->second.name, "blueprints");
+}
+
+TEST_F(InsetScriptTest, HelperCompleteRunsItsEventWithoutAPart)
+{
+    Event("HelperComplete", {Action(2, "medal", true), Action(5, "solved")});
+    OpenShown();
+    strategy->CInsetStrategy::OnHelperComplete(true);
+    EXPECT_EQ(Types(), (std::vector<int>{38, 49}));
+    EXPECT_EQ(PartState("lock").enabled, 1);
+}
+
 } // namespace
 
 } // namespace sceneinsets
