@@ -176,6 +176,18 @@ TEST_F(InsetScriptTest, HelperCompleteRunsItsEventWithoutAPart)
     EXPECT_EQ(PartState("lock").enabled, 1);
 }
 
+TEST_F(InsetScriptTest, SelectingAJournalEntryTakesTheLastMatch)
+{
+    auto& entries = CGameData::Instance().journalEntries;
+    const auto saved = entries;
+    entries = {{L"note", L"a"}, {L"other", L"b"}, {L"note", L"c"}};
+    Event("lock", {Action(7, "note")});
+    OpenShown();
+    ClickLock();
+    EXPECT_EQ(Scenario().Profile().journalEntry, 2);
+    entries = saved;
+}
+
 } // namespace
 
 } // namespace sceneinsets
