@@ -1,0 +1,195 @@
+// The inset's script: a click on a part becomes an event key (part, count, held item) whose
+// actions change the parts' states, post events to the scene and may close the inset.
+#include "app/GameData.h"
+#include "app/ProfileManager.h"
+#include "app/Records.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/FlyAction.h"
+#include "core2/KeyedMap.h"
+#include "core2/SetVisibleAction.h"
+#include "game/scene/ISpyScreen.h"
+#include "game/scene/InsetStrategy.h"
+#include "game/scene/InteractiveItemsStrategy.h"
+#include "game/scene/SceneLog.h"
+
+namespace ISpy {
+
+namespace {
+
+constexpr float kScriptedCloseSeconds = 0.7f;
+constexpr std::int32_t kDefaultPartFadeMs = 200;
+
+enum InsetActionKind : std::int32_t {
+    VisiblePart = 1,
+    GiveItem = 2,
+    ActivePart = 3,
+    VisibleAndActivePart = 4,
+    PostEvent = 5,
+    CloseInset = 6,
+    JournalEntry = 7,
+    PostEventToo = 8,
+    CountPartUp = 9,
+};
+
+std::string EventKey(const std::string& part, std::int32_t counter, const std::string& held)
+{
+    std::string key = part;
+    if (counter > 0) key += "_" + std::to_string(counter);
+    if (!held.empty()) key += "_" + held;
+    return key;
+}
+
+} // namespace
+
+bool CInsetStrategy::ClickPart(const Core::THolder<Core::CComponent>& part, const std::string& name)
+{
+    CISpyScreen* screen = GetScreen();
+    if (!OpenInsetData || !OpenInsetState || !screen) return false;
+    auto def = OpenInsetData->objects.find(name);
+    auto state = OpenInsetState->objects.find(name);
+    if (def == OpenInsetData->objects.end() || state == OpenInsetState->objects.end() || !state->second.present)
+        return false;
+    const std::string held = screen->GetHeldItem();
+    Post(ScreenValueType::DropHeldItem, CScreenValueData(0));
+    const std::string key = EventKey(name, state->second.counter, held);
+    if (OpenInsetData->groups.find(key) == OpenInsetData->groups.end()) return false;
+    if (!held.empty()) Post(ScreenValueType::ItemSpent, CScreenValueData(held));
+    // The state is read again: the event may have closed the inset.
+    const bool oneShot = def->second.oneShot != 0;
+    InsetState* states = OpenInsetState;
+    FireInsetEvent(part, key);
+    if (oneShot) {
+        if (auto again = states->objects.find(name); again != states->objects.end()) again->second.present = 0;
+    }
+    return true;
+}
+
+void CInsetStrategy::FireInsetEvent(const Core::THolder<Core::CComponent>& object, const std::string& key)
+{
+    if (!OpenInsetData) return;
+    auto event = OpenInsetData->groups.find(key);
+    if (event == OpenInsetData->groups.end()) return;
+    RunInsetActions(object, event->second.items);
+}
+
+void CInsetStrategy::RunInsetActions(const Core::THolder<Core::CComponent>& object, std::vector<GroupItem> actions)
+{
+    bool close = false;
+    for (const GroupItem& action : actions) {
+        switch (action.kind) {
+        case VisiblePart: SetPartVisible(action); break;
+        case GiveItem: TakeItem(object, action); break;
+        case ActivePart: SetPartActive(action); break;
+        case JournalEntry: SelectJournalEntry(action); break;
+        case VisibleAndActivePart:
+            SetPartVisible(action);
+            SetPartActive(action);
+            break;
+        case CountPartUp: CountPart(action); break;
+        case PostEvent:
+        case PostEventToo: Post(ScreenValueType::ScriptEvent, CScreenValueData(action.name)); break;
+        case CloseInset: close = true; break;
+        default: break;
+        }
+    }
+    CheckInsetTriggers();
+    if (!close || !Inset) return;
+    UnhookInset();
+    FadeThenFinish(kScriptedCloseSeconds);
+}
+
+void CInsetStrategy::SetPartActive(const GroupItem& action)
+{
+    if (!OpenInsetState) return;
+    auto state = OpenInsetState->objects.find(action.name);
+    if (state != OpenInsetState->objects.end()) state->second.present = action.value;
+}
+
+bool CInsetStrategy::TriggerHolds(const TriggerDef& trigger, const InsetState& state) const
+{
+    for (const std::string& name : trigger.objects) {
+        auto part = state.objects.find(name);
+        bool value = false;
+        if (part != state.objects.end() && trigger.kind == 1) value = part->second.present != 0;
+        if (part != state.objects.end() && trigger.kind == 2) value = part->second.enabled != 0;
+        if (value != (trigger.flag != 0)) return false;
+    }
+    return true;
+}
+
+void CInsetStrategy::CheckInsetTriggers()
+{
+    auto& table = CGameData::Instance().insets;
+    auto& states = CProfileManager::Instance().GetCurrentProfile().insets;
+    auto def = table.find(InsetName);
+    auto state = states.find(InsetName);
+    if (def == table.end() || state == states.end()) return;
+    // A trigger whose event keeps its own condition would fire itself forever.
+    if (m_triggerDepth >= CInteractiveItemsStrategy::kMaxEventDepth) {
+        if (!m_triggerDepthLogged) LogSceneProblem("inset \"" + InsetName + "\": triggers fire each other without end");
+        m_triggerDepthLogged = true;
+        return;
+    }
+    ++m_triggerDepth;
+    const std::vector<TriggerDef> triggers = def->second.triggers;
+    for (const TriggerDef& trigger : triggers)
+        if (TriggerHolds(trigger, state->second)) FireInsetEvent(nullptr, trigger.event);
+    if (--m_triggerDepth == 0) m_triggerDepthLogged = false;
+}
+
+void CInsetStrategy::SetPartVisible(const GroupItem& action)
+{
+    if (!OpenInsetState || !Inset) return;
+    auto state = OpenInsetState->objects.find(action.name);
+    if (state == OpenInsetState->objects.end()) return;
+    state->second.enabled = action.value;
+    auto& parts = Inset->GetNamedChildren();
+    auto part = parts.find(action.name);
+    CISpyScreen* screen = GetScreen();
+    if (part == parts.end() || !part->second || !screen) return;
+    Core::THolder<Core::CComponent> shown = part->second;
+    const float seconds = static_cast<float>(action.number > 0 ? action.number : kDefaultPartFadeMs) / 1000.0f;
+    const bool visible = action.value != 0;
+    if (visible) shown->SetVisible(true);
+    auto fade = screen->GetActions().AddAction(Core::MakeFadeAction(
+        shown, seconds, Core::DoLineStrategy<float>::Create(visible ? 0.0f : 1.0f, visible ? 1.0f : 0.0f), false));
+    if (!visible) fade->AddFollowUp(Core::CSetVisibleAction::Create(shown, false));
+}
+
+void CInsetStrategy::TakeItem(const Core::THolder<Core::CComponent>& object, const GroupItem& action)
+{
+    InventoryEntry& entry = Core::InsertKeyed(CProfileManager::Instance().GetCurrentProfile().inventory, action.name);
+    ++entry.count;
+    entry.name = action.name;
+    CScreenValueData given(action.name);
+    given.Object2 = object;
+    given.Flag1 = true;
+    Post(ScreenValueType::ItemToInventory, given);
+    // Run by a trigger or by the puzzle there is no clicked part to hide.
+    if (!action.value || !object) return;
+    const std::wstring& wide = object->GetName();
+    std::string name;
+    for (wchar_t c : wide)
+        name += static_cast<char>(c);
+    if (OpenInsetState) {
+        if (auto state = OpenInsetState->objects.find(name); state != OpenInsetState->objects.end())
+            state->second.enabled = 0;
+    }
+    object->SetVisible(false);
+}
+
+void CInsetStrategy::SelectJournalEntry(const GroupItem& action)
+{
+    const std::wstring id(action.name.begin(), action.name.end());
+    const auto& entries = CGameData::Instance().journalEntries;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].key == id) CProfileManager::Instance().GetCurrentProfile().journalEntry = static_cast<std::int32_t>(i);
+}
+
+void CInsetStrategy::CountPart(const GroupItem& action)
+{
+    if (!OpenInsetState) return;
+    ++Core::InsertKeyed(OpenInsetState->objects, action.name).counter;
+}
+
+} // namespace ISpy

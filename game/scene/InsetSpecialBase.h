@@ -1,0 +1,24 @@
+#pragma once
+// The base of an inset puzzle (an inset's child "Helper"): a control that knows the scene player
+// of the inset holding it and checks every frame whether it has been solved.
+#include "core2/UI/ControlBase.h"
+#include "game/scene/UniqueObject.h"
+
+namespace ISpy {
+class CISpyScreen;
+}
+
+namespace Core {
+
+class CInsetSpecialBase : public CUniqueObject, public UI::CControlBase {
+public:
+    CInsetSpecialBase();
+    ~CInsetSpecialBase() override;
+
+    void OnUpdate(const float& dt) override;
+
+    // Set by the inset strategy when it opens the inset; not owned.
+    ISpy::CISpyScreen* Screen = nullptr;
+};
+
+} // namespace Core

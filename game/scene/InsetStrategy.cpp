@@ -1,0 +1,223 @@
+#include "game/scene/InsetStrategy.h"
+#include "anims/registry/folders/FolderTable.h"
+#include "app/GameData.h"
+#include "app/ProfileManager.h"
+#include "app/Records.h"
+#include "core2/Delegate.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/FlyAction.h"
+#include "core2/SoundByName.h"
+#include "game/scene/CallAction.h"
+#include "game/scene/ISpyScreen.h"
+#include "game/scene/SceneLog.h"
+
+namespace ISpy {
+
+namespace {
+
+constexpr std::uint32_t kPointerHeldFlag = 64;
+constexpr std::uint32_t kSceneAnimatingFlag = 8;
+constexpr std::uint32_t kEventWaitingFlag = 256;
+
+// Either word blocks; TestFlags asks for all bits of its mask.
+bool HoldsAny(const CISpyScreen& screen, std::uint32_t a, std::uint32_t b) { return screen.TestFlags(a) || screen.TestFlags(b); }
+
+Core::THolder<Core::CActionBase> LinearFade(Core::THolder<Core::CComponent> part, float from, float to, float seconds)
+{
+    return Core::MakeFadeAction(std::move(part), seconds, Core::DoLineStrategy<float>::Create(from, to), false);
+}
+
+Core::THolder<Core::UI::CControlBase> CloseButtonOf(Core::CInsetAnim& inset)
+{
+    Core::THolder<Core::CComponent> frame;
+    inset.GetFrame(frame);
+    auto* container = dynamic_cast<Core::CContainer*>(frame.Get());
+    if (!container) return {};
+    Core::THolder<Core::CComponent> button = container->FindChild(L"InsetCloseBtn");
+    return Core::THolder<Core::UI::CControlBase>(dynamic_cast<Core::UI::CControlBase*>(button.Get()));
+}
+
+} // namespace
+
+CInsetStrategy::CInsetStrategy() = default;
+
+CInsetStrategy::~CInsetStrategy()
+{
+    Inset = nullptr;
+    InsetName.clear();
+}
+
+Core::THolder<CInsetStrategy> CInsetStrategy::Create() { return Core::THolder<CInsetStrategy>(new CInsetStrategy()); }
+
+std::list<ScreenValueType> CInsetStrategy::GetValueTypes() { return {ScreenValueType::OpenInset}; }
+
+void CInsetStrategy::OnValue(ScreenValueType type, const CScreenValueData& data)
+{
+    if (type == ScreenValueType::OpenInset) OpenInset(data.Text, data.Int);
+}
+
+void CInsetStrategy::Post(ScreenValueType type, CScreenValueData data)
+{
+    if (CISpyScreen* screen = GetScreen()) screen->SendValue(type, std::move(data));
+}
+
+bool CInsetStrategy::OpenInset(std::string name, std::int32_t argument)
+{
+    CISpyScreen* screen = GetScreen();
+    if (!screen || !screen->GetHudPanel()) return false;
+    // Everything is looked up before anything is played, flagged or posted.
+    auto& states = CProfileManager::Instance().GetCurrentProfile().insets;
+    auto& table = CGameData::Instance().insets;
+    auto state = states.find(name);
+    auto def = table.find(name);
+    if (state == states.end() || def == table.end()) {
+        LogSceneProblem("inset \"" + name + "\" has no profile state or no game data");
+        return false;
+    }
+    Core::THolder<Core::CInsetAnim> made(dynamic_cast<Core::CInsetAnim*>(Anims::CreateFromFolder("InsetsAnim", name).Get()));
+    if (!made) {
+        LogSceneProblem("inset \"" + name + "\" is not a known inset");
+        return false;
+    }
+    // A second inset over an open one would leave the first on the HUD panel with flag 16 pushed twice.
+    DropOpenInset();
+    Core::PlaySoundByName("Dialog window appears", false, 0.0f);
+    InsetName = std::move(name);
+    OpenInsetState = &state->second;
+    OpenInsetData = &def->second;
+    Inset = made;
+    Core::THolder<Core::UI::CControlBase> hud = screen->GetHudPanel();
+    hud->AddChild(Core::THolder<Core::CComponent>(made));
+    made->GetClickEvent().Add(Core::MakeDelegate(this, &CInsetStrategy::OnInsetClick));
+    made->GetClickOutsideEvent().Add(Core::MakeDelegate(this, &CInsetStrategy::RequestClose));
+    if (auto button = CloseButtonOf(*made)) button->GetClickEvent().Add(Core::MakeDelegate(this, &CInsetStrategy::RequestClose));
+    made->SetAlpha(0.0f);
+    made->SetLayer(kInsetLayer);
+    made->SetY(kInsetY);
+    // A part without a remembered state is left as built.
+    for (auto& [partName, part] : made->GetNamedChildren()) {
+        auto partState = OpenInsetState->objects.find(partName);
+        if (part && partState != OpenInsetState->objects.end()) part->SetVisible(partState->second.enabled != 0);
+    }
+    if (auto helper = GetHelperSpecial()) {
+        helper->Screen = screen;
+        helper->Configure(argument);
+    }
+    screen->PushFlags(kInsetOpenFlag);
+    screen->GetActions()
+        .AddAction(LinearFade(Core::THolder<Core::CComponent>(made), 0.0f, 1.0f, kFadeSeconds))
+        ->AddFollowUp(CCallAction::Create([this, which = made.Get()] {
+            // A fade outliving its inset (replaced meanwhile) must not touch the next one.
+            if (Inset.Get() == which) OnInsetShown();
+        }));
+    CScreenValueData opened;
+    opened.Object2 = Core::THolder<Core::CComponent>(made);
+    Post(ScreenValueType::InsetOpened, opened);
+    if (SceneState* record = screen->GetSceneState()) {
+        record->insetName = InsetName;
+        record->insetParam = argument;
+    }
+    return true;
+}
+
+void CInsetStrategy::OnInsetShown()
+{
+    CISpyScreen* screen = GetScreen();
+    if (!Inset || !screen || !screen->GetHudPanel()) return;
+    screen->GetHudPanel()->AddControl(Core::THolder<Core::UI::CControlBase>(Inset));
+    if (auto helper = GetHelperSpecial()) helper->SolvedEvent.Add(Core::MakeDelegate(this, &CInsetStrategy::OnHelperComplete));
+}
+
+Core::THolder<Core::CInsetSpecialBase> CInsetStrategy::GetHelperSpecial() const
+{
+    if (!Inset) return {};
+    Core::THolder<Core::CComponent> helper;
+    Inset->GetHelper(helper);
+    return Core::THolder<Core::CInsetSpecialBase>(dynamic_cast<Core::CInsetSpecialBase*>(helper.Get()));
+}
+
+void CInsetStrategy::OnHelperComplete(bool) { FireInsetEvent(nullptr, "HelperComplete"); }
+
+void CInsetStrategy::OnInsetClick(Core::THolder<Core::UI::CControlBase>, const Core::Vector2& point, Core::Input::Key)
+{
+    CISpyScreen* screen = GetScreen();
+    if (!Inset || !screen || HoldsAny(*screen, kPointerHeldFlag, kSceneAnimatingFlag)) return;
+    // The script may close or replace the inset; the walk keeps this one alive.
+    Core::THolder<Core::CInsetAnim> inset = Inset;
+    bool accepted = false;
+    for (auto& [name, part] : inset->GetNamedChildren()) {
+        if (accepted) break;
+        if (part && part->IsVisible() && part->HitTest(point)) accepted = ClickPart(part, name);
+    }
+    if (!accepted) Post(ScreenValueType::DropHeldItem, CScreenValueData(0));
+}
+
+void CInsetStrategy::RequestClose(Core::THolder<Core::UI::CControlBase>, const Core::Vector2& point, Core::Input::Key)
+{
+    CISpyScreen* screen = GetScreen();
+    if (!Inset || !screen || HoldsAny(*screen, kPointerHeldFlag, kEventWaitingFlag)) return;
+    Core::THolder<Core::CComponent> frame;
+    Inset->GetFrame(frame);
+    const bool onFrame = frame && frame->HitTest(point);
+    if (!screen->IsOutsideHud(point) && !onFrame) return;
+    Post(ScreenValueType::DropHeldItem, CScreenValueData(0));
+    UnhookInset();
+    Core::PlaySoundByName("Dialog window closes", false, 0.0f);
+    FadeThenFinish(kFadeSeconds);
+}
+
+void CInsetStrategy::FadeThenFinish(float seconds)
+{
+    CISpyScreen* screen = GetScreen();
+    if (!Inset || !screen) return;
+    screen->GetActions()
+        .AddAction(LinearFade(Core::THolder<Core::CComponent>(Inset), 1.0f, 0.0f, seconds))
+        ->AddFollowUp(CCallAction::Create([this, which = Inset.Get()] {
+            if (Inset.Get() == which) FinishClose();
+        }));
+}
+
+void CInsetStrategy::UnhookInset()
+{
+    if (Inset) {
+        Inset->GetClickEvent().Remove(Core::MakeDelegate(this, &CInsetStrategy::OnInsetClick));
+        Inset->GetClickOutsideEvent().Remove(Core::MakeDelegate(this, &CInsetStrategy::RequestClose));
+    }
+    OpenInsetData = nullptr;
+    OpenInsetState = nullptr;
+    CISpyScreen* screen = GetScreen();
+    if (SceneState* record = screen ? screen->GetSceneState() : nullptr) {
+        record->insetName.clear();
+        record->insetParam = 0;
+    }
+}
+
+void CInsetStrategy::FinishClose()
+{
+    if (!Inset) return;
+    Core::THolder<Core::CInsetAnim> closing = Inset;
+    if (auto helper = GetHelperSpecial()) helper->SolvedEvent.Remove(Core::MakeDelegate(this, &CInsetStrategy::OnHelperComplete));
+    CISpyScreen* screen = GetScreen();
+    Core::THolder<Core::UI::CControlBase> hud = screen ? screen->GetHudPanel() : nullptr;
+    if (hud) {
+        hud->RemoveControl(Core::THolder<Core::UI::CControlBase>(closing));
+        hud->RemoveChild(Core::THolder<Core::CComponent>(closing));
+    }
+    closing->GetClickEvent().Remove(Core::MakeDelegate(this, &CInsetStrategy::OnInsetClick));
+    closing->GetClickOutsideEvent().Remove(Core::MakeDelegate(this, &CInsetStrategy::RequestClose));
+    if (auto button = CloseButtonOf(*closing)) button->GetClickEvent().Remove(Core::MakeDelegate(this, &CInsetStrategy::RequestClose));
+    closing->Remove(false);
+    Inset = nullptr;
+    if (screen) screen->PopFlags(kInsetOpenFlag);
+    Post(ScreenValueType::InsetClosed, CScreenValueData(InsetName));
+    InsetName.clear();
+}
+
+void CInsetStrategy::DropOpenInset()
+{
+    if (!Inset) return;
+    UnhookInset();
+    FinishClose();
+}
+
+} // namespace ISpy

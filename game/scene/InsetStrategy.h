@@ -1,0 +1,85 @@
+#pragma once
+// Opens a close-up inset over the scene when asked by name: shows it on the HUD panel with its
+// parts as the profile remembers them, fades it in, hands clicks on its parts to the inset's
+// script and closes it on a click beside it or on its close button. While an inset is open the
+// scene carries flag word 16 and the scene record names it, so it opens again on return.
+#include "anims/insets/InsetAnim.h"
+#include "core2/Holder.h"
+#include "core2/UI/ControlBase.h"
+#include "core2/Vector2.h"
+#include "game/scene/InsetSpecialBase.h"
+#include "game/scene/ScreenStrategyBase.h"
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+struct GroupItem;
+struct InsetDef;
+struct InsetState;
+struct TriggerDef;
+
+namespace ISpy {
+
+class CInsetStrategy : public CScreenStrategyBase {
+public:
+    static constexpr std::uint32_t kInsetOpenFlag = 16;
+    static constexpr float kFadeSeconds = 0.3f;
+    static constexpr std::int32_t kInsetLayer = 900;
+    static constexpr float kInsetY = -50.0f;
+
+    CInsetStrategy();
+    ~CInsetStrategy() override;
+    static Core::THolder<CInsetStrategy> Create();
+
+    std::list<ScreenValueType> GetValueTypes() override;
+    void OnValue(ScreenValueType type, const CScreenValueData& data) override;
+
+    // False, with nothing played, flagged or posted, when the inset or its records are unknown.
+    bool OpenInset(std::string name, std::int32_t argument);
+    void OnInsetShown();
+    void OnInsetClick(Core::THolder<Core::UI::CControlBase> control, const Core::Vector2& point, Core::Input::Key key);
+    void RequestClose(Core::THolder<Core::UI::CControlBase> control, const Core::Vector2& point, Core::Input::Key key);
+    void UnhookInset();
+    void FinishClose();
+
+    // The inset puzzle behind the inset's "Helper" child; empty without one.
+    Core::THolder<Core::CInsetSpecialBase> GetHelperSpecial() const;
+    // The inset puzzle reports that it is solved.
+    virtual void OnHelperComplete(bool solved);
+
+    // The inset's script answers a click on a named part; true when the part took the click.
+    virtual bool ClickPart(const Core::THolder<Core::CComponent>& part, const std::string& name);
+    void FireInsetEvent(const Core::THolder<Core::CComponent>& object, const std::string& key);
+    void RunInsetActions(const Core::THolder<Core::CComponent>& object, std::vector<GroupItem> actions);
+    // Runs the event of every trigger whose parts all have the expected state.
+    void CheckInsetTriggers();
+    void SetPartVisible(const GroupItem& action);
+    void SetPartActive(const GroupItem& action);
+    void CountPart(const GroupItem& action);
+    void TakeItem(const Core::THolder<Core::CComponent>& object, const GroupItem& action);
+    void SelectJournalEntry(const GroupItem& action);
+
+    const std::string& GetInsetName() const { return InsetName; }
+    const Core::THolder<Core::CInsetAnim>& GetInset() const { return Inset; }
+    const InsetDef* GetOpenInsetData() const { return OpenInsetData; }
+    InsetState* GetOpenInsetState() const { return OpenInsetState; }
+
+protected:
+    void Post(ScreenValueType type, CScreenValueData data);
+    // Unhooks and removes an inset still open, as its fade-out would have.
+    void DropOpenInset();
+    void FadeThenFinish(float seconds);
+
+    std::string InsetName;
+    Core::THolder<Core::CInsetAnim> Inset;
+    const InsetDef* OpenInsetData = nullptr;
+    InsetState* OpenInsetState = nullptr;
+
+private:
+    bool TriggerHolds(const TriggerDef& trigger, const InsetState& state) const;
+    int m_triggerDepth = 0;
+    bool m_triggerDepthLogged = false;
+};
+
+} // namespace ISpy
