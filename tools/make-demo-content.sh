@@ -9,11 +9,14 @@ build=$1
 out=$2
 stamp="$out/.made"
 inputs=(content tools/demo tools/make_demo_fonts.sh "$build/tools/make_font" "$build/tools/gamedata_writer")
-if [ -f "$stamp" ] && [ -z "$(find "${inputs[@]}" -newer "$stamp" -print -quit)" ]; then
+# The stamp holds the inputs' listing (path, time, size) as it was before the last copy: a renamed,
+# added or removed file changes it as an edit does, and a file edited while copying is redone next.
+listing=$(find "${inputs[@]}" -printf '%p %T@ %s\n' | sort)
+if [ -f "$stamp" ] && [ "$listing" = "$(cat "$stamp")" ]; then
   exit 0
 fi
 mkdir -p "$out"
 cp -r content/. "$out/"
 bash tools/make_demo_fonts.sh "$build/tools/make_font" "$out" >/dev/null
 "$build/tools/gamedata_writer" tools/demo/gamedata.xml "$out/gamedata.bin"
-touch "$stamp"
+printf '%s\n' "$listing" > "$stamp"
