@@ -4,7 +4,6 @@
 #include "core2/UI/ControlBase.h"
 #include <utility>
 
-
 WarmUpQueue::WarmUpQueue() = default;
 WarmUpQueue::~WarmUpQueue() = default;
 
