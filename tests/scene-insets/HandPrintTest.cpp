@@ -1,6 +1,11 @@
 // The hand print dusted with the powder brush, its control and parts stepped as the HUD steps
 // an open inset's controls, with a scene player for the held item and the flags.
 #include "InsetFixture.h"
+#include "anims/insets/InsetAnim.h"
+#include "anims/registry/Folders.h"
+#include "app/GameData.h"
+#include "core2/InputManager.h"
+#include "core2/KeyedMap.h"
 #include "core2/Delegate.h"
 #include "game/scene/HandPrint.h"
 
@@ -162,6 +167,120 @@ TEST_F(HandPrintTest, AClickHandsTheBrushBackOnlyWhileDusting)
     Player().SetHeldItem(kBrush); // taken up again: put away stays
     EXPECT_TRUE(clicks().empty());
     EXPECT_TRUE(print->IsBrushPutAway());
+}
+
+} // namespace
+
+} // namespace sceneinsets
+
+namespace sceneinsets {
+
+namespace {
+
+const std::string kPrintInset = "insetPrintDouble";
+
+// An inset whose "Helper" is a hand print over (100, 100)..(400, 400), built and activated as the
+// generated looks are.
+class CPrintInsetDouble : public Core::CInsetAnim {
+public:
+    static Core::THolder<CPrintInsetDouble> Create()
+    {
+        Core::THolder<CPrintInsetDouble> inset(new CPrintInsetDouble());
+        Core::THolder<CHandPrint> print(new CHandPrint());
+        print->SetName(L"Helper");
+        print->SetHitRect(Core::Rect(100, 400, 100, 400));
+        print->AddPart(Core::CContainer::Create());
+        print->Activate();
+        inset->m_helper = Core::THolder<Core::CComponent>(print);
+        inset->AddChild(inset->m_helper);
+        inset->SetHitRect(Core::Rect(80, 420, 80, 420));
+        inset->Activate();
+        return inset;
+    }
+    Core::THolder<Core::CComponent>& GetHelper(Core::THolder<Core::CComponent>& out) override { return out = m_helper; }
+    NamedChildMap& GetNamedChildren() override { return m_parts; }
+    Core::THolder<Core::CComponent>& GetFrame(Core::THolder<Core::CComponent>& out) override { return out = m_frame; }
+
+private:
+    NamedChildMap m_parts;
+    Core::THolder<Core::CComponent> m_frame;
+    Core::THolder<Core::CComponent> m_helper;
+};
+
+struct PrintInsetDoubles : Anims::InsetsAnim {
+    void Enter()
+    {
+        Anims::InsetsAnim::GetNameMapSize();
+        Add<CPrintInsetDouble>(kPrintInset);
+    }
+};
+
+const bool kPrintInstalled = [] {
+    AddLookDoubles([] { PrintInsetDoubles().Enter(); });
+    return true;
+}();
+
+class HandPrintInsetTest : public SceneTest {
+protected:
+    void SetUp() override
+    {
+        SceneTest::SetUp();
+        (void)kPrintInstalled;
+        Scenario().Location("Deck", 0).Scene("Deck_0", 0);
+        InsetDef& def = Core::InsertKeyed(CGameData::Instance().insets, kPrintInset);
+        Core::InsertKeyed(def.groups, "HelperComplete").items = {ScriptEvent("printRevealed")};
+        Core::InsertKeyed(Scenario().Profile().insets, kPrintInset);
+        Folder("Deck_0").Write();
+        strategy = ISpy::CInsetStrategy::Create();
+        StartPlayer("Deck_0", {strategy});
+    }
+    void TearDown() override
+    {
+        strategy->FinishClose();
+        strategy = nullptr;
+        CGameData::Instance().insets.erase(kPrintInset);
+        SceneTest::TearDown();
+    }
+    static GroupItem ScriptEvent(const std::string& name)
+    {
+        GroupItem item;
+        item.kind = 5;
+        item.name = name;
+        return item;
+    }
+    // The scene player's frame, then the HUD with the inset among its controls.
+    void Step(float x, float y)
+    {
+        Frame({x, y}, 0.05f);
+        Hud().ProcessMouse(Core::Input::GetInputManager().GetMousePosition());
+        Hud().Tick(0.05f);
+    }
+    int Revealed()
+    {
+        int count = 0;
+        for (const auto& value : Recorder().values)
+            count += value.type == ISpy::ScriptEvent && value.data.Text == "printRevealed";
+        return count;
+    }
+    Core::THolder<ISpy::CInsetStrategy> strategy;
+};
+
+TEST_F(HandPrintInsetTest, DustingThePrintOfAnOpenInsetRunsHelperCompleteOnce)
+{
+    ASSERT_TRUE(strategy->OpenInset(kPrintInset, 0));
+    auto* print = dynamic_cast<CHandPrint*>(strategy->GetHelperSpecial().Get());
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(print->Screen, &Player());
+    for (int i = 0; i < 8; ++i)
+        Step(900, 50); // past the fade, beside the print
+    Player().SetHeldItem(kBrush);
+    for (int round = 0; round < 3; ++round)
+        for (float x = 100; x <= 400; x += 50)
+            Step(round % 2 ? 500 - x : x, 200);
+    EXPECT_TRUE(print->IsSolved());
+    for (int i = 0; i < 5; ++i)
+        Step(200, 200);
+    EXPECT_EQ(Revealed(), 1);
 }
 
 } // namespace
