@@ -2,6 +2,7 @@
 // of an object (the mask hint) and the "Hint_HO" effect on a revealed hidden object. A missing
 // emitter, object or inset part skips only its own effect. Copies are taken apart when they go,
 // since their parts hold them.
+#include "anims/insets/InsetAnim.h"
 #include "core2/MP_Emitter.h"
 #include "core2/MP_Manager.h"
 #include "core2/RemoveComponentAction.h"
@@ -47,9 +48,14 @@ std::string WithoutMask(std::string name)
     return name;
 }
 
-std::wstring Widen(const std::string& text)
+// The part of an open inset a hint points at: the puzzle control for "Helper", else the part of that name.
+Core::THolder<Core::CComponent> InsetPart(Core::CInsetAnim& inset, const std::string& name)
 {
-    return std::wstring(text.begin(), text.end());
+    Core::THolder<Core::CComponent> part;
+    if (name == "Helper") return inset.GetHelper(part);
+    const auto& parts = inset.GetNamedChildren();
+    const auto found = parts.find(name);
+    return found == parts.end() ? nullptr : found->second;
 }
 
 } // namespace
@@ -67,8 +73,8 @@ void CAdventureHintStrategy::ShowHintParticle(const std::string& name, bool inIn
         picture = Core::DynamicCast<Core::CSprite>(object->GetVisual()->GetChildren().front());
         position = object->GetPosition();
     } else {
-        auto inset = Core::DynamicCast<Core::CContainer>(m_openInset);
-        Core::THolder<Core::CComponent> part = inset ? inset->FindChild(Widen(name)) : nullptr;
+        auto inset = Core::DynamicCast<Core::CInsetAnim>(m_openInset);
+        Core::THolder<Core::CComponent> part = inset ? InsetPart(*inset, name) : nullptr;
         if (!part) return;
         picture = FirstSprite(part);
         if (picture) position = scene->WorldToLocal(picture->LocalToWorld(Core::Vector2{0, 0}));
