@@ -215,7 +215,7 @@ void CInventoryStrategy::Combine(Core::THolder<CInventoryItem> item)
 {
     auto& inventory = CProfileManager::Instance().GetCurrentProfile().inventory;
     const std::string id = item->GetItemId();
-    const auto recipes = CGameData::Instance().itemCombinations;
+    const auto& recipes = CGameData::Instance().itemCombinations;
     for (const auto& recipe : recipes) {
         if (id != recipe.first && id != recipe.second)
             continue;
