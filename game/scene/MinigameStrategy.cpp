@@ -82,8 +82,6 @@ void CMinigameStrategy::OnValue(ScreenValueType type, const CScreenValueData& da
     }
 }
 
-void CMinigameStrategy::Update(float) {}
-
 void CMinigameStrategy::Post(ScreenValueType type, CScreenValueData data)
 {
     if (CISpyScreen* screen = GetScreen()) screen->SendValue(type, std::move(data));
