@@ -4,9 +4,7 @@ namespace Anims {
 
 Core::THolder<Core::CContainer> MakeGameScreenLayout()
 {
-    Core::THolder<CGameScreen> screen(new CGameScreen);
-    screen->Activate();
-    return Core::THolder<Core::CContainer>(screen);
+    return CreateLayoutAsContainer<CGameScreen>();
 }
 
 } // namespace Anims
