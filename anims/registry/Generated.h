@@ -12,6 +12,8 @@
 // the others are ChildList and NamedChildren. The optional last argument is the class body:
 // accessor lines (QUENLITH_ROLE_GETTER, QUENLITH_LIST_GETTER, QUENLITH_MAP_GETTER or plain members).
 // Mixins reach the same parts through GetRole<T>(L"Name"), GetList<I>() and GetMap<I>().
+// A class is made by one Route: factories by default; QUENLITH_GENERATED_LAYOUT and the family
+// forms QUENLITH_DECLARE_{FACTORY_ONLY,LAYOUT,PLAIN_LAYOUT} name the others.
 #include "anims/registry/AssetName.h"
 #include "anims/registry/Look.h"
 #include "anims/registry/LookBuilder.h"
