@@ -30,17 +30,19 @@ private:
 
 } // namespace
 
-Core::THolder<CPictureDouble> CPictureDouble::Create(const std::wstring& name, const Core::Rect& area)
+Core::THolder<CPictureDouble> CPictureDouble::Create(const std::wstring& name, float width, float height)
 {
     Core::THolder<CPictureDouble> picture(new CPictureDouble());
     picture->SetName(name);
-    picture->area = area;
+    picture->width = width;
+    picture->height = height;
     return picture;
 }
 
 bool CPictureDouble::HitTest(const Core::Vector2& point)
 {
-    return area.left <= point.x && point.x <= area.right && area.top <= point.y && point.y <= area.bottom;
+    const Core::Vector2 origin = LocalToWorld(Core::Vector2{0.0f, 0.0f});
+    return origin.x <= point.x && point.x <= origin.x + width && origin.y <= point.y && point.y <= origin.y + height;
 }
 
 CSafeLockDouble::CSafeLockDouble()
@@ -59,8 +61,7 @@ CNauticalLockDouble::CNauticalLockDouble()
     SetHitRect(Core::Rect(0, 800, 0, 600));
     for (int column = 0; column < kColumns; ++column) {
         const float x = ButtonX(column);
-        auto button = CPictureDouble::Create(L"button" + std::to_wstring(column),
-                                             Core::Rect(x, x + 106, kButtonY, kButtonY + 178));
+        auto button = CPictureDouble::Create(L"button" + std::to_wstring(column), 106, 178);
         button->SetPositionXY(x, kButtonY);
         buttons["button" + std::to_string(column)] = PartHolder(button);
         AddChild(PartHolder(button));

@@ -15,12 +15,12 @@ namespace insetlocks {
 
 using namespace testsupport::scene;
 
-// A picture that hit-tests a fixed screen rectangle.
+// A picture that hit-tests its box, from its origin to the right and down, wherever it stands.
 class CPictureDouble : public Core::CContainer {
 public:
-    static Core::THolder<CPictureDouble> Create(const std::wstring& name, const Core::Rect& area);
+    static Core::THolder<CPictureDouble> Create(const std::wstring& name, float width, float height);
     bool HitTest(const Core::Vector2& point) override;
-    Core::Rect area;
+    float width = 0, height = 0;
 };
 
 // The dial's centre ("Lock") stands at (200, 300); the skip button covers 600..700 x 500..540;
