@@ -7,6 +7,7 @@
 #include "core2/InputManager.h"
 #include "core2/KeyedMap.h"
 #include "game/scene/InsetStrategy.h"
+#include "game/scene/InteractiveItemsStrategy.h"
 #include <algorithm>
 #include <cmath>
 
@@ -57,6 +58,9 @@ const std::string kSlider = "insetSliderDouble";
 struct LockInsets : Anims::InsetsAnim {
     void Enter()
     {
+        // The demo's safe gets the dial double in place of its look.
+        GetFactory("insetSafe");
+        Add<CLockInsetDouble<CSafeLockDouble>>("insetSafe");
         Add<CLockInsetDouble<CSafeLockDouble>>(kSafe);
         Add<CLockInsetDouble<CNauticalLockDouble>>(kNautical);
         Add<CLockInsetDouble<CSliderAt600>>(kSlider);
@@ -130,6 +134,25 @@ protected:
         const std::vector<int> types = Recorder().Types();
         return static_cast<int>(std::count(types.begin(), types.end(), type));
     }
+    // Drags through the default combination, each number let go of once the dial has settled.
+    void SolveDial(CSafeLockDouble& dial)
+    {
+        const Core::Vector2 centre = dial.lock->LocalToWorld(Core::Vector2{0, 0});
+        auto at = [&](float angle) { return Core::Vector2{centre.x + 60 * std::cos(angle), centre.y + 60 * std::sin(angle)}; };
+        for (float number : {-0.8f, 4.968f, -4.58f}) {
+            float cursor = 1.5707964f;
+            Play(at(cursor).x, at(cursor).y, true);
+            for (int i = 0; i < 80; ++i) {
+                cursor += number / 80;
+                Play(at(cursor).x, at(cursor).y);
+            }
+            for (int i = 0; i < 30; ++i)
+                Play(at(cursor).x, at(cursor).y);
+            EXPECT_EQ(Count(ISpy::ItemToInventory), 0) << "nothing counts while the dial is held";
+            Play(at(cursor).x, at(cursor).y, false, true);
+        }
+        EXPECT_TRUE(dial.IsOpened());
+    }
     // The report ran "HelperComplete": the coin now, the close 0.7 s later.
     void ExpectCompleteThenClosed()
     {
@@ -152,23 +175,7 @@ protected:
 
 TEST_F(InsetRunTest, TheDefaultCombinationOpensTheSafe)
 {
-    CSafeLockDouble& dial = Open<CSafeLockDouble>(kSafe, 0);
-    const Core::Vector2 centre = dial.lock->LocalToWorld(Core::Vector2{0, 0});
-    float cursor = 1.5707964f;
-    auto at = [&](float angle) { return Core::Vector2{centre.x + 60 * std::cos(angle), centre.y + 60 * std::sin(angle)}; };
-    for (float number : {-0.8f, 4.968f, -4.58f}) {
-        cursor = 1.5707964f;
-        Play(at(cursor).x, at(cursor).y, true);
-        for (int i = 0; i < 80; ++i) {
-            cursor += number / 80;
-            Play(at(cursor).x, at(cursor).y);
-        }
-        for (int i = 0; i < 30; ++i)
-            Play(at(cursor).x, at(cursor).y);
-        EXPECT_EQ(Count(ISpy::ItemToInventory), 0) << "nothing counts while the dial is held";
-        Play(at(cursor).x, at(cursor).y, false, true);
-    }
-    EXPECT_TRUE(dial.IsOpened());
+    SolveDial(Open<CSafeLockDouble>(kSafe, 0));
     ExpectCompleteThenClosed();
 }
 
@@ -196,6 +203,23 @@ TEST_F(InsetRunTest, TheSliderDraggedToItsStartOpensTheCase)
         Play(grip.x - 21.0f * static_cast<float>(i), grip.y);
     EXPECT_FALSE(Player().TestFlags(CAttacheSlider::kHeldFlag));
     Play(grip.x - 210, grip.y, false, true);
+    ExpectCompleteThenClosed();
+}
+
+TEST_F(InsetRunTest, TheDemoSafeOpensOnTheDefaultCombinationAndGivesTheCoin)
+{
+    ASSERT_TRUE(UseDemoContent());
+    auto items = ISpy::CInteractiveItemsStrategy::Create();
+    strategy = ISpy::CInsetStrategy::Create();
+    auto& player = StartPlayer("ProfessorsRoom_0", {items, strategy});
+    items->ActivateObject(player.FindGameObject("it_safe"));
+    ASSERT_EQ(strategy->GetInsetName(), "insetSafe");
+    auto* dial = dynamic_cast<CSafeLockDouble*>(strategy->GetHelperSpecial().Get());
+    ASSERT_TRUE(dial);
+    CountReports(*dial);
+    Wait(1.0f);
+    Recorder().Clear();
+    SolveDial(*dial);
     ExpectCompleteThenClosed();
 }
 
