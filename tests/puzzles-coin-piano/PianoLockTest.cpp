@@ -420,3 +420,29 @@ INSTANTIATE_TEST_SUITE_P(Piano, PianoChecklistRow,
                                                         .levels = PianoLevels}));
 
 } // namespace
+
+namespace {
+
+// Leaving while a turn runs: the turn ends, but it neither frees the board nor wins.
+TEST_F(PianoLock, ATurnRunningWhenThePlayerLeavesEndsQuietly)
+{
+    for (const auto& [button, result] : {std::pair{SkipButtonAt(), 1}, std::pair{ExitButtonAt(), 0}}) {
+        SCOPED_TRACE(result);
+        CPianoLockCore& core = Enter(OneTurnShort());
+        Move(At(kLeft, 6));
+        Press(At(kLeft, 6));
+        Release(At(kLeft, 6));
+        ASSERT_GT(core.turnTime, 0.0f);
+        Click(button);
+        EXPECT_EQ(Finishes(), std::vector<int>{result});
+        Wait(1.0f);
+        EXPECT_EQ(PlayCount(kUnlock), 0);
+        EXPECT_FALSE(core.HasWinBanner());
+        EXPECT_TRUE(core.busy);
+        EXPECT_EQ(Finishes(), std::vector<int>{result});
+        Unhost();
+        ClearFinishes();
+    }
+}
+
+} // namespace
