@@ -1,6 +1,7 @@
 // The piano-key lock: rings and shared positions, turns, the turn history kept over a re-entry,
 // the win test, the scramble, bad records and the checklist.
 #include "anims/minigames/CoinPianoPieces.h"
+#include "anims/registry/Folders.h"
 #include "game/minigames/GameRand.h"
 #include "game/minigames/PianoLockCore.h"
 #include "support/minigame/MinigameChecklist.h"
@@ -419,10 +420,6 @@ INSTANTIATE_TEST_SUITE_P(Piano, PianoChecklistRow,
                                                         .arrangement = PianoArrangement,
                                                         .levels = PianoLevels}));
 
-} // namespace
-
-namespace {
-
 // Leaving while a turn runs: the turn ends, but it neither frees the board nor wins.
 TEST_F(PianoLock, ATurnRunningWhenThePlayerLeavesEndsQuietly)
 {
@@ -442,6 +439,21 @@ TEST_F(PianoLock, ATurnRunningWhenThePlayerLeavesEndsQuietly)
         EXPECT_EQ(Finishes(), std::vector<int>{result});
         Unhost();
         ClearFinishes();
+    }
+}
+
+TEST_F(PianoLock, AKeyIsHitOnlyWhereItsPictureIsOpaque)
+{
+    ASSERT_TRUE(UseDemoContent());
+    for (const char* name : {"pianobutton0", "pianobutton1", "pianobutton2"}) {
+        SCOPED_TRACE(name);
+        Core::THolder<Core::CContainer> key = Anims::PianoButtons::TryCreate(std::string(name));
+        ASSERT_TRUE(key);
+        key->SetTransform(500, 400, 1, 1, 0, 1);
+        EXPECT_TRUE(key->HitTest({500, 400}));
+        EXPECT_FALSE(key->HitTest({483, 383})); // inside the 36 px box, on a transparent corner
+        EXPECT_FALSE(key->HitTest({520, 400})); // outside the box
+        key->Remove(false);
     }
 }
 
