@@ -24,6 +24,9 @@ protected:
         platform::SetContentRoot(std::string(QUENLITH_BINARY_DIR) + "/content");
         engine = &platform::InstallHeadlessEngine();
         engine->SetDefaultDelta(kFrame);
+        // These runs check screens, events and the draw record, never pixels: rasterising every
+        // frame in software would be most of their time.
+        engine->SetDrawPixels(false);
     }
 
     void TearDown() override
