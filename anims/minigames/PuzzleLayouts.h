@@ -2,6 +2,7 @@
 // The 17 puzzle layouts: each is its puzzle's core plus the look (the common frame, and the boards
 // that the puzzle issues add), registered in MinigamesList under its key.
 #include "anims/minigames/MinigamesAnim.h"
+#include "anims/minigames/PuzzleBoards.h"
 #include "anims/registry/Generated.h"
 #include "game/minigames/CoinPuzzleCore.h"
 #include "game/minigames/CryptographicSequencerCore.h"
@@ -49,7 +50,7 @@ namespace Anims {
     X(Crushhourpuzzle, CRushHourCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)         \
     X(Cslidepuzzle, CSlidePuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)         \
     X(Ctrunklockpuzzle, CTrunkLockPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
-    X(Ctubepuzzle, CTubePuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)
+    X(Ctubepuzzle, CTubePuzzleCore, kTubePuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)
 
 QUENLITH_PUZZLE_LAYOUT_CLASSES(QUENLITH_DECLARE_GENERATED)
 

@@ -13,6 +13,7 @@
 #include "anims/layouts/Toggles.h"
 #include "anims/minigames/CoinPianoPieces.h"
 #include "anims/minigames/MinigamesAnim.h"
+#include "anims/minigames/PuzzleBoards.h"
 #include "anims/minigames/PuzzleLayouts.h"
 #include "anims/minigames/SharedMinigameVisuals.h"
 #include "anims/comics/CutScenes.h"
@@ -47,6 +48,7 @@ const std::vector<CatalogueEntry>& Catalogue()
         QUENLITH_SHARED_MINIGAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_COIN_PIANO_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_MINIGAME_FRAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_PUZZLE_BOARD_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_PUZZLE_LAYOUT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_OUTRO_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_COMIC_PAGE_CLASSES(QUENLITH_CATALOGUE_ENTRY)

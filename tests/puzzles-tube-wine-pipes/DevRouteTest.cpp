@@ -1,0 +1,77 @@
+// The developer route in the running program: "DevMinigame" opens a demo level headless, scripted
+// clicks solve it, and the win-exit reports "devdone" and keeps the level solved.
+#include "../comics/ViewerKit.h"
+#include "app/ProfileManager.h"
+#include "game/scene/MinigameStrategy.h"
+#include "game/screens/DevMinigameScreen.h"
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class DevRouteTest : public comictest::ViewerTest {
+protected:
+    void TearDown() override
+    {
+        DevAttributes().erase("DevMinigame");
+        ViewerTest::TearDown();
+    }
+
+    Core::THolder<CMiniGameCoreBase> StartPuzzle(const std::string& startText)
+    {
+        DevAttributes()["DevMinigame"] = startText;
+        engine->System_SetStateFunc(FrameFunc, [] { return Application::Instance().Frame(); });
+        engine->System_SetStateFunc(RenderFunc, [] { return Application::Instance().Render(); });
+        EXPECT_TRUE(engine->System_Initiate());
+        Application::Instance().Init();
+        m_started = true;
+        for (int i = 0; i < 100; ++i) {
+            if (auto screen = Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()))
+                for (const auto& strategy : screen->GetPlayer()->GetStrategies())
+                    if (auto host = Core::DynamicCast<ISpy::CMinigameStrategy>(strategy))
+                        if (host->GetCore()) return host->GetCore();
+            RunFrames(1);
+        }
+        return nullptr;
+    }
+    bool Logged(const std::string& line) const
+    {
+        const auto& lines = engine->LogLines();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; });
+    }
+    static const GameStateRecord& Saved() { return CProfileManager::Instance().GetCurrentProfile().gameState; }
+
+    // Waits out the entry (a remark leaves the frame to the host: it is shown here), clicks the
+    // points, then the win-exit once it has faded in.
+    void SolveAndLeave(CMiniGameCoreBase& core, const std::vector<std::pair<float, float>>& clicks, int framesApart)
+    {
+        RunFrames(20);
+        core.frameAnim->SetAlpha(1);
+        for (const auto& [x, y] : clicks) {
+            Click(x, y);
+            RunFrames(framesApart);
+        }
+        EXPECT_TRUE(core.IsSolved());
+        EXPECT_TRUE(core.HasWinBanner());
+        RunFrames(20);
+        Click(kCentreX, kButtonY);
+        for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i) RunFrames(1);
+        EXPECT_TRUE(Logged("minigame finished: devdone"));
+    }
+
+    static constexpr float kCentreX = 512, kCentreY = 384, kButtonY = 384 - 342;
+};
+
+TEST_F(DevRouteTest, OnePressOnTheLastTubesUpperStripSolvesTheTubeDemo)
+{
+    Core::THolder<CMiniGameCoreBase> core = StartPuzzle("tubepuzzle-devdone-0");
+    ASSERT_TRUE(core);
+    EXPECT_EQ(core->gameKey, "tubepuzzle");
+    // The board lies 254 left of the centre; tube 4's strips are centred 477 right of the board.
+    SolveAndLeave(*core, {{kCentreX - 254 + 477, kCentreY - 178}}, 2);
+    ASSERT_GE(Saved().tubepuzzleLevels.size(), 1u);
+    EXPECT_EQ(Saved().tubepuzzleLevels[0].solved, 1);
+}
+
+} // namespace
