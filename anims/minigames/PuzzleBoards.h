@@ -2,7 +2,9 @@
 // The boards that the tube and wine layouts build and the pipes core makes: each is constant rows
 // over the one builder, answering its core's accessor interface from its maps and kept children.
 #include "anims/looks/TubePuzzleLooks.h"
+#include "anims/looks/WineGameLooks.h"
 #include "anims/registry/Generated.h"
+#include "game/minigames/DivideWineAnim.h"
 #include "game/minigames/TubePuzzleA.h"
 
 namespace Anims {
@@ -13,7 +15,14 @@ namespace Anims {
       QUENLITH_MAP_GETTER(GetLowerSides, SideMap, tube::kLowerMap)                                   \
       QUENLITH_MAP_GETTER(GetSides, SideMap, tube::kSideMap)                                         \
       QUENLITH_ROLE_OVERRIDE(GetTopShadow, Core::CComponent, L"TopShadow")                           \
-      QUENLITH_ROLE_OVERRIDE(GetBottomShadow, Core::CComponent, L"BottomShadow"))
+      QUENLITH_ROLE_OVERRIDE(GetBottomShadow, Core::CComponent, L"BottomShadow"))                    \
+    X(CWineGame, CDivideWineAnim, kWineGameLook,                                                     \
+      QUENLITH_MAP_GETTER(GetBottleNumbers, PartMap, wine::kNumbersMap)                              \
+      QUENLITH_MAP_GETTER(GetBottleGlows, PartMap, wine::kGlowMap)                                   \
+      QUENLITH_MAP_GETTER(GetGlasses, PartMap, wine::kGlassMap)                                      \
+      QUENLITH_MAP_GETTER(GetWineLevels, PartMap, wine::kWineMap)                                    \
+      QUENLITH_MAP_GETTER(GetCaustics, PartMap, wine::kCausticMap)                                   \
+      QUENLITH_MAP_GETTER(GetMasks, PartMap, wine::kMaskMap))
 
 QUENLITH_PUZZLE_BOARD_CLASSES(QUENLITH_DECLARE_GENERATED)
 

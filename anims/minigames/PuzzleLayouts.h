@@ -36,7 +36,7 @@ namespace Anims {
     X(Ccoinpuzzle, CCoinPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
     X(Ccryptographicsequenser, CCryptographicSequencerCore, kPuzzleLayoutLook,                     \
       QUENLITH_PUZZLE_LAYOUT_ACCESSORS)                                                              \
-    X(Cdividewine, CDivideWineCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
+    X(Cdividewine, CDivideWineCore, kWineLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
     X(Cdoorhandle, CDoorHandleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
     X(Cfindthecounterfeit, CFindTheCounterfeitCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
     X(Cfirstaidfitpuzzle, CFirstAidFitPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \

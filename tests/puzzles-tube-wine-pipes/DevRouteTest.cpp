@@ -44,13 +44,17 @@ protected:
 
     // Waits out the entry (a remark leaves the frame to the host: it is shown here), clicks the
     // points, then the win-exit once it has faded in.
-    void SolveAndLeave(CMiniGameCoreBase& core, const std::vector<std::pair<float, float>>& clicks, int framesApart)
+    struct Step {
+        float x, y;
+        int framesAfter;
+    };
+    void SolveAndLeave(CMiniGameCoreBase& core, const std::vector<Step>& clicks)
     {
         RunFrames(20);
         core.frameAnim->SetAlpha(1);
-        for (const auto& [x, y] : clicks) {
-            Click(x, y);
-            RunFrames(framesApart);
+        for (const Step& step : clicks) {
+            Click(step.x, step.y);
+            RunFrames(step.framesAfter);
         }
         EXPECT_TRUE(core.IsSolved());
         EXPECT_TRUE(core.HasWinBanner());
@@ -58,6 +62,10 @@ protected:
         Click(kCentreX, kButtonY);
         for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i) RunFrames(1);
         EXPECT_TRUE(Logged("minigame finished: devdone"));
+        // Leaving goes on to the first screen; the change ends before the program shuts down.
+        for (int i = 0; i < 100 && Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()); ++i)
+            RunFrames(1);
+        EXPECT_FALSE(Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()));
     }
 
     static constexpr float kCentreX = 512, kCentreY = 384, kButtonY = 384 - 342;
@@ -69,9 +77,26 @@ TEST_F(DevRouteTest, OnePressOnTheLastTubesUpperStripSolvesTheTubeDemo)
     ASSERT_TRUE(core);
     EXPECT_EQ(core->gameKey, "tubepuzzle");
     // The board lies 254 left of the centre; tube 4's strips are centred 477 right of the board.
-    SolveAndLeave(*core, {{kCentreX - 254 + 477, kCentreY - 178}}, 2);
+    SolveAndLeave(*core, {{kCentreX - 254 + 477, kCentreY - 178, 2}});
     ASSERT_GE(Saved().tubepuzzleLevels.size(), 1u);
     EXPECT_EQ(Saved().tubepuzzleLevels[0].solved, 1);
+}
+
+TEST_F(DevRouteTest, SevenPoursSolveTheWineDemo)
+{
+    Core::THolder<CMiniGameCoreBase> core = StartPuzzle("dividewine-devdone-0");
+    ASSERT_TRUE(core);
+    const std::pair<float, float> bottles[] = {{kCentreX - 124, kCentreY + 7}, {kCentreX + 64, kCentreY + 82},
+                                               {kCentreX + 195, kCentreY + 82}};
+    std::vector<Step> clicks;
+    // Pours 0.6 s apart: a pour's 0.5 s of fades end before the next source is selected.
+    for (const auto& [from, to] : {std::pair{0, 1}, {1, 2}, {2, 0}, {1, 2}, {0, 1}, {1, 2}, {2, 0}}) {
+        clicks.push_back({bottles[from].first, bottles[from].second, 1});
+        clicks.push_back({bottles[to].first, bottles[to].second, 12});
+    }
+    SolveAndLeave(*core, clicks);
+    ASSERT_GE(Saved().dividewineLevels.size(), 1u);
+    EXPECT_EQ(Saved().dividewineLevels[0].solved, 1);
 }
 
 } // namespace
