@@ -1,13 +1,10 @@
 #pragma once
 // The tube lock's board: per side r and tube c (both 0..4) the side picture, its lower and its upper
-// strip, then the two shadows and the back; and the tube puzzle's layout (frame, then the board).
-#include "anims/looks/MinigameFrameLooks.h"
+// strip, then the two shadows and the back.
 #include "anims/registry/Look.h"
 #include "anims/registry/TextureTable.h"
 
 namespace Anims {
-
-class CTubePuzzleAnim;
 
 namespace tube {
 
@@ -104,11 +101,5 @@ inline constexpr Rows kRows = MakeRows();
 } // namespace tube
 
 inline constexpr Look kTubePuzzleAnimLook = MakeLook(tube::kRows.rows);
-
-inline constexpr LookRow kTubePuzzleLayoutRows[] = {
-    kPuzzleFrameRows[0],
-    ObjectRow(&ChildOf<CTubePuzzleAnim>).Named(L"TubePuzzleAnim").At(-254, 0).Layer(802).InMap(0),
-};
-inline constexpr Look kTubePuzzleLayoutLook = MakeLook(kTubePuzzleLayoutRows);
 
 } // namespace Anims

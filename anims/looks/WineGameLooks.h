@@ -1,14 +1,10 @@
 #pragma once
 // The wine board: per bottle its glass, caustic, glow, capacity label, one wine picture per level
-// (level n shows texture n - 1) and hit mask; the back first and a glare on the first bottle. And
-// the wine puzzle's layout (frame, then the board).
-#include "anims/looks/MinigameFrameLooks.h"
+// (level n shows texture n - 1) and hit mask; the back first and a glare on the first bottle.
 #include "anims/registry/Look.h"
 #include "anims/registry/TextureTable.h"
 
 namespace Anims {
-
-class CWineGame;
 
 namespace wine {
 
@@ -66,11 +62,5 @@ inline constexpr LookRow kRows[] = {
 } // namespace wine
 
 inline constexpr Look kWineGameLook = MakeLook(wine::kRows);
-
-inline constexpr LookRow kWineLayoutRows[] = {
-    kPuzzleFrameRows[0],
-    ObjectRow(&ChildOf<CWineGame>).Named(L"WineGame").Layer(802).InMap(0),
-};
-inline constexpr Look kWineLayoutLook = MakeLook(kWineLayoutRows);
 
 } // namespace Anims

@@ -1,6 +1,7 @@
 #pragma once
 // The 17 puzzle layouts: each is its puzzle's core plus the look (the common frame, and the boards
 // that the puzzle issues add), registered in MinigamesList under its key.
+#include "anims/looks/BoardLayoutLooks.h"
 #include "anims/minigames/MinigamesAnim.h"
 #include "anims/minigames/PuzzleBoards.h"
 #include "anims/registry/Generated.h"
