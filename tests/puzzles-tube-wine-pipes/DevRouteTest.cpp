@@ -3,6 +3,7 @@
 #include "../comics/ViewerKit.h"
 #include "app/ProfileManager.h"
 #include "game/scene/MinigameStrategy.h"
+#include "game/minigames/PipeMiniGameCore.h"
 #include "game/screens/DevMinigameScreen.h"
 #include <algorithm>
 #include <utility>
@@ -97,6 +98,39 @@ TEST_F(DevRouteTest, SevenPoursSolveTheWineDemo)
     SolveAndLeave(*core, clicks);
     ASSERT_GE(Saved().dividewineLevels.size(), 1u);
     EXPECT_EQ(Saved().dividewineLevels[0].solved, 1);
+}
+
+TEST_F(DevRouteTest, TheClickListSolvesThePipesDemo)
+{
+    Core::THolder<CMiniGameCoreBase> core = StartPuzzle("pipespuzzle-devdone-0");
+    ASSERT_TRUE(core);
+    auto& pipes = dynamic_cast<CPipeMiniGameCore&>(*core);
+    ASSERT_EQ(pipes.valves.size(), 17u);
+    std::vector<Step> clicks;
+    // The valves the demo's list names for level 0, each given its 0.5 s turn.
+    for (std::size_t valve : {6u, 4u}) {
+        const Core::Vector2 at = pipes.valves[valve]->GetPosition();
+        clicks.push_back({kCentreX + at.x, kCentreY + at.y, 12});
+    }
+    SolveAndLeave(*core, clicks);
+    ASSERT_GE(Saved().pipespuzzleLevels.size(), 1u);
+    EXPECT_EQ(Saved().pipespuzzleLevels[0].solved, 1);
+}
+
+TEST_F(DevRouteTest, LevelTwosFirstSteamBlowsMirrored)
+{
+    Core::THolder<CMiniGameCoreBase> core = StartPuzzle("pipespuzzle-devdone-2");
+    ASSERT_TRUE(core);
+    auto& pipes = dynamic_cast<CPipeMiniGameCore&>(*core);
+    ASSERT_EQ(pipes.valves.size(), 19u);
+    // Both broken outlets carry water at the start: each steams from its anchor.
+    ASSERT_EQ(pipes.steamEmitters.size(), 2u);
+    ASSERT_TRUE(pipes.steamEmitters[0]);
+    ASSERT_TRUE(pipes.steamEmitters[1]);
+    EXPECT_EQ(pipes.steamEmitters[0]->GetScale().x, -1);
+    EXPECT_EQ(pipes.steamEmitters[0]->GetPosition().x, -190);
+    EXPECT_EQ(pipes.steamEmitters[1]->GetScale().x, 1);
+    EXPECT_EQ(pipes.steamEmitters[0]->GetState(), MP_Emitter::Running);
 }
 
 } // namespace
