@@ -50,41 +50,27 @@ inline constexpr int kSteamMap = 2;
 inline constexpr int kMaxNodes = 19;
 inline constexpr int kLastSmall = 11;
 
-struct Names {
-    wchar_t valve[kMaxNodes][8] = {};
-    wchar_t water[kMaxNodes][8] = {};
-    wchar_t steam[2][8] = {};
+inline constexpr const wchar_t* kValveNames[] = {
+    L"Valve0", L"Valve1", L"Valve2", L"Valve3", L"Valve4", L"Valve5", L"Valve6",
+    L"Valve7", L"Valve8", L"Valve9", L"Valve10", L"Valve11", L"Valve12", L"Valve13",
+    L"Valve14", L"Valve15", L"Valve16", L"Valve17", L"Valve18",
 };
-consteval void Write(wchar_t* to, const wchar_t* prefix, int n)
-{
-    int at = 0;
-    while (prefix[at] != L'\0') {
-        to[at] = prefix[at];
-        ++at;
-    }
-    if (n >= 10) to[at++] = static_cast<wchar_t>(L'0' + n / 10);
-    to[at] = static_cast<wchar_t>(L'0' + n % 10);
-}
-consteval Names MakeNames()
-{
-    Names names;
-    for (int i = 0; i < kMaxNodes; ++i) {
-        Write(names.valve[i], L"Valve", i);
-        Write(names.water[i], L"Water", i);
-    }
-    Write(names.steam[0], L"Steam", 0);
-    Write(names.steam[1], L"Steam", 1);
-    return names;
-}
-inline constexpr Names kNames = MakeNames();
+inline constexpr const wchar_t* kWaterNames[] = {
+    L"Water0", L"Water1", L"Water2", L"Water3", L"Water4", L"Water5", L"Water6",
+    L"Water7", L"Water8", L"Water9", L"Water10", L"Water11", L"Water12", L"Water13",
+    L"Water14", L"Water15", L"Water16", L"Water17", L"Water18",
+};
+inline constexpr const wchar_t* kSteamNames[] = {
+    L"Steam0", L"Steam1",
+};
 
 constexpr LookRow ValveRow(const ValveSpot& v, int i)
 {
     if (v.kind == Valve::Marker)
-        return SpriteRow(TextureId::black_hole).Named(kNames.valve[i]).At(v.x, v.y).Size(v.w, v.h).Alpha(0).InMap(kValveMap);
+        return SpriteRow(TextureId::black_hole).Named(kValveNames[i]).At(v.x, v.y).Size(v.w, v.h).Alpha(0).InMap(kValveMap);
     const TextureId picture =
         v.kind == Valve::Broken ? TextureId::Minigames_PipesPuzzle_ValveBroken : TextureId::Minigames_PipesPuzzle_Valve1_3;
-    return SpriteRow(picture).Named(kNames.valve[i]).At(v.x, v.y).Size(v.w, v.h).Angle(v.angle).Layer(1).InMap(kValveMap);
+    return SpriteRow(picture).Named(kValveNames[i]).At(v.x, v.y).Size(v.w, v.h).Angle(v.angle).Layer(1).InMap(kValveMap);
 }
 constexpr LookRow WaterRow(const Level& level, int i)
 {
@@ -92,7 +78,7 @@ constexpr LookRow WaterRow(const Level& level, int i)
     const LookRow small = SpriteRow(TextureId::Minigames_PipesPuzzle_Water).Size(12, 12);
     const LookRow big = SpriteRow(TextureId::Minigames_PipesPuzzle_BigWater).Size(20, 18);
     const bool isSmall = i >= level.firstSmall && i <= kLastSmall;
-    return (isSmall ? small : big).Named(kNames.water[i]).At(w.x, w.y).Layer(i < level.sources ? 0 : 2).InMap(kWaterMap);
+    return (isSmall ? small : big).Named(kWaterNames[i]).At(w.x, w.y).Layer(i < level.sources ? 0 : 2).InMap(kWaterMap);
 }
 constexpr LookRow Row(const Level& level, int code)
 {
@@ -100,7 +86,7 @@ constexpr LookRow Row(const Level& level, int code)
     if (code < 200) return WaterRow(level, code - 100);
     if (code < 300) {
         const SteamSpot& s = level.steams[code - 200];
-        return ObjectRow(&ChildOf<CPlace>).Named(kNames.steam[code - 200]).At(s.x, s.y).Scale(s.scaleX, 1).InMap(kSteamMap);
+        return ObjectRow(&ChildOf<CPlace>).Named(kSteamNames[code - 200]).At(s.x, s.y).Scale(s.scaleX, 1).InMap(kSteamMap);
     }
     const Extra& e = level.extras[code - 300];
     return SpriteRow(e.texture).At(e.x, e.y).Size(e.w, e.h).Layer(e.layer);

@@ -36,27 +36,29 @@ constexpr float UpperWidth(int side, int tube)
     return kStripWidth[tube];
 }
 
-// "L" side "_" tube, then the part's suffix; part 0 none, 1 "d", 2 "u".
-struct Names {
-    wchar_t text[3][kPictures][6] = {};
+// "L" side "_" tube, then the part's suffix, by 5 side + tube: the sides, the lower and the upper strips.
+inline constexpr const wchar_t* kSideNames[] = {
+    L"L0_0", L"L0_1", L"L0_2", L"L0_3", L"L0_4",
+    L"L1_0", L"L1_1", L"L1_2", L"L1_3", L"L1_4",
+    L"L2_0", L"L2_1", L"L2_2", L"L2_3", L"L2_4",
+    L"L3_0", L"L3_1", L"L3_2", L"L3_3", L"L3_4",
+    L"L4_0", L"L4_1", L"L4_2", L"L4_3", L"L4_4",
 };
-consteval Names MakeNames()
-{
-    Names names;
-    constexpr wchar_t kSuffix[3] = {L'\0', L'd', L'u'};
-    for (int part = 0; part < 3; ++part)
-        for (int side = 0; side < kSides; ++side)
-            for (int tube = 0; tube < kTubes; ++tube) {
-                wchar_t* name = names.text[part][kTubes * side + tube];
-                name[0] = L'L';
-                name[1] = static_cast<wchar_t>(L'0' + side);
-                name[2] = L'_';
-                name[3] = static_cast<wchar_t>(L'0' + tube);
-                name[4] = kSuffix[part];
-            }
-    return names;
-}
-inline constexpr Names kNames = MakeNames();
+inline constexpr const wchar_t* kLowerNames[] = {
+    L"L0_0d", L"L0_1d", L"L0_2d", L"L0_3d", L"L0_4d",
+    L"L1_0d", L"L1_1d", L"L1_2d", L"L1_3d", L"L1_4d",
+    L"L2_0d", L"L2_1d", L"L2_2d", L"L2_3d", L"L2_4d",
+    L"L3_0d", L"L3_1d", L"L3_2d", L"L3_3d", L"L3_4d",
+    L"L4_0d", L"L4_1d", L"L4_2d", L"L4_3d", L"L4_4d",
+};
+inline constexpr const wchar_t* kUpperNames[] = {
+    L"L0_0u", L"L0_1u", L"L0_2u", L"L0_3u", L"L0_4u",
+    L"L1_0u", L"L1_1u", L"L1_2u", L"L1_3u", L"L1_4u",
+    L"L2_0u", L"L2_1u", L"L2_2u", L"L2_3u", L"L2_4u",
+    L"L3_0u", L"L3_1u", L"L3_2u", L"L3_3u", L"L3_4u",
+    L"L4_0u", L"L4_1u", L"L4_2u", L"L4_3u", L"L4_4u",
+};
+inline constexpr const wchar_t* const* kNames[3] = {kSideNames, kLowerNames, kUpperNames};
 
 // The maps, in the board's declaration order.
 inline constexpr int kSideMap = 0;
@@ -70,7 +72,7 @@ struct Rows {
 constexpr LookRow Strip(int side, int tube, int part, float y, float width, int map)
 {
     return SpriteRow(LockTexture(side, tube, part))
-        .Named(kNames.text[part][kTubes * side + tube])
+        .Named(kNames[part][kTubes * side + tube])
         .At(kStripX[tube], y)
         .Size(width, 116)
         .InMap(map);
@@ -83,7 +85,7 @@ consteval Rows MakeRows()
     for (int side = 0; side < kSides; ++side)
         for (int tube = 0; tube < kTubes; ++tube)
             r.rows[step++] = SpriteRow(LockTexture(side, tube, 0))
-                                 .Named(kNames.text[0][kTubes * side + tube])
+                                 .Named(kNames[0][kTubes * side + tube])
                                  .At(126.0f * static_cast<float>(tube), 0)
                                  .Size(SideWidth(side, tube), 240)
                                  .InMap(kSideMap);
