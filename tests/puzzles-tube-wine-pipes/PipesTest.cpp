@@ -1,6 +1,7 @@
 // The pipes and valves: the three boards, the flow, turning valves, stuck valves and broken pipes,
 // the overheat undo, the steam that holds the win, the saved valves and the checklist.
 #include "anims/minigames/PuzzleBoards.h"
+#include "core2/MP_Manager.h"
 #include "game/minigames/PipeMiniGameCore.h"
 #include "support/minigame/MinigameChecklist.h"
 #include <gtest/gtest.h>
@@ -298,8 +299,12 @@ TEST_F(PipesPuzzle, ALevelAboveOneOpensLevelTwosBoard)
 
 TEST_F(PipesPuzzle, WithoutTheSteamEmitterOnlyThePictureOfTheSteamIsMissing)
 {
+    // The harness loads no particle files.
+    ASSERT_FALSE(MP_Manager::GetInstance().FindEmitterByName("PipeSteam"));
     CPipeMiniGameCore& core = Enter(Level(kNet0));
     ASSERT_TRUE(core.SteamFed());
+    ASSERT_EQ(core.steamEmitters.size(), 1u);
+    EXPECT_FALSE(core.steamEmitters[0]);
     Turn(6);
     Turn(4);
     EXPECT_TRUE(core.IsSolved());
