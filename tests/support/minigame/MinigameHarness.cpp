@@ -47,6 +47,8 @@ void MinigameTest::FillAllLevels(int count)
         for (std::size_t i = 0; i < state->pipespuzzleLevels.size(); ++i)
             state->pipespuzzleLevels[i].valves.resize(
                 static_cast<std::size_t>(CPipeMiniGameCore::NodesOfLevel(static_cast<std::int32_t>(i))));
+        // A piano level needs its 48 buttons, each a known key picture.
+        for (PianoLevelState& level : state->pianolockpuzzleLevels) level.points.assign(48, {"pianobutton", 2});
     }
 }
 
