@@ -6,6 +6,7 @@
 #include "game/minigames/PianoLockCore.h"
 #include "game/scene/MinigameStrategy.h"
 #include "game/screens/DevMinigameScreen.h"
+#include "platform/ContentResolver.h"
 #include <algorithm>
 #include <filesystem>
 #include <fstream>

@@ -11,7 +11,7 @@
 
 namespace {
 
-class DevRouteTest : public comictest::ViewerTest {
+class PuzzleDevRouteTest : public comictest::ViewerTest {
 protected:
     void TearDown() override
     {
@@ -68,7 +68,7 @@ protected:
     static constexpr float kCentreX = 512, kCentreY = 384, kButtonY = 384 - 342;
 };
 
-TEST_F(DevRouteTest, OnePressOnTheLastTubesUpperStripSolvesTheTubeDemo)
+TEST_F(PuzzleDevRouteTest, OnePressOnTheLastTubesUpperStripSolvesTheTubeDemo)
 {
     Core::THolder<CMiniGameCoreBase> core = StartPuzzle("tubepuzzle-devdone-0");
     ASSERT_TRUE(core);
@@ -79,7 +79,7 @@ TEST_F(DevRouteTest, OnePressOnTheLastTubesUpperStripSolvesTheTubeDemo)
     EXPECT_EQ(Saved().tubepuzzleLevels[0].solved, 1);
 }
 
-TEST_F(DevRouteTest, SevenPoursSolveTheWineDemo)
+TEST_F(PuzzleDevRouteTest, SevenPoursSolveTheWineDemo)
 {
     Core::THolder<CMiniGameCoreBase> core = StartPuzzle("dividewine-devdone-0");
     ASSERT_TRUE(core);
@@ -96,7 +96,7 @@ TEST_F(DevRouteTest, SevenPoursSolveTheWineDemo)
     EXPECT_EQ(Saved().dividewineLevels[0].solved, 1);
 }
 
-TEST_F(DevRouteTest, TheClickListSolvesThePipesDemo)
+TEST_F(PuzzleDevRouteTest, TheClickListSolvesThePipesDemo)
 {
     Core::THolder<CMiniGameCoreBase> core = StartPuzzle("pipespuzzle-devdone-0");
     ASSERT_TRUE(core);
@@ -113,7 +113,7 @@ TEST_F(DevRouteTest, TheClickListSolvesThePipesDemo)
     EXPECT_EQ(Saved().pipespuzzleLevels[0].solved, 1);
 }
 
-TEST_F(DevRouteTest, LevelTwosFirstSteamBlowsMirrored)
+TEST_F(PuzzleDevRouteTest, LevelTwosFirstSteamBlowsMirrored)
 {
     Core::THolder<CMiniGameCoreBase> core = StartPuzzle("pipespuzzle-devdone-2");
     ASSERT_TRUE(core);
