@@ -1,4 +1,5 @@
 #include "anims/minigames/CoinPianoPieces.h"
+#include "anims/minigames/PuzzleBoards.h"
 #include "anims/minigames/PuzzleLayouts.h"
 #include "anims/minigames/SharedMinigameVisuals.h"
 #include "anims/registry/CatalogueParts.h"
@@ -15,6 +16,7 @@ std::vector<CatalogueEntry> CatalogueParts::Minigames()
         QUENLITH_SHARED_MINIGAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_COIN_PIANO_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_MINIGAME_FRAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_PUZZLE_BOARD_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_PUZZLE_LAYOUT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
     };
 }
