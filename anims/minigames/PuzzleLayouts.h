@@ -1,6 +1,7 @@
 #pragma once
 // The 17 puzzle layouts: each is its puzzle's core plus the look (the common frame, and the boards
 // that the puzzle issues add), registered in MinigamesList under its key.
+#include "anims/looks/CounterfeitLayoutLooks.h"
 #include "anims/minigames/MinigamesAnim.h"
 #include "anims/registry/Generated.h"
 #include "game/minigames/CoinPuzzleCore.h"
@@ -37,7 +38,7 @@ namespace Anims {
       QUENLITH_PUZZLE_LAYOUT_ACCESSORS)                                                              \
     X(Cdividewine, CDivideWineCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
     X(Cdoorhandle, CDoorHandleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
-    X(Cfindthecounterfeit, CFindTheCounterfeitCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
+    X(Cfindthecounterfeit, CFindTheCounterfeitCore, kFindTheCounterfeitLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
     X(Cfirstaidfitpuzzle, CFirstAidFitPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
     X(Chatfishing, CHatFishingCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
     X(Cmailsorting, CMailSortingCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)         \

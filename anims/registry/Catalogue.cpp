@@ -12,6 +12,7 @@
 #include "anims/layouts/MainMenu.h"
 #include "anims/layouts/Toggles.h"
 #include "anims/minigames/CoinPianoPieces.h"
+#include "anims/minigames/CounterfeitDoorPieces.h"
 #include "anims/minigames/MinigamesAnim.h"
 #include "anims/minigames/PuzzleLayouts.h"
 #include "anims/minigames/SharedMinigameVisuals.h"
@@ -46,6 +47,9 @@ const std::vector<CatalogueEntry>& Catalogue()
         QUENLITH_LIST_BOX_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_SHARED_MINIGAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_COIN_PIANO_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_SCREW_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_SCALES_PART_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_COUNTERFEIT_DOOR_BOARDS(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_MINIGAME_FRAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_PUZZLE_LAYOUT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_OUTRO_CLASSES(QUENLITH_CATALOGUE_ENTRY)
