@@ -1,5 +1,6 @@
 #include "game/minigames/DoorHandleCore.h"
 #include "anims/minigames/CounterfeitDoorPieces.h"
+#include "core2/Device.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
@@ -7,6 +8,7 @@
 #include "core2/SoundByName.h"
 #include "core2/WaitAction.h"
 #include "game/scene/ISpyScreen.h"
+#include "platform/EngineInterface.h"
 #include <cmath>
 #include <set>
 
@@ -33,6 +35,12 @@ using PartGetter = CHandleScrew::Part& (CHandleScrew::*)(CHandleScrew::Part&);
 float Distance(const Vector2& a, const Vector2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 Vector2 Mouse() { return Core::Input::GetInputManager().GetMousePosition(); }
+
+bool LeftButtonHeld()
+{
+    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
+    return engine && engine->Input_GetKeyState(Core::Input::KeyLButton);
+}
 
 void SetPartAlpha(CHandleScrew& screw, PartGetter part, float alpha)
 {
@@ -137,7 +145,7 @@ void CDoorHandleCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
     if (IsClosed() || busy || !dragged) return;
-    if (!carrying && !Core::Input::GetInputManager().IsKeyDown(Core::Input::KeyLButton)) return;
+    if (!carrying && !LeftButtonHeld()) return;
     dragged->SetPosition(Mouse() - kBoardOrigin - grabOffset);
 }
 

@@ -12,6 +12,8 @@ std::vector<ChecklistRow> ShellRows()
     for (const std::string& key : kMinigameKeys) rows.push_back({.key = key, .hasLevels = key != "hatfishing"});
     for (ChecklistRow& row : rows)
         if (row.key == "coinpuzzle") row.entryRemark = "coinpuzzle_entry_0";
+    for (ChecklistRow& row : rows)
+        if (row.key == "findthecounterfeit" || row.key == "doorhandle") row.entryRemark = row.key + "_entry";
     return rows;
 }
 
