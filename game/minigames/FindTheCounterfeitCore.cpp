@@ -45,6 +45,12 @@ std::int32_t DrawWeight() { return GameRand() % 2 == 0 ? 19 : 21; }
 
 } // namespace
 
+// The pans and their shadows in the order a return moves them: left cup, left shadow, right
+// shadow, right cup.
+const std::array<CScalesAnim::Part& (CScalesAnim::*)(CScalesAnim::Part&), CFindTheCounterfeitCore::kPanParts>
+    CFindTheCounterfeitCore::kPanPartGetters = {&CScalesAnim::GetLeftCup, &CScalesAnim::GetLeftShadow,
+                                                &CScalesAnim::GetRightShadow, &CScalesAnim::GetRightCup};
+
 CFindTheCounterfeitCore::CFindTheCounterfeitCore() : TLevelCore(&GameStateRecord::findthecounterfeitLevels) {}
 
 CFindTheCounterfeitCore::~CFindTheCounterfeitCore() = default;
@@ -76,6 +82,8 @@ void CFindTheCounterfeitCore::Activate()
         AddControl(button);
     }
     AddChild(scales);
+    for (std::size_t k = 0; k < kPanParts; ++k)
+        if (const CScalesAnim::Part part = Part(kPanPartGetters[k])) panRest[k] = part->GetPosition();
     tiltDuration = 0.8f;
     dragging = false;
     busy = false;
@@ -370,31 +378,20 @@ void CFindTheCounterfeitCore::OnMeasure(ControlHolder, const Vector2&, Core::Inp
 void CFindTheCounterfeitCore::ReturnScales()
 {
     if (--weighingsLeft == 0) StartGlint();
-    const auto leftCup = Part(&CScalesAnim::GetLeftCup);
-    const auto rightCup = Part(&CScalesAnim::GetRightCup);
-    const auto leftShadow = Part(&CScalesAnim::GetLeftShadow);
-    const auto rightShadow = Part(&CScalesAnim::GetRightShadow);
+    const bool nudge = leftWeight == rightWeight;
+    const float d = nudge ? tiltDuration / 6 : tiltDuration;
+    const float side = leftWeight > rightWeight ? 1.0f : -1.0f;
+    Turn(nudge ? tiltAngle / 6 : -side * tiltAngle, 0, d);
+    // Pans and shadows go back to where they rest, so frame-sized overlaps of a nudge never drift.
     THolder<Core::CActionBase> last;
-    if (leftWeight == rightWeight) {
-        const float d = tiltDuration / 6, x = cupShiftX / 6, y = cupShiftY / 6;
-        Turn(tiltAngle / 6, 0, d);
-        Move(leftCup, -x, y, d);
-        MoveCoins(kLeftPan, 0, 0, d);
-        Move(leftShadow, -x, y, d);
-        MoveCoins(kRightPan, 0, 0, d);
-        Move(rightShadow, x, -y, d);
-        last = Move(rightCup, x, -y, d);
-    } else {
-        const float side = leftWeight > rightWeight ? 1.0f : -1.0f, d = tiltDuration;
-        Turn(-side * tiltAngle, 0, d);
-        Move(leftCup, -cupShiftX, -side * cupShiftY, d);
-        MoveCoins(kLeftPan, 0, 0, d);
-        Move(leftShadow, -cupShiftX, -side * cupShiftY, d);
-        MoveCoins(kRightPan, 0, 0, d);
-        Move(rightShadow, cupShiftX, side * cupShiftY, d);
-        last = Move(rightCup, cupShiftX, side * cupShiftY, d);
+    for (std::size_t k = 0; k < kPanParts; ++k) {
+        if (k == 1) MoveCoins(kLeftPan, 0, 0, d);
+        if (k == 2) MoveCoins(kRightPan, 0, 0, d);
+        const CScalesAnim::Part part = Part(kPanPartGetters[k]);
+        if (part) last = MoveTo(part, panRest[k], d);
     }
-    last->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
+    if (last) last->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
+    else ClearBusy();
 }
 
 THolder<Core::CActionBase> CFindTheCounterfeitCore::Turn(float from, float to, float seconds)
@@ -407,6 +404,13 @@ THolder<Core::CActionBase> CFindTheCounterfeitCore::Move(const CScalesAnim::Part
 {
     const Vector2 from = part ? part->GetPosition() : Vector2{0, 0};
     return AddAction(Core::CFlyAction::Create(part, seconds, Core::DoLineStrategy<Vector2>::Create(from, from + Vector2{dx, dy}),
+                                              Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
+                                              Core::MakeDoNothingStrategyFloat(), false));
+}
+
+THolder<Core::CActionBase> CFindTheCounterfeitCore::MoveTo(const CScalesAnim::Part& part, const Vector2& to, float seconds)
+{
+    return AddAction(Core::CFlyAction::Create(part, seconds, Core::DoLineStrategy<Vector2>::Create(part->GetPosition(), to),
                                               Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
                                               Core::MakeDoNothingStrategyFloat(), false));
 }

@@ -8,6 +8,7 @@
 #include "core2/Vector2.h"
 #include "game/minigames/FindTheCounterfeitCoin.h"
 #include "game/minigames/LevelCore.h"
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -72,6 +73,9 @@ public:
     Core::THolder<MP_Emitter> glint;
     // The coin answered into the cup: on no place, kept until the board goes.
     Coin answered;
+    // Where the pans and their shadows rest (left cup, left shadow, right shadow, right cup).
+    static constexpr std::size_t kPanParts = 4;
+    std::array<Core::Vector2, kPanParts> panRest{};
 
 protected:
     bool IsValidLevel(const FindTheCounterfeitLevelState& level) const override;
@@ -88,6 +92,9 @@ private:
     Core::THolder<Core::CActionBase> Fly(const Coin& coin, const Core::Vector2& to, float seconds);
     Core::THolder<Core::CActionBase> Move(const CScalesAnim::Part& part, float dx, float dy, float seconds);
     void MoveCoins(std::int32_t pan, float dx, float dy, float seconds);
+    Core::THolder<Core::CActionBase> MoveTo(const CScalesAnim::Part& part, const Core::Vector2& to, float seconds);
     Core::THolder<Core::CActionBase> Turn(float from, float to, float seconds);
     void ClearBoard();
+
+    static const std::array<CScalesAnim::Part& (CScalesAnim::*)(CScalesAnim::Part&), kPanParts> kPanPartGetters;
 };
