@@ -7,6 +7,7 @@
 #include "core2/InputManager.h"
 #include "core2/SoundByName.h"
 #include "core2/WaitAction.h"
+#include "game/minigames/CoreCallAction.h"
 #include "game/scene/ISpyScreen.h"
 #include "platform/EngineInterface.h"
 #include <cmath>
@@ -123,8 +124,7 @@ void CDoorHandleCore::Init()
 {
     TLevelCore::Init();
     if (scatterPending)
-        AddAction(Core::CWaitAction::Create(kScatterDelay))
-            ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CDoorHandleCore::ScatterScrews)));
+        SceneRunner().AddAction(Core::CWaitAction::Create(kScatterDelay))->AddFollowUp(Call(&CDoorHandleCore::ScatterScrews));
     if (IsSolved()) busy = true;
 }
 
@@ -132,11 +132,15 @@ void CDoorHandleCore::ScatterScrews()
 {
     scatterPending = false;
     busy = true;
-    for (std::int32_t i = 0; i < static_cast<std::int32_t>(screws.size()); ++i)
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(screws.size()); ++i) {
+        // Shown at the start of the flight at once, not a frame later when the flight first steps.
+        screws[static_cast<std::size_t>(i)]->SetPosition(kScatterFrom);
+        screws[static_cast<std::size_t>(i)]->SetScaleXY(kScatterScale, kScatterScale);
         AddAction(Core::CFlyAction::Create(screws[static_cast<std::size_t>(i)], kScatterSeconds,
                                            Core::DoLineStrategy<Vector2>::Create(kScatterFrom, PlaceOf(i)),
                                            Core::DoLineStrategy<Vector2>::Create({kScatterScale, kScatterScale}, {1, 1}),
                                            Core::MakeDoNothingStrategyFloat(), Core::MakeDoNothingStrategyFloat(), false));
+    }
     AddAction(Core::CWaitAction::Create(kScatterDelay))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
 }
@@ -238,15 +242,17 @@ void CDoorHandleCore::Release(const Vector2& point)
         screw->state = 1;
         Fade(*screw, &CHandleScrew::GetScrew0, 0, kMoveSeconds);
         Fade(*screw, &CHandleScrew::GetScrew1, 1, kMoveSeconds);
-        AddAction(Core::CFlyAction::Create(screw, kMoveSeconds,
-                                           Core::DoLineStrategy<Vector2>::Create(screw->GetPosition(), HoleOf(j)),
-                                           Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
-                                           Core::MakeDoNothingStrategyFloat(), false))
+        SceneRunner()
+            .AddAction(Core::CFlyAction::Create(screw, kMoveSeconds,
+                                                Core::DoLineStrategy<Vector2>::Create(screw->GetPosition(), HoleOf(j)),
+                                                Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
+                                                Core::MakeDoNothingStrategyFloat(), false))
             ->AddFollowUp(MakeFade(*screw, &CHandleScrew::GetShadow1, 1, kShadowSeconds))
-            ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
+            ->AddFollowUp(Call(&CDoorHandleCore::ClearBusyStep));
         return;
     }
-    FlyHome(dragIndex)
+    // The way home runs on the core's own runner.
+    AddAction(FlyHome(dragIndex))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CDoorHandleCore::PlayScrewOutSound)))
         ->AddFollowUp(MakeFade(*screw, &CHandleScrew::GetShadow0, 1, kShadowSeconds))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
@@ -268,8 +274,7 @@ std::int32_t CDoorHandleCore::UseItem(std::string item)
         Core::PlaySoundByName(kInSound, false, 0.0f);
         screw.state = 2;
         Fade(screw, &CHandleScrew::GetScrew2, 1, kMoveSeconds);
-        AddAction(MakeFade(screw, &CHandleScrew::GetScrew1, 0, kMoveSeconds))
-            ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CDoorHandleCore::CheckSolved)));
+        SceneRunner().AddAction(MakeFade(screw, &CHandleScrew::GetScrew1, 0, kMoveSeconds))->AddFollowUp(Call(&CDoorHandleCore::CheckSolved));
         Fade(screw, &CHandleScrew::GetShadow1, 0, kShadowSeconds);
         return IsComplete() ? 0 : 2;
     }
@@ -283,10 +288,11 @@ void CDoorHandleCore::PopHome(std::int32_t i)
     Fade(screw, &CHandleScrew::GetScrew1, 0, kMoveSeconds);
     Fade(screw, &CHandleScrew::GetShadow1, 0, kShadowSeconds);
     Fade(screw, &CHandleScrew::GetScrew0, 1, kMoveSeconds);
-    FlyHome(i)
+    SceneRunner()
+        .AddAction(FlyHome(i))
         ->AddFollowUp(MakeFade(screw, &CHandleScrew::GetShadow0, 1, kShadowSeconds))
-        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CDoorHandleCore::PlayScrewOutSound)))
-        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
+        ->AddFollowUp(Call(&CDoorHandleCore::PlayScrewOutSound))
+        ->AddFollowUp(Call(&CDoorHandleCore::ClearBusyStep));
     holeOwner[static_cast<std::size_t>(screw.hole)] = -1;
     screw.hole = -1;
 }
@@ -309,6 +315,21 @@ void CDoorHandleCore::CheckSolved()
 
 void CDoorHandleCore::PlayScrewOutSound() { Core::PlaySoundByName(kOutSound, false, 0.0f); }
 
+Core::CActionWorker& CDoorHandleCore::SceneRunner()
+{
+    if (sceneScreen) return sceneScreen->GetActions();
+    return *this;
+}
+
+// A step of the core's from the scene player's runner: it does nothing once the core has closed.
+THolder<Core::CActionBase> CDoorHandleCore::Call(void (CDoorHandleCore::*step)())
+{
+    return CCoreCallAction::Create(THolder<CMiniGameCoreBase>(this),
+                                   [step](CMiniGameCoreBase& core) { (static_cast<CDoorHandleCore&>(core).*step)(); });
+}
+
+void CDoorHandleCore::ClearBusyStep() { ClearBusy(); }
+
 THolder<Core::CActionBase> CDoorHandleCore::MakeFade(CHandleScrew& screw, PartGetter part, float to, float seconds)
 {
     CHandleScrew::Part out;
@@ -320,16 +341,15 @@ THolder<Core::CActionBase> CDoorHandleCore::MakeFade(CHandleScrew& screw, PartGe
 
 void CDoorHandleCore::Fade(CHandleScrew& screw, PartGetter part, float to, float seconds)
 {
-    AddAction(MakeFade(screw, part, to, seconds));
+    SceneRunner().AddAction(MakeFade(screw, part, to, seconds));
 }
 
 THolder<Core::CActionBase> CDoorHandleCore::FlyHome(std::int32_t i)
 {
     const THolder<CHandleScrew>& screw = screws[static_cast<std::size_t>(i)];
-    return AddAction(Core::CFlyAction::Create(screw, kMoveSeconds,
-                                              Core::DoLineStrategy<Vector2>::Create(screw->GetPosition(), PlaceOf(i)),
-                                              Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
-                                              Core::MakeDoNothingStrategyFloat(), false));
+    return Core::CFlyAction::Create(screw, kMoveSeconds, Core::DoLineStrategy<Vector2>::Create(screw->GetPosition(), PlaceOf(i)),
+                                    Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
+                                    Core::MakeDoNothingStrategyFloat(), false);
 }
 
 Vector2 CDoorHandleCore::PlaceOf(std::int32_t i) const { return board->GetPlaces()[static_cast<std::size_t>(i)]->GetPosition(); }
@@ -347,19 +367,19 @@ void CDoorHandleCore::Reset()
         CHandleScrew& screw = *screws[static_cast<std::size_t>(i)];
         screw.hole = -1;
         screw.state = 0;
-        FlyHome(i);
-        AddAction(MakeFade(screw, &CHandleScrew::GetScrew0, 1, kMoveSeconds))
+        Core::CActionWorker& runner = SceneRunner();
+        runner.AddAction(FlyHome(i));
+        runner.AddAction(MakeFade(screw, &CHandleScrew::GetScrew0, 1, kMoveSeconds))
             ->AddFollowUp(MakeFade(screw, &CHandleScrew::GetShadow0, 1, kShadowSeconds));
-        AddAction(MakeFade(screw, &CHandleScrew::GetScrew1, 0, kMoveSeconds))
-            ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CDoorHandleCore::PlayScrewOutSound)))
+        runner.AddAction(MakeFade(screw, &CHandleScrew::GetScrew1, 0, kMoveSeconds))
+            ->AddFollowUp(Call(&CDoorHandleCore::PlayScrewOutSound))
             ->AddFollowUp(MakeFade(screw, &CHandleScrew::GetShadow1, 0, kShadowSeconds));
-        AddAction(MakeFade(screw, &CHandleScrew::GetScrew2, 0, kMoveSeconds));
+        runner.AddAction(MakeFade(screw, &CHandleScrew::GetScrew2, 0, kMoveSeconds));
         holeOwner[static_cast<std::size_t>(i)] = -1;
     }
     dragged = nullptr;
     carrying = pressActive = false;
-    AddAction(Core::CWaitAction::Create(kResetSeconds))
-        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
+    SceneRunner().AddAction(Core::CWaitAction::Create(kResetSeconds))->AddFollowUp(Call(&CDoorHandleCore::ClearBusyStep));
 }
 
 void CDoorHandleCore::SaveState()

@@ -64,6 +64,10 @@ private:
     Core::THolder<Core::CActionBase> MakeFade(CHandleScrew& screw, PartGetter part, float to, float seconds);
     void Fade(CHandleScrew& screw, PartGetter part, float to, float seconds);
     Core::THolder<Core::CActionBase> FlyHome(std::int32_t i);
+    // Most steps run on the scene player's runner (the core's own when it has no player).
+    Core::CActionWorker& SceneRunner();
+    Core::THolder<Core::CActionBase> Call(void (CDoorHandleCore::*step)());
+    void ClearBusyStep();
     Core::Vector2 PlaceOf(std::int32_t i) const;
     Core::Vector2 HoleOf(std::int32_t j) const;
     bool Hits(CHandleScrew& screw, PartGetter part, const Core::Vector2& point);
