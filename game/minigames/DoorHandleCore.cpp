@@ -163,7 +163,7 @@ void CDoorHandleCore::OnPress(const Vector2& point, Core::Input::Key)
     if (pressActive) {
         if (!carrying) return;
         carrying = false;
-        Release(point);
+        DropScrew(point);
         return;
     }
     if (carrying) return;
@@ -212,17 +212,17 @@ void CDoorHandleCore::OnClick(const Vector2& point, Core::Input::Key key)
 {
     // The base raises the click event first: the host offers a held item through it.
     TLevelCore::OnClick(point, key);
-    Release(point);
+    DropScrew(point);
 }
 
 void CDoorHandleCore::OnClickOutside(const Vector2& point, Core::Input::Key key)
 {
     TLevelCore::OnClickOutside(point, key);
     carrying = false;
-    Release(point);
+    DropScrew(point);
 }
 
-void CDoorHandleCore::Release(const Vector2& point)
+void CDoorHandleCore::DropScrew(const Vector2& point)
 {
     if (dragged && !carrying && Distance(pressPoint, point) <= kClickSlack && pressActive) {
         carrying = true;

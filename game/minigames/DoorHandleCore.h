@@ -54,7 +54,7 @@ protected:
 
 private:
     // The drop at the end of a press (or of a carry).
-    void Release(const Core::Vector2& point);
+    void DropScrew(const Core::Vector2& point);
     void RestoreScrew(std::int32_t i, const DoorHandleScrewState& saved);
     void ShowState(CHandleScrew& screw);
     void PickFromHole(std::int32_t i, const Core::Vector2& point);
