@@ -1,10 +1,8 @@
 // The one builder over a 24-row look (the size of the main menu): building it at once, and one
 // warm-up step (one row, then the tail) as the loading screen pays per frame.
+#include "BenchEngine.h"
 #include "anims/registry/Generated.h"
 #include "core2/Animation.h"
-#include "core2/Device.h"
-#include "platform/EngineBackends.h"
-#include "platform/HeadlessEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,31 +25,16 @@ inline constexpr Look kLook = MakeLook(kRows, Timeline(1, -1, kPlays));
 QUENLITH_GENERATED_CLASS(CBenchLook, Core::CAnimation, kLook);
 static_assert(CBenchLook::kBuildSteps == 24);
 
-struct Engine {
-    Engine()
-    {
-        platform::HeadlessEngine& engine = platform::InstallHeadlessEngine();
-        engine.System_Initiate();
-        Core::CDevice::Instance().Init(&engine);
-        InitTextureResources();
-    }
-};
-
 void BuildAtOnce(benchmark::State& state)
 {
-    static Engine engine;
-    for (auto _ : state) {
-        auto object = CBenchLook::Create();
-        benchmark::DoNotOptimize(object.Get());
-        object->Remove(false);
-    }
+    bench::BuildAtOnceLoop(state, [] { return CBenchLook::Create(); });
     state.SetItemsProcessed(state.iterations() * 24);
 }
 BENCHMARK(BuildAtOnce);
 
 void WarmUpStep(benchmark::State& state)
 {
-    static Engine engine;
+    bench::UseBuilderEngine();
     Core::THolder<CBenchLook> object(new CBenchLook);
     std::int32_t step = 0;
     for (auto _ : state) {

@@ -2,7 +2,8 @@
 # Look data files stay light: each includes only the look header and the texture table.
 #   tools/check-look-data.sh [DIR ...]         check the includes (default anims/looks)
 #   tools/check-look-data.sh --measure [CXX]   also time compiling each data file, each family
-#                                              header (glue) and all of them at -O3
+#                                              header (glue), all of them and the catalogue's
+#                                              units at -O3
 set -euo pipefail
 cd "$(dirname "$0")/.."
 measure=0
@@ -46,7 +47,10 @@ done
 all=$(mktemp --suffix=.cpp)
 for f in $(ls anims/layouts/*.h | sort); do echo "#include \"$f\""; done > "$all"
 echo "all generated classes in one unit: $(seconds "$all")"
-echo "the catalogue (registration of every class): $(seconds anims/registry/Catalogue.cpp)"
+echo "the catalogue and its parts (each family's entries, compiled with its registration):"
+for f in $(grep -rl --include='*.cpp' 'CatalogueParts::' anims | sort); do
+  echo "  $f $(seconds "$f")"
+done
 rm -f "$all"
 
 # A data file of 400 rows and a glue file of 40 classes over them, as the families will have.

@@ -1,7 +1,6 @@
 #pragma once
 // The dialog window's looks: the small and the big speech scroll and the view. Factories only and
 // in no name folder: the dialog strategy makes one of each when it opens a dialog.
-#include "anims/insets/FactoryOnly.h"
 #include "anims/layouts/Anchors.h"
 #include "anims/layouts/Buttons.h"
 #include "anims/looks/DialogLooks.h"
@@ -12,7 +11,6 @@
 
 // Each accessor finds its child by name, whatever the order in which the scroll made them.
 #define QUENLITH_DIALOG_SCROLL_BODY                                                                   \
-    QUENLITH_FACTORY_ONLY                                                                             \
     Core::THolder<Core::CLabel> GetNameLabel() override { return GetRole<Core::CLabel>(L"Name"); }   \
     Core::THolder<Core::CLabel> GetTextLabel() override { return GetRole<Core::CLabel>(L"Text"); }   \
     Core::THolder<Core::CComponent> GetBack() override { return GetRole(L"Back"); }                  \
@@ -20,7 +18,6 @@
     Core::THolder<Core::CComponent> GetRightPos() override { return GetRole(L"RightPos"); }
 
 #define QUENLITH_DIALOG_VIEW_BODY                                                                     \
-    QUENLITH_FACTORY_ONLY                                                                             \
     Core::THolder<CButtonBase> GetSkipButton() override { return GetRole<CButtonBase>(L"SkipButton"); } \
     Core::THolder<Core::CComponent> GetSpeakerPlaceLeft() override { return GetRole(L"SpeakerPlaceLeft"); } \
     Core::THolder<Core::CComponent> GetSpeakerPlaceRight() override { return GetRole(L"SpeakerPlaceRight"); }
@@ -32,6 +29,6 @@
 
 namespace Anims {
 
-QUENLITH_DIALOG_CLASSES(QUENLITH_DECLARE_GENERATED)
+QUENLITH_DIALOG_CLASSES(QUENLITH_DECLARE_FACTORY_ONLY)
 
 } // namespace Anims

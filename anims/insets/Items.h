@@ -1,7 +1,6 @@
 #pragma once
 // The inventory item pictures and the bare item base. Factories only: every child exists when the
 // factory returns, and none of them ever waits in the warm-up queue.
-#include "anims/insets/FactoryOnly.h"
 #include "anims/layouts/Anchors.h"
 #include "anims/looks/ItemLooks.h"
 #include "anims/registry/Generated.h"
@@ -26,15 +25,15 @@
     X(Y, sliced_lemon) X(Y, spade) X(Y, steambathskey) X(Y, step) X(Y, sugar) X(Y, tea_cups) \
     X(Y, tweezers) X(Y, waxkey) X(Y, whiskey) X(Y, wrench)
 
-#define QUENLITH_ITEM_CLASS(Y, id) Y(C##id, CInventoryItem, k##id##ItemLook, QUENLITH_FACTORY_ONLY)
+#define QUENLITH_ITEM_CLASS(Y, id) Y(C##id, CInventoryItem, k##id##ItemLook)
 
-// The family list, Y(Name, Base, Look, body): the pictures, then the bare base.
+// The family list, Y(Name, Base, Look): the pictures, then the bare base.
 #define QUENLITH_ITEM_CLASSES(Y) \
     QUENLITH_ITEM_IDS(QUENLITH_ITEM_CLASS, Y) \
-    Y(CItemBase, Core::CContainer, kItemBaseLook, QUENLITH_FACTORY_ONLY)
+    Y(CItemBase, Core::CContainer, kItemBaseLook)
 
 namespace Anims {
 
-QUENLITH_ITEM_CLASSES(QUENLITH_DECLARE_GENERATED)
+QUENLITH_ITEM_CLASSES(QUENLITH_DECLARE_FACTORY_ONLY)
 
 } // namespace Anims

@@ -1,14 +1,12 @@
 #pragma once
 // The dialog portraits, one class per speaker id. Factories only; a new portrait stands on the
 // right and off stage (the base's own start).
-#include "anims/insets/FactoryOnly.h"
 #include "anims/layouts/Anchors.h"
 #include "anims/looks/PortraitLooks.h"
 #include "anims/registry/Generated.h"
 #include "game/scene/DlgCharacter.h"
 
 #define QUENLITH_PORTRAIT_BODY                                                                        \
-    QUENLITH_FACTORY_ONLY                                                                             \
     Core::THolder<Core::CComponent> GetMouth() override { return GetRole(L"Mouth"); }
 
 #define QUENLITH_PORTRAIT(Y, id) Y(C##id, CDlgCharacter, k##id##PortraitLook, QUENLITH_PORTRAIT_BODY)
@@ -28,6 +26,6 @@
 
 namespace Anims {
 
-QUENLITH_PORTRAIT_CLASSES(QUENLITH_DECLARE_GENERATED)
+QUENLITH_PORTRAIT_CLASSES(QUENLITH_DECLARE_FACTORY_ONLY)
 
 } // namespace Anims

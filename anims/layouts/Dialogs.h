@@ -18,30 +18,6 @@
 
 namespace Anims {
 
-// A dialog layout has the plain constructor only: no stepwise constructor and no factory, since
-// the plain constructor already builds. The catalogue makes and activates it as the screen manager
-// would, and has no stepwise form to offer.
-template <class T>
-Core::THolder<Core::CContainer> CreateLayout()
-{
-    Core::THolder<T> layout(new T);
-    layout->Activate();
-    return Core::THolder<Core::CContainer>(layout);
-}
-
-#define QUENLITH_DECLARE_PLAIN_LAYOUT(Name, BaseClass, LookObj, ...)                                  \
-    class Name : public ::Anims::TGeneratedLayout<Name, BaseClass, LookObj, ::Anims::Stores<>> {     \
-    public:                                                                                          \
-        static constexpr std::wstring_view kClassName = L"" #Name;                                   \
-        Name() { Name::Build(false); }                                                               \
-        static void Create() = delete;                                                               \
-        static void CreateChild() = delete;                                                          \
-        void Build(bool stepwise) override { BuildLook(*this, LookObj, stepwise); }                  \
-        __VA_ARGS__                                                                                  \
-    };
-#define QUENLITH_CATALOGUE_PLAIN_LAYOUT(Name, BaseClass, LookObj, ...)                                \
-    ::Anims::CatalogueEntry{Name::kClassName, #BaseClass, &::Anims::CreateLayout<Name>, nullptr, &LookObj},
-
 // The bonus viewer reaches its frame and lock through these (its other members directly).
 #define QUENLITH_BONUS_SCREEN_BODY                                                                    \
     virtual Core::THolder<Core::CSprite>& GetFrame(Core::THolder<Core::CSprite>& out)                \

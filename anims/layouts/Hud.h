@@ -76,20 +76,11 @@ QUENLITH_GENERATED_CLASS_STORES(CInventoryPanel, CGamePanel, kInventoryPanelLook
 
 // The game screen's layout: built at once by its plain constructor, which the hand-written game
 // screen runs first; no factory and no warm-up.
-class CGameScreen : public TGeneratedLayout<CGameScreen, Core::UI::CScreenBase, kGameScreenLook> {
-public:
-    static constexpr std::wstring_view kClassName = L"CGameScreen";
-    CGameScreen() { CGameScreen::Build(false); }
-    void Build(bool stepwise) override { BuildLook(*this, kGameScreenLook, stepwise); }
-    static void Create() = delete;
-    static void CreateChild(bool) = delete;
-};
+#define QUENLITH_GAME_SCREEN_LAYOUTS(X) X(CGameScreen, Core::UI::CScreenBase, kGameScreenLook)
 
-// The catalogue's way to show the game screen's layout on its own: built at once, activated.
+QUENLITH_GAME_SCREEN_LAYOUTS(QUENLITH_DECLARE_PLAIN_LAYOUT)
+
+// The game screen's layout on its own, as the catalogue makes it: built at once, activated.
 Core::THolder<Core::CContainer> MakeGameScreenLayout();
-
-#define QUENLITH_GAME_SCREEN_ENTRY                                                                    \
-    ::Anims::CatalogueEntry{::Anims::CGameScreen::kClassName, "Core::UI::CScreenBase",               \
-                            &::Anims::MakeGameScreenLayout, nullptr, &::Anims::kGameScreenLook},
 
 } // namespace Anims

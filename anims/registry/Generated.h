@@ -12,6 +12,8 @@
 // the others are ChildList and NamedChildren. The optional last argument is the class body:
 // accessor lines (QUENLITH_ROLE_GETTER, QUENLITH_LIST_GETTER, QUENLITH_MAP_GETTER or plain members).
 // Mixins reach the same parts through GetRole<T>(L"Name"), GetList<I>() and GetMap<I>().
+// A class is made by one Route: factories by default; QUENLITH_GENERATED_LAYOUT and the family
+// forms QUENLITH_DECLARE_{FACTORY_ONLY,LAYOUT,PLAIN_LAYOUT} name the others.
 #include "anims/registry/AssetName.h"
 #include "anims/registry/Look.h"
 #include "anims/registry/LookBuilder.h"
@@ -112,8 +114,19 @@ void FileIn(Map& map, const std::string& name, const Core::THolder<Core::CCompon
 
 } // namespace detail
 
+// How a generated class comes into being. The catalogue, the harness and the preview follow it; a
+// class without a stepwise route has no CreateChild and no child factory in its catalogue entry.
+enum class Route {
+    Factory,     // Create() at once; CreateChild(stepwise) for a parent's builder or the warm-up queue
+    FactoryOnly, // Create() only: never built stepwise, never queued for warm-up
+    Layout,      // its constructors, T() at once or T(stepwise), run first by the screen deriving from it
+    PlainLayout, // its plain constructor T() only
+};
+constexpr bool IsLayout(Route route) { return route == Route::Layout || route == Route::PlainLayout; }
+constexpr bool IsStepwise(Route route) { return route == Route::Factory || route == Route::Layout; }
+
 // The parts that a generated class keeps beside its child list, as the builder fills them.
-template <class Derived, class Base, const auto& L, class S = Stores<>>
+template <class Derived, class Base, const auto& L, class S = Stores<>, Route R = Route::Factory>
 class TGenerated : public Base, public IGeneratedParts {
     static constexpr std::size_t kListCount =
         LookListCount(L) > detail::StoresOf<S>::kLists ? LookListCount(L) : detail::StoresOf<S>::kLists;
@@ -127,6 +140,7 @@ public:
     using MapTuple = typename detail::PadTuple<kMapCount, NamedChildren, typename detail::StoresOf<S>::MapPack>::type;
     using NamedChildMap = std::tuple_element_t<0, MapTuple>;
 
+    static constexpr Route kRoute = R;
     static constexpr const auto& kLook = L;
     static constexpr std::size_t kKeptCount = LookKeptCount(L);
     static constexpr std::int32_t kBuildSteps = static_cast<std::int32_t>(LookRowCount(L));
@@ -137,18 +151,24 @@ public:
 
     // Builds the whole object, activates it once and hands it out counted once.
     static Core::THolder<Derived> Create()
+        requires(!IsLayout(R))
     {
         Core::THolder<Derived> object(new Derived);
         Construct(object, false);
         object->Activate();
         return object;
     }
-    static Core::THolder<Derived>& Create(Core::THolder<Derived>& out) { return out = Create(); }
+    static Core::THolder<Derived>& Create(Core::THolder<Derived>& out)
+        requires(!IsLayout(R))
+    {
+        return out = Create();
+    }
 
     // The child factory: with stepwise set, nothing is built yet; the object waits in the warm-up
     // queue (which holds a count of its own) and is built there one step per frame. Activated once
     // either way.
     static Core::THolder<Derived> CreateChild(bool stepwise)
+        requires(R == Route::Factory)
     {
         Core::THolder<Derived> object(new Derived);
         Construct(object, stepwise);
@@ -156,6 +176,7 @@ public:
         return object;
     }
     static Core::THolder<Derived>& CreateChild(Core::THolder<Derived>& out, bool stepwise)
+        requires(R == Route::Factory)
     {
         return out = CreateChild(stepwise);
     }
@@ -217,7 +238,11 @@ public:
     }
 
 protected:
-    TGenerated() = default;
+    // A layout is named at once: the screen deriving from it may look at its name before the build.
+    TGenerated()
+    {
+        if constexpr (IsLayout(R)) this->SetAssetName(std::wstring(AssetName()));
+    }
     // Holders last made first, then the maps, then the lists.
     ~TGenerated() override
     {
@@ -258,15 +283,6 @@ private:
     KeptStore m_kept{kKeptCount};
 };
 
-// A screen or dialog layout: built by its own constructor, which the hand-written screen deriving
-// from it runs first (at once, or stepwise through the warm-up queue for a pre-build). No factory:
-// the screen's own creation counts and activates it.
-template <class Derived, class Base, const auto& L, class S = Stores<>>
-class TGeneratedLayout : public TGenerated<Derived, Base, L, S> {
-protected:
-    TGeneratedLayout() { this->SetAssetName(std::wstring(AssetNameOf(Derived::kClassName))); }
-};
-
 template <class T>
 Core::THolder<Core::CComponent> ChildOf(bool stepwise)
 {
@@ -278,7 +294,7 @@ struct CatalogueEntry {
     std::wstring_view className;
     const char* base;
     Core::THolder<Core::CContainer> (*create)();
-    Core::THolder<Core::CContainer> (*createChild)(bool stepwise); // null: a layout without child factory
+    Core::THolder<Core::CContainer> (*createChild)(bool stepwise); // null: the class has no stepwise route
     const Look* look;
 };
 template <class T>
@@ -291,60 +307,75 @@ Core::THolder<Core::CContainer> CreateChildAsContainer(bool stepwise)
 {
     return Core::THolder<Core::CContainer>(T::CreateChild(stepwise));
 }
-// A screen layout is made by its own constructors; the screen manager activates a screen it opens.
+// A layout with a stepwise constructor is left to its caller to activate (the screen manager
+// activates a screen it opens); a plain layout is made and activated as the screen manager would.
 template <class T>
 Core::THolder<Core::CContainer> CreateLayoutAsContainer()
 {
-    return Core::THolder<Core::CContainer>(new T());
+    Core::THolder<T> layout(new T());
+    if constexpr (T::kRoute == Route::PlainLayout) layout->Activate();
+    return Core::THolder<Core::CContainer>(layout);
 }
 template <class T>
 Core::THolder<Core::CContainer> CreateLayoutStepwiseAsContainer(bool stepwise)
 {
     return Core::THolder<Core::CContainer>(new T(stepwise));
 }
+// The entry of a class by its route.
+template <class T>
+CatalogueEntry CatalogueEntryOf(const char* base, const Look* look)
+{
+    CatalogueEntry entry{T::kClassName, base, nullptr, nullptr, look};
+    if constexpr (IsLayout(T::kRoute)) {
+        entry.create = &CreateLayoutAsContainer<T>;
+        if constexpr (IsStepwise(T::kRoute)) entry.createChild = &CreateLayoutStepwiseAsContainer<T>;
+    } else {
+        entry.create = &CreateAsContainer<T>;
+        if constexpr (IsStepwise(T::kRoute)) entry.createChild = &CreateChildAsContainer<T>;
+    }
+    return entry;
+}
 
 } // namespace Anims
 
-// One generated class in one line over its constant look. The optional last argument is the
-// class body (accessor lines).
+// One generated class in one line over its constant look, made by the given route (a Route's
+// name). The optional last argument is the class body (accessor lines).
+#define QUENLITH_GENERATED_ROUTE(RouteName, Name, BaseClass, LookObj, StoresType, ...)                \
+    class Name : public ::Anims::TGenerated<Name, BaseClass, LookObj, StoresType, ::Anims::Route::RouteName> { \
+    public:                                                                                          \
+        static constexpr std::wstring_view kClassName = L"" #Name;                                   \
+        QUENLITH_CONSTRUCTORS_##RouteName(Name)                                                      \
+        void Build(bool stepwise) override { BuildLook(*this, LookObj, stepwise); }                  \
+        __VA_ARGS__                                                                                  \
+    }
+// A factory's objects are made by TGenerated; a layout builds in its own constructors, which the
+// screen deriving from it runs first: the plain one at once, the stepwise one queued for warm-up.
+#define QUENLITH_CONSTRUCTORS_Factory(Name)
+#define QUENLITH_CONSTRUCTORS_FactoryOnly(Name)
+#define QUENLITH_CONSTRUCTORS_PlainLayout(Name) Name() { Name::Build(false); }
+#define QUENLITH_CONSTRUCTORS_Layout(Name)                                                            \
+    QUENLITH_CONSTRUCTORS_PlainLayout(Name) explicit Name(bool stepwise) { this->ConstructLayout(stepwise); }
+
 #define QUENLITH_GENERATED_CLASS(Name, BaseClass, LookObj, ...)                                       \
-    QUENLITH_GENERATED_CLASS_STORES(Name, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__)
-
+    QUENLITH_GENERATED_ROUTE(Factory, Name, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__)
 #define QUENLITH_GENERATED_CLASS_STORES(Name, BaseClass, LookObj, StoresType, ...)                    \
-    class Name : public ::Anims::TGenerated<Name, BaseClass, LookObj, StoresType> {                  \
-    public:                                                                                          \
-        static constexpr std::wstring_view kClassName = L"" #Name;                                   \
-        void Build(bool stepwise) override { BuildLook(*this, LookObj, stepwise); }                  \
-        __VA_ARGS__                                                                                  \
-    }
-
-// A generated screen layout: the plain constructor builds every child at once; the stepwise one
-// builds stepwise and queues the layout for warm-up.
+    QUENLITH_GENERATED_ROUTE(Factory, Name, BaseClass, LookObj, StoresType, __VA_ARGS__)
 #define QUENLITH_GENERATED_LAYOUT(Name, BaseClass, LookObj, ...)                                      \
-    QUENLITH_GENERATED_LAYOUT_STORES(Name, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__)
+    QUENLITH_GENERATED_ROUTE(Layout, Name, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__)
 
-#define QUENLITH_GENERATED_LAYOUT_STORES(Name, BaseClass, LookObj, StoresType, ...)                   \
-    class Name : public ::Anims::TGeneratedLayout<Name, BaseClass, LookObj, StoresType> {            \
-    public:                                                                                          \
-        static constexpr std::wstring_view kClassName = L"" #Name;                                   \
-        Name() { Name::Build(false); }                                                               \
-        explicit Name(bool stepwise) { this->ConstructLayout(stepwise); }                            \
-        void Build(bool stepwise) override { BuildLook(*this, LookObj, stepwise); }                  \
-        __VA_ARGS__                                                                                  \
-    }
-
-// A family header lists its classes once, X(Name, Base, Look[, body]), and declares them with
-// QUENLITH_DECLARE_GENERATED; the same list yields its catalogue with QUENLITH_CATALOGUE_ENTRY.
+// A family header lists its classes once, X(Name, Base, Look[, body]), and declares them with the
+// form of its route; the same list yields its catalogue with QUENLITH_CATALOGUE_ENTRY, whatever
+// the route.
 #define QUENLITH_DECLARE_GENERATED(Name, BaseClass, LookObj, ...)                                     \
-    QUENLITH_GENERATED_CLASS(Name, BaseClass, LookObj, __VA_ARGS__);
+    QUENLITH_GENERATED_ROUTE(Factory, Name, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__);
+#define QUENLITH_DECLARE_FACTORY_ONLY(Name, BaseClass, LookObj, ...)                                  \
+    QUENLITH_GENERATED_ROUTE(FactoryOnly, Name, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__);
 #define QUENLITH_DECLARE_LAYOUT(Name, BaseClass, LookObj, ...)                                        \
-    QUENLITH_GENERATED_LAYOUT(Name, BaseClass, LookObj, __VA_ARGS__);
-#define QUENLITH_LAYOUT_CATALOGUE_ENTRY(Name, BaseClass, LookObj, ...)                                \
-    ::Anims::CatalogueEntry{Name::kClassName, #BaseClass, &::Anims::CreateLayoutAsContainer<Name>,   \
-                            &::Anims::CreateLayoutStepwiseAsContainer<Name>, &LookObj},
+    QUENLITH_GENERATED_ROUTE(Layout, Name, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__);
+#define QUENLITH_DECLARE_PLAIN_LAYOUT(Name, BaseClass, LookObj, ...)                                  \
+    QUENLITH_GENERATED_ROUTE(PlainLayout, Name, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__);
 #define QUENLITH_CATALOGUE_ENTRY(Name, BaseClass, LookObj, ...)                                       \
-    ::Anims::CatalogueEntry{Name::kClassName, #BaseClass, &::Anims::CreateAsContainer<Name>,         \
-                            &::Anims::CreateChildAsContainer<Name>, &LookObj},
+    ::Anims::CatalogueEntryOf<Name>(#BaseClass, &LookObj),
 
 // An accessor by role name: writes a new reference to the kept child into `out` (empty until built).
 #define QUENLITH_ROLE_GETTER(Getter, Type, Role)                                                      \

@@ -3,33 +3,26 @@
 // first step to a runner. Calls finish within the frame they start.
 #include "core2/ActionBase.h"
 #include "core2/ActionWorker.h"
+#include "core2/Component.h"
+#include "game/scene/CallAction.h"
 #include <functional>
 
 namespace ISpy {
 
-class CCallAction : public Core::CActionBase {
-public:
-    explicit CCallAction(std::function<void()> call) : m_call(std::move(call)) {}
-    void Update(const float&) override
-    {
-        if (IsFinished())
-            return;
-        SetFinished();
-        if (m_call)
-            m_call();
-    }
-
-private:
-    std::function<void()> m_call;
-};
+// The target's alpha along a straight line from one value to another.
+Core::THolder<Core::CActionBase> MakeAlphaFade(Core::THolder<Core::CComponent> target, float seconds, float from, float to);
 
 class CActionChain {
 public:
+    // An empty action (none made) is left out.
     CActionChain& Then(Core::THolder<Core::CActionBase> action);
     CActionChain& Wait(float seconds);
     CActionChain& Call(std::function<void()> call);
-    // Queues the sequence to run beside whatever the runner already runs.
+    CActionChain& Fade(Core::THolder<Core::CComponent> target, float seconds, float from, float to);
+    // Starts the sequence beside whatever the runner already runs.
     void Run(Core::CActionWorker& worker);
+    // Starts the sequence after the runner's last queued action.
+    void Queue(Core::CActionWorker& worker);
     bool Empty() const { return !m_first; }
 
 private:

@@ -2,13 +2,12 @@
 // of an object (the mask hint) and the "Hint_HO" effect on a revealed hidden object. A missing
 // emitter, object or inset part skips only its own effect. Copies are taken apart when they go,
 // since their parts hold them.
-#include "core2/DoLineStrategy.h"
-#include "core2/FlyAction.h"
+#include "anims/insets/InsetAnim.h"
 #include "core2/MP_Emitter.h"
 #include "core2/MP_Manager.h"
 #include "core2/RemoveComponentAction.h"
 #include "core2/Sprite.h"
-#include "core2/WaitAction.h"
+#include "game/scene/ActionChain.h"
 #include "game/scene/AdventureHintStrategy.h"
 #include "game/scene/ISpyScreen.h"
 
@@ -31,17 +30,6 @@ Core::THolder<MP_Emitter> Duplicate(const char* name)
     return copy != 0 ? manager.GetEmitter(copy) : nullptr;
 }
 
-Core::THolder<Core::CActionBase> Fade(Core::THolder<Core::CComponent> target, float seconds, float from, float to)
-{
-    return Core::MakeFadeAction(std::move(target), seconds, Core::DoLineStrategy<float>::Create(from, to), false);
-}
-
-Core::THolder<Core::CActionBase> Chain(std::vector<Core::THolder<Core::CActionBase>> steps)
-{
-    for (std::size_t i = steps.size(); i-- > 1;) steps[i - 1]->AddFollowUp(steps[i]);
-    return steps.front();
-}
-
 // Down the first-child chain of containers to the first sprite, or empty.
 Core::THolder<Core::CSprite> FirstSprite(Core::THolder<Core::CComponent> part)
 {
@@ -60,9 +48,14 @@ std::string WithoutMask(std::string name)
     return name;
 }
 
-std::wstring Widen(const std::string& text)
+// The part of an open inset a hint points at: the puzzle control for "Helper", else the part of that name.
+Core::THolder<Core::CComponent> InsetPart(Core::CInsetAnim& inset, const std::string& name)
 {
-    return std::wstring(text.begin(), text.end());
+    Core::THolder<Core::CComponent> part;
+    if (name == "Helper") return inset.GetHelper(part);
+    const auto& parts = inset.GetNamedChildren();
+    const auto found = parts.find(name);
+    return found == parts.end() ? nullptr : found->second;
 }
 
 } // namespace
@@ -80,8 +73,8 @@ void CAdventureHintStrategy::ShowHintParticle(const std::string& name, bool inIn
         picture = Core::DynamicCast<Core::CSprite>(object->GetVisual()->GetChildren().front());
         position = object->GetPosition();
     } else {
-        auto inset = Core::DynamicCast<Core::CContainer>(m_openInset);
-        Core::THolder<Core::CComponent> part = inset ? inset->FindChild(Widen(name)) : nullptr;
+        auto inset = Core::DynamicCast<Core::CInsetAnim>(m_openInset);
+        Core::THolder<Core::CComponent> part = inset ? InsetPart(*inset, name) : nullptr;
         if (!part) return;
         picture = FirstSprite(part);
         if (picture) position = scene->WorldToLocal(picture->LocalToWorld(Core::Vector2{0, 0}));
@@ -112,9 +105,12 @@ void CAdventureHintStrategy::ShowMaskHint(const std::string& objectName)
     copy->SetAlpha(0.0f);
     root->AddChild(copy);
     Core::THolder<Core::CComponent> shown(copy);
-    GetScreen()->GetActions().AddAction(Chain({Fade(shown, 0.5f, 0.0f, 0.5f), Core::CWaitAction::Create(2.0f),
-                                               Fade(shown, 1.0f, 0.5f, 0.0f),
-                                               Core::CRemoveComponentAction::Create(shown, root, true)}));
+    CActionChain()
+        .Fade(shown, 0.5f, 0.0f, 0.5f)
+        .Wait(2.0f)
+        .Fade(shown, 1.0f, 0.5f, 0.0f)
+        .Then(Core::CRemoveComponentAction::Create(shown, root, true))
+        .Run(GetScreen()->GetActions());
 }
 
 void CAdventureHintStrategy::ShowHiddenObjectHint(const Core::THolder<CISpyGameObject>& object)
@@ -139,10 +135,13 @@ void CAdventureHintStrategy::ShowHiddenObjectHint(const Core::THolder<CISpyGameO
             emitter->SetLayer(copyContainer->GetChildren().front()->GetLayer());
         scene->AddChild(Core::THolder<Core::CComponent>(emitter));
     }
-    GetScreen()->GetActions().AddAction(Chain({Fade(copy, 0.4f, 0.0f, 1.0f), Core::CWaitAction::Create(2.5f),
-                                               Fade(copy, 0.5f, 1.0f, 0.0f), Core::CWaitAction::Create(0.5f),
-                                               Core::CRemoveComponentAction::Create(
-                                                   copy, Core::THolder<Core::CContainer>(scene), true)}));
+    CActionChain()
+        .Fade(copy, 0.4f, 0.0f, 1.0f)
+        .Wait(2.5f)
+        .Fade(copy, 0.5f, 1.0f, 0.0f)
+        .Wait(0.5f)
+        .Then(Core::CRemoveComponentAction::Create(copy, Core::THolder<Core::CContainer>(scene), true))
+        .Run(GetScreen()->GetActions());
 }
 
 } // namespace ISpy

@@ -1,5 +1,24 @@
 #include "game/scene/AnimController.h"
 
+namespace {
+
+// Moves a clock towards its end (forward) or towards 0; true once it gets there, where it stays.
+bool Advance(float& time, float dt, float duration, bool forward)
+{
+    if (forward) {
+        time += dt;
+        if (time < duration) return false;
+        time = duration;
+    } else {
+        time -= dt;
+        if (time > 0.0f) return false;
+        time = 0.0f;
+    }
+    return true;
+}
+
+} // namespace
+
 CAnimController::CAnimController(Core::THolder<Core::CAnimation> panel, Core::THolder<Core::CAnimation> lock)
     : m_panel(std::move(panel)), m_lock(std::move(lock))
 {
@@ -59,49 +78,26 @@ void CAnimController::Update(float dt)
 
 void CAnimController::StepOpening(float dt)
 {
-    panelTime += dt;
-    if (panelTime >= m_panelDuration) {
-        opening = false;
-        panelTime = m_panelDuration;
-        SetPanelPosition(0.0f);
-    } else {
-        SetPanelPosition(1.0f - panelTime / m_panelDuration);
-    }
+    if (Advance(panelTime, dt, m_panelDuration, true)) opening = false;
+    SetPanelPosition(1.0f - panelTime / m_panelDuration);
 }
 
 void CAnimController::StepLock(float dt)
 {
     if (locking) {
-        lockTime += dt;
-        if (lockTime >= m_lockDuration) {
-            lockTime = m_lockDuration;
-            locking = false;
-            SetLockPosition(0.0f);
-        } else {
-            SetLockPosition(1.0f - lockTime / m_lockDuration);
-        }
+        if (Advance(lockTime, dt, m_lockDuration, true)) locking = false;
     } else if (unlocking && !locked) {
-        lockTime -= dt;
-        if (lockTime <= 0.0f) {
-            unlocking = false;
-            lockTime = 0.0f;
-            SetLockPosition(1.0f);
-        } else {
-            SetLockPosition(1.0f - lockTime / m_lockDuration);
-        }
+        if (Advance(lockTime, dt, m_lockDuration, false)) unlocking = false;
+    } else {
+        return;
     }
+    SetLockPosition(1.0f - lockTime / m_lockDuration);
 }
 
 void CAnimController::StepClosing(float dt)
 {
-    panelTime -= dt;
-    if (panelTime <= 0.0f) {
-        closing = false;
-        panelTime = 0.0f;
-        SetPanelPosition(1.0f);
-    } else {
-        SetPanelPosition(1.0f - panelTime / m_panelDuration);
-    }
+    if (Advance(panelTime, dt, m_panelDuration, false)) closing = false;
+    SetPanelPosition(1.0f - panelTime / m_panelDuration);
 }
 
 void CAnimController::SetPanelPosition(float position)

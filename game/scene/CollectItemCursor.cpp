@@ -1,11 +1,11 @@
 // The scene cursor of the collect strategy: shape names, the pointer looks or system pointers they
 // show, the lamp light of the dark scene, and the shape over what lies beneath the pointer.
+#include "anims/insets/InsetAnim.h"
 #include "anims/layouts/Cursors.h"
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
 #include "core2/Device.h"
 #include "core2/InputManager.h"
-#include "core2/StringUtils.h"
 #include "game/scene/CollectItemStrategy.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneRecords.h"
@@ -138,23 +138,25 @@ std::string CCollectItemStrategy::InsetHoverShape(const Core::Vector2& point)
 {
     const ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
     const auto inset = profile.insets.find(m_insetName);
-    const auto container = Core::DynamicCast<Core::CContainer>(m_insetControl);
-    if (inset == profile.insets.end() || !container) return "";
-    // The inset's named parts; of those under the point and active, the highest wins (the later on ties).
-    Core::THolder<Core::CComponent> best;
+    const auto look = Core::DynamicCast<Core::CInsetAnim>(m_insetControl);
+    if (inset == profile.insets.end() || !look) return "";
+    // Of the inset's parts under the point and active, the highest wins (the later on ties).
+    const Core::CComponent* best = nullptr;
+    const std::string* bestName = nullptr;
     const ObjectState* bestState = nullptr;
-    for (const auto& part : container->GetChildren()) {
-        if (part->GetName().empty() || !part->HitTest(point)) continue;
-        const auto state = inset->second.objects.find(Core::NarrowCopy(part->GetName()));
+    for (const auto& [name, part] : look->GetNamedChildren()) {
+        if (!part || !part->HitTest(point)) continue;
+        const auto state = inset->second.objects.find(name);
         if (state == inset->second.objects.end() || !state->second.present) continue;
         if (best && part->GetLayer() < best->GetLayer()) continue;
-        best = part;
+        best = part.Get();
+        bestName = &name;
         bestState = &state->second;
     }
     if (!best || !bestState->enabled) return "";
     const auto definition = CGameData::Instance().insets.find(m_insetName);
     if (definition == CGameData::Instance().insets.end()) return "";
-    const auto event = definition->second.groups.find(Core::NarrowCopy(best->GetName()));
+    const auto event = definition->second.groups.find(*bestName);
     if (event == definition->second.groups.end()) return "";
     const std::string* shape = FirstActionName(event->second.items, 10);
     return shape ? *shape : "";

@@ -3,10 +3,9 @@
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
 #include "app/Records.h"
-#include "core2/DoLineStrategy.h"
-#include "core2/FlyAction.h"
 #include "core2/KeyedMap.h"
 #include "core2/SetVisibleAction.h"
+#include "game/scene/ActionChain.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/InteractiveItemsStrategy.h"
@@ -151,9 +150,10 @@ void CInsetStrategy::SetPartVisible(const GroupItem& action)
     const float seconds = static_cast<float>(action.number > 0 ? action.number : kDefaultPartFadeMs) / 1000.0f;
     const bool visible = action.value != 0;
     if (visible) shown->SetVisible(true);
-    auto fade = screen->GetActions().AddAction(Core::MakeFadeAction(
-        shown, seconds, Core::DoLineStrategy<float>::Create(visible ? 0.0f : 1.0f, visible ? 1.0f : 0.0f), false));
-    if (!visible) fade->AddFollowUp(Core::CSetVisibleAction::Create(shown, false));
+    CActionChain chain;
+    chain.Fade(shown, seconds, visible ? 0.0f : 1.0f, visible ? 1.0f : 0.0f);
+    if (!visible) chain.Then(Core::CSetVisibleAction::Create(shown, false));
+    chain.Run(screen->GetActions());
 }
 
 void CInsetStrategy::TakeItem(const Core::THolder<Core::CComponent>& object, const GroupItem& action)

@@ -4,10 +4,8 @@
 #include "app/ProfileManager.h"
 #include "app/Records.h"
 #include "core2/Delegate.h"
-#include "core2/DoLineStrategy.h"
-#include "core2/FlyAction.h"
 #include "core2/SoundByName.h"
-#include "game/scene/CallAction.h"
+#include "game/scene/ActionChain.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneLog.h"
 
@@ -21,11 +19,6 @@ constexpr std::uint32_t kEventWaitingFlag = 256;
 
 // Either word blocks; TestFlags asks for all bits of its mask.
 bool HoldsAny(const CISpyScreen& screen, std::uint32_t a, std::uint32_t b) { return screen.TestFlags(a) || screen.TestFlags(b); }
-
-Core::THolder<Core::CActionBase> LinearFade(Core::THolder<Core::CComponent> part, float from, float to, float seconds)
-{
-    return Core::MakeFadeAction(std::move(part), seconds, Core::DoLineStrategy<float>::Create(from, to), false);
-}
 
 Core::THolder<Core::UI::CControlBase> CloseButtonOf(Core::CInsetAnim& inset)
 {
@@ -104,12 +97,13 @@ bool CInsetStrategy::OpenInset(std::string name, std::int32_t argument)
         helper->Configure(argument);
     }
     screen->PushFlags(kInsetOpenFlag);
-    screen->GetActions()
-        .AddAction(LinearFade(Core::THolder<Core::CComponent>(made), 0.0f, 1.0f, kFadeSeconds))
-        ->AddFollowUp(CCallAction::Create([this, which = made.Get()] {
+    CActionChain()
+        .Fade(made, kFadeSeconds, 0.0f, 1.0f)
+        .Call([this, which = made.Get()] {
             // A fade outliving its inset (replaced meanwhile) must not touch the next one.
             if (Inset.Get() == which) OnInsetShown();
-        }));
+        })
+        .Run(screen->GetActions());
     CScreenValueData opened;
     opened.Object2 = Core::THolder<Core::CComponent>(made);
     Post(ScreenValueType::InsetOpened, opened);
@@ -170,11 +164,12 @@ void CInsetStrategy::FadeThenFinish(float seconds)
 {
     CISpyScreen* screen = GetScreen();
     if (!Inset || !screen) return;
-    screen->GetActions()
-        .AddAction(LinearFade(Core::THolder<Core::CComponent>(Inset), 1.0f, 0.0f, seconds))
-        ->AddFollowUp(CCallAction::Create([this, which = Inset.Get()] {
+    CActionChain()
+        .Fade(Inset, seconds, 1.0f, 0.0f)
+        .Call([this, which = Inset.Get()] {
             if (Inset.Get() == which) FinishClose();
-        }));
+        })
+        .Run(screen->GetActions());
 }
 
 void CInsetStrategy::UnhookInset()

@@ -8,7 +8,7 @@
 #include "core2/SoundByName.h"
 #include "core2/Sprite.h"
 #include "core2/StringUtils.h"
-#include "game/scene/CallAction.h"
+#include "game/scene/ActionChain.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/RemoveGameObjectAction.h"
@@ -105,10 +105,8 @@ void CInteractiveItemsStrategy::TakeListedObject(Core::THolder<CISpyGameObject> 
     }
     object->Collected = true;
     Core::PlaySoundByName("Click on an object from the list", false, 0.0f);
-    Core::THolder<Core::CActionBase> fade =
-        Core::MakeFadeAction(object, 1.0f, Core::DoLineStrategy<float>::Create(1.0f, 0.0f), false);
-    fade->AddFollowUp(CCallAction::Create([this, object] { OnListedObjectFaded(object); }));
-    GetScreen()->GetActions().AddAction(fade);
+    CActionChain().Fade(object, 1.0f, 1.0f, 0.0f).Call([this, object] { OnListedObjectFaded(object); }).Run(
+        GetScreen()->GetActions());
     FadeShadow(object);
 }
 

@@ -3,8 +3,6 @@
 #include "anims/layouts/Hud.h"
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
-#include "core2/DoLineStrategy.h"
-#include "core2/FlyAction.h"
 #include "core2/KeyedMap.h"
 #include "core2/Label.h"
 #include "core2/MP_Manager.h"
@@ -15,8 +13,7 @@
 #include "core2/Sprite.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
-#include "core2/WaitAction.h"
-#include "game/scene/CallAction.h"
+#include "game/scene/ActionChain.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/SceneLog.h"
@@ -27,18 +24,6 @@
 namespace ISpy {
 
 namespace {
-
-Core::THolder<Core::CActionBase> Fade(Core::THolder<Core::CComponent> target, float seconds, float from, float to)
-{
-    return Core::MakeFadeAction(std::move(target), seconds, Core::DoLineStrategy<float>::Create(from, to), false);
-}
-
-Core::THolder<Core::CActionBase> Chain(std::vector<Core::THolder<Core::CActionBase>> steps)
-{
-    for (std::size_t i = steps.size(); i-- > 1;)
-        steps[i - 1]->AddFollowUp(steps[i]);
-    return steps.empty() ? nullptr : steps.front();
-}
 
 std::string ChapterKey(const std::string& location)
 {
@@ -178,8 +163,7 @@ void CInteractiveItemsStrategy::StartAmbients()
 
 void CInteractiveItemsStrategy::ScheduleRandomAmbient(const std::string& name)
 {
-    GetScreen()->GetActions().AddAction(Chain(
-        {Core::CWaitAction::Create(RandomAmbientWait()), CCallAction::Create([this, name] { PlayRandomAmbient(name); })}));
+    CActionChain().Wait(RandomAmbientWait()).Call([this, name] { PlayRandomAmbient(name); }).Run(GetScreen()->GetActions());
 }
 
 void CInteractiveItemsStrategy::PlayRandomAmbient(const std::string& name)
@@ -242,8 +226,7 @@ void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
     tip->Play();
     tip->SetAutoRemove(true);
     TipPending = false;
-    GetScreen()->GetActions().AddAction(Chain(
-        {Core::CWaitAction::Create(5.0f / tip->GetSpeed()), CCallAction::Create([this] { OnRemarkDone(true); })}));
+    CActionChain().Wait(5.0f / tip->GetSpeed()).Call([this] { OnRemarkDone(true); }).Run(GetScreen()->GetActions());
 }
 
 void CInteractiveItemsStrategy::DismissTip(std::function<void()> then)
@@ -251,12 +234,12 @@ void CInteractiveItemsStrategy::DismissTip(std::function<void()> then)
     Core::THolder<Core::CContainer> tip = Tip;
     Tip = nullptr;
     TipPending = true;
-    GetScreen()->GetActions().AddAction(Chain({
-        Fade(tip, 0.2f, tip->GetWorldAlpha(), 0.0f),
-        Core::CRemoveComponentAction::Create(tip, GetScreen()->GetHudPanel(), true),
-        Core::CSetValueAction<bool>::Create(&TipPending, false),
-        CCallAction::Create(std::move(then)),
-    }));
+    CActionChain()
+        .Fade(tip, 0.2f, tip->GetWorldAlpha(), 0.0f)
+        .Then(Core::CRemoveComponentAction::Create(tip, GetScreen()->GetHudPanel(), true))
+        .Then(Core::CSetValueAction<bool>::Create(&TipPending, false))
+        .Call(std::move(then))
+        .Run(GetScreen()->GetActions());
 }
 
 void CInteractiveItemsStrategy::OnRemarkDone(bool flag)
@@ -278,8 +261,10 @@ void CInteractiveItemsStrategy::RevealButton(const Core::THolder<Core::UI::CCont
     button->SetAlpha(0);
     button->SetVisible(true);
     HudGlint(emitter, button);
-    GetScreen()->GetActions().QueueAction(
-        Chain({Fade(button, 0.2f, 0.0f, 1.0f), Core::CSetVisibleAction::Create(button, true)}));
+    CActionChain()
+        .Fade(button, 0.2f, 0.0f, 1.0f)
+        .Then(Core::CSetVisibleAction::Create(button, true))
+        .Queue(GetScreen()->GetActions());
 }
 
 void CInteractiveItemsStrategy::RevealMapButton(const GroupItem&)
@@ -363,9 +348,10 @@ void CInteractiveItemsStrategy::HideCompletedIcon(const GroupItem& action)
     }
     if (SceneState* record = Record()) record->completed = 0;
     if (!CompletedIcon) return;
-    GetScreen()->GetActions().AddAction(Chain({Fade(CompletedIcon, 0.5f, 1.0f, 0.0f),
-                                               Core::CRemoveComponentAction::Create(CompletedIcon,
-                                                                                    GetScreen()->GetRoot(), false)}));
+    CActionChain()
+        .Fade(CompletedIcon, 0.5f, 1.0f, 0.0f)
+        .Then(Core::CRemoveComponentAction::Create(CompletedIcon, GetScreen()->GetRoot(), false))
+        .Run(GetScreen()->GetActions());
 }
 
 } // namespace ISpy

@@ -2,13 +2,10 @@
 #include "anims/registry/Folders.h"
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
-#include "core2/DoLineStrategy.h"
-#include "core2/FlyAction.h"
 #include "core2/KeyedMap.h"
 #include "core2/SoundByName.h"
 #include "core2/StringUtils.h"
-#include "core2/WaitAction.h"
-#include "game/scene/CallAction.h"
+#include "game/scene/ActionChain.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/SceneLog.h"
@@ -23,18 +20,6 @@ namespace {
 std::wstring Widen(const std::string& text)
 {
     return std::wstring(text.begin(), text.end());
-}
-
-Core::THolder<Core::CActionBase> Fade(Core::THolder<Core::CComponent> target, float seconds, float from, float to)
-{
-    return Core::MakeFadeAction(std::move(target), seconds, Core::DoLineStrategy<float>::Create(from, to), false);
-}
-
-Core::THolder<Core::CActionBase> Chain(std::vector<Core::THolder<Core::CActionBase>> steps)
-{
-    for (std::size_t i = steps.size(); i-- > 1;)
-        steps[i - 1]->AddFollowUp(steps[i]);
-    return steps.empty() ? nullptr : steps.front();
 }
 
 std::string Chapter()
@@ -189,12 +174,11 @@ void CInteractiveItemsStrategy::SetObjectShown(Core::THolder<CISpyGameObject> ob
     const float seconds = static_cast<float>(ms) * 0.001f;
     if (shown) {
         object->SetVisible(true);
-        GetScreen()->GetActions().AddAction(Fade(object, seconds, 0, 1));
+        CActionChain().Fade(object, seconds, 0, 1).Run(GetScreen()->GetActions());
         return;
     }
     Core::THolder<CISpyGameObject> held = object;
-    GetScreen()->GetActions().AddAction(
-        Chain({Fade(object, seconds, 1, 0), CCallAction::Create([held] { held->SetVisible(false); })}));
+    CActionChain().Fade(object, seconds, 1, 0).Call([held] { held->SetVisible(false); }).Run(GetScreen()->GetActions());
 }
 
 void CInteractiveItemsStrategy::SetObjectActive(const GroupItem& action)
@@ -238,17 +222,18 @@ void CInteractiveItemsStrategy::GoToLocation(const GroupItem& action)
         GetScreen()->ChangeLocation(target, false);
         return;
     }
-    Core::THolder<Core::CActionBase> then;
+    CActionChain chain;
+    chain.Wait(0.25f);
     if (CGameData::Instance().scenes.contains(target + "_" + Chapter())) {
         if (SceneState* record = Record()) {
             record->stateChanged = 1;
             record->stateName = "after_" + target;
         }
-        then = CCallAction::Create([this, target] { GetScreen()->ChangeLocation(target, false); });
+        chain.Call([this, target] { GetScreen()->ChangeLocation(target, false); });
     } else {
-        then = CCallAction::Create([this, target] { RunEventKey("after_" + target); });
+        chain.Call([this, target] { RunEventKey("after_" + target); });
     }
-    GetScreen()->GetActions().AddAction(Chain({Core::CWaitAction::Create(0.25f), then}));
+    chain.Run(GetScreen()->GetActions());
 }
 
 void CInteractiveItemsStrategy::DelayedEvent(const GroupItem& action)
@@ -261,20 +246,19 @@ void CInteractiveItemsStrategy::DelayedEvent(const GroupItem& action)
     CISpyScreen* screen = GetScreen();
     screen->PushFlags(32);
     screen->PushFlags(256);
-    Core::THolder<Core::CActionBase> chain = Chain({
-        Core::CWaitAction::Create(static_cast<float>(action.number) * 0.001f),
-        CCallAction::Create([screen] { screen->PopFlags(32); }),
-        CCallAction::Create([screen] { screen->PopFlags(256); }),
-        CCallAction::Create([this, key] { RunEventKey(key); }),
-        CCallAction::Create([this] {
+    CActionChain()
+        .Wait(static_cast<float>(action.number) * 0.001f)
+        .Call([screen] { screen->PopFlags(32); })
+        .Call([screen] { screen->PopFlags(256); })
+        .Call([this, key] { RunEventKey(key); })
+        .Call([this] {
             // Cleared after the event, so a pending mark the event itself sets goes with it.
             if (SceneState* record = Record()) {
                 record->stateChanged = 0;
                 record->stateName.clear();
             }
-        }),
-    });
-    screen->GetActions().QueueAction(chain);
+        })
+        .Queue(screen->GetActions());
 }
 
 void CInteractiveItemsStrategy::SetInsetPart(const GroupItem& action)
@@ -320,7 +304,7 @@ void CInteractiveItemsStrategy::SetBackShown(const GroupItem& action)
             back->SetTime(0);
             back->Play();
             back->SetAlpha(action.number == 0 ? 1.0f : 0.0f);
-            if (action.number != 0) GetScreen()->GetActions().AddAction(Fade(back, seconds, 0, 1));
+            if (action.number != 0) CActionChain().Fade(back, seconds, 0, 1).Run(GetScreen()->GetActions());
             continue;
         }
         back->Stop();
@@ -329,8 +313,7 @@ void CInteractiveItemsStrategy::SetBackShown(const GroupItem& action)
             back->SetAlpha(0);
             back->SetVisible(false);
         } else {
-            GetScreen()->GetActions().AddAction(
-                Chain({Fade(back, seconds, 1, 0), CCallAction::Create([back] { back->SetVisible(false); })}));
+            CActionChain().Fade(back, seconds, 1, 0).Call([back] { back->SetVisible(false); }).Run(GetScreen()->GetActions());
         }
     }
 }
@@ -391,13 +374,13 @@ void CInteractiveItemsStrategy::PlayObjectAnimation(Core::THolder<CISpyGameObjec
     screen->PushFlags(8);
     screen->PushFlags(4);
     Core::THolder<Core::CContainer> root = screen->GetRoot();
-    screen->GetActions().AddAction(Chain({
-        Core::CWaitAction::Create(animation->GetLength()),
-        CCallAction::Create([target] { target->SetVisible(true); }),
-        CCallAction::Create([root, animation] { root->RemoveChild(animation); }),
-        CCallAction::Create([screen] { screen->PopFlags(8); }),
-        CCallAction::Create([screen] { screen->PopFlags(4); }),
-    }));
+    CActionChain()
+        .Wait(animation->GetLength())
+        .Call([target] { target->SetVisible(true); })
+        .Call([root, animation] { root->RemoveChild(animation); })
+        .Call([screen] { screen->PopFlags(8); })
+        .Call([screen] { screen->PopFlags(4); })
+        .Run(screen->GetActions());
 }
 
 } // namespace ISpy

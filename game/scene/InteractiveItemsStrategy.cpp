@@ -8,8 +8,7 @@
 #include "core2/SoundByName.h"
 #include "core2/Sprite.h"
 #include "core2/StringUtils.h"
-#include "core2/WaitAction.h"
-#include "game/scene/CallAction.h"
+#include "game/scene/ActionChain.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneLog.h"
 #include "game/scene/SceneRecords.h"
@@ -22,14 +21,6 @@ namespace {
 std::wstring Widen(const std::string& text)
 {
     return std::wstring(text.begin(), text.end());
-}
-
-// Chains the steps one after another; returns the first.
-Core::THolder<Core::CActionBase> Chain(std::vector<Core::THolder<Core::CActionBase>> steps)
-{
-    for (std::size_t i = steps.size(); i-- > 1;)
-        steps[i - 1]->AddFollowUp(steps[i]);
-    return steps.empty() ? nullptr : steps.front();
 }
 
 bool IsDrawerScene(const std::string& name)
@@ -100,8 +91,7 @@ bool CInteractiveItemsStrategy::Start()
     MakeMasks();
     ApplyVisibility();
     MakeBacks();
-    GetScreen()->GetActions().AddAction(
-        Chain({Core::CWaitAction::Create(0.1f), CCallAction::Create([this] { StartAmbients(); })}));
+    CActionChain().Wait(0.1f).Call([this] { StartAmbients(); }).Run(GetScreen()->GetActions());
     if (SceneState* record = Record())
         for (const std::string& sound : record->unlockedItems)
             Core::PlaySoundByName(sound, true, 2.0f);

@@ -8,6 +8,8 @@
 #include "game/scene/InventoryController.h"
 #include "game/scene/ScreenStrategyBase.h"
 #include "game/scene/ShopperCardsPanel.h"
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,6 +100,10 @@ private:
     void LandItem(const Core::THolder<CInventoryItem>& item);
     Core::THolder<CInventoryItem> FindArriving(const std::string& id) const;
     void FloatOff(const Core::THolder<CInventoryItem>& item);
+    // Steps of the arrival and departure chains.
+    std::function<void()> PushFlagStep(std::uint32_t word);
+    std::function<void()> PopFlagStep(std::uint32_t word);
+    std::function<void()> ToggleLockStep();
 
     Core::THolder<Anims::CInventoryPanel> m_panel;
     Core::THolder<CAnimController> m_roller;

@@ -82,7 +82,7 @@ void CInventoryStrategy::BeginHiddenObjectPart()
     CISpyScreen* screen = GetScreen();
     const bool locked = m_roller->IsLocked();
     CActionChain()
-        .Call([screen] { screen->PushFlags(kSceneFlag); })
+        .Call(PushFlagStep(kSceneFlag))
         .Call([this, locked] {
             if (locked)
                 m_roller->CloseAndUnlock();
@@ -95,7 +95,7 @@ void CInventoryStrategy::BeginHiddenObjectPart()
             m_controller->HideItems();
             m_roller->OpenAndLock();
         })
-        .Call([screen] { screen->PopFlags(kSceneFlag); })
+        .Call(PopFlagStep(kSceneFlag))
         .Run(screen->GetActions());
     SetCaptions(false);
     WriteCountCaption();
@@ -106,14 +106,14 @@ void CInventoryStrategy::EndHiddenObjectPart()
     m_hiddenObjectPart = 0;
     CISpyScreen* screen = GetScreen();
     CActionChain()
-        .Call([screen] { screen->PushFlags(kSceneFlag); })
+        .Call(PushFlagStep(kSceneFlag))
         .Call([this] { m_roller->CloseAndUnlock(); })
         .Wait(0.4f)
         .Call([this] {
             m_cardPanel->HideCards();
             m_controller->ShowItems();
         })
-        .Call([screen] { screen->PopFlags(kSceneFlag); })
+        .Call(PopFlagStep(kSceneFlag))
         .Run(screen->GetActions());
     SetCaptions(true);
 }

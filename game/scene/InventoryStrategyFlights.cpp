@@ -118,31 +118,28 @@ void CInventoryStrategy::FlyInFromScene(Core::THolder<CInventoryItem> item, Core
                                               Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
                                               Core::MakeDoNothingStrategyFloat(), false);
     CISpyScreen* screen = GetScreen();
-    auto push = [screen](std::uint32_t word) { return [screen, word] { screen->PushFlags(word); }; };
-    auto pop = [screen](std::uint32_t word) { return [screen, word] { screen->PopFlags(word); }; };
-    auto toggle = [this] { Post(InventoryLockToggle, CScreenValueData(0)); };
     auto combine = [this, item] { Combine(item); };
     CActionChain flight;
     if (m_hiddenObjectPart == 0) {
         const bool locked = m_roller->IsLocked();
-        flight.Call(push(kSceneFlag)).Call(push(kInsetFlag));
+        flight.Call(PushFlagStep(kSceneFlag)).Call(PushFlagStep(kInsetFlag));
         if (!locked)
-            flight.Call(toggle);
+            flight.Call(ToggleLockStep());
         flight.Then(fly).Call([this, spline, item] { OnFlightDone(spline.get(), item); }).Wait(0.4f).Call(combine);
         if (!locked)
-            flight.Call(toggle).Wait(0.4f);
-        flight.Call(pop(kInsetFlag)).Call(pop(kSceneFlag)).Run(screen->GetActions());
+            flight.Call(ToggleLockStep()).Wait(0.4f);
+        flight.Call(PopFlagStep(kInsetFlag)).Call(PopFlagStep(kSceneFlag)).Run(screen->GetActions());
         return;
     }
     flight.Then(fly).Call([this, spline, item] { OnFlightDone(spline.get(), item); }).Run(screen->GetActions());
     CActionChain()
-        .Call(push(kSceneFlag)).Call(push(kInsetFlag))
+        .Call(PushFlagStep(kSceneFlag)).Call(PushFlagStep(kInsetFlag))
         .Call([this] { m_roller->CloseAndUnlock(); }).Wait(0.8f)
         .Call([this] { m_controller->ShowItems(); m_cardPanel->HideCards(); m_roller->Open(); }).Wait(0.8f)
         .Call(combine).Wait(0.8f)
         .Call([this] { m_roller->Close(); }).Wait(0.8f)
         .Call([this] { m_controller->HideItems(); m_cardPanel->ShowCards(); m_roller->OpenAndLock(); }).Wait(0.5f)
-        .Call(pop(kInsetFlag)).Call(pop(kSceneFlag))
+        .Call(PopFlagStep(kInsetFlag)).Call(PopFlagStep(kSceneFlag))
         .Run(screen->GetActions());
 }
 
@@ -161,9 +158,6 @@ void CInventoryStrategy::AppearInRow(Core::THolder<CInventoryItem> item)
     if (std::none_of(m_arriving.begin(), m_arriving.end(), [&](const auto& a) { return a.first == item; }))
         m_arriving.emplace_back(item, 0);
     CISpyScreen* screen = GetScreen();
-    auto push = [screen](std::uint32_t word) { return [screen, word] { screen->PushFlags(word); }; };
-    auto pop = [screen](std::uint32_t word) { return [screen, word] { screen->PopFlags(word); }; };
-    auto toggle = [this] { Post(InventoryLockToggle, CScreenValueData(0)); };
     auto add = [this, item] { LandItem(item); };
     auto combine = [this, item] { Combine(item); };
     if (m_hiddenObjectPart == 0 && m_roller->IsLocked()) {
@@ -173,16 +167,17 @@ void CInventoryStrategy::AppearInRow(Core::THolder<CInventoryItem> item)
     }
     CActionChain chain;
     if (m_hiddenObjectPart == 0) {
-        chain.Call(push(kSceneFlag)).Call(push(kInsetFlag)).Call(toggle).Wait(0.5f).Call(add).Wait(0.5f)
-            .Call(combine).Wait(0.5f).Call(toggle).Wait(0.4f).Call(pop(kInsetFlag)).Call(pop(kSceneFlag));
+        chain.Call(PushFlagStep(kSceneFlag)).Call(PushFlagStep(kInsetFlag)).Call(ToggleLockStep())
+            .Wait(0.5f).Call(add).Wait(0.5f).Call(combine).Wait(0.5f).Call(ToggleLockStep()).Wait(0.4f)
+            .Call(PopFlagStep(kInsetFlag)).Call(PopFlagStep(kSceneFlag));
     } else {
-        chain.Call(push(kSceneFlag)).Call(push(kInsetFlag))
+        chain.Call(PushFlagStep(kSceneFlag)).Call(PushFlagStep(kInsetFlag))
             .Call([this] { m_roller->CloseAndUnlock(); }).Wait(0.4f)
             .Call([this] { m_controller->ShowItems(); m_cardPanel->HideCards(); m_roller->Open(); }).Wait(0.4f)
             .Call(add).Wait(0.5f).Call(combine).Wait(0.4f)
             .Call([this] { m_roller->Close(); }).Wait(0.4f)
             .Call([this] { m_controller->HideItems(); m_cardPanel->ShowCards(); m_roller->OpenAndLock(); }).Wait(0.4f)
-            .Call(pop(kInsetFlag)).Call(pop(kSceneFlag));
+            .Call(PopFlagStep(kInsetFlag)).Call(PopFlagStep(kSceneFlag));
     }
     chain.Run(screen->GetActions());
 }
@@ -195,11 +190,10 @@ void CInventoryStrategy::CountUp(Core::THolder<CInventoryItem> item)
     }
     CISpyScreen* screen = GetScreen();
     auto count = [this, item] { m_controller->IncreaseCount(item); };
-    auto toggle = [this] { Post(InventoryLockToggle, CScreenValueData(0)); };
     CActionChain chain;
-    chain.Call([screen] { screen->PushFlags(kSceneFlag); });
+    chain.Call(PushFlagStep(kSceneFlag));
     if (m_hiddenObjectPart == 0) {
-        chain.Call(toggle).Wait(0.5f).Call(count).Wait(0.5f).Call(toggle).Wait(0.4f);
+        chain.Call(ToggleLockStep()).Wait(0.5f).Call(count).Wait(0.5f).Call(ToggleLockStep()).Wait(0.4f);
     } else {
         chain.Call([this] { m_roller->CloseAndUnlock(); }).Wait(0.4f)
             .Call([this] { m_controller->ShowItems(); m_cardPanel->HideCards(); m_roller->Open(); }).Wait(0.4f)
@@ -208,14 +202,14 @@ void CInventoryStrategy::CountUp(Core::THolder<CInventoryItem> item)
             .Call([this] { m_controller->HideItems(); m_cardPanel->ShowCards(); }).Wait(0.4f)
             .Call([this] { m_roller->OpenAndLock(); });
     }
-    chain.Call([screen] { screen->PopFlags(kSceneFlag); }).Run(screen->GetActions());
+    chain.Call(PopFlagStep(kSceneFlag)).Run(screen->GetActions());
 }
 
 void CInventoryStrategy::Combine(Core::THolder<CInventoryItem> item)
 {
     auto& inventory = CProfileManager::Instance().GetCurrentProfile().inventory;
     const std::string id = item->GetItemId();
-    const auto recipes = CGameData::Instance().itemCombinations;
+    const auto& recipes = CGameData::Instance().itemCombinations;
     for (const auto& recipe : recipes) {
         if (id != recipe.first && id != recipe.second)
             continue;
@@ -270,7 +264,7 @@ void CInventoryStrategy::FloatOff(const Core::THolder<CInventoryItem>& item)
     CISpyScreen* screen = GetScreen();
     auto takeOff = [this, item] { TakeOffPanel(item); };
     CActionChain chain;
-    chain.Call([screen] { screen->PushFlags(kSceneFlag); });
+    chain.Call(PushFlagStep(kSceneFlag));
     if (m_roller->IsLocked()) {
         chain.Wait(0.5f).Call([this] { m_roller->OpenAndLock(); }).Wait(0.5f).Then(glide).Call(takeOff);
         if (id == "purse" || id == "lighter2")
@@ -278,10 +272,24 @@ void CInventoryStrategy::FloatOff(const Core::THolder<CInventoryItem>& item)
         else
             chain.Wait(0.1f);
     } else {
-        auto toggle = [this] { Post(InventoryLockToggle, CScreenValueData(0)); };
-        chain.Call(toggle).Wait(0.5f).Then(glide).Call(takeOff).Wait(0.5f).Call(toggle).Wait(0.4f);
+        chain.Call(ToggleLockStep()).Wait(0.5f).Then(glide).Call(takeOff).Wait(0.5f).Call(ToggleLockStep()).Wait(0.4f);
     }
-    chain.Call([screen] { screen->PopFlags(kSceneFlag); }).Run(screen->GetActions());
+    chain.Call(PopFlagStep(kSceneFlag)).Run(screen->GetActions());
+}
+
+std::function<void()> CInventoryStrategy::PushFlagStep(std::uint32_t word)
+{
+    return [screen = GetScreen(), word] { screen->PushFlags(word); };
+}
+
+std::function<void()> CInventoryStrategy::PopFlagStep(std::uint32_t word)
+{
+    return [screen = GetScreen(), word] { screen->PopFlags(word); };
+}
+
+std::function<void()> CInventoryStrategy::ToggleLockStep()
+{
+    return [this] { Post(InventoryLockToggle, CScreenValueData(0)); };
 }
 
 void CInventoryStrategy::TakeOffPanel(Core::THolder<CInventoryItem> item)

@@ -4,11 +4,10 @@
 #include "app/ProfileManager.h"
 #include "app/Records.h"
 #include "core2/Delegate.h"
-#include "core2/DoLineStrategy.h"
-#include "core2/FlyAction.h"
 #include "core2/KeyedMap.h"
 #include "core2/Rect.h"
 #include "game/minigames/CoreCallAction.h"
+#include "game/scene/ActionChain.h"
 #include "game/scene/ISpyScreen.h"
 #include <algorithm>
 #include <cstdint>
@@ -56,11 +55,6 @@ bool IsPuzzleKey(const std::string& key)
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-Core::THolder<Core::CActionBase> LinearFade(Core::THolder<Core::CComponent> part, float from, float to, float seconds)
-{
-    return Core::MakeFadeAction(std::move(part), seconds, Core::DoLineStrategy<float>::Create(from, to), false);
-}
-
 } // namespace
 
 CMinigameStrategy::CMinigameStrategy(Core::THolder<Core::UI::CControlBase> uiLayer) : m_uiLayer(std::move(uiLayer)) {}
@@ -87,8 +81,6 @@ void CMinigameStrategy::OnValue(ScreenValueType type, const CScreenValueData& da
     default: break;
     }
 }
-
-void CMinigameStrategy::Update(float) {}
 
 void CMinigameStrategy::Post(ScreenValueType type, CScreenValueData data)
 {
@@ -136,9 +128,10 @@ bool CMinigameStrategy::StartMinigame(const std::string& key, std::int32_t level
     core->SetAlpha(0);
     screen->PushFlags(kMinigameShownFlag);
     screen->PushFlags(kBlockSceneFlag);
-    screen->GetActions()
-        .AddAction(LinearFade(Core::THolder<Core::CComponent>(made), 0.0f, 1.0f, kFadeSeconds))
-        ->AddFollowUp(CCoreCallAction::Create(made, [this](CMiniGameCoreBase&) { OnCoreShown(); }));
+    CActionChain()
+        .Fade(made, kFadeSeconds, 0.0f, 1.0f)
+        .Then(CCoreCallAction::Create(made, [this](CMiniGameCoreBase&) { OnCoreShown(); }))
+        .Run(screen->GetActions());
     CScreenValueData opened{Core::THolder<Core::UI::CControlBase>(made)};
     opened.Object = Core::THolder<Core::CRefCount>(made);
     Post(MinigameOpened, opened);
@@ -170,9 +163,10 @@ void CMinigameStrategy::OnCoreFinished(int result)
     Core::THolder<CMiniGameCoreBase> closing = core;
     closing->finishEvent.Remove(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreFinished));
     if (CISpyScreen* screen = GetScreen())
-        screen->GetActions()
-            .AddAction(LinearFade(Core::THolder<Core::CComponent>(closing), 1.0f, 0.0f, kFadeSeconds))
-            ->AddFollowUp(CCoreCallAction::Create(closing, [this](CMiniGameCoreBase&) { RemoveCore(); }));
+        CActionChain()
+            .Fade(closing, kFadeSeconds, 1.0f, 0.0f)
+            .Then(CCoreCallAction::Create(closing, [this](CMiniGameCoreBase&) { RemoveCore(); }))
+            .Run(screen->GetActions());
 }
 
 void CMinigameStrategy::RemoveCore() { TakeCoreAway(false); }
@@ -225,12 +219,13 @@ void CMinigameStrategy::FadeFrame(float to, void (CMinigameStrategy::*then)())
     if (!screen) return;
     Core::THolder<CMiniGameCoreAnim> frame = core->frameAnim;
     const float from = frame->GetWorldAlpha();
-    screen->GetActions()
-        .AddAction(LinearFade(Core::THolder<Core::CComponent>(frame), from, to, kFrameFadeSeconds))
-        ->AddFollowUp(CCoreCallAction::Create(core, [this, then](CMiniGameCoreBase&) {
+    CActionChain()
+        .Fade(frame, kFrameFadeSeconds, from, to)
+        .Then(CCoreCallAction::Create(core, [this, then](CMiniGameCoreBase&) {
             if (then) (this->*then)();
             else SetFrameEnabled(true);
-        }));
+        }))
+        .Run(screen->GetActions());
 }
 
 void CMinigameStrategy::SetFrameEnabled(bool enabled)

@@ -2,14 +2,12 @@
 #include "app/ProfileManager.h"
 #include "app/Records.h"
 #include "core2/Device.h"
-#include "core2/DoLineStrategy.h"
-#include "core2/FlyAction.h"
 #include "core2/KeyedMap.h"
 #include "core2/Label.h"
 #include "core2/SoundByName.h"
 #include "core2/StringUtils.h"
 #include "core2/UI/CheckBox.h"
-#include "core2/WaitAction.h"
+#include "game/scene/ActionChain.h"
 #include "game/scene/ISpyScreen.h"
 #include "platform/EngineInterface.h"
 #include "platform/EngineKeys.h"
@@ -84,10 +82,7 @@ void CTutorialStrategy::ShowTutorial(std::wstring wideName)
         hud->AddControl(Core::THolder<Core::UI::CControlBase>(box));
     }
     Core::PlaySoundByName("A Tutorial appears", false, 0.0f);
-    screen->GetActions()
-        .AddAction(Core::CWaitAction::Create(kShowWaitSeconds))
-        ->AddFollowUp(Core::MakeFadeAction(Core::THolder<Core::CComponent>(box), kFadeSeconds,
-                                           Core::DoLineStrategy<float>::Create(0.0f, 1.0f), false));
+    CActionChain().Wait(kShowWaitSeconds).Fade(box, kFadeSeconds, 0.0f, 1.0f).Run(screen->GetActions());
 }
 
 void CTutorialStrategy::Update(float dt)

@@ -4,7 +4,9 @@ namespace Core {
 
 void CUniqueObject::CheckSolved()
 {
-    if (m_solvedReported || !IsSolved()) return;
+    // The check runs even after the report: a puzzle's check may change its state (the nautical
+    // lock frees itself after each slide).
+    if (!IsSolved() || m_solvedReported) return;
     m_solvedReported = true;
     SolvedEvent.Invoke(true);
 }

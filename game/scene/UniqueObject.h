@@ -14,7 +14,7 @@ public:
     CUniqueObject& operator=(const CUniqueObject&) = delete;
     virtual ~CUniqueObject() = default;
 
-    // Fires SolvedEvent with true the first time the puzzle counts as solved.
+    // Asks IsSolved every time; fires SolvedEvent with true the first time it answers true.
     virtual void CheckSolved();
     virtual bool IsSolved() = 0;
     // The argument the inset was opened with; puzzles that need none ignore it.

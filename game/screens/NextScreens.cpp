@@ -1,5 +1,6 @@
 #include "game/screens/NextScreens.h"
 #include "core2/ContainerRImplement.h"
+#include "game/scene/GameScreen.h"
 #include "game/screens/ShellScreens.h"
 
 using Core::ContainerRImplement;
@@ -16,7 +17,7 @@ THolder<IContainerR> StandIn()
 } // namespace
 
 THolder<IContainerR> MainMenuScreenFactory() { return StandIn(); }
-THolder<IContainerR> GameScreenFactory() { return StandIn(); }
+THolder<IContainerR> GameScreenFactory() { return ContainerRImplement<CGameScreen>::Make(); }
 THolder<IContainerR> MapScreenFactory() { return StandIn(); }
 THolder<IContainerR> CutSceneScreenFactory() { return StandIn(); }
 THolder<IContainerR> CreditsScreenFactory() { return StandIn(); }

@@ -12,6 +12,9 @@
 #include "anims/registry/TextureTable.h"
 #include "core2/TextTable.h"
 #include "game/screens/MusicPlayer.h"
+#include "game/screens/NextScreens.h"
+#include "core2/UI/ScreenTransitions.h"
+#include "app/GameData.h"
 #include "platform/EngineInterface.h"
 
 using namespace Core;
@@ -33,8 +36,23 @@ void CSplashScreen::Activate()
     if (THolder<CLabel> greeting = GetRole<CLabel>(L"Label"))
         greeting->SetText(FormatWithWString(GetText(L"GreatingsText", L"UI"),
                                             CProfileManager::Instance().GetCurrentProfile().displayName));
+    if (THolder<UI::CButton> play = GetRole<UI::CButton>(L"ButtonPlay"))
+        play->GetClickEvent().Add(MakeDelegate(this, &CSplashScreen::OnPlay));
     if (THolder<UI::CButton> exit = GetRole<UI::CButton>(L"ButtonExit"))
         exit->GetClickEvent().Add(MakeDelegate(this, &CSplashScreen::OnExit));
+}
+
+void CSplashScreen::OnPlay(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+{
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    // Until the player dialogs exist, a first start makes its player here.
+    if (CGameData::Instance().currentProfileName.empty()) {
+        CProfileManager::Instance().CreateProfile(L"Player", true);
+        CProfileManager::Instance().SelectProfile(L"Player", false);
+    }
+    ChangeScreen(THolder<UI::CScreenBase>(this), GameScreenFactory(), CreateFadeEffect(), true);
 }
 
 void CSplashScreen::OnExit(THolder<UI::CControlBase>, const Vector2&, Input::Key)

@@ -6,16 +6,19 @@
 #include "core2/Label.h"
 #include "core2/UI/ScreenBase.h"
 
-// The title: the main-menu layout built at once, greeting the player; Exit asks to end the game as
-// closing the window does, the other buttons only animate.
+// The title: the main-menu layout built at once, greeting the player; Play starts the game (making
+// a first player "Player" when there is none), Exit asks to end the game as closing the window
+// does, the other buttons only animate.
 class CSplashScreen : public Anims::CMainMenuScreen {
 public:
     static Core::THolder<CSplashScreen> Create();
     void Activate() override;
 
 private:
+    void OnPlay(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
     void OnExit(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
     bool m_bound = false;
+    bool m_leaving = false;
 };
 
 class CPauseScreen : public Anims::CPauseScreen {

@@ -1,8 +1,7 @@
 // The layout preview shows any catalogued class: its tree at a timeline position or after some
 // seconds, built at once or stepwise, and a picture of it.
+#include "support/LayoutPreview.h"
 #include "support/TempDir.h"
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -10,23 +9,9 @@
 
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-};
+using testsupport::ToolRun;
 
-ToolRun Preview(const std::string& args)
-{
-    const std::string command = std::string(QUENLITH_BINARY_DIR) + "/tools/layout_preview --content " +
-                                QUENLITH_BINARY_DIR + "/content " + args + " 2>&1";
-    ToolRun run{0, {}};
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return {-1, {}};
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
-    run.status = ::pclose(pipe);
-    return run;
-}
+ToolRun Preview(const std::string& args) { return testsupport::RunLayoutPreview(args); }
 
 TEST(LayoutPreview, PrintsTheTreeAtAPositionOrAfterSomeSeconds)
 {

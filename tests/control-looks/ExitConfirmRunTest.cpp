@@ -6,26 +6,20 @@
 #include "core2/UI/ScreenManager.h"
 #include "game/screens/ConfirmScreen.h"
 #include "game/screens/ShellScreens.h"
-#include "platform/EngineKeys.h"
 #include "shell/ShellFixture.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/TextureResource.h"
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 namespace {
-
-const std::string kBuildContent = std::string(QUENLITH_BINARY_DIR) + "/content";
 
 class ExitConfirmRunTest : public ShellFixture {
 protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        std::filesystem::create_directories(m_dir.Str() + "/content/images/ui/controls");
-        std::filesystem::copy(kBuildContent + "/images/ui/controls", m_dir.Str() + "/content/images/ui/controls",
-                              std::filesystem::copy_options::recursive);
+        testsupport::CopyDemoContent(m_dir.Str() + "/content", {"images/ui/controls"});
     }
 
     Core::THolder<CConfirmScreen> RequestExit()
@@ -35,18 +29,6 @@ protected:
         CProfileManager::Instance().GetCurrentProfile().confirmExit = 1;
         Application::Instance().OnExitRequest();
         return Core::DynamicCast<CConfirmScreen>(Application::Instance().GetExitConfirm());
-    }
-
-    // Runs frames of 0.05 s with the pointer at the point, the left button as given.
-    void Pointer(float x, float y, int frames, bool press = false, bool release = false)
-    {
-        platform::FrameInput input;
-        input.mouseX = x;
-        input.mouseY = y;
-        if (press) input.pressed.push_back(KeyLButton);
-        if (release) input.released.push_back(KeyLButton);
-        engine->QueueInput(input);
-        RunFrames(frames);
     }
 
     // The largest alpha of this frame's quads of the picture, or -1 when none was drawn.

@@ -7,7 +7,7 @@
 #include "core2/FontCache.h"
 #include "core2/TextTable.h"
 #include "core2/UI/WarmUpQueue.h"
-#include "support/HeadlessEngineScope.h"
+#include "support/DemoContentTest.h"
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,25 +16,15 @@
 
 namespace dialoglayouts {
 
-inline const std::string kDemoContent = std::string(QUENLITH_BINARY_DIR) + "/content";
+using testsupport::kDemoContent;
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public testsupport::DemoContentTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(std::filesystem::exists(kDemoContent + "/fonts")) << "build the demo_content target first";
-        scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, kDemoContent);
-        InitTextureResources();
-        Core::LoadTextTable("");
-    }
     void TearDown() override
     {
         for (auto& layout : made) layout->Remove(false);
         made.clear();
-        while (!WarmUpQueue::Instance().IsEmpty()) WarmUpQueue::Instance().ProcessOne();
-        Core::AnimationUpdater::Clear();
-        Core::GetTextTable().Clear();
-        scope.reset();
+        DemoContentTest::TearDown();
     }
 
     // A layout as the deriving screen makes it: its plain constructor, nothing more.
@@ -52,7 +42,6 @@ protected:
         return Core::DynamicCast<T>(layout.FindChild(name));
     }
 
-    std::unique_ptr<testsupport::HeadlessEngineScope> scope;
     std::vector<Core::THolder<Core::CContainer>> made;
 };
 

@@ -5,47 +5,18 @@
 #include "app/ProfileManager.h"
 #include "game/screens/ConfirmScreen.h"
 #include "game/screens/ShellScreens.h"
-#include "platform/EngineKeys.h"
 #include "shell/ShellFixture.h"
-#include <filesystem>
 #include <string>
 
 namespace {
-
-const std::string kBuildContent = std::string(QUENLITH_BINARY_DIR) + "/content";
 
 class ExitConfirmationRunTest : public ShellFixture {
 protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        namespace fs = std::filesystem;
-        const std::string content = m_dir.Str() + "/content";
-        for (const char* folder : {"images/ui/controls", "images/ui/mainmenu", "fonts"}) {
-            fs::create_directories(content + "/" + folder);
-            fs::copy(kBuildContent + "/" + folder, content + "/" + folder,
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        }
-        fs::copy_file(kBuildContent + "/data/ui.xml", content + "/data/ui.xml", fs::copy_options::overwrite_existing);
-    }
-
-    // Runs frames of 0.05 s with the pointer at the screen point, pressing or releasing the left button.
-    void Pointer(float x, float y, int frames, bool press = false, bool release = false)
-    {
-        platform::FrameInput input;
-        input.mouseX = x;
-        input.mouseY = y;
-        if (press) input.pressed.push_back(KeyLButton);
-        if (release) input.released.push_back(KeyLButton);
-        engine->QueueInput(input);
-        RunFrames(frames);
-    }
-    // Over the control, press, release; a button answers once its release has played.
-    void Click(float x, float y)
-    {
-        Pointer(x, y, 2);
-        Pointer(x, y, 1, true);
-        Pointer(x, y, 4, false, true);
+        testsupport::CopyDemoContent(m_dir.Str() + "/content",
+                                     {"images/ui/controls", "images/ui/mainmenu", "fonts", "data/ui.xml"});
     }
 };
 

@@ -1,8 +1,7 @@
 // Until the front-end screens come, the layout preview shows the dialog layouts: each builds over
 // the demo content, prints its members and draws.
+#include "support/LayoutPreview.h"
 #include "support/TempDir.h"
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -11,18 +10,9 @@ namespace {
 
 std::string Preview(const std::string& args, int& status)
 {
-    const std::string command = std::string(QUENLITH_BINARY_DIR) + "/tools/layout_preview --content " +
-                                QUENLITH_BINARY_DIR + "/content " + args + " 2>&1";
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) {
-        status = -1;
-        return out;
-    }
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    status = ::pclose(pipe);
-    return out;
+    const testsupport::ToolRun run = testsupport::RunLayoutPreview(args);
+    status = run.status;
+    return run.out;
 }
 
 TEST(DialogPreview, EveryLayoutShowsItsMembersAndDraws)

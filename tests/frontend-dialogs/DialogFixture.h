@@ -17,15 +17,8 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        namespace fs = std::filesystem;
-        const std::string built = std::string(QUENLITH_BINARY_DIR) + "/content";
-        const std::string content = m_dir.Str() + "/content";
-        for (const char* folder : {"images/ui/controls", "images/ui/mainmenu", "fonts"}) {
-            fs::create_directories(content + "/" + folder);
-            fs::copy(built + "/" + folder, content + "/" + folder,
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        }
-        fs::copy_file(built + "/data/ui.xml", content + "/data/ui.xml", fs::copy_options::overwrite_existing);
+        testsupport::CopyDemoContent(m_dir.Str() + "/content",
+                                     {"images/ui/controls", "images/ui/mainmenu", "fonts", "data/ui.xml"});
         StartApplication();
         auto layer = std::make_unique<platform::CFakeSoundLayer>();
         layer->AcceptAnyPath(true);

@@ -3,28 +3,11 @@
 #include "DialogFixture.h"
 #include "game/screens/ConfirmScreen.h"
 #include "game/screens/MusicPlayer.h"
-#include "platform/EngineKeys.h"
 
 namespace {
 
 class ExitQuestionRunTest : public DialogFixture {
 protected:
-    void Pointer(float x, float y, int frames, bool press = false, bool release = false)
-    {
-        platform::FrameInput input;
-        input.mouseX = x;
-        input.mouseY = y;
-        if (press) input.pressed.push_back(KeyLButton);
-        if (release) input.released.push_back(KeyLButton);
-        engine->QueueInput(input);
-        RunFrames(frames);
-    }
-    void Click(float x, float y)
-    {
-        Pointer(x, y, 2);
-        Pointer(x, y, 1, true);
-        Pointer(x, y, 4, false, true);
-    }
     Core::THolder<CConfirmScreen> Ask()
     {
         Application::Instance().OnExitRequest();

@@ -7,7 +7,7 @@
 #include "core2/Container.h"
 #include "core2/TextTable.h"
 #include "core2/UI/WarmUpQueue.h"
-#include "support/HeadlessEngineScope.h"
+#include "support/DemoContentTest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 
 namespace hudlooks {
 
-inline const std::string kDemoContent = std::string(QUENLITH_BINARY_DIR) + "/content";
+using testsupport::kDemoContent;
 
 // The part at the end of a path of child names, or empty.
 inline Core::THolder<Core::CComponent> PartAt(const Core::CContainer& root, std::initializer_list<const wchar_t*> path)
@@ -53,24 +53,6 @@ inline void ExpectPose(const Core::CComponent& c, const Pose& p)
     EXPECT_FLOAT_EQ(a.alpha, p.alpha);
 }
 
-class HudTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(std::filesystem::exists(kDemoContent + "/fonts")) << "build the demo_content target first";
-        scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, kDemoContent);
-        InitTextureResources();
-        Core::LoadTextTable("");
-    }
-    void TearDown() override
-    {
-        while (!WarmUpQueue::Instance().IsEmpty()) WarmUpQueue::Instance().ProcessOne();
-        Core::AnimationUpdater::Clear();
-        Core::GetTextTable().Clear();
-        scope.reset();
-    }
-
-    std::unique_ptr<testsupport::HeadlessEngineScope> scope;
-};
+class HudTest : public testsupport::DemoContentTest {};
 
 } // namespace hudlooks

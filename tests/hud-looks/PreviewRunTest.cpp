@@ -1,10 +1,9 @@
 // The heads-up looks in the running layout preview, headless over the demo content: what it draws
 // of the game screen at panel positions 0 and 1, the hint button along its arc, the remark bubble
 // half way and the tutorial box with a tail shown.
+#include "support/LayoutPreview.h"
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
@@ -12,23 +11,9 @@
 
 namespace {
 
-struct ToolRun {
-    int status;
-    std::string out;
-};
+using testsupport::ToolRun;
 
-ToolRun Preview(const std::string& args)
-{
-    const std::string command = std::string(QUENLITH_BINARY_DIR) + "/tools/layout_preview --content " +
-                                QUENLITH_BINARY_DIR + "/content --quads " + args + " 2>&1";
-    ToolRun run{0, {}};
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return {-1, {}};
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
-    run.status = ::pclose(pipe);
-    return run;
-}
+ToolRun Preview(const std::string& args) { return testsupport::RunLayoutPreview("--quads " + args); }
 
 struct Quad {
     std::string picture;

@@ -5,8 +5,7 @@
 #include "core2/MemoryInputStream.h"
 #include "core2/Xml/XmlDocument.h"
 #include "game/scene/InventoryItem.h"
-#include "game/scene/ShopperCardsPanel.h"
-#include "support/scene/SceneHarness.h"
+#include "support/scene/CardsPanelTest.h"
 
 #include <fstream>
 #include <iterator>
@@ -27,26 +26,12 @@ bool HasPlate(const CShopperCard& card, const std::string& sequence)
     return false;
 }
 
-class DemoCardsTest : public SceneTest {
+class DemoCardsTest : public CardsPanelTest {
 protected:
-    void SetUp() override
-    {
-        SceneTest::SetUp();
-        UseContentRoot(std::string(QUENLITH_BINARY_DIR) + "/content");
-        anchor = Core::Make<Core::CContainer>();
-        for (int i = 0; i < 6; ++i) {
-            auto place = Core::Make<Core::CContainer>();
-            place->SetPosition(Core::Vector2{-300.0f + 120.0f * i, 20.0f});
-            place->SetLayer(10 + i);
-            places.push_back(place);
-        }
-        panel = Core::Make<CShopperCardsPanel>(anchor, places);
-    }
     void TearDown() override
     {
-        panel = nullptr;
         CGameData::Instance().inventoryItems.erase("coin");
-        SceneTest::TearDown();
+        CardsPanelTest::TearDown();
     }
 
     // The cards of the demo scene's data file, built and enqueued as the inventory strategy does.
@@ -74,10 +59,6 @@ protected:
         panel->CenterFewCards();
         return cards;
     }
-
-    Core::THolder<Core::CContainer> anchor;
-    CShopperCardsPanel::Places places;
-    Core::THolder<CShopperCardsPanel> panel;
 };
 
 TEST_F(DemoCardsTest, TheDemoScenesTwoCardsSitAtPlusMinus115AndRollAwayWithThePlate)

@@ -1,9 +1,8 @@
 #include "core2/FramedAnimation.h"
 #include "core2/Label.h"
 #include "core2/Xml/XmlDocument.h"
-#include "game/scene/ShopperCardsPanel.h"
 #include "support/TempDir.h"
-#include "support/scene/SceneHarness.h"
+#include "support/scene/CardsPanelTest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,28 +26,8 @@ Core::THolder<CShopperCardData> Data(std::vector<std::wstring> captions)
     return data;
 }
 
-class ShopperCardsTest : public SceneTest {
+class ShopperCardsTest : public CardsPanelTest {
 protected:
-    void SetUp() override
-    {
-        SceneTest::SetUp();
-        UseContentRoot(std::string(QUENLITH_BINARY_DIR) + "/content");
-        anchor = Core::Make<Core::CContainer>();
-        for (int i = 0; i < 6; ++i) {
-            auto place = Core::Make<Core::CContainer>();
-            place->SetPosition(Core::Vector2{-300.0f + 120.0f * i, 20.0f});
-            place->SetLayer(10 + i);
-            places.push_back(place);
-        }
-        panel = Core::Make<CShopperCardsPanel>(anchor, places);
-    }
-    // The panel takes its cards apart itself: the sanitizer build reports any card, plate or
-    // glow it leaves behind.
-    void TearDown() override
-    {
-        panel = nullptr;
-        SceneTest::TearDown();
-    }
     Core::THolder<CShopperCard> Card(std::vector<Core::THolder<CISpyGameObject>> objects)
     {
         auto card = Core::Make<CShopperCard>(Data({L"Cards.Left1", L"Cards.Left2", L"Cards.Left3"}));
@@ -59,10 +38,6 @@ protected:
         panel->Enqueue(card);
         return card;
     }
-
-    Core::THolder<Core::CContainer> anchor;
-    CShopperCardsPanel::Places places;
-    Core::THolder<CShopperCardsPanel> panel;
 };
 
 TEST_F(ShopperCardsTest, FewCardsSitCentredMoreUseThePlaces)

@@ -5,7 +5,7 @@
 #include "core2/AnimationUpdater.h"
 #include "core2/TextTable.h"
 #include "core2/UI/WarmUpQueue.h"
-#include "support/HeadlessEngineScope.h"
+#include "support/DemoContentTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 
 namespace insetlooks {
 
-inline const std::string kDemoContent = std::string(QUENLITH_BINARY_DIR) + "/content";
+using testsupport::kDemoContent;
 
 inline std::string Joined(const std::vector<std::string>& problems)
 {
@@ -27,24 +27,6 @@ inline std::string Joined(const std::vector<std::string>& problems)
 
 inline std::string Narrow(std::wstring_view wide) { return std::string(wide.begin(), wide.end()); }
 
-class InsetTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(std::filesystem::exists(kDemoContent + "/fonts")) << "build the demo_content target first";
-        scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, kDemoContent);
-        InitTextureResources();
-        Core::LoadTextTable("");
-    }
-    void TearDown() override
-    {
-        while (!WarmUpQueue::Instance().IsEmpty()) WarmUpQueue::Instance().ProcessOne();
-        Core::AnimationUpdater::Clear();
-        Core::GetTextTable().Clear();
-        scope.reset();
-    }
-
-    std::unique_ptr<testsupport::HeadlessEngineScope> scope;
-};
+class InsetTest : public testsupport::DemoContentTest {};
 
 } // namespace insetlooks

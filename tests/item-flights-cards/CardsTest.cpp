@@ -1,12 +1,12 @@
 // The hidden-object part on the panel: switching between the inventory and the cards, and found
 // objects crossed off and remembered in the scene's record.
-#include "../scene-inventory/InventoryFixture.h"
+#include "support/scene/InventoryFixture.h"
 #include "game/scene/ISpyGameObject.h"
 
 namespace itemflights {
 namespace {
 
-using namespace sceneinventory;
+using namespace testsupport::scene;
 using ISpy::CScreenValueData;
 
 class CardsTest : public InventoryTest {

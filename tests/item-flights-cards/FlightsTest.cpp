@@ -1,6 +1,6 @@
 // Items arriving in the row and leaving it: the flight from the scene, counting up, combining and
 // spending, with the panel held up and the scene's flags held meanwhile.
-#include "../scene-inventory/InventoryFixture.h"
+#include "support/scene/InventoryFixture.h"
 #include "anims/registry/Folders.h"
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
@@ -8,7 +8,7 @@
 namespace itemflights {
 namespace {
 
-using namespace sceneinventory;
+using namespace testsupport::scene;
 using ISpy::CScreenValueData;
 
 struct LeavingDoubles : Anims::Items {

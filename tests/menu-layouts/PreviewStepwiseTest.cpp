@@ -1,7 +1,6 @@
 // The layout preview pre-builds a class stepwise beside a loading bar and prints the queue's order
 // and the fill, as the loading screen sees them.
-#include <array>
-#include <cstdio>
+#include "support/LayoutPreview.h"
 #include <gtest/gtest.h>
 #include <string>
 
@@ -9,15 +8,9 @@ namespace {
 
 std::string Preview(const std::string& args)
 {
-    const std::string command = std::string(QUENLITH_BINARY_DIR) + "/tools/layout_preview --content " +
-                                QUENLITH_BINARY_DIR + "/content " + args + " 2>&1";
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    EXPECT_EQ(::pclose(pipe), 0) << out;
-    return out;
+    const testsupport::ToolRun run = testsupport::RunLayoutPreview(args);
+    EXPECT_EQ(run.status, 0) << run.out;
+    return run.out;
 }
 
 TEST(PreviewStepwise, PrintsTheBuildOrderAndTheFullBar)

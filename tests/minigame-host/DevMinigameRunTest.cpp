@@ -21,11 +21,7 @@ protected:
     Core::THolder<CDevMinigameScreen> StartPuzzle(const std::string& startText)
     {
         DevAttributes()["DevMinigame"] = startText;
-        engine->System_SetStateFunc(FrameFunc, [] { return Application::Instance().Frame(); });
-        engine->System_SetStateFunc(RenderFunc, [] { return Application::Instance().Render(); });
-        EXPECT_TRUE(engine->System_Initiate());
-        Application::Instance().Init();
-        m_started = true;
+        StartApplication();
         for (int i = 0; i < 100; ++i) {
             if (auto screen = Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()))
                 if (Host(*screen)->GetCore()) return screen;

@@ -12,14 +12,6 @@ constexpr int kEveryType[] = {3, 4, 5, 6, 9, 11, 13, 15, 16, 20, 21, 22, 29, 30,
 
 } // namespace
 
-GroupItem Action(int kind, const std::string& name)
-{
-    GroupItem item;
-    item.kind = kind;
-    item.name = name;
-    return item;
-}
-
 void CollectTest::SetUp()
 {
     SceneTest::SetUp();
@@ -45,12 +37,7 @@ void CollectTest::TearDown()
 ISpy::CCollectItemStrategy& CollectTest::Start(const std::string& sceneKey)
 {
     key = sceneKey;
-    auto folder = Folder(key);
-    for (const LayerSpec& layer : layers)
-        folder.Layer(layer);
-    for (const DataSpec& entry : data)
-        folder.Data(entry);
-    folder.Write();
+    Folder(key).Layers(layers).DataRows(data).Write();
     return StartStrategies(key);
 }
 
@@ -105,7 +92,7 @@ ObjectState& CollectTest::StateOf(const std::string& name) { return Core::Insert
 
 void CollectTest::Event(const std::string& name, std::vector<GroupItem> actions)
 {
-    Core::InsertKeyed(Scenario().Def(key).groups, name).items = std::move(actions);
+    Scenario().Event(key, name, std::move(actions));
 }
 
 void CollectTest::SetCustomCursor(bool on) { CProfileManager::Instance().GetCurrentProfile().customCursor = on ? 1 : 0; }

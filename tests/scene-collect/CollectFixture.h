@@ -3,6 +3,7 @@
 // input event and return what followed it.
 #include "game/scene/CollectItemStrategy.h"
 #include "support/scene/SceneHarness.h"
+#include "support/scene/SceneScript.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -47,7 +48,5 @@ protected:
     Core::THolder<RecordingStrategy> posts;
     std::vector<Core::THolder<Core::CComponent>> loose;
 };
-
-GroupItem Action(int kind, const std::string& name = "");
 
 } // namespace scenecollect

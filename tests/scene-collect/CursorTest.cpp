@@ -1,6 +1,7 @@
 // The scene cursor: shapes, the pointer looks and system pointers they show, the lamp light, the
 // carried picture and the shape over objects and inset parts.
 #include "CollectFixture.h"
+#include "anims/insets/InsetAnim.h"
 #include "anims/layouts/Cursors.h"
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
@@ -24,6 +25,27 @@ std::string PointerLook()
     if (Core::DynamicCast<Anims::CCursor>(cursor)) return "Cursor";
     return "other";
 }
+
+// An open inset over an area, filing each part it is given by name as the built insets do.
+class InsetLookDouble : public Core::CInsetAnim {
+public:
+    static Core::THolder<InsetLookDouble> Create(const Core::Rect& area)
+    {
+        Core::THolder<InsetLookDouble> inset(new InsetLookDouble());
+        inset->SetHitRect(area);
+        return inset;
+    }
+    void AddPart(const std::string& name, Core::THolder<Core::CComponent> part)
+    {
+        m_parts[name] = part;
+        AddChild(part);
+    }
+    NamedChildMap& GetNamedChildren() override { return m_parts; }
+    Core::THolder<Core::CComponent>& GetFrame(Core::THolder<Core::CComponent>& out) override { return out = nullptr; }
+
+private:
+    NamedChildMap m_parts;
+};
 
 class CursorTest : public CollectTest {
 protected:
@@ -216,7 +238,7 @@ TEST_F(CursorTest, EnteringTheHudDropsTheShapeUnlessAnInventoryItemIsCarried)
 TEST_F(CursorTest, OverAnOpenInsetTheHighestActivePartGivesTheShape)
 {
     Start();
-    auto inset = HudDouble::Create(Core::Rect(100, 900, 100, 600));
+    auto inset = InsetLookDouble::Create(Core::Rect(100, 900, 100, 600));
     struct Part {
         const char* name;
         Core::Rect area;
@@ -234,7 +256,7 @@ TEST_F(CursorTest, OverAnOpenInsetTheHighestActivePartGivesTheShape)
         auto part = HudDouble::Create(p.area);
         part->SetName(std::wstring(p.name, p.name + std::char_traits<char>::length(p.name)));
         part->SetLayer(p.layer);
-        inset->AddChild(part);
+        inset->AddPart(p.name, part);
         Core::InsertKeyed(state.objects, p.name) = ObjectState{0, p.active, p.name, p.shown};
         Core::InsertKeyed(definition.groups, p.name).items = {Action(2), Action(10, p.shape), Action(10, "later")};
     }

@@ -23,14 +23,6 @@ public:
 
 } // namespace
 
-GroupItem Action(int kind, const std::string& name)
-{
-    GroupItem item;
-    item.kind = kind;
-    item.name = name;
-    return item;
-}
-
 void HintTest::SetUp()
 {
     SceneTest::SetUp();
@@ -83,26 +75,9 @@ std::vector<int> HintTest::Answer(ISpy::ScreenValueType type, ISpy::CScreenValue
     return types;
 }
 
-int HintTest::Played(const std::string& sound) const
-{
-    auto& layer = const_cast<HintTest*>(this)->Sound();
-    int count = 0;
-    for (const std::string& line : layer.Log()) {
-        if (line.rfind("play ", 0) != 0) continue;
-        const int sample = std::stoi(line.substr(5));
-        if (sample >= 1 && sample <= static_cast<int>(layer.Samples().size()) &&
-            layer.Samples()[sample - 1].find(sound) != std::string::npos)
-            ++count;
-    }
-    return count;
-}
-
 void HintTest::Event(const std::string& name, std::vector<GroupItem> actions)
 {
-    GroupDef group;
-    group.key = name;
-    group.items = std::move(actions);
-    Scenario().Def(key).groups[name] = group;
+    Scenario().Event(key, name, std::move(actions));
 }
 
 void HintTest::SetCheat(bool on)
@@ -117,12 +92,9 @@ int HintTest::HintEmitters(const char* name) const
     return ambience_test::RunningCopies(name);
 }
 
-int HintTest::Tutorials(const std::string& name) const
+int HintTest::Tutorials(const std::string& name)
 {
-    int count = 0;
-    for (const RecordedValue& value : const_cast<HintTest*>(this)->Recorder().values)
-        count += value.type == ISpy::ShowTutorial && value.data.Text == name ? 1 : 0;
-    return count;
+    return Recorder().Count(ISpy::ShowTutorial, name);
 }
 
 } // namespace scenehints

@@ -3,6 +3,7 @@
 // "Wheel", the project's effects loaded, and helpers to count sounds and step seconds of play.
 #include "game/scene/AdventureHintStrategy.h"
 #include "support/scene/SceneHarness.h"
+#include "support/scene/SceneScript.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -22,18 +23,15 @@ protected:
     // Seconds of play in frames of 0.1 s.
     void Play(float seconds);
     std::vector<int> Answer(ISpy::ScreenValueType type, ISpy::CScreenValueData data = {});
-    int Played(const std::string& sound) const;
     void Event(const std::string& name, std::vector<GroupItem> actions);
     void SetCheat(bool on);
     int HintEmitters(const char* name) const;
     // How often the recorder saw tutorial name posted.
-    int Tutorials(const std::string& name) const;
+    int Tutorials(const std::string& name);
 
     std::string key = "Deck_0";
     Core::THolder<Core::UI::CControlBase> button;
     Core::THolder<ISpy::CAdventureHintStrategy> hint;
 };
-
-GroupItem Action(int kind, const std::string& name = "");
 
 } // namespace scenehints

@@ -1,9 +1,12 @@
 // The item row: places, closing up after a removal, the seventh item, the made item's layer and
 // the two-count formatter.
-#include "InventoryFixture.h"
+#include "support/scene/InventoryFixture.h"
 #include "core2/StringUtils.h"
 
 namespace sceneinventory {
+
+using namespace testsupport::scene;
+
 namespace {
 
 class ControllerTest : public InventoryTest {

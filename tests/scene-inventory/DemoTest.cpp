@@ -1,12 +1,15 @@
 // The demo's item texts name the row's tooltips, and the headless check of the row: the key on
 // place 1 and the coin with "1/3" on place 2, a press on the key picks it up, a press beside the
 // row puts it back, and the pointer rolls the panel in 0.3 seconds.
-#include "InventoryFixture.h"
+#include "support/scene/InventoryFixture.h"
 #include "core2/Label.h"
 #include "core2/TextTable.h"
 #include <filesystem>
 
 namespace sceneinventory {
+
+using namespace testsupport::scene;
+
 namespace {
 
 using V = std::vector<int>;

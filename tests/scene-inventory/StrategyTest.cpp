@@ -1,10 +1,13 @@
 // The inventory strategy: the row restored at the start, the panel's roll and lock, picking an
 // item up and putting it back, presses on the heads-up panel, the cursor over the row and the
 // hint's item pulse.
-#include "InventoryFixture.h"
+#include "support/scene/InventoryFixture.h"
 #include "core2/Label.h"
 
 namespace sceneinventory {
+
+using namespace testsupport::scene;
+
 namespace {
 
 using ISpy::CScreenValueData;

@@ -8,7 +8,7 @@
 #include "core2/Sprite.h"
 #include "core2/TextTable.h"
 #include "core2/UI/WarmUpQueue.h"
-#include "support/HeadlessEngineScope.h"
+#include "support/DemoContentTest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 
 namespace shared_looks_test {
 
-inline const std::string kDemoContent = std::string(QUENLITH_BINARY_DIR) + "/content";
+using testsupport::kDemoContent;
 inline constexpr float kFrame = 1.0f / 60.0f;
 
 // The glyph pictures that a label lays out (its text block holds them line by line).
@@ -38,30 +38,13 @@ inline std::size_t GlyphsOf(const Core::CLabel& label)
     return label.GetTextBlock() ? GlyphsIn(*label.GetTextBlock()) : 0;
 }
 
-class LooksTest : public ::testing::Test {
+class LooksTest : public testsupport::DemoContentTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(std::filesystem::exists(kDemoContent + "/fonts")) << "build the demo_content target first";
-        scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, kDemoContent);
-        InitTextureResources();
-        Core::LoadTextTable("");
-    }
-    void TearDown() override
-    {
-        while (!WarmUpQueue::Instance().IsEmpty()) WarmUpQueue::Instance().ProcessOne();
-        Core::AnimationUpdater::Clear();
-        Core::GetTextTable().Clear();
-        scope.reset();
-    }
-
     // Advances the animation frame by frame for about `seconds`.
     static void Run(Core::CAnimation& animation, float seconds)
     {
         for (float t = 0.0f; t < seconds; t += kFrame) animation.Update(kFrame);
     }
-
-    std::unique_ptr<testsupport::HeadlessEngineScope> scope;
 };
 
 } // namespace shared_looks_test

@@ -2,6 +2,7 @@
 #include "app/CheatClass.h"
 #include "app/DevAttributes.h"
 #include "app/ProfileManager.h"
+#include "platform/ContentResolver.h"
 
 namespace {
 

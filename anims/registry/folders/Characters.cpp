@@ -1,10 +1,20 @@
 #include "anims/registry/Folders.h"
 #include "anims/registry/folders/RegisterRows.h"
 // The declarations of the classes whose rows are live go here.
+#include "anims/insets/DialogLooks.h"
 #include "anims/insets/Portraits.h"
+#include "anims/registry/CatalogueParts.h"
 
 namespace Anims {
 
 void Characters::Register() { QUENLITH_ROWS_Characters(QUENLITH_REGISTER_ROW) }
+
+std::vector<CatalogueEntry> CatalogueParts::Characters()
+{
+    return {
+        QUENLITH_PORTRAIT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_DIALOG_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+    };
+}
 
 } // namespace Anims

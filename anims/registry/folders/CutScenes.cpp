@@ -1,9 +1,20 @@
+#include "anims/comics/CutScenes.h"
+#include "anims/registry/CatalogueParts.h"
 #include "anims/registry/Folders.h"
 #include "anims/registry/folders/RegisterRows.h"
-#include "anims/comics/CutScenes.h"
 
 namespace Anims {
 
 void CutScenes::Register() { QUENLITH_ROWS_CutScenes(QUENLITH_REGISTER_ROW) }
+
+std::vector<CatalogueEntry> CatalogueParts::Comics()
+{
+    return {
+        QUENLITH_OUTRO_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_COMIC_PAGE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_COMIC_BOARD_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_CUT_SCENE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+    };
+}
 
 } // namespace Anims

@@ -2,9 +2,18 @@
 #include "anims/registry/folders/RegisterRows.h"
 // The declarations of the classes whose rows are live go here.
 #include "anims/insets/Insets.h"
+#include "anims/registry/CatalogueParts.h"
 
 namespace Anims {
 
 void InsetsAnim::Register() { QUENLITH_ROWS_InsetsAnim(QUENLITH_REGISTER_ROW) }
+
+std::vector<CatalogueEntry> CatalogueParts::Insets()
+{
+    return {
+        QUENLITH_INSET_FRAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_INSET_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+    };
+}
 
 } // namespace Anims

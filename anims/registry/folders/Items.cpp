@@ -2,9 +2,17 @@
 #include "anims/registry/folders/RegisterRows.h"
 // The declarations of the classes whose rows are live go here.
 #include "anims/insets/Items.h"
+#include "anims/registry/CatalogueParts.h"
 
 namespace Anims {
 
 void Items::Register() { QUENLITH_ROWS_Items(QUENLITH_REGISTER_ROW) }
+
+std::vector<CatalogueEntry> CatalogueParts::Items()
+{
+    return {
+        QUENLITH_ITEM_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+    };
+}
 
 } // namespace Anims

@@ -40,6 +40,8 @@ void MinigameTest::FillAllLevels(int count)
         // A coin level needs coins on its arc to be usable: two, the one to be turned.
         for (CoinPuzzleLevelState& level : state->coinpuzzleLevels)
             level.coins = {{.homeSlot = 0, .targetBit = 0, .slot = 0, .kind = 1}, {.homeSlot = 1, .targetBit = 1, .slot = 1, .kind = 0}};
+        // A piano level needs its 48 buttons, each a known key picture.
+        for (PianoLevelState& level : state->pianolockpuzzleLevels) level.points.assign(48, {"pianobutton", 2});
         // The counterfeit needs its fourteen places and twelve coins (here all on the first place),
         // the door handle its six screws (not placed yet).
         for (FindTheCounterfeitLevelState& level : state->findthecounterfeitLevels) {

@@ -85,6 +85,12 @@ SceneScenario& SceneScenario::Item(const std::string& id, int count)
     return *this;
 }
 
+SceneScenario& SceneScenario::Event(const std::string& key, const std::string& name, std::vector<GroupItem> actions)
+{
+    Core::InsertKeyed(Def(key).groups, name).items = std::move(actions);
+    return *this;
+}
+
 SceneDef& SceneScenario::Def(const std::string& key)
 {
     return Core::InsertKeyed(CGameData::Instance().scenes, key);
@@ -119,6 +125,20 @@ SceneFolderWriter& SceneFolderWriter::Layer(const LayerSpec& layer)
 SceneFolderWriter& SceneFolderWriter::Data(const DataSpec& data)
 {
     m_data.push_back(data);
+    return *this;
+}
+
+SceneFolderWriter& SceneFolderWriter::Layers(const std::vector<LayerSpec>& layers)
+{
+    for (const LayerSpec& layer : layers)
+        Layer(layer);
+    return *this;
+}
+
+SceneFolderWriter& SceneFolderWriter::DataRows(const std::vector<DataSpec>& data)
+{
+    for (const DataSpec& entry : data)
+        Data(entry);
     return *this;
 }
 
@@ -291,6 +311,14 @@ const RecordedValue* RecordingStrategy::Last(ISpy::ScreenValueType type) const
     return nullptr;
 }
 
+int RecordingStrategy::Count(ISpy::ScreenValueType type, const std::string& text) const
+{
+    int count = 0;
+    for (const RecordedValue& value : values)
+        count += value.type == type && (text.empty() || value.data.Text == text) ? 1 : 0;
+    return count;
+}
+
 Core::THolder<HudDouble> HudDouble::Create(const Core::Rect& area)
 {
     Core::THolder<HudDouble> hud(new HudDouble());
@@ -401,6 +429,21 @@ Core::THolder<CSceneAnimation> SceneTest::LoadScene(const std::string& key, bool
     if (scene)
         m_scenes.push_back(scene);
     return scene;
+}
+
+int SceneTest::Played(const std::string& name, std::size_t fromLine)
+{
+    const auto& log = Sound().Log();
+    const auto& samples = Sound().Samples();
+    int count = 0;
+    for (std::size_t i = fromLine; i < log.size(); ++i) {
+        if (log[i].rfind("play ", 0) != 0)
+            continue;
+        const std::size_t sample = std::stoul(log[i].substr(5));
+        if (sample >= 1 && sample <= samples.size() && samples[sample - 1].find(name) != std::string::npos)
+            ++count;
+    }
+    return count;
 }
 
 void SceneTest::Frame(const testsupport::Step& step, float dt)

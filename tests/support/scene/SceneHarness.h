@@ -72,6 +72,8 @@ public:
                          int counter = 0);
     // An inventory entry of the current profile.
     SceneScenario& Item(const std::string& id, int count = 1);
+    // An event (a group of script actions) of a scene, replacing its actions if it exists.
+    SceneScenario& Event(const std::string& key, const std::string& name, std::vector<GroupItem> actions);
 
     SceneDef& Def(const std::string& key);
     ProfileRecord& Profile();
@@ -119,6 +121,9 @@ public:
     // or was given with Picture.
     SceneFolderWriter& Layer(const LayerSpec& layer);
     SceneFolderWriter& Data(const DataSpec& data);
+    // Every layer (data row) of the list, in order.
+    SceneFolderWriter& Layers(const std::vector<LayerSpec>& layers);
+    SceneFolderWriter& DataRows(const std::vector<DataSpec>& data);
     SceneFolderWriter& Card(const CardSpec& card);
     SceneFolderWriter& Sheet(const SheetSpec& entry);
     SceneFolderWriter& Picture(const std::string& file, int width, int height);
@@ -174,6 +179,8 @@ public:
 
     std::vector<int> Types() const;
     const RecordedValue* Last(ISpy::ScreenValueType type) const;
+    // How many values of the type were recorded (with the text, unless it is empty).
+    int Count(ISpy::ScreenValueType type, const std::string& text = "") const;
     void Clear() { values.clear(); }
 
     std::vector<RecordedValue> values;
@@ -232,6 +239,9 @@ protected:
     RecordingStrategy& Recorder() { return *m_recorder; }
     HudDouble& Hud() { return *m_hud; }
     platform::CFakeSoundLayer& Sound() { return *m_sound; }
+    // How many plays the sound layer logged, from its log line fromLine on, of samples whose path
+    // holds the name.
+    int Played(const std::string& name, std::size_t fromLine = 0);
 
     // One frame: input as ControlTestBase steps it, the mouse forwarded as by the game screen,
     // then the scene player's update.

@@ -1,10 +1,10 @@
-#include "InventoryFixture.h"
+#include "support/scene/InventoryFixture.h"
 #include "anims/registry/Folders.h"
 #include "app/GameData.h"
 #include <cmath>
 #include <filesystem>
 
-namespace sceneinventory {
+namespace testsupport::scene {
 
 namespace {
 
@@ -104,4 +104,4 @@ void InventoryTest::Step(float seconds)
         Player().Update(kDt);
 }
 
-} // namespace sceneinventory
+} // namespace testsupport::scene

@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace sceneinventory {
-
-using namespace testsupport::scene;
+namespace testsupport::scene {
 
 class CTestItem : public CInventoryItem {
 public:
@@ -42,4 +40,4 @@ protected:
     Core::THolder<ISpy::CInventoryStrategy> strategy;
 };
 
-} // namespace sceneinventory
+} // namespace testsupport::scene

@@ -1,0 +1,20 @@
+#pragma once
+// The catalogue's parts in its order. Each is defined beside the code that already makes its
+// classes (a folder's registration or the family's own source), so that they are compiled once.
+#include "anims/registry/Generated.h"
+#include <vector>
+
+namespace Anims::CatalogueParts {
+
+std::vector<CatalogueEntry> Controls();      // anims/layouts/ControlCatalogue.cpp
+std::vector<CatalogueEntry> Minigames();     // folders/MinigamesList.cpp
+std::vector<CatalogueEntry> Comics();        // folders/CutScenes.cpp
+std::vector<CatalogueEntry> Ambience();      // folders/Backs.cpp
+std::vector<CatalogueEntry> Menus();         // anims/layouts/MenuCatalogue.cpp
+std::vector<CatalogueEntry> Hud();           // anims/layouts/Hud.cpp
+std::vector<CatalogueEntry> DialogLayouts(); // anims/layouts/DialogCatalogue.cpp
+std::vector<CatalogueEntry> Items();         // folders/Items.cpp
+std::vector<CatalogueEntry> Characters();    // folders/Characters.cpp
+std::vector<CatalogueEntry> Insets();        // folders/InsetsAnim.cpp
+
+} // namespace Anims::CatalogueParts

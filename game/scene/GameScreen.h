@@ -1,0 +1,70 @@
+#pragma once
+// The screen on which a ship location is played: it takes the scene of the current profile, loads
+// it, starts the scene player with the strategies of the scene's kind, feeds it the mouse every
+// frame, turns HUD clicks and developer keys into value events, opens the menu, the journal and
+// the help page over itself and changes location, to the map, a cut scene or the main menu.
+#include "anims/layouts/Hud.h"
+#include "game/scene/ISpyScreen.h"
+#include <string>
+
+class CGameScreen : public Anims::CGameScreen {
+public:
+    static void Create(Core::THolder<CGameScreen>& out);
+    ~CGameScreen() override;
+
+    void Init() override;
+    // Loads the scene the first time the screen is activated.
+    void Activate() override;
+    void LoadScene();
+    void OnUpdate(const float& dt) override;
+    void OnMouseDown(const Core::Vector2& point, Core::Input::Key key) override;
+    void OnMouseUp(const Core::Vector2& point, Core::Input::Key key) override;
+    void OnChar(wchar_t ch) override;
+    void OnClose() override;
+
+    void ChangeLocation(std::string target, bool cutScene);
+    void OnScreenState(int state);
+    void OnShowHelp();
+    void OnChildScreenClosed(Core::THolder<Core::UI::CControlBase> closed);
+
+    void OnHintButtonClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    void OnMapButtonClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    void OnJournalButtonClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,
+                              Core::Input::Key key);
+    void OnInventoryLockClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,
+                              Core::Input::Key key);
+    void OnMenuButtonClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    void OnPanelMouseEnter(Core::THolder<Core::UI::CControlBase> sender);
+    void OnPanelMouseLeave(Core::THolder<Core::UI::CControlBase> sender);
+
+    Core::THolder<ISpy::CISpyScreen> GetPlayer() const { return m_player; }
+    Core::THolder<Core::UI::CScreenBase> GetJournal() const { return m_journal; }
+    Core::THolder<Core::UI::CScreenBase> GetMenu() const { return m_menu; }
+    // The HUD's parts by their names: "UI", "InventoryPanel", "Panel", "HintButton" and the others.
+    Core::THolder<Core::UI::CControlBase> HudPart(const wchar_t* name) const;
+
+private:
+    CGameScreen() = default;
+    // The scene's own ending when it could not be read: to the map when the profile has it, else
+    // to the main menu.
+    void LeaveUnreadableScene();
+    void BindPanel();
+    void ShowMapAndJournalButtons(bool bind);
+    void AddAdventureStrategies();
+    void AddHiddenObjectStrategies();
+    void ReplayPendingState();
+    void ResumeMinigame();
+    void LeaveScene();
+    void GoTo(Core::THolder<Core::IContainerR> factory);
+    void OnFlagsChanged(ISpy::CISpyScreen* player);
+    void Post(ISpy::ScreenValueType type, ISpy::CScreenValueData data = {});
+    bool HudInert() const;
+
+    Core::THolder<ISpy::CISpyScreen> m_player;
+    float m_lastMouseX = 0;
+    float m_lastMouseY = 0;
+    Core::THolder<Core::UI::CScreenBase> m_journal;
+    Core::THolder<Core::UI::CScreenBase> m_menu;
+    bool m_loaded = false;
+    bool m_leaving = false;
+};

@@ -1,0 +1,90 @@
+#include "game/scene/HandPrint.h"
+#include "core2/Device.h"
+#include "game/scene/ISpyScreen.h"
+#include "platform/EngineInterface.h"
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr std::uint32_t kPointerHeldFlag = 64;
+
+// The pointer as the engine has it; (0, 0) without an engine.
+Core::Vector2 EnginePointer()
+{
+    Core::Vector2 point;
+    if (EngineInterface* engine = Core::CDevice::Instance().GetEngine()) engine->Input_GetMousePos(&point.x, &point.y);
+    return point;
+}
+
+} // namespace
+
+CHandPrint::CHandPrint() = default;
+
+CHandPrint::~CHandPrint() { m_parts.clear(); }
+
+void CHandPrint::AddPart(Core::THolder<Core::CComponent> part)
+{
+    if (!part) return;
+    part->SetAlpha(0.0f);
+    m_parts.push_back(part);
+    AddChild(part);
+}
+
+bool CHandPrint::IsSolved() { return std::fabs(m_progress - m_maximum) < std::numeric_limits<float>::epsilon(); }
+
+void CHandPrint::Activate()
+{
+    Core::CInsetSpecialBase::Activate();
+    m_lastPointer = EnginePointer();
+    m_maximum = kMaximum;
+    m_progress = 0.0f;
+    // The inset's script raises the print's own alpha when it shows it.
+    SetAlpha(0.0f);
+    m_inside = HitTest(m_lastPointer);
+}
+
+void CHandPrint::OnMouseEnter()
+{
+    Core::CInsetSpecialBase::OnMouseEnter();
+    // Entering restarts the distance from the entry point.
+    m_lastPointer = EnginePointer();
+    m_inside = true;
+}
+
+void CHandPrint::OnMouseLeave()
+{
+    Core::CInsetSpecialBase::OnMouseLeave();
+    m_inside = false;
+}
+
+void CHandPrint::OnClick(const Core::Vector2& point, Core::Input::Key key)
+{
+    Core::CInsetSpecialBase::OnClick(point, key);
+    if (!m_dusting || m_brushPutAway || !Screen) return;
+    Screen->SendValue(ISpy::ScreenValueType::ClickInventoryItem, ISpy::CScreenValueData(std::string(kBrushItem)));
+}
+
+void CHandPrint::OnUpdate(const float& dt)
+{
+    Core::CInsetSpecialBase::OnUpdate(dt);
+    if (Screen && Screen->GetHeldItem() == kBrushItem) {
+        m_dusting = true;
+        if (!Screen->TestFlags(kPointerHeldFlag)) Dust();
+    } else if (m_dusting) {
+        m_brushPutAway = true;
+    }
+}
+
+void CHandPrint::Dust()
+{
+    const Core::Vector2 pointer = EnginePointer();
+    if (!m_inside || pointer == m_lastPointer) return;
+    const Core::Vector2 step = pointer - m_lastPointer;
+    m_progress = std::min(m_progress + std::hypot(step.x, step.y), m_maximum);
+    for (const auto& part : m_parts)
+        part->SetAlpha(m_progress / m_maximum);
+    m_lastPointer = pointer;
+}

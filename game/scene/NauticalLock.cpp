@@ -1,0 +1,149 @@
+#include "game/scene/NauticalLock.h"
+#include "anims/registry/Folders.h"
+#include "core2/Device.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/ExecuteAction.h"
+#include "core2/FlyAction.h"
+#include "core2/WaitAction.h"
+#include "game/scene/ISpyScreen.h"
+#include "game/scene/SceneLog.h"
+#include "platform/EngineInterface.h"
+
+namespace {
+
+Core::THolder<Core::CActionBase> LinearMove(const Core::THolder<Core::CComponent>& part, const Core::Vector2& from,
+                                            const Core::Vector2& to, float seconds)
+{
+    return Core::CFlyAction::Create(part, seconds, Core::DoLineStrategy<Core::Vector2>::Create(from, to),
+                                    Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
+                                    Core::MakeDoNothingStrategyFloat(), false);
+}
+
+} // namespace
+
+CNauticalLock::CNauticalLock() = default;
+
+CNauticalLock::~CNauticalLock() = default;
+
+void CNauticalLock::Configure(std::int32_t argument) { m_variant = argument; }
+
+std::string CNauticalLock::ButtonName(int column) { return "button" + std::to_string(column); }
+
+CNauticalLock::PartHolder CNauticalLock::ButtonOf(int column)
+{
+    ButtonMap& buttons = GetButtons();
+    auto found = buttons.find(ButtonName(column));
+    return found == buttons.end() ? nullptr : found->second;
+}
+
+CNauticalLock::PartHolder CNauticalLock::GetTile(int column, int tile) const
+{
+    if (column < 0 || column >= kColumns || tile < 0 || tile >= kTiles) return nullptr;
+    return m_tiles[column][tile];
+}
+
+void CNauticalLock::Init()
+{
+    CInsetSpecialBase::Init();
+    m_busy = false;
+    m_shown.clear();
+    for (int tile = 0; tile < kColumns; ++tile)
+        m_shown.push_back(tile);
+    MakeTiles();
+    for (int column = 0; column < kColumns; ++column) {
+        PartHolder button = ButtonOf(column);
+        PartHolder tile = m_tiles[column][m_shown[column]];
+        if (button && tile) tile->SetPosition(button->GetPosition());
+    }
+}
+
+void CNauticalLock::MakeTiles()
+{
+    for (int tile = 0; tile < kTiles; ++tile) {
+        const std::string name = "LockTile" + std::to_string(tile);
+        bool logged = false;
+        for (int column = 0; column < kColumns; ++column) {
+            PartHolder made(Anims::AWD_NauticalLock::Create(name));
+            // A column without this tile shows nothing while the cycle passes it.
+            if (!made) {
+                if (!logged) ISpy::LogSceneProblem("nautical lock: no tile class \"" + name + "\"");
+                logged = true;
+                continue;
+            }
+            made->SetLayer(kTileLayer);
+            made->SetPositionXY(kParked, kParked);
+            AddChild(made);
+            m_tiles[column][tile] = made;
+        }
+    }
+}
+
+void CNauticalLock::OnUpdate(const float& dt)
+{
+    // The base's update would check the lock every frame; this lock checks after each slide.
+    Core::UI::CControlBase::OnUpdate(dt);
+    UpdateActions(dt);
+}
+
+void CNauticalLock::OnClick(const Core::Vector2& point, Core::Input::Key key)
+{
+    CInsetSpecialBase::OnClick(point, key);
+    if (m_busy || (Screen && Screen->TestFlags(kBlockedFlag))) return;
+    const int column = HitColumn();
+    if (column < 0) return;
+    Slide(column);
+}
+
+int CNauticalLock::HitColumn()
+{
+    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
+    if (!engine) return -1;
+    Core::Vector2 mouse;
+    engine->Input_GetMousePos(&mouse.x, &mouse.y);
+    m_pressedColumn = -1;
+    for (int column = 0; column < kColumns; ++column) {
+        PartHolder button = ButtonOf(column);
+        if (!button || !button->HitTest(mouse)) continue;
+        ++m_changes;
+        m_pressedColumn = column;
+        m_busy = true;
+        return column;
+    }
+    return -1;
+}
+
+void CNauticalLock::Slide(int column)
+{
+    PartHolder old = m_tiles[column][m_shown[column]];
+    m_shown[column] = m_shown[column] == 0 ? kTiles - 1 : m_shown[column] - 1;
+    PartHolder incoming = m_tiles[column][m_shown[column]];
+    PartHolder button = ButtonOf(column);
+    const Core::Vector2 p = old ? old->GetPosition() : button->GetPosition();
+    if (incoming) AddAction(LinearMove(incoming, Core::Vector2{p.x, p.y - kSlidePixels}, p, kSlideSeconds));
+    // Without the outgoing tile a plain wait carries the check, so the lock never stays busy.
+    Core::THolder<Core::CActionBase> carrier =
+        old ? LinearMove(old, p, Core::Vector2{p.x, p.y + kSlidePixels}, kSlideSeconds)
+            : Core::CWaitAction::Create(kSlideSeconds);
+    AddAction(carrier)->AddFollowUp(
+        Core::CExecuteAction::Create(Core::MakeDelegate(this, &CNauticalLock::CheckSolvedNow)));
+}
+
+void CNauticalLock::CheckSolvedNow() { CheckSolved(); }
+
+bool CNauticalLock::IsSolved()
+{
+    m_busy = false;
+    if (m_variant != kPatternVariant) return m_changes == kChangesToOpen;
+    if (m_shown != m_target) return false;
+    m_busy = true;
+    return true;
+}
+
+void CNauticalLock::Remove(bool unloadTextures)
+{
+    // Running slides hold tiles, and the tiles hold the lock.
+    ClearActions();
+    CInsetSpecialBase::Remove(unloadTextures);
+    for (auto& column : m_tiles)
+        column.fill(nullptr);
+}

@@ -1,0 +1,253 @@
+#include "game/scene/SafeLock.h"
+#include "core2/Device.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/ExecuteAction.h"
+#include "core2/FlyAction.h"
+#include "core2/Label.h"
+#include "core2/SoundByName.h"
+#include "core2/TextTable.h"
+#include "core2/WaitAction.h"
+#include "game/scene/ISpyScreen.h"
+#include "platform/EngineInterface.h"
+#include "platform/EngineKeys.h"
+#include <cmath>
+
+namespace {
+
+constexpr char kSmokeRoomKey[] = "SmokeRoom_6";
+constexpr float kThreeHalvesPi = 4.712389f;
+constexpr float kHalfPi = 1.5707964f;
+constexpr float kOpenFadeSeconds = 0.3f;
+constexpr float kSpotChargeScale = 0.025f;
+constexpr char kNumberSound[] = "Click on an inactive map location";
+constexpr char kOpenSound[] = "The turning of the combination dial and the opening of the safe";
+constexpr char kChargedSound[] = "Hint is fully charged";
+
+void PlayOnce(const char* sound) { Core::PlaySoundByName(sound, false, 0.0f); }
+
+void FadeOut(Core::CActionWorker& runner, const Core::THolder<Core::CComponent>& part)
+{
+    if (!part) return;
+    runner.AddAction(Core::MakeFadeAction(part, kOpenFadeSeconds,
+                                          Core::DoLineStrategy<float>::Create(part->GetAlpha(), 0.0f), false));
+}
+
+} // namespace
+
+CSafeLock::CSafeLock() = default;
+
+CSafeLock::~CSafeLock() = default;
+
+CSafeLock::PartHolder& CSafeLock::GetLock(PartHolder& out) { return out = nullptr; }
+
+CSafeLock::ControlHolder& CSafeLock::GetSkip(ControlHolder& out) { return out = nullptr; }
+
+CSafeLock::PartHolder& CSafeLock::GetSkipSpot(PartHolder& out) { return out = nullptr; }
+
+void CSafeLock::Init()
+{
+    CInsetSpecialBase::Init();
+    // The scene key decides the combination, and the inset logic hands over the scene only after
+    // the init.
+    AddAction(Core::CWaitAction::Create(kSetupDelaySeconds))
+        ->AddFollowUp(Core::CExecuteAction::Create(Core::MakeDelegate(this, &CSafeLock::SetupCombination)));
+    m_opened = false;
+    PartHolder spot;
+    if (GetSkipSpot(spot)) m_skipSpotHome = spot->GetPosition();
+    GetLock(m_dial);
+    ControlHolder skip;
+    if (GetSkip(skip)) {
+        auto label = Core::DynamicCast<Core::CLabel>(skip->FindChild(L"Label"));
+        if (label) label->SetText(Core::GetText(L"BtnSkip", L"UI"));
+        skip->SetEnabled(false);
+        skip->GetClickEvent().Add(Core::MakeDelegate(this, &CSafeLock::OnSkip));
+    }
+    m_skipCharge = kSkipChargeSeconds;
+    m_buttonWasDown = false;
+    m_dragging = false;
+    m_turn = 0.0f;
+    m_step = 0;
+    m_grabDialAngle = m_grabCursorAngle = m_lastDialAngle = 0.0f;
+    if (m_dial) m_dial->SetAngle(0.0f);
+}
+
+void CSafeLock::Remove(bool unloadTextures)
+{
+    // Running fades hold parts of this look, and the parts hold the look.
+    ClearActions();
+    ControlHolder skip;
+    if (GetSkip(skip)) skip->GetClickEvent().Remove(Core::MakeDelegate(this, &CSafeLock::OnSkip));
+    CInsetSpecialBase::Remove(unloadTextures);
+    m_dial = nullptr;
+}
+
+void CSafeLock::SetupCombination()
+{
+    const bool smokeRoom = Screen && Screen->GetSceneName() == kSmokeRoomKey;
+    if (smokeRoom) {
+        m_combination.insert(m_combination.end(), {-0.1651f, 5.22f, -5.28f});
+        m_ringInner = 50.0f;
+        m_ringOuter = 100.0f;
+    } else {
+        m_combination.insert(m_combination.end(), {-0.8f, 4.968f, -4.58f});
+        m_ringInner = 44.0f;
+        m_ringOuter = 76.0f;
+    }
+    SetTurnLimit();
+}
+
+void CSafeLock::SetTurnLimit()
+{
+    if (m_step >= 3 || static_cast<std::size_t>(m_step) >= m_combination.size()) return;
+    m_turnLimit = m_combination[m_step] >= 0.0f ? m_turn + kTwoPi : m_turn - kTwoPi;
+}
+
+bool CSafeLock::IsOnRing(const Core::Vector2& screenPoint)
+{
+    if (!m_dial) return false;
+    const Core::Vector2 centre = m_dial->LocalToWorld(Core::Vector2{0.0f, 0.0f});
+    const float d = std::hypot(screenPoint.x - centre.x, screenPoint.y - centre.y);
+    return m_ringInner < d && d < m_ringOuter;
+}
+
+float CSafeLock::AngleOf(const Core::Vector2& screenPoint)
+{
+    const Core::Vector2 local = WorldToLocal(screenPoint);
+    const Core::Vector2 dial = m_dial ? m_dial->GetPosition() : Core::Vector2{0.0f, 0.0f};
+    float angle = std::atan2(local.y - dial.y, local.x - dial.x) + kAngleOffset;
+    if (angle <= 0.0f) angle += kTwoPi;
+    return angle;
+}
+
+void CSafeLock::OnUpdate(const float& dt)
+{
+    // The base's update would check the lock every frame; numbers count only on release.
+    Core::UI::CControlBase::OnUpdate(dt);
+    UpdateActions(dt);
+    UpdateSkipCharge(dt);
+    if (m_opened) return;
+    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
+    if (!engine) return;
+    Core::Vector2 mouse;
+    engine->Input_GetMousePos(&mouse.x, &mouse.y);
+    const bool down = engine->Input_GetKeyState(KeyLButton);
+    if (m_dragging && !down) {
+        m_dragging = false;
+        CheckSolved();
+    }
+    if (m_dragging && down) DragStep(mouse);
+    if (!m_dragging && down && !m_buttonWasDown && !m_combination.empty() && IsOnRing(mouse)) StartDrag(mouse);
+    m_buttonWasDown = down;
+}
+
+void CSafeLock::StartDrag(const Core::Vector2& mouse)
+{
+    m_lastCursorAngle = m_grabCursorAngle = AngleOf(mouse);
+    m_grabDialAngle = m_lastDialAngle = m_dial->GetAngle();
+    m_dragging = true;
+}
+
+float CSafeLock::AccumulatedTurn(float a, float g) const
+{
+    const float p = m_lastCursorAngle;
+    if (p > kThreeHalvesPi && a < kHalfPi) return m_turn + std::fabs(p - a - kTwoPi);
+    if (p < kHalfPi && a > kThreeHalvesPi) return m_turn - std::fabs(a - p - kTwoPi);
+    const float moved = std::fabs(g - m_lastDialAngle);
+    return a > p ? m_turn + moved : m_turn - moved;
+}
+
+bool CSafeLock::IsRefused(float v) const
+{
+    if (m_turn < -kWrongWaySlack && (v > kWrongWaySlack || m_turn < m_turnLimit)) return true;
+    return m_turn > kWrongWaySlack && (v < -kWrongWaySlack || m_turn > m_turnLimit);
+}
+
+void CSafeLock::DragStep(const Core::Vector2& mouse)
+{
+    if (static_cast<std::size_t>(m_step) >= m_combination.size()) return;
+    const float previousTurn = m_turn;
+    float a = AngleOf(mouse);
+    float g = m_grabDialAngle - m_grabCursorAngle + a;
+    m_turn = AccumulatedTurn(a, g);
+    // Near the number the dial creeps onto it, one small step per update, even without motion.
+    const float v = m_combination[m_step];
+    if (std::fabs(m_turn - v) <= kPullRange) {
+        if (v < m_turn) {
+            m_turn -= kPullStep;
+            a -= kPullStep;
+            g -= kPullStep;
+            m_grabCursorAngle += kPullStep;
+        } else if (v > m_turn) {
+            m_turn += kPullStep;
+            a += kPullStep;
+            g += kPullStep;
+            m_grabCursorAngle -= kPullStep;
+        }
+    }
+    if (IsRefused(v)) {
+        m_turn = previousTurn;
+        return;
+    }
+    m_dial->SetAngle(g);
+    m_lastCursorAngle = a;
+    m_lastDialAngle = m_dial->GetAngle();
+}
+
+bool CSafeLock::IsSolved()
+{
+    if (m_step < 3 && static_cast<std::size_t>(m_step) < m_combination.size() &&
+        std::fabs(m_turn - m_combination[m_step]) <= kNumberTolerance) {
+        ++m_step;
+        PlayOnce(kNumberSound);
+        m_turn = 0.0f;
+        SetTurnLimit();
+    }
+    if (m_step == 3) {
+        OpenLock();
+        return true;
+    }
+    m_opened = false;
+    return false;
+}
+
+void CSafeLock::OpenLock()
+{
+    PlayOnce(kOpenSound);
+    m_opened = true;
+    ControlHolder skip;
+    GetSkip(skip);
+    if (skip) skip->GetClickEvent().Remove(Core::MakeDelegate(this, &CSafeLock::OnSkip));
+    PartHolder spot;
+    GetSkipSpot(spot);
+    FadeOut(*this, PartHolder(skip));
+    FadeOut(*this, spot);
+}
+
+void CSafeLock::OnSkip(ControlHolder, const Core::Vector2&, Core::Input::Key)
+{
+    if (m_opened) return;
+    m_opened = true;
+    ControlHolder skip;
+    if (GetSkip(skip)) skip->SetVisible(false);
+    m_step = 3;
+    CheckSolved();
+}
+
+void CSafeLock::UpdateSkipCharge(float dt)
+{
+    if (m_skipCharge <= 0.0f) return;
+    m_skipCharge -= dt;
+    const float w = m_skipCharge * kSpotWidth * kSpotChargeScale;
+    PartHolder spot;
+    GetSkipSpot(spot);
+    if (spot) {
+        spot->SetScaleXY(w, kSpotHeight);
+        spot->SetX(m_skipSpotHome.x + (kSpotWidth - w) * 0.5f);
+    }
+    // A charge that lands on exactly 0 counts as spent too, or the skip would never come on.
+    if (m_skipCharge > 0.0f) return;
+    ControlHolder skip;
+    if (GetSkip(skip)) skip->SetEnabled(true);
+    PlayOnce(kChargedSound);
+    if (spot) spot->SetAlpha(0.0f);
+}

@@ -1,0 +1,171 @@
+// Scripted: a new player presses Play on the title and walks the demo room in the real program, as
+// far as the scene work has landed (the hidden-object level's search does not start yet).
+#include "GameRunKit.h"
+#include "game/scene/AdventureHintStrategy.h"
+#include "game/scene/CollectItemStrategy.h"
+#include "game/scene/DialogStrategy.h"
+#include "game/scene/InsetStrategy.h"
+#include "game/scene/InteractiveItemsStrategy.h"
+#include "game/scene/InventoryStrategy.h"
+#include "game/scene/MinigameStrategy.h"
+#include "game/scene/TutorialStrategy.h"
+#include "game/screens/HelpScreen.h"
+#include "game/screens/MusicPlayer.h"
+#include <typeinfo>
+
+namespace {
+
+using namespace gamescreentest;
+using Core::THolder;
+
+class DemoWalkRunTest : public GameRunTest {
+protected:
+    static std::vector<std::string> StrategyTypes(const CGameScreen& screen)
+    {
+        std::vector<std::string> names;
+        for (const auto& strategy : screen.GetPlayer()->GetStrategies()) {
+            const std::string name = typeid(*strategy).name();
+            names.push_back(name.substr(name.find('C')));
+        }
+        return names;
+    }
+    static std::vector<std::string> Names(std::initializer_list<const std::type_info*> types)
+    {
+        std::vector<std::string> names;
+        for (const std::type_info* type : types) {
+            const std::string name = type->name();
+            names.push_back(name.substr(name.find('C')));
+        }
+        return names;
+    }
+    // Presses on the dialog window whenever a page has finished writing, until it is gone.
+    void PlayOutDialog(const THolder<ISpy::CDialogStrategy>& dialog)
+    {
+        for (int i = 0; i < 60 && dialog->DialogWindow; ++i) {
+            RunFrames(20);
+            if (dialog->DialogWindow && !dialog->DialogWindow->Busy) ClickAt(512, 300);
+        }
+    }
+    static bool Visible(const CGameScreen& game, const char* name)
+    {
+        const auto object = game.GetPlayer()->FindGameObject(name);
+        return object && object->IsVisible();
+    }
+    static int Screens(bool (*is)(const THolder<Core::UI::CScreenBase>&))
+    {
+        int count = 0;
+        for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens()) count += is(screen) ? 1 : 0;
+        return count;
+    }
+    static bool IsHelp(const THolder<Core::UI::CScreenBase>& s) { return bool(Core::DynamicCast<CHelpScreen>(s)); }
+};
+
+TEST_F(DemoWalkRunTest, ANewPlayerPlaysTheOpeningAndTakesTheDoor)
+{
+    StartProgram();
+    EXPECT_TRUE(CGameData::Instance().currentProfileName.empty());
+    const THolder<CGameScreen> room = PressPlay();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(CGameData::Instance().currentProfileName, L"Player");
+    EXPECT_EQ(Profile().location, "ProfessorsRoom");
+    EXPECT_EQ(room->GetPlayer()->GetSceneName(), "ProfessorsRoom_0");
+    EXPECT_EQ(StrategyTypes(*room),
+              Names({&typeid(ISpy::CInteractiveItemsStrategy), &typeid(ISpy::CInventoryStrategy),
+                     &typeid(ISpy::CInsetStrategy), &typeid(ISpy::CAdventureHintStrategy),
+                     &typeid(ISpy::CDialogStrategy), &typeid(ISpy::CMinigameStrategy),
+                     &typeid(ISpy::CTutorialStrategy), &typeid(ISpy::CCollectItemStrategy)}));
+    EXPECT_EQ(MusicPlayer::Instance().GetMode(), 1);
+    EXPECT_EQ(room->GetPlayer()->GetSceneAnimation()->GetParentContainer()->GetParentContainer(),
+              THolder<Core::CContainer>(room));
+
+    // 1. The opening dialog plays to its end, then the help page opens, once.
+    const auto dialog = Strategy<ISpy::CDialogStrategy>(*room);
+    ASSERT_TRUE(dialog->DialogWindow);
+    EXPECT_EQ(dialog->DialogWindow->GetParentControl(), room->HudPart(L"UI"));
+    PlayOutDialog(dialog);
+    EXPECT_FALSE(dialog->DialogWindow);
+    Settle();
+    EXPECT_TRUE(TopAs<CHelpScreen>());
+    EXPECT_EQ(Screens(&DemoWalkRunTest::IsHelp), 1);
+    EXPECT_FALSE(room->IsEnabled());
+    room->GetPlayer()->ShowHelpEvent.Invoke(); // asked again: help shows once per screen
+    Settle();
+    EXPECT_EQ(Screens(&DemoWalkRunTest::IsHelp), 1);
+    ClickAt(512 + 7, 384 + 214); // OK
+    Settle();
+    EXPECT_EQ(TopAs<CGameScreen>(), room);
+    EXPECT_TRUE(room->IsEnabled());
+    EXPECT_TRUE(Visible(*room, "it_door"));
+
+    // 2. The door leads to the hidden-object level, which plays with its five strategies.
+    ClickAt(170, 330);
+    RunUntil([&] {
+        auto top = TopAs<CGameScreen>();
+        return top && top != room && top->GetPlayer();
+    });
+    Settle();
+    const THolder<CGameScreen> level = TopAs<CGameScreen>();
+    ASSERT_TRUE(level);
+    EXPECT_FALSE(room->GetPlayer());
+    EXPECT_EQ(level->GetPlayer()->GetSceneName(), "ProfessorsRoom_HO_0");
+    EXPECT_EQ(StrategyTypes(*level),
+              Names({&typeid(ISpy::CInteractiveItemsStrategy), &typeid(ISpy::CAdventureHintStrategy),
+                     &typeid(ISpy::CTutorialStrategy), &typeid(ISpy::CInventoryStrategy),
+                     &typeid(ISpy::CCollectItemStrategy)}));
+    EXPECT_EQ(MusicPlayer::Instance().GetMode(), 3);
+    EXPECT_FALSE(level->HudPart(L"MapButton")->IsVisible());
+    EXPECT_FALSE(level->HudPart(L"JournalButton")->IsVisible());
+    EXPECT_FALSE(level->GetPlayer()->GetMapButton());
+    const SceneState& roomState = Profile().scenes.at("ProfessorsRoom_0");
+    EXPECT_EQ(roomState.stateChanged, 1);
+    EXPECT_EQ(roomState.stateName, "after_ProfessorsRoom_HO");
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The room as the level leaves it (its return event pending): the key, the hint, the box.
+TEST_F(DemoWalkRunTest, AfterTheLevelTheKeyIsTakenHintedAndSpentOnTheBox)
+{
+    StartProgram();
+    CProfileManager::Instance().CreateProfile(L"Player", false);
+    CProfileManager::Instance().SelectProfile(L"Player", false);
+    Profile().pendingDialogId.clear(); // the opening dialog was seen
+    SceneState& roomState = Profile().scenes["ProfessorsRoom_0"];
+    roomState.stateChanged = 1;
+    roomState.stateName = "after_ProfessorsRoom_HO";
+    const THolder<CGameScreen> room = PressPlay();
+    ASSERT_TRUE(room);
+    // The pending event is replayed once at load and cleared.
+    EXPECT_EQ(roomState.stateChanged, 0);
+    EXPECT_TRUE(roomState.stateName.empty());
+
+    // 3. The key appears; clicked, it flies into the row.
+    RunFrames(20);
+    ASSERT_TRUE(Visible(*room, "it_key"));
+    ClickAt(460, 575);
+    RunFrames(60);
+    EXPECT_TRUE(Profile().inventory.contains("key"));
+    const auto inventory = Strategy<ISpy::CInventoryStrategy>(*room);
+    const THolder<CInventoryItem> key = inventory->GetController()->FindItem("key");
+    ASSERT_TRUE(key);
+
+    // 4. The charged hint button's press reaches the hint strategy, which spends the charge.
+    const auto hint = Strategy<ISpy::CAdventureHintStrategy>(*room);
+    RunUntil([&] { return hint->IsCharged(); }, 700);
+    ASSERT_TRUE(hint->IsCharged());
+    ClickAt(room->HudPart(L"HintButton")->LocalToWorld({0, 0}));
+    EXPECT_FALSE(hint->IsCharged());
+    RunFrames(40);
+
+    // 5. The key, picked from the rolled-up panel and used on the box, is spent.
+    Pointer(512, 740, 30);
+    ClickAt(key->LocalToWorld({0, 0}));
+    RunFrames(10);
+    EXPECT_EQ(room->GetPlayer()->GetHeldItem(), "key");
+    ClickAt(620, 515);
+    RunFrames(60);
+    EXPECT_FALSE(Profile().inventory.contains("key"));
+    EXPECT_EQ(roomState.objects.at("it_box").counter, 1);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#pragma once
+// The real program over the build's demo content, headless, started on the title as a new player
+// starts it; frames of 0.05 s with pointer moves, presses and waits.
+#include "../comics/ViewerKit.h"
+#include "app/GameData.h"
+#include "app/ProfileManager.h"
+#include "core2/UI/ScreenTransitions.h"
+#include "game/scene/GameScreen.h"
+#include "game/screens/ShellScreens.h"
+#include "platform/EngineKeys.h"
+#include <algorithm>
+#include <functional>
+
+namespace gamescreentest {
+
+class GameRunTest : public comictest::ViewerTest {
+protected:
+    static constexpr float kPlayX = 512, kPlayY = 384 - 20;
+
+    static Core::THolder<Core::UI::CScreenBase> Top() { return Core::UI::CScreenManager::Instance().GetTopScreen(); }
+    template <class T>
+    static Core::THolder<T> TopAs()
+    {
+        return Core::DynamicCast<T>(Top());
+    }
+
+    // Runs frames until the condition holds (at most limit frames); the condition's last answer.
+    bool RunUntil(const std::function<bool()>& done, int limit = 400)
+    {
+        for (int i = 0; i < limit && !done(); ++i)
+            RunFrames(1);
+        return done();
+    }
+    bool Settle() { return RunUntil([] { return TransitionQueue().GetRunningActions().empty(); }); }
+
+    void StartProgram()
+    {
+        engine->System_SetStateFunc(FrameFunc, [] { return Application::Instance().Frame(); });
+        engine->System_SetStateFunc(RenderFunc, [] { return Application::Instance().Render(); });
+        ASSERT_TRUE(engine->System_Initiate());
+        Application::Instance().Init();
+        m_started = true;
+        ASSERT_TRUE(RunUntil([] { return bool(TopAs<CSplashScreen>()); }));
+        Settle();
+    }
+
+    // The pointer goes there and rests a few frames, then presses and releases.
+    void Pointer(float x, float y, int frames, bool press = false, bool release = false)
+    {
+        platform::FrameInput input;
+        input.mouseX = x;
+        input.mouseY = y;
+        if (press) input.pressed.push_back(KeyLButton);
+        if (release) input.released.push_back(KeyLButton);
+        RunFrames(frames, &input);
+    }
+    void ClickAt(float x, float y)
+    {
+        Pointer(x, y, 2);
+        Pointer(x, y, 1, true);
+        Pointer(x, y, 2, false, true);
+    }
+    void ClickAt(const Core::Vector2& p) { ClickAt(p.x, p.y); }
+
+    // Play on the title, then frames until the game screen has its scene.
+    Core::THolder<CGameScreen> PressPlay()
+    {
+        ClickAt(kPlayX, kPlayY);
+        RunUntil([] {
+            auto game = TopAs<CGameScreen>();
+            return game && game->GetPlayer();
+        });
+        Settle();
+        return TopAs<CGameScreen>();
+    }
+
+    template <class T>
+    static Core::THolder<T> Strategy(const CGameScreen& screen)
+    {
+        if (!screen.GetPlayer()) return nullptr;
+        for (const auto& strategy : screen.GetPlayer()->GetStrategies())
+            if (auto found = Core::DynamicCast<T>(strategy)) return found;
+        return nullptr;
+    }
+
+    bool Logged(const std::string& text) const
+    {
+        const auto& lines = engine->LogLines();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    }
+    // Log lines that name an error, but those about sounds the demo lacks.
+    std::vector<std::string> Errors() const
+    {
+        std::vector<std::string> errors;
+        for (const auto& line : engine->LogLines())
+            if ((line.find("rror") != std::string::npos || line.find("cannot") != std::string::npos) &&
+                line.find("ound") == std::string::npos)
+                errors.push_back(line);
+        return errors;
+    }
+    static ProfileRecord& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+};
+
+} // namespace gamescreentest

@@ -1,0 +1,108 @@
+// The game screen in the real program: a scene that cannot be read, an unknown scene kind, the
+// journal as a location, repeated entries to the baths and the menu's two answers.
+#include "GameRunKit.h"
+#include "core2/UI/DialogScreen.h"
+#include "game/screens/DialogPattern.h"
+#include "game/screens/InGameStandIns.h"
+#include <algorithm>
+
+namespace {
+
+using namespace gamescreentest;
+using Core::THolder;
+
+class GameScreenRunTest : public GameRunTest {
+protected:
+    // A player who has seen the opening dialog, in the given location.
+    void MakePlayer(const std::string& location)
+    {
+        CProfileManager::Instance().CreateProfile(L"Player", false);
+        CProfileManager::Instance().SelectProfile(L"Player", false);
+        Profile().pendingDialogId.clear();
+        Profile().location = location;
+    }
+    template <class T>
+    static int Open()
+    {
+        int count = 0;
+        for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens())
+            count += Core::DynamicCast<T>(screen) ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(GameScreenRunTest, AnUnreadableSceneLeadsToTheMainMenuWithoutAnEmptyScene)
+{
+    StartProgram();
+    MakePlayer("Nowhere");
+    ClickAt(kPlayX, kPlayY);
+    RunUntil([] { return Open<CGameScreen>() == 0 && TopAs<CSplashScreen>() && TransitionQueue().GetRunningActions().empty(); });
+    EXPECT_TRUE(TopAs<CSplashScreen>());
+    EXPECT_EQ(Open<CGameScreen>(), 0);
+    EXPECT_TRUE(Logged("Scene '.\\Scenes\\Nowhere_0\\Nowhere_0_1.xml' not loaded"));
+}
+
+TEST_F(GameScreenRunTest, AnUnknownKindPlaysAsAnAdventureScene)
+{
+    StartProgram();
+    MakePlayer("ProfessorsRoom");
+    CGameData::Instance().scenes["ProfessorsRoom_0"].kind = 7;
+    const THolder<CGameScreen> room = PressPlay();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->GetPlayer()->GetStrategies().size(), 8u);
+    EXPECT_TRUE(room->GetPlayer()->GetMapButton());
+}
+
+TEST_F(GameScreenRunTest, TheJournalOpensInPlaceAndTheBathsCountEveryEntry)
+{
+    StartProgram();
+    MakePlayer("ProfessorsRoom");
+    const THolder<CGameScreen> room = PressPlay();
+    ASSERT_TRUE(room);
+    // A dialog that the room opens is pressed through first: it keeps the HUD inert.
+    for (int i = 0; i < 60 && room->GetPlayer()->TestFlags(32); ++i) {
+        RunFrames(20);
+        ClickAt(512, 300);
+    }
+    ASSERT_FALSE(room->GetPlayer()->TestFlags(32));
+    room->ChangeLocation("Journal", false);
+    EXPECT_TRUE(room->GetJournal());
+    EXPECT_EQ(Profile().location, "ProfessorsRoom");
+    Settle();
+    EXPECT_EQ(Open<CJournalStandIn>(), 1);
+
+    for (int i = 0; i < 3; ++i) room->ChangeLocation("Steambaths", false);
+    const auto& visited = Profile().visitedLocations;
+    EXPECT_EQ(std::count(visited.begin(), visited.end(), "Steambaths"), 1);
+    EXPECT_EQ(std::count(visited.begin(), visited.end(), "Steambaths_Door"), 3);
+    EXPECT_EQ(Profile().location, "Steambaths");
+}
+
+TEST_F(GameScreenRunTest, TheMenuResumesOrLeavesForTheMainMenu)
+{
+    StartProgram();
+    MakePlayer("ProfessorsRoom");
+    const THolder<CGameScreen> room = PressPlay();
+    ASSERT_TRUE(room);
+    for (Core::UI::DialogResult answer : {Core::UI::DialogResult::Ok, Core::UI::DialogResult::Yes}) {
+        ClickAt(room->HudPart(L"MenuButton")->LocalToWorld({0, 0}));
+        Settle();
+        const auto menu = Core::DynamicCast<CMenuStandIn>(room->GetMenu());
+        ASSERT_TRUE(menu);
+        EXPECT_TRUE(room->GetPlayer()->TestFlags(4));
+        menu->SetResult(answer);
+        const THolder<ISpy::CISpyScreen> player = room->GetPlayer();
+        CloseDialogWithFade(THolder<Core::UI::CScreenBase>(menu));
+        Settle();
+        EXPECT_FALSE(room->GetMenu());
+        if (answer == Core::UI::DialogResult::Ok) {
+            EXPECT_FALSE(player->TestFlags(4));
+        } else {
+            RunUntil([] { return Open<CGameScreen>() == 0 && TransitionQueue().GetRunningActions().empty(); });
+            EXPECT_TRUE(TopAs<CSplashScreen>());
+            EXPECT_TRUE(player->TestFlags(4));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include "support/ProgramTest.h"
+#include "platform/ContentResolver.h"
+#include "platform/EngineKeys.h"
+#include <cstdlib>
+#include <filesystem>
+
+namespace testsupport {
+
+void CopyDemoContent(const std::string& contentRoot, std::initializer_list<const char*> paths)
+{
+    namespace fs = std::filesystem;
+    for (const char* path : paths) {
+        const fs::path from = kDemoContent + "/" + path, to = contentRoot + "/" + path;
+        if (fs::is_directory(from)) {
+            fs::create_directories(to);
+            fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        } else {
+            fs::create_directories(to.parent_path());
+            fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+        }
+    }
+}
+
+void ProgramTest::StartEngine(const std::string& contentRoot)
+{
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::setenv("XDG_DATA_HOME", (m_dir.Str() + "/data").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (m_dir.Str() + "/run").c_str(), 1);
+    platform::SetContentRoot(contentRoot);
+    engine = &platform::InstallHeadlessEngine();
+    engine->SetDefaultDelta(kFrame);
+}
+
+void ProgramTest::TearDown()
+{
+    if (m_started)
+        Application::Instance().Shutdown();
+}
+
+void ProgramTest::StartApplication()
+{
+    engine->System_SetStateFunc(FrameFunc, [] { return Application::Instance().Frame(); });
+    engine->System_SetStateFunc(RenderFunc, [] { return Application::Instance().Render(); });
+    ASSERT_TRUE(engine->System_Initiate());
+    Application::Instance().Init();
+    m_started = true;
+}
+
+void ProgramTest::RunFrames(int count, const platform::FrameInput* input)
+{
+    if (input)
+        engine->QueueInput(*input);
+    engine->SetFrameLimit(count);
+    engine->System_Start();
+}
+
+void ProgramTest::Pointer(float x, float y, int frames, bool press, bool release)
+{
+    platform::FrameInput input;
+    input.mouseX = x;
+    input.mouseY = y;
+    if (press)
+        input.pressed.push_back(KeyLButton);
+    if (release)
+        input.released.push_back(KeyLButton);
+    RunFrames(frames, &input);
+}
+
+void ProgramTest::Click(float x, float y)
+{
+    if (clickFrames.over > 0)
+        Pointer(x, y, clickFrames.over);
+    Pointer(x, y, clickFrames.press, true);
+    Pointer(x, y, clickFrames.release, false, true);
+}
+
+} // namespace testsupport

@@ -1,0 +1,50 @@
+#pragma once
+// The real program run headless, as the entry point runs it: per-user folders inside a temporary
+// folder (no test touches the real home), frames of 0.05 s, and the pointer driven frame by frame.
+// A deriving fixture picks the content root with StartEngine in its SetUp.
+//
+//   class MyRunTest : public testsupport::ProgramTest {
+//       void SetUp() override { StartEngine(testsupport::kDemoContent); }
+//   };
+//   TEST_F(MyRunTest, Something) { StartApplication(); RunFrames(2); Click(512, 384); }
+#include "app/Application.h"
+#include "platform/HeadlessEngine.h"
+#include "support/DemoContent.h"
+#include "support/TempDir.h"
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <string>
+
+namespace testsupport {
+
+// Copies folders or files of the build's demo content into a content root, over what is there.
+void CopyDemoContent(const std::string& contentRoot, std::initializer_list<const char*> paths);
+
+class ProgramTest : public ::testing::Test {
+protected:
+    // The per-user folders, the content root and a fresh headless engine.
+    void StartEngine(const std::string& contentRoot);
+    void TearDown() override;
+
+    // The engine as the entry point leaves it, then the application started over it.
+    void StartApplication();
+    // Runs frames; the input, if any, is the first frame's.
+    void RunFrames(int count, const platform::FrameInput* input = nullptr);
+    // Runs frames with the pointer at the screen point, the left button pressed or released in
+    // the first.
+    void Pointer(float x, float y, int frames, bool press = false, bool release = false);
+    // Over the point, press, release, each for its clickFrames; a button answers once its release
+    // has played.
+    void Click(float x, float y);
+
+    struct ClickFrames {
+        int over = 2, press = 1, release = 4;
+    };
+    static constexpr float kFrame = 0.05f;
+    ClickFrames clickFrames;
+    TempDir m_dir;
+    platform::HeadlessEngine* engine = nullptr;
+    bool m_started = false;
+};
+
+} // namespace testsupport
