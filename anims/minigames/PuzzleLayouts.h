@@ -2,6 +2,7 @@
 // The 17 puzzle layouts: each is its puzzle's core plus the look (the common frame, and the boards
 // that the puzzle issues add), registered in MinigamesList under its key.
 #include "anims/looks/BoardLayoutLooks.h"
+#include "anims/looks/CounterfeitLayoutLooks.h"
 #include "anims/minigames/MinigamesAnim.h"
 #include "anims/minigames/PuzzleBoards.h"
 #include "anims/registry/Generated.h"
@@ -39,7 +40,7 @@ namespace Anims {
       QUENLITH_PUZZLE_LAYOUT_ACCESSORS)                                                              \
     X(Cdividewine, CDivideWineCore, kWineLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
     X(Cdoorhandle, CDoorHandleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
-    X(Cfindthecounterfeit, CFindTheCounterfeitCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
+    X(Cfindthecounterfeit, CFindTheCounterfeitCore, kFindTheCounterfeitLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
     X(Cfirstaidfitpuzzle, CFirstAidFitPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
     X(Chatfishing, CHatFishingCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
     X(Cmailsorting, CMailSortingCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)         \

@@ -49,6 +49,13 @@ void MinigameTest::FillAllLevels(int count)
                 static_cast<std::size_t>(CPipeMiniGameCore::NodesOfLevel(static_cast<std::int32_t>(i))));
         // A piano level needs its 48 buttons, each a known key picture.
         for (PianoLevelState& level : state->pianolockpuzzleLevels) level.points.assign(48, {"pianobutton", 2});
+        // The counterfeit needs its fourteen places and twelve coins (here all on the first place),
+        // the door handle its six screws (not placed yet).
+        for (FindTheCounterfeitLevelState& level : state->findthecounterfeitLevels) {
+            level.placeStates.assign(14, {});
+            level.placeStates[0] = {.coinCount = 12, .x = 85, .y = 150};
+        }
+        for (DoorHandleLevelState& level : state->doorhandleLevels) level.screws.assign(6, {.hole = -1});
     }
 }
 
