@@ -168,6 +168,25 @@ TEST_F(DemoWalkRunTest, AfterTheLevelTheKeyIsTakenHintedAndSpentOnTheBox)
     RunFrames(60);
     EXPECT_FALSE(Profile().inventory.contains("key"));
     EXPECT_EQ(roomState.objects.at("it_box").counter, 1);
+
+    // ... and the box opens the wooden panel: the panel, then the blueprints are clicked; they fly
+    // into the row and the inset closes.
+    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
+    ASSERT_TRUE(inset);
+    ASSERT_EQ(inset->GetInsetName(), "insetWoodenPanel");
+    RunFrames(10); // the fade-in
+    const auto part = [&](const std::string& name) {
+        const Core::Rect b = inset->GetInset()->GetNamedChildren().find(name)->second->GetBounds();
+        return Core::Vector2((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    };
+    ClickAt(part("woodenpanel"));
+    RunFrames(10);
+    ClickAt(part("blueprints"));
+    RunUntil([&] { return !inset->GetInset(); }, 60);
+    EXPECT_FALSE(inset->GetInset());
+    RunFrames(40);
+    EXPECT_EQ(Profile().inventory.size(), 1u);
+    EXPECT_TRUE(Profile().inventory.contains("blueprints"));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
