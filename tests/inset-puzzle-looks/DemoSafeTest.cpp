@@ -2,6 +2,7 @@
 // dial look, dragging the dial's ring through the default combination opens it, and the inset's
 // "HelperComplete" gives the coin and closes it.
 #include "anims/insets/InsetPuzzles.h"
+#include "anims/registry/TextureTable.h"
 #include "core2/Delegate.h"
 #include "core2/InputManager.h"
 #include "game/scene/InsetStrategy.h"
@@ -54,6 +55,7 @@ protected:
 TEST_F(DemoSafeTest, TheDemoSafesOwnDialOpensOnTheDefaultCombinationAndGivesTheCoin)
 {
     ASSERT_TRUE(UseDemoContent());
+    InitTextureResources(); // as the game does at start-up: the pictures hit-test their shapes
     auto items = ISpy::CInteractiveItemsStrategy::Create();
     strategy = ISpy::CInsetStrategy::Create();
     auto& player = StartPlayer("ProfessorsRoom_0", {items, strategy});
@@ -62,6 +64,8 @@ TEST_F(DemoSafeTest, TheDemoSafesOwnDialOpensOnTheDefaultCombinationAndGivesTheC
     auto* dial = dynamic_cast<Anims::CSafeLockAnim*>(strategy->GetHelperSpecial().Get());
     ASSERT_TRUE(dial) << "the safe's helper is its generated look";
     dial->SolvedEvent.Add(Core::MakeDelegate(this, &DemoSafeTest::OnReport));
+    // The HUD double stands at the screen's origin: bring the inset where the pointer reaches it.
+    strategy->GetInset()->SetPositionXY(512, 384);
     Wait(1.0f);
     Recorder().Clear();
 
@@ -84,6 +88,7 @@ TEST_F(DemoSafeTest, TheDemoSafesOwnDialOpensOnTheDefaultCombinationAndGivesTheC
     EXPECT_TRUE(dial->IsOpened());
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(Count(ISpy::ItemToInventory), 1);
+    ASSERT_TRUE(Recorder().Last(ISpy::ItemToInventory));
     EXPECT_EQ(Recorder().Last(ISpy::ItemToInventory)->data.Text, "coin");
     Wait(0.8f);
     EXPECT_EQ(Count(ISpy::InsetClosed), 1);
