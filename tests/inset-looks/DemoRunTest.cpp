@@ -4,6 +4,7 @@
 #include "InsetFixture.h"
 #include "anims/insets/InsetAnim.h"
 #include "anims/insets/InsetFrame.h"
+#include "anims/insets/Insets.h"
 #include "anims/registry/folders/FolderTable.h"
 #include "core2/Device.h"
 #include "core2/Scene.h"
@@ -59,8 +60,9 @@ TEST_F(DemoRunTest, EveryInsetOpensByNameDrawsAndShowsItsCloseButton)
         THolder<Core::UI::CButton> close;
         ASSERT_TRUE(frame->GetCloseButton(close));
         // The button's 34 x 34 picture centred where the frame puts it, relative to the inset.
-        const float x = 512 + frame->GetPosition().x + 268;
-        const float y = 384 + frame->GetPosition().y - 225;
+        const bool big = static_cast<bool>(Core::DynamicCast<Anims::CFrameBig>(frame));
+        const float x = 512 + frame->GetPosition().x + (big ? 341 : 268);
+        const float y = 384 + frame->GetPosition().y + (big ? -254 : -225);
         EXPECT_TRUE(close->HitTest({x, y}));
         EXPECT_TRUE(close->HitTest({x + 15, y - 15}));
         EXPECT_FALSE(close->HitTest({x + 30, y}));
@@ -69,7 +71,7 @@ TEST_F(DemoRunTest, EveryInsetOpensByNameDrawsAndShowsItsCloseButton)
         EXPECT_TRUE(inset->HitTest({512, 384}));
         inset->Remove(false);
     }
-    EXPECT_EQ(opened, 24);
+    EXPECT_EQ(opened, 30);
 }
 
 } // namespace

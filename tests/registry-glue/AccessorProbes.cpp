@@ -25,7 +25,11 @@
 #include "core2/UI/TextBox.h"
 #include "core2/UI/ToolTip.h"
 #include "core2/UI/ToolTipBack.h"
+#include "game/scene/AttacheSlider.h"
 #include "game/scene/DialogBubbleBase.h"
+#include "game/scene/HandPrint.h"
+#include "game/scene/NauticalLock.h"
+#include "game/scene/SafeLock.h"
 #include "game/scene/DialogContainer.h"
 #include "game/scene/DlgCharacter.h"
 #include "game/scene/GamePanel.h"
@@ -82,6 +86,16 @@ template <class Part>
 AccessorProbe FramePart(Part& (CMiniGameCoreAnim::*get)(Part&))
 {
     return Child<CMiniGameCoreAnim>([get](CMiniGameCoreAnim& o) {
+        Part out;
+        return (o.*get)(out);
+    });
+}
+
+// An inset special's accessors take an out-holder of their own type, too.
+template <class Owner, class Part>
+AccessorProbe Special(Part& (Owner::*get)(Part&))
+{
+    return Child<Owner>([get](Owner& o) {
         Part out;
         return (o.*get)(out);
     });
@@ -184,6 +198,15 @@ const std::map<Key, AccessorProbe>& Probes()
              Core::THolder<Core::CComponent> out;
              return o.GetHelper(out);
          })},
+        {{"CSafeLock", "GetLock"}, Special(&::CSafeLock::GetLock)},
+        {{"CSafeLock", "GetSkip"}, Special(&::CSafeLock::GetSkip)},
+        {{"CSafeLock", "GetSkipSpot"}, Special(&::CSafeLock::GetSkipSpot)},
+        {{"CAttacheSlider", "GetCursor"}, Special(&::CAttacheSlider::GetCursor)},
+        {{"CAttacheSlider", "GetBottom"}, Special(&::CAttacheSlider::GetBottom)},
+        {{"CAttacheSlider", "GetTop"}, Special(&::CAttacheSlider::GetTop)},
+        {{"CNauticalLock", "GetBackLock"}, Special(&::CNauticalLock::GetBackLock)},
+        {{"CNauticalLock", "GetButtons"},
+         MapGroup<::CNauticalLock>([](::CNauticalLock& o) -> auto& { return o.GetButtons(); })},
     };
     return probes;
 }
@@ -219,6 +242,10 @@ std::optional<bool> IsOfBase(Core::CContainer& object, std::string_view base)
         {"CMiniGameCoreAnim", [](Core::CContainer& o) { return dynamic_cast<::CMiniGameCoreAnim*>(&o) != nullptr; }},
         {"Core::CInsetAnim", [](Core::CContainer& o) { return dynamic_cast<Core::CInsetAnim*>(&o) != nullptr; }},
         {"Core::CInsetFrame", [](Core::CContainer& o) { return dynamic_cast<Core::CInsetFrame*>(&o) != nullptr; }},
+        {"CSafeLock", [](Core::CContainer& o) { return dynamic_cast<::CSafeLock*>(&o) != nullptr; }},
+        {"CAttacheSlider", [](Core::CContainer& o) { return dynamic_cast<::CAttacheSlider*>(&o) != nullptr; }},
+        {"CNauticalLock", [](Core::CContainer& o) { return dynamic_cast<::CNauticalLock*>(&o) != nullptr; }},
+        {"CHandPrint", [](Core::CContainer& o) { return dynamic_cast<::CHandPrint*>(&o) != nullptr; }},
     };
     auto it = bases.find(base);
     if (it == bases.end()) return std::nullopt;

@@ -256,23 +256,23 @@
     ROW(live, InsetsAnim, insetWoodenPanel1, Inset, _) \
     ROW(live, InsetsAnim, insetWoodenPanel, Inset, _) \
     ROW(live, InsetsAnim, insetWhiskeyBox, Inset, _) \
-    ROW(pending, InsetsAnim, insetWardrobeLock, Inset, _) \
+    ROW(live, InsetsAnim, insetWardrobeLock, Inset, _) \
     ROW(live, InsetsAnim, insetWardrobe, Inset, _) \
     ROW(live, InsetsAnim, insetVerandahLetter, Inset, _) \
     ROW(live, InsetsAnim, insetTrunk, Inset, _) \
     ROW(live, InsetsAnim, insetThirdDrawer, Inset, _) \
-    ROW(pending, InsetsAnim, insetSliderBar, Inset, _) \
+    ROW(live, InsetsAnim, insetSliderBar, Inset, _) \
     ROW(live, InsetsAnim, insetSecondDrawer, Inset, _) \
-    ROW(pending, InsetsAnim, insetSafe, Inset, _) \
+    ROW(live, InsetsAnim, insetSafe, Inset, _) \
     ROW(live, InsetsAnim, insetPiano, Inset, _) \
     ROW(live, InsetsAnim, insetNoteOnTable, Inset, _) \
-    ROW(pending, InsetsAnim, insetNauticalLockA, Inset, _) \
-    ROW(pending, InsetsAnim, insetNauticalLock, Inset, _) \
+    ROW(live, InsetsAnim, insetNauticalLockA, Inset, _) \
+    ROW(live, InsetsAnim, insetNauticalLock, Inset, _) \
     ROW(live, InsetsAnim, insetMedallion, Inset, _) \
     ROW(live, InsetsAnim, insetLetterFromGML, Inset, _) \
     ROW(live, InsetsAnim, insetLastJournalsPage, Inset, _) \
     ROW(live, InsetsAnim, insetLargeCandle, Inset, _) \
-    ROW(pending, InsetsAnim, insetHandPrint, Inset, _) \
+    ROW(live, InsetsAnim, insetHandPrint, Inset, _) \
     ROW(live, InsetsAnim, insetFourthDrawer, Inset, _) \
     ROW(live, InsetsAnim, insetFountain, Inset, _) \
     ROW(live, InsetsAnim, insetFloorGrate, Inset, _) \

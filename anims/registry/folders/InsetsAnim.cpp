@@ -1,6 +1,7 @@
 #include "anims/registry/Folders.h"
 #include "anims/registry/folders/RegisterRows.h"
 // The declarations of the classes whose rows are live go here.
+#include "anims/insets/InsetPuzzles.h"
 #include "anims/insets/Insets.h"
 #include "anims/registry/CatalogueParts.h"
 
@@ -13,6 +14,8 @@ std::vector<CatalogueEntry> CatalogueParts::Insets()
     return {
         QUENLITH_INSET_FRAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_INSET_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_PUZZLE_INSET_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_INSET_PUZZLE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
     };
 }
 

@@ -1,0 +1,100 @@
+// The demo room's safe opened for real: a click on "it_safe" opens "insetSafe" with its generated
+// dial look, dragging the dial's ring through the default combination opens it, and the inset's
+// "HelperComplete" gives the coin and closes it.
+#include "anims/insets/InsetPuzzles.h"
+#include "anims/registry/TextureTable.h"
+#include "core2/Delegate.h"
+#include "core2/InputManager.h"
+#include "game/scene/InsetStrategy.h"
+#include "game/scene/InteractiveItemsStrategy.h"
+#include "support/scene/SceneHarness.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace puzzlelooks {
+namespace {
+
+using namespace testsupport::scene;
+
+class DemoSafeTest : public SceneTest {
+protected:
+    void TearDown() override
+    {
+        if (strategy) strategy->FinishClose();
+        strategy = nullptr;
+        SceneTest::TearDown();
+    }
+    // A frame of the game screen: the scene player, then the HUD panel where the inset lives.
+    void Play(float x, float y, bool press = false, bool release = false, float dt = 1.0f / 60)
+    {
+        SceneTest::Frame(testsupport::Step{x, y, press, release}, dt);
+        Hud().ProcessMouse(Core::Input::GetInputManager().GetMousePosition());
+        Hud().Tick(dt);
+    }
+    void Wait(float seconds)
+    {
+        const long frames = std::lround(seconds / 0.1f);
+        for (long i = 0; i < frames; ++i)
+            Play(1010, 10, false, false, 0.1f);
+    }
+    int Count(int type)
+    {
+        const std::vector<int> types = Recorder().Types();
+        return static_cast<int>(std::count(types.begin(), types.end(), type));
+    }
+
+public:
+    void OnReport(bool solved) { reports += solved ? 1 : 100; }
+
+protected:
+    Core::THolder<ISpy::CInsetStrategy> strategy;
+    int reports = 0;
+};
+
+TEST_F(DemoSafeTest, TheDemoSafesOwnDialOpensOnTheDefaultCombinationAndGivesTheCoin)
+{
+    ASSERT_TRUE(UseDemoContent());
+    InitTextureResources(); // as the game does at start-up: the pictures hit-test their shapes
+    auto items = ISpy::CInteractiveItemsStrategy::Create();
+    strategy = ISpy::CInsetStrategy::Create();
+    auto& player = StartPlayer("ProfessorsRoom_0", {items, strategy});
+    items->ActivateObject(player.FindGameObject("it_safe"));
+    ASSERT_EQ(strategy->GetInsetName(), "insetSafe");
+    auto* dial = dynamic_cast<Anims::CSafeLockAnim*>(strategy->GetHelperSpecial().Get());
+    ASSERT_TRUE(dial) << "the safe's helper is its generated look";
+    dial->SolvedEvent.Add(Core::MakeDelegate(this, &DemoSafeTest::OnReport));
+    // The HUD double stands at the screen's origin: bring the inset where the pointer reaches it.
+    strategy->GetInset()->SetPositionXY(512, 384);
+    Wait(1.0f);
+    Recorder().Clear();
+
+    // Drag the ring of the dial's "Lock" picture through each number, let go once it settled.
+    CSafeLock::PartHolder lock;
+    ASSERT_TRUE(dial->GetLock(lock));
+    const Core::Vector2 centre = lock->LocalToWorld(Core::Vector2{0, 0});
+    auto at = [&](float angle) { return Core::Vector2{centre.x + 60 * std::cos(angle), centre.y + 60 * std::sin(angle)}; };
+    for (float number : {-0.8f, 4.968f, -4.58f}) {
+        float cursor = 1.5707964f;
+        Play(at(cursor).x, at(cursor).y, true);
+        for (int i = 0; i < 80; ++i) {
+            cursor += number / 80;
+            Play(at(cursor).x, at(cursor).y);
+        }
+        for (int i = 0; i < 30; ++i)
+            Play(at(cursor).x, at(cursor).y);
+        Play(at(cursor).x, at(cursor).y, false, true);
+    }
+    EXPECT_TRUE(dial->IsOpened());
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(Count(ISpy::ItemToInventory), 1);
+    ASSERT_TRUE(Recorder().Last(ISpy::ItemToInventory));
+    EXPECT_EQ(Recorder().Last(ISpy::ItemToInventory)->data.Text, "coin");
+    Wait(0.8f);
+    EXPECT_EQ(Count(ISpy::InsetClosed), 1);
+    EXPECT_FALSE(strategy->GetInset());
+    EXPECT_EQ(Scenario().Profile().inventory.find("coin")->second.count, 1);
+}
+
+} // namespace
+} // namespace puzzlelooks
