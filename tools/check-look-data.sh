@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Look data files stay light: each includes only the look header and the texture table.
+# Look data files stay light: each includes only the look header, the texture table and other look
+# data files (which this check holds to the same rule).
 #   tools/check-look-data.sh [DIR ...]         check the includes (default anims/looks)
 #   tools/check-look-data.sh --measure [CXX]   also time compiling each data file, each family
 #                                              header (glue), all of them and the catalogue's
@@ -17,9 +18,9 @@ dirs=("$@")
 [ ${#dirs[@]} -eq 0 ] && dirs=(anims/looks)
 
 bad=$(grep -rnE '^\s*#\s*include' --include='*.h' --include='*.cpp' "${dirs[@]}" |
-      grep -vE '#\s*include\s*"anims/registry/(Look|TextureTable)\.h"' || true)
+      grep -vE '#\s*include\s*"anims/(registry/(Look|TextureTable)|looks/[A-Za-z0-9_]+)\.h"' || true)
 if [ -n "$bad" ]; then
-  echo "look data files may include only anims/registry/Look.h and anims/registry/TextureTable.h:" >&2
+  echo "look data files may include only anims/registry/Look.h, anims/registry/TextureTable.h and anims/looks/*.h:" >&2
   echo "$bad" >&2
   exit 1
 fi

@@ -24,6 +24,8 @@ TEST(LookData, OnlyTheLookHeaderAndTheTextureTable)
     const Case cases[] = {
         {"#include \"anims/registry/Look.h\"\n#include \"anims/registry/TextureTable.h\"\n", true},
         {"#include \"anims/registry/Look.h\"\n#include \"core2/Sprite.h\"\n", false},
+        {"#include \"anims/looks/InsetLooks.h\"\n", true}, // another data file, checked on its own
+        {"#include \"anims/looks/../layouts/Hud.h\"\n", false},
         {"#include <vector>\n", false},
         {"  #  include \"anims/registry/Generated.h\"\n", false},
     };
