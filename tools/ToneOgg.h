@@ -1,6 +1,9 @@
-#include "ToneOgg.h"
+#pragma once
+// Small OGG tones: a sine tone written as WAV, encoded by oggenc. The demo content's sounds are made
+// with it at build time, and the sound tests make their fixtures with it.
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <string>
@@ -9,25 +12,25 @@
 
 extern char** environ;
 
-namespace soundtest {
+namespace tones {
 
-namespace {
+namespace detail {
 
-constexpr std::uint32_t kRate = 22050;
+inline constexpr std::uint32_t kRate = 22050;
 
-void Put16(std::ofstream& f, std::uint16_t v)
+inline void Put16(std::ofstream& f, std::uint16_t v)
 {
     const char b[2] = {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
     f.write(b, 2);
 }
 
-void Put32(std::ofstream& f, std::uint32_t v)
+inline void Put32(std::ofstream& f, std::uint32_t v)
 {
     Put16(f, static_cast<std::uint16_t>(v & 0xFFFF));
     Put16(f, static_cast<std::uint16_t>(v >> 16));
 }
 
-bool WriteToneWav(const std::filesystem::path& wav, double seconds, double hertz)
+inline bool WriteToneWav(const std::filesystem::path& wav, double seconds, double hertz)
 {
     const auto samples = static_cast<std::uint32_t>(seconds * kRate);
     std::ofstream f(wav, std::ios::binary);
@@ -51,7 +54,7 @@ bool WriteToneWav(const std::filesystem::path& wav, double seconds, double hertz
 }
 
 // Runs oggenc without a shell, so the paths are passed as they are.
-bool Encode(const std::filesystem::path& wav, const std::filesystem::path& ogg)
+inline bool Encode(const std::filesystem::path& wav, const std::filesystem::path& ogg)
 {
     std::vector<std::string> args = {"oggenc", "-Q", "-o", ogg.string(), wav.string()};
     std::vector<char*> argv;
@@ -67,16 +70,18 @@ bool Encode(const std::filesystem::path& wav, const std::filesystem::path& ogg)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-} // namespace
+} // namespace detail
 
-bool MakeToneOgg(const std::filesystem::path& out, double seconds, double hertz)
+// Writes a mono 16-bit sine tone of the given length as an OGG file at `out` (folders made).
+// False when oggenc is missing or fails.
+inline bool MakeToneOgg(const std::filesystem::path& out, double seconds, double hertz = 440.0)
 {
     std::filesystem::create_directories(out.parent_path());
     const auto wav = out.parent_path() / (out.filename().string() + ".wav");
-    const bool ok = WriteToneWav(wav, seconds, hertz) && Encode(wav, out);
+    const bool ok = detail::WriteToneWav(wav, seconds, hertz) && detail::Encode(wav, out);
     std::error_code ec;
     std::filesystem::remove(wav, ec);
     return ok && std::filesystem::exists(out);
 }
 
-} // namespace soundtest
+} // namespace tones
