@@ -72,6 +72,8 @@ public:
     void CheckLevelEnd();
     void CompleteLevel();
     bool IsLevelComplete() const { return m_levelComplete; }
+    std::int32_t GetCardTotal() const { return m_cardTotal; }
+    std::int32_t GetCardsLeft() const { return m_cardsLeft; }
 
     const Core::THolder<CAnimController>& GetRoller() const { return m_roller; }
     const Core::THolder<CInventoryController>& GetController() const { return m_controller; }
@@ -121,6 +123,7 @@ private:
     void HideFoundObjects(const SceneState& record);
     // The extra card of the scene with the hat, after its other cards.
     void BringHatCard(ObjectState& hat);
+    bool HatCardHasCome() const;
 
     Core::THolder<Anims::CInventoryPanel> m_panel;
     Core::THolder<CAnimController> m_roller;

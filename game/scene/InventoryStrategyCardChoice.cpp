@@ -172,8 +172,9 @@ void CInventoryStrategy::SetUpCards()
     if (countsObjects && !definitions.empty())
         m_cardTotal = static_cast<std::int32_t>(definitions.front()->captions.size());
     ChooseCards(definitions);
-    if (scene == kHatScene && !definitions.empty() && !definitions.front()->items.empty() &&
-        definitions.front()->items.front() == kHat)
+    const bool hatCardToCome = scene == kHatScene && !definitions.empty() && !definitions.front()->items.empty() &&
+                               definitions.front()->items.front() == kHat;
+    if (hatCardToCome)
         ++m_cardTotal;
     int objects = 0;
     for (const auto& definition : definitions)
@@ -181,6 +182,9 @@ void CInventoryStrategy::SetUpCards()
     if (!m_cardPanel->GetCardContainer()->GetParentContainer())
         TaskCardPanel()->AddChild(m_cardPanel->GetCardContainer());
     m_cardsLeft = countsObjects ? objects : m_cardPanel->CardCount();
+    // The extra card the total has room for is a task still open until it has come.
+    if (hatCardToCome && !HatCardHasCome())
+        ++m_cardsLeft;
     if (const SceneState* record = GetScreen()->GetSceneState())
         HideFoundObjects(*record);
     m_cardPanel->CenterFewCards();
@@ -197,6 +201,12 @@ void CInventoryStrategy::HideFoundObjects(const SceneState& record)
             object->SetVisible(false);
 }
 
+bool CInventoryStrategy::HatCardHasCome() const
+{
+    const SceneState* record = GetScreen()->GetSceneState();
+    return record && ReadObjectState(*record, kHat).present != 0;
+}
+
 void CInventoryStrategy::BringHatCard(ObjectState& hat)
 {
     CardDefinitions definitions = ReadCardDefinitions();
@@ -208,9 +218,8 @@ void CInventoryStrategy::BringHatCard(ObjectState& hat)
         return;
     if (SceneState* record = GetScreen()->GetSceneState())
         record->itemGroups.push_back((*last)->items);
+    // Both counters made room for it when the search was set up.
     AddCard(*last);
-    ++m_cardTotal;
-    ++m_cardsLeft;
     WriteCountCaption();
 }
 
