@@ -1,7 +1,10 @@
 #pragma once
 // The 17 puzzle layouts: each is its puzzle's core plus the look (the common frame, and the boards
 // that the puzzle issues add), registered in MinigamesList under its key.
+#include "anims/looks/BoardLayoutLooks.h"
+#include "anims/looks/CounterfeitLayoutLooks.h"
 #include "anims/minigames/MinigamesAnim.h"
+#include "anims/minigames/PuzzleBoards.h"
 #include "anims/registry/Generated.h"
 #include "game/minigames/CoinPuzzleCore.h"
 #include "game/minigames/CryptographicSequencerCore.h"
@@ -35,9 +38,9 @@ namespace Anims {
     X(Ccoinpuzzle, CCoinPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
     X(Ccryptographicsequenser, CCryptographicSequencerCore, kPuzzleLayoutLook,                     \
       QUENLITH_PUZZLE_LAYOUT_ACCESSORS)                                                              \
-    X(Cdividewine, CDivideWineCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
+    X(Cdividewine, CDivideWineCore, kWineLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
     X(Cdoorhandle, CDoorHandleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
-    X(Cfindthecounterfeit, CFindTheCounterfeitCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
+    X(Cfindthecounterfeit, CFindTheCounterfeitCore, kFindTheCounterfeitLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
     X(Cfirstaidfitpuzzle, CFirstAidFitPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
     X(Chatfishing, CHatFishingCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
     X(Cmailsorting, CMailSortingCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)         \
@@ -49,7 +52,7 @@ namespace Anims {
     X(Crushhourpuzzle, CRushHourCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)         \
     X(Cslidepuzzle, CSlidePuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)         \
     X(Ctrunklockpuzzle, CTrunkLockPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
-    X(Ctubepuzzle, CTubePuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)
+    X(Ctubepuzzle, CTubePuzzleCore, kTubePuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)
 
 QUENLITH_PUZZLE_LAYOUT_CLASSES(QUENLITH_DECLARE_GENERATED)
 

@@ -1,8 +1,51 @@
 #pragma once
-// The core of dividing the wine: reads its level record and runs the common frame.
+// Dividing the wine: bottles of 8, 5 and 3 units, the first full. The player selects a bottle, then
+// another, and wine is poured until the first is empty or the second full; solved when the two
+// larger bottles hold 4 each. Only the solved flag is saved: a visit starts at 8, 0, 0 (4, 4, 0 when
+// solved).
+#include "game/minigames/DivideWineAnim.h"
 #include "game/minigames/LevelCore.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
 class CDivideWineCore : public TLevelCore<DivideWineLevelState> {
 public:
+    static constexpr std::int32_t kBottles = 3;
+    static constexpr float kPourSeconds = 0.5f;
+    static constexpr float kGlowSeconds = 0.3f;
+
     CDivideWineCore() : TLevelCore(&GameStateRecord::dividewineLevels) {}
+
+    void Activate() override;
+    void OnUpdate(const float& dt) override;
+    void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
+    void Reset() override;
+    void SaveState() override;
+    void ShowEntryMessage() override;
+    void OnClose() override;
+
+    DivideWineLevelState* GetLevelState() const { return CurrentLevel(); }
+    void ShowLevels();
+    bool Pour(std::int32_t source, std::int32_t target);
+    void SetHighlight(std::int32_t bottle, bool on);
+    void UpdateHover(const Core::Vector2& point);
+    void CheckSolved();
+    // The first bottle whose mask the point hits, or -1.
+    std::int32_t BottleAt(const Core::Vector2& point);
+
+    static std::string WineName(std::int32_t bottle, std::int32_t units);
+
+    Core::THolder<CDivideWineAnim> board;
+    std::array<std::int32_t, kBottles> amounts{8, 0, 0};
+    std::array<std::int32_t, kBottles> capacities{8, 5, 3};
+    std::int32_t selected = -1;
+    std::int32_t hovered = -1;
+    // Pours whose fades still run; the win test waits for the last of them.
+    std::int32_t pendingPours = 0;
+
+private:
+    bool BoardLive();
+    void ShowWine();
+    void Fade(const Core::THolder<Core::CComponent>& part, float to, bool checksAtEnd);
 };

@@ -1,8 +1,75 @@
 #pragma once
-// The core of the door handle: reads its level record and runs the common frame.
+// The door handle: six loose screws go into the six holes of the handle plate and are tightened
+// with the screwdriver; the level is solved when every screw sits tightened in its own hole. A
+// screwdriver used on a screw in another screw's hole pops it back to its resting place.
+#include "anims/minigames/HandleAnim.h"
+#include "core2/Holder.h"
+#include "core2/Vector2.h"
 #include "game/minigames/LevelCore.h"
+#include <cstdint>
+#include <string>
+#include <vector>
 
 class CDoorHandleCore : public TLevelCore<DoorHandleLevelState> {
 public:
+    static constexpr std::int32_t kScrewCount = 6;
+    static constexpr float kLiveAlpha = 0.96f;
+    static constexpr float kHoleReach = 50.0f;
+    static constexpr float kClickSlack = 5.0f;
+    static constexpr float kScatterDelay = 0.75f;
+
     CDoorHandleCore() : TLevelCore(&GameStateRecord::doorhandleLevels) {}
+
+    void Activate() override;
+    void Init() override;
+    void OnUpdate(const float& dt) override;
+    void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
+    void OnClick(const Core::Vector2& point, Core::Input::Key key) override;
+    void OnClickOutside(const Core::Vector2& point, Core::Input::Key key) override;
+    void Reset() override;
+    void SaveState() override;
+    void ShowEntryMessage() override;
+    std::int32_t UseItem(std::string item) override;
+    void OnClose() override;
+
+    void CheckSolved();
+    void ScatterScrews();
+    void PlayScrewOutSound();
+    DoorHandleLevelState* GetLevelState() const { return CurrentLevel(); }
+    bool IsComplete() const;
+
+    std::vector<Core::THolder<CHandleScrew>> screws;
+    std::vector<std::int32_t> holeOwner;
+    Core::THolder<CHandleAnim> board;
+    std::int32_t dragIndex = 0;
+    Core::THolder<CHandleScrew> dragged;
+    Core::Vector2 grabOffset{0, 0};
+    bool pressActive = false;
+    bool scatterPending = false;
+    Core::Vector2 pressPoint{0, 0};
+    bool carrying = false;
+
+protected:
+    bool IsValidLevel(const DoorHandleLevelState& level) const override;
+
+private:
+    // The drop at the end of a press (or of a carry).
+    void DropScrew(const Core::Vector2& point);
+    void RestoreScrew(std::int32_t i, const DoorHandleScrewState& saved);
+    void ShowState(CHandleScrew& screw);
+    void PickFromHole(std::int32_t i, const Core::Vector2& point);
+    void PickLoose(std::int32_t i, const Core::Vector2& point);
+    void PopHome(std::int32_t i);
+    using PartGetter = CHandleScrew::Part& (CHandleScrew::*)(CHandleScrew::Part&);
+    Core::THolder<Core::CActionBase> MakeFade(CHandleScrew& screw, PartGetter part, float to, float seconds);
+    void Fade(CHandleScrew& screw, PartGetter part, float to, float seconds);
+    Core::THolder<Core::CActionBase> FlyHome(std::int32_t i);
+    // Most steps run on the scene player's runner (the core's own when it has no player).
+    Core::CActionWorker& SceneRunner();
+    Core::THolder<Core::CActionBase> Call(void (CDoorHandleCore::*step)());
+    void ClearBusyStep();
+    Core::Vector2 PlaceOf(std::int32_t i) const;
+    Core::Vector2 HoleOf(std::int32_t j) const;
+    bool Hits(CHandleScrew& screw, PartGetter part, const Core::Vector2& point);
+    bool HoldsItem() const;
 };

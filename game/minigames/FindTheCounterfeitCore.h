@@ -1,8 +1,100 @@
 #pragma once
-// The core of finding the counterfeit: reads its level record and runs the common frame.
+// Finding the counterfeit: twelve coins lie in stacks on the table beside a balance. The player
+// drags coins (each with the coins on it) between the table and the two pans, weighs the pans at
+// most three times, and drops one single coin into the answer cup. The counterfeit wins; a genuine
+// coin starts the puzzle over with every coin on the first place and a new counterfeit.
+#include "anims/minigames/ScalesAnim.h"
+#include "core2/Holder.h"
+#include "core2/Vector2.h"
+#include "game/minigames/FindTheCounterfeitCoin.h"
 #include "game/minigames/LevelCore.h"
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class MP_Emitter;
 
 class CFindTheCounterfeitCore : public TLevelCore<FindTheCounterfeitLevelState> {
 public:
-    CFindTheCounterfeitCore() : TLevelCore(&GameStateRecord::findthecounterfeitLevels) {}
+    using Coin = Core::THolder<CFindTheCounterfeitCoin>;
+    using Stack = std::vector<Coin>;
+
+    static constexpr std::int32_t kPlaceCount = 14;
+    static constexpr std::int32_t kTablePlaces = 12;
+    static constexpr std::int32_t kLeftPan = 12;
+    static constexpr std::int32_t kRightPan = 13;
+    static constexpr std::int32_t kCoinCount = 12;
+    static constexpr std::int32_t kSeeking = -666;
+    static constexpr float kLiveAlpha = 0.95f;
+    static constexpr float kCupReach = 60.0f;
+    static constexpr float kStackReach = 50.0f;
+    static constexpr std::int32_t kWeighings = 3;
+
+    CFindTheCounterfeitCore();
+    ~CFindTheCounterfeitCore() override;
+
+    void Activate() override;
+    void OnUpdate(const float& dt) override;
+    void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
+    void Drop(const Core::Vector2& point) override;
+    void Reset() override;
+    void SaveState() override;
+    void ShowEntryMessage() override;
+    void OnClose() override;
+
+    void BuildBoard();
+    void UpdateCoinLayers();
+    void UpdateShadows();
+    void OnCoinLanded();
+    void OnMeasure(ControlHolder sender, const Core::Vector2& point, Core::Input::Key key);
+    void ReturnScales();
+    void StartGlint();
+    FindTheCounterfeitLevelState* GetLevelState() const { return CurrentLevel(); }
+    // The counterfeit on the board (or in the cup), or empty.
+    Coin FindCounterfeit() const;
+
+    std::vector<Stack> places;
+    Core::THolder<CScalesAnim> scales;
+    bool dragging = false;
+    Stack dragged;
+    std::vector<Core::Vector2> dragOffsets;
+    Core::Vector2 dropPoint{0, 0};
+    std::vector<Core::Vector2> placePositions;
+    std::int32_t targetPlace = 0;
+    float stackStep = 4.0f;
+    std::int32_t leftWeight = 0;
+    std::int32_t rightWeight = 0;
+    float tiltDuration = 0.8f;
+    std::int32_t weighingsLeft = kWeighings;
+    float cupShiftX = 2.0f;
+    float cupShiftY = 6.0f;
+    float tiltAngle = 0.06544985f;
+    Core::THolder<MP_Emitter> glint;
+    // The coin answered into the cup: on no place, kept until the board goes.
+    Coin answered;
+    // Where the pans and their shadows rest (left cup, left shadow, right shadow, right cup).
+    static constexpr std::size_t kPanParts = 4;
+    std::array<Core::Vector2, kPanParts> panRest{};
+
+protected:
+    bool IsValidLevel(const FindTheCounterfeitLevelState& level) const override;
+
+private:
+    CScalesAnim::Part Part(CScalesAnim::Part& (CScalesAnim::*get)(CScalesAnim::Part&)) const;
+    Core::Vector2 TopOf(std::int32_t place) const;
+    void DrawCounterfeit(Stack& stack, std::int32_t among);
+    void Pick(std::int32_t place, std::size_t index, const Core::Vector2& point);
+    bool Answer();
+    std::int32_t StackInReach() const;
+    bool NewStackBlocked() const;
+    void LandDragged();
+    Core::THolder<Core::CActionBase> Fly(const Coin& coin, const Core::Vector2& to, float seconds);
+    Core::THolder<Core::CActionBase> Move(const CScalesAnim::Part& part, float dx, float dy, float seconds);
+    void MoveCoins(std::int32_t pan, float dx, float dy, float seconds);
+    Core::THolder<Core::CActionBase> MoveTo(const CScalesAnim::Part& part, const Core::Vector2& to, float seconds);
+    Core::THolder<Core::CActionBase> Turn(float from, float to, float seconds);
+    void ClearBoard();
+
+    static const std::array<CScalesAnim::Part& (CScalesAnim::*)(CScalesAnim::Part&), kPanParts> kPanPartGetters;
 };

@@ -1,8 +1,41 @@
 #pragma once
-// The core of the tube puzzle: reads its level record and runs the common frame.
+// The tube lock: five tubes each show one of five sides; a press on a tube's upper strip turns it
+// back one side (0 wraps to 4), on its lower strip forward one side (4 wraps to 0). Solved when all
+// five tubes show the same side.
 #include "game/minigames/LevelCore.h"
+#include "game/minigames/TubePuzzleA.h"
+#include <cstdint>
+#include <string>
+#include <vector>
 
 class CTubePuzzleCore : public TLevelCore<TubePuzzleLevelState> {
 public:
+    static constexpr std::int32_t kColumns = 5;
+    static constexpr float kMoveSeconds = 0.05f;
+
     CTubePuzzleCore() : TLevelCore(&GameStateRecord::tubepuzzleLevels) {}
+
+    void Activate() override;
+    void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
+    void Reset() override;
+    void SaveState() override;
+    void OnClose() override;
+
+    TubePuzzleLevelState* GetLevelState() const { return CurrentLevel(); }
+    void RefreshBoard();
+    void MoveColumn(std::int32_t column, std::int32_t delta);
+    void CheckSolved();
+
+    // "L" row "_" column, then the suffix ("", "u" or "d").
+    static std::string CellName(std::int32_t row, std::int32_t column, const char* suffix);
+
+    Core::THolder<CTubePuzzleA> tubeBoard;
+    std::vector<std::int32_t> columnRows;
+
+protected:
+    bool IsValidLevel(const TubePuzzleLevelState& level) const override;
+
+private:
+    bool HitsShown(CTubePuzzleA::SideMap& map, std::int32_t column, const char* suffix, const Core::Vector2& point);
+    void ShowColumn(std::int32_t column, float alpha);
 };

@@ -11,13 +11,20 @@
 #include "core2/Sprite.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/TextTable.h"
+#include "game/screens/DialogPattern.h"
+#include "game/screens/EditPlayerScreen.h"
 #include "game/screens/MusicPlayer.h"
 #include "game/screens/NextScreens.h"
 #include "core2/UI/ScreenTransitions.h"
-#include "app/GameData.h"
 #include "platform/EngineInterface.h"
 
 using namespace Core;
+
+namespace {
+
+constexpr float kPopupSeconds = 0.3f;
+
+} // namespace
 
 THolder<CSplashScreen> CSplashScreen::Create()
 {
@@ -33,13 +40,20 @@ void CSplashScreen::Activate()
         return;
     m_bound = true;
     MusicPlayer::Instance().SetMode(4); // the menu track, as the title always starts it
+    UpdateGreeting();
+    if (THolder<UI::CButton> play = GetRole<UI::CButton>(L"ButtonPlay"))
+        play->GetClickEvent().Add(MakeDelegate(this, &CSplashScreen::OnPlay));
+    if (THolder<UI::CButton> players = GetRole<UI::CButton>(L"ChangeUserButton"))
+        players->GetClickEvent().Add(MakeDelegate(this, &CSplashScreen::OnProfiles));
+    if (THolder<UI::CButton> exit = GetRole<UI::CButton>(L"ButtonExit"))
+        exit->GetClickEvent().Add(MakeDelegate(this, &CSplashScreen::OnExit));
+}
+
+void CSplashScreen::UpdateGreeting()
+{
     if (THolder<CLabel> greeting = GetRole<CLabel>(L"Label"))
         greeting->SetText(FormatWithWString(GetText(L"GreatingsText", L"UI"),
                                             CProfileManager::Instance().GetCurrentProfile().displayName));
-    if (THolder<UI::CButton> play = GetRole<UI::CButton>(L"ButtonPlay"))
-        play->GetClickEvent().Add(MakeDelegate(this, &CSplashScreen::OnPlay));
-    if (THolder<UI::CButton> exit = GetRole<UI::CButton>(L"ButtonExit"))
-        exit->GetClickEvent().Add(MakeDelegate(this, &CSplashScreen::OnExit));
 }
 
 void CSplashScreen::OnPlay(THolder<UI::CControlBase>, const Vector2&, Input::Key)
@@ -47,12 +61,46 @@ void CSplashScreen::OnPlay(THolder<UI::CControlBase>, const Vector2&, Input::Key
     if (m_leaving)
         return;
     m_leaving = true;
-    // Until the player dialogs exist, a first start makes its player here.
-    if (CGameData::Instance().currentProfileName.empty()) {
-        CProfileManager::Instance().CreateProfile(L"Player", true);
-        CProfileManager::Instance().SelectProfile(L"Player", false);
+    if (CProfileManager::Instance().GetCurrentProfile().displayName.empty()) {
+        OpenFirstNameEditor();
+        return;
     }
     ChangeScreen(THolder<UI::CScreenBase>(this), GameScreenFactory(), CreateFadeEffect(), true);
+}
+
+// No player yet: the editor alone, without Cancel, in place of the title; its OK makes the first
+// profile and leads to the main menu.
+void CSplashScreen::OpenFirstNameEditor()
+{
+    const THolder<CEditPlayerScreen> editor = PushDialogWithOwnScene<CEditPlayerScreen>();
+    editor->HideCancel();
+    QueueScreenChange(THolder<UI::CScreenBase>(this), THolder<UI::CScreenBase>(editor),
+                      CreateHideEffect(true, true, kPopupSeconds, true), true, true);
+}
+
+void CSplashScreen::OnProfiles(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+{
+    if (m_leaving || m_playerDialog)
+        return;
+    m_playerDialog = PushDialog<CChangePlayerScreen>(SelfScreen());
+    m_playerDialog->GetCloseEvent().Add(MakeDelegate(static_cast<UI::CScreenBase*>(this), &UI::CScreenBase::OnDialogClosed));
+    QueueScreenChange(THolder<UI::CScreenBase>(this), THolder<UI::CScreenBase>(m_playerDialog),
+                      CreateHideEffect(false, true, kPopupSeconds, true), false, false);
+}
+
+void CSplashScreen::OnDialogClosed(THolder<UI::CControlBase> dialog)
+{
+    if (!dialog || dialog != THolder<UI::CControlBase>(m_playerDialog))
+        return;
+    if (!CProfileManager::Instance().GetCurrentProfile().displayName.empty())
+        UpdateGreeting();
+    m_playerDialog = nullptr;
+}
+
+void CSplashScreen::Remove(bool unloadTextures)
+{
+    m_playerDialog = nullptr; // it remembers this screen as its owner
+    Anims::CMainMenuScreen::Remove(unloadTextures);
 }
 
 void CSplashScreen::OnExit(THolder<UI::CControlBase>, const Vector2&, Input::Key)

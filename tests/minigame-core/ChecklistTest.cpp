@@ -12,6 +12,9 @@ std::vector<ChecklistRow> ShellRows()
     for (const std::string& key : kMinigameKeys) rows.push_back({.key = key, .hasLevels = key != "hatfishing"});
     for (ChecklistRow& row : rows)
         if (row.key == "coinpuzzle") row.entryRemark = "coinpuzzle_entry_0";
+        else if (row.key == "dividewine") row.entryRemark = "dividewine_entry";
+        else if (row.key == "pipespuzzle") row.entryRemark = "pipespuzzle_hint_0";
+        else if (row.key == "findthecounterfeit" || row.key == "doorhandle") row.entryRemark = row.key + "_entry";
     return rows;
 }
 

@@ -2,6 +2,7 @@
 // accessors adds their probes here.
 #include "GlueChecks.h"
 #include "anims/comics/Comix.h"
+#include "anims/minigames/HandleAnim.h"
 #include "anims/ambience/PlaceHolderAnimation.h"
 #include "anims/layouts/Anchors.h"
 #include "anims/layouts/Buttons.h"
@@ -109,6 +110,9 @@ const std::map<Key, AccessorProbe>& Probes()
         {{"Core::UI::CListBox", "GetScrollPart"}, Child<CListBox>([](CListBox& o) { return o.GetScrollPart(); })},
         {{"Core::UI::CListBox", "GetRowParts"}, Group<CListBox>([](CListBox& o) -> auto& { return o.GetRowParts(); })},
         {{"Core::UI::CProgressBar", "GetFill"}, Child<CProgressBar>([](CProgressBar& o) { return o.GetFill(); })},
+        {{"CHandleAnim", "GetEmptyPlaces"}, Group<CHandleAnim>([](CHandleAnim& o) -> auto& { return o.GetEmptyPlaces(); })},
+        {{"CHandleAnim", "GetPlaces"}, Group<CHandleAnim>([](CHandleAnim& o) -> auto& { return o.GetPlaces(); })},
+        {{"CHandleAnim", "GetScrews"}, Group<CHandleAnim>([](CHandleAnim& o) -> auto& { return o.GetScrews(); })},
         {{"CComix", "GetPlaces"}, MapGroup<CComix>([](CComix& o) -> auto& { return o.GetPlaces(); })},
         {{"CComix", "GetPages"}, MapGroup<CComix>([](CComix& o) -> auto& { return o.GetPages(); })},
         {{"Anims::CWinAnimation", "GetLabel"}, Child<Anims::CWinAnimation>([](Anims::CWinAnimation& o) {

@@ -1,4 +1,6 @@
 #include "anims/minigames/CoinPianoPieces.h"
+#include "anims/minigames/PuzzleBoards.h"
+#include "anims/minigames/CounterfeitDoorPieces.h"
 #include "anims/minigames/PuzzleLayouts.h"
 #include "anims/minigames/SharedMinigameVisuals.h"
 #include "anims/registry/CatalogueParts.h"
@@ -14,7 +16,11 @@ std::vector<CatalogueEntry> CatalogueParts::Minigames()
     return {
         QUENLITH_SHARED_MINIGAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_COIN_PIANO_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_SCREW_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_SCALES_PART_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_COUNTERFEIT_DOOR_BOARDS(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_MINIGAME_FRAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_PUZZLE_BOARD_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_PUZZLE_LAYOUT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
     };
 }

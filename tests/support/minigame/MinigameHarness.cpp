@@ -8,6 +8,7 @@
 #include "core2/InputManager.h"
 #include "core2/UI/Button.h"
 #include "game/minigames/GameRand.h"
+#include "game/minigames/PipeMiniGameCore.h"
 #include <stdexcept>
 
 namespace testsupport::minigame {
@@ -40,6 +41,21 @@ void MinigameTest::FillAllLevels(int count)
         // A coin level needs coins on its arc to be usable: two, the one to be turned.
         for (CoinPuzzleLevelState& level : state->coinpuzzleLevels)
             level.coins = {{.homeSlot = 0, .targetBit = 0, .slot = 0, .kind = 1}, {.homeSlot = 1, .targetBit = 1, .slot = 1, .kind = 0}};
+        // A tube level has its five rows (the first below 0: shuffled at entry).
+        for (TubePuzzleLevelState& level : state->tubepuzzleLevels) level.columnRows = {-1, 0, 0, 0, 0};
+        // A pipes level has a valve per node of its board.
+        for (std::size_t i = 0; i < state->pipespuzzleLevels.size(); ++i)
+            state->pipespuzzleLevels[i].valves.resize(
+                static_cast<std::size_t>(CPipeMiniGameCore::NodesOfLevel(static_cast<std::int32_t>(i))));
+        // A piano level needs its 48 buttons, each a known key picture.
+        for (PianoLevelState& level : state->pianolockpuzzleLevels) level.points.assign(48, {"pianobutton", 2});
+        // The counterfeit needs its fourteen places and twelve coins (here all on the first place),
+        // the door handle its six screws (not placed yet).
+        for (FindTheCounterfeitLevelState& level : state->findthecounterfeitLevels) {
+            level.placeStates.assign(14, {});
+            level.placeStates[0] = {.coinCount = 12, .x = 85, .y = 150};
+        }
+        for (DoorHandleLevelState& level : state->doorhandleLevels) level.screws.assign(6, {.hole = -1});
     }
 }
 

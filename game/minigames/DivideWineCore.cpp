@@ -1,0 +1,222 @@
+#include "game/minigames/DivideWineCore.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/FlyAction.h"
+#include "core2/InputManager.h"
+#include "core2/SoundByName.h"
+#include "game/minigames/CoreCallAction.h"
+#include "game/scene/ISpyScreen.h"
+#include <algorithm>
+
+using Core::THolder;
+
+namespace {
+
+constexpr float kLiveAlpha = 0.95f;
+constexpr char kPourSound[] = "minigames\\wine_move";
+constexpr char kEntryRemark[] = "dividewine_entry";
+
+THolder<Core::CComponent> Part(CDivideWineAnim::PartMap& map, const std::string& name)
+{
+    auto it = map.find(name);
+    return it != map.end() ? it->second : nullptr;
+}
+
+void SetPartAlpha(CDivideWineAnim::PartMap& map, const std::string& name, float alpha)
+{
+    if (auto part = Part(map, name)) part->SetAlpha(alpha);
+}
+
+} // namespace
+
+std::string CDivideWineCore::WineName(std::int32_t bottle, std::int32_t units)
+{
+    std::string name = "wine";
+    name += std::to_string(bottle);
+    name += '_';
+    name += std::to_string(units);
+    return name;
+}
+
+void CDivideWineCore::Activate()
+{
+    TLevelCore::Activate();
+    // A layout built stepwise activates again once its frame exists; the board is bound once.
+    if (!frameAnim || !CurrentLevel() || board) return;
+    amounts = {8, 0, 0};
+    capacities = {8, 5, 3};
+    selected = hovered = -1;
+    board = Core::DynamicCast<CDivideWineAnim>(FindNamedChild("WineGame"));
+    if (!board) {
+        busy = true;
+        return;
+    }
+    busy = false;
+    if (IsSolved()) {
+        busy = true;
+        amounts = {4, 4, 0};
+    }
+    ShowLevels();
+}
+
+void CDivideWineCore::ShowLevels()
+{
+    if (!board) return;
+    for (std::int32_t b = 0; b < kBottles; ++b) {
+        SetPartAlpha(board->GetBottleGlows(), "bottleGlow" + std::to_string(b), 0);
+        SetPartAlpha(board->GetBottleNumbers(), "bottleNumbers" + std::to_string(b), 0);
+    }
+    ShowWine();
+}
+
+void CDivideWineCore::ShowWine()
+{
+    for (std::int32_t b = 0; b < kBottles; ++b)
+        for (std::int32_t n = 1; n <= capacities[static_cast<std::size_t>(b)]; ++n)
+            SetPartAlpha(board->GetWineLevels(), WineName(b, n), 0);
+    for (std::int32_t b = 0; b < kBottles; ++b)
+        if (amounts[static_cast<std::size_t>(b)] > 0)
+            SetPartAlpha(board->GetWineLevels(), WineName(b, amounts[static_cast<std::size_t>(b)]), 1);
+}
+
+bool CDivideWineCore::BoardLive() { return board && board->GetWorldAlpha() > kLiveAlpha; }
+
+std::int32_t CDivideWineCore::BottleAt(const Core::Vector2& point)
+{
+    for (std::int32_t b = 0; b < kBottles; ++b) {
+        auto mask = Part(board->GetMasks(), "mask" + std::to_string(b));
+        if (mask && mask->HitTest(point)) return b;
+    }
+    return -1;
+}
+
+// Only the left button raises presses; the key code carries the last keyboard key.
+void CDivideWineCore::OnPress(const Core::Vector2& point, Core::Input::Key)
+{
+    if (busy || !BoardLive()) return;
+    const std::int32_t b = BottleAt(point);
+    if (b < 0) {
+        selected = -1;
+        for (std::int32_t other = 0; other < kBottles; ++other) SetHighlight(other, false);
+    } else if (b == selected) {
+        SetHighlight(b, false);
+        selected = -1;
+    } else if (selected < 0) {
+        selected = b;
+        SetHighlight(b, true);
+    } else if (Pour(selected, b)) {
+        SetHighlight(selected, false);
+    }
+}
+
+void CDivideWineCore::Fade(const THolder<Core::CComponent>& part, float to, bool checksAtEnd)
+{
+    if (!part) return;
+    Core::CActionWorker& worker = sceneScreen ? sceneScreen->GetActions() : static_cast<Core::CActionWorker&>(*this);
+    THolder<Core::CActionBase> fade = worker.AddAction(
+        Core::MakeFadeAction(part, kPourSeconds, Core::DoLineStrategy<float>::Create(part->GetAlpha(), to), false));
+    if (checksAtEnd)
+        fade->AddFollowUp(CCoreCallAction::Create(THolder<CMiniGameCoreBase>(this), [](CMiniGameCoreBase& core) {
+            static_cast<CDivideWineCore&>(core).CheckSolved();
+        }));
+}
+
+bool CDivideWineCore::Pour(std::int32_t source, std::int32_t target)
+{
+    auto& from = amounts[static_cast<std::size_t>(source)];
+    auto& to = amounts[static_cast<std::size_t>(target)];
+    const std::int32_t amount = std::min(from, capacities[static_cast<std::size_t>(target)] - to);
+    if (amount <= 0) return false;
+    Core::PlaySoundByName(kPourSound, false, 0.0f);
+    auto& wine = board->GetWineLevels();
+    Fade(Part(wine, WineName(source, from)), 0, false);
+    if (to > 0) Fade(Part(wine, WineName(target, to)), 0, false);
+    from -= amount;
+    to += amount;
+    if (from > 0) {
+        Fade(Part(wine, WineName(source, from)), 1, false);
+    } else {
+        Fade(Part(board->GetCaustics(), "caustic" + std::to_string(source)), 0, false);
+    }
+    Fade(Part(board->GetCaustics(), "caustic" + std::to_string(target)), 1, false);
+    ++pendingPours;
+    Fade(Part(wine, WineName(target, to)), 1, true);
+    return true;
+}
+
+void CDivideWineCore::CheckSolved()
+{
+    selected = -1;
+    pendingPours = std::max(0, pendingPours - 1);
+    // Pours overlap when the player clicks on; the win test and the final pictures wait for the last.
+    if (pendingPours > 0) return;
+    ShowWine();
+    if (amounts[0] == 4 && amounts[1] == 4) {
+        if (CurrentLevel()) CurrentLevel()->solved = 1;
+        Win();
+        return;
+    }
+    busy = false;
+}
+
+void CDivideWineCore::SetHighlight(std::int32_t bottle, bool on)
+{
+    if (!board || bottle < 0) return;
+    const float to = on ? 1.0f : 0.0f;
+    for (auto part : {Part(board->GetBottleGlows(), "bottleGlow" + std::to_string(bottle)),
+                      Part(board->GetBottleNumbers(), "bottleNumbers" + std::to_string(bottle))})
+        if (part)
+            AddAction(Core::MakeFadeAction(part, kGlowSeconds, Core::DoLineStrategy<float>::Create(part->GetAlpha(), to), false));
+}
+
+void CDivideWineCore::OnUpdate(const float& dt)
+{
+    TLevelCore::OnUpdate(dt);
+    if (IsClosed()) return;
+    UpdateHover(Core::Input::GetInputManager().GetMousePosition());
+}
+
+void CDivideWineCore::UpdateHover(const Core::Vector2& point)
+{
+    if (!BoardLive()) return;
+    const std::int32_t b = BottleAt(point);
+    if (b == hovered) return;
+    if (hovered >= 0 && hovered != selected) SetHighlight(hovered, false);
+    if (b < 0) {
+        hovered = -1;
+        return;
+    }
+    if (b != selected) {
+        hovered = b;
+        SetHighlight(b, true);
+    } else {
+        hovered = -1;
+    }
+}
+
+void CDivideWineCore::Reset()
+{
+    amounts = {8, 0, 0};
+    capacities = {8, 5, 3};
+    selected = hovered = -1;
+    busy = false;
+    ShowLevels();
+}
+
+// Nothing of the board is saved: every visit starts afresh.
+void CDivideWineCore::SaveState() {}
+
+void CDivideWineCore::ShowEntryMessage()
+{
+    // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
+    if (!CurrentLevel() || !sceneScreen) {
+        TLevelCore::ShowEntryMessage();
+        return;
+    }
+    sceneScreen->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string(kEntryRemark)));
+}
+
+void CDivideWineCore::OnClose()
+{
+    TLevelCore::OnClose();
+    board = nullptr;
+}

@@ -1,0 +1,417 @@
+#include "game/minigames/DoorHandleCore.h"
+#include "anims/minigames/CounterfeitDoorPieces.h"
+#include "core2/Device.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/ExecuteAction.h"
+#include "core2/FlyAction.h"
+#include "core2/InputManager.h"
+#include "core2/SoundByName.h"
+#include "core2/WaitAction.h"
+#include "game/minigames/CoreCallAction.h"
+#include "game/scene/ISpyScreen.h"
+#include "platform/EngineInterface.h"
+#include <cmath>
+#include <set>
+
+using Core::THolder;
+using Core::Vector2;
+
+namespace {
+
+const Vector2 kBoardOrigin{512, 384};
+const Vector2 kOffBoard{-1000, -1000};
+const Vector2 kScatterFrom{0, 500};
+constexpr std::int32_t kBoardLayer = 802;
+constexpr float kMoveSeconds = 0.3f;
+constexpr float kShadowSeconds = 0.01f;
+constexpr float kScatterSeconds = 0.7f;
+constexpr float kScatterScale = 0.3f;
+constexpr float kResetSeconds = 0.32f;
+constexpr char kInSound[] = "minigames\\Screw_in";
+constexpr char kOutSound[] = "minigames\\Screw_out";
+constexpr char kScrewdriver[] = "screwdriver";
+
+using PartGetter = CHandleScrew::Part& (CHandleScrew::*)(CHandleScrew::Part&);
+
+float Distance(const Vector2& a, const Vector2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+Vector2 Mouse() { return Core::Input::GetInputManager().GetMousePosition(); }
+
+bool LeftButtonHeld()
+{
+    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
+    return engine && engine->Input_GetKeyState(Core::Input::KeyLButton);
+}
+
+void SetPartAlpha(CHandleScrew& screw, PartGetter part, float alpha)
+{
+    CHandleScrew::Part out;
+    if ((screw.*part)(out)) out->SetAlpha(alpha);
+}
+
+} // namespace
+
+bool CDoorHandleCore::IsValidLevel(const DoorHandleLevelState& level) const
+{
+    if (level.screws.size() != static_cast<std::size_t>(kScrewCount)) return false;
+    std::set<std::int32_t> holes;
+    for (const DoorHandleScrewState& screw : level.screws) {
+        if (screw.state < 0 || screw.state > 2 || screw.hole < -1 || screw.hole >= kScrewCount) return false;
+        // A screw in a hole names it; a loose one names none; no hole holds two.
+        if ((screw.state == 0) != (screw.hole == -1)) return false;
+        if (screw.hole >= 0 && !holes.insert(screw.hole).second) return false;
+    }
+    return true;
+}
+
+void CDoorHandleCore::Activate()
+{
+    TLevelCore::Activate();
+    // A layout built stepwise activates again once its frame exists; the board is made once.
+    if (!frameAnim || !CurrentLevel() || board) return;
+    board = Anims::CDoorHandle::Create();
+    board->SetLayer(kBoardLayer);
+    board->SetPositionXY(0, 0);
+    AddChild(board);
+    pressPoint = {0, 0};
+    carrying = pressActive = scatterPending = false;
+    holeOwner.assign(kScrewCount, -1);
+    screws.clear();
+    const DoorHandleLevelState& level = *CurrentLevel();
+    for (std::int32_t i = 0; i < kScrewCount; ++i) RestoreScrew(i, level.screws[static_cast<std::size_t>(i)]);
+    dragged = nullptr;
+}
+
+void CDoorHandleCore::RestoreScrew(std::int32_t i, const DoorHandleScrewState& saved)
+{
+    THolder<CHandleScrew> screw = board->GetScrews()[static_cast<std::size_t>(i)];
+    if (saved.x == 0 && saved.y == 0) {
+        screw->SetPosition(kOffBoard);
+        scatterPending = true;
+    } else {
+        screw->SetPositionXY(static_cast<float>(saved.x), static_cast<float>(saved.y));
+    }
+    for (PartGetter part : {&CHandleScrew::GetShadow0, &CHandleScrew::GetScrew0, &CHandleScrew::GetShadow1,
+                            &CHandleScrew::GetScrew1, &CHandleScrew::GetScrew2})
+        SetPartAlpha(*screw, part, 0);
+    screw->state = saved.state;
+    screw->hole = saved.hole;
+    ShowState(*screw);
+    screws.push_back(screw);
+    if (screw->hole >= 0) holeOwner[static_cast<std::size_t>(screw->hole)] = i;
+}
+
+void CDoorHandleCore::ShowState(CHandleScrew& screw)
+{
+    switch (screw.state) {
+    case 0:
+        SetPartAlpha(screw, &CHandleScrew::GetScrew0, 1);
+        SetPartAlpha(screw, &CHandleScrew::GetShadow0, 1);
+        break;
+    case 1:
+        SetPartAlpha(screw, &CHandleScrew::GetScrew1, 1);
+        SetPartAlpha(screw, &CHandleScrew::GetShadow1, 1);
+        break;
+    case 2:
+        SetPartAlpha(screw, &CHandleScrew::GetScrew2, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void CDoorHandleCore::Init()
+{
+    TLevelCore::Init();
+    if (scatterPending)
+        SceneRunner().AddAction(Core::CWaitAction::Create(kScatterDelay))->AddFollowUp(Call(&CDoorHandleCore::ScatterScrews));
+    if (IsSolved()) busy = true;
+}
+
+void CDoorHandleCore::ScatterScrews()
+{
+    scatterPending = false;
+    busy = true;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(screws.size()); ++i) {
+        // Shown at the start of the flight at once, not a frame later when the flight first steps.
+        screws[static_cast<std::size_t>(i)]->SetPosition(kScatterFrom);
+        screws[static_cast<std::size_t>(i)]->SetScaleXY(kScatterScale, kScatterScale);
+        AddAction(Core::CFlyAction::Create(screws[static_cast<std::size_t>(i)], kScatterSeconds,
+                                           Core::DoLineStrategy<Vector2>::Create(kScatterFrom, PlaceOf(i)),
+                                           Core::DoLineStrategy<Vector2>::Create({kScatterScale, kScatterScale}, {1, 1}),
+                                           Core::MakeDoNothingStrategyFloat(), Core::MakeDoNothingStrategyFloat(), false));
+    }
+    AddAction(Core::CWaitAction::Create(kScatterDelay))
+        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
+}
+
+void CDoorHandleCore::OnUpdate(const float& dt)
+{
+    TLevelCore::OnUpdate(dt);
+    if (IsClosed() || busy || !dragged) return;
+    if (!carrying && !LeftButtonHeld()) return;
+    dragged->SetPosition(Mouse() - kBoardOrigin - grabOffset);
+}
+
+bool CDoorHandleCore::HoldsItem() const { return sceneScreen && !sceneScreen->GetHeldItem().empty(); }
+
+// Only the left button raises presses; the key code carries the last keyboard key.
+void CDoorHandleCore::OnPress(const Vector2& point, Core::Input::Key)
+{
+    // With an item in hand the release offers the item; a press must not pull the screw out first.
+    if (busy || !board || board->GetWorldAlpha() < kLiveAlpha || HoldsItem()) return;
+    if (pressActive) {
+        if (!carrying) return;
+        carrying = false;
+        DropScrew(point);
+        return;
+    }
+    if (carrying) return;
+    pressActive = true;
+    pressPoint = point;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(screws.size()); ++i) {
+        CHandleScrew& screw = *screws[static_cast<std::size_t>(i)];
+        if (screw.state == 1 && Hits(screw, &CHandleScrew::GetScrew1, point))
+            PickFromHole(i, point);
+        else if (screw.state == 0 && Hits(screw, &CHandleScrew::GetScrew0, point))
+            PickLoose(i, point);
+    }
+}
+
+bool CDoorHandleCore::Hits(CHandleScrew& screw, PartGetter part, const Vector2& point)
+{
+    CHandleScrew::Part out;
+    return (screw.*part)(out) && out->HitTest(point);
+}
+
+void CDoorHandleCore::PickFromHole(std::int32_t i, const Vector2& point)
+{
+    Core::PlaySoundByName(kInSound, false, 0.0f);
+    dragIndex = i;
+    dragged = screws[static_cast<std::size_t>(i)];
+    holeOwner[static_cast<std::size_t>(dragged->hole)] = -1;
+    dragged->hole = -1;
+    grabOffset = point - kBoardOrigin - dragged->GetPosition();
+    dragged->state = 0;
+    Fade(*dragged, &CHandleScrew::GetScrew0, 1, kMoveSeconds);
+    Fade(*dragged, &CHandleScrew::GetScrew1, 0, kMoveSeconds);
+    Fade(*dragged, &CHandleScrew::GetShadow1, 0, kShadowSeconds);
+}
+
+void CDoorHandleCore::PickLoose(std::int32_t i, const Vector2& point)
+{
+    dragged = screws[static_cast<std::size_t>(i)];
+    dragged->hole = -1;
+    dragged->state = 0;
+    grabOffset = point - kBoardOrigin - dragged->GetPosition();
+    dragIndex = i;
+    Fade(*dragged, &CHandleScrew::GetShadow0, 0, kShadowSeconds);
+}
+
+void CDoorHandleCore::OnClick(const Vector2& point, Core::Input::Key key)
+{
+    // The base raises the click event first: the host offers a held item through it.
+    TLevelCore::OnClick(point, key);
+    DropScrew(point);
+}
+
+void CDoorHandleCore::OnClickOutside(const Vector2& point, Core::Input::Key key)
+{
+    TLevelCore::OnClickOutside(point, key);
+    carrying = false;
+    DropScrew(point);
+}
+
+void CDoorHandleCore::DropScrew(const Vector2& point)
+{
+    if (dragged && !carrying && Distance(pressPoint, point) <= kClickSlack && pressActive) {
+        carrying = true;
+        return;
+    }
+    if (carrying) return;
+    pressActive = false;
+    if (!dragged) return;
+    busy = true;
+    THolder<CHandleScrew> screw = std::move(dragged);
+    for (std::int32_t j = 0; j < kScrewCount; ++j) {
+        if (holeOwner[static_cast<std::size_t>(j)] != -1 || Distance(screw->GetPosition(), HoleOf(j)) >= kHoleReach)
+            continue;
+        Core::PlaySoundByName(kInSound, false, 0.0f);
+        holeOwner[static_cast<std::size_t>(j)] = dragIndex;
+        screw->hole = j;
+        screw->state = 1;
+        Fade(*screw, &CHandleScrew::GetScrew0, 0, kMoveSeconds);
+        Fade(*screw, &CHandleScrew::GetScrew1, 1, kMoveSeconds);
+        SceneRunner()
+            .AddAction(Core::CFlyAction::Create(screw, kMoveSeconds,
+                                                Core::DoLineStrategy<Vector2>::Create(screw->GetPosition(), HoleOf(j)),
+                                                Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
+                                                Core::MakeDoNothingStrategyFloat(), false))
+            ->AddFollowUp(MakeFade(*screw, &CHandleScrew::GetShadow1, 1, kShadowSeconds))
+            ->AddFollowUp(Call(&CDoorHandleCore::ClearBusyStep));
+        return;
+    }
+    // The way home runs on the core's own runner.
+    AddAction(FlyHome(dragIndex))
+        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CDoorHandleCore::PlayScrewOutSound)))
+        ->AddFollowUp(MakeFade(*screw, &CHandleScrew::GetShadow0, 1, kShadowSeconds))
+        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
+}
+
+std::int32_t CDoorHandleCore::UseItem(std::string item)
+{
+    pressActive = true;
+    if (item != kScrewdriver) return 0;
+    const Vector2 mouse = Mouse();
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(screws.size()); ++i) {
+        CHandleScrew& screw = *screws[static_cast<std::size_t>(i)];
+        if (screw.state != 1 || !Hits(screw, &CHandleScrew::GetScrew1, mouse)) continue;
+        busy = true;
+        if (screw.hole != i) {
+            PopHome(i);
+            return 2;
+        }
+        Core::PlaySoundByName(kInSound, false, 0.0f);
+        screw.state = 2;
+        Fade(screw, &CHandleScrew::GetScrew2, 1, kMoveSeconds);
+        SceneRunner().AddAction(MakeFade(screw, &CHandleScrew::GetScrew1, 0, kMoveSeconds))->AddFollowUp(Call(&CDoorHandleCore::CheckSolved));
+        Fade(screw, &CHandleScrew::GetShadow1, 0, kShadowSeconds);
+        return IsComplete() ? 0 : 2;
+    }
+    return 0;
+}
+
+void CDoorHandleCore::PopHome(std::int32_t i)
+{
+    CHandleScrew& screw = *screws[static_cast<std::size_t>(i)];
+    screw.state = 0;
+    Fade(screw, &CHandleScrew::GetScrew1, 0, kMoveSeconds);
+    Fade(screw, &CHandleScrew::GetShadow1, 0, kShadowSeconds);
+    Fade(screw, &CHandleScrew::GetScrew0, 1, kMoveSeconds);
+    SceneRunner()
+        .AddAction(FlyHome(i))
+        ->AddFollowUp(MakeFade(screw, &CHandleScrew::GetShadow0, 1, kShadowSeconds))
+        ->AddFollowUp(Call(&CDoorHandleCore::PlayScrewOutSound))
+        ->AddFollowUp(Call(&CDoorHandleCore::ClearBusyStep));
+    holeOwner[static_cast<std::size_t>(screw.hole)] = -1;
+    screw.hole = -1;
+}
+
+bool CDoorHandleCore::IsComplete() const
+{
+    for (std::int32_t j = 0; j < static_cast<std::int32_t>(screws.size()); ++j)
+        if (holeOwner[static_cast<std::size_t>(j)] != j || screws[static_cast<std::size_t>(j)]->state != 2) return false;
+    return !screws.empty();
+}
+
+void CDoorHandleCore::CheckSolved()
+{
+    busy = false;
+    if (!IsComplete() || !CurrentLevel()) return;
+    busy = true;
+    CurrentLevel()->solved = 1;
+    Win();
+}
+
+void CDoorHandleCore::PlayScrewOutSound() { Core::PlaySoundByName(kOutSound, false, 0.0f); }
+
+Core::CActionWorker& CDoorHandleCore::SceneRunner()
+{
+    if (sceneScreen) return sceneScreen->GetActions();
+    return *this;
+}
+
+// A step of the core's from the scene player's runner: it does nothing once the core has closed.
+THolder<Core::CActionBase> CDoorHandleCore::Call(void (CDoorHandleCore::*step)())
+{
+    return CCoreCallAction::Create(THolder<CMiniGameCoreBase>(this),
+                                   [step](CMiniGameCoreBase& core) { (static_cast<CDoorHandleCore&>(core).*step)(); });
+}
+
+void CDoorHandleCore::ClearBusyStep() { ClearBusy(); }
+
+THolder<Core::CActionBase> CDoorHandleCore::MakeFade(CHandleScrew& screw, PartGetter part, float to, float seconds)
+{
+    CHandleScrew::Part out;
+    (screw.*part)(out);
+    THolder<Core::CActionBase> fade =
+        Core::MakeFadeAction(out, seconds, Core::DoLineStrategy<float>::Create(out ? out->GetAlpha() : to, to), false);
+    return fade;
+}
+
+void CDoorHandleCore::Fade(CHandleScrew& screw, PartGetter part, float to, float seconds)
+{
+    SceneRunner().AddAction(MakeFade(screw, part, to, seconds));
+}
+
+THolder<Core::CActionBase> CDoorHandleCore::FlyHome(std::int32_t i)
+{
+    const THolder<CHandleScrew>& screw = screws[static_cast<std::size_t>(i)];
+    return Core::CFlyAction::Create(screw, kMoveSeconds, Core::DoLineStrategy<Vector2>::Create(screw->GetPosition(), PlaceOf(i)),
+                                    Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
+                                    Core::MakeDoNothingStrategyFloat(), false);
+}
+
+Vector2 CDoorHandleCore::PlaceOf(std::int32_t i) const { return board->GetPlaces()[static_cast<std::size_t>(i)]->GetPosition(); }
+
+Vector2 CDoorHandleCore::HoleOf(std::int32_t j) const
+{
+    return board->GetEmptyPlaces()[static_cast<std::size_t>(j)]->GetPosition();
+}
+
+void CDoorHandleCore::Reset()
+{
+    if (!board) return;
+    busy = true;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(screws.size()); ++i) {
+        CHandleScrew& screw = *screws[static_cast<std::size_t>(i)];
+        screw.hole = -1;
+        screw.state = 0;
+        Core::CActionWorker& runner = SceneRunner();
+        runner.AddAction(FlyHome(i));
+        runner.AddAction(MakeFade(screw, &CHandleScrew::GetScrew0, 1, kMoveSeconds))
+            ->AddFollowUp(MakeFade(screw, &CHandleScrew::GetShadow0, 1, kShadowSeconds));
+        runner.AddAction(MakeFade(screw, &CHandleScrew::GetScrew1, 0, kMoveSeconds))
+            ->AddFollowUp(Call(&CDoorHandleCore::PlayScrewOutSound))
+            ->AddFollowUp(MakeFade(screw, &CHandleScrew::GetShadow1, 0, kShadowSeconds));
+        runner.AddAction(MakeFade(screw, &CHandleScrew::GetScrew2, 0, kMoveSeconds));
+        holeOwner[static_cast<std::size_t>(i)] = -1;
+    }
+    dragged = nullptr;
+    carrying = pressActive = false;
+    SceneRunner().AddAction(Core::CWaitAction::Create(kResetSeconds))->AddFollowUp(Call(&CDoorHandleCore::ClearBusyStep));
+}
+
+void CDoorHandleCore::SaveState()
+{
+    TLevelCore::SaveState();
+    DoorHandleLevelState* level = CurrentLevel();
+    if (!level || screws.size() != level->screws.size()) return;
+    level->screwCount = static_cast<std::int32_t>(screws.size());
+    for (std::size_t j = 0; j < screws.size(); ++j) {
+        DoorHandleScrewState& saved = level->screws[j];
+        saved.x = static_cast<std::int32_t>(screws[j]->GetPosition().x);
+        saved.y = static_cast<std::int32_t>(screws[j]->GetPosition().y);
+        saved.state = screws[j]->state;
+        saved.hole = screws[j]->hole;
+    }
+}
+
+void CDoorHandleCore::ShowEntryMessage()
+{
+    // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
+    if (!CurrentLevel()) {
+        TLevelCore::ShowEntryMessage();
+        return;
+    }
+    if (sceneScreen) sceneScreen->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string("doorhandle_entry")));
+}
+
+void CDoorHandleCore::OnClose()
+{
+    TLevelCore::OnClose();
+    screws.clear();
+    dragged = nullptr;
+    if (board) board->Remove(false);
+    board = nullptr;
+}

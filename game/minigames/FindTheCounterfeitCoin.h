@@ -1,0 +1,24 @@
+#pragma once
+// One coin of the counterfeit puzzle: its picture (a child of the core) and its weight, 20 for a
+// genuine coin, 19 or 21 for the counterfeit.
+#include "core2/ActionWorker.h"
+#include "core2/Animation.h"
+#include "core2/Holder.h"
+#include "core2/RefCount.h"
+#include "core2/Vector2.h"
+#include <cstdint>
+
+class CFindTheCounterfeitCoin : public Core::CRefCount, public Core::CActionWorker {
+public:
+    static constexpr std::int32_t kGenuine = 20;
+
+    CFindTheCounterfeitCoin(const Core::Vector2& at, std::int32_t weight);
+    ~CFindTheCounterfeitCoin() override;
+    CFindTheCounterfeitCoin(const CFindTheCounterfeitCoin&) = delete;
+    CFindTheCounterfeitCoin& operator=(const CFindTheCounterfeitCoin&) = delete;
+
+    Core::Vector2 Position() const { return sprite->GetPosition(); }
+
+    Core::THolder<Core::CAnimation> sprite;
+    std::int32_t weight;
+};

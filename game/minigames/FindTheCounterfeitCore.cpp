@@ -1,0 +1,510 @@
+#include "game/minigames/FindTheCounterfeitCore.h"
+#include "anims/minigames/CounterfeitDoorPieces.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/ExecuteAction.h"
+#include "core2/FlyAction.h"
+#include "core2/InputManager.h"
+#include "core2/Label.h"
+#include "core2/MP_Emitter.h"
+#include "core2/MP_Manager.h"
+#include "core2/SoundByName.h"
+#include "core2/Sprite.h"
+#include "core2/TextTable.h"
+#include "core2/WaitAction.h"
+#include "game/minigames/GameRand.h"
+#include "game/scene/ISpyScreen.h"
+#include "game/scene/SceneLog.h"
+#include "platform/magic/Magic.h"
+#include <algorithm>
+#include <cmath>
+
+using Core::THolder;
+using Core::Vector2;
+
+namespace {
+
+const Vector2 kBoardOrigin{512, 384};
+constexpr float kSpreadSpeed = 3000.0f;
+constexpr float kStagger = 0.05f;
+constexpr float kAnswerSeconds = 0.3f;
+constexpr float kResetPause = 0.5f;
+constexpr float kHoldSeconds = 1.0f;
+constexpr std::int32_t kDragLayer = 200;
+constexpr float kTableLeft = -135, kTableRight = 305, kTableTop = 95, kTableBottom = 210;
+constexpr char kPickSound[] = "minigames\\coin_move_2";
+constexpr char kLandSound[] = "minigames\\Coin_move";
+constexpr char kWrongSound[] = "Use an inventory object incorrectly";
+constexpr char kGlint[] = "Blik";
+
+float Distance(const Vector2& a, const Vector2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// A small random offset of -5..4 pixels.
+float Jitter() { return static_cast<float>(GameRand() % 10 - 5); }
+
+std::int32_t DrawWeight() { return GameRand() % 2 == 0 ? 19 : 21; }
+
+} // namespace
+
+// The pans and their shadows in the order a return moves them: left cup, left shadow, right
+// shadow, right cup.
+const std::array<CScalesAnim::Part& (CScalesAnim::*)(CScalesAnim::Part&), CFindTheCounterfeitCore::kPanParts>
+    CFindTheCounterfeitCore::kPanPartGetters = {&CScalesAnim::GetLeftCup, &CScalesAnim::GetLeftShadow,
+                                                &CScalesAnim::GetRightShadow, &CScalesAnim::GetRightCup};
+
+CFindTheCounterfeitCore::CFindTheCounterfeitCore() : TLevelCore(&GameStateRecord::findthecounterfeitLevels) {}
+
+CFindTheCounterfeitCore::~CFindTheCounterfeitCore() = default;
+
+bool CFindTheCounterfeitCore::IsValidLevel(const FindTheCounterfeitLevelState& level) const
+{
+    if (level.placeStates.size() != static_cast<std::size_t>(kPlaceCount)) return false;
+    std::int32_t coins = 0;
+    for (const FindTheCounterfeitPlaceState& place : level.placeStates) {
+        if (place.coinCount < 0 || place.coinCount > kCoinCount) return false;
+        coins += place.coinCount;
+    }
+    // A solved level keeps its answer in the cup, off the board.
+    return coins == kCoinCount || (level.solved > 0 && coins == kCoinCount - 1);
+}
+
+void CFindTheCounterfeitCore::Activate()
+{
+    TLevelCore::Activate();
+    // A layout built stepwise activates again once its frame exists; the board is made once.
+    if (!frameAnim || !CurrentLevel() || scales) return;
+    scales = Anims::Cscales::Create();
+    scales->SetLayer(baseLayer);
+    CScalesAnim::Button button;
+    if (scales->GetToggleButton(button)) {
+        button->GetClickEvent().Add(MakeDelegate(this, &CFindTheCounterfeitCore::OnMeasure));
+        if (auto label = Core::DynamicCast<Core::CLabel>(button->FindChild(L"Label")))
+            label->SetText(Core::GetText(L"BtnMeasure", L"UI"));
+        AddControl(button);
+    }
+    AddChild(scales);
+    for (std::size_t k = 0; k < kPanParts; ++k)
+        if (const CScalesAnim::Part part = Part(kPanPartGetters[k])) panRest[k] = part->GetPosition();
+    tiltDuration = 0.8f;
+    dragging = false;
+    busy = false;
+    BuildBoard();
+    if (IsSolved()) busy = true;
+}
+
+CScalesAnim::Part CFindTheCounterfeitCore::Part(CScalesAnim::Part& (CScalesAnim::*get)(CScalesAnim::Part&)) const
+{
+    CScalesAnim::Part out;
+    if (scales) ((*scales).*get)(out);
+    return out;
+}
+
+void CFindTheCounterfeitCore::BuildBoard()
+{
+    const FindTheCounterfeitLevelState& level = *CurrentLevel();
+    places.assign(kPlaceCount, {});
+    placePositions.clear();
+    for (std::int32_t p = 0; p < kTablePlaces; ++p) {
+        const FindTheCounterfeitPlaceState& entry = level.placeStates[static_cast<std::size_t>(p)];
+        placePositions.push_back({static_cast<float>(entry.x), static_cast<float>(entry.y)});
+    }
+    for (auto& [name, pan] : scales->GetControlPlaces()) {
+        pan->SetAlpha(0);
+        placePositions.push_back(pan->GetPosition());
+    }
+    placePositions.resize(kPlaceCount, Vector2{0, 0});
+    std::int32_t total = 0;
+    for (std::int32_t p = 0; p < kPlaceCount; ++p) {
+        const auto at = static_cast<std::size_t>(p);
+        for (std::int32_t j = 0; j < level.placeStates[at].coinCount; ++j) {
+            const Vector2 spot{placePositions[at].x + Jitter(), placePositions[at].y - stackStep * static_cast<float>(j)};
+            auto coin = Core::Make<CFindTheCounterfeitCoin>(spot, CFindTheCounterfeitCoin::kGenuine);
+            AddChild(coin->sprite);
+            places[at].push_back(coin);
+            ++total;
+        }
+    }
+    UpdateCoinLayers();
+    // Drawn by place first, so a coin on a small stack is the likelier choice.
+    for (std::int32_t p = GameRand() % kPlaceCount; total > 0; p = GameRand() % kPlaceCount) {
+        Stack& stack = places[static_cast<std::size_t>(p)];
+        if (stack.empty()) continue;
+        DrawCounterfeit(stack, static_cast<std::int32_t>(stack.size()));
+        break;
+    }
+    UpdateShadows();
+}
+
+void CFindTheCounterfeitCore::DrawCounterfeit(Stack& stack, std::int32_t among)
+{
+    const auto count = std::min(static_cast<std::int32_t>(stack.size()), among);
+    if (count <= 0) return;
+    stack[static_cast<std::size_t>(GameRand() % count)]->weight = DrawWeight();
+}
+
+void CFindTheCounterfeitCore::UpdateCoinLayers()
+{
+    for (std::size_t p = 0; p < places.size(); ++p)
+        for (std::size_t i = 0; i < places[p].size(); ++i)
+            places[p][i]->sprite->SetLayer(baseLayer + 1 + 10 * static_cast<std::int32_t>(p) + static_cast<std::int32_t>(i));
+}
+
+void CFindTheCounterfeitCore::UpdateShadows()
+{
+    if (auto left = Part(&CScalesAnim::GetLeftShadow)) left->SetAlpha(places[kLeftPan].empty() ? 0.0f : 1.0f);
+    if (auto right = Part(&CScalesAnim::GetRightShadow)) right->SetAlpha(places[kRightPan].empty() ? 0.0f : 1.0f);
+}
+
+void CFindTheCounterfeitCore::OnCoinLanded()
+{
+    Core::PlaySoundByName(kLandSound, false, 0.0f);
+    UpdateShadows();
+}
+
+void CFindTheCounterfeitCore::OnUpdate(const float& dt)
+{
+    TLevelCore::OnUpdate(dt);
+    if (IsClosed() || busy || !dragging) return;
+    const Vector2 m = Core::Input::GetInputManager().GetMousePosition() - kBoardOrigin;
+    for (std::size_t k = 0; k < dragged.size(); ++k) dragged[k]->sprite->SetPosition(m - dragOffsets[k]);
+}
+
+// Only the left button raises presses; the key code carries the last keyboard key.
+void CFindTheCounterfeitCore::OnPress(const Vector2& point, Core::Input::Key)
+{
+    const CScalesAnim::Part cup = Part(&CScalesAnim::GetCup);
+    if (busy || !scales || !cup || cup->GetWorldAlpha() <= kLiveAlpha) return;
+    targetPlace = kSeeking;
+    // The pans before the table, and on each place the upper coins first.
+    for (std::int32_t p = kPlaceCount - 1; p >= 0; --p) {
+        const Stack& stack = places[static_cast<std::size_t>(p)];
+        for (std::size_t i = stack.size(); i-- > 0;) {
+            if (!stack[i]->sprite->HitTest(point)) continue;
+            Pick(p, i, point);
+            return;
+        }
+    }
+}
+
+void CFindTheCounterfeitCore::Pick(std::int32_t place, std::size_t index, const Vector2& point)
+{
+    Core::PlaySoundByName(kPickSound, false, 0.0f);
+    Stack& stack = places[static_cast<std::size_t>(place)];
+    dragging = true;
+    dropPoint = stack[index]->Position();
+    dragged.clear();
+    dragOffsets.clear();
+    for (std::size_t k = index; k < stack.size(); ++k) {
+        stack[k]->sprite->SetLayer(baseLayer + static_cast<std::int32_t>(k) + kDragLayer);
+        dragged.push_back(stack[k]);
+        dragOffsets.push_back(point - kBoardOrigin - stack[k]->Position());
+    }
+    stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(index), stack.end());
+    targetPlace = place;
+    UpdateShadows();
+    PickUp(dragged.front()->sprite);
+}
+
+void CFindTheCounterfeitCore::Drop(const Vector2&)
+{
+    if (!dragging) return;
+    dragging = false;
+    busy = true;
+    if (Answer()) return;
+    const std::int32_t reach = StackInReach();
+    if (reach >= 0) {
+        targetPlace = reach;
+        dropPoint = TopOf(reach);
+    } else if (!NewStackBlocked()) {
+        const Vector2 at = dragged.front()->Position();
+        const bool onTable = at.x >= kTableLeft && at.x <= kTableRight && at.y >= kTableTop && at.y <= kTableBottom;
+        for (std::int32_t p = 0; onTable && p < kTablePlaces; ++p) {
+            if (!places[static_cast<std::size_t>(p)].empty()) continue;
+            placePositions[static_cast<std::size_t>(p)] = at;
+            targetPlace = p;
+            dropPoint = at;
+            break;
+        }
+    }
+    LandDragged();
+}
+
+bool CFindTheCounterfeitCore::Answer()
+{
+    const CScalesAnim::Part cupPlace = Part(&CScalesAnim::GetCupPlace);
+    if (dragged.size() != 1 || !cupPlace || Distance(dragged.front()->Position(), cupPlace->GetPosition()) >= kCupReach)
+        return false;
+    Coin coin = dragged.front();
+    dragged.clear();
+    if (coin->weight == CFindTheCounterfeitCoin::kGenuine) {
+        Core::PlaySoundByName(kWrongSound, false, 0.0f);
+        UpdateCoinLayers();
+        places[static_cast<std::size_t>(targetPlace)].push_back(coin);
+        Fly(coin, dropPoint, kAnswerSeconds);
+        QueueAction(Core::CWaitAction::Create(kStagger + kAnswerSeconds))
+            ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CFindTheCounterfeitCore::OnCoinLanded)))
+            ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CFindTheCounterfeitCore::Reset)));
+        return true;
+    }
+    Fly(coin, cupPlace->GetPosition(), kAnswerSeconds);
+    answered = coin;
+    if (CurrentLevel()) CurrentLevel()->solved = 1;
+    Win();
+    return true;
+}
+
+Vector2 CFindTheCounterfeitCore::TopOf(std::int32_t place) const
+{
+    const auto at = static_cast<std::size_t>(place);
+    return {placePositions[at].x, placePositions[at].y - stackStep * static_cast<float>(places[at].size())};
+}
+
+// The first place whose top is in reach: a stack, or a pan even when empty.
+std::int32_t CFindTheCounterfeitCore::StackInReach() const
+{
+    const Vector2 at = dragged.front()->Position();
+    for (std::int32_t p = 0; p < kPlaceCount; ++p) {
+        if (places[static_cast<std::size_t>(p)].empty() && p < kLeftPan) continue;
+        if (Distance(TopOf(p), at) < kStackReach) return p;
+    }
+    return -1;
+}
+
+bool CFindTheCounterfeitCore::NewStackBlocked() const
+{
+    for (const Coin& moving : dragged)
+        for (const Stack& stack : places)
+            for (const Coin& resting : stack)
+                if (Distance(moving->Position(), resting->Position()) < kStackReach) return true;
+    return false;
+}
+
+void CFindTheCounterfeitCore::LandDragged()
+{
+    const float t0 = Distance(dragged.front()->Position(), dropPoint) / kSpreadSpeed;
+    Stack& stack = places[static_cast<std::size_t>(targetPlace)];
+    for (std::size_t j = 0; j < dragged.size(); ++j) {
+        const float t = t0 + kStagger * static_cast<float>(j + 1);
+        stack.push_back(dragged[j]);
+        const std::int32_t a = std::max(1, static_cast<std::int32_t>(40 * t));
+        const Vector2 to{dropPoint.x + static_cast<float>(GameRand() % a - a / 3),
+                         dropPoint.y - stackStep * static_cast<float>(j)};
+        Fly(dragged[j], to, t)->AddFollowUp(
+            Core::CExecuteAction::Create(MakeDelegate(this, &CFindTheCounterfeitCore::OnCoinLanded)));
+    }
+    UpdateCoinLayers();
+    QueueAction(Core::CWaitAction::Create(t0 + kStagger * static_cast<float>(dragged.size())))
+        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
+    dragged.clear();
+}
+
+THolder<Core::CActionBase> CFindTheCounterfeitCore::Fly(const Coin& coin, const Vector2& to, float seconds)
+{
+    return AddAction(Core::CFlyAction::Create(coin->sprite, seconds,
+                                              Core::DoLineStrategy<Vector2>::Create(coin->Position(), to),
+                                              Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
+                                              Core::MakeDoNothingStrategyFloat(), false));
+}
+
+void CFindTheCounterfeitCore::Reset()
+{
+    if (!scales) return;
+    busy = true;
+    if (glint) glint->SetState(MP_Emitter::Interrupted);
+    weighingsLeft = kWeighings;
+    for (auto shadow : {Part(&CScalesAnim::GetLeftShadow), Part(&CScalesAnim::GetRightShadow)})
+        if (shadow) shadow->SetAlpha(0);
+    Stack& home = places[0];
+    for (const Coin& coin : home) coin->weight = CFindTheCounterfeitCoin::kGenuine;
+    std::int32_t h = -1;
+    for (std::size_t p = 1; p < places.size(); ++p) {
+        for (const Coin& coin : places[p]) {
+            ++h;
+            const auto c = static_cast<std::int32_t>(home.size());
+            const Vector2 top{placePositions[0].x, placePositions[0].y - stackStep * static_cast<float>(c)};
+            const float d = Distance(coin->Position(), top) / kSpreadSpeed;
+            coin->sprite->SetLayer(baseLayer + c);
+            coin->weight = CFindTheCounterfeitCoin::kGenuine;
+            home.push_back(coin);
+            Fly(coin, {top.x + Jitter(), top.y}, d + kStagger * static_cast<float>(h))
+                ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CFindTheCounterfeitCore::OnCoinLanded)));
+        }
+        places[p].clear();
+    }
+    UpdateCoinLayers();
+    QueueAction(Core::CWaitAction::Create(kStagger * static_cast<float>(h) + kResetPause))
+        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
+    // Drawn among the first twelve coins gathered, never beyond the coins there are.
+    DrawCounterfeit(home, kCoinCount);
+}
+
+void CFindTheCounterfeitCore::OnMeasure(ControlHolder, const Vector2&, Core::Input::Key)
+{
+    const CScalesAnim::Part cup = Part(&CScalesAnim::GetCup);
+    if (busy || !cup || cup->GetWorldAlpha() < kLiveAlpha || weighingsLeft <= 0) return;
+    leftWeight = rightWeight = 0;
+    for (const Coin& coin : places[kLeftPan]) leftWeight += coin->weight;
+    for (const Coin& coin : places[kRightPan]) rightWeight += coin->weight;
+    busy = true;
+    const float d = tiltDuration;
+    const auto leftCup = Part(&CScalesAnim::GetLeftCup);
+    const auto rightCup = Part(&CScalesAnim::GetRightCup);
+    const auto leftShadow = Part(&CScalesAnim::GetLeftShadow);
+    const auto rightShadow = Part(&CScalesAnim::GetRightShadow);
+    if (leftWeight == rightWeight) {
+        const float lx = cupShiftX / 4, ly = -cupShiftY / 4, rx = -cupShiftX / 6, ry = cupShiftY / 6;
+        Turn(0, tiltAngle / 4, d / 4);
+        Move(leftCup, lx, ly, d / 4);
+        MoveCoins(kLeftPan, lx, ly, d / 4);
+        Move(leftShadow, lx, ly, d / 4);
+        MoveCoins(kRightPan, rx, ry, d / 6);
+        Move(rightShadow, rx, ry, d / 6);
+        Move(rightCup, rx, ry, d / 6)
+            ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CFindTheCounterfeitCore::ReturnScales)));
+        return;
+    }
+    // The heavier pan goes down, the lighter comes up; both come closer to the middle.
+    const float side = leftWeight > rightWeight ? 1.0f : -1.0f;
+    Turn(0, -side * tiltAngle, d);
+    Move(leftCup, cupShiftX, side * cupShiftY, d);
+    MoveCoins(kLeftPan, cupShiftX, side * cupShiftY, d);
+    Move(leftShadow, cupShiftX, side * cupShiftY, d);
+    MoveCoins(kRightPan, -cupShiftX, -side * cupShiftY, d);
+    Move(rightShadow, -cupShiftX, -side * cupShiftY, d);
+    Move(rightCup, -cupShiftX, -side * cupShiftY, d)
+        ->AddFollowUp(Core::CWaitAction::Create(kHoldSeconds))
+        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CFindTheCounterfeitCore::ReturnScales)));
+}
+
+void CFindTheCounterfeitCore::ReturnScales()
+{
+    if (--weighingsLeft == 0) StartGlint();
+    const bool nudge = leftWeight == rightWeight;
+    const float d = nudge ? tiltDuration / 6 : tiltDuration;
+    const float side = leftWeight > rightWeight ? 1.0f : -1.0f;
+    Turn(nudge ? tiltAngle / 6 : -side * tiltAngle, 0, d);
+    // Pans and shadows go back to where they rest, so frame-sized overlaps of a nudge never drift.
+    THolder<Core::CActionBase> last;
+    for (std::size_t k = 0; k < kPanParts; ++k) {
+        if (k == 1) MoveCoins(kLeftPan, 0, 0, d);
+        if (k == 2) MoveCoins(kRightPan, 0, 0, d);
+        const CScalesAnim::Part part = Part(kPanPartGetters[k]);
+        if (part) last = MoveTo(part, panRest[k], d);
+    }
+    if (last) last->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
+    else ClearBusy();
+}
+
+THolder<Core::CActionBase> CFindTheCounterfeitCore::Turn(float from, float to, float seconds)
+{
+    return AddAction(Core::MakeRotateAction(Part(&CScalesAnim::GetShoulder), seconds,
+                                            Core::DoLineStrategy<float>::Create(from, to), false));
+}
+
+THolder<Core::CActionBase> CFindTheCounterfeitCore::Move(const CScalesAnim::Part& part, float dx, float dy, float seconds)
+{
+    const Vector2 from = part ? part->GetPosition() : Vector2{0, 0};
+    return AddAction(Core::CFlyAction::Create(part, seconds, Core::DoLineStrategy<Vector2>::Create(from, from + Vector2{dx, dy}),
+                                              Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
+                                              Core::MakeDoNothingStrategyFloat(), false));
+}
+
+THolder<Core::CActionBase> CFindTheCounterfeitCore::MoveTo(const CScalesAnim::Part& part, const Vector2& to, float seconds)
+{
+    return AddAction(Core::CFlyAction::Create(part, seconds, Core::DoLineStrategy<Vector2>::Create(part->GetPosition(), to),
+                                              Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
+                                              Core::MakeDoNothingStrategyFloat(), false));
+}
+
+// The bottom coin goes to the pan's place plus the shift; the others keep their offsets to it.
+void CFindTheCounterfeitCore::MoveCoins(std::int32_t pan, float dx, float dy, float seconds)
+{
+    const Stack& stack = places[static_cast<std::size_t>(pan)];
+    if (stack.empty()) return;
+    const Vector2 bottom = stack.front()->Position();
+    const Vector2 base = placePositions[static_cast<std::size_t>(pan)] + Vector2{dx, dy};
+    for (const Coin& coin : stack) Fly(coin, base + (coin->Position() - bottom), seconds);
+}
+
+void CFindTheCounterfeitCore::StartGlint()
+{
+    if (glint) {
+        RemoveChild(THolder<Core::CComponent>(glint));
+        glint->Remove(false);
+        glint = nullptr;
+    }
+    MP_Manager& manager = MP_Manager::GetInstance();
+    THolder<MP_Emitter> source = manager.FindEmitterByName(kGlint);
+    if (source) glint = manager.GetEmitter(manager.DuplicateEmitter(source->GetId()));
+    const auto cup = Core::DynamicCast<Core::CSprite>(Part(&CScalesAnim::GetCup));
+    if (!glint || !cup) {
+        // The answer is due all the same; only the hint is missing.
+        ISpy::LogSceneProblem(std::string("glint emitter \"") + kGlint + "\" is not loaded; no glint");
+        glint = nullptr;
+        return;
+    }
+    glint->SetImageFromSprite(cup, 1, 100);
+    glint->SetPosition(cup->GetPosition());
+    glint->SetLayer(baseLayer + 1);
+    Magic_SetInterrupt(glint->GetId(), false);
+    Magic_SetLoopMode(glint->GetId(), 1);
+    Magic_SetRandomMode(glint->GetId(), 1);
+    glint->SetState(MP_Emitter::Running);
+    AddChild(glint);
+}
+
+CFindTheCounterfeitCore::Coin CFindTheCounterfeitCore::FindCounterfeit() const
+{
+    if (answered && answered->weight != CFindTheCounterfeitCoin::kGenuine) return answered;
+    for (const Stack& stack : places)
+        for (const Coin& coin : stack)
+            if (coin->weight != CFindTheCounterfeitCoin::kGenuine) return coin;
+    for (const Coin& coin : dragged)
+        if (coin->weight != CFindTheCounterfeitCoin::kGenuine) return coin;
+    return nullptr;
+}
+
+void CFindTheCounterfeitCore::SaveState()
+{
+    TLevelCore::SaveState();
+    FindTheCounterfeitLevelState* level = CurrentLevel();
+    if (!level || places.size() != level->placeStates.size()) return;
+    for (std::size_t p = 0; p < places.size(); ++p) {
+        FindTheCounterfeitPlaceState& entry = level->placeStates[p];
+        entry.coinCount = static_cast<std::int32_t>(places[p].size());
+        if (p >= static_cast<std::size_t>(kTablePlaces)) continue;
+        entry.x = static_cast<std::int32_t>(placePositions[p].x);
+        entry.y = static_cast<std::int32_t>(placePositions[p].y);
+    }
+}
+
+void CFindTheCounterfeitCore::ShowEntryMessage()
+{
+    // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
+    if (!CurrentLevel()) {
+        TLevelCore::ShowEntryMessage();
+        return;
+    }
+    if (sceneScreen)
+        sceneScreen->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string("findthecounterfeit_entry")));
+}
+
+void CFindTheCounterfeitCore::ClearBoard()
+{
+    places.clear();
+    dragged.clear();
+    dragOffsets.clear();
+    answered = nullptr;
+    if (glint) glint->Remove(false);
+    glint = nullptr;
+}
+
+void CFindTheCounterfeitCore::OnClose()
+{
+    TLevelCore::OnClose();
+    CScalesAnim::Button button;
+    if (scales && scales->GetToggleButton(button))
+        button->GetClickEvent().Remove(MakeDelegate(this, &CFindTheCounterfeitCore::OnMeasure));
+    ClearBoard();
+    if (scales) scales->Remove(false);
+    scales = nullptr;
+}

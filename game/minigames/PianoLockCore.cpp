@@ -1,0 +1,381 @@
+#include "game/minigames/PianoLockCore.h"
+#include "anims/minigames/CoinPianoPieces.h"
+#include "anims/registry/Folders.h"
+#include "core2/Device.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/ExecuteAction.h"
+#include "core2/FlyAction.h"
+#include "core2/InputManager.h"
+#include "core2/SoundByName.h"
+#include "game/minigames/GameRand.h"
+#include "platform/EngineInterface.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+using Core::THolder;
+using Core::Vector2;
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kGlowSeconds = 0.2f;
+constexpr std::size_t kSmallCount = 12;
+constexpr std::int32_t kShufflePasses = 4;
+constexpr char kTickSound[] = "minigames\\piano_tik";
+constexpr char kTockSound[] = "minigames\\piano_tik_b";
+constexpr char kUnlockSound[] = "minigames\\piano_unlock";
+
+struct RingShape {
+    Vector2 centre;
+    float radius;
+    float step;  // angle between neighbouring positions
+    float phase; // angle of position 0
+};
+
+const RingShape& Shape(std::int32_t ring)
+{
+    static const RingShape left{{-123, -126}, 77, kPi / 6, -kPi / 12};
+    static const RingShape right{{133, -126}, 77, kPi / 6, -kPi / 12};
+    static const RingShape big{{5, -52}, 148, kPi / 12, 0};
+    return ring == CPianoLockCore::kLeft ? left : ring == CPianoLockCore::kRight ? right : big;
+}
+
+void PlayOnce(const char* sound) { Core::PlaySoundByName(sound, false, 0.0f); }
+
+bool LeftButtonHeld()
+{
+    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
+    return engine && engine->Input_GetKeyState(KeyLButton);
+}
+
+bool IsPianoKey(const std::string& key) { return static_cast<bool>(Anims::PianoButtons::GetFactory(key)); }
+
+} // namespace
+
+CPianoLockCore::~CPianoLockCore() = default;
+
+Vector2 CPianoLockCore::RestPoint(std::int32_t ring, std::size_t position)
+{
+    const RingShape& shape = Shape(ring);
+    const float a = static_cast<float>(position) * shape.step + shape.phase;
+    return {std::floor(shape.radius * std::cos(a) + 0.45f), std::floor(shape.radius * std::sin(a) + 0.45f)};
+}
+
+CPianoLockCore::Points& CPianoLockCore::RingPoints(std::int32_t ring)
+{
+    return ring == kLeft ? leftPoints : ring == kRight ? rightPoints : bigPoints;
+}
+
+THolder<Core::CContainer>& CPianoLockCore::RingContainer(std::int32_t ring)
+{
+    return ring == kLeft ? leftRing : ring == kRight ? rightRing : bigRing;
+}
+
+bool CPianoLockCore::IsValidLevel(const PianoLevelState& level) const
+{
+    if (level.points.size() != kPointCount) return false;
+    if (level.lastRing != kNeverPlayed && (level.lastRing < kLeft || level.lastRing > kRight)) return false;
+    return std::all_of(level.points.begin(), level.points.end(), [](const PianoPointState& point) {
+        return point.state >= 0 && point.state <= 2 && IsPianoKey(point.name + std::to_string(point.state));
+    });
+}
+
+bool CPianoLockCore::IsSolved()
+{
+    const PianoLevelState* level = CurrentLevel();
+    return level != nullptr && level->solved > 0;
+}
+
+void CPianoLockCore::Activate()
+{
+    TLevelCore::Activate();
+    // A layout built stepwise activates again once its frame exists; the board is made once.
+    if (!frameAnim || !CurrentLevel() || background) return;
+    background = Anims::CPianoLockBack::Create();
+    background->SetLayer(baseLayer - 2);
+    AddChild(background);
+    background->SetPositionXY(0, -50);
+    for (THolder<Core::CContainer>* ring : {&leftRing, &rightRing, &bigRing}) {
+        *ring = Core::CContainer::Create();
+        (*ring)->SetLayer(baseLayer + 1);
+        AddChild(*ring);
+    }
+    if (CurrentLevel()->lastRing == kNeverPlayed)
+        Reset();
+    else
+        SetupLevel();
+    busy = false;
+    hoverFlags = {false, false, false};
+    tickToggle = true;
+    if (IsSolved()) busy = true;
+}
+
+void CPianoLockCore::ClearRings()
+{
+    for (std::int32_t ring : {kLeft, kRight, kBig}) {
+        // Taken apart, not only taken out: a button's parts count the button as their container.
+        for (const auto& point : RingPoints(ring)) point->Remove(false);
+        RingPoints(ring).clear();
+    }
+    turnTime = 0;
+}
+
+void CPianoLockCore::SetupLevel()
+{
+    const PianoLevelState* level = CurrentLevel();
+    if (!level || !leftRing) return;
+    ClearRings();
+    lastRing = level->lastRing;
+    previousRing = level->previousRing;
+    BuildRing(kLeft, *level, 0);
+    BuildRing(kRight, *level, kSmallCount);
+    BuildRing(kBig, *level, 2 * kSmallCount);
+    HideTwins();
+}
+
+void CPianoLockCore::BuildRing(std::int32_t ring, const PianoLevelState& level, std::size_t first)
+{
+    const std::size_t count = ring == kBig ? 2 * kSmallCount : kSmallCount;
+    THolder<Core::CContainer>& container = RingContainer(ring);
+    for (std::size_t k = 0; k < count; ++k) {
+        const PianoPointState& record = level.points[first + k];
+        THolder<CPianoPoint> point = CPianoPoint::Create(record.state, record.name);
+        RingPoints(ring).push_back(point);
+        container->AddChild(point);
+        point->SetPosition(RestPoint(ring, k));
+    }
+    container->SetPosition(Shape(ring).centre);
+}
+
+// Which twin of each shared position shows follows from the rings turned last.
+void CPianoLockCore::HideTwins()
+{
+    std::vector<THolder<CPianoPoint>> hidden;
+    if (lastRing == kBig)
+        hidden = {leftPoints[4], leftPoints[11], rightPoints[3], rightPoints[8]};
+    else if (lastRing == kRight && previousRing == kBig)
+        hidden = {leftPoints[4], leftPoints[11], bigPoints[0], bigPoints[20]};
+    else if (lastRing == kLeft && previousRing == kBig)
+        hidden = {rightPoints[3], rightPoints[8], bigPoints[12], bigPoints[16]};
+    else
+        hidden = {bigPoints[12], bigPoints[16], bigPoints[0], bigPoints[20]};
+    for (const auto& point : hidden) point->SetVisible(false);
+}
+
+void CPianoLockCore::MovePoint(const THolder<CPianoPoint>& destination, const THolder<CPianoPoint>& source)
+{
+    destination->look->CopyChildrenFrom(*source->look);
+    destination->glow->SetAlpha(source->GetWorldAlpha());
+    destination->state = source->state;
+    destination->SetVisible(true);
+    destination->SetAngle(source->GetAngle());
+    destination->lookName = source->lookName;
+    source->SetVisible(false);
+    source->glow->SetAlpha(0);
+}
+
+void CPianoLockCore::TakeSharedPositions(std::int32_t ring)
+{
+    if (ring == kLeft && !leftPoints[4]->IsVisible()) {
+        MovePoint(leftPoints[4], bigPoints[12]);
+        MovePoint(leftPoints[11], bigPoints[16]);
+    }
+    if (ring == kRight && !rightPoints[3]->IsVisible()) {
+        MovePoint(rightPoints[3], bigPoints[0]);
+        MovePoint(rightPoints[8], bigPoints[20]);
+    }
+    if (ring != kBig) return;
+    if (!bigPoints[12]->IsVisible()) {
+        MovePoint(bigPoints[12], leftPoints[4]);
+        MovePoint(bigPoints[16], leftPoints[11]);
+    }
+    if (!bigPoints[0]->IsVisible()) {
+        MovePoint(bigPoints[0], rightPoints[3]);
+        MovePoint(bigPoints[20], rightPoints[8]);
+    }
+}
+
+void CPianoLockCore::OnUpdate(const float& dt)
+{
+    TLevelCore::OnUpdate(dt);
+    if (IsClosed() || leftPoints.empty()) return;
+    if (turnTime > 0) {
+        turnTime = std::max(turnTime - dt, 0.0f);
+        if (turnTime > 0) {
+            AnimateTurn();
+        } else {
+            AddAction(Core::CExecuteAction::Create(MakeDelegate(this, &CPianoLockCore::FinishTurnWithTick)))
+                ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CPianoLockCore::AfterTurn)));
+        }
+        return;
+    }
+    UpdateHover(Core::Input::GetInputManager().GetMousePosition());
+    TryPress();
+}
+
+void CPianoLockCore::AnimateTurn()
+{
+    const RingShape& shape = Shape(lastRing);
+    const Points& points = RingPoints(lastRing);
+    const float turned = 2 * (kTurnSeconds - turnTime) * shape.step;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const float a = static_cast<float>(k) * shape.step + turned + shape.phase;
+        points[k]->SetPositionXY(shape.radius * std::cos(a), shape.radius * std::sin(a));
+    }
+}
+
+bool CPianoLockCore::IsHovered(std::int32_t ring, const Vector2& m)
+{
+    return std::any_of(RingPoints(ring).begin(), RingPoints(ring).end(),
+                       [&](const THolder<CPianoPoint>& point) { return point->IsVisible() && point->look->HitTest(m); });
+}
+
+void CPianoLockCore::UpdateHover(const Vector2& m)
+{
+    for (std::int32_t ring : {kLeft, kBig, kRight}) {
+        bool& flag = hoverFlags[FlagIndex(ring)];
+        const bool hovered = IsHovered(ring, m);
+        if (hovered && !flag) {
+            flag = true;
+            TakeSharedPositions(ring);
+            FadeGlows(ring, 1.0f);
+        } else if (!hovered && flag) {
+            flag = false;
+            FadeGlows(ring, 0.0f);
+        }
+    }
+}
+
+void CPianoLockCore::FadeGlows(std::int32_t ring, float to)
+{
+    for (const auto& point : RingPoints(ring)) {
+        const auto& glow = point->glow;
+        const float from = to > 0 ? glow->GetWorldAlpha() : glow->GetAlpha();
+        AddAction(Core::MakeFadeAction(glow, kGlowSeconds, Core::DoLineStrategy<float>::Create(from, to), false));
+    }
+}
+
+// The button's state is polled, not its press: holding it turns the ring again and again.
+void CPianoLockCore::TryPress()
+{
+    if (busy || !LeftButtonHeld() || leftPoints[0]->GetWorldAlpha() != 1.0f) return;
+    std::int32_t ring = 0;
+    if (hoverFlags[FlagIndex(kBig)])
+        ring = kBig;
+    else if (hoverFlags[FlagIndex(kLeft)])
+        ring = kLeft;
+    else if (hoverFlags[FlagIndex(kRight)])
+        ring = kRight;
+    else
+        return;
+    if (ring != lastRing) {
+        previousRing = lastRing;
+        lastRing = ring;
+    }
+    // Normally a no-op: the hovered ring took its shared positions already. Should two rings be
+    // hovered at once, the turning one must own them, or its hidden twins would leave holes.
+    TakeSharedPositions(ring);
+    busy = true;
+    turnTime = kTurnSeconds;
+}
+
+void CPianoLockCore::FinishTurn(bool tick)
+{
+    if (tick) {
+        PlayOnce(tickToggle ? kTickSound : kTockSound);
+        tickToggle = !tickToggle;
+    }
+    RingContainer(lastRing)->SetAngle(0);
+    Points& points = RingPoints(lastRing);
+    std::rotate(points.rbegin(), points.rbegin() + 1, points.rend());
+    for (std::size_t k = 0; k < points.size(); ++k) points[k]->SetPosition(RestPoint(lastRing, k));
+}
+
+void CPianoLockCore::AfterTurn()
+{
+    // A turn that ends after the player left (exit or skip) changes nothing more.
+    if (m_left) return;
+    busy = false;
+    if (!IsOpen() || !CurrentLevel()) return;
+    PlayOnce(kUnlockSound);
+    CurrentLevel()->solved = 1;
+    Win();
+}
+
+bool CPianoLockCore::IsOpen() const
+{
+    if (leftPoints.size() != kSmallCount || rightPoints.size() != kSmallCount) return false;
+    for (std::size_t k = 0; k < kSmallCount; ++k) {
+        if (k != 4 && k != 11 && leftPoints[k]->state != 0) return false;
+        if (k != 3 && k != 8 && rightPoints[k]->state != 1) return false;
+    }
+    return true;
+}
+
+void CPianoLockCore::Reset()
+{
+    PianoLevelState* level = CurrentLevel();
+    const auto& fresh = CGameData::Instance().newGameState.pianolockpuzzleLevels;
+    const auto index = static_cast<std::size_t>(levelIndex);
+    if (!level || !leftRing) return;
+    ClearRings();
+    // Without a usable new-game record the level restarts from its own layout.
+    if (index < fresh.size() && IsValidLevel(fresh[index])) *level = fresh[index];
+    level->lastRing = kBig;
+    SetupLevel();
+    Shuffle();
+    hoverFlags = {false, false, false};
+}
+
+void CPianoLockCore::Shuffle()
+{
+    std::int32_t previous = kBig;
+    for (std::int32_t pass = 0; pass < kShufflePasses; ++pass) {
+        const std::int32_t r = GameRand() % 2;
+        const std::int32_t ring = previous == kLeft ? r : previous == kRight ? r - 1 : (r == 0 ? kLeft : kRight);
+        // Kept as a press keeps it, so that the saved turn history tells which twins show.
+        if (ring != lastRing) previousRing = lastRing;
+        lastRing = ring;
+        const std::int32_t steps = GameRand() % (23 - 12 * std::abs(ring)) + 1;
+        for (std::int32_t step = 0; step < steps; ++step) {
+            TakeSharedPositions(ring);
+            FinishTurn(false);
+        }
+        previous = ring;
+    }
+    for (std::int32_t ring : {kLeft, kRight, kBig})
+        for (const auto& point : RingPoints(ring)) point->glow->SetAlpha(0);
+}
+
+void CPianoLockCore::SaveState()
+{
+    PianoLevelState* level = CurrentLevel();
+    if (!level || level->points.size() != kPointCount || leftPoints.size() != kSmallCount) return;
+    level->lastRing = lastRing;
+    level->previousRing = previousRing;
+    std::size_t entry = 0;
+    for (std::int32_t ring : {kLeft, kRight, kBig})
+        for (const auto& point : RingPoints(ring)) level->points[entry++].state = point->state;
+}
+
+void CPianoLockCore::Finish()
+{
+    m_left = true;
+    TLevelCore::Finish();
+}
+
+void CPianoLockCore::OnExitButton(ControlHolder sender, const Vector2& point, Core::Input::Key key)
+{
+    if (sender && sender->GetWorldAlpha() > kLiveButtonAlpha) m_left = true;
+    TLevelCore::OnExitButton(sender, point, key);
+}
+
+void CPianoLockCore::OnClose()
+{
+    TLevelCore::OnClose();
+    ClearRings();
+    background = nullptr;
+    leftRing = rightRing = bigRing = nullptr;
+}

@@ -1,0 +1,149 @@
+#include "game/minigames/TubePuzzleCore.h"
+#include "core2/SoundByName.h"
+#include "core2/WaitAction.h"
+#include "game/minigames/CoreCallAction.h"
+#include "game/minigames/GameRand.h"
+#include "game/scene/ISpyScreen.h"
+#include <algorithm>
+
+namespace {
+
+constexpr float kLiveAlpha = 0.95f;
+constexpr char kMoveSound[] = "minigames\\piano_tik";
+
+void SetPartAlpha(CTubePuzzleA::SideMap& map, const std::string& name, float alpha)
+{
+    auto it = map.find(name);
+    if (it != map.end() && it->second) it->second->SetAlpha(alpha);
+}
+
+} // namespace
+
+std::string CTubePuzzleCore::CellName(std::int32_t row, std::int32_t column, const char* suffix)
+{
+    std::string name = "L";
+    name += std::to_string(row);
+    name += '_';
+    name += std::to_string(column);
+    name += suffix;
+    return name;
+}
+
+bool CTubePuzzleCore::IsValidLevel(const TubePuzzleLevelState& level) const
+{
+    if (level.columnRows.size() != static_cast<std::size_t>(kColumns)) return false;
+    // A first row below 0 marks a level not set up yet: the entry shuffles it.
+    if (level.columnRows[0] < 0) return true;
+    return std::all_of(level.columnRows.begin(), level.columnRows.end(),
+                       [](std::int32_t row) { return row >= 0 && row < kColumns; });
+}
+
+void CTubePuzzleCore::Activate()
+{
+    TLevelCore::Activate();
+    // A layout built stepwise activates again once its frame exists; the board is bound once.
+    if (!frameAnim || !CurrentLevel() || tubeBoard) return;
+    tubeBoard = Core::DynamicCast<CTubePuzzleA>(FindNamedChild("TubePuzzleAnim"));
+    if (!tubeBoard) {
+        busy = true;
+        return;
+    }
+    columnRows.assign(kColumns, -1);
+    const TubePuzzleLevelState& level = *CurrentLevel();
+    if (level.columnRows[0] < 0) {
+        Reset();
+    } else {
+        columnRows = level.columnRows;
+        RefreshBoard();
+    }
+    busy = IsSolved();
+}
+
+void CTubePuzzleCore::RefreshBoard()
+{
+    if (!tubeBoard) return;
+    for (auto* map : {&tubeBoard->GetUpperSides(), &tubeBoard->GetSides(), &tubeBoard->GetLowerSides()})
+        for (auto& [name, part] : *map)
+            if (part) part->SetAlpha(0);
+    for (std::int32_t c = 0; c < kColumns; ++c) ShowColumn(c, 1);
+}
+
+void CTubePuzzleCore::ShowColumn(std::int32_t column, float alpha)
+{
+    const std::int32_t row = columnRows[static_cast<std::size_t>(column)];
+    SetPartAlpha(tubeBoard->GetSides(), CellName(row, column, ""), alpha);
+    SetPartAlpha(tubeBoard->GetUpperSides(), CellName(row, column, "u"), alpha);
+    SetPartAlpha(tubeBoard->GetLowerSides(), CellName(row, column, "d"), alpha);
+}
+
+void CTubePuzzleCore::Reset()
+{
+    if (!tubeBoard) return;
+    Core::PlaySoundByName(kMoveSound, false, 0.0f);
+    columnRows.assign(kColumns, -1);
+    // Every row gets exactly one tube, so a fresh arrangement is never solved.
+    for (std::int32_t row = 0; row < kColumns; ++row) {
+        std::int32_t column = GameRand() % kColumns;
+        while (columnRows[static_cast<std::size_t>(column)] != -1) column = GameRand() % kColumns;
+        columnRows[static_cast<std::size_t>(column)] = row;
+    }
+    RefreshBoard();
+}
+
+bool CTubePuzzleCore::HitsShown(CTubePuzzleA::SideMap& map, std::int32_t column, const char* suffix,
+                                const Core::Vector2& point)
+{
+    auto it = map.find(CellName(columnRows[static_cast<std::size_t>(column)], column, suffix));
+    return it != map.end() && it->second && it->second->HitTest(point);
+}
+
+// Only the left button raises presses; the key code carries the last keyboard key.
+void CTubePuzzleCore::OnPress(const Core::Vector2& point, Core::Input::Key)
+{
+    if (busy || !tubeBoard || tubeBoard->GetWorldAlpha() <= kLiveAlpha) return;
+    for (std::int32_t c = 0; c < kColumns; ++c) {
+        if (HitsShown(tubeBoard->GetUpperSides(), c, "u", point)) {
+            MoveColumn(c, -1);
+            return;
+        }
+        if (HitsShown(tubeBoard->GetLowerSides(), c, "d", point)) {
+            MoveColumn(c, +1);
+            return;
+        }
+    }
+}
+
+void CTubePuzzleCore::MoveColumn(std::int32_t column, std::int32_t delta)
+{
+    busy = true;
+    Core::PlaySoundByName(kMoveSound, false, 0.0f);
+    ShowColumn(column, 0);
+    std::int32_t& row = columnRows[static_cast<std::size_t>(column)];
+    row = (row + delta + kColumns) % kColumns;
+    ShowColumn(column, 1);
+    auto check = CCoreCallAction::Create(Core::THolder<CMiniGameCoreBase>(this),
+                                         [](CMiniGameCoreBase& core) { static_cast<CTubePuzzleCore&>(core).CheckSolved(); });
+    Core::CActionWorker& worker = sceneScreen ? sceneScreen->GetActions() : static_cast<Core::CActionWorker&>(*this);
+    worker.AddAction(Core::CWaitAction::Create(kMoveSeconds))->AddFollowUp(check);
+}
+
+void CTubePuzzleCore::CheckSolved()
+{
+    busy = false;
+    if (!std::all_of(columnRows.begin(), columnRows.end(), [&](std::int32_t row) { return row == columnRows[0]; }))
+        return;
+    if (CurrentLevel()) CurrentLevel()->solved = 1;
+    Win();
+}
+
+void CTubePuzzleCore::SaveState()
+{
+    TubePuzzleLevelState* level = CurrentLevel();
+    if (level && columnRows.size() == static_cast<std::size_t>(kColumns)) level->columnRows = columnRows;
+}
+
+void CTubePuzzleCore::OnClose()
+{
+    TLevelCore::OnClose();
+    tubeBoard = nullptr;
+}

@@ -1,0 +1,92 @@
+#include "game/screens/EditPlayerScreen.h"
+#include "app/ProfileManager.h"
+#include "core2/SoundByName.h"
+#include "core2/StringUtils.h"
+#include "core2/UI/ScreenTransitions.h"
+#include "game/screens/DialogPattern.h"
+#include "game/screens/NextScreens.h"
+
+using namespace Core;
+
+void CEditPlayerScreen::Init()
+{
+    PlaySoundByName("Dialog window appears", false, 0.0f);
+    Anims::CEditPlayerScreen::Init();
+    DialogPattern::InitDialog(*this, DialogPattern::kEditorLayer, false);
+    DialogPattern::BindButton(GetOkButton(), MakeDelegate(this, &CEditPlayerScreen::OnOk));
+    DialogPattern::CaptionButton(GetRole<Anims::CButtonBase>(L"OkButton"), L"BtnOk");
+    if (THolder<UI::CButton> ok = GetOkButton())
+        ok->AddHotKey(Input::KeyEnter);
+    DialogPattern::BindButton(GetCancelButton(), MakeDelegate(this, &CEditPlayerScreen::OnCancel));
+    DialogPattern::CaptionButton(GetRole<Anims::CButtonBase>(L"CancelButton"), L"BtnCancel");
+    if (THolder<UI::CTextBox> box = GetTextBox()) {
+        box->GetChangedEvent().Add(MakeDelegate(this, &CEditPlayerScreen::OnTextChanged));
+        box->SetMaxLength(kMaxNameLength);
+        box->SetKeepFocus(true);
+    }
+    UpdateOkButton();
+}
+
+std::wstring CEditPlayerScreen::GetName() const
+{
+    const THolder<UI::CTextBox> box = GetTextBox();
+    return box ? Trim(box->GetText(), L" ", 3) : std::wstring();
+}
+
+void CEditPlayerScreen::SetName(const std::wstring& name)
+{
+    if (THolder<UI::CTextBox> box = GetTextBox())
+        box->SetText(name);
+}
+
+void CEditPlayerScreen::UpdateOkButton()
+{
+    if (THolder<UI::CButton> ok = GetOkButton())
+        ok->SetEnabled(!GetName().empty());
+}
+
+void CEditPlayerScreen::HideCancel()
+{
+    if (THolder<UI::CButton> cancel = GetCancelButton()) {
+        cancel->SetEnabled(false);
+        cancel->SetVisible(false);
+    }
+    if (THolder<UI::CButton> ok = GetOkButton())
+        ok->SetPositionXY(0.0f, ok->GetPosition().y);
+}
+
+void CEditPlayerScreen::OnTextChanged(THolder<UI::CControlBase>)
+{
+    UpdateOkButton();
+}
+
+void CEditPlayerScreen::OnOk(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+{
+    PlaySoundByName("Dialog window closes", false, 0.0f);
+    SetResult(UI::DialogResult::Ok);
+    const THolder<UI::CButton> cancel = GetCancelButton();
+    if (cancel && !cancel->IsEnabled()) {
+        const std::wstring name = GetName();
+        CProfileManager& profiles = CProfileManager::Instance();
+        profiles.CreateProfile(name, true);
+        profiles.SelectProfile(name, true);
+        profiles.ApplySettings();
+    }
+    CloseEditor();
+}
+
+void CEditPlayerScreen::OnCancel(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+{
+    PlaySoundByName("Dialog window closes", false, 0.0f);
+    SetResult(UI::DialogResult::Cancel);
+    CloseEditor();
+}
+
+void CEditPlayerScreen::CloseEditor()
+{
+    const THolder<UI::CButton> cancel = GetCancelButton();
+    if (cancel && cancel->IsVisible())
+        CloseDialogWithFade(THolder<UI::CScreenBase>(this));
+    else
+        ChangeScreen(THolder<UI::CScreenBase>(this), MainMenuScreenFactory(), CreateFadeEffect(), true);
+}

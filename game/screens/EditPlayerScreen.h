@@ -1,0 +1,31 @@
+#pragma once
+// The player name editor. Over the player list it only answers (0 after OK, 1 after Cancel) and the
+// list creates the profile; pushed alone at first start (HideCancel), its OK makes the first
+// profile current and leads to the main menu.
+#include "anims/layouts/Dialogs.h"
+#include "core2/UI/Button.h"
+#include "core2/UI/TextBox.h"
+#include <string>
+
+class CEditPlayerScreen : public Anims::CEditPlayerScreen {
+public:
+    static constexpr std::int32_t kMaxNameLength = 12;
+
+    void Init() override;
+    void UpdateOkButton();
+    void HideCancel();
+    // The text without spaces at either end: the name a profile gets.
+    std::wstring GetName() const;
+    void SetName(const std::wstring& name);
+
+    virtual void OnOk(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    virtual void OnCancel(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    virtual void OnTextChanged(Core::THolder<Core::UI::CControlBase> control);
+
+    Core::THolder<Core::UI::CTextBox> GetTextBox() const { return GetRole<Core::UI::CTextBox>(L"PlayerName"); }
+    Core::THolder<Core::UI::CButton> GetOkButton() const { return GetRole<Core::UI::CButton>(L"OkButton"); }
+    Core::THolder<Core::UI::CButton> GetCancelButton() const { return GetRole<Core::UI::CButton>(L"CancelButton"); }
+
+private:
+    void CloseEditor();
+};

@@ -1,0 +1,158 @@
+// The coin puzzle and the piano lock played to their win in the running program, headless, over the
+// demo content: "devattributes.xml" names the puzzle for the developer route.
+#include "../comics/ViewerKit.h"
+#include "app/ProfileManager.h"
+#include "game/minigames/CoinPuzzleCore.h"
+#include "game/minigames/PianoLockCore.h"
+#include "game/scene/MinigameStrategy.h"
+#include "game/screens/DevMinigameScreen.h"
+#include "platform/ContentResolver.h"
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Core::Vector2;
+
+const Vector2 kCentre{512, 384};
+
+class DevRouteTest : public comictest::ViewerTest {
+protected:
+    void TearDown() override
+    {
+        DevAttributes().erase("DevMinigame");
+        ViewerTest::TearDown();
+    }
+
+    // Writes the developer attributes file, reads it as start-up does and runs until the puzzle's
+    // core exists and has faded in.
+    Core::THolder<CMiniGameCoreBase> Start(const std::string& startText)
+    {
+        // The build's content with the attributes file beside it, read as start-up reads it.
+        const std::filesystem::path root = m_dir.Str() + "/content";
+        std::filesystem::create_directories(root);
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(QUENLITH_BINARY_DIR) + "/content"))
+            std::filesystem::create_symlink(entry.path(), root / entry.path().filename());
+        std::ofstream(root / DevAttributesFileName())
+            << "<attributes><a name=\"DevMinigame\" value=\"" << startText << "\"/></attributes>\n";
+        platform::SetContentRoot(root.string());
+        LoadDevAttributes(DevAttributesFileName(), DevAttributes());
+        EXPECT_EQ(DevAttributes()["DevMinigame"], startText);
+        engine->System_SetStateFunc(FrameFunc, [] { return Application::Instance().Frame(); });
+        engine->System_SetStateFunc(RenderFunc, [] { return Application::Instance().Render(); });
+        EXPECT_TRUE(engine->System_Initiate());
+        Application::Instance().Init();
+        m_started = true;
+        for (int i = 0; i < 100; ++i) {
+            if (auto screen = Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()))
+                for (const auto& strategy : screen->GetPlayer()->GetStrategies())
+                    if (auto host = Core::DynamicCast<ISpy::CMinigameStrategy>(strategy))
+                        if (host->GetCore()) {
+                            RunFrames(40); // the fade-in
+                            return host->GetCore();
+                        }
+            RunFrames(1);
+        }
+        return nullptr;
+    }
+
+    void Step(Vector2 at, bool press = false, bool release = false)
+    {
+        platform::FrameInput input;
+        input.mouseX = at.x;
+        input.mouseY = at.y;
+        if (press) input.pressed.push_back(1);
+        if (release) input.released.push_back(1);
+        RunFrames(1, &input);
+    }
+
+    int Count(const std::string& line) const
+    {
+        const auto& lines = engine->LogLines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                              [&](const std::string& l) { return l.find(line) != std::string::npos; }));
+    }
+
+    // Clicks the win-exit button until the finish is logged.
+    bool LeaveByWinExit()
+    {
+        for (int i = 0; i < 40 && Count("minigame finished: devdone") == 0; ++i) {
+            Step({kCentre.x, kCentre.y - 342}, true);
+            Step({kCentre.x, kCentre.y - 342}, false, true);
+            RunFrames(4);
+        }
+        return Count("minigame finished: devdone") == 1;
+    }
+
+    static std::vector<std::pair<int, int>> CoinMoveList()
+    {
+        std::ifstream file(std::string(QUENLITH_SOURCE_DIR) + "/tools/demo/coinpuzzle-level0-moves.txt");
+        std::vector<std::pair<int, int>> moves;
+        for (std::string line; std::getline(file, line);) {
+            std::istringstream words(line);
+            int from = 0, to = 0;
+            if (!line.empty() && line[0] != '#' && words >> from >> to) moves.emplace_back(from, to);
+        }
+        return moves;
+    }
+};
+
+TEST_F(DevRouteTest, TheCoinPuzzlesMoveListWinsLevel0)
+{
+    auto core = Core::DynamicCast<CCoinPuzzleCore>(Start("coinpuzzle-devdone-0"));
+    ASSERT_TRUE(core);
+    ASSERT_EQ(core->coins.size(), 6u);
+    const auto moves = CoinMoveList();
+    ASSERT_EQ(moves.size(), 4u);
+    auto pairAt = [&](int k) {
+        const auto slot = static_cast<std::size_t>(k);
+        return kCentre + (core->slotPositions[slot] + core->slotPositions[slot + 1]) * 0.5f;
+    };
+    for (const auto& [from, to] : moves) {
+        EXPECT_FALSE(core->IsSolved());
+        Step(pairAt(from));
+        Step(pairAt(from), true);
+        ASSERT_TRUE(core->IsCarrying()) << from;
+        for (int i = 1; i <= 8; ++i) Step(pairAt(from) + (pairAt(to) - pairAt(from)) * (i / 8.0f));
+        RunFrames(50); // the pair turns towards the slots under the pointer
+        Step(pairAt(to), false, true);
+        RunFrames(6);
+        EXPECT_NE(core->slotContents[static_cast<std::size_t>(to)], CCoinPuzzleCore::kEmpty) << to;
+    }
+    EXPECT_EQ(core->moves, 4);
+    EXPECT_TRUE(core->IsSolved());
+    EXPECT_TRUE(core->HasWinBanner());
+    EXPECT_TRUE(LeaveByWinExit());
+    EXPECT_EQ(CProfileManager::Instance().GetCurrentProfile().gameState.coinpuzzleLevels.at(0).solved, 1);
+}
+
+TEST_F(DevRouteTest, OneLeftRingTurnOpensThePianoLocksLevel0)
+{
+    auto core = Core::DynamicCast<CPianoLockCore>(Start("pianolockpuzzle-devdone-0"));
+    ASSERT_TRUE(core);
+    ASSERT_EQ(core->leftPoints.size(), 12u);
+    EXPECT_FALSE(core->IsOpen());
+    const Vector2 key = kCentre + core->leftRing->GetPosition() + CPianoLockCore::RestPoint(CPianoLockCore::kLeft, 0);
+    Step(key);
+    EXPECT_TRUE(core->hoverFlags[0]);
+    Step(key, true);
+    EXPECT_TRUE(core->busy);
+    RunFrames(1); // held for 0.1 s
+    Step(key, false, true);
+    RunFrames(6); // 0.4 s after the press
+    EXPECT_FALSE(core->IsSolved());
+    RunFrames(5); // the turn has ended 0.5 s after the press
+
+    EXPECT_TRUE(core->IsOpen());
+    EXPECT_TRUE(core->IsSolved());
+    EXPECT_TRUE(core->HasWinBanner());
+    EXPECT_EQ(CProfileManager::Instance().GetCurrentProfile().gameState.pianolockpuzzleLevels.at(0).solved, 1);
+    EXPECT_EQ(core->lastRing, CPianoLockCore::kLeft);
+    EXPECT_TRUE(LeaveByWinExit());
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+// Both puzzles in the running program through the developer route ("DevMinigame"), headless over
+// the build's demo content: solved by scripted mouse input, the solve logs the completion event.
+#include "../comics/ViewerKit.h"
+#include "anims/minigames/CounterfeitDoorPieces.h"
+#include "app/ProfileManager.h"
+#include "game/minigames/DoorHandleCore.h"
+#include "game/minigames/FindTheCounterfeitCore.h"
+#include "game/scene/MinigameStrategy.h"
+#include "game/screens/DevMinigameScreen.h"
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using Core::Vector2;
+
+const Vector2 kCentre{512, 384};
+
+class DevRoute : public comictest::ViewerTest {
+protected:
+    void TearDown() override
+    {
+        DevAttributes().erase("DevMinigame");
+        DevAttributes().erase("DevHeldItem");
+        ViewerTest::TearDown();
+    }
+
+    // Starts the program on the puzzle; `prepare` runs after start-up, before the first frame.
+    Core::THolder<CMiniGameCoreBase> StartPuzzle(const std::string& startText, const std::function<void()>& prepare = {})
+    {
+        DevAttributes()["DevMinigame"] = startText;
+        engine->System_SetStateFunc(FrameFunc, [] { return Application::Instance().Frame(); });
+        engine->System_SetStateFunc(RenderFunc, [] { return Application::Instance().Render(); });
+        EXPECT_TRUE(engine->System_Initiate());
+        Application::Instance().Init();
+        m_started = true;
+        if (prepare) prepare();
+        for (int i = 0; i < 100; ++i) {
+            if ((screen = Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen())))
+                for (const auto& strategy : screen->GetPlayer()->GetStrategies())
+                    if (auto host = Core::DynamicCast<ISpy::CMinigameStrategy>(strategy))
+                        if (host->GetCore()) return host->GetCore();
+            RunFrames(1);
+        }
+        return nullptr;
+    }
+    bool Logged(const std::string& line) const
+    {
+        const auto& lines = engine->LogLines();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; });
+    }
+    // Presses at `from`, moves the held pointer to `to` over a few frames and releases it there.
+    void Drag(Vector2 from, Vector2 to)
+    {
+        platform::FrameInput down;
+        down.mouseX = from.x;
+        down.mouseY = from.y;
+        down.pressed.push_back(1);
+        RunFrames(1, &down);
+        for (int i = 1; i <= 4; ++i) {
+            platform::FrameInput move;
+            const Vector2 at = from + (to - from) * (static_cast<float>(i) / 4);
+            move.mouseX = at.x;
+            move.mouseY = at.y;
+            RunFrames(1, &move);
+        }
+        platform::FrameInput up;
+        up.released.push_back(1);
+        RunFrames(1, &up);
+    }
+    void Finish()
+    {
+        RunFrames(30);
+        Click(512, 384 - 342); // the win exit, once it has faded in
+        for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i) RunFrames(1);
+        LeaveForTheFirstScreen();
+    }
+    // The route goes on to the first screen once the puzzle has closed.
+    void LeaveForTheFirstScreen()
+    {
+        for (int i = 0; i < 200 && Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()); ++i)
+            RunFrames(1);
+        EXPECT_FALSE(Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()));
+    }
+
+    Core::THolder<CDevMinigameScreen> screen;
+};
+
+TEST_F(DevRoute, TheCounterfeitIsFoundAfterOneWeighing)
+{
+    auto core = Core::DynamicCast<CFindTheCounterfeitCore>(StartPuzzle("findthecounterfeit-devdone-0"));
+    ASSERT_TRUE(core);
+    RunFrames(40);
+    ASSERT_FALSE(core->busy);
+    // One genuine coin onto each pan: the first two single coins that are not the counterfeit.
+    std::vector<int> genuine;
+    for (int p = 0; p < 12 && genuine.size() < 2; ++p)
+        if (core->places[static_cast<std::size_t>(p)].front()->weight == 20) genuine.push_back(p);
+    const Vector2 pans[] = {core->placePositions[12], core->placePositions[13]};
+    for (int k = 0; k < 2; ++k) {
+        Drag(kCentre + core->places[static_cast<std::size_t>(genuine[static_cast<std::size_t>(k)])].front()->Position(),
+             kCentre + pans[k] + Vector2{0, 10});
+        RunFrames(10);
+    }
+    EXPECT_EQ(core->places[12].size(), 1u);
+    EXPECT_EQ(core->places[13].size(), 1u);
+    Click(512 + 2, 384 - 257); // "ToggleButton"
+    RunFrames(60); // two genuine coins: the nudge has returned
+    EXPECT_FALSE(core->busy);
+    EXPECT_EQ(core->weighingsLeft, 2);
+    const auto fake = core->FindCounterfeit();
+    ASSERT_TRUE(fake);
+    CScalesAnim::Part cupPlace;
+    core->scales->GetCupPlace(cupPlace);
+    Drag(kCentre + fake->Position(), kCentre + cupPlace->GetPosition());
+    EXPECT_TRUE(core->IsSolved());
+    EXPECT_TRUE(core->HasWinBanner());
+    Finish();
+    EXPECT_TRUE(Logged("minigame finished: devdone"));
+}
+
+TEST_F(DevRoute, TheScrewsScatterGoIntoTheirHolesAndAreSavedOnExit)
+{
+    auto core = Core::DynamicCast<CDoorHandleCore>(StartPuzzle("doorhandle-devdone-0"));
+    ASSERT_TRUE(core);
+    RunFrames(40); // the entry and the scatter
+    ASSERT_FALSE(core->busy);
+    for (int i = 0; i < 6; ++i) {
+        CHandleScrew& screw = *core->screws[static_cast<std::size_t>(i)];
+        CHandleScrew::Part loose;
+        screw.GetScrew0(loose);
+        const Vector2 from = kCentre + screw.GetPosition() + loose->GetPosition();
+        Drag(from, from + core->board->GetEmptyPlaces()[static_cast<std::size_t>(i)]->GetPosition() - screw.GetPosition());
+        RunFrames(8);
+        EXPECT_EQ(screw.hole, i);
+    }
+    Click(512 + 186, 384 - 342); // Exit
+    RunFrames(20);
+    EXPECT_TRUE(core->IsClosed());
+    LeaveForTheFirstScreen();
+    const auto& saved = CProfileManager::Instance().GetCurrentProfile().gameState.doorhandleLevels.at(0);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(saved.screws[static_cast<std::size_t>(i)].state, 1);
+        EXPECT_EQ(saved.screws[static_cast<std::size_t>(i)].hole, i);
+    }
+    EXPECT_FALSE(Logged("minigame finished: "));
+}
+
+TEST_F(DevRoute, TheScrewdriverTightensEveryScrewAndTheSixthWins)
+{
+    DevAttributes()["DevHeldItem"] = "screwdriver";
+    // The profile as the first run left it: every screw set in its own hole.
+    auto core = Core::DynamicCast<CDoorHandleCore>(StartPuzzle("doorhandle-devdone-0", [] {
+        DoorHandleLevelState level;
+        const int holes[][2] = {{-194, -167}, {-70, -212}, {51, -173}, {-193, 168}, {-68, 215}, {51, 175}};
+        for (int i = 0; i < 6; ++i) level.screws.push_back({.state = 1, .hole = i, .x = holes[i][0], .y = holes[i][1]});
+        CProfileManager::Instance().GetCurrentProfile().gameState.doorhandleLevels = {level};
+    }));
+    ASSERT_TRUE(core);
+    RunFrames(40);
+    ASSERT_FALSE(core->busy);
+    EXPECT_FALSE(core->scatterPending);
+    for (int i = 0; i < 6; ++i) {
+        CHandleScrew& screw = *core->screws[static_cast<std::size_t>(i)];
+        ASSERT_EQ(screw.hole, i);
+        CHandleScrew::Part set;
+        screw.GetScrew1(set);
+        const Vector2 at = kCentre + screw.GetPosition() + set->GetPosition();
+        Click(at.x, at.y);
+        EXPECT_EQ(screw.state, 2) << i;
+        RunFrames(8);
+    }
+    EXPECT_TRUE(core->IsSolved());
+    EXPECT_TRUE(core->HasWinBanner());
+    Finish();
+    EXPECT_TRUE(Logged("minigame finished: devdone"));
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+// The developer route in the running program: "DevMinigame" opens a demo level headless, scripted
+// clicks solve it, and the win-exit reports "devdone" and keeps the level solved.
+#include "../comics/ViewerKit.h"
+#include "app/ProfileManager.h"
+#include "game/scene/MinigameStrategy.h"
+#include "game/minigames/PipeMiniGameCore.h"
+#include "game/screens/DevMinigameScreen.h"
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class PuzzleDevRouteTest : public comictest::ViewerTest {
+protected:
+    void TearDown() override
+    {
+        DevAttributes().erase("DevMinigame");
+        ViewerTest::TearDown();
+    }
+
+    Core::THolder<CMiniGameCoreBase> StartPuzzle(const std::string& startText)
+    {
+        DevAttributes()["DevMinigame"] = startText;
+        StartApplication();
+        for (int i = 0; i < 100; ++i) {
+            if (auto screen = Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()))
+                for (const auto& strategy : screen->GetPlayer()->GetStrategies())
+                    if (auto host = Core::DynamicCast<ISpy::CMinigameStrategy>(strategy))
+                        if (host->GetCore()) return host->GetCore();
+            RunFrames(1);
+        }
+        return nullptr;
+    }
+    bool Logged(const std::string& line) const
+    {
+        const auto& lines = engine->LogLines();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; });
+    }
+    static const GameStateRecord& Saved() { return CProfileManager::Instance().GetCurrentProfile().gameState; }
+
+    // Waits out the entry (a remark leaves the frame to the host: it is shown here), clicks the
+    // points, then the win-exit once it has faded in.
+    struct Step {
+        float x, y;
+        int framesAfter;
+    };
+    void SolveAndLeave(CMiniGameCoreBase& core, const std::vector<Step>& clicks)
+    {
+        RunFrames(20);
+        core.frameAnim->SetAlpha(1);
+        for (const Step& step : clicks) {
+            Click(step.x, step.y);
+            RunFrames(step.framesAfter);
+        }
+        EXPECT_TRUE(core.IsSolved());
+        EXPECT_TRUE(core.HasWinBanner());
+        RunFrames(20);
+        Click(kCentreX, kButtonY);
+        for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i) RunFrames(1);
+        EXPECT_TRUE(Logged("minigame finished: devdone"));
+        // Leaving goes on to the first screen; the change ends before the program shuts down.
+        for (int i = 0; i < 100 && Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()); ++i)
+            RunFrames(1);
+        EXPECT_FALSE(Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()));
+    }
+
+    static constexpr float kCentreX = 512, kCentreY = 384, kButtonY = 384 - 342;
+};
+
+TEST_F(PuzzleDevRouteTest, OnePressOnTheLastTubesUpperStripSolvesTheTubeDemo)
+{
+    Core::THolder<CMiniGameCoreBase> core = StartPuzzle("tubepuzzle-devdone-0");
+    ASSERT_TRUE(core);
+    EXPECT_EQ(core->gameKey, "tubepuzzle");
+    // The board lies 254 left of the centre; tube 4's strips are centred 477 right of the board.
+    SolveAndLeave(*core, {{kCentreX - 254 + 477, kCentreY - 178, 2}});
+    ASSERT_GE(Saved().tubepuzzleLevels.size(), 1u);
+    EXPECT_EQ(Saved().tubepuzzleLevels[0].solved, 1);
+}
+
+TEST_F(PuzzleDevRouteTest, SevenPoursSolveTheWineDemo)
+{
+    Core::THolder<CMiniGameCoreBase> core = StartPuzzle("dividewine-devdone-0");
+    ASSERT_TRUE(core);
+    const std::pair<float, float> bottles[] = {{kCentreX - 124, kCentreY + 7}, {kCentreX + 64, kCentreY + 82},
+                                               {kCentreX + 195, kCentreY + 82}};
+    std::vector<Step> clicks;
+    // Pours 0.6 s apart: a pour's 0.5 s of fades end before the next source is selected.
+    for (const auto& [from, to] : {std::pair{0, 1}, {1, 2}, {2, 0}, {1, 2}, {0, 1}, {1, 2}, {2, 0}}) {
+        clicks.push_back({bottles[from].first, bottles[from].second, 1});
+        clicks.push_back({bottles[to].first, bottles[to].second, 12});
+    }
+    SolveAndLeave(*core, clicks);
+    ASSERT_GE(Saved().dividewineLevels.size(), 1u);
+    EXPECT_EQ(Saved().dividewineLevels[0].solved, 1);
+}
+
+TEST_F(PuzzleDevRouteTest, TheClickListSolvesThePipesDemo)
+{
+    Core::THolder<CMiniGameCoreBase> core = StartPuzzle("pipespuzzle-devdone-0");
+    ASSERT_TRUE(core);
+    auto& pipes = dynamic_cast<CPipeMiniGameCore&>(*core);
+    ASSERT_EQ(pipes.valves.size(), 17u);
+    std::vector<Step> clicks;
+    // The valves the demo's list names for level 0, each given its 0.5 s turn.
+    for (std::size_t valve : {6u, 4u}) {
+        const Core::Vector2 at = pipes.valves[valve]->GetPosition();
+        clicks.push_back({kCentreX + at.x, kCentreY + at.y, 12});
+    }
+    SolveAndLeave(*core, clicks);
+    ASSERT_GE(Saved().pipespuzzleLevels.size(), 1u);
+    EXPECT_EQ(Saved().pipespuzzleLevels[0].solved, 1);
+}
+
+TEST_F(PuzzleDevRouteTest, LevelTwosFirstSteamBlowsMirrored)
+{
+    Core::THolder<CMiniGameCoreBase> core = StartPuzzle("pipespuzzle-devdone-2");
+    ASSERT_TRUE(core);
+    auto& pipes = dynamic_cast<CPipeMiniGameCore&>(*core);
+    ASSERT_EQ(pipes.valves.size(), 19u);
+    // Both broken outlets carry water at the start: each steams from its anchor.
+    ASSERT_EQ(pipes.steamEmitters.size(), 2u);
+    ASSERT_TRUE(pipes.steamEmitters[0]);
+    ASSERT_TRUE(pipes.steamEmitters[1]);
+    EXPECT_EQ(pipes.steamEmitters[0]->GetScale().x, -1);
+    EXPECT_EQ(pipes.steamEmitters[0]->GetPosition().x, -190);
+    EXPECT_EQ(pipes.steamEmitters[1]->GetScale().x, 1);
+    EXPECT_EQ(pipes.steamEmitters[0]->GetState(), MP_Emitter::Running);
+}
+
+} // namespace
