@@ -112,6 +112,7 @@ bool CInventoryStrategy::Start()
 {
     const SceneState* record = GetScreen()->GetSceneState();
     m_hiddenObjectPart = record ? record->kind : 0;
+    m_levelComplete = false;
     RestoreInventory();
     SetUpCards();
     if (m_hiddenObjectPart == 0)

@@ -3,6 +3,7 @@
 // profile, lets the player pick an item up and put it back, rolls the panel up under the pointer
 // and down when it leaves (unless locked by the inventory sign), pulses an item for a hint and
 // turns presses on the panel into drops, task-card presses and missed presses.
+#include "app/Records.h"
 #include "core2/UI/ControlBase.h"
 #include "game/scene/AnimController.h"
 #include "game/scene/InventoryController.h"
@@ -56,13 +57,23 @@ public:
     void Combine(Core::THolder<CInventoryItem> item);
     void SpendItem(const std::string& id, bool leaveWhole, bool flag2);
     void TakeOffPanel(Core::THolder<CInventoryItem> item);
-    // Task cards and the hidden-object part (filled in with the task cards).
+    // Task cards and the hidden-object part.
+    using CardDefinitions = std::vector<Core::THolder<CShopperCardData>>;
+    static constexpr int kCardLimit = 15;
+    static constexpr const char* kLevelCompleteSound = "The level is complete";
+    CardDefinitions ReadCardDefinitions() const;
+    void RankCards(const CardDefinitions& definitions) const;
+    int ChooseCards(CardDefinitions& definitions);
     void SetUpCards();
     void CrossOff(const Core::THolder<Core::CRefCount>& object);
     void WriteCountCaption();
     void BeginHiddenObjectPart();
     void EndHiddenObjectPart();
     void CheckLevelEnd();
+    void CompleteLevel();
+    bool IsLevelComplete() const { return m_levelComplete; }
+    std::int32_t GetCardTotal() const { return m_cardTotal; }
+    std::int32_t GetCardsLeft() const { return m_cardsLeft; }
 
     const Core::THolder<CAnimController>& GetRoller() const { return m_roller; }
     const Core::THolder<CInventoryController>& GetController() const { return m_controller; }
@@ -104,6 +115,15 @@ private:
     std::function<void()> PushFlagStep(std::uint32_t word);
     std::function<void()> PopFlagStep(std::uint32_t word);
     std::function<void()> ToggleLockStep();
+    // Cards of this visit.
+    void PickFirstVisitCards(CardDefinitions& definitions, SceneState& record) const;
+    void RestoreSavedCards(CardDefinitions& definitions, SceneState& record) const;
+    // Makes the card with the scene objects it names; returns how many were found.
+    int AddCard(const Core::THolder<CShopperCardData>& definition);
+    void HideFoundObjects(const SceneState& record);
+    // The extra card of the scene with the hat, after its other cards.
+    void BringHatCard(ObjectState& hat);
+    bool HatCardHasCome() const;
 
     Core::THolder<Anims::CInventoryPanel> m_panel;
     Core::THolder<CAnimController> m_roller;
@@ -117,6 +137,8 @@ private:
     std::int32_t m_hiddenObjectPart = 0;
     std::int32_t m_cardTotal = 0;
     std::int32_t m_cardsLeft = 0;
+    // Set when the level completes, so that it completes once per search.
+    bool m_levelComplete = false;
     bool m_hintChoice = false;
     // Items on their way to the row, each with the further pieces that came meanwhile.
     std::vector<std::pair<Core::THolder<CInventoryItem>, int>> m_arriving;

@@ -4,11 +4,13 @@
 
 #include "anims/layouts/Hud.h"
 #include "core2/Label.h"
+#include "core2/SoundByName.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
 #include "game/scene/ActionChain.h"
 #include "game/scene/ISpyGameObject.h"
 #include "game/scene/ISpyScreen.h"
+#include "game/scene/SceneRecords.h"
 #include <algorithm>
 
 namespace ISpy {
@@ -18,6 +20,8 @@ namespace {
 constexpr std::uint32_t kSceneFlag = 4;
 constexpr const char* kObjectCountingScene = "ReciprocatingEngineRoom_HO_1";
 constexpr const char* kForgetfulScene = "TurbineEngineRoom_HO_1";
+constexpr const char* kHatScene = "ForecastleWellDeck_HO_4";
+constexpr const char* kHat = "im_woman's hat";
 
 std::string RemoveAll(std::string text, const std::string& part)
 {
@@ -79,6 +83,7 @@ void CInventoryStrategy::WriteCountCaption()
 void CInventoryStrategy::BeginHiddenObjectPart()
 {
     m_hiddenObjectPart = 1;
+    m_levelComplete = false;
     CISpyScreen* screen = GetScreen();
     const bool locked = m_roller->IsLocked();
     CActionChain()
@@ -116,6 +121,34 @@ void CInventoryStrategy::EndHiddenObjectPart()
         .Call(PopFlagStep(kSceneFlag))
         .Run(screen->GetActions());
     SetCaptions(true);
+}
+
+void CInventoryStrategy::CheckLevelEnd()
+{
+    if (GetScreen()->GetSceneName() != kHatScene) {
+        if (m_cardPanel->AllSlotsEmpty())
+            CompleteLevel();
+        return;
+    }
+    SceneState* record = GetScreen()->GetSceneState();
+    if (!record || !m_cardPanel->AllSlotsEmpty())
+        return;
+    ObjectState& hat = WriteObjectState(*record, kHat);
+    if (hat.present)
+        CompleteLevel();
+    else
+        BringHatCard(hat);
+}
+
+void CInventoryStrategy::CompleteLevel()
+{
+    // The check runs every frame until the game screen reacts; the level completes once.
+    if (m_levelComplete)
+        return;
+    m_levelComplete = true;
+    Core::PlaySoundByName(kLevelCompleteSound, false, 0.0f);
+    Post(LevelComplete, CScreenValueData());
+    GetScreen()->SetState(ScreenStateDone);
 }
 
 } // namespace ISpy

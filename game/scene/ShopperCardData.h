@@ -17,4 +17,6 @@ public:
     std::vector<std::wstring> captions;
     std::vector<std::string> items;
     std::int32_t iconId = 0;
+    // How much the scene wants the card: 2 always, 1 undecided, 0 only to fill up.
+    std::int32_t priority = 1;
 };

@@ -1,5 +1,5 @@
 // Scripted: a new player presses Play on the title and walks the demo room in the real program, as
-// far as the scene work has landed (the hidden-object level's search does not start yet).
+// far as the scene work has landed: the room, the hidden-object level's search and the way back.
 #include "GameRunKit.h"
 #include "game/scene/AdventureHintStrategy.h"
 #include "game/scene/CollectItemStrategy.h"
@@ -187,6 +187,48 @@ TEST_F(DemoWalkRunTest, AfterTheLevelTheKeyIsTakenHintedAndSpentOnTheBox)
     RunFrames(40);
     EXPECT_EQ(Profile().inventory.size(), 1u);
     EXPECT_TRUE(Profile().inventory.contains("blueprints"));
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The level's search: its two cards, six finds, and the completed level leads back to the room.
+TEST_F(DemoWalkRunTest, TheLevelsSearchEndsAndLeadsBackToTheRoom)
+{
+    StartProgram();
+    CProfileManager::Instance().CreateProfile(L"Player", false);
+    CProfileManager::Instance().SelectProfile(L"Player", false);
+    Profile().pendingDialogId.clear();
+    Profile().location = "ProfessorsRoom_HO";
+    const THolder<CGameScreen> level = PressPlay();
+    ASSERT_TRUE(level);
+    ASSERT_EQ(level->GetPlayer()->GetSceneName(), "ProfessorsRoom_HO_0");
+    const auto inventory = Strategy<ISpy::CInventoryStrategy>(*level);
+    RunFrames(20);
+    EXPECT_EQ(inventory->GetCardPanel()->CardCount(), 2);
+    EXPECT_EQ(inventory->GetCardTotal(), 2);
+
+    const struct {
+        const char* name;
+        float x, y;
+    } objects[] = {{"im_cup", 232, 404},  {"im_book", 465, 330},  {"im_globe", 681, 241},
+                   {"im_pipe", 735, 535}, {"im_clock", 150, 180}, {"im_lamp", 905, 175}};
+    for (const auto& object : objects) {
+        ClickAt(object.x, object.y);
+        RunFrames(30);
+        // After the last find the completed level is on its way back to the room.
+        if (level->GetPlayer())
+            EXPECT_FALSE(Visible(*level, object.name)) << object.name;
+    }
+    const SceneState& search = Profile().scenes.at("ProfessorsRoom_HO_0");
+    EXPECT_TRUE(search.itemGroups.empty());
+    EXPECT_EQ(search.sceneItems.size(), 12u);
+    RunUntil([&] {
+        auto top = TopAs<CGameScreen>();
+        return top && top != level && top->GetPlayer();
+    });
+    Settle();
+    const THolder<CGameScreen> room = TopAs<CGameScreen>();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->GetPlayer()->GetSceneName(), "ProfessorsRoom_0");
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
