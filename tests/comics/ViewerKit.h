@@ -16,9 +16,6 @@ protected:
     {
         StartEngine(testsupport::kDemoContent);
         clickFrames = {0, 1, 1}; // a click is down in one frame, up in the next
-        // These runs check screens, events and the draw record, never pixels: rasterising every
-        // frame in software would be most of their time.
-        engine->SetDrawPixels(false);
     }
 
     void TearDown() override

@@ -29,6 +29,9 @@ void ProgramTest::StartEngine(const std::string& contentRoot)
     platform::SetContentRoot(contentRoot);
     engine = &platform::InstallHeadlessEngine();
     engine->SetDefaultDelta(kFrame);
+    // Program runs check screens, events and the draw record, never pixels: rasterising every
+    // frame in software would be most of their time.
+    engine->SetDrawPixels(false);
 }
 
 void ProgramTest::TearDown()

@@ -1,6 +1,7 @@
 #pragma once
 // The real program run headless, as the entry point runs it: per-user folders inside a temporary
-// folder (no test touches the real home), frames of 0.05 s, and the pointer driven frame by frame.
+// folder (no test touches the real home), frames of 0.05 s with no pixels drawn, and the pointer
+// driven frame by frame.
 // A deriving fixture picks the content root with StartEngine in its SetUp.
 //
 //   class MyRunTest : public testsupport::ProgramTest {
