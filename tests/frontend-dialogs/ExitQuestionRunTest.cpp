@@ -49,4 +49,23 @@ TEST_F(ExitQuestionRunTest, NoRunsOnThenATickedYesEndsAndStopsAsking)
     EXPECT_EQ(CProfileManager::Instance().GetCurrentProfile().confirmExit, 0);
 }
 
+// The same question answered through the driver: its buttons found by name on the top screen.
+TEST_F(ExitQuestionRunTest, TheDriverAnswersByTheButtonsNames)
+{
+    CProfileManager::Instance().GetCurrentProfile().confirmExit = 1;
+    Core::THolder<CConfirmScreen> first = Ask();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(RunUntilTop<CConfirmScreen>(), first);
+    EXPECT_FALSE(ClickNamed(L"NoSuchButton"));
+    ASSERT_TRUE(ClickNamed(L"NoButton"));
+    EXPECT_EQ(first->GetResult(), Core::UI::DialogResult::No);
+    EXPECT_FALSE(Application::Instance().GetExitConfirm());
+
+    Core::THolder<CConfirmScreen> second = Ask();
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(ClickNamed(L"YesButton"));
+    EXPECT_EQ(second->GetResult(), Core::UI::DialogResult::Yes);
+    EXPECT_TRUE(Core::UI::CScreenManager::Instance().IsEmpty());
+}
+
 } // namespace

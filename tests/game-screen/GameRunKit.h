@@ -9,7 +9,6 @@
 #include "game/screens/ShellScreens.h"
 #include "platform/EngineKeys.h"
 #include <algorithm>
-#include <functional>
 
 namespace gamescreentest {
 
@@ -17,43 +16,16 @@ class GameRunTest : public comictest::ViewerTest {
 protected:
     static constexpr float kPlayX = 512, kPlayY = 384 - 20;
 
-    static Core::THolder<Core::UI::CScreenBase> Top() { return Core::UI::CScreenManager::Instance().GetTopScreen(); }
-    template <class T>
-    static Core::THolder<T> TopAs()
-    {
-        return Core::DynamicCast<T>(Top());
-    }
-
-    // Runs frames until the condition holds (at most limit frames); the condition's last answer.
-    bool RunUntil(const std::function<bool()>& done, int limit = 400)
-    {
-        for (int i = 0; i < limit && !done(); ++i)
-            RunFrames(1);
-        return done();
-    }
     bool Settle() { return RunUntil([] { return TransitionQueue().GetRunningActions().empty(); }); }
 
     void StartProgram()
     {
-        engine->System_SetStateFunc(FrameFunc, [] { return Application::Instance().Frame(); });
-        engine->System_SetStateFunc(RenderFunc, [] { return Application::Instance().Render(); });
-        ASSERT_TRUE(engine->System_Initiate());
-        Application::Instance().Init();
-        m_started = true;
+        StartApplication();
         ASSERT_TRUE(RunUntil([] { return bool(TopAs<CSplashScreen>()); }));
         Settle();
     }
 
-    // The pointer goes there and rests a few frames, then presses and releases.
-    void Pointer(float x, float y, int frames, bool press = false, bool release = false)
-    {
-        platform::FrameInput input;
-        input.mouseX = x;
-        input.mouseY = y;
-        if (press) input.pressed.push_back(KeyLButton);
-        if (release) input.released.push_back(KeyLButton);
-        RunFrames(frames, &input);
-    }
+    // The pointer rests there two frames, presses for one and releases for two.
     void ClickAt(float x, float y)
     {
         Pointer(x, y, 2);

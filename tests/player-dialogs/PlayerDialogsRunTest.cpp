@@ -22,21 +22,10 @@ protected:
         Settle();
         return TopAs<T>();
     }
-    void Type(const std::wstring& text)
-    {
-        for (wchar_t c : text) {
-            platform::FrameInput input;
-            input.chr = static_cast<int>(c);
-            RunFrames(1, &input);
-        }
-    }
     void PressEnter()
     {
-        platform::FrameInput input;
-        input.key = KeyEnter;
-        RunFrames(1, &input);
+        PressKey(KeyEnter);
         RunFrames(4); // a button answers a moment after its release
-
     }
     static std::vector<std::wstring> Rows(const CChangePlayerScreen& list)
     {

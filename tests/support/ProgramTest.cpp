@@ -77,4 +77,51 @@ void ProgramTest::Click(float x, float y)
     Pointer(x, y, clickFrames.release, false, true);
 }
 
+namespace {
+
+Core::THolder<Core::CComponent> FindNamed(const Core::CContainer& parent, const std::wstring& name)
+{
+    for (const auto& child : parent.GetChildren()) {
+        if (child->GetName() == name) return child;
+        if (auto container = Core::DynamicCast<Core::CContainer>(child))
+            if (auto found = FindNamed(*container, name)) return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool ProgramTest::ClickNamed(const std::wstring& name)
+{
+    const auto top = Top();
+    const auto target = top ? FindNamed(*top, name) : nullptr;
+    if (!target) return false;
+    const Core::Rect bounds = target->GetBounds();
+    Click((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+    return true;
+}
+
+void ProgramTest::Type(const std::wstring& text)
+{
+    for (wchar_t c : text) {
+        platform::FrameInput input;
+        input.chr = static_cast<int>(c);
+        RunFrames(1, &input);
+    }
+}
+
+void ProgramTest::PressKey(int key)
+{
+    platform::FrameInput input;
+    input.key = key;
+    RunFrames(1, &input);
+}
+
+bool ProgramTest::RunUntil(const std::function<bool()>& done, int limit)
+{
+    for (int i = 0; i < limit && !done(); ++i)
+        RunFrames(1);
+    return done();
+}
+
 } // namespace testsupport

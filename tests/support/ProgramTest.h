@@ -9,10 +9,12 @@
 //   };
 //   TEST_F(MyRunTest, Something) { StartApplication(); RunFrames(2); Click(512, 384); }
 #include "app/Application.h"
+#include "core2/UI/ScreenManager.h"
 #include "platform/HeadlessEngine.h"
 #include "support/DemoContent.h"
 #include "support/TempDir.h"
 #include <gtest/gtest.h>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -37,6 +39,28 @@ protected:
     // Over the point, press, release, each for its clickFrames; a button answers once its release
     // has played.
     void Click(float x, float y);
+    // Clicks the first component of that name in the top screen's tree (depth first) at the
+    // centre of its bounds; false when the top screen has none.
+    bool ClickNamed(const std::wstring& name);
+    // One frame per character, as typed on the keyboard; a key pressed for one frame.
+    void Type(const std::wstring& text);
+    void PressKey(int key);
+
+    // Runs frames until the condition holds, at most `limit` of them; the condition's last answer.
+    bool RunUntil(const std::function<bool()>& done, int limit = 400);
+    static Core::THolder<Core::UI::CScreenBase> Top() { return Core::UI::CScreenManager::Instance().GetTopScreen(); }
+    template <class T>
+    static Core::THolder<T> TopAs()
+    {
+        return Core::DynamicCast<T>(Top());
+    }
+    // Runs until a screen of that class is on top (at most `limit` frames); that screen or empty.
+    template <class T>
+    Core::THolder<T> RunUntilTop(int limit = 400)
+    {
+        RunUntil([] { return bool(TopAs<T>()); }, limit);
+        return TopAs<T>();
+    }
 
     struct ClickFrames {
         int over = 2, press = 1, release = 4;
