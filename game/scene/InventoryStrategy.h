@@ -40,6 +40,7 @@ public:
     std::list<ScreenValueType> GetValueTypes() override;
     void OnValue(ScreenValueType type, const CScreenValueData& data) override;
     bool Start() override;
+    void Leave() override;
     void Update(float dt) override;
 
     void OnItemMouseDown(Core::THolder<Core::UI::CControlBase> item, const Core::Vector2& position,
@@ -130,6 +131,10 @@ private:
     Core::THolder<CInventoryController> m_controller;
     Core::THolder<CShopperCardsPanel> m_cardPanel;
     Core::THolder<CInventoryItem> m_heldItem;
+    // The copy of the held item's picture that travels with the pointer: made here, so taken apart
+    // here (its parts hold it as their parent).
+    Core::THolder<Core::CContainer> m_cursorPicture;
+    void DropCursorPicture();
     bool m_heldItemHasTargets = false;
     Core::THolder<Core::CComponent> m_openInset;
     Core::THolder<Core::CComponent> m_hostedMinigame;

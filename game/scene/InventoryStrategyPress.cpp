@@ -59,12 +59,22 @@ void CInventoryStrategy::PickUp(const Core::THolder<CInventoryItem>& item)
     Post(InventoryItemPicked, CScreenValueData(id));
 
     CScreenValueData cursor("locked_hand");
-    cursor.Object2 = Anims::Items::TryCreate(id);
+    DropCursorPicture();
+    m_cursorPicture = Core::DynamicCast<Core::CContainer>(Anims::Items::TryCreate(id));
+    cursor.Object2 = m_cursorPicture;
     cursor.Flag1 = true;
     Post(SetCursor, std::move(cursor));
     if (id == kTutorialItem)
         Post(ShowTutorial, CScreenValueData("InventoryItemIcon"));
 }
+
+void CInventoryStrategy::DropCursorPicture()
+{
+    if (m_cursorPicture) m_cursorPicture->Remove(false);
+    m_cursorPicture = nullptr;
+}
+
+void CInventoryStrategy::Leave() { DropCursorPicture(); }
 
 void CInventoryStrategy::OnItemMouseEnter(Core::THolder<Core::UI::CControlBase>)
 {
