@@ -42,7 +42,7 @@ void COptionsScreen::AddVersionLabel()
                                CLabel::AlignLeft, CLabel::AlignTop, 0.0f, false, false);
     m_version->SetPositionXY(kVersionX, kVersionY);
     m_version->SetAlpha(kVersionAlpha);
-    m_version->SetLayer(GetLayer() + kVersionLayer);
+    m_version->SetLayer(kVersionLayer); // a child layer counts from its parent
     AddChild(THolder<CComponent>(m_version));
 }
 

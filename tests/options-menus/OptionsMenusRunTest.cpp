@@ -93,7 +93,7 @@ TEST_F(OptionsMenusRunTest, AFocusLossShowsThePauseOverEverythingUntilTheFocusRe
     RunFrames(10);
     EXPECT_EQ(Top(), THolder<Core::UI::CScreenBase>(pause)); // the game stands still
     Application::Instance().OnFocusGained();
-    RunFrames(5); // 0.2 s and one more frame
+    RunFrames(7); // the frame of the return, 0.2 s of fade, and the close
     EXPECT_FALSE(TopAs<CPauseScreen>());
     EXPECT_TRUE(TopAs<CSplashScreen>());
 }
@@ -115,6 +115,7 @@ TEST_F(OptionsMenusRunTest, TheGameScreensMenuResumesThenLeavesForTheMainMenu)
     ASSERT_TRUE(ClickNamed(L"CustomCursor"));
     EXPECT_EQ(Profile().customCursor != 0, !cursor);
     ASSERT_TRUE(ClickNamed(L"ResumeButton"));
+    RunUntil([&] { return !room->GetMenu(); }); // a button answers once its release has played
     Settle();
     EXPECT_FALSE(room->GetMenu());
     EXPECT_EQ(Top(), THolder<Core::UI::CScreenBase>(room));
@@ -123,8 +124,8 @@ TEST_F(OptionsMenusRunTest, TheGameScreensMenuResumesThenLeavesForTheMainMenu)
     menu = WaitFor<CMenuScreen>();
     ASSERT_TRUE(menu);
     ASSERT_TRUE(ClickNamed(L"ExitButton"));
-    EXPECT_EQ(MusicPlayer::Instance().GetMode(), 4);
     EXPECT_TRUE(WaitFor<CSplashScreen>());
+    EXPECT_EQ(MusicPlayer::Instance().GetMode(), 4);
 }
 
 } // namespace
