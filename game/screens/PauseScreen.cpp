@@ -42,6 +42,9 @@ void CPauseScreen::Activate()
 
 void CPauseScreen::Hide()
 {
+    // Already closed (all screens closed at the end): a queued fade would only keep it alive.
+    if (!IsListening())
+        return;
     const float from = HasParent() ? GetWorldAlpha() : GetAlpha();
     QueueAction(MakeFadeAction(THolder<CComponent>(this), kHideSeconds,
                                THolder<FloatStrategy>(DoLineStrategy<float>::Create(from, 0.0f)), false));

@@ -146,7 +146,7 @@ public:
     bool asked = true;
 };
 
-TEST_F(CreditsPauseTest, ThePauseScreensCloseNeverUnloads)
+TEST_F(CreditsPauseTest, ThePauseScreensCloseNeverUnloadsAndAClosedOneIsNotFaded)
 {
     Application::Instance().OnFocusLost();
     const THolder<CPauseScreen> pause = Application::Instance().GetPauseScreen();
@@ -155,7 +155,9 @@ TEST_F(CreditsPauseTest, ThePauseScreensCloseNeverUnloads)
     pause->AddChild(THolder<Core::CComponent>(probe));
     pause->Close(true);
     EXPECT_FALSE(probe->asked);
+    // The focus returns to a pause screen already closed: nothing left to fade.
     Application::Instance().OnFocusGained();
+    EXPECT_TRUE(pause->GetRunningActions().empty());
 }
 
 } // namespace
