@@ -4,26 +4,6 @@
 
 using namespace Core;
 
-void CMenuStandIn::Init()
-{
-    Anims::CMenuScreen::Init();
-    DialogPattern::InitDialog(*this, DialogPattern::kDialogLayer, true);
-    DialogPattern::BindButton(GetRole<UI::CControlBase>(L"ResumeButton"), MakeDelegate(this, &CMenuStandIn::OnResume));
-    DialogPattern::BindButton(GetRole<UI::CControlBase>(L"ExitButton"), MakeDelegate(this, &CMenuStandIn::OnExit));
-}
-
-void CMenuStandIn::OnResume(THolder<UI::CControlBase>, const Vector2&, Input::Key)
-{
-    SetResult(UI::DialogResult::Ok);
-    CloseDialogWithFade(THolder<UI::CScreenBase>(this));
-}
-
-void CMenuStandIn::OnExit(THolder<UI::CControlBase>, const Vector2&, Input::Key)
-{
-    SetResult(UI::DialogResult::Yes);
-    CloseDialogWithFade(THolder<UI::CScreenBase>(this));
-}
-
 void CJournalStandIn::Init()
 {
     Anims::CJournalScreen::Init();
@@ -35,11 +15,6 @@ void CJournalStandIn::Init()
 void CJournalStandIn::OnCloseButton(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
     CloseDialogWithFade(THolder<UI::CScreenBase>(this));
-}
-
-THolder<UI::CScreenBase> PushMenuScreen(const THolder<UI::CScreenBase>& owner)
-{
-    return PushDialog<CMenuStandIn>(owner);
 }
 
 THolder<UI::CScreenBase> PushJournalScreen(const THolder<UI::CScreenBase>& owner)

@@ -1,16 +1,7 @@
 #pragma once
-// Stand-ins for the in-game menu and the journal until those screens are built: the menu's layout
-// answers Resume (0) and Exit (2, leave for the main menu), the journal's layout only closes.
+// A stand-in for the journal until that screen is built: the journal's layout only closes.
 #include "anims/layouts/Dialogs.h"
-
-class CMenuStandIn : public Anims::CMenuScreen {
-public:
-    void Init() override;
-
-private:
-    void OnResume(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
-    void OnExit(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
-};
+#include "game/screens/MenuScreen.h"
 
 class CJournalStandIn : public Anims::CJournalScreen {
 public:
@@ -21,5 +12,4 @@ private:
 };
 
 // Pushed over the owner (the game screen), as the help page is.
-Core::THolder<Core::UI::CScreenBase> PushMenuScreen(const Core::THolder<Core::UI::CScreenBase>& owner);
 Core::THolder<Core::UI::CScreenBase> PushJournalScreen(const Core::THolder<Core::UI::CScreenBase>& owner);

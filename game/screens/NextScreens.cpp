@@ -1,6 +1,7 @@
 #include "game/screens/NextScreens.h"
 #include "core2/ContainerRImplement.h"
 #include "game/scene/GameScreen.h"
+#include "game/screens/CreditsScreen.h"
 #include "game/screens/ShellScreens.h"
 
 using Core::ContainerRImplement;
@@ -20,4 +21,4 @@ THolder<IContainerR> MainMenuScreenFactory() { return StandIn(); }
 THolder<IContainerR> GameScreenFactory() { return ContainerRImplement<CGameScreen>::Make(); }
 THolder<IContainerR> MapScreenFactory() { return StandIn(); }
 THolder<IContainerR> CutSceneScreenFactory() { return StandIn(); }
-THolder<IContainerR> CreditsScreenFactory() { return StandIn(); }
+THolder<IContainerR> CreditsScreenFactory() { return ContainerRImplement<CCreditsScreen>::Make(); }

@@ -45,6 +45,8 @@ void CSplashScreen::Activate()
         play->GetClickEvent().Add(MakeDelegate(this, &CSplashScreen::OnPlay));
     if (THolder<UI::CButton> players = GetRole<UI::CButton>(L"ChangeUserButton"))
         players->GetClickEvent().Add(MakeDelegate(this, &CSplashScreen::OnProfiles));
+    if (THolder<UI::CButton> options = GetRole<UI::CButton>(L"ButtonOption"))
+        options->GetClickEvent().Add(MakeDelegate(this, &CSplashScreen::OnOptions));
     if (THolder<UI::CButton> exit = GetRole<UI::CButton>(L"ButtonExit"))
         exit->GetClickEvent().Add(MakeDelegate(this, &CSplashScreen::OnExit));
 }
@@ -88,8 +90,22 @@ void CSplashScreen::OnProfiles(THolder<UI::CControlBase>, const Vector2&, Input:
                       CreateHideEffect(false, true, kPopupSeconds, true), false, false);
 }
 
+void CSplashScreen::OnOptions(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+{
+    if (m_leaving || m_playerDialog || m_optionsDialog)
+        return;
+    m_optionsDialog = PushDialog<COptionsScreen>(SelfScreen());
+    m_optionsDialog->GetCloseEvent().Add(MakeDelegate(static_cast<UI::CScreenBase*>(this), &UI::CScreenBase::OnDialogClosed));
+    QueueScreenChange(THolder<UI::CScreenBase>(this), THolder<UI::CScreenBase>(m_optionsDialog),
+                      CreateHideEffect(false, true, kPopupSeconds, true), false, false);
+}
+
 void CSplashScreen::OnDialogClosed(THolder<UI::CControlBase> dialog)
 {
+    if (dialog && dialog == THolder<UI::CControlBase>(m_optionsDialog)) {
+        m_optionsDialog = nullptr;
+        return;
+    }
     if (!dialog || dialog != THolder<UI::CControlBase>(m_playerDialog))
         return;
     if (!CProfileManager::Instance().GetCurrentProfile().displayName.empty())
@@ -99,41 +115,12 @@ void CSplashScreen::OnDialogClosed(THolder<UI::CControlBase> dialog)
 
 void CSplashScreen::Remove(bool unloadTextures)
 {
-    m_playerDialog = nullptr; // it remembers this screen as its owner
+    m_playerDialog = nullptr; // they remember this screen as their owner
+    m_optionsDialog = nullptr;
     Anims::CMainMenuScreen::Remove(unloadTextures);
 }
 
 void CSplashScreen::OnExit(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
     Application::Instance().OnExitRequest();
-}
-
-CPauseScreen::CPauseScreen() = default;
-
-void CPauseScreen::Activate()
-{
-    Anims::CPauseScreen::Activate();
-    SetPositionXY(512.0f, 384.0f);
-    // Drawn once now: while the window has no focus the loop may not render.
-    EngineInterface* engine = hgeCreate(ENGINE_VERSION);
-    if (engine->Gfx_BeginScene(0)) {
-        if (THolder<CScene> scene = GetScene())
-            scene->Render();
-        engine->Gfx_SetClipping(0, 0, 0, 0);
-        engine->Gfx_EndScene();
-    }
-    engine->Release();
-}
-
-void CPauseScreen::Hide()
-{
-    THolder<CComponent> self(this);
-    QueueAction(MakeFadeAction(self, 0.2f, THolder<FloatStrategy>(DoLineStrategy<float>::Create(GetAlpha(), 0.0f)),
-                               false));
-    QueueAction(CExecuteAction::Create(MakeDelegate(this, &CPauseScreen::CloseSelf)));
-}
-
-void CPauseScreen::CloseSelf()
-{
-    Close(false);
 }

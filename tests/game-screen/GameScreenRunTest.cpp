@@ -87,7 +87,7 @@ TEST_F(GameScreenRunTest, TheMenuResumesOrLeavesForTheMainMenu)
     for (Core::UI::DialogResult answer : {Core::UI::DialogResult::Ok, Core::UI::DialogResult::Yes}) {
         ClickAt(room->HudPart(L"MenuButton")->LocalToWorld({0, 0}));
         Settle();
-        const auto menu = Core::DynamicCast<CMenuStandIn>(room->GetMenu());
+        const auto menu = Core::DynamicCast<CMenuScreen>(room->GetMenu());
         ASSERT_TRUE(menu);
         EXPECT_TRUE(room->GetPlayer()->TestFlags(4));
         menu->SetResult(answer);

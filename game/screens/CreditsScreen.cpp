@@ -1,0 +1,71 @@
+#include "game/screens/CreditsScreen.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/ExecuteAction.h"
+#include "core2/FlyAction.h"
+#include "core2/UI/ScreenManager.h"
+#include "core2/UI/ScreenTransitions.h"
+#include "game/screens/FrontEndGlobals.h"
+#include "game/screens/NextScreens.h"
+
+using namespace Core;
+
+namespace {
+
+constexpr std::int32_t kCreditsLayer = 11000;
+constexpr float kClickFadeSeconds = 0.5f;
+
+} // namespace
+
+THolder<CCreditsScreen>& CCreditsScreen::Create(THolder<CCreditsScreen>& out)
+{
+    return out = THolder<CCreditsScreen>(new CCreditsScreen());
+}
+
+void CCreditsScreen::Init()
+{
+    Anims::CCreditsScreen::Init();
+    SetPositionXY(512.0f, 384.0f);
+    const THolder<UI::CScreenBase> owner = GetSceneOwner();
+    SetLayer(owner ? owner->GetLayer() + kCreditsLayer : kCreditsLayer);
+    GetFinishedEvent().Add(MakeDelegate(this, &CCreditsScreen::OnScrollFinished));
+}
+
+void CCreditsScreen::OnScrollFinished(THolder<CAnimation>)
+{
+    Leave();
+}
+
+void CCreditsScreen::OnClick(const Vector2& point, Input::Key key)
+{
+    Anims::CCreditsScreen::OnClick(point, key);
+    if (m_leaving)
+        return;
+    if (UI::CScreenManager::Instance().GetScreens().size() == 1) {
+        Leave();
+        return;
+    }
+    m_leaving = true;
+    THolder<CComponent> self(this);
+    QueueAction(MakeFadeAction(self, kClickFadeSeconds,
+                               THolder<FloatStrategy>(DoLineStrategy<float>::Create(1.0f, 0.0f)), false));
+    QueueAction(CExecuteAction::Create(MakeDelegate(this, &CCreditsScreen::CloseQuietly)));
+}
+
+void CCreditsScreen::CloseQuietly()
+{
+    Close(false);
+}
+
+// The flag of a finished game is used once: credits opened later from the options go back to them.
+void CCreditsScreen::Leave()
+{
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    const THolder<UI::CScreenBase> owner = GetSceneOwner();
+    CreditsAfterGameEnd() = false;
+    if (owner)
+        QueueScreenChange(SelfScreen(), owner, CreateFadeEffect(), true, false);
+    else
+        ChangeScreen(SelfScreen(), MainMenuScreenFactory(), CreateFadeEffect(), true);
+}
