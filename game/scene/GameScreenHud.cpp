@@ -10,6 +10,7 @@
 #include "game/screens/FrontEndGlobals.h"
 #include "game/screens/HelpScreen.h"
 #include "game/screens/InGameStandIns.h"
+#include "game/screens/JournalScreen.h"
 #include "game/screens/MusicPlayer.h"
 #include "game/screens/NextScreens.h"
 #include <algorithm>

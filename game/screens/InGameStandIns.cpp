@@ -24,25 +24,7 @@ void CMenuStandIn::OnExit(THolder<UI::CControlBase>, const Vector2&, Input::Key)
     CloseDialogWithFade(THolder<UI::CScreenBase>(this));
 }
 
-void CJournalStandIn::Init()
-{
-    Anims::CJournalScreen::Init();
-    DialogPattern::InitDialog(*this, DialogPattern::kDialogLayer, true);
-    DialogPattern::BindButton(GetRole<UI::CControlBase>(L"CloseButton"),
-                              MakeDelegate(this, &CJournalStandIn::OnCloseButton));
-}
-
-void CJournalStandIn::OnCloseButton(THolder<UI::CControlBase>, const Vector2&, Input::Key)
-{
-    CloseDialogWithFade(THolder<UI::CScreenBase>(this));
-}
-
 THolder<UI::CScreenBase> PushMenuScreen(const THolder<UI::CScreenBase>& owner)
 {
     return PushDialog<CMenuStandIn>(owner);
-}
-
-THolder<UI::CScreenBase> PushJournalScreen(const THolder<UI::CScreenBase>& owner)
-{
-    return PushDialog<CJournalStandIn>(owner);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the in-game menu and the journal until those screens are built: the menu's layout
-// answers Resume (0) and Exit (2, leave for the main menu), the journal's layout only closes.
+// A stand-in for the in-game menu until that screen is built: the menu's layout answers Resume (0)
+// and Exit (2, leave for the main menu).
 #include "anims/layouts/Dialogs.h"
 
 class CMenuStandIn : public Anims::CMenuScreen {
@@ -12,14 +12,5 @@ private:
     void OnExit(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
 };
 
-class CJournalStandIn : public Anims::CJournalScreen {
-public:
-    void Init() override;
-
-private:
-    void OnCloseButton(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
-};
-
 // Pushed over the owner (the game screen), as the help page is.
 Core::THolder<Core::UI::CScreenBase> PushMenuScreen(const Core::THolder<Core::UI::CScreenBase>& owner);
-Core::THolder<Core::UI::CScreenBase> PushJournalScreen(const Core::THolder<Core::UI::CScreenBase>& owner);
