@@ -204,7 +204,7 @@ const std::vector<ClassExpectation>& ClassExpectations()
         {.state = live, .cls = "CSkipButton1", .base = "Core::UI::CButton", .route = Route::Factory},
         {.state = live, .cls = "CSkipButton2", .base = "Core::UI::CButton", .route = Route::Factory},
         {.state = live, .cls = "Cjpage_left", .base = "CJournalPage", .route = Route::Factory, .memberCount = 11},
-        {.state = live, .cls = "Cjpage_right", .base = "CJournalPage", .route = Route::FactoryOnly, .members = {L"Text1", L"Text2", L"Text3"}},
+        {.state = live, .cls = "Cjpage_right", .base = "CJournalPage", .route = Route::Factory, .members = {L"Text1", L"Text2", L"Text3"}},
         {.state = live, .cls = "Ccandleaura", .base = "Core::CAnimation", .route = Route::ChildFactory},
         {.state = pending, .cls = "CComix10_page1", .base = "Core::CAnimation", .route = Route::ChildFactory},
         {.state = pending, .cls = "CComix10_page2", .base = "Core::CAnimation", .route = Route::ChildFactory},
