@@ -155,7 +155,9 @@ void CJournalScreen::Init()
     Anims::CJournalScreen::Init();
     PlaySoundByName(kPageSound, false, 0.0f);
     DialogPattern::InitDialog(*this, DialogPattern::kDialogLayer, false);
-    DialogPattern::BindButton(GetRole<UI::CControlBase>(L"CloseButton"), MakeDelegate(this, &CJournalScreen::OnClose));
+    using ClickHandler = void (CJournalScreen::*)(THolder<UI::CControlBase>, const Vector2&, Input::Key);
+    DialogPattern::BindButton(GetRole<UI::CControlBase>(L"CloseButton"),
+                              MakeDelegate(this, static_cast<ClickHandler>(&CJournalScreen::OnClose)));
     DialogPattern::CaptionButton(GetRole<Anims::CButtonBase>(L"CloseButton"), L"BtnClose");
     DialogPattern::BindButton(GetRole<UI::CControlBase>(L"PrevButton"), MakeDelegate(this, &CJournalScreen::OnPrevPage));
     DialogPattern::BindButton(GetRole<UI::CControlBase>(L"NextButton"), MakeDelegate(this, &CJournalScreen::OnNextPage));

@@ -16,6 +16,8 @@ public:
     void Activate() override;
     void Init() override;
 
+    // The control's own OnClose (its close event) stays reachable beside the close button's.
+    using Anims::CJournalScreen::OnClose;
     virtual void OnClose(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
     virtual void OnPrevPage(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,
                             Core::Input::Key key);
