@@ -16,5 +16,6 @@ std::vector<CatalogueEntry> DialogLayouts(); // anims/layouts/DialogCatalogue.cp
 std::vector<CatalogueEntry> Items();         // folders/Items.cpp
 std::vector<CatalogueEntry> Characters();    // folders/Characters.cpp
 std::vector<CatalogueEntry> Insets();        // folders/InsetsAnim.cpp
+std::vector<CatalogueEntry> Journal();       // folders/JournalRecords.cpp
 
 } // namespace Anims::CatalogueParts

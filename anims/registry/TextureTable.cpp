@@ -546,7 +546,7 @@ constexpr TextureEntryData kEntries[TextureEntryCount] = {
     {"images/JournalRecords/jback.png", 0, 0, 978, 710, 1, 3, 3},
     {"images/JournalRecords/jline.png", 0, 0, 100, 2, 1, 3, 3},
     {"images/JournalRecords/journalslidernote.png", 0, 0, 300, 202, 1, 3, 3},
-    {"images/JournalRecords/jpage_left.png", 0, 0, 300, 202, 1, 3, 3},
+    {"images/JournalRecords/jpage_left.png", 0, 0, 454, 680, 1, 3, 3},
     {"images/JournalRecords/jpage_right.png", 0, 0, 454, 680, 1, 3, 3},
     {"images/JournalRecords/JImages/j_boxcode.png", 0, 0, 300, 202, 1, 3, 3},
     {"images/JournalRecords/JImages/j_case.png", 0, 0, 312, 240, 1, 3, 3},

@@ -9,7 +9,9 @@
 #include "game/scene/SceneRecords.h"
 #include "game/screens/FrontEndGlobals.h"
 #include "game/screens/HelpScreen.h"
-#include "game/screens/InGameStandIns.h"
+#include "game/screens/JournalScreen.h"
+#include "game/screens/MenuScreen.h"
+#include "game/screens/JournalScreen.h"
 #include "game/screens/MusicPlayer.h"
 #include "game/screens/NextScreens.h"
 #include <algorithm>

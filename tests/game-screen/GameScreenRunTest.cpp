@@ -3,7 +3,8 @@
 #include "GameRunKit.h"
 #include "core2/UI/DialogScreen.h"
 #include "game/screens/DialogPattern.h"
-#include "game/screens/InGameStandIns.h"
+#include "game/screens/JournalScreen.h"
+#include "game/screens/MenuScreen.h"
 #include <algorithm>
 
 namespace {
@@ -69,7 +70,7 @@ TEST_F(GameScreenRunTest, TheJournalOpensInPlaceAndTheBathsCountEveryEntry)
     EXPECT_TRUE(room->GetJournal());
     EXPECT_EQ(Profile().location, "ProfessorsRoom");
     Settle();
-    EXPECT_EQ(Open<CJournalStandIn>(), 1);
+    EXPECT_EQ(Open<CJournalScreen>(), 1);
 
     for (int i = 0; i < 3; ++i) room->ChangeLocation("Steambaths", false);
     const auto& visited = Profile().visitedLocations;

@@ -14,6 +14,7 @@
 #include "anims/ambience/PullBell.h"
 #include "anims/ambience/RoomLights.h"
 #include "anims/ambience/SeaShadow.h"
+#include "anims/journal/JournalPictures.h"
 #include "anims/registry/CatalogueParts.h"
 
 namespace Anims {

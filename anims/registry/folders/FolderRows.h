@@ -33,15 +33,15 @@
 
 // JImages: 9 rows.
 #define QUENLITH_ROWS_JImages(ROW) \
-    ROW(pending, JImages, j_wrench, Plain, _) \
-    ROW(pending, JImages, j_photo1, Plain, _) \
-    ROW(pending, JImages, j_note2, Plain, _) \
-    ROW(pending, JImages, j_note1, Plain, _) \
-    ROW(pending, JImages, j_medallion, Plain, _) \
-    ROW(pending, JImages, j_hz, Plain, _) \
-    ROW(pending, JImages, j_handprint, Plain, _) \
-    ROW(pending, JImages, j_case, Plain, _) \
-    ROW(pending, JImages, j_boxcode, Plain, _)
+    ROW(live, JImages, j_wrench, Plain, _) \
+    ROW(live, JImages, j_photo1, Plain, _) \
+    ROW(live, JImages, j_note2, Plain, _) \
+    ROW(live, JImages, j_note1, Plain, _) \
+    ROW(live, JImages, j_medallion, Plain, _) \
+    ROW(live, JImages, j_hz, Plain, _) \
+    ROW(live, JImages, j_handprint, Plain, _) \
+    ROW(live, JImages, j_case, Plain, _) \
+    ROW(live, JImages, j_boxcode, Plain, _)
 
 // Animations: 3 rows.
 #define QUENLITH_ROWS_Animations(ROW) \
@@ -56,7 +56,7 @@
     ROW(live, AWD_NauticalLock, LockTile2, Animation, _) \
     ROW(live, AWD_NauticalLock, LockTile1, Animation, _) \
     ROW(live, AWD_NauticalLock, LockTile0, Animation, _) \
-    ROW(pending, AWD_NauticalLock, it_boxsheet, Plain, _)
+    ROW(live, AWD_NauticalLock, it_boxsheet, Plain, _)
 
 // PianoButtons: 3 rows.
 #define QUENLITH_ROWS_PianoButtons(ROW) \
@@ -208,14 +208,14 @@
     ROW(live, Backs, MR_lamplight, SelfPlaying, _) \
     ROW(live, Backs, MR_candlelight, SelfPlaying, _) \
     ROW(live, Backs, MR_candlefair, SelfPlaying, _) \
-    ROW(pending, Backs, it_b_9, SelfPlaying, _) \
-    ROW(pending, Backs, it_b_8, SelfPlaying, _) \
-    ROW(pending, Backs, it_b_7, SelfPlaying, _) \
-    ROW(pending, Backs, it_b_6, SelfPlaying, _) \
-    ROW(pending, Backs, it_b_5, SelfPlaying, _) \
-    ROW(pending, Backs, it_b_3, SelfPlaying, _) \
-    ROW(pending, Backs, it_b_2, SelfPlaying, _) \
-    ROW(pending, Backs, it_b_1, SelfPlaying, _) \
+    ROW(live, Backs, it_b_9, SelfPlaying, _) \
+    ROW(live, Backs, it_b_8, SelfPlaying, _) \
+    ROW(live, Backs, it_b_7, SelfPlaying, _) \
+    ROW(live, Backs, it_b_6, SelfPlaying, _) \
+    ROW(live, Backs, it_b_5, SelfPlaying, _) \
+    ROW(live, Backs, it_b_3, SelfPlaying, _) \
+    ROW(live, Backs, it_b_2, SelfPlaying, _) \
+    ROW(live, Backs, it_b_1, SelfPlaying, _) \
     ROW(live, Backs, FWD_light, SelfPlaying, _) \
     ROW(live, Backs, FirstClassBaggage_lightoff, Animation, _) \
     ROW(live, Backs, FirstClassBaggage_light2, SelfPlaying, _) \
@@ -286,9 +286,9 @@
 
 // JournalRecords: 3 rows.
 #define QUENLITH_ROWS_JournalRecords(ROW) \
-    ROW(pending, JournalRecords, jpage_right, JournalPage, _) \
-    ROW(pending, JournalRecords, jpage_left, JournalPage, _) \
-    ROW(pending, JournalRecords, journalslidenote, Animation, _)
+    ROW(live, JournalRecords, jpage_right, JournalPage, _) \
+    ROW(live, JournalRecords, jpage_left, JournalPage, _) \
+    ROW(live, JournalRecords, journalslidenote, Animation, _)
 
 // Chapters: 7 rows.
 #define QUENLITH_ROWS_Chapters(ROW) \

@@ -1,9 +1,23 @@
 #include "anims/registry/Folders.h"
 #include "anims/registry/folders/RegisterRows.h"
 // The declarations of the classes whose rows are live go here.
+#include "anims/journal/JournalPages.h"
+#include "anims/journal/JournalPictures.h"
+#include "anims/registry/CatalogueParts.h"
 
 namespace Anims {
 
 void JournalRecords::Register() { QUENLITH_ROWS_JournalRecords(QUENLITH_REGISTER_ROW) }
+
+std::vector<CatalogueEntry> CatalogueParts::Journal()
+{
+    return {
+        QUENLITH_JOURNAL_PAGE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_JOURNAL_NOTE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_JOURNAL_IMAGE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_BOX_SHEET_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_OIL_LAMP_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+    };
+}
 
 } // namespace Anims
