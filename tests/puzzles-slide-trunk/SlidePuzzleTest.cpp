@@ -43,6 +43,7 @@ public:
 
     CSlidePuzzleCore& Enter(std::vector<SlidePuzzleLevelState> levels, std::int32_t level = 0)
     {
+        Unhost(); // the old core saves its board when it closes
         Levels(&GameStateRecord::slidepuzzleLevels, std::move(levels));
         Record("slidepuzzle").level = level;
         Record("slidepuzzle").skipSeconds = 0;
