@@ -26,7 +26,6 @@ TEST(SlideTrunkPieces, EachTileNameMakesItsWholeTile)
 {
     std::vector<std::string> order;
     for (const TileRow& row : kTiles) order.push_back(row.name);
-    EXPECT_EQ(Anims::SlideButtons::GetRegisteredKeys(), order);
     for (const TileRow& row : kTiles) {
         SCOPED_TRACE(row.name);
         Core::THolder<Core::CContainer> tile = Anims::SlideButtons::TryCreate(std::string(row.name));
@@ -40,6 +39,7 @@ TEST(SlideTrunkPieces, EachTileNameMakesItsWholeTile)
         EXPECT_EQ(picture->GetScale().y, row.height);
         tile->Remove(false);
     }
+    EXPECT_EQ(Anims::SlideButtons::GetRegisteredKeys(), order);
     EXPECT_FALSE(Anims::SlideButtons::TryCreate(std::string("slide3_0")));
 }
 
