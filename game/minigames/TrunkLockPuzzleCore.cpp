@@ -223,7 +223,8 @@ void CTrunkLockPuzzleCore::Fly(const CoinHolder& coin, const Vector2& to, void (
 
 void CTrunkLockPuzzleCore::OnCoinsLifted()
 {
-    carrying = true;
+    // A reset during the flights has taken the coins off the disc.
+    carrying = carried[0] || carried[1];
     lifting = false;
 }
 
