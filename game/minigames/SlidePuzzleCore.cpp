@@ -4,7 +4,7 @@
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
-#include "core2/InputManager.h"
+#include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/CoreCallAction.h"
@@ -371,7 +371,7 @@ void CSlidePuzzleCore::OnUpdate(const float& dt)
     TLevelCore::OnUpdate(dt);
     const SlidePuzzleLevelState* level = CurrentLevel();
     if (IsClosed() || busy || !level || level->mode != 0 || !note) return;
-    const bool over = note->GetWorldAlpha() > 0 && note->HitTest(Core::Input::GetInputManager().GetMousePosition());
+    const bool over = note->GetWorldAlpha() > 0 && note->HitTest(Core::Input::MousePosition());
     if (over && !handCursorShown) {
         Post(sceneScreen, ISpy::SetCursor, ISpy::CScreenValueData("hand"));
         handCursorShown = true;

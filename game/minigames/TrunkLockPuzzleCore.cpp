@@ -4,7 +4,7 @@
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
-#include "core2/InputManager.h"
+#include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/CoreCallAction.h"
@@ -37,8 +37,6 @@ constexpr float kMaxY = 668.0f;
 constexpr float kFrameFadeSeconds = 0.3f;
 constexpr std::size_t kArrivingCoins = 4;
 constexpr std::int32_t kResetPlaces[] = {0, 2, 4, 6};
-
-float Distance(const Vector2& a, const Vector2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 Vector2 Polar(float radius, float angle) { return {radius * std::cos(angle), radius * std::sin(angle)}; }
 
@@ -136,7 +134,7 @@ void CTrunkLockPuzzleCore::SetupLevel()
             places[static_cast<std::size_t>(state.place)] = coin;
         }
     }
-    TurnDisc(Core::Input::GetInputManager().GetMousePosition());
+    TurnDisc(Core::Input::MousePosition());
 }
 
 void CTrunkLockPuzzleCore::TurnDisc(const Vector2& point)
@@ -156,7 +154,7 @@ void CTrunkLockPuzzleCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
     if (IsClosed() || !CurrentLevel() || !back) return;
-    TurnDisc(Core::Input::GetInputManager().GetMousePosition());
+    TurnDisc(Core::Input::MousePosition());
 }
 
 // Every button counts; the key code is not looked at.
@@ -174,7 +172,7 @@ std::int32_t CTrunkLockPuzzleCore::PairInReach() const
     for (std::int32_t i = 1; i <= kPlaces; ++i) {
         const auto [a, b] = Pair(i);
         const Vector2 middle = (placePositions[static_cast<std::size_t>(a)] + placePositions[static_cast<std::size_t>(b)]) * 0.5f;
-        if (Distance(middle, mouth) < kReach) return i;
+        if (Core::Distance(middle, mouth) < kReach) return i;
     }
     return 0;
 }

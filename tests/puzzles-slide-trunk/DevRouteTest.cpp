@@ -1,13 +1,10 @@
 // Both puzzles in the running program through the developer route ("DevMinigame"), headless over
 // the build's demo content: the start text brings the missing pieces, scripted clicks solve the
 // demo level and the solve logs the completion event.
-#include "../comics/ViewerKit.h"
 #include "app/ProfileManager.h"
 #include "game/minigames/SlidePuzzleCore.h"
 #include "game/minigames/TrunkLockPuzzleCore.h"
-#include "game/scene/MinigameStrategy.h"
-#include "game/screens/DevMinigameScreen.h"
-#include <algorithm>
+#include "support/DevRouteTest.h"
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -21,36 +18,8 @@ using Core::Vector2;
 
 const Vector2 kCentre{512, 384};
 
-class DevRoute : public comictest::ViewerTest {
+class DevRoute : public testsupport::DevRouteTest {
 protected:
-    void TearDown() override
-    {
-        DevAttributes().erase("DevMinigame");
-        ViewerTest::TearDown();
-    }
-
-    Core::THolder<CMiniGameCoreBase> StartPuzzle(const std::string& startText)
-    {
-        DevAttributes()["DevMinigame"] = startText;
-        engine->System_SetStateFunc(FrameFunc, [] { return Application::Instance().Frame(); });
-        engine->System_SetStateFunc(RenderFunc, [] { return Application::Instance().Render(); });
-        EXPECT_TRUE(engine->System_Initiate());
-        Application::Instance().Init();
-        m_started = true;
-        for (int i = 0; i < 100; ++i) {
-            if ((screen = Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen())))
-                for (const auto& strategy : screen->GetPlayer()->GetStrategies())
-                    if (auto host = Core::DynamicCast<ISpy::CMinigameStrategy>(strategy))
-                        if (host->GetCore()) return host->GetCore();
-            RunFrames(1);
-        }
-        return nullptr;
-    }
-    bool Logged(const std::string& line) const
-    {
-        const auto& lines = engine->LogLines();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; });
-    }
     void MoveTo(Vector2 at)
     {
         platform::FrameInput move;
@@ -58,14 +27,12 @@ protected:
         move.mouseY = at.y;
         RunFrames(1, &move);
     }
+    // The route goes on to the first screen once the puzzle has closed.
     void LeaveForTheFirstScreen()
     {
-        for (int i = 0; i < 200 && Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()); ++i)
-            RunFrames(1);
-        EXPECT_FALSE(Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()));
+        for (int i = 0; i < 200 && DevScreen(); ++i) RunFrames(1);
+        EXPECT_FALSE(DevScreen());
     }
-
-    Core::THolder<CDevMinigameScreen> screen;
 };
 
 TEST_F(DevRoute, TheSlidingTilesArriveAreSolvedAndTheNoteEndsThePuzzle)
