@@ -1,8 +1,69 @@
 #pragma once
-// The core of the sliding tiles: reads its level record and runs the common frame.
+// The sliding tiles: a 3 x 3 picture with one hole; a tile beside the hole slides into it. A level
+// may start locked (three tiles missing until the scene's start text brings them), and level 0
+// opens as a box holding a note once solved; clicking the note ends the puzzle.
+#include "core2/Container.h"
+#include "core2/Holder.h"
+#include "core2/Vector2.h"
 #include "game/minigames/LevelCore.h"
+#include <cstdint>
+#include <string>
+#include <vector>
 
 class CSlidePuzzleCore : public TLevelCore<SlidePuzzleLevelState> {
 public:
+    using Piece = Core::THolder<Core::CComponent>;
+
+    static constexpr std::int32_t kHole = -666;
+    static constexpr std::int32_t kSize = 3;
+    static constexpr float kCellSize = 152.0f;
+    static constexpr float kSlideSeconds = 0.5f;
+    static constexpr float kArrivalDelay = 0.75f;
+    static constexpr float kArrivalSeconds = 0.7f;
+
     CSlidePuzzleCore() : TLevelCore(&GameStateRecord::slidepuzzleLevels) {}
+
+    void Activate() override;
+    void OnUpdate(const float& dt) override;
+    void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
+    void Reset() override;
+    void SaveState() override;
+    bool OnStart(std::string event) override;
+    void OnSkipButton(ControlHolder sender, const Core::Vector2& point, Core::Input::Key key) override;
+    void OnClose() override;
+
+    SlidePuzzleLevelState* GetLevelState() const { return CurrentLevel(); }
+    void BuildBoard();
+    void ApplyStartLayout();
+    bool IsBoardSolved() const;
+    void CheckSolved();
+    void BringMissingPieces();
+    Core::Vector2 CellPosition(std::int32_t column, std::int32_t row) const;
+    // The folder name of tile t ("slide2_1" for tile 5), or empty when t is no tile of the board.
+    static std::string PictureName(const std::string& prefix, std::int32_t tile);
+
+    Core::THolder<Core::CContainer> board;
+    std::vector<std::vector<Piece>> pieces;
+    std::vector<std::vector<std::int32_t>> tileCodes;
+    std::int32_t size = kSize;
+    Core::Vector2 origin{0, 0};
+    std::int32_t holeColumn = 0;
+    std::int32_t holeRow = 0;
+    std::vector<Core::Vector2> missingCells;
+    Core::THolder<Core::CContainer> openBox;
+    Core::THolder<Core::CContainer> note;
+    bool openedBySkip = false;
+    bool handCursorShown = false;
+
+protected:
+    bool IsValidLevel(const SlidePuzzleLevelState& level) const override;
+
+private:
+    void MakeBoard(bool secondBoard, const Core::Vector2& at);
+    void ShowBox(std::int32_t noteLayer);
+    void HidePieces();
+    void RemovePieces();
+    void OnNoteClick(const Core::Vector2& point);
+    void Slide(std::int32_t column, std::int32_t row);
+    void Lock();
 };

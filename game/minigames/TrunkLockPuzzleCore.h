@@ -1,8 +1,80 @@
 #pragma once
-// The core of the trunk lock: reads its level record and runs the common frame.
+// The trunk lock: ten coin places on a ring round a small disc that turns to face the pointer. A
+// click lifts the coins of the two places the disc's mouth faces; the next click puts them down
+// into the two places it then faces, when they are free. Solved when places 1-4 hold one kind and
+// places 6-9 one kind. The level starts locked until the scene's start text brings four coins.
+#include "core2/Container.h"
+#include "core2/Holder.h"
+#include "core2/Vector2.h"
 #include "game/minigames/LevelCore.h"
+#include "game/minigames/TrunkCoin.h"
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 class CTrunkLockPuzzleCore : public TLevelCore<TrunkLockPuzzleLevelState> {
 public:
+    using CoinHolder = Core::THolder<CCoin>;
+
+    static constexpr std::int32_t kNoCoin = -666;
+    static constexpr std::int32_t kFirstSpot = -1;
+    static constexpr std::int32_t kSecondSpot = -2;
+    static constexpr std::int32_t kPlaces = 10;
+    static constexpr std::size_t kCoinStates = 12;
+    static constexpr float kReach = 104.0f;
+    static constexpr float kLiftSeconds = 0.15f;
+    static constexpr float kArrivalDelay = 0.75f;
+    static constexpr float kArrivalSeconds = 0.7f;
+
     CTrunkLockPuzzleCore() : TLevelCore(&GameStateRecord::trunklockpuzzleLevels) {}
+
+    void Activate() override;
+    void OnUpdate(const float& dt) override;
+    void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
+    void Reset() override;
+    void SaveState() override;
+    void SetupLevel() override;
+    void ShowEntryMessage() override;
+    bool OnStart(std::string event) override;
+    void OnSkipButton(ControlHolder sender, const Core::Vector2& point, Core::Input::Key key) override;
+    void OnClose() override;
+
+    TrunkLockPuzzleLevelState* GetLevelState() const { return CurrentLevel(); }
+    void TurnDisc(const Core::Vector2& point);
+    void ClickDisc();
+    void OnCoinsLifted();
+    void CheckSolved();
+    bool IsBoardSolved() const;
+    void PlayCoinSound();
+    void BringMissingCoins();
+    // The disc angle that makes the mouth face a board offset (the last angle for the centre).
+    static float FacingAngle(const Core::Vector2& offset, float last);
+    static Core::Vector2 PlacePosition(std::int32_t place);
+    // Pair i (1..10): its first and second place.
+    static std::array<std::int32_t, 2> Pair(std::int32_t i) { return {i % kPlaces, i - 1}; }
+
+    std::vector<CoinHolder> coins;
+    Core::THolder<Core::CContainer> disc;
+    Core::Vector2 centre{0, 0};
+    std::vector<Core::Vector2> placePositions;
+    std::vector<CoinHolder> places;
+    std::array<CoinHolder, 2> carried;
+    bool carrying = false;
+    bool lifting = false;
+    float discAngle = 0.0f;
+    Core::THolder<Core::CContainer> back;
+    std::int32_t discRadius = 50;
+    std::int32_t ringRadius = 145;
+
+protected:
+    bool IsValidLevel(const TrunkLockPuzzleLevelState& level) const override;
+
+private:
+    Core::Vector2 Spot(float angle) const;
+    std::int32_t PairInReach() const;
+    CoinHolder AddCoin(std::uint8_t kind);
+    void Fly(const CoinHolder& coin, const Core::Vector2& to, void (CTrunkLockPuzzleCore::*then)());
+    void RemoveCoins();
+    void Lock();
 };

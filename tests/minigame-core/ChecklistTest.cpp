@@ -14,7 +14,18 @@ std::vector<ChecklistRow> ShellRows()
         if (row.key == "coinpuzzle") row.entryRemark = "coinpuzzle_entry_0";
         else if (row.key == "dividewine") row.entryRemark = "dividewine_entry";
         else if (row.key == "pipespuzzle") row.entryRemark = "pipespuzzle_hint_0";
-        else if (row.key == "findthecounterfeit" || row.key == "doorhandle") row.entryRemark = row.key + "_entry";
+        else if (row.key == "findthecounterfeit" || row.key == "doorhandle" || row.key == "trunklockpuzzle")
+            row.entryRemark = row.key + "_entry";
+    for (ChecklistRow& row : rows) row.skipWins = row.key == "slidepuzzle" || row.key == "trunklockpuzzle";
+    for (ChecklistRow& row : rows) {
+        if (row.key != "slidepuzzle") continue;
+        // Level 0 opens as a box on a skip; a later level wins with the banner.
+        row.levels = [](MinigameChecklist& test) {
+            for (GameStateRecord* state : {&test.ProfileState(), &test.NewGameState()})
+                state->slidepuzzleLevels.push_back(state->slidepuzzleLevels.front());
+            test.Record("slidepuzzle").level = 1;
+        };
+    }
     return rows;
 }
 

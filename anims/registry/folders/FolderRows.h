@@ -66,24 +66,24 @@
 
 // SlideButtons: 18 rows.
 #define QUENLITH_ROWS_SlideButtons(ROW) \
-    ROW(pending, SlideButtons, slide2_2, Plain, _) \
-    ROW(pending, SlideButtons, slide2_1, Plain, _) \
-    ROW(pending, SlideButtons, slide2_0, Plain, _) \
-    ROW(pending, SlideButtons, slide1_2, Plain, _) \
-    ROW(pending, SlideButtons, slide1_1, Plain, _) \
-    ROW(pending, SlideButtons, slide1_0, Plain, _) \
-    ROW(pending, SlideButtons, slide0_2, Plain, _) \
-    ROW(pending, SlideButtons, slide0_1, Plain, _) \
-    ROW(pending, SlideButtons, slide0_0, Plain, _) \
-    ROW(pending, SlideButtons, orion2_2, Plain, _) \
-    ROW(pending, SlideButtons, orion2_1, Plain, _) \
-    ROW(pending, SlideButtons, orion2_0, Plain, _) \
-    ROW(pending, SlideButtons, orion1_2, Plain, _) \
-    ROW(pending, SlideButtons, orion1_1, Plain, _) \
-    ROW(pending, SlideButtons, orion1_0, Plain, _) \
-    ROW(pending, SlideButtons, orion0_2, Plain, _) \
-    ROW(pending, SlideButtons, orion0_1, Plain, _) \
-    ROW(pending, SlideButtons, orion0_0, Plain, _)
+    ROW(live, SlideButtons, slide2_2, Plain, _) \
+    ROW(live, SlideButtons, slide2_1, Plain, _) \
+    ROW(live, SlideButtons, slide2_0, Plain, _) \
+    ROW(live, SlideButtons, slide1_2, Plain, _) \
+    ROW(live, SlideButtons, slide1_1, Plain, _) \
+    ROW(live, SlideButtons, slide1_0, Plain, _) \
+    ROW(live, SlideButtons, slide0_2, Plain, _) \
+    ROW(live, SlideButtons, slide0_1, Plain, _) \
+    ROW(live, SlideButtons, slide0_0, Plain, _) \
+    ROW(live, SlideButtons, orion2_2, Plain, _) \
+    ROW(live, SlideButtons, orion2_1, Plain, _) \
+    ROW(live, SlideButtons, orion2_0, Plain, _) \
+    ROW(live, SlideButtons, orion1_2, Plain, _) \
+    ROW(live, SlideButtons, orion1_1, Plain, _) \
+    ROW(live, SlideButtons, orion1_0, Plain, _) \
+    ROW(live, SlideButtons, orion0_2, Plain, _) \
+    ROW(live, SlideButtons, orion0_1, Plain, _) \
+    ROW(live, SlideButtons, orion0_0, Plain, _)
 
 // FirstAidFitPipes: 18 rows.
 #define QUENLITH_ROWS_FirstAidFitPipes(ROW) \

@@ -3,6 +3,7 @@
 #include "anims/minigames/CounterfeitDoorPieces.h"
 #include "anims/minigames/PuzzleLayouts.h"
 #include "anims/minigames/SharedMinigameVisuals.h"
+#include "anims/minigames/SlideTrunkPieces.h"
 #include "anims/registry/CatalogueParts.h"
 #include "anims/registry/Folders.h"
 #include "anims/registry/folders/RegisterRows.h"
@@ -16,6 +17,7 @@ std::vector<CatalogueEntry> CatalogueParts::Minigames()
     return {
         QUENLITH_SHARED_MINIGAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_COIN_PIANO_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_SLIDE_TRUNK_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_SCREW_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_SCALES_PART_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_COUNTERFEIT_DOOR_BOARDS(QUENLITH_CATALOGUE_ENTRY)

@@ -96,8 +96,9 @@ void MinigameChecklist::CheckSolve(const ChecklistRow& row)
 void MinigameChecklist::CheckSolvedLevelTakesNoInput(const ChecklistRow& row)
 {
     if (!row.hasLevels) return;
-    Enter(row);
-    Click(SkipButtonAt()); // the skip solves the level
+    CMiniGameCoreBase& solving = Enter(row);
+    if (row.skipWins) solving.Skip();
+    else Click(SkipButtonAt()); // the skip solves the level
     ASSERT_EQ(Finishes(), std::vector<int>{1});
     ClearFinishes();
     CMiniGameCoreBase& core = Host(row.key);
@@ -125,11 +126,17 @@ void MinigameChecklist::CheckExitKeepsTheArrangement(const ChecklistRow& row)
 
 void MinigameChecklist::CheckSkip(const ChecklistRow& row)
 {
-    Enter(row);
+    CMiniGameCoreBase& core = Enter(row);
     Click(SkipButtonAt());
+    if (row.skipWins) {
+        EXPECT_TRUE(Finishes().empty());
+        EXPECT_EQ(BannerCount(core), 1);
+        Wait(kEntry);
+        Click(WinExitButtonAt());
+    }
     ASSERT_EQ(Finishes(), std::vector<int>{1});
     EXPECT_FLOAT_EQ(SavedAtFinish()[0], 0);
-    if (!row.hasLevels) return;
+    if (!row.hasLevels || row.skipWins) return;
     Unhost();
     EXPECT_TRUE(Host(row.key).IsSolved());
 }

@@ -27,6 +27,9 @@ struct ChecklistRow {
     bool hasLevels = true; // false: the core keeps no level record (hat fishing)
     // Writes the puzzle's level records before each item (empty: one default record per puzzle).
     std::function<void(MinigameChecklist&)> levels;
+    // The skip button wins the level (banner, then the win exit finishes) and leaves it unsolved;
+    // the solved level is then made by the core's Skip.
+    bool skipWins = false;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const ChecklistRow& row) { return out << row.key; }
@@ -41,6 +44,9 @@ public:
     using MinigameTest::Press;
     using MinigameTest::Release;
     using MinigameTest::Levels;
+    using MinigameTest::NewGameState;
+    using MinigameTest::ProfileState;
+    using MinigameTest::Record;
     using MinigameTest::Wait;
 
 protected:

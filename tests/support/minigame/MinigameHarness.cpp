@@ -56,6 +56,16 @@ void MinigameTest::FillAllLevels(int count)
             level.placeStates[0] = {.coinCount = 12, .x = 85, .y = 150};
         }
         for (DoorHandleLevelState& level : state->doorhandleLevels) level.screws.assign(6, {.hole = -1});
+        // A slide level is playing its 3 x 3 board, solved but for the last slide; a trunk level has
+        // its coins there, one coin short of the solution.
+        for (SlidePuzzleLevelState& level : state->slidepuzzleLevels)
+            level = {.holeColumn = 2, .holeRow = 1, .cells = {0, 1, 2, 3, 4, 5, 6, -666, 7}, .picturePrefix = "slide", .mode = 3};
+        for (TrunkLockPuzzleLevelState& level : state->trunklockpuzzleLevels) {
+            level.coinStates.assign(12, {.place = -666});
+            for (std::int32_t k = 0; k < 10; ++k) level.coinStates[static_cast<std::size_t>(k)] = {.place = k, .kind = static_cast<std::uint8_t>(k == 0 ? 0 : 1)};
+            level.coinStates[6].place = -666; // the coin of place 5 belongs there
+            level.coinsArrived = 1;
+        }
     }
 }
 

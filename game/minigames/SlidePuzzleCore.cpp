@@ -1,0 +1,407 @@
+#include "game/minigames/SlidePuzzleCore.h"
+#include "anims/minigames/SlideTrunkPieces.h"
+#include "anims/registry/Folders.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/ExecuteAction.h"
+#include "core2/FlyAction.h"
+#include "core2/PointerInput.h"
+#include "core2/SoundByName.h"
+#include "core2/WaitAction.h"
+#include "game/minigames/CoreCallAction.h"
+#include "game/scene/ISpyScreen.h"
+#include <algorithm>
+#include <cstdlib>
+
+using Core::THolder;
+using Core::Vector2;
+
+namespace {
+
+constexpr char kMoveSound[] = "minigames\\slide_move";
+constexpr char kBlockSound[] = "minigames\\slide_block";
+constexpr std::int32_t kPieceLayer = 2;
+constexpr std::int32_t kArrivingLayer = 3;
+constexpr std::int32_t kBoxLayer = 802;
+constexpr std::int32_t kNoteLayerAfterSkip = 805;
+constexpr std::int32_t kNoteLayerAfterWin = 808;
+constexpr float kBoardRise = 50.0f;
+constexpr float kWinExitDelay = 0.5f;
+constexpr float kWinExitFade = 0.5f;
+const Vector2 kOutOfSight{-1000, -1000};
+const Vector2 kArrivalStart{0, 500};
+constexpr char kPuzzleKey[] = "slidepuzzle";
+
+// The start arrangements per column, rows 0 to 2: level 0, then every other level.
+constexpr std::int32_t kStartLevel0[] = {0, 1, 2, 6, 3, 4, 7, 5, 8};
+constexpr std::int32_t kStartOther[] = {0, 2, 5, 4, 1, 7, 3, 6, 8};
+
+std::int32_t TileCode(std::int32_t tile, std::int32_t size)
+{
+    return tile < 0 ? CSlidePuzzleCore::kHole : (tile / size) * 1000 + tile % size;
+}
+
+bool IsKnownPrefix(const std::string& prefix) { return prefix == "slide" || prefix == "orion"; }
+
+void Post(ISpy::CISpyScreen* screen, ISpy::ScreenValueType type, ISpy::CScreenValueData data)
+{
+    if (screen) screen->SendValue(type, std::move(data));
+}
+
+} // namespace
+
+std::string CSlidePuzzleCore::PictureName(const std::string& prefix, std::int32_t tile)
+{
+    if (tile == kHole) return prefix + "0_0";
+    if (tile < 0 || tile >= kSize * kSize) return {};
+    return prefix + std::to_string(tile % kSize) + "_" + std::to_string(tile / kSize);
+}
+
+// A record the board cannot show (a tile without picture, a tile twice, no hole or an unknown set)
+// fails here, so the level is taken from the new-game state instead.
+bool CSlidePuzzleCore::IsValidLevel(const SlidePuzzleLevelState& level) const
+{
+    if (level.cells.size() != static_cast<std::size_t>(kSize * kSize)) return false;
+    if (level.mode != 0 && std::abs(level.mode) != kSize) return false;
+    if (!IsKnownPrefix(level.picturePrefix)) return false;
+    if (level.holeColumn < 0 || level.holeColumn >= kSize || level.holeRow < 0 || level.holeRow >= kSize) return false;
+    if (level.cells[static_cast<std::size_t>(level.holeColumn * kSize + level.holeRow)] != kHole) return false;
+    std::vector<bool> seen(static_cast<std::size_t>(kSize * kSize), false);
+    std::int32_t holes = 0;
+    for (std::int32_t v : level.cells) {
+        if (v == kHole) {
+            ++holes;
+            continue;
+        }
+        if (v < 0 || v >= kSize * kSize || seen[static_cast<std::size_t>(v)]) return false;
+        seen[static_cast<std::size_t>(v)] = true;
+    }
+    return holes == 1;
+}
+
+Vector2 CSlidePuzzleCore::CellPosition(std::int32_t column, std::int32_t row) const
+{
+    return origin + Vector2{static_cast<float>(column) * kCellSize, static_cast<float>(row) * kCellSize};
+}
+
+void CSlidePuzzleCore::Activate()
+{
+    TLevelCore::Activate();
+    // A layout built stepwise activates again once its frame exists; the board is made once.
+    if (!frameAnim || !CurrentLevel() || board) return;
+    SlidePuzzleLevelState& level = *CurrentLevel();
+    openedBySkip = handCursorShown = false;
+    size = std::abs(level.mode);
+    const float h = static_cast<float>(kSize - 1) * kCellSize * 0.5f;
+    origin = {static_cast<float>(level.centreX) - h, static_cast<float>(level.centreY) - h - kBoardRise};
+    if (level.mode == 0) {
+        Leave();
+        if (winExitButton) winExitButton->SetAlpha(1);
+        busy = false;
+        MakeBoard(true, {static_cast<float>(level.centreX), static_cast<float>(level.centreY) - kBoardRise});
+        ShowBox(kNoteLayerAfterSkip);
+        return;
+    }
+    missingCells = {{0, 0}, {1, 1}, {1, 2}};
+    MakeBoard(levelIndex != 1, CellPosition(1, 1));
+    BuildBoard();
+    if (level.resetRequest < 0) {
+        Reset();
+        level.resetRequest = -level.resetRequest;
+    }
+    if (IsSolved()) busy = true;
+}
+
+void CSlidePuzzleCore::MakeBoard(bool secondBoard, const Vector2& at)
+{
+    board = secondBoard ? THolder<Core::CContainer>(Anims::CUpSlide2::Create())
+                        : THolder<Core::CContainer>(Anims::CUpSlide::Create());
+    if (!board) return;
+    board->SetPosition(at);
+    AddChild(board);
+}
+
+void CSlidePuzzleCore::BuildBoard()
+{
+    SlidePuzzleLevelState& level = *CurrentLevel();
+    busy = false;
+    pieces.assign(static_cast<std::size_t>(size), {});
+    tileCodes.assign(static_cast<std::size_t>(size), {});
+    for (std::size_t k = 0; k < level.cells.size(); ++k) {
+        const std::int32_t v = level.cells[k];
+        const auto column = static_cast<std::int32_t>(k) / size;
+        const auto row = static_cast<std::int32_t>(k) % size;
+        Piece piece = Anims::SlideButtons::TryCreate(PictureName(level.picturePrefix, v));
+        if (piece) {
+            piece->SetLayer(baseLayer + kPieceLayer);
+            piece->SetPosition(CellPosition(column, row));
+            AddChild(piece);
+        }
+        pieces[static_cast<std::size_t>(column)].push_back(piece);
+        tileCodes[static_cast<std::size_t>(column)].push_back(TileCode(v, size));
+    }
+    if (level.mode < 0) Lock();
+    holeColumn = level.holeColumn;
+    holeRow = level.holeRow;
+    Piece& hole = pieces[static_cast<std::size_t>(holeColumn)][static_cast<std::size_t>(holeRow)];
+    if (hole) hole->SetAlpha(0);
+    tileCodes[static_cast<std::size_t>(holeColumn)][static_cast<std::size_t>(holeRow)] = kHole;
+}
+
+void CSlidePuzzleCore::Lock()
+{
+    for (const Vector2& cell : missingCells) {
+        Piece& piece = pieces[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)];
+        if (piece) piece->SetAlpha(0);
+    }
+    // A negative charge stands still until the missing pieces arrive.
+    skipSeconds = -kSkipRechargeSeconds;
+    if (skipButton) skipButton->SetEnabled(false);
+    if (resetButton) resetButton->SetEnabled(false);
+    if (resetSpot) resetSpot->SetAlpha(1);
+    busy = true;
+}
+
+void CSlidePuzzleCore::ApplyStartLayout()
+{
+    SlidePuzzleLevelState& level = *CurrentLevel();
+    const auto& start = levelIndex == 0 ? kStartLevel0 : kStartOther;
+    tileCodes.assign(static_cast<std::size_t>(kSize), {});
+    for (std::int32_t k = 0; k < kSize * kSize; ++k)
+        tileCodes[static_cast<std::size_t>(k / kSize)].push_back(TileCode(start[k], kSize));
+    // Tile 8 stands in the hole's cell in both arrangements.
+    tileCodes[kSize - 1][kSize - 1] = kHole;
+    level.holeColumn = level.holeRow = kSize - 1;
+    SaveState();
+}
+
+void CSlidePuzzleCore::RemovePieces()
+{
+    for (auto& column : pieces)
+        for (Piece& piece : column)
+            if (piece) piece->Remove(false);
+    pieces.assign(static_cast<std::size_t>(size), {});
+}
+
+void CSlidePuzzleCore::Reset()
+{
+    if (note || !CurrentLevel() || size != kSize) return;
+    RemovePieces();
+    ApplyStartLayout();
+    BuildBoard();
+}
+
+// Only the left button raises presses; the key code carries the last keyboard key.
+void CSlidePuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
+{
+    if (busy || !board || board->GetWorldAlpha() != 1.0f) return;
+    if (note) {
+        OnNoteClick(point);
+        return;
+    }
+    for (std::int32_t c = static_cast<std::int32_t>(pieces.size()) - 1; c >= 0; --c) {
+        const auto& column = pieces[static_cast<std::size_t>(c)];
+        for (std::int32_t r = static_cast<std::int32_t>(column.size()) - 1; r >= 0; --r) {
+            if (c == holeColumn && r == holeRow) continue;
+            const Piece& piece = column[static_cast<std::size_t>(r)];
+            if (!piece || !piece->HitTest(point)) continue;
+            const std::int32_t dc = std::abs(c - holeColumn);
+            const std::int32_t dr = std::abs(r - holeRow);
+            if (dc + dr == 1) Slide(c, r);
+            else Core::PlaySoundByName(kBlockSound, false, 0.0f);
+            return;
+        }
+    }
+}
+
+void CSlidePuzzleCore::OnNoteClick(const Vector2& point)
+{
+    if (!note->HitTest(point)) return;
+    busy = true;
+    note->SetAlpha(0);
+    Post(sceneScreen, ISpy::DropHeldItem, ISpy::CScreenValueData());
+    RaiseFinish(1);
+}
+
+void CSlidePuzzleCore::Slide(std::int32_t column, std::int32_t row)
+{
+    const auto c = static_cast<std::size_t>(column), r = static_cast<std::size_t>(row);
+    const auto hc = static_cast<std::size_t>(holeColumn), hr = static_cast<std::size_t>(holeRow);
+    tileCodes[hc][hr] = tileCodes[c][r];
+    tileCodes[c][r] = kHole;
+    Piece moving = pieces[c][r];
+    Piece& hole = pieces[hc][hr];
+    const Vector2 from = moving->GetPosition();
+    const Vector2 to = hole ? hole->GetPosition() : CellPosition(holeColumn, holeRow);
+    if (hole) hole->SetPosition(from);
+    std::swap(pieces[c][r], pieces[hc][hr]);
+    holeColumn = column;
+    holeRow = row;
+    busy = true;
+    Core::PlaySoundByName(kMoveSound, false, 0.0f);
+    QueueAction(Core::CFlyAction::Create(moving, kSlideSeconds, Core::DoLineStrategy<Vector2>::Create(from, to),
+                                         Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
+                                         Core::MakeDoNothingStrategyFloat(), false));
+    QueueAction(Core::CExecuteAction::Create(MakeDelegate(this, &CSlidePuzzleCore::CheckSolved)));
+}
+
+bool CSlidePuzzleCore::IsBoardSolved() const
+{
+    if (tileCodes.size() != static_cast<std::size_t>(size)) return false;
+    if (tileCodes[static_cast<std::size_t>(size - 1)].size() != static_cast<std::size_t>(size) ||
+        tileCodes[static_cast<std::size_t>(size - 1)][static_cast<std::size_t>(size - 1)] != kHole)
+        return false;
+    for (std::int32_t c = 0; c < size; ++c)
+        for (std::int32_t r = 0; r < size; ++r) {
+            const std::int32_t code = tileCodes[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+            if (code != kHole && code != c * 1000 + r) return false;
+        }
+    return true;
+}
+
+void CSlidePuzzleCore::CheckSolved()
+{
+    SlidePuzzleLevelState* level = CurrentLevel();
+    if (!level || !IsBoardSolved()) {
+        busy = false;
+        return;
+    }
+    if (levelIndex != 0) {
+        level->solved = 1;
+        Win();
+        return;
+    }
+    HidePieces();
+    ShowBox(kNoteLayerAfterWin);
+    level->mode = 0;
+    level->solved = 1;
+    Win();
+    busy = false;
+}
+
+void CSlidePuzzleCore::HidePieces()
+{
+    for (auto& column : pieces)
+        for (Piece& piece : column)
+            if (piece) piece->SetAlpha(0);
+}
+
+void CSlidePuzzleCore::ShowBox(std::int32_t noteLayer)
+{
+    if (!board) return;
+    openBox = Anims::CopenSlide::Create();
+    note = Anims::Cslidernote::Create();
+    for (auto* part : {&openBox, &note}) {
+        if (!*part) continue;
+        (*part)->SetPosition(board->GetPosition());
+        AddChild(*part);
+    }
+    if (openBox) openBox->SetLayer(board->GetLayer() + kBoxLayer);
+    if (note) note->SetLayer(board->GetLayer() + noteLayer);
+}
+
+void CSlidePuzzleCore::OnSkipButton(ControlHolder sender, const Vector2& point, Core::Input::Key key)
+{
+    SlidePuzzleLevelState* level = CurrentLevel();
+    // Without a usable level the skip ends the puzzle, as everywhere.
+    if (!level || !board) {
+        TLevelCore::OnSkipButton(std::move(sender), point, key);
+        return;
+    }
+    Leave();
+    busy = false;
+    if (!level || level->mode <= 0) {
+        // The level-0 box opened by the skip: a second press wins.
+        if (level && openedBySkip && levelIndex == 0) Win();
+        return;
+    }
+    if (levelIndex != 0) {
+        SaveState();
+        Win();
+        return;
+    }
+    openedBySkip = true;
+    HidePieces();
+    ShowBox(kNoteLayerAfterSkip);
+    level->mode = 0;
+    if (!winExitButton) return;
+    AddAction(Core::CWaitAction::Create(kWinExitDelay))
+        ->AddFollowUp(Core::MakeFadeAction(winExitButton, kWinExitFade, Core::DoLineStrategy<float>::Create(0.0f, 1.0f), false));
+}
+
+bool CSlidePuzzleCore::OnStart(std::string event)
+{
+    const SlidePuzzleLevelState* level = CurrentLevel();
+    if (event.empty() || !level || level->mode >= 0) return false;
+    auto bring = CCoreCallAction::Create(THolder<CMiniGameCoreBase>(this), [](CMiniGameCoreBase& core) {
+        static_cast<CSlidePuzzleCore&>(core).BringMissingPieces();
+    });
+    Core::CActionWorker& worker = sceneScreen ? sceneScreen->GetActions() : static_cast<Core::CActionWorker&>(*this);
+    worker.AddAction(Core::CWaitAction::Create(kArrivalDelay))->AddFollowUp(bring);
+    return true;
+}
+
+void CSlidePuzzleCore::BringMissingPieces()
+{
+    SlidePuzzleLevelState* level = CurrentLevel();
+    if (!level || level->mode >= 0) return;
+    Record(kPuzzleKey).skipSeconds = kSkipRechargeSeconds;
+    skipSeconds = kSkipRechargeSeconds;
+    if (skipSpot) skipSpot->SetAlpha(1);
+    if (resetButton) resetButton->SetEnabled(true);
+    if (resetSpot) resetSpot->SetAlpha(0);
+    for (const Vector2& cell : missingCells) {
+        const auto c = static_cast<std::int32_t>(cell.x), r = static_cast<std::int32_t>(cell.y);
+        Piece& piece = pieces[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+        if (!piece) continue;
+        piece->SetAlpha(1);
+        piece->SetLayer(baseLayer + kArrivingLayer);
+        piece->SetPosition(kOutOfSight);
+        AddAction(Core::CFlyAction::Create(piece, kArrivalSeconds,
+                                           Core::DoLineStrategy<Vector2>::Create(kArrivalStart, CellPosition(c, r)),
+                                           Core::DoLineStrategy<Vector2>::Create(Vector2{0.3f, 0.3f}, Vector2{1, 1}),
+                                           Core::MakeDoNothingStrategyFloat(), Core::MakeDoNothingStrategyFloat(), false));
+    }
+    level->mode = std::abs(level->mode);
+    AddAction(Core::CWaitAction::Create(kArrivalDelay))
+        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
+}
+
+void CSlidePuzzleCore::OnUpdate(const float& dt)
+{
+    TLevelCore::OnUpdate(dt);
+    const SlidePuzzleLevelState* level = CurrentLevel();
+    if (IsClosed() || busy || !level || level->mode != 0 || !note) return;
+    const bool over = note->GetWorldAlpha() > 0 && note->HitTest(Core::Input::MousePosition());
+    if (over && !handCursorShown) {
+        Post(sceneScreen, ISpy::SetCursor, ISpy::CScreenValueData("hand"));
+        handCursorShown = true;
+    } else if (!over && handCursorShown) {
+        Post(sceneScreen, ISpy::DropHeldItem, ISpy::CScreenValueData());
+        handCursorShown = false;
+    }
+}
+
+void CSlidePuzzleCore::SaveState()
+{
+    SlidePuzzleLevelState* level = CurrentLevel();
+    if (!level || tileCodes.size() != static_cast<std::size_t>(kSize)) return;
+    for (std::int32_t c = 0; c < kSize; ++c) {
+        const auto& column = tileCodes[static_cast<std::size_t>(c)];
+        if (column.size() != static_cast<std::size_t>(kSize)) return;
+        for (std::int32_t r = 0; r < kSize; ++r) {
+            const std::int32_t code = column[static_cast<std::size_t>(r)];
+            const std::int32_t tile = code == kHole ? kHole : (code / 1000) * kSize + code % 1000;
+            level->cells[static_cast<std::size_t>(c * kSize + r)] = tile;
+            if (code == kHole) level->holeColumn = c, level->holeRow = r;
+        }
+    }
+}
+
+void CSlidePuzzleCore::OnClose()
+{
+    TLevelCore::OnClose();
+    RemovePieces();
+    pieces.clear();
+    for (auto* part : {&board, &openBox, &note})
+        if (*part) (*part)->Remove(false), *part = nullptr;
+}

@@ -1,0 +1,376 @@
+#include "game/minigames/TrunkLockPuzzleCore.h"
+#include "anims/minigames/CoinPianoPieces.h"
+#include "anims/minigames/SlideTrunkPieces.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/ExecuteAction.h"
+#include "core2/FlyAction.h"
+#include "core2/PointerInput.h"
+#include "core2/SoundByName.h"
+#include "core2/WaitAction.h"
+#include "game/minigames/CoreCallAction.h"
+#include "game/scene/ISpyScreen.h"
+#include <cmath>
+#include <numbers>
+#include <set>
+
+using Core::THolder;
+using Core::Vector2;
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr char kCoinSound[] = "minigames\\coin_move_2";
+constexpr char kEntryRemark[] = "trunklockpuzzle_entry";
+constexpr char kPuzzleKey[] = "trunklockpuzzle";
+const Vector2 kBoardOrigin{512, 384};
+const Vector2 kOutOfSight{-1000, -1000};
+const Vector2 kArrivalStart{0, 500};
+constexpr std::int32_t kBackLayer = 8;
+constexpr std::int32_t kCoinLayer = 10;
+constexpr float kFirstSpotTurn = 3 * kPi / 4;
+constexpr float kSecondSpotTurn = kPi / 4;
+// While the disc turns, carried coins sit a little wider apart than where they land.
+constexpr float kFirstCarryTurn = 2.443461f;
+constexpr float kSecondCarryTurn = 0.69813174f;
+constexpr float kMinY = 100.0f;
+constexpr float kMaxY = 668.0f;
+constexpr float kFrameFadeSeconds = 0.3f;
+constexpr std::size_t kArrivingCoins = 4;
+constexpr std::int32_t kResetPlaces[] = {0, 2, 4, 6};
+
+Vector2 Polar(float radius, float angle) { return {radius * std::cos(angle), radius * std::sin(angle)}; }
+
+} // namespace
+
+Vector2 CTrunkLockPuzzleCore::PlacePosition(std::int32_t place)
+{
+    return Polar(145.0f, static_cast<float>(7 - place) * kPi / 5 + kPi / 10);
+}
+
+float CTrunkLockPuzzleCore::FacingAngle(const Vector2& offset, float last)
+{
+    const float length = std::hypot(offset.x, offset.y);
+    if (length <= 0.0f) return last; // a pointer on the centre faces nowhere
+    const float s = std::asin(std::min(1.0f, std::fabs(offset.x) / length));
+    if (offset.x > 0) return offset.y < 0 ? s : kPi - s;
+    return offset.y < 0 ? -s : s + kPi;
+}
+
+bool CTrunkLockPuzzleCore::IsValidLevel(const TrunkLockPuzzleLevelState& level) const
+{
+    if (level.coinStates.size() != kCoinStates) return false;
+    std::set<std::int32_t> taken;
+    for (const TrunkLockCoinState& state : level.coinStates) {
+        if (state.place == kNoCoin) continue;
+        if (state.place < kSecondSpot || state.place >= kPlaces) return false;
+        if (!taken.insert(state.place).second) return false;
+    }
+    return true;
+}
+
+void CTrunkLockPuzzleCore::Activate()
+{
+    TLevelCore::Activate();
+    // A layout built stepwise activates again once its frame exists; the board is made once.
+    if (!frameAnim || !CurrentLevel() || back) return;
+    discAngle = 0;
+    back = Anims::CtrunklockBack::Create();
+    disc = Anims::CCircleCoinSmall::Create();
+    if (back) {
+        back->SetPosition(centre);
+        back->SetLayer(baseLayer + kBackLayer);
+        if (disc) back->AddChild(disc);
+        AddChild(back);
+    }
+    if (CurrentLevel()->coinsArrived == 0) Lock();
+    SetupLevel();
+    if (IsSolved()) busy = true;
+}
+
+void CTrunkLockPuzzleCore::Lock()
+{
+    // A negative charge stands still until the missing coins arrive.
+    skipSeconds = -kSkipRechargeSeconds;
+    if (skipButton) skipButton->SetEnabled(false);
+    if (resetButton) resetButton->SetEnabled(false);
+    if (resetSpot) resetSpot->SetAlpha(1);
+}
+
+Vector2 CTrunkLockPuzzleCore::Spot(float angle) const { return centre + Polar(static_cast<float>(discRadius), angle); }
+
+CTrunkLockPuzzleCore::CoinHolder CTrunkLockPuzzleCore::AddCoin(std::uint8_t kind)
+{
+    auto coin = Core::Make<CCoin>(kind);
+    if (coin->picture) {
+        coin->picture->SetLayer(baseLayer + kCoinLayer);
+        AddChild(coin->picture);
+    }
+    coins.push_back(coin);
+    return coin;
+}
+
+void CTrunkLockPuzzleCore::SetupLevel()
+{
+    const TrunkLockPuzzleLevelState* level = CurrentLevel();
+    if (!level) return;
+    busy = level->coinsArrived == 0;
+    if (disc) disc->SetAngle(0);
+    places.assign(kPlaces, nullptr);
+    carried = {};
+    coins.clear();
+    placePositions.clear();
+    for (std::int32_t k = 0; k < kPlaces; ++k) placePositions.push_back(centre + PlacePosition(k));
+    carrying = lifting = false;
+    for (const TrunkLockCoinState& state : level->coinStates) {
+        if (state.place == kNoCoin) continue;
+        CoinHolder coin = AddCoin(state.kind);
+        if (state.place == kFirstSpot || state.place == kSecondSpot) {
+            const bool first = state.place == kFirstSpot;
+            coin->SetPosition(Spot(discAngle - (first ? kFirstSpotTurn : kSecondSpotTurn)));
+            carried[first ? 0 : 1] = coin;
+            carrying = true;
+        } else {
+            coin->SetPosition(placePositions[static_cast<std::size_t>(state.place)]);
+            places[static_cast<std::size_t>(state.place)] = coin;
+        }
+    }
+    TurnDisc(Core::Input::MousePosition());
+}
+
+void CTrunkLockPuzzleCore::TurnDisc(const Vector2& point)
+{
+    discAngle = FacingAngle(point - kBoardOrigin - centre, discAngle);
+    if (disc) disc->SetAngle(discAngle);
+    if (!carrying) return;
+    const float turns[] = {kFirstCarryTurn, kSecondCarryTurn};
+    for (std::size_t n = 0; n < carried.size(); ++n) {
+        if (!carried[n] || !carried[n]->picture) continue;
+        carried[n]->SetPosition(Spot(discAngle - turns[n]));
+        carried[n]->picture->SetAngle(discAngle);
+    }
+}
+
+void CTrunkLockPuzzleCore::OnUpdate(const float& dt)
+{
+    TLevelCore::OnUpdate(dt);
+    if (IsClosed() || !CurrentLevel() || !back) return;
+    TurnDisc(Core::Input::MousePosition());
+}
+
+// Every button counts; the key code is not looked at.
+void CTrunkLockPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
+{
+    // A click while lifted coins are still flying would lift a second pair over them.
+    if (busy || lifting || !disc || disc->GetWorldAlpha() != 1.0f) return;
+    if (point.y <= kMinY || point.y >= kMaxY) return;
+    ClickDisc();
+}
+
+std::int32_t CTrunkLockPuzzleCore::PairInReach() const
+{
+    const Vector2 mouth = (Spot(discAngle - kFirstSpotTurn) + Spot(discAngle - kSecondSpotTurn)) * 0.5f;
+    for (std::int32_t i = 1; i <= kPlaces; ++i) {
+        const auto [a, b] = Pair(i);
+        const Vector2 middle = (placePositions[static_cast<std::size_t>(a)] + placePositions[static_cast<std::size_t>(b)]) * 0.5f;
+        if (Core::Distance(middle, mouth) < kReach) return i;
+    }
+    return 0;
+}
+
+void CTrunkLockPuzzleCore::ClickDisc()
+{
+    const std::int32_t pair = PairInReach();
+    if (pair == 0) return;
+    const auto ends = Pair(pair);
+    const Vector2 spots[] = {Spot(discAngle - kFirstSpotTurn), Spot(discAngle - kSecondSpotTurn)};
+    if (!carrying) {
+        if (!places[static_cast<std::size_t>(ends[0])] && !places[static_cast<std::size_t>(ends[1])]) return;
+        for (std::size_t n = 0; n < 2; ++n) {
+            CoinHolder& place = places[static_cast<std::size_t>(ends[n])];
+            if (!place) continue;
+            carried[n] = place;
+            place = nullptr;
+            Fly(carried[n], spots[n], &CTrunkLockPuzzleCore::OnCoinsLifted);
+        }
+        lifting = true;
+        PlayCoinSound();
+        return;
+    }
+    for (std::size_t n = 0; n < 2; ++n)
+        if (carried[n] && places[static_cast<std::size_t>(ends[n])]) return;
+    for (std::size_t n = 0; n < 2; ++n) {
+        if (!carried[n]) continue;
+        places[static_cast<std::size_t>(ends[n])] = carried[n];
+        CoinHolder coin = std::move(carried[n]);
+        carried[n] = nullptr;
+        Fly(coin, placePositions[static_cast<std::size_t>(ends[n])], &CTrunkLockPuzzleCore::CheckSolved);
+    }
+    PlayCoinSound();
+    carrying = false;
+}
+
+void CTrunkLockPuzzleCore::Fly(const CoinHolder& coin, const Vector2& to, void (CTrunkLockPuzzleCore::*then)())
+{
+    if (!coin->picture) return;
+    THolder<Core::CActionBase> fly = AddAction(Core::CFlyAction::Create(
+        coin->picture, kLiftSeconds, Core::DoLineStrategy<Vector2>::Create(coin->Position(), to),
+        Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(), Core::MakeDoNothingStrategyFloat(),
+        false));
+    fly->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, then)));
+}
+
+void CTrunkLockPuzzleCore::OnCoinsLifted()
+{
+    // A reset during the flights has taken the coins off the disc.
+    carrying = carried[0] || carried[1];
+    lifting = false;
+}
+
+bool CTrunkLockPuzzleCore::IsBoardSolved() const
+{
+    auto sameKind = [this](std::int32_t first, std::int32_t last) {
+        const CoinHolder& lead = places[static_cast<std::size_t>(first)];
+        if (!lead) return false;
+        for (std::int32_t k = first + 1; k <= last; ++k) {
+            const CoinHolder& coin = places[static_cast<std::size_t>(k)];
+            if (!coin || coin->kind != lead->kind) return false;
+        }
+        return true;
+    };
+    return places.size() == static_cast<std::size_t>(kPlaces) && sameKind(1, 4) && sameKind(6, 9);
+}
+
+void CTrunkLockPuzzleCore::CheckSolved()
+{
+    if (!IsBoardSolved() || !CurrentLevel()) return;
+    CurrentLevel()->solved = 1;
+    Win();
+}
+
+void CTrunkLockPuzzleCore::PlayCoinSound() { Core::PlaySoundByName(kCoinSound, false, 0.0f); }
+
+void CTrunkLockPuzzleCore::ShowEntryMessage()
+{
+    // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
+    if (!CurrentLevel()) {
+        TLevelCore::ShowEntryMessage();
+        return;
+    }
+    if (sceneScreen) sceneScreen->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(kEntryRemark));
+}
+
+bool CTrunkLockPuzzleCore::OnStart(std::string event)
+{
+    const TrunkLockPuzzleLevelState* level = CurrentLevel();
+    if (event.empty() || !level || level->coinsArrived != 0) return false;
+    auto bring = CCoreCallAction::Create(THolder<CMiniGameCoreBase>(this), [](CMiniGameCoreBase& core) {
+        static_cast<CTrunkLockPuzzleCore&>(core).BringMissingCoins();
+    });
+    Core::CActionWorker& worker = sceneScreen ? sceneScreen->GetActions() : static_cast<Core::CActionWorker&>(*this);
+    worker.AddAction(Core::CWaitAction::Create(kArrivalDelay))->AddFollowUp(bring);
+    return true;
+}
+
+void CTrunkLockPuzzleCore::BringMissingCoins()
+{
+    TrunkLockPuzzleLevelState* level = CurrentLevel();
+    if (!level || level->coinsArrived != 0) return;
+    Record(kPuzzleKey).skipSeconds = kSkipRechargeSeconds;
+    skipSeconds = kSkipRechargeSeconds;
+    if (skipSpot) skipSpot->SetAlpha(1);
+    if (resetButton) resetButton->SetEnabled(true);
+    if (resetSpot) resetSpot->SetAlpha(0);
+    level->coinsArrived = 1;
+    for (std::size_t n = 0; n < kArrivingCoins; ++n) {
+        CoinHolder coin = AddCoin(1);
+        coin->SetPosition(kOutOfSight);
+        std::size_t k = 0;
+        while (k < places.size() && places[k]) ++k;
+        if (k == places.size() || !coin->picture) continue; // no free place: it stays out of sight
+        places[k] = coin;
+        AddAction(Core::CFlyAction::Create(coin->picture, kArrivalSeconds,
+                                           Core::DoLineStrategy<Vector2>::Create(kArrivalStart, placePositions[k]),
+                                           Core::DoLineStrategy<Vector2>::Create(Vector2{0.3f, 0.3f}, Vector2{1, 1}),
+                                           Core::MakeDoNothingStrategyFloat(), Core::MakeDoNothingStrategyFloat(), false));
+    }
+    AddAction(Core::CWaitAction::Create(kArrivalDelay))
+        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)))
+        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CTrunkLockPuzzleCore::PlayCoinSound)));
+}
+
+void CTrunkLockPuzzleCore::RemoveCoins()
+{
+    for (const CoinHolder& coin : coins)
+        if (coin->picture) coin->picture->Remove(false);
+}
+
+void CTrunkLockPuzzleCore::Reset()
+{
+    TrunkLockPuzzleLevelState* level = CurrentLevel();
+    if (!level) return;
+    PlayCoinSound();
+    if (frameAnim) {
+        Core::CActionWorker& worker = sceneScreen ? sceneScreen->GetActions() : static_cast<Core::CActionWorker&>(*this);
+        worker.AddAction(Core::MakeFadeAction(frameAnim, kFrameFadeSeconds,
+                                              Core::DoLineStrategy<float>::Create(frameAnim->GetWorldAlpha(), 0.0f), false));
+    }
+    if (sceneScreen) sceneScreen->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(kEntryRemark));
+    RemoveCoins();
+    const auto& fresh = CGameData::Instance().newGameState.trunklockpuzzleLevels;
+    const auto index = static_cast<std::size_t>(levelIndex);
+    if (index < fresh.size() && IsValidLevel(fresh[index])) {
+        const std::uint8_t arrived = level->coinsArrived;
+        *level = fresh[index];
+        level->coinsArrived = arrived;
+    }
+    // The four brought coins go back to their own places, whatever the new-game record holds.
+    for (std::int32_t place : kResetPlaces) {
+        for (TrunkLockCoinState& state : level->coinStates)
+            if (state.place == place) state.place = kNoCoin;
+        level->coinStates[static_cast<std::size_t>(place)] = {.place = place, .kind = 1};
+    }
+    SetupLevel();
+}
+
+void CTrunkLockPuzzleCore::OnSkipButton(ControlHolder sender, const Vector2& point, Core::Input::Key key)
+{
+    const TrunkLockPuzzleLevelState* level = CurrentLevel();
+    // Without a usable level the skip ends the puzzle, as everywhere.
+    if (!level || !back) {
+        TLevelCore::OnSkipButton(std::move(sender), point, key);
+        return;
+    }
+    if (level->coinsArrived != 1) return;
+    SaveState();
+    Win();
+}
+
+void CTrunkLockPuzzleCore::SaveState()
+{
+    TrunkLockPuzzleLevelState* level = CurrentLevel();
+    if (!level || level->coinStates.size() != kCoinStates || places.size() != static_cast<std::size_t>(kPlaces)) return;
+    level->coinCount = static_cast<std::int32_t>(coins.size());
+    for (std::int32_t i = 0; i < kPlaces; ++i) {
+        TrunkLockCoinState& state = level->coinStates[static_cast<std::size_t>(i)];
+        const CoinHolder& coin = places[static_cast<std::size_t>(i)];
+        if (coin) state = {.place = i, .kind = coin->kind};
+        else state.place = kNoCoin;
+    }
+    for (std::size_t n = 0; n < carried.size(); ++n) {
+        TrunkLockCoinState& state = level->coinStates[kPlaces + n];
+        if (carried[n]) state = {.place = n == 0 ? kFirstSpot : kSecondSpot, .kind = carried[n]->kind};
+        else state.place = kNoCoin;
+    }
+}
+
+void CTrunkLockPuzzleCore::OnClose()
+{
+    TLevelCore::OnClose();
+    RemoveCoins();
+    coins.clear();
+    places.clear();
+    carried = {};
+    disc = nullptr;
+    if (back) back->Remove(false);
+    back = nullptr;
+}
