@@ -3,6 +3,7 @@
 // that the puzzle issues add), registered in MinigamesList under its key.
 #include "anims/looks/BoardLayoutLooks.h"
 #include "anims/looks/CounterfeitLayoutLooks.h"
+#include "anims/looks/RadioLooks.h"
 #include "anims/minigames/MinigamesAnim.h"
 #include "anims/minigames/PuzzleBoards.h"
 #include "anims/registry/Generated.h"
@@ -36,7 +37,7 @@ namespace Anims {
 
 #define QUENLITH_PUZZLE_LAYOUT_CLASSES(X)                                                             \
     X(Ccoinpuzzle, CCoinPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
-    X(Ccryptographicsequenser, CCryptographicSequencerCore, kPuzzleLayoutLook,                     \
+    X(Ccryptographicsequenser, CCryptographicSequencerCore, kRadioLayoutLook,                     \
       QUENLITH_PUZZLE_LAYOUT_ACCESSORS)                                                              \
     X(Cdividewine, CDivideWineCore, kWineLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
     X(Cdoorhandle, CDoorHandleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
