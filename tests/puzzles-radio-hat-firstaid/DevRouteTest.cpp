@@ -1,0 +1,103 @@
+// The puzzles in the running program through the developer route ("DevMinigame"), headless over
+// the build's demo content: solved by scripted mouse input, the solve logs the completion event.
+#include "../comics/ViewerKit.h"
+#include "app/ProfileManager.h"
+#include "game/minigames/CryptographicSequencerCore.h"
+#include "game/scene/MinigameStrategy.h"
+#include "game/screens/DevMinigameScreen.h"
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using Core::Vector2;
+
+const Vector2 kCentre{512, 384};
+
+class RadioHatAidRoute : public comictest::ViewerTest {
+protected:
+    void TearDown() override
+    {
+        DevAttributes().erase("DevMinigame");
+        ViewerTest::TearDown();
+    }
+
+    Core::THolder<CMiniGameCoreBase> StartPuzzle(const std::string& startText)
+    {
+        DevAttributes()["DevMinigame"] = startText;
+        engine->System_SetStateFunc(FrameFunc, [] { return Application::Instance().Frame(); });
+        engine->System_SetStateFunc(RenderFunc, [] { return Application::Instance().Render(); });
+        EXPECT_TRUE(engine->System_Initiate());
+        Application::Instance().Init();
+        m_started = true;
+        for (int i = 0; i < 100; ++i) {
+            if (auto screen = Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()))
+                for (const auto& strategy : screen->GetPlayer()->GetStrategies())
+                    if (auto host = Core::DynamicCast<ISpy::CMinigameStrategy>(strategy))
+                        if (host->GetCore()) return host->GetCore();
+            RunFrames(1);
+        }
+        return nullptr;
+    }
+    bool Logged(const std::string& line) const
+    {
+        const auto& lines = engine->LogLines();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; });
+    }
+    void Input(Vector2 at, bool press, bool release)
+    {
+        platform::FrameInput input;
+        input.mouseX = at.x;
+        input.mouseY = at.y;
+        if (press) input.pressed.push_back(1);
+        if (release) input.released.push_back(1);
+        RunFrames(1, &input);
+    }
+    // Presses beside a screen point, circles it clockwise in 5 degree steps until `done`, releases.
+    void Circle(Vector2 centre, const std::function<bool()>& done)
+    {
+        float degrees = 2.5f;
+        auto at = [&] {
+            const float a = degrees * 3.1415927f / 180;
+            return centre + Vector2{std::cos(a) * 40, std::sin(a) * 40};
+        };
+        Input(at(), true, false);
+        for (int i = 0; i < 400 && !done(); ++i) {
+            degrees += 5;
+            Input(at(), false, false);
+        }
+        Input(at(), false, true);
+    }
+    void Finish()
+    {
+        RunFrames(30);
+        Click(512, 384 - 342); // the win exit, once it has faded in
+        for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i) RunFrames(1);
+        for (int i = 0; i < 200 && Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()); ++i)
+            RunFrames(1);
+        EXPECT_FALSE(Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()));
+    }
+};
+
+TEST_F(RadioHatAidRoute, TheRadioIsTunedWheelByWheelToTheSos)
+{
+    auto core = Core::DynamicCast<CCryptographicSequencerCore>(StartPuzzle("cryptographicsequenser-devdone-0"));
+    ASSERT_TRUE(core);
+    RunFrames(40);
+    ASSERT_FALSE(core->busy);
+    ASSERT_EQ(core->wheels.size(), 3u);
+    for (std::size_t w = 0; w < 3; ++w) {
+        const Core::Matrix3x3& m = core->wheels[w]->GetWorldMatrix();
+        Circle({m.m20, m.m21}, [&] { return core->playerValues[w] == core->targetValues[w]; });
+        EXPECT_EQ(core->playerValues[w], core->targetValues[w]) << w;
+    }
+    EXPECT_TRUE(core->IsSolved());
+    EXPECT_TRUE(core->HasWinBanner());
+    EXPECT_EQ(core->playerWave->GetAlpha(), 0.0f);
+    Finish();
+    EXPECT_TRUE(Logged("minigame finished: devdone"));
+    EXPECT_EQ(CProfileManager::Instance().GetCurrentProfile().gameState.cryptographicsequenserLevels.at(0).solved, 1);
+}
+
+} // namespace
