@@ -1,6 +1,6 @@
 #pragma once
-// The radio puzzle's layout (the frame, the radio, three wheels, the green screen, the overlay and
-// the wheel signs) and its wheel, which turns about a point 4 pixels below its picture's centre.
+// The radio layout (the frame, the radio, three wheels, the green screen, the overlay and the wheel
+// signs) and the hat-fishing layout (the hat above the frame, the rod above the hat, an unseen anchor).
 #include "anims/registry/Look.h"
 #include "anims/registry/TextureTable.h"
 
@@ -8,11 +8,9 @@ namespace Anims {
 
 class CMinigamesAnim;
 class CRadioWheel;
-
-inline constexpr LookRow kRadioWheelRows[] = {
-    SpriteRow(TextureId::Minigames_CryptographicSequenser_wheel).At(0, -4).Size(50, 56),
-};
-inline constexpr Look kRadioWheelLook = MakeLook(kRadioWheelRows);
+class CHat;
+class Chatfishingrod;
+class CPlace;
 
 constexpr LookRow RadioWheelRow(const wchar_t* name, float x, float y)
 {
@@ -33,5 +31,13 @@ inline constexpr LookRow kRadioLayoutRows[] = {
     SpriteRow(TextureId::Minigames_CryptographicSequenser_wheelSign3).At(6, 138).Size(42, 42).Layer(807),
 };
 inline constexpr Look kRadioLayoutLook = MakeLook(kRadioLayoutRows);
+
+inline constexpr LookRow kHatFishingLayoutRows[] = {
+    ObjectRow(&ChildOf<CHat>).Named(L"Hat").At(25, -257).Layer(801).InMap(0),
+    ObjectRow(&ChildOf<CMinigamesAnim>).Named(L"MinigamesAnim").Layer(800),
+    ObjectRow(&ChildOf<Chatfishingrod>).Named(L"hatfishingrod").At(0, 372).Layer(802).InMap(0),
+    ObjectRow(&ChildOf<CPlace>).Named(L"Place").At(0, -56).Size(20, 7.9f).Alpha(0).Layer(0).InMap(0),
+};
+inline constexpr Look kHatFishingLayoutLook = MakeLook(kHatFishingLayoutRows);
 
 } // namespace Anims
