@@ -3,6 +3,7 @@
 #include "../comics/ViewerKit.h"
 #include "app/ProfileManager.h"
 #include "game/minigames/CryptographicSequencerCore.h"
+#include "game/minigames/HatFishingCore.h"
 #include "game/scene/MinigameStrategy.h"
 #include "game/screens/DevMinigameScreen.h"
 #include <algorithm>
@@ -98,6 +99,27 @@ TEST_F(RadioHatAidRoute, TheRadioIsTunedWheelByWheelToTheSos)
     Finish();
     EXPECT_TRUE(Logged("minigame finished: devdone"));
     EXPECT_EQ(CProfileManager::Instance().GetCurrentProfile().gameState.cryptographicsequenserLevels.at(0).solved, 1);
+}
+
+TEST_F(RadioHatAidRoute, TheHatIsCaughtByAThrowAtItsCentreMinusTheSway)
+{
+    auto core = Core::DynamicCast<CHatFishingCore>(StartPuzzle("hatfishing-devdone-0"));
+    ASSERT_TRUE(core);
+    RunFrames(40);
+    ASSERT_FALSE(core->busy);
+    ASSERT_TRUE(core->hat);
+    EXPECT_TRUE(engine->System_GetStateBool(HideMouse));
+    const Core::Matrix3x3& m = core->hat->GetWorldMatrix();
+    const Vector2 at = Vector2{m.m20, m.m21} - core->drift;
+    Input(at, true, false);
+    EXPECT_TRUE(core->caught);
+    EXPECT_FALSE(core->HasWinBanner());
+    for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i) RunFrames(1);
+    EXPECT_TRUE(Logged("minigame finished: devdone"));
+    for (int i = 0; i < 200 && Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()); ++i)
+        RunFrames(1);
+    EXPECT_FALSE(Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()));
+    EXPECT_TRUE(core->IsClosed());
 }
 
 } // namespace
