@@ -15,7 +15,7 @@ std::vector<ChecklistRow> ShellRows()
         else if (row.key == "dividewine") row.entryRemark = "dividewine_entry";
         else if (row.key == "pipespuzzle") row.entryRemark = "pipespuzzle_hint_0";
         else if (row.key == "findthecounterfeit" || row.key == "doorhandle") row.entryRemark = row.key + "_entry";
-        else if (row.key == "cryptographicsequenser") row.entryRemark = "cryptographicsequenser_hint_0";
+        else if (row.key == "cryptographicsequenser" || row.key == "firstaidfitpuzzle") row.entryRemark = row.key + "_hint_0";
     return rows;
 }
 

@@ -56,6 +56,13 @@ void MinigameTest::FillAllLevels(int count)
             level.placeStates[0] = {.coinCount = 12, .x = 85, .y = 150};
         }
         for (DoorHandleLevelState& level : state->doorhandleLevels) level.screws.assign(6, {.hole = -1});
+        // The first-aid kit: a board of two cells and one loose one-cell piece beside it.
+        for (FirstAidLevelState& level : state->firstaidfitpuzzleLevels) {
+            level.columns = 2;
+            level.rows = 1;
+            level.cells = {-1, -1};
+            level.pieces = {{.cells = {0}, .name = "FirstAidFitPipe1", .id = 1, .x = 430, .y = 0}};
+        }
     }
 }
 
