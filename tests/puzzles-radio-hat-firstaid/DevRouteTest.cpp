@@ -3,6 +3,7 @@
 #include "../comics/ViewerKit.h"
 #include "app/ProfileManager.h"
 #include "game/minigames/CryptographicSequencerCore.h"
+#include "game/minigames/FirstAidFitPuzzleCore.h"
 #include "game/minigames/HatFishingCore.h"
 #include "game/scene/MinigameStrategy.h"
 #include "game/screens/DevMinigameScreen.h"
@@ -120,6 +121,30 @@ TEST_F(RadioHatAidRoute, TheHatIsCaughtByAThrowAtItsCentreMinusTheSway)
         RunFrames(1);
     EXPECT_FALSE(Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()));
     EXPECT_TRUE(core->IsClosed());
+}
+
+TEST_F(RadioHatAidRoute, TheLoosePieceIsDraggedOntoItsPointAndTheKitWins)
+{
+    auto core = Core::DynamicCast<CFirstAidFitPuzzleCore>(StartPuzzle("firstaidfitpuzzle-devdone-0"));
+    ASSERT_TRUE(core);
+    RunFrames(40);
+    ASSERT_FALSE(core->busy);
+    ASSERT_EQ(core->recordOrder.size(), 6u);
+    const auto loose = std::find_if(core->recordOrder.begin(), core->recordOrder.end(), [](const auto& p) { return !p->placed; });
+    ASSERT_NE(loose, core->recordOrder.end());
+    // The one free cell of the demo board: column 0, row 3.
+    const Vector2 target = core->snapPoints[0][3];
+    const Vector2 from = kCentre + (*loose)->piece->GetPosition();
+    Input(from, true, false);
+    for (int i = 1; i <= 4; ++i) Input(from + (kCentre + target - from) * (static_cast<float>(i) / 4), false, false);
+    Input(kCentre + target, false, true);
+    EXPECT_TRUE((*loose)->placed);
+    EXPECT_FALSE(core->IsSolved());
+    RunFrames(10);
+    EXPECT_TRUE(core->IsSolved());
+    EXPECT_TRUE(core->HasWinBanner());
+    Finish();
+    EXPECT_TRUE(Logged("minigame finished: devdone"));
 }
 
 } // namespace
