@@ -64,13 +64,16 @@ TEST(FirstAidLooks, TheFolderHoldsTheEighteenLooksAndPiecesOneAndFourShareOverla
             const std::string key = "FirstAidFitPipe" + std::to_string(n) + suffix;
             auto look = Anims::FirstAidFitPipes::TryCreate(key);
             ASSERT_TRUE(look) << key;
-            ASSERT_EQ(look->GetChildren().size(), 1u) << key;
+            EXPECT_EQ(look->GetChildren().size(), 1u) << key;
+            look->Remove(false);
         }
     for (const char* suffix : {"mask", "maskW"}) {
         auto one = Anims::FirstAidFitPipes::TryCreate(std::string("FirstAidFitPipe1") + suffix);
         auto four = Anims::FirstAidFitPipes::TryCreate(std::string("FirstAidFitPipe4") + suffix);
         EXPECT_EQ(one->GetChildren()[0]->GetPosition(), four->GetChildren()[0]->GetPosition());
         EXPECT_EQ(one->GetChildren()[0]->GetScale(), four->GetChildren()[0]->GetScale());
+        one->Remove(false);
+        four->Remove(false);
     }
 }
 

@@ -61,6 +61,7 @@ TEST(HatFishingBoard, TheLayoutHoldsHatFrameRodAndAnUnseenPlace)
     EXPECT_FLOAT_EQ(place->GetScale().y, 7.9f);
     EXPECT_EQ(children[0]->GetPosition(), (Vector2{25, -257}));
     EXPECT_EQ(children[2]->GetPosition(), (Vector2{0, 372}));
+    layout->Remove(false);
 }
 
 TEST(HatFishingBoard, AQuarterTurnSwingsTheRodTip459PixelsAboutItsPivot)
@@ -73,6 +74,7 @@ TEST(HatFishingBoard, AQuarterTurnSwingsTheRodTip459PixelsAboutItsPivot)
     const Vector2 tip{-459 * m.m10 + m.m20, -459 * m.m11 + m.m21};
     EXPECT_NEAR(std::fabs(tip.x), 459.0f, 1e-3f);
     EXPECT_NEAR(tip.y, 0.0f, 1e-3f);
+    rod->Remove(false);
 }
 
 TEST(HatFishingBoard, TheCrossIsOneBoxHitPicture)
@@ -80,6 +82,7 @@ TEST(HatFishingBoard, TheCrossIsOneBoxHitPicture)
     auto cross = Anims::CCross::Create();
     ASSERT_EQ(cross->GetChildren().size(), 1u);
     EXPECT_EQ(cross->GetChildren()[0]->GetScale(), (Vector2{106, 106}));
+    cross->Remove(false);
 }
 
 TEST_F(HatTest, EntryHidesTheCursorAndAddsTheCrossAboveTheLayerBase)

@@ -78,6 +78,7 @@ TEST(RadioBoard, TheLayoutHoldsTenChildrenAndMapsExactlyTheThreeWheels)
     for (const auto& [name, part] : layout->GetChildMap()) mapped.push_back(name);
     EXPECT_EQ(mapped, (std::vector<std::string>{"rightWheel", "leftWheel", "middleWheel"}));
     EXPECT_EQ(layout->GetChildMap().at("leftWheel")->GetPosition(), (Vector2{-138, 139}));
+    layout->Remove(false);
 }
 
 TEST(RadioBoard, TheWheelTurnsAboutAPointBelowItsPicture)
@@ -91,6 +92,7 @@ TEST(RadioBoard, TheWheelTurnsAboutAPointBelowItsPicture)
     // A quarter turn carries the picture's centre from above the pivot to beside it.
     EXPECT_NEAR(std::fabs(m.m20), 4.0f, 1e-4f);
     EXPECT_NEAR(m.m21, 0.0f, 1e-4f);
+    wheel->Remove(false);
 }
 
 TEST_F(RadioTest, EntryStartsTheNoiseSetsTheWheelsAndBuildsBothWaves)
