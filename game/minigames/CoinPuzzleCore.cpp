@@ -3,7 +3,7 @@
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
-#include "core2/InputManager.h"
+#include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
 #include "core2/Sprite.h"
 #include "core2/WaitAction.h"
@@ -33,8 +33,6 @@ constexpr float kSpeedPerPixel = 5.0f;
 constexpr float kLooseGrip = 50.0f;
 constexpr char kPickSound[] = "minigames\\coin_move_2";
 constexpr char kLandSound[] = "minigames\\Coin_move";
-
-float Distance(const Vector2& a, const Vector2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // Moves `from` towards `to` by at most `step`, never beyond it.
 float Approach(float from, float to, float step)
@@ -140,8 +138,6 @@ void CCoinPuzzleCore::SetupLevel()
 
 bool CCoinPuzzleCore::CoinsLive() const { return !coins.empty() && coins.front()->picture->GetWorldAlpha() >= 1.0f; }
 
-Vector2 CCoinPuzzleCore::Mouse() const { return Core::Input::GetInputManager().GetMousePosition(); }
-
 Vector2 CCoinPuzzleCore::PairMidpoint(std::int32_t slot) const
 {
     const auto& a = coins[static_cast<std::size_t>(slotContents[static_cast<std::size_t>(slot)])];
@@ -154,7 +150,7 @@ std::int32_t CCoinPuzzleCore::PairUnder(const Vector2& m) const
     for (std::int32_t i = 0; i + 1 < slotCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
         if (slotContents[at] == kEmpty || slotContents[at + 1] == kEmpty) continue;
-        if (Distance(PairMidpoint(i), m) < kPickRadius) return i;
+        if (Core::Distance(PairMidpoint(i), m) < kPickRadius) return i;
     }
     return -1;
 }
@@ -197,7 +193,7 @@ void CCoinPuzzleCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
     if (IsClosed() || !CoinsLive()) return;
-    const Vector2 mouse = Mouse();
+    const Vector2 mouse = Core::Input::MousePosition();
     const Vector2 m = mouse - kBoardOrigin;
     if (IsDragging()) {
         Steer(m, dt);
@@ -212,7 +208,7 @@ void CCoinPuzzleCore::Steer(const Vector2& m, float dt)
     float best = 0;
     for (std::int32_t k = 0; k + 1 < slotCount; ++k) {
         const auto at = static_cast<std::size_t>(k);
-        const float d = Distance((slotPositions[at] + slotPositions[at + 1]) * 0.5f, m);
+        const float d = Core::Distance((slotPositions[at] + slotPositions[at + 1]) * 0.5f, m);
         if (k == 0 || d < best) {
             best = d;
             nearestPair = k;
@@ -221,7 +217,7 @@ void CCoinPuzzleCore::Steer(const Vector2& m, float dt)
     const auto at = static_cast<std::size_t>(nearestPair);
     const Vector2 h = (slotPositions[at] - slotPositions[at + 1]) * 0.5f;
     const std::array<Vector2, 2> ideal{m + h, m - h};
-    const float step = dt * (kBaseSpeed + kSpeedPerPixel * std::fabs(Mouse().x - lastMouse.x));
+    const float step = dt * (kBaseSpeed + kSpeedPerPixel * std::fabs(Core::Input::MousePosition().x - lastMouse.x));
     bool loose = false;
     for (std::size_t n = 0; n < 2; ++n) {
         const Vector2 plain = m - grabOffsets[n];
@@ -239,7 +235,7 @@ void CCoinPuzzleCore::UpdateHover(const Vector2& m)
     if (hovered[0] >= 0) {
         const auto at = static_cast<std::size_t>(hovered[0]);
         const bool held = slotContents[at] != kEmpty && slotContents[at + 1] != kEmpty;
-        if (held && Distance(PairMidpoint(hovered[0]), m) <= kPickRadius) return;
+        if (held && Core::Distance(PairMidpoint(hovered[0]), m) <= kPickRadius) return;
         for (std::size_t n = 0; n < 2 && held; ++n)
             AddAction(ScaleTo(coins[static_cast<std::size_t>(slotContents[at + n])]->picture, 1.0f));
         hovered = {-1, -1};
@@ -262,7 +258,7 @@ void CCoinPuzzleCore::Drop(const Vector2&)
     for (std::int32_t j = 0; j + 1 < slotCount; ++j) {
         const auto at = static_cast<std::size_t>(j);
         if (j == fromSlot || slotContents[at] != kEmpty || slotContents[at + 1] != kEmpty) continue;
-        if (Distance(picked[0]->Position(), slotPositions[at]) < kDropRadius) {
+        if (Core::Distance(picked[0]->Position(), slotPositions[at]) < kDropRadius) {
             to = j;
             break;
         }

@@ -61,7 +61,6 @@ protected:
 private:
     bool IsDragging() const { return IsCarrying(); }
     bool CoinsLive() const;
-    Core::Vector2 Mouse() const;
     void ClearBoard();
     void Pick(std::int32_t slot, const Core::Vector2& point);
     void Steer(const Core::Vector2& m, float dt);

@@ -1,16 +1,13 @@
 #include "game/minigames/DoorHandleCore.h"
 #include "anims/minigames/CounterfeitDoorPieces.h"
-#include "core2/Device.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
-#include "core2/InputManager.h"
+#include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/CoreCallAction.h"
 #include "game/scene/ISpyScreen.h"
-#include "platform/EngineInterface.h"
-#include <cmath>
 #include <set>
 
 using Core::THolder;
@@ -32,16 +29,6 @@ constexpr char kOutSound[] = "minigames\\Screw_out";
 constexpr char kScrewdriver[] = "screwdriver";
 
 using PartGetter = CHandleScrew::Part& (CHandleScrew::*)(CHandleScrew::Part&);
-
-float Distance(const Vector2& a, const Vector2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-Vector2 Mouse() { return Core::Input::GetInputManager().GetMousePosition(); }
-
-bool LeftButtonHeld()
-{
-    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
-    return engine && engine->Input_GetKeyState(Core::Input::KeyLButton);
-}
 
 void SetPartAlpha(CHandleScrew& screw, PartGetter part, float alpha)
 {
@@ -149,8 +136,8 @@ void CDoorHandleCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
     if (IsClosed() || busy || !dragged) return;
-    if (!carrying && !LeftButtonHeld()) return;
-    dragged->SetPosition(Mouse() - kBoardOrigin - grabOffset);
+    if (!carrying && !Core::Input::LeftButtonHeld()) return;
+    dragged->SetPosition(Core::Input::MousePosition() - kBoardOrigin - grabOffset);
 }
 
 bool CDoorHandleCore::HoldsItem() const { return sceneScreen && !sceneScreen->GetHeldItem().empty(); }
@@ -224,7 +211,7 @@ void CDoorHandleCore::OnClickOutside(const Vector2& point, Core::Input::Key key)
 
 void CDoorHandleCore::DropScrew(const Vector2& point)
 {
-    if (dragged && !carrying && Distance(pressPoint, point) <= kClickSlack && pressActive) {
+    if (dragged && !carrying && Core::Distance(pressPoint, point) <= kClickSlack && pressActive) {
         carrying = true;
         return;
     }
@@ -234,7 +221,7 @@ void CDoorHandleCore::DropScrew(const Vector2& point)
     busy = true;
     THolder<CHandleScrew> screw = std::move(dragged);
     for (std::int32_t j = 0; j < kScrewCount; ++j) {
-        if (holeOwner[static_cast<std::size_t>(j)] != -1 || Distance(screw->GetPosition(), HoleOf(j)) >= kHoleReach)
+        if (holeOwner[static_cast<std::size_t>(j)] != -1 || Core::Distance(screw->GetPosition(), HoleOf(j)) >= kHoleReach)
             continue;
         Core::PlaySoundByName(kInSound, false, 0.0f);
         holeOwner[static_cast<std::size_t>(j)] = dragIndex;
@@ -262,7 +249,7 @@ std::int32_t CDoorHandleCore::UseItem(std::string item)
 {
     pressActive = true;
     if (item != kScrewdriver) return 0;
-    const Vector2 mouse = Mouse();
+    const Vector2 mouse = Core::Input::MousePosition();
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(screws.size()); ++i) {
         CHandleScrew& screw = *screws[static_cast<std::size_t>(i)];
         if (screw.state != 1 || !Hits(screw, &CHandleScrew::GetScrew1, mouse)) continue;

@@ -3,10 +3,10 @@
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
-#include "core2/InputManager.h"
 #include "core2/Label.h"
 #include "core2/MP_Emitter.h"
 #include "core2/MP_Manager.h"
+#include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
 #include "core2/Sprite.h"
 #include "core2/TextTable.h"
@@ -35,8 +35,6 @@ constexpr char kPickSound[] = "minigames\\coin_move_2";
 constexpr char kLandSound[] = "minigames\\Coin_move";
 constexpr char kWrongSound[] = "Use an inventory object incorrectly";
 constexpr char kGlint[] = "Blik";
-
-float Distance(const Vector2& a, const Vector2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // A small random offset of -5..4 pixels.
 float Jitter() { return static_cast<float>(GameRand() % 10 - 5); }
@@ -164,7 +162,7 @@ void CFindTheCounterfeitCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
     if (IsClosed() || busy || !dragging) return;
-    const Vector2 m = Core::Input::GetInputManager().GetMousePosition() - kBoardOrigin;
+    const Vector2 m = Core::Input::MousePosition() - kBoardOrigin;
     for (std::size_t k = 0; k < dragged.size(); ++k) dragged[k]->sprite->SetPosition(m - dragOffsets[k]);
 }
 
@@ -231,7 +229,7 @@ void CFindTheCounterfeitCore::Drop(const Vector2&)
 bool CFindTheCounterfeitCore::Answer()
 {
     const CScalesAnim::Part cupPlace = Part(&CScalesAnim::GetCupPlace);
-    if (dragged.size() != 1 || !cupPlace || Distance(dragged.front()->Position(), cupPlace->GetPosition()) >= kCupReach)
+    if (dragged.size() != 1 || !cupPlace || Core::Distance(dragged.front()->Position(), cupPlace->GetPosition()) >= kCupReach)
         return false;
     Coin coin = dragged.front();
     dragged.clear();
@@ -264,7 +262,7 @@ std::int32_t CFindTheCounterfeitCore::StackInReach() const
     const Vector2 at = dragged.front()->Position();
     for (std::int32_t p = 0; p < kPlaceCount; ++p) {
         if (places[static_cast<std::size_t>(p)].empty() && p < kLeftPan) continue;
-        if (Distance(TopOf(p), at) < kStackReach) return p;
+        if (Core::Distance(TopOf(p), at) < kStackReach) return p;
     }
     return -1;
 }
@@ -274,13 +272,13 @@ bool CFindTheCounterfeitCore::NewStackBlocked() const
     for (const Coin& moving : dragged)
         for (const Stack& stack : places)
             for (const Coin& resting : stack)
-                if (Distance(moving->Position(), resting->Position()) < kStackReach) return true;
+                if (Core::Distance(moving->Position(), resting->Position()) < kStackReach) return true;
     return false;
 }
 
 void CFindTheCounterfeitCore::LandDragged()
 {
-    const float t0 = Distance(dragged.front()->Position(), dropPoint) / kSpreadSpeed;
+    const float t0 = Core::Distance(dragged.front()->Position(), dropPoint) / kSpreadSpeed;
     Stack& stack = places[static_cast<std::size_t>(targetPlace)];
     for (std::size_t j = 0; j < dragged.size(); ++j) {
         const float t = t0 + kStagger * static_cast<float>(j + 1);
@@ -321,7 +319,7 @@ void CFindTheCounterfeitCore::Reset()
             ++h;
             const auto c = static_cast<std::int32_t>(home.size());
             const Vector2 top{placePositions[0].x, placePositions[0].y - stackStep * static_cast<float>(c)};
-            const float d = Distance(coin->Position(), top) / kSpreadSpeed;
+            const float d = Core::Distance(coin->Position(), top) / kSpreadSpeed;
             coin->sprite->SetLayer(baseLayer + c);
             coin->weight = CFindTheCounterfeitCoin::kGenuine;
             home.push_back(coin);

@@ -1,14 +1,12 @@
 #include "game/minigames/PianoLockCore.h"
 #include "anims/minigames/CoinPianoPieces.h"
 #include "anims/registry/Folders.h"
-#include "core2/Device.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
-#include "core2/InputManager.h"
+#include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
 #include "game/minigames/GameRand.h"
-#include "platform/EngineInterface.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -43,12 +41,6 @@ const RingShape& Shape(std::int32_t ring)
 }
 
 void PlayOnce(const char* sound) { Core::PlaySoundByName(sound, false, 0.0f); }
-
-bool LeftButtonHeld()
-{
-    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
-    return engine && engine->Input_GetKeyState(KeyLButton);
-}
 
 bool IsPianoKey(const std::string& key) { return static_cast<bool>(Anims::PianoButtons::GetFactory(key)); }
 
@@ -211,7 +203,7 @@ void CPianoLockCore::OnUpdate(const float& dt)
         }
         return;
     }
-    UpdateHover(Core::Input::GetInputManager().GetMousePosition());
+    UpdateHover(Core::Input::MousePosition());
     TryPress();
 }
 
@@ -260,7 +252,7 @@ void CPianoLockCore::FadeGlows(std::int32_t ring, float to)
 // The button's state is polled, not its press: holding it turns the ring again and again.
 void CPianoLockCore::TryPress()
 {
-    if (busy || !LeftButtonHeld() || leftPoints[0]->GetWorldAlpha() != 1.0f) return;
+    if (busy || !Core::Input::LeftButtonHeld() || leftPoints[0]->GetWorldAlpha() != 1.0f) return;
     std::int32_t ring = 0;
     if (hoverFlags[FlagIndex(kBig)])
         ring = kBig;

@@ -2,12 +2,11 @@
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
 #include "core2/Device.h"
-#include "core2/InputManager.h"
+#include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneRecords.h"
 #include "game/scene/SceneStrings.h"
-#include <cmath>
 
 namespace ISpy {
 
@@ -16,11 +15,6 @@ namespace {
 Core::Vector2 CentreOf(const Core::Rect& r)
 {
     return {(r.left + r.right) * 0.5f, (r.top + r.bottom) * 0.5f};
-}
-
-float DistanceBetween(const Core::Vector2& a, const Core::Vector2& b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 } // namespace
@@ -83,7 +77,7 @@ bool CCollectItemStrategy::Start()
 
 void CCollectItemStrategy::Update(float)
 {
-    const Core::Vector2 pointer = Core::Input::GetInputManager().GetMousePosition();
+    const Core::Vector2 pointer = Core::Input::MousePosition();
     if (m_cursorContainer) m_cursorContainer->SetPosition(pointer);
     if (m_lampLight && !GetScreen()->TestFlags(16)) m_lampLight->SetPosition(pointer);
 }
@@ -123,7 +117,7 @@ bool CCollectItemStrategy::NearCarriedPicture(const Core::THolder<CISpyGameObjec
 {
     Core::THolder<Core::CComponent> picture = m_cursorContainer ? m_cursorContainer->GetPicture() : nullptr;
     if (!target || !picture) return false;
-    return DistanceBetween(CentreOf(target->GetBounds()), CentreOf(picture->GetBounds())) < kUseReach;
+    return Core::Distance(CentreOf(target->GetBounds()), CentreOf(picture->GetBounds())) < kUseReach;
 }
 
 Core::THolder<Core::CComponent> CCollectItemStrategy::HighlightOf(const Core::THolder<CISpyGameObject>& target) const
@@ -171,7 +165,7 @@ bool CCollectItemStrategy::TooDark(const Core::Vector2& point) const
     Core::THolder<CSceneAnimation> scene = GetScreen()->GetSceneAnimation();
     Core::THolder<CISpyGameObject> lantern = scene ? scene->FindChild(std::string(kLantern)) : nullptr;
     // Without the lantern there is nothing to measure from: the scene is not dark.
-    return lantern && DistanceBetween(point, lantern->GetPosition()) > kLanternReach;
+    return lantern && Core::Distance(point, lantern->GetPosition()) > kLanternReach;
 }
 
 void CCollectItemStrategy::OnSceneMouseDown(const CScreenValueData& data)
@@ -239,7 +233,7 @@ void CCollectItemStrategy::OnMouseMove(const CScreenValueData& data)
     if (GetScreen()->IsOutsideHud(pointer)) {
         if (!m_cursorContainer || !m_cursorContainer->GetPicture()) HoverCursor(pointer);
         if (m_dragging) Post(DragMove, data);
-        if (holding && !m_draggedFar && DistanceBetween(pointer, m_pressPosition) > kDragDistance)
+        if (holding && !m_draggedFar && Core::Distance(pointer, m_pressPosition) > kDragDistance)
             m_draggedFar = true;
         if (!m_useTargets.empty() && m_heldObject) UpdateUseHighlight(false);
     } else if (m_insetControl) {

@@ -1,10 +1,8 @@
 // Dragging loose scene objects: following the pointer inside the play area, coming to the front,
 // and in the drawer scenes shoving the neighbours aside.
-#include "core2/Device.h"
+#include "core2/PointerInput.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/InteractiveItemsStrategy.h"
-#include "platform/EngineInterface.h"
-#include "platform/EngineKeys.h"
 #include <algorithm>
 #include <cmath>
 
@@ -30,12 +28,6 @@ float LimitAxis(float value, float low, float high, bool truncate, bool& limited
         return truncate ? std::trunc(low) : low;
     }
     return value;
-}
-
-bool LeftButtonHeld()
-{
-    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
-    return engine && engine->Input_GetKeyState(KeyLButton);
 }
 
 } // namespace
@@ -96,7 +88,7 @@ bool CInteractiveItemsStrategy::MoveWithinDragArea(const Core::THolder<CISpyGame
 
 void CInteractiveItemsStrategy::PushApart(const Core::Vector2& pointer)
 {
-    if (!LeftButtonHeld()) return;
+    if (!Core::Input::LeftButtonHeld()) return;
     std::vector<Core::THolder<CISpyGameObject>> rest = DragableObjects();
     if (rest.empty()) return;
     std::vector<Core::THolder<CISpyGameObject>> movers;

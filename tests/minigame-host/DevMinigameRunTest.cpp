@@ -1,44 +1,18 @@
 // The developer route in the running program: "DevMinigame" opens the tube puzzle of the demo
 // content headless; leaving it goes on to the first screen, skipping it reports its event.
-#include "../comics/ViewerKit.h"
+#include "app/DevAttributes.h"
 #include "app/ProfileManager.h"
-#include "game/scene/MinigameStrategy.h"
-#include "game/screens/DevMinigameScreen.h"
+#include "core2/UI/ScreenManager.h"
 #include "game/screens/ShellScreens.h"
-#include <algorithm>
+#include "support/DevRouteTest.h"
 
 namespace {
 
-class DevMinigameRunTest : public comictest::ViewerTest {
+class DevMinigameRunTest : public testsupport::DevRouteTest {
 protected:
-    void TearDown() override
-    {
-        DevAttributes().erase("DevMinigame");
-        DevAttributes().erase("DevHeldItem");
-        ViewerTest::TearDown();
-    }
-
     Core::THolder<CDevMinigameScreen> StartPuzzle(const std::string& startText)
     {
-        DevAttributes()["DevMinigame"] = startText;
-        StartApplication();
-        for (int i = 0; i < 100; ++i) {
-            if (auto screen = Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()))
-                if (Host(*screen)->GetCore()) return screen;
-            RunFrames(1);
-        }
-        return nullptr;
-    }
-    static Core::THolder<ISpy::CMinigameStrategy> Host(CDevMinigameScreen& screen)
-    {
-        for (const auto& strategy : screen.GetPlayer()->GetStrategies())
-            if (auto host = Core::DynamicCast<ISpy::CMinigameStrategy>(strategy)) return host;
-        return nullptr;
-    }
-    bool Logged(const std::string& line) const
-    {
-        const auto& lines = engine->LogLines();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; });
+        return DevRouteTest::StartPuzzle(startText) ? DevScreen() : nullptr;
     }
     // The frame's buttons with the puzzle at the screen's centre.
     static constexpr float kSkipX = 512 - 186, kExitX = 512 + 186, kButtonY = 384 - 342;

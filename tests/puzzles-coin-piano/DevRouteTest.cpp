@@ -1,14 +1,10 @@
 // The coin puzzle and the piano lock played to their win in the running program, headless, over the
 // demo content: "devattributes.xml" names the puzzle for the developer route.
-#include "../comics/ViewerKit.h"
+#include "app/DevAttributes.h"
 #include "app/ProfileManager.h"
 #include "game/minigames/CoinPuzzleCore.h"
 #include "game/minigames/PianoLockCore.h"
-#include "game/scene/MinigameStrategy.h"
-#include "game/screens/DevMinigameScreen.h"
-#include "platform/ContentResolver.h"
-#include <algorithm>
-#include <filesystem>
+#include "support/DevRouteTest.h"
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -20,44 +16,17 @@ using Core::Vector2;
 
 const Vector2 kCentre{512, 384};
 
-class DevRouteTest : public comictest::ViewerTest {
+class DevRouteTest : public testsupport::DevRouteTest {
 protected:
-    void TearDown() override
-    {
-        DevAttributes().erase("DevMinigame");
-        ViewerTest::TearDown();
-    }
-
-    // Writes the developer attributes file, reads it as start-up does and runs until the puzzle's
-    // core exists and has faded in.
+    // Names the puzzle in the developer attributes file, reads it as start-up does and runs until
+    // the puzzle's core exists and has faded in.
     Core::THolder<CMiniGameCoreBase> Start(const std::string& startText)
     {
-        // The build's content with the attributes file beside it, read as start-up reads it.
-        const std::filesystem::path root = m_dir.Str() + "/content";
-        std::filesystem::create_directories(root);
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(QUENLITH_BINARY_DIR) + "/content"))
-            std::filesystem::create_symlink(entry.path(), root / entry.path().filename());
-        std::ofstream(root / DevAttributesFileName())
-            << "<attributes><a name=\"DevMinigame\" value=\"" << startText << "\"/></attributes>\n";
-        platform::SetContentRoot(root.string());
-        LoadDevAttributes(DevAttributesFileName(), DevAttributes());
+        WriteDevAttributes(startText);
         EXPECT_EQ(DevAttributes()["DevMinigame"], startText);
-        engine->System_SetStateFunc(FrameFunc, [] { return Application::Instance().Frame(); });
-        engine->System_SetStateFunc(RenderFunc, [] { return Application::Instance().Render(); });
-        EXPECT_TRUE(engine->System_Initiate());
-        Application::Instance().Init();
-        m_started = true;
-        for (int i = 0; i < 100; ++i) {
-            if (auto screen = Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()))
-                for (const auto& strategy : screen->GetPlayer()->GetStrategies())
-                    if (auto host = Core::DynamicCast<ISpy::CMinigameStrategy>(strategy))
-                        if (host->GetCore()) {
-                            RunFrames(40); // the fade-in
-                            return host->GetCore();
-                        }
-            RunFrames(1);
-        }
-        return nullptr;
+        Core::THolder<CMiniGameCoreBase> core = RunToPuzzle();
+        if (core) RunFrames(40); // the fade-in
+        return core;
     }
 
     void Step(Vector2 at, bool press = false, bool release = false)
@@ -68,13 +37,6 @@ protected:
         if (press) input.pressed.push_back(1);
         if (release) input.released.push_back(1);
         RunFrames(1, &input);
-    }
-
-    int Count(const std::string& line) const
-    {
-        const auto& lines = engine->LogLines();
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                              [&](const std::string& l) { return l.find(line) != std::string::npos; }));
     }
 
     // Clicks the win-exit button until the finish is logged.

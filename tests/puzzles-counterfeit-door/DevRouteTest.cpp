@@ -1,14 +1,11 @@
 // Both puzzles in the running program through the developer route ("DevMinigame"), headless over
 // the build's demo content: solved by scripted mouse input, the solve logs the completion event.
-#include "../comics/ViewerKit.h"
 #include "anims/minigames/CounterfeitDoorPieces.h"
+#include "app/DevAttributes.h"
 #include "app/ProfileManager.h"
 #include "game/minigames/DoorHandleCore.h"
 #include "game/minigames/FindTheCounterfeitCore.h"
-#include "game/scene/MinigameStrategy.h"
-#include "game/screens/DevMinigameScreen.h"
-#include <algorithm>
-#include <functional>
+#include "support/DevRouteTest.h"
 
 namespace {
 
@@ -16,39 +13,8 @@ using Core::Vector2;
 
 const Vector2 kCentre{512, 384};
 
-class DevRoute : public comictest::ViewerTest {
+class DevRoute : public testsupport::DevRouteTest {
 protected:
-    void TearDown() override
-    {
-        DevAttributes().erase("DevMinigame");
-        DevAttributes().erase("DevHeldItem");
-        ViewerTest::TearDown();
-    }
-
-    // Starts the program on the puzzle; `prepare` runs after start-up, before the first frame.
-    Core::THolder<CMiniGameCoreBase> StartPuzzle(const std::string& startText, const std::function<void()>& prepare = {})
-    {
-        DevAttributes()["DevMinigame"] = startText;
-        engine->System_SetStateFunc(FrameFunc, [] { return Application::Instance().Frame(); });
-        engine->System_SetStateFunc(RenderFunc, [] { return Application::Instance().Render(); });
-        EXPECT_TRUE(engine->System_Initiate());
-        Application::Instance().Init();
-        m_started = true;
-        if (prepare) prepare();
-        for (int i = 0; i < 100; ++i) {
-            if ((screen = Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen())))
-                for (const auto& strategy : screen->GetPlayer()->GetStrategies())
-                    if (auto host = Core::DynamicCast<ISpy::CMinigameStrategy>(strategy))
-                        if (host->GetCore()) return host->GetCore();
-            RunFrames(1);
-        }
-        return nullptr;
-    }
-    bool Logged(const std::string& line) const
-    {
-        const auto& lines = engine->LogLines();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; });
-    }
     // Presses at `from`, moves the held pointer to `to` over a few frames and releases it there.
     void Drag(Vector2 from, Vector2 to)
     {
@@ -78,12 +44,9 @@ protected:
     // The route goes on to the first screen once the puzzle has closed.
     void LeaveForTheFirstScreen()
     {
-        for (int i = 0; i < 200 && Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()); ++i)
-            RunFrames(1);
-        EXPECT_FALSE(Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()));
+        for (int i = 0; i < 200 && DevScreen(); ++i) RunFrames(1);
+        EXPECT_FALSE(DevScreen());
     }
-
-    Core::THolder<CDevMinigameScreen> screen;
 };
 
 TEST_F(DevRoute, TheCounterfeitIsFoundAfterOneWeighing)

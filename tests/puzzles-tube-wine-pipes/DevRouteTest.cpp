@@ -1,42 +1,15 @@
 // The developer route in the running program: "DevMinigame" opens a demo level headless, scripted
 // clicks solve it, and the win-exit reports "devdone" and keeps the level solved.
-#include "../comics/ViewerKit.h"
 #include "app/ProfileManager.h"
-#include "game/scene/MinigameStrategy.h"
 #include "game/minigames/PipeMiniGameCore.h"
-#include "game/screens/DevMinigameScreen.h"
-#include <algorithm>
+#include "support/DevRouteTest.h"
 #include <utility>
 #include <vector>
 
 namespace {
 
-class PuzzleDevRouteTest : public comictest::ViewerTest {
+class PuzzleDevRouteTest : public testsupport::DevRouteTest {
 protected:
-    void TearDown() override
-    {
-        DevAttributes().erase("DevMinigame");
-        ViewerTest::TearDown();
-    }
-
-    Core::THolder<CMiniGameCoreBase> StartPuzzle(const std::string& startText)
-    {
-        DevAttributes()["DevMinigame"] = startText;
-        StartApplication();
-        for (int i = 0; i < 100; ++i) {
-            if (auto screen = Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()))
-                for (const auto& strategy : screen->GetPlayer()->GetStrategies())
-                    if (auto host = Core::DynamicCast<ISpy::CMinigameStrategy>(strategy))
-                        if (host->GetCore()) return host->GetCore();
-            RunFrames(1);
-        }
-        return nullptr;
-    }
-    bool Logged(const std::string& line) const
-    {
-        const auto& lines = engine->LogLines();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; });
-    }
     static const GameStateRecord& Saved() { return CProfileManager::Instance().GetCurrentProfile().gameState; }
 
     // Waits out the entry (a remark leaves the frame to the host: it is shown here), clicks the
@@ -60,9 +33,8 @@ protected:
         for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i) RunFrames(1);
         EXPECT_TRUE(Logged("minigame finished: devdone"));
         // Leaving goes on to the first screen; the change ends before the program shuts down.
-        for (int i = 0; i < 100 && Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()); ++i)
-            RunFrames(1);
-        EXPECT_FALSE(Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()));
+        for (int i = 0; i < 100 && DevScreen(); ++i) RunFrames(1);
+        EXPECT_FALSE(DevScreen());
     }
 
     static constexpr float kCentreX = 512, kCentreY = 384, kButtonY = 384 - 342;

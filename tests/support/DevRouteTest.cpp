@@ -1,0 +1,77 @@
+#include "support/DevRouteTest.h"
+#include "app/DevAttributes.h"
+#include "core2/UI/ScreenManager.h"
+#include "platform/ContentResolver.h"
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace testsupport {
+
+void DevRouteTest::SetUp()
+{
+    StartEngine(kDemoContent);
+    clickFrames = {0, 1, 1};
+    // These runs check screens, events and the draw record, never pixels: rasterising every frame
+    // in software would be most of their time.
+    engine->SetDrawPixels(false);
+}
+
+void DevRouteTest::TearDown()
+{
+    DevAttributes().erase("DevMinigame");
+    DevAttributes().erase("DevHeldItem");
+    ProgramTest::TearDown();
+}
+
+Core::THolder<CMiniGameCoreBase> DevRouteTest::StartPuzzle(const std::string& startText,
+                                                           const std::function<void()>& prepare)
+{
+    DevAttributes()["DevMinigame"] = startText;
+    return RunToPuzzle(prepare);
+}
+
+void DevRouteTest::WriteDevAttributes(const std::string& startText)
+{
+    const std::filesystem::path root = m_dir.Str() + "/content";
+    std::filesystem::create_directories(root);
+    for (const auto& entry : std::filesystem::directory_iterator(kDemoContent))
+        std::filesystem::create_symlink(entry.path(), root / entry.path().filename());
+    std::ofstream(root / DevAttributesFileName())
+        << "<attributes><a name=\"DevMinigame\" value=\"" << startText << "\"/></attributes>\n";
+    platform::SetContentRoot(root.string());
+    LoadDevAttributes(DevAttributesFileName(), DevAttributes());
+}
+
+Core::THolder<CMiniGameCoreBase> DevRouteTest::RunToPuzzle(const std::function<void()>& prepare)
+{
+    StartApplication();
+    if (prepare) prepare();
+    for (int i = 0; i < 100; ++i) {
+        if (auto screen = DevScreen())
+            if (auto host = Host(*screen); host && host->GetCore()) return host->GetCore();
+        RunFrames(1);
+    }
+    return nullptr;
+}
+
+Core::THolder<CDevMinigameScreen> DevRouteTest::DevScreen()
+{
+    return Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen());
+}
+
+Core::THolder<ISpy::CMinigameStrategy> DevRouteTest::Host(CDevMinigameScreen& screen)
+{
+    for (const auto& strategy : screen.GetPlayer()->GetStrategies())
+        if (auto host = Core::DynamicCast<ISpy::CMinigameStrategy>(strategy)) return host;
+    return nullptr;
+}
+
+int DevRouteTest::Count(const std::string& line) const
+{
+    const auto& lines = engine->LogLines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& l) { return l.find(line) != std::string::npos; }));
+}
+
+} // namespace testsupport

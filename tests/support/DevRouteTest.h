@@ -1,0 +1,35 @@
+#pragma once
+// The program started headless over the build's demo content on the developer route:
+// "DevMinigame" names the puzzle that opens as the first screen; frames of 0.05 s, a click down in
+// one frame and up in the next.
+#include "support/ProgramTest.h"
+#include "core2/Holder.h"
+#include "game/minigames/MiniGameCoreBase.h"
+#include "game/scene/MinigameStrategy.h"
+#include "game/screens/DevMinigameScreen.h"
+#include <functional>
+#include <string>
+
+namespace testsupport {
+
+class DevRouteTest : public ProgramTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Names the puzzle and starts the program on it; `prepare` runs after start-up, before the
+    // first frame. Runs until the puzzle's core exists and returns it.
+    Core::THolder<CMiniGameCoreBase> StartPuzzle(const std::string& startText, const std::function<void()>& prepare = {});
+    // Writes "devattributes.xml" naming the puzzle beside a linked copy of the build's content and
+    // reads it as start-up does.
+    void WriteDevAttributes(const std::string& startText);
+    // Starts the program on the puzzle already named and runs until its core exists.
+    Core::THolder<CMiniGameCoreBase> RunToPuzzle(const std::function<void()>& prepare = {});
+
+    static Core::THolder<CDevMinigameScreen> DevScreen();
+    static Core::THolder<ISpy::CMinigameStrategy> Host(CDevMinigameScreen& screen);
+    int Count(const std::string& line) const;
+    bool Logged(const std::string& line) const { return Count(line) > 0; }
+};
+
+} // namespace testsupport
