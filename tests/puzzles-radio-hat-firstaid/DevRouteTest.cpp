@@ -1,12 +1,10 @@
 // The puzzles in the running program through the developer route ("DevMinigame"), headless over
 // the build's demo content: solved by scripted mouse input, the solve logs the completion event.
-#include "../comics/ViewerKit.h"
 #include "app/ProfileManager.h"
 #include "game/minigames/CryptographicSequencerCore.h"
 #include "game/minigames/FirstAidFitPuzzleCore.h"
 #include "game/minigames/HatFishingCore.h"
-#include "game/scene/MinigameStrategy.h"
-#include "game/screens/DevMinigameScreen.h"
+#include "support/DevRouteTest.h"
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -17,45 +15,9 @@ using Core::Vector2;
 
 const Vector2 kCentre{512, 384};
 
-class RadioHatAidRoute : public comictest::ViewerTest {
+class RadioHatAidRoute : public testsupport::DevRouteTest {
 protected:
-    void TearDown() override
-    {
-        DevAttributes().erase("DevMinigame");
-        ViewerTest::TearDown();
-    }
-
-    Core::THolder<CMiniGameCoreBase> StartPuzzle(const std::string& startText)
-    {
-        DevAttributes()["DevMinigame"] = startText;
-        engine->System_SetStateFunc(FrameFunc, [] { return Application::Instance().Frame(); });
-        engine->System_SetStateFunc(RenderFunc, [] { return Application::Instance().Render(); });
-        EXPECT_TRUE(engine->System_Initiate());
-        Application::Instance().Init();
-        m_started = true;
-        for (int i = 0; i < 100; ++i) {
-            if (auto screen = Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()))
-                for (const auto& strategy : screen->GetPlayer()->GetStrategies())
-                    if (auto host = Core::DynamicCast<ISpy::CMinigameStrategy>(strategy))
-                        if (host->GetCore()) return host->GetCore();
-            RunFrames(1);
-        }
-        return nullptr;
-    }
-    bool Logged(const std::string& line) const
-    {
-        const auto& lines = engine->LogLines();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; });
-    }
-    void Input(Vector2 at, bool press, bool release)
-    {
-        platform::FrameInput input;
-        input.mouseX = at.x;
-        input.mouseY = at.y;
-        if (press) input.pressed.push_back(1);
-        if (release) input.released.push_back(1);
-        RunFrames(1, &input);
-    }
+    void Input(Vector2 at, bool press, bool release) { Pointer(at.x, at.y, 1, press, release); }
     // Presses beside a screen point, circles it clockwise in 5 degree steps until `done`, releases.
     void Circle(Vector2 centre, const std::function<bool()>& done)
     {
@@ -76,9 +38,8 @@ protected:
         RunFrames(30);
         Click(512, 384 - 342); // the win exit, once it has faded in
         for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i) RunFrames(1);
-        for (int i = 0; i < 200 && Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()); ++i)
-            RunFrames(1);
-        EXPECT_FALSE(Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()));
+        for (int i = 0; i < 200 && DevScreen(); ++i) RunFrames(1);
+        EXPECT_FALSE(DevScreen());
     }
 };
 
@@ -117,9 +78,8 @@ TEST_F(RadioHatAidRoute, TheHatIsCaughtByAThrowAtItsCentreMinusTheSway)
     EXPECT_FALSE(core->HasWinBanner());
     for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i) RunFrames(1);
     EXPECT_TRUE(Logged("minigame finished: devdone"));
-    for (int i = 0; i < 200 && Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()); ++i)
-        RunFrames(1);
-    EXPECT_FALSE(Core::DynamicCast<CDevMinigameScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()));
+    for (int i = 0; i < 200 && DevScreen(); ++i) RunFrames(1);
+    EXPECT_FALSE(DevScreen());
     EXPECT_TRUE(core->IsClosed());
 }
 
