@@ -3,8 +3,11 @@
 // that the puzzle issues add), registered in MinigamesList under its key.
 #include "anims/looks/BoardLayoutLooks.h"
 #include "anims/looks/CounterfeitLayoutLooks.h"
+#include "anims/looks/RadioHatLayoutLooks.h"
+#include "anims/layouts/Anchors.h"
 #include "anims/minigames/MinigamesAnim.h"
 #include "anims/minigames/PuzzleBoards.h"
+#include "anims/minigames/RadioHatAidPieces.h"
 #include "anims/registry/Generated.h"
 #include "game/minigames/CoinPuzzleCore.h"
 #include "game/minigames/CryptographicSequencerCore.h"
@@ -36,13 +39,14 @@ namespace Anims {
 
 #define QUENLITH_PUZZLE_LAYOUT_CLASSES(X)                                                             \
     X(Ccoinpuzzle, CCoinPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
-    X(Ccryptographicsequenser, CCryptographicSequencerCore, kPuzzleLayoutLook,                     \
+    X(Ccryptographicsequenser, CCryptographicSequencerCore, kRadioLayoutLook,                     \
       QUENLITH_PUZZLE_LAYOUT_ACCESSORS)                                                              \
     X(Cdividewine, CDivideWineCore, kWineLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
     X(Cdoorhandle, CDoorHandleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
     X(Cfindthecounterfeit, CFindTheCounterfeitCore, kFindTheCounterfeitLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
     X(Cfirstaidfitpuzzle, CFirstAidFitPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
-    X(Chatfishing, CHatFishingCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
+    X(Chatfishing, CHatFishingCore, kHatFishingLayoutLook,                                       \
+      QUENLITH_PUZZLE_LAYOUT_ACCESSORS QUENLITH_ROLE_GETTER(GetPlace, Anims::CPlace, L"Place"))       \
     X(Cmailsorting, CMailSortingCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)         \
     X(Cmatchstickpuzzle, CMatchstickPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
     X(Cphotopuzzle, CPhotoPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)         \

@@ -1,8 +1,68 @@
 #pragma once
-// The core of the radio signal: reads its level record and runs the common frame.
+// The radio signal: three wheels set the player's wave (height, step from pixel to pixel, phase)
+// until it matches the target wave. A wheel is turned by dragging around it and moves in steps of
+// 12 degrees; the level is solved in the first frame in which all three values match.
+#include "core2/Holder.h"
+#include "core2/Vector2.h"
 #include "game/minigames/LevelCore.h"
+#include "game/minigames/PolyLineSequencer.h"
+#include <cstdint>
+#include <vector>
 
 class CCryptographicSequencerCore : public TLevelCore<CryptographicSequencerLevelState> {
 public:
+    static constexpr float kPi = 3.1415927f;
+    static constexpr float kTwoPi = 6.2831855f;
+    static constexpr float kGrabRadius = 60.0f;
+    static constexpr float kTurnPerPixel = 0.02f;
+    static constexpr float kLiveAlpha = 0.95f;
+    static constexpr float kNoiseFade = 2.0f;
+    static constexpr std::int32_t kWaveLayer = 800;
+    static constexpr std::int32_t kWavePoints = 300;
+    static constexpr std::int32_t kWaveSpeed = 50;
+    static constexpr char kNoiseSound[] =
+        "minigames\\The  radio signal, which will change in pitch and frequency based on player input";
+    static constexpr char kSolvedSound[] = "minigames\\SOS signal when the puzzle is solved";
+
     CCryptographicSequencerCore() : TLevelCore(&GameStateRecord::cryptographicsequenserLevels) {}
+
+    void Activate() override;
+    void Init() override;
+    void OnUpdate(const float& dt) override;
+    void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
+    void OnClick(const Core::Vector2& point, Core::Input::Key key) override;
+    void Reset() override;
+    void SaveState() override;
+    void ShowEntryMessage() override;
+    void OnClose() override;
+
+    void TurnWheel(float x, float y);
+    void CheckSolved();
+    // A wheel's value from its unsnapped angle, and the snapped angle of a value.
+    static std::int32_t ValueOf(float angle);
+    static float AngleOf(std::int32_t value);
+
+    bool dragging = false;
+    Core::THolder<Core::CComponent> grabbedWheel;
+    Core::THolder<CPolyLineSequencer> targetWave;
+    Core::THolder<CPolyLineSequencer> playerWave;
+    std::int32_t grabbedIndex = -1;
+    std::vector<Core::THolder<Core::CComponent>> wheels;
+    std::vector<Core::Vector2> grabOffsets = std::vector<Core::Vector2>(3, Core::Vector2{0, 0});
+    std::vector<float> wheelAngles = std::vector<float>(3, 0.0f);
+    std::vector<Core::Vector2> wheelLimits = std::vector<Core::Vector2>(3, Core::Vector2{0, kTwoPi});
+    std::vector<std::int32_t> playerValues = kStartValues;
+    std::vector<std::int32_t> targetValues = kTargetValues;
+
+private:
+    static inline const std::vector<std::int32_t> kStartValues{11, 9, 9};
+    static inline const std::vector<std::int32_t> kTargetValues{22, 18, 18};
+
+    Core::THolder<CPolyLineSequencer> MakeWave(std::uint32_t color, const std::vector<std::int32_t>& values);
+    static void SetWave(CPolyLineSequencer& wave, const std::vector<std::int32_t>& values);
+    void BindWheels();
+    void ShowWheels();
+    void StopNoise();
+
+    bool m_noisePlaying = false;
 };

@@ -1,8 +1,72 @@
 #pragma once
-// The core of the first-aid fit: reads its level record and runs the common frame.
+// The first-aid fit: shaped pieces are dragged into the cells of a kit. While carried a piece shows
+// whether it would fit; a drop within 30 pixels of a snap point on free cells places it, anything
+// else is refused and pushed out of the board area. Solved when every piece is placed.
+#include "core2/Holder.h"
+#include "core2/Vector2.h"
+#include "game/minigames/FirstAidFitPipe.h"
 #include "game/minigames/LevelCore.h"
+#include <cstdint>
+#include <vector>
 
 class CFirstAidFitPuzzleCore : public TLevelCore<FirstAidLevelState> {
 public:
+    using Pipe = Core::THolder<CFirstAidFitPipe>;
+
+    static constexpr float kCellSize = 117.0f;
+    static constexpr float kSnapReach = 30.0f;
+    static constexpr float kLiveAlpha = 0.95f;
+    static constexpr float kSnapSeconds = 0.1f;
+    static constexpr float kGridFadeSeconds = 0.3f;
+    static constexpr char kPlaceSound[] = "minigames\\piano_tik";
+    static constexpr char kRefuseSound[] = "minigames\\A piece being placed incorrectly";
+
     CFirstAidFitPuzzleCore() : TLevelCore(&GameStateRecord::firstaidfitpuzzleLevels) {}
+
+    void Activate() override;
+    void OnUpdate(const float& dt) override;
+    void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
+    void OnClick(const Core::Vector2& point, Core::Input::Key key) override;
+    void Reset() override;
+    void SaveState() override;
+    void SetupLevel() override;
+    void ShowEntryMessage() override;
+    void OnClose() override;
+
+    bool CanPlace(const CFirstAidFitPipe& pipe, std::int32_t i, std::int32_t j) const;
+    void ProbeFit(CFirstAidFitPipe& pipe);
+    static void SetFitMark(CFirstAidFitPipe& pipe, std::int32_t v);
+    void MovePieceAside(const Pipe& pipe);
+    static Core::Vector2 GetSizeOffset(CFirstAidFitPipe& pipe);
+    void RaisePiece(const Pipe& pipe);
+    void LowerPiece(const Pipe& pipe);
+    void CreatePieces();
+    void CheckSolved();
+    FirstAidLevelState* GetLevelState() const { return CurrentLevel(); }
+
+    std::vector<Pipe> drawOrder;
+    std::vector<Pipe> recordOrder;
+    std::vector<std::vector<std::int32_t>> occupancy;
+    Core::THolder<Core::CComponent> kitFrame;
+    Pipe dragged;
+    Core::Vector2 origin{0, 0};
+    Core::Vector2 grabOffset{0, 0};
+    float cellSize = kCellSize;
+    float columns = 0;
+    float rows = 0;
+    std::vector<std::vector<Core::Vector2>> snapPoints;
+    Core::Vector2 asideTarget{0, 0};
+    Core::THolder<Core::CComponent> gridOverlay;
+
+protected:
+    bool IsValidLevel(const FirstAidLevelState& level) const override;
+
+private:
+    void Fade(const Core::THolder<Core::CComponent>& part, float to, float seconds);
+    void Fly(const Pipe& pipe, const Core::Vector2& to, bool thenCheck);
+    void Restack();
+    void ClearPieces();
+    // The first snap point within reach in each column, in column order.
+    template <class F>
+    void ForEachSnapInReach(const Core::Vector2& at, F&& visit) const;
 };

@@ -16,6 +16,7 @@ std::vector<ChecklistRow> ShellRows()
         else if (row.key == "pipespuzzle") row.entryRemark = "pipespuzzle_hint_0";
         else if (row.key == "findthecounterfeit" || row.key == "doorhandle" || row.key == "trunklockpuzzle")
             row.entryRemark = row.key + "_entry";
+        else if (row.key == "cryptographicsequenser" || row.key == "firstaidfitpuzzle") row.entryRemark = row.key + "_hint_0";
     for (ChecklistRow& row : rows) row.skipWins = row.key == "slidepuzzle" || row.key == "trunklockpuzzle";
     for (ChecklistRow& row : rows) {
         if (row.key != "slidepuzzle") continue;

@@ -3,6 +3,7 @@
 #include "GlueChecks.h"
 #include "anims/comics/Comix.h"
 #include "anims/minigames/HandleAnim.h"
+#include "anims/minigames/PuzzleLayouts.h"
 #include "anims/ambience/PlaceHolderAnimation.h"
 #include "anims/layouts/Anchors.h"
 #include "anims/layouts/Buttons.h"
@@ -129,6 +130,10 @@ const std::map<Key, AccessorProbe>& Probes()
         {{"CHandleAnim", "GetScrews"}, Group<CHandleAnim>([](CHandleAnim& o) -> auto& { return o.GetScrews(); })},
         {{"CComix", "GetPlaces"}, MapGroup<CComix>([](CComix& o) -> auto& { return o.GetPlaces(); })},
         {{"CComix", "GetPages"}, MapGroup<CComix>([](CComix& o) -> auto& { return o.GetPages(); })},
+        {{"Anims::Chatfishing", "GetPlace"}, Child<Anims::Chatfishing>([](Anims::Chatfishing& o) {
+             Core::THolder<Anims::CPlace> out;
+             return o.GetPlace(out);
+         })},
         {{"Anims::CWinAnimation", "GetLabel"}, Child<Anims::CWinAnimation>([](Anims::CWinAnimation& o) {
              Core::THolder<Core::CLabel> out;
              return o.GetLabel(out);

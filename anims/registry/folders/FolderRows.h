@@ -87,24 +87,24 @@
 
 // FirstAidFitPipes: 18 rows.
 #define QUENLITH_ROWS_FirstAidFitPipes(ROW) \
-    ROW(pending, FirstAidFitPipes, FirstAidFitPipe5maskW, Plain, _) \
-    ROW(pending, FirstAidFitPipes, FirstAidFitPipe5mask, Plain, _) \
-    ROW(pending, FirstAidFitPipes, FirstAidFitPipe5, Plain, _) \
-    ROW(pending, FirstAidFitPipes, FirstAidFitPipe4maskW, Plain, _) \
-    ROW(pending, FirstAidFitPipes, FirstAidFitPipe4mask, Plain, _) \
-    ROW(pending, FirstAidFitPipes, FirstAidFitPipe4, Plain, _) \
-    ROW(pending, FirstAidFitPipes, FirstAidFitPipe3maskW, Plain, _) \
-    ROW(pending, FirstAidFitPipes, FirstAidFitPipe3mask, Plain, _) \
-    ROW(pending, FirstAidFitPipes, FirstAidFitPipe3, Plain, _) \
-    ROW(pending, FirstAidFitPipes, FirstAidFitPipe2maskW, Plain, _) \
-    ROW(pending, FirstAidFitPipes, FirstAidFitPipe2mask, Plain, _) \
-    ROW(pending, FirstAidFitPipes, FirstAidFitPipe2, Plain, _) \
-    ROW(pending, FirstAidFitPipes, FirstAidFitPipe1maskW, Plain, _) \
-    ROW(pending, FirstAidFitPipes, FirstAidFitPipe1mask, Plain, _) \
-    ROW(pending, FirstAidFitPipes, FirstAidFitPipe1, Plain, _) \
-    ROW(pending, FirstAidFitPipes, FirstAidFitPipe0maskW, Plain, _) \
-    ROW(pending, FirstAidFitPipes, FirstAidFitPipe0mask, Plain, _) \
-    ROW(pending, FirstAidFitPipes, FirstAidFitPipe0, Plain, _)
+    ROW(live, FirstAidFitPipes, FirstAidFitPipe5maskW, Plain, _) \
+    ROW(live, FirstAidFitPipes, FirstAidFitPipe5mask, Plain, _) \
+    ROW(live, FirstAidFitPipes, FirstAidFitPipe5, Plain, _) \
+    ROW(live, FirstAidFitPipes, FirstAidFitPipe4maskW, Plain, _) \
+    ROW(live, FirstAidFitPipes, FirstAidFitPipe4mask, Plain, _) \
+    ROW(live, FirstAidFitPipes, FirstAidFitPipe4, Plain, _) \
+    ROW(live, FirstAidFitPipes, FirstAidFitPipe3maskW, Plain, _) \
+    ROW(live, FirstAidFitPipes, FirstAidFitPipe3mask, Plain, _) \
+    ROW(live, FirstAidFitPipes, FirstAidFitPipe3, Plain, _) \
+    ROW(live, FirstAidFitPipes, FirstAidFitPipe2maskW, Plain, _) \
+    ROW(live, FirstAidFitPipes, FirstAidFitPipe2mask, Plain, _) \
+    ROW(live, FirstAidFitPipes, FirstAidFitPipe2, Plain, _) \
+    ROW(live, FirstAidFitPipes, FirstAidFitPipe1maskW, Plain, _) \
+    ROW(live, FirstAidFitPipes, FirstAidFitPipe1mask, Plain, _) \
+    ROW(live, FirstAidFitPipes, FirstAidFitPipe1, Plain, _) \
+    ROW(live, FirstAidFitPipes, FirstAidFitPipe0maskW, Plain, _) \
+    ROW(live, FirstAidFitPipes, FirstAidFitPipe0mask, Plain, _) \
+    ROW(live, FirstAidFitPipes, FirstAidFitPipe0, Plain, _)
 
 // RushHourPuzzle: 10 rows.
 #define QUENLITH_ROWS_RushHourPuzzle(ROW) \

@@ -66,6 +66,13 @@ void MinigameTest::FillAllLevels(int count)
             level.coinStates[6].place = -666; // the coin of place 5 belongs there
             level.coinsArrived = 1;
         }
+        // The first-aid kit: a board of two cells and one loose one-cell piece beside it.
+        for (FirstAidLevelState& level : state->firstaidfitpuzzleLevels) {
+            level.columns = 2;
+            level.rows = 1;
+            level.cells = {-1, -1};
+            level.pieces = {{.cells = {0}, .name = "FirstAidFitPipe1", .id = 1, .x = 430, .y = 0}};
+        }
     }
 }
 

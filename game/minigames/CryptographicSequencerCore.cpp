@@ -1,0 +1,233 @@
+#include "game/minigames/CryptographicSequencerCore.h"
+#include "core2/InputManager.h"
+#include "core2/SoundByName.h"
+#include "game/scene/ISpyScreen.h"
+#include <cmath>
+
+using Core::Vector2;
+
+namespace {
+
+const Vector2 kScreenCentre{512, 384};
+const Vector2 kWaveOrigin{375, 310};
+// Target blue and player yellow; the alpha bytes are not used by the wave.
+constexpr std::uint32_t kTargetColor = 0xFF000FFFu;
+constexpr std::uint32_t kPlayerColor = 0xF0FFFF00u;
+constexpr char kEntryRemark[] = "cryptographicsequenser_hint_0";
+const char* const kWheelNames[] = {"leftWheel", "rightWheel", "middleWheel"};
+
+float Theta(std::int32_t value) { return static_cast<float>(value) * CCryptographicSequencerCore::kPi * 0.06666667f; }
+
+bool Clockwise(const Vector2& d, const Vector2& p)
+{
+    return (d.y < 0 && p.y < 0 && d.x > p.x) || (d.y > 0 && p.y > 0 && d.x < p.x) ||
+           (d.x < 0 && p.x < 0 && d.y < p.y) || (d.x > 0 && p.x > 0 && d.y > p.y);
+}
+
+bool CounterClockwise(const Vector2& d, const Vector2& p)
+{
+    return (d.y < 0 && p.y < 0 && d.x < p.x) || (d.y > 0 && p.y > 0 && d.x > p.x) ||
+           (d.x < 0 && p.x < 0 && d.y > p.y) || (d.x > 0 && p.x > 0 && d.y < p.y);
+}
+
+} // namespace
+
+std::int32_t CCryptographicSequencerCore::ValueOf(float angle)
+{
+    return static_cast<std::int32_t>(angle * 15.0f * 0.31830987f);
+}
+
+float CCryptographicSequencerCore::AngleOf(std::int32_t value) { return Theta(value); }
+
+void CCryptographicSequencerCore::SetWave(CPolyLineSequencer& wave, const std::vector<std::int32_t>& values)
+{
+    wave.amplitude = Theta(values[0]) * 20.0f;
+    wave.SetPhaseOffset(Theta(values[1]) * 30.0f);
+    wave.phaseStep = Theta(values[2]) * 0.005f;
+    wave.phaseSpeed = kWaveSpeed;
+    wave.BuildWave();
+}
+
+Core::THolder<CPolyLineSequencer> CCryptographicSequencerCore::MakeWave(std::uint32_t color,
+                                                                       const std::vector<std::int32_t>& values)
+{
+    Core::THolder<CPolyLineSequencer> wave = CPolyLineSequencer::Create(color, kWaveOrigin.x, kWaveOrigin.y);
+    wave->SetLayer(kWaveLayer);
+    wave->pointCount = kWavePoints;
+    SetWave(*wave, values);
+    return wave;
+}
+
+void CCryptographicSequencerCore::Activate()
+{
+    TLevelCore::Activate();
+    // A layout built stepwise activates again once its frame exists; the waves are made once.
+    if (!frameAnim || targetWave) return;
+    Core::PlayAmbientByName(kNoiseSound, true, kNoiseFade);
+    m_noisePlaying = true;
+    playerValues = kStartValues;
+    targetValues = kTargetValues;
+    targetWave = MakeWave(kTargetColor, targetValues);
+    playerWave = MakeWave(kPlayerColor, playerValues);
+    AddChild(targetWave);
+    AddChild(playerWave);
+    dragging = false;
+    // Bound here too: a core hosted without being linked as a control still has its wheels.
+    BindWheels();
+    if (IsSolved())
+        playerWave->SetAlpha(0);
+    else if (CurrentLevel())
+        busy = false;
+}
+
+void CCryptographicSequencerCore::Init()
+{
+    TLevelCore::Init();
+    BindWheels();
+}
+
+void CCryptographicSequencerCore::BindWheels()
+{
+    if (frameAnim) baseLayer = frameAnim->GetLayer() + 1;
+    wheels.clear();
+    for (const char* name : kWheelNames) wheels.push_back(FindNamedChild(name));
+    ShowWheels();
+    wheelLimits.assign(3, Vector2{0, kTwoPi});
+    grabOffsets.assign(3, Vector2{0, 0});
+}
+
+void CCryptographicSequencerCore::ShowWheels()
+{
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        wheelAngles[i] = AngleOf(playerValues[i]);
+        if (wheels[i]) wheels[i]->SetAngle(wheelAngles[i]);
+    }
+}
+
+// Only the left button raises presses.
+void CCryptographicSequencerCore::OnPress(const Vector2& point, Core::Input::Key)
+{
+    if (busy || wheels.size() != 3 || !wheels[0] || wheels[0]->GetWorldAlpha() < kLiveAlpha) return;
+    for (std::int32_t i = 0; i < 3; ++i) {
+        Core::CComponent& wheel = *wheels[static_cast<std::size_t>(i)];
+        const Core::Matrix3x3& m = wheel.GetWorldMatrix();
+        if (std::hypot(m.m20 - point.x, m.m21 - point.y) >= kGrabRadius) continue;
+        grabbedIndex = i;
+        dragging = true;
+        grabbedWheel = wheels[static_cast<std::size_t>(i)];
+        grabOffsets[static_cast<std::size_t>(i)] = point - kScreenCentre - wheel.GetPosition();
+        return;
+    }
+}
+
+void CCryptographicSequencerCore::OnClick(const Vector2& point, Core::Input::Key key)
+{
+    TLevelCore::OnClick(point, key);
+    if (!dragging) return;
+    grabbedIndex = -1;
+    dragging = false;
+    grabbedWheel = nullptr;
+}
+
+void CCryptographicSequencerCore::OnUpdate(const float& dt)
+{
+    TLevelCore::OnUpdate(dt);
+    if (IsClosed()) return;
+    if (!busy && dragging) {
+        const Vector2 mouse = Core::Input::GetInputManager().GetMousePosition();
+        TurnWheel(mouse.x, mouse.y);
+        CheckSolved();
+    }
+    for (CPolyLineSequencer* wave : {targetWave.Get(), playerWave.Get()}) {
+        if (!wave) continue;
+        wave->Advance(dt);
+        wave->BuildWave();
+    }
+}
+
+void CCryptographicSequencerCore::TurnWheel(float x, float y)
+{
+    if (grabbedIndex < 0 || grabbedIndex >= static_cast<std::int32_t>(wheels.size())) return;
+    const auto d = static_cast<std::size_t>(grabbedIndex);
+    if (!wheels[d]) return;
+    const Vector2 delta = Vector2{x, y} - kScreenCentre - wheels[d]->GetPosition();
+    const Vector2 last = grabOffsets[d];
+    const float turn = std::hypot(delta.x - last.x, delta.y - last.y) * kTurnPerPixel;
+    float& angle = wheelAngles[d];
+    // The limit stops growth only; one step may pass it.
+    if (Clockwise(delta, last)) {
+        if (angle < wheelLimits[d].y) angle += turn;
+    } else if (CounterClockwise(delta, last)) {
+        if (angle > wheelLimits[d].x) angle -= turn;
+    } else {
+        return;
+    }
+    playerValues[d] = ValueOf(angle);
+    const float theta = AngleOf(playerValues[d]);
+    wheels[d]->SetAngle(theta);
+    grabOffsets[d] = delta;
+    if (!playerWave) return;
+    if (d == 0) playerWave->amplitude = theta * 20.0f;
+    else if (d == 1) playerWave->phaseStep = theta * 0.005f;
+    else playerWave->SetPhaseOffset(theta * 30.0f);
+}
+
+void CCryptographicSequencerCore::CheckSolved()
+{
+    if (playerValues != targetValues) return;
+    if (CurrentLevel()) CurrentLevel()->solved = 1;
+    if (playerWave) playerWave->SetAlpha(0);
+    StopNoise();
+    Core::PlaySoundByName(kSolvedSound, false, 0.0f);
+    Win();
+}
+
+void CCryptographicSequencerCore::Reset()
+{
+    playerValues = kStartValues;
+    if (targetWave) SetWave(*targetWave, targetValues);
+    if (playerWave) SetWave(*playerWave, playerValues);
+    ShowWheels();
+}
+
+void CCryptographicSequencerCore::SaveState()
+{
+    CryptographicSequencerLevelState* level = CurrentLevel();
+    if (!level || !targetWave || !playerWave) return;
+    level->targetPhase = static_cast<std::int32_t>(targetWave->phaseDegrees);
+    level->targetAmplitude = targetWave->amplitude;
+    level->playerPhase = static_cast<std::int32_t>(playerWave->phaseDegrees);
+    level->playerAmplitude = playerWave->amplitude;
+    level->playerSpeed = playerWave->phaseSpeed;
+    level->playerStep = playerWave->phaseStep;
+    level->targetSpeed = targetWave->phaseSpeed;
+    level->targetStep = targetWave->phaseStep;
+    level->leftWheelAngle = wheelAngles[0];
+    level->rightWheelAngle = wheelAngles[1];
+    level->middleWheelAngle = wheelAngles[2];
+}
+
+void CCryptographicSequencerCore::ShowEntryMessage()
+{
+    // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
+    if (!CurrentLevel() || !sceneScreen) {
+        TLevelCore::ShowEntryMessage();
+        return;
+    }
+    sceneScreen->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string(kEntryRemark)));
+}
+
+void CCryptographicSequencerCore::StopNoise()
+{
+    if (!m_noisePlaying) return;
+    m_noisePlaying = false;
+    Core::StopAmbientByName(kNoiseSound, kNoiseFade);
+}
+
+void CCryptographicSequencerCore::OnClose()
+{
+    TLevelCore::OnClose();
+    StopNoise();
+    wheels.clear();
+    grabbedWheel = nullptr;
+}

@@ -1,0 +1,345 @@
+#include "game/minigames/FirstAidFitPuzzleCore.h"
+#include "anims/minigames/RadioHatAidPieces.h"
+#include "anims/registry/Folders.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/ExecuteAction.h"
+#include "core2/FlyAction.h"
+#include "core2/InputManager.h"
+#include "core2/SoundByName.h"
+#include "game/scene/ISpyScreen.h"
+#include <algorithm>
+#include <cmath>
+
+using Core::Vector2;
+
+namespace {
+
+const Vector2 kScreenCentre{512, 384};
+const Vector2 kGridAt{-10, -55};
+constexpr char kEntryRemark[] = "firstaidfitpuzzle_hint_0";
+
+float Distance(const Vector2& a, const Vector2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The centre distance of one side of an overlay: 4, 3, 2 or 1 cells.
+float SideOffset(float extent)
+{
+    if (extent > 460) return 180;
+    if (extent > 340) return 120;
+    if (extent > 230) return 60;
+    return 0;
+}
+
+bool KnownPipe(const std::string& name) { return !Anims::FirstAidFitPipes::GetFactory(name).IsNull(); }
+
+} // namespace
+
+bool CFirstAidFitPuzzleCore::IsValidLevel(const FirstAidLevelState& level) const
+{
+    if (level.columns < 0 || level.rows < 0 || level.columns > 64 || level.rows > 64) return false;
+    if (level.cells.size() != static_cast<std::size_t>(level.columns) * static_cast<std::size_t>(level.rows))
+        return false;
+    for (const FirstAidPieceState& piece : level.pieces) {
+        if (!std::all_of(piece.cells.begin(), piece.cells.end(), [](std::int32_t n) { return n >= 0 && n <= 15; }))
+            return false;
+        for (const char* suffix : {"", "mask", "maskW"})
+            if (!KnownPipe(piece.name + suffix)) return false;
+    }
+    return true;
+}
+
+void CFirstAidFitPuzzleCore::Activate()
+{
+    TLevelCore::Activate();
+    // A layout built stepwise activates again once its frame exists; the kit is made once.
+    if (!frameAnim || !CurrentLevel() || kitFrame) return;
+    const FirstAidLevelState& level = *CurrentLevel();
+    cellSize = kCellSize;
+    columns = static_cast<float>(level.columns);
+    rows = static_cast<float>(level.rows);
+    origin = {static_cast<float>(level.originX), static_cast<float>(level.originY)};
+    kitFrame = Anims::CFirstAidFrame::Create();
+    kitFrame->SetPositionXY(0, 0);
+    kitFrame->SetLayer(baseLayer);
+    gridOverlay = Anims::CFAFPGrid::Create();
+    gridOverlay->SetAlpha(0);
+    gridOverlay->SetLayer(baseLayer + 1);
+    gridOverlay->SetPosition(kGridAt);
+    AddChild(kitFrame);
+    AddChild(gridOverlay);
+    origin.x -= (columns - 1) * kCellSize / 2;
+    origin.y -= rows * kCellSize / 2 + 2;
+    asideTarget = {0, 0};
+    SetupLevel();
+    if (IsSolved()) busy = true;
+}
+
+void CFirstAidFitPuzzleCore::SetupLevel()
+{
+    const FirstAidLevelState* level = CurrentLevel();
+    if (!level) return;
+    const auto cols = static_cast<std::size_t>(level->columns);
+    const auto rowCount = static_cast<std::size_t>(level->rows);
+    snapPoints.assign(cols, {});
+    occupancy.assign(cols, {});
+    for (std::size_t i = 0; i < cols; ++i)
+        for (std::size_t j = 0; j < rowCount; ++j) {
+            snapPoints[i].push_back({origin.x + kCellSize * static_cast<float>(i), origin.y + kCellSize * static_cast<float>(j)});
+            occupancy[i].push_back(level->cells[i * rowCount + j]);
+        }
+    CreatePieces();
+    dragged = nullptr;
+    busy = false;
+}
+
+void CFirstAidFitPuzzleCore::CreatePieces()
+{
+    drawOrder.clear();
+    for (const FirstAidPieceState& entry : CurrentLevel()->pieces) {
+        Pipe pipe = Core::Make<CFirstAidFitPipe>();
+        for (auto& column : pipe->shape) column.fill(-1);
+        for (std::int32_t n : entry.cells) pipe->shape[static_cast<std::size_t>(n % 4)][static_cast<std::size_t>(n / 4)] = 1;
+        pipe->piece = Anims::FirstAidFitPipes::TryCreate(entry.name);
+        pipe->mask = Anims::FirstAidFitPipes::TryCreate(entry.name + "mask");
+        pipe->maskW = Anims::FirstAidFitPipes::TryCreate(entry.name + "maskW");
+        pipe->id = entry.id;
+        for (const auto& visual : {pipe->piece, pipe->mask, pipe->maskW}) {
+            if (!visual) continue;
+            visual->SetPositionXY(static_cast<float>(entry.x), static_cast<float>(entry.y));
+            visual->SetLayer(baseLayer + (entry.placed ? 0 : 1));
+            AddChild(visual);
+        }
+        if (pipe->mask) pipe->mask->SetAlpha(0);
+        if (pipe->maskW) pipe->maskW->SetAlpha(0);
+        pipe->placed = entry.placed != 0;
+        if (!pipe->placed) SetFitMark(*pipe, 0);
+        drawOrder.push_back(pipe);
+        recordOrder.push_back(pipe);
+    }
+}
+
+void CFirstAidFitPuzzleCore::OnUpdate(const float& dt)
+{
+    TLevelCore::OnUpdate(dt);
+    if (IsClosed() || !dragged) return;
+    const Vector2 at = Core::Input::GetInputManager().GetMousePosition() - kScreenCentre - grabOffset;
+    for (const auto& visual : {dragged->piece, dragged->mask, dragged->maskW})
+        if (visual) visual->SetPosition(at);
+    ProbeFit(*dragged);
+}
+
+// Only the left button raises presses.
+void CFirstAidFitPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
+{
+    // A press while a piece is carried picks nothing; the release drops it.
+    if (busy || dragged || !kitFrame || kitFrame->GetWorldAlpha() < kLiveAlpha) return;
+    for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
+        const Pipe pipe = *it;
+        if (!pipe->piece || !pipe->piece->HitTest(point)) continue;
+        if (pipe->placed) {
+            pipe->placed = false;
+            for (auto& column : occupancy)
+                for (std::int32_t& cell : column)
+                    if (cell == pipe->id) cell = -1;
+        }
+        Fade(gridOverlay, 1, kGridFadeSeconds);
+        grabOffset = point - kScreenCentre - pipe->piece->GetPosition();
+        RaisePiece(pipe);
+        return;
+    }
+}
+
+template <class F>
+void CFirstAidFitPuzzleCore::ForEachSnapInReach(const Vector2& at, F&& visit) const
+{
+    for (std::size_t i = 0; i < snapPoints.size(); ++i)
+        for (std::size_t j = 0; j < snapPoints[i].size(); ++j)
+            if (Distance(snapPoints[i][j], at) < kSnapReach) {
+                visit(static_cast<std::int32_t>(i), static_cast<std::int32_t>(j));
+                break;
+            }
+}
+
+void CFirstAidFitPuzzleCore::ProbeFit(CFirstAidFitPipe& pipe)
+{
+    if (!pipe.piece) return;
+    bool near = false;
+    ForEachSnapInReach(pipe.piece->GetPosition(), [&](std::int32_t i, std::int32_t j) {
+        near = true;
+        SetFitMark(pipe, CanPlace(pipe, i, j) ? 1 : -1);
+    });
+    if (!near) SetFitMark(pipe, -1);
+}
+
+void CFirstAidFitPuzzleCore::SetFitMark(CFirstAidFitPipe& pipe, std::int32_t v)
+{
+    if (pipe.mask) pipe.mask->SetAlpha(v == 1 ? 1.0f : 0.0f);
+    if (pipe.maskW) pipe.maskW->SetAlpha(v == -1 ? 1.0f : 0.0f);
+}
+
+bool CFirstAidFitPuzzleCore::CanPlace(const CFirstAidFitPipe& pipe, std::int32_t i, std::int32_t j) const
+{
+    const auto cols = static_cast<std::int32_t>(occupancy.size());
+    for (std::int32_t c = 0; c < 4; ++c)
+        for (std::int32_t r = 0; r < 4; ++r) {
+            if (pipe.shape[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] < 0) continue;
+            // The bounds first: a cell off the board is never read.
+            if (i + c < 0 || i + c >= cols || j + r < 0) return false;
+            const auto& column = occupancy[static_cast<std::size_t>(i + c)];
+            if (j + r >= static_cast<std::int32_t>(column.size())) return false;
+            if (column[static_cast<std::size_t>(j + r)] >= 0) return false;
+        }
+    return true;
+}
+
+void CFirstAidFitPuzzleCore::OnClick(const Vector2& point, Core::Input::Key key)
+{
+    TLevelCore::OnClick(point, key);
+    if (!dragged) return;
+    const Pipe pipe = dragged;
+    dragged = nullptr;
+    Fade(gridOverlay, 0, kGridFadeSeconds);
+    SetFitMark(*pipe, 0);
+    if (!pipe->piece) return;
+    asideTarget = pipe->piece->GetPosition();
+    ForEachSnapInReach(pipe->piece->GetPosition(), [&](std::int32_t i, std::int32_t j) {
+        if (pipe->placed || !CanPlace(*pipe, i, j)) return;
+        pipe->placed = true;
+        for (std::int32_t c = 0; c < 4; ++c)
+            for (std::int32_t r = 0; r < 4; ++r)
+                if (pipe->shape[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] >= 0)
+                    occupancy[static_cast<std::size_t>(i + c)][static_cast<std::size_t>(j + r)] = pipe->id;
+        LowerPiece(pipe);
+        Core::PlaySoundByName(kPlaceSound, false, 0.0f);
+        Fly(pipe, snapPoints[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)], true);
+    });
+    if (pipe->placed) return;
+    Core::PlaySoundByName(kRefuseSound, false, 0.0f);
+    MovePieceAside(pipe);
+}
+
+Vector2 CFirstAidFitPuzzleCore::GetSizeOffset(CFirstAidFitPipe& pipe)
+{
+    if (!pipe.maskW) return {0, 0};
+    const Core::Rect bounds = pipe.maskW->GetLocalBounds();
+    return {SideOffset(std::fabs(bounds.Width())), SideOffset(std::fabs(bounds.Height()))};
+}
+
+void CFirstAidFitPuzzleCore::MovePieceAside(const Pipe& pipe)
+{
+    const Vector2 at = pipe->piece->GetPosition();
+    const Vector2 offset = GetSizeOffset(*pipe);
+    const float cx = at.x + offset.x;
+    const float cy = at.y + offset.y;
+    Vector2 target = asideTarget;
+    bool moves = false;
+    if (cx > 512) target.x = 512 - offset.x, moves = true;
+    else if (cx < -512) target.x = -512 - offset.x, moves = true;
+    if (cy > 200) target.y = 200 - offset.y, moves = true;
+    else if (cy < -300) target.y = -300 - offset.y, moves = true;
+    // Out of the board's band, to the nearer side.
+    if (cx >= 0 && cx < 380) target.x = 512 - offset.x, moves = true;
+    else if (cx > -380 && cx < 0) target.x = -512 - offset.x, moves = true;
+    if (!moves) return;
+    busy = true;
+    Fly(pipe, target, true);
+}
+
+void CFirstAidFitPuzzleCore::Fly(const Pipe& pipe, const Vector2& to, bool thenCheck)
+{
+    for (const auto& visual : {pipe->mask, pipe->maskW, pipe->piece}) {
+        if (!visual) continue;
+        auto fly = AddAction(Core::CFlyAction::Create(visual, kSnapSeconds,
+                                                      Core::DoLineStrategy<Vector2>::Create(visual->GetPosition(), to),
+                                                      Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
+                                                      Core::MakeDoNothingStrategyFloat(), false));
+        if (thenCheck && visual == pipe->piece)
+            fly->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CFirstAidFitPuzzleCore::CheckSolved)));
+    }
+}
+
+void CFirstAidFitPuzzleCore::Fade(const Core::THolder<Core::CComponent>& part, float to, float seconds)
+{
+    if (!part) return;
+    AddAction(Core::MakeFadeAction(part, seconds, Core::DoLineStrategy<float>::Create(part->GetAlpha(), to), false));
+}
+
+void CFirstAidFitPuzzleCore::RaisePiece(const Pipe& pipe)
+{
+    drawOrder.erase(std::remove(drawOrder.begin(), drawOrder.end(), pipe), drawOrder.end());
+    drawOrder.push_back(pipe);
+    Restack();
+    dragged = pipe;
+}
+
+void CFirstAidFitPuzzleCore::LowerPiece(const Pipe& pipe)
+{
+    drawOrder.erase(std::remove(drawOrder.begin(), drawOrder.end(), pipe), drawOrder.end());
+    drawOrder.insert(drawOrder.begin(), pipe);
+    Restack();
+}
+
+void CFirstAidFitPuzzleCore::Restack()
+{
+    for (std::size_t k = 0; k < drawOrder.size(); ++k)
+        if (drawOrder[k]->piece) drawOrder[k]->piece->SetLayer(baseLayer + static_cast<std::int32_t>(k));
+}
+
+void CFirstAidFitPuzzleCore::CheckSolved()
+{
+    busy = false;
+    if (recordOrder.empty() || IsSolved()) return;
+    if (!std::all_of(recordOrder.begin(), recordOrder.end(), [](const Pipe& p) { return p->placed; })) return;
+    if (CurrentLevel()) CurrentLevel()->solved = 1;
+    Win();
+}
+
+void CFirstAidFitPuzzleCore::ClearPieces()
+{
+    dragged = nullptr;
+    drawOrder.clear();
+    recordOrder.clear();
+    occupancy.clear();
+}
+
+void CFirstAidFitPuzzleCore::Reset()
+{
+    FirstAidLevelState* level = CurrentLevel();
+    const auto& fresh = CGameData::Instance().newGameState.firstaidfitpuzzleLevels;
+    if (!level || levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= fresh.size()) return;
+    ClearPieces();
+    *level = fresh[static_cast<std::size_t>(levelIndex)];
+    SetupLevel();
+}
+
+void CFirstAidFitPuzzleCore::SaveState()
+{
+    FirstAidLevelState* level = CurrentLevel();
+    if (!level || recordOrder.empty() || recordOrder.size() != level->pieces.size()) return;
+    for (std::size_t k = 0; k < recordOrder.size(); ++k) {
+        FirstAidPieceState& entry = level->pieces[k];
+        entry.placed = recordOrder[k]->placed ? 1 : 0;
+        if (!recordOrder[k]->piece) continue;
+        entry.x = static_cast<std::int32_t>(recordOrder[k]->piece->GetPosition().x);
+        entry.y = static_cast<std::int32_t>(recordOrder[k]->piece->GetPosition().y);
+    }
+    level->cells.clear();
+    for (const auto& column : occupancy) level->cells.insert(level->cells.end(), column.begin(), column.end());
+}
+
+void CFirstAidFitPuzzleCore::ShowEntryMessage()
+{
+    // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
+    if (!CurrentLevel() || !sceneScreen) {
+        TLevelCore::ShowEntryMessage();
+        return;
+    }
+    sceneScreen->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string(kEntryRemark)));
+}
+
+void CFirstAidFitPuzzleCore::OnClose()
+{
+    TLevelCore::OnClose();
+    ClearPieces();
+    kitFrame = nullptr;
+    gridOverlay = nullptr;
+}

@@ -1,0 +1,189 @@
+#include "game/minigames/HatFishingCore.h"
+#include "anims/minigames/RadioHatAidPieces.h"
+#include "app/Records.h"
+#include "core2/Device.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/ExecuteAction.h"
+#include "core2/FlyAction.h"
+#include "core2/InputManager.h"
+#include "core2/SoundByName.h"
+#include "game/minigames/GameRand.h"
+#include "platform/EngineInterface.h"
+#include <algorithm>
+#include <cmath>
+
+using Core::Vector2;
+
+namespace {
+
+const Vector2 kScreenCentre{512, 384};
+const Vector2 kMissAim{512, 584};
+const Vector2 kMissCross{0, 200};
+const Vector2 kDriftStart{0, -150};
+constexpr std::int32_t kDriftRange = 260;
+constexpr float kDriftSpeed = 240.0f;
+constexpr float kPi = 3.1415927f;
+constexpr float kMinFromCentre = 50.0f;
+constexpr float kMinFromLast = 100.0f;
+
+void ShowCursor(bool show)
+{
+    if (EngineInterface* engine = Core::CDevice::Instance().GetEngine()) engine->System_SetStateBool(HideMouse, !show);
+}
+
+float Length(const Vector2& v) { return std::hypot(v.x, v.y); }
+
+// One axis toward its target, stopping within the slack.
+float Approach(float value, float target, float slack, float step)
+{
+    if (target - slack > value) return value + step;
+    if (value > target + slack) return value - step;
+    return value;
+}
+
+} // namespace
+
+void CHatFishingCore::Activate()
+{
+    levelIndex = Record(CurrentKey()).level;
+    CMiniGameCoreBase::Activate();
+    // A layout built stepwise activates again once its frame exists; the aim is set up once.
+    if (!frameAnim || m_setUp) return;
+    m_setUp = true;
+    ShowCursor(false);
+    busy = true;
+    aim = Core::Input::GetInputManager().GetMousePosition();
+    driftRange = kDriftRange;
+    driftSpeed = kDriftSpeed;
+    drift = kDriftStart;
+    driftTarget = {0, 0};
+    caught = false;
+    // Bound here too: a core hosted without being linked as a control still aims.
+    Bind();
+}
+
+void CHatFishingCore::Init()
+{
+    CMiniGameCoreBase::Init();
+    Bind();
+}
+
+void CHatFishingCore::Bind()
+{
+    if (!m_setUp) return;
+    hat = FindNamedChild("Hat");
+    if (!crossTarget) {
+        crossTarget = Anims::CCross::Create();
+        crossTarget->SetLayer(baseLayer + 3);
+        AddChild(crossTarget);
+    }
+    fishingRod = FindNamedChild("hatfishingrod");
+    busy = !hat || !fishingRod;
+}
+
+void CHatFishingCore::OnUpdate(const float& dt)
+{
+    CMiniGameCoreBase::OnUpdate(dt);
+    if (IsClosed() || caught) return;
+    const Vector2 mouse = Core::Input::GetInputManager().GetMousePosition();
+    if (busy) return;
+    Sway(dt);
+    FollowPointer(mouse, dt);
+    if (crossTarget) {
+        const Vector2 at = aim - kScreenCentre + drift;
+        crossTarget->SetPositionXY(std::trunc(at.x), std::trunc(at.y));
+    }
+    TurnRod(dt);
+}
+
+void CHatFishingCore::Sway(float dt)
+{
+    drift.x = Approach(drift.x, driftTarget.x, kDriftSlack, driftSpeed * dt);
+    drift.y = Approach(drift.y, driftTarget.y, kDriftSlack, driftSpeed * dt);
+    if (Length(drift - driftTarget) <= kRetargetReach) NewDriftTarget();
+}
+
+void CHatFishingCore::NewDriftTarget()
+{
+    if (driftRange <= 0) return;
+    const Vector2 last = driftTarget;
+    Vector2 next;
+    do {
+        next.x = static_cast<float>(GameRand() % driftRange - driftRange / 2);
+        next.y = static_cast<float>(GameRand() % driftRange - driftRange / 2);
+    } while (Length(next) < kMinFromCentre || Length(next - last) < kMinFromLast);
+    driftTarget = next;
+}
+
+void CHatFishingCore::FollowPointer(const Vector2& mouse, float dt)
+{
+    aim.x = std::clamp(Approach(aim.x, mouse.x, kAimSlack, kAimSpeed * dt), 50.0f, 974.0f);
+    aim.y = std::clamp(Approach(aim.y, mouse.y, kAimSlack, kAimSpeed * dt), 50.0f, 718.0f);
+}
+
+void CHatFishingCore::TurnRod(float dt)
+{
+    if (!fishingRod) return;
+    const Vector2 d = aim - kScreenCentre - fishingRod->GetPosition() + drift;
+    const float length = Length(d);
+    // With the aim on the rod's pivot there is no direction: the rod keeps its last target.
+    if (length > 0) {
+        const float s = std::asin(std::min(1.0f, std::fabs(d.x) / length));
+        if (d.x >= 0) rodTargetAngle = d.y <= 0 ? s + kRodLead : kPi - s - kRodLead;
+        else rodTargetAngle = d.y <= 0 ? -s - kRodLead : s + kPi + kRodLead;
+    }
+    const float angle = fishingRod->GetAngle();
+    if (angle + kRodSlack < rodTargetAngle) fishingRod->SetAngle(angle + kRodSpeed * dt);
+    else if (angle - kRodSlack > rodTargetAngle) fishingRod->SetAngle(angle - kRodSpeed * dt);
+}
+
+// Only the left button raises presses.
+void CHatFishingCore::OnPress(const Vector2& point, Core::Input::Key)
+{
+    if (busy || caught || !hat || hat->GetWorldAlpha() < kLiveAlpha) return;
+    Core::PlaySoundByName(kThrowSound, false, 0.0f);
+    if (HitsHat(point)) {
+        if (crossTarget) crossTarget->SetVisible(false);
+        caught = true;
+        RaiseFinish(1);
+        return;
+    }
+    busy = true;
+    aim = kMissAim;
+    if (!crossTarget) {
+        ResetDrift();
+        return;
+    }
+    AddAction(Core::CFlyAction::Create(crossTarget, kMissSeconds,
+                                       Core::DoLineStrategy<Vector2>::Create(crossTarget->GetPosition(), kMissCross),
+                                       Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
+                                       Core::MakeDoNothingStrategyFloat(), false))
+        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CHatFishingCore::ResetDrift)));
+}
+
+// The throw lands where the pointer is, shifted by the current sway.
+bool CHatFishingCore::HitsHat(const Vector2& point)
+{
+    const Vector2 home = hat->GetPosition();
+    hat->SetPosition(home - drift);
+    const bool hit = hat->HitTest(point);
+    hat->SetPosition(home);
+    return hit;
+}
+
+void CHatFishingCore::ResetDrift()
+{
+    drift = {0, 0};
+    driftTarget = kDriftStart;
+    busy = false;
+}
+
+void CHatFishingCore::OnClose()
+{
+    CMiniGameCoreBase::OnClose();
+    // However the game ends, the system cursor comes back.
+    ShowCursor(true);
+    hat = nullptr;
+    fishingRod = nullptr;
+    crossTarget = nullptr;
+}
