@@ -1,5 +1,7 @@
 # quenlith_layer(name folder [EXCLUDE prefixes...])
-# A static library of every .cpp below the folder, so adding a file needs no edit of the build.
+# A library of every .cpp below the folder, so adding a file needs no edit of the build. Static, or
+# shared with QUENLITH_SHARED_LAYERS: the sanitizer build's test programs would otherwise each carry
+# their own instrumented copy of the whole game (some 200 MB apiece).
 # Several folders may make one library (quenlith_layer(name "a;b;c")) when their classes call each
 # other both ways; each keeps its own folder.
 function(quenlith_layer name folders)
@@ -18,6 +20,10 @@ function(quenlith_layer name folders)
   set(stub ${CMAKE_BINARY_DIR}/layer_stubs/${name}.cpp)
   # Written only when it changes, so configuring again does not rebuild and relink every layer.
   file(CONFIGURE OUTPUT ${stub} CONTENT "// empty translation unit of the ${name} layer\n")
-  add_library(${name} STATIC ${srcs} ${stub})
+  if(QUENLITH_SHARED_LAYERS)
+    add_library(${name} SHARED ${srcs} ${stub})
+  else()
+    add_library(${name} STATIC ${srcs} ${stub})
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
