@@ -273,13 +273,12 @@ TEST(Registry, LayoutBuildsInItsOwnConstructor)
 
 TEST(Registry, GameFoldersStartEmpty)
 {
-    EXPECT_FALSE(Anims::JImages::Create("j_case"));
     EXPECT_FALSE(Anims::Chapters::GetFactory("chapter0"));
     EXPECT_TRUE(Anims::Chapters::IsRegistered());
-    // The item pictures have landed: their folder is no longer empty.
+    // The item and journal pictures have landed: their folders are no longer empty.
     EXPECT_TRUE(Anims::Items::GetFactory("axe"));
+    EXPECT_TRUE(Anims::JImages::GetFactory("j_case"));
     EXPECT_FALSE(Anims::FlashCards::TryCreate("Letter_0"));
-    EXPECT_FALSE(Anims::JImages::TryCreate(std::wstring(L"j_case")));
 }
 
 } // namespace
