@@ -224,6 +224,12 @@ TEST_F(BonusScreenTest, CloseFadesOutQuietlyAndFreesEveryPictureItLoaded)
     EXPECT_EQ(engine->TextureCount(), loaded - 29);
     for (const auto& picture : pictures)
         EXPECT_EQ(picture->GetResource()->GetSheet()->GetLoadedTexture(), 0u);
+
+    // Opened again, the pictures come fresh from their files: the one greyed before is in colour
+    // until it is shown.
+    const THolder<CBonusScreen> again = Open();
+    EXPECT_EQ(again->GetPictures()[1]->GetName(), L"");
+    EXPECT_FALSE(IsGrey(PixelsOf(again->GetPictures()[1])));
 }
 
 } // namespace
