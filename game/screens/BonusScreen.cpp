@@ -37,14 +37,15 @@ bool IsUnlocked(const THolder<CSprite>& sprite)
 const std::vector<std::string>& CBonusScreen::WallpaperNames()
 {
     static const std::vector<std::string> names = {
-        "MainMenu",           "ProfessorsRoom",        "ControlRoom",        "TurbineEngineRoom",
-        "ReciprocatingEngineRoom", "BoilerRoom",        "CargoHold",          "ThirdClassGeneralRoom",
-        "ThirdClassCabin",    "ShipsHospital",         "AftWellDeck",        "PoopDeck",
-        "FirstClassStaircase", "Verandah",             "PursersOffice",      "WheelhouseBridge",
-        "FirstClassLounge",   "ForecastleWellDeck",    "MailRoom",           "FirstClassBaggage",
-        "CompassPlatform",    "FirstClassParlorSuite", "Steambaths",         "Steambaths_Door",
-        "ReadingAndWritingRoom", "FirstClassGalley",   "SmokeRoom",          "WirelessRoom",
-        "BoatDeck"};
+        "MainMenu",           "ProfessorsRoom",     "ControlRoom",           "TurbineEngineRoom",
+        "ReciprocatingEngineRoom",                  "BoilerRoom",            "CargoHold",
+        "ThirdClassGeneralRoom",                    "ThirdClassCabin",       "ShipsHospital",
+        "AftWellDeck",        "PoopDeck",           "FirstClassStaircase",   "Verandah",
+        "PursersOffice",      "WheelhouseBridge",   "FirstClassLounge",      "ForecastleWellDeck",
+        "MailRoom",           "FirstClassBaggage",  "CompassPlatform",       "FirstClassParlorSuite",
+        "Steambaths",         "Steambaths_Door",    "ReadingAndWritingRoom", "FirstClassGalley",
+        "SmokeRoom",          "WirelessRoom",       "BoatDeck",
+    };
     return names;
 }
 
