@@ -67,7 +67,8 @@ std::string CheckRoom()
 TEST_F(ShipMapLooks, EveryRoomButtonKeepsItsFrameAndTwoPictures)
 {
     std::string problems;
-#define CHECK_ROOM(Name, ...) problems += CheckRoom<Anims::Name>().empty() ? "" : #Name ": " + CheckRoom<Anims::Name>();
+#define CHECK_ROOM(Name, ...)                                                                         \
+    if (const std::string found = CheckRoom<Anims::Name>(); !found.empty()) problems += #Name ": " + found;
     QUENLITH_ROOM_BUTTON_CLASSES(CHECK_ROOM)
 #undef CHECK_ROOM
     EXPECT_EQ(problems, "");

@@ -40,7 +40,7 @@ protected:
     // The map in place of the top screen, its fade run out.
     Core::THolder<CMapScreen> OpenMap(Core::THolder<Core::IContainerR> factory = MapScreenFactory())
     {
-        Core::UI::ChangeScreen(Top(), std::move(factory), Core::UI::CreateFadeEffect(), true);
+        ChangeScreen(Top(), std::move(factory), CreateFadeEffect(), true);
         Core::THolder<CMapScreen> map = RunUntilTop<CMapScreen>();
         Settle();
         return map;
@@ -72,7 +72,8 @@ protected:
 
     void ClickRoom(Core::UI::CMapButton& button) { ClickAt(button.LocalToWorld({0, 0})); }
 
-    // The sounds started since the mark, by file name without folder and extension.
+    // The sounds started since the mark, by file name without folder and extension; the buttons'
+    // own hover and press sounds are left out.
     std::vector<std::string> PlayedSince(std::size_t mark) const
     {
         std::vector<std::string> played;
@@ -82,7 +83,8 @@ protected:
             const std::size_t sample = std::stoul(log[i].substr(5));
             std::string path = m_sound->Samples().at(sample - 1);
             path = path.substr(path.find_last_of("\\/") + 1);
-            played.push_back(path.substr(0, path.rfind('.')));
+            path = path.substr(0, path.rfind('.'));
+            if (path.rfind("btn", 0) != 0) played.push_back(path);
         }
         return played;
     }

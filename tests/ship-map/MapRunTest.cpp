@@ -42,7 +42,7 @@ TEST_F(MapRunTest, ChapterOneOpensControlRoomKnowsTheOthersAndTravelsOnlyToTheOp
     mark = Mark();
     ClickRoom(*Room(*map, "ControlRoom"));
     ASSERT_TRUE(RunUntilTop<CGameScreen>());
-    EXPECT_EQ(PlayedSince(mark).front(), "58_Journal or Map closed");
+    EXPECT_EQ(PlayedSince(mark), Strings{"58_Journal or Map closed"});
     EXPECT_EQ(Profile().location, "ControlRoom");
     EXPECT_EQ(Profile().chapter, 1);
 }
@@ -177,7 +177,7 @@ protected:
 TEST_F(MapRunTest, WithNoMapAtAllTheGameScreenFollows)
 {
     StartWith(0, "ProfessorsRoom");
-    Core::UI::ChangeScreen(Top(), Core::ContainerRImplement<CNoMapScreen>::Make(), Core::UI::CreateFadeEffect(), true);
+    ChangeScreen(Top(), Core::ContainerRImplement<CNoMapScreen>::Make(), CreateFadeEffect(), true);
     EXPECT_TRUE(RunUntilTop<CGameScreen>());
     EXPECT_EQ(Profile().location, "ProfessorsRoom");
 }
