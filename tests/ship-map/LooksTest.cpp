@@ -223,6 +223,16 @@ TEST_F(ShipMapLooks, TheChaptersFolderMakesEveryMapWithItsOwnButtonsLinkedAsCont
     EXPECT_FALSE(Anims::Chapters::TryCreate("chapter7"));
 }
 
+TEST_F(ShipMapLooks, OnlyTheTwoLargestMapsMayBeBuiltStepByStep)
+{
+    for (int chapter = 0; chapter < 7; ++chapter) {
+        const std::wstring name = L"Cchapter" + std::to_wstring(chapter);
+        const Anims::CatalogueEntry* entry = Anims::FindInCatalogue(name);
+        ASSERT_NE(entry, nullptr) << chapter;
+        EXPECT_EQ(entry->createChild != nullptr, chapter >= 5) << chapter;
+    }
+}
+
 TEST_F(ShipMapLooks, NamesAndPicturesOfTheOddRooms)
 {
     EXPECT_EQ(Anims::CForecastleWelldeck::AssetName(), L"ForecastleWelldeck");
