@@ -292,13 +292,13 @@
 
 // Chapters: 7 rows.
 #define QUENLITH_ROWS_Chapters(ROW) \
-    ROW(pending, Chapters, chapter6, ChapterMap, _) \
-    ROW(pending, Chapters, chapter5, ChapterMap, _) \
-    ROW(pending, Chapters, chapter4, ChapterMap, _) \
-    ROW(pending, Chapters, chapter3, ChapterMap, _) \
-    ROW(pending, Chapters, chapter2, ChapterMap, _) \
-    ROW(pending, Chapters, chapter1, ChapterMap, _) \
-    ROW(pending, Chapters, chapter0, ChapterMap, _)
+    ROW(live, Chapters, chapter6, ChapterMap, _) \
+    ROW(live, Chapters, chapter5, ChapterMap, _) \
+    ROW(live, Chapters, chapter4, ChapterMap, _) \
+    ROW(live, Chapters, chapter3, ChapterMap, _) \
+    ROW(live, Chapters, chapter2, ChapterMap, _) \
+    ROW(live, Chapters, chapter1, ChapterMap, _) \
+    ROW(live, Chapters, chapter0, ChapterMap, _)
 
 // Items: 80 rows.
 #define QUENLITH_ROWS_Items(ROW) \
