@@ -30,6 +30,14 @@ struct ChecklistRow {
     // The skip button wins the level (banner, then the win exit finishes) and leaves it unsolved;
     // the solved level is then made by the core's Skip.
     bool skipWins = false;
+    // The core is busy right after entry (its own entry time), idle once the entry is over.
+    bool busyAtEntry = false;
+    // The exit button stays disabled: a click on it does nothing.
+    bool exitEnabled = true;
+    // The skip finishes the puzzle this long after the click.
+    float skipFinishDelay = 0.0f;
+    // The skip leaves the level unsolved; this writes the solved level instead (empty: the skip).
+    std::function<void(MinigameChecklist&)> markSolved;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const ChecklistRow& row) { return out << row.key; }
