@@ -245,6 +245,8 @@ void CRALettersCore::Skip()
         TLevelCore::Skip();
         return;
     }
+    // A swap in flight would land after the word is shown (and could win): it stops here.
+    ClearActions();
     Leave();
     if (framePanel)
         AddAction(Core::MakeFadeAction(framePanel, kPanelFadeSeconds,
@@ -254,6 +256,7 @@ void CRALettersCore::Skip()
         const std::int32_t e = w / static_cast<std::int32_t>(tiles.size());
         for (std::size_t i = 0; i < tiles.size(); ++i) {
             tiles[i]->SetLook(CLetter::Right);
+            if (tiles[i]->picture) tiles[i]->picture->SetLayer(baseLayer + kTileLayer);
             if (tiles[i]->picture)
                 tiles[i]->picture->SetPositionXY(static_cast<float>(e / 2 - w / 2 + e * static_cast<std::int32_t>(i)), 0);
             tiles[i]->SetText(level->tiles[i].correct);
