@@ -37,6 +37,8 @@ public:
     void Drop(const Core::Vector2& point) override;
     void Reset() override;
     void ShowEntryMessage() override;
+    // Ends the puzzle without marking the level solved.
+    void Skip() override { CMiniGameCoreBase::Skip(); }
     void OnClose() override;
 
     MatchstickLevelState* GetLevelState() const { return CurrentLevel(); }
