@@ -5,12 +5,29 @@
 #include "game/minigames/MatchstickPuzzleCore.h"
 #include "game/minigames/RALettersCore.h"
 #include "support/DevRouteTest.h"
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
 using Core::Vector2;
 
 const Vector2 kCentre{512, 384};
+
+// The numbers of a list beside the demo game data, comment lines left out.
+std::vector<std::int32_t> DemoList(const std::string& name)
+{
+    std::ifstream file(std::string(QUENLITH_SOURCE_DIR) + "/tools/demo/" + name);
+    std::vector<std::int32_t> numbers;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream row(line);
+        for (std::int32_t n; row >> n;) numbers.push_back(n);
+    }
+    return numbers;
+}
 
 class MailLettersMatchRoute : public testsupport::DevRouteTest {
 protected:
@@ -34,8 +51,10 @@ TEST_F(MailLettersMatchRoute, TheTwoExchangedMailItemsAreSwappedHome)
     ASSERT_FALSE(core->busy);
     ASSERT_EQ(core->items.size(), 5u);
     EXPECT_FALSE(core->AllHome());
-    for (std::size_t i : {0u, 1u}) {
-        const auto& picture = core->items[i][0]->picture;
+    const auto cells = DemoList("mailsorting-level0-clicks.txt");
+    ASSERT_EQ(cells.size(), 4u);
+    for (std::size_t k = 0; k < cells.size(); k += 2) {
+        const auto& picture = core->items[static_cast<std::size_t>(cells[k])][static_cast<std::size_t>(cells[k + 1])]->picture;
         ClickAt(kCentre + picture->GetPosition() + picture->GetChildren().front()->GetPosition());
     }
     EXPECT_TRUE(core->busy);
@@ -57,8 +76,9 @@ TEST_F(MailLettersMatchRoute, TheLettersOfTheDemoWordAreSwappedIntoShip)
     std::wstring shown;
     for (const auto& tile : core->tiles) shown += tile->text;
     EXPECT_EQ(shown, L"SHPI");
-    ClickAt(kCentre + core->tiles[2]->picture->GetPosition());
-    ClickAt(kCentre + core->tiles[3]->picture->GetPosition());
+    const auto slots = DemoList("raletters-level0-clicks.txt");
+    ASSERT_EQ(slots.size(), 2u);
+    for (std::int32_t slot : slots) ClickAt(kCentre + core->tiles[static_cast<std::size_t>(slot)]->picture->GetPosition());
     EXPECT_FALSE(core->IsSolved());
     RunFrames(8); // 0.4 s
     EXPECT_TRUE(core->IsSolved());
@@ -74,8 +94,13 @@ TEST_F(MailLettersMatchRoute, TheDemoStickIsDraggedToItsSlotAndTheFigureWins)
     RunFrames(40);
     ASSERT_FALSE(core->busy);
     ASSERT_EQ(core->sticks.size(), 8u);
-    const Vector2 from = kCentre + core->slotPositions[0][3];
-    const Vector2 to = kCentre + core->slotPositions[0][0];
+    const auto move = DemoList("matchstickpuzzle-level0-moves.txt");
+    ASSERT_EQ(move.size(), 4u);
+    const auto slot = [&](std::size_t k) {
+        return kCentre + core->slotPositions[static_cast<std::size_t>(move[k])][static_cast<std::size_t>(move[k + 1])];
+    };
+    const Vector2 from = slot(0);
+    const Vector2 to = slot(2);
     Input(from, false, false);
     Input(from, true, false);
     for (int i = 1; i <= 6; ++i) Input(from + (to - from) * (static_cast<float>(i) / 6), false, false);
