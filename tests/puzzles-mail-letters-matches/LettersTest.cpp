@@ -1,6 +1,7 @@
 // The letter anagram: choosing, unchoosing and swapping tiles, the overlap rule, the win on entry
 // of a board that spells the word, the reset's deal, the skip, the tile looks and the record check.
 #include "core2/Sprite.h"
+#include "core2/TextTable.h"
 #include "game/minigames/RALettersCore.h"
 #include "support/minigame/MinigameChecklist.h"
 #include <gtest/gtest.h>
@@ -179,6 +180,52 @@ TEST_F(LettersTest, AWordThatCannotBeLaidOutIsTakenFromTheNewGame)
     Enter(unset, {unset});
     EXPECT_TRUE(Letters().busy);
     EXPECT_TRUE(Letters().tiles.empty());
+}
+
+// The words of level 0 written into the text table for one test, taken out again after it.
+class LettersTextTest : public LettersTest {
+protected:
+    void TearDown() override
+    {
+        Core::GetTextTable().Group(L"TEXTS").resize(m_kept);
+        LettersTest::TearDown();
+    }
+    void Words(const std::wstring& scrambled, const std::wstring& answer)
+    {
+        auto& texts = Core::GetTextTable().Group(L"TEXTS");
+        texts.resize(m_kept);
+        for (const auto& [id, text] : {std::pair{L"RALETTERS0", scrambled}, std::pair{L"RALETTERS0REAL", answer}}) {
+            Core::TextRecord record;
+            record.id = id;
+            record.text = text;
+            texts.push_back(record);
+        }
+    }
+
+private:
+    std::size_t m_kept = Core::GetTextTable().Group(L"TEXTS").size();
+};
+
+TEST_F(LettersTextTest, AnEmptyWordOrOneLongerThanItsEntriesOrItsAnswerIsNotLaidOut)
+{
+    RALettersLevelState unset;
+    unset.tiles.resize(4);
+    const std::pair<std::wstring, std::wstring> bad[] = {{L"", L""}, {L"SHPIS", L"SHIPS"}, {L"SHPI", L"SHI"}};
+    for (const auto& [scrambled, answer] : bad) {
+        Words(scrambled, answer);
+        CRALettersCore& core = Enter(unset, {Word(L"AB", L"BA")});
+        EXPECT_EQ(Shown(), L"BA");
+        EXPECT_FALSE(core.busy);
+    }
+    Words(L"SHPI", L"SHIP");
+    CRALettersCore& core = Enter(unset);
+    EXPECT_EQ(Shown(), L"SHPI");
+    EXPECT_EQ(Saved().word, L"SHPI");
+    EXPECT_EQ(Saved().tiles[2].correct, L"I");
+    // The width of the core's bounds is shared out: the tiles stand evenly about the middle.
+    EXPECT_EQ(Saved().tiles[0].x + Saved().tiles[3].x, Saved().tiles[1].x + Saved().tiles[2].x);
+    EXPECT_EQ(core.tiles[1]->picture->GetPosition().x - core.tiles[0]->picture->GetPosition().x,
+              Saved().tiles[1].x - Saved().tiles[0].x);
 }
 
 TEST_F(LettersTest, SavingWritesEachSlotsTile)

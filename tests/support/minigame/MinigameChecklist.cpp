@@ -65,7 +65,9 @@ void MinigameChecklist::CheckEntry(const ChecklistRow& row)
     EXPECT_EQ(core.busy, row.busyAtEntry);
     EXPECT_FLOAT_EQ(core.frameAnim->GetAlpha(), 0);
     Wait(kEntry);
-    if (row.busyAtEntry) EXPECT_FALSE(core.busy);
+    if (row.busyAtEntry) {
+        EXPECT_FALSE(core.busy);
+    }
     if (row.entryRemark.empty()) {
         EXPECT_FLOAT_EQ(core.frameAnim->GetAlpha(), 1);
     } else {
