@@ -313,7 +313,8 @@ void CMatchstickPuzzleCore::RemoveBoard()
         if (stick->stick) RemoveChild(stick->stick);
         if (stick->shadow) RemoveChild(stick->shadow);
     }
-    for (const auto& marker : slotMarkers) RemoveChild(marker);
+    // A mark holds its picture, which refers back to it: Remove takes the two apart.
+    for (const auto& marker : slotMarkers) marker->Remove(false);
     sticks.clear();
     held = nullptr;
     for (std::size_t g = 0; g < 2; ++g) occupancy[g].clear(), slotPositions[g].clear();
