@@ -137,7 +137,7 @@ TEST_F(CutSceneRunTest, TheSkipButtonsFadeInBesideEachOtherOverTwoSeconds)
 TEST_F(CutSceneRunTest, TheLastCutSceneFinishesTheGameAndTheCreditsLeadToANewMainMenu)
 {
     StartPlayer();
-    if (!Anims::CutScenes::Create("CutScene0607")) // until the last cut scenes land: a title in its place
+    if (!Anims::CutScenes::GetFactory("CutScene0607")) // until the last cut scenes land: a title in its place
         CutScenesForTest::Put("CutScene0607", Core::ContainerRImplement<Anims::CCutScene3>::Make());
     const THolder<CCutSceneScreen> screen = ChangeTo("CutScene0607");
     ASSERT_TRUE(screen && screen->GetCutScene());
