@@ -2,6 +2,7 @@
 #include "core2/ContainerRImplement.h"
 #include "game/scene/GameScreen.h"
 #include "game/screens/CreditsScreen.h"
+#include "game/screens/CutSceneScreen.h"
 #include "game/screens/MapScreen.h"
 #include "game/screens/ShellScreens.h"
 
@@ -21,5 +22,5 @@ THolder<IContainerR> StandIn()
 THolder<IContainerR> MainMenuScreenFactory() { return StandIn(); }
 THolder<IContainerR> GameScreenFactory() { return ContainerRImplement<CGameScreen>::Make(); }
 THolder<IContainerR> MapScreenFactory() { return ContainerRImplement<CMapScreen>::Make(); }
-THolder<IContainerR> CutSceneScreenFactory() { return StandIn(); }
+THolder<IContainerR> CutSceneScreenFactory() { return ContainerRImplement<CCutSceneScreen>::Make(); }
 THolder<IContainerR> CreditsScreenFactory() { return ContainerRImplement<CCreditsScreen>::Make(); }

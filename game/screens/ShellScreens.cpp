@@ -12,7 +12,9 @@
 #include "anims/registry/TextureTable.h"
 #include "core2/TextTable.h"
 #include "game/screens/DialogPattern.h"
+#include "game/scene/SceneRecords.h"
 #include "game/screens/EditPlayerScreen.h"
+#include "game/screens/FrontEndGlobals.h"
 #include "game/screens/MusicPlayer.h"
 #include "game/screens/NextScreens.h"
 #include "core2/UI/ScreenTransitions.h"
@@ -23,6 +25,22 @@ using namespace Core;
 namespace {
 
 constexpr float kPopupSeconds = 0.3f;
+
+// The scene's opening cut scene comes before it once per profile; it is marked shown as it starts.
+bool TakeOpeningCutScene()
+{
+    ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
+    const std::string key = profile.location + "_" + std::to_string(profile.chapter);
+    const SceneDef& def = ISpy::FindSceneDef(key);
+    if (def.kind != 0 || def.nextName.empty())
+        return false;
+    SceneState& state = InsertKeyed(profile.scenes, key);
+    if (state.visited != 0)
+        return false;
+    state.visited = 1;
+    CurrentCutSceneName() = def.nextName;
+    return true;
+}
 
 } // namespace
 
@@ -67,6 +85,11 @@ void CSplashScreen::OnPlay(THolder<UI::CControlBase>, const Vector2&, Input::Key
     m_leaving = true;
     if (CProfileManager::Instance().GetCurrentProfile().displayName.empty()) {
         OpenFirstNameEditor();
+        return;
+    }
+    if (TakeOpeningCutScene()) {
+        MusicPlayer::Instance().SetMode(2); // the short track before a cut scene
+        ChangeScreen(THolder<UI::CScreenBase>(this), CutSceneScreenFactory(), CreateFadeEffect(), true);
         return;
     }
     ChangeScreen(THolder<UI::CScreenBase>(this), GameScreenFactory(), CreateFadeEffect(), true);

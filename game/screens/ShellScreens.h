@@ -10,10 +10,10 @@
 #include "game/screens/OptionsScreen.h"
 #include "game/screens/PauseScreen.h"
 
-// The title: the main-menu layout built at once, greeting the player; Play starts the game (at first
-// start it opens the name editor instead, which leads back here), the players button opens the
-// player list, Options the options dialog and Bonus the wallpapers over it, Exit asks to end the
-// game as closing the window does.
+// The title: the main-menu layout built at once, greeting the player; Play starts the game, through
+// the scene's opening cut scene the first time (at first start it opens the name editor instead,
+// which leads back here), the players button opens the player list, Options the options dialog and
+// Bonus the wallpapers over it, Exit asks to end the game as closing the window does.
 class CSplashScreen : public Anims::CMainMenuScreen {
 public:
     static Core::THolder<CSplashScreen> Create();

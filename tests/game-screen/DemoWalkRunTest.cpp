@@ -198,6 +198,7 @@ TEST_F(DemoWalkRunTest, TheLevelsSearchEndsAndLeadsBackToTheRoom)
     CProfileManager::Instance().SelectProfile(L"Player", false);
     Profile().pendingDialogId.clear();
     Profile().location = "ProfessorsRoom_HO";
+    Core::InsertKeyed(Profile().scenes, "ProfessorsRoom_0").visited = 1; // and the room's opening cut scene
     const THolder<CGameScreen> level = PressPlay();
     ASSERT_TRUE(level);
     ASSERT_EQ(level->GetPlayer()->GetSceneName(), "ProfessorsRoom_HO_0");

@@ -6,6 +6,7 @@
 #include "app/ProfileManager.h"
 #include "core2/UI/ScreenTransitions.h"
 #include "game/scene/GameScreen.h"
+#include "game/screens/CutSceneScreen.h"
 #include "game/screens/ShellScreens.h"
 #include "platform/EngineKeys.h"
 #include <algorithm>
@@ -15,6 +16,7 @@ namespace gamescreentest {
 class GameRunTest : public comictest::ViewerTest {
 protected:
     static constexpr float kPlayX = 512, kPlayY = 384 - 20;
+    static constexpr float kSkipX = 982, kSkipY = 24;
 
     bool Settle() { return RunUntil([] { return TransitionQueue().GetRunningActions().empty(); }); }
 
@@ -34,10 +36,12 @@ protected:
     }
     void ClickAt(const Core::Vector2& p) { ClickAt(p.x, p.y); }
 
-    // Play on the title, then frames until the game screen has its scene.
+    // Play on the title, past the scene's opening cut scene, then frames until the game screen has
+    // its scene.
     Core::THolder<CGameScreen> PressPlay()
     {
         ClickAt(kPlayX, kPlayY);
+        SkipCutScenes();
         RunUntil([] {
             auto game = TopAs<CGameScreen>();
             return game && game->GetPlayer();
@@ -55,6 +59,17 @@ protected:
             ClickAt(512, 300);
         }
         return !room.GetPlayer()->TestFlags(32);
+    }
+
+    // While a cut scene comes or plays: its skip button, comic after comic.
+    void SkipCutScenes()
+    {
+        for (int i = 0; i < 10; ++i) {
+            RunUntil([] { return TopAs<CCutSceneScreen>() || TopAs<CGameScreen>(); });
+            if (!TopAs<CCutSceneScreen>()) return;
+            Settle();
+            ClickAt(kSkipX, kSkipY);
+        }
     }
 
     template <class T>

@@ -1,0 +1,192 @@
+#include "game/screens/CutScene.h"
+#include "app/ProfileManager.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/ExecuteAction.h"
+#include "core2/FlyAction.h"
+#include "core2/PointerInput.h"
+#include "core2/SoundByName.h"
+#include "core2/UI/ScreenBase.h"
+#include "core2/UI/ScreenTransitions.h"
+#include "core2/WaitAction.h"
+#include "game/screens/FrontEndGlobals.h"
+#include "game/screens/NextScreens.h"
+#include <iterator>
+
+using namespace Core;
+
+namespace {
+
+constexpr float kCentreX = 512.0f;
+constexpr float kCentreY = 384.0f;
+constexpr const wchar_t* kAmbientComix = L"Comix2";
+constexpr const char* kComixAmbient = "ambient/154";
+constexpr const char* kLastCutScene = "CutScene0607";
+
+// The cut scenes whose comics must be watched (or skipped): a held button never cuts them short.
+bool HeldButtonIgnored(const std::string& name)
+{
+    return name == "CutScene0605" || name == "CutScene0606" || name == kLastCutScene;
+}
+
+} // namespace
+
+CCutScene::~CCutScene() { ClearActions(); }
+
+CCutScene::ComicMap::iterator CCutScene::ComicFrom(ComicMap::iterator it)
+{
+    ComicMap& comics = GetComics();
+    while (it != comics.end() && !it->second)
+        ++it; // an empty holder: the generated cut scenes never leave one
+    return it;
+}
+
+THolder<CComix> CCutScene::GetCurrentComic()
+{
+    if (!m_current || *m_current == GetComics().end())
+        return nullptr;
+    return (*m_current)->second;
+}
+
+void CCutScene::Init()
+{
+    CControlBase::Init();
+    SetPositionXY(kCentreX, kCentreY);
+    m_current = ComicFrom(GetComics().begin());
+    if (const THolder<CComix> comic = GetCurrentComic()) {
+        StartComix(comic);
+        QueueFade(comic, 0.0f, 1.0f);
+    } else {
+        QueueClosingPause(); // nothing to show: never keep the player here
+    }
+    m_skipping = false;
+}
+
+void CCutScene::StartComix(const THolder<CComix>& comic)
+{
+    comic->ComicFinished.Add(MakeDelegate(this, &CCutScene::OnComixFinished));
+    comic->Start();
+    StartComixAmbient(*comic);
+}
+
+void CCutScene::StartComixAmbient(const CComix& comic)
+{
+    if (comic.GetName() == kAmbientComix)
+        PlayAmbientByName(kComixAmbient, true, kComixAmbientFade);
+}
+
+void CCutScene::StopComix(CComix& comic)
+{
+    comic.StopPageSounds();
+    if (comic.GetName() == kAmbientComix)
+        StopAmbientByName(kComixAmbient, kComixAmbientFade);
+}
+
+void CCutScene::QueueFade(const THolder<CComix>& comic, float from, float to)
+{
+    QueueAction(MakeFadeAction(THolder<CComponent>(comic), kComicFade,
+                               THolder<FloatStrategy>(DoLineStrategy<float>::Create(from, to)), false));
+}
+
+void CCutScene::QueueClosingPause()
+{
+    THolder<CActionBase> pause = CWaitAction::Create(kClosingPause);
+    QueueAction(pause);
+    pause->AddFollowUp(CExecuteAction::Create(MakeDelegate(this, &CCutScene::Finish)));
+}
+
+void CCutScene::OnComixFinished()
+{
+    const THolder<CComix> ended = GetCurrentComic();
+    if (!ended)
+        return;
+    ended->ComicFinished.Remove(MakeDelegate(this, &CCutScene::OnComixFinished));
+    m_current = ComicFrom(std::next(*m_current));
+    StopComix(*ended);
+
+    const THolder<CComix> next = GetCurrentComic();
+    if (!next) {
+        if (m_skipping)
+            Finish();
+        else
+            QueueClosingPause();
+        return;
+    }
+    QueueFade(ended, 1.0f, 0.0f);
+    QueueFade(next, 0.0f, 1.0f);
+    // Started at once: its first page runs while the old comic fades.
+    StartComix(next);
+}
+
+void CCutScene::NextPage()
+{
+    const THolder<CComix> comic = GetCurrentComic();
+    if (!comic)
+        return;
+    StopComix(*comic);
+    comic->NextPage();
+}
+
+void CCutScene::SkipComix()
+{
+    ClearActions();
+    const THolder<CComix> comic = GetCurrentComic();
+    if (!comic) {
+        // In the closing pause the pending end was just dropped: end now, or nothing ever would.
+        Finish();
+        return;
+    }
+    comic->StopPageSounds();
+    // The skipped comic's own page chain would go on playing pages and cues under the next one.
+    comic->Halt();
+    m_skipping = true;
+    OnComixFinished();
+}
+
+void CCutScene::OnUpdate(const float& dt)
+{
+    CControlBase::OnUpdate(dt);
+    UpdateActions(dt);
+    if (Input::LeftButtonHeld())
+        OnButtonHeld();
+}
+
+// A held button cuts short only a closing chapter title and the pause after it, never a comic
+// strip's pages.
+void CCutScene::OnButtonHeld()
+{
+    if (m_finished || !m_current || HeldButtonIgnored(CurrentCutSceneName()))
+        return;
+    const THolder<CComix> comic = GetCurrentComic();
+    if (!comic) {
+        Finish();
+        return;
+    }
+    const bool last = ComicFrom(std::next(*m_current)) == GetComics().end();
+    if (last && comic->GetPages().empty() && comic->GetPlaces().empty())
+        comic->NextPage();
+}
+
+void CCutScene::Finish()
+{
+    // The held button and the closing pause may both come here; a second screen change would open
+    // a second game screen.
+    if (m_finished)
+        return;
+    m_finished = true;
+    ClearActions();
+    const bool gameEnd = CurrentCutSceneName() == kLastCutScene;
+    if (gameEnd) {
+        CreditsAfterGameEnd() = true;
+        CProfileManager::Instance().GetCurrentProfile().gameCompleted = 1;
+    }
+    if (const THolder<UI::CScreenBase> screen = FindScreen())
+        ChangeScreen(screen, gameEnd ? CreditsScreenFactory() : GameScreenFactory(), CreateFadeEffect(), true);
+}
+
+void CCutScene::OnClose()
+{
+    CControlBase::OnClose();
+    ClearActions();
+    if (const THolder<CComix> comic = GetCurrentComic())
+        comic->ComicFinished.Remove(MakeDelegate(this, &CCutScene::OnComixFinished));
+}

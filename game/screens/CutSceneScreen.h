@@ -1,0 +1,36 @@
+#pragma once
+// The full screen that plays one cut scene: the one named by CurrentCutSceneName, with its ambient
+// loops and two small buttons (next page, skip comic) that fade in at the top right. The cut scene
+// itself leaves for the game screen or the credits when it is over.
+#include "core2/UI/Button.h"
+#include "core2/UI/ScreenBase.h"
+#include "game/screens/CutScene.h"
+
+class CCutSceneScreen : public Core::UI::CScreenBase {
+public:
+    static Core::THolder<CCutSceneScreen> Create();
+    ~CCutSceneScreen() override;
+
+    void Init() override;
+    // Stops the ambient loops, raises the close event and lets go of the cut scene.
+    void OnClose() override;
+
+    void OnNextPageClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    void OnSkipClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+
+    const Core::THolder<CCutScene>& GetCutScene() const { return m_cutScene; }
+    const Core::THolder<Core::UI::CButton>& GetNextPageButton() const { return m_nextPage; }
+    const Core::THolder<Core::UI::CButton>& GetSkipButton() const { return m_skip; }
+
+    static constexpr float kAmbientFade = 2.0f;
+    static constexpr float kButtonFade = 2.0f;
+
+private:
+    void AddButton(const Core::THolder<Core::UI::CButton>& button, float x,
+                   void (CCutSceneScreen::*onClick)(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&,
+                                                    Core::Input::Key));
+
+    Core::THolder<CCutScene> m_cutScene;
+    Core::THolder<Core::UI::CButton> m_nextPage;
+    Core::THolder<Core::UI::CButton> m_skip;
+};
