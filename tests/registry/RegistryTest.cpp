@@ -271,16 +271,15 @@ TEST(Registry, LayoutBuildsInItsOwnConstructor)
     screen->Remove(false);
 }
 
-TEST(Registry, GameFoldersStartEmpty)
+TEST(Registry, GameFoldersHoldTheirClasses)
 {
-    // The item pictures, the journal's pictures and the chapter maps have landed: their folders
-    // are no longer empty.
+    // Every game folder has landed: the item and journal pictures, the chapter maps and the cards.
     EXPECT_TRUE(Anims::Items::GetFactory("axe"));
     EXPECT_TRUE(Anims::JImages::GetFactory("j_case"));
     EXPECT_TRUE(Anims::Chapters::GetFactory("chapter0"));
     EXPECT_TRUE(Anims::Chapters::IsRegistered());
-    EXPECT_FALSE(Anims::FlashCards::TryCreate("Letter_0"));
-    EXPECT_FALSE(Anims::FlashCards::TryCreate(std::wstring(L"Letter_0")));
+    EXPECT_TRUE(Anims::FlashCards::GetFactory("Letter_0"));
+    EXPECT_FALSE(Anims::FlashCards::GetFactory("Letter_99"));
 }
 
 } // namespace
