@@ -26,9 +26,8 @@ TEST_F(ViewerClosingComicTest, AHurriedPlayerSeesTheFivePagesWithTheirWavesAndTh
 {
     Core::THolder<CDevViewerScreen> viewer = StartViewer("Comix12");
     ASSERT_TRUE(viewer);
-    auto layer = std::make_unique<platform::CFakeSoundLayer>();
-    layer->AcceptAnyPath(true);
-    Core::GetGameSound().Restart(std::move(layer));
+    // Paths are not waved through: a cue plays only when the demo content holds its file.
+    Core::GetGameSound().Restart(std::make_unique<platform::CFakeSoundLayer>());
     auto comic = Core::DynamicCast<CComix>(viewer->GetSubject());
     ASSERT_TRUE(comic);
     comic->ComicFinished.Add(Core::MakeDelegate(this, &ViewerClosingComicTest::OnFinished));
