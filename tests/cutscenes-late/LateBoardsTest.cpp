@@ -8,6 +8,7 @@
 #include "core2/UI/WarmUpQueue.h"
 #include "support/CutSceneKit.h"
 #include "support/GeneratedConformance.h"
+#include <algorithm>
 #include <functional>
 
 using namespace Core;
@@ -200,6 +201,26 @@ TEST_F(LateDrawTest, ThePeopleStayInsideTheirWindowThroughoutTheSlide)
         // The window: centre (−118, 88), 448 × 284.
         EXPECT_TRUE(Is(pictures[2].clip, 512 - 118 - 224, 384 + 88 - 142, 448, 284)) << t;
     }
+    page->Remove(false);
+}
+
+// The first page of the closing comic draws by layer, not by build order: back, sky, the ship, the
+// sea over the ship, the wave and the people in front.
+TEST_F(LateDrawTest, TheClosingComicsFirstPageDrawsByLayer)
+{
+    THolder<CAnimation> page = DynamicCastToAnimation(Anims::CComix12_page1::Create());
+    Draw(THolder<CContainer>(page));
+    std::vector<std::pair<int, int>> sizes;
+    for (const auto& q : Quads(6)) {
+        float x0 = q.quad.v[0].x, x1 = x0, y0 = q.quad.v[0].y, y1 = y0;
+        for (const auto& v : q.quad.v) {
+            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+            y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+        }
+        sizes.emplace_back(static_cast<int>(x1 - x0 + 0.5f), static_cast<int>(y1 - y0 + 0.5f));
+    }
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{544, 452}, {508, 150}, {270, 214}, {520, 266}, {520, 402},
+                                                       {520, 360}}));
     page->Remove(false);
 }
 
