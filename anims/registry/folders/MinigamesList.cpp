@@ -1,6 +1,7 @@
 #include "anims/minigames/CoinPianoPieces.h"
 #include "anims/minigames/PuzzleBoards.h"
 #include "anims/minigames/CounterfeitDoorPieces.h"
+#include "anims/minigames/MailLettersMatchPieces.h"
 #include "anims/minigames/PuzzleLayouts.h"
 #include "anims/minigames/RadioHatAidPieces.h"
 #include "anims/minigames/SharedMinigameVisuals.h"
@@ -24,6 +25,7 @@ std::vector<CatalogueEntry> CatalogueParts::Minigames()
         QUENLITH_COUNTERFEIT_DOOR_BOARDS(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_RADIO_HAT_AID_PIECES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_FIRST_AID_PIPES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_MAIL_LETTERS_MATCH_PIECES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_MINIGAME_FRAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_PUZZLE_BOARD_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_PUZZLE_LAYOUT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
