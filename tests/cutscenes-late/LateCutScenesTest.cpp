@@ -12,6 +12,7 @@
 #include "core2/SoundByName.h"
 #include "core2/TextTable.h"
 #include "platform/FakeSoundLayer.h"
+#include "HurriedOrders.h"
 #include "support/CutSceneKit.h"
 #include "support/GeneratedConformance.h"
 #include <cstdlib>
@@ -117,7 +118,7 @@ protected:
         AnimationUpdater::Update(kDt);
         GetGameSound().UpdateActions(kDt);
         cut.Tick(kDt);
-        for (const char* cue : kCues)
+        for (const char* cue : kLateCues)
             for (int channel : GetGameSound().GetChannels(cue))
                 if (heard.insert(channel).second) run.cues.push_back(cue);
     }
@@ -160,41 +161,25 @@ protected:
     virtual void OnPagePlaying(CAnimation&) {}
 
     static constexpr float kDt = 1.0f / 16.0f;
-    static constexpr const char* kCues[] = {"shuddering", "Cut_shot_4sec", "Cut_shot_3sec", "Cut_oar_hit_3sec",
-                                            "Cut_water_7sec", "waves2", "waves2a", "waves"};
     bool finished = false;
     PlayRecord run;
     std::set<int> heard;
 };
 
-std::vector<std::string> Pages(const std::string& comic, int count)
-{
-    std::vector<std::string> out;
-    for (int k = 1; k <= count; ++k) out.push_back(comic + "_page" + std::to_string(k));
-    return out;
-}
-std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts)
-{
-    std::vector<std::string> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
 TEST_F(HurriedPlayTest, TheClosingComicPlaysItsFivePagesWithTheWaves)
 {
     const PlayRecord r = Play("CutScene0607");
     EXPECT_EQ(r.comics, (std::vector<std::string>{"Comix12"}));
-    EXPECT_EQ(r.pages, Pages("Comix12", 5));
-    EXPECT_EQ(r.cues, (std::vector<std::string>{"waves2", "waves2a", "waves", "waves", "waves"}));
+    EXPECT_EQ(r.pages, ClosingOrder().pages);
+    EXPECT_EQ(r.cues, ClosingOrder().cues);
 }
 
 TEST_F(HurriedPlayTest, TheChapterSixSceneTellsItsFourComicsInTableOrder)
 {
     const PlayRecord r = Play("CutScene0606");
     EXPECT_EQ(r.comics, (std::vector<std::string>{"Comix81", "Comix82", "Comix83", "Comix84"}));
-    EXPECT_EQ(r.pages, Joined({Pages("Comix8", 3), Pages("Comix9", 4), Pages("Comix10", 5), Pages("Comix11", 2)}));
-    EXPECT_EQ(r.cues, (std::vector<std::string>{"shuddering", "Cut_shot_4sec", "Cut_shot_3sec", "Cut_oar_hit_3sec",
-                                                "Cut_water_7sec"}));
+    EXPECT_EQ(r.pages, ChapterSixOrder().pages);
+    EXPECT_EQ(r.cues, ChapterSixOrder().cues);
 }
 
 TEST_F(HurriedPlayTest, TheEscapeSceneTellsComicsSixAndSevenSilently)
