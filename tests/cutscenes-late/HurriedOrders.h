@@ -35,5 +35,6 @@ inline HurriedOrder ChapterSixOrder()
     return {Joined({Pages("Comix8", 3), Pages("Comix9", 4), Pages("Comix10", 5), Pages("Comix11", 2)}),
             {"shuddering", "Cut_shot_4sec", "Cut_shot_3sec", "Cut_oar_hit_3sec", "Cut_water_7sec"}};
 }
+inline HurriedOrder EscapeOrder() { return {Joined({Pages("Comix6", 5), Pages("Comix7", 4)}), {}}; }
 
 } // namespace cutscenetest

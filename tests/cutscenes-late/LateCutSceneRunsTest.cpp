@@ -27,11 +27,15 @@ struct RunRecord {
     std::vector<std::string> comics;
     std::vector<std::string> pages;
     std::vector<std::string> cues;
+    int pauseFrames = 0; // after the last comic, until the screen leaves
 };
 
 class LateCutSceneRunsTest : public gamescreentest::GameRunTest {
 protected:
     static constexpr float kNextPageX = 912, kNextPageY = 24;
+    static constexpr float kHoldX = 512, kHoldY = 600;
+    // The closing pause; the fade to the next screen shows a frame or two after it.
+    static constexpr int kPauseFrames = static_cast<int>(CCutScene::kClosingPause / kFrame + 0.5f);
 
     void TearDown() override
     {
@@ -92,14 +96,17 @@ protected:
         return cues;
     }
 
-    // Frames until the screen leaves, the next-page button clicked one second into every page.
-    RunRecord Hurry(CCutScene& cut)
+    // Frames until the screen leaves, the next-page button clicked one second into every page; a
+    // player who holds the left button down elsewhere lets go of it only for those clicks.
+    RunRecord Hurry(CCutScene& cut, bool held = false)
     {
         RunRecord record;
         float playing = 0.0f;
+        if (held) Pointer(kHoldX, kHoldY, 1, true);
         for (int frame = 0; frame < 2000 && !Leaving(); ++frame) {
             RunFrames(1);
             const auto [comic, page] = Playing(cut);
+            if (comic.empty()) ++record.pauseFrames;
             if (!comic.empty() && (record.comics.empty() || record.comics.back() != comic))
                 record.comics.push_back(comic);
             if (page.empty()) continue;
@@ -110,6 +117,7 @@ protected:
             playing += kFrame;
             if (playing >= 1.0f) {
                 ClickAt(kNextPageX, kNextPageY);
+                if (held) Pointer(kHoldX, kHoldY, 1, true);
                 playing = -1000.0f;
             }
         }
@@ -143,6 +151,7 @@ TEST_F(LateCutSceneRunsTest, AHurriedPlayerSeesEveryPageHearsEveryCueAndGoesOn)
         EXPECT_EQ(run.comics, c.comics);
         EXPECT_EQ(run.pages, c.order.pages);
         EXPECT_EQ(run.cues, c.order.cues);
+        EXPECT_NEAR(run.pauseFrames, kPauseFrames, 2) << "the closing pause";
         if (c.credits) {
             EXPECT_TRUE(RunUntilTop<CCreditsScreen>());
             EXPECT_TRUE(CreditsAfterGameEnd());
@@ -158,44 +167,26 @@ TEST_F(LateCutSceneRunsTest, AHurriedPlayerSeesEveryPageHearsEveryCueAndGoesOn)
     }
 }
 
-// Frame by frame, what plays and whether the screen leaves, for the first seconds.
-std::vector<std::string> Trace(const std::function<void()>& frame, CCutScene& cut, int frames)
-{
-    std::vector<std::string> trace;
-    for (int i = 0; i < frames; ++i) {
-        frame();
-        const THolder<CComix> comic = cut.GetCurrentComic();
-        const THolder<Core::CAnimation> page = comic ? comic->GetCurrentPage() : nullptr;
-        trace.push_back((comic ? Narrow(comic->GetName()) : "-") + " " + (page ? Narrow(page->GetName()) : "-") +
-                        (page && page->IsPlaying() ? " playing" : "") +
-                        (TransitionQueue().GetRunningActions().empty() ? "" : " leaving"));
-    }
-    return trace;
-}
-
+// Held through the comics and the closing pause, the button neither turns a page nor cuts the pause
+// short: the cut scene plays as for a player who only clicks.
 TEST_F(LateCutSceneRunsTest, AHeldLeftButtonChangesNothing)
 {
-    constexpr int kFrames = 100; // five seconds
-    for (const char* name : {"CutScene0605", "CutScene0606", "CutScene0607"}) {
+    const std::pair<std::string, HurriedOrder> cases[] = {
+        {"CutScene0605", EscapeOrder()},
+        {"CutScene0606", ChapterSixOrder()},
+        {"CutScene0607", ClosingOrder()},
+    };
+    for (const auto& [name, order] : cases) {
         SCOPED_TRACE(name);
-        std::vector<std::string> traces[2];
-        for (bool held : {false, true}) {
-            TearDown();
-            SetUp();
-            StartPlayer();
-            const THolder<CCutSceneScreen> screen = ChangeTo(name);
-            ASSERT_TRUE(screen && screen->GetCutScene());
-            bool pressed = false;
-            traces[held] = Trace(
-                [&] {
-                    Pointer(512, 600, 1, held && !pressed);
-                    pressed = true;
-                },
-                *screen->GetCutScene(), kFrames);
-        }
-        ASSERT_FALSE(traces[0].empty());
-        EXPECT_EQ(traces[1], traces[0]);
-        EXPECT_EQ(traces[1].back().find("leaving"), std::string::npos);
+        TearDown();
+        SetUp();
+        StartPlayer();
+        const THolder<CCutSceneScreen> screen = ChangeTo(name);
+        ASSERT_TRUE(screen && screen->GetCutScene());
+        const RunRecord run = Hurry(*screen->GetCutScene(), true);
+        EXPECT_EQ(run.pages, order.pages);
+        EXPECT_EQ(run.cues, order.cues);
+        EXPECT_NEAR(run.pauseFrames, kPauseFrames, 2) << "the closing pause runs out";
     }
 }
 

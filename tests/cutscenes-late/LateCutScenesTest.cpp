@@ -186,7 +186,7 @@ TEST_F(HurriedPlayTest, TheEscapeSceneTellsComicsSixAndSevenSilently)
 {
     const PlayRecord r = Play("CutScene0605");
     EXPECT_EQ(r.comics, (std::vector<std::string>{"Comix6", "Comix7"}));
-    EXPECT_EQ(r.pages, Joined({Pages("Comix6", 5), Pages("Comix7", 4)}));
+    EXPECT_EQ(r.pages, EscapeOrder().pages);
     EXPECT_TRUE(r.cues.empty());
 }
 
