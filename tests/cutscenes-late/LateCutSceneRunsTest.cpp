@@ -34,8 +34,16 @@ class LateCutSceneRunsTest : public gamescreentest::GameRunTest {
 protected:
     static constexpr float kNextPageX = 912, kNextPageY = 24;
     static constexpr float kHoldX = 512, kHoldY = 600;
+    // Frames of a tenth of a second keep the runs short; the screen's fades and pauses are whole tenths.
+    static constexpr float kRunFrame = 0.1f;
     // The closing pause; the fade to the next screen shows a frame or two after it.
-    static constexpr int kPauseFrames = static_cast<int>(CCutScene::kClosingPause / kFrame + 0.5f);
+    static constexpr int kPauseFrames = static_cast<int>(CCutScene::kClosingPause / kRunFrame + 0.5f);
+
+    void SetUp() override
+    {
+        GameRunTest::SetUp();
+        engine->SetDefaultDelta(kRunFrame);
+    }
 
     void TearDown() override
     {
@@ -114,7 +122,7 @@ protected:
                 record.pages.push_back(page);
                 playing = 0.0f;
             }
-            playing += kFrame;
+            playing += kRunFrame;
             if (playing >= 1.0f) {
                 ClickAt(kNextPageX, kNextPageY);
                 if (held) Pointer(kHoldX, kHoldY, 1, true);
