@@ -25,6 +25,8 @@
 #include "game/screens/ConfirmScreen.h"
 #include "game/screens/DevViewerScreen.h"
 #include "game/screens/DialogPattern.h"
+#include "game/screens/FrontEndGlobals.h"
+#include "game/screens/NextScreens.h"
 #include "game/screens/ShellScreens.h"
 #include "platform/ContentResolver.h"
 #include "platform/magic/MP_Platform_WINDOWS.h"
@@ -104,6 +106,11 @@ THolder<IContainerR> Application::FirstScreen()
     const auto& attributes = DevAttributes();
     if (auto it = attributes.find("DevAnimation"); it != attributes.end() && !it->second.empty())
         return CDevViewerScreen::Factory(it->second);
+    // Or a cut scene to play on the cut-scene screen, as the game would lead to it.
+    if (auto it = attributes.find("DevCutScene"); it != attributes.end() && !it->second.empty()) {
+        CurrentCutSceneName() = it->second;
+        return CutSceneScreenFactory();
+    }
     // Or a puzzle to open by its start text, with an item held for the visit.
     if (auto it = attributes.find("DevMinigame"); it != attributes.end() && !it->second.empty()) {
         auto held = attributes.find("DevHeldItem");

@@ -1,5 +1,5 @@
 #pragma once
-// The cut scenes of the first chapters: comics made in play order over the cut-scene base.
+// The ten cut scenes: comics made in play order over the cut-scene base.
 #include "anims/comics/ComicBoards.h"
 #include "anims/comics/CutScene.h"
 #include "anims/looks/CutSceneLooks.h"
@@ -14,6 +14,9 @@ using CutSceneMaps = Stores<Lists<>, Maps<CCutScene::ComicMap>>;
     X(CCutScene0302, CCutScene, kCutScene0302Look)                                                   \
     X(CCutScene0403, CCutScene, kCutScene0403Look)                                                   \
     X(CCutScene0505, CCutScene, kCutScene0505Look)                                                   \
+    X(CCutScene0605, CCutScene, kCutScene0605Look)                                                   \
+    X(CCutScene0606, CCutScene, kCutScene0606Look)                                                   \
+    X(CCutScene0607, CCutScene, kCutScene0607Look)                                                   \
     X(CCutScene1, CCutScene, kCutScene1Look)                                                         \
     X(CCutScene2, CCutScene, kCutScene2Look)                                                         \
     X(CCutScene3, CCutScene, kCutScene3Look)

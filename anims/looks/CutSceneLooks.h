@@ -1,5 +1,5 @@
 #pragma once
-// The cut scenes of the first chapters: each only makes its comics, hidden at its centre, in play
+// The ten cut scenes: each only makes its comics, hidden at its centre, in play
 // order (the comics map), each at its draw order; the cut-scene base plays them one after another.
 #include "anims/registry/Look.h"
 
@@ -9,6 +9,13 @@ class CComix2;
 class CComix3;
 class CComix4;
 class CComix5;
+class CComix6;
+class CComix7;
+class CComix81;
+class CComix82;
+class CComix83;
+class CComix84;
+class CComix12;
 class CComix1_outro;
 class CComix2_outro;
 class CComix21_outro;
@@ -33,6 +40,14 @@ inline constexpr LookRow kCutScene0403[] = {Comic(&ChildOf<CComix4>, L"Comix4", 
                                             Comic(&ChildOf<CComix5_outro>, L"Comix5_outro", 0)};
 inline constexpr LookRow kCutScene0505[] = {Comic(&ChildOf<CComix5>, L"Comix5", 100),
                                             Comic(&ChildOf<CComix8_outro>, L"Comix8_outro", 200)};
+inline constexpr LookRow kCutScene0605[] = {Comic(&ChildOf<CComix6>, L"Comix6", 0),
+                                            Comic(&ChildOf<CComix7>, L"Comix7", 100)};
+// The four comics of the chapter-6 scene: comics 8 to 11 on the boards 81 to 84.
+inline constexpr LookRow kCutScene0606[] = {Comic(&ChildOf<CComix81>, L"Comix81", 100),
+                                            Comic(&ChildOf<CComix82>, L"Comix82", 200),
+                                            Comic(&ChildOf<CComix83>, L"Comix83", 300),
+                                            Comic(&ChildOf<CComix84>, L"Comix84", 400)};
+inline constexpr LookRow kCutScene0607[] = {Comic(&ChildOf<CComix12>, L"Comix12", 0)};
 inline constexpr LookRow kCutScene1[] = {Comic(&ChildOf<CComix1_outro>, L"Comix1_outro", 0)};
 inline constexpr LookRow kCutScene2[] = {Comic(&ChildOf<CComix2_outro>, L"Comix2_outro", 0)};
 inline constexpr LookRow kCutScene3[] = {Comic(&ChildOf<CComix3_outro>, L"Comix3_outro", 0)};
@@ -43,6 +58,9 @@ inline constexpr Look kCutScene0001Look = MakeLook(cutscene::kCutScene0001);
 inline constexpr Look kCutScene0302Look = MakeLook(cutscene::kCutScene0302);
 inline constexpr Look kCutScene0403Look = MakeLook(cutscene::kCutScene0403);
 inline constexpr Look kCutScene0505Look = MakeLook(cutscene::kCutScene0505);
+inline constexpr Look kCutScene0605Look = MakeLook(cutscene::kCutScene0605);
+inline constexpr Look kCutScene0606Look = MakeLook(cutscene::kCutScene0606);
+inline constexpr Look kCutScene0607Look = MakeLook(cutscene::kCutScene0607);
 inline constexpr Look kCutScene1Look = MakeLook(cutscene::kCutScene1);
 inline constexpr Look kCutScene2Look = MakeLook(cutscene::kCutScene2);
 inline constexpr Look kCutScene3Look = MakeLook(cutscene::kCutScene3);

@@ -3,9 +3,6 @@
 // into the credits and a new main menu, an unknown name, the screen's loops and buttons, and the cut
 // scene that Play and the game screen lead to.
 #include "game-screen/GameRunKit.h"
-#include "anims/registry/Folders.h"
-#include "anims/comics/CutScenes.h"
-#include "core2/ContainerRImplement.h"
 #include "core2/GameSound.h"
 #include "game/screens/CreditsScreen.h"
 #include "game/screens/FrontEndGlobals.h"
@@ -16,15 +13,6 @@ namespace {
 
 using namespace gamescreentest;
 using Core::THolder;
-
-// Enters a creator under a key of the cut-scene folder, for a cut scene that has not landed yet.
-struct CutScenesForTest : Anims::CutScenes {
-    static void Put(const std::string& key, THolder<Core::IContainerR> creator)
-    {
-        CutScenesForTest folder;
-        folder.AddCreator(key, std::move(creator));
-    }
-};
 
 class CutSceneRunTest : public GameRunTest {
 protected:
@@ -137,8 +125,6 @@ TEST_F(CutSceneRunTest, TheSkipButtonsFadeInBesideEachOtherOverTwoSeconds)
 TEST_F(CutSceneRunTest, TheLastCutSceneFinishesTheGameAndTheCreditsLeadToANewMainMenu)
 {
     StartPlayer();
-    if (!Anims::CutScenes::GetFactory("CutScene0607")) // until the last cut scenes land: a title in its place
-        CutScenesForTest::Put("CutScene0607", Core::ContainerRImplement<Anims::CCutScene3>::Make());
     const THolder<CCutSceneScreen> screen = ChangeTo("CutScene0607");
     ASSERT_TRUE(screen && screen->GetCutScene());
     const THolder<CSplashScreen> oldTitle = TopAs<CSplashScreen>();

@@ -1,6 +1,6 @@
 // The seven cut scenes of the first chapters: their comics in play order, hidden at the centre at
 // their draw orders, found through the folder "CutScenes"; and the demo mask over the outros' titles.
-#include "CutSceneKit.h"
+#include "support/CutSceneKit.h"
 #include "anims/comics/CutScenes.h"
 #include "anims/registry/folders/FolderTable.h"
 #include "platform/ImageCodec.h"
@@ -83,7 +83,7 @@ TEST_F(CutScenesTest, TheFolderHandsOutCutScenesWhoseComicsAreTheirControls)
         EXPECT_TRUE(cut->GetName().empty()) << key;
         made->Remove(false);
     }
-    EXPECT_FALSE(Anims::CreateFromFolder("CutScenes", "CutScene0606")) << "not landed yet";
+    EXPECT_FALSE(Anims::CreateFromFolder("CutScenes", "CutScene0608")) << "no such cut scene";
 }
 
 // The demo mask lies over the outros' titles: see-through but for its border.

@@ -1,6 +1,6 @@
 // The 22 pages of comics 1 to 5: their glue and rows, the values their tracks reach at the times
 // that matter, and their captions.
-#include "CutSceneKit.h"
+#include "support/CutSceneKit.h"
 #include "anims/comics/ComicPages.h"
 #include "anims/registry/Catalogue.h"
 #include "core2/FontCache.h"
@@ -180,6 +180,14 @@ TEST_F(PageRowsTest, TheAlertsBlinkHasOneFramePerBound)
     }
 }
 
+// The pages of comics 1 to 5 (the later comics have their own tests).
+bool IsEarlyPage(const std::wstring& className)
+{
+    for (const wchar_t* comic : {L"CComix1_", L"CComix2_", L"CComix3_", L"CComix4_", L"CComix5_"})
+        if (className.starts_with(comic)) return true;
+    return false;
+}
+
 // Every caption: the comic font, red glyphs with the additive pair, wrapped at its box, markup
 // honoured, centred unless it is one of the left-aligned ones; hidden until its track shows it.
 TEST_F(PageRowsTest, CaptionsAreRedWrappedAndLeftAlignedWhereTheStoryNeedsIt)
@@ -190,7 +198,7 @@ TEST_F(PageRowsTest, CaptionsAreRedWrappedAndLeftAlignedWhereTheStoryNeedsIt)
     int captions = 0;
     for (const Anims::CatalogueEntry& entry : Anims::Catalogue()) {
         const std::wstring name(entry.className);
-        if (name.find(L"_page") == std::wstring::npos) continue;
+        if (name.find(L"_page") == std::wstring::npos || !IsEarlyPage(name)) continue;
         const Anims::Look& look = *entry.look;
         THolder<CContainer> page = entry.create();
         for (std::int32_t step = 0; step < look.count; ++step) {

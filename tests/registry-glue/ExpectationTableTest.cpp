@@ -38,9 +38,9 @@ TEST(Expectations, FamiliesHaveTheirNumberOfClasses)
     EXPECT_EQ(counted, expected);
     int stepwise = 0;
     for (const ClassExpectation& e : glue::ClassExpectations()) stepwise += e.steps > 0 ? 1 : 0;
-    // The 61 stepwise constructors of the glue, the hand print's and the active hint's, and the 28 of
-    // the comic pages and boards of comics 1 to 5 and of "CutScene0001".
-    EXPECT_EQ(stepwise, 91);
+    // The 61 stepwise constructors of the glue, the hand print's and the active hint's, and the 64 of
+    // the 50 comic pages, the 12 boards, "CutScene0001" and "CutScene0606".
+    EXPECT_EQ(stepwise, 127);
 }
 
 TEST(Expectations, AccessorsAreNamedAsTheirOwnersDeclareThem)

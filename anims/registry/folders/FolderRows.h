@@ -23,9 +23,9 @@
     ROW(live, CutScenes, CutScene3, CutScene, _) \
     ROW(live, CutScenes, CutScene2, CutScene, _) \
     ROW(live, CutScenes, CutScene1, CutScene, _) \
-    ROW(pending, CutScenes, CutScene0607, CutScene, _) \
-    ROW(pending, CutScenes, CutScene0606, CutScene, _) \
-    ROW(pending, CutScenes, CutScene0605, CutScene, _) \
+    ROW(live, CutScenes, CutScene0607, CutScene, _) \
+    ROW(live, CutScenes, CutScene0606, CutScene, _) \
+    ROW(live, CutScenes, CutScene0605, CutScene, _) \
     ROW(live, CutScenes, CutScene0505, CutScene, _) \
     ROW(live, CutScenes, CutScene0403, CutScene, _) \
     ROW(live, CutScenes, CutScene0302, CutScene, _) \

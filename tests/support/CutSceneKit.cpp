@@ -1,4 +1,4 @@
-#include "CutSceneKit.h"
+#include "support/CutSceneKit.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/AnimationUpdater.h"
 #include "core2/UI/WarmUpQueue.h"

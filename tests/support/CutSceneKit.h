@@ -1,6 +1,6 @@
 #pragma once
-// A headless engine over the build's demo content with the texture table made, for the pages,
-// boards and cut scenes of the first chapters; values of a child at a timeline position.
+// A headless engine over the build's demo content with the texture table made, for the comic
+// pages, boards and cut scenes; values of a child at a timeline position.
 #include "core2/Animation.h"
 #include "core2/Container.h"
 #include "support/HeadlessEngineScope.h"
