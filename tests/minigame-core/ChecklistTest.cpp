@@ -18,6 +18,8 @@ std::vector<ChecklistRow> ShellRows()
             row.entryRemark = row.key + "_entry";
         else if (row.key == "cryptographicsequenser" || row.key == "firstaidfitpuzzle") row.entryRemark = row.key + "_hint_0";
     for (ChecklistRow& row : rows) row.skipWins = row.key == "slidepuzzle" || row.key == "trunklockpuzzle";
+    for (ChecklistRow& row : rows)
+        if (row.key == "photopuzzle") row.skipFinishSeconds = 3.1f; // the pieces fly home first
     for (ChecklistRow& row : rows) {
         if (row.key != "slidepuzzle") continue;
         // Level 0 opens as a box on a skip; a later level wins with the banner.

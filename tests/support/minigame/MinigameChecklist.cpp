@@ -99,6 +99,7 @@ void MinigameChecklist::CheckSolvedLevelTakesNoInput(const ChecklistRow& row)
     CMiniGameCoreBase& solving = Enter(row);
     if (row.skipWins) solving.Skip();
     else Click(SkipButtonAt()); // the skip solves the level
+    if (row.skipFinishSeconds > 0) Wait(row.skipFinishSeconds);
     ASSERT_EQ(Finishes(), std::vector<int>{1});
     ClearFinishes();
     CMiniGameCoreBase& core = Host(row.key);
@@ -128,6 +129,10 @@ void MinigameChecklist::CheckSkip(const ChecklistRow& row)
 {
     CMiniGameCoreBase& core = Enter(row);
     Click(SkipButtonAt());
+    if (row.skipFinishSeconds > 0) {
+        EXPECT_TRUE(Finishes().empty());
+        Wait(row.skipFinishSeconds);
+    }
     if (row.skipWins) {
         EXPECT_TRUE(Finishes().empty());
         EXPECT_EQ(BannerCount(core), 1);

@@ -30,6 +30,8 @@ struct ChecklistRow {
     // The skip button wins the level (banner, then the win exit finishes) and leaves it unsolved;
     // the solved level is then made by the core's Skip.
     bool skipWins = false;
+    // The skip finishes this long after it is pressed (0: at once).
+    float skipFinishSeconds = 0;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const ChecklistRow& row) { return out << row.key; }
