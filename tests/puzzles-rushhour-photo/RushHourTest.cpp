@@ -32,6 +32,12 @@ RushHourLevelState Lane()
             .columns = 8};
 }
 
+// The ship picture of a ship's look (its second child; the first is the shadow).
+Vector2 ShipOffset(const Core::THolder<Core::CComponent>& look)
+{
+    return Core::DynamicCast<Core::CContainer>(look)->GetChildren()[1]->GetPosition();
+}
+
 class RushHourTest : public MinigameChecklist {
 public:
     CRushHourCore& Board() { return dynamic_cast<CRushHourCore&>(*Core()); }
@@ -48,8 +54,7 @@ public:
     Vector2 On(std::size_t k)
     {
         const auto& look = Board().pieces[k]->look;
-        const auto& ship = look->GetChildren()[1];
-        return kOrigin + look->GetPosition() + ship->GetPosition();
+        return kOrigin + look->GetPosition() + ShipOffset(look);
     }
     // The anchor cell of ship k, as the saved record would hold it.
     std::pair<std::int32_t, std::int32_t> Cell(std::size_t k)
@@ -285,7 +290,7 @@ void SolveRushHour(MinigameChecklist& test)
 {
     auto& core = dynamic_cast<CRushHourCore&>(*test.Core());
     const auto& look = core.pieces[0]->look;
-    const Vector2 from = kOrigin + look->GetPosition() + look->GetChildren()[1]->GetPosition();
+    const Vector2 from = kOrigin + look->GetPosition() + ShipOffset(look);
     test.Drag(from, from + Vector2{0, -70});
     test.Wait(0.2f);
 }
