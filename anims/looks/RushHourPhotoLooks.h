@@ -38,10 +38,6 @@ constexpr LookRow Caption(const char* font, const wchar_t* key, float x, float y
     return LabelRow(font).Key(key).Box(w, h).Align(2, 2).Wrap().At(x, y);
 }
 
-inline constexpr char kFont1[] = "fonts/PPminigame1.bin";
-inline constexpr char kFont2[] = "fonts/PPminigame2.bin";
-inline constexpr char kFont3[] = "fonts/PPminigame3.bin";
-
 } // namespace photo
 
 // The cards draw their picture with its top-left corner at the origin (level 1: one pixel off).
@@ -49,15 +45,15 @@ inline constexpr LookRow kPhoto0Rows[] = {
     SpriteRow(TextureId::Minigames_PhotoPuzzle_photopuzzle_0).At(373, 274).Size(746, 548)};
 inline constexpr LookRow kPhoto1Rows[] = {
     SpriteRow(TextureId::Minigames_PhotoPuzzle_photopuzzle_1).At(341, 229).Size(680, 456),
-    photo::Caption(photo::kFont2, L"Texts.photolevel1_1", 452, 84, 340, 31).Named(L"st1"),
-    photo::Caption(photo::kFont2, L"Texts.photolevel1_0", 180, 139, 304, 56).Named(L"st2"),
-    photo::Caption(photo::kFont2, L"Texts.photolevel1_3", 463, 377, 366, 27).Named(L"st3"),
-    photo::Caption(photo::kFont2, L"Texts.photolevel1_2", 336, 241, 603, 200).Named(L"st4"),
-    photo::Caption(photo::kFont2, L"Texts.photolevel1_5", 464, 413, 369, 27).Named(L"st5"),
-    photo::Caption(photo::kFont1, L"Texts.photolevel1_4", 456, 54, 374, 43).Named(L"st6")};
+    photo::Caption("fonts/PPminigame2.bin", L"Texts.photolevel1_1", 452, 84, 340, 31).Named(L"st1"),
+    photo::Caption("fonts/PPminigame2.bin", L"Texts.photolevel1_0", 180, 139, 304, 56).Named(L"st2"),
+    photo::Caption("fonts/PPminigame2.bin", L"Texts.photolevel1_3", 463, 377, 366, 27).Named(L"st3"),
+    photo::Caption("fonts/PPminigame2.bin", L"Texts.photolevel1_2", 336, 241, 603, 200).Named(L"st4"),
+    photo::Caption("fonts/PPminigame2.bin", L"Texts.photolevel1_5", 464, 413, 369, 27).Named(L"st5"),
+    photo::Caption("fonts/PPminigame1.bin", L"Texts.photolevel1_4", 456, 54, 374, 43).Named(L"st6")};
 inline constexpr LookRow kPhoto2Rows[] = {
     SpriteRow(TextureId::Minigames_PhotoPuzzle_photopuzzle_2).At(285, 192).Size(570, 384),
-    photo::Caption(photo::kFont3, L"Texts.photolevel2", 285, 193, 444, 346)};
+    photo::Caption("fonts/PPminigame3.bin", L"Texts.photolevel2", 285, 193, 444, 346)};
 inline constexpr LookRow kphotopuzzleBack_0Rows[] = {
     SpriteRow(TextureId::Minigames_PhotoPuzzle_photopuzzleBack_0).Size(1024, 768)};
 inline constexpr LookRow kphotopuzzleBack_1Rows[] = {
