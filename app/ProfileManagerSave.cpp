@@ -1,4 +1,5 @@
 // The save file "Setting": tag, profile list, current name, in the per-user folder.
+#include "app/EngineState.h"
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
 #include "app/RecordIO.h"
@@ -26,16 +27,6 @@ std::wstring NativeWide(const std::wstring& path)
 std::wstring ProgramPath(const std::string& nativePath)
 {
     return Core::ReplaceAll(Core::Utf8ToWide(nativePath), L"/", L"\\");
-}
-
-bool EngineWindowed()
-{
-    EngineInterface* engine = hgeCreate(ENGINE_VERSION);
-    if (!engine)
-        return true;
-    const bool windowed = engine->System_GetStateBool(Windowed);
-    engine->Release();
-    return windowed;
 }
 
 void Log(const std::string& line)

@@ -1,6 +1,6 @@
-// Writes a placeholder PNG for every image of the texture-table manifest, at its size: a soft
-// colour per folder, a thin border, the image's name in a bitmap font made by make_font, and for
-// pictures hit-tested by alpha an alpha shape (opaque core, a ring of alpha 64 that still counts as
+// Writes a placeholder PNG (a JPEG where the path ends in ".jpg") for every image of the
+// texture-table manifest, at its size: a soft colour per folder, a thin border, the image's name in
+// a bitmap font made by make_font, and for pictures hit-tested by alpha an alpha shape (opaque core, a ring of alpha 64 that still counts as
 // a hit, a ring of alpha 63 that does not, transparent corners).
 //
 //   make_placeholder_art --manifest anims/registry/TextureManifest.csv --font Placeholder.bin
@@ -284,7 +284,9 @@ int main(int argc, char** argv)
         std::vector<std::uint32_t> pixels = Placeholder(row, haveFont ? &font : nullptr);
         if (seeThrough)
             ClearInside(pixels, row.width, row.height);
-        if (!platform::WritePng(target.string(), row.width, row.height, pixels.data())) {
+        const bool jpeg = target.extension() == ".jpg";
+        if (!(jpeg ? platform::WriteJpeg(target.string(), row.width, row.height, pixels.data())
+                   : platform::WritePng(target.string(), row.width, row.height, pixels.data()))) {
             std::fprintf(stderr, "cannot write %s\n", target.string().c_str());
             return 1;
         }

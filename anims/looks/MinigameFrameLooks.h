@@ -40,9 +40,8 @@ inline constexpr LookRow kMinigamesAnimRows[] = {
 inline constexpr Look kMinigamesAnimLook = MakeLook(kMinigamesAnimRows);
 
 // Every puzzle layout builds the frame first, above the board's base layer.
-inline constexpr LookRow kPuzzleFrameRows[] = {
-    ObjectRow(&ChildOf<CMinigamesAnim>).Named(L"MinigamesAnim").Layer(800),
-};
+inline constexpr LookRow kPuzzleFrameRow = ObjectRow(&ChildOf<CMinigamesAnim>).Named(L"MinigamesAnim").Layer(800);
+inline constexpr LookRow kPuzzleFrameRows[] = {kPuzzleFrameRow};
 inline constexpr Look kPuzzleLayoutLook = MakeLook(kPuzzleFrameRows);
 
 } // namespace Anims

@@ -1,12 +1,12 @@
 #pragma once
 // The radio layout (the frame, the radio, three wheels, the green screen, the overlay and the wheel
 // signs) and the hat-fishing layout (the hat above the frame, the rod above the hat, an unseen anchor).
+#include "anims/looks/MinigameFrameLooks.h"
 #include "anims/registry/Look.h"
 #include "anims/registry/TextureTable.h"
 
 namespace Anims {
 
-class CMinigamesAnim;
 class CRadioWheel;
 class CHat;
 class Chatfishingrod;
@@ -19,7 +19,7 @@ constexpr LookRow RadioWheelRow(const wchar_t* name, float x, float y)
 
 // The right wheel is built first; the core's wheel 0 is the left one.
 inline constexpr LookRow kRadioLayoutRows[] = {
-    ObjectRow(&ChildOf<CMinigamesAnim>).Named(L"MinigamesAnim").Layer(800),
+    kPuzzleFrameRow,
     SpriteRow(TextureId::Minigames_CryptographicSequenser_radio).At(-1, -5).Size(668, 494).Layer(801),
     RadioWheelRow(L"rightWheel", 149, 140),
     RadioWheelRow(L"leftWheel", -138, 139),
@@ -34,7 +34,7 @@ inline constexpr Look kRadioLayoutLook = MakeLook(kRadioLayoutRows);
 
 inline constexpr LookRow kHatFishingLayoutRows[] = {
     ObjectRow(&ChildOf<CHat>).Named(L"Hat").At(25, -257).Layer(801).InMap(0),
-    ObjectRow(&ChildOf<CMinigamesAnim>).Named(L"MinigamesAnim").Layer(800),
+    kPuzzleFrameRow,
     ObjectRow(&ChildOf<Chatfishingrod>).Named(L"hatfishingrod").At(0, 372).Layer(802).InMap(0),
     ObjectRow(&ChildOf<CPlace>).Named(L"Place").At(0, -56).Size(20, 7.9f).Alpha(0).Layer(0).InMap(0),
 };

@@ -12,7 +12,7 @@ const std::vector<CatalogueEntry>& Catalogue()
         for (auto part : {CatalogueParts::Controls, CatalogueParts::Minigames, CatalogueParts::Comics,
                           CatalogueParts::Ambience, CatalogueParts::Menus, CatalogueParts::Hud,
                           CatalogueParts::DialogLayouts, CatalogueParts::Items, CatalogueParts::Characters,
-                          CatalogueParts::Insets, CatalogueParts::Journal}) {
+                          CatalogueParts::Insets, CatalogueParts::Journal, CatalogueParts::ShipMap}) {
             const std::vector<CatalogueEntry> some = part();
             all.insert(all.end(), some.begin(), some.end());
         }

@@ -17,5 +17,6 @@ std::vector<CatalogueEntry> Items();         // folders/Items.cpp
 std::vector<CatalogueEntry> Characters();    // folders/Characters.cpp
 std::vector<CatalogueEntry> Insets();        // folders/InsetsAnim.cpp
 std::vector<CatalogueEntry> Journal();       // folders/JournalRecords.cpp
+std::vector<CatalogueEntry> ShipMap();       // folders/Chapters.cpp
 
 } // namespace Anims::CatalogueParts

@@ -1,8 +1,54 @@
 #pragma once
-// The core of the mail sorting: reads its level record and runs the common frame.
+// The mail sorting: 25 items lie shuffled on a 5 x 5 board. A click selects an item, a click on
+// another swaps the two along curved flights; solved when every item lies in its home cell. The
+// first visit of a level shuffles it; later visits restore the saved arrangement.
+#include "core2/Container.h"
+#include "core2/Holder.h"
+#include "core2/Vector2.h"
 #include "game/minigames/LevelCore.h"
+#include "game/minigames/MailSortingPipe.h"
+#include <cstdint>
+#include <vector>
 
 class CMailSortingCore : public TLevelCore<MailSortingLevelState> {
 public:
+    using Item = Core::THolder<CMailSortingPipe>;
+
+    static constexpr std::int32_t kGridSize = 5;
+    static constexpr std::int32_t kShuffleSwaps = 50;
+    static constexpr std::int32_t kItemLayer = 3;
+    static constexpr std::int32_t kFlyingLayer = 5;
+    static constexpr float kSwapSeconds = 0.45f;
+    static constexpr float kLiveAlpha = 0.95f;
+    static constexpr char kSwapSound[] = "minigames\\slide_move";
+
     CMailSortingCore() : TLevelCore(&GameStateRecord::mailsortingLevels) {}
+
+    void Activate() override;
+    void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
+    void Reset() override;
+    void SaveState() override;
+    void OnClose() override;
+
+    MailSortingLevelState* GetLevelState() const { return CurrentLevel(); }
+    void BuildBoard();
+    void Swap();
+    void OnSwapDone();
+    bool AllHome() const;
+    Item& ItemAt(const Core::Vector2& slot);
+
+    std::vector<std::vector<Item>> items;
+    Core::Vector2 gridOrigin{-168, -232};
+    std::int32_t gridSize = kGridSize;
+    Core::Vector2 firstPick{-1, -1};
+    Core::Vector2 secondPick{-1, -1};
+    Core::THolder<Core::CContainer> background;
+
+protected:
+    bool IsValidLevel(const MailSortingLevelState& level) const override;
+
+private:
+    void PlaceAll();
+    void Fly(const Item& item);
+    void RemoveItems();
 };

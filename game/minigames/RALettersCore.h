@@ -1,8 +1,59 @@
 #pragma once
-// The core of the letter anagram: reads its level record and runs the common frame.
+// The letter anagram: a scrambled word lies as a row of letter tiles; a tile chosen and then
+// another swap places along curved flights. Solved when every slot holds its letter. The word of
+// level n comes from the texts "Texts.raletters<n>" (scrambled) and "Texts.raletters<n>real".
+#include "core2/Container.h"
+#include "core2/Holder.h"
+#include "core2/Vector2.h"
 #include "game/minigames/LevelCore.h"
+#include "game/minigames/Letter.h"
+#include <cstdint>
+#include <string>
+#include <vector>
 
 class CRALettersCore : public TLevelCore<RALettersLevelState> {
 public:
+    using Tile = Core::THolder<CLetter>;
+
+    static constexpr std::int32_t kTileLayer = 1;
+    static constexpr std::int32_t kFlyingLayer = 30;
+    static constexpr float kSwapSeconds = 0.4f;
+    static constexpr float kDealWait = 1.5f;
+    static constexpr float kSkipFinishDelay = 3.0f;
+    static constexpr char kMoveSound[] = "minigames\\puzzle_move";
+    static constexpr char kCorrectSound[] = "minigames\\puzzle_correct";
+
     CRALettersCore() : TLevelCore(&GameStateRecord::ralettersLevels) {}
+
+    void Activate() override;
+    void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
+    void Reset() override;
+    void SaveState() override;
+    void Skip() override;
+    void OnClose() override;
+
+    RALettersLevelState* GetLevelState() const { return CurrentLevel(); }
+    void GeneratePuzzle();
+    void BuildTiles(bool animated);
+    void SwapTiles();
+    void OnSwapDone();
+    bool CheckLetters();
+    void RebuildAnimated();
+    // The scrambled word of a level and its answer, from the text table.
+    static std::wstring ScrambledText(std::int32_t level);
+    static std::wstring AnswerText(std::int32_t level);
+
+    std::vector<Tile> tiles;
+    std::vector<std::wstring> correctLetters;
+    std::int32_t firstChoice = -1;
+    std::int32_t secondChoice = -1;
+    Core::THolder<Core::CContainer> background;
+
+protected:
+    bool IsValidLevel(const RALettersLevelState& level) const override;
+
+private:
+    std::int32_t BoardWidth();
+    void RemoveTiles();
+    void FlyIn(const Tile& tile, const RALettersTileState& entry);
 };

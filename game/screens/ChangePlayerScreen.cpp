@@ -1,4 +1,5 @@
 #include "game/screens/ChangePlayerScreen.h"
+#include "app/EngineState.h"
 #include "app/ProfileManager.h"
 #include "core2/SoundByName.h"
 #include "core2/StringUtils.h"
@@ -28,16 +29,6 @@ std::vector<std::wstring> NamesNewestFirst()
     for (auto& row : rows)
         names.push_back(std::move(row.second));
     return names;
-}
-
-bool EngineWindowed()
-{
-    EngineInterface* engine = hgeCreate(ENGINE_VERSION);
-    if (!engine)
-        return true;
-    const bool windowed = engine->System_GetStateBool(Windowed);
-    engine->Release();
-    return windowed;
 }
 
 } // namespace

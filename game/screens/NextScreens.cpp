@@ -2,6 +2,7 @@
 #include "core2/ContainerRImplement.h"
 #include "game/scene/GameScreen.h"
 #include "game/screens/CreditsScreen.h"
+#include "game/screens/MapScreen.h"
 #include "game/screens/ShellScreens.h"
 
 using Core::ContainerRImplement;
@@ -19,6 +20,6 @@ THolder<IContainerR> StandIn()
 
 THolder<IContainerR> MainMenuScreenFactory() { return StandIn(); }
 THolder<IContainerR> GameScreenFactory() { return ContainerRImplement<CGameScreen>::Make(); }
-THolder<IContainerR> MapScreenFactory() { return StandIn(); }
+THolder<IContainerR> MapScreenFactory() { return ContainerRImplement<CMapScreen>::Make(); }
 THolder<IContainerR> CutSceneScreenFactory() { return StandIn(); }
 THolder<IContainerR> CreditsScreenFactory() { return ContainerRImplement<CCreditsScreen>::Make(); }

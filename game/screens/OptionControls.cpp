@@ -1,4 +1,5 @@
 #include "game/screens/OptionControls.h"
+#include "app/EngineState.h"
 #include "app/ProfileManager.h"
 #include "platform/EngineInterface.h"
 #include <array>
@@ -13,16 +14,6 @@ struct VolumeRole {
 };
 constexpr std::array<VolumeRole, 3> kVolumes{{{L"SoundVolume", 0}, {L"MusicVolume", 1}, {L"AmbientVolume", 2}}};
 constexpr std::array<const wchar_t*, 4> kSwitches{L"FullScreen", L"CustomCursor", L"WideScreen", L"ShowTutorial"};
-
-bool EngineWindowed()
-{
-    EngineInterface* engine = hgeCreate(ENGINE_VERSION);
-    if (!engine)
-        return true;
-    const bool windowed = engine->System_GetStateBool(Windowed);
-    engine->Release();
-    return windowed;
-}
 
 float& ProfileVolume(ProfileRecord& profile, int type)
 {

@@ -49,6 +49,8 @@ void CSplashScreen::Activate()
         options->GetClickEvent().Add(MakeDelegate(this, &CSplashScreen::OnOptions));
     if (THolder<UI::CButton> exit = GetRole<UI::CButton>(L"ButtonExit"))
         exit->GetClickEvent().Add(MakeDelegate(this, &CSplashScreen::OnExit));
+    if (THolder<UI::CButton> bonus = GetRole<UI::CButton>(L"ButtonBonus"))
+        bonus->GetClickEvent().Add(MakeDelegate(this, &CSplashScreen::OnBonus));
 }
 
 void CSplashScreen::UpdateGreeting()
@@ -100,8 +102,22 @@ void CSplashScreen::OnOptions(THolder<UI::CControlBase>, const Vector2&, Input::
                       CreateHideEffect(false, true, kPopupSeconds, true), false, false);
 }
 
+void CSplashScreen::OnBonus(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+{
+    if (m_leaving || m_playerDialog || m_optionsDialog || m_bonusDialog)
+        return;
+    m_bonusDialog = PushDialog<CBonusScreen>(SelfScreen());
+    m_bonusDialog->GetCloseEvent().Add(MakeDelegate(static_cast<UI::CScreenBase*>(this), &UI::CScreenBase::OnDialogClosed));
+    QueueScreenChange(THolder<UI::CScreenBase>(this), THolder<UI::CScreenBase>(m_bonusDialog),
+                      CreateHideEffect(false, true, kPopupSeconds, true), false, false);
+}
+
 void CSplashScreen::OnDialogClosed(THolder<UI::CControlBase> dialog)
 {
+    if (dialog && dialog == THolder<UI::CControlBase>(m_bonusDialog)) {
+        m_bonusDialog = nullptr;
+        return;
+    }
     if (dialog && dialog == THolder<UI::CControlBase>(m_optionsDialog)) {
         m_optionsDialog = nullptr;
         return;
@@ -117,6 +133,7 @@ void CSplashScreen::Remove(bool unloadTextures)
 {
     m_playerDialog = nullptr; // they remember this screen as their owner
     m_optionsDialog = nullptr;
+    m_bonusDialog = nullptr;
     Anims::CMainMenuScreen::Remove(unloadTextures);
 }
 

@@ -5,14 +5,15 @@
 #include "anims/layouts/MainMenu.h"
 #include "core2/Label.h"
 #include "core2/UI/ScreenBase.h"
+#include "game/screens/BonusScreen.h"
 #include "game/screens/ChangePlayerScreen.h"
 #include "game/screens/OptionsScreen.h"
 #include "game/screens/PauseScreen.h"
 
 // The title: the main-menu layout built at once, greeting the player; Play starts the game (at first
 // start it opens the name editor instead, which leads back here), the players button opens the
-// player list and Options the options dialog over it, Exit asks to end the game as closing the window does, the other buttons
-// only animate.
+// player list, Options the options dialog and Bonus the wallpapers over it, Exit asks to end the
+// game as closing the window does.
 class CSplashScreen : public Anims::CMainMenuScreen {
 public:
     static Core::THolder<CSplashScreen> Create();
@@ -27,8 +28,10 @@ private:
     void OnOptions(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
     void OnPlay(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
     void OnExit(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    void OnBonus(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
     Core::THolder<CChangePlayerScreen> m_playerDialog;
     Core::THolder<COptionsScreen> m_optionsDialog;
+    Core::THolder<CBonusScreen> m_bonusDialog;
     bool m_bound = false;
     bool m_leaving = false;
 };

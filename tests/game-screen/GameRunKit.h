@@ -46,6 +46,17 @@ protected:
         return TopAs<CGameScreen>();
     }
 
+    // A dialog that the room opens is pressed through first: it keeps the HUD inert. True once the
+    // scene takes input.
+    bool PressThroughRoomDialogs(const CGameScreen& room)
+    {
+        for (int i = 0; i < 60 && room.GetPlayer()->TestFlags(32); ++i) {
+            RunFrames(20);
+            ClickAt(512, 300);
+        }
+        return !room.GetPlayer()->TestFlags(32);
+    }
+
     template <class T>
     static Core::THolder<T> Strategy(const CGameScreen& screen)
     {

@@ -60,12 +60,7 @@ TEST_F(GameScreenRunTest, TheJournalOpensInPlaceAndTheBathsCountEveryEntry)
     MakePlayer("ProfessorsRoom");
     const THolder<CGameScreen> room = PressPlay();
     ASSERT_TRUE(room);
-    // A dialog that the room opens is pressed through first: it keeps the HUD inert.
-    for (int i = 0; i < 60 && room->GetPlayer()->TestFlags(32); ++i) {
-        RunFrames(20);
-        ClickAt(512, 300);
-    }
-    ASSERT_FALSE(room->GetPlayer()->TestFlags(32));
+    ASSERT_TRUE(PressThroughRoomDialogs(*room));
     room->ChangeLocation("Journal", false);
     EXPECT_TRUE(room->GetJournal());
     EXPECT_EQ(Profile().location, "ProfessorsRoom");

@@ -2,13 +2,12 @@
 // reports once, and the inset runs its "HelperComplete" event (the coin taken, then the scripted
 // 0.7 s close).
 #include "LockFixture.h"
+#include "support/scene/DialDrag.h"
 #include "anims/registry/Folders.h"
 #include "app/GameData.h"
-#include "core2/InputManager.h"
 #include "core2/KeyedMap.h"
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/InteractiveItemsStrategy.h"
-#include <algorithm>
 #include <cmath>
 
 namespace insetlocks {
@@ -115,42 +114,21 @@ protected:
         Recorder().Clear();
         return *helper;
     }
-    // A frame of the game screen: the scene player's input and update, then the HUD panel's
-    // mouse routing and update, where the open inset lives.
-    void Play(float x, float y, bool press = false, bool release = false, float dt = 1.0f / 60)
-    {
-        SceneTest::Frame(testsupport::Step{x, y, press, release}, dt);
-        Hud().ProcessMouse(Core::Input::GetInputManager().GetMousePosition());
-        Hud().Tick(dt);
-    }
+    void Play(float x, float y, bool press = false, bool release = false) { HudFrame({x, y, press, release}); }
     void Wait(float seconds)
     {
         const long frames = std::lround(seconds / 0.1f);
         for (long i = 0; i < frames; ++i)
-            Play(1010, 10, false, false, 0.1f);
+            HudFrame({1010, 10}, 0.1f);
     }
-    int Count(int type)
-    {
-        const std::vector<int> types = Recorder().Types();
-        return static_cast<int>(std::count(types.begin(), types.end(), type));
-    }
+    int Count(ISpy::ScreenValueType type) { return Recorder().Count(type); }
     // Drags through the default combination, each number let go of once the dial has settled.
     void SolveDial(CSafeLockDouble& dial)
     {
         const Core::Vector2 centre = dial.lock->LocalToWorld(Core::Vector2{0, 0});
-        auto at = [&](float angle) { return Core::Vector2{centre.x + 60 * std::cos(angle), centre.y + 60 * std::sin(angle)}; };
-        for (float number : {-0.8f, 4.968f, -4.58f}) {
-            float cursor = 1.5707964f;
-            Play(at(cursor).x, at(cursor).y, true);
-            for (int i = 0; i < 80; ++i) {
-                cursor += number / 80;
-                Play(at(cursor).x, at(cursor).y);
-            }
-            for (int i = 0; i < 30; ++i)
-                Play(at(cursor).x, at(cursor).y);
-            EXPECT_EQ(Count(ISpy::ItemToInventory), 0) << "nothing counts while the dial is held";
-            Play(at(cursor).x, at(cursor).y, false, true);
-        }
+        DragDial(
+            centre, {-0.8f, 4.968f, -4.58f}, [&](const testsupport::Step& step) { HudFrame(step); },
+            [&] { EXPECT_EQ(Count(ISpy::ItemToInventory), 0) << "nothing counts while the dial is held"; });
         EXPECT_TRUE(dial.IsOpened());
     }
     // The report ran "HelperComplete": the coin now, the close 0.7 s later.

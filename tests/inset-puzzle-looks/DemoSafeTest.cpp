@@ -4,12 +4,11 @@
 #include "anims/insets/InsetPuzzles.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/Delegate.h"
-#include "core2/InputManager.h"
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/InteractiveItemsStrategy.h"
+#include "support/scene/DialDrag.h"
 #include "support/scene/SceneHarness.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace puzzlelooks {
@@ -25,24 +24,13 @@ protected:
         strategy = nullptr;
         SceneTest::TearDown();
     }
-    // A frame of the game screen: the scene player, then the HUD panel where the inset lives.
-    void Play(float x, float y, bool press = false, bool release = false, float dt = 1.0f / 60)
-    {
-        SceneTest::Frame(testsupport::Step{x, y, press, release}, dt);
-        Hud().ProcessMouse(Core::Input::GetInputManager().GetMousePosition());
-        Hud().Tick(dt);
-    }
     void Wait(float seconds)
     {
         const long frames = std::lround(seconds / 0.1f);
         for (long i = 0; i < frames; ++i)
-            Play(1010, 10, false, false, 0.1f);
+            HudFrame({1010, 10}, 0.1f);
     }
-    int Count(int type)
-    {
-        const std::vector<int> types = Recorder().Types();
-        return static_cast<int>(std::count(types.begin(), types.end(), type));
-    }
+    int Count(ISpy::ScreenValueType type) { return Recorder().Count(type); }
 
 public:
     void OnReport(bool solved) { reports += solved ? 1 : 100; }
@@ -73,18 +61,7 @@ TEST_F(DemoSafeTest, TheDemoSafesOwnDialOpensOnTheDefaultCombinationAndGivesTheC
     CSafeLock::PartHolder lock;
     ASSERT_TRUE(dial->GetLock(lock));
     const Core::Vector2 centre = lock->LocalToWorld(Core::Vector2{0, 0});
-    auto at = [&](float angle) { return Core::Vector2{centre.x + 60 * std::cos(angle), centre.y + 60 * std::sin(angle)}; };
-    for (float number : {-0.8f, 4.968f, -4.58f}) {
-        float cursor = 1.5707964f;
-        Play(at(cursor).x, at(cursor).y, true);
-        for (int i = 0; i < 80; ++i) {
-            cursor += number / 80;
-            Play(at(cursor).x, at(cursor).y);
-        }
-        for (int i = 0; i < 30; ++i)
-            Play(at(cursor).x, at(cursor).y);
-        Play(at(cursor).x, at(cursor).y, false, true);
-    }
+    DragDial(centre, {-0.8f, 4.968f, -4.58f}, [&](const testsupport::Step& step) { HudFrame(step); });
     EXPECT_TRUE(dial->IsOpened());
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(Count(ISpy::ItemToInventory), 1);

@@ -16,12 +16,7 @@ TEST_F(JournalRunTest, TheHudButtonOpensTheDemoNotesAndTheArrowsTurnThem)
     Profile().journalAvailable = 1;
     const THolder<CGameScreen> room = PressPlay();
     ASSERT_TRUE(room);
-    // A dialog that the room opens is pressed through first: it keeps the HUD inert.
-    for (int i = 0; i < 60 && room->GetPlayer()->TestFlags(32); ++i) {
-        RunFrames(20);
-        ClickAt(512, 300);
-    }
-    ASSERT_FALSE(room->GetPlayer()->TestFlags(32));
+    ASSERT_TRUE(PressThroughRoomDialogs(*room));
     // So is the help page that a new player sees first.
     for (int i = 0; i < 5 && !TopAs<CGameScreen>(); ++i) {
         if (TopAs<CHelpScreen>()) ClickNamed(L"OkBtn");

@@ -19,7 +19,19 @@ std::vector<ChecklistRow> ShellRows()
         else if (row.key == "cryptographicsequenser" || row.key == "firstaidfitpuzzle") row.entryRemark = row.key + "_hint_0";
     for (ChecklistRow& row : rows) row.skipWins = row.key == "slidepuzzle" || row.key == "trunklockpuzzle";
     for (ChecklistRow& row : rows)
-        if (row.key == "photopuzzle") row.skipFinishSeconds = 3.1f; // the pieces fly home first
+        if (row.key == "photopuzzle") row.skipFinishDelay = 3.1f; // the pieces fly home first
+    for (ChecklistRow& row : rows) {
+        // The letters deal their tiles and the matchstick board waits a moment at entry; the skip
+        // of either leaves the level unsolved (the letters' saved board wins on the next entry).
+        if (row.key == "raletters") row.skipFinishDelay = 3.1f;
+        if (row.key == "matchstickpuzzle") row.entryRemark = "matchstickpuzzle_entry", row.exitEnabled = false;
+        if (row.key != "raletters" && row.key != "matchstickpuzzle") continue;
+        row.busyAtEntry = true;
+        row.markSolved = [key = row.key](MinigameChecklist& test) {
+            if (key == "raletters") test.ProfileState().ralettersLevels.at(0).solved = 1;
+            else test.ProfileState().matchstickpuzzleLevels.at(0).solved = 1;
+        };
+    }
     for (ChecklistRow& row : rows) {
         if (row.key != "slidepuzzle") continue;
         // Level 0 opens as a box on a skip; a later level wins with the banner.

@@ -32,7 +32,8 @@ TEST_F(PuzzleLayouts, EveryKeyCreatesItsLayoutWithTheFrameAt800)
         EXPECT_EQ(frame->GetLayer(), 800);
         EXPECT_EQ(frame.Get(), core.frameAnim.Get());
         EXPECT_EQ(core.baseLayer, 801);
-        EXPECT_FALSE(core.busy);
+        // The letters deal their tiles and the matchstick board waits a moment before taking input.
+        EXPECT_EQ(core.busy, key == "raletters" || key == "matchstickpuzzle");
     }
     auto keys = Anims::MinigamesList::GetRegisteredKeys();
     std::sort(keys.begin(), keys.end());

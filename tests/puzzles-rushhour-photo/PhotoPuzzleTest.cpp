@@ -394,6 +394,6 @@ TEST_P(PhotoChecklist, Passes) { RunChecklist(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Photo, PhotoChecklist,
                          ::testing::Values(ChecklistRow{.key = "photopuzzle", .solve = SolvePhoto, .arrangement = Board,
-                                                        .skipFinishSeconds = 3.1f}));
+                                                        .skipFinishDelay = 3.1f}));
 
 } // namespace

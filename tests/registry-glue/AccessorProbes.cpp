@@ -14,6 +14,7 @@
 #include "anims/layouts/Dialogs.h"
 #include "anims/insets/InsetAnim.h"
 #include "anims/insets/InsetFrame.h"
+#include "game/screens/ShipMapBase.h"
 #include "core2/Animation.h"
 #include "core2/Label.h"
 #include "core2/UI/Button.h"
@@ -203,6 +204,11 @@ const std::map<Key, AccessorProbe>& Probes()
              Core::THolder<Core::CComponent> out;
              return o.GetHelper(out);
          })},
+        {{"Core::UI::CMapButton", "GetButtonAnim"}, Special(&CMapButton::GetButtonAnim)},
+        {{"Core::UI::CMapButton", "GetOn"}, Special(&CMapButton::GetOn)},
+        {{"Core::UI::CMapButton", "GetOff"}, Special(&CMapButton::GetOff)},
+        {{"Core::UI::CShipMapBase", "GetRoomButtons"},
+         MapGroup<CShipMapBase>([](CShipMapBase& o) -> auto& { return o.GetRoomButtons(); })},
         {{"CSafeLock", "GetLock"}, Special(&::CSafeLock::GetLock)},
         {{"CSafeLock", "GetSkip"}, Special(&::CSafeLock::GetSkip)},
         {{"CSafeLock", "GetSkipSpot"}, Special(&::CSafeLock::GetSkipSpot)},
@@ -241,6 +247,8 @@ std::optional<bool> IsOfBase(Core::CContainer& object, std::string_view base)
         {"Core::UI::CScreenBase", [](Core::CContainer& o) { return dynamic_cast<CScreenBase*>(&o) != nullptr; }},
         {"Core::UI::CDialogScreen<Core::UI::DialogResult>",
          [](Core::CContainer& o) { return dynamic_cast<CDialogScreen<DialogResult>*>(&o) != nullptr; }},
+        {"Core::UI::CMapButton", [](Core::CContainer& o) { return dynamic_cast<CMapButton*>(&o) != nullptr; }},
+        {"Core::UI::CShipMapBase", [](Core::CContainer& o) { return dynamic_cast<CShipMapBase*>(&o) != nullptr; }},
         {"CComix", [](Core::CContainer& o) { return dynamic_cast<::CComix*>(&o) != nullptr; }},
         {"CGamePanel", [](Core::CContainer& o) { return dynamic_cast<::CGamePanel*>(&o) != nullptr; }},
         {"CTutorialBox", [](Core::CContainer& o) { return dynamic_cast<::CTutorialBox*>(&o) != nullptr; }},

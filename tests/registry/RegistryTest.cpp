@@ -273,13 +273,14 @@ TEST(Registry, LayoutBuildsInItsOwnConstructor)
 
 TEST(Registry, GameFoldersStartEmpty)
 {
-    EXPECT_FALSE(Anims::JImages::Create("j_case"));
-    EXPECT_FALSE(Anims::Chapters::GetFactory("chapter0"));
-    EXPECT_TRUE(Anims::Chapters::IsRegistered());
-    // The item pictures have landed: their folder is no longer empty.
+    // The item pictures, the journal's pictures and the chapter maps have landed: their folders
+    // are no longer empty.
     EXPECT_TRUE(Anims::Items::GetFactory("axe"));
+    EXPECT_TRUE(Anims::JImages::GetFactory("j_case"));
+    EXPECT_TRUE(Anims::Chapters::GetFactory("chapter0"));
+    EXPECT_TRUE(Anims::Chapters::IsRegistered());
     EXPECT_FALSE(Anims::FlashCards::TryCreate("Letter_0"));
-    EXPECT_FALSE(Anims::JImages::TryCreate(std::wstring(L"j_case")));
+    EXPECT_FALSE(Anims::FlashCards::TryCreate(std::wstring(L"Letter_0")));
 }
 
 } // namespace

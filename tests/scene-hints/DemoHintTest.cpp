@@ -64,8 +64,9 @@ TEST_F(DemoHintTest, ANewProfileChargesAndPointsAtTheDoorThenAtTheBoxWithTheKey)
     Player().SendValue(ISpy::ScriptEvent, ISpy::CScreenValueData("after_ProfessorsRoom_HO"));
     Scenario().Item("key");
     Scenario().SceneStateOf(key).objects["it_key"].present = 0;
-    // Using the key opens the wooden panel; the demo data has no inset rows yet, so the test gives
-    // the panel its record and saved state as the inset logic keeps them: its helper still to do.
+    // Using the key opens the wooden panel. This fixture loads the demo scenes but not the game
+    // data, so the test gives the panel its record and saved state as the inset logic keeps them:
+    // its helper still to do.
     InsetDef panel;
     panel.name = "insetWoodenPanel";
     panel.groups["HelperComplete"].key = "HelperComplete";

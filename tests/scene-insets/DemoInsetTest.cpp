@@ -5,7 +5,6 @@
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
 #include "anims/registry/TextureTable.h"
-#include "core2/InputManager.h"
 #include "game/scene/CollectItemStrategy.h"
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/InteractiveItemsStrategy.h"
@@ -52,9 +51,7 @@ protected:
     // One frame: the scene player fed as by the game screen, then the HUD and its controls.
     void Step(const testsupport::Step& step, float dt = kStep)
     {
-        Frame(step, dt);
-        Hud().ProcessMouse(Core::Input::GetInputManager().GetMousePosition());
-        Hud().Tick(dt);
+        HudFrame(step, dt);
     }
     void Wait(float seconds)
     {

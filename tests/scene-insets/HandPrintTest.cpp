@@ -4,7 +4,6 @@
 #include "anims/insets/InsetAnim.h"
 #include "anims/registry/Folders.h"
 #include "app/GameData.h"
-#include "core2/InputManager.h"
 #include "core2/KeyedMap.h"
 #include "core2/Delegate.h"
 #include "game/scene/HandPrint.h"
@@ -251,9 +250,7 @@ protected:
     // The scene player's frame, then the HUD with the inset among its controls.
     void Step(float x, float y)
     {
-        Frame({x, y}, 0.05f);
-        Hud().ProcessMouse(Core::Input::GetInputManager().GetMousePosition());
-        Hud().Tick(0.05f);
+        HudFrame({x, y}, 0.05f);
     }
     int Revealed()
     {

@@ -17,6 +17,7 @@
 #include "core2/Holder.h"
 #include "core2/UI/ControlBase.h"
 #include "core2/UI/WarmUpQueue.h"
+#include "game/minigames/MiniGameCoreBase.h"
 #include <cstdint>
 #include <algorithm>
 #include <array>
@@ -385,8 +386,12 @@ inline std::vector<std::string> CheckCatalogued(const Anims::CatalogueEntry& ent
     const std::string name = detail::Narrow(std::wstring(entry.className));
     auto fail = [&](const std::string& what) { problems.push_back(name + ": " + what); };
     const Anims::Look& look = *entry.look;
-    auto rowNames = [&](const Core::CContainer& c, std::int32_t upTo) {
-        if (c.GetChildCount() != static_cast<std::size_t>(upTo)) return false;
+    // A puzzle layout starts its puzzle once it is made, and some puzzles then add pieces of their
+    // own (the radio's waves, the hat's aim) after the rows.
+    bool startsPuzzle = false;
+    auto rowNames = [&](const Core::CContainer& c, std::int32_t upTo, bool whole = false) {
+        const std::size_t count = c.GetChildCount(), rows = static_cast<std::size_t>(upTo);
+        if (whole && startsPuzzle ? count < rows : count != rows) return false;
         for (std::int32_t r = 0; r < upTo; ++r)
             if (c.GetChildren()[r]->GetName() != Anims::RowChildName(look.rows[r], r)) return false;
         return true;
@@ -394,9 +399,10 @@ inline std::vector<std::string> CheckCatalogued(const Anims::CatalogueEntry& ent
     auto& queue = WarmUpQueue::Instance();
 
     Core::THolder<Core::CContainer> once = entry.create();
+    startsPuzzle = dynamic_cast<const CMiniGameCoreBase*>(once.Get()) != nullptr;
     if (!once->GetName().empty()) fail("component name is not empty");
     if (once->GetAssetName() != Anims::AssetNameOf(entry.className)) fail("asset name differs");
-    if (!rowNames(*once, look.count)) fail("built at once, the children are not the rows");
+    if (!rowNames(*once, look.count, true)) fail("built at once, the children are not the rows");
     if (once->GetBuildStepCount() != 0 || once->GetCurrentBuildStep() != -1) fail("built at once, steps touched");
     once->Remove(false);
     // A screen layout built only by its own constructor has no stepwise route.
@@ -422,9 +428,10 @@ inline std::vector<std::string> CheckCatalogued(const Anims::CatalogueEntry& ent
     int frames = 0;
     while (!queue.IsEmpty() && frames++ < 10000) queue.ProcessOne();
     if (Anims::DescribeTree(Core::THolder<Core::CComponent>(s)) != reference) fail("drained tree differs");
+    const std::size_t drainedCount = s->GetChildCount();
     s->SetCurrentBuildStep(-1);
     s->Build(true);
-    if (s->GetChildCount() != static_cast<std::size_t>(look.count)) fail("Build(true) at -1 made a child");
+    if (s->GetChildCount() != drainedCount || !rowNames(*s, look.count, true)) fail("Build(true) at -1 made a child");
     s->Remove(false);
     return problems;
 }

@@ -1,9 +1,19 @@
 #include "anims/registry/Folders.h"
 #include "anims/registry/folders/RegisterRows.h"
 // The declarations of the classes whose rows are live go here.
+#include "anims/insets/ChapterMaps.h"
+#include "anims/registry/CatalogueParts.h"
 
 namespace Anims {
 
 void Chapters::Register() { QUENLITH_ROWS_Chapters(QUENLITH_REGISTER_ROW) }
+
+std::vector<CatalogueEntry> CatalogueParts::ShipMap()
+{
+    return {
+        QUENLITH_ROOM_BUTTON_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_CHAPTER_MAP_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+    };
+}
 
 } // namespace Anims

@@ -121,41 +121,41 @@
 
 // FlashCards: 6 rows.
 #define QUENLITH_ROWS_FlashCards(ROW) \
-    ROW(pending, FlashCards, Letter_5, Animation, _) \
-    ROW(pending, FlashCards, Letter_4, Animation, _) \
-    ROW(pending, FlashCards, Letter_3, Animation, _) \
-    ROW(pending, FlashCards, Letter_2, Animation, _) \
-    ROW(pending, FlashCards, Letter_1, Animation, _) \
-    ROW(pending, FlashCards, Letter_0, Animation, _)
+    ROW(live, FlashCards, Letter_5, Animation, _) \
+    ROW(live, FlashCards, Letter_4, Animation, _) \
+    ROW(live, FlashCards, Letter_3, Animation, _) \
+    ROW(live, FlashCards, Letter_2, Animation, _) \
+    ROW(live, FlashCards, Letter_1, Animation, _) \
+    ROW(live, FlashCards, Letter_0, Animation, _)
 
 // MailSorting: 26 rows.
 #define QUENLITH_ROWS_MailSorting(ROW) \
-    ROW(pending, MailSorting, MSItem4_4, Plain, _) \
-    ROW(pending, MailSorting, MSItem4_3, Plain, _) \
-    ROW(pending, MailSorting, MSItem4_2, Plain, _) \
-    ROW(pending, MailSorting, MSItem4_1, Plain, _) \
-    ROW(pending, MailSorting, MSItem4_0, Plain, _) \
-    ROW(pending, MailSorting, MSItem3_4, Plain, _) \
-    ROW(pending, MailSorting, MSItem3_3, Plain, _) \
-    ROW(pending, MailSorting, MSItem3_2, Plain, _) \
-    ROW(pending, MailSorting, MSItem3_1, Plain, _) \
-    ROW(pending, MailSorting, MSItem3_0, Plain, _) \
-    ROW(pending, MailSorting, MSItem2_4, Plain, _) \
-    ROW(pending, MailSorting, MSItem2_3, Plain, _) \
-    ROW(pending, MailSorting, MSItem2_2, Plain, _) \
-    ROW(pending, MailSorting, MSItem2_1, Plain, _) \
-    ROW(pending, MailSorting, MSItem2_0, Plain, _) \
-    ROW(pending, MailSorting, MSItem1_4, Plain, _) \
-    ROW(pending, MailSorting, MSItem1_3, Plain, _) \
-    ROW(pending, MailSorting, MSItem1_2, Plain, _) \
-    ROW(pending, MailSorting, MSItem1_1, Plain, _) \
-    ROW(pending, MailSorting, MSItem1_0, Plain, _) \
-    ROW(pending, MailSorting, MSItem0_4, Plain, _) \
-    ROW(pending, MailSorting, MSItem0_3, Plain, _) \
-    ROW(pending, MailSorting, MSItem0_2, Plain, _) \
-    ROW(pending, MailSorting, MSItem0_1, Plain, _) \
-    ROW(pending, MailSorting, MSItem0_0, Plain, _) \
-    ROW(pending, MailSorting, MailSortingBack, Plain, _)
+    ROW(live, MailSorting, MSItem4_4, Plain, _) \
+    ROW(live, MailSorting, MSItem4_3, Plain, _) \
+    ROW(live, MailSorting, MSItem4_2, Plain, _) \
+    ROW(live, MailSorting, MSItem4_1, Plain, _) \
+    ROW(live, MailSorting, MSItem4_0, Plain, _) \
+    ROW(live, MailSorting, MSItem3_4, Plain, _) \
+    ROW(live, MailSorting, MSItem3_3, Plain, _) \
+    ROW(live, MailSorting, MSItem3_2, Plain, _) \
+    ROW(live, MailSorting, MSItem3_1, Plain, _) \
+    ROW(live, MailSorting, MSItem3_0, Plain, _) \
+    ROW(live, MailSorting, MSItem2_4, Plain, _) \
+    ROW(live, MailSorting, MSItem2_3, Plain, _) \
+    ROW(live, MailSorting, MSItem2_2, Plain, _) \
+    ROW(live, MailSorting, MSItem2_1, Plain, _) \
+    ROW(live, MailSorting, MSItem2_0, Plain, _) \
+    ROW(live, MailSorting, MSItem1_4, Plain, _) \
+    ROW(live, MailSorting, MSItem1_3, Plain, _) \
+    ROW(live, MailSorting, MSItem1_2, Plain, _) \
+    ROW(live, MailSorting, MSItem1_1, Plain, _) \
+    ROW(live, MailSorting, MSItem1_0, Plain, _) \
+    ROW(live, MailSorting, MSItem0_4, Plain, _) \
+    ROW(live, MailSorting, MSItem0_3, Plain, _) \
+    ROW(live, MailSorting, MSItem0_2, Plain, _) \
+    ROW(live, MailSorting, MSItem0_1, Plain, _) \
+    ROW(live, MailSorting, MSItem0_0, Plain, _) \
+    ROW(live, MailSorting, MailSortingBack, Plain, _)
 
 // MinigamesList: 17 rows.
 #define QUENLITH_ROWS_MinigamesList(ROW) \
@@ -292,13 +292,13 @@
 
 // Chapters: 7 rows.
 #define QUENLITH_ROWS_Chapters(ROW) \
-    ROW(pending, Chapters, chapter6, ChapterMap, _) \
-    ROW(pending, Chapters, chapter5, ChapterMap, _) \
-    ROW(pending, Chapters, chapter4, ChapterMap, _) \
-    ROW(pending, Chapters, chapter3, ChapterMap, _) \
-    ROW(pending, Chapters, chapter2, ChapterMap, _) \
-    ROW(pending, Chapters, chapter1, ChapterMap, _) \
-    ROW(pending, Chapters, chapter0, ChapterMap, _)
+    ROW(live, Chapters, chapter6, ChapterMap, _) \
+    ROW(live, Chapters, chapter5, ChapterMap, _) \
+    ROW(live, Chapters, chapter4, ChapterMap, _) \
+    ROW(live, Chapters, chapter3, ChapterMap, _) \
+    ROW(live, Chapters, chapter2, ChapterMap, _) \
+    ROW(live, Chapters, chapter1, ChapterMap, _) \
+    ROW(live, Chapters, chapter0, ChapterMap, _)
 
 // Items: 80 rows.
 #define QUENLITH_ROWS_Items(ROW) \

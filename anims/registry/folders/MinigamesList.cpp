@@ -1,6 +1,7 @@
 #include "anims/minigames/CoinPianoPieces.h"
 #include "anims/minigames/PuzzleBoards.h"
 #include "anims/minigames/CounterfeitDoorPieces.h"
+#include "anims/minigames/MailLettersMatchPieces.h"
 #include "anims/minigames/PuzzleLayouts.h"
 #include "anims/minigames/RadioHatAidPieces.h"
 #include "anims/minigames/RushHourPhotoPieces.h"
@@ -27,6 +28,7 @@ std::vector<CatalogueEntry> CatalogueParts::Minigames()
         QUENLITH_FIRST_AID_PIPES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_RUSH_HOUR_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_PHOTO_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_MAIL_LETTERS_MATCH_PIECES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_MINIGAME_FRAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_PUZZLE_BOARD_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_PUZZLE_LAYOUT_CLASSES(QUENLITH_CATALOGUE_ENTRY)

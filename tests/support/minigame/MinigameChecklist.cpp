@@ -62,9 +62,12 @@ void MinigameChecklist::CheckEntry(const ChecklistRow& row)
 {
     CMiniGameCoreBase& core = Host(row.key);
     ASSERT_TRUE(core.frameAnim);
-    EXPECT_FALSE(core.busy);
+    EXPECT_EQ(core.busy, row.busyAtEntry);
     EXPECT_FLOAT_EQ(core.frameAnim->GetAlpha(), 0);
     Wait(kEntry);
+    if (row.busyAtEntry) {
+        EXPECT_FALSE(core.busy);
+    }
     if (row.entryRemark.empty()) {
         EXPECT_FLOAT_EQ(core.frameAnim->GetAlpha(), 1);
     } else {
@@ -96,12 +99,16 @@ void MinigameChecklist::CheckSolve(const ChecklistRow& row)
 void MinigameChecklist::CheckSolvedLevelTakesNoInput(const ChecklistRow& row)
 {
     if (!row.hasLevels) return;
-    CMiniGameCoreBase& solving = Enter(row);
-    if (row.skipWins) solving.Skip();
-    else Click(SkipButtonAt()); // the skip solves the level
-    if (row.skipFinishSeconds > 0) Wait(row.skipFinishSeconds);
-    ASSERT_EQ(Finishes(), std::vector<int>{1});
-    ClearFinishes();
+    if (row.markSolved) {
+        row.markSolved(*this);
+    } else {
+        CMiniGameCoreBase& solving = Enter(row);
+        if (row.skipWins) solving.Skip();
+        else Click(SkipButtonAt()); // the skip solves the level
+        Wait(row.skipFinishDelay);
+        ASSERT_EQ(Finishes(), std::vector<int>{1});
+        ClearFinishes();
+    }
     CMiniGameCoreBase& core = Host(row.key);
     EXPECT_TRUE(core.IsSolved());
     EXPECT_TRUE(core.busy);
@@ -117,7 +124,7 @@ void MinigameChecklist::CheckExitKeepsTheArrangement(const ChecklistRow& row)
     CMiniGameCoreBase& core = Enter(row);
     const std::string before = Arrangement(row);
     Click(ExitButtonAt());
-    EXPECT_EQ(Finishes(), std::vector<int>{0});
+    EXPECT_EQ(Finishes(), row.exitEnabled ? std::vector<int>{0} : std::vector<int>{});
     EXPECT_FALSE(core.IsSolved());
     Unhost();
     Enter(row);
@@ -129,10 +136,7 @@ void MinigameChecklist::CheckSkip(const ChecklistRow& row)
 {
     CMiniGameCoreBase& core = Enter(row);
     Click(SkipButtonAt());
-    if (row.skipFinishSeconds > 0) {
-        EXPECT_TRUE(Finishes().empty());
-        Wait(row.skipFinishSeconds);
-    }
+    Wait(row.skipFinishDelay);
     if (row.skipWins) {
         EXPECT_TRUE(Finishes().empty());
         EXPECT_EQ(BannerCount(core), 1);
@@ -141,7 +145,7 @@ void MinigameChecklist::CheckSkip(const ChecklistRow& row)
     }
     ASSERT_EQ(Finishes(), std::vector<int>{1});
     EXPECT_FLOAT_EQ(SavedAtFinish()[0], 0);
-    if (!row.hasLevels || row.skipWins) return;
+    if (!row.hasLevels || row.skipWins || row.markSolved) return;
     Unhost();
     EXPECT_TRUE(Host(row.key).IsSolved());
 }
@@ -155,7 +159,7 @@ void MinigameChecklist::CheckResetIgnoredWhileBusy(const ChecklistRow& row)
     EXPECT_EQ(Arrangement(row), before);
     EXPECT_TRUE(Finishes().empty());
     Click(ExitButtonAt());
-    EXPECT_EQ(Finishes(), std::vector<int>{0});
+    EXPECT_EQ(Finishes(), row.exitEnabled ? std::vector<int>{0} : std::vector<int>{});
 }
 
 void MinigameChecklist::CheckBadInput(const ChecklistRow& row)

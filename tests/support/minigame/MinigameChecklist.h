@@ -18,20 +18,26 @@ class MinigameChecklist;
 struct ChecklistRow {
     std::string key;
     // Plays the level to its solution through scripted input (empty: the core's Win stands in).
-    std::function<void(MinigameChecklist&)> solve;
+    std::function<void(MinigameChecklist&)> solve{};
     // A text of the board's arrangement, compared before an exit and after re-entry (empty: none).
-    std::function<std::string(MinigameChecklist&)> arrangement;
+    std::function<std::string(MinigameChecklist&)> arrangement{};
     // The remark the core posts on entry instead of fading the frame in (empty: the frame fades in).
-    std::string entryRemark;
+    std::string entryRemark{};
     bool winBanner = true;
     bool hasLevels = true; // false: the core keeps no level record (hat fishing)
     // Writes the puzzle's level records before each item (empty: one default record per puzzle).
-    std::function<void(MinigameChecklist&)> levels;
+    std::function<void(MinigameChecklist&)> levels{};
     // The skip button wins the level (banner, then the win exit finishes) and leaves it unsolved;
     // the solved level is then made by the core's Skip.
     bool skipWins = false;
-    // The skip finishes this long after it is pressed (0: at once).
-    float skipFinishSeconds = 0;
+    // The core is busy right after entry (its own entry time), idle once the entry is over.
+    bool busyAtEntry = false;
+    // The exit button stays disabled: a click on it does nothing.
+    bool exitEnabled = true;
+    // The skip finishes the puzzle this long after the click.
+    float skipFinishDelay = 0.0f;
+    // The skip leaves the level unsolved; this writes the solved level instead (empty: the skip).
+    std::function<void(MinigameChecklist&)> markSolved{};
 };
 
 inline std::ostream& operator<<(std::ostream& out, const ChecklistRow& row) { return out << row.key; }

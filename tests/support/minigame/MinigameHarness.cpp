@@ -72,6 +72,13 @@ void MinigameTest::FillAllLevels(int count)
             level = {.rows = 3, .pieces = {{.name = "ship2up", .length = 2, .column = 1, .row = 1, .direction = -1}}, .columns = 3};
         for (PhotoLevelState& level : state->photopuzzleLevels)
             level = {.pictureHeight = 384, .pieceStates = {{.height = 192, .name = "photo2_0", .width = 285}}, .pictureWidth = 570};
+        // Mail not arranged yet (shuffled at entry); a two-letter word with its letters swapped; a
+        // matchstick board one move (slot 3 to 0) from its figure.
+        for (MailSortingLevelState& level : state->mailsortingLevels) level.items.assign(25, {.homeColumn = -1});
+        for (RALettersLevelState& level : state->ralettersLevels)
+            level = {.tiles = {{L"A", L"B", -100, 0}, {L"B", L"A", 100, 0}}, .word = L"BA"};
+        for (MatchstickLevelState& level : state->matchstickpuzzleLevels)
+            level.placements = {{.slot = 7, .direction = -1}, {.slot = 6, .direction = 1}, {.slot = 3, .direction = -1}};
         // The first-aid kit: a board of two cells and one loose one-cell piece beside it.
         for (FirstAidLevelState& level : state->firstaidfitpuzzleLevels) {
             level.columns = 2;

@@ -466,4 +466,11 @@ void SceneTest::Frame(const testsupport::Step& step, float dt)
     m_player->Update(dt);
 }
 
+void SceneTest::HudFrame(const testsupport::Step& step, float dt)
+{
+    Frame(step, dt);
+    m_hud->ProcessMouse(Core::Input::GetInputManager().GetMousePosition());
+    m_hud->Tick(dt);
+}
+
 } // namespace testsupport::scene

@@ -246,6 +246,9 @@ protected:
     // One frame: input as ControlTestBase steps it, the mouse forwarded as by the game screen,
     // then the scene player's update.
     void Frame(const testsupport::Step& step, float dt = 1.0f / 60);
+    // A whole frame of the game screen: Frame, then the HUD panel's mouse routing and update, where
+    // an open inset lives.
+    void HudFrame(const testsupport::Step& step, float dt = 1.0f / 60);
 
 private:
     testsupport::TempDir m_dir;

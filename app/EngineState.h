@@ -1,0 +1,5 @@
+#pragma once
+// Reads of the engine's current state for the profile and the option screens.
+
+// True while the engine runs in a window (also when no engine is up, as the default profile has it).
+bool EngineWindowed();

@@ -1,0 +1,223 @@
+#include "game/minigames/MailSortingCore.h"
+#include "anims/minigames/MailLettersMatchPieces.h"
+#include "core2/ExecuteAction.h"
+#include "core2/FlyAction.h"
+#include "core2/SoundByName.h"
+#include "game/minigames/GameRand.h"
+#include "game/minigames/SplineFlight.h"
+#include <cmath>
+#include <utility>
+
+using Core::Vector2;
+
+namespace {
+
+constexpr std::int32_t kBackgroundLayer = -2;
+const Vector2 kBackgroundAt{0, -50};
+constexpr std::int32_t kBend = 160;
+constexpr std::int32_t kCells = CMailSortingCore::kGridSize * CMailSortingCore::kGridSize;
+
+Vector2 Cell(std::int32_t column, std::int32_t row) { return {static_cast<float>(column), static_cast<float>(row)}; }
+
+float Bend(float at) { return std::trunc(at) + static_cast<float>(GameRand() % kBend - kBend / 2); }
+
+// Each value of 0 .. 24 (column * 5 + row) exactly once.
+template <class Column, class Row>
+bool IsPermutation(const std::vector<MailSortingItemState>& entries, Column column, Row row)
+{
+    std::vector<bool> seen(kCells, false);
+    for (const MailSortingItemState& entry : entries) {
+        const std::int32_t c = column(entry), r = row(entry);
+        if (c < 0 || c >= CMailSortingCore::kGridSize || r < 0 || r >= CMailSortingCore::kGridSize) return false;
+        const auto k = static_cast<std::size_t>(c * CMailSortingCore::kGridSize + r);
+        if (seen[k]) return false;
+        seen[k] = true;
+    }
+    return true;
+}
+
+} // namespace
+
+// A board the puzzle cannot show (items missing, two items in one cell, two of one kind) fails
+// here, so the level is taken from the new-game state instead. A first entry with a negative home
+// column marks a level not arranged yet; its other entries are not read.
+bool CMailSortingCore::IsValidLevel(const MailSortingLevelState& level) const
+{
+    if (level.items.size() != static_cast<std::size_t>(kCells)) return false;
+    if (level.items.front().homeColumn < 0) return true;
+    return IsPermutation(level.items, [](const auto& e) { return e.homeColumn; }, [](const auto& e) { return e.homeRow; }) &&
+           IsPermutation(level.items, [](const auto& e) { return e.column; }, [](const auto& e) { return e.row; });
+}
+
+void CMailSortingCore::Activate()
+{
+    TLevelCore::Activate();
+    // A layout built stepwise activates again once its frame exists; the board is made once.
+    if (!frameAnim || !CurrentLevel() || background) return;
+    gridSize = kGridSize;
+    background = Anims::CMailSortingBack::Create();
+    if (background) {
+        background->SetLayer(baseLayer + kBackgroundLayer);
+        background->SetPosition(kBackgroundAt);
+        AddChild(background);
+    }
+    gridOrigin = {-168, -232};
+    BuildBoard();
+    if (IsSolved()) busy = true;
+}
+
+void CMailSortingCore::BuildBoard()
+{
+    const MailSortingLevelState& level = *CurrentLevel();
+    firstPick = secondPick = {-1, -1};
+    RemoveItems();
+    items.assign(static_cast<std::size_t>(gridSize), {});
+    const auto add = [this](Item item) {
+        if (item->picture) AddChild(item->picture);
+        return item;
+    };
+    if (level.items.front().homeColumn < 0) {
+        for (std::int32_t i = 0; i < gridSize; ++i)
+            for (std::int32_t j = 0; j < gridSize; ++j)
+                items[static_cast<std::size_t>(i)].push_back(add(Item(new CMailSortingPipe(Cell(i, j), Cell(i, j)))));
+        Reset();
+        return;
+    }
+    for (auto& column : items) column.resize(static_cast<std::size_t>(gridSize));
+    for (const MailSortingItemState& entry : level.items) {
+        Item item = add(Item(new CMailSortingPipe(Cell(entry.homeColumn, entry.homeRow), Cell(entry.column, entry.row))));
+        item->PlaceItem(gridOrigin, baseLayer + kItemLayer);
+        items[static_cast<std::size_t>(entry.column)][static_cast<std::size_t>(entry.row)] = std::move(item);
+    }
+}
+
+CMailSortingCore::Item& CMailSortingCore::ItemAt(const Vector2& slot)
+{
+    return items[static_cast<std::size_t>(slot.x)][static_cast<std::size_t>(slot.y)];
+}
+
+// Exchanges cells, not slots: a selection names a slot and keeps naming the same item.
+void CMailSortingCore::Reset()
+{
+    if (items.size() != static_cast<std::size_t>(gridSize)) return;
+    const auto draw = [this] { return Cell(GameRand() % gridSize, GameRand() % gridSize); };
+    for (std::int32_t n = 0; n < kShuffleSwaps; ++n) {
+        const Vector2 a = draw();
+        const Vector2 b = draw();
+        std::swap(ItemAt(a)->cell, ItemAt(b)->cell);
+    }
+    PlaceAll();
+}
+
+void CMailSortingCore::PlaceAll()
+{
+    for (auto& column : items)
+        for (Item& item : column)
+            if (item) item->PlaceItem(gridOrigin, baseLayer + kItemLayer);
+}
+
+// Only the left button raises presses. One press handles one item: the first hit from the last
+// slot backwards, so a press where two pictures overlap never selects and swaps at once.
+void CMailSortingCore::OnPress(const Vector2& point, Core::Input::Key)
+{
+    if (busy || items.empty() || items[0].empty() || !items[0][0] || !items[0][0]->picture) return;
+    if (items[0][0]->picture->GetWorldAlpha() < kLiveAlpha) return;
+    for (std::int32_t i = gridSize - 1; i >= 0; --i)
+        for (std::int32_t j = gridSize - 1; j >= 0; --j) {
+            const Vector2 slot = Cell(i, j);
+            Item& item = ItemAt(slot);
+            if (!item || !item->picture || !item->picture->HitTest(point)) continue;
+            if (firstPick.x < 0) {
+                firstPick = slot;
+                item->SetHighlight(true);
+            } else if (firstPick.x == slot.x && firstPick.y == slot.y) {
+                item->SetHighlight(false);
+                firstPick = {-1, -1};
+            } else {
+                secondPick = slot;
+                ItemAt(firstPick)->SetHighlight(false);
+                Swap();
+            }
+            return;
+        }
+}
+
+void CMailSortingCore::Swap()
+{
+    busy = true;
+    Core::PlaySoundByName(kSwapSound, false, 0.0f);
+    const Item a = ItemAt(firstPick);
+    const Item b = ItemAt(secondPick);
+    std::swap(a->cell, b->cell);
+    a->scalePath = MakeSpline({{1, 1}, {2, 2}, {1, 1}});
+    b->scalePath = a->scalePath;
+    const Vector2 from = a->picture->GetPosition();
+    const Vector2 to = b->picture->GetPosition();
+    a->picture->SetLayer(baseLayer + kFlyingLayer);
+    b->picture->SetLayer(baseLayer + kFlyingLayer);
+    const Vector2 mid = (from + to) * 0.5f;
+    a->path = MakeSpline({from, {Bend(mid.x), Bend(mid.y)}, to});
+    b->path = MakeSpline({to, {Bend(mid.x), Bend(mid.y)}, from});
+    Fly(a);
+    Fly(b);
+}
+
+void CMailSortingCore::Fly(const Item& item)
+{
+    AddAction(Core::CFlyAction::Create(item->picture, kSwapSeconds, CSharedSplineStrategy::Create(item->path, kSwapSeconds),
+                                       CSharedSplineStrategy::Create(item->scalePath, kSwapSeconds),
+                                       Core::MakeDoNothingStrategyFloat(), Core::MakeDoNothingStrategyFloat(), false))
+        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMailSortingCore::OnSwapDone)));
+}
+
+// Runs after each of the two flights; the swap that brings the last item home wins once (the
+// base makes one banner).
+void CMailSortingCore::OnSwapDone()
+{
+    if (firstPick.x >= 0) {
+        for (const Vector2& slot : {firstPick, secondPick}) {
+            ItemAt(slot)->PlaceItem(gridOrigin, baseLayer + kItemLayer);
+            ItemAt(slot)->picture->SetScaleXY(1, 1);
+        }
+        firstPick = secondPick = {-1, -1};
+        busy = false;
+    }
+    if (!AllHome() || !CurrentLevel()) return;
+    CurrentLevel()->solved = 1;
+    Win();
+}
+
+bool CMailSortingCore::AllHome() const
+{
+    for (const auto& column : items)
+        for (const Item& item : column)
+            if (!item || item->cell.x != item->homeCell.x || item->cell.y != item->homeCell.y) return false;
+    return !items.empty();
+}
+
+// Writes the board only; the skip time is stored when the core closes.
+void CMailSortingCore::SaveState()
+{
+    MailSortingLevelState* level = CurrentLevel();
+    if (!level || items.size() != static_cast<std::size_t>(gridSize)) return;
+    for (std::int32_t i = 0; i < gridSize; ++i)
+        for (std::int32_t j = 0; j < gridSize; ++j) {
+            const Item& item = items[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+            if (!item) return;
+            level->items[static_cast<std::size_t>(i * gridSize + j)] = {
+                static_cast<std::int32_t>(item->homeCell.x), static_cast<std::int32_t>(item->homeCell.y),
+                static_cast<std::int32_t>(item->cell.x), static_cast<std::int32_t>(item->cell.y)};
+        }
+}
+
+void CMailSortingCore::RemoveItems()
+{
+    items.clear();
+}
+
+void CMailSortingCore::OnClose()
+{
+    TLevelCore::OnClose();
+    RemoveItems();
+    if (background) background->Remove(false), background = nullptr;
+}

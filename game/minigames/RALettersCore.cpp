@@ -1,0 +1,307 @@
+#include "game/minigames/RALettersCore.h"
+#include "anims/minigames/MailLettersMatchPieces.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/ExecuteAction.h"
+#include "core2/FlyAction.h"
+#include "core2/Rect.h"
+#include "core2/SoundByName.h"
+#include "core2/TextTable.h"
+#include "core2/WaitAction.h"
+#include "game/minigames/GameRand.h"
+#include "game/minigames/SplineFlight.h"
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+using Core::Vector2;
+
+namespace {
+
+constexpr std::int32_t kBackgroundLayer = -2;
+constexpr float kPanelFadeSeconds = 0.3f;
+const Vector2 kDealFrom{-600, -500};
+const Vector2 kSweepTo{600, 500};
+constexpr float kPi = std::numbers::pi_v<float>;
+
+std::int32_t R(std::int32_t n) { return GameRand() % n; }
+
+float Tilt() { return static_cast<float>(R(50) - 25) * 0.005f; }
+
+float Spin()
+{
+    const float turns = static_cast<float>(2 * R(36) - 36) * 0.17453294f;
+    return turns * (static_cast<float>(R(10) + 1) * kPi * 0.1f);
+}
+
+Vector2 Whole(const Vector2& at) { return {std::trunc(at.x), std::trunc(at.y)}; }
+
+} // namespace
+
+std::wstring CRALettersCore::ScrambledText(std::int32_t level)
+{
+    return Core::GetTextByKey(L"Texts.raletters" + std::to_wstring(level));
+}
+
+std::wstring CRALettersCore::AnswerText(std::int32_t level)
+{
+    return Core::GetTextByKey(L"Texts.raletters" + std::to_wstring(level) + L"real");
+}
+
+// A level whose word cannot be laid out fails here, so the level is taken from the new-game state
+// instead: an empty word would divide the width by zero, and a word longer than the tile entries,
+// or than its answer, would write or read past them.
+bool CRALettersCore::IsValidLevel(const RALettersLevelState& level) const
+{
+    if (!level.word.empty()) return level.word.size() <= level.tiles.size();
+    const std::wstring text = ScrambledText(levelIndex);
+    return !text.empty() && text.size() <= level.tiles.size() && AnswerText(levelIndex).size() >= text.size();
+}
+
+void CRALettersCore::Activate()
+{
+    TLevelCore::Activate();
+    // A layout built stepwise activates again once its frame exists; the board is made once.
+    if (!frameAnim || !CurrentLevel() || background) return;
+    background = levelIndex == 0 ? Core::THolder<Core::CContainer>(Anims::CralettersBack2::Create())
+                                 : Core::THolder<Core::CContainer>(Anims::CralettersBack1::Create());
+    if (background) {
+        background->SetLayer(baseLayer + kBackgroundLayer);
+        AddChild(background);
+        background->SetPositionXY(0, 0);
+    }
+    if (CurrentLevel()->word.empty()) GeneratePuzzle();
+    BuildTiles(false);
+    if (IsSolved()) busy = true;
+}
+
+std::int32_t CRALettersCore::BoardWidth()
+{
+    const Core::Rect bounds = GetLocalBounds();
+    return static_cast<std::int32_t>(std::fabs(bounds.right - bounds.left));
+}
+
+void CRALettersCore::GeneratePuzzle()
+{
+    RALettersLevelState& level = *CurrentLevel();
+    const std::wstring text = ScrambledText(levelIndex);
+    const std::wstring answer = AnswerText(levelIndex);
+    // The texts of a saved level may have changed since: a word that no longer fits keeps the board.
+    if (text.empty() || text.size() > level.tiles.size() || answer.size() < text.size()) return;
+    const std::int32_t w = BoardWidth();
+    const std::int32_t s = w / static_cast<std::int32_t>(text.size());
+    level.word = text;
+    std::int32_t x = s / 2 - w / 2;
+    for (std::size_t i = 0; i < text.size(); ++i, x += s)
+        level.tiles[i] = {.correct = answer.substr(i, 1), .letter = text.substr(i, 1), .x = x, .y = 0};
+}
+
+void CRALettersCore::BuildTiles(bool animated)
+{
+    const RALettersLevelState& level = *CurrentLevel();
+    firstChoice = secondChoice = -1;
+    busy = true;
+    for (const RALettersTileState& entry : level.tiles) {
+        Tile tile(new CLetter(entry.letter, kDealFrom));
+        correctLetters.push_back(entry.correct);
+        if (tile->picture) {
+            tile->picture->SetLayer(baseLayer + kTileLayer);
+            AddChild(tile->picture);
+            if (animated) {
+                FlyIn(tile, entry);
+            } else {
+                tile->picture->SetPositionXY(static_cast<float>(entry.x), static_cast<float>(entry.y));
+                tile->picture->SetAngle(Tilt());
+            }
+        }
+        tiles.push_back(std::move(tile));
+        if (tiles.size() >= level.word.size()) break;
+    }
+    if (animated) {
+        QueueAction(Core::CWaitAction::Create(kDealWait))
+            ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CRALettersCore::OnSwapDone)));
+    } else if (IsSolved()) {
+        busy = true;
+    } else {
+        QueueAction(Core::CExecuteAction::Create(MakeDelegate(this, &CRALettersCore::OnSwapDone)));
+    }
+    CheckLetters();
+}
+
+void CRALettersCore::FlyIn(const Tile& tile, const RALettersTileState& entry)
+{
+    tile->path = MakeSpline({kDealFrom, kDealFrom, {static_cast<float>(entry.x), static_cast<float>(entry.y)}});
+    const float seconds = static_cast<float>(R(4) + 3) * 0.2f;
+    const float spin = Spin();
+    AddAction(Core::CFlyAction::Create(tile->picture, seconds, CSharedSplineStrategy::Create(tile->path, seconds),
+                                       Core::MakeDoNothingStrategyVector2(), Core::DoLineStrategy<float>::Create(spin, Tilt()),
+                                       Core::MakeDoNothingStrategyFloat(), false));
+}
+
+// Only the left button raises presses. Where tiles overlap, the later slot is hit.
+void CRALettersCore::OnPress(const Vector2& point, Core::Input::Key)
+{
+    if (busy) return;
+    for (std::int32_t i = static_cast<std::int32_t>(tiles.size()) - 1; i >= 0; --i) {
+        const Tile& tile = tiles[static_cast<std::size_t>(i)];
+        if (!tile->picture || !tile->picture->HitTest(point)) continue;
+        if (firstChoice < 0) {
+            firstChoice = i;
+            tile->SetLook(CLetter::Chosen);
+        } else if (firstChoice == i) {
+            const bool right = tile->text == correctLetters[static_cast<std::size_t>(i)];
+            tile->SetLook(right ? CLetter::Right : CLetter::Wrong);
+            firstChoice = -1;
+        } else {
+            secondChoice = i;
+            SwapTiles();
+            Core::PlaySoundByName(kMoveSound, false, 0.0f);
+        }
+        return;
+    }
+}
+
+void CRALettersCore::SwapTiles()
+{
+    busy = true;
+    Tile& first = tiles[static_cast<std::size_t>(firstChoice)];
+    Tile& second = tiles[static_cast<std::size_t>(secondChoice)];
+    std::swap(first, second);
+    first->picture->SetLayer(baseLayer + kFlyingLayer);
+    second->picture->SetLayer(baseLayer + kFlyingLayer);
+    const Vector2 a = first->picture->GetPosition();
+    const Vector2 b = second->picture->GetPosition();
+    const Vector2 mid = Whole((a + b) * 0.5f);
+    const float sx = R(2) == 1 ? 1.0f : -1.0f;
+    const float sy = R(2) == 1 ? 1.0f : -1.0f;
+    const float bendX = static_cast<float>(R(64) + 64);
+    const float bendY = static_cast<float>(R(100) + 64);
+    first->path = MakeSpline({a, {mid.x + sx * bendX, mid.y + sy * bendY}, b});
+    const float backX = static_cast<float>(R(64) + 64);
+    const float backY = static_cast<float>(R(100) + 64);
+    second->path = MakeSpline({b, {mid.x - sx * backX, mid.y - sy * backY}, a});
+    for (const Tile* tile : {&first, &second}) {
+        const Core::THolder<Core::CAnimation>& picture = (*tile)->picture;
+        auto fly = Core::CFlyAction::Create(picture, kSwapSeconds, CSharedSplineStrategy::Create((*tile)->path, kSwapSeconds),
+                                            Core::MakeDoNothingStrategyVector2(),
+                                            Core::DoLineStrategy<float>::Create(picture->GetAngle(), Tilt()),
+                                            Core::MakeDoNothingStrategyFloat(), false);
+        auto added = AddAction(fly);
+        if (tile == &second) added->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CRALettersCore::OnSwapDone)));
+    }
+}
+
+void CRALettersCore::OnSwapDone()
+{
+    if (firstChoice >= 0 && secondChoice >= 0) {
+        const auto lands = [this](std::int32_t slot) {
+            return tiles[static_cast<std::size_t>(slot)]->text == correctLetters[static_cast<std::size_t>(slot)];
+        };
+        for (std::int32_t slot : {firstChoice, secondChoice})
+            if (tiles[static_cast<std::size_t>(slot)]->picture)
+                tiles[static_cast<std::size_t>(slot)]->picture->SetLayer(baseLayer + kTileLayer);
+        if (lands(firstChoice) || lands(secondChoice)) Core::PlaySoundByName(kCorrectSound, false, 0.0f);
+    }
+    busy = false;
+    firstChoice = secondChoice = -1;
+    if (!CheckLetters() || !CurrentLevel()) return;
+    CurrentLevel()->solved = 1;
+    Win();
+}
+
+bool CRALettersCore::CheckLetters()
+{
+    bool all = true;
+    for (std::size_t i = 0; i < correctLetters.size() && i < tiles.size(); ++i) {
+        const bool right = tiles[i]->text == correctLetters[i];
+        tiles[i]->SetLook(right ? CLetter::Right : CLetter::Wrong);
+        all = all && right;
+    }
+    return all && !tiles.empty();
+}
+
+// Writes the board only; the skip time is stored when the core closes.
+void CRALettersCore::SaveState()
+{
+    RALettersLevelState* level = CurrentLevel();
+    if (!level) return;
+    for (std::size_t i = 0; i < tiles.size() && i < level->tiles.size(); ++i) {
+        RALettersTileState& entry = level->tiles[i];
+        if (tiles[i]->picture) {
+            entry.x = static_cast<std::int32_t>(tiles[i]->picture->GetPosition().x);
+            entry.y = static_cast<std::int32_t>(tiles[i]->picture->GetPosition().y);
+        }
+        entry.correct = correctLetters[i];
+        entry.letter = tiles[i]->text;
+    }
+}
+
+// Shows the word and finishes a moment later without marking the level: the saved board spells
+// the word, so the next entry wins.
+void CRALettersCore::Skip()
+{
+    RALettersLevelState* level = CurrentLevel();
+    if (!level) {
+        TLevelCore::Skip();
+        return;
+    }
+    // A swap in flight would land after the word is shown (and could win): it stops here.
+    ClearActions();
+    Leave();
+    if (framePanel)
+        AddAction(Core::MakeFadeAction(framePanel, kPanelFadeSeconds,
+                                       Core::DoLineStrategy<float>::Create(framePanel->GetWorldAlpha(), 0.0f), false));
+    if (!tiles.empty()) {
+        const std::int32_t w = BoardWidth();
+        const std::int32_t e = w / static_cast<std::int32_t>(tiles.size());
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            tiles[i]->SetLook(CLetter::Right);
+            if (tiles[i]->picture) tiles[i]->picture->SetLayer(baseLayer + kTileLayer);
+            if (tiles[i]->picture)
+                tiles[i]->picture->SetPositionXY(static_cast<float>(e / 2 - w / 2 + e * static_cast<std::int32_t>(i)), 0);
+            tiles[i]->SetText(level->tiles[i].correct);
+        }
+    }
+    AddAction(Core::CWaitAction::Create(kSkipFinishDelay))
+        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::Finish)));
+}
+
+void CRALettersCore::Reset()
+{
+    if (!CurrentLevel() || tiles.empty()) return;
+    busy = true;
+    float longest = 0;
+    for (const Tile& tile : tiles) {
+        if (!tile->picture) continue;
+        const Vector2 at = Whole(tile->picture->GetPosition());
+        tile->path = MakeSpline({at, kSweepTo, kSweepTo});
+        const float seconds = static_cast<float>(R(4) + 2) * 0.2f + 0.05f;
+        longest = std::max(longest, seconds);
+        const float spin = Spin();
+        AddAction(Core::CFlyAction::Create(tile->picture, seconds, CSharedSplineStrategy::Create(tile->path, seconds),
+                                           Core::MakeDoNothingStrategyVector2(), Core::DoLineStrategy<float>::Create(spin, 0.0f),
+                                           Core::MakeDoNothingStrategyFloat(), false));
+    }
+    AddAction(Core::CWaitAction::Create(longest))
+        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CRALettersCore::RebuildAnimated)));
+}
+
+void CRALettersCore::RebuildAnimated()
+{
+    RemoveTiles();
+    GeneratePuzzle();
+    BuildTiles(true);
+}
+
+void CRALettersCore::RemoveTiles()
+{
+    tiles.clear();
+    correctLetters.clear();
+}
+
+void CRALettersCore::OnClose()
+{
+    TLevelCore::OnClose();
+    RemoveTiles();
+    if (background) background->Remove(false), background = nullptr;
+}

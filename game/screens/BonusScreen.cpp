@@ -1,0 +1,214 @@
+#include "game/screens/BonusScreen.h"
+#include "anims/registry/TextureTable.h"
+#include "app/ProfileManager.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/ExecuteAction1.h"
+#include "core2/FlyAction.h"
+#include "core2/Label.h"
+#include "core2/StringUtils.h"
+#include "core2/TextTable.h"
+#include "game/screens/DialogPattern.h"
+#include <algorithm>
+
+using namespace Core;
+
+namespace {
+
+constexpr float kPictureWidth = 1280.0f, kPictureHeight = 960.0f;
+constexpr float kShownWidth = 710.0f, kShownHeight = 534.0f;
+constexpr float kFadeSeconds = 0.2f;
+constexpr std::int32_t kBlendType = 2;
+const wchar_t* const kFolder = L"images\\Wallpapers\\";
+const wchar_t* const kGreyName = L"gray";
+
+THolder<CActionBase> FadeIn(const THolder<CComponent>& component)
+{
+    return MakeFadeAction(component, kFadeSeconds, THolder<FloatStrategy>(DoLineStrategy<float>::Create(0.0f, 1.0f)),
+                          false);
+}
+
+bool IsUnlocked(const THolder<CSprite>& sprite)
+{
+    return sprite && !sprite->GetName().empty() && sprite->GetName() != kGreyName;
+}
+
+} // namespace
+
+const std::vector<std::string>& CBonusScreen::WallpaperNames()
+{
+    static const std::vector<std::string> names = {
+        "MainMenu",           "ProfessorsRoom",     "ControlRoom",           "TurbineEngineRoom",
+        "ReciprocatingEngineRoom",                  "BoilerRoom",            "CargoHold",
+        "ThirdClassGeneralRoom",                    "ThirdClassCabin",       "ShipsHospital",
+        "AftWellDeck",        "PoopDeck",           "FirstClassStaircase",   "Verandah",
+        "PursersOffice",      "WheelhouseBridge",   "FirstClassLounge",      "ForecastleWellDeck",
+        "MailRoom",           "FirstClassBaggage",  "CompassPlatform",       "FirstClassParlorSuite",
+        "Steambaths",         "Steambaths_Door",    "ReadingAndWritingRoom", "FirstClassGalley",
+        "SmokeRoom",          "WirelessRoom",       "BoatDeck",
+    };
+    return names;
+}
+
+// No opening sound and no layer of its own: the dialog keeps the layer its Activate gave it.
+void CBonusScreen::Init()
+{
+    Anims::CBonusScreen::Init();
+    SetPositionXY(512.0f, 384.0f);
+    DialogPattern::BindButton(GetCloseButton(), MakeDelegate(this, &CBonusScreen::OnCloseButton));
+    DialogPattern::BindButton(GetPreviousArrow(), MakeDelegate(this, &CBonusScreen::ShowPrevious));
+    DialogPattern::BindButton(GetNextArrow(), MakeDelegate(this, &CBonusScreen::ShowNext));
+    DialogPattern::BindButton(GetSetButton(), MakeDelegate(this, &CBonusScreen::SetWallpaper));
+    CaptionSetButton();
+    BuildPictures();
+    if (!m_pictures.empty())
+        ShowPicture(m_pictures[static_cast<std::size_t>(m_index)]);
+    UpdateArrows();
+}
+
+void CBonusScreen::CaptionSetButton()
+{
+    THolder<CLabel> label;
+    if (const auto button = GetRole<Anims::CLongButtonBase>(L"SetButton"); button && button->GetLabel(label) && label)
+        label->SetText(GetTextByKey(L"UI.SetWallpaper"));
+}
+
+void CBonusScreen::BuildPictures()
+{
+    const std::vector<std::string>& visited = CProfileManager::Instance().GetCurrentProfile().visitedLocations;
+    for (const std::string& name : WallpaperNames())
+        AddPicture(name, std::find(visited.begin(), visited.end(), name) != visited.end());
+}
+
+void CBonusScreen::AddPicture(const std::string& name, bool unlocked)
+{
+    THolder<CTextureResource> resource =
+        CTextureResource::Create(WideToUtf8(kFolder) + name + ".jpg", Rect(0.0f, kPictureWidth, 0.0f, kPictureHeight),
+                                 CTextureResource::HitBox, AddressClamp, AddressClamp);
+    const bool loaded = resource->GetSheet() && resource->GetSheet()->GetTexture();
+    if (!loaded)
+        resource = Anims::GetTextureEntry(Anims::TextureId::black_hole);
+    THolder<CSprite> sprite = CSprite::CreateWithBlendType(resource, kBlendType, 0xFFFFFFFF);
+    if (unlocked)
+        sprite->SetName(Utf8ToWide(name));
+    THolder<CSprite> frame;
+    GetFrame(frame);
+    if (frame)
+        sprite->SetPosition(frame->GetPosition());
+    sprite->SetScaleXY(kShownWidth, kShownHeight);
+    m_pictures.push_back(sprite);
+    m_own.push_back(loaded);
+}
+
+bool CBonusScreen::IsOwn(const THolder<CSprite>& sprite) const
+{
+    const auto it = std::find(m_pictures.begin(), m_pictures.end(), sprite);
+    return it != m_pictures.end() && m_own[static_cast<std::size_t>(it - m_pictures.begin())];
+}
+
+void CBonusScreen::ShowPicture(const THolder<CSprite>& sprite)
+{
+    m_shown = sprite;
+    const bool unlocked = IsUnlocked(sprite);
+    if (const THolder<UI::CButton> set = GetSetButton())
+        set->SetEnabled(unlocked);
+    THolder<CSprite> lock;
+    if (GetLock(lock))
+        lock->SetVisible(!unlocked);
+    // The name remembers the greying, so paging back does not grey the picture twice; the shared
+    // stand-in of a missing picture is never greyed.
+    if (sprite->GetName().empty()) {
+        if (IsOwn(sprite))
+            sprite->MakeGrayscale();
+        sprite->SetName(kGreyName);
+    }
+    AddChild(THolder<CComponent>(sprite));
+}
+
+void CBonusScreen::CrossFade(const THolder<CSprite>& sprite)
+{
+    const THolder<CSprite> previous = m_shown;
+    ShowPicture(sprite);
+    sprite->SetAlpha(0.0f);
+    THolder<CSprite> lock;
+    GetLock(lock);
+    if (lock)
+        lock->SetAlpha(0.0f);
+    const THolder<CActionBase> pictureFade = QueueAction(FadeIn(THolder<CComponent>(sprite)));
+    if (lock)
+        QueueAction(FadeIn(THolder<CComponent>(lock)));
+    if (previous)
+        pictureFade->AddFollowUp(CExecuteAction1<THolder<CSprite>>::Create(
+            MakeDelegate(this, &CBonusScreen::RemovePicture), previous));
+}
+
+void CBonusScreen::RemovePicture(THolder<CSprite> sprite)
+{
+    if (sprite && sprite != m_shown)
+        RemoveChild(THolder<CComponent>(sprite));
+}
+
+void CBonusScreen::ShowPrevious(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+{
+    if (GetRunningActions().empty() && m_index > 0) {
+        --m_index;
+        CrossFade(m_pictures[static_cast<std::size_t>(m_index)]);
+    }
+    UpdateArrows();
+}
+
+void CBonusScreen::ShowNext(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+{
+    if (GetRunningActions().empty() && m_index + 1 < static_cast<std::int32_t>(m_pictures.size())) {
+        ++m_index;
+        CrossFade(m_pictures[static_cast<std::size_t>(m_index)]);
+    }
+    UpdateArrows();
+}
+
+void CBonusScreen::UpdateArrows()
+{
+    if (const THolder<UI::CButton> previous = GetPreviousArrow())
+        previous->SetEnabled(m_index > 0);
+    if (const THolder<UI::CButton> next = GetNextArrow())
+        next->SetEnabled(m_index < static_cast<std::int32_t>(m_pictures.size()) - 1);
+}
+
+// Only the copy actually made is set: where the copy landed (the pictures folder or the fallback
+// folder beside the program) is what the desktop gets, and a failed copy sets nothing.
+void CBonusScreen::SetWallpaper(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+{
+    if (!IsUnlocked(m_shown))
+        return;
+    const std::wstring file = FormatWithWString(L"{0}.jpg", m_shown->GetName());
+    CProfileManager& profiles = CProfileManager::Instance();
+    const std::wstring path = profiles.CopyWallpaper(file, kFolder);
+    if (!path.empty())
+        profiles.SetDesktopWallpaper(path);
+}
+
+void CBonusScreen::OnCloseButton(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+{
+    CloseDialogWithFade(SelfScreen());
+}
+
+// The large pictures leave memory with the dialog; the shared stand-in stays with its table. The
+// pictures leave the tree here too, so that no closing that unloads textures reaches the stand-in.
+void CBonusScreen::OnClose()
+{
+    Anims::CBonusScreen::OnClose();
+    for (std::size_t i = 0; i < m_pictures.size(); ++i) {
+        const THolder<CSprite>& picture = m_pictures[i];
+        if (m_own[i] && picture->GetResource() && picture->GetResource()->GetSheet())
+            picture->GetResource()->GetSheet()->Free();
+        if (picture->GetParentContainer().Get() == this)
+            RemoveChild(THolder<CComponent>(picture));
+    }
+}
+
+void CBonusScreen::Remove(bool unloadTextures)
+{
+    Anims::CBonusScreen::Remove(unloadTextures);
+    m_shown = nullptr;
+    m_pictures.clear();
+    m_own.clear();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The bonus wallpapers: one large picture per ship location, paged with two arrows. A location the
+// current profile has visited shows in colour and can become the desktop background; the others
+// show grey under the lock.
+#include "anims/layouts/Dialogs.h"
+#include "core2/Sprite.h"
+#include <string>
+#include <vector>
+
+class CBonusScreen : public Anims::CBonusScreen {
+public:
+    // The locations in paging order; each is also the file name of its picture.
+    static const std::vector<std::string>& WallpaperNames();
+
+    void Init() override;
+    void OnClose() override;
+    void Remove(bool unloadTextures) override;
+
+    // Plain handlers, bound directly.
+    void OnCloseButton(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    void ShowPrevious(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    void ShowNext(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    void SetWallpaper(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+
+    std::int32_t GetIndex() const { return m_index; }
+    const std::vector<Core::THolder<Core::CSprite>>& GetPictures() const { return m_pictures; }
+    Core::THolder<Core::CSprite> GetShown() const { return m_shown; }
+    Core::THolder<Core::UI::CButton> GetSetButton() const { return GetRole<Core::UI::CButton>(L"SetButton"); }
+    Core::THolder<Core::UI::CButton> GetPreviousArrow() const { return GetRole<Core::UI::CButton>(L"WalpaperLeft"); }
+    Core::THolder<Core::UI::CButton> GetNextArrow() const { return GetRole<Core::UI::CButton>(L"WalpaperRight"); }
+    Core::THolder<Core::UI::CButton> GetCloseButton() const { return GetRole<Core::UI::CButton>(L"CloseButton"); }
+
+private:
+    void BuildPictures();
+    void AddPicture(const std::string& name, bool unlocked);
+    void ShowPicture(const Core::THolder<Core::CSprite>& sprite);
+    void CrossFade(const Core::THolder<Core::CSprite>& sprite);
+    void UpdateArrows();
+    void RemovePicture(Core::THolder<Core::CSprite> sprite);
+    bool IsOwn(const Core::THolder<Core::CSprite>& sprite) const;
+    void CaptionSetButton();
+
+    std::int32_t m_index = 0;
+    std::vector<Core::THolder<Core::CSprite>> m_pictures;
+    // Per picture: its own texture was loaded (false for the shared stand-in of a missing picture,
+    // which is never greyed or freed here).
+    std::vector<bool> m_own;
+    Core::THolder<Core::CSprite> m_shown;
+};

@@ -1,0 +1,28 @@
+#include "game/screens/MapButton.h"
+#include "anims/layouts/Buttons.h"
+#include "app/ProfileManager.h"
+
+namespace Core::UI {
+
+void CMapButton::SetState(std::int32_t state)
+{
+    if (state == m_state) return;
+    m_state = state;
+    if (state == kOpen) {
+        const bool here = m_locationName == CProfileManager::Instance().GetCurrentProfile().location;
+        ShowLights(!here, here);
+    } else if (state == kKnown) {
+        ShowLights(false, false);
+    }
+}
+
+// Each light is reached anew: the button keeps no copy of its parts.
+void CMapButton::ShowLights(bool white, bool green)
+{
+    THolder<Anims::CButtonAnim> anim;
+    THolder<CSprite> light;
+    if (GetButtonAnim(anim) && anim->GetWhiteLight(light)) light->SetVisible(white);
+    if (GetButtonAnim(anim) && anim->GetGreenLight(light)) light->SetVisible(green);
+}
+
+} // namespace Core::UI

@@ -1,0 +1,132 @@
+#include "game/screens/MapScreen.h"
+#include "anims/registry/Folders.h"
+#include "app/CheatClass.h"
+#include "app/GameData.h"
+#include "app/ProfileManager.h"
+#include "core2/KeyedMap.h"
+#include "core2/SoundByName.h"
+#include "core2/Sprite.h"
+#include "core2/UI/ScreenTransitions.h"
+#include "game/screens/FrontEndGlobals.h"
+#include "game/screens/NextScreens.h"
+#include <algorithm>
+
+using namespace Core;
+using Core::UI::CMapButton;
+using Core::UI::CShipMapBase;
+
+namespace {
+
+constexpr const char* kOpenedSound = "54_Journal or Map opened";
+constexpr const char* kClosedSound = "58_Journal or Map closed";
+constexpr const char* kInactiveSound = "Click on an inactive map location";
+constexpr std::int32_t kMapLayer = 10000;
+
+ProfileRecord& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+
+} // namespace
+
+THolder<CMapScreen>& CMapScreen::Create(THolder<CMapScreen>& out)
+{
+    return out = THolder<CMapScreen>(new CMapScreen());
+}
+
+CMapScreen::~CMapScreen() { m_chapterMap = nullptr; }
+
+std::int32_t CMapScreen::ClampChapter(std::int32_t chapter) { return std::clamp(chapter, 0, kLastChapter); }
+
+THolder<CShipMapBase> CMapScreen::CreateChapterMap(std::int32_t chapter)
+{
+    return Anims::Chapters::TryCreate("chapter" + std::to_string(chapter));
+}
+
+void CMapScreen::Init()
+{
+    CDialogScreen::Init();
+    PlaySoundByName(kOpenedSound, false, 0.0f);
+    SetPositionXY(512.0f, 384.0f);
+    const THolder<UI::CScreenBase> owner = GetSceneOwner();
+    SetLayer(owner ? owner->GetLayer() + kMapLayer : kMapLayer);
+
+    // A chapter outside the maps would leave an empty screen without a way out: the nearest map
+    // shows, and with no map at all the player goes on to the game screen.
+    m_chapter = ClampChapter(Profile().chapter);
+    m_chapterMap = CreateChapterMap(m_chapter);
+    if (!m_chapterMap) {
+        LeaveTo(GameScreenFactory());
+        return;
+    }
+    AddChild(THolder<CComponent>(m_chapterMap));
+    AddControl(THolder<UI::CControlBase>(m_chapterMap));
+    for (auto& [room, button] : m_chapterMap->GetRoomButtons())
+        if (button) SetUpRoom(room, *button);
+}
+
+void CMapScreen::SetUpRoom(const std::string& room, CMapButton& button)
+{
+    const std::int32_t state = InsertKeyed(Profile().scenes, SceneKey(room)).status;
+    button.SetLocationName(room);
+    button.SetState(state);
+    ShowOpen(button, state == CMapButton::kOpen);
+    button.GetClickEvent().Add(MakeDelegate(this, &CMapScreen::OnRoomClick));
+}
+
+void CMapScreen::ShowOpen(CMapButton& button, bool open)
+{
+    THolder<CSprite> picture;
+    if (button.GetOn(picture)) picture->SetVisible(open);
+    if (button.GetOff(picture)) picture->SetVisible(!open);
+}
+
+void CMapScreen::OnRoomClick(THolder<UI::CControlBase> sender, const Vector2&, Input::Key)
+{
+    const THolder<CMapButton> button = DynamicCast<CMapButton>(sender);
+    if (!button) return;
+    if (button->GetState() != CMapButton::kOpen) {
+        PlaySoundByName(kInactiveSound, false, 0.0f);
+        return;
+    }
+    if (m_leaving) return;
+    PlaySoundByName(kClosedSound, false, 0.0f);
+    Travel(*button);
+}
+
+// The opening cut scene plays once per profile: its flag is set before the change.
+void CMapScreen::Travel(const CMapButton& button)
+{
+    ProfileRecord& profile = Profile();
+    profile.location = button.GetLocationName();
+    // Only a clamped chapter differs: the game screen then loads the room the player chose.
+    profile.chapter = m_chapter;
+    const std::string key = SceneKey(profile.location);
+    const auto& scenes = CGameData::Instance().scenes;
+    const auto found = scenes.find(key);
+    static const SceneDef kNoScene;
+    const SceneDef& def = found != scenes.end() ? found->second : kNoScene;
+    SceneState& state = InsertKeyed(profile.scenes, key);
+    if (def.kind == 0 && !def.nextName.empty() && state.visited == 0) {
+        CurrentCutSceneName() = def.nextName;
+        state.visited = 1;
+        LeaveTo(CutSceneScreenFactory());
+        return;
+    }
+    LeaveTo(GameScreenFactory());
+}
+
+void CMapScreen::LeaveTo(THolder<IContainerR> next)
+{
+    m_leaving = true;
+    ChangeScreen(SelfScreen(), std::move(next), CreateFadeEffect(), true);
+}
+
+void CMapScreen::OnChar(wchar_t ch)
+{
+    CDialogScreen::OnChar(ch);
+    if (!CCheatClass::Instance().IsCheatMode() || !IsEnabled() || (ch != L'U' && ch != L'u')) return;
+    if (!m_chapterMap) return;
+    for (auto& [room, button] : m_chapterMap->GetRoomButtons()) {
+        if (!button) continue;
+        button->SetState(CMapButton::kOpen);
+        ShowOpen(*button, true);
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The ship map: the current chapter's rooms with their map states and lights. A click on an open
+// room travels there, through its opening cut scene the first time; the map has no other way out.
+#include "core2/Holder.h"
+#include "core2/IContainerR.h"
+#include "core2/UI/DialogScreen.h"
+#include "game/screens/ShipMapBase.h"
+#include <cstdint>
+#include <string>
+
+class CMapScreen : public Core::UI::CDialogScreen<Core::UI::DialogResult> {
+public:
+    static constexpr std::int32_t kLastChapter = 6;
+
+    static Core::THolder<CMapScreen>& Create(Core::THolder<CMapScreen>& out);
+    ~CMapScreen() override;
+
+    void Init() override;
+    // In cheat mode "U" opens every room of the shown map, on this screen only.
+    void OnChar(wchar_t ch) override;
+    virtual void OnRoomClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,
+                             Core::Input::Key key);
+
+    const Core::THolder<Core::UI::CShipMapBase>& GetChapterMap() const { return m_chapterMap; }
+    // The chapter whose map shows: the profile's, clamped to the chapters that have a map.
+    std::int32_t GetChapter() const { return m_chapter; }
+    static std::int32_t ClampChapter(std::int32_t chapter);
+
+protected:
+    // The map of that chapter from the Chapters folder; empty when none is registered.
+    virtual Core::THolder<Core::UI::CShipMapBase> CreateChapterMap(std::int32_t chapter);
+
+private:
+    void SetUpRoom(const std::string& room, Core::UI::CMapButton& button);
+    void Travel(const Core::UI::CMapButton& button);
+    void LeaveTo(Core::THolder<Core::IContainerR> next);
+    std::string SceneKey(const std::string& room) const { return room + "_" + std::to_string(m_chapter); }
+    static void ShowOpen(Core::UI::CMapButton& button, bool open);
+
+    Core::THolder<Core::UI::CShipMapBase> m_chapterMap;
+    std::int32_t m_chapter = 0;
+    // The change already started: a second click must not queue another.
+    bool m_leaving = false;
+};

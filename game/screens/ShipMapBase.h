@@ -1,0 +1,20 @@
+#pragma once
+// The base of the chapter maps: a screen of its own holding one room button per location of the
+// chapter, filed under the location name. The map screen works only through that map.
+#include "core2/Holder.h"
+#include "core2/OrderedMap.h"
+#include "core2/UI/ScreenBase.h"
+#include "game/screens/MapButton.h"
+#include <string>
+
+namespace Core::UI {
+
+class CShipMapBase : public CScreenBase {
+public:
+    using RoomButtonMap = TOrderedMap<std::string, THolder<CMapButton>>;
+
+    // The map itself, in the order the chapter map built its buttons.
+    virtual RoomButtonMap& GetRoomButtons() = 0;
+};
+
+} // namespace Core::UI

@@ -1,0 +1,115 @@
+// The three puzzles in the running program through the developer route ("DevMinigame"), headless
+// over the build's demo content: scripted mouse input solves each demo level 0 and the solve logs
+// the completion event.
+#include "game/minigames/MailSortingCore.h"
+#include "game/minigames/MatchstickPuzzleCore.h"
+#include "game/minigames/RALettersCore.h"
+#include "support/DevRouteTest.h"
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Core::Vector2;
+
+const Vector2 kCentre{512, 384};
+
+// The numbers of a list beside the demo game data, comment lines left out.
+std::vector<std::int32_t> DemoList(const std::string& name)
+{
+    std::ifstream file(std::string(QUENLITH_SOURCE_DIR) + "/tools/demo/" + name);
+    std::vector<std::int32_t> numbers;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream row(line);
+        for (std::int32_t n; row >> n;) numbers.push_back(n);
+    }
+    return numbers;
+}
+
+class MailLettersMatchRoute : public testsupport::DevRouteTest {
+protected:
+    void Input(Vector2 at, bool press, bool release) { Pointer(at.x, at.y, 1, press, release); }
+    void ClickAt(Vector2 at) { Click(at.x, at.y); }
+    void Finish()
+    {
+        RunFrames(30);
+        Click(512, 384 - 342); // the win exit, once it has faded in
+        for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i) RunFrames(1);
+        for (int i = 0; i < 200 && DevScreen(); ++i) RunFrames(1);
+        EXPECT_FALSE(DevScreen());
+    }
+};
+
+TEST_F(MailLettersMatchRoute, TheTwoExchangedMailItemsAreSwappedHome)
+{
+    auto core = Core::DynamicCast<CMailSortingCore>(StartPuzzle("mailsorting-devdone-0"));
+    ASSERT_TRUE(core);
+    RunFrames(20);
+    ASSERT_FALSE(core->busy);
+    ASSERT_EQ(core->items.size(), 5u);
+    EXPECT_FALSE(core->AllHome());
+    const auto cells = DemoList("mailsorting-level0-clicks.txt");
+    ASSERT_EQ(cells.size(), 4u);
+    for (std::size_t k = 0; k < cells.size(); k += 2) {
+        const auto& picture = core->items[static_cast<std::size_t>(cells[k])][static_cast<std::size_t>(cells[k + 1])]->picture;
+        ClickAt(kCentre + picture->GetPosition() + picture->GetChildren().front()->GetPosition());
+    }
+    EXPECT_TRUE(core->busy);
+    EXPECT_FALSE(core->IsSolved());
+    RunFrames(9); // 0.45 s
+    EXPECT_TRUE(core->IsSolved());
+    EXPECT_TRUE(core->HasWinBanner());
+    Finish();
+    EXPECT_TRUE(Logged("minigame finished: devdone"));
+}
+
+TEST_F(MailLettersMatchRoute, TheLettersOfTheDemoWordAreSwappedIntoShip)
+{
+    auto core = Core::DynamicCast<CRALettersCore>(StartPuzzle("raletters-devdone-0"));
+    ASSERT_TRUE(core);
+    RunFrames(20);
+    ASSERT_FALSE(core->busy);
+    ASSERT_EQ(core->tiles.size(), 4u);
+    std::wstring shown;
+    for (const auto& tile : core->tiles) shown += tile->text;
+    EXPECT_EQ(shown, L"SHPI");
+    const auto slots = DemoList("raletters-level0-clicks.txt");
+    ASSERT_EQ(slots.size(), 2u);
+    for (std::int32_t slot : slots) ClickAt(kCentre + core->tiles[static_cast<std::size_t>(slot)]->picture->GetPosition());
+    EXPECT_FALSE(core->IsSolved());
+    RunFrames(8); // 0.4 s
+    EXPECT_TRUE(core->IsSolved());
+    EXPECT_TRUE(core->HasWinBanner());
+    Finish();
+    EXPECT_TRUE(Logged("minigame finished: devdone"));
+}
+
+TEST_F(MailLettersMatchRoute, TheDemoStickIsDraggedToItsSlotAndTheFigureWins)
+{
+    auto core = Core::DynamicCast<CMatchstickPuzzleCore>(StartPuzzle("matchstickpuzzle-devdone-0"));
+    ASSERT_TRUE(core);
+    RunFrames(40);
+    ASSERT_FALSE(core->busy);
+    ASSERT_EQ(core->sticks.size(), 8u);
+    const auto move = DemoList("matchstickpuzzle-level0-moves.txt");
+    ASSERT_EQ(move.size(), 4u);
+    const auto slot = [&](std::size_t k) {
+        return kCentre + core->slotPositions[static_cast<std::size_t>(move[k])][static_cast<std::size_t>(move[k + 1])];
+    };
+    const Vector2 from = slot(0);
+    const Vector2 to = slot(2);
+    Input(from, false, false);
+    Input(from, true, false);
+    for (int i = 1; i <= 6; ++i) Input(from + (to - from) * (static_cast<float>(i) / 6), false, false);
+    Input(to, false, true);
+    RunFrames(2);
+    EXPECT_TRUE(core->IsSolved());
+    EXPECT_TRUE(core->HasWinBanner());
+    Finish();
+    EXPECT_TRUE(Logged("minigame finished: devdone"));
+}
+
+} // namespace
