@@ -6,7 +6,12 @@
 //   make_placeholder_art --manifest anims/registry/TextureManifest.csv --font Placeholder.bin
 //                        --out build/content [--only images/Items/axe.png] [--see-through 1]
 // With --see-through 1 only the border stays opaque (masks laid over the whole screen).
+//   make_placeholder_art --photo-masks tools/demo/gamedata.xml --out build/content
+// writes the photo jigsaw's piece masks named by the game data's photo levels, at each piece's size:
+// opaque with rounded-off corners.
+#include "app/GameData.h"
 #include "core2/FontDescription.h"
+#include "core2/Xml/XmlDocument.h"
 #include "core2/MemoryInputStream.h"
 #include "platform/ImageCodec.h"
 
@@ -18,6 +23,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include "tools/RecordXml.h"
 #include "tools/TextureManifest.h"
 #include <sstream>
 #include <string>
@@ -177,10 +183,59 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     return pixels;
 }
 
+// A piece mask: opaque but for its four corners, cut round.
+std::vector<std::uint32_t> PhotoMask(int w, int h)
+{
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0xFFFFFFFFu);
+    const float r = std::min(w, h) / 6.0f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = std::max({r - (x + 0.5f), (x + 0.5f) - (w - r), 0.0f});
+            const float dy = std::max({r - (y + 0.5f), (y + 0.5f) - (h - r), 0.0f});
+            if (dx * dx + dy * dy > r * r)
+                pixels[static_cast<size_t>(y) * w + x] = 0x00FFFFFFu;
+        }
+    return pixels;
+}
+
+int WritePhotoMasks(const std::string& gameData, const std::string& out)
+{
+    std::ifstream in(gameData, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    CGameData data;
+    try {
+        Core::Xml::CXmlDocument doc;
+        doc.Parse(text);
+        recordxml::FromXml(doc.FirstChildElement("gamedata"), data);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", gameData.c_str(), e.what());
+        return 1;
+    }
+    int written = 0;
+    for (const PhotoLevelState& level : data.newGameState.photopuzzleLevels)
+        for (const PhotoPieceState& piece : level.pieceStates) {
+            const bool plainName = !piece.name.empty() &&
+                                   piece.name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
+            if (!plainName || piece.width <= 0 || piece.height <= 0 || piece.width > 2048 || piece.height > 2048)
+                continue;
+            const fs::path target = fs::path(out) / "images/Minigames/PhotoPuzzle/Levels" / (piece.name + ".png");
+            fs::create_directories(target.parent_path());
+            const std::vector<std::uint32_t> pixels = PhotoMask(piece.width, piece.height);
+            if (!platform::WritePng(target.string(), piece.width, piece.height, pixels.data())) {
+                std::fprintf(stderr, "cannot write %s\n", target.string().c_str());
+                return 1;
+            }
+            ++written;
+        }
+    std::printf("%d photo masks in %s\n", written, out.c_str());
+    return 0;
+}
+
 int Usage()
 {
     std::fprintf(stderr, "usage: make_placeholder_art --manifest file.csv --out content-folder [--font Name.bin]"
-                         " [--only images/path.png] [--see-through 1]\n");
+                         " [--only images/path.png] [--see-through 1]\n"
+                         "       make_placeholder_art --photo-masks gamedata.xml --out content-folder\n");
     return 2;
 }
 
@@ -188,7 +243,7 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    std::string manifest, out, fontFile, only;
+    std::string manifest, out, fontFile, only, photoMasks;
     bool seeThrough = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i], value = argv[i + 1];
@@ -200,11 +255,15 @@ int main(int argc, char** argv)
             fontFile = value;
         else if (key == "--only")
             only = value;
+        else if (key == "--photo-masks")
+            photoMasks = value;
         else if (key == "--see-through")
             seeThrough = value == "1";
         else
             return Usage();
     }
+    if (!photoMasks.empty() && !out.empty())
+        return WritePhotoMasks(photoMasks, out);
     if (manifest.empty() || out.empty())
         return Usage();
     std::vector<ManifestRow> rows;

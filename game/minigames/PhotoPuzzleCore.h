@@ -1,8 +1,81 @@
 #pragma once
-// The core of the photo jigsaw: reads its level record and runs the common frame.
+// The photo jigsaw: a level card is baked once into a texture and cut into pieces by their masks;
+// the pieces lie scattered over the board and are dragged into place. Dropped under 20 px from its
+// place a piece snaps there, lights up and is locked; the level is solved when all are placed.
+#include "core2/ActionBase.h"
+#include "core2/Component.h"
+#include "core2/Holder.h"
+#include "core2/TextureResource.h"
+#include "core2/Vector2.h"
 #include "game/minigames/LevelCore.h"
+#include "game/minigames/PhotoPipe.h"
+#include <cstdint>
+#include <string>
+#include <vector>
 
 class CPhotoPuzzleCore : public TLevelCore<PhotoLevelState> {
 public:
+    using Pipe = Core::THolder<CPhotoPipe>;
+
+    static constexpr std::int32_t kLevelCount = 3;
+    static constexpr std::int32_t kMaxTextureSize = 2048;
+    static constexpr float kLiveAlpha = 0.95f;
+    static constexpr float kSnapSeconds = 0.1f;
+    static constexpr float kScatterSeconds = 0.3f;
+    static constexpr float kSkipFinishSeconds = 3.0f;
+    static constexpr std::int32_t kHeldLayer = 110;
+    static constexpr char kSnapSound[] = "minigames/puzzle_correct";
+    static constexpr char kTexturePrefix[] = "Photo";
+    static constexpr char kMaskFolder[] = "images/Minigames/PhotoPuzzle/Levels/";
+
     CPhotoPuzzleCore() : TLevelCore(&GameStateRecord::photopuzzleLevels) {}
+
+    // Bakes the three level cards and cuts every piece texture, from the new-game state's records
+    // (the same for every profile).
+    static void PreparePieceTextures();
+    // The same for one level.
+    static void PrepareLevelTextures(std::int32_t level);
+    // Cuts one piece out of the baked card T (row length texW, texH rows).
+    static void CutPiece(const PhotoPieceState& piece, const std::uint32_t* card, std::int32_t texW, std::int32_t texH);
+    static Core::THolder<Core::CAnimation> MakePieceComponent(const std::string& textureName,
+                                                              Core::THolder<Core::CSprite>* sprite = nullptr);
+    // A piece name forms a file path: only letters, digits and '_'.
+    static bool IsSafePieceName(const std::string& name);
+    static bool HasPieceTexture(const std::string& name);
+    static Core::Vector2 TargetOf(const PhotoLevelState& level, const PhotoPieceState& piece);
+
+    void Activate() override;
+    void OnUpdate(const float& dt) override;
+    void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
+    void OnClick(const Core::Vector2& point, Core::Input::Key key) override;
+    void OnClickOutside(const Core::Vector2& point, Core::Input::Key key) override;
+    void Reset() override;
+    void SaveState() override;
+    void SetupLevel() override;
+    void Skip() override;
+    void OnClose() override;
+
+    PhotoLevelState* GetLevelState() const { return CurrentLevel(); }
+    void BuildPieces();
+    void CheckSolved();
+
+    std::vector<Pipe> pieces;
+    Pipe held;
+    Core::Vector2 grabOffset{0, 0};
+    Core::Vector2 returnTarget{0, 0};
+    Core::THolder<Core::CComponent> background;
+    std::int32_t pictureWidth = 0;
+    std::int32_t pictureHeight = 0;
+
+protected:
+    bool IsValidLevel(const PhotoLevelState& level) const override;
+
+private:
+    void DropHeld();
+    Core::THolder<Core::CActionBase> Fly(const Pipe& pipe, const Core::Vector2& to, float seconds);
+    void OnSnapped(Pipe pipe);
+    void OnFlownHome(Pipe pipe);
+    void RestackLayers();
+    void ClearPieces();
+    static Core::Vector2 ScatterPoint();
 };

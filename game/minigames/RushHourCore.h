@@ -1,8 +1,76 @@
 #pragma once
-// The core of the rush-hour blocks: reads its level record and runs the common frame.
+// The rush-hour blocks: ships two or three cells long lie on a grid of 70 px cells centred on
+// (0, -50); each is dragged along its own axis within the free cells of its run and, dropped, glides
+// onto the nearest cell. The level is solved when the first ship (the target) reaches row 0.
+#include "core2/Holder.h"
+#include "core2/Vector2.h"
 #include "game/minigames/LevelCore.h"
+#include "game/minigames/RushHourPipe.h"
+#include "game/minigames/RushHourSlot.h"
+#include <cstdint>
+#include <vector>
 
 class CRushHourCore : public TLevelCore<RushHourLevelState> {
 public:
+    using Pipe = Core::THolder<CRushHourPipe>;
+    using Slot = Core::THolder<CRushHourSlot>;
+
+    static constexpr std::int32_t kCellSize = 70;
+    static constexpr float kReach = 40.0f;
+    static constexpr float kGlideSeconds = 0.15f;
+    static constexpr std::int32_t kMaxCells = 32;
+    static constexpr char kMoveSound[] = "minigames\\slide_move";
+
     CRushHourCore() : TLevelCore(&GameStateRecord::rushhourpuzzleLevels) {}
+
+    void Activate() override;
+    void OnUpdate(const float& dt) override;
+    void OnMouseLeave() override;
+    void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
+    void OnClick(const Core::Vector2& point, Core::Input::Key key) override;
+    void OnClickOutside(const Core::Vector2& point, Core::Input::Key key) override;
+    void Reset() override;
+    void SaveState() override;
+    void SetupLevel() override;
+    void OnClose() override;
+
+    RushHourLevelState* GetLevelState() const { return CurrentLevel(); }
+    // The first slot, columns then rows, whose centre lies within 40 px of the point; or empty.
+    Slot SlotAt(const Core::Vector2& at) const;
+    bool IsBoardSolved() const;
+    // The ship's anchor cell: the first slot, columns then rows, that it covers; or empty.
+    Slot FindPieceSlot(const Pipe& pipe) const;
+    void CheckWin();
+    void DropPiece();
+    void BuildSlots();
+    void BuildPieces();
+
+    std::vector<Pipe> pieces;
+    std::vector<std::vector<Slot>> grid;
+    Pipe dragged;
+    std::int32_t columns = 0;
+    std::int32_t rows = 0;
+    std::int32_t cellSize = kCellSize;
+    float grabX = 0;
+    float grabY = 0;
+    float dragMin = 0;
+    float dragMax = 0;
+    float originX = 0;
+    float originY = 0;
+    Core::THolder<Core::CComponent> background;
+
+protected:
+    bool IsValidLevel(const RushHourLevelState& level) const override;
+
+private:
+    Slot SlotOf(std::int32_t column, std::int32_t row) const;
+    // Enters the ship in its cells counted from the anchor cell along its axis (off the grid: skipped).
+    void Occupy(const Pipe& pipe, std::int32_t column, std::int32_t row);
+    void FreeCells(const Pipe& pipe);
+    void SetDragRange(const CRushHourPipe& pipe, std::int32_t column, std::int32_t row);
+    void ClearBoard();
+
+    // The anchor cell of the dragged ship at the press, where a drop without a free cell puts it back.
+    std::int32_t m_pressColumn = 0;
+    std::int32_t m_pressRow = 0;
 };

@@ -18,6 +18,8 @@ std::vector<ChecklistRow> ShellRows()
             row.entryRemark = row.key + "_entry";
         else if (row.key == "cryptographicsequenser" || row.key == "firstaidfitpuzzle") row.entryRemark = row.key + "_hint_0";
     for (ChecklistRow& row : rows) row.skipWins = row.key == "slidepuzzle" || row.key == "trunklockpuzzle";
+    for (ChecklistRow& row : rows)
+        if (row.key == "photopuzzle") row.skipFinishDelay = 3.1f; // the pieces fly home first
     for (ChecklistRow& row : rows) {
         // The letters deal their tiles and the matchstick board waits a moment at entry; the skip
         // of either leaves the level unsolved (the letters' saved board wins on the next entry).

@@ -108,16 +108,16 @@
 
 // RushHourPuzzle: 10 rows.
 #define QUENLITH_ROWS_RushHourPuzzle(ROW) \
-    ROW(pending, RushHourPuzzle, ship3right, Plain, _) \
-    ROW(pending, RushHourPuzzle, ship3left, Plain, _) \
-    ROW(pending, RushHourPuzzle, ship3down, Plain, _) \
-    ROW(pending, RushHourPuzzle, ship32right, Plain, _) \
-    ROW(pending, RushHourPuzzle, ship2up, Plain, _) \
-    ROW(pending, RushHourPuzzle, ship2left, Plain, _) \
-    ROW(pending, RushHourPuzzle, ship23up, Plain, _) \
-    ROW(pending, RushHourPuzzle, ship22up, Plain, _) \
-    ROW(pending, RushHourPuzzle, rushhourBack, Plain, _) \
-    ROW(pending, RushHourPuzzle, animRushHourSlot, Plain, _)
+    ROW(live, RushHourPuzzle, ship3right, Plain, _) \
+    ROW(live, RushHourPuzzle, ship3left, Plain, _) \
+    ROW(live, RushHourPuzzle, ship3down, Plain, _) \
+    ROW(live, RushHourPuzzle, ship32right, Plain, _) \
+    ROW(live, RushHourPuzzle, ship2up, Plain, _) \
+    ROW(live, RushHourPuzzle, ship2left, Plain, _) \
+    ROW(live, RushHourPuzzle, ship23up, Plain, _) \
+    ROW(live, RushHourPuzzle, ship22up, Plain, _) \
+    ROW(live, RushHourPuzzle, rushhourBack, Plain, _) \
+    ROW(live, RushHourPuzzle, animRushHourSlot, Plain, _)
 
 // FlashCards: 6 rows.
 #define QUENLITH_ROWS_FlashCards(ROW) \

@@ -4,6 +4,7 @@
 #include "anims/minigames/MailLettersMatchPieces.h"
 #include "anims/minigames/PuzzleLayouts.h"
 #include "anims/minigames/RadioHatAidPieces.h"
+#include "anims/minigames/RushHourPhotoPieces.h"
 #include "anims/minigames/SharedMinigameVisuals.h"
 #include "anims/minigames/SlideTrunkPieces.h"
 #include "anims/registry/CatalogueParts.h"
@@ -25,6 +26,8 @@ std::vector<CatalogueEntry> CatalogueParts::Minigames()
         QUENLITH_COUNTERFEIT_DOOR_BOARDS(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_RADIO_HAT_AID_PIECES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_FIRST_AID_PIPES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_RUSH_HOUR_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_PHOTO_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_MAIL_LETTERS_MATCH_PIECES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_MINIGAME_FRAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
         QUENLITH_PUZZLE_BOARD_CLASSES(QUENLITH_CATALOGUE_ENTRY)

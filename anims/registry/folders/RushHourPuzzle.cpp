@@ -1,3 +1,4 @@
+#include "anims/minigames/RushHourPhotoPieces.h"
 #include "anims/registry/Folders.h"
 #include "anims/registry/folders/RegisterRows.h"
 // The declarations of the classes whose rows are live go here.

@@ -66,6 +66,12 @@ void MinigameTest::FillAllLevels(int count)
             level.coinStates[6].place = -666; // the coin of place 5 belongs there
             level.coinsArrived = 1;
         }
+        // Rush hour: the target ship one cell below the top row of a 3 x 3 grid; the photo jigsaw:
+        // one loose piece (a demo piece, so its mask exists).
+        for (RushHourLevelState& level : state->rushhourpuzzleLevels)
+            level = {.rows = 3, .pieces = {{.name = "ship2up", .length = 2, .column = 1, .row = 1, .direction = -1}}, .columns = 3};
+        for (PhotoLevelState& level : state->photopuzzleLevels)
+            level = {.pictureHeight = 384, .pieceStates = {{.height = 192, .name = "photo2_0", .width = 285}}, .pictureWidth = 570};
         // Mail not arranged yet (shuffled at entry); a two-letter word with its letters swapped; a
         // matchstick board one move (slot 3 to 0) from its figure.
         for (MailSortingLevelState& level : state->mailsortingLevels) level.items.assign(25, {.homeColumn = -1});

@@ -1,0 +1,25 @@
+// The photo jigsaw's piece bake for the demo's three levels: each card drawn into a texture of its
+// picture size and every piece cut from it with its mask (headless engine drawing pixels).
+#include "BenchEngine.h"
+#include "app/GameData.h"
+#include "game/minigames/PhotoPuzzleCore.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void PhotoBake(benchmark::State& state)
+{
+    bench::UseBuilderEngine();
+    if (!LoadGameDataFile("gamedata.bin")) {
+        state.SkipWithError("the demo content has no gamedata.bin");
+        return;
+    }
+    std::size_t pieces = 0;
+    for (const PhotoLevelState& level : CGameData::Instance().newGameState.photopuzzleLevels) pieces += level.pieceStates.size();
+    for (auto _ : state) CPhotoPuzzleCore::PreparePieceTextures();
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pieces));
+}
+BENCHMARK(PhotoBake)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,409 @@
+#include "game/minigames/PhotoPuzzleCore.h"
+#include "anims/minigames/RushHourPhotoPieces.h"
+#include "core2/ContainerRImplement.h"
+#include "core2/Device.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/ExecuteAction.h"
+#include "core2/ExecuteAction1.h"
+#include "core2/FlyAction.h"
+#include "core2/PointerInput.h"
+#include "core2/Scene.h"
+#include "core2/SoundByName.h"
+#include "core2/WaitAction.h"
+#include "game/minigames/GameRand.h"
+#include "game/scene/SceneLog.h"
+#include <algorithm>
+#include <set>
+
+using Core::THolder;
+using Core::Vector2;
+
+namespace {
+
+const Vector2 kScreenCentre{512, 384};
+constexpr std::int32_t kBackLayer = -2;
+constexpr float kFadeSeconds = 0.3f;
+constexpr float kBusyRelease = 0.5f;
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+
+THolder<Core::IContainerR> CardCreator(std::int32_t level)
+{
+    switch (level) {
+    case 0: return Core::ContainerRImplement<Anims::CPhoto0>::Make();
+    case 1: return Core::ContainerRImplement<Anims::CPhoto1>::Make();
+    case 2: return Core::ContainerRImplement<Anims::CPhoto2>::Make();
+    default: return nullptr;
+    }
+}
+
+bool IsTextureSize(std::int32_t w, std::int32_t h)
+{
+    return w > 0 && h > 0 && w <= CPhotoPuzzleCore::kMaxTextureSize && h <= CPhotoPuzzleCore::kMaxTextureSize;
+}
+
+bool InsidePlayArea(const Vector2& q) { return q.x >= -512 && q.x < 512 && q.y >= -300 && q.y < 250; }
+
+} // namespace
+
+bool CPhotoPuzzleCore::IsSafePieceName(const std::string& name)
+{
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+Vector2 CPhotoPuzzleCore::TargetOf(const PhotoLevelState& level, const PhotoPieceState& piece)
+{
+    return {static_cast<float>(piece.x + piece.width / 2 - level.pictureWidth / 2),
+            static_cast<float>(piece.y + piece.height / 2 - level.pictureHeight / 2)};
+}
+
+void CPhotoPuzzleCore::PreparePieceTextures()
+{
+    for (std::int32_t level = 0; level < kLevelCount; ++level) PrepareLevelTextures(level);
+}
+
+void CPhotoPuzzleCore::PrepareLevelTextures(std::int32_t level)
+{
+    const auto& levels = CGameData::Instance().newGameState.photopuzzleLevels;
+    if (level < 0 || static_cast<std::size_t>(level) >= levels.size()) return;
+    const PhotoLevelState& record = levels[static_cast<std::size_t>(level)];
+    const std::int32_t w = record.pictureWidth, h = record.pictureHeight;
+    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
+    if (!engine || !IsTextureSize(w, h)) return;
+    THolder<Core::CTextureResource> card =
+        Core::CTextureResource::CreateBlank(w, h, Core::Rect(0, static_cast<float>(w), 0, static_cast<float>(h)),
+                                            Core::CTextureResource::HitBox);
+    const HTEXTURE texture = card->GetSheet()->GetTexture();
+    if (!texture) return;
+    const std::int32_t texW = engine->Texture_GetWidth(texture), texH = engine->Texture_GetHeight(texture);
+    if (std::uint32_t* pixels = card->LockPixels(false)) {
+        std::fill(pixels, pixels + static_cast<std::size_t>(texW) * static_cast<std::size_t>(texH), kWhite);
+        card->UnlockPixels();
+    }
+    if (THolder<Core::IContainerR> creator = CardCreator(level)) {
+        THolder<Core::CContainer> picture = creator->Create();
+        THolder<Core::CScene> scene = Core::CScene::Create();
+        if (picture) {
+            picture->SetScene(scene);
+            Core::CDevice::Instance().BakeToTexture(scene, card);
+            picture->Remove(false);
+        }
+        scene->Clear();
+    }
+    const std::uint32_t* pixels = card->LockPixels(true);
+    if (!pixels) return;
+    for (const PhotoPieceState& piece : record.pieceStates) CutPiece(piece, pixels, texW, texH);
+    card->UnlockPixels();
+}
+
+void CPhotoPuzzleCore::CutPiece(const PhotoPieceState& piece, const std::uint32_t* card, std::int32_t texW,
+                                std::int32_t texH)
+{
+    const std::int32_t w = piece.width, h = piece.height;
+    if (!card || !IsSafePieceName(piece.name) || !IsTextureSize(w, h)) return;
+    const Core::Rect whole(0, static_cast<float>(w), 0, static_cast<float>(h));
+    THolder<Core::CTextureResource> out = Core::CTextureResource::CreateNamedBlank(
+        w, h, whole, kTexturePrefix + piece.name, Core::CTextureResource::HitAlpha);
+    std::uint32_t* target = out->LockPixels(false);
+    if (!target) return;
+    THolder<Core::CTextureResource> mask =
+        Core::CTextureResource::Create(kMaskFolder + piece.name + ".png", whole, Core::CTextureResource::HitNever,
+                                       AddressClamp, AddressClamp);
+    const std::uint32_t* shape = mask->LockPixels(true);
+    const std::int32_t maskW = mask->GetSheet()->GetWidth(), maskH = mask->GetSheet()->GetHeight();
+    // Without its mask a piece keeps its whole rectangle, so the level stays playable.
+    if (!shape) ISpy::LogSceneProblem("photo puzzle: no mask for the piece " + piece.name);
+    for (std::int32_t y = 0; y < h; ++y)
+        for (std::int32_t x = 0; x < w; ++x) {
+            std::uint32_t& pixel = target[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+            const std::int32_t cx = piece.x + x, cy = piece.y + y;
+            const bool onCard = cx >= 0 && cy >= 0 && cx < texW && cy < texH;
+            const bool onMask = !shape || (x < maskW && y < maskH);
+            if (!onCard || !onMask) {
+                pixel = 0;
+                continue;
+            }
+            const std::uint32_t colour = card[static_cast<std::size_t>(cy) * static_cast<std::size_t>(texW) + static_cast<std::size_t>(cx)];
+            std::uint32_t alpha = colour >> 24;
+            if (shape) alpha = std::min(alpha, shape[static_cast<std::size_t>(y) * static_cast<std::size_t>(maskW) + static_cast<std::size_t>(x)] >> 24);
+            pixel = (colour & 0x00FFFFFFu) | alpha << 24;
+        }
+    out->UnlockPixels();
+    if (shape) mask->UnlockPixels();
+}
+
+bool CPhotoPuzzleCore::HasPieceTexture(const std::string& name)
+{
+    const THolder<Core::CSheet> sheet = Core::CDevice::Instance().GetTexture(kTexturePrefix + name);
+    return sheet->GetKind() == Core::CSheet::Blank && sheet->GetLoadedTexture() != 0;
+}
+
+THolder<Core::CAnimation> CPhotoPuzzleCore::MakePieceComponent(const std::string& textureName,
+                                                               THolder<Core::CSprite>* sprite)
+{
+    THolder<Core::CTextureResource> resource = Core::CTextureResource::Create(
+        textureName, Core::Rect(0, 0, 0, 0), Core::CTextureResource::HitAlpha, AddressClamp, AddressClamp);
+    const auto w = static_cast<float>(resource->GetSheet()->GetWidth());
+    const auto h = static_cast<float>(resource->GetSheet()->GetHeight());
+    resource->SetSourceRect(Core::Rect(0, w, 0, h));
+    THolder<Core::CSprite> face = Core::CSprite::Create(resource, 1, 6, kWhite);
+    face->SetPositionXY(0, 0);
+    face->SetScaleXY(w, h);
+    THolder<Core::CAnimation> component = Core::CAnimation::Create();
+    component->AddChild(face);
+    if (sprite) *sprite = face;
+    return component;
+}
+
+// A record the board cannot show (a picture or piece size no texture can take, a piece name that
+// is no plain file name, a stacking order that is no permutation) fails here.
+bool CPhotoPuzzleCore::IsValidLevel(const PhotoLevelState& level) const
+{
+    if (!IsTextureSize(level.pictureWidth, level.pictureHeight)) return false;
+    const auto n = static_cast<std::int32_t>(level.pieceStates.size());
+    std::vector<bool> orders(static_cast<std::size_t>(n), false);
+    std::set<std::string> names;
+    for (const PhotoPieceState& piece : level.pieceStates) {
+        if (!IsSafePieceName(piece.name) || !IsTextureSize(piece.width, piece.height)) return false;
+        if (!names.insert(piece.name).second || piece.order < 0 || piece.order >= n) return false;
+        if (orders[static_cast<std::size_t>(piece.order)]) return false;
+        orders[static_cast<std::size_t>(piece.order)] = true;
+    }
+    return true;
+}
+
+void CPhotoPuzzleCore::Activate()
+{
+    TLevelCore::Activate();
+    // A layout built stepwise activates again once its frame exists; the board is made once.
+    if (!frameAnim || !CurrentLevel() || background) return;
+    const PhotoLevelState& level = *CurrentLevel();
+    // The loading screen bakes the pieces; a texture lost since (or never made) is baked again here.
+    if (std::any_of(level.pieceStates.begin(), level.pieceStates.end(),
+                    [](const PhotoPieceState& piece) { return !HasPieceTexture(piece.name); }))
+        PrepareLevelTextures(levelIndex);
+    if (levelIndex == 0) background = Anims::CphotopuzzleBack_0::Create();
+    else background = Anims::CphotopuzzleBack_1::Create();
+    if (background) {
+        background->SetLayer(baseLayer + kBackLayer);
+        AddChild(background);
+        background->SetPositionXY(0, 0);
+    }
+    pictureWidth = level.pictureWidth;
+    pictureHeight = level.pictureHeight;
+    SetupLevel();
+    busy = IsSolved();
+}
+
+void CPhotoPuzzleCore::SetupLevel()
+{
+    if (!CurrentLevel()) return;
+    BuildPieces();
+    held = nullptr;
+    busy = false;
+    AddAction(Core::CWaitAction::Create(kBusyRelease))
+        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
+}
+
+Vector2 CPhotoPuzzleCore::ScatterPoint()
+{
+    const int r1 = GameRand();
+    const int r2 = GameRand();
+    return {static_cast<float>(r2 % 800 - 400), static_cast<float>(r1 % 500 - 250)};
+}
+
+void CPhotoPuzzleCore::BuildPieces()
+{
+    ClearPieces();
+    const PhotoLevelState& level = *CurrentLevel();
+    pieces.assign(level.pieceStates.size(), nullptr);
+    for (const PhotoPieceState& state : level.pieceStates) {
+        THolder<Core::CSprite> sprite;
+        THolder<Core::CAnimation> component = MakePieceComponent(kTexturePrefix + state.name, &sprite);
+        Pipe pipe = Core::Make<CPhotoPipe>(component, sprite, TargetOf(level, state), state.name);
+        const bool laidOut = state.savedX != 0 || state.savedY != 0;
+        component->SetPosition(laidOut ? Vector2{static_cast<float>(state.savedX), static_cast<float>(state.savedY)}
+                                       : ScatterPoint());
+        pipe->placed = state.placed != 0;
+        if (pipe->placed) {
+            pipe->LightUp();
+            component->SetPosition(pipe->target);
+            component->SetAngle(0);
+            component->SetLayer(baseLayer);
+        } else {
+            component->SetLayer(baseLayer + state.order + 1);
+        }
+        AddChild(component);
+        pieces[static_cast<std::size_t>(state.order)] = pipe;
+    }
+}
+
+void CPhotoPuzzleCore::OnUpdate(const float& dt)
+{
+    TLevelCore::OnUpdate(dt);
+    if (IsClosed() || !held || !held->component) return;
+    held->component->SetPosition(Core::Input::MousePosition() - kScreenCentre - grabOffset);
+}
+
+// Only the left button raises presses.
+void CPhotoPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
+{
+    if (busy || held || pieces.empty() || !pieces.front()->component ||
+        pieces.front()->component->GetWorldAlpha() < kLiveAlpha)
+        return;
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+        const Pipe pipe = *it;
+        if (pipe->placed || !pipe->component || !pipe->component->HitTest(point)) continue;
+        const Vector2 at = pipe->component->GetPosition();
+        grabOffset = point - kScreenCentre - at;
+        pieces.erase(std::next(it).base());
+        pieces.push_back(pipe);
+        held = pipe;
+        pipe->component->SetLayer(baseLayer + kHeldLayer);
+        returnTarget = at;
+        return;
+    }
+}
+
+void CPhotoPuzzleCore::OnClick(const Vector2& point, Core::Input::Key key)
+{
+    TLevelCore::OnClick(point, key);
+    DropHeld();
+}
+
+void CPhotoPuzzleCore::OnClickOutside(const Vector2& point, Core::Input::Key key)
+{
+    TLevelCore::OnClickOutside(point, key);
+    DropHeld();
+}
+
+THolder<Core::CActionBase> CPhotoPuzzleCore::Fly(const Pipe& pipe, const Vector2& to, float seconds)
+{
+    return AddAction(Core::CFlyAction::Create(pipe->component, seconds,
+                                              Core::DoLineStrategy<Vector2>::Create(pipe->component->GetPosition(), to),
+                                              Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
+                                              Core::MakeDoNothingStrategyFloat(), false));
+}
+
+void CPhotoPuzzleCore::DropHeld()
+{
+    if (!held) return;
+    const Pipe pipe = held;
+    held = nullptr;
+    const Vector2 q = pipe->component->GetPosition();
+    if (InsidePlayArea(q)) {
+        if (!pipe->TrySnap()) {
+            CheckSolved();
+            return;
+        }
+        busy = true;
+        Core::PlaySoundByName(kSnapSound, false, 0.0f);
+        Fly(pipe, pipe->target, kSnapSeconds)
+            ->AddFollowUp(Core::CExecuteAction1<Pipe>::Create(MakeDelegate(this, &CPhotoPuzzleCore::OnSnapped), pipe));
+        return;
+    }
+    busy = true;
+    returnTarget = {std::clamp(q.x, -450.0f, 450.0f), std::clamp(q.y, -300.0f, 250.0f)};
+    Fly(pipe, returnTarget, kSnapSeconds)
+        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CPhotoPuzzleCore::CheckSolved)));
+}
+
+void CPhotoPuzzleCore::OnSnapped(Pipe pipe)
+{
+    pipe->LightUp();
+    CheckSolved();
+}
+
+void CPhotoPuzzleCore::OnFlownHome(Pipe pipe) { pipe->LightUp(); }
+
+void CPhotoPuzzleCore::RestackLayers()
+{
+    for (std::size_t k = 0; k < pieces.size(); ++k)
+        if (pieces[k]->component)
+            pieces[k]->component->SetLayer(pieces[k]->placed ? baseLayer : baseLayer + static_cast<std::int32_t>(k) + 1);
+}
+
+void CPhotoPuzzleCore::CheckSolved()
+{
+    PhotoLevelState* level = CurrentLevel();
+    // A solved level stays locked (a flight that lands after the win changes nothing).
+    if (!level || IsSolved()) return;
+    busy = false;
+    RestackLayers();
+    if (!std::all_of(pieces.begin(), pieces.end(), [](const Pipe& p) { return p->placed; })) return;
+    level->solved = 1;
+    Win();
+}
+
+void CPhotoPuzzleCore::Reset()
+{
+    if (!CurrentLevel() || held) return;
+    busy = true;
+    bool flying = false;
+    // The bottom piece keeps its state and place.
+    for (std::size_t k = 1; k < pieces.size(); ++k) {
+        const Pipe& pipe = pieces[k];
+        pipe->placed = false;
+        pipe->component->SetLayer(baseLayer + 1 + static_cast<std::int32_t>(k));
+        pipe->Dim();
+        Fly(pipe, ScatterPoint(), kScatterSeconds)
+            ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CPhotoPuzzleCore::CheckSolved)));
+        flying = true;
+    }
+    // Nothing to scatter: no flight would release the board.
+    if (!flying) busy = false;
+}
+
+void CPhotoPuzzleCore::Skip()
+{
+    PhotoLevelState* level = CurrentLevel();
+    if (!level) {
+        TLevelCore::Skip();
+        return;
+    }
+    level->solved = 1;
+    Leave();
+    if (framePanel)
+        AddAction(Core::MakeFadeAction(framePanel, kFadeSeconds,
+                                       Core::DoLineStrategy<float>::Create(framePanel->GetWorldAlpha(), 0.0f), false));
+    for (const Pipe& pipe : pieces) {
+        pipe->placed = true;
+        Fly(pipe, pipe->target, kFadeSeconds)
+            ->AddFollowUp(Core::CExecuteAction1<Pipe>::Create(MakeDelegate(this, &CPhotoPuzzleCore::OnFlownHome), pipe));
+    }
+    held = nullptr;
+    AddAction(Core::CWaitAction::Create(kSkipFinishSeconds))
+        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::Finish)));
+}
+
+void CPhotoPuzzleCore::SaveState()
+{
+    PhotoLevelState* level = CurrentLevel();
+    if (!level) return;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Pipe& pipe = pieces[i];
+        for (PhotoPieceState& state : level->pieceStates) {
+            if (state.name != pipe->GetName()) continue;
+            const Vector2 at = pipe->component->GetPosition();
+            state.order = static_cast<std::int32_t>(i);
+            state.savedX = static_cast<std::int32_t>(at.x);
+            state.savedY = static_cast<std::int32_t>(at.y);
+            state.placed = pipe->placed ? 1 : 0;
+        }
+    }
+}
+
+void CPhotoPuzzleCore::ClearPieces()
+{
+    held = nullptr;
+    pieces.clear();
+}
+
+void CPhotoPuzzleCore::OnClose()
+{
+    TLevelCore::OnClose();
+    ClearPieces();
+    if (background) background->Remove(false);
+    background = nullptr;
+}

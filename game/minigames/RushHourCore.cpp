@@ -1,0 +1,332 @@
+#include "game/minigames/RushHourCore.h"
+#include "anims/minigames/RushHourPhotoPieces.h"
+#include "anims/registry/Folders.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/ExecuteAction.h"
+#include "core2/FlyAction.h"
+#include "core2/PointerInput.h"
+#include "core2/SoundByName.h"
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+
+using Core::Vector2;
+
+namespace {
+
+const Vector2 kScreenCentre{512, 384};
+const Vector2 kBoardAt{0, -50};
+constexpr std::int32_t kBackLayer = -2;
+constexpr std::int32_t kPieceLayer = 1;
+constexpr std::int32_t kTargetLayer = 20;
+
+// The ships of the folder; its other names (the back, the cell square) are no ships.
+bool IsShipName(const std::string& name)
+{
+    static const std::set<std::string> ships = {"ship3right", "ship3left", "ship3down", "ship32right",
+                                                "ship2up",    "ship2left", "ship23up",  "ship22up"};
+    return ships.count(name) > 0;
+}
+
+float Between(const Vector2& a, const Vector2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+} // namespace
+
+// A record the board cannot show (an unknown ship, a ship off the grid or over another, no ship at
+// all) fails here, so the level is taken from the new-game state instead.
+bool CRushHourCore::IsValidLevel(const RushHourLevelState& level) const
+{
+    if (level.columns <= 0 || level.rows <= 0 || level.columns > kMaxCells || level.rows > kMaxCells) return false;
+    if (level.pieces.empty()) return false;
+    std::set<std::pair<std::int32_t, std::int32_t>> taken;
+    for (const RushHourPieceState& piece : level.pieces) {
+        if (!IsShipName(piece.name) || (piece.length != 2 && piece.length != 3)) return false;
+        for (std::int32_t k = 0; k < piece.length; ++k) {
+            const std::int32_t c = piece.column + (piece.direction < 0 ? 0 : k);
+            const std::int32_t r = piece.row + (piece.direction < 0 ? k : 0);
+            if (c < 0 || r < 0 || c >= level.columns || r >= level.rows) return false;
+            if (!taken.insert({c, r}).second) return false;
+        }
+    }
+    return true;
+}
+
+void CRushHourCore::Activate()
+{
+    TLevelCore::Activate();
+    // A layout built stepwise activates again once its frame exists; the board is made once.
+    if (!frameAnim || !CurrentLevel() || background) return;
+    const RushHourLevelState& level = *CurrentLevel();
+    cellSize = kCellSize;
+    columns = level.columns;
+    rows = level.rows;
+    originX = static_cast<float>(35 - 35 * columns);
+    originY = static_cast<float>(35 - 35 * rows - 50);
+    background = Anims::CrushhourBack::Create();
+    if (background) {
+        background->SetLayer(baseLayer + kBackLayer);
+        AddChild(background);
+        background->SetPosition(kBoardAt);
+    }
+    SetupLevel();
+    if (IsSolved()) busy = true;
+}
+
+void CRushHourCore::SetupLevel()
+{
+    if (!CurrentLevel()) return;
+    BuildSlots();
+    BuildPieces();
+    dragged = nullptr;
+    busy = false;
+}
+
+void CRushHourCore::BuildSlots()
+{
+    grid.assign(static_cast<std::size_t>(columns), {});
+    for (std::int32_t c = 0; c < columns; ++c)
+        for (std::int32_t r = 0; r < rows; ++r) {
+            Slot slot = Core::Make<CRushHourSlot>();
+            slot->centreX = originX + static_cast<float>(cellSize * c);
+            slot->centreY = originY + static_cast<float>(cellSize * r);
+            slot->column = static_cast<float>(c);
+            slot->row = static_cast<float>(r);
+            slot->marker = Anims::CanimRushHourSlot::Create();
+            if (slot->marker) {
+                slot->marker->SetPositionXY(slot->centreX, slot->centreY);
+                slot->marker->SetLayer(baseLayer + kPieceLayer);
+                AddChild(slot->marker);
+            }
+            grid[static_cast<std::size_t>(c)].push_back(slot);
+        }
+}
+
+void CRushHourCore::BuildPieces()
+{
+    pieces.clear();
+    for (const RushHourPieceState& state : CurrentLevel()->pieces) {
+        Pipe pipe = Core::Make<CRushHourPipe>();
+        pipe->look = Anims::RushHourPuzzle::TryCreate(state.name);
+        pipe->length = state.length;
+        pipe->direction = state.direction;
+        if (const Slot anchor = SlotOf(state.column, state.row)) pipe->PlaceAtAnchor({anchor->centreX, anchor->centreY});
+        Occupy(pipe, state.column, state.row);
+        if (pipe->look) {
+            pipe->look->SetLayer(baseLayer + kPieceLayer);
+            AddChild(pipe->look);
+        }
+        pieces.push_back(pipe);
+    }
+    if (!pieces.empty() && pieces.front()->look) pieces.front()->look->SetLayer(baseLayer + kTargetLayer);
+}
+
+CRushHourCore::Slot CRushHourCore::SlotOf(std::int32_t column, std::int32_t row) const
+{
+    if (column < 0 || row < 0 || column >= static_cast<std::int32_t>(grid.size())) return nullptr;
+    const auto& cells = grid[static_cast<std::size_t>(column)];
+    if (row >= static_cast<std::int32_t>(cells.size())) return nullptr;
+    return cells[static_cast<std::size_t>(row)];
+}
+
+void CRushHourCore::Occupy(const Pipe& pipe, std::int32_t column, std::int32_t row)
+{
+    for (std::int32_t k = 0; k < pipe->length; ++k) {
+        const Slot slot = pipe->IsVertical() ? SlotOf(column, row + k) : SlotOf(column + k, row);
+        if (slot) slot->SetPiece(pipe);
+    }
+}
+
+void CRushHourCore::FreeCells(const Pipe& pipe)
+{
+    for (auto& column : grid)
+        for (Slot& slot : column)
+            if (slot->piece == pipe) slot->Clear();
+}
+
+CRushHourCore::Slot CRushHourCore::SlotAt(const Vector2& at) const
+{
+    for (const auto& column : grid)
+        for (const Slot& slot : column)
+            if (Between({slot->centreX, slot->centreY}, at) <= kReach) return slot;
+    return nullptr;
+}
+
+CRushHourCore::Slot CRushHourCore::FindPieceSlot(const Pipe& pipe) const
+{
+    for (const auto& column : grid)
+        for (const Slot& slot : column)
+            if (slot->piece == pipe) return slot;
+    return nullptr;
+}
+
+void CRushHourCore::OnPress(const Vector2& point, Core::Input::Key)
+{
+    if (busy || dragged || pieces.empty() || !pieces.front()->look || pieces.front()->look->GetWorldAlpha() != 1.0f) return;
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+        const Pipe pipe = *it;
+        if (!pipe->look || !pipe->look->HitTest(point)) continue;
+        const Slot anchor = FindPieceSlot(pipe);
+        if (!anchor) return;
+        dragged = pipe;
+        const Vector2 at = pipe->look->GetPosition();
+        grabX = point.x - kScreenCentre.x - at.x;
+        grabY = point.y - kScreenCentre.y - at.y;
+        m_pressColumn = static_cast<std::int32_t>(anchor->column);
+        m_pressRow = static_cast<std::int32_t>(anchor->row);
+        FreeCells(pipe);
+        SetDragRange(*pipe, m_pressColumn, m_pressRow);
+        return;
+    }
+}
+
+void CRushHourCore::SetDragRange(const CRushHourPipe& pipe, std::int32_t column, std::int32_t row)
+{
+    const bool vertical = pipe.IsVertical();
+    const std::int32_t n = vertical ? rows : columns;
+    const std::int32_t i = vertical ? row : column;
+    auto isFree = [&](std::int32_t j) {
+        const Slot slot = vertical ? SlotOf(column, j) : SlotOf(j, row);
+        return !slot || slot->IsEmpty();
+    };
+    std::int32_t lo = 0;
+    for (std::int32_t j = i; j >= 0; --j)
+        if (!isFree(j)) {
+            lo = j + 1;
+            break;
+        }
+    std::int32_t hi = n - 1;
+    for (std::int32_t j = i + pipe.length - 1; j < n; ++j)
+        if (!isFree(j)) {
+            hi = j - 1;
+            break;
+        }
+    const float o = vertical ? originY : originX;
+    const auto cells = [&](std::int32_t k) { return static_cast<float>(k * cellSize); };
+    const float h = static_cast<float>(cellSize / 2);
+    if (pipe.length == 2) {
+        dragMin = o + cells(lo) + h - 10;
+        dragMax = o + cells(hi) - h + 5;
+    } else {
+        dragMin = o + cells(lo + 1) - 10;
+        dragMax = o + cells(hi - 1) + 5;
+    }
+}
+
+void CRushHourCore::OnUpdate(const float& dt)
+{
+    TLevelCore::OnUpdate(dt);
+    if (IsClosed() || !dragged || !dragged->look) return;
+    const Vector2 mouse = Core::Input::MousePosition() - kScreenCentre;
+    Vector2 at = dragged->look->GetPosition();
+    const float v = dragged->IsVertical() ? mouse.y - grabY : mouse.x - grabX;
+    const float clamped = std::max(dragMin, std::min(v, dragMax));
+    (dragged->IsVertical() ? at.y : at.x) = clamped;
+    dragged->look->SetPosition(at);
+}
+
+void CRushHourCore::OnClick(const Vector2& point, Core::Input::Key key)
+{
+    TLevelCore::OnClick(point, key);
+    DropPiece();
+}
+
+void CRushHourCore::OnClickOutside(const Vector2& point, Core::Input::Key key)
+{
+    TLevelCore::OnClickOutside(point, key);
+    DropPiece();
+}
+
+void CRushHourCore::OnMouseLeave()
+{
+    TLevelCore::OnMouseLeave();
+    DropPiece();
+}
+
+void CRushHourCore::DropPiece()
+{
+    if (!dragged) return;
+    const Pipe pipe = dragged;
+    dragged = nullptr;
+    Core::PlaySoundByName(kMoveSound, false, 0.0f);
+    if (!pipe->look) {
+        Occupy(pipe, m_pressColumn, m_pressRow);
+        return;
+    }
+    const Vector2 from = pipe->look->GetPosition();
+    Slot slot = SlotAt(pipe->AnchorFromCentre(from));
+    // Nothing free under the ship: it goes back to the cells it was lifted from.
+    if (!slot || !slot->IsEmpty()) slot = SlotOf(m_pressColumn, m_pressRow);
+    if (!slot) return;
+    Occupy(pipe, static_cast<std::int32_t>(slot->column), static_cast<std::int32_t>(slot->row));
+    const Vector2 to = pipe->CentreFromAnchor({slot->centreX, slot->centreY});
+    AddAction(Core::CFlyAction::Create(pipe->look, kGlideSeconds, Core::DoLineStrategy<Vector2>::Create(from, to),
+                                       Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
+                                       Core::MakeDoNothingStrategyFloat(), false))
+        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CRushHourCore::CheckWin)));
+}
+
+bool CRushHourCore::IsBoardSolved() const
+{
+    if (pieces.empty()) return false;
+    for (const auto& column : grid)
+        if (!column.empty() && column.front()->piece == pieces.front()) return true;
+    return false;
+}
+
+void CRushHourCore::CheckWin()
+{
+    RushHourLevelState* level = CurrentLevel();
+    if (!level || IsSolved() || !IsBoardSolved()) return;
+    level->solved = 1;
+    Win();
+}
+
+void CRushHourCore::SaveState()
+{
+    RushHourLevelState* level = CurrentLevel();
+    if (!level || pieces.size() != level->pieces.size()) return;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        // A ship held in the hand covers no cell: its stored place stays.
+        const Slot anchor = FindPieceSlot(pieces[k]);
+        if (!anchor) continue;
+        level->pieces[k].column = static_cast<std::int32_t>(anchor->column);
+        level->pieces[k].row = static_cast<std::int32_t>(anchor->row);
+    }
+}
+
+void CRushHourCore::ClearBoard()
+{
+    dragged = nullptr;
+    pieces.clear();
+    for (auto& column : grid)
+        for (Slot& slot : column) {
+            if (slot->marker) slot->marker->Remove(false);
+            slot->Clear();
+        }
+    grid.clear();
+}
+
+void CRushHourCore::Reset()
+{
+    RushHourLevelState* level = CurrentLevel();
+    const auto& fresh = CGameData::Instance().newGameState.rushhourpuzzleLevels;
+    if (!level || levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= fresh.size()) return;
+    if (!IsValidLevel(fresh[static_cast<std::size_t>(levelIndex)])) return;
+    ClearBoard();
+    *level = fresh[static_cast<std::size_t>(levelIndex)];
+    columns = level->columns;
+    rows = level->rows;
+    originX = static_cast<float>(35 - 35 * columns);
+    originY = static_cast<float>(35 - 35 * rows - 50);
+    SetupLevel();
+}
+
+void CRushHourCore::OnClose()
+{
+    TLevelCore::OnClose();
+    ClearBoard();
+    if (background) background->Remove(false);
+    background = nullptr;
+}
