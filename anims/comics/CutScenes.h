@@ -1,7 +1,7 @@
 #pragma once
 // The ten cut scenes: comics made in play order over the cut-scene base.
 #include "anims/comics/ComicBoards.h"
-#include "anims/comics/CutScene.h"
+#include "game/screens/CutScene.h"
 #include "anims/looks/CutSceneLooks.h"
 
 namespace Anims {
