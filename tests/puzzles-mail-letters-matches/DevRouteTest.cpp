@@ -33,14 +33,6 @@ class MailLettersMatchRoute : public testsupport::DevRouteTest {
 protected:
     void Input(Vector2 at, bool press, bool release) { Pointer(at.x, at.y, 1, press, release); }
     void ClickAt(Vector2 at) { Click(at.x, at.y); }
-    void Finish()
-    {
-        RunFrames(30);
-        Click(512, 384 - 342); // the win exit, once it has faded in
-        for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i) RunFrames(1);
-        for (int i = 0; i < 200 && DevScreen(); ++i) RunFrames(1);
-        EXPECT_FALSE(DevScreen());
-    }
 };
 
 TEST_F(MailLettersMatchRoute, TheTwoExchangedMailItemsAreSwappedHome)
@@ -62,7 +54,7 @@ TEST_F(MailLettersMatchRoute, TheTwoExchangedMailItemsAreSwappedHome)
     RunFrames(9); // 0.45 s
     EXPECT_TRUE(core->IsSolved());
     EXPECT_TRUE(core->HasWinBanner());
-    Finish();
+    FinishThroughTheWinExit();
     EXPECT_TRUE(Logged("minigame finished: devdone"));
 }
 
@@ -83,7 +75,7 @@ TEST_F(MailLettersMatchRoute, TheLettersOfTheDemoWordAreSwappedIntoShip)
     RunFrames(8); // 0.4 s
     EXPECT_TRUE(core->IsSolved());
     EXPECT_TRUE(core->HasWinBanner());
-    Finish();
+    FinishThroughTheWinExit();
     EXPECT_TRUE(Logged("minigame finished: devdone"));
 }
 
@@ -108,7 +100,7 @@ TEST_F(MailLettersMatchRoute, TheDemoStickIsDraggedToItsSlotAndTheFigureWins)
     RunFrames(2);
     EXPECT_TRUE(core->IsSolved());
     EXPECT_TRUE(core->HasWinBanner());
-    Finish();
+    FinishThroughTheWinExit();
     EXPECT_TRUE(Logged("minigame finished: devdone"));
 }
 

@@ -33,14 +33,6 @@ protected:
         }
         Input(at(), false, true);
     }
-    void Finish()
-    {
-        RunFrames(30);
-        Click(512, 384 - 342); // the win exit, once it has faded in
-        for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i) RunFrames(1);
-        for (int i = 0; i < 200 && DevScreen(); ++i) RunFrames(1);
-        EXPECT_FALSE(DevScreen());
-    }
 };
 
 TEST_F(RadioHatAidRoute, TheRadioIsTunedWheelByWheelToTheSos)
@@ -58,7 +50,7 @@ TEST_F(RadioHatAidRoute, TheRadioIsTunedWheelByWheelToTheSos)
     EXPECT_TRUE(core->IsSolved());
     EXPECT_TRUE(core->HasWinBanner());
     EXPECT_EQ(core->playerWave->GetAlpha(), 0.0f);
-    Finish();
+    FinishThroughTheWinExit();
     EXPECT_TRUE(Logged("minigame finished: devdone"));
     EXPECT_EQ(CProfileManager::Instance().GetCurrentProfile().gameState.cryptographicsequenserLevels.at(0).solved, 1);
 }
@@ -103,7 +95,7 @@ TEST_F(RadioHatAidRoute, TheLoosePieceIsDraggedOntoItsPointAndTheKitWins)
     RunFrames(10);
     EXPECT_TRUE(core->IsSolved());
     EXPECT_TRUE(core->HasWinBanner());
-    Finish();
+    FinishThroughTheWinExit();
     EXPECT_TRUE(Logged("minigame finished: devdone"));
 }
 

@@ -22,14 +22,6 @@ protected:
         for (int i = 1; i <= 4; ++i) Input(from + (to - from) * (static_cast<float>(i) / 4), false, false);
         Input(to, false, true);
     }
-    void Finish()
-    {
-        RunFrames(30);
-        Click(512, 384 - 342); // the win exit, once it has faded in
-        for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i) RunFrames(1);
-        for (int i = 0; i < 200 && DevScreen(); ++i) RunFrames(1);
-        EXPECT_FALSE(DevScreen());
-    }
 };
 
 TEST_F(RushHourPhotoRoute, TheTargetShipIsDraggedUpOneCellAndWins)
@@ -46,7 +38,7 @@ TEST_F(RushHourPhotoRoute, TheTargetShipIsDraggedUpOneCellAndWins)
     RunFrames(10);
     EXPECT_TRUE(core->IsSolved());
     EXPECT_TRUE(core->HasWinBanner());
-    Finish();
+    FinishThroughTheWinExit();
     EXPECT_TRUE(Logged("minigame finished: devdone"));
     const auto& saved = CProfileManager::Instance().GetCurrentProfile().gameState.rushhourpuzzleLevels.at(0);
     EXPECT_EQ(saved.solved, 1);
@@ -73,7 +65,7 @@ TEST_F(RushHourPhotoRoute, TheLoosePhotoPieceSnapsLightsUpAndWins)
     EXPECT_EQ(loose->sprite->GetColor(), 0xFFFFFFFFu);
     EXPECT_TRUE(core->IsSolved());
     EXPECT_TRUE(core->HasWinBanner());
-    Finish();
+    FinishThroughTheWinExit();
     EXPECT_TRUE(Logged("minigame finished: devdone"));
     const auto& saved = CProfileManager::Instance().GetCurrentProfile().gameState.photopuzzleLevels.at(0);
     EXPECT_EQ(saved.solved, 1);

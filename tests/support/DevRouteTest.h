@@ -26,6 +26,10 @@ protected:
     // Starts the program on the puzzle already named and runs until its core exists.
     Core::THolder<CMiniGameCoreBase> RunToPuzzle(const std::function<void()>& prepare = {});
 
+    // After a win: the win exit once it has faded in, then frames until the puzzle has logged its
+    // end and its screen has gone.
+    void FinishThroughTheWinExit();
+
     static Core::THolder<CDevMinigameScreen> DevScreen();
     static Core::THolder<ISpy::CMinigameStrategy> Host(CDevMinigameScreen& screen);
     int Count(const std::string& line) const;
