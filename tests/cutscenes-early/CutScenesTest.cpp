@@ -4,6 +4,7 @@
 #include "anims/comics/CutScenes.h"
 #include "anims/registry/folders/FolderTable.h"
 #include "platform/ImageCodec.h"
+#include "support/CutSceneCheck.h"
 #include "support/GeneratedConformance.h"
 #include <fstream>
 #include <functional>
@@ -13,27 +14,6 @@ using namespace Core;
 
 namespace cutscenetest {
 namespace {
-
-struct ComicFacts {
-    std::string name;
-    std::int32_t layer;
-};
-
-template <class T>
-std::vector<std::string> CheckCutScene(const std::wstring& asset, const std::vector<ComicFacts>& comics)
-{
-    testsupport::GeneratedExpectation<T> e;
-    e.assetName = asset;
-    e.buildSteps = static_cast<std::int32_t>(comics.size());
-    std::vector<std::string> order;
-    for (const ComicFacts& c : comics) {
-        order.push_back(c.name);
-        e.kept.push_back(std::wstring(c.name.begin(), c.name.end()));
-        e.spots.push_back({e.kept.back(), {0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f}, c.layer});
-    }
-    e.maps = std::vector<std::vector<std::string>>{order};
-    return testsupport::CheckGenerated(e);
-}
 
 class CutScenesTest : public CutSceneTest {};
 
