@@ -298,8 +298,8 @@ TEST_F(LooksTest, TheNauticalLockPutsItsTilesOnItsButtons)
         const auto button = lock->GetButtons()["button" + std::to_string(column)];
         const int shown = lock->GetShown().at(static_cast<std::size_t>(column));
         const auto tile = lock->GetTile(column, shown);
-        if (!tile) continue; // a tile class that is not there yet
-        EXPECT_FLOAT_EQ(tile->GetPosition().x, button->GetPosition().x);
+        ASSERT_TRUE(tile) << "LockTile" << shown;
+        EXPECT_EQ(tile->GetPosition(), button->GetPosition());
     }
     lock->Remove(false);
 }
