@@ -2,6 +2,7 @@
 // class against its expectation table, and the puzzles' rules finding the parts they move.
 #include "anims/insets/InsetPuzzles.h"
 #include "anims/registry/TextureTable.h"
+#include "core2/Label.h"
 #include "core2/Sprite.h"
 #include "support/DemoContentTest.h"
 #include "support/GeneratedConformance.h"
@@ -269,6 +270,23 @@ TEST_F(LooksTest, HalfwayThroughTheRechargeTheCoverIsHalfAsWideAndHugsTheButtons
         EXPECT_FLOAT_EQ(spot->GetScale().y, 34.0f);
         // The cover's left end moved right by 49: its centre lies 24.5 right of where it was built.
         EXPECT_FLOAT_EQ(spot->GetPosition().x - builtX, 24.5f);
+        dial->Remove(false);
+    }
+}
+
+TEST_F(LooksTest, TheDialsRulesCaptionTheirSkipButtonAndDisableIt)
+{
+    for (const bool wardrobe : {false, true}) {
+        SCOPED_TRACE(wardrobe);
+        THolder<CSafeLock> dial = wardrobe ? THolder<CSafeLock>(Anims::CWardrobeLockAnim::Create())
+                                           : THolder<CSafeLock>(Anims::CSafeLockAnim::Create());
+        dial->Init();
+        CSafeLock::ControlHolder skip;
+        ASSERT_TRUE(dial->GetSkip(skip));
+        auto label = Core::DynamicCast<Core::CLabel>(skip->FindChild(L"Label"));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->GetText(), L"Skip") << "the demo's text of group \"UI\", id \"BtnSkip\"";
+        EXPECT_FALSE(skip->IsEnabled());
         dial->Remove(false);
     }
 }
