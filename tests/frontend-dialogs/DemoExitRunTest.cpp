@@ -1,7 +1,8 @@
 // Scripted over the build's demo content and a fresh per-user folder: the menu music is a real OGG
-// tone of the content, and the exit question is answered by its buttons' names, the ticked box
-// reaching the save file.
+// tone of the content, closing the window asks the exit question, answered by its buttons' names,
+// and the ticked box reaches the save file.
 #include "app/GameData.h"
+#include "app/ProgramEntry.h"
 #include "app/ProfileManager.h"
 #include "core2/GameSound.h"
 #include "core2/UI/ScreenTransitions.h"
@@ -37,32 +38,34 @@ protected:
                 ++plays;
         return plays;
     }
-    THolder<CConfirmScreen> Ask()
+    // Closing the window, as the window system asks: the program keeps running and asks.
+    THolder<CConfirmScreen> CloseWindow()
     {
-        Application::Instance().OnExitRequest();
+        EXPECT_FALSE(engine->SimulateExitRequest());
         return RunUntilTop<CConfirmScreen>(20);
     }
 
     platform::CFakeSoundLayer* m_sound = nullptr;
 };
 
-TEST_F(DemoExitRunTest, MenuMusicPlaysAndTheTickedBoxIsSaved)
+TEST_F(DemoExitRunTest, MenuTonePlaysThenClosingTheWindowAsksAndSavesTheTickedBox)
 {
     StartApplication();
+    engine->System_SetStateFunc(ExitFunc, OnEngineExit); // as the entry point hands it over
     EXPECT_TRUE(RunUntil([this] { return MusicPlays("music/KORVANE_1") > 0; }));
     RunUntil([] { return Top() && TransitionQueue().GetRunningActions().empty(); });
     const THolder<Core::UI::CScreenBase> under = Top();
     ASSERT_TRUE(under);
     EXPECT_EQ(CProfileManager::Instance().GetCurrentProfile().confirmExit, 1);
 
-    const THolder<CConfirmScreen> first = Ask();
+    const THolder<CConfirmScreen> first = CloseWindow();
     ASSERT_TRUE(first);
     ASSERT_TRUE(ClickNamed(L"NoButton"));
     EXPECT_EQ(first->GetResult(), DialogResult::No);
     EXPECT_FALSE(Application::Instance().Frame()); // the game runs on
     EXPECT_EQ(Top(), under);
 
-    const THolder<CConfirmScreen> second = Ask();
+    const THolder<CConfirmScreen> second = CloseWindow();
     ASSERT_TRUE(second);
     ASSERT_TRUE(ClickNamed(L"DontShowCheckBox"));
     EXPECT_TRUE(second->GetCheckBox()->IsChecked());
