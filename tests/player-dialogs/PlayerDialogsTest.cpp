@@ -180,6 +180,24 @@ TEST_F(PlayerDialogsTest, DeleteAsksAloneAndKeepsTheLastProfile)
     EXPECT_TRUE(Top()->IsEnabled());
 }
 
+// Yes with no row selected deletes nothing and removes no row.
+TEST_F(PlayerDialogsTest, DeleteWithNoRowSelectedDeletesNothing)
+{
+    MakeProfiles({{L"Ann", 100}, {L"Bob", 300}});
+    const THolder<CChangePlayerScreen> list = OpenList();
+    CProfileManager::Instance().GetProfiles().erase(L"");
+    list->FillList(L""); // refilled selecting no row
+    ASSERT_EQ(list->GetListBox()->GetSelectedIndex(), -1);
+    Press(list->GetDeleteButton());
+    ASSERT_TRUE(list->GetDeleteConfirm());
+    Press(list->GetDeleteConfirm()->GetYesButton());
+    EXPECT_EQ(Rows(*list), (std::vector<std::wstring>{L"Bob", L"Ann"}));
+    EXPECT_EQ(Named(), 2u);
+    EXPECT_EQ(Current(), L"Ann");
+    EXPECT_TRUE(list->IsEnabled());
+    EXPECT_TRUE(list->GetDeleteButton()->IsEnabled());
+}
+
 TEST_F(PlayerDialogsTest, OkMakesTheSelectedRowCurrentAndWithNoneKeepsTheCurrent)
 {
     const struct {
@@ -187,8 +205,11 @@ TEST_F(PlayerDialogsTest, OkMakesTheSelectedRowCurrentAndWithNoneKeepsTheCurrent
     } cases[] = {{L"Bob", L"Bob"}, {L"", L"Ann"}};
     for (const auto& c : cases) {
         MakeProfiles({{L"Ann", 100}, {L"Bob", 300}});
+        // Without the nameless record "" names no profile, so OK without a row is refused.
+        CProfileManager::Instance().GetProfiles().erase(L"");
         const THolder<CChangePlayerScreen> list = OpenList();
-        list->GetListBox()->SelectItem(c.selected);
+        list->FillList(c.selected); // "" selects no row
+        EXPECT_EQ(list->GetListBox()->GetSelectedText(), c.selected);
         Press(list->GetOkButton());
         EXPECT_EQ(Current(), c.current);
         Settle();
