@@ -144,6 +144,8 @@ private:
     std::int32_t m_cardsLeft = 0;
     // Set when the level completes, so that it completes once per search.
     bool m_levelComplete = false;
+    // Both counters already count the hat scene's extra card (it is to come on this visit).
+    bool m_hatCardCounted = false;
     bool m_hintChoice = false;
     // Items on their way to the row, each with the further pieces that came meanwhile.
     std::vector<std::pair<Core::THolder<CInventoryItem>, int>> m_arriving;

@@ -183,7 +183,8 @@ void CInventoryStrategy::SetUpCards()
         TaskCardPanel()->AddChild(m_cardPanel->GetCardContainer());
     m_cardsLeft = countsObjects ? objects : m_cardPanel->CardCount();
     // The extra card the total has room for is a task still open until it has come.
-    if (hatCardToCome && !HatCardHasCome())
+    m_hatCardCounted = hatCardToCome && !HatCardHasCome();
+    if (m_hatCardCounted)
         ++m_cardsLeft;
     if (const SceneState* record = GetScreen()->GetSceneState())
         HideFoundObjects(*record);
@@ -218,7 +219,13 @@ void CInventoryStrategy::BringHatCard(ObjectState& hat)
         return;
     if (SceneState* record = GetScreen()->GetSceneState())
         record->itemGroups.push_back((*last)->items);
-    // Both counters made room for it when the search was set up.
+    // Unless the search made room for it when it was set up (a later visit may not: its first
+    // card is another), both counters take it now, or crossing it off would count below zero.
+    if (!m_hatCardCounted) {
+        ++m_cardTotal;
+        ++m_cardsLeft;
+    }
+    m_hatCardCounted = false;
     AddCard(*last);
     WriteCountCaption();
 }

@@ -240,6 +240,35 @@ TEST_F(CardChoiceTest, TheHatSceneBringsTheHatCardLastAndThenCompletes)
     EXPECT_EQ(Completions(), 1);
 }
 
+// A later visit whose first card is not the hat's made no room for the extra card: it is counted
+// when it comes, so the caption never runs past its total.
+TEST_F(CardChoiceTest, TheHatCardIsCountedWhenItComesAfterAReEntry)
+{
+    const std::string key = "ForecastleWellDeck_HO_4";
+    Keep(key, kHat, false);
+    Keep(key, "it_a", true);
+    const std::vector<CardSpec> cards = {{1, {"hat"}, {kHat}}, {2, {"a"}, {"it_a"}}};
+    StartScene(key, cards);
+    Step(0.1f);
+    Find(kHat);
+    EXPECT_EQ(Scenario().SceneStateOf(key).itemGroups, (Lists{{"it_a"}}));
+
+    StartScene(key, cards);
+    EXPECT_EQ(strategy->GetCardTotal(), 2);
+    EXPECT_EQ(strategy->GetCardsLeft(), 1);
+    Step(0.1f);
+    Find("it_a");
+    Step(1.0f);
+    EXPECT_EQ(Completions(), 0);
+    EXPECT_EQ(strategy->GetCardPanel()->CardCount(), 1);
+    EXPECT_EQ(strategy->GetCardTotal(), 3);
+    EXPECT_EQ(strategy->GetCardsLeft(), 1);
+    Find(kHat);
+    EXPECT_EQ(strategy->GetCardsLeft(), 0);
+    Step(1.0f);
+    EXPECT_EQ(Completions(), 1);
+}
+
 TEST_F(CardChoiceTest, TheEndOfTheSearchLeavesThePanelDownAndUnlocked)
 {
     StartScene("Deck_0", {{1, {"one"}, {"it_a"}}});

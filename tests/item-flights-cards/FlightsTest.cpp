@@ -4,6 +4,7 @@
 #include "anims/registry/Folders.h"
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
+#include <algorithm>
 
 namespace itemflights {
 namespace {
@@ -184,6 +185,25 @@ TEST_F(FlightsTest, SpendingCountsDownOrLetsTheItemLeave)
         }
         EXPECT_FALSE(Held(4));
     }
+}
+
+TEST_F(FlightsTest, AnIdMissingFromTheItemTableIsUncountedWithOneLogLine)
+{
+    CGameData::Instance().inventoryItems.erase("key");
+    Scenario().Item("key", 2);
+    Start();
+    ASSERT_TRUE(Item("key"));
+    EXPECT_EQ(Item("key")->GetTotal(), 0);
+    const std::size_t before = engine->LogLines().size();
+    Spend("key", false, false);
+    const auto& lines = engine->LogLines();
+    EXPECT_EQ(std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(),
+                            [](const std::string& line) { return line.find("item table: key") != std::string::npos; }),
+              1);
+    Step(2.0f);
+    ASSERT_TRUE(Item("key"));
+    EXPECT_EQ(Item("key")->GetFound(), 2);
+    EXPECT_EQ(Inventory()["key"].count, 2);
 }
 
 TEST_F(FlightsTest, ALeavingHatFloatsToTheRightAndFades)

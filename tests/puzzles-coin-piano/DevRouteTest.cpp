@@ -2,10 +2,13 @@
 // demo content: "devattributes.xml" names the puzzle for the developer route.
 #include "app/DevAttributes.h"
 #include "app/ProfileManager.h"
+#include "core2/GameSound.h"
 #include "game/minigames/CoinPuzzleCore.h"
 #include "game/minigames/PianoLockCore.h"
+#include "platform/FakeSoundLayer.h"
 #include "support/DevRouteTest.h"
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -19,12 +22,16 @@ const Vector2 kCentre{512, 384};
 class DevRouteTest : public testsupport::DevRouteTest {
 protected:
     // Names the puzzle in the developer attributes file, reads it as start-up does and runs until
-    // the puzzle's core exists and has faded in.
+    // the puzzle's core exists and has faded in; the sounds go to the recording layer.
     Core::THolder<CMiniGameCoreBase> Start(const std::string& startText)
     {
         WriteDevAttributes(startText);
         EXPECT_EQ(DevAttributes()["DevMinigame"], startText);
-        Core::THolder<CMiniGameCoreBase> core = RunToPuzzle();
+        Core::THolder<CMiniGameCoreBase> core = RunToPuzzle([this] {
+            auto layer = std::make_unique<platform::CFakeSoundLayer>();
+            sound = layer.get();
+            Core::GetGameSound().Restart(std::move(layer));
+        });
         if (core) RunFrames(40); // the fade-in
         return core;
     }
@@ -50,6 +57,16 @@ protected:
         return Count("minigame finished: devdone") == 1;
     }
 
+    // How often a sound whose file name holds the part has played (it plays only when the demo
+    // content holds its file).
+    int Heard(const std::string& part) const
+    {
+        int count = 0;
+        for (const auto& [channel, played] : sound->Channels())
+            count += sound->Samples().at(static_cast<std::size_t>(played.sample - 1)).find(part) != std::string::npos;
+        return count;
+    }
+
     static std::vector<std::pair<int, int>> CoinMoveList()
     {
         std::ifstream file(std::string(QUENLITH_SOURCE_DIR) + "/tools/demo/coinpuzzle-level0-moves.txt");
@@ -61,6 +78,8 @@ protected:
         }
         return moves;
     }
+
+    platform::CFakeSoundLayer* sound = nullptr;
 };
 
 TEST_F(DevRouteTest, TheCoinPuzzlesMoveListWinsLevel0)
@@ -86,6 +105,8 @@ TEST_F(DevRouteTest, TheCoinPuzzlesMoveListWinsLevel0)
         EXPECT_NE(core->slotContents[static_cast<std::size_t>(to)], CCoinPuzzleCore::kEmpty) << to;
     }
     EXPECT_EQ(core->moves, 4);
+    EXPECT_EQ(Heard("coin_move_2"), 4);
+    EXPECT_EQ(Heard("Coin_move.ogg"), 4);
     EXPECT_TRUE(core->IsSolved());
     EXPECT_TRUE(core->HasWinBanner());
     EXPECT_TRUE(LeaveByWinExit());
@@ -107,7 +128,10 @@ TEST_F(DevRouteTest, OneLeftRingTurnOpensThePianoLocksLevel0)
     Step(key, false, true);
     RunFrames(6); // 0.4 s after the press
     EXPECT_FALSE(core->IsSolved());
+    EXPECT_EQ(Heard("piano_unlock"), 0);
     RunFrames(5); // the turn has ended 0.5 s after the press
+    EXPECT_EQ(Heard("piano_tik.ogg"), 1);
+    EXPECT_EQ(Heard("piano_unlock"), 1);
 
     EXPECT_TRUE(core->IsOpen());
     EXPECT_TRUE(core->IsSolved());

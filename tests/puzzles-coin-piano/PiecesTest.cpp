@@ -1,9 +1,16 @@
-// The coin and piano pieces: layers, children and the piano keys' folder.
+// The coin and piano pieces: layers, children, the coin puzzle's slot marker and the piano keys'
+// folder.
 #include "anims/minigames/CoinPianoPieces.h"
 #include "anims/registry/Folders.h"
+#include "anims/registry/TextureTable.h"
 #include "core2/Sprite.h"
+#include "platform/ImageCodec.h"
+#include "support/HeadlessEngineScope.h"
+#include "support/TempDir.h"
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -52,6 +59,42 @@ TEST(CoinPianoPieces, EveryPieceIsOneCentredPictureNamedByStep)
         EXPECT_EQ(picture->GetPosition().y, 0);
     }
     for (const auto& piece : pieces) piece->Remove(false);
+}
+
+// A slot marker is a face-0 coin whose picture is tinted 0x0FF00FF0: the tint's alpha byte gives
+// way to the marker's own alpha, so it is unseen at 0 and a faint magenta at 0.2.
+TEST(CoinPianoPieces, AMarkerTintedMagentaDrawsNothingAtAlpha0AndItsTintAt02)
+{
+    testsupport::TempDir dir;
+    const std::filesystem::path picture = dir.Path() / "images/Minigames/CoinPuzzle/puzzlecoin_0.png";
+    std::filesystem::create_directories(picture.parent_path());
+    const std::vector<std::uint32_t> white(92 * 90, 0xFFFFFFFF);
+    ASSERT_TRUE(platform::WritePng(picture.string(), 92, 90, white.data()));
+    testsupport::HeadlessEngineScope scope(1024, 768, dir.Str());
+    InitTextureResources();
+
+    auto marker = Anims::CPuzzleCoin0::Create();
+    auto face = Core::DynamicCast<Core::CSprite>(marker->GetChildren().front());
+    ASSERT_TRUE(face);
+    face->SetColor(0x0FF00FF0);
+    marker->SetPositionXY(200, 150);
+    const struct {
+        float alpha;
+        int red, green, blue; // over black
+    } cases[] = {{0.0f, 0, 0, 0}, {0.2f, 0xF0 / 5, 0x0F / 5, 0xF0 / 5}, {1.0f, 0xF0, 0x0F, 0xF0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.alpha);
+        marker->SetAlpha(c.alpha);
+        scope->Gfx_BeginScene();
+        scope->Gfx_Clear(0xFF000000);
+        face->Render();
+        scope->Gfx_EndScene();
+        const std::uint32_t pixel = scope->Pixel(scope->BackBuffer(), 200, 150);
+        EXPECT_NEAR(static_cast<int>((pixel >> 16) & 0xFF), c.red, 2);
+        EXPECT_NEAR(static_cast<int>((pixel >> 8) & 0xFF), c.green, 2);
+        EXPECT_NEAR(static_cast<int>(pixel & 0xFF), c.blue, 2);
+    }
+    marker->Remove(false);
 }
 
 TEST(CoinPianoPieces, ThePianoKeysFolderHoldsExactlyItsThreeKeys)
