@@ -216,8 +216,9 @@ TEST_F(DemoWalkRunTest, TheLevelsSearchEndsAndLeadsBackToTheRoom)
         ClickAt(object.x, object.y);
         RunFrames(30);
         // After the last find the completed level is on its way back to the room.
-        if (level->GetPlayer())
+        if (level->GetPlayer()) {
             EXPECT_FALSE(Visible(*level, object.name)) << object.name;
+        }
     }
     const SceneState& search = Profile().scenes.at("ProfessorsRoom_HO_0");
     EXPECT_TRUE(search.itemGroups.empty());
