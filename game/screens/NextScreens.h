@@ -4,6 +4,8 @@
 // Core::ContainerRImplement<ItsScreen>::Make().
 #include "core2/IContainerR.h"
 
+// Until the loading screen exists the splash leads straight to the main menu.
+Core::THolder<Core::IContainerR> LoadingScreenFactory();
 Core::THolder<Core::IContainerR> MainMenuScreenFactory();
 Core::THolder<Core::IContainerR> GameScreenFactory();
 Core::THolder<Core::IContainerR> MapScreenFactory();

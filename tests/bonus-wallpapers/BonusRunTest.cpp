@@ -68,7 +68,7 @@ TEST_F(BonusRunTest, ANewPlayerPagesTheWallpapersAndSetsTheFirst)
         << m_desktop.ToolLog();
 
     ASSERT_TRUE(ClickNamed(L"CloseButton"));
-    EXPECT_TRUE(RunUntilTop<CSplashScreen>(20));
+    EXPECT_TRUE(RunUntilTop<CMainMenuScreen>(20));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

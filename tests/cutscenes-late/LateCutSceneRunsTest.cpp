@@ -208,7 +208,7 @@ TEST_F(LateCutSceneRunsTest, TheDeveloperAttributeOpensTheCutSceneScreenOnItsCut
     ASSERT_TRUE(screen->GetCutScene());
     ASSERT_TRUE(screen->GetCutScene()->GetCurrentComic());
     EXPECT_EQ(screen->GetCutScene()->GetCurrentComic()->GetName(), L"Comix81");
-    EXPECT_FALSE(TopAs<CSplashScreen>()) << "in place of the title";
+    EXPECT_FALSE(TopAs<CMainMenuScreen>()) << "in place of the title";
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "core2/UI/ScreenTransitions.h"
 #include "game/scene/GameScreen.h"
 #include "game/screens/CutSceneScreen.h"
-#include "game/screens/ShellScreens.h"
+#include "game/screens/MainMenuScreen.h"
 #include "platform/EngineKeys.h"
 #include <algorithm>
 
@@ -23,7 +23,7 @@ protected:
     void StartProgram()
     {
         StartApplication();
-        ASSERT_TRUE(RunUntil([] { return bool(TopAs<CSplashScreen>()); }));
+        ASSERT_TRUE(RunUntil([] { return bool(TopAs<CMainMenuScreen>()); }));
         Settle();
     }
 

@@ -72,7 +72,7 @@ TEST_F(OptionsMenusRunTest, OptionsFromTheTitleMoveAVolumeKeepASwitchAndShowTheC
     EXPECT_EQ(music->GetValue(), 100.0f);
 
     ASSERT_TRUE(ClickNamed(L"OkButton"));
-    ASSERT_TRUE(WaitFor<CSplashScreen>());
+    ASSERT_TRUE(WaitFor<CMainMenuScreen>());
     // The options reach the save file with the profiles.
     CProfileManager::Instance().Save();
     Profile().musicVolume = 0;
@@ -95,7 +95,7 @@ TEST_F(OptionsMenusRunTest, AFocusLossShowsThePauseOverEverythingUntilTheFocusRe
     Application::Instance().OnFocusGained();
     RunFrames(7); // the frame of the return, 0.2 s of fade, and the close
     EXPECT_FALSE(TopAs<CPauseScreen>());
-    EXPECT_TRUE(TopAs<CSplashScreen>());
+    EXPECT_TRUE(TopAs<CMainMenuScreen>());
 }
 
 TEST_F(OptionsMenusRunTest, TheGameScreensMenuResumesThenLeavesForTheMainMenu)
@@ -124,7 +124,7 @@ TEST_F(OptionsMenusRunTest, TheGameScreensMenuResumesThenLeavesForTheMainMenu)
     menu = WaitFor<CMenuScreen>();
     ASSERT_TRUE(menu);
     ASSERT_TRUE(ClickNamed(L"ExitButton"));
-    EXPECT_TRUE(WaitFor<CSplashScreen>());
+    EXPECT_TRUE(WaitFor<CMainMenuScreen>());
     EXPECT_EQ(MusicPlayer::Instance().GetMode(), 4);
 }
 

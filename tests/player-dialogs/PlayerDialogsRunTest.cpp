@@ -34,13 +34,13 @@ protected:
             rows.push_back(list.GetListBox()->GetItemText(i));
         return rows;
     }
-    static std::wstring Greeting(const CSplashScreen& title) { return title.GetRole<Core::CLabel>(L"Label")->GetText(); }
+    static std::wstring Greeting(const CMainMenuScreen& title) { return title.GetRole<Core::CLabel>(L"Label")->GetText(); }
 };
 
 TEST_F(PlayerDialogsRunTest, FirstStartNamesThePlayerThenTheListChoosesCreatesAndDeletes)
 {
     StartProgram();
-    const THolder<CSplashScreen> firstTitle = TopAs<CSplashScreen>();
+    const THolder<CMainMenuScreen> firstTitle = TopAs<CMainMenuScreen>();
     ClickAt(kPlayX, kPlayY);
     const THolder<CEditPlayerScreen> first = WaitFor<CEditPlayerScreen>();
     ASSERT_TRUE(first);
@@ -56,7 +56,7 @@ TEST_F(PlayerDialogsRunTest, FirstStartNamesThePlayerThenTheListChoosesCreatesAn
     EXPECT_TRUE(std::filesystem::exists(m_dir.Str() + "/data/Quenlith/Setting"));
 
     // OK leads to the main-menu entry: here the title, now greeting Ann.
-    const THolder<CSplashScreen> title = WaitFor<CSplashScreen>();
+    const THolder<CMainMenuScreen> title = WaitFor<CMainMenuScreen>();
     ASSERT_TRUE(title);
     EXPECT_NE(title, firstTitle);
     EXPECT_NE(Greeting(*title).find(L"Ann"), std::wstring::npos);
@@ -100,7 +100,7 @@ TEST_F(PlayerDialogsRunTest, FirstStartNamesThePlayerThenTheListChoosesCreatesAn
     EXPECT_EQ(Rows(*list), (std::vector<std::wstring>{L"Ann"}));
     EXPECT_FALSE(list->GetDeleteButton()->IsEnabled());
     ClickAt(kX - 78, kY + 136); // OK
-    ASSERT_EQ(WaitFor<CSplashScreen>(), title);
+    ASSERT_EQ(WaitFor<CMainMenuScreen>(), title);
     EXPECT_EQ(CGameData::Instance().currentProfileName, L"Ann");
     EXPECT_FALSE(CProfileManager::Instance().GetProfiles().contains(L"Bob"));
 

@@ -8,7 +8,7 @@
 #include "core2/InputManager.h"
 #include "core2/UI/ScreenManager.h"
 #include "game/screens/ConfirmScreen.h"
-#include "game/screens/ShellScreens.h"
+#include "game/screens/MainMenuScreen.h"
 
 using Core::UI::CScreenManager;
 
@@ -44,7 +44,7 @@ TEST_F(ApplicationTest, StartsWithTheSplashScreenAndAHiddenOverlay)
     EXPECT_FALSE(app.IsDebugOverlayVisible());
     RunFrames(3);
     ASSERT_FALSE(CScreenManager::Instance().IsEmpty());
-    EXPECT_TRUE(Core::DynamicCast<CSplashScreen>(CScreenManager::Instance().GetTopScreen()));
+    EXPECT_TRUE(Core::DynamicCast<CMainMenuScreen>(CScreenManager::Instance().GetTopScreen()));
     EXPECT_FALSE(app.Frame());
 }
 

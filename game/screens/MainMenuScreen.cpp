@@ -1,4 +1,4 @@
-#include "game/screens/ShellScreens.h"
+#include "game/screens/MainMenuScreen.h"
 #include "app/Application.h"
 #include "app/ProfileManager.h"
 #include "core2/StringUtils.h"
@@ -44,15 +44,15 @@ bool TakeOpeningCutScene()
 
 } // namespace
 
-THolder<CSplashScreen> CSplashScreen::Create()
+THolder<CMainMenuScreen> CMainMenuScreen::Create()
 {
-    THolder<CSplashScreen> screen(new CSplashScreen());
+    THolder<CMainMenuScreen> screen(new CMainMenuScreen());
     return screen;
 }
 
-void CSplashScreen::Activate()
+void CMainMenuScreen::Activate()
 {
-    CMainMenuScreen::Activate();
+    Anims::CMainMenuScreen::Activate();
     SetPositionXY(512.0f, 384.0f);
     if (m_bound)
         return;
@@ -60,25 +60,25 @@ void CSplashScreen::Activate()
     MusicPlayer::Instance().SetMode(4); // the menu track, as the title always starts it
     UpdateGreeting();
     if (THolder<UI::CButton> play = GetRole<UI::CButton>(L"ButtonPlay"))
-        play->GetClickEvent().Add(MakeDelegate(this, &CSplashScreen::OnPlay));
+        play->GetClickEvent().Add(MakeDelegate(this, &CMainMenuScreen::OnPlay));
     if (THolder<UI::CButton> players = GetRole<UI::CButton>(L"ChangeUserButton"))
-        players->GetClickEvent().Add(MakeDelegate(this, &CSplashScreen::OnProfiles));
+        players->GetClickEvent().Add(MakeDelegate(this, &CMainMenuScreen::OnProfiles));
     if (THolder<UI::CButton> options = GetRole<UI::CButton>(L"ButtonOption"))
-        options->GetClickEvent().Add(MakeDelegate(this, &CSplashScreen::OnOptions));
+        options->GetClickEvent().Add(MakeDelegate(this, &CMainMenuScreen::OnOptions));
     if (THolder<UI::CButton> exit = GetRole<UI::CButton>(L"ButtonExit"))
-        exit->GetClickEvent().Add(MakeDelegate(this, &CSplashScreen::OnExit));
+        exit->GetClickEvent().Add(MakeDelegate(this, &CMainMenuScreen::OnExit));
     if (THolder<UI::CButton> bonus = GetRole<UI::CButton>(L"ButtonBonus"))
-        bonus->GetClickEvent().Add(MakeDelegate(this, &CSplashScreen::OnBonus));
+        bonus->GetClickEvent().Add(MakeDelegate(this, &CMainMenuScreen::OnBonus));
 }
 
-void CSplashScreen::UpdateGreeting()
+void CMainMenuScreen::UpdateGreeting()
 {
     if (THolder<CLabel> greeting = GetRole<CLabel>(L"Label"))
         greeting->SetText(FormatWithWString(GetText(L"GreatingsText", L"UI"),
                                             CProfileManager::Instance().GetCurrentProfile().displayName));
 }
 
-void CSplashScreen::OnPlay(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+void CMainMenuScreen::OnPlay(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
     if (m_leaving)
         return;
@@ -97,7 +97,7 @@ void CSplashScreen::OnPlay(THolder<UI::CControlBase>, const Vector2&, Input::Key
 
 // No player yet: the editor alone, without Cancel, in place of the title; its OK makes the first
 // profile and leads to the main menu.
-void CSplashScreen::OpenFirstNameEditor()
+void CMainMenuScreen::OpenFirstNameEditor()
 {
     const THolder<CEditPlayerScreen> editor = PushDialogWithOwnScene<CEditPlayerScreen>();
     editor->HideCancel();
@@ -105,7 +105,7 @@ void CSplashScreen::OpenFirstNameEditor()
                       CreateHideEffect(true, true, kPopupSeconds, true), true, true);
 }
 
-void CSplashScreen::OnProfiles(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+void CMainMenuScreen::OnProfiles(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
     if (m_leaving || m_playerDialog)
         return;
@@ -115,7 +115,7 @@ void CSplashScreen::OnProfiles(THolder<UI::CControlBase>, const Vector2&, Input:
                       CreateHideEffect(false, true, kPopupSeconds, true), false, false);
 }
 
-void CSplashScreen::OnOptions(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+void CMainMenuScreen::OnOptions(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
     if (m_leaving || m_playerDialog || m_optionsDialog)
         return;
@@ -125,7 +125,7 @@ void CSplashScreen::OnOptions(THolder<UI::CControlBase>, const Vector2&, Input::
                       CreateHideEffect(false, true, kPopupSeconds, true), false, false);
 }
 
-void CSplashScreen::OnBonus(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+void CMainMenuScreen::OnBonus(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
     if (m_leaving || m_playerDialog || m_optionsDialog || m_bonusDialog)
         return;
@@ -135,7 +135,7 @@ void CSplashScreen::OnBonus(THolder<UI::CControlBase>, const Vector2&, Input::Ke
                       CreateHideEffect(false, true, kPopupSeconds, true), false, false);
 }
 
-void CSplashScreen::OnDialogClosed(THolder<UI::CControlBase> dialog)
+void CMainMenuScreen::OnDialogClosed(THolder<UI::CControlBase> dialog)
 {
     if (dialog && dialog == THolder<UI::CControlBase>(m_bonusDialog)) {
         m_bonusDialog = nullptr;
@@ -152,7 +152,7 @@ void CSplashScreen::OnDialogClosed(THolder<UI::CControlBase> dialog)
     m_playerDialog = nullptr;
 }
 
-void CSplashScreen::Remove(bool unloadTextures)
+void CMainMenuScreen::Remove(bool unloadTextures)
 {
     m_playerDialog = nullptr; // they remember this screen as their owner
     m_optionsDialog = nullptr;
@@ -160,7 +160,7 @@ void CSplashScreen::Remove(bool unloadTextures)
     Anims::CMainMenuScreen::Remove(unloadTextures);
 }
 
-void CSplashScreen::OnExit(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+void CMainMenuScreen::OnExit(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
     Application::Instance().OnExitRequest();
 }

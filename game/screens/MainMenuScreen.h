@@ -1,6 +1,6 @@
 #pragma once
-// The screens the shell opens itself: a stand-in for the title over its layout (the main menu
-// replaces it), and the pause screen.
+// The main menu over its layout: greets the player and leads to the game, the options, the
+// player list, the wallpapers and the exit request.
 #include "anims/layouts/FrontEndScreens.h"
 #include "anims/layouts/MainMenu.h"
 #include "core2/Label.h"
@@ -14,9 +14,9 @@
 // the scene's opening cut scene the first time (at first start it opens the name editor instead,
 // which leads back here), the players button opens the player list, Options the options dialog and
 // Bonus the wallpapers over it, Exit asks to end the game as closing the window does.
-class CSplashScreen : public Anims::CMainMenuScreen {
+class CMainMenuScreen : public Anims::CMainMenuScreen {
 public:
-    static Core::THolder<CSplashScreen> Create();
+    static Core::THolder<CMainMenuScreen> Create();
     void Activate() override;
     void Remove(bool unloadTextures) override;
     void OnDialogClosed(Core::THolder<Core::UI::CControlBase> dialog) override;
