@@ -1,7 +1,7 @@
 #pragma once
 // The next-screen factories of the full-screen front end. An entry whose screen does not exist yet
-// yields the title's creator, so that no flow strands; each screen's own work switches its entry to
-// Core::ContainerRImplement<ItsScreen>::Make().
+// yields the main menu's creator, so that no flow strands; each screen's own work switches its entry
+// to Core::ContainerRImplement<ItsScreen>::Make().
 #include "core2/IContainerR.h"
 
 // Until the loading screen exists the splash leads straight to the main menu.
