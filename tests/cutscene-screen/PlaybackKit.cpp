@@ -60,18 +60,18 @@ void PlaybackTest::TearDown()
     CProfileManager::Instance().GetCurrentProfile().gameCompleted = 0;
 }
 
-void PlaybackTest::Play(const std::string& name, const std::vector<ComicSpec>& comics)
+void PlaybackTest::Play(const std::string& name, const std::vector<ComicPlan>& comics)
 {
     CurrentCutSceneName() = name;
     cut = THolder<CTestCutScene>(new CTestCutScene());
-    for (const ComicSpec& spec : comics) {
+    for (const ComicPlan& plan : comics) {
         THolder<CTestComic> comic(new CTestComic());
-        comic->SetName(Utf8ToWide(spec.name));
+        comic->SetName(Utf8ToWide(plan.name));
         comic->SetAlpha(0.0f);
-        for (const std::string& page : spec.pages)
-            comic->AddPage(page, spec.anchored);
+        for (const std::string& page : plan.pages)
+            comic->AddPage(page, plan.anchored);
         cut->AddChild(THolder<CComponent>(comic));
-        cut->comics[spec.name] = THolder<CComix>(comic);
+        cut->comics[plan.name] = THolder<CComix>(comic);
     }
     cut->Activate(); // the comics become its controls, as the generated cut scenes' factories do
     host->AddChild(THolder<CComponent>(cut));

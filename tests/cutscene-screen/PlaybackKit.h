@@ -34,7 +34,7 @@ public:
 
 // A comic of the cut scene: its name, its pages (none makes a chapter-title comic) and whether
 // those pages have anchors.
-struct ComicSpec {
+struct ComicPlan {
     std::string name;
     std::vector<std::string> pages;
     bool anchored = true;
@@ -46,7 +46,7 @@ protected:
     void TearDown() override;
 
     // The cut scene of these comics under the name, added to the host screen (which starts it).
-    void Play(const std::string& name, const std::vector<ComicSpec>& comics);
+    void Play(const std::string& name, const std::vector<ComicPlan>& comics);
     CTestComic& Comic(const std::string& name);
 
     void Step();

@@ -11,7 +11,7 @@ namespace {
 
 using Core::THolder;
 
-const std::vector<ComicSpec> kOpening = {
+const std::vector<ComicPlan> kOpening = {
     {"Comix1", {"Comix1_page1", "Comix1_page2"}},
     {"Comix2", {"Comix2_page1"}},
     {"Comix21_outro", {}},
@@ -62,7 +62,7 @@ TEST_F(PlaybackTest, SkipEndsTheComicAtOnceAndAfterASkipTheLastEndNeedsNoPause)
 {
     struct Case {
         const char* what;
-        std::vector<ComicSpec> comics;
+        std::vector<ComicPlan> comics;
         bool skipFirst; // else the first ends by itself and the skip comes in the last comic
     };
     const Case cases[] = {
@@ -153,7 +153,7 @@ TEST_F(PlaybackTest, AHeldButtonLeavesComicStripsEarlierComicsAndTheLastCutScene
 {
     struct Case {
         const char* name;
-        std::vector<ComicSpec> comics;
+        std::vector<ComicPlan> comics;
     };
     const Case cases[] = {
         {"CutScene0302", {{"Comix3", {"Comix3_page1"}}}},                      // a strip with anchored pages

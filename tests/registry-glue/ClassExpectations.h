@@ -20,32 +20,32 @@ enum class Route {
 
 // A child list or a named-child map, by the names of the children it holds, in order.
 struct Group {
-    std::string_view name;
-    std::vector<std::wstring_view> entries;
+    std::string_view name{};
+    std::vector<std::wstring_view> entries{};
     bool exact = true; // false: the builder decides the entries
 };
 
 // An accessor by its glossary owner and name: it returns the child named `child` (counted once
 // more; none: an empty holder) or, for a list or map accessor, the group named `group` itself.
 struct Accessor {
-    std::string_view owner;
-    std::string_view name;
-    std::wstring_view child;
-    std::string_view group;
+    std::string_view owner{};
+    std::string_view name{};
+    std::wstring_view child{};
+    std::string_view group{};
 };
 
 struct ClassExpectation {
     State state = pending;
-    std::string_view cls;  // the class name in namespace Anims
-    std::string_view base; // the base it derives from
+    std::string_view cls{};  // the class name in namespace Anims
+    std::string_view base{}; // the base it derives from
     Route route = Route::Factory;
     int steps = -1; // build steps of its stepwise constructor; -1: it has none
-    std::vector<std::wstring_view> members; // holder members in declaration order, by child name
+    std::vector<std::wstring_view> members{}; // holder members in declaration order, by child name
     int memberCount = -1;                   // when only their number is known
-    std::vector<Group> lists;
-    std::vector<Group> maps;
-    std::vector<Accessor> accessors;
-    std::vector<std::wstring_view> heldNotFiled; // kept by an inset but not in its named-child map
+    std::vector<Group> lists{};
+    std::vector<Group> maps{};
+    std::vector<Accessor> accessors{};
+    std::vector<std::wstring_view> heldNotFiled{}; // kept by an inset but not in its named-child map
 
     int MemberCount() const { return memberCount >= 0 ? memberCount : static_cast<int>(members.size()); }
 };

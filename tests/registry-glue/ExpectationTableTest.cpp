@@ -50,8 +50,9 @@ TEST(Expectations, AccessorsAreNamedAsTheirOwnersDeclareThem)
             const Anims::AccessorName* name = Anims::FindAccessorName(a.owner, a.name);
             ASSERT_NE(name, nullptr) << e.cls << ": " << a.owner << "::" << a.name;
             EXPECT_EQ(name->kind == Anims::AccessorKind::Child, a.group.empty()) << e.cls << ": " << a.name;
-            if (!a.group.empty())
+            if (!a.group.empty()) {
                 EXPECT_TRUE(GroupNamed(e.lists, a.group) || GroupNamed(e.maps, a.group)) << e.cls << ": " << a.group;
+            }
         }
 }
 

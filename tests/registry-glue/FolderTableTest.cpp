@@ -126,7 +126,9 @@ TEST(FolderTable, EveryMiniGameNamesItsPuzzleCore)
                                                                 {"cryptographicsequenser", "CCryptographicSequencerCore"},
                                                                 {"pipespuzzle", "CPipeMiniGameCore"}};
     for (const FolderRow& row : kFolderRows)
-        if (cases.count(row.key)) EXPECT_EQ(row.core, cases.at(row.key));
+        if (cases.count(row.key)) {
+            EXPECT_EQ(row.core, cases.at(row.key));
+        }
 }
 
 // The row table and the class expectations must agree on what has landed, and on the base.
@@ -137,7 +139,9 @@ TEST(FolderTable, EveryRowHasAClassExpectationInTheSameState)
         const glue::ClassExpectation* e = glue::FindExpectation(cls);
         ASSERT_NE(e, nullptr) << cls;
         EXPECT_EQ(e->state == glue::pending, row.pending) << cls << ": flip the row and the class together";
-        if (row.kind == RowKind::Minigame) EXPECT_EQ(e->base, row.core) << cls;
+        if (row.kind == RowKind::Minigame) {
+            EXPECT_EQ(e->base, row.core) << cls;
+        }
     }
 }
 

@@ -36,7 +36,9 @@ TEST(Expectations, LiveClassesAreExactlyTheLandedOnes)
 TEST(Expectations, EveryFolderRowWhoseClassLandedIsLive)
 {
     for (const Anims::FolderRow& row : Anims::kFolderRows)
-        if (row.pending) EXPECT_FALSE(glue::FindCatalogued("C" + std::string(row.key))) << row.key << ": flip the row";
+        if (row.pending) {
+            EXPECT_FALSE(glue::FindCatalogued("C" + std::string(row.key))) << row.key << ": flip the row";
+        }
 }
 
 class LandedClasses : public ::testing::Test {
