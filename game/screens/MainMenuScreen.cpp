@@ -50,6 +50,11 @@ THolder<CMainMenuScreen> CMainMenuScreen::Create()
     return screen;
 }
 
+THolder<CMainMenuScreen> CMainMenuScreen::CreateStepwise()
+{
+    return THolder<CMainMenuScreen>(new CMainMenuScreen(true));
+}
+
 void CMainMenuScreen::Activate()
 {
     Anims::CMainMenuScreen::Activate();

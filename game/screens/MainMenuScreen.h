@@ -17,9 +17,14 @@
 class CMainMenuScreen : public Anims::CMainMenuScreen {
 public:
     static Core::THolder<CMainMenuScreen> Create();
+    // Built one child per frame through the warm-up queue; only the loading screen makes one.
+    static Core::THolder<CMainMenuScreen> CreateStepwise();
     void Activate() override;
     void Remove(bool unloadTextures) override;
     void OnDialogClosed(Core::THolder<Core::UI::CControlBase> dialog) override;
+
+    CMainMenuScreen() = default;
+    explicit CMainMenuScreen(bool stepwise) : Anims::CMainMenuScreen(stepwise) {}
 
 private:
     void UpdateGreeting();
