@@ -13,6 +13,7 @@
 #include "game/screens/EditPlayerScreen.h"
 #include "game/screens/LoadingScreen.h"
 #include "game/screens/MainMenuScreen.h"
+#include "game/screens/SplashScreen.h"
 #include "shell/ShellFixture.h"
 #include <filesystem>
 #include <string>
@@ -238,6 +239,31 @@ TEST_F(LoadingScreenTest, TheProfilesCustomCursorIsAppliedAtTheEnd)
         EXPECT_EQ(engine->System_GetStateBool(HideMouse), custom);
         Restart();
     }
+}
+
+// The demo content's start: two splash pictures (a click ends the first), the loading bar, then
+// the name editor of a first start.
+TEST_F(LoadingScreenTest, TheDemoStartRunsThroughBothSplashPicturesAndTheLoadingScreen)
+{
+    std::filesystem::copy_file(kBuildContent + "/images/splashes/splashdata.xml",
+                               m_dir.Path() / "content/images/splashes/splashdata.xml",
+                               std::filesystem::copy_options::overwrite_existing);
+    StartApplication();
+    const THolder<CSplashScreen> splash = RunUntilTop<CSplashScreen>(5);
+    ASSERT_TRUE(splash);
+    ASSERT_EQ(splash->GetEntries().size(), 2u);
+    EXPECT_TRUE(splash->GetEntries()[0].skip);
+    EXPECT_FALSE(splash->GetEntries()[1].skip);
+    ASSERT_TRUE(RunUntil([&] { return splash->IsPictureShown(); }, 40));
+    Click(512, 384);
+    ASSERT_TRUE(RunUntil([&] { return splash->GetCurrentIndex() == 1 && splash->IsPictureShown(); }, 40))
+        << "the click ended the first picture";
+    const THolder<CLoadingScreen> loading = RunUntilTop<CLoadingScreen>(100);
+    ASSERT_TRUE(loading);
+    EXPECT_TRUE(RunUntilLoaded(loading));
+    const THolder<CEditPlayerScreen> editor = RunUntilTop<CEditPlayerScreen>(40);
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(editor->GetCancelButton()->IsVisible());
 }
 
 } // namespace
