@@ -63,7 +63,7 @@ protected:
 TEST_F(DemoWalkRunTest, ANewPlayerPlaysTheOpeningAndTakesTheDoor)
 {
     StartProgram();
-    EXPECT_TRUE(CGameData::Instance().currentProfileName.empty());
+    EXPECT_EQ(CGameData::Instance().currentProfileName, L"Player") << "named in the first-start editor";
     // A fresh profile, as the name editor makes it at first start.
     CProfileManager::Instance().CreateProfile(L"Player", true);
     CProfileManager::Instance().SelectProfile(L"Player", false);

@@ -7,6 +7,7 @@
 #include "core2/UI/ScreenTransitions.h"
 #include "game/scene/GameScreen.h"
 #include "game/screens/CutSceneScreen.h"
+#include "game/screens/EditPlayerScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "platform/EngineKeys.h"
 #include <algorithm>
@@ -20,10 +21,20 @@ protected:
 
     bool Settle() { return RunUntil([] { return TransitionQueue().GetRunningActions().empty(); }); }
 
-    void StartProgram()
+    // Through the splash and the loading screen to the title; a new player is named in the
+    // first-start editor first (an empty name stops there, the editor on top).
+    void StartProgram(const std::wstring& firstName = L"Player")
     {
         StartApplication();
-        ASSERT_TRUE(RunUntil([] { return bool(TopAs<CMainMenuScreen>()); }));
+        ASSERT_TRUE(RunUntil([] { return TopAs<CMainMenuScreen>() || TopAs<CEditPlayerScreen>(); }, 1000));
+        if (TopAs<CEditPlayerScreen>()) {
+            Settle();
+            if (firstName.empty())
+                return;
+            Type(firstName);
+            PressKey(KeyEnter);
+            ASSERT_TRUE(RunUntil([] { return bool(TopAs<CMainMenuScreen>()); }, 200));
+        }
         Settle();
     }
 

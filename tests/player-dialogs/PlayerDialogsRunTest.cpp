@@ -39,12 +39,10 @@ protected:
 
 TEST_F(PlayerDialogsRunTest, FirstStartNamesThePlayerThenTheListChoosesCreatesAndDeletes)
 {
-    StartProgram();
-    const THolder<CMainMenuScreen> firstTitle = TopAs<CMainMenuScreen>();
-    ClickAt(kPlayX, kPlayY);
-    const THolder<CEditPlayerScreen> first = WaitFor<CEditPlayerScreen>();
+    StartProgram(L""); // a first start: the loading screen ends in the editor, with no title before it
+    const THolder<CEditPlayerScreen> first = TopAs<CEditPlayerScreen>();
     ASSERT_TRUE(first);
-    EXPECT_EQ(Core::UI::CScreenManager::Instance().GetScreens().size(), 1u); // the title went
+    EXPECT_EQ(Core::UI::CScreenManager::Instance().GetScreens().size(), 1u); // the loading screen went
     EXPECT_FALSE(first->GetSceneOwner());
     EXPECT_FALSE(first->GetCancelButton()->IsVisible());
     EXPECT_EQ(first->GetOkButton()->GetPosition().x, 0.0f);
@@ -58,7 +56,6 @@ TEST_F(PlayerDialogsRunTest, FirstStartNamesThePlayerThenTheListChoosesCreatesAn
     // OK leads to the main-menu entry: here the title, now greeting Ann.
     const THolder<CMainMenuScreen> title = WaitFor<CMainMenuScreen>();
     ASSERT_TRUE(title);
-    EXPECT_NE(title, firstTitle);
     EXPECT_NE(Greeting(*title).find(L"Ann"), std::wstring::npos);
 
     ClickAt(kX, kY + 141); // the players button
