@@ -1,6 +1,6 @@
 // Scripted: a new player presses Play on the title and walks the demo room in the real program, as
 // far as the scene work has landed: the room, the hidden-object level's search and the way back.
-#include "GameRunKit.h"
+#include "support/GameRunKit.h"
 #include "game/scene/AdventureHintStrategy.h"
 #include "game/scene/CollectItemStrategy.h"
 #include "game/scene/DialogStrategy.h"

@@ -1,7 +1,7 @@
 // Scripted: the real program over the demo content and a fresh per-user folder. A first start
 // asks for a name and comes back to the title greeting that player; the players button lists,
 // creates, refuses and deletes profiles; Play then starts the chosen player's game.
-#include "game-screen/GameRunKit.h"
+#include "support/GameRunKit.h"
 #include "game/screens/ChangePlayerScreen.h"
 #include <filesystem>
 

@@ -1,20 +1,27 @@
 #pragma once
 // The real program over the build's demo content, headless, started on the title as a new player
 // starts it; frames of 0.05 s with pointer moves, presses and waits.
-#include "../comics/ViewerKit.h"
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
 #include "core2/UI/ScreenTransitions.h"
 #include "game/scene/GameScreen.h"
 #include "game/screens/CutSceneScreen.h"
+#include "game/screens/HelpScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "platform/EngineKeys.h"
+#include "support/ProgramTest.h"
 #include <algorithm>
 
 namespace gamescreentest {
 
-class GameRunTest : public comictest::ViewerTest {
+class GameRunTest : public testsupport::ProgramTest {
 protected:
+    void SetUp() override
+    {
+        StartEngine(testsupport::kDemoContent);
+        clickFrames = {0, 1, 1}; // a click is down in one frame, up in the next
+    }
+
     static constexpr float kPlayX = 512, kPlayY = 384 - 20;
     static constexpr float kSkipX = 982, kSkipY = 24;
 
@@ -59,6 +66,17 @@ protected:
             ClickAt(512, 300);
         }
         return !room.GetPlayer()->TestFlags(32);
+    }
+    // The help page that a new player sees first is closed with its OK; true once the game screen
+    // is on top.
+    bool PressThroughHelp()
+    {
+        for (int i = 0; i < 5 && !TopAs<CGameScreen>(); ++i) {
+            if (TopAs<CHelpScreen>()) ClickNamed(L"OkBtn");
+            Settle();
+            RunFrames(10);
+        }
+        return bool(TopAs<CGameScreen>());
     }
 
     // While a cut scene comes or plays: its skip button, comic after comic.
