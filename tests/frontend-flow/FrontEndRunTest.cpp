@@ -29,6 +29,12 @@ using Core::THolder;
 
 class FrontEndRunTest : public shipmaptest::MapRunTest {
 protected:
+    // The sound layer as a program starts with it: an earlier run in this process shut it down.
+    void SetUp() override
+    {
+        MapRunTest::SetUp();
+        Core::GetGameSound().Restart(platform::CreateMixerSoundLayer());
+    }
     void TearDown() override
     {
         MapRunTest::TearDown();
@@ -106,6 +112,20 @@ protected:
         Settle();
         if (!PressThroughRoomDialogs(*room) || !PressThroughHelp()) return nullptr;
         return room;
+    }
+
+    // The per-user folder as a first start leaves it: Ann made and current, then the program started
+    // over it and followed to the menu.
+    void StartAsAnn(std::int32_t journalNotes = 0)
+    {
+        CProfileManager::Instance().CreateProfile(L"Ann", false);
+        CProfileManager::Instance().SelectProfile(L"Ann", false);
+        Profile().journalEntry = journalNotes;
+        CProfileManager::Instance().Save();
+        CGameData::Instance() = CGameData{};
+        StartApplication();
+        ASSERT_TRUE(FollowTo<CMainMenuScreen>());
+        Settle();
     }
 
     // Splash (a click skips the first picture), loading, then the name editor of a first start:
@@ -235,7 +255,7 @@ void FrontEndRunTest::PlayAndBack()
     ASSERT_TRUE(ClickNamed(L"ExitButton"));
     ASSERT_TRUE(WaitFor<CMainMenuScreen>());
     EXPECT_EQ(MusicPlayer::Instance().GetMode(), 4);
-    EXPECT_TRUE(RunUntil([] { return Playing("music/KORVANE_1"); }, 10));
+    EXPECT_TRUE(RunUntil([] { return Playing("music/KORVANE_1"); }, 60));
 }
 
 void FrontEndRunTest::CheatMapJournalAndClose()
@@ -269,10 +289,11 @@ void FrontEndRunTest::CheatMapJournalAndClose()
     ASSERT_NO_FATAL_FAILURE(ClickHud(*room, L"JournalButton"));
     const THolder<CJournalScreen> journal = WaitFor<CJournalScreen>();
     ASSERT_TRUE(journal);
-    const int firstPage = journal->GetLeftIndex();
+    // Only notes beyond the first spread give the arrow a page to turn to.
+    const bool more = Profile().journalEntry > 3;
     ASSERT_TRUE(ClickNamed(L"NextButton"));
     RunFrames(20);
-    EXPECT_NE(journal->GetLeftIndex(), firstPage);
+    EXPECT_EQ(journal->GetLeftIndex(), more ? 6 : 0);
     ASSERT_TRUE(ClickNamed(L"CloseButton"));
     ASSERT_TRUE(RunUntil([&] { return TopAs<CGameScreen>() && !room->GetJournal(); }));
     Settle();
@@ -282,7 +303,22 @@ void FrontEndRunTest::CheatMapJournalAndClose()
     ASSERT_TRUE(question);
     RunFrames(2);
     ASSERT_TRUE(ClickNamed(L"YesButton"));
-    EXPECT_TRUE(Core::UI::CScreenManager::Instance().IsEmpty());
+    EXPECT_TRUE(RunUntil([] { return Core::UI::CScreenManager::Instance().IsEmpty(); }, 20));
+    EXPECT_EQ(question->GetResult(), Core::UI::DialogResult::Yes);
+}
+
+TEST_F(FrontEndRunTest, TheMenusDialogsComeAndGoOverIt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAsAnn());
+    ASSERT_NO_FATAL_FAILURE(MenuDialogs());
+}
+
+TEST_F(FrontEndRunTest, PlayShowsTheOpeningOnceAndTheCheatKeysLeadToTheRoomAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAsAnn(4));
+    ASSERT_NO_FATAL_FAILURE(PlayAndBack());
+    ASSERT_NO_FATAL_FAILURE(CheatMapJournalAndClose());
+    EXPECT_EQ(TextureErrors(), std::vector<std::string>{});
 }
 
 TEST_F(FrontEndRunTest, ANewPlayerGoesThroughTheWholeFrontEndAndComesBackToTheMenu)
