@@ -1,8 +1,11 @@
 // Scripted: the real program over the demo content and a fresh per-user folder. A first start
-// asks for a name and comes back to the title greeting that player; the players button lists,
-// creates, refuses and deletes profiles; Play then starts the chosen player's game.
+// asks for a name (the editor opened in place of the title) and comes back to the title greeting
+// that player; the players button lists, creates, refuses and deletes profiles; Play then starts
+// the chosen player's game.
 #include "support/GameRunKit.h"
 #include "game/screens/ChangePlayerScreen.h"
+#include "game/screens/DialogPattern.h"
+#include "game/screens/EditPlayerScreen.h"
 #include <filesystem>
 
 namespace {
@@ -41,8 +44,14 @@ TEST_F(PlayerDialogsRunTest, FirstStartNamesThePlayerThenTheListChoosesCreatesAn
 {
     StartProgram();
     const THolder<CMainMenuScreen> firstTitle = TopAs<CMainMenuScreen>();
-    ClickAt(kPlayX, kPlayY);
+    // The first-start editor replaces the title as the end of loading opens it (here by hand:
+    // Play no longer asks for a name).
+    const THolder<CEditPlayerScreen> pushed = PushDialogWithOwnScene<CEditPlayerScreen>();
+    pushed->HideCancel();
+    QueueScreenChange(THolder<CScreenBase>(firstTitle), THolder<CScreenBase>(pushed),
+                      CreateHideEffect(true, true, 0.3f, true), true, true);
     const THolder<CEditPlayerScreen> first = WaitFor<CEditPlayerScreen>();
+    ASSERT_EQ(first, pushed);
     ASSERT_TRUE(first);
     EXPECT_EQ(Core::UI::CScreenManager::Instance().GetScreens().size(), 1u); // the title went
     EXPECT_FALSE(first->GetSceneOwner());
