@@ -3,7 +3,7 @@
 // named player, and the loading screen's never-shown copy going away.
 #include "app/CheatClass.h"
 #include "core2/UI/WarmUpQueue.h"
-#include "game-screen/GameRunKit.h"
+#include "support/GameRunKit.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/FrontEndGlobals.h"
 #include "game/screens/MusicPlayer.h"
