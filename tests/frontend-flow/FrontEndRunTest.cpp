@@ -21,6 +21,7 @@
 #include "platform/SoundLayer.h"
 #include "support/MapKit.h"
 #include <algorithm>
+#include <filesystem>
 #include <typeinfo>
 
 namespace {
@@ -307,6 +308,14 @@ void FrontEndRunTest::CheatMapJournalAndClose()
     EXPECT_EQ(question->GetResult(), Core::UI::DialogResult::Yes);
 }
 
+TEST_F(FrontEndRunTest, ASavedPlayerStartsOnTheMenuWithoutTheEditor)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAsAnn());
+    EXPECT_EQ(m_trail, (std::vector<std::string>{"CSplashScreen", "CLoadingScreen", "CMainMenuScreen"}));
+    EXPECT_NE(Greeting(*TopAs<CMainMenuScreen>()).find(L"Ann"), std::wstring::npos);
+    EXPECT_TRUE(Playing("music/KORVANE_1"));
+}
+
 TEST_F(FrontEndRunTest, TheMenusDialogsComeAndGoOverIt)
 {
     ASSERT_NO_FATAL_FAILURE(StartAsAnn());
@@ -333,6 +342,7 @@ TEST_F(FrontEndRunTest, ANewPlayerGoesThroughTheWholeFrontEndAndComesBackToTheMe
     Application::Instance().Shutdown();
     m_started = false;
     CGameData::Instance() = CGameData{};
+    ASSERT_TRUE(std::filesystem::exists(m_dir.Path() / "data/Quenlith/Setting"));
     CProfileManager::Instance().Load();
     EXPECT_EQ(CGameData::Instance().currentProfileName, L"Ann");
 
