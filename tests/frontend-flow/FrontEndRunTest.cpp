@@ -30,10 +30,12 @@ using Core::THolder;
 
 class FrontEndRunTest : public shipmaptest::MapRunTest {
 protected:
-    // The sound layer as a program starts with it: an earlier run in this process shut it down.
+    // Game data and the sound layer as a program starts with them: an earlier run in this process
+    // left its players and shut the sound down.
     void SetUp() override
     {
         MapRunTest::SetUp();
+        CGameData::Instance() = CGameData{};
         Core::GetGameSound().Restart(platform::CreateMixerSoundLayer());
     }
     void TearDown() override
@@ -208,6 +210,11 @@ void FrontEndRunTest::MenuDialogs()
     EXPECT_TRUE(RunUntil([&] { return bonus->GetIndex() == 1 && bonus->GetRunningActions().empty(); }, 60));
     ASSERT_TRUE(ClickNamed(L"CloseButton"));
     ASSERT_EQ(WaitFor<CMainMenuScreen>(), menu);
+    // The menu's parts that made room for the wallpapers are back.
+    EXPECT_TRUE(RunUntil([&] {
+        const auto play = menu->GetRole<Core::UI::CControlBase>(L"ButtonPlay");
+        return play && play->IsVisible() && play->GetAlpha() == 1.0f;
+    }, 20));
 
     ASSERT_TRUE(ClickNamed(L"ChangeUserButton"));
     const THolder<CChangePlayerScreen> list = WaitFor<CChangePlayerScreen>();
