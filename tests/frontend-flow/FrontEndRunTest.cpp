@@ -166,6 +166,7 @@ void FrontEndRunTest::FirstStart()
     EXPECT_EQ(m_trail, (std::vector<std::string>{"CSplashScreen", "CLoadingScreen", "CEditPlayerScreen"}));
     Settle();
     EXPECT_FALSE(editor->GetCancelButton()->IsVisible());
+    EXPECT_TRUE(Playing("music/KORVANE_1")) << "the splash's music goes on through the loading";
     Type(L"Ann");
     PressKey(KeyEnter);
     const THolder<CMainMenuScreen> menu = WaitFor<CMainMenuScreen>();
