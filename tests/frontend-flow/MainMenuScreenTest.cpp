@@ -31,6 +31,12 @@ int NextScriptedDraw()
 
 class MainMenuScreenTest : public gamescreentest::GameRunTest {
 protected:
+    void SetUp() override
+    {
+        GameRunTest::SetUp();
+        CMainMenuScreen::logoFileRead = false; // each test is a run of its own
+        CMainMenuScreen::showProfessorLogo = false;
+    }
     void TearDown() override
     {
         CMainMenuScreen::SetRandomFunction(nullptr);
@@ -102,6 +108,10 @@ TEST_F(MainMenuScreenTest, GreetsThePlayerAndStandsAtTheCentreWithItsButtonsBoun
     EXPECT_EQ(menu->GetPosition().y, 384.0f);
     EXPECT_TRUE(menu->GetForceRemoveFlag());
     EXPECT_EQ(menu->GetIcebergTextures().size(), 3u);
+    THolder<Core::CSprite> professor;
+    ASSERT_TRUE(menu->GetProfessorLogo(professor));
+    EXPECT_TRUE(professor->IsVisible()) << "the demo's Logo.xml shows it";
+    EXPECT_FALSE(Logged("Texture not found ("));
     for (const wchar_t* button : {L"ButtonPlay", L"ButtonOption", L"ChangeUserButton", L"ButtonExit", L"ButtonBonus"})
         EXPECT_EQ(menu->GetRole<Core::UI::CControlBase>(button)->GetClickEvent().Size(), 1u) << button;
     // The splash asked for the menu track; the menu asks for nothing.
