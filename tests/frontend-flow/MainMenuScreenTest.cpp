@@ -4,6 +4,7 @@
 #include "app/CheatClass.h"
 #include "core2/UI/WarmUpQueue.h"
 #include "game-screen/GameRunKit.h"
+#include "game/screens/ConfirmScreen.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/FrontEndGlobals.h"
 #include "game/screens/MusicPlayer.h"
@@ -238,6 +239,16 @@ TEST_F(MainMenuScreenTest, OptionsOpenOverTheMenuWithoutAHolderAndLeaveItEnabled
     ASSERT_EQ(RunUntilTop<CMainMenuScreen>(), menu);
     Settle();
     EXPECT_TRUE(menu->IsEnabled());
+}
+
+TEST_F(MainMenuScreenTest, ExitAsksAsClosingTheWindowDoes)
+{
+    const THolder<CMainMenuScreen> menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(Profile().confirmExit, 1);
+    ASSERT_TRUE(ClickNamed(L"ButtonExit"));
+    ASSERT_TRUE(RunUntilTop<CConfirmScreen>(40));
+    EXPECT_TRUE(IsOpen(menu));
 }
 
 TEST_F(MainMenuScreenTest, TheBonusScreenHidesSevenPartsThatComeBackOverAFifthOfASecond)
