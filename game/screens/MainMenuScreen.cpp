@@ -163,8 +163,11 @@ void CMainMenuScreen::OnIcebergsLoop(THolder<CAnimation>)
 // A dialog or a transition disables the menu; its own fades go on all the same.
 void CMainMenuScreen::Tick(const float& dt)
 {
+    // Decided before the tick: an action that disables the menu must not run twice this frame.
+    const bool enabled = IsEnabled();
+    const THolder<UI::CScreenBase> keep = SelfScreen(); // the tick's actions may close the menu
     Anims::CMainMenuScreen::Tick(dt);
-    if (!IsEnabled())
+    if (!enabled)
         UpdateActions(dt);
 }
 

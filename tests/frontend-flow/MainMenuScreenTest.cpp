@@ -4,6 +4,7 @@
 #include "app/CheatClass.h"
 #include "core2/UI/WarmUpQueue.h"
 #include "support/GameRunKit.h"
+#include "game/screens/ConfirmScreen.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/FrontEndGlobals.h"
 #include "game/screens/MusicPlayer.h"
@@ -31,6 +32,12 @@ int NextScriptedDraw()
 
 class MainMenuScreenTest : public gamescreentest::GameRunTest {
 protected:
+    void SetUp() override
+    {
+        GameRunTest::SetUp();
+        CMainMenuScreen::logoFileRead = false; // each test is a run of its own
+        CMainMenuScreen::showProfessorLogo = false;
+    }
     void TearDown() override
     {
         CMainMenuScreen::SetRandomFunction(nullptr);
@@ -102,6 +109,10 @@ TEST_F(MainMenuScreenTest, GreetsThePlayerAndStandsAtTheCentreWithItsButtonsBoun
     EXPECT_EQ(menu->GetPosition().y, 384.0f);
     EXPECT_TRUE(menu->GetForceRemoveFlag());
     EXPECT_EQ(menu->GetIcebergTextures().size(), 3u);
+    THolder<Core::CSprite> professor;
+    ASSERT_TRUE(menu->GetProfessorLogo(professor));
+    EXPECT_TRUE(professor->IsVisible()) << "the demo's Logo.xml shows it";
+    EXPECT_FALSE(Logged("Texture not found ("));
     for (const wchar_t* button : {L"ButtonPlay", L"ButtonOption", L"ChangeUserButton", L"ButtonExit", L"ButtonBonus"})
         EXPECT_EQ(menu->GetRole<Core::UI::CControlBase>(button)->GetClickEvent().Size(), 1u) << button;
     // The splash asked for the menu track; the menu asks for nothing.
@@ -228,6 +239,16 @@ TEST_F(MainMenuScreenTest, OptionsOpenOverTheMenuWithoutAHolderAndLeaveItEnabled
     ASSERT_EQ(RunUntilTop<CMainMenuScreen>(), menu);
     Settle();
     EXPECT_TRUE(menu->IsEnabled());
+}
+
+TEST_F(MainMenuScreenTest, ExitAsksAsClosingTheWindowDoes)
+{
+    const THolder<CMainMenuScreen> menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(Profile().confirmExit, 1);
+    ASSERT_TRUE(ClickNamed(L"ButtonExit"));
+    ASSERT_TRUE(RunUntilTop<CConfirmScreen>(40));
+    EXPECT_TRUE(IsOpen(menu));
 }
 
 TEST_F(MainMenuScreenTest, TheBonusScreenHidesSevenPartsThatComeBackOverAFifthOfASecond)
