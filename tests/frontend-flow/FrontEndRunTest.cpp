@@ -344,7 +344,6 @@ TEST_F(FrontEndRunTest, ANewPlayerGoesThroughTheWholeFrontEndAndComesBackToTheMe
     ASSERT_NO_FATAL_FAILURE(MenuDialogs());
     ASSERT_NO_FATAL_FAILURE(PlayAndBack());
     ASSERT_NO_FATAL_FAILURE(CheatMapJournalAndClose());
-    EXPECT_EQ(TextureErrors(), std::vector<std::string>{});
 
     // The program ends as the entry point ends it; the save names Ann as the current player.
     Application::Instance().Shutdown();
@@ -364,6 +363,7 @@ TEST_F(FrontEndRunTest, ANewPlayerGoesThroughTheWholeFrontEndAndComesBackToTheMe
     EXPECT_EQ(m_trail, (std::vector<std::string>{"CSplashScreen", "CLoadingScreen", "CMainMenuScreen"}));
     Settle();
     EXPECT_NE(Greeting(*menu).find(L"Ann"), std::wstring::npos);
+    EXPECT_EQ(TextureErrors(), std::vector<std::string>{});
 }
 
 } // namespace
