@@ -3,6 +3,7 @@
 #include "game/scene/GameScreen.h"
 #include "game/screens/CreditsScreen.h"
 #include "game/screens/CutSceneScreen.h"
+#include "game/screens/LoadingScreen.h"
 #include "game/screens/MapScreen.h"
 #include "game/screens/MainMenuScreen.h"
 
@@ -10,7 +11,7 @@ using Core::ContainerRImplement;
 using Core::IContainerR;
 using Core::THolder;
 
-THolder<IContainerR> LoadingScreenFactory() { return MainMenuScreenFactory(); }
+THolder<IContainerR> LoadingScreenFactory() { return ContainerRImplement<CLoadingScreen>::Make(); }
 THolder<IContainerR> MainMenuScreenFactory() { return ContainerRImplement<CMainMenuScreen>::Make(); }
 THolder<IContainerR> GameScreenFactory() { return ContainerRImplement<CGameScreen>::Make(); }
 THolder<IContainerR> MapScreenFactory() { return ContainerRImplement<CMapScreen>::Make(); }

@@ -3,7 +3,7 @@
 #include "core2/UI/ScreenManager.h"
 #include "core2/UI/ScreenTransitions.h"
 #include "core2/Xml/XmlException.h"
-#include "game/screens/MainMenuScreen.h"
+#include "game/screens/LoadingScreen.h"
 #include "game/screens/SplashScreen.h"
 #include "shell/ShellFixture.h"
 #include <algorithm>
@@ -100,7 +100,7 @@ TEST_F(SplashScreenTest, APictureFadesInStaysItsTimeAndFadesOut)
     EXPECT_TRUE(splash->IsPictureShown()) << "a picture without skip runs its full time";
     EXPECT_NEAR(FramesWhileShown(splash, 40), 1.0f / kFrame, 1.0f);
     EXPECT_TRUE(TopAs<CSplashScreen>()) << "the fade-out runs first";
-    EXPECT_TRUE(RunUntilTop<CMainMenuScreen>(12));
+    EXPECT_TRUE(RunUntilTop<CLoadingScreen>(12));
     EXPECT_FALSE(TopAs<CSplashScreen>());
 }
 
@@ -148,7 +148,7 @@ TEST_F(SplashScreenTest, WithNothingToShowTheSplashGoesOnAtOnce)
             m_dir.Write(kSplashFile, text);
         StartApplication();
         RunFrames(1);
-        EXPECT_TRUE(TopAs<CMainMenuScreen>()) << text;
+        EXPECT_TRUE(TopAs<CLoadingScreen>()) << text;
         TearDown();
         StartEngine(m_dir.Str() + "/content");
     }

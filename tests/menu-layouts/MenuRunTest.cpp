@@ -50,9 +50,10 @@ protected:
         CProfileManager::Instance().CreateProfile(L"Ada", false);
         CProfileManager::Instance().SelectProfile(L"Ada", false);
         StartApplication();
-        // Until the opening fade has ended the screen takes no input.
+        // Through the splash pictures and the loading screen; until the opening fade has ended the
+        // screen takes no input.
         THolder<CMainMenuScreen> title;
-        for (int frames = 0; frames < 100 && !(title && title->IsEnabled()); ++frames) {
+        for (int frames = 0; frames < 600 && !(title && title->IsEnabled()); ++frames) {
             RunFrames(1);
             title = Core::DynamicCast<CMainMenuScreen>(Core::UI::CScreenManager::Instance().GetTopScreen());
         }
