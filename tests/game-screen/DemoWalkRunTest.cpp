@@ -62,11 +62,8 @@ protected:
 
 TEST_F(DemoWalkRunTest, ANewPlayerPlaysTheOpeningAndTakesTheDoor)
 {
-    StartProgram();
-    EXPECT_TRUE(CGameData::Instance().currentProfileName.empty());
-    // A fresh profile, as the name editor makes it at first start.
-    CProfileManager::Instance().CreateProfile(L"Player", true);
-    CProfileManager::Instance().SelectProfile(L"Player", false);
+    StartProgram(); // the name editor of the first start made the fresh profile
+    EXPECT_EQ(CGameData::Instance().currentProfileName, L"Player");
     const THolder<CGameScreen> room = PressPlay();
     ASSERT_TRUE(room);
     EXPECT_EQ(CGameData::Instance().currentProfileName, L"Player");

@@ -42,18 +42,12 @@ protected:
 
 TEST_F(PlayerDialogsRunTest, FirstStartNamesThePlayerThenTheListChoosesCreatesAndDeletes)
 {
-    StartProgram();
-    const THolder<CMainMenuScreen> firstTitle = TopAs<CMainMenuScreen>();
-    // The first-start editor replaces the title as the end of loading opens it (here by hand:
-    // Play no longer asks for a name).
-    const THolder<CEditPlayerScreen> pushed = PushDialogWithOwnScene<CEditPlayerScreen>();
-    pushed->HideCancel();
-    QueueScreenChange(THolder<CScreenBase>(firstTitle), THolder<CScreenBase>(pushed),
-                      CreateHideEffect(true, true, 0.3f, true), true, true);
-    const THolder<CEditPlayerScreen> first = WaitFor<CEditPlayerScreen>();
-    ASSERT_EQ(first, pushed);
+    // The loading screen ends a first start with the editor alone, in place of the title.
+    StartApplication();
+    const THolder<CEditPlayerScreen> first = RunUntilTop<CEditPlayerScreen>(2000);
+    Settle();
     ASSERT_TRUE(first);
-    EXPECT_EQ(Core::UI::CScreenManager::Instance().GetScreens().size(), 1u); // the title went
+    EXPECT_EQ(Core::UI::CScreenManager::Instance().GetScreens().size(), 1u); // the loading screen went
     EXPECT_FALSE(first->GetSceneOwner());
     EXPECT_FALSE(first->GetCancelButton()->IsVisible());
     EXPECT_EQ(first->GetOkButton()->GetPosition().x, 0.0f);
@@ -67,7 +61,6 @@ TEST_F(PlayerDialogsRunTest, FirstStartNamesThePlayerThenTheListChoosesCreatesAn
     // OK leads to the main-menu entry: here the title, now greeting Ann.
     const THolder<CMainMenuScreen> title = WaitFor<CMainMenuScreen>();
     ASSERT_TRUE(title);
-    EXPECT_NE(title, firstTitle);
     EXPECT_NE(Greeting(*title).find(L"Ann"), std::wstring::npos);
 
     ClickAt(kX, kY + 141); // the players button

@@ -6,6 +6,7 @@
 #include "core2/UI/ScreenTransitions.h"
 #include "game/scene/GameScreen.h"
 #include "game/screens/CutSceneScreen.h"
+#include "game/screens/EditPlayerScreen.h"
 #include "game/screens/HelpScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "platform/EngineKeys.h"
@@ -27,10 +28,18 @@ protected:
 
     bool Settle() { return RunUntil([] { return TransitionQueue().GetRunningActions().empty(); }); }
 
+    // Through the splash and the loading screen; at a first start the name editor that ends the
+    // loading is answered with "Player", as a new player answers it.
     void StartProgram()
     {
         StartApplication();
-        ASSERT_TRUE(RunUntil([] { return bool(TopAs<CMainMenuScreen>()); }));
+        ASSERT_TRUE(RunUntil([] { return TopAs<CMainMenuScreen>() || TopAs<CEditPlayerScreen>(); }, 2000));
+        if (TopAs<CEditPlayerScreen>()) {
+            Settle();
+            Type(L"Player");
+            PressKey(KeyEnter);
+            ASSERT_TRUE(RunUntil([] { return bool(TopAs<CMainMenuScreen>()); }));
+        }
         Settle();
     }
 
