@@ -291,6 +291,10 @@ void Application::Shutdown()
     AnimationUpdater::Clear();
     ClearScreenTransitions();
     UI::CScreenManager::Instance().CloseAll();
+    // An exit confirmed ends the program paused; a later start in this process runs again.
+    m_exitConfirm = nullptr;
+    m_pauseScreen = nullptr;
+    m_paused = m_resumeAtEndOfFrame = false;
     CDevice::Instance().ReleaseResources();
     GetGameSound().Shutdown();
 }

@@ -2,7 +2,7 @@
 // on the title, the first picture in colour, the next one grey under the lock, back, and Set puts
 // the copy in the pictures folder and hands it to the (stand-in) desktop settings tool.
 #include "BonusFixture.h"
-#include "game-screen/GameRunKit.h"
+#include "support/GameRunKit.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // menu does. A chapter title and its pauses, the opening skipped comic by comic, the last cut scene
 // into the credits and a new main menu, an unknown name, the screen's loops and buttons, and the cut
 // scene that Play and the game screen lead to.
-#include "game-screen/GameRunKit.h"
+#include "support/GameRunKit.h"
 #include "core2/GameSound.h"
 #include "game/screens/CreditsScreen.h"
 #include "game/screens/FrontEndGlobals.h"

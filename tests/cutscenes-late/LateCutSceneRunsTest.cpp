@@ -5,7 +5,7 @@
 #include "HurriedOrders.h"
 #include "app/DevAttributes.h"
 #include "core2/GameSound.h"
-#include "game-screen/GameRunKit.h"
+#include "support/GameRunKit.h"
 #include "game/screens/CreditsScreen.h"
 #include "game/screens/FrontEndGlobals.h"
 #include "game/screens/NextScreens.h"

@@ -1,12 +1,11 @@
 #pragma once
 // The running application over the demo texts, fonts and pictures, with a sound layer that records
 // every sample asked for, and a title screen to push dialogs over.
-#include "app/GameData.h"
 #include "app/ProfileManager.h"
 #include "core2/GameSound.h"
+#include "core2/SoundByName.h"
 #include "core2/UI/ScreenManager.h"
 #include "core2/UI/ScreenTransitions.h"
-#include "game/screens/MainMenuScreen.h"
 #include "platform/FakeSoundLayer.h"
 #include "shell/ShellFixture.h"
 #include <algorithm>
@@ -21,27 +20,19 @@ protected:
         ShellFixture::SetUp();
         testsupport::CopyDemoContent(m_dir.Str() + "/content",
                                      {"images/ui/controls", "images/ui/mainmenu", "fonts", "data/ui.xml"});
-        // A named player for the start, so that the loading screen leads to the title without the
-        // first-start editor (and its sounds); taken back once the title stands.
-        CProfileManager::Instance().CreateProfile(L"Tester", true);
-        CProfileManager::Instance().SelectProfile(L"Tester", false);
         StartApplication();
+        // The loading screen drops sounds until it is done; then the opening fade of what follows it
+        // runs on the transition queue ahead of any dialog's change.
+        for (int i = 0; i < 2000 && (Core::SoundSuppressed || !TransitionQueue().GetRunningActions().empty()); ++i)
+            RunFrames(1);
+        // Sounds are counted from here on.
         auto layer = std::make_unique<platform::CFakeSoundLayer>();
         layer->AcceptAnyPath(true);
         m_sound = layer.get();
         Core::GetGameSound().Restart(std::move(layer));
-        // Through the loading screen (sounds by name are dropped while it works); the title's
-        // opening fade runs on the transition queue ahead of any dialog's change.
-        for (int i = 0; i < 1000 && !(Core::DynamicCast<CMainMenuScreen>(Top()) && TransitionQueue().GetRunningActions().empty()); ++i)
-            RunFrames(1);
-        // Then the profiles of a new player, as a first start has them.
-        std::filesystem::remove(m_dir.Path() / "data/Quenlith/Setting");
-        CProfileManager::Instance().GetProfiles().clear();
-        CGameData::Instance().currentProfileName.clear();
-        CProfileManager::Instance().ApplySettings();
     }
 
-    static Core::THolder<Core::UI::CScreenBase> Top() { return Core::UI::CScreenManager::Instance().GetTopScreen(); }
+    Core::THolder<Core::UI::CScreenBase> Top() const { return Core::UI::CScreenManager::Instance().GetTopScreen(); }
     bool IsOpen(const Core::THolder<Core::UI::CScreenBase>& screen) const
     {
         const auto& screens = Core::UI::CScreenManager::Instance().GetScreens();

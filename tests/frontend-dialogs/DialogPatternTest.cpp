@@ -85,6 +85,47 @@ TEST_F(DialogPatternTest, FadeOutCloseDisablesBothFadesAndGivesTheOwnerBack)
     title->GetShownEvent().Remove(Core::MakeDelegate(this, &DialogPatternTest::CountShown));
 }
 
+Core::Vector2 CentreOf(const Core::THolder<Core::CComponent>& control)
+{
+    const Core::Rect bounds = control->GetBounds();
+    return {(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
+}
+
+// A real click on the dialog's or the owner's button while the dialog fades out reaches neither;
+// once the fade is over the owner's button answers the same click.
+TEST_F(DialogPatternTest, ClicksDuringTheFadeOutReachNeitherTheDialogNorItsOwner)
+{
+    for (bool atOwner : {false, true}) {
+        THolder<CHelpScreen> owner = PushHelpScreen(Top());
+        RunFrames(1);
+        THolder<CMessageScreen> message = PushDialog<CMessageScreen>(THolder<CScreenBase>(owner));
+        closed = 0;
+        message->GetCloseEvent().Add(Core::MakeDelegate(this, &DialogPatternTest::CountClosed));
+        RunFrames(1);
+        const Core::Vector2 ownerOk = CentreOf(owner->GetOkButton());
+        const Core::Vector2 at = atOwner ? ownerOk : CentreOf(message->GetOkButton());
+        const int fades = PlaysOf("Popups out");
+
+        // A button takes a press only once the pointer has rested on it, so it rests there first.
+        Pointer(at.x, at.y, 2);
+        Press(message->GetOkButton());
+        RunFrames(1); // the change starts: both disabled
+        Pointer(at.x, at.y, 1, true);
+        Pointer(at.x, at.y, 1, false, true);
+        EXPECT_TRUE(IsOpen(THolder<CScreenBase>(message))) << atOwner; // the click fell inside the fade
+        RunFrames(12);
+        EXPECT_EQ(closed, 1) << atOwner;
+        EXPECT_EQ(PlaysOf("Popups out"), fades + 1) << atOwner; // a second close would fade again
+        EXPECT_TRUE(IsOpen(THolder<CScreenBase>(owner))) << atOwner;
+        EXPECT_EQ(static_cast<int>(owner->GetResult()), 0) << atOwner;
+
+        Click(ownerOk.x, ownerOk.y);
+        EXPECT_EQ(owner->GetResult(), DialogResult::Yes) << atOwner;
+        RunFrames(12);
+        EXPECT_FALSE(IsOpen(THolder<CScreenBase>(owner))) << atOwner;
+    }
+}
+
 TEST_F(DialogPatternTest, SubDialogStaysInvisibleUntilTheWaitThenFadesInOverTheDisabledOpener)
 {
     const THolder<CScreenBase> opener = Over<CHelpScreen>(Top());

@@ -4,9 +4,10 @@
 #include "core2/SoundByName.h"
 #include "game/screens/MusicPlayer.h"
 #include "platform/FakeSoundLayer.h"
-#include "platform/HeadlessEngine.h"
+#include "platform/DebugOutput.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/EngineBackends.h"
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 #include <gtest/gtest.h>
@@ -153,10 +154,19 @@ TEST_F(MusicPlayerTest, SuppressedSoundStillMovesTheFields)
 
 TEST_F(MusicPlayerTest, AMissingTrackIsStillCurrent)
 {
+    std::vector<std::string> reports;
+    const auto oldSink = platform::SetDebugOutputSink([&reports](const std::string& t) { reports.push_back(t); });
     m_layer->AcceptAnyPath(false); // nothing resolves: every file is missing
     player.SetMode(4);
+    Core::GetGameSound().UpdateActions(0.05f); // the play request runs and tries to load
+    platform::SetDebugOutputSink(oldSink);
     EXPECT_EQ(player.GetCurrentTrack(), "music/KORVANE_1");
     EXPECT_EQ(player.GetMode(), 4);
+    EXPECT_TRUE(m_layer->PlayingChannels().empty());
+    const bool reported = std::any_of(reports.begin(), reports.end(), [](const std::string& line) {
+        return line.find("music/KORVANE_1.ogg") != std::string::npos;
+    });
+    EXPECT_TRUE(reported) << reports.size();
 }
 
 } // namespace

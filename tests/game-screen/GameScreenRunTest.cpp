@@ -1,6 +1,6 @@
 // The game screen in the real program: a scene that cannot be read, an unknown scene kind, the
 // journal as a location, repeated entries to the baths and the menu's two answers.
-#include "GameRunKit.h"
+#include "support/GameRunKit.h"
 #include "core2/UI/DialogScreen.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/JournalScreen.h"

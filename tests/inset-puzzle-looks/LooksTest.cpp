@@ -2,6 +2,7 @@
 // class against its expectation table, and the puzzles' rules finding the parts they move.
 #include "anims/insets/InsetPuzzles.h"
 #include "anims/registry/TextureTable.h"
+#include "core2/Label.h"
 #include "core2/Sprite.h"
 #include "support/DemoContentTest.h"
 #include "support/GeneratedConformance.h"
@@ -273,6 +274,23 @@ TEST_F(LooksTest, HalfwayThroughTheRechargeTheCoverIsHalfAsWideAndHugsTheButtons
     }
 }
 
+TEST_F(LooksTest, TheDialsRulesCaptionTheirSkipButtonAndDisableIt)
+{
+    for (const bool wardrobe : {false, true}) {
+        SCOPED_TRACE(wardrobe);
+        THolder<CSafeLock> dial = wardrobe ? THolder<CSafeLock>(Anims::CWardrobeLockAnim::Create())
+                                           : THolder<CSafeLock>(Anims::CSafeLockAnim::Create());
+        dial->Init();
+        CSafeLock::ControlHolder skip;
+        ASSERT_TRUE(dial->GetSkip(skip));
+        auto label = Core::DynamicCast<Core::CLabel>(skip->FindChild(L"Label"));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->GetText(), L"Skip") << "the demo's text of group \"UI\", id \"BtnSkip\"";
+        EXPECT_FALSE(skip->IsEnabled());
+        dial->Remove(false);
+    }
+}
+
 TEST_F(LooksTest, TheSlidersRulesMoveHandleAndBarOnTheLooksTrack)
 {
     auto slider = Anims::CGameSliderAnim::Create();
@@ -298,8 +316,8 @@ TEST_F(LooksTest, TheNauticalLockPutsItsTilesOnItsButtons)
         const auto button = lock->GetButtons()["button" + std::to_string(column)];
         const int shown = lock->GetShown().at(static_cast<std::size_t>(column));
         const auto tile = lock->GetTile(column, shown);
-        if (!tile) continue; // a tile class that is not there yet
-        EXPECT_FLOAT_EQ(tile->GetPosition().x, button->GetPosition().x);
+        ASSERT_TRUE(tile) << "LockTile" << shown;
+        EXPECT_EQ(tile->GetPosition(), button->GetPosition());
     }
     lock->Remove(false);
 }

@@ -1,7 +1,7 @@
 // Scripted: the real program over the demo content. The options from the title (a volume moved, a
 // switch toggled and kept in the saved profile, the credits and back), the pause screen of a lost
 // focus, and the in-game menu from the game screen's menu button.
-#include "game-screen/GameRunKit.h"
+#include "support/GameRunKit.h"
 #include "core2/GameSound.h"
 #include "game/screens/CreditsScreen.h"
 #include "game/screens/MenuScreen.h"

@@ -1,8 +1,11 @@
 // Scripted: the real program over the demo content and a fresh per-user folder. A first start
-// asks for a name and comes back to the title greeting that player; the players button lists,
-// creates, refuses and deletes profiles; Play then starts the chosen player's game.
-#include "game-screen/GameRunKit.h"
+// asks for a name (the editor opened in place of the title) and comes back to the title greeting
+// that player; the players button lists, creates, refuses and deletes profiles; Play then starts
+// the chosen player's game.
+#include "support/GameRunKit.h"
 #include "game/screens/ChangePlayerScreen.h"
+#include "game/screens/DialogPattern.h"
+#include "game/screens/EditPlayerScreen.h"
 #include <filesystem>
 
 namespace {
@@ -39,8 +42,10 @@ protected:
 
 TEST_F(PlayerDialogsRunTest, FirstStartNamesThePlayerThenTheListChoosesCreatesAndDeletes)
 {
-    StartProgram(L""); // a first start: the loading screen ends in the editor, with no title before it
-    const THolder<CEditPlayerScreen> first = TopAs<CEditPlayerScreen>();
+    // The loading screen ends a first start with the editor alone, in place of the title.
+    StartApplication();
+    const THolder<CEditPlayerScreen> first = RunUntilTop<CEditPlayerScreen>(2000);
+    Settle();
     ASSERT_TRUE(first);
     EXPECT_EQ(Core::UI::CScreenManager::Instance().GetScreens().size(), 1u); // the loading screen went
     EXPECT_FALSE(first->GetSceneOwner());

@@ -40,11 +40,15 @@ protected:
         return rows;
     }
     // New, the name typed into the editor, then OK (or Cancel); frames until the list has heard.
-    void EnterName(const THolder<CChangePlayerScreen>& list, const std::wstring& name, bool ok = true)
+    // The editor is handed out through `opened` when asked for.
+    void EnterName(const THolder<CChangePlayerScreen>& list, const std::wstring& name, bool ok = true,
+                   THolder<CEditPlayerScreen>* opened = nullptr)
     {
         Press(list->GetNewButton());
         const THolder<CEditPlayerScreen> editor = list->GetNameEditor();
         ASSERT_TRUE(editor);
+        if (opened)
+            *opened = editor;
         editor->SetName(name);
         Settle();
         Press(ok ? editor->GetOkButton() : editor->GetCancelButton());
@@ -85,7 +89,10 @@ TEST_F(PlayerDialogsTest, TheEditorsNameGoesOnTopSelectedButNotCurrent)
     MakeProfiles({{L"Ann", 100}});
     const THolder<CChangePlayerScreen> list = OpenList();
     EXPECT_FALSE(list->GetDeleteButton()->IsEnabled());
-    EnterName(list, L"  ann ");
+    THolder<CEditPlayerScreen> editor;
+    EnterName(list, L"  ann ", true, &editor);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(static_cast<int>(editor->GetResult()), 0);
     EXPECT_EQ(Rows(*list), (std::vector<std::wstring>{L"ann", L"Ann"}));
     EXPECT_EQ(list->GetListBox()->GetSelectedText(), L"ann");
     EXPECT_EQ(Current(), L"Ann");
@@ -99,7 +106,11 @@ TEST_F(PlayerDialogsTest, CancelLeavesTheListAlone)
 {
     MakeProfiles({{L"Ann", 100}});
     const THolder<CChangePlayerScreen> list = OpenList();
-    EnterName(list, L"Bob", false);
+    THolder<CEditPlayerScreen> editor;
+    EnterName(list, L"Bob", false, &editor);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(static_cast<int>(editor->GetResult()), 1);
+    EXPECT_FALSE(list->GetNameEditor());
     EXPECT_EQ(Rows(*list), (std::vector<std::wstring>{L"Ann"}));
     EXPECT_EQ(Named(), 1u);
 }
@@ -169,6 +180,24 @@ TEST_F(PlayerDialogsTest, DeleteAsksAloneAndKeepsTheLastProfile)
     EXPECT_TRUE(Top()->IsEnabled());
 }
 
+// Yes with no row selected deletes nothing and removes no row.
+TEST_F(PlayerDialogsTest, DeleteWithNoRowSelectedDeletesNothing)
+{
+    MakeProfiles({{L"Ann", 100}, {L"Bob", 300}});
+    const THolder<CChangePlayerScreen> list = OpenList();
+    CProfileManager::Instance().GetProfiles().erase(L"");
+    list->FillList(L""); // refilled selecting no row
+    ASSERT_EQ(list->GetListBox()->GetSelectedIndex(), -1);
+    Press(list->GetDeleteButton());
+    ASSERT_TRUE(list->GetDeleteConfirm());
+    Press(list->GetDeleteConfirm()->GetYesButton());
+    EXPECT_EQ(Rows(*list), (std::vector<std::wstring>{L"Bob", L"Ann"}));
+    EXPECT_EQ(Named(), 2u);
+    EXPECT_EQ(Current(), L"Ann");
+    EXPECT_TRUE(list->IsEnabled());
+    EXPECT_TRUE(list->GetDeleteButton()->IsEnabled());
+}
+
 TEST_F(PlayerDialogsTest, OkMakesTheSelectedRowCurrentAndWithNoneKeepsTheCurrent)
 {
     const struct {
@@ -176,8 +205,11 @@ TEST_F(PlayerDialogsTest, OkMakesTheSelectedRowCurrentAndWithNoneKeepsTheCurrent
     } cases[] = {{L"Bob", L"Bob"}, {L"", L"Ann"}};
     for (const auto& c : cases) {
         MakeProfiles({{L"Ann", 100}, {L"Bob", 300}});
+        // Without the nameless record "" names no profile, so OK without a row is refused.
+        CProfileManager::Instance().GetProfiles().erase(L"");
         const THolder<CChangePlayerScreen> list = OpenList();
-        list->GetListBox()->SelectItem(c.selected);
+        list->FillList(c.selected); // "" selects no row
+        EXPECT_EQ(list->GetListBox()->GetSelectedText(), c.selected);
         Press(list->GetOkButton());
         EXPECT_EQ(Current(), c.current);
         Settle();

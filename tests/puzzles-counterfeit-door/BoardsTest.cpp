@@ -111,8 +111,11 @@ TEST_F(Boards, TheBalanceKeepsItsPansInOrderAndItsButtonOnTop)
     EXPECT_FALSE(scales->GetUnused(unused));
     CScalesAnim::Button button;
     ASSERT_TRUE(scales->GetToggleButton(button));
-    for (const auto& child : scales->GetChildren())
-        if (child != button) EXPECT_LT(child->GetLayer(), button->GetLayer());
+    for (const auto& child : scales->GetChildren()) {
+        if (child != button) {
+            EXPECT_LT(child->GetLayer(), button->GetLayer());
+        }
+    }
     EXPECT_EQ(button->GetLayer(), 802);
     ASSERT_TRUE(scales->GetCup(cup));
     EXPECT_TRUE(cup->HitTest(cup->GetPosition()));

@@ -89,10 +89,13 @@ public:
         std::string text;
         for (std::size_t p = 0; p < Scales().places.size(); ++p) {
             text += std::to_string(Scales().places[p].size());
-            if (p < 12)
-                text += "@" + std::to_string(static_cast<int>(Scales().placePositions[p].x)) + "," +
-                        std::to_string(static_cast<int>(Scales().placePositions[p].y));
-            text += " ";
+            if (p < 12) {
+                text += '@';
+                text += std::to_string(static_cast<int>(Scales().placePositions[p].x));
+                text += ',';
+                text += std::to_string(static_cast<int>(Scales().placePositions[p].y));
+            }
+            text += ' ';
         }
         return text;
     }
@@ -187,7 +190,9 @@ TEST_F(Counterfeit, ANewStackNeedsTheTableAreaAndRoomFromRestingCoins)
         DragTo(1, 9, c.to);
         EXPECT_EQ(Counts()[2], c.founds ? 1 : 0);
         EXPECT_EQ(Counts()[1], c.founds ? 9 : 10);
-        if (c.founds) EXPECT_FLOAT_EQ(core.placePositions[2].x, c.to.x);
+        if (c.founds) {
+            EXPECT_FLOAT_EQ(core.placePositions[2].x, c.to.x);
+        }
         Unhost();
     }
 }
@@ -325,6 +330,32 @@ TEST_F(Counterfeit, ATiltTakes26SecondsAndRealignsThePans)
     EXPECT_FLOAT_EQ(core.places[13][0]->Position().y, kRightPan.y);
 }
 
+TEST_F(Counterfeit, WhileTheBalanceMovesCoinsAndTheButtonAreDead)
+{
+    for (const bool tilt : {true, false}) {
+        SCOPED_TRACE(tilt ? "tilt" : "nudge");
+        Core_& core = Enter(Level({{10, 0, 150}}, 1, 1));
+        core.places[12][0]->weight = tilt ? 21 : 20;
+        core.places[13][0]->weight = 20;
+        Measure();
+        ASSERT_TRUE(core.busy);
+        // One frame each: even the short nudge is still running.
+        const int picks = PlayCount("minigames\\coin_move_2");
+        const Vector2 coin = kOrigin + CoinOn(0, 9)->Position() + Vector2{0, 15};
+        Press(coin);
+        EXPECT_FALSE(core.dragging);
+        Release(coin);
+        EXPECT_EQ(PlayCount("minigames\\coin_move_2"), picks);
+        ASSERT_TRUE(core.busy);
+        core.OnMeasure(nullptr, kMeasureAt, Core::Input::Key{});
+        Wait(2.7f);
+        EXPECT_FALSE(core.busy);
+        EXPECT_EQ(core.weighingsLeft, 2);
+        EXPECT_EQ(Counts()[0], 10);
+        Unhost();
+    }
+}
+
 TEST_F(Counterfeit, TheThirdReturnStartsTheGlintAndTheButtonThenDoesNothing)
 {
     Core_& core = Enter(Level({{10, 0, 150}}, 1, 1));
@@ -350,7 +381,9 @@ TEST_F(Counterfeit, TheThirdReturnStartsTheGlintAndTheButtonThenDoesNothing)
     // Reset allows three weighings again.
     Click(ResetButtonAt());
     EXPECT_EQ(core.weighingsLeft, 3);
-    if (core.glint) EXPECT_EQ(core.glint->GetState(), MP_Emitter::Interrupted);
+    if (core.glint) {
+        EXPECT_EQ(core.glint->GetState(), MP_Emitter::Interrupted);
+    }
 }
 
 TEST_F(Counterfeit, AnUnusableRecordGivesWayToTheNewGamesLevel)

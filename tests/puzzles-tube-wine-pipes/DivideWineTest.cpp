@@ -169,6 +169,23 @@ TEST_F(DivideWine, APourMovesTheSmallerOfTheSourceAndTheFreeRoom)
     }
 }
 
+TEST_F(DivideWine, AThirdBottleClickedDuringAPourPoursAgainFromTheSameSource)
+{
+    CDivideWineCore& core = Enter();
+    ClickBottle(0);
+    ClickBottle(1);
+    EXPECT_EQ(Amounts(), "350");
+    EXPECT_EQ(core.selected, 0); // until the pour's last fade ends
+    ClickBottle(2);
+    EXPECT_EQ(Amounts(), "053");
+    EXPECT_EQ(PlayCount("minigames\\wine_move"), 2);
+    Wait(0.6f);
+    EXPECT_EQ(core.selected, -1);
+    EXPECT_EQ(core.pendingPours, 0);
+    ExpectAmountsShown();
+    EXPECT_FLOAT_EQ(Alpha(core.board->GetCaustics(), "caustic0"), 0.0f);
+}
+
 TEST_F(DivideWine, ClickingTheSelectedBottleOrBesideUnselects)
 {
     for (const Vector2 second : {kBottleAt[2], kBesideBottles}) {

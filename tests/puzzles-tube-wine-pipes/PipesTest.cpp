@@ -88,6 +88,19 @@ public:
         const auto* remark = Recorder().Last(ISpy::PlayerRemark);
         return remark ? remark->data.Text : "";
     }
+
+    // Looping channels of the sound whose path holds `name` that still play.
+    int LoopsPlaying(const std::string& name)
+    {
+        int count = 0;
+        const auto& samples = Sound().Samples();
+        for (const auto& [id, channel] : Sound().Channels()) {
+            const auto index = static_cast<std::size_t>(channel.sample - 1);
+            if (channel.loop && channel.playing && index < samples.size() && samples[index].find(name) != std::string::npos)
+                ++count;
+        }
+        return count;
+    }
 };
 
 class PipesPuzzle : public PipesChecklist {};
@@ -210,6 +223,24 @@ TEST_F(PipesPuzzle, TheTurnBackIsNotTurnedBackAgain)
     EXPECT_EQ(PlayCount("minigames\\pipes_valve"), 2);
     Turn(6);
     EXPECT_TRUE(core.nodes[6]->open);
+}
+
+TEST_F(PipesPuzzle, TheWaterLoopsWhileTheBoardIsOpenAndTheSteamWhileItBlows)
+{
+    CPipeMiniGameCore& core = Enter(Level(kNet0));
+    EXPECT_EQ(LoopsPlaying("minigames\\pipes_water"), 1);
+    ASSERT_TRUE(core.SteamFed());
+    EXPECT_EQ(LoopsPlaying("minigames\\pipes_steam"), 1);
+    Turn(6);
+    EXPECT_EQ(LoopsPlaying("minigames\\pipes_steam"), 1); // still fed through valve 4
+    Turn(4);
+    ASSERT_TRUE(core.IsSolved());
+    Wait(0.6f);
+    EXPECT_EQ(LoopsPlaying("minigames\\pipes_steam"), 0);
+    EXPECT_EQ(LoopsPlaying("minigames\\pipes_water"), 1);
+    Unhost();
+    Wait(0.6f);
+    EXPECT_EQ(LoopsPlaying("minigames\\pipes_water"), 0);
 }
 
 TEST_F(PipesPuzzle, StuckValvesOutletsAndBrokenPipesAnswerWithoutTurning)

@@ -2,6 +2,7 @@
 #include "app/GameData.h"
 #include "core2/KeyedMap.h"
 #include "game/scene/InteractiveItemsStrategy.h"
+#include <functional>
 
 namespace sceneinsets {
 
@@ -85,6 +86,7 @@ TEST_F(InsetScriptTest, AScriptedCloseFadesForLongerWithoutDropOrSound)
 {
     Event("lock", {Action(3, "lid", false), Action(6, "")});
     OpenShown();
+    const std::size_t soundsFrom = Sound().Log().size();
     ClickLock();
     EXPECT_EQ(Types(), (std::vector<int>{44}));
     EXPECT_EQ(PartState("lid").present, 0);
@@ -96,6 +98,7 @@ TEST_F(InsetScriptTest, AScriptedCloseFadesForLongerWithoutDropOrSound)
         Frame({900, 100}, 0.05f);
     EXPECT_FALSE(strategy->GetInset());
     EXPECT_EQ(Recorder().Last(ISpy::InsetClosed)->data.Text, kDoubleName);
+    EXPECT_EQ(Played("Dialog window closes", soundsFrom), 0);
 }
 
 TEST_F(InsetScriptTest, HidingAPartSetsItsStatesAtOnceAndFadesItOutOver200Ms)
@@ -141,11 +144,69 @@ TEST_F(InsetScriptTest, ATriggerKeepingItsOwnConditionStopsAfterSixteenNestedRun
     Event("loop", {Action(5, "again")});
     Def().triggers = {Trigger(2, true, {"lid"}, "loop")};
     OpenShown();
+    const std::size_t linesFrom = engine->LogLines().size();
     ClickLock();
     int again = 0;
     for (const auto& value : Recorder().values)
         again += value.type == ISpy::ScriptEvent && value.data.Text == "again";
     EXPECT_EQ(again, ISpy::CInteractiveItemsStrategy::kMaxEventDepth);
+    std::size_t lines = 0;
+    for (std::size_t i = linesFrom; i < engine->LogLines().size(); ++i)
+        lines += engine->LogLines()[i].find("\"" + kDoubleName + "\"") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 1u);
+}
+
+TEST_F(InsetScriptTest, WhatAClickOrAnActionNeedsButLacksIsSkipped)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::vector<int> types; // after the click on "lock"
+    };
+    const std::vector<Case> cases = {
+        {"a part without a definition takes no click: the handler's own drop only",
+         [this] {
+             Event("lock", {Action(5, "ran")});
+             Def().objects.erase("lock");
+         },
+         {44}},
+        {"a part without a state takes no click",
+         [this] {
+             Event("lock", {Action(5, "ran")});
+             Scenario().Profile().insets.find(kDoubleName)->second.objects.erase("lock");
+         },
+         {44}},
+        {"actions on a part without a state or a trigger without its event are skipped",
+         [this] {
+             Event("lock", {Action(1, "ghost", true), Action(3, "ghost", true), Action(4, "ghost", false),
+                            Action(5, "ran")});
+             Def().triggers = {Trigger(2, true, {"lid"}, "noSuchEvent")};
+         },
+         {44, 49}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start();
+        strategy->useScript = true;
+        Def().triggers.clear();
+        c.arrange();
+        OpenShown();
+        ClickLock();
+        EXPECT_EQ(Types(), c.types);
+        const auto& parts = Scenario().Profile().insets.find(kDoubleName)->second.objects;
+        EXPECT_EQ(parts.find("ghost"), parts.end()) << "nothing is made for a missing part";
+        strategy->FinishClose();
+    }
+}
+
+TEST_F(InsetScriptTest, ShowingAPartWithAStateButNoPictureKeepsTheState)
+{
+    Event("lock", {Action(1, "phantom", true)});
+    ObjectState& phantom = Core::InsertKeyed(Scenario().Profile().insets.find(kDoubleName)->second.objects, "phantom");
+    OpenShown();
+    ClickLock();
+    EXPECT_EQ(phantom.enabled, 1);
+    EXPECT_EQ(Types(), (std::vector<int>{44}));
 }
 
 TEST_F(InsetScriptTest, TakingAnItemCountsItNamesItAndHidesTheClickedPart)

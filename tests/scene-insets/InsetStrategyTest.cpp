@@ -37,6 +37,15 @@ protected:
     }
     void Click(float x, float y) { strategy->OnInsetClick(nullptr, Core::Vector2{x, y}, Core::Input::Key{}); }
     void Close(float x, float y) { strategy->RequestClose(nullptr, Core::Vector2{x, y}, Core::Input::Key{}); }
+    // Log lines from line `from` on that name the inset in quotes.
+    std::size_t LinesNaming(const std::string& name, std::size_t from) const
+    {
+        std::size_t count = 0;
+        const auto& lines = engine->LogLines();
+        for (std::size_t i = from; i < lines.size(); ++i)
+            count += lines[i].find("\"" + name + "\"") != std::string::npos ? 1 : 0;
+        return count;
+    }
 };
 
 TEST_F(InsetOpenTest, OpeningShowsTheInsetOnTheHudAndNamesItInTheSceneRecord)
@@ -111,7 +120,11 @@ TEST_F(InsetOpenTest, AnUnknownInsetOrOneWithoutRecordsOpensNothing)
         Core::InsertKeyed(CGameData::Instance().insets, "insetNobodyMade");
         Core::InsertKeyed(Scenario().Profile().insets, "insetNobodyMade");
         Recorder().Clear();
+        const std::size_t soundsFrom = Sound().Log().size();
+        const std::size_t linesFrom = engine->LogLines().size();
         EXPECT_FALSE(strategy->OpenInset(c.name, 1));
+        EXPECT_EQ(LinesNaming(c.name, linesFrom), 1u);
+        EXPECT_EQ(Played("Dialog window appears", soundsFrom), 0);
         EXPECT_TRUE(Types().empty());
         EXPECT_FALSE(Player().TestFlags(CInsetStrategy::kInsetOpenFlag));
         EXPECT_FALSE(strategy->GetInset());
@@ -167,7 +180,10 @@ TEST_F(InsetOpenTest, OneOpenAndCloseCyclePosts52Then44Then37)
     Start();
     Recorder().Clear();
     OpenShown(5);
+    EXPECT_EQ(Played("Dialog window appears"), 1);
+    EXPECT_EQ(Played("Dialog window closes"), 0);
     Close(900, 100); // on the scene beside the inset
+    EXPECT_EQ(Played("Dialog window closes"), 1);
     EXPECT_EQ(InsetTypes(Types()), (std::vector<int>{52, 44}));
     EXPECT_TRUE(Player().GetSceneState()->insetName.empty());
     EXPECT_EQ(Player().GetSceneState()->insetParam, 0);
