@@ -27,7 +27,8 @@
 #include "game/screens/DialogPattern.h"
 #include "game/screens/FrontEndGlobals.h"
 #include "game/screens/NextScreens.h"
-#include "game/screens/ShellScreens.h"
+#include "game/screens/PauseScreen.h"
+#include "game/screens/SplashScreen.h"
 #include "platform/ContentResolver.h"
 #include "platform/magic/MP_Platform_WINDOWS.h"
 
@@ -115,7 +116,7 @@ THolder<IContainerR> Application::FirstScreen()
     if (auto it = attributes.find("DevMinigame"); it != attributes.end() && !it->second.empty()) {
         auto held = attributes.find("DevHeldItem");
         return CDevMinigameScreen::Factory(it->second, held != attributes.end() ? held->second : std::string(),
-                                           ContainerRImplement<CSplashScreen>::Make());
+                                           MainMenuScreenFactory());
     }
     return ContainerRImplement<CSplashScreen>::Make();
 }
@@ -290,6 +291,10 @@ void Application::Shutdown()
     AnimationUpdater::Clear();
     ClearScreenTransitions();
     UI::CScreenManager::Instance().CloseAll();
+    // An exit confirmed ends the program paused; a later start in this process runs again.
+    m_exitConfirm = nullptr;
+    m_pauseScreen = nullptr;
+    m_paused = m_resumeAtEndOfFrame = false;
     CDevice::Instance().ReleaseResources();
     GetGameSound().Shutdown();
 }

@@ -3,6 +3,7 @@
 #include "core2/Scene.h"
 #include "core2/UI/ControlBase.h"
 #include <utility>
+#include <vector>
 
 WarmUpQueue::WarmUpQueue() = default;
 WarmUpQueue::~WarmUpQueue() = default;
@@ -80,6 +81,14 @@ int WarmUpQueue::RemainingSteps() const
 
 void WarmUpQueue::Release()
 {
+    // Never finished now: each queued tree is taken apart from its root, so that no child is left
+    // holding its parent.
+    std::list<Core::THolder<Core::CContainer>> queued;
+    queued.swap(m_queue);
+    std::vector<Core::THolder<Core::CContainer>> roots;
+    for (const auto& component : queued)
+        if (!component->GetParentContainer()) roots.push_back(component);
+    for (const auto& root : roots) root->Remove(false);
     if (!m_scene) return;
     Core::CDevice::Instance().RemoveLayer(m_scene);
     m_scene->Clear();

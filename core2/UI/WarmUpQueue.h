@@ -30,7 +30,8 @@ public:
     int RemainingSteps() const;
     bool IsEmpty() const { return m_queue.empty(); }
     BuiltEvent& GetBuiltEvent() { return m_builtEvent; }
-    // At shutdown: the warm-up scene leaves the device and is emptied.
+    // At shutdown: the queued components are dropped, the warm-up scene leaves the device and is
+    // emptied.
     void Release();
 
     const Core::THolder<Core::CScene>& GetScene() const { return m_scene; }

@@ -3,23 +3,16 @@
 #include "game/scene/GameScreen.h"
 #include "game/screens/CreditsScreen.h"
 #include "game/screens/CutSceneScreen.h"
+#include "game/screens/LoadingScreen.h"
 #include "game/screens/MapScreen.h"
-#include "game/screens/ShellScreens.h"
+#include "game/screens/MainMenuScreen.h"
 
 using Core::ContainerRImplement;
 using Core::IContainerR;
 using Core::THolder;
 
-namespace {
-
-THolder<IContainerR> StandIn()
-{
-    return ContainerRImplement<CSplashScreen>::Make();
-}
-
-} // namespace
-
-THolder<IContainerR> MainMenuScreenFactory() { return StandIn(); }
+THolder<IContainerR> LoadingScreenFactory() { return ContainerRImplement<CLoadingScreen>::Make(); }
+THolder<IContainerR> MainMenuScreenFactory() { return ContainerRImplement<CMainMenuScreen>::Make(); }
 THolder<IContainerR> GameScreenFactory() { return ContainerRImplement<CGameScreen>::Make(); }
 THolder<IContainerR> MapScreenFactory() { return ContainerRImplement<CMapScreen>::Make(); }
 THolder<IContainerR> CutSceneScreenFactory() { return ContainerRImplement<CCutSceneScreen>::Make(); }

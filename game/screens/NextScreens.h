@@ -1,9 +1,8 @@
 #pragma once
-// The next-screen factories of the full-screen front end. An entry whose screen does not exist yet
-// yields the title's creator, so that no flow strands; each screen's own work switches its entry to
-// Core::ContainerRImplement<ItsScreen>::Make().
+// The next-screen factories of the full-screen front end: each makes its screen anew.
 #include "core2/IContainerR.h"
 
+Core::THolder<Core::IContainerR> LoadingScreenFactory();
 Core::THolder<Core::IContainerR> MainMenuScreenFactory();
 Core::THolder<Core::IContainerR> GameScreenFactory();
 Core::THolder<Core::IContainerR> MapScreenFactory();

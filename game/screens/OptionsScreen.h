@@ -7,6 +7,8 @@
 
 class COptionsScreen : public Anims::COptionsScreen {
 public:
+    // The options dialog's next-screen factory (the main menu opens it through the transitions).
+    static Core::THolder<COptionsScreen> Create() { return Core::THolder<COptionsScreen>(new COptionsScreen()); }
     COptionsScreen();
     void Init() override;
     void OnUpdate(const float& dt) override;

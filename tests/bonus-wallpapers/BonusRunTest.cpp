@@ -2,7 +2,7 @@
 // on the title, the first picture in colour, the next one grey under the lock, back, and Set puts
 // the copy in the pictures folder and hands it to the (stand-in) desktop settings tool.
 #include "BonusFixture.h"
-#include "game-screen/GameRunKit.h"
+#include "support/GameRunKit.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ TEST_F(BonusRunTest, ANewPlayerPagesTheWallpapersAndSetsTheFirst)
         << m_desktop.ToolLog();
 
     ASSERT_TRUE(ClickNamed(L"CloseButton"));
-    EXPECT_TRUE(RunUntilTop<CSplashScreen>(20));
+    EXPECT_TRUE(RunUntilTop<CMainMenuScreen>(20));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

@@ -5,7 +5,7 @@
 #include "app/ProfileManager.h"
 #include "core2/UI/ScreenManager.h"
 #include "game/screens/ConfirmScreen.h"
-#include "game/screens/ShellScreens.h"
+#include "game/screens/MainMenuScreen.h"
 #include "shell/ShellFixture.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/TextureResource.h"

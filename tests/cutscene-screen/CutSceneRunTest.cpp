@@ -2,7 +2,7 @@
 // menu does. A chapter title and its pauses, the opening skipped comic by comic, the last cut scene
 // into the credits and a new main menu, an unknown name, the screen's loops and buttons, and the cut
 // scene that Play and the game screen lead to.
-#include "game-screen/GameRunKit.h"
+#include "support/GameRunKit.h"
 #include "core2/GameSound.h"
 #include "game/screens/CreditsScreen.h"
 #include "game/screens/FrontEndGlobals.h"
@@ -127,7 +127,7 @@ TEST_F(CutSceneRunTest, TheLastCutSceneFinishesTheGameAndTheCreditsLeadToANewMai
     StartPlayer();
     const THolder<CCutSceneScreen> screen = ChangeTo("CutScene0607");
     ASSERT_TRUE(screen && screen->GetCutScene());
-    const THolder<CSplashScreen> oldTitle = TopAs<CSplashScreen>();
+    const THolder<CMainMenuScreen> oldTitle = TopAs<CMainMenuScreen>();
     ClickAt(kSkipX, kSkipY);
     const THolder<CCreditsScreen> credits = RunUntilTop<CCreditsScreen>();
     ASSERT_TRUE(credits);
@@ -135,7 +135,7 @@ TEST_F(CutSceneRunTest, TheLastCutSceneFinishesTheGameAndTheCreditsLeadToANewMai
     EXPECT_EQ(Profile().gameCompleted, 1);
     Settle();
     ClickAt(512, 384);
-    EXPECT_TRUE(RunUntilTop<CSplashScreen>());
+    EXPECT_TRUE(RunUntilTop<CMainMenuScreen>());
     EXPECT_EQ(Core::UI::CScreenManager::Instance().GetScreens().size(), 1u);
 }
 
@@ -188,7 +188,7 @@ TEST_F(CutSceneRunTest, PlayShowsTheRoomsOpeningCutSceneOnceAndTheGameScreenLead
     ASSERT_TRUE(room);
 
     ChangeScreen(THolder<Core::UI::CScreenBase>(room), MainMenuScreenFactory(), CreateFadeEffect(), true);
-    ASSERT_TRUE(RunUntilTop<CSplashScreen>());
+    ASSERT_TRUE(RunUntilTop<CMainMenuScreen>());
     Settle();
     ClickAt(kPlayX, kPlayY);
     RunUntil([] { return TopAs<CCutSceneScreen>() || TopAs<CGameScreen>(); });

@@ -5,7 +5,7 @@
 #include "HurriedOrders.h"
 #include "app/DevAttributes.h"
 #include "core2/GameSound.h"
-#include "game-screen/GameRunKit.h"
+#include "support/GameRunKit.h"
 #include "game/screens/CreditsScreen.h"
 #include "game/screens/FrontEndGlobals.h"
 #include "game/screens/NextScreens.h"
@@ -208,7 +208,7 @@ TEST_F(LateCutSceneRunsTest, TheDeveloperAttributeOpensTheCutSceneScreenOnItsCut
     ASSERT_TRUE(screen->GetCutScene());
     ASSERT_TRUE(screen->GetCutScene()->GetCurrentComic());
     EXPECT_EQ(screen->GetCutScene()->GetCurrentComic()->GetName(), L"Comix81");
-    EXPECT_FALSE(TopAs<CSplashScreen>()) << "in place of the title";
+    EXPECT_FALSE(TopAs<CMainMenuScreen>()) << "in place of the title";
 }
 
 } // namespace

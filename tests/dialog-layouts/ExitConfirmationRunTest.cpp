@@ -4,7 +4,7 @@
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
 #include "game/screens/ConfirmScreen.h"
-#include "game/screens/ShellScreens.h"
+#include "game/screens/MainMenuScreen.h"
 #include "shell/ShellFixture.h"
 #include <string>
 

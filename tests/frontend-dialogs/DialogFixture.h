@@ -3,6 +3,7 @@
 // every sample asked for, and a title screen to push dialogs over.
 #include "app/ProfileManager.h"
 #include "core2/GameSound.h"
+#include "core2/SoundByName.h"
 #include "core2/UI/ScreenManager.h"
 #include "core2/UI/ScreenTransitions.h"
 #include "platform/FakeSoundLayer.h"
@@ -20,13 +21,15 @@ protected:
         testsupport::CopyDemoContent(m_dir.Str() + "/content",
                                      {"images/ui/controls", "images/ui/mainmenu", "fonts", "data/ui.xml"});
         StartApplication();
+        // The loading screen drops sounds until it is done; then the opening fade of what follows it
+        // runs on the transition queue ahead of any dialog's change.
+        for (int i = 0; i < 2000 && (Core::SoundSuppressed || !TransitionQueue().GetRunningActions().empty()); ++i)
+            RunFrames(1);
+        // Sounds are counted from here on.
         auto layer = std::make_unique<platform::CFakeSoundLayer>();
         layer->AcceptAnyPath(true);
         m_sound = layer.get();
         Core::GetGameSound().Restart(std::move(layer));
-        // The title's opening fade runs on the transition queue ahead of any dialog's change.
-        for (int i = 0; i < 200 && !TransitionQueue().GetRunningActions().empty(); ++i)
-            RunFrames(1);
     }
 
     Core::THolder<Core::UI::CScreenBase> Top() const { return Core::UI::CScreenManager::Instance().GetTopScreen(); }

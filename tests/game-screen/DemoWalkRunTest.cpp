@@ -1,6 +1,6 @@
 // Scripted: a new player presses Play on the title and walks the demo room in the real program, as
 // far as the scene work has landed: the room, the hidden-object level's search and the way back.
-#include "GameRunKit.h"
+#include "support/GameRunKit.h"
 #include "game/scene/AdventureHintStrategy.h"
 #include "game/scene/CollectItemStrategy.h"
 #include "game/scene/DialogStrategy.h"
@@ -62,11 +62,8 @@ protected:
 
 TEST_F(DemoWalkRunTest, ANewPlayerPlaysTheOpeningAndTakesTheDoor)
 {
-    StartProgram();
-    EXPECT_TRUE(CGameData::Instance().currentProfileName.empty());
-    // A fresh profile, as the name editor makes it at first start.
-    CProfileManager::Instance().CreateProfile(L"Player", true);
-    CProfileManager::Instance().SelectProfile(L"Player", false);
+    StartProgram(); // the name editor of the first start made the fresh profile
+    EXPECT_EQ(CGameData::Instance().currentProfileName, L"Player");
     const THolder<CGameScreen> room = PressPlay();
     ASSERT_TRUE(room);
     EXPECT_EQ(CGameData::Instance().currentProfileName, L"Player");

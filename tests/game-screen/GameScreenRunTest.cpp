@@ -1,6 +1,6 @@
 // The game screen in the real program: a scene that cannot be read, an unknown scene kind, the
 // journal as a location, repeated entries to the baths and the menu's two answers.
-#include "GameRunKit.h"
+#include "support/GameRunKit.h"
 #include "core2/UI/DialogScreen.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/JournalScreen.h"
@@ -37,8 +37,8 @@ TEST_F(GameScreenRunTest, AnUnreadableSceneLeadsToTheMainMenuWithoutAnEmptyScene
     StartProgram();
     MakePlayer("Nowhere");
     ClickAt(kPlayX, kPlayY);
-    RunUntil([] { return Open<CGameScreen>() == 0 && TopAs<CSplashScreen>() && TransitionQueue().GetRunningActions().empty(); });
-    EXPECT_TRUE(TopAs<CSplashScreen>());
+    RunUntil([] { return Open<CGameScreen>() == 0 && TopAs<CMainMenuScreen>() && TransitionQueue().GetRunningActions().empty(); });
+    EXPECT_TRUE(TopAs<CMainMenuScreen>());
     EXPECT_EQ(Open<CGameScreen>(), 0);
     EXPECT_TRUE(Logged("Scene '.\\Scenes\\Nowhere_0\\Nowhere_0_1.xml' not loaded"));
 }
@@ -95,7 +95,7 @@ TEST_F(GameScreenRunTest, TheMenuResumesOrLeavesForTheMainMenu)
             EXPECT_FALSE(player->TestFlags(4));
         } else {
             RunUntil([] { return Open<CGameScreen>() == 0 && TransitionQueue().GetRunningActions().empty(); });
-            EXPECT_TRUE(TopAs<CSplashScreen>());
+            EXPECT_TRUE(TopAs<CMainMenuScreen>());
             EXPECT_TRUE(player->TestFlags(4));
         }
     }

@@ -6,7 +6,7 @@
 #include "core2/GameSound.h"
 #include "core2/Label.h"
 #include "core2/Sprite.h"
-#include "game-screen/GameRunKit.h"
+#include "support/GameRunKit.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/JournalPage.h"
 #include "game/screens/JournalScreen.h"

@@ -5,7 +5,7 @@
 #include "app/ProfileManager.h"
 #include "core2/Label.h"
 #include "core2/UI/ScreenManager.h"
-#include "game/screens/ShellScreens.h"
+#include "game/screens/MainMenuScreen.h"
 #include "platform/EngineKeys.h"
 #include "shell/ShellFixture.h"
 
@@ -45,16 +45,17 @@ protected:
         std::filesystem::copy(kBuildContent + "/data/ui.xml", m_dir.Str() + "/content/data/ui.xml", options);
     }
 
-    THolder<CSplashScreen> StartAtTheTitle()
+    THolder<CMainMenuScreen> StartAtTheTitle()
     {
         CProfileManager::Instance().CreateProfile(L"Ada", false);
         CProfileManager::Instance().SelectProfile(L"Ada", false);
         StartApplication();
-        // Until the opening fade has ended the screen takes no input.
-        THolder<CSplashScreen> title;
-        for (int frames = 0; frames < 100 && !(title && title->IsEnabled()); ++frames) {
+        // Through the splash pictures and the loading screen; until the opening fade has ended the
+        // screen takes no input.
+        THolder<CMainMenuScreen> title;
+        for (int frames = 0; frames < 600 && !(title && title->IsEnabled()); ++frames) {
             RunFrames(1);
-            title = Core::DynamicCast<CSplashScreen>(Core::UI::CScreenManager::Instance().GetTopScreen());
+            title = Core::DynamicCast<CMainMenuScreen>(Core::UI::CScreenManager::Instance().GetTopScreen());
         }
         return title;
     }
@@ -86,7 +87,7 @@ protected:
 
 TEST_F(MenuRunTest, TheTitleShowsTheMainMenuAndItsPlayButtonGlowsOnHover)
 {
-    THolder<CSplashScreen> title = StartAtTheTitle();
+    THolder<CMainMenuScreen> title = StartAtTheTitle();
     ASSERT_TRUE(title);
     engine->ClearRecord();
     RunFrames(1);
@@ -118,7 +119,7 @@ TEST_F(MenuRunTest, TheTitleShowsTheMainMenuAndItsPlayButtonGlowsOnHover)
 
 TEST_F(MenuRunTest, ExitEndsTheGameAsClosingTheWindowDoes)
 {
-    THolder<CSplashScreen> title = StartAtTheTitle();
+    THolder<CMainMenuScreen> title = StartAtTheTitle();
     ASSERT_TRUE(title);
     CProfileManager::Instance().GetCurrentProfile().confirmExit = 0;
     // The Exit button at (0, 300), scale 0.76; its hit box at (-7, -10) of it.
@@ -132,7 +133,7 @@ TEST_F(MenuRunTest, ExitEndsTheGameAsClosingTheWindowDoes)
 
 TEST_F(MenuRunTest, ExitAsksFirstWhenThePlayerWantsToBeAsked)
 {
-    THolder<CSplashScreen> title = StartAtTheTitle();
+    THolder<CMainMenuScreen> title = StartAtTheTitle();
     CProfileManager::Instance().GetCurrentProfile().confirmExit = 1;
     const float x = 512 - 7 * 0.76f, y = 384 + 300 - 10 * 0.76f;
     Pointer(x, y, 1);

@@ -3,7 +3,7 @@
 #include "app/DevAttributes.h"
 #include "app/ProfileManager.h"
 #include "core2/UI/ScreenManager.h"
-#include "game/screens/ShellScreens.h"
+#include "game/screens/MainMenuScreen.h"
 #include "support/DevRouteTest.h"
 
 namespace {
@@ -38,9 +38,9 @@ TEST_F(DevMinigameRunTest, ThePuzzleFadesInAndItsExitGoesToTheFirstScreen)
     RunFrames(30);
     EXPECT_TRUE(core->IsClosed());
     EXPECT_FALSE(Logged("minigame finished: "));
-    for (int i = 0; i < 100 && !Core::DynamicCast<CSplashScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()); ++i)
+    for (int i = 0; i < 100 && !Core::DynamicCast<CMainMenuScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()); ++i)
         RunFrames(1);
-    EXPECT_TRUE(Core::DynamicCast<CSplashScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()));
+    EXPECT_TRUE(Core::DynamicCast<CMainMenuScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()));
 }
 
 TEST_F(DevMinigameRunTest, SkippingAfterTheRechargeReportsTheEvent)

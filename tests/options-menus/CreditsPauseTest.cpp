@@ -29,7 +29,7 @@ protected:
     {
         const auto& screens = Core::UI::CScreenManager::Instance().GetScreens();
         return int(std::count_if(screens.begin(), screens.end(),
-                                 [](const auto& s) { return bool(Core::DynamicCast<CSplashScreen>(s)); }));
+                                 [](const auto& s) { return bool(Core::DynamicCast<CMainMenuScreen>(s)); }));
     }
     // The credits alone, as after the last cut scene.
     THolder<CCreditsScreen> CreditsAlone()
@@ -107,7 +107,7 @@ TEST_F(CreditsPauseTest, AloneAClickOrTheScrollsEndLeadsToANewMainMenu)
         EXPECT_TRUE(credits->IsLeaving());
         Settle();
         EXPECT_FALSE(IsOpen(THolder<CScreenBase>(credits))) << click;
-        EXPECT_TRUE(Core::DynamicCast<CSplashScreen>(Top())) << click;
+        EXPECT_TRUE(Core::DynamicCast<CMainMenuScreen>(Top())) << click;
         EXPECT_EQ(ScreenCount(), 1u);
         EXPECT_FALSE(CreditsAfterGameEnd());
     }

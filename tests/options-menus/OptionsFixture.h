@@ -8,7 +8,7 @@
 #include "game/screens/DialogPattern.h"
 #include "game/screens/MenuScreen.h"
 #include "game/screens/OptionsScreen.h"
-#include "game/screens/ShellScreens.h"
+#include "game/screens/MainMenuScreen.h"
 #include "platform/EngineInterface.h"
 
 class OptionsFixture : public DialogFixture {

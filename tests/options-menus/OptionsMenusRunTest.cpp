@@ -1,7 +1,7 @@
 // Scripted: the real program over the demo content. The options from the title (a volume moved, a
 // switch toggled and kept in the saved profile, the credits and back), the pause screen of a lost
 // focus, and the in-game menu from the game screen's menu button.
-#include "game-screen/GameRunKit.h"
+#include "support/GameRunKit.h"
 #include "core2/GameSound.h"
 #include "game/screens/CreditsScreen.h"
 #include "game/screens/MenuScreen.h"
@@ -72,7 +72,7 @@ TEST_F(OptionsMenusRunTest, OptionsFromTheTitleMoveAVolumeKeepASwitchAndShowTheC
     EXPECT_EQ(music->GetValue(), 100.0f);
 
     ASSERT_TRUE(ClickNamed(L"OkButton"));
-    ASSERT_TRUE(WaitFor<CSplashScreen>());
+    ASSERT_TRUE(WaitFor<CMainMenuScreen>());
     // The options reach the save file with the profiles.
     CProfileManager::Instance().Save();
     Profile().musicVolume = 0;
@@ -95,7 +95,7 @@ TEST_F(OptionsMenusRunTest, AFocusLossShowsThePauseOverEverythingUntilTheFocusRe
     Application::Instance().OnFocusGained();
     RunFrames(7); // the frame of the return, 0.2 s of fade, and the close
     EXPECT_FALSE(TopAs<CPauseScreen>());
-    EXPECT_TRUE(TopAs<CSplashScreen>());
+    EXPECT_TRUE(TopAs<CMainMenuScreen>());
 }
 
 TEST_F(OptionsMenusRunTest, TheGameScreensMenuResumesThenLeavesForTheMainMenu)
@@ -124,7 +124,7 @@ TEST_F(OptionsMenusRunTest, TheGameScreensMenuResumesThenLeavesForTheMainMenu)
     menu = WaitFor<CMenuScreen>();
     ASSERT_TRUE(menu);
     ASSERT_TRUE(ClickNamed(L"ExitButton"));
-    EXPECT_TRUE(WaitFor<CSplashScreen>());
+    EXPECT_TRUE(WaitFor<CMainMenuScreen>());
     EXPECT_EQ(MusicPlayer::Instance().GetMode(), 4);
 }
 

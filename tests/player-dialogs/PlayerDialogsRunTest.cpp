@@ -1,8 +1,11 @@
 // Scripted: the real program over the demo content and a fresh per-user folder. A first start
-// asks for a name and comes back to the title greeting that player; the players button lists,
-// creates, refuses and deletes profiles; Play then starts the chosen player's game.
-#include "game-screen/GameRunKit.h"
+// asks for a name (the editor opened in place of the title) and comes back to the title greeting
+// that player; the players button lists, creates, refuses and deletes profiles; Play then starts
+// the chosen player's game.
+#include "support/GameRunKit.h"
 #include "game/screens/ChangePlayerScreen.h"
+#include "game/screens/DialogPattern.h"
+#include "game/screens/EditPlayerScreen.h"
 #include <filesystem>
 
 namespace {
@@ -34,17 +37,17 @@ protected:
             rows.push_back(list.GetListBox()->GetItemText(i));
         return rows;
     }
-    static std::wstring Greeting(const CSplashScreen& title) { return title.GetRole<Core::CLabel>(L"Label")->GetText(); }
+    static std::wstring Greeting(const CMainMenuScreen& title) { return title.GetRole<Core::CLabel>(L"Label")->GetText(); }
 };
 
 TEST_F(PlayerDialogsRunTest, FirstStartNamesThePlayerThenTheListChoosesCreatesAndDeletes)
 {
-    StartProgram();
-    const THolder<CSplashScreen> firstTitle = TopAs<CSplashScreen>();
-    ClickAt(kPlayX, kPlayY);
-    const THolder<CEditPlayerScreen> first = WaitFor<CEditPlayerScreen>();
+    // The loading screen ends a first start with the editor alone, in place of the title.
+    StartApplication();
+    const THolder<CEditPlayerScreen> first = RunUntilTop<CEditPlayerScreen>(2000);
+    Settle();
     ASSERT_TRUE(first);
-    EXPECT_EQ(Core::UI::CScreenManager::Instance().GetScreens().size(), 1u); // the title went
+    EXPECT_EQ(Core::UI::CScreenManager::Instance().GetScreens().size(), 1u); // the loading screen went
     EXPECT_FALSE(first->GetSceneOwner());
     EXPECT_FALSE(first->GetCancelButton()->IsVisible());
     EXPECT_EQ(first->GetOkButton()->GetPosition().x, 0.0f);
@@ -56,9 +59,8 @@ TEST_F(PlayerDialogsRunTest, FirstStartNamesThePlayerThenTheListChoosesCreatesAn
     EXPECT_TRUE(std::filesystem::exists(m_dir.Str() + "/data/Quenlith/Setting"));
 
     // OK leads to the main-menu entry: here the title, now greeting Ann.
-    const THolder<CSplashScreen> title = WaitFor<CSplashScreen>();
+    const THolder<CMainMenuScreen> title = WaitFor<CMainMenuScreen>();
     ASSERT_TRUE(title);
-    EXPECT_NE(title, firstTitle);
     EXPECT_NE(Greeting(*title).find(L"Ann"), std::wstring::npos);
 
     ClickAt(kX, kY + 141); // the players button
@@ -100,7 +102,7 @@ TEST_F(PlayerDialogsRunTest, FirstStartNamesThePlayerThenTheListChoosesCreatesAn
     EXPECT_EQ(Rows(*list), (std::vector<std::wstring>{L"Ann"}));
     EXPECT_FALSE(list->GetDeleteButton()->IsEnabled());
     ClickAt(kX - 78, kY + 136); // OK
-    ASSERT_EQ(WaitFor<CSplashScreen>(), title);
+    ASSERT_EQ(WaitFor<CMainMenuScreen>(), title);
     EXPECT_EQ(CGameData::Instance().currentProfileName, L"Ann");
     EXPECT_FALSE(CProfileManager::Instance().GetProfiles().contains(L"Bob"));
 

@@ -8,7 +8,8 @@
 #include "core2/InputManager.h"
 #include "core2/UI/ScreenManager.h"
 #include "game/screens/ConfirmScreen.h"
-#include "game/screens/ShellScreens.h"
+#include "game/screens/LoadingScreen.h"
+#include "game/screens/PauseScreen.h"
 
 using Core::UI::CScreenManager;
 
@@ -44,7 +45,8 @@ TEST_F(ApplicationTest, StartsWithTheSplashScreenAndAHiddenOverlay)
     EXPECT_FALSE(app.IsDebugOverlayVisible());
     RunFrames(3);
     ASSERT_FALSE(CScreenManager::Instance().IsEmpty());
-    EXPECT_TRUE(Core::DynamicCast<CSplashScreen>(CScreenManager::Instance().GetTopScreen()));
+    EXPECT_TRUE(Core::DynamicCast<CLoadingScreen>(CScreenManager::Instance().GetTopScreen()))
+        << "no splash pictures: the loading screen follows at once";
     EXPECT_FALSE(app.Frame());
 }
 

@@ -1,7 +1,7 @@
 // The ship map in the real program over the demo content: the chapter's rooms with their states
 // and lights, travel to an open room (through its opening cut scene once), refused clicks on the
 // others, the developer shortcut, and chapters without a map of their own.
-#include "MapKit.h"
+#include "support/MapKit.h"
 #include "game/screens/FrontEndGlobals.h"
 #include "game/screens/HelpScreen.h"
 #include "core2/ContainerRImplement.h"

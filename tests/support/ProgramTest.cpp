@@ -44,6 +44,7 @@ void ProgramTest::StartApplication()
 {
     engine->System_SetStateFunc(FrameFunc, [] { return Application::Instance().Frame(); });
     engine->System_SetStateFunc(RenderFunc, [] { return Application::Instance().Render(); });
+    engine->System_SetStateFunc(ExitFunc, [] { return Application::Instance().OnExitRequest(); });
     ASSERT_TRUE(engine->System_Initiate());
     Application::Instance().Init();
     m_started = true;

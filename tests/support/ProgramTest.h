@@ -29,7 +29,8 @@ protected:
     void StartEngine(const std::string& contentRoot);
     void TearDown() override;
 
-    // The engine as the entry point leaves it, then the application started over it.
+    // The engine as the entry point leaves it, then the application started over it. Closing the
+    // window (engine->SimulateExitRequest()) makes the application's exit request.
     void StartApplication();
     // Runs frames; the input, if any, is the first frame's.
     void RunFrames(int count, const platform::FrameInput* input = nullptr);

@@ -4,7 +4,7 @@
 #include "app/CheatClass.h"
 #include "core2/GameSound.h"
 #include "core2/Sprite.h"
-#include "game-screen/GameRunKit.h"
+#include "support/GameRunKit.h"
 #include "game/screens/MapScreen.h"
 #include "game/screens/NextScreens.h"
 #include "platform/FakeSoundLayer.h"

@@ -1,0 +1,280 @@
+#include "game/screens/MainMenuScreen.h"
+#include "anims/registry/TextureTable.h"
+#include "app/Application.h"
+#include "app/CheatClass.h"
+#include "app/ProfileManager.h"
+#include "core2/ContainerRImplement.h"
+#include "core2/DoLineStrategy.h"
+#include "core2/FlyAction.h"
+#include "core2/SetVisibleAction.h"
+#include "core2/Sprite.h"
+#include "core2/StringUtils.h"
+#include "core2/TextTable.h"
+#include "core2/UI/ScreenTransitions.h"
+#include "core2/Xml/XmlDocument.h"
+#include "core2/Xml/XmlElement.h"
+#include "core2/Xml/XmlException.h"
+#include "game/scene/SceneRecords.h"
+#include "game/screens/DialogPattern.h"
+#include "game/screens/FrontEndGlobals.h"
+#include "game/screens/MusicPlayer.h"
+#include "game/screens/NextScreens.h"
+#include <algorithm>
+
+using namespace Core;
+
+namespace {
+
+constexpr float kPopupSeconds = 0.3f;
+constexpr float kPartsOutSeconds = 0.3f;
+constexpr float kPartsInSeconds = 0.2f;
+constexpr std::int32_t kIcebergBlendSrc = 1, kIcebergBlendDst = 6;
+constexpr int kNoIceberg = -1;
+
+const char* const kLogoFile = "images\\Logo.xml";
+
+CMainMenuScreen::RandomFunction& IcebergRandom()
+{
+    static CMainMenuScreen::RandomFunction random = &std::rand;
+    return random;
+}
+
+ProfileRecord& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+
+THolder<CActionBase> FadeAlpha(const THolder<CComponent>& part, float seconds, float from, float to)
+{
+    return MakeFadeAction(part, seconds, THolder<FloatStrategy>(DoLineStrategy<float>::Create(from, to)), false);
+}
+
+struct CheatRow {
+    wchar_t key;
+    const char* location;
+    std::int32_t chapter;
+};
+
+// The start of each chapter, and the dialog test scene.
+constexpr CheatRow kCheatRows[] = {
+    {L'0', "ProfessorsRoom", 0},        {L'1', "ControlRoom", 1},          {L'2', "ThirdClassGeneralRoom", 2},
+    {L'3', "FirstClassStaircase", 3},   {L'4', "ForecastleWellDeck", 4},   {L'5', "FirstClassParlorSuite", 5},
+    {L'6', "SmokeRoom", 6},             {L'D', "Dialogs", 0},              {L'd', "Dialogs", 0},
+};
+
+} // namespace
+
+THolder<CMainMenuScreen> CMainMenuScreen::Create() { return THolder<CMainMenuScreen>(new CMainMenuScreen()); }
+
+THolder<CMainMenuScreen> CMainMenuScreen::CreateStepwise() { return THolder<CMainMenuScreen>(new CMainMenuScreen(true)); }
+
+const std::vector<std::wstring>& CMainMenuScreen::BonusHiddenParts()
+{
+    static const std::vector<std::wstring> parts = {L"ButtonBonus", L"ButtonExit",       L"ButtonOption", L"ButtonPlay",
+                                                    L"ChangeUserButton", L"Label", L"Logo"};
+    return parts;
+}
+
+void CMainMenuScreen::SetRandomFunction(RandomFunction random) { IcebergRandom() = random ? random : &std::rand; }
+
+// Only the first "Logo" counts, and only the exact "Professor" with the exact "yes"; a file that
+// cannot be read leaves the value as it was.
+void CMainMenuScreen::ReadLogoFile()
+{
+    try {
+        Xml::CXmlDocument doc;
+        doc.LoadFile(kLogoFile);
+        const Xml::CXmlElement logo = doc.FirstChildElement("Logos").FirstChildElement("Logo");
+        if (logo.GetAttributeOrDefault("name", "") == "Professor")
+            showProfessorLogo = logo.GetAttributeOrDefault("show", "no") == "yes";
+    } catch (const Xml::CXmlException&) {
+    }
+}
+
+void CMainMenuScreen::Init()
+{
+    if (!logoFileRead) {
+        logoFileRead = true;
+        ReadLogoFile();
+    }
+    if (THolder<CComponent> professor = GetRole<CComponent>(L"professor"))
+        professor->SetVisible(showProfessorLogo);
+    // Closing this menu frees its pictures; the loading screen's copy is never initialised, so
+    // its pictures stay loaded for this one.
+    SetForceRemoveFlag(true);
+    Anims::CMainMenuScreen::Init();
+    UpdateGreeting();
+    BindButton(L"ChangeUserButton", &CMainMenuScreen::OnProfiles);
+    SetPositionXY(512.0f, 384.0f);
+    BindButton(L"ButtonPlay", &CMainMenuScreen::OnPlay);
+    BindButton(L"ButtonOption", &CMainMenuScreen::OnOptions);
+    BindButton(L"ButtonExit", &CMainMenuScreen::OnExit);
+    BindButton(L"ButtonBonus", &CMainMenuScreen::OnBonus);
+    if (THolder<Anims::CIceBergs> icebergs = GetRole<Anims::CIceBergs>(L"IceBergs"))
+        icebergs->GetFinishedEvent().Add(MakeDelegate(this, &CMainMenuScreen::OnIcebergsLoop));
+    for (const Anims::TextureId id : {Anims::TextureId::ui_mainmenu_iceberg1, Anims::TextureId::ui_mainmenu_iceberg2,
+                                      Anims::TextureId::ui_mainmenu_iceberg3})
+        m_icebergTextures.push_back(Anims::GetTextureEntry(id));
+    FillIcebergPlaces();
+}
+
+void CMainMenuScreen::BindButton(const wchar_t* part,
+                                 void (CMainMenuScreen::*handler)(THolder<UI::CControlBase>, const Vector2&, Input::Key))
+{
+    if (THolder<UI::CControlBase> button = GetRole<UI::CControlBase>(part))
+        button->GetClickEvent().Add(MakeDelegate(this, handler));
+}
+
+void CMainMenuScreen::UpdateGreeting()
+{
+    if (THolder<CLabel> greeting = GetRole<CLabel>(L"Label"))
+        greeting->SetText(FormatWithWString(GetText(L"GreatingsText", L"UI"), Profile().displayName));
+}
+
+// A place whose draw repeats the one before stays empty, so neighbours never show the same picture.
+void CMainMenuScreen::FillIcebergPlaces()
+{
+    const THolder<Anims::CIceBergs> icebergs = GetRole<Anims::CIceBergs>(L"IceBergs");
+    if (!icebergs || m_icebergTextures.empty())
+        return;
+    int previous = kNoIceberg;
+    for (const THolder<CComponent>& place : icebergs->GetIcebergPlaces()) {
+        const int r = IcebergRandom()() % static_cast<int>(m_icebergTextures.size());
+        const THolder<CContainer> container = DynamicCast<CContainer>(place);
+        const THolder<CTextureResource>& texture = m_icebergTextures[static_cast<std::size_t>(r)];
+        if (r == previous || !container || !texture)
+            continue;
+        THolder<CSprite> sprite = CSprite::Create(texture, kIcebergBlendSrc, kIcebergBlendDst, 0xFFFFFFFF);
+        sprite->SetScaleXY(static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight()));
+        container->AddChild(THolder<CComponent>(sprite));
+        previous = r;
+    }
+}
+
+void CMainMenuScreen::OnIcebergsLoop(THolder<CAnimation>)
+{
+    if (const THolder<Anims::CIceBergs> icebergs = GetRole<Anims::CIceBergs>(L"IceBergs"))
+        for (const THolder<CComponent>& place : icebergs->GetIcebergPlaces())
+            if (const THolder<CContainer> container = DynamicCast<CContainer>(place)) {
+                const CContainer::ChildList children = container->GetChildren();
+                for (const THolder<CComponent>& child : children)
+                    child->Remove(false); // the three pictures stay loaded for the next pass
+            }
+    FillIcebergPlaces();
+}
+
+// A dialog or a transition disables the menu; its own fades go on all the same.
+void CMainMenuScreen::Tick(const float& dt)
+{
+    // Decided before the tick: an action that disables the menu must not run twice this frame.
+    const bool enabled = IsEnabled();
+    const THolder<UI::CScreenBase> keep = SelfScreen(); // the tick's actions may close the menu
+    Anims::CMainMenuScreen::Tick(dt);
+    if (!enabled)
+        UpdateActions(dt);
+}
+
+void CMainMenuScreen::OnClose()
+{
+    Anims::CMainMenuScreen::OnClose();
+    // The loading screen's copy closes without Init, perhaps before its band is even built.
+    if (THolder<Anims::CIceBergs> icebergs = GetRole<Anims::CIceBergs>(L"IceBergs"))
+        icebergs->GetFinishedEvent().Remove(MakeDelegate(this, &CMainMenuScreen::OnIcebergsLoop));
+    m_icebergTextures.clear();
+    m_playerDialog = nullptr; // they remember this screen as their owner
+    m_bonusDialog = nullptr;
+}
+
+void CMainMenuScreen::OnPlay(THolder<UI::CControlBase> sender, const Vector2& point, Input::Key key)
+{
+    ProfileRecord& profile = Profile();
+    if (profile.gameCompleted) {
+        OnProfiles(sender, point, key);
+        return;
+    }
+    const std::string sceneKey = profile.location + "_" + std::to_string(profile.chapter);
+    const SceneDef& scene = ISpy::FindSceneDef(sceneKey);
+    SceneState& state = InsertKeyed(profile.scenes, sceneKey);
+    if (scene.kind == 0 && !scene.nextName.empty() && state.visited == 0) {
+        CurrentCutSceneName() = scene.nextName;
+        state.visited = 1;
+        MusicPlayer::Instance().SetMode(2); // the short track before a cut scene
+        ChangeScreen(SelfScreen(), CutSceneScreenFactory(), CreateFadeEffect(), true);
+        return;
+    }
+    if (std::find(profile.visitedLocations.begin(), profile.visitedLocations.end(), profile.location) ==
+        profile.visitedLocations.end())
+        profile.visitedLocations.push_back(profile.location);
+    ChangeScreen(SelfScreen(), GameScreenFactory(), CreateFadeEffect(), true);
+}
+
+// The options dialog shares the menu's scene and answers nothing the menu needs to hear.
+void CMainMenuScreen::OnOptions(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+{
+    QueueScreenChangeEx(SelfScreen(), ContainerRImplement<COptionsScreen>::Make(), SelfScreen(),
+                        CreateHideEffect(false, true, kPopupSeconds, true), false);
+}
+
+void CMainMenuScreen::OnProfiles(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+{
+    m_playerDialog = PushDialog<CChangePlayerScreen>(SelfScreen());
+    m_playerDialog->GetCloseEvent().Add(MakeDelegate(this, &CMainMenuScreen::OnDialogClosed));
+    QueueScreenChange(SelfScreen(), THolder<UI::CScreenBase>(m_playerDialog),
+                      CreateHideEffect(false, true, kPopupSeconds, true), false, false);
+}
+
+void CMainMenuScreen::OnBonus(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+{
+    m_bonusDialog = PushDialog<CBonusScreen>(SelfScreen());
+    m_bonusDialog->GetCloseEvent().Add(MakeDelegate(this, &CMainMenuScreen::OnDialogClosed));
+    for (const std::wstring& name : BonusHiddenParts())
+        if (const THolder<CComponent> part = GetRole<CComponent>(name)) {
+            THolder<CActionBase> fade = AddAction(FadeAlpha(part, kPartsOutSeconds, 1.0f, 0.0f));
+            fade->AddFollowUp(CSetVisibleAction::Create(part, false));
+        }
+    QueueScreenChange(SelfScreen(), THolder<UI::CScreenBase>(m_bonusDialog),
+                      CreateHideEffect(false, true, kPopupSeconds, true), false, false);
+}
+
+void CMainMenuScreen::OnExit(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+{
+    Application::Instance().OnExitRequest();
+}
+
+// The player list may close with no named player (its last one deleted): the menu still greets
+// the current profile and comes back enabled.
+void CMainMenuScreen::OnDialogClosed(THolder<UI::CControlBase> dialog)
+{
+    if (!dialog)
+        return;
+    if (dialog == THolder<UI::CControlBase>(m_playerDialog)) {
+        UpdateGreeting();
+        SetEnabled(true);
+        m_playerDialog = nullptr;
+        return;
+    }
+    if (dialog != THolder<UI::CControlBase>(m_bonusDialog))
+        return;
+    for (const std::wstring& name : BonusHiddenParts())
+        if (const THolder<CComponent> part = GetRole<CComponent>(name)) {
+            part->SetAlpha(0.0f);
+            THolder<CActionBase> show = AddAction(CSetVisibleAction::Create(part, true));
+            show->AddFollowUp(FadeAlpha(part, kPartsInSeconds, 0.0f, 1.0f));
+        }
+    m_bonusDialog = nullptr;
+}
+
+// Cheat mode: a key moves the current profile to the start of a chapter (Play then starts it);
+// any key also opens the map and the journal.
+void CMainMenuScreen::OnChar(wchar_t character)
+{
+    if (!CCheatClass::Instance().IsCheatMode() || !IsEnabled())
+        return;
+    ProfileRecord& profile = Profile();
+    for (const CheatRow& row : kCheatRows)
+        if (row.key == character) {
+            profile.location = row.location;
+            profile.chapter = row.chapter;
+        }
+    if (character == L'T' || character == L't')
+        profile.itemListUnlimited = profile.itemListUnlimited ? 0 : 1;
+    profile.mapAvailable = 1;
+    profile.journalAvailable = 1;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The main menu over its layout: greets the player and leads to the game, the options, the
+// player list, the wallpapers and the exit request; random icebergs drift over its sea.
+#include "anims/layouts/FrontEndScreens.h"
+#include "anims/layouts/MainMenu.h"
+#include "core2/Label.h"
+#include "core2/TextureResource.h"
+#include "core2/UI/ScreenBase.h"
+#include "game/screens/BonusScreen.h"
+#include "game/screens/ChangePlayerScreen.h"
+#include "game/screens/OptionsScreen.h"
+#include "game/screens/PauseScreen.h"
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+// Play starts the game, through the scene's opening cut scene the first time; the players button
+// opens the player list, Options the options dialog and Bonus the wallpapers over the menu; Exit
+// asks to end the game as closing the window does. The menu chooses no music: the screen that
+// leads to it does.
+class CMainMenuScreen : public Anims::CMainMenuScreen {
+public:
+    using RandomFunction = int (*)();
+
+    static Core::THolder<CMainMenuScreen> Create();
+    // Built one child per frame through the warm-up queue; only the loading screen makes one, and
+    // that copy is never initialised or shown.
+    static Core::THolder<CMainMenuScreen> CreateStepwise();
+
+    CMainMenuScreen() = default;
+    explicit CMainMenuScreen(bool stepwise) : Anims::CMainMenuScreen(stepwise) {}
+
+    void Init() override;
+    void Tick(const float& dt) override;
+    void OnClose() override;
+    void OnDialogClosed(Core::THolder<Core::UI::CControlBase> dialog) override;
+    void OnChar(wchar_t character) override;
+
+    void OnPlay(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    void OnOptions(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    void OnProfiles(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    void OnExit(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    void OnBonus(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+
+    void UpdateGreeting();
+    void OnIcebergsLoop(Core::THolder<Core::CAnimation> animation);
+
+    // The parts that give way to the bonus screen and come back after it.
+    static const std::vector<std::wstring>& BonusHiddenParts();
+
+    // Read once per run from "images\Logo.xml" by the first menu initialised.
+    static inline bool logoFileRead = false;
+    static inline bool showProfessorLogo = false;
+
+    // The draw behind the icebergs (std::rand by default); tests replace it.
+    static void SetRandomFunction(RandomFunction random);
+
+    const std::vector<Core::THolder<Core::CTextureResource>>& GetIcebergTextures() const { return m_icebergTextures; }
+    Core::THolder<CChangePlayerScreen> GetPlayerDialog() const { return m_playerDialog; }
+    Core::THolder<CBonusScreen> GetBonusDialog() const { return m_bonusDialog; }
+
+private:
+    static void ReadLogoFile();
+    void BindButton(const wchar_t* part,
+                    void (CMainMenuScreen::*handler)(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&,
+                                                     Core::Input::Key));
+    void FillIcebergPlaces();
+
+    std::vector<Core::THolder<Core::CTextureResource>> m_icebergTextures;
+    Core::THolder<CChangePlayerScreen> m_playerDialog;
+    Core::THolder<CBonusScreen> m_bonusDialog;
+};

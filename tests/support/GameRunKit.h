@@ -1,0 +1,129 @@
+#pragma once
+// The real program over the build's demo content, headless, started on the title as a new player
+// starts it; frames of 0.05 s with pointer moves, presses and waits.
+#include "app/GameData.h"
+#include "app/ProfileManager.h"
+#include "core2/UI/ScreenTransitions.h"
+#include "game/scene/GameScreen.h"
+#include "game/screens/CutSceneScreen.h"
+#include "game/screens/EditPlayerScreen.h"
+#include "game/screens/HelpScreen.h"
+#include "game/screens/MainMenuScreen.h"
+#include "platform/EngineKeys.h"
+#include "support/ProgramTest.h"
+#include <algorithm>
+
+namespace gamescreentest {
+
+class GameRunTest : public testsupport::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        StartEngine(testsupport::kDemoContent);
+        clickFrames = {0, 1, 1}; // a click is down in one frame, up in the next
+    }
+
+    static constexpr float kPlayX = 512, kPlayY = 384 - 20;
+    static constexpr float kSkipX = 982, kSkipY = 24;
+
+    bool Settle() { return RunUntil([] { return TransitionQueue().GetRunningActions().empty(); }); }
+
+    // Through the splash and the loading screen; at a first start the name editor that ends the
+    // loading is answered with "Player", as a new player answers it.
+    void StartProgram()
+    {
+        StartApplication();
+        ASSERT_TRUE(RunUntil([] { return TopAs<CMainMenuScreen>() || TopAs<CEditPlayerScreen>(); }, 2000));
+        if (TopAs<CEditPlayerScreen>()) {
+            Settle();
+            Type(L"Player");
+            PressKey(KeyEnter);
+            ASSERT_TRUE(RunUntil([] { return bool(TopAs<CMainMenuScreen>()); }));
+        }
+        Settle();
+    }
+
+    // The pointer rests there two frames, presses for one and releases for two.
+    void ClickAt(float x, float y)
+    {
+        Pointer(x, y, 2);
+        Pointer(x, y, 1, true);
+        Pointer(x, y, 2, false, true);
+    }
+    void ClickAt(const Core::Vector2& p) { ClickAt(p.x, p.y); }
+
+    // Play on the title, past the scene's opening cut scene, then frames until the game screen has
+    // its scene.
+    Core::THolder<CGameScreen> PressPlay()
+    {
+        ClickAt(kPlayX, kPlayY);
+        SkipCutScenes();
+        RunUntil([] {
+            auto game = TopAs<CGameScreen>();
+            return game && game->GetPlayer();
+        });
+        Settle();
+        return TopAs<CGameScreen>();
+    }
+
+    // A dialog that the room opens is pressed through first: it keeps the HUD inert. True once the
+    // scene takes input.
+    bool PressThroughRoomDialogs(const CGameScreen& room)
+    {
+        for (int i = 0; i < 60 && room.GetPlayer()->TestFlags(32); ++i) {
+            RunFrames(20);
+            ClickAt(512, 300);
+        }
+        return !room.GetPlayer()->TestFlags(32);
+    }
+    // The help page that a new player sees first is closed with its OK; true once the game screen
+    // is on top.
+    bool PressThroughHelp()
+    {
+        for (int i = 0; i < 5 && !TopAs<CGameScreen>(); ++i) {
+            if (TopAs<CHelpScreen>()) ClickNamed(L"OkBtn");
+            Settle();
+            RunFrames(10);
+        }
+        return bool(TopAs<CGameScreen>());
+    }
+
+    // While a cut scene comes or plays: its skip button, comic after comic.
+    void SkipCutScenes()
+    {
+        for (int i = 0; i < 10; ++i) {
+            RunUntil([] { return TopAs<CCutSceneScreen>() || TopAs<CGameScreen>(); });
+            if (!TopAs<CCutSceneScreen>()) return;
+            Settle();
+            ClickAt(kSkipX, kSkipY);
+        }
+    }
+
+    template <class T>
+    static Core::THolder<T> Strategy(const CGameScreen& screen)
+    {
+        if (!screen.GetPlayer()) return nullptr;
+        for (const auto& strategy : screen.GetPlayer()->GetStrategies())
+            if (auto found = Core::DynamicCast<T>(strategy)) return found;
+        return nullptr;
+    }
+
+    bool Logged(const std::string& text) const
+    {
+        const auto& lines = engine->LogLines();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    }
+    // Log lines that name an error, but those about sounds the demo lacks.
+    std::vector<std::string> Errors() const
+    {
+        std::vector<std::string> errors;
+        for (const auto& line : engine->LogLines())
+            if ((line.find("rror") != std::string::npos || line.find("cannot") != std::string::npos) &&
+                line.find("ound") == std::string::npos)
+                errors.push_back(line);
+        return errors;
+    }
+    static ProfileRecord& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+};
+
+} // namespace gamescreentest
