@@ -59,16 +59,16 @@ struct GeneratedExpectation {
         std::int32_t loops;
         bool playing;
     };
-    std::wstring assetName;
+    std::wstring assetName{};
     std::int32_t buildSteps = 0;
-    std::vector<std::wstring> kept; // component names of the kept children, slot by slot
-    std::vector<Accessor> accessors;
-    std::optional<std::vector<std::vector<std::wstring>>> lists; // names per list, in order
-    std::optional<std::vector<std::vector<std::string>>> maps;   // keys per map, in iteration order
-    std::optional<Timeline> tail;                                // unset: not checked
-    bool noTimeline = false;                                     // an animation with no tail set
-    std::vector<Spot> spots;
-    std::vector<Probe> probes;
+    std::vector<std::wstring> kept{}; // component names of the kept children, slot by slot
+    std::vector<Accessor> accessors{};
+    std::optional<std::vector<std::vector<std::wstring>>> lists{}; // names per list, in order
+    std::optional<std::vector<std::vector<std::string>>> maps{}; // keys per map, in iteration order
+    std::optional<Timeline> tail{}; // unset: not checked
+    bool noTimeline = false; // an animation with no tail set
+    std::vector<Spot> spots{};
+    std::vector<Probe> probes{};
 };
 
 namespace detail {
