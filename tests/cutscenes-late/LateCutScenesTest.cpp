@@ -57,8 +57,11 @@ TEST_F(LateCutScenesTest, TheFolderHoldsEveryCutScene)
         EXPECT_EQ(cut->GetControls().size(), cut->GetComics().size()) << key;
         made->Remove(false);
     }
-    for (const Anims::FolderRow& row : Anims::kFolderRows)
-        if (row.folder == "CutScenes") EXPECT_FALSE(row.pending) << row.key;
+    for (const Anims::FolderRow& row : Anims::kFolderRows) {
+        if (row.folder == "CutScenes") {
+            EXPECT_FALSE(row.pending) << row.key;
+        }
+    }
 }
 
 // What a cut scene's comics do when played one after another, each started when the one before

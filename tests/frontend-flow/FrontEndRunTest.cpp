@@ -63,14 +63,6 @@ protected:
         }
         return TopAs<T>();
     }
-    template <class T>
-    THolder<T> WaitFor()
-    {
-        RunUntilTop<T>();
-        RunFrames(2); // a sub-dialog's change is queued a moment after it is pushed
-        Settle();
-        return TopAs<T>();
-    }
     static bool Playing(const std::string& music)
     {
         for (int channel : Core::GetGameSound().GetChannels(music))

@@ -37,10 +37,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        const auto options = std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
-        for (const char* folder : {"images", "fonts"})
-            std::filesystem::copy(kBuildContent + "/" + folder, m_dir.Str() + "/content/" + folder, options);
-        std::filesystem::copy(kBuildContent + "/data/ui.xml", m_dir.Str() + "/content/data/ui.xml", options);
+        CopyMenuContent();
         // No pictures: the splash changes to the loading screen in its first frame.
         m_dir.Write("content/images/splashes/splashdata.xml", "<Splashes/>");
         ForgetProfiles();

@@ -39,10 +39,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        const auto options = std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
-        for (const char* folder : {"images", "fonts"})
-            std::filesystem::copy(kBuildContent + "/" + folder, m_dir.Str() + "/content/" + folder, options);
-        std::filesystem::copy(kBuildContent + "/data/ui.xml", m_dir.Str() + "/content/data/ui.xml", options);
+        CopyMenuContent();
     }
 
     THolder<CMainMenuScreen> StartAtTheTitle()

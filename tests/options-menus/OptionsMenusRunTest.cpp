@@ -16,14 +16,6 @@ using Core::THolder;
 
 class OptionsMenusRunTest : public GameRunTest {
 protected:
-    template <class T>
-    THolder<T> WaitFor()
-    {
-        RunUntilTop<T>();
-        RunFrames(2); // a sub-dialog's change is queued a moment after it is pushed
-        Settle();
-        return TopAs<T>();
-    }
     // The slider's thumb dragged to the far end of its track.
     void DragToEnd(const THolder<Core::UI::CSlider>& slider)
     {

@@ -17,14 +17,6 @@ class PlayerDialogsRunTest : public gamescreentest::GameRunTest {
 protected:
     static constexpr float kX = 512, kY = 384; // every dialog stands at the centre
 
-    template <class T>
-    THolder<T> WaitFor()
-    {
-        RunUntil([] { return bool(TopAs<T>()); });
-        RunFrames(2); // a sub-dialog's change is queued a moment after it is pushed
-        Settle();
-        return TopAs<T>();
-    }
     void PressEnter()
     {
         PressKey(KeyEnter);

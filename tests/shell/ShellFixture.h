@@ -1,7 +1,9 @@
 #pragma once
 // A world for the shell: the headless engine, a content folder with the texts the shell shows,
 // and per-user folders inside a temporary folder so no test touches the real home.
+#include "support/DemoContent.h"
 #include "support/ProgramTest.h"
+#include <filesystem>
 
 class ShellFixture : public testsupport::ProgramTest {
 protected:
@@ -16,5 +18,14 @@ protected:
                     "<t ID=\"Version.ID\" Text=\"1.0\"/>"
                     "</texts></TextDocument>");
         StartEngine(m_dir.Str() + "/content");
+    }
+
+    // The build's pictures, fonts and interface texts, for tests that open the real menus.
+    void CopyMenuContent()
+    {
+        const auto options = std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+        for (const char* folder : {"images", "fonts"})
+            std::filesystem::copy(testsupport::kDemoContent + "/" + folder, m_dir.Str() + "/content/" + folder, options);
+        std::filesystem::copy(testsupport::kDemoContent + "/data/ui.xml", m_dir.Str() + "/content/data/ui.xml", options);
     }
 };

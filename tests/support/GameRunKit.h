@@ -28,6 +28,16 @@ protected:
 
     bool Settle() { return RunUntil([] { return TransitionQueue().GetRunningActions().empty(); }); }
 
+    // Until a screen of that class is on top and its opening change has run; that screen or empty.
+    template <class T>
+    Core::THolder<T> WaitFor()
+    {
+        RunUntilTop<T>();
+        RunFrames(2); // a sub-dialog's change is queued a moment after it is pushed
+        Settle();
+        return TopAs<T>();
+    }
+
     // Through the splash and the loading screen; at a first start the name editor that ends the
     // loading is answered with "Player", as a new player answers it.
     void StartProgram()
