@@ -1,7 +1,6 @@
 # quenlith_layer(name folder [EXCLUDE prefixes...])
-# A library of every .cpp below the folder, so adding a file needs no edit of the build. Static, or
-# shared with QUENLITH_SHARED_LAYERS: the sanitizer build's test programs would otherwise each carry
-# their own instrumented copy of the whole game (some 200 MB apiece).
+# A library of every .cpp below the folder, so adding a file needs no edit of the build. Shared with
+# QUENLITH_SHARED_LAYERS (the default outside the fuzz build), else static.
 # Several folders may make one library (quenlith_layer(name "a;b;c")) when their classes call each
 # other both ways; each keeps its own folder.
 function(quenlith_layer name folders)
