@@ -18,7 +18,7 @@ namespace Anims {
     QUENLITH_ROLE_OVERRIDE(GetLock, Core::CComponent, L"Lock")                                       \
     QUENLITH_ROLE_OVERRIDE(GetSkip, Core::UI::CControlBase, L"skip")                                 \
     QUENLITH_ROLE_OVERRIDE(GetSkipSpot, Core::CComponent, L"SkipSpot")
-#define QUENLITH_SLIDER_BODY                                                                          \
+#define QUENLITH_GAME_SLIDER_BODY                                                                     \
     QUENLITH_ROLE_OVERRIDE(GetCursor, Core::UI::CControlBase, L"Cursor")                             \
     QUENLITH_ROLE_OVERRIDE(GetBottom, Core::CComponent, L"Bottom")                                   \
     QUENLITH_ROLE_OVERRIDE(GetTop, Core::CComponent, L"Top")
@@ -29,7 +29,7 @@ namespace Anims {
 #define QUENLITH_INSET_PUZZLE_CLASSES(X)                                                              \
     X(CWardrobeLockAnim, CSafeLock, kWardrobeLockAnimLook, QUENLITH_DIAL_BODY)                       \
     X(CSafeLockAnim, CSafeLock, kSafeLockAnimLook, QUENLITH_DIAL_BODY)                               \
-    X(CGameSliderAnim, CAttacheSlider, kGameSliderAnimLook, QUENLITH_SLIDER_BODY)                    \
+    X(CGameSliderAnim, CAttacheSlider, kGameSliderAnimLook, QUENLITH_GAME_SLIDER_BODY)               \
     X(CNauticalLockAnim, CNauticalLock, kNauticalLockAnimLook, QUENLITH_NAUTICAL_BODY)               \
     X(CHandPrintAnim, CHandPrint, kHandPrintAnimLook)
 

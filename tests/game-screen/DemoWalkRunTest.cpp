@@ -1,6 +1,8 @@
 // Scripted: a new player presses Play on the title and walks the demo room in the real program, as
 // far as the scene work has landed: the room, the hidden-object level's search and the way back.
 #include "support/GameRunKit.h"
+#include "support/scene/DialDrag.h"
+#include "anims/insets/InsetPuzzles.h"
 #include "game/scene/AdventureHintStrategy.h"
 #include "game/scene/CollectItemStrategy.h"
 #include "game/scene/DialogStrategy.h"
@@ -184,6 +186,47 @@ TEST_F(DemoWalkRunTest, AfterTheLevelTheKeyIsTakenHintedAndSpentOnTheBox)
     RunFrames(40);
     EXPECT_EQ(Profile().inventory.size(), 1u);
     EXPECT_TRUE(Profile().inventory.contains("blueprints"));
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The room's safe: clicked, it opens its inset with the generated dial look; the dial's ring, turned
+// by the pointer through the combination, opens it, the coin comes and the inset closes.
+TEST_F(DemoWalkRunTest, TheSafesDialTurnedByThePointerGivesTheCoin)
+{
+    StartProgram();
+    CProfileManager::Instance().CreateProfile(L"Player", false);
+    CProfileManager::Instance().SelectProfile(L"Player", false);
+    Profile().pendingDialogId.clear();
+    SceneState& roomState = Profile().scenes["ProfessorsRoom_0"];
+    roomState.stateChanged = 0; // the entry event (the opening dialog) has run
+    roomState.stateName.clear();
+    const THolder<CGameScreen> room = PressPlay();
+    ASSERT_TRUE(room);
+    ASSERT_EQ(TopAs<CGameScreen>(), room);
+    EXPECT_FALSE(Strategy<ISpy::CDialogStrategy>(*room)->DialogWindow);
+    const auto safe = room->GetPlayer()->FindGameObject("it_safe");
+    ASSERT_TRUE(safe && safe->IsVisible());
+    const Core::Rect bounds = safe->GetBounds();
+    ClickAt((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
+    ASSERT_TRUE(inset);
+    ASSERT_EQ(inset->GetInsetName(), "insetSafe");
+    const auto dial = Core::DynamicCast<Anims::CSafeLockAnim>(inset->GetHelperSpecial());
+    ASSERT_TRUE(dial) << "the safe's helper is its generated look";
+    RunFrames(20); // the fade-in and the dial's set-up
+
+    CSafeLock::PartHolder lock;
+    ASSERT_TRUE(dial->GetLock(lock));
+    const auto frame = [&](const testsupport::Step& step) { Pointer(step.x, step.y, 1, step.press, step.release); };
+    testsupport::scene::DragDial(lock->LocalToWorld({0, 0}), {-0.8f, 4.968f, -4.58f}, frame);
+    EXPECT_TRUE(dial->IsOpened());
+    EXPECT_TRUE(Profile().inventory.contains("coin"));
+    RunUntil([&] { return !inset->GetInset(); }, 60);
+    EXPECT_FALSE(inset->GetInset());
+    ASSERT_TRUE(Profile().inventory.contains("coin"));
+    EXPECT_EQ(Profile().inventory.at("coin").count, 1);
+    RunFrames(60); // the coin's flight into the row
+    EXPECT_TRUE(Strategy<ISpy::CInventoryStrategy>(*room)->GetController()->FindItem("coin"));
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

@@ -213,6 +213,27 @@ TEST_F(CardChoiceTest, TheObjectCountingSceneCountsTheObjectsOfItsCard)
     EXPECT_EQ(strategy->GetCardTotal() - strategy->GetCardsLeft(), 2);
 }
 
+TEST_F(CardChoiceTest, TheTurbineRoomsSearchForgetsItsFindsOnReEntryAndAnotherSceneKeepsThem)
+{
+    const struct {
+        const char* key;
+        bool remembers;
+    } scenes[] = {{"Deck_0", true}, {"TurbineEngineRoom_HO_1", false}};
+    const std::vector<CardSpec> cards = {{1, {"a"}, {"it_a"}}, {2, {"b"}, {"it_b"}}};
+    for (const auto& scene : scenes) {
+        SCOPED_TRACE(scene.key);
+        StartScene(scene.key, cards);
+        Step(0.1f);
+        Find("it_a");
+        EXPECT_EQ(Scenario().SceneStateOf(scene.key).sceneItems.empty(), !scene.remembers);
+
+        StartScene(scene.key, cards);
+        EXPECT_EQ(Player().FindGameObject("it_a")->IsVisible(), !scene.remembers);
+        EXPECT_TRUE(Player().FindGameObject("it_b")->IsVisible());
+        EXPECT_EQ(Scenario().SceneStateOf(scene.key).itemGroups, (Lists{{"it_b"}}));
+    }
+}
+
 TEST_F(CardChoiceTest, TheHatSceneBringsTheHatCardLastAndThenCompletes)
 {
     const std::string key = "ForecastleWellDeck_HO_4";

@@ -60,6 +60,18 @@ protected:
     }
     void Lock() { Player().SendValue(ISpy::InventoryLockToggle, CScreenValueData(0)); }
     bool Held(std::uint32_t flag) { return Player().TestFlags(flag); }
+    // The item's own pointer events still reach the strategy: the hand over it, a press picks it up.
+    void ExpectItemStillAnswers(const Core::THolder<CInventoryItem>& item)
+    {
+        Recorder().Clear();
+        item->GetMouseEnterEvent().Invoke(Core::THolder<Core::UI::CControlBase>(item));
+        ASSERT_TRUE(Recorder().Last(ISpy::SetCursor));
+        EXPECT_EQ(Recorder().Last(ISpy::SetCursor)->data.Text, "hand");
+        item->GetMouseDownEvent().Invoke(Core::THolder<Core::UI::CControlBase>(item), item->GetPosition(),
+                                         Core::Input::KeyLButton);
+        EXPECT_EQ(Recorder().Count(ISpy::InventoryItemPicked), 1);
+        EXPECT_EQ(Player().GetHeldItem(), item->GetItemId());
+    }
 };
 
 TEST_F(FlightsTest, AnItemFliesFromTheSceneWhileThePanelIsLockedUp)
@@ -179,11 +191,13 @@ TEST_F(FlightsTest, SpendingCountsDownOrLetsTheItemLeave)
         Step(3.0f);
         EXPECT_EQ(Item(c.id) != nullptr, c.staysInRow);
         EXPECT_EQ(Inventory().contains(c.id), c.staysInRow);
-        if (c.staysInRow) {
-            EXPECT_EQ(Item(c.id)->GetFound(), c.found);
-            EXPECT_EQ(Inventory()[c.id].count, c.found);
-        }
         EXPECT_FALSE(Held(4));
+        if (c.staysInRow) {
+            ASSERT_EQ(Item(c.id), item);
+            EXPECT_EQ(item->GetFound(), c.found);
+            EXPECT_EQ(Inventory()[c.id].count, c.found);
+            ExpectItemStillAnswers(item);
+        }
     }
 }
 
