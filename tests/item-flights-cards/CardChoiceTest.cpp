@@ -54,6 +54,17 @@ protected:
         Player().SendValue(ISpy::ListedObjectClicked, std::move(data));
     }
     int Completions() { return Recorder().Count(ISpy::LevelComplete); }
+    // The hat's card, come last, is the one open task: finding the hat completes the level.
+    void ExpectTheHatCardLastToComplete()
+    {
+        EXPECT_EQ(strategy->GetCardPanel()->CardCount(), 1);
+        EXPECT_EQ(strategy->GetCardTotal(), 3);
+        EXPECT_EQ(strategy->GetCardsLeft(), 1);
+        Find(kHat);
+        EXPECT_EQ(strategy->GetCardsLeft(), 0);
+        Step(1.0f);
+        EXPECT_EQ(Completions(), 1);
+    }
     // Lets the sound layer take this frame's requests.
     int HeardCompletions()
     {
@@ -252,13 +263,7 @@ TEST_F(CardChoiceTest, TheHatSceneBringsTheHatCardLastAndThenCompletes)
     EXPECT_EQ(Completions(), 0);
     EXPECT_EQ(Scenario().SceneStateOf(key).objects.at(kHat).present, 1);
     EXPECT_EQ(Scenario().SceneStateOf(key).itemGroups, (Lists{{kHat}}));
-    EXPECT_EQ(strategy->GetCardPanel()->CardCount(), 1);
-    EXPECT_EQ(strategy->GetCardTotal(), 3);
-    EXPECT_EQ(strategy->GetCardsLeft(), 1);
-    Find(kHat);
-    EXPECT_EQ(strategy->GetCardsLeft(), 0);
-    Step(1.0f);
-    EXPECT_EQ(Completions(), 1);
+    ExpectTheHatCardLastToComplete();
 }
 
 // A later visit whose first card is not the hat's made no room for the extra card: it is counted
@@ -281,13 +286,7 @@ TEST_F(CardChoiceTest, TheHatCardIsCountedWhenItComesAfterAReEntry)
     Find("it_a");
     Step(1.0f);
     EXPECT_EQ(Completions(), 0);
-    EXPECT_EQ(strategy->GetCardPanel()->CardCount(), 1);
-    EXPECT_EQ(strategy->GetCardTotal(), 3);
-    EXPECT_EQ(strategy->GetCardsLeft(), 1);
-    Find(kHat);
-    EXPECT_EQ(strategy->GetCardsLeft(), 0);
-    Step(1.0f);
-    EXPECT_EQ(Completions(), 1);
+    ExpectTheHatCardLastToComplete();
 }
 
 TEST_F(CardChoiceTest, TheEndOfTheSearchLeavesThePanelDownAndUnlocked)
