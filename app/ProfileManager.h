@@ -40,6 +40,7 @@ public:
     void ApplySettings();
 
     void Save();
+    // The start of a run's saving: reads the save file and forgets the earlier run's failures.
     void Load();
     // The full-screen option of the profile that the save file names as current; nothing when
     // there is no readable save file or it names none (start-up then keeps its default).

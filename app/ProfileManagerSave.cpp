@@ -137,7 +137,7 @@ bool CProfileManager::KeepDamagedSaveFile(const std::string& path)
 
 void CProfileManager::Load()
 {
-    m_keepAsideBeforeSaving = m_saveFileBlocked = false;
+    m_keepAsideBeforeSaving = m_saveFileBlocked = m_playerTold = false;
     const std::string path = Native(SettingPath());
     if (!m_savingOff) // this copy holds the lock: no other one is writing
         platform::RemoveLeftoverNewFiles(path);

@@ -86,6 +86,7 @@ void CDevMinigameScreen::OnPuzzleClosed()
 
 void CDevMinigameScreen::Remove(bool unloadTextures)
 {
+    m_leaving = true; // the puzzle closing as the screen goes must not queue a change to the next screen
     if (THolder<ISpy::CISpyScreen> player = std::move(m_player)) player->LeaveStrategies();
     if (m_uiLayer) {
         RemoveControl(m_uiLayer);

@@ -10,6 +10,7 @@
 #include "platform/HeadlessEngine.h"
 #include "anims/registry/TextureTable.h"
 #include "platform/magic/Magic.h"
+#include "support/EffectsHidden.h"
 
 #include <algorithm>
 #include <string>
@@ -62,32 +63,7 @@ inline void TexturesReady()
     (void)made;
 }
 
-// Takes the loaded effects out of the manager for a while (as if none were loaded) and puts them
-// back at scope end; the holders kept here keep the library emitters loaded meanwhile.
-class EffectsHidden {
-public:
-    EffectsHidden()
-    {
-        MP_Manager& manager = MP_Manager::GetInstance();
-        for (int id : manager.GetIdsInUse()) {
-            Core::THolder<MP_Emitter> e = manager.GetEmitter(id);
-            if (e && !e->IsCopy()) {
-                m_hidden.push_back(e);
-                manager.RemoveEmitter(id);
-            }
-        }
-    }
-    ~EffectsHidden()
-    {
-        for (const auto& e : m_hidden)
-            MP_Manager::GetInstance().AddEmitter(e);
-    }
-    EffectsHidden(const EffectsHidden&) = delete;
-    EffectsHidden& operator=(const EffectsHidden&) = delete;
-
-private:
-    std::vector<Core::THolder<MP_Emitter>> m_hidden;
-};
+using testsupport::EffectsHidden;
 
 inline bool InManager(const Core::THolder<MP_Emitter>& emitter)
 {

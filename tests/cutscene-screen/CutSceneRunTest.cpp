@@ -16,6 +16,12 @@ using Core::THolder;
 
 class CutSceneRunTest : public GameRunTest {
 protected:
+    void SetUp() override
+    {
+        GameRunTest::SetUp();
+        // An earlier run's end shut the sound down, or a playback test left its recording layer.
+        Core::GetGameSound().Restart(platform::CreateMixerSoundLayer());
+    }
     void TearDown() override
     {
         GameRunTest::TearDown();

@@ -6,6 +6,8 @@
 #include "platform/FakeSoundLayer.h"
 #include "platform/DebugOutput.h"
 #include "platform/HeadlessEngine.h"
+#include "platform/ContentResolver.h"
+#include "support/TempDir.h"
 #include "platform/EngineBackends.h"
 #include <algorithm>
 #include <cstdlib>
@@ -23,6 +25,8 @@ protected:
         layer->AcceptAnyPath(true);
         m_layer = layer.get();
         Core::GetGameSound().Restart(std::move(layer));
+        Core::GetGameSound().SetSoundFolder("");
+        platform::SetContentRoot(m_content.Str()); // empty: no track resolves unless the layer accepts any
         CGameData::Instance() = CGameData{};
         CGameData::Instance().currentProfileName = L"Tester";
         std::srand(7);
@@ -38,6 +42,7 @@ protected:
     // (nothing updates them here).
     std::size_t Requests() const { return Core::GetGameSound().GetRunningActions().size(); }
 
+    testsupport::TempDir m_content;
     MusicPlayer player;
     platform::CFakeSoundLayer* m_layer = nullptr;
 };

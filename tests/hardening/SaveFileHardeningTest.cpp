@@ -14,6 +14,8 @@ protected:
         ProfileTest::SetUp();
         Manager().SetSavingEnabled(true);
         Manager().SetSaveFailureNotice([this](const std::string& text) { m_notices.push_back(text); });
+        Manager().Load(); // a new run over the empty folder: an earlier test's failures no longer hold
+        CGameData::Instance() = CGameData{};
     }
     void TearDown() override
     {

@@ -3,6 +3,7 @@
 #include "anims/minigames/PuzzleBoards.h"
 #include "core2/MP_Manager.h"
 #include "game/minigames/PipeMiniGameCore.h"
+#include "support/EffectsHidden.h"
 #include "support/minigame/MinigameChecklist.h"
 #include <gtest/gtest.h>
 #include <fstream>
@@ -330,7 +331,7 @@ TEST_F(PipesPuzzle, ALevelAboveOneOpensLevelTwosBoard)
 
 TEST_F(PipesPuzzle, WithoutTheSteamEmitterOnlyThePictureOfTheSteamIsMissing)
 {
-    // The harness loads no particle files.
+    const testsupport::EffectsHidden hidden; // what a program run in this process loaded
     ASSERT_FALSE(MP_Manager::GetInstance().FindEmitterByName("PipeSteam"));
     CPipeMiniGameCore& core = Enter(Level(kNet0));
     ASSERT_TRUE(core.SteamFed());

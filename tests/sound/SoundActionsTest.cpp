@@ -23,6 +23,7 @@ protected:
         Sound().Restart(std::move(owned));
         Sound().SetSoundFolder("");
         Core::SoundSuppressed = false;
+        startLog = layer->Log(); // "init", then the group volumes an earlier test left set
     }
     void TearDown() override
     {
@@ -45,6 +46,7 @@ protected:
     const std::vector<int>& Volumes(int channel) const { return layer->FindChannel(channel)->volumeChanges; }
 
     CFakeSoundLayer* layer = nullptr;
+    std::vector<std::string> startLog;
 };
 
 TEST_F(SoundActionsTest, FadeInRisesLinearlyToTheGroupVolume)
@@ -177,7 +179,7 @@ TEST_F(SoundActionsTest, StopActsOnlyOnWhatPlaysWhenItStarts)
     auto none = Core::CActionsStopSound::Create("silence", 1.0f);
     Sound().AddAction(none);
     EXPECT_TRUE(none->IsFinished()); // nothing under the name: done at once, nothing touched
-    EXPECT_EQ(layer->Log().size(), 1u); // only "init"
+    EXPECT_EQ(layer->Log(), startLog);
 
     Sound().SetSoundVolume(100);
     Core::PlaySoundByName("bell", true, 0.0f);
@@ -244,7 +246,7 @@ TEST_F(SoundActionsTest, SuppressedCallsMakeNothingNowOrLater)
     EXPECT_TRUE(Sound().GetRunningActions().empty());
     Core::SoundSuppressed = false;
     Frames(3);
-    EXPECT_EQ(layer->Log(), std::vector<std::string>{"init"});
+    EXPECT_EQ(layer->Log(), startLog);
 }
 
 TEST_F(SoundActionsTest, WithoutALayerEveryPlayActionEndsAfterOneUpdate)

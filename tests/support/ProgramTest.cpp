@@ -1,4 +1,6 @@
 #include "support/ProgramTest.h"
+#include "app/GameData.h"
+#include "core2/TextTable.h"
 #include "platform/ContentResolver.h"
 #include "platform/EngineKeys.h"
 #include <cstdlib>
@@ -38,6 +40,9 @@ void ProgramTest::TearDown()
 {
     if (m_started)
         Application::Instance().Shutdown();
+    // The next run loads its profiles and texts as a new process does.
+    CGameData::Instance() = CGameData{};
+    Core::GetTextTable().Clear();
 }
 
 void ProgramTest::StartApplication()

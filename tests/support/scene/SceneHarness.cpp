@@ -4,6 +4,7 @@
 #include "core2/GameSound.h"
 #include "core2/InputManager.h"
 #include "core2/KeyedMap.h"
+#include "core2/TextTable.h"
 #include "platform/ContentResolver.h"
 #include "platform/ImageCodec.h"
 #include <cstdlib>
@@ -383,6 +384,7 @@ void SceneTest::TearDown()
         scene->Remove(false);
     m_scenes.clear();
     CGameData::Instance() = CGameData{};
+    Core::GetTextTable().Clear(); // a text entered or loaded here would shadow the next test's
     platform::SetContentRoot(m_savedRoot);
     ControlTestBase::TearDown();
 }
