@@ -291,6 +291,7 @@ void Application::Shutdown()
     AnimationUpdater::Clear();
     ClearScreenTransitions();
     UI::CScreenManager::Instance().CloseAll();
+    ClearScreenTransitions(); // a screen that closed may have queued its successor: no later start may see it
     // An exit confirmed ends the program paused; a later start in this process runs again.
     m_exitConfirm = nullptr;
     m_pauseScreen = nullptr;
