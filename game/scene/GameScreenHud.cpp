@@ -4,14 +4,13 @@
 #include "core2/SoundByName.h"
 #include "core2/UI/DialogResult.h"
 #include "core2/UI/DialogScreen.h"
-#include "core2/UI/ScreenTransitions.h"
 #include "game/scene/GameScreen.h"
 #include "game/scene/SceneRecords.h"
+#include "game/screens/DialogPattern.h"
 #include "game/screens/FrontEndGlobals.h"
 #include "game/screens/HelpScreen.h"
 #include "game/screens/JournalScreen.h"
 #include "game/screens/MenuScreen.h"
-#include "game/screens/JournalScreen.h"
 #include "game/screens/MusicPlayer.h"
 #include "game/screens/NextScreens.h"
 #include <algorithm>
@@ -26,13 +25,6 @@ constexpr ISpy::ScreenValueType kJournalOpened = ISpy::StopLoopEffect;          
 constexpr ISpy::ScreenValueType kLeavingForMap = ISpy::CancelPendingTutorial; // 71
 constexpr std::uint32_t kHudInert = 32;
 constexpr std::uint32_t kScenePressesBlocked = 4;
-constexpr float kDialogFade = 0.3f;
-
-// A dialog opened over the game screen fades in while the game stays drawn beneath it.
-void ShowOver(const THolder<UI::CScreenBase>& owner, const THolder<UI::CScreenBase>& dialog)
-{
-    if (owner && dialog) QueueScreenChange(owner, dialog, CreateHideEffect(false, true, kDialogFade, true), false, false);
-}
 
 void AddVisited(std::vector<std::string>& visited, const std::string& location)
 {
@@ -68,7 +60,7 @@ void CGameScreen::OnJournalButtonClick(THolder<UI::CControlBase>, const Vector2&
     m_journal = PushJournalScreen(SelfScreen());
     if (!m_journal) return;
     m_journal->GetCloseEvent().Add(MakeDelegate(this, &CGameScreen::OnChildScreenClosed));
-    ShowOver(SelfScreen(), m_journal);
+    ShowDialogWithFade(SelfScreen(), THolder<UI::CScreenBase>(m_journal));
 }
 
 void CGameScreen::OnInventoryLockClick(THolder<UI::CControlBase>, const Vector2&, Input::Key)
@@ -89,7 +81,7 @@ void CGameScreen::OnMenuButtonClick(THolder<UI::CControlBase>, const Vector2&, I
     m_menu = PushMenuScreen(SelfScreen());
     if (!m_menu) return;
     m_menu->GetCloseEvent().Add(MakeDelegate(this, &CGameScreen::OnChildScreenClosed));
-    ShowOver(SelfScreen(), m_menu);
+    ShowDialogWithFade(SelfScreen(), THolder<UI::CScreenBase>(m_menu));
     m_player->PushFlags(kScenePressesBlocked);
 }
 
@@ -112,7 +104,7 @@ void CGameScreen::OnShowHelp()
 {
     if (m_player) m_player->ShowHelpEvent.Remove(MakeDelegate(this, &CGameScreen::OnShowHelp));
     const THolder<UI::CScreenBase> self = SelfScreen();
-    ShowOver(self, PushHelpScreen(self));
+    ShowDialogWithFade(self, THolder<UI::CScreenBase>(PushHelpScreen(self)));
 }
 
 void CGameScreen::OnScreenState(int state)

@@ -19,11 +19,7 @@ using ScreenPair = std::pair<THolder<UI::CScreenBase>, THolder<UI::CScreenBase>>
 
 // The delayed half of ShowSubDialog; stateless, so one object serves every call.
 struct SubDialogStep {
-    void Run(ScreenPair screens)
-    {
-        QueueScreenChange(screens.first, screens.second, CreateHideEffect(false, true, kFadeSeconds, true), false,
-                          false);
-    }
+    void Run(ScreenPair screens) { ShowDialogWithFade(screens.first, screens.second); }
 };
 
 SubDialogStep& Step()
@@ -73,6 +69,12 @@ void CloseDialogWithFade(const THolder<UI::CScreenBase>& dialog)
     if (!dialog)
         return;
     QueueScreenChange(dialog, dialog->GetSceneOwner(), CreateHideEffect(true, false, kFadeSeconds, true), true, false);
+}
+
+void ShowDialogWithFade(const THolder<UI::CScreenBase>& opener, const THolder<UI::CScreenBase>& dialog)
+{
+    if (opener && dialog)
+        QueueScreenChange(opener, dialog, CreateHideEffect(false, true, kFadeSeconds, true), false, false);
 }
 
 void ShowSubDialog(const THolder<UI::CScreenBase>& opener, const THolder<UI::CScreenBase>& dialog)

@@ -54,6 +54,11 @@ Core::THolder<T> PushDialogWithOwnScene()
 // The dialog fades out over 0.3 s ("Popups out"), closes, and its owner comes back enabled.
 void CloseDialogWithFade(const Core::THolder<Core::UI::CScreenBase>& dialog);
 
+// The dialog fades in over 0.3 s ("Popups in") while its opener stays drawn beneath it, disabled
+// until the dialog's fade-out close.
+void ShowDialogWithFade(const Core::THolder<Core::UI::CScreenBase>& opener,
+                        const Core::THolder<Core::UI::CScreenBase>& dialog);
+
 // A dialog just pushed over the opener stays invisible for a moment, then fades in ("Popups in")
 // while the opener stays visible but disabled until the dialog's fade-out close.
 void ShowSubDialog(const Core::THolder<Core::UI::CScreenBase>& opener, const Core::THolder<Core::UI::CScreenBase>& dialog);

@@ -4,8 +4,6 @@
 #include "app/CheatClass.h"
 #include "app/ProfileManager.h"
 #include "core2/ContainerRImplement.h"
-#include "core2/DoLineStrategy.h"
-#include "core2/FlyAction.h"
 #include "core2/SetVisibleAction.h"
 #include "core2/Sprite.h"
 #include "core2/StringUtils.h"
@@ -14,6 +12,7 @@
 #include "core2/Xml/XmlDocument.h"
 #include "core2/Xml/XmlElement.h"
 #include "core2/Xml/XmlException.h"
+#include "game/scene/ActionChain.h"
 #include "game/scene/SceneRecords.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/FrontEndGlobals.h"
@@ -40,11 +39,6 @@ CMainMenuScreen::RandomFunction& IcebergRandom()
 }
 
 ProfileRecord& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
-
-THolder<CActionBase> FadeAlpha(const THolder<CComponent>& part, float seconds, float from, float to)
-{
-    return MakeFadeAction(part, seconds, THolder<FloatStrategy>(DoLineStrategy<float>::Create(from, to)), false);
-}
 
 struct CheatRow {
     wchar_t key;
@@ -101,25 +95,21 @@ void CMainMenuScreen::Init()
     SetForceRemoveFlag(true);
     Anims::CMainMenuScreen::Init();
     UpdateGreeting();
-    BindButton(L"ChangeUserButton", &CMainMenuScreen::OnProfiles);
+    const auto bind = [this](const wchar_t* part, auto handler) {
+        DialogPattern::BindButton(GetRole<UI::CControlBase>(part), MakeDelegate(this, handler));
+    };
+    bind(L"ChangeUserButton", &CMainMenuScreen::OnProfiles);
     SetPositionXY(512.0f, 384.0f);
-    BindButton(L"ButtonPlay", &CMainMenuScreen::OnPlay);
-    BindButton(L"ButtonOption", &CMainMenuScreen::OnOptions);
-    BindButton(L"ButtonExit", &CMainMenuScreen::OnExit);
-    BindButton(L"ButtonBonus", &CMainMenuScreen::OnBonus);
+    bind(L"ButtonPlay", &CMainMenuScreen::OnPlay);
+    bind(L"ButtonOption", &CMainMenuScreen::OnOptions);
+    bind(L"ButtonExit", &CMainMenuScreen::OnExit);
+    bind(L"ButtonBonus", &CMainMenuScreen::OnBonus);
     if (THolder<Anims::CIceBergs> icebergs = GetRole<Anims::CIceBergs>(L"IceBergs"))
         icebergs->GetFinishedEvent().Add(MakeDelegate(this, &CMainMenuScreen::OnIcebergsLoop));
     for (const Anims::TextureId id : {Anims::TextureId::ui_mainmenu_iceberg1, Anims::TextureId::ui_mainmenu_iceberg2,
                                       Anims::TextureId::ui_mainmenu_iceberg3})
         m_icebergTextures.push_back(Anims::GetTextureEntry(id));
     FillIcebergPlaces();
-}
-
-void CMainMenuScreen::BindButton(const wchar_t* part,
-                                 void (CMainMenuScreen::*handler)(THolder<UI::CControlBase>, const Vector2&, Input::Key))
-{
-    if (THolder<UI::CControlBase> button = GetRole<UI::CControlBase>(part))
-        button->GetClickEvent().Add(MakeDelegate(this, handler));
 }
 
 void CMainMenuScreen::UpdateGreeting()
@@ -216,8 +206,7 @@ void CMainMenuScreen::OnProfiles(THolder<UI::CControlBase>, const Vector2&, Inpu
 {
     m_playerDialog = PushDialog<CChangePlayerScreen>(SelfScreen());
     m_playerDialog->GetCloseEvent().Add(MakeDelegate(this, &CMainMenuScreen::OnDialogClosed));
-    QueueScreenChange(SelfScreen(), THolder<UI::CScreenBase>(m_playerDialog),
-                      CreateHideEffect(false, true, kPopupSeconds, true), false, false);
+    ShowDialogWithFade(SelfScreen(), THolder<UI::CScreenBase>(m_playerDialog));
 }
 
 void CMainMenuScreen::OnBonus(THolder<UI::CControlBase>, const Vector2&, Input::Key)
@@ -226,11 +215,10 @@ void CMainMenuScreen::OnBonus(THolder<UI::CControlBase>, const Vector2&, Input::
     m_bonusDialog->GetCloseEvent().Add(MakeDelegate(this, &CMainMenuScreen::OnDialogClosed));
     for (const std::wstring& name : BonusHiddenParts())
         if (const THolder<CComponent> part = GetRole<CComponent>(name)) {
-            THolder<CActionBase> fade = AddAction(FadeAlpha(part, kPartsOutSeconds, 1.0f, 0.0f));
+            THolder<CActionBase> fade = AddAction(ISpy::MakeAlphaFade(part, kPartsOutSeconds, 1.0f, 0.0f));
             fade->AddFollowUp(CSetVisibleAction::Create(part, false));
         }
-    QueueScreenChange(SelfScreen(), THolder<UI::CScreenBase>(m_bonusDialog),
-                      CreateHideEffect(false, true, kPopupSeconds, true), false, false);
+    ShowDialogWithFade(SelfScreen(), THolder<UI::CScreenBase>(m_bonusDialog));
 }
 
 void CMainMenuScreen::OnExit(THolder<UI::CControlBase>, const Vector2&, Input::Key)
@@ -256,7 +244,7 @@ void CMainMenuScreen::OnDialogClosed(THolder<UI::CControlBase> dialog)
         if (const THolder<CComponent> part = GetRole<CComponent>(name)) {
             part->SetAlpha(0.0f);
             THolder<CActionBase> show = AddAction(CSetVisibleAction::Create(part, true));
-            show->AddFollowUp(FadeAlpha(part, kPartsInSeconds, 0.0f, 1.0f));
+            show->AddFollowUp(ISpy::MakeAlphaFade(part, kPartsInSeconds, 0.0f, 1.0f));
         }
     m_bonusDialog = nullptr;
 }

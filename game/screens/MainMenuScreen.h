@@ -61,9 +61,6 @@ public:
 
 private:
     static void ReadLogoFile();
-    void BindButton(const wchar_t* part,
-                    void (CMainMenuScreen::*handler)(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&,
-                                                     Core::Input::Key));
     void FillIcebergPlaces();
 
     std::vector<Core::THolder<Core::CTextureResource>> m_icebergTextures;

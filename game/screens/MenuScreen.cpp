@@ -1,6 +1,5 @@
 #include "game/screens/MenuScreen.h"
 #include "core2/SoundByName.h"
-#include "core2/UI/ScreenTransitions.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/HelpScreen.h"
 #include "game/screens/MusicPlayer.h"
@@ -9,7 +8,6 @@ using namespace Core;
 
 namespace {
 
-constexpr float kHelpFadeSeconds = 0.3f;
 constexpr int kMenuMusic = 4;
 
 } // namespace
@@ -57,9 +55,7 @@ void CMenuScreen::OnExit(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 void CMenuScreen::OnHelp(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
     const THolder<UI::CScreenBase> self = SelfScreen();
-    const THolder<CHelpScreen> help = PushHelpScreen(self);
-    QueueScreenChange(self, THolder<UI::CScreenBase>(help), CreateHideEffect(false, true, kHelpFadeSeconds, true),
-                      false, false);
+    ShowDialogWithFade(self, THolder<UI::CScreenBase>(PushHelpScreen(self)));
 }
 
 void CMenuScreen::OnCheckBoxChanged(THolder<UI::CControlBase> control)

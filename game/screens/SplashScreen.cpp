@@ -1,12 +1,11 @@
 #include "game/screens/SplashScreen.h"
-#include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
-#include "core2/FlyAction.h"
 #include "core2/TextureResource.h"
 #include "core2/UI/ScreenTransitions.h"
 #include "core2/Xml/XmlDocument.h"
 #include "core2/Xml/XmlElement.h"
 #include "core2/Xml/XmlException.h"
+#include "game/scene/ActionChain.h"
 #include "game/screens/MusicPlayer.h"
 #include "game/screens/NextScreens.h"
 
@@ -21,12 +20,6 @@ constexpr std::int32_t kBlendType = 2;
 // A first entry without its own values shows for a while and may be clicked away.
 constexpr std::int32_t kDefaultTimeToShow = 3;
 constexpr bool kDefaultSkip = true;
-
-THolder<CActionBase> Fade(const THolder<CSprite>& sprite, float from, float to)
-{
-    return MakeFadeAction(THolder<CComponent>(sprite), kFadeSeconds,
-                          THolder<FloatStrategy>(DoLineStrategy<float>::Create(from, to)), false);
-}
 
 } // namespace
 
@@ -83,7 +76,7 @@ void CSplashScreen::ShowCurrentPicture()
             m_picture->SetAlpha(0.0f);
             m_picture->SetLayer(0);
             AddChild(THolder<CComponent>(m_picture));
-            QueueAction(Fade(m_picture, 0.0f, 1.0f))
+            QueueAction(ISpy::MakeAlphaFade(THolder<CComponent>(m_picture), kFadeSeconds, 0.0f, 1.0f))
                 ->AddFollowUp(CExecuteAction::Create(MakeDelegate(this, &CSplashScreen::OnPictureShown)));
             return;
         }
@@ -119,7 +112,7 @@ void CSplashScreen::OnClick(const Vector2& point, Input::Key key)
 void CSplashScreen::HideCurrentPicture()
 {
     m_pictureShown = false;
-    QueueAction(Fade(m_picture, 1.0f, 0.0f))
+    QueueAction(ISpy::MakeAlphaFade(THolder<CComponent>(m_picture), kFadeSeconds, 1.0f, 0.0f))
         ->AddFollowUp(CExecuteAction::Create(MakeDelegate(this, &CSplashScreen::OnPictureHidden)));
 }
 
