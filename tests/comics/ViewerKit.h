@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         StartEngine(testsupport::kDemoContent);
-        clickFrames = {0, 1, 1}; // a click is down in one frame, up in the next
+        clickFrames = kQuickClick;
     }
 
     void TearDown() override

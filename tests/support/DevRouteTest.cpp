@@ -11,7 +11,7 @@ namespace testsupport {
 void DevRouteTest::SetUp()
 {
     StartEngine(kDemoContent);
-    clickFrames = {0, 1, 1};
+    clickFrames = kQuickClick;
     // These runs check screens, events and the draw record, never pixels: rasterising every frame
     // in software would be most of their time.
     engine->SetDrawPixels(false);

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         StartEngine(testsupport::kDemoContent);
-        clickFrames = {0, 1, 1}; // a click is down in one frame, up in the next
+        clickFrames = kQuickClick;
     }
 
     static constexpr float kPlayX = 512, kPlayY = 384 - 20;

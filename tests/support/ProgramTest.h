@@ -66,6 +66,8 @@ protected:
     struct ClickFrames {
         int over = 2, press = 1, release = 4;
     };
+    // A click down in one frame and up in the next, for runs that click often.
+    static constexpr ClickFrames kQuickClick{0, 1, 1};
     static constexpr float kFrame = 0.05f;
     ClickFrames clickFrames;
     TempDir m_dir;
