@@ -38,11 +38,11 @@ void CChangePlayerScreen::Init()
     Anims::CChangePlayerScreen::Init();
     DialogPattern::InitDialog(*this, DialogPattern::kDialogLayer, true);
     DialogPattern::BindButton(GetOkButton(), MakeDelegate(this, &CChangePlayerScreen::OnOk));
-    DialogPattern::CaptionButton(GetRole<Anims::CButtonBase>(L"OkButton"), L"BtnOk");
+    DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"OkButton"), L"BtnOk");
     DialogPattern::BindButton(GetNewButton(), MakeDelegate(this, &CChangePlayerScreen::OnNew));
-    DialogPattern::CaptionButton(GetRole<Anims::CButtonBase>(L"NewButton"), L"BtnNew");
+    DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"NewButton"), L"BtnNew");
     DialogPattern::BindButton(GetDeleteButton(), MakeDelegate(this, &CChangePlayerScreen::OnDelete));
-    DialogPattern::CaptionButton(GetRole<Anims::CButtonBase>(L"DeleteButton"), L"BtnDelete");
+    DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"DeleteButton"), L"BtnDelete");
     FillList(CProfileManager::Instance().GetCurrentProfile().displayName);
     UpdateDeleteButton();
 }

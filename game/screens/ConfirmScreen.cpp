@@ -10,8 +10,8 @@ void CConfirmScreen::Init()
     DialogPattern::InitDialog(*this, DialogPattern::kConfirmLayer, true);
     DialogPattern::BindButton(GetYesButton(), MakeDelegate(this, &CConfirmScreen::OnYes));
     DialogPattern::BindButton(GetNoButton(), MakeDelegate(this, &CConfirmScreen::OnNo));
-    DialogPattern::CaptionButton(GetRole<Anims::CButtonBase>(L"YesButton"), L"BtnYes");
-    DialogPattern::CaptionButton(GetRole<Anims::CButtonBase>(L"NoButton"), L"BtnNo");
+    DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"YesButton"), L"BtnYes");
+    DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"NoButton"), L"BtnNo");
     SetMode(false);
 }
 

@@ -49,10 +49,14 @@ void InitDialog(UI::CScreenBase& dialog, std::int32_t layerOffset, bool openingS
     dialog.SetLayer(owner ? owner->GetLayer() + layerOffset : layerOffset);
 }
 
-void CaptionButton(const THolder<Anims::CButtonBase>& button, const wchar_t* textId)
+void CaptionButton(const THolder<UI::CControlBase>& button, const wchar_t* textId)
 {
     THolder<CLabel> label;
-    if (button && button->GetLabel(label) && label)
+    if (const THolder<Anims::CButtonBase> shortButton = DynamicCast<Anims::CButtonBase>(button))
+        shortButton->GetLabel(label);
+    else if (const THolder<Anims::CLongButtonBase> longButton = DynamicCast<Anims::CLongButtonBase>(button))
+        longButton->GetLabel(label);
+    if (label)
         label->SetText(GetText(textId, L"UI"));
 }
 

@@ -10,10 +10,6 @@
 #include "core2/UI/ScreenManager.h"
 #include <string>
 
-namespace Anims {
-class CButtonBase;
-}
-
 namespace DialogPattern {
 
 // Layer offsets over the owner (or the layer itself when pushed alone).
@@ -26,8 +22,8 @@ void Push(const Core::THolder<Core::UI::CScreenBase>& dialog, const Core::THolde
 
 // Init's common steps: the opening sound when asked, the centre of the screen, the layer.
 void InitDialog(Core::UI::CScreenBase& dialog, std::int32_t layerOffset, bool openingSound);
-// The button look's label gets the "UI" text of the id.
-void CaptionButton(const Core::THolder<Anims::CButtonBase>& button, const wchar_t* textId);
+// The button look's label (short or long button) gets the "UI" text of the id.
+void CaptionButton(const Core::THolder<Core::UI::CControlBase>& button, const wchar_t* textId);
 
 using ClickDelegate = Core::IDelegate3<void, Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key>;
 void BindButton(const Core::THolder<Core::UI::CControlBase>& button, const Core::THolder<ClickDelegate>& handler);

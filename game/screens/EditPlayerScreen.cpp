@@ -14,11 +14,11 @@ void CEditPlayerScreen::Init()
     Anims::CEditPlayerScreen::Init();
     DialogPattern::InitDialog(*this, DialogPattern::kEditorLayer, false);
     DialogPattern::BindButton(GetOkButton(), MakeDelegate(this, &CEditPlayerScreen::OnOk));
-    DialogPattern::CaptionButton(GetRole<Anims::CButtonBase>(L"OkButton"), L"BtnOk");
+    DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"OkButton"), L"BtnOk");
     if (THolder<UI::CButton> ok = GetOkButton())
         ok->AddHotKey(Input::KeyEnter);
     DialogPattern::BindButton(GetCancelButton(), MakeDelegate(this, &CEditPlayerScreen::OnCancel));
-    DialogPattern::CaptionButton(GetRole<Anims::CButtonBase>(L"CancelButton"), L"BtnCancel");
+    DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"CancelButton"), L"BtnCancel");
     if (THolder<UI::CTextBox> box = GetTextBox()) {
         box->GetChangedEvent().Add(MakeDelegate(this, &CEditPlayerScreen::OnTextChanged));
         box->SetMaxLength(kMaxNameLength);

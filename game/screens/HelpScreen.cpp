@@ -9,7 +9,7 @@ void CHelpScreen::Init()
     Anims::CHelpScreen::Init();
     DialogPattern::InitDialog(*this, DialogPattern::kDialogLayer, true);
     DialogPattern::BindButton(GetOkButton(), MakeDelegate(this, &CHelpScreen::OnOk));
-    DialogPattern::CaptionButton(GetRole<Anims::CButtonBase>(L"OkBtn"), L"BtnOk");
+    DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"OkBtn"), L"BtnOk");
 }
 
 void CHelpScreen::OnOk(THolder<UI::CControlBase>, const Vector2&, Input::Key)

@@ -158,7 +158,7 @@ void CJournalScreen::Init()
     using ClickHandler = void (CJournalScreen::*)(THolder<UI::CControlBase>, const Vector2&, Input::Key);
     DialogPattern::BindButton(GetRole<UI::CControlBase>(L"CloseButton"),
                               MakeDelegate(this, static_cast<ClickHandler>(&CJournalScreen::OnClose)));
-    DialogPattern::CaptionButton(GetRole<Anims::CButtonBase>(L"CloseButton"), L"BtnClose");
+    DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"CloseButton"), L"BtnClose");
     DialogPattern::BindButton(GetRole<UI::CControlBase>(L"PrevButton"), MakeDelegate(this, &CJournalScreen::OnPrevPage));
     DialogPattern::BindButton(GetRole<UI::CControlBase>(L"NextButton"), MakeDelegate(this, &CJournalScreen::OnNextPage));
     for (const wchar_t* name : {L"PrevButton", L"NextButton"}) {

@@ -31,7 +31,7 @@ void CMenuScreen::Init()
                    {L"HelpButton", L"BtnHelp", &CMenuScreen::OnHelp},
                    {L"ExitButton", L"BtnExitMenu", &CMenuScreen::OnExit}};
     for (const auto& button : buttons) {
-        DialogPattern::CaptionButton(GetRole<Anims::CButtonBase>(button.role), button.caption);
+        DialogPattern::CaptionButton(GetRole<UI::CControlBase>(button.role), button.caption);
         DialogPattern::BindButton(GetRole<UI::CControlBase>(button.role), MakeDelegate(this, button.handler));
     }
     m_options.Load(MakeDelegate(this, &CMenuScreen::OnCheckBoxChanged), MakeDelegate(this, &CMenuScreen::OnSliderChanged));

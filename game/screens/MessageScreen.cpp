@@ -8,7 +8,7 @@ void CMessageScreen::Init()
     Anims::CMessageScreen::Init();
     DialogPattern::InitDialog(*this, DialogPattern::kDialogLayer, false);
     DialogPattern::BindButton(GetOkButton(), MakeDelegate(this, &CMessageScreen::OnOk));
-    DialogPattern::CaptionButton(GetRole<Anims::CButtonBase>(L"OkButton"), L"BtnOk");
+    DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"OkButton"), L"BtnOk");
 }
 
 void CMessageScreen::OnOk(THolder<UI::CControlBase>, const Vector2&, Input::Key)

@@ -27,9 +27,9 @@ void COptionsScreen::Init()
     Anims::COptionsScreen::Init();
     DialogPattern::InitDialog(*this, DialogPattern::kDialogLayer, false);
     DialogPattern::BindButton(GetRole<UI::CControlBase>(L"OkButton"), MakeDelegate(this, &COptionsScreen::OnOk));
-    DialogPattern::CaptionButton(GetRole<Anims::CButtonBase>(L"OkButton"), L"BtnOk");
+    DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"OkButton"), L"BtnOk");
     DialogPattern::BindButton(GetRole<UI::CControlBase>(L"CreditsButton"), MakeDelegate(this, &COptionsScreen::OnCredits));
-    DialogPattern::CaptionButton(GetRole<Anims::CButtonBase>(L"CreditsButton"), L"BtnCredits");
+    DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"CreditsButton"), L"BtnCredits");
     m_options.Load(MakeDelegate(this, &COptionsScreen::OnCheckBoxChanged),
                    MakeDelegate(this, &COptionsScreen::OnSliderChanged));
     m_options.FollowWindowMode();

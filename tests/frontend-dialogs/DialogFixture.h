@@ -3,6 +3,7 @@
 // every sample asked for, and a title screen to push dialogs over.
 #include "app/ProfileManager.h"
 #include "core2/GameSound.h"
+#include "core2/Label.h"
 #include "core2/SoundByName.h"
 #include "core2/UI/ScreenManager.h"
 #include "core2/UI/ScreenTransitions.h"
@@ -46,6 +47,13 @@ protected:
             if (channel.sample > 0 && m_sound->Samples().at(channel.sample - 1).find(name) != std::string::npos)
                 ++plays;
         return plays;
+    }
+    // The text on a button look (short or long); empty without a button or label.
+    template <class Button>
+    static std::wstring Caption(const Core::THolder<Button>& button)
+    {
+        Core::THolder<Core::CLabel> label;
+        return button && button->GetLabel(label) && label ? label->GetText() : L"";
     }
     template <class T>
     static void Press(const Core::THolder<T>& button)

@@ -14,12 +14,6 @@ using Core::UI::DialogResult;
 
 class SmallDialogsTest : public DialogFixture {};
 
-std::wstring Caption(const THolder<Anims::CButtonBase>& button)
-{
-    THolder<Core::CLabel> label;
-    return button && button->GetLabel(label) && label ? label->GetText() : L"";
-}
-
 TEST_F(SmallDialogsTest, ConfirmAnswersAtOnceWithoutAFade)
 {
     const struct {

@@ -122,6 +122,15 @@ TEST_F(OptionControlsTest, OkAnswersZeroAndFadesOut)
     EXPECT_FALSE(IsOpen(THolder<CScreenBase>(options)));
 }
 
+// The leave button is a long button, the other two short ones: each carries its caption.
+TEST_F(OptionControlsTest, TheMenusButtonsCarryTheirCaptions)
+{
+    const THolder<CMenuScreen> menu = Open<CMenuScreen>();
+    EXPECT_EQ(Caption(menu->GetRole<Anims::CButtonBase>(L"ResumeButton")), L"Resume");
+    EXPECT_EQ(Caption(menu->GetRole<Anims::CButtonBase>(L"HelpButton")), L"Help");
+    EXPECT_EQ(Caption(menu->GetRole<Anims::CLongButtonBase>(L"ExitButton")), L"Main menu");
+}
+
 TEST_F(OptionControlsTest, TheMenuResumesOrLeavesForTheMainMenu)
 {
     const struct {

@@ -84,6 +84,16 @@ TEST_F(PlayerDialogsTest, ListsNewestFirstWithEqualStampsKeptAndTheCurrentSelect
     EXPECT_EQ(list->GetListBox()->GetSelectedIndex(), -1);
 }
 
+// New is a long button, OK and Delete short ones: each carries its caption.
+TEST_F(PlayerDialogsTest, TheListsButtonsCarryTheirCaptions)
+{
+    MakeProfiles({{L"Ann", 100}});
+    const THolder<CChangePlayerScreen> list = OpenList();
+    EXPECT_EQ(Caption(list->GetRole<Anims::CButtonBase>(L"OkButton")), L"OK");
+    EXPECT_EQ(Caption(list->GetRole<Anims::CLongButtonBase>(L"NewButton")), L"New");
+    EXPECT_EQ(Caption(list->GetRole<Anims::CButtonBase>(L"DeleteButton")), L"Delete");
+}
+
 TEST_F(PlayerDialogsTest, TheEditorsNameGoesOnTopSelectedButNotCurrent)
 {
     MakeProfiles({{L"Ann", 100}});
