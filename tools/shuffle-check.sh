@@ -22,7 +22,7 @@ for name in "$@"; do
   log="$build/tests/shuffle-${name#test_}.log"
   echo "shuffle-check: ${name#test_}"
   # The programs run where CTest runs them.
-  if ! (cd "$build/tests" && "$program" --gtest_shuffle --gtest_repeat=2 --gtest_brief=1 >"$log" 2>&1); then
+  if ! (cd "$build/tests" && "$program" --gtest_shuffle --gtest_repeat=2 >"$log" 2>&1); then
     grep -E "^\[  FAILED  \]|Randomizing tests' orders with a seed of" "$log" | sort -u >&2 || true
     echo "shuffle-check: ${name#test_} failed (log: $log)" >&2
     failed+=("$name")
