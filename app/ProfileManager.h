@@ -53,8 +53,11 @@ public:
     static bool CreateFolderPath(const std::wstring& path);
 
     // Copies sourceFolder + name (a content file) into the pictures folder, else into
-    // "Wallpaper\" of the working folder; the destination, or empty when no copy was made.
-    std::wstring CopyWallpaper(const std::wstring& name, const std::wstring& sourceFolder);
+    // "Wallpaper\" of the working folder, making the folder when neither exists; the destination,
+    // or empty when no copy was made. noDestination tells that the picture was there but no folder
+    // could take it.
+    std::wstring CopyWallpaper(const std::wstring& name, const std::wstring& sourceFolder,
+                               bool* noDestination = nullptr);
     bool SetWallpaper(const std::wstring& name, const std::wstring& folder);
     // Through the desktop's settings tool (GNOME's gsettings), stretched; false when there is none.
     bool SetDesktopWallpaper(const std::wstring& path);

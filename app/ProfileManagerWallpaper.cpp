@@ -14,23 +14,45 @@ bool IsPlainFileName(const std::wstring& name)
            name.find(L'\0') == std::wstring::npos;
 }
 
+const char* const kFallbackFolder = "Wallpaper";
+
+bool IsFolder(const std::string& path) { return platform::GetPathKind(path) == platform::PathKind::Folder; }
+
+// Only a pictures folder named by a full path is made: a relative one would land in the working folder.
+bool HavePicturesFolder(const std::string& pictures, bool make)
+{
+    if (pictures.empty())
+        return false;
+    return make ? pictures.front() == '/' && platform::MakeFolders(pictures) : IsFolder(pictures);
+}
+
 } // namespace
 
-std::wstring CProfileManager::CopyWallpaper(const std::wstring& name, const std::wstring& sourceFolder)
+// Existing folders first: the pictures folder, then "Wallpaper" beside the program. When neither is
+// there, the pictures folder is made (the desktop's own place for pictures), else the other one.
+std::wstring CProfileManager::CopyWallpaper(const std::wstring& name, const std::wstring& sourceFolder,
+                                           bool* noDestination)
 {
+    if (noDestination)
+        *noDestination = false;
     if (!IsPlainFileName(name))
         return {};
     const auto source = platform::ResolveContentPath(Core::WideToUtf8(sourceFolder + name));
     if (!source)
         return {};
-    const std::string pictures = platform::PicturesFolder();
-    if (!pictures.empty()) {
-        const std::string destination = pictures + "/" + Core::WideToUtf8(name);
-        if (platform::CopyFileReplacing(*source, destination))
-            return Core::Utf8ToWide(destination);
+    const std::string pictures = platform::PicturesFolderPath();
+    const std::string file = Core::WideToUtf8(name);
+    for (const bool make : {false, true}) {
+        if (HavePicturesFolder(pictures, make) &&
+            platform::CopyFileReplacing(*source, pictures + "/" + file))
+            return Core::Utf8ToWide(pictures + "/" + file);
+        if ((make ? platform::MakeFolder(kFallbackFolder) : IsFolder(kFallbackFolder)) &&
+            platform::CopyFileReplacing(*source, std::string(kFallbackFolder) + "/" + file))
+            return Core::Utf8ToWide(kFallbackFolder) + L"\\" + name;
     }
-    const std::wstring fallback = L"Wallpaper\\" + name;
-    return platform::CopyFileReplacing(*source, Core::WideToUtf8(fallback)) ? fallback : std::wstring();
+    if (noDestination)
+        *noDestination = true;
+    return {};
 }
 
 bool CProfileManager::SetWallpaper(const std::wstring& name, const std::wstring& folder)

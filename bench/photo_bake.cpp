@@ -3,15 +3,20 @@
 #include "BenchEngine.h"
 #include "app/GameData.h"
 #include "game/minigames/PhotoPuzzleCore.h"
+#include "platform/ContentResolver.h"
 
 #include <benchmark/benchmark.h>
+#include <optional>
+#include <string>
 
 namespace {
 
 void PhotoBake(benchmark::State& state)
 {
     bench::UseBuilderEngine();
-    if (!LoadGameDataFile("gamedata.bin")) {
+    // Through the resolver: the working directory of a benchmark run is not the content root.
+    const std::optional<std::string> path = platform::ResolveContentPath("gamedata.bin");
+    if (!path || !LoadGameDataFile(*path)) {
         state.SkipWithError("the demo content has no gamedata.bin");
         return;
     }

@@ -62,7 +62,7 @@ std::string LocalDataFolder()
     return home.empty() ? std::string() : home + "/.local/share";
 }
 
-std::string PicturesFolder()
+std::string PicturesFolderPath()
 {
     const std::string home = Env("HOME");
     std::string folder = Env("XDG_PICTURES_DIR");
@@ -70,6 +70,12 @@ std::string PicturesFolder()
         folder = PicturesFromUserDirs(home);
     if (folder.empty() && !home.empty())
         folder = home + "/Pictures";
+    return folder;
+}
+
+std::string PicturesFolder()
+{
+    const std::string folder = PicturesFolderPath();
     return IsFolder(folder) ? folder : std::string();
 }
 
@@ -93,6 +99,13 @@ PathKind GetPathKind(const std::string& path)
 bool MakeFolder(const std::string& path)
 {
     return ::mkdir(NativePath(path).c_str(), 0755) == 0;
+}
+
+bool MakeFolders(const std::string& path)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(NativePath(path), ec);
+    return !ec && IsFolder(NativePath(path));
 }
 
 bool CopyFileReplacing(const std::string& source, const std::string& destination)

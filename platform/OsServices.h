@@ -12,6 +12,8 @@ std::string LocalDataFolder();
 // The user's pictures folder: $XDG_PICTURES_DIR, else the entry of user-dirs.dirs, else
 // $HOME/Pictures; empty when that folder does not exist (it is not created).
 std::string PicturesFolder();
+// Where that folder is or belongs, whether or not it exists; empty when nothing names it.
+std::string PicturesFolderPath();
 
 // "\" becomes "/".
 std::string NativePath(const std::string& path);
@@ -21,6 +23,8 @@ enum class PathKind { Missing, Folder, File, Unreadable };
 PathKind GetPathKind(const std::string& path);
 // Creates one folder (its parent must exist).
 bool MakeFolder(const std::string& path);
+// Creates a folder and any missing parents; true when the folder is there afterwards.
+bool MakeFolders(const std::string& path);
 
 // Copies a file, replacing the destination; false when anything failed.
 bool CopyFileReplacing(const std::string& source, const std::string& destination);

@@ -122,4 +122,12 @@ void CButton::SetUserValue(std::int32_t value) { m_userValue = value; }
 
 std::int32_t CButton::GetUserValue() { return m_userValue; }
 
+void DropPendingClicks(CControlBase& root)
+{
+    if (CButton* button = dynamic_cast<CButton*>(&root))
+        button->DropPendingClick();
+    for (const THolder<CControlBase>& child : root.GetControls())
+        DropPendingClicks(*child);
+}
+
 } // namespace Core::UI

@@ -40,6 +40,8 @@ public:
     bool HasHotKey(Input::Key key) const { return m_hotKeys.count(key) != 0; }
     std::size_t GetHotKeyCount() const { return m_hotKeys.size(); }
     float GetClickDelay() const { return m_clickDelay; }
+    // Forgets a click released but not yet answered.
+    void DropPendingClick() { m_clickDelay = 0.0f; }
     const std::string& GetOverSound() const { return m_overSound; }
     const std::string& GetDownSound() const { return m_downSound; }
     void SetOverSound(const std::string& name) { m_overSound = name; }
@@ -56,5 +58,9 @@ private:
     std::string m_overSound = "btnOver";
     std::string m_downSound = "btnDown";
 };
+
+// Every button of the control's tree forgets its unanswered click: a screen that a dialog or a
+// change covers must not act on it later, when it comes back.
+void DropPendingClicks(CControlBase& root);
 
 } // namespace Core::UI

@@ -1,4 +1,5 @@
 #include "core2/UI/TransitionAction.h"
+#include "core2/UI/Button.h"
 #include "core2/UI/NothingEffect.h"
 #include "core2/UI/ScreenBase.h"
 #include <utility>
@@ -32,6 +33,8 @@ void CTransitionAction::Start()
     m_effect->GetOutFinishedEvent().Add(Bind(this, &CTransitionAction::OnOutFinished));
     if (m_oldScreen) {
         m_oldScreen->SetEnabled(false);
+        // A click released on it just before stays unanswered: it would arrive when it comes back.
+        Core::UI::DropPendingClicks(*m_oldScreen);
         if (m_newScreen) {
             if (m_resetAlpha) m_newScreen->SetAlpha(0.0f);
             m_newScreen->SetEnabled(false);

@@ -1,4 +1,5 @@
 // The scripted events of a scene: running an event's actions by kind, then testing the triggers.
+#include "anims/ambience/PlaceHolderAnimation.h"
 #include "anims/registry/Folders.h"
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
@@ -359,12 +360,12 @@ void CInteractiveItemsStrategy::PlayObjectAnimation(Core::THolder<CISpyGameObjec
         LogSceneProblem("scripted object animation \"" + action.name + "\" without an object");
         return;
     }
-    Core::THolder<Core::CAnimation> animation = Anims::Animations::TryCreate<Core::CAnimation>(animationName);
+    Core::THolder<CPlaceHolderAnimation> animation = Anims::Animations::TryCreate(animationName);
     if (!animation) return;
-    // The class's picture part is where the copy goes; the generated classes keep it as their first
-    // container child.
+    // The copy hangs under the moving anchor: under the animation itself it would stand still.
     Core::THolder<Core::CComponent> copy = target->GetVisual() ? target->GetVisual()->Clone() : nullptr;
-    if (copy) animation->AddChild(copy);
+    Core::THolder<Core::CContainer> place;
+    if (copy && animation->GetPlace(place)) place->AddChild(copy);
     animation->Play();
     animation->SetPosition(target->GetPosition() - Core::Vector2{512, 384});
     animation->SetLayer(target->GetLayer());

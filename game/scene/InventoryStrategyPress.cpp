@@ -128,9 +128,11 @@ void CInventoryStrategy::PressTaskCard(const Core::Vector2& point)
         return;
     CScreenValueData entry;
     entry.Object = card->GetItems().front();
+    // On the screen, as every other position of the HUD's events: the look's own position is only
+    // its place inside its slot.
     auto picture = Core::Make<CScreenValueData>();
     if (card->GetLook())
-        picture->Position = card->GetLook()->GetPosition();
+        picture->Position = card->GetLook()->LocalToWorld(Core::Vector2{0, 0});
     entry.Objects.push_back(picture);
     Post(TaskEntryPressed, std::move(entry));
 }

@@ -8,6 +8,7 @@
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
 #include "game/screens/DialogPattern.h"
+#include "game/screens/MessageScreen.h"
 #include <algorithm>
 
 using namespace Core;
@@ -181,10 +182,25 @@ void CBonusScreen::SetWallpaper(THolder<UI::CControlBase>, const Vector2&, Input
         return;
     const std::wstring file = FormatWithWString(L"{0}.jpg", m_shown->GetName());
     CProfileManager& profiles = CProfileManager::Instance();
-    const std::wstring path = profiles.CopyWallpaper(file, kFolder);
+    bool noFolder = false;
+    const std::wstring path = profiles.CopyWallpaper(file, kFolder, &noFolder);
     if (!path.empty())
         profiles.SetDesktopWallpaper(path);
+    else if (noFolder)
+        TellNoFolder();
 }
+
+// Without any folder to copy into, the player learns why nothing happened.
+void CBonusScreen::TellNoFolder()
+{
+    m_notice = PushDialog<CMessageScreen>(SelfScreen());
+    m_notice->GetCloseEvent().Add(MakeDelegate(this, &CBonusScreen::OnNoticeClosed));
+    if (const THolder<CLabel> text = m_notice->GetMessageLabel())
+        text->SetText(GetText(L"WallpaperNoFolder", L"UI"));
+    ShowSubDialog(SelfScreen(), THolder<UI::CScreenBase>(m_notice));
+}
+
+void CBonusScreen::OnNoticeClosed(THolder<UI::CControlBase>) { m_notice = nullptr; }
 
 void CBonusScreen::OnCloseButton(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
@@ -196,6 +212,7 @@ void CBonusScreen::OnCloseButton(THolder<UI::CControlBase>, const Vector2&, Inpu
 void CBonusScreen::OnClose()
 {
     Anims::CBonusScreen::OnClose();
+    m_notice = nullptr; // it remembers this screen as its owner
     for (std::size_t i = 0; i < m_pictures.size(); ++i) {
         const THolder<CSprite>& picture = m_pictures[i];
         if (m_own[i] && picture->GetResource() && picture->GetResource()->GetSheet())

@@ -4,6 +4,7 @@
 // show grey under the lock.
 #include "anims/layouts/Dialogs.h"
 #include "core2/Sprite.h"
+#include "game/screens/MessageScreen.h"
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     Core::THolder<Core::UI::CButton> GetPreviousArrow() const { return GetRole<Core::UI::CButton>(L"WalpaperLeft"); }
     Core::THolder<Core::UI::CButton> GetNextArrow() const { return GetRole<Core::UI::CButton>(L"WalpaperRight"); }
     Core::THolder<Core::UI::CButton> GetCloseButton() const { return GetRole<Core::UI::CButton>(L"CloseButton"); }
+    // The notice that no folder could take the picture, while it is open.
+    Core::THolder<CMessageScreen> GetNotice() const { return m_notice; }
 
 private:
     void BuildPictures();
@@ -39,6 +42,8 @@ private:
     void RemovePicture(Core::THolder<Core::CSprite> sprite);
     bool IsOwn(const Core::THolder<Core::CSprite>& sprite) const;
     void CaptionSetButton();
+    void TellNoFolder();
+    void OnNoticeClosed(Core::THolder<Core::UI::CControlBase> notice);
 
     std::int32_t m_index = 0;
     std::vector<Core::THolder<Core::CSprite>> m_pictures;
@@ -46,4 +51,5 @@ private:
     // which is never greyed or freed here).
     std::vector<bool> m_own;
     Core::THolder<Core::CSprite> m_shown;
+    Core::THolder<CMessageScreen> m_notice;
 };

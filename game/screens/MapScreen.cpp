@@ -96,9 +96,9 @@ void CMapScreen::Travel(const CMapButton& button)
 {
     ProfileRecord& profile = Profile();
     profile.location = button.GetLocationName();
-    // Only a clamped chapter differs: the game screen then loads the room the player chose.
-    profile.chapter = m_chapter;
-    const std::string key = SceneKey(profile.location);
+    // Travelling changes the room, never the chapter: a chapter beyond the maps (shown on the last
+    // map) stays as saved, and the room is the one of that chapter that the game screen loads.
+    const std::string key = profile.location + "_" + std::to_string(profile.chapter);
     const auto& scenes = CGameData::Instance().scenes;
     const auto found = scenes.find(key);
     static const SceneDef kNoScene;

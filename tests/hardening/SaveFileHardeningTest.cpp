@@ -1,6 +1,8 @@
 #include "profiles/ProfileFixture.h"
 #include "core2/MemoryInputStream.h"
 #include <csignal>
+#include <fcntl.h>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,6 +68,29 @@ protected:
 };
 
 // A file size limit makes every write past it fail as a full disk does.
+// No file can be opened while it lives, whoever runs the test: the descriptor table is full at
+// its current size (permissions do not stop the superuser; this does).
+class NoFreeDescriptor {
+public:
+    NoFreeDescriptor()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_old);
+        const int lowestFree = ::open("/dev/null", O_RDONLY);
+        if (lowestFree < 0)
+            return;
+        ::close(lowestFree);
+        rlimit limit = m_old;
+        limit.rlim_cur = static_cast<rlim_t>(lowestFree);
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    ~NoFreeDescriptor() { ::setrlimit(RLIMIT_NOFILE, &m_old); }
+    NoFreeDescriptor(const NoFreeDescriptor&) = delete;
+    NoFreeDescriptor& operator=(const NoFreeDescriptor&) = delete;
+
+private:
+    rlimit m_old{};
+};
+
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
@@ -179,7 +204,7 @@ TEST_F(SaveFileHardening, ASaveFileThatCannotBeOpenedIsNeverReplaced)
     struct Case {
         const char* what;
         std::function<void(const std::filesystem::path&)> make;
-        bool needsNonRoot;
+        bool unopenable; // a player's file that no one may open while it is read
     };
     const std::string player = SaveImage(Profiles({L"Ann"}), L"Ann");
     const Case cases[] = {
@@ -193,15 +218,18 @@ TEST_F(SaveFileHardening, ASaveFileThatCannotBeOpenedIsNeverReplaced)
          true},
     };
     for (const Case& c : cases) {
-        if (c.needsNonRoot && ::geteuid() == 0)
-            continue; // permissions do not stop the superuser
         GameDataProfiles();
         std::filesystem::remove_all(SaveFolder());
         std::filesystem::create_directories(SaveFolder());
         c.make(SettingFile());
         const auto before = std::filesystem::symlink_status(SettingFile()).type();
 
-        Manager().Load();
+        {
+            std::optional<NoFreeDescriptor> full;
+            if (c.unopenable && ::geteuid() == 0)
+                full.emplace(); // permissions do not stop the superuser
+            Manager().Load();
+        }
         EXPECT_EQ(Manager().GetCurrentProfile().chapter, 5) << c.what;
         EXPECT_TRUE(Logged("cannot be read")) << c.what;
         Manager().Save();
@@ -210,7 +238,7 @@ TEST_F(SaveFileHardening, ASaveFileThatCannotBeOpenedIsNeverReplaced)
         EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "Setting.bad")) << c.what;
         std::error_code ignored;
         std::filesystem::permissions(SettingFile(), std::filesystem::perms::owner_all, ignored);
-        if (c.needsNonRoot) {
+        if (c.unopenable) {
             EXPECT_EQ(ReadFile(SettingFile()), player);
         }
     }

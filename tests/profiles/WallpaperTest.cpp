@@ -1,29 +1,16 @@
-#include "ProfileFixture.h"
-#include "platform/ContentResolver.h"
+#include "WallpaperFixture.h"
 #include <sys/stat.h>
 
 namespace {
 
-class WallpaperTest : public ProfileTest {
+class WallpaperTest : public WallpaperFixture {
 protected:
     void SetUp() override
     {
-        ProfileTest::SetUp();
-        m_savedRoot = platform::ContentRoot();
-        platform::SetContentRoot((m_dir.Path() / "content").string());
-        WriteFile(m_dir.Path() / "content" / "images" / "Wallpapers" / "3.jpg", "picture three");
+        WallpaperFixture::SetUp();
         m_pictures = m_dir.Path() / "my pictures";
         std::filesystem::create_directories(m_pictures);
         m_env.Set("XDG_PICTURES_DIR", m_pictures.string());
-        m_oldCwd = std::filesystem::current_path();
-        std::filesystem::create_directories(m_dir.Path() / "work");
-        std::filesystem::current_path(m_dir.Path() / "work");
-    }
-    void TearDown() override
-    {
-        std::filesystem::current_path(m_oldCwd);
-        platform::SetContentRoot(m_savedRoot);
-        ProfileTest::TearDown();
     }
 
     // A stand-in for the desktop's settings tool: logs its arguments, one per line.
@@ -42,8 +29,6 @@ protected:
     std::string ToolLog() const { return ReadFile(m_dir.Path() / "tool.log"); }
 
     std::filesystem::path m_pictures;
-    std::filesystem::path m_oldCwd;
-    std::string m_savedRoot;
 };
 
 TEST_F(WallpaperTest, CopiesIntoThePicturesFolderReplacingAnOldFile)
@@ -56,11 +41,14 @@ TEST_F(WallpaperTest, CopiesIntoThePicturesFolderReplacingAnOldFile)
 
 TEST_F(WallpaperTest, WithoutPicturesFolderTheWallpaperFolderOfTheWorkingFolderServes)
 {
-    m_env.Set("XDG_PICTURES_DIR", (m_dir.Path() / "missing").string());
+    // A pictures folder that cannot be made: its parent is a plain file.
+    WriteFile(m_dir.Path() / "plain", "");
+    m_env.Set("XDG_PICTURES_DIR", (m_dir.Path() / "plain" / "missing").string());
     m_env.Set("HOME", (m_dir.Path() / "nohome").string());
-    EXPECT_EQ(Manager().CopyWallpaper(L"3.jpg", L"images\\Wallpapers\\"), L"");
-
-    std::filesystem::create_directories("Wallpaper");
+    // The folder beside the program is made when it is missing, and serves as it is after.
+    EXPECT_EQ(Manager().CopyWallpaper(L"3.jpg", L"images\\Wallpapers\\"), L"Wallpaper\\3.jpg");
+    EXPECT_EQ(ReadFile("Wallpaper/3.jpg"), "picture three");
+    WriteFile("Wallpaper/3.jpg", "old");
     EXPECT_EQ(Manager().CopyWallpaper(L"3.jpg", L"images\\Wallpapers\\"), L"Wallpaper\\3.jpg");
     EXPECT_EQ(ReadFile("Wallpaper/3.jpg"), "picture three");
 }

@@ -157,6 +157,8 @@ TEST(FolderTable, FoldersRegisterTheirLiveRowsInTableOrder)
 TEST(FolderTable, LiveRowsRegisterInRowOrderAndPendingOnesNot)
 {
     using rowtoy::ToyRows;
+    // From a fresh registration, whatever an earlier test or run looked up.
+    ToyRows::ReleaseAll();
     EXPECT_FALSE(ToyRows::IsRegistered());
     EXPECT_FALSE(ToyRows::Create("ToyB"));
     EXPECT_EQ(ToyRows::GetRegisteredKeys(), (std::vector<std::string>{"ToyC", "ToyA"}));

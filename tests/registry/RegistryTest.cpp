@@ -121,6 +121,8 @@ TEST(Registry, FolderRegistersOnceAtItsFirstLookup)
 
 TEST(Registry, UnknownKeysYieldNothing)
 {
+    // From a fresh registration: an earlier run of this test left "Nothing" behind.
+    ToyFolder::ReleaseAll();
     Made(ToyFolder::Create("Cursor"));
     const std::size_t size = ToyFolder::GetNameMapSize();
     for (const char* key : {"cursor", "Cursor ", "CCursor", "CheckBox", ""}) {

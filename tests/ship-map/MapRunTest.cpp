@@ -161,7 +161,7 @@ TEST_F(MapRunTest, AChapterBeyondTheMapsShowsTheLastMap)
     EXPECT_TRUE(Profile().scenes.contains("SmokeRoom_6"));
     EXPECT_EQ(Look(*Room(*map, "SmokeRoom")), "On -G");
     map->OnRoomClick(Room(*map, "SmokeRoom"), {}, {});
-    EXPECT_EQ(Profile().chapter, 6);
+    EXPECT_EQ(Profile().chapter, 9) << "travel keeps the saved chapter";
     EXPECT_EQ(CMapScreen::ClampChapter(-3), 0);
 }
 
