@@ -196,13 +196,18 @@ void ApplyShape(std::vector<std::uint32_t>& pixels, int w, int h)
         }
 }
 
-// Opaque pixels become see-through enough for what lies under them to show; the rings of an
-// alpha shape keep their alpha, so the picture still answers the same hit test.
-void MakeTranslucent(std::vector<std::uint32_t>& pixels, std::uint32_t fill)
+// Opaque pixels become see-through enough for what lies under them to show; the thin outline stays
+// opaque to show where the picture lies, and the rings of an alpha shape keep their alpha, so the
+// picture still answers the same hit test.
+void MakeTranslucent(std::vector<std::uint32_t>& pixels, int w, int h, std::uint32_t fill, int outline)
 {
-    for (std::uint32_t& p : pixels)
-        if (p >> 24 == 255)
-            p = (p & 0x00FFFFFFu) | ((p & 0x00FFFFFFu) == (fill & 0x00FFFFFFu) ? 96u : 160u) << 24;
+    for (int y = outline; y < h - outline; ++y)
+        for (int x = outline; x < w - outline; ++x) {
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            const std::uint32_t colour = p & 0x00FFFFFFu;
+            if (p >> 24 == 255)
+                p = colour | (colour == (fill & 0x00FFFFFFu) ? 96u : 160u) << 24;
+        }
 }
 
 // A border round a see-through opening; the name stands in the top band when it is tall enough.
@@ -255,13 +260,14 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::MarkOn || role == Role::MarkOff || role == Role::MarkLocked)
         return MarkPicture(w, h, role);
     const std::uint32_t border = role == Role::Field ? 0xFF8090A0u : Darker(fill, 0.55f);
-    std::vector<std::uint32_t> pixels = Card(w, h, fill, border, std::max(1, std::min(w, h) / 64));
+    const int outline = std::max(1, std::min(w, h) / 64);
+    std::vector<std::uint32_t> pixels = Card(w, h, fill, border, outline);
     if (font)
         DrawName(pixels, w, h, {0, 0, w, h}, NameOf(row), *font, role == Role::Field ? 0xFF363E4Au : Darker(fill, 0.3f));
     if (row.hitMode == 2)
         ApplyShape(pixels, w, h);
     if (role == Role::Translucent)
-        MakeTranslucent(pixels, fill);
+        MakeTranslucent(pixels, w, h, fill, outline);
     return pixels;
 }
 

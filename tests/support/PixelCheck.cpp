@@ -45,6 +45,24 @@ bool SameCorners(const EngineQuad& quad, const Corners& corners)
     return true;
 }
 
+// Every vertex of the quad inside the drawable's corners: a drawable that draws part of its
+// square (a gauge's fill, a trimmed frame) draws a smaller quad.
+bool InsideCorners(const EngineQuad& quad, const Corners& c)
+{
+    const float e1x = c.p[1].x - c.p[0].x, e1y = c.p[1].y - c.p[0].y, e2x = c.p[3].x - c.p[0].x, e2y = c.p[3].y - c.p[0].y;
+    const float det = e1x * e2y - e1y * e2x;
+    if (std::fabs(det) < 1e-6f)
+        return false;
+    const float slackS = kCornerSlack / std::sqrt(e1x * e1x + e1y * e1y), slackT = kCornerSlack / std::sqrt(e2x * e2x + e2y * e2y);
+    for (const EngineVertex& v : quad.v) {
+        const float dx = v.x - c.p[0].x, dy = v.y - c.p[0].y;
+        const float s = (dx * e2y - dy * e2x) / det, t = (e1x * dy - e1y * dx) / det;
+        if (s < -slackS || s > 1 + slackS || t < -slackT || t > 1 + slackT)
+            return false;
+    }
+    return true;
+}
+
 bool Within(const Core::CComponent* part, const Core::CComponent* root)
 {
     for (const Core::CComponent* c = part; c; c = c->GetParentContainer().Get())
@@ -98,6 +116,14 @@ std::vector<platform::RecordedQuad> FrameQuads(platform::HeadlessEngine& engine,
     return quads;
 }
 
+bool SaveFramePng(platform::HeadlessEngine& engine, const std::function<void()>& draw, const std::string& path)
+{
+    engine.SetDrawPixels(true);
+    draw();
+    engine.SetDrawPixels(false);
+    return engine.SaveTexturePng(engine.BackBuffer(), path);
+}
+
 PixelCheck::PixelCheck(const platform::HeadlessEngine& engine, std::vector<platform::RecordedQuad> quads)
     : m_engine(engine), m_quads(std::move(quads)), m_owners(m_quads.size())
 {
@@ -126,9 +152,10 @@ void PixelCheck::FindOwners()
         corners.push_back(CornersOf(*d));
     size_t next = 0;
     for (size_t i = 0; i < m_quads.size(); ++i) {
-        for (size_t pass = 0; pass < 2 && !m_owners[i].owner; ++pass)
-            for (size_t j = pass == 0 ? next : 0; j < drawables.size(); ++j)
-                if (SameCorners(m_quads[i].quad, corners[j])) {
+        // The same corners from the last match on, then a drawable holding the quad, then anywhere.
+        for (size_t pass = 0; pass < 4 && !m_owners[i].owner; ++pass)
+            for (size_t j = pass < 2 ? next : 0; j < drawables.size(); ++j)
+                if (pass % 2 == 0 ? SameCorners(m_quads[i].quad, corners[j]) : InsideCorners(m_quads[i].quad, corners[j])) {
                     m_owners[i].owner = drawables[j];
                     m_owners[i].pointer = pointer[j];
                     next = j;
@@ -236,6 +263,14 @@ std::vector<std::string> PixelCheck::CheckInside(const std::string& name, const 
     return {name + text};
 }
 
+std::vector<std::string> PixelCheck::CheckOnScreen(const std::string& name, const Core::THolder<Core::CComponent>& part)
+{
+    const Core::Rect b = part->GetBounds();
+    if (b.right < b.left || b.bottom < b.top || (b.right > 0 && b.bottom > 0 && b.left < kScreenWidth && b.top < kScreenHeight))
+        return {};
+    return {name + " stands off the screen, its centre at " + Point(Core::Vector2((b.left + b.right) / 2, (b.top + b.bottom) / 2))};
+}
+
 std::vector<std::string> PixelCheck::CheckScreen(const Core::THolder<Core::UI::CScreenBase>& screen)
 {
     std::vector<std::string> faults;
@@ -246,7 +281,7 @@ std::vector<std::string> PixelCheck::CheckScreen(const Core::THolder<Core::UI::C
     auto add = [&](std::vector<std::string> more) { faults.insert(faults.end(), more.begin(), more.end()); };
     for (const auto& control : controls) {
         const std::string name = PathOf(*control);
-        add(CheckInside(name, control));
+        add(CheckOnScreen(name, control));
         if (control->IsEnabled())
             add(CheckVisible(name, control));
     }

@@ -3,7 +3,8 @@
 // (1) every control the player can click now shows at a point where it answers a press: the
 //     topmost quad there that is opaque or its own belongs to it (translucent quads above it are
 //     allowed);
-// (2) every shown text and control lies inside the screen.
+// (2) every shown text lies wholly inside the screen, and every shown control stands on it, at
+//     least in part (a heads-up panel lowered out of the way is part of the design, a cut text not).
 // A fault names the offender and the quad that covers it. The check reads the recorded quads and
 // the textures' pixels, never the back buffer, so it works with pixel drawing off.
 //
@@ -29,6 +30,9 @@ namespace testsupport {
 // The quads drawn to the screen (not to render targets) while `draw` runs.
 std::vector<platform::RecordedQuad> FrameQuads(platform::HeadlessEngine& engine, const std::function<void()>& draw);
 
+// The frame that `draw` draws, with pixel drawing on for it, written as a PNG (false on failure).
+bool SaveFramePng(platform::HeadlessEngine& engine, const std::function<void()>& draw, const std::string& path);
+
 class PixelCheck {
 public:
     static constexpr float kScreenWidth = 1024, kScreenHeight = 768;
@@ -44,8 +48,10 @@ public:
     // points of its bounds where `hits` says yes (its own hit test when empty).
     std::vector<std::string> CheckVisible(const std::string& name, const Core::THolder<Core::CComponent>& part,
                                           std::function<bool(const Core::Vector2&)> hits = {});
-    // (2) for a shown text, box or control.
+    // (2) for a shown text or box: wholly inside.
     std::vector<std::string> CheckInside(const std::string& name, const Core::THolder<Core::CComponent>& part);
+    // (2) for a shown control: on the screen at least in part.
+    std::vector<std::string> CheckOnScreen(const std::string& name, const Core::THolder<Core::CComponent>& part);
 
     // The name path of a component ("GameScreen/UI/MapButton").
     static std::string PathOf(const Core::CComponent& component);

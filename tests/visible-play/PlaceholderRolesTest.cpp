@@ -130,9 +130,11 @@ TEST(PlaceholderRoles, TheMadePicturesShowTheirRole)
         EXPECT_GT(alpha, 0u) << over;
         EXPECT_LE(alpha, 128u) << over << ": what lies under it shows";
         unsigned most = 0;
-        for (std::uint32_t p : image.pixels)
-            most = std::max(most, Alpha(p));
-        EXPECT_LE(most, 160u) << over << ": its name and border are see-through too";
+        const int outline = std::min(image.width, image.height) / 64 + 1;
+        for (int y = outline; y < image.height - outline; ++y)
+            for (int x = outline; x < image.width - outline; ++x)
+                most = std::max(most, Alpha(image.pixels[static_cast<size_t>(y) * image.width + x]));
+        EXPECT_LE(most, 160u) << over << ": its name is see-through too, inside the thin outline";
     }
     // A glass hit-tested by its alpha still answers a press on its middle.
     EXPECT_GE(Alpha(At(Picture("images/Minigames/DivideWine/glass0.png"), 0.5f, 0.5f)), 64u);

@@ -3,8 +3,11 @@
 #include "core2/Sprite.h"
 #include "game/scene/TutorialCore.h"
 #include "game/scene/TutorialStrategy.h"
+#include "game/screens/HelpScreen.h"
 #include "support/GameRunKit.h"
 #include "support/PixelCheck.h"
+
+#include <cstdlib>
 
 #include <gmock/gmock.h>
 
@@ -16,13 +19,24 @@ using testing::IsEmpty;
 
 class ScreenPixelsRunTest : public GameRunTest {
 protected:
+    void SetUp() override
+    {
+        GameRunTest::SetUp();
+        // The screen the program asks for, as its entry point sets it.
+        engine->System_SetStateInt(ScreenWidth, 1024);
+        engine->System_SetStateInt(ScreenHeight, 768);
+    }
     // The faults of the top screen in the next frame drawn.
     std::vector<std::string> CheckTop()
     {
+        if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
+            testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, std::string(dir) + "/" + std::to_string(m_shot++) + ".png");
         const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
         testsupport::PixelCheck check(*engine, quads);
         return check.CheckScreen(Top());
     }
+
+    int m_shot = 0;
 
     static THolder<Core::CComponent> FindNamed(const THolder<Core::CComponent>& part, const std::wstring& name)
     {
@@ -77,18 +91,59 @@ TEST_F(ScreenPixelsRunTest, ItNamesAPictureOverAButtonAndAButtonOffTheScreen)
     cover->SetName(L"Cover");
     cover->SetLayer(1000000);
     Core::DynamicCast<Core::CContainer>(menu)->AddChild(THolder<Core::CComponent>(cover));
-    // A tutorial box hung half off the right edge.
+    // A tutorial box beyond the right edge.
     const THolder<CTutorialCore> box = CTutorialCore::Create();
     box->Show(L"NoSuchTutorial");
     box->SetName(L"StrayBox");
-    box->SetPositionXY(400, 0);
+    box->SetPositionXY(800, 0);
     const auto screen = Core::DynamicCast<Core::UI::CControlBase>(menu);
     screen->AddChild(THolder<Core::CComponent>(box));
     screen->AddControl(THolder<Core::UI::CControlBase>(box));
 
     const auto faults = CheckTop();
     EXPECT_TRUE(Names(faults, "ButtonPlay cannot be seen", "Cover")) << testing::PrintToString(faults);
-    EXPECT_TRUE(Names(faults, "StrayBox", "outside the screen")) << testing::PrintToString(faults);
+    EXPECT_TRUE(Names(faults, "StrayBox", "off the screen")) << testing::PrintToString(faults);
+}
+
+// A new player's first minutes: the title, the room under its opening dialog, the help page, the
+// room, and the hidden-object level with its first tutorial box, which stands where the tutorial
+// file puts it, on the screen.
+TEST_F(ScreenPixelsRunTest, TheDemoWalksScreensShowWhatThePlayerCanClick)
+{
+    StartProgram();
+    EXPECT_THAT(CheckTop(), IsEmpty()) << "title";
+    const THolder<CGameScreen> room = PressPlay();
+    ASSERT_TRUE(room);
+    EXPECT_THAT(CheckTop(), IsEmpty()) << "room under its opening dialog";
+    PressThroughRoomDialogs(*room);
+    Settle();
+    ASSERT_TRUE(TopAs<CHelpScreen>());
+    EXPECT_THAT(CheckTop(), IsEmpty()) << "help";
+    ASSERT_TRUE(PressThroughHelp());
+    EXPECT_THAT(CheckTop(), IsEmpty()) << "room";
+
+    ClickAt(170, 330); // the door
+    RunUntil([&] {
+        auto top = TopAs<CGameScreen>();
+        return top && top != room && top->GetPlayer();
+    });
+    Settle();
+    const THolder<CGameScreen> level = TopAs<CGameScreen>();
+    ASSERT_TRUE(level && level->GetPlayer());
+    const auto tutorials = Strategy<ISpy::CTutorialStrategy>(*level);
+    ASSERT_TRUE(tutorials);
+    RunUntil([&] { return tutorials->GetBox() && tutorials->GetBox()->GetWorldAlpha() > 0.99f; });
+    const THolder<CTutorialCore> box = tutorials->GetBox();
+    ASSERT_TRUE(box);
+    const Core::Rect bubble = box->GetBox()->GetBounds();
+    EXPECT_GE(bubble.left, 0);
+    EXPECT_GE(bubble.top, 0);
+    EXPECT_LE(bubble.right, 1024);
+    EXPECT_LE(bubble.bottom, 768);
+    // "HiddenObjectPlay" stands at (330, 230) of the screen: its bubble is drawn 10 px above that.
+    EXPECT_NEAR((bubble.left + bubble.right) / 2, 330, 20);
+    EXPECT_NEAR((bubble.top + bubble.bottom) / 2, 230, 30);
+    EXPECT_THAT(CheckTop(), IsEmpty()) << "hidden-object level with its tutorial";
 }
 
 } // namespace
