@@ -148,19 +148,33 @@ void PixelCheck::FindOwners()
         add(layer, false);
     add(device.GetOverlay(), true);
     std::vector<Corners> corners;
-    for (Core::CDrawableBase* d : drawables)
+    std::vector<unsigned> alphas;
+    for (Core::CDrawableBase* d : drawables) {
         corners.push_back(CornersOf(*d));
+        alphas.push_back(static_cast<unsigned>(std::clamp(d->GetWorldAlpha(), 0.0f, 1.0f) * 255.0f + 0.5f));
+    }
+    // Pictures stacked in one place (a puzzle's hidden alternatives) tell apart by their alpha.
+    auto sameAlpha = [&](size_t i, size_t j) {
+        const unsigned a = m_quads[i].quad.v[0].col >> 24;
+        return (a > alphas[j] ? a - alphas[j] : alphas[j] - a) <= 2;
+    };
     size_t next = 0;
     for (size_t i = 0; i < m_quads.size(); ++i) {
-        // The same corners from the last match on, then a drawable holding the quad, then anywhere.
-        for (size_t pass = 0; pass < 4 && !m_owners[i].owner; ++pass)
-            for (size_t j = pass < 2 ? next : 0; j < drawables.size(); ++j)
-                if (pass % 2 == 0 ? SameCorners(m_quads[i].quad, corners[j]) : InsideCorners(m_quads[i].quad, corners[j])) {
+        // The same corners and alpha from the last match on, the same corners, a drawable holding
+        // the quad; then the same anywhere.
+        for (size_t pass = 0; pass < 6 && !m_owners[i].owner; ++pass)
+            for (size_t j = pass < 3 ? next : 0; j < drawables.size(); ++j) {
+                const int kind = static_cast<int>(pass % 3);
+                const bool match = kind == 0   ? SameCorners(m_quads[i].quad, corners[j]) && sameAlpha(i, j)
+                                   : kind == 1 ? SameCorners(m_quads[i].quad, corners[j])
+                                               : InsideCorners(m_quads[i].quad, corners[j]);
+                if (match) {
                     m_owners[i].owner = drawables[j];
                     m_owners[i].pointer = pointer[j];
                     next = j;
                     break;
                 }
+            }
     }
 }
 
