@@ -263,6 +263,25 @@ std::vector<std::string> PixelCheck::CheckVisible(const std::string& name, const
     return {covered};
 }
 
+std::vector<std::string> PixelCheck::CheckApart(const std::string& nameA, const Core::THolder<Core::CComponent>& a,
+                                               const std::string& nameB, const Core::THolder<Core::CComponent>& b) const
+{
+    for (size_t i = 0; i < m_quads.size(); ++i) {
+        if (!m_owners[i].owner || !Within(m_owners[i].owner, a.Get()))
+            continue;
+        Core::Vector2 centre(0, 0);
+        for (const auto& v : m_quads[i].quad.v)
+            centre = Core::Vector2(centre.x + v.x / 4, centre.y + v.y / 4);
+        for (size_t j = 0; j < m_quads.size(); ++j) {
+            float s = 0, t = 0;
+            if (m_owners[j].owner && Within(m_owners[j].owner, b.Get()) && Contains(m_quads[j], centre, s, t) &&
+                AlphaAt(m_quads[j], s, t) >= kOpaque)
+                return {nameA + " and " + nameB + " overlap at " + Point(centre)};
+        }
+    }
+    return {};
+}
+
 std::vector<std::string> PixelCheck::CheckInside(const std::string& name, const Core::THolder<Core::CComponent>& part)
 {
     const Core::Rect b = part->GetBounds();

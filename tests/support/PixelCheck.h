@@ -53,6 +53,11 @@ public:
     // (2) for a shown control: on the screen at least in part.
     std::vector<std::string> CheckOnScreen(const std::string& name, const Core::THolder<Core::CComponent>& part);
 
+    // Two shown parts drawn apart: no quad of the one lies, at its centre, on an opaque pixel of the
+    // other (a text over a picture beside it, two texts over each other).
+    std::vector<std::string> CheckApart(const std::string& nameA, const Core::THolder<Core::CComponent>& a,
+                                        const std::string& nameB, const Core::THolder<Core::CComponent>& b) const;
+
     // The name path of a component ("GameScreen/UI/MapButton").
     static std::string PathOf(const Core::CComponent& component);
     // Shown: it and every parent visible, and its alpha down the tree above zero.

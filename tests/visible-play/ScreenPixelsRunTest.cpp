@@ -1,6 +1,8 @@
 // The pixel check over the real program: it names a picture laid over a clickable control and a
 // control pushed off the screen, and the screens of a new player's walk pass it.
+#include "core2/Label.h"
 #include "core2/Sprite.h"
+#include "core2/StringUtils.h"
 #include "game/scene/TutorialCore.h"
 #include "game/scene/TutorialStrategy.h"
 #include "game/screens/HelpScreen.h"
@@ -37,6 +39,31 @@ protected:
     }
 
     int m_shot = 0;
+
+    // The help page's five explanations in their font's own size, none over another or over the
+    // hint button's picture.
+    void CheckHelpLayout()
+    {
+        const THolder<Core::CComponent> help(Top());
+        std::vector<THolder<Core::CComponent>> texts;
+        for (const wchar_t* name : {L"tempComponent5", L"tempComponent6", L"tempComponent7", L"tempComponent8",
+                                    L"tempComponent9"}) {
+            auto label = Core::DynamicCast<Core::CLabel>(FindNamed(help, name));
+            ASSERT_TRUE(label && label->GetTextBlock());
+            EXPECT_FLOAT_EQ(label->GetTextBlock()->GetScale().x, 1.0f)
+                << Core::WideToUtf8(label->GetText()) << ": shrunk to fit its box";
+            texts.push_back(THolder<Core::CComponent>(label));
+        }
+        const THolder<Core::CComponent> hint = FindNamed(help, L"tempComponent13");
+        ASSERT_TRUE(hint);
+        const testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const std::string name = Core::WideToUtf8(texts[i]->GetName());
+            EXPECT_THAT(check.CheckApart(name, texts[i], "the hint picture", hint), IsEmpty());
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_THAT(check.CheckApart(name, texts[i], Core::WideToUtf8(texts[j]->GetName()), texts[j]), IsEmpty());
+        }
+    }
 
     static THolder<Core::CComponent> FindNamed(const THolder<Core::CComponent>& part, const std::wstring& name)
     {
@@ -119,6 +146,7 @@ TEST_F(ScreenPixelsRunTest, TheDemoWalksScreensShowWhatThePlayerCanClick)
     Settle();
     ASSERT_TRUE(TopAs<CHelpScreen>());
     EXPECT_THAT(CheckTop(), IsEmpty()) << "help";
+    CheckHelpLayout();
     ASSERT_TRUE(PressThroughHelp());
     EXPECT_THAT(CheckTop(), IsEmpty()) << "room";
 
