@@ -5,6 +5,7 @@
 #include "game/screens/NextScreens.h"
 #include "support/GameRunKit.h"
 #include "support/PixelCheck.h"
+#include "support/ReferencePicture.h"
 
 #include <gmock/gmock.h>
 
@@ -38,6 +39,7 @@ TEST_P(CutScenePixelsRunTest, ItsButtonsAndTextsShow)
     testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
     EXPECT_THAT(check.CheckScreen(Top()), testing::IsEmpty());
     EXPECT_THAT(check.CheckVisible("skip", THolder<Core::CComponent>(screen->GetSkipButton())), testing::IsEmpty());
+    EXPECT_EQ(testsupport::CompareWithReference(*engine, [&] { RunFrames(1); }, std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference", GetParam()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoCutScenes, CutScenePixelsRunTest,

@@ -6,6 +6,7 @@
 #include "support/GameRunKit.h"
 #include "support/MapKit.h"
 #include "support/PixelCheck.h"
+#include "support/ReferencePicture.h"
 
 #include <gmock/gmock.h>
 
@@ -20,6 +21,10 @@ protected:
     testsupport::PixelCheck NextFrame()
     {
         return testsupport::PixelCheck(*this->engine, testsupport::FrameQuads(*this->engine, [&] { this->RunFrames(1); }));
+    }
+    std::string Reference(const std::string& name)
+    {
+        return testsupport::CompareWithReference(*this->engine, [&] { this->RunFrames(1); }, std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference", name);
     }
 };
 
@@ -51,6 +56,7 @@ TEST_F(SafePixelsRunTest, TheSafesDialShowsThroughTheFrameAndTheLight)
     auto check = NextFrame();
     EXPECT_THAT(check.CheckScreen(Top()), IsEmpty());
     EXPECT_THAT(check.CheckVisible("the safe's dial", lock), IsEmpty());
+    EXPECT_EQ(this->Reference("inset-safe"), "");
 }
 
 TEST_F(MapPixelsRunTest, EveryRoomOfTheMapShowsUnderItsShadowAndLights)
@@ -72,6 +78,7 @@ TEST_F(MapPixelsRunTest, EveryRoomOfTheMapShowsUnderItsShadowAndLights)
             }
     }
     EXPECT_GE(rooms, 5);
+    EXPECT_EQ(this->Reference("map-chapter1"), "");
 }
 
 } // namespace

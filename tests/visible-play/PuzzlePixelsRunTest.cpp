@@ -5,6 +5,7 @@
 #include "core2/StringUtils.h"
 #include "support/DevRouteTest.h"
 #include "support/PixelCheck.h"
+#include "support/ReferencePicture.h"
 
 #include <gmock/gmock.h>
 
@@ -41,6 +42,8 @@ TEST_P(PuzzlePixelsRunTest, ButtonsAndPiecesShow)
     const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
     testsupport::PixelCheck check(*engine, quads);
     EXPECT_THAT(check.CheckScreen(Top()), testing::IsEmpty());
+    const std::string name = c.startText;
+    EXPECT_EQ(testsupport::CompareWithReference(*engine, [&] { RunFrames(1); }, std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference", name.substr(0, name.find('-'))), "");
     if (!*c.pieces)
         return;
     std::vector<Core::THolder<Core::CComponent>> pieces;

@@ -8,6 +8,7 @@
 #include "game/screens/HelpScreen.h"
 #include "support/GameRunKit.h"
 #include "support/PixelCheck.h"
+#include "support/ReferencePicture.h"
 
 #include <cstdlib>
 
@@ -39,6 +40,11 @@ protected:
     }
 
     int m_shot = 0;
+
+    std::string Reference(const std::string& name)
+    {
+        return testsupport::CompareWithReference(*engine, [&] { RunFrames(1); }, std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference", name);
+    }
 
     // The help page's five explanations in their font's own size, none over another or over the
     // hint button's picture.
@@ -139,6 +145,7 @@ TEST_F(ScreenPixelsRunTest, TheDemoWalksScreensShowWhatThePlayerCanClick)
 {
     StartProgram();
     EXPECT_THAT(CheckTop(), IsEmpty()) << "title";
+    EXPECT_EQ(Reference("title"), "");
     const THolder<CGameScreen> room = PressPlay();
     ASSERT_TRUE(room);
     EXPECT_THAT(CheckTop(), IsEmpty()) << "room under its opening dialog";
@@ -146,9 +153,11 @@ TEST_F(ScreenPixelsRunTest, TheDemoWalksScreensShowWhatThePlayerCanClick)
     Settle();
     ASSERT_TRUE(TopAs<CHelpScreen>());
     EXPECT_THAT(CheckTop(), IsEmpty()) << "help";
+    EXPECT_EQ(Reference("help"), "");
     CheckHelpLayout();
     ASSERT_TRUE(PressThroughHelp());
     EXPECT_THAT(CheckTop(), IsEmpty()) << "room";
+    EXPECT_EQ(Reference("demo-room"), "");
 
     ClickAt(170, 330); // the door
     RunUntil([&] {
@@ -172,6 +181,7 @@ TEST_F(ScreenPixelsRunTest, TheDemoWalksScreensShowWhatThePlayerCanClick)
     EXPECT_NEAR((bubble.left + bubble.right) / 2, 330, 20);
     EXPECT_NEAR((bubble.top + bubble.bottom) / 2, 230, 30);
     EXPECT_THAT(CheckTop(), IsEmpty()) << "hidden-object level with its tutorial";
+    EXPECT_EQ(Reference("hidden-object-level"), "");
 }
 
 } // namespace
