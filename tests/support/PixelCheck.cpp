@@ -296,6 +296,27 @@ std::vector<std::string> PixelCheck::CheckInside(const std::string& name, const 
     return {name + text};
 }
 
+std::vector<std::string> PixelCheck::CheckTextInside(const std::string& name, const Core::THolder<Core::CComponent>& text) const
+{
+    constexpr float slack = 1.0f;
+    for (size_t i = 0; i < m_quads.size(); ++i) {
+        if (!m_owners[i].owner || !Within(m_owners[i].owner, text.Get()))
+            continue;
+        const platform::PixelRect& clip = m_quads[i].clip;
+        const bool narrowed = clip.w > 0 && clip.h > 0 && (clip.w < kScreenWidth || clip.h < kScreenHeight);
+        bool inClip = true, onScreen = true;
+        for (const auto& v : m_quads[i].quad.v) {
+            inClip = inClip && v.x >= clip.x - slack && v.y >= clip.y - slack && v.x <= clip.x + clip.w + slack &&
+                     v.y <= clip.y + clip.h + slack;
+            onScreen = onScreen && v.x >= -slack && v.y >= -slack && v.x <= kScreenWidth + slack && v.y <= kScreenHeight + slack;
+        }
+        // A text scrolled out of a window that clips it is not cut by the screen.
+        if (!onScreen && !(narrowed && !inClip))
+            return {name + " is cut by the screen's edge at " + Point(Core::Vector2(m_quads[i].quad.v[0].x, m_quads[i].quad.v[0].y))};
+    }
+    return {};
+}
+
 std::vector<std::string> PixelCheck::CheckOnScreen(const std::string& name, const Core::THolder<Core::CComponent>& part)
 {
     const Core::Rect b = part->GetBounds();
@@ -321,7 +342,8 @@ std::vector<std::string> PixelCheck::CheckScreen(const Core::THolder<Core::UI::C
     std::vector<Core::THolder<Core::CLabel>> texts;
     CollectTexts(Core::THolder<Core::CComponent>(screen), texts);
     for (const auto& text : texts)
-        add(CheckInside(PathOf(*text) + " \"" + Core::WideToUtf8(text->GetText()) + "\"", text));
+        add(CheckTextInside(PathOf(*text) + " \"" + Core::WideToUtf8(text->GetText()) + "\"",
+                            Core::THolder<Core::CComponent>(text)));
     return faults;
 }
 

@@ -11,6 +11,8 @@
 
 namespace {
 
+const std::string kReferences = std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference";
+
 using Core::THolder;
 
 class CutScenePixelsRunTest : public gamescreentest::GameRunTest, public testing::WithParamInterface<const char*> {
@@ -39,7 +41,7 @@ TEST_P(CutScenePixelsRunTest, ItsButtonsAndTextsShow)
     testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
     EXPECT_THAT(check.CheckScreen(Top()), testing::IsEmpty());
     EXPECT_THAT(check.CheckVisible("skip", THolder<Core::CComponent>(screen->GetSkipButton())), testing::IsEmpty());
-    EXPECT_EQ(testsupport::CompareWithReference(*engine, [&] { RunFrames(1); }, std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference", GetParam()), "");
+    EXPECT_EQ(testsupport::CompareWithReference(*engine, [&] { RunFrames(1); }, kReferences, GetParam()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoCutScenes, CutScenePixelsRunTest,

@@ -12,6 +12,8 @@
 
 namespace {
 
+const std::string kReferences = std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference";
+
 using Core::THolder;
 using testing::IsEmpty;
 
@@ -24,7 +26,7 @@ protected:
     }
     std::string Reference(const std::string& name)
     {
-        return testsupport::CompareWithReference(*this->engine, [&] { this->RunFrames(1); }, std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference", name);
+        return testsupport::CompareWithReference(*this->engine, [&] { this->RunFrames(1); }, kReferences, name);
     }
 };
 

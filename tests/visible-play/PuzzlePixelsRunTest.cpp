@@ -13,6 +13,8 @@
 
 namespace {
 
+const std::string kReferences = std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference";
+
 struct PuzzleCase {
     const char* startText;
     const char* pieces; // names of the pieces that must show, as a pattern; empty: the buttons only
@@ -43,7 +45,7 @@ TEST_P(PuzzlePixelsRunTest, ButtonsAndPiecesShow)
     testsupport::PixelCheck check(*engine, quads);
     EXPECT_THAT(check.CheckScreen(Top()), testing::IsEmpty());
     const std::string name = c.startText;
-    EXPECT_EQ(testsupport::CompareWithReference(*engine, [&] { RunFrames(1); }, std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference", name.substr(0, name.find('-'))), "");
+    EXPECT_EQ(testsupport::CompareWithReference(*engine, [&] { RunFrames(1); }, kReferences, name.substr(0, name.find('-'))), "");
     if (!*c.pieces)
         return;
     std::vector<Core::THolder<Core::CComponent>> pieces;

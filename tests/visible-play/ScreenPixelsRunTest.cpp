@@ -16,6 +16,8 @@
 
 namespace {
 
+const std::string kReferences = std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference";
+
 using namespace gamescreentest;
 using Core::THolder;
 using testing::IsEmpty;
@@ -43,7 +45,7 @@ protected:
 
     std::string Reference(const std::string& name)
     {
-        return testsupport::CompareWithReference(*engine, [&] { RunFrames(1); }, std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference", name);
+        return testsupport::CompareWithReference(*engine, [&] { RunFrames(1); }, kReferences, name);
     }
 
     // The help page's five explanations in their font's own size, none over another or over the
@@ -106,7 +108,7 @@ protected:
     }
 };
 
-TEST_F(ScreenPixelsRunTest, ItNamesAPictureOverAButtonAndAButtonOffTheScreen)
+TEST_F(ScreenPixelsRunTest, ItNamesAPictureOverAButtonABoxOffTheScreenAndATextCutByTheEdge)
 {
     StartProgram();
     const THolder<Core::CComponent> menu(Top());
@@ -124,18 +126,22 @@ TEST_F(ScreenPixelsRunTest, ItNamesAPictureOverAButtonAndAButtonOffTheScreen)
     cover->SetName(L"Cover");
     cover->SetLayer(1000000);
     Core::DynamicCast<Core::CContainer>(menu)->AddChild(THolder<Core::CComponent>(cover));
-    // A tutorial box beyond the right edge.
-    const THolder<CTutorialCore> box = CTutorialCore::Create();
-    box->Show(L"NoSuchTutorial");
-    box->SetName(L"StrayBox");
-    box->SetPositionXY(800, 0);
+    // A tutorial box beyond the right edge, and one whose text the edge cuts.
     const auto screen = Core::DynamicCast<Core::UI::CControlBase>(menu);
-    screen->AddChild(THolder<Core::CComponent>(box));
-    screen->AddControl(THolder<Core::UI::CControlBase>(box));
-
+    for (const auto& [name, x] : {std::pair{L"StrayBox", 800.0f}, std::pair{L"CutBox", 400.0f}}) {
+        const THolder<CTutorialCore> box = CTutorialCore::Create();
+        box->Show(L"NoSuchTutorial");
+        box->GetBox()->GetTextLabel()->SetText(L"A text that runs past the edge");
+        box->SetName(name);
+        box->SetPositionXY(x, 0);
+        screen->AddChild(THolder<Core::CComponent>(box));
+        screen->AddControl(THolder<Core::UI::CControlBase>(box));
+    }
     const auto faults = CheckTop();
     EXPECT_TRUE(Names(faults, "ButtonPlay cannot be seen", "Cover")) << testing::PrintToString(faults);
     EXPECT_TRUE(Names(faults, "StrayBox", "off the screen")) << testing::PrintToString(faults);
+    EXPECT_TRUE(Names(faults, "CutBox/", "cut by the screen's edge")) << testing::PrintToString(faults);
+    EXPECT_FALSE(Names(faults, "CutBox ", "off the screen")) << "a box partly on the screen stands on it";
 }
 
 // A new player's first minutes: the title, the room under its opening dialog, the help page, the
