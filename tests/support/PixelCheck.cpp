@@ -330,6 +330,14 @@ std::vector<std::string> PixelCheck::CheckScreen(const Core::THolder<Core::UI::C
     std::vector<std::string> faults;
     if (!screen)
         return {"no screen"};
+    // A check over no quads, or over textures without pixels, would pass whatever is drawn.
+    if (m_quads.empty())
+        return {"no quads were recorded for the frame"};
+    if (std::none_of(m_quads.begin(), m_quads.end(), [&](const platform::RecordedQuad& q) {
+            const platform::CpuTexture* t = m_engine.FindTexture(q.quad.tex);
+            return t && !t->pixels.empty();
+        }))
+        return {"the engine holds no texture pixels: the check cannot tell opaque from see-through"};
     std::vector<Core::THolder<Core::UI::CControlBase>> controls;
     CollectControls(Core::THolder<Core::UI::CControlBase>(screen), controls);
     auto add = [&](std::vector<std::string> more) { faults.insert(faults.end(), more.begin(), more.end()); };

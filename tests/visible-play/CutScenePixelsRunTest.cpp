@@ -26,10 +26,7 @@ protected:
 
 TEST_P(CutScenePixelsRunTest, ItsButtonsAndTextsShow)
 {
-    StartProgram();
-    CProfileManager::Instance().CreateProfile(L"Player", false);
-    CProfileManager::Instance().SelectProfile(L"Player", false);
-    Profile().pendingDialogId.clear();
+    StartSeasonedPlayer();
     Profile().location = "ProfessorsRoom";
     CurrentCutSceneName() = GetParam();
     ChangeScreen(Top(), CutSceneScreenFactory(), CreateFadeEffect(), true);

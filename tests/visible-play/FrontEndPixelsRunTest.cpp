@@ -63,10 +63,7 @@ TEST_F(FrontEndPixelsRunTest, TheTitlesScreensAndDialogsShow)
 
 TEST_F(FrontEndPixelsRunTest, ThePauseAndTheInGameMenuShow)
 {
-    StartProgram();
-    CProfileManager::Instance().CreateProfile(L"Player", false);
-    CProfileManager::Instance().SelectProfile(L"Player", false);
-    Profile().pendingDialogId.clear();
+    StartSeasonedPlayer();
     Profile().location = "ProfessorsRoom";
     const THolder<CGameScreen> room = PressPlay();
     ASSERT_TRUE(room);

@@ -35,10 +35,7 @@ using MapPixelsRunTest = PixelRun<shipmaptest::MapRunTest>;
 
 TEST_F(SafePixelsRunTest, TheSafesDialShowsThroughTheFrameAndTheLight)
 {
-    StartProgram();
-    CProfileManager::Instance().CreateProfile(L"Player", false);
-    CProfileManager::Instance().SelectProfile(L"Player", false);
-    Profile().pendingDialogId.clear();
+    StartSeasonedPlayer();
     SceneState& roomState = Profile().scenes["ProfessorsRoom_0"];
     roomState.stateChanged = 0; // the opening dialog has run
     roomState.stateName.clear();
