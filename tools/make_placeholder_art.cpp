@@ -5,7 +5,10 @@
 //
 //   make_placeholder_art --manifest anims/registry/TextureManifest.csv --font Placeholder.bin
 //                        --out build/content [--only images/Items/axe.png] [--see-through 1]
-// With --see-through 1 only the border stays opaque (masks laid over the whole screen).
+//                        [--roles tools/demo/PlaceholderRoles.csv]
+// With --see-through 1 only the border stays opaque (masks laid over the whole screen). The role
+// table decides from each path how a picture shows what it is: frames keep a see-through opening,
+// shadows, masks, glass and lights are translucent, check box states differ, text fields are dark.
 //   make_placeholder_art --photo-masks tools/demo/gamedata.xml --out build/content
 // writes the photo jigsaw's piece masks named by the game data's photo levels, at each piece's size:
 // opaque with rounded-off corners.
@@ -23,6 +26,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include "tools/PlaceholderRoles.h"
 #include "tools/RecordXml.h"
 #include "tools/TextureManifest.h"
 #include <sstream>
@@ -34,6 +38,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using ManifestRow = texture_manifest::Row;
+using placeholder_roles::Role;
 
 struct BitmapFont {
     Core::FontDescription description;
@@ -64,13 +69,20 @@ bool LoadFont(const std::string& file, BitmapFont& font)
     return !font.glyphs.empty();
 }
 
-// A soft colour that stays the same for every image of one folder.
-std::uint32_t FolderColour(const std::string& folder)
+std::uint32_t Hash(const std::string& text)
 {
     std::uint32_t hash = 2166136261u;
-    for (unsigned char c : folder)
+    for (unsigned char c : text)
         hash = (hash ^ c) * 16777619u;
-    const float hue = static_cast<float>(hash % 360), s = 0.35f, v = 0.92f;
+    return hash;
+}
+
+// A soft colour near the same hue for every image of one folder; each name turns the hue a little,
+// so that the pieces of one picture lying over each other stay apart.
+std::uint32_t FolderColour(const std::string& folder, const std::string& name)
+{
+    const int turn = static_cast<int>(Hash(name) % 7) * 12 - 36;
+    const float hue = static_cast<float>((static_cast<int>(Hash(folder) % 360) + turn + 360) % 360), s = 0.35f, v = 0.92f;
     const float c = v * s, x = c * (1 - std::fabs(std::fmod(hue / 60.0f, 2.0f) - 1)), m = v - c;
     float r = 0, g = 0, b = 0;
     const int sector = static_cast<int>(hue / 60) % 6;
@@ -100,8 +112,13 @@ std::uint32_t ShapeAlpha(int x, int y, int w, int h)
     return 0;
 }
 
-void DrawName(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& name, const BitmapFont& font,
-              std::uint32_t ink)
+// A rectangle of the picture to draw into.
+struct Area {
+    int x, y, w, h;
+};
+
+void DrawName(std::vector<std::uint32_t>& pixels, int w, int h, const Area& area, const std::string& name,
+              const BitmapFont& font, std::uint32_t ink)
 {
     int textWidth = 0, textHeight = 0;
     for (unsigned char c : name) {
@@ -114,11 +131,11 @@ void DrawName(std::vector<std::uint32_t>& pixels, int w, int h, const std::strin
     if (textWidth <= 0 || textHeight <= 0)
         return;
     // Shrunk to fit (nearest texel); never enlarged past twice the font's size.
-    const float scale = std::min({w * 0.8f / textWidth, h * 0.8f / textHeight, 2.0f});
+    const float scale = std::min({area.w * 0.8f / textWidth, area.h * 0.8f / textHeight, 2.0f});
     if (scale <= 0.1f)
         return;
-    float penX = (w - textWidth * scale) / 2.0f;
-    const float top = (h - textHeight * scale) / 2.0f;
+    float penX = area.x + (area.w - textWidth * scale) / 2.0f;
+    const float top = area.y + (area.h - textHeight * scale) / 2.0f;
     for (unsigned char c : name) {
         auto it = font.glyphs.find(c);
         if (it == font.glyphs.end())
@@ -154,32 +171,103 @@ void ClearInside(std::vector<std::uint32_t>& pixels, int w, int h)
             pixels[static_cast<size_t>(y) * w + x] &= 0x00FFFFFFu;
 }
 
-std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont* font)
+std::vector<std::uint32_t> Card(int w, int h, std::uint32_t fill, std::uint32_t border, int thickness)
+{
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, fill);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x < thickness || y < thickness || x >= w - thickness || y >= h - thickness)
+                pixels[static_cast<size_t>(y) * w + x] = border;
+    return pixels;
+}
+
+std::string NameOf(const ManifestRow& row)
+{
+    std::string name = row.path.substr(row.path.rfind('/') + 1);
+    return name.substr(0, name.rfind('.'));
+}
+
+void ApplyShape(std::vector<std::uint32_t>& pixels, int w, int h)
+{
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            p = (p & 0x00FFFFFFu) | ShapeAlpha(x, y, w, h) << 24;
+        }
+}
+
+// Opaque pixels become see-through enough for what lies under them to show; the thin outline stays
+// opaque to show where the picture lies, and the rings of an alpha shape keep their alpha, so the
+// picture still answers the same hit test.
+void MakeTranslucent(std::vector<std::uint32_t>& pixels, int w, int h, std::uint32_t fill, int outline)
+{
+    for (int y = outline; y < h - outline; ++y)
+        for (int x = outline; x < w - outline; ++x) {
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            const std::uint32_t colour = p & 0x00FFFFFFu;
+            if (p >> 24 == 255)
+                p = colour | (colour == (fill & 0x00FFFFFFu) ? 96u : 160u) << 24;
+        }
+}
+
+// A border round a see-through opening; the name stands in the top band when it is tall enough.
+std::vector<std::uint32_t> FramePicture(const ManifestRow& row, const BitmapFont* font, std::uint32_t fill)
+{
+    const int w = row.width, h = row.height, band = std::max(3, std::min(w, h) / 24);
+    std::vector<std::uint32_t> pixels = Card(w, h, fill & 0x00FFFFFFu, fill, band);
+    if (font && band >= 8)
+        DrawName(pixels, w, h, {band, 0, w - 2 * band, band}, NameOf(row), *font, Darker(fill, 0.3f));
+    const int edge = std::max(1, band / 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool outer = x < edge || y < edge || x >= w - edge || y >= h - edge;
+            const bool inner = x >= band - edge && y >= band - edge && x < w - band + edge && y < h - band + edge;
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            if ((outer || inner) && p >> 24 == 255)
+                p = Darker(fill, 0.55f);
+        }
+    return pixels;
+}
+
+// A check box state: a light box, empty, ticked with a dark cross, or grey and struck through.
+std::vector<std::uint32_t> MarkPicture(int w, int h, Role role)
+{
+    const bool locked = role == Role::MarkLocked;
+    std::vector<std::uint32_t> pixels =
+        Card(w, h, locked ? 0xFF9A9A9Au : 0xFFF2ECDAu, 0xFF3A3020u, std::max(1, std::min(w, h) / 10));
+    if (role == Role::MarkOff)
+        return pixels;
+    const int inset = std::max(2, std::min(w, h) / 5), pen = std::max(1, std::min(w, h) / 10);
+    for (int y = inset; y < h - inset; ++y)
+        for (int x = inset; x < w - inset; ++x) {
+            const float u = static_cast<float>(x - inset) / std::max(1, w - 2 * inset - 1);
+            const float v = static_cast<float>(y - inset) / std::max(1, h - 2 * inset - 1);
+            const float span = static_cast<float>(std::min(w, h) - 2 * inset);
+            const bool down = std::fabs(u - v) * span < pen, up = std::fabs(u + v - 1) * span < pen;
+            if (down || (up && !locked))
+                pixels[static_cast<size_t>(y) * w + x] = locked ? 0xFF404040u : 0xFF1C5A24u;
+        }
+    return pixels;
+}
+
+std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont* font, Role role)
 {
     const int w = row.width, h = row.height;
     const std::string folder = row.path.substr(0, row.path.rfind('/'));
-    const std::uint32_t fill = FolderColour(folder), border = Darker(fill, 0.55f);
-    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, fill);
-    const int thickness = std::max(1, std::min(w, h) / 64);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (x < thickness || y < thickness || x >= w - thickness || y >= h - thickness)
-                pixels[static_cast<size_t>(y) * w + x] = border;
-        }
-    }
-    if (font) {
-        std::string name = row.path.substr(row.path.rfind('/') + 1);
-        name = name.substr(0, name.rfind('.'));
-        DrawName(pixels, w, h, name, *font, Darker(fill, 0.3f));
-    }
-    if (row.hitMode == 2) {
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
-                p = (p & 0x00FFFFFFu) | ShapeAlpha(x, y, w, h) << 24;
-            }
-        }
-    }
+    const std::uint32_t fill = role == Role::Field ? 0xFF242A33u : FolderColour(folder, NameOf(row));
+    if (role == Role::Frame)
+        return FramePicture(row, font, fill);
+    if (role == Role::MarkOn || role == Role::MarkOff || role == Role::MarkLocked)
+        return MarkPicture(w, h, role);
+    const std::uint32_t border = role == Role::Field ? 0xFF8090A0u : Darker(fill, 0.55f);
+    const int outline = std::max(1, std::min(w, h) / 64);
+    std::vector<std::uint32_t> pixels = Card(w, h, fill, border, outline);
+    if (font)
+        DrawName(pixels, w, h, {0, 0, w, h}, NameOf(row), *font, role == Role::Field ? 0xFF363E4Au : Darker(fill, 0.3f));
+    if (row.hitMode == 2)
+        ApplyShape(pixels, w, h);
+    if (role == Role::Translucent)
+        MakeTranslucent(pixels, w, h, fill, outline);
     return pixels;
 }
 
@@ -234,7 +322,7 @@ int WritePhotoMasks(const std::string& gameData, const std::string& out)
 int Usage()
 {
     std::fprintf(stderr, "usage: make_placeholder_art --manifest file.csv --out content-folder [--font Name.bin]"
-                         " [--only images/path.png] [--see-through 1]\n"
+                         " [--only images/path.png] [--see-through 1] [--roles roles.csv]\n"
                          "       make_placeholder_art --photo-masks gamedata.xml --out content-folder\n");
     return 2;
 }
@@ -243,7 +331,7 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    std::string manifest, out, fontFile, only, photoMasks;
+    std::string manifest, out, fontFile, only, photoMasks, rolesFile;
     bool seeThrough = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i], value = argv[i + 1];
@@ -257,6 +345,8 @@ int main(int argc, char** argv)
             only = value;
         else if (key == "--photo-masks")
             photoMasks = value;
+        else if (key == "--roles")
+            rolesFile = value;
         else if (key == "--see-through")
             seeThrough = value == "1";
         else
@@ -271,6 +361,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read the manifest %s\n", manifest.c_str());
         return 1;
     }
+    std::vector<placeholder_roles::Rule> roles;
+    if (!rolesFile.empty() && !placeholder_roles::Read(rolesFile, roles)) {
+        std::fprintf(stderr, "cannot read the role table %s\n", rolesFile.c_str());
+        return 1;
+    }
     BitmapFont font;
     const bool haveFont = !fontFile.empty() && LoadFont(fontFile, font);
     if (!fontFile.empty() && !haveFont)
@@ -281,7 +376,7 @@ int main(int argc, char** argv)
             continue;
         const fs::path target = fs::path(out) / row.path;
         fs::create_directories(target.parent_path());
-        std::vector<std::uint32_t> pixels = Placeholder(row, haveFont ? &font : nullptr);
+        std::vector<std::uint32_t> pixels = Placeholder(row, haveFont ? &font : nullptr, placeholder_roles::RoleOf(roles, row.path));
         if (seeThrough)
             ClearInside(pixels, row.width, row.height);
         const bool jpeg = target.extension() == ".jpg";

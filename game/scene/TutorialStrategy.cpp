@@ -4,6 +4,7 @@
 #include "core2/Device.h"
 #include "core2/KeyedMap.h"
 #include "core2/Label.h"
+#include "core2/Matrix3x3.h"
 #include "core2/SoundByName.h"
 #include "core2/StringUtils.h"
 #include "core2/UI/CheckBox.h"
@@ -26,6 +27,16 @@ void RecordShown(const std::string& key, const std::string& recordName)
     ShownTutorial& entry = Core::InsertKeyed(Profile().shownTutorials, key);
     entry.shown = 1;
     entry.name = recordName;
+}
+
+// The tutorial file places its boxes in screen pixels, while the HUD's origin is the screen's
+// centre: the box's own origin goes to the screen's top-left corner, seen from the HUD.
+Core::Vector2 ScreenCornerIn(Core::CTransformParent& hud)
+{
+    Core::Matrix3x3 inverse;
+    Core::Vector2 corner(0, 0);
+    if (Core::InvertMatrix3x3(inverse, hud.GetWorldMatrix())) Core::TransformPoint(corner, Core::Vector2(0, 0), inverse);
+    return corner;
 }
 
 } // namespace
@@ -81,6 +92,7 @@ void CTutorialStrategy::ShowTutorial(std::wstring wideName)
         hud->AddChild(Core::THolder<Core::CComponent>(box));
         hud->AddControl(Core::THolder<Core::UI::CControlBase>(box));
     }
+    KeepBoxOnScreenPlace();
     Core::PlaySoundByName("A Tutorial appears", false, 0.0f);
     CActionChain().Wait(kShowWaitSeconds).Fade(box, kFadeSeconds, 0.0f, 1.0f).Run(screen->GetActions());
 }
@@ -94,6 +106,7 @@ void CTutorialStrategy::Update(float dt)
             return;
         }
     }
+    KeepBoxOnScreenPlace();
     if (!box || currentName.empty()) return;
     EngineInterface* engine = Core::CDevice::Instance().GetEngine();
     if (!engine) return;
@@ -113,6 +126,15 @@ void CTutorialStrategy::Update(float dt)
     if (currentName == kUseInventory) Post(InventoryLockToggle, CScreenValueData());
     currentName.clear();
     waitForRelease = true;
+}
+
+// The screen's corner, seen from the HUD, is known once the screen stands in its place: the box is
+// put there again each frame.
+void CTutorialStrategy::KeepBoxOnScreenPlace()
+{
+    CISpyScreen* screen = GetScreen();
+    if (!box || !screen) return;
+    if (Core::THolder<Core::UI::CControlBase> hud = screen->GetHudPanel()) box->SetPosition(ScreenCornerIn(*hud));
 }
 
 // Out of the HUD at once, without a fade.

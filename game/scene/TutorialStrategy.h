@@ -30,6 +30,7 @@ public:
 
 private:
     void TakeBoxOff();
+    void KeepBoxOnScreenPlace();
     void Post(ScreenValueType type, CScreenValueData data);
 
     Core::THolder<CTutorialCore> box;

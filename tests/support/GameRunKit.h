@@ -62,6 +62,15 @@ protected:
     }
     void ClickAt(const Core::Vector2& p) { ClickAt(p.x, p.y); }
 
+    // The program on its title with a player "Player" who has seen the room's opening dialog.
+    void StartSeasonedPlayer()
+    {
+        StartProgram();
+        CProfileManager::Instance().CreateProfile(L"Player", false);
+        CProfileManager::Instance().SelectProfile(L"Player", false);
+        Profile().pendingDialogId.clear();
+    }
+
     // Play on the title, past the scene's opening cut scene, then frames until the game screen has
     // its scene.
     Core::THolder<CGameScreen> PressPlay()

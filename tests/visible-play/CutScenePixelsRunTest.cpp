@@ -1,0 +1,48 @@
+// Every cut scene of the demo as the player sees it once its buttons have faded in: the next-page
+// and skip buttons show over the comic, and its texts stand on the screen.
+#include "core2/GameSound.h"
+#include "game/screens/FrontEndGlobals.h"
+#include "game/screens/NextScreens.h"
+#include "support/GameRunKit.h"
+#include "support/PixelCheck.h"
+#include "support/ReferencePicture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+const std::string kReferences = std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference";
+
+using Core::THolder;
+
+class CutScenePixelsRunTest : public gamescreentest::GameRunTest, public testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override
+    {
+        GameRunTest::TearDown();
+        CurrentCutSceneName().clear();
+    }
+};
+
+TEST_P(CutScenePixelsRunTest, ItsButtonsAndTextsShow)
+{
+    StartSeasonedPlayer();
+    Profile().location = "ProfessorsRoom";
+    CurrentCutSceneName() = GetParam();
+    ChangeScreen(Top(), CutSceneScreenFactory(), CreateFadeEffect(), true);
+    const THolder<CCutSceneScreen> screen = RunUntilTop<CCutSceneScreen>();
+    ASSERT_TRUE(screen);
+    Settle();
+    RunFrames(45); // the buttons' fade-in
+    ASSERT_EQ(TopAs<CCutSceneScreen>(), screen);
+    testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
+    EXPECT_THAT(check.CheckScreen(Top()), testing::IsEmpty());
+    EXPECT_THAT(check.CheckVisible("skip", THolder<Core::CComponent>(screen->GetSkipButton())), testing::IsEmpty());
+    EXPECT_EQ(testsupport::CompareWithReference(*engine, [&] { RunFrames(1); }, kReferences, GetParam()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoCutScenes, CutScenePixelsRunTest,
+                         testing::Values("CutScene0001", "CutScene0302", "CutScene0403", "CutScene0505",
+                                         "CutScene0605", "CutScene0606", "CutScene0607"));
+
+} // namespace

@@ -1,0 +1,83 @@
+// The close-up of the safe and the ship map as the player sees them: the safe's dial and the map's
+// rooms show through the frame, the lights and the shadow laid over them.
+#include "anims/insets/InsetPuzzles.h"
+#include "game/scene/DialogStrategy.h"
+#include "game/scene/InsetStrategy.h"
+#include "support/GameRunKit.h"
+#include "support/MapKit.h"
+#include "support/PixelCheck.h"
+#include "support/ReferencePicture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+const std::string kReferences = std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference";
+
+using Core::THolder;
+using testing::IsEmpty;
+
+template <class Base>
+class PixelRun : public Base {
+protected:
+    testsupport::PixelCheck NextFrame()
+    {
+        return testsupport::PixelCheck(*this->engine, testsupport::FrameQuads(*this->engine, [&] { this->RunFrames(1); }));
+    }
+    std::string Reference(const std::string& name)
+    {
+        return testsupport::CompareWithReference(*this->engine, [&] { this->RunFrames(1); }, kReferences, name);
+    }
+};
+
+using SafePixelsRunTest = PixelRun<gamescreentest::GameRunTest>;
+using MapPixelsRunTest = PixelRun<shipmaptest::MapRunTest>;
+
+TEST_F(SafePixelsRunTest, TheSafesDialShowsThroughTheFrameAndTheLight)
+{
+    StartSeasonedPlayer();
+    SceneState& roomState = Profile().scenes["ProfessorsRoom_0"];
+    roomState.stateChanged = 0; // the opening dialog has run
+    roomState.stateName.clear();
+    const THolder<CGameScreen> room = PressPlay();
+    ASSERT_TRUE(room);
+    const auto safe = room->GetPlayer()->FindGameObject("it_safe");
+    ASSERT_TRUE(safe);
+    const Core::Rect bounds = safe->GetBounds();
+    ClickAt((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
+    ASSERT_TRUE(inset && inset->GetInset());
+    const auto dial = Core::DynamicCast<Anims::CSafeLockAnim>(inset->GetHelperSpecial());
+    ASSERT_TRUE(dial);
+    RunFrames(20); // the fade-in
+    CSafeLock::PartHolder lock;
+    ASSERT_TRUE(dial->GetLock(lock));
+    auto check = NextFrame();
+    EXPECT_THAT(check.CheckScreen(Top()), IsEmpty());
+    EXPECT_THAT(check.CheckVisible("the safe's dial", lock), IsEmpty());
+    EXPECT_EQ(this->Reference("inset-safe"), "");
+}
+
+TEST_F(MapPixelsRunTest, EveryRoomOfTheMapShowsUnderItsShadowAndLights)
+{
+    StartWith(1, "ControlRoom");
+    const THolder<CMapScreen> map = OpenMap();
+    ASSERT_TRUE(map && map->GetChapterMap());
+    auto check = NextFrame();
+    EXPECT_THAT(check.CheckScreen(Top()), IsEmpty());
+    int rooms = 0;
+    for (const auto& [name, button] : map->GetChapterMap()->GetRoomButtons()) {
+        Core::THolder<Core::CSprite> on, off;
+        button->GetOn(on);
+        button->GetOff(off);
+        for (const auto& picture : {on, off})
+            if (picture && testsupport::PixelCheck::Shown(*picture)) {
+                ++rooms;
+                EXPECT_THAT(check.CheckVisible(name, picture), IsEmpty());
+            }
+    }
+    EXPECT_GE(rooms, 5);
+    EXPECT_EQ(this->Reference("map-chapter1"), "");
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+// The placeholder pictures show what each picture is for: frames keep a see-through opening,
+// shadows, masks, glass and lights let what lies under them show, check box states differ and text
+// fields are dark under light text.
+#include "platform/ImageCodec.h"
+#include "support/DemoContent.h"
+#include "tools/PlaceholderRoles.h"
+#include "tools/TextureManifest.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using placeholder_roles::Role;
+
+const std::string kRoles = std::string(QUENLITH_SOURCE_DIR) + "/tools/demo/PlaceholderRoles.csv";
+const std::string kManifest = std::string(QUENLITH_SOURCE_DIR) + "/anims/registry/TextureManifest.csv";
+
+std::vector<placeholder_roles::Rule> Rules()
+{
+    std::vector<placeholder_roles::Rule> rules;
+    EXPECT_TRUE(placeholder_roles::Read(kRoles, rules));
+    return rules;
+}
+
+platform::ArgbImage Picture(const std::string& path)
+{
+    std::ifstream in(testsupport::kDemoContent + "/" + path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    platform::ArgbImage image;
+    EXPECT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), image)) << path;
+    return image;
+}
+
+std::uint32_t At(const platform::ArgbImage& image, float u, float v)
+{
+    if (image.width <= 0 || image.height <= 0)
+        return 0;
+    const int x = std::min(image.width - 1, static_cast<int>(u * image.width));
+    const int y = std::min(image.height - 1, static_cast<int>(v * image.height));
+    return image.pixels[static_cast<size_t>(y) * image.width + x];
+}
+
+unsigned Alpha(std::uint32_t argb) { return argb >> 24; }
+unsigned Luma(std::uint32_t argb) { return (((argb >> 16) & 0xFF) * 3 + ((argb >> 8) & 0xFF) * 6 + (argb & 0xFF)) / 10; }
+
+TEST(PlaceholderRoles, TheRoleComesFromThePathsPattern)
+{
+    const struct {
+        const char* path;
+        Role role;
+    } cases[] = {
+        {"images/Insets/References/frame.png", Role::Frame},
+        {"images/Insets/References/frameBig.png", Role::Frame},
+        {"images/Map/border.png", Role::Frame},
+        {"images/Map/shadow.png", Role::Translucent},
+        {"images/Map/light_2.png", Role::Translucent},
+        {"images/Minigames/TubePuzzle/topShadow.png", Role::Translucent},
+        {"images/Minigames/TubePuzzle/bottomShadow.png", Role::Translucent},
+        {"images/Minigames/DivideWine/glass0.png", Role::Translucent},
+        {"images/Minigames/DivideWine/glassmask1.png", Role::Translucent},
+        {"images/Insets/References/FCPS_Safe/safe_light.png", Role::Translucent},
+        {"images/ui/controls/chek_on.png", Role::MarkOn},
+        {"images/ui/controls/chek_off.png", Role::MarkOff},
+        {"images/ui/controls/chek_lock.png", Role::MarkLocked},
+        {"images/ui/controls/name_bg.png", Role::Field},
+        {"images/Items/lighter.png", Role::Plain},
+        {"images/Items/axe.png", Role::Plain},
+        {"images/Minigames/TubePuzzle/tubeBack.png", Role::Plain},
+        {"images/NewFolder/Some_Overlay_2.png", Role::Translucent},
+        {"images/NewFolder/pictureFrame3.png", Role::Frame},
+    };
+    const auto rules = Rules();
+    for (const auto& c : cases)
+        EXPECT_EQ(placeholder_roles::RoleOf(rules, c.path), c.role) << c.path;
+}
+
+TEST(PlaceholderRoles, AMalformedRowOrUnknownRoleIsRefused)
+{
+    const std::string file = testing::TempDir() + "/roles.csv";
+    for (const char* text : {"*frame*\n", "*frame*,see-through\n", ",frame\n"}) {
+        std::ofstream(file) << "# comment\n" << text;
+        std::vector<placeholder_roles::Rule> rules;
+        EXPECT_FALSE(placeholder_roles::Read(file, rules)) << text;
+    }
+    std::vector<placeholder_roles::Rule> none;
+    EXPECT_FALSE(placeholder_roles::Read(file + ".missing", none));
+}
+
+// A picture named as something laid over others is never a plain opaque card, whatever its folder.
+TEST(PlaceholderRoles, EveryPictureNamedAsAnOverlayLetsTheLowerOneShow)
+{
+    std::vector<texture_manifest::Row> rows;
+    ASSERT_TRUE(texture_manifest::Read(kManifest, rows));
+    const auto rules = Rules();
+    int overlays = 0;
+    for (const auto& row : rows) {
+        std::string name = row.path.substr(row.path.rfind('/') + 1);
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const bool overlay = name.find("frame") != std::string::npos || name.find("shadow") != std::string::npos ||
+                             name.find("mask") != std::string::npos || name.rfind("glass", 0) == 0 ||
+                             name.find("overlay") != std::string::npos;
+        if (!overlay || row.path.find("/Items/") != std::string::npos)
+            continue;
+        ++overlays;
+        const Role role = placeholder_roles::RoleOf(rules, row.path);
+        EXPECT_TRUE(role == Role::Frame || role == Role::Translucent) << row.path;
+    }
+    EXPECT_GT(overlays, 20);
+}
+
+TEST(PlaceholderRoles, TheMadePicturesShowTheirRole)
+{
+    for (const char* frame : {"images/Insets/References/frame.png", "images/Insets/References/frameBig.png",
+                              "images/Map/border.png"}) {
+        const auto image = Picture(frame);
+        EXPECT_EQ(Alpha(At(image, 0.5f, 0.5f)), 0u) << frame << ": the opening is see-through";
+        EXPECT_EQ(Alpha(At(image, 0.5f, 0.005f)), 255u) << frame << ": the border is opaque";
+    }
+    for (const char* over : {"images/Map/shadow.png", "images/Minigames/TubePuzzle/topShadow.png",
+                             "images/Minigames/TubePuzzle/bottomShadow.png", "images/Minigames/DivideWine/glass1.png",
+                             "images/Insets/References/FCPS_Safe/safe_light.png"}) {
+        const auto image = Picture(over);
+        const unsigned alpha = Alpha(At(image, 0.5f, 0.15f));
+        EXPECT_GT(alpha, 0u) << over;
+        EXPECT_LE(alpha, 128u) << over << ": what lies under it shows";
+        unsigned most = 0;
+        const int outline = std::min(image.width, image.height) / 64 + 1;
+        for (int y = outline; y < image.height - outline; ++y)
+            for (int x = outline; x < image.width - outline; ++x)
+                most = std::max(most, Alpha(image.pixels[static_cast<size_t>(y) * image.width + x]));
+        EXPECT_LE(most, 160u) << over << ": its name is see-through too, inside the thin outline";
+    }
+    // A glass hit-tested by its alpha still answers a press on its middle.
+    EXPECT_GE(Alpha(At(Picture("images/Minigames/DivideWine/glass0.png"), 0.5f, 0.5f)), 64u);
+    const auto on = Picture("images/ui/controls/chek_on.png"), off = Picture("images/ui/controls/chek_off.png");
+    EXPECT_GT(std::abs(static_cast<int>(Luma(At(on, 0.5f, 0.5f))) - static_cast<int>(Luma(At(off, 0.5f, 0.5f)))), 100);
+    EXPECT_LT(Luma(At(Picture("images/ui/controls/name_bg.png"), 0.2f, 0.5f)), 80u) << "white typed text stays readable";
+    EXPECT_EQ(Alpha(At(Picture("images/Items/lighter.png"), 0.5f, 0.5f)), 255u);
+}
+
+} // namespace
