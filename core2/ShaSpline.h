@@ -56,5 +56,4 @@ private:
     std::vector<float> m_segmentLengths;
     float m_totalLength = 0.0f;
     std::uint32_t m_samplesPerSegment = 24;
-    bool m_closed = false;
 };

@@ -159,7 +159,8 @@ std::string KeepCopyAside(const std::string& path, std::string& copyPath)
     if (!ReadWholeFile(path, bytes, error))
         return "cannot read '" + path + "': " + error;
     for (int n = 0; n < 10000; ++n) {
-        copyPath = path + ".bad" + (n ? "." + std::to_string(n) : std::string());
+        copyPath = path + ".bad";
+        if (n) copyPath.append(".").append(std::to_string(n));
         const int fd = ::open(copyPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST)
             continue;

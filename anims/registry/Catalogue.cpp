@@ -9,8 +9,12 @@ const std::vector<CatalogueEntry>& Catalogue()
 {
     static const std::vector<CatalogueEntry> entries = [] {
         std::vector<CatalogueEntry> all;
-        for (auto part : {CatalogueParts::Controls, CatalogueParts::Minigames, CatalogueParts::Comics,
-                          CatalogueParts::Ambience, CatalogueParts::Menus, CatalogueParts::Hud,
+        for (auto part : {CatalogueParts::Controls, CatalogueParts::SharedMinigameVisuals,
+                          CatalogueParts::CoinPianoPieces, CatalogueParts::SlideTrunkPieces,
+                          CatalogueParts::CounterfeitDoorPieces, CatalogueParts::RadioHatAidPieces,
+                          CatalogueParts::RushHourPhotoPieces, CatalogueParts::MailLettersMatchPieces,
+                          CatalogueParts::Minigames, CatalogueParts::Outros, CatalogueParts::ComicPages,
+                          CatalogueParts::Comics, CatalogueParts::Ambience, CatalogueParts::Menus, CatalogueParts::Hud,
                           CatalogueParts::DialogLayouts, CatalogueParts::Items, CatalogueParts::Characters,
                           CatalogueParts::Insets, CatalogueParts::Journal, CatalogueParts::ShipMap}) {
             const std::vector<CatalogueEntry> some = part();

@@ -79,7 +79,7 @@ void Describe(Core::CComponent& c, const std::string& indent, std::vector<std::s
             if (keys) {
                 track += " of \"" + Narrow(keys->GetTarget() ? keys->GetTarget()->GetName() : L"") + "\":";
                 for (const auto& frame : keys->GetStrategy().GetKeys())
-                    track += " " + Num(frame.time) + "(" + Key(frame.key) + ")";
+                    track.append(" ").append(Num(frame.time)).append("(").append(Key(frame.key)).append(")");
             }
             out.push_back(track);
         }

@@ -123,7 +123,7 @@ std::string CCollectItemStrategy::CursorShapeForObject(const Core::THolder<CISpy
     const ObjectState& state = ReadObjectState(*record, object->GetObjectName());
     if (!state.present || !state.enabled) return "none";
     std::string key = object->GetObjectName();
-    if (state.counter > 0) key += "_" + std::to_string(state.counter);
+    if (state.counter > 0) key.append("_").append(std::to_string(state.counter));
     const SceneDef& definition = FindSceneDef(GetScreen()->GetSceneName());
     const auto event = definition.groups.find(key);
     if (event == definition.groups.end()) return "none";

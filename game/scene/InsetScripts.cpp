@@ -33,8 +33,8 @@ enum InsetActionKind : std::int32_t {
 std::string EventKey(const std::string& part, std::int32_t counter, const std::string& held)
 {
     std::string key = part;
-    if (counter > 0) key += "_" + std::to_string(counter);
-    if (!held.empty()) key += "_" + held;
+    if (counter > 0) key.append("_").append(std::to_string(counter));
+    if (!held.empty()) key.append("_").append(held);
     return key;
 }
 

@@ -66,8 +66,8 @@ void CInteractiveItemsStrategy::ActivateObject(Core::THolder<CISpyGameObject> ob
         return;
     }
     std::string key = name;
-    if (state.counter > 0) key += "_" + std::to_string(state.counter);
-    if (!held.empty()) key += "_" + held;
+    if (state.counter > 0) key.append("_").append(std::to_string(state.counter));
+    if (!held.empty()) key.append("_").append(held);
     const auto event = Definition.groups.find(key);
     if (event == Definition.groups.end()) {
         if (!held.empty()) RefuseItem();

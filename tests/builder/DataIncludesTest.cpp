@@ -16,7 +16,10 @@ int Check(const std::string& dir)
 
 TEST(LookData, OnlyTheLookHeaderAndTheTextureTable)
 {
-    EXPECT_EQ(Check(std::string(QUENLITH_SOURCE_DIR) + "/anims/looks"), 0);
+    // Appended rather than "+": GCC 12 at -O1 warns falsely (-Warray-bounds) about the temporary.
+    std::string looks = QUENLITH_SOURCE_DIR;
+    looks += "/anims/looks";
+    EXPECT_EQ(Check(looks), 0);
     struct Case {
         const char* text;
         bool accepted;

@@ -115,7 +115,7 @@ TEST_F(ControlsTest, ChildRemovingItselfDuringTickLeavesTheOthersTickedOnce)
         auto root = Root(MakeProbe("root"));
         std::vector<THolder<SelfRemover>> kids;
         for (int i = 0; i < 3; ++i) {
-            kids.emplace_back(new SelfRemover(&log, "k" + std::to_string(i)));
+            kids.emplace_back(new SelfRemover(&log, std::string("k").append(std::to_string(i))));
             root->AddControl(kids.back());
         }
         kids[which]->removeNow = true;

@@ -42,7 +42,9 @@ TEST_F(DialogTest, LabelsShowTheirRecordsInTheirFontsAndBoxes)
         auto label = Core::DynamicCast<Core::CLabel>(c.layout->FindChild(c.child));
         ASSERT_TRUE(label) << where;
         EXPECT_EQ(label->GetTextRecord().id, c.id) << where;
-        if (c.text) EXPECT_EQ(label->GetText(), c.text) << where;
+        if (c.text) {
+            EXPECT_EQ(label->GetText(), c.text) << where;
+        }
         EXPECT_EQ(label->GetFont(), Core::GetFont(c.font)) << where;
         EXPECT_TRUE(label->GetFont()) << where;
         EXPECT_FLOAT_EQ(label->GetBoxSize().x, c.boxW) << where;

@@ -32,6 +32,27 @@
 
 namespace testsupport {
 
+// A child's values right after the build: x, y, scale x, scale y, angle, alpha (unset: not
+// checked) and its absolute layer.
+struct ExpectedSpot {
+    std::wstring child;
+    std::array<std::optional<float>, 6> transform;
+    std::optional<std::int32_t> layer;
+};
+// A child's values after the object built at once has played `seconds` (or, with atPosition,
+// after the timeline was set to that position).
+struct ExpectedProbe {
+    float when = 0.0f;
+    bool atPosition = false;
+    std::wstring child;
+    std::array<std::optional<float>, 6> transform;
+};
+struct ExpectedTimeline {
+    float length, speed, start, end;
+    std::int32_t loops;
+    bool playing;
+};
+
 template <class T>
 struct GeneratedExpectation {
     struct Accessor {
@@ -39,26 +60,9 @@ struct GeneratedExpectation {
         std::function<Core::THolder<Core::CComponent>(T&)> get;
         std::wstring child; // component name of the child it returns; empty: returns nothing
     };
-    // A child's values right after the build: x, y, scale x, scale y, angle, alpha (unset: not
-    // checked) and its absolute layer.
-    struct Spot {
-        std::wstring child;
-        std::array<std::optional<float>, 6> transform;
-        std::optional<std::int32_t> layer;
-    };
-    // A child's values after the object built at once has played `seconds` (or, with atPosition,
-    // after the timeline was set to that position).
-    struct Probe {
-        float when = 0.0f;
-        bool atPosition = false;
-        std::wstring child;
-        std::array<std::optional<float>, 6> transform;
-    };
-    struct Timeline {
-        float length, speed, start, end;
-        std::int32_t loops;
-        bool playing;
-    };
+    using Spot = ExpectedSpot;
+    using Probe = ExpectedProbe;
+    using Timeline = ExpectedTimeline;
     std::wstring assetName{};
     std::int32_t buildSteps = 0;
     std::vector<std::wstring> kept{}; // component names of the kept children, slot by slot
@@ -70,6 +74,39 @@ struct GeneratedExpectation {
     std::vector<Spot> spots{};
     std::vector<Probe> probes{};
 };
+
+// One generated class as the checks see it: its factories and parts behind plain functions, so
+// that the checks are compiled once (GeneratedConformance.cpp) rather than once per checked class.
+struct GeneratedSubject {
+    Core::THolder<Core::CContainer> (*create)();
+    Core::THolder<Core::CContainer> (*createChild)(bool stepwise); // null: no stepwise route
+    std::size_t keptCount;
+    Core::THolder<Core::CComponent> (*kept)(const Core::CContainer&, std::size_t slot);
+    std::vector<std::vector<std::wstring>> (*listNames)(const Core::CContainer&); // "" for an empty holder
+    std::vector<std::vector<std::string>> (*mapKeys)(const Core::CContainer&);
+    std::vector<std::string> (*storeLines)(const Core::CContainer&); // "list ..." and "map k=name ..."
+    bool animated;
+    const Anims::Look* look; // null: not over look rows
+};
+// The expectation with its accessors taking the object as a container.
+struct SubjectExpectation {
+    struct Accessor {
+        std::string label;
+        std::function<Core::THolder<Core::CComponent>(Core::CContainer&)> get;
+        std::wstring child;
+    };
+    std::wstring assetName;
+    std::int32_t buildSteps;
+    std::vector<std::wstring> kept;
+    std::vector<Accessor> accessors;
+    std::optional<std::vector<std::vector<std::wstring>>> lists;
+    std::optional<std::vector<std::vector<std::string>>> maps;
+    std::optional<ExpectedTimeline> tail;
+    bool noTimeline;
+    std::vector<ExpectedSpot> spots;
+    std::vector<ExpectedProbe> probes;
+};
+std::vector<std::string> CheckSubject(const GeneratedSubject& subject, const SubjectExpectation& e, int maxFrames);
 
 namespace detail {
 
@@ -127,193 +164,47 @@ void ForEachStore(const Tuple& tuple, F f)
     std::apply([&](const auto&... store) { (f(store), ...); }, tuple);
 }
 
-// The kept children, lists and maps of a generated object as text.
 template <class T>
-std::vector<std::string> DescribeParts(const T& object)
+Core::THolder<Core::CComponent> KeptOf(const Core::CContainer& object, std::size_t slot)
+{
+    return static_cast<const T&>(object).GetKept(slot);
+}
+template <class T>
+std::vector<std::vector<std::wstring>> ListNames(const Core::CContainer& object)
+{
+    std::vector<std::vector<std::wstring>> got;
+    ForEachStore(static_cast<const T&>(object).GetLists(), [&](const auto& list) {
+        got.emplace_back();
+        for (const auto& child : list) got.back().push_back(child ? child->GetName() : L"");
+    });
+    return got;
+}
+template <class T>
+std::vector<std::vector<std::string>> MapKeys(const Core::CContainer& object)
+{
+    std::vector<std::vector<std::string>> got;
+    ForEachStore(static_cast<const T&>(object).GetMaps(), [&](const auto& map) {
+        got.emplace_back();
+        for (const auto& entry : map) got.back().push_back(entry.first);
+    });
+    return got;
+}
+// The lists and maps of a generated object as text.
+template <class T>
+std::vector<std::string> StoreLines(const Core::CContainer& object)
 {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < T::kKeptCount; ++i) {
-        auto child = object.GetKept(i);
-        out.push_back("kept " + std::to_string(i) + " " + (child ? Narrow(child->GetName()) : std::string("-")));
-    }
-    ForEachStore(object.GetLists(), [&](const auto& list) {
+    ForEachStore(static_cast<const T&>(object).GetLists(), [&](const auto& list) {
         std::string line = "list";
         for (const auto& child : list) line += " " + (child ? Narrow(child->GetName()) : std::string("-"));
         out.push_back(line);
     });
-    ForEachStore(object.GetMaps(), [&](const auto& map) {
+    ForEachStore(static_cast<const T&>(object).GetMaps(), [&](const auto& map) {
         std::string line = "map";
         for (const auto& entry : map) line += " " + entry.first + "=" + (entry.second ? Narrow(entry.second->GetName()) : "-");
         out.push_back(line);
     });
     return out;
-}
-
-template <class T>
-std::vector<std::string> Describe(const Core::THolder<T>& object)
-{
-    auto lines = Anims::DescribeTree(Core::THolder<Core::CComponent>(object));
-    auto parts = DescribeParts(*object);
-    lines.insert(lines.end(), parts.begin(), parts.end());
-    return lines;
-}
-
-inline Core::THolder<Core::CComponent> ChildNamed(const Core::CContainer& c, const std::wstring& name)
-{
-    return c.FindChild(name);
-}
-
-template <class T>
-void CheckTyped(T& object, const GeneratedExpectation<T>& e, std::vector<std::string>& problems)
-{
-    auto fail = [&](const std::string& what) { problems.push_back("Create: " + what); };
-    if (e.lists) {
-        std::vector<std::vector<std::wstring>> got;
-        ForEachStore(object.GetLists(), [&](const auto& list) {
-            got.emplace_back();
-            for (const auto& child : list) got.back().push_back(child ? child->GetName() : L"");
-        });
-        if (got != *e.lists) fail("lists differ");
-    }
-    if (e.maps) {
-        std::vector<std::vector<std::string>> got;
-        ForEachStore(object.GetMaps(), [&](const auto& map) {
-            got.emplace_back();
-            for (const auto& entry : map) got.back().push_back(entry.first);
-        });
-        // Map 0 exists in every class; an expectation without maps means it stays empty.
-        if (e.maps->empty() && got.size() == 1 && got[0].empty()) got.clear();
-        if (got != *e.maps) fail("maps differ");
-    }
-    if constexpr (std::is_base_of_v<Core::CAnimation, T>) {
-        if (e.tail) {
-            const auto& t = *e.tail;
-            if (!Near(object.GetLength(), t.length) || !Near(object.GetSpeed(), t.speed) ||
-                !Near(object.GetStart(), t.start) || !Near(object.GetEnd(), t.end) || object.GetLoops() != t.loops ||
-                object.IsPlaying() != t.playing)
-                fail("timeline differs");
-        }
-        if (e.noTimeline && (object.GetLength() != 0.0f || object.IsPlaying())) fail("has a timeline");
-    }
-    for (const auto& spot : e.spots) {
-        auto child = ChildNamed(object, spot.child);
-        if (!child) {
-            fail("no child \"" + Narrow(spot.child) + "\"");
-            continue;
-        }
-        for (const auto& m : TransformMismatch(*child, spot.transform)) fail(Narrow(spot.child) + ": " + m);
-        if (spot.layer && child->GetLayer() != *spot.layer)
-            fail(Narrow(spot.child) + ": layer " + std::to_string(child->GetLayer()));
-    }
-}
-
-template <class T>
-void CheckProbes(const GeneratedExpectation<T>& e, std::vector<std::string>& problems)
-{
-    if constexpr (std::is_base_of_v<Core::CAnimation, T>) {
-        for (const auto& probe : e.probes) {
-            Core::THolder<T> object = T::Create();
-            if (probe.atPosition)
-                object->SetPosition(probe.when);
-            else
-                object->Update(probe.when);
-            const std::string at = (probe.atPosition ? "position " : "time ") + std::to_string(probe.when);
-            auto child = ChildNamed(*object, probe.child);
-            if (!child)
-                problems.push_back(at + ": no child \"" + Narrow(probe.child) + "\"");
-            else
-                for (const auto& m : TransformMismatch(*child, probe.transform))
-                    problems.push_back(at + ": " + Narrow(probe.child) + " " + m + " (" + Values(*child) + ")");
-            object->Remove(false);
-        }
-    } else if (!e.probes.empty()) {
-        problems.push_back("probes on a class without timeline");
-    }
-}
-
-// The stepwise build row by row, and the drained tree against the tree built at once.
-template <class T>
-void CheckRows(std::vector<std::string>& problems)
-{
-    auto fail = [&](const std::string& what) { problems.push_back("rows: " + what); };
-    auto& queue = WarmUpQueue::Instance();
-    Core::THolder<T> once = T::CreateChild(false);
-    const auto reference = Describe(once);
-    once->Remove(false);
-
-    Core::THolder<T> s = T::CreateChild(true);
-    const Anims::Look& look = T::kLook;
-    if (s->GetChildCount() != 0) fail("a stepwise object has children before its first step");
-    for (std::int32_t k = 0; k < look.count && !queue.IsEmpty(); ++k) {
-        queue.ProcessOne();
-        if (s->GetCurrentBuildStep() != k) {
-            fail("step " + std::to_string(k) + " is not the current step after its call");
-            break;
-        }
-        bool rowsOk = s->GetChildCount() == static_cast<std::size_t>(k) + 1;
-        for (std::int32_t r = 0; rowsOk && r <= k; ++r)
-            rowsOk = s->GetChildren()[r]->GetName() == Anims::RowChildName(look.rows[r], r);
-        if (!rowsOk) fail(std::to_string(k + 1) + " steps do not give rows 0.." + std::to_string(k));
-    }
-    int frames = 0;
-    while (!queue.IsEmpty() && frames++ < 10000) queue.ProcessOne();
-    const auto drained = Describe(s);
-    if (drained != reference) {
-        for (std::size_t i = 0; i < std::max(drained.size(), reference.size()); ++i) {
-            const std::string a = i < reference.size() ? reference[i] : "(none)";
-            const std::string b = i < drained.size() ? drained[i] : "(none)";
-            if (a != b) {
-                fail("drained tree differs: \"" + b + "\" where built at once \"" + a + "\"");
-                break;
-            }
-        }
-    }
-    // A second call at the same step builds its row again; at -1 only the tail runs.
-    const std::size_t before = s->GetChildCount();
-    s->SetCurrentBuildStep(-1);
-    s->Build(true);
-    if (s->GetChildCount() != before) fail("Build(true) at -1 made a child");
-    if (look.count > 0) {
-        s->SetCurrentBuildStep(0);
-        s->Build(true);
-        s->Build(true);
-        if (s->GetChildCount() != before + 2) fail("two calls at one step do not build its row twice");
-    }
-    // A row of another generated class queued its object again: built before the tree is taken
-    // apart, so that nothing attaches to it afterwards.
-    frames = 0;
-    while (!queue.IsEmpty() && frames++ < 10000) queue.ProcessOne();
-    s->Remove(false);
-}
-
-template <class T>
-void CheckBuilt(const char* route, T& object, const GeneratedExpectation<T>& e, std::vector<std::string>& problems)
-{
-    auto fail = [&](const std::string& what) { problems.push_back(std::string(route) + ": " + what); };
-    if (!object.GetName().empty()) fail("component name is not empty");
-    if (object.GetAssetName() != e.assetName)
-        fail("asset name is \"" + Narrow(object.GetAssetName()) + "\", expected \"" + Narrow(e.assetName) + "\"");
-    if (T::kKeptCount != e.kept.size()) fail("keeps " + std::to_string(T::kKeptCount) + " children");
-    for (std::size_t i = 0; i < e.kept.size() && i < T::kKeptCount; ++i) {
-        Core::THolder<Core::CComponent> child = object.GetKept(i);
-        if (!child) {
-            fail("kept slot " + std::to_string(i) + " is empty");
-            continue;
-        }
-        if (child->GetName() != e.kept[i])
-            fail("kept slot " + std::to_string(i) + " holds \"" + Narrow(child->GetName()) + "\"");
-        const auto before = child->GetRefCount();
-        Core::THolder<Core::CComponent> again = object.GetKept(i);
-        if (again->GetRefCount() != before + 1) fail("kept slot " + std::to_string(i) + " is not counted");
-    }
-    for (const auto& accessor : e.accessors) {
-        Core::THolder<Core::CComponent> got = accessor.get(object);
-        if (accessor.child.empty()) {
-            if (got) fail(accessor.label + " returns a child");
-        } else if (!got || got->GetName() != accessor.child) {
-            fail(accessor.label + " does not return \"" + Narrow(accessor.child) + "\"");
-        }
-    }
 }
 
 } // namespace detail
@@ -322,58 +213,22 @@ void CheckBuilt(const char* route, T& object, const GeneratedExpectation<T>& e, 
 template <class T>
 std::vector<std::string> CheckGenerated(const GeneratedExpectation<T>& e, int maxFrames = 10000)
 {
-    std::vector<std::string> problems;
-    auto fail = [&](const std::string& what) { problems.push_back(what); };
-    auto& queue = WarmUpQueue::Instance();
-
-    {
-        Core::THolder<T> a = T::Create();
-        Core::THolder<T> b = T::Create();
-        if (!a || !b) return {"Create yields an empty holder"};
-        if (a.Get() == b.Get()) fail("Create: two calls yield one object");
-        if (a->GetRefCount() != detail::OwnCount(*a)) fail("Create: count is " + std::to_string(a->GetRefCount()));
-        if (a->GetBuildStepCount() != 0 || a->GetCurrentBuildStep() != -1) fail("Create: build steps touched");
-        detail::CheckBuilt("Create", *a, e, problems);
-        a->Remove(false);
-        b->Remove(false);
-    }
+    GeneratedSubject subject{&Anims::CreateAsContainer<T>, nullptr, T::kKeptCount, &detail::KeptOf<T>,
+                             &detail::ListNames<T>, &detail::MapKeys<T>, &detail::StoreLines<T>,
+                             std::is_base_of_v<Core::CAnimation, T>, nullptr};
     // A class made by its factory only has no stepwise route to check.
     if constexpr (requires { T::CreateChild(false); }) {
-        {
-            const std::size_t queued = queue.GetQueuedCount();
-            Core::THolder<T> c = T::CreateChild(false);
-            if (queue.GetQueuedCount() != queued) fail("CreateChild(false) joined the warm-up queue");
-            if (c->GetRefCount() != detail::OwnCount(*c)) fail("CreateChild(false): count is " + std::to_string(c->GetRefCount()));
-            detail::CheckBuilt("CreateChild(false)", *c, e, problems);
-            c->Remove(false);
-        }
-        {
-            const std::size_t queued = queue.GetQueuedCount();
-            Core::THolder<T> s = T::CreateChild(true);
-            if (queue.GetQueuedCount() != queued + 1) fail("CreateChild(true) did not join the warm-up queue");
-            if (s->GetRefCount() != detail::OwnCount(*s, 1)) fail("CreateChild(true): count is " + std::to_string(s->GetRefCount()));
-            if (s->GetBuildStepCount() != e.buildSteps)
-                fail("CreateChild(true): step count " + std::to_string(s->GetBuildStepCount()));
-            if (s->GetCurrentBuildStep() != -1) fail("CreateChild(true): a step ran before the queue");
-            if (s->GetChildCount() != 0) fail("CreateChild(true): children before the queue");
-            for (std::size_t i = 0; i < T::kKeptCount; ++i)
-                if (s->GetKept(i)) fail("CreateChild(true): slot " + std::to_string(i) + " built early");
-            int frames = 0;
-            while (!queue.IsEmpty() && frames++ < maxFrames) queue.ProcessOne();
-            if (!queue.IsEmpty()) fail("the warm-up queue did not finish");
-            if (s->GetRefCount() != detail::OwnCount(*s)) fail("the warm-up queue kept its count");
-            detail::CheckBuilt("CreateChild(true)", *s, e, problems);
-            s->Remove(false);
-        }
+        subject.createChild = &Anims::CreateChildAsContainer<T>;
+        if constexpr (detail::kHasRows<T>) subject.look = &T::kLook;
     }
-    {
-        Core::THolder<T> a = T::Create();
-        detail::CheckTyped(*a, e, problems);
-        a->Remove(false);
+    SubjectExpectation x{e.assetName, e.buildSteps, e.kept, {}, e.lists, e.maps, e.tail, e.noTimeline, e.spots, e.probes};
+    for (const auto& accessor : e.accessors) {
+        auto get = accessor.get;
+        x.accessors.push_back({accessor.label,
+                               [get](Core::CContainer& object) { return get(static_cast<T&>(object)); },
+                               accessor.child});
     }
-    detail::CheckProbes(e, problems);
-    if constexpr (detail::kHasRows<T> && requires { T::CreateChild(false); }) detail::CheckRows<T>(problems);
-    return problems;
+    return CheckSubject(subject, x, maxFrames);
 }
 
 // What every catalogued class promises, through its catalogue entry alone: built at once it is

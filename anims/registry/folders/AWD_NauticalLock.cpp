@@ -1,4 +1,5 @@
 #include "anims/minigames/SharedMinigameVisuals.h"
+#include "anims/registry/CatalogueParts.h"
 #include "anims/registry/Folders.h"
 #include "anims/registry/folders/RegisterRows.h"
 // The declarations of the classes whose rows are live go here.
@@ -7,5 +8,12 @@
 namespace Anims {
 
 void AWD_NauticalLock::Register() { QUENLITH_ROWS_AWD_NauticalLock(QUENLITH_REGISTER_ROW) }
+
+std::vector<CatalogueEntry> CatalogueParts::SharedMinigameVisuals()
+{
+    return {
+        QUENLITH_SHARED_MINIGAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+    };
+}
 
 } // namespace Anims

@@ -1,4 +1,5 @@
 #include "anims/minigames/RadioHatAidPieces.h"
+#include "anims/registry/CatalogueParts.h"
 #include "anims/registry/Folders.h"
 #include "anims/registry/folders/RegisterRows.h"
 // The declarations of the classes whose rows are live go here.
@@ -6,5 +7,13 @@
 namespace Anims {
 
 void FirstAidFitPipes::Register() { QUENLITH_ROWS_FirstAidFitPipes(QUENLITH_REGISTER_ROW) }
+
+std::vector<CatalogueEntry> CatalogueParts::RadioHatAidPieces()
+{
+    return {
+        QUENLITH_RADIO_HAT_AID_PIECES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_FIRST_AID_PIPES(QUENLITH_CATALOGUE_ENTRY)
+    };
+}
 
 } // namespace Anims

@@ -1,4 +1,5 @@
 #include "anims/minigames/MailLettersMatchPieces.h"
+#include "anims/registry/CatalogueParts.h"
 #include "anims/registry/Folders.h"
 #include "anims/registry/folders/RegisterRows.h"
 // The declarations of the classes whose rows are live go here.
@@ -6,5 +7,12 @@
 namespace Anims {
 
 void MailSorting::Register() { QUENLITH_ROWS_MailSorting(QUENLITH_REGISTER_ROW) }
+
+std::vector<CatalogueEntry> CatalogueParts::MailLettersMatchPieces()
+{
+    return {
+        QUENLITH_MAIL_LETTERS_MATCH_PIECES(QUENLITH_CATALOGUE_ENTRY)
+    };
+}
 
 } // namespace Anims

@@ -1,4 +1,5 @@
 #include "anims/minigames/CoinPianoPieces.h"
+#include "anims/registry/CatalogueParts.h"
 #include "anims/registry/Folders.h"
 #include "anims/registry/folders/RegisterRows.h"
 // The declarations of the classes whose rows are live go here.
@@ -6,5 +7,12 @@
 namespace Anims {
 
 void PianoButtons::Register() { QUENLITH_ROWS_PianoButtons(QUENLITH_REGISTER_ROW) }
+
+std::vector<CatalogueEntry> CatalogueParts::CoinPianoPieces()
+{
+    return {
+        QUENLITH_COIN_PIANO_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+    };
+}
 
 } // namespace Anims

@@ -1,4 +1,5 @@
 #include "anims/minigames/RushHourPhotoPieces.h"
+#include "anims/registry/CatalogueParts.h"
 #include "anims/registry/Folders.h"
 #include "anims/registry/folders/RegisterRows.h"
 // The declarations of the classes whose rows are live go here.
@@ -6,5 +7,13 @@
 namespace Anims {
 
 void RushHourPuzzle::Register() { QUENLITH_ROWS_RushHourPuzzle(QUENLITH_REGISTER_ROW) }
+
+std::vector<CatalogueEntry> CatalogueParts::RushHourPhotoPieces()
+{
+    return {
+        QUENLITH_RUSH_HOUR_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_PHOTO_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+    };
+}
 
 } // namespace Anims

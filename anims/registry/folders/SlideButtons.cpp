@@ -1,4 +1,5 @@
 #include "anims/minigames/SlideTrunkPieces.h"
+#include "anims/registry/CatalogueParts.h"
 #include "anims/registry/Folders.h"
 #include "anims/registry/folders/RegisterRows.h"
 // The declarations of the classes whose rows are live go here.
@@ -6,5 +7,12 @@
 namespace Anims {
 
 void SlideButtons::Register() { QUENLITH_ROWS_SlideButtons(QUENLITH_REGISTER_ROW) }
+
+std::vector<CatalogueEntry> CatalogueParts::SlideTrunkPieces()
+{
+    return {
+        QUENLITH_SLIDE_TRUNK_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+    };
+}
 
 } // namespace Anims
