@@ -1,5 +1,7 @@
 #include "platform/gl/EngineTexture.h"
 
+#include <utility>
+
 namespace platform::gl {
 
 std::uint32_t* EngineTexture::Lock(bool readOnly, int left, int top, int width, int height)
@@ -34,6 +36,12 @@ void EngineTexture::Unlock()
     m_locked = false;
     if (!m_lockReadOnly)
         Upload(m_cpu.data(), m_lock);
+}
+
+void EngineTexture::KnownTransparent(PixelVector zeros)
+{
+    m_cpu = std::move(zeros);
+    m_cpuValid = true;
 }
 
 const std::uint32_t* EngineTexture::Pixels()
