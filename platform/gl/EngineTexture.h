@@ -56,6 +56,9 @@ protected:
     void KnownTransparent(PixelVector zeros);
 
 private:
+    // Pixels of the largest CPU copy that stays after a writing lock.
+    static constexpr std::size_t kLargestKeptCopy = 512 * 512;
+
     int m_width;
     int m_height;
     PixelVector m_cpu;
