@@ -3,8 +3,6 @@
 #include "platform/gl/WindowEngine.h"
 #include "platform/EngineBackends.h"
 
-#include <malloc.h>
-
 namespace platform::gl {
 namespace {
 
@@ -64,12 +62,6 @@ namespace platform {
 
 void InstallGlEngine()
 {
-    // Pictures and the software rasteriser's textures are blocks of megabytes. By default the C
-    // library raises its threshold for mapping blocks on their own after the first ones are freed,
-    // and the memory of a closed screen's pictures then stays with the process for good; a fixed
-    // threshold gives every such block back to the system when it is freed.
-    static const bool once = mallopt(M_MMAP_THRESHOLD, 1 << 20) != 0;
-    (void)once;
     InstallEngine(std::make_unique<gl::WindowEngine>());
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <malloc.h>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -133,6 +134,7 @@ bool WindowEngine::System_Start()
             break;
         if (EngineCallback render = Func(RenderFunc))
             render();
+        GiveBackFreedMemory();
     }
     return true;
 }
@@ -144,6 +146,16 @@ void WindowEngine::System_Log(const char* text)
         return;
     std::ofstream out(file, std::ios::app | std::ios::binary);
     out << (text ? text : "") << '\n';
+}
+
+void WindowEngine::GiveBackFreedMemory()
+{
+    // Freed pictures are blocks of megabytes that the C library keeps for later by default; once a
+    // frame has let go of large textures (a screen closed), their memory goes back to the system.
+    if (!m_freedLargeTexture)
+        return;
+    m_freedLargeTexture = false;
+    malloc_trim(0);
 }
 
 void WindowEngine::RestFor(double seconds)
@@ -507,8 +519,10 @@ HTARGET WindowEngine::Target_Create(int width, int height, bool)
 
 void WindowEngine::Target_Free(HTARGET target)
 {
-    if (m_renderer)
-        m_renderer->FreeTarget(target);
+    if (!m_renderer)
+        return;
+    m_freedLargeTexture = true;
+    m_renderer->FreeTarget(target);
 }
 
 HTEXTURE WindowEngine::Target_GetTexture(HTARGET target)
@@ -542,8 +556,12 @@ HTEXTURE WindowEngine::Texture_LoadFromMemory(const void* data, std::uint32_t si
 
 void WindowEngine::Texture_Free(HTEXTURE tex)
 {
-    if (m_renderer)
-        m_renderer->FreeTexture(tex);
+    if (!m_renderer)
+        return;
+    // A megabyte or more (512 x 512 pixels): worth giving back at the end of the frame.
+    if (const EngineTexture* t = m_renderer->FindTexture(tex); t && t->Width() * t->Height() >= 512 * 512)
+        m_freedLargeTexture = true;
+    m_renderer->FreeTexture(tex);
 }
 
 int WindowEngine::Texture_GetWidth(HTEXTURE tex, bool)

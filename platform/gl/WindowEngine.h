@@ -108,6 +108,7 @@ private:
     void Present();
     // Sleeps until a window-system event or the given seconds pass; handles the events.
     void RestFor(double seconds);
+    void GiveBackFreedMemory();
     int GameWidth();
     int GameHeight();
     EngineCallback Func(EngineStateId state) const;
@@ -125,6 +126,7 @@ private:
     InputState m_input;
     FrameTimer m_timer;
     FramePacer m_pacer;
+    bool m_freedLargeTexture = false;
     bool m_focused = true;
     bool m_stop = false;
 
