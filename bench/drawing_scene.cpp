@@ -21,6 +21,7 @@ struct SpriteScene {
         engine.System_SetStateInt(ScreenHeight, 768);
         engine.System_Initiate();
         engine.SetDrawPixels(drawPixels);
+        engine.SetScreenPixels(drawPixels);
         Core::CDevice& device = Core::CDevice::Instance();
         device.Init(&engine);
         scene = Core::CScene::Create();

@@ -44,6 +44,7 @@ struct ParticleFrame {
         engine.System_SetStateInt(ScreenHeight, 768);
         engine.System_Initiate();
         engine.SetDrawPixels(drawPixels);
+        engine.SetScreenPixels(drawPixels);
         Core::CDevice::Instance().Init(&engine);
         device = Core::THolder<MP_Device_WRAP>(new MP_Device_WRAP(1024, 768, &engine));
 

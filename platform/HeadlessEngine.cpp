@@ -180,6 +180,13 @@ CpuTexture* HeadlessEngine::SceneTarget()
     return Texture(m_sceneTarget ? Target_GetTexture(m_sceneTarget) : m_backBuffer);
 }
 
+CpuTexture* HeadlessEngine::PixelTarget()
+{
+    if (!m_drawPixels || (m_sceneTarget == 0 && !m_screenPixels))
+        return nullptr;
+    return SceneTarget();
+}
+
 void HeadlessEngine::ResetClip()
 {
     const CpuTexture* target = SceneTarget();
@@ -413,13 +420,14 @@ void HeadlessEngine::Gfx_EndScene()
 void HeadlessEngine::Gfx_Clear(std::uint32_t color)
 {
     Event("Clear " + Hex(color));
-    if (!m_drawPixels)
-        return; // no pixels are kept, so there are none to clear
-    if (CpuTexture* target = SceneTarget()) {
-        FillRect(*target, m_raster.clip, color);
+    if (m_inScene) {
+        if (CpuTexture* target = PixelTarget())
+            FillRect(*target, m_raster.clip, color);
         return;
     }
     // Between scenes the back buffer is the bound target, as for the window backend.
+    if (!m_drawPixels || !m_screenPixels)
+        return;
     CpuTexture* back = Texture(BackBuffer());
     FillRect(*back, PixelRect{0, 0, back->width, back->height}, color);
 }
@@ -430,10 +438,10 @@ void HeadlessEngine::Gfx_RenderQuad(const EngineQuad* quad)
     if (!quad || !target)
         return; // outside a scene: only loading wanted the texture
     m_quads.push_back({*quad, m_sceneTarget, m_raster.clip, m_raster.addressU, m_raster.addressV});
-    if (!m_drawPixels)
-        return;
-    const CpuTexture* texture = quad->tex ? Texture(quad->tex) : nullptr;
-    RasteriseQuad(*target, m_raster, *quad, texture);
+    if (CpuTexture* pixels = PixelTarget()) {
+        const CpuTexture* texture = quad->tex ? Texture(quad->tex) : nullptr;
+        RasteriseQuad(*pixels, m_raster, *quad, texture);
+    }
 }
 
 void* HeadlessEngine::Gfx_StartBatch(int, HTEXTURE, int, int* maxPrim)
@@ -521,7 +529,7 @@ HTEXTURE HeadlessEngine::Texture_Create(int width, int height)
     CpuTexture texture;
     texture.width = width;
     texture.height = height;
-    texture.pixels.assign(static_cast<size_t>(width) * height, 0);
+    texture.pixels.resize(static_cast<size_t>(width) * height); // zero, untouched until drawn
     return AddTexture(std::move(texture));
 }
 

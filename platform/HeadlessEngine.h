@@ -63,6 +63,12 @@ public:
     int FramesRun() const { return m_framesRun; }
     // Off: quads and clears are still recorded but change no pixels (for measuring submission alone).
     void SetDrawPixels(bool draw) { m_drawPixels = draw; }
+    // The back buffer (what a window would show) is cleared and drawn only when screen pixels are
+    // asked for: off by default, so a test or tool that only follows the game pays for no pixels.
+    // Pixel tests and picture tools turn it on before they draw. Render targets are always drawn,
+    // since the program itself reads them back (baked pieces, hit boxes, exported pictures).
+    void SetScreenPixels(bool on) { m_screenPixels = on; }
+    bool ScreenPixels() const { return m_screenPixels; }
 
     // ---- what happened ----
     const std::vector<RecordedQuad>& Quads() const { return m_quads; }
@@ -146,6 +152,8 @@ private:
     CpuTexture* Texture(HTEXTURE tex);
     HTEXTURE AddTexture(CpuTexture texture);
     CpuTexture* SceneTarget();
+    // The texture that a clear or a quad changes now, or null when its pixels are not kept.
+    CpuTexture* PixelTarget();
     void ResetClip();
     void Event(std::string text);
 
@@ -163,6 +171,7 @@ private:
     HTEXTURE m_backBuffer = 0;
     bool m_inScene = false;
     bool m_drawPixels = true;
+    bool m_screenPixels = false;
     HTARGET m_sceneTarget = 0;
     RasterState m_raster;
 

@@ -118,18 +118,22 @@ bool DecodeImage(const void* data, std::size_t size, ArgbImage& out)
     SurfacePtr decoded(IMG_Load_RW(rw, 1));
     if (!decoded)
         return false;
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!argb || argb->w <= 0 || argb->h <= 0)
+    // Palettes and colour keys need the surface conversion; the usual true-colour pictures are
+    // converted straight into the result, without a second surface.
+    if (SDL_ISPIXELFORMAT_INDEXED(decoded->format->format) || SDL_HasColorKey(decoded.get()))
+        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!decoded || decoded->w <= 0 || decoded->h <= 0)
         return false;
-    out.width = argb->w;
-    out.height = argb->h;
-    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
-    SDL_LockSurface(argb.get());
-    for (int y = 0; y < out.height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch;
-        std::memcpy(&out.pixels[static_cast<std::size_t>(y) * out.width], row, static_cast<std::size_t>(out.width) * 4);
-    }
-    SDL_UnlockSurface(argb.get());
+    PixelVector pixels(static_cast<std::size_t>(decoded->w) * decoded->h);
+    SDL_LockSurface(decoded.get());
+    const int converted = SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels,
+                                            decoded->pitch, SDL_PIXELFORMAT_ARGB8888, pixels.data(), decoded->w * 4);
+    SDL_UnlockSurface(decoded.get());
+    if (converted != 0)
+        return false;
+    out.width = decoded->w;
+    out.height = decoded->h;
+    out.pixels = std::move(pixels);
     return true;
 }
 

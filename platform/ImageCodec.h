@@ -1,6 +1,8 @@
 #pragma once
 // Decodes PNG and JPEG images into ARGB pixels and writes ARGB pixels as PNG or JPEG files.
 #include <cstddef>
+#include "platform/PixelVector.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,7 +12,7 @@ namespace platform {
 struct ArgbImage {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels; // row by row, 0xAARRGGBB
+    PixelVector pixels; // row by row, 0xAARRGGBB
 };
 
 // The largest picture decoded, per side; larger ones are refused from their header, before any

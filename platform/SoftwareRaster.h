@@ -3,6 +3,7 @@
 // the graphics card: two triangles (0, 1, 2) and (0, 2, 3), pixel centres at +0.5, nearest texel,
 // the engine's blend codes. Shared edges follow the top-left rule, so no pixel is blended twice.
 #include "platform/EngineInterface.h"
+#include "platform/PixelVector.h"
 
 #include <cstdint>
 #include <vector>
@@ -12,7 +13,7 @@ namespace platform {
 struct CpuTexture {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels; // 0xAARRGGBB, row pitch = width
+    PixelVector pixels; // 0xAARRGGBB, row pitch = width
 };
 
 struct PixelRect {

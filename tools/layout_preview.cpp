@@ -237,6 +237,7 @@ int main(int argc, char** argv)
         headless = &platform::InstallHeadlessEngine();
         headless->System_SetStateInt(ScreenWidth, 1024);
         headless->System_SetStateInt(ScreenHeight, 768);
+        headless->SetScreenPixels(true); // the preview is a picture of the back buffer
         engine = headless;
     }
     if (!engine || !engine->System_Initiate()) {

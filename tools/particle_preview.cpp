@@ -97,6 +97,7 @@ int main(int argc, char** argv)
     engine.System_SetStateInt(ScreenWidth, columns * options.cell);
     engine.System_SetStateInt(ScreenHeight, rows * options.cell);
     engine.System_Initiate();
+    engine.SetScreenPixels(true); // the preview is a picture of the back buffer
     Core::CDevice::Instance().Init(&engine);
     Core::THolder<MP_Device_WRAP> device(new MP_Device_WRAP(columns * options.cell, rows * options.cell, &engine));
     manager.RefreshAtlas();

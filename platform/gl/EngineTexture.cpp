@@ -1,5 +1,7 @@
 #include "platform/gl/EngineTexture.h"
 
+#include <utility>
+
 namespace platform::gl {
 
 std::uint32_t* EngineTexture::Lock(bool readOnly, int left, int top, int width, int height)
@@ -32,8 +34,21 @@ void EngineTexture::Unlock()
     if (!m_locked)
         return;
     m_locked = false;
-    if (!m_lockReadOnly)
-        Upload(m_cpu.data(), m_lock);
+    if (m_lockReadOnly)
+        return; // kept: hit tests read the same pixels again and again
+    Upload(m_cpu.data(), m_lock);
+    // A large picture written once (greyed, given its alpha) lives on the card alone; a later lock
+    // reads it back.
+    if (m_cpu.size() >= kLargestKeptCopy) {
+        PixelVector().swap(m_cpu);
+        m_cpuValid = false;
+    }
+}
+
+void EngineTexture::KnownTransparent(PixelVector zeros)
+{
+    m_cpu = std::move(zeros);
+    m_cpuValid = true;
 }
 
 const std::uint32_t* EngineTexture::Pixels()

@@ -5,6 +5,7 @@
 // pixels since.
 #include "platform/gl/DisplayMapping.h"
 #include "platform/EngineInterface.h"
+#include "platform/PixelVector.h"
 
 #include <cstdint>
 #include <vector>
@@ -51,11 +52,16 @@ protected:
     virtual void Upload(const std::uint32_t* pixels, const PixelBox& rect) = 0;
     // The CPU copy, fetched when stale.
     const std::uint32_t* Pixels();
+    // The texture was made all transparent: these zero pixels are its CPU copy.
+    void KnownTransparent(PixelVector zeros);
 
 private:
+    // Pixels of the largest CPU copy that stays after a writing lock.
+    static constexpr std::size_t kLargestKeptCopy = 512 * 512;
+
     int m_width;
     int m_height;
-    std::vector<std::uint32_t> m_cpu;
+    PixelVector m_cpu;
     bool m_cpuValid = false;
     bool m_locked = false;
     bool m_lockReadOnly = true;

@@ -23,9 +23,4 @@ void FrameTimer::Tick()
     }
 }
 
-double FrameTimer::SinceTick() const
-{
-    return std::chrono::duration<double>(Clock::now() - m_last).count();
-}
-
 } // namespace platform::gl

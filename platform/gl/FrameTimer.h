@@ -10,8 +10,6 @@ public:
     void Tick();
     float Delta() const { return m_delta; }
     int Fps() const { return m_fps; }
-    // Seconds since the last Tick (to hold a frame rate when nothing else does).
-    double SinceTick() const;
 
 private:
     using Clock = std::chrono::steady_clock;

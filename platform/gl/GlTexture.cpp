@@ -2,6 +2,9 @@
 
 #include "platform/gl/TextureBinding.h"
 
+#include "platform/PixelVector.h"
+
+#include <utility>
 #include <vector>
 
 namespace platform::gl {
@@ -36,9 +39,9 @@ GlTexture::GlTexture(int width, int height, const std::uint32_t* pixels, Start s
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (width > maxSize || height > maxSize)
         return;
-    std::vector<std::uint32_t> zeros;
+    PixelVector zeros; // zero pages: nothing is written before the upload reads them
     if (!pixels && start == Start::Transparent) {
-        zeros.assign(static_cast<std::size_t>(width) * height, 0u);
+        zeros.resize(static_cast<std::size_t>(width) * height);
         pixels = zeros.data();
     }
     while (glGetError() != GL_NO_ERROR) {
@@ -54,6 +57,8 @@ GlTexture::GlTexture(int width, int height, const std::uint32_t* pixels, Start s
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, kFormat, kType, pixels);
     m_ok = glGetError() == GL_NO_ERROR;
     SetAddressModes(AddressClamp, AddressClamp);
+    if (m_ok && !zeros.empty())
+        KnownTransparent(std::move(zeros)); // a first lock needs no read from the card
 }
 
 GlTexture* GlTexture::DrawSource(int, int, const EngineQuad&, UvMap& map)

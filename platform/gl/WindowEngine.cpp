@@ -8,6 +8,9 @@
 #include "platform/QuitSignals.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <malloc.h>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -15,12 +18,14 @@
 namespace platform::gl {
 namespace {
 
-// Without vertical sync the loop still leaves the processor some rest.
-constexpr double kShortestFrame = 1.0 / 100.0;
+double SteadySeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 } // namespace
 
-WindowEngine::WindowEngine()
+WindowEngine::WindowEngine() : m_pacer(&SteadySeconds, [this](double seconds) { RestFor(seconds); })
 {
     m_bools = {{UseSound, true}, {HideMouse, true}, {ShowSplash, true}};
     m_ints = {{ScreenWidth, 800}, {ScreenHeight, 600}, {ScreenBpp, 32}};
@@ -86,6 +91,9 @@ bool WindowEngine::System_Initiate()
     SDL_GetMouseState(&mouseX, &mouseY);
     m_input.OnMouseMove(static_cast<float>(mouseX), static_cast<float>(mouseY));
     m_focused = true;
+    m_pacer.SetFocused(true);
+    m_pacer.SetVisible(true);
+    m_pacer.SetVsync(m_window->VsyncOn());
     m_timer.Start();
     return true;
 }
@@ -112,8 +120,10 @@ bool WindowEngine::System_Start()
     }
     m_stop = false;
     m_timer.Start();
+    m_pacer.Reset();
     for (;;) {
         m_input.BeginFrame();
+        m_pacer.AwaitFrame();
         PumpEvents();
         if (m_stop)
             break;
@@ -124,7 +134,7 @@ bool WindowEngine::System_Start()
             break;
         if (EngineCallback render = Func(RenderFunc))
             render();
-        HoldFrameRate();
+        GiveBackFreedMemory();
     }
     return true;
 }
@@ -138,13 +148,24 @@ void WindowEngine::System_Log(const char* text)
     out << (text ? text : "") << '\n';
 }
 
-void WindowEngine::HoldFrameRate()
+void WindowEngine::GiveBackFreedMemory()
 {
-    if (!m_window || m_window->VsyncOn())
+    // Freed pictures are blocks of megabytes that the C library keeps for later by default; once a
+    // frame has let go of large textures (a screen closed), their memory goes back to the system.
+    if (!m_freedLargeTexture)
         return;
-    const double rest = kShortestFrame - m_timer.SinceTick();
-    if (rest > 0)
-        SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+    m_freedLargeTexture = false;
+    malloc_trim(0);
+}
+
+void WindowEngine::RestFor(double seconds)
+{
+    // Whole milliseconds, rounded up: a shorter sleep would spin until the frame is due.
+    const int ms = static_cast<int>(std::ceil(seconds * 1000.0));
+    if (m_window && SDL_WaitEventTimeout(nullptr, std::max(1, ms)))
+        PumpEvents(); // the events of the coming frame; a focus gain ends the rest at once
+    if (m_stop)
+        m_pacer.Interrupt();
 }
 
 EngineCallback WindowEngine::Func(EngineStateId state) const
@@ -234,6 +255,16 @@ void WindowEngine::HandleWindowEvent(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_RESIZED:
         RefreshDisplay();
         break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        m_pacer.SetVisible(false);
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_EXPOSED:
+        m_pacer.SetVisible(true);
+        break;
     default:
         break;
     }
@@ -252,6 +283,7 @@ void WindowEngine::OnFocus(bool gained)
     if (gained == m_focused)
         return;
     m_focused = gained;
+    m_pacer.SetFocused(gained);
     if (!gained)
         m_input.ReleaseAll();
     if (EngineCallback f = Func(gained ? FocusGainFunc : FocusLostFunc))
@@ -487,8 +519,10 @@ HTARGET WindowEngine::Target_Create(int width, int height, bool)
 
 void WindowEngine::Target_Free(HTARGET target)
 {
-    if (m_renderer)
-        m_renderer->FreeTarget(target);
+    if (!m_renderer)
+        return;
+    m_freedLargeTexture = true;
+    m_renderer->FreeTarget(target);
 }
 
 HTEXTURE WindowEngine::Target_GetTexture(HTARGET target)
@@ -522,8 +556,12 @@ HTEXTURE WindowEngine::Texture_LoadFromMemory(const void* data, std::uint32_t si
 
 void WindowEngine::Texture_Free(HTEXTURE tex)
 {
-    if (m_renderer)
-        m_renderer->FreeTexture(tex);
+    if (!m_renderer)
+        return;
+    // A megabyte or more (512 x 512 pixels): worth giving back at the end of the frame.
+    if (const EngineTexture* t = m_renderer->FindTexture(tex); t && t->Width() * t->Height() >= 512 * 512)
+        m_freedLargeTexture = true;
+    m_renderer->FreeTexture(tex);
 }
 
 int WindowEngine::Texture_GetWidth(HTEXTURE tex, bool)

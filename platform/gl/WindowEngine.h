@@ -2,6 +2,7 @@
 // The engine a player uses: an SDL2 window, OpenGL drawing, real time and real input, with the
 // same contract as the headless engine.
 #include "platform/gl/ControllerSet.h"
+#include "platform/gl/FramePacer.h"
 #include "platform/gl/FrameTimer.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
@@ -105,7 +106,9 @@ private:
     void RefreshDisplay();
     void ApplyCursorStates();
     void Present();
-    void HoldFrameRate();
+    // Sleeps until a window-system event or the given seconds pass; handles the events.
+    void RestFor(double seconds);
+    void GiveBackFreedMemory();
     int GameWidth();
     int GameHeight();
     EngineCallback Func(EngineStateId state) const;
@@ -122,6 +125,8 @@ private:
     std::unique_ptr<ControllerSet> m_controllers;
     InputState m_input;
     FrameTimer m_timer;
+    FramePacer m_pacer;
+    bool m_freedLargeTexture = false;
     bool m_focused = true;
     bool m_stop = false;
 

@@ -18,6 +18,7 @@ protected:
     void SetUp() override
     {
         scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, dir.Str());
+        scope->Engine().SetScreenPixels(true); // the tests read the back buffer
         previousSink = platform::SetDebugOutputSink([this](const std::string& text) { debugText += text; });
     }
     void TearDown() override

@@ -27,8 +27,8 @@ TEST_P(GlBlendTest, QuadMatchesTheSoftwareRaster)
     engine->Gfx_RenderQuad(&quad);
     engine->Gfx_EndScene();
 
-    platform::CpuTexture expected{16, 8, std::vector<std::uint32_t>(16 * 8, kBackground)};
-    const platform::CpuTexture texture{4, 4, std::vector<std::uint32_t>(16, c.texel)};
+    platform::CpuTexture expected{16, 8, platform::PixelVector(16 * 8, kBackground)};
+    const platform::CpuTexture texture{4, 4, platform::PixelVector(16, c.texel)};
     platform::RasterState state;
     state.clip = {0, 0, 16, 8};
     platform::RasteriseQuad(expected, state, quad, &texture);

@@ -14,6 +14,7 @@ TEST(HeadlessClear, WithoutPixelsAClearIsRecordedAndChangesNothing)
     engine.System_SetStateInt(ScreenWidth, 64);
     engine.System_SetStateInt(ScreenHeight, 32);
     ASSERT_TRUE(engine.System_Initiate());
+    engine.SetScreenPixels(true);
     const HTARGET target = engine.Target_Create(8, 8, false);
     ASSERT_TRUE(engine.Gfx_BeginScene());
     engine.Gfx_Clear(0xFF112233);

@@ -12,6 +12,7 @@ protected:
         engine->System_SetStateInt(ScreenWidth, 16);
         engine->System_SetStateInt(ScreenHeight, 16);
         ASSERT_TRUE(engine->System_Initiate());
+        engine->SetScreenPixels(true);
         back = engine->BackBuffer();
     }
 

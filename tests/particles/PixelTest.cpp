@@ -51,6 +51,7 @@ Frame PlayAndDraw(std::uint32_t seed)
         holder->AddChild(t.Play(name));
     }
     // Drawn once before the first update, as a frame that starts the emitters would be.
+    scope->SetScreenPixels(true);
     t.platform->tick = 1000;
     for (int tick = 0; tick <= 10; ++tick) {
         scope->Gfx_BeginScene();

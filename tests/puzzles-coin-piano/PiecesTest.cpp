@@ -82,6 +82,7 @@ TEST(CoinPianoPieces, AMarkerTintedMagentaDrawsNothingAtAlpha0AndItsTintAt02)
         float alpha;
         int red, green, blue; // over black
     } cases[] = {{0.0f, 0, 0, 0}, {0.2f, 0xF0 / 5, 0x0F / 5, 0xF0 / 5}, {1.0f, 0xF0, 0x0F, 0xF0}};
+    scope->SetScreenPixels(true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.alpha);
         marker->SetAlpha(c.alpha);

@@ -45,6 +45,7 @@ TEST(LabelPixels, LabelMatchesTheReferenceImage)
     Core::CDevice::Instance().AddLayer(scene);
     label->SetScene(scene);
     // The game clears to opaque black before the device draws.
+    engine->SetScreenPixels(true);
     engine->Gfx_BeginScene(0);
     engine->Gfx_Clear(0xFF000000);
     engine->Gfx_EndScene();

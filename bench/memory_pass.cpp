@@ -1,0 +1,197 @@
+// Memory over a scripted pass of the demo's screens in one process: the title, the bonus
+// wallpapers paged through, the credits, the ship map, a cut scene, the adventure room and the
+// title again. Reported per screen: the resident memory after it (MB) and the peak so far (MB).
+// Argument 0 runs the headless engine (no pixels drawn), 1 the window engine on SDL's offscreen
+// driver (Mesa's software OpenGL keeps the textures in the process). Each run is a child process,
+// so that each starts from nothing. Needs the build's demo content (<build>/content).
+#include "app/Application.h"
+#include "app/ProfileManager.h"
+#include "core2/UI/ScreenManager.h"
+#include "core2/UI/ScreenTransitions.h"
+#include "game/scene/GameScreen.h"
+#include "game/screens/BonusScreen.h"
+#include "game/screens/DialogPattern.h"
+#include "game/screens/NextScreens.h"
+#include "platform/ContentResolver.h"
+#include "platform/EngineBackends.h"
+#include "platform/HeadlessEngine.h"
+#include "platform/gl/GlEngine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<const char*, 7> kStages = {"title", "bonus", "credits", "map", "cutscene", "room", "title_again"};
+
+struct Figures {
+    double rss[kStages.size()] = {};
+    double peak[kStages.size()] = {};
+    bool ok = false;
+};
+
+// "VmRSS" or "VmHWM" of this process in MB.
+double StatusMb(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0)
+            return std::atof(line.c_str() + std::strlen(field) + 1) / 1024.0;
+    }
+    return 0;
+}
+
+int g_framesLeft = 0;
+
+bool Frame()
+{
+    const bool last = --g_framesLeft <= 0;
+    return Application::Instance().Frame() || last;
+}
+
+void RunFrames(EngineInterface* engine, int count)
+{
+    g_framesLeft = count;
+    if (auto* headless = dynamic_cast<platform::HeadlessEngine*>(engine))
+        headless->SetFrameLimit(count);
+    engine->System_Start();
+}
+
+Core::THolder<Core::UI::CScreenBase> Top()
+{
+    return Core::UI::CScreenManager::Instance().GetTopScreen();
+}
+
+void Change(EngineInterface* engine, Core::THolder<Core::IContainerR> factory)
+{
+    ChangeScreen(Top(), std::move(factory), CreateNothingEffect(), true);
+    RunFrames(engine, 40);
+}
+
+void PageThroughBonus(EngineInterface* engine)
+{
+    const Core::THolder<CBonusScreen> bonus = PushDialogWithOwnScene<CBonusScreen>();
+    while (bonus->GetIndex() + 1 < static_cast<int>(bonus->GetPictures().size())) {
+        bonus->ShowNext(nullptr, Core::Vector2{}, Core::Input::Key{});
+        RunFrames(engine, 2);
+        while (!bonus->GetRunningActions().empty())
+            bonus->UpdateActions(1.0f);
+    }
+    bonus->Close(false);
+    RunFrames(engine, 10);
+}
+
+EngineInterface* Start(bool gl, const fs::path& home)
+{
+    fs::create_directories(home / "run");
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
+    platform::SetContentRoot(QUENLITH_BINARY_DIR "/content");
+    if (gl) {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        platform::InstallGlEngine();
+    } else {
+        platform::InstallHeadlessEngine().SetDefaultDelta(0.05f);
+    }
+    EngineInterface* engine = hgeCreate(ENGINE_VERSION);
+    engine->System_SetStateBool(Windowed, true);
+    engine->System_SetStateInt(ScreenWidth, 1024);
+    engine->System_SetStateInt(ScreenHeight, 768);
+    engine->System_SetStateFunc(FrameFunc, &Frame);
+    engine->System_SetStateFunc(RenderFunc, [] { return Application::Instance().Render(); });
+    if (!engine->System_Initiate())
+        return nullptr;
+    Application::Instance().Init();
+    return engine;
+}
+
+[[noreturn]] void ChildPass(int out, bool gl)
+{
+    const fs::path home = fs::temp_directory_path() / ("quenlith_bench_memory_" + std::to_string(::getpid()));
+    Figures figures;
+    if (EngineInterface* engine = Start(gl, home)) {
+        std::size_t stage = 0;
+        const auto note = [&] {
+            figures.rss[stage] = StatusMb("VmRSS:");
+            figures.peak[stage] = StatusMb("VmHWM:");
+            ++stage;
+        };
+        RunFrames(engine, 120); // the splash pictures and the title
+        CProfileManager::Instance().CreateProfile(L"Bench", false);
+        CProfileManager::Instance().SelectProfile(L"Bench", false);
+        CProfileManager::Instance().GetCurrentProfile().pendingDialogId.clear();
+        Change(engine, MainMenuScreenFactory());
+        note();
+        PageThroughBonus(engine);
+        note();
+        Change(engine, CreditsScreenFactory());
+        RunFrames(engine, 200);
+        note();
+        Change(engine, MapScreenFactory());
+        note();
+        Change(engine, CutSceneScreenFactory());
+        RunFrames(engine, 100);
+        note();
+        Change(engine, GameScreenFactory());
+        RunFrames(engine, 100);
+        note();
+        Change(engine, MainMenuScreenFactory());
+        note();
+        figures.ok = true;
+    }
+    fs::remove_all(home);
+    const ssize_t written = ::write(out, &figures, sizeof figures);
+    ::_exit(written == sizeof figures ? 0 : 1);
+}
+
+Figures MeasureOnce(bool gl)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        ChildPass(fds[1], gl);
+    }
+    ::close(fds[1]);
+    Figures figures;
+    if (::read(fds[0], &figures, sizeof figures) != sizeof figures)
+        figures = {};
+    ::close(fds[0]);
+    ::waitpid(child, nullptr, 0);
+    return figures;
+}
+
+void BM_MemoryOverScreens(benchmark::State& state)
+{
+    Figures figures;
+    for (auto _ : state)
+        figures = MeasureOnce(state.range(0) != 0);
+    if (!figures.ok) {
+        state.SkipWithError("the program did not start (no OpenGL?)");
+        return;
+    }
+    double peak = 0;
+    for (std::size_t i = 0; i < kStages.size(); ++i) {
+        state.counters[std::string("rss_") + kStages[i]] = figures.rss[i];
+        peak = std::max(peak, figures.peak[i]);
+    }
+    state.counters["peak_MB"] = peak;
+}
+BENCHMARK(BM_MemoryOverScreens)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

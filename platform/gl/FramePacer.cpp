@@ -1,0 +1,56 @@
+#include "platform/gl/FramePacer.h"
+
+#include <utility>
+
+namespace platform::gl {
+
+FramePacer::FramePacer(Clock clock, Waiter waiter) : m_clock(std::move(clock)), m_waiter(std::move(waiter)) {}
+
+void FramePacer::SetFocused(bool focused)
+{
+    const bool was = m_focused && m_visible;
+    m_focused = focused;
+    if (was && !focused)
+        m_restSince = m_clock();
+}
+
+void FramePacer::SetVisible(bool visible)
+{
+    const bool was = m_focused && m_visible;
+    m_visible = visible;
+    if (was && !visible)
+        m_restSince = m_clock() - kGrace; // nobody sees a hidden window: no entrance to wait for
+}
+
+bool FramePacer::Resting() const
+{
+    return !(m_focused && m_visible) && m_clock() - m_restSince >= kGrace;
+}
+
+double FramePacer::Interval() const
+{
+    if (Resting())
+        return kRestingFrame;
+    return m_vsync ? 0.0 : kShortestFrame;
+}
+
+void FramePacer::AwaitFrame()
+{
+    m_interrupted = false;
+    for (;;) {
+        // Recomputed after every wake: an event may have ended the rest.
+        const double left = m_lastFrame + Interval() - m_clock();
+        if (left <= 0 || m_interrupted)
+            break;
+        m_waiter(left);
+    }
+    m_lastFrame = m_clock();
+}
+
+void FramePacer::Reset()
+{
+    m_lastFrame = m_clock() - kRestingFrame; // the first frame starts at once
+    m_interrupted = false;
+}
+
+} // namespace platform::gl

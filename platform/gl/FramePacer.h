@@ -1,0 +1,52 @@
+#pragma once
+// When the next frame of the window engine may start. While the player looks (window shown and
+// focused) at most 100 frames a second, or as the display's vertical sync allows; while the window
+// rests (hidden, minimised or without focus) a few frames a second, so that time, fades and the
+// pause screen go on while the processor sleeps. A rest starts after a short grace, so the pause
+// screen's entrance plays smoothly, and ends the moment focus or visibility comes back.
+#include <functional>
+
+namespace platform::gl {
+
+class FramePacer {
+public:
+    // Seconds on a steady clock.
+    using Clock = std::function<double()>;
+    // Sleeps up to the given seconds, or less when a window-system event arrives; the waiter handles
+    // the events that woke it (they may end the rest).
+    using Waiter = std::function<void(double)>;
+
+    static constexpr double kShortestFrame = 1.0 / 100.0;
+    static constexpr double kRestingFrame = 1.0 / 4.0;
+    static constexpr double kGrace = 0.5;
+
+    FramePacer(Clock clock, Waiter waiter);
+
+    // Vertical sync already holds the rate while the player looks.
+    void SetVsync(bool on) { m_vsync = on; }
+    void SetFocused(bool focused);
+    void SetVisible(bool visible);
+    // Stops any wait at once (the loop is ending).
+    void Interrupt() { m_interrupted = true; }
+
+    bool Resting() const;
+    // Waits until the next frame is due, then counts it as started.
+    void AwaitFrame();
+    // The loop starts: its first frame is due at once.
+    void Reset();
+
+private:
+    double Interval() const;
+    void UpdateRestStart();
+
+    Clock m_clock;
+    Waiter m_waiter;
+    bool m_vsync = false;
+    bool m_focused = true;
+    bool m_visible = true;
+    bool m_interrupted = false;
+    double m_lastFrame = -1e9;
+    double m_restSince = 0;
+};
+
+} // namespace platform::gl

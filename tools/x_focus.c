@@ -1,0 +1,62 @@
+/* Moves the X keyboard focus for a measurement: "away" gives it to a small window of this tool
+ * (the game sees its window lose focus), "to TITLE" gives it to the top-level window of that title.
+ * Built and used by tools/idle-cpu.sh; not part of the game. */
+#include <X11/Xlib.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+static Window FindTitled(Display* display, Window window, const char* title)
+{
+    char* name = NULL;
+    if (XFetchName(display, window, &name) && name) {
+        int same = strcmp(name, title) == 0;
+        XFree(name);
+        if (same)
+            return window;
+    }
+    Window root, parent, *children = NULL;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count && !found; ++i)
+            found = FindTitled(display, children[i], title);
+        if (children)
+            XFree(children);
+    }
+    return found;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        fprintf(stderr, "usage: x_focus away SECONDS | x_focus to TITLE\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(NULL);
+    if (!display)
+        return 1;
+    Window root = DefaultRootWindow(display);
+    if (strcmp(argv[1], "to") == 0 && argc > 2) {
+        Window target = FindTitled(display, root, argv[2]);
+        if (!target) {
+            fprintf(stderr, "no window titled %s\n", argv[2]);
+            return 1;
+        }
+        XSetInputFocus(display, target, RevertToPointerRoot, CurrentTime);
+        XSync(display, False);
+        XCloseDisplay(display);
+        return 0;
+    }
+    int seconds = argc > 2 ? atoi(argv[2]) : 10;
+    Window own = XCreateSimpleWindow(display, root, 0, 0, 8, 8, 0, 0, 0);
+    XMapWindow(display, own);
+    XSync(display, False);
+    usleep(100000);
+    XSetInputFocus(display, own, RevertToPointerRoot, CurrentTime);
+    XSync(display, False);
+    sleep(seconds > 0 ? seconds : 1);
+    XCloseDisplay(display);
+    return 0;
+}
