@@ -116,11 +116,19 @@ std::vector<platform::RecordedQuad> FrameQuads(platform::HeadlessEngine& engine,
     return quads;
 }
 
+void DrawFrameWithPixels(platform::HeadlessEngine& engine, const std::function<void()>& draw)
+{
+    const bool screenPixels = engine.ScreenPixels();
+    engine.SetDrawPixels(true);
+    engine.SetScreenPixels(true);
+    draw();
+    engine.SetScreenPixels(screenPixels);
+    engine.SetDrawPixels(false);
+}
+
 bool SaveFramePng(platform::HeadlessEngine& engine, const std::function<void()>& draw, const std::string& path)
 {
-    engine.SetDrawPixels(true);
-    draw();
-    engine.SetDrawPixels(false);
+    DrawFrameWithPixels(engine, draw);
     return engine.SaveTexturePng(engine.BackBuffer(), path);
 }
 

@@ -30,6 +30,10 @@ namespace testsupport {
 // The quads drawn to the screen (not to render targets) while `draw` runs.
 std::vector<platform::RecordedQuad> FrameQuads(platform::HeadlessEngine& engine, const std::function<void()>& draw);
 
+// Runs `draw` with the back buffer's pixels drawn (the headless engine skips them by default), then
+// puts both switches back as they were.
+void DrawFrameWithPixels(platform::HeadlessEngine& engine, const std::function<void()>& draw);
+
 // The frame that `draw` draws, with pixel drawing on for it, written as a PNG (false on failure).
 bool SaveFramePng(platform::HeadlessEngine& engine, const std::function<void()>& draw, const std::string& path);
 

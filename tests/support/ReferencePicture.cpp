@@ -1,4 +1,6 @@
 #include "support/ReferencePicture.h"
+
+#include "support/PixelCheck.h"
 #include "platform/ImageCodec.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +56,7 @@ std::string CompareWithReference(platform::HeadlessEngine& engine, const std::fu
     // The screen the program's entry point asks for (a program run leaves the engine's default).
     engine.System_SetStateInt(ScreenWidth, 1024);
     engine.System_SetStateInt(ScreenHeight, 768);
-    engine.SetDrawPixels(true);
-    draw();
-    engine.SetDrawPixels(false);
+    DrawFrameWithPixels(engine, draw);
     const platform::CpuTexture* screen = engine.FindTexture(engine.BackBuffer());
     if (!screen || screen->width < kShrink || screen->height < kShrink)
         return "no screen was drawn";
