@@ -1,4 +1,5 @@
 #include "app/RecordIO.h"
+#include "app/ProfileRanges.h"
 
 void WriteProfileRecord(const ProfileRecord& record, Core::COutputStream& out)
 {
@@ -32,7 +33,8 @@ bool ReadProfileList(ProfileMap& profiles, std::wstring& currentName, Core::CInp
     return ReadProfileListUpToTheCut(profiles, currentName, in) == ProfileListRead::Whole;
 }
 
-ProfileListRead ReadProfileListUpToTheCut(ProfileMap& profiles, std::wstring& currentName, Core::CInputStream& in)
+ProfileListRead ReadProfileListUpToTheCut(ProfileMap& profiles, std::wstring& currentName, Core::CInputStream& in,
+                                          std::optional<std::wstring>* cutName)
 {
     profiles.clear();
     currentName.clear();
@@ -42,10 +44,16 @@ ProfileListRead ReadProfileListUpToTheCut(ProfileMap& profiles, std::wstring& cu
     for (std::int32_t i = 0; i < count && !reader.Failed(); ++i) {
         ProfileRecord record;
         reader(record);
+        MendProfileRanges(record);
         wholeProfiles += reader.Failed() ? 0 : 1;
         // The cut record keeps what was read of it; it never displaces one read whole.
-        if (!reader.Failed() || (reader.RanOut() && !profiles.contains(record.displayName)))
+        if (!reader.Failed()) {
             profiles.Store(std::move(record));
+        } else if (reader.RanOut() && !profiles.contains(record.displayName)) {
+            if (cutName)
+                *cutName = record.displayName;
+            profiles.Store(std::move(record));
+        }
     }
     reader(currentName);
     if (!reader.Failed())
