@@ -71,7 +71,8 @@ private:
 std::vector<std::string> MendProfileRanges(ProfileRecord& profile)
 {
     std::vector<std::string> mended;
-    NonFiniteMender(mended)("", profile);
+    NonFiniteMender mender(mended);
+    mender("", profile);
     for (const auto& range : kWholeRanges)
         MendRange(profile, range, mended);
     for (const auto& range : kFloatRanges)

@@ -7,6 +7,7 @@
 #include "core2/Scene.h"
 #include "game/screens/BonusScreen.h"
 #include "game/screens/DialogPattern.h"
+#include "game/screens/JournalPage.h"
 #include "game/screens/JournalScreen.h"
 #include "game/screens/MapScreen.h"
 #include <fstream>

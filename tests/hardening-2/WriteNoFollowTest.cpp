@@ -56,8 +56,9 @@ TEST_F(WriteNoFollow, TheWallpaperCopyReplacesALinkAndNeverWritesThroughIt)
         EXPECT_FALSE(fs::is_symlink(m_pictures / "3.jpg"));
         EXPECT_EQ(ReadFile(m_pictures / "3.jpg"), "picture three");
         EXPECT_EQ(fs::exists(target), targetExists);
-        if (targetExists)
+        if (targetExists) {
             EXPECT_EQ(ReadFile(target), "someone else's file");
+        }
         fs::remove(target);
     }
 }

@@ -55,8 +55,9 @@ TEST(XmlDepth, TextNestedDeeperThanTheLimitIsRefusedNotParsed)
             doc.Parse(c.text);
         } catch (const CXmlException& e) {
             parsed = false;
-            if (!c.parses)
+            if (!c.parses) {
                 EXPECT_NE(std::string(e.what()).find("nested deeper"), std::string::npos) << c.what << ": " << e.what();
+            }
         }
         EXPECT_EQ(parsed, c.parses) << c.what;
     }
