@@ -135,7 +135,7 @@ void CProfileManager::ReportSaveFailure(const std::string& error)
     const std::string native = Native(GetSaveFolder());
     const std::wstring folder = Core::Utf8ToWide(native.empty() ? "." : native);
     std::wstring text = Core::GetText(L"SaveFailed", L"UI");
-    if (text.empty() || text == L"SaveFailed")
+    if (text.find(L"{0}") == std::wstring::npos) // the texts are not loaded (or lack it)
         text = L"Your progress cannot be saved in the folder {0}. You can play on, but it will not be kept.";
     text = Core::FormatWithWString(text, folder);
     if (m_saveFailureNotice)

@@ -41,6 +41,7 @@ ProfileListRead ReadProfileListUpToTheCut(ProfileMap& profiles, std::wstring& cu
     RecordReader reader(in);
     const std::int32_t count = reader.ReadCount();
     std::int32_t wholeProfiles = 0;
+    bool namedCut = false; // the cut profile was read as far as its name
     for (std::int32_t i = 0; i < count && !reader.Failed(); ++i) {
         ProfileRecord record;
         reader(record);
@@ -52,14 +53,16 @@ ProfileListRead ReadProfileListUpToTheCut(ProfileMap& profiles, std::wstring& cu
         } else if (reader.RanOut() && !profiles.contains(record.displayName)) {
             if (cutName)
                 *cutName = record.displayName;
+            namedCut = !record.displayName.empty();
             profiles.Store(std::move(record));
         }
     }
     reader(currentName);
     if (!reader.Failed())
         return ProfileListRead::Whole;
-    // Without one profile read whole, nothing shows that this was ever a sound list.
-    if (!reader.RanOut() || wholeProfiles == 0) {
+    // Without one profile read whole or as far as its name, nothing shows that this was ever a
+    // sound list.
+    if (!reader.RanOut() || (wholeProfiles == 0 && !namedCut)) {
         profiles.clear();
         currentName.clear();
         return ProfileListRead::Damaged;

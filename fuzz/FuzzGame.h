@@ -74,3 +74,11 @@ inline std::string OverlayOrRaw(const std::string& base, const std::uint8_t* dat
 }
 
 } // namespace fuzz
+
+// The game starts before the first input: its start (pictures decoded, texts read) must not count
+// against one input's time limit.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::StartGame();
+    return 0;
+}

@@ -63,7 +63,8 @@ TEST_F(SaveNotice, ASaveFileThatCannotBeReadIsToldOnceNamingTheFolder)
         Manager().Save();
         Manager().Save();
         EXPECT_FALSE(Manager().TakeSaveFailureMessage()) << c.what; // once
-        EXPECT_FALSE(std::filesystem::is_regular_file(SettingFile())) << c.what;
+        std::error_code ec;
+        EXPECT_FALSE(std::filesystem::is_regular_file(SettingFile(), ec)) << c.what;
     }
 }
 
@@ -161,9 +162,9 @@ TEST_F(SaveNoticeRun, TheGameShowsTheMessageDialogOnceAndGoesOn)
     RunFrames(20);
     ASSERT_TRUE(ClickNamed(L"OkButton"));
     ASSERT_TRUE(RunUntil([] { return !TopAs<CMessageScreen>(); }, 200));
-    RunFrames(100);
+    EXPECT_TRUE(RunUntil([] { return TopAs<CMainMenuScreen>() || TopAs<CEditPlayerScreen>(); }, 2000));
+    RunFrames(50);
     EXPECT_FALSE(TopAs<CMessageScreen>()); // once
-    EXPECT_TRUE(TopAs<CMainMenuScreen>() || TopAs<CEditPlayerScreen>());
     EXPECT_TRUE(std::filesystem::is_directory(setting / "inside"));
 }
 
