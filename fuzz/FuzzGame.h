@@ -43,7 +43,6 @@ inline platform::HeadlessEngine& StartGame()
         CProfileManager::Instance().SetSavingEnabled(false, "fuzzing");
         return headless;
     }();
-    engine.ClearRecord(); // the log of one input must not pile up over a million
     return engine;
 }
 

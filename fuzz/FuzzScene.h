@@ -73,6 +73,7 @@ inline void LoadSceneOver(const char* file, const std::string& base, const std::
     const std::string text = OverlayOrRaw(base, data, size);
     WriteContent(file, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     LoadAndDropScene();
+    ForgetLog();
 }
 
 } // namespace fuzz

@@ -52,5 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         core->Tick(0.05f);
         core->Remove(false);
     }
+    fuzz::ForgetLog();
     return 0;
 }

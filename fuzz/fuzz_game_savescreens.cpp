@@ -55,5 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Core::THolder<CMapScreen> map;
     Enter(CMapScreen::Create(map));
     Enter(Core::THolder<CBonusScreen>(new CBonusScreen()));
+    fuzz::ForgetLog();
     return 0;
 }

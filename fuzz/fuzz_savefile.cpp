@@ -1,5 +1,6 @@
 // The save file "Setting" after its tag: the profile list, cut or damaged anywhere; and a save
 // file read together with its backup (the input split in two at its first byte's share).
+#include "FuzzContent.h"
 #include "app/RecordIO.h"
 #include "app/SaveImage.h"
 #include "core2/MemoryInputStream.h"
@@ -17,5 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SaveImage merged = MergeWithBackup(ReadSaveImage(live), ReadSaveImage(backup));
         RecoverCurrentName(merged);
     }
+    fuzz::ForgetLog();
     return 0;
 }
