@@ -74,10 +74,16 @@ inline std::string OverlayOrRaw(const std::string& base, const std::uint8_t* dat
 
 } // namespace fuzz
 
+namespace fuzz {
+// Each game target's own preparation before the first input (e.g. entering its screens once).
+void WarmUp();
+} // namespace fuzz
+
 // The game starts before the first input: its start (pictures decoded, texts read) must not count
 // against one input's time limit.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::StartGame();
+    fuzz::WarmUp();
     return 0;
 }

@@ -31,6 +31,12 @@ const std::vector<std::string>& PuzzleKeys()
 
 } // namespace
 
+void fuzz::WarmUp()
+{
+    NewGameImage();
+    PuzzleKeys();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::StartGame();

@@ -40,7 +40,21 @@ void Enter(Core::THolder<T> screen)
     screen->Close(false);
 }
 
+void EnterAll()
+{
+    Enter(Core::THolder<CJournalScreen>(new CJournalScreen()));
+    Core::THolder<CMapScreen> map;
+    Enter(CMapScreen::Create(map));
+    Enter(Core::THolder<CBonusScreen>(new CBonusScreen()));
+}
+
 } // namespace
+
+void fuzz::WarmUp()
+{
+    StartImage();
+    EnterAll();
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -51,10 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file = fuzz::OverlayOrRaw(StartImage(), data, size);
     std::ofstream(fuzz::ContentRoot() + "/user/data/Quenlith/Setting", std::ios::binary | std::ios::trunc) << file;
     CProfileManager::Instance().Load();
-    Enter(Core::THolder<CJournalScreen>(new CJournalScreen()));
-    Core::THolder<CMapScreen> map;
-    Enter(CMapScreen::Create(map));
-    Enter(Core::THolder<CBonusScreen>(new CBonusScreen()));
+    EnterAll();
     fuzz::ForgetLog();
     return 0;
 }
