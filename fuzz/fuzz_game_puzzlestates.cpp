@@ -23,9 +23,15 @@ const std::string& NewGameImage()
     return image;
 }
 
+// Every puzzle the game data names (the folder registers its keys only on first use).
 const std::vector<std::string>& PuzzleKeys()
 {
-    static const std::vector<std::string> keys = Anims::MinigamesList::GetRegisteredKeys();
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> names;
+        for (const auto& [name, record] : CGameData::Instance().newGameState.minigames)
+            names.push_back(name);
+        return names;
+    }();
     return keys;
 }
 

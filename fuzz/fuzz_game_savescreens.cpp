@@ -1,5 +1,6 @@
 // The save file "Setting", fuzzed, read at start-up as the game reads it; then the screens that
-// show what it holds are entered headless (journal, ship's map, bonus), and closed.
+// show what it holds are entered headless (journal, ship's map; the bonus screen with
+// QUENLITH_FUZZ_BONUS set, for long runs), and closed.
 #include "FuzzGame.h"
 #include "app/GameData.h"
 #include "app/RecordIO.h"
@@ -10,6 +11,7 @@
 #include "game/screens/JournalPage.h"
 #include "game/screens/JournalScreen.h"
 #include "game/screens/MapScreen.h"
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -40,12 +42,11 @@ void Enter(Core::THolder<T> screen)
     screen->Close(false);
 }
 
-void EnterAll()
+void EnterJournalAndMap()
 {
     Enter(Core::THolder<CJournalScreen>(new CJournalScreen()));
     Core::THolder<CMapScreen> map;
     Enter(CMapScreen::Create(map));
-    Enter(Core::THolder<CBonusScreen>(new CBonusScreen()));
 }
 
 } // namespace
@@ -53,7 +54,10 @@ void EnterAll()
 void fuzz::WarmUp()
 {
     StartImage();
-    EnterAll();
+    EnterJournalAndMap();
+    // The bonus screen decodes every wallpaper each time it opens (over 10 s under the sanitizers):
+    // it is entered over the start profile here, and per input only when the input asks (below).
+    Enter(Core::THolder<CBonusScreen>(new CBonusScreen()));
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -65,7 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file = fuzz::OverlayOrRaw(StartImage(), data, size);
     std::ofstream(fuzz::ContentRoot() + "/user/data/Quenlith/Setting", std::ios::binary | std::ios::trunc) << file;
     CProfileManager::Instance().Load();
-    EnterAll();
+    EnterJournalAndMap();
+    if (std::getenv("QUENLITH_FUZZ_BONUS"))
+        Enter(Core::THolder<CBonusScreen>(new CBonusScreen()));
     fuzz::ForgetLog();
     return 0;
 }
