@@ -41,6 +41,8 @@ inline platform::HeadlessEngine& StartGame()
             std::abort();
         Application::Instance().Init();
         CProfileManager::Instance().SetSavingEnabled(false, "fuzzing");
+        // The screens hold each other: only the game's own shutdown frees them before the leak check.
+        std::atexit([] { Application::Instance().Shutdown(); });
         return headless;
     }();
     return engine;

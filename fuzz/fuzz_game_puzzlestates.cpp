@@ -23,14 +23,13 @@ const std::string& NewGameImage()
     return image;
 }
 
-// Every puzzle the game data names (the folder registers its keys only on first use).
+// Every puzzle of the folder (which registers its keys on first use: one puzzle is made first).
 const std::vector<std::string>& PuzzleKeys()
 {
     static const std::vector<std::string> keys = [] {
-        std::vector<std::string> names;
-        for (const auto& [name, record] : CGameData::Instance().newGameState.minigames)
-            names.push_back(name);
-        return names;
+        if (Core::THolder<CMiniGameCoreBase> first = Anims::MinigamesList::TryCreate(std::string("coinpuzzle")))
+            first->Remove(false);
+        return Anims::MinigamesList::GetRegisteredKeys();
     }();
     return keys;
 }
