@@ -41,8 +41,9 @@ inline platform::HeadlessEngine& StartGame()
             std::abort();
         Application::Instance().Init();
         CProfileManager::Instance().SetSavingEnabled(false, "fuzzing");
-        // The screens hold each other: only the game's own shutdown frees them before the leak check.
-        std::atexit([] { Application::Instance().Shutdown(); });
+        // The game runs until the process ends; what its first screens hold is suppressed as a
+        // leak by name (fuzz::StartGame in .ci/lsan.supp): a shutdown at exit would run after the
+        // destructors of caches made later.
         return headless;
     }();
     return engine;
