@@ -28,8 +28,10 @@
 #include "game/screens/FrontEndGlobals.h"
 #include "game/screens/NextScreens.h"
 #include "game/screens/PauseScreen.h"
+#include "game/screens/SaveFailureMessage.h"
 #include "game/screens/SplashScreen.h"
 #include "platform/ContentResolver.h"
+#include "platform/MessageBox.h"
 #include "platform/magic/MP_Platform_WINDOWS.h"
 
 using namespace Core;
@@ -179,6 +181,7 @@ bool Application::Frame()
         Input::GetInputManager().Update();
         UI::CScreenManager::Instance().Update(dt);
         UpdateScreenTransitions(dt);
+        ShowPendingSaveFailure();
         if (m_debugOverlay)
             m_debugOverlay->Update();
     } else if (m_exitConfirm) {
@@ -286,6 +289,9 @@ void Application::Shutdown()
         m_debugOverlay = nullptr;
     }
     CProfileManager::Instance().Save();
+    // No screen is left to tell the player that this last save failed: the system's box does.
+    if (const auto message = CProfileManager::Instance().TakeSaveFailureMessage())
+        platform::ShowMessageBox("Quenlith", WideToUtf8(*message), true);
     Input::GetInputManager().GetCharEvent().Remove(CheatListener());
     ClearFontCache();
     AnimationUpdater::Clear();

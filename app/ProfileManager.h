@@ -4,6 +4,7 @@
 // manager, and the save file "Setting" in the per-user folder. The store itself lives in the game
 // data (CGameData::profiles and currentProfileName). Also the wallpaper export of the bonus screen.
 #include "app/Records.h"
+#include "app/SaveImage.h"
 #include "core2/Component.h"
 #include "core2/Holder.h"
 #include "core2/InputStream.h"
@@ -66,9 +67,11 @@ public:
     void SetCursorFactory(std::function<Core::THolder<Core::CComponent>()> factory);
     // Tests interrupt a save here, after the new file is complete and before it replaces the old.
     void SetBeforeReplaceHook(std::function<void()> hook);
-    // Where the player is told, once per run, that the game cannot be saved (a message box by
-    // default, stderr without a display).
+    // Where the player is told, once per run, that the game cannot be saved (the text and the
+    // system's reason). Without one the text waits for the game to show it (TakeSaveFailureMessage).
     void SetSaveFailureNotice(std::function<void(const std::string&)> notice);
+    // The message, naming the save folder, that the player has not been shown yet (once per run).
+    std::optional<std::wstring> TakeSaveFailureMessage();
     // Saving off for this run (no single-instance lock could be made: another copy might write
     // the same file); the reason is logged. Load does not turn it back on.
     void SetSavingEnabled(bool on, const std::string& reason = {});
@@ -78,7 +81,11 @@ private:
     CProfileManager();
     static std::wstring SettingPath();
     bool KeepDamagedSaveFile(const std::string& path);
-    void ReadSaveFile(Core::CInputStream& in, const std::string& path);
+    void ReadSaveFile(const std::string& bytes, const std::string& path);
+    void UseBackup(const std::string& path, SaveImage live);
+    void Adopt(SaveImage image);
+    void KeepBackup(const std::string& path, const std::string& image);
+    static std::string BackupPath(const std::string& path);
     void ReportSaveFailure(const std::string& error);
 
     std::function<Core::THolder<Core::CComponent>()> m_cursorFactory;
@@ -88,4 +95,6 @@ private:
     bool m_savingOff = false;
     bool m_saveFileBlocked = false; // the file exists but could not be read: never overwrite it
     bool m_playerTold = false;
+    std::optional<std::wstring> m_pendingNotice;
+    std::string m_lastWholeImage; // the save file as last read or written whole
 };

@@ -3,11 +3,13 @@
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
 #include "app/RecordIO.h"
+#include "app/SaveImage.h"
+#include "core2/TextTable.h"
 #include "core2/DataInputStream.h"
 #include "core2/MemoryOutputStream.h"
 #include "core2/StringUtils.h"
 #include "platform/EngineInterface.h"
-#include "platform/MessageBox.h"
+#include "platform/EngineLog.h"
 #include "platform/OsServices.h"
 #include "platform/SafeFile.h"
 
@@ -31,10 +33,7 @@ std::wstring ProgramPath(const std::string& nativePath)
 
 void Log(const std::string& line)
 {
-    if (EngineInterface* engine = hgeCreate(ENGINE_VERSION)) {
-        engine->System_Log(line.c_str());
-        engine->Release();
-    }
+    platform::LogLine(line);
 }
 
 } // namespace
@@ -86,10 +85,11 @@ void CProfileManager::SetSavingEnabled(bool on, const std::string& reason)
 
 // The file is written under a unique name beside the old one and moved over it only when complete
 // and on the disk, so a crash, a kill, a full disk or a second copy saving at the same moment
-// leaves a whole file. A failure replaces nothing and is reported.
+// leaves a whole file. The save before it, known whole, is kept as "Setting.bak" for the day the
+// live file is damaged. A failure replaces nothing and is reported.
 void CProfileManager::Save()
 {
-    if (m_savingOff || m_saveFileBlocked)
+    if (m_savingOff || m_saveFileBlocked) // a blocked file was reported when it was found
         return;
     const std::string path = Native(SettingPath());
     if (m_keepAsideBeforeSaving) {
@@ -102,10 +102,28 @@ void CProfileManager::Save()
     GetCurrentProfile().fullScreen = EngineWindowed() ? 0 : 1;
     CGameData& data = CGameData::Instance();
     WriteProfileList(data.profiles, data.currentProfileName, out);
-    const std::string error =
-        platform::ReplaceFileContents(path, std::string(out.Bytes().begin(), out.Bytes().end()), m_beforeReplace);
-    if (!error.empty())
+    const std::string image(out.Bytes().begin(), out.Bytes().end());
+    KeepBackup(path, image);
+    const std::string error = platform::ReplaceFileContents(path, image, m_beforeReplace);
+    if (!error.empty()) {
         ReportSaveFailure(error);
+        return;
+    }
+    m_lastWholeImage = image;
+}
+
+void CProfileManager::KeepBackup(const std::string& path, const std::string& image)
+{
+    if (m_lastWholeImage.empty() || m_lastWholeImage == image)
+        return;
+    const std::string error = platform::ReplaceFileContents(BackupPath(path), m_lastWholeImage);
+    if (!error.empty())
+        Log("The save file's backup could not be written: " + error + "\n");
+}
+
+std::string CProfileManager::BackupPath(const std::string& path)
+{
+    return path + ".bak";
 }
 
 void CProfileManager::ReportSaveFailure(const std::string& error)
@@ -114,11 +132,23 @@ void CProfileManager::ReportSaveFailure(const std::string& error)
     if (m_playerTold)
         return;
     m_playerTold = true;
-    const std::string text = "The game could not be saved.\n" + error;
+    const std::string native = Native(GetSaveFolder());
+    const std::wstring folder = Core::Utf8ToWide(native.empty() ? "." : native);
+    std::wstring text = Core::GetText(L"SaveFailed", L"UI");
+    if (text.find(L"{0}") == std::wstring::npos) // the texts are not loaded (or lack it)
+        text = L"Your progress cannot be saved in the folder {0}. You can play on, but it will not be kept.";
+    text = Core::FormatWithWString(text, folder);
     if (m_saveFailureNotice)
-        m_saveFailureNotice(text);
+        m_saveFailureNotice(Core::WideToUtf8(text) + "\n" + error);
     else
-        platform::ShowMessageBox("Quenlith", text, true);
+        m_pendingNotice = text;
+}
+
+std::optional<std::wstring> CProfileManager::TakeSaveFailureMessage()
+{
+    std::optional<std::wstring> text = std::move(m_pendingNotice);
+    m_pendingNotice.reset();
+    return text;
 }
 
 // The damaged file is copied aside, verified whole, before anything may replace it; when no copy
@@ -138,41 +168,70 @@ bool CProfileManager::KeepDamagedSaveFile(const std::string& path)
 void CProfileManager::Load()
 {
     m_keepAsideBeforeSaving = m_saveFileBlocked = m_playerTold = false;
+    m_lastWholeImage.clear();
+    m_pendingNotice.reset();
     const std::string path = Native(SettingPath());
-    if (!m_savingOff) // this copy holds the lock: no other one is writing
+    if (!m_savingOff) { // this copy holds the lock: no other one is writing
         platform::RemoveLeftoverNewFiles(path);
-    auto stream = Core::CDataInputStream::Create();
-    if (stream->Open(Core::Utf8ToWide(path))) {
-        ReadSaveFile(*stream, path);
-    } else if (platform::GetPathKind(path) != platform::PathKind::Missing) {
+        platform::RemoveLeftoverNewFiles(BackupPath(path));
+    }
+    std::string bytes, error;
+    if (platform::ReadWholeFile(path, bytes, error)) {
+        ReadSaveFile(bytes, path);
+    } else if (platform::GetPathKind(path) == platform::PathKind::Missing) {
+        UseBackup(path, SaveImage{});
+    } else {
         // There, but not for us to read (permissions, a folder, a loop of links): the player's
-        // profiles may be in it, so this run neither reads nor overwrites it.
-        std::string bytes, error = "not a file";
-        platform::ReadWholeFile(path, bytes, error);
+        // profiles may be in it, so this run neither overwrites it nor saves, and says so.
         m_saveFileBlocked = true;
         Log("The save file '" + path + "' cannot be read (" + error +
             "): the defaults are used and nothing is saved this run\n");
+        UseBackup(path, SaveImage{});
+        ReportSaveFailure("the save file '" + path + "' cannot be read: " + error);
     }
     ApplySettings();
 }
 
-void CProfileManager::ReadSaveFile(Core::CInputStream& in, const std::string& path)
+void CProfileManager::ReadSaveFile(const std::string& bytes, const std::string& path)
 {
-    const bool tagged = in.Available() >= 4 && in.ReadUInt32() == kFileTag;
-    ProfileMap profiles;
-    std::wstring current;
-    const ProfileListRead read = tagged ? ReadProfileListUpToTheCut(profiles, current, in) : ProfileListRead::Damaged;
-    if (read != ProfileListRead::Damaged) {
-        CGameData& data = CGameData::Instance();
-        data.profiles = std::move(profiles);
-        data.currentProfileName = std::move(current);
+    SaveImage image = ReadSaveImage(bytes);
+    if (image.read == ProfileListRead::Whole) {
+        m_lastWholeImage = bytes;
+        Adopt(std::move(image));
+        return;
     }
-    if (read != ProfileListRead::Whole) {
-        // Another version, damaged or cut short: kept aside before anything is saved over it.
-        m_keepAsideBeforeSaving = true;
-        Log(std::string("The save file '") + path + "' is " + (read == ProfileListRead::Cut ? "cut short" : "damaged") +
-            (read == ProfileListRead::Cut ? ": the profiles before the cut are kept\n" : ": the default profiles are used\n"));
+    // Another version, damaged or cut short: kept aside before anything is saved over it.
+    m_keepAsideBeforeSaving = true;
+    const bool cut = image.read == ProfileListRead::Cut;
+    Log(std::string("The save file '") + path + "' is " + (cut ? "cut short" : "damaged") +
+        (cut ? ": the profiles before the cut are kept\n" : ": the default profiles are used\n"));
+    UseBackup(path, std::move(image));
+}
+
+// What the file gave, completed from the backup of the save before it where that reads whole.
+void CProfileManager::UseBackup(const std::string& path, SaveImage live)
+{
+    std::string bytes, error;
+    SaveImage backup;
+    if (platform::ReadWholeFile(BackupPath(path), bytes, error))
+        backup = ReadSaveImage(bytes);
+    if (backup.read == ProfileListRead::Whole) {
+        Log("The save file's backup '" + BackupPath(path) + "' is used\n");
+        if (m_lastWholeImage.empty())
+            m_lastWholeImage = bytes;
+        live = MergeWithBackup(live, backup);
     }
+    RecoverCurrentName(live);
+    Adopt(std::move(live));
+}
+
+void CProfileManager::Adopt(SaveImage image)
+{
+    if (image.read == ProfileListRead::Damaged)
+        return; // the game data's profiles stay
+    CGameData& data = CGameData::Instance();
+    data.profiles = std::move(image.profiles);
+    data.currentProfileName = std::move(image.current);
 }
 
 // The start-up mode, read before the engine opens its window so that no switch happens then.

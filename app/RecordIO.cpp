@@ -1,4 +1,5 @@
 #include "app/RecordIO.h"
+#include "app/ProfileRanges.h"
 
 void WriteProfileRecord(const ProfileRecord& record, Core::COutputStream& out)
 {
@@ -32,26 +33,36 @@ bool ReadProfileList(ProfileMap& profiles, std::wstring& currentName, Core::CInp
     return ReadProfileListUpToTheCut(profiles, currentName, in) == ProfileListRead::Whole;
 }
 
-ProfileListRead ReadProfileListUpToTheCut(ProfileMap& profiles, std::wstring& currentName, Core::CInputStream& in)
+ProfileListRead ReadProfileListUpToTheCut(ProfileMap& profiles, std::wstring& currentName, Core::CInputStream& in,
+                                          std::optional<std::wstring>* cutName)
 {
     profiles.clear();
     currentName.clear();
     RecordReader reader(in);
     const std::int32_t count = reader.ReadCount();
     std::int32_t wholeProfiles = 0;
+    bool namedCut = false; // the cut profile was read as far as its name
     for (std::int32_t i = 0; i < count && !reader.Failed(); ++i) {
         ProfileRecord record;
         reader(record);
+        MendProfileRanges(record);
         wholeProfiles += reader.Failed() ? 0 : 1;
         // The cut record keeps what was read of it; it never displaces one read whole.
-        if (!reader.Failed() || (reader.RanOut() && !profiles.contains(record.displayName)))
+        if (!reader.Failed()) {
             profiles.Store(std::move(record));
+        } else if (reader.RanOut() && !profiles.contains(record.displayName)) {
+            if (cutName)
+                *cutName = record.displayName;
+            namedCut = !record.displayName.empty();
+            profiles.Store(std::move(record));
+        }
     }
     reader(currentName);
     if (!reader.Failed())
         return ProfileListRead::Whole;
-    // Without one profile read whole, nothing shows that this was ever a sound list.
-    if (!reader.RanOut() || wholeProfiles == 0) {
+    // Without one profile read whole or as far as its name, nothing shows that this was ever a
+    // sound list.
+    if (!reader.RanOut() || (wholeProfiles == 0 && !namedCut)) {
         profiles.clear();
         currentName.clear();
         return ProfileListRead::Damaged;

@@ -4,6 +4,7 @@
 // filled and should be dropped).
 #include "app/Records.h"
 #include "app/RecordStream.h"
+#include <optional>
 
 void WriteProfileRecord(const ProfileRecord& record, Core::COutputStream& out);
 bool ReadProfileRecord(ProfileRecord& record, Core::CInputStream& in);
@@ -17,11 +18,14 @@ void WriteProfileList(const ProfileMap& profiles, const std::wstring& currentNam
 bool ReadProfileList(ProfileMap& profiles, std::wstring& currentName, Core::CInputStream& in);
 
 // How much of a profile list could be read: all of it; a list cut short after at least one whole
-// profile, whose profiles read whole are kept together with the cut one (defaults for what is
-// missing; the current name may come back empty); or damage (a value that cannot be true, or a
-// cut before any whole profile), which keeps nothing.
+// profile or inside one past its name, whose profiles read whole are kept together with the cut
+// one (defaults for what is missing; the current name may come back empty); or damage (a value
+// that cannot be true, or a cut before any profile's name), which keeps nothing.
+// cutName (when given) gets the key the cut profile was kept under, or stays empty when the cut
+// came after the last profile.
 enum class ProfileListRead { Whole, Cut, Damaged };
-ProfileListRead ReadProfileListUpToTheCut(ProfileMap& profiles, std::wstring& currentName, Core::CInputStream& in);
+ProfileListRead ReadProfileListUpToTheCut(ProfileMap& profiles, std::wstring& currentName, Core::CInputStream& in,
+                                          std::optional<std::wstring>* cutName = nullptr);
 
 // Field-by-field equality of any record (maps by content, not order).
 template <records_detail::Record T>

@@ -3,6 +3,8 @@
 // It lies in memory (/dev/shm) where there is one: rewriting a file per input on a disk file
 // system costs a flush each time and held the file readers to a few hundred inputs a second.
 #include "platform/ContentResolver.h"
+#include "platform/EngineInterface.h"
+#include "platform/HeadlessEngine.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -48,6 +50,17 @@ inline void WriteContent(const std::string& name, const std::uint8_t* data, std:
 {
     std::ofstream out(ContentRoot() + "/" + name, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// Forgets what the engine logged for this input. Lines kept past an input look like a leak to
+// libFuzzer, which then runs a full leak check after every input (a hundredfold slower).
+inline void ForgetLog()
+{
+    if (EngineInterface* engine = hgeCreate(ENGINE_VERSION)) {
+        if (auto* headless = dynamic_cast<platform::HeadlessEngine*>(engine))
+            headless->ClearRecord();
+        engine->Release();
+    }
 }
 
 } // namespace fuzz

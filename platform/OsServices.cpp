@@ -1,4 +1,5 @@
 #include "platform/OsServices.h"
+#include "platform/SafeFile.h"
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -108,12 +109,14 @@ bool MakeFolders(const std::string& path)
     return !ec && IsFolder(NativePath(path));
 }
 
+// Written beside the destination and moved over it: a link planted at the destination (in a
+// pictures folder others may write to) is replaced, never written through.
 bool CopyFileReplacing(const std::string& source, const std::string& destination)
 {
-    std::error_code ec;
-    std::filesystem::copy_file(NativePath(source), NativePath(destination),
-                               std::filesystem::copy_options::overwrite_existing, ec);
-    return !ec;
+    std::string bytes, error;
+    if (!ReadWholeFile(NativePath(source), bytes, error))
+        return false;
+    return ReplaceFileContents(NativePath(destination), bytes, {}, 0644).empty();
 }
 
 bool ReplaceFile(const std::string& source, const std::string& destination)

@@ -26,7 +26,8 @@ bool MakeFolder(const std::string& path);
 // Creates a folder and any missing parents; true when the folder is there afterwards.
 bool MakeFolders(const std::string& path);
 
-// Copies a file, replacing the destination; false when anything failed.
+// Copies a file, replacing the destination (a link there is replaced, not followed); false when
+// anything failed.
 bool CopyFileReplacing(const std::string& source, const std::string& destination);
 // Moves a file over another in one step (same folder).
 bool ReplaceFile(const std::string& source, const std::string& destination);

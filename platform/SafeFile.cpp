@@ -62,11 +62,12 @@ int FinishFile(int fd, const std::string& bytes)
 
 class TempFile {
 public:
-    explicit TempFile(const std::string& path) : m_name(path + ".tmp.XXXXXX")
+    // mkstemp creates with O_EXCL: a link planted under the name makes it fail, never followed.
+    TempFile(const std::string& path, unsigned mode) : m_name(path + ".tmp.XXXXXX")
     {
-        m_fd = ::mkstemp(m_name.data());
+        m_fd = ::mkostemp(m_name.data(), O_CLOEXEC);
         if (m_fd >= 0)
-            ::fchmod(m_fd, 0600);
+            ::fchmod(m_fd, static_cast<mode_t>(mode));
     }
     // Removed unless kept: a failed or interrupted write leaves nothing behind it.
     ~TempFile()
@@ -92,9 +93,9 @@ std::string ErrorText(int error)
 }
 
 std::string ReplaceFileContents(const std::string& path, const std::string& bytes,
-                                const std::function<void()>& beforeReplace)
+                                const std::function<void()>& beforeReplace, unsigned mode)
 {
-    TempFile temp(path);
+    TempFile temp(path, mode);
     if (temp.Fd() < 0)
         return Failure("cannot create a file beside", path, errno);
     if (const int error = FinishFile(temp.Fd(), bytes))

@@ -7,11 +7,12 @@
 
 namespace platform {
 
-// Writes bytes to a new file of a unique name beside path (mode 0600), flushes it to the disk,
-// calls beforeReplace, moves it over path in one step and flushes the folder. On failure path is
-// untouched and the new file is removed.
+// Writes bytes to a new file of a unique name beside path (mode 0600, or mode), flushes it to the
+// disk, calls beforeReplace, moves it over path in one step and flushes the folder. On failure path
+// is untouched and the new file is removed. No link is ever followed: the new file is created
+// exclusively, and the move replaces a link at path rather than writing where it points.
 std::string ReplaceFileContents(const std::string& path, const std::string& bytes,
-                                const std::function<void()>& beforeReplace = {});
+                                const std::function<void()>& beforeReplace = {}, unsigned mode = 0600);
 
 // Removes what interrupted writes of path left (its unique-named new files); only for the one
 // writer of path, before it writes.

@@ -10,6 +10,7 @@
 #include "app/RecordStream.h"
 #include "core2/StringUtils.h"
 #include "core2/Xml/XmlElement.h"
+#include "platform/XmlParse.h"
 #include <cstdio>
 #include <set>
 #include <string>
@@ -233,7 +234,8 @@ std::vector<std::string> UnknownNames(const std::string& xml, const std::string&
 {
     std::vector<std::string> problems;
     TiXmlDocument doc;
-    doc.Parse(xml.c_str());
+    std::string error;
+    platform::ParseXml(doc, xml, error);
     if (const TiXmlElement* root = doc.FirstChildElement(rootName.c_str()))
         Checker::CheckValue<T>(*root, rootName, problems);
     return problems;

@@ -11,6 +11,8 @@ CC=clang CXX=clang++ cmake -S . -B "$fuzzdir" -DCMAKE_BUILD_TYPE=Release -DQUENL
   -DQUENLITH_BENCHMARKS=OFF ${QUENLITH_CMAKE_ARGS:-} >/dev/null
 cmake --build "$fuzzdir" -j"$(nproc)" --target fuzz
 bash tools/make-fuzz-seeds.sh "$content" "$fuzzdir/fuzz-seeds"
+# The fuzz_game_* programs start the game over a copy of the demo content.
+export QUENLITH_FUZZ_CONTENT=$(realpath -m "$content")
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/.ci/lsan.supp

@@ -5,7 +5,8 @@ set -euo pipefail
 content=$1
 out=$2
 rm -rf "$out"
-for t in gamedata savefile dialogs texttable devattributes effects fonts framedesc xmlobjects image; do
+for t in gamedata savefile dialogs texttable devattributes effects fonts framedesc xmlobjects image \
+         game_scenefile game_scenesheets game_savescreens game_puzzlestates; do
   mkdir -p "$out/fuzz_$t"
 done
 cp "$content/gamedata.bin" "$out/fuzz_gamedata/"
@@ -32,3 +33,11 @@ cat > "$out/fuzz_xmlobjects/sheet.xml" <<'XML'
 <f FileName="f0" SheetName="plate.png" Group="0" Height="20" Width="30" X="0" Y="0"/>
 XML
 find "$content/images" -name '*.png' -size -4k | sort | sed -n 1,3p | xargs -I{} cp {} "$out/fuzz_image/"
+# The game targets: an odd first byte lays the input over the demo's own file (an empty overlay
+# gives that file whole); the puzzle target's first byte picks the puzzle.
+for t in game_scenefile game_scenesheets game_savescreens; do
+  printf '\1' > "$out/fuzz_$t/demo"
+done
+for n in $(seq 0 20); do
+  printf "\\$(printf '%03o' "$n")\1" > "$out/fuzz_game_puzzlestates/puzzle-$n"
+done

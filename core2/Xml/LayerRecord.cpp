@@ -1,17 +1,37 @@
 #include "core2/Xml/LayerRecord.h"
+#include "platform/EngineLog.h"
 
 namespace Core::Xml {
+
+namespace {
+
+// No scene is wider or taller than this, nor places a layer farther out; beyond it the float would
+// overflow when the scene turns it into whole pixels.
+constexpr float kMaxExtent = 100000.0f;
+
+// A number outside [low, high] (or none at all) reads as a missing value would: 0, logged.
+float Bounded(const CXmlElement& element, const char* name, float low, float high)
+{
+    const float value = element.GetAttribute<float>(name);
+    if (value >= low && value <= high)
+        return value;
+    platform::LogLine("Scene layer '" + element.GetAttributeOrDefault("name", "") + "': " + name + "=\"" +
+                      element.GetAttribute(name) + "\" out of range, read as 0\n");
+    return 0.0f;
+}
+
+} // namespace
 
 LayerRecord::LayerRecord(const CXmlElement& element)
 {
     name = element.GetAttribute("name");
     layer = element.GetAttribute<std::int32_t>("layer");
-    posX = element.GetAttribute<float>("posX");
-    posY = element.GetAttribute<float>("posY");
-    opacity = element.GetAttribute<float>("opacity");
+    posX = Bounded(element, "posX", -kMaxExtent, kMaxExtent);
+    posY = Bounded(element, "posY", -kMaxExtent, kMaxExtent);
+    opacity = Bounded(element, "opacity", -kMaxExtent, kMaxExtent);
     element.GetAttribute<float>("fillOpacity");
-    layerwidth = element.GetAttribute<float>("layerwidth");
-    layerheight = element.GetAttribute<float>("layerheight");
+    layerwidth = Bounded(element, "layerwidth", 0.0f, kMaxExtent);
+    layerheight = Bounded(element, "layerheight", 0.0f, kMaxExtent);
     filename = element.GetAttribute("filename");
 }
 

@@ -1,16 +1,34 @@
 #include "core2/Xml/SheetEntry.h"
+#include "platform/EngineLog.h"
 
 namespace Core::Xml {
+
+namespace {
+
+// No sheet is larger: a place or size beyond it (or below 0) reads as a missing value would, 0.
+constexpr std::int32_t kMaxSheetExtent = 65536;
+
+std::int32_t Bounded(const CXmlElement& element, const char* name)
+{
+    const auto value = element.GetAttribute<std::int32_t>(name);
+    if (value >= 0 && value <= kMaxSheetExtent)
+        return value;
+    platform::LogLine("Sheet entry '" + element.GetAttributeOrDefault("FileName", "") + "': " + name + "=" +
+                      std::to_string(value) + " out of range, read as 0\n");
+    return 0;
+}
+
+} // namespace
 
 SheetEntry::SheetEntry(const CXmlElement& element)
 {
     FileName = element.GetAttribute("FileName");
     SheetName = element.GetAttribute("SheetName");
     Group = element.GetAttribute<std::int32_t>("Group");
-    Height = element.GetAttribute<std::int32_t>("Height");
-    Width = element.GetAttribute<std::int32_t>("Width");
-    X = element.GetAttribute<std::int32_t>("X");
-    Y = element.GetAttribute<std::int32_t>("Y");
+    Height = Bounded(element, "Height");
+    Width = Bounded(element, "Width");
+    X = Bounded(element, "X");
+    Y = Bounded(element, "Y");
 }
 
 } // namespace Core::Xml

@@ -1,7 +1,6 @@
 #include "core2/Xml/XmlDocument.h"
-#include "platform/ContentResolver.h"
+#include "platform/XmlParse.h"
 #include <tinyxml.h>
-#include <vector>
 
 namespace Core::Xml {
 
@@ -16,39 +15,13 @@ CXmlElement WrapTop(const std::shared_ptr<TiXmlDocument>& doc, TiXmlElement* ele
 
 CXmlDocument::CXmlDocument() : m_doc(std::make_shared<TiXmlDocument>()) {}
 
-CXmlDocument CXmlDocument::FromFile(const std::string& path)
-{
-    CXmlDocument doc;
-    doc.LoadFile(path);
-    return doc;
-}
-
-void CXmlDocument::LoadFile(const std::string& path)
-{
-    std::vector<std::uint8_t> bytes;
-    if (!platform::ReadContentFile(path, bytes))
-        throw CXmlException("Failed to open file '" + path + "'");
-    ParseNamed(std::string(bytes.begin(), bytes.end()), "file '" + path + "'");
-}
-
-void CXmlDocument::Parse(std::string_view text)
-{
-    ParseNamed(text, "text");
-}
-
 void CXmlDocument::ParseNamed(std::string_view text, const std::string& source)
 {
-    std::string padded;
-    padded.reserve(text.size() + kParsePadding);
-    padded.append(text);
-    padded.append(kParsePadding, '\0');
     // A fresh document each time: a failed parse leaves nothing half-read behind.
     auto doc = std::make_shared<TiXmlDocument>();
-    doc->Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc->Error()) {
-        throw CXmlException("Failed to parse " + source + ": " + doc->ErrorDesc() + " (row " +
-                            std::to_string(doc->ErrorRow()) + ", column " + std::to_string(doc->ErrorCol()) + ")");
-    }
+    std::string error;
+    if (!platform::ParseXml(*doc, text, error))
+        throw CXmlException("Failed to parse " + source + ": " + error);
     m_doc = std::move(doc);
 }
 

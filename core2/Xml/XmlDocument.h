@@ -1,6 +1,7 @@
 #pragma once
 // A parsed XML document (UTF-8). Files are content files, opened through the content resolver.
 #include "core2/Xml/XmlElement.h"
+#include "platform/XmlParse.h"
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -21,9 +22,8 @@ public:
     // Throws CXmlException when the text is not well-formed. Nothing past the text is read.
     void Parse(std::string_view text);
 
-    // TinyXML reads a few bytes past the terminating NUL on some malformed input: the text is
-    // handed to it copied, followed by this many NULs.
-    static constexpr std::size_t kParsePadding = 64;
+    // The padding the text is handed to the XML library with (see platform/XmlParse.h).
+    static constexpr std::size_t kParsePadding = platform::kXmlParsePadding;
 
     // Top-level elements (the first is the root).
     CXmlElement FirstChildElement(bool throwIfMissing = true) const;

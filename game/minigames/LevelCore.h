@@ -6,6 +6,7 @@
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
 #include "app/Records.h"
+#include "game/minigames/ListLengths.h"
 #include "game/minigames/MiniGameCoreBase.h"
 #include "game/scene/SceneLog.h"
 #include <vector>
@@ -46,6 +47,13 @@ protected:
 
     // The puzzle's check of a stored record (beyond its index being in range).
     virtual bool IsValidLevel(const Level&) const { return true; }
+    // A stored record against the game data's record of its level: by default every list as long
+    // as there (a saved coin level with more coins than its level would be laid out off the
+    // board). A puzzle whose lists change length in play checks them in IsValidLevel instead.
+    virtual bool FitsLevelData(const Level& stored, const Level& data) const
+    {
+        return minigames::SameListLengths(stored, data);
+    }
 
 private:
     Level* BindLevel()
@@ -53,8 +61,13 @@ private:
         if (levelIndex < 0) return nullptr;
         const auto index = static_cast<std::size_t>(levelIndex);
         std::vector<Level>& stored = CProfileManager::Instance().GetCurrentProfile().gameState.*m_levels;
-        if (index < stored.size() && IsValidLevel(stored[index])) return &stored[index];
         const std::vector<Level>& fresh = CGameData::Instance().newGameState.*m_levels;
+        if (index < stored.size() && IsValidLevel(stored[index]) &&
+            (index >= fresh.size() || FitsLevelData(stored[index], fresh[index])))
+            return &stored[index];
+        if (index < stored.size())
+            ISpy::LogSceneProblem("mini-game " + CurrentKey() + ": the saved state of level " +
+                                  std::to_string(levelIndex) + " does not fit the level and is reset");
         if (index >= fresh.size() || !IsValidLevel(fresh[index])) return nullptr;
         while (stored.size() <= index) stored.push_back(fresh[stored.size()]);
         stored[index] = fresh[index];

@@ -65,6 +65,8 @@ public:
 
 protected:
     bool IsValidLevel(const PipeMiniGameLevelState& level) const override;
+    // Broken and stuck pipes come and go in play: IsValidLevel checks the record against the board.
+    bool FitsLevelData(const PipeMiniGameLevelState&, const PipeMiniGameLevelState&) const override { return true; }
 
 private:
     void Remark(const std::string& text);

@@ -1,10 +1,10 @@
 #include "game/scene/AnimFromXML2.h"
+#include "core2/Xml/SheetTable.h"
 #include "core2/Xml/XmlElement.h"
 #include "game/scene/ISpyGameObject.h"
 #include "game/scene/SceneLoader.h"
 #include "game/scene/SceneLog.h"
 #include "platform/ContentResolver.h"
-#include <tinyxml.h>
 
 namespace Core::Xml {
 
@@ -123,9 +123,7 @@ TObject CAnimFromXML2<TObject>::FindNextWanted() const
     return {};
 }
 
-// "sheetData.xml" in the folder of the first layer's picture. A file cut short still yields the
-// entries before the cut: the parser keeps what it read, and reading stops at the first entry
-// that lacks an attribute.
+// "sheetData.xml" in the folder of the first layer's picture; a damaged table keeps what it gave.
 template <class TObject>
 void CAnimFromXML2<TObject>::ReadSheetTable()
 {
@@ -135,21 +133,11 @@ void CAnimFromXML2<TObject>::ReadSheetTable()
     std::vector<std::uint8_t> bytes;
     if (!platform::ReadContentFile(path, bytes))
         return;
-    auto doc = std::make_shared<TiXmlDocument>();
-    doc->Parse(std::string(bytes.begin(), bytes.end()).c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc->Error())
-        ISpy::LogSceneProblem("Sheet table '" + path + "' read in part: " + doc->ErrorDesc());
-    TiXmlElement* root = doc->FirstChildElement();
-    if (!root)
-        return;
-    try {
-        for (const CXmlElement& element : CXmlElement(std::shared_ptr<TiXmlElement>(doc, root)).Children()) {
-            SheetEntry entry(element);
-            m_sheets[entry.FileName] = entry;
-        }
-    } catch (const CXmlException& e) {
-        ISpy::LogSceneProblem("Sheet table '" + path + "' read in part: " + e.what());
-    }
+    std::string problem;
+    m_sheets = Core::Xml::ReadSheetTable(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), problem);
+    if (!problem.empty())
+        ISpy::LogSceneProblem("Sheet table '" + path + "' read in part: " + problem);
 }
 
 template class CAnimFromXML2<THolder<CISpyGameObject>>;

@@ -3,6 +3,7 @@
 #include "core2/Xml/LayerSet.h"
 #include "core2/Xml/XmlDocument.h"
 #include "game/scene/SceneLog.h"
+#include <cmath>
 
 namespace {
 
@@ -22,9 +23,10 @@ std::string FileOf(const std::string& path)
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
+// In floats throughout: a size no int holds must not overflow a conversion.
 bool IsOdd(float size)
 {
-    return static_cast<std::int32_t>(size) % 2 != 0;
+    return std::fabs(std::fmod(std::trunc(size), 2.0f)) == 1.0f;
 }
 
 // The records of the data root (the document element's first child). A bad file must not end

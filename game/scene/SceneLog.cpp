@@ -1,14 +1,11 @@
 #include "game/scene/SceneLog.h"
-#include "platform/EngineInterface.h"
+#include "platform/EngineLog.h"
 
 namespace ISpy {
 
 void LogSceneProblem(const std::string& text)
 {
-    if (EngineInterface* engine = hgeCreate(ENGINE_VERSION)) {
-        engine->System_Log(text.c_str());
-        engine->Release();
-    }
+    platform::LogLine(text);
 }
 
 } // namespace ISpy

@@ -3,6 +3,7 @@
 #include "anims/registry/Folders.h"
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
+#include "app/ProfileRanges.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
@@ -118,6 +119,8 @@ CJournalScreen::~CJournalScreen()
 std::int32_t CJournalScreen::NormalisePage(std::int32_t saved)
 {
     if (saved <= 0) return 0;
+    // A wild page from a damaged save must not overflow the page arithmetic below.
+    if (saved > kMaxJournalIndex) saved = kMaxJournalIndex;
     return kSpread * ((saved + 2) / kSpread);
 }
 
@@ -291,7 +294,7 @@ void CJournalScreen::PourPage(CJournalPage& page, std::int32_t index) const
 void CJournalScreen::PourRecord(CJournalPage& page, int slot, std::int32_t record) const
 {
     const auto& records = CGameData::Instance().journalEntries;
-    if (m_recordCount < record || record >= static_cast<std::int32_t>(records.size())) return;
+    if (record < 0 || m_recordCount < record || record >= static_cast<std::int32_t>(records.size())) return;
     const RecordParts parts = SplitRecord(records[static_cast<std::size_t>(record)].text);
     const THolder<CLabel> label = TextLabel(page, slot);
     switch (KindOf(records[static_cast<std::size_t>(record)].key)) {

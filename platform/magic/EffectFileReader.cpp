@@ -1,6 +1,7 @@
 #include "platform/magic/EffectFileReader.h"
 
 #include "platform/ContentResolver.h"
+#include "platform/XmlParse.h"
 #include "platform/magic/FrameImages.h"
 
 #include <tinyxml.h>
@@ -340,15 +341,9 @@ private:
 
 bool ReadEffectFile(const std::string& name, const std::string& text, EffectFileDef& out, std::string& error)
 {
-    // TinyXML may read a few bytes past the terminating NUL of malformed text: give it padding.
-    std::string padded = text;
-    padded.append(64, '\0');
     TiXmlDocument doc;
-    doc.Parse(padded.c_str());
-    if (doc.Error()) {
-        error = "line " + std::to_string(doc.ErrorRow()) + ": " + doc.ErrorDesc();
+    if (!platform::ParseXml(doc, text, error))
         return false;
-    }
     const TiXmlElement* root = doc.RootElement();
     if (!root) {
         error = "no root element";

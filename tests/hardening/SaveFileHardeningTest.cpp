@@ -52,13 +52,13 @@ protected:
                 return true;
         return false;
     }
-    // Everything in the save folder but the live file and its kept copies.
+    // Everything in the save folder but the live file, its kept copies and the backup.
     std::vector<std::string> Leftovers() const
     {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(SaveFolder())) {
             const std::string name = entry.path().filename().string();
-            if (name != "Setting" && name.rfind("Setting.bad", 0) != 0)
+            if (name != "Setting" && name != "Setting.bak" && name.rfind("Setting.bad", 0) != 0)
                 names.push_back(name);
         }
         return names;

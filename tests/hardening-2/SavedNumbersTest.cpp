@@ -1,0 +1,110 @@
+// Numbers in a save file that no game ever stored read as the defaults of a missing value, with
+// one log line, and no screen meets them.
+#include "journal/JournalKit.h"
+#include "profiles/ProfileFixture.h"
+#include "app/ProfileRanges.h"
+#include <climits>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+class SavedNumbers : public ProfileTest {
+protected:
+    // Lines containing part logged since the index from.
+    int Logged(const std::string& part, std::size_t from) const
+    {
+        int lines = 0;
+        const auto& log = m_engine->LogLines();
+        for (std::size_t i = from; i < log.size(); ++i)
+            lines += log[i].find(part) != std::string::npos;
+        return lines;
+    }
+};
+
+struct WildCase {
+    const char* what;
+    void (*plant)(ProfileRecord&);
+    bool (*mended)(const ProfileRecord&);
+};
+
+const WildCase kWildCases[] = {
+    {"journal page 2147483647", [](ProfileRecord& p) { p.journalPage = INT_MAX; },
+     [](const ProfileRecord& p) { return p.journalPage == 0; }},
+    {"journal page -5", [](ProfileRecord& p) { p.journalPage = -5; },
+     [](const ProfileRecord& p) { return p.journalPage == 0; }},
+    {"journal records -2147483648", [](ProfileRecord& p) { p.journalEntry = INT_MIN; },
+     [](const ProfileRecord& p) { return p.journalEntry == 0; }},
+    {"chapter 99", [](ProfileRecord& p) { p.chapter = 99; }, [](const ProfileRecord& p) { return p.chapter == 0; }},
+    {"chapter -1", [](ProfileRecord& p) { p.chapter = -1; }, [](const ProfileRecord& p) { return p.chapter == 0; }},
+    {"music volume NaN", [](ProfileRecord& p) { p.musicVolume = std::numeric_limits<float>::quiet_NaN(); },
+     [](const ProfileRecord& p) { return p.musicVolume == 0.0f; }},
+    {"sound volume 1e30", [](ProfileRecord& p) { p.soundVolume = 1e30f; },
+     [](const ProfileRecord& p) { return p.soundVolume == 0.0f; }},
+    {"hint recharge -inf", [](ProfileRecord& p) { p.hintRecharge = -std::numeric_limits<float>::infinity(); },
+     [](const ProfileRecord& p) { return p.hintRecharge == 0.0f; }},
+    {"a puzzle wheel's angle NaN",
+     [](ProfileRecord& p) {
+         p.gameState.cryptographicsequenserLevels.resize(2);
+         p.gameState.cryptographicsequenserLevels[1].leftWheelAngle = std::numeric_limits<float>::quiet_NaN();
+     },
+     [](const ProfileRecord& p) { return p.gameState.cryptographicsequenserLevels.at(1).leftWheelAngle == 0.0f; }},
+};
+
+TEST_F(SavedNumbers, OutOfRangeNumbersReadAsDefaultsWithOneLogLine)
+{
+    for (const WildCase& c : kWildCases) {
+        ProfileMap profiles;
+        ProfileRecord& p = profiles[L"Wild"];
+        p.displayName = L"Wild";
+        p.location = "Bridge";
+        p.chapter = 2;
+        c.plant(p);
+        WriteFile(SettingFile(), SaveImage(profiles, L"Wild"));
+        const std::size_t mark = m_engine->LogLines().size();
+        Manager().Load();
+        const ProfileRecord& read = Data().profiles[L"Wild"];
+        EXPECT_TRUE(c.mended(read)) << c.what;
+        EXPECT_EQ(read.location, "Bridge") << c.what; // the rest of the profile stays
+        EXPECT_EQ(Logged("Profile 'Wild': out-of-range values", mark), 1) << c.what;
+    }
+}
+
+TEST_F(SavedNumbers, NumbersInRangeAreKeptAndNotLogged)
+{
+    ProfileRecord p;
+    p.displayName = L"Fine";
+    p.chapter = kLastChapter;
+    p.journalPage = 12;
+    p.journalEntry = 7;
+    p.musicVolume = 100.0f;
+    p.hintRecharge = 30.0f;
+    const ProfileRecord before = p;
+    EXPECT_TRUE(MendProfileRanges(p).empty());
+    EXPECT_TRUE(p == before);
+}
+
+TEST(SavedPages, AWildPageLandsOnASpreadWithoutOverflow)
+{
+    for (const std::int32_t saved : {INT_MAX, INT_MAX - 1, INT_MAX - 2, 1 << 30})
+        EXPECT_LE(CJournalScreen::NormalisePage(saved), kMaxJournalIndex + 6) << saved;
+}
+
+class WildJournal : public journaltest::JournalRunTest {};
+
+// The journal opened over a profile whose page is the largest number: the crash of the old game.
+TEST_F(WildJournal, AJournalOpenedOnPage2147483647ShowsASpreadAndTurns)
+{
+    for (const std::int32_t page : {INT_MAX, INT_MIN, -1}) {
+        StartWith(4, page);
+        Core::THolder<CJournalScreen> journal = Open();
+        ASSERT_TRUE(journal) << page;
+        Turn(journal, false);
+        Turn(journal, true);
+        journal->Close(false);
+        RunFrames(10);
+    }
+}
+
+} // namespace
