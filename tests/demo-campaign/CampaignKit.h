@@ -1,0 +1,62 @@
+#pragma once
+// The real program over a copy of the build's demo content that a test may change (a scene taken
+// away or spoilt), started as a new player starts it; cheat mode is left off at the end.
+#include "app/CheatClass.h"
+#include "game/screens/MapScreen.h"
+#include "support/GameRunKit.h"
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace campaigntest {
+
+class CampaignRunTest : public gamescreentest::GameRunTest {
+protected:
+    void SetUp() override
+    {
+        namespace fs = std::filesystem;
+        m_content = m_dir.Str() + "/content";
+        fs::copy(testsupport::kDemoContent, m_content, fs::copy_options::recursive);
+        StartEngine(m_content);
+        clickFrames = kQuickClick;
+    }
+    void TearDown() override
+    {
+        if (CCheatClass::Instance().IsCheatMode())
+            for (wchar_t c : std::wstring(L"QUIMBEX")) CCheatClass::Instance().OnChar(c);
+        GameRunTest::TearDown();
+    }
+
+    void RemoveScene(const std::string& key) { std::filesystem::remove_all(m_content + "/Scenes/" + key); }
+    void SpoilScene(const std::string& key)
+    {
+        std::ofstream(m_content + "/Scenes/" + key + "/" + key + "_1.xml", std::ios::trunc) << "<document><scene";
+    }
+
+    template <class T>
+    static int Open()
+    {
+        int count = 0;
+        for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens())
+            count += Core::DynamicCast<T>(screen) ? 1 : 0;
+        return count;
+    }
+    int LogCount(const std::string& text) const
+    {
+        const auto& lines = engine->LogLines();
+        return static_cast<int>(
+            std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+    }
+    // Frames with no input until no change runs and that screen is on top; false when it never is.
+    template <class T>
+    bool StaysOn(int frames)
+    {
+        RunFrames(frames);
+        return Settle() && bool(TopAs<T>());
+    }
+
+    std::string m_content;
+};
+
+} // namespace campaigntest
