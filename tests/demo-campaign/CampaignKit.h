@@ -34,14 +34,6 @@ protected:
         std::ofstream(m_content + "/Scenes/" + key + "/" + key + "_1.xml", std::ios::trunc) << "<document><scene";
     }
 
-    template <class T>
-    static int Open()
-    {
-        int count = 0;
-        for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens())
-            count += Core::DynamicCast<T>(screen) ? 1 : 0;
-        return count;
-    }
     int LogCount(const std::string& text) const
     {
         const auto& lines = engine->LogLines();
