@@ -90,6 +90,7 @@ void CMiniGameCoreBase::Activate()
     baseLayer = frameAnim->GetLayer() + 1;
     if (IsSolved()) {
         busy = true;
+        m_openedSolved = true;
         ShowSolvedState();
     } else {
         StartEntry();

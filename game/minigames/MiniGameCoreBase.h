@@ -89,6 +89,8 @@ public:
     PartHolder FindNamedChild(const std::string& name);
     bool HasWinBanner() const { return !winBanner.IsNull(); }
     bool IsClosed() const { return m_closed; }
+    // The level was solved before this opening: it shows solved and its win pays nothing more.
+    bool OpenedSolved() const { return m_openedSolved; }
 
     // Carry: a piece taken by a press follows the pointer until a release drops it. A press while
     // something is carried picks nothing; it drops the piece, as does a release lost outside.
@@ -142,5 +144,6 @@ private:
 
     PartHolder m_carried;
     bool m_closed = false;
+    bool m_openedSolved = false;
     bool m_awaitingBuild = false;
 };

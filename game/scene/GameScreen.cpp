@@ -11,9 +11,11 @@
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/InventoryStrategy.h"
 #include "game/scene/MinigameStrategy.h"
+#include "game/scene/SceneFiles.h"
 #include "game/scene/SceneLoader.h"
 #include "game/scene/SceneRecords.h"
 #include "game/scene/TutorialStrategy.h"
+#include "game/screens/MapScreen.h"
 #include "game/screens/MusicPlayer.h"
 #include "game/screens/NextScreens.h"
 
@@ -24,11 +26,6 @@ namespace {
 
 constexpr float kScreenWidth = 1024.0f;
 constexpr float kScreenHeight = 768.0f;
-
-std::string ScenePath(const std::string& key, const char* suffix)
-{
-    return ".\\Scenes\\" + key + "\\" + key + suffix;
-}
 
 template <class T>
 void Add(ISpy::CISpyScreen& player, THolder<T> strategy)
@@ -84,8 +81,8 @@ void CGameScreen::LoadScene()
     const ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
     const std::string key = profile.location + "_" + std::to_string(profile.chapter);
     const SceneDef& def = ISpy::FindSceneDef(key);
-    const std::string dataFile = ScenePath(key, "_1(data).xml");
-    const std::string sceneFile = ScenePath(key, "_1.xml");
+    const std::string dataFile = ISpy::ScenePath(key, "_1(data).xml");
+    const std::string sceneFile = ISpy::ScenePath(key, "_1.xml");
 
     m_player = THolder<ISpy::CISpyScreen>(new ISpy::CISpyScreen(dataFile, dataFile));
     m_player->SetState(ISpy::ScreenStatePlaying);
@@ -269,8 +266,12 @@ void CGameScreen::GoTo(THolder<IContainerR> factory)
     ChangeScreen(SelfScreen(), std::move(factory), CreateFadeEffect(), true);
 }
 
+// The map only when it offers a room that can be played: a map whose open rooms all fail would
+// send the player back here, and the map has no other way out.
 void CGameScreen::LeaveUnreadableScene()
 {
-    const bool map = CProfileManager::Instance().GetCurrentProfile().mapAvailable != 0;
+    const ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
+    const bool map = profile.mapAvailable != 0 &&
+                     ISpy::MapOffersReadableRoom(profile, CMapScreen::ClampChapter(profile.chapter));
     GoTo(map ? MapScreenFactory() : MainMenuScreenFactory());
 }

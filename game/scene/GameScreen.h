@@ -45,8 +45,8 @@ public:
 
 private:
     CGameScreen() = default;
-    // The scene's own ending when it could not be read: to the map when the profile has it, else
-    // to the main menu.
+    // The scene's own ending when it could not be read: to the map when the profile has it and it
+    // offers a room that reads, else to the main menu.
     void LeaveUnreadableScene();
     void BindPanel();
     void ShowMapAndJournalButtons(bool bind);

@@ -4,6 +4,7 @@
 #include "app/ProfileManager.h"
 #include "app/Records.h"
 #include "core2/Delegate.h"
+#include "core2/KeyedMap.h"
 #include "core2/SoundByName.h"
 #include "game/scene/ActionChain.h"
 #include "game/scene/ISpyScreen.h"
@@ -92,9 +93,12 @@ bool CInsetStrategy::OpenInset(std::string name, std::int32_t argument)
         auto partState = OpenInsetState->objects.find(partName);
         if (part && partState != OpenInsetState->objects.end()) part->SetVisible(partState->second.enabled != 0);
     }
+    m_helperArgument = argument;
     if (auto helper = GetHelperSpecial()) {
         helper->Screen = screen;
         helper->Configure(argument);
+        // A puzzle already solved takes no input: its reward has been paid.
+        if (HelperPaid()) helper->SetEnabled(false);
     }
     screen->PushFlags(kInsetOpenFlag);
     CActionChain()
@@ -130,7 +134,28 @@ Core::THolder<Core::CInsetSpecialBase> CInsetStrategy::GetHelperSpecial() const
     return Core::THolder<Core::CInsetSpecialBase>(dynamic_cast<Core::CInsetSpecialBase*>(helper.Get()));
 }
 
-void CInsetStrategy::OnHelperComplete(bool) { FireInsetEvent(nullptr, "HelperComplete"); }
+// The puzzle starts afresh at every opening, so without a mark a second solve would pay again. The
+// mark lies with the inset's part states (saved with the profile), one per opening argument.
+std::string CInsetStrategy::HelperMark() const
+{
+    std::string mark = "Helper#";
+    mark += std::to_string(m_helperArgument);
+    return mark;
+}
+
+bool CInsetStrategy::HelperPaid() const
+{
+    if (!OpenInsetState) return false;
+    const auto mark = OpenInsetState->objects.find(HelperMark());
+    return mark != OpenInsetState->objects.end() && mark->second.counter > 0;
+}
+
+void CInsetStrategy::OnHelperComplete(bool)
+{
+    if (!OpenInsetState || HelperPaid()) return;
+    Core::InsertKeyed(OpenInsetState->objects, HelperMark()).counter = 1;
+    FireInsetEvent(nullptr, "HelperComplete");
+}
 
 void CInsetStrategy::OnInsetClick(Core::THolder<Core::UI::CControlBase>, const Core::Vector2& point, Core::Input::Key)
 {

@@ -45,8 +45,11 @@ public:
 
     // The inset puzzle behind the inset's "Helper" child; empty without one.
     Core::THolder<Core::CInsetSpecialBase> GetHelperSpecial() const;
-    // The inset puzzle reports that it is solved.
+    // The inset puzzle reports that it is solved: "HelperComplete" runs once per player and
+    // opening argument.
     virtual void OnHelperComplete(bool solved);
+    // True when the open inset's puzzle, at this opening's argument, has been solved before.
+    bool HelperPaid() const;
 
     // The inset's script answers a click on a named part; true when the part took the click.
     virtual bool ClickPart(const Core::THolder<Core::CComponent>& part, const std::string& name);
@@ -78,6 +81,8 @@ protected:
 
 private:
     bool TriggerHolds(const TriggerDef& trigger, const InsetState& state) const;
+    std::string HelperMark() const;
+    std::int32_t m_helperArgument = 0;
     int m_triggerDepth = 0;
     bool m_triggerDepthLogged = false;
 };

@@ -158,7 +158,9 @@ void CMinigameStrategy::OnCoreClicked(Core::THolder<Core::UI::CControlBase>, con
 void CMinigameStrategy::OnCoreFinished(int result)
 {
     if (!core) return;
-    if (result == 1 && !completionEvent.empty()) Post(ScriptEvent, CScreenValueData(completionEvent));
+    // A level shown already solved ran its completion when it was solved.
+    if (result == 1 && !completionEvent.empty() && !core->OpenedSolved())
+        Post(ScriptEvent, CScreenValueData(completionEvent));
     completionEvent.clear();
     Core::THolder<CMiniGameCoreBase> closing = core;
     closing->finishEvent.Remove(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreFinished));

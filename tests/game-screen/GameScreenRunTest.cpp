@@ -22,14 +22,6 @@ protected:
         Profile().pendingDialogId.clear();
         Profile().location = location;
     }
-    template <class T>
-    static int Open()
-    {
-        int count = 0;
-        for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens())
-            count += Core::DynamicCast<T>(screen) ? 1 : 0;
-        return count;
-    }
 };
 
 TEST_F(GameScreenRunTest, AnUnreadableSceneLeadsToTheMainMenuWithoutAnEmptyScene)

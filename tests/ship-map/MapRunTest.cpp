@@ -6,6 +6,7 @@
 #include "game/screens/HelpScreen.h"
 #include "core2/ContainerRImplement.h"
 #include "core2/KeyedMap.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace shipmaptest {
@@ -42,7 +43,12 @@ TEST_F(MapRunTest, ChapterOneOpensControlRoomKnowsTheOthersAndTravelsOnlyToTheOp
     mark = Mark();
     ClickRoom(*Room(*map, "ControlRoom"));
     ASSERT_TRUE(RunUntilTop<CGameScreen>());
-    EXPECT_EQ(PlayedSince(mark), Strings{"58_Journal or Map closed"});
+    // The map's sound first; the room, which plays, then starts its music.
+    const Strings played = PlayedSince(mark);
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played.front(), "58_Journal or Map closed");
+    EXPECT_EQ(std::count(played.begin(), played.end(), "58_Journal or Map closed"), 1);
+    EXPECT_EQ(std::count(played.begin(), played.end(), "Click on an inactive map location"), 0);
     EXPECT_EQ(Profile().location, "ControlRoom");
     EXPECT_EQ(Profile().chapter, 1);
 }

@@ -142,6 +142,15 @@ protected:
                 errors.push_back(line);
         return errors;
     }
+    // How many screens of that class are open.
+    template <class T>
+    static int Open()
+    {
+        int count = 0;
+        for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens())
+            count += Core::DynamicCast<T>(screen) ? 1 : 0;
+        return count;
+    }
     static ProfileRecord& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
 };
 

@@ -1,0 +1,44 @@
+#include "game/scene/SceneFiles.h"
+#include "core2/Xml/LayerSet.h"
+#include "core2/Xml/XmlDocument.h"
+#include "core2/Xml/XmlException.h"
+
+namespace ISpy {
+
+namespace {
+
+constexpr std::int32_t kOpenOnMap = 2;
+
+bool EndsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+} // namespace
+
+std::string ScenePath(const std::string& key, const char* suffix)
+{
+    return ".\\Scenes\\" + key + "\\" + key + suffix;
+}
+
+bool SceneReadable(const std::string& key)
+{
+    try {
+        const Core::Xml::CXmlDocument doc = Core::Xml::CXmlDocument::FromFile(ScenePath(key, "_1.xml"));
+        Core::Xml::LayerSet layers(doc.RootElement().FirstChildElement());
+        return true;
+    } catch (const Core::Xml::CXmlException&) {
+        return false;
+    }
+}
+
+bool MapOffersReadableRoom(const ProfileRecord& profile, std::int32_t chapter)
+{
+    std::string tail(1, '_');
+    tail += std::to_string(chapter);
+    for (const auto& [key, state] : profile.scenes)
+        if (state.status == kOpenOnMap && EndsWith(key, tail) && SceneReadable(key)) return true;
+    return false;
+}
+
+} // namespace ISpy

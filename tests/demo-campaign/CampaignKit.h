@@ -1,0 +1,88 @@
+#pragma once
+// The real program over a copy of the build's demo content that a test may change (a scene taken
+// away or spoilt), started as a new player starts it; cheat mode is left off at the end.
+#include "app/CheatClass.h"
+#include "core2/TextTable.h"
+#include "game/screens/MapScreen.h"
+#include "support/GameRunKit.h"
+#include "core2/KeyedMap.h"
+#include "core2/Rect.h"
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace campaigntest {
+
+class CampaignRunTest : public gamescreentest::GameRunTest {
+protected:
+    void SetUp() override
+    {
+        namespace fs = std::filesystem;
+        m_content = m_dir.Str() + "/content";
+        fs::copy(testsupport::kDemoContent, m_content, fs::copy_options::recursive);
+        StartEngine(m_content);
+        clickFrames = kQuickClick;
+    }
+    void TearDown() override
+    {
+        if (CCheatClass::Instance().IsCheatMode())
+            for (wchar_t c : std::wstring(L"QUIMBEX")) CCheatClass::Instance().OnChar(c);
+        GameRunTest::TearDown();
+    }
+
+    // The program closed and started again over the same per-user folders, as a player restarts it.
+    void Restart()
+    {
+        Application::Instance().Shutdown();
+        m_started = false;
+        CGameData::Instance() = CGameData{};
+        Core::GetTextTable().Clear();
+        StartEngine(m_content);
+        StartProgram();
+    }
+    // The room of the current profile entered from the title, its opening dialog seen.
+    Core::THolder<CGameScreen> EnterRoom()
+    {
+        Profile().pendingDialogId.clear();
+        SceneState& room = Core::InsertKeyed(Profile().scenes, Profile().location + "_" + std::to_string(Profile().chapter));
+        room.stateChanged = 0;
+        room.stateName.clear();
+        return PressPlay();
+    }
+    void ClickObject(const CGameScreen& room, const char* name)
+    {
+        const auto object = room.GetPlayer()->FindGameObject(name);
+        ASSERT_TRUE(object) << name;
+        const Core::Rect bounds = object->GetBounds();
+        ClickAt((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+    }
+    static const ObjectState& ObjectOf(const std::string& scene, const std::string& name)
+    {
+        return Profile().scenes.at(scene).objects.at(name);
+    }
+
+    void RemoveScene(const std::string& key) { std::filesystem::remove_all(m_content + "/Scenes/" + key); }
+    void SpoilScene(const std::string& key)
+    {
+        std::ofstream(m_content + "/Scenes/" + key + "/" + key + "_1.xml", std::ios::trunc) << "<document><scene";
+    }
+
+    int LogCount(const std::string& text) const
+    {
+        const auto& lines = engine->LogLines();
+        return static_cast<int>(
+            std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+    }
+    // Frames with no input until no change runs and that screen is on top; false when it never is.
+    template <class T>
+    bool StaysOn(int frames)
+    {
+        RunFrames(frames);
+        return Settle() && bool(TopAs<T>());
+    }
+
+    std::string m_content;
+};
+
+} // namespace campaigntest
