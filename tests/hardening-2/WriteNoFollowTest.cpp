@@ -1,8 +1,7 @@
 // Files the game writes into user folders (the wallpaper copy, the save file and its backup) never
 // follow a link planted under their name: the link is replaced by the new file, and a dangling
 // link creates nothing at its target.
-#include "profiles/ProfileFixture.h"
-#include "platform/ContentResolver.h"
+#include "profiles/WallpaperFixture.h"
 #include "platform/SafeFile.h"
 #include <gtest/gtest.h>
 
@@ -10,14 +9,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class WriteNoFollow : public ProfileTest {
+class WriteNoFollow : public WallpaperFixture {
 protected:
     void SetUp() override
     {
-        ProfileTest::SetUp();
-        m_savedRoot = platform::ContentRoot();
-        platform::SetContentRoot((m_dir.Path() / "content").string());
-        WriteFile(m_dir.Path() / "content" / "images" / "Wallpapers" / "3.jpg", "picture three");
+        WallpaperFixture::SetUp();
         m_pictures = m_dir.Path() / "pictures";
         fs::create_directories(m_pictures);
         m_env.Set("XDG_PICTURES_DIR", m_pictures.string());
@@ -27,8 +23,7 @@ protected:
     void TearDown() override
     {
         Manager().SetSaveFailureNotice(nullptr);
-        platform::SetContentRoot(m_savedRoot);
-        ProfileTest::TearDown();
+        WallpaperFixture::TearDown();
     }
 
     // A link at where, to a target outside the folder (made or not).
@@ -43,7 +38,6 @@ protected:
     }
 
     fs::path m_pictures;
-    std::string m_savedRoot;
 };
 
 TEST_F(WriteNoFollow, TheWallpaperCopyReplacesALinkAndNeverWritesThroughIt)
