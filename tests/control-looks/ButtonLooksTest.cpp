@@ -221,7 +221,7 @@ namespace {
 // The build's placeholder pictures hit-tested by alpha have transparent corners and an opaque core.
 TEST(HeadsUpButtonHit, TransparentPartsOfThePictureIgnoreThePointer)
 {
-    testsupport::HeadlessEngineScope engine(1024, 768, std::string(QUENLITH_BINARY_DIR) + "/content");
+    testsupport::HeadlessEngineScope engine(1024, 768, std::string(QUENLITH_BINARY_DIR "/content"));
     InitTextureResources();
     struct Case {
         const wchar_t* cls;

@@ -198,7 +198,7 @@ Core::Vector2 PointOn(Core::UI::CControlBase& control)
 TEST_F(TutorialStrategyTest, APressOnTheBoxKeepsItAndItsCheckBoxTurnsLaterTutorialsOff)
 {
     Start();
-    UseContentRoot(std::string(QUENLITH_BINARY_DIR) + "/content"); // the look's pictures, for hit tests
+    UseContentRoot(std::string(QUENLITH_BINARY_DIR "/content")); // the look's pictures, for hit tests
     Request("HiddenObjectPlay");
     Core::THolder<CTutorialCore> box = m_strategy->GetBox();
     ASSERT_TRUE(box);

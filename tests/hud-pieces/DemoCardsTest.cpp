@@ -90,7 +90,7 @@ TEST_F(DemoCardsTest, TheDemoScenesTwoCardsSitAtPlusMinus115AndRollAwayWithThePl
 
 TEST_F(DemoCardsTest, TheDemoCoinShowsFoundOfTotal)
 {
-    std::ifstream file(std::string(QUENLITH_BINARY_DIR) + "/content/gamedata.bin", std::ios::binary);
+    std::ifstream file(std::string(QUENLITH_BINARY_DIR "/content/gamedata.bin"), std::ios::binary);
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     Core::CMemoryInputStream in(std::move(bytes));
     CGameData demo;

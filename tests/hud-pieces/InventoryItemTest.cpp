@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         SceneTest::SetUp();
-        UseContentRoot(std::string(QUENLITH_BINARY_DIR) + "/content");
+        UseContentRoot(std::string(QUENLITH_BINARY_DIR "/content"));
         auto& items = CGameData::Instance().inventoryItems;
         for (auto [name, total] : {std::pair{"coin", 3}, {"key", 1}, {"nothing", 0}}) {
             InventoryItemDef def;

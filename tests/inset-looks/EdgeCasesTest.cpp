@@ -115,7 +115,9 @@ TEST_F(EdgeCasesTest, TheBlueprintInsetsDifferOnlyInTheTintOfTheBlueprints)
         EXPECT_EQ(ra.layer, rb.layer);
         EXPECT_EQ(ra.map, rb.map);
         for (int v = 0; v < Anims::kChannelCount; ++v) EXPECT_EQ(ra.transform.value[v], rb.transform.value[v]);
-        if (i != 1) EXPECT_EQ(ra.color, rb.color);
+        if (i != 1) {
+            EXPECT_EQ(ra.color, rb.color);
+        }
     }
     auto blue = Anims::CinsetBlueprints::Create();
     auto orange = Anims::CinsetBlueprints2::Create();

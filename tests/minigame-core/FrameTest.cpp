@@ -16,7 +16,7 @@ class MinigameFrame : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, std::string(QUENLITH_BINARY_DIR) + "/content");
+        scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, std::string(QUENLITH_BINARY_DIR "/content"));
         InitTextureResources();
     }
     void TearDown() override

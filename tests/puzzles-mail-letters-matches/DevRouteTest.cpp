@@ -19,7 +19,7 @@ const Vector2 kCentre{512, 384};
 // The numbers of a list beside the demo game data, comment lines left out.
 std::vector<std::int32_t> DemoList(const std::string& name)
 {
-    std::ifstream file(std::string(QUENLITH_SOURCE_DIR) + "/tools/demo/" + name);
+    std::ifstream file(std::string(QUENLITH_SOURCE_DIR "/tools/demo/") + name);
     std::vector<std::int32_t> numbers;
     for (std::string line; std::getline(file, line);) {
         if (line.empty() || line[0] == '#') continue;

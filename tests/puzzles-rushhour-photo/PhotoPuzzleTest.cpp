@@ -31,7 +31,7 @@ PhotoPieceState Piece(const std::string& name, std::int32_t x, std::int32_t y, s
 // placed at (-143, -96), (142, -96), (-143, 96) and (142, 96).
 PhotoLevelState Quarters(std::vector<Vector2> at, std::vector<bool> placed = {false, false, false, false})
 {
-    PhotoLevelState level{.pictureHeight = 384, .pictureWidth = 570};
+    PhotoLevelState level{.pictureHeight = 384, .pieceStates = {}, .pictureWidth = 570};
     for (std::int32_t k = 0; k < 4; ++k)
         level.pieceStates.push_back(Piece("photo2_" + std::to_string(k), (k % 2) * 285, (k / 2) * 192, 285, 192, k,
                                           placed[static_cast<std::size_t>(k)], at[static_cast<std::size_t>(k)]));
@@ -120,7 +120,7 @@ TEST_F(PhotoTest, TheLevelOneCardBuildsStepwiseInSevenStepsWithItsCaptions)
 TEST_F(PhotoTest, APieceHasTheCardsColoursAndTheSmallerAlphaOfCardAndMask)
 {
     // The level-1 card draws from (1, 1): its first row and column stay transparent.
-    PhotoLevelState level{.pictureHeight = 456, .pictureWidth = 680};
+    PhotoLevelState level{.pictureHeight = 456, .pieceStates = {}, .pictureWidth = 680};
     level.pieceStates = {Piece("photo1_0", 0, 0, 227, 228, 0)};
     NewGameState().photopuzzleLevels = {PhotoLevelState{}, level};
     ProfileState().photopuzzleLevels.clear(); // the geometry comes from the new game
@@ -153,7 +153,7 @@ TEST_F(PhotoTest, APieceHasTheCardsColoursAndTheSmallerAlphaOfCardAndMask)
 
 TEST_F(PhotoTest, TheBakeClipsToTheCardAndSkipsPiecesNoTextureCanTake)
 {
-    PhotoLevelState level{.pictureHeight = 384, .pictureWidth = 570};
+    PhotoLevelState level{.pictureHeight = 384, .pieceStates = {}, .pictureWidth = 570};
     level.pieceStates = {Piece("photo2_3", 500, 300, 285, 192, 0), Piece("flat", 0, 0, 0, 10, 1),
                          Piece("huge", 0, 0, 4096, 10, 2), Piece("../escape", 0, 0, 10, 10, 3)};
     NewGameState().photopuzzleLevels = {level};
@@ -347,7 +347,7 @@ TEST_F(PhotoTest, AStoredRecordTheBoardCannotShowIsTakenFromTheNewGame)
 
 TEST_F(PhotoTest, ALevelWithoutPiecesShowsTheFrameOnly)
 {
-    CPhotoPuzzleCore& core = Enter(PhotoLevelState{.pictureHeight = 384, .pictureWidth = 570});
+    CPhotoPuzzleCore& core = Enter(PhotoLevelState{.pictureHeight = 384, .pieceStates = {}, .pictureWidth = 570});
     EXPECT_TRUE(core.pieces.empty());
     Click(kOrigin);
     Click(ResetButtonAt());

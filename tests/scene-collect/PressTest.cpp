@@ -103,7 +103,9 @@ TEST_F(PressTest, InteractiveObjectsActInTheirOwnPartOfTheScene)
         if (c.hiddenObjectPart) Player().SendValue(ISpy::HiddenObjectPartBegin, CScreenValueData(0));
         const std::vector<int> answer = Press(Centre(c.object));
         EXPECT_EQ(answer.front() == ISpy::InteractiveObjectActivated, c.activated) << c.object << c.hiddenObjectPart;
-        if (!c.activated) EXPECT_EQ(posts->Last(ISpy::EmptyClick)->data.Object.Get(), Object(c.object).Get());
+        if (!c.activated) {
+            EXPECT_EQ(posts->Last(ISpy::EmptyClick)->data.Object.Get(), Object(c.object).Get());
+        }
     }
 }
 

@@ -53,7 +53,7 @@ TEST_F(HintTest, TheProfileKeepsTheSecondsLeftToCharge)
         auto strategy = ISpy::CAdventureHintStrategy::Create(nullptr);
         EXPECT_FLOAT_EQ(strategy->GetChargeSeconds(), c.charge) << c.stored;
     }
-    ISpy::CAdventureHintStrategy& strategy = Start(20.0f);
+    Start(20.0f);
     Play(5.0f);
     Player().LeaveStrategies();
     EXPECT_NEAR(Scenario().Profile().hintRecharge, 15.0f, 0.01f);

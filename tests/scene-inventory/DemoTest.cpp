@@ -20,7 +20,7 @@ protected:
     {
         InventoryTest::SetUp();
         // The texts as the game reads them, from the demo content's data folder.
-        std::filesystem::copy(std::string(QUENLITH_BINARY_DIR) + "/content/data", ContentRoot() + "/data",
+        std::filesystem::copy(std::string(QUENLITH_BINARY_DIR "/content/data"), ContentRoot() + "/data",
                               std::filesystem::copy_options::recursive);
         Core::LoadTextTable("");
     }

@@ -77,7 +77,9 @@ TEST_F(StartTest, CompletedIconShownOnlyForACompletedScene)
         EXPECT_EQ(strategy.CompletedIcon->GetPosition().y, -326);
         const bool inRoot = strategy.CompletedIcon->GetParentContainer() == Player().GetRoot();
         EXPECT_EQ(inRoot, completed);
-        if (completed) EXPECT_EQ(strategy.CompletedIcon->GetLayer(), 1000);
+        if (completed) {
+            EXPECT_EQ(strategy.CompletedIcon->GetLayer(), 1000);
+        }
     }
 }
 
