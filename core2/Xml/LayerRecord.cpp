@@ -30,8 +30,9 @@ LayerRecord::LayerRecord(const CXmlElement& element)
     posY = Bounded(element, "posY", -kMaxExtent, kMaxExtent);
     opacity = Bounded(element, "opacity", -kMaxExtent, kMaxExtent);
     element.GetAttribute<float>("fillOpacity");
-    layerwidth = Bounded(element, "layerwidth", 0.0f, kMaxExtent);
-    layerheight = Bounded(element, "layerheight", 0.0f, kMaxExtent);
+    // A negative size is kept: the scene centres the layer by it as it always has.
+    layerwidth = Bounded(element, "layerwidth", -kMaxExtent, kMaxExtent);
+    layerheight = Bounded(element, "layerheight", -kMaxExtent, kMaxExtent);
     filename = element.GetAttribute("filename");
 }
 

@@ -94,7 +94,7 @@ TEST_F(SheetTable, ASheetTableNested50000DeepLeavesTheSceneLoaded)
 TEST(LayerNumbers, SizesAndPlacesOutOfRangeReadAsZero)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"layerwidth", "1e30"}, {"layerheight", "-1e30"}, {"layerwidth", "-3"}, {"posX", "3e38"}, {"posY", "-1e20"},
+        {"layerwidth", "1e30"}, {"layerheight", "-1e30"}, {"layerwidth", "-2e5"}, {"posX", "3e38"}, {"posY", "-1e20"},
     };
     for (const auto& [attribute, value] : cases) {
         std::string layer = "<layer name='x' layer='1' posX='1' posY='2' opacity='1' fillOpacity='0' "

@@ -288,8 +288,9 @@ TEST_F(MatchstickTest, ALayoutThatCannotBeShownIsTakenFromTheNewGame)
         CMatchstickPuzzleCore& core = Enter(level, {OneMoveFromTheFigure()});
         EXPECT_EQ(core.sticks.size(), 3u);
     }
-    // The same slot number in the two groups is no clash.
-    EXPECT_EQ(Enter(Board({{4, 1}, {4, -1}}), {OneMoveFromTheFigure()}).sticks.size(), 2u);
+    // The same slot number in the two groups is no clash (a level of two sticks: a saved layout
+    // with another count than its level's is reset).
+    EXPECT_EQ(Enter(Board({{4, 1}, {4, -1}}), {Board({{4, 1}, {2, 1}})}).sticks.size(), 2u);
     Enter(Board({}), {Board({})});
     EXPECT_TRUE(Sticks().busy);
     EXPECT_TRUE(Sticks().sticks.empty());
