@@ -26,8 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "ForkedMeasure.h"
 
 namespace {
 
@@ -153,27 +152,12 @@ EngineInterface* Start(bool gl, const fs::path& home)
         figures.ok = true;
     }
     fs::remove_all(home);
-    const ssize_t written = ::write(out, &figures, sizeof figures);
-    ::_exit(written == sizeof figures ? 0 : 1);
+    bench::SendToParent(out, figures);
 }
 
 Figures MeasureOnce(bool gl)
 {
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        ChildPass(fds[1], gl);
-    }
-    ::close(fds[1]);
-    Figures figures;
-    if (::read(fds[0], &figures, sizeof figures) != sizeof figures)
-        figures = {};
-    ::close(fds[0]);
-    ::waitpid(child, nullptr, 0);
-    return figures;
+    return bench::MeasureInChild<Figures>([gl](int out) { ChildPass(out, gl); });
 }
 
 void BM_MemoryOverScreens(benchmark::State& state)

@@ -8,8 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "ForkedMeasure.h"
 
 namespace {
 
@@ -38,27 +37,12 @@ struct Times {
     engine.SetFrameLimit(1);
     engine.System_Start();
     times.toFirstFrame = std::chrono::duration<double>(Clock::now() - start).count();
-    ssize_t written = ::write(out, &times, sizeof times);
-    ::_exit(written == sizeof times ? 0 : 1);
+    bench::SendToParent(out, times);
 }
 
 Times MeasureOnce()
 {
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return {};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        ChildStartUp(fds[1]);
-    }
-    ::close(fds[1]);
-    Times times;
-    if (::read(fds[0], &times, sizeof times) != sizeof times)
-        times = {};
-    ::close(fds[0]);
-    ::waitpid(child, nullptr, 0);
-    return times;
+    return bench::MeasureInChild<Times>(ChildStartUp);
 }
 
 void BM_StartUpToInitEnd(benchmark::State& state)
