@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the campaign's scripted scenes from the tables in tools/demo/campaign/: for each scene with
 # objects or task cards its scene file (a background and a layer per object), its object-data file
-# (objects and cards) and sheet list, its background animations, the placeholder pictures, the texts of the remarks and card
+# (objects and cards) and sheet list, its background animations, its dialogs, the placeholder pictures, the texts of the remarks and card
 # captions (data/campaign.xml), and the game data's scene entries, written into a copy of the game
 # data at the line "<!-- campaign scenes -->".
 #   bash tools/make_demo_chapters.sh <make_placeholder_art> <placeholder font> <content folder> <game data out>
@@ -44,6 +44,12 @@ FILENAME ~ /Backs.csv$/ && !skip($0) {
     back[$1, b] = $2; blayer[$1, b] = $3
     next
 }
+FILENAME ~ /Dialogs.csv$/ && !skip($0) {
+    dialog = $1; id = dialog "_" (++dialogLines[dialog]); speaker = $2; side = $3; sub(/^[^,]*,[^,]*,[^,]*,/, "")
+    dialogs = dialogs sprintf("  <line id=\"%s\" speaker=\"%s\" text=\"Dialogs.%s\" commands=\"POS:%s\"/>\n", dialog, speaker, id, side)
+    texts = texts sprintf("    <t ID=\"Dialogs.%s\" Text=\"%s\"/>\n", id, esc($0))
+    next
+}
 FILENAME ~ /Texts.csv$/ && !skip($0) {
     id = $1; sub(/^[^,]*,/, "")
     texts = texts sprintf("    <t ID=\"Texts.%s\" Text=\"%s\"/>\n", id, esc($0))
@@ -59,6 +65,7 @@ END {
         write_scene_files(s)
         write_game_data(s)
     }
+    printf "%s", dialogs > (work "/dialogs.xml")
     textFile = out "/data/campaign.xml"
     printf "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextDocument>\n  <texts>\n%s  </texts>\n</TextDocument>\n", texts > textFile
 }
@@ -152,7 +159,13 @@ function write_game_data(s,    n, e, a, key, k, items, xml) {
     printf "%s    </scene>\n", xml >> fragment
 }
 ' "$tables/Scenes.csv" "$tables/Objects.csv" "$tables/Cards.csv" "$tables/Actions.csv" "$tables/Backs.csv" \
-    "$tables/Texts.csv"
+    "$tables/Dialogs.csv" "$tables/Texts.csv"
 
 sed -e "/<!-- campaign scenes -->/r $work/scenes.xml" tools/demo/gamedata.xml > "$gamedata"
+# The dialog lines go after the prologue's, in the content folder's copy of the dialog file.
+sed -i -e "/<\/dialogs>/{
+r $work/dialogs.xml
+d
+}" "$out/data/Dialogs.xml"
+echo "</dialogs>" >> "$out/data/Dialogs.xml"
 "$maker" --manifest "$work/manifest.csv" --font "$font" --out "$out" >/dev/null

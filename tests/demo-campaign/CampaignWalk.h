@@ -7,6 +7,8 @@
 #include "app/SaveImage.h"
 #include "core2/Xml/LayerSet.h"
 #include "core2/Xml/XmlDocument.h"
+#include "anims/registry/Folders.h"
+#include "game/scene/DialogStrategy.h"
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/InventoryStrategy.h"
 #include "game/scene/SceneFiles.h"
@@ -89,6 +91,7 @@ protected:
         Settle();
         const THolder<CGameScreen> room = TopAs<CGameScreen>();
         if (!room || room == previous || !room->GetPlayer()) return nullptr;
+        NoteBacks(*room);
         PressThrough(*room);
         CheckPixels("scene " + room->GetPlayer()->GetSceneName());
         return room;
@@ -104,9 +107,31 @@ protected:
                 continue;
             }
             if (!room.GetPlayer() || !room.GetPlayer()->TestFlags(32)) break;
+            NoteSpeaker(room);
             ClickAt(512, 300);
         }
         Settle();
+    }
+
+    // The portrait of the dialog line on show.
+    void NoteSpeaker(const CGameScreen& room)
+    {
+        const auto dialog = Strategy<ISpy::CDialogStrategy>(room);
+        if (!dialog || !dialog->GetDialogWindow()) return;
+        const std::wstring speaker = dialog->GetDialogWindow()->GetCurrentSpeaker();
+        if (!speaker.empty()) met.insert("Characters/" + std::string(speaker.begin(), speaker.end()));
+    }
+    // The background animations the room shows.
+    void NoteBacks(const CGameScreen& room)
+    {
+        for (const auto& child : room.GetPlayer()->GetRoot()->GetChildren()) {
+            const auto back = Core::DynamicCast<Core::CAnimation>(child);
+            if (!back || !back->IsVisible()) continue;
+            const std::wstring name = back->GetName();
+            const std::string key(name.begin(), name.end());
+            const auto keys = Anims::Backs::GetRegisteredKeys();
+            if (std::find(keys.begin(), keys.end(), key) != keys.end()) met.insert("Backs/" + key);
+        }
     }
 
     // Every object to find of the level, clicked where its scene file lays it.
