@@ -30,6 +30,8 @@ inline constexpr CoverageRow kCoverage[] = {
     {"Chapters", "chapter2", "chapter 2: travel by the map"},
     {"Chapters", "chapter1", "chapter 1: travel by the map"},
     {"InsetsAnim", "insetWoodenPanel", "prologue: the key used on the box"},
+    {"InsetsAnim", "insetSafe", "prologue: the safe clicked, its dial turned"},
+    {"MinigamesList", "tubepuzzle", "prologue: the crate clicked, its tube lock solved"},
     {"Characters", "WILLIAMTULLIMER", "chapter 6: the dialog of its first room"},
     {"Characters", "SOPHIAASHCOMBE", "chapter 3: the dialog of its first room"},
     {"Characters", "RICHARDBARTHOLOMEW", "chapter 3: the dialog of its first room"},
@@ -92,11 +94,11 @@ inline constexpr NotMetRow kNotMetYet[] = {
     {"CutScenes", "CutScene0606"},
     // chapter 0's map: the prologue unlocks the map only on the ship
     {"Chapters", "chapter0"},
-    // insets: no scene object of the chapters opens them yet (the prologue's safe is left aside by the run)
+    // insets: no scene object of the chapters opens them yet
     {"InsetsAnim", "insetWoodenPanel1"}, {"InsetsAnim", "insetWhiskeyBox"},
     {"InsetsAnim", "insetWardrobeLock"}, {"InsetsAnim", "insetWardrobe"},
     {"InsetsAnim", "insetVerandahLetter"}, {"InsetsAnim", "insetTrunk"}, {"InsetsAnim", "insetThirdDrawer"},
-    {"InsetsAnim", "insetSliderBar"}, {"InsetsAnim", "insetSecondDrawer"}, {"InsetsAnim", "insetSafe"},
+    {"InsetsAnim", "insetSliderBar"}, {"InsetsAnim", "insetSecondDrawer"},
     {"InsetsAnim", "insetPiano"}, {"InsetsAnim", "insetNoteOnTable"}, {"InsetsAnim", "insetNauticalLockA"},
     {"InsetsAnim", "insetNauticalLock"}, {"InsetsAnim", "insetMedallion"},
     {"InsetsAnim", "insetLetterFromGML"}, {"InsetsAnim", "insetLastJournalsPage"},
@@ -104,8 +106,8 @@ inline constexpr NotMetRow kNotMetYet[] = {
     {"InsetsAnim", "insetFountain"}, {"InsetsAnim", "insetFloorGrate"}, {"InsetsAnim", "insetFirePlace"},
     {"InsetsAnim", "insetCaptainPhoto"}, {"InsetsAnim", "insetBusWheel"}, {"InsetsAnim", "insetBlueprints2"},
     {"InsetsAnim", "insetBlueprints"}, {"InsetsAnim", "insetBarrels"}, {"InsetsAnim", "insetAttache"},
-    // puzzles: no scene object of the chapters starts them yet (the prologue's crate is left aside by the run)
-    {"MinigamesList", "tubepuzzle"}, {"MinigamesList", "trunklockpuzzle"}, {"MinigamesList", "slidepuzzle"},
+    // puzzles: no scene object of the chapters starts them yet
+    {"MinigamesList", "trunklockpuzzle"}, {"MinigamesList", "slidepuzzle"},
     {"MinigamesList", "rushhourpuzzle"}, {"MinigamesList", "raletters"}, {"MinigamesList", "pipespuzzle"},
     {"MinigamesList", "pianolockpuzzle"}, {"MinigamesList", "photopuzzle"},
     {"MinigamesList", "matchstickpuzzle"}, {"MinigamesList", "mailsorting"}, {"MinigamesList", "hatfishing"},

@@ -1,10 +1,14 @@
 #include "CampaignWalk.h"
+#include "anims/insets/InsetPuzzles.h"
+#include "game/minigames/TubePuzzleCore.h"
+#include "support/scene/DialDrag.h"
 
 namespace campaigntest {
 
 // The opening cut scene skipped, the opening dialog and the help page, the door to the
 // hidden-object level and its finds, the key taken and used on the box, the wooden panel's
-// blueprints, then the door once more, out of the prologue.
+// blueprints, the safe's dial and the crate's tube lock, then the door once more, out of the
+// prologue.
 Core::THolder<CGameScreen> CampaignWalk::PlayPrologue()
 {
     if (!ClickNamed(L"ButtonPlay")) return nullptr;
@@ -36,8 +40,48 @@ Core::THolder<CGameScreen> CampaignWalk::PlayPrologue()
     RunFrames(40);
     EXPECT_TRUE(Profile().inventory.contains("blueprints"));
     EXPECT_EQ(Profile().chapter, 0);
+    // The safe's coin and the crate's tube lock, each once.
+    EXPECT_TRUE(OpenSafeAndTurn(*room));
+    EXPECT_TRUE(OpenCrateAndSolve(*room));
+    EXPECT_EQ(Profile().inventory.contains("coin") ? Profile().inventory.at("coin").count : 0, 1);
     ClickAt(LayerCentre("ProfessorsRoom_0", "it_door")); // out to the ship
     return NextRoom(room);
+}
+
+bool CampaignWalk::OpenSafeAndTurn(const CGameScreen& room)
+{
+    ClickObject(room, "it_safe");
+    const auto inset = Strategy<ISpy::CInsetStrategy>(room);
+    RunFrames(20); // the fade-in and the dial's set-up
+    if (!inset->GetInset()) return false;
+    met.insert("InsetsAnim/" + inset->GetInsetName());
+    CheckPixels("inset " + inset->GetInsetName());
+    const auto dial = Core::DynamicCast<Anims::CSafeLockAnim>(inset->GetHelperSpecial());
+    CSafeLock::PartHolder lock;
+    if (!dial || !dial->GetLock(lock)) return false;
+    const auto frame = [&](const testsupport::Step& step) { Pointer(step.x, step.y, 1, step.press, step.release); };
+    testsupport::scene::DragDial(lock->LocalToWorld({0, 0}), {-0.8f, 4.968f, -4.58f}, frame);
+    RunUntil([&] { return !inset->GetInset(); }, 60);
+    RunFrames(40);
+    return true;
+}
+
+bool CampaignWalk::OpenCrateAndSolve(const CGameScreen& room)
+{
+    ClickObject(room, "it_crate");
+    const auto host = Strategy<ISpy::CMinigameStrategy>(room);
+    RunFrames(30);
+    const THolder<CMiniGameCoreBase> core = host->GetCore();
+    if (!core) return false;
+    met.insert("MinigamesList/tubepuzzle");
+    CheckPixels("puzzle tubepuzzle");
+    const Core::Vector2 origin = core->LocalToWorld({0, 0});
+    if (!core->OpenedSolved()) ClickAt(origin.x - 254 + 477, origin.y - 178);
+    RunFrames(30);
+    ClickAt(origin.x, origin.y - 342);
+    RunUntil([&] { return !host->GetCore(); }, 80);
+    RunFrames(10);
+    return true;
 }
 
 } // namespace campaigntest

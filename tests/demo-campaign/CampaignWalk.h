@@ -11,6 +11,7 @@
 #include "game/scene/DialogStrategy.h"
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/InventoryStrategy.h"
+#include "game/scene/MinigameStrategy.h"
 #include "game/scene/SceneFiles.h"
 #include "game/screens/CreditsScreen.h"
 #include "game/screens/CutSceneScreen.h"
@@ -187,6 +188,12 @@ protected:
         if (it == image.profiles.end()) return std::nullopt;
         return it->second;
     }
+
+    // The safe clicked and its dial turned through the combination; true when the inset opened.
+    bool OpenSafeAndTurn(const CGameScreen& room);
+    // The crate clicked and its tube puzzle solved by the demo's move (tube 4's upper strip), then
+    // its win exit; true when the puzzle opened.
+    bool OpenCrateAndSolve(const CGameScreen& room);
 
     // From Play on the title through the prologue, as FirstChapterRun tells it, to the ship's first
     // room; that room, or null.
