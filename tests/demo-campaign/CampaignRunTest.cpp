@@ -14,19 +14,20 @@ namespace {
 struct ChapterSteps {
     int chapter;
     const char* start;      // the room the chapter opens in
-    const char* itemObject; // taken there
+    const char* itemRoom;   // where the item lies, reached by the map (null: the first room)
+    const char* itemObject;
     const char* item;
     const char* room;       // reached by the map; its door leads to the hidden-object level
     const char* lock;       // in that room, opened by the item
 };
 
 constexpr ChapterSteps kChapters[] = {
-    {1, "ControlRoom", "it_wrench", "wrench", "TurbineEngineRoom", "it_valve"},
-    {2, "ThirdClassGeneralRoom", "it_crowbar", "crowbar", "ThirdClassCabin", "it_trunk"},
-    {3, "FirstClassStaircase", "it_lantern", "lantern", "WheelhouseBridge", "it_hatch"},
-    {4, "ForecastleWellDeck", "it_mailslotkey", "mailslotkey", "MailRoom", "it_mailslot"},
-    {5, "FirstClassParlorSuite", "it_steambathskey", "steambathskey", "Steambaths", "it_cabinet"},
-    {6, "SmokeRoom", "it_screwdriver", "screwdriver", "WirelessRoom", "it_wireless"},
+    {1, "ControlRoom", "TurbineEngineRoom", "it_wrench", "wrench", "BoilerRoom", "it_valve"},
+    {2, "ThirdClassGeneralRoom", nullptr, "it_crowbar", "crowbar", "ThirdClassCabin", "it_trunk"},
+    {3, "FirstClassStaircase", nullptr, "it_lantern", "lantern", "WheelhouseBridge", "it_hatch"},
+    {4, "ForecastleWellDeck", nullptr, "it_mailslotkey", "mailslotkey", "MailRoom", "it_mailslot"},
+    {5, "FirstClassParlorSuite", nullptr, "it_steambathskey", "steambathskey", "Steambaths", "it_cabinet"},
+    {6, "SmokeRoom", nullptr, "it_screwdriver", "screwdriver", "WirelessRoom", "it_wireless"},
 };
 
 class CampaignRun : public CampaignWalk {
@@ -34,31 +35,61 @@ protected:
     static std::string Key(const char* location, int chapter) { return std::string(location) + "_" + std::to_string(chapter); }
 
     // One chapter from its first room to the next chapter's (null after the last chapter's lock).
-    THolder<CGameScreen> PlayChapter(const THolder<CGameScreen>& start, const ChapterSteps& steps)
+    THolder<CGameScreen> PlayChapter(THolder<CGameScreen> start, const ChapterSteps& steps)
     {
-        const std::string startKey = Key(steps.start, steps.chapter);
-        EXPECT_EQ(start->GetPlayer()->GetSceneName(), startKey);
+        EXPECT_EQ(start->GetPlayer()->GetSceneName(), Key(steps.start, steps.chapter));
         EXPECT_EQ(Profile().chapter, steps.chapter);
-        ClickAt(LayerCentre(startKey, steps.itemObject));
+        if (steps.itemRoom) {
+            TravelTo(*start, steps.itemRoom);
+            start = NextRoom(start);
+            if (!start) return Lost("no room where the item lies");
+        }
+        ClickAt(LayerCentre(start->GetPlayer()->GetSceneName(), steps.itemObject));
         RunFrames(60);
         EXPECT_TRUE(Profile().inventory.contains(steps.item)) << steps.item;
 
         TravelTo(*start, steps.room);
         const THolder<CGameScreen> room = NextRoom(start);
-        if (!room) return nullptr;
+        if (!room) return Lost("no room after the map's travel");
         const std::string roomKey = Key(steps.room, steps.chapter);
         EXPECT_EQ(room->GetPlayer()->GetSceneName(), roomKey);
         ClickAt(LayerCentre(roomKey, "it_door"));
         const THolder<CGameScreen> level = NextRoom(room);
-        if (!level) return nullptr;
+        if (!level) return Lost("no level behind the door");
         EXPECT_EQ(level->GetPlayer()->GetSceneName(), std::string(steps.room) + "_HO_" + std::to_string(steps.chapter));
         FindEverything(*level);
-        const THolder<CGameScreen> back = NextRoom(level);
-        if (!back) return nullptr;
+        THolder<CGameScreen> back = NextRoom(level);
+        if (!back) return Lost("no way back from the level");
         EXPECT_EQ(back->GetPlayer()->GetSceneName(), roomKey);
+        if (steps.chapter == m_quitInChapter) back = QuitAndGoOn(roomKey, steps.item);
+        if (!back) return nullptr;
         RunFrames(20);
         UseItem(*back, steps.item, steps.lock);
         return steps.chapter < 6 ? NextRoom(back) : nullptr;
+    }
+
+    // A step that did not lead where it should: what is on top, for the failure message.
+    THolder<CGameScreen> Lost(const std::string& what)
+    {
+        const auto game = TopAs<CGameScreen>();
+        ADD_FAILURE() << what << "; on top: " << (Top() ? typeid(*Top()).name() : "nothing")
+                      << (game && game->GetPlayer() ? " playing " + game->GetPlayer()->GetSceneName() : std::string());
+        return nullptr;
+    }
+
+    // The program closed with the level done and the item not used yet, started again, and Play:
+    // the room as it was left, the item still there.
+    THolder<CGameScreen> QuitAndGoOn(const std::string& roomKey, const char* item)
+    {
+        RunFrames(20);
+        Restart();
+        if (!TopAs<CMainMenuScreen>() || !ClickNamed(L"ButtonPlay")) return nullptr;
+        THolder<CGameScreen> room = NextRoom(nullptr);
+        if (!room) return nullptr;
+        EXPECT_EQ(room->GetPlayer()->GetSceneName(), roomKey);
+        EXPECT_TRUE(Profile().inventory.contains(item)) << item;
+        EXPECT_EQ(ObjectOf(roomKey, "it_door").present, 0) << "the level stays done";
+        return room;
     }
 
     // The chapter's end as the player left it and as the save file holds it.
@@ -88,26 +119,37 @@ protected:
         CheckPixels("main menu after the game");
         EXPECT_EQ(Profile().gameCompleted, 1);
     }
+
+    // Every chapter played from the first start; the program quits in that chapter (0: never).
+    void PlayCampaign(int quitInChapter)
+    {
+        m_quitInChapter = quitInChapter;
+        StartProgram();
+        CheckPixels("main menu");
+        THolder<CGameScreen> room = PlayPrologue();
+        ASSERT_TRUE(room);
+        for (const ChapterSteps& steps : kChapters) {
+            SCOPED_TRACE("chapter " + std::to_string(steps.chapter));
+            room = PlayChapter(room, steps);
+            if (steps.chapter == 6) break;
+            ASSERT_TRUE(room);
+            CheckChapterEnd(kChapters[steps.chapter]);
+        }
+        PlayEnding();
+        EXPECT_TRUE(Errors().empty()) << Errors().front();
+    }
+
+    int m_quitInChapter = 0;
 };
 
 TEST_F(CampaignRun, FromTheFirstStartToTheCreditsAndBackToTheMainMenu)
 {
-    StartProgram();
-    CheckPixels("main menu");
-    THolder<CGameScreen> room = PlayPrologue();
-    ASSERT_TRUE(room);
-    for (const ChapterSteps& steps : kChapters) {
-        SCOPED_TRACE("chapter " + std::to_string(steps.chapter));
-        room = PlayChapter(room, steps);
-        if (steps.chapter == 6) break;
-        ASSERT_TRUE(room);
-        CheckChapterEnd(kChapters[steps.chapter]);
-    }
-    PlayEnding();
-    EXPECT_TRUE(Errors().empty()) << Errors().front();
+    PlayCampaign(0);
     for (const CoverageRow& row : kCoverage)
         EXPECT_TRUE(met.contains(std::string(row.folder) + "/" + row.key)) << row.folder << "/" << row.key << " (" << row.step << ")";
 }
+
+TEST_F(CampaignRun, QuitInTheMiddleOfAChapterThenFinishFromTheRestoredState) { PlayCampaign(3); }
 
 } // namespace
 } // namespace campaigntest

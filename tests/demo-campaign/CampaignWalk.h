@@ -17,6 +17,8 @@
 #include "game/screens/CutSceneScreen.h"
 #include "game/screens/FrontEndGlobals.h"
 #include "game/screens/HelpScreen.h"
+#include "core2/StringUtils.h"
+#include "platform/OsServices.h"
 #include "support/PixelCheck.h"
 #include <gtest/gtest.h>
 #include <fstream>
@@ -40,7 +42,7 @@ protected:
     {
         return {layer.posX + layer.layerwidth / 2, layer.posY + layer.layerheight / 2};
     }
-    static Vector2 Centre(const Core::CComponent& part)
+    static Vector2 Centre(Core::CComponent& part)
     {
         const Core::Rect b = part.GetBounds();
         return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
@@ -57,6 +59,8 @@ protected:
     void CheckPixels(const std::string& screen)
     {
         if (!m_checked.insert(screen).second) return;
+        // The inventory panel rolls up under the pointer: lowered, its items stand below the screen.
+        if (TopAs<CGameScreen>()) Pointer(512, 740, 30);
         const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
         testsupport::PixelCheck check(*engine, quads);
         const auto faults = check.CheckScreen(Top());
@@ -179,8 +183,8 @@ protected:
     // The profile as the save file holds it now.
     std::optional<ProfileRecord> SavedProfile() const
     {
-        const std::wstring path = CProfileManager::SettingPath();
-        std::ifstream in(std::string(path.begin(), path.end()), std::ios::binary);
+        const std::string path = platform::NativePath(Core::WideToUtf8(CProfileManager::GetSaveFolder() + L"Setting"));
+        std::ifstream in(path, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
         const SaveImage image = ReadSaveImage(bytes.str());
