@@ -32,6 +32,29 @@ constexpr ChapterSteps kChapters[] = {
 
 class CampaignRun : public CampaignWalk {
 protected:
+    using Solver = void (CampaignWalk::*)(CMiniGameCoreBase&, Vector2);
+    struct PuzzleStep {
+        const char* scene;
+        const char* object;
+        const char* puzzle;
+        Solver solve;
+    };
+    // The puzzles the chapters' rooms hold, solved when the run enters the room.
+    static constexpr PuzzleStep kPuzzles[] = {
+        {"ThirdClassCabin_2", "it_letters", "raletters", &CampaignRun::SwapLetters},
+        {"MailRoom_4", "it_sorting", "mailsorting", &CampaignRun::SortMail},
+    };
+    void SolvePuzzlesOf(const CGameScreen& room)
+    {
+        for (const PuzzleStep& step : kPuzzles) {
+            if (room.GetPlayer()->GetSceneName() != step.scene) continue;
+            EXPECT_TRUE(SolvePuzzle(room, step.object, step.puzzle,
+                                    [&](CMiniGameCoreBase& core, Vector2 origin) { (this->*step.solve)(core, origin); }))
+                << step.puzzle;
+            EXPECT_EQ(ObjectOf(step.scene, step.object).present, 0) << step.puzzle << " pays once";
+        }
+    }
+
     static std::string Key(const char* location, int chapter) { return std::string(location) + "_" + std::to_string(chapter); }
 
     // One chapter from its first room to the next chapter's (null after the last chapter's lock).
@@ -53,6 +76,7 @@ protected:
         if (!room) return Lost("no room after the map's travel");
         const std::string roomKey = Key(steps.room, steps.chapter);
         EXPECT_EQ(room->GetPlayer()->GetSceneName(), roomKey);
+        SolvePuzzlesOf(*room);
         ClickAt(LayerCentre(roomKey, "it_door"));
         const THolder<CGameScreen> level = NextRoom(room);
         if (!level) return Lost("no level behind the door");

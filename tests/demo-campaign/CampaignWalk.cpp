@@ -1,6 +1,9 @@
 #include "CampaignWalk.h"
 #include "anims/insets/InsetPuzzles.h"
+#include "game/minigames/MailSortingCore.h"
+#include "game/minigames/RALettersCore.h"
 #include "game/minigames/TubePuzzleCore.h"
+#include "support/DemoLists.h"
 #include "support/scene/DialDrag.h"
 
 namespace campaigntest {
@@ -66,22 +69,48 @@ bool CampaignWalk::OpenSafeAndTurn(const CGameScreen& room)
     return true;
 }
 
-bool CampaignWalk::OpenCrateAndSolve(const CGameScreen& room)
+bool CampaignWalk::SolvePuzzle(const CGameScreen& room, const char* object, const std::string& puzzle,
+                               const std::function<void(CMiniGameCoreBase&, Vector2)>& solve)
 {
-    ClickObject(room, "it_crate");
+    ClickObject(room, object);
     const auto host = Strategy<ISpy::CMinigameStrategy>(room);
     RunFrames(30);
     const THolder<CMiniGameCoreBase> core = host->GetCore();
     if (!core) return false;
-    met.insert("MinigamesList/tubepuzzle");
-    CheckPixels("puzzle tubepuzzle");
-    const Core::Vector2 origin = core->LocalToWorld({0, 0});
-    if (!core->OpenedSolved()) ClickAt(origin.x - 254 + 477, origin.y - 178);
+    met.insert("MinigamesList/" + puzzle);
+    CheckPixels("puzzle " + puzzle);
+    const Vector2 origin = core->LocalToWorld({0, 0});
+    if (!core->OpenedSolved()) solve(*core, origin);
     RunFrames(30);
-    ClickAt(origin.x, origin.y - 342);
+    ClickAt(origin.x, origin.y - 342); // the win exit
     RunUntil([&] { return !host->GetCore(); }, 80);
     RunFrames(10);
     return true;
+}
+
+bool CampaignWalk::OpenCrateAndSolve(const CGameScreen& room)
+{
+    return SolvePuzzle(room, "it_crate", "tubepuzzle",
+                       [&](CMiniGameCoreBase&, Vector2 origin) { ClickAt(origin.x - 254 + 477, origin.y - 178); });
+}
+
+void CampaignWalk::SwapLetters(CMiniGameCoreBase& puzzle, Vector2 origin)
+{
+    auto& core = dynamic_cast<CRALettersCore&>(puzzle);
+    for (std::int32_t slot : testsupport::DemoList("raletters-level0-clicks.txt"))
+        ClickAt(origin + core.tiles.at(static_cast<std::size_t>(slot))->picture->GetPosition());
+    RunFrames(10);
+}
+
+void CampaignWalk::SortMail(CMiniGameCoreBase& puzzle, Vector2 origin)
+{
+    auto& core = dynamic_cast<CMailSortingCore&>(puzzle);
+    const auto cells = testsupport::DemoList("mailsorting-level0-clicks.txt");
+    for (std::size_t k = 0; k + 1 < cells.size(); k += 2) {
+        const auto& picture = core.items.at(static_cast<std::size_t>(cells[k])).at(static_cast<std::size_t>(cells[k + 1]))->picture;
+        ClickAt(origin + picture->GetPosition() + picture->GetChildren().front()->GetPosition());
+    }
+    RunFrames(10);
 }
 
 } // namespace campaigntest

@@ -22,6 +22,7 @@
 #include "support/PixelCheck.h"
 #include <gtest/gtest.h>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -195,6 +196,13 @@ protected:
 
     // The safe clicked and its dial turned through the combination; true when the inset opened.
     bool OpenSafeAndTurn(const CGameScreen& room);
+    // The scene object clicked, its puzzle solved by `solve` (given the puzzle and its origin on the
+    // screen) unless it opens solved, then left by its win exit; true when the puzzle opened.
+    bool SolvePuzzle(const CGameScreen& room, const char* object, const std::string& puzzle,
+                     const std::function<void(CMiniGameCoreBase&, Vector2)>& solve);
+    // The demo levels 0 of the letters and the mail sorting, by their click lists.
+    void SwapLetters(CMiniGameCoreBase& puzzle, Vector2 origin);
+    void SortMail(CMiniGameCoreBase& puzzle, Vector2 origin);
     // The crate clicked and its tube puzzle solved by the demo's move (tube 4's upper strip), then
     // its win exit; true when the puzzle opened.
     bool OpenCrateAndSolve(const CGameScreen& room);
