@@ -17,6 +17,7 @@ inline constexpr CoverageRow kCoverage[] = {
     {"CutScenes", "CutScene3", "chapter 2: the trunk prised open"},
     {"CutScenes", "CutScene2", "chapter 1: the valve opened with the wrench"},
     {"CutScenes", "CutScene1", "prologue: the door out to the ship (chapter 1 opens)"},
+    {"CutScenes", "CutScene0606", "chapter 6: the screwdriver taken in the smoke room"},
     {"CutScenes", "CutScene0607", "chapter 6: the wireless set opened (the end)"},
     {"CutScenes", "CutScene0605", "chapter 6: first travel to the wireless room"},
     {"CutScenes", "CutScene0505", "chapter 5: the cabinet unlocked"},
@@ -92,8 +93,6 @@ struct NotMetRow {
 
 // Not met yet by the campaign run (the lead's list of what is left).
 inline constexpr NotMetRow kNotMetYet[] = {
-    // cut scenes: no room plays 0606 yet
-    {"CutScenes", "CutScene0606"},
     // chapter 0's map: the prologue unlocks the map only on the ship
     {"Chapters", "chapter0"},
     // insets: no scene object of the chapters opens them yet

@@ -19,6 +19,7 @@ struct ChapterSteps {
     const char* item;
     const char* room;       // reached by the map; its door leads to the hidden-object level
     const char* lock;       // in that room, opened by the item
+    bool cutSceneAfterItem = false;
 };
 
 constexpr ChapterSteps kChapters[] = {
@@ -27,7 +28,7 @@ constexpr ChapterSteps kChapters[] = {
     {3, "FirstClassStaircase", nullptr, "it_lantern", "lantern", "WheelhouseBridge", "it_hatch"},
     {4, "ForecastleWellDeck", nullptr, "it_mailslotkey", "mailslotkey", "MailRoom", "it_mailslot"},
     {5, "FirstClassParlorSuite", nullptr, "it_steambathskey", "steambathskey", "Steambaths", "it_cabinet"},
-    {6, "SmokeRoom", nullptr, "it_screwdriver", "screwdriver", "WirelessRoom", "it_wireless"},
+    {6, "SmokeRoom", nullptr, "it_screwdriver", "screwdriver", "WirelessRoom", "it_wireless", true},
 };
 
 class CampaignRun : public CampaignWalk {
@@ -70,6 +71,10 @@ protected:
         ClickAt(LayerCentre(start->GetPlayer()->GetSceneName(), steps.itemObject));
         RunFrames(60);
         EXPECT_TRUE(Profile().inventory.contains(steps.item)) << steps.item;
+        if (steps.cutSceneAfterItem) {
+            start = NextRoom(start); // the same room, after its cut scene
+            if (!start) return Lost("no room after the item's cut scene");
+        }
 
         TravelTo(*start, steps.room);
         const THolder<CGameScreen> room = NextRoom(start);
