@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Completes the demo content folder the game runs from (the placeholder pictures are already there,
 # made by the build): the committed content/ files, the fonts made from DejaVu, "gamedata.bin"
-# from tools/demo/gamedata.xml, the sounds listed in tools/demo/Tones.csv as OGG tones, and a
+# from tools/demo/gamedata.xml with the chapters' scenes of tools/demo/campaign/, the sounds listed in tools/demo/Tones.csv as OGG tones, and a
 # minimal scene for every chapter-map room of tools/demo/Rooms.csv that content/ does not hold.
 #   bash tools/make-demo-content.sh <build folder> <content folder>
 set -euo pipefail
@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 build=$1
 out=$2
 stamp="$out/.made"
-inputs=(content tools/demo tools/make_demo_fonts.sh tools/make_demo_rooms.sh "$build/tools/make_font"
+inputs=(content tools/demo tools/make_demo_fonts.sh tools/make_demo_rooms.sh tools/make_demo_chapters.sh "$build/tools/make_font"
         "$build/tools/gamedata_writer" "$build/tools/make_tones" "$build/tools/make_placeholder_art")
 # The stamp holds the inputs' listing (path, time, size) as it was before the last copy: a renamed,
 # added or removed file changes it as an edit does, and a file edited while copying is redone next.
@@ -20,7 +20,9 @@ fi
 mkdir -p "$out"
 cp -r content/. "$out/"
 bash tools/make_demo_fonts.sh "$build/tools/make_font" "$out" >/dev/null
-"$build/tools/gamedata_writer" tools/demo/gamedata.xml "$out/gamedata.bin"
 "$build/tools/make_tones" tools/demo/Tones.csv "$out" >/dev/null
 bash tools/make_demo_rooms.sh "$build/tools/make_placeholder_art" "$build/placeholder_font/Placeholder.bin" "$out"
+# The chapters' scripted scenes over the minimal rooms, and their entries in the game data.
+bash tools/make_demo_chapters.sh "$build/tools/make_placeholder_art" "$build/placeholder_font/Placeholder.bin" "$out" "$build/gamedata.xml"
+"$build/tools/gamedata_writer" "$build/gamedata.xml" "$out/gamedata.bin"
 printf '%s\n' "$listing" > "$stamp"

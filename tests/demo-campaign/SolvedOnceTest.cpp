@@ -1,60 +1,17 @@
 // A lock, puzzle or inset solved in the room pays once and stays solved: the opened safe and crate
 // do nothing more when clicked, also after the room was left and the program restarted, and a
 // solved puzzle opened again (its object made active anew) pays nothing more.
-#include "CampaignKit.h"
-#include "anims/insets/InsetPuzzles.h"
-#include "game/minigames/TubePuzzleCore.h"
-#include "game/scene/InsetStrategy.h"
-#include "game/scene/MinigameStrategy.h"
+#include "CampaignWalk.h"
 #include "game/scene/SceneRecords.h"
-#include "support/scene/DialDrag.h"
-#include <gtest/gtest.h>
 
 namespace campaigntest {
 namespace {
 
-using Core::THolder;
-
 constexpr const char* kRoom = "ProfessorsRoom_0";
 
-class SolvedOnceTest : public CampaignRunTest {
+class SolvedOnceTest : public CampaignWalk {
 protected:
     int Coins() const { return Profile().inventory.contains("coin") ? Profile().inventory.at("coin").count : 0; }
-
-    // The safe clicked and its dial turned through the combination; true when the inset opened.
-    bool OpenSafeAndTurn(const CGameScreen& room)
-    {
-        ClickObject(room, "it_safe");
-        const auto inset = Strategy<ISpy::CInsetStrategy>(room);
-        RunFrames(20); // the fade-in and the dial's set-up
-        if (!inset->GetInset()) return false;
-        const auto dial = Core::DynamicCast<Anims::CSafeLockAnim>(inset->GetHelperSpecial());
-        CSafeLock::PartHolder lock;
-        if (!dial || !dial->GetLock(lock)) return false;
-        const auto frame = [&](const testsupport::Step& step) { Pointer(step.x, step.y, 1, step.press, step.release); };
-        testsupport::scene::DragDial(lock->LocalToWorld({0, 0}), {-0.8f, 4.968f, -4.58f}, frame);
-        RunUntil([&] { return !inset->GetInset(); }, 60);
-        RunFrames(40);
-        return true;
-    }
-
-    // The crate clicked and its tube puzzle solved by the demo's move (tube 4's upper strip), then
-    // its win exit; true when the puzzle opened.
-    bool OpenCrateAndSolve(const CGameScreen& room)
-    {
-        ClickObject(room, "it_crate");
-        const auto host = Strategy<ISpy::CMinigameStrategy>(room);
-        RunFrames(30);
-        const THolder<CMiniGameCoreBase> core = host->GetCore();
-        if (!core) return false;
-        const Core::Vector2 origin = core->LocalToWorld({0, 0});
-        if (!core->OpenedSolved()) ClickAt(origin.x - 254 + 477, origin.y - 178);
-        RunFrames(30);
-        ClickAt(origin.x, origin.y - 342);
-        RunUntil([&] { return !host->GetCore(); }, 80);
-        RunFrames(10);
-        return true;
-    }
 };
 
 TEST_F(SolvedOnceTest, TheSafePaysOneCoinAndStaysOpenAcrossARestart)

@@ -4,6 +4,7 @@
 #include "game/minigames/MailSortingCore.h"
 #include "game/minigames/MatchstickPuzzleCore.h"
 #include "game/minigames/RALettersCore.h"
+#include "support/DemoLists.h"
 #include "support/DevRouteTest.h"
 #include <fstream>
 #include <sstream>
@@ -16,18 +17,7 @@ using Core::Vector2;
 
 const Vector2 kCentre{512, 384};
 
-// The numbers of a list beside the demo game data, comment lines left out.
-std::vector<std::int32_t> DemoList(const std::string& name)
-{
-    std::ifstream file(std::string(QUENLITH_SOURCE_DIR "/tools/demo/") + name);
-    std::vector<std::int32_t> numbers;
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream row(line);
-        for (std::int32_t n; row >> n;) numbers.push_back(n);
-    }
-    return numbers;
-}
+using testsupport::DemoList;
 
 class MailLettersMatchRoute : public testsupport::DevRouteTest {
 protected:

@@ -1,0 +1,133 @@
+#pragma once
+// What the campaign run meets: every inset, puzzle, cut scene, chapter map, portrait and Backs class
+// that a step of CampaignRun reaches (met rows), and the registered classes no step reaches yet,
+// each group with the reason. CoverageTest fails when a registered class of those folders is in
+// neither list; CampaignRun fails when a met row is not met by its run.
+#include <string_view>
+
+namespace campaigntest {
+
+struct CoverageRow {
+    const char* folder;
+    const char* key;
+    const char* step;
+};
+
+inline constexpr CoverageRow kCoverage[] = {
+    {"CutScenes", "CutScene3", "chapter 2: the trunk prised open"},
+    {"CutScenes", "CutScene2", "chapter 1: the valve opened with the wrench"},
+    {"CutScenes", "CutScene1", "prologue: the door out to the ship (chapter 1 opens)"},
+    {"CutScenes", "CutScene0606", "chapter 6: the screwdriver taken in the smoke room"},
+    {"CutScenes", "CutScene0607", "chapter 6: the wireless set opened (the end)"},
+    {"CutScenes", "CutScene0605", "chapter 6: first travel to the wireless room"},
+    {"CutScenes", "CutScene0505", "chapter 5: the cabinet unlocked"},
+    {"CutScenes", "CutScene0403", "chapter 4: the mail slot unlocked"},
+    {"CutScenes", "CutScene0302", "chapter 3: the hatch lit with the lantern"},
+    {"CutScenes", "CutScene0001", "prologue: Play on the title"},
+    {"Chapters", "chapter6", "chapter 6: travel by the map"},
+    {"Chapters", "chapter5", "chapter 5: travel by the map"},
+    {"Chapters", "chapter4", "chapter 4: travel by the map"},
+    {"Chapters", "chapter3", "chapter 3: travel by the map"},
+    {"Chapters", "chapter2", "chapter 2: travel by the map"},
+    {"Chapters", "chapter1", "chapter 1: travel by the map"},
+    {"InsetsAnim", "insetWoodenPanel", "prologue: the key used on the box"},
+    {"InsetsAnim", "insetSafe", "prologue: the safe clicked, its dial turned"},
+    {"MinigamesList", "tubepuzzle", "prologue: the crate clicked, its tube lock solved"},
+    {"MinigamesList", "raletters", "chapter 2: the letters in the third-class cabin"},
+    {"MinigamesList", "mailsorting", "chapter 4: the sorting rack in the mail room"},
+    {"Characters", "WILLIAMTULLIMER", "chapter 6: the dialog of its first room"},
+    {"Characters", "SOPHIAASHCOMBE", "chapter 3: the dialog of its first room"},
+    {"Characters", "RICHARDBARTHOLOMEW", "chapter 3: the dialog of its first room"},
+    {"Characters", "PURSERDUNSTERY", "chapter 5: the dialog of its first room"},
+    {"Characters", "PROFESSORKELLGARDSCENE", "chapter 6: the dialog of its first room"},
+    {"Characters", "PROFESSORKELLGARD", "prologue: the opening dialog"},
+    {"Characters", "PLAYER", "prologue: the opening dialog"},
+    {"Characters", "OFFICERTALBROOK", "chapter 1: the dialog of its first room"},
+    {"Characters", "OFFICERWENDLOW", "chapter 4: the dialog of its first room"},
+    {"Characters", "MRSAMBERLINE", "chapter 5: the dialog of its first room"},
+    {"Characters", "MILESPETTIGROVE", "chapter 4: the dialog of its first room"},
+    {"Characters", "JIMMYBRACKNEYSCENE", "chapter 2: the dialog of its first room"},
+    {"Characters", "JIMMYBRACKNEY", "chapter 2: the dialog of its first room"},
+    {"Characters", "FENWOLD", "chapter 6: the dialog of its first room"},
+    {"Characters", "DAISYVENSTRY", "chapter 2: the dialog of its first room"},
+    {"Characters", "CHARLESQUARRIN", "chapter 5: the dialog of its first room"},
+    {"Characters", "CAPTAINPENRICK", "chapter 6: the dialog of its first room"},
+    {"Characters", "TIBERIOSCENE", "chapter 6: the dialog of its first room"},
+    {"Characters", "TIBERIO", "chapter 6: the dialog of its first room"},
+    {"Backs", "WR_Spark", "chapter 6: WirelessRoom"},
+    {"Backs", "WirelessRoom_light", "chapter 6: WirelessRoom"},
+    {"Backs", "WHB_Back", "chapter 3: WheelhouseBridge"},
+    {"Backs", "TR_yellow", "chapter 1: TurbineEngineRoom"},
+    {"Backs", "TR_Steam", "chapter 1: TurbineEngineRoom"},
+    {"Backs", "TR_Dust", "chapter 1: TurbineEngineRoom"},
+    {"Backs", "TR_blue", "chapter 1: TurbineEngineRoom"},
+    {"Backs", "TCGR_Light_4", "chapter 2: ThirdClassGeneralRoom"},
+    {"Backs", "TCGR_Light_3", "chapter 2: ThirdClassGeneralRoom"},
+    {"Backs", "TCGR_Light_2", "chapter 2: ThirdClassGeneralRoom"},
+    {"Backs", "TCGR_Light_1", "chapter 2: ThirdClassGeneralRoom"},
+    {"Backs", "TCGR_Dog", "chapter 2: ThirdClassGeneralRoom"},
+    {"Backs", "SB_Steam", "chapter 5: Steambaths"},
+    {"Backs", "SB_light", "chapter 5: Steambaths"},
+    {"Backs", "SB_doorslight", "chapter 5: Steambaths"},
+    {"Backs", "MR_tablelight", "chapter 4: MailRoom"},
+    {"Backs", "MR_lamplight", "chapter 4: MailRoom"},
+    {"Backs", "MR_candlelight", "chapter 4: MailRoom"},
+    {"Backs", "MR_candlefair", "chapter 4: MailRoom"},
+    {"Backs", "FWD_light", "chapter 4: ForecastleWellDeck"},
+    {"Backs", "FCS_light_3", "chapter 3: FirstClassStaircase"},
+    {"Backs", "FCS_light_2", "chapter 3: FirstClassStaircase"},
+    {"Backs", "FCS_light_1", "chapter 3: FirstClassStaircase"},
+    {"Backs", "FCPS_light", "chapter 5: FirstClassParlorSuite"},
+    {"Backs", "CR_Steam", "chapter 1: ControlRoom"},
+    {"Backs", "CR_Light_5", "chapter 1: ControlRoom"},
+    {"Backs", "CR_Light_4", "chapter 1: ControlRoom"},
+    {"Backs", "CR_Light_3", "chapter 1: ControlRoom"},
+    {"Backs", "CR_Light_2", "chapter 1: ControlRoom"},
+    {"Backs", "CR_Light_1", "chapter 1: ControlRoom"},
+};
+
+struct NotMetRow {
+    const char* folder;
+    const char* key;
+};
+
+// Not met yet by the campaign run (the lead's list of what is left).
+inline constexpr NotMetRow kNotMetYet[] = {
+    // chapter 0's map: the prologue unlocks the map only on the ship
+    {"Chapters", "chapter0"},
+    // insets: no scene object of the chapters opens them yet
+    {"InsetsAnim", "insetWoodenPanel1"}, {"InsetsAnim", "insetWhiskeyBox"},
+    {"InsetsAnim", "insetWardrobeLock"}, {"InsetsAnim", "insetWardrobe"},
+    {"InsetsAnim", "insetVerandahLetter"}, {"InsetsAnim", "insetTrunk"}, {"InsetsAnim", "insetThirdDrawer"},
+    {"InsetsAnim", "insetSliderBar"}, {"InsetsAnim", "insetSecondDrawer"},
+    {"InsetsAnim", "insetPiano"}, {"InsetsAnim", "insetNoteOnTable"}, {"InsetsAnim", "insetNauticalLockA"},
+    {"InsetsAnim", "insetNauticalLock"}, {"InsetsAnim", "insetMedallion"},
+    {"InsetsAnim", "insetLetterFromGML"}, {"InsetsAnim", "insetLastJournalsPage"},
+    {"InsetsAnim", "insetLargeCandle"}, {"InsetsAnim", "insetHandPrint"}, {"InsetsAnim", "insetFourthDrawer"},
+    {"InsetsAnim", "insetFountain"}, {"InsetsAnim", "insetFloorGrate"}, {"InsetsAnim", "insetFirePlace"},
+    {"InsetsAnim", "insetCaptainPhoto"}, {"InsetsAnim", "insetBusWheel"}, {"InsetsAnim", "insetBlueprints2"},
+    {"InsetsAnim", "insetBlueprints"}, {"InsetsAnim", "insetBarrels"}, {"InsetsAnim", "insetAttache"},
+    // puzzles: no scene object of the chapters starts them yet
+    {"MinigamesList", "trunklockpuzzle"}, {"MinigamesList", "slidepuzzle"},
+    {"MinigamesList", "rushhourpuzzle"}, {"MinigamesList", "pipespuzzle"},
+    {"MinigamesList", "pianolockpuzzle"}, {"MinigamesList", "photopuzzle"},
+    {"MinigamesList", "matchstickpuzzle"}, {"MinigamesList", "hatfishing"},
+    {"MinigamesList", "firstaidfitpuzzle"}, {"MinigamesList", "findthecounterfeit"},
+    {"MinigamesList", "doorhandle"}, {"MinigamesList", "dividewine"},
+    {"MinigamesList", "cryptographicsequenser"}, {"MinigamesList", "coinpuzzle"},
+    // Backs of rooms the spine does not script yet, and the object lights (it_b_*)
+    {"Backs", "Verandah_light_2"}, {"Backs", "Verandah_light_1"}, {"Backs", "REC_Light3"},
+    {"Backs", "REC_Light2"}, {"Backs", "REC_Light1"}, {"Backs", "REC_Lamp"}, {"Backs", "RAWR_Light"},
+    {"Backs", "PR_walllight"}, {"Backs", "PR_tablelight"}, {"Backs", "PO_Bell"}, {"Backs", "it_b_9"},
+    {"Backs", "it_b_8"}, {"Backs", "it_b_7"}, {"Backs", "it_b_6"}, {"Backs", "it_b_5"}, {"Backs", "it_b_3"},
+    {"Backs", "it_b_2"}, {"Backs", "it_b_1"}, {"Backs", "FirstClassBaggage_lightoff"},
+    {"Backs", "FirstClassBaggage_light2"}, {"Backs", "FirstClassBaggage_light"}, {"Backs", "FCLounge_Main"},
+    {"Backs", "FCLounge_Fire"}, {"Backs", "FCLounge_Candles"}, {"Backs", "FCG6_light"},
+    {"Backs", "FCG_Fire4"}, {"Backs", "FCG_Fire3"}, {"Backs", "FCG_Fire2"}, {"Backs", "FCG_Fire1"},
+    {"Backs", "FCB6_light"}, {"Backs", "FCB6_BackLight"}, {"Backs", "FCB_stayrack"},
+    {"Backs", "FCB_sculpture"}, {"Backs", "FCB_par"}, {"Backs", "FCB_light"}, {"Backs", "FCB_lantern"},
+    {"Backs", "FCB_floor"}, {"Backs", "FCB_fallingrack"}, {"Backs", "FCB_fabric"},
+    {"Backs", "CompassPlatform_light"}, {"Backs", "BD_light"},
+};
+
+} // namespace campaigntest

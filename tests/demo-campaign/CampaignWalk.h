@@ -1,0 +1,218 @@
+#pragma once
+// Walking the campaign as a player does, by pointer and key only: positions of scene objects come
+// from the scene files, those of HUD parts, map rooms, inset parts and cut-scene buttons from their
+// looks. What the walk meets (cut scenes, chapter maps, insets, puzzles) is noted for the coverage
+// table, and each screen met is put through the pixel check.
+#include "CampaignKit.h"
+#include "app/SaveImage.h"
+#include "core2/Xml/LayerSet.h"
+#include "core2/Xml/XmlDocument.h"
+#include "anims/registry/Folders.h"
+#include "game/scene/DialogStrategy.h"
+#include "game/scene/InsetStrategy.h"
+#include "game/scene/InventoryStrategy.h"
+#include "game/scene/MinigameStrategy.h"
+#include "game/scene/SceneFiles.h"
+#include "game/screens/CreditsScreen.h"
+#include "game/screens/CutSceneScreen.h"
+#include "game/screens/FrontEndGlobals.h"
+#include "game/screens/HelpScreen.h"
+#include "core2/StringUtils.h"
+#include "platform/OsServices.h"
+#include "support/PixelCheck.h"
+#include <gtest/gtest.h>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+namespace campaigntest {
+
+class CampaignWalk : public CampaignRunTest {
+protected:
+    using Vector2 = Core::Vector2;
+    template <class T>
+    using THolder = Core::THolder<T>;
+
+    static std::vector<Core::Xml::LayerRecord> Layers(const std::string& key)
+    {
+        const auto doc = Core::Xml::CXmlDocument::FromFile(ISpy::ScenePath(key, "_1.xml"));
+        return Core::Xml::LayerSet(doc.RootElement().FirstChildElement()).layers;
+    }
+    static Vector2 Centre(const Core::Xml::LayerRecord& layer)
+    {
+        return {layer.posX + layer.layerwidth / 2, layer.posY + layer.layerheight / 2};
+    }
+    static Vector2 Centre(Core::CComponent& part)
+    {
+        const Core::Rect b = part.GetBounds();
+        return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    }
+    static Vector2 LayerCentre(const std::string& key, const std::string& name)
+    {
+        for (const auto& layer : Layers(key))
+            if (layer.name == name) return Centre(layer);
+        ADD_FAILURE() << name << " is no layer of " << key;
+        return {};
+    }
+
+    // The pixel check over the screen on top, once per screen met (by the name given).
+    void CheckPixels(const std::string& screen)
+    {
+        if (!m_checked.insert(screen).second) return;
+        // The inventory panel rolls up under the pointer: lowered, its items stand below the screen.
+        if (TopAs<CGameScreen>()) Pointer(512, 740, 30);
+        const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
+        testsupport::PixelCheck check(*engine, quads);
+        const auto faults = check.CheckScreen(Top());
+        EXPECT_TRUE(faults.empty()) << screen << ": " << faults.front();
+    }
+
+    // A cut scene on top is noted, checked and skipped by its skip button.
+    bool SkipCutSceneOnTop()
+    {
+        const THolder<CCutSceneScreen> cut = TopAs<CCutSceneScreen>();
+        if (!cut) return false;
+        Settle();
+        met.insert("CutScenes/" + CurrentCutSceneName());
+        CheckPixels("cut scene " + CurrentCutSceneName());
+        if (cut->GetSkipButton() && cut->GetSkipButton()->IsVisible())
+            ClickAt(Centre(*cut->GetSkipButton()));
+        else
+            RunFrames(20);
+        RunFrames(2);
+        return true;
+    }
+
+    // Until a game screen other than `previous` plays its scene, cut scenes on the way skipped;
+    // then its dialogs, help page and tutorial boxes are pressed through.
+    THolder<CGameScreen> NextRoom(const THolder<CGameScreen>& previous, int limit = 1500)
+    {
+        for (int i = 0; i < limit; ++i) {
+            if (SkipCutSceneOnTop()) continue;
+            const auto game = TopAs<CGameScreen>();
+            if (game && game != previous && game->GetPlayer()) break;
+            RunFrames(1);
+        }
+        Settle();
+        const THolder<CGameScreen> room = TopAs<CGameScreen>();
+        if (!room || room == previous || !room->GetPlayer()) return nullptr;
+        NoteBacks(*room);
+        PressThrough(*room);
+        CheckPixels("scene " + room->GetPlayer()->GetSceneName());
+        return room;
+    }
+    void PressThrough(const CGameScreen& room)
+    {
+        for (int i = 0; i < 80; ++i) {
+            RunFrames(10);
+            if (TopAs<CHelpScreen>()) {
+                CheckPixels("help page");
+                ClickNamed(L"OkBtn");
+                Settle();
+                continue;
+            }
+            if (!room.GetPlayer() || !room.GetPlayer()->TestFlags(32)) break;
+            NoteSpeaker(room);
+            ClickAt(512, 300);
+        }
+        Settle();
+    }
+
+    // The portrait of the dialog line on show.
+    void NoteSpeaker(const CGameScreen& room)
+    {
+        const auto dialog = Strategy<ISpy::CDialogStrategy>(room);
+        if (!dialog || !dialog->GetDialogWindow()) return;
+        const std::wstring speaker = dialog->GetDialogWindow()->GetCurrentSpeaker();
+        if (!speaker.empty()) met.insert("Characters/" + std::string(speaker.begin(), speaker.end()));
+    }
+    // The background animations the room shows.
+    void NoteBacks(const CGameScreen& room)
+    {
+        for (const auto& child : room.GetPlayer()->GetRoot()->GetChildren()) {
+            const auto back = Core::DynamicCast<Core::CAnimation>(child);
+            if (!back || !back->IsVisible()) continue;
+            const std::wstring name = back->GetName();
+            const std::string key(name.begin(), name.end());
+            const auto keys = Anims::Backs::GetRegisteredKeys();
+            if (std::find(keys.begin(), keys.end(), key) != keys.end()) met.insert("Backs/" + key);
+        }
+    }
+
+    // Every object to find of the level, clicked where its scene file lays it.
+    void FindEverything(const CGameScreen& level)
+    {
+        for (const auto& layer : Layers(level.GetPlayer()->GetSceneName())) {
+            if (layer.name.rfind("im_", 0) != 0 || !level.GetPlayer()) continue;
+            ClickAt(Centre(layer));
+            RunFrames(30);
+        }
+    }
+
+    // The item picked from the inventory row and used on a scene object.
+    void UseItem(const CGameScreen& room, const std::string& item, const std::string& target)
+    {
+        const auto inventory = Strategy<ISpy::CInventoryStrategy>(room);
+        ASSERT_TRUE(inventory);
+        const THolder<CInventoryItem> held = inventory->GetController()->FindItem(item);
+        ASSERT_TRUE(held) << item;
+        Pointer(512, 740, 30); // the panel rolls up under the pointer
+        ClickAt(held->LocalToWorld({0, 0}));
+        RunFrames(10);
+        ClickAt(LayerCentre(room.GetPlayer()->GetSceneName(), target));
+        RunFrames(30);
+    }
+
+    // The game screen's map button, then the map's room button.
+    void TravelTo(const CGameScreen& room, const std::string& location)
+    {
+        const auto button = room.HudPart(L"MapButton");
+        ASSERT_TRUE(button && button->IsVisible());
+        ClickAt(button->LocalToWorld({0, 0}));
+        const THolder<CMapScreen> map = RunUntilTop<CMapScreen>();
+        ASSERT_TRUE(map && map->GetChapterMap());
+        Settle();
+        met.insert("Chapters/chapter" + std::to_string(map->GetChapter()));
+        CheckPixels("map " + std::to_string(map->GetChapter()));
+        const auto& rooms = map->GetChapterMap()->GetRoomButtons();
+        const auto it = rooms.find(location);
+        ASSERT_TRUE(it != rooms.end() && it->second) << location;
+        ClickAt(Centre(*it->second));
+    }
+
+    // The profile as the save file holds it now.
+    std::optional<ProfileRecord> SavedProfile() const
+    {
+        const std::string path = platform::NativePath(Core::WideToUtf8(CProfileManager::GetSaveFolder() + L"Setting"));
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        const SaveImage image = ReadSaveImage(bytes.str());
+        const auto it = image.profiles.find(image.current);
+        if (it == image.profiles.end()) return std::nullopt;
+        return it->second;
+    }
+
+    // The safe clicked and its dial turned through the combination; true when the inset opened.
+    bool OpenSafeAndTurn(const CGameScreen& room);
+    // The scene object clicked, its puzzle solved by `solve` (given the puzzle and its origin on the
+    // screen) unless it opens solved, then left by its win exit; true when the puzzle opened.
+    bool SolvePuzzle(const CGameScreen& room, const char* object, const std::string& puzzle,
+                     const std::function<void(CMiniGameCoreBase&, Vector2)>& solve);
+    // The demo levels 0 of the letters and the mail sorting, by their click lists.
+    void SwapLetters(CMiniGameCoreBase& puzzle, Vector2 origin);
+    void SortMail(CMiniGameCoreBase& puzzle, Vector2 origin);
+    // The crate clicked and its tube puzzle solved by the demo's move (tube 4's upper strip), then
+    // its win exit; true when the puzzle opened.
+    bool OpenCrateAndSolve(const CGameScreen& room);
+
+    // From Play on the title through the prologue, as FirstChapterRun tells it, to the ship's first
+    // room; that room, or null.
+    THolder<CGameScreen> PlayPrologue();
+
+    std::set<std::string> met; // "Folder/key" of what the walk met
+    std::set<std::string> m_checked;
+};
+
+} // namespace campaigntest
