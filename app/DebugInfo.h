@@ -10,6 +10,8 @@ public:
     static Core::THolder<CDebugInfo> Create();
 
     void Activate() override { Build(); }
+    // The labels, made at once; the container's stepwise Build stays callable beside it.
+    using Core::CContainer::Build;
     void Build();
     void Update();
     void SetTimeScale(float scale) { m_timeScale = scale; }

@@ -374,11 +374,11 @@ void CInteractiveItemsStrategy::PlayObjectAnimation(Core::THolder<CISpyGameObjec
     target->SetVisible(false);
     screen->PushFlags(8);
     screen->PushFlags(4);
-    Core::THolder<Core::CContainer> root = screen->GetRoot();
     CActionChain()
         .Wait(animation->GetLength())
         .Call([target] { target->SetVisible(true); })
-        .Call([root, animation] { root->RemoveChild(animation); })
+        // Taken apart, not only taken out of the scene: its parts and the copy count it back.
+        .Call([animation] { animation->Remove(false); })
         .Call([screen] { screen->PopFlags(8); })
         .Call([screen] { screen->PopFlags(4); })
         .Run(screen->GetActions());

@@ -27,7 +27,10 @@ inline platform::HeadlessEngine& ParticleEngine()
         e->System_SetStateInt(ScreenWidth, 1024);
         e->System_SetStateInt(ScreenHeight, 768);
         e->System_Initiate();
-        new MP_Device_WRAP(1024, 768, e);
+        // Kept for the process as the engine is: a started program sets a device of its own as
+        // the kit's current one, and nothing else would then point at this one.
+        static MP_Device_WRAP* device = new MP_Device_WRAP(1024, 768, e);
+        (void)device;
         return e;
     }();
     return *engine;

@@ -19,8 +19,10 @@ protected:
     {
         std::vector<std::string> rooms;
         const auto map = Anims::Chapters::TryCreate<Core::UI::CShipMapBase>("chapter" + std::to_string(chapter));
-        if (map)
-            for (const auto& [room, button] : map->GetRoomButtons()) rooms.push_back(room);
+        if (!map) return rooms;
+        for (const auto& [room, button] : map->GetRoomButtons()) rooms.push_back(room);
+        // Its children count it back: only taking the tree apart lets the map and its pictures go.
+        map->Remove(false);
         return rooms;
     }
 

@@ -26,17 +26,24 @@ protected:
     }
     void TearDown() override
     {
+        TakeDownSearch();
+        InventoryTest::TearDown();
+    }
+    // The hint button and the strategies that hold it; its parts count it back, so only its
+    // Remove lets it go (a test starting a second search must take down the first).
+    void TakeDownSearch()
+    {
         if (PlayerHolder()) Player().LeaveStrategies();
         if (button) button->Remove(false);
         button = nullptr;
         hint = nullptr;
-        InventoryTest::TearDown();
     }
 
     // A search scene with one card that lists the key, the inventory and the hint strategies, the
     // hint charged.
     void StartSearch(const LayerSpec& key)
     {
+        TakeDownSearch();
         Scenario().Scene("Deck_0", 1);
         Scenario().Profile().hintRecharge = 0.0f;
         Folder("Deck_0")
