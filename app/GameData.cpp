@@ -1,5 +1,5 @@
 #include "app/GameData.h"
-#include "app/RecordStream.h"
+#include "app/RecordReader.h"
 #include "core2/DataInputStream.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
@@ -78,9 +78,4 @@ bool LoadGameDataFile(const std::string& path, std::string* damagedSection)
     if (!stream->Open(Core::Utf8ToWide(path)))
         return false;
     return LoadGameData(*stream, CGameData::Instance(), damagedSection);
-}
-
-void WriteGameData(const CGameData& data, Core::COutputStream& out)
-{
-    WriteRecord(out, data);
 }
