@@ -3,31 +3,13 @@
 #include "anims/comics/ComicPages.h"
 #include "support/CutSceneKit.h"
 #include "support/GeneratedConformance.h"
+#include "support/PageChecks.h"
 #include <functional>
 
 using namespace Core;
 
 namespace cutscenetest {
 namespace {
-
-struct PageFacts {
-    std::wstring asset;
-    std::int32_t steps;
-    std::vector<std::wstring> kept;
-    float length;
-};
-
-template <class T>
-std::vector<std::string> CheckPage(const PageFacts& f)
-{
-    testsupport::SubjectExpectation e{};
-    e.assetName = f.asset;
-    e.buildSteps = f.steps;
-    e.kept = f.kept;
-    e.maps = std::vector<std::vector<std::string>>{};
-    e.tail = testsupport::ExpectedTimeline{f.length, 1.0f, 0.0f, f.length, 0, false};
-    return testsupport::CheckCataloguedGenerated<T>(e);
-}
 
 using namespace Anims;
 
