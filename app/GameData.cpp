@@ -1,8 +1,10 @@
 #include "app/GameData.h"
-#include "app/RecordStream.h"
+#include "app/RecordIO.h"
+#include "app/RecordReader.h"
 #include "core2/DataInputStream.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
+#include <cstdint>
 #include <utility>
 
 CGameData& CGameData::Instance()
@@ -31,11 +33,36 @@ void CGameData::AppendJournalTexts()
 
 namespace {
 
+// A section read by a reader of its own: the stream is shared, so section by section this reads
+// what one reader over all of them would.
+template <class T>
+bool ReadSection(Core::CInputStream& in, T& section)
+{
+    RecordReader reader(in);
+    reader(section);
+    return !reader.Failed();
+}
+// The game states (the new game's and each profile's) are read by the record readers compiled once
+// in app/RecordIO.cpp: expanded here too, they made this unit cost over 30 s of one core.
+bool ReadSection(Core::CInputStream& in, GameStateRecord& state) { return ReadGameStateRecord(state, in); }
+bool ReadSection(Core::CInputStream& in, ProfileMap& profiles)
+{
+    RecordReader reader(in);
+    const std::int32_t count = reader.ReadCount();
+    for (std::int32_t i = 0; i < count && !reader.Failed(); ++i) {
+        ProfileRecord profile{};
+        if (!ReadProfileRecord(profile, in))
+            return false;
+        profiles.Store(std::move(profile));
+    }
+    return !reader.Failed();
+}
+
 // Reads the sections in order, each into a fresh value that replaces the target's only when it
 // was read whole; the first damaged section stops the reading.
 class SectionLoader {
 public:
-    explicit SectionLoader(Core::CInputStream& in) : m_reader(in) {}
+    explicit SectionLoader(Core::CInputStream& in) : m_in(in) {}
 
     template <class T>
     void operator()(const char* name, T& section)
@@ -43,8 +70,7 @@ public:
         if (m_damaged)
             return;
         T fresh{};
-        m_reader(fresh);
-        if (m_reader.Failed())
+        if (!ReadSection(m_in, fresh))
             m_damaged = name;
         else
             section = std::move(fresh);
@@ -52,7 +78,7 @@ public:
     const char* Damaged() const { return m_damaged; }
 
 private:
-    RecordReader m_reader;
+    Core::CInputStream& m_in;
     const char* m_damaged = nullptr;
 };
 
@@ -78,9 +104,4 @@ bool LoadGameDataFile(const std::string& path, std::string* damagedSection)
     if (!stream->Open(Core::Utf8ToWide(path)))
         return false;
     return LoadGameData(*stream, CGameData::Instance(), damagedSection);
-}
-
-void WriteGameData(const CGameData& data, Core::COutputStream& out)
-{
-    WriteRecord(out, data);
 }

@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -82,31 +84,45 @@ const std::map<std::string, Form>& Forms()
     return forms;
 }
 
-template <class T>
-void Check(const char* className, std::vector<std::string>& problems, int& checked)
+// The expectation of a class from its form, or none when the table has no form for it.
+std::optional<testsupport::SubjectExpectation> ExpectationOf(const char* className, const Anims::Look& look)
 {
     const auto found = Forms().find(className);
-    if (found == Forms().end()) {
-        problems.push_back(std::string(className) + ": no expectation");
-        return;
-    }
+    if (found == Forms().end()) return std::nullopt;
     const Form& form = found->second;
-    testsupport::GeneratedExpectation<T> e;
+    testsupport::SubjectExpectation e{};
     for (const char* c = className + 1; *c; ++c)
         e.assetName.push_back(static_cast<wchar_t>(*c));
     e.buildSteps = static_cast<std::int32_t>(form.layers.size());
     e.kept = form.kept;
-    e.tail = typename testsupport::GeneratedExpectation<T>::Timeline{form.length, 1.0f, 0.0f, form.length, form.loops,
-                                                                    form.plays};
+    e.tail = testsupport::ExpectedTimeline{form.length, 1.0f, 0.0f, form.length, form.loops, form.plays};
     std::size_t kept = 0;
     for (std::size_t i = 0; i < form.layers.size(); ++i) {
-        const bool named = kept < form.kept.size() && T::kLook.rows[i].role != nullptr;
+        const bool named = kept < form.kept.size() && look.rows[i].role != nullptr;
         const std::wstring name = named ? form.kept[kept++] : L"tempComponent" + std::to_wstring(i);
         e.spots.push_back({name, {}, form.layers[i]});
     }
-    for (const std::string& p : testsupport::CheckGenerated(e))
+    return e;
+}
+
+template <class T>
+void Check(const char* className, std::vector<std::string>& problems, int& checked)
+{
+    const std::optional<testsupport::SubjectExpectation> e = ExpectationOf(className, T::kLook);
+    if (!e) {
+        problems.push_back(std::string(className) + ": no expectation");
+        return;
+    }
+    for (const std::string& p : testsupport::CheckCataloguedGenerated<T>(*e))
         problems.push_back(std::string(className) + ": " + p);
     ++checked;
+}
+
+// A new object of the class through its catalogue entry, whose factory the game compiled.
+Core::THolder<Core::CAnimation> MadeByCatalogue(std::wstring_view className)
+{
+    const Anims::CatalogueEntry* entry = Anims::FindInCatalogue(className);
+    return entry ? Core::DynamicCastToAnimation(Core::THolder<Core::CComponent>(entry->create())) : nullptr;
 }
 
 } // namespace
@@ -137,7 +153,8 @@ TEST(LightsForm, EveryChildHasOneKeyTrack)
     int checked = 0;
 #define QUENLITH_COUNT_TRACKS(Name, Base, Look, ...)                                                  \
     {                                                                                                \
-        Core::THolder<Anims::Name> made = Anims::Name::Create();                                     \
+        Core::THolder<Core::CAnimation> made = MadeByCatalogue(Anims::Name::kClassName);             \
+        ASSERT_TRUE(made) << #Name;                                                                  \
         EXPECT_EQ(made->GetAnimators().size(), made->GetChildCount()) << #Name;                      \
         made->Remove(false);                                                                         \
         ++checked;                                                                                   \

@@ -5,6 +5,7 @@
 #include "core2/Container.h"
 #include "support/HeadlessEngineScope.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace ambience_test;

@@ -6,6 +6,7 @@
 #include "profiles/ProfileFixture.h"
 #include "game/screens/BonusScreen.h"
 #include "game/screens/DialogPattern.h"
+#include <algorithm>
 #include <sys/stat.h>
 
 // The settings tool found on PATH logs each argument on a line of FAKE_TOOL_LOG.

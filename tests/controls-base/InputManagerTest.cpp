@@ -1,6 +1,7 @@
 #include "ControlsFixture.h"
 #include "core2/Animation.h"
 #include "core2/Scene.h"
+#include <algorithm>
 
 namespace controls_test {
 namespace {

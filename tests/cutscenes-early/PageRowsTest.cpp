@@ -7,6 +7,7 @@
 #include "core2/Label.h"
 #include "core2/TextTable.h"
 #include "support/GeneratedConformance.h"
+#include "support/PageChecks.h"
 #include <functional>
 #include <set>
 
@@ -14,25 +15,6 @@ using namespace Core;
 
 namespace cutscenetest {
 namespace {
-
-struct PageFacts {
-    std::wstring asset;
-    std::int32_t steps;
-    std::vector<std::wstring> kept;
-    float length;
-};
-
-template <class T>
-std::vector<std::string> CheckPage(const PageFacts& f)
-{
-    testsupport::GeneratedExpectation<T> e;
-    e.assetName = f.asset;
-    e.buildSteps = f.steps;
-    e.kept = f.kept;
-    e.maps = std::vector<std::vector<std::string>>{};
-    e.tail = typename testsupport::GeneratedExpectation<T>::Timeline{f.length, 1.0f, 0.0f, f.length, 0, false};
-    return testsupport::CheckGenerated(e);
-}
 
 using Anims::CComix1_page1, Anims::CComix1_page2, Anims::CComix1_page3, Anims::CComix2_page1, Anims::CComix2_page2,
     Anims::CComix2_page3, Anims::CComix2_page4, Anims::CComix2_page5, Anims::CComix2_page6, Anims::CComix2_page7,

@@ -3,6 +3,7 @@
 #include "platform/EngineBackends.h"
 #include "platform/HeadlessEngine.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 // A fresh headless engine per test, uninstalled afterwards; the content root is restored.

@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 #include "platform/ImageCodec.h"
 #include "support/TempDir.h"
+#include <algorithm>
 
 namespace {
 

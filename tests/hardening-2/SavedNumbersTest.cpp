@@ -1,12 +1,12 @@
 // Numbers in a save file that no game ever stored read as the defaults of a missing value, with
-// one log line, and no screen meets them.
-#include "journal/JournalKit.h"
+// one log line (the journal's wild pages: WildJournalPageTest.cpp).
 #include "profiles/ProfileFixture.h"
 #include "app/ProfileRanges.h"
 #include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -22,6 +22,15 @@ protected:
         return lines;
     }
 };
+
+// The record as the save file holds it: compared so, this unit does not compile the field-by-field
+// comparison of the whole profile record, which cost it over 20 s.
+std::vector<std::uint8_t> Written(const ProfileRecord& p)
+{
+    Core::CMemoryOutputStream out;
+    WriteProfileRecord(p, out);
+    return out.Bytes();
+}
 
 struct WildCase {
     const char* what;
@@ -80,31 +89,9 @@ TEST_F(SavedNumbers, NumbersInRangeAreKeptAndNotLogged)
     p.journalEntry = 7;
     p.musicVolume = 100.0f;
     p.hintRecharge = 30.0f;
-    const ProfileRecord before = p;
+    const std::vector<std::uint8_t> before = Written(p);
     EXPECT_TRUE(MendProfileRanges(p).empty());
-    EXPECT_TRUE(p == before);
-}
-
-TEST(SavedPages, AWildPageLandsOnASpreadWithoutOverflow)
-{
-    for (const std::int32_t saved : {INT_MAX, INT_MAX - 1, INT_MAX - 2, 1 << 30})
-        EXPECT_LE(CJournalScreen::NormalisePage(saved), kMaxJournalIndex + 6) << saved;
-}
-
-class WildJournal : public journaltest::JournalRunTest {};
-
-// The journal opened over a profile whose page is the largest number: the crash of the old game.
-TEST_F(WildJournal, AJournalOpenedOnPage2147483647ShowsASpreadAndTurns)
-{
-    for (const std::int32_t page : {INT_MAX, INT_MIN, -1}) {
-        StartWith(4, page);
-        Core::THolder<CJournalScreen> journal = Open();
-        ASSERT_TRUE(journal) << page;
-        Turn(journal, false);
-        Turn(journal, true);
-        journal->Close(false);
-        RunFrames(10);
-    }
+    EXPECT_EQ(Written(p), before);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/scene/GamePanel.h"
 #include "support/ControlTestBase.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

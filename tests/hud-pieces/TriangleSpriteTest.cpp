@@ -1,5 +1,6 @@
 #include "game/scene/TriangleSprite.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
 

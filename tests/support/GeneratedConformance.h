@@ -169,37 +169,38 @@ Core::THolder<Core::CComponent> KeptOf(const Core::CContainer& object, std::size
 {
     return static_cast<const T&>(object).GetKept(slot);
 }
-template <class T>
-std::vector<std::vector<std::wstring>> ListNames(const Core::CContainer& object)
+// The names in each list, the keys of each map and both as text, over the stores' tuples: these
+// are instantiated once per kind of store, not once per checked class.
+template <class Lists>
+std::vector<std::vector<std::wstring>> NamesInLists(const Lists& lists)
 {
     std::vector<std::vector<std::wstring>> got;
-    ForEachStore(static_cast<const T&>(object).GetLists(), [&](const auto& list) {
+    ForEachStore(lists, [&](const auto& list) {
         got.emplace_back();
         for (const auto& child : list) got.back().push_back(child ? child->GetName() : L"");
     });
     return got;
 }
-template <class T>
-std::vector<std::vector<std::string>> MapKeys(const Core::CContainer& object)
+template <class Maps>
+std::vector<std::vector<std::string>> KeysInMaps(const Maps& maps)
 {
     std::vector<std::vector<std::string>> got;
-    ForEachStore(static_cast<const T&>(object).GetMaps(), [&](const auto& map) {
+    ForEachStore(maps, [&](const auto& map) {
         got.emplace_back();
         for (const auto& entry : map) got.back().push_back(entry.first);
     });
     return got;
 }
-// The lists and maps of a generated object as text.
-template <class T>
-std::vector<std::string> StoreLines(const Core::CContainer& object)
+template <class Lists, class Maps>
+std::vector<std::string> LinesOfStores(const Lists& lists, const Maps& maps)
 {
     std::vector<std::string> out;
-    ForEachStore(static_cast<const T&>(object).GetLists(), [&](const auto& list) {
+    ForEachStore(lists, [&](const auto& list) {
         std::string line = "list";
         for (const auto& child : list) line += " " + (child ? Narrow(child->GetName()) : std::string("-"));
         out.push_back(line);
     });
-    ForEachStore(static_cast<const T&>(object).GetMaps(), [&](const auto& map) {
+    ForEachStore(maps, [&](const auto& map) {
         std::string line = "map";
         for (const auto& entry : map) line += " " + entry.first + "=" + (entry.second ? Narrow(entry.second->GetName()) : "-");
         out.push_back(line);
@@ -207,20 +208,47 @@ std::vector<std::string> StoreLines(const Core::CContainer& object)
     return out;
 }
 
+template <class T>
+std::vector<std::vector<std::wstring>> ListNames(const Core::CContainer& object)
+{
+    return NamesInLists(static_cast<const T&>(object).GetLists());
+}
+template <class T>
+std::vector<std::vector<std::string>> MapKeys(const Core::CContainer& object)
+{
+    return KeysInMaps(static_cast<const T&>(object).GetMaps());
+}
+// The lists and maps of a generated object as text.
+template <class T>
+std::vector<std::string> StoreLines(const Core::CContainer& object)
+{
+    const T& typed = static_cast<const T&>(object);
+    return LinesOfStores(typed.GetLists(), typed.GetMaps());
+}
+
 } // namespace detail
 
-// The list of broken promises; empty when the class conforms.
+namespace detail {
+
+// The subject of T made by the given factories.
 template <class T>
-std::vector<std::string> CheckGenerated(const GeneratedExpectation<T>& e, int maxFrames = 10000)
+GeneratedSubject SubjectOf(Core::THolder<Core::CContainer> (*create)(),
+                           Core::THolder<Core::CContainer> (*createChild)(bool))
 {
-    GeneratedSubject subject{&Anims::CreateAsContainer<T>, nullptr, T::kKeptCount, &detail::KeptOf<T>,
-                             &detail::ListNames<T>, &detail::MapKeys<T>, &detail::StoreLines<T>,
-                             std::is_base_of_v<Core::CAnimation, T>, nullptr};
+    GeneratedSubject subject{create, nullptr, T::kKeptCount, &KeptOf<T>, &ListNames<T>, &MapKeys<T>,
+                             &StoreLines<T>, std::is_base_of_v<Core::CAnimation, T>, nullptr};
     // A class made by its factory only has no stepwise route to check.
     if constexpr (requires { T::CreateChild(false); }) {
-        subject.createChild = &Anims::CreateChildAsContainer<T>;
-        if constexpr (detail::kHasRows<T>) subject.look = &T::kLook;
+        subject.createChild = createChild;
+        if constexpr (kHasRows<T>) subject.look = &T::kLook;
     }
+    return subject;
+}
+
+template <class T>
+std::vector<std::string> CheckSubjectOf(const GeneratedSubject& subject, const GeneratedExpectation<T>& e,
+                                        int maxFrames)
+{
     SubjectExpectation x{e.assetName, e.buildSteps, e.kept, {}, e.lists, e.maps, e.tail, e.noTimeline, e.spots, e.probes};
     for (const auto& accessor : e.accessors) {
         auto get = accessor.get;
@@ -229,6 +257,29 @@ std::vector<std::string> CheckGenerated(const GeneratedExpectation<T>& e, int ma
                                accessor.child});
     }
     return CheckSubject(subject, x, maxFrames);
+}
+
+} // namespace detail
+
+// The list of broken promises; empty when the class conforms.
+template <class T>
+std::vector<std::string> CheckGenerated(const GeneratedExpectation<T>& e, int maxFrames = 10000)
+{
+    Core::THolder<Core::CContainer> (*createChild)(bool) = nullptr;
+    if constexpr (requires { T::CreateChild(false); }) createChild = &Anims::CreateChildAsContainer<T>;
+    return detail::CheckSubjectOf(detail::SubjectOf<T>(&Anims::CreateAsContainer<T>, createChild), e, maxFrames);
+}
+
+// The same checks, for a class without accessors, on the factories of its catalogue entry, which
+// the game compiled: a test of many classes then compiles neither factories nor expectations per
+// class (each cost a test unit about a third of a second at -O1). Fails a class not catalogued.
+template <class T>
+std::vector<std::string> CheckCataloguedGenerated(const SubjectExpectation& e, int maxFrames = 10000)
+{
+    static_assert(!Anims::IsLayout(T::kRoute), "a layout's catalogue entry makes it by its constructor");
+    const Anims::CatalogueEntry* entry = Anims::FindInCatalogue(T::kClassName);
+    if (!entry) return {"not in the catalogue"};
+    return CheckSubject(detail::SubjectOf<T>(entry->create, entry->createChild), e, maxFrames);
 }
 
 // What every catalogued class promises, through its catalogue entry alone: built at once it is
