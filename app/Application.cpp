@@ -32,6 +32,7 @@
 #include "game/screens/SplashScreen.h"
 #include "platform/ContentResolver.h"
 #include "platform/MessageBox.h"
+#include "platform/StartupTrace.h"
 #include "platform/magic/MP_Platform_WINDOWS.h"
 
 using namespace Core;
@@ -88,19 +89,26 @@ THolder<CPauseScreen> Application::GetPauseScreen() const
 
 void Application::Init()
 {
+    platform::StartupMark("init: begin");
     m_engine = hgeCreate(ENGINE_VERSION);
     CDevice::Instance().Init(m_engine);
+    platform::StartupMark("init: device");
     Input::GetInputManager().Init();
     Input::GetInputManager().GetCharEvent().Add(CheatListener());
     GetGameSound().SetSoundFolder("Sounds");
     InitTextureResources();
+    platform::StartupMark("init: texture table");
     CProfileManager::Instance().SetCursorFactory([] { return THolder<CComponent>(Anims::CCursor::Create()); });
     LoadTexts();
+    platform::StartupMark("init: texts, game data, profiles");
     if (!m_debugOverlay)
         CreateDebugOverlay();
     m_debugOverlay->SetAlpha(0.0f);
+    platform::StartupMark("init: debug overlay");
     InitParticles();
+    platform::StartupMark("init: particles");
     OpenFirstScreen(FirstScreen(), CreateFadeEffect());
+    platform::StartupMark("init: first screen");
 }
 
 THolder<IContainerR> Application::FirstScreen()
