@@ -546,7 +546,7 @@ void WindowEngine::Texture_CopyBlock(HTEXTURE src, int x, int y, int w, int h, H
 
 HTEXTURE WindowEngine::Texture_Create(int width, int height)
 {
-    return m_renderer ? m_renderer->CreateTexture(width, height, nullptr) : 0;
+    return m_renderer ? m_renderer->CreateBlank(width, height) : 0;
 }
 
 HTEXTURE WindowEngine::Texture_Load(const char* filename, std::uint32_t size, bool)
