@@ -296,6 +296,12 @@ void GlRenderer::CopyThroughCpu(EngineTexture& src, int x, int y, int w, int h, 
     for (int row = 0; row < h; ++row)
         std::copy_n(pixels + static_cast<std::size_t>(y + row) * src.Width() + x, w, &rows[static_cast<std::size_t>(row) * w]);
     src.Unlock();
+    WriteBlock(rows, w, h, dst, dx, dy);
+}
+
+// The rows (w x h pixels) into dst at (dx, dy), through its CPU copy.
+void GlRenderer::WriteBlock(const std::vector<std::uint32_t>& rows, int w, int h, EngineTexture& dst, int dx, int dy)
+{
     std::uint32_t* out = dst.Lock(false, dx, dy, w, h);
     if (!out)
         return;
@@ -314,12 +320,7 @@ void GlRenderer::CopyIntoPage(GlTexture& src, int x, int y, int w, int h, Engine
     glReadPixels(x, y, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
     Gl().FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     RestoreFramebuffer();
-    std::uint32_t* out = dst.Lock(false, dx, dy, w, h);
-    if (!out)
-        return;
-    for (int row = 0; row < h; ++row)
-        std::copy_n(&rows[static_cast<std::size_t>(row) * w], w, out + static_cast<std::size_t>(row) * dst.Width());
-    dst.Unlock();
+    WriteBlock(rows, w, h, dst, dx, dy);
 }
 
 // ---- textures ----

@@ -75,6 +75,7 @@ private:
     void CopyThroughCpu(EngineTexture& src, int x, int y, int w, int h, EngineTexture& dst, int dx, int dy);
     // From a texture of its own into a paged picture: only the block is read from the card.
     void CopyIntoPage(GlTexture& src, int x, int y, int w, int h, EngineTexture& dst, int dx, int dy);
+    static void WriteBlock(const std::vector<std::uint32_t>& rows, int w, int h, EngineTexture& dst, int dx, int dy);
 
     DisplayMapping m_display;
     TexturePages m_pages; // before the textures, so that pictures go before their pages
