@@ -32,6 +32,7 @@
 #include "game/screens/SplashScreen.h"
 #include "platform/ContentResolver.h"
 #include "platform/MessageBox.h"
+#include "platform/StartupTrace.h"
 #include "platform/magic/MP_Platform_WINDOWS.h"
 
 using namespace Core;
@@ -88,19 +89,27 @@ THolder<CPauseScreen> Application::GetPauseScreen() const
 
 void Application::Init()
 {
+    platform::StartupMark("init: begin");
+    m_framesBegun = 0;
     m_engine = hgeCreate(ENGINE_VERSION);
     CDevice::Instance().Init(m_engine);
+    platform::StartupMark("init: device");
     Input::GetInputManager().Init();
     Input::GetInputManager().GetCharEvent().Add(CheatListener());
     GetGameSound().SetSoundFolder("Sounds");
     InitTextureResources();
+    platform::StartupMark("init: texture table");
     CProfileManager::Instance().SetCursorFactory([] { return THolder<CComponent>(Anims::CCursor::Create()); });
     LoadTexts();
+    platform::StartupMark("init: texts, game data, profiles");
     if (!m_debugOverlay)
         CreateDebugOverlay();
     m_debugOverlay->SetAlpha(0.0f);
+    platform::StartupMark("init: debug overlay");
     InitParticles();
+    platform::StartupMark("init: particles");
     OpenFirstScreen(FirstScreen(), CreateFadeEffect());
+    platform::StartupMark("init: first screen");
 }
 
 THolder<IContainerR> Application::FirstScreen()
@@ -142,16 +151,19 @@ void Application::InitParticles()
 {
     m_particleDevice = THolder<MP_Device_WRAP>(new MP_Device_WRAP(1024, 768, m_engine));
     MP_Manager& manager = MP_Manager::GetInstance();
-    auto owned = std::make_unique<MP_Platform_WINDOWS>();
-    MP_Platform* platform = owned.get();
-    manager.Configure(std::move(owned), 1, 0, 2, 1024, 1024, 1, 1.0f, 0.1f, true);
-    platform->EnterFolder(platform->EffectsFolder());
-    for (const MP_String& file : platform->FindFiles("*.ptc"))
-        manager.LoadFile(file.c_str());
-    platform->LeaveFolder();
-    manager.RefreshAtlas();
-    manager.CloseFiles();
-    manager.StopAll();
+    manager.Configure(std::make_unique<MP_Platform_WINDOWS>(), 1, 0, 2, 1024, 1024, 1, 1.0f, 0.1f, true);
+    // The effect files and their atlases wait until an emitter is asked for, or the first frames
+    // are shown (see Frame).
+    manager.SetPendingLoad([](MP_Manager& loading) {
+        MP_Platform* platform = loading.GetPlatform();
+        platform->EnterFolder(platform->EffectsFolder());
+        for (const MP_String& file : platform->FindFiles("*.ptc"))
+            loading.LoadFile(file.c_str());
+        platform->LeaveFolder();
+        loading.RefreshAtlas();
+        loading.CloseFiles();
+        loading.StopAll();
+    });
 }
 
 void Application::StepTimeDivisor()
@@ -168,6 +180,9 @@ void Application::StepTimeDivisor()
 
 bool Application::Frame()
 {
+    // Once the first frame is on screen, the work that could wait for it is done.
+    if (++m_framesBegun == 2)
+        MP_Manager::GetInstance().LoadPending();
     MP_Manager::GetInstance().UpdateByTimer();
     float dt = m_engine->Timer_GetDelta();
     if (CCheatClass::Instance().IsCheatMode()) {

@@ -56,6 +56,7 @@ private:
     Core::THolder<Core::UI::CControlBase> m_exitConfirm;
     Core::THolder<Core::UI::CScreenBase> m_pauseScreen;
     Core::THolder<MP_Device_WRAP> m_particleDevice;
+    int m_framesBegun = 0;
     bool m_paused = false;
     bool m_resumeAtEndOfFrame = false;
 };

@@ -20,6 +20,7 @@
 #include "platform/QuitSignals.h"
 #include "platform/magic/Magic.h"
 #include "platform/SingleInstance.h"
+#include "platform/StartupTrace.h"
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -37,6 +38,7 @@ std::string LockFolder()
 
 void ConstructGlobals()
 {
+    platform::StartupMark("globals: begin");
     CGameData::Instance();
     Application::Instance();
     CCheatClass::Instance();
@@ -51,6 +53,7 @@ void ConstructGlobals()
     Core::UI::CScreenManager::Instance();
     Core::ClearFontCache();
     Core::GetTextTable();
+    platform::StartupMark("globals: built");
 }
 
 bool OnEngineFrame() { return Application::Instance().Frame(); }
@@ -105,6 +108,7 @@ int RunProgram(const char* lockFolder)
     else
         CProfileManager::Instance().SetSavingEnabled(true);
 
+    platform::StartupMark("program: engine configured");
     if (!engine->System_Initiate()) {
         platform::ShowMessageBox("Error", engine->System_GetErrorMessage(), true);
     } else {

@@ -1,9 +1,8 @@
 // Sprites through the window engine (OpenGL, SDL's offscreen driver unless a display is set):
 // 20,000 rotated 2-pixel sprites and 2,000 64-pixel sprites over 20 pictures, taking turns
 // (picture i % 20, as a scene interleaves its small pictures) or grouped by picture. The pictures
-// are loaded from files, which puts them into texture pages, or made blank and filled, which gives
-// each a texture of its own: the two figures of one run side by side. Reports sprites per second
-// and draw calls per frame.
+// are loaded from files or made blank and filled (both go into texture pages): the two figures of
+// one run side by side. Reports sprites per second and draw calls per frame.
 #include "platform/ContentResolver.h"
 #include "BenchEngine.h"
 #include "platform/EngineBackends.h"
@@ -78,8 +77,8 @@ std::vector<EngineQuad> Sprites(const std::vector<HTEXTURE>& pictures, int count
     return quads;
 }
 
-// Arguments: sprites, sprite size in pixels, grouped (0 = taking turns), pictures from files (1 =
-// paged, 0 = textures of their own).
+// Arguments: sprites, sprite size in pixels, grouped (0 = taking turns), pictures from files (1) or
+// made and filled by the program (0).
 void BM_GlSprites(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -102,8 +101,12 @@ void BM_GlSprites(benchmark::State& state)
         engine->Gfx_EndScene(); // presents
         ++frames;
     }
-    // Presenting lets the card run behind; one read of a pixel waits for the last frame.
-    engine->Texture_Lock(engine->Texture_Create(1, 1));
+    // Presenting lets the card run behind; one read of a pixel drawn after the frames waits for them.
+    const HTARGET fence = engine->Target_Create(1, 1, false);
+    engine->Gfx_BeginScene(fence);
+    engine->Gfx_Clear(0xFF000000);
+    engine->Gfx_EndScene();
+    engine->Texture_Lock(engine->Target_GetTexture(fence));
     const double calls = static_cast<double>(platform::gl::DrawStats().drawCalls - callsBefore);
     state.counters["draw_calls_per_frame"] = frames ? calls / static_cast<double>(frames) : 0.0;
     state.counters["pages"] = platform::gl::DrawStats().texturePages;
@@ -115,7 +118,7 @@ void BM_GlSprites(benchmark::State& state)
 
 void Workloads(benchmark::internal::Benchmark* b)
 {
-    b->ArgNames({"sprites", "size", "grouped", "paged"});
+    b->ArgNames({"sprites", "size", "grouped", "loaded"});
     for (const auto& [count, size] : {std::pair{20000, 2}, std::pair{2000, 64}})
         for (int grouped : {0, 1})
             for (int paged : {1, 0})

@@ -1,6 +1,7 @@
 // Memory over a scripted pass of the demo's screens in one process: the title, the bonus
 // wallpapers paged through, the credits, the ship map, a cut scene, the adventure room and the
-// title again. Reported per screen: the resident memory after it (MB) and the peak so far (MB).
+// title again. Reported per screen: the resident memory after it (MB), the part of it that is the
+// process's own (anonymous) memory, and the peak so far (MB).
 // Argument 0 runs the headless engine (no pixels drawn), 1 the window engine on SDL's offscreen
 // driver (Mesa's software OpenGL keeps the textures in the process). Each run is a child process,
 // so that each starts from nothing. Needs the build's demo content (<build>/content).
@@ -37,6 +38,7 @@ constexpr std::array<const char*, 7> kStages = {"title", "bonus", "credits", "ma
 struct Figures {
     double rss[kStages.size()] = {};
     double peak[kStages.size()] = {};
+    double anon[kStages.size()] = {}; // of rss: the process's own memory, not mapped files (the GL driver's code)
     bool ok = false;
 };
 
@@ -126,6 +128,7 @@ EngineInterface* Start(bool gl, const fs::path& home)
         const auto note = [&] {
             figures.rss[stage] = StatusMb("VmRSS:");
             figures.peak[stage] = StatusMb("VmHWM:");
+            figures.anon[stage] = StatusMb("RssAnon:");
             ++stage;
         };
         RunFrames(engine, 120); // the splash pictures and the title
@@ -172,6 +175,7 @@ void BM_MemoryOverScreens(benchmark::State& state)
     double peak = 0;
     for (std::size_t i = 0; i < kStages.size(); ++i) {
         state.counters[std::string("rss_") + kStages[i]] = figures.rss[i];
+        state.counters[std::string("anon_") + kStages[i]] = figures.anon[i];
         peak = std::max(peak, figures.peak[i]);
     }
     state.counters["peak_MB"] = peak;

@@ -5,6 +5,7 @@
 #include "app/ProgramEntry.h"
 #include "platform/ContentResolver.h"
 #include "platform/HeadlessEngine.h"
+#include "platform/StartupTrace.h"
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -22,6 +23,7 @@ struct Times {
 [[noreturn]] void ChildStartUp(int out)
 {
     const Clock::time_point start = Clock::now();
+    platform::StartupMark("child: forked");
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     char home[] = "/tmp/quenlith-bench-XXXXXX";
     ::setenv("XDG_DATA_HOME", ::mkdtemp(home), 1);
@@ -36,6 +38,7 @@ struct Times {
     times.toInitEnd = std::chrono::duration<double>(Clock::now() - start).count();
     engine.SetFrameLimit(1);
     engine.System_Start();
+    platform::EndStartupTrace();
     times.toFirstFrame = std::chrono::duration<double>(Clock::now() - start).count();
     bench::SendToParent(out, times);
 }

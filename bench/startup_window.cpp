@@ -7,6 +7,7 @@
 #include "platform/ContentResolver.h"
 #include "platform/EngineBackends.h"
 #include "platform/HeadlessEngine.h"
+#include "platform/StartupTrace.h"
 #include "platform/gl/GlEngine.h"
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -51,6 +52,7 @@ std::string PrepareHome(bool fullScreen)
 {
     g_start = Clock::now();
     g_out = out;
+    platform::StartupMark("child: forked");
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     ::setenv("XDG_DATA_HOME", home.c_str(), 1);
     if (::chdir(home.c_str()) != 0)

@@ -48,7 +48,7 @@ void CDevice::Init(EngineInterface* engine)
 {
     if (!engine)
         return;
-    m_target = engine->Target_Create(m_targetWidth, m_targetHeight, false);
+    m_target = 0; // made at the first bake: most screens never bake, and it costs start-up time
     ReadScreenSize(*engine);
     m_addressU = m_addressV = 0;
     m_engineAddressU = m_engineAddressV = AddressWrap;

@@ -107,6 +107,16 @@ void MP_Manager::LoadEmitter(MagicFile file, const char* name)
         m_atlasNeeded = true;
 }
 
+void MP_Manager::LoadPending()
+{
+    if (!m_pendingLoad)
+        return;
+    // Taken out first: the load itself asks for emitters.
+    const std::function<void(MP_Manager&)> load = std::move(m_pendingLoad);
+    m_pendingLoad = nullptr;
+    load(*this);
+}
+
 void MP_Manager::CloseFiles()
 {
     RefreshAtlas();
@@ -230,6 +240,7 @@ void MP_Manager::StopAll()
 
 Core::THolder<MP_Emitter> MP_Manager::FindEmitterByName(const char* name)
 {
+    LoadPending();
     if (!name)
         return {};
     for (int i = 0; i < m_emitterCount; ++i) {
@@ -242,6 +253,7 @@ Core::THolder<MP_Emitter> MP_Manager::FindEmitterByName(const char* name)
 
 Core::THolder<MP_Emitter> MP_Manager::GetEmitter(int id)
 {
+    LoadPending();
     if (id < 0 || id >= m_capacity)
         return {};
     return m_emitters[id];
@@ -326,8 +338,9 @@ void MP_Manager::RemoveEmitter(int id)
     }
 }
 
-std::vector<int> MP_Manager::GetIdsInUse() const
+std::vector<int> MP_Manager::GetIdsInUse()
 {
+    LoadPending();
     return {m_idsInUse.begin(), m_idsInUse.begin() + m_emitterCount};
 }
 

@@ -8,6 +8,7 @@
 #include "platform/magic/MP_Platform.h"
 #include "platform/magic/Magic.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,12 @@ public:
     void CloseFiles();
     // Places new emitters in atlases and applies the library's atlas changes.
     void RefreshAtlas();
+    // Loading the effect files can wait until an emitter is first asked for (FindEmitterByName,
+    // GetEmitter, DuplicateEmitter, GetIdsInUse) or LoadPending is called, whichever comes first:
+    // the program's first frame needs no particles.
+    void SetPendingLoad(std::function<void(MP_Manager&)> load) { m_pendingLoad = std::move(load); }
+    void LoadPending();
+    bool HasPendingLoad() const { return static_cast<bool>(m_pendingLoad); }
     // Advances the running emitters by the wall-clock time since the last call.
     void UpdateByTimer();
     void UpdateEmitters(double milliseconds);
@@ -58,7 +65,7 @@ public:
     int GetEmitterCount() const { return m_emitterCount; }
     int GetCapacity() const { return m_capacity; }
     // The ids in use, in order of addition.
-    std::vector<int> GetIdsInUse() const;
+    std::vector<int> GetIdsInUse();
     int GetAtlasCount() const { return static_cast<int>(m_atlases.size()); }
     MP_Atlas* GetAtlas(int index) const;
     int GetCopyCount() const { return static_cast<int>(m_copies.size()); }
@@ -74,6 +81,7 @@ private:
     unsigned long long NowMs();
 
     std::unique_ptr<MP_Platform> m_platform;
+    std::function<void(MP_Manager&)> m_pendingLoad;
     int m_emitterCount = 0;
     int m_capacity = 10;
     std::vector<Core::THolder<MP_Emitter>> m_emitters; // by library id

@@ -142,8 +142,7 @@ HTEXTURE HeadlessEngine::BackBuffer()
 
 const CpuTexture* HeadlessEngine::FindTexture(HTEXTURE tex) const
 {
-    auto it = m_textures.find(tex);
-    return it == m_textures.end() ? nullptr : &it->second;
+    return Texture(tex);
 }
 
 std::uint32_t HeadlessEngine::Pixel(HTEXTURE tex, int x, int y) const
@@ -160,7 +159,26 @@ bool HeadlessEngine::SaveTexturePng(HTEXTURE tex, const std::string& path) const
     return t && WritePng(path, t->width, t->height, t->pixels.data());
 }
 
-CpuTexture* HeadlessEngine::Texture(HTEXTURE tex)
+CpuTexture* HeadlessEngine::Texture(HTEXTURE tex) const
+{
+    auto it = m_textures.find(tex);
+    if (it == m_textures.end())
+        return nullptr;
+    if (auto encoded = m_encoded.find(tex); encoded != m_encoded.end()) {
+        CpuTexture& texture = it->second;
+        ArgbImage image;
+        // The header was read at load; a body that does not decode reads as transparent pixels.
+        if (DecodeImage(encoded->second.data(), encoded->second.size(), image) && image.width == texture.width &&
+            image.height == texture.height)
+            texture.pixels = std::move(image.pixels);
+        else
+            texture.pixels.resize(static_cast<size_t>(texture.width) * texture.height);
+        m_encoded.erase(encoded);
+    }
+    return &it->second;
+}
+
+const CpuTexture* HeadlessEngine::Sized(HTEXTURE tex) const
 {
     auto it = m_textures.find(tex);
     return it == m_textures.end() ? nullptr : &it->second;
@@ -540,14 +558,20 @@ HTEXTURE HeadlessEngine::Texture_LoadFromMemory(const void* data, std::uint32_t 
 
 HTEXTURE HeadlessEngine::Texture_Load(const char* filename, std::uint32_t size, bool)
 {
-    ArgbImage image;
-    if (!LoadTextureImage(filename, size, image))
+    if (!filename)
+        return 0;
+    std::vector<std::uint8_t> bytes;
+    if (size > 0)
+        bytes.assign(filename, filename + size);
+    else if (!ReadContentFile(filename, bytes))
         return 0;
     CpuTexture texture;
-    texture.width = image.width;
-    texture.height = image.height;
-    texture.pixels = std::move(image.pixels);
-    return AddTexture(std::move(texture));
+    if (!ReadImageHeaderSize(bytes.data(), bytes.size(), texture.width, texture.height) || texture.width <= 0 ||
+        texture.height <= 0 || texture.width > kMaxImageSide || texture.height > kMaxImageSide)
+        return 0;
+    const HTEXTURE handle = AddTexture(std::move(texture));
+    m_encoded.emplace(handle, std::move(bytes));
+    return handle;
 }
 
 void HeadlessEngine::Texture_Free(HTEXTURE tex)
@@ -559,17 +583,18 @@ void HeadlessEngine::Texture_Free(HTEXTURE tex)
     if (tex == m_backBuffer)
         return;
     m_textures.erase(tex);
+    m_encoded.erase(tex);
 }
 
 int HeadlessEngine::Texture_GetWidth(HTEXTURE tex, bool)
 {
-    const CpuTexture* t = Texture(tex);
+    const CpuTexture* t = Sized(tex);
     return t ? t->width : 0;
 }
 
 int HeadlessEngine::Texture_GetHeight(HTEXTURE tex, bool)
 {
-    const CpuTexture* t = Texture(tex);
+    const CpuTexture* t = Sized(tex);
     return t ? t->height : 0;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The engine without a display, for tests and tools. Textures are ARGB pixels in memory; quads are
 // drawn in software into render targets and the back buffer, and every quad, clip rectangle, state
-// change and log line is recorded. Time and input are scripted frame by frame.
+// change and log line is recorded. Time and input are scripted frame by frame. A loaded picture
+// keeps its file's bytes and is decoded when its pixels are first read, drawn or written, so that
+// following the game alone decodes nothing.
 #include "platform/EngineInterface.h"
 #include "platform/SoftwareRaster.h"
 
@@ -86,6 +88,8 @@ public:
     std::uint32_t Pixel(HTEXTURE tex, int x, int y) const;
     bool SaveTexturePng(HTEXTURE tex, const std::string& path) const;
     int TextureCount() const { return static_cast<int>(m_textures.size()); }
+    // Loaded pictures whose pixels nobody has asked for yet.
+    int UndecodedCount() const { return static_cast<int>(m_encoded.size()); }
 
     // ---- EngineInterface ----
     void Release() override;
@@ -149,7 +153,10 @@ public:
     void Texture_Unlock(HTEXTURE tex) override;
 
 private:
-    CpuTexture* Texture(HTEXTURE tex);
+    // The texture with its pixels (a loaded picture is decoded first).
+    CpuTexture* Texture(HTEXTURE tex) const;
+    // The texture as it stands, for its size.
+    const CpuTexture* Sized(HTEXTURE tex) const;
     HTEXTURE AddTexture(CpuTexture texture);
     CpuTexture* SceneTarget();
     // The texture that a clear or a quad changes now, or null when its pixels are not kept.
@@ -166,7 +173,8 @@ private:
     std::string m_error;
     bool m_initiated = false;
 
-    std::map<HTEXTURE, CpuTexture> m_textures;
+    mutable std::map<HTEXTURE, CpuTexture> m_textures;
+    mutable std::map<HTEXTURE, std::vector<std::uint8_t>> m_encoded; // loaded, not yet decoded
     std::map<HTARGET, HTEXTURE> m_targets;
     HTEXTURE m_backBuffer = 0;
     bool m_inScene = false;

@@ -9,6 +9,7 @@
 #include "core2/TextTable.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/MessageScreen.h"
+#include "platform/ContentResolver.h"
 #include <algorithm>
 
 using namespace Core;
@@ -80,12 +81,15 @@ void CBonusScreen::BuildPictures()
         AddPicture(name, std::find(visited.begin(), visited.end(), name) != visited.end());
 }
 
+// A picture is read from its file when it is first shown and freed when it has faded out (see
+// LetGo): each is 1280 x 960, and all of them at once would hold well over 100 MB.
 void CBonusScreen::AddPicture(const std::string& name, bool unlocked)
 {
-    THolder<CTextureResource> resource =
-        CTextureResource::Create(WideToUtf8(kFolder) + name + ".jpg", Rect(0.0f, kPictureWidth, 0.0f, kPictureHeight),
-                                 CTextureResource::HitBox, AddressClamp, AddressClamp);
-    const bool loaded = resource->GetSheet() && resource->GetSheet()->GetTexture();
+    const std::string file = WideToUtf8(kFolder) + name + ".jpg";
+    THolder<CTextureResource> resource = CTextureResource::Create(
+        file, Rect(0.0f, kPictureWidth, 0.0f, kPictureHeight), CTextureResource::HitBox, AddressClamp, AddressClamp);
+    // A missing file is found out (and logged) by trying it; an existing one waits.
+    const bool loaded = resource->GetSheet() && (platform::ResolveContentPath(file) || resource->GetSheet()->GetTexture());
     if (!loaded)
         resource = Anims::GetTextureEntry(Anims::TextureId::black_hole);
     THolder<CSprite> sprite = CSprite::CreateWithBlendType(resource, kBlendType, 0xFFFFFFFF);
@@ -144,8 +148,20 @@ void CBonusScreen::CrossFade(const THolder<CSprite>& sprite)
 
 void CBonusScreen::RemovePicture(THolder<CSprite> sprite)
 {
-    if (sprite && sprite != m_shown)
+    if (sprite && sprite != m_shown) {
         RemoveChild(THolder<CComponent>(sprite));
+        LetGo(sprite);
+    }
+}
+
+// The picture's texture goes; a greyed one is greyed again from its file when next shown.
+void CBonusScreen::LetGo(const THolder<CSprite>& sprite)
+{
+    if (!IsOwn(sprite) || !sprite->GetResource() || !sprite->GetResource()->GetSheet())
+        return;
+    sprite->GetResource()->GetSheet()->Free();
+    if (sprite->GetName() == kGreyName)
+        sprite->SetName(L"");
 }
 
 void CBonusScreen::ShowPrevious(THolder<UI::CControlBase>, const Vector2&, Input::Key)

@@ -40,6 +40,7 @@ private:
     void CrossFade(const Core::THolder<Core::CSprite>& sprite);
     void UpdateArrows();
     void RemovePicture(Core::THolder<Core::CSprite> sprite);
+    void LetGo(const Core::THolder<Core::CSprite>& sprite);
     bool IsOwn(const Core::THolder<Core::CSprite>& sprite) const;
     void CaptionSetButton();
     void TellNoFolder();

@@ -269,6 +269,10 @@ void GlRenderer::CopyBlock(HTEXTURE src, int x, int y, int w, int h, HTEXTURE ds
         return;
     std::tie(x, y, w, h, dx, dy) = std::tie(block.x, block.y, block.w, block.h, block.dx, block.dy);
     Flush();
+    if (from != to && from->Standalone() && !to->Standalone()) {
+        CopyIntoPage(*from->Standalone(), x, y, w, h, *to, dx, dy);
+        return;
+    }
     // GL leaves overlapping copies undefined; a paged picture is copied as its own pixels.
     if (from == to || !from->Standalone() || !to->Standalone()) {
         CopyThroughCpu(*from, x, y, w, h, *to, dx, dy);
@@ -292,12 +296,31 @@ void GlRenderer::CopyThroughCpu(EngineTexture& src, int x, int y, int w, int h, 
     for (int row = 0; row < h; ++row)
         std::copy_n(pixels + static_cast<std::size_t>(y + row) * src.Width() + x, w, &rows[static_cast<std::size_t>(row) * w]);
     src.Unlock();
+    WriteBlock(rows, w, h, dst, dx, dy);
+}
+
+// The rows (w x h pixels) into dst at (dx, dy), through its CPU copy.
+void GlRenderer::WriteBlock(const std::vector<std::uint32_t>& rows, int w, int h, EngineTexture& dst, int dx, int dy)
+{
     std::uint32_t* out = dst.Lock(false, dx, dy, w, h);
     if (!out)
         return;
     for (int row = 0; row < h; ++row)
         std::copy_n(&rows[static_cast<std::size_t>(row) * w], w, out + static_cast<std::size_t>(row) * dst.Width());
     dst.Unlock();
+}
+
+void GlRenderer::CopyIntoPage(GlTexture& src, int x, int y, int w, int h, EngineTexture& dst, int dx, int dy)
+{
+    std::vector<std::uint32_t> rows(static_cast<std::size_t>(w) * h);
+    Gl().BindFramebuffer(GL_FRAMEBUFFER, m_copyFramebuffer->Get());
+    Gl().FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, src.Name(), 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glReadPixels(x, y, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+    Gl().FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    RestoreFramebuffer();
+    WriteBlock(rows, w, h, dst, dx, dy);
 }
 
 // ---- textures ----
@@ -314,6 +337,19 @@ HTEXTURE GlRenderer::LoadPicture(int width, int height, const std::uint32_t* pix
     if (std::unique_ptr<PagedPicture> picture = m_pages.Add(width, height, pixels))
         return AddTexture(std::move(picture));
     return CreateTexture(width, height, pixels);
+}
+
+HTEXTURE GlRenderer::CreateBlank(int width, int height)
+{
+    if (width > 0 && height > 0 && width <= TexturePages::kLargestPicture && height <= TexturePages::kLargestPicture) {
+        PixelVector zeros;
+        zeros.resize(static_cast<std::size_t>(width) * height);
+        if (std::unique_ptr<PagedPicture> picture = m_pages.Add(width, height, zeros.data())) {
+            picture->StartTransparent(std::move(zeros));
+            return AddTexture(std::move(picture));
+        }
+    }
+    return CreateTexture(width, height, nullptr);
 }
 
 HTEXTURE GlRenderer::AddTexture(std::unique_ptr<EngineTexture> texture)

@@ -44,6 +44,9 @@ public:
     HTEXTURE CreateTexture(int width, int height, const std::uint32_t* pixels);
     // A picture from a file: in a texture page when it is small enough, else a texture of its own.
     HTEXTURE LoadPicture(int width, int height, const std::uint32_t* pixels);
+    // A blank (transparent) texture the program fills: in a texture page when small enough, so that
+    // it batches with loaded pictures, else a texture of its own.
+    HTEXTURE CreateBlank(int width, int height);
     void FreeTexture(HTEXTURE tex);
     EngineTexture* FindTexture(HTEXTURE tex) const;
     std::uint32_t* Lock(HTEXTURE tex, bool readOnly, int left, int top, int width, int height);
@@ -70,6 +73,9 @@ private:
     void RestoreFramebuffer();
     HTEXTURE AddTexture(std::unique_ptr<EngineTexture> texture);
     void CopyThroughCpu(EngineTexture& src, int x, int y, int w, int h, EngineTexture& dst, int dx, int dy);
+    // From a texture of its own into a paged picture: only the block is read from the card.
+    void CopyIntoPage(GlTexture& src, int x, int y, int w, int h, EngineTexture& dst, int dx, int dy);
+    static void WriteBlock(const std::vector<std::uint32_t>& rows, int w, int h, EngineTexture& dst, int dx, int dy);
 
     DisplayMapping m_display;
     TexturePages m_pages; // before the textures, so that pictures go before their pages

@@ -2,6 +2,7 @@
 
 #include "platform/ContentResolver.h"
 #include "platform/ImageCodec.h"
+#include "platform/StartupTrace.h"
 
 namespace platform::gl {
 namespace {
@@ -41,7 +42,9 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings, std::st
         error = std::string("Can't initialise the video system: ") + SDL_GetError();
         return nullptr;
     }
+    StartupMark("window: video system");
     KeepVideoLoaded();
+    StartupMark("window: GL library");
     // Closing the window is a request to the game, never an end by itself.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -56,6 +59,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings, std::st
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window->m_window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                             settings.width, settings.height, flags));
+    StartupMark("window: made");
     if (!window->m_window) {
         error = std::string("Can't create the window: ") + SDL_GetError();
         return nullptr;
@@ -65,6 +69,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings, std::st
         error = std::string("Can't create an OpenGL context: ") + SDL_GetError();
         return nullptr;
     }
+    StartupMark("window: GL context");
     SDL_GL_MakeCurrent(window->m_window.get(), window->m_context.Get());
     window->m_vsync = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
     return window;

@@ -20,6 +20,8 @@ public:
     bool Ok() const override { return true; }
     GlTexture* DrawSource(int addressU, int addressV, const EngineQuad& quad, UvMap& map) override;
     GlTexture* Standalone() override { return nullptr; }
+    // Made blank: these zero pixels (uploaded already) are its CPU copy, so a first lock reads nothing.
+    void StartTransparent(PixelVector zeros) { KnownTransparent(std::move(zeros)); }
 
 protected:
     void ReadBack(std::uint32_t* pixels) override;

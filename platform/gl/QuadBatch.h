@@ -26,7 +26,9 @@ struct BatchState {
 
 class QuadBatch {
 public:
-    static constexpr int kMaxQuads = 16384;
+    // Room for the largest sprite scenes measured (20,000 quads) in one call; pages never written
+    // take no memory.
+    static constexpr int kMaxQuads = 32768;
 
     // Needs the GL context current: sets the state that no batch changes.
     QuadBatch();

@@ -1,5 +1,7 @@
 #include "platform/gl/WindowEngine.h"
 
+#include "platform/StartupTrace.h"
+
 #include "platform/gl/GlFunctions.h"
 #include "platform/gl/KeyMap.h"
 #include "platform/ContentResolver.h"
@@ -73,6 +75,7 @@ bool WindowEngine::System_Initiate()
     if (m_window)
         return true;
     m_error.clear();
+    StartupMark("window: opening");
     m_window = GlWindow::Open({m_strings[Title], GameWidth(), GameHeight(), m_bools[Windowed]}, m_error);
     if (!m_window)
         return false;
@@ -81,7 +84,9 @@ bool WindowEngine::System_Initiate()
         m_window.reset();
         return false;
     }
+    StartupMark("window: open");
     m_renderer = std::make_unique<GlRenderer>();
+    StartupMark("window: renderer");
     m_controllers = std::make_unique<ControllerSet>();
     m_window->SetIcon(m_strings[Icon]);
     ApplyCursorStates();
@@ -95,6 +100,7 @@ bool WindowEngine::System_Initiate()
     m_pacer.SetVisible(true);
     m_pacer.SetVsync(m_window->VsyncOn());
     m_timer.Start();
+    StartupMark("window: ready");
     return true;
 }
 
@@ -473,6 +479,8 @@ void WindowEngine::Present()
         m_renderer->ReadBackBuffer(m_captured, m_capturedWidth, m_capturedHeight);
     m_window->Present();
     ++m_presents;
+    if (m_presents == 1)
+        EndStartupTrace();
     if (m_presentObserver)
         m_presentObserver();
 }
@@ -538,7 +546,7 @@ void WindowEngine::Texture_CopyBlock(HTEXTURE src, int x, int y, int w, int h, H
 
 HTEXTURE WindowEngine::Texture_Create(int width, int height)
 {
-    return m_renderer ? m_renderer->CreateTexture(width, height, nullptr) : 0;
+    return m_renderer ? m_renderer->CreateBlank(width, height) : 0;
 }
 
 HTEXTURE WindowEngine::Texture_Load(const char* filename, std::uint32_t size, bool)

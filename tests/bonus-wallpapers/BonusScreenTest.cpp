@@ -210,8 +210,9 @@ TEST_F(BonusScreenTest, CloseFadesOutQuietlyAndFreesEveryPictureItLoaded)
     RunFrames(1);
     const int loaded = engine->TextureCount();
     const std::vector<THolder<Core::CSprite>> pictures = bonus->GetPictures();
-    for (const auto& picture : pictures)
-        EXPECT_NE(picture->GetResource()->GetSheet()->GetLoadedTexture(), 0u);
+    // Only the picture on show holds a texture: the one faded out has let go of its own.
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        EXPECT_EQ(pictures[i]->GetResource()->GetSheet()->GetLoadedTexture() != 0u, i == 1) << i;
     Press(bonus->GetCloseButton());
     EXPECT_EQ(PlaysOf("Dialog window closes"), 0);
     RunFrames(3);
@@ -221,7 +222,7 @@ TEST_F(BonusScreenTest, CloseFadesOutQuietlyAndFreesEveryPictureItLoaded)
     ASSERT_TRUE(RunUntil([&] { return !IsOpen(THolder<Core::UI::CScreenBase>(bonus)); }, 6));
     EXPECT_EQ(PlaysOf("Popups out"), 1);
     EXPECT_EQ(bonus->GetResult(), Core::UI::DialogResult{});
-    EXPECT_EQ(engine->TextureCount(), loaded - 29);
+    EXPECT_EQ(engine->TextureCount(), loaded - 1);
     for (const auto& picture : pictures)
         EXPECT_EQ(picture->GetResource()->GetSheet()->GetLoadedTexture(), 0u);
 

@@ -1,6 +1,7 @@
 #pragma once
 // A window engine (as the engine-gl tests run it) with a content folder for pictures loaded from
-// files, which go into texture pages, and textures made blank and filled, which keep their own.
+// files, which go into texture pages like small textures made blank and filled, and textures of
+// their own (a render target's) to compare them with.
 #include "engine-gl/GlFixture.h"
 #include "support/TempDir.h"
 #include "platform/ContentResolver.h"
@@ -57,10 +58,18 @@ protected:
         return engine->Texture_Load(name.c_str());
     }
 
-    // A texture of its own holding the same pixels as tex (as the engine gives them back).
+    // A texture of its own holding the same pixels as tex (as the engine gives them back): a render
+    // target's, since a small made texture joins a page too.
     HTEXTURE OwnCopy(HTEXTURE tex)
     {
-        return PictureTexture(engine->Texture_GetWidth(tex), engine->Texture_GetHeight(tex), Pixels(tex));
+        const int w = engine->Texture_GetWidth(tex), h = engine->Texture_GetHeight(tex);
+        const std::vector<std::uint32_t> pixels = Pixels(tex);
+        const HTEXTURE own = engine->Target_GetTexture(engine->Target_Create(w, h, false));
+        std::uint32_t* p = engine->Texture_Lock(own, false);
+        if (p)
+            std::copy(pixels.begin(), pixels.end(), p);
+        engine->Texture_Unlock(own);
+        return own;
     }
 
     std::vector<std::uint32_t> Pixels(HTEXTURE tex)

@@ -120,7 +120,7 @@ TEST_F(PageTest, PicturesKeepTheirOwnSizeAndPixelsAndLargeOnesStayOutOfPages)
     EXPECT_EQ(engine->Texture_GetWidth(large), 600);
     EXPECT_EQ(PageOf(tex), 0);
     EXPECT_EQ(PageOf(large), -1);
-    EXPECT_EQ(PageOf(engine->Texture_Create(4, 4)), -1);
+    EXPECT_EQ(PageOf(engine->Texture_Create(4, 4)), 0); // a small made texture joins the page too
 }
 
 TEST_F(PageTest, FreedPlacesServeNewPicturesAndAFullPageOpensAnother)
