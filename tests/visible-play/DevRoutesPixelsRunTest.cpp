@@ -1,7 +1,9 @@
 // Every developer route as the player would see it, in one program run: each close-up inset opened
 // by name over the demo room, each chapter's ship map, each puzzle's first level and the first page
 // of each cut scene. Each passes the pixel check (what can be clicked shows, nothing shown stands
-// off the screen) and matches its picture in reference/routes/.
+// off the screen) and matches its picture in reference/routes/. A route that a test of its own
+// already checks and pictures (the demo puzzles, the story cut scenes, the first chapter's map) is
+// left to it: opening the comics again would double most of this run's time.
 #include "anims/registry/folders/FolderRows.h"
 #include "core2/Sprite.h"
 #include "game/scene/InsetStrategy.h"
@@ -60,8 +62,8 @@ std::string NameOf(const RouteCase& c)
     return std::string(kinds[static_cast<int>(c.route)]) + "-" + c.key;
 }
 
-// A screen that another test of this folder keeps a picture of (by its key or the route's name) is
-// not pictured twice: each reference drawing costs a frame of software pixels.
+// A screen that another test of this folder checks and keeps a picture of (by its key or the
+// route's name).
 bool PicturedElsewhere(const RouteCase& c)
 {
     for (const std::string& name : {c.key, NameOf(c)})
@@ -163,10 +165,9 @@ protected:
             const auto more = check.CheckVisible(name, part);
             faults.insert(faults.end(), more.begin(), more.end());
         }
-        if (!PicturedElsewhere(c))
-            if (const std::string differs = testsupport::CompareWithReference(*engine, [&] { RunFrames(1); }, kReferences, NameOf(c));
-                !differs.empty())
-                faults.push_back(differs);
+        if (const std::string differs = testsupport::CompareWithReference(*engine, [&] { RunFrames(1); }, kReferences, NameOf(c));
+            !differs.empty())
+            faults.push_back(differs);
         for (auto& fault : faults)
             fault = NameOf(c) + ": " + fault;
         return faults;
@@ -185,7 +186,11 @@ TEST_F(DevRoutesPixelsRunTest, EveryInsetMapPuzzleAndCutSceneShowsWhatThePlayerC
     const std::vector<RouteCase> routes = AllRoutes();
     EXPECT_EQ(routes.size(), 30u + 7u + 17u + 10u);
     std::vector<std::string> faults, unopened;
+    int checked = 0;
     for (const RouteCase& c : routes) {
+        if (PicturedElsewhere(c))
+            continue;
+        ++checked;
         std::vector<std::pair<std::string, THolder<Core::CComponent>>> parts;
         if (!Open(c, room, parts)) {
             unopened.push_back(NameOf(c));
@@ -194,6 +199,7 @@ TEST_F(DevRoutesPixelsRunTest, EveryInsetMapPuzzleAndCutSceneShowsWhatThePlayerC
         const auto more = Check(c, parts);
         faults.insert(faults.end(), more.begin(), more.end());
     }
+    EXPECT_GE(checked, 30 + 6 + 2 + 3) << "every inset, the maps and puzzles and cut scenes without a test of their own";
     EXPECT_THAT(unopened, testing::IsEmpty());
     std::string all;
     for (const auto& fault : faults)
