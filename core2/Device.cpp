@@ -17,6 +17,26 @@ std::int32_t PowerOfTwoAtLeast(std::int32_t size)
     return power;
 }
 
+// The side areas a wider display leaves free stay black under the side pictures: a piece of the
+// game that reaches past the screen's edge (the heads-up panel's half gear) does not show there.
+// Each area is grown away from the picture, so that rounding leaves no line of it lit.
+void ClearFreeAreas(EngineInterface& engine, int screenWidth, int screenHeight)
+{
+    constexpr int kMargin = 4;
+    for (const EngineStateId id : {WideStubArea0, WideStubArea1}) {
+        const EngineArea a = engine.System_GetStateArea(id);
+        if (a.right <= a.left || a.bottom <= a.top)
+            continue;
+        const int left = a.left < 0 ? a.left - kMargin : a.left;
+        const int top = a.top < 0 ? a.top - kMargin : a.top;
+        const int right = a.right > screenWidth ? a.right + kMargin : a.right;
+        const int bottom = a.bottom > screenHeight ? a.bottom + kMargin : a.bottom;
+        engine.Gfx_SetClipping(left, top, right - left, bottom - top);
+        engine.Gfx_Clear(0xFF000000);
+        engine.Gfx_SetClipping(0, 0, 0, 0);
+    }
+}
+
 } // namespace
 
 CDevice& CDevice::Instance()
@@ -102,6 +122,7 @@ void CDevice::Render()
         scene->Render();
         engine->Gfx_SetClipping(0, 0, 0, 0);
     }
+    ClearFreeAreas(*engine, m_screenWidth, m_screenHeight);
     if (m_overlay) {
         m_overlay->Render();
         engine->Gfx_SetClipping(0, 0, 0, 0);

@@ -197,16 +197,18 @@ void ApplyShape(std::vector<std::uint32_t>& pixels, int w, int h)
 }
 
 // Opaque pixels become see-through enough for what lies under them to show; the thin outline stays
-// opaque to show where the picture lies, and the rings of an alpha shape keep their alpha, so the
-// picture still answers the same hit test.
+// a little denser to show where the picture lies (yet lets a button under the edge of a screen-wide
+// mask show), and the rings of an alpha shape keep their alpha, so the picture still answers the
+// same hit test.
 void MakeTranslucent(std::vector<std::uint32_t>& pixels, int w, int h, std::uint32_t fill, int outline)
 {
-    for (int y = outline; y < h - outline; ++y)
-        for (int x = outline; x < w - outline; ++x) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
             std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
             const std::uint32_t colour = p & 0x00FFFFFFu;
+            const bool edge = x < outline || y < outline || x >= w - outline || y >= h - outline;
             if (p >> 24 == 255)
-                p = colour | (colour == (fill & 0x00FFFFFFu) ? 96u : 160u) << 24;
+                p = colour | (edge ? 168u : colour == (fill & 0x00FFFFFFu) ? 96u : 160u) << 24;
         }
 }
 

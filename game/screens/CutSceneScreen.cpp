@@ -1,6 +1,7 @@
 #include "game/screens/CutSceneScreen.h"
 #include "anims/layouts/Buttons.h"
 #include "anims/registry/Folders.h"
+#include "core2/Container.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/FlyAction.h"
 #include "core2/SoundByName.h"
@@ -8,6 +9,8 @@
 #include "game/scene/SceneLog.h"
 #include "game/screens/FrontEndGlobals.h"
 #include "game/screens/NextScreens.h"
+
+#include <algorithm>
 
 using namespace Core;
 
@@ -29,6 +32,16 @@ constexpr std::int32_t kButtonLayer = 1000;
 constexpr float kNextPageX = 912.0f;
 constexpr float kSkipX = 982.0f;
 constexpr float kButtonY = 24.0f;
+
+// The highest layer drawn in the part's tree.
+std::int32_t TopLayer(const THolder<CComponent>& part)
+{
+    std::int32_t top = part->GetLayer();
+    if (auto container = DynamicCast<CContainer>(part))
+        for (const auto& child : container->GetChildren())
+            top = std::max(top, TopLayer(child));
+    return top;
+}
 
 template <class F>
 void ForEachAmbient(const std::string& cutScene, F&& f)
@@ -71,7 +84,8 @@ void CCutSceneScreen::Init()
 void CCutSceneScreen::AddButton(const THolder<UI::CButton>& button, float x,
                                 void (CCutSceneScreen::*onClick)(THolder<UI::CControlBase>, const Vector2&, Input::Key))
 {
-    button->SetLayer(kButtonLayer);
+    // Over the comic: a chapter's title card lies on layers above the usual buttons' layer.
+    button->SetLayer(std::max(kButtonLayer, TopLayer(THolder<CComponent>(m_cutScene)) + 1));
     button->SetAlpha(0.0f);
     AddAction(MakeFadeAction(THolder<CComponent>(button), kButtonFade,
                              THolder<FloatStrategy>(DoLineStrategy<float>::Create(0.0f, 1.0f)), false));

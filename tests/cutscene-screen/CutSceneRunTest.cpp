@@ -116,7 +116,9 @@ TEST_F(CutSceneRunTest, TheSkipButtonsFadeInBesideEachOtherOverTwoSeconds)
         EXPECT_EQ(buttons[i]->GetAlpha(), 0.0f);
         EXPECT_EQ(buttons[i]->GetPosition().x, xs[i]);
         EXPECT_EQ(buttons[i]->GetPosition().y, 24.0f);
-        EXPECT_EQ(buttons[i]->GetLayer(), 1000);
+        // At least the usual buttons' layer; higher over a comic that draws above it (the title
+        // cards, checked in the visible-play routes).
+        EXPECT_GE(buttons[i]->GetLayer(), 1000);
     }
     Settle();
     RunFrames(20);

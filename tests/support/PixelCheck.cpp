@@ -235,6 +235,14 @@ PixelCheck::Cover PixelCheck::TopAt(const Core::CComponent& part, const Core::Ve
     return Cover::None;
 }
 
+bool PixelCheck::DrawsAny(const Core::CComponent& part) const
+{
+    for (size_t i = 0; i < m_quads.size(); ++i)
+        if (m_owners[i].owner && Within(m_owners[i].owner, &part) && (m_quads[i].quad.v[0].col >> 24) > 0)
+            return true;
+    return false;
+}
+
 std::string PixelCheck::Describe(size_t index) const
 {
     const EngineQuad& q = m_quads[index].quad;
@@ -352,7 +360,9 @@ std::vector<std::string> PixelCheck::CheckScreen(const Core::THolder<Core::UI::C
     for (const auto& control : controls) {
         const std::string name = PathOf(*control);
         add(CheckOnScreen(name, control));
-        if (control->IsEnabled())
+        // An area that draws nothing of its own (a journal page's turning area over the page's
+        // picture) is seen through what lies under it.
+        if (control->IsEnabled() && DrawsAny(*control))
             add(CheckVisible(name, control));
     }
     std::vector<Core::THolder<Core::CLabel>> texts;

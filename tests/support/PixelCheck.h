@@ -2,7 +2,7 @@
 // What the player sees, checked over the quads one frame drew on the headless engine:
 // (1) every control the player can click now shows at a point where it answers a press: the
 //     topmost quad there that is opaque or its own belongs to it (translucent quads above it are
-//     allowed);
+//     allowed); a control that draws nothing itself (an area over a picture) is left out;
 // (2) every shown text lies wholly inside the screen, and every shown control stands on it, at
 //     least in part (a heads-up panel lowered out of the way is part of the design, a cut text not).
 // A fault names the offender and the quad that covers it. The check reads the recorded quads and
@@ -83,6 +83,8 @@ private:
     // What shows at the point over the part: its own quad, a foreign opaque one (index), or none.
     Cover TopAt(const Core::CComponent& part, const Core::Vector2& p, size_t& index) const;
     std::string Describe(size_t index) const;
+    // Some quad of the frame that the part or its subtree drew is not wholly transparent.
+    bool DrawsAny(const Core::CComponent& part) const;
 
     const platform::HeadlessEngine& m_engine;
     std::vector<platform::RecordedQuad> m_quads;

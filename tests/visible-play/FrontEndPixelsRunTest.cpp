@@ -1,11 +1,16 @@
-// The front-end screens as a new player meets them: the name editor with the typed name, the title,
-// the options and their credits, the player list, the pause screen and the in-game menu. Each passes
-// the pixel check and matches its reference picture.
+// The front-end screens as a new player meets them: the splash, the name editor with the typed name,
+// the title, the options and their credits, the player list, the exit question, the bonus
+// wallpapers, the room's opening dialog, the journal, the pause screen and the in-game menu. Each
+// passes the pixel check and matches its reference picture.
+#include "game/screens/BonusScreen.h"
 #include "game/screens/ChangePlayerScreen.h"
+#include "game/screens/ConfirmScreen.h"
 #include "game/screens/CreditsScreen.h"
 #include "game/screens/MenuScreen.h"
 #include "game/screens/OptionsScreen.h"
+#include "game/screens/JournalScreen.h"
 #include "game/screens/PauseScreen.h"
+#include "game/screens/SplashScreen.h"
 #include "support/GameRunKit.h"
 #include "support/PixelCheck.h"
 #include "support/ReferencePicture.h"
@@ -76,6 +81,49 @@ TEST_F(FrontEndPixelsRunTest, ThePauseAndTheInGameMenuShow)
     Look("pause");
     Application::Instance().OnFocusGained();
     RunFrames(7);
+}
+
+TEST_F(FrontEndPixelsRunTest, TheSplashShows)
+{
+    StartApplication();
+    ASSERT_TRUE(RunUntil([] { return bool(TopAs<CSplashScreen>()); }, 20));
+    RunFrames(10); // its fade-in
+    Look("splash");
+}
+
+TEST_F(FrontEndPixelsRunTest, TheExitQuestionAndTheBonusShow)
+{
+    StartProgram();
+    EXPECT_FALSE(engine->SimulateExitRequest());
+    ASSERT_TRUE(RunUntilTop<CConfirmScreen>(20));
+    Settle();
+    Look("exit-question");
+    ASSERT_TRUE(ClickNamed(L"NoButton"));
+    ASSERT_TRUE(WaitFor<CMainMenuScreen>());
+    ASSERT_TRUE(ClickNamed(L"ButtonBonus"));
+    ASSERT_TRUE(WaitFor<CBonusScreen>());
+    Look("bonus");
+}
+
+TEST_F(FrontEndPixelsRunTest, TheRoomsOpeningDialogAndTheJournalShow)
+{
+    StartProgram();
+    Profile().location = "ProfessorsRoom";
+    Profile().journalAvailable = 1;
+    const THolder<CGameScreen> room = PressPlay();
+    ASSERT_TRUE(room);
+    Settle();
+    RunFrames(20); // the dialog's words
+    Look("room-dialog");
+    ASSERT_TRUE(PressThroughRoomDialogs(*room));
+    ASSERT_TRUE(PressThroughHelp());
+    const auto button = room->HudPart(L"JournalButton");
+    ASSERT_TRUE(button && button->IsVisible());
+    ClickAt(button->LocalToWorld({0, 0}));
+    ASSERT_TRUE(RunUntilTop<CJournalScreen>());
+    Settle();
+    RunFrames(10);
+    Look("journal");
 }
 
 } // namespace

@@ -73,6 +73,8 @@ TEST(PlaceholderRoles, TheRoleComesFromThePathsPattern)
         {"images/Minigames/TubePuzzle/tubeBack.png", Role::Plain},
         {"images/NewFolder/Some_Overlay_2.png", Role::Translucent},
         {"images/NewFolder/pictureFrame3.png", Role::Frame},
+        {"images/Insets/References/PR_Slider/it_slider_bar_holder.png", Role::Frame},
+        {"images/CutScenes/cut_scene_mask.png", Role::Translucent},
     };
     const auto rules = Rules();
     for (const auto& c : cases)
@@ -136,6 +138,8 @@ TEST(PlaceholderRoles, TheMadePicturesShowTheirRole)
                 most = std::max(most, Alpha(image.pixels[static_cast<size_t>(y) * image.width + x]));
         EXPECT_LE(most, 160u) << over << ": its name is see-through too, inside the thin outline";
     }
+    // A screen-wide mask's outline lets the buttons along the screen's edge show.
+    EXPECT_LT(Alpha(At(Picture("images/CutScenes/cut_scene_mask.png"), 0.95f, 0.005f)), 180u);
     // A glass hit-tested by its alpha still answers a press on its middle.
     EXPECT_GE(Alpha(At(Picture("images/Minigames/DivideWine/glass0.png"), 0.5f, 0.5f)), 64u);
     const auto on = Picture("images/ui/controls/chek_on.png"), off = Picture("images/ui/controls/chek_off.png");
