@@ -25,10 +25,7 @@ class CAdventureHintStrategy : public CScreenStrategyBase {
 public:
     static constexpr float kRechargeSeconds = 30.0f;
     static constexpr float kAdventureTutorialDelay = 30.0f;
-    static constexpr float kProfessorsTutorialDelay = 60.0f;
     static constexpr float kEmptyShown = 0.15f;
-    static constexpr const char* kProfessorsRoom = "ProfessorsRoom_HO_0";
-    static constexpr const char* kTurbineRoom = "TurbineEngineRoom_HO_1";
 
     explicit CAdventureHintStrategy(Core::THolder<Core::UI::CControlBase> hintButton);
     ~CAdventureHintStrategy() override;

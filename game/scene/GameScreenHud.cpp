@@ -47,7 +47,7 @@ void CGameScreen::OnMapButtonClick(THolder<UI::CControlBase>, const Vector2&, In
     if (HudInert()) return;
     Post(ISpy::DropHeldItem, CScreenValueData(0));
     const THolder<ISpy::CISpyScreen> player = m_player;
-    if (!player || !player->CheckTurbineRoomItems()) return; // the check has started a dialog
+    if (!player || !player->MayLeaveForMap()) return; // the check has started a dialog
     Post(kLeavingForMap);
     GoTo(MapScreenFactory());
 }

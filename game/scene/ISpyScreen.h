@@ -62,8 +62,8 @@ public:
     Core::THolder<CISpyGameObject> FindGameObject(const std::string& name) const;
     void ChangeLocation(std::string target, bool withMusic);
     bool IsOutsideHud(const Core::Vector2& point) const;
-    // False while the player must stay for a dialog before leaving for the map.
-    bool CheckTurbineRoomItems();
+    // False while the player must stay for a dialog before leaving for the map (see StoryRules.h).
+    bool MayLeaveForMap();
     // Saves the profiles.
     static void SaveProgress();
 
