@@ -4,6 +4,7 @@
 #include "app/DialogData.h"
 #include "app/GameData.h"
 #include "app/ProfileManager.h"
+#include "app/ShellHooks.h"
 #include "core2/AnimationUpdater.h"
 #include "core2/ContainerRImplement.h"
 #include "core2/Delegate.h"
@@ -92,6 +93,8 @@ void Application::Init()
     CDevice::Instance().Init(m_engine);
     Input::GetInputManager().Init();
     Input::GetInputManager().GetCharEvent().Add(CheatListener());
+    CShellHooks::Instance().SetToggleDebugOverlay([this] { SetDebugOverlayVisible(!IsDebugOverlayVisible()); });
+    CShellHooks::Instance().SetRequestExit([this] { OnExitRequest(); });
     GetGameSound().SetSoundFolder("Sounds");
     InitTextureResources();
     CProfileManager::Instance().SetCursorFactory([] { return THolder<CComponent>(Anims::CCursor::Create()); });

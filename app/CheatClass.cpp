@@ -1,6 +1,6 @@
 #include "app/CheatClass.h"
-#include "app/Application.h"
 #include "app/ProfileManager.h"
+#include "app/ShellHooks.h"
 
 CCheatClass& CCheatClass::Instance()
 {
@@ -14,9 +14,8 @@ void CCheatClass::OnChar(wchar_t c)
 {
     const wchar_t u = (c >= L'a' && c <= L'z') ? wchar_t(c - L'a' + L'A') : c;
     if (m_cheatMode) {
-        Application& app = Application::Instance();
         if (u == 0x60) {
-            app.SetDebugOverlayVisible(!app.IsDebugOverlayVisible());
+            CShellHooks::Instance().ToggleDebugOverlay();
         } else if (u == 0x2A) {
             m_autoplay = !m_autoplay;
             CProfileManager::Instance().GetCurrentProfile().showTutorials = !m_autoplay;

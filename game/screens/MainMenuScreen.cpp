@@ -1,6 +1,6 @@
 #include "game/screens/MainMenuScreen.h"
 #include "anims/registry/TextureTable.h"
-#include "app/Application.h"
+#include "app/ShellHooks.h"
 #include "app/CheatClass.h"
 #include "app/ProfileManager.h"
 #include "core2/ContainerRImplement.h"
@@ -223,7 +223,7 @@ void CMainMenuScreen::OnBonus(THolder<UI::CControlBase>, const Vector2&, Input::
 
 void CMainMenuScreen::OnExit(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
-    Application::Instance().OnExitRequest();
+    CShellHooks::Instance().RequestExit();
 }
 
 // The player list may close with no named player (its last one deleted): the menu still greets
