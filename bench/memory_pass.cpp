@@ -5,7 +5,7 @@
 // driver (Mesa's software OpenGL keeps the textures in the process). Each run is a child process,
 // so that each starts from nothing. Needs the build's demo content (<build>/content).
 #include "app/Application.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/UI/ScreenManager.h"
 #include "core2/UI/ScreenTransitions.h"
 #include "game/scene/GameScreen.h"

@@ -16,8 +16,6 @@ platform         platform/
 platform-gl      platform/gl/
 core2            core2/
 state            state/
-state            app/CheatClass. app/DialogData. app/EngineState. app/GameData app/ProfileManager
-state            app/ProfileRanges. app/Record app/SaveImage. app/ShellHooks.
 anims-ground     anims/registry/
 game-minigames   game/minigames/
 game-scene       game/scene/

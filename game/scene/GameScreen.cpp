@@ -1,6 +1,6 @@
 #include "game/scene/GameScreen.h"
-#include "app/CheatClass.h"
-#include "app/ProfileManager.h"
+#include "state/CheatClass.h"
+#include "state/ProfileManager.h"
 #include "core2/InputManager.h"
 #include "core2/Rect.h"
 #include "core2/UI/ScreenTransitions.h"

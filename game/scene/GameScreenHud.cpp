@@ -1,5 +1,5 @@
 // The game screen's answers to the HUD, to the scene player's events and to its child screens.
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/ContainerRImplement.h"
 #include "core2/SoundByName.h"
 #include "core2/UI/DialogResult.h"

@@ -1,5 +1,5 @@
 #include "game/scene/ISpyScreen.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/KeyedMap.h"
 #include "core2/UI/ControlBase.h"
 #include "game/scene/SceneRecords.h"

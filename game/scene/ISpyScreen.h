@@ -5,7 +5,7 @@
 //
 // Flag bits: 1 stops the scene's own actions, 2 the strategies' updates; 4 or 64 block scene
 // presses and releases (a press over the HUD is always posted); the others belong to strategies.
-#include "app/Records.h"
+#include "state/Records.h"
 #include "core2/ActionWorker.h"
 #include "core2/Container.h"
 #include "core2/Delegate.h"

@@ -2,7 +2,7 @@
 // one log line, and no screen meets them.
 #include "journal/JournalKit.h"
 #include "profiles/ProfileFixture.h"
-#include "app/ProfileRanges.h"
+#include "state/ProfileRanges.h"
 #include <climits>
 #include <cmath>
 #include <gtest/gtest.h>

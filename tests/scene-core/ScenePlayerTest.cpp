@@ -1,4 +1,4 @@
-#include "app/GameData.h"
+#include "state/GameData.h"
 #include "core2/Delegate.h"
 #include "game/scene/RemoveGameObjectAction.h"
 #include "game/scene/SceneRecords.h"

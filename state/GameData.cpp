@@ -1,5 +1,5 @@
-#include "app/GameData.h"
-#include "app/RecordStream.h"
+#include "state/GameData.h"
+#include "state/RecordStream.h"
 #include "core2/DataInputStream.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"

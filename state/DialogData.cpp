@@ -1,6 +1,6 @@
-#include "app/DialogData.h"
-#include "app/GameData.h"
-#include "app/RecordStream.h"
+#include "state/DialogData.h"
+#include "state/GameData.h"
+#include "state/RecordStream.h"
 #include "core2/StringUtils.h"
 #include "core2/Xml/XmlDocument.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// Writes a record's fields in stream order (see app/RecordStream.h for the form).
-#include "app/RecordTraits.h"
+// Writes a record's fields in stream order (see state/RecordStream.h for the form).
+#include "state/RecordTraits.h"
 #include "core2/OutputStream.h"
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/EngineState.h"
+#include "state/EngineState.h"
 #include "platform/EngineInterface.h"
 
 bool EngineWindowed()

@@ -1,5 +1,5 @@
-#include "app/SaveImage.h"
-#include "app/ProfileManager.h"
+#include "state/SaveImage.h"
+#include "state/ProfileManager.h"
 #include "core2/MemoryInputStream.h"
 
 SaveImage ReadSaveImage(const std::string& bytes)

@@ -1,6 +1,6 @@
 // The bonus screen's wallpaper export: a picture copied to the user's pictures folder and set as
 // the desktop background through the desktop's own settings tool.
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/StringUtils.h"
 #include "platform/ContentResolver.h"
 #include "platform/OsServices.h"

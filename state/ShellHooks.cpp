@@ -1,4 +1,4 @@
-#include "app/ShellHooks.h"
+#include "state/ShellHooks.h"
 
 CShellHooks& CShellHooks::Instance()
 {

@@ -1,9 +1,9 @@
 #pragma once
 // The game's fixed data from "gamedata.bin", the dialog lines, and the profile store. One global
 // object (CGameData::Instance), filled at start-up and then read; only the profiles change.
-#include "app/DialogData.h"
-#include "app/GameDataRecords.h"
-#include "app/Records.h"
+#include "state/DialogData.h"
+#include "state/GameDataRecords.h"
+#include "state/Records.h"
 #include "core2/InputStream.h"
 #include "core2/OutputStream.h"
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // What the record visitors need to tell field types apart.
-#include "app/RecordFields.h"
+#include "state/RecordFields.h"
 #include "core2/KeyedMap.h"
 #include "core2/OrderedMap.h"
 #include <set>

@@ -3,8 +3,8 @@
 // new game in a profile, its options applied to the engine, the sound manager and the input
 // manager, and the save file "Setting" in the per-user folder. The store itself lives in the game
 // data (CGameData::profiles and currentProfileName). Also the wallpaper export of the bonus screen.
-#include "app/Records.h"
-#include "app/SaveImage.h"
+#include "state/Records.h"
+#include "state/SaveImage.h"
 #include "core2/Component.h"
 #include "core2/Holder.h"
 #include "core2/InputStream.h"

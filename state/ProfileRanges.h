@@ -3,7 +3,7 @@
 // a page of two thousand million, a chapter of minus one, a volume that is no number. Each such
 // number is set to what a missing value reads as (zero, the record's default) before any screen
 // sees it, and one log line names the profile and the fields.
-#include "app/Records.h"
+#include "state/Records.h"
 #include <string>
 #include <vector>
 

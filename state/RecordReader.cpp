@@ -1,4 +1,4 @@
-#include "app/RecordReader.h"
+#include "state/RecordReader.h"
 
 bool RecordReader::Need(std::int64_t bytes)
 {

@@ -1,6 +1,6 @@
 #pragma once
-// Reads a record's fields in stream order and trusts nothing (see app/RecordStream.h).
-#include "app/RecordTraits.h"
+// Reads a record's fields in stream order and trusts nothing (see state/RecordStream.h).
+#include "state/RecordTraits.h"
 #include "core2/InputStream.h"
 #include <cstdint>
 #include <string>

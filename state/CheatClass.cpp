@@ -1,6 +1,6 @@
-#include "app/CheatClass.h"
-#include "app/ProfileManager.h"
-#include "app/ShellHooks.h"
+#include "state/CheatClass.h"
+#include "state/ProfileManager.h"
+#include "state/ShellHooks.h"
 
 CCheatClass& CCheatClass::Instance()
 {

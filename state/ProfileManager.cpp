@@ -1,5 +1,5 @@
-#include "app/ProfileManager.h"
-#include "app/GameData.h"
+#include "state/ProfileManager.h"
+#include "state/GameData.h"
 #include "core2/FramedAnimationDescription.h"
 #include "core2/GameSound.h"
 #include "core2/InputManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The save file's bytes read as profiles (the tag, then the profile list), and what a damaged or
 // cut file can still give, alone or with a whole backup of the save before it.
-#include "app/RecordIO.h"
+#include "state/RecordIO.h"
 #include <optional>
 #include <string>
 

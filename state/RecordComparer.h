@@ -1,6 +1,6 @@
 #pragma once
 // Compares two records field by field: maps by content (not order), floats by their bits.
-#include "app/RecordTraits.h"
+#include "state/RecordTraits.h"
 #include <bit>
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Writing, reading and comparing records through their Fields() (app/Records.h).
+// Writing, reading and comparing records through their Fields() (state/Records.h).
 //
 // Stream form: int32, float32 and time64 little-endian; uint8 one byte; strings with a 7-bit
 // length; a list is a uint32 count and its elements; a keyed map is a count and its values (each
@@ -9,9 +9,9 @@
 // The reader trusts nothing: a negative count, a count or length larger than the bytes left, a
 // read past the end or nesting deeper than kMaxDepth marks it failed, and a failed reader reads
 // nothing more. RanOut tells a file cut short (the data ended first) from damage.
-#include "app/RecordComparer.h"
-#include "app/RecordReader.h"
-#include "app/RecordWriter.h"
+#include "state/RecordComparer.h"
+#include "state/RecordReader.h"
+#include "state/RecordWriter.h"
 
 // Writes one record (or any field type) in stream order.
 template <class T>

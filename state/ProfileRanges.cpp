@@ -1,5 +1,5 @@
-#include "app/ProfileRanges.h"
-#include "app/RecordTraits.h"
+#include "state/ProfileRanges.h"
+#include "state/RecordTraits.h"
 #include "core2/StringUtils.h"
 #include "platform/EngineLog.h"
 #include <cmath>

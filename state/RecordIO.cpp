@@ -1,5 +1,5 @@
-#include "app/RecordIO.h"
-#include "app/ProfileRanges.h"
+#include "state/RecordIO.h"
+#include "state/ProfileRanges.h"
 
 void WriteProfileRecord(const ProfileRecord& record, Core::COutputStream& out)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // Dialog lines by dialog id: first from "gamedata.bin", then "Data\Dialogs.xml" appended.
-#include "app/RecordFields.h"
+#include "state/RecordFields.h"
 #include "core2/InputStream.h"
 #include "core2/KeyedMap.h"
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // Player profile and game-state records: plain values, saved in "Setting" and carried by
 // "gamedata.bin". Each record's Fields() names its fields once, in stream order; the same function
-// drives writing, reading and comparing (app/RecordStream.h).
+// drives writing, reading and comparing (state/RecordStream.h).
 //
 // Other names the same fields go by in the rest of the game (use the names declared here):
 //
@@ -55,7 +55,7 @@
 //     skipSeconds             skip time
 //   PuzzleLevelState          MailSortingLevelState (form A)
 //
-//   Game data (app/GameDataRecords.h)
+//   Game data (state/GameDataRecords.h)
 //   CGameData                 also CGameData::...
 //     scenes                  SceneTable, sceneTable
 //     insets                  InsetTable
@@ -79,7 +79,7 @@
 //   InsetDef                  InsetRecord; groups = Events, objects = PartDefs (InsetPartDef)
 //   InventoryItemDef          countable = counted flag, requiredCount = total
 //   ItemCombination           first ingredient, second ingredient, result
-#include "app/RecordFields.h"
+#include "state/RecordFields.h"
 #include "core2/FramedAnimationDescription.h"
 #include "core2/KeyedMap.h"
 #include "core2/OrderedMap.h"

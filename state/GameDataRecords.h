@@ -1,7 +1,7 @@
 #pragma once
-// Records of "gamedata.bin" (other names they go by: see app/Records.h). Fields the Parts only
+// Records of "gamedata.bin" (other names they go by: see state/Records.h). Fields the Parts only
 // give by type carry the names the scene and inset logic use for them, or valueN.
-#include "app/RecordFields.h"
+#include "state/RecordFields.h"
 #include "core2/KeyedMap.h"
 #include <cstdint>
 #include <string>

@@ -2,8 +2,8 @@
 // The named record operations the rest of the game calls. Readers expect a freshly constructed
 // record and return false when the data failed the bounds checks (the record is then partly
 // filled and should be dropped).
-#include "app/Records.h"
-#include "app/RecordStream.h"
+#include "state/Records.h"
+#include "state/RecordStream.h"
 #include <optional>
 
 void WriteProfileRecord(const ProfileRecord& record, Core::COutputStream& out);
