@@ -6,7 +6,7 @@
 #include "core2/ContainerRImplement.h"
 #include "core2/UI/ScreenManager.h"
 #include "core2/UI/ScreenTransitions.h"
-#include "game/scene/GameScreen.h"
+#include "game/screens/GameScreen.h"
 #include "game/screens/NextScreens.h"
 #include "platform/ContentResolver.h"
 #include "platform/HeadlessEngine.h"

@@ -8,7 +8,7 @@
 #include "state/ProfileManager.h"
 #include "core2/UI/ScreenManager.h"
 #include "core2/UI/ScreenTransitions.h"
-#include "game/scene/GameScreen.h"
+#include "game/screens/GameScreen.h"
 #include "game/screens/BonusScreen.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/NextScreens.h"

@@ -33,7 +33,7 @@ TEST(StoryRules, TheScenePlayerAndTheHintNameNoScene)
 {
     const char* generic[] = {"game/scene/ISpyScreen.cpp", "game/scene/ISpyScreen.h",
                              "game/scene/AdventureHintStrategy.cpp", "game/scene/AdventureHintStrategy.h",
-                             "game/scene/GameScreenHud.cpp"};
+                             "game/screens/GameScreenHud.cpp"};
     for (const char* file : generic) {
         std::ifstream in(std::string(QUENLITH_SOURCE_DIR "/") + file);
         ASSERT_TRUE(in) << file;

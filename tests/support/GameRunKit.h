@@ -4,7 +4,7 @@
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
 #include "core2/UI/ScreenTransitions.h"
-#include "game/scene/GameScreen.h"
+#include "game/screens/GameScreen.h"
 #include "game/screens/CutSceneScreen.h"
 #include "game/screens/EditPlayerScreen.h"
 #include "game/screens/HelpScreen.h"

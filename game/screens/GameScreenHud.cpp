@@ -4,7 +4,7 @@
 #include "core2/SoundByName.h"
 #include "core2/UI/DialogResult.h"
 #include "core2/UI/DialogScreen.h"
-#include "game/scene/GameScreen.h"
+#include "game/screens/GameScreen.h"
 #include "game/scene/SceneRecords.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/FrontEndGlobals.h"

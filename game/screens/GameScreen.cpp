@@ -1,4 +1,4 @@
-#include "game/scene/GameScreen.h"
+#include "game/screens/GameScreen.h"
 #include "state/CheatClass.h"
 #include "state/ProfileManager.h"
 #include "core2/InputManager.h"
