@@ -1,9 +1,10 @@
 #include "app/Application.h"
-#include "app/CheatClass.h"
+#include "state/CheatClass.h"
 #include "app/DevAttributes.h"
-#include "app/DialogData.h"
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/DialogData.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
+#include "state/ShellHooks.h"
 #include "core2/AnimationUpdater.h"
 #include "core2/ContainerRImplement.h"
 #include "core2/Delegate.h"
@@ -96,6 +97,8 @@ void Application::Init()
     platform::StartupMark("init: device");
     Input::GetInputManager().Init();
     Input::GetInputManager().GetCharEvent().Add(CheatListener());
+    CShellHooks::Instance().SetToggleDebugOverlay([this] { SetDebugOverlayVisible(!IsDebugOverlayVisible()); });
+    CShellHooks::Instance().SetRequestExit([this] { OnExitRequest(); });
     GetGameSound().SetSoundFolder("Sounds");
     InitTextureResources();
     platform::StartupMark("init: texture table");

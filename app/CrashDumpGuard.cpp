@@ -1,5 +1,5 @@
 #include "app/CrashDumpGuard.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/StringUtils.h"
 #include "platform/OsServices.h"
 #include "platform/CrashHandler.h"

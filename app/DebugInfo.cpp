@@ -1,6 +1,6 @@
 #include "app/DebugInfo.h"
-#include "app/CheatClass.h"
-#include "app/ProfileManager.h"
+#include "state/CheatClass.h"
+#include "state/ProfileManager.h"
 #include "core2/BitmapFont.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"

@@ -2,7 +2,7 @@
 // closing it frees them; paging through greys the 28 locked ones (a new player has visited only the
 // first). Headless engine over the build's demo content.
 #include "BenchEngine.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "game/screens/BonusScreen.h"
 #include "game/screens/DialogPattern.h"
 

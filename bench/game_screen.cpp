@@ -2,11 +2,11 @@
 // with its strategies, until the room's first frame has been updated and drawn; then back to the
 // title. The program runs over the headless engine (no pixels drawn) on the build's demo content.
 #include "app/Application.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/ContainerRImplement.h"
 #include "core2/UI/ScreenManager.h"
 #include "core2/UI/ScreenTransitions.h"
-#include "game/scene/GameScreen.h"
+#include "game/screens/GameScreen.h"
 #include "game/screens/NextScreens.h"
 #include "platform/ContentResolver.h"
 #include "platform/HeadlessEngine.h"

@@ -6,10 +6,10 @@
 // driver (Mesa's software OpenGL keeps the textures in the process). Each run is a child process,
 // so that each starts from nothing. Needs the build's demo content (<build>/content).
 #include "app/Application.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/UI/ScreenManager.h"
 #include "core2/UI/ScreenTransitions.h"
-#include "game/scene/GameScreen.h"
+#include "game/screens/GameScreen.h"
 #include "game/screens/BonusScreen.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/NextScreens.h"

@@ -1,7 +1,7 @@
 // The photo jigsaw's piece bake for the demo's three levels: each card drawn into a texture of its
 // picture size and every piece cut from it with its mask (headless engine drawing pixels).
 #include "BenchEngine.h"
-#include "app/GameData.h"
+#include "state/GameData.h"
 #include "game/minigames/PhotoPuzzleCore.h"
 #include "platform/ContentResolver.h"
 

@@ -1,6 +1,6 @@
 // Writing and reading the save file's profile list and a game-data image in memory.
-#include "app/GameData.h"
-#include "app/RecordIO.h"
+#include "state/GameData.h"
+#include "state/RecordIO.h"
 #include "core2/MemoryInputStream.h"
 #include "core2/MemoryOutputStream.h"
 #include <benchmark/benchmark.h>

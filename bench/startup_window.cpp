@@ -1,8 +1,8 @@
 // Start-up of the program in a window: from a fresh process to the first frame shown, with a saved
 // profile in full screen and one in a window. Each iteration runs the program's own entry in a
 // child process. Needs the build's demo content (<build>/content) and a display (Xvfb will do).
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "app/ProgramEntry.h"
 #include "platform/ContentResolver.h"
 #include "platform/EngineBackends.h"

@@ -29,7 +29,7 @@ struct FramedAnimationDescription {
 
 using FrameDescriptionCache = Core::TKeyedMap<FramedAnimationDescription, &FramedAnimationDescription::path>;
 
-// Field order of the stored form; f(field...) is called once per field (see app/RecordStream.h).
+// Field order of the stored form; f(field...) is called once per field (see state/RecordStream.h).
 template <class F, class... R>
     requires(sizeof...(R) > 0 && (std::is_same_v<std::remove_const_t<R>, FrameSequence> && ...))
 void Fields(F&& f, R&... r)

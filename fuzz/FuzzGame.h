@@ -5,7 +5,7 @@
 // These targets link the whole game library: build-fuzz compiles it once for all of them.
 #include "FuzzContent.h"
 #include "app/Application.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "platform/HeadlessEngine.h"
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // Dialog data: the game-data group record and "Data\Dialogs.xml".
 #include "FuzzContent.h"
-#include "app/DialogData.h"
+#include "state/DialogData.h"
 #include "core2/MemoryInputStream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

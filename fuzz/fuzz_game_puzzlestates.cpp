@@ -3,9 +3,9 @@
 // taken down again.
 #include "FuzzGame.h"
 #include "anims/registry/Folders.h"
-#include "app/GameData.h"
-#include "app/ProfileRanges.h"
-#include "app/RecordIO.h"
+#include "state/GameData.h"
+#include "state/ProfileRanges.h"
+#include "state/RecordIO.h"
 #include "core2/MemoryInputStream.h"
 #include "core2/MemoryOutputStream.h"
 #include "game/minigames/MiniGameCoreBase.h"

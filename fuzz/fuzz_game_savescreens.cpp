@@ -2,8 +2,8 @@
 // show what it holds are entered headless (journal, ship's map; the bonus screen with
 // QUENLITH_FUZZ_BONUS set, for long runs), and closed.
 #include "FuzzGame.h"
-#include "app/GameData.h"
-#include "app/RecordIO.h"
+#include "state/GameData.h"
+#include "state/RecordIO.h"
 #include "core2/MemoryOutputStream.h"
 #include "core2/Scene.h"
 #include "game/screens/BonusScreen.h"

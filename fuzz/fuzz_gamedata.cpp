@@ -1,5 +1,5 @@
 // "gamedata.bin": every section, damaged anywhere.
-#include "app/GameData.h"
+#include "state/GameData.h"
 #include "core2/MemoryInputStream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -1,8 +1,8 @@
 // The save file "Setting" after its tag: the profile list, cut or damaged anywhere; and a save
 // file read together with its backup (the input split in two at its first byte's share).
 #include "FuzzContent.h"
-#include "app/RecordIO.h"
-#include "app/SaveImage.h"
+#include "state/RecordIO.h"
+#include "state/SaveImage.h"
 #include "core2/MemoryInputStream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

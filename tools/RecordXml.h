@@ -7,7 +7,7 @@
 // the field (missing: empty). The entries of a list, map or set are the child elements of that
 // element, whatever their name: a record entry is the element itself, a number or string entry
 // has the attribute "v", an entry of a map of flags by wide string has "key" and "value".
-#include "app/RecordStream.h"
+#include "state/RecordStream.h"
 #include "core2/StringUtils.h"
 #include "core2/Xml/XmlElement.h"
 #include "platform/XmlParse.h"

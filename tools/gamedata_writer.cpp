@@ -4,7 +4,7 @@
 //
 //   gamedata_writer <description.xml> <gamedata.bin>
 //   gamedata_writer --dump <gamedata.bin>
-#include "app/GameData.h"
+#include "state/GameData.h"
 #include "core2/MemoryInputStream.h"
 #include "core2/MemoryOutputStream.h"
 #include "core2/Xml/XmlDocument.h"

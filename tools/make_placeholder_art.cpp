@@ -12,7 +12,7 @@
 //   make_placeholder_art --photo-masks tools/demo/gamedata.xml --out build/content
 // writes the photo jigsaw's piece masks named by the game data's photo levels, at each piece's size:
 // opaque with rounded-off corners.
-#include "app/GameData.h"
+#include "state/GameData.h"
 #include "core2/FontDescription.h"
 #include "core2/Xml/XmlDocument.h"
 #include "core2/MemoryInputStream.h"

@@ -1,5 +1,5 @@
 #include "anims/comics/Comix.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/AnimationWaitAction.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/DoNothingStrategy.h"

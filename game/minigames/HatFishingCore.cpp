@@ -1,6 +1,6 @@
 #include "game/minigames/HatFishingCore.h"
 #include "anims/minigames/RadioHatAidPieces.h"
-#include "app/Records.h"
+#include "state/Records.h"
 #include "core2/Device.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"

@@ -3,9 +3,9 @@
 // level i). Activate reads the level index, checks the stored record and binds it, then runs the
 // base. A record that fails the check is replaced by that level of the new-game state; when that
 // fails too, the core shows the frame only and stays busy (Skip and Exit still work).
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
-#include "app/Records.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
+#include "state/Records.h"
 #include "game/minigames/ListLengths.h"
 #include "game/minigames/MiniGameCoreBase.h"
 #include "game/scene/SceneLog.h"

@@ -2,7 +2,7 @@
 // Whether two records of one kind hold lists of the same lengths, field by field and inside every
 // element: a saved puzzle level against its level's data, where every list has the length the
 // board is built for.
-#include "app/RecordTraits.h"
+#include "state/RecordTraits.h"
 #include <cstddef>
 
 namespace minigames {

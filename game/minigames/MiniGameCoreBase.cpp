@@ -1,6 +1,6 @@
 #include "game/minigames/MiniGameCoreBase.h"
 #include "anims/layouts/Anchors.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/Device.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"

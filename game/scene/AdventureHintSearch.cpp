@@ -1,8 +1,8 @@
 // The hint's choice of target: first found in the stored order of the data, no ranking. A lookup
 // that misses (a record, a click key, an object entry, an inset state) means "not a target", and
 // states are read without inserting, so a hint never changes the saved game.
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "game/scene/AdventureHintStrategy.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneRecords.h"

@@ -1,8 +1,8 @@
 #include "game/scene/AdventureHintStrategy.h"
 #include "anims/registry/TextureTable.h"
-#include "app/CheatClass.h"
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/CheatClass.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "core2/Device.h"
 #include "core2/ExecuteAction1.h"
 #include "core2/DoLineStrategy.h"
@@ -18,6 +18,7 @@
 #include "core2/WaitAction.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneRecords.h"
+#include "game/scene/StoryRules.h"
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -103,8 +104,8 @@ bool CAdventureHintStrategy::Start()
     m_tutorialDelay = -1.0f;
     const SceneState* state = SceneStateOf();
     m_hiddenObjectMode = state ? state->kind : 0;
-    if (GetScreen()->GetSceneName() == kProfessorsRoom)
-        m_tutorialDelay = kProfessorsTutorialDelay;
+    if (const TeachingSceneRule* teaching = FindTeachingScene(GetScreen()->GetSceneName()))
+        m_tutorialDelay = teaching->hintTutorialDelay;
     else if (m_hiddenObjectMode == 0)
         m_tutorialDelay = kAdventureTutorialDelay;
     if (m_hintButton) {
@@ -236,8 +237,8 @@ void CAdventureHintStrategy::TutorialStep(float dt)
     if (!GetScreen()->TestFlags(kMiniGameFlag) && !GetScreen()->TestFlags(kDragFlag)) m_tutorialDelay -= dt;
     if (m_tutorialDelay >= 0.0f) return;
     m_tutorialDelay = -1.0f;
-    if (GetScreen()->GetSceneName() == kProfessorsRoom)
-        PostTutorial("HiddenObjectHint");
+    if (const TeachingSceneRule* teaching = FindTeachingScene(GetScreen()->GetSceneName()))
+        PostTutorial(teaching->hintTutorial);
     else if (m_hiddenObjectMode == 0)
         PostTutorial("AdventureHints");
 }
@@ -377,7 +378,7 @@ void CAdventureHintStrategy::RevealPicked(const Core::THolder<CISpyGameObject>& 
 {
     const std::string& name = object->GetObjectName();
     const std::string key = GetScreen()->GetSceneName();
-    if (key == kTurbineRoom) {
+    if (HintShowsMask(key)) {
         ShowMaskHint(name);
         const std::string bare = name.rfind("im_", 0) == 0 ? name.substr(3) : name;
         ShowHintParticle("ih_" + bare + "1", false);

@@ -3,8 +3,8 @@
 // button, keeps the charge in the profile across scenes, and on a request points the way: in an
 // adventure scene at the next useful object it finds in the data, during a hidden-object search at
 // the object the player picks on the task cards. It also posts the hint tutorials after a while.
-#include "app/GameDataRecords.h"
-#include "app/Records.h"
+#include "state/GameDataRecords.h"
+#include "state/Records.h"
 #include "core2/Container.h"
 #include "core2/Label.h"
 #include "core2/MP_Emitter.h"
@@ -25,10 +25,7 @@ class CAdventureHintStrategy : public CScreenStrategyBase {
 public:
     static constexpr float kRechargeSeconds = 30.0f;
     static constexpr float kAdventureTutorialDelay = 30.0f;
-    static constexpr float kProfessorsTutorialDelay = 60.0f;
     static constexpr float kEmptyShown = 0.15f;
-    static constexpr const char* kProfessorsRoom = "ProfessorsRoom_HO_0";
-    static constexpr const char* kTurbineRoom = "TurbineEngineRoom_HO_1";
 
     explicit CAdventureHintStrategy(Core::THolder<Core::UI::CControlBase> hintButton);
     ~CAdventureHintStrategy() override;

@@ -2,8 +2,8 @@
 // show, the lamp light of the dark scene, and the shape over what lies beneath the pointer.
 #include "anims/insets/InsetAnim.h"
 #include "anims/layouts/Cursors.h"
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "core2/Device.h"
 #include "core2/InputManager.h"
 #include "game/scene/CollectItemStrategy.h"

@@ -1,6 +1,6 @@
 #include "game/scene/CollectItemStrategy.h"
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "core2/Device.h"
 #include "core2/PointerInput.h"
 #include "core2/SoundByName.h"

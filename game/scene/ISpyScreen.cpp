@@ -1,8 +1,9 @@
 #include "game/scene/ISpyScreen.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/KeyedMap.h"
 #include "core2/UI/ControlBase.h"
 #include "game/scene/SceneRecords.h"
+#include "game/scene/StoryRules.h"
 #include "game/screens/MusicPlayer.h"
 #include <algorithm>
 
@@ -66,8 +67,8 @@ void CISpyScreen::Start(Core::THolder<CSceneAnimation> scene, std::string sceneK
             strategy->Leave();
         }
     }
-    if (m_sceneKey == "ProfessorsRoom_HO_0")
-        SendValue(ShowTutorial, CScreenValueData("HiddenObjectPlay"));
+    if (const TeachingSceneRule* teaching = FindTeachingScene(m_sceneKey))
+        SendValue(ShowTutorial, CScreenValueData(teaching->startTutorial));
 }
 
 void CISpyScreen::Deliver(const StrategyList& receivers, ScreenValueType type, const CScreenValueData& data)
@@ -166,17 +167,18 @@ bool CISpyScreen::IsOutsideHud(const Core::Vector2& point) const
     return !m_hud || !m_hud->HitTest(point);
 }
 
-bool CISpyScreen::CheckTurbineRoomItems()
+bool CISpyScreen::MayLeaveForMap()
 {
-    if (m_sceneKey != "TurbineEngineRoom_6" || !m_sceneState)
+    const MeetingBeforeLeavingRule* meeting = FindMeetingBeforeLeaving(m_sceneKey);
+    if (!meeting || !m_sceneState)
         return true;
     // A scene whose data never made the entry has not had the meeting yet.
-    if (ReadObjectState(*m_sceneState, "it_oil").present)
+    if (ReadObjectState(*m_sceneState, meeting->doneMark).present)
         return true;
     const ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
-    if (HasItem(profile, "firstaidkit") && !HasItem(profile, "whiskey")) {
-        WriteObjectState(*m_sceneState, "it_oil").present = 1;
-        SendValue(StartDialog, CScreenValueData("ch6_turbineengineroom_amberlinemeet"));
+    if (HasItem(profile, meeting->heldItem) && !HasItem(profile, meeting->missingItem)) {
+        WriteObjectState(*m_sceneState, meeting->doneMark).present = 1;
+        SendValue(StartDialog, CScreenValueData(meeting->dialog));
         return false;
     }
     return true;

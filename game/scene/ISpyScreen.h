@@ -5,7 +5,7 @@
 //
 // Flag bits: 1 stops the scene's own actions, 2 the strategies' updates; 4 or 64 block scene
 // presses and releases (a press over the HUD is always posted); the others belong to strategies.
-#include "app/Records.h"
+#include "state/Records.h"
 #include "core2/ActionWorker.h"
 #include "core2/Container.h"
 #include "core2/Delegate.h"
@@ -62,8 +62,8 @@ public:
     Core::THolder<CISpyGameObject> FindGameObject(const std::string& name) const;
     void ChangeLocation(std::string target, bool withMusic);
     bool IsOutsideHud(const Core::Vector2& point) const;
-    // False while the player must stay for a dialog before leaving for the map.
-    bool CheckTurbineRoomItems();
+    // False while the player must stay for a dialog before leaving for the map (see StoryRules.h).
+    bool MayLeaveForMap();
     // Saves the profiles.
     static void SaveProgress();
 

@@ -1,8 +1,8 @@
 // The inset's script: a click on a part becomes an event key (part, count, held item) whose
 // actions change the parts' states, post events to the scene and may close the inset.
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
-#include "app/Records.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
+#include "state/Records.h"
 #include "core2/KeyedMap.h"
 #include "core2/SetVisibleAction.h"
 #include "game/scene/ActionChain.h"

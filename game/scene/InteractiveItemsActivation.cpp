@@ -1,6 +1,6 @@
 // Clicking interactive objects, using the held item on them, taking listed objects and scripted
 // takes into the inventory or the hand.
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/FlyAction.h"
 #include "core2/InputManager.h"

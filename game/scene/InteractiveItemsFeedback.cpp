@@ -1,8 +1,8 @@
 // The scene's feedback: glints on objects that lead elsewhere, ambient sounds, the player's
 // remarks in a bubble, the map and journal reveals, and the completed icon.
 #include "anims/layouts/Hud.h"
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "core2/KeyedMap.h"
 #include "core2/Label.h"
 #include "core2/MP_Manager.h"

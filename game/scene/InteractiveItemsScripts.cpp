@@ -1,8 +1,8 @@
 // The scripted events of a scene: running an event's actions by kind, then testing the triggers.
 #include "anims/ambience/PlaceHolderAnimation.h"
 #include "anims/registry/Folders.h"
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "core2/KeyedMap.h"
 #include "core2/SoundByName.h"
 #include "core2/StringUtils.h"

@@ -2,8 +2,8 @@
 // The strategy that makes a scene's objects react: it applies the saved scene state at the start,
 // runs the scene's scripted events (actions, then triggers), moves dragged objects, lets the player
 // use objects and items, and gives the scene its glints, ambience, remarks and HUD signals.
-#include "app/GameDataRecords.h"
-#include "app/Records.h"
+#include "state/GameDataRecords.h"
+#include "state/Records.h"
 #include "core2/Animation.h"
 #include "core2/MP_Emitter.h"
 #include "core2/Rect.h"

@@ -1,6 +1,6 @@
 #include "game/scene/InventoryItem.h"
 
-#include "app/GameData.h"
+#include "state/GameData.h"
 #include "core2/FontCache.h"
 #include "core2/StringUtils.h"
 

@@ -1,7 +1,7 @@
 #include "game/scene/InventoryStrategy.h"
 
 #include "anims/layouts/Hud.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "game/scene/ISpyScreen.h"
 
 namespace ISpy {

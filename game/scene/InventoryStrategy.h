@@ -3,7 +3,7 @@
 // profile, lets the player pick an item up and put it back, rolls the panel up under the pointer
 // and down when it leaves (unless locked by the inventory sign), pulses an item for a hint and
 // turns presses on the panel into drops, task-card presses and missed presses.
-#include "app/Records.h"
+#include "state/Records.h"
 #include "core2/UI/ControlBase.h"
 #include "game/scene/AnimController.h"
 #include "game/scene/InventoryController.h"

@@ -4,7 +4,7 @@
 #include "game/scene/InventoryStrategy.h"
 
 #include "anims/layouts/Hud.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneLog.h"
 #include "game/scene/SceneRecords.h"

@@ -3,8 +3,8 @@
 #include "game/scene/InventoryStrategy.h"
 
 #include "anims/layouts/Hud.h"
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/DoShaSplineStrategy.h"
 #include "core2/FlyAction.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One dialog line prepared for the dialog window: its text cut into pages, its speaker, side and
 // reply action.
-#include "app/DialogData.h"
+#include "state/DialogData.h"
 #include "core2/RefCount.h"
 #include "game/scene/CharacterPosition.h"
 #include <cstdint>

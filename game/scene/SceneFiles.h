@@ -1,7 +1,7 @@
 #pragma once
 // Where a scene's files lie, and whether a scene can be played at all: the way out of a scene that
 // cannot be read depends on whether the map still offers a room that can.
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include <cstdint>
 #include <string>
 

@@ -1,5 +1,5 @@
 #include "game/scene/SceneRecords.h"
-#include "app/GameData.h"
+#include "state/GameData.h"
 #include "core2/KeyedMap.h"
 
 namespace ISpy {

@@ -2,8 +2,8 @@
 // Reading the game data's scene definitions and the profile's object states without changing
 // them: a lookup that inserted would make an object inactive and invisible in the saved game, and
 // would add empty scenes to the game data.
-#include "app/GameDataRecords.h"
-#include "app/Records.h"
+#include "state/GameDataRecords.h"
+#include "state/Records.h"
 #include <string>
 
 namespace ISpy {

@@ -1,6 +1,6 @@
 #include "game/scene/ShopperCardsPanel.h"
 
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/ActionBase.h"
 #include "core2/FramedAnimation.h"
 #include "core2/SoundByName.h"

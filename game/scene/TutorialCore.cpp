@@ -1,6 +1,6 @@
 #include "game/scene/TutorialCore.h"
 #include "anims/layouts/Hud.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/Label.h"
 #include "core2/Sprite.h"
 #include "core2/StringUtils.h"

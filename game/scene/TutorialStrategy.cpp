@@ -1,6 +1,6 @@
 #include "game/scene/TutorialStrategy.h"
-#include "app/ProfileManager.h"
-#include "app/Records.h"
+#include "state/ProfileManager.h"
+#include "state/Records.h"
 #include "core2/Device.h"
 #include "core2/KeyedMap.h"
 #include "core2/Label.h"

@@ -1,6 +1,6 @@
 #include "game/screens/BonusScreen.h"
 #include "anims/registry/TextureTable.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction1.h"
 #include "core2/FlyAction.h"

@@ -1,6 +1,6 @@
 #include "game/screens/ChangePlayerScreen.h"
-#include "app/EngineState.h"
-#include "app/ProfileManager.h"
+#include "state/EngineState.h"
+#include "state/ProfileManager.h"
 #include "core2/SoundByName.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"

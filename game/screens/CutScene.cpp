@@ -1,5 +1,5 @@
 #include "game/screens/CutScene.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"

@@ -1,5 +1,5 @@
 #include "game/screens/EditPlayerScreen.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/SoundByName.h"
 #include "core2/StringUtils.h"
 #include "core2/UI/ScreenTransitions.h"

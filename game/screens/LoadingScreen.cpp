@@ -1,5 +1,5 @@
 #include "game/screens/LoadingScreen.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/SoundByName.h"
 #include "core2/UI/ScreenTransitions.h"
 #include "core2/UI/WarmUpQueue.h"

@@ -1,8 +1,8 @@
 #include "game/screens/MainMenuScreen.h"
 #include "anims/registry/TextureTable.h"
-#include "app/Application.h"
-#include "app/CheatClass.h"
-#include "app/ProfileManager.h"
+#include "state/ShellHooks.h"
+#include "state/CheatClass.h"
+#include "state/ProfileManager.h"
 #include "core2/ContainerRImplement.h"
 #include "core2/SetVisibleAction.h"
 #include "core2/Sprite.h"
@@ -223,7 +223,7 @@ void CMainMenuScreen::OnBonus(THolder<UI::CControlBase>, const Vector2&, Input::
 
 void CMainMenuScreen::OnExit(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
-    Application::Instance().OnExitRequest();
+    CShellHooks::Instance().RequestExit();
 }
 
 // The player list may close with no named player (its last one deleted): the menu still greets

@@ -1,6 +1,6 @@
 #include "game/screens/MapButton.h"
 #include "anims/layouts/Buttons.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 
 namespace Core::UI {
 

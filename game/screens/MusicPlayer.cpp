@@ -1,5 +1,5 @@
 #include "game/screens/MusicPlayer.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/SoundByName.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/screens/NextScreens.h"
 #include "core2/ContainerRImplement.h"
-#include "game/scene/GameScreen.h"
+#include "game/screens/GameScreen.h"
 #include "game/screens/CreditsScreen.h"
 #include "game/screens/CutSceneScreen.h"
 #include "game/screens/LoadingScreen.h"

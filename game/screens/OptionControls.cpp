@@ -1,6 +1,6 @@
 #include "game/screens/OptionControls.h"
-#include "app/EngineState.h"
-#include "app/ProfileManager.h"
+#include "state/EngineState.h"
+#include "state/ProfileManager.h"
 #include "platform/EngineInterface.h"
 #include <array>
 

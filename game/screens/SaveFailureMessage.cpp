@@ -1,5 +1,5 @@
 #include "game/screens/SaveFailureMessage.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/Label.h"
 #include "core2/UI/ScreenManager.h"
 #include "core2/UI/ScreenTransitions.h"

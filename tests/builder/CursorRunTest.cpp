@@ -1,6 +1,6 @@
 // In the running program: with the custom cursor option on, the pointer is the row-built cursor.
 #include "anims/layouts/Cursors.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/InputManager.h"
 #include "core2/Sprite.h"
 #include "shell/ShellFixture.h"

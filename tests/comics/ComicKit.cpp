@@ -1,6 +1,6 @@
 #include "ComicKit.h"
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "core2/AnimationUpdater.h"
 #include "core2/GameSound.h"
 #include "core2/SoundByName.h"

@@ -1,7 +1,7 @@
 // The comic base's work on a page: the player's name in its labels, its sound cue, and what a
 // halted or closed comic leaves subscribed.
 #include "ComicKit.h"
-#include "app/GameData.h"
+#include "state/GameData.h"
 #include "core2/AnimationUpdater.h"
 #include "core2/FontCache.h"
 #include <gtest/gtest.h>

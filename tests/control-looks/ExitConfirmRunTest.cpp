@@ -2,7 +2,7 @@
 // placeholder pictures.
 #include "anims/layouts/Buttons.h"
 #include "anims/layouts/Toggles.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/UI/ScreenManager.h"
 #include "game/screens/ConfirmScreen.h"
 #include "game/screens/MainMenuScreen.h"

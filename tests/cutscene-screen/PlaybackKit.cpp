@@ -1,5 +1,5 @@
 #include "PlaybackKit.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/AnimationUpdater.h"
 #include "core2/GameSound.h"
 #include "core2/SoundByName.h"

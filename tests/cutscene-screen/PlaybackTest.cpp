@@ -1,7 +1,7 @@
 // The cut scene's playback over comics made here: the order and cross-fades, the closing pause,
 // the skip and next-page buttons, the held left button, the loop of "Comix2" and the one end.
 #include "PlaybackKit.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/GameSound.h"
 #include "game/screens/FrontEndGlobals.h"
 #include <gtest/gtest.h>

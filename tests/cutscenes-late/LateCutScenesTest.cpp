@@ -3,8 +3,8 @@
 // would (the next page one second into each page), with the recording sound layer.
 #include "anims/comics/CutScenes.h"
 #include "anims/registry/folders/FolderTable.h"
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "core2/AnimationUpdater.h"
 #include "core2/Delegate.h"
 #include "core2/GameSound.h"

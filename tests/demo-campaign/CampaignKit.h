@@ -1,7 +1,7 @@
 #pragma once
 // The real program over a copy of the build's demo content that a test may change (a scene taken
 // away or spoilt), started as a new player starts it; cheat mode is left off at the end.
-#include "app/CheatClass.h"
+#include "state/CheatClass.h"
 #include "core2/TextTable.h"
 #include "game/screens/MapScreen.h"
 #include "support/GameRunKit.h"

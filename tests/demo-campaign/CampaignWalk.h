@@ -4,7 +4,7 @@
 // looks. What the walk meets (cut scenes, chapter maps, insets, puzzles) is noted for the coverage
 // table, and each screen met is put through the pixel check.
 #include "CampaignKit.h"
-#include "app/SaveImage.h"
+#include "state/SaveImage.h"
 #include "core2/Xml/LayerSet.h"
 #include "core2/Xml/XmlDocument.h"
 #include "anims/registry/Folders.h"

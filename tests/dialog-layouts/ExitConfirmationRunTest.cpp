@@ -1,8 +1,8 @@
 // The running game's exit confirmation is the confirmation layout: scripted, headless, over the
 // demo texts, fonts and pictures.
 #include "anims/layouts/Dialogs.h"
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "game/screens/ConfirmScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "shell/ShellFixture.h"

@@ -1,6 +1,6 @@
 #include "shell/ShellFixture.h"
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "app/ProgramEntry.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Scripted over the build's demo content and a fresh per-user folder: the menu music is a real OGG
 // tone of the content, closing the window asks the exit question, answered by its buttons' names,
 // and the ticked box reaches the save file.
-#include "app/GameData.h"
+#include "state/GameData.h"
 #include "app/ProgramEntry.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/GameSound.h"
 #include "core2/UI/ScreenTransitions.h"
 #include "game/screens/ConfirmScreen.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The running application over the demo texts, fonts and pictures, with a sound layer that records
 // every sample asked for, and a title screen to push dialogs over.
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/GameSound.h"
 #include "core2/Label.h"
 #include "core2/SoundByName.h"

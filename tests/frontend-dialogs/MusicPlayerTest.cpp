@@ -1,5 +1,5 @@
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "core2/GameSound.h"
 #include "core2/SoundByName.h"
 #include "game/screens/MusicPlayer.h"

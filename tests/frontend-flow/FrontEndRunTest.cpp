@@ -3,7 +3,7 @@
 // first start, the menu with its options, credits, wallpapers and players, Play through the opening
 // cut scene into the game and back by the in-game menu, the cheat keys into the room again by the
 // map, the journal, and closing the window. Then a second start over the same folder.
-#include "app/CheatClass.h"
+#include "state/CheatClass.h"
 #include "core2/GameSound.h"
 #include "core2/Label.h"
 #include "core2/StringUtils.h"

@@ -1,8 +1,8 @@
 // The loading screen in the running program, over the build's pictures and fonts with a splash that
 // leads on at once: sounds by name dropped while it works, the bar against the warm-up queue, and
 // the way on to the name editor at first start or to a main menu made afresh.
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "core2/GameSound.h"
 #include "core2/InputManager.h"
 #include "core2/SoundByName.h"

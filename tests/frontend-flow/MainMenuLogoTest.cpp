@@ -1,6 +1,6 @@
 // The professor logo of the main menu: "images\Logo.xml" read once per run by the first menu, over
 // a content folder of the test's own.
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/UI/ScreenTransitions.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/NextScreens.h"

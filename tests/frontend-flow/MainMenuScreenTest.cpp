@@ -1,7 +1,7 @@
 // The main menu over the demo content with a named player: the greeting, the icebergs, Play's
 // three ways, the options, the bonus fades, the cheat keys, the player list closing without a
 // named player, and the loading screen's never-shown copy going away.
-#include "app/CheatClass.h"
+#include "state/CheatClass.h"
 #include "core2/UI/WarmUpQueue.h"
 #include "support/GameRunKit.h"
 #include "game/screens/ConfirmScreen.h"

@@ -1,7 +1,7 @@
 // Numbers in a save file that no game ever stored read as the defaults of a missing value, with
 // one log line (the journal's wild pages: WildJournalPageTest.cpp).
 #include "profiles/ProfileFixture.h"
-#include "app/ProfileRanges.h"
+#include "state/ProfileRanges.h"
 #include <climits>
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/GameData.h"
+#include "state/GameData.h"
 #include "core2/Device.h"
 #include "core2/FontDescription.h"
 #include "core2/FrameDescriptionReader.h"
@@ -14,7 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
-#include "app/RecordIO.h"
+#include "state/RecordIO.h"
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <tinyxml.h>

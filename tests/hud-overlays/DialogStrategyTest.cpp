@@ -1,9 +1,9 @@
 // The dialog strategy over a bare scene player: opening on a start request or a pending dialog, the
 // flag words, the events at the end of a dialog, a new request over an open window, leaving the
 // scene during a dialog and the one scripted event in the middle of the hat dialog.
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
-#include "app/DialogData.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
+#include "state/DialogData.h"
 #include "core2/TextTable.h"
 #include "core2/KeyedMap.h"
 #include "game/scene/DialogStrategy.h"

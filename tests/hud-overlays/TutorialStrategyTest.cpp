@@ -1,7 +1,7 @@
 // The tutorial strategy over a bare scene player: once per profile, tutorials off, the check box on
 // the profile's first box only, dismissal by the next press outside the box, the inventory
 // tutorial's stand-in, the repeating map tutorial and a missing tutorial file.
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/Label.h"
 #include "core2/TextTable.h"
 #include "core2/Sprite.h"

@@ -1,6 +1,6 @@
 // The task cards and the item counter over the build's demo content, as the running program shows
 // them: the hidden-object demo scene's two cards, the plate effect and the coin's found-of-total.
-#include "app/GameData.h"
+#include "state/GameData.h"
 #include "core2/FramedAnimation.h"
 #include "core2/MemoryInputStream.h"
 #include "core2/Xml/XmlDocument.h"

@@ -1,4 +1,4 @@
-#include "app/GameData.h"
+#include "state/GameData.h"
 #include "game/scene/InventoryItem.h"
 #include "support/scene/SceneHarness.h"
 

@@ -4,7 +4,7 @@
 #include "LockFixture.h"
 #include "support/scene/DialDrag.h"
 #include "anims/registry/Folders.h"
-#include "app/GameData.h"
+#include "state/GameData.h"
 #include "core2/KeyedMap.h"
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/InteractiveItemsStrategy.h"

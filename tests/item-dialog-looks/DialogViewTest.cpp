@@ -3,8 +3,8 @@
 // with the dialog logic.
 #include "LooksFixture.h"
 #include "anims/insets/DialogLooks.h"
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "core2/Label.h"
 #include "support/GeneratedConformance.h"
 #include "support/scene/SceneHarness.h"

@@ -2,7 +2,7 @@
 // the cut to fifteen cards, the rebuild from the saved task lists, the two special scenes and the
 // level that completes once.
 #include "support/scene/InventoryFixture.h"
-#include "app/GameData.h"
+#include "state/GameData.h"
 #include "core2/Xml/XmlDocument.h"
 #include "game/scene/ISpyGameObject.h"
 #include <algorithm>

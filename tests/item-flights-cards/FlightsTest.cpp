@@ -2,8 +2,8 @@
 // spending, with the panel held up and the scene's flags held meanwhile.
 #include "support/scene/InventoryFixture.h"
 #include "anims/registry/Folders.h"
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include <algorithm>
 
 namespace itemflights {

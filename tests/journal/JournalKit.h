@@ -1,8 +1,8 @@
 #pragma once
 // The real program over the build's demo content, started on the title; a player whose profile
 // the test sets, and the journal pushed over the top screen or opened from the game screen.
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "core2/GameSound.h"
 #include "core2/Label.h"
 #include "core2/Sprite.h"

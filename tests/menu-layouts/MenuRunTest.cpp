@@ -2,7 +2,7 @@
 // headless, with the build's placeholder pictures and fonts.
 #include "anims/layouts/FrontEndScreens.h"
 #include "anims/layouts/MainMenu.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/Label.h"
 #include "core2/UI/ScreenManager.h"
 #include "game/screens/MainMenuScreen.h"

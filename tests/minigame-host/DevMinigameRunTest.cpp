@@ -1,7 +1,7 @@
 // The developer route in the running program: "DevMinigame" opens the tube puzzle of the demo
 // content headless; leaving it goes on to the first screen, skipping it reports its event.
 #include "app/DevAttributes.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/UI/ScreenManager.h"
 #include "game/screens/MainMenuScreen.h"
 #include "support/DevRouteTest.h"

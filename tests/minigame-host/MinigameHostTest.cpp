@@ -1,7 +1,7 @@
 // The mini-game host over a bare scene player: start requests, the profile it writes, the fades,
 // the finish, item clicks, the hint remark, the developer skip and leaving the scene.
 #include "anims/registry/Folders.h"
-#include "app/CheatClass.h"
+#include "state/CheatClass.h"
 #include "core2/InputManager.h"
 #include "core2/Rect.h"
 #include "game/scene/ISpyScreen.h"

@@ -1,9 +1,9 @@
 #pragma once
 // A profile manager over a fresh game data, a headless engine, a recording sound layer and
 // per-user folders inside a temporary folder.
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
-#include "app/RecordIO.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
+#include "state/RecordIO.h"
 #include "core2/Container.h"
 #include "core2/FramedAnimationDescription.h"
 #include "core2/GameSound.h"

@@ -1,7 +1,7 @@
 // The coin puzzle and the piano lock played to their win in the running program, headless, over the
 // demo content: "devattributes.xml" names the puzzle for the developer route.
 #include "app/DevAttributes.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/GameSound.h"
 #include "game/minigames/CoinPuzzleCore.h"
 #include "game/minigames/PianoLockCore.h"

@@ -2,7 +2,7 @@
 // the build's demo content: solved by scripted mouse input, the solve logs the completion event.
 #include "anims/minigames/CounterfeitDoorPieces.h"
 #include "app/DevAttributes.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "game/minigames/DoorHandleCore.h"
 #include "game/minigames/FindTheCounterfeitCore.h"
 #include "support/DevRouteTest.h"

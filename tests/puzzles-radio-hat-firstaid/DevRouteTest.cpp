@@ -1,6 +1,6 @@
 // The puzzles in the running program through the developer route ("DevMinigame"), headless over
 // the build's demo content: solved by scripted mouse input, the solve logs the completion event.
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "game/minigames/CryptographicSequencerCore.h"
 #include "game/minigames/FirstAidFitPuzzleCore.h"
 #include "game/minigames/HatFishingCore.h"

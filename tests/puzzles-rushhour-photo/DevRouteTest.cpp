@@ -1,7 +1,7 @@
 // Both puzzles in the running program through the developer route ("DevMinigame"), headless over
 // the build's demo content: a scripted drag solves the demo's level 0 and the solve logs the
 // completion event.
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "game/minigames/PhotoPuzzleCore.h"
 #include "game/minigames/RushHourCore.h"
 #include "support/DevRouteTest.h"

@@ -1,7 +1,7 @@
 // Both puzzles in the running program through the developer route ("DevMinigame"), headless over
 // the build's demo content: the start text brings the missing pieces, scripted clicks solve the
 // demo level and the solve logs the completion event.
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "game/minigames/SlidePuzzleCore.h"
 #include "game/minigames/TrunkLockPuzzleCore.h"
 #include "support/DevRouteTest.h"

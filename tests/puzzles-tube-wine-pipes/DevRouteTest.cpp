@@ -1,6 +1,6 @@
 // The developer route in the running program: "DevMinigame" opens a demo level headless, scripted
 // clicks solve it, and the win-exit reports "devdone" and keeps the level solved.
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "game/minigames/PipeMiniGameCore.h"
 #include "support/DevRouteTest.h"
 #include <utility>

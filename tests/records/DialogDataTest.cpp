@@ -1,5 +1,5 @@
-#include "app/DialogData.h"
-#include "app/RecordIO.h"
+#include "state/DialogData.h"
+#include "state/RecordIO.h"
 #include "core2/MemoryInputStream.h"
 #include "core2/MemoryOutputStream.h"
 #include "platform/ContentResolver.h"

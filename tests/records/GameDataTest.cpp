@@ -1,5 +1,5 @@
-#include "app/GameData.h"
-#include "app/RecordIO.h"
+#include "state/GameData.h"
+#include "state/RecordIO.h"
 #include "core2/MemoryInputStream.h"
 #include "core2/MemoryOutputStream.h"
 #include "support/RecordFiller.h"

@@ -1,5 +1,5 @@
-#include "app/GameData.h"
-#include "app/RecordIO.h"
+#include "state/GameData.h"
+#include "state/RecordIO.h"
 #include "core2/Xml/XmlDocument.h"
 #include "support/RecordFiller.h"
 #include "tools/RecordXml.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The shared interactive scene plus a cup with its shadow, the pointer resting at the top right, and
 // helpers to hold items and read what was posted or heard.
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "support/scene/InteractiveSceneTest.h"
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "CollectFixture.h"
 #include "anims/layouts/Cursors.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "core2/InputManager.h"
 #include "core2/KeyedMap.h"
 

@@ -1,6 +1,6 @@
 // The demo scenes of the build's content folder, played headless as the game screen would.
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "game/scene/SceneRecords.h"
 #include "support/scene/SceneHarness.h"
 #include <gtest/gtest.h>

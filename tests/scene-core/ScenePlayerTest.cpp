@@ -1,4 +1,4 @@
-#include "app/GameData.h"
+#include "state/GameData.h"
 #include "core2/Delegate.h"
 #include "game/scene/RemoveGameObjectAction.h"
 #include "game/scene/SceneRecords.h"
@@ -241,8 +241,8 @@ TEST_F(ScenePlayerTest, TurbineRoomCheck)
             Scenario().Item(item);
         Folder(c.key).Write();
         auto& player = StartPlayer(c.key);
-        EXPECT_EQ(player.CheckTurbineRoomItems(), c.results[0]) << c.name;
-        EXPECT_EQ(player.CheckTurbineRoomItems(), c.results[1]) << c.name;
+        EXPECT_EQ(player.MayLeaveForMap(), c.results[0]) << c.name;
+        EXPECT_EQ(player.MayLeaveForMap(), c.results[1]) << c.name;
         int dialogs = 0;
         for (const RecordedValue& v : Recorder().values) {
             if (v.type == ISpy::StartDialog) {

@@ -1,7 +1,7 @@
 #include "DialogDoubles.h"
-#include "app/CheatClass.h"
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/CheatClass.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "core2/TextTable.h"
 #include "support/scene/SceneHarness.h"
 #include <cmath>

@@ -1,7 +1,7 @@
 // The charge: filling over 30 s of play, the stored charge across scenes, the developer key,
 // requests that use or keep it, and the hint tutorials.
 #include "HintFixture.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 
 namespace scenehints {
 

@@ -3,7 +3,7 @@
 // first, and with the key held at the box, the key pulsing in the row.
 #include "HintFixture.h"
 #include "ambience/AmbienceFixtures.h"
-#include "app/GameData.h"
+#include "state/GameData.h"
 #include "core2/MP_Manager.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 

@@ -1,7 +1,7 @@
 #include "HintFixture.h"
 #include "ambience/AmbienceFixtures.h"
-#include "app/CheatClass.h"
-#include "app/GameData.h"
+#include "state/CheatClass.h"
+#include "state/GameData.h"
 #include "core2/Sprite.h"
 
 namespace scenehints {

@@ -1,6 +1,6 @@
 // The choice of target: first found in stored order, gated puzzles, items held and gained, insets.
 #include "HintFixture.h"
-#include "app/GameData.h"
+#include "state/GameData.h"
 
 namespace scenehints {
 

@@ -2,8 +2,8 @@
 // the scene opens the inset, the panel is clicked open and the blueprints taken, and the inset
 // closes by its script. The HUD is stepped as the game screen steps its controls, so clicks reach
 // the inset as they do in the game.
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "anims/registry/TextureTable.h"
 #include "game/scene/CollectItemStrategy.h"
 #include "game/scene/InsetStrategy.h"

@@ -3,7 +3,7 @@
 #include "InsetFixture.h"
 #include "anims/insets/InsetAnim.h"
 #include "anims/registry/Folders.h"
-#include "app/GameData.h"
+#include "state/GameData.h"
 #include "core2/KeyedMap.h"
 #include "core2/Delegate.h"
 #include "game/scene/HandPrint.h"

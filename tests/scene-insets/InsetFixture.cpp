@@ -1,7 +1,7 @@
 #include "InsetFixture.h"
 #include "anims/insets/InsetAnim.h"
 #include "anims/registry/Folders.h"
-#include "app/GameData.h"
+#include "state/GameData.h"
 #include "core2/KeyedMap.h"
 
 namespace sceneinsets {

@@ -1,5 +1,5 @@
 #include "InsetFixture.h"
-#include "app/GameData.h"
+#include "state/GameData.h"
 #include "core2/KeyedMap.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 #include <functional>

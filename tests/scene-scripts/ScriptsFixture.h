@@ -1,8 +1,8 @@
 #pragma once
 // The shared interactive scene with two background doubles ("TestBackA", "TestBackB") entered into
 // the backs folder.
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "support/scene/InteractiveSceneTest.h"
 #include <gtest/gtest.h>
 

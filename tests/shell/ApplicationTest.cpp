@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
-#include "app/CheatClass.h"
-#include "app/ProfileManager.h"
+#include "state/CheatClass.h"
+#include "state/ProfileManager.h"
 #include "anims/layouts/Cursors.h"
 #include "core2/Device.h"
 #include "core2/GameSound.h"

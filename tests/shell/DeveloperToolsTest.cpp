@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
-#include "app/CheatClass.h"
+#include "state/CheatClass.h"
 #include "app/DevAttributes.h"
-#include "app/ProfileManager.h"
+#include "state/ProfileManager.h"
 #include "platform/ContentResolver.h"
 
 namespace {

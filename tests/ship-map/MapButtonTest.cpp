@@ -1,7 +1,7 @@
 // A room button's state and lights, on the chapter maps as the map screen gets them.
 #include "anims/insets/ChapterMaps.h"
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "core2/Sprite.h"
 #include "support/DemoContentTest.h"
 

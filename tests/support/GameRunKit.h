@@ -1,10 +1,10 @@
 #pragma once
 // The real program over the build's demo content, headless, started on the title as a new player
 // starts it; frames of 0.05 s with pointer moves, presses and waits.
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "core2/UI/ScreenTransitions.h"
-#include "game/scene/GameScreen.h"
+#include "game/screens/GameScreen.h"
 #include "game/screens/CutSceneScreen.h"
 #include "game/screens/EditPlayerScreen.h"
 #include "game/screens/HelpScreen.h"

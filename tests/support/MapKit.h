@@ -1,7 +1,7 @@
 #pragma once
 // The real program over the build's demo content with a player in a chapter and location that the
 // test sets, a sound layer that records what plays, and the ship map opened over the top screen.
-#include "app/CheatClass.h"
+#include "state/CheatClass.h"
 #include "core2/GameSound.h"
 #include "core2/Sprite.h"
 #include "support/GameRunKit.h"

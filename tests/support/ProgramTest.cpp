@@ -1,5 +1,5 @@
 #include "support/ProgramTest.h"
-#include "app/GameData.h"
+#include "state/GameData.h"
 #include "core2/TextTable.h"
 #include "platform/ContentResolver.h"
 #include "platform/EngineKeys.h"

@@ -1,8 +1,8 @@
 #pragma once
-// Fills any record (app/Records.h and friends) through its Fields(): every number distinct and
+// Fills any record (state/Records.h and friends) through its Fields(): every number distinct and
 // non-zero, every string non-empty, every list and map two entries deep, so that a round trip
 // exercises every field without naming one.
-#include "app/RecordStream.h"
+#include "state/RecordStream.h"
 #include <string>
 
 namespace testsupport {

@@ -20,7 +20,7 @@
 //   click delay.
 // - PlayCount(sound) counts the sounds played so far (the recording sound layer).
 // - Checklist(key, solve) runs the common checklist for one core (see MinigameChecklist.h).
-#include "app/Records.h"
+#include "state/Records.h"
 #include "core2/Vector2.h"
 #include "game/minigames/MiniGameCoreBase.h"
 #include "support/scene/SceneHarness.h"

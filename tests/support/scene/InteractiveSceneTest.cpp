@@ -1,6 +1,6 @@
 #include "support/scene/InteractiveSceneTest.h"
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include <algorithm>
 
 namespace testsupport::scene {

@@ -1,6 +1,6 @@
 #include "support/scene/InventoryFixture.h"
 #include "anims/registry/Folders.h"
-#include "app/GameData.h"
+#include "state/GameData.h"
 #include <cmath>
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 #include "support/scene/SceneHarness.h"
-#include "app/GameData.h"
-#include "app/ProfileManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
 #include "core2/GameSound.h"
 #include "core2/InputManager.h"
 #include "core2/KeyedMap.h"

@@ -36,8 +36,8 @@
 // - The build's demo scenes: UseContentRoot(std::string(QUENLITH_BINARY_DIR) + "/content").
 //   The labels listed in scene_play_labels (tests/CMakeLists.txt) are built after demo_content;
 //   a new scene-play label is added there.
-#include "app/GameDataRecords.h"
-#include "app/Records.h"
+#include "state/GameDataRecords.h"
+#include "state/Records.h"
 #include "core2/Rect.h"
 #include "core2/UI/ControlBase.h"
 #include "game/scene/ISpyScreen.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Script actions for the events the scene-play tests enter (see SceneScenario::Event).
-#include "app/GameDataRecords.h"
+#include "state/GameDataRecords.h"
 #include <string>
 
 namespace testsupport::scene {

@@ -1,0 +1,277 @@
+#include "game/screens/GameScreen.h"
+#include "state/CheatClass.h"
+#include "state/ProfileManager.h"
+#include "core2/InputManager.h"
+#include "core2/Rect.h"
+#include "core2/UI/ScreenTransitions.h"
+#include "game/scene/AdventureHintStrategy.h"
+#include "game/scene/CollectItemStrategy.h"
+#include "game/scene/DialogStrategy.h"
+#include "game/scene/InsetStrategy.h"
+#include "game/scene/InteractiveItemsStrategy.h"
+#include "game/scene/InventoryStrategy.h"
+#include "game/scene/MinigameStrategy.h"
+#include "game/scene/SceneFiles.h"
+#include "game/scene/SceneLoader.h"
+#include "game/scene/SceneRecords.h"
+#include "game/scene/TutorialStrategy.h"
+#include "game/screens/MapScreen.h"
+#include "game/screens/MusicPlayer.h"
+#include "game/screens/NextScreens.h"
+
+using namespace Core;
+using ISpy::CScreenValueData;
+
+namespace {
+
+constexpr float kScreenWidth = 1024.0f;
+constexpr float kScreenHeight = 768.0f;
+
+template <class T>
+void Add(ISpy::CISpyScreen& player, THolder<T> strategy)
+{
+    player.AddStrategy(THolder<ISpy::CScreenStrategyBase>(std::move(strategy)));
+}
+
+} // namespace
+
+void CGameScreen::Create(THolder<CGameScreen>& out)
+{
+    out = THolder<CGameScreen>(new CGameScreen());
+}
+
+CGameScreen::~CGameScreen()
+{
+    m_player = nullptr;
+    m_journal = nullptr;
+    m_menu = nullptr;
+}
+
+void CGameScreen::Init()
+{
+    Anims::CGameScreen::Init();
+    SetPositionXY(kScreenWidth / 2, kScreenHeight / 2);
+    // The whole screen takes the presses; the scene player tells the HUD from the scene.
+    SetHitRect(Rect(0.0f, kScreenWidth, 0.0f, kScreenHeight));
+    if (THolder<UI::CControlBase> menu = HudPart(L"MenuButton"))
+        menu->GetClickEvent().Add(MakeDelegate(this, &CGameScreen::OnMenuButtonClick));
+}
+
+void CGameScreen::Activate() { LoadScene(); }
+
+THolder<UI::CControlBase> CGameScreen::HudPart(const wchar_t* name) const
+{
+    const std::wstring wanted = name;
+    THolder<CContainer> ui = DynamicCast<CContainer>(FindChild(L"UI"));
+    if (!ui || wanted == L"UI") return DynamicCast<UI::CControlBase>(ui);
+    THolder<CContainer> panel = DynamicCast<CContainer>(ui->FindChild(L"InventoryPanel"));
+    if (!panel || wanted == L"InventoryPanel") return DynamicCast<UI::CControlBase>(panel);
+    if (wanted == L"Toggle") {
+        THolder<CContainer> cards = DynamicCast<CContainer>(panel->FindChild(L"Panel"));
+        return cards ? DynamicCast<UI::CControlBase>(cards->FindChild(L"Toggle")) : nullptr;
+    }
+    return DynamicCast<UI::CControlBase>(panel->FindChild(wanted));
+}
+
+void CGameScreen::LoadScene()
+{
+    Anims::CGameScreen::Activate();
+    if (m_loaded) return;
+    m_loaded = true;
+    const ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
+    const std::string key = profile.location + "_" + std::to_string(profile.chapter);
+    const SceneDef& def = ISpy::FindSceneDef(key);
+    const std::string dataFile = ISpy::ScenePath(key, "_1(data).xml");
+    const std::string sceneFile = ISpy::ScenePath(key, "_1.xml");
+
+    m_player = THolder<ISpy::CISpyScreen>(new ISpy::CISpyScreen(dataFile, dataFile));
+    m_player->SetState(ISpy::ScreenStatePlaying);
+    m_player->FlagsChangedEvent.Add(MakeDelegate(this, &CGameScreen::OnFlagsChanged));
+    m_player->StateEvent.Add(MakeDelegate(this, &CGameScreen::OnScreenState));
+    m_player->ChangeLocationEvent.Add(MakeDelegate(this, &CGameScreen::ChangeLocation));
+    m_player->ShowHelpEvent.Add(MakeDelegate(this, &CGameScreen::OnShowHelp));
+    m_player->SetHudPanel(HudPart(L"UI"));
+
+    THolder<CSceneAnimation> scene = LoadSceneAnimation(sceneFile, dataFile, false, 1);
+    if (!scene) {
+        // The loader has logged the file; an empty scene would strand the player.
+        LeaveScene();
+        LeaveUnreadableScene();
+        return;
+    }
+    scene->SetPositionXY(-kScreenWidth / 2, -kScreenHeight / 2);
+    const bool hiddenObject = def.kind == 1; // any other kind plays as an adventure scene
+    MusicPlayer::Instance().SetMode(hiddenObject ? 3 : 1);
+    BindPanel();
+    ShowMapAndJournalButtons(!hiddenObject);
+    if (hiddenObject)
+        AddHiddenObjectStrategies();
+    else
+        AddAdventureStrategies();
+    m_player->Start(scene, key);
+    AddChild(THolder<CComponent>(m_player->GetRoot()));
+    if (!hiddenObject) ResumeMinigame();
+    ReplayPendingState();
+}
+
+void CGameScreen::BindPanel()
+{
+    if (THolder<UI::CControlBase> panel = HudPart(L"Panel")) {
+        panel->GetMouseEnterEvent().Add(MakeDelegate(this, &CGameScreen::OnPanelMouseEnter));
+        panel->GetMouseLeaveEvent().Add(MakeDelegate(this, &CGameScreen::OnPanelMouseLeave));
+    }
+    if (THolder<UI::CControlBase> toggle = HudPart(L"Toggle"))
+        toggle->GetClickEvent().Add(MakeDelegate(this, &CGameScreen::OnInventoryLockClick));
+    if (THolder<UI::CControlBase> hint = HudPart(L"HintButton"))
+        hint->GetClickEvent().Add(MakeDelegate(this, &CGameScreen::OnHintButtonClick));
+}
+
+void CGameScreen::ShowMapAndJournalButtons(bool bind)
+{
+    const ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
+    THolder<UI::CControlBase> map = HudPart(L"MapButton");
+    THolder<UI::CControlBase> journal = HudPart(L"JournalButton");
+    if (map) map->SetVisible(profile.mapAvailable != 0);
+    if (journal) journal->SetVisible(profile.journalAvailable != 0);
+    if (!bind) return;
+    if (map) map->GetClickEvent().Add(MakeDelegate(this, &CGameScreen::OnMapButtonClick));
+    if (journal) journal->GetClickEvent().Add(MakeDelegate(this, &CGameScreen::OnJournalButtonClick));
+    m_player->SetMapButton(map);
+    m_player->SetJournalButton(journal);
+}
+
+void CGameScreen::AddAdventureStrategies()
+{
+    ISpy::CISpyScreen& player = *m_player;
+    Add(player, ISpy::CInteractiveItemsStrategy::Create());
+    Add(player, ISpy::CInventoryStrategy::Create(DynamicCast<Anims::CInventoryPanel>(HudPart(L"InventoryPanel"))));
+    Add(player, ISpy::CInsetStrategy::Create());
+    Add(player, ISpy::CAdventureHintStrategy::Create(HudPart(L"HintButton")));
+    Add(player, ISpy::CDialogStrategy::Create());
+    Add(player, ISpy::CMinigameStrategy::Create(HudPart(L"UI")));
+    Add(player, ISpy::CTutorialStrategy::Create());
+    Add(player, ISpy::CCollectItemStrategy::Create());
+}
+
+void CGameScreen::AddHiddenObjectStrategies()
+{
+    ISpy::CISpyScreen& player = *m_player;
+    Add(player, ISpy::CInteractiveItemsStrategy::Create());
+    Add(player, ISpy::CAdventureHintStrategy::Create(HudPart(L"HintButton")));
+    Add(player, ISpy::CTutorialStrategy::Create());
+    Add(player, ISpy::CInventoryStrategy::Create(DynamicCast<Anims::CInventoryPanel>(HudPart(L"InventoryPanel"))));
+    Add(player, ISpy::CCollectItemStrategy::Create());
+}
+
+void CGameScreen::ResumeMinigame()
+{
+    const GameStateRecord& game = CProfileManager::Instance().GetCurrentProfile().gameState;
+    if (game.minigameOpen == 1 && game.minigameScene == m_player->GetSceneName())
+        Post(ISpy::StartMinigame, CScreenValueData(game.pendingMinigame));
+}
+
+void CGameScreen::ReplayPendingState()
+{
+    SceneState* state = m_player ? m_player->GetSceneState() : nullptr;
+    if (!state) return;
+    if (state->stateChanged) {
+        state->stateChanged = 0;
+        std::string event = std::move(state->stateName);
+        state->stateName.clear();
+        Post(ISpy::ScriptEvent, CScreenValueData(std::move(event)));
+    }
+    // The inset strategy writes the name while an inset is open and clears it when it closes.
+    if (m_player && !state->insetName.empty()) {
+        CScreenValueData open(state->insetName);
+        open.Int = state->insetParam;
+        Post(ISpy::OpenInset, std::move(open));
+    }
+}
+
+void CGameScreen::OnUpdate(const float& dt)
+{
+    const THolder<UI::CScreenBase> keep = SelfScreen(); // the actions may close this screen
+    Anims::CGameScreen::OnUpdate(dt);
+    const THolder<ISpy::CISpyScreen> player = m_player;
+    if (!player) return;
+    const Vector2 mouse = Input::GetInputManager().GetMousePosition();
+    if (mouse.x != m_lastMouseX || mouse.y != m_lastMouseY) {
+        m_lastMouseX = mouse.x;
+        m_lastMouseY = mouse.y;
+        player->OnMouseMove(mouse.x, mouse.y);
+    }
+    player->Update(dt);
+}
+
+void CGameScreen::OnMouseDown(const Vector2& point, Input::Key key)
+{
+    Anims::CGameScreen::OnMouseDown(point, key);
+    if (const THolder<ISpy::CISpyScreen> player = m_player) {
+        const Vector2 mouse = Input::GetInputManager().GetMousePosition();
+        player->OnMouseDown(mouse.x, mouse.y);
+    }
+}
+
+void CGameScreen::OnMouseUp(const Vector2& point, Input::Key key)
+{
+    Anims::CGameScreen::OnMouseUp(point, key);
+    if (const THolder<ISpy::CISpyScreen> player = m_player) {
+        const Vector2 mouse = Input::GetInputManager().GetMousePosition();
+        player->OnMouseUp(mouse.x, mouse.y);
+    }
+}
+
+void CGameScreen::OnChar(wchar_t ch)
+{
+    if (!CCheatClass::Instance().IsCheatMode() || !IsEnabled() || !m_player) return;
+    if (ch == L'H' || ch == L'h')
+        Post(ISpy::HintRequested, CScreenValueData(0));
+    else if (ch == L'Z' || ch == L'z')
+        Post(ISpy::CheatSolve, CScreenValueData(0));
+}
+
+void CGameScreen::OnClose()
+{
+    Anims::CGameScreen::OnClose();
+    LeaveScene();
+}
+
+void CGameScreen::LeaveScene()
+{
+    const THolder<ISpy::CISpyScreen> player = std::move(m_player);
+    if (player) {
+        ISpy::CISpyScreen::SaveProgress();
+        player->FlagsChangedEvent.Remove(MakeDelegate(this, &CGameScreen::OnFlagsChanged));
+        player->StateEvent.Remove(MakeDelegate(this, &CGameScreen::OnScreenState));
+        player->ChangeLocationEvent.Remove(MakeDelegate(this, &CGameScreen::ChangeLocation));
+        player->ShowHelpEvent.Remove(MakeDelegate(this, &CGameScreen::OnShowHelp));
+        player->LeaveStrategies();
+        if (THolder<CContainer> root = player->GetRoot()) root->Remove(false);
+    }
+    m_journal = nullptr;
+    m_menu = nullptr;
+}
+
+void CGameScreen::OnFlagsChanged(ISpy::CISpyScreen*) {}
+
+void CGameScreen::Post(ISpy::ScreenValueType type, CScreenValueData data)
+{
+    if (const THolder<ISpy::CISpyScreen> player = m_player) player->SendValue(type, std::move(data));
+}
+
+void CGameScreen::GoTo(THolder<IContainerR> factory)
+{
+    if (m_leaving) return;
+    m_leaving = true;
+    ChangeScreen(SelfScreen(), std::move(factory), CreateFadeEffect(), true);
+}
+
+// The map only when it offers a room that can be played: a map whose open rooms all fail would
+// send the player back here, and the map has no other way out.
+void CGameScreen::LeaveUnreadableScene()
+{
+    const ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
+    const bool map = profile.mapAvailable != 0 &&
+                     ISpy::MapOffersReadableRoom(profile, CMapScreen::ClampChapter(profile.chapter));
+    GoTo(map ? MapScreenFactory() : MainMenuScreenFactory());
+}

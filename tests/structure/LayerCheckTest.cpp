@@ -1,0 +1,106 @@
+// The layer check in tools/check-platform.sh, run on the sources and on small fixture trees.
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct CheckRun {
+    int status = -1;
+    std::string output;
+};
+
+CheckRun RunCheck(const std::string& root)
+{
+    const std::string command =
+        std::string("bash '" QUENLITH_SOURCE_DIR "/tools/check-platform.sh' '") + root + "' 2>&1";
+    CheckRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), int(buffer.size()), pipe))
+        run.output += buffer.data();
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// A small tree that keeps every rule, with comments and names that only look like system calls.
+void WriteSoundTree(const testsupport::TempDir& root)
+{
+    root.Write("game/scene/Fine.cpp", "// std::exit(1) would skip the savers\n"
+                                      "void OnExitRequest(); void F() { OnExitRequest(); }\n"
+                                      "struct S { void Reopen(); }; void G(S& s) { s.Reopen(); }\n");
+    root.Write("platform/File.cpp", "#include <cstdio>\nvoid F() { std::fopen(\"a\", \"r\"); }\n");
+    root.Write("core2/Sprite.h", "#include \"platform/EngineInterface.h\"\n");
+    root.Write("game/minigames/PuzzleCore.h", "#include \"core2/Sprite.h\"\n");
+    root.Write("game/scene/Scene.h", "#include \"game/minigames/PuzzleCore.h\"\n"
+                                     "#include \"anims/registry/Generated.h\"\n");
+    root.Write("anims/minigames/PuzzlePieces.h", "#include \"game/minigames/PuzzleCore.h\"\n");
+    root.Write("app/Application.cpp", "#include \"game/scene/Scene.h\"\n#include \"platform/gl/Window.h\"\n");
+}
+
+TEST(LayerCheck, TheSourcesKeepTheirLayers)
+{
+    const CheckRun run = RunCheck(QUENLITH_SOURCE_DIR);
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST(LayerCheck, ASoundTreePasses)
+{
+    testsupport::TempDir root;
+    WriteSoundTree(root);
+    const CheckRun run = RunCheck(root.Str());
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST(LayerCheck, AWrongIncludeOrCallFailsNamingTheFileAndWhatItReaches)
+{
+    struct Case {
+        const char* file;
+        const char* source;
+        const char* named;
+    };
+    const Case cases[] = {
+        // The engine never includes the game.
+        {"core2/Bad.h", "#include \"game/scene/Scene.h\"\n", "core2/Bad.h: includes game/scene/Scene.h"},
+        {"platform/Bad.cpp", "#include \"core2/Sprite.h\"\n", "platform/Bad.cpp: includes core2/Sprite.h"},
+        // Puzzles stand below the scene, the scene below the screens.
+        {"game/minigames/Bad.cpp", "#include \"game/scene/Scene.h\"\n",
+         "game/minigames/Bad.cpp: includes game/scene/Scene.h"},
+        // game/ reaches a generated class by name, never by its family header.
+        {"game/scene/Bad.cpp", "#include \"anims/minigames/PuzzlePieces.h\"\n",
+         "game/scene/Bad.cpp: includes anims/minigames/PuzzlePieces.h"},
+        // The state floor never reaches the shell, the game or the generated classes.
+        {"state/Bad.cpp", "#include \"app/Application.h\"\n", "state/Bad.cpp: includes app/Application.h"},
+        {"state/Worse.cpp", "#include \"game/scene/Scene.h\"\n", "state/Worse.cpp: includes game/scene/Scene.h"},
+        // The registry's ground floor stands below the game and the families.
+        {"anims/registry/Bad.h", "#include \"anims/minigames/PuzzlePieces.h\"\n",
+         "anims/registry/Bad.h: includes anims/minigames/PuzzlePieces.h"},
+        // The backend is the shell's to choose.
+        {"core2/Window.cpp", "#include \"platform/gl/Window.h\"\n", "core2/Window.cpp: includes platform/gl/Window.h"},
+        {"game/Sdl.cpp", "#include <" "SDL2/SDL.h>\n", "game/Sdl.cpp:1:"},
+        // The system's doors open in platform/ alone.
+        {"game/scene/Open.cpp", "#include <cstdio>\nvoid F() { std::fopen(\"x\", \"r\"); }\n", "game/scene/Open.cpp"},
+        {"core2/Env.cpp", "#include <cstdlib>\nconst char* F() { return getenv(\"HOME\"); }\n", "core2/Env.cpp"},
+        {"app/Quit.cpp", "#include <cstdlib>\nvoid F() { std::exit(1); }\n", "app/Quit.cpp"},
+        {"anims/Stream.cpp", "#include <fstream>\nstd::ifstream in(\"x\");\n", "anims/Stream.cpp"},
+    };
+    // One tree holds every wrong file: the check names each of them, not only the first.
+    testsupport::TempDir root;
+    WriteSoundTree(root);
+    for (const Case& c : cases)
+        root.Write(c.file, c.source);
+    const CheckRun run = RunCheck(root.Str());
+    EXPECT_EQ(run.status, 1) << run.output;
+    for (const Case& c : cases)
+        EXPECT_NE(run.output.find(c.named), std::string::npos) << c.named << "\n" << run.output;
+}
+
+} // namespace
