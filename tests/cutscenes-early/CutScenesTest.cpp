@@ -79,7 +79,7 @@ TEST_F(CutScenesTest, TheDemoMaskLetsTheTitlesShow)
     const auto alpha = [&](int x, int y) { return image.pixels[static_cast<std::size_t>(y) * image.width + x] >> 24; };
     EXPECT_EQ(alpha(512, 384), 0u);
     EXPECT_EQ(alpha(512, 384 + 20), 0u) << "where the title stands";
-    EXPECT_EQ(alpha(0, 0), 255u);
+    EXPECT_EQ(alpha(0, 0), 168u) << "the outline shows where the mask lies, yet lets a button under it show";
 }
 
 } // namespace

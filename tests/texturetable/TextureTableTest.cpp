@@ -5,6 +5,7 @@
 #include "platform/DebugOutput.h"
 #include "support/HeadlessEngineScope.h"
 #include "support/TempDir.h"
+#include "tools/PlaceholderRoles.h"
 #include "tools/TextureManifest.h"
 
 #include <gtest/gtest.h>
@@ -252,11 +253,23 @@ TEST(TextureManifestTest, CoversEveryPathAndSizesEverySizedEntry)
     }
 }
 
+// A shaped picture's corner is clear; a translucent one keeps a denser outline that a button
+// under it still shows through; every other placeholder is an opaque card.
+std::uint32_t ExpectedCornerAlpha(const std::vector<placeholder_roles::Rule>& rules, const std::string& path,
+                                  const ManifestRow& row)
+{
+    if (row.hitMode == 2)
+        return 0u;
+    return placeholder_roles::RoleOf(rules, path) == placeholder_roles::Role::Translucent ? 168u : 255u;
+}
+
 TEST(TextureManifestTest, PlaceholderArtLoadsForEveryPath)
 {
     ASSERT_TRUE(fs::exists(kPlaceholders + "/images")) << "build the placeholder_art target first";
     testsupport::HeadlessEngineScope scope(1024, 768, kPlaceholders);
     const std::map<std::string, ManifestRow> manifest = ReadManifest();
+    std::vector<placeholder_roles::Rule> rules;
+    ASSERT_TRUE(placeholder_roles::Read(std::string(QUENLITH_SOURCE_DIR) + "/tools/demo/PlaceholderRoles.csv", rules));
     int checked = 0;
     for (const auto& [path, row] : manifest) {
         const HTEXTURE tex = scope->Texture_Load(path.c_str());
@@ -264,7 +277,7 @@ TEST(TextureManifestTest, PlaceholderArtLoadsForEveryPath)
         EXPECT_EQ(scope->Texture_GetWidth(tex), row.width) << path;
         EXPECT_EQ(scope->Texture_GetHeight(tex), row.height) << path;
         const std::uint32_t corner = scope->Pixel(tex, 0, 0) >> 24;
-        EXPECT_EQ(corner, row.hitMode == 2 ? 0u : 255u) << path;
+        EXPECT_EQ(corner, ExpectedCornerAlpha(rules, path, row)) << path;
         scope->Texture_Free(tex);
         ++checked;
     }
