@@ -8,7 +8,6 @@
 #include "core2/TextTable.h"
 #include "support/GeneratedConformance.h"
 #include "support/PageChecks.h"
-#include <functional>
 #include <set>
 
 using namespace Core;
@@ -26,13 +25,8 @@ class PageRowsTest : public CutSceneTest {};
 
 TEST_F(PageRowsTest, EveryPageKeepsTheGluesPromisesItsRolesAndItsTimeline)
 {
-    struct Row {
-        const char* name;
-        std::function<std::vector<std::string>()> check;
-    };
-#define PAGE(Cls, steps, length, ...)                                                                                   \
-    Row{#Cls, [] { return CheckPage<Cls>({std::wstring(L"" #Cls).substr(1), steps, {__VA_ARGS__}, length}); }}
-    const Row rows[] = {
+#define PAGE QUENLITH_PAGE_ROW
+    const PageRow rows[] = {
         PAGE(CComix1_page1, 2, 1.5f, L"back", L"img"),
         PAGE(CComix1_page2, 5, 8.0f, L"back", L"img"),
         PAGE(CComix1_page3, 4, 1.5f, L"back", L"img"),
@@ -57,8 +51,8 @@ TEST_F(PageRowsTest, EveryPageKeepsTheGluesPromisesItsRolesAndItsTimeline)
         PAGE(CComix5_page2, 5, 6.0f, L"back", L"iceberg", L"img"),
     };
 #undef PAGE
-    for (const Row& row : rows)
-        for (const std::string& problem : row.check()) ADD_FAILURE() << row.name << ": " << problem;
+    for (const std::string& problem : PageRowProblems(rows))
+        ADD_FAILURE() << problem;
 }
 
 THolder<CAnimation> MakePage(const std::wstring& page)

@@ -4,7 +4,6 @@
 #include "support/CutSceneKit.h"
 #include "support/GeneratedConformance.h"
 #include "support/PageChecks.h"
-#include <functional>
 
 using namespace Core;
 
@@ -17,13 +16,8 @@ class LatePageGlueTest : public CutSceneTest {};
 
 TEST_F(LatePageGlueTest, EveryPageKeepsTheGluesPromisesItsRolesAndItsTimeline)
 {
-    struct Row {
-        const char* name;
-        std::function<std::vector<std::string>()> check;
-    };
-#define PAGE(Cls, steps, length, ...)                                                                                   \
-    Row{#Cls, [] { return CheckPage<Cls>({std::wstring(L"" #Cls).substr(1), steps, {__VA_ARGS__}, length}); }}
-    const Row rows[] = {
+#define PAGE QUENLITH_PAGE_ROW
+    const PageRow rows[] = {
         PAGE(CComix6_page1, 4, 7.0f, L"back", L"bubble", L"img"),
         PAGE(CComix6_page2, 4, 6.0f, L"back", L"bubble", L"img"),
         PAGE(CComix6_page3, 6, 5.0f, L"back", L"bubble", L"hand1", L"hand2", L"img"),
@@ -55,8 +49,8 @@ TEST_F(LatePageGlueTest, EveryPageKeepsTheGluesPromisesItsRolesAndItsTimeline)
              L"lb13", L"lb14"),
     };
 #undef PAGE
-    for (const Row& row : rows)
-        for (const std::string& problem : row.check()) ADD_FAILURE() << row.name << ": " << problem;
+    for (const std::string& problem : PageRowProblems(rows))
+        ADD_FAILURE() << problem;
 }
 
 } // namespace
