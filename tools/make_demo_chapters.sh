@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes the campaign's scripted scenes from the tables in tools/demo/campaign/: for each scene with
+# Makes the campaign's scripted scenes from the tables in tools/demo/campaign/ (and its theme subfolders): for each scene with
 # objects or task cards its scene file (a background and a layer per object), its object-data file
 # (objects and cards) and sheet list, its background animations, its dialogs, the placeholder pictures, the texts of the remarks and card
 # captions (data/campaign.xml), and the game data's scene entries, written into a copy of the game
@@ -14,6 +14,15 @@ gamedata=$4
 tables=tools/demo/campaign
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+# Each kind of table is read from campaign/ first, then from its subfolders (one per theme, in name
+# order), all scenes before all objects and so on, since later tables refer to earlier rows.
+files=()
+for kind in Scenes Objects Cards Actions Backs Dialogs Texts; do
+  for f in "$tables/$kind.csv" "$tables"/*/"$kind.csv"; do
+    [ -f "$f" ] && files+=("$f")
+  done
+done
 
 # One awk pass over the tables writes every file; a row's fields are split on commas, and a
 # text's own commas are kept (its text is the rest of the line).
@@ -158,8 +167,7 @@ function write_game_data(s,    n, e, a, key, k, items, xml) {
     }
     printf "%s    </scene>\n", xml >> fragment
 }
-' "$tables/Scenes.csv" "$tables/Objects.csv" "$tables/Cards.csv" "$tables/Actions.csv" "$tables/Backs.csv" \
-    "$tables/Dialogs.csv" "$tables/Texts.csv"
+' "${files[@]}"
 
 sed -e "/<!-- campaign scenes -->/r $work/scenes.xml" tools/demo/gamedata.xml > "$gamedata"
 # The dialog lines go after the prologue's, in the content folder's copy of the dialog file.
