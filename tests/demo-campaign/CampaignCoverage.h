@@ -48,6 +48,7 @@ inline constexpr CoverageRow kCoverage[] = {
     {"MinigamesList", "matchstickpuzzle", "chapter 6: the matches in the smoke room"},
     {"MinigamesList", "dividewine", "chapter 6: the wine in the smoke room"},
     {"MinigamesList", "cryptographicsequenser", "chapter 6: the radio in the wireless room"},
+    {"MinigamesList", "doorhandle", "chapter 6: the door handle in the wireless room"},
     {"Characters", "WILLIAMTULLIMER", "chapter 6: the dialog of its first room"},
     {"Characters", "SOPHIAASHCOMBE", "chapter 3: the dialog of its first room"},
     {"Characters", "RICHARDBARTHOLOMEW", "chapter 3: the dialog of its first room"},
@@ -120,8 +121,6 @@ inline constexpr NotMetRow kNotMetYet[] = {
     {"InsetsAnim", "insetFountain"}, {"InsetsAnim", "insetFloorGrate"}, {"InsetsAnim", "insetFirePlace"},
     {"InsetsAnim", "insetCaptainPhoto"}, {"InsetsAnim", "insetBusWheel"}, {"InsetsAnim", "insetBlueprints2"},
     {"InsetsAnim", "insetBlueprints"}, {"InsetsAnim", "insetBarrels"}, {"InsetsAnim", "insetAttache"},
-    // puzzles: no scene object of the chapters starts them yet
-    {"MinigamesList", "doorhandle"},
     // Backs of rooms the spine does not script yet, and the object lights (it_b_*)
     {"Backs", "Verandah_light_2"}, {"Backs", "Verandah_light_1"}, {"Backs", "REC_Light3"},
     {"Backs", "REC_Light2"}, {"Backs", "REC_Light1"}, {"Backs", "REC_Lamp"}, {"Backs", "RAWR_Light"},

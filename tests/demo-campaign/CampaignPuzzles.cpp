@@ -2,6 +2,7 @@
 #include "anims/minigames/CounterfeitDoorPieces.h"
 #include "game/minigames/CoinPuzzleCore.h"
 #include "game/minigames/CryptographicSequencerCore.h"
+#include "game/minigames/DoorHandleCore.h"
 #include "game/minigames/FindTheCounterfeitCore.h"
 #include "game/minigames/FirstAidFitPuzzleCore.h"
 #include "game/minigames/HatFishingCore.h"
@@ -234,6 +235,39 @@ void PuzzleSolvers::TuneTheWheels(CMiniGameCoreBase& puzzle, Vector2)
             Pointer(at().x, at().y, 1);
         }
         Pointer(at().x, at().y, 1, false, true);
+    }
+}
+
+void PuzzleSolvers::ScrewTheHandle(CMiniGameCoreBase& puzzle, Vector2 origin)
+{
+    auto& core = As<CDoorHandleCore>(puzzle);
+    // Each screw dragged into its own hole, then tightened with the screwdriver from the inventory.
+    for (std::size_t i = 0; i < core.screws.size(); ++i) {
+        CHandleScrew& screw = *core.screws[i];
+        CHandleScrew::Part loose;
+        screw.GetScrew0(loose);
+        const Vector2 from = origin + screw.GetPosition() + loose->GetPosition();
+        Drag(from, from + core.board->GetEmptyPlaces()[i]->GetPosition() - screw.GetPosition(), 4);
+        RunFrames(8);
+    }
+    // The screwdriver carried from the inventory row and dropped on the first screw; held on, it
+    // is clicked on the others.
+    const auto inventory = Strategy<ISpy::CInventoryStrategy>(*TopAs<CGameScreen>());
+    ASSERT_TRUE(inventory);
+    const THolder<CInventoryItem> held = inventory->GetController()->FindItem("screwdriver");
+    ASSERT_TRUE(held);
+    Pointer(512, 740, 30); // the panel rolls up under the pointer
+    const auto setScrew = [&](std::size_t i) {
+        CHandleScrew::Part set;
+        core.screws[i]->GetScrew1(set);
+        return origin + core.screws[i]->GetPosition() + set->GetPosition();
+    };
+    for (std::size_t i = 0; i < core.screws.size(); ++i) {
+        if (TopAs<CGameScreen>()->GetPlayer()->GetHeldItem().empty())
+            Drag(held->LocalToWorld({0, 0}), setScrew(i), 6);
+        else
+            ClickAt(setScrew(i));
+        RunFrames(8);
     }
 }
 

@@ -25,6 +25,7 @@ protected:
     void MoveTheMatch(CMiniGameCoreBase& puzzle, Vector2 origin);
     void PourTheWine(CMiniGameCoreBase& puzzle, Vector2 origin);
     void TuneTheWheels(CMiniGameCoreBase& puzzle, Vector2 origin);
+    void ScrewTheHandle(CMiniGameCoreBase& puzzle, Vector2 origin);
 };
 
 class CampaignPuzzles : public PuzzleSolvers {
@@ -50,6 +51,7 @@ protected:
         {"SmokeRoom_6", "it_matches", "matchstickpuzzle", &CampaignPuzzles::MoveTheMatch},
         {"SmokeRoom_6", "it_wine", "dividewine", &CampaignPuzzles::PourTheWine},
         {"WirelessRoom_6", "it_radio", "cryptographicsequenser", &CampaignPuzzles::TuneTheWheels},
+        {"WirelessRoom_6", "it_doorhandle", "doorhandle", &CampaignPuzzles::ScrewTheHandle},
     };
 
     // Each puzzle of the room solved from its object; the object goes and a click there opens nothing.
