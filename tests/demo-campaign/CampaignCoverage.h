@@ -35,7 +35,7 @@ inline constexpr CoverageRow kCoverage[] = {
     {"MinigamesList", "tubepuzzle", "prologue: the crate clicked, its tube lock solved"},
     {"MinigamesList", "raletters", "chapter 2: the letters in the third-class cabin"},
     {"MinigamesList", "mailsorting", "chapter 4: the sorting rack in the mail room"},
-    {"MinigamesList", "pipespuzzle", "chapter 1: the pipes in the boiler room"},
+    {"MinigamesList", "pipespuzzle", "chapter 1: the pipes in the turbine room (level 1) and the boiler room (level 0); chapter 5: in the steam baths (level 2)"},
     {"MinigamesList", "coinpuzzle", "chapter 2: the coins in the third-class general room"},
     {"MinigamesList", "trunklockpuzzle", "chapter 2: the trunk lock in the third-class cabin"},
     {"MinigamesList", "slidepuzzle", "chapter 3: the sliding tiles on the first-class staircase"},

@@ -38,7 +38,8 @@ protected:
         Solver solve;
     };
     static constexpr RoomPuzzle kRoomPuzzles[] = {
-        {"BoilerRoom_1", "it_pipes", "pipespuzzle", &CampaignPuzzles::TurnValves},
+        {"TurbineEngineRoom_1", "it_pipes", "pipespuzzle", &CampaignPuzzles::TurnValves}, // level 1
+        {"BoilerRoom_1", "it_pipes", "pipespuzzle", &CampaignPuzzles::TurnValves},        // level 0
         {"ThirdClassGeneralRoom_2", "it_coins", "coinpuzzle", &CampaignPuzzles::CarryCoinPairs},
         {"ThirdClassCabin_2", "it_trunklock", "trunklockpuzzle", &CampaignPuzzles::LiftTrunkCoins},
         {"FirstClassStaircase_3", "it_slide", "slidepuzzle", &CampaignPuzzles::SlideTilesAndTakeNote},
@@ -48,6 +49,7 @@ protected:
         {"FirstClassParlorSuite_5", "it_piano", "pianolockpuzzle", &CampaignPuzzles::TurnLeftPianoRing},
         {"FirstClassParlorSuite_5", "it_photo", "photopuzzle", &CampaignPuzzles::PlaceLoosePhotoPiece},
         {"Steambaths_5", "it_firstaid", "firstaidfitpuzzle", &CampaignPuzzles::PackLooseAidPiece},
+        {"Steambaths_5", "it_pipes", "pipespuzzle", &CampaignPuzzles::TurnValves}, // level 2
         {"SmokeRoom_6", "it_matches", "matchstickpuzzle", &CampaignPuzzles::MoveTheMatch},
         {"SmokeRoom_6", "it_wine", "dividewine", &CampaignPuzzles::PourTheWine},
         {"WirelessRoom_6", "it_radio", "cryptographicsequenser", &CampaignPuzzles::TuneTheWheels},
