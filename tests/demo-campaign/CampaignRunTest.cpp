@@ -6,7 +6,7 @@
 // save file are checked; every screen met goes through the pixel check; what the run meets is held
 // against the coverage table (CampaignCoverage.h).
 #include "CampaignCoverage.h"
-#include "CampaignWalk.h"
+#include "CampaignPuzzles.h"
 
 namespace campaigntest {
 namespace {
@@ -31,7 +31,7 @@ constexpr ChapterSteps kChapters[] = {
     {6, "SmokeRoom", nullptr, "it_screwdriver", "screwdriver", "WirelessRoom", "it_wireless", true},
 };
 
-class CampaignRun : public CampaignWalk {
+class CampaignRun : public CampaignPuzzles {
 protected:
     using Solver = void (CampaignWalk::*)(CMiniGameCoreBase&, Vector2);
     struct PuzzleStep {
@@ -54,6 +54,7 @@ protected:
                 << step.puzzle;
             EXPECT_EQ(ObjectOf(step.scene, step.object).present, 0) << step.puzzle << " pays once";
         }
+        SolveRoomPuzzles(room);
     }
 
     static std::string Key(const char* location, int chapter) { return std::string(location) + "_" + std::to_string(chapter); }
@@ -76,6 +77,7 @@ protected:
             if (!start) return Lost("no room after the item's cut scene");
         }
 
+        SolvePuzzlesOf(*start);
         TravelTo(*start, steps.room);
         const THolder<CGameScreen> room = NextRoom(start);
         if (!room) return Lost("no room after the map's travel");

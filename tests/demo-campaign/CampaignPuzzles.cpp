@@ -1,0 +1,274 @@
+#include "CampaignPuzzles.h"
+#include "anims/minigames/CounterfeitDoorPieces.h"
+#include "game/minigames/CoinPuzzleCore.h"
+#include "game/minigames/CryptographicSequencerCore.h"
+#include "game/minigames/DoorHandleCore.h"
+#include "game/minigames/FindTheCounterfeitCore.h"
+#include "game/minigames/FirstAidFitPuzzleCore.h"
+#include "game/minigames/HatFishingCore.h"
+#include "game/minigames/MatchstickPuzzleCore.h"
+#include "game/minigames/PhotoPuzzleCore.h"
+#include "game/minigames/PianoLockCore.h"
+#include "game/minigames/PipeMiniGameCore.h"
+#include "game/minigames/RushHourCore.h"
+#include "game/minigames/SlidePuzzleCore.h"
+#include "game/minigames/TrunkLockPuzzleCore.h"
+#include "support/DemoLists.h"
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace campaigntest {
+namespace {
+
+// The numbers of the line of a demo list that starts with the level, the level left out.
+std::vector<std::int32_t> LevelLine(const std::string& name, std::int32_t level)
+{
+    std::ifstream file(std::string(QUENLITH_SOURCE_DIR "/tools/demo/") + name);
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream row(line);
+        std::int32_t first = -1;
+        if (line.empty() || line[0] == '#' || !(row >> first) || first != level) continue;
+        std::vector<std::int32_t> numbers;
+        for (std::int32_t n; row >> n;) numbers.push_back(n);
+        return numbers;
+    }
+    return {};
+}
+
+template <class T>
+T& As(CMiniGameCoreBase& puzzle)
+{
+    return dynamic_cast<T&>(puzzle);
+}
+
+} // namespace
+
+void CampaignPuzzles::SolveRoomPuzzles(const CGameScreen& room)
+{
+    for (const RoomPuzzle& step : kRoomPuzzles) {
+        if (room.GetPlayer()->GetSceneName() != step.scene) continue;
+        // A window bakes the photo's pieces from drawn pixels; the headless run draws none unless told.
+        if (std::string_view(step.puzzle) == "photopuzzle") {
+            engine->SetDrawPixels(true);
+            CPhotoPuzzleCore::PreparePieceTextures();
+            engine->SetDrawPixels(false);
+        }
+        EXPECT_TRUE(SolvePuzzle(room, step.object, step.puzzle,
+                                [&](CMiniGameCoreBase& core, Vector2 origin) {
+                                    RunUntil([&] { return !core.busy; }, 120); // its pieces arrive
+                                    (this->*step.solve)(core, origin);
+                                }))
+            << step.puzzle;
+        EXPECT_EQ(ObjectOf(step.scene, step.object).present, 0) << step.puzzle << " pays once";
+        ClickAt(LayerCentre(step.scene, step.object));
+        RunFrames(10);
+        EXPECT_FALSE(Strategy<ISpy::CMinigameStrategy>(room)->GetCore()) << step.puzzle << " opens again";
+    }
+}
+
+void PuzzleSolvers::Drag(Vector2 from, Vector2 to, int steps)
+{
+    Pointer(from.x, from.y, 1);
+    Pointer(from.x, from.y, 1, true);
+    for (int i = 1; i <= steps; ++i) {
+        const Vector2 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+        Pointer(at.x, at.y, 1);
+    }
+    Pointer(to.x, to.y, 1, false, true);
+}
+
+void PuzzleSolvers::TurnValves(CMiniGameCoreBase& puzzle, Vector2 origin)
+{
+    auto& core = As<CPipeMiniGameCore>(puzzle);
+    for (std::int32_t valve : LevelLine("pipespuzzle-clicks.txt", core.levelIndex)) {
+        ClickAt(origin + core.valves.at(static_cast<std::size_t>(valve))->GetPosition());
+        RunFrames(12); // the valve's turn
+    }
+}
+
+void PuzzleSolvers::CarryCoinPairs(CMiniGameCoreBase& puzzle, Vector2 origin)
+{
+    auto& core = As<CCoinPuzzleCore>(puzzle);
+    const auto pairAt = [&](std::int32_t k) {
+        const auto slot = static_cast<std::size_t>(k);
+        return origin + (core.slotPositions.at(slot) + core.slotPositions.at(slot + 1)) * 0.5f;
+    };
+    const auto moves = testsupport::DemoList("coinpuzzle-level0-moves.txt");
+    for (std::size_t k = 0; k + 1 < moves.size(); k += 2) {
+        const Vector2 from = pairAt(moves[k]), to = pairAt(moves[k + 1]);
+        Pointer(from.x, from.y, 1);
+        Pointer(from.x, from.y, 1, true);
+        for (int i = 1; i <= 8; ++i) Pointer(from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8, 1);
+        RunFrames(50); // the pair turns towards the slots under the pointer
+        Pointer(to.x, to.y, 6, false, true);
+    }
+}
+
+void PuzzleSolvers::LiftTrunkCoins(CMiniGameCoreBase&, Vector2 origin)
+{
+    for (std::int32_t pair : testsupport::DemoList("trunklockpuzzle-level0-moves.txt")) {
+        const auto [a, b] = CTrunkLockPuzzleCore::Pair(pair);
+        const Vector2 middle = (CTrunkLockPuzzleCore::PlacePosition(a) + CTrunkLockPuzzleCore::PlacePosition(b)) * 0.5f;
+        ClickAt(origin + middle * (200.0f / std::hypot(middle.x, middle.y))); // the disc faces the pointer
+        RunFrames(6);
+    }
+}
+
+void PuzzleSolvers::SlideTilesAndTakeNote(CMiniGameCoreBase& puzzle, Vector2 origin)
+{
+    // The demo level's tiles, each clicked by its cell (column, row) next to the hole; cell (1, 1)
+    // lies on the puzzle's origin.
+    constexpr std::pair<int, int> kClicks[] = {{2, 1}, {1, 1}, {1, 0}, {2, 0}, {2, 1}, {1, 1},
+                                               {1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {2, 2}};
+    for (auto [c, r] : kClicks) {
+        ClickAt(origin.x + static_cast<float>(c - 1) * 152, origin.y + static_cast<float>(r - 1) * 152);
+        RunFrames(12);
+    }
+    RunUntil([&] { return bool(As<CSlidePuzzleCore>(puzzle).note); }, 60);
+    RunFrames(10);
+    ClickAt(origin); // the note ends the puzzle
+}
+
+void PuzzleSolvers::SailTargetShipOut(CMiniGameCoreBase& puzzle, Vector2 origin)
+{
+    const auto& look = As<CRushHourCore>(puzzle).pieces.at(0)->look;
+    const Vector2 from = origin + look->GetPosition() + Core::DynamicCast<Core::CContainer>(look)->GetChildren()[1]->GetPosition();
+    Drag(from, from + Vector2{0, -70}, 4); // one cell up, into the top row
+    RunFrames(10);
+}
+
+void PuzzleSolvers::ThrowAtTheHat(CMiniGameCoreBase& puzzle, Vector2)
+{
+    auto& core = As<CHatFishingCore>(puzzle);
+    const Core::Matrix3x3& m = core.hat->GetWorldMatrix();
+    const Vector2 at = Vector2{m.m20, m.m21} - core.drift; // the marker sways by the drift
+    Pointer(at.x, at.y, 1, true);
+    Pointer(at.x, at.y, 1, false, true);
+    RunFrames(60); // the catch ends the puzzle by itself
+}
+
+void PuzzleSolvers::WeighAndCupTheFake(CMiniGameCoreBase& puzzle, Vector2 origin)
+{
+    auto& core = As<CFindTheCounterfeitCore>(puzzle);
+    // One genuine coin onto each pan, one weighing, then the light coin into the cup.
+    std::vector<std::size_t> genuine;
+    for (std::size_t p = 0; p < 12 && genuine.size() < 2; ++p)
+        if (!core.places[p].empty() && core.places[p].front()->weight == 20) genuine.push_back(p);
+    ASSERT_EQ(genuine.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        Drag(origin + core.places[genuine[k]].front()->Position(), origin + core.placePositions[12 + k] + Vector2{0, 10}, 4);
+        RunFrames(10);
+    }
+    ClickAt(origin.x + 2, origin.y - 257); // "ToggleButton"
+    RunFrames(60);
+    const auto fake = core.FindCounterfeit();
+    ASSERT_TRUE(fake);
+    CScalesAnim::Part cupPlace;
+    core.scales->GetCupPlace(cupPlace);
+    Drag(origin + fake->Position(), origin + cupPlace->GetPosition(), 4);
+}
+
+void PuzzleSolvers::TurnLeftPianoRing(CMiniGameCoreBase& puzzle, Vector2 origin)
+{
+    auto& core = As<CPianoLockCore>(puzzle);
+    const Vector2 key = origin + core.leftRing->GetPosition() + CPianoLockCore::RestPoint(CPianoLockCore::kLeft, 0);
+    Pointer(key.x, key.y, 1);
+    Pointer(key.x, key.y, 2, true); // held for 0.1 s: one turn
+    Pointer(key.x, key.y, 12, false, true);
+}
+
+void PuzzleSolvers::PlaceLoosePhotoPiece(CMiniGameCoreBase& puzzle, Vector2 origin)
+{
+    const auto loose = As<CPhotoPuzzleCore>(puzzle).pieces.back();
+    Drag(origin + loose->component->GetPosition(), origin + loose->target + Vector2{12, -9}, 4); // within the snap
+    RunFrames(10);
+}
+
+void PuzzleSolvers::PackLooseAidPiece(CMiniGameCoreBase& puzzle, Vector2 origin)
+{
+    auto& core = As<CFirstAidFitPuzzleCore>(puzzle);
+    const auto loose = std::find_if(core.recordOrder.begin(), core.recordOrder.end(), [](const auto& p) { return !p->placed; });
+    ASSERT_NE(loose, core.recordOrder.end());
+    // The one free cell of the demo board: column 0, row 3.
+    Drag(origin + (*loose)->piece->GetPosition(), origin + core.snapPoints[0][3], 4);
+    RunFrames(10);
+}
+
+void PuzzleSolvers::MoveTheMatch(CMiniGameCoreBase& puzzle, Vector2 origin)
+{
+    auto& core = As<CMatchstickPuzzleCore>(puzzle);
+    const auto move = testsupport::DemoList("matchstickpuzzle-level0-moves.txt");
+    ASSERT_EQ(move.size(), 4u);
+    const auto slot = [&](std::size_t k) {
+        return origin + core.slotPositions.at(static_cast<std::size_t>(move[k])).at(static_cast<std::size_t>(move[k + 1]));
+    };
+    Drag(slot(0), slot(2), 6);
+    RunFrames(2);
+}
+
+void PuzzleSolvers::PourTheWine(CMiniGameCoreBase&, Vector2 origin)
+{
+    const Vector2 bottles[] = {{-124, 7}, {64, 82}, {195, 82}};
+    const auto pours = testsupport::DemoList("dividewine-level0-pours.txt");
+    for (std::size_t k = 0; k + 1 < pours.size(); k += 2) {
+        ClickAt(origin + bottles[pours[k]]);
+        ClickAt(origin + bottles[pours[k + 1]]);
+        RunFrames(8); // a pour's fades end before the next bottle is chosen
+    }
+}
+
+void PuzzleSolvers::TuneTheWheels(CMiniGameCoreBase& puzzle, Vector2)
+{
+    auto& core = As<CCryptographicSequencerCore>(puzzle);
+    // Each wheel circled clockwise in 5 degree steps, 40 px from its centre, until it shows its value.
+    for (std::size_t w = 0; w < core.wheels.size(); ++w) {
+        const Core::Matrix3x3& m = core.wheels[w]->GetWorldMatrix();
+        float degrees = 2.5f;
+        const auto at = [&] {
+            const float a = degrees * 3.1415927f / 180;
+            return Vector2{m.m20 + std::cos(a) * 40, m.m21 + std::sin(a) * 40};
+        };
+        Pointer(at().x, at().y, 1, true);
+        for (int i = 0; i < 400 && core.playerValues[w] != core.targetValues[w]; ++i) {
+            degrees += 5;
+            Pointer(at().x, at().y, 1);
+        }
+        Pointer(at().x, at().y, 1, false, true);
+    }
+}
+
+void PuzzleSolvers::ScrewTheHandle(CMiniGameCoreBase& puzzle, Vector2 origin)
+{
+    auto& core = As<CDoorHandleCore>(puzzle);
+    // Each screw dragged into its own hole, then tightened with the screwdriver from the inventory.
+    for (std::size_t i = 0; i < core.screws.size(); ++i) {
+        CHandleScrew& screw = *core.screws[i];
+        CHandleScrew::Part loose;
+        screw.GetScrew0(loose);
+        const Vector2 from = origin + screw.GetPosition() + loose->GetPosition();
+        Drag(from, from + core.board->GetEmptyPlaces()[i]->GetPosition() - screw.GetPosition(), 4);
+        RunFrames(8);
+    }
+    // The screwdriver carried from the inventory row and dropped on the first screw; held on, it
+    // is clicked on the others.
+    const auto inventory = Strategy<ISpy::CInventoryStrategy>(*TopAs<CGameScreen>());
+    ASSERT_TRUE(inventory);
+    const THolder<CInventoryItem> held = inventory->GetController()->FindItem("screwdriver");
+    ASSERT_TRUE(held);
+    Pointer(512, 740, 30); // the panel rolls up under the pointer
+    const auto setScrew = [&](std::size_t i) {
+        CHandleScrew::Part set;
+        core.screws[i]->GetScrew1(set);
+        return origin + core.screws[i]->GetPosition() + set->GetPosition();
+    };
+    for (std::size_t i = 0; i < core.screws.size(); ++i) {
+        if (TopAs<CGameScreen>()->GetPlayer()->GetHeldItem().empty())
+            Drag(held->LocalToWorld({0, 0}), setScrew(i), 6);
+        else
+            ClickAt(setScrew(i));
+        RunFrames(8);
+    }
+}
+
+} // namespace campaigntest

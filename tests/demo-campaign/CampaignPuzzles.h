@@ -1,0 +1,63 @@
+#pragma once
+// The puzzles the chapters' rooms hold besides the letters and the mail (the tables of
+// tools/demo/campaign/puzzles/): each started by a click on its scene object when the run is in the
+// room, solved by pointer input from the demo's move list of its level, and paying once.
+#include "CampaignWalk.h"
+
+namespace campaigntest {
+
+// The solvers, each given the puzzle and its origin on the screen.
+class PuzzleSolvers : public CampaignWalk {
+protected:
+    // Pressed at `from`, carried to `to` in `steps` frames, released there.
+    void Drag(Vector2 from, Vector2 to, int steps);
+
+    void TurnValves(CMiniGameCoreBase& puzzle, Vector2 origin);
+    void CarryCoinPairs(CMiniGameCoreBase& puzzle, Vector2 origin);
+    void LiftTrunkCoins(CMiniGameCoreBase& puzzle, Vector2 origin);
+    void SlideTilesAndTakeNote(CMiniGameCoreBase& puzzle, Vector2 origin);
+    void SailTargetShipOut(CMiniGameCoreBase& puzzle, Vector2 origin);
+    void ThrowAtTheHat(CMiniGameCoreBase& puzzle, Vector2 origin);
+    void WeighAndCupTheFake(CMiniGameCoreBase& puzzle, Vector2 origin);
+    void TurnLeftPianoRing(CMiniGameCoreBase& puzzle, Vector2 origin);
+    void PlaceLoosePhotoPiece(CMiniGameCoreBase& puzzle, Vector2 origin);
+    void PackLooseAidPiece(CMiniGameCoreBase& puzzle, Vector2 origin);
+    void MoveTheMatch(CMiniGameCoreBase& puzzle, Vector2 origin);
+    void PourTheWine(CMiniGameCoreBase& puzzle, Vector2 origin);
+    void TuneTheWheels(CMiniGameCoreBase& puzzle, Vector2 origin);
+    void ScrewTheHandle(CMiniGameCoreBase& puzzle, Vector2 origin);
+};
+
+class CampaignPuzzles : public PuzzleSolvers {
+protected:
+    using Solver = void (PuzzleSolvers::*)(CMiniGameCoreBase&, Vector2);
+    struct RoomPuzzle {
+        const char* scene;
+        const char* object;
+        const char* puzzle;
+        Solver solve;
+    };
+    static constexpr RoomPuzzle kRoomPuzzles[] = {
+        {"TurbineEngineRoom_1", "it_pipes", "pipespuzzle", &CampaignPuzzles::TurnValves}, // level 1
+        {"BoilerRoom_1", "it_pipes", "pipespuzzle", &CampaignPuzzles::TurnValves},        // level 0
+        {"ThirdClassGeneralRoom_2", "it_coins", "coinpuzzle", &CampaignPuzzles::CarryCoinPairs},
+        {"ThirdClassCabin_2", "it_trunklock", "trunklockpuzzle", &CampaignPuzzles::LiftTrunkCoins},
+        {"FirstClassStaircase_3", "it_slide", "slidepuzzle", &CampaignPuzzles::SlideTilesAndTakeNote},
+        {"WheelhouseBridge_3", "it_rushhour", "rushhourpuzzle", &CampaignPuzzles::SailTargetShipOut},
+        {"ForecastleWellDeck_4", "it_hat", "hatfishing", &CampaignPuzzles::ThrowAtTheHat},
+        {"MailRoom_4", "it_counterfeit", "findthecounterfeit", &CampaignPuzzles::WeighAndCupTheFake},
+        {"FirstClassParlorSuite_5", "it_piano", "pianolockpuzzle", &CampaignPuzzles::TurnLeftPianoRing},
+        {"FirstClassParlorSuite_5", "it_photo", "photopuzzle", &CampaignPuzzles::PlaceLoosePhotoPiece},
+        {"Steambaths_5", "it_firstaid", "firstaidfitpuzzle", &CampaignPuzzles::PackLooseAidPiece},
+        {"Steambaths_5", "it_pipes", "pipespuzzle", &CampaignPuzzles::TurnValves}, // level 2
+        {"SmokeRoom_6", "it_matches", "matchstickpuzzle", &CampaignPuzzles::MoveTheMatch},
+        {"SmokeRoom_6", "it_wine", "dividewine", &CampaignPuzzles::PourTheWine},
+        {"WirelessRoom_6", "it_radio", "cryptographicsequenser", &CampaignPuzzles::TuneTheWheels},
+        {"WirelessRoom_6", "it_doorhandle", "doorhandle", &CampaignPuzzles::ScrewTheHandle},
+    };
+
+    // Each puzzle of the room solved from its object; the object goes and a click there opens nothing.
+    void SolveRoomPuzzles(const CGameScreen& room);
+};
+
+} // namespace campaigntest
