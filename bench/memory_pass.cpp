@@ -207,6 +207,7 @@ void BM_MemoryOverScreens(benchmark::State& state)
     for (std::size_t i = 0; i < kStages.size(); ++i) {
         state.counters[std::string("rss_") + kStages[i]] = figures.rss[i];
         state.counters[std::string("anon_") + kStages[i]] = figures.anon[i];
+        state.counters[std::string("peak_") + kStages[i]] = figures.peak[i]; // the peak so far
         peak = std::max(peak, figures.peak[i]);
     }
     state.counters["peak_MB"] = peak;
