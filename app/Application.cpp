@@ -12,6 +12,7 @@
 #include "core2/FontCache.h"
 #include "core2/GameSound.h"
 #include "core2/InputManager.h"
+#include "core2/LoadedSheets.h"
 #include "core2/MP_Device_WRAP.h"
 #include "core2/MP_Manager.h"
 #include "core2/Scene.h"
@@ -21,6 +22,7 @@
 #include "core2/UI/ScreenTransitions.h"
 #include "core2/UI/WarmUpQueue.h"
 #include "anims/layouts/Cursors.h"
+#include "anims/registry/IdleTableSheets.h"
 #include "anims/registry/TextureTable.h"
 #include "game/screens/DevMinigameScreen.h"
 #include "game/screens/ConfirmScreen.h"
@@ -183,6 +185,9 @@ void Application::StepTimeDivisor()
 
 bool Application::Frame()
 {
+    // A screen that left last frame has let go of its pictures by now; the next screen holds its own.
+    if (CLoadedSheets::Instance().TakeScreenLeft())
+        CLoadedSheets::Instance().FreeUnheld(Anims::IdleTableSheets());
     // Once the first frame is on screen, the work that could wait for it is done.
     if (++m_framesBegun == 2)
         MP_Manager::GetInstance().LoadPending();

@@ -20,7 +20,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <map>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +45,32 @@ struct Figures {
     double anon[kStages.size()] = {}; // of rss: the process's own memory, not mapped files (the GL driver's code)
     bool ok = false;
 };
+
+// With QUENLITH_MEMORY_DETAIL set: the mappings holding the most resident memory, to standard error.
+void PrintLargestMappings(const char* stage)
+{
+    if (!std::getenv("QUENLITH_MEMORY_DETAIL"))
+        return;
+    std::ifstream smaps("/proc/self/smaps");
+    std::map<std::string, double> byName;
+    std::string line, name;
+    while (std::getline(smaps, line)) {
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 16) {
+            const std::size_t path = line.find_first_of("/[");
+            name = path == std::string::npos ? "[anonymous]" : line.substr(path);
+        } else if (line.rfind("Rss:", 0) == 0) {
+            byName[name] += std::atof(line.c_str() + 4) / 1024.0;
+        }
+    }
+    std::vector<std::pair<double, std::string>> largest;
+    for (const auto& [mapping, mb] : byName)
+        largest.emplace_back(mb, mapping);
+    std::sort(largest.rbegin(), largest.rend());
+    largest.resize(std::min<std::size_t>(largest.size(), 8));
+    std::fprintf(stderr, "%s: gl pages %d\n", stage, platform::gl::DrawStats().texturePages);
+    for (const auto& [mb, mapping] : largest)
+        std::fprintf(stderr, "  %7.1f MB %s\n", mb, mapping.c_str());
+}
 
 // "VmRSS" or "VmHWM" of this process in MB.
 double StatusMb(const char* field)
@@ -129,6 +159,7 @@ EngineInterface* Start(bool gl, const fs::path& home)
             figures.rss[stage] = StatusMb("VmRSS:");
             figures.peak[stage] = StatusMb("VmHWM:");
             figures.anon[stage] = StatusMb("RssAnon:");
+            PrintLargestMappings(kStages[stage]);
             ++stage;
         };
         RunFrames(engine, 120); // the splash pictures and the title
@@ -176,6 +207,7 @@ void BM_MemoryOverScreens(benchmark::State& state)
     for (std::size_t i = 0; i < kStages.size(); ++i) {
         state.counters[std::string("rss_") + kStages[i]] = figures.rss[i];
         state.counters[std::string("anon_") + kStages[i]] = figures.anon[i];
+        state.counters[std::string("peak_") + kStages[i]] = figures.peak[i]; // the peak so far
         peak = std::max(peak, figures.peak[i]);
     }
     state.counters["peak_MB"] = peak;

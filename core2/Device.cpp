@@ -1,4 +1,5 @@
 #include "core2/Device.h"
+#include "core2/LoadedSheets.h"
 
 #include "core2/WideStubs.h"
 #include "platform/EngineBackends.h"
@@ -165,6 +166,7 @@ void CDevice::CopyTargetToTexture(const THolder<CTextureResource>& resource, HTA
     const HTEXTURE source = engine->Target_GetTexture(target);
     if (!destination || !source)
         return;
+    CLoadedSheets::Instance().Written(*resource->GetSheet());
     const int width = static_cast<int>(rect.right - rect.left);
     const int height = static_cast<int>(rect.bottom - rect.top);
     const Rect& at = resource->GetSourceRect();

@@ -1,5 +1,7 @@
 #include "core2/Sheet.h"
 
+#include "core2/LoadedSheets.h"
+
 #include "platform/DebugOutput.h"
 #include "platform/EngineBackends.h"
 
@@ -57,6 +59,8 @@ HTEXTURE CSheet::GetTexture()
     }
     if (m_texture && m_name.find(".jpg") != std::string::npos)
         ApplyAlphaCompanion(*engine);
+    if (m_texture)
+        CLoadedSheets::Instance().Loaded(*this);
     return m_texture;
 }
 
@@ -111,6 +115,7 @@ void CSheet::Free()
 {
     if (!m_texture)
         return;
+    CLoadedSheets::Instance().Freed(*this);
     if (EngineInterface* engine = platform::CurrentEngine())
         engine->Texture_Free(m_texture);
     m_texture = 0;

@@ -1,6 +1,7 @@
 #include "core2/TextureResource.h"
 
 #include "core2/Device.h"
+#include "core2/LoadedSheets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +126,8 @@ std::uint32_t* CTextureResource::LockPixels(bool readOnly)
     EngineInterface* engine = CDevice::Instance().GetEngine();
     if (!engine || !texture)
         return nullptr;
+    if (!readOnly)
+        CLoadedSheets::Instance().Written(*m_sheet);
     return engine->Texture_Lock(texture, readOnly, 0, 0, 0, 0);
 }
 

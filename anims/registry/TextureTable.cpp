@@ -1,5 +1,6 @@
 // The rows of the texture table (see TextureTable.h).
 #include "anims/registry/TextureTable.h"
+#include "anims/registry/IdleTableSheets.h"
 #include "core2/TextureResource.h"
 
 #include <array>
@@ -30,6 +31,16 @@ const TextureEntryData& GetTextureEntryData(TextureId id)
 const Core::THolder<Core::CTextureResource>& GetTextureEntry(TextureId id)
 {
     return Holders()[static_cast<std::size_t>(id)];
+}
+
+Core::CLoadedSheets::StandingHolders IdleTableSheets()
+{
+    Core::CLoadedSheets::StandingHolders idle;
+    for (const Core::THolder<Core::CTextureResource>& holder : Holders()) {
+        if (holder && holder->GetRefCount() == 1 && holder->GetSheet())
+            ++idle[holder->GetSheet().Get()];
+    }
+    return idle;
 }
 
 } // namespace Anims

@@ -1,6 +1,7 @@
 #include "core2/UI/ScreenManager.h"
 #include "core2/Device.h"
 #include "core2/InputManager.h"
+#include "core2/LoadedSheets.h"
 #include "core2/Scene.h"
 #include "core2/UI/ScreenBase.h"
 #include <algorithm>
@@ -38,6 +39,7 @@ void CScreenManager::RemoveScreen(THolder<CScreenBase> screen)
         m_cursorMoved = true;
     }
     std::erase(m_screens, screen);
+    CLoadedSheets::Instance().ScreenLeft();
     if (!screen->GetSceneOwner()) {
         if (THolder<CScene> scene = screen->GetScene()) CDevice::Instance().RemoveLayer(scene);
     }

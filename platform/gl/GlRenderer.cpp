@@ -334,6 +334,7 @@ HTEXTURE GlRenderer::CreateTexture(int width, int height, const std::uint32_t* p
 
 HTEXTURE GlRenderer::LoadPicture(int width, int height, const std::uint32_t* pixels)
 {
+    Flush(); // a page may grow into a new texture: what waits must be drawn from the old one
     if (std::unique_ptr<PagedPicture> picture = m_pages.Add(width, height, pixels))
         return AddTexture(std::move(picture));
     return CreateTexture(width, height, pixels);
@@ -344,6 +345,7 @@ HTEXTURE GlRenderer::CreateBlank(int width, int height)
     if (width > 0 && height > 0 && width <= TexturePages::kLargestPicture && height <= TexturePages::kLargestPicture) {
         PixelVector zeros;
         zeros.resize(static_cast<std::size_t>(width) * height);
+        Flush();
         if (std::unique_ptr<PagedPicture> picture = m_pages.Add(width, height, zeros.data())) {
             picture->StartTransparent(std::move(zeros));
             return AddTexture(std::move(picture));

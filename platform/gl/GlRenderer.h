@@ -58,6 +58,7 @@ public:
     std::uint64_t DrawCalls() const { return m_batch.DrawCalls(); }
     std::uint64_t QuadsDrawn() const { return m_batch.QuadsDrawn(); }
     int TexturePageCount() const { return m_pages.Count(); }
+    int TexturePageRows() const { return m_pages.Rows(); }
     // The page a picture lies in (0 first), -1 for a texture of its own or none.
     int TexturePageOf(HTEXTURE tex) const;
 

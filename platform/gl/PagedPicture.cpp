@@ -16,9 +16,9 @@ PagedPicture::~PagedPicture()
 GlTexture* PagedPicture::DrawSource(int addressU, int addressV, const EngineQuad& quad, UvMap& map)
 {
     if (addressU == AddressClamp && addressV == AddressClamp && OnPicture(quad)) {
-        const float size = static_cast<float>(m_page.Size());
-        map = {static_cast<float>(m_place.w) / size, static_cast<float>(m_place.x) / size,
-               static_cast<float>(m_place.h) / size, static_cast<float>(m_place.y) / size};
+        const float width = static_cast<float>(m_page.Size()), height = static_cast<float>(m_page.Height());
+        map = {static_cast<float>(m_place.w) / width, static_cast<float>(m_place.x) / width,
+               static_cast<float>(m_place.h) / height, static_cast<float>(m_place.y) / height};
         return &m_page.Texture();
     }
     if (!m_copy)

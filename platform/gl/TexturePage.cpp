@@ -8,7 +8,9 @@
 namespace platform::gl {
 
 TexturePage::TexturePage(int size)
-    : m_texture(size, size, nullptr, GlTexture::Start::Undefined), m_packer(size, size)
+    : m_size(size),
+      m_texture(std::make_unique<GlTexture>(size, std::min(size, kGrowth), nullptr, GlTexture::Start::Undefined)),
+      m_packer(size, size)
 {
 }
 
@@ -17,7 +19,41 @@ std::optional<PixelBox> TexturePage::Place(int width, int height)
     const std::optional<PixelBox> framed = m_packer.Place(width + 2 * kFrame, height + 2 * kFrame);
     if (!framed)
         return std::nullopt;
+    if (!Grow(framed->y + framed->h)) {
+        m_packer.Release(*framed);
+        return std::nullopt;
+    }
     return PixelBox{framed->x + kFrame, framed->y + kFrame, width, height};
+}
+
+// A taller texture takes the rows drawn so far; the rows below are written before they are read.
+bool TexturePage::Grow(int rows)
+{
+    const int old = Height();
+    if (rows <= old)
+        return true;
+    const int height = std::min(m_size, (rows + kGrowth - 1) / kGrowth * kGrowth);
+    auto taller = std::make_unique<GlTexture>(m_size, height, nullptr, GlTexture::Start::Undefined);
+    if (!taller->Ok())
+        return false;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    BindRead(m_texture->Name());
+    BindTexture(taller->Name());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, m_size, old);
+    // An attachment would keep the shorter texture alive after its name is deleted.
+    Gl().FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    Gl().BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    m_texture = std::move(taller);
+    return true;
+}
+
+void TexturePage::BindRead(GLuint texture)
+{
+    if (!m_readFramebuffer)
+        m_readFramebuffer = std::make_unique<GlFramebufferName>();
+    Gl().BindFramebuffer(GL_FRAMEBUFFER, m_readFramebuffer->Get());
+    Gl().FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 }
 
 void TexturePage::Release(const PixelBox& picture)
@@ -41,7 +77,7 @@ void TexturePage::Upload(const PixelBox& picture, const std::uint32_t* pixels, c
             block[static_cast<std::size_t>(y) * w + x] = pixels[static_cast<std::size_t>(row) * picture.w + column];
         }
     }
-    BindTexture(m_texture.Name());
+    BindTexture(m_texture->Name());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glTexSubImage2D(GL_TEXTURE_2D, 0, picture.x + left, picture.y + top, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
@@ -51,12 +87,9 @@ void TexturePage::Upload(const PixelBox& picture, const std::uint32_t* pixels, c
 void TexturePage::Read(const PixelBox& picture, std::uint32_t* pixels)
 {
     // Through a framebuffer: the picture's rows alone, not the whole page.
-    if (!m_readFramebuffer)
-        m_readFramebuffer = std::make_unique<GlFramebufferName>();
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    Gl().BindFramebuffer(GL_FRAMEBUFFER, m_readFramebuffer->Get());
-    Gl().FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture.Name(), 0);
+    BindRead(m_texture->Name());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glReadPixels(picture.x, picture.y, picture.w, picture.h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);

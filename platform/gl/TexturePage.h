@@ -1,7 +1,8 @@
 #pragma once
 // One large texture holding many small pictures side by side. Each picture is framed by copies of
 // its edge pixels, so that filtering at its edge (clamped coordinates) reads what a texture of its
-// own would, never its neighbour. Pages are only written by uploads, never drawn into.
+// own would, never its neighbour. Pages are only written by uploads, never drawn into. A page's
+// texture is only as tall as its pictures need (in steps), so that a page barely used costs little.
 #include "platform/gl/GlTexture.h"
 #include "platform/gl/ShelfPacker.h"
 
@@ -14,15 +15,20 @@ namespace platform::gl {
 class TexturePage {
 public:
     static constexpr int kFrame = 2; // pixels of edge copies around every picture
+    static constexpr int kGrowth = 256; // rows the texture grows by
 
+    // Room for pictures on size x size pixels.
     explicit TexturePage(int size);
 
-    bool Ok() const { return m_texture.Ok(); }
-    int Size() const { return m_texture.Width(); }
-    GlTexture& Texture() { return m_texture; }
+    bool Ok() const { return m_texture && m_texture->Ok(); }
+    int Size() const { return m_size; }
+    // The rows the texture has now (a multiple of kGrowth up to the size).
+    int Height() const { return m_texture ? m_texture->Height() : 0; }
+    GlTexture& Texture() { return *m_texture; }
     bool Empty() const { return m_packer.Empty(); }
 
     // The place of a width x height picture (its own pixels, inside its frame); nothing when full.
+    // The texture may grow: nothing may be waiting to be drawn from it.
     std::optional<PixelBox> Place(int width, int height);
     void Release(const PixelBox& picture);
     // Writes the changed rectangle (picture coordinates) of the picture's pixels (row pitch = its
@@ -32,7 +38,11 @@ public:
     void Read(const PixelBox& picture, std::uint32_t* pixels);
 
 private:
-    GlTexture m_texture;
+    bool Grow(int rows);
+    void BindRead(GLuint texture);
+
+    int m_size;
+    std::unique_ptr<GlTexture> m_texture;
     ShelfPacker m_packer;
     std::unique_ptr<GlFramebufferName> m_readFramebuffer;
 };

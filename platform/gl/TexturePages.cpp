@@ -51,6 +51,14 @@ int TexturePages::IndexOf(const TexturePage& page) const
     return -1;
 }
 
+int TexturePages::Rows() const
+{
+    int rows = 0;
+    for (const std::unique_ptr<TexturePage>& page : m_pages)
+        rows += page->Height();
+    return rows;
+}
+
 void TexturePages::Clear()
 {
     m_pages.clear();

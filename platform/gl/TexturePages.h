@@ -23,6 +23,8 @@ public:
     // Every page goes (its pictures must be gone already).
     void Clear();
     int Count() const { return static_cast<int>(m_pages.size()); }
+    // Rows of all the pages' textures: grows as the pages do.
+    int Rows() const;
     // Where the page stands among the pages (0 first); -1 when it is none of them.
     int IndexOf(const TexturePage& page) const;
 

@@ -546,7 +546,12 @@ void WindowEngine::Texture_CopyBlock(HTEXTURE src, int x, int y, int w, int h, H
 
 HTEXTURE WindowEngine::Texture_Create(int width, int height)
 {
-    return m_renderer ? m_renderer->CreateBlank(width, height) : 0;
+    if (!m_renderer)
+        return 0;
+    const int rows = m_renderer->TexturePageRows();
+    const HTEXTURE tex = m_renderer->CreateBlank(width, height);
+    NoteGrownPages(rows);
+    return tex;
 }
 
 HTEXTURE WindowEngine::Texture_Load(const char* filename, std::uint32_t size, bool)
@@ -554,7 +559,17 @@ HTEXTURE WindowEngine::Texture_Load(const char* filename, std::uint32_t size, bo
     ArgbImage image;
     if (!m_renderer || !LoadTextureImage(filename, size, image))
         return 0;
-    return m_renderer->LoadPicture(image.width, image.height, image.pixels.data());
+    const int rows = m_renderer->TexturePageRows();
+    const HTEXTURE tex = m_renderer->LoadPicture(image.width, image.height, image.pixels.data());
+    NoteGrownPages(rows);
+    return tex;
+}
+
+void WindowEngine::NoteGrownPages(int rowsBefore)
+{
+    // A page that grew let go of its former, shorter texture: megabytes to give back.
+    if (m_renderer->TexturePageRows() > rowsBefore)
+        m_freedLargeTexture = true;
 }
 
 HTEXTURE WindowEngine::Texture_LoadFromMemory(const void* data, std::uint32_t size)
@@ -567,9 +582,12 @@ void WindowEngine::Texture_Free(HTEXTURE tex)
     if (!m_renderer)
         return;
     // A megabyte or more (512 x 512 pixels): worth giving back at the end of the frame.
+    const int pages = m_renderer->TexturePageCount();
     if (const EngineTexture* t = m_renderer->FindTexture(tex); t && t->Width() * t->Height() >= 512 * 512)
         m_freedLargeTexture = true;
     m_renderer->FreeTexture(tex);
+    if (m_renderer->TexturePageCount() < pages)
+        m_freedLargeTexture = true; // a whole page went with its last picture
 }
 
 int WindowEngine::Texture_GetWidth(HTEXTURE tex, bool)

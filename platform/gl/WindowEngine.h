@@ -108,6 +108,7 @@ private:
     void Present();
     // Sleeps until a window-system event or the given seconds pass; handles the events.
     void RestFor(double seconds);
+    void NoteGrownPages(int rowsBefore);
     void GiveBackFreedMemory();
     int GameWidth();
     int GameHeight();

@@ -1,0 +1,55 @@
+#include "core2/LoadedSheets.h"
+
+#include "core2/Sheet.h"
+
+#include <vector>
+
+namespace Core {
+
+CLoadedSheets& CLoadedSheets::Instance()
+{
+    // Never destroyed: sheets free their pictures from other globals' destructors at exit.
+    static CLoadedSheets* const sheets = new CLoadedSheets();
+    return *sheets;
+}
+
+void CLoadedSheets::Loaded(CSheet& sheet)
+{
+    m_sheets.emplace(&sheet, Entry{&sheet, false});
+}
+
+void CLoadedSheets::Written(const CSheet& sheet)
+{
+    if (auto it = m_sheets.find(&sheet); it != m_sheets.end())
+        it->second.written = true;
+}
+
+void CLoadedSheets::Freed(const CSheet& sheet)
+{
+    m_sheets.erase(&sheet);
+}
+
+bool CLoadedSheets::TakeScreenLeft()
+{
+    const bool left = m_screenLeft;
+    m_screenLeft = false;
+    return left;
+}
+
+std::size_t CLoadedSheets::FreeUnheld(const StandingHolders& standing)
+{
+    std::vector<CSheet*> unheld;
+    for (const auto& [key, entry] : m_sheets) {
+        if (entry.written)
+            continue;
+        const auto it = standing.find(key);
+        const std::int32_t standingCount = it == standing.end() ? 0 : it->second;
+        if (entry.sheet->GetRefCount() <= 1 + standingCount) // the cache's own reference and the standing ones
+            unheld.push_back(entry.sheet);
+    }
+    for (CSheet* sheet : unheld)
+        sheet->Free();
+    return unheld.size();
+}
+
+} // namespace Core

@@ -1,0 +1,43 @@
+#pragma once
+// The pictures loaded from files that are on the card now, so that those no screen holds any more
+// can go when a screen has left (they load again when drawn). A picture the program has written
+// into (greyed, drawn into) stays: a new load would lose what was written.
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
+namespace Core {
+
+class CSheet;
+
+class CLoadedSheets {
+public:
+    // Holders of a sheet that keep it for the program's life without drawing it (a table of
+    // resources nobody else holds), by sheet; they do not count as holding the picture.
+    using StandingHolders = std::unordered_map<const CSheet*, std::int32_t>;
+
+    static CLoadedSheets& Instance();
+
+    void Loaded(CSheet& sheet);
+    void Written(const CSheet& sheet);
+    void Freed(const CSheet& sheet);
+
+    void ScreenLeft() { m_screenLeft = true; }
+    // Once per screen that left: true, and false again until the next one leaves.
+    bool TakeScreenLeft();
+
+    // Frees the picture of every loaded, unwritten sheet whose only holders are the texture cache
+    // and the standing ones. Returns how many went.
+    std::size_t FreeUnheld(const StandingHolders& standing);
+    std::size_t Count() const { return m_sheets.size(); }
+
+private:
+    struct Entry {
+        CSheet* sheet;
+        bool written; // by the program, since it was loaded
+    };
+    std::unordered_map<const CSheet*, Entry> m_sheets;
+    bool m_screenLeft = false;
+};
+
+} // namespace Core
