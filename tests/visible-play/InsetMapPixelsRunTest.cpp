@@ -3,6 +3,8 @@
 #include "anims/insets/InsetPuzzles.h"
 #include "game/scene/DialogStrategy.h"
 #include "game/scene/InsetStrategy.h"
+#include "game/scene/TutorialCore.h"
+#include "game/scene/TutorialStrategy.h"
 #include "support/GameRunKit.h"
 #include "support/MapKit.h"
 #include "support/PixelCheck.h"
@@ -56,6 +58,48 @@ TEST_F(SafePixelsRunTest, TheSafesDialShowsThroughTheFrameAndTheLight)
     EXPECT_THAT(check.CheckScreen(Top()), IsEmpty());
     EXPECT_THAT(check.CheckVisible("the safe's dial", lock), IsEmpty());
     EXPECT_EQ(this->Reference("inset-safe"), "");
+}
+
+// Tutorials come also over an open close-up (the hint's after a while in the room, the inventory's
+// when an inset part is taken): each points at its HUD button from beside the inset, never over the
+// parts the player works, and stands wholly on the screen.
+TEST_F(SafePixelsRunTest, TutorialBoxesStandClearOfAnOpenInset)
+{
+    StartSeasonedPlayer();
+    SceneState& roomState = Profile().scenes["ProfessorsRoom_0"];
+    roomState.stateChanged = 0;
+    roomState.stateName.clear();
+    const THolder<CGameScreen> room = PressPlay();
+    ASSERT_TRUE(room);
+    const auto safe = room->GetPlayer()->FindGameObject("it_safe");
+    ASSERT_TRUE(safe);
+    const Core::Rect bounds = safe->GetBounds();
+    ClickAt((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
+    const auto tutorials = Strategy<ISpy::CTutorialStrategy>(*room);
+    ASSERT_TRUE(inset && inset->GetInset() && tutorials);
+    RunFrames(20);
+    Core::THolder<Core::CComponent> frame;
+    inset->GetInset()->GetFrame(frame);
+    ASSERT_TRUE(frame);
+    const Core::Rect around = frame->GetBounds();
+    for (const char* name : {"AdventureHints", "InventoryItem", "UseInventory", "MapTutorial1", "MapTutorial2"}) {
+        Profile().shownTutorials.clear();
+        room->GetPlayer()->SendValue(ISpy::ScreenValueType::ShowTutorial, ISpy::CScreenValueData(name));
+        RunUntil([&] { return tutorials->GetBox() && tutorials->GetBox()->GetWorldAlpha() > 0.99f; });
+        ASSERT_TRUE(tutorials->GetBox()) << name;
+        const THolder<Core::CComponent> bubble = tutorials->GetBox()->GetBox()->GetTextBox();
+        ASSERT_TRUE(bubble) << name;
+        const Core::Rect box = bubble->GetBounds();
+        EXPECT_TRUE(box.right <= around.left || box.left >= around.right || box.bottom <= around.top ||
+                    box.top >= around.bottom)
+            << name << " at " << box.left << "," << box.top << " - " << box.right << "," << box.bottom
+            << " lies over the inset's frame " << around.left << "," << around.top << " - " << around.right << ","
+            << around.bottom;
+        auto check = NextFrame();
+        EXPECT_THAT(check.CheckInside(name, THolder<Core::CComponent>(tutorials->GetBox())), IsEmpty());
+        EXPECT_THAT(check.CheckScreen(Top()), IsEmpty()) << name;
+    }
 }
 
 TEST_F(MapPixelsRunTest, EveryRoomOfTheMapShowsUnderItsShadowAndLights)
