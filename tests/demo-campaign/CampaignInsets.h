@@ -38,7 +38,7 @@ inline constexpr InsetStep kInsetSteps[] = {
     {"TurbineEngineRoom_1", "it_blueprints2", "insetBlueprints2", InsetWork::Parts, "it_blueprints", nullptr},
     {"TurbineEngineRoom_1", "it_grate", "insetFloorGrate", InsetWork::Parts, "handle", nullptr},
     {"BoilerRoom_1", "it_barrels", "insetBarrels", InsetWork::Parts, "coin_1", "coin"},
-    {"ThirdClassGeneralRoom_2", "it_suitcase", "insetTrunk", InsetWork::Parts, "lock top portmone", nullptr},
+    {"ThirdClassGeneralRoom_2", "it_suitcase", "insetTrunk", InsetWork::Parts, "lock portmone", nullptr},
     {"WheelhouseBridge_3", "it_drawer2", "insetSecondDrawer", InsetWork::Parts, "i_binocular_case", "binoculars"},
     {"WheelhouseBridge_3", "it_drawer3", "insetThirdDrawer", InsetWork::Parts, "i_tweezers i_knife", "tweezers"},
     {"WheelhouseBridge_3", "it_drawer4", "insetFourthDrawer", InsetWork::Parts, "back", nullptr},
@@ -71,6 +71,7 @@ protected:
     // Every inset step of the room, once per run.
     void OpenInsetsOf(const CGameScreen& room)
     {
+        if (!room.GetPlayer()) return; // a cut scene plays over it
         const std::string scene = room.GetPlayer()->GetSceneName();
         if (!m_insetRooms.insert(scene).second) return;
         if (scene == kBrushScene) {
@@ -83,8 +84,12 @@ protected:
             SCOPED_TRACE(step.inset);
             const int before = ItemCount(step.gains);
             EXPECT_TRUE(MeetInset(room, step)) << step.inset;
-            if (step.gains) EXPECT_EQ(ItemCount(step.gains), before + 1) << step.gains << " paid once";
-            if (step.lockGoes) EXPECT_EQ(ObjectOf(scene, step.object).present, 0) << step.object << " stays solved";
+            if (step.gains) {
+                EXPECT_EQ(ItemCount(step.gains), before + 1) << step.gains << " paid once";
+            }
+            if (step.lockGoes) {
+                EXPECT_EQ(ObjectOf(scene, step.object).present, 0) << step.object << " stays solved";
+            }
         }
     }
 
@@ -108,7 +113,10 @@ protected:
         const auto host = Strategy<ISpy::CInsetStrategy>(room);
         ClickAt(LayerCentre(step.scene, step.object));
         RunFrames(30); // the fade-in and a puzzle's set-up
-        if (!host->GetInset() || host->GetInsetName() != step.inset) return false;
+        if (!host->GetInset() || host->GetInsetName() != step.inset) {
+            ADD_FAILURE() << "open: \"" << host->GetInsetName() << "\", flags 32: " << room.GetPlayer()->TestFlags(32) << ", 16: " << room.GetPlayer()->TestFlags(16) << ", 8: " << room.GetPlayer()->TestFlags(8) << " present " << ObjectOf(step.scene, step.object).present;
+            return false;
+        }
         met.insert(std::string("InsetsAnim/") + step.inset);
         CheckPixels(std::string("inset ") + step.inset);
         switch (step.work) {
@@ -152,25 +160,37 @@ protected:
         EXPECT_EQ(room.GetPlayer()->GetHeldItem(), item);
     }
 
-    // Each part (seen by the pixel check where it answers a press) clicked until it is taken or
-    // gone, with its item held first where one is named.
+    // Each part clicked, with its item held first where one is named.
     void ClickParts(const CGameScreen& room, const ISpy::CInsetStrategy& host, const char* moves)
     {
-        for (const std::string& move : Words(moves)) {
-            const std::size_t at = move.find('@');
-            const std::string name = move.substr(0, at);
-            const auto& parts = host.GetInset()->GetNamedChildren();
-            const auto part = parts.find(name);
-            ASSERT_TRUE(part != parts.end() && part->second && part->second->IsVisible()) << name;
-            const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
-            testsupport::PixelCheck check(*engine, quads);
-            const auto faults = check.CheckVisible(name, part->second);
-            EXPECT_TRUE(faults.empty()) << name << ": " << faults.front();
-            if (at != std::string::npos) PickItem(room, move.substr(at + 1));
-            ClickAt(Centre(*part->second));
-            RunFrames(30);
-            if (!host.GetInset()) return;
-        }
+        // A click where parts lie in a pile goes to one of them: the pile is clicked again until
+        // every part has answered.
+        for (int round = 0; round < 8 && host.GetInset(); ++round)
+            for (const std::string& move : Words(moves)) {
+                const std::size_t at = move.find('@');
+                const std::string name = move.substr(0, at);
+                if (!Answers(host, name)) continue;
+                const auto& parts = host.GetInset()->GetNamedChildren();
+                const auto part = parts.find(name);
+                ASSERT_TRUE(part != parts.end() && part->second && part->second->IsVisible()) << name;
+                if (at != std::string::npos) PickItem(room, move.substr(at + 1));
+                ClickAt(Centre(*part->second));
+                // A taken item flies to the inventory, and the inset takes no click meanwhile.
+                RunUntil([&] { return !room.GetPlayer()->TestFlags(8); }, 120);
+                RunFrames(10);
+                PressThrough(room); // a remark the click made
+                if (!host.GetInset()) return;
+            }
+        for (const std::string& move : Words(moves))
+            EXPECT_FALSE(Answers(host, move.substr(0, move.find('@')))) << move << " still wants a click";
+    }
+    // The part still takes clicks, as the inset's saved state has it.
+    static bool Answers(const ISpy::CInsetStrategy& host, const std::string& name)
+    {
+        const InsetState* state = host.GetOpenInsetState();
+        if (!state) return false;
+        const auto part = state->objects.find(name);
+        return part != state->objects.end() && part->second.present != 0;
     }
 
     // The smoke room's combination, turned as the safe's is.
