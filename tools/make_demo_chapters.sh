@@ -3,7 +3,8 @@
 # objects or task cards its scene file (a background and a layer per object), its object-data file
 # (objects and cards) and sheet list, its background animations, its dialogs, the placeholder pictures, the texts of the remarks and card
 # captions (data/campaign.xml), and the game data's scene entries, written into a copy of the game
-# data at the line "<!-- campaign scenes -->".
+# data at the line "<!-- campaign scenes -->"; the insets' parts and scripts (InsetParts, InsetActions)
+# at "<!-- campaign insets -->" and the inventory items (Items) at "<!-- campaign items -->".
 #   bash tools/make_demo_chapters.sh <make_placeholder_art> <placeholder font> <content folder> <game data out>
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 # Each kind of table is read from campaign/ first, then from its subfolders (one per theme, in name
 # order), all scenes before all objects and so on, since later tables refer to earlier rows.
 files=()
-for kind in Scenes Objects Cards Actions Backs Dialogs Texts; do
+for kind in Scenes Objects Cards Actions Backs Dialogs Texts Items InsetParts InsetActions; do
   for f in "$tables/$kind.csv" "$tables"/*/"$kind.csv"; do
     [ -f "$f" ] && files+=("$f")
   done
@@ -41,7 +42,7 @@ FILENAME ~ /Cards.csv$/ && !skip($0) {
     icon[s, c] = $2; title[s, c] = $3; list[s, c] = $4
     next
 }
-FILENAME ~ /Actions.csv$/ && !skip($0) {
+FILENAME ~ /\/Actions.csv$/ && !skip($0) {
     key = $1 SUBSEP $2
     if (!(key in events)) { events[key] = 1; eventOrder[$1, ++eventCount[$1]] = $2 }
     a = ++actions[key]
@@ -57,6 +58,22 @@ FILENAME ~ /Dialogs.csv$/ && !skip($0) {
     dialog = $1; id = dialog "_" (++dialogLines[dialog]); speaker = $2; side = $3; sub(/^[^,]*,[^,]*,[^,]*,/, "")
     dialogs = dialogs sprintf("  <line id=\"%s\" speaker=\"%s\" text=\"Dialogs.%s\" commands=\"POS:%s\"/>\n", dialog, speaker, id, side)
     texts = texts sprintf("    <t ID=\"Dialogs.%s\" Text=\"%s\"/>\n", id, esc($0))
+    next
+}
+FILENAME ~ /Items.csv$/ && !skip($0) {
+    itemXml = itemXml sprintf("    <item label=\"%s\" name=\"%s\" countable=\"%s\" requiredCount=\"%s\"/>\n", $1, $1, $2, $3)
+    next
+}
+FILENAME ~ /InsetParts.csv$/ && !skip($0) {
+    if (!($1 in insetKnown)) { insetKnown[$1] = 1; insetOrder[++insetCount] = $1 }
+    if ($2 != "") insetParts[$1] = insetParts[$1] sprintf("        <object name=\"%s\" present=\"%s\" enabled=\"%s\"%s/>\n", $2, $3, $4, $5 == 1 ? " oneShot=\"1\"" : "")
+    next
+}
+FILENAME ~ /InsetActions.csv$/ && !skip($0) {
+    if (!($1 in insetKnown)) { insetKnown[$1] = 1; insetOrder[++insetCount] = $1 }
+    key = $1 SUBSEP $2
+    if (!(key in insetEvents)) { insetEvents[key] = ""; insetEventOrder[$1, ++insetEventCount[$1]] = $2 }
+    insetEvents[key] = insetEvents[key] sprintf("          <action kind=\"%s\"%s value=\"%s\"/>\n", $3, $4 == "" ? "" : " name=\"" $4 "\"", $5)
     next
 }
 FILENAME ~ /Texts.csv$/ && !skip($0) {
@@ -75,8 +92,22 @@ END {
         write_game_data(s)
     }
     printf "%s", dialogs > (work "/dialogs.xml")
+    printf "%s", itemXml > (work "/items.xml")
+    write_insets()
     textFile = out "/data/campaign.xml"
     printf "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextDocument>\n  <texts>\n%s  </texts>\n</TextDocument>\n", texts > textFile
+}
+# Every inset with parts or a script: the starting states of its parts, then its events in first-seen order.
+function write_insets(    i, e, name, xml) {
+    xml = ""
+    for (i = 1; i <= insetCount; ++i) {
+        name = insetOrder[i]
+        xml = xml sprintf("    <inset name=\"%s\">\n      <objects>\n%s      </objects>\n      <groups>\n", name, insetParts[name])
+        for (e = 1; e <= insetEventCount[name]; ++e)
+            xml = xml sprintf("        <group key=\"%s\"><items>\n%s        </items></group>\n", insetEventOrder[name, e], insetEvents[name SUBSEP insetEventOrder[name, e]])
+        xml = xml "      </groups>\n    </inset>\n"
+    }
+    printf "%s", xml > (work "/insets.xml")
 }
 function write_scene_files(s,    n, c, k, names, folder, file, data, layers, found, parts) {
     if (!objects[s] && !cards[s]) return
@@ -169,7 +200,8 @@ function write_game_data(s,    n, e, a, key, k, items, xml) {
 }
 ' "${files[@]}"
 
-sed -e "/<!-- campaign scenes -->/r $work/scenes.xml" tools/demo/gamedata.xml > "$gamedata"
+sed -e "/<!-- campaign scenes -->/r $work/scenes.xml" -e "/<!-- campaign insets -->/r $work/insets.xml" \
+    -e "/<!-- campaign items -->/r $work/items.xml" tools/demo/gamedata.xml > "$gamedata"
 # The dialog lines go after the prologue's, in the content folder's copy of the dialog file.
 sed -i -e "/<\/dialogs>/{
 r $work/dialogs.xml

@@ -95,7 +95,7 @@ inline constexpr LookRow kinsetWoodenPanelRows[] = {
     inset::Item(TextureId::Insets_References_SB_WoodenPanel_panelopened, L"panelopened", 2),
     inset::Item(TextureId::Insets_References_SB_WoodenPanel_blueprints, L"blueprints", 4),
     inset::Item(TextureId::Insets_References_SB_WoodenPanel_blueprints_shadow, L"blueprints_shadow", 3),
-    inset::Picture(TextureId::Insets_References_SB_WoodenPanel_chair, 5),
+    inset::Picture(TextureId::Insets_References_SB_WoodenPanel_chair, 5).At(170, 120),
 };
 inline constexpr Look kinsetWoodenPanelLook = MakeLook(kinsetWoodenPanelRows);
 
@@ -107,18 +107,19 @@ inline constexpr LookRow kinsetWhiskeyBoxRows[] = {
 };
 inline constexpr Look kinsetWhiskeyBoxLook = MakeLook(kinsetWhiskeyBoxRows);
 
+// The papers lie fanned out, each a little above and beside the one under it.
 inline constexpr LookRow kinsetWardrobeRows[] = {
     inset::Frame(10),
     inset::Picture(TextureId::Insets_References_SR_Wardrobe_w_background, 0),
-    inset::Item(TextureId::Insets_References_SR_Wardrobe_w_paper1, L"paper1", 1),
-    inset::Picture(TextureId::Insets_References_SR_Wardrobe_w_tie, 2),
-    inset::Item(TextureId::Insets_References_SR_Wardrobe_w_paper2, L"paper2", 3),
-    inset::Item(TextureId::Insets_References_SR_Wardrobe_w_paper3, L"paper3", 4),
-    inset::Item(TextureId::Insets_References_SR_Wardrobe_w_paper4, L"paper4", 5),
-    inset::Item(TextureId::Insets_References_SR_Wardrobe_w_paper5, L"paper5", 6),
-    inset::Item(TextureId::Insets_References_SR_Wardrobe_w_paper6, L"paper6", 7),
-    inset::Item(TextureId::Insets_References_SR_Wardrobe_w_paper7, L"paper7", 8),
-    inset::Item(TextureId::Insets_References_SR_Wardrobe_w_paper8, L"paper8", 9),
+    inset::Item(TextureId::Insets_References_SR_Wardrobe_w_paper1, L"paper1", 1).At(-140, -70),
+    inset::Picture(TextureId::Insets_References_SR_Wardrobe_w_tie, 2).At(-170, -120),
+    inset::Item(TextureId::Insets_References_SR_Wardrobe_w_paper2, L"paper2", 3).At(-100, -50),
+    inset::Item(TextureId::Insets_References_SR_Wardrobe_w_paper3, L"paper3", 4).At(-60, -30),
+    inset::Item(TextureId::Insets_References_SR_Wardrobe_w_paper4, L"paper4", 5).At(-20, -10),
+    inset::Item(TextureId::Insets_References_SR_Wardrobe_w_paper5, L"paper5", 6).At(20, 10),
+    inset::Item(TextureId::Insets_References_SR_Wardrobe_w_paper6, L"paper6", 7).At(60, 30),
+    inset::Item(TextureId::Insets_References_SR_Wardrobe_w_paper7, L"paper7", 8).At(100, 50),
+    inset::Item(TextureId::Insets_References_SR_Wardrobe_w_paper8, L"paper8", 9).At(140, 70),
 };
 inline constexpr Look kinsetWardrobeLook = MakeLook(kinsetWardrobeRows);
 
@@ -143,22 +144,22 @@ inline constexpr Look kinsetTrunkLook = MakeLook(kinsetTrunkRows);
 
 inline constexpr LookRow kinsetThirdDrawerRows[] = {
     inset::Picture(TextureId::Insets_References_WHB_Drawer3_background, 0).Named(L"back"),
-    inset::Item(TextureId::Insets_References_WHB_Drawer3_sugartong_shadow, L"i_tweezers_shadow", 0),
-    inset::Item(TextureId::Insets_References_WHB_Drawer3_sugartong, L"i_tweezers", 2),
-    inset::Item(TextureId::Insets_References_WHB_Drawer3_knife_shadow, L"i_knife_shadow", 0),
-    inset::Item(TextureId::Insets_References_WHB_Drawer3_knife, L"i_knife", 4),
-    inset::Picture(TextureId::Insets_References_WHB_Drawer3_apple, 5).Named(L"apple"),
-    inset::Picture(TextureId::Insets_References_WHB_Drawer3_box, 6).Named(L"box"),
+    inset::Item(TextureId::Insets_References_WHB_Drawer3_sugartong_shadow, L"i_tweezers_shadow", 0).At(-136, -54),
+    inset::Item(TextureId::Insets_References_WHB_Drawer3_sugartong, L"i_tweezers", 2).At(-140, -60),
+    inset::Item(TextureId::Insets_References_WHB_Drawer3_knife_shadow, L"i_knife_shadow", 0).At(144, -54),
+    inset::Item(TextureId::Insets_References_WHB_Drawer3_knife, L"i_knife", 4).At(140, -60),
+    inset::Picture(TextureId::Insets_References_WHB_Drawer3_apple, 5).Named(L"apple").At(-130, 110),
+    inset::Picture(TextureId::Insets_References_WHB_Drawer3_box, 6).Named(L"box").At(130, 110),
     inset::Frame(0),
 };
 inline constexpr Look kinsetThirdDrawerLook = MakeLook(kinsetThirdDrawerRows);
 
 inline constexpr LookRow kinsetSecondDrawerRows[] = {
     inset::Picture(TextureId::Insets_References_WHB_Drawer2_Background, 0),
-    inset::Item(TextureId::Insets_References_WHB_Drawer2_binocularcase_shadow, L"i_binocular_case_shadow", 1),
-    inset::Item(TextureId::Insets_References_WHB_Drawer2_binocularcase, L"i_binocular_case", 2),
-    inset::Item(TextureId::Insets_References_WHB_Drawer2_lemon, L"i_lemon", 4),
-    inset::Item(TextureId::Insets_References_WHB_Drawer2_lemon_shadow, L"i_lemon_shadow", 3),
+    inset::Item(TextureId::Insets_References_WHB_Drawer2_binocularcase_shadow, L"i_binocular_case_shadow", 1).At(-116, 6),
+    inset::Item(TextureId::Insets_References_WHB_Drawer2_binocularcase, L"i_binocular_case", 2).At(-120, 0),
+    inset::Item(TextureId::Insets_References_WHB_Drawer2_lemon, L"i_lemon", 4).At(120, 40),
+    inset::Item(TextureId::Insets_References_WHB_Drawer2_lemon_shadow, L"i_lemon_shadow", 3).At(124, 46),
     inset::Frame(0),
 };
 inline constexpr Look kinsetSecondDrawerLook = MakeLook(kinsetSecondDrawerRows);
@@ -212,7 +213,7 @@ inline constexpr Look kinsetLastJournalsPageLook = MakeLook(kinsetLastJournalsPa
 
 inline constexpr LookRow kinsetLargeCandleRows[] = {
     inset::Picture(TextureId::Insets_References_MR_Candle_table_wask, 0),
-    inset::Item(TextureId::Insets_References_MR_Candle_it_key, L"it_key", 1),
+    inset::Item(TextureId::Insets_References_MR_Candle_it_key, L"it_key", 1).At(-100, 60),
     inset::Picture(TextureId::Insets_References_MR_Candle_candle, 3),
     inset::Picture(TextureId::Insets_References_MR_Candle_fetil, 5),
     ObjectRow(&ChildOf<Clightdetails>).Named(L"lightdetails").Layer(4).At(1, 0),
@@ -240,12 +241,12 @@ inline constexpr Look kinsetFountainLook = MakeLook(kinsetFountainRows);
 
 inline constexpr LookRow kinsetFloorGrateRows[] = {
     inset::Frame(10),
-    inset::Item(TextureId::Insets_References_REC_Grate_wrench, L"wrench", 1),
+    inset::Item(TextureId::Insets_References_REC_Grate_wrench, L"wrench", 1).At(-100, 60),
     inset::Item(TextureId::Insets_References_REC_Grate_grates, L"grates", 2),
     ObjectRow(&ChildOf<CREC_GrateLamp>).Named(L"REC_GrateLamp").Layer(3).At(-177, 79),
     ObjectRow(&ChildOf<CREC_Holder>).Named(L"handle").InMap().Layer(3).At(158, 152),
     inset::Picture(TextureId::Insets_References_REC_Grate_inset_background, 0),
-    inset::Picture(TextureId::Insets_References_REC_Grate_grates2, 2),
+    inset::Picture(TextureId::Insets_References_REC_Grate_grates2, 2).At(0, 60),
 };
 inline constexpr Look kinsetFloorGrateLook = MakeLook(kinsetFloorGrateRows);
 

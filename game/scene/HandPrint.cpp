@@ -84,6 +84,9 @@ void CHandPrint::Dust()
     if (!m_inside || pointer == m_lastPointer) return;
     const Core::Vector2 step = pointer - m_lastPointer;
     m_progress = std::min(m_progress + std::hypot(step.x, step.y), m_maximum);
+    // No script can raise the print's own alpha (its inset files no part for it): the first stroke
+    // of the brush shows it, and its parts then follow the progress.
+    SetAlpha(1.0f);
     for (const auto& part : m_parts)
         part->SetAlpha(m_progress / m_maximum);
     m_lastPointer = pointer;

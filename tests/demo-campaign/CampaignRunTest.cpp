@@ -6,7 +6,7 @@
 // save file are checked; every screen met goes through the pixel check; what the run meets is held
 // against the coverage table (CampaignCoverage.h).
 #include "CampaignCoverage.h"
-#include "CampaignPuzzles.h"
+#include "CampaignInsets.h"
 
 namespace campaigntest {
 namespace {
@@ -31,7 +31,7 @@ constexpr ChapterSteps kChapters[] = {
     {6, "SmokeRoom", nullptr, "it_screwdriver", "screwdriver", "WirelessRoom", "it_wireless", true},
 };
 
-class CampaignRun : public CampaignPuzzles {
+class CampaignRun : public CampaignInsets {
 protected:
     using Solver = void (CampaignWalk::*)(CMiniGameCoreBase&, Vector2);
     struct PuzzleStep {
@@ -64,6 +64,7 @@ protected:
     {
         EXPECT_EQ(start->GetPlayer()->GetSceneName(), Key(steps.start, steps.chapter));
         EXPECT_EQ(Profile().chapter, steps.chapter);
+        OpenInsetsOf(*start);
         if (steps.itemRoom) {
             TravelTo(*start, steps.itemRoom);
             start = NextRoom(start);
@@ -72,6 +73,7 @@ protected:
         ClickAt(LayerCentre(start->GetPlayer()->GetSceneName(), steps.itemObject));
         RunFrames(60);
         EXPECT_TRUE(Profile().inventory.contains(steps.item)) << steps.item;
+        OpenInsetsOf(*start);
         if (steps.cutSceneAfterItem) {
             start = NextRoom(start); // the same room, after its cut scene
             if (!start) return Lost("no room after the item's cut scene");
@@ -84,6 +86,7 @@ protected:
         const std::string roomKey = Key(steps.room, steps.chapter);
         EXPECT_EQ(room->GetPlayer()->GetSceneName(), roomKey);
         SolvePuzzlesOf(*room);
+        OpenInsetsOf(*room);
         ClickAt(LayerCentre(roomKey, "it_door"));
         const THolder<CGameScreen> level = NextRoom(room);
         if (!level) return Lost("no level behind the door");

@@ -3,6 +3,7 @@
 // the table lacks and a picture that is missing.
 #include "InsetFixture.h"
 #include "anims/insets/Insets.h"
+#include "anims/registry/folders/FolderTable.h"
 #include "core2/ClipRect.h"
 #include "core2/Label.h"
 #include "core2/Sprite.h"
@@ -128,6 +129,37 @@ TEST_F(EdgeCasesTest, TheBlueprintInsetsDifferOnlyInTheTintOfTheBlueprints)
     EXPECT_EQ(tint(orange), 0xFFFF8000u);
     blue->Remove(false);
     orange->Remove(false);
+}
+
+// A part that scene play shows and hands out must be seen: no picture that no script can hide (one
+// not filed in the map) may be drawn over the whole of it.
+TEST_F(EdgeCasesTest, NoFiledPictureLiesWhollyUnderAPictureThatAlwaysShows)
+{
+    std::vector<std::string> hidden;
+    for (const Anims::FolderRow& row : Anims::kFolderRows) {
+        if (row.pending || std::string_view(row.folder) != "InsetsAnim") continue;
+        THolder<Core::CInsetAnim> inset = Core::DynamicCast<Core::CInsetAnim>(Anims::CreateFromFolder(row.folder, std::string(row.key)));
+        ASSERT_TRUE(inset) << row.key;
+        std::vector<Core::CComponent*> filed;
+        for (const auto& [name, part] : inset->GetNamedChildren()) filed.push_back(part.Get());
+        const auto& children = inset->GetChildren();
+        for (auto part = children.begin(); part != children.end(); ++part) {
+            if (!Core::DynamicCast<Core::CSprite>(*part) || std::find(filed.begin(), filed.end(), part->Get()) == filed.end()) continue;
+            const Core::Rect under = (*part)->GetBounds();
+            for (auto over = children.begin(); over != children.end(); ++over) {
+                const bool above = (*over)->GetLayer() > (*part)->GetLayer() ||
+                                   ((*over)->GetLayer() == (*part)->GetLayer() && std::distance(part, over) > 0);
+                if (over == part || !above || !Core::DynamicCast<Core::CSprite>(*over) ||
+                    std::find(filed.begin(), filed.end(), over->Get()) != filed.end())
+                    continue;
+                const Core::Rect top = (*over)->GetBounds();
+                if (top.left <= under.left && top.top <= under.top && top.right >= under.right && top.bottom >= under.bottom)
+                    hidden.push_back(std::string(row.key) + ": " + Narrow((*part)->GetName()) + " under " + Narrow((*over)->GetName()));
+            }
+        }
+        inset->Remove(false);
+    }
+    EXPECT_TRUE(hidden.empty()) << Joined(hidden);
 }
 
 template <class F>

@@ -129,6 +129,19 @@ TEST_F(HandPrintTest, EnteringThePrintRestartsTheDistanceFromTheEntryPoint)
     EXPECT_EQ(PartAlphas(), (std::vector<float>(2, 150.0f / 700.0f)));
 }
 
+TEST_F(HandPrintTest, TheFirstStrokeOfTheBrushShowsThePrintItself)
+{
+    Player().SetHeldItem("key");
+    Sweep(150, 20, 5);
+    EXPECT_EQ(print->GetAlpha(), 0.0f);
+    Player().SetHeldItem(kBrush);
+    Step({150, 200});
+    EXPECT_EQ(print->GetAlpha(), 0.0f) << "a still brush";
+    Step({170, 200});
+    EXPECT_EQ(print->GetAlpha(), 1.0f);
+    EXPECT_EQ(PartAlphas(), (std::vector<float>(2, 20.0f / 700.0f)));
+}
+
 TEST_F(HandPrintTest, ProgressStopsAtSevenHundredWithThePartsOpaqueAndSolvedFiresOnce)
 {
     Player().SetHeldItem(kBrush);
