@@ -35,8 +35,8 @@ protected:
             if (visit.chapter != chapter || !room) continue;
             this->TravelTo(*room, visit.room);
             Core::THolder<CGameScreen> next = this->NextRoom(room);
-            EXPECT_TRUE(next && next->GetPlayer()->GetSceneName() == std::string(visit.room) + "_" + std::to_string(chapter))
-                << "no way to " << visit.room;
+            const std::string key = std::string(visit.room) + "_" + std::to_string(chapter);
+            EXPECT_TRUE(next && next->GetPlayer()->GetSceneName() == key) << "no way to " << key;
             if (next) room = next;
         }
         return room;
