@@ -5,6 +5,7 @@
 // the closing cut scene and the credits. At each chapter's end the chapter, location, inventory and
 // save file are checked; every screen met goes through the pixel check; what the run meets is held
 // against the coverage table (CampaignCoverage.h).
+#include "CampaignBacks.h"
 #include "CampaignCoverage.h"
 #include "CampaignInsets.h"
 
@@ -31,7 +32,7 @@ constexpr ChapterSteps kChapters[] = {
     {6, "SmokeRoom", nullptr, "it_screwdriver", "screwdriver", "WirelessRoom", "it_wireless", true},
 };
 
-class CampaignRun : public CampaignInsets {
+class CampaignRun : public WithBackRooms<CampaignInsets> {
 protected:
     using Solver = void (CampaignWalk::*)(CMiniGameCoreBase&, Vector2);
     struct PuzzleStep {
@@ -80,6 +81,7 @@ protected:
         }
 
         SolvePuzzlesOf(*start);
+        start = VisitBackRooms(std::move(start), steps.chapter);
         TravelTo(*start, steps.room);
         const THolder<CGameScreen> room = NextRoom(start);
         if (!room) return Lost("no room after the map's travel");
