@@ -11,7 +11,7 @@ std::vector<CatalogueEntry> Controls();      // anims/layouts/ControlCatalogue.c
 std::vector<CatalogueEntry> SharedMinigameVisuals(); // folders/AWD_NauticalLock.cpp
 std::vector<CatalogueEntry> CoinPianoPieces();       // folders/PianoButtons.cpp
 std::vector<CatalogueEntry> SlideTrunkPieces();      // folders/SlideButtons.cpp
-std::vector<CatalogueEntry> CounterfeitDoorPieces(); // folders/MinigamesList.cpp
+std::vector<CatalogueEntry> CounterfeitDoorPieces(); // anims/minigames/CounterfeitDoorPieces.cpp
 std::vector<CatalogueEntry> RadioHatAidPieces();     // folders/FirstAidFitPipes.cpp
 std::vector<CatalogueEntry> RushHourPhotoPieces();   // folders/RushHourPuzzle.cpp
 std::vector<CatalogueEntry> MailLettersMatchPieces(); // folders/MailSorting.cpp

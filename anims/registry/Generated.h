@@ -20,6 +20,7 @@
 #include "core2/Animation.h"
 #include "core2/Component.h"
 #include "core2/Container.h"
+#include "core2/ContainerRImplement.h"
 #include "core2/Holder.h"
 #include "core2/OrderedMap.h"
 #include "core2/UI/WarmUpQueue.h"
@@ -125,9 +126,73 @@ enum class Route {
 constexpr bool IsLayout(Route route) { return route == Route::Layout || route == Route::PlainLayout; }
 constexpr bool IsStepwise(Route route) { return route == Route::Factory || route == Route::Layout; }
 
+// The lists, maps and kept children of a generated class, as the builder fills them. One instance
+// serves every class with the same kinds of lists and maps (nearly all keep only the default map),
+// so a class carries no filing glue or virtual thunks of its own.
+template <class ListTuple, class MapTuple>
+class TGeneratedStores final : public IGeneratedParts {
+public:
+    explicit TGeneratedStores(std::size_t keptCount) : m_kept(keptCount) {}
+    ~TGeneratedStores();
+    TGeneratedStores(const TGeneratedStores&) = delete;
+    TGeneratedStores& operator=(const TGeneratedStores&) = delete;
+
+    void KeepChild(std::size_t slot, const Core::THolder<Core::CComponent>& child) override
+    {
+        m_kept.Set(slot, child);
+    }
+    void AppendToList(std::size_t list, const Core::THolder<Core::CComponent>& child) override
+    {
+        AppendAt(list, child, std::make_index_sequence<std::tuple_size_v<ListTuple>>{});
+    }
+    void FileInMap(std::size_t map, const std::string& name, const Core::THolder<Core::CComponent>& child) override
+    {
+        FileAt(map, name, child, std::make_index_sequence<std::tuple_size_v<MapTuple>>{});
+    }
+
+    const KeptStore& Kept() const { return m_kept; }
+    ListTuple& Lists() { return m_lists; }
+    const ListTuple& Lists() const { return m_lists; }
+    auto& Maps() { return m_maps; }
+    const auto& Maps() const { return m_maps; }
+
+private:
+    template <std::size_t... I>
+    void AppendAt(std::size_t list, const Core::THolder<Core::CComponent>& child, std::index_sequence<I...>)
+    {
+        ((list == I ? detail::AppendTo(std::get<I>(m_lists), child) : void()), ...);
+    }
+    template <std::size_t... I>
+    void FileAt(std::size_t map, const std::string& name, const Core::THolder<Core::CComponent>& child,
+                std::index_sequence<I...>)
+    {
+        ((map == I ? detail::FileIn(std::get<I>(m_maps), name, child) : void()), ...);
+    }
+    template <class Tuple>
+    static void ClearAll(Tuple& tuple)
+    {
+        std::apply([](auto&... store) { (store.clear(), ...); }, tuple);
+    }
+
+    ListTuple m_lists;
+    typename detail::StoredTuple<MapTuple>::type m_maps;
+    KeptStore m_kept;
+};
+
+// Holders last made first, then the maps, then the lists.
+template <class ListTuple, class MapTuple>
+TGeneratedStores<ListTuple, MapTuple>::~TGeneratedStores()
+{
+    m_kept.ReleaseLastFirst();
+    ClearAll(m_maps);
+    ClearAll(m_lists);
+}
+// The stores of nearly every class (no list, the default map), compiled once in Generated.cpp.
+extern template class TGeneratedStores<std::tuple<>, std::tuple<NamedChildren>>;
+
 // The parts that a generated class keeps beside its child list, as the builder fills them.
 template <class Derived, class Base, const auto& L, class S = Stores<>, Route R = Route::Factory>
-class TGenerated : public Base, public IGeneratedParts {
+class TGenerated : public Base {
     static constexpr std::size_t kListCount =
         LookListCount(L) > detail::StoresOf<S>::kLists ? LookListCount(L) : detail::StoresOf<S>::kLists;
     // Map 0 always exists (families file children there by hand, too).
@@ -154,8 +219,7 @@ public:
         requires(!IsLayout(R))
     {
         Core::THolder<Derived> object(new Derived);
-        Construct(object, false);
-        object->Activate();
+        ConstructGenerated(*object, AssetName(), kBuildSteps, false);
         return object;
     }
     static Core::THolder<Derived>& Create(Core::THolder<Derived>& out)
@@ -171,8 +235,7 @@ public:
         requires(R == Route::Factory)
     {
         Core::THolder<Derived> object(new Derived);
-        Construct(object, stepwise);
-        object->Activate();
+        ConstructGenerated(*object, AssetName(), kBuildSteps, stepwise);
         return object;
     }
     static Core::THolder<Derived>& CreateChild(Core::THolder<Derived>& out, bool stepwise)
@@ -184,7 +247,7 @@ public:
     // The kept child in that slot with one more count; empty until it is built.
     Core::THolder<Core::CComponent> GetKept(std::size_t slot) const
     {
-        return slot < kKeptCount ? m_kept[slot] : nullptr;
+        return slot < kKeptCount ? m_parts.Kept()[slot] : nullptr;
     }
     template <class T>
     Core::THolder<T> GetKeptAs(std::size_t slot) const
@@ -208,34 +271,33 @@ public:
     template <std::size_t I>
     auto& GetList()
     {
-        return std::get<I>(m_lists);
+        return std::get<I>(m_parts.Lists());
     }
     template <std::size_t I = 0>
     auto& GetMap()
     {
-        return detail::Unwrap(std::get<I>(m_maps));
+        return detail::Unwrap(std::get<I>(m_parts.Maps()));
     }
-    const ListTuple& GetLists() const { return m_lists; }
+    const ListTuple& GetLists() const { return m_parts.Lists(); }
     // The maps as stored (each iterates as its map does).
-    const auto& GetMaps() const { return m_maps; }
+    const auto& GetMaps() const { return m_parts.Maps(); }
     // Children by their narrow name (the first map).
-    NamedChildMap& GetNamedChildMap() { return detail::Unwrap(std::get<0>(m_maps)); }
+    NamedChildMap& GetNamedChildMap() { return detail::Unwrap(std::get<0>(m_parts.Maps())); }
     void KeepNamed(const std::string& name, Core::THolder<Core::CComponent> child) { FileInMap(0, name, child); }
 
     // Builders file the children that the class keeps.
-    void Keep(std::size_t slot, Core::THolder<Core::CComponent> child) { KeepChild(slot, child); }
-    void KeepChild(std::size_t slot, const Core::THolder<Core::CComponent>& child) override
+    void Keep(std::size_t slot, Core::THolder<Core::CComponent> child) { m_parts.KeepChild(slot, child); }
+    void KeepChild(std::size_t slot, const Core::THolder<Core::CComponent>& child) { m_parts.KeepChild(slot, child); }
+    void AppendToList(std::size_t list, const Core::THolder<Core::CComponent>& child)
     {
-        m_kept.Set(slot, child);
+        m_parts.AppendToList(list, child);
     }
-    void AppendToList(std::size_t list, const Core::THolder<Core::CComponent>& child) override
+    void FileInMap(std::size_t map, const std::string& name, const Core::THolder<Core::CComponent>& child)
     {
-        AppendAt(list, child, std::make_index_sequence<kListCount>{});
+        m_parts.FileInMap(map, name, child);
     }
-    void FileInMap(std::size_t map, const std::string& name, const Core::THolder<Core::CComponent>& child) override
-    {
-        FileAt(map, name, child, std::make_index_sequence<kMapCount>{});
-    }
+    // What the builder fills.
+    IGeneratedParts* GeneratedParts() { return &m_parts; }
 
 protected:
     // A layout is named at once: the screen deriving from it may look at its name before the build.
@@ -243,44 +305,13 @@ protected:
     {
         if constexpr (IsLayout(R)) this->SetAssetName(std::wstring(AssetName()));
     }
-    // Holders last made first, then the maps, then the lists.
-    ~TGenerated() override
-    {
-        m_kept.ReleaseLastFirst();
-        ClearAll(m_maps);
-        ClearAll(m_lists);
-    }
 
     // The stepwise constructor of a layout that a hand-written class derives from: the name, the
     // build, and for a stepwise build the step count and the warm-up queue.
     void ConstructLayout(bool stepwise) { ConstructLayoutGenerated(*this, AssetName(), kBuildSteps, stepwise); }
 
 private:
-    static void Construct(const Core::THolder<Derived>& object, bool stepwise)
-    {
-        ConstructGenerated(*object, AssetName(), kBuildSteps, stepwise);
-    }
-
-    template <std::size_t... I>
-    void AppendAt(std::size_t list, const Core::THolder<Core::CComponent>& child, std::index_sequence<I...>)
-    {
-        ((list == I ? detail::AppendTo(std::get<I>(m_lists), child) : void()), ...);
-    }
-    template <std::size_t... I>
-    void FileAt(std::size_t map, const std::string& name, const Core::THolder<Core::CComponent>& child,
-                std::index_sequence<I...>)
-    {
-        ((map == I ? detail::FileIn(std::get<I>(m_maps), name, child) : void()), ...);
-    }
-    template <class Tuple>
-    static void ClearAll(Tuple& tuple)
-    {
-        std::apply([](auto&... store) { (store.clear(), ...); }, tuple);
-    }
-
-    ListTuple m_lists;
-    typename detail::StoredTuple<MapTuple>::type m_maps;
-    KeptStore m_kept{kKeptCount};
+    TGeneratedStores<ListTuple, MapTuple> m_parts{kKeptCount};
 };
 
 template <class T>
@@ -297,11 +328,6 @@ struct CatalogueEntry {
     Core::THolder<Core::CContainer> (*createChild)(bool stepwise); // null: the class has no stepwise route
     const Look* look;
 };
-template <class T>
-Core::THolder<Core::CContainer> CreateAsContainer()
-{
-    return Core::THolder<Core::CContainer>(T::Create());
-}
 template <class T>
 Core::THolder<Core::CContainer> CreateChildAsContainer(bool stepwise)
 {
@@ -330,7 +356,7 @@ CatalogueEntry CatalogueEntryOf(const char* base, const Look* look)
         entry.create = &CreateLayoutAsContainer<T>;
         if constexpr (IsStepwise(T::kRoute)) entry.createChild = &CreateLayoutStepwiseAsContainer<T>;
     } else {
-        entry.create = &CreateAsContainer<T>;
+        entry.create = &Core::CreateContainerOf<T>;
         if constexpr (IsStepwise(T::kRoute)) entry.createChild = &CreateChildAsContainer<T>;
     }
     return entry;
@@ -345,7 +371,7 @@ CatalogueEntry CatalogueEntryOf(const char* base, const Look* look)
     public:                                                                                          \
         static constexpr std::wstring_view kClassName = L"" #Name;                                   \
         QUENLITH_CONSTRUCTORS_##RouteName(Name)                                                      \
-        void Build(bool stepwise) override { BuildLook(*this, LookObj, stepwise); }                  \
+        void Build(bool stepwise) override { BuildLook(*this, LookObj, stepwise, this->GeneratedParts()); } \
         __VA_ARGS__                                                                                  \
     }
 // A factory's objects are made by TGenerated; a layout builds in its own constructors, which the

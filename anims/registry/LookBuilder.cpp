@@ -235,6 +235,7 @@ void ConstructGenerated(Core::CContainer& object, std::wstring_view assetName, s
         object.Remove(false);
         throw;
     }
+    object.Activate();
 }
 
 void ConstructLayoutGenerated(Core::CContainer& object, std::wstring_view assetName, std::int32_t steps,
@@ -253,9 +254,8 @@ std::wstring RowChildName(const LookRow& row, std::int32_t step)
     return row.role ? std::wstring(row.role) : L"tempComponent" + std::to_wstring(step);
 }
 
-void BuildLook(Core::CContainer& self, const Look& look, bool stepwise)
+void BuildLook(Core::CContainer& self, const Look& look, bool stepwise, IGeneratedParts* parts)
 {
-    auto* parts = dynamic_cast<IGeneratedParts*>(&self);
     auto* animation = dynamic_cast<Core::CAnimation*>(&self);
     const std::int32_t current = self.GetCurrentBuildStep();
     std::size_t keptSlot = 0;

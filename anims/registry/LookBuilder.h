@@ -74,13 +74,13 @@ protected:
 // Builds every row at once, or with stepwise set only the row of the current build step (none at
 // -1 or beyond the last row; a second call at the same step builds it again). Per row: create, keep,
 // label box, transform, layer, key animator, name, attach, list, map. Then on every call the
-// look's timeline tail. `self` keeps its parts when it is an IGeneratedParts.
-void BuildLook(Core::CContainer& self, const Look& look, bool stepwise);
+// look's timeline tail. `parts` (the class's own, or null) keeps what the rows keep.
+void BuildLook(Core::CContainer& self, const Look& look, bool stepwise, IGeneratedParts* parts);
 
-// The creation shared by every generated class: asset name, build, and for a stepwise build the
-// step count and the warm-up queue (which holds a count of its own). A failing step leaves nothing
-// behind: what the builder attached counts the object, so the tree is taken apart before the
-// caller's holder frees it.
+// The creation shared by every generated class: asset name, build, for a stepwise build the step
+// count and the warm-up queue (which holds a count of its own), then one activation. A failing step
+// leaves nothing behind: what the builder attached counts the object, so the tree is taken apart
+// before the caller's holder frees it.
 void ConstructGenerated(Core::CContainer& object, std::wstring_view assetName, std::int32_t steps, bool stepwise);
 // The same from inside a layout's own constructor, for the hand-written screen deriving from it.
 void ConstructLayoutGenerated(Core::CContainer& object, std::wstring_view assetName, std::int32_t steps,

@@ -11,33 +11,18 @@
 #include "game/scene/SceneLog.h"
 #include <vector>
 
+// The members are compiled once per puzzle's record in LevelCore.cpp: every unit that makes a
+// puzzle (its core, its generated layout, the folder that registers it) would otherwise compile
+// them again.
 template <class Level>
 class TLevelCore : public CMiniGameCoreBase {
 public:
     using LevelRecord = Level;
     using Levels = std::vector<Level> GameStateRecord::*;
 
-    void Activate() override
-    {
-        levelIndex = Record(CurrentKey()).level;
-        m_level = BindLevel();
-        if (m_level) {
-            CMiniGameCoreBase::Activate();
-            return;
-        }
-        ISpy::LogSceneProblem("mini-game " + CurrentKey() + ": level " + std::to_string(levelIndex) +
-                              " has no usable record");
-        CMiniGameCoreBase::Activate();
-        busy = true;
-    }
-
-    bool IsSolved() override { return m_level != nullptr && m_level->solved != 0; }
-
-    void Skip() override
-    {
-        Finish();
-        if (m_level) m_level->solved = 1;
-    }
+    void Activate() override;
+    bool IsSolved() override;
+    void Skip() override;
 
     // The bound record of the current level; null when no usable record was found.
     Level* CurrentLevel() const { return m_level; }
@@ -50,30 +35,28 @@ protected:
     // A stored record against the game data's record of its level: by default every list as long
     // as there (a saved coin level with more coins than its level would be laid out off the
     // board). A puzzle whose lists change length in play checks them in IsValidLevel instead.
-    virtual bool FitsLevelData(const Level& stored, const Level& data) const
-    {
-        return minigames::SameListLengths(stored, data);
-    }
+    virtual bool FitsLevelData(const Level& stored, const Level& data) const;
 
 private:
-    Level* BindLevel()
-    {
-        if (levelIndex < 0) return nullptr;
-        const auto index = static_cast<std::size_t>(levelIndex);
-        std::vector<Level>& stored = CProfileManager::Instance().GetCurrentProfile().gameState.*m_levels;
-        const std::vector<Level>& fresh = CGameData::Instance().newGameState.*m_levels;
-        if (index < stored.size() && IsValidLevel(stored[index]) &&
-            (index >= fresh.size() || FitsLevelData(stored[index], fresh[index])))
-            return &stored[index];
-        if (index < stored.size())
-            ISpy::LogSceneProblem("mini-game " + CurrentKey() + ": the saved state of level " +
-                                  std::to_string(levelIndex) + " does not fit the level and is reset");
-        if (index >= fresh.size() || !IsValidLevel(fresh[index])) return nullptr;
-        while (stored.size() <= index) stored.push_back(fresh[stored.size()]);
-        stored[index] = fresh[index];
-        return &stored[index];
-    }
+    Level* BindLevel();
 
     Levels m_levels;
     Level* m_level = nullptr;
 };
+
+extern template class TLevelCore<CoinPuzzleLevelState>;
+extern template class TLevelCore<CryptographicSequencerLevelState>;
+extern template class TLevelCore<DivideWineLevelState>;
+extern template class TLevelCore<DoorHandleLevelState>;
+extern template class TLevelCore<FindTheCounterfeitLevelState>;
+extern template class TLevelCore<FirstAidLevelState>;
+extern template class TLevelCore<MailSortingLevelState>;
+extern template class TLevelCore<MatchstickLevelState>;
+extern template class TLevelCore<PhotoLevelState>;
+extern template class TLevelCore<PianoLevelState>;
+extern template class TLevelCore<PipeMiniGameLevelState>;
+extern template class TLevelCore<RALettersLevelState>;
+extern template class TLevelCore<RushHourLevelState>;
+extern template class TLevelCore<SlidePuzzleLevelState>;
+extern template class TLevelCore<TrunkLockPuzzleLevelState>;
+extern template class TLevelCore<TubePuzzleLevelState>;

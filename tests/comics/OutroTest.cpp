@@ -96,13 +96,13 @@ TEST_F(OutroTest, TitlesAreChapterLabelsInTheirBoxes)
         std::vector<LabelFacts> labels; // name, then number
     };
     const Case cases[] = {
-        {"Comix1_outro", &Anims::CreateAsContainer<Anims::CComix1_outro>, {{L"Texts.Chapter1_name", 2}, {L"Texts.Chapter_1", 0}}},
-        {"Comix2_outro", &Anims::CreateAsContainer<Anims::CComix2_outro>, {{L"Texts.Chapter2_name", 2}, {L"Texts.Chapter_2", 0}}},
-        {"Comix21_outro", &Anims::CreateAsContainer<Anims::CComix21_outro>, {{L"Texts.Chapter0_name", 2}}},
-        {"Comix3_outro", &Anims::CreateAsContainer<Anims::CComix3_outro>, {{L"Texts.Chapter3_name", 2}, {L"Texts.Chapter_3", 0}}},
-        {"Comix4_outro", &Anims::CreateAsContainer<Anims::CComix4_outro>, {{L"Texts.Chapter4_name", 2}, {L"Texts.Chapter_4", 0}}},
-        {"Comix5_outro", &Anims::CreateAsContainer<Anims::CComix5_outro>, {{L"Texts.Chapter5_name", 2}, {L"Texts.Chapter_5", 0}}},
-        {"Comix8_outro", &Anims::CreateAsContainer<Anims::CComix8_outro>, {{L"Texts.Chapter6_name", 2}, {L"Texts.Chapter_6", 0}}},
+        {"Comix1_outro", &Core::CreateContainerOf<Anims::CComix1_outro>, {{L"Texts.Chapter1_name", 2}, {L"Texts.Chapter_1", 0}}},
+        {"Comix2_outro", &Core::CreateContainerOf<Anims::CComix2_outro>, {{L"Texts.Chapter2_name", 2}, {L"Texts.Chapter_2", 0}}},
+        {"Comix21_outro", &Core::CreateContainerOf<Anims::CComix21_outro>, {{L"Texts.Chapter0_name", 2}}},
+        {"Comix3_outro", &Core::CreateContainerOf<Anims::CComix3_outro>, {{L"Texts.Chapter3_name", 2}, {L"Texts.Chapter_3", 0}}},
+        {"Comix4_outro", &Core::CreateContainerOf<Anims::CComix4_outro>, {{L"Texts.Chapter4_name", 2}, {L"Texts.Chapter_4", 0}}},
+        {"Comix5_outro", &Core::CreateContainerOf<Anims::CComix5_outro>, {{L"Texts.Chapter5_name", 2}, {L"Texts.Chapter_5", 0}}},
+        {"Comix8_outro", &Core::CreateContainerOf<Anims::CComix8_outro>, {{L"Texts.Chapter6_name", 2}, {L"Texts.Chapter_6", 0}}},
     };
     for (const Case& c : cases) {
         THolder<CContainer> outro = c.make();

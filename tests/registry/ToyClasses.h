@@ -71,9 +71,10 @@ constexpr bool LookAnimates(const ToyLook&) { return false; }
 
 inline Core::THolder<Core::CComponent> PlainPiece(bool) { return Core::THolder<CountedContainer>(new CountedContainer); }
 
-// The toy builder: one piece per step; with stepwise set only the current step's piece.
+// The toy builder: one piece per step; with stepwise set only the current step's piece. Kept
+// pieces go to the class's parts, as the real builder files them.
 template <class Self>
-void BuildLook(Self& self, const ToyLook& look, bool stepwise)
+void BuildLook(Self& self, const ToyLook& look, bool stepwise, Anims::IGeneratedParts* parts)
 {
     for (int i = 0; i < look.count; ++i) {
         if (stepwise && i != self.GetCurrentBuildStep()) continue;
@@ -84,7 +85,7 @@ void BuildLook(Self& self, const ToyLook& look, bool stepwise)
         Core::THolder<Core::CComponent> child = look.pieces[i].make(stepwise);
         child->SetName(look.pieces[i].name);
         self.AddChild(child);
-        if (look.pieces[i].keptSlot >= 0) self.Keep(static_cast<std::size_t>(look.pieces[i].keptSlot), child);
+        if (look.pieces[i].keptSlot >= 0) parts->KeepChild(static_cast<std::size_t>(look.pieces[i].keptSlot), child);
     }
 }
 

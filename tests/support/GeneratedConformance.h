@@ -267,7 +267,7 @@ std::vector<std::string> CheckGenerated(const GeneratedExpectation<T>& e, int ma
 {
     Core::THolder<Core::CContainer> (*createChild)(bool) = nullptr;
     if constexpr (requires { T::CreateChild(false); }) createChild = &Anims::CreateChildAsContainer<T>;
-    return detail::CheckSubjectOf(detail::SubjectOf<T>(&Anims::CreateAsContainer<T>, createChild), e, maxFrames);
+    return detail::CheckSubjectOf(detail::SubjectOf<T>(&Core::CreateContainerOf<T>, createChild), e, maxFrames);
 }
 
 // The same checks, for a class without accessors, on the factories of its catalogue entry, which

@@ -1,6 +1,5 @@
-// The puzzle layouts with their frame and boards, and the counterfeit door's pieces (no folder of
-// their own). The other puzzles' pieces are catalogued with their folders' registrations.
-#include "anims/minigames/CounterfeitDoorPieces.h"
+// The puzzle layouts with their frame and boards. The puzzles' pieces are catalogued with their
+// folders' registrations, the counterfeit door's (no folder of their own) in their family's unit.
 #include "anims/minigames/PuzzleBoards.h"
 #include "anims/minigames/PuzzleLayouts.h"
 #include "anims/registry/CatalogueParts.h"
@@ -10,15 +9,6 @@
 namespace Anims {
 
 void MinigamesList::Register() { QUENLITH_ROWS_MinigamesList(QUENLITH_REGISTER_ROW) }
-
-std::vector<CatalogueEntry> CatalogueParts::CounterfeitDoorPieces()
-{
-    return {
-        QUENLITH_SCREW_CLASSES(QUENLITH_CATALOGUE_ENTRY)
-        QUENLITH_SCALES_PART_CLASSES(QUENLITH_CATALOGUE_ENTRY)
-        QUENLITH_COUNTERFEIT_DOOR_BOARDS(QUENLITH_CATALOGUE_ENTRY)
-    };
-}
 
 std::vector<CatalogueEntry> CatalogueParts::Minigames()
 {
