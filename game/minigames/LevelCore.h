@@ -8,7 +8,7 @@
 #include "state/Records.h"
 #include "game/minigames/ListLengths.h"
 #include "game/minigames/MiniGameCoreBase.h"
-#include "game/scene/SceneLog.h"
+#include "platform/EngineLog.h"
 #include <vector>
 
 template <class Level>
@@ -25,7 +25,7 @@ public:
             CMiniGameCoreBase::Activate();
             return;
         }
-        ISpy::LogSceneProblem("mini-game " + CurrentKey() + ": level " + std::to_string(levelIndex) +
+        platform::LogLine("mini-game " + CurrentKey() + ": level " + std::to_string(levelIndex) +
                               " has no usable record");
         CMiniGameCoreBase::Activate();
         busy = true;
@@ -66,7 +66,7 @@ private:
             (index >= fresh.size() || FitsLevelData(stored[index], fresh[index])))
             return &stored[index];
         if (index < stored.size())
-            ISpy::LogSceneProblem("mini-game " + CurrentKey() + ": the saved state of level " +
+            platform::LogLine("mini-game " + CurrentKey() + ": the saved state of level " +
                                   std::to_string(levelIndex) + " does not fit the level and is reset");
         if (index >= fresh.size() || !IsValidLevel(fresh[index])) return nullptr;
         while (stored.size() <= index) stored.push_back(fresh[stored.size()]);
