@@ -21,7 +21,7 @@
 #include "core2/UI/ScreenManager.h"
 #include "core2/UI/ScreenTransitions.h"
 #include "core2/UI/WarmUpQueue.h"
-#include "anims/layouts/Cursors.h"
+#include "anims/controls/Cursors.h"
 #include "anims/registry/IdleTableSheets.h"
 #include "anims/registry/TextureTable.h"
 #include "game/screens/DevMinigameScreen.h"

@@ -17,13 +17,15 @@ platform-gl      platform/gl/
 core2            core2/
 state            state/
 anims-ground     anims/registry/
+anims-looks      anims/looks/
+anims-controls   anims/controls/
+anims-pieces     anims/pieces/
 game-minigames   game/minigames/
 game-scene       game/scene/
-game-screens     game/screens/ game/
-anims-looks      anims/looks/
-anims-layouts    anims/layouts/
 anims-ambience   anims/ambience/
 anims-minigames  anims/minigames/
+anims-layouts    anims/layouts/
+game-screens     game/screens/ game/
 anims-insets     anims/insets/
 anims-comics     anims/comics/
 anims-journal    anims/journal/
@@ -32,28 +34,34 @@ app              app/
 EOF
 
 # Who may include whom (besides its own floor), lowest first.
-# The one exception to "anims/ over the registry, game/ over anims/": a generated class derives from
-# the game base it draws (a puzzle core, a scene control, a screen base), so the anims families stand
-# above game/, and game/ reaches a generated class only by name through the registry's ground floor
-# (builder, rows, glue) and its accessor bases, never by a family or look header.
+# anims/ over the registry, game/ over anims/, with two exceptions. Generated classes that derive
+# from engine classes alone (the base controls: anchors, buttons, cursors, toggles, list controls;
+# and the puzzle pieces) stand under the game, which may name them. A generated class that derives
+# from the game base it draws (a puzzle core, a scene control, a screen base) stands above that
+# base, so the families interleave with game/, and game/ reaches such a class only by name through
+# the registry's ground floor (builder, rows, glue) and its accessor bases, never by a family or
+# look header. The one such family game/ includes is the screen layouts: each front-end screen
+# derives from its own.
 read -r -d '' allowed <<'EOF' || true
 platform         -
 platform-gl      platform
 core2            platform
 state            core2 platform
 anims-ground     state core2 platform
-game-minigames   anims-ground state core2 platform
-game-scene       game-minigames anims-ground state core2 platform
-game-screens     game-scene game-minigames anims-ground state core2 platform
 anims-looks      anims-ground core2 platform
-anims-layouts    anims-looks game-screens game-scene game-minigames anims-ground state core2 platform
-anims-ambience   anims-layouts anims-looks game-screens game-scene game-minigames anims-ground state core2 platform
-anims-minigames  anims-ambience anims-layouts anims-looks game-screens game-scene game-minigames anims-ground state core2 platform
-anims-insets     anims-minigames anims-ambience anims-layouts anims-looks game-screens game-scene game-minigames anims-ground state core2 platform
-anims-comics     anims-insets anims-minigames anims-ambience anims-layouts anims-looks game-screens game-scene game-minigames anims-ground state core2 platform
-anims-journal    anims-insets anims-minigames anims-ambience anims-layouts anims-looks game-screens game-scene game-minigames anims-ground state core2 platform
-anims-catalogue  anims-journal anims-comics anims-insets anims-minigames anims-ambience anims-layouts anims-looks game-screens game-scene game-minigames anims-ground state core2 platform
-app              anims-catalogue anims-journal anims-comics anims-insets anims-minigames anims-ambience anims-layouts anims-looks game-screens game-scene game-minigames anims-ground state core2 platform-gl platform
+anims-controls   anims-looks anims-ground core2 platform
+anims-pieces     anims-controls anims-looks anims-ground core2 platform
+game-minigames   anims-pieces anims-controls anims-ground state core2 platform
+game-scene       game-minigames anims-pieces anims-controls anims-ground state core2 platform
+anims-ambience   game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
+anims-minigames  anims-ambience game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
+anims-layouts    anims-minigames anims-ambience game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
+game-screens     anims-layouts game-scene game-minigames anims-pieces anims-controls anims-ground state core2 platform
+anims-insets     game-screens anims-layouts anims-minigames anims-ambience game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
+anims-comics     anims-insets game-screens anims-layouts anims-minigames anims-ambience game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
+anims-journal    anims-insets game-screens anims-layouts anims-minigames anims-ambience game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
+anims-catalogue  anims-journal anims-comics anims-insets game-screens anims-layouts anims-minigames anims-ambience game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
+app              anims-catalogue anims-journal anims-comics anims-insets game-screens anims-layouts anims-minigames anims-ambience game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform-gl platform
 EOF
 
 folders=()

@@ -1,8 +1,8 @@
 #pragma once
 // The placeholder animations (folder Animations): the anchor "Place" rattles, shivers or flies away.
-#include "anims/ambience/PlaceHolderAnimation.h"
+#include "game/scene/PlaceHolderAnimation.h"
 #include "anims/looks/PlaceholderLooks.h"
-#include "anims/layouts/Anchors.h"
+#include "anims/controls/Anchors.h"
 #include "anims/registry/Generated.h"
 
 namespace Anims {

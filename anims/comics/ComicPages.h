@@ -4,7 +4,7 @@
 // the boards' rows too, whose anchors are places.
 #include "anims/looks/ComicPageLooks.h"
 #include "anims/looks/LateComicPageLooks.h"
-#include "anims/layouts/Anchors.h"
+#include "anims/controls/Anchors.h"
 #include "anims/registry/Generated.h"
 #include "core2/Animation.h"
 

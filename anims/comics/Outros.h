@@ -1,7 +1,7 @@
 #pragma once
 // The seven chapter-title outros: comics without pages over the comic base, each one row form with
 // its chapter's texts. Their maps stay empty, so the base plays the outro's own five seconds.
-#include "anims/comics/Comix.h"
+#include "game/screens/Comix.h"
 #include "anims/looks/OutroLooks.h"
 #include "anims/registry/Generated.h"
 

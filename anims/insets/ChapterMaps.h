@@ -2,7 +2,7 @@
 // The seven chapter maps (folder Chapters): the background, the chapter's room buttons filed
 // under their location names, and arrows. Only the two largest may be built step by step.
 #include "anims/insets/RoomButtons.h"
-#include "anims/layouts/Anchors.h"
+#include "anims/controls/Anchors.h"
 #include "anims/looks/ShipMapLooks.h"
 #include "anims/registry/Generated.h"
 #include "game/screens/ShipMapBase.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The dialog window's looks: the small and the big speech scroll and the view. Factories only and
 // in no name folder: the dialog strategy makes one of each when it opens a dialog.
-#include "anims/layouts/Anchors.h"
-#include "anims/layouts/Buttons.h"
+#include "anims/controls/Anchors.h"
+#include "anims/controls/Buttons.h"
 #include "anims/looks/DialogLooks.h"
 #include "anims/registry/Generated.h"
 #include "core2/Label.h"

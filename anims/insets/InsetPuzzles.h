@@ -1,10 +1,10 @@
 #pragma once
 // The looks of the inset puzzles, one line each over their special, and the six insets that host
 // them as their "Helper". A look is made only by its host's builder (it has no folder of its own).
-#include "anims/insets/InsetAnim.h"
+#include "game/scene/InsetAnim.h"
 #include "anims/insets/Insets.h"
-#include "anims/layouts/Buttons.h"
-#include "anims/layouts/Cursors.h"
+#include "anims/controls/Buttons.h"
+#include "anims/controls/Cursors.h"
 #include "anims/looks/InsetPuzzleLooks.h"
 #include "anims/registry/Generated.h"
 #include "game/scene/AttacheSlider.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The inventory item pictures and the bare item base. Factories only: every child exists when the
 // factory returns, and none of them ever waits in the warm-up queue.
-#include "anims/layouts/Anchors.h"
+#include "anims/controls/Anchors.h"
 #include "anims/looks/ItemLooks.h"
 #include "anims/registry/Generated.h"
 #include "core2/Container.h"

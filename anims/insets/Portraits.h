@@ -1,7 +1,7 @@
 #pragma once
 // The dialog portraits, one class per speaker id. Factories only; a new portrait stands on the
 // right and off stage (the base's own start).
-#include "anims/layouts/Anchors.h"
+#include "anims/controls/Anchors.h"
 #include "anims/looks/PortraitLooks.h"
 #include "anims/registry/Generated.h"
 #include "game/scene/DlgCharacter.h"

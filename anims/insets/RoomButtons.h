@@ -1,7 +1,7 @@
 #pragma once
 // The ship map's 29 room buttons, made only by the chapter maps. The chapter-6 galley and baggage
 // rooms show the pictures of their earlier namesakes.
-#include "anims/layouts/Buttons.h"
+#include "anims/controls/Buttons.h"
 #include "anims/looks/ShipMapLooks.h"
 #include "anims/registry/Generated.h"
 #include "core2/Sprite.h"

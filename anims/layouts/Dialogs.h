@@ -4,11 +4,11 @@
 // constructor; the hand-written screen deriving from it reads its holder members by role name and
 // gives the controls their captions, values and handlers.
 #include "anims/ambience/ParticleEmitters.h"
-#include "anims/layouts/Anchors.h"
-#include "anims/layouts/Buttons.h"
-#include "anims/layouts/Cursors.h"
-#include "anims/layouts/ListControls.h"
-#include "anims/layouts/Toggles.h"
+#include "anims/controls/Anchors.h"
+#include "anims/controls/Buttons.h"
+#include "anims/controls/Cursors.h"
+#include "anims/controls/ListControls.h"
+#include "anims/controls/Toggles.h"
 #include "anims/looks/InfoDialogLooks.h"
 #include "anims/looks/PlayerDialogLooks.h"
 #include "anims/looks/SettingsDialogLooks.h"

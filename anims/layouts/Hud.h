@@ -3,9 +3,9 @@
 // the bottom with its task-card plate, hint button and lock, the item tooltip with its background,
 // the remark bubble and the tutorial box. Looks only: the owners run the timelines and fill them.
 #include "anims/ambience/ParticleEmitters.h"
-#include "anims/layouts/Anchors.h"
-#include "anims/layouts/Buttons.h"
-#include "anims/layouts/Toggles.h"
+#include "anims/controls/Anchors.h"
+#include "anims/controls/Buttons.h"
+#include "anims/controls/Toggles.h"
 #include "anims/looks/HudLooks.h"
 #include "anims/minigames/SharedMinigameVisuals.h"
 #include "anims/registry/Generated.h"

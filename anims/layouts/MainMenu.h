@@ -3,7 +3,7 @@
 // tilted holder, and the five menu buttons (hit only on their "HitBox").
 #include "anims/ambience/ParticleEmitters.h"
 #include "anims/ambience/SeaShadow.h"
-#include "anims/layouts/Anchors.h"
+#include "anims/controls/Anchors.h"
 #include "anims/looks/MainMenuLooks.h"
 #include "anims/registry/Generated.h"
 #include "anims/registry/LookWindows.h"

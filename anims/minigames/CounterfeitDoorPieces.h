@@ -1,12 +1,12 @@
 #pragma once
 // The door-handle board and its six screws; the counterfeit puzzle's balance, beam and coin. The
 // cores create the boards themselves (no folder rows) and reach them through their interfaces.
-#include "anims/layouts/Anchors.h"
-#include "anims/layouts/Buttons.h"
+#include "anims/controls/Anchors.h"
+#include "anims/controls/Buttons.h"
 #include "anims/looks/CounterfeitDoorLooks.h"
-#include "anims/minigames/HandleAnim.h"
-#include "anims/minigames/HandleScrew.h"
-#include "anims/minigames/ScalesAnim.h"
+#include "game/minigames/HandleAnim.h"
+#include "game/minigames/HandleScrew.h"
+#include "game/minigames/ScalesAnim.h"
 #include "anims/registry/Generated.h"
 #include "core2/Animation.h"
 

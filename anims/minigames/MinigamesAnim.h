@@ -1,8 +1,8 @@
 #pragma once
 // The common frame of every puzzle: it builds and places its parts and hands them out; the core
 // base drives them.
-#include "anims/layouts/Anchors.h"
-#include "anims/layouts/Buttons.h"
+#include "anims/controls/Anchors.h"
+#include "anims/controls/Buttons.h"
 #include "anims/looks/MinigameFrameLooks.h"
 #include "anims/registry/Generated.h"
 #include "game/minigames/MiniGameCoreAnim.h"

@@ -5,7 +5,7 @@
 #include "anims/looks/TubePuzzleLooks.h"
 #include "anims/looks/WineGameLooks.h"
 #include "anims/registry/Generated.h"
-#include "anims/layouts/Anchors.h"
+#include "anims/controls/Anchors.h"
 #include "game/minigames/DivideWineAnim.h"
 #include "game/minigames/PipeLevel.h"
 #include "game/minigames/TubePuzzleA.h"

@@ -2,7 +2,7 @@
 // The mini-game visuals that scene play, the HUD and the close-ups show: the task card's look, the
 // ship name plate, the inventory lock's latch and the nautical lock's five tiles.
 #include "anims/looks/SharedMinigameLooks.h"
-#include "anims/minigames/ShopperCardBaseAnim.h"
+#include "game/scene/ShopperCardBaseAnim.h"
 #include "anims/registry/Generated.h"
 #include "core2/Animation.h"
 #include "core2/Container.h"

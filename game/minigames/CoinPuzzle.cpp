@@ -1,5 +1,5 @@
 #include "game/minigames/CoinPuzzle.h"
-#include "anims/minigames/CoinPianoPieces.h"
+#include "anims/pieces/CoinPianoPieces.h"
 
 CCoinPuzzle::CCoinPuzzle(bool kind_, std::int32_t slot_, std::int32_t homeSlot_)
     : kind(kind_), slot(slot_), homeSlot(homeSlot_)

@@ -1,5 +1,5 @@
 #include "game/minigames/CoinPuzzleCore.h"
-#include "anims/minigames/CoinPianoPieces.h"
+#include "anims/pieces/CoinPianoPieces.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
@@ -7,7 +7,6 @@
 #include "core2/SoundByName.h"
 #include "core2/Sprite.h"
 #include "core2/WaitAction.h"
-#include "game/scene/ISpyScreen.h"
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -359,7 +358,7 @@ void CCoinPuzzleCore::ShowEntryMessage()
     }
     if (!sceneScreen) return;
     const char* remark = levelIndex == 0 ? "coinpuzzle_entry_0" : "coinpuzzle_entry_1";
-    sceneScreen->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string(remark)));
+    sceneScreen->Remark(remark);
 }
 
 void CCoinPuzzleCore::OnClose()

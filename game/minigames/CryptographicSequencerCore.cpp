@@ -1,7 +1,6 @@
 #include "game/minigames/CryptographicSequencerCore.h"
 #include "core2/InputManager.h"
 #include "core2/SoundByName.h"
-#include "game/scene/ISpyScreen.h"
 #include <cmath>
 
 using Core::Vector2;
@@ -214,7 +213,7 @@ void CCryptographicSequencerCore::ShowEntryMessage()
         TLevelCore::ShowEntryMessage();
         return;
     }
-    sceneScreen->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string(kEntryRemark)));
+    sceneScreen->Remark(kEntryRemark);
 }
 
 void CCryptographicSequencerCore::StopNoise()

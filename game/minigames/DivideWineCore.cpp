@@ -4,7 +4,6 @@
 #include "core2/InputManager.h"
 #include "core2/SoundByName.h"
 #include "game/minigames/CoreCallAction.h"
-#include "game/scene/ISpyScreen.h"
 #include <algorithm>
 
 using Core::THolder;
@@ -212,7 +211,7 @@ void CDivideWineCore::ShowEntryMessage()
         TLevelCore::ShowEntryMessage();
         return;
     }
-    sceneScreen->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string(kEntryRemark)));
+    sceneScreen->Remark(kEntryRemark);
 }
 
 void CDivideWineCore::OnClose()

@@ -1,5 +1,5 @@
 #include "game/minigames/DoorHandleCore.h"
-#include "anims/minigames/CounterfeitDoorPieces.h"
+#include "anims/registry/Catalogue.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
@@ -7,7 +7,6 @@
 #include "core2/SoundByName.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/CoreCallAction.h"
-#include "game/scene/ISpyScreen.h"
 #include <set>
 
 using Core::THolder;
@@ -56,7 +55,7 @@ void CDoorHandleCore::Activate()
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
     if (!frameAnim || !CurrentLevel() || board) return;
-    board = Anims::CDoorHandle::Create();
+    board = Anims::CreateCatalogued<CHandleAnim>(L"CDoorHandle");
     board->SetLayer(kBoardLayer);
     board->SetPositionXY(0, 0);
     AddChild(board);
@@ -391,7 +390,7 @@ void CDoorHandleCore::ShowEntryMessage()
         TLevelCore::ShowEntryMessage();
         return;
     }
-    if (sceneScreen) sceneScreen->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string("doorhandle_entry")));
+    if (sceneScreen) sceneScreen->Remark("doorhandle_entry");
 }
 
 void CDoorHandleCore::OnClose()

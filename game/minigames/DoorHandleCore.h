@@ -2,7 +2,7 @@
 // The door handle: six loose screws go into the six holes of the handle plate and are tightened
 // with the screwdriver; the level is solved when every screw sits tightened in its own hole. A
 // screwdriver used on a screw in another screw's hole pops it back to its resting place.
-#include "anims/minigames/HandleAnim.h"
+#include "game/minigames/HandleAnim.h"
 #include "core2/Holder.h"
 #include "core2/Vector2.h"
 #include "game/minigames/LevelCore.h"

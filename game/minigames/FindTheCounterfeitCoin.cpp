@@ -1,9 +1,10 @@
 #include "game/minigames/FindTheCounterfeitCoin.h"
-#include "anims/minigames/CounterfeitDoorPieces.h"
+#include "anims/registry/Catalogue.h"
+#include "core2/Animation.h"
 
 CFindTheCounterfeitCoin::CFindTheCounterfeitCoin(const Core::Vector2& at, std::int32_t weight_) : weight(weight_)
 {
-    sprite = Anims::CscalesCoin::Create();
+    sprite = Anims::CreateCatalogued<Core::CAnimation>(L"CscalesCoin");
     sprite->SetPosition(at);
 }
 

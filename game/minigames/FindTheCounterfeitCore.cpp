@@ -1,5 +1,5 @@
 #include "game/minigames/FindTheCounterfeitCore.h"
-#include "anims/minigames/CounterfeitDoorPieces.h"
+#include "anims/registry/Catalogue.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
@@ -12,8 +12,7 @@
 #include "core2/TextTable.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/GameRand.h"
-#include "game/scene/ISpyScreen.h"
-#include "game/scene/SceneLog.h"
+#include "platform/EngineLog.h"
 #include "platform/magic/Magic.h"
 #include <algorithm>
 #include <cmath>
@@ -70,7 +69,7 @@ void CFindTheCounterfeitCore::Activate()
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
     if (!frameAnim || !CurrentLevel() || scales) return;
-    scales = Anims::Cscales::Create();
+    scales = Anims::CreateCatalogued<CScalesAnim>(L"Cscales");
     scales->SetLayer(baseLayer);
     CScalesAnim::Button button;
     if (scales->GetToggleButton(button)) {
@@ -436,7 +435,7 @@ void CFindTheCounterfeitCore::StartGlint()
     const auto cup = Core::DynamicCast<Core::CSprite>(Part(&CScalesAnim::GetCup));
     if (!glint || !cup) {
         // The answer is due all the same; only the hint is missing.
-        ISpy::LogSceneProblem(std::string("glint emitter \"") + kGlint + "\" is not loaded; no glint");
+        platform::LogLine(std::string("glint emitter \"") + kGlint + "\" is not loaded; no glint");
         glint = nullptr;
         return;
     }
@@ -483,7 +482,7 @@ void CFindTheCounterfeitCore::ShowEntryMessage()
         return;
     }
     if (sceneScreen)
-        sceneScreen->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string("findthecounterfeit_entry")));
+        sceneScreen->Remark("findthecounterfeit_entry");
 }
 
 void CFindTheCounterfeitCore::ClearBoard()

@@ -3,7 +3,7 @@
 // drags coins (each with the coins on it) between the table and the two pans, weighs the pans at
 // most three times, and drops one single coin into the answer cup. The counterfeit wins; a genuine
 // coin starts the puzzle over with every coin on the first place and a new counterfeit.
-#include "anims/minigames/ScalesAnim.h"
+#include "game/minigames/ScalesAnim.h"
 #include "core2/Holder.h"
 #include "core2/Vector2.h"
 #include "game/minigames/FindTheCounterfeitCoin.h"

@@ -1,12 +1,11 @@
 #include "game/minigames/FirstAidFitPuzzleCore.h"
-#include "anims/minigames/RadioHatAidPieces.h"
+#include "anims/pieces/RadioHatAidPieces.h"
 #include "anims/registry/Folders.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
 #include "core2/InputManager.h"
 #include "core2/SoundByName.h"
-#include "game/scene/ISpyScreen.h"
 #include <algorithm>
 #include <cmath>
 
@@ -333,7 +332,7 @@ void CFirstAidFitPuzzleCore::ShowEntryMessage()
         TLevelCore::ShowEntryMessage();
         return;
     }
-    sceneScreen->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string(kEntryRemark)));
+    sceneScreen->Remark(kEntryRemark);
 }
 
 void CFirstAidFitPuzzleCore::OnClose()

@@ -1,5 +1,5 @@
 #include "game/minigames/HatFishingCore.h"
-#include "anims/minigames/RadioHatAidPieces.h"
+#include "anims/pieces/RadioHatAidPieces.h"
 #include "state/Records.h"
 #include "core2/Device.h"
 #include "core2/DoLineStrategy.h"

@@ -1,4 +1,5 @@
 #include "game/minigames/LevelCore.h"
+#include "platform/EngineLog.h"
 
 template <class Level>
 void TLevelCore<Level>::Activate()
@@ -9,7 +10,7 @@ void TLevelCore<Level>::Activate()
         CMiniGameCoreBase::Activate();
         return;
     }
-    ISpy::LogSceneProblem("mini-game " + CurrentKey() + ": level " + std::to_string(levelIndex) +
+    platform::LogLine("mini-game " + CurrentKey() + ": level " + std::to_string(levelIndex) +
                           " has no usable record");
     CMiniGameCoreBase::Activate();
     busy = true;
@@ -45,7 +46,7 @@ Level* TLevelCore<Level>::BindLevel()
         (index >= fresh.size() || FitsLevelData(stored[index], fresh[index])))
         return &stored[index];
     if (index < stored.size())
-        ISpy::LogSceneProblem("mini-game " + CurrentKey() + ": the saved state of level " +
+        platform::LogLine("mini-game " + CurrentKey() + ": the saved state of level " +
                               std::to_string(levelIndex) + " does not fit the level and is reset");
     if (index >= fresh.size() || !IsValidLevel(fresh[index])) return nullptr;
     while (stored.size() <= index) stored.push_back(fresh[stored.size()]);

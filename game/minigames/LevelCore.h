@@ -8,7 +8,6 @@
 #include "state/Records.h"
 #include "game/minigames/ListLengths.h"
 #include "game/minigames/MiniGameCoreBase.h"
-#include "game/scene/SceneLog.h"
 #include <vector>
 
 // The members are compiled once per puzzle's record in LevelCore.cpp: every unit that makes a

@@ -1,5 +1,5 @@
 #include "game/minigames/MailSortingCore.h"
-#include "anims/minigames/MailLettersMatchPieces.h"
+#include "anims/pieces/MailLettersMatchPieces.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
 #include "core2/SoundByName.h"

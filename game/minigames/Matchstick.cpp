@@ -1,5 +1,5 @@
 #include "game/minigames/Matchstick.h"
-#include "anims/minigames/MailLettersMatchPieces.h"
+#include "anims/pieces/MailLettersMatchPieces.h"
 
 namespace {
 

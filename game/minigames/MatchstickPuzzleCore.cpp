@@ -1,6 +1,6 @@
 #include "game/minigames/MatchstickPuzzleCore.h"
-#include "anims/minigames/CoinPianoPieces.h"
-#include "anims/minigames/MailLettersMatchPieces.h"
+#include "anims/pieces/CoinPianoPieces.h"
+#include "anims/pieces/MailLettersMatchPieces.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
@@ -8,7 +8,6 @@
 #include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
 #include "core2/WaitAction.h"
-#include "game/scene/ISpyScreen.h"
 #include <algorithm>
 #include <cmath>
 
@@ -335,7 +334,7 @@ void CMatchstickPuzzleCore::ShowEntryMessage()
         TLevelCore::ShowEntryMessage();
         return;
     }
-    if (sceneScreen) sceneScreen->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(kEntryRemark));
+    if (sceneScreen) sceneScreen->Remark(kEntryRemark);
 }
 
 void CMatchstickPuzzleCore::OnClose()

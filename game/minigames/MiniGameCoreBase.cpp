@@ -1,5 +1,5 @@
 #include "game/minigames/MiniGameCoreBase.h"
-#include "anims/layouts/Anchors.h"
+#include "anims/controls/Anchors.h"
 #include "state/ProfileManager.h"
 #include "core2/Device.h"
 #include "core2/DoLineStrategy.h"
@@ -11,8 +11,7 @@
 #include "core2/TextTable.h"
 #include "core2/UI/WarmUpQueue.h"
 #include "core2/WaitAction.h"
-#include "game/scene/ISpyScreen.h"
-#include "game/scene/SceneLog.h"
+#include "platform/EngineLog.h"
 #include "platform/EngineInterface.h"
 #include <cmath>
 
@@ -83,7 +82,7 @@ void CMiniGameCoreBase::Activate()
     GetFrame(frameAnim);
     if (!frameAnim && AwaitStepwiseBuild()) return;
     if (!frameAnim) {
-        ISpy::LogSceneProblem("mini-game " + gameKey + ": the layout has no frame");
+        platform::LogLine("mini-game " + gameKey + ": the layout has no frame");
         return;
     }
     BindFrameParts();
@@ -161,7 +160,7 @@ void CMiniGameCoreBase::BindButton(ControlHolder& slot, ControlHolder button, co
 {
     slot = std::move(button);
     if (!slot) {
-        ISpy::LogSceneProblem("mini-game " + gameKey + ": the frame lacks a button");
+        platform::LogLine("mini-game " + gameKey + ": the frame lacks a button");
         return;
     }
     slot->GetClickEvent().Add(MakeDelegate(this, handler));
@@ -246,7 +245,7 @@ void CMiniGameCoreBase::RaiseFinish(int result)
 
 void CMiniGameCoreBase::Win()
 {
-    if (sceneScreen) sceneScreen->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string()));
+    if (sceneScreen) sceneScreen->Remark("");
     for (const ControlHolder* button : {&skipButton, &resetButton, &exitButton}) {
         Disable(*button);
         FadeOut(*button, WorldAlpha(*button), kFadeSeconds);
@@ -348,7 +347,7 @@ CMiniGameCoreBase::PartHolder CMiniGameCoreBase::FindNamedChild(const std::strin
     const ChildMap& map = GetChildMap();
     auto it = map.find(name);
     if (it != map.end() && it->second) return it->second;
-    ISpy::LogSceneProblem("mini-game " + gameKey + ": no child named " + name);
+    platform::LogLine("mini-game " + gameKey + ": no child named " + name);
     return nullptr;
 }
 

@@ -23,13 +23,11 @@
 #include "core2/UI/ControlBase.h"
 #include "core2/Vector2.h"
 #include "game/minigames/MiniGameCoreAnim.h"
+#include "game/minigames/MiniGameHost.h"
 #include <cstdint>
 #include <string>
 
 struct MinigameRecord;
-namespace ISpy {
-class CISpyScreen;
-}
 namespace Anims {
 class CWinAnimation;
 }
@@ -100,7 +98,7 @@ public:
 
     FinishEvent finishEvent;
     bool busy = true;
-    ISpy::CISpyScreen* sceneScreen = nullptr;
+    IMiniGameHost* sceneScreen = nullptr;
     std::int32_t levelIndex = 0;
     std::string gameKey;
     ControlHolder exitButton;

@@ -1,5 +1,5 @@
 #include "game/minigames/PhotoPuzzleCore.h"
-#include "anims/minigames/RushHourPhotoPieces.h"
+#include "anims/pieces/RushHourPhotoPieces.h"
 #include "core2/ContainerRImplement.h"
 #include "core2/Device.h"
 #include "core2/DoLineStrategy.h"
@@ -11,7 +11,7 @@
 #include "core2/SoundByName.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/GameRand.h"
-#include "game/scene/SceneLog.h"
+#include "platform/EngineLog.h"
 #include <algorithm>
 #include <set>
 
@@ -113,7 +113,7 @@ void CPhotoPuzzleCore::CutPiece(const PhotoPieceState& piece, const std::uint32_
     const std::uint32_t* shape = mask->LockPixels(true);
     const std::int32_t maskW = mask->GetSheet()->GetWidth(), maskH = mask->GetSheet()->GetHeight();
     // Without its mask a piece keeps its whole rectangle, so the level stays playable.
-    if (!shape) ISpy::LogSceneProblem("photo puzzle: no mask for the piece " + piece.name);
+    if (!shape) platform::LogLine("photo puzzle: no mask for the piece " + piece.name);
     for (std::int32_t y = 0; y < h; ++y)
         for (std::int32_t x = 0; x < w; ++x) {
             std::uint32_t& pixel = target[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];

@@ -1,5 +1,5 @@
 #include "game/minigames/PianoLockCore.h"
-#include "anims/minigames/CoinPianoPieces.h"
+#include "anims/pieces/CoinPianoPieces.h"
 #include "anims/registry/Folders.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"

@@ -1,5 +1,5 @@
 #include "game/minigames/PianoPoint.h"
-#include "anims/minigames/CoinPianoPieces.h"
+#include "anims/pieces/CoinPianoPieces.h"
 #include "anims/registry/Folders.h"
 
 CPianoPoint::CPianoPoint(std::int32_t state, const std::string& name)

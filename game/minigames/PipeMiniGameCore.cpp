@@ -1,12 +1,11 @@
 #include "game/minigames/PipeMiniGameCore.h"
-#include "anims/minigames/PuzzleBoards.h"
+#include "anims/registry/Catalogue.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
 #include "core2/MP_Emitter.h"
 #include "core2/MP_Manager.h"
 #include "core2/SoundByName.h"
-#include "game/scene/ISpyScreen.h"
 #include <algorithm>
 
 using Core::THolder;
@@ -40,9 +39,9 @@ THolder<Core::CComponent> Named(CPipeLevel::PartMap& map, const std::string& pre
 
 THolder<CPipeLevel> CPipeMiniGameCore::MakeLevel(std::int32_t level)
 {
-    if (level == 0) return Anims::CPipeLevel0::Create();
-    if (level == 1) return Anims::CPipeLevel1::Create();
-    return Anims::CPipeLevel2::Create();
+    if (level == 0) return Anims::CreateCatalogued<CPipeLevel>(L"CPipeLevel0");
+    if (level == 1) return Anims::CreateCatalogued<CPipeLevel>(L"CPipeLevel1");
+    return Anims::CreateCatalogued<CPipeLevel>(L"CPipeLevel2");
 }
 
 std::int32_t CPipeMiniGameCore::NodesOfLevel(std::int32_t level) { return level == 0 ? 17 : level == 1 ? 18 : 19; }
@@ -320,7 +319,7 @@ void CPipeMiniGameCore::ShowEntryMessage()
 
 void CPipeMiniGameCore::Remark(const std::string& text)
 {
-    if (sceneScreen) sceneScreen->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(text));
+    if (sceneScreen) sceneScreen->Remark(text);
 }
 
 void CPipeMiniGameCore::ClearBoard()

@@ -1,5 +1,5 @@
 #include "game/minigames/RALettersCore.h"
-#include "anims/minigames/MailLettersMatchPieces.h"
+#include "anims/pieces/MailLettersMatchPieces.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"

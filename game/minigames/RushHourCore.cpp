@@ -1,5 +1,5 @@
 #include "game/minigames/RushHourCore.h"
-#include "anims/minigames/RushHourPhotoPieces.h"
+#include "anims/pieces/RushHourPhotoPieces.h"
 #include "anims/registry/Folders.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"

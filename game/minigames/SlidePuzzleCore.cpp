@@ -1,5 +1,5 @@
 #include "game/minigames/SlidePuzzleCore.h"
-#include "anims/minigames/SlideTrunkPieces.h"
+#include "anims/pieces/SlideTrunkPieces.h"
 #include "anims/registry/Folders.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
@@ -8,7 +8,6 @@
 #include "core2/SoundByName.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/CoreCallAction.h"
-#include "game/scene/ISpyScreen.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -41,11 +40,6 @@ std::int32_t TileCode(std::int32_t tile, std::int32_t size)
 }
 
 bool IsKnownPrefix(const std::string& prefix) { return prefix == "slide" || prefix == "orion"; }
-
-void Post(ISpy::CISpyScreen* screen, ISpy::ScreenValueType type, ISpy::CScreenValueData data)
-{
-    if (screen) screen->SendValue(type, std::move(data));
-}
 
 } // namespace
 
@@ -218,7 +212,7 @@ void CSlidePuzzleCore::OnNoteClick(const Vector2& point)
     if (!note->HitTest(point)) return;
     busy = true;
     note->SetAlpha(0);
-    Post(sceneScreen, ISpy::DropHeldItem, ISpy::CScreenValueData());
+    if (sceneScreen) sceneScreen->ReleaseHeldItem();
     RaiseFinish(1);
 }
 
@@ -373,10 +367,10 @@ void CSlidePuzzleCore::OnUpdate(const float& dt)
     if (IsClosed() || busy || !level || level->mode != 0 || !note) return;
     const bool over = note->GetWorldAlpha() > 0 && note->HitTest(Core::Input::MousePosition());
     if (over && !handCursorShown) {
-        Post(sceneScreen, ISpy::SetCursor, ISpy::CScreenValueData("hand"));
+        if (sceneScreen) sceneScreen->ShowCursor("hand");
         handCursorShown = true;
     } else if (!over && handCursorShown) {
-        Post(sceneScreen, ISpy::DropHeldItem, ISpy::CScreenValueData());
+        if (sceneScreen) sceneScreen->ReleaseHeldItem();
         handCursorShown = false;
     }
 }

@@ -1,5 +1,5 @@
 #include "game/minigames/TrunkCoin.h"
-#include "anims/minigames/SlideTrunkPieces.h"
+#include "anims/pieces/SlideTrunkPieces.h"
 
 CCoin::CCoin(std::uint8_t kind_) : kind(kind_)
 {

@@ -1,6 +1,6 @@
 #include "game/minigames/TrunkLockPuzzleCore.h"
-#include "anims/minigames/CoinPianoPieces.h"
-#include "anims/minigames/SlideTrunkPieces.h"
+#include "anims/pieces/CoinPianoPieces.h"
+#include "anims/pieces/SlideTrunkPieces.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
@@ -8,7 +8,6 @@
 #include "core2/SoundByName.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/CoreCallAction.h"
-#include "game/scene/ISpyScreen.h"
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -256,7 +255,7 @@ void CTrunkLockPuzzleCore::ShowEntryMessage()
         TLevelCore::ShowEntryMessage();
         return;
     }
-    if (sceneScreen) sceneScreen->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(kEntryRemark));
+    if (sceneScreen) sceneScreen->Remark(kEntryRemark);
 }
 
 bool CTrunkLockPuzzleCore::OnStart(std::string event)
@@ -314,7 +313,7 @@ void CTrunkLockPuzzleCore::Reset()
         worker.AddAction(Core::MakeFadeAction(frameAnim, kFrameFadeSeconds,
                                               Core::DoLineStrategy<float>::Create(frameAnim->GetWorldAlpha(), 0.0f), false));
     }
-    if (sceneScreen) sceneScreen->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(kEntryRemark));
+    if (sceneScreen) sceneScreen->Remark(kEntryRemark);
     RemoveCoins();
     const auto& fresh = CGameData::Instance().newGameState.trunklockpuzzleLevels;
     const auto index = static_cast<std::size_t>(levelIndex);

@@ -3,7 +3,6 @@
 #include "core2/WaitAction.h"
 #include "game/minigames/CoreCallAction.h"
 #include "game/minigames/GameRand.h"
-#include "game/scene/ISpyScreen.h"
 #include <algorithm>
 
 namespace {

@@ -2,7 +2,7 @@
 // of an object (the mask hint) and the "Hint_HO" effect on a revealed hidden object. A missing
 // emitter, object or inset part skips only its own effect. Copies are taken apart when they go,
 // since their parts hold them.
-#include "anims/insets/InsetAnim.h"
+#include "game/scene/InsetAnim.h"
 #include "core2/MP_Emitter.h"
 #include "core2/MP_Manager.h"
 #include "core2/RemoveComponentAction.h"

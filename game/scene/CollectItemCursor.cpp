@@ -1,7 +1,7 @@
 // The scene cursor of the collect strategy: shape names, the pointer looks or system pointers they
 // show, the lamp light of the dark scene, and the shape over what lies beneath the pointer.
-#include "anims/insets/InsetAnim.h"
-#include "anims/layouts/Cursors.h"
+#include "game/scene/InsetAnim.h"
+#include "anims/controls/Cursors.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
 #include "core2/Device.h"

@@ -1,5 +1,5 @@
 #include "game/scene/DialogContainer.h"
-#include "anims/layouts/Buttons.h"
+#include "anims/controls/Buttons.h"
 #include "anims/registry/Folders.h"
 #include "state/CheatClass.h"
 #include "state/GameData.h"

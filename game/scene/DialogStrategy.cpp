@@ -1,19 +1,17 @@
 #include "game/scene/DialogStrategy.h"
-#include "anims/insets/DialogLooks.h"
+#include "anims/registry/Catalogue.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
 #include "state/Records.h"
 #include "core2/Delegate.h"
 #include "core2/StringUtils.h"
+#include "game/scene/DialogBubbleBase.h"
 #include "game/scene/ISpyScreen.h"
+#include "game/scene/StoryRules.h"
 
 namespace ISpy {
 
 namespace {
-
-constexpr const char* kHatDialog = "ch4_forecastlewelldeck_afterhatfishing";
-constexpr const wchar_t* kHatSpeaker = L"RICHARDBARTHOLOMEW";
-constexpr const char* kHelpDialog = "ch0_professorsroom_entry";
 
 std::string& PendingDialog() { return CProfileManager::Instance().GetCurrentProfile().pendingDialogId; }
 
@@ -38,14 +36,13 @@ void CDialogStrategy::OpenDialog(std::wstring id)
 {
     CISpyScreen* screen = GetScreen();
     if (!screen) return;
-    if (Core::WideToUtf8(id) == kHatDialog) m_removeHatPosted = false;
+    if (FindSpeakerEvent(Core::WideToUtf8(id))) m_speakerEventPosted = false;
     screen->PushFlags(kBlockHudFlag);
     screen->PushFlags(kBlockSceneFlag);
-    Core::THolder<Anims::CDialogView> view = Anims::CDialogView::Create();
-    DialogWindow = Core::THolder<CDialogContainer>(view);
+    DialogWindow = Anims::CreateCatalogued<CDialogContainer>(L"CDialogView");
     DialogWindow->SetLayer(kWindowLayer);
-    DialogWindow->SetBigScroll(Core::THolder<CDialogBubbleBase>(Anims::CDialogScrollBig::Create()));
-    DialogWindow->SetSmallScroll(Core::THolder<CDialogBubbleBase>(Anims::CDialogScrollSmall::Create()));
+    DialogWindow->SetBigScroll(Anims::CreateCatalogued<CDialogBubbleBase>(L"CDialogScrollBig"));
+    DialogWindow->SetSmallScroll(Anims::CreateCatalogued<CDialogBubbleBase>(L"CDialogScrollSmall"));
     DialogWindow->Open(std::move(id));
     DialogWindow->GetCloseEvent().Add(Core::MakeDelegate(this, &CDialogStrategy::OnDialogClosed));
     if (Core::THolder<Core::UI::CControlBase> hud = screen->GetHudPanel()) {
@@ -66,15 +63,17 @@ void CDialogStrategy::OnDialogClosed(Core::THolder<Core::UI::CControlBase>)
 void CDialogStrategy::Update(float)
 {
     if (!DialogWindow) return;
-    PostRemoveHatOnce();
+    PostSpeakerEventOnce();
     if (DialogWindow->Finished) EndDialog();
 }
 
-void CDialogStrategy::PostRemoveHatOnce()
+void CDialogStrategy::PostSpeakerEventOnce()
 {
-    if (m_removeHatPosted || PendingDialog() != kHatDialog || DialogWindow->GetCurrentSpeaker() != kHatSpeaker) return;
-    m_removeHatPosted = true;
-    Post(ScriptEvent, CScreenValueData("remove_hat"));
+    if (m_speakerEventPosted) return;
+    const SpeakerEventRule* rule = FindSpeakerEvent(PendingDialog());
+    if (!rule || DialogWindow->GetCurrentSpeaker() != rule->speaker) return;
+    m_speakerEventPosted = true;
+    Post(ScriptEvent, CScreenValueData(rule->event));
 }
 
 void CDialogStrategy::EndDialog()
@@ -86,7 +85,7 @@ void CDialogStrategy::EndDialog()
     const std::string ended = PendingDialog();
     const auto& endEvents = CGameData::Instance().dialogEndEvents;
     if (auto it = endEvents.find(ended); it != endEvents.end()) Post(ScriptEvent, CScreenValueData(it->second.event));
-    if (ended == kHelpDialog) {
+    if (OpensHelpAfter(ended)) {
         if (CISpyScreen* screen = GetScreen()) screen->ShowHelpEvent.Invoke();
     }
     PendingDialog().clear();

@@ -37,12 +37,13 @@ public:
     Core::THolder<CDialogContainer> DialogWindow;
 
 private:
-    void PostRemoveHatOnce();
+    void PostSpeakerEventOnce();
     void EndDialog();
     void Post(ScreenValueType type, CScreenValueData data);
 
-    // Cleared each time the hat dialog opens, so every playing of it (any profile) gets the event once.
-    bool m_removeHatPosted = false;
+    // Cleared each time a dialog with a speaker event opens (see StoryRules.h), so every playing of
+    // it (any profile) gets the event once.
+    bool m_speakerEventPosted = false;
 };
 
 } // namespace ISpy

@@ -4,7 +4,7 @@
 #include "core2/UI/ControlBase.h"
 #include "game/scene/SceneRecords.h"
 #include "game/scene/StoryRules.h"
-#include "game/screens/MusicPlayer.h"
+#include "game/scene/MusicPlayer.h"
 #include <algorithm>
 
 namespace ISpy {
@@ -83,6 +83,15 @@ void CISpyScreen::SendValue(ScreenValueType type, CScreenValueData data)
 {
     Deliver(m_subscriptions[type], type, data);
     Deliver(m_subscriptions[AnyValue], type, data);
+}
+
+void CISpyScreen::Remark(std::string key) { SendValue(PlayerRemark, CScreenValueData(std::move(key))); }
+
+void CISpyScreen::ReleaseHeldItem() { SendValue(ScreenValueType::DropHeldItem, CScreenValueData()); }
+
+void CISpyScreen::ShowCursor(std::string shape)
+{
+    SendValue(ScreenValueType::SetCursor, CScreenValueData(std::move(shape)));
 }
 
 void CISpyScreen::RecomputeFlags()

@@ -12,6 +12,7 @@
 #include "core2/Event.h"
 #include "core2/UI/ControlBase.h"
 #include "core2/Xml/XmlDocument.h"
+#include "game/minigames/MiniGameHost.h"
 #include "game/scene/AnimFromXML2.h"
 #include "game/scene/ISpyGameObject.h"
 #include "game/scene/ScreenStrategyBase.h"
@@ -25,7 +26,7 @@ namespace ISpy {
 
 enum ScreenState : std::int32_t { ScreenStateInitial = 0, ScreenStatePlaying = 1, ScreenStateDone = 2 };
 
-class CISpyScreen : public Core::CRefCount {
+class CISpyScreen : public Core::CRefCount, public IMiniGameHost {
 public:
     using StrategyHolder = Core::THolder<CScreenStrategyBase>;
     using StrategyList = std::list<StrategyHolder>;
@@ -43,6 +44,10 @@ public:
     // Takes the scene, binds the scene's saved state and starts and subscribes every strategy.
     void Start(Core::THolder<CSceneAnimation> scene, std::string sceneKey);
     void SendValue(ScreenValueType type, CScreenValueData data);
+    // The hosted puzzle's requests, posted as value events.
+    void Remark(std::string key) override;
+    void ReleaseHeldItem() override;
+    void ShowCursor(std::string shape) override;
 
     void PushFlags(std::uint32_t word);
     // Removes every copy of the word, whoever pushed it.
@@ -75,7 +80,7 @@ public:
     Core::THolder<CSceneAnimation> GetSceneAnimation() const { return m_scene; }
     Core::THolder<Core::CContainer> GetRoot() const { return m_root; }
     const StrategyList& GetStrategies() const { return m_strategies; }
-    Core::CActionWorker& GetActions() { return m_actions; }
+    Core::CActionWorker& GetActions() override { return m_actions; }
     const Core::Xml::CXmlDocument& GetDataDocument() const { return m_firstDocument; }
 
     Core::THolder<Core::UI::CControlBase> GetHudPanel() const { return m_hud; }
@@ -86,7 +91,7 @@ public:
     void SetJournalButton(Core::THolder<Core::UI::CControlBase> button);
     bool IsInventoryLocked() const { return m_inventoryLocked != 0; }
     void SetInventoryLocked(bool locked) { m_inventoryLocked = locked ? 1 : 0; }
-    const std::string& GetHeldItem() const { return m_heldItem; }
+    const std::string& GetHeldItem() const override { return m_heldItem; }
     void SetHeldItem(std::string item) { m_heldItem = std::move(item); }
     Core::Vector2 GetPressPosition() const { return m_pressPosition; }
     bool IsPressed() const { return m_pressed; }

@@ -1,5 +1,5 @@
 #include "game/scene/InsetStrategy.h"
-#include "anims/registry/folders/FolderTable.h"
+#include "anims/registry/Folders.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
 #include "state/Records.h"
@@ -68,7 +68,7 @@ bool CInsetStrategy::OpenInset(std::string name, std::int32_t argument)
         LogSceneProblem("inset \"" + name + "\" has no profile state or no game data");
         return false;
     }
-    Core::THolder<Core::CInsetAnim> made(dynamic_cast<Core::CInsetAnim*>(Anims::CreateFromFolder("InsetsAnim", name).Get()));
+    Core::THolder<Core::CInsetAnim> made = Anims::InsetsAnim::TryCreate(name);
     if (!made) {
         LogSceneProblem("inset \"" + name + "\" is not a known inset");
         return false;

@@ -3,7 +3,7 @@
 // parts as the profile remembers them, fades it in, hands clicks on its parts to the inset's
 // script and closes it on a click beside it or on its close button. While an inset is open the
 // scene carries flag word 16 and the scene record names it, so it opens again on return.
-#include "anims/insets/InsetAnim.h"
+#include "game/scene/InsetAnim.h"
 #include "core2/Holder.h"
 #include "core2/UI/ControlBase.h"
 #include "core2/Vector2.h"

@@ -14,6 +14,7 @@
 #include "game/scene/RemoveGameObjectAction.h"
 #include "game/scene/SceneLog.h"
 #include "game/scene/SceneRecords.h"
+#include "game/scene/StoryRules.h"
 #include <algorithm>
 
 namespace ISpy {
@@ -99,7 +100,7 @@ void CInteractiveItemsStrategy::RefuseItem()
 void CInteractiveItemsStrategy::TakeListedObject(Core::THolder<CISpyGameObject> object)
 {
     if (!object) return;
-    if (Definition.sceneKey == "TurbineEngineRoom_HO_1") {
+    if (ListedObjectsGoToCards(Definition.sceneKey)) {
         Post(ListedObjectTaken, CScreenValueData(Core::THolder<Core::CRefCount>(object)));
         return;
     }

@@ -17,6 +17,7 @@
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/SceneLog.h"
+#include "game/scene/StoryRules.h"
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -324,10 +325,8 @@ void CInteractiveItemsStrategy::AddJournalRecord(const GroupItem& action)
 void CInteractiveItemsStrategy::ShowCompletedIcon(const GroupItem& action)
 {
     Core::PlaySoundByName("The Completed Icon appears", false, 0.0f);
-    if (Definition.sceneKey == "ReciprocatingEngineRoom_1")
-        Post(ShowTutorial, CScreenValueData("MapTutorial2"));
-    else if (Definition.sceneKey == "ProfessorsRoom_0")
-        Post(ShowTutorial, CScreenValueData("CompletedIcon"));
+    if (const char* tutorial = CompletedIconTutorial(Definition.sceneKey))
+        Post(ShowTutorial, CScreenValueData(tutorial));
     if (!action.name.empty()) {
         Core::InsertKeyed(CProfileManager::Instance().GetCurrentProfile().scenes, ChapterKey(action.name)).completed = 1;
         return;

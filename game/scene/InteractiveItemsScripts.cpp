@@ -1,5 +1,5 @@
 // The scripted events of a scene: running an event's actions by kind, then testing the triggers.
-#include "anims/ambience/PlaceHolderAnimation.h"
+#include "game/scene/PlaceHolderAnimation.h"
 #include "anims/registry/Folders.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"

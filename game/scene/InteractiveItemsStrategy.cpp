@@ -1,5 +1,5 @@
 #include "game/scene/InteractiveItemsStrategy.h"
-#include "anims/layouts/Anchors.h"
+#include "anims/controls/Anchors.h"
 #include "anims/registry/Folders.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"

@@ -122,9 +122,9 @@ private:
     // Makes the card with the scene objects it names; returns how many were found.
     int AddCard(const Core::THolder<CShopperCardData>& definition);
     void HideFoundObjects(const SceneState& record);
-    // The extra card of the scene with the hat, after its other cards.
-    void BringHatCard(ObjectState& hat);
-    bool HatCardHasCome() const;
+    // The extra card of a scene with a last card (see StoryRules.h), after its other cards.
+    void BringLastCard(ObjectState& state, const std::string& item);
+    bool LastCardHasCome(const std::string& item) const;
 
     Core::THolder<Anims::CInventoryPanel> m_panel;
     Core::THolder<CAnimController> m_roller;
@@ -144,8 +144,8 @@ private:
     std::int32_t m_cardsLeft = 0;
     // Set when the level completes, so that it completes once per search.
     bool m_levelComplete = false;
-    // Both counters already count the hat scene's extra card (it is to come on this visit).
-    bool m_hatCardCounted = false;
+    // Both counters already count the scene's last card (it is to come on this visit).
+    bool m_lastCardCounted = false;
     bool m_hintChoice = false;
     // Items on their way to the row, each with the further pieces that came meanwhile.
     std::vector<std::pair<Core::THolder<CInventoryItem>, int>> m_arriving;

@@ -8,6 +8,7 @@
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneLog.h"
 #include "game/scene/SceneRecords.h"
+#include "game/scene/StoryRules.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -15,9 +16,6 @@ namespace ISpy {
 
 namespace {
 
-constexpr const char* kObjectCountingScene = "ReciprocatingEngineRoom_HO_1";
-constexpr const char* kHatScene = "ForecastleWellDeck_HO_4";
-constexpr const char* kHat = "im_woman's hat";
 constexpr std::int32_t kRandomPriorityAction = 32;
 
 // A value below bound from 15-bit draws of rand(), two of them for bounds past 15 bits.
@@ -165,16 +163,17 @@ void CInventoryStrategy::SetUpCards()
 {
     CardDefinitions definitions = ReadCardDefinitions();
     const std::string scene = GetScreen()->GetSceneName();
-    const bool countsObjects = scene == kObjectCountingScene;
+    const bool countsObjects = CardsCountObjects(scene);
     const auto read = static_cast<std::int32_t>(definitions.size());
     // With the limit off every card may be chosen, and the total counts them all.
     m_cardTotal = IsUnlimited() ? read : std::min(read, kCardLimit);
     if (countsObjects && !definitions.empty())
         m_cardTotal = static_cast<std::int32_t>(definitions.front()->captions.size());
     ChooseCards(definitions);
-    const bool hatCardToCome = scene == kHatScene && !definitions.empty() && !definitions.front()->items.empty() &&
-                               definitions.front()->items.front() == kHat;
-    if (hatCardToCome)
+    const LastCardRule* lastCard = FindLastCard(scene);
+    const bool lastCardToCome = lastCard && !definitions.empty() && !definitions.front()->items.empty() &&
+                                definitions.front()->items.front() == lastCard->item;
+    if (lastCardToCome)
         ++m_cardTotal;
     int objects = 0;
     for (const auto& definition : definitions)
@@ -183,8 +182,8 @@ void CInventoryStrategy::SetUpCards()
         TaskCardPanel()->AddChild(m_cardPanel->GetCardContainer());
     m_cardsLeft = countsObjects ? objects : m_cardPanel->CardCount();
     // The extra card the total has room for is a task still open until it has come.
-    m_hatCardCounted = hatCardToCome && !HatCardHasCome();
-    if (m_hatCardCounted)
+    m_lastCardCounted = lastCardToCome && !LastCardHasCome(lastCard->item);
+    if (m_lastCardCounted)
         ++m_cardsLeft;
     if (const SceneState* record = GetScreen()->GetSceneState())
         HideFoundObjects(*record);
@@ -202,30 +201,30 @@ void CInventoryStrategy::HideFoundObjects(const SceneState& record)
             object->SetVisible(false);
 }
 
-bool CInventoryStrategy::HatCardHasCome() const
+bool CInventoryStrategy::LastCardHasCome(const std::string& item) const
 {
     const SceneState* record = GetScreen()->GetSceneState();
-    return record && ReadObjectState(*record, kHat).present != 0;
+    return record && ReadObjectState(*record, item).present != 0;
 }
 
-void CInventoryStrategy::BringHatCard(ObjectState& hat)
+void CInventoryStrategy::BringLastCard(ObjectState& state, const std::string& item)
 {
     CardDefinitions definitions = ReadCardDefinitions();
-    const auto last = std::find_if(definitions.rbegin(), definitions.rend(), [](const auto& definition) {
-        return !definition->items.empty() && definition->items.front() == kHat;
+    const auto last = std::find_if(definitions.rbegin(), definitions.rend(), [&](const auto& definition) {
+        return !definition->items.empty() && definition->items.front() == item;
     });
-    hat.present = 1;
+    state.present = 1;
     if (last == definitions.rend())
         return;
     if (SceneState* record = GetScreen()->GetSceneState())
         record->itemGroups.push_back((*last)->items);
     // Unless the search made room for it when it was set up (a later visit may not: its first
     // card is another), both counters take it now, or crossing it off would count below zero.
-    if (!m_hatCardCounted) {
+    if (!m_lastCardCounted) {
         ++m_cardTotal;
         ++m_cardsLeft;
     }
-    m_hatCardCounted = false;
+    m_lastCardCounted = false;
     AddCard(*last);
     WriteCountCaption();
 }

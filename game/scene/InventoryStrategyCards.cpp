@@ -11,6 +11,7 @@
 #include "game/scene/ISpyGameObject.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneRecords.h"
+#include "game/scene/StoryRules.h"
 #include <algorithm>
 
 namespace ISpy {
@@ -18,10 +19,6 @@ namespace ISpy {
 namespace {
 
 constexpr std::uint32_t kSceneFlag = 4;
-constexpr const char* kObjectCountingScene = "ReciprocatingEngineRoom_HO_1";
-constexpr const char* kForgetfulScene = "TurbineEngineRoom_HO_1";
-constexpr const char* kHatScene = "ForecastleWellDeck_HO_4";
-constexpr const char* kHat = "im_woman's hat";
 
 std::string RemoveAll(std::string text, const std::string& part)
 {
@@ -47,8 +44,8 @@ void CInventoryStrategy::CrossOff(const Core::THolder<Core::CRefCount>& object)
     if (!record)
         return;
     const std::string name = found->GetObjectName();
-    const bool countsObjects = GetScreen()->GetSceneName() == kObjectCountingScene;
-    if (GetScreen()->GetSceneName() != kForgetfulScene) {
+    const bool countsObjects = CardsCountObjects(GetScreen()->GetSceneName());
+    if (!ForgetsFoundObjects(GetScreen()->GetSceneName())) {
         record->sceneItems.push_back(ShadowNameOf(name));
         record->sceneItems.push_back(name);
     }
@@ -125,7 +122,8 @@ void CInventoryStrategy::EndHiddenObjectPart()
 
 void CInventoryStrategy::CheckLevelEnd()
 {
-    if (GetScreen()->GetSceneName() != kHatScene) {
+    const LastCardRule* lastCard = FindLastCard(GetScreen()->GetSceneName());
+    if (!lastCard) {
         if (m_cardPanel->AllSlotsEmpty())
             CompleteLevel();
         return;
@@ -133,11 +131,11 @@ void CInventoryStrategy::CheckLevelEnd()
     SceneState* record = GetScreen()->GetSceneState();
     if (!record || !m_cardPanel->AllSlotsEmpty())
         return;
-    ObjectState& hat = WriteObjectState(*record, kHat);
-    if (hat.present)
+    ObjectState& last = WriteObjectState(*record, lastCard->item);
+    if (last.present)
         CompleteLevel();
     else
-        BringHatCard(hat);
+        BringLastCard(last, lastCard->item);
 }
 
 void CInventoryStrategy::CompleteLevel()

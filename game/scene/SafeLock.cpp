@@ -8,13 +8,14 @@
 #include "core2/TextTable.h"
 #include "core2/WaitAction.h"
 #include "game/scene/ISpyScreen.h"
+#include "game/scene/StoryRules.h"
 #include "platform/EngineInterface.h"
 #include "platform/EngineKeys.h"
 #include <cmath>
+#include <iterator>
 
 namespace {
 
-constexpr char kSmokeRoomKey[] = "SmokeRoom_6";
 constexpr float kThreeHalvesPi = 4.712389f;
 constexpr float kHalfPi = 1.5707964f;
 constexpr float kOpenFadeSeconds = 0.3f;
@@ -83,16 +84,10 @@ void CSafeLock::Remove(bool unloadTextures)
 
 void CSafeLock::SetupCombination()
 {
-    const bool smokeRoom = Screen && Screen->GetSceneName() == kSmokeRoomKey;
-    if (smokeRoom) {
-        m_combination.insert(m_combination.end(), {-0.1651f, 5.22f, -5.28f});
-        m_ringInner = 50.0f;
-        m_ringOuter = 100.0f;
-    } else {
-        m_combination.insert(m_combination.end(), {-0.8f, 4.968f, -4.58f});
-        m_ringInner = 44.0f;
-        m_ringOuter = 76.0f;
-    }
+    const ISpy::SafeDialRule& dial = ISpy::FindSafeDial(Screen ? Screen->GetSceneName() : std::string());
+    m_combination.insert(m_combination.end(), std::begin(dial.combination), std::end(dial.combination));
+    m_ringInner = dial.ringInner;
+    m_ringOuter = dial.ringOuter;
     SetTurnLimit();
 }
 

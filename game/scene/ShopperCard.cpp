@@ -1,6 +1,6 @@
 #include "game/scene/ShopperCard.h"
 
-#include "anims/minigames/SharedMinigameVisuals.h"
+#include "anims/registry/Catalogue.h"
 #include "core2/Label.h"
 
 #include <algorithm>
@@ -20,7 +20,7 @@ CShopperCard::~CShopperCard()
 
 void CShopperCard::Build(Core::THolder<Core::CContainer> container)
 {
-    cardLook = Anims::CShoperCardAnim::Create();
+    cardLook = Anims::CreateCatalogued<CShopperCardBaseAnim>(L"CShoperCardAnim");
     if (!cardLook)
         return;
     cardLook->SetLayer(kCardLayer);

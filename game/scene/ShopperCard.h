@@ -1,7 +1,7 @@
 #pragma once
 // One task card on the HUD: its look, the scene objects still to find on it, and a caption that
 // follows how many are left.
-#include "anims/minigames/ShopperCardBaseAnim.h"
+#include "game/scene/ShopperCardBaseAnim.h"
 #include "core2/Container.h"
 #include "game/scene/ISpyGameObject.h"
 #include "game/scene/ShopperCardData.h"

@@ -4,6 +4,7 @@
 #include "core2/ActionBase.h"
 #include "core2/FramedAnimation.h"
 #include "core2/SoundByName.h"
+#include "game/scene/StoryRules.h"
 
 namespace {
 constexpr std::size_t kSlotCount = 6;
@@ -11,8 +12,6 @@ constexpr float kReleaseDelay = 0.35f;
 constexpr float kChoiceAlpha = 0.35f;
 constexpr float kHoverAlpha = 0.7f;
 constexpr const char* kPlatePath = "Images\\Effects\\Plate\\Plate.xml";
-constexpr const char* kTurbineLocation = "TurbineEngineRoom_HO";
-constexpr const char* kTurbineState = "TurbineEngineRoom_HO_1";
 
 // Frees a slot once a rolled card has had time to roll up.
 class CReleaseSlotAction : public Core::CActionBase {
@@ -91,7 +90,8 @@ void CShopperCardsPanel::ShowCard(Core::THolder<CShopperCard> card, Core::THolde
 void CShopperCardsPanel::MarkOrList(CShopperCard& card)
 {
     const ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
-    if (profile.location != kTurbineLocation) {
+    const ISpy::FollowUpMarkingRule* marking = ISpy::FindFollowUpMarking(profile.location);
+    if (!marking) {
         card.ListItems();
         return;
     }
@@ -99,7 +99,7 @@ void CShopperCardsPanel::MarkOrList(CShopperCard& card)
     if (card.GetItems().empty())
         return;
     auto& scenes = CProfileManager::Instance().GetCurrentProfile().scenes;
-    const auto state = scenes.find(kTurbineState);
+    const auto state = scenes.find(marking->followUpState);
     if (state == scenes.end())
         return;
     const std::string name = "ih_" + StripPrefix(card.GetItems().front()->GetObjectName(), "im_") + "1";

@@ -29,4 +29,49 @@ const MeetingBeforeLeavingRule* FindMeetingBeforeLeaving(const std::string& scen
 // A scene whose hint shows the picked object's mask and its "ih_" particle rather than the object.
 bool HintShowsMask(const std::string& sceneKey);
 
+// A hidden-object scene whose task cards count the objects found rather than list them.
+bool CardsCountObjects(const std::string& sceneKey);
+// A scene whose found objects stay out of its saved state, so that they are there again on return.
+bool ForgetsFoundObjects(const std::string& sceneKey);
+
+// A scene whose task cards end with one more card, for one item, brought once the others are done.
+struct LastCardRule {
+    const char* sceneKey;
+    const char* item;
+};
+const LastCardRule* FindLastCard(const std::string& sceneKey);
+
+// A room (by profile location) whose task cards mark their objects as present in the room's
+// follow-up state rather than list them.
+struct FollowUpMarkingRule {
+    const char* location;
+    const char* followUpState;
+};
+const FollowUpMarkingRule* FindFollowUpMarking(const std::string& location);
+
+// A dialog that raises a script event once, when the named speaker first talks.
+struct SpeakerEventRule {
+    const char* dialog;
+    const wchar_t* speaker;
+    const char* event;
+};
+const SpeakerEventRule* FindSpeakerEvent(const std::string& dialog);
+// A dialog at whose end the help screen opens.
+bool OpensHelpAfter(const std::string& dialog);
+
+// The tutorial that a scene shows as its completed icon appears; null for none.
+const char* CompletedIconTutorial(const std::string& sceneKey);
+// A scene whose listed objects, when taken, go to its task cards rather than being collected.
+bool ListedObjectsGoToCards(const std::string& sceneKey);
+
+// The safe's dial: its combination (three dial angles) and the ring on which the dial is taken.
+struct SafeDialRule {
+    const char* sceneKey;
+    float combination[3];
+    float ringInner;
+    float ringOuter;
+};
+// The dial of the safe in that scene; the common one elsewhere.
+const SafeDialRule& FindSafeDial(const std::string& sceneKey);
+
 } // namespace ISpy

@@ -1,5 +1,5 @@
 #include "game/scene/TutorialCore.h"
-#include "anims/layouts/Hud.h"
+#include "anims/registry/Catalogue.h"
 #include "state/ProfileManager.h"
 #include "core2/Label.h"
 #include "core2/Sprite.h"
@@ -59,7 +59,7 @@ void CTutorialCore::LoadFromXml()
 
 void CTutorialCore::Build()
 {
-    look = Core::THolder<CTutorialBox>(Anims::CTutBoxSmall::Create());
+    look = Anims::CreateCatalogued<CTutorialBox>(L"CTutBoxSmall");
     if (auto tail = TailOf(*look, type)) tail->SetAlpha(1.0f);
     look->SetPositionXY(x, y);
     if (auto label = look->GetTextLabel()) {

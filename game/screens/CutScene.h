@@ -3,7 +3,7 @@
 // the order of its comics map, each fading out while the next starts and fades in. After the last
 // comic the cut scene ends (after a short pause unless the player skipped) in the game screen, or
 // after the last cut scene of the game in the credits. The generated cut scenes only make the comics.
-#include "anims/comics/Comix.h"
+#include "game/screens/Comix.h"
 #include "core2/ActionWorker.h"
 #include "core2/OrderedMap.h"
 #include "core2/UI/ControlBase.h"

@@ -1,5 +1,5 @@
 #include "game/screens/CutSceneScreen.h"
-#include "anims/layouts/Buttons.h"
+#include "anims/controls/Buttons.h"
 #include "anims/registry/Folders.h"
 #include "core2/Container.h"
 #include "core2/DoLineStrategy.h"

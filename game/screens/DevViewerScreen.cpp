@@ -1,5 +1,5 @@
 #include "game/screens/DevViewerScreen.h"
-#include "anims/comics/Comix.h"
+#include "game/screens/Comix.h"
 #include "anims/registry/Catalogue.h"
 #include "anims/registry/Folders.h"
 #include "anims/registry/TextureTable.h"

@@ -1,5 +1,5 @@
 #include "game/screens/DialogPattern.h"
-#include "anims/layouts/Buttons.h"
+#include "anims/controls/Buttons.h"
 #include "core2/ExecuteAction1.h"
 #include "core2/Label.h"
 #include "core2/SoundByName.h"

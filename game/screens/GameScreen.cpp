@@ -16,7 +16,7 @@
 #include "game/scene/SceneRecords.h"
 #include "game/scene/TutorialStrategy.h"
 #include "game/screens/MapScreen.h"
-#include "game/screens/MusicPlayer.h"
+#include "game/scene/MusicPlayer.h"
 #include "game/screens/NextScreens.h"
 
 using namespace Core;

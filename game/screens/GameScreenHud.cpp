@@ -11,7 +11,7 @@
 #include "game/screens/HelpScreen.h"
 #include "game/screens/JournalScreen.h"
 #include "game/screens/MenuScreen.h"
-#include "game/screens/MusicPlayer.h"
+#include "game/scene/MusicPlayer.h"
 #include "game/screens/NextScreens.h"
 #include <algorithm>
 

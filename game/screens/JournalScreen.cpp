@@ -1,5 +1,5 @@
 #include "game/screens/JournalScreen.h"
-#include "anims/layouts/Buttons.h"
+#include "anims/controls/Buttons.h"
 #include "anims/registry/Folders.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"

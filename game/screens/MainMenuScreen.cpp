@@ -16,7 +16,7 @@
 #include "game/scene/SceneRecords.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/FrontEndGlobals.h"
-#include "game/screens/MusicPlayer.h"
+#include "game/scene/MusicPlayer.h"
 #include "game/screens/NextScreens.h"
 #include <algorithm>
 

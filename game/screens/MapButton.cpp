@@ -1,5 +1,5 @@
 #include "game/screens/MapButton.h"
-#include "anims/layouts/Buttons.h"
+#include "anims/controls/Buttons.h"
 #include "state/ProfileManager.h"
 
 namespace Core::UI {

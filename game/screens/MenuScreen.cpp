@@ -2,7 +2,7 @@
 #include "core2/SoundByName.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/HelpScreen.h"
-#include "game/screens/MusicPlayer.h"
+#include "game/scene/MusicPlayer.h"
 
 using namespace Core;
 

@@ -6,7 +6,7 @@
 #include "core2/Xml/XmlElement.h"
 #include "core2/Xml/XmlException.h"
 #include "game/scene/ActionChain.h"
-#include "game/screens/MusicPlayer.h"
+#include "game/scene/MusicPlayer.h"
 #include "game/screens/NextScreens.h"
 
 using namespace Core;

@@ -1,5 +1,5 @@
 // In the running program: with the custom cursor option on, the pointer is the row-built cursor.
-#include "anims/layouts/Cursors.h"
+#include "anims/controls/Cursors.h"
 #include "state/ProfileManager.h"
 #include "core2/InputManager.h"
 #include "core2/Sprite.h"

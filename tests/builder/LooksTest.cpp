@@ -1,7 +1,7 @@
 // The pointer looks and the anchors and small parts: each class against the harness, with what is
 // known of it besides its rows (members, timelines, worked values).
-#include "anims/layouts/Anchors.h"
-#include "anims/layouts/Cursors.h"
+#include "anims/controls/Anchors.h"
+#include "anims/controls/Cursors.h"
 #include "support/GeneratedConformance.h"
 #include "support/HeadlessEngineScope.h"
 #include <algorithm>

@@ -2,7 +2,7 @@
 // A comic made by the test (pages of a given length with anchors), frames run as the program runs
 // them (animations, then sounds, then the screen's controls), the recording sound layer and a
 // current player.
-#include "anims/comics/Comix.h"
+#include "game/screens/Comix.h"
 #include "support/ControlTestBase.h"
 #include "core2/Label.h"
 #include "platform/FakeSoundLayer.h"

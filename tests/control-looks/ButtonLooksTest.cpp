@@ -1,7 +1,7 @@
 // The push-button looks: the plates at the end of each window, disabling, restarts, the lights of
 // the map-room glow, the skip plates, the mirrored arrow and the heads-up buttons.
 #include "LookProbe.h"
-#include "anims/layouts/Buttons.h"
+#include "anims/controls/Buttons.h"
 #include "anims/registry/Catalogue.h"
 #include "support/HeadlessEngineScope.h"
 #include <functional>

@@ -1,7 +1,7 @@
 // The running game's exit confirmation shows the control looks: scripted, headless, with the build's
 // placeholder pictures.
-#include "anims/layouts/Buttons.h"
-#include "anims/layouts/Toggles.h"
+#include "anims/controls/Buttons.h"
+#include "anims/controls/Toggles.h"
 #include "state/ProfileManager.h"
 #include "core2/UI/ScreenManager.h"
 #include "game/screens/ConfirmScreen.h"

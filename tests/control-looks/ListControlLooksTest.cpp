@@ -1,5 +1,5 @@
 // The list box, the text box and the sliders: parts, rows, the caret and the knob's travel.
-#include "anims/layouts/ListControls.h"
+#include "anims/controls/ListControls.h"
 #include "support/HeadlessEngineScope.h"
 #include <gtest/gtest.h>
 

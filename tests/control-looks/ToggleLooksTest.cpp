@@ -1,6 +1,6 @@
 // The check box and the list row: their states as windows, the mark following the flag.
 #include "LookProbe.h"
-#include "anims/layouts/Toggles.h"
+#include "anims/controls/Toggles.h"
 #include "support/HeadlessEngineScope.h"
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The developer viewer showing comic 4's board alone in the running program, over the demo content:
 // its six pages come in one after another in reading order, each comes to rest on its anchor, and
 // the comic ends once the last page has rested.
-#include "anims/comics/Comix.h"
+#include "game/screens/Comix.h"
 #include "comics/ViewerKit.h"
 #include "core2/Delegate.h"
 #include "core2/Label.h"

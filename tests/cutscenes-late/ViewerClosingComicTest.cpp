@@ -2,7 +2,7 @@
 // content and the recording sound layer: a hurried player's next page one second into each page
 // brings its five pages in in order with their waves, every page comes to rest on its anchor, and
 // the comic ends.
-#include "anims/comics/Comix.h"
+#include "game/screens/Comix.h"
 #include "comics/ViewerKit.h"
 #include "core2/Delegate.h"
 #include "core2/GameSound.h"

@@ -2,7 +2,7 @@
 // box and Yes end it and stop the question; the title asked for the menu music.
 #include "DialogFixture.h"
 #include "game/screens/ConfirmScreen.h"
-#include "game/screens/MusicPlayer.h"
+#include "game/scene/MusicPlayer.h"
 
 namespace {
 

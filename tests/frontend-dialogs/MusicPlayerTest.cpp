@@ -2,7 +2,7 @@
 #include "state/ProfileManager.h"
 #include "core2/GameSound.h"
 #include "core2/SoundByName.h"
-#include "game/screens/MusicPlayer.h"
+#include "game/scene/MusicPlayer.h"
 #include "platform/FakeSoundLayer.h"
 #include "platform/DebugOutput.h"
 #include "platform/HeadlessEngine.h"

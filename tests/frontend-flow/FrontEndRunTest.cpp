@@ -15,7 +15,7 @@
 #include "game/screens/FrontEndGlobals.h"
 #include "game/screens/JournalScreen.h"
 #include "game/screens/MenuScreen.h"
-#include "game/screens/MusicPlayer.h"
+#include "game/scene/MusicPlayer.h"
 #include "game/screens/OptionsScreen.h"
 #include "game/screens/SplashScreen.h"
 #include "platform/SoundLayer.h"

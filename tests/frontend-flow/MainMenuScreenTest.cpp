@@ -7,7 +7,7 @@
 #include "game/screens/ConfirmScreen.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/FrontEndGlobals.h"
-#include "game/screens/MusicPlayer.h"
+#include "game/scene/MusicPlayer.h"
 #include "game/screens/NextScreens.h"
 #include <algorithm>
 #include <cstdlib>

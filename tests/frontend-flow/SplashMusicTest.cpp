@@ -1,5 +1,5 @@
 // The splash screen starts the menu track as it opens, whatever played before.
-#include "game/screens/MusicPlayer.h"
+#include "game/scene/MusicPlayer.h"
 #include "game/screens/SplashScreen.h"
 #include "shell/ShellFixture.h"
 

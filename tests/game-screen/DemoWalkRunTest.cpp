@@ -12,7 +12,7 @@
 #include "game/scene/MinigameStrategy.h"
 #include "game/scene/TutorialStrategy.h"
 #include "game/screens/HelpScreen.h"
-#include "game/screens/MusicPlayer.h"
+#include "game/scene/MusicPlayer.h"
 #include <typeinfo>
 
 namespace {

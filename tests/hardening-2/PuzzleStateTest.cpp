@@ -1,6 +1,6 @@
 // A saved puzzle state is checked against its level's data before a board is built from it; one
 // that does not fit (more coins than the level has) gives way to the level's new-game state.
-#include "anims/minigames/CoinPianoPieces.h"
+#include "anims/pieces/CoinPianoPieces.h"
 #include "game/minigames/CoinPuzzleCore.h"
 #include "game/minigames/ListLengths.h"
 #include "support/minigame/MinigameHarness.h"

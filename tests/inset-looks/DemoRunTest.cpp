@@ -2,7 +2,7 @@
 // through the insets' folder, put in a scene and drawn for one frame; every picture is found and
 // the frame's close button takes the mouse at its place on the screen.
 #include "InsetFixture.h"
-#include "anims/insets/InsetAnim.h"
+#include "game/scene/InsetAnim.h"
 #include "anims/insets/InsetFrame.h"
 #include "anims/insets/Insets.h"
 #include "anims/registry/folders/FolderTable.h"
@@ -39,7 +39,7 @@ TEST_F(DemoRunTest, EveryInsetOpensByNameDrawsAndShowsItsCloseButton)
     Core::CDevice::Instance().AddLayer(scene);
     int opened = 0;
     for (const Anims::FolderRow& row : Anims::kFolderRows) {
-        if (row.pending || std::string_view(row.folder) != "InsetsAnim") continue;
+        if (std::string_view(row.folder) != "InsetsAnim") continue;
         const std::string key(row.key);
         SCOPED_TRACE(key);
         THolder<Core::CInsetAnim> inset = Core::DynamicCast<Core::CInsetAnim>(Anims::CreateFromFolder(row.folder, key));

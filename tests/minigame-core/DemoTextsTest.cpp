@@ -1,5 +1,5 @@
 // The frame's captions and the win banner read the demo content's texts.
-#include "anims/layouts/Anchors.h"
+#include "anims/controls/Anchors.h"
 #include "core2/Label.h"
 #include "core2/TextTable.h"
 #include "support/minigame/MinigameHarness.h"

@@ -3,7 +3,7 @@
 #include "OptionsFixture.h"
 #include "core2/Label.h"
 #include "game/screens/HelpScreen.h"
-#include "game/screens/MusicPlayer.h"
+#include "game/scene/MusicPlayer.h"
 #include <cmath>
 
 namespace {

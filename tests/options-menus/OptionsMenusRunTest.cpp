@@ -5,7 +5,7 @@
 #include "core2/GameSound.h"
 #include "game/screens/CreditsScreen.h"
 #include "game/screens/MenuScreen.h"
-#include "game/screens/MusicPlayer.h"
+#include "game/scene/MusicPlayer.h"
 #include "game/screens/OptionsScreen.h"
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The coin puzzle: picking and dropping pairs, the win test, the reset, the arc and the checklist.
-#include "anims/minigames/CoinPianoPieces.h"
+#include "anims/pieces/CoinPianoPieces.h"
 #include "anims/registry/Folders.h"
 #include "game/minigames/CoinPuzzleCore.h"
 #include "support/minigame/MinigameChecklist.h"

@@ -1,6 +1,6 @@
 // The piano-key lock: rings and shared positions, turns, the turn history kept over a re-entry,
 // the win test, the scramble, bad records and the checklist.
-#include "anims/minigames/CoinPianoPieces.h"
+#include "anims/pieces/CoinPianoPieces.h"
 #include "anims/registry/Folders.h"
 #include "game/minigames/GameRand.h"
 #include "game/minigames/PianoLockCore.h"

@@ -1,6 +1,6 @@
 // The coin and piano pieces: layers, children, the coin puzzle's slot marker and the piano keys'
 // folder.
-#include "anims/minigames/CoinPianoPieces.h"
+#include "anims/pieces/CoinPianoPieces.h"
 #include "anims/registry/Folders.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/Sprite.h"

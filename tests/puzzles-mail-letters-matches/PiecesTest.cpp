@@ -1,6 +1,6 @@
 // The mail items, the letter cards and the matchstick pieces: the folders hold exactly their keys,
 // an item's tint round trip, and the hit tests (items by their pixels, cards and sticks by box).
-#include "anims/minigames/MailLettersMatchPieces.h"
+#include "anims/pieces/MailLettersMatchPieces.h"
 #include "anims/registry/Folders.h"
 #include "core2/Sprite.h"
 #include "game/minigames/MailSortingPipe.h"

@@ -1,7 +1,7 @@
 // The radio signal: its layout and wheel, grabbing and turning the wheels, the waves they set, the
 // solution, Reset and the checklist.
 #include "anims/minigames/PuzzleLayouts.h"
-#include "anims/minigames/RadioHatAidPieces.h"
+#include "anims/pieces/RadioHatAidPieces.h"
 #include "game/minigames/CryptographicSequencerCore.h"
 #include "support/minigame/MinigameChecklist.h"
 #include <gtest/gtest.h>

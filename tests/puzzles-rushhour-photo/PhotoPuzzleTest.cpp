@@ -1,6 +1,6 @@
 // The photo jigsaw: the level cards, the bake of the piece textures, picking, snapping and sending
 // back, Reset, Skip, the saved board, the checks of a stored record and the checklist.
-#include "anims/minigames/RushHourPhotoPieces.h"
+#include "anims/pieces/RushHourPhotoPieces.h"
 #include "core2/Device.h"
 #include "core2/Label.h"
 #include "core2/Scene.h"

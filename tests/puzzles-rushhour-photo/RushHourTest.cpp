@@ -1,7 +1,7 @@
 // The rush-hour blocks: the folder's looks, the grid and the ships' places, the drag range, the
 // drop onto the nearest cell, the win, Reset, the saved places, the checks of a stored record and
 // the checklist.
-#include "anims/minigames/RushHourPhotoPieces.h"
+#include "anims/pieces/RushHourPhotoPieces.h"
 #include "anims/registry/Folders.h"
 #include "game/minigames/RushHourCore.h"
 #include "support/minigame/MinigameChecklist.h"

@@ -1,6 +1,6 @@
 // The slide and trunk pieces: the tiles by name, their sizes, the opened box's note back and the
 // hit tests of the boards and the note.
-#include "anims/minigames/SlideTrunkPieces.h"
+#include "anims/pieces/SlideTrunkPieces.h"
 #include "anims/registry/Folders.h"
 #include "core2/Sprite.h"
 #include "support/minigame/MinigameHarness.h"

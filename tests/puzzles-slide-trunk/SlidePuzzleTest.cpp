@@ -1,6 +1,6 @@
 // The sliding tiles: the locked start and the arriving tiles, slides, the level-0 box and note,
 // reset, skip, saving and the record check.
-#include "anims/minigames/SlideTrunkPieces.h"
+#include "anims/pieces/SlideTrunkPieces.h"
 #include "game/minigames/SlidePuzzleCore.h"
 #include "support/minigame/MinigameChecklist.h"
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The trunk lock: the disc facing the pointer, lifts and put-downs, the win, the locked start and
 // the arriving coins, reset, skip, saving and the record check.
-#include "anims/layouts/Anchors.h"
+#include "anims/controls/Anchors.h"
 #include "game/minigames/TrunkLockPuzzleCore.h"
 #include "support/minigame/MinigameChecklist.h"
 #include <gtest/gtest.h>

@@ -1,16 +1,11 @@
 #pragma once
 // What the creation glue promises for each generated class, written from the statements about the
 // glue (bases, routes, step counts, holder members, lists, maps and accessors), not from the
-// classes' own rows. A class that has not landed yet is `pending`; the family that brings it flips
-// its entry to `live` (the one token), and the suite then checks it.
+// classes' own rows.
 #include <string_view>
 #include <vector>
 
 namespace glue {
-
-enum class State { pending, live };
-inline constexpr State pending = State::pending;
-inline constexpr State live = State::live;
 
 enum class Route {
     Factory,      // Create builds it at once
@@ -35,7 +30,6 @@ struct Accessor {
 };
 
 struct ClassExpectation {
-    State state = pending;
     std::string_view cls{};  // the class name in namespace Anims
     std::string_view base{}; // the base it derives from
     Route route = Route::Factory;

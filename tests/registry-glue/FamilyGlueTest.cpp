@@ -1,7 +1,7 @@
 // The glue that the families of registered classes add to the common route, as far as the engine's
-// side of their objects shows it. Each test runs once its rows are live; the family that brings
-// the hand-written base adds the checks that need it (the item's id and counts, the portrait's
-// side and hidden flag, the mini-game core's initialisation).
+// side of their objects shows it. The family that brings the hand-written base adds the checks
+// that need it (the item's id and counts, the portrait's side and hidden flag, the mini-game
+// core's initialisation).
 #include "anims/registry/Folders.h"
 #include "anims/registry/TextureTable.h"
 #include "anims/registry/folders/FolderTable.h"
@@ -22,18 +22,12 @@ using Core::THolder;
 
 const std::string kContent = std::string(QUENLITH_BINARY_DIR) + "/content";
 
-std::vector<const FolderRow*> LiveRowsOf(RowKind kind)
+std::vector<const FolderRow*> RowsOf(RowKind kind)
 {
     std::vector<const FolderRow*> rows;
     for (const FolderRow& row : Anims::kFolderRows)
-        if (!row.pending && row.kind == kind) rows.push_back(&row);
+        if (row.kind == kind) rows.push_back(&row);
     return rows;
-}
-
-bool IsLive(std::string_view folder, std::string_view key)
-{
-    return std::any_of(std::begin(Anims::kFolderRows), std::end(Anims::kFolderRows),
-                       [&](const FolderRow& r) { return r.folder == folder && r.key == key && !r.pending; });
 }
 
 class FamilyGlue : public ::testing::Test {
@@ -50,7 +44,7 @@ protected:
 // An item leaves its factory with its "ControlPlace" linked as a child control.
 TEST_F(FamilyGlue, ItemsLinkTheirControlPlace)
 {
-    const auto rows = LiveRowsOf(RowKind::Item);
+    const auto rows = RowsOf(RowKind::Item);
     if (rows.empty()) GTEST_SKIP() << "no item has landed";
     for (const FolderRow* row : rows) {
         THolder<Core::CContainer> item = Anims::Items::Create(std::string(row->key));
@@ -68,7 +62,6 @@ TEST_F(FamilyGlue, ItemsLinkTheirControlPlace)
 // control, and the refused object is taken apart.
 TEST_F(FamilyGlue, ItemBaseIsNoControl)
 {
-    if (!IsLive("Items", "ItemBase")) GTEST_SKIP() << "ItemBase is pending";
     EXPECT_FALSE(Anims::Items::TryCreate<Core::UI::CControlBase>("ItemBase"));
     THolder<Core::CContainer> plain = Anims::Items::Create("ItemBase");
     ASSERT_TRUE(plain);
@@ -79,7 +72,7 @@ TEST_F(FamilyGlue, ItemBaseIsNoControl)
 // Every portrait keeps its mouth anchor, with or without a picture.
 TEST_F(FamilyGlue, PortraitsHaveAMouth)
 {
-    const auto rows = LiveRowsOf(RowKind::Portrait);
+    const auto rows = RowsOf(RowKind::Portrait);
     if (rows.empty()) GTEST_SKIP() << "no portrait has landed";
     for (const FolderRow* row : rows) {
         THolder<Core::CContainer> portrait = Anims::Characters::Create(std::string(row->key));
@@ -94,7 +87,7 @@ TEST_F(FamilyGlue, BackgroundsPlayOnlyWhenSelfPlaying)
 {
     int checked = 0;
     for (const FolderRow& row : Anims::kFolderRows) {
-        if (row.pending || row.folder != "Backs") continue;
+        if (row.folder != "Backs") continue;
         ++checked;
         THolder<Core::CContainer> back = Anims::Backs::Create(std::string(row.key));
         auto* animation = dynamic_cast<Core::CAnimation*>(back.Get());

@@ -24,9 +24,8 @@ public:
 };
 
 #define QUENLITH_ROWS_ToyRows(ROW)                                                                    \
-    ROW(live, ToyRows, ToyC, Plain, _)                                                               \
-    ROW(pending, ToyRows, ToyB, Plain, _)                                                            \
-    ROW(live, ToyRows, ToyA, Plain, _)
+    ROW(ToyRows, ToyC, Plain, _)                                                                     \
+    ROW(ToyRows, ToyA, Plain, _)
 
 struct ToyRows : Core::CResourceFolder<ToyRows> {
     using Base = Core::CContainer;
@@ -48,11 +47,11 @@ std::string Lower(std::string_view s)
     return out;
 }
 
-std::vector<std::string> LiveKeysOf(std::string_view folder)
+std::vector<std::string> KeysOf(std::string_view folder)
 {
     std::vector<std::string> keys;
     for (const FolderRow& row : kFolderRows)
-        if (row.folder == folder && !row.pending) keys.emplace_back(row.key);
+        if (row.folder == folder) keys.emplace_back(row.key);
     return keys;
 }
 
@@ -131,30 +130,29 @@ TEST(FolderTable, EveryMiniGameNamesItsPuzzleCore)
         }
 }
 
-// The row table and the class expectations must agree on what has landed, and on the base.
-TEST(FolderTable, EveryRowHasAClassExpectationInTheSameState)
+// Every row has its class expectation, which agrees on the base.
+TEST(FolderTable, EveryRowHasAClassExpectation)
 {
     for (const FolderRow& row : kFolderRows) {
         const std::string cls = "C" + std::string(row.key);
         const glue::ClassExpectation* e = glue::FindExpectation(cls);
         ASSERT_NE(e, nullptr) << cls;
-        EXPECT_EQ(e->state == glue::pending, row.pending) << cls << ": flip the row and the class together";
         if (row.kind == RowKind::Minigame) {
             EXPECT_EQ(e->base, row.core) << cls;
         }
     }
 }
 
-// Registration happens at the first lookup, registers exactly the live rows, in table order.
-TEST(FolderTable, FoldersRegisterTheirLiveRowsInTableOrder)
+// Registration happens at the first lookup, registers exactly the rows, in table order.
+TEST(FolderTable, FoldersRegisterTheirRowsInTableOrder)
 {
     for (std::string_view folder : Anims::kFolderNames) {
         EXPECT_FALSE(Anims::CreateFromFolder(folder, "no such key")) << folder;
-        EXPECT_EQ(Anims::RegisteredKeysOf(folder), LiveKeysOf(folder)) << folder;
+        EXPECT_EQ(Anims::RegisteredKeysOf(folder), KeysOf(folder)) << folder;
     }
 }
 
-TEST(FolderTable, LiveRowsRegisterInRowOrderAndPendingOnesNot)
+TEST(FolderTable, RowsRegisterInRowOrder)
 {
     using rowtoy::ToyRows;
     // From a fresh registration, whatever an earlier test or run looked up.

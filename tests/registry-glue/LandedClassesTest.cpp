@@ -17,28 +17,11 @@ using glue::FindExpectation;
 
 const std::string kContent = std::string(QUENLITH_BINARY_DIR) + "/content";
 
-// A class is live exactly when it has been declared; a landed class cannot stay pending.
-TEST(Expectations, LiveClassesAreExactlyTheLandedOnes)
+// Every expected class has been declared and catalogued.
+TEST(Expectations, EveryExpectedClassIsCatalogued)
 {
-    int pending = 0;
-    for (const ClassExpectation& e : glue::ClassExpectations()) {
-        const bool landed = glue::FindCatalogued(e.cls) != nullptr;
-        if (e.state == glue::pending) {
-            ++pending;
-            EXPECT_FALSE(landed) << e.cls << " has landed: flip its expectation (and its folder row) to live";
-        } else {
-            EXPECT_TRUE(landed) << e.cls << " is live but not catalogued";
-        }
-    }
-    RecordProperty("pendingClasses", pending);
-}
-
-TEST(Expectations, EveryFolderRowWhoseClassLandedIsLive)
-{
-    for (const Anims::FolderRow& row : Anims::kFolderRows)
-        if (row.pending) {
-            EXPECT_FALSE(glue::FindCatalogued("C" + std::string(row.key))) << row.key << ": flip the row";
-        }
+    for (const ClassExpectation& e : glue::ClassExpectations())
+        EXPECT_TRUE(glue::FindCatalogued(e.cls) != nullptr) << e.cls << " is not catalogued";
 }
 
 class LandedClasses : public ::testing::Test {
@@ -59,7 +42,6 @@ protected:
 TEST_F(LandedClasses, EveryLiveClassKeepsItsPromises)
 {
     for (const ClassExpectation& e : glue::ClassExpectations()) {
-        if (e.state == glue::pending) continue;
         const Anims::CatalogueEntry* c = glue::FindCatalogued(e.cls);
         if (!c) continue; // reported above
         for (const std::string& problem : glue::CheckClass(e, *c)) ADD_FAILURE() << e.cls << ": " << problem;
@@ -70,7 +52,7 @@ TEST_F(LandedClasses, EveryLiveClassKeepsItsPromises)
 TEST_F(LandedClasses, IcebergsPlayBeforeAnyChild)
 {
     const ClassExpectation* e = FindExpectation("CIceBergs");
-    if (e->state == glue::pending) GTEST_SKIP() << "CIceBergs is pending";
+    ASSERT_NE(e, nullptr);
     Core::THolder<Core::CContainer> icebergs = glue::FindCatalogued("CIceBergs")->createChild(true);
     auto* animation = dynamic_cast<Core::CAnimation*>(icebergs.Get());
     ASSERT_NE(animation, nullptr);
@@ -85,7 +67,7 @@ TEST_F(LandedClasses, IcebergsPlayBeforeAnyChild)
 // The chapter map names and files the button of "ForecastleWellDeck" otherwise than its class.
 TEST_F(LandedClasses, ForecastleButtonIsNamedByItsChapter)
 {
-    if (FindExpectation("Cchapter4")->state == glue::pending) GTEST_SKIP() << "Cchapter4 is pending";
+    ASSERT_NE(FindExpectation("Cchapter4"), nullptr);
     Core::THolder<Core::CContainer> chapter = Anims::CreateFromFolder("Chapters", "chapter4");
     ASSERT_TRUE(chapter);
     Core::THolder<Core::CComponent> button = chapter->FindChild(L"ForecastleWellDeck");

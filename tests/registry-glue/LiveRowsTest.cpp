@@ -94,7 +94,6 @@ TEST_F(LiveRows, EveryLiveRowMakesANewObjectOfItsKind)
 {
     int live = 0;
     for (const FolderRow& row : Anims::kFolderRows) {
-        if (row.pending) continue;
         ++live;
         const std::string key(row.key);
         SCOPED_TRACE(std::string(row.folder) + " \"" + key + "\"");
@@ -129,7 +128,6 @@ TEST_F(LiveRows, EveryLiveRowDrawsWithItsPictures)
     THolder<Core::CScene> scene = Core::CScene::Create();
     Core::CDevice::Instance().AddLayer(scene);
     for (const FolderRow& row : Anims::kFolderRows) {
-        if (row.pending) continue;
         const std::string key(row.key);
         THolder<Core::CContainer> object = Anims::CreateFromFolder(row.folder, key);
         ASSERT_TRUE(object) << key;

@@ -1,5 +1,5 @@
 #include "CollectFixture.h"
-#include "anims/layouts/Cursors.h"
+#include "anims/controls/Cursors.h"
 #include "state/ProfileManager.h"
 #include "core2/InputManager.h"
 #include "core2/KeyedMap.h"

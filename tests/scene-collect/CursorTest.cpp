@@ -1,8 +1,8 @@
 // The scene cursor: shapes, the pointer looks and system pointers they show, the lamp light, the
 // carried picture and the shape over objects and inset parts.
 #include "CollectFixture.h"
-#include "anims/insets/InsetAnim.h"
-#include "anims/layouts/Cursors.h"
+#include "game/scene/InsetAnim.h"
+#include "anims/controls/Cursors.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
 #include "core2/Device.h"

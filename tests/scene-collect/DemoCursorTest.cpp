@@ -1,7 +1,7 @@
 // The scene cursor and presses on the build's demo scene, played headless as the game screen feeds
 // them: interactive items first, the collect strategy last.
 #include "CollectFixture.h"
-#include "anims/layouts/Cursors.h"
+#include "anims/controls/Cursors.h"
 #include "core2/Device.h"
 #include "core2/InputManager.h"
 #include "game/scene/InteractiveItemsStrategy.h"

@@ -2,7 +2,7 @@
 #include "core2/Delegate.h"
 #include "game/scene/RemoveGameObjectAction.h"
 #include "game/scene/SceneRecords.h"
-#include "game/screens/MusicPlayer.h"
+#include "game/scene/MusicPlayer.h"
 #include "support/scene/SceneHarness.h"
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Doubles of the dialog view, the two speech scrolls and the speaker portraits, built from plain
 // nodes so that the window's behaviour can be watched without the generated looks.
-#include "anims/layouts/Buttons.h"
+#include "anims/controls/Buttons.h"
 #include "game/scene/DialogContainer.h"
 #include <string>
 

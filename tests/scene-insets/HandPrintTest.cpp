@@ -1,7 +1,7 @@
 // The hand print dusted with the powder brush, its control and parts stepped as the HUD steps
 // an open inset's controls, with a scene player for the held item and the flags.
 #include "InsetFixture.h"
-#include "anims/insets/InsetAnim.h"
+#include "game/scene/InsetAnim.h"
 #include "anims/registry/Folders.h"
 #include "state/GameData.h"
 #include "core2/KeyedMap.h"

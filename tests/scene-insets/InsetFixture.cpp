@@ -1,5 +1,5 @@
 #include "InsetFixture.h"
-#include "anims/insets/InsetAnim.h"
+#include "game/scene/InsetAnim.h"
 #include "anims/registry/Folders.h"
 #include "state/GameData.h"
 #include "core2/KeyedMap.h"

@@ -1,5 +1,5 @@
 #include "ScriptsFixture.h"
-#include "anims/layouts/Anchors.h"
+#include "anims/controls/Anchors.h"
 
 namespace scenescripts {
 namespace {

@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 #include "state/CheatClass.h"
 #include "state/ProfileManager.h"
-#include "anims/layouts/Cursors.h"
+#include "anims/controls/Cursors.h"
 #include "core2/Device.h"
 #include "core2/GameSound.h"
 #include "core2/Scene.h"

@@ -43,6 +43,8 @@ void WriteSoundTree(const testsupport::TempDir& root)
     root.Write("game/scene/Scene.h", "#include \"game/minigames/PuzzleCore.h\"\n"
                                      "#include \"anims/registry/Generated.h\"\n");
     root.Write("anims/minigames/PuzzlePieces.h", "#include \"game/minigames/PuzzleCore.h\"\n");
+    root.Write("anims/controls/Button.h", "#include \"core2/Sprite.h\"\n");
+    root.Write("game/screens/Menu.h", "#include \"anims/controls/Button.h\"\n#include \"game/scene/Scene.h\"\n");
     root.Write("app/Application.cpp", "#include \"game/scene/Scene.h\"\n#include \"platform/gl/Window.h\"\n");
 }
 
@@ -77,6 +79,12 @@ TEST(LayerCheck, AWrongIncludeOrCallFailsNamingTheFileAndWhatItReaches)
         // game/ reaches a generated class by name, never by its family header.
         {"game/scene/Bad.cpp", "#include \"anims/minigames/PuzzlePieces.h\"\n",
          "game/scene/Bad.cpp: includes anims/minigames/PuzzlePieces.h"},
+        {"game/screens/Bad.cpp", "#include \"anims/minigames/PuzzlePieces.h\"\n",
+         "game/screens/Bad.cpp: includes anims/minigames/PuzzlePieces.h"},
+        // Base controls and puzzle pieces stand under the game they serve.
+        {"anims/controls/Bad.h", "#include \"game/scene/Scene.h\"\n", "anims/controls/Bad.h: includes game/scene/Scene.h"},
+        {"anims/pieces/Bad.h", "#include \"game/minigames/PuzzleCore.h\"\n",
+         "anims/pieces/Bad.h: includes game/minigames/PuzzleCore.h"},
         // The state floor never reaches the shell, the game or the generated classes.
         {"state/Bad.cpp", "#include \"app/Application.h\"\n", "state/Bad.cpp: includes app/Application.h"},
         {"state/Worse.cpp", "#include \"game/scene/Scene.h\"\n", "state/Worse.cpp: includes game/scene/Scene.h"},

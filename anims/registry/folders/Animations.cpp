@@ -1,6 +1,6 @@
 #include "anims/registry/Folders.h"
 #include "anims/registry/folders/RegisterRows.h"
-// The declarations of the classes whose rows are live go here.
+// The declarations of the registered classes go here.
 #include "anims/ambience/Placeholders.h"
 
 namespace Anims {

@@ -32,17 +32,14 @@ struct FolderRow {
     std::string_view key;
     RowKind kind;
     std::string_view core; // the puzzle core of a MinigamesList row; empty elsewhere
-    bool pending;          // the class has not landed: the folder does not register the row
 };
 
 namespace folder_rows_detail {
-constexpr bool IsPending(std::string_view state) { return state == "pending"; }
 constexpr std::string_view Core(std::string_view core) { return core == "_" ? std::string_view{} : core; }
 } // namespace folder_rows_detail
 
-#define QUENLITH_ROW_DATA(state, folder, key, kind, core)                                               \
-    FolderRow{#folder, #key, RowKind::kind, folder_rows_detail::Core(#core),                           \
-              folder_rows_detail::IsPending(#state)},
+#define QUENLITH_ROW_DATA(folder, key, kind, core)                                                      \
+    FolderRow{#folder, #key, RowKind::kind, folder_rows_detail::Core(#core)},
 
 inline constexpr FolderRow kFolderRows[] = {
     QUENLITH_ROWS_CutScenes(QUENLITH_ROW_DATA) QUENLITH_ROWS_JImages(QUENLITH_ROW_DATA)

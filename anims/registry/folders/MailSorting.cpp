@@ -1,8 +1,8 @@
-#include "anims/minigames/MailLettersMatchPieces.h"
+#include "anims/pieces/MailLettersMatchPieces.h"
 #include "anims/registry/CatalogueParts.h"
 #include "anims/registry/Folders.h"
 #include "anims/registry/folders/RegisterRows.h"
-// The declarations of the classes whose rows are live go here.
+// The declarations of the registered classes go here.
 
 namespace Anims {
 

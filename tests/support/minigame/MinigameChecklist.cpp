@@ -1,5 +1,5 @@
 #include "support/minigame/MinigameChecklist.h"
-#include "anims/layouts/Anchors.h"
+#include "anims/controls/Anchors.h"
 #include <gtest/gtest.h>
 
 namespace testsupport::minigame {

@@ -1,8 +1,8 @@
 #pragma once
 // The list box (a scroll bar and four rows), the text box (a label and a caret) and the sliders
 // (a knob whose track is the travel; no fill and no step buttons).
-#include "anims/layouts/Cursors.h"
-#include "anims/layouts/Toggles.h"
+#include "anims/controls/Cursors.h"
+#include "anims/controls/Toggles.h"
 #include "anims/looks/ListControlLooks.h"
 #include "anims/registry/Generated.h"
 #include "core2/Label.h"

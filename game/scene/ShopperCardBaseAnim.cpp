@@ -1,4 +1,4 @@
-#include "anims/minigames/ShopperCardBaseAnim.h"
+#include "game/scene/ShopperCardBaseAnim.h"
 
 void CShopperCardBaseAnim::PlayWindow(float start, float end)
 {

@@ -1,9 +1,9 @@
 // The catalogue's controls: cursors, anchors, buttons, toggles and list controls.
-#include "anims/layouts/Anchors.h"
-#include "anims/layouts/Buttons.h"
-#include "anims/layouts/Cursors.h"
-#include "anims/layouts/ListControls.h"
-#include "anims/layouts/Toggles.h"
+#include "anims/controls/Anchors.h"
+#include "anims/controls/Buttons.h"
+#include "anims/controls/Cursors.h"
+#include "anims/controls/ListControls.h"
+#include "anims/controls/Toggles.h"
 #include "anims/registry/CatalogueParts.h"
 
 namespace Anims {

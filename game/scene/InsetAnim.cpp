@@ -1,4 +1,4 @@
-#include "anims/insets/InsetAnim.h"
+#include "game/scene/InsetAnim.h"
 
 namespace Core {
 

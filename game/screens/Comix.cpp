@@ -1,4 +1,4 @@
-#include "anims/comics/Comix.h"
+#include "game/screens/Comix.h"
 #include "state/ProfileManager.h"
 #include "core2/AnimationWaitAction.h"
 #include "core2/DoLineStrategy.h"

@@ -1,4 +1,4 @@
-#include "game/screens/MusicPlayer.h"
+#include "game/scene/MusicPlayer.h"
 #include "state/ProfileManager.h"
 #include "core2/SoundByName.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The door-handle board as its core sees it: the six holes, the six resting places of the loose
 // screws and the six screws, each list indexed by its number.
-#include "anims/minigames/HandleScrew.h"
+#include "game/minigames/HandleScrew.h"
 #include "core2/Animation.h"
 #include "core2/Holder.h"
 #include <vector>
