@@ -34,6 +34,25 @@ const std::string& StartImage()
     return image;
 }
 
+// The profiles as the game started, which every input starts from: a damaged file keeps the
+// profiles the game holds, and they must not be the last input's.
+struct StartProfiles {
+    ProfileMap profiles = CGameData::Instance().profiles;
+    std::wstring current = CGameData::Instance().currentProfileName;
+};
+const StartProfiles& Start()
+{
+    static const StartProfiles start;
+    return start;
+}
+
+void RestoreStartProfiles()
+{
+    CGameData& data = CGameData::Instance();
+    data.profiles = Start().profiles;
+    data.currentProfileName = Start().current;
+}
+
 template <class T>
 void Enter(Core::THolder<T> screen)
 {
@@ -54,6 +73,7 @@ void EnterJournalAndMap()
 void fuzz::WarmUp()
 {
     StartImage();
+    Start();
     EnterJournalAndMap();
     // The bonus screen decodes every wallpaper each time it opens (over 10 s under the sanitizers):
     // it is entered over the start profile here, and per input only when the input asks (below).
@@ -72,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     EnterJournalAndMap();
     if (std::getenv("QUENLITH_FUZZ_BONUS"))
         Enter(Core::THolder<CBonusScreen>(new CBonusScreen()));
+    RestoreStartProfiles();
     fuzz::ForgetLog();
     return 0;
 }
