@@ -40,6 +40,8 @@ struct Options {
 // The input being run, for the handlers that write it out when it fails.
 Bytes g_input;
 std::string g_crashPath, g_timeoutPath;
+unsigned g_timeoutSeconds = 10;
+volatile sig_atomic_t g_alarms = 0;
 
 void WriteInput(const std::string& path)
 {
@@ -64,11 +66,18 @@ void OnAbort(int)
     std::raise(SIGABRT);
 }
 
+// The first alarm writes the input and gives it as long again: a sanitizer may be writing its
+// report (which ends the process itself); the second ends a real hang.
 void OnTimeout(int)
 {
-    WriteInput(g_timeoutPath);
-    static const char kText[] = "fuzz: an input ran past the time limit\n";
-    [[maybe_unused]] const ssize_t ignored = ::write(2, kText, sizeof kText - 1);
+    if (g_alarms == 0) {
+        g_alarms = 1;
+        WriteInput(g_timeoutPath);
+        static const char kText[] = "fuzz: an input ran past the time limit\n";
+        [[maybe_unused]] const ssize_t ignored = ::write(2, kText, sizeof kText - 1);
+        alarm(g_timeoutSeconds);
+        return;
+    }
     ::_exit(70);
 }
 
@@ -158,6 +167,7 @@ void Run(const Options& o)
     alarm(o.timeout);
     LLVMFuzzerTestOneInput(g_input.data(), g_input.size());
     alarm(0);
+    if (g_alarms) ::_exit(70); // finished, but too slowly
 }
 
 } // namespace
@@ -167,6 +177,7 @@ int main(int argc, char** argv)
     const Options o = ParseOptions(argc, argv);
     g_crashPath = o.artifactPrefix + "crash";
     g_timeoutPath = o.artifactPrefix + "timeout";
+    g_timeoutSeconds = o.timeout;
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(OnDeath);
     std::signal(SIGABRT, OnAbort);
     std::signal(SIGALRM, OnTimeout);
