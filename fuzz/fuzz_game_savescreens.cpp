@@ -4,6 +4,7 @@
 #include "FuzzGame.h"
 #include "state/GameData.h"
 #include "state/RecordIO.h"
+#include "state/SaveImage.h"
 #include "core2/MemoryOutputStream.h"
 #include "core2/Scene.h"
 #include "game/screens/BonusScreen.h"
@@ -34,23 +35,15 @@ const std::string& StartImage()
     return image;
 }
 
-// The profiles as the game started, which every input starts from: a damaged file keeps the
-// profiles the game holds, and they must not be the last input's.
-struct StartProfiles {
-    ProfileMap profiles = CGameData::Instance().profiles;
-    std::wstring current = CGameData::Instance().currentProfileName;
-};
-const StartProfiles& Start()
-{
-    static const StartProfiles start;
-    return start;
-}
-
+// Every input starts from the profiles as the game started (read again from their image, which
+// costs this unit no copy of the records): a damaged file keeps the profiles the game holds, and
+// they must not be the last input's.
 void RestoreStartProfiles()
 {
+    SaveImage start = ReadSaveImage(StartImage());
     CGameData& data = CGameData::Instance();
-    data.profiles = Start().profiles;
-    data.currentProfileName = Start().current;
+    data.profiles = std::move(start.profiles);
+    data.currentProfileName = std::move(start.current);
 }
 
 template <class T>
@@ -73,7 +66,6 @@ void EnterJournalAndMap()
 void fuzz::WarmUp()
 {
     StartImage();
-    Start();
     EnterJournalAndMap();
     // The bonus screen decodes every wallpaper each time it opens (over 10 s under the sanitizers):
     // it is entered over the start profile here, and per input only when the input asks (below).
