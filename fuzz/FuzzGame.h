@@ -6,6 +6,7 @@
 #include "FuzzContent.h"
 #include "app/Application.h"
 #include "state/ProfileManager.h"
+#include "core2/SoundByName.h"
 #include "platform/HeadlessEngine.h"
 #include <cstdio>
 #include <cstdlib>
@@ -41,12 +42,21 @@ inline platform::HeadlessEngine& StartGame()
             std::abort();
         Application::Instance().Init();
         CProfileManager::Instance().SetSavingEnabled(false, "fuzzing");
-        // The game runs until the process ends; what its first screens hold is suppressed as a
-        // leak by name (fuzz::StartGame in .ci/lsan.supp): a shutdown at exit would run after the
-        // destructors of caches made later.
+        // No input names a sound, and a sound played waits for frames that no input runs: each
+        // input would leave its sounds behind, which libFuzzer takes for a leak and checks for at
+        // great cost after every such input.
+        Core::SoundSuppressed = true;
         return headless;
     }();
     return engine;
+}
+
+// The game's own shutdown, before the leak check: its screens hold each other, so nothing else
+// frees them. No message box: nothing was saved, and no window shows one.
+inline void StopGame()
+{
+    CProfileManager::Instance().TakeSaveFailureMessage();
+    Application::Instance().Shutdown();
 }
 
 // Input bytes laid over a valid image: the first two bytes give the offset, the rest overwrite
@@ -88,5 +98,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     fuzz::StartGame();
     fuzz::WarmUp();
+    // Exit runs its handlers last registered first: registered after the warm-up has made the
+    // game's caches, the shutdown runs before their destructors.
+    std::atexit(fuzz::StopGame);
     return 0;
 }

@@ -36,10 +36,20 @@ const std::vector<std::string>& PuzzleKeys()
 
 } // namespace
 
+// Every puzzle entered once over the new game, so that what a puzzle makes on its first entry
+// (and keeps) is there before the first input.
 void fuzz::WarmUp()
 {
     NewGameImage();
-    PuzzleKeys();
+    for (const std::string& key : PuzzleKeys()) {
+        CProfileManager::Instance().GetCurrentProfile().gameState.lastMinigame = key;
+        if (Core::THolder<CMiniGameCoreBase> core = Anims::MinigamesList::TryCreate(key)) {
+            core->Tick(0.05f);
+            core->Remove(false);
+        }
+    }
+    CProfileManager::Instance().GetCurrentProfile().gameState = GameStateRecord{};
+    fuzz::ForgetLog();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -50,19 +60,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& key = PuzzleKeys()[data[0] % PuzzleKeys().size()];
     // Odd second byte: the input laid over the new game's states; even: the input is the stream.
     const std::string image = fuzz::OverlayOrRaw(NewGameImage(), data + 1, size - 1);
-    // As the save reader keeps a profile cut short: what was read, defaults for the rest.
-    ProfileRecord profile = CProfileManager::Instance().GetCurrentProfile();
+    // As the save reader keeps a profile cut short: what was read, defaults for the rest. Only
+    // the puzzle states change: the rest of the profile stays as the game started it.
+    ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
     profile.gameState = GameStateRecord{};
     Core::CMemoryInputStream in(std::vector<std::uint8_t>(image.begin(), image.end()));
     ReadGameStateRecord(profile.gameState, in);
     MendProfileRanges(profile);
-    CProfileManager::Instance().GetCurrentProfile() = std::move(profile);
-    CProfileManager::Instance().GetCurrentProfile().gameState.lastMinigame = key;
+    profile.gameState.lastMinigame = key;
     Core::THolder<CMiniGameCoreBase> core = Anims::MinigamesList::TryCreate(key);
     if (core) {
         core->Tick(0.05f);
         core->Remove(false);
     }
+    // Every input starts from no puzzle states, whatever the last one read.
+    profile.gameState = GameStateRecord{};
     fuzz::ForgetLog();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "FuzzGame.h"
 #include "state/GameData.h"
 #include "state/RecordIO.h"
+#include "state/SaveImage.h"
 #include "core2/MemoryOutputStream.h"
 #include "core2/Scene.h"
 #include "game/screens/BonusScreen.h"
@@ -32,6 +33,17 @@ const std::string& StartImage()
         return std::string(out.Bytes().begin(), out.Bytes().end());
     }();
     return image;
+}
+
+// Every input starts from the profiles as the game started (read again from their image, which
+// costs this unit no copy of the records): a damaged file keeps the profiles the game holds, and
+// they must not be the last input's.
+void RestoreStartProfiles()
+{
+    SaveImage start = ReadSaveImage(StartImage());
+    CGameData& data = CGameData::Instance();
+    data.profiles = std::move(start.profiles);
+    data.currentProfileName = std::move(start.current);
 }
 
 template <class T>
@@ -72,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     EnterJournalAndMap();
     if (std::getenv("QUENLITH_FUZZ_BONUS"))
         Enter(Core::THolder<CBonusScreen>(new CBonusScreen()));
+    RestoreStartProfiles();
     fuzz::ForgetLog();
     return 0;
 }

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for a short fixed time on its seed corpus;
-# fails on any crash, leak or timeout. Needs the demo content of the main build for the seeds.
-#   bash tools/fuzz-smoke.sh [seconds per target]   (default 10)
+# Builds the reader fuzz targets with clang and runs each for a short fixed time on its seed corpus;
+# then the game fuzz programs of the sanitizer build (GCC, a plain driver: seeds, then random
+# changes of them) for a short time each. Fails on any crash, leak or timeout. Needs the demo
+# content of the main build for the seeds.
+#   bash tools/fuzz-smoke.sh [seconds per reader] [seconds per game program]   (default 10 and 10)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
+game_seconds=${2:-10}
 content=${QUENLITH_BUILD_DIR:-build}/content
 fuzzdir=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$fuzzdir" -DCMAKE_BUILD_TYPE=Release -DQUENLITH_FUZZ=ON \
@@ -30,4 +33,23 @@ for program in "$fuzzdir"/fuzz/fuzz_*; do
   fi
   grep -E "stat::number_of_executed_units" "$fuzzdir/$name.log" || true
   rm -rf "$corpus"
+done
+# The game programs link the whole game: the sanitizer build (.ci/run makes it first) has it
+# compiled already, where a clang build would compile it once more.
+sanitizedir=${QUENLITH_SANITIZE_DIR:-build-sanitize}
+if [ ! -f "$sanitizedir/CMakeCache.txt" ]; then
+  cmake -S . -B "$sanitizedir" -DCMAKE_BUILD_TYPE=Debug -DQUENLITH_SANITIZE=ON -DQUENLITH_BENCHMARKS=OFF \
+    ${QUENLITH_CMAKE_ARGS:-} >/dev/null
+fi
+cmake --build "$sanitizedir" -j"$(nproc)" --target fuzz_game
+for program in "$sanitizedir"/fuzz/fuzz_game_*; do
+  name=$(basename "$program")
+  echo "fuzzing $name (plain driver) for ${game_seconds}s"
+  if ! "$program" "$fuzzdir/fuzz-seeds/$name" -seconds="$game_seconds" -timeout=10 \
+       -artifact_prefix="$sanitizedir/$name-" >"$sanitizedir/$name.log" 2>&1; then
+    tail -n 40 "$sanitizedir/$name.log"
+    echo "fuzz program $name failed (log: $sanitizedir/$name.log)" >&2
+    exit 1
+  fi
+  grep -E "^fuzz: " "$sanitizedir/$name.log" || true
 done

@@ -35,9 +35,14 @@ XML
 find "$content/images" -name '*.png' -size -4k | sort | sed -n 1,3p | xargs -I{} cp {} "$out/fuzz_image/"
 # The game targets: an odd first byte lays the input over the demo's own file (an empty overlay
 # gives that file whole); the puzzle target's first byte picks the puzzle.
+# An overlay's next two bytes give where it starts: a few start inside the file with boundary numbers.
 for t in game_scenefile game_scenesheets game_savescreens; do
   printf '\1' > "$out/fuzz_$t/demo"
+  printf '\1\0\60\377\377\377\177' > "$out/fuzz_$t/overlay-max"
+  printf '\1\1\0\0\0\0\200-1e30' > "$out/fuzz_$t/overlay-min"
 done
+{ printf '\0'; cat "$content/Scenes/ProfessorsRoom_0/ProfessorsRoom_0_1.xml"; } > "$out/fuzz_game_scenefile/raw"
 for n in $(seq 0 20); do
   printf "\\$(printf '%03o' "$n")\1" > "$out/fuzz_game_puzzlestates/puzzle-$n"
+  printf "\\$(printf '%03o' "$n")\1\0\\$(printf '%03o' $((n * 8)))\377\377\377\177" > "$out/fuzz_game_puzzlestates/overlay-$n"
 done

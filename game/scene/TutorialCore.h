@@ -20,6 +20,8 @@ public:
     void Show(std::wstring tutorialName);
     // A missing or malformed file ends the reading; what was read stays.
     void LoadFromXml();
+    // Dresses the look; the container's stepwise Build stays as it is (clang warns of hiding it).
+    using Core::UI::CControlBase::Build;
     void Build();
     void OnDontShowChanged(Core::THolder<Core::UI::CControlBase> checkBox);
     Core::THolder<CTutorialBox> GetBox() const { return look; }
