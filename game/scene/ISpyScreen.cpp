@@ -139,6 +139,7 @@ void CISpyScreen::OnMouseDown(float x, float y)
 {
     m_pressPosition = {x, y};
     m_pressed = true;
+    ++m_pressCount;
     if (m_hud && m_hud->HitTest({x, y})) {
         SendValue(HudMouseDown, CScreenValueData(x, y));
         return;

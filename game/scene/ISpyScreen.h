@@ -95,6 +95,8 @@ public:
     void SetHeldItem(std::string item) { m_heldItem = std::move(item); }
     Core::Vector2 GetPressPosition() const { return m_pressPosition; }
     bool IsPressed() const { return m_pressed; }
+    // Counts the left-button presses on the screen, so that a release can be matched to its press.
+    std::uint32_t GetPressCount() const { return m_pressCount; }
 
     StateEventType StateEvent;
     FlagsChangedEventType FlagsChangedEvent;
@@ -123,6 +125,7 @@ private:
     std::uint32_t m_flags = 0;
     Core::Vector2 m_pressPosition{0, 0};
     bool m_pressed = false;
+    std::uint32_t m_pressCount = 0;
     std::int32_t m_state = ScreenStateInitial;
     std::uint8_t m_inventoryLocked = 0;
     std::string m_heldItem;

@@ -122,6 +122,7 @@ void CInsetStrategy::OnInsetShown()
 {
     CISpyScreen* screen = GetScreen();
     if (!Inset || !screen || !screen->GetHudPanel()) return;
+    m_pressBeforeShown = screen->IsPressed() ? screen->GetPressCount() : 0;
     screen->GetHudPanel()->AddControl(Core::THolder<Core::UI::CControlBase>(Inset));
     if (auto helper = GetHelperSpecial()) helper->SolvedEvent.Add(Core::MakeDelegate(this, &CInsetStrategy::OnHelperComplete));
 }
@@ -175,6 +176,8 @@ void CInsetStrategy::RequestClose(Core::THolder<Core::UI::CControlBase>, const C
 {
     CISpyScreen* screen = GetScreen();
     if (!Inset || !screen || HoldsAny(*screen, kPointerHeldFlag, kEventWaitingFlag)) return;
+    // The press that opened the inset, held through its fade, ends outside it: that is no click.
+    if (m_pressBeforeShown != 0 && m_pressBeforeShown == screen->GetPressCount()) return;
     Core::THolder<Core::CComponent> frame;
     Inset->GetFrame(frame);
     const bool onFrame = frame && frame->HitTest(point);

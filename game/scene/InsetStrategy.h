@@ -83,6 +83,8 @@ private:
     bool TriggerHolds(const TriggerDef& trigger, const InsetState& state) const;
     std::string HelperMark() const;
     std::int32_t m_helperArgument = 0;
+    // The press still held when the inset began to take input (0: none); its release is no click.
+    std::uint32_t m_pressBeforeShown = 0;
     int m_triggerDepth = 0;
     bool m_triggerDepthLogged = false;
 };
