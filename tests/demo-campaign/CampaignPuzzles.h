@@ -46,7 +46,7 @@ protected:
         {"WheelhouseBridge_3", "it_rushhour", "rushhourpuzzle", &CampaignPuzzles::SailTargetShipOut},
         {"ForecastleWellDeck_4", "it_hat", "hatfishing", &CampaignPuzzles::ThrowAtTheHat},
         {"MailRoom_4", "it_counterfeit", "findthecounterfeit", &CampaignPuzzles::WeighAndCupTheFake},
-        {"FirstClassParlorSuite_5", "it_piano", "pianolockpuzzle", &CampaignPuzzles::TurnLeftPianoRing},
+        {"FirstClassParlorSuite_5", "it_pianolock", "pianolockpuzzle", &CampaignPuzzles::TurnLeftPianoRing},
         {"FirstClassParlorSuite_5", "it_photo", "photopuzzle", &CampaignPuzzles::PlaceLoosePhotoPiece},
         {"Steambaths_5", "it_firstaid", "firstaidfitpuzzle", &CampaignPuzzles::PackLooseAidPiece},
         {"Steambaths_5", "it_pipes", "pipespuzzle", &CampaignPuzzles::TurnValves}, // level 2

@@ -137,7 +137,7 @@ TEST_F(EdgeCasesTest, NoFiledPictureLiesWhollyUnderAPictureThatAlwaysShows)
 {
     std::vector<std::string> hidden;
     for (const Anims::FolderRow& row : Anims::kFolderRows) {
-        if (row.pending || std::string_view(row.folder) != "InsetsAnim") continue;
+        if (std::string_view(row.folder) != "InsetsAnim") continue;
         THolder<Core::CInsetAnim> inset = Core::DynamicCast<Core::CInsetAnim>(Anims::CreateFromFolder(row.folder, std::string(row.key)));
         ASSERT_TRUE(inset) << row.key;
         std::vector<Core::CComponent*> filed;

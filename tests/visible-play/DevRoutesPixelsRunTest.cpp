@@ -34,7 +34,7 @@ struct RouteCase {
     std::string key;
 };
 
-#define QUENLITH_ROUTE_KEY(state, folder, key, kind, cls) #key,
+#define QUENLITH_ROUTE_KEY(folder, key, kind, cls) #key,
 const char* const kInsets[] = {QUENLITH_ROWS_InsetsAnim(QUENLITH_ROUTE_KEY)};
 const char* const kMaps[] = {QUENLITH_ROWS_Chapters(QUENLITH_ROUTE_KEY)};
 const char* const kPuzzles[] = {QUENLITH_ROWS_MinigamesList(QUENLITH_ROUTE_KEY)};

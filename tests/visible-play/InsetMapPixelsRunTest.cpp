@@ -32,21 +32,30 @@ protected:
     }
 };
 
-using SafePixelsRunTest = PixelRun<gamescreentest::GameRunTest>;
+class SafePixelsRunTest : public PixelRun<gamescreentest::GameRunTest> {
+protected:
+    // The professor's room after its opening dialog, the safe clicked: its inset opening.
+    THolder<CGameScreen> OpenSafe()
+    {
+        StartSeasonedPlayer();
+        SceneState& roomState = Profile().scenes["ProfessorsRoom_0"];
+        roomState.stateChanged = 0; // the opening dialog has run
+        roomState.stateName.clear();
+        THolder<CGameScreen> room = PressPlay();
+        if (!room) return room;
+        const auto safe = room->GetPlayer()->FindGameObject("it_safe");
+        if (!safe) return {};
+        const Core::Rect bounds = safe->GetBounds();
+        ClickAt((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+        return room;
+    }
+};
 using MapPixelsRunTest = PixelRun<shipmaptest::MapRunTest>;
 
 TEST_F(SafePixelsRunTest, TheSafesDialShowsThroughTheFrameAndTheLight)
 {
-    StartSeasonedPlayer();
-    SceneState& roomState = Profile().scenes["ProfessorsRoom_0"];
-    roomState.stateChanged = 0; // the opening dialog has run
-    roomState.stateName.clear();
-    const THolder<CGameScreen> room = PressPlay();
+    const THolder<CGameScreen> room = OpenSafe();
     ASSERT_TRUE(room);
-    const auto safe = room->GetPlayer()->FindGameObject("it_safe");
-    ASSERT_TRUE(safe);
-    const Core::Rect bounds = safe->GetBounds();
-    ClickAt((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
     const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
     ASSERT_TRUE(inset && inset->GetInset());
     const auto dial = Core::DynamicCast<Anims::CSafeLockAnim>(inset->GetHelperSpecial());
@@ -65,16 +74,8 @@ TEST_F(SafePixelsRunTest, TheSafesDialShowsThroughTheFrameAndTheLight)
 // parts the player works, and stands wholly on the screen.
 TEST_F(SafePixelsRunTest, TutorialBoxesStandClearOfAnOpenInset)
 {
-    StartSeasonedPlayer();
-    SceneState& roomState = Profile().scenes["ProfessorsRoom_0"];
-    roomState.stateChanged = 0;
-    roomState.stateName.clear();
-    const THolder<CGameScreen> room = PressPlay();
+    const THolder<CGameScreen> room = OpenSafe();
     ASSERT_TRUE(room);
-    const auto safe = room->GetPlayer()->FindGameObject("it_safe");
-    ASSERT_TRUE(safe);
-    const Core::Rect bounds = safe->GetBounds();
-    ClickAt((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
     const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
     const auto tutorials = Strategy<ISpy::CTutorialStrategy>(*room);
     ASSERT_TRUE(inset && inset->GetInset() && tutorials);
