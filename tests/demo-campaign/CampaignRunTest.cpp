@@ -12,6 +12,26 @@
 namespace campaigntest {
 namespace {
 
+// The only kinds of line the whole run may log, each with its reason.
+struct AllowedLogLine {
+    const char* start;
+    const char* end;
+    const char* why;
+};
+constexpr AllowedLogLine kAllowedLog[] = {
+    {"CGameSound:Error loading sound 'Sounds\\", ".ogg'.", "a sound the demo lacks"},
+    {"Failed to open file '_cut_log.xml'", "", "a scene picture named from the scene folder (\".\\Scenes\\\") looks for the "
+                                              "cut log \"_cut_log.xml\", which the demo does not have: the picture is used whole"},
+    {"scene event \"", "\" has no definition; skipped", "an event the scene does not script: an entry, an inset closed, a cursor let go"},
+};
+
+bool Allowed(const std::string& line)
+{
+    return std::any_of(std::begin(kAllowedLog), std::end(kAllowedLog), [&](const AllowedLogLine& allowed) {
+        return line.starts_with(allowed.start) && line.ends_with(allowed.end);
+    });
+}
+
 struct ChapterSteps {
     int chapter;
     const char* start;      // the room the chapter opens in
@@ -173,6 +193,8 @@ protected:
         }
         PlayEnding();
         EXPECT_TRUE(Errors().empty()) << Errors().front();
+        for (const std::string& line : engine->LogLines())
+            EXPECT_TRUE(Allowed(line)) << "log line of no allowed kind: " << line;
     }
 
     int m_quitInChapter = 0;

@@ -207,6 +207,8 @@ protected:
     // its win exit; true when the puzzle opened.
     bool OpenCrateAndSolve(const CGameScreen& room);
 
+    // The prologue's map opened from the room and its one room clicked: the room again, or null.
+    THolder<CGameScreen> OpenPrologueMap(const THolder<CGameScreen>& room);
     // From Play on the title through the prologue, as FirstChapterRun tells it, to the ship's first
     // room; that room, or null.
     THolder<CGameScreen> PlayPrologue();
