@@ -1,7 +1,8 @@
 #pragma once
 // What the campaign run meets: every inset, puzzle, cut scene, chapter map, portrait and Backs class
-// that a step of CampaignRun reaches (met rows), and the registered classes no step reaches yet,
-// each group with the reason. CoverageTest fails when a registered class of those folders is in
+// that a step of CampaignRun reaches (met rows), and the registered classes no step reaches yet
+// (none now; a class added to a folder goes there, with the reason, until a step meets it).
+// CoverageTest fails when a registered class of those folders is in
 // neither list; CampaignRun fails when a met row is not met by its run.
 #include <array>
 #include <string_view>
@@ -176,7 +177,7 @@ struct NotMetRow {
     const char* key;
 };
 
-// Not met yet by the campaign run (the lead's list of what is left): none.
+// Not met yet by the campaign run: none.
 inline constexpr std::array<NotMetRow, 0> kNotMetYet{};
 
 } // namespace campaigntest

@@ -8,10 +8,15 @@
 #include "core2/Xml/LayerSet.h"
 #include "core2/Xml/XmlDocument.h"
 #include "anims/registry/Folders.h"
+#include "core2/MP_Manager.h"
+#include "game/scene/AdventureHintStrategy.h"
 #include "game/scene/DialogStrategy.h"
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/InventoryStrategy.h"
 #include "game/scene/MinigameStrategy.h"
+#include "game/scene/ShopperCard.h"
+#include "game/scene/ShopperCardSlot.h"
+#include "game/scene/ShopperCardsPanel.h"
 #include "game/scene/SceneFiles.h"
 #include "game/screens/CreditsScreen.h"
 #include "game/screens/CutSceneScreen.h"
@@ -23,6 +28,7 @@
 #include <gtest/gtest.h>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -162,6 +168,47 @@ protected:
         RunFrames(10);
         ClickAt(LayerCentre(room.GetPlayer()->GetSceneName(), target));
         RunFrames(30);
+    }
+
+    // The hint button pressed once it is charged (in a hidden-object level, then the first task
+    // card, whose thing the hint is to show): the name of the scene object its hint points at (where
+    // the hint's particle runs), or empty.
+    std::string AskHint(const CGameScreen& room, bool pickCard)
+    {
+        const auto hint = Strategy<ISpy::CAdventureHintStrategy>(room);
+        if (!hint || !RunUntil([&] { return hint->IsCharged(); }, 4000)) return {};
+        Pointer(512, 740, 30); // the panel rolls up under the pointer
+        ClickAt(room.HudPart(L"HintButton")->LocalToWorld({0, 0}));
+        RunFrames(20);
+        if (pickCard) {
+            const auto inventory = Strategy<ISpy::CInventoryStrategy>(room);
+            for (const auto& slot : inventory->GetCardPanel()->GetSlots())
+                if (const auto card = slot->GetCard(); card && card->GetLook()) {
+                    ClickAt(card->GetLook()->LocalToWorld({0, 0}));
+                    break;
+                }
+            RunFrames(20);
+        }
+        EXPECT_FALSE(hint->IsCharged()) << "a hint spends the charge";
+        CheckPixels("hint in " + room.GetPlayer()->GetSceneName());
+        // A level's hint shows through a particle of its own.
+        const std::optional<Vector2> shown = HintShown(pickCard ? "Hint_HO" : "Hint");
+        if (!shown) return {};
+        for (const auto& layer : Layers(room.GetPlayer()->GetSceneName()))
+            if (const auto object = room.GetPlayer()->FindGameObject(layer.name))
+                if (object->GetPosition() == *shown) return layer.name;
+        return {};
+    }
+    // Where the newest copy of that hint particle runs.
+    static std::optional<Vector2> HintShown(const std::string& particle)
+    {
+        std::optional<Vector2> found;
+        MP_Manager& manager = MP_Manager::GetInstance();
+        for (int id : manager.GetIdsInUse()) {
+            const Core::THolder<MP_Emitter> emitter = manager.GetEmitter(id);
+            if (emitter && emitter->IsCopy() && emitter->GetName() == particle) found = emitter->GetPosition();
+        }
+        return found;
     }
 
     // The game screen's map button, then the map's room button.
