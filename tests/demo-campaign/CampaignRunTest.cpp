@@ -61,8 +61,10 @@ protected:
         const char* puzzle;
         Solver solve;
     };
-    // The chapter whose room and hidden-object level the run asks a hint in.
-    static constexpr int kHintChapter = 1;
+    // The chapters whose room and whose hidden-object level the run asks a hint in: apart, so
+    // that the hint has charged again by the second.
+    static constexpr int kRoomHintChapter = 1;
+    static constexpr int kLevelHintChapter = 2;
     // The puzzles the chapters' rooms hold, solved when the run enters the room.
     static constexpr PuzzleStep kPuzzles[] = {
         {"ThirdClassCabin_2", "it_letters", "raletters", &CampaignRun::SwapLetters},
@@ -111,14 +113,14 @@ protected:
         EXPECT_EQ(room->GetPlayer()->GetSceneName(), roomKey);
         SolvePuzzlesOf(*room);
         OpenInsetsOf(*room);
-        if (steps.chapter == kHintChapter) {
+        if (steps.chapter == kRoomHintChapter) {
             EXPECT_EQ(AskHint(*room, false), "it_door") << "the hint points the way on";
         }
         ClickAt(LayerCentre(roomKey, "it_door"));
         const THolder<CGameScreen> level = NextRoom(room);
         if (!level) return Lost("no level behind the door");
         EXPECT_EQ(level->GetPlayer()->GetSceneName(), std::string(steps.room) + "_HO_" + std::to_string(steps.chapter));
-        if (steps.chapter == kHintChapter) {
+        if (steps.chapter == kLevelHintChapter) {
             EXPECT_TRUE(AskHint(*level, true).starts_with("im_")) << "the hint points at a thing to find";
         }
         FindEverything(*level);

@@ -170,13 +170,13 @@ protected:
         RunFrames(30);
     }
 
-    // The hint button pressed once it is charged (in a hidden-object level, then the first task
+    // The charged hint button pressed (in a hidden-object level, then the first task
     // card, whose thing the hint is to show): the name of the scene object its hint points at (where
     // the hint's particle runs), or empty.
     std::string AskHint(const CGameScreen& room, bool pickCard)
     {
         const auto hint = Strategy<ISpy::CAdventureHintStrategy>(room);
-        if (!hint || !RunUntil([&] { return hint->IsCharged(); }, 4000)) return {};
+        if (!hint || !hint->IsCharged()) return {};
         Pointer(512, 740, 30); // the panel rolls up under the pointer
         ClickAt(room.HudPart(L"HintButton")->LocalToWorld({0, 0}));
         RunFrames(20);
