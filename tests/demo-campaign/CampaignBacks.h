@@ -58,13 +58,38 @@ protected:
             EXPECT_TRUE(next && next->GetPlayer()->GetSceneName() == key) << "no way to " << key;
             if (!next) continue;
             room = next;
-            if (key == ISpy::CCollectItemStrategy::kDarkScene) FeelInTheDark(*room);
+            const bool dark = key == ISpy::CCollectItemStrategy::kDarkScene;
+            if (dark) FeelInTheDark(*room);
             WorkObjects(*room);
+            if (dark) room = SearchByLamplight(room);
         }
         return room;
     }
 
 private:
+    // With the lamp's light the dark room's door opens on a search whose count is of things, not
+    // cards: three on its one card, one fewer for each found; then back to the room.
+    Core::THolder<CGameScreen> SearchByLamplight(const Core::THolder<CGameScreen>& room)
+    {
+        this->ClickObject(*room, "it_door");
+        const Core::THolder<CGameScreen> level = this->NextRoom(room);
+        if (!level || level->GetPlayer()->GetSceneName() != "ReciprocatingEngineRoom_HO_1") {
+            ADD_FAILURE() << "no search behind the dark room's door";
+            return room;
+        }
+        const auto cards = this->template Strategy<ISpy::CInventoryStrategy>(*level);
+        EXPECT_EQ(cards->GetCardTotal(), 3);
+        EXPECT_EQ(cards->GetCardsLeft(), 3);
+        this->ClickAt(this->LayerCentre("ReciprocatingEngineRoom_HO_1", "im_spanner"));
+        this->RunFrames(30);
+        EXPECT_EQ(cards->GetCardsLeft(), 2) << "one thing found";
+        this->CheckPixels("scene ReciprocatingEngineRoom_HO_1 one found");
+        this->FindEverything(*level);
+        const Core::THolder<CGameScreen> back = this->NextRoom(level);
+        EXPECT_TRUE(back && back->GetPlayer()->GetSceneName() == ISpy::CCollectItemStrategy::kDarkScene);
+        return back ? back : room;
+    }
+
     // Away from the lantern the dark room answers nothing but that it is too dark.
     void FeelInTheDark(const CGameScreen& room)
     {
