@@ -51,7 +51,7 @@ FILENAME ~ /\/Actions.csv$/ && !skip($0) {
 }
 FILENAME ~ /Backs.csv$/ && !skip($0) {
     b = ++backs[$1]
-    back[$1, b] = $2; blayer[$1, b] = $3
+    back[$1, b] = $2; blayer[$1, b] = $3; bshown[$1, b] = $4 == "" ? 1 : $4
     next
 }
 FILENAME ~ /Dialogs.csv$/ && !skip($0) {
@@ -182,7 +182,7 @@ function write_game_data(s,    n, e, a, key, k, items, xml) {
     if (backs[s]) {
         xml = xml "      <sceneTriggers>\n"
         for (n = 1; n <= backs[s]; ++n)
-            xml = xml sprintf("        <t flag=\"1\" layer=\"%s\" name=\"%s\" randomSpeed=\"0\"/>\n", blayer[s, n], back[s, n])
+            xml = xml sprintf("        <t flag=\"%s\" layer=\"%s\" name=\"%s\" randomSpeed=\"0\"/>\n", bshown[s, n], blayer[s, n], back[s, n])
         xml = xml "      </sceneTriggers>\n"
     }
     if (eventCount[s]) {

@@ -1,8 +1,10 @@
 #pragma once
 // What the campaign run meets: every inset, puzzle, cut scene, chapter map, portrait and Backs class
-// that a step of CampaignRun reaches (met rows), and the registered classes no step reaches yet,
-// each group with the reason. CoverageTest fails when a registered class of those folders is in
+// that a step of CampaignRun reaches (met rows), and the registered classes no step reaches yet
+// (none now; a class added to a folder goes there, with the reason, until a step meets it).
+// CoverageTest fails when a registered class of those folders is in
 // neither list; CampaignRun fails when a met row is not met by its run.
+#include <array>
 #include <string_view>
 
 namespace campaigntest {
@@ -24,6 +26,7 @@ inline constexpr CoverageRow kCoverage[] = {
     {"CutScenes", "CutScene0403", "chapter 4: the mail slot unlocked"},
     {"CutScenes", "CutScene0302", "chapter 3: the hatch lit with the lantern"},
     {"CutScenes", "CutScene0001", "prologue: Play on the title"},
+    {"Chapters", "chapter0", "prologue: the map the blueprints bring, its one room clicked"},
     {"Chapters", "chapter6", "chapter 6: travel by the map"},
     {"Chapters", "chapter5", "chapter 5: travel by the map"},
     {"Chapters", "chapter4", "chapter 4: travel by the map"},
@@ -128,6 +131,20 @@ inline constexpr CoverageRow kCoverage[] = {
     {"Backs", "FCLounge_Candles", "chapter 3: FirstClassLounge"},
     {"Backs", "CompassPlatform_light", "chapter 4: CompassPlatform"},
     {"Backs", "FirstClassBaggage_light", "chapter 4: FirstClassBaggage"},
+    {"Backs", "it_b_1", "chapter 4: FirstClassBaggage"},
+    {"Backs", "it_b_2", "chapter 4: FirstClassBaggage"},
+    {"Backs", "it_b_3", "chapter 4: FirstClassBaggage"},
+    {"Backs", "it_b_5", "chapter 4: FirstClassBaggage"},
+    {"Backs", "it_b_6", "chapter 4: FirstClassBaggage"},
+    {"Backs", "it_b_7", "chapter 4: FirstClassBaggage"},
+    {"Backs", "it_b_8", "chapter 4: FirstClassBaggage"},
+    {"Backs", "it_b_9", "chapter 4: FirstClassBaggage"},
+    {"Backs", "FirstClassBaggage_light2", "chapter 4: FirstClassBaggage, the control box opened with the compass platform's panel key"},
+    {"Backs", "FirstClassBaggage_lightoff", "chapter 4: FirstClassBaggage, the opened box clicked, its light out"},
+    {"Backs", "REC_Lamp", "chapter 1: ReciprocatingEngineRoom, the lamp in the dark on entry"},
+    {"Backs", "REC_Light1", "chapter 1: ReciprocatingEngineRoom, the lantern taken up"},
+    {"Backs", "REC_Light2", "chapter 1: ReciprocatingEngineRoom, the lantern taken up"},
+    {"Backs", "REC_Light3", "chapter 1: ReciprocatingEngineRoom, the lantern taken up"},
     {"Backs", "FCB_stayrack", "chapter 4: FirstClassBaggage"},
     {"Backs", "FCB_sculpture", "chapter 4: FirstClassBaggage"},
     {"Backs", "FCB_par", "chapter 4: FirstClassBaggage"},
@@ -160,17 +177,7 @@ struct NotMetRow {
     const char* key;
 };
 
-// Not met yet by the campaign run (the lead's list of what is left).
-inline constexpr NotMetRow kNotMetYet[] = {
-    // chapter 0's map: the prologue unlocks the map only on the ship
-    {"Chapters", "chapter0"},
-    // Backs: the journal's object lights (it_b_*), which belong to no room, and the baggage room's
-    // lights of its opened control box, which no object of the room opens yet
-    {"Backs", "it_b_9"}, {"Backs", "it_b_8"}, {"Backs", "it_b_7"}, {"Backs", "it_b_6"}, {"Backs", "it_b_5"},
-    {"Backs", "it_b_3"}, {"Backs", "it_b_2"}, {"Backs", "it_b_1"}, {"Backs", "FirstClassBaggage_lightoff"},
-    {"Backs", "FirstClassBaggage_light2"},
-    // the reciprocating engine room is chapter 1's dark scene: seen only by the lantern, which comes in chapter 3
-    {"Backs", "REC_Light3"}, {"Backs", "REC_Light2"}, {"Backs", "REC_Light1"}, {"Backs", "REC_Lamp"},
-};
+// Not met yet by the campaign run: none.
+inline constexpr std::array<NotMetRow, 0> kNotMetYet{};
 
 } // namespace campaigntest

@@ -12,6 +12,26 @@
 namespace campaigntest {
 namespace {
 
+// The only kinds of line the whole run may log, each with its reason.
+struct AllowedLogLine {
+    const char* start;
+    const char* end;
+    const char* why;
+};
+constexpr AllowedLogLine kAllowedLog[] = {
+    {"CGameSound:Error loading sound 'Sounds\\", ".ogg'.", "a sound the demo lacks"},
+    {"Failed to open file '_cut_log.xml'", "", "a scene picture named from the scene folder (\".\\Scenes\\\") looks for the "
+                                              "cut log \"_cut_log.xml\", which the demo does not have: the picture is used whole"},
+    {"scene event \"", "\" has no definition; skipped", "an event the scene does not script: an entry, an inset closed, a cursor let go"},
+};
+
+bool Allowed(const std::string& line)
+{
+    return std::any_of(std::begin(kAllowedLog), std::end(kAllowedLog), [&](const AllowedLogLine& allowed) {
+        return line.starts_with(allowed.start) && line.ends_with(allowed.end);
+    });
+}
+
 struct ChapterSteps {
     int chapter;
     const char* start;      // the room the chapter opens in
@@ -41,6 +61,10 @@ protected:
         const char* puzzle;
         Solver solve;
     };
+    // The chapters whose room and whose hidden-object level the run asks a hint in: apart, so
+    // that the hint has charged again by the second.
+    static constexpr int kRoomHintChapter = 1;
+    static constexpr int kLevelHintChapter = 2;
     // The puzzles the chapters' rooms hold, solved when the run enters the room.
     static constexpr PuzzleStep kPuzzles[] = {
         {"ThirdClassCabin_2", "it_letters", "raletters", &CampaignRun::SwapLetters},
@@ -89,10 +113,16 @@ protected:
         EXPECT_EQ(room->GetPlayer()->GetSceneName(), roomKey);
         SolvePuzzlesOf(*room);
         OpenInsetsOf(*room);
+        if (steps.chapter == kRoomHintChapter) {
+            EXPECT_EQ(AskHint(*room, false), "it_door") << "the hint points the way on";
+        }
         ClickAt(LayerCentre(roomKey, "it_door"));
         const THolder<CGameScreen> level = NextRoom(room);
         if (!level) return Lost("no level behind the door");
         EXPECT_EQ(level->GetPlayer()->GetSceneName(), std::string(steps.room) + "_HO_" + std::to_string(steps.chapter));
+        if (steps.chapter == kLevelHintChapter) {
+            EXPECT_TRUE(AskHint(*level, true).starts_with("im_")) << "the hint points at a thing to find";
+        }
         FindEverything(*level);
         THolder<CGameScreen> back = NextRoom(level);
         if (!back) return Lost("no way back from the level");
@@ -173,6 +203,8 @@ protected:
         }
         PlayEnding();
         EXPECT_TRUE(Errors().empty()) << Errors().front();
+        for (const std::string& line : engine->LogLines())
+            EXPECT_TRUE(Allowed(line)) << "log line of no allowed kind: " << line;
     }
 
     int m_quitInChapter = 0;

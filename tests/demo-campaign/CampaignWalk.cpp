@@ -10,8 +10,8 @@ namespace campaigntest {
 
 // The opening cut scene skipped, the opening dialog and the help page, the door to the
 // hidden-object level and its finds, the key taken and used on the box, the wooden panel's
-// blueprints, the safe's dial and the crate's tube lock, then the door once more, out of the
-// prologue.
+// blueprints, the map they bring, the safe's dial and the crate's tube lock, then the door once
+// more, out of the prologue.
 Core::THolder<CGameScreen> CampaignWalk::PlayPrologue()
 {
     if (!ClickNamed(L"ButtonPlay")) return nullptr;
@@ -43,12 +43,29 @@ Core::THolder<CGameScreen> CampaignWalk::PlayPrologue()
     RunFrames(40);
     EXPECT_TRUE(Profile().inventory.contains("blueprints"));
     EXPECT_EQ(Profile().chapter, 0);
+    room = OpenPrologueMap(room);
+    if (!room) return nullptr;
     // The safe's coin and the crate's tube lock, each once.
     EXPECT_TRUE(OpenSafeAndTurn(*room));
     EXPECT_TRUE(OpenCrateAndSolve(*room));
     EXPECT_EQ(Profile().inventory.contains("coin") ? Profile().inventory.at("coin").count : 0, 1);
     ClickAt(LayerCentre("ProfessorsRoom_0", "it_door")); // out to the ship
     return NextRoom(room);
+}
+
+// The blueprints bring the ship's map; in the prologue its only room is the professor's, open and
+// lit as the player's own, and a click on it brings the player back to the room as it was left.
+Core::THolder<CGameScreen> CampaignWalk::OpenPrologueMap(const THolder<CGameScreen>& room)
+{
+    RunFrames(20);
+    PressThrough(*room);
+    TravelTo(*room, "ProfessorsRoom");
+    EXPECT_TRUE(met.contains("Chapters/chapter0"));
+    THolder<CGameScreen> back = NextRoom(room);
+    if (!back || back->GetPlayer()->GetSceneName() != "ProfessorsRoom_0") return nullptr;
+    EXPECT_TRUE(Profile().inventory.contains("blueprints"));
+    EXPECT_EQ(ObjectOf("ProfessorsRoom_0", "it_key").present, 0) << "the key stays taken";
+    return back;
 }
 
 bool CampaignWalk::OpenSafeAndTurn(const CGameScreen& room)

@@ -8,10 +8,15 @@
 #include "core2/Xml/LayerSet.h"
 #include "core2/Xml/XmlDocument.h"
 #include "anims/registry/Folders.h"
+#include "core2/MP_Manager.h"
+#include "game/scene/AdventureHintStrategy.h"
 #include "game/scene/DialogStrategy.h"
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/InventoryStrategy.h"
 #include "game/scene/MinigameStrategy.h"
+#include "game/scene/ShopperCard.h"
+#include "game/scene/ShopperCardSlot.h"
+#include "game/scene/ShopperCardsPanel.h"
 #include "game/scene/SceneFiles.h"
 #include "game/screens/CreditsScreen.h"
 #include "game/screens/CutSceneScreen.h"
@@ -23,6 +28,7 @@
 #include <gtest/gtest.h>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -164,6 +170,47 @@ protected:
         RunFrames(30);
     }
 
+    // The charged hint button pressed (in a hidden-object level, then the first task
+    // card, whose thing the hint is to show): the name of the scene object its hint points at (where
+    // the hint's particle runs), or empty.
+    std::string AskHint(const CGameScreen& room, bool pickCard)
+    {
+        const auto hint = Strategy<ISpy::CAdventureHintStrategy>(room);
+        if (!hint || !hint->IsCharged()) return {};
+        Pointer(512, 740, 30); // the panel rolls up under the pointer
+        ClickAt(room.HudPart(L"HintButton")->LocalToWorld({0, 0}));
+        RunFrames(20);
+        if (pickCard) {
+            const auto inventory = Strategy<ISpy::CInventoryStrategy>(room);
+            for (const auto& slot : inventory->GetCardPanel()->GetSlots())
+                if (const auto card = slot->GetCard(); card && card->GetLook()) {
+                    ClickAt(card->GetLook()->LocalToWorld({0, 0}));
+                    break;
+                }
+            RunFrames(20);
+        }
+        EXPECT_FALSE(hint->IsCharged()) << "a hint spends the charge";
+        CheckPixels("hint in " + room.GetPlayer()->GetSceneName());
+        // A level's hint shows through a particle of its own.
+        const std::optional<Vector2> shown = HintShown(pickCard ? "Hint_HO" : "Hint");
+        if (!shown) return {};
+        for (const auto& layer : Layers(room.GetPlayer()->GetSceneName()))
+            if (const auto object = room.GetPlayer()->FindGameObject(layer.name))
+                if (object->GetPosition() == *shown) return layer.name;
+        return {};
+    }
+    // Where the newest copy of that hint particle runs.
+    static std::optional<Vector2> HintShown(const std::string& particle)
+    {
+        std::optional<Vector2> found;
+        MP_Manager& manager = MP_Manager::GetInstance();
+        for (int id : manager.GetIdsInUse()) {
+            const Core::THolder<MP_Emitter> emitter = manager.GetEmitter(id);
+            if (emitter && emitter->IsCopy() && emitter->GetName() == particle) found = emitter->GetPosition();
+        }
+        return found;
+    }
+
     // The game screen's map button, then the map's room button.
     void TravelTo(const CGameScreen& room, const std::string& location)
     {
@@ -207,6 +254,8 @@ protected:
     // its win exit; true when the puzzle opened.
     bool OpenCrateAndSolve(const CGameScreen& room);
 
+    // The prologue's map opened from the room and its one room clicked: the room again, or null.
+    THolder<CGameScreen> OpenPrologueMap(const THolder<CGameScreen>& room);
     // From Play on the title through the prologue, as FirstChapterRun tells it, to the ship's first
     // room; that room, or null.
     THolder<CGameScreen> PlayPrologue();
