@@ -107,9 +107,7 @@ void Application::Init()
     CProfileManager::Instance().SetCursorFactory([] { return THolder<CComponent>(Anims::CCursor::Create()); });
     LoadTexts();
     platform::StartupMark("init: texts, game data, profiles");
-    if (!m_debugOverlay)
-        CreateDebugOverlay();
-    m_debugOverlay->SetAlpha(0.0f);
+    SetDebugOverlayVisible(false);
     platform::StartupMark("init: debug overlay");
     InitParticles();
     platform::StartupMark("init: particles");
@@ -341,6 +339,8 @@ void Application::SetDebugOverlayVisible(bool visible)
     if (!m_debugOverlay)
         CreateDebugOverlay();
     m_debugOverlay->SetAlpha(visible ? 1.0f : 0.0f);
+    // Hidden, it is not drawn at all: drawn at alpha 0 it would load its font for the first frame.
+    m_debugOverlay->SetVisible(visible);
 }
 
 bool Application::IsDebugOverlayVisible()

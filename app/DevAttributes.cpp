@@ -1,5 +1,6 @@
 #include "app/DevAttributes.h"
 #include "core2/Xml/XmlDocument.h"
+#include "platform/ContentResolver.h"
 
 const std::string& DevAttributesFileName()
 {
@@ -19,6 +20,10 @@ std::unordered_map<std::string, std::string>& DevAttributes()
 
 void LoadDevAttributes(const std::string& fileName, std::unordered_map<std::string, std::string>& into)
 {
+    // A player's copy has no such file: the first exception thrown in a process costs milliseconds
+    // of start-up (the unwinder reads every library's tables), so the usual case throws none.
+    if (!platform::ResolveContentPath(fileName))
+        return;
     try {
         Core::Xml::CXmlDocument doc;
         doc.LoadFile(fileName);

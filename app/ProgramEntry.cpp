@@ -49,6 +49,7 @@ void ConstructGlobals()
     Core::Input::GetInputManager();
     Core::CDevice::Instance();
     Core::AnimationUpdater::Count();
+    platform::StartupMark("globals: all but the sound");
     Core::GetGameSound();
     Core::UI::CScreenManager::Instance();
     Core::ClearFontCache();

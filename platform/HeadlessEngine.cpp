@@ -126,6 +126,12 @@ void HeadlessEngine::ClearRecord()
     m_logLines.clear();
 }
 
+void HeadlessEngine::ForgetQuads()
+{
+    std::vector<RecordedQuad>().swap(m_quads);
+    std::vector<RecordedClip>().swap(m_clips);
+}
+
 // ---- pixels ----
 
 HTEXTURE HeadlessEngine::BackBuffer()

@@ -79,6 +79,9 @@ public:
     const std::vector<std::string>& Events() const { return m_events; }
     const std::vector<std::string>& LogLines() const { return m_logLines; }
     void ClearRecord();
+    // Only the quads and clips recorded so far, their room included: a long run (a whole campaign)
+    // records millions of quads, hundreds of megabytes, that nobody will read.
+    void ForgetQuads();
 
     // ---- pixels ----
     // The back buffer as a texture (ScreenWidth x ScreenHeight, made at System_Initiate or first use).

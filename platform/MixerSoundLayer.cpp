@@ -8,8 +8,17 @@ namespace platform {
 
 namespace {
 constexpr int kFirstMixerChannels = 16;
+// Longer sounds are streamed: decoding them whole would hold the start and megabytes.
+constexpr double kStreamSeconds = 2.0;
+constexpr int kSilenceFrames = 1024;
 
 int ClampVolume(int volume) { return std::clamp(volume, 0, kSoundVolumeMax); }
+
+// The mixer's effect on a streamed channel: the silent chunk's bytes become the next piece.
+void FeedStream(int, void* stream, int len, void* self)
+{
+    static_cast<COggStream*>(self)->Read(static_cast<std::uint8_t*>(stream), len);
+}
 } // namespace
 
 std::unique_ptr<ISoundLayer> CreateMixerSoundLayer() { return std::make_unique<CMixerSoundLayer>(); }
@@ -23,6 +32,14 @@ int CMixerSoundLayer::Init()
     m_session.emplace();
     if (!m_session->Open())
         return -1;
+    int channels = 0;
+    Mix_QuerySpec(&m_format.rate, &m_format.format, &channels);
+    m_format.channels = channels;
+    const int frame = static_cast<int>(SDL_AUDIO_BITSIZE(m_format.format) / 8) * channels;
+    m_silenceBytes.assign(static_cast<std::size_t>(frame * kSilenceFrames), m_format.format == AUDIO_U8 ? 0x80 : 0);
+    m_silence.reset(Mix_QuickLoad_RAW(m_silenceBytes.data(), static_cast<Uint32>(m_silenceBytes.size())));
+    if (!m_silence)
+        return -1;
     m_open = true;
     m_owner.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstMixerChannels)), 0);
     return 0;
@@ -35,6 +52,7 @@ void CMixerSoundLayer::Free()
     m_channels.clear();
     m_owner.clear();
     m_samples.clear(); // chunks go before the device closes
+    m_silence.reset();
     m_session.reset();
     m_open = false;
     m_paused = false;
@@ -55,24 +73,59 @@ int CMixerSoundLayer::LoadSample(const std::string& path)
 {
     if (!m_open)
         return -1;
-    std::vector<std::uint8_t> bytes;
-    if (!ReadContentFile(path, bytes) || bytes.empty())
+    auto bytes = std::make_shared<std::vector<std::uint8_t>>();
+    if (!ReadContentFile(path, *bytes) || bytes->empty())
         return -1;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (COggStream::Seconds(bytes) > kStreamSeconds) {
+        m_samples.push_back(Sample{nullptr, std::move(bytes)});
+        return static_cast<int>(m_samples.size());
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     if (!rw)
         return -1;
     MixChunkPtr chunk(Mix_LoadWAV_RW(rw, 1)); // decodes the whole file; the bytes may go
     if (!chunk)
         return -1;
-    m_samples.push_back(std::move(chunk));
+    m_samples.push_back(Sample{std::move(chunk), nullptr});
     return static_cast<int>(m_samples.size());
+}
+
+// A streamed sound that came to its end still plays its silent chunk: it is halted here.
+bool CMixerSoundLayer::MixerBusy(int mixer)
+{
+    if (!Mix_Playing(mixer))
+        return false;
+    const Channel* c = m_owner[static_cast<std::size_t>(mixer)] != 0 ? Find(m_owner[static_cast<std::size_t>(mixer)]) : nullptr;
+    if (!c || Playing(*c))
+        return true;
+    Mix_HaltChannel(mixer);
+    return false;
+}
+
+bool CMixerSoundLayer::Playing(const Channel& channel) const
+{
+    return m_open && Mix_Playing(channel.mixer) && !(channel.stream && channel.stream->Ended());
+}
+
+bool CMixerSoundLayer::StartStream(int mixer, const EncodedBytes& bytes, bool loop, Channel& channel)
+{
+    channel.stream = COggStream::Open(bytes, m_format, loop);
+    if (!channel.stream)
+        return false;
+    // The effect is registered before the chunk plays, so the mixer never hears the silence alone.
+    if (Mix_RegisterEffect(mixer, &FeedStream, nullptr, channel.stream.get()) == 0)
+        return false;
+    if (Mix_PlayChannel(mixer, m_silence.get(), -1) >= 0)
+        return true;
+    Mix_UnregisterAllEffects(mixer);
+    return false;
 }
 
 int CMixerSoundLayer::TakeMixerChannel()
 {
     const int count = static_cast<int>(m_owner.size());
     for (int i = 0; i < count; ++i) {
-        if (Mix_Playing(i))
+        if (MixerBusy(i))
             continue;
         if (m_owner[i] != 0)
             m_channels.erase(m_owner[i]); // that sound ended: its id now reads as finished
@@ -91,13 +144,16 @@ int CMixerSoundLayer::PlaySample(int sample, bool loop, int group)
     if (mixer < 0)
         return -1;
     Mix_Volume(mixer, 0); // a new channel is silent until someone sets its volume
-    if (Mix_PlayChannel(mixer, m_samples[sample - 1].get(), loop ? -1 : 0) < 0)
+    const Sample& played = m_samples[static_cast<std::size_t>(sample - 1)];
+    Channel channel{mixer, group, 0, nullptr};
+    if (played.chunk ? Mix_PlayChannel(mixer, played.chunk.get(), loop ? -1 : 0) < 0
+                     : !StartStream(mixer, played.bytes, loop, channel))
         return -1;
     if (m_paused)
         Mix_Pause(mixer);
     const int id = m_nextChannel++;
-    m_owner[mixer] = id;
-    m_channels[id] = Channel{mixer, group, 0};
+    m_owner[static_cast<std::size_t>(mixer)] = id;
+    m_channels[id] = std::move(channel);
     return id;
 }
 
@@ -110,7 +166,7 @@ CMixerSoundLayer::Channel* CMixerSoundLayer::Find(int channel)
 int CMixerSoundLayer::ChannelStatus(int channel)
 {
     const Channel* c = Find(channel);
-    return c && m_open && Mix_Playing(c->mixer) ? 1 : 0;
+    return c && Playing(*c) ? 1 : 0;
 }
 
 void CMixerSoundLayer::StopChannel(int channel)
@@ -119,8 +175,8 @@ void CMixerSoundLayer::StopChannel(int channel)
     if (!c)
         return;
     const int mixer = c->mixer;
-    Mix_HaltChannel(mixer);
-    m_owner[mixer] = 0;
+    Mix_HaltChannel(mixer); // drops the effect before its stream goes with the channel
+    m_owner[static_cast<std::size_t>(mixer)] = 0;
     m_channels.erase(channel);
 }
 
@@ -136,7 +192,7 @@ void CMixerSoundLayer::SetChannelVolume(int channel, int volume)
 int CMixerSoundLayer::GetChannelVolume(int channel)
 {
     const Channel* c = Find(channel);
-    return c && Mix_Playing(c->mixer) ? c->volume : 0;
+    return c && Playing(*c) ? c->volume : 0;
 }
 
 void CMixerSoundLayer::SetGroupVolume(int group, int volume)

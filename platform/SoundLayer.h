@@ -36,7 +36,8 @@ public:
 
 constexpr int kSoundVolumeMax = 100;
 
-// The SDL2_mixer implementation (OGG samples decoded whole, so tracks can overlap while fading).
+// The SDL2_mixer implementation: short OGG samples decoded whole, long ones decoded by each play as
+// it goes; either way tracks can overlap while fading.
 std::unique_ptr<ISoundLayer> CreateMixerSoundLayer();
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace platform {
 namespace {
@@ -26,6 +27,14 @@ double Ms(Clock::duration d)
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// The process's processor time, all threads: on a loaded machine the wall time waits on others.
+double CpuMs()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 } // namespace
 
 void StartupMark(const char* what)
@@ -36,7 +45,8 @@ void StartupMark(const char* what)
     const Clock::time_point now = Clock::now();
     if (trace.first == Clock::time_point{})
         trace.first = trace.last = now;
-    std::fprintf(stderr, "startup %8.1f %8.1f %s\n", Ms(now - trace.first), Ms(now - trace.last), what);
+    std::fprintf(stderr, "startup %8.1f %8.1f cpu %8.1f %s\n", Ms(now - trace.first), Ms(now - trace.last),
+                 CpuMs(), what);
     trace.last = now;
 }
 

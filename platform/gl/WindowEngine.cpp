@@ -70,11 +70,20 @@ void WindowEngine::Release()
     ReleaseEngineReference();
 }
 
+namespace {
+constexpr int kMappedBlockBytes = 1 << 20;
+} // namespace
+
 bool WindowEngine::System_Initiate()
 {
     if (m_window)
         return true;
     m_error.clear();
+    // Pictures decode through blocks of megabytes that live for a moment (the decoded file, the
+    // converted pixels, a locked copy). Left to itself the C library soon serves such blocks from
+    // its heap and keeps them until the frame ends (GiveBackFreedMemory), so a wallpaper paged in
+    // counted its passing copies in the peak; mapped one by one they go back as each is freed.
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
     StartupMark("window: opening");
     m_window = GlWindow::Open({m_strings[Title], GameWidth(), GameHeight(), m_bools[Windowed]}, m_error);
     if (!m_window)

@@ -65,6 +65,7 @@ protected:
     // The pixel check over the screen on top, once per screen met (by the name given).
     void CheckPixels(const std::string& screen)
     {
+        engine->ForgetQuads(); // the walk reads the quads of the checked frame only
         if (!m_checked.insert(screen).second) return;
         // The inventory panel rolls up under the pointer: lowered, its items stand below the screen.
         if (TopAs<CGameScreen>()) Pointer(512, 740, 30);

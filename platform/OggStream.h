@@ -1,0 +1,54 @@
+#pragma once
+// An OGG Vorbis file decoded a piece at a time into the mixer's format, as the mixer asks for it.
+// A long track then starts at once and holds its encoded bytes and a few kilobytes of decoded
+// sound, not its whole decoded length. Looping goes on from the first sample after the last,
+// through one converter, so the seam has no gap.
+#include <SDL2/SDL_audio.h>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+using EncodedBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+struct PcmFormat {
+    SDL_AudioFormat format = AUDIO_S16SYS;
+    int channels = 2;
+    int rate = 44100;
+};
+
+class COggStream {
+public:
+    // Null when the bytes are not an OGG Vorbis file or cannot be converted to `out`.
+    static std::unique_ptr<COggStream> Open(EncodedBytes bytes, const PcmFormat& out, bool loop);
+    // The length of one pass in seconds; negative when the bytes are not an OGG Vorbis file.
+    static double Seconds(const EncodedBytes& bytes);
+
+    ~COggStream();
+    COggStream(const COggStream&) = delete;
+    COggStream& operator=(const COggStream&) = delete;
+
+    // Fills `len` bytes; after the end of a sound that does not loop, with silence.
+    void Read(std::uint8_t* out, int len);
+    // A sound that does not loop has been read to its end (readable from any thread).
+    bool Ended() const { return m_ended.load(std::memory_order_acquire); }
+
+private:
+    struct Source;
+
+    static std::unique_ptr<Source> OpenSource(EncodedBytes bytes);
+    COggStream(std::unique_ptr<Source> source, SDL_AudioStream* convert, std::uint8_t silence, bool loop);
+    bool DecodeMore();
+
+    std::unique_ptr<Source> m_source;
+    SDL_AudioStream* m_convert = nullptr;
+    std::uint8_t m_silence = 0;
+    bool m_loop = false;
+    bool m_finished = false;   // all decoded and flushed into the converter
+    long m_passBytes = 0;      // decoded since the last start of a pass
+    std::atomic<bool> m_ended{false};
+};
+
+} // namespace platform
