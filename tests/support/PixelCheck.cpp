@@ -71,6 +71,14 @@ bool Within(const Core::CComponent* part, const Core::CComponent* root)
     return false;
 }
 
+Core::Vector2 CentreOf(const EngineQuad& quad)
+{
+    Core::Vector2 centre(0, 0);
+    for (const auto& v : quad.v)
+        centre = Core::Vector2(centre.x + v.x / 4, centre.y + v.y / 4);
+    return centre;
+}
+
 std::string Point(const Core::Vector2& p)
 {
     char text[48];
@@ -246,9 +254,7 @@ bool PixelCheck::DrawsAny(const Core::CComponent& part) const
 std::string PixelCheck::Describe(size_t index) const
 {
     const EngineQuad& q = m_quads[index].quad;
-    Core::Vector2 centre(0, 0);
-    for (const auto& v : q.v)
-        centre = Core::Vector2(centre.x + v.x / 4, centre.y + v.y / 4);
+    const Core::Vector2 centre = CentreOf(q);
     const Core::CComponent* owner = m_owners[index].owner;
     return "the quad of " + (owner ? PathOf(*owner) : std::string("an unknown drawable")) + " (texture " +
            std::to_string(q.tex) + ", centre " + Point(centre) + ")";
@@ -279,15 +285,30 @@ std::vector<std::string> PixelCheck::CheckVisible(const std::string& name, const
     return {covered};
 }
 
+std::vector<std::string> PixelCheck::CheckUncovered(const std::string& name, const Core::THolder<Core::CComponent>& part) const
+{
+    for (size_t i = 0; i < m_quads.size(); ++i) {
+        if (!m_owners[i].owner || !Within(m_owners[i].owner, part.Get()) || (m_quads[i].quad.v[0].col >> 24) == 0)
+            continue;
+        const Core::Vector2 centre = CentreOf(m_quads[i].quad);
+        for (size_t j = i + 1; j < m_quads.size(); ++j) {
+            float s = 0, t = 0;
+            if (m_owners[j].pointer || (m_owners[j].owner && Within(m_owners[j].owner, part.Get())) ||
+                m_quads[j].quad.blendDst == 1 || !Contains(m_quads[j], centre, s, t) || AlphaAt(m_quads[j], s, t) < kOpaque)
+                continue;
+            return {name + " is covered at " + Point(centre) + " by " + Describe(j)};
+        }
+    }
+    return {};
+}
+
 std::vector<std::string> PixelCheck::CheckApart(const std::string& nameA, const Core::THolder<Core::CComponent>& a,
                                                const std::string& nameB, const Core::THolder<Core::CComponent>& b) const
 {
     for (size_t i = 0; i < m_quads.size(); ++i) {
         if (!m_owners[i].owner || !Within(m_owners[i].owner, a.Get()))
             continue;
-        Core::Vector2 centre(0, 0);
-        for (const auto& v : m_quads[i].quad.v)
-            centre = Core::Vector2(centre.x + v.x / 4, centre.y + v.y / 4);
+        const Core::Vector2 centre = CentreOf(m_quads[i].quad);
         for (size_t j = 0; j < m_quads.size(); ++j) {
             float s = 0, t = 0;
             if (m_owners[j].owner && Within(m_owners[j].owner, b.Get()) && Contains(m_quads[j], centre, s, t) &&
