@@ -174,6 +174,9 @@ void PixelCheck::FindOwners()
         const unsigned a = m_quads[i].quad.v[0].col >> 24;
         return (a > alphas[j] ? a - alphas[j] : alphas[j] - a) <= 2;
     };
+    // A drawable whose own square one quad already was: a picture of the same size and place drawn
+    // next is another drawable, not it again.
+    std::vector<bool> drewItsSquare(drawables.size(), false);
     size_t next = 0;
     for (size_t i = 0; i < m_quads.size(); ++i) {
         // The same corners and alpha from the last match on, the same corners, a drawable holding
@@ -181,10 +184,11 @@ void PixelCheck::FindOwners()
         for (size_t pass = 0; pass < 6 && !m_owners[i].owner; ++pass)
             for (size_t j = pass < 3 ? next : 0; j < drawables.size(); ++j) {
                 const int kind = static_cast<int>(pass % 3);
-                const bool match = kind == 0   ? SameCorners(m_quads[i].quad, corners[j]) && sameAlpha(i, j)
-                                   : kind == 1 ? SameCorners(m_quads[i].quad, corners[j])
+                const bool match = kind == 0   ? !drewItsSquare[j] && SameCorners(m_quads[i].quad, corners[j]) && sameAlpha(i, j)
+                                   : kind == 1 ? !drewItsSquare[j] && SameCorners(m_quads[i].quad, corners[j])
                                                : InsideCorners(m_quads[i].quad, corners[j]);
                 if (match) {
+                    drewItsSquare[j] = drewItsSquare[j] || kind < 2;
                     m_owners[i].owner = drawables[j];
                     m_owners[i].pointer = pointer[j];
                     next = j;
