@@ -9,6 +9,7 @@
 #include "core2/Xml/XmlDocument.h"
 #include "core2/Xml/XmlException.h"
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -23,6 +24,20 @@ Core::THolder<Core::CSprite> TailOf(CTutorialBox& box, const std::string& type)
     if (type == "top_right") return box.GetTopRightTail();
     if (type == "bottom_left") return box.GetBottomLeftTail();
     return box.GetBottomRightTail();
+}
+
+// Each entry of the file in its order, while `visit` says go on; a missing or malformed file ends
+// the reading.
+void ForEachEntry(const std::function<bool(const Core::Xml::CXmlElement&)>& visit)
+{
+    try {
+        const Core::Xml::CXmlDocument document = Core::Xml::CXmlDocument::FromFile(kTutorialsFile);
+        const Core::Xml::CXmlElement root = document.FirstChildElement();
+        if (root.Name() != "tutorials") return;
+        for (Core::Xml::CXmlElement entry : root.Children())
+            if (!visit(entry)) return;
+    } catch (const Core::Xml::CXmlException&) {
+    }
 }
 
 } // namespace
@@ -40,21 +55,25 @@ void CTutorialCore::Show(std::wstring tutorialName)
 
 void CTutorialCore::LoadFromXml()
 {
-    try {
-        const Core::Xml::CXmlDocument document = Core::Xml::CXmlDocument::FromFile(kTutorialsFile);
-        const Core::Xml::CXmlElement root = document.FirstChildElement();
-        if (root.Name() != "tutorials") return;
-        const std::string wanted = Core::WideToUtf8(name);
-        for (Core::Xml::CXmlElement entry : root.Children()) {
-            if (entry.GetAttributeOrDefault("name", "") != wanted) continue;
-            text = Core::GetTextByKey(L"Texts." + name);
-            type = entry.GetAttributeOrDefault("type", "");
-            x = LeadingInteger(entry.GetAttributeOrDefault("x", ""));
-            y = LeadingInteger(entry.GetAttributeOrDefault("y", ""));
-            return;
-        }
-    } catch (const Core::Xml::CXmlException&) {
-    }
+    const std::string wanted = Core::WideToUtf8(name);
+    ForEachEntry([&](const Core::Xml::CXmlElement& entry) {
+        if (entry.GetAttributeOrDefault("name", "") != wanted) return true;
+        text = Core::GetTextByKey(L"Texts." + name);
+        type = entry.GetAttributeOrDefault("type", "");
+        x = LeadingInteger(entry.GetAttributeOrDefault("x", ""));
+        y = LeadingInteger(entry.GetAttributeOrDefault("y", ""));
+        return false;
+    });
+}
+
+std::vector<std::wstring> CTutorialCore::Names()
+{
+    std::vector<std::wstring> names;
+    ForEachEntry([&](const Core::Xml::CXmlElement& entry) {
+        names.push_back(Core::Utf8ToWide(entry.GetAttributeOrDefault("name", "")));
+        return true;
+    });
+    return names;
 }
 
 void CTutorialCore::Build()

@@ -6,6 +6,7 @@
 #include "core2/UI/ControlBase.h"
 #include "game/scene/TutorialBox.h"
 #include <string>
+#include <vector>
 
 namespace Core::UI {
 class CCheckBox;
@@ -20,6 +21,8 @@ public:
     void Show(std::wstring tutorialName);
     // A missing or malformed file ends the reading; what was read stays.
     void LoadFromXml();
+    // The names of the file's entries in their order.
+    static std::vector<std::wstring> Names();
     // Dresses the look; the container's stepwise Build stays as it is (clang warns of hiding it).
     using Core::UI::CControlBase::Build;
     void Build();

@@ -1,4 +1,5 @@
 #include "game/scene/TutorialStrategy.h"
+#include "state/CheatClass.h"
 #include "state/ProfileManager.h"
 #include "state/Records.h"
 #include "core2/Device.h"
@@ -61,6 +62,8 @@ void CTutorialStrategy::ShowTutorial(std::wstring wideName)
     const std::string name = Core::WideToUtf8(wideName);
     if (!screen || !profile.showTutorials) return;
     if (profile.shownTutorials.contains(name) && name != kMapTutorial) return;
+    // A box that held the inventory up lets it down when another box takes its place.
+    if (box && currentName == kUseInventory) Post(InventoryLockToggle, CScreenValueData());
     currentName = name;
     std::wstring shownEntry = wideName;
     if (name == kUseInventory) {
@@ -99,6 +102,7 @@ void CTutorialStrategy::ShowTutorial(std::wstring wideName)
 
 void CTutorialStrategy::Update(float dt)
 {
+    CheatStep();
     if (mapTimer > 0) {
         mapTimer -= dt;
         if (mapTimer <= 0) {
@@ -126,6 +130,21 @@ void CTutorialStrategy::Update(float dt)
     if (currentName == kUseInventory) Post(InventoryLockToggle, CScreenValueData());
     currentName.clear();
     waitForRelease = true;
+}
+
+// In cheat mode "K" shows the file's boxes one after another, each as if met for the first time, so
+// that every box can be looked at (some belong to items the demo's rooms never give).
+void CTutorialStrategy::CheatStep()
+{
+    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
+    if (!engine || !CCheatClass::Instance().IsCheatMode()) return;
+    const int typed = engine->Input_GetChar() & 0xFFFF;
+    if (typed != 'K' && typed != 'k') return;
+    const std::vector<std::wstring> names = CTutorialCore::Names();
+    if (names.empty()) return;
+    const std::wstring& name = names[cheatNext++ % names.size()];
+    Profile().shownTutorials.erase(Core::WideToUtf8(name));
+    ShowTutorial(name);
 }
 
 // The screen's corner, seen from the HUD, is known once the screen stands in its place: the box is

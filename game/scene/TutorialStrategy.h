@@ -1,7 +1,8 @@
 #pragma once
 // Shows a tutorial box over the HUD the first time the player meets a feature (once per profile,
 // while the profile's tutorials are on) and takes it away on the next press elsewhere. The map
-// tutorial comes back every 10 s until the player leaves for the map.
+// tutorial comes back every 10 s until the player leaves for the map. In cheat mode "K" walks
+// through every box of the tutorial file.
 #include "core2/Holder.h"
 #include "game/scene/ScreenStrategyBase.h"
 #include "game/scene/TutorialCore.h"
@@ -30,6 +31,7 @@ public:
 
 private:
     void TakeBoxOff();
+    void CheatStep();
     void KeepBoxOnScreenPlace();
     void Post(ScreenValueType type, CScreenValueData data);
 
@@ -37,6 +39,7 @@ private:
     bool waitForRelease = false;
     float mapTimer = 0;
     std::string currentName;
+    std::size_t cheatNext = 0;
 };
 
 } // namespace ISpy

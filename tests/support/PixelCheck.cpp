@@ -71,6 +71,14 @@ bool Within(const Core::CComponent* part, const Core::CComponent* root)
     return false;
 }
 
+Core::Vector2 CentreOf(const EngineQuad& quad)
+{
+    Core::Vector2 centre(0, 0);
+    for (const auto& v : quad.v)
+        centre = Core::Vector2(centre.x + v.x / 4, centre.y + v.y / 4);
+    return centre;
+}
+
 std::string Point(const Core::Vector2& p)
 {
     char text[48];
@@ -166,6 +174,9 @@ void PixelCheck::FindOwners()
         const unsigned a = m_quads[i].quad.v[0].col >> 24;
         return (a > alphas[j] ? a - alphas[j] : alphas[j] - a) <= 2;
     };
+    // A drawable whose own square one quad already was: a picture of the same size and place drawn
+    // next is another drawable, not it again.
+    std::vector<bool> drewItsSquare(drawables.size(), false);
     size_t next = 0;
     for (size_t i = 0; i < m_quads.size(); ++i) {
         // The same corners and alpha from the last match on, the same corners, a drawable holding
@@ -173,10 +184,11 @@ void PixelCheck::FindOwners()
         for (size_t pass = 0; pass < 6 && !m_owners[i].owner; ++pass)
             for (size_t j = pass < 3 ? next : 0; j < drawables.size(); ++j) {
                 const int kind = static_cast<int>(pass % 3);
-                const bool match = kind == 0   ? SameCorners(m_quads[i].quad, corners[j]) && sameAlpha(i, j)
-                                   : kind == 1 ? SameCorners(m_quads[i].quad, corners[j])
+                const bool match = kind == 0   ? !drewItsSquare[j] && SameCorners(m_quads[i].quad, corners[j]) && sameAlpha(i, j)
+                                   : kind == 1 ? !drewItsSquare[j] && SameCorners(m_quads[i].quad, corners[j])
                                                : InsideCorners(m_quads[i].quad, corners[j]);
                 if (match) {
+                    drewItsSquare[j] = drewItsSquare[j] || kind < 2;
                     m_owners[i].owner = drawables[j];
                     m_owners[i].pointer = pointer[j];
                     next = j;
@@ -246,9 +258,7 @@ bool PixelCheck::DrawsAny(const Core::CComponent& part) const
 std::string PixelCheck::Describe(size_t index) const
 {
     const EngineQuad& q = m_quads[index].quad;
-    Core::Vector2 centre(0, 0);
-    for (const auto& v : q.v)
-        centre = Core::Vector2(centre.x + v.x / 4, centre.y + v.y / 4);
+    const Core::Vector2 centre = CentreOf(q);
     const Core::CComponent* owner = m_owners[index].owner;
     return "the quad of " + (owner ? PathOf(*owner) : std::string("an unknown drawable")) + " (texture " +
            std::to_string(q.tex) + ", centre " + Point(centre) + ")";
@@ -279,15 +289,30 @@ std::vector<std::string> PixelCheck::CheckVisible(const std::string& name, const
     return {covered};
 }
 
+std::vector<std::string> PixelCheck::CheckUncovered(const std::string& name, const Core::THolder<Core::CComponent>& part) const
+{
+    for (size_t i = 0; i < m_quads.size(); ++i) {
+        if (!m_owners[i].owner || !Within(m_owners[i].owner, part.Get()) || (m_quads[i].quad.v[0].col >> 24) == 0)
+            continue;
+        const Core::Vector2 centre = CentreOf(m_quads[i].quad);
+        for (size_t j = i + 1; j < m_quads.size(); ++j) {
+            float s = 0, t = 0;
+            if (m_owners[j].pointer || (m_owners[j].owner && Within(m_owners[j].owner, part.Get())) ||
+                m_quads[j].quad.blendDst == 1 || !Contains(m_quads[j], centre, s, t) || AlphaAt(m_quads[j], s, t) < kOpaque)
+                continue;
+            return {name + " is covered at " + Point(centre) + " by " + Describe(j)};
+        }
+    }
+    return {};
+}
+
 std::vector<std::string> PixelCheck::CheckApart(const std::string& nameA, const Core::THolder<Core::CComponent>& a,
                                                const std::string& nameB, const Core::THolder<Core::CComponent>& b) const
 {
     for (size_t i = 0; i < m_quads.size(); ++i) {
         if (!m_owners[i].owner || !Within(m_owners[i].owner, a.Get()))
             continue;
-        Core::Vector2 centre(0, 0);
-        for (const auto& v : m_quads[i].quad.v)
-            centre = Core::Vector2(centre.x + v.x / 4, centre.y + v.y / 4);
+        const Core::Vector2 centre = CentreOf(m_quads[i].quad);
         for (size_t j = 0; j < m_quads.size(); ++j) {
             float s = 0, t = 0;
             if (m_owners[j].owner && Within(m_owners[j].owner, b.Get()) && Contains(m_quads[j], centre, s, t) &&

@@ -60,6 +60,10 @@ public:
     // (2) for a shown control: on the screen at least in part.
     std::vector<std::string> CheckOnScreen(const std::string& name, const Core::THolder<Core::CComponent>& part);
 
+    // (3) for a shown text or box: no opaque quad of another part drawn after it lies over the centre
+    // of any quad it draws (a panel raised over a tutorial's words).
+    std::vector<std::string> CheckUncovered(const std::string& name, const Core::THolder<Core::CComponent>& part) const;
+
     // Two shown parts drawn apart: no quad of the one lies, at its centre, on an opaque pixel of the
     // other (a text over a picture beside it, two texts over each other).
     std::vector<std::string> CheckApart(const std::string& nameA, const Core::THolder<Core::CComponent>& a,

@@ -123,9 +123,15 @@ TEST_F(ScreenPixelsRunTest, ItNamesAPictureOverAButtonABoxOffTheScreenAndATextCu
     const Core::Rect b = play->GetBounds();
     cover->SetPositionXY((b.left + b.right) / 2 - 512, (b.top + b.bottom) / 2 - 384);
     cover->SetScaleXY(b.right - b.left + 40, b.bottom - b.top + 40);
+    // Under it a picture of the same size and place: the fault names the one on top.
+    auto under = Core::DynamicCast<Core::CSprite>(cover->Clone());
+    ASSERT_TRUE(under);
+    under->SetName(L"Under");
+    under->SetLayer(999999);
     cover->SetName(L"Cover");
     cover->SetLayer(1000000);
-    Core::DynamicCast<Core::CContainer>(menu)->AddChild(THolder<Core::CComponent>(cover));
+    for (const auto& picture : {under, cover})
+        Core::DynamicCast<Core::CContainer>(menu)->AddChild(THolder<Core::CComponent>(picture));
     // A tutorial box beyond the right edge, and one whose text the edge cuts.
     const auto screen = Core::DynamicCast<Core::UI::CControlBase>(menu);
     for (const auto& [name, x] : {std::pair{L"StrayBox", 800.0f}, std::pair{L"CutBox", 400.0f}}) {
@@ -139,6 +145,7 @@ TEST_F(ScreenPixelsRunTest, ItNamesAPictureOverAButtonABoxOffTheScreenAndATextCu
     }
     const auto faults = CheckTop();
     EXPECT_TRUE(Names(faults, "ButtonPlay cannot be seen", "Cover")) << testing::PrintToString(faults);
+    EXPECT_FALSE(Names(faults, "ButtonPlay cannot be seen", "Under")) << testing::PrintToString(faults);
     EXPECT_TRUE(Names(faults, "StrayBox", "off the screen")) << testing::PrintToString(faults);
     EXPECT_TRUE(Names(faults, "CutBox/", "cut by the screen's edge")) << testing::PrintToString(faults);
     EXPECT_FALSE(Names(faults, "CutBox ", "off the screen")) << "a box partly on the screen stands on it";
