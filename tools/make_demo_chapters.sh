@@ -19,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 # Each kind of table is read from campaign/ first, then from its subfolders (one per theme, in name
 # order), all scenes before all objects and so on, since later tables refer to earlier rows.
 files=()
-for kind in Scenes Objects Cards Actions Backs Dialogs Texts Items InsetParts InsetActions; do
+for kind in Scenes Objects Cards Actions Backs Dialogs Texts Characters Items InsetParts InsetActions; do
   for f in "$tables/$kind.csv" "$tables"/*/"$kind.csv"; do
     [ -f "$f" ] && files+=("$f")
   done
@@ -79,6 +79,11 @@ FILENAME ~ /InsetActions.csv$/ && !skip($0) {
 FILENAME ~ /Texts.csv$/ && !skip($0) {
     id = $1; sub(/^[^,]*,/, "")
     texts = texts sprintf("    <t ID=\"Texts.%s\" Text=\"%s\"/>\n", id, esc($0))
+    next
+}
+FILENAME ~ /\/Characters.csv$/ && !skip($0) {
+    id = $1; sub(/^[^,]*,/, "")
+    texts = texts sprintf("    <t ID=\"Characters.%s\" Text=\"%s\"/>\n", id, esc($0))
     next
 }
 END {

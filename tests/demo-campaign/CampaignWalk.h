@@ -131,8 +131,15 @@ protected:
     {
         const auto dialog = Strategy<ISpy::CDialogStrategy>(room);
         if (!dialog || !dialog->GetDialogWindow()) return;
-        const std::wstring speaker = dialog->GetDialogWindow()->GetCurrentSpeaker();
+        const auto& window = dialog->GetDialogWindow();
+        const std::wstring speaker = window->GetCurrentSpeaker();
         if (!speaker.empty()) met.insert("Characters/" + std::string(speaker.begin(), speaker.end()));
+        // A speaker without a name text would show its text id over the scroll.
+        for (const auto* scroll : {&window->BigScroll, &window->SmallScroll}) {
+            const auto label = *scroll ? (*scroll)->GetNameLabel() : nullptr;
+            if (!label) continue;
+            EXPECT_NE(label->GetText().rfind(L"Characters.", 0), 0u) << Core::WideToUtf8(label->GetText());
+        }
     }
     // The background animations the room shows.
     void NoteBacks(const CGameScreen& room)
