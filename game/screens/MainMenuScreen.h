@@ -1,7 +1,6 @@
 #pragma once
 // The main menu over its layout: greets the player and leads to the game, the options, the
 // player list, the wallpapers and the exit request; random icebergs drift over its sea.
-#include "anims/layouts/FrontEndScreens.h"
 #include "anims/layouts/MainMenu.h"
 #include "core2/Label.h"
 #include "core2/TextureResource.h"

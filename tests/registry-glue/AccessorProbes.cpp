@@ -12,6 +12,7 @@
 #include "game/minigames/MiniGameCoreAnim.h"
 #include "game/minigames/MiniGameCoreBase.h"
 #include "anims/layouts/Dialogs.h"
+#include "anims/layouts/FrontEndScreens.h"
 #include "game/screens/BonusScreen.h"
 #include "game/scene/InsetAnim.h"
 #include "anims/insets/InsetFrame.h"
@@ -259,6 +260,9 @@ std::optional<bool> IsOfBase(Core::CContainer& object, std::string_view base)
         {"::CMenuScreen", [](Core::CContainer& o) { return dynamic_cast<::CMenuScreen*>(&o) != nullptr; }},
         {"::CEditPlayerScreen", [](Core::CContainer& o) { return dynamic_cast<::CEditPlayerScreen*>(&o) != nullptr; }},
         {"::CChangePlayerScreen", [](Core::CContainer& o) { return dynamic_cast<::CChangePlayerScreen*>(&o) != nullptr; }},
+        {"::CLoadingScreen", [](Core::CContainer& o) { return dynamic_cast<::CLoadingScreen*>(&o) != nullptr; }},
+        {"::CPauseScreen", [](Core::CContainer& o) { return dynamic_cast<::CPauseScreen*>(&o) != nullptr; }},
+        {"::CCreditsScreen", [](Core::CContainer& o) { return dynamic_cast<::CCreditsScreen*>(&o) != nullptr; }},
         {"CComix", [](Core::CContainer& o) { return dynamic_cast<::CComix*>(&o) != nullptr; }},
         {"CGamePanel", [](Core::CContainer& o) { return dynamic_cast<::CGamePanel*>(&o) != nullptr; }},
         {"CCardPanelBase", [](Core::CContainer& o) { return dynamic_cast<::CCardPanelBase*>(&o) != nullptr; }},
