@@ -8,6 +8,8 @@
 #include "anims/controls/Anchors.h"
 #include "anims/controls/Buttons.h"
 #include "anims/layouts/MainMenu.h"
+#include "game/screens/IcebergsBase.h"
+#include "game/screens/MainMenuScreen.h"
 #include "anims/layouts/Hud.h"
 #include "game/minigames/MiniGameCoreAnim.h"
 #include "game/minigames/MiniGameCoreBase.h"
@@ -263,6 +265,8 @@ std::optional<bool> IsOfBase(Core::CContainer& object, std::string_view base)
         {"::CLoadingScreen", [](Core::CContainer& o) { return dynamic_cast<::CLoadingScreen*>(&o) != nullptr; }},
         {"::CPauseScreen", [](Core::CContainer& o) { return dynamic_cast<::CPauseScreen*>(&o) != nullptr; }},
         {"::CCreditsScreen", [](Core::CContainer& o) { return dynamic_cast<::CCreditsScreen*>(&o) != nullptr; }},
+        {"::CMainMenuScreen", [](Core::CContainer& o) { return dynamic_cast<::CMainMenuScreen*>(&o) != nullptr; }},
+        {"CIcebergsBase", [](Core::CContainer& o) { return dynamic_cast<::CIcebergsBase*>(&o) != nullptr; }},
         {"CComix", [](Core::CContainer& o) { return dynamic_cast<::CComix*>(&o) != nullptr; }},
         {"CGamePanel", [](Core::CContainer& o) { return dynamic_cast<::CGamePanel*>(&o) != nullptr; }},
         {"CCardPanelBase", [](Core::CContainer& o) { return dynamic_cast<::CCardPanelBase*>(&o) != nullptr; }},
