@@ -254,7 +254,7 @@ bool Application::OnFocusGained()
 
 THolder<CPauseScreen> Application::CreatePauseScreen()
 {
-    THolder<CPauseScreen> screen(new CPauseScreen());
+    THolder<CPauseScreen> screen = CPauseScreen::Create();
     PushShellScreen(THolder<UI::CScreenBase>(screen), CScene::Create());
     return screen;
 }

@@ -1,5 +1,6 @@
 #include "core2/DataInputStream.h"
 #include "core2/StringUtils.h"
+#include "platform/SafeFile.h"
 #include <cstring>
 #include <sys/stat.h>
 
@@ -32,7 +33,7 @@ bool CDataInputStream::Open(const std::wstring& path)
 {
     if (m_file)
         return false;
-    m_file = std::fopen(WideToUtf8(path).c_str(), "rb");
+    m_file = platform::OpenBinaryFile(WideToUtf8(path), "rb");
     if (!m_file)
         return false;
     struct stat info {};

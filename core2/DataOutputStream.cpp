@@ -1,5 +1,6 @@
 #include "core2/DataOutputStream.h"
 #include "core2/StringUtils.h"
+#include "platform/SafeFile.h"
 
 namespace Core {
 
@@ -24,7 +25,7 @@ bool CDataOutputStream::Open(const std::wstring& path)
 {
     if (m_file)
         return false;
-    m_file = std::fopen(WideToUtf8(path).c_str(), "wb");
+    m_file = platform::OpenBinaryFile(WideToUtf8(path), "wb");
     m_failed = m_file == nullptr;
     return m_file != nullptr;
 }

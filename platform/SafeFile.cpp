@@ -182,4 +182,9 @@ std::string KeepCopyAside(const std::string& path, std::string& copyPath)
     return "no free name for a copy of '" + path + "'";
 }
 
+std::FILE* OpenBinaryFile(const std::string& path, const char* mode)
+{
+    return std::fopen(path.c_str(), mode);
+}
+
 } // namespace platform

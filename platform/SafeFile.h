@@ -2,6 +2,7 @@
 // Writing a file so that no crash, kill, full disk or second writer leaves it torn, and keeping a
 // damaged file aside without ever replacing an earlier copy. Paths are native; errors come back
 // as text naming what failed and the system's reason (empty means success).
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -25,6 +26,9 @@ std::string KeepCopyAside(const std::string& path, std::string& copyPath);
 
 // Reads a whole file; false (and the system's error in error) when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
+
+// Opens a file for the engine's binary streams ("rb" or "wb"); null when it cannot be opened.
+std::FILE* OpenBinaryFile(const std::string& path, const char* mode);
 
 // The system's text for an error number.
 std::string ErrorText(int error);

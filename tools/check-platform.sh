@@ -22,10 +22,10 @@ anims-controls   anims/controls/
 anims-pieces     anims/pieces/
 game-minigames   game/minigames/
 game-scene       game/scene/
+game-screens     game/screens/ game/
 anims-ambience   anims/ambience/
 anims-minigames  anims/minigames/
 anims-layouts    anims/layouts/
-game-screens     game/screens/ game/
 anims-insets     anims/insets/
 anims-comics     anims/comics/
 anims-journal    anims/journal/
@@ -34,14 +34,13 @@ app              app/
 EOF
 
 # Who may include whom (besides its own floor), lowest first.
-# anims/ over the registry, game/ over anims/, with two exceptions. Generated classes that derive
-# from engine classes alone (the base controls: anchors, buttons, cursors, toggles, list controls;
-# and the puzzle pieces) stand under the game, which may name them. A generated class that derives
-# from the game base it draws (a puzzle core, a scene control, a screen base) stands above that
-# base, so the families interleave with game/, and game/ reaches such a class only by name through
-# the registry's ground floor (builder, rows, glue) and its accessor bases, never by a family or
-# look header. The one such family game/ includes is the screen layouts: each front-end screen
-# derives from its own.
+# One exception to "anims/ under game/": a generated class that derives from a game base (a puzzle
+# core, a scene control, a screen) stands above the game base it derives from. So anims/ has two
+# storeys. Under the game: the registry's ground floor (builder, rows, glue), the looks, and the
+# classes that derive from engine classes alone (base controls, puzzle pieces), which game/ may
+# name. Over the game: the families over game bases (ambience, puzzle layouts, screen layouts,
+# insets, comics, journal) and the catalogue that registers every family. game/ reaches those only
+# by name, through the registry and the accessor bases, never by a family or look header.
 read -r -d '' allowed <<'EOF' || true
 platform         -
 platform-gl      platform
@@ -53,15 +52,15 @@ anims-controls   anims-looks anims-ground core2 platform
 anims-pieces     anims-controls anims-looks anims-ground core2 platform
 game-minigames   anims-pieces anims-controls anims-ground state core2 platform
 game-scene       game-minigames anims-pieces anims-controls anims-ground state core2 platform
+game-screens     game-scene game-minigames anims-pieces anims-controls anims-ground state core2 platform
 anims-ambience   game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
 anims-minigames  anims-ambience game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
-anims-layouts    anims-minigames anims-ambience game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
-game-screens     anims-layouts game-scene game-minigames anims-pieces anims-controls anims-ground state core2 platform
-anims-insets     game-screens anims-layouts anims-minigames anims-ambience game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
-anims-comics     anims-insets game-screens anims-layouts anims-minigames anims-ambience game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
-anims-journal    anims-insets game-screens anims-layouts anims-minigames anims-ambience game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
-anims-catalogue  anims-journal anims-comics anims-insets game-screens anims-layouts anims-minigames anims-ambience game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
-app              anims-catalogue anims-journal anims-comics anims-insets game-screens anims-layouts anims-minigames anims-ambience game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform-gl platform
+anims-layouts    anims-minigames anims-ambience game-screens game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
+anims-insets     anims-layouts anims-minigames anims-ambience game-screens game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
+anims-comics     anims-insets anims-layouts anims-minigames anims-ambience game-screens game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
+anims-journal    anims-insets anims-layouts anims-minigames anims-ambience game-screens game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
+anims-catalogue  anims-journal anims-comics anims-insets anims-layouts anims-minigames anims-ambience game-screens game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
+app              anims-catalogue anims-journal anims-comics anims-insets anims-layouts anims-minigames anims-ambience game-screens game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform-gl platform
 EOF
 
 folders=()

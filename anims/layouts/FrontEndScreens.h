@@ -1,10 +1,13 @@
 #pragma once
-// The loading, pause and credits layouts and the loading bar with its fill.
+// The loading, pause and credits layouts over their screens, and the loading bar with its fill.
 #include "anims/looks/FrontEndLooks.h"
 #include "anims/registry/Generated.h"
 #include "core2/Animation.h"
 #include "core2/UI/ProgressBar.h"
 #include "core2/UI/ScreenBase.h"
+#include "game/screens/CreditsScreen.h"
+#include "game/screens/LoadingScreen.h"
+#include "game/screens/PauseScreen.h"
 
 namespace Anims {
 
@@ -18,9 +21,9 @@ namespace Anims {
 QUENLITH_LOADING_BAR_CLASSES(QUENLITH_DECLARE_GENERATED)
 
 #define QUENLITH_FRONT_END_LAYOUTS(X)                                                                 \
-    X(CLoadingScreen, Core::UI::CScreenBase, kLoadingScreenLook)                                     \
-    X(CPauseScreen, Core::UI::CScreenBase, kPauseScreenLook)                                         \
-    X(CCreditsScreen, Core::UI::CScreenBase, kCreditsScreenLook)
+    X(CLoadingScreen, ::CLoadingScreen, kLoadingScreenLook)                                          \
+    X(CPauseScreen, ::CPauseScreen, kPauseScreenLook)                                                \
+    X(CCreditsScreen, ::CCreditsScreen, kCreditsScreenLook)
 
 QUENLITH_FRONT_END_LAYOUTS(QUENLITH_DECLARE_LAYOUT)
 

@@ -17,6 +17,7 @@
 #include "core2/UI/ScreenBase.h"
 #include "core2/UI/ToolTip.h"
 #include "core2/UI/ToolTipBack.h"
+#include "game/scene/CardPanelBase.h"
 #include "game/scene/GamePanel.h"
 #include "game/scene/TutorialBox.h"
 
@@ -41,9 +42,9 @@ namespace Anims {
 
 #define QUENLITH_HUD_CLASSES(X)                                                                       \
     X(CGameScreenAnim, Core::UI::CControlBase, kGameScreenAnimLook)                                  \
-    X(CPanel, Core::UI::CControlBase, kPanelLook,                                                    \
-      ChildList& GetCardPlaces() { return GetList<0>(); }                                            \
-      ChildList& GetItemPlaces() { return GetList<1>(); })                                           \
+    X(CPanel, CCardPanelBase, kPanelLook,                                                            \
+      ChildList& GetCardPlaces() override { return GetList<0>(); }                                   \
+      ChildList& GetItemPlaces() override { return GetList<1>(); })                                  \
     X(CHintButton, Core::UI::CControlBase, kHintButtonLook,                                          \
       Core::THolder<Core::CComponent> GetHitTarget() override { return GetRole(L"HitBox"); })       \
     X(CTipBack, Core::UI::CToolTipBack, kTipBackLook,                                                \

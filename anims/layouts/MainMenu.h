@@ -12,6 +12,8 @@
 #include "core2/Sprite.h"
 #include "core2/UI/Button.h"
 #include "core2/UI/ScreenBase.h"
+#include "game/screens/IcebergsBase.h"
+#include "game/screens/MainMenuScreen.h"
 
 namespace Anims {
 
@@ -21,8 +23,8 @@ namespace Anims {
     Core::THolder<Core::CComponent> GetHitTarget() override { return this->GetKept(SlotOf(L"HitBox")); }
 
 #define QUENLITH_MAIN_MENU_CLASSES(X)                                                                 \
-    X(CIceBergs, Core::CAnimation, kIceBergsLook,                                                    \
-      ChildList& GetIcebergPlaces() { return this->template GetList<0>(); })                         \
+    X(CIceBergs, CIcebergsBase, kIceBergsLook,                                                       \
+      ChildList& GetIcebergPlaces() override { return this->template GetList<0>(); })                \
     X(CSea_Animation, Core::CAnimation, kSea_AnimationLook)                                          \
     X(Csea_rotate, Core::CContainer, ksea_rotateLook)                                                \
     X(CButtonPlay, Core::UI::CButton, kMainMenuButtonLook<MainMenuButton::Play>, QUENLITH_MENU_BUTTON_BODY)  \
@@ -36,7 +38,7 @@ QUENLITH_MAIN_MENU_CLASSES(QUENLITH_DECLARE_GENERATED)
 // Members 12 to 19 come from the last eight steps: a stepwise build fills the buttons, the
 // greeting and the logos last.
 #define QUENLITH_MAIN_MENU_LAYOUTS(X)                                                                 \
-    X(CMainMenuScreen, Core::UI::CScreenBase, kMainMenuScreenLook,                                   \
+    X(CMainMenuScreen, ::CMainMenuScreen, kMainMenuScreenLook,                                       \
       QUENLITH_ROLE_GETTER(GetProfessorLogo, Core::CSprite, L"professor"))
 
 QUENLITH_MAIN_MENU_LAYOUTS(QUENLITH_DECLARE_LAYOUT)

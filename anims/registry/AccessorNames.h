@@ -46,6 +46,8 @@ inline constexpr AccessorName kAccessorNames[] = {
     {"CTutorialBox", "GetBottomRightTail", AccessorKind::Child, ""},
     {"CGamePanel", "GetButtons", AccessorKind::List, ""},
     {"CGamePanel", "GetParts", AccessorKind::List, "GetPanels"},
+    {"CCardPanelBase", "GetCardPlaces", AccessorKind::List, ""},
+    {"CCardPanelBase", "GetItemPlaces", AccessorKind::List, ""},
     {"CDialogBubbleBase", "GetNameLabel", AccessorKind::Child, ""},
     {"CDialogBubbleBase", "GetTextLabel", AccessorKind::Child, ""},
     {"CDialogBubbleBase", "GetBack", AccessorKind::Child, ""},
@@ -95,8 +97,6 @@ inline constexpr AccessorName kAccessorNames[] = {
     // Declared by generated classes themselves, for code that knows the class.
     {"Anims::CButtonAnim", "GetWhiteLight", AccessorKind::Child, ""},
     {"Anims::CButtonAnim", "GetGreenLight", AccessorKind::Child, ""},
-    {"Anims::CPanel", "GetCardPlaces", AccessorKind::List, ""},
-    {"Anims::CPanel", "GetItemPlaces", AccessorKind::List, ""},
     {"Anims::CIceBergs", "GetIcebergPlaces", AccessorKind::List, ""},
     {"Anims::CBonusScreen", "GetFrame", AccessorKind::Child, ""},
     {"Anims::CBonusScreen", "GetLock", AccessorKind::Child, ""},

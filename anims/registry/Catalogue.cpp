@@ -1,5 +1,6 @@
 #include "anims/registry/Catalogue.h"
 #include "anims/registry/CatalogueParts.h"
+#include "core2/ContainerRImplement.h"
 #include <initializer_list>
 
 namespace Anims {
@@ -30,6 +31,13 @@ const CatalogueEntry* FindInCatalogue(std::wstring_view name)
     for (const CatalogueEntry& entry : Catalogue())
         if (entry.className == name || AssetNameOf(entry.className) == name) return &entry;
     return nullptr;
+}
+
+Core::THolder<Core::IContainerR> CatalogueCreator(std::wstring_view name)
+{
+    const CatalogueEntry* entry = FindInCatalogue(name);
+    if (!entry) return nullptr;
+    return Core::THolder<Core::IContainerR>(new Core::FunctionContainerR(entry->create));
 }
 
 } // namespace Anims

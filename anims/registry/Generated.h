@@ -190,9 +190,27 @@ TGeneratedStores<ListTuple, MapTuple>::~TGeneratedStores()
 // The stores of nearly every class (no list, the default map), compiled once in Generated.cpp.
 extern template class TGeneratedStores<std::tuple<>, std::tuple<NamedChildren>>;
 
+namespace detail {
+
+// A base that reaches parts by role name (TRoleAccess) is answered from the generated class's look;
+// any other base is taken as it is.
+template <class Derived, class Base>
+class RoleAnswer : public Base {};
+template <class Derived, class Base>
+    requires requires(const Base& base, std::wstring_view role) { base.RoleOf(role); }
+class RoleAnswer<Derived, Base> : public Base {
+public:
+    Core::THolder<Core::CComponent> RoleOf(std::wstring_view role) const override
+    {
+        return static_cast<const Derived&>(*this).template GetRole<Core::CComponent>(role);
+    }
+};
+
+} // namespace detail
+
 // The parts that a generated class keeps beside its child list, as the builder fills them.
 template <class Derived, class Base, const auto& L, class S = Stores<>, Route R = Route::Factory>
-class TGenerated : public Base {
+class TGenerated : public detail::RoleAnswer<Derived, Base> {
     static constexpr std::size_t kListCount =
         LookListCount(L) > detail::StoresOf<S>::kLists ? LookListCount(L) : detail::StoresOf<S>::kLists;
     // Map 0 always exists (families file children there by hand, too).
@@ -327,6 +345,8 @@ struct CatalogueEntry {
     Core::THolder<Core::CContainer> (*create)();
     Core::THolder<Core::CContainer> (*createChild)(bool stepwise); // null: the class has no stepwise route
     const Look* look;
+    // A layout as its constructor leaves it, for the screen manager to activate; null for the others.
+    Core::THolder<Core::CContainer> (*open)() = nullptr;
 };
 template <class T>
 Core::THolder<Core::CContainer> CreateChildAsContainer(bool stepwise)
@@ -343,6 +363,11 @@ Core::THolder<Core::CContainer> CreateLayoutAsContainer()
     return Core::THolder<Core::CContainer>(layout);
 }
 template <class T>
+Core::THolder<Core::CContainer> OpenLayoutAsContainer()
+{
+    return Core::THolder<Core::CContainer>(new T());
+}
+template <class T>
 Core::THolder<Core::CContainer> CreateLayoutStepwiseAsContainer(bool stepwise)
 {
     return Core::THolder<Core::CContainer>(new T(stepwise));
@@ -354,6 +379,7 @@ CatalogueEntry CatalogueEntryOf(const char* base, const Look* look)
     CatalogueEntry entry{T::kClassName, base, nullptr, nullptr, look};
     if constexpr (IsLayout(T::kRoute)) {
         entry.create = &CreateLayoutAsContainer<T>;
+        entry.open = &OpenLayoutAsContainer<T>;
         if constexpr (IsStepwise(T::kRoute)) entry.createChild = &CreateLayoutStepwiseAsContainer<T>;
     } else {
         entry.create = &Core::CreateContainerOf<T>;

@@ -1,6 +1,6 @@
 // The scene's feedback: glints on objects that lead elsewhere, ambient sounds, the player's
 // remarks in a bubble, the map and journal reveals, and the completed icon.
-#include "anims/layouts/Hud.h"
+#include "anims/registry/Catalogue.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
 #include "core2/KeyedMap.h"
@@ -218,8 +218,8 @@ void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
     }
     const std::wstring pattern = Core::GetText(std::wstring(key.begin(), key.end()), L"TEXTS");
     const std::wstring shown = Core::FormatWithInt(pattern, 6 - screws);
-    Core::THolder<Anims::CTip> tip = Anims::CTip::Create();
-    if (Core::THolder<Core::CLabel> label = tip->GetRole<Core::CLabel>(L"Text")) label->SetText(shown);
+    Core::THolder<Core::CAnimation> tip = Anims::CreateCatalogued<Core::CAnimation>(L"CTip");
+    if (const auto label = Core::DynamicCast<Core::CLabel>(tip->FindChild(L"Text"))) label->SetText(shown);
     if (shown.size() > 100) tip->SetSpeed(0.5f);
     Tip = tip;
     if (Core::THolder<Core::UI::CControlBase> hud = GetScreen()->GetHudPanel()) hud->AddChild(tip);

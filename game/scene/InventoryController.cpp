@@ -1,6 +1,7 @@
 #include "game/scene/InventoryController.h"
 
-#include "anims/layouts/Hud.h"
+#include "anims/registry/Catalogue.h"
+#include "game/scene/CardPanelBase.h"
 #include "anims/registry/Folders.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
@@ -12,7 +13,7 @@ constexpr float kToolTipDelay = 0.1f;
 constexpr float kToolTipFade = 0.1f;
 } // namespace
 
-CInventoryController::CInventoryController(Core::THolder<Anims::CPanel> panel) : m_panel(std::move(panel)) {}
+CInventoryController::CInventoryController(Core::THolder<CCardPanelBase> panel) : m_panel(std::move(panel)) {}
 
 CInventoryController::~CInventoryController() = default;
 
@@ -107,7 +108,7 @@ Core::THolder<CInventoryItem> CreateInventoryItem(const std::string& id, int cou
     item->SetItemId(id);
     item->SetLayer(kFlyingLayer);
     item->SetFoundCount(count);
-    item->SetToolTip(Anims::CInventoryToolTip::Creator(), Core::GetTextByKey(L"Texts." + Core::Utf8ToWide(id)),
+    item->SetToolTip(Anims::CatalogueCreator(L"CInventoryToolTip"), Core::GetTextByKey(L"Texts." + Core::Utf8ToWide(id)),
                      kToolTipDelay, kToolTipFade);
     return item;
 }

@@ -7,16 +7,14 @@
 #include <list>
 #include <string>
 
-namespace Anims {
-class CPanel;
-}
+class CCardPanelBase;
 
 class CInventoryController : public Core::CRefCount, public Core::CActionWorker {
 public:
     static constexpr std::size_t kPlaceCount = 6;
     static constexpr std::int32_t kRowLayer = 1;
 
-    explicit CInventoryController(Core::THolder<Anims::CPanel> panel);
+    explicit CInventoryController(Core::THolder<CCardPanelBase> panel);
     ~CInventoryController() override;
 
     void AddItem(Core::THolder<CInventoryItem> item);
@@ -38,7 +36,7 @@ private:
     // The place at that index; beyond the six places, the panel's origin.
     Core::Vector2 PlacePosition(std::size_t index) const;
 
-    Core::THolder<Anims::CPanel> m_panel;
+    Core::THolder<CCardPanelBase> m_panel;
     std::list<Core::THolder<CInventoryItem>> m_items;
     bool m_relayoutPending = false;
 };

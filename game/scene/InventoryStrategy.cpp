@@ -1,6 +1,7 @@
 #include "game/scene/InventoryStrategy.h"
 
-#include "anims/layouts/Hud.h"
+#include "game/scene/CardPanelBase.h"
+#include "game/scene/GamePanel.h"
 #include "state/ProfileManager.h"
 #include "game/scene/ISpyScreen.h"
 
@@ -8,7 +9,7 @@ namespace ISpy {
 
 namespace {
 
-CShopperCardsPanel::Places CardPlacesOf(const Core::THolder<Anims::CPanel>& panel)
+CShopperCardsPanel::Places CardPlacesOf(const Core::THolder<CCardPanelBase>& panel)
 {
     if (!panel)
         return {};
@@ -18,9 +19,9 @@ CShopperCardsPanel::Places CardPlacesOf(const Core::THolder<Anims::CPanel>& pane
 
 } // namespace
 
-CInventoryStrategy::CInventoryStrategy(Core::THolder<Anims::CInventoryPanel> panel) : m_panel(std::move(panel))
+CInventoryStrategy::CInventoryStrategy(Core::THolder<CGamePanel> panel) : m_panel(std::move(panel))
 {
-    const Core::THolder<Anims::CPanel> cards = TaskCardPanel();
+    const Core::THolder<CCardPanelBase> cards = TaskCardPanel();
     m_roller = Core::Make<CAnimController>(Core::THolder<Core::CAnimation>(m_panel),
                                            Core::DynamicCast<Core::CAnimation>(m_panel->GetRole(L"Lock")));
     m_cardPanel = Core::Make<CShopperCardsPanel>(Core::THolder<Core::CContainer>(cards), CardPlacesOf(cards));
@@ -38,9 +39,9 @@ CInventoryStrategy::~CInventoryStrategy()
         Unsubscribe(m_heldItem);
 }
 
-Core::THolder<CInventoryStrategy> CInventoryStrategy::Create(Core::THolder<Anims::CInventoryPanel> panel)
+Core::THolder<CInventoryStrategy> CInventoryStrategy::Create(Core::THolder<CGamePanel> panel)
 {
-    if (!panel || !panel->GetRole<Anims::CPanel>(L"Panel"))
+    if (!panel || !panel->GetRole<CCardPanelBase>(L"Panel"))
         return nullptr;
     return Core::THolder<CInventoryStrategy>(new CInventoryStrategy(std::move(panel)));
 }
@@ -132,9 +133,9 @@ void CInventoryStrategy::Update(float dt)
     }
 }
 
-Core::THolder<Anims::CPanel> CInventoryStrategy::TaskCardPanel() const
+Core::THolder<CCardPanelBase> CInventoryStrategy::TaskCardPanel() const
 {
-    return m_panel->GetRole<Anims::CPanel>(L"Panel");
+    return m_panel->GetRole<CCardPanelBase>(L"Panel");
 }
 
 void CInventoryStrategy::RestoreInventory()
@@ -168,7 +169,7 @@ void CInventoryStrategy::ShowTaskCards()
 
 void CInventoryStrategy::SetCaptions(bool inventory)
 {
-    const Core::THolder<Anims::CPanel> cards = TaskCardPanel();
+    const Core::THolder<CCardPanelBase> cards = TaskCardPanel();
     if (const auto label = cards->FindChild(L"InventoryLabel")) label->SetVisible(inventory);
     if (const auto label = cards->FindChild(L"CountLabel")) label->SetVisible(!inventory);
 }

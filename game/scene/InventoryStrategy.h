@@ -15,10 +15,8 @@
 #include <utility>
 #include <vector>
 
-namespace Anims {
-class CInventoryPanel;
-class CPanel;
-} // namespace Anims
+class CCardPanelBase;
+class CGamePanel;
 
 class ShaSpline;
 
@@ -33,9 +31,9 @@ public:
     static constexpr float kPulseStep = 0.5f;
     static constexpr float kPulseRest = 0.4f;
 
-    explicit CInventoryStrategy(Core::THolder<Anims::CInventoryPanel> panel);
+    explicit CInventoryStrategy(Core::THolder<CGamePanel> panel);
     ~CInventoryStrategy() override;
-    static Core::THolder<CInventoryStrategy> Create(Core::THolder<Anims::CInventoryPanel> panel);
+    static Core::THolder<CInventoryStrategy> Create(Core::THolder<CGamePanel> panel);
 
     std::list<ScreenValueType> GetValueTypes() override;
     void OnValue(ScreenValueType type, const CScreenValueData& data) override;
@@ -86,7 +84,7 @@ public:
     bool IsHintChoice() const { return m_hintChoice; }
 
 private:
-    Core::THolder<Anims::CPanel> TaskCardPanel() const;
+    Core::THolder<CCardPanelBase> TaskCardPanel() const;
     void RestoreInventory();
     void ShowInventoryRow();
     void ShowTaskCards();
@@ -126,7 +124,7 @@ private:
     void BringLastCard(ObjectState& state, const std::string& item);
     bool LastCardHasCome(const std::string& item) const;
 
-    Core::THolder<Anims::CInventoryPanel> m_panel;
+    Core::THolder<CGamePanel> m_panel;
     Core::THolder<CAnimController> m_roller;
     Core::THolder<CInventoryController> m_controller;
     Core::THolder<CShopperCardsPanel> m_cardPanel;

@@ -2,8 +2,8 @@
 // definitions, shuffled and cut to the limit on the first visit, rebuilt from the saved task lists
 // on later ones, and set up on the panel with the found objects hidden.
 #include "game/scene/InventoryStrategy.h"
+#include "game/scene/CardPanelBase.h"
 
-#include "anims/layouts/Hud.h"
 #include "state/ProfileManager.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneLog.h"

@@ -1,8 +1,8 @@
 // The hidden-object part on the panel: switching between the inventory and the task cards,
 // crossing found objects off (remembered in the scene's record) and the count caption.
 #include "game/scene/InventoryStrategy.h"
+#include "game/scene/CardPanelBase.h"
 
-#include "anims/layouts/Hud.h"
 #include "core2/Label.h"
 #include "core2/SoundByName.h"
 #include "core2/StringUtils.h"

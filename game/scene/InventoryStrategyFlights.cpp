@@ -2,7 +2,7 @@
 // each as a timed sequence on the scene player's action runner that holds the panel up meanwhile.
 #include "game/scene/InventoryStrategy.h"
 
-#include "anims/layouts/Hud.h"
+#include "game/scene/CardPanelBase.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
 #include "core2/DoLineStrategy.h"
@@ -253,7 +253,7 @@ void CInventoryStrategy::SpendItem(const std::string& id, bool leaveWhole, bool 
 void CInventoryStrategy::FloatOff(const Core::THolder<CInventoryItem>& item)
 {
     const std::string id = item->GetItemId();
-    const Core::THolder<Anims::CPanel> cards = TaskCardPanel();
+    const Core::THolder<CCardPanelBase> cards = TaskCardPanel();
     const Core::Vector2 side{FloatsLeft(id) ? -kSideX : kSideX, 0.0f};
     const auto hud = GetScreen()->GetHudPanel();
     const Core::Vector2 target = cards->WorldToLocal(hud ? hud->LocalToWorld(side) : side);

@@ -2,7 +2,7 @@
 // the cursor over the row, presses on the heads-up panel and the hint's item pulse.
 #include "game/scene/InventoryStrategy.h"
 
-#include "anims/layouts/Hud.h"
+#include "game/scene/GamePanel.h"
 #include "anims/registry/Folders.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"

@@ -1,4 +1,5 @@
 #include "game/screens/BonusScreen.h"
+#include "anims/controls/Buttons.h"
 #include "anims/registry/TextureTable.h"
 #include "state/ProfileManager.h"
 #include "core2/DoLineStrategy.h"
@@ -54,7 +55,7 @@ const std::vector<std::string>& CBonusScreen::WallpaperNames()
 // No opening sound and no layer of its own: the dialog keeps the layer its Activate gave it.
 void CBonusScreen::Init()
 {
-    Anims::CBonusScreen::Init();
+    CDialogBase::Init();
     SetPositionXY(512.0f, 384.0f);
     DialogPattern::BindButton(GetCloseButton(), MakeDelegate(this, &CBonusScreen::OnCloseButton));
     DialogPattern::BindButton(GetPreviousArrow(), MakeDelegate(this, &CBonusScreen::ShowPrevious));
@@ -227,7 +228,7 @@ void CBonusScreen::OnCloseButton(THolder<UI::CControlBase>, const Vector2&, Inpu
 // pictures leave the tree here too, so that no closing that unloads textures reaches the stand-in.
 void CBonusScreen::OnClose()
 {
-    Anims::CBonusScreen::OnClose();
+    CDialogBase::OnClose();
     m_notice = nullptr; // it remembers this screen as its owner
     for (std::size_t i = 0; i < m_pictures.size(); ++i) {
         const THolder<CSprite>& picture = m_pictures[i];
@@ -240,7 +241,7 @@ void CBonusScreen::OnClose()
 
 void CBonusScreen::Remove(bool unloadTextures)
 {
-    Anims::CBonusScreen::Remove(unloadTextures);
+    CDialogBase::Remove(unloadTextures);
     m_shown = nullptr;
     m_pictures.clear();
     m_own.clear();

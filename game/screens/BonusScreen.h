@@ -2,14 +2,18 @@
 // The bonus wallpapers: one large picture per ship location, paged with two arrows. A location the
 // current profile has visited shows in colour and can become the desktop background; the others
 // show grey under the lock.
-#include "anims/layouts/Dialogs.h"
+#include "game/screens/DialogBase.h"
+#include "core2/UI/Button.h"
 #include "core2/Sprite.h"
 #include "game/screens/MessageScreen.h"
 #include <string>
 #include <vector>
 
-class CBonusScreen : public Anims::CBonusScreen {
+class CBonusScreen : public CDialogBase {
 public:
+    // The layout drawn over this dialog, which the game makes by name.
+    static constexpr std::wstring_view kLayout = L"CBonusScreen";
+
     // The locations in paging order; each is also the file name of its picture.
     static const std::vector<std::string>& WallpaperNames();
 
@@ -30,6 +34,9 @@ public:
     Core::THolder<Core::UI::CButton> GetPreviousArrow() const { return GetRole<Core::UI::CButton>(L"WalpaperLeft"); }
     Core::THolder<Core::UI::CButton> GetNextArrow() const { return GetRole<Core::UI::CButton>(L"WalpaperRight"); }
     Core::THolder<Core::UI::CButton> GetCloseButton() const { return GetRole<Core::UI::CButton>(L"CloseButton"); }
+    // The frame and the lock over a grey picture, from the layout.
+    virtual Core::THolder<Core::CSprite>& GetFrame(Core::THolder<Core::CSprite>& out) = 0;
+    virtual Core::THolder<Core::CSprite>& GetLock(Core::THolder<Core::CSprite>& out) = 0;
     // The notice that no folder could take the picture, while it is open.
     Core::THolder<CMessageScreen> GetNotice() const { return m_notice; }
 

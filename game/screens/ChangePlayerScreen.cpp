@@ -35,7 +35,7 @@ std::vector<std::wstring> NamesNewestFirst()
 
 void CChangePlayerScreen::Init()
 {
-    Anims::CChangePlayerScreen::Init();
+    CDialogBase::Init();
     DialogPattern::InitDialog(*this, DialogPattern::kDialogLayer, true);
     DialogPattern::BindButton(GetOkButton(), MakeDelegate(this, &CChangePlayerScreen::OnOk));
     DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"OkButton"), L"BtnOk");
@@ -49,7 +49,7 @@ void CChangePlayerScreen::Init()
 
 void CChangePlayerScreen::OnUpdate(const float& dt)
 {
-    Anims::CChangePlayerScreen::OnUpdate(dt);
+    CDialogBase::OnUpdate(dt);
     // The window mode may change outside the options (a shortcut the engine handles itself).
     ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
     const bool windowed = EngineWindowed();
@@ -63,7 +63,7 @@ void CChangePlayerScreen::Remove(bool unloadTextures)
     m_newProfileEditor = nullptr;
     m_deleteConfirm = nullptr;
     m_existsMessage = nullptr;
-    Anims::CChangePlayerScreen::Remove(unloadTextures);
+    CDialogBase::Remove(unloadTextures);
 }
 
 void CChangePlayerScreen::FillList(const std::wstring& selectName)

@@ -1,7 +1,7 @@
 #pragma once
 // The player list: the named profiles newest first; OK makes the selected one current, New asks
 // for a name in the editor, Delete asks first and keeps at least one profile.
-#include "anims/layouts/Dialogs.h"
+#include "game/screens/DialogBase.h"
 #include "core2/UI/Button.h"
 #include "core2/UI/ListBox.h"
 #include "game/screens/ConfirmScreen.h"
@@ -9,8 +9,11 @@
 #include "game/screens/MessageScreen.h"
 #include <string>
 
-class CChangePlayerScreen : public Anims::CChangePlayerScreen {
+class CChangePlayerScreen : public CDialogBase {
 public:
+    // The layout drawn over this dialog, which the game makes by name.
+    static constexpr std::wstring_view kLayout = L"CChangePlayerScreen";
+
     void Init() override;
     void OnUpdate(const float& dt) override;
     void Remove(bool unloadTextures) override;

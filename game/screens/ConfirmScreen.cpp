@@ -6,7 +6,7 @@ using namespace Core;
 
 void CConfirmScreen::Init()
 {
-    CConfirmScreenEx::Init();
+    CDialogBase::Init();
     DialogPattern::InitDialog(*this, DialogPattern::kConfirmLayer, true);
     DialogPattern::BindButton(GetYesButton(), MakeDelegate(this, &CConfirmScreen::OnYes));
     DialogPattern::BindButton(GetNoButton(), MakeDelegate(this, &CConfirmScreen::OnNo));

@@ -1,12 +1,16 @@
 #pragma once
 // The yes/no question: Yes answers 2, No answers 3, both close at once. The caller writes the
 // question into "Text"; in mode true the "don't show again" box is offered and read after the close.
-#include "anims/layouts/Dialogs.h"
+#include "game/screens/DialogBase.h"
+#include "core2/UI/Button.h"
 #include "core2/Label.h"
 #include "core2/UI/CheckBox.h"
 
-class CConfirmScreen : public Anims::CConfirmScreenEx {
+class CConfirmScreen : public CDialogBase {
 public:
+    // The layout drawn over this dialog, which the game makes by name.
+    static constexpr std::wstring_view kLayout = L"CConfirmScreenEx";
+
     void Init() override;
     void SetMode(bool mode);
     bool GetMode() const { return m_mode; }

@@ -18,12 +18,12 @@ constexpr float kClickFadeSeconds = 0.5f;
 
 THolder<CCreditsScreen>& CCreditsScreen::Create(THolder<CCreditsScreen>& out)
 {
-    return out = THolder<CCreditsScreen>(new CCreditsScreen());
+    return out = Anims::CreateLayout<CCreditsScreen>(kLayout);
 }
 
 void CCreditsScreen::Init()
 {
-    Anims::CCreditsScreen::Init();
+    CLayoutScreenBase::Init();
     SetPositionXY(512.0f, 384.0f);
     const THolder<UI::CScreenBase> owner = GetSceneOwner();
     SetLayer(owner ? owner->GetLayer() + kCreditsLayer : kCreditsLayer);
@@ -37,7 +37,7 @@ void CCreditsScreen::OnScrollFinished(THolder<CAnimation>)
 
 void CCreditsScreen::OnClick(const Vector2& point, Input::Key key)
 {
-    Anims::CCreditsScreen::OnClick(point, key);
+    CLayoutScreenBase::OnClick(point, key);
     if (m_leaving)
         return;
     if (UI::CScreenManager::Instance().GetScreens().size() == 1) {

@@ -1,10 +1,13 @@
 #pragma once
 // The credits scroll once, alone after the last cut scene or pushed over the options dialog; the
 // scroll's end or a click leaves them.
-#include "anims/layouts/FrontEndScreens.h"
+#include "game/screens/LayoutScreenBase.h"
 
-class CCreditsScreen : public Anims::CCreditsScreen {
+class CCreditsScreen : public CLayoutScreenBase {
 public:
+    // The layout drawn over this screen, which the game makes by name.
+    static constexpr std::wstring_view kLayout = L"CCreditsScreen";
+
     static Core::THolder<CCreditsScreen>& Create(Core::THolder<CCreditsScreen>& out);
 
     void Init() override;

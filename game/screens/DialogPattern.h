@@ -1,14 +1,16 @@
 #pragma once
 // How every front-end dialog opens over its owner, places and captions itself, and closes. A dialog
-// class derives from its generated layout; its Init calls InitDialog (and CaptionButton/BindButton
+// class is the base its generated layout derives from; its Init calls InitDialog (and CaptionButton/BindButton
 // per button), its handlers store the result and close with Close or CloseDialogWithFade, and the
 // opener learns the answer through the dialog's close event.
+#include "anims/registry/Catalogue.h"
 #include "core2/Delegate.h"
 #include "core2/Scene.h"
 #include "core2/UI/ControlBase.h"
 #include "core2/UI/ScreenBase.h"
 #include "core2/UI/ScreenManager.h"
 #include <string>
+#include <type_traits>
 
 namespace DialogPattern {
 
@@ -30,11 +32,22 @@ void BindButton(const Core::THolder<Core::UI::CControlBase>& button, const Core:
 
 } // namespace DialogPattern
 
+// A new dialog of class T: made by its layout's name when T is a dialog base that the layout
+// derives from, else (a class that derives from a layout itself) by its constructor.
+template <class T>
+Core::THolder<T> MakeDialog()
+{
+    if constexpr (std::is_abstract_v<T>)
+        return Anims::CreateLayout<T>(T::kLayout);
+    else
+        return Core::THolder<T>(new T());
+}
+
 // Pushed over the owner: the owner's scene, the owner remembered.
 template <class T>
 Core::THolder<T> PushDialog(const Core::THolder<Core::UI::CScreenBase>& owner)
 {
-    Core::THolder<T> dialog(new T());
+    Core::THolder<T> dialog = MakeDialog<T>();
     dialog->SetSceneOwner(owner);
     DialogPattern::Push(Core::THolder<Core::UI::CScreenBase>(dialog), owner ? owner->GetScene() : Core::CScene::Create());
     return dialog;

@@ -11,7 +11,7 @@ using namespace Core;
 void CEditPlayerScreen::Init()
 {
     PlaySoundByName("Dialog window appears", false, 0.0f);
-    Anims::CEditPlayerScreen::Init();
+    CDialogBase::Init();
     DialogPattern::InitDialog(*this, DialogPattern::kEditorLayer, false);
     DialogPattern::BindButton(GetOkButton(), MakeDelegate(this, &CEditPlayerScreen::OnOk));
     DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"OkButton"), L"BtnOk");

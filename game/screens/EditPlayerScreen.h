@@ -2,13 +2,16 @@
 // The player name editor. Over the player list it only answers (0 after OK, 1 after Cancel) and the
 // list creates the profile; pushed alone at first start (HideCancel), its OK makes the first
 // profile current and leads to the main menu.
-#include "anims/layouts/Dialogs.h"
+#include "game/screens/DialogBase.h"
 #include "core2/UI/Button.h"
 #include "core2/UI/TextBox.h"
 #include <string>
 
-class CEditPlayerScreen : public Anims::CEditPlayerScreen {
+class CEditPlayerScreen : public CDialogBase {
 public:
+    // The layout drawn over this dialog, which the game makes by name.
+    static constexpr std::wstring_view kLayout = L"CEditPlayerScreen";
+
     static constexpr std::int32_t kMaxNameLength = 12;
 
     void Init() override;

@@ -6,7 +6,7 @@ using namespace Core;
 
 void CHelpScreen::Init()
 {
-    Anims::CHelpScreen::Init();
+    CDialogBase::Init();
     DialogPattern::InitDialog(*this, DialogPattern::kDialogLayer, true);
     DialogPattern::BindButton(GetOkButton(), MakeDelegate(this, &CHelpScreen::OnOk));
     DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"OkBtn"), L"BtnOk");

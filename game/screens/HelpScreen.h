@@ -1,9 +1,13 @@
 #pragma once
 // The fixed help page: OK answers 2, plays the closing sound and fades out.
-#include "anims/layouts/Dialogs.h"
+#include "game/screens/DialogBase.h"
+#include "core2/UI/Button.h"
 
-class CHelpScreen : public Anims::CHelpScreen {
+class CHelpScreen : public CDialogBase {
 public:
+    // The layout drawn over this dialog, which the game makes by name.
+    static constexpr std::wstring_view kLayout = L"CHelpScreen";
+
     void Init() override;
 
     virtual void OnOk(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);

@@ -141,7 +141,7 @@ std::int32_t CJournalScreen::ParseRecordOffset(const std::wstring& text)
 
 void CJournalScreen::Activate()
 {
-    Anims::CJournalScreen::Activate();
+    CDialogBase::Activate();
     SetLayer(kScreenLayer);
     m_busy = true;
     const ProfileRecord& profile = Profile();
@@ -155,7 +155,7 @@ void CJournalScreen::Activate()
 
 void CJournalScreen::Init()
 {
-    Anims::CJournalScreen::Init();
+    CDialogBase::Init();
     PlaySoundByName(kPageSound, false, 0.0f);
     DialogPattern::InitDialog(*this, DialogPattern::kDialogLayer, false);
     using ClickHandler = void (CJournalScreen::*)(THolder<UI::CControlBase>, const Vector2&, Input::Key);

@@ -2,22 +2,25 @@
 // The journal: a book over the game screen. The left page of the first spread is the contents;
 // the unlocked notes fill the pages three at a time, some as evidence pictures. The arrows turn
 // two pages at a time and the book reopens where it was closed.
-#include "anims/layouts/Dialogs.h"
+#include "game/screens/DialogBase.h"
 #include "core2/Holder.h"
 #include <cstdint>
 #include <string>
 
 class CJournalPage;
 
-class CJournalScreen : public Anims::CJournalScreen {
+class CJournalScreen : public CDialogBase {
 public:
+    // The layout drawn over this dialog, which the game makes by name.
+    static constexpr std::wstring_view kLayout = L"CJournalScreen";
+
     ~CJournalScreen() override;
 
     void Activate() override;
     void Init() override;
 
     // The control's own OnClose (its close event) stays reachable beside the close button's.
-    using Anims::CJournalScreen::OnClose;
+    using CDialogBase::OnClose;
     virtual void OnClose(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
     virtual void OnPrevPage(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,
                             Core::Input::Key key);

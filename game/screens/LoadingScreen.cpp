@@ -19,18 +19,18 @@ constexpr float kPopupSeconds = 0.3f;
 
 THolder<CLoadingScreen>& CLoadingScreen::Create(THolder<CLoadingScreen>& out)
 {
-    return out = THolder<CLoadingScreen>(new CLoadingScreen());
+    return out = Anims::CreateLayout<CLoadingScreen>(kLayout);
 }
 
 CLoadingScreen::~CLoadingScreen() { Unsubscribe(); }
 
 void CLoadingScreen::Init()
 {
-    Anims::CLoadingScreen::Init();
+    CLayoutScreenBase::Init();
     SetPositionXY(512.0f, 384.0f);
     // The pre-built menu's own sounds (its music request among them) must never be heard.
     SoundSuppressed = true;
-    if (const THolder<Anims::CLoadingProgressBar> bar = GetProgressBar()) {
+    if (const THolder<UI::CProgressBar> bar = GetProgressBar()) {
         bar->SetRange(0.0f, static_cast<float>(WarmUpQueue::Instance().RemainingSteps()));
         bar->SetValue(0.0f);
     }
@@ -42,21 +42,21 @@ void CLoadingScreen::Init()
 // The queue holds the stepwise menu; nothing here needs to keep it.
 void CLoadingScreen::OnShown()
 {
-    Anims::CLoadingScreen::OnShown();
+    CLayoutScreenBase::OnShown();
     CMainMenuScreen::CreateStepwise();
 }
 
 void CLoadingScreen::OnUpdate(const float& dt)
 {
     const THolder<CLoadingScreen> keep(this); // the actions may close this screen
-    Anims::CLoadingScreen::OnUpdate(dt);
+    CLayoutScreenBase::OnUpdate(dt);
     UpdateBar();
 }
 
 // While more steps remain than the bar's range the value is below its minimum and is ignored.
 void CLoadingScreen::UpdateBar()
 {
-    if (const THolder<Anims::CLoadingProgressBar> bar = GetProgressBar())
+    if (const THolder<UI::CProgressBar> bar = GetProgressBar())
         bar->SetValue(bar->GetRange() - static_cast<float>(WarmUpQueue::Instance().RemainingSteps()));
 }
 

@@ -3,10 +3,14 @@
 // that its textures are loaded before it is first shown; a bar shows the progress and sounds
 // requested by name are dropped meanwhile. Then the main menu, made afresh, or at first start the
 // name editor alone.
-#include "anims/layouts/FrontEndScreens.h"
+#include "game/screens/LayoutScreenBase.h"
+#include "core2/UI/ProgressBar.h"
 
-class CLoadingScreen : public Anims::CLoadingScreen {
+class CLoadingScreen : public CLayoutScreenBase {
 public:
+    // The layout drawn over this screen, which the game makes by name.
+    static constexpr std::wstring_view kLayout = L"CLoadingScreen";
+
     static Core::THolder<CLoadingScreen>& Create(Core::THolder<CLoadingScreen>& out);
     ~CLoadingScreen() override;
 
@@ -17,10 +21,7 @@ public:
     virtual void OnComponentReady(Core::THolder<Core::CComponent> component);
     virtual void FinishLoading();
 
-    Core::THolder<Anims::CLoadingProgressBar> GetProgressBar() const
-    {
-        return GetRole<Anims::CLoadingProgressBar>(L"Progress");
-    }
+    Core::THolder<Core::UI::CProgressBar> GetProgressBar() const { return GetRole<Core::UI::CProgressBar>(L"Progress"); }
     bool IsFinished() const { return m_finished; }
 
 private:

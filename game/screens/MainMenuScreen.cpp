@@ -1,4 +1,5 @@
 #include "game/screens/MainMenuScreen.h"
+#include "game/screens/IcebergsBase.h"
 #include "anims/registry/TextureTable.h"
 #include "state/ShellHooks.h"
 #include "state/CheatClass.h"
@@ -55,9 +56,9 @@ constexpr CheatRow kCheatRows[] = {
 
 } // namespace
 
-THolder<CMainMenuScreen> CMainMenuScreen::Create() { return THolder<CMainMenuScreen>(new CMainMenuScreen()); }
+THolder<CMainMenuScreen> CMainMenuScreen::Create() { return Anims::CreateLayout<CMainMenuScreen>(kLayout); }
 
-THolder<CMainMenuScreen> CMainMenuScreen::CreateStepwise() { return THolder<CMainMenuScreen>(new CMainMenuScreen(true)); }
+THolder<CMainMenuScreen> CMainMenuScreen::CreateStepwise() { return Anims::CreateLayout<CMainMenuScreen>(kLayout, true); }
 
 const std::vector<std::wstring>& CMainMenuScreen::BonusHiddenParts()
 {
@@ -93,7 +94,7 @@ void CMainMenuScreen::Init()
     // Closing this menu frees its pictures; the loading screen's copy is never initialised, so
     // its pictures stay loaded for this one.
     SetForceRemoveFlag(true);
-    Anims::CMainMenuScreen::Init();
+    CLayoutScreenBase::Init();
     UpdateGreeting();
     const auto bind = [this](const wchar_t* part, auto handler) {
         DialogPattern::BindButton(GetRole<UI::CControlBase>(part), MakeDelegate(this, handler));
@@ -104,7 +105,7 @@ void CMainMenuScreen::Init()
     bind(L"ButtonOption", &CMainMenuScreen::OnOptions);
     bind(L"ButtonExit", &CMainMenuScreen::OnExit);
     bind(L"ButtonBonus", &CMainMenuScreen::OnBonus);
-    if (THolder<Anims::CIceBergs> icebergs = GetRole<Anims::CIceBergs>(L"IceBergs"))
+    if (THolder<CIcebergsBase> icebergs = GetRole<CIcebergsBase>(L"IceBergs"))
         icebergs->GetFinishedEvent().Add(MakeDelegate(this, &CMainMenuScreen::OnIcebergsLoop));
     for (const Anims::TextureId id : {Anims::TextureId::ui_mainmenu_iceberg1, Anims::TextureId::ui_mainmenu_iceberg2,
                                       Anims::TextureId::ui_mainmenu_iceberg3})
@@ -121,7 +122,7 @@ void CMainMenuScreen::UpdateGreeting()
 // A place whose draw repeats the one before stays empty, so neighbours never show the same picture.
 void CMainMenuScreen::FillIcebergPlaces()
 {
-    const THolder<Anims::CIceBergs> icebergs = GetRole<Anims::CIceBergs>(L"IceBergs");
+    const THolder<CIcebergsBase> icebergs = GetRole<CIcebergsBase>(L"IceBergs");
     if (!icebergs || m_icebergTextures.empty())
         return;
     int previous = kNoIceberg;
@@ -140,7 +141,7 @@ void CMainMenuScreen::FillIcebergPlaces()
 
 void CMainMenuScreen::OnIcebergsLoop(THolder<CAnimation>)
 {
-    if (const THolder<Anims::CIceBergs> icebergs = GetRole<Anims::CIceBergs>(L"IceBergs"))
+    if (const THolder<CIcebergsBase> icebergs = GetRole<CIcebergsBase>(L"IceBergs"))
         for (const THolder<CComponent>& place : icebergs->GetIcebergPlaces())
             if (const THolder<CContainer> container = DynamicCast<CContainer>(place)) {
                 const CContainer::ChildList children = container->GetChildren();
@@ -156,16 +157,16 @@ void CMainMenuScreen::Tick(const float& dt)
     // Decided before the tick: an action that disables the menu must not run twice this frame.
     const bool enabled = IsEnabled();
     const THolder<UI::CScreenBase> keep = SelfScreen(); // the tick's actions may close the menu
-    Anims::CMainMenuScreen::Tick(dt);
+    CLayoutScreenBase::Tick(dt);
     if (!enabled)
         UpdateActions(dt);
 }
 
 void CMainMenuScreen::OnClose()
 {
-    Anims::CMainMenuScreen::OnClose();
+    CLayoutScreenBase::OnClose();
     // The loading screen's copy closes without Init, perhaps before its band is even built.
-    if (THolder<Anims::CIceBergs> icebergs = GetRole<Anims::CIceBergs>(L"IceBergs"))
+    if (THolder<CIcebergsBase> icebergs = GetRole<CIcebergsBase>(L"IceBergs"))
         icebergs->GetFinishedEvent().Remove(MakeDelegate(this, &CMainMenuScreen::OnIcebergsLoop));
     m_icebergTextures.clear();
     m_playerDialog = nullptr; // they remember this screen as their owner

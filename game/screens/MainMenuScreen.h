@@ -1,8 +1,7 @@
 #pragma once
 // The main menu over its layout: greets the player and leads to the game, the options, the
 // player list, the wallpapers and the exit request; random icebergs drift over its sea.
-#include "anims/layouts/FrontEndScreens.h"
-#include "anims/layouts/MainMenu.h"
+#include "game/screens/LayoutScreenBase.h"
 #include "core2/Label.h"
 #include "core2/TextureResource.h"
 #include "core2/UI/ScreenBase.h"
@@ -18,17 +17,16 @@
 // opens the player list, Options the options dialog and Bonus the wallpapers over the menu; Exit
 // asks to end the game as closing the window does. The menu chooses no music: the screen that
 // leads to it does.
-class CMainMenuScreen : public Anims::CMainMenuScreen {
+class CMainMenuScreen : public CLayoutScreenBase {
 public:
+    // The layout drawn over this screen, which the game makes by name.
+    static constexpr std::wstring_view kLayout = L"CMainMenuScreen";
     using RandomFunction = int (*)();
 
     static Core::THolder<CMainMenuScreen> Create();
     // Built one child per frame through the warm-up queue; only the loading screen makes one, and
     // that copy is never initialised or shown.
     static Core::THolder<CMainMenuScreen> CreateStepwise();
-
-    CMainMenuScreen() = default;
-    explicit CMainMenuScreen(bool stepwise) : Anims::CMainMenuScreen(stepwise) {}
 
     void Init() override;
     void Tick(const float& dt) override;

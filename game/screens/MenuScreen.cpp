@@ -21,7 +21,7 @@ CMenuScreen::~CMenuScreen() = default;
 
 void CMenuScreen::Init()
 {
-    Anims::CMenuScreen::Init();
+    CDialogBase::Init();
     DialogPattern::InitDialog(*this, DialogPattern::kDialogLayer, true);
     const struct {
         const wchar_t* role;

@@ -1,11 +1,14 @@
 #pragma once
 // The in-game menu over the game screen: the same option controls as the options dialog (without
 // its cursor guard), Resume (0), Help over the menu, and Exit to the main menu (2).
-#include "anims/layouts/Dialogs.h"
+#include "game/screens/DialogBase.h"
 #include "game/screens/OptionControls.h"
 
-class CMenuScreen : public Anims::CMenuScreen {
+class CMenuScreen : public CDialogBase {
 public:
+    // The layout drawn over this dialog, which the game makes by name.
+    static constexpr std::wstring_view kLayout = L"CMenuScreen";
+
     CMenuScreen();
     ~CMenuScreen() override;
     void Init() override;

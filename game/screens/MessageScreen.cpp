@@ -5,7 +5,7 @@ using namespace Core;
 
 void CMessageScreen::Init()
 {
-    Anims::CMessageScreen::Init();
+    CDialogBase::Init();
     DialogPattern::InitDialog(*this, DialogPattern::kDialogLayer, false);
     DialogPattern::BindButton(GetOkButton(), MakeDelegate(this, &CMessageScreen::OnOk));
     DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"OkButton"), L"BtnOk");

@@ -1,10 +1,14 @@
 #pragma once
 // The one-button notice: the caller replaces "Text"; OK answers 2 and fades out, silently.
-#include "anims/layouts/Dialogs.h"
+#include "game/screens/DialogBase.h"
+#include "core2/UI/Button.h"
 #include "core2/Label.h"
 
-class CMessageScreen : public Anims::CMessageScreen {
+class CMessageScreen : public CDialogBase {
 public:
+    // The layout drawn over this dialog, which the game makes by name.
+    static constexpr std::wstring_view kLayout = L"CMessageScreen";
+
     void Init() override;
 
     virtual void OnOk(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);

@@ -24,7 +24,7 @@ COptionsScreen::COptionsScreen()
 void COptionsScreen::Init()
 {
     PlaySoundByName("Dialog window appears", false, 0.0f);
-    Anims::COptionsScreen::Init();
+    CDialogBase::Init();
     DialogPattern::InitDialog(*this, DialogPattern::kDialogLayer, false);
     DialogPattern::BindButton(GetRole<UI::CControlBase>(L"OkButton"), MakeDelegate(this, &COptionsScreen::OnOk));
     DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"OkButton"), L"BtnOk");
@@ -48,7 +48,7 @@ void COptionsScreen::AddVersionLabel()
 
 void COptionsScreen::OnUpdate(const float& dt)
 {
-    Anims::COptionsScreen::OnUpdate(dt);
+    CDialogBase::OnUpdate(dt);
     m_options.FollowWindowMode();
 }
 
@@ -90,5 +90,5 @@ void COptionsScreen::Remove(bool unloadTextures)
 {
     m_credits = nullptr; // they remember this dialog as their owner
     m_version = nullptr;
-    Anims::COptionsScreen::Remove(unloadTextures);
+    CDialogBase::Remove(unloadTextures);
 }

@@ -1,14 +1,19 @@
 #pragma once
 // The options dialog of the main menu: three volumes and four switches of the current profile,
 // each applied at once, the version text, and the credits pushed over it.
-#include "anims/layouts/Dialogs.h"
+#include "game/screens/DialogBase.h"
+#include "anims/registry/Catalogue.h"
+#include "core2/Label.h"
 #include "game/screens/CreditsScreen.h"
 #include "game/screens/OptionControls.h"
 
-class COptionsScreen : public Anims::COptionsScreen {
+class COptionsScreen : public CDialogBase {
 public:
+    // The layout drawn over this dialog, which the game makes by name.
+    static constexpr std::wstring_view kLayout = L"COptionsScreen";
+
     // The options dialog's next-screen factory (the main menu opens it through the transitions).
-    static Core::THolder<COptionsScreen> Create() { return Core::THolder<COptionsScreen>(new COptionsScreen()); }
+    static Core::THolder<COptionsScreen> Create() { return Anims::CreateLayout<COptionsScreen>(kLayout); }
     COptionsScreen();
     void Init() override;
     void OnUpdate(const float& dt) override;

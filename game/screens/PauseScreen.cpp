@@ -13,6 +13,8 @@ constexpr float kHideSeconds = 0.2f;
 
 } // namespace
 
+THolder<CPauseScreen> CPauseScreen::Create() { return Anims::CreateLayout<CPauseScreen>(kLayout); }
+
 CPauseScreen::CPauseScreen() = default;
 
 CPauseScreen::~CPauseScreen() = default;
@@ -20,12 +22,12 @@ CPauseScreen::~CPauseScreen() = default;
 // The same picture comes back at the next focus loss: its textures are kept.
 void CPauseScreen::Remove(bool)
 {
-    Anims::CPauseScreen::Remove(false);
+    CLayoutScreenBase::Remove(false);
 }
 
 void CPauseScreen::Activate()
 {
-    Anims::CPauseScreen::Activate();
+    CLayoutScreenBase::Activate();
     SetPositionXY(512.0f, 384.0f);
     // Drawn once now: while the window has no focus the loop does not render.
     EngineInterface* engine = hgeCreate(ENGINE_VERSION);

@@ -1,10 +1,14 @@
 #pragma once
 // Shown by the shell while the window has no focus: drawn at once over the last picture, and faded
 // out when the focus returns. Its textures stay loaded whatever its close is asked.
-#include "anims/layouts/FrontEndScreens.h"
+#include "game/screens/LayoutScreenBase.h"
 
-class CPauseScreen : public Anims::CPauseScreen {
+class CPauseScreen : public CLayoutScreenBase {
 public:
+    // The layout drawn over this screen, which the game makes by name.
+    static constexpr std::wstring_view kLayout = L"CPauseScreen";
+
+    static Core::THolder<CPauseScreen> Create();
     CPauseScreen();
     ~CPauseScreen() override;
     void Remove(bool unloadTextures) override;

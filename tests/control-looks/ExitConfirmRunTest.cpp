@@ -6,6 +6,7 @@
 #include "core2/UI/ScreenManager.h"
 #include "game/screens/ConfirmScreen.h"
 #include "game/screens/MainMenuScreen.h"
+#include "anims/layouts/MainMenu.h"
 #include "shell/ShellFixture.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/TextureResource.h"

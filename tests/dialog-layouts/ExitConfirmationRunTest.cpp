@@ -5,6 +5,7 @@
 #include "state/ProfileManager.h"
 #include "game/screens/ConfirmScreen.h"
 #include "game/screens/MainMenuScreen.h"
+#include "anims/layouts/MainMenu.h"
 #include "shell/ShellFixture.h"
 #include <string>
 

@@ -52,36 +52,36 @@ std::vector<Shape> Shapes()
           M<CSliderHorizontal>(L"MusicVolume"), M<CCheckBox>(L"ShowTutorial"), M<CCheckBox>(L"CustomCursor"),
           M<CCheckBox>(L"WideScreen"), M<CCheckBox>(L"FullScreen"), M<CButtonBase>(L"CreditsButton"),
           M<CButtonBase>(L"OkButton")},
-         true, &KeptOf<COptionsScreen>},
+         true, &KeptOf<Anims::COptionsScreen>},
         {L"CMenuScreen", 18,
          {M<CButtonBase>(L"HelpButton"), M<CSliderHorizontal>(L"SoundVolume"), M<CSliderHorizontal>(L"MusicVolume"),
           M<CSliderHorizontal>(L"AmbientVolume"), M<CCheckBox>(L"FullScreen"), M<CCheckBox>(L"WideScreen"),
           M<CCheckBox>(L"ShowTutorial"), M<CCheckBox>(L"CustomCursor"), M<CButtonBase>(L"ResumeButton"),
           M<CLongButtonBase>(L"ExitButton")},
-         false, &KeptOf<CMenuScreen>},
+         false, &KeptOf<Anims::CMenuScreen>},
         {L"CEditPlayerScreen", 7,
          {M<CTextBox>(L"PlayerName"), M<CLabel>(L"Text"), M<CButtonBase>(L"OkButton"), M<CButtonBase>(L"CancelButton")},
-         false, &KeptOf<CEditPlayerScreen>},
+         false, &KeptOf<Anims::CEditPlayerScreen>},
         {L"CChangePlayerScreen", 6,
          {M<CListBox>(L"ListBox"), M<CButtonBase>(L"OkButton"), M<CButtonBase>(L"DeleteButton"),
           M<CLongButtonBase>(L"NewButton")},
-         true, &KeptOf<CChangePlayerScreen>},
-        {L"CMessageScreen", 3, {M<CButtonBase>(L"OkButton"), M<CLabel>(L"Text")}, false, &KeptOf<CMessageScreen>},
+         true, &KeptOf<Anims::CChangePlayerScreen>},
+        {L"CMessageScreen", 3, {M<CButtonBase>(L"OkButton"), M<CLabel>(L"Text")}, false, &KeptOf<Anims::CMessageScreen>},
         {L"CConfirmScreenEx", 6,
          {M<CButtonBase>(L"YesButton"), M<CButtonBase>(L"NoButton"), M<CLabel>(L"Text"), M<CLabel>(L"DontShowLabel"),
           M<CCheckBox>(L"DontShowCheckBox")},
-         false, &KeptOf<CConfirmScreenEx>},
+         false, &KeptOf<Anims::CConfirmScreenEx>},
         {L"CHelpScreen", 14,
          {M<Chelp_cursor>(L"help_cursor"), M<CButtonBase>(L"OkBtn"), M<CActiveHintSmall>(L"ActiveHintSmall")},
-         false, &KeptOf<CHelpScreen>},
+         false, &KeptOf<Anims::CHelpScreen>},
         {L"CJournalScreen", 6,
          {M<CButtonBase>(L"CloseButton"), M<CSprite>(L"PrevGlow"), M<CSprite>(L"NextGlow"),
           M<CControlPlace>(L"PrevButton"), M<CControlPlace>(L"NextButton")},
-         false, &KeptOf<CJournalScreen>},
+         false, &KeptOf<Anims::CJournalScreen>},
         {L"CBonusScreen", 6,
          {M<CSprite>(L"Frame"), M<CWalpaperRight>(L"WalpaperRight"), M<CWalpaperLeft>(L"WalpaperLeft"),
           M<CLongButtonBase>(L"SetButton"), M<CInsetCloseBtn>(L"CloseButton"), M<CSprite>(L"Lock")},
-         false, &KeptOf<CBonusScreen>},
+         false, &KeptOf<Anims::CBonusScreen>},
     };
 }
 
@@ -92,11 +92,16 @@ TEST_F(DialogTest, EveryLayoutHasItsStepsMembersNameResultAndTail)
         SCOPED_TRACE(Anims::NarrowAssetName(shape.cls));
         const Anims::CatalogueEntry* entry = Anims::FindInCatalogue(shape.cls);
         ASSERT_NE(entry, nullptr);
-        EXPECT_STREQ(entry->base, "Core::UI::CDialogScreen<Core::UI::DialogResult>");
         EXPECT_EQ(Anims::LookRowCount(*entry->look), static_cast<std::size_t>(shape.steps));
         THolder<Core::CContainer> layout = entry->create();
         made.push_back(layout);
-        EXPECT_EQ(layout->GetChildCount(), static_cast<std::size_t>(shape.steps));
+        // Each layout derives from its front-end dialog, a dialog screen.
+        EXPECT_TRUE(Core::DynamicCast<Core::UI::CDialogScreen<Core::UI::DialogResult>>(layout)) << entry->base;
+        // The journal, activated as it is made, adds the pages of its spread after the rows.
+        if (Core::DynamicCast<::CJournalScreen>(layout))
+            EXPECT_GE(layout->GetChildCount(), static_cast<std::size_t>(shape.steps));
+        else
+            EXPECT_EQ(layout->GetChildCount(), static_cast<std::size_t>(shape.steps));
         EXPECT_EQ(layout->GetAssetName(), std::wstring(shape.cls).substr(1));
         EXPECT_EQ(layout->GetBuildStepCount(), 0);
         auto dialog = Core::DynamicCast<Dialog>(layout);

@@ -2,6 +2,7 @@
 // how an owner learns the answer.
 #include "DialogFixture.h"
 #include "game/screens/ConfirmScreen.h"
+#include "anims/layouts/Dialogs.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/HelpScreen.h"
 #include "game/screens/MessageScreen.h"
@@ -151,7 +152,7 @@ TEST_F(DialogPatternTest, SubDialogStaysInvisibleUntilTheWaitThenFadesInOverTheD
 }
 
 // An owner that keeps two dialogs and counts the answers of each.
-class CKeepingOwner : public CConfirmScreen {
+class CKeepingOwner : public Anims::CConfirmScreenEx {
 public:
     void OnDialogClosed(THolder<Core::UI::CControlBase> dialog) override
     {

@@ -21,6 +21,7 @@
 #include "platform/SoundLayer.h"
 #include "support/MapKit.h"
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <typeinfo>
 
@@ -48,8 +49,17 @@ protected:
     static std::string ClassOf(const THolder<Core::UI::CScreenBase>& screen)
     {
         if (!screen) return "none";
+        // "13CSplashScreen", or "N5Anims17CEditPlayerScreenE" for a layout over its screen: the last name.
         const std::string name = typeid(*screen).name();
-        return name.substr(name.find_first_not_of("0123456789"));
+        std::string last;
+        std::size_t at = name.rfind('N', 0) == 0 ? 1 : 0;
+        while (at < name.size() && std::isdigit(static_cast<unsigned char>(name[at]))) {
+            std::size_t digits = 0;
+            const std::size_t length = std::stoul(name.substr(at), &digits);
+            last = name.substr(at + digits, length);
+            at += digits + length;
+        }
+        return last;
     }
     // Frames until a screen of that class is on top; each top screen met on the way is added to
     // the trail once.

@@ -125,7 +125,7 @@ TEST_F(LoadingScreenTest, TheBarStaysEmptyWhileOverAHundredStepsRemainThenRisesO
     MakeProfile(L"Ann");
     const THolder<CLoadingScreen> loading = StartToLoading();
     ASSERT_TRUE(loading);
-    const THolder<Anims::CLoadingProgressBar> bar = loading->GetProgressBar();
+    const THolder<Core::UI::CProgressBar> bar = loading->GetProgressBar();
     ASSERT_TRUE(bar);
     EXPECT_FLOAT_EQ(bar->GetMin(), 0.0f);
     EXPECT_FLOAT_EQ(bar->GetMax(), 100.0f) << "the queue was empty at Init";

@@ -27,6 +27,7 @@ public:
     explicit TestPanel(std::vector<std::string>& log) : m_log(log) {}
     ControlList GetButtons() override { return buttons; }
     ControlList GetParts() override { return parts; }
+    Core::THolder<Core::CComponent> RoleOf(std::wstring_view) const override { return nullptr; }
     void OnMouseDown(const Core::Vector2&, Core::Input::Key) override { m_log.push_back("panel down"); }
     void OnMouseUp(const Core::Vector2&, Core::Input::Key) override { m_log.push_back("panel up"); }
     void OnMouseUpOutside(const Core::Vector2&, Core::Input::Key) override { m_log.push_back("panel up outside"); }

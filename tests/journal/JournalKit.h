@@ -10,14 +10,15 @@
 #include "game/screens/DialogPattern.h"
 #include "game/screens/JournalPage.h"
 #include "game/screens/JournalScreen.h"
+#include "anims/layouts/Dialogs.h"
 #include <string>
 
 namespace journaltest {
 
 // The screen with the count that the next turn tests open to change.
-class CTestJournal : public CJournalScreen {
+class CTestJournal : public Anims::CJournalScreen {
 public:
-    using CJournalScreen::SetRecordCount;
+    using ::CJournalScreen::SetRecordCount;
 };
 
 class JournalRunTest : public gamescreentest::GameRunTest {

@@ -1,6 +1,7 @@
 // The options dialog and the in-game menu: volumes mapped both ways, switches applied at once, the
 // window mode followed, the version label; the menu's answers and its help page.
 #include "OptionsFixture.h"
+#include "anims/controls/Buttons.h"
 #include "core2/Label.h"
 #include "game/screens/HelpScreen.h"
 #include "game/scene/MusicPlayer.h"

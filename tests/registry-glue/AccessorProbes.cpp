@@ -8,10 +8,14 @@
 #include "anims/controls/Anchors.h"
 #include "anims/controls/Buttons.h"
 #include "anims/layouts/MainMenu.h"
+#include "game/screens/IcebergsBase.h"
+#include "game/screens/MainMenuScreen.h"
 #include "anims/layouts/Hud.h"
 #include "game/minigames/MiniGameCoreAnim.h"
 #include "game/minigames/MiniGameCoreBase.h"
 #include "anims/layouts/Dialogs.h"
+#include "anims/layouts/FrontEndScreens.h"
+#include "game/screens/BonusScreen.h"
 #include "game/scene/InsetAnim.h"
 #include "anims/insets/InsetFrame.h"
 #include "game/screens/ShipMapBase.h"
@@ -159,8 +163,8 @@ const std::map<Key, AccessorProbe>& Probes()
          })},
         {{"CGamePanel", "GetButtons"}, Group<CGamePanel>([](CGamePanel& o) { return o.GetButtons(); })},
         {{"CGamePanel", "GetParts"}, Group<CGamePanel>([](CGamePanel& o) { return o.GetParts(); })},
-        {{"Anims::CPanel", "GetCardPlaces"}, Group<Anims::CPanel>([](Anims::CPanel& o) -> auto& { return o.GetCardPlaces(); })},
-        {{"Anims::CPanel", "GetItemPlaces"}, Group<Anims::CPanel>([](Anims::CPanel& o) -> auto& { return o.GetItemPlaces(); })},
+        {{"CCardPanelBase", "GetCardPlaces"}, Group<Anims::CPanel>([](Anims::CPanel& o) -> auto& { return o.GetCardPlaces(); })},
+        {{"CCardPanelBase", "GetItemPlaces"}, Group<Anims::CPanel>([](Anims::CPanel& o) -> auto& { return o.GetItemPlaces(); })},
         {{"CDlgCharacter", "GetMouth"}, Child<CDlgCharacter>([](CDlgCharacter& o) { return o.GetMouth(); })},
         {{"CDialogBubbleBase", "GetNameLabel"}, Child<CDialogBubbleBase>([](CDialogBubbleBase& o) { return o.GetNameLabel(); })},
         {{"CDialogBubbleBase", "GetTextLabel"}, Child<CDialogBubbleBase>([](CDialogBubbleBase& o) { return o.GetTextLabel(); })},
@@ -249,8 +253,23 @@ std::optional<bool> IsOfBase(Core::CContainer& object, std::string_view base)
          [](Core::CContainer& o) { return dynamic_cast<CDialogScreen<DialogResult>*>(&o) != nullptr; }},
         {"Core::UI::CMapButton", [](Core::CContainer& o) { return dynamic_cast<CMapButton*>(&o) != nullptr; }},
         {"Core::UI::CShipMapBase", [](Core::CContainer& o) { return dynamic_cast<CShipMapBase*>(&o) != nullptr; }},
+        {"::CBonusScreen", [](Core::CContainer& o) { return dynamic_cast<::CBonusScreen*>(&o) != nullptr; }},
+        {"::CMessageScreen", [](Core::CContainer& o) { return dynamic_cast<::CMessageScreen*>(&o) != nullptr; }},
+        {"::CJournalScreen", [](Core::CContainer& o) { return dynamic_cast<::CJournalScreen*>(&o) != nullptr; }},
+        {"::CHelpScreen", [](Core::CContainer& o) { return dynamic_cast<::CHelpScreen*>(&o) != nullptr; }},
+        {"::CConfirmScreen", [](Core::CContainer& o) { return dynamic_cast<::CConfirmScreen*>(&o) != nullptr; }},
+        {"::COptionsScreen", [](Core::CContainer& o) { return dynamic_cast<::COptionsScreen*>(&o) != nullptr; }},
+        {"::CMenuScreen", [](Core::CContainer& o) { return dynamic_cast<::CMenuScreen*>(&o) != nullptr; }},
+        {"::CEditPlayerScreen", [](Core::CContainer& o) { return dynamic_cast<::CEditPlayerScreen*>(&o) != nullptr; }},
+        {"::CChangePlayerScreen", [](Core::CContainer& o) { return dynamic_cast<::CChangePlayerScreen*>(&o) != nullptr; }},
+        {"::CLoadingScreen", [](Core::CContainer& o) { return dynamic_cast<::CLoadingScreen*>(&o) != nullptr; }},
+        {"::CPauseScreen", [](Core::CContainer& o) { return dynamic_cast<::CPauseScreen*>(&o) != nullptr; }},
+        {"::CCreditsScreen", [](Core::CContainer& o) { return dynamic_cast<::CCreditsScreen*>(&o) != nullptr; }},
+        {"::CMainMenuScreen", [](Core::CContainer& o) { return dynamic_cast<::CMainMenuScreen*>(&o) != nullptr; }},
+        {"CIcebergsBase", [](Core::CContainer& o) { return dynamic_cast<::CIcebergsBase*>(&o) != nullptr; }},
         {"CComix", [](Core::CContainer& o) { return dynamic_cast<::CComix*>(&o) != nullptr; }},
         {"CGamePanel", [](Core::CContainer& o) { return dynamic_cast<::CGamePanel*>(&o) != nullptr; }},
+        {"CCardPanelBase", [](Core::CContainer& o) { return dynamic_cast<::CCardPanelBase*>(&o) != nullptr; }},
         {"CTutorialBox", [](Core::CContainer& o) { return dynamic_cast<::CTutorialBox*>(&o) != nullptr; }},
         {"CMiniGameCoreAnim", [](Core::CContainer& o) { return dynamic_cast<::CMiniGameCoreAnim*>(&o) != nullptr; }},
         {"Core::CInsetAnim", [](Core::CContainer& o) { return dynamic_cast<Core::CInsetAnim*>(&o) != nullptr; }},

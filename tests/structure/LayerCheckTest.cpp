@@ -44,7 +44,10 @@ void WriteSoundTree(const testsupport::TempDir& root)
                                      "#include \"anims/registry/Generated.h\"\n");
     root.Write("anims/minigames/PuzzlePieces.h", "#include \"game/minigames/PuzzleCore.h\"\n");
     root.Write("anims/controls/Button.h", "#include \"core2/Sprite.h\"\n");
-    root.Write("game/screens/Menu.h", "#include \"anims/controls/Button.h\"\n#include \"game/scene/Scene.h\"\n");
+    root.Write("game/screens/Menu.h", "#include \"anims/controls/Button.h\"\n#include \"game/scene/Scene.h\"\n"
+                                      "#include \"anims/registry/Catalogue.h\"\n");
+    // The one exception: a screen layout derives from the game's screen, so it stands above it.
+    root.Write("anims/layouts/MenuLayout.h", "#include \"game/screens/Menu.h\"\n#include \"anims/controls/Button.h\"\n");
     root.Write("app/Application.cpp", "#include \"game/scene/Scene.h\"\n#include \"platform/gl/Window.h\"\n");
 }
 
@@ -81,6 +84,11 @@ TEST(LayerCheck, AWrongIncludeOrCallFailsNamingTheFileAndWhatItReaches)
          "game/scene/Bad.cpp: includes anims/minigames/PuzzlePieces.h"},
         {"game/screens/Bad.cpp", "#include \"anims/minigames/PuzzlePieces.h\"\n",
          "game/screens/Bad.cpp: includes anims/minigames/PuzzlePieces.h"},
+        // A screen is the base its layout derives from, made by name: it never includes the layout.
+        {"game/screens/Layout.cpp", "#include \"anims/layouts/MenuLayout.h\"\n",
+         "game/screens/Layout.cpp: includes anims/layouts/MenuLayout.h"},
+        {"game/scene/Hud.cpp", "#include \"anims/layouts/MenuLayout.h\"\n",
+         "game/scene/Hud.cpp: includes anims/layouts/MenuLayout.h"},
         // Base controls and puzzle pieces stand under the game they serve.
         {"anims/controls/Bad.h", "#include \"game/scene/Scene.h\"\n", "anims/controls/Bad.h: includes game/scene/Scene.h"},
         {"anims/pieces/Bad.h", "#include \"game/minigames/PuzzleCore.h\"\n",

@@ -18,6 +18,7 @@
 #include "core2/UI/ControlBase.h"
 #include "core2/UI/WarmUpQueue.h"
 #include "game/minigames/MiniGameCoreBase.h"
+#include "game/screens/JournalScreen.h"
 #include <cstdint>
 #include <algorithm>
 #include <array>
@@ -293,7 +294,8 @@ inline std::vector<std::string> CheckCatalogued(const Anims::CatalogueEntry& ent
     auto fail = [&](const std::string& what) { problems.push_back(name + ": " + what); };
     const Anims::Look& look = *entry.look;
     // A puzzle layout starts its puzzle once it is made, and some puzzles then add pieces of their
-    // own (the radio's waves, the hat's aim) after the rows.
+    // own (the radio's waves, the hat's aim) after the rows; the journal, activated as it is made,
+    // adds the pages of its spread.
     bool startsPuzzle = false;
     auto rowNames = [&](const Core::CContainer& c, std::int32_t upTo, bool whole = false) {
         const std::size_t count = c.GetChildCount(), rows = static_cast<std::size_t>(upTo);
@@ -305,7 +307,8 @@ inline std::vector<std::string> CheckCatalogued(const Anims::CatalogueEntry& ent
     auto& queue = WarmUpQueue::Instance();
 
     Core::THolder<Core::CContainer> once = entry.create();
-    startsPuzzle = dynamic_cast<const CMiniGameCoreBase*>(once.Get()) != nullptr;
+    startsPuzzle = dynamic_cast<const CMiniGameCoreBase*>(once.Get()) != nullptr ||
+                   dynamic_cast<const CJournalScreen*>(once.Get()) != nullptr;
     if (!once->GetName().empty()) fail("component name is not empty");
     if (once->GetAssetName() != Anims::AssetNameOf(entry.className)) fail("asset name differs");
     if (!rowNames(*once, look.count, true)) fail("built at once, the children are not the rows");

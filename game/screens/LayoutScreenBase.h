@@ -1,0 +1,10 @@
+#pragma once
+// The base of a full-screen front-end screen (loading, pause, credits, main menu): a screen that
+// reaches the parts of the layout drawn over it by their role names. Each layout (anims/layouts)
+// derives from its screen, and the game makes the screen by the name of its layout (its kLayout).
+#include "anims/registry/Catalogue.h"
+#include "anims/registry/RoleAccess.h"
+#include "core2/UI/ScreenBase.h"
+#include <string_view>
+
+using CLayoutScreenBase = Anims::TRoleAccess<Core::UI::CScreenBase>;
