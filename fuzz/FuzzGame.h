@@ -92,6 +92,14 @@ namespace fuzz {
 void WarmUp();
 } // namespace fuzz
 
+// Freed memory stays with the process: handed back to the system every few seconds, it had to be
+// faulted in again by the next inputs (a fifth of a puzzle input's time). ASAN_OPTIONS still
+// overrides this.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_release_to_os_interval_ms=-1";
+}
+
 // The game starts before the first input: its start (pictures decoded, texts read) must not count
 // against one input's time limit.
 extern "C" int LLVMFuzzerInitialize(int*, char***)

@@ -35,15 +35,18 @@ const std::string& StartImage()
     return image;
 }
 
-// Every input starts from the profiles as the game started (read again from their image, which
-// costs this unit no copy of the records): a damaged file keeps the profiles the game holds, and
-// they must not be the last input's.
+// Every input starts from the profiles as the game started: a damaged file keeps the profiles
+// the game holds, and they must not be the last input's. They come back as a copy of the start
+// image read once: reading the records field by field took a third of an input's time. The
+// copy is the save reader's merge with no backup, which gives the file's own profiles: this unit
+// then compiles no copy of the records (which made it slow to compile).
 void RestoreStartProfiles()
 {
-    SaveImage start = ReadSaveImage(StartImage());
+    static const SaveImage start = ReadSaveImage(StartImage());
+    SaveImage copy = MergeWithBackup(start, SaveImage{});
     CGameData& data = CGameData::Instance();
-    data.profiles = std::move(start.profiles);
-    data.currentProfileName = std::move(start.current);
+    data.profiles = std::move(copy.profiles);
+    data.currentProfileName = std::move(copy.current);
 }
 
 template <class T>
@@ -66,6 +69,7 @@ void EnterJournalAndMap()
 void fuzz::WarmUp()
 {
     StartImage();
+    RestoreStartProfiles();
     EnterJournalAndMap();
     // The bonus screen decodes every wallpaper each time it opens (over 10 s under the sanitizers):
     // it is entered over the start profile here, and per input only when the input asks (below).

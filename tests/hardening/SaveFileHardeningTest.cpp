@@ -223,6 +223,7 @@ TEST_F(SaveFileHardening, ASaveFileThatCannotBeOpenedIsNeverReplaced)
         std::filesystem::create_directories(SaveFolder());
         c.make(SettingFile());
         const auto before = std::filesystem::symlink_status(SettingFile()).type();
+        const std::size_t told = m_notices.size();
 
         {
             std::optional<NoFreeDescriptor> full;
@@ -232,7 +233,10 @@ TEST_F(SaveFileHardening, ASaveFileThatCannotBeOpenedIsNeverReplaced)
         }
         EXPECT_EQ(Manager().GetCurrentProfile().chapter, 5) << c.what;
         EXPECT_TRUE(Logged("cannot be read")) << c.what;
+        ASSERT_EQ(m_notices.size(), told + 1) << c.what; // the player is told, naming the folder
+        EXPECT_NE(m_notices.back().find(SaveFolder().string()), std::string::npos) << m_notices.back();
         Manager().Save();
+        EXPECT_EQ(m_notices.size(), told + 1) << c.what; // once
         EXPECT_EQ(std::filesystem::symlink_status(SettingFile()).type(), before) << c.what;
         EXPECT_TRUE(Leftovers().empty()) << c.what;
         EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "Setting.bad")) << c.what;
