@@ -2,7 +2,7 @@
 #include "state/RecordIO.h"
 #include "core2/Xml/XmlDocument.h"
 #include "support/RecordFiller.h"
-#include "tools/RecordXml.h"
+#include "tools/gamedata_xml/GameDataXml.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,7 +12,7 @@ CGameData FromText(const std::string& xml)
     Core::Xml::CXmlDocument doc;
     doc.Parse(xml);
     CGameData data;
-    recordxml::FromXml(doc.FirstChildElement("gamedata"), data);
+    gamedata_xml::Read(doc.FirstChildElement("gamedata"), data);
     return data;
 }
 
@@ -48,7 +48,7 @@ TEST(GameDataXml, HandWrittenDescription)
 TEST(GameDataXml, DumpAndReadBackGiveTheSameData)
 {
     const CGameData original = testsupport::Filled<CGameData>(9);
-    const CGameData back = FromText(recordxml::ToXml("gamedata", original));
+    const CGameData back = FromText(gamedata_xml::Write(original));
     EXPECT_TRUE(RecordsEqual(original, back));
 }
 
@@ -58,12 +58,11 @@ namespace {
 
 TEST(GameDataXml, NamesThatNoFieldHasAreReported)
 {
-    const auto problems = recordxml::UnknownNames<CGameData>(R"(<gamedata currentProfileName="" typo="1">
+    const auto problems = gamedata_xml::UnknownNames(R"(<gamedata currentProfileName="" typo="1">
   <newGameState location="Deck"><tubepuzzleLevels><l solved="1" colour="2"/></tubepuzzleLevels></newGameState>
   <scenes><s sceneKey="A_0"><object name="x"/></s></scenes>
   <profiles><p displayName="Ann"><knownCharacters><c key="PLAYER" value="1"/></knownCharacters></p></profiles>
-</gamedata>)",
-                                                                 "gamedata");
+</gamedata>)");
     EXPECT_EQ(problems, (std::vector<std::string>{
                             "gamedata/newGameState/tubepuzzleLevels/l: no field \"colour\"",
                             "gamedata/newGameState: no field \"location\"",
