@@ -1,7 +1,6 @@
+#include "GameDataSamples.h"
 #include "state/GameData.h"
-#include "state/RecordIO.h"
 #include "core2/Xml/XmlDocument.h"
-#include "support/RecordFiller.h"
 #include "tools/gamedata_xml/GameDataXml.h"
 #include <gtest/gtest.h>
 
@@ -47,9 +46,9 @@ TEST(GameDataXml, HandWrittenDescription)
 
 TEST(GameDataXml, DumpAndReadBackGiveTheSameData)
 {
-    const CGameData original = testsupport::Filled<CGameData>(9);
+    const CGameData original = records_test::FilledGameData(9);
     const CGameData back = FromText(gamedata_xml::Write(original));
-    EXPECT_TRUE(RecordsEqual(original, back));
+    EXPECT_TRUE(records_test::GameDataEqual(original, back));
 }
 
 } // namespace

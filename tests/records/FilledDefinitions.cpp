@@ -1,0 +1,4 @@
+#include "FilledSections.h"
+
+template void testsupport::RecordFiller::operator()(SceneDef&);
+template void testsupport::RecordFiller::operator()(InsetDef&);
