@@ -1,4 +1,4 @@
 #include "FilledSections.h"
 
-template void testsupport::RecordFiller::operator()(SceneDef&);
-template void testsupport::RecordFiller::operator()(InsetDef&);
+template void testsupport::RecordFiller::operator()(decltype(CGameData::scenes)&);
+template void testsupport::RecordFiller::operator()(decltype(CGameData::insets)&);

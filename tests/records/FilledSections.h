@@ -1,20 +1,21 @@
 #pragma once
-// The filling of the game data's biggest records, compiled once each: the game state (a section and
-// a part of every profile) in FilledGameState.cpp, a profile in FilledProfile.cpp, a scene's and an
-// inset's definitions in FilledDefinitions.cpp, the entries of the other tables in FilledTables.cpp.
+// The filling of the game data's sections, compiled once each in units of a few seconds: the game
+// state (a section and a part of every profile) in FilledGameState.cpp, the profiles in
+// FilledProfile.cpp, the scene and inset definitions in FilledDefinitions.cpp, the other tables in
+// FilledTables.cpp.
 #include "state/GameData.h"
 #include "support/RecordFiller.h"
 
 extern template void testsupport::RecordFiller::operator()(GameStateRecord&);
-extern template void testsupport::RecordFiller::operator()(ProfileRecord&);
-extern template void testsupport::RecordFiller::operator()(SceneDef&);
-extern template void testsupport::RecordFiller::operator()(InsetDef&);
-extern template void testsupport::RecordFiller::operator()(TreeEntry&);
-extern template void testsupport::RecordFiller::operator()(ShapeGroup&);
-extern template void testsupport::RecordFiller::operator()(JournalEntry&);
-extern template void testsupport::RecordFiller::operator()(NodeRecord&);
-extern template void testsupport::RecordFiller::operator()(PointGroup&);
-extern template void testsupport::RecordFiller::operator()(DialogEndEvent&);
-extern template void testsupport::RecordFiller::operator()(InventoryItemDef&);
-extern template void testsupport::RecordFiller::operator()(ItemCombination&);
-extern template void testsupport::RecordFiller::operator()(DialogGroup&);
+extern template void testsupport::RecordFiller::operator()(decltype(CGameData::profiles)&);
+extern template void testsupport::RecordFiller::operator()(decltype(CGameData::scenes)&);
+extern template void testsupport::RecordFiller::operator()(decltype(CGameData::insets)&);
+extern template void testsupport::RecordFiller::operator()(decltype(CGameData::dialogs)&);
+extern template void testsupport::RecordFiller::operator()(decltype(CGameData::treeTable)&);
+extern template void testsupport::RecordFiller::operator()(decltype(CGameData::shapeTable)&);
+extern template void testsupport::RecordFiller::operator()(decltype(CGameData::journalEntries)&);
+extern template void testsupport::RecordFiller::operator()(decltype(CGameData::nodeTable)&);
+extern template void testsupport::RecordFiller::operator()(decltype(CGameData::pointTable)&);
+extern template void testsupport::RecordFiller::operator()(decltype(CGameData::dialogEndEvents)&);
+extern template void testsupport::RecordFiller::operator()(decltype(CGameData::inventoryItems)&);
+extern template void testsupport::RecordFiller::operator()(decltype(CGameData::itemCombinations)&);

@@ -1,11 +1,11 @@
 #include "FilledSections.h"
 
-template void testsupport::RecordFiller::operator()(TreeEntry&);
-template void testsupport::RecordFiller::operator()(ShapeGroup&);
-template void testsupport::RecordFiller::operator()(JournalEntry&);
-template void testsupport::RecordFiller::operator()(NodeRecord&);
-template void testsupport::RecordFiller::operator()(PointGroup&);
-template void testsupport::RecordFiller::operator()(DialogEndEvent&);
-template void testsupport::RecordFiller::operator()(InventoryItemDef&);
-template void testsupport::RecordFiller::operator()(ItemCombination&);
-template void testsupport::RecordFiller::operator()(DialogGroup&);
+template void testsupport::RecordFiller::operator()(decltype(CGameData::dialogs)&);
+template void testsupport::RecordFiller::operator()(decltype(CGameData::treeTable)&);
+template void testsupport::RecordFiller::operator()(decltype(CGameData::shapeTable)&);
+template void testsupport::RecordFiller::operator()(decltype(CGameData::journalEntries)&);
+template void testsupport::RecordFiller::operator()(decltype(CGameData::nodeTable)&);
+template void testsupport::RecordFiller::operator()(decltype(CGameData::pointTable)&);
+template void testsupport::RecordFiller::operator()(decltype(CGameData::dialogEndEvents)&);
+template void testsupport::RecordFiller::operator()(decltype(CGameData::inventoryItems)&);
+template void testsupport::RecordFiller::operator()(decltype(CGameData::itemCombinations)&);
