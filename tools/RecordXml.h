@@ -68,40 +68,45 @@ public:
     }
     void operator()(const char*, DroppedByte&&) {}
 
+    // The walks are defined out of their classes (not inline): a tool can compile the walk of a big
+    // record once, in a unit of its own (extern template elsewhere).
     template <class T>
-    static void ReadValue(const Core::Xml::CXmlElement& element, T& value)
-    {
-        using namespace records_detail;
-        if constexpr (IsScalar<T>)
-            value = ParseScalar<T>(element, "v", value);
-        else if constexpr (IsVector<T>::value) {
-            value.clear();
-            for (const Core::Xml::CXmlElement& entry : element.Children())
-                ReadValue(entry, value.emplace_back());
-        } else if constexpr (std::is_same_v<T, std::set<std::int32_t>>) {
-            value.clear();
-            for (const Core::Xml::CXmlElement& entry : element.Children())
-                value.insert(ParseScalar<std::int32_t>(entry, "v", 0));
-        } else if constexpr (IsKeyedMap<T>::value) {
-            value.clear();
-            for (const Core::Xml::CXmlElement& entry : element.Children()) {
-                typename T::Value record{};
-                ReadValue(entry, record);
-                value.Store(std::move(record));
-            }
-        } else if constexpr (IsPairMap<T>::value) {
-            for (const Core::Xml::CXmlElement& entry : element.Children())
-                value[ParseScalar<typename T::key_type>(entry, "key", {})] =
-                    ParseScalar<typename T::mapped_type>(entry, "value", {});
-        } else {
-            Reader reader(element);
-            Fields(reader, value);
-        }
-    }
+    static void ReadValue(const Core::Xml::CXmlElement& element, T& value);
 
 private:
     Core::Xml::CXmlElement m_element;
 };
+
+template <class T>
+void Reader::ReadValue(const Core::Xml::CXmlElement& element, T& value)
+{
+    using namespace records_detail;
+    if constexpr (IsScalar<T>)
+        value = ParseScalar<T>(element, "v", value);
+    else if constexpr (IsVector<T>::value) {
+        value.clear();
+        for (const Core::Xml::CXmlElement& entry : element.Children())
+            ReadValue(entry, value.emplace_back());
+    } else if constexpr (std::is_same_v<T, std::set<std::int32_t>>) {
+        value.clear();
+        for (const Core::Xml::CXmlElement& entry : element.Children())
+            value.insert(ParseScalar<std::int32_t>(entry, "v", 0));
+    } else if constexpr (IsKeyedMap<T>::value) {
+        value.clear();
+        for (const Core::Xml::CXmlElement& entry : element.Children()) {
+            typename T::Value record{};
+            ReadValue(entry, record);
+            value.Store(std::move(record));
+        }
+    } else if constexpr (IsPairMap<T>::value) {
+        for (const Core::Xml::CXmlElement& entry : element.Children())
+            value[ParseScalar<typename T::key_type>(entry, "key", {})] =
+                ParseScalar<typename T::mapped_type>(entry, "value", {});
+    } else {
+        Reader reader(element);
+        Fields(reader, value);
+    }
+}
 
 // Record -> XML element (every field written).
 class Writer {
@@ -122,29 +127,7 @@ public:
     void operator()(const char*, DroppedByte&&) {}
 
     template <class T>
-    static void WriteValue(TiXmlElement& element, const T& value)
-    {
-        using namespace records_detail;
-        if constexpr (IsScalar<T>)
-            element.SetAttribute("v", FormatScalar(value));
-        else if constexpr (IsVector<T>::value || std::is_same_v<T, std::set<std::int32_t>>) {
-            for (const auto& entry : value)
-                AppendEntry(element, entry);
-        } else if constexpr (IsKeyedMap<T>::value) {
-            for (const auto& [key, entry] : value)
-                AppendEntry(element, entry);
-        } else if constexpr (IsPairMap<T>::value) {
-            for (const auto& [key, entry] : value) {
-                TiXmlElement item("item");
-                item.SetAttribute("key", FormatScalar(key));
-                item.SetAttribute("value", FormatScalar(entry));
-                element.InsertEndChild(item);
-            }
-        } else {
-            Writer writer(element);
-            Fields(writer, value);
-        }
-    }
+    static void WriteValue(TiXmlElement& element, const T& value);
 
 private:
     template <class T>
@@ -157,6 +140,31 @@ private:
 
     TiXmlElement& m_element;
 };
+
+template <class T>
+void Writer::WriteValue(TiXmlElement& element, const T& value)
+{
+    using namespace records_detail;
+    if constexpr (IsScalar<T>)
+        element.SetAttribute("v", FormatScalar(value));
+    else if constexpr (IsVector<T>::value || std::is_same_v<T, std::set<std::int32_t>>) {
+        for (const auto& entry : value)
+            AppendEntry(element, entry);
+    } else if constexpr (IsKeyedMap<T>::value) {
+        for (const auto& [key, entry] : value)
+            AppendEntry(element, entry);
+    } else if constexpr (IsPairMap<T>::value) {
+        for (const auto& [key, entry] : value) {
+            TiXmlElement item("item");
+            item.SetAttribute("key", FormatScalar(key));
+            item.SetAttribute("value", FormatScalar(entry));
+            element.InsertEndChild(item);
+        }
+    } else {
+        Writer writer(element);
+        Fields(writer, value);
+    }
+}
 
 // Names in the XML that no field has (a misspelt field would otherwise be dropped silently).
 class Checker {
@@ -181,27 +189,7 @@ public:
     void operator()(const char*, DroppedByte&&) {}
 
     template <class T>
-    static void CheckValue(const TiXmlElement& element, const std::string& path, std::vector<std::string>& problems)
-    {
-        using namespace records_detail;
-        if constexpr (IsScalar<T>) {
-            Expect(element, path, {"v"}, {}, problems);
-        } else if constexpr (IsPairMap<T>::value) {
-            Expect(element, path, {}, {}, problems, true);
-            for (const TiXmlElement* entry = element.FirstChildElement(); entry; entry = entry->NextSiblingElement())
-                Expect(*entry, path + "/" + entry->Value(), {"key", "value"}, {}, problems);
-        } else if constexpr (IsVector<T>::value || IsKeyedMap<T>::value || std::is_same_v<T, std::set<std::int32_t>>) {
-            Expect(element, path, {}, {}, problems, true);
-            using Entry = std::conditional_t<IsKeyedMap<T>::value, typename EntryOf<T>::type, typename T::value_type>;
-            for (const TiXmlElement* entry = element.FirstChildElement(); entry; entry = entry->NextSiblingElement())
-                CheckValue<Entry>(*entry, path + "/" + entry->Value(), problems);
-        } else {
-            Checker checker(element, path, problems);
-            T probe{};
-            Fields(checker, probe);
-            Expect(element, path, checker.m_attributes, checker.m_children, problems);
-        }
-    }
+    static void CheckValue(const TiXmlElement& element, const std::string& path, std::vector<std::string>& problems);
 
 private:
     template <class T> struct EntryOf { using type = T; };
@@ -227,6 +215,29 @@ private:
     std::set<std::string> m_attributes;
     std::set<std::string> m_children;
 };
+
+template <class T>
+void Checker::CheckValue(const TiXmlElement& element, const std::string& path, std::vector<std::string>& problems)
+{
+    using namespace records_detail;
+    if constexpr (IsScalar<T>) {
+        Expect(element, path, {"v"}, {}, problems);
+    } else if constexpr (IsPairMap<T>::value) {
+        Expect(element, path, {}, {}, problems, true);
+        for (const TiXmlElement* entry = element.FirstChildElement(); entry; entry = entry->NextSiblingElement())
+            Expect(*entry, path + "/" + entry->Value(), {"key", "value"}, {}, problems);
+    } else if constexpr (IsVector<T>::value || IsKeyedMap<T>::value || std::is_same_v<T, std::set<std::int32_t>>) {
+        Expect(element, path, {}, {}, problems, true);
+        using Entry = std::conditional_t<IsKeyedMap<T>::value, typename EntryOf<T>::type, typename T::value_type>;
+        for (const TiXmlElement* entry = element.FirstChildElement(); entry; entry = entry->NextSiblingElement())
+            CheckValue<Entry>(*entry, path + "/" + entry->Value(), problems);
+    } else {
+        Checker checker(element, path, problems);
+        T probe{};
+        Fields(checker, probe);
+        Expect(element, path, checker.m_attributes, checker.m_children, problems);
+    }
+}
 
 // Every attribute and element of the XML that names no field, with where it is.
 template <class T>

@@ -8,7 +8,7 @@
 #include "core2/MemoryInputStream.h"
 #include "core2/MemoryOutputStream.h"
 #include "core2/Xml/XmlDocument.h"
-#include "tools/RecordXml.h"
+#include "tools/gamedata_xml/GameDataXml.h"
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -39,7 +39,7 @@ int Dump(const char* path)
         std::cerr << path << " is not a valid game-data file\n";
         return 1;
     }
-    std::cout << recordxml::ToXml("gamedata", data);
+    std::cout << gamedata_xml::Write(data);
     return 0;
 }
 
@@ -54,13 +54,13 @@ int Write(const char* source, const char* target)
     try {
         Core::Xml::CXmlDocument doc;
         doc.Parse(text);
-        recordxml::FromXml(doc.FirstChildElement("gamedata"), data);
+        gamedata_xml::Read(doc.FirstChildElement("gamedata"), data);
     } catch (const std::exception& e) {
         std::cerr << source << ": " << e.what() << "\n";
         return 1;
     }
     // Misspelt names are reported; what was understood is still written.
-    for (const std::string& problem : recordxml::UnknownNames<CGameData>(text, "gamedata"))
+    for (const std::string& problem : gamedata_xml::UnknownNames(text))
         std::cerr << source << ": warning: " << problem << "\n";
     Core::CMemoryOutputStream out;
     WriteGameData(data, out);

@@ -27,7 +27,7 @@
 #include <iterator>
 #include <map>
 #include "tools/PlaceholderRoles.h"
-#include "tools/RecordXml.h"
+#include "tools/gamedata_xml/GameDataXml.h"
 #include "tools/TextureManifest.h"
 #include <sstream>
 #include <string>
@@ -296,7 +296,7 @@ int WritePhotoMasks(const std::string& gameData, const std::string& out)
     try {
         Core::Xml::CXmlDocument doc;
         doc.Parse(text);
-        recordxml::FromXml(doc.FirstChildElement("gamedata"), data);
+        gamedata_xml::Read(doc.FirstChildElement("gamedata"), data);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", gameData.c_str(), e.what());
         return 1;

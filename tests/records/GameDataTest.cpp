@@ -1,8 +1,8 @@
+#include "GameDataSamples.h"
 #include "state/GameData.h"
 #include "state/RecordIO.h"
 #include "core2/MemoryInputStream.h"
 #include "core2/MemoryOutputStream.h"
-#include "support/RecordFiller.h"
 #include "core2/TextTable.h"
 #include "support/TempDir.h"
 #include <gtest/gtest.h>
@@ -30,11 +30,11 @@ std::vector<std::uint8_t> Image(const CGameData& data)
 
 TEST(GameDataFile, ZeroSectionsLoadIntoEmptyTables)
 {
-    CGameData data = testsupport::Filled<CGameData>();
+    CGameData data = records_test::FilledGameData();
     Core::CMemoryInputStream in(ZeroSectionsFile());
     ASSERT_TRUE(LoadGameData(in, data));
     EXPECT_EQ(in.Available(), 0);
-    EXPECT_TRUE(RecordsEqual(data, CGameData{}));
+    EXPECT_TRUE(records_test::GameDataEqual(data, CGameData{}));
     EXPECT_EQ(ZeroSectionsFile(), Image(CGameData{}));
 }
 
@@ -105,11 +105,11 @@ TEST(GameDataFile, TreeNodeNestedThreeLevelsIsReadInFileOrder)
 
 TEST(GameDataFile, EveryTableComesBackFromAFullFile)
 {
-    const CGameData original = testsupport::Filled<CGameData>(5);
+    const CGameData original = records_test::FilledGameData(5);
     CGameData back;
     Core::CMemoryInputStream in(Image(original));
     ASSERT_TRUE(LoadGameData(in, back));
-    EXPECT_TRUE(RecordsEqual(original, back));
+    EXPECT_TRUE(records_test::GameDataEqual(original, back));
     EXPECT_EQ(back.scenes.size(), 2u);
     EXPECT_EQ(back.profiles.size(), 2u);
     EXPECT_FALSE(back.currentProfileName.empty());

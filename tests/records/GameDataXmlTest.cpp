@@ -1,8 +1,7 @@
+#include "GameDataSamples.h"
 #include "state/GameData.h"
-#include "state/RecordIO.h"
 #include "core2/Xml/XmlDocument.h"
-#include "support/RecordFiller.h"
-#include "tools/RecordXml.h"
+#include "tools/gamedata_xml/GameDataXml.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,7 +11,7 @@ CGameData FromText(const std::string& xml)
     Core::Xml::CXmlDocument doc;
     doc.Parse(xml);
     CGameData data;
-    recordxml::FromXml(doc.FirstChildElement("gamedata"), data);
+    gamedata_xml::Read(doc.FirstChildElement("gamedata"), data);
     return data;
 }
 
@@ -47,9 +46,9 @@ TEST(GameDataXml, HandWrittenDescription)
 
 TEST(GameDataXml, DumpAndReadBackGiveTheSameData)
 {
-    const CGameData original = testsupport::Filled<CGameData>(9);
-    const CGameData back = FromText(recordxml::ToXml("gamedata", original));
-    EXPECT_TRUE(RecordsEqual(original, back));
+    const CGameData original = records_test::FilledGameData(9);
+    const CGameData back = FromText(gamedata_xml::Write(original));
+    EXPECT_TRUE(records_test::GameDataEqual(original, back));
 }
 
 } // namespace
@@ -58,12 +57,11 @@ namespace {
 
 TEST(GameDataXml, NamesThatNoFieldHasAreReported)
 {
-    const auto problems = recordxml::UnknownNames<CGameData>(R"(<gamedata currentProfileName="" typo="1">
+    const auto problems = gamedata_xml::UnknownNames(R"(<gamedata currentProfileName="" typo="1">
   <newGameState location="Deck"><tubepuzzleLevels><l solved="1" colour="2"/></tubepuzzleLevels></newGameState>
   <scenes><s sceneKey="A_0"><object name="x"/></s></scenes>
   <profiles><p displayName="Ann"><knownCharacters><c key="PLAYER" value="1"/></knownCharacters></p></profiles>
-</gamedata>)",
-                                                                 "gamedata");
+</gamedata>)");
     EXPECT_EQ(problems, (std::vector<std::string>{
                             "gamedata/newGameState/tubepuzzleLevels/l: no field \"colour\"",
                             "gamedata/newGameState: no field \"location\"",

@@ -45,6 +45,11 @@ struct ClassExpectation {
 };
 
 const std::vector<ClassExpectation>& ClassExpectations();
+// The table's rows in four parts (ClassExpectations1.cpp .. 4.cpp), which ClassExpectations() joins.
+std::vector<ClassExpectation> ClassExpectationRows1();
+std::vector<ClassExpectation> ClassExpectationRows2();
+std::vector<ClassExpectation> ClassExpectationRows3();
+std::vector<ClassExpectation> ClassExpectationRows4();
 const ClassExpectation* FindExpectation(std::string_view cls);
 
 } // namespace glue

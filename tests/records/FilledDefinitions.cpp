@@ -1,0 +1,4 @@
+#include "FilledSections.h"
+
+template void testsupport::RecordFiller::operator()(decltype(CGameData::scenes)&);
+template void testsupport::RecordFiller::operator()(decltype(CGameData::insets)&);

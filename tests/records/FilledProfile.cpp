@@ -1,0 +1,3 @@
+#include "FilledSections.h"
+
+template void testsupport::RecordFiller::operator()(decltype(CGameData::profiles)&);

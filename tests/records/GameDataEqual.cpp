@@ -1,0 +1,8 @@
+#include "GameDataSamples.h"
+#include "state/GameData.h"
+#include "state/RecordStream.h"
+
+bool records_test::GameDataEqual(const CGameData& a, const CGameData& b)
+{
+    return RecordsEqual(a, b);
+}

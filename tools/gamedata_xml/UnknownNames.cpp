@@ -1,0 +1,7 @@
+#include "tools/gamedata_xml/GameDataXml.h"
+#include "tools/gamedata_xml/Sections.h"
+
+std::vector<std::string> gamedata_xml::UnknownNames(const std::string& xml)
+{
+    return recordxml::UnknownNames<CGameData>(xml, "gamedata");
+}
