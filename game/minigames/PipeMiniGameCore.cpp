@@ -54,7 +54,10 @@ bool CPipeMiniGameCore::IsValidLevel(const PipeMiniGameLevelState& level) const
 {
     const std::int32_t n = NodesOfLevel(levelIndex);
     if (static_cast<std::int32_t>(level.valves.size()) != n) return false;
-    if (level.sourceCount < 0 || level.outletCount < 0 || level.sourceCount + level.outletCount > n) return false;
+    // Compared apart: a saved count near the int limit would overflow the sum.
+    if (level.sourceCount < 0 || level.outletCount < 0 || level.sourceCount > n ||
+        level.outletCount > n - level.sourceCount)
+        return false;
     for (const PipeValveState& valve : level.valves)
         if (!AllBelow(valve.links, n)) return false;
     return AllBelow(level.steamNodes, n) && AllBelow(level.stuckValves, n) &&

@@ -43,6 +43,8 @@ bool CRushHourCore::IsValidLevel(const RushHourLevelState& level) const
     std::set<std::pair<std::int32_t, std::int32_t>> taken;
     for (const RushHourPieceState& piece : level.pieces) {
         if (!IsShipName(piece.name) || (piece.length != 2 && piece.length != 3)) return false;
+        // The anchor first, so that a saved place near the int limit cannot overflow below.
+        if (piece.column < 0 || piece.row < 0 || piece.column >= level.columns || piece.row >= level.rows) return false;
         for (std::int32_t k = 0; k < piece.length; ++k) {
             const std::int32_t c = piece.column + (piece.direction < 0 ? 0 : k);
             const std::int32_t r = piece.row + (piece.direction < 0 ? k : 0);

@@ -7,6 +7,7 @@
 #include "support/minigame/MinigameChecklist.h"
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,7 @@ TEST_F(RushHourTest, AStoredRecordTheBoardCannotShowIsTakenFromTheNewGame)
         with([](RushHourLevelState& l) { l.pieces[1].name = "ship9up"; }),
         with([](RushHourLevelState& l) { l.pieces[1].length = 4; }),
         with([](RushHourLevelState& l) { l.pieces[3].column = 7; }),   // past the right edge
+        with([](RushHourLevelState& l) { l.pieces[3].column = std::numeric_limits<std::int32_t>::max(); }),
         with([](RushHourLevelState& l) { l.pieces[0].row = -1; }),
         with([](RushHourLevelState& l) { l.pieces[2].column = 1; }),   // over the left ship
         with([](RushHourLevelState& l) { l.pieces.clear(); }),

@@ -7,6 +7,7 @@
 #include "support/minigame/MinigameChecklist.h"
 #include <gtest/gtest.h>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -354,6 +355,7 @@ TEST_F(PipesPuzzle, AnUnusableRecordGivesWayToTheNewGamesLevel)
         {"a stuck valve beyond the nodes", {17, 1, 5, 3, {{1}}, {}, {}, {-1}}},
         {"two broken pipes on one steam anchor", {17, 1, 5, 3, {{1}}, {}, {15, 16}, {}}},
         {"more sources and outlets than nodes", {17, 10, 8, 3, {{1}}, {}, {}, {}}},
+        {"counts whose sum passes the int limit", {17, std::numeric_limits<std::int32_t>::max(), 5, 3, {{1}}, {}, {}, {}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
