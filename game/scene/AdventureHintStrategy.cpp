@@ -1,9 +1,7 @@
 #include "game/scene/AdventureHintStrategy.h"
 #include "anims/registry/TextureTable.h"
-#include "state/CheatClass.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
-#include "core2/Device.h"
 #include "core2/ExecuteAction1.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/FlyAction.h"
@@ -16,6 +14,7 @@
 #include "core2/SoundByName.h"
 #include "core2/TextTable.h"
 #include "core2/WaitAction.h"
+#include "game/scene/CheatKey.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneRecords.h"
 #include "game/scene/StoryRules.h"
@@ -223,10 +222,7 @@ void CAdventureHintStrategy::ShowCharge(float shown)
 
 void CAdventureHintStrategy::CheatStep()
 {
-    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
-    if (!engine) return;
-    const int typed = engine->Input_GetChar() & 0xFFFF;
-    if ((typed != 'G' && typed != 'g') || !CCheatClass::Instance().IsCheatMode()) return;
+    if (!CheatKeyTyped('G')) return;
     BecomeCharged();
     ShowCharge(1.0f);
 }

@@ -1,10 +1,9 @@
 #include "game/scene/DialogContainer.h"
 #include "anims/controls/Buttons.h"
 #include "anims/registry/Folders.h"
-#include "state/CheatClass.h"
+#include "game/scene/CheatKey.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
-#include "core2/Device.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/ExecuteAction1.h"
@@ -16,7 +15,6 @@
 #include "core2/WaitAction.h"
 #include "game/scene/SceneLog.h"
 #include "game/scene/StandInPortrait.h"
-#include "platform/EngineInterface.h"
 #include <cmath>
 
 using Core::THolder;
@@ -74,11 +72,7 @@ void CDialogContainer::Remove(bool unloadTextures)
 void CDialogContainer::OnUpdate(const float& dt)
 {
     UpdateActions(dt);
-    if (!CCheatClass::Instance().IsCheatMode() || !IsEnabled()) return;
-    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
-    if (!engine) return;
-    const int typed = engine->Input_GetChar() & 0xFFFF;
-    if (typed == 'S' || typed == 's') Skip();
+    if (IsEnabled() && ISpy::CheatKeyTyped('S')) Skip();
 }
 
 void CDialogContainer::OnClick(const Core::Vector2&, Core::Input::Key)

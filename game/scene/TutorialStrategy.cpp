@@ -1,5 +1,5 @@
 #include "game/scene/TutorialStrategy.h"
-#include "state/CheatClass.h"
+#include "game/scene/CheatKey.h"
 #include "state/ProfileManager.h"
 #include "state/Records.h"
 #include "core2/Device.h"
@@ -136,10 +136,7 @@ void CTutorialStrategy::Update(float dt)
 // that every box can be looked at (some belong to items the demo's rooms never give).
 void CTutorialStrategy::CheatStep()
 {
-    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
-    if (!engine || !CCheatClass::Instance().IsCheatMode()) return;
-    const int typed = engine->Input_GetChar() & 0xFFFF;
-    if (typed != 'K' && typed != 'k') return;
+    if (!CheatKeyTyped('K')) return;
     const std::vector<std::wstring> names = CTutorialCore::Names();
     if (names.empty()) return;
     const std::wstring& name = names[cheatNext++ % names.size()];
