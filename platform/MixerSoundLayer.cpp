@@ -36,7 +36,7 @@ int CMixerSoundLayer::Init()
     Mix_QuerySpec(&m_format.rate, &m_format.format, &channels);
     m_format.channels = channels;
     const int frame = static_cast<int>(SDL_AUDIO_BITSIZE(m_format.format) / 8) * channels;
-    m_silenceBytes.assign(static_cast<std::size_t>(frame * kSilenceFrames), m_format.format == AUDIO_U8 ? 0x80 : 0);
+    m_silenceBytes.assign(static_cast<std::size_t>(frame * kSilenceFrames), SilenceByte(m_format.format));
     m_silence.reset(Mix_QuickLoad_RAW(m_silenceBytes.data(), static_cast<Uint32>(m_silenceBytes.size())));
     if (!m_silence)
         return -1;

@@ -81,8 +81,7 @@ std::unique_ptr<COggStream> COggStream::Open(EncodedBytes bytes, const PcmFormat
                                                   static_cast<Uint8>(out.channels), out.rate);
     if (!convert)
         return nullptr;
-    const std::uint8_t silence = out.format == AUDIO_U8 ? 0x80 : 0;
-    return std::unique_ptr<COggStream>(new COggStream(std::move(source), convert, silence, loop));
+    return std::unique_ptr<COggStream>(new COggStream(std::move(source), convert, SilenceByte(out.format), loop));
 }
 
 COggStream::COggStream(std::unique_ptr<Source> source, SDL_AudioStream* convert, std::uint8_t silence, bool loop)

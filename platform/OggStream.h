@@ -19,6 +19,9 @@ struct PcmFormat {
     int rate = 44100;
 };
 
+// The byte value of silence in `format` (unsigned 8-bit samples rest at their middle).
+inline std::uint8_t SilenceByte(SDL_AudioFormat format) { return format == AUDIO_U8 ? 0x80 : 0; }
+
 class COggStream {
 public:
     // Null when the bytes are not an OGG Vorbis file or cannot be converted to `out`.
