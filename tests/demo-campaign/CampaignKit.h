@@ -1,7 +1,7 @@
 #pragma once
 // The real program over a copy of the build's demo content that a test may change (a scene taken
 // away or spoilt), started as a new player starts it; cheat mode is left off at the end.
-#include "state/CheatClass.h"
+#include "support/CheatMode.h"
 #include "core2/TextTable.h"
 #include "game/screens/MapScreen.h"
 #include "support/GameRunKit.h"
@@ -26,8 +26,7 @@ protected:
     }
     void TearDown() override
     {
-        if (CCheatClass::Instance().IsCheatMode())
-            for (wchar_t c : std::wstring(L"QUIMBEX")) CCheatClass::Instance().OnChar(c);
+        testsupport::SetCheatMode(false);
         GameRunTest::TearDown();
     }
 

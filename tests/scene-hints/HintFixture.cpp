@@ -1,6 +1,6 @@
 #include "HintFixture.h"
 #include "ambience/AmbienceFixtures.h"
-#include "state/CheatClass.h"
+#include "support/CheatMode.h"
 #include "state/GameData.h"
 #include "core2/Sprite.h"
 
@@ -82,9 +82,7 @@ void HintTest::Event(const std::string& name, std::vector<GroupItem> actions)
 
 void HintTest::SetCheat(bool on)
 {
-    CCheatClass& cheat = CCheatClass::Instance();
-    if (cheat.IsCheatMode() == on) return;
-    for (wchar_t c : std::wstring(L"QUIMBEX")) cheat.OnChar(c);
+    testsupport::SetCheatMode(on);
 }
 
 int HintTest::HintEmitters(const char* name) const

@@ -3,8 +3,8 @@
 // inventory panel is down. A box that takes the place of one holding the panel up lets it down.
 #include "game/scene/TutorialCore.h"
 #include "game/scene/TutorialStrategy.h"
-#include "state/CheatClass.h"
 #include "core2/StringUtils.h"
+#include "support/CheatMode.h"
 #include "support/GameRunKit.h"
 #include "support/PixelCheck.h"
 
@@ -28,15 +28,8 @@ protected:
     }
     void TearDown() override
     {
-        SetCheatMode(false);
+        testsupport::SetCheatMode(false);
         GameRunTest::TearDown();
-    }
-    static void SetCheatMode(bool on)
-    {
-        CCheatClass& cheat = CCheatClass::Instance();
-        if (cheat.IsCheatMode() != on)
-            for (wchar_t c : std::wstring(L"QUIMBEX"))
-                cheat.OnChar(c);
     }
 };
 
@@ -50,7 +43,7 @@ TEST_F(TutorialBoxesRunTest, EachBoxShowsItsWordsOnTheScreen)
     ASSERT_TRUE(room);
     const auto tutorials = Strategy<ISpy::CTutorialStrategy>(*room);
     ASSERT_TRUE(tutorials);
-    SetCheatMode(true);
+    testsupport::SetCheatMode(true);
     const std::vector<std::wstring> names = CTutorialCore::Names();
     ASSERT_GE(names.size(), 9u);
     for (const std::wstring& wide : names) {
