@@ -59,7 +59,7 @@ void Enter(Core::THolder<T> screen)
 
 void EnterJournalAndMap()
 {
-    Enter(Core::THolder<CJournalScreen>(new CJournalScreen()));
+    Enter(MakeDialog<CJournalScreen>());
     Core::THolder<CMapScreen> map;
     Enter(CMapScreen::Create(map));
 }
@@ -73,7 +73,7 @@ void fuzz::WarmUp()
     EnterJournalAndMap();
     // The bonus screen decodes every wallpaper each time it opens (over 10 s under the sanitizers):
     // it is entered over the start profile here, and per input only when the input asks (below).
-    Enter(Core::THolder<CBonusScreen>(new CBonusScreen()));
+    Enter(MakeDialog<CBonusScreen>());
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CProfileManager::Instance().Load();
     EnterJournalAndMap();
     if (std::getenv("QUENLITH_FUZZ_BONUS"))
-        Enter(Core::THolder<CBonusScreen>(new CBonusScreen()));
+        Enter(MakeDialog<CBonusScreen>());
     RestoreStartProfiles();
     fuzz::ForgetLog();
     return 0;
