@@ -119,6 +119,7 @@ function write_scene_files(s,    n, c, k, names, folder, file, data, layers, fou
     folder = out "/Scenes/" s
     system("mkdir -p \"" folder "\"")
     layers = sprintf("      <layer name=\"background\" layer=\"0\" posX=\"0\" posY=\"0\" opacity=\"0\" fillOpacity=\"100\" layerwidth=\"1024\" layerheight=\"768\" filename=\"background.png\"/>\n")
+    sheets = sheet("background", 1024, 768)
     print "Scenes/" s "/background.png,1024,768,sized,chosen,1" >> manifest
     data = ""
     for (n = 1; n <= objects[s]; ++n) {
@@ -150,11 +151,16 @@ function write_scene_files(s,    n, c, k, names, folder, file, data, layers, fou
     printf "<document>\n  <objects>\n%s  </objects>\n  <ShopperCards>\n%s  </ShopperCards>\n</document>\n", data, cardXml > file
     close(file)
     file = folder "/sheetData.xml"
-    printf "<sheets>\n</sheets>\n" > file
+    printf "<sheets>\n%s</sheets>\n", sheets > file
     close(file)
+}
+# Each picture is a sheet of its own, so that the scene loader finds it in the table and looks for no cut log.
+function sheet(name, w, h) {
+    return sprintf("  <sheet FileName=\"%s.png\" SheetName=\"%s.png\" Group=\"0\" Height=\"%s\" Width=\"%s\" X=\"0\" Y=\"0\"/>\n", name, name, h, w)
 }
 function layer(s, name, x, y, w, h, z) {
     print "Scenes/" s "/" name ".png," w "," h ",sized,chosen,2" >> manifest
+    sheets = sheets sheet(name, w, h)
     return sprintf("      <layer name=\"%s\" layer=\"%s\" posX=\"%s\" posY=\"%s\" opacity=\"100\" fillOpacity=\"100\" layerwidth=\"%s\" layerheight=\"%s\" filename=\"%s.png\"/>\n", name, z, x, y, w, h, name)
 }
 function object_kinds(name, what) {

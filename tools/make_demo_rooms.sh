@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes a minimal playable scene for every room of tools/demo/Rooms.csv that content/ does not
-# already hold: the scene file with one background layer, an object-data file without objects, an
-# empty sheet list, and the background picture (named after the room) drawn by make_placeholder_art.
+# already hold: the scene file with one background layer, an object-data file without objects, a
+# sheet list holding the background, and the background picture (named after the room) drawn by make_placeholder_art.
 #   bash tools/make_demo_rooms.sh <make_placeholder_art> <placeholder font> <content folder>
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,7 +32,9 @@ while IFS=, read -r location chapter; do
     mkdir -p "$folder"
     scene_file "$key" "$location.png" > "$folder/${key}_1.xml"
     printf '<document>\n  <objects/>\n  <ShopperCards/>\n</document>\n' > "$folder/${key}_1(data).xml"
-    printf '<sheets>\n</sheets>\n' > "$folder/sheetData.xml"
+    # The background is a sheet of its own, so the scene loader looks for no cut log.
+    printf '<sheets>\n  <sheet FileName="%s.png" SheetName="%s.png" Group="0" Height="768" Width="1024" X="0" Y="0"/>\n</sheets>\n' \
+        "$location" "$location" > "$folder/sheetData.xml"
     echo "Scenes/$key/$location.png,1024,768,sized,chosen,1" >> "$manifest"
 done < tools/demo/Rooms.csv
 

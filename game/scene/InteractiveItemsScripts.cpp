@@ -44,11 +44,10 @@ void CInteractiveItemsStrategy::RunEventKey(std::string key)
 {
     const std::string scene = GetScreen()->GetSceneName();
     const SceneDef& def = FindSceneDef(scene);
+    // The game builds keys for every entry, closed inset, released cursor and so on, and a scene
+    // scripts only those it needs: a key without a definition is no fault and does nothing.
     const auto it = def.groups.find(key);
-    if (it == def.groups.end()) {
-        LogSceneProblem("scene event \"" + key + "\" of \"" + scene + "\" has no definition; skipped");
-        return;
-    }
+    if (it == def.groups.end()) return;
     RunActions(nullptr, it->second.items);
 }
 

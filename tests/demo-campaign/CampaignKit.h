@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace campaigntest {
 
@@ -35,6 +36,7 @@ protected:
     {
         Application::Instance().Shutdown();
         m_started = false;
+        m_earlierLog.insert(m_earlierLog.end(), engine->LogLines().begin(), engine->LogLines().end());
         CGameData::Instance() = CGameData{};
         Core::GetTextTable().Clear();
         StartEngine(m_content);
@@ -81,7 +83,16 @@ protected:
         return Settle() && bool(TopAs<T>());
     }
 
+    // The engine log of the whole run, the programs before a restart included.
+    std::vector<std::string> WholeLog() const
+    {
+        std::vector<std::string> lines = m_earlierLog;
+        lines.insert(lines.end(), engine->LogLines().begin(), engine->LogLines().end());
+        return lines;
+    }
+
     std::string m_content;
+    std::vector<std::string> m_earlierLog; // the engine log of the programs closed by Restart
 };
 
 } // namespace campaigntest

@@ -8,27 +8,45 @@
 #include "CampaignBacks.h"
 #include "CampaignCoverage.h"
 #include "CampaignInsets.h"
+#include "platform/DebugOutput.h"
 
 namespace campaigntest {
 namespace {
 
-// The only kinds of line the whole run may log, each with its reason.
-struct AllowedLogLine {
-    const char* start;
-    const char* end;
-    const char* why;
-};
-constexpr AllowedLogLine kAllowedLog[] = {
-    {"CGameSound:Error loading sound 'Sounds\\", ".ogg'.", "a sound the demo lacks"},
-    {"Failed to open file '_cut_log.xml'", "", "a scene picture named from the scene folder (\".\\Scenes\\\") looks for the "
-                                              "cut log \"_cut_log.xml\", which the demo does not have: the picture is used whole"},
-    {"scene event \"", "\" has no definition; skipped", "an event the scene does not script: an entry, an inset closed, a cursor let go"},
+// The sounds the game asks for that the demo has no file of: the only lines the whole run may
+// write, each to the debug output as the sound layer reports a missing file. The engine log stays
+// empty.
+constexpr const char* kMissingSounds[] = {
+    "A Tutorial appears.ogg",
+    "Click an object in inventory.ogg",
+    "Click in empty space.ogg",
+    "Click on an object from the list.ogg",
+    "Hint is fully charged.ogg",
+    "Hint reveals an object.ogg",
+    "Hint used.ogg",
+    "The level is complete.ogg",
+    "The turning of the combination dial and the opening of the safe.ogg",
+    "Use an inventory object correctly.ogg",
+    "hint_used.ogg",
+    "minigames/puzzle_correct.ogg",
+    "minigames\\Fishing_in.ogg",
+    "minigames\\SOS signal when the puzzle is solved.ogg",
+    "minigames\\Screw_in.ogg",
+    "minigames\\The  radio signal, which will change in pitch and frequency based on player input.ogg",
+    "minigames\\pipes_steam.ogg",
+    "minigames\\pipes_valve.ogg",
+    "minigames\\pipes_water.ogg",
+    "minigames\\puzzle_correct.ogg",
+    "minigames\\puzzle_move.ogg",
+    "minigames\\slide_move.ogg",
+    "minigames\\wine_move.ogg",
+    "new task.ogg",
 };
 
-bool Allowed(const std::string& line)
+bool MissingSoundLine(const std::string& text)
 {
-    return std::any_of(std::begin(kAllowedLog), std::end(kAllowedLog), [&](const AllowedLogLine& allowed) {
-        return line.starts_with(allowed.start) && line.ends_with(allowed.end);
+    return std::any_of(std::begin(kMissingSounds), std::end(kMissingSounds), [&](const char* sound) {
+        return text == std::string("CGameSound:Error loading sound 'Sounds\\") + sound + "'.\n";
     });
 }
 
@@ -203,11 +221,26 @@ protected:
         }
         PlayEnding();
         EXPECT_TRUE(Errors().empty()) << Errors().front();
-        for (const std::string& line : engine->LogLines())
-            EXPECT_TRUE(Allowed(line)) << "log line of no allowed kind: " << line;
+        for (const std::string& line : WholeLog())
+            ADD_FAILURE() << "engine log line: " << line;
+        for (const std::string& text : m_debugOutput)
+            EXPECT_TRUE(MissingSoundLine(text)) << "debug output of no listed missing sound: " << text;
+    }
+
+    void SetUp() override
+    {
+        WithBackRooms<CampaignInsets>::SetUp();
+        m_previousSink = platform::SetDebugOutputSink([this](const std::string& text) { m_debugOutput.push_back(text); });
+    }
+    void TearDown() override
+    {
+        platform::SetDebugOutputSink(m_previousSink);
+        WithBackRooms<CampaignInsets>::TearDown();
     }
 
     int m_quitInChapter = 0;
+    std::vector<std::string> m_debugOutput;
+    std::function<void(const std::string&)> m_previousSink;
 };
 
 TEST_F(CampaignRun, FromTheFirstStartToTheCreditsAndBackToTheMainMenu)

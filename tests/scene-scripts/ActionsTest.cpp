@@ -118,19 +118,17 @@ TEST_F(ActionsTest, InsetPartChangesNeedThreeParts)
     }
 }
 
-TEST_F(ActionsTest, AnEventWithoutDefinitionDoesNothingButLogsOneLine)
+// The game builds keys that a scene need not script (entries, closed insets, released cursors):
+// such a key is no fault, so it leaves no log line either.
+TEST_F(ActionsTest, AnEventWithoutDefinitionDoesNothingAndLogsNothing)
 {
-    const auto linesNaming = [this](const std::string& key) {
-        std::size_t count = 0;
-        for (const std::string& line : engine->LogLines())
-            count += line.find("\"" + key + "\"") != std::string::npos ? 1 : 0;
-        return count;
-    };
     Scenario().Def("Deck_0").triggers = {{1, "tick", {}, 1}};
     Event("tick", {});
     auto& strategy = Start();
-    strategy.RunEventKey("no_such_event");
-    EXPECT_EQ(linesNaming("no_such_event"), 1u);
+    engine->ClearRecord();
+    for (const char* key : {"no_such_event", "after_Deck", "it_door_closed", "wrench_released"})
+        strategy.RunEventKey(key);
+    EXPECT_TRUE(engine->LogLines().empty()) << engine->LogLines().front();
     EXPECT_EQ(EventsPosted("tick"), 0); // nothing ran, so no trigger was tested
 }
 

@@ -75,6 +75,13 @@ TEST(PlaceholderRoles, TheRoleComesFromThePathsPattern)
         {"images/NewFolder/pictureFrame3.png", Role::Frame},
         {"images/Insets/References/PR_Slider/it_slider_bar_holder.png", Role::Frame},
         {"images/CutScenes/cut_scene_mask.png", Role::Translucent},
+        {"images/AnimatedBGs/Steambaths/SB_effect5.png", Role::Translucent},
+        {"images/AnimatedBGs/FirstClassBaggage/standing_rack_oil_lamp_effects.png", Role::Translucent},
+        {"images/ui/gamewindow/ropes.png", Role::Translucent},
+        {"images/CutScenes/cut0302/c0302_s_1_bubble.png", Role::Field},
+        {"images/Dialogs/bubble-1.png", Role::Field},
+        {"images/Tutorials/TutorialBubble.png", Role::Field},
+        {"images/ui/gamewindow/BlackBar.png", Role::Field},
     };
     const auto rules = Rules();
     for (const auto& c : cases)
@@ -126,7 +133,8 @@ TEST(PlaceholderRoles, TheMadePicturesShowTheirRole)
     }
     for (const char* over : {"images/Map/shadow.png", "images/Minigames/TubePuzzle/topShadow.png",
                              "images/Minigames/TubePuzzle/bottomShadow.png", "images/Minigames/DivideWine/glass1.png",
-                             "images/Insets/References/FCPS_Safe/safe_light.png"}) {
+                             "images/Insets/References/FCPS_Safe/safe_light.png",
+                             "images/AnimatedBGs/Steambaths/SB_effect5.png"}) {
         const auto image = Picture(over);
         const unsigned alpha = Alpha(At(image, 0.5f, 0.15f));
         EXPECT_GT(alpha, 0u) << over;
@@ -144,7 +152,10 @@ TEST(PlaceholderRoles, TheMadePicturesShowTheirRole)
     EXPECT_GE(Alpha(At(Picture("images/Minigames/DivideWine/glass0.png"), 0.5f, 0.5f)), 64u);
     const auto on = Picture("images/ui/controls/chek_on.png"), off = Picture("images/ui/controls/chek_off.png");
     EXPECT_GT(std::abs(static_cast<int>(Luma(At(on, 0.5f, 0.5f))) - static_cast<int>(Luma(At(off, 0.5f, 0.5f)))), 100);
-    EXPECT_LT(Luma(At(Picture("images/ui/controls/name_bg.png"), 0.2f, 0.5f)), 80u) << "white typed text stays readable";
+    for (const char* ground : {"images/ui/controls/name_bg.png", "images/CutScenes/cut0302/c0302_s_1_bubble.png",
+                               "images/Dialogs/bubble-1.png", "images/Tutorials/TutorialBubble.png",
+                               "images/ui/gamewindow/BlackBar.png"})
+        EXPECT_LT(Luma(At(Picture(ground), 0.2f, 0.5f)), 80u) << ground << ": light text on it stays readable";
     EXPECT_EQ(Alpha(At(Picture("images/Items/lighter.png"), 0.5f, 0.5f)), 255u);
 }
 
