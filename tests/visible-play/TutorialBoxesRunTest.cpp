@@ -29,6 +29,12 @@ protected:
         engine->System_SetStateInt(ScreenWidth, 1024);
         engine->System_SetStateInt(ScreenHeight, 768);
     }
+    // The frame as a picture, when the run is asked for them, to look at.
+    void SavePngIfAsked(const std::string& name)
+    {
+        if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
+            testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, std::string(dir) + "/" + name + ".png");
+    }
     void TearDown() override
     {
         testsupport::SetCheatMode(false);
@@ -66,16 +72,14 @@ TEST_F(TutorialBoxesRunTest, EachBoxShowsItsWordsOnTheScreen)
         Pointer(300, 300, 40);
         ASSERT_TRUE(RunUntil(settled)) << name;
         ASSERT_EQ(tutorials->GetBox(), box) << name << " was taken off";
-        if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-            testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, std::string(dir) + "/" + name + ".png");
+        SavePngIfAsked(name);
         testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
         EXPECT_THAT(check.CheckInside(name, THolder<Core::CComponent>(box->GetBox()->GetTextBox())), IsEmpty());
         EXPECT_THAT(check.CheckUncovered(name, THolder<Core::CComponent>(box)), IsEmpty());
         room->GetPlayer()->SendValue(ISpy::HudPointerEnter, ISpy::CScreenValueData()); // as the pointer on the panel
         ASSERT_TRUE(RunUntil([&] { return settled() && roller->GetPanelTime() > 0.0f; })) << name;
         ASSERT_EQ(tutorials->GetBox(), box) << name << " was taken off";
-        if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-            testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, std::string(dir) + "/" + name + "-raised.png");
+        SavePngIfAsked(name + "-raised");
         testsupport::PixelCheck raised(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
         EXPECT_THAT(raised.CheckInside(name, THolder<Core::CComponent>(box->GetBox()->GetTextBox())), IsEmpty());
         EXPECT_THAT(raised.CheckUncovered(name + " over the raised panel", THolder<Core::CComponent>(box)), IsEmpty());
