@@ -13,6 +13,7 @@
 #include "game/scene/ISpyScreen.h"
 #include "platform/EngineInterface.h"
 #include "platform/EngineKeys.h"
+#include <algorithm>
 
 namespace ISpy {
 
@@ -31,13 +32,23 @@ void RecordShown(const std::string& key, const std::string& recordName)
 }
 
 // The tutorial file places its boxes in screen pixels, while the HUD's origin is the screen's
-// centre: the box's own origin goes to the screen's top-left corner, seen from the HUD.
-Core::Vector2 ScreenCornerIn(Core::CTransformParent& hud)
+// centre: the box's own origin goes to a screen point (the top-left corner), seen from the HUD.
+Core::Vector2 ScreenPointIn(Core::CTransformParent& hud, const Core::Vector2& point)
 {
     Core::Matrix3x3 inverse;
-    Core::Vector2 corner(0, 0);
-    if (Core::InvertMatrix3x3(inverse, hud.GetWorldMatrix())) Core::TransformPoint(corner, Core::Vector2(0, 0), inverse);
-    return corner;
+    Core::Vector2 seen = point;
+    if (Core::InvertMatrix3x3(inverse, hud.GetWorldMatrix())) Core::TransformPoint(seen, point, inverse);
+    return seen;
+}
+
+// How far the box reaches down into the HUD's task-card panel, in screen pixels (0 when clear). The
+// panel draws its ropes and items above the boxes' layer, so a box it reaches would lose its words.
+float DepthIntoPanel(Core::UI::CControlBase& hud, Core::CComponent& box)
+{
+    const auto inventory = Core::DynamicCast<Core::CContainer>(hud.FindChild(L"InventoryPanel"));
+    const Core::THolder<Core::CComponent> cards = inventory ? inventory->FindChild(L"Panel") : nullptr;
+    if (!cards) return 0;
+    return std::max(0.0f, box.GetBounds().bottom - cards->GetBounds().top);
 }
 
 } // namespace
@@ -145,12 +156,17 @@ void CTutorialStrategy::CheatStep()
 }
 
 // The screen's corner, seen from the HUD, is known once the screen stands in its place: the box is
-// put there again each frame.
+// put there again each frame. While the inventory panel is raised over the box's place, the box
+// rises with it and stands just above it.
 void CTutorialStrategy::KeepBoxOnScreenPlace()
 {
     CISpyScreen* screen = GetScreen();
     if (!box || !screen) return;
-    if (Core::THolder<Core::UI::CControlBase> hud = screen->GetHudPanel()) box->SetPosition(ScreenCornerIn(*hud));
+    const Core::THolder<Core::UI::CControlBase> hud = screen->GetHudPanel();
+    if (!hud) return;
+    box->SetPosition(ScreenPointIn(*hud, Core::Vector2(0, 0)));
+    if (const float depth = DepthIntoPanel(*hud, *box); depth > 0)
+        box->SetPosition(ScreenPointIn(*hud, Core::Vector2(0, -depth)));
 }
 
 // Out of the HUD at once, without a fade.

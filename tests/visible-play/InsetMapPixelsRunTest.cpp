@@ -12,6 +12,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 const std::string kReferences = std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference";
@@ -71,7 +74,9 @@ TEST_F(SafePixelsRunTest, TheSafesDialShowsThroughTheFrameAndTheLight)
 
 // Tutorials come also over an open close-up (the hint's after a while in the room, the inventory's
 // when an inset part is taken): each points at its HUD button from beside the inset, never over the
-// parts the player works, and stands wholly on the screen.
+// parts the player works, and stands wholly on the screen with nothing over it. "UseInventory"
+// holds the inventory panel raised, and between the frame and the raised panel there is no room for
+// a box: it stands over the frame's lower edge, above the panel, until the next press.
 TEST_F(SafePixelsRunTest, TutorialBoxesStandClearOfAnOpenInset)
 {
     const THolder<CGameScreen> room = OpenSafe();
@@ -92,13 +97,17 @@ TEST_F(SafePixelsRunTest, TutorialBoxesStandClearOfAnOpenInset)
         const THolder<Core::CComponent> bubble = tutorials->GetBox()->GetBox()->GetTextBox();
         ASSERT_TRUE(bubble) << name;
         const Core::Rect box = bubble->GetBounds();
-        EXPECT_TRUE(box.right <= around.left || box.left >= around.right || box.bottom <= around.top ||
+        const bool holdsPanelUp = std::string(name) == "UseInventory";
+        EXPECT_TRUE(holdsPanelUp || box.right <= around.left || box.left >= around.right || box.bottom <= around.top ||
                     box.top >= around.bottom)
             << name << " at " << box.left << "," << box.top << " - " << box.right << "," << box.bottom
             << " lies over the inset's frame " << around.left << "," << around.top << " - " << around.right << ","
             << around.bottom;
         auto check = NextFrame();
         EXPECT_THAT(check.CheckInside(name, THolder<Core::CComponent>(tutorials->GetBox())), IsEmpty());
+        EXPECT_THAT(check.CheckUncovered(name, THolder<Core::CComponent>(tutorials->GetBox())), IsEmpty());
+        if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
+            testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, std::string(dir) + "/inset-" + name + ".png");
         EXPECT_THAT(check.CheckScreen(Top()), IsEmpty()) << name;
     }
 }
