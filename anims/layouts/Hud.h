@@ -20,6 +20,7 @@
 #include "game/scene/CardPanelBase.h"
 #include "game/scene/GamePanel.h"
 #include "game/scene/TutorialBox.h"
+#include "game/screens/GameScreen.h"
 
 namespace Anims {
 
@@ -75,13 +76,14 @@ QUENLITH_GENERATED_CLASS_STORES(CInventoryPanel, CGamePanel, kInventoryPanelLook
 
 #define QUENLITH_INVENTORY_PANEL_CLASSES(X) X(CInventoryPanel, CGamePanel, kInventoryPanelLook)
 
-// The game screen's layout: built at once by its plain constructor, which the hand-written game
-// screen runs first; no factory and no warm-up.
-#define QUENLITH_GAME_SCREEN_LAYOUTS(X) X(CGameScreen, Core::UI::CScreenBase, kGameScreenLook)
+// The game screen's layout over the game screen it derives from: built at once by its plain
+// constructor; no factory and no warm-up. The game makes it by name (CGameScreen::Create).
+#define QUENLITH_GAME_SCREEN_LAYOUTS(X) X(CGameScreen, ::CGameScreen, kGameScreenLook)
 
 QUENLITH_GAME_SCREEN_LAYOUTS(QUENLITH_DECLARE_PLAIN_LAYOUT)
 
-// The game screen's layout on its own, as the catalogue makes it: built at once, activated.
+// The game screen's layout on its own, as the catalogue makes it: built at once, activated, with
+// no scene loaded (only the game's CGameScreen::Create plays one).
 Core::THolder<Core::CContainer> MakeGameScreenLayout();
 
 } // namespace Anims

@@ -7,6 +7,7 @@
 #include "game/scene/AdventureHintStrategy.h"
 #include "game/scene/CollectItemStrategy.h"
 #include "game/scene/DialogStrategy.h"
+#include "game/scene/GamePanel.h"
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/InventoryStrategy.h"
@@ -37,7 +38,8 @@ void Add(ISpy::CISpyScreen& player, THolder<T> strategy)
 
 void CGameScreen::Create(THolder<CGameScreen>& out)
 {
-    out = THolder<CGameScreen>(new CGameScreen());
+    out = Anims::CreateLayout<CGameScreen>(kLayout);
+    if (out) out->m_scenePending = true;
 }
 
 CGameScreen::~CGameScreen()
@@ -49,7 +51,7 @@ CGameScreen::~CGameScreen()
 
 void CGameScreen::Init()
 {
-    Anims::CGameScreen::Init();
+    CLayoutScreenBase::Init();
     SetPositionXY(kScreenWidth / 2, kScreenHeight / 2);
     // The whole screen takes the presses; the scene player tells the HUD from the scene.
     SetHitRect(Rect(0.0f, kScreenWidth, 0.0f, kScreenHeight));
@@ -75,9 +77,9 @@ THolder<UI::CControlBase> CGameScreen::HudPart(const wchar_t* name) const
 
 void CGameScreen::LoadScene()
 {
-    Anims::CGameScreen::Activate();
-    if (m_loaded) return;
-    m_loaded = true;
+    CLayoutScreenBase::Activate();
+    if (!m_scenePending) return;
+    m_scenePending = false;
     const ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
     const std::string key = profile.location + "_" + std::to_string(profile.chapter);
     const SceneDef& def = ISpy::FindSceneDef(key);
@@ -144,7 +146,7 @@ void CGameScreen::AddAdventureStrategies()
 {
     ISpy::CISpyScreen& player = *m_player;
     Add(player, ISpy::CInteractiveItemsStrategy::Create());
-    Add(player, ISpy::CInventoryStrategy::Create(DynamicCast<Anims::CInventoryPanel>(HudPart(L"InventoryPanel"))));
+    Add(player, ISpy::CInventoryStrategy::Create(DynamicCast<CGamePanel>(HudPart(L"InventoryPanel"))));
     Add(player, ISpy::CInsetStrategy::Create());
     Add(player, ISpy::CAdventureHintStrategy::Create(HudPart(L"HintButton")));
     Add(player, ISpy::CDialogStrategy::Create());
@@ -159,7 +161,7 @@ void CGameScreen::AddHiddenObjectStrategies()
     Add(player, ISpy::CInteractiveItemsStrategy::Create());
     Add(player, ISpy::CAdventureHintStrategy::Create(HudPart(L"HintButton")));
     Add(player, ISpy::CTutorialStrategy::Create());
-    Add(player, ISpy::CInventoryStrategy::Create(DynamicCast<Anims::CInventoryPanel>(HudPart(L"InventoryPanel"))));
+    Add(player, ISpy::CInventoryStrategy::Create(DynamicCast<CGamePanel>(HudPart(L"InventoryPanel"))));
     Add(player, ISpy::CCollectItemStrategy::Create());
 }
 
@@ -191,7 +193,7 @@ void CGameScreen::ReplayPendingState()
 void CGameScreen::OnUpdate(const float& dt)
 {
     const THolder<UI::CScreenBase> keep = SelfScreen(); // the actions may close this screen
-    Anims::CGameScreen::OnUpdate(dt);
+    CLayoutScreenBase::OnUpdate(dt);
     const THolder<ISpy::CISpyScreen> player = m_player;
     if (!player) return;
     const Vector2 mouse = Input::GetInputManager().GetMousePosition();
@@ -205,7 +207,7 @@ void CGameScreen::OnUpdate(const float& dt)
 
 void CGameScreen::OnMouseDown(const Vector2& point, Input::Key key)
 {
-    Anims::CGameScreen::OnMouseDown(point, key);
+    CLayoutScreenBase::OnMouseDown(point, key);
     if (const THolder<ISpy::CISpyScreen> player = m_player) {
         const Vector2 mouse = Input::GetInputManager().GetMousePosition();
         player->OnMouseDown(mouse.x, mouse.y);
@@ -214,7 +216,7 @@ void CGameScreen::OnMouseDown(const Vector2& point, Input::Key key)
 
 void CGameScreen::OnMouseUp(const Vector2& point, Input::Key key)
 {
-    Anims::CGameScreen::OnMouseUp(point, key);
+    CLayoutScreenBase::OnMouseUp(point, key);
     if (const THolder<ISpy::CISpyScreen> player = m_player) {
         const Vector2 mouse = Input::GetInputManager().GetMousePosition();
         player->OnMouseUp(mouse.x, mouse.y);
@@ -232,7 +234,7 @@ void CGameScreen::OnChar(wchar_t ch)
 
 void CGameScreen::OnClose()
 {
-    Anims::CGameScreen::OnClose();
+    CLayoutScreenBase::OnClose();
     LeaveScene();
 }
 

@@ -3,17 +3,21 @@
 // it, starts the scene player with the strategies of the scene's kind, feeds it the mouse every
 // frame, turns HUD clicks and developer keys into value events, opens the menu, the journal and
 // the help page over itself and changes location, to the map, a cut scene or the main menu.
-#include "anims/layouts/Hud.h"
 #include "game/scene/ISpyScreen.h"
+#include "game/screens/LayoutScreenBase.h"
 #include <string>
 
-class CGameScreen : public Anims::CGameScreen {
+class CGameScreen : public CLayoutScreenBase {
 public:
+    // The layout drawn over this screen (the HUD), which the game makes by name.
+    static constexpr std::wstring_view kLayout = L"CGameScreen";
+
+    // The game's own screen: it plays the current profile's scene.
     static void Create(Core::THolder<CGameScreen>& out);
     ~CGameScreen() override;
 
     void Init() override;
-    // Loads the scene the first time the screen is activated.
+    // Loads the scene the first time the screen is activated, if it was made to play one.
     void Activate() override;
     void LoadScene();
     void OnUpdate(const float& dt) override;
@@ -43,8 +47,12 @@ public:
     // The HUD's parts by their names: "UI", "InventoryPanel", "Panel", "HintButton" and the others.
     Core::THolder<Core::UI::CControlBase> HudPart(const wchar_t* name) const;
 
-private:
+protected:
+    // Made on its own (the catalogue, the layout preview), the screen is the HUD alone: its
+    // activation loads no scene.
     CGameScreen() = default;
+
+private:
     // The scene's own ending when it could not be read: to the map when the profile has it and it
     // offers a room that reads, else to the main menu.
     void LeaveUnreadableScene();
@@ -65,6 +73,7 @@ private:
     float m_lastMouseY = 0;
     Core::THolder<Core::UI::CScreenBase> m_journal;
     Core::THolder<Core::UI::CScreenBase> m_menu;
-    bool m_loaded = false;
+    // Set by Create, cleared by the first load.
+    bool m_scenePending = false;
     bool m_leaving = false;
 };

@@ -1,7 +1,10 @@
 // The game screen's layout: the whole heads-up tree after its constructor, the panel's timeline
-// lowering the task-card panel and turning the gears, the drawing layers, the lock and the plate.
+// lowering the task-card panel and turning the gears, the drawing layers, the lock and the plate;
+// made on its own, the HUD alone, with no scene loaded.
 #include "HudFixture.h"
 #include "anims/layouts/Hud.h"
+#include "core2/UI/ScreenTransitions.h"
+#include "game/screens/GameScreen.h"
 #include "core2/Label.h"
 #include "core2/Sprite.h"
 
@@ -89,6 +92,23 @@ TEST_F(GameScreenTest, TimelinesWaitForTheirOwners)
     const float zero = -4.371139e-8f;
     EXPECT_FLOAT_EQ(panel->FindChild(L"MainGearLeft")->GetAngle(), zero);
     EXPECT_FLOAT_EQ(panel->FindChild(L"MainGearRight")->GetAngle(), zero);
+}
+
+// Only the game's CGameScreen::Create plays a scene. Had a copy made on its own loaded one, this
+// fixture's missing scene would have sent it on to the main menu.
+TEST_F(GameScreenTest, MadeOnItsOwnItIsTheHudAloneAndLoadsNoScene)
+{
+    THolder<CGameScreen> byName = Anims::CreateLayout<CGameScreen>(CGameScreen::kLayout);
+    ASSERT_TRUE(byName);
+    EXPECT_TRUE(Core::DynamicCast<Anims::CGameScreen>(byName)) << "the layout derives from the game screen";
+    for (const THolder<CGameScreen>& made : {THolder<CGameScreen>(screen), byName}) {
+        const std::size_t children = made->GetChildCount();
+        made->Activate();
+        EXPECT_FALSE(made->GetPlayer());
+        EXPECT_EQ(made->GetChildCount(), children) << "no scene joined the HUD";
+        EXPECT_TRUE(TransitionQueue().GetRunningActions().empty()) << "no way out of a scene was taken";
+    }
+    byName->Remove(false);
 }
 
 TEST_F(GameScreenTest, PanelPositionOneLowersThePlateAndTurnsTheGears)

@@ -11,6 +11,7 @@
 #include "game/screens/IcebergsBase.h"
 #include "game/screens/MainMenuScreen.h"
 #include "anims/layouts/Hud.h"
+#include "game/screens/GameScreen.h"
 #include "game/minigames/MiniGameCoreAnim.h"
 #include "game/minigames/MiniGameCoreBase.h"
 #include "anims/layouts/Dialogs.h"
@@ -266,6 +267,7 @@ std::optional<bool> IsOfBase(Core::CContainer& object, std::string_view base)
         {"::CPauseScreen", [](Core::CContainer& o) { return dynamic_cast<::CPauseScreen*>(&o) != nullptr; }},
         {"::CCreditsScreen", [](Core::CContainer& o) { return dynamic_cast<::CCreditsScreen*>(&o) != nullptr; }},
         {"::CMainMenuScreen", [](Core::CContainer& o) { return dynamic_cast<::CMainMenuScreen*>(&o) != nullptr; }},
+        {"::CGameScreen", [](Core::CContainer& o) { return dynamic_cast<::CGameScreen*>(&o) != nullptr; }},
         {"CIcebergsBase", [](Core::CContainer& o) { return dynamic_cast<::CIcebergsBase*>(&o) != nullptr; }},
         {"CComix", [](Core::CContainer& o) { return dynamic_cast<::CComix*>(&o) != nullptr; }},
         {"CGamePanel", [](Core::CContainer& o) { return dynamic_cast<::CGamePanel*>(&o) != nullptr; }},

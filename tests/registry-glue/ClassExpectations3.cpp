@@ -23,7 +23,7 @@ std::vector<glue::ClassExpectation> glue::ClassExpectationRows3()
         {.cls = "CLoadingScreen", .base = "::CLoadingScreen", .route = Route::Layout, .members = {L"Progress"}},
         {.cls = "CPauseScreen", .base = "::CPauseScreen", .route = Route::Layout},
         {.cls = "CCreditsScreen", .base = "::CCreditsScreen", .route = Route::Layout},
-        {.cls = "CGameScreen", .base = "Core::UI::CScreenBase", .route = Route::Layout, .members = {L"UI"}},
+        {.cls = "CGameScreen", .base = "::CGameScreen", .route = Route::Layout, .members = {L"UI"}},
         {.cls = "CGameScreenAnim", .base = "Core::UI::CControlBase", .route = Route::ChildFactory, .members = {L"InventoryPanel"}},
         {.cls = "CChangePlayerScreen", .base = "::CChangePlayerScreen", .route = Route::Layout, .members = {L"ListBox", L"OkButton", L"DeleteButton", L"NewButton"}},
         {.cls = "Cpiano_rattle", .base = "CPlaceHolderAnimation", .route = Route::Factory, .members = {L"Place"}, .accessors = {{"CPlaceHolderAnimation", "GetPlace", L"Place"}}},

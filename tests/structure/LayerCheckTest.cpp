@@ -55,6 +55,7 @@ TEST(LayerCheck, TheSourcesKeepTheirLayers)
 {
     const CheckRun run = RunCheck(QUENLITH_SOURCE_DIR);
     EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output, "") << "no known back-arrow is left to note";
 }
 
 TEST(LayerCheck, ASoundTreePasses)

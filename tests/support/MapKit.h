@@ -5,6 +5,7 @@
 #include "core2/GameSound.h"
 #include "core2/Sprite.h"
 #include "support/GameRunKit.h"
+#include "anims/controls/Buttons.h"
 #include "game/screens/MapScreen.h"
 #include "game/screens/NextScreens.h"
 #include "platform/FakeSoundLayer.h"
