@@ -23,6 +23,7 @@ enum class Role {
     Sign,        // a small sign drawn over a button's plate: bold arrows in a strong colour of its own
     Ground,      // a puzzle's backdrop: a deep shade, so its light banner and its pieces stand out
     Thing,       // an object clicked in a room: a strong colour apart from the room's, with a dark rim
+    Round,       // a wheel or gear that turns: a disc, so its corners never sweep over its neighbours
 };
 
 struct Rule {
@@ -36,7 +37,7 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"plain", Role::Plain},       {"frame", Role::Frame},       {"translucent", Role::Translucent},
         {"mark-on", Role::MarkOn},    {"mark-off", Role::MarkOff},  {"mark-locked", Role::MarkLocked},
         {"field", Role::Field},       {"sign", Role::Sign},         {"ground", Role::Ground},
-        {"thing", Role::Thing},
+        {"thing", Role::Thing},       {"round", Role::Round},
     };
     for (const auto& [text, value] : kNames)
         if (name == text) {

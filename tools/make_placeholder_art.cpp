@@ -330,7 +330,7 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     const std::uint32_t ink = role == Role::Field ? 0xFF363E4Au : role == Role::Ground ? Darker(fill, 0.6f) : Darker(fill, 0.3f);
     if (font)
         DrawName(pixels, w, h, nameArea, NameOf(row), *font, ink);
-    if (row.hitMode == 2)
+    if (row.hitMode == 2 || role == Role::Round)
         ApplyShape(pixels, w, h);
     if (role == Role::Thing)
         DrawRim(pixels, w, h, Darker(fill, 0.3f));

@@ -81,6 +81,11 @@ TEST(PlaceholderRoles, TheRoleComesFromThePathsPattern)
         {"Scenes/FirstClassParlorSuite_5/it_steambathskey.png", Role::Thing},
         {"Scenes/TurbineEngineRoom_1/background.png", Role::Plain},
         {"Scenes/ProfessorsRoom_HO_0/im_book.png", Role::Plain},
+        {"images/ui/gamewindow/latch.png", Role::Translucent},
+        {"images/ui/controls/hint_off.png", Role::Round},
+        {"images/ui/controls/hint_on.png", Role::Round},
+        {"images/ui/gamewindow/gear.png", Role::Round},
+        {"images/ui/gamewindow/gear_handle.png", Role::Plain},
         {"images/NewFolder/Some_Overlay_2.png", Role::Translucent},
         {"images/NewFolder/pictureFrame3.png", Role::Frame},
         {"images/Insets/References/PR_Slider/it_slider_bar_holder.png", Role::Frame},
@@ -156,6 +161,12 @@ TEST(PlaceholderRoles, TheMadePicturesShowTheirRole)
                 most = std::max(most, Alpha(image.pixels[static_cast<size_t>(y) * image.width + x]));
         EXPECT_LE(most, 160u) << over << ": its name is see-through too, inside the thin outline";
     }
+    // The lock's latch lets the hint wheel's name under it show; the wheel's charge wipe is a disc
+    // whose corners stay off the player's dialog line beside it.
+    EXPECT_LE(Alpha(At(Picture("images/ui/gamewindow/latch.png"), 0.5f, 0.5f)), 160u);
+    const auto wipe = Picture("images/ui/controls/hint_off.png");
+    EXPECT_EQ(Alpha(At(wipe, 0.5f, 0.5f)), 255u);
+    EXPECT_EQ(Alpha(At(wipe, 0.95f, 0.05f)), 0u);
     // A screen-wide mask's outline lets the buttons along the screen's edge show.
     EXPECT_LT(Alpha(At(Picture("images/CutScenes/cut_scene_mask.png"), 0.95f, 0.005f)), 180u);
     // A glass hit-tested by its alpha still answers a press on its middle.
