@@ -20,6 +20,10 @@ enum class Role {
     MarkOff,     // a check box empty
     MarkLocked,  // a check box that cannot be changed
     Field,       // a dark ground on which light typed text or a caption stays readable
+    Sign,        // a small sign drawn over a button's plate: bold arrows in a strong colour of its own
+    Ground,      // a puzzle's backdrop: a deep shade, so its light banner and its pieces stand out
+    Thing,       // an object clicked in a room: a strong colour apart from the room's, with a dark rim
+    Round,       // a wheel or gear that turns: a disc, so its corners never sweep over its neighbours
 };
 
 struct Rule {
@@ -32,7 +36,8 @@ inline bool RoleFromName(const std::string& name, Role& role)
     static const std::pair<const char*, Role> kNames[] = {
         {"plain", Role::Plain},       {"frame", Role::Frame},       {"translucent", Role::Translucent},
         {"mark-on", Role::MarkOn},    {"mark-off", Role::MarkOff},  {"mark-locked", Role::MarkLocked},
-        {"field", Role::Field},
+        {"field", Role::Field},       {"sign", Role::Sign},         {"ground", Role::Ground},
+        {"thing", Role::Thing},       {"round", Role::Round},
     };
     for (const auto& [text, value] : kNames)
         if (name == text) {

@@ -219,4 +219,4 @@ r $work/dialogs.xml
 d
 }" "$out/data/Dialogs.xml"
 echo "</dialogs>" >> "$out/data/Dialogs.xml"
-"$maker" --manifest "$work/manifest.csv" --font "$font" --out "$out" >/dev/null
+"$maker" --manifest "$work/manifest.csv" --font "$font" --out "$out" --roles tools/demo/PlaceholderRoles.csv >/dev/null

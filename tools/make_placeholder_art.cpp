@@ -77,19 +77,26 @@ std::uint32_t Hash(const std::string& text)
     return hash;
 }
 
-// A soft colour near the same hue for every image of one folder; each name turns the hue a little,
-// so that the pieces of one picture lying over each other stay apart.
-std::uint32_t FolderColour(const std::string& folder, const std::string& name)
+std::uint32_t Hsv(float hue, float s, float v)
 {
-    const int turn = static_cast<int>(Hash(name) % 7) * 12 - 36;
-    const float hue = static_cast<float>((static_cast<int>(Hash(folder) % 360) + turn + 360) % 360), s = 0.35f, v = 0.92f;
     const float c = v * s, x = c * (1 - std::fabs(std::fmod(hue / 60.0f, 2.0f) - 1)), m = v - c;
-    float r = 0, g = 0, b = 0;
     const int sector = static_cast<int>(hue / 60) % 6;
     const float table[6][3] = {{c, x, 0}, {x, c, 0}, {0, c, x}, {0, x, c}, {x, 0, c}, {c, 0, x}};
-    r = table[sector][0], g = table[sector][1], b = table[sector][2];
     auto byte = [&](float f) { return static_cast<std::uint32_t>((f + m) * 255.0f + 0.5f); };
-    return 0xFF000000u | byte(r) << 16 | byte(g) << 8 | byte(b);
+    return 0xFF000000u | byte(table[sector][0]) << 16 | byte(table[sector][1]) << 8 | byte(table[sector][2]);
+}
+
+// A hue near the same one for every image of one folder; each name turns it a little, so that the
+// pieces of one picture lying over each other stay apart.
+float FolderHue(const std::string& folder, const std::string& name)
+{
+    const int turn = static_cast<int>(Hash(name) % 7) * 12 - 36;
+    return static_cast<float>((static_cast<int>(Hash(folder) % 360) + turn + 360) % 360);
+}
+
+std::uint32_t FolderColour(const std::string& folder, const std::string& name)
+{
+    return Hsv(FolderHue(folder, name), 0.35f, 0.92f);
 }
 
 std::uint32_t Darker(std::uint32_t argb, float k)
@@ -252,22 +259,81 @@ std::vector<std::uint32_t> MarkPicture(int w, int h, Role role)
     return pixels;
 }
 
+// A sign: as many bold arrows as the digit its name ends in (one without), in a strong colour of
+// its own name with a dark rim, on a see-through ground, so two signs on like plates differ.
+std::vector<std::uint32_t> SignPicture(int w, int h, const std::string& name)
+{
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
+    const int count = !name.empty() && name.back() >= '1' && name.back() <= '3' ? name.back() - '0' : 1;
+    const std::uint32_t colour = Hsv(static_cast<float>(Hash(name) % 6 * 60), 0.85f, 0.95f);
+    const float slot = static_cast<float>(w) / count, mx = slot / 6, my = h / 8.0f;
+    // Inside the arrow of one slot pointing right, shrunk by (sx, sy) from the slot's box.
+    auto inside = [&](float x, float y, float x0, float sx, float sy) {
+        const float left = x0 + sx, right = x0 + slot - sx, half = h / 2.0f - sy;
+        return x >= left && x < right && std::fabs(y - h / 2.0f) <= half * (right - x) / (right - left);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float px = x + 0.5f, py = y + 0.5f, x0 = std::floor(px / slot) * slot;
+            if (inside(px, py, x0, mx * 2, my * 2))
+                pixels[static_cast<size_t>(y) * w + x] = colour;
+            else if (inside(px, py, x0, mx, my))
+                pixels[static_cast<size_t>(y) * w + x] = 0xFF202020u;
+        }
+    return pixels;
+}
+
+// A dark ring just inside the opaque core of an alpha shape, so the shape stands out of any ground.
+void DrawRim(std::vector<std::uint32_t>& pixels, int w, int h, std::uint32_t ink)
+{
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f - w / 2.0f) / (w / 2.0f), dy = (y + 0.5f - h / 2.0f) / (h / 2.0f);
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (d >= 0.68f && d < 0.8f)
+                pixels[static_cast<size_t>(y) * w + x] = ink;
+        }
+}
+
+// The fill of a card by its role: text grounds dark, puzzle backdrops a deep shade of the folder's
+// colour, things clicked in a room strong and of the hue opposite their room's.
+std::uint32_t FillOf(Role role, const std::string& folder, const std::string& name)
+{
+    if (role == Role::Field)
+        return 0xFF242A33u;
+    if (role == Role::Ground)
+        return Darker(FolderColour(folder, name), 0.45f);
+    if (role == Role::Thing)
+        return Hsv(std::fmod(FolderHue(folder, name) + 180.0f, 360.0f), 0.6f, 0.95f);
+    return FolderColour(folder, name);
+}
+
 std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont* font, Role role)
 {
     const int w = row.width, h = row.height;
     const std::string folder = row.path.substr(0, row.path.rfind('/'));
-    const std::uint32_t fill = role == Role::Field ? 0xFF242A33u : FolderColour(folder, NameOf(row));
+    const std::uint32_t fill = FillOf(role, folder, NameOf(row));
     if (role == Role::Frame)
         return FramePicture(row, font, fill);
     if (role == Role::MarkOn || role == Role::MarkOff || role == Role::MarkLocked)
         return MarkPicture(w, h, role);
+    if (role == Role::Sign)
+        return SignPicture(w, h, NameOf(row));
     const std::uint32_t border = role == Role::Field ? 0xFF8090A0u : Darker(fill, 0.55f);
     const int outline = std::max(1, std::min(w, h) / 64);
     std::vector<std::uint32_t> pixels = Card(w, h, fill, border, outline);
+    // A backdrop's name stands in its top band, clear of the banner and pieces in its middle; a
+    // thing's stays inside its rim.
+    const Area nameArea = role == Role::Ground  ? Area{0, 0, w, std::max(1, h / 10)}
+                          : role == Role::Thing ? Area{w / 6, h / 6, w - w / 3, h - h / 3}
+                                                : Area{0, 0, w, h};
+    const std::uint32_t ink = role == Role::Field ? 0xFF363E4Au : role == Role::Ground ? Darker(fill, 0.6f) : Darker(fill, 0.3f);
     if (font)
-        DrawName(pixels, w, h, {0, 0, w, h}, NameOf(row), *font, role == Role::Field ? 0xFF363E4Au : Darker(fill, 0.3f));
-    if (row.hitMode == 2)
+        DrawName(pixels, w, h, nameArea, NameOf(row), *font, ink);
+    if (row.hitMode == 2 || role == Role::Round)
         ApplyShape(pixels, w, h);
+    if (role == Role::Thing)
+        DrawRim(pixels, w, h, Darker(fill, 0.3f));
     if (role == Role::Translucent)
         MakeTranslucent(pixels, w, h, fill, outline);
     return pixels;

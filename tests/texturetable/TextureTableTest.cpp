@@ -258,9 +258,12 @@ TEST(TextureManifestTest, CoversEveryPathAndSizesEverySizedEntry)
 std::uint32_t ExpectedCornerAlpha(const std::vector<placeholder_roles::Rule>& rules, const std::string& path,
                                   const ManifestRow& row)
 {
-    if (row.hitMode == 2)
+    using placeholder_roles::Role;
+    const Role role = placeholder_roles::RoleOf(rules, path);
+    // Alpha shapes, discs and signs leave their corners clear.
+    if (row.hitMode == 2 || role == Role::Round || role == Role::Sign)
         return 0u;
-    return placeholder_roles::RoleOf(rules, path) == placeholder_roles::Role::Translucent ? 168u : 255u;
+    return role == Role::Translucent ? 168u : 255u;
 }
 
 TEST(TextureManifestTest, PlaceholderArtLoadsForEveryPath)

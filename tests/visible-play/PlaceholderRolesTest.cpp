@@ -70,7 +70,22 @@ TEST(PlaceholderRoles, TheRoleComesFromThePathsPattern)
         {"images/ui/controls/name_bg.png", Role::Field},
         {"images/Items/lighter.png", Role::Plain},
         {"images/Items/axe.png", Role::Plain},
-        {"images/Minigames/TubePuzzle/tubeBack.png", Role::Plain},
+        {"images/Minigames/TubePuzzle/tubeBack.png", Role::Ground},
+        {"images/Minigames/RALetters/ralettersBack1.png", Role::Ground},
+        {"images/Minigames/TubePuzzle/tube1.png", Role::Plain},
+        {"images/ui/controls/skip_arrow.png", Role::Sign},
+        {"images/ui/controls/skip_arrow2.png", Role::Sign},
+        {"images/ui/controls/skip_place.png", Role::Plain},
+        {"Scenes/TurbineEngineRoom_1/it_wrench.png", Role::Thing},
+        {"Scenes/ForecastleWellDeck_4/it_mailslotkey.png", Role::Thing},
+        {"Scenes/FirstClassParlorSuite_5/it_steambathskey.png", Role::Thing},
+        {"Scenes/TurbineEngineRoom_1/background.png", Role::Plain},
+        {"Scenes/ProfessorsRoom_HO_0/im_book.png", Role::Plain},
+        {"images/ui/gamewindow/latch.png", Role::Translucent},
+        {"images/ui/controls/hint_off.png", Role::Round},
+        {"images/ui/controls/hint_on.png", Role::Round},
+        {"images/ui/gamewindow/gear.png", Role::Round},
+        {"images/ui/gamewindow/gear_handle.png", Role::Plain},
         {"images/NewFolder/Some_Overlay_2.png", Role::Translucent},
         {"images/NewFolder/pictureFrame3.png", Role::Frame},
         {"images/Insets/References/PR_Slider/it_slider_bar_holder.png", Role::Frame},
@@ -146,6 +161,12 @@ TEST(PlaceholderRoles, TheMadePicturesShowTheirRole)
                 most = std::max(most, Alpha(image.pixels[static_cast<size_t>(y) * image.width + x]));
         EXPECT_LE(most, 160u) << over << ": its name is see-through too, inside the thin outline";
     }
+    // The lock's latch lets the hint wheel's name under it show; the wheel's charge wipe is a disc
+    // whose corners stay off the player's dialog line beside it.
+    EXPECT_LE(Alpha(At(Picture("images/ui/gamewindow/latch.png"), 0.5f, 0.5f)), 160u);
+    const auto wipe = Picture("images/ui/controls/hint_off.png");
+    EXPECT_EQ(Alpha(At(wipe, 0.5f, 0.5f)), 255u);
+    EXPECT_EQ(Alpha(At(wipe, 0.95f, 0.05f)), 0u);
     // A screen-wide mask's outline lets the buttons along the screen's edge show.
     EXPECT_LT(Alpha(At(Picture("images/CutScenes/cut_scene_mask.png"), 0.95f, 0.005f)), 180u);
     // A glass hit-tested by its alpha still answers a press on its middle.
@@ -157,6 +178,55 @@ TEST(PlaceholderRoles, TheMadePicturesShowTheirRole)
                                "images/ui/gamewindow/BlackBar.png"})
         EXPECT_LT(Luma(At(Picture(ground), 0.2f, 0.5f)), 80u) << ground << ": light text on it stays readable";
     EXPECT_EQ(Alpha(At(Picture("images/Items/lighter.png"), 0.5f, 0.5f)), 255u);
+}
+
+// The arrows along a picture's middle row: runs of opaque pixels.
+int ArrowsAcross(const platform::ArgbImage& image)
+{
+    int runs = 0;
+    bool in = false;
+    for (int x = 0; x < image.width; ++x) {
+        const bool opaque = Alpha(image.pixels[static_cast<size_t>(image.height / 2) * image.width + x]) == 255;
+        runs += opaque && !in;
+        in = opaque;
+    }
+    return runs;
+}
+
+unsigned Apart(std::uint32_t a, std::uint32_t b)
+{
+    unsigned sum = 0;
+    for (int shift : {16, 8, 0})
+        sum += static_cast<unsigned>(std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+    return sum;
+}
+
+// Found in play: the cut scene's two buttons looked alike, "Solved!" was faint over a puzzle's
+// backdrop, and a small key or wrench barely stood out of its room.
+TEST(PlaceholderRoles, SignsBackdropsAndThingsStandOut)
+{
+    const auto page = Picture("images/ui/controls/skip_arrow.png"), skip = Picture("images/ui/controls/skip_arrow2.png");
+    EXPECT_EQ(ArrowsAcross(page), 1);
+    EXPECT_EQ(ArrowsAcross(skip), 2);
+    EXPECT_GT(Apart(At(page, 0.5f, 0.5f), At(skip, 0.3f, 0.5f)), 150u) << "the two signs differ in colour";
+    EXPECT_EQ(Alpha(At(page, 0.05f, 0.05f)), 0u) << "the plate shows round the sign";
+    for (const char* ground : {"images/Minigames/RALetters/ralettersBack1.png", "images/Minigames/TubePuzzle/tubeBack.png",
+                               "images/Minigames/MailSorting/mailsortingBack.png"})
+        EXPECT_LT(Luma(At(Picture(ground), 0.5f, 0.5f)), 120u) << ground << ": the white banner over it reads";
+    const struct {
+        const char* thing;
+        const char* room;
+    } things[] = {
+        {"Scenes/TurbineEngineRoom_1/it_wrench.png", "Scenes/TurbineEngineRoom_1/background.png"},
+        {"Scenes/ForecastleWellDeck_4/it_mailslotkey.png", "Scenes/ForecastleWellDeck_4/background.png"},
+        {"Scenes/FirstClassParlorSuite_5/it_steambathskey.png", "Scenes/FirstClassParlorSuite_5/background.png"},
+    };
+    for (const auto& t : things) {
+        const auto thing = Picture(t.thing);
+        EXPECT_GT(Apart(At(thing, 0.5f, 0.3f), At(Picture(t.room), 0.5f, 0.3f)), 150u) << t.thing;
+        EXPECT_LT(Luma(At(thing, 0.87f, 0.5f)), 90u) << t.thing << ": its dark rim";
+        EXPECT_EQ(Alpha(At(thing, 0.87f, 0.5f)), 255u) << t.thing << ": the rim still answers a press";
+    }
 }
 
 } // namespace
