@@ -1,6 +1,7 @@
 // Start-up of the program in a window: from a fresh process to the first frame shown, with a saved
-// profile in full screen and one in a window. Each iteration runs the program's own entry in a
-// child process. Needs the build's demo content (<build>/content) and a display (Xvfb will do).
+// profile in full screen and one in a window, and the window engine alone beside them. Each
+// iteration runs the program's own entry in a child process. Needs the build's demo content
+// (<build>/content) and a display (Xvfb will do).
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
 #include "app/ProgramEntry.h"
@@ -65,7 +66,23 @@ std::string PrepareHome(bool fullScreen)
     ::_exit(1); // ended without showing a frame
 }
 
-double MeasureOnce(const std::string& home)
+// The window engine alone, without the game: the system's share of the start (video system, GL
+// library and context, the first present), for comparison with the whole program.
+[[noreturn]] void ChildEngineAlone(int out)
+{
+    g_start = Clock::now();
+    g_out = out;
+    platform::InstallGlEngine();
+    platform::gl::SetPresentObserver(&OnFirstPresent);
+    EngineInterface* engine = hgeCreate(ENGINE_VERSION);
+    engine->System_SetStateInt(ScreenWidth, 1024);
+    engine->System_SetStateInt(ScreenHeight, 768);
+    engine->System_SetStateBool(Windowed, true);
+    engine->System_Initiate();
+    ::_exit(1); // opened without showing a frame
+}
+
+double MeasureOnce(const std::string& home, bool engineAlone = false)
 {
     int fds[2];
     if (::pipe(fds) != 0)
@@ -73,6 +90,8 @@ double MeasureOnce(const std::string& home)
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(fds[0]);
+        if (engineAlone)
+            ChildEngineAlone(fds[1]);
         ChildStartUp(fds[1], home);
     }
     ::close(fds[1]);
@@ -101,6 +120,23 @@ void BM_WindowStartUpToFirstPresent(benchmark::State& state)
 BENCHMARK(BM_WindowStartUpToFirstPresent)
     ->Arg(1)
     ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(9);
+
+void BM_WindowEngineAloneToFirstPresent(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const double seconds = MeasureOnce(std::string(), true);
+        if (seconds <= 0) {
+            state.SkipWithError("the window engine showed no frame (no display?)");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_WindowEngineAloneToFirstPresent)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

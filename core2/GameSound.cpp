@@ -5,12 +5,9 @@
 
 namespace Core {
 
-CGameSound::CGameSound() : CGameSound(platform::CreateMixerSoundLayer()) {}
+CGameSound::CGameSound() : m_layer(platform::CreateMixerSoundLayer()) {}
 
-CGameSound::CGameSound(std::unique_ptr<platform::ISoundLayer> layer) : m_layer(std::move(layer))
-{
-    Start();
-}
+CGameSound::CGameSound(std::unique_ptr<platform::ISoundLayer> layer) : m_layer(std::move(layer)) {}
 
 CGameSound::~CGameSound()
 {
@@ -21,9 +18,24 @@ CGameSound::~CGameSound()
 
 void CGameSound::Start()
 {
+    m_started = true;
     m_available = m_layer && m_layer->Init() >= 0;
     if (m_layer && !m_available)
         m_layer->Free();
+    if (!m_available)
+        return;
+    // What was set before the device opened applies from its first sound.
+    for (const auto& [group, volume] : m_groupVolumes)
+        m_layer->SetGroupVolume(group, volume);
+    if (m_paused)
+        m_layer->Pause(true);
+}
+
+bool CGameSound::Ready()
+{
+    if (!m_started)
+        Start();
+    return m_available;
 }
 
 void CGameSound::Shutdown()
@@ -32,6 +44,7 @@ void CGameSound::Shutdown()
     if (m_available)
         m_layer->Free();
     m_available = false; // nothing reaches a freed layer
+    m_started = true;    // nor starts it again
 }
 
 void CGameSound::Restart(std::unique_ptr<platform::ISoundLayer> layer)
@@ -42,9 +55,6 @@ void CGameSound::Restart(std::unique_ptr<platform::ISoundLayer> layer)
     m_paused = false;
     m_layer = std::move(layer);
     Start();
-    if (m_available)
-        for (const auto& [group, volume] : m_groupVolumes)
-            m_layer->SetGroupVolume(group, volume);
 }
 
 std::string CGameSound::SamplePath(const std::string& name) const
@@ -59,7 +69,7 @@ std::string CGameSound::SamplePath(const std::string& name) const
 
 int CGameSound::LoadSample(const std::string& name)
 {
-    if (!m_available)
+    if (!Ready())
         return -1;
     const std::string path = SamplePath(name);
     if (auto it = m_samples.find(name); it != m_samples.end())
@@ -76,7 +86,7 @@ int CGameSound::LoadSample(const std::string& name)
 
 int CGameSound::Play(const std::string& name, bool loop, int group)
 {
-    if (!m_available)
+    if (!Ready())
         return -1;
     const int id = LoadSample(name);
     if (id <= 0)

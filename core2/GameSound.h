@@ -17,7 +17,9 @@ class CGameSound : public CRefCount, public CActionWorker {
 public:
     enum Group : int { SoundGroup = 1, MusicGroup = 2, AmbientGroup = 3 };
 
-    CGameSound(); // over SDL2_mixer
+    // The layer (SDL2_mixer by default) starts when the first sound needs it, or IsAvailable asks:
+    // opening a sound device takes a while and nothing plays before the window shows.
+    CGameSound();
     explicit CGameSound(std::unique_ptr<platform::ISoundLayer> layer);
     ~CGameSound() override;
     CGameSound(const CGameSound&) = delete;
@@ -51,7 +53,7 @@ public:
 
     void Pause(bool pause);
     bool IsPaused() const { return m_paused; }
-    bool IsAvailable() const { return m_available; }
+    bool IsAvailable() { return Ready(); }
 
     // The path a name loads from: ".ogg" added unless it already ends so (case-sensitive),
     // behind the folder and one backslash when a folder is set.
@@ -59,11 +61,13 @@ public:
 
 private:
     void Start();
+    bool Ready(); // starts the layer once, on first need
     void SetGroupVolume(int group, int volume);
 
     std::unique_ptr<platform::ISoundLayer> m_layer;
     bool m_paused = false;
     bool m_available = false;
+    bool m_started = false;
     std::unordered_map<int, int> m_groupVolumes;
     std::string m_folder;
     std::unordered_map<std::string, std::list<int>> m_channels;

@@ -96,6 +96,10 @@ bool WindowEngine::System_Initiate()
     StartupMark("window: open");
     m_renderer = std::make_unique<GlRenderer>();
     StartupMark("window: renderer");
+    // Shown black at once, not with whatever its memory held until the game has loaded its first
+    // screen; a game's first frame starts from black too (the first screen fades in).
+    m_renderer->Clear(0xFF000000u);
+    Present();
     m_controllers = std::make_unique<ControllerSet>();
     m_window->SetIcon(m_strings[Icon]);
     ApplyCursorStates();
@@ -147,6 +151,7 @@ bool WindowEngine::System_Start()
         m_timer.Tick();
         if (EngineCallback frame = Func(FrameFunc); !frame || frame())
             break;
+        StartupMark("frame: updated");
         if (EngineCallback render = Func(RenderFunc))
             render();
         GiveBackFreedMemory();
@@ -486,6 +491,7 @@ void WindowEngine::Present()
 {
     if (m_capture)
         m_renderer->ReadBackBuffer(m_captured, m_capturedWidth, m_capturedHeight);
+    StartupMark("frame: drawn");
     m_window->Present();
     ++m_presents;
     if (m_presents == 1)

@@ -23,6 +23,7 @@ protected:
         layer = owned.get();
         layer->AcceptAnyPath(true);
         sound = std::make_unique<Core::CGameSound>(std::move(owned));
+        sound->IsAvailable(); // the layer starts now rather than at the first sound
         oldSink = platform::SetDebugOutputSink([this](const std::string& t) { debug.push_back(t); });
     }
     ~GameSoundTest() override { platform::SetDebugOutputSink(oldSink); }
