@@ -44,8 +44,6 @@ set(quenlith_unity_alone
   tests/scene-scripts/DemoScriptTest.cpp
   tests/scene-scripts/SceneActionsTest.cpp
   tests/scene-scripts/StartTest.cpp
-  tests/visible-play/DevRoutesPixelsRunTest.cpp
-  tests/visible-play/FrontEndPixelsRunTest.cpp
 )
 list(TRANSFORM quenlith_unity_alone PREPEND ${CMAKE_SOURCE_DIR}/)
 get_directory_property(quenlith_unity_dirs SUBDIRECTORIES)
