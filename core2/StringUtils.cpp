@@ -156,6 +156,11 @@ std::string WideToUtf8(const std::wstring& text)
     return out;
 }
 
+std::wstring WideCopy(const std::string& text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+
 std::string NarrowCopy(const std::wstring& text)
 {
     std::string out(text.size(), '\0');

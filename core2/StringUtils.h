@@ -14,6 +14,8 @@ std::wstring Utf8ToWide(const std::string& text);
 std::string WideToUtf8(const std::wstring& text);
 // Keeps the low byte of every unit: same length.
 std::string NarrowCopy(const std::wstring& text);
+// Every byte one unit, as std::wstring(begin, end) makes it: same length.
+std::wstring WideCopy(const std::string& text);
 
 // flags: 1 strips the left end, 2 the right end, 3 both.
 std::wstring Trim(const std::wstring& text, const std::wstring& set, int flags);

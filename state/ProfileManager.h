@@ -22,6 +22,8 @@ public:
     ProfileMap& GetProfiles();
     // The current profile; a missing one is created (under the current name) with defaults.
     ProfileRecord& GetCurrentProfile();
+    // The current profile of the one manager.
+    static ProfileRecord& Current() { return Instance().GetCurrentProfile(); }
     // Every name but the empty one, in store order, appended to names.
     void GetProfileNames(std::vector<std::wstring>& names);
 

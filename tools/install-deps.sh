@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the game and the tests need. Quiet when all are present.
 set -euo pipefail
 packages=(
-  g++ cmake make pkg-config git
+  g++ cmake make ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libvorbis-dev
   libgl-dev libgl1-mesa-dri libegl-mesa0 libegl-dev
   libtinyxml-dev libloki-dev

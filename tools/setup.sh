@@ -6,6 +6,9 @@ mode=${1:-test}
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 build=${QUENLITH_BUILD_DIR:-build}
+# Ninja (for a new build folder): it compiles a library's users while the library still links,
+# where make keeps both cores waiting for the last units of each library.
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release ${QUENLITH_CMAKE_ARGS:-} >/dev/null
 case "$mode" in
   test)

@@ -1,4 +1,5 @@
 #include "game/scene/AdventureHintStrategy.h"
+#include "core2/StringUtils.h"
 #include "anims/registry/TextureTable.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
@@ -61,11 +62,6 @@ std::string Narrow(const std::wstring& text)
     return result;
 }
 
-std::wstring Widen(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end());
-}
-
 } // namespace
 
 CAdventureHintStrategy::CAdventureHintStrategy(Core::THolder<Core::UI::CControlBase> hintButton)
@@ -125,7 +121,7 @@ void CAdventureHintStrategy::MakeCaption()
     for (auto [x, y] : {std::pair{-90, -24}, {-40, -19}, {15, 10}, {55, 60}, {65, 95}}) spline.AddPoint(x, y);
     spline.Rebuild();
     const std::vector<std::string> parts = SplitAt(Narrow(Core::GetTextByKey(L"UI.Hint")), ';');
-    const std::wstring caption = parts.empty() ? L"" : Widen(parts[0]);
+    const std::wstring caption = parts.empty() ? L"" : Core::WideCopy(parts[0]);
     const std::int32_t start = NumberOr(parts, 1, 20);
     const std::int32_t step = NumberOr(parts, 2, 5);
     Core::THolder<Core::CFontBase> font = Core::GetFont(kCaptionFont);

@@ -30,18 +30,16 @@ THolder<Core::CActionBase> Fade(THolder<Core::CComponent> component, float from,
     return Core::MakeFadeAction(std::move(component), kFadeTime, Core::DoLineStrategy<float>::Create(from, to), false);
 }
 
-ProfileRecord& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
-
 // Plain replacement: a page may hold "%" or other pattern characters of its own.
 std::wstring InsertDisplayName(std::wstring text)
 {
-    const std::wstring name = Profile().displayName;
+    const std::wstring name = CProfileManager::Current().displayName;
     for (auto at = text.find(L"{0}"); at != std::wstring::npos; at = text.find(L"{0}", at + name.size()))
         text.replace(at, 3, name);
     return text;
 }
 
-void Introduce(const std::wstring& speaker) { Profile().knownCharacters[speaker] = 1; }
+void Introduce(const std::wstring& speaker) { CProfileManager::Current().knownCharacters[speaker] = 1; }
 
 } // namespace
 
@@ -266,7 +264,7 @@ void CDialogContainer::ShowText(std::wstring speaker, std::wstring text)
     LayOutScroll(*scroll, portrait->Side);
     scroll->SetPosition(anchor);
     if (auto label = scroll->GetTextLabel()) label->SetText(text);
-    const bool introduced = Profile().knownCharacters[speaker] == 1; // a missing entry is added as 0
+    const bool introduced = CProfileManager::Current().knownCharacters[speaker] == 1; // a missing entry is added as 0
     if (auto label = scroll->GetNameLabel()) label->SetText(introduced ? SpeakerName(speaker) : std::wstring());
     AddAction(Fade(scroll, 0, 1))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CDialogContainer::ClearBusy)));
@@ -292,7 +290,7 @@ void CDialogContainer::LayOutScroll(CDialogBubbleBase& scroll, CharacterPosition
 
 std::wstring CDialogContainer::SpeakerName(const std::wstring& speaker) const
 {
-    if (speaker == L"PLAYER") return Profile().displayName;
+    if (speaker == L"PLAYER") return CProfileManager::Current().displayName;
     return Core::GetText(speaker, L"Characters");
 }
 

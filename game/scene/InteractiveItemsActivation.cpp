@@ -21,11 +21,6 @@ namespace ISpy {
 
 namespace {
 
-std::wstring Widen(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end());
-}
-
 bool IsSceneObject(const std::string& held)
 {
     return held.rfind("it", 0) == 0;
@@ -211,7 +206,7 @@ void CInteractiveItemsStrategy::ToggleShadow(Core::THolder<CISpyGameObject> obje
 {
     const std::string& name = object->GetObjectName();
     if (Core::THolder<CISpyGameObject> shadow = Find(name + "_shadow")) shadow->SetVisible(!shadow->IsVisible());
-    const std::wstring wide = Widen(name);
+    const std::wstring wide = Core::WideCopy(name);
     for (const auto& child : GetScreen()->GetRoot()->GetChildren()) {
         if (child->GetName() != wide) continue;
         SceneState* record = Record();

@@ -18,11 +18,6 @@ namespace ISpy {
 
 namespace {
 
-std::wstring Widen(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end());
-}
-
 std::string Chapter()
 {
     return std::to_string(CProfileManager::Instance().GetCurrentProfile().chapter);
@@ -295,7 +290,7 @@ void CInteractiveItemsStrategy::SetBackShown(const GroupItem& action)
     const bool shown = action.value != 0;
     if (SceneState* record = Record()) Core::InsertKeyed(record->triggerStates, action.name).flag = action.value;
     const float seconds = static_cast<float>(action.number) * 0.001f;
-    const std::wstring name = Widen(action.name);
+    const std::wstring name = Core::WideCopy(action.name);
     for (const auto& child : GetScreen()->GetRoot()->GetChildren()) {
         auto back = Core::DynamicCast<Core::CAnimation>(child);
         if (!back || back->GetName() != name) continue;

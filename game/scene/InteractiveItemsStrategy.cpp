@@ -18,11 +18,6 @@ namespace ISpy {
 
 namespace {
 
-std::wstring Widen(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end());
-}
-
 bool IsDrawerScene(const std::string& name)
 {
     return name == "WheelhouseBridge_TopDrawer_HO_3" || name == "WheelhouseBridge_TopDrawer_HO_6";
@@ -125,7 +120,7 @@ void CInteractiveItemsStrategy::MakeMasks()
         mask->SetVisual(picture);
         mask->AddChild(picture); // drawn, and taken apart with the scene, like a loaded object's picture
         mask->SetObjectName(name + "_mask");
-        mask->SetName(Widen(name + "_mask"));
+        mask->SetName(Core::WideCopy(name + "_mask"));
         mask->SetLayer(object->GetLayer() + 1);
         mask->SetPosition(object->GetPosition());
         mask->HasMask = true;
@@ -161,7 +156,7 @@ void CInteractiveItemsStrategy::MakeBacks()
         } else if (def.randomSpeed) {
             back->GetFinishedEvent().Add(Core::MakeDelegate(this, &CInteractiveItemsStrategy::OnBackLoop));
         }
-        back->SetName(Widen(def.name));
+        back->SetName(Core::WideCopy(def.name));
         GetScreen()->GetRoot()->AddChild(back);
     }
 }

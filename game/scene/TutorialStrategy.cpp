@@ -22,11 +22,9 @@ namespace {
 constexpr const char* kMapTutorial = "MapTutorial2";
 constexpr const char* kUseInventory = "UseInventory";
 
-ProfileRecord& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
-
 void RecordShown(const std::string& key, const std::string& recordName)
 {
-    ShownTutorial& entry = Core::InsertKeyed(Profile().shownTutorials, key);
+    ShownTutorial& entry = Core::InsertKeyed(CProfileManager::Current().shownTutorials, key);
     entry.shown = 1;
     entry.name = recordName;
 }
@@ -69,7 +67,7 @@ void CTutorialStrategy::OnValue(ScreenValueType type, const CScreenValueData& da
 void CTutorialStrategy::ShowTutorial(std::wstring wideName)
 {
     CISpyScreen* screen = GetScreen();
-    ProfileRecord& profile = Profile();
+    ProfileRecord& profile = CProfileManager::Current();
     const std::string name = Core::WideToUtf8(wideName);
     if (!screen || !profile.showTutorials) return;
     if (profile.shownTutorials.contains(name) && name != kMapTutorial) return;
@@ -151,7 +149,7 @@ void CTutorialStrategy::CheatStep()
     const std::vector<std::wstring> names = CTutorialCore::Names();
     if (names.empty()) return;
     const std::wstring& name = names[cheatNext++ % names.size()];
-    Profile().shownTutorials.erase(Core::WideToUtf8(name));
+    CProfileManager::Current().shownTutorials.erase(Core::WideToUtf8(name));
     ShowTutorial(name);
 }
 

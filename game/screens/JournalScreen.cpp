@@ -30,8 +30,6 @@ constexpr Vector2 kRightPagePlace{224.0f, -20.0f};
 constexpr float kLineMargin = 22.0f;
 constexpr float kLineHeight = 2.0f;
 
-ProfileRecord& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
-
 THolder<CActionBase> Fade(THolder<CComponent> component, float from, float to, float seconds)
 {
     return MakeFadeAction(std::move(component), seconds, DoLineStrategy<float>::Create(from, to), false);
@@ -144,7 +142,7 @@ void CJournalScreen::Activate()
     CDialogBase::Activate();
     SetLayer(kScreenLayer);
     m_busy = true;
-    const ProfileRecord& profile = Profile();
+    const ProfileRecord& profile = CProfileManager::Current();
     m_recordCount = profile.journalEntry;
     m_leftIndex = NormalisePage(profile.journalPage);
     m_rightIndex = m_leftIndex + 3;
@@ -175,7 +173,7 @@ void CJournalScreen::Init()
 void CJournalScreen::OnClose(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
     PlaySoundByName(kPageSound, false, 0.0f);
-    Profile().journalPage = m_leftIndex;
+    CProfileManager::Current().journalPage = m_leftIndex;
     Close(false);
 }
 
@@ -266,7 +264,7 @@ void CJournalScreen::SetUpContents(CJournalPage& page) const
     ShowEntry(page.GetMapText(), page.GetLine4(), L"Texts.map");
     ShowLine(page.GetLine1());
     ShowLine(page.GetLine2());
-    const ProfileRecord& profile = Profile();
+    const ProfileRecord& profile = CProfileManager::Current();
     if (m_recordCount > 0) {
         ShowLine(page.GetLine3());
         ShowLine(page.GetLine4());

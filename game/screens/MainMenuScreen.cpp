@@ -39,8 +39,6 @@ CMainMenuScreen::RandomFunction& IcebergRandom()
     return random;
 }
 
-ProfileRecord& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
-
 struct CheatRow {
     wchar_t key;
     const char* location;
@@ -116,7 +114,7 @@ void CMainMenuScreen::Init()
 void CMainMenuScreen::UpdateGreeting()
 {
     if (THolder<CLabel> greeting = GetRole<CLabel>(L"Label"))
-        greeting->SetText(FormatWithWString(GetText(L"GreatingsText", L"UI"), Profile().displayName));
+        greeting->SetText(FormatWithWString(GetText(L"GreatingsText", L"UI"), CProfileManager::Current().displayName));
 }
 
 // A place whose draw repeats the one before stays empty, so neighbours never show the same picture.
@@ -175,7 +173,7 @@ void CMainMenuScreen::OnClose()
 
 void CMainMenuScreen::OnPlay(THolder<UI::CControlBase> sender, const Vector2& point, Input::Key key)
 {
-    ProfileRecord& profile = Profile();
+    ProfileRecord& profile = CProfileManager::Current();
     if (profile.gameCompleted) {
         OnProfiles(sender, point, key);
         return;
@@ -256,7 +254,7 @@ void CMainMenuScreen::OnChar(wchar_t character)
 {
     if (!CCheatClass::Instance().IsCheatMode() || !IsEnabled())
         return;
-    ProfileRecord& profile = Profile();
+    ProfileRecord& profile = CProfileManager::Current();
     for (const CheatRow& row : kCheatRows)
         if (row.key == character) {
             profile.location = row.location;

@@ -22,8 +22,6 @@ constexpr const char* kClosedSound = "58_Journal or Map closed";
 constexpr const char* kInactiveSound = "Click on an inactive map location";
 constexpr std::int32_t kMapLayer = 10000;
 
-ProfileRecord& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
-
 } // namespace
 
 THolder<CMapScreen>& CMapScreen::Create(THolder<CMapScreen>& out)
@@ -50,7 +48,7 @@ void CMapScreen::Init()
 
     // A chapter outside the maps would leave an empty screen without a way out: the nearest map
     // shows, and with no map at all the player goes on to the game screen.
-    m_chapter = ClampChapter(Profile().chapter);
+    m_chapter = ClampChapter(CProfileManager::Current().chapter);
     m_chapterMap = CreateChapterMap(m_chapter);
     if (!m_chapterMap) {
         LeaveTo(GameScreenFactory());
@@ -64,7 +62,7 @@ void CMapScreen::Init()
 
 void CMapScreen::SetUpRoom(const std::string& room, CMapButton& button)
 {
-    const std::int32_t state = InsertKeyed(Profile().scenes, SceneKey(room)).status;
+    const std::int32_t state = InsertKeyed(CProfileManager::Current().scenes, SceneKey(room)).status;
     button.SetLocationName(room);
     button.SetState(state);
     ShowOpen(button, state == CMapButton::kOpen);
@@ -94,7 +92,7 @@ void CMapScreen::OnRoomClick(THolder<UI::CControlBase> sender, const Vector2&, I
 // The opening cut scene plays once per profile: its flag is set before the change.
 void CMapScreen::Travel(const CMapButton& button)
 {
-    ProfileRecord& profile = Profile();
+    ProfileRecord& profile = CProfileManager::Current();
     profile.location = button.GetLocationName();
     // Travelling changes the room, never the chapter: a chapter beyond the maps (shown on the last
     // map) stays as saved, and the room is the one of that chapter that the game screen loads.

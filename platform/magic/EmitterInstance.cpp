@@ -7,7 +7,6 @@ namespace magic {
 
 namespace {
 
-constexpr double kDegrees = 3.14159265358979323846 / 180.0;
 constexpr int kMaxSteps = 10000; // one update never simulates more steps than this
 
 } // namespace

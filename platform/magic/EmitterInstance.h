@@ -10,6 +10,9 @@
 
 namespace magic {
 
+// Radians per degree: effect files give angles in degrees.
+inline constexpr double kDegrees = 3.14159265358979323846 / 180.0;
+
 struct Particle {
     float x, y;       // centre
     float vx, vy;     // pixels per second

@@ -7,10 +7,6 @@
 
 namespace magic {
 
-namespace {
-constexpr double kDegrees = 3.14159265358979323846 / 180.0;
-}
-
 Library& Library::Instance()
 {
     // Never destroyed: emitters held by objects that go at exit still unload into it.
