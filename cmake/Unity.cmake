@@ -1,7 +1,10 @@
 # Sources kept out of the unity batches (QUENLITH_UNITY), each compiled on its own:
 # - heavy units, so that no batch takes more than 20 s on one core;
 # - units whose file-local names (constants and helpers in an anonymous namespace) are the same
-#   as another unit's of the same target, which a shared batch would see as redefinitions.
+#   as another unit's of the same target, which a shared batch would see as redefinitions;
+# - a test support unit whose static registrar must stay in its own object: it installs the item
+#   doubles only in the test programs that link the inventory fixture, where a batch would carry it
+#   into every program that uses the scene harness.
 # Included at the end of the top CMakeLists.txt: a source property is seen only by the targets of
 # the folders it is set for.
 set(quenlith_unity_alone
@@ -34,6 +37,7 @@ set(quenlith_unity_alone
   game/screens/DevViewerScreen.cpp
   game/screens/MainMenuScreen.cpp
   tests/inset-puzzle-looks/LooksTest.cpp
+  tests/support/scene/InventoryFixture.cpp
   tests/menu-layouts/MainMenuLayoutTest.cpp
   tests/menu-layouts/PreBuildTest.cpp
   tests/objectmodel/HolderTest.cpp
