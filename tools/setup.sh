@@ -9,7 +9,11 @@ build=${QUENLITH_BUILD_DIR:-build}
 # Ninja (for a new build folder): it compiles a library's users while the library still links,
 # where make keeps both cores waiting for the last units of each library.
 export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release ${QUENLITH_CMAKE_ARGS:-} >/dev/null
+# The game alone is built in unity batches, so that a first start on two cores plays within minutes;
+# the test build compiles file by file, the way CI checks each unit. (Switching a folder between the
+# two rebuilds it.)
+case "$mode" in run) unity=ON ;; *) unity=OFF ;; esac
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUENLITH_UNITY=$unity ${QUENLITH_CMAKE_ARGS:-} >/dev/null
 case "$mode" in
   test)
     cmake --build "$build" -j"$(nproc)"
