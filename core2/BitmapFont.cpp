@@ -18,15 +18,6 @@ std::uint32_t PairKey(std::uint16_t first, std::uint16_t second)
     return (static_cast<std::uint32_t>(first) << 16) | second;
 }
 
-// The description's name is widened byte by byte (no UTF-8 decoding), as the engine takes it back.
-std::wstring WidenBytes(const std::string& path)
-{
-    std::wstring wide;
-    for (unsigned char c : path)
-        wide.push_back(static_cast<wchar_t>(c));
-    return wide;
-}
-
 } // namespace
 
 THolder<CBitmapFont> CBitmapFont::Create(const std::string& path)
@@ -48,7 +39,7 @@ void CBitmapFont::Load(const std::string& path)
 void CBitmapFont::ReadDescription(const std::string& path)
 {
     auto in = CResourceInputStream::Create();
-    if (!in->Open(WidenBytes(path)))
+    if (!in->Open(WideCopy(path)))
         return;
     FontDescription description;
     description.Read(*in);

@@ -158,7 +158,10 @@ std::string WideToUtf8(const std::wstring& text)
 
 std::wstring WideCopy(const std::string& text)
 {
-    return std::wstring(text.begin(), text.end());
+    std::wstring out(text.size(), L'\0');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        out[i] = static_cast<unsigned char>(text[i]);
+    return out;
 }
 
 std::string NarrowCopy(const std::wstring& text)

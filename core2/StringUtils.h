@@ -14,7 +14,7 @@ std::wstring Utf8ToWide(const std::string& text);
 std::string WideToUtf8(const std::wstring& text);
 // Keeps the low byte of every unit: same length.
 std::string NarrowCopy(const std::wstring& text);
-// Every byte one unit, as std::wstring(begin, end) makes it: same length.
+// Every byte one unit of its value 0-255 (no UTF-8 decoding): same length; NarrowCopy takes it back.
 std::wstring WideCopy(const std::string& text);
 
 // flags: 1 strips the left end, 2 the right end, 3 both.

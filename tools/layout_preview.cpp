@@ -19,6 +19,7 @@
 #include "core2/Animation.h"
 #include "core2/Device.h"
 #include "core2/Scene.h"
+#include "core2/StringUtils.h"
 #include "core2/UI/WarmUpQueue.h"
 #include "game/screens/LoadingBarDrive.h"
 #include "platform/ContentResolver.h"
@@ -83,7 +84,6 @@ Options Parse(int argc, char** argv)
     return o;
 }
 
-std::wstring Wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
 
 // A folder key: the first folder that knows it.
 Core::THolder<Core::CContainer> FromFolders(const std::string& key)
@@ -144,7 +144,7 @@ void DrainWithLoadingBar()
 Core::THolder<Core::CContainer> Make(const Options& o)
 {
     if (!o.folder.empty()) return Anims::CreateFromFolder(o.folder, o.name);
-    if (const Anims::CatalogueEntry* entry = Anims::FindInCatalogue(Wide(o.name))) {
+    if (const Anims::CatalogueEntry* entry = Anims::FindInCatalogue(Core::WideCopy(o.name))) {
         // A layout without child factory always builds at once.
         if (!o.stepwise || !entry->createChild) return entry->create();
         Core::THolder<Core::CContainer> made = entry->createChild(true);
@@ -257,7 +257,7 @@ int main(int argc, char** argv)
     object->SetPositionXY(512, 384);
     object->SetScene(scene);
     const Core::THolder<Core::CComponent> root(object);
-    const Core::THolder<Core::CComponent> moved = options.part.empty() ? root : FindPart(root, Wide(options.part));
+    const Core::THolder<Core::CComponent> moved = options.part.empty() ? root : FindPart(root, Core::WideCopy(options.part));
     if (!moved) {
         std::fprintf(stderr, "no part named %s\n", options.part.c_str());
         object->Remove(false);
@@ -265,7 +265,7 @@ int main(int argc, char** argv)
     }
     MoveTimeline(moved, options);
     for (const std::string& name : options.shown)
-        if (auto part = FindPart(root, Wide(name))) part->SetAlpha(1.0f);
+        if (auto part = FindPart(root, Core::WideCopy(name))) part->SetAlpha(1.0f);
     for (const std::string& line : Anims::DescribeTree(Core::THolder<Core::CComponent>(object)))
         std::printf("%s\n", line.c_str());
 

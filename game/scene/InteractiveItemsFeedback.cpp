@@ -216,7 +216,7 @@ void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
         DismissTip([this, key] { ShowRemark(key); });
         return;
     }
-    const std::wstring pattern = Core::GetText(std::wstring(key.begin(), key.end()), L"TEXTS");
+    const std::wstring pattern = Core::GetText(Core::WideCopy(key), L"TEXTS");
     const std::wstring shown = Core::FormatWithInt(pattern, 6 - screws);
     Core::THolder<Core::CAnimation> tip = Anims::CreateCatalogued<Core::CAnimation>(L"CTip");
     if (const auto label = Core::DynamicCast<Core::CLabel>(tip->FindChild(L"Text"))) label->SetText(shown);

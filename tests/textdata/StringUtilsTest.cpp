@@ -44,6 +44,14 @@ TEST(StringHelpers, NarrowCopyKeepsLowBytesAndLength)
     EXPECT_EQ(Core::NarrowCopy(wide), std::string("a\xE9\x14" "bc"));
 }
 
+// A byte above 0x7F becomes one unit of its own value (a UTF-16 unit), never a sign-extended one.
+TEST(StringHelpers, WideCopyWidensEveryByteToItsValue)
+{
+    const std::string bytes("a\xE9\xFF" "b");
+    EXPECT_EQ(Core::WideCopy(bytes), (std::wstring{L'a', wchar_t(0xE9), wchar_t(0xFF), L'b'}));
+    EXPECT_EQ(Core::NarrowCopy(Core::WideCopy(bytes)), bytes);
+}
+
 TEST(StringHelpers, TrimNarrowAndWideAgree)
 {
     struct Case {
