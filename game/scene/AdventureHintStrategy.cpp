@@ -21,7 +21,6 @@
 #include "game/scene/StoryRules.h"
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 namespace ISpy {
 
@@ -37,15 +36,7 @@ void Play(const char* sound)
     Core::PlaySoundByName(sound, false, 0.0f);
 }
 
-std::vector<std::string> SplitAt(const std::string& text, char separator)
-{
-    std::vector<std::string> parts;
-    std::stringstream stream(text);
-    for (std::string part; std::getline(stream, part, separator);) parts.push_back(part);
-    return parts;
-}
-
-std::int32_t NumberOr(const std::vector<std::string>& parts, std::size_t index, std::int32_t fallback)
+std::int32_t NumberOr(const std::vector<std::wstring>& parts, std::size_t index, std::int32_t fallback)
 {
     if (index >= parts.size()) return fallback;
     try {
@@ -53,13 +44,6 @@ std::int32_t NumberOr(const std::vector<std::string>& parts, std::size_t index, 
     } catch (...) {
         return fallback; // a malformed number keeps the default
     }
-}
-
-std::string Narrow(const std::wstring& text)
-{
-    std::string result;
-    for (wchar_t c : text) result.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-    return result;
 }
 
 } // namespace
@@ -120,8 +104,9 @@ void CAdventureHintStrategy::MakeCaption()
     ShaSpline spline;
     for (auto [x, y] : {std::pair{-90, -24}, {-40, -19}, {15, 10}, {55, 60}, {65, 95}}) spline.AddPoint(x, y);
     spline.Rebuild();
-    const std::vector<std::string> parts = SplitAt(Narrow(Core::GetTextByKey(L"UI.Hint")), ';');
-    const std::wstring caption = parts.empty() ? L"" : Core::WideCopy(parts[0]);
+    // Split as wide text, so a caption in any script keeps its letters.
+    const std::vector<std::wstring> parts = Core::SplitString(Core::GetTextByKey(L"UI.Hint"), L";", -1);
+    const std::wstring caption = parts.empty() ? L"" : parts[0];
     const std::int32_t start = NumberOr(parts, 1, 20);
     const std::int32_t step = NumberOr(parts, 2, 5);
     Core::THolder<Core::CFontBase> font = Core::GetFont(kCaptionFont);

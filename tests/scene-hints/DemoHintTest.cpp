@@ -5,6 +5,7 @@
 #include "ambience/AmbienceFixtures.h"
 #include "state/GameData.h"
 #include "core2/MP_Manager.h"
+#include "core2/TextTable.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 
 namespace scenehints {
@@ -90,6 +91,22 @@ TEST_F(DemoHintTest, TheCaptionComesFromTheDemoTexts)
     ISpy::CAdventureHintStrategy& strategy = StartDemo();
     ASSERT_TRUE(strategy.GetCaption());
     EXPECT_EQ(strategy.GetCaption()->GetLayer(), 2);
+}
+
+// The caption is the text before the first ";", whatever its script.
+TEST_F(DemoHintTest, ACaptionOutsideAsciiKeepsItsLetters)
+{
+    Core::TextRecord record;
+    record.id = L"HINT";
+    record.text = L"\x041F\x043E\x043C\x043E\x0449\x044C;20;5";
+    Core::TextTable::Records& ui = Core::GetTextTable().Group(L"UI");
+    const Core::TextTable::Records kept = ui;
+    std::erase_if(ui, [](const Core::TextRecord& r) { return r.id == L"HINT"; });
+    ui.push_back(record);
+    const Core::THolder<Core::CLabel> caption = StartDemo().GetCaption();
+    Core::GetTextTable().Group(L"UI") = kept;
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->GetText(), L"\x041F\x043E\x043C\x043E\x0449\x044C");
 }
 
 } // namespace
