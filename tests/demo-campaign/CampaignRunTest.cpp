@@ -156,7 +156,8 @@ protected:
     THolder<CGameScreen> Lost(const std::string& what)
     {
         const auto game = TopAs<CGameScreen>();
-        ADD_FAILURE() << what << "; on top: " << (Top() ? typeid(*Top()).name() : "nothing")
+        const Core::UI::CScreenBase* top = Top().Get();
+        ADD_FAILURE() << what << "; on top: " << (top ? typeid(*top).name() : "nothing")
                       << (game && game->GetPlayer() ? " playing " + game->GetPlayer()->GetSceneName() : std::string());
         return nullptr;
     }

@@ -50,7 +50,8 @@ protected:
     {
         if (!screen) return "none";
         // "13CSplashScreen", or "N5Anims17CEditPlayerScreenE" for a layout over its screen: the last name.
-        const std::string name = typeid(*screen).name();
+        const Core::UI::CScreenBase& object = *screen;
+        const std::string name = typeid(object).name();
         std::string last;
         std::size_t at = name.rfind('N', 0) == 0 ? 1 : 0;
         while (at < name.size() && std::isdigit(static_cast<unsigned char>(name[at]))) {

@@ -26,7 +26,8 @@ protected:
     {
         std::vector<std::string> names;
         for (const auto& strategy : screen.GetPlayer()->GetStrategies()) {
-            const std::string name = typeid(*strategy).name();
+            const auto& object = *strategy;
+            const std::string name = typeid(object).name();
             names.push_back(name.substr(name.find('C')));
         }
         return names;
