@@ -1,14 +1,12 @@
 // The inventory item pictures: the control anchor's hit square and bounds, the pictures' images and
-// order, the bare item base, and every class's generated promises.
+// order and the bare item base (every class's generated promises: ItemPromisesTest.cpp).
 #include "LooksFixture.h"
 #include "anims/insets/Items.h"
 #include "anims/registry/Folders.h"
 #include "core2/Sprite.h"
-#include "support/GeneratedConformance.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -175,25 +173,6 @@ TEST_F(ItemPicturesTest, WithoutImagesTheAnchorStillGivesHitSquareAndBounds)
     EXPECT_TRUE(item->HitTest({-31, 31}));
     EXPECT_FALSE(item->HitTest({33, 0}));
     item->Remove(false);
-}
-
-template <class T>
-std::vector<std::string> ItemPromises(std::int32_t steps)
-{
-    testsupport::GeneratedExpectation<T> e;
-    e.assetName = std::wstring(Anims::AssetNameOf(T::kClassName));
-    e.buildSteps = steps;
-    e.kept = {L"ControlPlace"};
-    return testsupport::CheckGenerated(e);
-}
-
-TEST_F(ItemPicturesTest, EveryClassKeepsItsGeneratedPromises)
-{
-#define QUENLITH_ITEM_PROMISE(Y, id) {#id, &ItemPromises<Anims::C##id>},
-    const std::pair<const char*, std::vector<std::string> (*)(std::int32_t)> classes[] = {
-        QUENLITH_ITEM_IDS(QUENLITH_ITEM_PROMISE, _)};
-    for (const auto& [id, check] : classes) EXPECT_EQ(check(2), std::vector<std::string>{}) << id;
-    EXPECT_EQ(ItemPromises<Anims::CItemBase>(1), std::vector<std::string>{});
 }
 
 } // namespace

@@ -1,67 +1,24 @@
-#include "state/GameData.h"
-#include "state/RecordIO.h"
-#include "core2/MemoryInputStream.h"
-#include "core2/MemoryOutputStream.h"
-#include "support/RecordFiller.h"
+#include "RecordRoundTrip.h"
 #include <cstring>
-#include <gtest/gtest.h>
 
-namespace {
+namespace recordtrip {
 
-template <class T>
-std::vector<std::uint8_t> Image(const T& record)
-{
-    Core::CMemoryOutputStream out;
-    WriteRecord(out, record);
-    return out.Bytes();
-}
-
-template <class T>
-bool ReadBack(const std::vector<std::uint8_t>& bytes, T& record)
-{
-    Core::CMemoryInputStream in(bytes);
-    const bool ok = ReadRecord(in, record);
-    return ok && in.Available() == 0;
-}
-
-template <class T>
-class RecordRoundTrip : public ::testing::Test {};
-
-using AllRecords = ::testing::Types<
+// The profile and what it holds; the data records are in RecordRoundTripDataTest.cpp.
+using SaveRecords = ::testing::Types<
     ObjectState, InsetState, NamedFlag, SceneState, ShownTutorial, InventoryEntry, MinigameRecord,
     FrameSequence, FrameRect, FramedAnimationDescription, MailSortingLevelState, CoinPuzzleLevelState,
     CryptographicSequencerLevelState, DivideWineLevelState, DoorHandleLevelState, FindTheCounterfeitLevelState,
     FirstAidLevelState, MatchstickLevelState, PhotoLevelState, PianoLevelState, PipeMiniGameLevelState,
     RALettersLevelState, RushHourLevelState, SlidePuzzleLevelState, TrunkLockPuzzleLevelState, TubePuzzleLevelState,
-    GameStateRecord, ProfileRecord, TreeEntry, ShapeGroup, PointGroup, JournalEntry, NodeRecord, DialogEndEvent,
-    InventoryItemDef, ItemCombination, InsetDef, SceneDef, DialogGroup, CGameData>;
-TYPED_TEST_SUITE(RecordRoundTrip, AllRecords);
+    GameStateRecord, ProfileRecord>;
+INSTANTIATE_TYPED_TEST_SUITE_P(Save, RecordRoundTrip, SaveRecords);
 
-TYPED_TEST(RecordRoundTrip, WriteReadCompare)
-{
-    const TypeParam original = testsupport::Filled<TypeParam>(1);
-    const auto bytes = Image(original);
+} // namespace recordtrip
 
-    TypeParam back{};
-    ASSERT_TRUE(ReadBack(bytes, back));
-    EXPECT_TRUE(RecordsEqual(original, back));
-    EXPECT_EQ(Image(back), bytes);
+namespace {
 
-    // The comparison sees a difference anywhere.
-    const TypeParam other = testsupport::Filled<TypeParam>(2);
-    EXPECT_FALSE(RecordsEqual(original, other));
-}
-
-TYPED_TEST(RecordRoundTrip, EveryTruncationFailsWithoutCrash)
-{
-    const auto bytes = Image(testsupport::Filled<TypeParam>(3, 2));
-    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
-        std::vector<std::uint8_t> prefix(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
-        TypeParam back{};
-        Core::CMemoryInputStream in(prefix);
-        EXPECT_FALSE(ReadRecord(in, back)) << "cut at " << cut;
-    }
-}
+using recordtrip::Image;
+using recordtrip::ReadBack;
 
 TEST(RecordBytes, EmptyProfileIsAllZeroCountsAndFields)
 {
