@@ -1,4 +1,5 @@
-// Runs a fuzz program without libFuzzer, for a build without clang (CI's sanitizer build): every
+// Runs a fuzz program without libFuzzer, for the game programs of the sanitizer build, whose game
+// library carries no coverage for libFuzzer to follow (and for a GCC build, which has none): every
 // seed of the folders once, then random byte changes of the seeds until the time is up. The
 // sanitizers end the run at their first report (CI's options halt on errors and check leaks at
 // exit); a crash, an abort or an input running past the time limit writes that input to
