@@ -9,11 +9,13 @@ build=${QUENLITH_BUILD_DIR:-build}
 # Ninja (for a new build folder): it compiles a library's users while the library still links,
 # where make keeps both cores waiting for the last units of each library.
 export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
-# The game alone is built in unity batches, so that a first start on two cores plays within minutes;
-# the test build compiles file by file, the way CI checks each unit. (Switching a folder between the
-# two rebuilds it.)
-case "$mode" in run) unity=ON ;; *) unity=OFF ;; esac
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUENLITH_UNITY=$unity ${QUENLITH_CMAKE_ARGS:-} >/dev/null
+# clang for a new folder: it compiles this code about a fifth faster than GCC, and the test code
+# (at -O0, see tests/CMakeLists.txt) in half the time. A folder keeps the compiler it was made with.
+export CC=${CC:-clang} CXX=${CXX:-clang++}
+# Unity batches (several sources to a unit: the shared headers parsed once), so that a first start
+# plays within minutes and CI fits two cores. A developer's own folder defaults to file by file,
+# which rebuilds less after a change.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUENLITH_UNITY=ON ${QUENLITH_CMAKE_ARGS:-} >/dev/null
 case "$mode" in
   test)
     cmake --build "$build" -j"$(nproc)"
