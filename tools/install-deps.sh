@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libfreetype-dev fonts-dejavu-core
   vorbis-tools xvfb xauth
-  clang libclang-rt-dev
+  clang libclang-rt-dev lld
 )
 missing=()
 for p in "${packages[@]}"; do
