@@ -22,7 +22,14 @@ THolder<CLoadingScreen>& CLoadingScreen::Create(THolder<CLoadingScreen>& out)
     return out = Anims::CreateLayout<CLoadingScreen>(kLayout);
 }
 
-CLoadingScreen::~CLoadingScreen() { Unsubscribe(); }
+CLoadingScreen::~CLoadingScreen()
+{
+    Unsubscribe();
+    // Gone before it finished (the window closed while loading): an application started after it
+    // in the same process must be heard.
+    if (!m_finished)
+        SoundSuppressed = false;
+}
 
 void CLoadingScreen::Init()
 {

@@ -59,7 +59,6 @@ protected:
     void TearDown() override
     {
         ShellFixture::TearDown();
-        Core::SoundSuppressed = false; // a test stopped while loading leaves it set
         EXPECT_TRUE(WarmUpQueue::Instance().IsEmpty()) << "the shutdown drops what is queued";
     }
     static void MakeProfile(const std::wstring& name)
@@ -117,6 +116,17 @@ TEST_F(LoadingScreenTest, SoundRequestsByNameAreDroppedFromInitToTheEnd)
     const std::size_t before = RunningSoundActions();
     RequestEverySoundByName();
     EXPECT_EQ(RunningSoundActions(), before + 6) << "heard again once loading is over";
+}
+
+// The splash tests stop on the loading screen; a start after them played no menu music.
+TEST_F(LoadingScreenTest, AShutdownWhileLoadingLeavesTheNextStartHeard)
+{
+    MakeProfile(L"Ann");
+    ASSERT_TRUE(StartToLoading());
+    ASSERT_TRUE(Core::SoundSuppressed);
+    ShellFixture::TearDown();
+    EXPECT_FALSE(Core::SoundSuppressed);
+    StartEngine(m_dir.Str() + "/content");
 }
 
 // A queue of over a hundred steps: the stepwise menu and a filler of 150 steps behind it.
