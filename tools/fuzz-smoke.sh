@@ -17,34 +17,36 @@ export QUENLITH_FUZZ_CONTENT=$(realpath -m "$content")
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/.ci/lsan.supp}
-# One reader on its seeds for the given time; prints its figure, or its log's tail on a failure.
-fuzz_reader() {
-  local program=$1 name corpus
-  name=$(basename "$program")
-  corpus=$(mktemp -d)
-  cp "$dir/fuzz-seeds/$name"/* "$corpus"/ 2>/dev/null || true
-  # -timeout: one input taking longer is a hang; -rss_limit_mb: a runaway allocation.
-  if ! "$program" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-       -artifact_prefix="$dir/$name-" -print_final_stats=1 2>"$dir/$name.log"; then
-    tail -n 40 "$dir/$name.log"
-    echo "fuzz target $name failed (log: $dir/$name.log)" >&2
-    rm -rf "$corpus"
-    return 1
-  fi
-  echo "fuzzed $name for ${seconds}s: $(grep -oE 'number_of_executed_units: *[0-9]+' "$dir/$name.log" || true)"
-  rm -rf "$corpus"
-}
-# One game program over the plain driver for the given time.
-fuzz_game() {
-  local program=$1 name
-  name=$(basename "$program")
-  if ! "$program" "$dir/fuzz-seeds/$name" -seconds="$game_seconds" -timeout=10 \
-       -artifact_prefix="$dir/$name-" >"$dir/$name.log" 2>&1; then
+# Runs one program (the command after its name) with its output in <dir>/<name>.log; prints the
+# log's figure (the pattern), or its tail on a failure.
+fuzz_one() {
+  local name=$1 figure=$2
+  shift 2
+  if ! "$@" >"$dir/$name.log" 2>&1; then
     tail -n 40 "$dir/$name.log"
     echo "fuzz program $name failed (log: $dir/$name.log)" >&2
     return 1
   fi
-  echo "fuzzed $name (plain driver) for ${game_seconds}s: $(grep -E '^fuzz: ' "$dir/$name.log" || true)"
+  echo "fuzzed $name: $(grep -oE "$figure" "$dir/$name.log" | tail -n 1 || true)"
+}
+# A reader under libFuzzer, on a copy of its seeds (it adds what it finds to its corpus).
+# -timeout: one input taking longer is a hang; -rss_limit_mb: a runaway allocation.
+fuzz_reader() {
+  local name corpus status=0
+  name=$(basename "$1")
+  corpus=$(mktemp -d)
+  cp "$dir/fuzz-seeds/$name"/* "$corpus"/ 2>/dev/null || true
+  fuzz_one "$name" 'number_of_executed_units: *[0-9]+' "$1" "$corpus" -max_total_time="$seconds" \
+    -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$dir/$name-" -print_final_stats=1 || status=1
+  rm -rf "$corpus"
+  return $status
+}
+# A game program over the plain driver.
+fuzz_game() {
+  local name
+  name=$(basename "$1")
+  fuzz_one "$name" '^fuzz: .*' "$1" "$dir/fuzz-seeds/$name" -seconds="$game_seconds" -timeout=10 \
+    -artifact_prefix="$dir/$name-"
 }
 # The programs run side by side, one to a core: each keeps its time, and the smoke takes a fraction.
 failed=0
