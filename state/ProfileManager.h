@@ -72,23 +72,32 @@ public:
     // Where the player is told, once per run, that the game cannot be saved (the text and the
     // system's reason). Without one the text waits for the game to show it (TakeSaveFailureMessage).
     void SetSaveFailureNotice(std::function<void(const std::string&)> notice);
-    // The message, naming the save folder, that the player has not been shown yet (once per run).
+    // What the player has not been shown yet: that the game cannot be saved, or keep a backup
+    // (naming the save folder), or that the last save could not be read and what was kept; each
+    // once per run.
     std::optional<std::wstring> TakeSaveFailureMessage();
     // Saving off for this run (no single-instance lock could be made: another copy might write
     // the same file); the reason is logged. Load does not turn it back on.
     void SetSavingEnabled(bool on, const std::string& reason = {});
     bool SavingEnabled() const { return !m_savingOff && !m_saveFileBlocked; }
+    // Why the last save was not written; empty when it was (or none was tried).
+    const std::string& LastSaveError() const { return m_lastSaveError; }
 
 private:
     CProfileManager();
     static std::wstring SettingPath();
     bool KeepDamagedSaveFile(const std::string& path);
-    void ReadSaveFile(const std::string& bytes, const std::string& path);
-    void UseBackup(const std::string& path, SaveImage live);
+    void KeepAsideLater(const std::string& path, const SaveImage& live);
+    SaveImage ReadBackup(const std::string& path, bool& there);
+    void TellWhatWasKept(const SaveImage& kept, bool fromFile);
     void Adopt(SaveImage image);
     void KeepBackup(const std::string& path, const std::string& image);
     static std::string BackupPath(const std::string& path);
     void ReportSaveFailure(const std::string& error);
+    static std::wstring TextWith(const wchar_t* id, const wchar_t* fallback, const std::wstring& value);
+    static std::wstring FolderText(const wchar_t* id, const wchar_t* fallback);
+    // To the notice when there is one, else waiting for the game to show it (joined to any other).
+    void Tell(const std::wstring& text, const std::string& reason = {});
 
     std::function<Core::THolder<Core::CComponent>()> m_cursorFactory;
     std::function<void()> m_beforeReplace;
@@ -96,7 +105,10 @@ private:
     bool m_keepAsideBeforeSaving = false; // the file on disk is damaged: keep a copy first
     bool m_savingOff = false;
     bool m_saveFileBlocked = false; // the file exists but could not be read: never overwrite it
+    bool m_keepBackupAside = false; // the backup did not read whole: keep a copy before replacing it
     bool m_playerTold = false;
+    bool m_backupFailureTold = false;
+    std::string m_lastSaveError; // the last save's failure, empty when it was written
     std::optional<std::wstring> m_pendingNotice;
     std::string m_lastWholeImage; // the save file as last read or written whole
 };

@@ -105,6 +105,7 @@ void CProfileManager::Save()
     const std::string image(out.Bytes().begin(), out.Bytes().end());
     KeepBackup(path, image);
     const std::string error = platform::ReplaceFileContents(path, image, m_beforeReplace);
+    m_lastSaveError = error;
     if (!error.empty()) {
         ReportSaveFailure(error);
         return;
@@ -112,13 +113,33 @@ void CProfileManager::Save()
     m_lastWholeImage = image;
 }
 
+// A backup that did not read whole may hold profiles found nowhere else: it is copied aside before
+// it is replaced, and stays when no copy can be made. Saving goes on without a backup either way.
 void CProfileManager::KeepBackup(const std::string& path, const std::string& image)
 {
     if (m_lastWholeImage.empty() || m_lastWholeImage == image)
         return;
-    const std::string error = platform::ReplaceFileContents(BackupPath(path), m_lastWholeImage);
-    if (!error.empty())
-        Log("The save file's backup could not be written: " + error + "\n");
+    const std::string backup = BackupPath(path);
+    std::string error;
+    if (m_keepBackupAside) {
+        std::string copy;
+        error = platform::KeepCopyAside(backup, copy);
+        if (error.empty()) {
+            Log("The damaged backup '" + backup + "' was kept as '" + copy + "'\n");
+            m_keepBackupAside = false;
+        }
+    }
+    if (error.empty())
+        error = platform::ReplaceFileContents(backup, m_lastWholeImage);
+    if (error.empty())
+        return;
+    Log("The save file's backup could not be written: " + error + "\n");
+    if (m_backupFailureTold)
+        return;
+    m_backupFailureTold = true;
+    Tell(FolderText(L"BackupFailed", L"The game cannot keep a spare copy of your save in the folder {0}. Your "
+                                     L"progress is still saved, but a damaged save could not be mended from it."),
+         error);
 }
 
 std::string CProfileManager::BackupPath(const std::string& path)
@@ -132,16 +153,32 @@ void CProfileManager::ReportSaveFailure(const std::string& error)
     if (m_playerTold)
         return;
     m_playerTold = true;
+    Tell(FolderText(L"SaveFailed",
+                    L"Your progress cannot be saved in the folder {0}. You can play on, but it will not be kept."),
+         error);
+}
+
+// A text of group "UI" with {0} filled in; the fallback where the texts are not loaded (or lack it).
+std::wstring CProfileManager::TextWith(const wchar_t* id, const wchar_t* fallback, const std::wstring& value)
+{
+    std::wstring text = Core::GetText(id, L"UI");
+    if (text.find(L"{0}") == std::wstring::npos)
+        text = fallback;
+    return Core::FormatWithWString(text, value);
+}
+
+std::wstring CProfileManager::FolderText(const wchar_t* id, const wchar_t* fallback)
+{
     const std::string native = Native(GetSaveFolder());
-    const std::wstring folder = Core::Utf8ToWide(native.empty() ? "." : native);
-    std::wstring text = Core::GetText(L"SaveFailed", L"UI");
-    if (text.find(L"{0}") == std::wstring::npos) // the texts are not loaded (or lack it)
-        text = L"Your progress cannot be saved in the folder {0}. You can play on, but it will not be kept.";
-    text = Core::FormatWithWString(text, folder);
+    return TextWith(id, fallback, Core::Utf8ToWide(native.empty() ? "." : native));
+}
+
+void CProfileManager::Tell(const std::wstring& text, const std::string& reason)
+{
     if (m_saveFailureNotice)
-        m_saveFailureNotice(Core::WideToUtf8(text) + "\n" + error);
+        m_saveFailureNotice(Core::WideToUtf8(text) + (reason.empty() ? "" : "\n" + reason));
     else
-        m_pendingNotice = text;
+        m_pendingNotice = m_pendingNotice ? *m_pendingNotice + L"\n\n" + text : text;
 }
 
 std::optional<std::wstring> CProfileManager::TakeSaveFailureMessage()
@@ -167,8 +204,9 @@ bool CProfileManager::KeepDamagedSaveFile(const std::string& path)
 
 void CProfileManager::Load()
 {
-    m_keepAsideBeforeSaving = m_saveFileBlocked = m_playerTold = false;
+    m_keepAsideBeforeSaving = m_keepBackupAside = m_saveFileBlocked = m_playerTold = m_backupFailureTold = false;
     m_lastWholeImage.clear();
+    m_lastSaveError.clear();
     m_pendingNotice.reset();
     const std::string path = Native(SettingPath());
     if (!m_savingOff) { // this copy holds the lock: no other one is writing
@@ -176,58 +214,91 @@ void CProfileManager::Load()
         platform::RemoveLeftoverNewFiles(BackupPath(path));
     }
     std::string bytes, error;
-    if (platform::ReadWholeFile(path, bytes, error)) {
-        ReadSaveFile(bytes, path);
-    } else if (platform::GetPathKind(path) == platform::PathKind::Missing) {
-        UseBackup(path, SaveImage{});
-    } else {
+    SaveImage live;
+    bool lost = false; // the player's last save did not read whole, or is gone
+    const bool there = platform::ReadWholeFile(path, bytes, error);
+    if (there) {
+        live = ReadSaveImage(bytes);
+        if (live.read == ProfileListRead::Whole)
+            m_lastWholeImage = bytes;
+        else
+            KeepAsideLater(path, live);
+        lost = live.read != ProfileListRead::Whole;
+    } else if (platform::GetPathKind(path) != platform::PathKind::Missing) {
         // There, but not for us to read (permissions, a folder, a loop of links): the player's
         // profiles may be in it, so this run neither overwrites it nor saves, and says so.
         m_saveFileBlocked = true;
         Log("The save file '" + path + "' cannot be read (" + error +
             "): the defaults are used and nothing is saved this run\n");
-        UseBackup(path, SaveImage{});
         ReportSaveFailure("the save file '" + path + "' cannot be read: " + error);
     }
+    bool backupThere = false;
+    SaveImage backup = ReadBackup(path, backupThere);
+    lost = lost || (backupThere && !there && !m_saveFileBlocked); // a backup without its save file
+    if (live.read != ProfileListRead::Whole) {
+        const bool fromFile = !live.profiles.empty();
+        live = MergeWithBackup(live, backup);
+        RecoverCurrentName(live);
+        if (lost && !m_saveFileBlocked)
+            TellWhatWasKept(live, fromFile);
+    }
+    Adopt(std::move(live));
     ApplySettings();
 }
 
-void CProfileManager::ReadSaveFile(const std::string& bytes, const std::string& path)
+// Another version, damaged or cut short: kept aside before anything is saved over it.
+void CProfileManager::KeepAsideLater(const std::string& path, const SaveImage& live)
 {
-    SaveImage image = ReadSaveImage(bytes);
-    if (image.read == ProfileListRead::Whole) {
-        m_lastWholeImage = bytes;
-        Adopt(std::move(image));
-        return;
-    }
-    // Another version, damaged or cut short: kept aside before anything is saved over it.
     m_keepAsideBeforeSaving = true;
-    const bool cut = image.read == ProfileListRead::Cut;
+    const bool cut = live.read == ProfileListRead::Cut;
     Log(std::string("The save file '") + path + "' is " + (cut ? "cut short" : "damaged") +
-        (cut ? ": the profiles before the cut are kept\n" : ": the default profiles are used\n"));
-    UseBackup(path, std::move(image));
+        (live.profiles.empty() ? ": nothing of it can be used\n" : ": the profiles read whole are kept\n"));
 }
 
-// What the file gave, completed from the backup of the save before it where that reads whole.
-void CProfileManager::UseBackup(const std::string& path, SaveImage live)
+// The backup of the save before the last. One that is there but does not read whole is copied
+// aside before it is ever replaced; a whole one stands for the last whole save when the save file
+// did not read whole.
+SaveImage CProfileManager::ReadBackup(const std::string& path, bool& there)
 {
     std::string bytes, error;
-    SaveImage backup;
-    if (platform::ReadWholeFile(BackupPath(path), bytes, error))
-        backup = ReadSaveImage(bytes);
-    if (backup.read == ProfileListRead::Whole) {
+    there = platform::ReadWholeFile(BackupPath(path), bytes, error);
+    if (!there)
+        return {};
+    SaveImage backup = ReadSaveImage(bytes);
+    if (backup.read != ProfileListRead::Whole) {
+        m_keepBackupAside = true;
+        Log("The save file's backup '" + BackupPath(path) + "' is damaged or cut short\n");
+    } else if (m_lastWholeImage.empty()) {
         Log("The save file's backup '" + BackupPath(path) + "' is used\n");
-        if (m_lastWholeImage.empty())
-            m_lastWholeImage = bytes;
-        live = MergeWithBackup(live, backup);
+        m_lastWholeImage = bytes;
     }
-    RecoverCurrentName(live);
-    Adopt(std::move(live));
+    return backup;
+}
+
+void CProfileManager::TellWhatWasKept(const SaveImage& kept, bool fromFile)
+{
+    std::wstring names;
+    for (const auto& [name, record] : kept.profiles)
+        if (!name.empty())
+            names += (names.empty() ? L"" : L", ") + name;
+    if (kept.read == ProfileListRead::Damaged || names.empty())
+        Tell(FolderText(L"SaveLost", L"Your last save could not be read and nothing in it could be kept, so the "
+                                     L"game starts afresh. The damaged file has been set aside in the folder {0}."));
+    else if (fromFile)
+        Tell(TextWith(L"SavePartlyKept",
+                      L"Your last save could not be read in full. Everything that could be read has been kept, "
+                      L"and the rest taken from the save before it where there was one. Players kept: {0}.",
+                      names));
+    else
+        Tell(TextWith(L"SaveFromBackup",
+                      L"Your last save could not be read, so the game has gone back to the save before it: "
+                      L"your latest progress may be missing. Players kept: {0}.",
+                      names));
 }
 
 void CProfileManager::Adopt(SaveImage image)
 {
-    if (image.read == ProfileListRead::Damaged)
+    if (image.read == ProfileListRead::Damaged && image.profiles.empty())
         return; // the game data's profiles stay
     CGameData& data = CGameData::Instance();
     data.profiles = std::move(image.profiles);

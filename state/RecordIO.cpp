@@ -62,10 +62,17 @@ ProfileListRead ReadProfileListUpToTheCut(ProfileMap& profiles, std::wstring& cu
         return ProfileListRead::Whole;
     // Without one profile read whole or as far as its name, nothing shows that this was ever a
     // sound list.
-    if (!reader.RanOut() || (wholeProfiles == 0 && !namedCut)) {
+    if (wholeProfiles == 0 && !namedCut) {
         profiles.clear();
         currentName.clear();
         return ProfileListRead::Damaged;
     }
-    return ProfileListRead::Cut;
+    if (reader.RanOut())
+        return ProfileListRead::Cut;
+    // A value that cannot be true: the profiles read whole before it are kept, the one it lies in
+    // (whose name may be the player's) is not.
+    currentName.clear();
+    if (cutName && wholeProfiles < count)
+        *cutName = std::wstring();
+    return ProfileListRead::Damaged;
 }

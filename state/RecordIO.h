@@ -20,9 +20,10 @@ bool ReadProfileList(ProfileMap& profiles, std::wstring& currentName, Core::CInp
 // How much of a profile list could be read: all of it; a list cut short after at least one whole
 // profile or inside one past its name, whose profiles read whole are kept together with the cut
 // one (defaults for what is missing; the current name may come back empty); or damage (a value
-// that cannot be true, or a cut before any profile's name), which keeps nothing.
+// that cannot be true, or a cut before any profile's name), which keeps only the profiles read
+// whole before it (none for a cut before any name) and no current name.
 // cutName (when given) gets the key the cut profile was kept under, or stays empty when the cut
-// came after the last profile.
+// came after the last profile; damage inside a profile gives the empty name (its name is unknown).
 enum class ProfileListRead { Whole, Cut, Damaged };
 ProfileListRead ReadProfileListUpToTheCut(ProfileMap& profiles, std::wstring& currentName, Core::CInputStream& in,
                                           std::optional<std::wstring>* cutName = nullptr);

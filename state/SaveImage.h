@@ -1,6 +1,6 @@
 #pragma once
 // The save file's bytes read as profiles (the tag, then the profile list), and what a damaged or
-// cut file can still give, alone or with a whole backup of the save before it.
+// cut file can still give, alone or with the backup of the save before it.
 #include "state/RecordIO.h"
 #include <optional>
 #include <string>
@@ -9,16 +9,19 @@ struct SaveImage {
     ProfileMap profiles;
     std::wstring current;
     ProfileListRead read = ProfileListRead::Damaged;
-    std::optional<std::wstring> cutProfile; // the key of the profile the cut went through
+    // The key of the profile a cut or damage went through; empty when its name is unknown.
+    std::optional<std::wstring> cutProfile;
 };
 
-// A file without the tag reads as damage.
+// A file without the tag, or with bytes after its list, reads as damage.
 SaveImage ReadSaveImage(const std::string& bytes);
 
-// The best list a damaged or cut file and a whole backup (the save before it) give together:
-// damage gives the backup; a cut keeps the profiles read whole before the cut (they are newer),
-// the backup's copy of the cut profile (else the cut one with defaults for its missing part) and
-// the backup's other profiles. The current name is the file's, else the backup's.
+// The best list a file that did not read whole and the backup (the save before it) give together:
+// the profiles the file read whole (they are newer), then every profile the backup read whole,
+// then the file's cut profile with defaults for its missing part where the backup has none. The
+// backup's own cut profile comes last, where neither has it whole. The current name is the
+// backup's where it read one that is kept (the file's is stored last, so a cut file has none).
+// A whole file is returned as it is.
 SaveImage MergeWithBackup(const SaveImage& live, const SaveImage& backup);
 
 // A current name lost with the end of a cut file: when just one named profile was read, it is the
