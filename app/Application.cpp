@@ -35,6 +35,7 @@
 #include "game/screens/SplashScreen.h"
 #include "platform/ContentResolver.h"
 #include "platform/MessageBox.h"
+#include "platform/QuitSignals.h"
 #include "platform/StartupTrace.h"
 #include "platform/magic/MP_Platform_WINDOWS.h"
 
@@ -309,10 +310,10 @@ void Application::Shutdown()
         m_debugOverlay->Detach();
         m_debugOverlay = nullptr;
     }
+    // An open puzzle or scene keeps what it holds in the file, as leaving it first would.
+    UI::CScreenManager::Instance().StoreStates();
     CProfileManager::Instance().Save();
-    // No screen is left to tell the player that this last save failed: the system's box does.
-    if (const auto message = CProfileManager::Instance().TakeSaveFailureMessage())
-        platform::ShowMessageBox("Quenlith", WideToUtf8(*message), true);
+    TellSaveFailureAtExit();
     Input::GetInputManager().GetCharEvent().Remove(CheatListener());
     ClearFontCache();
     AnimationUpdater::Clear();
@@ -325,6 +326,22 @@ void Application::Shutdown()
     m_paused = m_resumeAtEndOfFrame = false;
     CDevice::Instance().ReleaseResources();
     GetGameSound().Shutdown();
+}
+
+// No screen is left to tell the player that this last save failed: the system's box does. A box
+// would hold a quit that the system asked for (a logout waits on it), and without a window there
+// is nowhere to show one: then the failure goes to stderr every time (the log has it too).
+void Application::TellSaveFailureAtExit()
+{
+    CProfileManager& profiles = CProfileManager::Instance();
+    const std::optional<std::wstring> message = profiles.TakeSaveFailureMessage();
+    const std::string& error = profiles.LastSaveError();
+    if (error.empty())
+        return;
+    if (platform::QuitRequested() || !platform::CanShowMessageBox())
+        platform::WriteErrorLine("Quenlith: the game could not be saved: " + error);
+    else if (message)
+        platform::ShowMessageBox("Quenlith", WideToUtf8(*message), true);
 }
 
 void Application::CreateDebugOverlay()

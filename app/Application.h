@@ -48,6 +48,7 @@ public:
 
 private:
     void StepTimeDivisor();
+    static void TellSaveFailureAtExit();
     // The splash screen, or the developer viewer when "DevAnimation" names a visual.
     static Core::THolder<Core::IContainerR> FirstScreen();
 

@@ -191,6 +191,13 @@ void CControlBase::LookRelease()
 
 void CControlBase::OnClose() { m_closeEvent.Invoke(Self()); }
 
+void CControlBase::StoreState()
+{
+    const ControlList controls = m_controls;
+    for (const THolder<CControlBase>& control : controls)
+        control->StoreState();
+}
+
 void CControlBase::Activate()
 {
     CComponent::Activate();

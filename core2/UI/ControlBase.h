@@ -60,6 +60,9 @@ public:
     virtual void LookDisabled();
     // Raises the close event; the first step of Remove.
     virtual void OnClose();
+    // Writes what the control holds only while it is open into the player's profile, so that a
+    // save now keeps it as closing it would; the base asks its child controls.
+    virtual void StoreState();
 
     void AddControl(THolder<CControlBase> child);
     void RemoveControl(THolder<CControlBase> child);

@@ -61,6 +61,13 @@ void CScreenManager::Update(const float& dt)
     m_cursor = m_screens.end();
 }
 
+void CScreenManager::StoreStates()
+{
+    const ScreenList screens = m_screens;
+    for (const THolder<CScreenBase>& screen : screens)
+        screen->StoreState();
+}
+
 void CScreenManager::CloseAll()
 {
     while (!m_screens.empty()) {

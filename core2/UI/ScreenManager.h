@@ -23,6 +23,9 @@ public:
     void RemoveScreen(THolder<CScreenBase> screen);
     void Update(const float& dt);
     void CloseAll();
+    // Every open screen writes what it holds only while open into the profile (see
+    // CControlBase::StoreState), oldest first.
+    void StoreStates();
 
     const ScreenList& GetScreens() const { return m_screens; }
     bool IsEmpty() const { return m_screens.empty(); }

@@ -396,10 +396,20 @@ void CMiniGameCoreBase::OnClose()
     m_closed = true;
     StopAwaitingBuild();
     ClearActions();
-    SaveState();
-    if (!gameKey.empty()) Record(gameKey).skipSeconds = skipSeconds;
+    WriteState();
     ReleaseParts();
     CControlBase::OnClose();
+}
+
+void CMiniGameCoreBase::StoreState()
+{
+    if (!m_closed) WriteState();
+}
+
+void CMiniGameCoreBase::WriteState()
+{
+    SaveState();
+    if (!gameKey.empty()) Record(gameKey).skipSeconds = skipSeconds;
 }
 
 void CMiniGameCoreBase::ReleaseParts()

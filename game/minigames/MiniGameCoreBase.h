@@ -50,6 +50,8 @@ public:
     void Init() override;
     void OnUpdate(const float& dt) override;
     void OnClose() override;
+    // The board and the skip time into the profile, as closing stores them; nothing once closed.
+    void StoreState() override;
     void OnMouseDown(const Core::Vector2& point, Core::Input::Key key) override;
     void OnMouseDownOutside(const Core::Vector2& point, Core::Input::Key key) override;
     void OnMouseUp(const Core::Vector2& point, Core::Input::Key key) override;
@@ -139,6 +141,7 @@ private:
     void MakeWinBanner();
     void FadeOut(const PartHolder& part, float from, float seconds);
     void ReleaseParts();
+    void WriteState();
 
     PartHolder m_carried;
     bool m_closed = false;

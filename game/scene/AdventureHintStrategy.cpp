@@ -378,8 +378,13 @@ void CAdventureHintStrategy::RecordTutorial(const std::string& name)
 
 void CAdventureHintStrategy::Leave()
 {
-    CProfileManager::Instance().GetCurrentProfile().hintRecharge = kRechargeSeconds - m_chargeSeconds;
+    StoreState();
     PostChoiceEnd();
+}
+
+void CAdventureHintStrategy::StoreState()
+{
+    CProfileManager::Instance().GetCurrentProfile().hintRecharge = kRechargeSeconds - m_chargeSeconds;
 }
 
 void CAdventureHintStrategy::PostChoiceStart()

@@ -34,6 +34,7 @@ public:
     std::list<ScreenValueType> GetValueTypes() override;
     void OnValue(ScreenValueType type, const CScreenValueData& data) override;
     void Leave() override;
+    void StoreState() override;
     void Update(float dt) override;
     bool Start() override;
 

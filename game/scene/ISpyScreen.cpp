@@ -135,6 +135,12 @@ void CISpyScreen::LeaveStrategies()
         strategy->Leave();
 }
 
+void CISpyScreen::StoreStrategyStates()
+{
+    for (const StrategyHolder& strategy : StrategyList(m_strategies))
+        strategy->StoreState();
+}
+
 void CISpyScreen::OnMouseDown(float x, float y)
 {
     m_pressPosition = {x, y};

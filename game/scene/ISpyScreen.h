@@ -58,6 +58,7 @@ public:
 
     void Update(float dt);
     void LeaveStrategies();
+    void StoreStrategyStates();
 
     void OnMouseDown(float x, float y);
     void OnMouseMove(float x, float y);

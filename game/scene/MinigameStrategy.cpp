@@ -175,6 +175,11 @@ void CMinigameStrategy::RemoveCore() { TakeCoreAway(false); }
 
 void CMinigameStrategy::Leave() { TakeCoreAway(true); }
 
+void CMinigameStrategy::StoreState()
+{
+    if (core) core->StoreState();
+}
+
 void CMinigameStrategy::TakeCoreAway(bool keepOpen)
 {
     if (!core) return;

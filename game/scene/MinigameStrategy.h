@@ -30,6 +30,7 @@ public:
     std::list<ScreenValueType> GetValueTypes() override;
     void OnValue(ScreenValueType type, const CScreenValueData& data) override;
     void Leave() override;
+    void StoreState() override;
 
     // False (and nothing written) for an unknown key or while a core is shown.
     bool StartMinigame(const std::string& key, std::int32_t level, const std::string& event);

@@ -10,6 +10,8 @@ void CScreenStrategyBase::OnValue(ScreenValueType, const CScreenValueData&) {}
 
 void CScreenStrategyBase::Leave() {}
 
+void CScreenStrategyBase::StoreState() {}
+
 void CScreenStrategyBase::Update(float) {}
 
 bool CScreenStrategyBase::Start() { return true; }

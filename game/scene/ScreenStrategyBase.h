@@ -19,6 +19,8 @@ public:
     virtual std::list<ScreenValueType> GetValueTypes();
     virtual void OnValue(ScreenValueType type, const CScreenValueData& data);
     virtual void Leave();
+    // What the strategy keeps only until the scene is left, into the profile (as Leave stores it).
+    virtual void StoreState();
     virtual void Update(float dt);
     // False: nothing to do in this scene; the scene player drops the strategy.
     virtual bool Start();

@@ -238,8 +238,15 @@ void CGameScreen::OnClose()
     LeaveScene();
 }
 
+void CGameScreen::StoreState()
+{
+    CLayoutScreenBase::StoreState();
+    if (m_player) m_player->StoreStrategyStates();
+}
+
 void CGameScreen::LeaveScene()
 {
+    StoreState(); // the save below keeps an open puzzle's board and the hint charge too
     const THolder<ISpy::CISpyScreen> player = std::move(m_player);
     if (player) {
         ISpy::CISpyScreen::SaveProgress();

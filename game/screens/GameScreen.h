@@ -25,6 +25,7 @@ public:
     void OnMouseUp(const Core::Vector2& point, Core::Input::Key key) override;
     void OnChar(wchar_t ch) override;
     void OnClose() override;
+    void StoreState() override;
 
     void ChangeLocation(std::string target, bool cutScene);
     void OnScreenState(int state);
