@@ -91,7 +91,7 @@ private:
     SaveImage ReadBackup(const std::string& path, bool& there);
     void TellWhatWasKept(const SaveImage& kept, bool fromFile);
     void Adopt(SaveImage image);
-    void KeepBackup(const std::string& path, const std::string& image);
+    std::string KeepBackup(const std::string& path, const std::string& image);
     static std::string BackupPath(const std::string& path);
     void ReportSaveFailure(const std::string& error);
     static std::wstring TextWith(const wchar_t* id, const wchar_t* fallback, const std::wstring& value);

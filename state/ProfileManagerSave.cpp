@@ -103,22 +103,29 @@ void CProfileManager::Save()
     CGameData& data = CGameData::Instance();
     WriteProfileList(data.profiles, data.currentProfileName, out);
     const std::string image(out.Bytes().begin(), out.Bytes().end());
-    KeepBackup(path, image);
+    const std::string backupError = KeepBackup(path, image);
     const std::string error = platform::ReplaceFileContents(path, image, m_beforeReplace);
     m_lastSaveError = error;
     if (!error.empty()) {
-        ReportSaveFailure(error);
+        ReportSaveFailure(error); // which says all the player needs to know
         return;
     }
     m_lastWholeImage = image;
+    if (!backupError.empty() && !m_backupFailureTold) {
+        m_backupFailureTold = true;
+        Tell(FolderText(L"BackupFailed", L"No spare copy of your save can be kept in the folder {0}. Your progress "
+                                         L"is still saved, but a damaged save could not be mended from the copy."),
+             backupError);
+    }
 }
 
 // A backup that did not read whole may hold profiles found nowhere else: it is copied aside before
-// it is replaced, and stays when no copy can be made. Saving goes on without a backup either way.
-void CProfileManager::KeepBackup(const std::string& path, const std::string& image)
+// it is replaced, and stays when no copy can be made. Saving goes on without a backup either way;
+// the failure, if any.
+std::string CProfileManager::KeepBackup(const std::string& path, const std::string& image)
 {
     if (m_lastWholeImage.empty() || m_lastWholeImage == image)
-        return;
+        return {};
     const std::string backup = BackupPath(path);
     std::string error;
     if (m_keepBackupAside) {
@@ -131,15 +138,9 @@ void CProfileManager::KeepBackup(const std::string& path, const std::string& ima
     }
     if (error.empty())
         error = platform::ReplaceFileContents(backup, m_lastWholeImage);
-    if (error.empty())
-        return;
-    Log("The save file's backup could not be written: " + error + "\n");
-    if (m_backupFailureTold)
-        return;
-    m_backupFailureTold = true;
-    Tell(FolderText(L"BackupFailed", L"The game cannot keep a spare copy of your save in the folder {0}. Your "
-                                     L"progress is still saved, but a damaged save could not be mended from it."),
-         error);
+    if (!error.empty())
+        Log("The save file's backup could not be written: " + error + "\n");
+    return error;
 }
 
 std::string CProfileManager::BackupPath(const std::string& path)

@@ -280,13 +280,14 @@ TEST_F(SaveFileHardening, ADamagedFileThatCannotBeKeptAsideStaysLive)
     GameDataProfiles();
     WriteFile(SettingFile(), damaged);
     Manager().Load();
+    const std::size_t toldAtStart = m_notices.size(); // that the file could not be read
     {
         FileSizeLimit full(1000); // the copy cannot be written whole; a new save would fit
         Manager().Save();
     }
     EXPECT_EQ(ReadFile(SettingFile()), damaged);
     EXPECT_FALSE(std::filesystem::exists(SaveFolder() / "Setting.bad"));
-    EXPECT_EQ(m_notices.size(), 1u);
+    EXPECT_EQ(m_notices.size(), toldAtStart + 1);
 
     Manager().Save(); // room again: the copy is made, then the file is replaced
     EXPECT_EQ(ReadFile(SaveFolder() / "Setting.bad"), damaged);

@@ -34,11 +34,24 @@ struct SavedFile {
 
 class SaveTable : public RecoveryTest {
 protected:
+    // Some 600 saves with their flushes: on a memory file system where there is one, so that the
+    // table takes seconds, not tens of them, on a busy disk.
     void SetUp() override
     {
         RecoveryTest::SetUp();
+        if (std::filesystem::is_directory("/dev/shm")) {
+            m_env.Set("TMPDIR", "/dev/shm");
+            m_memory.emplace();
+            m_env.Set("XDG_DATA_HOME", m_memory->Str());
+        }
         MakeFixture();
     }
+    std::filesystem::path SaveFolder() const
+    {
+        return (m_memory ? m_memory->Path() : m_dir.Path() / "data") / "Quenlith";
+    }
+    std::filesystem::path SettingFile() const { return SaveFolder() / "Setting"; }
+    std::filesystem::path Backup() const { return SaveFolder() / "Setting.bak"; }
 
     static void Progress(const std::wstring& name, int chapter)
     {
@@ -138,6 +151,7 @@ protected:
     }
 
     SavedFile m_live, m_backup;
+    std::optional<testsupport::TempDir> m_memory;
 };
 
 TEST_F(SaveTable, EveryPairingKeepsWhatEitherFileHoldsWhole)
