@@ -284,7 +284,7 @@ void CProfileManager::TellWhatWasKept(const SaveImage& kept, bool fromFile)
             names += (names.empty() ? L"" : L", ") + name;
     if (kept.read == ProfileListRead::Damaged || names.empty())
         Tell(FolderText(L"SaveLost", L"Your last save could not be read and nothing in it could be kept, so the "
-                                     L"game starts afresh. The damaged file has been set aside in the folder {0}."));
+                                     L"game starts afresh. The damaged file is kept aside in the folder {0}."));
     else if (fromFile)
         Tell(TextWith(L"SavePartlyKept",
                       L"Your last save could not be read in full. Everything that could be read has been kept, "
