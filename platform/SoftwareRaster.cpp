@@ -106,6 +106,22 @@ inline std::uint32_t Shade(std::uint32_t texel, std::uint32_t cr, std::uint32_t 
     return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
+// What a quad that hides what lies under it writes: Shade's result at full alpha, with nothing read.
+inline std::uint32_t Solid(std::uint32_t texel, std::uint32_t cr, std::uint32_t cg, std::uint32_t cb, int blendSrc)
+{
+    std::uint32_t sr = (texel >> 16) & 0xFF, sg = (texel >> 8) & 0xFF, sb = texel & 0xFF;
+    if (blendSrc == 5) {
+        sr = std::min(sr + cr, 255u);
+        sg = std::min(sg + cg, 255u);
+        sb = std::min(sb + cb, 255u);
+    } else {
+        sr = Div255(sr * cr);
+        sg = Div255(sg * cg);
+        sb = Div255(sb * cb);
+    }
+    return 0xFF000000u | (sr << 16) | (sg << 8) | sb;
+}
+
 // A value that varies linearly over the triangle: value = dx * x + dy * y + at0 (at pixel 0, 0).
 struct Plane {
     float dx = 0, dy = 0, at0 = 0;
@@ -153,13 +169,13 @@ void NarrowSpan(std::int64_t w0, std::int64_t step, int& from, int& to)
         to = std::min(to, from + offset + 2);
 }
 
-void RasteriseTriangle(CpuTexture& target, const RasterState& state, const CpuTexture& tex, const EngineQuad& quad,
-                       Corner a, Corner b, Corner c)
+std::int64_t RasteriseTriangle(CpuTexture& target, const RasterState& state, const CpuTexture& tex,
+                               const EngineQuad& quad, Corner a, Corner b, Corner c)
 {
     FixedPoint fa = ToFixed(a), fb = ToFixed(b), fc = ToFixed(c);
     std::int64_t area = Edge(fa, fb, fc.x, fc.y);
     if (area == 0)
-        return;
+        return 0;
     if (area < 0) {
         std::swap(b, c);
         std::swap(fb, fc);
@@ -167,14 +183,14 @@ void RasteriseTriangle(CpuTexture& target, const RasterState& state, const CpuTe
     // The interpolation planes want the corners' own (float) area.
     const float planeArea = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     if (planeArea == 0 || !std::isfinite(planeArea))
-        return;
+        return 0;
     const PixelRect& clip = state.clip;
     const int x0 = ToPixel(std::floor(std::min({a.x, b.x, c.x})), clip.x, clip.x + clip.w);
     const int y0 = ToPixel(std::floor(std::min({a.y, b.y, c.y})), clip.y, clip.y + clip.h);
     const int x1 = ToPixel(std::ceil(std::max({a.x, b.x, c.x})), clip.x, clip.x + clip.w);
     const int y1 = ToPixel(std::ceil(std::max({a.y, b.y, c.y})), clip.y, clip.y + clip.h);
     if (x0 >= x1 || y0 >= y1)
-        return;
+        return 0;
     const bool tlA = TopLeft(fb, fc), tlB = TopLeft(fc, fa), tlC = TopLeft(fa, fb);
     const float inv = 1.0f / planeArea;
     // Texture coordinates as planes in texel units; the area is positive for (a, b, c) now.
@@ -190,6 +206,9 @@ void RasteriseTriangle(CpuTexture& target, const RasterState& state, const CpuTe
     std::uint32_t cr = byte(a.colour.r), cg = byte(a.colour.g), cb = byte(a.colour.b), ca = byte(a.colour.a);
     const std::int64_t stepA = -(fc.y - fb.y) * kSub, stepB = -(fa.y - fc.y) * kSub, stepC = -(fb.y - fa.y) * kSub;
     const bool clampBoth = state.addressU == AddressClamp && state.addressV == AddressClamp;
+    // An opaque quad in white over its texture writes the texels themselves.
+    const bool copies = state.opaque && flat && cr == 255 && cg == 255 && cb == 255 && quad.blendSrc != 5;
+    std::int64_t written = 0;
     for (int y = y0; y < y1; ++y) {
         const float py = y + 0.5f;
         const std::int64_t fx0 = x0 * kSub + kSub / 2, fy = y * kSub + kSub / 2;
@@ -220,32 +239,42 @@ void RasteriseTriangle(CpuTexture& target, const RasterState& state, const CpuTe
                 cb = byte(pb.At(px, py));
                 ca = byte(pa.At(px, py));
             }
-            row[x] = Shade(texel, cr, cg, cb, ca, row[x], quad.blendSrc, quad.blendDst);
+            ++written;
+            if (copies)
+                row[x] = texel | 0xFF000000u;
+            else if (state.opaque)
+                row[x] = Solid(texel, cr, cg, cb, quad.blendSrc);
+            else
+                row[x] = Shade(texel, cr, cg, cb, ca, row[x], quad.blendSrc, quad.blendDst);
         }
     }
+    return written;
 }
 
 } // namespace
 
-void RasteriseQuad(CpuTexture& target, const RasterState& state, const EngineQuad& quad, const CpuTexture* texture)
+std::int64_t RasteriseQuad(CpuTexture& target, const RasterState& state, const EngineQuad& quad,
+                           const CpuTexture* texture)
 {
     if (!texture || texture->width <= 0 || texture->height <= 0 || state.clip.w <= 0 || state.clip.h <= 0)
-        return;
+        return 0;
     for (const EngineVertex& v : quad.v) {
         if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.tx) || !std::isfinite(v.ty))
-            return; // a broken matrix draws nothing
+            return 0; // a broken matrix draws nothing
     }
     Corner corners[4];
     for (int i = 0; i < 4; ++i) {
         const EngineVertex& v = quad.v[i];
         corners[i] = {v.x, v.y, v.tx, v.ty, Unpack(v.col)};
     }
-    RasteriseTriangle(target, state, *texture, quad, corners[0], corners[1], corners[2]);
-    RasteriseTriangle(target, state, *texture, quad, corners[0], corners[2], corners[3]);
+    target.opaque = -1;
+    return RasteriseTriangle(target, state, *texture, quad, corners[0], corners[1], corners[2]) +
+           RasteriseTriangle(target, state, *texture, quad, corners[0], corners[2], corners[3]);
 }
 
 void FillRect(CpuTexture& target, const PixelRect& rect, std::uint32_t color)
 {
+    target.opaque = -1;
     for (int y = rect.y; y < rect.y + rect.h; ++y)
         std::fill_n(target.pixels.begin() + static_cast<std::ptrdiff_t>(y) * target.width + rect.x, rect.w, color);
 }
