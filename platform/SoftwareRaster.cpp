@@ -74,12 +74,10 @@ inline std::uint32_t Div255(std::uint32_t x)
     return (x + 127) / 255;
 }
 
-// One pixel: texel times (or plus) the colour, then blended onto what is there, in 8-bit steps.
-inline std::uint32_t Shade(std::uint32_t texel, std::uint32_t cr, std::uint32_t cg, std::uint32_t cb, std::uint32_t ca,
-                           std::uint32_t under, int blendSrc, int blendDst)
+// The texel's colour times (or plus) the vertex colour, as 0x00RRGGBB.
+inline std::uint32_t Colour(std::uint32_t texel, std::uint32_t cr, std::uint32_t cg, std::uint32_t cb, int blendSrc)
 {
     std::uint32_t sr = (texel >> 16) & 0xFF, sg = (texel >> 8) & 0xFF, sb = texel & 0xFF;
-    const std::uint32_t sa = Div255((texel >> 24) * ca);
     if (blendSrc == 5) {
         sr = std::min(sr + cr, 255u);
         sg = std::min(sg + cg, 255u);
@@ -89,6 +87,16 @@ inline std::uint32_t Shade(std::uint32_t texel, std::uint32_t cr, std::uint32_t 
         sg = Div255(sg * cg);
         sb = Div255(sb * cb);
     }
+    return (sr << 16) | (sg << 8) | sb;
+}
+
+// One pixel: the colour, then blended onto what is there, in 8-bit steps.
+inline std::uint32_t Shade(std::uint32_t texel, std::uint32_t cr, std::uint32_t cg, std::uint32_t cb, std::uint32_t ca,
+                           std::uint32_t under, int blendSrc, int blendDst)
+{
+    const std::uint32_t colour = Colour(texel, cr, cg, cb, blendSrc);
+    const std::uint32_t sr = colour >> 16, sg = (colour >> 8) & 0xFF, sb = colour & 0xFF;
+    const std::uint32_t sa = Div255((texel >> 24) * ca);
     const std::uint32_t dr = (under >> 16) & 0xFF, dg = (under >> 8) & 0xFF, db = under & 0xFF, da = under >> 24;
     std::uint32_t r, g, b, a;
     if (blendDst == 1) {
@@ -104,22 +112,6 @@ inline std::uint32_t Shade(std::uint32_t texel, std::uint32_t cr, std::uint32_t 
         a = sa + Div255(da * keep);
     }
     return (a << 24) | (r << 16) | (g << 8) | b;
-}
-
-// What a quad that hides what lies under it writes: Shade's result at full alpha, with nothing read.
-inline std::uint32_t Solid(std::uint32_t texel, std::uint32_t cr, std::uint32_t cg, std::uint32_t cb, int blendSrc)
-{
-    std::uint32_t sr = (texel >> 16) & 0xFF, sg = (texel >> 8) & 0xFF, sb = texel & 0xFF;
-    if (blendSrc == 5) {
-        sr = std::min(sr + cr, 255u);
-        sg = std::min(sg + cg, 255u);
-        sb = std::min(sb + cb, 255u);
-    } else {
-        sr = Div255(sr * cr);
-        sg = Div255(sg * cg);
-        sb = Div255(sb * cb);
-    }
-    return 0xFF000000u | (sr << 16) | (sg << 8) | sb;
 }
 
 // A value that varies linearly over the triangle: value = dx * x + dy * y + at0 (at pixel 0, 0).
@@ -243,7 +235,7 @@ std::int64_t RasteriseTriangle(CpuTexture& target, const RasterState& state, con
             if (copies)
                 row[x] = texel | 0xFF000000u;
             else if (state.opaque)
-                row[x] = Solid(texel, cr, cg, cb, quad.blendSrc);
+                row[x] = 0xFF000000u | Colour(texel, cr, cg, cb, quad.blendSrc); // Shade's at full alpha
             else
                 row[x] = Shade(texel, cr, cg, cb, ca, row[x], quad.blendSrc, quad.blendDst);
         }
