@@ -118,8 +118,27 @@ void HeadlessEngine::SimulateFocusGained()
         f();
 }
 
+void HeadlessEngine::SetDrawPixels(bool draw)
+{
+    DrawPending();
+    m_drawPixels = draw;
+}
+
+void HeadlessEngine::SetScreenPixels(bool on)
+{
+    DrawPending();
+    m_screenPixels = on;
+}
+
+void HeadlessEngine::SetCoverPlanning(bool on)
+{
+    DrawPending();
+    m_coverPlanning = on;
+}
+
 void HeadlessEngine::ClearRecord()
 {
+    m_forgottenQuads += m_quads.size();
     m_quads.clear();
     m_clips.clear();
     m_events.clear();
@@ -128,6 +147,7 @@ void HeadlessEngine::ClearRecord()
 
 void HeadlessEngine::ForgetQuads()
 {
+    m_forgottenQuads += m_quads.size();
     std::vector<RecordedQuad>().swap(m_quads);
     std::vector<RecordedClip>().swap(m_clips);
 }
@@ -222,6 +242,74 @@ void HeadlessEngine::Event(std::string text)
     m_events.push_back(std::move(text));
 }
 
+bool HeadlessEngine::Deferring()
+{
+    return m_coverPlanning && m_inScene && m_sceneTarget == 0 && PixelTarget();
+}
+
+bool HeadlessEngine::TextureOpaque(HTEXTURE tex)
+{
+    CpuTexture* texture = tex && tex != m_backBuffer ? Texture(tex) : nullptr;
+    if (!texture || texture->width <= 0 || texture->height <= 0)
+        return false;
+    if (texture->opaque < 0)
+        texture->opaque = AllOpaque(texture->pixels.data(), texture->pixels.size()) ? 1 : 0;
+    return texture->opaque == 1;
+}
+
+void HeadlessEngine::Rasterise(CpuTexture& target, const RasterState& state, const EngineQuad& quad)
+{
+    const CpuTexture* texture = quad.tex ? Texture(quad.tex) : nullptr;
+    const std::int64_t written = RasteriseQuad(target, state, quad, texture);
+    if (m_sceneTarget != 0)
+        return;
+    m_screenWritten += written;
+    if (!state.opaque)
+        m_screenBlended += written;
+}
+
+void HeadlessEngine::DrawPending()
+{
+    if (m_pending.empty())
+        return;
+    std::vector<Pending> pending;
+    pending.swap(m_pending);
+    CpuTexture* target = Texture(m_backBuffer);
+    m_cover.clear();
+    for (const Pending& p : pending) {
+        if (!p.clear)
+            m_cover.push_back({&p.quad.quad, p.quad.clip,
+                               ReadsOpaqueTexels(TextureOpaque(p.quad.quad.tex), p.quad.addressU, p.quad.addressV)});
+    }
+    PlanCover(m_cover, true, m_plan);
+    std::size_t next = 0;
+    auto piece = m_plan.pieces.begin();
+    for (const Pending& p : pending) {
+        if (p.clear) {
+            if (target)
+                FillRect(*target, p.quad.clip, p.colour);
+            continue;
+        }
+        const std::size_t index = next++;
+        const QuadFate fate = m_plan.fates[index];
+        if (p.record >= m_forgottenQuads && p.record - m_forgottenQuads < m_quads.size())
+            m_quads[p.record - m_forgottenQuads].fate = fate;
+        if (!target || fate == QuadFate::Hidden)
+            continue;
+        RasterState state{p.quad.clip, p.quad.addressU, p.quad.addressV, fate == QuadFate::Opaque};
+        if (piece == m_plan.pieces.end() || piece->quad != index) {
+            Rasterise(*target, state, p.quad.quad);
+            continue;
+        }
+        for (; piece != m_plan.pieces.end() && piece->quad == index; ++piece) {
+            state.clip = piece->clip;
+            Rasterise(*target, state, p.quad.quad);
+        }
+    }
+    pending.clear();
+    m_pending.swap(pending); // its room serves the next scene
+}
+
 // ---- system ----
 
 void HeadlessEngine::Release()
@@ -240,6 +328,7 @@ bool HeadlessEngine::System_Initiate()
 
 void HeadlessEngine::System_Shutdown()
 {
+    m_pending.clear();
     m_initiated = false;
     m_inScene = false;
     Event("Shutdown");
@@ -437,6 +526,7 @@ void HeadlessEngine::Gfx_EndScene()
 {
     if (!m_inScene)
         return;
+    DrawPending();
     m_inScene = false;
     Event("EndScene");
 }
@@ -445,7 +535,9 @@ void HeadlessEngine::Gfx_Clear(std::uint32_t color)
 {
     Event("Clear " + Hex(color));
     if (m_inScene) {
-        if (CpuTexture* target = PixelTarget())
+        if (Deferring())
+            m_pending.push_back({RecordedQuad{{}, 0, m_raster.clip}, 0, true, color});
+        else if (CpuTexture* target = PixelTarget())
             FillRect(*target, m_raster.clip, color);
         return;
     }
@@ -462,10 +554,10 @@ void HeadlessEngine::Gfx_RenderQuad(const EngineQuad* quad)
     if (!quad || !target)
         return; // outside a scene: only loading wanted the texture
     m_quads.push_back({*quad, m_sceneTarget, m_raster.clip, m_raster.addressU, m_raster.addressV});
-    if (CpuTexture* pixels = PixelTarget()) {
-        const CpuTexture* texture = quad->tex ? Texture(quad->tex) : nullptr;
-        RasteriseQuad(*pixels, m_raster, *quad, texture);
-    }
+    if (Deferring())
+        m_pending.push_back({m_quads.back(), m_forgottenQuads + m_quads.size() - 1});
+    else if (CpuTexture* pixels = PixelTarget())
+        Rasterise(*pixels, m_raster, *quad);
 }
 
 void* HeadlessEngine::Gfx_StartBatch(int, HTEXTURE, int, int* maxPrim)
@@ -516,6 +608,7 @@ void HeadlessEngine::Target_Free(HTARGET target)
     auto it = m_targets.find(target);
     if (it == m_targets.end())
         return;
+    DrawPending();
     if (m_inScene && m_sceneTarget == target)
         m_inScene = false;
     m_textures.erase(it->second);
@@ -530,10 +623,12 @@ HTEXTURE HeadlessEngine::Target_GetTexture(HTARGET target)
 
 void HeadlessEngine::Texture_CopyBlock(HTEXTURE src, int x, int y, int w, int h, HTEXTURE dst, int dx, int dy)
 {
+    DrawPending();
     const CpuTexture* from = Texture(src);
     CpuTexture* to = Texture(dst);
     if (!from || !to)
         return;
+    to->opaque = -1;
     BlockCopy block{x, y, w, h, dx, dy};
     if (!block.ClipTo(from->width, from->height, to->width, to->height))
         return;
@@ -588,6 +683,7 @@ void HeadlessEngine::Texture_Free(HTEXTURE tex)
     }
     if (tex == m_backBuffer)
         return;
+    DrawPending();
     m_textures.erase(tex);
     m_encoded.erase(tex);
 }
@@ -606,9 +702,11 @@ int HeadlessEngine::Texture_GetHeight(HTEXTURE tex, bool)
 
 std::uint32_t* HeadlessEngine::Texture_Lock(HTEXTURE tex, bool, int left, int top, int width, int height)
 {
+    DrawPending(); // the caller may write pixels that queued quads were given as they were
     CpuTexture* t = Texture(tex);
     if (!t)
         return nullptr;
+    t->opaque = -1;
     if (width <= 0 || height <= 0)
         return t->pixels.data();
     if (left < 0 || top < 0 || left + width > t->width || top + height > t->height)

@@ -5,6 +5,7 @@
 // keeps its file's bytes and is decoded when its pixels are first read, drawn or written, so that
 // following the game alone decodes nothing.
 #include "platform/EngineInterface.h"
+#include "platform/QuadCover.h"
 #include "platform/SoftwareRaster.h"
 
 #include <cstdint>
@@ -33,6 +34,9 @@ struct RecordedQuad {
     PixelRect clip;
     int addressU = AddressWrap;
     int addressV = AddressWrap;
+    // How the quad was drawn into the screen's pixels (Hidden: under a later opaque quad, so not at
+    // all); Blended for every quad that was not drawn into the screen.
+    QuadFate fate = QuadFate::Blended;
 };
 
 struct RecordedClip {
@@ -64,13 +68,20 @@ public:
     void SimulateFocusGained();
     int FramesRun() const { return m_framesRun; }
     // Off: quads and clears are still recorded but change no pixels (for measuring submission alone).
-    void SetDrawPixels(bool draw) { m_drawPixels = draw; }
+    void SetDrawPixels(bool draw);
     // The back buffer (what a window would show) is cleared and drawn only when screen pixels are
     // asked for: off by default, so a test or tool that only follows the game pays for no pixels.
     // Pixel tests and picture tools turn it on before they draw. Render targets are always drawn,
     // since the program itself reads them back (baked pieces, hit boxes, exported pictures).
-    void SetScreenPixels(bool on) { m_screenPixels = on; }
+    void SetScreenPixels(bool on);
     bool ScreenPixels() const { return m_screenPixels; }
+    // On (the default): the screen's quads are drawn at the end of their scene, and those wholly
+    // under a later opaque quad are left out, opaque ones drawn without blending (the same pixels).
+    // Off: every quad is drawn, blended, as it comes.
+    void SetCoverPlanning(bool on);
+    // Pixels written into the screen by quads since the engine was made: all, and those blended.
+    std::int64_t ScreenPixelsWritten() const { return m_screenWritten; }
+    std::int64_t ScreenPixelsBlended() const { return m_screenBlended; }
 
     // ---- what happened ----
     const std::vector<RecordedQuad>& Quads() const { return m_quads; }
@@ -166,6 +177,12 @@ private:
     CpuTexture* PixelTarget();
     void ResetClip();
     void Event(std::string text);
+    // The screen's scene waits to be drawn whole (see SetCoverPlanning).
+    bool Deferring();
+    // Draws what the screen's scene has queued; before anything that may change a texture's pixels.
+    void DrawPending();
+    bool TextureOpaque(HTEXTURE tex);
+    void Rasterise(CpuTexture& target, const RasterState& state, const EngineQuad& quad);
 
     std::map<int, bool> m_bools;
     std::map<int, EngineCallback> m_funcs;
@@ -183,8 +200,22 @@ private:
     bool m_inScene = false;
     bool m_drawPixels = true;
     bool m_screenPixels = false;
+    bool m_coverPlanning = true;
     HTARGET m_sceneTarget = 0;
     RasterState m_raster;
+    std::int64_t m_screenWritten = 0, m_screenBlended = 0;
+
+    // One queued step of the screen's scene: a quad (with its place in m_quads) or a clear.
+    struct Pending {
+        RecordedQuad quad;
+        std::size_t record = 0;
+        bool clear = false;
+        std::uint32_t colour = 0;
+    };
+    std::vector<Pending> m_pending;
+    std::size_t m_forgottenQuads = 0; // quads recorded before the first that m_quads holds
+    std::vector<CoverQuad> m_cover;
+    CoverPlan m_plan;
 
     int m_frameLimit = 1;
     int m_framesRun = 0;

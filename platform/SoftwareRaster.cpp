@@ -74,12 +74,10 @@ inline std::uint32_t Div255(std::uint32_t x)
     return (x + 127) / 255;
 }
 
-// One pixel: texel times (or plus) the colour, then blended onto what is there, in 8-bit steps.
-inline std::uint32_t Shade(std::uint32_t texel, std::uint32_t cr, std::uint32_t cg, std::uint32_t cb, std::uint32_t ca,
-                           std::uint32_t under, int blendSrc, int blendDst)
+// The texel's colour times (or plus) the vertex colour, as 0x00RRGGBB.
+inline std::uint32_t Colour(std::uint32_t texel, std::uint32_t cr, std::uint32_t cg, std::uint32_t cb, int blendSrc)
 {
     std::uint32_t sr = (texel >> 16) & 0xFF, sg = (texel >> 8) & 0xFF, sb = texel & 0xFF;
-    const std::uint32_t sa = Div255((texel >> 24) * ca);
     if (blendSrc == 5) {
         sr = std::min(sr + cr, 255u);
         sg = std::min(sg + cg, 255u);
@@ -89,6 +87,16 @@ inline std::uint32_t Shade(std::uint32_t texel, std::uint32_t cr, std::uint32_t 
         sg = Div255(sg * cg);
         sb = Div255(sb * cb);
     }
+    return (sr << 16) | (sg << 8) | sb;
+}
+
+// One pixel: the colour, then blended onto what is there, in 8-bit steps.
+inline std::uint32_t Shade(std::uint32_t texel, std::uint32_t cr, std::uint32_t cg, std::uint32_t cb, std::uint32_t ca,
+                           std::uint32_t under, int blendSrc, int blendDst)
+{
+    const std::uint32_t colour = Colour(texel, cr, cg, cb, blendSrc);
+    const std::uint32_t sr = colour >> 16, sg = (colour >> 8) & 0xFF, sb = colour & 0xFF;
+    const std::uint32_t sa = Div255((texel >> 24) * ca);
     const std::uint32_t dr = (under >> 16) & 0xFF, dg = (under >> 8) & 0xFF, db = under & 0xFF, da = under >> 24;
     std::uint32_t r, g, b, a;
     if (blendDst == 1) {
@@ -153,13 +161,13 @@ void NarrowSpan(std::int64_t w0, std::int64_t step, int& from, int& to)
         to = std::min(to, from + offset + 2);
 }
 
-void RasteriseTriangle(CpuTexture& target, const RasterState& state, const CpuTexture& tex, const EngineQuad& quad,
-                       Corner a, Corner b, Corner c)
+std::int64_t RasteriseTriangle(CpuTexture& target, const RasterState& state, const CpuTexture& tex,
+                               const EngineQuad& quad, Corner a, Corner b, Corner c)
 {
     FixedPoint fa = ToFixed(a), fb = ToFixed(b), fc = ToFixed(c);
     std::int64_t area = Edge(fa, fb, fc.x, fc.y);
     if (area == 0)
-        return;
+        return 0;
     if (area < 0) {
         std::swap(b, c);
         std::swap(fb, fc);
@@ -167,14 +175,14 @@ void RasteriseTriangle(CpuTexture& target, const RasterState& state, const CpuTe
     // The interpolation planes want the corners' own (float) area.
     const float planeArea = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     if (planeArea == 0 || !std::isfinite(planeArea))
-        return;
+        return 0;
     const PixelRect& clip = state.clip;
     const int x0 = ToPixel(std::floor(std::min({a.x, b.x, c.x})), clip.x, clip.x + clip.w);
     const int y0 = ToPixel(std::floor(std::min({a.y, b.y, c.y})), clip.y, clip.y + clip.h);
     const int x1 = ToPixel(std::ceil(std::max({a.x, b.x, c.x})), clip.x, clip.x + clip.w);
     const int y1 = ToPixel(std::ceil(std::max({a.y, b.y, c.y})), clip.y, clip.y + clip.h);
     if (x0 >= x1 || y0 >= y1)
-        return;
+        return 0;
     const bool tlA = TopLeft(fb, fc), tlB = TopLeft(fc, fa), tlC = TopLeft(fa, fb);
     const float inv = 1.0f / planeArea;
     // Texture coordinates as planes in texel units; the area is positive for (a, b, c) now.
@@ -190,6 +198,9 @@ void RasteriseTriangle(CpuTexture& target, const RasterState& state, const CpuTe
     std::uint32_t cr = byte(a.colour.r), cg = byte(a.colour.g), cb = byte(a.colour.b), ca = byte(a.colour.a);
     const std::int64_t stepA = -(fc.y - fb.y) * kSub, stepB = -(fa.y - fc.y) * kSub, stepC = -(fb.y - fa.y) * kSub;
     const bool clampBoth = state.addressU == AddressClamp && state.addressV == AddressClamp;
+    // An opaque quad in white over its texture writes the texels themselves.
+    const bool copies = state.opaque && flat && cr == 255 && cg == 255 && cb == 255 && quad.blendSrc != 5;
+    std::int64_t written = 0;
     for (int y = y0; y < y1; ++y) {
         const float py = y + 0.5f;
         const std::int64_t fx0 = x0 * kSub + kSub / 2, fy = y * kSub + kSub / 2;
@@ -220,32 +231,42 @@ void RasteriseTriangle(CpuTexture& target, const RasterState& state, const CpuTe
                 cb = byte(pb.At(px, py));
                 ca = byte(pa.At(px, py));
             }
-            row[x] = Shade(texel, cr, cg, cb, ca, row[x], quad.blendSrc, quad.blendDst);
+            ++written;
+            if (copies)
+                row[x] = texel | 0xFF000000u;
+            else if (state.opaque)
+                row[x] = 0xFF000000u | Colour(texel, cr, cg, cb, quad.blendSrc); // Shade's at full alpha
+            else
+                row[x] = Shade(texel, cr, cg, cb, ca, row[x], quad.blendSrc, quad.blendDst);
         }
     }
+    return written;
 }
 
 } // namespace
 
-void RasteriseQuad(CpuTexture& target, const RasterState& state, const EngineQuad& quad, const CpuTexture* texture)
+std::int64_t RasteriseQuad(CpuTexture& target, const RasterState& state, const EngineQuad& quad,
+                           const CpuTexture* texture)
 {
     if (!texture || texture->width <= 0 || texture->height <= 0 || state.clip.w <= 0 || state.clip.h <= 0)
-        return;
+        return 0;
     for (const EngineVertex& v : quad.v) {
         if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.tx) || !std::isfinite(v.ty))
-            return; // a broken matrix draws nothing
+            return 0; // a broken matrix draws nothing
     }
     Corner corners[4];
     for (int i = 0; i < 4; ++i) {
         const EngineVertex& v = quad.v[i];
         corners[i] = {v.x, v.y, v.tx, v.ty, Unpack(v.col)};
     }
-    RasteriseTriangle(target, state, *texture, quad, corners[0], corners[1], corners[2]);
-    RasteriseTriangle(target, state, *texture, quad, corners[0], corners[2], corners[3]);
+    target.opaque = -1;
+    return RasteriseTriangle(target, state, *texture, quad, corners[0], corners[1], corners[2]) +
+           RasteriseTriangle(target, state, *texture, quad, corners[0], corners[2], corners[3]);
 }
 
 void FillRect(CpuTexture& target, const PixelRect& rect, std::uint32_t color)
 {
+    target.opaque = -1;
     for (int y = rect.y; y < rect.y + rect.h; ++y)
         std::fill_n(target.pixels.begin() + static_cast<std::ptrdiff_t>(y) * target.width + rect.x, rect.w, color);
 }

@@ -14,6 +14,8 @@ struct CpuTexture {
     int width = 0;
     int height = 0;
     PixelVector pixels; // 0xAARRGGBB, row pitch = width
+    // Every pixel opaque: 1 yes, 0 no, -1 not known (the pixels may have changed since).
+    std::int8_t opaque = -1;
 };
 
 struct PixelRect {
@@ -24,10 +26,13 @@ struct RasterState {
     PixelRect clip;                  // already limited to the target
     int addressU = AddressWrap;
     int addressV = AddressWrap;
+    // The quad hides what lies under it (QuadCover.h): its colour is written without blending, the
+    // same pixels as blending it.
+    bool opaque = false;
 };
 
-// The texture may be null (the quad then draws nothing, like texture 0).
-void RasteriseQuad(CpuTexture& target, const RasterState& state, const EngineQuad& quad, const CpuTexture* texture);
+// The texture may be null (the quad then draws nothing, like texture 0). Returns the pixels written.
+std::int64_t RasteriseQuad(CpuTexture& target, const RasterState& state, const EngineQuad& quad, const CpuTexture* texture);
 // Fills the clip rectangle of the target with one colour (no blending).
 void FillRect(CpuTexture& target, const PixelRect& rect, std::uint32_t color);
 

@@ -8,7 +8,7 @@ packages=(
   libtinyxml-dev libloki-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libfreetype-dev fonts-dejavu-core
-  vorbis-tools xvfb xauth
+  vorbis-tools xvfb xauth xdotool
   clang libclang-rt-dev lld
 )
 missing=()

@@ -1,5 +1,7 @@
 #include "platform/gl/EngineTexture.h"
 
+#include "platform/QuadCover.h"
+
 #include <utility>
 
 namespace platform::gl {
@@ -29,26 +31,34 @@ std::uint32_t* EngineTexture::Lock(bool readOnly, int left, int top, int width, 
     return m_cpu.data() + static_cast<std::size_t>(top) * m_width + left;
 }
 
-void EngineTexture::Unlock()
+bool EngineTexture::Unlock()
 {
     if (!m_locked)
-        return;
+        return false;
     m_locked = false;
     if (m_lockReadOnly)
-        return; // kept: hit tests read the same pixels again and again
+        return false; // kept: hit tests read the same pixels again and again
     Upload(m_cpu.data(), m_lock);
+    NotePixels(m_cpu.data());
     // A large picture written once (greyed, given its alpha) lives on the card alone; a later lock
     // reads it back.
     if (m_cpu.size() >= kLargestKeptCopy) {
         PixelVector().swap(m_cpu);
         m_cpuValid = false;
     }
+    return true;
 }
 
 void EngineTexture::KnownTransparent(PixelVector zeros)
 {
     m_cpu = std::move(zeros);
     m_cpuValid = true;
+    m_opaque = false;
+}
+
+void EngineTexture::NotePixels(const std::uint32_t* pixels)
+{
+    m_opaque = pixels && AllOpaque(pixels, static_cast<std::size_t>(m_width) * m_height);
 }
 
 const std::uint32_t* EngineTexture::Pixels()

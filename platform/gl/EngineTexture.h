@@ -38,12 +38,18 @@ public:
     virtual GlTexture* Standalone() = 0;
 
     // The card's pixels changed (drawn into or copied into): the CPU copy is stale.
-    void MarkDrawn() { m_cpuValid = false; }
+    void MarkDrawn()
+    {
+        m_cpuValid = false;
+        m_opaque = false;
+    }
+    // Every pixel opaque, as far as known: from the pixels last given; never once the card drew.
+    bool Opaque() const { return m_opaque; }
     bool IsLocked() const { return m_locked; }
     // Rectangle all zero (or empty) = the whole texture. Null when out of range.
     std::uint32_t* Lock(bool readOnly, int left, int top, int width, int height);
-    // A writing lock uploads the locked rectangle.
-    void Unlock();
+    // A writing lock uploads the locked rectangle: then true.
+    bool Unlock();
 
 protected:
     // Fills width x height pixels, row 0 first, from the card.
@@ -54,6 +60,8 @@ protected:
     const std::uint32_t* Pixels();
     // The texture was made all transparent: these zero pixels are its CPU copy.
     void KnownTransparent(PixelVector zeros);
+    // The texture was given these pixels (width x height; null: transparent or unknown).
+    void NotePixels(const std::uint32_t* pixels);
 
 private:
     // Pixels of the largest CPU copy that stays after a writing lock.
@@ -65,6 +73,7 @@ private:
     bool m_cpuValid = false;
     bool m_locked = false;
     bool m_lockReadOnly = true;
+    bool m_opaque = false;
     PixelBox m_lock;
 };
 

@@ -31,7 +31,7 @@ double FramePacer::Interval() const
 {
     if (Resting())
         return kRestingFrame;
-    return m_vsync ? 0.0 : kShortestFrame;
+    return m_vsync && m_shown ? 0.0 : kShortestFrame;
 }
 
 void FramePacer::AwaitFrame()

@@ -22,8 +22,10 @@ public:
 
     FramePacer(Clock clock, Waiter waiter);
 
-    // Vertical sync already holds the rate while the player looks.
+    // Vertical sync already holds the rate while the player looks, of frames that are shown.
     void SetVsync(bool on) { m_vsync = on; }
+    // Whether the last frame was shown (one that repeated the picture was not).
+    void SetShown(bool shown) { m_shown = shown; }
     void SetFocused(bool focused);
     void SetVisible(bool visible);
     // Stops any wait at once (the loop is ending).
@@ -42,6 +44,7 @@ private:
     Clock m_clock;
     Waiter m_waiter;
     bool m_vsync = false;
+    bool m_shown = true;
     bool m_focused = true;
     bool m_visible = true;
     bool m_interrupted = false;

@@ -50,6 +50,12 @@ int TexturePageOf(HTEXTURE tex)
     return engine ? engine->TexturePageOf(tex) : -1;
 }
 
+void SetCoverPlanning(bool on)
+{
+    if (WindowEngine* engine = Installed())
+        engine->SetCoverPlanning(on);
+}
+
 void SetPresentObserver(void (*observer)())
 {
     if (WindowEngine* engine = Installed())

@@ -34,6 +34,9 @@ void SetCapturePresents(bool on);
 bool LastPresented(std::vector<std::uint32_t>& pixels, int& width, int& height);
 // The texture page a picture lies in (0 first); -1 for a texture of its own.
 int TexturePageOf(HTEXTURE tex);
+// Off: every quad is drawn, blended, and every frame shown, even one that repeats the last (on by
+// default: quads under a later opaque one are left out, and a repeated frame is not drawn).
+void SetCoverPlanning(bool on);
 // Called after every frame the window engine shows (start-up benchmarks time the first one).
 void SetPresentObserver(void (*observer)());
 

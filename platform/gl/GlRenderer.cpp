@@ -54,6 +54,7 @@ void GlRenderer::SetDisplay(const DisplayMapping& mapping)
     if (m_inScene && m_sceneTarget == 0)
         Flush();
     m_display = mapping;
+    m_steps.ForgetLast();
     if (m_inScene && m_sceneTarget == 0) {
         m_clip = WholeTarget();
         ApplyTarget();
@@ -72,6 +73,8 @@ bool GlRenderer::BeginScene(HTARGET target)
     m_sceneTarget = target;
     m_clip = WholeTarget();
     ApplyTarget();
+    m_sceneChanges = m_changes;
+    m_sceneClear = target == 0 ? m_pendingClear : std::nullopt;
     return true;
 }
 
@@ -79,27 +82,67 @@ bool GlRenderer::EndScene()
 {
     if (!m_inScene)
         return false;
+    const bool screen = m_sceneTarget == 0;
+    // The screen shows the last scene kept; the same steps over the same textures draw it again.
+    if (screen && m_coverPlanning && m_changes == m_lastChanges && m_sceneClear == m_lastClear &&
+        m_steps.RepeatsLast()) {
+        m_inScene = false;
+        m_steps.Drop();
+        return false;
+    }
+    if (screen)
+        ApplyPendingClear();
     Flush();
     m_inScene = false;
-    return m_sceneTarget == 0;
+    if (!screen) {
+        m_steps.Drop();
+        return false;
+    }
+    // Textures that changed while the scene was drawn may have changed under its first steps.
+    const bool keep = m_changes == m_sceneChanges;
+    m_steps.EndShown(keep);
+    m_lastClear = m_sceneClear;
+    m_lastChanges = m_changes;
+    return true;
+}
+
+void GlRenderer::SetCoverPlanning(bool on)
+{
+    Flush();
+    m_coverPlanning = on;
+    m_steps.ForgetLast();
 }
 
 void GlRenderer::Clear(std::uint32_t color)
 {
-    constexpr float k = 1.0f / 255.0f;
-    glClearColor(((color >> 16) & 0xFF) * k, ((color >> 8) & 0xFF) * k, (color & 0xFF) * k, ((color >> 24) & 0xFF) * k);
     if (!m_inScene) {
-        // Between scenes the whole back buffer is cleared (the frame clears before it draws).
-        Gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDisable(GL_SCISSOR_TEST);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glEnable(GL_SCISSOR_TEST);
+        // Between scenes the whole back buffer, once it is drawn or shown: a frame that repeats the
+        // last one leaves both buffers as they are.
+        m_pendingClear = color;
         return;
     }
-    Flush();
-    glClear(GL_COLOR_BUFFER_BIT); // limited to the clip rectangle by the scissor
-    if (m_sceneTarget != 0)
-        OwnTexture(*m_targets.at(m_sceneTarget)).MarkDrawn();
+    m_steps.Add({{}, {}, nullptr, {m_clip.x, m_clip.y, m_clip.w, m_clip.h}, m_addressU, m_addressV, false, color});
+}
+
+void GlRenderer::ApplyPendingClear()
+{
+    if (!m_pendingClear)
+        return;
+    const std::uint32_t color = *m_pendingClear;
+    m_pendingClear.reset();
+    Gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    ClearNow(color);
+    glEnable(GL_SCISSOR_TEST);
+    if (m_inScene && m_sceneTarget != 0)
+        ApplyTarget();
+}
+
+void GlRenderer::ClearNow(std::uint32_t color)
+{
+    constexpr float k = 1.0f / 255.0f;
+    glClearColor(((color >> 16) & 0xFF) * k, ((color >> 8) & 0xFF) * k, (color & 0xFF) * k, ((color >> 24) & 0xFF) * k);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void GlRenderer::RenderQuad(const EngineQuad& quad)
@@ -113,27 +156,74 @@ void GlRenderer::RenderQuad(const EngineQuad& quad)
     GlTexture* source = texture->DrawSource(m_addressU, m_addressV, quad, map);
     if (!source)
         return;
-    // Codes that draw alike batch alike: source 5 adds, any other multiplies; destination 1 adds.
-    const BatchState state{source, quad.blendSrc == 5 ? 5 : 1, quad.blendDst == 1 ? 1 : 6, m_addressU, m_addressV};
-    if (!m_batch.Accepts(state))
-        Flush();
-    m_batch.Add(state, quad, map);
+    m_steps.Add({quad, map, source, {m_clip.x, m_clip.y, m_clip.w, m_clip.h}, m_addressU, m_addressV,
+                 ReadsOpaqueTexels(texture->Opaque(), m_addressU, m_addressV)});
+}
+
+bool GlRenderer::ExactClips() const
+{
+    return m_sceneTarget != 0 ||
+           (m_display.Picture().w == m_display.GameWidth() && m_display.Picture().h == m_display.GameHeight());
 }
 
 void GlRenderer::Flush()
 {
-    if (m_batch.Empty())
+    if (m_steps.AllDrawn())
         return;
-    m_batch.Flush();
-    if (m_inScene && m_sceneTarget != 0)
+    if (m_inScene && m_sceneTarget == 0)
+        ApplyPendingClear();
+    DrawSteps();
+    if (m_inScene && m_sceneTarget != 0) {
         OwnTexture(*m_targets.at(m_sceneTarget)).MarkDrawn();
+        ++m_changes;
+    }
+}
+
+void GlRenderer::DrawSteps()
+{
+    const std::span<const SceneStep> steps = m_steps.Rest();
+    const CoverPlan& plan = m_steps.PlanRest(m_coverPlanning, ExactClips());
+    auto piece = plan.pieces.begin();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const QuadFate fate = plan.fates[i];
+        if (fate == QuadFate::Hidden)
+            continue;
+        if (piece == plan.pieces.end() || piece->quad != i) {
+            DrawStep(steps[i], steps[i].clip, fate);
+            continue;
+        }
+        for (; piece != plan.pieces.end() && piece->quad == i; ++piece)
+            DrawStep(steps[i], piece->clip, fate);
+    }
+    m_batch.Flush();
+    m_steps.RestDrawn();
+}
+
+void GlRenderer::DrawStep(const SceneStep& step, const PixelRect& within, QuadFate fate)
+{
+    const ClipBox clip{within.x, within.y, within.w, within.h};
+    if (!(clip == m_scissor)) {
+        m_batch.Flush();
+        m_scissor = clip;
+        ApplyScissor();
+    }
+    if (!step.source) {
+        m_batch.Flush();
+        ClearNow(step.colour); // limited to the clip rectangle by the scissor
+        return;
+    }
+    // Codes that draw alike batch alike: source 5 adds, any other multiplies; destination 1 adds.
+    const BatchState state{step.source,   step.quad.blendSrc == 5 ? 5 : 1, step.quad.blendDst == 1 ? 1 : 6,
+                           step.addressU, step.addressV,                   fate != QuadFate::Opaque};
+    if (!m_batch.Accepts(state))
+        m_batch.Flush();
+    m_batch.Add(state, step.quad, step.map);
 }
 
 void GlRenderer::SetClipping(int x, int y, int w, int h)
 {
     if (!m_inScene)
         return;
-    Flush();
     const ClipBox whole = WholeTarget();
     if (w <= 0 && h <= 0) {
         m_clip = whole;
@@ -144,7 +234,6 @@ void GlRenderer::SetClipping(int x, int y, int w, int h)
         const int bottom = std::clamp(y + std::max(h, 0), top, whole.y + whole.h);
         m_clip = {left, top, right - left, bottom - top};
     }
-    ApplyScissor();
 }
 
 void GlRenderer::SetAddressMode(int addressU, int addressV)
@@ -179,17 +268,18 @@ void GlRenderer::ApplyTarget()
         glViewport(0, 0, m_display.DrawableWidth(), m_display.DrawableHeight());
         SetProjection(m_display.ViewLeft(), m_display.ViewRight(), m_display.ViewBottom(), m_display.ViewTop());
     }
+    m_scissor = m_clip;
     ApplyScissor();
 }
 
 void GlRenderer::ApplyScissor()
 {
     if (m_sceneTarget != 0) {
-        glScissor(m_clip.x, m_clip.y, m_clip.w, m_clip.h);
+        glScissor(m_scissor.x, m_scissor.y, m_scissor.w, m_scissor.h);
         return;
     }
-    const PixelBox box = m_display.GameToDrawable(static_cast<float>(m_clip.x), static_cast<float>(m_clip.y),
-                                                  static_cast<float>(m_clip.w), static_cast<float>(m_clip.h));
+    const PixelBox box = m_display.GameToDrawable(static_cast<float>(m_scissor.x), static_cast<float>(m_scissor.y),
+                                                  static_cast<float>(m_scissor.w), static_cast<float>(m_scissor.h));
     glScissor(box.x, m_display.DrawableHeight() - box.y - box.h, box.w, box.h);
 }
 
@@ -224,8 +314,10 @@ void GlRenderer::FreeTarget(HTARGET target)
     if (it == m_targets.end())
         return;
     Flush();
+    ++m_changes;
     if (m_inScene && m_sceneTarget == target) {
         m_inScene = false;
+        m_steps.Drop();
         Gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     const HTEXTURE tex = it->second->texture;
@@ -269,6 +361,7 @@ void GlRenderer::CopyBlock(HTEXTURE src, int x, int y, int w, int h, HTEXTURE ds
         return;
     std::tie(x, y, w, h, dx, dy) = std::tie(block.x, block.y, block.w, block.h, block.dx, block.dy);
     Flush();
+    ++m_changes;
     if (from != to && from->Standalone() && !to->Standalone()) {
         CopyIntoPage(*from->Standalone(), x, y, w, h, *to, dx, dy);
         return;
@@ -360,6 +453,7 @@ HTEXTURE GlRenderer::AddTexture(std::unique_ptr<EngineTexture> texture)
         return 0;
     const HTEXTURE handle = m_nextHandle++;
     m_textures.emplace(handle, std::move(texture));
+    ++m_changes; // a page may have grown into a new texture
     return handle;
 }
 
@@ -371,6 +465,7 @@ void GlRenderer::FreeTexture(HTEXTURE tex)
     if (it == m_textures.end())
         return;
     Flush();
+    ++m_changes;
     m_textures.erase(it);
     m_pages.DropEmptyPages();
 }
@@ -402,12 +497,14 @@ void GlRenderer::Unlock(HTEXTURE tex)
     if (!texture || !texture->IsLocked())
         return;
     Flush(); // pending quads were meant to see the pixels as they were
-    texture->Unlock();
+    if (texture->Unlock())
+        ++m_changes;
 }
 
 void GlRenderer::ReadBackBuffer(std::vector<std::uint32_t>& pixels, int& width, int& height)
 {
     Flush();
+    ApplyPendingClear();
     width = m_display.DrawableWidth();
     height = m_display.DrawableHeight();
     std::vector<std::uint32_t> bottomUp(static_cast<std::size_t>(width) * height);

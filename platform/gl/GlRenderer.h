@@ -5,12 +5,14 @@
 #include "platform/gl/GlRenderTarget.h"
 #include "platform/gl/GlTexture.h"
 #include "platform/gl/QuadBatch.h"
+#include "platform/gl/SceneSteps.h"
 #include "platform/gl/TexturePages.h"
 #include "platform/EngineInterface.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform::gl {
@@ -26,11 +28,21 @@ public:
     void SetDisplay(const DisplayMapping& mapping);
     const DisplayMapping& Display() const { return m_display; }
 
+    // A scene's quads and clears wait until it ends (or a texture or the display is about to change),
+    // so that what a later opaque quad covers is left out.
     bool BeginScene(HTARGET target);
-    // True when the scene was on the back buffer (the caller then presents).
+    // True when the scene was on the back buffer and is to be shown (the caller then presents): not
+    // when it repeats the last one shown, with the same textures, which is then not drawn at all.
     bool EndScene();
     bool InScene() const { return m_inScene; }
+    // Outside a scene the whole back buffer, when it is next drawn or shown.
     void Clear(std::uint32_t color);
+    void ApplyPendingClear();
+    // The next screen scene is drawn and shown even if it repeats the last (the window lost its
+    // picture: exposed, resized).
+    void ForgetLastFrame() { m_steps.ForgetLast(); }
+    // Off: every quad is drawn, blended, and every screen scene shown (for comparisons).
+    void SetCoverPlanning(bool on);
     void RenderQuad(const EngineQuad& quad);
     void Flush();
     void SetClipping(int x, int y, int w, int h);
@@ -65,9 +77,16 @@ public:
 private:
     struct ClipBox {
         int x = 0, y = 0, w = 0, h = 0;
+
+        bool operator==(const ClipBox&) const = default;
     };
     void ApplyTarget();
     void ApplyScissor();
+    void DrawSteps();
+    void DrawStep(const SceneStep& step, const PixelRect& within, QuadFate fate);
+    void ClearNow(std::uint32_t color);
+    // Clip edges fall between the pixels drawn: a target, or the screen unscaled.
+    bool ExactClips() const;
     ClipBox WholeTarget() const;
     bool IsTargetTexture(HTEXTURE tex) const;
     GlTexture& OwnTexture(const GlRenderTarget& target) const;
@@ -86,9 +105,18 @@ private:
     std::unique_ptr<GlFramebufferName> m_copyFramebuffer;
 
     QuadBatch m_batch;
+    SceneSteps m_steps;
+    bool m_coverPlanning = true;
     bool m_inScene = false;
     HTARGET m_sceneTarget = 0;
     ClipBox m_clip;
+    ClipBox m_scissor; // what the GL scissor holds while a scene is drawn
+    std::optional<std::uint32_t> m_pendingClear;
+    // The clear before the scene being drawn, and before the last screen scene kept.
+    std::optional<std::uint32_t> m_sceneClear, m_lastClear;
+    // Counts every change of texture pixels (written, drawn into, made, freed): when the scene
+    // began, and when the last screen scene kept ended.
+    std::uint64_t m_changes = 0, m_sceneChanges = 0, m_lastChanges = 0;
     int m_addressU = AddressWrap;
     int m_addressV = AddressWrap;
 };

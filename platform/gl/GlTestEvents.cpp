@@ -92,6 +92,7 @@ void PostWindowEvent(WindowEventKind kind)
     event.window.windowID = WindowId();
     event.window.event = kind == WindowEventKind::FocusLost    ? SDL_WINDOWEVENT_FOCUS_LOST
                          : kind == WindowEventKind::FocusGained ? SDL_WINDOWEVENT_FOCUS_GAINED
+                         : kind == WindowEventKind::Exposed     ? SDL_WINDOWEVENT_EXPOSED
                                                                 : SDL_WINDOWEVENT_CLOSE;
     Post(event);
 }

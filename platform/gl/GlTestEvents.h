@@ -13,7 +13,8 @@ void PostMouseMotion(int windowX, int windowY);
 // button: 1 left, 2 middle, 3 right; at a position in window coordinates.
 void PostMouseButton(int button, bool down, int windowX, int windowY);
 // Close: the window's close button. SystemQuit: the system asks the process to end (as on SIGTERM).
-enum class WindowEventKind { FocusLost, FocusGained, Close, SystemQuit };
+// Exposed: the window system lost the window's picture (uncovered).
+enum class WindowEventKind { FocusLost, FocusGained, Close, SystemQuit, Exposed };
 void PostWindowEvent(WindowEventKind kind);
 // Switches the window to full screen or back behind the engine's back, as the desktop can.
 void SetFullScreenFromOutside(bool fullScreen);

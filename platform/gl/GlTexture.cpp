@@ -59,6 +59,8 @@ GlTexture::GlTexture(int width, int height, const std::uint32_t* pixels, Start s
     SetAddressModes(AddressClamp, AddressClamp);
     if (m_ok && !zeros.empty())
         KnownTransparent(std::move(zeros)); // a first lock needs no read from the card
+    else if (m_ok)
+        NotePixels(pixels);
 }
 
 GlTexture* GlTexture::DrawSource(int, int, const EngineQuad&, UvMap& map)

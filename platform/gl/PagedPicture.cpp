@@ -6,6 +6,7 @@ PagedPicture::PagedPicture(TexturePage& page, const PixelBox& place, const std::
     : EngineTexture(place.w, place.h), m_page(page), m_place(place)
 {
     m_page.Upload(m_place, pixels, {0, 0, place.w, place.h});
+    NotePixels(pixels);
 }
 
 PagedPicture::~PagedPicture()

@@ -89,6 +89,13 @@ void QuadBatch::ApplyState()
             Gl().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         m_appliedDst = m_state.blendDst;
     }
+    if (!m_blendKnown || m_appliedBlend != m_state.blend) {
+        if (m_state.blend)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        m_appliedBlend = m_state.blend;
+    }
     m_blendKnown = true;
 }
 

@@ -20,6 +20,7 @@ struct BatchState {
     int blendDst = 6;
     int addressU = AddressWrap;
     int addressV = AddressWrap;
+    bool blend = true; // false: the quads hide what lies under them, and write their colour as it is
 
     bool operator==(const BatchState&) const = default;
 };
@@ -63,6 +64,7 @@ private:
     bool m_blendKnown = false; // the blend codes last set on GL, once there are any
     int m_appliedSrc = 1;
     int m_appliedDst = 6;
+    bool m_appliedBlend = true;
     std::uint64_t m_drawCalls = 0;
     std::uint64_t m_quadsDrawn = 0;
 };

@@ -152,11 +152,23 @@ bool WindowEngine::System_Start()
         if (EngineCallback frame = Func(FrameFunc); !frame || frame())
             break;
         StartupMark("frame: updated");
-        if (EngineCallback render = Func(RenderFunc))
-            render();
+        RenderFrame();
         GiveBackFreedMemory();
     }
     return true;
+}
+
+void WindowEngine::RenderFrame()
+{
+    // A resting window is not drawn: nobody looks (hidden), or the pause picture stands still over
+    // the game (no focus). The picture shown stays until the window loses it.
+    if (m_pacer.Resting() && !m_repaint)
+        return;
+    m_repaint = false;
+    const std::uint64_t presents = m_presents;
+    if (EngineCallback render = Func(RenderFunc))
+        render();
+    m_pacer.SetShown(m_presents != presents);
 }
 
 void WindowEngine::System_Log(const char* text)
@@ -274,6 +286,7 @@ void WindowEngine::HandleWindowEvent(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
         RefreshDisplay();
+        Repaint();
         break;
     case SDL_WINDOWEVENT_HIDDEN:
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -284,10 +297,20 @@ void WindowEngine::HandleWindowEvent(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_EXPOSED:
         m_pacer.SetVisible(true);
+        Repaint();
         break;
     default:
         break;
     }
+}
+
+void WindowEngine::Repaint()
+{
+    // The window system lost the window's picture: the next frame draws and shows it again, even
+    // one that repeats the last or comes while the loop rests.
+    m_repaint = true;
+    if (m_renderer)
+        m_renderer->ForgetLastFrame();
 }
 
 void WindowEngine::OnCloseRequest()
@@ -489,6 +512,7 @@ void WindowEngine::Gfx_EndScene()
 
 void WindowEngine::Present()
 {
+    m_renderer->ApplyPendingClear();
     if (m_capture)
         m_renderer->ReadBackBuffer(m_captured, m_capturedWidth, m_capturedHeight);
     StartupMark("frame: drawn");

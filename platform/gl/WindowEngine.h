@@ -28,6 +28,12 @@ public:
     int TexturePageCount() const { return m_renderer ? m_renderer->TexturePageCount() : 0; }
     int TexturePageOf(HTEXTURE tex) const { return m_renderer ? m_renderer->TexturePageOf(tex) : -1; }
     std::uint64_t Presents() const { return m_presents; }
+    // Off: every quad is drawn, blended, and every frame shown (for comparisons).
+    void SetCoverPlanning(bool on)
+    {
+        if (m_renderer)
+            m_renderer->SetCoverPlanning(on);
+    }
     // When on, every present first keeps a copy of the back buffer (LastPresented).
     void SetCapturePresents(bool on) { m_capture = on; }
     bool LastPresented(std::vector<std::uint32_t>& pixels, int& width, int& height) const;
@@ -104,6 +110,8 @@ private:
     void OnCloseRequest();
     void OnFocus(bool gained);
     void RefreshDisplay();
+    void RenderFrame();
+    void Repaint();
     void ApplyCursorStates();
     void Present();
     // Sleeps until a window-system event or the given seconds pass; handles the events.
@@ -129,6 +137,7 @@ private:
     FramePacer m_pacer;
     bool m_freedLargeTexture = false;
     bool m_focused = true;
+    bool m_repaint = false;
     bool m_stop = false;
 
     std::uint64_t m_presents = 0;
