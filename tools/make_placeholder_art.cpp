@@ -339,6 +339,49 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     return pixels;
 }
 
+// A hole drawn into a picture where a puzzle's piece goes (a screw's hole in a plate): a dark disc in
+// a light ring, so the player sees where to aim.
+struct Hole {
+    std::string path;
+    int x = 0, y = 0, radius = 0;
+};
+
+// "path,x,y,radius" rows, "#" comments; false when the file cannot be read or a row is malformed.
+bool ReadHoles(const std::string& file, std::vector<Hole>& holes)
+{
+    std::ifstream in(file);
+    if (!in)
+        return false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::replace(line.begin(), line.end(), ',', ' ');
+        std::istringstream row(line);
+        Hole hole;
+        if (!(row >> hole.path >> hole.x >> hole.y >> hole.radius) || hole.radius <= 0)
+            return false;
+        holes.push_back(hole);
+    }
+    return true;
+}
+
+void DrawHoles(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& path, const std::vector<Hole>& holes)
+{
+    for (const Hole& hole : holes) {
+        if (hole.path != path)
+            continue;
+        const int ring = std::max(2, hole.radius / 5);
+        for (int y = std::max(0, hole.y - hole.radius - ring); y < std::min(h, hole.y + hole.radius + ring); ++y)
+            for (int x = std::max(0, hole.x - hole.radius - ring); x < std::min(w, hole.x + hole.radius + ring); ++x) {
+                const float d = std::hypot(x + 0.5f - hole.x, y + 0.5f - hole.y);
+                if (d < hole.radius)
+                    pixels[static_cast<size_t>(y) * w + x] = 0xFF1A1410u;
+                else if (d < hole.radius + ring)
+                    pixels[static_cast<size_t>(y) * w + x] = 0xFFE8E0C8u;
+            }
+    }
+}
+
 // A piece mask: opaque but for its four corners, cut round.
 std::vector<std::uint32_t> PhotoMask(int w, int h)
 {
@@ -390,7 +433,7 @@ int WritePhotoMasks(const std::string& gameData, const std::string& out)
 int Usage()
 {
     std::fprintf(stderr, "usage: make_placeholder_art --manifest file.csv --out content-folder [--font Name.bin]"
-                         " [--only images/path.png] [--see-through 1] [--roles roles.csv]\n"
+                         " [--only images/path.png] [--see-through 1] [--roles roles.csv] [--holes holes.csv]\n"
                          "       make_placeholder_art --photo-masks gamedata.xml --out content-folder\n");
     return 2;
 }
@@ -399,7 +442,7 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    std::string manifest, out, fontFile, only, photoMasks, rolesFile;
+    std::string manifest, out, fontFile, only, photoMasks, rolesFile, holesFile;
     bool seeThrough = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i], value = argv[i + 1];
@@ -415,6 +458,8 @@ int main(int argc, char** argv)
             photoMasks = value;
         else if (key == "--roles")
             rolesFile = value;
+        else if (key == "--holes")
+            holesFile = value;
         else if (key == "--see-through")
             seeThrough = value == "1";
         else
@@ -434,6 +479,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read the role table %s\n", rolesFile.c_str());
         return 1;
     }
+    std::vector<Hole> holes;
+    if (!holesFile.empty() && !ReadHoles(holesFile, holes)) {
+        std::fprintf(stderr, "cannot read the hole table %s\n", holesFile.c_str());
+        return 1;
+    }
     BitmapFont font;
     const bool haveFont = !fontFile.empty() && LoadFont(fontFile, font);
     if (!fontFile.empty() && !haveFont)
@@ -447,6 +497,7 @@ int main(int argc, char** argv)
         std::vector<std::uint32_t> pixels = Placeholder(row, haveFont ? &font : nullptr, placeholder_roles::RoleOf(roles, row.path));
         if (seeThrough)
             ClearInside(pixels, row.width, row.height);
+        DrawHoles(pixels, row.width, row.height, row.path, holes);
         const bool jpeg = target.extension() == ".jpg";
         if (!(jpeg ? platform::WriteJpeg(target.string(), row.width, row.height, pixels.data())
                    : platform::WritePng(target.string(), row.width, row.height, pixels.data()))) {
