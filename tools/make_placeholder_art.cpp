@@ -339,6 +339,66 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     return pixels;
 }
 
+// Marks drawn into a picture where the player must see or aim through it: a hole where a piece
+// goes (a screw's hole in a plate: a dark disc in a light ring), or a window cut clear where a
+// part under the picture shows (a radio's signal screen).
+struct Mark {
+    std::string kind, path;
+    int x = 0, y = 0, w = 0, h = 0; // a hole: centre and radius in w; a window: top-left corner and size
+};
+
+// "hole,path,x,y,radius" and "window,path,left,top,width,height" rows, "#" comments; false when the
+// file cannot be read or a row is malformed.
+bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
+{
+    std::ifstream in(file);
+    if (!in)
+        return false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::replace(line.begin(), line.end(), ',', ' ');
+        std::istringstream row(line);
+        Mark mark;
+        if (!(row >> mark.kind >> mark.path >> mark.x >> mark.y >> mark.w) || mark.w <= 0)
+            return false;
+        if (mark.kind == "window" && !(row >> mark.h && mark.h > 0))
+            return false;
+        if (mark.kind != "hole" && mark.kind != "window")
+            return false;
+        marks.push_back(mark);
+    }
+    return true;
+}
+
+void DrawHole(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& hole)
+{
+    const int radius = hole.w, ring = std::max(2, radius / 5);
+    for (int y = std::max(0, hole.y - radius - ring); y < std::min(h, hole.y + radius + ring); ++y)
+        for (int x = std::max(0, hole.x - radius - ring); x < std::min(w, hole.x + radius + ring); ++x) {
+            const float d = std::hypot(x + 0.5f - hole.x, y + 0.5f - hole.y);
+            if (d < radius)
+                pixels[static_cast<size_t>(y) * w + x] = 0xFF1A1410u;
+            else if (d < radius + ring)
+                pixels[static_cast<size_t>(y) * w + x] = 0xFFE8E0C8u;
+        }
+}
+
+void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& path, const std::vector<Mark>& marks)
+{
+    for (const Mark& mark : marks) {
+        if (mark.path != path)
+            continue;
+        if (mark.kind == "hole") {
+            DrawHole(pixels, w, h, mark);
+            continue;
+        }
+        for (int y = std::max(0, mark.y); y < std::min(h, mark.y + mark.h); ++y)
+            for (int x = std::max(0, mark.x); x < std::min(w, mark.x + mark.w); ++x)
+                pixels[static_cast<size_t>(y) * w + x] &= 0x00FFFFFFu;
+    }
+}
+
 // A piece mask: opaque but for its four corners, cut round.
 std::vector<std::uint32_t> PhotoMask(int w, int h)
 {
@@ -390,7 +450,7 @@ int WritePhotoMasks(const std::string& gameData, const std::string& out)
 int Usage()
 {
     std::fprintf(stderr, "usage: make_placeholder_art --manifest file.csv --out content-folder [--font Name.bin]"
-                         " [--only images/path.png] [--see-through 1] [--roles roles.csv]\n"
+                         " [--only images/path.png] [--see-through 1] [--roles roles.csv] [--marks marks.csv]\n"
                          "       make_placeholder_art --photo-masks gamedata.xml --out content-folder\n");
     return 2;
 }
@@ -399,7 +459,7 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    std::string manifest, out, fontFile, only, photoMasks, rolesFile;
+    std::string manifest, out, fontFile, only, photoMasks, rolesFile, marksFile;
     bool seeThrough = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i], value = argv[i + 1];
@@ -415,6 +475,8 @@ int main(int argc, char** argv)
             photoMasks = value;
         else if (key == "--roles")
             rolesFile = value;
+        else if (key == "--marks")
+            marksFile = value;
         else if (key == "--see-through")
             seeThrough = value == "1";
         else
@@ -434,6 +496,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read the role table %s\n", rolesFile.c_str());
         return 1;
     }
+    std::vector<Mark> marks;
+    if (!marksFile.empty() && !ReadMarks(marksFile, marks)) {
+        std::fprintf(stderr, "cannot read the mark table %s\n", marksFile.c_str());
+        return 1;
+    }
     BitmapFont font;
     const bool haveFont = !fontFile.empty() && LoadFont(fontFile, font);
     if (!fontFile.empty() && !haveFont)
@@ -447,6 +514,7 @@ int main(int argc, char** argv)
         std::vector<std::uint32_t> pixels = Placeholder(row, haveFont ? &font : nullptr, placeholder_roles::RoleOf(roles, row.path));
         if (seeThrough)
             ClearInside(pixels, row.width, row.height);
+        DrawMarks(pixels, row.width, row.height, row.path, marks);
         const bool jpeg = target.extension() == ".jpg";
         if (!(jpeg ? platform::WriteJpeg(target.string(), row.width, row.height, pixels.data())
                    : platform::WritePng(target.string(), row.width, row.height, pixels.data()))) {

@@ -1,0 +1,244 @@
+#include "support/PuzzleParts.h"
+#include "support/PixelCheck.h"
+
+#include "core2/Rect.h"
+#include "game/minigames/CoinPuzzleCore.h"
+#include "game/minigames/CryptographicSequencerCore.h"
+#include "game/minigames/DivideWineCore.h"
+#include "game/minigames/DoorHandleCore.h"
+#include "game/minigames/FindTheCounterfeitCore.h"
+#include "game/minigames/FirstAidFitPuzzleCore.h"
+#include "game/minigames/HatFishingCore.h"
+#include "game/minigames/MailSortingCore.h"
+#include "game/minigames/MatchstickPuzzleCore.h"
+#include "game/minigames/PhotoPuzzleCore.h"
+#include "game/minigames/PianoLockCore.h"
+#include "game/minigames/PipeMiniGameCore.h"
+#include "game/minigames/RALettersCore.h"
+#include "game/minigames/RushHourCore.h"
+#include "game/minigames/SlidePuzzleCore.h"
+#include "game/minigames/TrunkLockPuzzleCore.h"
+#include "game/minigames/TubePuzzleCore.h"
+
+namespace testsupport {
+namespace {
+
+using Parts = std::vector<PuzzlePart>;
+using Hits = std::function<bool(const Core::Vector2&)>;
+
+bool Inside(const Core::Rect& r, const Core::Vector2& p) { return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom; }
+
+// A picture that takes no presses (a screen, a pan, a hole's anchor) is aimed at over its whole box.
+Hits WholeBox(const Core::THolder<Core::CComponent>& part)
+{
+    return [part](const Core::Vector2& p) { return Inside(part->GetBounds(), p); };
+}
+
+void Add(Parts& out, const std::string& name, const Core::THolder<Core::CComponent>& part, Hits hits = {})
+{
+    if (part && PixelCheck::Shown(*part))
+        out.push_back({name, part, std::move(hits)});
+}
+
+template <class Map>
+void AddMap(Parts& out, Map& map, Hits (*hits)(const Core::THolder<Core::CComponent>&) = nullptr)
+{
+    for (const auto& [name, part] : map)
+        Add(out, name, part, hits ? hits(part) : Hits{});
+}
+
+template <class Core_>
+void AddNumbered(Parts& out, const std::string& kind, const std::vector<Core_>& parts)
+{
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        Add(out, kind + " " + std::to_string(i), Core::THolder<Core::CComponent>(parts[i]));
+}
+
+// Each piece of the list by the picture the member names ("coin 3").
+template <class Piece, class Picture>
+void AddPictures(Parts& out, const std::string& kind, const std::vector<Core::THolder<Piece>>& pieces, Picture Piece::*picture)
+{
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i]) Add(out, kind + " " + std::to_string(i), Core::THolder<Core::CComponent>((*pieces[i]).*picture));
+}
+
+void CoinParts(CCoinPuzzleCore& core, Parts& out) { AddPictures(out, "coin", core.coins, &CCoinPuzzle::picture); }
+
+void TrunkParts(CTrunkLockPuzzleCore& core, Parts& out) { AddPictures(out, "coin", core.coins, &CCoin::picture); }
+
+void SlideParts(CSlidePuzzleCore& core, Parts& out)
+{
+    for (std::size_t c = 0; c < core.pieces.size(); ++c)
+        for (std::size_t r = 0; r < core.pieces[c].size(); ++r)
+            Add(out, "tile " + std::to_string(c) + "," + std::to_string(r), core.pieces[c][r]);
+    Add(out, "note", core.note);
+}
+
+void CounterfeitParts(CFindTheCounterfeitCore& core, Parts& out)
+{
+    // Of a stack only the top coin can show.
+    for (std::size_t p = 0; p < core.places.size(); ++p)
+        if (!core.places[p].empty()) Add(out, "coin on place " + std::to_string(p), core.places[p].back()->sprite);
+    if (!core.scales) return;
+    using Getter = CScalesAnim::Part& (CScalesAnim::*)(CScalesAnim::Part&);
+    const std::pair<const char*, Getter> kScaleParts[] = {
+        {"left pan", &CScalesAnim::GetLeftCup},       {"right pan", &CScalesAnim::GetRightCup},
+        {"left pan's shadow", &CScalesAnim::GetLeftShadow}, {"right pan's shadow", &CScalesAnim::GetRightShadow},
+        {"cup", &CScalesAnim::GetCup},
+    };
+    for (const auto& [name, get] : kScaleParts) {
+        CScalesAnim::Part part;
+        (core.scales.Get()->*get)(part);
+        Add(out, name, part, part ? WholeBox(part) : Hits{});
+    }
+}
+
+void RadioParts(CCryptographicSequencerCore& core, Parts& out)
+{
+    AddNumbered(out, "wheel", core.wheels);
+    // The green screen the two waves are drawn on (the layout's sixth picture).
+    Core::THolder<Core::CComponent> screen;
+    for (const auto& child : core.GetChildren())
+        if (child->GetName() == L"tempComponent5") screen = child;
+    Add(out, "signal screen", screen, screen ? WholeBox(screen) : Hits{});
+}
+
+void HatParts(CHatFishingCore& core, Parts& out)
+{
+    Add(out, "hat", core.hat);
+    if (!core.hat || !core.crossTarget) return;
+    // Where the cross lies over the hat the hat must still show through it.
+    const auto hat = core.hat;
+    const auto cross = core.crossTarget;
+    Add(out, "hat under the cross", hat,
+        [hat, cross](const Core::Vector2& p) { return hat->HitTest(p) && Inside(cross->GetBounds(), p); });
+}
+
+void DoorHandleParts(CDoorHandleCore& core, Parts& out)
+{
+    for (std::size_t i = 0; i < core.screws.size(); ++i)
+        Add(out, "screw " + std::to_string(i), core.screws[i]);
+    if (!core.board) return;
+    // A hole's anchor draws nothing: the board's picture under it must show there.
+    Core::THolder<Core::CComponent> back;
+    for (const auto& child : core.board->GetChildren())
+        if (child->GetName() == L"back") back = child;
+    const auto& holes = core.board->GetEmptyPlaces();
+    for (std::size_t j = 0; j < holes.size() && back; ++j) {
+        const auto hole = holes[j];
+        Add(out, "hole " + std::to_string(j), back, [hole](const Core::Vector2& p) { return Inside(hole->GetBounds(), p); });
+    }
+}
+
+void FirstAidParts(CFirstAidFitPuzzleCore& core, Parts& out) { AddPictures(out, "piece", core.recordOrder, &CFirstAidFitPipe::piece); }
+
+void PhotoParts(CPhotoPuzzleCore& core, Parts& out) { AddPictures(out, "piece", core.pieces, &CPhotoPipe::component); }
+
+void RushHourParts(CRushHourCore& core, Parts& out) { AddPictures(out, "ship", core.pieces, &CRushHourPipe::look); }
+
+void PianoParts(CPianoLockCore& core, Parts& out)
+{
+    AddNumbered(out, "left ring button", core.leftPoints);
+    AddNumbered(out, "big ring button", core.bigPoints);
+    AddNumbered(out, "right ring button", core.rightPoints);
+}
+
+void PipeParts(CPipeMiniGameCore& core, Parts& out) { AddNumbered(out, "valve", core.valves); }
+
+void TubeParts(CTubePuzzleCore& core, Parts& out)
+{
+    if (!core.tubeBoard) return;
+    AddMap(out, core.tubeBoard->GetSides());
+    AddMap(out, core.tubeBoard->GetUpperSides());
+    AddMap(out, core.tubeBoard->GetLowerSides());
+}
+
+void WineParts(CDivideWineCore& core, Parts& out)
+{
+    if (!core.board) return;
+    AddMap(out, core.board->GetGlasses(), &WholeBox);
+}
+
+void MailParts(CMailSortingCore& core, Parts& out)
+{
+    for (std::size_t c = 0; c < core.items.size(); ++c)
+        for (std::size_t r = 0; r < core.items[c].size(); ++r)
+            if (core.items[c][r])
+                Add(out, "letter " + std::to_string(c) + "," + std::to_string(r), core.items[c][r]->GetPicture());
+}
+
+void LetterParts(CRALettersCore& core, Parts& out)
+{
+    for (std::size_t i = 0; i < core.tiles.size(); ++i)
+        if (core.tiles[i]) Add(out, "tile " + std::to_string(i), core.tiles[i]->GetPicture());
+}
+
+void MatchParts(CMatchstickPuzzleCore& core, Parts& out) { AddPictures(out, "match", core.sticks, &CMatchstick::stick); }
+
+// The parts of the core when it is of that class; false when it is not.
+template <class T>
+bool Collect(CMiniGameCoreBase& core, Parts& out, void (*collect)(T&, Parts&))
+{
+    auto* typed = dynamic_cast<T*>(&core);
+    if (typed) collect(*typed, out);
+    return typed != nullptr;
+}
+
+struct Kind {
+    const char* key; // the puzzle's key, which names it in the faults
+    bool (*collect)(CMiniGameCoreBase&, Parts&);
+};
+
+template <class T, void (*F)(T&, Parts&)>
+bool CollectAs(CMiniGameCoreBase& core, Parts& out)
+{
+    return Collect<T>(core, out, F);
+}
+
+constexpr Kind kKinds[] = {
+    {"coinpuzzle", &CollectAs<CCoinPuzzleCore, &CoinParts>},
+    {"trunklockpuzzle", &CollectAs<CTrunkLockPuzzleCore, &TrunkParts>},
+    {"slidepuzzle", &CollectAs<CSlidePuzzleCore, &SlideParts>},
+    {"findthecounterfeit", &CollectAs<CFindTheCounterfeitCore, &CounterfeitParts>},
+    {"cryptographicsequenser", &CollectAs<CCryptographicSequencerCore, &RadioParts>},
+    {"hatfishing", &CollectAs<CHatFishingCore, &HatParts>},
+    {"doorhandle", &CollectAs<CDoorHandleCore, &DoorHandleParts>},
+    {"firstaidfitpuzzle", &CollectAs<CFirstAidFitPuzzleCore, &FirstAidParts>},
+    {"photopuzzle", &CollectAs<CPhotoPuzzleCore, &PhotoParts>},
+    {"rushhourpuzzle", &CollectAs<CRushHourCore, &RushHourParts>},
+    {"pianolockpuzzle", &CollectAs<CPianoLockCore, &PianoParts>},
+    {"pipespuzzle", &CollectAs<CPipeMiniGameCore, &PipeParts>},
+    {"tubepuzzle", &CollectAs<CTubePuzzleCore, &TubeParts>},
+    {"dividewine", &CollectAs<CDivideWineCore, &WineParts>},
+    {"mailsorting", &CollectAs<CMailSortingCore, &MailParts>},
+    {"raletters", &CollectAs<CRALettersCore, &LetterParts>},
+    {"matchstickpuzzle", &CollectAs<CMatchstickPuzzleCore, &MatchParts>},
+};
+
+} // namespace
+
+std::vector<PuzzlePart> PuzzleParts(CMiniGameCoreBase& core)
+{
+    Parts out;
+    for (const Kind& kind : kKinds)
+        if (kind.collect(core, out)) break;
+    return out;
+}
+
+std::vector<std::string> CheckPuzzleParts(PixelCheck& check, CMiniGameCoreBase& core)
+{
+    std::string puzzle = "a puzzle";
+    Parts parts;
+    for (const Kind& kind : kKinds)
+        if (kind.collect(core, parts)) {
+            puzzle = kind.key;
+            break;
+        }
+    std::vector<std::string> faults;
+    for (const PuzzlePart& part : parts)
+        for (std::string& fault : check.CheckVisible(puzzle + ": " + part.name, part.part, part.hits))
+            faults.push_back(std::move(fault));
+    return faults;
+}
+
+} // namespace testsupport
