@@ -2,7 +2,8 @@
 // table, and every tutorial the program posts has a place in the demo's tutorial file: the ids are
 // read from the sources (keys written out, remarks, tutorials, texts asked for by id and group), from
 // the game data's scripts (remarks, puzzles at their levels, tutorials), from the scenes' task cards
-// and the dialogs, and each puzzle's hint line for every level the game data holds.
+// and the dialogs, each puzzle's hint line for every level the game data holds, and every item's
+// tool tip.
 #include "anims/registry/Folders.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
@@ -143,12 +144,21 @@ protected:
         }
     }
 
+    // Every item picture the inventory can make shows its name as a tool tip ("Texts." + its id).
+    static void ScanItems(NamedIds& ids)
+    {
+        (void)Anims::Items::Create(""); // a folder registers on its first lookup
+        for (const std::string& item : Anims::Items::GetRegisteredKeys())
+            if (item != "ItemBase") ids.Key("Texts", item, "the inventory's tool tip");
+    }
+
     static NamedIds Everything()
     {
         NamedIds ids;
         for (const fs::path& file : Sources()) ScanSource(file, ids);
         ScanGameData(ids);
         ScanScenes(ids);
+        ScanItems(ids);
         return ids;
     }
 };
