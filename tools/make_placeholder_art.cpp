@@ -261,7 +261,7 @@ std::vector<std::uint32_t> MarkPicture(int w, int h, Role role)
 
 // A sign: as many bold arrows as the digit its name ends in (one without), in a strong colour of
 // its own name with a dark rim, on a see-through ground, so two signs on like plates differ.
-std::vector<std::uint32_t> SignPicture(int w, int h, const std::string& name)
+std::vector<std::uint32_t> SignPicture(int w, int h, const std::string& name, bool left)
 {
     std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
     const int count = !name.empty() && name.back() >= '1' && name.back() <= '3' ? name.back() - '0' : 1;
@@ -275,10 +275,29 @@ std::vector<std::uint32_t> SignPicture(int w, int h, const std::string& name)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const float px = x + 0.5f, py = y + 0.5f, x0 = std::floor(px / slot) * slot;
+            const size_t at = static_cast<size_t>(y) * w + (left ? w - 1 - x : x);
             if (inside(px, py, x0, mx * 2, my * 2))
-                pixels[static_cast<size_t>(y) * w + x] = colour;
+                pixels[at] = colour;
             else if (inside(px, py, x0, mx, my))
-                pixels[static_cast<size_t>(y) * w + x] = 0xFF202020u;
+                pixels[at] = 0xFF202020u;
+        }
+    return pixels;
+}
+
+// Near-black; with a hole, clear inside the inscribed circle and darkening towards its rim, so the
+// pieces laid around it join the hole's corners without a seam.
+std::vector<std::uint32_t> DarkPicture(int w, int h, bool hole)
+{
+    constexpr std::uint32_t kDark = 0x00101014u;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0xFF000000u | kDark);
+    if (!hole)
+        return pixels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f - w / 2.0f) / (w / 2.0f), dy = (y + 0.5f - h / 2.0f) / (h / 2.0f);
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float alpha = std::clamp((d - 0.6f) / 0.4f, 0.0f, 1.0f);
+            pixels[static_cast<size_t>(y) * w + x] = (static_cast<std::uint32_t>(alpha * 255.0f + 0.5f) << 24) | kDark;
         }
     return pixels;
 }
@@ -317,8 +336,10 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
         return FramePicture(row, font, fill);
     if (role == Role::MarkOn || role == Role::MarkOff || role == Role::MarkLocked)
         return MarkPicture(w, h, role);
-    if (role == Role::Sign)
-        return SignPicture(w, h, NameOf(row));
+    if (role == Role::Sign || role == Role::SignLeft)
+        return SignPicture(w, h, NameOf(row), role == Role::SignLeft);
+    if (role == Role::Dark || role == Role::DarkHole)
+        return DarkPicture(w, h, role == Role::DarkHole);
     const std::uint32_t border = role == Role::Field ? 0xFF8090A0u : Darker(fill, 0.55f);
     const int outline = std::max(1, std::min(w, h) / 64);
     std::vector<std::uint32_t> pixels = Card(w, h, fill, border, outline);
