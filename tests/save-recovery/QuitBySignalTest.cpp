@@ -199,7 +199,9 @@ TEST_F(QuitBySignal, AFailedSaveAtSigtermIsALineOnStderrAndTheProgramEndsAtOnce)
     ::close(pipeEnds[0]);
     ASSERT_TRUE(status) << "still running 5 s after SIGTERM (a box?)\n" << said;
     EXPECT_TRUE(WIFEXITED(*status)) << *status;
-    EXPECT_LT(took.count(), 1000);
+    // About 350 ms on an idle machine; the bound leaves room for a loaded CI runner, where a box
+    // would hold the process for good.
+    EXPECT_LT(took.count(), 3000);
     EXPECT_NE(said.find("Quenlith: the game could not be saved"), std::string::npos) << said;
 }
 
