@@ -43,4 +43,21 @@ private:
     GLuint m_name = 0;
 };
 
+class GlBufferName {
+public:
+    GlBufferName() { Gl().GenBuffers(1, &m_name); }
+    ~GlBufferName()
+    {
+        if (m_name)
+            Gl().DeleteBuffers(1, &m_name);
+    }
+    GlBufferName(const GlBufferName&) = delete;
+    GlBufferName& operator=(const GlBufferName&) = delete;
+
+    GLuint Get() const { return m_name; }
+
+private:
+    GLuint m_name = 0;
+};
+
 } // namespace platform::gl
