@@ -3,6 +3,7 @@
 #include "platform/gl/GlTexture.h"
 #include "platform/gl/TextureBinding.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -80,10 +81,15 @@ void QuadBatch::Flush()
     if (m_quads == 0)
         return;
     ApplyState();
-    PointArraysAt(Stream());
-    const GLsizei vertices = m_quads * 4;
-    Gl().DrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(vertices - 1), m_quads * 6, GL_UNSIGNED_INT,
-                           BufferOffset(0));
+    const std::size_t start = Stream();
+    // In pieces: a software driver's working storage per draw grows with it, and storage past the
+    // C library's mapping threshold is mapped and cleared again on every draw.
+    for (int first = 0; first < m_quads; first += kQuadsPerDraw) {
+        const int quads = std::min(kQuadsPerDraw, m_quads - first);
+        PointArraysAt(start + static_cast<std::size_t>(first) * 4 * sizeof(Vertex));
+        Gl().DrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(quads * 4 - 1), quads * 6, GL_UNSIGNED_INT,
+                               BufferOffset(0));
+    }
     ++m_drawCalls;
     m_quadsDrawn += static_cast<std::uint64_t>(m_quads);
     m_quads = 0;

@@ -56,6 +56,7 @@ public:
     };
 
 private:
+    static constexpr int kQuadsPerDraw = 1024;
     static constexpr std::size_t kRingBytes = static_cast<std::size_t>(kMaxQuads) * 4 * sizeof(Vertex);
 
     void SetFixedState();
