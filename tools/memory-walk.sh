@@ -55,8 +55,7 @@ walk='
   click 778 108 6                          # closes it
   click 950 737 10                         # the map button
   stage map
-  "$tool/x_drive" key Quenlith Escape
-  pause 6
+  click 435 478 12                         # the room on the map: back to it
   click 70 737 8                           # the in-game menu
   click 505 504 25                         # Main menu
   stage title_again

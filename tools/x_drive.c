@@ -33,26 +33,7 @@ static int LoadTest(void)
     return g_motion && g_button && g_key;
 }
 
-static Window FindTitled(Display* display, Window window, const char* title)
-{
-    char* name = NULL;
-    if (XFetchName(display, window, &name) && name) {
-        int same = strcmp(name, title) == 0;
-        XFree(name);
-        if (same)
-            return window;
-    }
-    Window root, parent, *children = NULL;
-    unsigned count = 0;
-    Window found = 0;
-    if (XQueryTree(display, window, &root, &parent, &children, &count)) {
-        for (unsigned i = 0; i < count && !found; ++i)
-            found = FindTitled(display, children[i], title);
-        if (children)
-            XFree(children);
-    }
-    return found;
-}
+#include "x_window.h"
 
 static void PressKey(Display* display, KeySym sym)
 {
