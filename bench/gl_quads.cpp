@@ -61,6 +61,8 @@ void DrawFrames(benchmark::State& state, bool gl, int textureCount)
     for (auto _ : state) {
         engine->Gfx_BeginScene();
         engine->Gfx_Clear(0xFF000000);
+        // As the game draws every picture: in wrap mode a paged picture draws from a copy of its own.
+        engine->Gfx_SetAddressMode(AddressClamp, AddressClamp);
         for (const EngineQuad& q : quads)
             engine->Gfx_RenderQuad(&q);
         engine->Gfx_EndScene(); // the window engine presents here

@@ -1,5 +1,5 @@
-// Quad submission into the headless engine: small sprites, large blended quads, and quads that a
-// clip rectangle mostly rejects.
+// Quads drawn by the headless engine's software fill onto its back buffer: small sprites, large
+// blended quads, and quads that a clip rectangle mostly rejects.
 #include "platform/EngineBackends.h"
 #include "platform/HeadlessEngine.h"
 
@@ -26,6 +26,7 @@ struct Scene {
         engine.System_SetStateInt(ScreenWidth, 1024);
         engine.System_SetStateInt(ScreenHeight, 768);
         engine.System_Initiate();
+        engine.SetScreenPixels(true); // off by default: only the recording would be timed
         tex = engine.Texture_Create(64, 64);
         std::uint32_t* p = engine.Texture_Lock(tex, false);
         for (int i = 0; i < 64 * 64; ++i)

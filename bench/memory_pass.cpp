@@ -2,8 +2,8 @@
 // wallpapers paged through, the credits, the ship map, a cut scene, the adventure room and the
 // title again. Reported per screen: the resident memory after it (MB), the part of it that is the
 // process's own (anonymous) memory, and the peak so far (MB).
-// Argument 0 runs the headless engine (no pixels drawn), 1 the window engine on SDL's offscreen
-// driver (Mesa's software OpenGL keeps the textures in the process). Each run is a child process,
+// Argument 0 runs the headless engine (no pixels drawn), 1 the window engine on the video driver a
+// player would get here (x11 where DISPLAY is set, else SDL's offscreen driver; the label says which). Each run is a child process,
 // so that each starts from nothing. Needs the build's demo content (<build>/content).
 #include "app/Application.h"
 #include "state/ProfileManager.h"
@@ -124,6 +124,15 @@ void PageThroughBonus(EngineInterface* engine)
     RunFrames(engine, 10);
 }
 
+// The driver a player gets: the display's where one is set, else SDL's offscreen one (Mesa's
+// software OpenGL keeps the textures in the process either way); an explicit choice stands.
+std::string VideoDriver()
+{
+    if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen)
+        return chosen;
+    return std::getenv("DISPLAY") ? "x11" : "offscreen";
+}
+
 EngineInterface* Start(bool gl, const fs::path& home)
 {
     fs::create_directories(home / "run");
@@ -132,7 +141,7 @@ EngineInterface* Start(bool gl, const fs::path& home)
     ::setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
     platform::SetContentRoot(QUENLITH_BINARY_DIR "/content");
     if (gl) {
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        ::setenv("SDL_VIDEODRIVER", VideoDriver().c_str(), 0);
         platform::InstallGlEngine();
     } else {
         platform::InstallHeadlessEngine().SetDefaultDelta(0.05f);
@@ -211,6 +220,7 @@ void BM_MemoryOverScreens(benchmark::State& state)
         peak = std::max(peak, figures.peak[i]);
     }
     state.counters["peak_MB"] = peak;
+    state.SetLabel(state.range(0) != 0 ? "video driver " + VideoDriver() : "headless");
 }
 BENCHMARK(BM_MemoryOverScreens)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 

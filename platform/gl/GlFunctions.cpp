@@ -29,6 +29,14 @@ bool LoadGlFunctions()
     ok = Fetch(t.FramebufferTexture2D, "glFramebufferTexture2D") && ok;
     ok = Fetch(t.CheckFramebufferStatus, "glCheckFramebufferStatus") && ok;
     ok = Fetch(t.BlendFuncSeparate, "glBlendFuncSeparate") && ok;
+    ok = Fetch(t.GenBuffers, "glGenBuffers") && ok;
+    ok = Fetch(t.DeleteBuffers, "glDeleteBuffers") && ok;
+    ok = Fetch(t.BindBuffer, "glBindBuffer") && ok;
+    ok = Fetch(t.BufferData, "glBufferData") && ok;
+    ok = Fetch(t.BufferSubData, "glBufferSubData") && ok;
+    ok = Fetch(t.DrawRangeElements, "glDrawRangeElements") && ok;
+    if (!Fetch(t.MapBufferRange, "glMapBufferRange") || !Fetch(t.UnmapBuffer, "glUnmapBuffer"))
+        t.MapBufferRange = nullptr;
     return ok;
 }
 

@@ -26,21 +26,26 @@ private:
     GLuint m_name = 0;
 };
 
-class GlFramebufferName {
+// A framebuffer or buffer name, made and deleted through the loaded entry points.
+template <auto GlFunctions::*Generate, auto GlFunctions::*Delete>
+class GlObjectName {
 public:
-    GlFramebufferName() { Gl().GenFramebuffers(1, &m_name); }
-    ~GlFramebufferName()
+    GlObjectName() { (Gl().*Generate)(1, &m_name); }
+    ~GlObjectName()
     {
         if (m_name)
-            Gl().DeleteFramebuffers(1, &m_name);
+            (Gl().*Delete)(1, &m_name);
     }
-    GlFramebufferName(const GlFramebufferName&) = delete;
-    GlFramebufferName& operator=(const GlFramebufferName&) = delete;
+    GlObjectName(const GlObjectName&) = delete;
+    GlObjectName& operator=(const GlObjectName&) = delete;
 
     GLuint Get() const { return m_name; }
 
 private:
     GLuint m_name = 0;
 };
+
+using GlFramebufferName = GlObjectName<&GlFunctions::GenFramebuffers, &GlFunctions::DeleteFramebuffers>;
+using GlBufferName = GlObjectName<&GlFunctions::GenBuffers, &GlFunctions::DeleteBuffers>;
 
 } // namespace platform::gl

@@ -3,6 +3,10 @@
 #include "platform/gl/GlTexture.h"
 #include "platform/gl/TextureBinding.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 namespace platform::gl {
 namespace {
 
@@ -12,19 +16,16 @@ bool Adds(int blendSrc)
     return blendSrc == 5;
 }
 
+const void* BufferOffset(std::size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes);
+}
+
 } // namespace
 
 QuadBatch::QuadBatch() : m_vertices(new Vertex[static_cast<std::size_t>(kMaxQuads) * 4])
 {
     SetFixedState();
-}
-
-void QuadBatch::IndexQuads(int count)
-{
-    for (int q = static_cast<int>(m_indices.size() / 6); q < count; ++q) {
-        const auto base = static_cast<GLuint>(q * 4);
-        m_indices.insert(m_indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    }
 }
 
 void QuadBatch::SetFixedState()
@@ -36,10 +37,22 @@ void QuadBatch::SetFixedState()
     glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_MODULATE);
     glTexEnvi(GL_TEXTURE_ENV, GL_SRC0_ALPHA, GL_TEXTURE);
     glTexEnvi(GL_TEXTURE_ENV, GL_SRC1_ALPHA, GL_PRIMARY_COLOR);
-    constexpr GLsizei stride = sizeof(Vertex);
-    glVertexPointer(2, GL_FLOAT, stride, &m_vertices[0].x);
-    glColorPointer(4, GL_UNSIGNED_BYTE, stride, m_vertices[0].rgba);
-    glTexCoordPointer(2, GL_FLOAT, stride, &m_vertices[0].u);
+    // Every batch is drawn as quads 0, 1, 2 / 0, 2, 3 from its first vertex on.
+    std::vector<GLuint> indices(static_cast<std::size_t>(kMaxQuads) * 6);
+    for (GLuint q = 0, i = 0; q < static_cast<GLuint>(kMaxQuads); ++q, i += 6) {
+        const GLuint base = q * 4;
+        indices[i] = base;
+        indices[i + 1] = base + 1;
+        indices[i + 2] = base + 2;
+        indices[i + 3] = base;
+        indices[i + 4] = base + 2;
+        indices[i + 5] = base + 3;
+    }
+    Gl().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.Get());
+    Gl().BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                    GL_STATIC_DRAW);
+    Gl().BindBuffer(GL_ARRAY_BUFFER, m_ring.Get());
+    Gl().BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kRingBytes), nullptr, GL_STREAM_DRAW);
 }
 
 bool QuadBatch::Accepts(const BatchState& state) const
@@ -53,10 +66,12 @@ void QuadBatch::Add(const BatchState& state, const EngineQuad& quad, const UvMap
     Vertex* out = &m_vertices[static_cast<std::size_t>(m_quads) * 4];
     for (const EngineVertex& v : quad.v) {
         const std::uint32_t c = v.col;
-        *out++ = {v.x, v.y,
+        *out++ = {v.x,
+                  v.y,
+                  map.offsetU + v.tx * map.scaleU,
+                  map.offsetV + v.ty * map.scaleV,
                   {static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8), static_cast<std::uint8_t>(c),
-                   static_cast<std::uint8_t>(c >> 24)},
-                  map.offsetU + v.tx * map.scaleU, map.offsetV + v.ty * map.scaleV};
+                   static_cast<std::uint8_t>(c >> 24)}};
     }
     ++m_quads;
 }
@@ -66,11 +81,53 @@ void QuadBatch::Flush()
     if (m_quads == 0)
         return;
     ApplyState();
-    IndexQuads(m_quads);
-    glDrawElements(GL_TRIANGLES, m_quads * 6, GL_UNSIGNED_INT, m_indices.data());
+    const std::size_t start = Stream();
+    // In pieces: a software driver's working storage per draw grows with it, and storage past the
+    // C library's mapping threshold is mapped and cleared again on every draw.
+    for (int first = 0; first < m_quads; first += kQuadsPerDraw) {
+        const int quads = std::min(kQuadsPerDraw, m_quads - first);
+        PointArraysAt(start + static_cast<std::size_t>(first) * 4 * sizeof(Vertex));
+        Gl().DrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(quads * 4 - 1), quads * 6, GL_UNSIGNED_INT,
+                               BufferOffset(0));
+    }
     ++m_drawCalls;
     m_quadsDrawn += static_cast<std::uint64_t>(m_quads);
     m_quads = 0;
+}
+
+std::size_t QuadBatch::Stream()
+{
+    const std::size_t bytes = static_cast<std::size_t>(m_quads) * 4 * sizeof(Vertex);
+    GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT;
+    if (m_ringUsed + bytes > kRingBytes) {
+        // Full: the ring starts over in storage of its own, so that draws still reading the old
+        // contents are not waited for.
+        m_ringUsed = 0;
+        access = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT;
+        if (!Gl().MapBufferRange)
+            Gl().BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kRingBytes), nullptr, GL_STREAM_DRAW);
+    }
+    const std::size_t offset = m_ringUsed;
+    void* mapped = Gl().MapBufferRange ? Gl().MapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset),
+                                                             static_cast<GLsizeiptr>(bytes), access)
+                                       : nullptr;
+    if (mapped) {
+        std::memcpy(mapped, m_vertices.get(), bytes);
+        Gl().UnmapBuffer(GL_ARRAY_BUFFER);
+    } else {
+        Gl().BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes),
+                           m_vertices.get());
+    }
+    m_ringUsed += bytes;
+    return offset;
+}
+
+void QuadBatch::PointArraysAt(std::size_t offset)
+{
+    constexpr GLsizei stride = sizeof(Vertex);
+    glVertexPointer(2, GL_FLOAT, stride, BufferOffset(offset + offsetof(Vertex, x)));
+    glTexCoordPointer(2, GL_FLOAT, stride, BufferOffset(offset + offsetof(Vertex, u)));
+    glColorPointer(4, GL_UNSIGNED_BYTE, stride, BufferOffset(offset + offsetof(Vertex, rgba)));
 }
 
 void QuadBatch::ApplyState()
@@ -81,12 +138,18 @@ void QuadBatch::ApplyState()
         glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, Adds(m_state.blendSrc) ? GL_ADD : GL_MODULATE);
         m_appliedSrc = m_state.blendSrc;
     }
-    if (!m_blendKnown || (m_appliedDst == 1) != (m_state.blendDst == 1)) {
-        // The alpha written keeps render targets usable as pictures: alpha over alpha, or a sum.
-        if (m_state.blendDst == 1)
-            Gl().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE);
-        else
-            Gl().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (!m_blendKnown || m_appliedDst != m_state.blendDst) {
+        if (m_state.blendDst == 0) {
+            glDisable(GL_BLEND);
+        } else {
+            if (m_blendKnown && m_appliedDst == 0)
+                glEnable(GL_BLEND);
+            // The alpha written keeps render targets usable as pictures: alpha over alpha, or a sum.
+            if (m_state.blendDst == 1)
+                Gl().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE);
+            else
+                Gl().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
         m_appliedDst = m_state.blendDst;
     }
     if (!m_blendKnown || m_appliedBlend != m_state.blend) {

@@ -2,13 +2,17 @@
 // Collects quads that share one drawing state (texture, blend pair, address modes) and draws them
 // with one call. The owner flushes it whenever anything else about drawing changes. A flush sets
 // only the GL state that differs from the last flush's.
+// The vertices of a flush go into a vertex buffer written as a ring (started over, with the old
+// contents given up, when full), drawn through an index buffer made once: the driver takes both as
+// they are, with no copy or scan of client memory per draw.
 #include "platform/gl/EngineTexture.h"
 #include "platform/gl/GlFunctions.h"
+#include "platform/gl/GlHandles.h"
 #include "platform/EngineInterface.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace platform::gl {
 
@@ -16,8 +20,8 @@ class GlTexture;
 
 struct BatchState {
     GlTexture* texture = nullptr;
-    int blendSrc = 1;
-    int blendDst = 6;
+    int blendSrc = 1; // 5: texture + vertex colour; any other: texture x vertex colour
+    int blendDst = 6; // 6: alpha blend; 1: additive; 0: no blending (the quad's pixels replace)
     int addressU = AddressWrap;
     int addressV = AddressWrap;
     bool blend = true; // false: the quads hide what lies under them, and write their colour as it is
@@ -45,20 +49,28 @@ public:
     std::uint64_t DrawCalls() const { return m_drawCalls; }
     std::uint64_t QuadsDrawn() const { return m_quadsDrawn; }
 
-private:
+    // What one vertex takes on the card.
     struct Vertex {
         float x, y;
-        std::uint8_t rgba[4];
         float u, v;
+        std::uint8_t rgba[4];
     };
+
+private:
+    static constexpr int kQuadsPerDraw = 1024;
+    static constexpr std::size_t kRingBytes = static_cast<std::size_t>(kMaxQuads) * 4 * sizeof(Vertex);
+
     void SetFixedState();
     void ApplyState();
-    void IndexQuads(int count);
+    // Copies the pending vertices into the ring; returns where they start in it.
+    std::size_t Stream();
+    void PointArraysAt(std::size_t offset);
 
-    // Fixed storage, so the array pointers are set once; left unwritten until used, as the
-    // indices are made only as far as a batch has needed them.
+    // Fixed storage; left unwritten until used.
     std::unique_ptr<Vertex[]> m_vertices;
-    std::vector<GLuint> m_indices;
+    GlBufferName m_ring;
+    GlBufferName m_indices;
+    std::size_t m_ringUsed = 0;
     BatchState m_state;
     int m_quads = 0;
     bool m_blendKnown = false; // the blend codes last set on GL, once there are any

@@ -17,6 +17,8 @@ public:
     // Gives back a rectangle that Place returned.
     void Release(const PixelBox& box);
     bool Empty() const { return m_shelves.empty(); }
+    // The rows from the top down to the last shelf in use.
+    int UsedRows() const { return m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().h; }
 
 private:
     struct Span {

@@ -26,25 +26,33 @@ std::optional<PixelBox> TexturePage::Place(int width, int height)
     return PixelBox{framed->x + kFrame, framed->y + kFrame, width, height};
 }
 
-// A taller texture takes the rows drawn so far; the rows below are written before they are read.
 bool TexturePage::Grow(int rows)
 {
-    const int old = Height();
-    if (rows <= old)
-        return true;
-    const int height = std::min(m_size, (rows + kGrowth - 1) / kGrowth * kGrowth);
-    auto taller = std::make_unique<GlTexture>(m_size, height, nullptr, GlTexture::Start::Undefined);
-    if (!taller->Ok())
+    return rows <= Height() || Resize(std::min(m_size, (rows + kGrowth - 1) / kGrowth * kGrowth));
+}
+
+void TexturePage::Shrink()
+{
+    const int needed = std::max(kGrowth, (m_packer.UsedRows() + kGrowth - 1) / kGrowth * kGrowth);
+    if (needed * 2 <= Height())
+        Resize(needed);
+}
+
+// The new texture takes the rows the two share; rows beyond are written before they are read.
+bool TexturePage::Resize(int height)
+{
+    auto resized = std::make_unique<GlTexture>(m_size, height, nullptr, GlTexture::Start::Undefined);
+    if (!resized->Ok())
         return false;
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     BindRead(m_texture->Name());
-    BindTexture(taller->Name());
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, m_size, old);
-    // An attachment would keep the shorter texture alive after its name is deleted.
+    BindTexture(resized->Name());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, m_size, std::min(height, Height()));
+    // An attachment would keep the old texture alive after its name is deleted.
     Gl().FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     Gl().BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    m_texture = std::move(taller);
+    m_texture = std::move(resized);
     return true;
 }
 

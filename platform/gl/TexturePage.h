@@ -31,6 +31,9 @@ public:
     // The texture may grow: nothing may be waiting to be drawn from it.
     std::optional<PixelBox> Place(int width, int height);
     void Release(const PixelBox& picture);
+    // Gives back the texture's rows below the pictures when they are at least half of it (a page
+    // emptied from the bottom as a screen's pictures go); nothing may be waiting to be drawn from it.
+    void Shrink();
     // Writes the changed rectangle (picture coordinates) of the picture's pixels (row pitch = its
     // width), and the frame next to it.
     void Upload(const PixelBox& picture, const std::uint32_t* pixels, const PixelBox& changed);
@@ -39,6 +42,7 @@ public:
 
 private:
     bool Grow(int rows);
+    bool Resize(int height);
     void BindRead(GLuint texture);
 
     int m_size;

@@ -27,10 +27,13 @@ std::unique_ptr<PagedPicture> TexturePages::Add(int width, int height, const std
     return std::make_unique<PagedPicture>(*m_pages.back(), *place, pixels);
 }
 
-// One empty page stays for the next pictures: loading pictures only to free them again (as the
-// particle atlases do at start-up) would otherwise make and clear a whole page every time.
+// Pages give back the rows below their last pictures. One empty page stays for the next pictures:
+// loading pictures only to free them again (as the particle atlases do at start-up) would
+// otherwise make and clear a whole page every time.
 void TexturePages::DropEmptyPages()
 {
+    for (const std::unique_ptr<TexturePage>& page : m_pages)
+        page->Shrink();
     bool kept = false;
     std::erase_if(m_pages, [&kept](const std::unique_ptr<TexturePage>& page) {
         if (!page->Empty())

@@ -621,12 +621,12 @@ void WindowEngine::Texture_Free(HTEXTURE tex)
     if (!m_renderer)
         return;
     // A megabyte or more (512 x 512 pixels): worth giving back at the end of the frame.
-    const int pages = m_renderer->TexturePageCount();
+    const int rows = m_renderer->TexturePageRows();
     if (const EngineTexture* t = m_renderer->FindTexture(tex); t && t->Width() * t->Height() >= 512 * 512)
         m_freedLargeTexture = true;
     m_renderer->FreeTexture(tex);
-    if (m_renderer->TexturePageCount() < pages)
-        m_freedLargeTexture = true; // a whole page went with its last picture
+    if (m_renderer->TexturePageRows() < rows)
+        m_freedLargeTexture = true; // a page went with its last picture, or gave back its lower rows
 }
 
 int WindowEngine::Texture_GetWidth(HTEXTURE tex, bool)
