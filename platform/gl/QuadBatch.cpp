@@ -139,17 +139,11 @@ void QuadBatch::ApplyState()
         m_appliedSrc = m_state.blendSrc;
     }
     if (!m_blendKnown || m_appliedDst != m_state.blendDst) {
-        if (m_state.blendDst == 0) {
-            glDisable(GL_BLEND);
-        } else {
-            if (m_blendKnown && m_appliedDst == 0)
-                glEnable(GL_BLEND);
-            // The alpha written keeps render targets usable as pictures: alpha over alpha, or a sum.
-            if (m_state.blendDst == 1)
-                Gl().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE);
-            else
-                Gl().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        }
+        // The alpha written keeps render targets usable as pictures: alpha over alpha, or a sum.
+        if (m_state.blendDst == 1)
+            Gl().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE);
+        else
+            Gl().BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         m_appliedDst = m_state.blendDst;
     }
     if (!m_blendKnown || m_appliedBlend != m_state.blend) {

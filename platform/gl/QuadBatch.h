@@ -21,7 +21,7 @@ class GlTexture;
 struct BatchState {
     GlTexture* texture = nullptr;
     int blendSrc = 1; // 5: texture + vertex colour; any other: texture x vertex colour
-    int blendDst = 6; // 6: alpha blend; 1: additive; 0: no blending (the quad's pixels replace)
+    int blendDst = 6; // 6: alpha blend; 1: additive (blending itself is switched by `blend`)
     int addressU = AddressWrap;
     int addressV = AddressWrap;
     bool blend = true; // false: the quads hide what lies under them, and write their colour as it is
