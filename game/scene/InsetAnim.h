@@ -2,8 +2,12 @@
 // The base of every inset (a close-up view that scene play opens over a scene). Scene play reaches
 // an inset only through these three operations: the children it may show, hide and pick, by name;
 // the puzzle control of an inset that hosts one; and the frame that carries the close button.
+// While it is in a scene, an inset lays an opaque ground under its frame's picture, below all of its
+// children, so that the room never shows through a close-up whose own pictures leave gaps (or only
+// add light, as placeholder areas do).
 #include "core2/Holder.h"
 #include "core2/OrderedMap.h"
+#include "core2/Sprite.h"
 #include "core2/UI/ControlBase.h"
 #include <string>
 
@@ -24,6 +28,17 @@ public:
     virtual THolder<CComponent>& GetHelper(THolder<CComponent>& out);
     // The "Frame" child; empty only before it is built.
     virtual THolder<CComponent>& GetFrame(THolder<CComponent>& out) = 0;
+
+    void SetScene(THolder<CScene> scene) override;
+    void SetVisible(bool visible) override;
+    void SetLayer(std::int32_t layer) override;
+
+private:
+    void LayGround();
+    void DropGround();
+
+    // Not a child: it neither takes clicks nor counts among the inset's parts.
+    THolder<CSprite> m_ground;
 };
 
 } // namespace Core

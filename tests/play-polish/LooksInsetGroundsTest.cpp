@@ -12,7 +12,6 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
-#include <set>
 #include <string>
 
 namespace {
@@ -21,12 +20,6 @@ using Core::THolder;
 
 constexpr int kSamples = 9;       // points per side of the opening
 constexpr float kBandShare = 0.1f; // of the frame's size on each side: its border
-
-// Insets whose look gives no ground picture, only additive placeholder areas (hit areas over a
-// backing area that adds no colour): they show the room inside their frame until their looks get a
-// ground.
-const std::set<std::string> kWithoutGround = {"insetWhiskeyBox", "insetPiano", "insetCaptainPhoto", "insetBlueprints",
-                                              "insetBlueprints2"};
 
 class LooksInsetGroundsTest : public testsupport::DemoContentTest {};
 
@@ -37,7 +30,7 @@ TEST_F(LooksInsetGroundsTest, EveryInsetsGroundIsOpaqueOverTheWholeOpening)
     int checked = 0;
     for (const Anims::FolderRow& row : Anims::kFolderRows) {
         const std::string key(row.key);
-        if (std::string_view(row.folder) != "InsetsAnim" || kWithoutGround.count(key)) continue;
+        if (std::string_view(row.folder) != "InsetsAnim") continue;
         THolder<Core::CInsetAnim> inset = Core::DynamicCast<Core::CInsetAnim>(Anims::CreateFromFolder(row.folder, key));
         ASSERT_TRUE(inset) << key;
         inset->SetPositionXY(512, 384);
@@ -70,7 +63,7 @@ TEST_F(LooksInsetGroundsTest, EveryInsetsGroundIsOpaqueOverTheWholeOpening)
         inset->Remove(false);
         ++checked;
     }
-    EXPECT_EQ(checked, 30 - static_cast<int>(kWithoutGround.size()));
+    EXPECT_EQ(checked, 30);
     Core::CDevice::Instance().RemoveLayer(scene);
 }
 
