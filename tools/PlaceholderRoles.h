@@ -21,9 +21,12 @@ enum class Role {
     MarkLocked,  // a check box that cannot be changed
     Field,       // a dark ground on which light typed text or a caption stays readable
     Sign,        // a small sign drawn over a button's plate: bold arrows in a strong colour of its own
+    SignLeft,    // the same arrows pointing left
     Ground,      // a puzzle's backdrop: a deep shade, so its light banner and its pieces stand out
     Thing,       // an object clicked in a room: a strong colour apart from the room's, with a dark rim
     Round,       // a wheel or gear that turns: a disc, so its corners never sweep over its neighbours
+    Dark,        // a darkening laid over the screen at part alpha: plain near-black, no name
+    DarkHole,    // the same with a round lit hole in its middle (a lamp's circle of light)
 };
 
 struct Rule {
@@ -37,7 +40,8 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"plain", Role::Plain},       {"frame", Role::Frame},       {"translucent", Role::Translucent},
         {"mark-on", Role::MarkOn},    {"mark-off", Role::MarkOff},  {"mark-locked", Role::MarkLocked},
         {"field", Role::Field},       {"sign", Role::Sign},         {"ground", Role::Ground},
-        {"thing", Role::Thing},       {"round", Role::Round},
+        {"thing", Role::Thing},       {"round", Role::Round},       {"dark", Role::Dark},
+        {"dark-hole", Role::DarkHole}, {"sign-left", Role::SignLeft},
     };
     for (const auto& [text, value] : kNames)
         if (name == text) {

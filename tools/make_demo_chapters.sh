@@ -3,7 +3,7 @@
 # objects or task cards its scene file (a background and a layer per object), its object-data file
 # (objects and cards) and sheet list, its background animations, its dialogs, the placeholder pictures, the texts of the remarks and card
 # captions (data/campaign.xml), and the game data's scene entries, written into a copy of the game
-# data at the line "<!-- campaign scenes -->"; the insets' parts and scripts (InsetParts, InsetActions)
+# data at the line "<!-- campaign scenes -->"; the insets' parts, scripts and triggers (InsetParts, InsetActions, InsetTriggers)
 # at "<!-- campaign insets -->" and the inventory items (Items) at "<!-- campaign items -->".
 #   bash tools/make_demo_chapters.sh <make_placeholder_art> <placeholder font> <content folder> <game data out>
 set -euo pipefail
@@ -19,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 # Each kind of table is read from campaign/ first, then from its subfolders (one per theme, in name
 # order), all scenes before all objects and so on, since later tables refer to earlier rows.
 files=()
-for kind in Scenes Objects Cards Actions Backs Dialogs Texts Characters Items InsetParts InsetActions; do
+for kind in Scenes Objects Cards Actions Backs Dialogs Texts Characters Items InsetParts InsetActions InsetTriggers; do
   for f in "$tables/$kind.csv" "$tables"/*/"$kind.csv"; do
     [ -f "$f" ] && files+=("$f")
   done
@@ -76,6 +76,14 @@ FILENAME ~ /InsetActions.csv$/ && !skip($0) {
     insetEvents[key] = insetEvents[key] sprintf("          <action kind=\"%s\"%s value=\"%s\"/>\n", $3, $4 == "" ? "" : " name=\"" $4 "\"", $5)
     next
 }
+FILENAME ~ /InsetTriggers.csv$/ && !skip($0) {
+    if (!($1 in insetKnown)) { insetKnown[$1] = 1; insetOrder[++insetCount] = $1 }
+    k = split($5, parts, " ")
+    xml = sprintf("        <t flag=\"%s\" event=\"%s\" kind=\"%s\"><objects>", $4, $2, $3)
+    for (n = 1; n <= k; ++n) xml = xml "<o v=\"" parts[n] "\"/>"
+    insetTriggers[$1] = insetTriggers[$1] xml "</objects></t>\n"
+    next
+}
 FILENAME ~ /Texts.csv$/ && !skip($0) {
     id = $1; sub(/^[^,]*,/, "")
     texts = texts sprintf("    <t ID=\"Texts.%s\" Text=\"%s\"/>\n", id, esc($0))
@@ -110,7 +118,9 @@ function write_insets(    i, e, name, xml) {
         xml = xml sprintf("    <inset name=\"%s\">\n      <objects>\n%s      </objects>\n      <groups>\n", name, insetParts[name])
         for (e = 1; e <= insetEventCount[name]; ++e)
             xml = xml sprintf("        <group key=\"%s\"><items>\n%s        </items></group>\n", insetEventOrder[name, e], insetEvents[name SUBSEP insetEventOrder[name, e]])
-        xml = xml "      </groups>\n    </inset>\n"
+        xml = xml "      </groups>\n"
+        if (name in insetTriggers) xml = xml "      <triggers>\n" insetTriggers[name] "      </triggers>\n"
+        xml = xml "    </inset>\n"
     }
     printf "%s", xml > (work "/insets.xml")
 }

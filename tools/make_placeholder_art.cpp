@@ -261,7 +261,7 @@ std::vector<std::uint32_t> MarkPicture(int w, int h, Role role)
 
 // A sign: as many bold arrows as the digit its name ends in (one without), in a strong colour of
 // its own name with a dark rim, on a see-through ground, so two signs on like plates differ.
-std::vector<std::uint32_t> SignPicture(int w, int h, const std::string& name)
+std::vector<std::uint32_t> SignPicture(int w, int h, const std::string& name, bool left)
 {
     std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
     const int count = !name.empty() && name.back() >= '1' && name.back() <= '3' ? name.back() - '0' : 1;
@@ -275,10 +275,29 @@ std::vector<std::uint32_t> SignPicture(int w, int h, const std::string& name)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const float px = x + 0.5f, py = y + 0.5f, x0 = std::floor(px / slot) * slot;
+            const size_t at = static_cast<size_t>(y) * w + (left ? w - 1 - x : x);
             if (inside(px, py, x0, mx * 2, my * 2))
-                pixels[static_cast<size_t>(y) * w + x] = colour;
+                pixels[at] = colour;
             else if (inside(px, py, x0, mx, my))
-                pixels[static_cast<size_t>(y) * w + x] = 0xFF202020u;
+                pixels[at] = 0xFF202020u;
+        }
+    return pixels;
+}
+
+// Near-black; with a hole, clear inside the inscribed circle and darkening towards its rim, so the
+// pieces laid around it join the hole's corners without a seam.
+std::vector<std::uint32_t> DarkPicture(int w, int h, bool hole)
+{
+    constexpr std::uint32_t kDark = 0x00101014u;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0xFF000000u | kDark);
+    if (!hole)
+        return pixels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f - w / 2.0f) / (w / 2.0f), dy = (y + 0.5f - h / 2.0f) / (h / 2.0f);
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float alpha = std::clamp((d - 0.6f) / 0.4f, 0.0f, 1.0f);
+            pixels[static_cast<size_t>(y) * w + x] = (static_cast<std::uint32_t>(alpha * 255.0f + 0.5f) << 24) | kDark;
         }
     return pixels;
 }
@@ -317,8 +336,10 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
         return FramePicture(row, font, fill);
     if (role == Role::MarkOn || role == Role::MarkOff || role == Role::MarkLocked)
         return MarkPicture(w, h, role);
-    if (role == Role::Sign)
-        return SignPicture(w, h, NameOf(row));
+    if (role == Role::Sign || role == Role::SignLeft)
+        return SignPicture(w, h, NameOf(row), role == Role::SignLeft);
+    if (role == Role::Dark || role == Role::DarkHole)
+        return DarkPicture(w, h, role == Role::DarkHole);
     const std::uint32_t border = role == Role::Field ? 0xFF8090A0u : Darker(fill, 0.55f);
     const int outline = std::max(1, std::min(w, h) / 64);
     std::vector<std::uint32_t> pixels = Card(w, h, fill, border, outline);
@@ -337,6 +358,66 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::Translucent)
         MakeTranslucent(pixels, w, h, fill, outline);
     return pixels;
+}
+
+// Marks drawn into a picture where the player must see or aim through it: a hole where a piece
+// goes (a screw's hole in a plate: a dark disc in a light ring), or a window cut clear where a
+// part under the picture shows (a radio's signal screen).
+struct Mark {
+    std::string kind, path;
+    int x = 0, y = 0, w = 0, h = 0; // a hole: centre and radius in w; a window: top-left corner and size
+};
+
+// "hole,path,x,y,radius" and "window,path,left,top,width,height" rows, "#" comments; false when the
+// file cannot be read or a row is malformed.
+bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
+{
+    std::ifstream in(file);
+    if (!in)
+        return false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::replace(line.begin(), line.end(), ',', ' ');
+        std::istringstream row(line);
+        Mark mark;
+        if (!(row >> mark.kind >> mark.path >> mark.x >> mark.y >> mark.w) || mark.w <= 0)
+            return false;
+        if (mark.kind == "window" && !(row >> mark.h && mark.h > 0))
+            return false;
+        if (mark.kind != "hole" && mark.kind != "window")
+            return false;
+        marks.push_back(mark);
+    }
+    return true;
+}
+
+void DrawHole(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& hole)
+{
+    const int radius = hole.w, ring = std::max(2, radius / 5);
+    for (int y = std::max(0, hole.y - radius - ring); y < std::min(h, hole.y + radius + ring); ++y)
+        for (int x = std::max(0, hole.x - radius - ring); x < std::min(w, hole.x + radius + ring); ++x) {
+            const float d = std::hypot(x + 0.5f - hole.x, y + 0.5f - hole.y);
+            if (d < radius)
+                pixels[static_cast<size_t>(y) * w + x] = 0xFF1A1410u;
+            else if (d < radius + ring)
+                pixels[static_cast<size_t>(y) * w + x] = 0xFFE8E0C8u;
+        }
+}
+
+void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& path, const std::vector<Mark>& marks)
+{
+    for (const Mark& mark : marks) {
+        if (mark.path != path)
+            continue;
+        if (mark.kind == "hole") {
+            DrawHole(pixels, w, h, mark);
+            continue;
+        }
+        for (int y = std::max(0, mark.y); y < std::min(h, mark.y + mark.h); ++y)
+            for (int x = std::max(0, mark.x); x < std::min(w, mark.x + mark.w); ++x)
+                pixels[static_cast<size_t>(y) * w + x] &= 0x00FFFFFFu;
+    }
 }
 
 // A piece mask: opaque but for its four corners, cut round.
@@ -390,7 +471,7 @@ int WritePhotoMasks(const std::string& gameData, const std::string& out)
 int Usage()
 {
     std::fprintf(stderr, "usage: make_placeholder_art --manifest file.csv --out content-folder [--font Name.bin]"
-                         " [--only images/path.png] [--see-through 1] [--roles roles.csv]\n"
+                         " [--only images/path.png] [--see-through 1] [--roles roles.csv] [--marks marks.csv]\n"
                          "       make_placeholder_art --photo-masks gamedata.xml --out content-folder\n");
     return 2;
 }
@@ -399,7 +480,7 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    std::string manifest, out, fontFile, only, photoMasks, rolesFile;
+    std::string manifest, out, fontFile, only, photoMasks, rolesFile, marksFile;
     bool seeThrough = false;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i], value = argv[i + 1];
@@ -415,6 +496,8 @@ int main(int argc, char** argv)
             photoMasks = value;
         else if (key == "--roles")
             rolesFile = value;
+        else if (key == "--marks")
+            marksFile = value;
         else if (key == "--see-through")
             seeThrough = value == "1";
         else
@@ -434,6 +517,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read the role table %s\n", rolesFile.c_str());
         return 1;
     }
+    std::vector<Mark> marks;
+    if (!marksFile.empty() && !ReadMarks(marksFile, marks)) {
+        std::fprintf(stderr, "cannot read the mark table %s\n", marksFile.c_str());
+        return 1;
+    }
     BitmapFont font;
     const bool haveFont = !fontFile.empty() && LoadFont(fontFile, font);
     if (!fontFile.empty() && !haveFont)
@@ -447,6 +535,7 @@ int main(int argc, char** argv)
         std::vector<std::uint32_t> pixels = Placeholder(row, haveFont ? &font : nullptr, placeholder_roles::RoleOf(roles, row.path));
         if (seeThrough)
             ClearInside(pixels, row.width, row.height);
+        DrawMarks(pixels, row.width, row.height, row.path, marks);
         const bool jpeg = target.extension() == ".jpg";
         if (!(jpeg ? platform::WriteJpeg(target.string(), row.width, row.height, pixels.data())
                    : platform::WritePng(target.string(), row.width, row.height, pixels.data()))) {

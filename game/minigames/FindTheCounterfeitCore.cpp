@@ -121,6 +121,12 @@ void CFindTheCounterfeitCore::BuildBoard()
         }
     }
     UpdateCoinLayers();
+    DrawCounterfeitOnBoard(total);
+    UpdateShadows();
+}
+
+void CFindTheCounterfeitCore::DrawCounterfeitOnBoard(std::int32_t total)
+{
     // Drawn by place first, so a coin on a small stack is the likelier choice.
     for (std::int32_t p = GameRand() % kPlaceCount; total > 0; p = GameRand() % kPlaceCount) {
         Stack& stack = places[static_cast<std::size_t>(p)];
@@ -128,7 +134,6 @@ void CFindTheCounterfeitCore::BuildBoard()
         DrawCounterfeit(stack, static_cast<std::int32_t>(stack.size()));
         break;
     }
-    UpdateShadows();
 }
 
 void CFindTheCounterfeitCore::DrawCounterfeit(Stack& stack, std::int32_t among)
@@ -310,28 +315,50 @@ void CFindTheCounterfeitCore::Reset()
     weighingsLeft = kWeighings;
     for (auto shadow : {Part(&CScalesAnim::GetLeftShadow), Part(&CScalesAnim::GetRightShadow)})
         if (shadow) shadow->SetAlpha(0);
-    Stack& home = places[0];
-    for (const Coin& coin : home) coin->weight = CFindTheCounterfeitCoin::kGenuine;
+    Stack coins;
+    for (Stack& stack : places) {
+        coins.insert(coins.end(), stack.begin(), stack.end());
+        stack.clear();
+    }
+    // Every coin goes back where the level began, apart on the table, so that after a wrong answer
+    // the player can tell the coins apart again; one stack on place 0 when that layout is unknown.
+    const std::vector<std::int32_t> counts = OpeningCounts(static_cast<std::int32_t>(coins.size()));
     std::int32_t h = -1;
-    for (std::size_t p = 1; p < places.size(); ++p) {
-        for (const Coin& coin : places[p]) {
+    for (std::size_t p = 0, next = 0; p < places.size(); ++p)
+        for (std::int32_t j = 0; j < counts[p]; ++j) {
+            const Coin& coin = coins[next++];
             ++h;
-            const auto c = static_cast<std::int32_t>(home.size());
-            const Vector2 top{placePositions[0].x, placePositions[0].y - stackStep * static_cast<float>(c)};
-            const float d = Core::Distance(coin->Position(), top) / kSpreadSpeed;
-            coin->sprite->SetLayer(baseLayer + c);
+            const Vector2 to{placePositions[p].x + Jitter(), placePositions[p].y - stackStep * static_cast<float>(j)};
+            const float d = Core::Distance(coin->Position(), to) / kSpreadSpeed;
             coin->weight = CFindTheCounterfeitCoin::kGenuine;
-            home.push_back(coin);
-            Fly(coin, {top.x + Jitter(), top.y}, d + kStagger * static_cast<float>(h))
+            places[p].push_back(coin);
+            Fly(coin, to, d + kStagger * static_cast<float>(h))
                 ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CFindTheCounterfeitCore::OnCoinLanded)));
         }
-        places[p].clear();
-    }
     UpdateCoinLayers();
     QueueAction(Core::CWaitAction::Create(kStagger * static_cast<float>(h) + kResetPause))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
-    // Drawn among the first twelve coins gathered, never beyond the coins there are.
-    DrawCounterfeit(home, kCoinCount);
+    DrawCounterfeitOnBoard(static_cast<std::int32_t>(coins.size()));
+}
+
+std::vector<std::int32_t> CFindTheCounterfeitCore::OpeningCounts(std::int32_t coins)
+{
+    std::vector<std::int32_t> counts(static_cast<std::size_t>(kPlaceCount), 0);
+    counts[0] = coins;
+    const auto& fresh = CGameData::Instance().newGameState.findthecounterfeitLevels;
+    if (levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= fresh.size()) return counts;
+    const FindTheCounterfeitLevelState& opening = fresh[static_cast<std::size_t>(levelIndex)];
+    if (!IsValidLevel(opening)) return counts;
+    std::int32_t total = 0;
+    for (const auto& place : opening.placeStates) total += place.coinCount;
+    if (total != coins) return counts;
+    for (std::int32_t p = 0; p < kPlaceCount; ++p) {
+        const auto at = static_cast<std::size_t>(p);
+        counts[at] = opening.placeStates[at].coinCount;
+        if (p < kTablePlaces)
+            placePositions[at] = {static_cast<float>(opening.placeStates[at].x), static_cast<float>(opening.placeStates[at].y)};
+    }
+    return counts;
 }
 
 void CFindTheCounterfeitCore::OnMeasure(ControlHolder, const Vector2&, Core::Input::Key)

@@ -84,6 +84,11 @@ private:
     CScalesAnim::Part Part(CScalesAnim::Part& (CScalesAnim::*get)(CScalesAnim::Part&)) const;
     Core::Vector2 TopOf(std::int32_t place) const;
     void DrawCounterfeit(Stack& stack, std::int32_t among);
+    // The counterfeit drawn among the coins on the board (none when there are none).
+    void DrawCounterfeitOnBoard(std::int32_t total);
+    // How many of the coins each place holds at the level's opening, the table places moved there;
+    // all on place 0 when the opening layout is unknown or holds another number of coins.
+    std::vector<std::int32_t> OpeningCounts(std::int32_t coins);
     void Pick(std::int32_t place, std::size_t index, const Core::Vector2& point);
     bool Answer();
     std::int32_t StackInReach() const;

@@ -5,6 +5,7 @@
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
 #include "core2/InputManager.h"
+#include "core2/Rect.h"
 #include "core2/SoundByName.h"
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,7 @@ namespace {
 
 const Vector2 kScreenCentre{512, 384};
 const Vector2 kGridAt{-10, -55};
+constexpr float kScreenWidth = 1024, kScreenHeight = 768;
 constexpr char kEntryRemark[] = "firstaidfitpuzzle_hint_0";
 
 float Distance(const Vector2& a, const Vector2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -240,7 +242,22 @@ void CFirstAidFitPuzzleCore::MovePieceAside(const Pipe& pipe)
     else if (cx > -380 && cx < 0) target.x = -512 - offset.x, moves = true;
     if (!moves) return;
     busy = true;
-    Fly(pipe, target, true);
+    Fly(pipe, OnScreen(*pipe, target), true);
+}
+
+// The piece's picture moved to the target, shifted back wholly onto the screen where it would stand out.
+Vector2 CFirstAidFitPuzzleCore::OnScreen(CFirstAidFitPipe& pipe, Vector2 target)
+{
+    const Core::Rect bounds = pipe.piece->GetBounds();
+    Vector2 shift = target - pipe.piece->GetPosition();
+    const auto into = [](float low, float high, float limit, float& by) {
+        if (high - low > limit) return;
+        if (low + by < 0) by = -low;
+        else if (high + by > limit) by = limit - high;
+    };
+    into(bounds.left, bounds.right, kScreenWidth, shift.x);
+    into(bounds.top, bounds.bottom, kScreenHeight, shift.y);
+    return pipe.piece->GetPosition() + shift;
 }
 
 void CFirstAidFitPuzzleCore::Fly(const Pipe& pipe, const Vector2& to, bool thenCheck)

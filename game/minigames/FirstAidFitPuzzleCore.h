@@ -37,6 +37,7 @@ public:
     void ProbeFit(CFirstAidFitPipe& pipe);
     static void SetFitMark(CFirstAidFitPipe& pipe, std::int32_t v);
     void MovePieceAside(const Pipe& pipe);
+    static Core::Vector2 OnScreen(CFirstAidFitPipe& pipe, Core::Vector2 target);
     static Core::Vector2 GetSizeOffset(CFirstAidFitPipe& pipe);
     void RaisePiece(const Pipe& pipe);
     void LowerPiece(const Pipe& pipe);

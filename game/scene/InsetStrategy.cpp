@@ -1,4 +1,6 @@
 #include "game/scene/InsetStrategy.h"
+
+#include <algorithm>
 #include "anims/registry/Folders.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
@@ -9,6 +11,7 @@
 #include "game/scene/ActionChain.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneLog.h"
+#include <algorithm>
 
 namespace ISpy {
 
@@ -165,11 +168,26 @@ void CInsetStrategy::OnInsetClick(Core::THolder<Core::UI::CControlBase>, const C
     // The script may close or replace the inset; the walk keeps this one alive.
     Core::THolder<Core::CInsetAnim> inset = Inset;
     bool accepted = false;
-    for (auto& [name, part] : inset->GetNamedChildren()) {
+    for (auto& [name, part] : PartsUnder(*inset, point)) {
         if (accepted) break;
-        if (part && part->IsVisible() && part->HitTest(point)) accepted = ClickPart(part, name);
+        accepted = ClickPart(part, name);
     }
     if (!accepted) Post(ScreenValueType::DropHeldItem, CScreenValueData(0));
+}
+
+// Where parts overlap (papers fanned out on a pile) the click goes to the one the player sees on
+// top first: the highest layer, and of equal layers the one drawn later.
+std::vector<std::pair<std::string, Core::THolder<Core::CComponent>>> CInsetStrategy::PartsUnder(Core::CInsetAnim& inset,
+                                                                                               const Core::Vector2& point)
+{
+    std::vector<std::pair<std::string, Core::THolder<Core::CComponent>>> hit;
+    for (auto& [name, part] : inset.GetNamedChildren())
+        if (part && part->IsVisible() && part->HitTest(point)) hit.emplace_back(name, part);
+    std::reverse(hit.begin(), hit.end());
+    std::stable_sort(hit.begin(), hit.end(), [](const auto& a, const auto& b) {
+        return a.second->GetLayer() > b.second->GetLayer();
+    });
+    return hit;
 }
 
 void CInsetStrategy::RequestClose(Core::THolder<Core::UI::CControlBase>, const Core::Vector2& point, Core::Input::Key)

@@ -39,6 +39,8 @@ public:
     bool OpenInset(std::string name, std::int32_t argument);
     void OnInsetShown();
     void OnInsetClick(Core::THolder<Core::UI::CControlBase> control, const Core::Vector2& point, Core::Input::Key key);
+    static std::vector<std::pair<std::string, Core::THolder<Core::CComponent>>> PartsUnder(Core::CInsetAnim& inset,
+                                                                                        const Core::Vector2& point);
     void RequestClose(Core::THolder<Core::UI::CControlBase> control, const Core::Vector2& point, Core::Input::Key key);
     void UnhookInset();
     void FinishClose();

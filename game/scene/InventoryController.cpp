@@ -6,6 +6,7 @@
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
 #include "game/scene/SceneLog.h"
+#include <algorithm>
 
 namespace {
 constexpr std::int32_t kFlyingLayer = 1500;
@@ -22,11 +23,15 @@ void CInventoryController::AddItem(Core::THolder<CInventoryItem> item)
     if (!item)
         return;
     item->SetLayer(kRowLayer);
-    item->SetPosition(PlacePosition(m_items.size()));
     item->UpdateCounter();
     m_panel->AddChild(item);
     m_panel->AddControl(item);
     m_items.push_back(item);
+    // A seventh item moves the others closer; up to six, only the new one takes its place.
+    if (m_items.size() > kPlaceCount)
+        PlaceAll();
+    else
+        Place(*item, m_items.size() - 1, m_items.size());
 }
 
 void CInventoryController::RemoveItem(Core::THolder<CInventoryItem> item)
@@ -49,7 +54,7 @@ Core::THolder<CInventoryItem> CInventoryController::FindItem(const std::string& 
 
 Core::Vector2 CInventoryController::NextPlacePosition() const
 {
-    return PlacePosition(m_items.size());
+    return PlacePosition(m_items.size(), m_items.size() + 1);
 }
 
 void CInventoryController::IncreaseCount(Core::THolder<CInventoryItem> item)
@@ -81,21 +86,49 @@ bool CInventoryController::HitTest(const Core::Vector2& point) const
 void CInventoryController::Update(float dt)
 {
     if (m_relayoutPending) {
-        std::size_t index = 0;
-        for (const auto& item : m_items)
-            item->SetPosition(PlacePosition(index++));
+        PlaceAll();
         m_relayoutPending = false;
     }
     UpdateActions(dt);
 }
 
-Core::Vector2 CInventoryController::PlacePosition(std::size_t index) const
+float CInventoryController::ItemScale(std::size_t count)
 {
-    // Items past the sixth share the panel's origin, on adding and on closing up alike.
+    if (count <= kPlaceCount)
+        return 1.0f;
+    const float gap = kRowWidth / static_cast<float>(count - 1);
+    return std::min(1.0f, (gap - kItemGap) / kItemSize);
+}
+
+void CInventoryController::PlaceAll()
+{
+    std::size_t index = 0;
+    for (const auto& item : m_items)
+        Place(*item, index++, m_items.size());
+}
+
+void CInventoryController::Place(CInventoryItem& item, std::size_t index, std::size_t count) const
+{
+    item.SetPosition(PlacePosition(index, count));
+    const float scale = ItemScale(count);
+    item.SetScaleXY(scale, scale);
+}
+
+Core::Vector2 CInventoryController::PlacePosition(std::size_t index, std::size_t count) const
+{
     const auto& places = m_panel->GetItemPlaces();
-    if (index >= kPlaceCount || index >= places.size() || !places[index])
-        return {0.0f, 0.0f};
-    return places[index]->GetPosition();
+    if (count <= kPlaceCount) {
+        if (index >= places.size() || !places[index])
+            return {0.0f, 0.0f};
+        return places[index]->GetPosition();
+    }
+    // More items than places: they share the span of the six places, first and last on the ends
+    // of the row, each drawn small enough to keep clear of its neighbours.
+    const bool ends = places.size() >= kPlaceCount && places.front() && places[kPlaceCount - 1];
+    const Core::Vector2 first = ends ? places.front()->GetPosition() : Core::Vector2{-kRowWidth / 2, 0.0f};
+    const Core::Vector2 last = ends ? places[kPlaceCount - 1]->GetPosition() : Core::Vector2{kRowWidth / 2, 0.0f};
+    const float t = static_cast<float>(index) / static_cast<float>(count - 1);
+    return {first.x + (last.x - first.x) * t, first.y + (last.y - first.y) * t};
 }
 
 Core::THolder<CInventoryItem> CreateInventoryItem(const std::string& id, int count)

@@ -1,6 +1,7 @@
 #pragma once
 // The row of item pictures on the task-card panel: six fixed places, the items in place order,
-// their closing up after one has left, and an action runner of its own.
+// their closing up after one has left, and an action runner of its own. More than six items share
+// the six places' span, drawn smaller, so that none ever lies over another.
 #include "core2/ActionWorker.h"
 #include "core2/Vector2.h"
 #include "game/scene/InventoryItem.h"
@@ -13,6 +14,13 @@ class CInventoryController : public Core::CRefCount, public Core::CActionWorker 
 public:
     static constexpr std::size_t kPlaceCount = 6;
     static constexpr std::int32_t kRowLayer = 1;
+    // The span from the first place to the sixth, and an item picture's size (its hit square).
+    static constexpr float kRowWidth = 500.0f;
+    static constexpr float kItemSize = 64.0f;
+    static constexpr float kItemGap = 8.0f;
+
+    // The scale of every item of a row of that many.
+    static float ItemScale(std::size_t count);
 
     explicit CInventoryController(Core::THolder<CCardPanelBase> panel);
     ~CInventoryController() override;
@@ -33,8 +41,10 @@ public:
     bool IsRelayoutPending() const { return m_relayoutPending; }
 
 private:
-    // The place at that index; beyond the six places, the panel's origin.
-    Core::Vector2 PlacePosition(std::size_t index) const;
+    // The place at that index in a row of `count` items.
+    Core::Vector2 PlacePosition(std::size_t index, std::size_t count) const;
+    void Place(CInventoryItem& item, std::size_t index, std::size_t count) const;
+    void PlaceAll();
 
     Core::THolder<CCardPanelBase> m_panel;
     std::list<Core::THolder<CInventoryItem>> m_items;

@@ -114,6 +114,8 @@ private:
     std::function<void()> PushFlagStep(std::uint32_t word);
     std::function<void()> PopFlagStep(std::uint32_t word);
     std::function<void()> ToggleLockStep();
+    std::function<void()> HoldPanelStep();
+    std::function<void()> ReleasePanelStep();
     // Cards of this visit.
     void PickFirstVisitCards(CardDefinitions& definitions, SceneState& record) const;
     void RestoreSavedCards(CardDefinitions& definitions, SceneState& record) const;
@@ -147,6 +149,9 @@ private:
     bool m_hintChoice = false;
     // Items on their way to the row, each with the further pieces that came meanwhile.
     std::vector<std::pair<Core::THolder<CInventoryItem>, int>> m_arriving;
+    // Arrivals holding the panel up, and whether the first of them had to lock it.
+    int m_panelHolds = 0;
+    bool m_panelLockedForArrivals = false;
 
     // The row's handlers; taken off every item when the strategy goes, as the items outlive it.
     Core::THolder<Core::UI::ControlMouseEvent::Delegate> m_downHandler;

@@ -121,14 +121,10 @@ void CInventoryStrategy::FlyInFromScene(Core::THolder<CInventoryItem> item, Core
     auto combine = [this, item] { Combine(item); };
     CActionChain flight;
     if (m_hiddenObjectPart == 0) {
-        const bool locked = m_roller->IsLocked();
-        flight.Call(PushFlagStep(kSceneFlag)).Call(PushFlagStep(kInsetFlag));
-        if (!locked)
-            flight.Call(ToggleLockStep());
-        flight.Then(fly).Call([this, spline, item] { OnFlightDone(spline.get(), item); }).Wait(0.4f).Call(combine);
-        if (!locked)
-            flight.Call(ToggleLockStep()).Wait(0.4f);
-        flight.Call(PopFlagStep(kInsetFlag)).Call(PopFlagStep(kSceneFlag)).Run(screen->GetActions());
+        // The scene and an open inset keep answering while the item flies (a drawer's next thing is
+        // taken at once); only the panel is held up until the last arrival has landed.
+        flight.Call(HoldPanelStep()).Then(fly).Call([this, spline, item] { OnFlightDone(spline.get(), item); })
+            .Wait(0.4f).Call(combine).Call(ReleasePanelStep()).Run(screen->GetActions());
         return;
     }
     flight.Then(fly).Call([this, spline, item] { OnFlightDone(spline.get(), item); }).Run(screen->GetActions());
@@ -167,9 +163,7 @@ void CInventoryStrategy::AppearInRow(Core::THolder<CInventoryItem> item)
     }
     CActionChain chain;
     if (m_hiddenObjectPart == 0) {
-        chain.Call(PushFlagStep(kSceneFlag)).Call(PushFlagStep(kInsetFlag)).Call(ToggleLockStep())
-            .Wait(0.5f).Call(add).Wait(0.5f).Call(combine).Wait(0.5f).Call(ToggleLockStep()).Wait(0.4f)
-            .Call(PopFlagStep(kInsetFlag)).Call(PopFlagStep(kSceneFlag));
+        chain.Call(HoldPanelStep()).Wait(0.5f).Call(add).Wait(0.5f).Call(combine).Wait(0.5f).Call(ReleasePanelStep());
     } else {
         chain.Call(PushFlagStep(kSceneFlag)).Call(PushFlagStep(kInsetFlag))
             .Call([this] { m_roller->CloseAndUnlock(); }).Wait(0.4f)
@@ -191,18 +185,18 @@ void CInventoryStrategy::CountUp(Core::THolder<CInventoryItem> item)
     CISpyScreen* screen = GetScreen();
     auto count = [this, item] { m_controller->IncreaseCount(item); };
     CActionChain chain;
-    chain.Call(PushFlagStep(kSceneFlag));
     if (m_hiddenObjectPart == 0) {
-        chain.Call(ToggleLockStep()).Wait(0.5f).Call(count).Wait(0.5f).Call(ToggleLockStep()).Wait(0.4f);
-    } else {
-        chain.Call([this] { m_roller->CloseAndUnlock(); }).Wait(0.4f)
-            .Call([this] { m_controller->ShowItems(); m_cardPanel->HideCards(); m_roller->Open(); }).Wait(0.4f)
-            .Call(count).Wait(0.4f)
-            .Call([this] { m_roller->Close(); }).Wait(0.4f)
-            .Call([this] { m_controller->HideItems(); m_cardPanel->ShowCards(); }).Wait(0.4f)
-            .Call([this] { m_roller->OpenAndLock(); });
+        chain.Call(HoldPanelStep()).Wait(0.5f).Call(count).Wait(0.5f).Call(ReleasePanelStep()).Run(screen->GetActions());
+        return;
     }
-    chain.Call(PopFlagStep(kSceneFlag)).Run(screen->GetActions());
+    chain.Call(PushFlagStep(kSceneFlag))
+        .Call([this] { m_roller->CloseAndUnlock(); }).Wait(0.4f)
+        .Call([this] { m_controller->ShowItems(); m_cardPanel->HideCards(); m_roller->Open(); }).Wait(0.4f)
+        .Call(count).Wait(0.4f)
+        .Call([this] { m_roller->Close(); }).Wait(0.4f)
+        .Call([this] { m_controller->HideItems(); m_cardPanel->ShowCards(); }).Wait(0.4f)
+        .Call([this] { m_roller->OpenAndLock(); })
+        .Call(PopFlagStep(kSceneFlag)).Run(screen->GetActions());
 }
 
 void CInventoryStrategy::Combine(Core::THolder<CInventoryItem> item)
@@ -290,6 +284,29 @@ std::function<void()> CInventoryStrategy::PopFlagStep(std::uint32_t word)
 std::function<void()> CInventoryStrategy::ToggleLockStep()
 {
     return [this] { Post(InventoryLockToggle, CScreenValueData(0)); };
+}
+
+// Arrivals may overlap now that they leave the scene's input alone: the first one that finds the
+// panel unlocked locks it up, and the last one to end lets it go again.
+std::function<void()> CInventoryStrategy::HoldPanelStep()
+{
+    return [this] {
+        if (m_panelHolds++ == 0 && !m_roller->IsLocked()) {
+            m_panelLockedForArrivals = true;
+            Post(InventoryLockToggle, CScreenValueData(0));
+        }
+    };
+}
+
+std::function<void()> CInventoryStrategy::ReleasePanelStep()
+{
+    return [this] {
+        if (m_panelHolds > 0 && --m_panelHolds == 0 && m_panelLockedForArrivals) {
+            m_panelLockedForArrivals = false;
+            if (m_roller->IsLocked())
+                Post(InventoryLockToggle, CScreenValueData(0));
+        }
+    };
 }
 
 void CInventoryStrategy::TakeOffPanel(Core::THolder<CInventoryItem> item)

@@ -154,8 +154,9 @@ void CInventoryStrategy::PulseItem(const std::string& id)
     QueueCall(&CInventoryStrategy::PushPulseFlag);
     if (raise)
         QueueCall(&CInventoryStrategy::RaiseForPulse);
-    const Core::Vector2 one{1.0f, 1.0f};
-    const Core::Vector2 big{kPulseScale, kPulseScale};
+    // About the item's own scale: a crowded row draws its items smaller.
+    const Core::Vector2 one = item->GetScale();
+    const Core::Vector2 big{one.x * kPulseScale, one.y * kPulseScale};
     actions.QueueAction(Core::MakeScaleAction(item, kPulseStep, Core::DoLineStrategy<Core::Vector2>::Create(one, big),
                                               false));
     actions.QueueAction(Core::MakeScaleAction(item, kPulseStep, Core::DoLineStrategy<Core::Vector2>::Create(big, one),

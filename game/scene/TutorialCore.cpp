@@ -8,6 +8,7 @@
 #include "core2/UI/CheckBox.h"
 #include "core2/Xml/XmlDocument.h"
 #include "core2/Xml/XmlException.h"
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -74,6 +75,12 @@ std::vector<std::wstring> CTutorialCore::Names()
         return true;
     });
     return names;
+}
+
+bool CTutorialCore::HasEntry(const std::wstring& tutorialName)
+{
+    const std::vector<std::wstring> names = Names();
+    return std::find(names.begin(), names.end(), tutorialName) != names.end();
 }
 
 void CTutorialCore::Build()

@@ -23,6 +23,8 @@ public:
     void LoadFromXml();
     // The names of the file's entries in their order.
     static std::vector<std::wstring> Names();
+    // The file lists the name.
+    static bool HasEntry(const std::wstring& tutorialName);
     // Dresses the look; the container's stepwise Build stays as it is (clang warns of hiding it).
     using Core::UI::CControlBase::Build;
     void Build();

@@ -71,15 +71,17 @@ void CTutorialStrategy::ShowTutorial(std::wstring wideName)
     const std::string name = Core::WideToUtf8(wideName);
     if (!screen || !profile.showTutorials) return;
     if (profile.shownTutorials.contains(name) && name != kMapTutorial) return;
+    const bool standIn = name == kUseInventory && !profile.shownTutorials.contains("InventoryItem");
+    const std::wstring shownEntry = standIn ? L"UseInventory2" : wideName;
+    // A name the tutorial file does not list has neither words nor a place: no box, not an empty one.
+    if (!CTutorialCore::HasEntry(shownEntry)) return;
     // A box that held the inventory up lets it down when another box takes its place.
     if (box && currentName == kUseInventory) Post(InventoryLockToggle, CScreenValueData());
     currentName = name;
-    std::wstring shownEntry = wideName;
     if (name == kUseInventory) {
-        if (!profile.shownTutorials.contains("InventoryItem")) {
+        if (standIn) {
             RecordShown("InventoryItem", kUseInventory);
             RecordShown(kUseInventory, kUseInventory);
-            shownEntry = L"UseInventory2";
         }
         Post(InventoryLockToggle, CScreenValueData("dont_unlock"));
     }

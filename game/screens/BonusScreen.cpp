@@ -5,6 +5,7 @@
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction1.h"
 #include "core2/FlyAction.h"
+#include "core2/FontCache.h"
 #include "core2/Label.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
@@ -23,6 +24,10 @@ constexpr float kFadeSeconds = 0.2f;
 constexpr std::int32_t kBlendType = 2;
 const wchar_t* const kFolder = L"images\\Wallpapers\\";
 const wchar_t* const kGreyName = L"gray";
+// The outcome line, under the Set button and above the screen's bottom edge.
+const char* const kOutcomeFont = "fonts/gold.bin";
+constexpr float kOutcomeY = 312.0f, kOutcomeWidth = 700.0f;
+constexpr std::int32_t kOutcomeLayer = 5;
 
 THolder<CActionBase> FadeIn(const THolder<CComponent>& component)
 {
@@ -62,6 +67,8 @@ void CBonusScreen::Init()
     DialogPattern::BindButton(GetNextArrow(), MakeDelegate(this, &CBonusScreen::ShowNext));
     DialogPattern::BindButton(GetSetButton(), MakeDelegate(this, &CBonusScreen::SetWallpaper));
     CaptionSetButton();
+    AddOutcomeLine();
+    GetMouseDownEvent().Add(MakeDelegate(this, &CBonusScreen::OnPressAnywhere));
     BuildPictures();
     if (!m_pictures.empty())
         ShowPicture(m_pictures[static_cast<std::size_t>(m_index)]);
@@ -114,6 +121,7 @@ bool CBonusScreen::IsOwn(const THolder<CSprite>& sprite) const
 void CBonusScreen::ShowPicture(const THolder<CSprite>& sprite)
 {
     m_shown = sprite;
+    TellOutcome(nullptr);
     const bool unlocked = IsUnlocked(sprite);
     if (const THolder<UI::CButton> set = GetSetButton())
         set->SetEnabled(unlocked);
@@ -201,10 +209,37 @@ void CBonusScreen::SetWallpaper(THolder<UI::CControlBase>, const Vector2&, Input
     CProfileManager& profiles = CProfileManager::Instance();
     bool noFolder = false;
     const std::wstring path = profiles.CopyWallpaper(file, kFolder, &noFolder);
-    if (!path.empty())
-        profiles.SetDesktopWallpaper(path);
-    else if (noFolder)
+    if (!path.empty()) {
+        const bool set = profiles.SetDesktopWallpaper(path);
+        TellOutcome(set ? L"WallpaperSet" : L"WallpaperSaved", path);
+    } else if (noFolder) {
+        TellOutcome(L"WallpaperNoFolder");
         TellNoFolder();
+    } else {
+        TellOutcome(L"WallpaperMissing");
+    }
+}
+
+// The line under the Set button that says what the last press did.
+void CBonusScreen::AddOutcomeLine()
+{
+    m_outcome = CLabel::Create(Core::GetFont(kOutcomeFont), L"", 1, 6, 0xFFFFFFFF, CLabel::AlignCenter, CLabel::AlignTop,
+                               kOutcomeWidth, false, true);
+    m_outcome->SetPositionXY(0.0f, kOutcomeY);
+    m_outcome->SetLayer(kOutcomeLayer);
+    AddChild(THolder<CComponent>(m_outcome));
+}
+
+void CBonusScreen::TellOutcome(const wchar_t* id, const std::wstring& path)
+{
+    if (m_outcome) m_outcome->SetText(id ? FormatWithWString(GetText(id, L"UI"), path) : std::wstring());
+}
+
+// The Set button stays disabled under a grey picture; a press on it still gets an answer.
+void CBonusScreen::OnPressAnywhere(THolder<UI::CControlBase>, const Vector2& point, Input::Key)
+{
+    const THolder<UI::CButton> set = GetSetButton();
+    if (set && !set->IsEnabled() && set->HitTest(point) && !IsUnlocked(m_shown)) TellOutcome(L"WallpaperLocked");
 }
 
 // Without any folder to copy into, the player learns why nothing happened.

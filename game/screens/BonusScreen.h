@@ -3,6 +3,7 @@
 // current profile has visited shows in colour and can become the desktop background; the others
 // show grey under the lock.
 #include "game/screens/DialogBase.h"
+#include "core2/Label.h"
 #include "core2/UI/Button.h"
 #include "core2/Sprite.h"
 #include "game/screens/MessageScreen.h"
@@ -39,6 +40,8 @@ public:
     virtual Core::THolder<Core::CSprite>& GetLock(Core::THolder<Core::CSprite>& out) = 0;
     // The notice that no folder could take the picture, while it is open.
     Core::THolder<CMessageScreen> GetNotice() const { return m_notice; }
+    // The line under the Set button: what the last press did.
+    Core::THolder<Core::CLabel> GetOutcomeLine() const { return m_outcome; }
 
 private:
     void BuildPictures();
@@ -51,6 +54,10 @@ private:
     bool IsOwn(const Core::THolder<Core::CSprite>& sprite) const;
     void CaptionSetButton();
     void TellNoFolder();
+    void AddOutcomeLine();
+    // The outcome line shows the UI text of that id with {0} the copy's path; no id clears it.
+    void TellOutcome(const wchar_t* id, const std::wstring& path = {});
+    void OnPressAnywhere(Core::THolder<Core::UI::CControlBase> screen, const Core::Vector2& point, Core::Input::Key key);
     void OnNoticeClosed(Core::THolder<Core::UI::CControlBase> notice);
 
     std::int32_t m_index = 0;
@@ -60,4 +67,5 @@ private:
     std::vector<bool> m_own;
     Core::THolder<Core::CSprite> m_shown;
     Core::THolder<CMessageScreen> m_notice;
+    Core::THolder<Core::CLabel> m_outcome;
 };

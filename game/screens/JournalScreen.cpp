@@ -99,10 +99,10 @@ void ShowLine(const THolder<CSprite>& line)
     if (line) line->SetAlpha(1.0f);
 }
 
-bool HoldsPowderBrush(const ProfileRecord& profile)
+bool HoldsItem(const ProfileRecord& profile, const std::string& item)
 {
     for (const auto& entry : profile.inventory)
-        if (entry.second.name == "powderbrush") return true;
+        if (entry.second.name == item) return true;
     return false;
 }
 
@@ -263,15 +263,12 @@ void CJournalScreen::SetUpContents(CJournalPage& page) const
     ShowEntry(page.GetPowderBrushText(), page.GetLine3(), L"Texts.powderbrush");
     ShowEntry(page.GetMapText(), page.GetLine4(), L"Texts.map");
     ShowLine(page.GetLine1());
-    ShowLine(page.GetLine2());
+    // Each task is struck once it is met, whatever the records say: a journal may come before
+    // the attaché key or the powder brush does.
     const ProfileRecord& profile = CProfileManager::Current();
-    if (m_recordCount > 0) {
-        ShowLine(page.GetLine3());
-        ShowLine(page.GetLine4());
-        return;
-    }
+    if (HoldsItem(profile, "attachekey")) ShowLine(page.GetLine2());
     if (profile.mapAvailable) ShowLine(page.GetLine4());
-    if (HoldsPowderBrush(profile)) ShowLine(page.GetLine3());
+    if (HoldsItem(profile, "powderbrush")) ShowLine(page.GetLine3());
 }
 
 void CJournalScreen::PourPage(CJournalPage& page, std::int32_t index) const

@@ -25,6 +25,7 @@
 #include "core2/StringUtils.h"
 #include "platform/OsServices.h"
 #include "support/PixelCheck.h"
+#include "support/TextIdCheck.h"
 #include <gtest/gtest.h>
 #include <fstream>
 #include <functional>
@@ -65,6 +66,8 @@ protected:
     // The pixel check over the screen on top, once per screen met (by the name given).
     void CheckPixels(const std::string& screen)
     {
+        const auto rawIds = testsupport::CheckNoRawIds(Top()); // every time: remarks come and go
+        EXPECT_TRUE(rawIds.empty()) << screen << ": " << rawIds.front();
         engine->ForgetQuads(); // the walk reads the quads of the checked frame only
         if (!m_checked.insert(screen).second) return;
         // The inventory panel rolls up under the pointer: lowered, its items stand below the screen.

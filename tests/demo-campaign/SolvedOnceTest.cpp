@@ -1,6 +1,6 @@
-// A lock, puzzle or inset solved in the room pays once and stays solved: the opened safe and crate
-// do nothing more when clicked, also after the room was left and the program restarted, and a
-// solved puzzle opened again (its object made active anew) pays nothing more.
+// A lock, puzzle or inset solved in the room pays once and stays solved: the opened safe does
+// nothing more when clicked and the solved crate is gone, also after the room was left and the
+// program restarted, and a solved puzzle opened again (its object brought back) pays nothing more.
 #include "CampaignWalk.h"
 #include "game/scene/SceneRecords.h"
 
@@ -65,8 +65,12 @@ TEST_F(SolvedOnceTest, TheCratesPuzzleOpensItOnceAndStaysSolvedAcrossARestart)
     RunFrames(30);
     EXPECT_FALSE(Strategy<ISpy::CMinigameStrategy>(*room)->GetCore());
 
-    // Made active anew, the crate shows its puzzle solved, and leaving it runs no completion again.
-    ISpy::WriteObjectState(*room->GetPlayer()->GetSceneState(), "it_crate").present = 1;
+    // Brought back and made active anew, the crate shows its puzzle solved, and leaving it runs no
+    // completion again.
+    ObjectState& crate = ISpy::WriteObjectState(*room->GetPlayer()->GetSceneState(), "it_crate");
+    crate.present = crate.enabled = 1;
+    room->GetPlayer()->FindGameObject("it_crate")->SetVisible(true);
+    room->GetPlayer()->FindGameObject("it_crate")->SetAlpha(1.0f);
     ASSERT_TRUE(OpenCrateAndSolve(*room));
     EXPECT_EQ(ObjectOf(kRoom, "it_crate").present, 1);
     EXPECT_TRUE(Errors().empty()) << Errors().front();

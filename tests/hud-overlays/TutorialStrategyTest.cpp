@@ -1,6 +1,6 @@
 // The tutorial strategy over a bare scene player: once per profile, tutorials off, the check box on
 // the profile's first box only, dismissal by the next press outside the box, the inventory
-// tutorial's stand-in, the repeating map tutorial and a missing tutorial file.
+// tutorial's stand-in, the repeating map tutorial and a name the tutorial file lacks.
 #include "state/ProfileManager.h"
 #include "core2/Label.h"
 #include "core2/TextTable.h"
@@ -45,6 +45,7 @@ protected:
                "  <t name=\"HiddenObjectPlay\" type=\"top_left\" x=\"300\" y=\"200\"/>\n"
                "  <t name=\"AdventureHints\" type=\"bottom_left\" x=\" 40\" y=\"-12px\"/>\n"
                "  <t name=\"UseInventory2\" type=\"top_right\" x=\"500\" y=\"100\"/>\n"
+               "  <t name=\"MapTutorial2\" type=\"bottom_right\" x=\"650\" y=\"645\"/>\n"
                "</tutorials>\n";
     }
     void Start()
@@ -170,16 +171,18 @@ TEST_F(TutorialStrategyTest, TheMapTutorialComesBackEveryTenSecondsUntilLeavingF
     EXPECT_EQ(m_strategy->GetBox(), second);
 }
 
-TEST_F(TutorialStrategyTest, AMissingTutorialFileStillShowsAnEmptyBottomRightBoxAtTheOrigin)
+TEST_F(TutorialStrategyTest, ANameWithoutAnEntryShowsNoBoxAndIsNotRecorded)
 {
     Start();
+    Request("HiddenObjectPlay"); // no tutorial file at all
+    EXPECT_FALSE(m_strategy->GetBox());
+    WriteTutorials();
+    Request("JournalTutorial"); // a file without that name
+    EXPECT_FALSE(m_strategy->GetBox());
+    EXPECT_TRUE(Hud().GetControls().empty());
+    EXPECT_TRUE(Profile().shownTutorials.empty());
     Request("HiddenObjectPlay");
-    ASSERT_TRUE(m_strategy->GetBox());
-    EXPECT_EQ(m_strategy->GetBox()->text, L"");
-    EXPECT_FLOAT_EQ(m_strategy->GetBox()->GetBox()->GetPosition().x, 0);
-    EXPECT_FLOAT_EQ(m_strategy->GetBox()->GetBox()->GetPosition().y, 0);
-    EXPECT_FLOAT_EQ(m_strategy->GetBox()->GetBox()->GetBottomRightTail()->GetAlpha(), 1);
-    EXPECT_FLOAT_EQ(m_strategy->GetBox()->GetBox()->GetTopLeftTail()->GetAlpha(), 0);
+    EXPECT_TRUE(m_strategy->GetBox());
 }
 
 } // namespace
@@ -235,9 +238,9 @@ TEST_F(TutorialStrategyTest, TheDemoTutorialsShowOnceWithTheirTextsAndPlaces)
     Core::THolder<CTutorialCore> box = m_strategy->GetBox();
     ASSERT_TRUE(box);
     EXPECT_EQ(Hud().GetControls().size(), 1u);
-    EXPECT_EQ(box->type, "top_left");
-    EXPECT_FLOAT_EQ(box->GetBox()->GetPosition().x, 330);
-    EXPECT_FLOAT_EQ(box->GetBox()->GetPosition().y, 230);
+    EXPECT_EQ(box->type, "bottom_left");
+    EXPECT_FLOAT_EQ(box->GetBox()->GetPosition().x, 756);
+    EXPECT_FLOAT_EQ(box->GetBox()->GetPosition().y, 400);
     EXPECT_EQ(box->GetBox()->GetTextLabel()->GetText(), box->text);
     EXPECT_EQ(box->text.rfind(L"Find the objects", 0), 0u);
     EXPECT_EQ(box->GetBox()->GetDontShowLabel()->GetText(), L"Don't show");

@@ -82,8 +82,9 @@ TEST_F(FlightsTest, AnItemFliesFromTheSceneWhileThePanelIsLockedUp)
     Arrive("bell", source);
     Step(0.3f); // the arrival starts with the next action update, each step a frame after the last
     EXPECT_FALSE(Item("bell"));
-    EXPECT_TRUE(Held(4));
-    EXPECT_TRUE(Held(8));
+    // The scene and an open inset answer clicks meanwhile.
+    EXPECT_FALSE(Held(4));
+    EXPECT_FALSE(Held(8));
     EXPECT_TRUE(Roller().IsLocked());
     Step(1.5f);
     const auto bell = Item("bell");
@@ -92,8 +93,6 @@ TEST_F(FlightsTest, AnItemFliesFromTheSceneWhileThePanelIsLockedUp)
     EXPECT_TRUE(Roller().IsLocked());
     Step(0.6f); // the combining check 0.4 s after the arrival, then the lock goes
     EXPECT_FALSE(Roller().IsLocked());
-    EXPECT_TRUE(Held(4));
-    Step(0.5f);
     EXPECT_FALSE(Held(4));
     EXPECT_FALSE(Held(8));
 }

@@ -145,11 +145,14 @@ TEST_F(JournalRunTest, TheContentsStrikeThroughWhatIsDone)
         std::int32_t records;
         bool map;
         bool brush;
+        bool key;
         std::vector<float> alphas; // Line1 .. Line4
     };
+    // Records written do not strike a task that is not met.
     const std::vector<Case> cases = {
-        {0, false, false, {1, 1, 0, 0}}, {0, true, false, {1, 1, 0, 1}}, {0, false, true, {1, 1, 1, 0}},
-        {0, true, true, {1, 1, 1, 1}},   {1, false, false, {1, 1, 1, 1}},
+        {0, false, false, false, {1, 0, 0, 0}}, {0, true, false, false, {1, 0, 0, 1}},
+        {0, false, true, false, {1, 0, 1, 0}},  {0, true, true, true, {1, 1, 1, 1}},
+        {1, false, false, false, {1, 0, 0, 0}}, {1, false, false, true, {1, 1, 0, 0}},
     };
     StartWith(0, 0);
     for (const Case& c : cases) {
@@ -157,6 +160,7 @@ TEST_F(JournalRunTest, TheContentsStrikeThroughWhatIsDone)
         Profile().mapAvailable = c.map ? 1 : 0;
         Profile().inventory.clear();
         if (c.brush) Core::InsertKeyed(Profile().inventory, std::string("powderbrush")).count = 1;
+        if (c.key) Core::InsertKeyed(Profile().inventory, std::string("attachekey")).count = 1;
         THolder<CJournalScreen> journal = Open();
         ASSERT_TRUE(journal);
         const THolder<CJournalPage> page = journal->GetLeftPage();
@@ -166,7 +170,7 @@ TEST_F(JournalRunTest, TheContentsStrikeThroughWhatIsDone)
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const auto& [line, label] = entries[i];
             ASSERT_TRUE(line && label);
-            EXPECT_FLOAT_EQ(line->GetAlpha(), c.alphas[i]) << c.records << c.map << c.brush << " line " << i + 1;
+            EXPECT_FLOAT_EQ(line->GetAlpha(), c.alphas[i]) << c.records << c.map << c.brush << c.key << " line " << i + 1;
             EXPECT_FLOAT_EQ(label->GetAlpha(), 1.0f);
             const Core::Rect text = label->GetLocalBounds();
             EXPECT_GT(text.Width(), 0.0f);

@@ -229,16 +229,18 @@ TEST_F(Counterfeit, AGenuineAnswerFliesBackAndStartsOver)
     const int landed = PlayCount("minigames\\Coin_move");
     EXPECT_EQ(Counts()[5], 1);
     Wait(0.05f + 2 * kFrame);
-    EXPECT_EQ(PlayCount("minigames\\Coin_move") - landed, 1);
-    // Reset: every coin on place 0, a new counterfeit among them, three weighings.
-    EXPECT_EQ(Counts()[0], 12);
+    // The answered coin has landed (and the first coin of the Reset, which has no way to go).
+    EXPECT_GE(PlayCount("minigames\\Coin_move") - landed, 1);
+    // Reset: the coins laid out as the level began, one on each table place, a new counterfeit
+    // among them, three weighings.
+    for (int p = 0; p < 12; ++p) EXPECT_EQ(Counts()[static_cast<std::size_t>(p)], 1) << p;
     EXPECT_EQ(core.weighingsLeft, 3);
     ASSERT_TRUE(core.FindCounterfeit());
     Wait(0.05f * 10 + 0.5f - 0.1f);
     EXPECT_TRUE(core.busy);
     Wait(0.2f);
     EXPECT_FALSE(core.busy);
-    for (int i = 0; i < 12; ++i) EXPECT_FLOAT_EQ(CoinOn(0, i)->Position().y, 120 - 4.0f * i);
+    for (int p = 0; p < 12; ++p) EXPECT_FLOAT_EQ(CoinOn(p)->Position().y, p < 6 ? 120.0f : 190.0f) << p;
 }
 
 TEST_F(Counterfeit, TheCounterfeitInTheCupWinsAndElevenCoinsAreSaved)

@@ -138,7 +138,10 @@ TEST_F(FirstAidTest, ADropUnder30PixelsPlacesAndAt30IsPushedAside)
         EXPECT_EQ(PlayCount(kTick) - ticks, c.placed ? 1 : 0) << c.dx;
         EXPECT_EQ(PlayCount(kRefused) - refusals, c.placed ? 0 : 1) << c.dx;
         Wait(0.2f);
-        EXPECT_EQ(At(0), c.placed ? (Vector2{0, 0}) : (Vector2{512, 0})) << c.dx;
+        if (c.placed)
+            EXPECT_EQ(At(0), (Vector2{0, 0})) << c.dx;
+        else // pushed aside to the right, wholly on the screen
+            EXPECT_TRUE(At(0).x > 0 && Pipe(0).piece->GetBounds().right <= 1024) << c.dx;
         EXPECT_EQ(kit.occupancy[0][0], c.placed ? 1 : -1) << c.dx;
         EXPECT_FALSE(kit.busy);
         Unhost();
@@ -164,7 +167,7 @@ TEST_F(FirstAidTest, OverhangingOrBlockedDropsAreRefusedWithTheSound)
     }
 }
 
-TEST_F(FirstAidTest, ARefusedPieceGoesToTheNearerSideOrStaysOutsideTheBand)
+TEST_F(FirstAidTest, ARefusedPieceGoesToTheNearerSideOnTheScreenOrStaysOutsideTheBand)
 {
     const struct {
         float x, y;
@@ -182,7 +185,14 @@ TEST_F(FirstAidTest, ARefusedPieceGoesToTheNearerSideOrStaysOutsideTheBand)
         kit.MovePieceAside(kit.recordOrder[0]);
         EXPECT_EQ(kit.busy, c.busy) << c.x << "," << c.y;
         Wait(0.2f);
-        EXPECT_EQ(At(0), c.target) << c.x << "," << c.y;
+        if (c.busy) {
+            // Pushed towards the target's side and kept wholly on the screen.
+            EXPECT_EQ(At(0).x > 0, c.target.x > 0) << c.x << "," << c.y;
+            const Core::Rect bounds = Pipe(0).piece->GetBounds();
+            EXPECT_TRUE(bounds.left >= 0 && bounds.right <= 1024 && bounds.top >= 0 && bounds.bottom <= 768) << c.x << "," << c.y;
+        } else {
+            EXPECT_EQ(At(0), c.target) << c.x << "," << c.y;
+        }
         EXPECT_FALSE(kit.busy);
         Unhost();
     }

@@ -59,13 +59,13 @@ TEST_F(ControllerTest, ItemsTakeThePlacesInOrderAndCloseUpAtTheNextUpdate)
     items[1]->Remove(false); // its owner takes it apart, as the leaving animation's end does
 }
 
-TEST_F(ControllerTest, NextPlaceIsTheSixthPlaceThenThePanelOrigin)
+TEST_F(ControllerTest, NextPlaceIsTheSixthPlaceThenTheRowsEnd)
 {
     struct Case {
         std::size_t listed;
         float x, y;
     };
-    for (const Case& c : {Case{0, -250, 20}, Case{5, 250, 20}, Case{6, 0, 0}, Case{7, 0, 0}}) {
+    for (const Case& c : {Case{0, -250, 20}, Case{5, 250, 20}, Case{6, 250, 20}, Case{7, 250, 20}}) {
         SCOPED_TRACE(c.listed);
         controller = Core::Make<CInventoryController>(cards);
         AddItems(c.listed);
@@ -74,14 +74,16 @@ TEST_F(ControllerTest, NextPlaceIsTheSixthPlaceThenThePanelOrigin)
     }
 }
 
-TEST_F(ControllerTest, ClosingUpPutsTheItemsPastTheSixthAtThePanelOrigin)
+TEST_F(ControllerTest, ItemsPastTheSixthShareTheRowAndCloseUpAgain)
 {
     const auto items = AddItems(8);
-    ExpectAt(items[6], 0, 0);
+    ExpectAt(items[0], -250, 20);
+    ExpectAt(items[6], -250 + 6 * 500.0f / 7, 20);
+    ExpectAt(items[7], 250, 20);
     controller->RemoveItem(items[0]);
     controller->Update(0.0f);
-    ExpectAt(items[6], 250, 20);
-    ExpectAt(items[7], 0, 0);
+    ExpectAt(items[6], -250 + 5 * 500.0f / 6, 20);
+    ExpectAt(items[7], 250, 20);
 }
 
 TEST_F(ControllerTest, AMadeItemFliesOnLayer1500UntilAdded)
@@ -109,11 +111,11 @@ TEST_F(ControllerTest, AnIdWithoutAnItemPictureMakesNothing)
 
 TEST_F(ControllerTest, FindTakesTheLastMatchAndHitTestTheListedItems)
 {
-    const auto items = AddItems(8); // "key" on place 1 and at the origin
+    const auto items = AddItems(8); // "key" first and seventh
     EXPECT_EQ(controller->FindItem("key"), items[6]);
     EXPECT_FALSE(controller->FindItem("KEY"));
     EXPECT_TRUE(controller->HitTest(OnScreen({-250, 20})));
-    EXPECT_FALSE(controller->HitTest(OnScreen({-200, 20})));
+    EXPECT_FALSE(controller->HitTest(OnScreen({-250, 80})));
     controller->HideItems();
     EXPECT_FALSE(items[0]->IsVisible());
     controller->ShowItems();

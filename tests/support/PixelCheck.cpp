@@ -247,6 +247,17 @@ PixelCheck::Cover PixelCheck::TopAt(const Core::CComponent& part, const Core::Ve
     return Cover::None;
 }
 
+bool PixelCheck::OpaqueAt(const Core::Vector2& p) const
+{
+    for (size_t i = 0; i < m_quads.size(); ++i) {
+        float s = 0, t = 0;
+        if (!m_owners[i].pointer && m_quads[i].quad.blendDst != 1 && Contains(m_quads[i], p, s, t) &&
+            AlphaAt(m_quads[i], s, t) >= kOpaque)
+            return true;
+    }
+    return false;
+}
+
 bool PixelCheck::DrawsAny(const Core::CComponent& part) const
 {
     for (size_t i = 0; i < m_quads.size(); ++i)

@@ -74,6 +74,9 @@ public:
     std::vector<std::string> CheckApart(const std::string& nameA, const Core::THolder<Core::CComponent>& a,
                                         const std::string& nameB, const Core::THolder<Core::CComponent>& b) const;
 
+    // Some quad of the frame but the pointer's is opaque at the point (additive ones never are).
+    bool OpaqueAt(const Core::Vector2& p) const;
+
     // The name path of a component ("GameScreen/UI/MapButton").
     static std::string PathOf(const Core::CComponent& component);
     // Shown: it and every parent visible, and its alpha down the tree above zero.

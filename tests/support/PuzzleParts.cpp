@@ -2,7 +2,6 @@
 #include "support/PixelCheck.h"
 
 #include "core2/Rect.h"
-#include "core2/StringUtils.h"
 #include "game/minigames/CoinPuzzleCore.h"
 #include "game/minigames/CryptographicSequencerCore.h"
 #include "game/minigames/DivideWineCore.h"
@@ -98,7 +97,9 @@ void RadioParts(CCryptographicSequencerCore& core, Parts& out)
 {
     AddNumbered(out, "wheel", core.wheels);
     // The green screen the two waves are drawn on (the layout's sixth picture).
-    const auto screen = core.FindNamedChild("tempComponent5");
+    Core::THolder<Core::CComponent> screen;
+    for (const auto& child : core.GetChildren())
+        if (child->GetName() == L"tempComponent5") screen = child;
     Add(out, "signal screen", screen, screen ? WholeBox(screen) : Hits{});
 }
 
@@ -190,34 +191,67 @@ void MatchParts(CMatchstickPuzzleCore& core, Parts& out)
         if (core.sticks[i]) Add(out, "match " + std::to_string(i), core.sticks[i]->stick);
 }
 
-// One row per core class: the parts are read when the core is of that class.
+// The parts of the core when it is of that class; false when it is not.
 template <class T>
-bool Try(CMiniGameCoreBase& core, Parts& out, void (*collect)(T&, Parts&))
+bool Collect(CMiniGameCoreBase& core, Parts& out, void (*collect)(T&, Parts&))
 {
     auto* typed = dynamic_cast<T*>(&core);
     if (typed) collect(*typed, out);
     return typed != nullptr;
 }
 
+struct Kind {
+    const char* key; // the puzzle's key, which names it in the faults
+    bool (*collect)(CMiniGameCoreBase&, Parts&);
+};
+
+template <class T, void (*F)(T&, Parts&)>
+bool CollectAs(CMiniGameCoreBase& core, Parts& out)
+{
+    return Collect<T>(core, out, F);
+}
+
+constexpr Kind kKinds[] = {
+    {"coinpuzzle", &CollectAs<CCoinPuzzleCore, &CoinParts>},
+    {"trunklockpuzzle", &CollectAs<CTrunkLockPuzzleCore, &TrunkParts>},
+    {"slidepuzzle", &CollectAs<CSlidePuzzleCore, &SlideParts>},
+    {"findthecounterfeit", &CollectAs<CFindTheCounterfeitCore, &CounterfeitParts>},
+    {"cryptographicsequenser", &CollectAs<CCryptographicSequencerCore, &RadioParts>},
+    {"hatfishing", &CollectAs<CHatFishingCore, &HatParts>},
+    {"doorhandle", &CollectAs<CDoorHandleCore, &DoorHandleParts>},
+    {"firstaidfitpuzzle", &CollectAs<CFirstAidFitPuzzleCore, &FirstAidParts>},
+    {"photopuzzle", &CollectAs<CPhotoPuzzleCore, &PhotoParts>},
+    {"rushhourpuzzle", &CollectAs<CRushHourCore, &RushHourParts>},
+    {"pianolockpuzzle", &CollectAs<CPianoLockCore, &PianoParts>},
+    {"pipespuzzle", &CollectAs<CPipeMiniGameCore, &PipeParts>},
+    {"tubepuzzle", &CollectAs<CTubePuzzleCore, &TubeParts>},
+    {"dividewine", &CollectAs<CDivideWineCore, &WineParts>},
+    {"mailsorting", &CollectAs<CMailSortingCore, &MailParts>},
+    {"raletters", &CollectAs<CRALettersCore, &LetterParts>},
+    {"matchstickpuzzle", &CollectAs<CMatchstickPuzzleCore, &MatchParts>},
+};
+
 } // namespace
 
 std::vector<PuzzlePart> PuzzleParts(CMiniGameCoreBase& core)
 {
     Parts out;
-    Try(core, out, &CoinParts) || Try(core, out, &TrunkParts) || Try(core, out, &SlideParts) ||
-        Try(core, out, &CounterfeitParts) || Try(core, out, &RadioParts) || Try(core, out, &HatParts) ||
-        Try(core, out, &DoorHandleParts) || Try(core, out, &FirstAidParts) || Try(core, out, &PhotoParts) ||
-        Try(core, out, &RushHourParts) || Try(core, out, &PianoParts) || Try(core, out, &PipeParts) ||
-        Try(core, out, &TubeParts) || Try(core, out, &WineParts) || Try(core, out, &MailParts) ||
-        Try(core, out, &LetterParts) || Try(core, out, &MatchParts);
+    for (const Kind& kind : kKinds)
+        if (kind.collect(core, out)) break;
     return out;
 }
 
 std::vector<std::string> CheckPuzzleParts(PixelCheck& check, CMiniGameCoreBase& core)
 {
+    std::string puzzle = "a puzzle";
+    Parts parts;
+    for (const Kind& kind : kKinds)
+        if (kind.collect(core, parts)) {
+            puzzle = kind.key;
+            break;
+        }
     std::vector<std::string> faults;
-    const std::string puzzle = Core::WideToUtf8(core.GetName());
-    for (const PuzzlePart& part : PuzzleParts(core))
+    for (const PuzzlePart& part : parts)
         for (std::string& fault : check.CheckVisible(puzzle + ": " + part.name, part.part, part.hits))
             faults.push_back(std::move(fault));
     return faults;

@@ -190,9 +190,9 @@ TEST_F(ScreenPixelsRunTest, TheDemoWalksScreensShowWhatThePlayerCanClick)
     EXPECT_GE(bubble.top, 0);
     EXPECT_LE(bubble.right, 1024);
     EXPECT_LE(bubble.bottom, 768);
-    // "HiddenObjectPlay" stands at (330, 230) of the screen: its bubble is drawn 10 px above that.
-    EXPECT_NEAR((bubble.left + bubble.right) / 2, 330, 20);
-    EXPECT_NEAR((bubble.top + bubble.bottom) / 2, 230, 30);
+    // "HiddenObjectPlay" stands at (756, 400) of the screen: its bubble is drawn 10 px above that.
+    EXPECT_NEAR((bubble.left + bubble.right) / 2, 756, 20);
+    EXPECT_NEAR((bubble.top + bubble.bottom) / 2, 400, 30);
     EXPECT_THAT(CheckTop(), IsEmpty()) << "hidden-object level with its tutorial";
     EXPECT_EQ(Reference("hidden-object-level"), "");
 }

@@ -1,0 +1,94 @@
+// Every demo puzzle in its opening state shows what the player must see or aim at: no cover, top,
+// back or card of the board lies opaque over a coin, tile, pan, screw, hole, screen or target.
+#include "game/minigames/DoorHandleCore.h"
+#include "game/minigames/HatFishingCore.h"
+#include "game/minigames/PhotoPuzzleCore.h"
+#include "support/DevRouteTest.h"
+#include "support/PixelCheck.h"
+#include "support/PuzzleParts.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+struct PuzzleCase {
+    const char* startText;
+    int minimumParts;
+};
+
+std::string Key(const PuzzleCase& c)
+{
+    const std::string name = c.startText;
+    return name.substr(0, name.find('-'));
+}
+
+class LooksPuzzlePartsTest : public testsupport::DevRouteTest, public testing::WithParamInterface<PuzzleCase> {};
+
+TEST_P(LooksPuzzlePartsTest, EveryTrackedPartShowsInTheOpeningState)
+{
+    const PuzzleCase& c = GetParam();
+    Core::THolder<CMiniGameCoreBase> core = StartPuzzle(c.startText, [&] {
+        // A window bakes the photo's pieces from drawn pixels; the headless run draws none unless told.
+        if (Key(c) != "photopuzzle") return;
+        engine->SetDrawPixels(true);
+        CPhotoPuzzleCore::PreparePieceTextures();
+        engine->SetDrawPixels(false);
+    });
+    ASSERT_TRUE(core);
+    RunFrames(30); // the entry's fades
+    RunUntil([&] { return !core->busy; }, 120); // the pieces arrive
+    if (auto hat = Core::DynamicCast<CHatFishingCore>(core)) {
+        // The aiming cross follows the pointer onto the hat.
+        const Core::Matrix3x3& m = hat->hat->GetWorldMatrix();
+        Pointer(m.m20, m.m21, 60);
+    }
+    const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
+    testsupport::PixelCheck check(*engine, quads);
+    EXPECT_GE(static_cast<int>(testsupport::PuzzleParts(*core).size()), c.minimumParts);
+    EXPECT_THAT(testsupport::CheckPuzzleParts(check, *core), testing::IsEmpty());
+    if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
+        testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, std::string(dir) + "/puzzle-" + Key(c) + ".png");
+}
+
+using LooksDoorHandleTest = testsupport::DevRouteTest;
+
+unsigned Luma(std::uint32_t argb) { return (((argb >> 16) & 0xFF) * 3 + ((argb >> 8) & 0xFF) * 6 + (argb & 0xFF)) / 10; }
+
+// The hole anchors draw nothing: the plate's picture shows each hole, darker than the plate round it.
+TEST_F(LooksDoorHandleTest, ThePlateShowsAHoleUnderEveryHoleAnchor)
+{
+    auto core = Core::DynamicCast<CDoorHandleCore>(StartPuzzle("doorhandle-devdone-0"));
+    ASSERT_TRUE(core && core->board);
+    RunFrames(40);
+    testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
+    const auto& holes = core->board->GetEmptyPlaces();
+    ASSERT_EQ(holes.size(), 6u);
+    for (std::size_t j = 0; j < holes.size(); ++j) {
+        const Core::Matrix3x3& m = holes[j]->GetWorldMatrix();
+        const int x = static_cast<int>(m.m20), y = static_cast<int>(m.m21);
+        const unsigned hole = Luma(engine->Pixel(engine->BackBuffer(), x, y));
+        // The plate beside the hole, towards the board's middle row.
+        const int towards = y < static_cast<int>(core->board->GetWorldMatrix().m21) ? 30 : -30;
+        const unsigned plate = Luma(engine->Pixel(engine->BackBuffer(), x, y + towards));
+        EXPECT_GT(static_cast<int>(plate) - static_cast<int>(hole), 60) << "hole " << j << " at " << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoPuzzles, LooksPuzzlePartsTest,
+                         testing::Values(PuzzleCase{"tubepuzzle-devdone-0", 15}, PuzzleCase{"dividewine-devdone-0", 3},
+                                         PuzzleCase{"coinpuzzle-devdone-0", 6}, PuzzleCase{"pianolockpuzzle-devdone-0", 12},
+                                         PuzzleCase{"pipespuzzle-devdone-0", 3}, PuzzleCase{"slidepuzzle-devdone-0", 8},
+                                         PuzzleCase{"trunklockpuzzle-devdone-0", 6}, PuzzleCase{"rushhourpuzzle-devdone-0", 3},
+                                         PuzzleCase{"photopuzzle-devdone-0", 2},
+                                         PuzzleCase{"cryptographicsequenser-devdone-0", 4},
+                                         PuzzleCase{"hatfishing-devdone-0", 2}, PuzzleCase{"firstaidfitpuzzle-devdone-0", 3},
+                                         PuzzleCase{"mailsorting-devdone-0", 9}, PuzzleCase{"raletters-devdone-0", 4},
+                                         PuzzleCase{"matchstickpuzzle-devdone-0", 4},
+                                         PuzzleCase{"findthecounterfeit-devdone-0", 15},
+                                         PuzzleCase{"doorhandle-devdone-0", 12}),
+                         [](const testing::TestParamInfo<PuzzleCase>& info) { return Key(info.param); });
+
+} // namespace

@@ -1,0 +1,102 @@
+// Each demo puzzle at each level of the game data, opened in the demo room: the remark it opens with
+// and the hint wheel's remark inside it show words, never a text id.
+#include "core2/Label.h"
+#include "core2/StringUtils.h"
+#include "core2/TextTable.h"
+#include "game/scene/MinigameStrategy.h"
+#include "support/GameRunKit.h"
+#include "support/PixelCheck.h"
+#include "support/TextIdCheck.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace {
+
+using Core::THolder;
+using testing::IsEmpty;
+
+struct PuzzleLevels {
+    const char* key;
+    int levels;
+};
+
+// The levels of the demo's game data (the hat has none: its one level is 0).
+constexpr PuzzleLevels kPuzzles[] = {
+    {"tubepuzzle", 2},      {"cryptographicsequenser", 1}, {"hatfishing", 1},      {"rushhourpuzzle", 2},
+    {"coinpuzzle", 2},      {"dividewine", 2},             {"findthecounterfeit", 1}, {"doorhandle", 2},
+    {"firstaidfitpuzzle", 2}, {"mailsorting", 2},          {"matchstickpuzzle", 2}, {"photopuzzle", 3},
+    {"pianolockpuzzle", 2}, {"pipespuzzle", 3},            {"raletters", 2},       {"slidepuzzle", 2},
+    {"trunklockpuzzle", 2},
+};
+
+class PuzzleLinesRunTest : public gamescreentest::GameRunTest {
+protected:
+    void SetUp() override
+    {
+        GameRunTest::SetUp();
+        engine->System_SetStateInt(ScreenWidth, 1024);
+        engine->System_SetStateInt(ScreenHeight, 768);
+    }
+    void SavePngIfAsked(const std::string& name)
+    {
+        if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
+            testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, std::string(dir) + "/" + name + ".png");
+    }
+    // The largest alpha of a label of the screen with exactly those words (0 when none shows).
+    static float Shown(const THolder<Core::CComponent>& part, const std::wstring& words)
+    {
+        if (!part || !part->IsVisible()) return 0;
+        if (const auto label = Core::DynamicCast<Core::CLabel>(part))
+            return label->GetText() == words ? label->GetWorldAlpha() : 0;
+        float alpha = 0;
+        if (const auto container = Core::DynamicCast<Core::CContainer>(part))
+            for (const auto& child : container->GetChildren()) alpha = std::max(alpha, Shown(child, words));
+        return alpha;
+    }
+    void ExpectWordsShown(const std::string& what)
+    {
+        const THolder<Core::CComponent> top(Top());
+        EXPECT_THAT(testsupport::CheckNoRawIds(top), IsEmpty()) << what;
+    }
+};
+
+TEST_F(PuzzleLinesRunTest, EntryAndHintRemarksShowWords)
+{
+    StartSeasonedPlayer();
+    SceneState& roomState = Profile().scenes["ProfessorsRoom_0"];
+    roomState.stateChanged = 0;
+    roomState.stateName.clear();
+    const THolder<CGameScreen> room = PressPlay();
+    ASSERT_TRUE(room);
+    ASSERT_TRUE(PressThroughRoomDialogs(*room));
+    const auto host = Strategy<ISpy::CMinigameStrategy>(*room);
+    ASSERT_TRUE(host);
+    for (const PuzzleLevels& puzzle : kPuzzles)
+        for (int level = 0; level < puzzle.levels; ++level) {
+            const std::string name = std::string(puzzle.key) + "-" + std::to_string(level);
+            room->GetPlayer()->SendValue(ISpy::StartMinigame,
+                                         ISpy::CScreenValueData(std::string(puzzle.key) + "-linesdone-" + std::to_string(level)));
+            ASSERT_TRUE(RunUntil([&] { return bool(host->GetCore()); })) << name;
+            const THolder<CMiniGameCoreBase> core = host->GetCore();
+            RunFrames(40); // the fade in and the entry remark
+            ExpectWordsShown(name + " entry");
+            SavePngIfAsked(name + "-entry");
+            // The hint wheel answers once the frame is back and the entry's remark has gone.
+            const std::wstring hint = Core::GetTextByKey(Core::Utf8ToWide("Texts." + std::string(puzzle.key) + "_hint_" +
+                                                                          std::to_string(level)));
+            const THolder<Core::CComponent> top(Top());
+            ASSERT_TRUE(RunUntil([&] { return core->frameAnim->GetWorldAlpha() >= 0.99f && Shown(top, hint) == 0; }, 600))
+                << name;
+            room->GetPlayer()->SendValue(ISpy::HintRequested, ISpy::CScreenValueData());
+            EXPECT_TRUE(RunUntil([&] { return Shown(top, hint) > 0.99f; }, 60)) << name << ": " << Core::WideToUtf8(hint);
+            ExpectWordsShown(name + " hint");
+            SavePngIfAsked(name + "-hint");
+            core->Finish();
+            ASSERT_TRUE(RunUntil([&] { return !host->GetCore(); }, 600)) << name;
+            RunFrames(5);
+        }
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// What the player sees of a drawn frame: the mean light of a screen area in the back buffer, and
+// where the frames of these tests are written to be looked at.
+#include "platform/HeadlessEngine.h"
+#include "support/PixelCheck.h"
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace playpolish {
+
+// The screen the program asks for, as its entry point sets it (the headless engine starts smaller).
+inline void GameScreenSize(platform::HeadlessEngine& engine)
+{
+    engine.System_SetStateInt(ScreenWidth, 1024);
+    engine.System_SetStateInt(ScreenHeight, 768);
+}
+
+// The folder of the build, where each test leaves the frame it judged.
+inline std::string FramePath(const std::string& name)
+{
+    return std::string(QUENLITH_BINARY_DIR) + "/play-polish-" + name + ".png";
+}
+
+// The mean of (r + g + b) / 3 over the area of the frame `draw` draws, in 0..255.
+inline float MeanLight(platform::HeadlessEngine& engine, const std::function<void()>& draw, int left, int top,
+                       int width, int height)
+{
+    float sum = 0;
+    int count = 0;
+    testsupport::DrawFrameWithPixels(engine, draw);
+    const HTEXTURE back = engine.BackBuffer();
+    const int w = engine.Texture_GetWidth(back), h = engine.Texture_GetHeight(back);
+    const std::uint32_t* pixels = engine.Texture_Lock(back, true);
+    if (!pixels) return -1;
+    for (int y = std::max(0, top); y < std::min(h, top + height); ++y)
+        for (int x = std::max(0, left); x < std::min(w, left + width); ++x) {
+            const std::uint32_t p = pixels[static_cast<size_t>(y) * w + x];
+            sum += static_cast<float>(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF)) / 3.0f;
+            ++count;
+        }
+    engine.Texture_Unlock(back);
+    return count ? sum / static_cast<float>(count) : -1;
+}
+
+} // namespace playpolish
