@@ -69,17 +69,6 @@ void CampaignPuzzles::SolveRoomPuzzles(const CGameScreen& room)
     }
 }
 
-void PuzzleSolvers::Drag(Vector2 from, Vector2 to, int steps)
-{
-    Pointer(from.x, from.y, 1);
-    Pointer(from.x, from.y, 1, true);
-    for (int i = 1; i <= steps; ++i) {
-        const Vector2 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
-        Pointer(at.x, at.y, 1);
-    }
-    Pointer(to.x, to.y, 1, false, true);
-}
-
 void PuzzleSolvers::TurnValves(CMiniGameCoreBase& puzzle, Vector2 origin)
 {
     auto& core = As<CPipeMiniGameCore>(puzzle);

@@ -168,6 +168,12 @@ void CampaignWalk::PuzzleClick(const THolder<Core::CComponent>& control, const s
 void CampaignWalk::PuzzleDrag(Vector2 from, Vector2 to, int steps, const std::string& move)
 {
     CheckAim(from, to, move);
+    Drag(from, to, steps);
+    CheckSight(m_puzzleKey + " after " + move);
+}
+
+void CampaignWalk::Drag(Vector2 from, Vector2 to, int steps)
+{
     Pointer(from.x, from.y, 1);
     Pointer(from.x, from.y, 1, true);
     for (int i = 1; i <= steps; ++i) {
@@ -175,7 +181,6 @@ void CampaignWalk::PuzzleDrag(Vector2 from, Vector2 to, int steps, const std::st
         Pointer(at.x, at.y, 1);
     }
     Pointer(to.x, to.y, 1, false, true);
-    CheckSight(m_puzzleKey + " after " + move);
 }
 
 } // namespace campaigntest

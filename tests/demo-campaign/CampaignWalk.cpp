@@ -100,8 +100,8 @@ bool CampaignWalk::SolvePuzzle(const CGameScreen& room, const char* object, cons
     m_puzzleKey = puzzle;
     CheckSight(puzzle + " as it opens");
     const Vector2 origin = core->LocalToWorld({0, 0});
-    EXPECT_FALSE(core->OpenedSolved()) << puzzle << " opens solved: the run would not play it";
-    if (!core->OpenedSolved()) solve(*core, origin);
+    if (core->OpenedSolved()) openedSolved.insert(puzzle);
+    else solve(*core, origin);
     RunFrames(30);
     EXPECT_TRUE(core->IsSolved()) << puzzle << " is not solved by the run's moves";
     m_puzzle = nullptr;

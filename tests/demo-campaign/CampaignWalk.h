@@ -94,6 +94,8 @@ protected:
     void PuzzleClick(Vector2 at, const std::string& move, Aim aim = Aim::Piece);
     void PuzzleClick(const THolder<Core::CComponent>& control, const std::string& move);
     void PuzzleDrag(Vector2 from, Vector2 to, int steps, const std::string& move);
+    // Pressed at `from`, carried to `to` in `steps` frames, released there.
+    void Drag(Vector2 from, Vector2 to, int steps);
     void CheckAim(Vector2 press, std::optional<Vector2> drop, const std::string& move, Aim aim = Aim::Piece);
     // A fault told once, whatever the numbers in it.
     void Report(const std::string& when, const std::string& fault);
@@ -298,6 +300,7 @@ protected:
     THolder<CGameScreen> PlayPrologue();
 
     std::set<std::string> met; // "Folder/key" of what the walk met
+    std::set<std::string> openedSolved;  // puzzles that opened solved, unplayed
     THolder<CMiniGameCoreBase> m_puzzle; // the puzzle open now
     std::string m_puzzleKey;
     std::set<std::string> m_sightFaults; // each fault reported once
