@@ -176,14 +176,13 @@ void CInsetStrategy::OnInsetClick(Core::THolder<Core::UI::CControlBase>, const C
 }
 
 // Where parts overlap (papers fanned out on a pile) the click goes to the one the player sees on
-// top first: the highest layer, and of equal layers the one drawn later.
+// top first: the highest layer; parts of one layer keep the map's order.
 std::vector<std::pair<std::string, Core::THolder<Core::CComponent>>> CInsetStrategy::PartsUnder(Core::CInsetAnim& inset,
                                                                                                const Core::Vector2& point)
 {
     std::vector<std::pair<std::string, Core::THolder<Core::CComponent>>> hit;
     for (auto& [name, part] : inset.GetNamedChildren())
         if (part && part->IsVisible() && part->HitTest(point)) hit.emplace_back(name, part);
-    std::reverse(hit.begin(), hit.end());
     std::stable_sort(hit.begin(), hit.end(), [](const auto& a, const auto& b) {
         return a.second->GetLayer() > b.second->GetLayer();
     });

@@ -22,11 +22,11 @@ using Core::THolder;
 constexpr int kSamples = 9;       // points per side of the opening
 constexpr float kBandShare = 0.1f; // of the frame's size on each side: its border
 
-// Insets whose look gives no ground picture: only additive placeholder areas (hit areas over a
-// backing area that adds no colour), or a see-through front plate over a narrow strip of tiles.
-// They show the room inside their frame until their looks get a ground.
-const std::set<std::string> kWithoutGround = {"insetWhiskeyBox", "insetPiano",          "insetCaptainPhoto", "insetBlueprints",
-                                              "insetBlueprints2", "insetNauticalLock", "insetNauticalLockA"};
+// Insets whose look gives no ground picture, only additive placeholder areas (hit areas over a
+// backing area that adds no colour): they show the room inside their frame until their looks get a
+// ground.
+const std::set<std::string> kWithoutGround = {"insetWhiskeyBox", "insetPiano", "insetCaptainPhoto", "insetBlueprints",
+                                              "insetBlueprints2"};
 
 class LooksInsetGroundsTest : public testsupport::DemoContentTest {};
 

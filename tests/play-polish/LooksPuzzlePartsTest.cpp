@@ -1,6 +1,7 @@
 // Every demo puzzle in its opening state shows what the player must see or aim at: no cover, top,
 // back or card of the board lies opaque over a coin, tile, pan, screw, hole, screen or target.
 #include "game/minigames/DoorHandleCore.h"
+#include "game/minigames/FirstAidFitPuzzleCore.h"
 #include "game/minigames/HatFishingCore.h"
 #include "game/minigames/PhotoPuzzleCore.h"
 #include "support/DevRouteTest.h"
@@ -53,12 +54,12 @@ TEST_P(LooksPuzzlePartsTest, EveryTrackedPartShowsInTheOpeningState)
         testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, std::string(dir) + "/puzzle-" + Key(c) + ".png");
 }
 
-using LooksDoorHandleTest = testsupport::DevRouteTest;
+using LooksBoardTest = testsupport::DevRouteTest;
 
 unsigned Luma(std::uint32_t argb) { return (((argb >> 16) & 0xFF) * 3 + ((argb >> 8) & 0xFF) * 6 + (argb & 0xFF)) / 10; }
 
 // The hole anchors draw nothing: the plate's picture shows each hole, darker than the plate round it.
-TEST_F(LooksDoorHandleTest, ThePlateShowsAHoleUnderEveryHoleAnchor)
+TEST_F(LooksBoardTest, ThePlateShowsAHoleUnderEveryHoleAnchor)
 {
     auto core = Core::DynamicCast<CDoorHandleCore>(StartPuzzle("doorhandle-devdone-0"));
     ASSERT_TRUE(core && core->board);
@@ -75,6 +76,22 @@ TEST_F(LooksDoorHandleTest, ThePlateShowsAHoleUnderEveryHoleAnchor)
         const unsigned plate = Luma(engine->Pixel(engine->BackBuffer(), x, y + towards));
         EXPECT_GT(static_cast<int>(plate) - static_cast<int>(hole), 60) << "hole " << j << " at " << x << "," << y;
     }
+}
+
+// The kit is the board the pieces are packed into: no part of the room shows through it where the
+// pieces go.
+TEST_F(LooksBoardTest, TheFirstAidKitCoversTheRoomUnderItsBoard)
+{
+    auto core = Core::DynamicCast<CFirstAidFitPuzzleCore>(StartPuzzle("firstaidfitpuzzle-devdone-0"));
+    ASSERT_TRUE(core && core->kitFrame);
+    RunFrames(40);
+    testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
+    const Core::Matrix3x3& m = core->GetWorldMatrix();
+    int open = 0;
+    for (const auto& column : core->snapPoints)
+        for (const Core::Vector2& point : column)
+            open += check.OpaqueAt({m.m20 + point.x, m.m21 + point.y}) ? 0 : 1;
+    EXPECT_EQ(open, 0) << "cells of the board where the room shows through the kit";
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoPuzzles, LooksPuzzlePartsTest,

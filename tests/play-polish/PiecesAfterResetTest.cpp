@@ -16,19 +16,7 @@ using Core::Vector2;
 
 const Vector2 kCentre{512, 384};
 
-class PiecesAfterResetTest : public testsupport::DevRouteTest {
-protected:
-    // Pressed at `from`, carried to `to` over four frames, released there.
-    void Drag(Vector2 from, Vector2 to)
-    {
-        Pointer(from.x, from.y, 1, true);
-        for (int i = 1; i <= 4; ++i) {
-            const Vector2 at = from + (to - from) * (static_cast<float>(i) / 4);
-            Pointer(at.x, at.y, 1);
-        }
-        Pointer(to.x, to.y, 1, false, true);
-    }
-};
+using PiecesAfterResetTest = testsupport::DevRouteTest;
 
 TEST_F(PiecesAfterResetTest, AWrongAnswerLaysTheCoinsApartAgain)
 {

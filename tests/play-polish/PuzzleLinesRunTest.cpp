@@ -4,13 +4,11 @@
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
 #include "game/scene/MinigameStrategy.h"
-#include "support/GameRunKit.h"
+#include "support/ScreenRunTest.h"
 #include "support/PixelCheck.h"
 #include "support/TextIdCheck.h"
 
 #include <gmock/gmock.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -31,19 +29,8 @@ constexpr PuzzleLevels kPuzzles[] = {
     {"trunklockpuzzle", 2},
 };
 
-class PuzzleLinesRunTest : public gamescreentest::GameRunTest {
+class PuzzleLinesRunTest : public gamescreentest::ScreenRunTest {
 protected:
-    void SetUp() override
-    {
-        GameRunTest::SetUp();
-        engine->System_SetStateInt(ScreenWidth, 1024);
-        engine->System_SetStateInt(ScreenHeight, 768);
-    }
-    void SavePngIfAsked(const std::string& name)
-    {
-        if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-            testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, std::string(dir) + "/" + name + ".png");
-    }
     // The largest alpha of a label of the screen with exactly those words (0 when none shows).
     static float Shown(const THolder<Core::CComponent>& part, const std::wstring& words)
     {

@@ -1,9 +1,8 @@
 // Clicks in a room answer as a player expects: where papers overlap the top one is taken, the
 // wardrobe's remark comes only when the last paper has gone, and a click right after taking an item
 // is not lost while the item flies to the row.
-#include "ScenePixels.h"
+#include "SceneRoomRun.h"
 #include "core2/Rect.h"
-#include "demo-campaign/CampaignKit.h"
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/SceneRecords.h"
@@ -12,20 +11,8 @@ namespace {
 
 using Core::THolder;
 
-class SceneClicksTest : public campaigntest::CampaignRunTest {
+class SceneClicksTest : public playpolish::SceneRoomRun {
 protected:
-    void SetUp() override
-    {
-        campaigntest::CampaignRunTest::SetUp();
-        playpolish::GameScreenSize(*engine);
-    }
-    THolder<CGameScreen> EnterAt(const char* location, std::int32_t chapter)
-    {
-        StartSeasonedPlayer();
-        Profile().location = location;
-        Profile().chapter = chapter;
-        return EnterRoom();
-    }
     static Core::Vector2 Middle(const Core::Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
     bool PaperShown(const std::string& name) const
     {

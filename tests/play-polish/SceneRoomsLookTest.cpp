@@ -1,9 +1,8 @@
 // Rooms look as the walkthrough and their remarks say: the engine room is dark but round its lamp,
 // the purser's office has a bell under its "Pull the bell" sign, and chapter 1's journal strikes
 // only the tasks the player has met.
-#include "ScenePixels.h"
+#include "SceneRoomRun.h"
 #include "core2/Animation.h"
-#include "demo-campaign/CampaignKit.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "journal/JournalKit.h"
 #include <gmock/gmock.h>
@@ -12,20 +11,8 @@ namespace {
 
 using Core::THolder;
 
-class SceneRoomsLookTest : public campaigntest::CampaignRunTest {
+class SceneRoomsLookTest : public playpolish::SceneRoomRun {
 protected:
-    void SetUp() override
-    {
-        campaigntest::CampaignRunTest::SetUp();
-        playpolish::GameScreenSize(*engine);
-    }
-    THolder<CGameScreen> EnterAt(const char* location, std::int32_t chapter)
-    {
-        StartSeasonedPlayer();
-        Profile().location = location;
-        Profile().chapter = chapter;
-        return EnterRoom();
-    }
     static THolder<Core::CAnimation> Back(const CGameScreen& room, const wchar_t* name)
     {
         for (const auto& child : room.GetPlayer()->GetRoot()->GetChildren())

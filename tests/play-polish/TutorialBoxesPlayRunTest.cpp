@@ -4,32 +4,19 @@
 #include "game/scene/TutorialCore.h"
 #include "game/scene/TutorialStrategy.h"
 #include "core2/StringUtils.h"
-#include "support/GameRunKit.h"
+#include "support/ScreenRunTest.h"
 #include "support/PixelCheck.h"
 #include "support/TextIdCheck.h"
 
 #include <gmock/gmock.h>
-
-#include <cstdlib>
 
 namespace {
 
 using Core::THolder;
 using testing::IsEmpty;
 
-class TutorialBoxesPlayRunTest : public gamescreentest::GameRunTest {
+class TutorialBoxesPlayRunTest : public gamescreentest::ScreenRunTest {
 protected:
-    void SetUp() override
-    {
-        GameRunTest::SetUp();
-        engine->System_SetStateInt(ScreenWidth, 1024);
-        engine->System_SetStateInt(ScreenHeight, 768);
-    }
-    void SavePngIfAsked(const std::string& name)
-    {
-        if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-            testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, std::string(dir) + "/" + name + ".png");
-    }
     // The demo room after its opening dialog, for a player who has seen no tutorial.
     THolder<CGameScreen> Room()
     {

@@ -15,25 +15,6 @@ const Vector2 kCentre{512, 384};
 
 class DevRoute : public testsupport::DevRouteTest {
 protected:
-    // Presses at `from`, moves the held pointer to `to` over a few frames and releases it there.
-    void Drag(Vector2 from, Vector2 to)
-    {
-        platform::FrameInput down;
-        down.mouseX = from.x;
-        down.mouseY = from.y;
-        down.pressed.push_back(1);
-        RunFrames(1, &down);
-        for (int i = 1; i <= 4; ++i) {
-            platform::FrameInput move;
-            const Vector2 at = from + (to - from) * (static_cast<float>(i) / 4);
-            move.mouseX = at.x;
-            move.mouseY = at.y;
-            RunFrames(1, &move);
-        }
-        platform::FrameInput up;
-        up.released.push_back(1);
-        RunFrames(1, &up);
-    }
     void Finish()
     {
         RunFrames(30);

@@ -67,6 +67,16 @@ Core::THolder<ISpy::CMinigameStrategy> DevRouteTest::Host(CDevMinigameScreen& sc
     return nullptr;
 }
 
+void DevRouteTest::Drag(Core::Vector2 from, Core::Vector2 to)
+{
+    Pointer(from.x, from.y, 1, true);
+    for (int i = 1; i <= 4; ++i) {
+        const Core::Vector2 at = from + (to - from) * (static_cast<float>(i) / 4);
+        Pointer(at.x, at.y, 1);
+    }
+    Pointer(to.x, to.y, 1, false, true);
+}
+
 void DevRouteTest::FinishThroughTheWinExit()
 {
     RunFrames(30);

@@ -4,6 +4,7 @@
 // one frame and up in the next.
 #include "support/ProgramTest.h"
 #include "core2/Holder.h"
+#include "core2/Vector2.h"
 #include "game/minigames/MiniGameCoreBase.h"
 #include "game/scene/MinigameStrategy.h"
 #include "game/screens/DevMinigameScreen.h"
@@ -29,6 +30,9 @@ protected:
     // After a win: the win exit once it has faded in, then frames until the puzzle has logged its
     // end and its screen has gone.
     void FinishThroughTheWinExit();
+
+    // Pressed at `from`, carried to `to` over four frames, released there.
+    void Drag(Core::Vector2 from, Core::Vector2 to);
 
     static Core::THolder<CDevMinigameScreen> DevScreen();
     static Core::THolder<ISpy::CMinigameStrategy> Host(CDevMinigameScreen& screen);

@@ -54,17 +54,17 @@ void AddNumbered(Parts& out, const std::string& kind, const std::vector<Core_>& 
         Add(out, kind + " " + std::to_string(i), Core::THolder<Core::CComponent>(parts[i]));
 }
 
-void CoinParts(CCoinPuzzleCore& core, Parts& out)
+// Each piece of the list by the picture the member names ("coin 3").
+template <class Piece, class Picture>
+void AddPictures(Parts& out, const std::string& kind, const std::vector<Core::THolder<Piece>>& pieces, Picture Piece::*picture)
 {
-    for (std::size_t i = 0; i < core.coins.size(); ++i)
-        if (core.coins[i]) Add(out, "coin " + std::to_string(i), core.coins[i]->picture);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i]) Add(out, kind + " " + std::to_string(i), Core::THolder<Core::CComponent>((*pieces[i]).*picture));
 }
 
-void TrunkParts(CTrunkLockPuzzleCore& core, Parts& out)
-{
-    for (std::size_t i = 0; i < core.coins.size(); ++i)
-        if (core.coins[i]) Add(out, "coin " + std::to_string(i), core.coins[i]->picture);
-}
+void CoinParts(CCoinPuzzleCore& core, Parts& out) { AddPictures(out, "coin", core.coins, &CCoinPuzzle::picture); }
+
+void TrunkParts(CTrunkLockPuzzleCore& core, Parts& out) { AddPictures(out, "coin", core.coins, &CCoin::picture); }
 
 void SlideParts(CSlidePuzzleCore& core, Parts& out)
 {
@@ -144,23 +144,11 @@ void DoorHandleParts(CDoorHandleCore& core, Parts& out)
     }
 }
 
-void FirstAidParts(CFirstAidFitPuzzleCore& core, Parts& out)
-{
-    for (std::size_t i = 0; i < core.recordOrder.size(); ++i)
-        if (core.recordOrder[i]) Add(out, "piece " + std::to_string(i), core.recordOrder[i]->piece);
-}
+void FirstAidParts(CFirstAidFitPuzzleCore& core, Parts& out) { AddPictures(out, "piece", core.recordOrder, &CFirstAidFitPipe::piece); }
 
-void PhotoParts(CPhotoPuzzleCore& core, Parts& out)
-{
-    for (std::size_t i = 0; i < core.pieces.size(); ++i)
-        if (core.pieces[i]) Add(out, "piece " + std::to_string(i), core.pieces[i]->component);
-}
+void PhotoParts(CPhotoPuzzleCore& core, Parts& out) { AddPictures(out, "piece", core.pieces, &CPhotoPipe::component); }
 
-void RushHourParts(CRushHourCore& core, Parts& out)
-{
-    for (std::size_t i = 0; i < core.pieces.size(); ++i)
-        if (core.pieces[i]) Add(out, "ship " + std::to_string(i), core.pieces[i]->look);
-}
+void RushHourParts(CRushHourCore& core, Parts& out) { AddPictures(out, "ship", core.pieces, &CRushHourPipe::look); }
 
 void PianoParts(CPianoLockCore& core, Parts& out)
 {
@@ -199,11 +187,7 @@ void LetterParts(CRALettersCore& core, Parts& out)
         if (core.tiles[i]) Add(out, "tile " + std::to_string(i), core.tiles[i]->GetPicture());
 }
 
-void MatchParts(CMatchstickPuzzleCore& core, Parts& out)
-{
-    for (std::size_t i = 0; i < core.sticks.size(); ++i)
-        if (core.sticks[i]) Add(out, "match " + std::to_string(i), core.sticks[i]->stick);
-}
+void MatchParts(CMatchstickPuzzleCore& core, Parts& out) { AddPictures(out, "match", core.sticks, &CMatchstick::stick); }
 
 // The parts of the core when it is of that class; false when it is not.
 template <class T>

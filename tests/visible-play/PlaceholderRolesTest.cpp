@@ -129,7 +129,9 @@ TEST(PlaceholderRoles, EveryPictureNamedAsAnOverlayLetsTheLowerOneShow)
         const bool overlay = name.find("frame") != std::string::npos || name.find("shadow") != std::string::npos ||
                              name.find("mask") != std::string::npos || name.rfind("glass", 0) == 0 ||
                              name.find("overlay") != std::string::npos;
-        if (!overlay || row.path.find("/Items/") != std::string::npos)
+        // The first-aid kit is the board its puzzle is played on, over the room, whatever its name.
+        const bool board = row.path == "images/Minigames/FirstAidFitPuzzle/FirstAidFrame.png";
+        if (!overlay || board || row.path.find("/Items/") != std::string::npos)
             continue;
         ++overlays;
         const Role role = placeholder_roles::RoleOf(rules, row.path);

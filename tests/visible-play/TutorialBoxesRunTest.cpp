@@ -8,33 +8,18 @@
 #include "game/scene/TutorialStrategy.h"
 #include "core2/StringUtils.h"
 #include "support/CheatMode.h"
-#include "support/GameRunKit.h"
+#include "support/ScreenRunTest.h"
 #include "support/PixelCheck.h"
 
 #include <gmock/gmock.h>
-
-#include <cstdlib>
 
 namespace {
 
 using Core::THolder;
 using testing::IsEmpty;
 
-class TutorialBoxesRunTest : public gamescreentest::GameRunTest {
+class TutorialBoxesRunTest : public gamescreentest::ScreenRunTest {
 protected:
-    void SetUp() override
-    {
-        GameRunTest::SetUp();
-        // The screen the program asks for, as its entry point sets it.
-        engine->System_SetStateInt(ScreenWidth, 1024);
-        engine->System_SetStateInt(ScreenHeight, 768);
-    }
-    // The frame as a picture, when the run is asked for them, to look at.
-    void SavePngIfAsked(const std::string& name)
-    {
-        if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-            testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, std::string(dir) + "/" + name + ".png");
-    }
     void TearDown() override
     {
         testsupport::SetCheatMode(false);

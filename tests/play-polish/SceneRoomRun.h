@@ -1,0 +1,25 @@
+#pragma once
+// The real program on the game's screen size, over a copy of the demo content, with a new player
+// put into any room of any chapter.
+#include "ScenePixels.h"
+#include "demo-campaign/CampaignKit.h"
+
+namespace playpolish {
+
+class SceneRoomRun : public campaigntest::CampaignRunTest {
+protected:
+    void SetUp() override
+    {
+        campaigntest::CampaignRunTest::SetUp();
+        GameScreenSize(*engine);
+    }
+    Core::THolder<CGameScreen> EnterAt(const char* location, std::int32_t chapter)
+    {
+        StartSeasonedPlayer();
+        Profile().location = location;
+        Profile().chapter = chapter;
+        return EnterRoom();
+    }
+};
+
+} // namespace playpolish
