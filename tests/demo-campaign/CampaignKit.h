@@ -22,7 +22,7 @@ protected:
         namespace fs = std::filesystem;
         m_content = m_dir.Str() + "/content";
         fs::copy(testsupport::kDemoContent, m_content, fs::copy_options::recursive);
-        StartEngine(m_content);
+        StartFullScreenEngine();
         clickFrames = kQuickClick;
     }
     void TearDown() override
@@ -39,8 +39,16 @@ protected:
         m_earlierLog.insert(m_earlierLog.end(), engine->LogLines().begin(), engine->LogLines().end());
         CGameData::Instance() = CGameData{};
         Core::GetTextTable().Clear();
-        StartEngine(m_content);
+        StartFullScreenEngine();
         StartProgram();
+    }
+    // The engine over the copy, its screen as large as the program asks for: a piece drawn past the
+    // headless default would lie outside the frame the pixel check reads.
+    void StartFullScreenEngine()
+    {
+        StartEngine(m_content);
+        engine->System_SetStateInt(ScreenWidth, 1024);
+        engine->System_SetStateInt(ScreenHeight, 768);
     }
     // The room of the current profile entered from the title, its opening dialog seen.
     Core::THolder<CGameScreen> EnterRoom()

@@ -9,8 +9,6 @@ namespace campaigntest {
 // The solvers, each given the puzzle and its origin on the screen.
 class PuzzleSolvers : public CampaignWalk {
 protected:
-    // Pressed at `from`, carried to `to` in `steps` frames, released there.
-    void Drag(Vector2 from, Vector2 to, int steps);
 
     void TurnValves(CMiniGameCoreBase& puzzle, Vector2 origin);
     void CarryCoinPairs(CMiniGameCoreBase& puzzle, Vector2 origin);

@@ -221,6 +221,7 @@ protected:
             CheckChapterEnd(kChapters[steps.chapter]);
         }
         PlayEnding();
+        for (const std::string& puzzle : openedSolved) ADD_FAILURE() << puzzle << " opened solved: the run did not play it";
         EXPECT_TRUE(Errors().empty()) << Errors().front();
         for (const std::string& line : WholeLog())
             ADD_FAILURE() << "engine log line: " << line;

@@ -96,9 +96,15 @@ bool CampaignWalk::SolvePuzzle(const CGameScreen& room, const char* object, cons
     if (!core) return false;
     met.insert("MinigamesList/" + puzzle);
     CheckPixels("puzzle " + puzzle);
+    m_puzzle = core;
+    m_puzzleKey = puzzle;
+    CheckSight(puzzle + " as it opens");
     const Vector2 origin = core->LocalToWorld({0, 0});
-    if (!core->OpenedSolved()) solve(*core, origin);
+    if (core->OpenedSolved()) openedSolved.insert(puzzle);
+    else solve(*core, origin);
     RunFrames(30);
+    EXPECT_TRUE(core->IsSolved()) << puzzle << " is not solved by the run's moves";
+    m_puzzle = nullptr;
     ClickAt(origin.x, origin.y - 342); // the win exit
     RunUntil([&] { return !host->GetCore(); }, 80);
     RunFrames(10);
@@ -108,14 +114,16 @@ bool CampaignWalk::SolvePuzzle(const CGameScreen& room, const char* object, cons
 bool CampaignWalk::OpenCrateAndSolve(const CGameScreen& room)
 {
     return SolvePuzzle(room, "it_crate", "tubepuzzle",
-                       [&](CMiniGameCoreBase&, Vector2 origin) { ClickAt(origin.x - 254 + 477, origin.y - 178); });
+                       [&](CMiniGameCoreBase&, Vector2 origin) { PuzzleClick({origin.x - 254 + 477, origin.y - 178}, "tube 4's upper strip"); });
 }
 
 void CampaignWalk::SwapLetters(CMiniGameCoreBase& puzzle, Vector2 origin)
 {
     auto& core = dynamic_cast<CRALettersCore&>(puzzle);
-    for (std::int32_t slot : testsupport::DemoList("raletters-level0-clicks.txt"))
-        ClickAt(origin + core.tiles.at(static_cast<std::size_t>(slot))->picture->GetPosition());
+    for (std::int32_t slot : testsupport::DemoList("raletters-level0-clicks.txt")) {
+        const auto& picture = core.tiles.at(static_cast<std::size_t>(slot))->picture;
+        PuzzleClick(SeenPoint(picture, origin + picture->GetPosition()), "letter " + std::to_string(slot));
+    }
     RunFrames(10);
 }
 
@@ -125,7 +133,8 @@ void CampaignWalk::SortMail(CMiniGameCoreBase& puzzle, Vector2 origin)
     const auto cells = testsupport::DemoList("mailsorting-level0-clicks.txt");
     for (std::size_t k = 0; k + 1 < cells.size(); k += 2) {
         const auto& picture = core.items.at(static_cast<std::size_t>(cells[k])).at(static_cast<std::size_t>(cells[k + 1]))->picture;
-        ClickAt(origin + picture->GetPosition() + picture->GetChildren().front()->GetPosition());
+        PuzzleClick(origin + picture->GetPosition() + picture->GetChildren().front()->GetPosition(),
+                    "letter at " + std::to_string(cells[k]) + ", " + std::to_string(cells[k + 1]));
     }
     RunFrames(10);
 }

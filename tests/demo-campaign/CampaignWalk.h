@@ -74,9 +74,34 @@ protected:
         if (TopAs<CGameScreen>()) Pointer(512, 740, 30);
         const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
         testsupport::PixelCheck check(*engine, quads);
-        const auto faults = check.CheckScreen(Top());
+        auto faults = check.CheckScreen(Top());
+        if (const auto room = TopAs<CGameScreen>()) CheckRow(check, *room, faults);
         EXPECT_TRUE(faults.empty()) << screen << ": " << faults.front();
+        CheckSight(screen);
     }
+    // Every item of the raised inventory row shows, none drawn over another.
+    static void CheckRow(testsupport::PixelCheck& check, const CGameScreen& room, std::vector<std::string>& faults);
+
+    // What the player sees now, over one frame: the open puzzle's tracked pieces each show at their
+    // hit points, a search's listed objects show, no drawn text is a text id, and every tutorial
+    // box and remark stands wholly on the screen over none of those pieces and objects.
+    void CheckSight(const std::string& when);
+    // A puzzle move as the player aims it: the press on a tracked piece that shows there, and a drop
+    // on a tracked piece (a hole, a pan, a slot) only where that piece shows; then the sight check.
+    // A control of the puzzle (its measure button) is aimed at as `control`; a press that may
+    // land beside every piece (the trunk lock's disc turns to face it) as `lenient`.
+    enum class Aim { Piece, Lenient };
+    void PuzzleClick(Vector2 at, const std::string& move, Aim aim = Aim::Piece);
+    void PuzzleClick(const THolder<Core::CComponent>& control, const std::string& move);
+    void PuzzleDrag(Vector2 from, Vector2 to, int steps, const std::string& move);
+    // Pressed at `from`, carried to `to` in `steps` frames, released there.
+    void Drag(Vector2 from, Vector2 to, int steps);
+    void CheckAim(Vector2 press, std::optional<Vector2> drop, const std::string& move, Aim aim = Aim::Piece);
+    // A fault told once, whatever the numbers in it.
+    void Report(const std::string& when, const std::string& fault);
+    // The point of the part nearest `near` where the part shows (its drawn pixels, nothing over
+    // them), as the player picks it; `near` itself when it shows nowhere.
+    Vector2 SeenPoint(const THolder<Core::CComponent>& part, Vector2 near);
 
     // A cut scene on top is noted, checked and skipped by its skip button.
     bool SkipCutSceneOnTop()
@@ -124,6 +149,7 @@ protected:
             }
             if (!room.GetPlayer() || !room.GetPlayer()->TestFlags(32)) break;
             NoteSpeaker(room);
+            CheckSight("dialog in " + room.GetPlayer()->GetSceneName());
             ClickAt(512, 300);
         }
         Settle();
@@ -162,6 +188,7 @@ protected:
     {
         for (const auto& layer : Layers(level.GetPlayer()->GetSceneName())) {
             if (layer.name.rfind("im_", 0) != 0 || !level.GetPlayer()) continue;
+            CheckSight("search " + level.GetPlayer()->GetSceneName() + " before " + layer.name);
             ClickAt(Centre(layer));
             RunFrames(30);
         }
@@ -179,6 +206,7 @@ protected:
         RunFrames(10);
         ClickAt(LayerCentre(room.GetPlayer()->GetSceneName(), target));
         RunFrames(30);
+        if (room.GetPlayer()) CheckSight(item + " used on " + target);
     }
 
     // The charged hint button pressed (in a hidden-object level, then the first task
@@ -272,6 +300,10 @@ protected:
     THolder<CGameScreen> PlayPrologue();
 
     std::set<std::string> met; // "Folder/key" of what the walk met
+    std::set<std::string> openedSolved;  // puzzles that opened solved, unplayed
+    THolder<CMiniGameCoreBase> m_puzzle; // the puzzle open now
+    std::string m_puzzleKey;
+    std::set<std::string> m_sightFaults; // each fault reported once
     std::set<std::string> m_checked;
 };
 

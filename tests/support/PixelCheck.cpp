@@ -300,6 +300,22 @@ std::vector<std::string> PixelCheck::CheckVisible(const std::string& name, const
     return {covered};
 }
 
+bool PixelCheck::ShowsAt(const Core::CComponent& part, const Core::Vector2& p) const
+{
+    size_t index = 0;
+    return TopAt(part, p, index) == Cover::Own;
+}
+
+std::string PixelCheck::ShownAt(const Core::Vector2& p) const
+{
+    for (size_t i = m_quads.size(); i-- > 0;) {
+        float s = 0, t = 0;
+        if (Contains(m_quads[i], p, s, t) && !m_owners[i].pointer && m_quads[i].quad.blendDst != 1 && AlphaAt(m_quads[i], s, t) >= kOpaque)
+            return Describe(i);
+    }
+    return "nothing";
+}
+
 std::vector<std::string> PixelCheck::CheckUncovered(const std::string& name, const Core::THolder<Core::CComponent>& part) const
 {
     for (size_t i = 0; i < m_quads.size(); ++i) {

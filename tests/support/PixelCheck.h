@@ -52,6 +52,11 @@ public:
     // points of its bounds where `hits` says yes (its own hit test when empty).
     std::vector<std::string> CheckVisible(const std::string& name, const Core::THolder<Core::CComponent>& part,
                                           std::function<bool(const Core::Vector2&)> hits = {});
+    // (1) at one point: the part's own quad shows there, nothing opaque of another part over it.
+    bool ShowsAt(const Core::CComponent& part, const Core::Vector2& p) const;
+    // Who shows at the point: the path of the topmost opaque or owned quad's drawable ("nothing").
+    std::string ShownAt(const Core::Vector2& p) const;
+
     // (2) for a shown text or box: wholly inside.
     std::vector<std::string> CheckInside(const std::string& name, const Core::THolder<Core::CComponent>& part);
     // (2) for a shown text: every glyph it draws on the screen, but those that a window narrower

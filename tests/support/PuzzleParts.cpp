@@ -123,10 +123,24 @@ void DoorHandleParts(CDoorHandleCore& core, Parts& out)
     Core::THolder<Core::CComponent> back;
     for (const auto& child : core.board->GetChildren())
         if (child->GetName() == L"back") back = child;
+    // A hole with a screw set in it is the screw's now.
+    const auto filled = [&](const Core::Rect& hole) {
+        const Core::Vector2 centre((hole.left + hole.right) / 2, (hole.top + hole.bottom) / 2);
+        for (const auto& screw : core.screws) {
+            CHandleScrew::Part set, shadow, tight;
+            screw->GetScrew1(set);
+            screw->GetShadow1(shadow);
+            screw->GetScrew2(tight);
+            for (const auto* part : {&set, &shadow, &tight})
+                if (*part && PixelCheck::Shown(**part) && Inside((*part)->GetBounds(), centre)) return true;
+        }
+        return false;
+    };
     const auto& holes = core.board->GetEmptyPlaces();
     for (std::size_t j = 0; j < holes.size() && back; ++j) {
         const auto hole = holes[j];
-        Add(out, "hole " + std::to_string(j), back, [hole](const Core::Vector2& p) { return Inside(hole->GetBounds(), p); });
+        if (!filled(hole->GetBounds()))
+            Add(out, "hole " + std::to_string(j), back, [hole](const Core::Vector2& p) { return Inside(hole->GetBounds(), p); });
     }
 }
 
