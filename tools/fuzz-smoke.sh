@@ -11,7 +11,7 @@ game_seconds=${2:-10}
 content=${QUENLITH_BUILD_DIR:-build}/content
 dir=${QUENLITH_SANITIZE_DIR:-build-sanitize}
 bash tools/sanitize-build.sh fuzz fuzz_game
-bash tools/make-fuzz-seeds.sh "$content" "$dir/fuzz-seeds"
+bash tools/make-fuzz-seeds.sh "$content" "$dir/fuzz-seeds" "$dir/fuzz/fuzz_game_puzzlestates"
 # The fuzz_game_* programs start the game over a copy of the demo content.
 export QUENLITH_FUZZ_CONTENT=$(realpath -m "$content")
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}

@@ -3,15 +3,13 @@
 // reach, a level that does not fit is reset with one log line, and what the core stores at its
 // close is a level it takes again as it stands.
 #include "support/minigame/MinigameHarness.h"
-#include "state/RecordStream.h"
-#include "state/RecordTraits.h"
+#include "fuzz/PuzzleNumbers.h"
 #include "core2/Container.h"
 #include "core2/TextTable.h"
 #include "game/minigames/BoardReach.h"
 #include <cmath>
-#include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,66 +17,7 @@ namespace {
 
 using namespace testsupport::minigame;
 
-// The whole numbers of a record in stream order; of a list, only its first element's (the others
-// go through the same checks).
-class WholeNumbers {
-public:
-    std::vector<std::pair<std::string, std::int32_t*>> found;
-
-    template <class T>
-    void operator()(const char* name, T& value)
-    {
-        using namespace records_detail;
-        if constexpr (std::is_same_v<T, std::int32_t>) {
-            found.emplace_back(name, &value);
-        } else if constexpr (IsVector<T>::value) {
-            if (!value.empty()) (*this)(name, value.front());
-        } else if constexpr (Record<T>) {
-            Fields(*this, value);
-        }
-    }
-};
-
-constexpr std::int32_t kExtremes[] = {std::numeric_limits<std::int32_t>::min(),
-                                      std::numeric_limits<std::int32_t>::max(), -1, 0, 1 << 30};
-
-class PuzzleStateRange;
-
-struct PuzzleRow {
-    std::string key;
-    // Runs the table of one puzzle's level record for one extreme value.
-    std::function<void(PuzzleStateRange&, std::int32_t)> run;
-};
-
-std::ostream& operator<<(std::ostream& out, const PuzzleRow& row) { return out << row.key; }
-
-class PuzzleStateRange : public MinigameTest, public ::testing::WithParamInterface<std::tuple<PuzzleRow, std::int32_t>> {
-public:
-    template <class Level>
-    void PlantEach(const std::string& key, std::vector<Level> GameStateRecord::*levels, std::int32_t value)
-    {
-        const std::vector<Level> fresh = NewGameState().*levels;
-        ASSERT_FALSE(fresh.empty()) << "the demo content has no level of " << key;
-        WholeNumbers count;
-        Level probe = fresh.front();
-        count("", probe);
-        for (std::size_t i = 0; i < count.found.size(); ++i) {
-            ProfileState().*levels = fresh;
-            WholeNumbers numbers;
-            numbers("", (ProfileState().*levels).front());
-            *numbers.found[i].second = value;
-            SCOPED_TRACE(key + " field " + std::to_string(i) + " (" + numbers.found[i].first + ") = " +
-                         std::to_string(value));
-            const std::size_t resets = Enter(key);
-            EXPECT_LE(resets, 1u);
-            const Level stored = (ProfileState().*levels).front();
-            // Taken again as it stands: no reset, and nothing moves without input.
-            EXPECT_EQ(Enter(key), 0u);
-            EXPECT_TRUE(RecordsEqual(stored, (ProfileState().*levels).front()));
-            if (HasFatalFailure()) return;
-        }
-    }
-
+class PuzzleStateRange : public MinigameTest {
 protected:
     void SetUp() override
     {
@@ -88,7 +27,7 @@ protected:
     }
 
     // Hosts the core, lets it settle, checks where its board lies and closes it (which stores its
-    // state); the log lines that reset a level of key.
+    // state); the log lines about a level of key.
     std::size_t Enter(const std::string& key)
     {
         const std::size_t before = engine->LogLines().size();
@@ -96,10 +35,10 @@ protected:
         Wait(0.5f);
         ExpectWithinReach(*Core());
         Unhost();
-        std::size_t resets = 0;
+        std::size_t lines = 0;
         for (std::size_t i = before; i < engine->LogLines().size(); ++i)
-            if (engine->LogLines()[i].find("mini-game " + key) != std::string::npos) ++resets;
-        return resets;
+            if (engine->LogLines()[i].find("mini-game " + key) != std::string::npos) ++lines;
+        return lines;
     }
 
     static void ExpectWithinReach(const Core::CContainer& node)
@@ -112,47 +51,78 @@ protected:
             if (const auto* inner = dynamic_cast<const Core::CContainer*>(child.Get())) ExpectWithinReach(*inner);
         }
     }
+
+    // The numbers of key's first level in the profile, as they stand.
+    std::vector<std::int32_t> LevelNumbers(const std::string& key)
+    {
+        std::vector<std::int32_t> values;
+        for (const fuzz::LevelNumber& n : fuzz::PuzzleNumbers::Of(ProfileState()))
+            if (n.key == key) values.push_back(*n.value);
+        return values;
+    }
 };
 
-template <class Level>
-PuzzleRow Row(const char* key, std::vector<Level> GameStateRecord::*levels)
+using KeyAndValue = std::tuple<std::string, std::int32_t>;
+
+std::string ParamName(const ::testing::TestParamInfo<KeyAndValue>& info)
 {
-    return {key, [key = std::string(key), levels](PuzzleStateRange& test, std::int32_t value) {
-                test.PlantEach(key, levels, value);
-            }};
+    const std::int32_t v = std::get<1>(info.param);
+    return std::get<0>(info.param) + "_" + (v < 0 ? "minus" : "") +
+           std::to_string(v < 0 ? -static_cast<std::int64_t>(v) : v);
 }
 
-const PuzzleRow kPuzzles[] = {
-    Row("coinpuzzle", &GameStateRecord::coinpuzzleLevels),
-    Row("cryptographicsequenser", &GameStateRecord::cryptographicsequenserLevels),
-    Row("dividewine", &GameStateRecord::dividewineLevels),
-    Row("doorhandle", &GameStateRecord::doorhandleLevels),
-    Row("findthecounterfeit", &GameStateRecord::findthecounterfeitLevels),
-    Row("firstaidfitpuzzle", &GameStateRecord::firstaidfitpuzzleLevels),
-    Row("mailsorting", &GameStateRecord::mailsortingLevels),
-    Row("matchstickpuzzle", &GameStateRecord::matchstickpuzzleLevels),
-    Row("photopuzzle", &GameStateRecord::photopuzzleLevels),
-    Row("pianolockpuzzle", &GameStateRecord::pianolockpuzzleLevels),
-    Row("pipespuzzle", &GameStateRecord::pipespuzzleLevels),
-    Row("raletters", &GameStateRecord::ralettersLevels),
-    Row("rushhourpuzzle", &GameStateRecord::rushhourpuzzleLevels),
-    Row("slidepuzzle", &GameStateRecord::slidepuzzleLevels),
-    Row("trunklockpuzzle", &GameStateRecord::trunklockpuzzleLevels),
-    Row("tubepuzzle", &GameStateRecord::tubepuzzleLevels),
-};
+class SavedLevelNumbers : public PuzzleStateRange,
+                          public ::testing::WithParamInterface<KeyAndValue> {};
 
-TEST_P(PuzzleStateRange, BoardStaysInReachAndStoresWhatItTakesAgain)
+TEST_P(SavedLevelNumbers, BoardStaysInReachAndStoresALevelItTakesAgain)
 {
-    const auto& [row, value] = GetParam();
-    row.run(*this, value);
+    const auto& [key, value] = GetParam();
+    const GameStateRecord fresh = NewGameState();
+    std::size_t planted = 0;
+    for (std::size_t i = 0;; ++i) {
+        ProfileState() = fresh;
+        std::vector<fuzz::LevelNumber> numbers = fuzz::PuzzleNumbers::Of(ProfileState());
+        std::erase_if(numbers, [&](const fuzz::LevelNumber& n) { return n.key != key; });
+        if (i >= numbers.size()) break;
+        *numbers[i].value = value;
+        ++planted;
+        SCOPED_TRACE(key + "." + numbers[i].field + " (number " + std::to_string(i) + ") = " + std::to_string(value));
+        // At most one line: the level reset, or no usable level at all.
+        EXPECT_LE(Enter(key), 1u);
+        // Taken again as it stands: no reset, and nothing moves without input.
+        const std::vector<std::int32_t> stored = LevelNumbers(key);
+        EXPECT_EQ(Enter(key), 0u);
+        EXPECT_EQ(LevelNumbers(key), stored);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_GT(planted, 0u) << "the demo content has no level of " << key;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPuzzle, PuzzleStateRange,
-                         ::testing::Combine(::testing::ValuesIn(kPuzzles), ::testing::ValuesIn(kExtremes)),
-                         [](const auto& info) {
-                             const std::int32_t v = std::get<1>(info.param);
-                             return std::get<0>(info.param).key + "_" + (v < 0 ? "minus" : "") +
-                                    std::to_string(v < 0 ? -static_cast<std::int64_t>(v) : v);
-                         });
+std::vector<std::string> KeysWithLevels()
+{
+    std::vector<std::string> keys = kMinigameKeys;
+    std::erase(keys, std::string("hatfishing")); // keeps no level record
+    return keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPuzzle, SavedLevelNumbers,
+                         ::testing::Combine(::testing::ValuesIn(KeysWithLevels()), ::testing::ValuesIn(fuzz::kExtremes)),
+                         ParamName);
+
+// The level index of the puzzle's record, every puzzle (hat fishing too).
+class SavedLevelIndex : public PuzzleStateRange,
+                        public ::testing::WithParamInterface<KeyAndValue> {};
+
+TEST_P(SavedLevelIndex, OffTheLevelsShowsTheFrameWithOneLine)
+{
+    const auto& [key, value] = GetParam();
+    ProfileState() = NewGameState();
+    Record(key).level = value;
+    EXPECT_LE(Enter(key), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPuzzle, SavedLevelIndex,
+                         ::testing::Combine(::testing::ValuesIn(kMinigameKeys), ::testing::ValuesIn(fuzz::kExtremes)),
+                         ParamName);
 
 } // namespace
