@@ -205,6 +205,10 @@ int main(int argc, char** argv)
         if (g_input.size() > o.maxLen) g_input.resize(o.maxLen);
         Run(o);
         ++runs;
+        // A long run shows its pace now and then (libFuzzer's pulse lines do the same).
+        if ((runs & (runs - 1)) == 0 && runs >= 1024)
+            std::fprintf(stderr, "fuzz: %zu inputs in %.0f s\n", runs,
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("fuzz: %zu inputs (%zu seeds) in %.1f s\n", runs, seeds.size(), took);

@@ -20,6 +20,7 @@ struct LevelNumber {
     std::string key;
     std::string field;
     std::int32_t* value;
+    bool inList; // a piece's (an element of a list in the level), not the level's own
 };
 
 class PuzzleNumbers {
@@ -36,14 +37,16 @@ public:
     {
         using namespace records_detail;
         if constexpr (std::is_same_v<T, std::int32_t>) {
-            if (!m_key.empty()) m_found.push_back({m_key, name, &value});
+            if (!m_key.empty()) m_found.push_back({m_key, name, &value, m_depth > 1});
         } else if constexpr (IsVector<T>::value) {
             if (value.empty()) return;
             const std::string field = name;
             const bool levels = field.size() > 6 && field.ends_with("Levels") && field != "spareLevels";
             if (m_key.empty() && !levels) return;
             if (m_key.empty()) m_key = field.substr(0, field.size() - 6);
+            ++m_depth;
             (*this)(name, value.front());
+            --m_depth;
             if (levels) m_key.clear();
         } else if constexpr (Record<T>) {
             if (!m_key.empty()) Fields(*this, value);
@@ -52,6 +55,7 @@ public:
 
 private:
     std::string m_key;
+    int m_depth = 0; // lists entered: 1 in the level itself
     std::vector<LevelNumber> m_found;
 };
 

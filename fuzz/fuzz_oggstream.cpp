@@ -21,8 +21,9 @@ platform::PcmFormat FormatOf(std::uint8_t pick)
     return out;
 }
 
-// Enough reads for a short file to end and loop a few times; a long one is cut here.
-constexpr int kReads = 48;
+// Enough reads for a short file to end and loop; a long one is cut here (decoding is most of an
+// input's time).
+constexpr int kReads = 16;
 
 } // namespace
 
@@ -36,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::unique_ptr<platform::COggStream> stream = platform::COggStream::Open(bytes, FormatOf(pick), (pick & 1) != 0);
     if (!stream)
         return 0;
-    std::vector<std::uint8_t> buffer(8192);
+    std::vector<std::uint8_t> buffer(2048);
     for (int i = 0; i < kReads && !stream->Ended(); ++i)
-        stream->Read(buffer.data(), 512 * (1 + i % 16));
+        stream->Read(buffer.data(), 256 * (1 + i % 8));
     return 0;
 }

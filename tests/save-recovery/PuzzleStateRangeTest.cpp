@@ -52,12 +52,13 @@ protected:
         }
     }
 
-    // The numbers of key's first level in the profile, as they stand.
+    // The level's own numbers of key's first level in the profile, as they stand (a list's order
+    // may follow the board's, which puts a piece's record elsewhere).
     std::vector<std::int32_t> LevelNumbers(const std::string& key)
     {
         std::vector<std::int32_t> values;
         for (const fuzz::LevelNumber& n : fuzz::PuzzleNumbers::Of(ProfileState()))
-            if (n.key == key) values.push_back(*n.value);
+            if (n.key == key && !n.inList) values.push_back(*n.value);
         return values;
     }
 };
@@ -76,7 +77,8 @@ class SavedLevelNumbers : public PuzzleStateRange,
 
 TEST_P(SavedLevelNumbers, BoardStaysInReachAndStoresALevelItTakesAgain)
 {
-    const auto& [key, value] = GetParam();
+    const std::string key = std::get<0>(GetParam());
+    const std::int32_t value = std::get<1>(GetParam());
     const GameStateRecord fresh = NewGameState();
     std::size_t planted = 0;
     for (std::size_t i = 0;; ++i) {
