@@ -106,6 +106,7 @@ Options ParseOptions(int argc, char** argv)
         else if (Starts(arg, "-max_len=", v)) o.maxLen = std::strtoull(v.c_str(), nullptr, 10);
         else if (Starts(arg, "-timeout=", v)) o.timeout = static_cast<unsigned>(std::atoi(v.c_str()));
         else if (Starts(arg, "-artifact_prefix=", v)) o.artifactPrefix = v;
+        else if (Starts(arg, "-write_seeds=", v)) continue; // the program's own (fuzz/FuzzGame.h)
         else if (!arg.empty() && arg[0] != '-') o.folders.push_back(arg);
         else std::fprintf(stderr, "fuzz: ignored option %s\n", arg.c_str());
     }
