@@ -90,6 +90,9 @@ inline std::string OverlayOrRaw(const std::string& base, const std::uint8_t* dat
 namespace fuzz {
 // Each game target's own preparation before the first input (e.g. entering its screens once).
 void WarmUp();
+// A game target that makes seeds of its own from the game's state writes them into folder (the
+// program then ends: -write_seeds=<folder>); false when it could not.
+[[gnu::weak]] bool WriteSeeds(const std::string& folder);
 } // namespace fuzz
 
 // Freed memory stays with the process: handed back to the system every few seconds, it had to be
@@ -102,12 +105,18 @@ extern "C" const char* __asan_default_options()
 
 // The game starts before the first input: its start (pictures decoded, texts read) must not count
 // against one input's time limit.
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     fuzz::StartGame();
     fuzz::WarmUp();
     // Exit runs its handlers last registered first: registered after the warm-up has made the
     // game's caches, the shutdown runs before their destructors.
     std::atexit(fuzz::StopGame);
+    static constexpr char kWriteSeeds[] = "-write_seeds=";
+    for (int i = 1; i < *argc; ++i) {
+        const std::string arg = (*argv)[i];
+        if (fuzz::WriteSeeds && arg.starts_with(kWriteSeeds))
+            std::exit(fuzz::WriteSeeds(arg.substr(sizeof kWriteSeeds - 1)) ? 0 : 1);
+    }
     return 0;
 }

@@ -4,8 +4,10 @@
 // sanitizers end the run at their first report (CI's options halt on errors and check leaks at
 // exit); a crash, an abort or an input running past the time limit writes that input to
 // <prefix>crash or <prefix>timeout first, to replay it as the program's only seed.
-//   fuzz_game_<name> [-seconds=N] [-seed=N] [-max_len=N] [-timeout=N] [-artifact_prefix=P] folder...
+// -runs=N ends the run after N inputs (seeds counted), with no time limit unless -seconds is given.
+//   fuzz_game_<name> [-seconds=N] [-runs=N] [-seed=N] [-max_len=N] [-timeout=N] [-artifact_prefix=P] folder...
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +33,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 struct Options {
     double seconds = 10;
+    bool secondsGiven = false;
+    std::size_t runs = 0; // 0: no limit
     std::uint64_t seed = 1;
     std::size_t maxLen = 4096;
     unsigned timeout = 10;
@@ -96,11 +100,13 @@ Options ParseOptions(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         std::string v;
-        if (Starts(arg, "-seconds=", v)) o.seconds = std::atof(v.c_str());
+        if (Starts(arg, "-seconds=", v)) o.seconds = std::atof(v.c_str()), o.secondsGiven = true;
+        else if (Starts(arg, "-runs=", v)) o.runs = std::strtoull(v.c_str(), nullptr, 10);
         else if (Starts(arg, "-seed=", v)) o.seed = std::strtoull(v.c_str(), nullptr, 10);
         else if (Starts(arg, "-max_len=", v)) o.maxLen = std::strtoull(v.c_str(), nullptr, 10);
         else if (Starts(arg, "-timeout=", v)) o.timeout = static_cast<unsigned>(std::atoi(v.c_str()));
         else if (Starts(arg, "-artifact_prefix=", v)) o.artifactPrefix = v;
+        else if (Starts(arg, "-write_seeds=", v)) continue; // the program's own (fuzz/FuzzGame.h)
         else if (!arg.empty() && arg[0] != '-') o.folders.push_back(arg);
         else std::fprintf(stderr, "fuzz: ignored option %s\n", arg.c_str());
     }
@@ -192,12 +198,18 @@ int main(int argc, char** argv)
         ++runs;
     }
     std::mt19937_64 rng(o.seed);
-    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < o.seconds) {
+    const double seconds = o.runs > 0 && !o.secondsGiven ? HUGE_VAL : o.seconds;
+    while ((o.runs == 0 || runs < o.runs) &&
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds) {
         g_input = seeds[rng() % seeds.size()];
         for (int n = 1 + static_cast<int>(rng() % 4); n > 0; --n) MutateOnce(g_input, seeds, rng);
         if (g_input.size() > o.maxLen) g_input.resize(o.maxLen);
         Run(o);
         ++runs;
+        // A long run shows its pace now and then (libFuzzer's pulse lines do the same).
+        if ((runs & (runs - 1)) == 0 && runs >= 1024)
+            std::fprintf(stderr, "fuzz: %zu inputs in %.0f s\n", runs,
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("fuzz: %zu inputs (%zu seeds) in %.1f s\n", runs, seeds.size(), took);

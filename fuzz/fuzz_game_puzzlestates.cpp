@@ -2,6 +2,7 @@
 // puzzle the first byte picks entered headless over it (its record checked, its board built) and
 // taken down again.
 #include "FuzzGame.h"
+#include "PuzzleNumbers.h"
 #include "anims/registry/Folders.h"
 #include "state/GameData.h"
 #include "state/ProfileRanges.h"
@@ -9,6 +10,10 @@
 #include "core2/MemoryInputStream.h"
 #include "core2/MemoryOutputStream.h"
 #include "game/minigames/MiniGameCoreBase.h"
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -50,6 +55,71 @@ void fuzz::WarmUp()
     }
     CProfileManager::Instance().GetCurrentProfile().gameState = GameStateRecord{};
     fuzz::ForgetLog();
+}
+
+namespace {
+
+// The new game's image with one whole number set to value.
+std::string ImageWith(std::size_t number, std::int32_t value)
+{
+    GameStateRecord state = CGameData::Instance().newGameState;
+    *fuzz::PuzzleNumbers::Of(state)[number].value = value;
+    Core::CMemoryOutputStream out;
+    WriteGameStateRecord(state, out);
+    return std::string(out.Bytes().begin(), out.Bytes().end());
+}
+
+// Where two images of one length differ: [first, last + 1); empty when they do not.
+std::pair<std::size_t, std::size_t> Difference(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size()) return {0, 0};
+    std::size_t first = 0, end = a.size();
+    while (first < a.size() && a[first] == b[first]) ++first;
+    while (end > first && a[end - 1] == b[end - 1]) --end;
+    return {first, end};
+}
+
+bool WriteSeed(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream file(path, std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(file);
+}
+
+} // namespace
+
+// Each whole number of every puzzle's first level (its own and its first piece's) at each extreme
+// value: an overlay of those four bytes on the new game's image where the overlay's two offset
+// bytes reach them, else the whole image.
+bool fuzz::WriteSeeds(const std::string& folder)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::vector<std::string>& keys = PuzzleKeys();
+    GameStateRecord state = CGameData::Instance().newGameState;
+    const std::vector<fuzz::LevelNumber> numbers = fuzz::PuzzleNumbers::Of(state);
+    std::size_t written = 0;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const auto key = std::find(keys.begin(), keys.end(), numbers[i].key);
+        if (key == keys.end()) continue;
+        const char pick = static_cast<char>(key - keys.begin());
+        // A marker unlike the number's own value shows where its bytes lie.
+        const auto [at, end] = Difference(NewGameImage(), ImageWith(i, *numbers[i].value ^ 0x5A5A5A5A));
+        if (end <= at) continue;
+        for (std::int32_t value : fuzz::kExtremes) {
+            const std::string image = ImageWith(i, value);
+            std::string seed{pick};
+            if (at <= 0xFFFF)
+                seed += std::string{'\1', static_cast<char>(at >> 8), static_cast<char>(at & 0xFF)} + image.substr(at, end - at);
+            else
+                seed += '\0' + image;
+            const std::string name = numbers[i].key + "-" + std::to_string(i) + "-" + numbers[i].field + "-" + std::to_string(value);
+            if (!WriteSeed(std::filesystem::path(folder) / name, seed)) return false;
+            ++written;
+        }
+    }
+    std::printf("%zu puzzle-state seeds\n", written);
+    return written > 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -1,8 +1,10 @@
 #include "platform/MixerSoundLayer.h"
 #include "platform/ContentResolver.h"
+#include "platform/EngineLog.h"
 #include <SDL2/SDL.h>
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -76,7 +78,16 @@ int CMixerSoundLayer::LoadSample(const std::string& path)
     auto bytes = std::make_shared<std::vector<std::uint8_t>>();
     if (!ReadContentFile(path, *bytes) || bytes->empty())
         return -1;
-    if (COggStream::Seconds(bytes) > kStreamSeconds) {
+    const COggStream::Probe probe = COggStream::Inspect(bytes);
+    if (probe.vorbis && !probe.mixable) {
+        // The game plays on without this sound.
+        LogLine("sound " + path + ": " + std::to_string(probe.rate) + " Hz, " + std::to_string(probe.channels) +
+                " channels: not a format the mixer takes (" + std::to_string(COggStream::kMinRate) + "-" +
+                std::to_string(COggStream::kMaxRate) + " Hz, 1-" + std::to_string(COggStream::kMaxChannels) +
+                " channels); refused");
+        return -1;
+    }
+    if (probe.seconds > kStreamSeconds) {
         m_samples.push_back(Sample{nullptr, std::move(bytes)});
         return static_cast<int>(m_samples.size());
     }

@@ -62,6 +62,42 @@ std::unique_ptr<COggStream::Source> COggStream::OpenSource(EncodedBytes bytes)
     return source->Open() ? std::move(source) : nullptr;
 }
 
+bool COggStream::IsMixable(long rate, int channels)
+{
+    return rate >= kMinRate && rate <= kMaxRate && channels >= 1 && channels <= kMaxChannels;
+}
+
+// One converter serves the whole file: a chain whose links change format is refused too.
+bool COggStream::LinksMixable(Source& source)
+{
+    const vorbis_info* first = ov_info(&source.file, 0);
+    if (!first || !IsMixable(first->rate, first->channels))
+        return false;
+    const long links = ov_streams(&source.file);
+    for (long link = 1; link < links; ++link) {
+        const vorbis_info* info = ov_info(&source.file, static_cast<int>(link));
+        if (!info || info->rate != first->rate || info->channels != first->channels)
+            return false;
+    }
+    return true;
+}
+
+COggStream::Probe COggStream::Inspect(const EncodedBytes& bytes)
+{
+    Probe probe;
+    const std::unique_ptr<Source> source = OpenSource(bytes);
+    if (!source)
+        return probe;
+    probe.vorbis = true;
+    probe.seconds = ov_time_total(&source->file, -1);
+    if (const vorbis_info* info = ov_info(&source->file, 0)) {
+        probe.rate = info->rate;
+        probe.channels = info->channels;
+    }
+    probe.mixable = LinksMixable(*source);
+    return probe;
+}
+
 double COggStream::Seconds(const EncodedBytes& bytes)
 {
     const std::unique_ptr<Source> source = OpenSource(bytes);
@@ -73,9 +109,9 @@ std::unique_ptr<COggStream> COggStream::Open(EncodedBytes bytes, const PcmFormat
     std::unique_ptr<Source> source = OpenSource(std::move(bytes));
     if (!source)
         return nullptr;
-    const vorbis_info* info = ov_info(&source->file, -1);
-    if (!info || info->channels < 1 || info->rate < 1)
+    if (!LinksMixable(*source))
         return nullptr;
+    const vorbis_info* info = ov_info(&source->file, 0);
     SDL_AudioStream* convert = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels),
                                                   static_cast<int>(info->rate), out.format,
                                                   static_cast<Uint8>(out.channels), out.rate);

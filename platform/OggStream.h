@@ -24,7 +24,24 @@ inline std::uint8_t SilenceByte(SDL_AudioFormat format) { return format == AUDIO
 
 class COggStream {
 public:
-    // Null when the bytes are not an OGG Vorbis file or cannot be converted to `out`.
+    // The formats the mixer converts from: a file outside them is refused, as a rate of 1 Hz would
+    // be converted up 44,100 times (a few kilobytes of file taking hundreds of megabytes).
+    static constexpr long kMinRate = 8000;
+    static constexpr long kMaxRate = 192000;
+    static constexpr int kMaxChannels = 8;
+
+    // What the bytes hold, read from their headers alone.
+    struct Probe {
+        bool vorbis = false;   // an OGG Vorbis file at all
+        bool mixable = false;  // every link within the formats above, and all of one format
+        double seconds = -1.0; // one pass; negative when no OGG Vorbis file
+        long rate = 0;         // of the first link
+        int channels = 0;
+    };
+
+    static bool IsMixable(long rate, int channels);
+    static Probe Inspect(const EncodedBytes& bytes);
+    // Null when the bytes are not an OGG Vorbis file the mixer can take, or cannot be converted to `out`.
     static std::unique_ptr<COggStream> Open(EncodedBytes bytes, const PcmFormat& out, bool loop);
     // The length of one pass in seconds; negative when the bytes are not an OGG Vorbis file.
     static double Seconds(const EncodedBytes& bytes);
@@ -42,6 +59,7 @@ private:
     struct Source;
 
     static std::unique_ptr<Source> OpenSource(EncodedBytes bytes);
+    static bool LinksMixable(Source& source);
     COggStream(std::unique_ptr<Source> source, SDL_AudioStream* convert, std::uint8_t silence, bool loop);
     bool DecodeMore();
 

@@ -11,12 +11,13 @@ game_seconds=${2:-10}
 content=${QUENLITH_BUILD_DIR:-build}/content
 dir=${QUENLITH_SANITIZE_DIR:-build-sanitize}
 bash tools/sanitize-build.sh fuzz fuzz_game
-bash tools/make-fuzz-seeds.sh "$content" "$dir/fuzz-seeds"
-# The fuzz_game_* programs start the game over a copy of the demo content.
-export QUENLITH_FUZZ_CONTENT=$(realpath -m "$content")
+# The sanitizers' options hold for the seed maker too: the puzzle-state program writes its own seeds.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/.ci/lsan.supp}
+bash tools/make-fuzz-seeds.sh "$content" "$dir/fuzz-seeds" "$dir/fuzz/fuzz_game_puzzlestates"
+# The fuzz_game_* programs start the game over a copy of the demo content.
+export QUENLITH_FUZZ_CONTENT=$(realpath -m "$content")
 # Runs one program (the command after its name) with its output in <dir>/<name>.log; prints the
 # log's figure (the pattern), or its tail on a failure.
 fuzz_one() {

@@ -1,7 +1,7 @@
 // Makes the demo content's sounds: one OGG sine tone per line of a list.
 //   make_tones <list.csv> <content folder>
-// Each line is "name,seconds,hertz"; the tone goes to <content folder>/Sounds/<name>.ogg. Lines
-// starting with '#' are comments.
+// Each line is "name,seconds,hertz" and, optionally, ",rate,channels" (22050 Hz mono unless
+// given); the tone goes to <content folder>/Sounds/<name>.ogg. Lines starting with '#' are comments.
 #include "tools/ToneOgg.h"
 #include <cstdio>
 #include <fstream>
@@ -25,8 +25,8 @@ int main(int argc, char** argv)
     while (std::getline(list, line)) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
-        std::string name, seconds, hertz;
-        if (!std::getline(fields, name, ',') || !std::getline(fields, seconds, ',') || !std::getline(fields, hertz)) {
+        std::string name, seconds, hertz, rate, channels;
+        if (!std::getline(fields, name, ',') || !std::getline(fields, seconds, ',') || !std::getline(fields, hertz, ',')) {
             std::fprintf(stderr, "make_tones: bad line: %s\n", line.c_str());
             return 1;
         }
@@ -35,7 +35,12 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "make_tones: refused name: %s\n", name.c_str());
             return 1;
         }
-        if (!tones::MakeToneOgg(sounds / (name + ".ogg"), std::stod(seconds), std::stod(hertz))) {
+        tones::ToneFormat format;
+        if (std::getline(fields, rate, ',') && std::getline(fields, channels)) {
+            format.rate = static_cast<std::uint32_t>(std::stoul(rate));
+            format.channels = static_cast<std::uint16_t>(std::stoul(channels));
+        }
+        if (!tones::MakeToneOgg(sounds / (name + ".ogg"), std::stod(seconds), std::stod(hertz), format)) {
             std::fprintf(stderr, "make_tones: cannot make %s (is oggenc installed?)\n", name.c_str());
             return 1;
         }

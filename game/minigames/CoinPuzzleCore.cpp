@@ -7,6 +7,7 @@
 #include "core2/SoundByName.h"
 #include "core2/Sprite.h"
 #include "core2/WaitAction.h"
+#include "game/minigames/BoardReach.h"
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -63,7 +64,7 @@ Vector2 CCoinPuzzleCore::SlotPosition(std::int32_t k, std::int32_t count)
 bool CCoinPuzzleCore::IsValidLevel(const CoinPuzzleLevelState& level) const
 {
     const auto count = static_cast<std::int32_t>(level.coins.size());
-    if (count < 2) return false;
+    if (count < 2 || !minigames::IsCount(level.moves)) return false;
     const std::int32_t slots = count + kSpareSlots;
     std::set<std::int32_t> taken;
     std::set<std::int32_t> homes;

@@ -1,6 +1,7 @@
 #include "game/minigames/CryptographicSequencerCore.h"
 #include "core2/InputManager.h"
 #include "core2/SoundByName.h"
+#include "game/minigames/BoardReach.h"
 #include <cmath>
 
 using Core::Vector2;
@@ -193,9 +194,9 @@ void CCryptographicSequencerCore::SaveState()
 {
     CryptographicSequencerLevelState* level = CurrentLevel();
     if (!level || !targetWave || !playerWave) return;
-    level->targetPhase = static_cast<std::int32_t>(targetWave->phaseDegrees);
+    level->targetPhase = minigames::CheckedWhole(targetWave->phaseDegrees, 0, 360).value_or(0);
     level->targetAmplitude = targetWave->amplitude;
-    level->playerPhase = static_cast<std::int32_t>(playerWave->phaseDegrees);
+    level->playerPhase = minigames::CheckedWhole(playerWave->phaseDegrees, 0, 360).value_or(0);
     level->playerAmplitude = playerWave->amplitude;
     level->playerSpeed = playerWave->phaseSpeed;
     level->playerStep = playerWave->phaseStep;

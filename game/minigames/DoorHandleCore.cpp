@@ -6,6 +6,7 @@
 #include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
 #include "core2/WaitAction.h"
+#include "game/minigames/BoardReach.h"
 #include "game/minigames/CoreCallAction.h"
 #include <set>
 
@@ -45,6 +46,7 @@ bool CDoorHandleCore::IsValidLevel(const DoorHandleLevelState& level) const
         if (screw.state < 0 || screw.state > 2 || screw.hole < -1 || screw.hole >= kScrewCount) return false;
         // A screw in a hole names it; a loose one names none; no hole holds two.
         if ((screw.state == 0) != (screw.hole == -1)) return false;
+        if (!minigames::WithinReach(screw.x, screw.y)) return false;
         if (screw.hole >= 0 && !holes.insert(screw.hole).second) return false;
     }
     return true;
@@ -376,8 +378,8 @@ void CDoorHandleCore::SaveState()
     level->screwCount = static_cast<std::int32_t>(screws.size());
     for (std::size_t j = 0; j < screws.size(); ++j) {
         DoorHandleScrewState& saved = level->screws[j];
-        saved.x = static_cast<std::int32_t>(screws[j]->GetPosition().x);
-        saved.y = static_cast<std::int32_t>(screws[j]->GetPosition().y);
+        saved.x = minigames::StoredCoordinate(screws[j]->GetPosition().x);
+        saved.y = minigames::StoredCoordinate(screws[j]->GetPosition().y);
         saved.state = screws[j]->state;
         saved.hole = screws[j]->hole;
     }

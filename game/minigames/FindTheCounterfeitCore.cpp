@@ -11,6 +11,7 @@
 #include "core2/Sprite.h"
 #include "core2/TextTable.h"
 #include "core2/WaitAction.h"
+#include "game/minigames/BoardReach.h"
 #include "game/minigames/GameRand.h"
 #include "platform/EngineLog.h"
 #include "platform/magic/Magic.h"
@@ -57,7 +58,8 @@ bool CFindTheCounterfeitCore::IsValidLevel(const FindTheCounterfeitLevelState& l
     if (level.placeStates.size() != static_cast<std::size_t>(kPlaceCount)) return false;
     std::int32_t coins = 0;
     for (const FindTheCounterfeitPlaceState& place : level.placeStates) {
-        if (place.coinCount < 0 || place.coinCount > kCoinCount) return false;
+        if (place.coinCount < 0 || place.coinCount > kCoinCount || !minigames::WithinReach(place.x, place.y))
+            return false;
         coins += place.coinCount;
     }
     // A solved level keeps its answer in the cup, off the board.
@@ -496,8 +498,8 @@ void CFindTheCounterfeitCore::SaveState()
         FindTheCounterfeitPlaceState& entry = level->placeStates[p];
         entry.coinCount = static_cast<std::int32_t>(places[p].size());
         if (p >= static_cast<std::size_t>(kTablePlaces)) continue;
-        entry.x = static_cast<std::int32_t>(placePositions[p].x);
-        entry.y = static_cast<std::int32_t>(placePositions[p].y);
+        entry.x = minigames::StoredCoordinate(placePositions[p].x);
+        entry.y = minigames::StoredCoordinate(placePositions[p].y);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core2/InputManager.h"
 #include "core2/Rect.h"
 #include "core2/SoundByName.h"
+#include "game/minigames/BoardReach.h"
 #include <algorithm>
 #include <cmath>
 
@@ -37,11 +38,13 @@ bool KnownPipe(const std::string& name) { return !Anims::FirstAidFitPipes::GetFa
 bool CFirstAidFitPuzzleCore::IsValidLevel(const FirstAidLevelState& level) const
 {
     if (level.columns < 0 || level.rows < 0 || level.columns > 64 || level.rows > 64) return false;
+    if (!minigames::WithinReach(level.originX, level.originY)) return false;
     if (level.cells.size() != static_cast<std::size_t>(level.columns) * static_cast<std::size_t>(level.rows))
         return false;
     for (const FirstAidPieceState& piece : level.pieces) {
         if (!std::all_of(piece.cells.begin(), piece.cells.end(), [](std::int32_t n) { return n >= 0 && n <= 15; }))
             return false;
+        if (!minigames::WithinReach(piece.x, piece.y)) return false;
         for (const char* suffix : {"", "mask", "maskW"})
             if (!KnownPipe(piece.name + suffix)) return false;
     }
@@ -335,8 +338,8 @@ void CFirstAidFitPuzzleCore::SaveState()
         FirstAidPieceState& entry = level->pieces[k];
         entry.placed = recordOrder[k]->placed ? 1 : 0;
         if (!recordOrder[k]->piece) continue;
-        entry.x = static_cast<std::int32_t>(recordOrder[k]->piece->GetPosition().x);
-        entry.y = static_cast<std::int32_t>(recordOrder[k]->piece->GetPosition().y);
+        entry.x = minigames::StoredCoordinate(recordOrder[k]->piece->GetPosition().x);
+        entry.y = minigames::StoredCoordinate(recordOrder[k]->piece->GetPosition().y);
     }
     level->cells.clear();
     for (const auto& column : occupancy) level->cells.insert(level->cells.end(), column.begin(), column.end());

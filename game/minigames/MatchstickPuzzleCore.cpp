@@ -8,6 +8,7 @@
 #include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
 #include "core2/WaitAction.h"
+#include "game/minigames/BoardReach.h"
 #include <algorithm>
 #include <cmath>
 
@@ -45,10 +46,10 @@ float Shrink(float v, float by)
 
 // A layout the board cannot show fails here, so the level is taken from the new-game state
 // instead: no stick (the fade test reads the first), a slot off the board, an unknown direction,
-// or two sticks in one slot.
+// two sticks in one slot, or a board centre off the screen.
 bool CMatchstickPuzzleCore::IsValidLevel(const MatchstickLevelState& level) const
 {
-    if (level.placements.empty()) return false;
+    if (level.placements.empty() || !minigames::WithinReach(level.centreX, level.centreY)) return false;
     std::array<std::array<bool, kSlotsPerGroup>, 2> taken{};
     for (const MatchstickPlacement& p : level.placements) {
         if (p.slot < 0 || p.slot >= kSlotsPerGroup || !CMatchstick::IsKnownDirection(p.direction)) return false;

@@ -10,6 +10,7 @@
 #include "core2/Scene.h"
 #include "core2/SoundByName.h"
 #include "core2/WaitAction.h"
+#include "game/minigames/BoardReach.h"
 #include "game/minigames/GameRand.h"
 #include "platform/EngineLog.h"
 #include <algorithm>
@@ -39,6 +40,12 @@ THolder<Core::IContainerR> CardCreator(std::int32_t level)
 bool IsTextureSize(std::int32_t w, std::int32_t h)
 {
     return w > 0 && h > 0 && w <= CPhotoPuzzleCore::kMaxTextureSize && h <= CPhotoPuzzleCore::kMaxTextureSize;
+}
+
+// A piece's place on its card: the card's size bounds it, so the target's sums cannot overflow.
+bool IsOnCard(std::int32_t v)
+{
+    return v >= -CPhotoPuzzleCore::kMaxTextureSize && v <= CPhotoPuzzleCore::kMaxTextureSize;
 }
 
 bool InsidePlayArea(const Vector2& q) { return q.x >= -512 && q.x < 512 && q.y >= -300 && q.y < 250; }
@@ -101,7 +108,8 @@ void CPhotoPuzzleCore::CutPiece(const PhotoPieceState& piece, const std::uint32_
                                 std::int32_t texH)
 {
     const std::int32_t w = piece.width, h = piece.height;
-    if (!card || !IsSafePieceName(piece.name) || !IsTextureSize(w, h)) return;
+    if (!card || !IsSafePieceName(piece.name) || !IsTextureSize(w, h) || !IsOnCard(piece.x) || !IsOnCard(piece.y))
+        return;
     const Core::Rect whole(0, static_cast<float>(w), 0, static_cast<float>(h));
     THolder<Core::CTextureResource> out = Core::CTextureResource::CreateNamedBlank(
         w, h, whole, kTexturePrefix + piece.name, Core::CTextureResource::HitAlpha);
@@ -157,7 +165,8 @@ THolder<Core::CAnimation> CPhotoPuzzleCore::MakePieceComponent(const std::string
 }
 
 // A record the board cannot show (a picture or piece size no texture can take, a piece name that
-// is no plain file name, a stacking order that is no permutation) fails here.
+// is no plain file name, a stacking order that is no permutation, a place on the card or a saved
+// position off any board) fails here.
 bool CPhotoPuzzleCore::IsValidLevel(const PhotoLevelState& level) const
 {
     if (!IsTextureSize(level.pictureWidth, level.pictureHeight)) return false;
@@ -166,6 +175,8 @@ bool CPhotoPuzzleCore::IsValidLevel(const PhotoLevelState& level) const
     std::set<std::string> names;
     for (const PhotoPieceState& piece : level.pieceStates) {
         if (!IsSafePieceName(piece.name) || !IsTextureSize(piece.width, piece.height)) return false;
+        if (!IsOnCard(piece.x) || !IsOnCard(piece.y) || !minigames::WithinReach(piece.savedX, piece.savedY))
+            return false;
         if (!names.insert(piece.name).second || piece.order < 0 || piece.order >= n) return false;
         if (orders[static_cast<std::size_t>(piece.order)]) return false;
         orders[static_cast<std::size_t>(piece.order)] = true;
@@ -387,8 +398,8 @@ void CPhotoPuzzleCore::SaveState()
             if (state.name != pipe->GetName()) continue;
             const Vector2 at = pipe->component->GetPosition();
             state.order = static_cast<std::int32_t>(i);
-            state.savedX = static_cast<std::int32_t>(at.x);
-            state.savedY = static_cast<std::int32_t>(at.y);
+            state.savedX = minigames::StoredCoordinate(at.x);
+            state.savedY = minigames::StoredCoordinate(at.y);
             state.placed = pipe->placed ? 1 : 0;
         }
     }

@@ -7,6 +7,7 @@
 #include "core2/SoundByName.h"
 #include "core2/TextTable.h"
 #include "core2/WaitAction.h"
+#include "game/minigames/BoardReach.h"
 #include "game/minigames/GameRand.h"
 #include "game/minigames/SplineFlight.h"
 #include <algorithm>
@@ -53,6 +54,9 @@ std::wstring CRALettersCore::AnswerText(std::int32_t level)
 // or than its answer, would write or read past them.
 bool CRALettersCore::IsValidLevel(const RALettersLevelState& level) const
 {
+    if (!std::all_of(level.tiles.begin(), level.tiles.end(),
+                     [](const RALettersTileState& tile) { return minigames::WithinReach(tile.x, tile.y); }))
+        return false;
     if (!level.word.empty()) return level.word.size() <= level.tiles.size();
     const std::wstring text = ScrambledText(levelIndex);
     return !text.empty() && text.size() <= level.tiles.size() && AnswerText(levelIndex).size() >= text.size();
@@ -228,8 +232,8 @@ void CRALettersCore::SaveState()
     for (std::size_t i = 0; i < tiles.size() && i < level->tiles.size(); ++i) {
         RALettersTileState& entry = level->tiles[i];
         if (tiles[i]->picture) {
-            entry.x = static_cast<std::int32_t>(tiles[i]->picture->GetPosition().x);
-            entry.y = static_cast<std::int32_t>(tiles[i]->picture->GetPosition().y);
+            entry.x = minigames::StoredCoordinate(tiles[i]->picture->GetPosition().x);
+            entry.y = minigames::StoredCoordinate(tiles[i]->picture->GetPosition().y);
         }
         entry.correct = correctLetters[i];
         entry.letter = tiles[i]->text;

@@ -7,6 +7,7 @@
 #include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
 #include "core2/WaitAction.h"
+#include "game/minigames/BoardReach.h"
 #include "game/minigames/CoreCallAction.h"
 #include <algorithm>
 #include <cstdlib>
@@ -50,12 +51,15 @@ std::string CSlidePuzzleCore::PictureName(const std::string& prefix, std::int32_
     return prefix + std::to_string(tile % kSize) + "_" + std::to_string(tile / kSize);
 }
 
-// A record the board cannot show (a tile without picture, a tile twice, no hole or an unknown set)
-// fails here, so the level is taken from the new-game state instead.
+// A record the board cannot show (a tile without picture, a tile twice, no hole, an unknown set, a
+// centre off the screen or a reset request no play makes) fails here, so the level is taken from
+// the new-game state instead.
 bool CSlidePuzzleCore::IsValidLevel(const SlidePuzzleLevelState& level) const
 {
     if (level.cells.size() != static_cast<std::size_t>(kSize * kSize)) return false;
-    if (level.mode != 0 && std::abs(level.mode) != kSize) return false;
+    if (level.mode != 0 && level.mode != kSize && level.mode != -kSize) return false;
+    if (!minigames::WithinReach(level.centreX, level.centreY)) return false;
+    if (level.resetRequest < -minigames::kCountLimit || level.resetRequest > minigames::kCountLimit) return false;
     if (!IsKnownPrefix(level.picturePrefix)) return false;
     if (level.holeColumn < 0 || level.holeColumn >= kSize || level.holeRow < 0 || level.holeRow >= kSize) return false;
     if (level.cells[static_cast<std::size_t>(level.holeColumn * kSize + level.holeRow)] != kHole) return false;
