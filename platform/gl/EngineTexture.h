@@ -40,6 +40,8 @@ public:
     // The card's pixels changed (drawn into or copied into): the CPU copy is stale.
     void MarkDrawn() { m_cpuValid = false; }
     bool IsLocked() const { return m_locked; }
+    // Bytes of the CPU copy held now.
+    std::size_t CpuBytes() const { return m_cpu.capacity() * sizeof(std::uint32_t); }
     // Rectangle all zero (or empty) = the whole texture. Null when out of range.
     std::uint32_t* Lock(bool readOnly, int left, int top, int width, int height);
     // A writing lock uploads the locked rectangle.
