@@ -184,10 +184,8 @@ void Application::StepTimeDivisor()
 bool Application::Frame()
 {
     // A screen that left last frame has let go of its pictures by now; the next screen holds its own.
-    if (CLoadedSheets::Instance().TakeScreenLeft()) {
-        DropUnheldFonts();
+    if (CLoadedSheets::Instance().TakeScreenLeft())
         CLoadedSheets::Instance().FreeUnheld(Anims::IdleTableSheets());
-    }
     // Once the first frame is on screen, the work that could wait for it is done.
     if (++m_framesBegun == 2)
         MP_Manager::GetInstance().LoadPending();

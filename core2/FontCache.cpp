@@ -1,7 +1,6 @@
 #include "core2/FontCache.h"
 #include "core2/BitmapFont.h"
 #include <unordered_map>
-#include <vector>
 
 namespace Core {
 
@@ -24,18 +23,6 @@ THolder<CFontBase> GetFont(const std::string& path)
     THolder<CFontBase> font(CBitmapFont::Create(path));
     cache.emplace(path, font);
     return font;
-}
-
-std::size_t DropUnheldFonts()
-{
-    std::vector<THolder<CFontBase>> dropped; // go after the cache has forgotten them
-    std::erase_if(Cache(), [&dropped](auto& entry) {
-        if (entry.second->GetRefCount() > 1)
-            return false;
-        dropped.push_back(std::move(entry.second));
-        return true;
-    });
-    return dropped.size();
 }
 
 void ClearFontCache()

@@ -1,7 +1,6 @@
 #pragma once
 // The global font cache: one font per exact path string ("fonts/A.bin" and "Fonts/A.bin" are two).
 #include "core2/FontBase.h"
-#include <cstddef>
 #include <string>
 
 namespace Core {
@@ -10,8 +9,5 @@ namespace Core {
 THolder<CFontBase> GetFont(const std::string& path);
 // Drops the cache's holders; fonts held elsewhere live on.
 void ClearFontCache();
-// Drops the fonts nothing but the cache holds (a screen that used them has left), so that their
-// glyph pictures can go too; they load again when asked for. Returns how many went.
-std::size_t DropUnheldFonts();
 
 } // namespace Core
