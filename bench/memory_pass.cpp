@@ -5,6 +5,9 @@
 // Argument 0 runs the headless engine (no pixels drawn), 1 the window engine on the video driver a
 // player would get here (x11 where DISPLAY is set, else SDL's offscreen driver; the label says which). Each run is a child process,
 // so that each starts from nothing. Needs the build's demo content (<build>/content).
+// QUENLITH_MEMORY_DETAIL=1 prints per screen the live textures and their bytes, the C heap and the
+// largest mappings; QUENLITH_MEMORY_TRIM=1 adds the resident memory after malloc_trim;
+// QUENLITH_MEMORY_INPROCESS=1 runs the pass in this process (for heaptrack), ending it after.
 #include "app/Application.h"
 #include "state/ProfileManager.h"
 #include "core2/UI/ScreenManager.h"
@@ -29,6 +32,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <malloc.h>
+#include <fcntl.h>
 #include <fstream>
 #include <string>
 #include "ForkedMeasure.h"
@@ -45,6 +50,18 @@ struct Figures {
     double anon[kStages.size()] = {}; // of rss: the process's own memory, not mapped files (the GL driver's code)
     bool ok = false;
 };
+
+// "VmRSS" or "VmHWM" of this process in MB.
+double StatusMb(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0)
+            return std::atof(line.c_str() + std::strlen(field) + 1) / 1024.0;
+    }
+    return 0;
+}
 
 // With QUENLITH_MEMORY_DETAIL set: the mappings holding the most resident memory, to standard error.
 void PrintLargestMappings(const char* stage)
@@ -67,21 +84,19 @@ void PrintLargestMappings(const char* stage)
         largest.emplace_back(mb, mapping);
     std::sort(largest.rbegin(), largest.rend());
     largest.resize(std::min<std::size_t>(largest.size(), 8));
-    std::fprintf(stderr, "%s: gl pages %d\n", stage, platform::gl::DrawStats().texturePages);
+    const struct mallinfo2 info = mallinfo2();
+    const platform::gl::GlDrawStats stats = platform::gl::DrawStats();
+    std::fprintf(stderr, "%s: %d textures, on the card %.1f MB, CPU copies %.1f MB\n", stage, stats.textures,
+                 stats.cardBytes / 1048576.0, stats.cpuBytes / 1048576.0);
+    std::fprintf(stderr, "%s: gl pages %d, heap in use %.1f MB, free %.1f MB, mapped %.1f MB\n", stage,
+                 platform::gl::DrawStats().texturePages, info.uordblks / 1048576.0, info.fordblks / 1048576.0,
+                 info.hblkhd / 1048576.0);
+    if (std::getenv("QUENLITH_MEMORY_TRIM")) {
+        malloc_trim(0);
+        std::fprintf(stderr, "  trimmed: rss %.1f MB\n", StatusMb("VmRSS:"));
+    }
     for (const auto& [mb, mapping] : largest)
         std::fprintf(stderr, "  %7.1f MB %s\n", mb, mapping.c_str());
-}
-
-// "VmRSS" or "VmHWM" of this process in MB.
-double StatusMb(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0)
-            return std::atof(line.c_str() + std::strlen(field) + 1) / 1024.0;
-    }
-    return 0;
 }
 
 int g_framesLeft = 0;
@@ -200,6 +215,8 @@ EngineInterface* Start(bool gl, const fs::path& home)
 
 Figures MeasureOnce(bool gl)
 {
+    if (std::getenv("QUENLITH_MEMORY_INPROCESS"))
+        ChildPass(::open("/dev/null", O_WRONLY), gl);
     return bench::MeasureInChild<Figures>([gl](int out) { ChildPass(out, gl); });
 }
 

@@ -46,6 +46,8 @@ public:
     // Every pixel opaque, as far as known: from the pixels last given; never once the card drew.
     bool Opaque() const { return m_opaque; }
     bool IsLocked() const { return m_locked; }
+    // Bytes of the CPU copy held now.
+    std::size_t CpuBytes() const { return m_cpu.capacity() * sizeof(std::uint32_t); }
     // Rectangle all zero (or empty) = the whole texture. Null when out of range.
     std::uint32_t* Lock(bool readOnly, int left, int top, int width, int height);
     // A writing lock uploads the locked rectangle: then true.

@@ -23,7 +23,9 @@ GlDrawStats DrawStats()
     const WindowEngine* engine = Installed();
     if (!engine)
         return {};
-    return {engine->DrawCalls(), engine->QuadsDrawn(), engine->Presents(), engine->TexturePageCount()};
+    GlDrawStats stats{engine->DrawCalls(), engine->QuadsDrawn(), engine->Presents(), engine->TexturePageCount()};
+    engine->CountTextures(stats.textures, stats.cardBytes, stats.cpuBytes);
+    return stats;
 }
 
 bool ReadBackBuffer(std::vector<std::uint32_t>& pixels, int& width, int& height)

@@ -23,6 +23,9 @@ struct GlDrawStats {
     std::uint64_t quads = 0;     // quads those calls drew
     std::uint64_t presents = 0;  // frames shown
     int texturePages = 0;        // pages holding the small pictures loaded from files
+    int textures = 0;            // live engine textures (pictures, blanks, targets' textures)
+    std::uint64_t cardBytes = 0; // bytes of the GL textures they and the pages hold
+    std::uint64_t cpuBytes = 0;  // bytes of their CPU copies
 };
 GlDrawStats DrawStats();
 

@@ -470,6 +470,18 @@ void GlRenderer::FreeTexture(HTEXTURE tex)
     m_pages.DropEmptyPages();
 }
 
+void GlRenderer::CountTextures(int& textures, std::uint64_t& cardBytes, std::uint64_t& cpuBytes) const
+{
+    textures = static_cast<int>(m_textures.size());
+    cardBytes = static_cast<std::uint64_t>(m_pages.Rows()) * TexturePages::kPageSize * 4;
+    cpuBytes = 0;
+    for (const auto& [handle, texture] : m_textures) {
+        cpuBytes += texture->CpuBytes();
+        if (dynamic_cast<const PagedPicture*>(texture.get()) == nullptr)
+            cardBytes += static_cast<std::uint64_t>(texture->Width()) * texture->Height() * 4;
+    }
+}
+
 int GlRenderer::TexturePageOf(HTEXTURE tex) const
 {
     const auto* picture = dynamic_cast<const PagedPicture*>(FindTexture(tex));

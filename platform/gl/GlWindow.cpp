@@ -3,6 +3,9 @@
 #include "platform/ContentResolver.h"
 #include "platform/ImageCodec.h"
 #include "platform/StartupTrace.h"
+#include "platform/gl/GlFunctions.h"
+
+#include <string_view>
 
 namespace platform::gl {
 namespace {
@@ -72,6 +75,8 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings, std::st
     StartupMark("window: GL context");
     SDL_GL_MakeCurrent(window->m_window.get(), window->m_context.Get());
     window->m_vsync = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    window->m_finishOnPresent = driver && std::string_view(driver) == "offscreen";
     return window;
 }
 
@@ -121,6 +126,11 @@ DisplayMapping GlWindow::Mapping(int gameWidth, int gameHeight, bool keepRatio) 
 void GlWindow::Present()
 {
     SDL_GL_SwapWindow(m_window.get());
+    // A surface without a screen is swapped without a flush: a software GL driver would then queue
+    // frame after frame of drawing, holding every picture it reads (freed ones too) until its queue
+    // fills. Finishing the frame gives them back.
+    if (m_finishOnPresent)
+        glFinish();
 }
 
 void GlWindow::ShowCursor(bool show)

@@ -52,6 +52,7 @@ private:
     GlContextOwner m_context;
     std::map<HCURSOR, CursorPtr> m_cursors;
     bool m_vsync = false;
+    bool m_finishOnPresent = false; // the offscreen driver's swap does not flush
 };
 
 } // namespace platform::gl

@@ -26,6 +26,11 @@ public:
     std::uint64_t DrawCalls() const { return m_renderer ? m_renderer->DrawCalls() : 0; }
     std::uint64_t QuadsDrawn() const { return m_renderer ? m_renderer->QuadsDrawn() : 0; }
     int TexturePageCount() const { return m_renderer ? m_renderer->TexturePageCount() : 0; }
+    void CountTextures(int& textures, std::uint64_t& cardBytes, std::uint64_t& cpuBytes) const
+    {
+        if (m_renderer)
+            m_renderer->CountTextures(textures, cardBytes, cpuBytes);
+    }
     int TexturePageOf(HTEXTURE tex) const { return m_renderer ? m_renderer->TexturePageOf(tex) : -1; }
     std::uint64_t Presents() const { return m_presents; }
     // Off: every quad is drawn, blended, and every frame shown (for comparisons).
