@@ -1,4 +1,5 @@
 #include "CampaignWalk.h"
+#include "core2/Animation.h"
 #include "core2/Label.h"
 #include "game/scene/TutorialStrategy.h"
 #include "support/PuzzleParts.h"
@@ -32,6 +33,13 @@ std::vector<Part> ListedObjects(const CGameScreen& room)
     return listed;
 }
 
+// A line that leaves on its own: an animation removed when it has played.
+bool FadesByItself(Core::CComponent& box)
+{
+    const auto* line = dynamic_cast<Core::CAnimation*>(&box);
+    return line && line->IsAutoRemove();
+}
+
 // The tutorial box, the remark and the dialog on show over the room.
 std::vector<Part> Boxes(const CGameScreen& room, const Core::THolder<ISpy::CTutorialStrategy>& tutorial,
                         const Core::THolder<ISpy::CDialogStrategy>& dialog)
@@ -59,19 +67,24 @@ void CampaignWalk::CheckSight(const std::string& when)
     testsupport::PixelCheck check(*engine, quads);
     std::vector<std::string> faults = testsupport::CheckNoRawIds(Top());
     const auto add = [&](std::vector<std::string> more) { faults.insert(faults.end(), more.begin(), more.end()); };
-    std::vector<Part> clickables;
+    std::vector<Part> pieces, listed;
     if (m_puzzle && m_puzzle->GetParentContainer()) {
         add(testsupport::CheckPuzzleParts(check, *m_puzzle));
-        for (const auto& piece : testsupport::PuzzleParts(*m_puzzle)) clickables.emplace_back(m_puzzleKey + " " + piece.name, piece.part);
+        for (const auto& piece : testsupport::PuzzleParts(*m_puzzle)) pieces.emplace_back(m_puzzleKey + " " + piece.name, piece.part);
     }
     if (const auto room = TopAs<CGameScreen>()) {
         for (const auto& [name, object] : ListedObjects(*room)) {
             add(check.CheckVisible(name, object));
-            clickables.emplace_back(name, object);
+            listed.emplace_back(name, object);
         }
         for (const auto& [name, box] : Boxes(*room, Strategy<ISpy::CTutorialStrategy>(*room), Strategy<ISpy::CDialogStrategy>(*room))) {
             add(check.CheckInside(name, box));
-            for (const auto& [what, part] : clickables) add(check.CheckApart(name, box, what, part));
+            for (const auto& [what, part] : listed) add(check.CheckApart(name, box, what, part));
+            // A puzzle's line fades by itself within seconds: it may lie over a piece's edge
+            // meanwhile (the pieces' own sight check above still holds with it drawn), never a box
+            // that stays.
+            if (FadesByItself(*box)) continue;
+            for (const auto& [what, part] : pieces) add(check.CheckApart(name, box, what, part));
         }
     }
     for (const std::string& fault : faults) Report(when, fault);

@@ -1,9 +1,11 @@
 // Every demo puzzle in its opening state shows what the player must see or aim at: no cover, top,
 // back or card of the board lies opaque over a coin, tile, pan, screw, hole, screen or target.
+#include "game/minigames/CryptographicSequencerCore.h"
 #include "game/minigames/DoorHandleCore.h"
 #include "game/minigames/FirstAidFitPuzzleCore.h"
 #include "game/minigames/HatFishingCore.h"
 #include "game/minigames/PhotoPuzzleCore.h"
+#include "game/minigames/PipeMiniGameCore.h"
 #include "support/DevRouteTest.h"
 #include "support/PixelCheck.h"
 #include "support/PuzzleParts.h"
@@ -92,6 +94,30 @@ TEST_F(LooksBoardTest, TheFirstAidKitCoversTheRoomUnderItsBoard)
         for (const Core::Vector2& point : column)
             open += check.OpaqueAt({m.m20 + point.x, m.m21 + point.y}) ? 0 : 1;
     EXPECT_EQ(open, 0) << "cells of the board where the room shows through the kit";
+}
+
+// A wheel or valve is turned by its hub: what lies over the hub (the radio's wheel signs, the pipes'
+// water drops) lets it show there, whatever the wheel's turn.
+TEST_F(LooksBoardTest, TheWheelsAndValvesShowAtTheirHubs)
+{
+    for (const char* start : {"pipespuzzle-devdone-0", "cryptographicsequenser-devdone-0"}) {
+        SCOPED_TRACE(start);
+        Core::THolder<CMiniGameCoreBase> core = StartPuzzle(start);
+        ASSERT_TRUE(core);
+        RunFrames(40);
+        std::vector<Core::THolder<Core::CComponent>> hubs;
+        if (auto pipes = Core::DynamicCast<CPipeMiniGameCore>(core)) hubs = pipes->valves;
+        if (auto radio = Core::DynamicCast<CCryptographicSequencerCore>(core)) hubs = radio->wheels;
+        ASSERT_FALSE(hubs.empty());
+        const testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
+        for (std::size_t i = 0; i < hubs.size(); ++i) {
+            if (!hubs[i] || !testsupport::PixelCheck::Shown(*hubs[i]))
+                continue; // the sources' and outlets' unseen areas
+            const Core::Matrix3x3& m = hubs[i]->GetWorldMatrix();
+            const Core::Vector2 hub(m.m20, m.m21);
+            EXPECT_TRUE(check.ShowsAt(*hubs[i], hub)) << "hub " << i << ": seen there " << check.ShownAt(hub);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoPuzzles, LooksPuzzlePartsTest,

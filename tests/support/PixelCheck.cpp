@@ -179,11 +179,18 @@ void PixelCheck::FindOwners()
     std::vector<bool> drewItsSquare(drawables.size(), false);
     size_t next = 0;
     for (size_t i = 0; i < m_quads.size(); ++i) {
-        // The same corners and alpha from the last match on, the same corners, a drawable holding
-        // the quad; then the same anywhere.
-        for (size_t pass = 0; pass < 6 && !m_owners[i].owner; ++pass)
-            for (size_t j = pass < 3 ? next : 0; j < drawables.size(); ++j) {
-                const int kind = static_cast<int>(pass % 3);
+        // The same corners and alpha, then the same corners, from the last match on and then
+        // anywhere; only then a drawable holding the quad (a board's overlay holds every drop
+        // drawn on the board).
+        struct Pass {
+            int kind;
+            bool fromLast;
+        };
+        static constexpr Pass kPasses[] = {{0, true}, {1, true}, {0, false}, {1, false}, {2, true}, {2, false}};
+        for (const Pass& pass : kPasses) {
+            if (m_owners[i].owner) break;
+            for (size_t j = pass.fromLast ? next : 0; j < drawables.size(); ++j) {
+                const int kind = pass.kind;
                 const bool match = kind == 0   ? !drewItsSquare[j] && SameCorners(m_quads[i].quad, corners[j]) && sameAlpha(i, j)
                                    : kind == 1 ? !drewItsSquare[j] && SameCorners(m_quads[i].quad, corners[j])
                                                : InsideCorners(m_quads[i].quad, corners[j]);
@@ -195,6 +202,7 @@ void PixelCheck::FindOwners()
                     break;
                 }
             }
+        }
     }
 }
 
