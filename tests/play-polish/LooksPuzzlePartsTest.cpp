@@ -97,28 +97,31 @@ TEST_F(LooksBoardTest, TheFirstAidKitCoversTheRoomUnderItsBoard)
 }
 
 // A wheel or valve is turned by its hub: what lies over the hub (the radio's wheel signs, the pipes'
-// water drops) lets it show there, whatever the wheel's turn.
-TEST_F(LooksBoardTest, TheWheelsAndValvesShowAtTheirHubs)
+// water drops) lets it show there, whatever the wheel's turn. One puzzle to a test: the program
+// starts once per test.
+class LooksHubsTest : public LooksBoardTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LooksHubsTest, TheWheelsAndValvesShowAtTheirHubs)
 {
-    for (const char* start : {"pipespuzzle-devdone-0", "cryptographicsequenser-devdone-0"}) {
-        SCOPED_TRACE(start);
-        Core::THolder<CMiniGameCoreBase> core = StartPuzzle(start);
-        ASSERT_TRUE(core);
-        RunFrames(40);
-        std::vector<Core::THolder<Core::CComponent>> hubs;
-        if (auto pipes = Core::DynamicCast<CPipeMiniGameCore>(core)) hubs = pipes->valves;
-        if (auto radio = Core::DynamicCast<CCryptographicSequencerCore>(core)) hubs = radio->wheels;
-        ASSERT_FALSE(hubs.empty());
-        const testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
-        for (std::size_t i = 0; i < hubs.size(); ++i) {
-            if (!hubs[i] || !testsupport::PixelCheck::Shown(*hubs[i]))
-                continue; // the sources' and outlets' unseen areas
-            const Core::Matrix3x3& m = hubs[i]->GetWorldMatrix();
-            const Core::Vector2 hub(m.m20, m.m21);
-            EXPECT_TRUE(check.ShowsAt(*hubs[i], hub)) << "hub " << i << ": seen there " << check.ShownAt(hub);
-        }
+    Core::THolder<CMiniGameCoreBase> core = StartPuzzle(GetParam());
+    ASSERT_TRUE(core);
+    RunFrames(40);
+    std::vector<Core::THolder<Core::CComponent>> hubs;
+    if (auto pipes = Core::DynamicCast<CPipeMiniGameCore>(core)) hubs = pipes->valves;
+    if (auto radio = Core::DynamicCast<CCryptographicSequencerCore>(core)) hubs = radio->wheels;
+    ASSERT_FALSE(hubs.empty());
+    const testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
+    for (std::size_t i = 0; i < hubs.size(); ++i) {
+        if (!hubs[i] || !testsupport::PixelCheck::Shown(*hubs[i]))
+            continue; // the sources' and outlets' unseen areas
+        const Core::Matrix3x3& m = hubs[i]->GetWorldMatrix();
+        const Core::Vector2 hub(m.m20, m.m21);
+        EXPECT_TRUE(check.ShowsAt(*hubs[i], hub)) << "hub " << i << ": seen there " << check.ShownAt(hub);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PipesAndRadio, LooksHubsTest,
+                         testing::Values("pipespuzzle-devdone-0", "cryptographicsequenser-devdone-0"));
 
 INSTANTIATE_TEST_SUITE_P(DemoPuzzles, LooksPuzzlePartsTest,
                          testing::Values(PuzzleCase{"tubepuzzle-devdone-0", 15}, PuzzleCase{"dividewine-devdone-0", 3},

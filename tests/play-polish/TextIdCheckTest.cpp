@@ -51,6 +51,7 @@ TEST_F(TextIdCheckTest, NamesEachShownLabelThatShowsAnId)
     const auto faults = testsupport::CheckNoRawIds(THolder<Core::CComponent>(root));
     ASSERT_THAT(faults, ElementsAre(HasSubstr("TEXTS.dividewine_entry")));
     EXPECT_THAT(faults.front(), HasSubstr("Raw"));
+    root->Remove(false); // a tree holds itself through its parents until it is removed
 }
 
 } // namespace

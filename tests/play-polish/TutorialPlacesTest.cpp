@@ -44,13 +44,14 @@ std::string Describe(const Core::Rect& r)
 class TutorialPlacesTest : public testsupport::DemoContentTest {
 protected:
     // What the box draws, part by part, on the screen: its shown parts (one tail of four), as the
-    // tutorial strategy places the box at the screen's corner.
+    // tutorial strategy places the box at the screen's corner; then the box is taken down.
     static std::vector<Area> ShownParts(const THolder<CTutorialCore>& box)
     {
         std::vector<Area> parts;
         for (const auto& part : box->GetBox()->GetChildren())
             if (testsupport::PixelCheck::Shown(*part) && part->GetAlpha() > 0.01f)
                 parts.push_back({Core::WideToUtf8(part->GetName()), part->GetBounds()});
+        box->Remove(false); // a tree holds itself through its parents until it is removed
         return parts;
     }
     static THolder<CTutorialCore> Box(const std::wstring& name)

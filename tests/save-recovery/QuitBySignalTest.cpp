@@ -143,6 +143,9 @@ TEST_F(QuitBySignal, SigtermInAPuzzleKeepsTheMovedBoardAsItsExitButtonWould)
 // second, with a line on stderr, and no box waits for an answer.
 TEST_F(QuitBySignal, AFailedSaveAtSigtermIsALineOnStderrAndTheProgramEndsAtOnce)
 {
+    const std::string program = std::string(QUENLITH_BINARY_DIR) + "/quenlith";
+    if (!std::filesystem::exists(program))
+        GTEST_SKIP() << "no game executable in this build folder (the sanitizer build makes test programs only)";
     const std::filesystem::path work = m_dir.Path() / "work";
     std::filesystem::create_directories(work);
     for (const auto& entry : std::filesystem::directory_iterator(testsupport::kDemoContent))
@@ -168,7 +171,6 @@ TEST_F(QuitBySignal, AFailedSaveAtSigtermIsALineOnStderrAndTheProgramEndsAtOnce)
         std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG, as on a full disk
         const rlimit limit{200, 200};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        const std::string program = std::string(QUENLITH_BINARY_DIR) + "/quenlith";
         ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         std::_Exit(4);
     }
