@@ -31,7 +31,7 @@ make SRLetter                DejaVuSerif-Italic      18
 make pellmor                 DejaVuSerif             18
 make FontHO                  DejaVuSans-Bold         18
 make JournalText             DejaVuSerif-Italic      17
-make JournalLabel            DejaVuSerif-Bold        22
+make JournalLabel            DejaVuSerif-Bold        16
 make DialogText              DejaVuSans              18
 make debug_info              DejaVuSansMono          14
 make InventoryLabel          DejaVuSans-Bold         14
