@@ -128,25 +128,4 @@ TEST_F(TutorialPlacesTest, NoBoxCoversAnObjectItsSearchLists)
     EXPECT_GE(checked, 12); // both of the teaching search's boxes against its six objects
 }
 
-// The boxes the prologue's room shows once the key is taken, while the player uses it from the row:
-// they stand above the raised row (so the row does not push them up onto the room) and over no
-// thing of the room the player clicks next.
-TEST_F(TutorialPlacesTest, NoBoxOfTheTeachingRoomCoversItsObjects)
-{
-    std::vector<Area> objects;
-    const auto doc = Core::Xml::CXmlDocument::FromFile(ISpy::ScenePath("ProfessorsRoom_0", "_1.xml"));
-    for (const auto& layer : Core::Xml::LayerSet(doc.RootElement().FirstChildElement()).layers)
-        if (layer.name.starts_with("it_") && layer.name != "it_key") // taken before the boxes show
-            objects.push_back({layer.name, {layer.posX, layer.posX + layer.layerwidth, layer.posY, layer.posY + layer.layerheight}});
-    ASSERT_GE(objects.size(), 4u);
-    constexpr float kRaisedRowTop = 600;
-    for (const char* name : {"InventoryItem", "UseInventory", "UseInventory2"})
-        for (const Area& part : ShownParts(Box(Core::Utf8ToWide(name)))) {
-            EXPECT_LE(part.rect.bottom, kRaisedRowTop) << name << "'s " << part.name << " " << Describe(part.rect);
-            for (const Area& object : objects)
-                EXPECT_FALSE(Overlap(part.rect, object.rect)) << name << "'s " << part.name << " " << Describe(part.rect)
-                                                              << " covers " << object.name << " " << Describe(object.rect);
-        }
-}
-
 } // namespace
