@@ -9,5 +9,7 @@ namespace Core {
 THolder<CFontBase> GetFont(const std::string& path);
 // Drops the cache's holders; fonts held elsewhere live on.
 void ClearFontCache();
+// Drops the fonts nothing but the cache holds (their pictures go with them); a font in use stays.
+void DropUnusedFonts();
 
 } // namespace Core

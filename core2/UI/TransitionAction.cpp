@@ -1,4 +1,5 @@
 #include "core2/UI/TransitionAction.h"
+#include "core2/FontCache.h"
 #include "core2/UI/Button.h"
 #include "core2/UI/NothingEffect.h"
 #include "core2/UI/ScreenBase.h"
@@ -57,6 +58,10 @@ void CTransitionAction::OnOutFinished()
     if (m_oldScreen && m_closeOld) {
         m_oldScreen->OnHidden();
         m_oldScreen->Close(false);
+        // What only the screen that left held goes before the next one loads, so the two never
+        // stand in memory together.
+        m_oldScreen = nullptr;
+        Core::DropUnusedFonts();
     }
     OpenNewScreen();
     if (!m_newScreen) {
