@@ -47,4 +47,6 @@ void DropUnusedFonts()
     }
 }
 
+std::size_t CachedFontCount() { return Cache().size(); }
+
 } // namespace Core

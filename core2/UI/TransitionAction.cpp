@@ -61,9 +61,10 @@ void CTransitionAction::OnOutFinished()
         // What only the screen that left held goes before the next one loads, so the two never
         // stand in memory together.
         m_oldScreen = nullptr;
-        Core::DropUnusedFonts();
     }
     OpenNewScreen();
+    // After the next screen took the fonts it shares with the one that left, so they are not read twice.
+    if (m_closeOld) Core::DropUnusedFonts();
     if (!m_newScreen) {
         SetFinished();
         return;
