@@ -1,6 +1,7 @@
 #include "core2/FontCache.h"
 #include "core2/BitmapFont.h"
 #include <unordered_map>
+#include <vector>
 
 namespace Core {
 
@@ -31,5 +32,21 @@ void ClearFontCache()
     std::unordered_map<std::string, THolder<CFontBase>> dropped;
     dropped.swap(Cache());
 }
+
+void DropUnusedFonts()
+{
+    std::vector<THolder<CFontBase>> dropped;
+    auto& cache = Cache();
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second && it->second->GetRefCount() == 1) {
+            dropped.push_back(std::move(it->second));
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::size_t CachedFontCount() { return Cache().size(); }
 
 } // namespace Core

@@ -1,4 +1,5 @@
 #include "core2/UI/TransitionAction.h"
+#include "core2/FontCache.h"
 #include "core2/UI/Button.h"
 #include "core2/UI/NothingEffect.h"
 #include "core2/UI/ScreenBase.h"
@@ -57,8 +58,13 @@ void CTransitionAction::OnOutFinished()
     if (m_oldScreen && m_closeOld) {
         m_oldScreen->OnHidden();
         m_oldScreen->Close(false);
+        // What only the screen that left held goes before the next one loads, so the two never
+        // stand in memory together.
+        m_oldScreen = nullptr;
     }
     OpenNewScreen();
+    // After the next screen took the fonts it shares with the one that left, so they are not read twice.
+    if (m_closeOld) Core::DropUnusedFonts();
     if (!m_newScreen) {
         SetFinished();
         return;
