@@ -10,6 +10,7 @@
 #include "game/scene/TutorialCore.h"
 #include "support/DemoContentTest.h"
 #include "support/PixelCheck.h"
+#include "support/Rects.h"
 
 #include <gmock/gmock.h>
 
@@ -28,11 +29,6 @@ struct Area {
     std::string name;
     Core::Rect rect;
 };
-
-bool Overlap(const Core::Rect& a, const Core::Rect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 
 std::string Describe(const Core::Rect& r)
 {
@@ -119,7 +115,7 @@ TEST_F(TutorialPlacesTest, NoBoxCoversAnObjectItsSearchLists)
             for (const Area& object : objects) {
                 ++checked;
                 for (const Area& part : parts)
-                    EXPECT_FALSE(Overlap(part.rect, object.rect))
+                    EXPECT_FALSE(testsupport::Overlap(part.rect, object.rect))
                         << name << "'s " << part.name << " in " << scene << " " << Describe(part.rect) << " covers "
                         << object.name << " " << Describe(object.rect);
             }

@@ -7,15 +7,11 @@
 #include "game/minigames/FirstAidFitPuzzleCore.h"
 #include "game/screens/GameScreen.h"
 #include "support/DevRouteTest.h"
+#include "support/Rects.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-bool Overlap(const Core::Rect& a, const Core::Rect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 
 using WindowFirstAidPiecesTest = testsupport::DevRouteTest;
 
@@ -47,7 +43,7 @@ TEST_F(WindowFirstAidPiecesTest, LoosePiecesWaitOnTheScreenClearOfTheHudButtons)
         ++loose;
         EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= 1024 && r.bottom <= 768) << name << " lies off the screen";
         for (const auto& [button, rect] : buttons)
-            EXPECT_FALSE(Overlap(r, rect)) << name << " (" << r.left << ".." << r.right << ", " << r.top << ".." << r.bottom
+            EXPECT_FALSE(testsupport::Overlap(r, rect)) << name << " (" << r.left << ".." << r.right << ", " << r.top << ".." << r.bottom
                                            << ") lies under the " << Core::WideToUtf8(button);
     }
     EXPECT_GE(loose, 6);
