@@ -100,8 +100,7 @@ COggStream::Probe COggStream::Inspect(const EncodedBytes& bytes)
 
 double COggStream::Seconds(const EncodedBytes& bytes)
 {
-    const std::unique_ptr<Source> source = OpenSource(bytes);
-    return source ? ov_time_total(&source->file, -1) : -1.0;
+    return Inspect(bytes).seconds;
 }
 
 std::unique_ptr<COggStream> COggStream::Open(EncodedBytes bytes, const PcmFormat& out, bool loop)
