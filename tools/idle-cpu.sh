@@ -5,7 +5,8 @@
 #   bash tools/idle-cpu.sh [build dir] [seconds per phase]
 # XVFB_DISPLAY=:13 runs on that display (an Xvfb is started there unless one answers); otherwise
 # xvfb-run picks a free one. Prints one line per phase: percent of one core over the phase, all
-# threads counted. Needs xdotool.
+# threads counted, and the game's frame rate at the phase's end (loop passes, frames drawn, frames
+# shown, per second). Needs xdotool.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 seconds=${2:-10}
@@ -25,10 +26,11 @@ measure='
   ticks() { awk "{print \$14 + \$15}" /proc/$1/stat; }
   phase() { # name pid seconds
     local a b; a=$(ticks $2); sleep $3; b=$(ticks $2)
-    echo "$1: $(( (b - a) * 100 / $(getconf CLK_TCK) / $3 ))% of a core"
+    echo "$1: $(( (b - a) * 100 / $(getconf CLK_TCK) / $3 ))% of a core;" \
+         "$(grep "^frame rate:" "$tool/game.err" | tail -1)"
   }
   cd "$build/content"
-  ../quenlith & game=$!
+  QUENLITH_FRAME_RATE=1 ../quenlith 2>"$tool/game.err" & game=$!
   sleep 12
   "$tool/x_focus" to Quenlith || true
   sleep 1

@@ -31,7 +31,24 @@ double FramePacer::Interval() const
 {
     if (Resting())
         return kRestingFrame;
-    return m_vsync && m_shown ? 0.0 : kShortestFrame;
+    if (!m_shown && !m_input)
+        return kRepeatedFrame; // nothing moved: the picture waits for time or the player
+    return VsyncHolds() && m_shown ? 0.0 : 1.0 / m_refreshRate;
+}
+
+void FramePacer::CountShown(double now)
+{
+    if (!VsyncHolds())
+        return;
+    m_shownThisSecond += m_shown ? 1 : 0;
+    const double elapsed = now - m_secondStart;
+    if (elapsed < 1.0)
+        return;
+    // A quarter over the display's rate: the swap does not wait for it.
+    if (m_shownThisSecond > m_refreshRate * 1.25 * elapsed)
+        m_vsyncHolds = false;
+    m_secondStart = now;
+    m_shownThisSecond = 0;
 }
 
 void FramePacer::AwaitFrame()
@@ -45,12 +62,16 @@ void FramePacer::AwaitFrame()
         m_waiter(left);
     }
     m_lastFrame = m_clock();
+    m_input = false;
+    CountShown(m_lastFrame);
 }
 
 void FramePacer::Reset()
 {
     m_lastFrame = m_clock() - kRestingFrame; // the first frame starts at once
     m_interrupted = false;
+    m_secondStart = m_lastFrame;
+    m_shownThisSecond = 0;
 }
 
 } // namespace platform::gl

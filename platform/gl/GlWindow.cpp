@@ -123,6 +123,12 @@ DisplayMapping GlWindow::Mapping(int gameWidth, int gameHeight, bool keepRatio) 
     return DisplayMapping(gameWidth, gameHeight, drawW, drawH, winW, winH, keepRatio);
 }
 
+int GlWindow::RefreshRate() const
+{
+    SDL_DisplayMode mode{};
+    return SDL_GetWindowDisplayMode(m_window.get(), &mode) == 0 ? mode.refresh_rate : 0;
+}
+
 void GlWindow::Present()
 {
     SDL_GL_SwapWindow(m_window.get());

@@ -38,6 +38,8 @@ public:
     DisplayMapping Mapping(int gameWidth, int gameHeight, bool keepRatio) const;
     void Present();
     bool VsyncOn() const { return m_vsync; }
+    // Frames a second of the display the window is on; 0 when it does not say.
+    int RefreshRate() const;
 
     void ShowCursor(bool show);
     void SetSystemCursor(HCURSOR cursor);

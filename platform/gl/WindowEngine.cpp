@@ -25,6 +25,13 @@ double SteadySeconds()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+bool IsInputEvent(Uint32 type)
+{
+    return type == SDL_KEYDOWN || type == SDL_KEYUP || type == SDL_TEXTINPUT || type == SDL_MOUSEMOTION ||
+           type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP || type == SDL_MOUSEWHEEL ||
+           (type >= SDL_CONTROLLERAXISMOTION && type <= SDL_CONTROLLERDEVICEREMAPPED);
+}
+
 } // namespace
 
 WindowEngine::WindowEngine() : m_pacer(&SteadySeconds, [this](double seconds) { RestFor(seconds); })
@@ -112,6 +119,7 @@ bool WindowEngine::System_Initiate()
     m_pacer.SetFocused(true);
     m_pacer.SetVisible(true);
     m_pacer.SetVsync(m_window->VsyncOn());
+    m_pacer.SetRefreshRate(m_window->RefreshRate());
     m_timer.Start();
     StartupMark("window: ready");
     return true;
@@ -152,23 +160,25 @@ bool WindowEngine::System_Start()
         if (EngineCallback frame = Func(FrameFunc); !frame || frame())
             break;
         StartupMark("frame: updated");
-        RenderFrame();
+        const bool drawn = RenderFrame();
+        m_rateReport.Count(drawn, m_presents);
         GiveBackFreedMemory();
     }
     return true;
 }
 
-void WindowEngine::RenderFrame()
+bool WindowEngine::RenderFrame()
 {
     // A resting window is not drawn: nobody looks (hidden), or the pause picture stands still over
     // the game (no focus). The picture shown stays until the window loses it.
     if (m_pacer.Resting() && !m_repaint)
-        return;
+        return false;
     m_repaint = false;
     const std::uint64_t presents = m_presents;
     if (EngineCallback render = Func(RenderFunc))
         render();
     m_pacer.SetShown(m_presents != presents);
+    return true;
 }
 
 void WindowEngine::System_Log(const char* text)
@@ -232,6 +242,8 @@ void WindowEngine::PumpEvents()
 
 void WindowEngine::HandleEvent(const SDL_Event& event)
 {
+    if (IsInputEvent(event.type))
+        m_pacer.NoteInput();
     switch (event.type) {
     case SDL_QUIT:
         // The system asks the process to end (a signal, the session closing): the loop ends so that

@@ -3,6 +3,7 @@
 // same contract as the headless engine.
 #include "platform/gl/ControllerSet.h"
 #include "platform/gl/FramePacer.h"
+#include "platform/gl/FrameRateReport.h"
 #include "platform/gl/FrameTimer.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
@@ -115,7 +116,8 @@ private:
     void OnCloseRequest();
     void OnFocus(bool gained);
     void RefreshDisplay();
-    void RenderFrame();
+    // Whether the frame was drawn.
+    bool RenderFrame();
     void Repaint();
     void ApplyCursorStates();
     void Present();
@@ -140,6 +142,7 @@ private:
     InputState m_input;
     FrameTimer m_timer;
     FramePacer m_pacer;
+    FrameRateReport m_rateReport;
     bool m_freedLargeTexture = false;
     bool m_focused = true;
     bool m_repaint = false;

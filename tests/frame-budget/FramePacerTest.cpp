@@ -1,4 +1,4 @@
-// The window engine's frame pacing on a clock the test moves: full rate while the player looks,
+// The window engine's frame pacing on a clock the test moves: the display's rate while the player looks,
 // a few frames a second while the window rests, and full rate the moment the player returns.
 #include "platform/gl/FramePacer.h"
 
@@ -54,7 +54,7 @@ struct RateCase {
 TEST(FramePacerTest, TheRateFollowsWhetherThePlayerLooks)
 {
     const std::vector<RateCase> cases = {
-        {"shown and focused", true, true, false, 995, 1001},
+        {"shown and focused: the display's rate", true, true, false, 599, 601},
         {"unfocused: the pause screen", false, true, false, 39, 41},
         {"hidden", true, false, false, 39, 41},
         {"minimised and unfocused", false, false, false, 39, 41},
@@ -91,7 +91,7 @@ TEST(FramePacerTest, TheEntranceOfThePauseScreenPlaysAtFullRateBeforeTheRest)
     window.pacer.SetFocused(false);
     EXPECT_FALSE(window.pacer.Resting());
     const int grace = window.FramesWithin(FramePacer::kGrace);
-    EXPECT_GE(grace, 45);
+    EXPECT_GE(grace, 29);
     EXPECT_TRUE(window.pacer.Resting());
     // Hiding the window rests at once: nobody sees an entrance.
     FakeWindow hidden;
@@ -102,7 +102,7 @@ TEST(FramePacerTest, TheEntranceOfThePauseScreenPlaysAtFullRateBeforeTheRest)
 
 TEST(FramePacerTest, TheFocusComingBackStartsAFrameAtOnceAndTheFullRateAgain)
 {
-    const std::vector<double> returns = {0.01, 0.1, 0.2, 0.249};
+    const std::vector<double> returns = {0.02, 0.1, 0.2, 0.249};
     for (double after : returns) {
         FakeWindow window;
         window.pacer.Reset();
@@ -115,7 +115,7 @@ TEST(FramePacerTest, TheFocusComingBackStartsAFrameAtOnceAndTheFullRateAgain)
         window.pacer.AwaitFrame();
         EXPECT_DOUBLE_EQ(window.now, lastRestingFrame + after) << "focus back after " << after << " s";
         EXPECT_FALSE(window.pacer.Resting());
-        EXPECT_GE(window.FramesWithin(1.0), 99) << "focus back after " << after << " s";
+        EXPECT_GE(window.FramesWithin(1.0), 59) << "focus back after " << after << " s";
     }
 }
 

@@ -66,7 +66,7 @@ TEST_F(GlEngineTest, UnfocusedTheLoopRestsAndTheFocusBringsTheFullRateBack)
     EXPECT_GE(phases.resting, 3);
     EXPECT_LE(phases.resting, 5); // four a second
     EXPECT_NEAR(phases.restingDelta, 0.25f, 0.1f); // time goes on at the same pace, in longer steps
-    EXPECT_GE(phases.returned, 10); // a resting loop would have run one or two
+    EXPECT_GE(phases.returned, 6); // a resting loop would have run one or two (nothing is drawn: 30 a second)
 }
 
 } // namespace
