@@ -190,7 +190,9 @@ bool Application::Frame()
     // Once the first frame is on screen, the work that could wait for it is done.
     if (++m_framesBegun == 2)
         MP_Manager::GetInstance().LoadPending();
-    MP_Manager::GetInstance().UpdateByTimer();
+    // Under the exit question the screens stand still, their particles too: the picture rests.
+    if (!m_exitConfirm)
+        MP_Manager::GetInstance().UpdateByTimer();
     float dt = m_engine->Timer_GetDelta();
     if (CCheatClass::Instance().IsCheatMode()) {
         StepTimeDivisor();
@@ -272,6 +274,7 @@ bool Application::OnExitRequest()
     UI::CScreenManager& screens = UI::CScreenManager::Instance();
     // With no screen open there is nothing to confirm over: the loop ends at the next frame.
     if (CProfileManager::Instance().GetCurrentProfile().confirmExit && !screens.IsEmpty()) {
+        AnimationUpdater::HoldPlaying(); // the screens under the question stand still; its own play
         THolder<UI::CControlBase> dialog = CreateExitConfirmDialog(screens.GetTopScreen());
         m_exitConfirm = dialog;
         dialog->GetCloseEvent().Add(MakeDelegate(this, &Application::OnExitConfirmClosed));
@@ -293,6 +296,7 @@ void Application::OnExitConfirmClosed(THolder<UI::CControlBase> sender)
 {
     if (sender != m_exitConfirm)
         return;
+    AnimationUpdater::ReleaseHeld();
     THolder<CConfirmScreen> confirm = DynamicCast<CConfirmScreen>(sender);
     THolder<UI::CCheckBox> box = confirm ? confirm->GetCheckBox() : THolder<UI::CCheckBox>();
     CProfileManager::Instance().GetCurrentProfile().confirmExit = !(box && box->IsChecked());

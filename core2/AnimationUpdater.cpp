@@ -1,6 +1,7 @@
 #include "core2/AnimationUpdater.h"
 #include "core2/Animation.h"
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 namespace Core {
@@ -9,6 +10,7 @@ namespace {
 // Entries that leave during a walk are nulled and swept afterwards, so indices stay valid.
 struct UpdaterList {
     std::vector<THolder<CAnimation>> entries;
+    std::unordered_set<const CAnimation*> held;
     int walking = 0;
 
     void Sweep()
@@ -36,6 +38,7 @@ void AnimationUpdater::Remove(const CAnimation* animation)
 {
     if (!animation) return;
     UpdaterList& list = List();
+    list.held.erase(animation);
     // Released after the list is consistent: destroying an animation may reach the updater again.
     std::vector<THolder<CAnimation>> dropped;
     for (auto& entry : list.entries) {
@@ -50,7 +53,7 @@ void AnimationUpdater::Update(float dt)
     ++list.walking;
     for (std::size_t i = 0; i < list.entries.size(); ++i) {
         THolder<CAnimation> current = list.entries[i];
-        if (current) current->Update(dt);
+        if (current && !list.held.contains(current.Get())) current->Update(dt);
     }
     --list.walking;
     list.Sweep();
@@ -61,8 +64,19 @@ void AnimationUpdater::Clear()
     UpdaterList& list = List();
     std::vector<THolder<CAnimation>> dropped;
     for (auto& entry : list.entries) dropped.push_back(std::move(entry));
+    list.held.clear();
     list.Sweep();
 }
+
+void AnimationUpdater::HoldPlaying()
+{
+    UpdaterList& list = List();
+    for (const auto& entry : list.entries) {
+        if (entry) list.held.insert(entry.Get());
+    }
+}
+
+void AnimationUpdater::ReleaseHeld() { List().held.clear(); }
 
 std::size_t AnimationUpdater::Count()
 {

@@ -20,6 +20,10 @@ public:
     static void Remove(const CAnimation* animation);
     static void Update(float dt);
     static void Clear();
+    // The animations in the list now stand still (Update passes them by) until ReleaseHeld; ones
+    // added later run. What a modal question stands over keeps its picture while it is asked.
+    static void HoldPlaying();
+    static void ReleaseHeld();
 
     static std::size_t Count();
     static bool Contains(const CAnimation* animation);
