@@ -25,6 +25,7 @@ GlDrawStats DrawStats()
         return {};
     GlDrawStats stats{engine->DrawCalls(), engine->QuadsDrawn(), engine->Presents(), engine->TexturePageCount()};
     engine->CountTextures(stats.textures, stats.cardBytes, stats.cpuBytes);
+    stats.nearestQuads = engine->NearestQuadsDrawn();
     return stats;
 }
 
@@ -56,6 +57,12 @@ void SetCoverPlanning(bool on)
 {
     if (WindowEngine* engine = Installed())
         engine->SetCoverPlanning(on);
+}
+
+void SetNearestSampling(bool on)
+{
+    if (WindowEngine* engine = Installed())
+        engine->SetNearestSampling(on);
 }
 
 void SetPresentObserver(void (*observer)())

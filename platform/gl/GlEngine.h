@@ -26,6 +26,7 @@ struct GlDrawStats {
     int textures = 0;            // live engine textures (pictures, blanks, targets' textures)
     std::uint64_t cardBytes = 0; // bytes of the GL textures they and the pages hold
     std::uint64_t cpuBytes = 0;  // bytes of their CPU copies
+    std::uint64_t nearestQuads = 0; // quads drawn texel for pixel, sampled nearest
 };
 GlDrawStats DrawStats();
 
@@ -40,6 +41,8 @@ int TexturePageOf(HTEXTURE tex);
 // Off: every quad is drawn, blended, and every frame shown, even one that repeats the last (on by
 // default: quads under a later opaque one are left out, and a repeated frame is not drawn).
 void SetCoverPlanning(bool on);
+// Off: every picture is filtered, also one drawn texel for pixel (for comparisons).
+void SetNearestSampling(bool on);
 // Called after every frame the window engine shows (start-up benchmarks time the first one).
 void SetPresentObserver(void (*observer)());
 

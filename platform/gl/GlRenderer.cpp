@@ -1,5 +1,6 @@
 #include "platform/gl/GlRenderer.h"
 
+#include "platform/gl/TexelCentres.h"
 #include "platform/gl/TextureBinding.h"
 #include "platform/BlockCopy.h"
 
@@ -113,6 +114,13 @@ void GlRenderer::SetCoverPlanning(bool on)
     m_steps.ForgetLast();
 }
 
+void GlRenderer::SetNearestSampling(bool on)
+{
+    Flush();
+    m_nearestSampling = on;
+    m_steps.ForgetLast();
+}
+
 void GlRenderer::Clear(std::uint32_t color)
 {
     if (!m_inScene) {
@@ -213,8 +221,12 @@ void GlRenderer::DrawStep(const SceneStep& step, const PixelRect& within, QuadFa
         return;
     }
     // Codes that draw alike batch alike: source 5 adds, any other multiplies; destination 1 adds.
+    // Game pixels are the surface's only where the picture is not scaled.
+    const bool nearest = m_nearestSampling && ExactClips() &&
+                         SamplesTexelCentres(step.quad, step.map, step.source->Width(), step.source->Height());
     const BatchState state{step.source,   step.quad.blendSrc == 5 ? 5 : 1, step.quad.blendDst == 1 ? 1 : 6,
-                           step.addressU, step.addressV,                   fate != QuadFate::Opaque};
+                           step.addressU, step.addressV,                   fate != QuadFate::Opaque,
+                           nearest};
     if (!m_batch.Accepts(state))
         m_batch.Flush();
     m_batch.Add(state, step.quad, step.map);

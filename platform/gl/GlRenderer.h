@@ -43,6 +43,8 @@ public:
     void ForgetLastFrame() { m_steps.ForgetLast(); }
     // Off: every quad is drawn, blended, and every screen scene shown (for comparisons).
     void SetCoverPlanning(bool on);
+    // Off: every picture is filtered, also one drawn texel for pixel (for comparisons).
+    void SetNearestSampling(bool on);
     void RenderQuad(const EngineQuad& quad);
     void Flush();
     void SetClipping(int x, int y, int w, int h);
@@ -69,6 +71,7 @@ public:
 
     std::uint64_t DrawCalls() const { return m_batch.DrawCalls(); }
     std::uint64_t QuadsDrawn() const { return m_batch.QuadsDrawn(); }
+    std::uint64_t NearestQuadsDrawn() const { return m_batch.NearestQuadsDrawn(); }
     int TexturePageCount() const { return m_pages.Count(); }
     int TexturePageRows() const { return m_pages.Rows(); }
     // Live engine textures, the bytes of the GL textures they and the pages hold, and of their CPU copies.
@@ -109,6 +112,7 @@ private:
     QuadBatch m_batch;
     SceneSteps m_steps;
     bool m_coverPlanning = true;
+    bool m_nearestSampling = true;
     bool m_inScene = false;
     HTARGET m_sceneTarget = 0;
     ClipBox m_clip;

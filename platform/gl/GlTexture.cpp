@@ -81,6 +81,16 @@ void GlTexture::SetAddressModes(int addressU, int addressV)
     }
 }
 
+void GlTexture::SetNearest(bool nearest)
+{
+    if (nearest == m_nearest)
+        return;
+    const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    m_nearest = nearest;
+}
+
 void GlTexture::Upload(const std::uint32_t* pixels, const PixelBox& rect)
 {
     BindTexture(m_name.Get());

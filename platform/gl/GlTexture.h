@@ -23,6 +23,8 @@ public:
 
     // Sets the wrap modes (engine address modes) of the bound texture when they differ.
     void SetAddressModes(int addressU, int addressV);
+    // Sets nearest or linear sampling of the bound texture when it differs.
+    void SetNearest(bool nearest);
 
 protected:
     void ReadBack(std::uint32_t* pixels) override;
@@ -32,6 +34,7 @@ private:
     GlTextureName m_name;
     bool m_ok = false;
     int m_addressU = 0, m_addressV = 0;
+    bool m_nearest = false;
 };
 
 } // namespace platform::gl

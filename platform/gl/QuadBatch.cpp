@@ -92,6 +92,8 @@ void QuadBatch::Flush()
     }
     ++m_drawCalls;
     m_quadsDrawn += static_cast<std::uint64_t>(m_quads);
+    if (m_state.nearest)
+        m_nearestQuadsDrawn += static_cast<std::uint64_t>(m_quads);
     m_quads = 0;
 }
 
@@ -134,6 +136,7 @@ void QuadBatch::ApplyState()
 {
     BindTexture(m_state.texture->Name());
     m_state.texture->SetAddressModes(m_state.addressU, m_state.addressV);
+    m_state.texture->SetNearest(m_state.nearest);
     if (!m_blendKnown || Adds(m_appliedSrc) != Adds(m_state.blendSrc)) {
         glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, Adds(m_state.blendSrc) ? GL_ADD : GL_MODULATE);
         m_appliedSrc = m_state.blendSrc;

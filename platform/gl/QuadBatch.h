@@ -25,6 +25,7 @@ struct BatchState {
     int addressU = AddressWrap;
     int addressV = AddressWrap;
     bool blend = true; // false: the quads hide what lies under them, and write their colour as it is
+    bool nearest = false; // texels sampled nearest: the quads draw them one to one
 
     bool operator==(const BatchState&) const = default;
 };
@@ -48,6 +49,7 @@ public:
 
     std::uint64_t DrawCalls() const { return m_drawCalls; }
     std::uint64_t QuadsDrawn() const { return m_quadsDrawn; }
+    std::uint64_t NearestQuadsDrawn() const { return m_nearestQuadsDrawn; }
 
     // What one vertex takes on the card.
     struct Vertex {
@@ -79,6 +81,7 @@ private:
     bool m_appliedBlend = true;
     std::uint64_t m_drawCalls = 0;
     std::uint64_t m_quadsDrawn = 0;
+    std::uint64_t m_nearestQuadsDrawn = 0;
 };
 
 } // namespace platform::gl
