@@ -57,12 +57,22 @@ void QuadBatch::SetFixedState()
 
 bool QuadBatch::Accepts(const BatchState& state) const
 {
-    return m_quads == 0 || (m_quads < kMaxQuads && state == m_state);
+    if (m_quads == 0)
+        return true;
+    if (m_quads >= kMaxQuads)
+        return false;
+    // A quad that may skip blending, or filtering, draws the same pixels with them: it joins a
+    // batch that blends or filters rather than costing a draw call of its own.
+    BatchState drawnAs = state;
+    drawnAs.blend = state.blend || m_state.blend;
+    drawnAs.nearest = state.nearest && m_state.nearest;
+    return drawnAs == m_state;
 }
 
 void QuadBatch::Add(const BatchState& state, const EngineQuad& quad, const UvMap& map)
 {
-    m_state = state;
+    if (m_quads == 0)
+        m_state = state;
     Vertex* out = &m_vertices[static_cast<std::size_t>(m_quads) * 4];
     for (const EngineVertex& v : quad.v) {
         const std::uint32_t c = v.col;

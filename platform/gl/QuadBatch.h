@@ -40,7 +40,8 @@ public:
     QuadBatch();
 
     bool Empty() const { return m_quads == 0; }
-    // False when the quad needs another state or the batch is full: flush first, then add.
+    // False when the quad needs another state or the batch is full: flush first, then add. A batch
+    // that blends or filters takes quads that need neither.
     bool Accepts(const BatchState& state) const;
     // The quad's texture coordinates go through map into the state's texture.
     void Add(const BatchState& state, const EngineQuad& quad, const UvMap& map);
