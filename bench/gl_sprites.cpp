@@ -94,7 +94,8 @@ void BM_GlSprites(benchmark::State& state)
     std::int64_t frames = 0;
     for (auto _ : state) {
         engine->Gfx_BeginScene();
-        engine->Gfx_Clear(0xFF000000);
+        // Two blacks in turn: no frame repeats the last one shown, so every frame is drawn.
+        engine->Gfx_Clear(0xFF000000u | static_cast<std::uint32_t>(frames & 1));
         engine->Gfx_SetAddressMode(AddressClamp, AddressClamp); // as the device sets it for every picture
         for (const EngineQuad& q : quads)
             engine->Gfx_RenderQuad(&q);

@@ -79,6 +79,7 @@ void WindowEngine::Release()
 
 namespace {
 constexpr int kMappedBlockBytes = 1 << 20;
+constexpr int kKeptHeapBytes = 32 << 20;
 } // namespace
 
 bool WindowEngine::System_Initiate()
@@ -91,6 +92,11 @@ bool WindowEngine::System_Initiate()
     // its heap and keeps them until the frame ends (GiveBackFreedMemory), so a wallpaper paged in
     // counted its passing copies in the peak; mapped one by one they go back as each is freed.
     mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+    // Fixing that threshold also fixes the heap's trim threshold at its small default: the software
+    // GL driver's storage of every draw, freed at the heap's top, went back to the system each time,
+    // and each shrink stopped every thread of the driver (20,000 sprites: 0.5 s a frame instead of
+    // 30 ms). Freed heap goes back at the end of a frame that let go of pictures (GiveBackFreedMemory).
+    mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
     StartupMark("window: opening");
     m_window = GlWindow::Open({m_strings[Title], GameWidth(), GameHeight(), m_bools[Windowed]}, m_error);
     if (!m_window)
