@@ -79,7 +79,7 @@ void WindowEngine::Release()
 
 namespace {
 constexpr int kMappedBlockBytes = 1 << 20;
-constexpr int kKeptHeapBytes = 32 << 20;
+constexpr int kKeptHeapBytes = 4 << 20;
 } // namespace
 
 bool WindowEngine::System_Initiate()
