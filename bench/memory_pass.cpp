@@ -134,6 +134,8 @@ void PageThroughBonus(EngineInterface* engine)
         RunFrames(engine, 2);
         while (!bonus->GetRunningActions().empty())
             bonus->UpdateActions(1.0f);
+        // A player's next press comes frames after the fade has ended, never in its last frame.
+        RunFrames(engine, 2);
     }
     bonus->Close(false);
     RunFrames(engine, 10);

@@ -42,11 +42,17 @@ bool EngineTexture::Unlock()
     NotePixels(m_cpu.data());
     // A large picture written once (greyed, given its alpha) lives on the card alone; a later lock
     // reads it back.
-    if (m_cpu.size() >= kLargestKeptCopy) {
-        PixelVector().swap(m_cpu);
-        m_cpuValid = false;
-    }
+    if (m_cpu.size() >= kLargestKeptCopy)
+        DropCpuCopy();
     return true;
+}
+
+void EngineTexture::DropCpuCopy()
+{
+    if (m_locked)
+        return;
+    PixelVector().swap(m_cpu);
+    m_cpuValid = false;
 }
 
 void EngineTexture::KnownTransparent(PixelVector zeros)

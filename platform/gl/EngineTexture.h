@@ -52,6 +52,8 @@ public:
     std::uint32_t* Lock(bool readOnly, int left, int top, int width, int height);
     // A writing lock uploads the locked rectangle: then true.
     bool Unlock();
+    // The CPU copy goes unless locked; the card holds the same pixels, read back when next locked.
+    void DropCpuCopy();
 
 protected:
     // Fills width x height pixels, row 0 first, from the card.

@@ -482,6 +482,12 @@ void GlRenderer::FreeTexture(HTEXTURE tex)
     m_pages.DropEmptyPages();
 }
 
+void GlRenderer::DropCpuCopies()
+{
+    for (const auto& [handle, texture] : m_textures)
+        texture->DropCpuCopy();
+}
+
 void GlRenderer::CountTextures(int& textures, std::uint64_t& cardBytes, std::uint64_t& cpuBytes) const
 {
     textures = static_cast<int>(m_textures.size());

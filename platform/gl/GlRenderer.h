@@ -75,6 +75,8 @@ public:
     int TexturePageCount() const { return m_pages.Count(); }
     int TexturePageRows() const { return m_pages.Rows(); }
     // Live engine textures, the bytes of the GL textures they and the pages hold, and of their CPU copies.
+    // Every unlocked texture lets go of its CPU copy (kept for hit tests and small writes).
+    void DropCpuCopies();
     void CountTextures(int& textures, std::uint64_t& cardBytes, std::uint64_t& cpuBytes) const;
     // The page a picture lies in (0 first), -1 for a texture of its own or none.
     int TexturePageOf(HTEXTURE tex) const;

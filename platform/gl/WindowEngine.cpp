@@ -200,9 +200,13 @@ void WindowEngine::GiveBackFreedMemory()
 {
     // Freed pictures are blocks of megabytes that the C library keeps for later by default; once a
     // frame has let go of large textures (a screen closed), their memory goes back to the system.
+    // The CPU copies the closed screen's hit tests and writes left behind go with them: the next
+    // screen reads back only what it tests (a photo puzzle's cut pieces held theirs for the run).
     if (!m_freedLargeTexture)
         return;
     m_freedLargeTexture = false;
+    if (m_renderer)
+        m_renderer->DropCpuCopies();
     malloc_trim(0);
 }
 
