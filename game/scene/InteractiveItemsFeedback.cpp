@@ -20,7 +20,6 @@
 #include "game/scene/ScriptSteps.h"
 #include "game/scene/StoryRules.h"
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 namespace ISpy {
