@@ -110,7 +110,7 @@ TEST_F(ScriptJournalTest, AnInsetChoosesAnEntryWhoseIdHasBytesAbove0x7F)
 
 TEST_F(ScriptJournalTest, RoomsMatchTheStartInAnyCaseAndInsetsTheWholeId)
 {
-    Entries({"NOTE_A", "note", "NOTE_B", "caf\xe9", "OTHER"});
+    Entries({"NOTE_A", "note", "NOTE_B", "CAF\xe9_X", "OTHER", "caf\xe9"});
     struct Case {
         const char* name;
         ISpy::JournalMatch match;
@@ -122,7 +122,7 @@ TEST_F(ScriptJournalTest, RoomsMatchTheStartInAnyCaseAndInsetsTheWholeId)
         {"note", ISpy::JournalMatch::UpperCasePrefix, 2}, // the last that starts so
         {"note_a", ISpy::JournalMatch::UpperCasePrefix, 0},
         {"caf\xe9", ISpy::JournalMatch::UpperCasePrefix, 3},
-        {"caf\xe9", ISpy::JournalMatch::Exact, 3},
+        {"caf\xe9", ISpy::JournalMatch::Exact, 5},
         {"missing", ISpy::JournalMatch::UpperCasePrefix, -1},
     };
     for (const Case& c : cases) {
@@ -135,7 +135,7 @@ TEST_F(ScriptJournalTest, GivingAnItemCountsOneMoreAndFliesFromTheObject)
 {
     const Core::THolder<Core::CComponent> from = Core::CContainer::Create();
     ISpy::AddToInventory("key", from);
-    const CScreenValueData flight = ISpy::AddToInventory("key", from);
+    const ISpy::CScreenValueData flight = ISpy::AddToInventory("key", from);
     const auto entry = Scenario().Profile().inventory.find("key");
     ASSERT_NE(entry, Scenario().Profile().inventory.end());
     EXPECT_EQ(entry->second.count, 2);
