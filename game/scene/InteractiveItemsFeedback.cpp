@@ -18,6 +18,7 @@
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/SceneLog.h"
 #include "game/scene/ScriptSteps.h"
+#include "game/scene/ScriptVerb.h"
 #include "game/scene/StoryRules.h"
 #include <algorithm>
 #include <cstdlib>
@@ -105,7 +106,7 @@ void CInteractiveItemsStrategy::StartGlint(Core::THolder<CISpyGameObject> object
         return;
     }
     for (const GroupItem& action : event->second.items)
-        if (action.kind == 3)
+        if (RoomVerb(action.kind) == ScriptVerb::GoToLocation)
             if (Core::THolder<MP_Emitter> glint = PlaceGlint(action.value ? "BlikA" : "Blik", object))
                 Glints.insert_or_assign(name, glint);
 }
