@@ -98,10 +98,22 @@ void CInputManager::RemoveCursor()
     old->Remove(false);
 }
 
-bool CInputManager::IsKeyDown(Key key)
+Key CInputManager::GetKey() const
+{
+    EngineInterface* engine = Engine();
+    return engine ? ToKey(engine->Input_GetKey()) : KeyNone;
+}
+
+bool CInputManager::IsKeyDown(Key key) const
 {
     EngineInterface* engine = Engine();
     return engine && engine->Input_KeyDown(key);
+}
+
+bool CInputManager::IsKeyUp(Key key) const
+{
+    EngineInterface* engine = Engine();
+    return engine && engine->Input_KeyUp(key);
 }
 
 } // namespace Core::Input

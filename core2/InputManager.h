@@ -40,8 +40,12 @@ public:
     void RemoveCursor();
     THolder<CComponent> GetCursor() const { return m_cursor; }
 
+    // This frame's key or mouse button, KeyNone when none.
+    Key GetKey() const;
     // Pressed during this frame.
-    bool IsKeyDown(Key key);
+    bool IsKeyDown(Key key) const;
+    // Released during this frame.
+    bool IsKeyUp(Key key) const;
 
     float GetMouseX() const { return m_mouseX; }
     float GetMouseY() const { return m_mouseY; }

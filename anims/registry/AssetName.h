@@ -1,4 +1,5 @@
 #pragma once
+#include "core2/StringUtils.h"
 #include <string>
 #include <string_view>
 
@@ -15,10 +16,7 @@ constexpr std::wstring_view AssetNameOf(std::wstring_view className)
 // The narrow form of an asset name, as the name folders key it (generated names are ASCII).
 inline std::string NarrowAssetName(std::wstring_view assetName)
 {
-    std::string narrow;
-    narrow.reserve(assetName.size());
-    for (wchar_t c : assetName) narrow.push_back(static_cast<char>(c & 0xFF));
-    return narrow;
+    return Core::NarrowCopy(std::wstring(assetName));
 }
 
 } // namespace Anims

@@ -1,18 +1,9 @@
 #include "core2/UI/ControlBase.h"
-#include "core2/Device.h"
+#include "core2/InputManager.h"
 #include "core2/UI/ScreenBase.h"
 #include "core2/UI/ToolTip.h"
-#include "platform/EngineInterface.h"
 
 namespace Core::UI {
-namespace {
-
-constexpr int kLeftButton = 1;
-
-EngineInterface* Engine() { return CDevice::Instance().GetEngine(); }
-
-} // namespace
-
 CControlBase::CControlBase() : m_walkCursor(m_controls.end()) {}
 
 CControlBase::~CControlBase() = default;
@@ -125,27 +116,25 @@ void CControlBase::ProcessMouse(const Vector2& point)
         m_hover = false;
     }
 
-    EngineInterface* engine = Engine();
-    if (engine) {
-        const Input::Key key = Input::ToKey(engine->Input_GetKey());
-        if (engine->Input_KeyDown(kLeftButton)) {
-            if (m_hover) {
-                OnMouseDown(point, key);
-                m_pressed = true;
-            } else {
-                OnMouseDownOutside(point, key);
-            }
+    const Input::CInputManager& input = Input::GetInputManager();
+    const Input::Key key = input.GetKey();
+    if (input.IsKeyDown(Input::KeyLButton)) {
+        if (m_hover) {
+            OnMouseDown(point, key);
+            m_pressed = true;
+        } else {
+            OnMouseDownOutside(point, key);
         }
-        if (engine->Input_KeyUp(kLeftButton)) {
-            if (m_pressed) {
-                if (m_hover)
-                    OnMouseUp(point, key);
-                else
-                    OnMouseUpOutside(point, key);
-                m_pressed = false;
-            } else if (!m_hover) {
+    }
+    if (input.IsKeyUp(Input::KeyLButton)) {
+        if (m_pressed) {
+            if (m_hover)
+                OnMouseUp(point, key);
+            else
                 OnMouseUpOutside(point, key);
-            }
+            m_pressed = false;
+        } else if (!m_hover) {
+            OnMouseUpOutside(point, key);
         }
     }
     ProcessMouseChildren(point);

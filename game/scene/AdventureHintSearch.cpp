@@ -6,6 +6,8 @@
 #include "game/scene/AdventureHintStrategy.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneRecords.h"
+#include "game/scene/ScriptSteps.h"
+#include "game/scene/ScriptVerb.h"
 
 namespace ISpy {
 
@@ -14,11 +16,6 @@ namespace {
 bool BeginsWith(const std::string& text, const char* prefix)
 {
     return text.rfind(prefix, 0) == 0;
-}
-
-std::string ClickKey(const std::string& name, std::int32_t stateNumber)
-{
-    return stateNumber > 0 ? name + "_" + std::to_string(stateNumber) : name;
 }
 
 // The actions under key, or null.
@@ -41,10 +38,13 @@ bool SlidePieceTaken()
     return !levels.empty() && levels.front().puzzlePieceFlag != 0;
 }
 
-bool IsHintKind(std::int32_t kind)
+bool IsHintVerb(ScriptVerb verb)
 {
-    switch (kind) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 15: case 16: case 17:
+    using enum ScriptVerb;
+    switch (verb) {
+    case TakeItem: case SetShown: case GoToLocation: case OpenInset: case StartDialog: case OpenLocation:
+    case SetActive: case TakeInHand: case SetShownAndActive: case AdvanceObject: case StartMinigame:
+    case RevealMapButton: case RevealJournalButton:
         return true;
     default: return false;
     }
@@ -86,7 +86,7 @@ bool CAdventureHintStrategy::CheckObject(const SceneDef& scene, const ObjectStat
     item.clear();
     target.clear();
     std::string gained;
-    const std::string clickKey = ClickKey(state.name, state.counter);
+    const std::string clickKey = ScriptEventKey(state.name, state.counter);
     if (const std::vector<GroupItem>* actions = ActionsOf(scene.groups, clickKey)) {
         if (CheckActions(*actions, gained)) {
             target = FindItemTarget(scene, gained);
@@ -113,16 +113,17 @@ bool CAdventureHintStrategy::CheckActions(const std::vector<GroupItem>& actions,
 {
     bool result = false;
     for (const GroupItem& action : actions) {
-        if (action.kind == 30) {
+        const ScriptVerb verb = RoomVerb(action.kind);
+        if (verb == ScriptVerb::NoHint) {
             gainedItem.clear();
             return false;
         }
-        if (!IsHintKind(action.kind)) continue;
-        if (action.kind == 4) {
+        if (!IsHintVerb(verb)) continue;
+        if (verb == ScriptVerb::OpenInset) {
             std::string item, target;
             return CheckInset(action.name, item, target);
         }
-        if (action.kind == 15) {
+        if (verb == ScriptVerb::StartMinigame) {
             if (BeginsWith(action.name, "trunklockpuzzle"))
                 result = TrunkCoinsArrived();
             else if (BeginsWith(action.name, "slidepuzzle"))
@@ -131,7 +132,7 @@ bool CAdventureHintStrategy::CheckActions(const std::vector<GroupItem>& actions,
                 result = true;
             continue;
         }
-        if (action.kind == 8) gainedItem = action.name;
+        if (verb == ScriptVerb::TakeInHand) gainedItem = action.name;
         result = true;
     }
     return result;
@@ -168,7 +169,7 @@ bool CAdventureHintStrategy::CheckInset(const std::string& insetName, std::strin
         const ObjectState& object = entry.second;
         auto def = inset.objects.find(object.name);
         if (def == inset.objects.end() || !object.present) continue;
-        const std::string clickKey = ClickKey(def->second.name, object.counter);
+        const std::string clickKey = ScriptEventKey(def->second.name, object.counter);
         const std::vector<GroupItem>* actions = ActionsOf(inset.groups, clickKey);
         if (!actions) continue;
         if (HasInsetAction(*actions)) {
@@ -191,8 +192,10 @@ bool CAdventureHintStrategy::CheckInset(const std::string& insetName, std::strin
 bool CAdventureHintStrategy::HasInsetAction(const std::vector<GroupItem>& actions)
 {
     for (const GroupItem& action : actions) {
-        switch (action.kind) {
-        case 1: case 2: case 3: case 4: case 5: case 7: return true;
+        switch (InsetVerb(action.kind)) {
+        case ScriptVerb::SetShown: case ScriptVerb::TakeItem: case ScriptVerb::SetActive:
+        case ScriptVerb::SetShownAndActive: case ScriptVerb::PostEvent: case ScriptVerb::SelectJournalEntry:
+            return true;
         default: break;
         }
     }

@@ -9,6 +9,8 @@
 #include "game/scene/CollectItemStrategy.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneRecords.h"
+#include "game/scene/ScriptSteps.h"
+#include "game/scene/ScriptVerb.h"
 
 namespace ISpy {
 
@@ -43,18 +45,20 @@ bool SystemPointer(const std::string& name, bool scripted, HCURSOR& cursor)
     return true;
 }
 
-const std::string* FirstActionName(const std::vector<GroupItem>& actions, std::int32_t kind)
+using VerbOf = ScriptVerb (*)(std::int32_t);
+
+const std::string* FirstActionName(const std::vector<GroupItem>& actions, VerbOf verbOf, ScriptVerb verb)
 {
     for (const GroupItem& action : actions)
-        if (action.kind == kind) return &action.name;
+        if (verbOf(action.kind) == verb) return &action.name;
     return nullptr;
 }
 
-bool HasActionOf(const std::vector<GroupItem>& actions, std::initializer_list<std::int32_t> kinds)
+bool HasRoomActionOf(const std::vector<GroupItem>& actions, std::initializer_list<ScriptVerb> verbs)
 {
     for (const GroupItem& action : actions)
-        for (std::int32_t kind : kinds)
-            if (action.kind == kind) return true;
+        for (ScriptVerb verb : verbs)
+            if (RoomVerb(action.kind) == verb) return true;
     return false;
 }
 
@@ -122,15 +126,16 @@ std::string CCollectItemStrategy::CursorShapeForObject(const Core::THolder<CISpy
     if (!object || !record) return "none";
     const ObjectState& state = ReadObjectState(*record, object->GetObjectName());
     if (!state.present || !state.enabled) return "none";
-    std::string key = object->GetObjectName();
-    if (state.counter > 0) key.append("_").append(std::to_string(state.counter));
+    const std::string key = ScriptEventKey(object->GetObjectName(), state.counter);
     const SceneDef& definition = FindSceneDef(GetScreen()->GetSceneName());
     const auto event = definition.groups.find(key);
     if (event == definition.groups.end()) return "none";
     const std::vector<GroupItem>& actions = event->second.items;
-    if (const std::string* shape = FirstActionName(actions, 28)) return *shape;
-    if (HasActionOf(actions, {1, 8})) return "hand";
-    if (HasActionOf(actions, {3, 4, 5, 12, 13, 15})) return "glass";
+    using enum ScriptVerb;
+    if (const std::string* shape = FirstActionName(actions, RoomVerb, CursorShape)) return *shape;
+    if (HasRoomActionOf(actions, {TakeItem, TakeInHand})) return "hand";
+    if (HasRoomActionOf(actions, {GoToLocation, OpenInset, StartDialog, ShowRemark, AddJournalRecord, StartMinigame}))
+        return "glass";
     return "none";
 }
 
@@ -158,7 +163,7 @@ std::string CCollectItemStrategy::InsetHoverShape(const Core::Vector2& point)
     if (definition == CGameData::Instance().insets.end()) return "";
     const auto event = definition->second.groups.find(*bestName);
     if (event == definition->second.groups.end()) return "";
-    const std::string* shape = FirstActionName(event->second.items, 10);
+    const std::string* shape = FirstActionName(event->second.items, InsetVerb, ScriptVerb::CursorShape);
     return shape ? *shape : "";
 }
 

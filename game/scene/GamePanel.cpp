@@ -1,10 +1,8 @@
 #include "game/scene/GamePanel.h"
 
-#include "core2/Device.h"
-#include "platform/EngineInterface.h"
+#include "core2/InputManager.h"
 
 namespace {
-constexpr int kLeftButton = 1;
 
 bool IsHit(Core::UI::CControlBase& button, const Core::Vector2& point)
 {
@@ -57,11 +55,9 @@ void CGamePanel::TrackHover(bool hover)
 
 void CGamePanel::TrackButton(const Core::Vector2& point)
 {
-    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
-    if (!engine)
-        return;
-    const Core::Input::Key key = Core::Input::ToKey(engine->Input_GetKey());
-    if (engine->Input_KeyDown(kLeftButton)) {
+    const Core::Input::CInputManager& input = Core::Input::GetInputManager();
+    const Core::Input::Key key = input.GetKey();
+    if (input.IsKeyDown(Core::Input::KeyLButton)) {
         if (IsHovered()) {
             OnMouseDown(point, key);
             SetPressed(true);
@@ -69,7 +65,7 @@ void CGamePanel::TrackButton(const Core::Vector2& point)
             OnMouseDownOutside(point, key);
         }
     }
-    if (!engine->Input_KeyUp(kLeftButton))
+    if (!input.IsKeyUp(Core::Input::KeyLButton))
         return;
     if (IsPressed()) {
         if (IsHovered()) OnMouseUp(point, key);

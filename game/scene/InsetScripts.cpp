@@ -5,11 +5,14 @@
 #include "state/Records.h"
 #include "core2/KeyedMap.h"
 #include "core2/SetVisibleAction.h"
+#include "core2/StringUtils.h"
 #include "game/scene/ActionChain.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/SceneLog.h"
+#include "game/scene/ScriptSteps.h"
+#include "game/scene/ScriptVerb.h"
 
 namespace ISpy {
 
@@ -17,26 +20,6 @@ namespace {
 
 constexpr float kScriptedCloseSeconds = 0.7f;
 constexpr std::int32_t kDefaultPartFadeMs = 200;
-
-enum InsetActionKind : std::int32_t {
-    VisiblePart = 1,
-    GiveItem = 2,
-    ActivePart = 3,
-    VisibleAndActivePart = 4,
-    PostEvent = 5,
-    CloseInset = 6,
-    JournalEntry = 7,
-    PostEventToo = 8,
-    CountPartUp = 9,
-};
-
-std::string EventKey(const std::string& part, std::int32_t counter, const std::string& held)
-{
-    std::string key = part;
-    if (counter > 0) key.append("_").append(std::to_string(counter));
-    if (!held.empty()) key.append("_").append(held);
-    return key;
-}
 
 } // namespace
 
@@ -50,7 +33,7 @@ bool CInsetStrategy::ClickPart(const Core::THolder<Core::CComponent>& part, cons
         return false;
     const std::string held = screen->GetHeldItem();
     Post(ScreenValueType::DropHeldItem, CScreenValueData(0));
-    const std::string key = EventKey(name, state->second.counter, held);
+    const std::string key = ScriptEventKey(name, state->second.counter, held);
     if (OpenInsetData->groups.find(key) == OpenInsetData->groups.end()) return false;
     if (!held.empty()) Post(ScreenValueType::ItemSpent, CScreenValueData(held));
     // The state is read again: the event may have closed the inset.
@@ -75,19 +58,19 @@ void CInsetStrategy::RunInsetActions(const Core::THolder<Core::CComponent>& obje
 {
     bool close = false;
     for (const GroupItem& action : actions) {
-        switch (action.kind) {
-        case VisiblePart: SetPartVisible(action); break;
-        case GiveItem: TakeItem(object, action); break;
-        case ActivePart: SetPartActive(action); break;
-        case JournalEntry: SelectJournalEntry(action); break;
-        case VisibleAndActivePart:
+        switch (InsetVerb(action.kind)) {
+        case ScriptVerb::SetShown: SetPartVisible(action); break;
+        case ScriptVerb::TakeItem: TakeItem(object, action); break;
+        case ScriptVerb::SetActive: SetPartActive(action); break;
+        case ScriptVerb::SelectJournalEntry: SelectJournalEntry(action); break;
+        case ScriptVerb::SetShownAndActive:
             SetPartVisible(action);
             SetPartActive(action);
             break;
-        case CountPartUp: CountPart(action); break;
-        case PostEvent:
-        case PostEventToo: Post(ScreenValueType::ScriptEvent, CScreenValueData(action.name)); break;
-        case CloseInset: close = true; break;
+        case ScriptVerb::CountPart: CountPart(action); break;
+        case ScriptVerb::PostEvent:
+        case ScriptVerb::PostEventNoHint: Post(ScreenValueType::ScriptEvent, CScreenValueData(action.name)); break;
+        case ScriptVerb::CloseInset: close = true; break;
         default: break;
         }
     }
@@ -158,19 +141,14 @@ void CInsetStrategy::SetPartVisible(const GroupItem& action)
 
 void CInsetStrategy::TakeItem(const Core::THolder<Core::CComponent>& object, const GroupItem& action)
 {
-    InventoryEntry& entry = Core::InsertKeyed(CProfileManager::Instance().GetCurrentProfile().inventory, action.name);
-    ++entry.count;
-    entry.name = action.name;
-    CScreenValueData given(action.name);
-    given.Object2 = object;
+    // Unlike a room's, an inset's flight is marked (Flag1), and the inset hides the clicked part at
+    // once where a room fades its object out.
+    CScreenValueData given = AddToInventory(action.name, object);
     given.Flag1 = true;
     Post(ScreenValueType::ItemToInventory, given);
     // Run by a trigger or by the puzzle there is no clicked part to hide.
     if (!action.value || !object) return;
-    const std::wstring& wide = object->GetName();
-    std::string name;
-    for (wchar_t c : wide)
-        name += static_cast<char>(c);
+    const std::string name = Core::NarrowCopy(object->GetName());
     if (OpenInsetState) {
         if (auto state = OpenInsetState->objects.find(name); state != OpenInsetState->objects.end())
             state->second.enabled = 0;
@@ -180,10 +158,10 @@ void CInsetStrategy::TakeItem(const Core::THolder<Core::CComponent>& object, con
 
 void CInsetStrategy::SelectJournalEntry(const GroupItem& action)
 {
-    const std::wstring id(action.name.begin(), action.name.end());
-    const auto& entries = CGameData::Instance().journalEntries;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].key == id) CProfileManager::Instance().GetCurrentProfile().journalEntry = static_cast<std::int32_t>(i);
+    // The whole id names the entry, and only the entry is chosen: a room's record also turns the
+    // journal to its page.
+    if (const auto entry = FindJournalEntry(action.name, JournalMatch::Exact))
+        CProfileManager::Instance().GetCurrentProfile().journalEntry = static_cast<std::int32_t>(*entry);
 }
 
 void CInsetStrategy::CountPart(const GroupItem& action)

@@ -14,6 +14,7 @@
 #include "game/scene/RemoveGameObjectAction.h"
 #include "game/scene/SceneLog.h"
 #include "game/scene/SceneRecords.h"
+#include "game/scene/ScriptSteps.h"
 #include "game/scene/StoryRules.h"
 #include <algorithm>
 
@@ -61,9 +62,7 @@ void CInteractiveItemsStrategy::ActivateObject(Core::THolder<CISpyGameObject> ob
         if (!held.empty()) RefuseItem();
         return;
     }
-    std::string key = name;
-    if (state.counter > 0) key.append("_").append(std::to_string(state.counter));
-    if (!held.empty()) key.append("_").append(held);
+    const std::string key = ScriptEventKey(name, state.counter, held);
     const auto event = Definition.groups.find(key);
     if (event == Definition.groups.end()) {
         if (!held.empty()) RefuseItem();
@@ -132,15 +131,13 @@ void CInteractiveItemsStrategy::FadeShadow(Core::THolder<CISpyGameObject> object
 
 void CInteractiveItemsStrategy::TakeItem(const Core::THolder<CISpyGameObject>& object, const GroupItem& action)
 {
+    CScreenValueData flight = AddToInventory(action.name, object);
     ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
-    ++Core::InsertKeyed(profile.inventory, action.name).count;
     Post(ShowTutorial, CScreenValueData(action.name == "attachekey" ? "UseInventory" : "InventoryItem"));
     auto& slides = profile.gameState.slidepuzzleLevels;
     if (action.name == "puzzle_piece" && !slides.empty()) slides.front().puzzlePieceFlag = 1;
-    CScreenValueData data(action.name);
-    data.Object2 = object;
-    data.Flag1 = false;
-    Post(ItemToInventory, data);
+    flight.Flag1 = false;
+    Post(ItemToInventory, flight);
     if (action.value) SetObjectShown(object, false, 200);
 }
 

@@ -17,9 +17,10 @@
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/SceneLog.h"
+#include "game/scene/ScriptSteps.h"
+#include "game/scene/ScriptVerb.h"
 #include "game/scene/StoryRules.h"
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 namespace ISpy {
@@ -98,14 +99,14 @@ void CInteractiveItemsStrategy::StartGlint(Core::THolder<CISpyGameObject> object
     const auto def = Definition.objects.find(name);
     const bool waitsForItem = def != Definition.objects.end() && !def->second.items.empty();
     if (!state.present || waitsForItem) return;
-    const std::string key = state.counter > 0 ? name + "_" + std::to_string(state.counter) : name;
+    const std::string key = ScriptEventKey(name, state.counter);
     const auto event = Definition.groups.find(key);
     if (event == Definition.groups.end()) {
         LogSceneProblem("glint of \"" + name + "\": no event \"" + key + "\"; skipped");
         return;
     }
     for (const GroupItem& action : event->second.items)
-        if (action.kind == 3)
+        if (RoomVerb(action.kind) == ScriptVerb::GoToLocation)
             if (Core::THolder<MP_Emitter> glint = PlaceGlint(action.value ? "BlikA" : "Blik", object))
                 Glints.insert_or_assign(name, glint);
 }
@@ -305,21 +306,14 @@ void CInteractiveItemsStrategy::AddJournalRecord(const GroupItem& action)
         JournalGlint = HudGlint("Journal", GetScreen()->GetJournalButton());
         SetLoopMode(JournalGlint, 1);
     }
-    std::string key = action.name;
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::toupper(c); });
-    const auto& entries = CGameData::Instance().journalEntries;
-    for (std::size_t i = entries.size(); i-- > 0;) {
-        const std::wstring& id = entries[i].key;
-        std::string narrow;
-        for (wchar_t c : id)
-            narrow.push_back(static_cast<char>(c));
-        if (narrow.rfind(key, 0) != 0) continue;
-        ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
-        profile.journalEntry = static_cast<std::int32_t>(i);
-        profile.journalPage = JournalPageOf(static_cast<std::int32_t>(i));
-        if (action.value) GetScreen()->ChangeLocation("Journal", false);
-        return;
-    }
+    // Any case and the start of the id name the entry, and the journal turns to its page: an
+    // inset's choice needs the whole id and leaves the page.
+    const auto entry = FindJournalEntry(action.name, JournalMatch::UpperCasePrefix);
+    if (!entry) return;
+    ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
+    profile.journalEntry = static_cast<std::int32_t>(*entry);
+    profile.journalPage = JournalPageOf(profile.journalEntry);
+    if (action.value) GetScreen()->ChangeLocation("Journal", false);
 }
 
 void CInteractiveItemsStrategy::ShowCompletedIcon(const GroupItem& action)

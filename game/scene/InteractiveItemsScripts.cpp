@@ -11,6 +11,7 @@
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/SceneLog.h"
 #include "game/scene/SceneRecords.h"
+#include "game/scene/ScriptVerb.h"
 #include <algorithm>
 #include <cctype>
 
@@ -79,48 +80,48 @@ void CInteractiveItemsStrategy::RunAction(const Core::THolder<CISpyGameObject>& 
 {
     const std::string& s = action.name;
     const bool v = action.value != 0;
-    switch (action.kind) {
-    case 1: TakeItem(object, action); break;
-    case 2:
-    case 9:
+    switch (RoomVerb(action.kind)) {
+    case ScriptVerb::TakeItem: TakeItem(object, action); break;
+    case ScriptVerb::SetShown:
+    case ScriptVerb::SetShownAndActive:
         if (Core::THolder<CISpyGameObject> target = Find(s))
             SetObjectShown(target, v, action.number == 0 ? 200 : action.number);
         else
             LogSceneProblem("scripted show or hide of a missing object \"" + s + "\"");
-        if (action.kind == 9) SetObjectActive(action);
+        if (RoomVerb(action.kind) == ScriptVerb::SetShownAndActive) SetObjectActive(action);
         break;
-    case 3: GoToLocation(action); break;
-    case 4: {
+    case ScriptVerb::GoToLocation: GoToLocation(action); break;
+    case ScriptVerb::OpenInset: {
         CScreenValueData data(s);
         data.Int = action.number;
         Post(OpenInset, data);
         break;
     }
-    case 5:
+    case ScriptVerb::StartDialog:
         SetLoopMode(MapGlint, 1);
         SetLoopMode(JournalGlint, 1);
         Post(StartDialog, CScreenValueData(s));
         break;
-    case 6: OpenLocation(action); break;
-    case 7: SetObjectActive(action); break;
-    case 8:
+    case ScriptVerb::OpenLocation: OpenLocation(action); break;
+    case ScriptVerb::SetActive: SetObjectActive(action); break;
+    case ScriptVerb::TakeInHand:
         if (v)
             Post(ClickInventoryItem, CScreenValueData(s));
         else
             TakeInHand(action);
         break;
-    case 10: AdvanceObject(action); break;
-    case 11: SetPendingEvent(action); break;
-    case 12: ShowRemark(s); break;
-    case 13: AddJournalRecord(action); break;
-    case 14:
+    case ScriptVerb::AdvanceObject: AdvanceObject(action); break;
+    case ScriptVerb::SetPendingEvent: SetPendingEvent(action); break;
+    case ScriptVerb::ShowRemark: ShowRemark(s); break;
+    case ScriptVerb::AddJournalRecord: AddJournalRecord(action); break;
+    case ScriptVerb::PlaySound:
         Core::PlaySoundByName(s, v, 0.0f);
         if (v && Record()) Record()->unlockedItems.push_back(s);
         break;
-    case 15: Post(StartMinigame, CScreenValueData(s)); break;
-    case 16: RevealMapButton(action); break;
-    case 17: RevealJournalButton(action); break;
-    case 18: {
+    case ScriptVerb::StartMinigame: Post(StartMinigame, CScreenValueData(s)); break;
+    case ScriptVerb::RevealMapButton: RevealMapButton(action); break;
+    case ScriptVerb::RevealJournalButton: RevealJournalButton(action); break;
+    case ScriptVerb::SpendItem: {
         CScreenValueData data(s);
         data.Flag1 = !v;
         Post(ItemSpent, data);
@@ -133,30 +134,30 @@ void CInteractiveItemsStrategy::RunAction(const Core::THolder<CISpyGameObject>& 
 void CInteractiveItemsStrategy::RunScriptedAction(const Core::THolder<CISpyGameObject>& object, const GroupItem& action)
 {
     const std::string& s = action.name;
-    switch (action.kind) {
-    case 19: DelayedEvent(action); break;
-    case 20: SetInsetPart(action); break;
-    case 21: NextChapter(action); break;
-    case 22: SetBackShown(action); break;
-    case 23: PlayBack(action); break;
-    case 24: Post(HiddenObjectPartBegin, CScreenValueData(0)); break;
-    case 25: ShowCompletedIcon(action); break;
-    case 26: HideCompletedIcon(action); break;
-    case 27: Post(ScriptedNotice, CScreenValueData(s)); break;
-    case 29: SetCursor(object, action); break;
-    case 31: StopSound(action); break;
-    case 33: PlayObjectAnimation(object, action); break;
-    case 34: Post(ShowTutorial, CScreenValueData(s)); break;
-    case 35:
+    switch (RoomVerb(action.kind)) {
+    case ScriptVerb::DelayedEvent: DelayedEvent(action); break;
+    case ScriptVerb::SetInsetPart: SetInsetPart(action); break;
+    case ScriptVerb::NextChapter: NextChapter(action); break;
+    case ScriptVerb::SetBackShown: SetBackShown(action); break;
+    case ScriptVerb::PlayBack: PlayBack(action); break;
+    case ScriptVerb::BeginHiddenObjectPart: Post(HiddenObjectPartBegin, CScreenValueData(0)); break;
+    case ScriptVerb::ShowCompletedIcon: ShowCompletedIcon(action); break;
+    case ScriptVerb::HideCompletedIcon: HideCompletedIcon(action); break;
+    case ScriptVerb::ScriptedNotice: Post(ScriptedNotice, CScreenValueData(s)); break;
+    case ScriptVerb::SetCursor: SetCursor(object, action); break;
+    case ScriptVerb::StopSound: StopSound(action); break;
+    case ScriptVerb::PlayObjectAnimation: PlayObjectAnimation(object, action); break;
+    case ScriptVerb::ShowTutorial: Post(ShowTutorial, CScreenValueData(s)); break;
+    case ScriptVerb::ClickListedObject:
         if (Core::THolder<CISpyGameObject> target = Find(s))
             Post(ListedObjectClicked, CScreenValueData(Core::THolder<Core::CRefCount>(target)));
         else
             LogSceneProblem("scripted take of a missing object \"" + s + "\"");
         break;
-    case 36: SetAmbient(action); break;
-    case 37: MarkMapKnown(action); break;
-    case 38: GetScreen()->ChangeLocation(s, true); break;
-    default: break; // 28 is read by the cursor; 30, 32 and unknown kinds do nothing
+    case ScriptVerb::SetAmbient: SetAmbient(action); break;
+    case ScriptVerb::MarkMapKnown: MarkMapKnown(action); break;
+    case ScriptVerb::ChangeLocationWithMusic: GetScreen()->ChangeLocation(s, true); break;
+    default: break; // the verbs that others read, and unknown numbers, do nothing
     }
 }
 

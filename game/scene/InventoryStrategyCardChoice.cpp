@@ -8,6 +8,7 @@
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneLog.h"
 #include "game/scene/SceneRecords.h"
+#include "game/scene/ScriptVerb.h"
 #include "game/scene/StoryRules.h"
 #include <algorithm>
 #include <cstdlib>
@@ -15,8 +16,6 @@
 namespace ISpy {
 
 namespace {
-
-constexpr std::int32_t kRandomPriorityAction = 32;
 
 // A value below bound from 15-bit draws of rand(), two of them for bounds past 15 bits.
 std::size_t RandomBelow(std::size_t bound)
@@ -86,7 +85,7 @@ void CInventoryStrategy::RankCards(const CardDefinitions& definitions) const
             bool drawn = false;
             if (const auto event = scene.groups.find(id); event != scene.groups.end())
                 for (const GroupItem& action : event->second.items)
-                    if (action.kind == kRandomPriorityAction) {
+                    if (RoomVerb(action.kind) == ScriptVerb::RandomCardPriority) {
                         definition->priority = std::rand() % 2;
                         drawn = true;
                     }

@@ -208,19 +208,15 @@ void CGameScreen::OnUpdate(const float& dt)
 void CGameScreen::OnMouseDown(const Vector2& point, Input::Key key)
 {
     CLayoutScreenBase::OnMouseDown(point, key);
-    if (const THolder<ISpy::CISpyScreen> player = m_player) {
-        const Vector2 mouse = Input::GetInputManager().GetMousePosition();
-        player->OnMouseDown(mouse.x, mouse.y);
-    }
+    // Where the button went down: a handler above may have read the pointer again since.
+    if (const THolder<ISpy::CISpyScreen> player = m_player) player->OnMouseDown(point.x, point.y);
 }
 
 void CGameScreen::OnMouseUp(const Vector2& point, Input::Key key)
 {
     CLayoutScreenBase::OnMouseUp(point, key);
-    if (const THolder<ISpy::CISpyScreen> player = m_player) {
-        const Vector2 mouse = Input::GetInputManager().GetMousePosition();
-        player->OnMouseUp(mouse.x, mouse.y);
-    }
+    // Where the button went up: a handler above may have read the pointer again since.
+    if (const THolder<ISpy::CISpyScreen> player = m_player) player->OnMouseUp(point.x, point.y);
 }
 
 void CGameScreen::OnChar(wchar_t ch)

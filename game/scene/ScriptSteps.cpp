@@ -1,0 +1,37 @@
+#include "game/scene/ScriptSteps.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
+#include "core2/KeyedMap.h"
+#include "core2/StringUtils.h"
+
+namespace ISpy {
+
+std::string ScriptEventKey(const std::string& object, std::int32_t counter, const std::string& held)
+{
+    std::string key = object;
+    if (counter > 0) key.append("_").append(std::to_string(counter));
+    if (!held.empty()) key.append("_").append(held);
+    return key;
+}
+
+std::optional<std::size_t> FindJournalEntry(const std::string& name, JournalMatch match)
+{
+    const std::wstring whole = Core::WideCopy(name);
+    const std::string start = Core::ToUpper(name);
+    const auto& entries = CGameData::Instance().journalEntries;
+    for (std::size_t i = entries.size(); i-- > 0;) {
+        const std::wstring& id = entries[i].key;
+        if (match == JournalMatch::Exact ? id == whole : Core::NarrowCopy(id).starts_with(start)) return i;
+    }
+    return std::nullopt;
+}
+
+CScreenValueData AddToInventory(const std::string& item, const Core::THolder<Core::CComponent>& from)
+{
+    ++Core::InsertKeyed(CProfileManager::Instance().GetCurrentProfile().inventory, item).count;
+    CScreenValueData flight(item);
+    flight.Object2 = from;
+    return flight;
+}
+
+} // namespace ISpy
