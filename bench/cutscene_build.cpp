@@ -2,7 +2,7 @@
 // chapters (two boards, ten pages with their anchors and the closing outro) and the chapter-6 scene
 // (four boards, fourteen pages with their anchors).
 #include "BenchEngine.h"
-#include "anims/comics/CutScenes.h"
+#include "families/comics/CutScenes.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Building each close-up inset at once, as scene play does within the frame of the click that
 // opens it.
 #include "BenchEngine.h"
-#include "anims/insets/Insets.h"
+#include "families/insets/Insets.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The main-menu tree: built at once as the menu opens, and drained stepwise through the warm-up
 // queue (one step per call) as the loading screen pre-builds it.
 #include "BenchEngine.h"
-#include "anims/layouts/MainMenu.h"
+#include "families/layouts/MainMenu.h"
 #include "core2/UI/WarmUpQueue.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +10,7 @@ namespace {
 
 void MenuBuiltAtOnce(benchmark::State& state)
 {
-    bench::BuildAtOnceLoop(state, [] { return Core::THolder<Anims::CMainMenuScreen>(new Anims::CMainMenuScreen()); });
+    bench::BuildAtOnceLoop(state, [] { return Core::THolder<Anims::CMainMenuScreenLayout>(new Anims::CMainMenuScreenLayout()); });
 }
 BENCHMARK(MenuBuiltAtOnce)->Unit(benchmark::kMicrosecond);
 
@@ -20,7 +20,7 @@ void MenuDrainedStepwise(benchmark::State& state)
     WarmUpQueue& queue = WarmUpQueue::Instance();
     std::int64_t steps = 0;
     for (auto _ : state) {
-        Core::THolder<Anims::CMainMenuScreen> menu(new Anims::CMainMenuScreen(true));
+        Core::THolder<Anims::CMainMenuScreenLayout> menu(new Anims::CMainMenuScreenLayout(true));
         while (!queue.IsEmpty()) {
             queue.ProcessOne();
             ++steps;

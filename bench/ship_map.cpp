@@ -1,7 +1,7 @@
 // Creating a chapter map from its folder, as the map screen does within the frame it opens: the
 // largest one (chapter 6, ten room buttons) and the smallest for comparison.
 #include "BenchEngine.h"
-#include "anims/insets/ChapterMaps.h"
+#include "families/insets/ChapterMaps.h"
 #include "anims/registry/Folders.h"
 
 #include <benchmark/benchmark.h>

@@ -9,11 +9,11 @@
 # the folders it is set for.
 set(quenlith_unity_alone
   # heavy (10-20 s each on one core)
-  anims/registry/folders/Backs.cpp
-  anims/registry/folders/CutScenes.cpp
-  anims/registry/folders/InsetsAnim.cpp
-  anims/registry/folders/Items.cpp
-  anims/registry/folders/MinigamesList.cpp
+  catalogue/Backs.cpp
+  catalogue/CutScenes.cpp
+  catalogue/InsetsAnim.cpp
+  catalogue/Items.cpp
+  catalogue/MinigamesList.cpp
   game/scene/InteractiveItemsFeedback.cpp
   state/GameData.cpp
   state/GameDataWrite.cpp

@@ -41,15 +41,15 @@ for f in $(find "${dirs[@]}" -name '*.h' | sort); do
   echo "  $f $t"
 done
 echo "family headers with their glue:"
-for f in $(ls anims/controls/*.h anims/layouts/*.h | sort); do
+for f in $(ls anims/controls/*.h families/layouts/*.h | sort); do
   t=$(seconds "$f")
   echo "  $f $t"
 done
 all=$(mktemp --suffix=.cpp)
-for f in $(ls anims/controls/*.h anims/layouts/*.h | sort); do echo "#include \"$f\""; done > "$all"
+for f in $(ls anims/controls/*.h families/layouts/*.h | sort); do echo "#include \"$f\""; done > "$all"
 echo "all generated classes in one unit: $(seconds "$all")"
 echo "the catalogue and its parts (each family's entries, compiled with its registration):"
-for f in $(grep -rl --include='*.cpp' 'CatalogueParts::' anims | sort); do
+for f in $(grep -rl --include='*.cpp' 'CatalogueParts::' anims families catalogue | sort); do
   echo "  $f $(seconds "$f")"
 done
 rm -f "$all"

@@ -10,61 +10,60 @@ cd "$root"
 # The tree's own list of known back-arrows (a fixture tree has none).
 known="tools/known-back-arrows.txt"
 
-# Which floor a file stands on: the longest matching path prefix wins.
+# Which floor a file stands on: the longest matching path prefix wins. Each floor is a folder of
+# its own, and every source of the game stands on one.
 read -r -d '' layers <<'EOF' || true
-platform         platform/
-platform-gl      platform/gl/
-core2            core2/
-state            state/
-anims-ground     anims/registry/
-anims-looks      anims/looks/
-anims-controls   anims/controls/
-anims-pieces     anims/pieces/
-game-minigames   game/minigames/
-game-scene       game/scene/
-game-screens     game/screens/ game/
-anims-ambience   anims/ambience/
-anims-minigames  anims/minigames/
-anims-layouts    anims/layouts/
-anims-insets     anims/insets/
-anims-comics     anims/comics/
-anims-journal    anims/journal/
-anims-catalogue  anims/registry/folders/ anims/
-app              app/
+platform           platform/
+platform-gl        platform/gl/
+core2              core2/
+state              state/
+anims-registry     anims/registry/
+anims-looks        anims/looks/
+anims-controls     anims/controls/
+anims-pieces       anims/pieces/
+game-minigames     game/minigames/
+game-scene         game/scene/
+game-screens       game/screens/
+families-ambience  families/ambience/
+families-minigames families/minigames/
+families-layouts   families/layouts/
+families-insets    families/insets/
+families-comics    families/comics/
+families-journal   families/journal/
+catalogue          catalogue/
+app                app/
 EOF
 
 # Who may include whom (besides its own floor), lowest first.
-# One exception to "anims/ under game/": a generated class that derives from a game base (a puzzle
-# core, a scene control, a screen) stands above the game base it derives from. So anims/ has two
-# storeys. Under the game: the registry's ground floor (builder, rows, glue), the looks, and the
-# classes that derive from engine classes alone (base controls, puzzle pieces), which game/ may
-# name. Over the game: the families over game bases (ambience, puzzle layouts, screen layouts,
-# insets, comics, journal) and the catalogue that registers every family. game/ reaches those only
-# by name, through the registry and the accessor bases, never by a family or look header.
+# The generated classes stand on both sides of the game. anims/ is under it: the registry (builder,
+# rows, glue), the looks, and the classes that derive from engine classes alone (base controls,
+# puzzle pieces), which game/ may name. families/ is over it: the classes that derive from a game
+# base (a puzzle core, a scene control, a screen). catalogue/ registers every family, over them
+# all. game/ reaches the families only by name, through the registry and the accessor bases.
 read -r -d '' allowed <<'EOF' || true
-platform         -
-platform-gl      platform
-core2            platform
-state            core2 platform
-anims-ground     state core2 platform
-anims-looks      anims-ground core2 platform
-anims-controls   anims-looks anims-ground core2 platform
-anims-pieces     anims-controls anims-looks anims-ground core2 platform
-game-minigames   anims-pieces anims-controls anims-ground state core2 platform
-game-scene       game-minigames anims-pieces anims-controls anims-ground state core2 platform
-game-screens     game-scene game-minigames anims-pieces anims-controls anims-ground state core2 platform
-anims-ambience   game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
-anims-minigames  anims-ambience game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
-anims-layouts    anims-minigames anims-ambience game-screens game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
-anims-insets     anims-layouts anims-minigames anims-ambience game-screens game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
-anims-comics     anims-insets anims-layouts anims-minigames anims-ambience game-screens game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
-anims-journal    anims-insets anims-layouts anims-minigames anims-ambience game-screens game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
-anims-catalogue  anims-journal anims-comics anims-insets anims-layouts anims-minigames anims-ambience game-screens game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform
-app              anims-catalogue anims-journal anims-comics anims-insets anims-layouts anims-minigames anims-ambience game-screens game-scene game-minigames anims-pieces anims-controls anims-looks anims-ground state core2 platform-gl platform
+platform           -
+platform-gl        platform
+core2              platform
+state              core2 platform
+anims-registry     state core2 platform
+anims-looks        anims-registry core2 platform
+anims-controls     anims-looks anims-registry core2 platform
+anims-pieces       anims-controls anims-looks anims-registry core2 platform
+game-minigames     anims-pieces anims-controls anims-registry state core2 platform
+game-scene         game-minigames anims-pieces anims-controls anims-registry state core2 platform
+game-screens       game-scene game-minigames anims-pieces anims-controls anims-registry state core2 platform
+families-ambience  game-scene game-minigames anims-pieces anims-controls anims-looks anims-registry state core2 platform
+families-minigames families-ambience game-scene game-minigames anims-pieces anims-controls anims-looks anims-registry state core2 platform
+families-layouts   families-minigames families-ambience game-screens game-scene game-minigames anims-pieces anims-controls anims-looks anims-registry state core2 platform
+families-insets    families-layouts families-minigames families-ambience game-screens game-scene game-minigames anims-pieces anims-controls anims-looks anims-registry state core2 platform
+families-comics    families-insets families-layouts families-minigames families-ambience game-screens game-scene game-minigames anims-pieces anims-controls anims-looks anims-registry state core2 platform
+families-journal   families-insets families-layouts families-minigames families-ambience game-screens game-scene game-minigames anims-pieces anims-controls anims-looks anims-registry state core2 platform
+catalogue          families-journal families-comics families-insets families-layouts families-minigames families-ambience game-screens game-scene game-minigames anims-pieces anims-controls anims-looks anims-registry state core2 platform
+app                catalogue families-journal families-comics families-insets families-layouts families-minigames families-ambience game-screens game-scene game-minigames anims-pieces anims-controls anims-looks anims-registry state core2 platform-gl platform
 EOF
 
 folders=()
-for d in platform core2 state app anims game tools bench tests fuzz; do
+for d in platform core2 state app anims game families catalogue tools bench tests fuzz; do
   [ -d "$d" ] && folders+=("$d")
 done
 [ ${#folders[@]} -gt 0 ] || { echo "check-platform: no source folders under $root" >&2; exit 2; }
@@ -72,7 +71,7 @@ mapfile -t files < <(find "${folders[@]}" -type f \( -name '*.h' -o -name '*.hpp
 # The game's own sources: everything but platform/ and the tools, tests, benchmarks and fuzz targets.
 product=()
 for f in "${files[@]}"; do
-  case "$f" in core2/*|state/*|app/*|anims/*|game/*) product+=("$f") ;; esac
+  case "$f" in core2/*|state/*|app/*|anims/*|game/*|families/*|catalogue/*) product+=("$f") ;; esac
 done
 status=0
 
@@ -133,6 +132,11 @@ BEGIN {
   file = $0; sub(/:.*/, "", file)
   inc = $0; sub(/^[^#]*#[ \t]*include[ \t]*["<]/, "", inc); sub(/[">].*/, "", inc)
   from = floor_of(file); to = floor_of(inc)
+  if (from == "" && !(file in lost)) {
+    lost[file] = 1
+    printf "%s: stands on no floor of the layer table\n", file > "/dev/stderr"
+    bad = 1
+  }
   if (from == "" || to == "" || may[from, to]) next
   if ((file, inc) in known) { used[file, inc] = 1; next }
   printf "%s: includes %s (%s may not include %s)\n", file, inc, from, to > "/dev/stderr"

@@ -9,13 +9,13 @@
 // the named part inside the tree instead of the root's (a heads-up panel inside its game screen);
 // --time starts a timeline that waits for its owner. --show makes the named part opaque (a hidden
 // tail). --quads prints every quad drawn, in drawing order, with its picture and centre.
-#include "anims/layouts/FrontEndScreens.h"
+#include "families/layouts/FrontEndScreens.h"
 #include "anims/registry/AssetName.h"
 #include "anims/registry/Catalogue.h"
 #include "anims/registry/Folders.h"
 #include "anims/registry/TextureTable.h"
 #include "anims/registry/TreeDump.h"
-#include "anims/registry/folders/FolderTable.h"
+#include "catalogue/FolderTable.h"
 #include "core2/Animation.h"
 #include "core2/Device.h"
 #include "core2/Scene.h"
@@ -122,7 +122,7 @@ private:
 // as the loading screen does while it pre-builds the main menu.
 void DrainWithLoadingBar()
 {
-    Core::THolder<Anims::CLoadingScreen> loading(new Anims::CLoadingScreen());
+    Core::THolder<Anims::CLoadingScreenLayout> loading(new Anims::CLoadingScreenLayout());
     Core::THolder<Anims::CLoadingProgressBar> bar = loading->GetRole<Anims::CLoadingProgressBar>(L"Progress");
     Core::THolder<Core::CAnimation> fill = bar ? bar->GetFill() : nullptr;
     BuildReport report(fill ? fill->FindChild(L"tempComponent0") : nullptr);

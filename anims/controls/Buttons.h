@@ -10,6 +10,8 @@
 
 namespace Anims {
 
+QUENLITH_CATALOGUE_NAME(CMapButtonControl, L"CMapButton")
+
 #define QUENLITH_BUTTON_CLASSES(X)                                                                    \
     X(CButtonBase, Core::UI::CButton, kButtonBaseLook, QUENLITH_BUTTON_WINDOWS                       \
       QUENLITH_LOOK_WINDOW(LookDisabled, ::Anims::kDisabledWindow)                                   \
@@ -26,7 +28,7 @@ namespace Anims {
     X(CSkipButton2, Core::UI::CButton, kSkipButton2Look, QUENLITH_BUTTON_WINDOWS)                    \
     X(CInsetCloseBtn, Core::UI::CButton, kInsetCloseBtnLook, QUENLITH_BUTTON_WINDOWS)                \
     X(CMenuButton, Core::UI::CButton, kMenuButtonLook)                                               \
-    X(CMapButton, Core::UI::CButton, kMapButtonLook)                                                 \
+    X(CMapButtonControl, Core::UI::CButton, kMapButtonLook)                                          \
     X(CJournalButton, Core::UI::CButton, kJournalButtonLook)
 
 QUENLITH_BUTTON_CLASSES(QUENLITH_DECLARE_GENERATED)

@@ -9,8 +9,8 @@ namespace Anims {
 
 class CControlPlace;
 class CPlace;
-class CCheckBox;
-class CMapButton;
+class CCheckBoxControl;
+class CMapButtonControl;
 class CJournalButton;
 class CMenuButton;
 class CHintParticle;
@@ -78,7 +78,7 @@ inline constexpr LookRow kInventoryPanelRows[] = {
     ObjectRow(&ChildOf<CPanel>).Named(L"Panel").At(3, 304).Layer(24).InList(1).Track(FullKeys(kTaskPanelKeys)),
     SpriteRow(TextureId::ui_gamewindow_gear_handle).Named(L"LeftHandle").At(-381.25f, 361.75f).Size(30, 31).Layer(25).Track(StaticTrack()),
     SpriteRow(TextureId::ui_gamewindow_gear_handle).Named(L"RightHandle").At(387, 361.75f).Size(30, 31).Layer(25).Track(StaticTrack()),
-    ObjectRow(&ChildOf<CMapButton>).Named(L"MapButton").At(450, 337).Layer(23).InList(0).Track(StaticTrack()),
+    ObjectRow(&ChildOf<CMapButtonControl>).Named(L"MapButton").At(450, 337).Layer(23).InList(0).Track(StaticTrack()),
     ObjectRow(&ChildOf<CJournalButton>).Named(L"JournalButton").At(448, 287).InList(0).Track(StaticTrack()),
     ObjectRow(&ChildOf<CHintButton>).Named(L"HintButton").At(-424, 295).Layer(5).InList(0).Track(StaticTrack()),
     ObjectRow(&ChildOf<CMenuButton>).Named(L"MenuButton").At(-443, 346).Layer(20).InList(0).Track(StaticTrack()),
@@ -205,7 +205,7 @@ constexpr LookRow TailRow(const wchar_t* name, float x, float y, float w, float 
 }
 inline constexpr LookRow kTutBoxSmallRows[] = {
     ObjectRow(&ChildOf<CPlace>).Named(L"TextBox").At(0, -28).Scale(7.4f, 1.4f),
-    ObjectRow(&ChildOf<CCheckBox>).Named(L"DontShowCheckBox").At(-57, 16).Layer(1),
+    ObjectRow(&ChildOf<CCheckBoxControl>).Named(L"DontShowCheckBox").At(-57, 16).Layer(1),
     LabelRow("fonts/Kapitolina.bin").Text(L"Text Label").Box(270, 30).Align(0, 2).Named(L"DontShowLabel").At(96, 16).Layer(1),
     LabelRow("fonts/TopComment.bin").Text(L"Text Label").Box(450, 70).Align(2, 2).Wrap().Named(L"Text").At(1, -27).Layer(1),
     LabelRow("fonts/Kapitolina.bin").Text(L"Text Label").Box(470, 30).Align(2, 2).Named(L"DontShowLabel2").At(0, 41).Layer(1),

@@ -1,6 +1,6 @@
 #pragma once
 // Looks of the inset frames and of the close-up insets that hold no puzzle. Light data: the classes
-// of the objects are only declared here; anims/insets/Insets.h makes the classes.
+// of the objects are only declared here; families/insets/Insets.h makes the classes.
 #include "anims/registry/Look.h"
 #include "anims/registry/TextureTable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Looks of the inset puzzles (the dials, the slider, the nautical lock, the hand print) and of the
 // six insets that host them. Light data: the classes are only declared here;
-// anims/insets/InsetPuzzles.h makes them.
+// families/insets/InsetPuzzles.h makes them.
 #include "anims/looks/InsetLooks.h"
 #include "anims/registry/Look.h"
 #include "anims/registry/TextureTable.h"

@@ -8,7 +8,7 @@ namespace Anims {
 
 class CCursorSlider;
 class CCursorTextBox;
-class CListBoxItem;
+class CListBoxItemControl;
 class CSliderVertical;
 
 inline constexpr float kSliderVerticalKeys[] = {0, 0, -74, 1, 0, 74};
@@ -28,7 +28,7 @@ inline constexpr Look kSliderHorizontalLook = MakeLook(kSliderHorizontalRows, Ti
 // Four rows, top first, each in the row list as soon as it is added.
 constexpr LookRow ListRow(const wchar_t* name, float y)
 {
-    return ObjectRow(&ChildOf<CListBoxItem>).Named(name).At(0, y).InList(0).Track(StaticTrack());
+    return ObjectRow(&ChildOf<CListBoxItemControl>).Named(name).At(0, y).InList(0).Track(StaticTrack());
 }
 inline constexpr LookRow kListBoxRows[] = {
     ObjectRow(&ChildOf<CSliderVertical>).Named(L"Scroll").At(153, -52).Track(StaticTrack()),

@@ -10,12 +10,12 @@ namespace Anims {
 
 class CButtonBase;
 class CLongButtonBase;
-class CCheckBox;
-class CListBox;
-class CTextBox;
+class CCheckBoxControl;
+class CListBoxControl;
+class CTextBoxControl;
 
 inline constexpr LookRow kEditPlayerScreenRows[] = {
-    ObjectRow(&ChildOf<CTextBox>).Named(L"PlayerName").At(3, -30).Layer(2),
+    ObjectRow(&ChildOf<CTextBoxControl>).Named(L"PlayerName").At(3, -30).Layer(2),
     LabelRow("fonts/gold.bin").Key(L"UI.Entername").Box(300, 27).Align(2, 0).Named(L"Text").At(5, -88).Layer(1),
     ObjectRow(&ChildOf<CButtonBase>).Named(L"OkButton").At(-78, 40).Layer(1),
     ObjectRow(&ChildOf<CButtonBase>).Named(L"CancelButton").At(89, 40).Layer(1),
@@ -26,7 +26,7 @@ inline constexpr LookRow kEditPlayerScreenRows[] = {
 inline constexpr Look kEditPlayerScreenLook{kEditPlayerScreenRows, sizeof kEditPlayerScreenRows / sizeof(LookRow), Tail{}};
 
 inline constexpr LookRow kChangePlayerScreenRows[] = {
-    ObjectRow(&ChildOf<CListBox>).Named(L"ListBox").At(1, 1).Layer(1).Track(StaticTrack()),
+    ObjectRow(&ChildOf<CListBoxControl>).Named(L"ListBox").At(1, 1).Layer(1).Track(StaticTrack()),
     ObjectRow(&ChildOf<CButtonBase>).Named(L"OkButton").At(-78, 136).Layer(1).Track(StaticTrack()),
     ObjectRow(&ChildOf<CButtonBase>).Named(L"DeleteButton").At(88, 136).Layer(1).Track(StaticTrack()),
     LabelRow("fonts/gold.bin").Key(L"UI.Profiles").Box(250, 27).Align(2, 0).At(10, -176).Layer(1).Track(StaticTrack()),
@@ -49,7 +49,7 @@ inline constexpr LookRow kConfirmScreenExRows[] = {
     ObjectRow(&ChildOf<CButtonBase>).Named(L"NoButton").At(89, 56).Layer(1),
     LabelRow("fonts/gold.bin").Text(L"text").Box(320, 54).Align(2, 0).Wrap().Named(L"Text").At(10, -50).Layer(1),
     LabelRow("fonts/Kapitolina.bin").Key(L"UI.DontShow").Box(182, 26).Align(0, 0).Named(L"DontShowLabel").At(-8, 3).Layer(1),
-    ObjectRow(&ChildOf<CCheckBox>).Named(L"DontShowCheckBox").At(-131, 2).Layer(1),
+    ObjectRow(&ChildOf<CCheckBoxControl>).Named(L"DontShowCheckBox").At(-131, 2).Layer(1),
     SpriteRow(TextureId::ui_mainmenu_name_win_bg).Size(448, 316),
 };
 inline constexpr Look kConfirmScreenExLook{kConfirmScreenExRows, sizeof kConfirmScreenExRows / sizeof(LookRow), Tail{}};

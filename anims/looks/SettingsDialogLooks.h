@@ -11,7 +11,7 @@ namespace Anims {
 
 class CButtonBase;
 class CLongButtonBase;
-class CCheckBox;
+class CCheckBoxControl;
 class CSliderHorizontal;
 
 // A volume caption, centred a little above its slider; a check-box caption, left of the box's right.
@@ -30,10 +30,10 @@ inline constexpr LookRow kOptionsScreenRows[] = {
     ObjectRow(&ChildOf<CSliderHorizontal>).Named(L"SoundVolume").At(0, -110).Layer(1).Track(StaticTrack()),
     ObjectRow(&ChildOf<CSliderHorizontal>).Named(L"AmbientVolume").At(0, -50).Layer(1).Track(StaticTrack()),
     ObjectRow(&ChildOf<CSliderHorizontal>).Named(L"MusicVolume").At(0, -170).Layer(1).Track(StaticTrack()),
-    ObjectRow(&ChildOf<CCheckBox>).Named(L"ShowTutorial").At(-70, 45).Layer(1).Track(StaticTrack()),
-    ObjectRow(&ChildOf<CCheckBox>).Named(L"CustomCursor").At(-70, 75).Layer(1).Track(StaticTrack()),
-    ObjectRow(&ChildOf<CCheckBox>).Named(L"WideScreen").At(-70, 15).Layer(1).Track(StaticTrack()),
-    ObjectRow(&ChildOf<CCheckBox>).Named(L"FullScreen").At(-70, -15).Layer(1).Track(StaticTrack()),
+    ObjectRow(&ChildOf<CCheckBoxControl>).Named(L"ShowTutorial").At(-70, 45).Layer(1).Track(StaticTrack()),
+    ObjectRow(&ChildOf<CCheckBoxControl>).Named(L"CustomCursor").At(-70, 75).Layer(1).Track(StaticTrack()),
+    ObjectRow(&ChildOf<CCheckBoxControl>).Named(L"WideScreen").At(-70, 15).Layer(1).Track(StaticTrack()),
+    ObjectRow(&ChildOf<CCheckBoxControl>).Named(L"FullScreen").At(-70, -15).Layer(1).Track(StaticTrack()),
     VolumeCaption(L"UI.SoundFXVolume", 10, -132).Layer(1).Track(StaticTrack()),
     VolumeCaption(L"UI.MusicVolume", 10, -195).Layer(1).Track(StaticTrack()),
     VolumeCaption(L"UI.AmbientVolume", 10, -72).Layer(1).Track(StaticTrack()),
@@ -54,10 +54,10 @@ inline constexpr LookRow kMenuScreenRows[] = {
     ObjectRow(&ChildOf<CSliderHorizontal>).Named(L"SoundVolume").At(0, -125).Layer(1),
     ObjectRow(&ChildOf<CSliderHorizontal>).Named(L"MusicVolume").At(0, -180).Layer(1),
     ObjectRow(&ChildOf<CSliderHorizontal>).Named(L"AmbientVolume").At(0, -70).Layer(1),
-    ObjectRow(&ChildOf<CCheckBox>).Named(L"FullScreen").At(-70, -20).Layer(1),
-    ObjectRow(&ChildOf<CCheckBox>).Named(L"WideScreen").At(-70, 10).Layer(1),
-    ObjectRow(&ChildOf<CCheckBox>).Named(L"ShowTutorial").At(-70, 40).Layer(1),
-    ObjectRow(&ChildOf<CCheckBox>).Named(L"CustomCursor").At(-70, 70).Layer(1),
+    ObjectRow(&ChildOf<CCheckBoxControl>).Named(L"FullScreen").At(-70, -20).Layer(1),
+    ObjectRow(&ChildOf<CCheckBoxControl>).Named(L"WideScreen").At(-70, 10).Layer(1),
+    ObjectRow(&ChildOf<CCheckBoxControl>).Named(L"ShowTutorial").At(-70, 40).Layer(1),
+    ObjectRow(&ChildOf<CCheckBoxControl>).Named(L"CustomCursor").At(-70, 70).Layer(1),
     ObjectRow(&ChildOf<CButtonBase>).Named(L"ResumeButton").At(-85, 175).Layer(2),
     VolumeCaption(L"UI.SoundFXVolume", 6, -146),
     VolumeCaption(L"UI.MusicVolume", 6, -200),

@@ -98,9 +98,9 @@ inline constexpr AccessorName kAccessorNames[] = {
     {"Anims::CButtonAnim", "GetWhiteLight", AccessorKind::Child, ""},
     {"Anims::CButtonAnim", "GetGreenLight", AccessorKind::Child, ""},
     {"Anims::CIceBergs", "GetIcebergPlaces", AccessorKind::List, ""},
-    {"Anims::CBonusScreen", "GetFrame", AccessorKind::Child, ""},
-    {"Anims::CBonusScreen", "GetLock", AccessorKind::Child, ""},
-    {"Anims::CMainMenuScreen", "GetProfessorLogo", AccessorKind::Child, "GetProfessor"},
+    {"Anims::CBonusScreenLayout", "GetFrame", AccessorKind::Child, ""},
+    {"Anims::CBonusScreenLayout", "GetLock", AccessorKind::Child, ""},
+    {"Anims::CMainMenuScreenLayout", "GetProfessorLogo", AccessorKind::Child, "GetProfessor"},
     {"Anims::Chatfishing", "GetPlace", AccessorKind::Child, ""},
     {"Anims::CWinAnimation", "GetLabel", AccessorKind::Child, ""},
 };

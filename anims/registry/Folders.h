@@ -20,7 +20,7 @@ class CShipMapBase;
 namespace Anims {
 
 // The 17 name folders, each with the closest base that all of its classes share. Each enters its
-// classes in Register (anims/registry/folders/<Folder>.cpp), one line per class.
+// classes in Register (catalogue/<Folder>.cpp), one line per class.
 struct CutScenes : Core::CResourceFolder<CutScenes> {
     using Base = ::CCutScene;
     void Register();

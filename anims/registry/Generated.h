@@ -115,6 +115,17 @@ void FileIn(Map& map, const std::string& name, const Core::THolder<Core::CCompon
 
 } // namespace detail
 
+// The name a class is catalogued under (and its asset name comes from): its own, unless it is
+// named apart from its catalogue name with QUENLITH_CATALOGUE_NAME, as a class named like its
+// engine base would be two classes of one name.
+template <class T>
+inline constexpr std::wstring_view kCatalogueNameOf{};
+template <class T>
+constexpr std::wstring_view CatalogueNameOf(std::wstring_view own)
+{
+    return kCatalogueNameOf<T>.empty() ? own : kCatalogueNameOf<T>;
+}
+
 // How a generated class comes into being. The catalogue, the harness and the preview follow it; a
 // class without a stepwise route has no CreateChild and no child factory in its catalogue entry.
 enum class Route {
@@ -393,9 +404,13 @@ CatalogueEntry CatalogueEntryOf(const char* base, const Look* look)
 // One generated class in one line over its constant look, made by the given route (a Route's
 // name). The optional last argument is the class body (accessor lines).
 #define QUENLITH_GENERATED_ROUTE(RouteName, Name, BaseClass, LookObj, StoresType, ...)                \
+    QUENLITH_GENERATED_NAMED(RouteName, Name, ::Anims::CatalogueNameOf<Name>(L"" #Name), BaseClass, LookObj, StoresType, \
+                             __VA_ARGS__)
+// The same under a catalogue name of its own (a screen's layout takes the name its screen asks for).
+#define QUENLITH_GENERATED_NAMED(RouteName, Name, CatalogueName, BaseClass, LookObj, StoresType, ...)  \
     class Name : public ::Anims::TGenerated<Name, BaseClass, LookObj, StoresType, ::Anims::Route::RouteName> { \
     public:                                                                                          \
-        static constexpr std::wstring_view kClassName = L"" #Name;                                   \
+        static constexpr std::wstring_view kClassName = CatalogueName;                               \
         QUENLITH_CONSTRUCTORS_##RouteName(Name)                                                      \
         void Build(bool stepwise) override { BuildLook(*this, LookObj, stepwise, this->GeneratedParts()); } \
         __VA_ARGS__                                                                                  \
@@ -415,6 +430,13 @@ CatalogueEntry CatalogueEntryOf(const char* base, const Look* look)
 #define QUENLITH_GENERATED_LAYOUT(Name, BaseClass, LookObj, ...)                                      \
     QUENLITH_GENERATED_ROUTE(Layout, Name, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__)
 
+// Declares a class catalogued under another name than its own, inside namespace Anims and before
+// its declaration line.
+#define QUENLITH_CATALOGUE_NAME(Name, CatalogueName)                                                  \
+    class Name;                                                                                      \
+    template <>                                                                                      \
+    inline constexpr std::wstring_view kCatalogueNameOf<Name> = CatalogueName;
+
 // A family header lists its classes once, X(Name, Base, Look[, body]), and declares them with the
 // form of its route; the same list yields its catalogue with QUENLITH_CATALOGUE_ENTRY, whatever
 // the route.
@@ -422,10 +444,12 @@ CatalogueEntry CatalogueEntryOf(const char* base, const Look* look)
     QUENLITH_GENERATED_ROUTE(Factory, Name, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__);
 #define QUENLITH_DECLARE_FACTORY_ONLY(Name, BaseClass, LookObj, ...)                                  \
     QUENLITH_GENERATED_ROUTE(FactoryOnly, Name, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__);
+// A screen's layout is named for what it is, not like the screen it derives from, and is
+// catalogued under the name the screen makes it by (the screen's kLayout).
 #define QUENLITH_DECLARE_LAYOUT(Name, BaseClass, LookObj, ...)                                        \
-    QUENLITH_GENERATED_ROUTE(Layout, Name, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__);
+    QUENLITH_GENERATED_NAMED(Layout, Name, BaseClass::kLayout, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__);
 #define QUENLITH_DECLARE_PLAIN_LAYOUT(Name, BaseClass, LookObj, ...)                                  \
-    QUENLITH_GENERATED_ROUTE(PlainLayout, Name, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__);
+    QUENLITH_GENERATED_NAMED(PlainLayout, Name, BaseClass::kLayout, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__);
 #define QUENLITH_CATALOGUE_ENTRY(Name, BaseClass, LookObj, ...)                                       \
     ::Anims::CatalogueEntryOf<Name>(#BaseClass, &LookObj),
 

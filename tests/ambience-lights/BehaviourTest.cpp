@@ -1,8 +1,8 @@
 // What the lights do beyond their worked values: the darkening that tiles the screen, the inset
 // lamp built stepwise, draw orders, loop boundaries, tracks that hold still or set nothing.
 #include "LightKit.h"
-#include "anims/ambience/InsetLights.h"
-#include "anims/ambience/RoomLights.h"
+#include "families/ambience/InsetLights.h"
+#include "families/ambience/RoomLights.h"
 #include "core2/UI/WarmUpQueue.h"
 #include "support/HeadlessEngineScope.h"
 

@@ -1,12 +1,12 @@
 // The common form over the 49 classes: creation through both factories, kept children, stepwise
 // building row by row, the timeline tail and each child's layer right after the build.
-#include "anims/ambience/BaggageLights.h"
-#include "anims/ambience/DeckLights.h"
-#include "anims/ambience/FirstClassLights.h"
-#include "anims/ambience/InsetLights.h"
-#include "anims/ambience/MailRoomLights.h"
-#include "anims/ambience/PullBell.h"
-#include "anims/ambience/RoomLights.h"
+#include "families/ambience/BaggageLights.h"
+#include "families/ambience/DeckLights.h"
+#include "families/ambience/FirstClassLights.h"
+#include "families/ambience/InsetLights.h"
+#include "families/ambience/MailRoomLights.h"
+#include "families/ambience/PullBell.h"
+#include "families/ambience/RoomLights.h"
 #include "support/GeneratedConformance.h"
 #include "support/HeadlessEngineScope.h"
 

@@ -1,7 +1,7 @@
 // The pull bell's label: at rest until its owner plays it, then one rise and rock, and again on
 // each later play.
 #include "LightKit.h"
-#include "anims/ambience/PullBell.h"
+#include "families/ambience/PullBell.h"
 #include "core2/Label.h"
 #include "core2/TextTable.h"
 #include "support/HeadlessEngineScope.h"

@@ -1,8 +1,8 @@
 // Scripted headless runs over the demo content: what the developer viewer shows of these classes.
 #include "AmbienceFixtures.h"
 
-#include "anims/ambience/Dog.h"
-#include "anims/ambience/ParticleHolders.h"
+#include "families/ambience/Dog.h"
+#include "families/ambience/ParticleHolders.h"
 #include "anims/registry/Folders.h"
 #include "core2/Scene.h"
 #include "support/HeadlessEngineScope.h"

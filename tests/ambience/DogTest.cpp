@@ -1,7 +1,7 @@
 // The dog of the third-class general room.
 #include "AmbienceFixtures.h"
 
-#include "anims/ambience/Dog.h"
+#include "families/ambience/Dog.h"
 #include "core2/UI/WarmUpQueue.h"
 #include "support/HeadlessEngineScope.h"
 

@@ -1,10 +1,10 @@
 // The ambience classes as the scene play finds them: by name in the folders Backs and Animations.
 #include "AmbienceFixtures.h"
 
-#include "anims/ambience/Dog.h"
-#include "anims/ambience/Lights.h"
-#include "anims/ambience/ParticleHolders.h"
-#include "anims/ambience/Placeholders.h"
+#include "families/ambience/Dog.h"
+#include "families/ambience/Lights.h"
+#include "families/ambience/ParticleHolders.h"
+#include "families/ambience/Placeholders.h"
 #include "anims/registry/Folders.h"
 #include "support/HeadlessEngineScope.h"
 

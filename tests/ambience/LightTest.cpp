@@ -1,7 +1,7 @@
 // The pulsing lights of five locations.
 #include "AmbienceFixtures.h"
 
-#include "anims/ambience/Lights.h"
+#include "families/ambience/Lights.h"
 #include "support/HeadlessEngineScope.h"
 
 #include <gtest/gtest.h>

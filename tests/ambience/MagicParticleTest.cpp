@@ -1,7 +1,7 @@
 // The particle component base on its own, over a plain subclass whose build makes one empty anchor.
 #include "AmbienceFixtures.h"
 
-#include "anims/ambience/MagicParticle.h"
+#include "families/ambience/MagicParticle.h"
 #include "core2/Container.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The twenty particle emitter classes over the shared anchor row.
 #include "AmbienceFixtures.h"
 
-#include "anims/ambience/ParticleEmitters.h"
+#include "families/ambience/ParticleEmitters.h"
 #include "core2/Scene.h"
 #include "core2/Sprite.h"
 #include "core2/UI/WarmUpQueue.h"

@@ -1,7 +1,7 @@
 // The particle holders: where they put their effect and how their timelines run.
 #include "AmbienceFixtures.h"
 
-#include "anims/ambience/ParticleHolders.h"
+#include "families/ambience/ParticleHolders.h"
 #include "core2/Sprite.h"
 #include "support/HeadlessEngineScope.h"
 

@@ -1,7 +1,7 @@
 // The placeholder animations: the anchor that scene play hangs a picture under, and its moves.
 #include "AmbienceFixtures.h"
 
-#include "anims/ambience/Placeholders.h"
+#include "families/ambience/Placeholders.h"
 #include "core2/Container.h"
 #include "support/HeadlessEngineScope.h"
 

@@ -1,7 +1,7 @@
 // The main menu's sea and the fireplace's shadow.
 #include "AmbienceFixtures.h"
 
-#include "anims/ambience/SeaShadow.h"
+#include "families/ambience/SeaShadow.h"
 #include "core2/AnimationUpdater.h"
 #include "core2/UI/WarmUpQueue.h"
 #include "support/HeadlessEngineScope.h"

@@ -29,8 +29,9 @@ std::string Read(const fs::path& path)
 std::vector<fs::path> Sources(const char* ext)
 {
     std::vector<fs::path> out;
-    for (const auto& entry : fs::recursive_directory_iterator(kSource / "anims"))
-        if (entry.path().extension() == ext) out.push_back(entry.path());
+    for (const char* folder : {"anims", "families", "catalogue"})
+        for (const auto& entry : fs::recursive_directory_iterator(kSource / folder))
+            if (entry.path().extension() == ext) out.push_back(entry.path());
     return out;
 }
 

@@ -1,7 +1,7 @@
 // The seven chapter-title outros: their glue and rows against what is known of them, and their
 // five seconds as the comic base plays them.
 #include "ComicKit.h"
-#include "anims/comics/Outros.h"
+#include "families/comics/Outros.h"
 #include "core2/AnimationUpdater.h"
 #include "core2/FontCache.h"
 #include "core2/TextTable.h"

@@ -6,7 +6,7 @@
 #include "core2/UI/ScreenManager.h"
 #include "game/screens/ConfirmScreen.h"
 #include "game/screens/MainMenuScreen.h"
-#include "anims/layouts/MainMenu.h"
+#include "families/layouts/MainMenu.h"
 #include "shell/ShellFixture.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/TextureResource.h"
@@ -52,7 +52,7 @@ TEST_F(ExitConfirmRunTest, ButtonsGlowAndPressAndTheBoxShowsItsMark)
     ASSERT_TRUE(dialog);
     auto yes = Core::DynamicCast<Anims::CButtonBase>(dialog->GetYesButton());
     auto no = Core::DynamicCast<Anims::CButtonBase>(dialog->GetNoButton());
-    auto box = Core::DynamicCast<Anims::CCheckBox>(dialog->GetCheckBox());
+    auto box = Core::DynamicCast<Anims::CCheckBoxControl>(dialog->GetCheckBox());
     ASSERT_TRUE(yes && no && box);
     Core::THolder<Core::CLabel> caption;
     ASSERT_TRUE(yes->GetLabel(caption));

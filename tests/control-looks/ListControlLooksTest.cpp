@@ -39,7 +39,7 @@ TEST_F(ListControlLooksTest, SliderInitReadsTheKnobEnds)
 
 TEST_F(ListControlLooksTest, ListBoxRowsAreItsMembersTopFirst)
 {
-    auto list = Anims::CListBox::Create();
+    auto list = Anims::CListBoxControl::Create();
     auto& rows = list->GetRowParts();
     ASSERT_EQ(rows.size(), 4u);
     const wchar_t* names[] = {L"Item1", L"Item2", L"Item3", L"Item4"};
@@ -47,7 +47,7 @@ TEST_F(ListControlLooksTest, ListBoxRowsAreItsMembersTopFirst)
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(Core::THolder<Core::CComponent>(rows[i]), list->GetKept(i + 1)) << i;
         EXPECT_EQ(rows[i]->GetName(), names[i]);
-        EXPECT_TRUE(Core::DynamicCast<Anims::CListBoxItem>(rows[i])) << i;
+        EXPECT_TRUE(Core::DynamicCast<Anims::CListBoxItemControl>(rows[i])) << i;
         EXPECT_GT(rows[i]->GetPosition().y, lastY) << i;
         lastY = rows[i]->GetPosition().y;
     }
@@ -63,7 +63,7 @@ TEST_F(ListControlLooksTest, ListBoxRowsAreItsMembersTopFirst)
 
 TEST_F(ListControlLooksTest, TextBoxShowsItsLiteralAndHasNoCaretBeforeItsSecondStep)
 {
-    Core::THolder<Anims::CTextBox> box(new Anims::CTextBox);
+    Core::THolder<Anims::CTextBoxControl> box(new Anims::CTextBoxControl);
     box->SetCurrentBuildStep(0);
     box->Build(true);
     ASSERT_TRUE(box->GetEdit());

@@ -16,7 +16,7 @@ protected:
 
 TEST_F(ToggleLooksTest, NewCheckBoxIsCheckedWithItsMarkAndPlate)
 {
-    auto box = Anims::CCheckBox::Create();
+    auto box = Anims::CCheckBoxControl::Create();
     box->Init();
     PlayOut(*box);
     EXPECT_TRUE(box->IsChecked());
@@ -41,7 +41,7 @@ TEST_F(ToggleLooksTest, DisabledBoxesEndInTheLockPlateByDifferentFades)
     };
     const Case cases[] = {{false, 0.5f, 0.5f}, {true, 0.5f, 1.0f}};
     for (const Case& c : cases) {
-        auto box = Anims::CCheckBox::Create();
+        auto box = Anims::CCheckBoxControl::Create();
         box->Init();
         PlayOut(*box);
         box->SetChecked(c.checked);
@@ -66,7 +66,7 @@ TEST_F(ToggleLooksTest, DisabledBoxesEndInTheLockPlateByDifferentFades)
 
 TEST_F(ToggleLooksTest, RowSelectionFadesInOverATenthOfASecond)
 {
-    auto row = Anims::CListBoxItem::Create();
+    auto row = Anims::CListBoxItemControl::Create();
     EXPECT_FLOAT_EQ(AlphaOf(*row, L"ItemText"), 0.5f);
     EXPECT_FLOAT_EQ(AlphaOf(*row, L"tempComponent1"), 0.0f);
     EXPECT_EQ(row->GetLabel(), row->FindChild(L"ItemText"));
@@ -89,7 +89,7 @@ TEST_F(ToggleLooksTest, RowSelectionFadesInOverATenthOfASecond)
 
 TEST_F(ToggleLooksTest, DeselectingWithinATenthRestartsAtTheFullHighlight)
 {
-    auto row = Anims::CListBoxItem::Create();
+    auto row = Anims::CListBoxItemControl::Create();
     row->SetSelected(true);
     row->Update(0.03f);
     row->SetSelected(false);
@@ -102,7 +102,7 @@ TEST_F(ToggleLooksTest, DeselectingWithinATenthRestartsAtTheFullHighlight)
 
 TEST_F(ToggleLooksTest, SettingTheSameSelectionPlaysNothing)
 {
-    auto row = Anims::CListBoxItem::Create();
+    auto row = Anims::CListBoxItemControl::Create();
     row->SetSelected(false);
     EXPECT_FALSE(row->IsPlaying());
     row->SetSelected(true);

@@ -1,8 +1,8 @@
 // The boards of comics 1 to 5: their glue, page maps in reading order, anchors, the first child of
 // a stepwise build, and what their clip rectangles do to the drawing.
 #include "support/CutSceneKit.h"
-#include "anims/comics/ComicBoards.h"
-#include "anims/comics/CutScenes.h"
+#include "families/comics/ComicBoards.h"
+#include "families/comics/CutScenes.h"
 #include "core2/Device.h"
 #include "core2/Scene.h"
 #include "core2/UI/WarmUpQueue.h"

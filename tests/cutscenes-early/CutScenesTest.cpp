@@ -1,8 +1,8 @@
 // The seven cut scenes of the first chapters: their comics in play order, hidden at the centre at
 // their draw orders, found through the folder "CutScenes"; and the demo mask over the outros' titles.
 #include "support/CutSceneKit.h"
-#include "anims/comics/CutScenes.h"
-#include "anims/registry/folders/FolderTable.h"
+#include "families/comics/CutScenes.h"
+#include "catalogue/FolderTable.h"
 #include "platform/ImageCodec.h"
 #include "support/CutSceneCheck.h"
 #include "support/GeneratedConformance.h"

@@ -1,7 +1,7 @@
 // The 22 pages of comics 1 to 5: their glue and rows, the values their tracks reach at the times
 // that matter, and their captions.
 #include "support/CutSceneKit.h"
-#include "anims/comics/ComicPages.h"
+#include "families/comics/ComicPages.h"
 #include "anims/registry/Catalogue.h"
 #include "core2/FontCache.h"
 #include "core2/Label.h"

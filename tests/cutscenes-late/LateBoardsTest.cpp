@@ -1,6 +1,6 @@
 // The boards of comics 6 to 12: their glue, page maps in reading order, anchors and the first child
 // of a stepwise build; and what the clip windows of comics 8 and 12 cut, in the engine's record.
-#include "anims/comics/ComicBoards.h"
+#include "families/comics/ComicBoards.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/Device.h"
 #include "core2/Scene.h"

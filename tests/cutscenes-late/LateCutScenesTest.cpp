@@ -1,8 +1,8 @@
 // The cut scenes 0605, 0606 and 0607: their comics in play order, hidden at the centre at their
 // draw orders, found through the folder "CutScenes"; and each played through as a hurried player
 // would (the next page one second into each page), with the recording sound layer.
-#include "anims/comics/CutScenes.h"
-#include "anims/registry/folders/FolderTable.h"
+#include "families/comics/CutScenes.h"
+#include "catalogue/FolderTable.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
 #include "core2/AnimationUpdater.h"

@@ -1,6 +1,6 @@
 // The 28 pages of comics 6 to 12 keep their glue's promises: asset name, build steps, kept roles
 // and timeline, checked through their catalogue entries (their own unit: the checks of 28 classes).
-#include "anims/comics/ComicPages.h"
+#include "families/comics/ComicPages.h"
 #include "support/CutSceneKit.h"
 #include "support/GeneratedConformance.h"
 #include "support/PageChecks.h"

@@ -1,7 +1,7 @@
 // The 28 pages of comics 6 to 12: the values their tracks reach at the times that matter, their
 // rows, their captions (red in the bubbles, white in the closing roll) and their texts. Their glue
 // is checked in LatePageGlueTest.cpp.
-#include "anims/comics/ComicPages.h"
+#include "families/comics/ComicPages.h"
 #include "anims/registry/Catalogue.h"
 #include "core2/FontCache.h"
 #include "core2/Label.h"

@@ -1,5 +1,5 @@
 #include "CampaignInsets.h"
-#include "anims/insets/InsetPuzzles.h"
+#include "families/insets/InsetPuzzles.h"
 #include "game/scene/AttacheSlider.h"
 #include "game/scene/HandPrint.h"
 #include "game/scene/NauticalLock.h"

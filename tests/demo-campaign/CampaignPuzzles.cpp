@@ -1,6 +1,6 @@
 #include "CampaignPuzzles.h"
 #include "CampaignScales.h"
-#include "anims/minigames/CounterfeitDoorPieces.h"
+#include "families/minigames/CounterfeitDoorPieces.h"
 #include "game/minigames/CoinPuzzleCore.h"
 #include "game/minigames/CryptographicSequencerCore.h"
 #include "game/minigames/DoorHandleCore.h"

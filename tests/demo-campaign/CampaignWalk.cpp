@@ -1,5 +1,5 @@
 #include "CampaignWalk.h"
-#include "anims/insets/InsetPuzzles.h"
+#include "families/insets/InsetPuzzles.h"
 #include "game/minigames/MailSortingCore.h"
 #include "game/minigames/RALettersCore.h"
 #include "game/minigames/TubePuzzleCore.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog layouts over the build's demo content (pictures, fonts and texts): made as the
 // screens deriving from them make them, taken apart at the end of each test.
-#include "anims/layouts/Dialogs.h"
+#include "families/layouts/Dialogs.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/AnimationUpdater.h"
 #include "core2/FontCache.h"

@@ -1,11 +1,11 @@
 // The running game's exit confirmation is the confirmation layout: scripted, headless, over the
 // demo texts, fonts and pictures.
-#include "anims/layouts/Dialogs.h"
+#include "families/layouts/Dialogs.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
 #include "game/screens/ConfirmScreen.h"
 #include "game/screens/MainMenuScreen.h"
-#include "anims/layouts/MainMenu.h"
+#include "families/layouts/MainMenu.h"
 #include "shell/ShellFixture.h"
 #include <string>
 
@@ -28,7 +28,7 @@ TEST_F(ExitConfirmationRunTest, TickingTheBoxAndAnsweringYesEndsTheGameAndStopsA
     CProfileManager::Instance().GetCurrentProfile().confirmExit = 1;
     Application& app = Application::Instance();
     app.OnExitRequest();
-    auto layout = Core::DynamicCast<Anims::CConfirmScreenEx>(app.GetExitConfirm());
+    auto layout = Core::DynamicCast<Anims::CConfirmScreenLayout>(app.GetExitConfirm());
     ASSERT_TRUE(layout);
     ASSERT_TRUE(Core::DynamicCast<CConfirmScreen>(layout));
     RunFrames(1);

@@ -21,7 +21,7 @@ std::size_t RowOf(const Core::CContainer& layout, const std::wstring& name)
 // layer 3 puts it over the picture's 2.
 TEST_F(DialogTest, HelpBuildsTitleAfterOkAndPictureAfterEffect)
 {
-    auto help = Make<Anims::CHelpScreen>();
+    auto help = Make<Anims::CHelpScreenLayout>();
     EXPECT_EQ(RowOf(*help, L"OkBtn"), 10u);
     auto title = Core::DynamicCast<Core::CLabel>(help->GetChildren()[11]);
     ASSERT_TRUE(title);
@@ -62,7 +62,7 @@ TEST_F(DialogTest, HelpBuildsTitleAfterOkAndPictureAfterEffect)
 
 TEST_F(DialogTest, JournalPageAreasDoNotOverlap)
 {
-    auto journal = Make<Anims::CJournalScreen>();
+    auto journal = Make<Anims::CJournalScreenLayout>();
     auto prev = journal->GetRole<Core::UI::CControlBase>(L"PrevButton");
     auto next = journal->GetRole<Core::UI::CControlBase>(L"NextButton");
     ASSERT_TRUE(prev && next);
@@ -90,7 +90,7 @@ TEST_F(DialogTest, JournalPageAreasDoNotOverlap)
 
 TEST_F(DialogTest, NextGlowIsPrevGlowMirrored)
 {
-    auto journal = Make<Anims::CJournalScreen>();
+    auto journal = Make<Anims::CJournalScreenLayout>();
     auto prev = journal->GetRole<Core::CSprite>(L"PrevGlow");
     auto next = journal->GetRole<Core::CSprite>(L"NextGlow");
     ASSERT_TRUE(prev && next);
@@ -108,13 +108,13 @@ TEST_F(DialogTest, NextGlowIsPrevGlowMirrored)
 // Each getter returns its member with one more count, which the caller's holder gives back.
 TEST_F(DialogTest, BonusGettersReturnFirstAndLastMember)
 {
-    auto bonus = Make<Anims::CBonusScreen>();
+    auto bonus = Make<Anims::CBonusScreenLayout>();
     struct Case {
         const char* what;
-        THolder<Core::CSprite>& (Anims::CBonusScreen::*get)(THolder<Core::CSprite>&);
+        THolder<Core::CSprite>& (Anims::CBonusScreenLayout::*get)(THolder<Core::CSprite>&);
         std::size_t slot;
     };
-    const Case cases[] = {{"frame", &Anims::CBonusScreen::GetFrame, 0}, {"lock", &Anims::CBonusScreen::GetLock, 5}};
+    const Case cases[] = {{"frame", &Anims::CBonusScreenLayout::GetFrame, 0}, {"lock", &Anims::CBonusScreenLayout::GetLock, 5}};
     for (const Case& c : cases) {
         const auto member = bonus->GetKept(c.slot);
         ASSERT_TRUE(member) << c.what;

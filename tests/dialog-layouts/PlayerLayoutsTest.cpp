@@ -26,15 +26,15 @@ struct LabelCase {
 TEST_F(DialogTest, LabelsShowTheirRecordsInTheirFontsAndBoxes)
 {
     const LabelCase cases[] = {
-        {"edit player", Make<Anims::CEditPlayerScreen>(), L"Text", L"ENTERNAME", L"Enter your name", "fonts/gold.bin",
+        {"edit player", Make<Anims::CEditPlayerScreenLayout>(), L"Text", L"ENTERNAME", L"Enter your name", "fonts/gold.bin",
          300, 27, 2, 0, false, 5, -88},
-        {"change player", Make<Anims::CChangePlayerScreen>(), L"tempComponent3", L"PROFILES", L"Players",
+        {"change player", Make<Anims::CChangePlayerScreenLayout>(), L"tempComponent3", L"PROFILES", L"Players",
          "fonts/gold.bin", 250, 27, 2, 0, false, 10, -176},
-        {"message", Make<Anims::CMessageScreen>(), L"Text", L"PROFILEEXIST", nullptr, "fonts/gold.bin", 300, 100, 2, 2,
+        {"message", Make<Anims::CMessageScreenLayout>(), L"Text", L"PROFILEEXIST", nullptr, "fonts/gold.bin", 300, 100, 2, 2,
          true, 7, -42},
-        {"confirmation", Make<Anims::CConfirmScreenEx>(), L"Text", L"", L"text", "fonts/gold.bin", 320, 54, 2, 0, true,
+        {"confirmation", Make<Anims::CConfirmScreenLayout>(), L"Text", L"", L"text", "fonts/gold.bin", 320, 54, 2, 0, true,
          10, -50},
-        {"confirmation", Make<Anims::CConfirmScreenEx>(), L"DontShowLabel", L"DONTSHOW", L"Do not show again",
+        {"confirmation", Make<Anims::CConfirmScreenLayout>(), L"DontShowLabel", L"DONTSHOW", L"Do not show again",
          "fonts/Kapitolina.bin", 182, 26, 0, 0, false, -8, 3},
     };
     for (const LabelCase& c : cases) {
@@ -61,7 +61,7 @@ TEST_F(DialogTest, LabelsShowTheirRecordsInTheirFontsAndBoxes)
 // "text" until then.
 TEST_F(DialogTest, MessageAndQuestionShowTheirStandInsUntilSet)
 {
-    auto message = Make<Anims::CMessageScreen>();
+    auto message = Make<Anims::CMessageScreenLayout>();
     auto text = message->GetRole<Core::CLabel>(L"Text");
     ASSERT_TRUE(text);
     EXPECT_EQ(text->GetText(), Core::GetTextByKey(L"UI.ProfileExist"));
@@ -69,7 +69,7 @@ TEST_F(DialogTest, MessageAndQuestionShowTheirStandInsUntilSet)
     text->SetText(L"Taken");
     EXPECT_EQ(message->GetRole<Core::CLabel>(L"Text")->GetText(), L"Taken");
 
-    auto confirm = Make<Anims::CConfirmScreenEx>();
+    auto confirm = Make<Anims::CConfirmScreenLayout>();
     auto question = confirm->GetRole<Core::CLabel>(L"Text");
     ASSERT_TRUE(question);
     EXPECT_EQ(question->GetText(), L"text");
@@ -81,10 +81,10 @@ TEST_F(DialogTest, MessageAndQuestionShowTheirStandInsUntilSet)
 // "NewButton" (row 5) is member 4; in the name entry the prompt is a member, the sprites are not.
 TEST_F(DialogTest, DecorationsAreRowsButNoMembers)
 {
-    auto change = Make<Anims::CChangePlayerScreen>();
+    auto change = Make<Anims::CChangePlayerScreenLayout>();
     EXPECT_EQ(change->GetChildren()[5], change->GetKept(3));
     EXPECT_EQ(change->GetKept(3)->GetName(), L"NewButton");
-    auto edit = Make<Anims::CEditPlayerScreen>();
+    auto edit = Make<Anims::CEditPlayerScreenLayout>();
     EXPECT_EQ(edit->GetKept(1), edit->GetChildren()[1]);
     EXPECT_FALSE(edit->GetKept(4));
     struct Sprite {

@@ -39,14 +39,14 @@ void ExpectPlaced(const std::vector<Placed>& actual, const std::vector<Placed>& 
 
 TEST_F(DialogTest, MemberOrderIsTheContractNotTheScreenOrder)
 {
-    auto options = Make<Anims::COptionsScreen>();
+    auto options = Make<Anims::COptionsScreenLayout>();
     // Sliders: sound, ambient, music as members; music, sound, ambient from the top.
     ExpectPlaced(MembersOf(*options, 0, 3), {{L"SoundVolume", -110}, {L"AmbientVolume", -50}, {L"MusicVolume", -170}},
                  "options sliders");
     ExpectPlaced(MembersOf(*options, 3, 4),
                  {{L"ShowTutorial", 45}, {L"CustomCursor", 75}, {L"WideScreen", 15}, {L"FullScreen", -15}},
                  "options boxes");
-    auto menu = Make<Anims::CMenuScreen>();
+    auto menu = Make<Anims::CMenuScreenLayout>();
     ExpectPlaced(MembersOf(*menu, 1, 3), {{L"SoundVolume", -125}, {L"MusicVolume", -180}, {L"AmbientVolume", -70}},
                  "menu sliders");
     ExpectPlaced(MembersOf(*menu, 4, 4),
@@ -71,7 +71,7 @@ TEST_F(DialogTest, CaptionsBelongToTheirControlsByHeight)
         {L"WideScreen", 2, L"SCREENRATIO", 200, 0},       {L"ShowTutorial", 2, L"SHOWTUTORIALS", 200, 0},
         {L"CustomCursor", 2, L"CUSTOMCURSOR", 200, 0},
     };
-    const THolder<Core::CContainer> layouts[] = {Make<Anims::COptionsScreen>(), Make<Anims::CMenuScreen>()};
+    const THolder<Core::CContainer> layouts[] = {Make<Anims::COptionsScreenLayout>(), Make<Anims::CMenuScreenLayout>()};
     for (const auto& layout : layouts) {
         for (const Case& c : cases) {
             const std::string where = Anims::NarrowAssetName(layout->GetAssetName()) + " " + Anims::NarrowAssetName(c.control);
@@ -105,8 +105,8 @@ TEST_F(DialogTest, TheBackgroundIsDrawnUnderEveryOtherChild)
         std::vector<std::wstring> layerZeroAfter;
     };
     const Case cases[] = {
-        {"options", Make<Anims::COptionsScreen>(), 14, {L"CreditsButton"}},
-        {"menu", Make<Anims::CMenuScreen>(), 0,
+        {"options", Make<Anims::COptionsScreenLayout>(), 14, {L"CreditsButton"}},
+        {"menu", Make<Anims::CMenuScreenLayout>(), 0,
          {L"tempComponent10", L"tempComponent13", L"tempComponent16", L"ExitButton"}},
     };
     for (const Case& c : cases) {
@@ -133,10 +133,10 @@ TEST_F(DialogTest, BuildPastTheLastRowBuildsNothingButAppliesTheTimeline)
         bool tail;
     };
     const Case cases[] = {
-        {"options", Make<Anims::COptionsScreen>(), 17, true},
-        {"change player", Make<Anims::CChangePlayerScreen>(), 6, true},
-        {"menu", Make<Anims::CMenuScreen>(), 18, false},
-        {"confirmation", Make<Anims::CConfirmScreenEx>(), 6, false},
+        {"options", Make<Anims::COptionsScreenLayout>(), 17, true},
+        {"change player", Make<Anims::CChangePlayerScreenLayout>(), 6, true},
+        {"menu", Make<Anims::CMenuScreenLayout>(), 18, false},
+        {"confirmation", Make<Anims::CConfirmScreenLayout>(), 6, false},
     };
     for (const Case& c : cases) {
         for (std::int32_t step : {c.steps, c.steps + 3}) {

@@ -2,7 +2,7 @@
 // how an owner learns the answer.
 #include "DialogFixture.h"
 #include "game/screens/ConfirmScreen.h"
-#include "anims/layouts/Dialogs.h"
+#include "families/layouts/Dialogs.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/HelpScreen.h"
 #include "game/screens/MessageScreen.h"
@@ -152,7 +152,7 @@ TEST_F(DialogPatternTest, SubDialogStaysInvisibleUntilTheWaitThenFadesInOverTheD
 }
 
 // An owner that keeps two dialogs and counts the answers of each.
-class CKeepingOwner : public Anims::CConfirmScreenEx {
+class CKeepingOwner : public Anims::CConfirmScreenLayout {
 public:
     void OnDialogClosed(THolder<Core::UI::CControlBase> dialog) override
     {

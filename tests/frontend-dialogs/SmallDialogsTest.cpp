@@ -2,7 +2,7 @@
 #include "DialogFixture.h"
 #include "core2/Label.h"
 #include "game/screens/ConfirmScreen.h"
-#include "anims/layouts/Dialogs.h"
+#include "families/layouts/Dialogs.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/HelpScreen.h"
 #include "game/screens/MessageScreen.h"
@@ -95,7 +95,7 @@ TEST_F(SmallDialogsTest, MessageAndHelpAnswerTwoAndFadeOut)
 }
 
 // A derived dialog's override is the handler the button reaches.
-class CCountingConfirm : public Anims::CConfirmScreenEx {
+class CCountingConfirm : public Anims::CConfirmScreenLayout {
 public:
     void OnYes(THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key) override { ++yesCalls; }
     int yesCalls = 0;

@@ -45,11 +45,13 @@ protected:
         CurrentCutSceneName().clear();
     }
 
-    // The class of a screen without its namespace, as the trail records it.
+    // The class of a screen without its namespace, as the trail records it; a layout is recorded as
+    // the screen it derives from.
     static std::string ClassOf(const THolder<Core::UI::CScreenBase>& screen)
     {
         if (!screen) return "none";
-        // "13CSplashScreen", or "N5Anims17CEditPlayerScreenE" for a layout over its screen: the last name.
+        // "13CSplashScreen", or "N5Anims23CEditPlayerScreenLayoutE" for a layout over its screen: the
+        // last name.
         const Core::UI::CScreenBase& object = *screen;
         const std::string name = typeid(object).name();
         std::string last;
@@ -60,6 +62,8 @@ protected:
             last = name.substr(at + digits, length);
             at += digits + length;
         }
+        const std::string layout = "Layout";
+        if (last.size() > layout.size() && last.ends_with(layout)) last.resize(last.size() - layout.size());
         return last;
     }
     // Frames until a screen of that class is on top; each top screen met on the way is added to

@@ -2,7 +2,7 @@
 // a content folder of the test's own.
 #include "state/ProfileManager.h"
 #include "core2/UI/ScreenTransitions.h"
-#include "anims/layouts/MainMenu.h"
+#include "families/layouts/MainMenu.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/NextScreens.h"
 #include "shell/ShellFixture.h"
@@ -53,7 +53,7 @@ protected:
     static bool ProfessorShown(const THolder<CMainMenuScreen>& menu)
     {
         THolder<Core::CSprite> professor;
-        return Core::DynamicCast<Anims::CMainMenuScreen>(menu)->GetProfessorLogo(professor) && professor->IsVisible();
+        return Core::DynamicCast<Anims::CMainMenuScreenLayout>(menu)->GetProfessorLogo(professor) && professor->IsVisible();
     }
 };
 

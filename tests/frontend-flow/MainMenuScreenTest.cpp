@@ -1,7 +1,7 @@
 // The main menu over the demo content with a named player: the greeting, the icebergs, Play's
 // three ways, the options, the bonus fades, the cheat keys, the player list closing without a
 // named player, and the loading screen's never-shown copy going away.
-#include "anims/layouts/MainMenu.h"
+#include "families/layouts/MainMenu.h"
 #include "state/CheatClass.h"
 #include "core2/UI/WarmUpQueue.h"
 #include "support/GameRunKit.h"
@@ -111,7 +111,7 @@ TEST_F(MainMenuScreenTest, GreetsThePlayerAndStandsAtTheCentreWithItsButtonsBoun
     EXPECT_TRUE(menu->GetForceRemoveFlag());
     EXPECT_EQ(menu->GetIcebergTextures().size(), 3u);
     THolder<Core::CSprite> professor;
-    ASSERT_TRUE(Core::DynamicCast<Anims::CMainMenuScreen>(menu)->GetProfessorLogo(professor));
+    ASSERT_TRUE(Core::DynamicCast<Anims::CMainMenuScreenLayout>(menu)->GetProfessorLogo(professor));
     EXPECT_TRUE(professor->IsVisible()) << "the demo's Logo.xml shows it";
     EXPECT_FALSE(Logged("Texture not found ("));
     for (const wchar_t* button : {L"ButtonPlay", L"ButtonOption", L"ChangeUserButton", L"ButtonExit", L"ButtonBonus"})

@@ -2,7 +2,7 @@
 // far as the scene work has landed: the room, the hidden-object level's search and the way back.
 #include "support/GameRunKit.h"
 #include "support/scene/DialDrag.h"
-#include "anims/insets/InsetPuzzles.h"
+#include "families/insets/InsetPuzzles.h"
 #include "game/scene/AdventureHintStrategy.h"
 #include "game/scene/CollectItemStrategy.h"
 #include "game/scene/DialogStrategy.h"

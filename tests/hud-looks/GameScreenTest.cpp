@@ -2,7 +2,7 @@
 // lowering the task-card panel and turning the gears, the drawing layers, the lock and the plate;
 // made on its own, the HUD alone, with no scene loaded.
 #include "HudFixture.h"
-#include "anims/layouts/Hud.h"
+#include "families/layouts/Hud.h"
 #include "core2/UI/ScreenTransitions.h"
 #include "game/screens/GameScreen.h"
 #include "core2/Label.h"
@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         HudTest::SetUp();
-        screen = Core::DynamicCast<Anims::CGameScreen>(Anims::MakeGameScreenLayout());
+        screen = Core::DynamicCast<Anims::CGameScreenLayout>(Anims::MakeGameScreenLayout());
         ASSERT_TRUE(screen);
         ui = screen->GetRole<Anims::CGameScreenAnim>(L"UI");
         ASSERT_TRUE(ui);
@@ -38,7 +38,7 @@ protected:
         HudTest::TearDown();
     }
 
-    THolder<Anims::CGameScreen> screen;
+    THolder<Anims::CGameScreenLayout> screen;
     THolder<Anims::CGameScreenAnim> ui;
     THolder<Anims::CInventoryPanel> panel;
 };
@@ -100,7 +100,7 @@ TEST_F(GameScreenTest, MadeOnItsOwnItIsTheHudAloneAndLoadsNoScene)
 {
     THolder<CGameScreen> byName = Anims::CreateLayout<CGameScreen>(CGameScreen::kLayout);
     ASSERT_TRUE(byName);
-    EXPECT_TRUE(Core::DynamicCast<Anims::CGameScreen>(byName)) << "the layout derives from the game screen";
+    EXPECT_TRUE(Core::DynamicCast<Anims::CGameScreenLayout>(byName)) << "the layout derives from the game screen";
     for (const THolder<CGameScreen>& made : {THolder<CGameScreen>(screen), byName}) {
         const std::size_t children = made->GetChildCount();
         made->Activate();

@@ -1,7 +1,7 @@
 // The hint button: glow and emitter travel the wheel's arc as its owner moves the timeline, and only
 // the rotated hit box takes the mouse.
 #include "HudFixture.h"
-#include "anims/layouts/Hud.h"
+#include "families/layouts/Hud.h"
 #include "core2/InputManager.h"
 #include "core2/Sprite.h"
 #include "platform/ContentResolver.h"

@@ -1,7 +1,7 @@
 // The item tooltip (made by its creator, text set through the tooltip base) and the remark bubble
 // that fades in, stays and fades out over its five seconds once its owner plays it.
 #include "HudFixture.h"
-#include "anims/layouts/Hud.h"
+#include "families/layouts/Hud.h"
 #include "core2/Label.h"
 #include "core2/Sprite.h"
 

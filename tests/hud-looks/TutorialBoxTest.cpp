@@ -1,7 +1,7 @@
 // The tutorial box's look: hidden tails under the bubble, the text box and its wrapping label, the
 // check box row with its captions, and the accessors the tutorial code uses.
 #include "HudFixture.h"
-#include "anims/layouts/Hud.h"
+#include "families/layouts/Hud.h"
 #include "core2/Label.h"
 #include "core2/Rect.h"
 #include "core2/Sprite.h"

@@ -1,7 +1,7 @@
 // The nautical tile lock: the tiles it makes, the cycle per press, the two ways it opens, and the
 // clicks it ignores.
 #include "LockFixture.h"
-#include "anims/minigames/SharedMinigameVisuals.h"
+#include "families/minigames/SharedMinigameVisuals.h"
 #include "anims/registry/Folders.h"
 
 namespace insetlocks {

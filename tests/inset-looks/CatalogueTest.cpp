@@ -2,7 +2,7 @@
 // layers and the placements that matter (hit areas, anchors, texts, frames), its holders and its
 // map keys; built at once, by the child factory and stepwise through the warm-up queue.
 #include "InsetFixture.h"
-#include "anims/insets/Insets.h"
+#include "families/insets/Insets.h"
 #include "support/GeneratedConformance.h"
 
 #include <array>

@@ -3,9 +3,9 @@
 // the frame's close button takes the mouse at its place on the screen.
 #include "InsetFixture.h"
 #include "game/scene/InsetAnim.h"
-#include "anims/insets/InsetFrame.h"
-#include "anims/insets/Insets.h"
-#include "anims/registry/folders/FolderTable.h"
+#include "families/insets/InsetFrame.h"
+#include "families/insets/Insets.h"
+#include "catalogue/FolderTable.h"
 #include "core2/Device.h"
 #include "core2/Scene.h"
 #include "platform/DebugOutput.h"
@@ -55,7 +55,7 @@ TEST_F(DemoRunTest, EveryInsetOpensByNameDrawsAndShowsItsCloseButton)
         debugText.clear();
 
         THolder<Core::CComponent> frameChild;
-        auto frame = Core::DynamicCast<Core::CInsetFrame>(inset->GetFrame(frameChild));
+        auto frame = Core::DynamicCast<Anims::CInsetFrame>(inset->GetFrame(frameChild));
         ASSERT_TRUE(frame);
         THolder<Core::UI::CButton> close;
         ASSERT_TRUE(frame->GetCloseButton(close));

@@ -2,8 +2,8 @@
 // the children kept but not filed, the two blueprint insets, the frames built stepwise, a text
 // the table lacks and a picture that is missing.
 #include "InsetFixture.h"
-#include "anims/insets/Insets.h"
-#include "anims/registry/folders/FolderTable.h"
+#include "families/insets/Insets.h"
+#include "catalogue/FolderTable.h"
 #include "core2/ClipRect.h"
 #include "core2/Label.h"
 #include "core2/Sprite.h"

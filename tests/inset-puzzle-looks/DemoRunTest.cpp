@@ -1,8 +1,8 @@
 // The six puzzle insets as scene play opens them: created by name through the insets' folder over
 // the demo content, drawn for one frame with every picture found, each puzzle finding the parts it
 // moves; the same without any content; and the slider's handle drawn inside the slot's clipping.
-#include "anims/insets/InsetPuzzles.h"
-#include "anims/registry/folders/FolderTable.h"
+#include "families/insets/InsetPuzzles.h"
+#include "catalogue/FolderTable.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/AnimationUpdater.h"
 #include "core2/Device.h"

@@ -1,7 +1,7 @@
 // The demo room's safe opened for real: a click on "it_safe" opens "insetSafe" with its generated
 // dial look, dragging the dial's ring through the default combination opens it, and the inset's
 // "HelperComplete" gives the coin and closes it.
-#include "anims/insets/InsetPuzzles.h"
+#include "families/insets/InsetPuzzles.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/Delegate.h"
 #include "game/scene/InsetStrategy.h"

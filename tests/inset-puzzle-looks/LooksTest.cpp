@@ -1,6 +1,6 @@
 // The looks of the inset puzzles and their six host insets over the build's demo content: each
 // class against its expectation table, and the puzzles' rules finding the parts they move.
-#include "anims/insets/InsetPuzzles.h"
+#include "families/insets/InsetPuzzles.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/Label.h"
 #include "core2/Sprite.h"

@@ -2,7 +2,7 @@
 // first text, the speaker places and the skip button, and the scroll at a real portrait's mouth
 // with the dialog logic.
 #include "LooksFixture.h"
-#include "anims/insets/DialogLooks.h"
+#include "families/insets/DialogLooks.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
 #include "core2/Label.h"

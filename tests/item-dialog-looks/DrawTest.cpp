@@ -1,7 +1,7 @@
 // One frame of every item picture, every portrait, both scrolls and the view over the demo content:
 // every picture is found.
 #include "LooksFixture.h"
-#include "anims/insets/DialogLooks.h"
+#include "families/insets/DialogLooks.h"
 #include "anims/registry/Folders.h"
 #include "core2/Device.h"
 #include "core2/Scene.h"

@@ -1,7 +1,7 @@
 // The inventory item pictures: the control anchor's hit square and bounds, the pictures' images and
 // order and the bare item base (every class's generated promises: ItemPromisesTest.cpp).
 #include "LooksFixture.h"
-#include "anims/insets/Items.h"
+#include "families/insets/Items.h"
 #include "anims/registry/Folders.h"
 #include "core2/Sprite.h"
 #include "support/TempDir.h"

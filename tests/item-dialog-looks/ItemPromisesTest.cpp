@@ -1,7 +1,7 @@
 // Every item picture class keeps what its generated glue promises (a unit of its own: with the
 // picture tests it took over 20 s to compile).
 #include "LooksFixture.h"
-#include "anims/insets/Items.h"
+#include "families/insets/Items.h"
 #include "anims/registry/Folders.h"
 #include "support/GeneratedConformance.h"
 

@@ -1,7 +1,7 @@
 // The dialog portraits: the "Mouth" anchors as tabled, the pictures and their mirroring, the state
 // of a new portrait, and every class's generated promises.
 #include "LooksFixture.h"
-#include "anims/insets/Portraits.h"
+#include "families/insets/Portraits.h"
 #include "anims/registry/Folders.h"
 #include "core2/Sprite.h"
 #include "support/GeneratedConformance.h"

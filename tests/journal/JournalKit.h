@@ -10,13 +10,13 @@
 #include "game/screens/DialogPattern.h"
 #include "game/screens/JournalPage.h"
 #include "game/screens/JournalScreen.h"
-#include "anims/layouts/Dialogs.h"
+#include "families/layouts/Dialogs.h"
 #include <string>
 
 namespace journaltest {
 
 // The screen with the count that the next turn tests open to change.
-class CTestJournal : public Anims::CJournalScreen {
+class CTestJournal : public Anims::CJournalScreenLayout {
 public:
     using ::CJournalScreen::SetRecordCount;
 };

@@ -1,8 +1,8 @@
 // The journal's pages, its evidence pictures and slide note, the lock's sheet and the oil-lamp
 // flickers over the build's demo content: each class against its expectation table, then the
 // details that the screen and the scenes rely on.
-#include "anims/journal/JournalPages.h"
-#include "anims/journal/JournalPictures.h"
+#include "families/journal/JournalPages.h"
+#include "families/journal/JournalPictures.h"
 #include "anims/registry/Folders.h"
 #include "core2/Label.h"
 #include "core2/Sprite.h"

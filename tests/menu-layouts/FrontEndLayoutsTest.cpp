@@ -1,6 +1,6 @@
 // The loading, pause and credits layouts and the loading bar's fill.
 #include "MenuFixture.h"
-#include "anims/layouts/FrontEndScreens.h"
+#include "families/layouts/FrontEndScreens.h"
 #include "core2/Label.h"
 #include "core2/Sprite.h"
 
@@ -71,7 +71,7 @@ TEST_F(FrontEndLayouts, TheProgressBarMovesItsFill)
 
 TEST_F(FrontEndLayouts, TheLoadingScreenKeepsItsBarAndDoesNotPlay)
 {
-    THolder<Anims::CLoadingScreen> loading = Show(THolder<Anims::CLoadingScreen>(new Anims::CLoadingScreen()));
+    THolder<Anims::CLoadingScreenLayout> loading = Show(THolder<Anims::CLoadingScreenLayout>(new Anims::CLoadingScreenLayout()));
     EXPECT_EQ(loading->GetAssetName(), L"LoadingScreen");
     EXPECT_EQ(loading->GetChildCount(), 4u);
     EXPECT_FALSE(loading->IsPlaying());
@@ -83,7 +83,7 @@ TEST_F(FrontEndLayouts, TheLoadingScreenKeepsItsBarAndDoesNotPlay)
 
 TEST_F(FrontEndLayouts, ThePauseCaptionLiesOverTheHalfTransparentPicture)
 {
-    THolder<Anims::CPauseScreen> pause = Show(THolder<Anims::CPauseScreen>(new Anims::CPauseScreen()));
+    THolder<Anims::CPauseScreenLayout> pause = Show(THolder<Anims::CPauseScreenLayout>(new Anims::CPauseScreenLayout()));
     EXPECT_EQ(pause->GetAssetName(), L"PauseScreen");
     THolder<Core::CComponent> caption = pause->FindChild(L"tempComponent0");
     THolder<Core::CComponent> picture = pause->FindChild(L"tempComponent1");
@@ -98,7 +98,7 @@ TEST_F(FrontEndLayouts, ThePauseCaptionLiesOverTheHalfTransparentPicture)
 
 TEST_F(FrontEndLayouts, CreditsRiseThroughTheBandOnce)
 {
-    THolder<Anims::CCreditsScreen> credits = Show(THolder<Anims::CCreditsScreen>(new Anims::CCreditsScreen()));
+    THolder<Anims::CCreditsScreenLayout> credits = Show(THolder<Anims::CCreditsScreenLayout>(new Anims::CCreditsScreenLayout()));
     Counter counter;
     credits->GetFinishedEvent().Add(Core::MakeDelegate(&counter, &Counter::OnFinished));
     THolder<Core::CComponent> text = credits->FindChild(L"tempComponent1");

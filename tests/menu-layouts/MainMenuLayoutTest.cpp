@@ -1,7 +1,7 @@
 // The main-menu layout: its members by build step, the stepwise build's late logo, the icebergs'
 // drift, the buttons' hit boxes and glow, and the sea overlay.
 #include "MenuFixture.h"
-#include "anims/layouts/MainMenu.h"
+#include "families/layouts/MainMenu.h"
 #include "core2/Label.h"
 #include "core2/Sprite.h"
 
@@ -22,10 +22,10 @@ class MainMenuLayout : public MenuFixture {};
 TEST_F(MainMenuLayout, MembersHoldTheChildrenOfTheirSteps)
 {
     const std::vector<int> keptSteps = {0, 1, 2, 3, 6, 8, 9, 10, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23};
-    THolder<Anims::CMainMenuScreen> menu = Show(THolder<Anims::CMainMenuScreen>(new Anims::CMainMenuScreen()));
+    THolder<Anims::CMainMenuScreenLayout> menu = Show(THolder<Anims::CMainMenuScreenLayout>(new Anims::CMainMenuScreenLayout()));
     EXPECT_EQ(menu->GetAssetName(), L"MainMenuScreen");
-    EXPECT_EQ(Anims::CMainMenuScreen::kBuildSteps, 24);
-    ASSERT_EQ(Anims::CMainMenuScreen::kKeptCount, keptSteps.size());
+    EXPECT_EQ(Anims::CMainMenuScreenLayout::kBuildSteps, 24);
+    ASSERT_EQ(Anims::CMainMenuScreenLayout::kKeptCount, keptSteps.size());
     for (std::size_t slot = 0; slot < keptSteps.size(); ++slot) {
         const int step = keptSteps[slot];
         THolder<Core::CComponent> member = menu->GetKept(slot);
@@ -48,7 +48,7 @@ TEST_F(MainMenuLayout, MembersHoldTheChildrenOfTheirSteps)
 
 TEST_F(MainMenuLayout, TheProfessorLogoComesWithTheLastStep)
 {
-    THolder<Anims::CMainMenuScreen> menu(new Anims::CMainMenuScreen(true));
+    THolder<Anims::CMainMenuScreenLayout> menu(new Anims::CMainMenuScreenLayout(true));
     WarmUpQueue& queue = WarmUpQueue::Instance();
     THolder<Core::CSprite> professor;
     EXPECT_FALSE(menu->GetProfessorLogo(professor));

@@ -1,7 +1,7 @@
 // The running game shows the main-menu and pause layouts through its stand-in screens: scripted,
 // headless, with the build's placeholder pictures and fonts.
-#include "anims/layouts/FrontEndScreens.h"
-#include "anims/layouts/MainMenu.h"
+#include "families/layouts/FrontEndScreens.h"
+#include "families/layouts/MainMenu.h"
 #include "state/ProfileManager.h"
 #include "core2/Label.h"
 #include "core2/UI/ScreenManager.h"
@@ -147,7 +147,7 @@ TEST_F(MenuRunTest, OnFocusLossThePauseCaptionLiesOverTheHalfTransparentPicture)
     Application::Instance().OnFocusLost();
     THolder<CPauseScreen> pause = Application::Instance().GetPauseScreen();
     ASSERT_TRUE(pause);
-    EXPECT_TRUE(dynamic_cast<Anims::CPauseScreen*>(pause.Get()));
+    EXPECT_TRUE(dynamic_cast<Anims::CPauseScreenLayout*>(pause.Get()));
     // The pause screen draws itself once at once: the picture first, then the caption over it.
     const auto& quads = engine->Quads();
     std::size_t picture = quads.size();

@@ -1,8 +1,8 @@
 // The loading screen's pre-build: the main menu built stepwise through the warm-up queue beside the
 // loading layout, whose bar the queue's remaining steps move until the fill is full.
 #include "MenuFixture.h"
-#include "anims/layouts/FrontEndScreens.h"
-#include "anims/layouts/MainMenu.h"
+#include "families/layouts/FrontEndScreens.h"
+#include "families/layouts/MainMenu.h"
 #include "game/screens/LoadingBarDrive.h"
 
 #include <string>
@@ -29,7 +29,7 @@ TEST_F(PreBuild, TheQueueBuildsTheMenuThenItsChildLayoutsInCreationOrder)
     BuiltOrder order;
     WarmUpQueue& queue = WarmUpQueue::Instance();
     queue.GetBuiltEvent().Add(Core::MakeDelegate(&order, &BuiltOrder::OnBuilt));
-    THolder<Anims::CMainMenuScreen> menu(new Anims::CMainMenuScreen(true));
+    THolder<Anims::CMainMenuScreenLayout> menu(new Anims::CMainMenuScreenLayout(true));
     EXPECT_EQ(menu->GetBuildStepCount(), 24);
     EXPECT_EQ(menu->GetChildCount(), 0u);
     for (int frames = 0; !queue.IsEmpty() && frames < 1000; ++frames) queue.ProcessOne();
@@ -50,11 +50,11 @@ TEST_F(PreBuild, TheQueueBuildsTheMenuThenItsChildLayoutsInCreationOrder)
 
 TEST_F(PreBuild, TheLoadingBarFillsAsTheQueueEmpties)
 {
-    THolder<Anims::CLoadingScreen> loading = Show(THolder<Anims::CLoadingScreen>(new Anims::CLoadingScreen()));
+    THolder<Anims::CLoadingScreenLayout> loading = Show(THolder<Anims::CLoadingScreenLayout>(new Anims::CLoadingScreenLayout()));
     THolder<Anims::CLoadingProgressBar> bar = loading->GetRole<Anims::CLoadingProgressBar>(L"Progress");
     ASSERT_TRUE(bar);
     bar->Init();
-    THolder<Anims::CMainMenuScreen> menu(new Anims::CMainMenuScreen(true));
+    THolder<Anims::CMainMenuScreenLayout> menu(new Anims::CMainMenuScreenLayout(true));
     WarmUpQueue& queue = WarmUpQueue::Instance();
     CLoadingBarDrive drive;
     std::vector<float> widths;

@@ -1,7 +1,7 @@
 // The core base: skip recharge, the buttons' alpha rule, leaving, winning, the solved entry, the
 // busy flag, the stored skip time, bad level records and carrying a piece.
 #include "anims/controls/Anchors.h"
-#include "anims/minigames/PuzzleLayouts.h"
+#include "families/minigames/PuzzleLayouts.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/CoreCallAction.h"
 #include "support/minigame/MinigameHarness.h"

@@ -1,5 +1,5 @@
 // The common frame: its nine parts, their order, their first look, and a stepwise build.
-#include "anims/minigames/MinigamesAnim.h"
+#include "families/minigames/MinigamesAnim.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/UI/WarmUpQueue.h"
 #include "support/HeadlessEngineScope.h"

@@ -1,5 +1,5 @@
 // The 17 puzzle layouts: created by key through MinigamesList, each its core with the frame.
-#include "anims/minigames/PuzzleLayouts.h"
+#include "families/minigames/PuzzleLayouts.h"
 #include "anims/registry/Folders.h"
 #include "core2/UI/WarmUpQueue.h"
 #include "support/minigame/MinigameHarness.h"

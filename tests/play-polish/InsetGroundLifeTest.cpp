@@ -1,6 +1,6 @@
 // The ground an inset lays under its frame follows the inset (layer, visibility, fade) and leaves the
 // scene with it, without becoming one of its parts.
-#include "anims/registry/folders/FolderTable.h"
+#include "catalogue/FolderTable.h"
 #include "core2/Scene.h"
 #include "core2/Sprite.h"
 #include "game/scene/InsetAnim.h"

@@ -1,7 +1,7 @@
 // Every close-up inset covers the room inside its frame: its ground is opaque over the whole
 // opening, so that the room's objects never show through the close-up and the player aims only at
 // the close-up's own parts.
-#include "anims/registry/folders/FolderTable.h"
+#include "catalogue/FolderTable.h"
 #include "core2/AnimationUpdater.h"
 #include "core2/Device.h"
 #include "core2/Scene.h"

@@ -62,7 +62,7 @@ protected:
     static std::vector<fs::path> Sources()
     {
         std::vector<fs::path> files;
-        for (const char* folder : {"game", "anims", "app", "state"})
+        for (const char* folder : {"game", "anims", "families", "catalogue", "app", "state"})
             for (const auto& entry : fs::recursive_directory_iterator(fs::path(QUENLITH_SOURCE_DIR) / folder)) {
                 const std::string ext = entry.path().extension().string();
                 if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h")) files.push_back(entry.path());

@@ -1,7 +1,7 @@
 // The first-aid kit's loose pieces wait where a player can take them: wholly on the screen and clear
 // of the heads-up buttons drawn over the puzzle (a piece half under the journal button is hard to
 // see and to grab).
-#include "anims/layouts/Hud.h"
+#include "families/layouts/Hud.h"
 #include "core2/Rect.h"
 #include "core2/StringUtils.h"
 #include "game/minigames/FirstAidFitPuzzleCore.h"
@@ -22,7 +22,7 @@ TEST_F(WindowFirstAidPiecesTest, LoosePiecesWaitOnTheScreenClearOfTheHudButtons)
     RunFrames(40);
     RunUntil([&] { return !core->busy; }, 120);
 
-    const auto layout = Core::DynamicCast<Anims::CGameScreen>(Anims::MakeGameScreenLayout());
+    const auto layout = Core::DynamicCast<Anims::CGameScreenLayout>(Anims::MakeGameScreenLayout());
     ASSERT_TRUE(layout);
     layout->SetPositionXY(1024 / 2, 768 / 2); // where the game screen stands
     const auto ui = layout->GetRole<Anims::CGameScreenAnim>(L"UI");

@@ -1,6 +1,6 @@
 // The heads-up buttons' captions as the demo's fonts draw them: each stands clear of the screen's
 // edges (a caption touching the edge reads as cut off).
-#include "anims/layouts/Hud.h"
+#include "families/layouts/Hud.h"
 #include "core2/Label.h"
 #include "core2/StringUtils.h"
 #include "game/screens/GameScreen.h"
@@ -19,7 +19,7 @@ class WindowHudLabelsTest : public testsupport::DemoContentTest {};
 
 TEST_F(WindowHudLabelsTest, CaptionsStandClearOfTheScreenEdges)
 {
-    const auto screen = Core::DynamicCast<Anims::CGameScreen>(Anims::MakeGameScreenLayout());
+    const auto screen = Core::DynamicCast<Anims::CGameScreenLayout>(Anims::MakeGameScreenLayout());
     ASSERT_TRUE(screen);
     screen->SetPositionXY(kScreenWidth / 2, 768 / 2); // where the game screen stands
     const auto ui = screen->GetRole<Anims::CGameScreenAnim>(L"UI");

@@ -1,8 +1,8 @@
 // The door-handle board and its screws, the balance, its beam and the coin, and the counterfeit
 // layout's table picture: children in build order, lists and map, layers, hit modes.
-#include "anims/minigames/CounterfeitDoorPieces.h"
+#include "families/minigames/CounterfeitDoorPieces.h"
 #include "anims/registry/TextureTable.h"
-#include "anims/minigames/PuzzleLayouts.h"
+#include "families/minigames/PuzzleLayouts.h"
 #include "core2/Sprite.h"
 #include "support/minigame/MinigameHarness.h"
 #include <gtest/gtest.h>

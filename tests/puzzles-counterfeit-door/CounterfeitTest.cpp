@@ -1,6 +1,6 @@
 // Finding the counterfeit: picking stacks, the drop rules, the answer cup, the reset, the balance's
 // weighings and glint, saving, validation, the demo level and the checklist.
-#include "anims/minigames/CounterfeitDoorPieces.h"
+#include "families/minigames/CounterfeitDoorPieces.h"
 #include "core2/MP_Emitter.h"
 #include "core2/MP_Manager.h"
 #include "game/minigames/FindTheCounterfeitCore.h"

@@ -1,6 +1,6 @@
 // Both puzzles in the running program through the developer route ("DevMinigame"), headless over
 // the build's demo content: solved by scripted mouse input, the solve logs the completion event.
-#include "anims/minigames/CounterfeitDoorPieces.h"
+#include "families/minigames/CounterfeitDoorPieces.h"
 #include "app/DevAttributes.h"
 #include "state/ProfileManager.h"
 #include "game/minigames/DoorHandleCore.h"

@@ -1,6 +1,6 @@
 // The door handle: the scatter, picking and dropping screws, the screwdriver, the win, the reset,
 // saving, validation and the checklist.
-#include "anims/minigames/CounterfeitDoorPieces.h"
+#include "families/minigames/CounterfeitDoorPieces.h"
 #include "game/minigames/DoorHandleCore.h"
 #include "support/minigame/MinigameChecklist.h"
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The first-aid fit: its looks, carrying and probing a piece, placing and refusing it, pushing it
 // aside, the win, Reset, the saved record, the checks of a stored record and the checklist.
-#include "anims/minigames/PuzzleLayouts.h"
+#include "families/minigames/PuzzleLayouts.h"
 #include "anims/pieces/RadioHatAidPieces.h"
 #include "anims/registry/Folders.h"
 #include "game/minigames/FirstAidFitPuzzleCore.h"

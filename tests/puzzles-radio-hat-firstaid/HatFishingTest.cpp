@@ -1,5 +1,5 @@
 // The hat fishing: its layout, hat, rod and cross, the aim and the sway, the throw and the checklist.
-#include "anims/minigames/PuzzleLayouts.h"
+#include "families/minigames/PuzzleLayouts.h"
 #include "anims/pieces/RadioHatAidPieces.h"
 #include "core2/Device.h"
 #include "game/minigames/GameRand.h"

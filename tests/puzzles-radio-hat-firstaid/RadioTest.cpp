@@ -1,6 +1,6 @@
 // The radio signal: its layout and wheel, grabbing and turning the wheels, the waves they set, the
 // solution, Reset and the checklist.
-#include "anims/minigames/PuzzleLayouts.h"
+#include "families/minigames/PuzzleLayouts.h"
 #include "anims/pieces/RadioHatAidPieces.h"
 #include "game/minigames/CryptographicSequencerCore.h"
 #include "support/minigame/MinigameChecklist.h"

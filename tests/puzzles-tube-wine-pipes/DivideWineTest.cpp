@@ -1,6 +1,6 @@
 // Dividing the wine: its board, selecting and pouring, the hover glow, the win and the checklist.
-#include "anims/minigames/PuzzleBoards.h"
-#include "anims/minigames/PuzzleLayouts.h"
+#include "families/minigames/PuzzleBoards.h"
+#include "families/minigames/PuzzleLayouts.h"
 #include "game/minigames/DivideWineCore.h"
 #include "game/minigames/GameRand.h"
 #include "support/minigame/MinigameChecklist.h"

@@ -1,6 +1,6 @@
 // The pipes and valves: the three boards, the flow, turning valves, stuck valves and broken pipes,
 // the overheat undo, the steam that holds the win, the saved valves and the checklist.
-#include "anims/minigames/PuzzleBoards.h"
+#include "families/minigames/PuzzleBoards.h"
 #include "core2/MP_Manager.h"
 #include "game/minigames/PipeMiniGameCore.h"
 #include "support/EffectsHidden.h"

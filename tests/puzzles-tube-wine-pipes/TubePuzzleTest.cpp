@@ -1,6 +1,6 @@
 // The tube lock: its board, turning the tubes, the win test, the shuffle and the checklist.
-#include "anims/minigames/PuzzleBoards.h"
-#include "anims/minigames/PuzzleLayouts.h"
+#include "families/minigames/PuzzleBoards.h"
+#include "families/minigames/PuzzleLayouts.h"
 #include "anims/registry/Folders.h"
 #include "game/minigames/GameRand.h"
 #include "game/minigames/TubePuzzleCore.h"

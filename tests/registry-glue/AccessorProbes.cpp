@@ -3,22 +3,22 @@
 #include "GlueChecks.h"
 #include "game/screens/Comix.h"
 #include "game/minigames/HandleAnim.h"
-#include "anims/minigames/PuzzleLayouts.h"
+#include "families/minigames/PuzzleLayouts.h"
 #include "game/scene/PlaceHolderAnimation.h"
 #include "anims/controls/Anchors.h"
 #include "anims/controls/Buttons.h"
-#include "anims/layouts/MainMenu.h"
+#include "families/layouts/MainMenu.h"
 #include "game/screens/IcebergsBase.h"
 #include "game/screens/MainMenuScreen.h"
-#include "anims/layouts/Hud.h"
+#include "families/layouts/Hud.h"
 #include "game/screens/GameScreen.h"
 #include "game/minigames/MiniGameCoreAnim.h"
 #include "game/minigames/MiniGameCoreBase.h"
-#include "anims/layouts/Dialogs.h"
-#include "anims/layouts/FrontEndScreens.h"
+#include "families/layouts/Dialogs.h"
+#include "families/layouts/FrontEndScreens.h"
 #include "game/screens/BonusScreen.h"
 #include "game/scene/InsetAnim.h"
-#include "anims/insets/InsetFrame.h"
+#include "families/insets/InsetFrame.h"
 #include "game/screens/ShipMapBase.h"
 #include "core2/Animation.h"
 #include "core2/Label.h"
@@ -146,15 +146,15 @@ const std::map<Key, AccessorProbe>& Probes()
          })},
         {{"Anims::CIceBergs", "GetIcebergPlaces"},
          Group<Anims::CIceBergs>([](Anims::CIceBergs& o) -> auto& { return o.GetIcebergPlaces(); })},
-        {{"Anims::CMainMenuScreen", "GetProfessorLogo"}, Child<Anims::CMainMenuScreen>([](Anims::CMainMenuScreen& o) {
+        {{"Anims::CMainMenuScreenLayout", "GetProfessorLogo"}, Child<Anims::CMainMenuScreenLayout>([](Anims::CMainMenuScreenLayout& o) {
              Core::THolder<Core::CSprite> out;
              return o.GetProfessorLogo(out);
          })},
-        {{"Anims::CBonusScreen", "GetFrame"}, Child<Anims::CBonusScreen>([](Anims::CBonusScreen& o) {
+        {{"Anims::CBonusScreenLayout", "GetFrame"}, Child<Anims::CBonusScreenLayout>([](Anims::CBonusScreenLayout& o) {
              Core::THolder<Core::CSprite> out;
              return o.GetFrame(out);
          })},
-        {{"Anims::CBonusScreen", "GetLock"}, Child<Anims::CBonusScreen>([](Anims::CBonusScreen& o) {
+        {{"Anims::CBonusScreenLayout", "GetLock"}, Child<Anims::CBonusScreenLayout>([](Anims::CBonusScreenLayout& o) {
              Core::THolder<Core::CSprite> out;
              return o.GetLock(out);
          })},
@@ -275,7 +275,7 @@ std::optional<bool> IsOfBase(Core::CContainer& object, std::string_view base)
         {"CTutorialBox", [](Core::CContainer& o) { return dynamic_cast<::CTutorialBox*>(&o) != nullptr; }},
         {"CMiniGameCoreAnim", [](Core::CContainer& o) { return dynamic_cast<::CMiniGameCoreAnim*>(&o) != nullptr; }},
         {"Core::CInsetAnim", [](Core::CContainer& o) { return dynamic_cast<Core::CInsetAnim*>(&o) != nullptr; }},
-        {"Core::CInsetFrame", [](Core::CContainer& o) { return dynamic_cast<Core::CInsetFrame*>(&o) != nullptr; }},
+        {"Anims::CInsetFrame", [](Core::CContainer& o) { return dynamic_cast<Anims::CInsetFrame*>(&o) != nullptr; }},
         {"CSafeLock", [](Core::CContainer& o) { return dynamic_cast<::CSafeLock*>(&o) != nullptr; }},
         {"CAttacheSlider", [](Core::CContainer& o) { return dynamic_cast<::CAttacheSlider*>(&o) != nullptr; }},
         {"CNauticalLock", [](Core::CContainer& o) { return dynamic_cast<::CNauticalLock*>(&o) != nullptr; }},

@@ -4,7 +4,7 @@
 // core's initialisation).
 #include "anims/registry/Folders.h"
 #include "anims/registry/TextureTable.h"
-#include "anims/registry/folders/FolderTable.h"
+#include "catalogue/FolderTable.h"
 #include "core2/Animation.h"
 #include "core2/UI/ControlBase.h"
 #include "support/HeadlessEngineScope.h"

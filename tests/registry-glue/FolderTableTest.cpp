@@ -1,6 +1,6 @@
 #include "ClassExpectations.h"
-#include "anims/registry/folders/FolderTable.h"
-#include "anims/registry/folders/RegisterRows.h"
+#include "catalogue/FolderTable.h"
+#include "catalogue/RegisterRows.h"
 #include "anims/registry/ResourceFolder.h"
 
 #include <gtest/gtest.h>

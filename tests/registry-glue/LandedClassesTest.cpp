@@ -1,7 +1,7 @@
 #include "ClassExpectations.h"
 #include "GlueChecks.h"
 #include "anims/registry/TextureTable.h"
-#include "anims/registry/folders/FolderTable.h"
+#include "catalogue/FolderTable.h"
 #include "core2/Animation.h"
 #include "core2/UI/WarmUpQueue.h"
 #include "support/HeadlessEngineScope.h"

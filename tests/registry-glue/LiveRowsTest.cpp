@@ -1,7 +1,7 @@
 // Every registered row, created through the real folders: its class and kind, its names, its
 // count, the warm-up queue, playing, and one drawn frame without a missing texture.
 #include "anims/registry/TextureTable.h"
-#include "anims/registry/folders/FolderTable.h"
+#include "catalogue/FolderTable.h"
 #include "core2/Animation.h"
 #include "core2/AnimationUpdater.h"
 #include "core2/Device.h"

@@ -1,7 +1,7 @@
 // The demo adventure scene played headless: the key is taken, refused at the door and used on the
 // box, and the remarks show in the bubble.
 #include "ActivationFixture.h"
-#include "anims/layouts/Hud.h"
+#include "families/layouts/Hud.h"
 #include "core2/Label.h"
 #include "core2/TextTable.h"
 

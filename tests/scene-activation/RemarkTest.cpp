@@ -1,6 +1,6 @@
 // The player's remarks in the bubble on the HUD.
 #include "ActivationFixture.h"
-#include "anims/layouts/Hud.h"
+#include "families/layouts/Hud.h"
 #include "core2/Label.h"
 
 namespace sceneactivation {

@@ -1,5 +1,5 @@
 #include "LooksFixture.h"
-#include "anims/minigames/SharedMinigameVisuals.h"
+#include "families/minigames/SharedMinigameVisuals.h"
 #include "anims/registry/Folders.h"
 #include "core2/Sprite.h"
 

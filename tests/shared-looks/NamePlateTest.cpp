@@ -1,5 +1,5 @@
 #include "LooksFixture.h"
-#include "anims/minigames/SharedMinigameVisuals.h"
+#include "families/minigames/SharedMinigameVisuals.h"
 #include "core2/Label.h"
 
 namespace shared_looks_test {

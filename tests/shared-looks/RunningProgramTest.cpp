@@ -1,7 +1,7 @@
 // The looks in the running program: the application over the headless engine with the demo content,
 // its real frame loop stepped at 1/60 s, and what it draws read back from the engine's record.
 #include "LooksFixture.h"
-#include "anims/minigames/SharedMinigameVisuals.h"
+#include "families/minigames/SharedMinigameVisuals.h"
 #include "app/Application.h"
 #include "core2/BitmapFont.h"
 #include "core2/Label.h"

@@ -1,6 +1,6 @@
 // The room buttons and chapter maps over the build's demo content: each class against its
 // expectation table, then the rooms, layers and arrows of every chapter.
-#include "anims/insets/ChapterMaps.h"
+#include "families/insets/ChapterMaps.h"
 #include "anims/registry/Folders.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/Sprite.h"

@@ -1,5 +1,5 @@
 // A room button's state and lights, on the chapter maps as the map screen gets them.
-#include "anims/insets/ChapterMaps.h"
+#include "families/insets/ChapterMaps.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
 #include "core2/Sprite.h"

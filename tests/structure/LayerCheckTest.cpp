@@ -1,35 +1,16 @@
 // The layer check in tools/check-platform.sh, run on the sources and on small fixture trees.
+#include "support/LayerCheckRun.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct CheckRun {
-    int status = -1;
-    std::string output;
-};
+using CheckRun = testsupport::LayerCheckRun;
 
-CheckRun RunCheck(const std::string& root)
-{
-    const std::string command =
-        std::string("bash '" QUENLITH_SOURCE_DIR "/tools/check-platform.sh' '") + root + "' 2>&1";
-    CheckRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), int(buffer.size()), pipe))
-        run.output += buffer.data();
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+CheckRun RunCheck(const std::string& root) { return testsupport::RunLayerCheck(root); }
 
 // A small tree that keeps every rule, with comments and names that only look like system calls.
 void WriteSoundTree(const testsupport::TempDir& root)
@@ -42,12 +23,12 @@ void WriteSoundTree(const testsupport::TempDir& root)
     root.Write("game/minigames/PuzzleCore.h", "#include \"core2/Sprite.h\"\n");
     root.Write("game/scene/Scene.h", "#include \"game/minigames/PuzzleCore.h\"\n"
                                      "#include \"anims/registry/Generated.h\"\n");
-    root.Write("anims/minigames/PuzzlePieces.h", "#include \"game/minigames/PuzzleCore.h\"\n");
+    root.Write("families/minigames/PuzzlePieces.h", "#include \"game/minigames/PuzzleCore.h\"\n");
     root.Write("anims/controls/Button.h", "#include \"core2/Sprite.h\"\n");
     root.Write("game/screens/Menu.h", "#include \"anims/controls/Button.h\"\n#include \"game/scene/Scene.h\"\n"
                                       "#include \"anims/registry/Catalogue.h\"\n");
     // The one exception: a screen layout derives from the game's screen, so it stands above it.
-    root.Write("anims/layouts/MenuLayout.h", "#include \"game/screens/Menu.h\"\n#include \"anims/controls/Button.h\"\n");
+    root.Write("families/layouts/MenuLayout.h", "#include \"game/screens/Menu.h\"\n#include \"anims/controls/Button.h\"\n");
     root.Write("app/Application.cpp", "#include \"game/scene/Scene.h\"\n#include \"platform/gl/Window.h\"\n");
 }
 
@@ -81,15 +62,15 @@ TEST(LayerCheck, AWrongIncludeOrCallFailsNamingTheFileAndWhatItReaches)
         {"game/minigames/Bad.cpp", "#include \"game/scene/Scene.h\"\n",
          "game/minigames/Bad.cpp: includes game/scene/Scene.h"},
         // game/ reaches a generated class by name, never by its family header.
-        {"game/scene/Bad.cpp", "#include \"anims/minigames/PuzzlePieces.h\"\n",
-         "game/scene/Bad.cpp: includes anims/minigames/PuzzlePieces.h"},
-        {"game/screens/Bad.cpp", "#include \"anims/minigames/PuzzlePieces.h\"\n",
-         "game/screens/Bad.cpp: includes anims/minigames/PuzzlePieces.h"},
+        {"game/scene/Bad.cpp", "#include \"families/minigames/PuzzlePieces.h\"\n",
+         "game/scene/Bad.cpp: includes families/minigames/PuzzlePieces.h"},
+        {"game/screens/Bad.cpp", "#include \"families/minigames/PuzzlePieces.h\"\n",
+         "game/screens/Bad.cpp: includes families/minigames/PuzzlePieces.h"},
         // A screen is the base its layout derives from, made by name: it never includes the layout.
-        {"game/screens/Layout.cpp", "#include \"anims/layouts/MenuLayout.h\"\n",
-         "game/screens/Layout.cpp: includes anims/layouts/MenuLayout.h"},
-        {"game/scene/Hud.cpp", "#include \"anims/layouts/MenuLayout.h\"\n",
-         "game/scene/Hud.cpp: includes anims/layouts/MenuLayout.h"},
+        {"game/screens/Layout.cpp", "#include \"families/layouts/MenuLayout.h\"\n",
+         "game/screens/Layout.cpp: includes families/layouts/MenuLayout.h"},
+        {"game/scene/Hud.cpp", "#include \"families/layouts/MenuLayout.h\"\n",
+         "game/scene/Hud.cpp: includes families/layouts/MenuLayout.h"},
         // Base controls and puzzle pieces stand under the game they serve.
         {"anims/controls/Bad.h", "#include \"game/scene/Scene.h\"\n", "anims/controls/Bad.h: includes game/scene/Scene.h"},
         {"anims/pieces/Bad.h", "#include \"game/minigames/PuzzleCore.h\"\n",
@@ -98,8 +79,8 @@ TEST(LayerCheck, AWrongIncludeOrCallFailsNamingTheFileAndWhatItReaches)
         {"state/Bad.cpp", "#include \"app/Application.h\"\n", "state/Bad.cpp: includes app/Application.h"},
         {"state/Worse.cpp", "#include \"game/scene/Scene.h\"\n", "state/Worse.cpp: includes game/scene/Scene.h"},
         // The registry's ground floor stands below the game and the families.
-        {"anims/registry/Bad.h", "#include \"anims/minigames/PuzzlePieces.h\"\n",
-         "anims/registry/Bad.h: includes anims/minigames/PuzzlePieces.h"},
+        {"anims/registry/Bad.h", "#include \"families/minigames/PuzzlePieces.h\"\n",
+         "anims/registry/Bad.h: includes families/minigames/PuzzlePieces.h"},
         // The backend is the shell's to choose.
         {"core2/Window.cpp", "#include \"platform/gl/Window.h\"\n", "core2/Window.cpp: includes platform/gl/Window.h"},
         {"game/Sdl.cpp", "#include <" "SDL2/SDL.h>\n", "game/Sdl.cpp:1:"},

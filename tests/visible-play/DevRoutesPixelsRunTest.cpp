@@ -4,7 +4,7 @@
 // off the screen) and matches its picture in reference/routes/. A route that a test of its own
 // already checks and pictures (the demo puzzles, the story cut scenes, the first chapter's map) is
 // left to it: opening the comics again would double most of this run's time.
-#include "anims/registry/folders/FolderRows.h"
+#include "catalogue/FolderRows.h"
 #include "core2/Sprite.h"
 #include "game/scene/InsetStrategy.h"
 #include "game/screens/DevMinigameScreen.h"

@@ -1,6 +1,6 @@
 // The close-up of the safe and the ship map as the player sees them: the safe's dial and the map's
 // rooms show through the frame, the lights and the shadow laid over them.
-#include "anims/insets/InsetPuzzles.h"
+#include "families/insets/InsetPuzzles.h"
 #include "game/scene/DialogStrategy.h"
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/TutorialCore.h"

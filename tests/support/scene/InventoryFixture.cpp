@@ -38,7 +38,7 @@ void InventoryTest::SetUp()
     const std::filesystem::path fonts = std::string(QUENLITH_BINARY_DIR) + "/content/fonts";
     if (std::filesystem::exists(fonts))
         std::filesystem::copy(fonts, ContentRoot() + "/fonts", std::filesystem::copy_options::recursive);
-    screen = Core::DynamicCast<Anims::CGameScreen>(Anims::MakeGameScreenLayout());
+    screen = Core::DynamicCast<Anims::CGameScreenLayout>(Anims::MakeGameScreenLayout());
     ASSERT_TRUE(screen);
     const auto ui = screen->GetRole<Anims::CGameScreenAnim>(L"UI");
     ASSERT_TRUE(ui);

@@ -1,7 +1,7 @@
 #pragma once
 // The game screen's heads-up panel, a small scene, and stand-in item pictures in the Items folder
 // (a 40 x 40 box around the item's origin takes the presses).
-#include "anims/layouts/Hud.h"
+#include "families/layouts/Hud.h"
 #include "game/scene/InventoryController.h"
 #include "game/scene/InventoryStrategy.h"
 #include "support/scene/SceneHarness.h"
@@ -34,7 +34,7 @@ protected:
     Core::THolder<CInventoryItem> Item(const std::string& id);
     void Step(float seconds);
 
-    Core::THolder<Anims::CGameScreen> screen;
+    Core::THolder<Anims::CGameScreenLayout> screen;
     Core::THolder<Anims::CInventoryPanel> panel;
     Core::THolder<Anims::CPanel> cards;
     Core::THolder<ISpy::CInventoryStrategy> strategy;

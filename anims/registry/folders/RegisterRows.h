@@ -1,6 +1,0 @@
-#pragma once
-// Expands a folder's rows of FolderRows.h into its registration: each row enters class
-// Anims::C<key> under <key>.
-#include "anims/registry/folders/FolderRows.h"
-
-#define QUENLITH_REGISTER_ROW(folder, key, kind, core) Add<C##key>(#key);

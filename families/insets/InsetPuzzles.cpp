@@ -1,0 +1,13 @@
+#include "families/insets/InsetPuzzles.h"
+
+namespace Anims {
+
+void AttachHandPrintPart(Core::CContainer& self, const Core::THolder<Core::CComponent>& child)
+{
+    if (auto* print = dynamic_cast<CHandPrint*>(&self))
+        print->AddPart(child);
+    else
+        self.AddChild(child);
+}
+
+} // namespace Anims

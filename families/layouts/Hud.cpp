@@ -1,0 +1,20 @@
+#include "families/layouts/Hud.h"
+#include "anims/registry/CatalogueParts.h"
+
+namespace Anims {
+
+Core::THolder<Core::CContainer> MakeGameScreenLayout()
+{
+    return CreateLayoutAsContainer<CGameScreenLayout>();
+}
+
+std::vector<CatalogueEntry> CatalogueParts::Hud()
+{
+    return {
+        QUENLITH_HUD_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_INVENTORY_PANEL_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_GAME_SCREEN_LAYOUTS(QUENLITH_CATALOGUE_ENTRY)
+    };
+}
+
+} // namespace Anims

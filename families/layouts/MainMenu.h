@@ -1,0 +1,46 @@
+#pragma once
+// The main menu: its layout, the icebergs with their anchors, the drifting sea overlay and its
+// tilted holder, and the five menu buttons (hit only on their "HitBox").
+#include "families/ambience/ParticleEmitters.h"
+#include "families/ambience/SeaShadow.h"
+#include "anims/controls/Anchors.h"
+#include "anims/looks/MainMenuLooks.h"
+#include "anims/registry/Generated.h"
+#include "anims/registry/LookWindows.h"
+#include "core2/Animation.h"
+#include "core2/Container.h"
+#include "core2/Sprite.h"
+#include "core2/UI/Button.h"
+#include "core2/UI/ScreenBase.h"
+#include "game/screens/IcebergsBase.h"
+#include "game/screens/MainMenuScreen.h"
+
+namespace Anims {
+
+// Only the invisible hit box takes the mouse; the disabled look is the control base's.
+#define QUENLITH_MENU_BUTTON_BODY                                                                     \
+    QUENLITH_BUTTON_WINDOWS                                                                          \
+    Core::THolder<Core::CComponent> GetHitTarget() override { return this->GetKept(SlotOf(L"HitBox")); }
+
+#define QUENLITH_MAIN_MENU_CLASSES(X)                                                                 \
+    X(CIceBergs, CIcebergsBase, kIceBergsLook,                                                       \
+      ChildList& GetIcebergPlaces() override { return this->template GetList<0>(); })                \
+    X(CSea_Animation, Core::CAnimation, kSea_AnimationLook)                                          \
+    X(Csea_rotate, Core::CContainer, ksea_rotateLook)                                                \
+    X(CButtonPlay, Core::UI::CButton, kMainMenuButtonLook<MainMenuButton::Play>, QUENLITH_MENU_BUTTON_BODY)  \
+    X(CButtonOptions, Core::UI::CButton, kMainMenuButtonLook<MainMenuButton::Options>, QUENLITH_MENU_BUTTON_BODY) \
+    X(CButtonProfiles, Core::UI::CButton, kMainMenuButtonLook<MainMenuButton::Profiles>, QUENLITH_MENU_BUTTON_BODY) \
+    X(CButtonExit, Core::UI::CButton, kMainMenuButtonLook<MainMenuButton::Exit>, QUENLITH_MENU_BUTTON_BODY)  \
+    X(CButtonBonus, Core::UI::CButton, kMainMenuButtonLook<MainMenuButton::Bonus>, QUENLITH_MENU_BUTTON_BODY)
+
+QUENLITH_MAIN_MENU_CLASSES(QUENLITH_DECLARE_GENERATED)
+
+// Members 12 to 19 come from the last eight steps: a stepwise build fills the buttons, the
+// greeting and the logos last.
+#define QUENLITH_MAIN_MENU_LAYOUTS(X)                                                                 \
+    X(CMainMenuScreenLayout, ::CMainMenuScreen, kMainMenuScreenLook,                                 \
+      QUENLITH_ROLE_GETTER(GetProfessorLogo, Core::CSprite, L"professor"))
+
+QUENLITH_MAIN_MENU_LAYOUTS(QUENLITH_DECLARE_LAYOUT)
+
+} // namespace Anims

@@ -1,0 +1,18 @@
+// The catalogue's main menu, front-end layouts and loading bar.
+#include "families/layouts/FrontEndScreens.h"
+#include "families/layouts/MainMenu.h"
+#include "anims/registry/CatalogueParts.h"
+
+namespace Anims {
+
+std::vector<CatalogueEntry> CatalogueParts::Menus()
+{
+    return {
+        QUENLITH_MAIN_MENU_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_MAIN_MENU_LAYOUTS(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_LOADING_BAR_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+        QUENLITH_FRONT_END_LAYOUTS(QUENLITH_CATALOGUE_ENTRY)
+    };
+}
+
+} // namespace Anims

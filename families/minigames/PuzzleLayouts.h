@@ -1,0 +1,63 @@
+#pragma once
+// The 17 puzzle layouts: each is its puzzle's core plus the look (the common frame, and the boards
+// that the puzzle issues add), registered in MinigamesList under its key.
+#include "anims/looks/BoardLayoutLooks.h"
+#include "anims/looks/CounterfeitLayoutLooks.h"
+#include "anims/looks/RadioHatLayoutLooks.h"
+#include "anims/controls/Anchors.h"
+#include "families/minigames/MinigamesAnim.h"
+#include "families/minigames/PuzzleBoards.h"
+#include "anims/pieces/RadioHatAidPieces.h"
+#include "anims/registry/Generated.h"
+#include "game/minigames/CoinPuzzleCore.h"
+#include "game/minigames/CryptographicSequencerCore.h"
+#include "game/minigames/DivideWineCore.h"
+#include "game/minigames/DoorHandleCore.h"
+#include "game/minigames/FindTheCounterfeitCore.h"
+#include "game/minigames/FirstAidFitPuzzleCore.h"
+#include "game/minigames/HatFishingCore.h"
+#include "game/minigames/MailSortingCore.h"
+#include "game/minigames/MatchstickPuzzleCore.h"
+#include "game/minigames/PhotoPuzzleCore.h"
+#include "game/minigames/PianoLockCore.h"
+#include "game/minigames/PipeMiniGameCore.h"
+#include "game/minigames/RALettersCore.h"
+#include "game/minigames/RushHourCore.h"
+#include "game/minigames/SlidePuzzleCore.h"
+#include "game/minigames/TrunkLockPuzzleCore.h"
+#include "game/minigames/TubePuzzleCore.h"
+
+namespace Anims {
+
+// The two accessors of the core base that every layout answers.
+#define QUENLITH_PUZZLE_LAYOUT_ACCESSORS                                                              \
+    Core::THolder<::CMiniGameCoreAnim>& GetFrame(Core::THolder<::CMiniGameCoreAnim>& out) override   \
+    {                                                                                                \
+        return out = this->template GetRole<::CMiniGameCoreAnim>(L"MinigamesAnim");                  \
+    }                                                                                                \
+    ChildMap& GetChildMap() override { return this->GetNamedChildMap(); }
+
+#define QUENLITH_PUZZLE_LAYOUT_CLASSES(X)                                                             \
+    X(Ccoinpuzzle, CCoinPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
+    X(Ccryptographicsequenser, CCryptographicSequencerCore, kRadioLayoutLook,                     \
+      QUENLITH_PUZZLE_LAYOUT_ACCESSORS)                                                              \
+    X(Cdividewine, CDivideWineCore, kWineLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
+    X(Cdoorhandle, CDoorHandleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
+    X(Cfindthecounterfeit, CFindTheCounterfeitCore, kFindTheCounterfeitLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
+    X(Cfirstaidfitpuzzle, CFirstAidFitPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
+    X(Chatfishing, CHatFishingCore, kHatFishingLayoutLook,                                       \
+      QUENLITH_PUZZLE_LAYOUT_ACCESSORS QUENLITH_ROLE_GETTER(GetPlace, Anims::CPlace, L"Place"))       \
+    X(Cmailsorting, CMailSortingCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)         \
+    X(Cmatchstickpuzzle, CMatchstickPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
+    X(Cphotopuzzle, CPhotoPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)         \
+    X(Cpianolockpuzzle, CPianoLockCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)       \
+    X(Cpipespuzzle, CPipeMiniGameCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)        \
+    X(Craletters, CRALettersCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)             \
+    X(Crushhourpuzzle, CRushHourCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)         \
+    X(Cslidepuzzle, CSlidePuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)         \
+    X(Ctrunklockpuzzle, CTrunkLockPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
+    X(Ctubepuzzle, CTubePuzzleCore, kTubePuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)
+
+QUENLITH_PUZZLE_LAYOUT_CLASSES(QUENLITH_DECLARE_GENERATED)
+
+} // namespace Anims
