@@ -34,15 +34,15 @@ namespace Anims {
     QUENLITH_ROLE_OVERRIDE(GetLock, Core::CSprite, L"Lock")
 
 #define QUENLITH_DIALOG_LAYOUT_CLASSES(X)                                                             \
-    X(COptionsScreen, ::COptionsScreen, kOptionsScreenLook)                                          \
-    X(CMenuScreen, ::CMenuScreen, kMenuScreenLook)                                                   \
-    X(CEditPlayerScreen, ::CEditPlayerScreen, kEditPlayerScreenLook)                                 \
-    X(CChangePlayerScreen, ::CChangePlayerScreen, kChangePlayerScreenLook)                           \
-    X(CMessageScreen, ::CMessageScreen, kMessageScreenLook)                                          \
-    X(CConfirmScreenEx, ::CConfirmScreen, kConfirmScreenExLook)                                      \
-    X(CHelpScreen, ::CHelpScreen, kHelpScreenLook)                                                   \
-    X(CJournalScreen, ::CJournalScreen, kJournalScreenLook)                                          \
-    X(CBonusScreen, ::CBonusScreen, kBonusScreenLook,                                                \
+    X(COptionsScreen, ::Screens::COptionsScreen, kOptionsScreenLook)                                          \
+    X(CMenuScreen, ::Screens::CMenuScreen, kMenuScreenLook)                                                   \
+    X(CEditPlayerScreen, ::Screens::CEditPlayerScreen, kEditPlayerScreenLook)                                 \
+    X(CChangePlayerScreen, ::Screens::CChangePlayerScreen, kChangePlayerScreenLook)                           \
+    X(CMessageScreen, ::Screens::CMessageScreen, kMessageScreenLook)                                          \
+    X(CConfirmScreenEx, ::Screens::CConfirmScreen, kConfirmScreenExLook)                                      \
+    X(CHelpScreen, ::Screens::CHelpScreen, kHelpScreenLook)                                                   \
+    X(CJournalScreen, ::Screens::CJournalScreen, kJournalScreenLook)                                          \
+    X(CBonusScreen, ::Screens::CBonusScreen, kBonusScreenLook,                                                \
       QUENLITH_BONUS_SCREEN_BODY)
 
 QUENLITH_DIALOG_LAYOUT_CLASSES(QUENLITH_DECLARE_PLAIN_LAYOUT)

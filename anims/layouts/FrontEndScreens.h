@@ -21,9 +21,9 @@ namespace Anims {
 QUENLITH_LOADING_BAR_CLASSES(QUENLITH_DECLARE_GENERATED)
 
 #define QUENLITH_FRONT_END_LAYOUTS(X)                                                                 \
-    X(CLoadingScreen, ::CLoadingScreen, kLoadingScreenLook)                                          \
-    X(CPauseScreen, ::CPauseScreen, kPauseScreenLook)                                                \
-    X(CCreditsScreen, ::CCreditsScreen, kCreditsScreenLook)
+    X(CLoadingScreen, ::Screens::CLoadingScreen, kLoadingScreenLook)                                          \
+    X(CPauseScreen, ::Screens::CPauseScreen, kPauseScreenLook)                                                \
+    X(CCreditsScreen, ::Screens::CCreditsScreen, kCreditsScreenLook)
 
 QUENLITH_FRONT_END_LAYOUTS(QUENLITH_DECLARE_LAYOUT)
 

@@ -7,6 +7,8 @@
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneRecords.h"
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {

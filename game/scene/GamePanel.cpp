@@ -3,6 +3,8 @@
 #include "core2/Device.h"
 #include "platform/EngineInterface.h"
 
+namespace ISpy {
+
 namespace {
 constexpr int kLeftButton = 1;
 
@@ -78,3 +80,5 @@ void CGamePanel::TrackButton(const Core::Vector2& point)
         OnMouseUpOutside(point, key);
     }
 }
+
+} // namespace ISpy

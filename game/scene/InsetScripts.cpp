@@ -11,6 +11,8 @@
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/SceneLog.h"
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {

@@ -22,6 +22,8 @@
 #include <cctype>
 #include <cstdlib>
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {

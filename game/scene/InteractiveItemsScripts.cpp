@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cctype>
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {

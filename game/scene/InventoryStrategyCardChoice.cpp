@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "anims/minigames/SharedMinigameVisuals.h"
 #include "anims/registry/Folders.h"
 
+using namespace ISpy;
+
 namespace insetlocks {
 
 namespace {

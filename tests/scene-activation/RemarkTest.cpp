@@ -3,6 +3,8 @@
 #include "anims/layouts/Hud.h"
 #include "core2/Label.h"
 
+using namespace State;
+
 namespace sceneactivation {
 namespace {
 
