@@ -150,23 +150,23 @@
 
 // MinigamesList: 17 rows.
 #define QUENLITH_ROWS_MinigamesList(ROW) \
-    ROW(MinigamesList, tubepuzzle, Minigame, Minigames::CTubePuzzleCore) \
-    ROW(MinigamesList, trunklockpuzzle, Minigame, Minigames::CTrunkLockPuzzleCore) \
-    ROW(MinigamesList, slidepuzzle, Minigame, Minigames::CSlidePuzzleCore) \
-    ROW(MinigamesList, rushhourpuzzle, Minigame, Minigames::CRushHourCore) \
-    ROW(MinigamesList, raletters, Minigame, Minigames::CRALettersCore) \
-    ROW(MinigamesList, pipespuzzle, Minigame, Minigames::CPipeMiniGameCore) \
-    ROW(MinigamesList, pianolockpuzzle, Minigame, Minigames::CPianoLockCore) \
-    ROW(MinigamesList, photopuzzle, Minigame, Minigames::CPhotoPuzzleCore) \
-    ROW(MinigamesList, matchstickpuzzle, Minigame, Minigames::CMatchstickPuzzleCore) \
-    ROW(MinigamesList, mailsorting, Minigame, Minigames::CMailSortingCore) \
-    ROW(MinigamesList, hatfishing, Minigame, Minigames::CHatFishingCore) \
-    ROW(MinigamesList, firstaidfitpuzzle, Minigame, Minigames::CFirstAidFitPuzzleCore) \
-    ROW(MinigamesList, findthecounterfeit, Minigame, Minigames::CFindTheCounterfeitCore) \
-    ROW(MinigamesList, doorhandle, Minigame, Minigames::CDoorHandleCore) \
-    ROW(MinigamesList, dividewine, Minigame, Minigames::CDivideWineCore) \
-    ROW(MinigamesList, cryptographicsequenser, Minigame, Minigames::CCryptographicSequencerCore) \
-    ROW(MinigamesList, coinpuzzle, Minigame, Minigames::CCoinPuzzleCore)
+    ROW(MinigamesList, tubepuzzle, Minigame, CTubePuzzleCore) \
+    ROW(MinigamesList, trunklockpuzzle, Minigame, CTrunkLockPuzzleCore) \
+    ROW(MinigamesList, slidepuzzle, Minigame, CSlidePuzzleCore) \
+    ROW(MinigamesList, rushhourpuzzle, Minigame, CRushHourCore) \
+    ROW(MinigamesList, raletters, Minigame, CRALettersCore) \
+    ROW(MinigamesList, pipespuzzle, Minigame, CPipeMiniGameCore) \
+    ROW(MinigamesList, pianolockpuzzle, Minigame, CPianoLockCore) \
+    ROW(MinigamesList, photopuzzle, Minigame, CPhotoPuzzleCore) \
+    ROW(MinigamesList, matchstickpuzzle, Minigame, CMatchstickPuzzleCore) \
+    ROW(MinigamesList, mailsorting, Minigame, CMailSortingCore) \
+    ROW(MinigamesList, hatfishing, Minigame, CHatFishingCore) \
+    ROW(MinigamesList, firstaidfitpuzzle, Minigame, CFirstAidFitPuzzleCore) \
+    ROW(MinigamesList, findthecounterfeit, Minigame, CFindTheCounterfeitCore) \
+    ROW(MinigamesList, doorhandle, Minigame, CDoorHandleCore) \
+    ROW(MinigamesList, dividewine, Minigame, CDivideWineCore) \
+    ROW(MinigamesList, cryptographicsequenser, Minigame, CCryptographicSequencerCore) \
+    ROW(MinigamesList, coinpuzzle, Minigame, CCoinPuzzleCore)
 
 // Backs: 71 rows.
 #define QUENLITH_ROWS_Backs(ROW) \
