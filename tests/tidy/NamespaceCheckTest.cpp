@@ -1,34 +1,18 @@
 // The namespace check in tools/check-namespaces.sh, run on the sources and on small fixture trees.
+#include "support/CheckRun.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct CheckRun {
-    int status = -1;
-    std::string output;
-};
+using testsupport::CheckRun;
 
 CheckRun RunCheck(const std::string& root)
 {
-    const std::string command =
-        std::string("bash '" QUENLITH_SOURCE_DIR "/tools/check-namespaces.sh' '") + root + "' 2>&1";
-    CheckRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), int(buffer.size()), pipe))
-        run.output += buffer.data();
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testsupport::RunCheckScript("tools/check-namespaces.sh", root);
 }
 
 // Every floor in its namespace, with forward declarations of other floors' names, sub-namespaces
