@@ -39,6 +39,9 @@
 #include "platform/StartupTrace.h"
 #include "platform/magic/MP_Platform_WINDOWS.h"
 
+using namespace Screens;
+using namespace State;
+
 using namespace Core;
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core2/UI/ScreenBase.h"
 #include "platform/EngineInterface.h"
 
-class CPauseScreen;
+namespace Screens { class CPauseScreen; }
 class MP_Device_WRAP;
 
 class Application {
@@ -31,7 +31,7 @@ public:
 
     void LoadTexts();
     void InitParticles();
-    Core::THolder<CPauseScreen> CreatePauseScreen();
+    Core::THolder<Screens::CPauseScreen> CreatePauseScreen();
     Core::THolder<Core::UI::CControlBase> CreateExitConfirmDialog(Core::THolder<Core::UI::CScreenBase> parent);
     void CreateDebugOverlay();
     void SetDebugOverlayVisible(bool visible);
@@ -41,7 +41,7 @@ public:
     bool IsResumePending() const { return m_resumeAtEndOfFrame; }
     Core::THolder<CDebugInfo> GetDebugOverlay() const { return m_debugOverlay; }
     Core::THolder<Core::UI::CControlBase> GetExitConfirm() const { return m_exitConfirm; }
-    Core::THolder<CPauseScreen> GetPauseScreen() const;
+    Core::THolder<Screens::CPauseScreen> GetPauseScreen() const;
 
     // The cheat-mode frame-time divisor.
     static float& TimeDivisor();

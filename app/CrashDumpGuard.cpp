@@ -4,6 +4,8 @@
 #include "platform/OsServices.h"
 #include "platform/CrashHandler.h"
 
+using namespace State;
+
 std::wstring& CrashDumpPrefix()
 {
     static std::wstring prefix = L"CRASH";

@@ -6,6 +6,8 @@
 #include "core2/TextTable.h"
 #include "platform/EngineInterface.h"
 
+using namespace State;
+
 using namespace Core;
 
 THolder<CDebugInfo> CDebugInfo::Create()

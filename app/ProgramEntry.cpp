@@ -25,6 +25,8 @@
 #include <ctime>
 #include <string>
 
+using namespace State;
+
 namespace {
 const char* const kTitle = "Quenlith";
 

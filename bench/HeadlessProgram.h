@@ -38,9 +38,9 @@ inline platform::HeadlessEngine* StartHeadlessProgram(const std::string& name)
         return nullptr;
     Application::Instance().Init();
     RunProgramFrames(engine, 40);
-    CProfileManager::Instance().CreateProfile(L"Bench", false);
-    CProfileManager::Instance().SelectProfile(L"Bench", false);
-    CProfileManager::Instance().GetCurrentProfile().pendingDialogId.clear();
+    State::CProfileManager::Instance().CreateProfile(L"Bench", false);
+    State::CProfileManager::Instance().SelectProfile(L"Bench", false);
+    State::CProfileManager::Instance().GetCurrentProfile().pendingDialogId.clear();
     std::atexit([] { fs::remove_all(home); });
     return &engine;
 }

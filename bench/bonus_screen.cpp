@@ -8,6 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 void AsANewPlayer()

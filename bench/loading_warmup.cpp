@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 
+using namespace Screens;
+
 namespace {
 
 // As the loading screen does: each finished component is thrown away once drawn.

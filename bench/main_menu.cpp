@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <chrono>
 
+using namespace Screens;
+
 namespace {
 
 void MainMenuBuiltAtOnce(benchmark::State& state)

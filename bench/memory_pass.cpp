@@ -38,6 +38,9 @@
 #include <string>
 #include "ForkedMeasure.h"
 
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Screens;
+
 namespace {
 
 platform::HeadlessEngine* g_engine = nullptr;

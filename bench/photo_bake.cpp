@@ -9,6 +9,9 @@
 #include <optional>
 #include <string>
 
+using namespace Minigames;
+using namespace State;
+
 namespace {
 
 void PhotoBake(benchmark::State& state)

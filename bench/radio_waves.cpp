@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Minigames;
+
 namespace {
 
 Core::THolder<CPolyLineSequencer> Wave(std::uint32_t color, float amplitude, float step)

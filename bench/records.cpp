@@ -5,6 +5,8 @@
 #include "core2/MemoryOutputStream.h"
 #include <benchmark/benchmark.h>
 
+using namespace State;
+
 namespace {
 
 // A profile of a player well into the game: every scene and inset of a large data set.

@@ -14,6 +14,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace ISpy;
+
 namespace {
 
 namespace fs = std::filesystem;

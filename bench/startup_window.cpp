@@ -17,6 +17,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace State;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

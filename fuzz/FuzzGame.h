@@ -41,7 +41,7 @@ inline platform::HeadlessEngine& StartGame()
         if (!headless.System_Initiate())
             std::abort();
         Application::Instance().Init();
-        CProfileManager::Instance().SetSavingEnabled(false, "fuzzing");
+        State::CProfileManager::Instance().SetSavingEnabled(false, "fuzzing");
         // No input names a sound, and a sound played waits for frames that no input runs: each
         // input would leave its sounds behind, which libFuzzer takes for a leak and checks for at
         // great cost after every such input.
@@ -55,7 +55,7 @@ inline platform::HeadlessEngine& StartGame()
 // frees them. No message box: nothing was saved, and no window shows one.
 inline void StopGame()
 {
-    CProfileManager::Instance().TakeSaveFailureMessage();
+    State::CProfileManager::Instance().TakeSaveFailureMessage();
     Application::Instance().Shutdown();
 }
 

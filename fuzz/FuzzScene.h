@@ -57,8 +57,8 @@ inline const std::string& DemoSheetText()
 
 inline void LoadAndDropScene()
 {
-    const Core::THolder<CSceneAnimation> scene =
-        LoadSceneAnimation(".\\Scenes\\ProfessorsRoom_0\\ProfessorsRoom_0_1.xml",
+    const Core::THolder<ISpy::CSceneAnimation> scene =
+        ISpy::LoadSceneAnimation(".\\Scenes\\ProfessorsRoom_0\\ProfessorsRoom_0_1.xml",
                            ".\\Scenes\\ProfessorsRoom_0\\ProfessorsRoom_0_1(data).xml", false, 1);
     if (scene)
         scene->Remove(false);

@@ -25,7 +25,7 @@ struct LevelNumber {
 
 class PuzzleNumbers {
 public:
-    static std::vector<LevelNumber> Of(GameStateRecord& state)
+    static std::vector<LevelNumber> Of(State::GameStateRecord& state)
     {
         PuzzleNumbers walk;
         Fields(walk, state);
@@ -35,7 +35,7 @@ public:
     template <class T>
     void operator()(const char* name, T& value)
     {
-        using namespace records_detail;
+        using namespace State::records_detail;
         if constexpr (std::is_same_v<T, std::int32_t>) {
             if (!m_key.empty()) m_found.push_back({m_key, name, &value, m_depth > 1});
         } else if constexpr (IsVector<T>::value) {

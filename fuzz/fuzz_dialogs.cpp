@@ -3,6 +3,8 @@
 #include "state/DialogData.h"
 #include "core2/MemoryInputStream.h"
 
+using namespace State;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Core::CMemoryInputStream in(std::vector<std::uint8_t>(data, data + size));

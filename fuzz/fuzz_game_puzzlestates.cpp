@@ -15,6 +15,9 @@
 #include <filesystem>
 #include <fstream>
 
+using namespace Minigames;
+using namespace State;
+
 namespace {
 
 // The new game's puzzle states as a stream: a well-formed image for inputs to change.

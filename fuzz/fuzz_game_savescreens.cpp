@@ -15,6 +15,9 @@
 #include <cstdlib>
 #include <fstream>
 
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 // The start-up profiles as a save file: a well-formed image for inputs to change.

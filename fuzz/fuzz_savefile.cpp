@@ -5,6 +5,8 @@
 #include "state/SaveImage.h"
 #include "core2/MemoryInputStream.h"
 
+using namespace State;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Core::CMemoryInputStream in(std::vector<std::uint8_t>(data, data + size));

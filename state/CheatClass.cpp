@@ -2,6 +2,8 @@
 #include "state/ProfileManager.h"
 #include "state/ShellHooks.h"
 
+namespace State {
+
 CCheatClass& CCheatClass::Instance()
 {
     static CCheatClass instance;
@@ -31,3 +33,5 @@ void CCheatClass::OnChar(wchar_t c)
         m_matchIndex = 0;
     }
 }
+
+} // namespace State

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+namespace State {
+
 // The developer cheat mode: typing the word toggles it; in cheat mode the grave accent shows or
 // hides the debug overlay and the asterisk toggles autoplay.
 class CCheatClass {
@@ -20,3 +22,5 @@ private:
     bool m_autoplay = false;
     std::uint32_t m_matchIndex = 0;
 };
+
+} // namespace State

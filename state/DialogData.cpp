@@ -4,6 +4,8 @@
 #include "core2/StringUtils.h"
 #include "core2/Xml/XmlDocument.h"
 
+namespace State {
+
 bool ReadDialogGroup(Core::CInputStream& in, DialogGroup& group)
 {
     return ReadRecord(in, group);
@@ -56,3 +58,5 @@ void LoadDialogsXml()
 {
     LoadDialogsXml(CGameData::Instance().dialogs);
 }
+
+} // namespace State

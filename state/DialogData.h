@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace State {
+
 // Fields in stream order (some of the game lists them as commands, speaker, text).
 struct DialogLine {
     std::wstring speaker;  // character id, upper case ("PLAYER")
@@ -47,3 +49,5 @@ void LoadDialogsXml();
 DialogLine MakeDialogLine(const std::string& speaker, const std::string& text, const std::string& localizedTextId,
                           const std::string& commands);
 std::wstring NormaliseDialogId(const std::string& id);
+
+} // namespace State

@@ -1,6 +1,8 @@
 #include "state/EngineState.h"
 #include "platform/EngineInterface.h"
 
+namespace State {
+
 bool EngineWindowed()
 {
     EngineInterface* engine = hgeCreate(ENGINE_VERSION);
@@ -10,3 +12,5 @@ bool EngineWindowed()
     engine->Release();
     return windowed;
 }
+
+} // namespace State

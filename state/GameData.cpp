@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <utility>
 
+namespace State {
+
 CGameData& CGameData::Instance()
 {
     static CGameData data;
@@ -105,3 +107,5 @@ bool LoadGameDataFile(const std::string& path, std::string* damagedSection)
         return false;
     return LoadGameData(*stream, CGameData::Instance(), damagedSection);
 }
+
+} // namespace State

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace State {
+
 class CGameData {
 public:
     static CGameData& Instance();
@@ -63,3 +65,5 @@ bool LoadGameData(Core::CInputStream& in, CGameData& target, std::string* damage
 bool LoadGameDataFile(const std::string& path, std::string* damagedSection = nullptr);
 // The writer used by the data tools and tests (the game never writes this file).
 void WriteGameData(const CGameData& data, Core::COutputStream& out);
+
+} // namespace State

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace State {
+
 struct TreeNode {
     std::vector<TreeNode> children;
     std::string name;
@@ -344,3 +346,5 @@ void Fields(F&& f, R&... r)
     f("nextName", r.nextName...);
     f("kind", r.kind...);
 }
+
+} // namespace State

@@ -3,7 +3,11 @@
 #include "state/GameData.h"
 #include "state/RecordStream.h"
 
+namespace State {
+
 void WriteGameData(const CGameData& data, Core::COutputStream& out)
 {
     WriteRecord(out, data);
 }
+
+} // namespace State

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <ctime>
 
+namespace State {
+
 namespace {
 
 // The engine object, counted for the length of one call.
@@ -274,3 +276,5 @@ void CProfileManager::SetBeforeReplaceHook(std::function<void()> hook)
 {
     m_beforeReplace = std::move(hook);
 }
+
+} // namespace State

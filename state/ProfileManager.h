@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace State {
+
 class CProfileManager {
 public:
     static constexpr std::uint32_t kFileTag = 14483;
@@ -112,3 +114,5 @@ private:
     std::optional<std::wstring> m_pendingNotice;
     std::string m_lastWholeImage; // the save file as last read or written whole
 };
+
+} // namespace State

@@ -13,6 +13,8 @@
 #include "platform/OsServices.h"
 #include "platform/SafeFile.h"
 
+namespace State {
+
 namespace {
 
 std::string Native(const std::wstring& path)
@@ -324,3 +326,5 @@ std::optional<bool> CProfileManager::SavedFullScreen()
         return std::nullopt;
     return it->second.fullScreen != 0;
 }
+
+} // namespace State

@@ -5,6 +5,8 @@
 #include "platform/ContentResolver.h"
 #include "platform/OsServices.h"
 
+namespace State {
+
 namespace {
 
 // A plain file name: no folder part, nothing that climbs out of the destination.
@@ -82,3 +84,5 @@ bool CProfileManager::SetDesktopWallpaper(const std::wstring& path)
     platform::RunProgram({"gsettings", "set", schema, "picture-options", "stretched"});
     return true;
 }
+
+} // namespace State

@@ -4,6 +4,8 @@
 #include "platform/EngineLog.h"
 #include <cmath>
 
+namespace State {
+
 namespace {
 
 template <class T>
@@ -86,3 +88,5 @@ std::vector<std::string> MendProfileRanges(ProfileRecord& profile)
     }
     return mended;
 }
+
+} // namespace State

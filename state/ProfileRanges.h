@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace State {
+
 // The highest journal page and record index any journal reaches: far above the game's records,
 // far below where page arithmetic overflows.
 inline constexpr std::int32_t kMaxJournalIndex = 100000;
@@ -15,3 +17,5 @@ inline constexpr std::int32_t kLastChapter = 6;
 
 // Mends the profile in place; returns the names of the fields it mended (empty: all in range).
 std::vector<std::string> MendProfileRanges(ProfileRecord& profile);
+
+} // namespace State

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstdint>
 
+namespace State {
+
 class RecordComparer {
 public:
     bool Equal() const { return m_equal; }
@@ -48,3 +50,5 @@ public:
 private:
     bool m_equal = true;
 };
+
+} // namespace State

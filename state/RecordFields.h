@@ -2,6 +2,8 @@
 // Helpers of the records' Fields() functions.
 #include <type_traits>
 
+namespace State {
+
 // True when every R is T (const or not): the selector of each record's Fields().
 template <class T, class... R>
 concept RecordsOf = sizeof...(R) > 0 && (std::is_same_v<std::remove_const_t<R>, T> && ...);
@@ -11,3 +13,5 @@ struct DroppedByte {
     template <class T>
     explicit DroppedByte(const T&) {}
 };
+
+} // namespace State

@@ -1,6 +1,8 @@
 #include "state/RecordIO.h"
 #include "state/ProfileRanges.h"
 
+namespace State {
+
 void WriteProfileRecord(const ProfileRecord& record, Core::COutputStream& out)
 {
     WriteRecord(out, record);
@@ -76,3 +78,5 @@ ProfileListRead ReadProfileListUpToTheCut(ProfileMap& profiles, std::wstring& cu
         *cutName = std::wstring();
     return ProfileListRead::Damaged;
 }
+
+} // namespace State

@@ -6,6 +6,8 @@
 #include "state/RecordStream.h"
 #include <optional>
 
+namespace State {
+
 void WriteProfileRecord(const ProfileRecord& record, Core::COutputStream& out);
 bool ReadProfileRecord(ProfileRecord& record, Core::CInputStream& in);
 void WriteGameStateRecord(const GameStateRecord& record, Core::COutputStream& out);
@@ -34,3 +36,5 @@ bool operator==(const T& a, const T& b)
 {
     return RecordsEqual(a, b);
 }
+
+} // namespace State

@@ -1,5 +1,7 @@
 #include "state/RecordReader.h"
 
+namespace State {
+
 bool RecordReader::Need(std::int64_t bytes)
 {
     if (m_failed)
@@ -59,3 +61,5 @@ void RecordReader::ReadWide(std::wstring& value)
     for (std::uint32_t i = 0; i < length; ++i)
         value.push_back(static_cast<wchar_t>(m_in.ReadUInt16()));
 }
+
+} // namespace State

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace State {
+
 class RecordReader {
 public:
     static constexpr int kMaxDepth = 64;
@@ -142,3 +144,5 @@ private:
     bool m_ranOut = false;
     int m_depth = 0;
 };
+
+} // namespace State

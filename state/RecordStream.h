@@ -13,6 +13,8 @@
 #include "state/RecordReader.h"
 #include "state/RecordWriter.h"
 
+namespace State {
+
 // Writes one record (or any field type) in stream order.
 template <class T>
 void WriteRecord(Core::COutputStream& out, const T& record)
@@ -38,3 +40,5 @@ bool RecordsEqual(const T& a, const T& b)
     comparer(a, b);
     return comparer.Equal();
 }
+
+} // namespace State

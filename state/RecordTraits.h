@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace State {
+
 namespace records_detail {
 
 template <class T> struct IsVector : std::false_type {};
@@ -30,3 +32,5 @@ template <class T>
 inline constexpr bool kAlwaysFalse = false;
 
 } // namespace records_detail
+
+} // namespace State

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace State {
+
 class RecordWriter {
 public:
     explicit RecordWriter(Core::COutputStream& out) : m_out(out) {}
@@ -70,3 +72,5 @@ private:
 
     Core::COutputStream& m_out;
 };
+
+} // namespace State

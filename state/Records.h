@@ -92,6 +92,8 @@
 // ---------------------------------------------------------------------------------------------
 // Profile sub-records
 
+namespace State {
+
 struct ObjectState {
     std::int32_t counter = 0;
     std::uint8_t present = 0;
@@ -784,3 +786,5 @@ void Fields(F&& f, R&... r)
     f("visitedLocations", r.visitedLocations...);
     f("wideScreen", r.wideScreen...);
 }
+
+} // namespace State

@@ -2,6 +2,8 @@
 #include "state/ProfileManager.h"
 #include "core2/MemoryInputStream.h"
 
+namespace State {
+
 namespace {
 
 bool KeptWhole(const SaveImage& image, const std::wstring& name)
@@ -68,3 +70,5 @@ void RecoverCurrentName(SaveImage& image)
     if (only)
         image.current = *only;
 }
+
+} // namespace State

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace State {
+
 struct SaveImage {
     ProfileMap profiles;
     std::wstring current;
@@ -27,3 +29,5 @@ SaveImage MergeWithBackup(const SaveImage& live, const SaveImage& backup);
 // A current name lost with the end of a cut file: when just one named profile was read, it is the
 // player's; otherwise the name stays lost (start-up then takes the empty-name profile).
 void RecoverCurrentName(SaveImage& image);
+
+} // namespace State

@@ -1,5 +1,7 @@
 #include "state/ShellHooks.h"
 
+namespace State {
+
 CShellHooks& CShellHooks::Instance()
 {
     static CShellHooks instance;
@@ -17,3 +19,5 @@ void CShellHooks::RequestExit() const
     if (m_requestExit)
         m_requestExit();
 }
+
+} // namespace State

@@ -3,6 +3,8 @@
 // starts, so that they never include it. Before that (a test without the shell) a request does nothing.
 #include <functional>
 
+namespace State {
+
 class CShellHooks {
 public:
     static CShellHooks& Instance();
@@ -19,3 +21,5 @@ private:
     std::function<void()> m_toggleDebugOverlay;
     std::function<void()> m_requestExit;
 };
+
+} // namespace State

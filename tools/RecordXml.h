@@ -66,7 +66,7 @@ public:
                 ReadValue(child, value);
         }
     }
-    void operator()(const char*, DroppedByte&&) {}
+    void operator()(const char*, State::DroppedByte&&) {}
 
     // The walks are defined out of their classes (not inline): a tool can compile the walk of a big
     // record once, in a unit of its own (extern template elsewhere).
@@ -80,7 +80,7 @@ private:
 template <class T>
 void Reader::ReadValue(const Core::Xml::CXmlElement& element, T& value)
 {
-    using namespace records_detail;
+    using namespace State::records_detail;
     if constexpr (IsScalar<T>)
         value = ParseScalar<T>(element, "v", value);
     else if constexpr (IsVector<T>::value) {
@@ -124,7 +124,7 @@ public:
             m_element.InsertEndChild(child);
         }
     }
-    void operator()(const char*, DroppedByte&&) {}
+    void operator()(const char*, State::DroppedByte&&) {}
 
     template <class T>
     static void WriteValue(TiXmlElement& element, const T& value);
@@ -144,7 +144,7 @@ private:
 template <class T>
 void Writer::WriteValue(TiXmlElement& element, const T& value)
 {
-    using namespace records_detail;
+    using namespace State::records_detail;
     if constexpr (IsScalar<T>)
         element.SetAttribute("v", FormatScalar(value));
     else if constexpr (IsVector<T>::value || std::is_same_v<T, std::set<std::int32_t>>) {
@@ -186,7 +186,7 @@ public:
                 CheckValue<T>(*child, m_path + "/" + name, m_problems);
         }
     }
-    void operator()(const char*, DroppedByte&&) {}
+    void operator()(const char*, State::DroppedByte&&) {}
 
     template <class T>
     static void CheckValue(const TiXmlElement& element, const std::string& path, std::vector<std::string>& problems);
@@ -219,7 +219,7 @@ private:
 template <class T>
 void Checker::CheckValue(const TiXmlElement& element, const std::string& path, std::vector<std::string>& problems)
 {
-    using namespace records_detail;
+    using namespace State::records_detail;
     if constexpr (IsScalar<T>) {
         Expect(element, path, {"v"}, {}, problems);
     } else if constexpr (IsPairMap<T>::value) {

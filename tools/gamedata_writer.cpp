@@ -15,6 +15,8 @@
 #include <iterator>
 #include <sstream>
 
+using namespace State;
+
 namespace {
 
 bool ReadWholeFile(const char* path, std::string& out)

@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+using namespace State;
+
 namespace fs = std::filesystem;
 
 namespace {

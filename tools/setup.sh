@@ -20,6 +20,7 @@ case "$mode" in
   test)
     cmake --build "$build" -j"$(nproc)"
     bash tools/check-platform.sh
+    bash tools/check-namespaces.sh
     bash tools/check-xml-entry.sh
     ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
     ;;

@@ -5,24 +5,20 @@
 
 // Bases of the folders whose classes derive from hand-written game classes (complete where a typed
 // lookup is made).
-class CCutScene;
-class CPlaceHolderAnimation;
-class CMiniGameCoreBase;
-class CInventoryItem;
-class CDlgCharacter;
-namespace Core {
-class CInsetAnim;
-namespace UI {
-class CShipMapBase;
-}
-} // namespace Core
+namespace Screens { class CCutScene; }
+namespace ISpy { class CPlaceHolderAnimation; }
+namespace Minigames { class CMiniGameCoreBase; }
+namespace ISpy { class CInventoryItem; }
+namespace ISpy { class CDlgCharacter; }
+namespace ISpy { class CInsetAnim; }
+namespace Screens { class CShipMapBase; }
 
 namespace Anims {
 
 // The 17 name folders, each with the closest base that all of its classes share. Each enters its
 // classes in Register (catalogue/<Folder>.cpp), one line per class.
 struct CutScenes : Core::CResourceFolder<CutScenes> {
-    using Base = ::CCutScene;
+    using Base = ::Screens::CCutScene;
     void Register();
 };
 struct JImages : Core::CResourceFolder<JImages> {
@@ -30,7 +26,7 @@ struct JImages : Core::CResourceFolder<JImages> {
     void Register();
 };
 struct Animations : Core::CResourceFolder<Animations> {
-    using Base = ::CPlaceHolderAnimation;
+    using Base = ::ISpy::CPlaceHolderAnimation;
     void Register();
 };
 struct AWD_NauticalLock : Core::CResourceFolder<AWD_NauticalLock> {
@@ -62,7 +58,7 @@ struct MailSorting : Core::CResourceFolder<MailSorting> {
     void Register();
 };
 struct MinigamesList : Core::CResourceFolder<MinigamesList> {
-    using Base = ::CMiniGameCoreBase;
+    using Base = ::Minigames::CMiniGameCoreBase;
     void Register();
 };
 struct Backs : Core::CResourceFolder<Backs> {
@@ -70,7 +66,7 @@ struct Backs : Core::CResourceFolder<Backs> {
     void Register();
 };
 struct InsetsAnim : Core::CResourceFolder<InsetsAnim> {
-    using Base = Core::CInsetAnim;
+    using Base = ISpy::CInsetAnim;
     void Register();
 };
 struct JournalRecords : Core::CResourceFolder<JournalRecords> {
@@ -78,15 +74,15 @@ struct JournalRecords : Core::CResourceFolder<JournalRecords> {
     void Register();
 };
 struct Chapters : Core::CResourceFolder<Chapters> {
-    using Base = Core::UI::CShipMapBase;
+    using Base = Screens::CShipMapBase;
     void Register();
 };
 struct Items : Core::CResourceFolder<Items> {
-    using Base = ::CInventoryItem;
+    using Base = ::ISpy::CInventoryItem;
     void Register();
 };
 struct Characters : Core::CResourceFolder<Characters> {
-    using Base = ::CDlgCharacter;
+    using Base = ::ISpy::CDlgCharacter;
     void Register();
 };
 

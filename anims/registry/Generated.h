@@ -383,11 +383,29 @@ Core::THolder<Core::CContainer> CreateLayoutStepwiseAsContainer(bool stepwise)
 {
     return Core::THolder<Core::CContainer>(new T(stepwise));
 }
+// The base as the catalogue names it, as the content tables and the tools know it: without the
+// namespace of the game floor it stands on ("ISpy::CComix" is "CComix", "::Screens::CBonusScreen"
+// is "::CBonusScreen").
+inline std::string CatalogueBaseName(std::string_view spelled)
+{
+    std::string name;
+    if (spelled.starts_with("::")) {
+        name = "::";
+        spelled.remove_prefix(2);
+    }
+    for (std::string_view floor : {"State::", "Minigames::", "ISpy::", "Screens::"})
+        if (spelled.starts_with(floor)) {
+            spelled.remove_prefix(floor.size());
+            break;
+        }
+    return name.append(spelled);
+}
 // The entry of a class by its route.
 template <class T>
 CatalogueEntry CatalogueEntryOf(const char* base, const Look* look)
 {
-    CatalogueEntry entry{T::kClassName, base, nullptr, nullptr, look};
+    static const std::string kBase = CatalogueBaseName(base);
+    CatalogueEntry entry{T::kClassName, kBase.c_str(), nullptr, nullptr, look};
     if constexpr (IsLayout(T::kRoute)) {
         entry.create = &CreateLayoutAsContainer<T>;
         entry.open = &OpenLayoutAsContainer<T>;

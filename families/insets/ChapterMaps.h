@@ -9,17 +9,17 @@
 
 namespace Anims {
 
-using ChapterMapStores = Stores<Lists<>, Maps<Core::UI::CShipMapBase::RoomButtonMap>>;
+using ChapterMapStores = Stores<Lists<>, Maps<Screens::CShipMapBase::RoomButtonMap>>;
 #define QUENLITH_CHAPTER_MAP_BODY QUENLITH_MAP_GETTER(GetRoomButtons, RoomButtonMap, 0)
 
 #define QUENLITH_CHAPTER_MAP_CLASSES(X)                                                               \
-    X(Cchapter0, Core::UI::CShipMapBase, kchapter0Look, FactoryOnly)                                 \
-    X(Cchapter1, Core::UI::CShipMapBase, kchapter1Look, FactoryOnly)                                 \
-    X(Cchapter2, Core::UI::CShipMapBase, kchapter2Look, FactoryOnly)                                 \
-    X(Cchapter3, Core::UI::CShipMapBase, kchapter3Look, FactoryOnly)                                 \
-    X(Cchapter4, Core::UI::CShipMapBase, kchapter4Look, FactoryOnly)                                 \
-    X(Cchapter5, Core::UI::CShipMapBase, kchapter5Look, Factory)                                     \
-    X(Cchapter6, Core::UI::CShipMapBase, kchapter6Look, Factory)
+    X(Cchapter0, Screens::CShipMapBase, kchapter0Look, FactoryOnly)                                 \
+    X(Cchapter1, Screens::CShipMapBase, kchapter1Look, FactoryOnly)                                 \
+    X(Cchapter2, Screens::CShipMapBase, kchapter2Look, FactoryOnly)                                 \
+    X(Cchapter3, Screens::CShipMapBase, kchapter3Look, FactoryOnly)                                 \
+    X(Cchapter4, Screens::CShipMapBase, kchapter4Look, FactoryOnly)                                 \
+    X(Cchapter5, Screens::CShipMapBase, kchapter5Look, Factory)                                     \
+    X(Cchapter6, Screens::CShipMapBase, kchapter6Look, Factory)
 
 #define QUENLITH_DECLARE_CHAPTER_MAP(Name, BaseClass, LookObj, RouteName)                             \
     QUENLITH_GENERATED_ROUTE(RouteName, Name, BaseClass, LookObj, ChapterMapStores, QUENLITH_CHAPTER_MAP_BODY);

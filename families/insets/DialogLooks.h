@@ -23,9 +23,9 @@
     Core::THolder<Core::CComponent> GetSpeakerPlaceRight() override { return GetRole(L"SpeakerPlaceRight"); }
 
 #define QUENLITH_DIALOG_CLASSES(Y)                                                                    \
-    Y(CDialogScrollSmall, CDialogBubbleBase, kDialogScrollSmallLook, QUENLITH_DIALOG_SCROLL_BODY)    \
-    Y(CDialogScrollBig, CDialogBubbleBase, kDialogScrollBigLook, QUENLITH_DIALOG_SCROLL_BODY)        \
-    Y(CDialogView, CDialogContainer, kDialogViewLook, QUENLITH_DIALOG_VIEW_BODY)
+    Y(CDialogScrollSmall, ISpy::CDialogBubbleBase, kDialogScrollSmallLook, QUENLITH_DIALOG_SCROLL_BODY)    \
+    Y(CDialogScrollBig, ISpy::CDialogBubbleBase, kDialogScrollBigLook, QUENLITH_DIALOG_SCROLL_BODY)        \
+    Y(CDialogView, ISpy::CDialogContainer, kDialogViewLook, QUENLITH_DIALOG_VIEW_BODY)
 
 namespace Anims {
 

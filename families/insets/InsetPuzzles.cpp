@@ -1,5 +1,7 @@
 #include "families/insets/InsetPuzzles.h"
 
+using namespace ISpy;
+
 namespace Anims {
 
 void AttachHandPrintPart(Core::CContainer& self, const Core::THolder<Core::CComponent>& child)

@@ -23,15 +23,15 @@ namespace Anims {
     QUENLITH_ROLE_OVERRIDE(GetBottom, Core::CComponent, L"Bottom")                                   \
     QUENLITH_ROLE_OVERRIDE(GetTop, Core::CComponent, L"Top")
 #define QUENLITH_NAUTICAL_BODY                                                                        \
-    QUENLITH_MAP_GETTER(GetButtons, CNauticalLock::ButtonMap, 0)                                     \
+    QUENLITH_MAP_GETTER(GetButtons, ISpy::CNauticalLock::ButtonMap, 0)                                     \
     QUENLITH_ROLE_OVERRIDE(GetBackLock, Core::CComponent, L"backlock")
 
 #define QUENLITH_INSET_PUZZLE_CLASSES(X)                                                              \
-    X(CWardrobeLockAnim, CSafeLock, kWardrobeLockAnimLook, QUENLITH_DIAL_BODY)                       \
-    X(CSafeLockAnim, CSafeLock, kSafeLockAnimLook, QUENLITH_DIAL_BODY)                               \
-    X(CGameSliderAnim, CAttacheSlider, kGameSliderAnimLook, QUENLITH_GAME_SLIDER_BODY)               \
-    X(CNauticalLockAnim, CNauticalLock, kNauticalLockAnimLook, QUENLITH_NAUTICAL_BODY)               \
-    X(CHandPrintAnim, CHandPrint, kHandPrintAnimLook)
+    X(CWardrobeLockAnim, ISpy::CSafeLock, kWardrobeLockAnimLook, QUENLITH_DIAL_BODY)                       \
+    X(CSafeLockAnim, ISpy::CSafeLock, kSafeLockAnimLook, QUENLITH_DIAL_BODY)                               \
+    X(CGameSliderAnim, ISpy::CAttacheSlider, kGameSliderAnimLook, QUENLITH_GAME_SLIDER_BODY)               \
+    X(CNauticalLockAnim, ISpy::CNauticalLock, kNauticalLockAnimLook, QUENLITH_NAUTICAL_BODY)               \
+    X(CHandPrintAnim, ISpy::CHandPrint, kHandPrintAnimLook)
 
 QUENLITH_INSET_PUZZLE_CLASSES(QUENLITH_DECLARE_GENERATED)
 
@@ -39,12 +39,12 @@ QUENLITH_INSET_PUZZLE_CLASSES(QUENLITH_DECLARE_GENERATED)
 
 // In the registration order of the insets' folder.
 #define QUENLITH_PUZZLE_INSET_CLASSES(X)                                                              \
-    X(CinsetWardrobeLock, Core::CInsetAnim, kinsetWardrobeLockLook, QUENLITH_PUZZLE_INSET_BODY)      \
-    X(CinsetSliderBar, Core::CInsetAnim, kinsetSliderBarLook, QUENLITH_PUZZLE_INSET_BODY)            \
-    X(CinsetSafe, Core::CInsetAnim, kinsetSafeLook, QUENLITH_PUZZLE_INSET_BODY)                      \
-    X(CinsetNauticalLockA, Core::CInsetAnim, kinsetNauticalLockALook, QUENLITH_PUZZLE_INSET_BODY)    \
-    X(CinsetNauticalLock, Core::CInsetAnim, kinsetNauticalLockLook, QUENLITH_PUZZLE_INSET_BODY)      \
-    X(CinsetHandPrint, Core::CInsetAnim, kinsetHandPrintLook, QUENLITH_PUZZLE_INSET_BODY)
+    X(CinsetWardrobeLock, ISpy::CInsetAnim, kinsetWardrobeLockLook, QUENLITH_PUZZLE_INSET_BODY)      \
+    X(CinsetSliderBar, ISpy::CInsetAnim, kinsetSliderBarLook, QUENLITH_PUZZLE_INSET_BODY)            \
+    X(CinsetSafe, ISpy::CInsetAnim, kinsetSafeLook, QUENLITH_PUZZLE_INSET_BODY)                      \
+    X(CinsetNauticalLockA, ISpy::CInsetAnim, kinsetNauticalLockALook, QUENLITH_PUZZLE_INSET_BODY)    \
+    X(CinsetNauticalLock, ISpy::CInsetAnim, kinsetNauticalLockLook, QUENLITH_PUZZLE_INSET_BODY)      \
+    X(CinsetHandPrint, ISpy::CInsetAnim, kinsetHandPrintLook, QUENLITH_PUZZLE_INSET_BODY)
 
 QUENLITH_PUZZLE_INSET_CLASSES(QUENLITH_DECLARE_GENERATED)
 

@@ -40,30 +40,30 @@ QUENLITH_INSET_FRAME_CLASSES(QUENLITH_DECLARE_GENERATED)
 
 // In the registration order of the insets' folder.
 #define QUENLITH_INSET_CLASSES(X)                                                                     \
-    X(CinsetWoodenPanel1, Core::CInsetAnim, kinsetWoodenPanel1Look, QUENLITH_INSET_BODY)             \
-    X(CinsetWoodenPanel, Core::CInsetAnim, kinsetWoodenPanelLook, QUENLITH_INSET_BODY)               \
-    X(CinsetWhiskeyBox, Core::CInsetAnim, kinsetWhiskeyBoxLook, QUENLITH_INSET_BODY)                 \
-    X(CinsetWardrobe, Core::CInsetAnim, kinsetWardrobeLook, QUENLITH_INSET_BODY)                     \
-    X(CinsetVerandahLetter, Core::CInsetAnim, kinsetVerandahLetterLook, QUENLITH_INSET_BODY)         \
-    X(CinsetTrunk, Core::CInsetAnim, kinsetTrunkLook, QUENLITH_INSET_BODY)                           \
-    X(CinsetThirdDrawer, Core::CInsetAnim, kinsetThirdDrawerLook, QUENLITH_INSET_BODY)               \
-    X(CinsetSecondDrawer, Core::CInsetAnim, kinsetSecondDrawerLook, QUENLITH_INSET_BODY)             \
-    X(CinsetPiano, Core::CInsetAnim, kinsetPianoLook, QUENLITH_INSET_BODY)                           \
-    X(CinsetNoteOnTable, Core::CInsetAnim, kinsetNoteOnTableLook, QUENLITH_INSET_BODY)               \
-    X(CinsetMedallion, Core::CInsetAnim, kinsetMedallionLook, QUENLITH_INSET_BODY)                   \
-    X(CinsetLetterFromGML, Core::CInsetAnim, kinsetLetterFromGMLLook, QUENLITH_INSET_BODY)           \
-    X(CinsetLastJournalsPage, Core::CInsetAnim, kinsetLastJournalsPageLook, QUENLITH_INSET_BODY)     \
-    X(CinsetLargeCandle, Core::CInsetAnim, kinsetLargeCandleLook, QUENLITH_INSET_BODY)               \
-    X(CinsetFourthDrawer, Core::CInsetAnim, kinsetFourthDrawerLook, QUENLITH_INSET_BODY)             \
-    X(CinsetFountain, Core::CInsetAnim, kinsetFountainLook, QUENLITH_INSET_BODY)                     \
-    X(CinsetFloorGrate, Core::CInsetAnim, kinsetFloorGrateLook, QUENLITH_INSET_BODY)                 \
-    X(CinsetFirePlace, Core::CInsetAnim, kinsetFirePlaceLook, QUENLITH_INSET_BODY)                   \
-    X(CinsetCaptainPhoto, Core::CInsetAnim, kinsetCaptainPhotoLook, QUENLITH_INSET_BODY)             \
-    X(CinsetBusWheel, Core::CInsetAnim, kinsetBusWheelLook, QUENLITH_INSET_BODY)                     \
-    X(CinsetBlueprints2, Core::CInsetAnim, kinsetBlueprints2Look, QUENLITH_INSET_BODY)               \
-    X(CinsetBlueprints, Core::CInsetAnim, kinsetBlueprintsLook, QUENLITH_INSET_BODY)                 \
-    X(CinsetBarrels, Core::CInsetAnim, kinsetBarrelsLook, QUENLITH_INSET_BODY)                       \
-    X(CinsetAttache, Core::CInsetAnim, kinsetAttacheLook, QUENLITH_INSET_BODY)
+    X(CinsetWoodenPanel1, ISpy::CInsetAnim, kinsetWoodenPanel1Look, QUENLITH_INSET_BODY)             \
+    X(CinsetWoodenPanel, ISpy::CInsetAnim, kinsetWoodenPanelLook, QUENLITH_INSET_BODY)               \
+    X(CinsetWhiskeyBox, ISpy::CInsetAnim, kinsetWhiskeyBoxLook, QUENLITH_INSET_BODY)                 \
+    X(CinsetWardrobe, ISpy::CInsetAnim, kinsetWardrobeLook, QUENLITH_INSET_BODY)                     \
+    X(CinsetVerandahLetter, ISpy::CInsetAnim, kinsetVerandahLetterLook, QUENLITH_INSET_BODY)         \
+    X(CinsetTrunk, ISpy::CInsetAnim, kinsetTrunkLook, QUENLITH_INSET_BODY)                           \
+    X(CinsetThirdDrawer, ISpy::CInsetAnim, kinsetThirdDrawerLook, QUENLITH_INSET_BODY)               \
+    X(CinsetSecondDrawer, ISpy::CInsetAnim, kinsetSecondDrawerLook, QUENLITH_INSET_BODY)             \
+    X(CinsetPiano, ISpy::CInsetAnim, kinsetPianoLook, QUENLITH_INSET_BODY)                           \
+    X(CinsetNoteOnTable, ISpy::CInsetAnim, kinsetNoteOnTableLook, QUENLITH_INSET_BODY)               \
+    X(CinsetMedallion, ISpy::CInsetAnim, kinsetMedallionLook, QUENLITH_INSET_BODY)                   \
+    X(CinsetLetterFromGML, ISpy::CInsetAnim, kinsetLetterFromGMLLook, QUENLITH_INSET_BODY)           \
+    X(CinsetLastJournalsPage, ISpy::CInsetAnim, kinsetLastJournalsPageLook, QUENLITH_INSET_BODY)     \
+    X(CinsetLargeCandle, ISpy::CInsetAnim, kinsetLargeCandleLook, QUENLITH_INSET_BODY)               \
+    X(CinsetFourthDrawer, ISpy::CInsetAnim, kinsetFourthDrawerLook, QUENLITH_INSET_BODY)             \
+    X(CinsetFountain, ISpy::CInsetAnim, kinsetFountainLook, QUENLITH_INSET_BODY)                     \
+    X(CinsetFloorGrate, ISpy::CInsetAnim, kinsetFloorGrateLook, QUENLITH_INSET_BODY)                 \
+    X(CinsetFirePlace, ISpy::CInsetAnim, kinsetFirePlaceLook, QUENLITH_INSET_BODY)                   \
+    X(CinsetCaptainPhoto, ISpy::CInsetAnim, kinsetCaptainPhotoLook, QUENLITH_INSET_BODY)             \
+    X(CinsetBusWheel, ISpy::CInsetAnim, kinsetBusWheelLook, QUENLITH_INSET_BODY)                     \
+    X(CinsetBlueprints2, ISpy::CInsetAnim, kinsetBlueprints2Look, QUENLITH_INSET_BODY)               \
+    X(CinsetBlueprints, ISpy::CInsetAnim, kinsetBlueprintsLook, QUENLITH_INSET_BODY)                 \
+    X(CinsetBarrels, ISpy::CInsetAnim, kinsetBarrelsLook, QUENLITH_INSET_BODY)                       \
+    X(CinsetAttache, ISpy::CInsetAnim, kinsetAttacheLook, QUENLITH_INSET_BODY)
 
 QUENLITH_INSET_CLASSES(QUENLITH_DECLARE_GENERATED)
 

@@ -25,7 +25,7 @@
     X(Y, sliced_lemon) X(Y, spade) X(Y, steambathskey) X(Y, step) X(Y, sugar) X(Y, tea_cups) \
     X(Y, tweezers) X(Y, waxkey) X(Y, whiskey) X(Y, wrench)
 
-#define QUENLITH_ITEM_CLASS(Y, id) Y(C##id, CInventoryItem, k##id##ItemLook)
+#define QUENLITH_ITEM_CLASS(Y, id) Y(C##id, ISpy::CInventoryItem, k##id##ItemLook)
 
 // The family list, Y(Name, Base, Look): the pictures, then the bare base.
 #define QUENLITH_ITEM_CLASSES(Y) \

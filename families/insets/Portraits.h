@@ -9,7 +9,7 @@
 #define QUENLITH_PORTRAIT_BODY                                                                        \
     Core::THolder<Core::CComponent> GetMouth() override { return GetRole(L"Mouth"); }
 
-#define QUENLITH_PORTRAIT(Y, id) Y(C##id, CDlgCharacter, k##id##PortraitLook, QUENLITH_PORTRAIT_BODY)
+#define QUENLITH_PORTRAIT(Y, id) Y(C##id, ISpy::CDlgCharacter, k##id##PortraitLook, QUENLITH_PORTRAIT_BODY)
 
 // Y(Name, Base, Look, body) for the 19 portraits, in the folder's order.
 #define QUENLITH_PORTRAIT_CLASSES(Y)                                                                  \

@@ -26,12 +26,12 @@ namespace Anims {
     QUENLITH_JOURNAL_TEXT_BODY
 
 // The left page may be built stepwise; the right page and the note only at once.
-QUENLITH_DECLARE_GENERATED(Cjpage_left, CJournalPage, kjpage_leftLook, QUENLITH_JOURNAL_CONTENTS_BODY)
-QUENLITH_DECLARE_FACTORY_ONLY(Cjpage_right, CJournalPage, kjpage_rightLook, QUENLITH_JOURNAL_TEXT_BODY)
+QUENLITH_DECLARE_GENERATED(Cjpage_left, Screens::CJournalPage, kjpage_leftLook, QUENLITH_JOURNAL_CONTENTS_BODY)
+QUENLITH_DECLARE_FACTORY_ONLY(Cjpage_right, Screens::CJournalPage, kjpage_rightLook, QUENLITH_JOURNAL_TEXT_BODY)
 
 #define QUENLITH_JOURNAL_PAGE_CLASSES(X)                                                              \
-    X(Cjpage_left, CJournalPage, kjpage_leftLook)                                                    \
-    X(Cjpage_right, CJournalPage, kjpage_rightLook)
+    X(Cjpage_left, Screens::CJournalPage, kjpage_leftLook)                                                    \
+    X(Cjpage_right, Screens::CJournalPage, kjpage_rightLook)
 #define QUENLITH_JOURNAL_NOTE_CLASSES(X) X(Cjournalslidenote, Core::CAnimation, kjournalslidenoteLook)
 
 QUENLITH_JOURNAL_NOTE_CLASSES(QUENLITH_DECLARE_GENERATED)

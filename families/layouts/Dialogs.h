@@ -34,15 +34,15 @@ namespace Anims {
     QUENLITH_ROLE_OVERRIDE(GetLock, Core::CSprite, L"Lock")
 
 #define QUENLITH_DIALOG_LAYOUT_CLASSES(X)                                                             \
-    X(COptionsScreenLayout, ::COptionsScreen, kOptionsScreenLook)                                    \
-    X(CMenuScreenLayout, ::CMenuScreen, kMenuScreenLook)                                             \
-    X(CEditPlayerScreenLayout, ::CEditPlayerScreen, kEditPlayerScreenLook)                           \
-    X(CChangePlayerScreenLayout, ::CChangePlayerScreen, kChangePlayerScreenLook)                     \
-    X(CMessageScreenLayout, ::CMessageScreen, kMessageScreenLook)                                    \
-    X(CConfirmScreenLayout, ::CConfirmScreen, kConfirmScreenExLook)                                  \
-    X(CHelpScreenLayout, ::CHelpScreen, kHelpScreenLook)                                             \
-    X(CJournalScreenLayout, ::CJournalScreen, kJournalScreenLook)                                    \
-    X(CBonusScreenLayout, ::CBonusScreen, kBonusScreenLook,                                          \
+    X(COptionsScreenLayout, ::Screens::COptionsScreen, kOptionsScreenLook)                                    \
+    X(CMenuScreenLayout, ::Screens::CMenuScreen, kMenuScreenLook)                                             \
+    X(CEditPlayerScreenLayout, ::Screens::CEditPlayerScreen, kEditPlayerScreenLook)                           \
+    X(CChangePlayerScreenLayout, ::Screens::CChangePlayerScreen, kChangePlayerScreenLook)                     \
+    X(CMessageScreenLayout, ::Screens::CMessageScreen, kMessageScreenLook)                                    \
+    X(CConfirmScreenLayout, ::Screens::CConfirmScreen, kConfirmScreenExLook)                                  \
+    X(CHelpScreenLayout, ::Screens::CHelpScreen, kHelpScreenLook)                                             \
+    X(CJournalScreenLayout, ::Screens::CJournalScreen, kJournalScreenLook)                                    \
+    X(CBonusScreenLayout, ::Screens::CBonusScreen, kBonusScreenLook,                                          \
       QUENLITH_BONUS_SCREEN_BODY)
 
 QUENLITH_DIALOG_LAYOUT_CLASSES(QUENLITH_DECLARE_PLAIN_LAYOUT)

@@ -21,9 +21,9 @@ namespace Anims {
 QUENLITH_LOADING_BAR_CLASSES(QUENLITH_DECLARE_GENERATED)
 
 #define QUENLITH_FRONT_END_LAYOUTS(X)                                                                 \
-    X(CLoadingScreenLayout, ::CLoadingScreen, kLoadingScreenLook)                                    \
-    X(CPauseScreenLayout, ::CPauseScreen, kPauseScreenLook)                                          \
-    X(CCreditsScreenLayout, ::CCreditsScreen, kCreditsScreenLook)
+    X(CLoadingScreenLayout, ::Screens::CLoadingScreen, kLoadingScreenLook)                                    \
+    X(CPauseScreenLayout, ::Screens::CPauseScreen, kPauseScreenLook)                                          \
+    X(CCreditsScreenLayout, ::Screens::CCreditsScreen, kCreditsScreenLook)
 
 QUENLITH_FRONT_END_LAYOUTS(QUENLITH_DECLARE_LAYOUT)
 

@@ -1,6 +1,8 @@
 #include "families/layouts/Hud.h"
 #include "anims/registry/CatalogueParts.h"
 
+using namespace Screens;
+
 namespace Anims {
 
 Core::THolder<Core::CContainer> MakeGameScreenLayout()

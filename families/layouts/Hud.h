@@ -43,7 +43,7 @@ namespace Anims {
 
 #define QUENLITH_HUD_CLASSES(X)                                                                       \
     X(CGameScreenAnim, Core::UI::CControlBase, kGameScreenAnimLook)                                  \
-    X(CPanel, CCardPanelBase, kPanelLook,                                                            \
+    X(CPanel, ISpy::CCardPanelBase, kPanelLook,                                                            \
       ChildList& GetCardPlaces() override { return GetList<0>(); }                                   \
       ChildList& GetItemPlaces() override { return GetList<1>(); })                                  \
     X(CHintButton, Core::UI::CControlBase, kHintButtonLook,                                          \
@@ -59,7 +59,7 @@ namespace Anims {
       static Core::THolder<Core::IContainerR> Creator();)                                           \
     X(CTip, Core::CAnimation, kTipLook)                                                              \
     X(CLock, Core::CAnimation, kLockLook)                                                            \
-    X(CTutBoxSmall, CTutorialBox, kTutBoxSmallLook, QUENLITH_TUTORIAL_BOX_BODY)
+    X(CTutBoxSmall, ISpy::CTutorialBox, kTutBoxSmallLook, QUENLITH_TUTORIAL_BOX_BODY)
 
 QUENLITH_HUD_CLASSES(QUENLITH_DECLARE_GENERATED)
 
@@ -69,16 +69,16 @@ inline Core::THolder<Core::IContainerR> CInventoryToolTip::Creator()
 }
 
 // The panel's buttons and sub-panels are the panel base's own list type.
-using HudControlLists = ::Anims::Stores<::Anims::Lists<CGamePanel::ControlList, CGamePanel::ControlList>>;
-QUENLITH_GENERATED_CLASS_STORES(CInventoryPanel, CGamePanel, kInventoryPanelLook, HudControlLists,
+using HudControlLists = ::Anims::Stores<::Anims::Lists<ISpy::CGamePanel::ControlList, ISpy::CGamePanel::ControlList>>;
+QUENLITH_GENERATED_CLASS_STORES(CInventoryPanel, ISpy::CGamePanel, kInventoryPanelLook, HudControlLists,
                                 ControlList GetButtons() override { return GetList<0>(); }
                                 ControlList GetParts() override { return GetList<1>(); });
 
-#define QUENLITH_INVENTORY_PANEL_CLASSES(X) X(CInventoryPanel, CGamePanel, kInventoryPanelLook)
+#define QUENLITH_INVENTORY_PANEL_CLASSES(X) X(CInventoryPanel, ISpy::CGamePanel, kInventoryPanelLook)
 
 // The game screen's layout over the game screen it derives from: built at once by its plain
 // constructor; no factory and no warm-up. The game makes it by name (CGameScreen::Create).
-#define QUENLITH_GAME_SCREEN_LAYOUTS(X) X(CGameScreenLayout, ::CGameScreen, kGameScreenLook)
+#define QUENLITH_GAME_SCREEN_LAYOUTS(X) X(CGameScreenLayout, ::Screens::CGameScreen, kGameScreenLook)
 
 QUENLITH_GAME_SCREEN_LAYOUTS(QUENLITH_DECLARE_PLAIN_LAYOUT)
 

@@ -23,7 +23,7 @@ namespace Anims {
     Core::THolder<Core::CComponent> GetHitTarget() override { return this->GetKept(SlotOf(L"HitBox")); }
 
 #define QUENLITH_MAIN_MENU_CLASSES(X)                                                                 \
-    X(CIceBergs, CIcebergsBase, kIceBergsLook,                                                       \
+    X(CIceBergs, Screens::CIcebergsBase, kIceBergsLook,                                                       \
       ChildList& GetIcebergPlaces() override { return this->template GetList<0>(); })                \
     X(CSea_Animation, Core::CAnimation, kSea_AnimationLook)                                          \
     X(Csea_rotate, Core::CContainer, ksea_rotateLook)                                                \
@@ -38,7 +38,7 @@ QUENLITH_MAIN_MENU_CLASSES(QUENLITH_DECLARE_GENERATED)
 // Members 12 to 19 come from the last eight steps: a stepwise build fills the buttons, the
 // greeting and the logos last.
 #define QUENLITH_MAIN_MENU_LAYOUTS(X)                                                                 \
-    X(CMainMenuScreenLayout, ::CMainMenuScreen, kMainMenuScreenLook,                                 \
+    X(CMainMenuScreenLayout, ::Screens::CMainMenuScreen, kMainMenuScreenLook,                                 \
       QUENLITH_ROLE_GETTER(GetProfessorLogo, Core::CSprite, L"professor"))
 
 QUENLITH_MAIN_MENU_LAYOUTS(QUENLITH_DECLARE_LAYOUT)

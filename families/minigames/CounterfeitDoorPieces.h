@@ -20,12 +20,12 @@ namespace Anims {
     QUENLITH_ROLE_OVERRIDE(GetScrew2, Core::CComponent, L"Screw2")
 
 #define QUENLITH_SCREW_CLASSES(X)                                                                     \
-    X(Cs0_0, CHandleScrew, ks0_0Look, QUENLITH_SCREW_ACCESSORS)                                      \
-    X(Cs0_1, CHandleScrew, ks0_1Look, QUENLITH_SCREW_ACCESSORS)                                      \
-    X(Cs0_2, CHandleScrew, ks0_2Look, QUENLITH_SCREW_ACCESSORS)                                      \
-    X(Cs0_3, CHandleScrew, ks0_3Look, QUENLITH_SCREW_ACCESSORS)                                      \
-    X(Cs0_4, CHandleScrew, ks0_4Look, QUENLITH_SCREW_ACCESSORS)                                      \
-    X(Cs0_5, CHandleScrew, ks0_5Look, QUENLITH_SCREW_ACCESSORS)
+    X(Cs0_0, Minigames::CHandleScrew, ks0_0Look, QUENLITH_SCREW_ACCESSORS)                                      \
+    X(Cs0_1, Minigames::CHandleScrew, ks0_1Look, QUENLITH_SCREW_ACCESSORS)                                      \
+    X(Cs0_2, Minigames::CHandleScrew, ks0_2Look, QUENLITH_SCREW_ACCESSORS)                                      \
+    X(Cs0_3, Minigames::CHandleScrew, ks0_3Look, QUENLITH_SCREW_ACCESSORS)                                      \
+    X(Cs0_4, Minigames::CHandleScrew, ks0_4Look, QUENLITH_SCREW_ACCESSORS)                                      \
+    X(Cs0_5, Minigames::CHandleScrew, ks0_5Look, QUENLITH_SCREW_ACCESSORS)
 
 #define QUENLITH_SCALES_PART_CLASSES(X)                                                               \
     X(CscalesShoulder, Core::CAnimation, kscalesShoulderLook)                                        \
@@ -34,14 +34,14 @@ namespace Anims {
 QUENLITH_SCREW_CLASSES(QUENLITH_DECLARE_GENERATED)
 QUENLITH_SCALES_PART_CLASSES(QUENLITH_DECLARE_GENERATED)
 
-using DoorHandleLists = Stores<Lists<CHandleAnim::Parts, CHandleAnim::Parts, CHandleAnim::Screws>>;
-QUENLITH_GENERATED_CLASS_STORES(CDoorHandle, CHandleAnim, kDoorHandleLook, DoorHandleLists,
+using DoorHandleLists = Stores<Lists<Minigames::CHandleAnim::Parts, Minigames::CHandleAnim::Parts, Minigames::CHandleAnim::Screws>>;
+QUENLITH_GENERATED_CLASS_STORES(CDoorHandle, Minigames::CHandleAnim, kDoorHandleLook, DoorHandleLists,
                                 QUENLITH_LIST_GETTER(GetEmptyPlaces, Parts, kHoleList)
                                 QUENLITH_LIST_GETTER(GetPlaces, Parts, kPlaceList)
                                 QUENLITH_LIST_GETTER(GetScrews, Screws, kScrewList));
 
-using ScalesMaps = Stores<Lists<>, Maps<CScalesAnim::PlaceMap>>;
-QUENLITH_GENERATED_CLASS_STORES(Cscales, CScalesAnim, kscalesLook, ScalesMaps,
+using ScalesMaps = Stores<Lists<>, Maps<Minigames::CScalesAnim::PlaceMap>>;
+QUENLITH_GENERATED_CLASS_STORES(Cscales, Minigames::CScalesAnim, kscalesLook, ScalesMaps,
                                 QUENLITH_MAP_GETTER(GetControlPlaces, PlaceMap, kPanMap)
                                 QUENLITH_ROLE_OVERRIDE(GetLeftCup, Core::CComponent, L"leftCup")
                                 QUENLITH_ROLE_OVERRIDE(GetRightCup, Core::CComponent, L"rightCup")
@@ -54,7 +54,7 @@ QUENLITH_GENERATED_CLASS_STORES(Cscales, CScalesAnim, kscalesLook, ScalesMaps,
 
 // The two boards in the catalogue (the preview tool and the glue checks).
 #define QUENLITH_COUNTERFEIT_DOOR_BOARDS(X)                                                           \
-    X(CDoorHandle, CHandleAnim, kDoorHandleLook)                                                     \
-    X(Cscales, CScalesAnim, kscalesLook)
+    X(CDoorHandle, Minigames::CHandleAnim, kDoorHandleLook)                                                     \
+    X(Cscales, Minigames::CScalesAnim, kscalesLook)
 
 } // namespace Anims

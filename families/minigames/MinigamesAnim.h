@@ -10,7 +10,7 @@
 namespace Anims {
 
 #define QUENLITH_MINIGAME_FRAME_CLASSES(X)                                                            \
-    X(CMinigamesAnim, CMiniGameCoreAnim, kMinigamesAnimLook,                                        \
+    X(CMinigamesAnim, Minigames::CMiniGameCoreAnim, kMinigamesAnimLook,                                        \
       QUENLITH_ROLE_OVERRIDE(GetSkipButton, Core::UI::CControlBase, L"SkipButton")                   \
       QUENLITH_ROLE_OVERRIDE(GetExitButton, Core::UI::CControlBase, L"ExitButton")                   \
       QUENLITH_ROLE_OVERRIDE(GetResetButton, Core::UI::CControlBase, L"ResetButton")                 \

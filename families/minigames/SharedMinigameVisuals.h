@@ -12,7 +12,7 @@
 namespace Anims {
 
 #define QUENLITH_SHARED_MINIGAME_CLASSES(X)                                                           \
-    X(CShoperCardAnim, CShopperCardBaseAnim, kShoperCardAnimLook,                                    \
+    X(CShoperCardAnim, ISpy::CShopperCardBaseAnim, kShoperCardAnimLook,                                    \
       QUENLITH_ROLE_OVERRIDE(GetCaption, Core::CLabel, L"CaptionLabel")                              \
       void PlayRoll() override { PlayWindow(kRollStart, kRollEnd); }                                 \
       void PlayUnroll() override { PlayWindow(kRollEnd, kUnrollEnd); }                               \

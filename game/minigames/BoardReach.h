@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace minigames {
+namespace Minigames {
 
 // Pixels from the screen's centre: far beyond any board (the screen is 1024 x 768), far below
 // where a float loses whole pixels or a sum of two positions overflows.
@@ -38,4 +38,4 @@ inline std::int32_t StoredCoordinate(float v)
     return CheckedWhole(std::clamp(v, -reach, reach), -kBoardReach, kBoardReach).value_or(0);
 }
 
-} // namespace minigames
+} // namespace Minigames

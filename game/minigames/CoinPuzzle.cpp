@@ -1,6 +1,8 @@
 #include "game/minigames/CoinPuzzle.h"
 #include "anims/pieces/CoinPianoPieces.h"
 
+namespace Minigames {
+
 CCoinPuzzle::CCoinPuzzle(bool kind_, std::int32_t slot_, std::int32_t homeSlot_)
     : kind(kind_), slot(slot_), homeSlot(homeSlot_)
 {
@@ -17,3 +19,5 @@ CCoinPuzzle::~CCoinPuzzle()
 }
 
 void CCoinPuzzle::SetPosition(const Core::Vector2& at) { picture->SetPosition(at); }
+
+} // namespace Minigames

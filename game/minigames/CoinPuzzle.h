@@ -7,6 +7,8 @@
 #include "core2/Vector2.h"
 #include <cstdint>
 
+namespace Minigames {
+
 class CCoinPuzzle : public Core::CRefCount, public Core::CActionWorker {
 public:
     CCoinPuzzle(bool kind, std::int32_t slot, std::int32_t homeSlot);
@@ -22,3 +24,5 @@ public:
     std::int32_t slot;
     std::int32_t homeSlot;
 };
+
+} // namespace Minigames

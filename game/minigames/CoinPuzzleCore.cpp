@@ -12,6 +12,10 @@
 #include <numbers>
 #include <set>
 
+using namespace State;
+
+namespace Minigames {
+
 using Core::THolder;
 using Core::Vector2;
 
@@ -64,7 +68,7 @@ Vector2 CCoinPuzzleCore::SlotPosition(std::int32_t k, std::int32_t count)
 bool CCoinPuzzleCore::IsValidLevel(const CoinPuzzleLevelState& level) const
 {
     const auto count = static_cast<std::int32_t>(level.coins.size());
-    if (count < 2 || !minigames::IsCount(level.moves)) return false;
+    if (count < 2 || !Minigames::IsCount(level.moves)) return false;
     const std::int32_t slots = count + kSpareSlots;
     std::set<std::int32_t> taken;
     std::set<std::int32_t> homes;
@@ -368,3 +372,5 @@ void CCoinPuzzleCore::OnClose()
     ClearBoard();
     background = nullptr;
 }
+
+} // namespace Minigames

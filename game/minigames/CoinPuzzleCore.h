@@ -10,14 +10,16 @@
 #include <cstdint>
 #include <vector>
 
-class CCoinPuzzleCore : public TLevelCore<CoinPuzzleLevelState> {
+namespace Minigames {
+
+class CCoinPuzzleCore : public TLevelCore<State::CoinPuzzleLevelState> {
 public:
     static constexpr std::int32_t kEmpty = -666;
     static constexpr float kPickRadius = 30.0f;
     static constexpr float kDropRadius = 45.0f;
     static constexpr float kFlySeconds = 0.15f;
 
-    CCoinPuzzleCore() : TLevelCore(&GameStateRecord::coinpuzzleLevels) {}
+    CCoinPuzzleCore() : TLevelCore(&State::GameStateRecord::coinpuzzleLevels) {}
 
     void Activate() override;
     void OnUpdate(const float& dt) override;
@@ -30,7 +32,7 @@ public:
     void OnClose() override;
     bool IsSolved() override;
 
-    CoinPuzzleLevelState* GetLevelState() const { return CurrentLevel(); }
+    State::CoinPuzzleLevelState* GetLevelState() const { return CurrentLevel(); }
     bool IsPatternComplete() const;
     void OnCoinsLanded();
     void SetBusy(bool value) { busy = value; }
@@ -56,7 +58,7 @@ public:
     std::array<std::int32_t, 2> hovered{-1, -1};
 
 protected:
-    bool IsValidLevel(const CoinPuzzleLevelState& level) const override;
+    bool IsValidLevel(const State::CoinPuzzleLevelState& level) const override;
 
 private:
     bool IsDragging() const { return IsCarrying(); }
@@ -71,3 +73,5 @@ private:
     Core::Vector2 PairMidpoint(std::int32_t slot) const;
     bool RunSpells(std::int32_t first, std::int32_t step) const;
 };
+
+} // namespace Minigames

@@ -6,6 +6,8 @@
 #include "game/minigames/MiniGameCoreBase.h"
 #include <functional>
 
+namespace Minigames {
+
 class CCoreCallAction : public Core::CActionBase {
 public:
     using Step = std::function<void(CMiniGameCoreBase&)>;
@@ -29,3 +31,5 @@ private:
     Core::THolder<CMiniGameCoreBase> m_core;
     Step m_step;
 };
+
+} // namespace Minigames

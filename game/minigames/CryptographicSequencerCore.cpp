@@ -4,6 +4,10 @@
 #include "game/minigames/BoardReach.h"
 #include <cmath>
 
+using namespace State;
+
+namespace Minigames {
+
 using Core::Vector2;
 
 namespace {
@@ -194,9 +198,9 @@ void CCryptographicSequencerCore::SaveState()
 {
     CryptographicSequencerLevelState* level = CurrentLevel();
     if (!level || !targetWave || !playerWave) return;
-    level->targetPhase = minigames::CheckedWhole(targetWave->phaseDegrees, 0, 360).value_or(0);
+    level->targetPhase = Minigames::CheckedWhole(targetWave->phaseDegrees, 0, 360).value_or(0);
     level->targetAmplitude = targetWave->amplitude;
-    level->playerPhase = minigames::CheckedWhole(playerWave->phaseDegrees, 0, 360).value_or(0);
+    level->playerPhase = Minigames::CheckedWhole(playerWave->phaseDegrees, 0, 360).value_or(0);
     level->playerAmplitude = playerWave->amplitude;
     level->playerSpeed = playerWave->phaseSpeed;
     level->playerStep = playerWave->phaseStep;
@@ -231,3 +235,5 @@ void CCryptographicSequencerCore::OnClose()
     wheels.clear();
     grabbedWheel = nullptr;
 }
+
+} // namespace Minigames

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-class CCryptographicSequencerCore : public TLevelCore<CryptographicSequencerLevelState> {
+namespace Minigames {
+
+class CCryptographicSequencerCore : public TLevelCore<State::CryptographicSequencerLevelState> {
 public:
     static constexpr float kPi = 3.1415927f;
     static constexpr float kTwoPi = 6.2831855f;
@@ -24,7 +26,7 @@ public:
         "minigames\\The  radio signal, which will change in pitch and frequency based on player input";
     static constexpr char kSolvedSound[] = "minigames\\SOS signal when the puzzle is solved";
 
-    CCryptographicSequencerCore() : TLevelCore(&GameStateRecord::cryptographicsequenserLevels) {}
+    CCryptographicSequencerCore() : TLevelCore(&State::GameStateRecord::cryptographicsequenserLevels) {}
 
     void Activate() override;
     void Init() override;
@@ -66,3 +68,5 @@ private:
 
     bool m_noisePlaying = false;
 };
+
+} // namespace Minigames

@@ -7,6 +7,8 @@
 #include "core2/OrderedMap.h"
 #include <string>
 
+namespace Minigames {
+
 class CDivideWineAnim : public Core::CContainer {
 public:
     using PartMap = Core::TOrderedMap<std::string, Core::THolder<Core::CComponent>>;
@@ -18,3 +20,5 @@ public:
     virtual PartMap& GetCaustics() = 0;
     virtual PartMap& GetMasks() = 0;
 };
+
+} // namespace Minigames

@@ -6,6 +6,8 @@
 #include "game/minigames/CoreCallAction.h"
 #include <algorithm>
 
+namespace Minigames {
+
 using Core::THolder;
 
 namespace {
@@ -219,3 +221,5 @@ void CDivideWineCore::OnClose()
     TLevelCore::OnClose();
     board = nullptr;
 }
+
+} // namespace Minigames

@@ -9,13 +9,15 @@
 #include <cstdint>
 #include <string>
 
-class CDivideWineCore : public TLevelCore<DivideWineLevelState> {
+namespace Minigames {
+
+class CDivideWineCore : public TLevelCore<State::DivideWineLevelState> {
 public:
     static constexpr std::int32_t kBottles = 3;
     static constexpr float kPourSeconds = 0.5f;
     static constexpr float kGlowSeconds = 0.3f;
 
-    CDivideWineCore() : TLevelCore(&GameStateRecord::dividewineLevels) {}
+    CDivideWineCore() : TLevelCore(&State::GameStateRecord::dividewineLevels) {}
 
     void Activate() override;
     void OnUpdate(const float& dt) override;
@@ -25,7 +27,7 @@ public:
     void ShowEntryMessage() override;
     void OnClose() override;
 
-    DivideWineLevelState* GetLevelState() const { return CurrentLevel(); }
+    State::DivideWineLevelState* GetLevelState() const { return CurrentLevel(); }
     void ShowLevels();
     bool Pour(std::int32_t source, std::int32_t target);
     void SetHighlight(std::int32_t bottle, bool on);
@@ -49,3 +51,5 @@ private:
     void ShowWine();
     void Fade(const Core::THolder<Core::CComponent>& part, float to, bool checksAtEnd);
 };
+
+} // namespace Minigames

@@ -10,6 +10,10 @@
 #include "game/minigames/CoreCallAction.h"
 #include <set>
 
+using namespace State;
+
+namespace Minigames {
+
 using Core::THolder;
 using Core::Vector2;
 
@@ -46,7 +50,7 @@ bool CDoorHandleCore::IsValidLevel(const DoorHandleLevelState& level) const
         if (screw.state < 0 || screw.state > 2 || screw.hole < -1 || screw.hole >= kScrewCount) return false;
         // A screw in a hole names it; a loose one names none; no hole holds two.
         if ((screw.state == 0) != (screw.hole == -1)) return false;
-        if (!minigames::WithinReach(screw.x, screw.y)) return false;
+        if (!Minigames::WithinReach(screw.x, screw.y)) return false;
         if (screw.hole >= 0 && !holes.insert(screw.hole).second) return false;
     }
     return true;
@@ -378,8 +382,8 @@ void CDoorHandleCore::SaveState()
     level->screwCount = static_cast<std::int32_t>(screws.size());
     for (std::size_t j = 0; j < screws.size(); ++j) {
         DoorHandleScrewState& saved = level->screws[j];
-        saved.x = minigames::StoredCoordinate(screws[j]->GetPosition().x);
-        saved.y = minigames::StoredCoordinate(screws[j]->GetPosition().y);
+        saved.x = Minigames::StoredCoordinate(screws[j]->GetPosition().x);
+        saved.y = Minigames::StoredCoordinate(screws[j]->GetPosition().y);
         saved.state = screws[j]->state;
         saved.hole = screws[j]->hole;
     }
@@ -403,3 +407,5 @@ void CDoorHandleCore::OnClose()
     if (board) board->Remove(false);
     board = nullptr;
 }
+
+} // namespace Minigames

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-class CDoorHandleCore : public TLevelCore<DoorHandleLevelState> {
+namespace Minigames {
+
+class CDoorHandleCore : public TLevelCore<State::DoorHandleLevelState> {
 public:
     static constexpr std::int32_t kScrewCount = 6;
     static constexpr float kLiveAlpha = 0.96f;
@@ -18,7 +20,7 @@ public:
     static constexpr float kClickSlack = 5.0f;
     static constexpr float kScatterDelay = 0.75f;
 
-    CDoorHandleCore() : TLevelCore(&GameStateRecord::doorhandleLevels) {}
+    CDoorHandleCore() : TLevelCore(&State::GameStateRecord::doorhandleLevels) {}
 
     void Activate() override;
     void Init() override;
@@ -35,7 +37,7 @@ public:
     void CheckSolved();
     void ScatterScrews();
     void PlayScrewOutSound();
-    DoorHandleLevelState* GetLevelState() const { return CurrentLevel(); }
+    State::DoorHandleLevelState* GetLevelState() const { return CurrentLevel(); }
     bool IsComplete() const;
 
     std::vector<Core::THolder<CHandleScrew>> screws;
@@ -50,12 +52,12 @@ public:
     bool carrying = false;
 
 protected:
-    bool IsValidLevel(const DoorHandleLevelState& level) const override;
+    bool IsValidLevel(const State::DoorHandleLevelState& level) const override;
 
 private:
     // The drop at the end of a press (or of a carry).
     void DropScrew(const Core::Vector2& point);
-    void RestoreScrew(std::int32_t i, const DoorHandleScrewState& saved);
+    void RestoreScrew(std::int32_t i, const State::DoorHandleScrewState& saved);
     void ShowState(CHandleScrew& screw);
     void PickFromHole(std::int32_t i, const Core::Vector2& point);
     void PickLoose(std::int32_t i, const Core::Vector2& point);
@@ -73,3 +75,5 @@ private:
     bool Hits(CHandleScrew& screw, PartGetter part, const Core::Vector2& point);
     bool HoldsItem() const;
 };
+
+} // namespace Minigames

@@ -2,6 +2,8 @@
 #include "anims/registry/Catalogue.h"
 #include "core2/Animation.h"
 
+namespace Minigames {
+
 CFindTheCounterfeitCoin::CFindTheCounterfeitCoin(const Core::Vector2& at, std::int32_t weight_) : weight(weight_)
 {
     sprite = Anims::CreateCatalogued<Core::CAnimation>(L"CscalesCoin");
@@ -12,3 +14,5 @@ CFindTheCounterfeitCoin::~CFindTheCounterfeitCoin()
 {
     if (sprite) sprite->Remove(false);
 }
+
+} // namespace Minigames

@@ -8,6 +8,8 @@
 #include "core2/Vector2.h"
 #include <cstdint>
 
+namespace Minigames {
+
 class CFindTheCounterfeitCoin : public Core::CRefCount, public Core::CActionWorker {
 public:
     static constexpr std::int32_t kGenuine = 20;
@@ -22,3 +24,5 @@ public:
     Core::THolder<Core::CAnimation> sprite;
     std::int32_t weight;
 };
+
+} // namespace Minigames

@@ -18,6 +18,10 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace State;
+
+namespace Minigames {
+
 using Core::THolder;
 using Core::Vector2;
 
@@ -58,7 +62,7 @@ bool CFindTheCounterfeitCore::IsValidLevel(const FindTheCounterfeitLevelState& l
     if (level.placeStates.size() != static_cast<std::size_t>(kPlaceCount)) return false;
     std::int32_t coins = 0;
     for (const FindTheCounterfeitPlaceState& place : level.placeStates) {
-        if (place.coinCount < 0 || place.coinCount > kCoinCount || !minigames::WithinReach(place.x, place.y))
+        if (place.coinCount < 0 || place.coinCount > kCoinCount || !Minigames::WithinReach(place.x, place.y))
             return false;
         coins += place.coinCount;
     }
@@ -498,8 +502,8 @@ void CFindTheCounterfeitCore::SaveState()
         FindTheCounterfeitPlaceState& entry = level->placeStates[p];
         entry.coinCount = static_cast<std::int32_t>(places[p].size());
         if (p >= static_cast<std::size_t>(kTablePlaces)) continue;
-        entry.x = minigames::StoredCoordinate(placePositions[p].x);
-        entry.y = minigames::StoredCoordinate(placePositions[p].y);
+        entry.x = Minigames::StoredCoordinate(placePositions[p].x);
+        entry.y = Minigames::StoredCoordinate(placePositions[p].y);
     }
 }
 
@@ -534,3 +538,5 @@ void CFindTheCounterfeitCore::OnClose()
     if (scales) scales->Remove(false);
     scales = nullptr;
 }
+
+} // namespace Minigames

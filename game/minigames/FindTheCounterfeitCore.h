@@ -15,7 +15,9 @@
 
 class MP_Emitter;
 
-class CFindTheCounterfeitCore : public TLevelCore<FindTheCounterfeitLevelState> {
+namespace Minigames {
+
+class CFindTheCounterfeitCore : public TLevelCore<State::FindTheCounterfeitLevelState> {
 public:
     using Coin = Core::THolder<CFindTheCounterfeitCoin>;
     using Stack = std::vector<Coin>;
@@ -50,7 +52,7 @@ public:
     void OnMeasure(ControlHolder sender, const Core::Vector2& point, Core::Input::Key key);
     void ReturnScales();
     void StartGlint();
-    FindTheCounterfeitLevelState* GetLevelState() const { return CurrentLevel(); }
+    State::FindTheCounterfeitLevelState* GetLevelState() const { return CurrentLevel(); }
     // The counterfeit on the board (or in the cup), or empty.
     Coin FindCounterfeit() const;
 
@@ -78,7 +80,7 @@ public:
     std::array<Core::Vector2, kPanParts> panRest{};
 
 protected:
-    bool IsValidLevel(const FindTheCounterfeitLevelState& level) const override;
+    bool IsValidLevel(const State::FindTheCounterfeitLevelState& level) const override;
 
 private:
     CScalesAnim::Part Part(CScalesAnim::Part& (CScalesAnim::*get)(CScalesAnim::Part&)) const;
@@ -103,3 +105,5 @@ private:
 
     static const std::array<CScalesAnim::Part& (CScalesAnim::*)(CScalesAnim::Part&), kPanParts> kPanPartGetters;
 };
+
+} // namespace Minigames

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+namespace Minigames {
+
 class CFirstAidFitPipe : public Core::CRefCount {
 public:
     using Visual = Core::THolder<Core::CComponent>;
@@ -29,3 +31,5 @@ public:
     bool placed = false;
     std::int32_t id = 0;
 };
+
+} // namespace Minigames

@@ -11,6 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace State;
+
+namespace Minigames {
+
 using Core::Vector2;
 
 namespace {
@@ -38,13 +42,13 @@ bool KnownPipe(const std::string& name) { return !Anims::FirstAidFitPipes::GetFa
 bool CFirstAidFitPuzzleCore::IsValidLevel(const FirstAidLevelState& level) const
 {
     if (level.columns < 0 || level.rows < 0 || level.columns > 64 || level.rows > 64) return false;
-    if (!minigames::WithinReach(level.originX, level.originY)) return false;
+    if (!Minigames::WithinReach(level.originX, level.originY)) return false;
     if (level.cells.size() != static_cast<std::size_t>(level.columns) * static_cast<std::size_t>(level.rows))
         return false;
     for (const FirstAidPieceState& piece : level.pieces) {
         if (!std::all_of(piece.cells.begin(), piece.cells.end(), [](std::int32_t n) { return n >= 0 && n <= 15; }))
             return false;
-        if (!minigames::WithinReach(piece.x, piece.y)) return false;
+        if (!Minigames::WithinReach(piece.x, piece.y)) return false;
         for (const char* suffix : {"", "mask", "maskW"})
             if (!KnownPipe(piece.name + suffix)) return false;
     }
@@ -338,8 +342,8 @@ void CFirstAidFitPuzzleCore::SaveState()
         FirstAidPieceState& entry = level->pieces[k];
         entry.placed = recordOrder[k]->placed ? 1 : 0;
         if (!recordOrder[k]->piece) continue;
-        entry.x = minigames::StoredCoordinate(recordOrder[k]->piece->GetPosition().x);
-        entry.y = minigames::StoredCoordinate(recordOrder[k]->piece->GetPosition().y);
+        entry.x = Minigames::StoredCoordinate(recordOrder[k]->piece->GetPosition().x);
+        entry.y = Minigames::StoredCoordinate(recordOrder[k]->piece->GetPosition().y);
     }
     level->cells.clear();
     for (const auto& column : occupancy) level->cells.insert(level->cells.end(), column.begin(), column.end());
@@ -362,3 +366,5 @@ void CFirstAidFitPuzzleCore::OnClose()
     kitFrame = nullptr;
     gridOverlay = nullptr;
 }
+
+} // namespace Minigames

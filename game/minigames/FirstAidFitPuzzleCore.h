@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-class CFirstAidFitPuzzleCore : public TLevelCore<FirstAidLevelState> {
+namespace Minigames {
+
+class CFirstAidFitPuzzleCore : public TLevelCore<State::FirstAidLevelState> {
 public:
     using Pipe = Core::THolder<CFirstAidFitPipe>;
 
@@ -21,7 +23,7 @@ public:
     static constexpr char kPlaceSound[] = "minigames\\piano_tik";
     static constexpr char kRefuseSound[] = "minigames\\A piece being placed incorrectly";
 
-    CFirstAidFitPuzzleCore() : TLevelCore(&GameStateRecord::firstaidfitpuzzleLevels) {}
+    CFirstAidFitPuzzleCore() : TLevelCore(&State::GameStateRecord::firstaidfitpuzzleLevels) {}
 
     void Activate() override;
     void OnUpdate(const float& dt) override;
@@ -43,7 +45,7 @@ public:
     void LowerPiece(const Pipe& pipe);
     void CreatePieces();
     void CheckSolved();
-    FirstAidLevelState* GetLevelState() const { return CurrentLevel(); }
+    State::FirstAidLevelState* GetLevelState() const { return CurrentLevel(); }
 
     std::vector<Pipe> drawOrder;
     std::vector<Pipe> recordOrder;
@@ -60,7 +62,7 @@ public:
     Core::THolder<Core::CComponent> gridOverlay;
 
 protected:
-    bool IsValidLevel(const FirstAidLevelState& level) const override;
+    bool IsValidLevel(const State::FirstAidLevelState& level) const override;
 
 private:
     void Fade(const Core::THolder<Core::CComponent>& part, float to, float seconds);
@@ -71,3 +73,5 @@ private:
     template <class F>
     void ForEachSnapInReach(const Core::Vector2& at, F&& visit) const;
 };
+
+} // namespace Minigames

@@ -1,5 +1,7 @@
 #include "game/minigames/GameRand.h"
 
+namespace Minigames {
+
 namespace {
 
 unsigned& State()
@@ -17,3 +19,5 @@ int GameRand()
 }
 
 void SeedGameRand(unsigned seed) { State() = seed; }
+
+} // namespace Minigames

@@ -6,6 +6,8 @@
 #include "core2/Holder.h"
 #include <vector>
 
+namespace Minigames {
+
 class CHandleAnim : public Core::CAnimation {
 public:
     using Parts = std::vector<Core::THolder<Core::CComponent>>;
@@ -15,3 +17,5 @@ public:
     virtual Parts& GetPlaces() = 0;
     virtual Screws& GetScrews() = 0;
 };
+
+} // namespace Minigames

@@ -5,6 +5,8 @@
 #include "core2/Holder.h"
 #include <cstdint>
 
+namespace Minigames {
+
 class CHandleScrew : public Core::CAnimation {
 public:
     using Part = Core::THolder<Core::CComponent>;
@@ -20,3 +22,5 @@ public:
     // The hole the screw sits in, -1 for none.
     std::int32_t hole = -1;
 };
+
+} // namespace Minigames

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Minigames {
+
 using Core::Vector2;
 
 namespace {
@@ -187,3 +189,5 @@ void CHatFishingCore::OnClose()
     fishingRod = nullptr;
     crossTarget = nullptr;
 }
+
+} // namespace Minigames

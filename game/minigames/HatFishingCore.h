@@ -7,6 +7,8 @@
 #include "game/minigames/MiniGameCoreBase.h"
 #include <cstdint>
 
+namespace Minigames {
+
 class CHatFishingCore : public CMiniGameCoreBase {
 public:
     static constexpr float kAimSpeed = 300.0f;
@@ -52,3 +54,5 @@ private:
 
     bool m_setUp = false;
 };
+
+} // namespace Minigames

@@ -4,6 +4,8 @@
 #include "core2/Sprite.h"
 #include "game/minigames/GameRand.h"
 
+namespace Minigames {
+
 namespace {
 
 constexpr std::int32_t kCardLooks = 6;
@@ -42,3 +44,5 @@ void CLetter::SetText(const std::wstring& value)
     text = value;
     if (label) label->SetText(value);
 }
+
+} // namespace Minigames

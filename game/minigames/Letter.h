@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+namespace Minigames {
+
 class CLetter : public Core::CRefCount {
 public:
     enum Look : std::int32_t { Wrong = 0, Chosen = 1, Right = 2 };
@@ -34,3 +36,5 @@ public:
     Core::THolder<Core::CLabel> label;
     std::shared_ptr<ShaSpline> path = std::make_shared<ShaSpline>();
 };
+
+} // namespace Minigames

@@ -1,6 +1,10 @@
 #include "game/minigames/LevelCore.h"
 #include "platform/EngineLog.h"
 
+using namespace State;
+
+namespace Minigames {
+
 template <class Level>
 void TLevelCore<Level>::Activate()
 {
@@ -32,7 +36,7 @@ void TLevelCore<Level>::Skip()
 template <class Level>
 bool TLevelCore<Level>::FitsLevelData(const Level& stored, const Level& data) const
 {
-    return minigames::SameListLengths(stored, data);
+    return Minigames::SameListLengths(stored, data);
 }
 
 template <class Level>
@@ -70,3 +74,5 @@ template class TLevelCore<RushHourLevelState>;
 template class TLevelCore<SlidePuzzleLevelState>;
 template class TLevelCore<TrunkLockPuzzleLevelState>;
 template class TLevelCore<TubePuzzleLevelState>;
+
+} // namespace Minigames

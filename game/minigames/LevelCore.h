@@ -10,6 +10,8 @@
 #include "game/minigames/MiniGameCoreBase.h"
 #include <vector>
 
+namespace Minigames {
+
 // The members are compiled once per puzzle's record in LevelCore.cpp: every unit that makes a
 // puzzle (its core, its generated layout, the folder that registers it) would otherwise compile
 // them again.
@@ -17,7 +19,7 @@ template <class Level>
 class TLevelCore : public CMiniGameCoreBase {
 public:
     using LevelRecord = Level;
-    using Levels = std::vector<Level> GameStateRecord::*;
+    using Levels = std::vector<Level> State::GameStateRecord::*;
 
     void Activate() override;
     bool IsSolved() override;
@@ -43,19 +45,21 @@ private:
     Level* m_level = nullptr;
 };
 
-extern template class TLevelCore<CoinPuzzleLevelState>;
-extern template class TLevelCore<CryptographicSequencerLevelState>;
-extern template class TLevelCore<DivideWineLevelState>;
-extern template class TLevelCore<DoorHandleLevelState>;
-extern template class TLevelCore<FindTheCounterfeitLevelState>;
-extern template class TLevelCore<FirstAidLevelState>;
-extern template class TLevelCore<MailSortingLevelState>;
-extern template class TLevelCore<MatchstickLevelState>;
-extern template class TLevelCore<PhotoLevelState>;
-extern template class TLevelCore<PianoLevelState>;
-extern template class TLevelCore<PipeMiniGameLevelState>;
-extern template class TLevelCore<RALettersLevelState>;
-extern template class TLevelCore<RushHourLevelState>;
-extern template class TLevelCore<SlidePuzzleLevelState>;
-extern template class TLevelCore<TrunkLockPuzzleLevelState>;
-extern template class TLevelCore<TubePuzzleLevelState>;
+extern template class TLevelCore<State::CoinPuzzleLevelState>;
+extern template class TLevelCore<State::CryptographicSequencerLevelState>;
+extern template class TLevelCore<State::DivideWineLevelState>;
+extern template class TLevelCore<State::DoorHandleLevelState>;
+extern template class TLevelCore<State::FindTheCounterfeitLevelState>;
+extern template class TLevelCore<State::FirstAidLevelState>;
+extern template class TLevelCore<State::MailSortingLevelState>;
+extern template class TLevelCore<State::MatchstickLevelState>;
+extern template class TLevelCore<State::PhotoLevelState>;
+extern template class TLevelCore<State::PianoLevelState>;
+extern template class TLevelCore<State::PipeMiniGameLevelState>;
+extern template class TLevelCore<State::RALettersLevelState>;
+extern template class TLevelCore<State::RushHourLevelState>;
+extern template class TLevelCore<State::SlidePuzzleLevelState>;
+extern template class TLevelCore<State::TrunkLockPuzzleLevelState>;
+extern template class TLevelCore<State::TubePuzzleLevelState>;
+
+} // namespace Minigames

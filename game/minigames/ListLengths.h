@@ -5,7 +5,7 @@
 #include "state/RecordTraits.h"
 #include <cstddef>
 
-namespace minigames {
+namespace Minigames {
 
 class ListLengthCheck {
 public:
@@ -14,7 +14,7 @@ public:
     template <class T>
     void operator()(const char*, const T& a, const T& b)
     {
-        using namespace records_detail;
+        using namespace State::records_detail;
         if (!m_same)
             return;
         if constexpr (IsVector<T>::value) {
@@ -41,4 +41,4 @@ bool SameListLengths(const T& a, const T& b)
     return check.Same();
 }
 
-} // namespace minigames
+} // namespace Minigames

@@ -8,6 +8,10 @@
 #include <cmath>
 #include <utility>
 
+using namespace State;
+
+namespace Minigames {
+
 using Core::Vector2;
 
 namespace {
@@ -221,3 +225,5 @@ void CMailSortingCore::OnClose()
     RemoveItems();
     if (background) background->Remove(false), background = nullptr;
 }
+
+} // namespace Minigames

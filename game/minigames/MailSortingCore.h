@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-class CMailSortingCore : public TLevelCore<MailSortingLevelState> {
+namespace Minigames {
+
+class CMailSortingCore : public TLevelCore<State::MailSortingLevelState> {
 public:
     using Item = Core::THolder<CMailSortingPipe>;
 
@@ -22,7 +24,7 @@ public:
     static constexpr float kLiveAlpha = 0.95f;
     static constexpr char kSwapSound[] = "minigames\\slide_move";
 
-    CMailSortingCore() : TLevelCore(&GameStateRecord::mailsortingLevels) {}
+    CMailSortingCore() : TLevelCore(&State::GameStateRecord::mailsortingLevels) {}
 
     void Activate() override;
     void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
@@ -30,7 +32,7 @@ public:
     void SaveState() override;
     void OnClose() override;
 
-    MailSortingLevelState* GetLevelState() const { return CurrentLevel(); }
+    State::MailSortingLevelState* GetLevelState() const { return CurrentLevel(); }
     void BuildBoard();
     void Swap();
     void OnSwapDone();
@@ -45,10 +47,12 @@ public:
     Core::THolder<Core::CContainer> background;
 
 protected:
-    bool IsValidLevel(const MailSortingLevelState& level) const override;
+    bool IsValidLevel(const State::MailSortingLevelState& level) const override;
 
 private:
     void PlaceAll();
     void Fly(const Item& item);
     void RemoveItems();
 };
+
+} // namespace Minigames

@@ -2,6 +2,8 @@
 #include "anims/registry/Folders.h"
 #include "core2/Sprite.h"
 
+namespace Minigames {
+
 CMailSortingPipe::CMailSortingPipe(const Core::Vector2& home, const Core::Vector2& at)
     : homeCell(home), cell(at), name(PictureName(static_cast<std::int32_t>(home.x), static_cast<std::int32_t>(home.y)))
 {
@@ -30,3 +32,5 @@ void CMailSortingPipe::SetHighlight(bool on)
     if (!picture || picture->GetChildren().empty()) return;
     if (auto sprite = Core::DynamicCast<Core::CSprite>(picture->GetChildren().front())) sprite->SetColor(on ? kHighlight : kPlain);
 }
+
+} // namespace Minigames

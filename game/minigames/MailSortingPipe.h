@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+namespace Minigames {
+
 class CMailSortingPipe : public Core::CRefCount {
 public:
     static constexpr float kColumnStep = 91.0f;
@@ -33,3 +35,5 @@ public:
     std::shared_ptr<ShaSpline> path = std::make_shared<ShaSpline>();
     std::shared_ptr<ShaSpline> scalePath = std::make_shared<ShaSpline>();
 };
+
+} // namespace Minigames

@@ -1,6 +1,8 @@
 #include "game/minigames/Matchstick.h"
 #include "anims/pieces/MailLettersMatchPieces.h"
 
+namespace Minigames {
+
 namespace {
 
 constexpr float kHalfTurn = 1.5707964f;
@@ -47,3 +49,5 @@ void CMatchstick::UpdateShadow()
     shadow->SetScaleXY(1, 1);
     shadow->SetVisible(true);
 }
+
+} // namespace Minigames

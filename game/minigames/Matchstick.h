@@ -7,6 +7,8 @@
 #include "core2/RefCount.h"
 #include <cstdint>
 
+namespace Minigames {
+
 class CMatchstick : public Core::CRefCount {
 public:
     explicit CMatchstick(std::int32_t direction);
@@ -22,3 +24,5 @@ public:
     Core::THolder<Core::CContainer> shadow;
     std::int32_t group = 0;
 };
+
+} // namespace Minigames

@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace State;
+
+namespace Minigames {
+
 using Core::Vector2;
 
 namespace {
@@ -49,7 +53,7 @@ float Shrink(float v, float by)
 // two sticks in one slot, or a board centre off the screen.
 bool CMatchstickPuzzleCore::IsValidLevel(const MatchstickLevelState& level) const
 {
-    if (level.placements.empty() || !minigames::WithinReach(level.centreX, level.centreY)) return false;
+    if (level.placements.empty() || !Minigames::WithinReach(level.centreX, level.centreY)) return false;
     std::array<std::array<bool, kSlotsPerGroup>, 2> taken{};
     for (const MatchstickPlacement& p : level.placements) {
         if (p.slot < 0 || p.slot >= kSlotsPerGroup || !CMatchstick::IsKnownDirection(p.direction)) return false;
@@ -344,3 +348,5 @@ void CMatchstickPuzzleCore::OnClose()
     RemoveBoard();
     if (background) background->Remove(false), background = nullptr;
 }
+
+} // namespace Minigames

@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <vector>
 
-class CMatchstickPuzzleCore : public TLevelCore<MatchstickLevelState> {
+namespace Minigames {
+
+class CMatchstickPuzzleCore : public TLevelCore<State::MatchstickLevelState> {
 public:
     using Stick = Core::THolder<CMatchstick>;
 
@@ -29,7 +31,7 @@ public:
     static constexpr char kMoveSound[] = "minigames\\puzzle_move";
     static constexpr char kEntryRemark[] = "matchstickpuzzle_entry";
 
-    CMatchstickPuzzleCore() : TLevelCore(&GameStateRecord::matchstickpuzzleLevels) {}
+    CMatchstickPuzzleCore() : TLevelCore(&State::GameStateRecord::matchstickpuzzleLevels) {}
 
     void Activate() override;
     void OnUpdate(const float& dt) override;
@@ -41,7 +43,7 @@ public:
     void Skip() override { CMiniGameCoreBase::Skip(); }
     void OnClose() override;
 
-    MatchstickLevelState* GetLevelState() const { return CurrentLevel(); }
+    State::MatchstickLevelState* GetLevelState() const { return CurrentLevel(); }
     void SetUpBoard();
     void BuildBoard();
     void AfterMove();
@@ -67,7 +69,7 @@ public:
     float pickAngle = 0.0f;
 
 protected:
-    bool IsValidLevel(const MatchstickLevelState& level) const override;
+    bool IsValidLevel(const State::MatchstickLevelState& level) const override;
 
 private:
     void Hover(const Core::Vector2& mouse);
@@ -76,3 +78,5 @@ private:
     void FadeMarkers(float to);
     void RemoveBoard();
 };
+
+} // namespace Minigames

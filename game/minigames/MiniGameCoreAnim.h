@@ -4,6 +4,8 @@
 #include "core2/Holder.h"
 #include "core2/UI/ControlBase.h"
 
+namespace Minigames {
+
 class CMiniGameCoreAnim : public Core::UI::CControlBase {
 public:
     using ControlHolder = Core::THolder<Core::UI::CControlBase>;
@@ -19,3 +21,5 @@ public:
     virtual PartHolder& GetMinigamesPanel(PartHolder& out) = 0;
     virtual PartHolder& GetMinigame(PartHolder& out) = 0;
 };
+
+} // namespace Minigames

@@ -15,6 +15,10 @@
 #include "platform/EngineInterface.h"
 #include <cmath>
 
+using namespace State;
+
+namespace Minigames {
+
 using Core::THolder;
 
 namespace {
@@ -426,3 +430,5 @@ void CMiniGameCoreBase::ReleaseParts()
     frameAnim = nullptr;
     winBanner = nullptr;
 }
+
+} // namespace Minigames

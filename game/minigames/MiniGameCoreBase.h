@@ -27,10 +27,12 @@
 #include <cstdint>
 #include <string>
 
-struct MinigameRecord;
+namespace State { struct MinigameRecord; }
 namespace Anims {
 class CWinAnimation;
 }
+
+namespace Minigames {
 
 class CMiniGameCoreBase : public Core::UI::CControlBase, public Core::CActionWorker {
 public:
@@ -119,7 +121,7 @@ public:
 
 protected:
     // The record of the current key in the current profile (made when missing, with its name).
-    static MinigameRecord& Record(const std::string& key);
+    static State::MinigameRecord& Record(const std::string& key);
     static std::string CurrentKey();
     // Raises the finish event with the core held, so that a host that releases it survives.
     void RaiseFinish(int result);
@@ -148,3 +150,5 @@ private:
     bool m_openedSolved = false;
     bool m_awaitingBuild = false;
 };
+
+} // namespace Minigames

@@ -4,6 +4,8 @@
 #include "core2/ActionWorker.h"
 #include <string>
 
+namespace Minigames {
+
 class IMiniGameHost {
 public:
     // The player's remark of that key; an empty key clears it.
@@ -17,3 +19,5 @@ public:
 protected:
     ~IMiniGameHost() = default;
 };
+
+} // namespace Minigames

@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+namespace Minigames {
+
 class CPhotoPipe : public Core::CRefCount {
 public:
     static constexpr std::uint32_t kDimmed = 0xCCCCCCCC;
@@ -54,3 +56,5 @@ public:
     Core::Vector2 target{0, 0};
     std::string name;
 };
+
+} // namespace Minigames

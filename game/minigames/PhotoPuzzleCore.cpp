@@ -16,6 +16,10 @@
 #include <algorithm>
 #include <set>
 
+using namespace State;
+
+namespace Minigames {
+
 using Core::THolder;
 using Core::Vector2;
 
@@ -175,7 +179,7 @@ bool CPhotoPuzzleCore::IsValidLevel(const PhotoLevelState& level) const
     std::set<std::string> names;
     for (const PhotoPieceState& piece : level.pieceStates) {
         if (!IsSafePieceName(piece.name) || !IsTextureSize(piece.width, piece.height)) return false;
-        if (!IsOnCard(piece.x) || !IsOnCard(piece.y) || !minigames::WithinReach(piece.savedX, piece.savedY))
+        if (!IsOnCard(piece.x) || !IsOnCard(piece.y) || !Minigames::WithinReach(piece.savedX, piece.savedY))
             return false;
         if (!names.insert(piece.name).second || piece.order < 0 || piece.order >= n) return false;
         if (orders[static_cast<std::size_t>(piece.order)]) return false;
@@ -398,8 +402,8 @@ void CPhotoPuzzleCore::SaveState()
             if (state.name != pipe->GetName()) continue;
             const Vector2 at = pipe->component->GetPosition();
             state.order = static_cast<std::int32_t>(i);
-            state.savedX = minigames::StoredCoordinate(at.x);
-            state.savedY = minigames::StoredCoordinate(at.y);
+            state.savedX = Minigames::StoredCoordinate(at.x);
+            state.savedY = Minigames::StoredCoordinate(at.y);
             state.placed = pipe->placed ? 1 : 0;
         }
     }
@@ -418,3 +422,5 @@ void CPhotoPuzzleCore::OnClose()
     if (background) background->Remove(false);
     background = nullptr;
 }
+
+} // namespace Minigames

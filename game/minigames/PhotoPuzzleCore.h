@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
-class CPhotoPuzzleCore : public TLevelCore<PhotoLevelState> {
+namespace Minigames {
+
+class CPhotoPuzzleCore : public TLevelCore<State::PhotoLevelState> {
 public:
     using Pipe = Core::THolder<CPhotoPipe>;
 
@@ -28,7 +30,7 @@ public:
     static constexpr char kTexturePrefix[] = "Photo";
     static constexpr char kMaskFolder[] = "images/Minigames/PhotoPuzzle/Levels/";
 
-    CPhotoPuzzleCore() : TLevelCore(&GameStateRecord::photopuzzleLevels) {}
+    CPhotoPuzzleCore() : TLevelCore(&State::GameStateRecord::photopuzzleLevels) {}
 
     // Bakes the three level cards and cuts every piece texture, from the new-game state's records
     // (the same for every profile).
@@ -36,13 +38,13 @@ public:
     // The same for one level.
     static void PrepareLevelTextures(std::int32_t level);
     // Cuts one piece out of the baked card T (row length texW, texH rows).
-    static void CutPiece(const PhotoPieceState& piece, const std::uint32_t* card, std::int32_t texW, std::int32_t texH);
+    static void CutPiece(const State::PhotoPieceState& piece, const std::uint32_t* card, std::int32_t texW, std::int32_t texH);
     static Core::THolder<Core::CAnimation> MakePieceComponent(const std::string& textureName,
                                                               Core::THolder<Core::CSprite>* sprite = nullptr);
     // A piece name forms a file path: only letters, digits and '_'.
     static bool IsSafePieceName(const std::string& name);
     static bool HasPieceTexture(const std::string& name);
-    static Core::Vector2 TargetOf(const PhotoLevelState& level, const PhotoPieceState& piece);
+    static Core::Vector2 TargetOf(const State::PhotoLevelState& level, const State::PhotoPieceState& piece);
 
     void Activate() override;
     void OnUpdate(const float& dt) override;
@@ -55,7 +57,7 @@ public:
     void Skip() override;
     void OnClose() override;
 
-    PhotoLevelState* GetLevelState() const { return CurrentLevel(); }
+    State::PhotoLevelState* GetLevelState() const { return CurrentLevel(); }
     void BuildPieces();
     void CheckSolved();
 
@@ -68,7 +70,7 @@ public:
     std::int32_t pictureHeight = 0;
 
 protected:
-    bool IsValidLevel(const PhotoLevelState& level) const override;
+    bool IsValidLevel(const State::PhotoLevelState& level) const override;
 
 private:
     void DropHeld();
@@ -79,3 +81,5 @@ private:
     void ClearPieces();
     static Core::Vector2 ScatterPoint();
 };
+
+} // namespace Minigames

@@ -12,6 +12,10 @@
 #include <cstdlib>
 #include <numbers>
 
+using namespace State;
+
+namespace Minigames {
+
 using Core::THolder;
 using Core::Vector2;
 
@@ -371,3 +375,5 @@ void CPianoLockCore::OnClose()
     background = nullptr;
     leftRing = rightRing = bigRing = nullptr;
 }
+
+} // namespace Minigames

@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <vector>
 
-class CPianoLockCore : public TLevelCore<PianoLevelState> {
+namespace Minigames {
+
+class CPianoLockCore : public TLevelCore<State::PianoLevelState> {
 public:
     using Points = std::vector<Core::THolder<CPianoPoint>>;
 
@@ -22,7 +24,7 @@ public:
     static constexpr std::size_t kPointCount = 48;
     static constexpr float kTurnSeconds = 0.5f;
 
-    CPianoLockCore() : TLevelCore(&GameStateRecord::pianolockpuzzleLevels) {}
+    CPianoLockCore() : TLevelCore(&State::GameStateRecord::pianolockpuzzleLevels) {}
     ~CPianoLockCore() override;
 
     void Activate() override;
@@ -41,7 +43,7 @@ public:
     void Shuffle();
     // Hands a shared position from its visible twin (source) to the hidden one (destination).
     void MovePoint(const Core::THolder<CPianoPoint>& destination, const Core::THolder<CPianoPoint>& source);
-    PianoLevelState* GetLevelState() const { return CurrentLevel(); }
+    State::PianoLevelState* GetLevelState() const { return CurrentLevel(); }
 
     Points& RingPoints(std::int32_t ring);
     Core::THolder<Core::CContainer>& RingContainer(std::int32_t ring);
@@ -62,11 +64,11 @@ public:
     bool tickToggle = true;
 
 protected:
-    bool IsValidLevel(const PianoLevelState& level) const override;
+    bool IsValidLevel(const State::PianoLevelState& level) const override;
 
 private:
     void ClearRings();
-    void BuildRing(std::int32_t ring, const PianoLevelState& level, std::size_t first);
+    void BuildRing(std::int32_t ring, const State::PianoLevelState& level, std::size_t first);
     void HideTwins();
     void TakeSharedPositions(std::int32_t ring);
     void AnimateTurn();
@@ -80,3 +82,5 @@ private:
     bool m_left = false; // exit or skip taken: a turn still running only ends
     static std::size_t FlagIndex(std::int32_t ring) { return static_cast<std::size_t>(ring == kLeft ? 0 : ring == kBig ? 1 : 2); }
 };
+
+} // namespace Minigames

@@ -2,6 +2,8 @@
 #include "anims/pieces/CoinPianoPieces.h"
 #include "anims/registry/Folders.h"
 
+namespace Minigames {
+
 CPianoPoint::CPianoPoint(std::int32_t state, const std::string& name)
     : state(state), lookName(name + std::to_string(state))
 {
@@ -20,3 +22,5 @@ Core::THolder<CPianoPoint> CPianoPoint::Create(std::int32_t state, const std::st
 {
     return Core::Make<CPianoPoint>(state, name);
 }
+
+} // namespace Minigames

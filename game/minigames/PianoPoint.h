@@ -11,6 +11,8 @@ namespace Anims {
 class Cpianoglow;
 }
 
+namespace Minigames {
+
 class CPianoPoint : public Core::CAnimation {
 public:
     // The picture is the class `name` + decimal `state` of the piano keys' folder.
@@ -28,3 +30,5 @@ public:
     std::int32_t state = 0;
     std::string lookName;
 };
+
+} // namespace Minigames

@@ -6,6 +6,8 @@
 #include "core2/OrderedMap.h"
 #include <string>
 
+namespace Minigames {
+
 class CPipeLevel : public Core::CAnimation {
 public:
     using PartMap = Core::TOrderedMap<std::string, Core::THolder<Core::CComponent>>;
@@ -14,3 +16,5 @@ public:
     virtual PartMap& GetWaters() = 0;
     virtual PartMap& GetSteams() = 0;
 };
+
+} // namespace Minigames

@@ -8,6 +8,10 @@
 #include "core2/SoundByName.h"
 #include <algorithm>
 
+using namespace State;
+
+namespace Minigames {
+
 using Core::THolder;
 
 namespace {
@@ -344,3 +348,5 @@ void CPipeMiniGameCore::OnClose()
     TLevelCore::OnClose();
     ClearBoard();
 }
+
+} // namespace Minigames

@@ -11,13 +11,15 @@
 #include <string>
 #include <vector>
 
-class CPipeMiniGameCore : public TLevelCore<PipeMiniGameLevelState> {
+namespace Minigames {
+
+class CPipeMiniGameCore : public TLevelCore<State::PipeMiniGameLevelState> {
 public:
     static constexpr float kClosedAngle = 0.7853982f;
     static constexpr float kTurnSeconds = 0.5f;
     static constexpr float kWaterFadeSeconds = 0.5f;
 
-    CPipeMiniGameCore() : TLevelCore(&GameStateRecord::pipespuzzleLevels) {}
+    CPipeMiniGameCore() : TLevelCore(&State::GameStateRecord::pipespuzzleLevels) {}
 
     void Activate() override;
     // Any button turns a valve.
@@ -27,7 +29,7 @@ public:
     void ShowEntryMessage() override;
     void OnClose() override;
 
-    PipeMiniGameLevelState* GetLevelState() const { return CurrentLevel(); }
+    State::PipeMiniGameLevelState* GetLevelState() const { return CurrentLevel(); }
     void LoadBoard(bool animated);
     void UpdateFlow();
     void Flood(std::int32_t node);
@@ -64,11 +66,13 @@ public:
     bool turningBack = false;
 
 protected:
-    bool IsValidLevel(const PipeMiniGameLevelState& level) const override;
+    bool IsValidLevel(const State::PipeMiniGameLevelState& level) const override;
     // Broken and stuck pipes come and go in play: IsValidLevel checks the record against the board.
-    bool FitsLevelData(const PipeMiniGameLevelState&, const PipeMiniGameLevelState&) const override { return true; }
+    bool FitsLevelData(const State::PipeMiniGameLevelState&, const State::PipeMiniGameLevelState&) const override { return true; }
 
 private:
     void Remark(const std::string& text);
     void ClearBoard();
 };
+
+} // namespace Minigames

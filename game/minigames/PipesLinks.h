@@ -5,9 +5,13 @@
 #include <cstdint>
 #include <vector>
 
+namespace Minigames {
+
 class CPipesLinks : public Core::CRefCount {
 public:
     std::vector<std::int32_t> links;
     bool open = false;
     bool filled = false;
 };
+
+} // namespace Minigames

@@ -5,6 +5,8 @@
 #include "core2/TextureResource.h"
 #include <cmath>
 
+namespace Minigames {
+
 namespace {
 
 constexpr float kLineWidth = 4.0f;
@@ -107,3 +109,5 @@ Core::THolder<Core::CComponent> CPolyLineSequencer::Clone()
     copy->SetScene(GetScene());
     return copy;
 }
+
+} // namespace Minigames

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace Minigames {
+
 class CPolyLineSequencer : public Core::CDrawableBase {
 public:
     static Core::THolder<CPolyLineSequencer> Create(std::uint32_t color, float x, float y);
@@ -43,3 +45,5 @@ private:
 
     std::vector<EngineQuad> m_quads;
 };
+
+} // namespace Minigames

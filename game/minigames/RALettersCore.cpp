@@ -15,6 +15,10 @@
 #include <numbers>
 #include <utility>
 
+using namespace State;
+
+namespace Minigames {
+
 using Core::Vector2;
 
 namespace {
@@ -55,7 +59,7 @@ std::wstring CRALettersCore::AnswerText(std::int32_t level)
 bool CRALettersCore::IsValidLevel(const RALettersLevelState& level) const
 {
     if (!std::all_of(level.tiles.begin(), level.tiles.end(),
-                     [](const RALettersTileState& tile) { return minigames::WithinReach(tile.x, tile.y); }))
+                     [](const RALettersTileState& tile) { return Minigames::WithinReach(tile.x, tile.y); }))
         return false;
     if (!level.word.empty()) return level.word.size() <= level.tiles.size();
     const std::wstring text = ScrambledText(levelIndex);
@@ -232,8 +236,8 @@ void CRALettersCore::SaveState()
     for (std::size_t i = 0; i < tiles.size() && i < level->tiles.size(); ++i) {
         RALettersTileState& entry = level->tiles[i];
         if (tiles[i]->picture) {
-            entry.x = minigames::StoredCoordinate(tiles[i]->picture->GetPosition().x);
-            entry.y = minigames::StoredCoordinate(tiles[i]->picture->GetPosition().y);
+            entry.x = Minigames::StoredCoordinate(tiles[i]->picture->GetPosition().x);
+            entry.y = Minigames::StoredCoordinate(tiles[i]->picture->GetPosition().y);
         }
         entry.correct = correctLetters[i];
         entry.letter = tiles[i]->text;
@@ -309,3 +313,5 @@ void CRALettersCore::OnClose()
     RemoveTiles();
     if (background) background->Remove(false), background = nullptr;
 }
+
+} // namespace Minigames

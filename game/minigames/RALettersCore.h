@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-class CRALettersCore : public TLevelCore<RALettersLevelState> {
+namespace Minigames {
+
+class CRALettersCore : public TLevelCore<State::RALettersLevelState> {
 public:
     using Tile = Core::THolder<CLetter>;
 
@@ -23,7 +25,7 @@ public:
     static constexpr char kMoveSound[] = "minigames\\puzzle_move";
     static constexpr char kCorrectSound[] = "minigames\\puzzle_correct";
 
-    CRALettersCore() : TLevelCore(&GameStateRecord::ralettersLevels) {}
+    CRALettersCore() : TLevelCore(&State::GameStateRecord::ralettersLevels) {}
 
     void Activate() override;
     void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
@@ -32,7 +34,7 @@ public:
     void Skip() override;
     void OnClose() override;
 
-    RALettersLevelState* GetLevelState() const { return CurrentLevel(); }
+    State::RALettersLevelState* GetLevelState() const { return CurrentLevel(); }
     void GeneratePuzzle();
     void BuildTiles(bool animated);
     void SwapTiles();
@@ -50,10 +52,12 @@ public:
     Core::THolder<Core::CContainer> background;
 
 protected:
-    bool IsValidLevel(const RALettersLevelState& level) const override;
+    bool IsValidLevel(const State::RALettersLevelState& level) const override;
 
 private:
     std::int32_t BoardWidth();
     void RemoveTiles();
-    void FlyIn(const Tile& tile, const RALettersTileState& entry);
+    void FlyIn(const Tile& tile, const State::RALettersTileState& entry);
 };
+
+} // namespace Minigames

@@ -12,6 +12,10 @@
 #include <string>
 #include <utility>
 
+using namespace State;
+
+namespace Minigames {
+
 using Core::Vector2;
 
 namespace {
@@ -332,3 +336,5 @@ void CRushHourCore::OnClose()
     if (background) background->Remove(false);
     background = nullptr;
 }
+
+} // namespace Minigames

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-class CRushHourCore : public TLevelCore<RushHourLevelState> {
+namespace Minigames {
+
+class CRushHourCore : public TLevelCore<State::RushHourLevelState> {
 public:
     using Pipe = Core::THolder<CRushHourPipe>;
     using Slot = Core::THolder<CRushHourSlot>;
@@ -21,7 +23,7 @@ public:
     static constexpr std::int32_t kMaxCells = 32;
     static constexpr char kMoveSound[] = "minigames\\slide_move";
 
-    CRushHourCore() : TLevelCore(&GameStateRecord::rushhourpuzzleLevels) {}
+    CRushHourCore() : TLevelCore(&State::GameStateRecord::rushhourpuzzleLevels) {}
 
     void Activate() override;
     void OnUpdate(const float& dt) override;
@@ -34,7 +36,7 @@ public:
     void SetupLevel() override;
     void OnClose() override;
 
-    RushHourLevelState* GetLevelState() const { return CurrentLevel(); }
+    State::RushHourLevelState* GetLevelState() const { return CurrentLevel(); }
     // The first slot, columns then rows, whose centre lies within 40 px of the point; or empty.
     Slot SlotAt(const Core::Vector2& at) const;
     bool IsBoardSolved() const;
@@ -60,7 +62,7 @@ public:
     Core::THolder<Core::CComponent> background;
 
 protected:
-    bool IsValidLevel(const RushHourLevelState& level) const override;
+    bool IsValidLevel(const State::RushHourLevelState& level) const override;
 
 private:
     Slot SlotOf(std::int32_t column, std::int32_t row) const;
@@ -74,3 +76,5 @@ private:
     std::int32_t m_pressColumn = 0;
     std::int32_t m_pressRow = 0;
 };
+
+} // namespace Minigames

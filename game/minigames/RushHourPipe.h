@@ -8,6 +8,8 @@
 #include "core2/Vector2.h"
 #include <cstdint>
 
+namespace Minigames {
+
 class CRushHourPipe : public Core::CRefCount {
 public:
     ~CRushHourPipe() override
@@ -35,3 +37,5 @@ public:
     std::int32_t length = 0;
     std::int32_t direction = 0;
 };
+
+} // namespace Minigames

@@ -6,6 +6,8 @@
 #include "core2/RefCount.h"
 #include "game/minigames/RushHourPipe.h"
 
+namespace Minigames {
+
 class CRushHourSlot : public Core::CRefCount {
 public:
     void SetPiece(Core::THolder<CRushHourPipe> covering) { piece = std::move(covering); }
@@ -20,3 +22,5 @@ public:
     float centreX = 0;
     float centreY = 0;
 };
+
+} // namespace Minigames

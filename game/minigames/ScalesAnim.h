@@ -8,6 +8,8 @@
 #include "core2/UI/ControlBase.h"
 #include <string>
 
+namespace Minigames {
+
 class CScalesAnim : public Core::CContainer {
 public:
     using Part = Core::THolder<Core::CComponent>;
@@ -26,3 +28,5 @@ public:
     virtual Part& GetCup(Part& out) { return out = nullptr; }
     virtual Button& GetToggleButton(Button& out) { return out = nullptr; }
 };
+
+} // namespace Minigames

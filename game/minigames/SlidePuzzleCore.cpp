@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+using namespace State;
+
+namespace Minigames {
+
 using Core::THolder;
 using Core::Vector2;
 
@@ -58,8 +62,8 @@ bool CSlidePuzzleCore::IsValidLevel(const SlidePuzzleLevelState& level) const
 {
     if (level.cells.size() != static_cast<std::size_t>(kSize * kSize)) return false;
     if (level.mode != 0 && level.mode != kSize && level.mode != -kSize) return false;
-    if (!minigames::WithinReach(level.centreX, level.centreY)) return false;
-    if (level.resetRequest < -minigames::kCountLimit || level.resetRequest > minigames::kCountLimit) return false;
+    if (!Minigames::WithinReach(level.centreX, level.centreY)) return false;
+    if (level.resetRequest < -Minigames::kCountLimit || level.resetRequest > Minigames::kCountLimit) return false;
     if (!IsKnownPrefix(level.picturePrefix)) return false;
     if (level.holeColumn < 0 || level.holeColumn >= kSize || level.holeRow < 0 || level.holeRow >= kSize) return false;
     if (level.cells[static_cast<std::size_t>(level.holeColumn * kSize + level.holeRow)] != kHole) return false;
@@ -403,3 +407,5 @@ void CSlidePuzzleCore::OnClose()
     for (auto* part : {&board, &openBox, &note})
         if (*part) (*part)->Remove(false), *part = nullptr;
 }
+
+} // namespace Minigames

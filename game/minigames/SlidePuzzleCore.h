@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-class CSlidePuzzleCore : public TLevelCore<SlidePuzzleLevelState> {
+namespace Minigames {
+
+class CSlidePuzzleCore : public TLevelCore<State::SlidePuzzleLevelState> {
 public:
     using Piece = Core::THolder<Core::CComponent>;
 
@@ -21,7 +23,7 @@ public:
     static constexpr float kArrivalDelay = 0.75f;
     static constexpr float kArrivalSeconds = 0.7f;
 
-    CSlidePuzzleCore() : TLevelCore(&GameStateRecord::slidepuzzleLevels) {}
+    CSlidePuzzleCore() : TLevelCore(&State::GameStateRecord::slidepuzzleLevels) {}
 
     void Activate() override;
     void OnUpdate(const float& dt) override;
@@ -32,7 +34,7 @@ public:
     void OnSkipButton(ControlHolder sender, const Core::Vector2& point, Core::Input::Key key) override;
     void OnClose() override;
 
-    SlidePuzzleLevelState* GetLevelState() const { return CurrentLevel(); }
+    State::SlidePuzzleLevelState* GetLevelState() const { return CurrentLevel(); }
     void BuildBoard();
     void ApplyStartLayout();
     bool IsBoardSolved() const;
@@ -56,7 +58,7 @@ public:
     bool handCursorShown = false;
 
 protected:
-    bool IsValidLevel(const SlidePuzzleLevelState& level) const override;
+    bool IsValidLevel(const State::SlidePuzzleLevelState& level) const override;
 
 private:
     void MakeBoard(bool secondBoard, const Core::Vector2& at);
@@ -67,3 +69,5 @@ private:
     void Slide(std::int32_t column, std::int32_t row);
     void Lock();
 };
+
+} // namespace Minigames

@@ -8,6 +8,8 @@
 #include <memory>
 #include <utility>
 
+namespace Minigames {
+
 class CSharedSplineStrategy : public DoShaSplineStrategy {
 public:
     static Core::THolder<Core::DoBaseStrategy<Core::Vector2>> Create(std::shared_ptr<ShaSpline> spline, float duration)
@@ -32,3 +34,5 @@ inline std::shared_ptr<ShaSpline> MakeSpline(std::initializer_list<Core::Vector2
     spline->Rebuild();
     return spline;
 }
+
+} // namespace Minigames

@@ -1,6 +1,8 @@
 #include "game/minigames/TrunkCoin.h"
 #include "anims/pieces/SlideTrunkPieces.h"
 
+namespace Minigames {
+
 CCoin::CCoin(std::uint8_t kind_) : kind(kind_)
 {
     if (kind != 0) picture = Anims::Ctrunkcoin1::Create();
@@ -16,3 +18,5 @@ void CCoin::SetPosition(const Core::Vector2& at)
 {
     if (picture) picture->SetPosition(at);
 }
+
+} // namespace Minigames

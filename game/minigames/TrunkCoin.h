@@ -8,6 +8,8 @@
 #include "core2/Vector2.h"
 #include <cstdint>
 
+namespace Minigames {
+
 class CCoin : public Core::CRefCount, public Core::CActionWorker {
 public:
     explicit CCoin(std::uint8_t kind);
@@ -21,3 +23,5 @@ public:
     Core::THolder<Core::CContainer> picture;
     std::uint8_t kind;
 };
+
+} // namespace Minigames

@@ -12,6 +12,10 @@
 #include <numbers>
 #include <set>
 
+using namespace State;
+
+namespace Minigames {
+
 using Core::THolder;
 using Core::Vector2;
 
@@ -373,3 +377,5 @@ void CTrunkLockPuzzleCore::OnClose()
     if (back) back->Remove(false);
     back = nullptr;
 }
+
+} // namespace Minigames

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
-class CTrunkLockPuzzleCore : public TLevelCore<TrunkLockPuzzleLevelState> {
+namespace Minigames {
+
+class CTrunkLockPuzzleCore : public TLevelCore<State::TrunkLockPuzzleLevelState> {
 public:
     using CoinHolder = Core::THolder<CCoin>;
 
@@ -27,7 +29,7 @@ public:
     static constexpr float kArrivalDelay = 0.75f;
     static constexpr float kArrivalSeconds = 0.7f;
 
-    CTrunkLockPuzzleCore() : TLevelCore(&GameStateRecord::trunklockpuzzleLevels) {}
+    CTrunkLockPuzzleCore() : TLevelCore(&State::GameStateRecord::trunklockpuzzleLevels) {}
 
     void Activate() override;
     void OnUpdate(const float& dt) override;
@@ -40,7 +42,7 @@ public:
     void OnSkipButton(ControlHolder sender, const Core::Vector2& point, Core::Input::Key key) override;
     void OnClose() override;
 
-    TrunkLockPuzzleLevelState* GetLevelState() const { return CurrentLevel(); }
+    State::TrunkLockPuzzleLevelState* GetLevelState() const { return CurrentLevel(); }
     void TurnDisc(const Core::Vector2& point);
     void ClickDisc();
     void OnCoinsLifted();
@@ -68,7 +70,7 @@ public:
     std::int32_t ringRadius = 145;
 
 protected:
-    bool IsValidLevel(const TrunkLockPuzzleLevelState& level) const override;
+    bool IsValidLevel(const State::TrunkLockPuzzleLevelState& level) const override;
 
 private:
     Core::Vector2 Spot(float angle) const;
@@ -78,3 +80,5 @@ private:
     void RemoveCoins();
     void Lock();
 };
+
+} // namespace Minigames

@@ -6,6 +6,8 @@
 #include "core2/OrderedMap.h"
 #include <string>
 
+namespace Minigames {
+
 class CTubePuzzleA : public Core::CContainer {
 public:
     using SideMap = Core::TOrderedMap<std::string, Core::THolder<Core::CComponent>>;
@@ -17,3 +19,5 @@ public:
     virtual PartHolder& GetTopShadow(PartHolder& out) = 0;
     virtual PartHolder& GetBottomShadow(PartHolder& out) = 0;
 };
+
+} // namespace Minigames

@@ -5,6 +5,10 @@
 #include "game/minigames/GameRand.h"
 #include <algorithm>
 
+using namespace State;
+
+namespace Minigames {
+
 namespace {
 
 constexpr float kLiveAlpha = 0.95f;
@@ -146,3 +150,5 @@ void CTubePuzzleCore::OnClose()
     TLevelCore::OnClose();
     tubeBoard = nullptr;
 }
+
+} // namespace Minigames

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
-class CTubePuzzleCore : public TLevelCore<TubePuzzleLevelState> {
+namespace Minigames {
+
+class CTubePuzzleCore : public TLevelCore<State::TubePuzzleLevelState> {
 public:
     static constexpr std::int32_t kColumns = 5;
     static constexpr float kMoveSeconds = 0.05f;
 
-    CTubePuzzleCore() : TLevelCore(&GameStateRecord::tubepuzzleLevels) {}
+    CTubePuzzleCore() : TLevelCore(&State::GameStateRecord::tubepuzzleLevels) {}
 
     void Activate() override;
     void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
@@ -21,7 +23,7 @@ public:
     void SaveState() override;
     void OnClose() override;
 
-    TubePuzzleLevelState* GetLevelState() const { return CurrentLevel(); }
+    State::TubePuzzleLevelState* GetLevelState() const { return CurrentLevel(); }
     void RefreshBoard();
     void MoveColumn(std::int32_t column, std::int32_t delta);
     void CheckSolved();
@@ -33,9 +35,11 @@ public:
     std::vector<std::int32_t> columnRows;
 
 protected:
-    bool IsValidLevel(const TubePuzzleLevelState& level) const override;
+    bool IsValidLevel(const State::TubePuzzleLevelState& level) const override;
 
 private:
     bool HitsShown(CTubePuzzleA::SideMap& map, std::int32_t column, const char* suffix, const Core::Vector2& point);
     void ShowColumn(std::int32_t column, float alpha);
 };
+
+} // namespace Minigames

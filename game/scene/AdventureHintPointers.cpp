@@ -49,7 +49,7 @@ std::string WithoutMask(std::string name)
 }
 
 // The part of an open inset a hint points at: the puzzle control for "Helper", else the part of that name.
-Core::THolder<Core::CComponent> InsetPart(Core::CInsetAnim& inset, const std::string& name)
+Core::THolder<Core::CComponent> InsetPart(ISpy::CInsetAnim& inset, const std::string& name)
 {
     Core::THolder<Core::CComponent> part;
     if (name == "Helper") return inset.GetHelper(part);
@@ -73,7 +73,7 @@ void CAdventureHintStrategy::ShowHintParticle(const std::string& name, bool inIn
         picture = Core::DynamicCast<Core::CSprite>(object->GetVisual()->GetChildren().front());
         position = object->GetPosition();
     } else {
-        auto inset = Core::DynamicCast<Core::CInsetAnim>(m_openInset);
+        auto inset = Core::DynamicCast<ISpy::CInsetAnim>(m_openInset);
         Core::THolder<Core::CComponent> part = inset ? InsetPart(*inset, name) : nullptr;
         if (!part) return;
         picture = FirstSprite(part);

@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {

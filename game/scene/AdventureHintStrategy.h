@@ -54,15 +54,15 @@ public:
 
     // Target search
     bool ShowAdventureHint();
-    bool FindSceneHint(const SceneDef& scene);
-    bool CheckObject(const SceneDef& scene, const ObjectState& state, std::string& item, std::string& target);
-    bool CheckActions(const std::vector<GroupItem>& actions, std::string& gainedItem);
-    std::string FindItemTarget(const SceneDef& scene, const std::string& item);
+    bool FindSceneHint(const State::SceneDef& scene);
+    bool CheckObject(const State::SceneDef& scene, const State::ObjectState& state, std::string& item, std::string& target);
+    bool CheckActions(const std::vector<State::GroupItem>& actions, std::string& gainedItem);
+    std::string FindItemTarget(const State::SceneDef& scene, const std::string& item);
     bool CheckInset(const std::string& insetName, std::string& item, std::string& target);
-    static bool HasInsetAction(const std::vector<GroupItem>& actions);
+    static bool HasInsetAction(const std::vector<State::GroupItem>& actions);
     static bool PlayerHasItem(const std::string& name);
-    bool ShowInteractiveHint(const SceneDef& scene, const Core::THolder<CISpyGameObject>& object);
-    std::string ResolveInteractiveTarget(const SceneDef& scene, const std::string& name);
+    bool ShowInteractiveHint(const State::SceneDef& scene, const Core::THolder<CISpyGameObject>& object);
+    std::string ResolveInteractiveTarget(const State::SceneDef& scene, const std::string& name);
 
     // State, for the HUD and for tests
     bool IsCharged() const { return m_charged; }
@@ -89,8 +89,8 @@ private:
     void MakeCaption();
     void MakeWipe();
     Core::THolder<Core::CComponent> ButtonPart(const wchar_t* name) const;
-    const SceneState* SceneStateOf() const;
-    std::string ResolveChain(const SceneDef& scene, const std::string& name, std::set<std::string>& visited);
+    const State::SceneState* SceneStateOf() const;
+    std::string ResolveChain(const State::SceneDef& scene, const std::string& name, std::set<std::string>& visited);
 
     std::int32_t m_hiddenObjectMode = 0;
     std::int32_t m_hintState = 0;

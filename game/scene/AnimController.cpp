@@ -1,5 +1,7 @@
 #include "game/scene/AnimController.h"
 
+namespace ISpy {
+
 namespace {
 
 // Moves a clock towards its end (forward) or towards 0; true once it gets there, where it stays.
@@ -109,3 +111,5 @@ void CAnimController::SetLockPosition(float position)
 {
     if (m_lock) m_lock->SetPosition(position);
 }
+
+} // namespace ISpy

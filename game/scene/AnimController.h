@@ -4,6 +4,8 @@
 // One step per frame; closing waits until the lock has moved out.
 #include "core2/Animation.h"
 
+namespace ISpy {
+
 class CAnimController : public Core::CRefCount {
 public:
     CAnimController(Core::THolder<Core::CAnimation> panel, Core::THolder<Core::CAnimation> lock);
@@ -44,3 +46,5 @@ private:
     float m_lockDuration = 0.1f;
     bool locked = false;
 };
+
+} // namespace ISpy

@@ -6,7 +6,10 @@
 #include "game/scene/SceneLog.h"
 #include "platform/ContentResolver.h"
 
-namespace Core::Xml {
+using namespace Core;
+using namespace Core::Xml;
+
+namespace ISpy {
 
 template <class TObject>
 CAnimFromXML2<TObject>::~CAnimFromXML2() = default;
@@ -142,4 +145,4 @@ void CAnimFromXML2<TObject>::ReadSheetTable()
 
 template class CAnimFromXML2<THolder<CISpyGameObject>>;
 
-} // namespace Core::Xml
+} // namespace ISpy

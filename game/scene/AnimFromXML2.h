@@ -13,15 +13,15 @@
 #include <unordered_map>
 #include <vector>
 
+namespace ISpy {
+
 class CISpyGameObject;
 
-namespace Core::Xml {
-
 template <class TObject>
-class CAnimFromXML2 : public CAnimation {
+class CAnimFromXML2 : public Core::CAnimation {
 public:
     using ObjectList = std::list<TObject>;
-    using SheetTable = std::unordered_map<std::string, SheetEntry>;
+    using SheetTable = std::unordered_map<std::string, Core::Xml::SheetEntry>;
 
     CAnimFromXML2() = default;
     ~CAnimFromXML2() override;
@@ -31,33 +31,33 @@ public:
     void Build(bool stepwise) override;
 
     // The loader's set-up: nothing is built yet; the build has one step per layer.
-    void Setup(std::string sceneFolder, std::string sceneName, std::vector<LayerRecord> layers,
-               AdditionalDataList objectData, std::int32_t layerFactor);
+    void Setup(std::string sceneFolder, std::string sceneName, std::vector<Core::Xml::LayerRecord> layers,
+               Core::Xml::AdditionalDataList objectData, std::int32_t layerFactor);
     // The object of that layer index, or of every layer for -1.
     void BuildObjects(int index);
-    void AddObject(const LayerRecord& layer);
+    void AddObject(const Core::Xml::LayerRecord& layer);
 
     // Appends an object made after loading to the list and as a child (the scene's mask copies).
     void AppendObject(const TObject& object);
     // Drops every list entry of the object; it stays a child.
     void RemoveObject(const TObject& object);
 
-    using CContainer::FindChild;
+    using Core::CContainer::FindChild;
     // The first object of the list with exactly that name, or empty.
     TObject FindChild(const std::string& name) const;
     // The last object of the list with exactly that name, or empty.
     TObject FindLast(const std::string& name) const;
     // Of the objects of that kind under the point, the one of the greatest layer (the earlier in
     // the list on a tie), or empty.
-    TObject FindTopmostOfKindAt(const Vector2& point, const std::string& kind) const;
+    TObject FindTopmostOfKindAt(const Core::Vector2& point, const std::string& kind) const;
     // The first clickable game object that a task card still wants, or empty.
     TObject FindNextWanted() const;
 
     const ObjectList& GetObjects() const { return m_objects; }
     const std::string& GetSceneFolder() const { return m_sceneFolder; }
     const std::string& GetSceneName() const { return m_sceneName; }
-    const std::vector<LayerRecord>& GetLayers() const { return m_layers; }
-    const AdditionalDataList& GetObjectData() const { return m_objectData; }
+    const std::vector<Core::Xml::LayerRecord>& GetLayers() const { return m_layers; }
+    const Core::Xml::AdditionalDataList& GetObjectData() const { return m_objectData; }
     std::int32_t GetLayerFactor() const { return m_layerFactor; }
     const SheetTable& GetSheetTable() const { return m_sheets; }
 
@@ -66,15 +66,15 @@ private:
 
     std::string m_sceneFolder;
     std::string m_sceneName;
-    std::vector<LayerRecord> m_layers;
-    AdditionalDataList m_objectData;
+    std::vector<Core::Xml::LayerRecord> m_layers;
+    Core::Xml::AdditionalDataList m_objectData;
     std::int32_t m_layerFactor = 1;
     ObjectList m_objects;
     SheetTable m_sheets;
 };
 
-} // namespace Core::Xml
-
 // The scene animation of a hidden-object scene.
-using CSceneAnimation = Core::Xml::CAnimFromXML2<Core::THolder<CISpyGameObject>>;
-extern template class Core::Xml::CAnimFromXML2<Core::THolder<CISpyGameObject>>;
+using CSceneAnimation = CAnimFromXML2<Core::THolder<CISpyGameObject>>;
+extern template class CAnimFromXML2<Core::THolder<CISpyGameObject>>;
+
+} // namespace ISpy

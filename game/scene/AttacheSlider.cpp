@@ -6,6 +6,8 @@
 #include "platform/EngineKeys.h"
 #include <algorithm>
 
+namespace ISpy {
+
 CAttacheSlider::CAttacheSlider() = default;
 
 CAttacheSlider::~CAttacheSlider() = default;
@@ -114,3 +116,5 @@ bool CAttacheSlider::IsSolved()
     m_solved = true;
     return true;
 }
+
+} // namespace ISpy

@@ -7,7 +7,9 @@
 #include "core2/Holder.h"
 #include "game/scene/InsetSpecialBase.h"
 
-class CAttacheSlider : public Core::CInsetSpecialBase {
+namespace ISpy {
+
+class CAttacheSlider : public ISpy::CInsetSpecialBase {
 public:
     using PartHolder = Core::THolder<Core::CComponent>;
     using ControlHolder = Core::THolder<Core::UI::CControlBase>;
@@ -60,3 +62,5 @@ private:
     float m_grabOffsetX = 0.0f;
     bool m_solved = false;
 };
+
+} // namespace ISpy

@@ -4,9 +4,13 @@
 #include "core2/UI/ControlBase.h"
 #include <vector>
 
+namespace ISpy {
+
 class CCardPanelBase : public Core::UI::CControlBase {
 public:
     using Places = std::vector<Core::THolder<Core::CComponent>>;
     virtual Places& GetCardPlaces() = 0;
     virtual Places& GetItemPlaces() = 0;
 };
+
+} // namespace ISpy

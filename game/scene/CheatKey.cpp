@@ -3,6 +3,8 @@
 #include "core2/Device.h"
 #include <cctype>
 
+using namespace State;
+
 namespace ISpy {
 
 bool CheatKeyTyped(char letter)

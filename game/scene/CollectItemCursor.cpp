@@ -12,6 +12,8 @@
 #include "game/scene/ScriptSteps.h"
 #include "game/scene/ScriptVerb.h"
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {
@@ -143,7 +145,7 @@ std::string CCollectItemStrategy::InsetHoverShape(const Core::Vector2& point)
 {
     const ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
     const auto inset = profile.insets.find(m_insetName);
-    const auto look = Core::DynamicCast<Core::CInsetAnim>(m_insetControl);
+    const auto look = Core::DynamicCast<ISpy::CInsetAnim>(m_insetControl);
     if (inset == profile.insets.end() || !look) return "";
     // Of the inset's parts under the point and active, the highest wins (the later on ties).
     const Core::CComponent* best = nullptr;

@@ -8,6 +8,8 @@
 #include "game/scene/SceneRecords.h"
 #include "game/scene/SceneStrings.h"
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {

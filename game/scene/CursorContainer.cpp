@@ -1,5 +1,7 @@
 #include "game/scene/CursorContainer.h"
 
+namespace ISpy {
+
 Core::THolder<CCursorContainer> CCursorContainer::Create()
 {
     return Core::THolder<CCursorContainer>(new CCursorContainer());
@@ -15,3 +17,5 @@ void CCursorContainer::SetPicture(Core::THolder<Core::CComponent> picture)
     AddChild(m_picture);
     m_picture->SetVisible(true);
 }
+
+} // namespace ISpy

@@ -3,6 +3,8 @@
 // item is dragged over the scene. The collect strategy owns it and moves it to the pointer.
 #include "core2/Container.h"
 
+namespace ISpy {
+
 class CCursorContainer : public Core::CContainer {
 public:
     static Core::THolder<CCursorContainer> Create();
@@ -14,3 +16,5 @@ public:
 private:
     Core::THolder<Core::CComponent> m_picture;
 };
+
+} // namespace ISpy

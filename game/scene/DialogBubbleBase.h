@@ -3,6 +3,8 @@
 #include "core2/Container.h"
 #include "core2/Label.h"
 
+namespace ISpy {
+
 class CDialogBubbleBase : public Core::CContainer {
 public:
     virtual Core::THolder<Core::CLabel> GetNameLabel() = 0;   // "Name"
@@ -11,3 +13,5 @@ public:
     virtual Core::THolder<Core::CComponent> GetLeftPos() = 0;  // "LeftPos"
     virtual Core::THolder<Core::CComponent> GetRightPos() = 0; // "RightPos"
 };
+
+} // namespace ISpy

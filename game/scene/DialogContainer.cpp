@@ -17,6 +17,10 @@
 #include "game/scene/StandInPortrait.h"
 #include <cmath>
 
+using namespace State;
+
+namespace ISpy {
+
 using Core::THolder;
 
 namespace {
@@ -331,3 +335,5 @@ std::wstring CDialogContainer::GetCurrentSpeaker() const
 {
     return CurrentReply == Replies.end() ? std::wstring() : (*CurrentReply)->Speaker;
 }
+
+} // namespace ISpy

@@ -16,6 +16,8 @@ namespace Anims {
 class CButtonBase;
 }
 
+namespace ISpy {
+
 class CDialogContainer : public Core::UI::CControlBase, public Core::CActionWorker {
 public:
     CDialogContainer();
@@ -59,7 +61,7 @@ public:
 
 private:
     void KeepScroll(Core::THolder<CDialogBubbleBase>& slot, Core::THolder<CDialogBubbleBase> scroll);
-    void AddReply(const DialogLine& line);
+    void AddReply(const State::DialogLine& line);
     Core::THolder<CDlgCharacter> MakePortrait(const std::wstring& speaker);
     void LayOutScroll(CDialogBubbleBase& scroll, CharacterPosition side);
     std::wstring SpeakerName(const std::wstring& speaker) const;
@@ -69,3 +71,5 @@ private:
     void OnSkipClicked(Core::THolder<Core::UI::CControlBase> button, const Core::Vector2& point, Core::Input::Key key);
     Core::THolder<CDlgCharacter> PortraitOf(const std::wstring& speaker);
 };
+
+} // namespace ISpy

@@ -9,6 +9,8 @@
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/StoryRules.h"
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {

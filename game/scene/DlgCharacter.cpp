@@ -1,5 +1,7 @@
 #include "game/scene/DlgCharacter.h"
 
+namespace ISpy {
+
 void CDlgCharacter::SetSide(CharacterPosition side)
 {
     if (side == Side) return;
@@ -7,3 +9,5 @@ void CDlgCharacter::SetSide(CharacterPosition side)
     SetScaleXY(-scale.x, scale.y);
     Side = side;
 }
+
+} // namespace ISpy

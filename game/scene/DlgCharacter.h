@@ -4,6 +4,8 @@
 #include "core2/Container.h"
 #include "game/scene/CharacterPosition.h"
 
+namespace ISpy {
+
 class CDlgCharacter : public Core::CContainer {
 public:
     // The anchor at the character's mouth, where the speech scroll points.
@@ -15,3 +17,5 @@ public:
     CharacterPosition Side = CharacterPosition::Right;
     bool Hidden = true;
 };
+
+} // namespace ISpy

@@ -2,6 +2,8 @@
 
 #include "core2/InputManager.h"
 
+namespace ISpy {
+
 namespace {
 
 bool IsHit(Core::UI::CControlBase& button, const Core::Vector2& point)
@@ -74,3 +76,5 @@ void CGamePanel::TrackButton(const Core::Vector2& point)
         OnMouseUpOutside(point, key);
     }
 }
+
+} // namespace ISpy

@@ -4,6 +4,8 @@
 #include "anims/registry/RoleAccess.h"
 #include "core2/UI/ControlBase.h"
 
+namespace ISpy {
+
 // Its other parts (the task-card panel "Panel", the "Lock", the buttons) are reached by role name.
 class CGamePanel : public Anims::TRoleAccess<Core::UI::CControlBase> {
 public:
@@ -16,3 +18,5 @@ private:
     void TrackHover(bool hover);
     void TrackButton(const Core::Vector2& point);
 };
+
+} // namespace ISpy

@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+namespace ISpy {
+
 namespace {
 
 constexpr std::uint32_t kPointerHeldFlag = 64;
@@ -37,7 +39,7 @@ bool CHandPrint::IsSolved() { return std::fabs(m_progress - m_maximum) < std::nu
 
 void CHandPrint::Activate()
 {
-    Core::CInsetSpecialBase::Activate();
+    ISpy::CInsetSpecialBase::Activate();
     m_lastPointer = EnginePointer();
     m_maximum = kMaximum;
     m_progress = 0.0f;
@@ -48,7 +50,7 @@ void CHandPrint::Activate()
 
 void CHandPrint::OnMouseEnter()
 {
-    Core::CInsetSpecialBase::OnMouseEnter();
+    ISpy::CInsetSpecialBase::OnMouseEnter();
     // Entering restarts the distance from the entry point.
     m_lastPointer = EnginePointer();
     m_inside = true;
@@ -56,20 +58,20 @@ void CHandPrint::OnMouseEnter()
 
 void CHandPrint::OnMouseLeave()
 {
-    Core::CInsetSpecialBase::OnMouseLeave();
+    ISpy::CInsetSpecialBase::OnMouseLeave();
     m_inside = false;
 }
 
 void CHandPrint::OnClick(const Core::Vector2& point, Core::Input::Key key)
 {
-    Core::CInsetSpecialBase::OnClick(point, key);
+    ISpy::CInsetSpecialBase::OnClick(point, key);
     if (!m_dusting || m_brushPutAway || !Screen) return;
     Screen->SendValue(ISpy::ScreenValueType::ClickInventoryItem, ISpy::CScreenValueData(std::string(kBrushItem)));
 }
 
 void CHandPrint::OnUpdate(const float& dt)
 {
-    Core::CInsetSpecialBase::OnUpdate(dt);
+    ISpy::CInsetSpecialBase::OnUpdate(dt);
     if (Screen && Screen->GetHeldItem() == kBrushItem) {
         m_dusting = true;
         if (!Screen->TestFlags(kPointerHeldFlag)) Dust();
@@ -91,3 +93,5 @@ void CHandPrint::Dust()
         part->SetAlpha(m_progress / m_maximum);
     m_lastPointer = pointer;
 }
+
+} // namespace ISpy

@@ -7,7 +7,9 @@
 #include "game/scene/InsetSpecialBase.h"
 #include <list>
 
-class CHandPrint : public Core::CInsetSpecialBase {
+namespace ISpy {
+
+class CHandPrint : public ISpy::CInsetSpecialBase {
 public:
     static constexpr float kMaximum = 700.0f;
     static constexpr const char* kBrushItem = "powderbrush";
@@ -41,3 +43,5 @@ private:
     bool m_dusting = false;
     bool m_brushPutAway = false;
 };
+
+} // namespace ISpy

@@ -6,6 +6,8 @@
 #include "core2/Xml/GameObject.h"
 #include <string>
 
+namespace ISpy {
+
 class CISpyGameObject : public Core::Xml::CGameObject {
 public:
     static Core::THolder<CISpyGameObject> Create();
@@ -19,3 +21,5 @@ public:
     // Set on the black silhouette copies laid over some objects when the scene starts.
     bool HasMask = false;
 };
+
+} // namespace ISpy

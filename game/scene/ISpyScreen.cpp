@@ -7,6 +7,8 @@
 #include "game/scene/MusicPlayer.h"
 #include <algorithm>
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {

@@ -26,7 +26,7 @@ namespace ISpy {
 
 enum ScreenState : std::int32_t { ScreenStateInitial = 0, ScreenStatePlaying = 1, ScreenStateDone = 2 };
 
-class CISpyScreen : public Core::CRefCount, public IMiniGameHost {
+class CISpyScreen : public Core::CRefCount, public Minigames::IMiniGameHost {
 public:
     using StrategyHolder = Core::THolder<CScreenStrategyBase>;
     using StrategyList = std::list<StrategyHolder>;
@@ -77,7 +77,7 @@ public:
     std::int32_t GetState() const { return m_state; }
     void SetState(std::int32_t state);
     // The running scene's saved state; null before Start.
-    SceneState* GetSceneState() const { return m_sceneState; }
+    State::SceneState* GetSceneState() const { return m_sceneState; }
     Core::THolder<CSceneAnimation> GetSceneAnimation() const { return m_scene; }
     Core::THolder<Core::CContainer> GetRoot() const { return m_root; }
     const StrategyList& GetStrategies() const { return m_strategies; }
@@ -122,7 +122,7 @@ private:
     Core::Xml::CXmlDocument m_secondDocument;
 
     std::string m_sceneKey;
-    SceneState* m_sceneState = nullptr;
+    State::SceneState* m_sceneState = nullptr;
     std::uint32_t m_flags = 0;
     Core::Vector2 m_pressPosition{0, 0};
     bool m_pressed = false;

@@ -2,7 +2,9 @@
 #include "anims/registry/TextureTable.h"
 #include "core2/Scene.h"
 
-namespace Core {
+using namespace Core;
+
+namespace ISpy {
 
 namespace {
 
@@ -77,4 +79,4 @@ void CInsetAnim::DropGround()
     m_ground = nullptr;
 }
 
-} // namespace Core
+} // namespace ISpy

@@ -11,13 +11,13 @@
 #include "core2/UI/ControlBase.h"
 #include <string>
 
-namespace Core {
+namespace ISpy {
 
-class CInsetAnim : public UI::CControlBase {
+class CInsetAnim : public Core::UI::CControlBase {
 public:
     // Narrow child name to child, in the order in which the builder filed them; a click goes to
     // the first visible child hit in this order.
-    using NamedChildMap = TOrderedMap<std::string, THolder<CComponent>>;
+    using NamedChildMap = Core::TOrderedMap<std::string, Core::THolder<Core::CComponent>>;
 
     CInsetAnim();
     ~CInsetAnim() override;
@@ -25,11 +25,11 @@ public:
     // The clickable children by name ("Frame" is never among them).
     virtual NamedChildMap& GetNamedChildren() = 0;
     // The "Helper" child, the puzzle control; empty for an inset without a puzzle.
-    virtual THolder<CComponent>& GetHelper(THolder<CComponent>& out);
+    virtual Core::THolder<Core::CComponent>& GetHelper(Core::THolder<Core::CComponent>& out);
     // The "Frame" child; empty only before it is built.
-    virtual THolder<CComponent>& GetFrame(THolder<CComponent>& out) = 0;
+    virtual Core::THolder<Core::CComponent>& GetFrame(Core::THolder<Core::CComponent>& out) = 0;
 
-    void SetScene(THolder<CScene> scene) override;
+    void SetScene(Core::THolder<Core::CScene> scene) override;
     void SetVisible(bool visible) override;
     void SetLayer(std::int32_t layer) override;
 
@@ -38,7 +38,7 @@ private:
     void DropGround();
 
     // Not a child: it neither takes clicks nor counts among the inset's parts.
-    THolder<CSprite> m_ground;
+    Core::THolder<Core::CSprite> m_ground;
 };
 
-} // namespace Core
+} // namespace ISpy

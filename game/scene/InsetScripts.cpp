@@ -14,6 +14,8 @@
 #include "game/scene/ScriptSteps.h"
 #include "game/scene/ScriptVerb.h"
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {

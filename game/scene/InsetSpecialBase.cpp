@@ -1,6 +1,8 @@
 #include "game/scene/InsetSpecialBase.h"
 
-namespace Core {
+using namespace Core;
+
+namespace ISpy {
 
 CInsetSpecialBase::CInsetSpecialBase() = default;
 
@@ -12,4 +14,4 @@ void CInsetSpecialBase::OnUpdate(const float& dt)
     CheckSolved();
 }
 
-} // namespace Core
+} // namespace ISpy

@@ -5,12 +5,10 @@
 #include "game/scene/UniqueObject.h"
 
 namespace ISpy {
+
 class CISpyScreen;
-}
 
-namespace Core {
-
-class CInsetSpecialBase : public CUniqueObject, public UI::CControlBase {
+class CInsetSpecialBase : public CUniqueObject, public Core::UI::CControlBase {
 public:
     CInsetSpecialBase();
     ~CInsetSpecialBase() override;
@@ -18,7 +16,7 @@ public:
     void OnUpdate(const float& dt) override;
 
     // Set by the inset strategy when it opens the inset; not owned.
-    ISpy::CISpyScreen* Screen = nullptr;
+    CISpyScreen* Screen = nullptr;
 };
 
-} // namespace Core
+} // namespace ISpy

@@ -13,6 +13,8 @@
 #include "game/scene/SceneLog.h"
 #include <algorithm>
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {
@@ -24,7 +26,7 @@ constexpr std::uint32_t kEventWaitingFlag = 256;
 // Either word blocks; TestFlags asks for all bits of its mask.
 bool HoldsAny(const CISpyScreen& screen, std::uint32_t a, std::uint32_t b) { return screen.TestFlags(a) || screen.TestFlags(b); }
 
-Core::THolder<Core::UI::CControlBase> CloseButtonOf(Core::CInsetAnim& inset)
+Core::THolder<Core::UI::CControlBase> CloseButtonOf(ISpy::CInsetAnim& inset)
 {
     Core::THolder<Core::CComponent> frame;
     inset.GetFrame(frame);
@@ -71,7 +73,7 @@ bool CInsetStrategy::OpenInset(std::string name, std::int32_t argument)
         LogSceneProblem("inset \"" + name + "\" has no profile state or no game data");
         return false;
     }
-    Core::THolder<Core::CInsetAnim> made = Anims::InsetsAnim::TryCreate(name);
+    Core::THolder<ISpy::CInsetAnim> made = Anims::InsetsAnim::TryCreate(name);
     if (!made) {
         LogSceneProblem("inset \"" + name + "\" is not a known inset");
         return false;
@@ -130,12 +132,12 @@ void CInsetStrategy::OnInsetShown()
     if (auto helper = GetHelperSpecial()) helper->SolvedEvent.Add(Core::MakeDelegate(this, &CInsetStrategy::OnHelperComplete));
 }
 
-Core::THolder<Core::CInsetSpecialBase> CInsetStrategy::GetHelperSpecial() const
+Core::THolder<ISpy::CInsetSpecialBase> CInsetStrategy::GetHelperSpecial() const
 {
     if (!Inset) return {};
     Core::THolder<Core::CComponent> helper;
     Inset->GetHelper(helper);
-    return Core::THolder<Core::CInsetSpecialBase>(dynamic_cast<Core::CInsetSpecialBase*>(helper.Get()));
+    return Core::THolder<ISpy::CInsetSpecialBase>(dynamic_cast<ISpy::CInsetSpecialBase*>(helper.Get()));
 }
 
 // The puzzle starts afresh at every opening, so without a mark a second solve would pay again. The
@@ -166,7 +168,7 @@ void CInsetStrategy::OnInsetClick(Core::THolder<Core::UI::CControlBase>, const C
     CISpyScreen* screen = GetScreen();
     if (!Inset || !screen || HoldsAny(*screen, kPointerHeldFlag, kSceneAnimatingFlag)) return;
     // The script may close or replace the inset; the walk keeps this one alive.
-    Core::THolder<Core::CInsetAnim> inset = Inset;
+    Core::THolder<ISpy::CInsetAnim> inset = Inset;
     bool accepted = false;
     for (auto& [name, part] : PartsUnder(*inset, point)) {
         if (accepted) break;
@@ -177,7 +179,7 @@ void CInsetStrategy::OnInsetClick(Core::THolder<Core::UI::CControlBase>, const C
 
 // Where parts overlap (papers fanned out on a pile) the click goes to the one the player sees on
 // top first: the highest layer; parts of one layer keep the map's order.
-std::vector<std::pair<std::string, Core::THolder<Core::CComponent>>> CInsetStrategy::PartsUnder(Core::CInsetAnim& inset,
+std::vector<std::pair<std::string, Core::THolder<Core::CComponent>>> CInsetStrategy::PartsUnder(ISpy::CInsetAnim& inset,
                                                                                                const Core::Vector2& point)
 {
     std::vector<std::pair<std::string, Core::THolder<Core::CComponent>>> hit;
@@ -235,7 +237,7 @@ void CInsetStrategy::UnhookInset()
 void CInsetStrategy::FinishClose()
 {
     if (!Inset) return;
-    Core::THolder<Core::CInsetAnim> closing = Inset;
+    Core::THolder<ISpy::CInsetAnim> closing = Inset;
     if (auto helper = GetHelperSpecial()) helper->SolvedEvent.Remove(Core::MakeDelegate(this, &CInsetStrategy::OnHelperComplete));
     CISpyScreen* screen = GetScreen();
     Core::THolder<Core::UI::CControlBase> hud = screen ? screen->GetHudPanel() : nullptr;

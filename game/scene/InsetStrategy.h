@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-struct GroupItem;
-struct InsetDef;
-struct InsetState;
-struct TriggerDef;
+namespace State { struct GroupItem; }
+namespace State { struct InsetDef; }
+namespace State { struct InsetState; }
+namespace State { struct TriggerDef; }
 
 namespace ISpy {
 
@@ -39,14 +39,14 @@ public:
     bool OpenInset(std::string name, std::int32_t argument);
     void OnInsetShown();
     void OnInsetClick(Core::THolder<Core::UI::CControlBase> control, const Core::Vector2& point, Core::Input::Key key);
-    static std::vector<std::pair<std::string, Core::THolder<Core::CComponent>>> PartsUnder(Core::CInsetAnim& inset,
+    static std::vector<std::pair<std::string, Core::THolder<Core::CComponent>>> PartsUnder(ISpy::CInsetAnim& inset,
                                                                                         const Core::Vector2& point);
     void RequestClose(Core::THolder<Core::UI::CControlBase> control, const Core::Vector2& point, Core::Input::Key key);
     void UnhookInset();
     void FinishClose();
 
     // The inset puzzle behind the inset's "Helper" child; empty without one.
-    Core::THolder<Core::CInsetSpecialBase> GetHelperSpecial() const;
+    Core::THolder<ISpy::CInsetSpecialBase> GetHelperSpecial() const;
     // The inset puzzle reports that it is solved: "HelperComplete" runs once per player and
     // opening argument.
     virtual void OnHelperComplete(bool solved);
@@ -56,19 +56,19 @@ public:
     // The inset's script answers a click on a named part; true when the part took the click.
     virtual bool ClickPart(const Core::THolder<Core::CComponent>& part, const std::string& name);
     void FireInsetEvent(const Core::THolder<Core::CComponent>& object, const std::string& key);
-    void RunInsetActions(const Core::THolder<Core::CComponent>& object, std::vector<GroupItem> actions);
+    void RunInsetActions(const Core::THolder<Core::CComponent>& object, std::vector<State::GroupItem> actions);
     // Runs the event of every trigger whose parts all have the expected state.
     void CheckInsetTriggers();
-    void SetPartVisible(const GroupItem& action);
-    void SetPartActive(const GroupItem& action);
-    void CountPart(const GroupItem& action);
-    void TakeItem(const Core::THolder<Core::CComponent>& object, const GroupItem& action);
-    void SelectJournalEntry(const GroupItem& action);
+    void SetPartVisible(const State::GroupItem& action);
+    void SetPartActive(const State::GroupItem& action);
+    void CountPart(const State::GroupItem& action);
+    void TakeItem(const Core::THolder<Core::CComponent>& object, const State::GroupItem& action);
+    void SelectJournalEntry(const State::GroupItem& action);
 
     const std::string& GetInsetName() const { return InsetName; }
-    const Core::THolder<Core::CInsetAnim>& GetInset() const { return Inset; }
-    const InsetDef* GetOpenInsetData() const { return OpenInsetData; }
-    InsetState* GetOpenInsetState() const { return OpenInsetState; }
+    const Core::THolder<ISpy::CInsetAnim>& GetInset() const { return Inset; }
+    const State::InsetDef* GetOpenInsetData() const { return OpenInsetData; }
+    State::InsetState* GetOpenInsetState() const { return OpenInsetState; }
 
 protected:
     void Post(ScreenValueType type, CScreenValueData data);
@@ -77,12 +77,12 @@ protected:
     void FadeThenFinish(float seconds);
 
     std::string InsetName;
-    Core::THolder<Core::CInsetAnim> Inset;
-    const InsetDef* OpenInsetData = nullptr;
-    InsetState* OpenInsetState = nullptr;
+    Core::THolder<ISpy::CInsetAnim> Inset;
+    const State::InsetDef* OpenInsetData = nullptr;
+    State::InsetState* OpenInsetState = nullptr;
 
 private:
-    bool TriggerHolds(const TriggerDef& trigger, const InsetState& state) const;
+    bool TriggerHolds(const State::TriggerDef& trigger, const State::InsetState& state) const;
     std::string HelperMark() const;
     std::int32_t m_helperArgument = 0;
     // The press still held when the inset began to take input (0: none); its release is no click.

@@ -18,6 +18,8 @@
 #include "game/scene/StoryRules.h"
 #include <algorithm>
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {

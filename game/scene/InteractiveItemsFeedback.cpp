@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {

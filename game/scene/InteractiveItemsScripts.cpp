@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cctype>
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {

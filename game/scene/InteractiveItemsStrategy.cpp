@@ -14,6 +14,8 @@
 #include "game/scene/SceneRecords.h"
 #include <cstdlib>
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {

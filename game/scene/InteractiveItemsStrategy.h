@@ -33,13 +33,13 @@ public:
 
     // Scripts
     void RunEventKey(std::string key);
-    void RunActions(Core::THolder<CISpyGameObject> object, std::vector<GroupItem> actions);
+    void RunActions(Core::THolder<CISpyGameObject> object, std::vector<State::GroupItem> actions);
     void CheckTriggers();
     void SetObjectShown(Core::THolder<CISpyGameObject> object, bool shown, std::int32_t ms);
-    void SetObjectActive(const GroupItem& action);
-    void AdvanceObject(const GroupItem& action);
-    void SetBackShown(const GroupItem& action);
-    void PlayObjectAnimation(Core::THolder<CISpyGameObject> object, const GroupItem& action);
+    void SetObjectActive(const State::GroupItem& action);
+    void AdvanceObject(const State::GroupItem& action);
+    void SetBackShown(const State::GroupItem& action);
+    void PlayObjectAnimation(Core::THolder<CISpyGameObject> object, const State::GroupItem& action);
 
     // Dragging
     void BringToFront(Core::THolder<CISpyGameObject> object);
@@ -54,8 +54,8 @@ public:
     void OnListedObjectFaded(Core::THolder<CISpyGameObject> object);
     void FadeShadow(Core::THolder<CISpyGameObject> object);
     virtual void ReturnHandObject();
-    virtual void TakeItem(const Core::THolder<CISpyGameObject>& object, const GroupItem& action);
-    virtual void TakeInHand(const GroupItem& action);
+    virtual void TakeItem(const Core::THolder<CISpyGameObject>& object, const State::GroupItem& action);
+    virtual void TakeInHand(const State::GroupItem& action);
     Core::THolder<CScreenValueData> BuildHeldItemTargets(const std::string& item);
     void ToggleShadow(Core::THolder<CISpyGameObject> object);
     // "sh_" and the name without every "it_", then "im_", then "i_".
@@ -72,17 +72,17 @@ public:
     void PlayRandomAmbient(const std::string& name);
     // The first entry of the journal spread that shows the entry.
     static std::int32_t JournalPageOf(std::int32_t entry);
-    virtual void OpenLocation(const GroupItem& action);
-    virtual void AddJournalRecord(const GroupItem& action);
-    virtual void RevealMapButton(const GroupItem& action);
-    virtual void RevealJournalButton(const GroupItem& action);
-    virtual void SetAmbient(const GroupItem& action);
-    virtual void ShowCompletedIcon(const GroupItem& action);
-    virtual void HideCompletedIcon(const GroupItem& action);
+    virtual void OpenLocation(const State::GroupItem& action);
+    virtual void AddJournalRecord(const State::GroupItem& action);
+    virtual void RevealMapButton(const State::GroupItem& action);
+    virtual void RevealJournalButton(const State::GroupItem& action);
+    virtual void SetAmbient(const State::GroupItem& action);
+    virtual void ShowCompletedIcon(const State::GroupItem& action);
+    virtual void HideCompletedIcon(const State::GroupItem& action);
 
     void OnBackLoop(Core::THolder<Core::CAnimation> back);
 
-    SceneDef Definition;
+    State::SceneDef Definition;
     Core::TOrderedMap<std::string, Core::THolder<MP_Emitter>> Glints;
     Core::THolder<CISpyGameObject> HandObject;
     Core::THolder<CISpyGameObject> DragObject;
@@ -96,22 +96,22 @@ public:
     Core::THolder<MP_Emitter> JournalGlint;
 
 private:
-    void RunAction(const Core::THolder<CISpyGameObject>& object, const GroupItem& action);
-    void RunScriptedAction(const Core::THolder<CISpyGameObject>& object, const GroupItem& action);
+    void RunAction(const Core::THolder<CISpyGameObject>& object, const State::GroupItem& action);
+    void RunScriptedAction(const Core::THolder<CISpyGameObject>& object, const State::GroupItem& action);
     void Post(ScreenValueType type, CScreenValueData data);
     void MakeMasks();
     void ApplyVisibility();
     void MakeBacks();
     void MuteShadowHits();
-    void GoToLocation(const GroupItem& action);
-    void DelayedEvent(const GroupItem& action);
-    void SetInsetPart(const GroupItem& action);
-    void SetPendingEvent(const GroupItem& action);
-    void NextChapter(const GroupItem& action);
-    void PlayBack(const GroupItem& action);
-    void SetCursor(const Core::THolder<CISpyGameObject>& object, const GroupItem& action);
-    void StopSound(const GroupItem& action);
-    void MarkMapKnown(const GroupItem& action);
+    void GoToLocation(const State::GroupItem& action);
+    void DelayedEvent(const State::GroupItem& action);
+    void SetInsetPart(const State::GroupItem& action);
+    void SetPendingEvent(const State::GroupItem& action);
+    void NextChapter(const State::GroupItem& action);
+    void PlayBack(const State::GroupItem& action);
+    void SetCursor(const Core::THolder<CISpyGameObject>& object, const State::GroupItem& action);
+    void StopSound(const State::GroupItem& action);
+    void MarkMapKnown(const State::GroupItem& action);
     void SetLoopMode(const Core::THolder<MP_Emitter>& emitter, int mode);
     void RefuseItem();
     Core::THolder<MP_Emitter> MakeGlint(const char* emitter);
@@ -124,7 +124,7 @@ private:
     std::vector<Core::THolder<CISpyGameObject>> DragableObjects() const;
     Core::Vector2 Limit(const Core::THolder<CISpyGameObject>& object, Core::Vector2 position, bool truncate,
                         bool* limited) const;
-    SceneState* Record() const;
+    State::SceneState* Record() const;
     Core::THolder<CISpyGameObject> Find(const std::string& name) const;
 
     int m_triggerDepth = 0;

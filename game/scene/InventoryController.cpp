@@ -8,6 +8,8 @@
 #include "game/scene/SceneLog.h"
 #include <algorithm>
 
+namespace ISpy {
+
 namespace {
 constexpr std::int32_t kFlyingLayer = 1500;
 constexpr float kToolTipDelay = 0.1f;
@@ -145,3 +147,5 @@ Core::THolder<CInventoryItem> CreateInventoryItem(const std::string& id, int cou
                      kToolTipDelay, kToolTipFade);
     return item;
 }
+
+} // namespace ISpy

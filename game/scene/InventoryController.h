@@ -8,6 +8,8 @@
 #include <list>
 #include <string>
 
+namespace ISpy {
+
 class CCardPanelBase;
 
 class CInventoryController : public Core::CRefCount, public Core::CActionWorker {
@@ -54,3 +56,5 @@ private:
 // A new item picture for the id, not yet on the panel; empty (with one log line) when the Items
 // folder knows no item of that id.
 Core::THolder<CInventoryItem> CreateInventoryItem(const std::string& id, int count);
+
+} // namespace ISpy

@@ -6,6 +6,10 @@
 
 #include <cmath>
 
+using namespace State;
+
+namespace ISpy {
+
 namespace {
 constexpr const char* kCounterFont = ".\\fonts\\TopComment.bin";
 constexpr std::int32_t kBlendAlpha = 2;
@@ -63,3 +67,5 @@ void CInventoryItem::WriteCounter()
 {
     m_counterLabel->SetText(Core::FormatWithTwoInts(L"{0}/{1}", m_found, m_total));
 }
+
+} // namespace ISpy

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace ISpy {
+
 class CInventoryItem : public Core::UI::CControlBase {
 public:
     CInventoryItem();
@@ -31,3 +33,5 @@ private:
     std::int32_t m_found = 0;
     std::int32_t m_total = 0;
 };
+
+} // namespace ISpy

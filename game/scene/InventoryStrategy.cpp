@@ -5,6 +5,8 @@
 #include "state/ProfileManager.h"
 #include "game/scene/ISpyScreen.h"
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {

@@ -15,8 +15,12 @@
 #include <utility>
 #include <vector>
 
+namespace ISpy {
+
 class CCardPanelBase;
 class CGamePanel;
+
+} // namespace ISpy
 
 class ShaSpline;
 
@@ -117,13 +121,13 @@ private:
     std::function<void()> HoldPanelStep();
     std::function<void()> ReleasePanelStep();
     // Cards of this visit.
-    void PickFirstVisitCards(CardDefinitions& definitions, SceneState& record) const;
-    void RestoreSavedCards(CardDefinitions& definitions, SceneState& record) const;
+    void PickFirstVisitCards(CardDefinitions& definitions, State::SceneState& record) const;
+    void RestoreSavedCards(CardDefinitions& definitions, State::SceneState& record) const;
     // Makes the card with the scene objects it names; returns how many were found.
     int AddCard(const Core::THolder<CShopperCardData>& definition);
-    void HideFoundObjects(const SceneState& record);
+    void HideFoundObjects(const State::SceneState& record);
     // The extra card of a scene with a last card (see StoryRules.h), after its other cards.
-    void BringLastCard(ObjectState& state, const std::string& item);
+    void BringLastCard(State::ObjectState& state, const std::string& item);
     bool LastCardHasCome(const std::string& item) const;
 
     Core::THolder<CGamePanel> m_panel;

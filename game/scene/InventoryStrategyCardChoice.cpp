@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {

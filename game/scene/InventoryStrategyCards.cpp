@@ -14,6 +14,8 @@
 #include "game/scene/StoryRules.h"
 #include <algorithm>
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {

@@ -15,6 +15,8 @@
 #include <array>
 #include <memory>
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {

@@ -13,6 +13,9 @@
 #include <cstdint>
 #include <vector>
 
+using namespace Minigames;
+using namespace State;
+
 namespace ISpy {
 
 namespace {

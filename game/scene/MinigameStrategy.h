@@ -41,7 +41,7 @@ public:
     void PostHintRemark();
     void SetFrameEnabled(bool enabled);
 
-    const Core::THolder<CMiniGameCoreBase>& GetCore() const { return core; }
+    const Core::THolder<Minigames::CMiniGameCoreBase>& GetCore() const { return core; }
     const std::string& GetCompletionEvent() const { return completionEvent; }
     const std::string& GetGameKey() const { return gameKey; }
 
@@ -55,7 +55,7 @@ private:
     void FadeFrame(float to, void (CMinigameStrategy::*then)());
     void Post(ScreenValueType type, CScreenValueData data);
 
-    Core::THolder<CMiniGameCoreBase> core;
+    Core::THolder<Minigames::CMiniGameCoreBase> core;
     std::string completionEvent;
     std::string gameKey;
     Core::THolder<Core::UI::CControlBase> m_uiLayer;

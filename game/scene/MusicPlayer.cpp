@@ -2,6 +2,10 @@
 #include "state/ProfileManager.h"
 #include "core2/SoundByName.h"
 
+using namespace State;
+
+namespace ISpy {
+
 namespace {
 
 constexpr float kStopFade = 1.0f;
@@ -66,3 +70,5 @@ void MusicPlayer::SetMode(int mode)
         return;
     }
 }
+
+} // namespace ISpy

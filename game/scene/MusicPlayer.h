@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace ISpy {
+
 class MusicPlayer {
 public:
     static MusicPlayer& Instance();
@@ -30,3 +32,5 @@ private:
     std::int32_t m_mode = 0;
     RandomFunction m_random = &std::rand;
 };
+
+} // namespace ISpy

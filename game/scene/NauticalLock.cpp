@@ -9,6 +9,8 @@
 #include "game/scene/SceneLog.h"
 #include "platform/EngineInterface.h"
 
+namespace ISpy {
+
 namespace {
 
 Core::THolder<Core::CActionBase> LinearMove(const Core::THolder<Core::CComponent>& part, const Core::Vector2& from,
@@ -147,3 +149,5 @@ void CNauticalLock::Remove(bool unloadTextures)
     for (auto& column : m_tiles)
         column.fill(nullptr);
 }
+
+} // namespace ISpy

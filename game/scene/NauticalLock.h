@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-class CNauticalLock : public Core::CInsetSpecialBase, public Core::CActionWorker {
+namespace ISpy {
+
+class CNauticalLock : public ISpy::CInsetSpecialBase, public Core::CActionWorker {
 public:
     using PartHolder = Core::THolder<Core::CComponent>;
     using ButtonMap = Core::TOrderedMap<std::string, PartHolder>;
@@ -65,3 +67,5 @@ private:
     std::vector<int> m_shown;
     std::array<std::array<PartHolder, kTiles>, kColumns> m_tiles;
 };
+
+} // namespace ISpy

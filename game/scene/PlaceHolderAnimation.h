@@ -5,8 +5,12 @@
 #include "core2/Container.h"
 #include "core2/Holder.h"
 
+namespace ISpy {
+
 class CPlaceHolderAnimation : public Core::CAnimation {
 public:
     // The anchor "Place", counted once more for `out`; empty only before the build.
     virtual Core::THolder<Core::CContainer>& GetPlace(Core::THolder<Core::CContainer>& out) = 0;
 };
+
+} // namespace ISpy

@@ -3,6 +3,10 @@
 #include "core2/TextTable.h"
 #include "game/scene/ReplyPages.h"
 
+using namespace State;
+
+namespace ISpy {
+
 CReply::CReply() : CurrentPage(Pages.end()) {}
 
 void CReply::Parse(DialogLine line)
@@ -27,3 +31,5 @@ void CReply::ApplyCommands(const std::wstring& commands)
             Act = parts[1];
     }
 }
+
+} // namespace ISpy

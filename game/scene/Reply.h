@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
+namespace ISpy {
+
 class CReply : public Core::CRefCount {
 public:
     CReply();
 
     // Fills the reply from the line: speaker, pages of the looked-up text, then the commands
     // ("KEY:value" pieces joined by ";"; keys match "POS" and "ACT" as prefixes, any case).
-    void Parse(DialogLine line);
+    void Parse(State::DialogLine line);
 
     std::vector<std::wstring> Pages;
     std::vector<std::wstring>::iterator CurrentPage;
@@ -26,3 +28,5 @@ public:
 private:
     void ApplyCommands(const std::wstring& commands);
 };
+
+} // namespace ISpy

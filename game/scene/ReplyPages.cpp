@@ -1,6 +1,8 @@
 #include "game/scene/ReplyPages.h"
 #include <array>
 
+namespace ISpy {
+
 namespace {
 
 constexpr wchar_t kIdeographicFullStop = 0x3002;
@@ -73,3 +75,5 @@ std::vector<std::wstring> SplitIntoPages(const std::wstring& text, std::int32_t 
     if (cut < text.size()) AddPiece(pages, text.substr(cut), limit);
     return pages;
 }
+
+} // namespace ISpy

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <iterator>
 
+namespace ISpy {
+
 namespace {
 
 constexpr float kThreeHalvesPi = 4.712389f;
@@ -246,3 +248,5 @@ void CSafeLock::UpdateSkipCharge(float dt)
     PlayOnce(kChargedSound);
     if (spot) spot->SetAlpha(0.0f);
 }
+
+} // namespace ISpy

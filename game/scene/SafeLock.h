@@ -10,7 +10,9 @@
 #include "game/scene/InsetSpecialBase.h"
 #include <vector>
 
-class CSafeLock : public Core::CInsetSpecialBase, public Core::CActionWorker {
+namespace ISpy {
+
+class CSafeLock : public ISpy::CInsetSpecialBase, public Core::CActionWorker {
 public:
     using PartHolder = Core::THolder<Core::CComponent>;
     using ControlHolder = Core::THolder<Core::UI::CControlBase>;
@@ -82,3 +84,5 @@ private:
     Core::Vector2 m_skipSpotHome; // where "SkipSpot" was built
     float m_skipCharge = kSkipChargeSeconds;
 };
+
+} // namespace ISpy

@@ -3,6 +3,8 @@
 #include "core2/Xml/XmlDocument.h"
 #include "core2/Xml/XmlException.h"
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {

@@ -12,6 +12,6 @@ std::string ScenePath(const std::string& key, const char* suffix);
 // True when the scene file of that key reads into layers; silent either way.
 bool SceneReadable(const std::string& key);
 // True when the chapter's map shows an open room whose scene reads.
-bool MapOffersReadableRoom(const ProfileRecord& profile, std::int32_t chapter);
+bool MapOffersReadableRoom(const State::ProfileRecord& profile, std::int32_t chapter);
 
 } // namespace ISpy

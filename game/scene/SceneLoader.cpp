@@ -5,6 +5,8 @@
 #include "game/scene/SceneLog.h"
 #include <cmath>
 
+namespace ISpy {
+
 namespace {
 
 using Core::Xml::AdditionalDataList;
@@ -102,3 +104,5 @@ Core::THolder<CISpyGameObject> CreateSceneGameObject(const Core::Xml::LayerRecor
     object->SetObjectName(Core::Trim(layer.name, " ", 3));
     return object;
 }
+
+} // namespace ISpy

@@ -5,6 +5,8 @@
 #include "game/scene/ISpyGameObject.h"
 #include <string>
 
+namespace ISpy {
+
 // Empty when the scene file is missing or unreadable (one log line). A missing or unreadable
 // object-data file gives objects without kinds (one log line); an empty path opens no data file.
 Core::THolder<CSceneAnimation> LoadSceneAnimation(const std::string& sceneFile, const std::string& dataFile,
@@ -17,3 +19,5 @@ Core::THolder<CISpyGameObject> CreateSceneGameObject(const Core::Xml::LayerRecor
                                                      const Core::THolder<Core::Xml::CAdditionalObjectData>& data,
                                                      const std::string& sceneFolder,
                                                      CSceneAnimation::SheetTable& sheets);
+
+} // namespace ISpy

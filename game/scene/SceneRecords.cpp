@@ -2,6 +2,8 @@
 #include "state/GameData.h"
 #include "core2/KeyedMap.h"
 
+using namespace State;
+
 namespace ISpy {
 
 const ObjectState& ReadObjectState(const SceneState& scene, const std::string& name)

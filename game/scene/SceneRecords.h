@@ -9,10 +9,10 @@
 namespace ISpy {
 
 // The saved state of an object; a missing one reads as inactive and invisible.
-const ObjectState& ReadObjectState(const SceneState& scene, const std::string& name);
+const State::ObjectState& ReadObjectState(const State::SceneState& scene, const std::string& name);
 // The saved state of an object for writing, created (keyed by its name) when missing.
-ObjectState& WriteObjectState(SceneState& scene, const std::string& name);
+State::ObjectState& WriteObjectState(State::SceneState& scene, const std::string& name);
 // The game data's definition of a scene; a missing one reads as an empty adventure scene.
-const SceneDef& FindSceneDef(const std::string& sceneKey);
+const State::SceneDef& FindSceneDef(const std::string& sceneKey);
 
 } // namespace ISpy

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace ISpy {
+
 namespace {
 constexpr std::int32_t kCardLayer = 4;
 } // namespace
@@ -90,3 +92,5 @@ void CShopperCard::ListItems()
     for (auto& item : items)
         item->Collected = false;
 }
+
+} // namespace ISpy

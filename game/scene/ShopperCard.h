@@ -7,6 +7,8 @@
 #include "game/scene/ShopperCardData.h"
 #include <vector>
 
+namespace ISpy {
+
 class CShopperCard : public Core::CRefCount {
 public:
     explicit CShopperCard(Core::THolder<CShopperCardData> data);
@@ -39,3 +41,5 @@ private:
     Core::THolder<CShopperCardData> data;
     bool complete = false;
 };
+
+} // namespace ISpy

@@ -1,5 +1,7 @@
 #include "game/scene/ShopperCardBaseAnim.h"
 
+namespace ISpy {
+
 void CShopperCardBaseAnim::PlayWindow(float start, float end)
 {
     SetStart(start);
@@ -8,3 +10,5 @@ void CShopperCardBaseAnim::PlayWindow(float start, float end)
     SetPingPong(false);
     Play();
 }
+
+} // namespace ISpy

@@ -9,6 +9,8 @@ class CLabel;
 class CSprite;
 } // namespace Core
 
+namespace ISpy {
+
 class CShopperCardBaseAnim : public Core::CAnimation {
 public:
     // A counted holder of the caption label, stored into `out`.
@@ -24,3 +26,5 @@ protected:
     // Plays the part of the timeline from `start` to `end` (seconds) once, forwards.
     void PlayWindow(float start, float end);
 };
+
+} // namespace ISpy

@@ -5,6 +5,8 @@
 
 #include <exception>
 
+namespace ISpy {
+
 CShopperCardData::CShopperCardData(const Core::Xml::CXmlElement& card)
     : iconId(card.GetAttribute<std::int32_t>("IconID"))
 {
@@ -23,3 +25,5 @@ Core::THolder<CShopperCardData> CShopperCardData::Read(const Core::Xml::CXmlElem
         return nullptr;
     }
 }
+
+} // namespace ISpy

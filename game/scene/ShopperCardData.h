@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace ISpy {
+
 class CShopperCardData : public Core::CRefCount {
 public:
     // Throws the XML model's exception when "IconID", "Captions" or "Items" is missing.
@@ -20,3 +22,5 @@ public:
     // How much the scene wants the card: 2 always, 1 undecided, 0 only to fill up.
     std::int32_t priority = 1;
 };
+
+} // namespace ISpy

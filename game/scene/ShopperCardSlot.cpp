@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace ISpy {
+
 namespace {
 constexpr const char* kGlowPicture = "images/ui/gamewindow/planka_glow.png";
 constexpr float kFadeDuration = 0.3f;
@@ -82,3 +84,5 @@ void CShopperCardSlot::ClearCard()
     }
     card = nullptr;
 }
+
+} // namespace ISpy

@@ -4,6 +4,8 @@
 #include "game/scene/ShopperCard.h"
 #include <cstdint>
 
+namespace ISpy {
+
 class CShopperCardSlot : public Core::CRefCount {
 public:
     CShopperCardSlot(float x, float y, std::int32_t layer);
@@ -37,3 +39,5 @@ private:
     float y = 0.0f;
     std::int32_t layer = 0;
 };
+
+} // namespace ISpy

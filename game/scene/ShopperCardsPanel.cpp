@@ -6,6 +6,10 @@
 #include "core2/SoundByName.h"
 #include "game/scene/StoryRules.h"
 
+using namespace State;
+
+namespace ISpy {
+
 namespace {
 constexpr std::size_t kSlotCount = 6;
 constexpr float kReleaseDelay = 0.35f;
@@ -220,3 +224,5 @@ std::int32_t CShopperCardsPanel::CardCount() const
 void CShopperCardsPanel::HideCards() { cardContainer->SetVisible(false); }
 
 void CShopperCardsPanel::ShowCards() { cardContainer->SetVisible(true); }
+
+} // namespace ISpy

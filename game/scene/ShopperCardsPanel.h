@@ -7,6 +7,8 @@
 #include <list>
 #include <vector>
 
+namespace ISpy {
+
 class CShopperCardsPanel : public Core::CRefCount, public Core::CActionWorker {
 public:
     using Places = std::vector<Core::THolder<Core::CComponent>>;
@@ -46,3 +48,5 @@ private:
     Core::THolder<Core::CContainer> cardContainer;
     Core::THolder<Core::CContainer> anchor;
 };
+
+} // namespace ISpy

@@ -1,5 +1,7 @@
 #include "game/scene/StandInPortrait.h"
 
+namespace ISpy {
+
 Core::THolder<CDlgCharacter> CStandInPortrait::Create(const std::wstring& speaker)
 {
     Core::THolder<CStandInPortrait> made(new CStandInPortrait);
@@ -10,3 +12,5 @@ Core::THolder<CDlgCharacter> CStandInPortrait::Create(const std::wstring& speake
     made->SetVisible(false);
     return made;
 }
+
+} // namespace ISpy

@@ -4,6 +4,8 @@
 #include "game/scene/DlgCharacter.h"
 #include <string>
 
+namespace ISpy {
+
 class CStandInPortrait : public CDlgCharacter {
 public:
     static Core::THolder<CDlgCharacter> Create(const std::wstring& speaker);
@@ -12,3 +14,5 @@ public:
 private:
     Core::THolder<Core::CComponent> m_mouth;
 };
+
+} // namespace ISpy

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace ISpy {
+
 namespace {
 struct Corner {
     float u;
@@ -71,3 +73,5 @@ void CTriangleSprite::Render()
     if (engine)
         engine->Gfx_RenderQuad(&m_quad);
 }
+
+} // namespace ISpy

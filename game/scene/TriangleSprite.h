@@ -6,6 +6,8 @@
 #include "core2/TextureResource.h"
 #include "platform/EngineInterface.h"
 
+namespace ISpy {
+
 class CTriangleSprite : public Core::CDrawableBase {
 public:
     CTriangleSprite();
@@ -28,3 +30,5 @@ private:
     float m_angle = 0.0f;
     EngineQuad m_quad;
 };
+
+} // namespace ISpy

@@ -1,5 +1,7 @@
 #include "game/scene/TutorialBox.h"
 
+namespace ISpy {
+
 void CTutorialBox::OnUpdate(const float& dt)
 {
     CControlBase::OnUpdate(dt);
@@ -12,3 +14,5 @@ void CTutorialBox::Remove(bool unloadTextures)
     ClearActions();
     CControlBase::Remove(unloadTextures);
 }
+
+} // namespace ISpy

@@ -15,6 +15,8 @@ class CCheckBox;
 }
 } // namespace Core
 
+namespace ISpy {
+
 class CTutorialBox : public Core::UI::CControlBase, public Core::CActionWorker {
 public:
     void OnUpdate(const float& dt) override;
@@ -30,3 +32,5 @@ public:
     virtual Core::THolder<Core::CSprite> GetBottomLeftTail() = 0;
     virtual Core::THolder<Core::CSprite> GetBottomRightTail() = 0;
 };
+
+} // namespace ISpy

@@ -12,6 +12,10 @@
 #include <cstdlib>
 #include <functional>
 
+using namespace State;
+
+namespace ISpy {
+
 namespace {
 
 constexpr const char* kTutorialsFile = "images\\Tutorials.xml";
@@ -107,3 +111,5 @@ void CTutorialCore::OnDontShowChanged(Core::THolder<Core::UI::CControlBase>)
 {
     if (checkBox) CProfileManager::Instance().GetCurrentProfile().showTutorials = checkBox->IsChecked() ? 0 : 1;
 }
+
+} // namespace ISpy

@@ -12,6 +12,8 @@ namespace Core::UI {
 class CCheckBox;
 }
 
+namespace ISpy {
+
 class CTutorialCore : public Core::UI::CControlBase {
 public:
     CTutorialCore() = default;
@@ -39,3 +41,5 @@ public:
     float y = 0;
     Core::THolder<Core::UI::CCheckBox> checkBox;
 };
+
+} // namespace ISpy

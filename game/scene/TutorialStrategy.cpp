@@ -15,6 +15,8 @@
 #include "platform/EngineKeys.h"
 #include <algorithm>
 
+using namespace State;
+
 namespace ISpy {
 
 namespace {

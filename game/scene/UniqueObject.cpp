@@ -1,6 +1,8 @@
 #include "game/scene/UniqueObject.h"
 
-namespace Core {
+using namespace Core;
+
+namespace ISpy {
 
 void CUniqueObject::CheckSolved()
 {
@@ -13,4 +15,4 @@ void CUniqueObject::CheckSolved()
 
 void CUniqueObject::Configure(std::int32_t) {}
 
-} // namespace Core
+} // namespace ISpy

@@ -3,11 +3,11 @@
 #include "core2/Event.h"
 #include <cstdint>
 
-namespace Core {
+namespace ISpy {
 
 class CUniqueObject {
 public:
-    using SolvedEventType = CEvent<IDelegate1<void, bool>>;
+    using SolvedEventType = Core::CEvent<Core::IDelegate1<void, bool>>;
 
     CUniqueObject() = default;
     CUniqueObject(const CUniqueObject&) = delete;
@@ -28,4 +28,4 @@ private:
     bool m_solvedReported = false;
 };
 
-} // namespace Core
+} // namespace ISpy

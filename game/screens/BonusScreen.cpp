@@ -14,7 +14,11 @@
 #include "platform/ContentResolver.h"
 #include <algorithm>
 
+using namespace State;
+
 using namespace Core;
+
+namespace Screens {
 
 namespace {
 
@@ -281,3 +285,5 @@ void CBonusScreen::Remove(bool unloadTextures)
     m_pictures.clear();
     m_own.clear();
 }
+
+} // namespace Screens

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace Screens {
+
 class CBonusScreen : public CDialogBase {
 public:
     // The layout drawn over this dialog, which the game makes by name.
@@ -69,3 +71,5 @@ private:
     Core::THolder<CMessageScreen> m_notice;
     Core::THolder<Core::CLabel> m_outcome;
 };
+
+} // namespace Screens

@@ -11,7 +11,11 @@
 #include <utility>
 #include <vector>
 
+using namespace State;
+
 using namespace Core;
+
+namespace Screens {
 
 namespace {
 
@@ -170,3 +174,5 @@ void CChangePlayerScreen::OnDeleteConfirmClosed()
     }
     m_deleteConfirm = nullptr;
 }
+
+} // namespace Screens

@@ -9,6 +9,8 @@
 #include "game/screens/MessageScreen.h"
 #include <string>
 
+namespace Screens {
+
 class CChangePlayerScreen : public CDialogBase {
 public:
     // The layout drawn over this dialog, which the game makes by name.
@@ -46,3 +48,5 @@ private:
     Core::THolder<CConfirmScreen> m_deleteConfirm;
     Core::THolder<CMessageScreen> m_existsMessage;
 };
+
+} // namespace Screens

@@ -14,7 +14,11 @@
 #include <iterator>
 #include <utility>
 
+using namespace State;
+
 using namespace Core;
+
+namespace Screens {
 
 namespace {
 
@@ -226,3 +230,5 @@ void CComix::StopPageSounds()
 }
 
 void CComix::RaiseFinished() { ComicFinished.Invoke(); }
+
+} // namespace Screens

@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <string>
 
+namespace Screens {
+
 class CComix : public Core::UI::CControlBase, public Core::CActionWorker {
 public:
     // Narrow child name to child, in the order in which the builder entered them.
@@ -71,3 +73,5 @@ private:
     std::size_t m_currentPage = kNoPage;
     bool m_busy = false;
 };
+
+} // namespace Screens

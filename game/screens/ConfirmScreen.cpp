@@ -4,6 +4,8 @@
 
 using namespace Core;
 
+namespace Screens {
+
 void CConfirmScreen::Init()
 {
     CDialogBase::Init();
@@ -43,3 +45,5 @@ void CConfirmScreen::Answer(UI::DialogResult result)
     SetResult(result);
     Close(false);
 }
+
+} // namespace Screens

@@ -6,6 +6,8 @@
 #include "core2/Label.h"
 #include "core2/UI/CheckBox.h"
 
+namespace Screens {
+
 class CConfirmScreen : public CDialogBase {
 public:
     // The layout drawn over this dialog, which the game makes by name.
@@ -28,3 +30,5 @@ private:
 
     bool m_mode = false;
 };
+
+} // namespace Screens

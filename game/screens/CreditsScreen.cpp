@@ -9,6 +9,8 @@
 
 using namespace Core;
 
+namespace Screens {
+
 namespace {
 
 constexpr std::int32_t kCreditsLayer = 11000;
@@ -69,3 +71,5 @@ void CCreditsScreen::Leave()
     else
         ChangeScreen(SelfScreen(), MainMenuScreenFactory(), CreateFadeEffect(), true);
 }
+
+} // namespace Screens

@@ -3,6 +3,8 @@
 // scroll's end or a click leaves them.
 #include "game/screens/LayoutScreenBase.h"
 
+namespace Screens {
+
 class CCreditsScreen : public CLayoutScreenBase {
 public:
     // The layout drawn over this screen, which the game makes by name.
@@ -24,3 +26,5 @@ private:
     // A click's fade-close and the scroll's end may both come; only the first one leaves.
     bool m_leaving = false;
 };
+
+} // namespace Screens

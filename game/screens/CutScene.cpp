@@ -12,7 +12,11 @@
 #include "game/screens/NextScreens.h"
 #include <iterator>
 
+using namespace State;
+
 using namespace Core;
+
+namespace Screens {
 
 namespace {
 
@@ -190,3 +194,5 @@ void CCutScene::OnClose()
     if (const THolder<CComix> comic = GetCurrentComic())
         comic->ComicFinished.Remove(MakeDelegate(this, &CCutScene::OnComixFinished));
 }
+
+} // namespace Screens

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+namespace Screens {
+
 class CCutScene : public Core::UI::CControlBase, public Core::CActionWorker {
 public:
     // Comic name to comic, in play order (not draw order).
@@ -57,3 +59,5 @@ private:
     bool m_skipping = false;
     bool m_finished = false;
 };
+
+} // namespace Screens

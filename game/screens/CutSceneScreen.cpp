@@ -14,6 +14,8 @@
 
 using namespace Core;
 
+namespace Screens {
+
 namespace {
 
 struct CutSceneAmbient {
@@ -115,3 +117,5 @@ void CCutSceneScreen::OnClose()
     m_nextPage = nullptr;
     m_skip = nullptr;
 }
+
+} // namespace Screens

@@ -6,6 +6,8 @@
 #include "core2/UI/ScreenBase.h"
 #include "game/screens/CutScene.h"
 
+namespace Screens {
+
 class CCutSceneScreen : public Core::UI::CScreenBase {
 public:
     static Core::THolder<CCutSceneScreen> Create();
@@ -34,3 +36,5 @@ private:
     Core::THolder<Core::UI::CButton> m_nextPage;
     Core::THolder<Core::UI::CButton> m_skip;
 };
+
+} // namespace Screens

@@ -6,6 +6,8 @@
 
 using namespace Core;
 
+namespace Screens {
+
 namespace {
 
 constexpr float kScreenWidth = 1024.0f;
@@ -94,3 +96,5 @@ void CDevMinigameScreen::Remove(bool unloadTextures)
     }
     CScreenBase::Remove(unloadTextures);
 }
+
+} // namespace Screens

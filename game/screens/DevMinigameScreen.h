@@ -9,6 +9,8 @@
 #include "game/scene/ISpyScreen.h"
 #include <string>
 
+namespace Screens {
+
 class CDevMinigameScreen : public Core::UI::CScreenBase {
 public:
     // next: the creator of the screen that follows the puzzle.
@@ -35,3 +37,5 @@ private:
     bool m_startPending = false;
     bool m_leaving = false;
 };
+
+} // namespace Screens

@@ -4,6 +4,8 @@
 
 using namespace ISpy;
 
+namespace Screens {
+
 std::list<ScreenValueType> CDevMinigameStrategy::GetValueTypes() { return {PlayerRemark, ScriptEvent, MinigameClosed}; }
 
 void CDevMinigameStrategy::OnValue(ScreenValueType type, const CScreenValueData& data)
@@ -20,3 +22,5 @@ void CDevMinigameStrategy::OnValue(ScreenValueType type, const CScreenValueData&
     default: break;
     }
 }
+
+} // namespace Screens

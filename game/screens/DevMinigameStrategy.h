@@ -7,6 +7,8 @@
 #include <list>
 #include <string>
 
+namespace Screens {
+
 class CDevMinigameStrategy : public ISpy::CScreenStrategyBase {
 public:
     using ClosedHandler = std::function<void()>;
@@ -19,3 +21,5 @@ public:
 private:
     ClosedHandler m_onClosed;
 };
+
+} // namespace Screens

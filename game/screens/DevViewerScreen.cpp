@@ -11,6 +11,8 @@
 
 using namespace Core;
 
+namespace Screens {
+
 namespace {
 
 const char* const kViewerFont = "Fonts/debug_info.bin";
@@ -167,3 +169,5 @@ void CDevViewerScreen::Remove(bool unloadTextures)
     m_title = nullptr;
     CScreenBase::Remove(unloadTextures);
 }
+
+} // namespace Screens

@@ -8,6 +8,8 @@
 #include "core2/UI/ScreenBase.h"
 #include <string>
 
+namespace Screens {
+
 class CDevViewerScreen : public Core::UI::CScreenBase {
 public:
     // The creator of a viewer of the visual named by a class of the generated catalogue
@@ -40,3 +42,5 @@ private:
 
 // A new object of the named visual (see Factory), or empty when nothing has that name.
 Core::THolder<Core::CContainer> CreateDevSubject(const std::string& name);
+
+} // namespace Screens

@@ -6,4 +6,8 @@
 #include "core2/UI/DialogScreen.h"
 #include <string_view>
 
+namespace Screens {
+
 using CDialogBase = Anims::TRoleAccess<Core::UI::CDialogScreen<Core::UI::DialogResult>>;
+
+} // namespace Screens

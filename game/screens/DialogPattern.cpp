@@ -10,6 +10,8 @@
 
 using namespace Core;
 
+namespace Screens {
+
 namespace {
 
 constexpr float kFadeSeconds = 0.3f;
@@ -90,3 +92,5 @@ void ShowSubDialog(const THolder<UI::CScreenBase>& opener, const THolder<UI::CSc
     opener->QueueAction(CExecuteAction1<ScreenPair>::Create(MakeDelegate(&Step(), &SubDialogStep::Run),
                                                             ScreenPair(opener, dialog)));
 }
+
+} // namespace Screens

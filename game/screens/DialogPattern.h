@@ -12,6 +12,8 @@
 #include <string>
 #include <type_traits>
 
+namespace Screens {
+
 namespace DialogPattern {
 
 // Layer offsets over the owner (or the layer itself when pushed alone).
@@ -71,3 +73,5 @@ void ShowDialogWithFade(const Core::THolder<Core::UI::CScreenBase>& opener,
 // A dialog just pushed over the opener stays invisible for a moment, then fades in ("Popups in")
 // while the opener stays visible but disabled until the dialog's fade-out close.
 void ShowSubDialog(const Core::THolder<Core::UI::CScreenBase>& opener, const Core::THolder<Core::UI::CScreenBase>& dialog);
+
+} // namespace Screens

@@ -6,7 +6,11 @@
 #include "game/screens/DialogPattern.h"
 #include "game/screens/NextScreens.h"
 
+using namespace State;
+
 using namespace Core;
+
+namespace Screens {
 
 void CEditPlayerScreen::Init()
 {
@@ -90,3 +94,5 @@ void CEditPlayerScreen::CloseEditor()
     else
         ChangeScreen(THolder<UI::CScreenBase>(this), MainMenuScreenFactory(), CreateFadeEffect(), true);
 }
+
+} // namespace Screens

@@ -7,6 +7,8 @@
 #include "core2/UI/TextBox.h"
 #include <string>
 
+namespace Screens {
+
 class CEditPlayerScreen : public CDialogBase {
 public:
     // The layout drawn over this dialog, which the game makes by name.
@@ -32,3 +34,5 @@ public:
 private:
     void CloseEditor();
 };
+
+} // namespace Screens

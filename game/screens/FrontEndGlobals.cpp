@@ -1,5 +1,7 @@
 #include "game/screens/FrontEndGlobals.h"
 
+namespace Screens {
+
 std::string& CurrentCutSceneName()
 {
     static std::string name;
@@ -11,3 +13,5 @@ bool& CreditsAfterGameEnd()
     static bool afterGameEnd = false;
     return afterGameEnd;
 }
+
+} // namespace Screens

@@ -3,5 +3,9 @@
 // and whether the credits follow the end of the game (then they lead to a new main menu).
 #include <string>
 
+namespace Screens {
+
 std::string& CurrentCutSceneName();
 bool& CreditsAfterGameEnd();
+
+} // namespace Screens

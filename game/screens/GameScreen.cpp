@@ -20,7 +20,13 @@
 #include "game/scene/MusicPlayer.h"
 #include "game/screens/NextScreens.h"
 
+using namespace ISpy;
+using namespace State;
+
 using namespace Core;
+
+namespace Screens {
+
 using ISpy::CScreenValueData;
 
 namespace {
@@ -280,3 +286,5 @@ void CGameScreen::LeaveUnreadableScene()
                      ISpy::MapOffersReadableRoom(profile, CMapScreen::ClampChapter(profile.chapter));
     GoTo(map ? MapScreenFactory() : MainMenuScreenFactory());
 }
+
+} // namespace Screens

@@ -7,6 +7,8 @@
 #include "game/screens/LayoutScreenBase.h"
 #include <string>
 
+namespace Screens {
+
 class CGameScreen : public CLayoutScreenBase {
 public:
     // The layout drawn over this screen (the HUD), which the game makes by name.
@@ -78,3 +80,5 @@ private:
     bool m_scenePending = false;
     bool m_leaving = false;
 };
+
+} // namespace Screens

@@ -15,7 +15,13 @@
 #include "game/screens/NextScreens.h"
 #include <algorithm>
 
+using namespace ISpy;
+using namespace State;
+
 using namespace Core;
+
+namespace Screens {
+
 using ISpy::CScreenValueData;
 
 namespace {
@@ -147,3 +153,5 @@ void CGameScreen::ChangeLocation(std::string target, bool cutScene)
     AddVisited(profile.visitedLocations, target);
     GoTo(ContainerRImplement<CGameScreen>::Make());
 }
+
+} // namespace Screens

@@ -4,6 +4,8 @@
 
 using namespace Core;
 
+namespace Screens {
+
 void CHelpScreen::Init()
 {
     CDialogBase::Init();
@@ -23,3 +25,5 @@ THolder<CHelpScreen> PushHelpScreen(const THolder<UI::CScreenBase>& owner)
 {
     return PushDialog<CHelpScreen>(owner);
 }
+
+} // namespace Screens

@@ -3,6 +3,8 @@
 #include "game/screens/DialogBase.h"
 #include "core2/UI/Button.h"
 
+namespace Screens {
+
 class CHelpScreen : public CDialogBase {
 public:
     // The layout drawn over this dialog, which the game makes by name.
@@ -17,3 +19,5 @@ public:
 
 // The help page pushed over its owner (the game screen or the in-game menu).
 Core::THolder<CHelpScreen> PushHelpScreen(const Core::THolder<Core::UI::CScreenBase>& owner);
+
+} // namespace Screens

@@ -4,8 +4,12 @@
 #include "core2/Animation.h"
 #include <vector>
 
+namespace Screens {
+
 class CIcebergsBase : public Core::CAnimation {
 public:
     using Places = std::vector<Core::THolder<Core::CComponent>>;
     virtual Places& GetIcebergPlaces() = 0;
 };
+
+} // namespace Screens

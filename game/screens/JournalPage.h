@@ -7,6 +7,8 @@
 #include "core2/Sprite.h"
 #include <string>
 
+namespace Screens {
+
 class CJournalPage : public Core::CAnimation {
 public:
     virtual Core::THolder<Core::CSprite> GetLine1() { return {}; }
@@ -31,3 +33,5 @@ private:
         if (label) label->SetText(text);
     }
 };
+
+} // namespace Screens

@@ -16,7 +16,11 @@
 #include <cwctype>
 #include <vector>
 
+using namespace State;
+
 using namespace Core;
+
+namespace Screens {
 
 namespace {
 
@@ -336,3 +340,5 @@ THolder<UI::CScreenBase> PushJournalScreen(const THolder<UI::CScreenBase>& owner
 {
     return PushDialog<CJournalScreen>(owner);
 }
+
+} // namespace Screens

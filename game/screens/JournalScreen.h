@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace Screens {
+
 class CJournalPage;
 
 class CJournalScreen : public CDialogBase {
@@ -74,3 +76,5 @@ private:
 
 // Pushed over the owner (the game screen).
 Core::THolder<Core::UI::CScreenBase> PushJournalScreen(const Core::THolder<Core::UI::CScreenBase>& owner);
+
+} // namespace Screens

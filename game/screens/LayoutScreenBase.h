@@ -8,4 +8,8 @@
 #include "core2/UI/ScreenBase.h"
 #include <string_view>
 
+namespace Screens {
+
 using CLayoutScreenBase = Anims::TRoleAccess<Core::UI::CScreenBase>;
+
+} // namespace Screens

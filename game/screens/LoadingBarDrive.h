@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace Screens {
+
 class CLoadingBarDrive {
 public:
     void Frame(Core::UI::CProgressBar& bar, int remaining)
@@ -22,3 +24,5 @@ public:
 private:
     int m_largest = 0;
 };
+
+} // namespace Screens

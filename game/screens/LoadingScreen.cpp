@@ -9,7 +9,12 @@
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/NextScreens.h"
 
+using namespace Minigames;
+using namespace State;
+
 using namespace Core;
+
+namespace Screens {
 
 namespace {
 
@@ -105,3 +110,5 @@ void CLoadingScreen::Unsubscribe()
     m_subscribed = false;
     WarmUpQueue::Instance().GetBuiltEvent().Remove(MakeDelegate(this, &CLoadingScreen::OnComponentReady));
 }
+
+} // namespace Screens

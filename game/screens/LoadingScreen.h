@@ -6,6 +6,8 @@
 #include "game/screens/LayoutScreenBase.h"
 #include "core2/UI/ProgressBar.h"
 
+namespace Screens {
+
 class CLoadingScreen : public CLayoutScreenBase {
 public:
     // The layout drawn over this screen, which the game makes by name.
@@ -31,3 +33,5 @@ private:
     bool m_subscribed = false;
     bool m_finished = false;
 };
+
+} // namespace Screens

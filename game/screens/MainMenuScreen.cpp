@@ -21,7 +21,12 @@
 #include "game/screens/NextScreens.h"
 #include <algorithm>
 
+using namespace ISpy;
+using namespace State;
+
 using namespace Core;
+
+namespace Screens {
 
 namespace {
 
@@ -265,3 +270,5 @@ void CMainMenuScreen::OnChar(wchar_t character)
     profile.mapAvailable = 1;
     profile.journalAvailable = 1;
 }
+
+} // namespace Screens

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace Screens {
+
 // Play starts the game, through the scene's opening cut scene the first time; the players button
 // opens the player list, Options the options dialog and Bonus the wallpapers over the menu; Exit
 // asks to end the game as closing the window does. The menu chooses no music: the screen that
@@ -65,3 +67,5 @@ private:
     Core::THolder<CChangePlayerScreen> m_playerDialog;
     Core::THolder<CBonusScreen> m_bonusDialog;
 };
+
+} // namespace Screens

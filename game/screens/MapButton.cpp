@@ -2,7 +2,12 @@
 #include "anims/controls/Buttons.h"
 #include "state/ProfileManager.h"
 
-namespace Core::UI {
+using namespace State;
+
+using namespace Core;
+using namespace Core::UI;
+
+namespace Screens {
 
 void CMapButton::SetState(std::int32_t state)
 {
@@ -25,4 +30,4 @@ void CMapButton::ShowLights(bool white, bool green)
     if (GetButtonAnim(anim) && anim->GetGreenLight(light)) light->SetVisible(green);
 }
 
-} // namespace Core::UI
+} // namespace Screens

@@ -11,9 +11,9 @@ namespace Anims {
 class CButtonAnim;
 }
 
-namespace Core::UI {
+namespace Screens {
 
-class CMapButton : public CButton {
+class CMapButton : public Core::UI::CButton {
 public:
     // Map states: 0 never visited, 1 known but closed, 2 open.
     static constexpr std::int32_t kKnown = 1;
@@ -26,9 +26,9 @@ public:
     std::string GetLocationName() const { return m_locationName; }
     void SetLocationName(const std::string& name) { m_locationName = name; }
 
-    virtual THolder<Anims::CButtonAnim>& GetButtonAnim(THolder<Anims::CButtonAnim>& out) = 0;
-    virtual THolder<CSprite>& GetOn(THolder<CSprite>& out) = 0;
-    virtual THolder<CSprite>& GetOff(THolder<CSprite>& out) = 0;
+    virtual Core::THolder<Anims::CButtonAnim>& GetButtonAnim(Core::THolder<Anims::CButtonAnim>& out) = 0;
+    virtual Core::THolder<Core::CSprite>& GetOn(Core::THolder<Core::CSprite>& out) = 0;
+    virtual Core::THolder<Core::CSprite>& GetOff(Core::THolder<Core::CSprite>& out) = 0;
 
 private:
     void ShowLights(bool white, bool green);
@@ -37,4 +37,4 @@ private:
     std::string m_locationName;
 };
 
-} // namespace Core::UI
+} // namespace Screens

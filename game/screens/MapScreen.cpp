@@ -11,9 +11,14 @@
 #include "game/screens/NextScreens.h"
 #include <algorithm>
 
+using namespace State;
+
 using namespace Core;
-using Core::UI::CMapButton;
-using Core::UI::CShipMapBase;
+
+namespace Screens {
+
+using Screens::CMapButton;
+using Screens::CShipMapBase;
 
 namespace {
 
@@ -128,3 +133,5 @@ void CMapScreen::OnChar(wchar_t ch)
         ShowOpen(*button, true);
     }
 }
+
+} // namespace Screens

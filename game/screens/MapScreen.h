@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace Screens {
+
 class CMapScreen : public Core::UI::CDialogScreen<Core::UI::DialogResult> {
 public:
     static constexpr std::int32_t kLastChapter = 6;
@@ -21,24 +23,26 @@ public:
     virtual void OnRoomClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,
                              Core::Input::Key key);
 
-    const Core::THolder<Core::UI::CShipMapBase>& GetChapterMap() const { return m_chapterMap; }
+    const Core::THolder<Screens::CShipMapBase>& GetChapterMap() const { return m_chapterMap; }
     // The chapter whose map shows: the profile's, clamped to the chapters that have a map.
     std::int32_t GetChapter() const { return m_chapter; }
     static std::int32_t ClampChapter(std::int32_t chapter);
 
 protected:
     // The map of that chapter from the Chapters folder; empty when none is registered.
-    virtual Core::THolder<Core::UI::CShipMapBase> CreateChapterMap(std::int32_t chapter);
+    virtual Core::THolder<Screens::CShipMapBase> CreateChapterMap(std::int32_t chapter);
 
 private:
-    void SetUpRoom(const std::string& room, Core::UI::CMapButton& button);
-    void Travel(const Core::UI::CMapButton& button);
+    void SetUpRoom(const std::string& room, Screens::CMapButton& button);
+    void Travel(const Screens::CMapButton& button);
     void LeaveTo(Core::THolder<Core::IContainerR> next);
     std::string SceneKey(const std::string& room) const { return room + "_" + std::to_string(m_chapter); }
-    static void ShowOpen(Core::UI::CMapButton& button, bool open);
+    static void ShowOpen(Screens::CMapButton& button, bool open);
 
-    Core::THolder<Core::UI::CShipMapBase> m_chapterMap;
+    Core::THolder<Screens::CShipMapBase> m_chapterMap;
     std::int32_t m_chapter = 0;
     // The change already started: a second click must not queue another.
     bool m_leaving = false;
 };
+
+} // namespace Screens

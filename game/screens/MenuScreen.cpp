@@ -4,7 +4,11 @@
 #include "game/screens/HelpScreen.h"
 #include "game/scene/MusicPlayer.h"
 
+using namespace ISpy;
+
 using namespace Core;
+
+namespace Screens {
 
 namespace {
 
@@ -72,3 +76,5 @@ THolder<UI::CScreenBase> PushMenuScreen(const THolder<UI::CScreenBase>& owner)
 {
     return PushDialog<CMenuScreen>(owner);
 }
+
+} // namespace Screens

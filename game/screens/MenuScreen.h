@@ -4,6 +4,8 @@
 #include "game/screens/DialogBase.h"
 #include "game/screens/OptionControls.h"
 
+namespace Screens {
+
 class CMenuScreen : public CDialogBase {
 public:
     // The layout drawn over this dialog, which the game makes by name.
@@ -27,3 +29,5 @@ private:
 
 // Pushed over the owner (the game screen), sharing its scene.
 Core::THolder<Core::UI::CScreenBase> PushMenuScreen(const Core::THolder<Core::UI::CScreenBase>& owner);
+
+} // namespace Screens

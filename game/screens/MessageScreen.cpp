@@ -3,6 +3,8 @@
 
 using namespace Core;
 
+namespace Screens {
+
 void CMessageScreen::Init()
 {
     CDialogBase::Init();
@@ -17,3 +19,5 @@ void CMessageScreen::OnOk(THolder<UI::CControlBase>, const Vector2&, Input::Key)
     SetResult(UI::DialogResult::Yes);
     CloseDialogWithFade(THolder<UI::CScreenBase>(this));
 }
+
+} // namespace Screens

@@ -4,6 +4,8 @@
 #include "core2/UI/Button.h"
 #include "core2/Label.h"
 
+namespace Screens {
+
 class CMessageScreen : public CDialogBase {
 public:
     // The layout drawn over this dialog, which the game makes by name.
@@ -16,3 +18,5 @@ public:
     Core::THolder<Core::CLabel> GetMessageLabel() const { return GetRole<Core::CLabel>(L"Text"); }
     Core::THolder<Core::UI::CButton> GetOkButton() const { return GetRole<Core::UI::CButton>(L"OkButton"); }
 };
+
+} // namespace Screens

@@ -7,6 +7,8 @@
 #include "game/screens/MapScreen.h"
 #include "game/screens/MainMenuScreen.h"
 
+namespace Screens {
+
 using Core::ContainerRImplement;
 using Core::IContainerR;
 using Core::THolder;
@@ -17,3 +19,5 @@ THolder<IContainerR> GameScreenFactory() { return ContainerRImplement<CGameScree
 THolder<IContainerR> MapScreenFactory() { return ContainerRImplement<CMapScreen>::Make(); }
 THolder<IContainerR> CutSceneScreenFactory() { return ContainerRImplement<CCutSceneScreen>::Make(); }
 THolder<IContainerR> CreditsScreenFactory() { return ContainerRImplement<CCreditsScreen>::Make(); }
+
+} // namespace Screens

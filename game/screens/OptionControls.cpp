@@ -4,7 +4,11 @@
 #include "platform/EngineInterface.h"
 #include <array>
 
+using namespace State;
+
 using namespace Core;
+
+namespace Screens {
 
 namespace {
 
@@ -125,3 +129,5 @@ void OptionControls::EnableWideScreen(bool fullScreen) const
     if (THolder<UI::CCheckBox> wide = CheckBox(L"WideScreen"))
         wide->SetEnabled(fullScreen);
 }
+
+} // namespace Screens

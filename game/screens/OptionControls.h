@@ -9,6 +9,8 @@
 #include <functional>
 #include <string_view>
 
+namespace Screens {
+
 class OptionControls {
 public:
     using RoleLookup = std::function<Core::THolder<Core::CComponent>(std::wstring_view)>;
@@ -36,3 +38,5 @@ private:
 
     RoleLookup m_role;
 };
+
+} // namespace Screens

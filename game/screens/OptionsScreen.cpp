@@ -8,6 +8,8 @@
 
 using namespace Core;
 
+namespace Screens {
+
 namespace {
 
 constexpr float kVersionX = 85.0f, kVersionY = 200.0f;
@@ -92,3 +94,5 @@ void COptionsScreen::Remove(bool unloadTextures)
     m_version = nullptr;
     CDialogBase::Remove(unloadTextures);
 }
+
+} // namespace Screens

@@ -7,6 +7,8 @@
 #include "game/screens/CreditsScreen.h"
 #include "game/screens/OptionControls.h"
 
+namespace Screens {
+
 class COptionsScreen : public CDialogBase {
 public:
     // The layout drawn over this dialog, which the game makes by name.
@@ -37,3 +39,5 @@ private:
     Core::THolder<CCreditsScreen> m_credits;
     bool m_cursorGuard = false;
 };
+
+} // namespace Screens

@@ -7,6 +7,8 @@
 
 using namespace Core;
 
+namespace Screens {
+
 namespace {
 
 constexpr float kHideSeconds = 0.2f;
@@ -57,3 +59,5 @@ void CPauseScreen::CloseSelf()
 {
     Close(false);
 }
+
+} // namespace Screens

@@ -3,6 +3,8 @@
 // out when the focus returns. Its textures stay loaded whatever its close is asked.
 #include "game/screens/LayoutScreenBase.h"
 
+namespace Screens {
+
 class CPauseScreen : public CLayoutScreenBase {
 public:
     // The layout drawn over this screen, which the game makes by name.
@@ -18,3 +20,5 @@ public:
 private:
     void CloseSelf();
 };
+
+} // namespace Screens

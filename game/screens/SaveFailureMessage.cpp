@@ -6,7 +6,11 @@
 #include "game/screens/DialogPattern.h"
 #include "game/screens/SplashScreen.h"
 
+using namespace State;
+
 using namespace Core;
+
+namespace Screens {
 
 namespace {
 
@@ -38,3 +42,5 @@ THolder<CMessageScreen> ShowPendingSaveFailure()
     ShowSubDialog(top, THolder<UI::CScreenBase>(message));
     return message;
 }
+
+} // namespace Screens

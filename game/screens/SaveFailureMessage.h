@@ -3,5 +3,9 @@
 // over whatever screen is on top once the start-up screens have gone.
 #include "game/screens/MessageScreen.h"
 
+namespace Screens {
+
 // Shows the profile manager's waiting message when a screen can hold it; the dialog, or nothing.
 Core::THolder<CMessageScreen> ShowPendingSaveFailure();
+
+} // namespace Screens

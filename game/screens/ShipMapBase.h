@@ -7,14 +7,14 @@
 #include "game/screens/MapButton.h"
 #include <string>
 
-namespace Core::UI {
+namespace Screens {
 
-class CShipMapBase : public CScreenBase {
+class CShipMapBase : public Core::UI::CScreenBase {
 public:
-    using RoomButtonMap = TOrderedMap<std::string, THolder<CMapButton>>;
+    using RoomButtonMap = Core::TOrderedMap<std::string, Core::THolder<CMapButton>>;
 
     // The map itself, in the order the chapter map built its buttons.
     virtual RoomButtonMap& GetRoomButtons() = 0;
 };
 
-} // namespace Core::UI
+} // namespace Screens

@@ -9,7 +9,11 @@
 #include "game/scene/MusicPlayer.h"
 #include "game/screens/NextScreens.h"
 
+using namespace ISpy;
+
 using namespace Core;
+
+namespace Screens {
 
 namespace {
 
@@ -135,3 +139,5 @@ void CSplashScreen::Remove(bool unloadTextures)
     m_picture = nullptr; // a child as well; the tree lets it go
     UI::CScreenBase::Remove(unloadTextures);
 }
+
+} // namespace Screens

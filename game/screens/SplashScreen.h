@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace Screens {
+
 struct SplashEntry {
     std::string filename;
     std::int32_t timeToShow = 0;
@@ -44,3 +46,5 @@ private:
     bool m_pictureShown = false;
     bool m_leaving = false;
 };
+
+} // namespace Screens

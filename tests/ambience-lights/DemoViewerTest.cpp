@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace Screens;
+
 namespace comictest {
 namespace {
 

@@ -12,6 +12,8 @@
 
 #include <string>
 
+using namespace ISpy;
+
 using namespace ambience_test;
 
 TEST(AmbienceFolders, BacksCreatesEveryHolderTheDogAndTheLightsByTypeName)

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+using namespace ISpy;
+
 using namespace ambience_test;
 
 namespace {

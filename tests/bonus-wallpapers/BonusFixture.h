@@ -51,17 +51,17 @@ protected:
         DialogFixture::SetUp();
         Profile().visitedLocations = {"MainMenu"};
     }
-    static ProfileRecord& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+    static State::ProfileRecord& Profile() { return State::CProfileManager::Instance().GetCurrentProfile(); }
     std::filesystem::path ContentFile(const std::string& path) const { return m_dir.Path() / "content" / path; }
 
-    Core::THolder<CBonusScreen> Open()
+    Core::THolder<Screens::CBonusScreen> Open()
     {
-        const Core::THolder<CBonusScreen> bonus = PushDialog<CBonusScreen>(Top());
+        const Core::THolder<Screens::CBonusScreen> bonus = Screens::PushDialog<Screens::CBonusScreen>(Top());
         RunFrames(1);
         return bonus;
     }
     // Frames until the dialog's own queue (a cross-fade) has run out.
-    bool FadeDone(const Core::THolder<CBonusScreen>& bonus)
+    bool FadeDone(const Core::THolder<Screens::CBonusScreen>& bonus)
     {
         return RunUntil([&] { return bonus->GetRunningActions().empty(); }, 40);
     }

@@ -4,6 +4,8 @@
 #include "BonusFixture.h"
 #include "support/GameRunKit.h"
 
+using namespace Screens;
+
 namespace {
 
 using Core::THolder;

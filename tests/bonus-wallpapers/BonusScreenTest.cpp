@@ -4,6 +4,8 @@
 #include "anims/registry/TextureTable.h"
 #include "core2/StringUtils.h"
 
+using namespace Screens;
+
 namespace {
 
 using Core::THolder;

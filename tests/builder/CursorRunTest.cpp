@@ -6,6 +6,8 @@
 #include "shell/ShellFixture.h"
 #include <algorithm>
 
+using namespace State;
+
 namespace {
 
 class CursorRunTest : public ShellFixture {};

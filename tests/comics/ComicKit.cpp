@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace State;
+
 using namespace Core;
 
 namespace comictest {

@@ -25,7 +25,7 @@ struct PageLayout {
     float y = 0.0f;
 };
 
-class CTestComic : public CComix {
+class CTestComic : public Screens::CComix {
 public:
     ChildMap& GetPlaces() override { return places; }
     ChildMap& GetPages() override { return pages; }

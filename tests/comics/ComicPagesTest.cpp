@@ -6,6 +6,8 @@
 #include "core2/FontCache.h"
 #include <gtest/gtest.h>
 
+using namespace State;
+
 using namespace Core;
 
 namespace comictest {

@@ -2,6 +2,8 @@
 #include "ViewerKit.h"
 #include "core2/StringUtils.h"
 
+using namespace Screens;
+
 namespace comictest {
 namespace {
 

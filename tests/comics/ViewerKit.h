@@ -25,12 +25,12 @@ protected:
     }
 
     // Starts the program on the viewer of that name and runs until the viewer is open.
-    Core::THolder<CDevViewerScreen> StartViewer(const std::string& name)
+    Core::THolder<Screens::CDevViewerScreen> StartViewer(const std::string& name)
     {
         DevAttributes()["DevAnimation"] = name;
         StartApplication();
         for (int i = 0; i < 100; ++i) {
-            if (auto viewer = Core::DynamicCast<CDevViewerScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()))
+            if (auto viewer = Core::DynamicCast<Screens::CDevViewerScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()))
                 return viewer;
             RunFrames(1);
         }

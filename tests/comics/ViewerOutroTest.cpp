@@ -4,6 +4,8 @@
 #include "game/screens/Comix.h"
 #include "core2/Delegate.h"
 
+using namespace Screens;
+
 namespace comictest {
 namespace {
 

@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <string>
 
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 class ExitConfirmRunTest : public ShellFixture {

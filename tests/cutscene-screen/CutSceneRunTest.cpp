@@ -9,6 +9,9 @@
 #include "game/screens/NextScreens.h"
 #include <filesystem>
 
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 using namespace gamescreentest;

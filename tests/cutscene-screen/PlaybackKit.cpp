@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace Screens;
+using namespace State;
+
 using namespace Core;
 
 namespace cutscenetest {

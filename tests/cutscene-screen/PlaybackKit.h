@@ -12,7 +12,7 @@
 
 namespace cutscenetest {
 
-class CTestComic : public CComix {
+class CTestComic : public Screens::CComix {
 public:
     ChildMap& GetPlaces() override { return places; }
     ChildMap& GetPages() override { return pages; }
@@ -26,7 +26,7 @@ public:
     ChildMap places;
 };
 
-class CTestCutScene : public CCutScene {
+class CTestCutScene : public Screens::CCutScene {
 public:
     ComicMap& GetComics() override { return comics; }
     ComicMap comics;

@@ -6,6 +6,9 @@
 #include "game/screens/FrontEndGlobals.h"
 #include <gtest/gtest.h>
 
+using namespace Screens;
+using namespace State;
+
 namespace cutscenetest {
 namespace {
 

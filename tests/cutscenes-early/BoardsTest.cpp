@@ -9,6 +9,8 @@
 #include "support/GeneratedConformance.h"
 #include <functional>
 
+using namespace Screens;
+
 using namespace Core;
 
 namespace cutscenetest {

@@ -10,6 +10,8 @@
 #include <functional>
 #include <iterator>
 
+using namespace Screens;
+
 using namespace Core;
 
 namespace cutscenetest {

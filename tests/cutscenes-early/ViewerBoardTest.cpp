@@ -6,6 +6,8 @@
 #include "core2/Delegate.h"
 #include "core2/Label.h"
 
+using namespace Screens;
+
 namespace cutscenetest {
 namespace {
 

@@ -14,6 +14,9 @@
 #include <memory>
 #include <set>
 
+using namespace Screens;
+using namespace State;
+
 namespace cutscenetest {
 namespace {
 

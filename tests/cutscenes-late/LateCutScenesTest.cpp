@@ -20,6 +20,9 @@
 #include <functional>
 #include <set>
 
+using namespace Screens;
+using namespace State;
+
 using namespace Core;
 
 namespace cutscenetest {

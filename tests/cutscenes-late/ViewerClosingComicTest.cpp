@@ -11,6 +11,8 @@
 #include <memory>
 #include <set>
 
+using namespace Screens;
+
 namespace cutscenetest {
 namespace {
 

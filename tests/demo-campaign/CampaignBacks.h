@@ -48,12 +48,12 @@ inline constexpr BacksStep kBacksSteps[] = {
 template <class Walk>
 class WithBackRooms : public Walk {
 protected:
-    Core::THolder<CGameScreen> VisitBackRooms(Core::THolder<CGameScreen> room, int chapter)
+    Core::THolder<Screens::CGameScreen> VisitBackRooms(Core::THolder<Screens::CGameScreen> room, int chapter)
     {
         for (const BacksVisit& visit : kBacksVisits) {
             if (visit.chapter != chapter || !room) continue;
             this->TravelTo(*room, visit.room);
-            Core::THolder<CGameScreen> next = this->NextRoom(room);
+            Core::THolder<Screens::CGameScreen> next = this->NextRoom(room);
             const std::string key = std::string(visit.room) + "_" + std::to_string(chapter);
             EXPECT_TRUE(next && next->GetPlayer()->GetSceneName() == key) << "no way to " << key;
             if (!next) continue;
@@ -69,10 +69,10 @@ protected:
 private:
     // With the lamp's light the dark room's door opens on a search whose count is of things, not
     // cards: three on its one card, one fewer for each found; then back to the room.
-    Core::THolder<CGameScreen> SearchByLamplight(const Core::THolder<CGameScreen>& room)
+    Core::THolder<Screens::CGameScreen> SearchByLamplight(const Core::THolder<Screens::CGameScreen>& room)
     {
         this->ClickObject(*room, "it_door");
-        const Core::THolder<CGameScreen> level = this->NextRoom(room);
+        const Core::THolder<Screens::CGameScreen> level = this->NextRoom(room);
         if (!level || level->GetPlayer()->GetSceneName() != "ReciprocatingEngineRoom_HO_1") {
             ADD_FAILURE() << "no search behind the dark room's door";
             return room;
@@ -85,13 +85,13 @@ private:
         EXPECT_EQ(cards->GetCardsLeft(), 2) << "one thing found";
         this->CheckPixels("scene ReciprocatingEngineRoom_HO_1 one found");
         this->FindEverything(*level);
-        const Core::THolder<CGameScreen> back = this->NextRoom(level);
+        const Core::THolder<Screens::CGameScreen> back = this->NextRoom(level);
         EXPECT_TRUE(back && back->GetPlayer()->GetSceneName() == ISpy::CCollectItemStrategy::kDarkScene);
         return back ? back : room;
     }
 
     // Away from the lantern the dark room answers nothing but that it is too dark.
-    void FeelInTheDark(const CGameScreen& room)
+    void FeelInTheDark(const Screens::CGameScreen& room)
     {
         const auto collect = this->template Strategy<ISpy::CCollectItemStrategy>(room);
         ASSERT_TRUE(collect);
@@ -102,7 +102,7 @@ private:
         this->CheckPixels("scene " + room.GetPlayer()->GetSceneName() + " too dark");
     }
 
-    void WorkObjects(const CGameScreen& room)
+    void WorkObjects(const Screens::CGameScreen& room)
     {
         const std::string scene = room.GetPlayer()->GetSceneName();
         for (const BacksStep& step : kBacksSteps) {
@@ -127,7 +127,7 @@ private:
         }
     }
 
-    static bool Shown(const CGameScreen& room, const char* back)
+    static bool Shown(const Screens::CGameScreen& room, const char* back)
     {
         const std::wstring name(back, back + std::char_traits<char>::length(back));
         for (const auto& child : room.GetPlayer()->GetRoot()->GetChildren())

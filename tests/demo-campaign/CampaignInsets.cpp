@@ -6,6 +6,10 @@
 #include "support/scene/DialDrag.h"
 #include <sstream>
 
+using namespace ISpy;
+using namespace Screens;
+using namespace State;
+
 namespace campaigntest {
 
 namespace {

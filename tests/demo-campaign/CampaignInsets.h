@@ -60,7 +60,7 @@ inline constexpr InsetStep kInsetSteps[] = {
 class CampaignInsets : public CampaignPuzzles {
 protected:
     // Every inset step of the room, once per run.
-    void OpenInsetsOf(const CGameScreen& room);
+    void OpenInsetsOf(const Screens::CGameScreen& room);
 
 private:
     static int ItemCount(const char* item);
@@ -68,19 +68,19 @@ private:
     // The part still takes clicks, as the inset's saved state has it.
     static bool Answers(const ISpy::CInsetStrategy& host, const std::string& name);
     // The object clicked, the inset worked and closed; false when it did not open or close.
-    bool MeetInset(const CGameScreen& room, const InsetStep& step);
+    bool MeetInset(const Screens::CGameScreen& room, const InsetStep& step);
     void ClickCloseButton(const ISpy::CInsetStrategy& host);
     // The inventory panel rolled up and the item clicked: it is held.
-    void PickItem(const CGameScreen& room, const std::string& item);
+    void PickItem(const Screens::CGameScreen& room, const std::string& item);
     // Each part clicked, with its item held first where one is named.
-    void ClickParts(const CGameScreen& room, const ISpy::CInsetStrategy& host, const char* moves);
+    void ClickParts(const Screens::CGameScreen& room, const ISpy::CInsetStrategy& host, const char* moves);
     // The smoke room's combination, turned as the safe's is.
     void TurnWardrobeDial(const ISpy::CInsetStrategy& host);
     void PressTiles(const ISpy::CInsetStrategy& host, const char* moves);
     // The handle pressed and dragged left past the near end of its track, then let go.
     void DragSlider(const ISpy::CInsetStrategy& host);
     // The brush taken from the inventory and swept to and fro over the print until it shows.
-    void DustPrint(const CGameScreen& room, const ISpy::CInsetStrategy& host);
+    void DustPrint(const Screens::CGameScreen& room, const ISpy::CInsetStrategy& host);
 
     std::set<std::string> m_insetRooms;
 };

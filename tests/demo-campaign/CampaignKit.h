@@ -37,7 +37,7 @@ protected:
         Application::Instance().Shutdown();
         m_started = false;
         m_earlierLog.insert(m_earlierLog.end(), engine->LogLines().begin(), engine->LogLines().end());
-        CGameData::Instance() = CGameData{};
+        State::CGameData::Instance() = State::CGameData{};
         Core::GetTextTable().Clear();
         StartFullScreenEngine();
         StartProgram();
@@ -51,22 +51,22 @@ protected:
         engine->System_SetStateInt(ScreenHeight, 768);
     }
     // The room of the current profile entered from the title, its opening dialog seen.
-    Core::THolder<CGameScreen> EnterRoom()
+    Core::THolder<Screens::CGameScreen> EnterRoom()
     {
         Profile().pendingDialogId.clear();
-        SceneState& room = Core::InsertKeyed(Profile().scenes, Profile().location + "_" + std::to_string(Profile().chapter));
+        State::SceneState& room = Core::InsertKeyed(Profile().scenes, Profile().location + "_" + std::to_string(Profile().chapter));
         room.stateChanged = 0;
         room.stateName.clear();
         return PressPlay();
     }
-    void ClickObject(const CGameScreen& room, const char* name)
+    void ClickObject(const Screens::CGameScreen& room, const char* name)
     {
         const auto object = room.GetPlayer()->FindGameObject(name);
         ASSERT_TRUE(object) << name;
         const Core::Rect bounds = object->GetBounds();
         ClickAt((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
     }
-    static const ObjectState& ObjectOf(const std::string& scene, const std::string& name)
+    static const State::ObjectState& ObjectOf(const std::string& scene, const std::string& name)
     {
         return Profile().scenes.at(scene).objects.at(name);
     }

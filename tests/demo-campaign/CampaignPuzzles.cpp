@@ -20,6 +20,10 @@
 #include <cmath>
 #include <string_view>
 
+using namespace ISpy;
+using namespace Minigames;
+using namespace Screens;
+
 namespace campaigntest {
 namespace {
 

@@ -10,25 +10,25 @@ namespace campaigntest {
 class PuzzleSolvers : public CampaignWalk {
 protected:
 
-    void TurnValves(CMiniGameCoreBase& puzzle, Vector2 origin);
-    void CarryCoinPairs(CMiniGameCoreBase& puzzle, Vector2 origin);
-    void LiftTrunkCoins(CMiniGameCoreBase& puzzle, Vector2 origin);
-    void SlideTilesAndTakeNote(CMiniGameCoreBase& puzzle, Vector2 origin);
-    void SailTargetShipOut(CMiniGameCoreBase& puzzle, Vector2 origin);
-    void ThrowAtTheHat(CMiniGameCoreBase& puzzle, Vector2 origin);
-    void WeighAndCupTheFake(CMiniGameCoreBase& puzzle, Vector2 origin);
-    void TurnLeftPianoRing(CMiniGameCoreBase& puzzle, Vector2 origin);
-    void PlaceLoosePhotoPiece(CMiniGameCoreBase& puzzle, Vector2 origin);
-    void PackLooseAidPiece(CMiniGameCoreBase& puzzle, Vector2 origin);
-    void MoveTheMatch(CMiniGameCoreBase& puzzle, Vector2 origin);
-    void PourTheWine(CMiniGameCoreBase& puzzle, Vector2 origin);
-    void TuneTheWheels(CMiniGameCoreBase& puzzle, Vector2 origin);
-    void ScrewTheHandle(CMiniGameCoreBase& puzzle, Vector2 origin);
+    void TurnValves(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
+    void CarryCoinPairs(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
+    void LiftTrunkCoins(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
+    void SlideTilesAndTakeNote(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
+    void SailTargetShipOut(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
+    void ThrowAtTheHat(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
+    void WeighAndCupTheFake(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
+    void TurnLeftPianoRing(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
+    void PlaceLoosePhotoPiece(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
+    void PackLooseAidPiece(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
+    void MoveTheMatch(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
+    void PourTheWine(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
+    void TuneTheWheels(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
+    void ScrewTheHandle(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
 };
 
 class CampaignPuzzles : public PuzzleSolvers {
 protected:
-    using Solver = void (PuzzleSolvers::*)(CMiniGameCoreBase&, Vector2);
+    using Solver = void (PuzzleSolvers::*)(Minigames::CMiniGameCoreBase&, Vector2);
     struct RoomPuzzle {
         const char* scene;
         const char* object;
@@ -55,7 +55,7 @@ protected:
     };
 
     // Each puzzle of the room solved from its object; the object goes and a click there opens nothing.
-    void SolveRoomPuzzles(const CGameScreen& room);
+    void SolveRoomPuzzles(const Screens::CGameScreen& room);
 };
 
 } // namespace campaigntest

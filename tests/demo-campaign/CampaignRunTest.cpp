@@ -10,6 +10,10 @@
 #include "CampaignInsets.h"
 #include "platform/DebugOutput.h"
 
+using namespace Minigames;
+using namespace Screens;
+using namespace State;
+
 namespace campaigntest {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "support/TextIdCheck.h"
 #include <cctype>
 
+using namespace Screens;
+
 namespace campaigntest {
 namespace {
 

@@ -6,6 +6,10 @@
 #include "support/DemoLists.h"
 #include "support/scene/DialDrag.h"
 
+using namespace ISpy;
+using namespace Minigames;
+using namespace Screens;
+
 namespace campaigntest {
 
 // The opening cut scene skipped, the opening dialog and the help page, the door to the

@@ -71,16 +71,16 @@ protected:
         engine->ForgetQuads(); // the walk reads the quads of the checked frame only
         if (!m_checked.insert(screen).second) return;
         // The inventory panel rolls up under the pointer: lowered, its items stand below the screen.
-        if (TopAs<CGameScreen>()) Pointer(512, 740, 30);
+        if (TopAs<Screens::CGameScreen>()) Pointer(512, 740, 30);
         const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
         testsupport::PixelCheck check(*engine, quads);
         auto faults = check.CheckScreen(Top());
-        if (const auto room = TopAs<CGameScreen>()) CheckRow(check, *room, faults);
+        if (const auto room = TopAs<Screens::CGameScreen>()) CheckRow(check, *room, faults);
         EXPECT_TRUE(faults.empty()) << screen << ": " << faults.front();
         CheckSight(screen);
     }
     // Every item of the raised inventory row shows, none drawn over another.
-    static void CheckRow(testsupport::PixelCheck& check, const CGameScreen& room, std::vector<std::string>& faults);
+    static void CheckRow(testsupport::PixelCheck& check, const Screens::CGameScreen& room, std::vector<std::string>& faults);
 
     // What the player sees now, over one frame: the open puzzle's tracked pieces each show at their
     // hit points, a search's listed objects show, no drawn text is a text id, and every tutorial
@@ -106,11 +106,11 @@ protected:
     // A cut scene on top is noted, checked and skipped by its skip button.
     bool SkipCutSceneOnTop()
     {
-        const THolder<CCutSceneScreen> cut = TopAs<CCutSceneScreen>();
+        const THolder<Screens::CCutSceneScreen> cut = TopAs<Screens::CCutSceneScreen>();
         if (!cut) return false;
         Settle();
-        met.insert("CutScenes/" + CurrentCutSceneName());
-        CheckPixels("cut scene " + CurrentCutSceneName());
+        met.insert("CutScenes/" + Screens::CurrentCutSceneName());
+        CheckPixels("cut scene " + Screens::CurrentCutSceneName());
         if (cut->GetSkipButton() && cut->GetSkipButton()->IsVisible())
             ClickAt(Centre(*cut->GetSkipButton()));
         else
@@ -121,27 +121,27 @@ protected:
 
     // Until a game screen other than `previous` plays its scene, cut scenes on the way skipped;
     // then its dialogs, help page and tutorial boxes are pressed through.
-    THolder<CGameScreen> NextRoom(const THolder<CGameScreen>& previous, int limit = 1500)
+    THolder<Screens::CGameScreen> NextRoom(const THolder<Screens::CGameScreen>& previous, int limit = 1500)
     {
         for (int i = 0; i < limit; ++i) {
             if (SkipCutSceneOnTop()) continue;
-            const auto game = TopAs<CGameScreen>();
+            const auto game = TopAs<Screens::CGameScreen>();
             if (game && game != previous && game->GetPlayer()) break;
             RunFrames(1);
         }
         Settle();
-        const THolder<CGameScreen> room = TopAs<CGameScreen>();
+        const THolder<Screens::CGameScreen> room = TopAs<Screens::CGameScreen>();
         if (!room || room == previous || !room->GetPlayer()) return nullptr;
         NoteBacks(*room);
         PressThrough(*room);
         CheckPixels("scene " + room->GetPlayer()->GetSceneName());
         return room;
     }
-    void PressThrough(const CGameScreen& room)
+    void PressThrough(const Screens::CGameScreen& room)
     {
         for (int i = 0; i < 80; ++i) {
             RunFrames(10);
-            if (TopAs<CHelpScreen>()) {
+            if (TopAs<Screens::CHelpScreen>()) {
                 CheckPixels("help page");
                 ClickNamed(L"OkBtn");
                 Settle();
@@ -156,7 +156,7 @@ protected:
     }
 
     // The portrait of the dialog line on show.
-    void NoteSpeaker(const CGameScreen& room)
+    void NoteSpeaker(const Screens::CGameScreen& room)
     {
         const auto dialog = Strategy<ISpy::CDialogStrategy>(room);
         if (!dialog || !dialog->GetDialogWindow()) return;
@@ -171,7 +171,7 @@ protected:
         }
     }
     // The background animations the room shows.
-    void NoteBacks(const CGameScreen& room)
+    void NoteBacks(const Screens::CGameScreen& room)
     {
         for (const auto& child : room.GetPlayer()->GetRoot()->GetChildren()) {
             const auto back = Core::DynamicCast<Core::CAnimation>(child);
@@ -184,7 +184,7 @@ protected:
     }
 
     // Every object to find of the level, clicked where its scene file lays it.
-    void FindEverything(const CGameScreen& level)
+    void FindEverything(const Screens::CGameScreen& level)
     {
         for (const auto& layer : Layers(level.GetPlayer()->GetSceneName())) {
             if (layer.name.rfind("im_", 0) != 0 || !level.GetPlayer()) continue;
@@ -195,11 +195,11 @@ protected:
     }
 
     // The item picked from the inventory row and used on a scene object.
-    void UseItem(const CGameScreen& room, const std::string& item, const std::string& target)
+    void UseItem(const Screens::CGameScreen& room, const std::string& item, const std::string& target)
     {
         const auto inventory = Strategy<ISpy::CInventoryStrategy>(room);
         ASSERT_TRUE(inventory);
-        const THolder<CInventoryItem> held = inventory->GetController()->FindItem(item);
+        const THolder<ISpy::CInventoryItem> held = inventory->GetController()->FindItem(item);
         ASSERT_TRUE(held) << item;
         Pointer(512, 740, 30); // the panel rolls up under the pointer
         ClickAt(held->LocalToWorld({0, 0}));
@@ -212,7 +212,7 @@ protected:
     // The charged hint button pressed (in a hidden-object level, then the first task
     // card, whose thing the hint is to show): the name of the scene object its hint points at (where
     // the hint's particle runs), or empty.
-    std::string AskHint(const CGameScreen& room, bool pickCard)
+    std::string AskHint(const Screens::CGameScreen& room, bool pickCard)
     {
         const auto hint = Strategy<ISpy::CAdventureHintStrategy>(room);
         if (!hint || !hint->IsCharged()) return {};
@@ -251,12 +251,12 @@ protected:
     }
 
     // The game screen's map button, then the map's room button.
-    void TravelTo(const CGameScreen& room, const std::string& location)
+    void TravelTo(const Screens::CGameScreen& room, const std::string& location)
     {
         const auto button = room.HudPart(L"MapButton");
         ASSERT_TRUE(button && button->IsVisible());
         ClickAt(button->LocalToWorld({0, 0}));
-        const THolder<CMapScreen> map = RunUntilTop<CMapScreen>();
+        const THolder<Screens::CMapScreen> map = RunUntilTop<Screens::CMapScreen>();
         ASSERT_TRUE(map && map->GetChapterMap());
         Settle();
         met.insert("Chapters/chapter" + std::to_string(map->GetChapter()));
@@ -268,40 +268,40 @@ protected:
     }
 
     // The profile as the save file holds it now.
-    std::optional<ProfileRecord> SavedProfile() const
+    std::optional<State::ProfileRecord> SavedProfile() const
     {
-        const std::string path = platform::NativePath(Core::WideToUtf8(CProfileManager::GetSaveFolder() + L"Setting"));
+        const std::string path = platform::NativePath(Core::WideToUtf8(State::CProfileManager::GetSaveFolder() + L"Setting"));
         std::ifstream in(path, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
-        const SaveImage image = ReadSaveImage(bytes.str());
+        const State::SaveImage image = State::ReadSaveImage(bytes.str());
         const auto it = image.profiles.find(image.current);
         if (it == image.profiles.end()) return std::nullopt;
         return it->second;
     }
 
     // The safe clicked and its dial turned through the combination; true when the inset opened.
-    bool OpenSafeAndTurn(const CGameScreen& room);
+    bool OpenSafeAndTurn(const Screens::CGameScreen& room);
     // The scene object clicked, its puzzle solved by `solve` (given the puzzle and its origin on the
     // screen) unless it opens solved, then left by its win exit; true when the puzzle opened.
-    bool SolvePuzzle(const CGameScreen& room, const char* object, const std::string& puzzle,
-                     const std::function<void(CMiniGameCoreBase&, Vector2)>& solve);
+    bool SolvePuzzle(const Screens::CGameScreen& room, const char* object, const std::string& puzzle,
+                     const std::function<void(Minigames::CMiniGameCoreBase&, Vector2)>& solve);
     // The demo levels 0 of the letters and the mail sorting, by their click lists.
-    void SwapLetters(CMiniGameCoreBase& puzzle, Vector2 origin);
-    void SortMail(CMiniGameCoreBase& puzzle, Vector2 origin);
+    void SwapLetters(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
+    void SortMail(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
     // The crate clicked and its tube puzzle solved by the demo's move (tube 4's upper strip), then
     // its win exit; true when the puzzle opened.
-    bool OpenCrateAndSolve(const CGameScreen& room);
+    bool OpenCrateAndSolve(const Screens::CGameScreen& room);
 
     // The prologue's map opened from the room and its one room clicked: the room again, or null.
-    THolder<CGameScreen> OpenPrologueMap(const THolder<CGameScreen>& room);
+    THolder<Screens::CGameScreen> OpenPrologueMap(const THolder<Screens::CGameScreen>& room);
     // From Play on the title through the prologue, as FirstChapterRun tells it, to the ship's first
     // room; that room, or null.
-    THolder<CGameScreen> PlayPrologue();
+    THolder<Screens::CGameScreen> PlayPrologue();
 
     std::set<std::string> met; // "Folder/key" of what the walk met
     std::set<std::string> openedSolved;  // puzzles that opened solved, unplayed
-    THolder<CMiniGameCoreBase> m_puzzle; // the puzzle open now
+    THolder<Minigames::CMiniGameCoreBase> m_puzzle; // the puzzle open now
     std::string m_puzzleKey;
     std::set<std::string> m_sightFaults; // each fault reported once
     std::set<std::string> m_checked;

@@ -4,6 +4,8 @@
 // Nothing of the profile is set by the test.
 #include "CampaignWalk.h"
 
+using namespace Screens;
+
 namespace campaigntest {
 namespace {
 

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace Screens;
+using namespace State;
+
 namespace campaigntest {
 namespace {
 
@@ -18,7 +21,7 @@ protected:
     static std::vector<std::string> RoomsOf(int chapter)
     {
         std::vector<std::string> rooms;
-        const auto map = Anims::Chapters::TryCreate<Core::UI::CShipMapBase>("chapter" + std::to_string(chapter));
+        const auto map = Anims::Chapters::TryCreate<Screens::CShipMapBase>("chapter" + std::to_string(chapter));
         if (!map) return rooms;
         for (const auto& [room, button] : map->GetRoomButtons()) rooms.push_back(room);
         // Its children count it back: only taking the tree apart lets the map and its pictures go.

@@ -4,6 +4,9 @@
 #include "CampaignWalk.h"
 #include "game/scene/SceneRecords.h"
 
+using namespace Screens;
+using namespace State;
+
 namespace campaigntest {
 namespace {
 

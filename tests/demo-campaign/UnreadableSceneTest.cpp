@@ -5,6 +5,9 @@
 #include "core2/KeyedMap.h"
 #include <gtest/gtest.h>
 
+using namespace Screens;
+using namespace State;
+
 namespace campaigntest {
 namespace {
 

@@ -9,6 +9,9 @@
 #include "shell/ShellFixture.h"
 #include <string>
 
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 class ExitConfirmationRunTest : public ShellFixture {

@@ -98,7 +98,7 @@ TEST_F(DialogTest, EveryLayoutHasItsStepsMembersNameResultAndTail)
         // Each layout derives from its front-end dialog, a dialog screen.
         EXPECT_TRUE(Core::DynamicCast<Core::UI::CDialogScreen<Core::UI::DialogResult>>(layout)) << entry->base;
         // The journal, activated as it is made, adds the pages of its spread after the rows.
-        if (Core::DynamicCast<::CJournalScreen>(layout))
+        if (Core::DynamicCast<::Screens::CJournalScreen>(layout))
             EXPECT_GE(layout->GetChildCount(), static_cast<std::size_t>(shape.steps));
         else
             EXPECT_EQ(layout->GetChildCount(), static_cast<std::size_t>(shape.steps));

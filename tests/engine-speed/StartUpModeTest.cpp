@@ -3,6 +3,8 @@
 #include "state/ProfileManager.h"
 #include "app/ProgramEntry.h"
 
+using namespace State;
+
 namespace {
 
 enum class Saved { Nothing, FullScreen, Windowed, Damaged };

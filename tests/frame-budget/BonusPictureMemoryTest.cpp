@@ -2,6 +2,8 @@
 // shown and let go once it has faded out, and a greyed one is greyed again when shown again.
 #include "bonus-wallpapers/BonusFixture.h"
 
+using namespace Screens;
+
 namespace {
 
 using Core::THolder;

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+using namespace Screens;
+
 namespace {
 
 using gamescreentest::GameRunTest;

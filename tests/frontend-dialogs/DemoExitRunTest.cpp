@@ -12,6 +12,9 @@
 #include <memory>
 #include <string>
 
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 using Core::THolder;

@@ -8,6 +8,8 @@
 #include "game/screens/MessageScreen.h"
 #include <vector>
 
+using namespace Screens;
+
 namespace {
 
 using Core::THolder;

@@ -4,6 +4,10 @@
 #include "game/screens/ConfirmScreen.h"
 #include "game/scene/MusicPlayer.h"
 
+using namespace ISpy;
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 class ExitQuestionRunTest : public DialogFixture {

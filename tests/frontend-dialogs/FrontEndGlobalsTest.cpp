@@ -2,6 +2,8 @@
 #include "game/screens/FrontEndGlobals.h"
 #include <gtest/gtest.h>
 
+using namespace Screens;
+
 namespace {
 
 TEST(FrontEndGlobalsTest, StartEmptyAndKeepWhatIsSet)

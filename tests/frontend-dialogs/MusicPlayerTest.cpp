@@ -14,6 +14,9 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+using namespace ISpy;
+using namespace State;
+
 namespace {
 
 class MusicPlayerTest : public ::testing::Test {

@@ -7,6 +7,8 @@
 #include "game/screens/HelpScreen.h"
 #include "game/screens/MessageScreen.h"
 
+using namespace Screens;
+
 namespace {
 
 using Core::THolder;

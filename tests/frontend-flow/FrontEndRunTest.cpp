@@ -25,6 +25,10 @@
 #include <filesystem>
 #include <typeinfo>
 
+using namespace ISpy;
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 using Core::THolder;
@@ -295,7 +299,7 @@ void FrontEndRunTest::CheatMapJournalAndClose()
     ASSERT_NO_FATAL_FAILURE(ClickHud(*room, L"MapButton"));
     const THolder<CMapScreen> map = WaitFor<CMapScreen>();
     ASSERT_TRUE(map);
-    const THolder<Core::UI::CMapButton> professors = Room(*map, "ProfessorsRoom");
+    const THolder<Screens::CMapButton> professors = Room(*map, "ProfessorsRoom");
     ASSERT_TRUE(professors);
     ClickRoom(*professors);
     room = EnterRoom();

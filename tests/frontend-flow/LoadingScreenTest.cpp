@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 using Core::THolder;

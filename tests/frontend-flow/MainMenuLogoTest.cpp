@@ -7,6 +7,9 @@
 #include "game/screens/NextScreens.h"
 #include "shell/ShellFixture.h"
 
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 using Core::THolder;

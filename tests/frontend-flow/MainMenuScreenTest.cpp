@@ -13,6 +13,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+using namespace ISpy;
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 using Core::THolder;

@@ -3,6 +3,9 @@
 #include "game/screens/SplashScreen.h"
 #include "shell/ShellFixture.h"
 
+using namespace ISpy;
+using namespace Screens;
+
 namespace {
 
 class SplashMusicTest : public ShellFixture {};

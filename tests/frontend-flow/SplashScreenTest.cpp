@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <filesystem>
 
+using namespace Screens;
+
 namespace {
 
 using Core::THolder;

@@ -15,6 +15,10 @@
 #include "game/scene/MusicPlayer.h"
 #include <typeinfo>
 
+using namespace ISpy;
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 using namespace gamescreentest;

@@ -7,6 +7,9 @@
 #include "game/screens/MenuScreen.h"
 #include <algorithm>
 
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 using namespace gamescreentest;

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+using namespace Minigames;
+using namespace State;
+
 namespace {
 
 using namespace testsupport::minigame;
@@ -67,21 +70,21 @@ TEST(PuzzleListLengths, EveryListAndEveryNestedListMustMatchTheLevelsData)
     PipeMiniGameLevelState pipes;
     pipes.valves = {valve, valve};
 
-    EXPECT_TRUE(minigames::SameListLengths(doors, doors));
-    EXPECT_TRUE(minigames::SameListLengths(aid, aid));
+    EXPECT_TRUE(Minigames::SameListLengths(doors, doors));
+    EXPECT_TRUE(Minigames::SameListLengths(aid, aid));
     DoorHandleLevelState moreScrews = doors;
     moreScrews.screws.resize(40);
-    EXPECT_FALSE(minigames::SameListLengths(moreScrews, doors));
+    EXPECT_FALSE(Minigames::SameListLengths(moreScrews, doors));
     FirstAidLevelState longerPiece = aid;
     longerPiece.pieces[1].cells.push_back(4);
-    EXPECT_FALSE(minigames::SameListLengths(longerPiece, aid));
+    EXPECT_FALSE(Minigames::SameListLengths(longerPiece, aid));
     PipeMiniGameLevelState moreLinks = pipes;
     moreLinks.valves[0].links.push_back(0);
-    EXPECT_FALSE(minigames::SameListLengths(moreLinks, pipes));
+    EXPECT_FALSE(Minigames::SameListLengths(moreLinks, pipes));
     SlidePuzzleLevelState slide, biggerSlide;
     slide.cells.resize(16);
     biggerSlide.cells.resize(1 << 20);
-    EXPECT_FALSE(minigames::SameListLengths(biggerSlide, slide));
+    EXPECT_FALSE(Minigames::SameListLengths(biggerSlide, slide));
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include "support/GameRunKit.h"
 #include <gtest/gtest.h>
 
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 class SaveNotice : public ProfileTest {

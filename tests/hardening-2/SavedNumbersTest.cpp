@@ -8,6 +8,8 @@
 #include <limits>
 #include <vector>
 
+using namespace State;
+
 namespace {
 
 class SavedNumbers : public ProfileTest {

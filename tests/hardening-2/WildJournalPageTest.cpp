@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 TEST(SavedPages, AWildPageLandsOnASpreadWithoutOverflow)

@@ -14,6 +14,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace State;
+
 namespace {
 
 class ProgramHardening : public ShellFixture {

@@ -20,6 +20,8 @@
 #include <tinyxml.h>
 #include <unistd.h>
 
+using namespace State;
+
 namespace {
 
 // Two pages, the second unreadable: text placed to end right at the boundary.

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace State;
+
 namespace {
 
 class SaveFileHardening : public ProfileTest {

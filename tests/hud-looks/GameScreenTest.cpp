@@ -12,6 +12,8 @@
 #include <set>
 #include <vector>
 
+using namespace Screens;
+
 namespace hudlooks {
 namespace {
 

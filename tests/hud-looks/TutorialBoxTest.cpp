@@ -13,6 +13,8 @@
 
 #include <vector>
 
+using namespace ISpy;
+
 namespace hudlooks {
 namespace {
 

@@ -11,6 +11,9 @@
 #include "support/scene/SceneHarness.h"
 #include <gtest/gtest.h>
 
+using namespace ISpy;
+using namespace State;
+
 namespace {
 
 using namespace testsupport::scene;

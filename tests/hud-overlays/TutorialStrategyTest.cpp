@@ -13,6 +13,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+using namespace ISpy;
+using namespace State;
+
 namespace {
 
 using namespace testsupport::scene;

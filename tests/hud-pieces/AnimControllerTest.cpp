@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace ISpy;
+
 namespace {
 
 class AnimControllerTest : public ::testing::Test {

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace ISpy;
+using namespace State;
+
 using namespace testsupport::scene;
 
 namespace {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace ISpy;
+
 using testsupport::Step;
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace ISpy;
+
 using namespace testsupport::scene;
 
 namespace {

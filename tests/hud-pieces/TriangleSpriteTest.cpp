@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+using namespace ISpy;
+
 namespace {
 
 // Twice the signed area of the quad (0, 1, 2, 3), in texture coordinates.

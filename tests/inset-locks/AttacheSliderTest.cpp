@@ -2,6 +2,8 @@
 // track start, the cursor lost left of x 300 and the scene clicks blocked while it is held.
 #include "LockFixture.h"
 
+using namespace ISpy;
+
 namespace insetlocks {
 
 namespace {

@@ -10,6 +10,9 @@
 #include "game/scene/InteractiveItemsStrategy.h"
 #include <cmath>
 
+using namespace ISpy;
+using namespace State;
+
 namespace insetlocks {
 
 namespace {
@@ -22,7 +25,7 @@ public:
 // An inset whose whole area takes clicks, with no parts of its own, a frame far away and the
 // puzzle as its "Helper". Made as a generated inset is: its child controls join at creation.
 template <class Helper>
-class CLockInsetDouble : public Core::CInsetAnim {
+class CLockInsetDouble : public ISpy::CInsetAnim {
 public:
     static Core::THolder<CLockInsetDouble> Create()
     {

@@ -105,7 +105,7 @@ void LockTest::StartScene(const std::string& key)
     StartPlayer(key);
 }
 
-void LockTest::Join(Core::THolder<Core::CInsetSpecialBase> special)
+void LockTest::Join(Core::THolder<ISpy::CInsetSpecialBase> special)
 {
     host = Root(Core::THolder<Core::UI::CControlBase>(new Core::UI::CControlBase()));
     special->Activate();
@@ -133,7 +133,7 @@ int LockTest::Played(const std::string& sound)
     return count;
 }
 
-void LockTest::CountReports(Core::CInsetSpecialBase& special)
+void LockTest::CountReports(ISpy::CInsetSpecialBase& special)
 {
     special.SolvedEvent.Add(Core::MakeDelegate(this, &LockTest::OnReport));
 }

@@ -25,7 +25,7 @@ public:
 
 // The dial's centre ("Lock") stands at (200, 300); the skip button covers 600..700 x 500..540;
 // "SkipSpot" is built at (600, 560).
-class CSafeLockDouble : public CSafeLock {
+class CSafeLockDouble : public ISpy::CSafeLock {
 public:
     static constexpr float kCentreX = 200.0f, kCentreY = 300.0f;
     CSafeLockDouble();
@@ -38,7 +38,7 @@ public:
 
 // Buttons "button0" to "button4" at (100 + 120 i, 200), each 106 x 178; the lock takes clicks
 // anywhere in 0..800 x 0..600.
-class CNauticalLockDouble : public CNauticalLock {
+class CNauticalLockDouble : public ISpy::CNauticalLock {
 public:
     static float ButtonX(int column) { return 100.0f + 120.0f * static_cast<float>(column); }
     static constexpr float kButtonY = 200.0f;
@@ -57,7 +57,7 @@ public:
 
 // The slider stands at (x, 400); its timeline moves "Cursor" and "Bottom" from x -170 to 40, so
 // the track spans screen x - 170 to x + 40 at y 400.
-class CSliderDouble : public CAttacheSlider {
+class CSliderDouble : public ISpy::CAttacheSlider {
 public:
     static constexpr float kY = 400.0f, kStartX = -170.0f, kEndX = 40.0f;
     explicit CSliderDouble(float x);
@@ -77,7 +77,7 @@ protected:
     template <class T>
     Core::THolder<T> Host(Core::THolder<T> special)
     {
-        Join(Core::THolder<Core::CInsetSpecialBase>(special));
+        Join(Core::THolder<ISpy::CInsetSpecialBase>(special));
         return special;
     }
     // One frame: the pointer at (x, y), the left button pressed or released in it, then the host's
@@ -86,14 +86,14 @@ protected:
     // How often a sound whose name contains the text has been played.
     int Played(const std::string& sound);
     // Counts the puzzle's reports.
-    void CountReports(Core::CInsetSpecialBase& special);
+    void CountReports(ISpy::CInsetSpecialBase& special);
     void OnReport(bool solved) { reports += solved ? 1 : 100; }
 
     Core::THolder<Core::UI::CControlBase> host;
     int reports = 0;
 
 private:
-    void Join(Core::THolder<Core::CInsetSpecialBase> special);
+    void Join(Core::THolder<ISpy::CInsetSpecialBase> special);
 };
 
 } // namespace insetlocks

@@ -4,6 +4,8 @@
 #include "families/minigames/SharedMinigameVisuals.h"
 #include "anims/registry/Folders.h"
 
+using namespace ISpy;
+
 namespace insetlocks {
 
 namespace {

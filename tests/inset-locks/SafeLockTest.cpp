@@ -3,6 +3,8 @@
 #include "LockFixture.h"
 #include <cmath>
 
+using namespace ISpy;
+
 namespace insetlocks {
 
 namespace {

@@ -177,7 +177,7 @@ std::vector<std::string> ContractProblems(const InsetCase& c)
 {
     std::vector<std::string> problems;
     THolder<T> inset = T::Create();
-    Core::CInsetAnim& base = *inset;
+    ISpy::CInsetAnim& base = *inset;
     if (inset->GetChildCount() != c.children.size()) problems.push_back("child count");
     for (std::size_t i = 0; i < c.children.size() && i < inset->GetChildCount(); ++i)
         if (inset->GetChildren()[i]->GetName() != c.children[i].name) problems.push_back("child " + std::to_string(i));

@@ -42,7 +42,7 @@ TEST_F(DemoRunTest, EveryInsetOpensByNameDrawsAndShowsItsCloseButton)
         if (std::string_view(row.folder) != "InsetsAnim") continue;
         const std::string key(row.key);
         SCOPED_TRACE(key);
-        THolder<Core::CInsetAnim> inset = Core::DynamicCast<Core::CInsetAnim>(Anims::CreateFromFolder(row.folder, key));
+        THolder<ISpy::CInsetAnim> inset = Core::DynamicCast<ISpy::CInsetAnim>(Anims::CreateFromFolder(row.folder, key));
         ASSERT_TRUE(inset);
         ++opened;
         inset->SetPositionXY(512, 384);

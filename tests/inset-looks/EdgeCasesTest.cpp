@@ -15,14 +15,14 @@ namespace {
 
 using Core::THolder;
 
-std::vector<std::string> KeysOf(Core::CInsetAnim& inset)
+std::vector<std::string> KeysOf(ISpy::CInsetAnim& inset)
 {
     std::vector<std::string> keys;
     for (const auto& [key, child] : inset.GetNamedChildren()) keys.push_back(key);
     return keys;
 }
 
-bool Filed(Core::CInsetAnim& inset, const std::string& key)
+bool Filed(ISpy::CInsetAnim& inset, const std::string& key)
 {
     const auto keys = KeysOf(inset);
     return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -74,24 +74,24 @@ TEST_F(EdgeCasesTest, TheFirePlaceKeepsThirteenFilesElevenAndSharesTheAnchorPlac
 TEST_F(EdgeCasesTest, KeptButNotFiled)
 {
     const struct {
-        THolder<Core::CInsetAnim> (*make)();
+        THolder<ISpy::CInsetAnim> (*make)();
         std::vector<std::wstring> keptOnly;
         std::vector<std::string> filed;
     } cases[] = {
-        {[] { return THolder<Core::CInsetAnim>(Anims::CinsetLargeCandle::Create()); },
+        {[] { return THolder<ISpy::CInsetAnim>(Anims::CinsetLargeCandle::Create()); },
          {L"lightdetails", L"candleaura", L"Candle_Fire"},
          {"it_key", "fair"}},
-        {[] { return THolder<Core::CInsetAnim>(Anims::CinsetFloorGrate::Create()); },
+        {[] { return THolder<ISpy::CInsetAnim>(Anims::CinsetFloorGrate::Create()); },
          {L"REC_GrateLamp"},
          {"wrench", "grates", "handle"}},
-        {[] { return THolder<Core::CInsetAnim>(Anims::CinsetThirdDrawer::Create()); },
+        {[] { return THolder<ISpy::CInsetAnim>(Anims::CinsetThirdDrawer::Create()); },
          {L"back", L"apple", L"box"},
          {"i_tweezers_shadow", "i_tweezers", "i_knife_shadow", "i_knife"}},
-        {[] { return THolder<Core::CInsetAnim>(Anims::CinsetVerandahLetter::Create()); }, {}, {"back"}},
-        {[] { return THolder<Core::CInsetAnim>(Anims::CinsetFourthDrawer::Create()); }, {}, {"back"}},
+        {[] { return THolder<ISpy::CInsetAnim>(Anims::CinsetVerandahLetter::Create()); }, {}, {"back"}},
+        {[] { return THolder<ISpy::CInsetAnim>(Anims::CinsetFourthDrawer::Create()); }, {}, {"back"}},
     };
     for (const auto& c : cases) {
-        THolder<Core::CInsetAnim> inset = c.make();
+        THolder<ISpy::CInsetAnim> inset = c.make();
         SCOPED_TRACE(Narrow(inset->GetAssetName()));
         EXPECT_EQ(KeysOf(*inset), c.filed);
         for (const std::wstring& name : c.keptOnly) {
@@ -138,7 +138,7 @@ TEST_F(EdgeCasesTest, NoFiledPictureLiesWhollyUnderAPictureThatAlwaysShows)
     std::vector<std::string> hidden;
     for (const Anims::FolderRow& row : Anims::kFolderRows) {
         if (std::string_view(row.folder) != "InsetsAnim") continue;
-        THolder<Core::CInsetAnim> inset = Core::DynamicCast<Core::CInsetAnim>(Anims::CreateFromFolder(row.folder, std::string(row.key)));
+        THolder<ISpy::CInsetAnim> inset = Core::DynamicCast<ISpy::CInsetAnim>(Anims::CreateFromFolder(row.folder, std::string(row.key)));
         ASSERT_TRUE(inset) << row.key;
         std::vector<Core::CComponent*> filed;
         for (const auto& [name, part] : inset->GetNamedChildren()) filed.push_back(part.Get());

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using namespace ISpy;
+
 namespace puzzlelooks {
 namespace {
 
@@ -26,7 +28,7 @@ using Core::THolder;
 const std::vector<std::string> kPuzzleInsets = {"insetWardrobeLock",  "insetSliderBar",    "insetSafe",
                                                 "insetNauticalLockA", "insetNauticalLock", "insetHandPrint"};
 
-THolder<Core::CComponent> HelperOf(Core::CInsetAnim& inset)
+THolder<Core::CComponent> HelperOf(ISpy::CInsetAnim& inset)
 {
     THolder<Core::CComponent> out;
     return inset.GetHelper(out);
@@ -86,9 +88,9 @@ protected:
         platform::SetDebugOutputSink(previousSink);
         DemoContentTest::TearDown();
     }
-    THolder<Core::CInsetAnim> Open(const std::string& key)
+    THolder<ISpy::CInsetAnim> Open(const std::string& key)
     {
-        auto inset = Core::DynamicCast<Core::CInsetAnim>(Anims::CreateFromFolder("InsetsAnim", key));
+        auto inset = Core::DynamicCast<ISpy::CInsetAnim>(Anims::CreateFromFolder("InsetsAnim", key));
         if (!inset) return inset;
         inset->SetPositionXY(512, 384);
         inset->SetScene(scene);
@@ -112,7 +114,7 @@ TEST_F(DemoRunTest, EveryPuzzleInsetOpensByNameDrawsWholeAndItsPuzzleFindsItsPar
 {
     for (const std::string& key : kPuzzleInsets) {
         SCOPED_TRACE(key);
-        THolder<Core::CInsetAnim> inset = Open(key);
+        THolder<ISpy::CInsetAnim> inset = Open(key);
         ASSERT_TRUE(inset);
         DrawFrame();
         EXPECT_EQ(debugText.find("ERROR: Texture not found ("), std::string::npos) << debugText;
@@ -131,7 +133,7 @@ TEST_F(DemoRunTest, WithoutAnyPictureEveryPartStillExists)
     InitTextureResources();
     for (const std::string& key : kPuzzleInsets) {
         SCOPED_TRACE(key);
-        THolder<Core::CInsetAnim> inset = Core::DynamicCast<Core::CInsetAnim>(Anims::CreateFromFolder("InsetsAnim", key));
+        THolder<ISpy::CInsetAnim> inset = Core::DynamicCast<ISpy::CInsetAnim>(Anims::CreateFromFolder("InsetsAnim", key));
         ASSERT_TRUE(inset);
         EXPECT_EQ(Joined(MissingParts(HelperOf(*inset))), "");
         if (key == "insetSafe") {
@@ -144,7 +146,7 @@ TEST_F(DemoRunTest, WithoutAnyPictureEveryPartStillExists)
 
 TEST_F(DemoRunTest, TheSlidersHandleDrawsInsideTheSlotAndTheBarHolderOutside)
 {
-    THolder<Core::CInsetAnim> inset = Open("insetSliderBar");
+    THolder<ISpy::CInsetAnim> inset = Open("insetSliderBar");
     ASSERT_TRUE(inset);
     DrawFrame();
     const auto& clips = scope->Engine().Clips();

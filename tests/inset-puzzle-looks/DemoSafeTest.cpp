@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+using namespace ISpy;
+
 namespace puzzlelooks {
 namespace {
 

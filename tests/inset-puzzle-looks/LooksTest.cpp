@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace ISpy;
+
 namespace puzzlelooks {
 namespace {
 
@@ -65,8 +67,8 @@ GeneratedExpectation<T> Host(std::int32_t steps, std::vector<std::wstring> kept,
     e.assetName = T::AssetName();
     e.buildSteps = steps;
     e.kept = std::move(kept);
-    e.accessors = {Role<T>("GetHelper", &Core::CInsetAnim::GetHelper, L"Helper"),
-                   Role<T>("GetFrame", &Core::CInsetAnim::GetFrame, L"Frame")};
+    e.accessors = {Role<T>("GetHelper", &ISpy::CInsetAnim::GetHelper, L"Helper"),
+                   Role<T>("GetFrame", &ISpy::CInsetAnim::GetFrame, L"Frame")};
     e.maps = keys.empty() ? std::vector<std::vector<std::string>>{} : std::vector<std::vector<std::string>>{keys};
     e.noTimeline = true;
     e.spots = std::move(spots);
@@ -197,11 +199,11 @@ TEST_F(LooksTest, TheSixHostsHoldTheirPuzzleAsHelper)
 
 TEST_F(LooksTest, TheHostsMakeTheRightLookAndFrame)
 {
-    auto helperOf = [](Core::CInsetAnim& inset) {
+    auto helperOf = [](ISpy::CInsetAnim& inset) {
         THolder<Core::CComponent> out;
         return inset.GetHelper(out);
     };
-    auto frameOf = [](Core::CInsetAnim& inset) {
+    auto frameOf = [](ISpy::CInsetAnim& inset) {
         THolder<Core::CComponent> out;
         return inset.GetFrame(out);
     };
@@ -217,8 +219,8 @@ TEST_F(LooksTest, TheHostsMakeTheRightLookAndFrame)
     EXPECT_TRUE(Core::DynamicCast<Anims::CHandPrintAnim>(helperOf(*print)));
     EXPECT_TRUE(Core::DynamicCast<Anims::CNauticalLockAnim>(helperOf(*nauticalA)));
     EXPECT_TRUE(Core::DynamicCast<Anims::CNauticalLockAnim>(helperOf(*nautical)));
-    for (Core::CInsetAnim* inset : {static_cast<Core::CInsetAnim*>(safe.Get()), static_cast<Core::CInsetAnim*>(wardrobe.Get()),
-                                    static_cast<Core::CInsetAnim*>(slider.Get()), static_cast<Core::CInsetAnim*>(print.Get())})
+    for (ISpy::CInsetAnim* inset : {static_cast<ISpy::CInsetAnim*>(safe.Get()), static_cast<ISpy::CInsetAnim*>(wardrobe.Get()),
+                                    static_cast<ISpy::CInsetAnim*>(slider.Get()), static_cast<ISpy::CInsetAnim*>(print.Get())})
         EXPECT_TRUE(Core::DynamicCast<Anims::CFrame>(frameOf(*inset)));
     EXPECT_TRUE(Core::DynamicCast<Anims::CFrameBig>(frameOf(*nauticalA)));
     EXPECT_TRUE(Core::DynamicCast<Anims::CFrameBig>(frameOf(*nautical)));
@@ -227,9 +229,9 @@ TEST_F(LooksTest, TheHostsMakeTheRightLookAndFrame)
     EXPECT_NE(std::find_if(controls.begin(), controls.end(),
                            [&](const auto& c) { return c.Get() == helperOf(*safe).Get(); }),
               controls.end());
-    for (Core::CInsetAnim* inset : {static_cast<Core::CInsetAnim*>(safe.Get()), static_cast<Core::CInsetAnim*>(wardrobe.Get()),
-                                    static_cast<Core::CInsetAnim*>(slider.Get()), static_cast<Core::CInsetAnim*>(print.Get()),
-                                    static_cast<Core::CInsetAnim*>(nauticalA.Get()), static_cast<Core::CInsetAnim*>(nautical.Get())})
+    for (ISpy::CInsetAnim* inset : {static_cast<ISpy::CInsetAnim*>(safe.Get()), static_cast<ISpy::CInsetAnim*>(wardrobe.Get()),
+                                    static_cast<ISpy::CInsetAnim*>(slider.Get()), static_cast<ISpy::CInsetAnim*>(print.Get()),
+                                    static_cast<ISpy::CInsetAnim*>(nauticalA.Get()), static_cast<ISpy::CInsetAnim*>(nautical.Get())})
         inset->Remove(false);
 }
 

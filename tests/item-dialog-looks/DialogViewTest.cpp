@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+using namespace ISpy;
+using namespace State;
+
 namespace itemdialog {
 namespace {
 

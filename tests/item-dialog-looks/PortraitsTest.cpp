@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace ISpy;
+
 namespace itemdialog {
 namespace {
 

@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <set>
 
+using namespace ISpy;
+using namespace State;
+
 namespace itemflights {
 namespace {
 

@@ -3,6 +3,9 @@
 #include "support/scene/InventoryFixture.h"
 #include "game/scene/ISpyGameObject.h"
 
+using namespace ISpy;
+using namespace State;
+
 namespace itemflights {
 namespace {
 

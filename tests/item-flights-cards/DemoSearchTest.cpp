@@ -7,6 +7,9 @@
 #include "game/scene/CollectItemStrategy.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 
+using namespace ISpy;
+using namespace State;
+
 namespace itemflights {
 namespace {
 

@@ -6,6 +6,9 @@
 #include "state/ProfileManager.h"
 #include <algorithm>
 
+using namespace ISpy;
+using namespace State;
+
 namespace itemflights {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "game/screens/HelpScreen.h"
 #include <gtest/gtest.h>
 
+using namespace Screens;
+
 namespace journaltest {
 namespace {
 

@@ -18,7 +18,7 @@ namespace journaltest {
 // The screen with the count that the next turn tests open to change.
 class CTestJournal : public Anims::CJournalScreenLayout {
 public:
-    using ::CJournalScreen::SetRecordCount;
+    using ::Screens::CJournalScreen::SetRecordCount;
 };
 
 class JournalRunTest : public gamescreentest::GameRunTest {
@@ -27,24 +27,24 @@ protected:
     void StartWith(std::int32_t records, std::int32_t savedPage)
     {
         StartProgram();
-        CProfileManager::Instance().CreateProfile(L"Reader", false);
-        CProfileManager::Instance().SelectProfile(L"Reader", false);
+        State::CProfileManager::Instance().CreateProfile(L"Reader", false);
+        State::CProfileManager::Instance().SelectProfile(L"Reader", false);
         Profile().pendingDialogId.clear();
         Profile().journalEntry = records;
         Profile().journalPage = savedPage;
     }
 
     // The journal over the top screen, its opening fade run out.
-    template <class T = CJournalScreen>
+    template <class T = Screens::CJournalScreen>
     Core::THolder<T> Open()
     {
-        Core::THolder<T> journal = PushDialog<T>(Top());
+        Core::THolder<T> journal = Screens::PushDialog<T>(Top());
         RunFrames(10);
         return journal;
     }
 
     // A turn, then frames until both fades have run.
-    void Turn(const Core::THolder<CJournalScreen>& journal, bool next)
+    void Turn(const Core::THolder<Screens::CJournalScreen>& journal, bool next)
     {
         if (next)
             journal->OnNextPage(nullptr, Core::Vector2{}, Core::Input::Key{});
@@ -53,7 +53,7 @@ protected:
         RunFrames(20);
     }
 
-    static std::wstring Record(std::size_t i) { return CGameData::Instance().journalEntries.at(i).text; }
+    static std::wstring Record(std::size_t i) { return State::CGameData::Instance().journalEntries.at(i).text; }
     static std::wstring TextOf(const Core::THolder<Core::CLabel>& label) { return label ? label->GetText() : L"?"; }
     static std::size_t SoundsRunning() { return Core::GetGameSound().GetRunningActions().size(); }
 };

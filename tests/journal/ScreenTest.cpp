@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+using namespace Screens;
+using namespace State;
+
 namespace journaltest {
 namespace {
 

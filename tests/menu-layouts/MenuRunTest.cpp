@@ -12,6 +12,9 @@
 #include <filesystem>
 #include <string>
 
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 using Core::THolder;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace Screens;
+
 namespace {
 
 using namespace menulayouts;

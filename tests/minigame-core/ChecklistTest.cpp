@@ -2,6 +2,8 @@
 #include "support/minigame/MinigameChecklist.h"
 #include <gtest/gtest.h>
 
+using namespace State;
+
 namespace {
 
 using namespace testsupport::minigame;

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+using namespace Minigames;
+using namespace State;
+
 namespace {
 
 using namespace testsupport::minigame;

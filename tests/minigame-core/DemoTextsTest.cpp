@@ -5,6 +5,8 @@
 #include "support/minigame/MinigameHarness.h"
 #include <gtest/gtest.h>
 
+using namespace Minigames;
+
 namespace {
 
 using namespace testsupport::minigame;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace Minigames;
+
 namespace {
 
 using Core::THolder;

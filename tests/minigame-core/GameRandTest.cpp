@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace Minigames;
+
 namespace {
 
 std::vector<int> Draw(unsigned seed, int count)

@@ -6,6 +6,10 @@
 #include "game/screens/MainMenuScreen.h"
 #include "support/DevRouteTest.h"
 
+using namespace Minigames;
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 class DevMinigameRunTest : public testsupport::DevRouteTest {

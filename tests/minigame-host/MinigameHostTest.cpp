@@ -9,6 +9,9 @@
 #include "support/minigame/MinigameHarness.h"
 #include <gtest/gtest.h>
 
+using namespace Minigames;
+using namespace State;
+
 namespace {
 
 using namespace testsupport::minigame;

@@ -5,6 +5,8 @@
 #include "game/screens/NextScreens.h"
 #include <algorithm>
 
+using namespace Screens;
+
 namespace {
 
 using Core::THolder;

@@ -7,6 +7,10 @@
 #include "game/scene/MusicPlayer.h"
 #include <cmath>
 
+using namespace ISpy;
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 using Core::THolder;

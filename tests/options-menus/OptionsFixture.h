@@ -19,7 +19,7 @@ protected:
         SetWindowed(true);
     }
     void SetWindowed(bool windowed) { engine->System_SetStateBool(Windowed, windowed); }
-    static ProfileRecord& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+    static State::ProfileRecord& Profile() { return State::CProfileManager::Instance().GetCurrentProfile(); }
     bool Settle() { return RunUntil([] { return TransitionQueue().GetRunningActions().empty(); }); }
     static int MusicGroupVolume() { return Core::GetGameSound().GetGroupVolume(Core::CGameSound::MusicGroup); }
 };

@@ -9,6 +9,10 @@
 #include "game/screens/OptionsScreen.h"
 #include <algorithm>
 
+using namespace ISpy;
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 using namespace gamescreentest;

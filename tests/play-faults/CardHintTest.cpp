@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+using namespace ISpy;
+
 namespace {
 
 using namespace testsupport::scene;

@@ -4,6 +4,9 @@
 #include "game/scene/SceneRecords.h"
 #include "support/GameRunKit.h"
 
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 using Core::THolder;

@@ -1,6 +1,8 @@
 // The ship map changes the room the player is in, never the chapter saved in the profile.
 #include "support/MapKit.h"
 
+using namespace Screens;
+
 namespace {
 
 using Core::THolder;

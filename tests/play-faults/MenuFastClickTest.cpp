@@ -5,6 +5,8 @@
 #include "core2/StringUtils.h"
 #include "support/GameRunKit.h"
 
+using namespace Screens;
+
 namespace {
 
 using Core::THolder;

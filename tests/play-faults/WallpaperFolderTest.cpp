@@ -7,6 +7,8 @@
 #include "platform/OsServices.h"
 #include <fstream>
 
+using namespace Screens;
+
 namespace {
 
 using Core::THolder;

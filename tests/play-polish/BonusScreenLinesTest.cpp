@@ -5,6 +5,8 @@
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
 
+using namespace Screens;
+
 namespace {
 
 using Core::THolder;

@@ -24,8 +24,8 @@ Core::CSprite* Lowest(Core::CScene& scene)
 TEST_F(InsetGroundLifeTest, GroundFollowsTheInsetAndLeavesWithIt)
 {
     THolder<Core::CScene> scene = Core::CScene::Create();
-    THolder<Core::CInsetAnim> inset =
-        Core::DynamicCast<Core::CInsetAnim>(Anims::CreateFromFolder("InsetsAnim", "insetWhiskeyBox"));
+    THolder<ISpy::CInsetAnim> inset =
+        Core::DynamicCast<ISpy::CInsetAnim>(Anims::CreateFromFolder("InsetsAnim", "insetWhiskeyBox"));
     ASSERT_TRUE(inset);
     const std::size_t children = inset->GetChildCount();
     inset->SetScene(scene);

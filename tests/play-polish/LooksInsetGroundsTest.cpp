@@ -31,7 +31,7 @@ TEST_F(LooksInsetGroundsTest, EveryInsetsGroundIsOpaqueOverTheWholeOpening)
     for (const Anims::FolderRow& row : Anims::kFolderRows) {
         const std::string key(row.key);
         if (std::string_view(row.folder) != "InsetsAnim") continue;
-        THolder<Core::CInsetAnim> inset = Core::DynamicCast<Core::CInsetAnim>(Anims::CreateFromFolder(row.folder, key));
+        THolder<ISpy::CInsetAnim> inset = Core::DynamicCast<ISpy::CInsetAnim>(Anims::CreateFromFolder(row.folder, key));
         ASSERT_TRUE(inset) << key;
         inset->SetPositionXY(512, 384);
         inset->SetScene(scene);

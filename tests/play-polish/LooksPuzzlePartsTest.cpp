@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace Minigames;
+
 namespace {
 
 struct PuzzleCase {

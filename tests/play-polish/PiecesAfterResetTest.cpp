@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+using namespace Minigames;
+
 namespace {
 
 using Core::Vector2;

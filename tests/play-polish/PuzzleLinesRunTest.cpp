@@ -10,6 +10,10 @@
 
 #include <gmock/gmock.h>
 
+using namespace Minigames;
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 using Core::THolder;

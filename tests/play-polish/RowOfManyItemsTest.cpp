@@ -7,6 +7,10 @@
 #include "support/GameRunKit.h"
 #include <gmock/gmock.h>
 
+using namespace ISpy;
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 using Core::THolder;

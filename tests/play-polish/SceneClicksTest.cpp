@@ -7,6 +7,9 @@
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/SceneRecords.h"
 
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 using Core::THolder;

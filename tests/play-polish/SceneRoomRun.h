@@ -13,7 +13,7 @@ protected:
         campaigntest::CampaignRunTest::SetUp();
         GameScreenSize(*engine);
     }
-    Core::THolder<CGameScreen> EnterAt(const char* location, std::int32_t chapter)
+    Core::THolder<Screens::CGameScreen> EnterAt(const char* location, std::int32_t chapter)
     {
         StartSeasonedPlayer();
         Profile().location = location;

@@ -7,6 +7,8 @@
 #include "journal/JournalKit.h"
 #include <gmock/gmock.h>
 
+using namespace Screens;
+
 namespace {
 
 using Core::THolder;

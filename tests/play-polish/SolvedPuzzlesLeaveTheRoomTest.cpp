@@ -5,6 +5,9 @@
 #include "core2/StringUtils.h"
 #include "game/scene/SceneRecords.h"
 
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 using Core::THolder;

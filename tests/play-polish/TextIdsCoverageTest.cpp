@@ -20,6 +20,8 @@
 #include <set>
 #include <sstream>
 
+using namespace ISpy;
+
 namespace {
 
 namespace fs = std::filesystem;

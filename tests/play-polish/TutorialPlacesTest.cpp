@@ -20,6 +20,8 @@
 #include <regex>
 #include <sstream>
 
+using namespace ISpy;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Minigames;
+
 namespace {
 
 using WindowFirstAidPiecesTest = testsupport::DevRouteTest;

@@ -8,6 +8,9 @@
 #include "game/screens/EditPlayerScreen.h"
 #include <filesystem>
 
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 using Core::THolder;

@@ -9,6 +9,9 @@
 #include "platform/EngineInterface.h"
 #include <vector>
 
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 using Core::THolder;

@@ -66,18 +66,18 @@ protected:
         ::setenv("SDL_AUDIODRIVER", "dummy", 0); // in case the sound manager starts on a real layer first
         m_engine = &platform::InstallHeadlessEngine();
         Core::GetGameSound().Restart(std::make_unique<platform::CFakeSoundLayer>());
-        CGameData::Instance() = CGameData{};
+        State::CGameData::Instance() = State::CGameData{};
         Manager().SetBeforeReplaceHook(nullptr);
         Manager().SetCursorFactory(nullptr);
     }
     void TearDown() override
     {
         Manager().SetBeforeReplaceHook(nullptr);
-        CGameData::Instance() = CGameData{};
+        State::CGameData::Instance() = State::CGameData{};
     }
 
-    static CProfileManager& Manager() { return CProfileManager::Instance(); }
-    static CGameData& Data() { return CGameData::Instance(); }
+    static State::CProfileManager& Manager() { return State::CProfileManager::Instance(); }
+    static State::CGameData& Data() { return State::CGameData::Instance(); }
 
     std::filesystem::path SaveFolder() const { return m_dir.Path() / "data" / "Quenlith"; }
     std::filesystem::path SettingFile() const { return SaveFolder() / "Setting"; }
@@ -93,11 +93,11 @@ protected:
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     }
     // A valid save file image of these profiles.
-    static std::string SaveImage(const ProfileMap& profiles, const std::wstring& current)
+    static std::string SaveImage(const State::ProfileMap& profiles, const std::wstring& current)
     {
         Core::CMemoryOutputStream out;
-        out.WriteUInt32(CProfileManager::kFileTag);
-        WriteProfileList(profiles, current, out);
+        out.WriteUInt32(State::CProfileManager::kFileTag);
+        State::WriteProfileList(profiles, current, out);
         return std::string(out.Bytes().begin(), out.Bytes().end());
     }
 

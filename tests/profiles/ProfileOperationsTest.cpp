@@ -1,5 +1,7 @@
 #include "ProfileFixture.h"
 
+using namespace State;
+
 namespace {
 
 using Names = std::vector<std::wstring>;

@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+using namespace State;
+
 namespace {
 
 ProfileMap TwoProfiles()

@@ -13,6 +13,9 @@
 #include <utility>
 #include <vector>
 
+using namespace Minigames;
+using namespace State;
+
 namespace {
 
 using Core::Vector2;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace Minigames;
+
 namespace {
 
 using Core::Vector2;

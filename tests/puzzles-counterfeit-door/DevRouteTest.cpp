@@ -7,6 +7,9 @@
 #include "game/minigames/FindTheCounterfeitCore.h"
 #include "support/DevRouteTest.h"
 
+using namespace Minigames;
+using namespace State;
+
 namespace {
 
 using Core::Vector2;

@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+using namespace Minigames;
+using namespace State;
+
 namespace {
 
 using namespace testsupport::minigame;

@@ -9,6 +9,9 @@
 #include <cmath>
 #include <functional>
 
+using namespace Minigames;
+using namespace State;
+
 namespace {
 
 using Core::Vector2;

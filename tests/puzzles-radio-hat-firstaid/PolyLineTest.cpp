@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
+using namespace Minigames;
+
 namespace {
 
 TEST(PolyLine, CreateSetsColourWidthOriginAndTexture)

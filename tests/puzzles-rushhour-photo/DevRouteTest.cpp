@@ -6,6 +6,9 @@
 #include "game/minigames/RushHourCore.h"
 #include "support/DevRouteTest.h"
 
+using namespace Minigames;
+using namespace State;
+
 namespace {
 
 using Core::Vector2;

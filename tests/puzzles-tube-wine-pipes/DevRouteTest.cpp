@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+using namespace Minigames;
+using namespace State;
+
 namespace {
 
 class PuzzleDevRouteTest : public testsupport::DevRouteTest {

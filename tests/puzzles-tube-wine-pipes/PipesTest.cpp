@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+using namespace Minigames;
+using namespace State;
+
 namespace {
 
 using namespace testsupport::minigame;

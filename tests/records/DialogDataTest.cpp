@@ -6,6 +6,8 @@
 #include "support/TempDir.h"
 #include <gtest/gtest.h>
 
+using namespace State;
+
 namespace {
 
 struct LineCase {

@@ -1,4 +1,6 @@
 #include "FilledSections.h"
 
+using namespace State;
+
 template void testsupport::RecordFiller::operator()(decltype(CGameData::scenes)&);
 template void testsupport::RecordFiller::operator()(decltype(CGameData::insets)&);

@@ -1,3 +1,5 @@
 #include "FilledSections.h"
 
+using namespace State;
+
 template void testsupport::RecordFiller::operator()(decltype(CGameData::profiles)&);

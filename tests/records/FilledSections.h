@@ -6,16 +6,16 @@
 #include "state/GameData.h"
 #include "support/RecordFiller.h"
 
-extern template void testsupport::RecordFiller::operator()(GameStateRecord&);
-extern template void testsupport::RecordFiller::operator()(decltype(CGameData::profiles)&);
-extern template void testsupport::RecordFiller::operator()(decltype(CGameData::scenes)&);
-extern template void testsupport::RecordFiller::operator()(decltype(CGameData::insets)&);
-extern template void testsupport::RecordFiller::operator()(decltype(CGameData::dialogs)&);
-extern template void testsupport::RecordFiller::operator()(decltype(CGameData::treeTable)&);
-extern template void testsupport::RecordFiller::operator()(decltype(CGameData::shapeTable)&);
-extern template void testsupport::RecordFiller::operator()(decltype(CGameData::journalEntries)&);
-extern template void testsupport::RecordFiller::operator()(decltype(CGameData::nodeTable)&);
-extern template void testsupport::RecordFiller::operator()(decltype(CGameData::pointTable)&);
-extern template void testsupport::RecordFiller::operator()(decltype(CGameData::dialogEndEvents)&);
-extern template void testsupport::RecordFiller::operator()(decltype(CGameData::inventoryItems)&);
-extern template void testsupport::RecordFiller::operator()(decltype(CGameData::itemCombinations)&);
+extern template void testsupport::RecordFiller::operator()(State::GameStateRecord&);
+extern template void testsupport::RecordFiller::operator()(decltype(State::CGameData::profiles)&);
+extern template void testsupport::RecordFiller::operator()(decltype(State::CGameData::scenes)&);
+extern template void testsupport::RecordFiller::operator()(decltype(State::CGameData::insets)&);
+extern template void testsupport::RecordFiller::operator()(decltype(State::CGameData::dialogs)&);
+extern template void testsupport::RecordFiller::operator()(decltype(State::CGameData::treeTable)&);
+extern template void testsupport::RecordFiller::operator()(decltype(State::CGameData::shapeTable)&);
+extern template void testsupport::RecordFiller::operator()(decltype(State::CGameData::journalEntries)&);
+extern template void testsupport::RecordFiller::operator()(decltype(State::CGameData::nodeTable)&);
+extern template void testsupport::RecordFiller::operator()(decltype(State::CGameData::pointTable)&);
+extern template void testsupport::RecordFiller::operator()(decltype(State::CGameData::dialogEndEvents)&);
+extern template void testsupport::RecordFiller::operator()(decltype(State::CGameData::inventoryItems)&);
+extern template void testsupport::RecordFiller::operator()(decltype(State::CGameData::itemCombinations)&);

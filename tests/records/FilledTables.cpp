@@ -1,5 +1,7 @@
 #include "FilledSections.h"
 
+using namespace State;
+
 template void testsupport::RecordFiller::operator()(decltype(CGameData::dialogs)&);
 template void testsupport::RecordFiller::operator()(decltype(CGameData::treeTable)&);
 template void testsupport::RecordFiller::operator()(decltype(CGameData::shapeTable)&);

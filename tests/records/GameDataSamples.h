@@ -1,13 +1,13 @@
 #pragma once
 // A filled game data and its comparison, compiled once each (FilledGameData.cpp, GameDataEqual.cpp):
 // walking every section's records is what made the tests that use them slow to compile.
-class CGameData;
+namespace State { class CGameData; }
 
 namespace records_test {
 
 // Every table filled (testsupport::Filled), from the seed.
-CGameData FilledGameData(int seed = 1);
+State::CGameData FilledGameData(int seed = 1);
 // RecordsEqual over the whole game data.
-bool GameDataEqual(const CGameData& a, const CGameData& b);
+bool GameDataEqual(const State::CGameData& a, const State::CGameData& b);
 
 } // namespace records_test

@@ -7,6 +7,8 @@
 #include "support/TempDir.h"
 #include <gtest/gtest.h>
 
+using namespace State;
+
 namespace {
 
 std::vector<std::uint8_t> ZeroSectionsFile()

@@ -4,6 +4,8 @@
 #include "tools/gamedata_xml/GameDataXml.h"
 #include <gtest/gtest.h>
 
+using namespace State;
+
 namespace {
 
 CGameData FromText(const std::string& xml)

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <random>
 
+using namespace State;
+
 namespace {
 
 template <class T>

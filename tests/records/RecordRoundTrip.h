@@ -14,7 +14,7 @@ template <class T>
 std::vector<std::uint8_t> Image(const T& record)
 {
     Core::CMemoryOutputStream out;
-    WriteRecord(out, record);
+    State::WriteRecord(out, record);
     return out.Bytes();
 }
 
@@ -22,7 +22,7 @@ template <class T>
 bool ReadBack(const std::vector<std::uint8_t>& bytes, T& record)
 {
     Core::CMemoryInputStream in(bytes);
-    const bool ok = ReadRecord(in, record);
+    const bool ok = State::ReadRecord(in, record);
     return ok && in.Available() == 0;
 }
 
@@ -38,12 +38,12 @@ TYPED_TEST_P(RecordRoundTrip, WriteReadCompare)
 
     TypeParam back{};
     ASSERT_TRUE(ReadBack(bytes, back));
-    EXPECT_TRUE(RecordsEqual(original, back));
+    EXPECT_TRUE(State::RecordsEqual(original, back));
     EXPECT_EQ(Image(back), bytes);
 
     // The comparison sees a difference anywhere.
     const TypeParam other = testsupport::Filled<TypeParam>(2);
-    EXPECT_FALSE(RecordsEqual(original, other));
+    EXPECT_FALSE(State::RecordsEqual(original, other));
 }
 
 TYPED_TEST_P(RecordRoundTrip, EveryTruncationFailsWithoutCrash)
@@ -53,7 +53,7 @@ TYPED_TEST_P(RecordRoundTrip, EveryTruncationFailsWithoutCrash)
         std::vector<std::uint8_t> prefix(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
         TypeParam back{};
         Core::CMemoryInputStream in(prefix);
-        EXPECT_FALSE(ReadRecord(in, back)) << "cut at " << cut;
+        EXPECT_FALSE(State::ReadRecord(in, back)) << "cut at " << cut;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "RecordRoundTrip.h"
 
+using namespace State;
+
 namespace recordtrip {
 
 using DataRecords = ::testing::Types<

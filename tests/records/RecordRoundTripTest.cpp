@@ -1,6 +1,8 @@
 #include "RecordRoundTrip.h"
 #include <cstring>
 
+using namespace State;
+
 namespace recordtrip {
 
 // The profile and what it holds; the data records are in RecordRoundTripDataTest.cpp.

@@ -45,6 +45,10 @@
 #include <map>
 #include <utility>
 
+using namespace ISpy;
+using namespace Minigames;
+using namespace Screens;
+
 namespace glue {
 
 namespace {
@@ -199,30 +203,30 @@ const std::map<Key, AccessorProbe>& Probes()
          })},
         {{"CMiniGameCoreBase", "GetChildMap"},
          MapGroup<CMiniGameCoreBase>([](CMiniGameCoreBase& o) -> auto& { return o.GetChildMap(); })},
-        {{"Core::CInsetAnim", "GetNamedChildren"},
-         MapGroup<Core::CInsetAnim>([](Core::CInsetAnim& o) -> auto& { return o.GetNamedChildren(); })},
-        {{"Core::CInsetAnim", "GetFrame"}, Child<Core::CInsetAnim>([](Core::CInsetAnim& o) {
+        {{"CInsetAnim", "GetNamedChildren"},
+         MapGroup<ISpy::CInsetAnim>([](ISpy::CInsetAnim& o) -> auto& { return o.GetNamedChildren(); })},
+        {{"CInsetAnim", "GetFrame"}, Child<ISpy::CInsetAnim>([](ISpy::CInsetAnim& o) {
              Core::THolder<Core::CComponent> out;
              return o.GetFrame(out);
          })},
-        {{"Core::CInsetAnim", "GetHelper"}, Child<Core::CInsetAnim>([](Core::CInsetAnim& o) {
+        {{"CInsetAnim", "GetHelper"}, Child<ISpy::CInsetAnim>([](ISpy::CInsetAnim& o) {
              Core::THolder<Core::CComponent> out;
              return o.GetHelper(out);
          })},
-        {{"Core::UI::CMapButton", "GetButtonAnim"}, Special(&CMapButton::GetButtonAnim)},
-        {{"Core::UI::CMapButton", "GetOn"}, Special(&CMapButton::GetOn)},
-        {{"Core::UI::CMapButton", "GetOff"}, Special(&CMapButton::GetOff)},
-        {{"Core::UI::CShipMapBase", "GetRoomButtons"},
+        {{"CMapButton", "GetButtonAnim"}, Special(&CMapButton::GetButtonAnim)},
+        {{"CMapButton", "GetOn"}, Special(&CMapButton::GetOn)},
+        {{"CMapButton", "GetOff"}, Special(&CMapButton::GetOff)},
+        {{"CShipMapBase", "GetRoomButtons"},
          MapGroup<CShipMapBase>([](CShipMapBase& o) -> auto& { return o.GetRoomButtons(); })},
-        {{"CSafeLock", "GetLock"}, Special(&::CSafeLock::GetLock)},
-        {{"CSafeLock", "GetSkip"}, Special(&::CSafeLock::GetSkip)},
-        {{"CSafeLock", "GetSkipSpot"}, Special(&::CSafeLock::GetSkipSpot)},
-        {{"CAttacheSlider", "GetCursor"}, Special(&::CAttacheSlider::GetCursor)},
-        {{"CAttacheSlider", "GetBottom"}, Special(&::CAttacheSlider::GetBottom)},
-        {{"CAttacheSlider", "GetTop"}, Special(&::CAttacheSlider::GetTop)},
-        {{"CNauticalLock", "GetBackLock"}, Special(&::CNauticalLock::GetBackLock)},
+        {{"CSafeLock", "GetLock"}, Special(&::ISpy::CSafeLock::GetLock)},
+        {{"CSafeLock", "GetSkip"}, Special(&::ISpy::CSafeLock::GetSkip)},
+        {{"CSafeLock", "GetSkipSpot"}, Special(&::ISpy::CSafeLock::GetSkipSpot)},
+        {{"CAttacheSlider", "GetCursor"}, Special(&::ISpy::CAttacheSlider::GetCursor)},
+        {{"CAttacheSlider", "GetBottom"}, Special(&::ISpy::CAttacheSlider::GetBottom)},
+        {{"CAttacheSlider", "GetTop"}, Special(&::ISpy::CAttacheSlider::GetTop)},
+        {{"CNauticalLock", "GetBackLock"}, Special(&::ISpy::CNauticalLock::GetBackLock)},
         {{"CNauticalLock", "GetButtons"},
-         MapGroup<::CNauticalLock>([](::CNauticalLock& o) -> auto& { return o.GetButtons(); })},
+         MapGroup<::ISpy::CNauticalLock>([](::ISpy::CNauticalLock& o) -> auto& { return o.GetButtons(); })},
     };
     return probes;
 }
@@ -252,34 +256,34 @@ std::optional<bool> IsOfBase(Core::CContainer& object, std::string_view base)
         {"Core::UI::CScreenBase", [](Core::CContainer& o) { return dynamic_cast<CScreenBase*>(&o) != nullptr; }},
         {"Core::UI::CDialogScreen<Core::UI::DialogResult>",
          [](Core::CContainer& o) { return dynamic_cast<CDialogScreen<DialogResult>*>(&o) != nullptr; }},
-        {"Core::UI::CMapButton", [](Core::CContainer& o) { return dynamic_cast<CMapButton*>(&o) != nullptr; }},
-        {"Core::UI::CShipMapBase", [](Core::CContainer& o) { return dynamic_cast<CShipMapBase*>(&o) != nullptr; }},
-        {"::CBonusScreen", [](Core::CContainer& o) { return dynamic_cast<::CBonusScreen*>(&o) != nullptr; }},
-        {"::CMessageScreen", [](Core::CContainer& o) { return dynamic_cast<::CMessageScreen*>(&o) != nullptr; }},
-        {"::CJournalScreen", [](Core::CContainer& o) { return dynamic_cast<::CJournalScreen*>(&o) != nullptr; }},
-        {"::CHelpScreen", [](Core::CContainer& o) { return dynamic_cast<::CHelpScreen*>(&o) != nullptr; }},
-        {"::CConfirmScreen", [](Core::CContainer& o) { return dynamic_cast<::CConfirmScreen*>(&o) != nullptr; }},
-        {"::COptionsScreen", [](Core::CContainer& o) { return dynamic_cast<::COptionsScreen*>(&o) != nullptr; }},
-        {"::CMenuScreen", [](Core::CContainer& o) { return dynamic_cast<::CMenuScreen*>(&o) != nullptr; }},
-        {"::CEditPlayerScreen", [](Core::CContainer& o) { return dynamic_cast<::CEditPlayerScreen*>(&o) != nullptr; }},
-        {"::CChangePlayerScreen", [](Core::CContainer& o) { return dynamic_cast<::CChangePlayerScreen*>(&o) != nullptr; }},
-        {"::CLoadingScreen", [](Core::CContainer& o) { return dynamic_cast<::CLoadingScreen*>(&o) != nullptr; }},
-        {"::CPauseScreen", [](Core::CContainer& o) { return dynamic_cast<::CPauseScreen*>(&o) != nullptr; }},
-        {"::CCreditsScreen", [](Core::CContainer& o) { return dynamic_cast<::CCreditsScreen*>(&o) != nullptr; }},
-        {"::CMainMenuScreen", [](Core::CContainer& o) { return dynamic_cast<::CMainMenuScreen*>(&o) != nullptr; }},
-        {"::CGameScreen", [](Core::CContainer& o) { return dynamic_cast<::CGameScreen*>(&o) != nullptr; }},
-        {"CIcebergsBase", [](Core::CContainer& o) { return dynamic_cast<::CIcebergsBase*>(&o) != nullptr; }},
-        {"CComix", [](Core::CContainer& o) { return dynamic_cast<::CComix*>(&o) != nullptr; }},
-        {"CGamePanel", [](Core::CContainer& o) { return dynamic_cast<::CGamePanel*>(&o) != nullptr; }},
-        {"CCardPanelBase", [](Core::CContainer& o) { return dynamic_cast<::CCardPanelBase*>(&o) != nullptr; }},
-        {"CTutorialBox", [](Core::CContainer& o) { return dynamic_cast<::CTutorialBox*>(&o) != nullptr; }},
-        {"CMiniGameCoreAnim", [](Core::CContainer& o) { return dynamic_cast<::CMiniGameCoreAnim*>(&o) != nullptr; }},
-        {"Core::CInsetAnim", [](Core::CContainer& o) { return dynamic_cast<Core::CInsetAnim*>(&o) != nullptr; }},
+        {"CMapButton", [](Core::CContainer& o) { return dynamic_cast<CMapButton*>(&o) != nullptr; }},
+        {"CShipMapBase", [](Core::CContainer& o) { return dynamic_cast<CShipMapBase*>(&o) != nullptr; }},
+        {"::CBonusScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CBonusScreen*>(&o) != nullptr; }},
+        {"::CMessageScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CMessageScreen*>(&o) != nullptr; }},
+        {"::CJournalScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CJournalScreen*>(&o) != nullptr; }},
+        {"::CHelpScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CHelpScreen*>(&o) != nullptr; }},
+        {"::CConfirmScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CConfirmScreen*>(&o) != nullptr; }},
+        {"::COptionsScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::COptionsScreen*>(&o) != nullptr; }},
+        {"::CMenuScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CMenuScreen*>(&o) != nullptr; }},
+        {"::CEditPlayerScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CEditPlayerScreen*>(&o) != nullptr; }},
+        {"::CChangePlayerScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CChangePlayerScreen*>(&o) != nullptr; }},
+        {"::CLoadingScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CLoadingScreen*>(&o) != nullptr; }},
+        {"::CPauseScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CPauseScreen*>(&o) != nullptr; }},
+        {"::CCreditsScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CCreditsScreen*>(&o) != nullptr; }},
+        {"::CMainMenuScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CMainMenuScreen*>(&o) != nullptr; }},
+        {"::CGameScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CGameScreen*>(&o) != nullptr; }},
+        {"CIcebergsBase", [](Core::CContainer& o) { return dynamic_cast<::Screens::CIcebergsBase*>(&o) != nullptr; }},
+        {"CComix", [](Core::CContainer& o) { return dynamic_cast<::Screens::CComix*>(&o) != nullptr; }},
+        {"CGamePanel", [](Core::CContainer& o) { return dynamic_cast<::ISpy::CGamePanel*>(&o) != nullptr; }},
+        {"CCardPanelBase", [](Core::CContainer& o) { return dynamic_cast<::ISpy::CCardPanelBase*>(&o) != nullptr; }},
+        {"CTutorialBox", [](Core::CContainer& o) { return dynamic_cast<::ISpy::CTutorialBox*>(&o) != nullptr; }},
+        {"CMiniGameCoreAnim", [](Core::CContainer& o) { return dynamic_cast<::Minigames::CMiniGameCoreAnim*>(&o) != nullptr; }},
+        {"CInsetAnim", [](Core::CContainer& o) { return dynamic_cast<ISpy::CInsetAnim*>(&o) != nullptr; }},
         {"Anims::CInsetFrame", [](Core::CContainer& o) { return dynamic_cast<Anims::CInsetFrame*>(&o) != nullptr; }},
-        {"CSafeLock", [](Core::CContainer& o) { return dynamic_cast<::CSafeLock*>(&o) != nullptr; }},
-        {"CAttacheSlider", [](Core::CContainer& o) { return dynamic_cast<::CAttacheSlider*>(&o) != nullptr; }},
-        {"CNauticalLock", [](Core::CContainer& o) { return dynamic_cast<::CNauticalLock*>(&o) != nullptr; }},
-        {"CHandPrint", [](Core::CContainer& o) { return dynamic_cast<::CHandPrint*>(&o) != nullptr; }},
+        {"CSafeLock", [](Core::CContainer& o) { return dynamic_cast<::ISpy::CSafeLock*>(&o) != nullptr; }},
+        {"CAttacheSlider", [](Core::CContainer& o) { return dynamic_cast<::ISpy::CAttacheSlider*>(&o) != nullptr; }},
+        {"CNauticalLock", [](Core::CContainer& o) { return dynamic_cast<::ISpy::CNauticalLock*>(&o) != nullptr; }},
+        {"CHandPrint", [](Core::CContainer& o) { return dynamic_cast<::ISpy::CHandPrint*>(&o) != nullptr; }},
     };
     auto it = bases.find(base);
     if (it == bases.end()) return std::nullopt;

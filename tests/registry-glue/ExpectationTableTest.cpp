@@ -29,8 +29,8 @@ TEST(Expectations, EachClassOnce)
 TEST(Expectations, FamiliesHaveTheirNumberOfClasses)
 {
     const std::map<std::string_view, int> expected = {
-        {"CInventoryItem", 79}, {"CDlgCharacter", 19}, {"Core::UI::CMapButton", 29}, {"Core::CInsetAnim", 30},
-        {"Core::UI::CShipMapBase", 7}, {"CCutScene", 10}, {"CComix", 19}, {"CPlaceHolderAnimation", 3},
+        {"CInventoryItem", 79}, {"CDlgCharacter", 19}, {"CMapButton", 29}, {"CInsetAnim", 30},
+        {"CShipMapBase", 7}, {"CCutScene", 10}, {"CComix", 19}, {"CPlaceHolderAnimation", 3},
         {"CMagicParticle", 20}, {"CJournalPage", 2}};
     std::map<std::string_view, int> counted;
     for (const ClassExpectation& e : glue::ClassExpectations())

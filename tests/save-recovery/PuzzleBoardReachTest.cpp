@@ -5,9 +5,9 @@
 
 namespace {
 
-using minigames::CheckedWhole;
-using minigames::kBoardReach;
-using minigames::StoredCoordinate;
+using Minigames::CheckedWhole;
+using Minigames::kBoardReach;
+using Minigames::StoredCoordinate;
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -40,9 +40,9 @@ TEST(PuzzleBoardReach, StoredCoordinatesStayWithinReach)
         {-3.0e38f, -kBoardReach}, {kInf, kBoardReach}, {-kInf, -kBoardReach}, {kNaN, 0},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(StoredCoordinate(value), expected) << value;
-    EXPECT_TRUE(minigames::WithinReach(kBoardReach, -kBoardReach));
-    EXPECT_FALSE(minigames::WithinReach(kMax, 0));
-    EXPECT_FALSE(minigames::WithinReach(0, kMin));
+    EXPECT_TRUE(Minigames::WithinReach(kBoardReach, -kBoardReach));
+    EXPECT_FALSE(Minigames::WithinReach(kMax, 0));
+    EXPECT_FALSE(Minigames::WithinReach(0, kMin));
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace State;
+
 namespace {
 
 using namespace testsupport::minigame;
@@ -43,7 +45,7 @@ protected:
 
     static void ExpectWithinReach(const Core::CContainer& node)
     {
-        const auto reach = static_cast<float>(2 * minigames::kBoardReach);
+        const auto reach = static_cast<float>(2 * Minigames::kBoardReach);
         for (const auto& child : node.GetChildren()) {
             const Core::Vector2 at = child->GetPosition();
             EXPECT_TRUE(std::fabs(at.x) <= reach && std::fabs(at.y) <= reach)

@@ -17,6 +17,9 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace Minigames;
+using namespace State;
+
 namespace {
 
 using Core::Vector2;

@@ -6,12 +6,12 @@
 #include <initializer_list>
 
 // Players with a chapter each (1, 2, ...) and some progress, as a save file holds them.
-inline ProfileMap Players(std::initializer_list<const wchar_t*> names)
+inline State::ProfileMap Players(std::initializer_list<const wchar_t*> names)
 {
-    ProfileMap profiles;
+    State::ProfileMap profiles;
     int chapter = 1;
     for (const wchar_t* name : names) {
-        ProfileRecord& p = profiles[name];
+        State::ProfileRecord& p = profiles[name];
         p.displayName = name;
         p.chapter = chapter++;
         p.location = "ProfessorsRoom";
@@ -21,11 +21,11 @@ inline ProfileMap Players(std::initializer_list<const wchar_t*> names)
 }
 
 // The save file the game writes for them.
-inline std::string SaveFileImage(const ProfileMap& profiles, const std::wstring& current)
+inline std::string SaveFileImage(const State::ProfileMap& profiles, const std::wstring& current)
 {
     Core::CMemoryOutputStream out;
-    out.WriteUInt32(CProfileManager::kFileTag);
-    WriteProfileList(profiles, current, out);
+    out.WriteUInt32(State::CProfileManager::kFileTag);
+    State::WriteProfileList(profiles, current, out);
     return std::string(out.Bytes().begin(), out.Bytes().end());
 }
 

@@ -8,6 +8,9 @@
 #include "support/PixelCheck.h"
 #include <gtest/gtest.h>
 
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 class RecoveryNoticeRun : public gamescreentest::GameRunTest {};

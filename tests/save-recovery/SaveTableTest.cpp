@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+using namespace State;
+
 namespace {
 
 struct FileState {

@@ -5,6 +5,9 @@
 #include "core2/Label.h"
 #include "core2/TextTable.h"
 
+using namespace ISpy;
+using namespace State;
+
 namespace sceneactivation {
 namespace {
 

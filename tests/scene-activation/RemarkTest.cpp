@@ -3,6 +3,8 @@
 #include "families/layouts/Hud.h"
 #include "core2/Label.h"
 
+using namespace State;
+
 namespace sceneactivation {
 namespace {
 

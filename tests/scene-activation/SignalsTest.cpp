@@ -2,6 +2,8 @@
 #include "ActivationFixture.h"
 #include "core2/Delegate.h"
 
+using namespace State;
+
 namespace sceneactivation {
 namespace {
 

@@ -1,6 +1,9 @@
 // Taking listed objects, scripted takes into the inventory and into the hand.
 #include "ActivationFixture.h"
 
+using namespace ISpy;
+using namespace State;
+
 namespace sceneactivation {
 namespace {
 

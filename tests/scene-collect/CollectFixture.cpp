@@ -4,6 +4,8 @@
 #include "core2/InputManager.h"
 #include "core2/KeyedMap.h"
 
+using namespace State;
+
 namespace scenecollect {
 
 namespace {

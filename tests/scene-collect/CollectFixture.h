@@ -32,11 +32,11 @@ protected:
     void SetCursor(const std::string& shape, bool scripted, Core::THolder<Core::CComponent> picture = nullptr);
     // A scene object that travels as a picture leaves the scene: the test takes it apart at the end.
     Core::THolder<Core::CComponent> Loose(Core::THolder<Core::CComponent> picture);
-    Core::THolder<CISpyGameObject> Object(const std::string& name) { return Player().FindGameObject(name); }
+    Core::THolder<ISpy::CISpyGameObject> Object(const std::string& name) { return Player().FindGameObject(name); }
     Core::Vector2 Centre(const std::string& name);
-    ObjectState& StateOf(const std::string& name);
-    SceneState& Record();
-    void Event(const std::string& name, std::vector<GroupItem> actions);
+    State::ObjectState& StateOf(const std::string& name);
+    State::SceneState& Record();
+    void Event(const std::string& name, std::vector<State::GroupItem> actions);
     void SetCustomCursor(bool on);
     // The lamp lights in the scene container.
     int LampLights();

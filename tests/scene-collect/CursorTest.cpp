@@ -9,6 +9,8 @@
 #include "core2/InputManager.h"
 #include "core2/KeyedMap.h"
 
+using namespace State;
+
 namespace scenecollect {
 namespace {
 
@@ -27,7 +29,7 @@ std::string PointerLook()
 }
 
 // An open inset over an area, filing each part it is given by name as the built insets do.
-class InsetLookDouble : public Core::CInsetAnim {
+class InsetLookDouble : public ISpy::CInsetAnim {
 public:
     static Core::THolder<InsetLookDouble> Create(const Core::Rect& area)
     {

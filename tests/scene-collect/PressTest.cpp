@@ -1,6 +1,8 @@
 // What presses, moves and releases over the scene mean.
 #include "CollectFixture.h"
 
+using namespace ISpy;
+
 namespace scenecollect {
 namespace {
 

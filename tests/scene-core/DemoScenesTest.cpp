@@ -5,6 +5,8 @@
 #include "support/scene/SceneHarness.h"
 #include <gtest/gtest.h>
 
+using namespace State;
+
 namespace {
 
 using namespace testsupport::scene;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+using namespace ISpy;
+
 namespace {
 
 using namespace testsupport::scene;

@@ -8,7 +8,7 @@
 namespace dialogtest {
 
 // Speaker places at (100, 400) and (900, 400); the real generated button as the skip button.
-class ViewDouble : public CDialogContainer {
+class ViewDouble : public ISpy::CDialogContainer {
 public:
     static Core::THolder<ViewDouble> Create();
     Core::THolder<Anims::CButtonBase> GetSkipButton() override { return skip; }
@@ -21,7 +21,7 @@ public:
 };
 
 // "LeftPos" at (-50, 10), "RightPos" at (50, 10).
-class ScrollDouble : public CDialogBubbleBase {
+class ScrollDouble : public ISpy::CDialogBubbleBase {
 public:
     static Core::THolder<ScrollDouble> Create();
     Core::THolder<Core::CLabel> GetNameLabel() override { return name; }
@@ -35,7 +35,7 @@ public:
 };
 
 // The mouth at (10, 20).
-class PortraitDouble : public CDlgCharacter {
+class PortraitDouble : public ISpy::CDlgCharacter {
 public:
     static Core::THolder<PortraitDouble> Create();
     Core::THolder<Core::CComponent> GetMouth() override { return mouth; }

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+using namespace ISpy;
+using namespace State;
+
 using namespace testsupport::scene;
 using namespace dialogtest;
 using Core::THolder;

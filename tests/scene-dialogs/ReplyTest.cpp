@@ -2,6 +2,9 @@
 #include "game/scene/ReplyPages.h"
 #include <gtest/gtest.h>
 
+using namespace ISpy;
+using namespace State;
+
 namespace {
 
 struct PagingCase {

@@ -8,6 +8,8 @@
 #include "core2/TextTable.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 
+using namespace State;
+
 namespace scenehints {
 namespace {
 

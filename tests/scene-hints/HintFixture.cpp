@@ -4,6 +4,8 @@
 #include "state/GameData.h"
 #include "core2/Sprite.h"
 
+using namespace State;
+
 namespace scenehints {
 
 namespace {

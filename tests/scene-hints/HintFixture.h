@@ -23,7 +23,7 @@ protected:
     // Seconds of play in frames of 0.1 s.
     void Play(float seconds);
     std::vector<int> Answer(ISpy::ScreenValueType type, ISpy::CScreenValueData data = {});
-    void Event(const std::string& name, std::vector<GroupItem> actions);
+    void Event(const std::string& name, std::vector<State::GroupItem> actions);
     void SetCheat(bool on);
     int HintEmitters(const char* name) const;
     // How often the recorder saw tutorial name posted.

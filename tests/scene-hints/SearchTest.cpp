@@ -2,6 +2,8 @@
 #include "HintFixture.h"
 #include "state/GameData.h"
 
+using namespace State;
+
 namespace scenehints {
 
 namespace {

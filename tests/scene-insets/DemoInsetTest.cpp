@@ -10,6 +10,8 @@
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "support/scene/SceneHarness.h"
 
+using namespace State;
+
 namespace sceneinsets {
 
 namespace {

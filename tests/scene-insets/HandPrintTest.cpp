@@ -8,6 +8,9 @@
 #include "core2/Delegate.h"
 #include "game/scene/HandPrint.h"
 
+using namespace ISpy;
+using namespace State;
+
 namespace sceneinsets {
 
 namespace {
@@ -193,7 +196,7 @@ const std::string kPrintInset = "insetPrintDouble";
 
 // An inset whose "Helper" is a hand print over (100, 100)..(400, 400), built and activated as the
 // generated looks are.
-class CPrintInsetDouble : public Core::CInsetAnim {
+class CPrintInsetDouble : public ISpy::CInsetAnim {
 public:
     static Core::THolder<CPrintInsetDouble> Create()
     {

@@ -4,6 +4,8 @@
 #include "state/GameData.h"
 #include "core2/KeyedMap.h"
 
+using namespace State;
+
 namespace sceneinsets {
 
 namespace {
@@ -18,7 +20,7 @@ Core::THolder<Core::UI::CControlBase> Box(const std::wstring& name, const Core::
 
 // Parts "lock" (100..200) and "lid" (150..300) overlap, so the map's order decides; the frame
 // spans 80..420 x 380..420 with its close button in its right end.
-class CInsetDouble : public Core::CInsetAnim {
+class CInsetDouble : public ISpy::CInsetAnim {
 public:
     static Core::THolder<CInsetDouble> Create() { return Core::THolder<CInsetDouble>(new CInsetDouble()); }
     CInsetDouble()

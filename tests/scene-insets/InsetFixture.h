@@ -15,7 +15,7 @@ using namespace testsupport::scene;
 inline const std::string kDoubleName = "insetDouble";
 
 // The double's "Helper": solved when told, remembering the argument it was configured with.
-class CHelperDouble : public Core::CInsetSpecialBase {
+class CHelperDouble : public ISpy::CInsetSpecialBase {
 public:
     bool IsSolved() override { return solved; }
     void Configure(std::int32_t argument) override { configured = argument; }

@@ -4,6 +4,8 @@
 #include "game/scene/InteractiveItemsStrategy.h"
 #include <functional>
 
+using namespace State;
+
 namespace sceneinsets {
 
 namespace {

@@ -2,6 +2,8 @@
 #include "state/GameData.h"
 #include "core2/KeyedMap.h"
 
+using namespace State;
+
 namespace sceneinsets {
 
 namespace {
@@ -19,7 +21,7 @@ std::vector<int> InsetTypes(const std::vector<int>& all)
     return kept;
 }
 
-bool IsControlOf(Core::UI::CControlBase& parent, const Core::THolder<Core::CInsetAnim>& inset)
+bool IsControlOf(Core::UI::CControlBase& parent, const Core::THolder<ISpy::CInsetAnim>& inset)
 {
     for (const auto& control : parent.GetControls())
         if (control.Get() == inset.Get()) return true;
@@ -227,7 +229,7 @@ TEST_F(InsetOpenTest, OpeningOverAnOpenInsetClosesTheOldOneFirst)
 {
     Start();
     OpenShown();
-    const Core::CInsetAnim* first = strategy->GetInset().Get();
+    const ISpy::CInsetAnim* first = strategy->GetInset().Get();
     Recorder().Clear();
     ASSERT_TRUE(strategy->OpenInset(kDoubleName, 2));
     EXPECT_EQ(Types(), (std::vector<int>{37, 52}));

@@ -3,6 +3,8 @@
 #include "support/scene/InventoryFixture.h"
 #include "core2/StringUtils.h"
 
+using namespace ISpy;
+
 namespace sceneinventory {
 
 using namespace testsupport::scene;

@@ -6,6 +6,8 @@
 #include "core2/TextTable.h"
 #include <filesystem>
 
+using namespace ISpy;
+
 namespace sceneinventory {
 
 using namespace testsupport::scene;

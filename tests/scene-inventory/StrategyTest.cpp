@@ -4,6 +4,8 @@
 #include "support/scene/InventoryFixture.h"
 #include "core2/Label.h"
 
+using namespace ISpy;
+
 namespace sceneinventory {
 
 using namespace testsupport::scene;

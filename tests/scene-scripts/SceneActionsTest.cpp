@@ -2,6 +2,8 @@
 #include "ScriptsFixture.h"
 #include "core2/Delegate.h"
 
+using namespace State;
+
 namespace scenescripts {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "core2/Label.h"
 #include "core2/Sprite.h"
 
+using namespace ISpy;
+
 namespace shared_looks_test {
 namespace {
 

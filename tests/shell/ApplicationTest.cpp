@@ -11,6 +11,9 @@
 #include "game/screens/LoadingScreen.h"
 #include "game/screens/PauseScreen.h"
 
+using namespace Screens;
+using namespace State;
+
 using Core::UI::CScreenManager;
 
 namespace {

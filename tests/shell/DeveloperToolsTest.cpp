@@ -4,6 +4,8 @@
 #include "state/ProfileManager.h"
 #include "platform/ContentResolver.h"
 
+using namespace State;
+
 namespace {
 
 struct CheatCase {

@@ -20,8 +20,8 @@ namespace shipmaptest {
 namespace {
 
 using Core::THolder;
-using Core::UI::CMapButton;
-using Core::UI::CShipMapBase;
+using Screens::CMapButton;
+using Screens::CShipMapBase;
 using testsupport::GeneratedExpectation;
 using Values = std::array<std::optional<float>, 6>;
 

@@ -9,11 +9,13 @@
 
 #include <string>
 
+using namespace State;
+
 namespace shipmaptest {
 namespace {
 
 using Core::THolder;
-using Core::UI::CMapButton;
+using Screens::CMapButton;
 
 class MapButtonTest : public testsupport::DemoContentTest {
 protected:

@@ -9,11 +9,14 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+using namespace Screens;
+using namespace State;
+
 namespace shipmaptest {
 namespace {
 
 using Core::THolder;
-using Core::UI::CMapButton;
+using Screens::CMapButton;
 using Strings = std::vector<std::string>;
 
 TEST_F(MapRunTest, ChapterOneOpensControlRoomKnowsTheOthersAndTravelsOnlyToTheOpenOne)
@@ -177,7 +180,7 @@ public:
     static THolder<CNoMapScreen>& Create(THolder<CNoMapScreen>& out) { return out = THolder<CNoMapScreen>(new CNoMapScreen); }
 
 protected:
-    THolder<Core::UI::CShipMapBase> CreateChapterMap(std::int32_t) override { return nullptr; }
+    THolder<Screens::CShipMapBase> CreateChapterMap(std::int32_t) override { return nullptr; }
 };
 
 TEST_F(MapRunTest, WithNoMapAtAllTheGameScreenFollows)

@@ -1,5 +1,5 @@
 // The layer check in tools/check-platform.sh, run on the sources and on small fixture trees.
-#include "support/LayerCheckRun.h"
+#include "support/CheckRun.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +8,12 @@
 
 namespace {
 
-using CheckRun = testsupport::LayerCheckRun;
+using testsupport::CheckRun;
 
-CheckRun RunCheck(const std::string& root) { return testsupport::RunLayerCheck(root); }
+CheckRun RunCheck(const std::string& root)
+{
+    return testsupport::RunCheckScript("tools/check-platform.sh", root);
+}
 
 // A small tree that keeps every rule, with comments and names that only look like system calls.
 void WriteSoundTree(const testsupport::TempDir& root)

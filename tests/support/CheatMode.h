@@ -7,7 +7,7 @@ namespace testsupport {
 
 inline void SetCheatMode(bool on)
 {
-    CCheatClass& cheat = CCheatClass::Instance();
+    State::CCheatClass& cheat = State::CCheatClass::Instance();
     if (cheat.IsCheatMode() == on) return;
     for (wchar_t c : std::wstring(L"QUIMBEX")) cheat.OnChar(c);
 }

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+using namespace Minigames;
+using namespace Screens;
+
 namespace testsupport {
 
 void DevRouteTest::SetUp()

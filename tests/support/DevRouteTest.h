@@ -20,12 +20,12 @@ protected:
 
     // Names the puzzle and starts the program on it; `prepare` runs after start-up, before the
     // first frame. Runs until the puzzle's core exists and returns it.
-    Core::THolder<CMiniGameCoreBase> StartPuzzle(const std::string& startText, const std::function<void()>& prepare = {});
+    Core::THolder<Minigames::CMiniGameCoreBase> StartPuzzle(const std::string& startText, const std::function<void()>& prepare = {});
     // Writes "devattributes.xml" naming the puzzle beside a linked copy of the build's content and
     // reads it as start-up does.
     void WriteDevAttributes(const std::string& startText);
     // Starts the program on the puzzle already named and runs until its core exists.
-    Core::THolder<CMiniGameCoreBase> RunToPuzzle(const std::function<void()>& prepare = {});
+    Core::THolder<Minigames::CMiniGameCoreBase> RunToPuzzle(const std::function<void()>& prepare = {});
 
     // After a win: the win exit once it has faded in, then frames until the puzzle has logged its
     // end and its screen has gone.
@@ -34,8 +34,8 @@ protected:
     // Pressed at `from`, carried to `to` over four frames, released there.
     void Drag(Core::Vector2 from, Core::Vector2 to);
 
-    static Core::THolder<CDevMinigameScreen> DevScreen();
-    static Core::THolder<ISpy::CMinigameStrategy> Host(CDevMinigameScreen& screen);
+    static Core::THolder<Screens::CDevMinigameScreen> DevScreen();
+    static Core::THolder<ISpy::CMinigameStrategy> Host(Screens::CDevMinigameScreen& screen);
     int Count(const std::string& line) const;
     bool Logged(const std::string& line) const { return Count(line) > 0; }
 };

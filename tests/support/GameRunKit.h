@@ -43,12 +43,12 @@ protected:
     void StartProgram()
     {
         StartApplication();
-        ASSERT_TRUE(RunUntil([] { return TopAs<CMainMenuScreen>() || TopAs<CEditPlayerScreen>(); }, 2000));
-        if (TopAs<CEditPlayerScreen>()) {
+        ASSERT_TRUE(RunUntil([] { return TopAs<Screens::CMainMenuScreen>() || TopAs<Screens::CEditPlayerScreen>(); }, 2000));
+        if (TopAs<Screens::CEditPlayerScreen>()) {
             Settle();
             Type(L"Player");
             PressKey(KeyEnter);
-            ASSERT_TRUE(RunUntil([] { return bool(TopAs<CMainMenuScreen>()); }));
+            ASSERT_TRUE(RunUntil([] { return bool(TopAs<Screens::CMainMenuScreen>()); }));
         }
         Settle();
     }
@@ -66,28 +66,28 @@ protected:
     void StartSeasonedPlayer()
     {
         StartProgram();
-        CProfileManager::Instance().CreateProfile(L"Player", false);
-        CProfileManager::Instance().SelectProfile(L"Player", false);
+        State::CProfileManager::Instance().CreateProfile(L"Player", false);
+        State::CProfileManager::Instance().SelectProfile(L"Player", false);
         Profile().pendingDialogId.clear();
     }
 
     // Play on the title, past the scene's opening cut scene, then frames until the game screen has
     // its scene.
-    Core::THolder<CGameScreen> PressPlay()
+    Core::THolder<Screens::CGameScreen> PressPlay()
     {
         ClickAt(kPlayX, kPlayY);
         SkipCutScenes();
         RunUntil([] {
-            auto game = TopAs<CGameScreen>();
+            auto game = TopAs<Screens::CGameScreen>();
             return game && game->GetPlayer();
         });
         Settle();
-        return TopAs<CGameScreen>();
+        return TopAs<Screens::CGameScreen>();
     }
 
     // A dialog that the room opens is pressed through first: it keeps the HUD inert. True once the
     // scene takes input.
-    bool PressThroughRoomDialogs(const CGameScreen& room)
+    bool PressThroughRoomDialogs(const Screens::CGameScreen& room)
     {
         for (int i = 0; i < 60 && room.GetPlayer()->TestFlags(32); ++i) {
             RunFrames(20);
@@ -99,27 +99,27 @@ protected:
     // is on top.
     bool PressThroughHelp()
     {
-        for (int i = 0; i < 5 && !TopAs<CGameScreen>(); ++i) {
-            if (TopAs<CHelpScreen>()) ClickNamed(L"OkBtn");
+        for (int i = 0; i < 5 && !TopAs<Screens::CGameScreen>(); ++i) {
+            if (TopAs<Screens::CHelpScreen>()) ClickNamed(L"OkBtn");
             Settle();
             RunFrames(10);
         }
-        return bool(TopAs<CGameScreen>());
+        return bool(TopAs<Screens::CGameScreen>());
     }
 
     // While a cut scene comes or plays: its skip button, comic after comic.
     void SkipCutScenes()
     {
         for (int i = 0; i < 10; ++i) {
-            RunUntil([] { return TopAs<CCutSceneScreen>() || TopAs<CGameScreen>(); });
-            if (!TopAs<CCutSceneScreen>()) return;
+            RunUntil([] { return TopAs<Screens::CCutSceneScreen>() || TopAs<Screens::CGameScreen>(); });
+            if (!TopAs<Screens::CCutSceneScreen>()) return;
             Settle();
             ClickAt(kSkipX, kSkipY);
         }
     }
 
     template <class T>
-    static Core::THolder<T> Strategy(const CGameScreen& screen)
+    static Core::THolder<T> Strategy(const Screens::CGameScreen& screen)
     {
         if (!screen.GetPlayer()) return nullptr;
         for (const auto& strategy : screen.GetPlayer()->GetStrategies())
@@ -151,7 +151,7 @@ protected:
             count += Core::DynamicCast<T>(screen) ? 1 : 0;
         return count;
     }
-    static ProfileRecord& Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
+    static State::ProfileRecord& Profile() { return State::CProfileManager::Instance().GetCurrentProfile(); }
 };
 
 } // namespace gamescreentest

@@ -307,8 +307,8 @@ inline std::vector<std::string> CheckCatalogued(const Anims::CatalogueEntry& ent
     auto& queue = WarmUpQueue::Instance();
 
     Core::THolder<Core::CContainer> once = entry.create();
-    startsPuzzle = dynamic_cast<const CMiniGameCoreBase*>(once.Get()) != nullptr ||
-                   dynamic_cast<const CJournalScreen*>(once.Get()) != nullptr;
+    startsPuzzle = dynamic_cast<const Minigames::CMiniGameCoreBase*>(once.Get()) != nullptr ||
+                   dynamic_cast<const Screens::CJournalScreen*>(once.Get()) != nullptr;
     if (!once->GetName().empty()) fail("component name is not empty");
     if (once->GetAssetName() != Anims::AssetNameOf(entry.className)) fail("asset name differs");
     if (!rowNames(*once, look.count, true)) fail("built at once, the children are not the rows");

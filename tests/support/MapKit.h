@@ -19,8 +19,8 @@ class MapRunTest : public gamescreentest::GameRunTest {
 protected:
     void TearDown() override
     {
-        if (CCheatClass::Instance().IsCheatMode())
-            for (wchar_t c : std::wstring(L"QUIMBEX")) CCheatClass::Instance().OnChar(c);
+        if (State::CCheatClass::Instance().IsCheatMode())
+            for (wchar_t c : std::wstring(L"QUIMBEX")) State::CCheatClass::Instance().OnChar(c);
         GameRunTest::TearDown();
     }
 
@@ -28,8 +28,8 @@ protected:
     void StartWith(std::int32_t chapter, const std::string& location)
     {
         StartProgram();
-        CProfileManager::Instance().CreateProfile(L"Sailor", false);
-        CProfileManager::Instance().SelectProfile(L"Sailor", false);
+        State::CProfileManager::Instance().CreateProfile(L"Sailor", false);
+        State::CProfileManager::Instance().SelectProfile(L"Sailor", false);
         Profile().pendingDialogId.clear();
         Profile().chapter = chapter;
         Profile().location = location;
@@ -39,15 +39,15 @@ protected:
     }
 
     // The map in place of the top screen, its fade run out.
-    Core::THolder<CMapScreen> OpenMap(Core::THolder<Core::IContainerR> factory = MapScreenFactory())
+    Core::THolder<Screens::CMapScreen> OpenMap(Core::THolder<Core::IContainerR> factory = Screens::MapScreenFactory())
     {
         ChangeScreen(Top(), std::move(factory), CreateFadeEffect(), true);
-        Core::THolder<CMapScreen> map = RunUntilTop<CMapScreen>();
+        Core::THolder<Screens::CMapScreen> map = RunUntilTop<Screens::CMapScreen>();
         Settle();
         return map;
     }
 
-    static Core::THolder<Core::UI::CMapButton> Room(const CMapScreen& map, const std::string& name)
+    static Core::THolder<Screens::CMapButton> Room(const Screens::CMapScreen& map, const std::string& name)
     {
         if (!map.GetChapterMap()) return nullptr;
         auto& rooms = map.GetChapterMap()->GetRoomButtons();
@@ -56,7 +56,7 @@ protected:
     }
 
     // What a room shows: "On" or "Off", then the white and the green light ("On -G").
-    static std::string Look(Core::UI::CMapButton& button)
+    static std::string Look(Screens::CMapButton& button)
     {
         Core::THolder<Core::CSprite> on, off, white, green;
         Core::THolder<Anims::CButtonAnim> anim;
@@ -71,7 +71,7 @@ protected:
         return look + (white->IsVisible() ? "W" : "-") + (green->IsVisible() ? "G" : "-");
     }
 
-    void ClickRoom(Core::UI::CMapButton& button) { ClickAt(button.LocalToWorld({0, 0})); }
+    void ClickRoom(Screens::CMapButton& button) { ClickAt(button.LocalToWorld({0, 0})); }
 
     // The sounds started since the mark, by file name without folder and extension; the buttons'
     // own hover and press sounds are left out.

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+using namespace State;
+
 namespace testsupport {
 
 void CopyDemoContent(const std::string& contentRoot, std::initializer_list<const char*> paths)

@@ -20,6 +20,8 @@
 #include "game/minigames/TrunkLockPuzzleCore.h"
 #include "game/minigames/TubePuzzleCore.h"
 
+using namespace Minigames;
+
 namespace testsupport {
 namespace {
 

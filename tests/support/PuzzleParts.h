@@ -28,9 +28,9 @@ struct PuzzlePart {
 
 // The tracked parts of the puzzle shown now (hidden ones and pieces under others of a stack left
 // out); empty for a core it does not know.
-std::vector<PuzzlePart> PuzzleParts(CMiniGameCoreBase& core);
+std::vector<PuzzlePart> PuzzleParts(Minigames::CMiniGameCoreBase& core);
 
 // PixelCheck::CheckVisible over every part PuzzleParts lists; the faults, each naming the puzzle's key.
-std::vector<std::string> CheckPuzzleParts(PixelCheck& check, CMiniGameCoreBase& core);
+std::vector<std::string> CheckPuzzleParts(PixelCheck& check, Minigames::CMiniGameCoreBase& core);
 
 } // namespace testsupport

@@ -16,7 +16,7 @@ public:
     {
         (*this)(value);
     }
-    void operator()(const char*, DroppedByte&&) {}
+    void operator()(const char*, State::DroppedByte&&) {}
 
     // Defined below the class (not inline): a test can compile the filling of a big record once, in a
     // unit of its own (extern template elsewhere).
@@ -40,7 +40,7 @@ private:
 template <class T>
 void RecordFiller::operator()(T& value)
 {
-    using namespace records_detail;
+    using namespace State::records_detail;
     ++m_next;
     if constexpr (std::is_same_v<T, std::int32_t>)
         value = m_next;

@@ -1,7 +1,7 @@
 // The floors of the layer table as folders: each floor is a folder of its own, the generated
 // classes stand under the game (anims/) or over it (families/, catalogue/), and a source that
 // stands on no floor fails the check.
-#include "support/LayerCheckRun.h"
+#include "support/CheckRun.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +69,7 @@ TEST(FloorTable, TheFoldersStandInTheirOrder)
 {
     testsupport::TempDir root;
     WriteSoundTree(root);
-    const testsupport::LayerCheckRun sound = testsupport::RunLayerCheck(root.Str());
+    const testsupport::CheckRun sound = testsupport::RunCheckScript("tools/check-platform.sh", root.Str());
     EXPECT_EQ(sound.status, 0) << sound.output;
 
     struct Case {
@@ -96,7 +96,7 @@ TEST(FloorTable, TheFoldersStandInTheirOrder)
     WriteSoundTree(wrong);
     for (const Case& c : cases)
         wrong.Write(c.file, std::string("#include \"") + c.includes + "\"\n");
-    const testsupport::LayerCheckRun run = testsupport::RunLayerCheck(wrong.Str());
+    const testsupport::CheckRun run = testsupport::RunCheckScript("tools/check-platform.sh", wrong.Str());
     EXPECT_EQ(run.status, 1);
     for (const Case& c : cases)
         EXPECT_NE(run.output.find(std::string(c.file) + ": includes " + c.includes + " " + c.named),
@@ -112,7 +112,7 @@ TEST(FloorTable, ASourceOnNoFloorFails)
     const char* strays[] = {"anims/Stray.cpp", "game/Stray.cpp", "families/Stray.h"};
     for (const char* stray : strays)
         root.Write(stray, "#include \"core2/Sprite.h\"\n");
-    const testsupport::LayerCheckRun run = testsupport::RunLayerCheck(root.Str());
+    const testsupport::CheckRun run = testsupport::RunCheckScript("tools/check-platform.sh", root.Str());
     EXPECT_EQ(run.status, 1);
     for (const char* stray : strays)
         EXPECT_NE(run.output.find(std::string(stray) + ": stands on no floor"), std::string::npos) << run.output;

@@ -1,6 +1,6 @@
 // The check that narrow and wide text convert only through Core::WideCopy and Core::NarrowCopy,
 // run on the sources and on small planted trees.
-#include "support/CheckScript.h"
+#include "support/CheckRun.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ using testsupport::CheckRun;
 
 CheckRun RunCheck(const std::string& root)
 {
-    return testsupport::RunCheckScript(QUENLITH_SOURCE_DIR "/tools/check-wide-copies.sh", root);
+    return testsupport::RunCheckScript("tools/check-wide-copies.sh", root);
 }
 
 TEST(WideCopyCheck, TheSourcesConvertOnlyThroughTheTwoCopies)

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+using namespace Screens;
+
 namespace {
 
 const std::string kReferences = std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference";

@@ -19,6 +19,9 @@
 
 #include <filesystem>
 
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 const std::string kOtherReferences = std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference";

@@ -15,6 +15,10 @@
 #include <cstdlib>
 #include <string>
 
+using namespace ISpy;
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 const std::string kReferences = std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference";

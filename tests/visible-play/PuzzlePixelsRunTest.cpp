@@ -11,6 +11,8 @@
 
 #include <regex>
 
+using namespace Minigames;
+
 namespace {
 
 const std::string kReferences = std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference";

@@ -14,6 +14,9 @@
 
 #include <gmock/gmock.h>
 
+using namespace ISpy;
+using namespace Screens;
+
 namespace {
 
 const std::string kReferences = std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference";

@@ -13,6 +13,10 @@
 
 #include <gmock/gmock.h>
 
+using namespace ISpy;
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 using Core::THolder;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-class CGameData;
+namespace State { class CGameData; }
 namespace Core::Xml {
 class CXmlElement;
 }
@@ -13,9 +13,9 @@ class CXmlElement;
 namespace gamedata_xml {
 
 // The element <gamedata> -> the game data (missing fields keep their defaults).
-void Read(const Core::Xml::CXmlElement& root, CGameData& data);
+void Read(const Core::Xml::CXmlElement& root, State::CGameData& data);
 // The game data -> an XML document with the root element <gamedata>.
-std::string Write(const CGameData& data);
+std::string Write(const State::CGameData& data);
 // Every attribute and element of the XML text that names no field of the game data, with where it is.
 std::vector<std::string> UnknownNames(const std::string& xml);
 

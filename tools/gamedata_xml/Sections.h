@@ -4,7 +4,7 @@
 #include "state/GameData.h"
 #include "tools/RecordXml.h"
 
-extern template void recordxml::Reader::ReadValue(const Core::Xml::CXmlElement&, GameStateRecord&);
-extern template void recordxml::Reader::ReadValue(const Core::Xml::CXmlElement&, ProfileRecord&);
-extern template void recordxml::Checker::CheckValue<GameStateRecord>(const TiXmlElement&, const std::string&,
+extern template void recordxml::Reader::ReadValue(const Core::Xml::CXmlElement&, State::GameStateRecord&);
+extern template void recordxml::Reader::ReadValue(const Core::Xml::CXmlElement&, State::ProfileRecord&);
+extern template void recordxml::Checker::CheckValue<State::GameStateRecord>(const TiXmlElement&, const std::string&,
                                                                      std::vector<std::string>&);

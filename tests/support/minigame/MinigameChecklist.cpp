@@ -2,6 +2,8 @@
 #include "anims/controls/Anchors.h"
 #include <gtest/gtest.h>
 
+using namespace Minigames;
+
 namespace testsupport::minigame {
 
 namespace {

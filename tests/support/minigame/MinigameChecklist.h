@@ -74,7 +74,7 @@ protected:
 
 private:
     // Hosts the core and waits out its entry; the frame is then fully shown.
-    CMiniGameCoreBase& Enter(const ChecklistRow& row);
+    Minigames::CMiniGameCoreBase& Enter(const ChecklistRow& row);
     std::string Arrangement(const ChecklistRow& row);
 };
 

@@ -11,6 +11,9 @@
 #include "game/minigames/PipeMiniGameCore.h"
 #include <stdexcept>
 
+using namespace Minigames;
+using namespace State;
+
 namespace testsupport::minigame {
 
 const std::vector<std::string> kMinigameKeys = {

@@ -42,10 +42,10 @@ protected:
     void TearDown() override;
 
     // The record of a mini-game key in the current profile.
-    MinigameRecord& Record(const std::string& key);
+    State::MinigameRecord& Record(const std::string& key);
     // The level records of a puzzle, in the current profile and in the new game's state.
     template <class Level>
-    void Levels(std::vector<Level> GameStateRecord::*levels, std::vector<Level> records)
+    void Levels(std::vector<Level> State::GameStateRecord::*levels, std::vector<Level> records)
     {
         ProfileState().*levels = records;
         NewGameState().*levels = std::move(records);
@@ -53,15 +53,15 @@ protected:
     // `count` default level records (unsolved) for every puzzle, or none (every record missing).
     void FillAllLevels(int count);
     void ClearAllLevels();
-    GameStateRecord& ProfileState();
-    GameStateRecord& NewGameState();
+    State::GameStateRecord& ProfileState();
+    State::GameStateRecord& NewGameState();
 
     // Creates and hosts the core of key; fails the test when the key makes nothing.
-    CMiniGameCoreBase& Host(const std::string& key);
+    Minigames::CMiniGameCoreBase& Host(const std::string& key);
     // Hosts a core that the test makes itself (after the current key is set to key).
-    CMiniGameCoreBase& Host(const std::string& key, const std::function<Core::THolder<CMiniGameCoreBase>()>& make);
+    Minigames::CMiniGameCoreBase& Host(const std::string& key, const std::function<Core::THolder<Minigames::CMiniGameCoreBase>()>& make);
     // The hosted core, or null.
-    CMiniGameCoreBase* Core() const { return m_core.Get(); }
+    Minigames::CMiniGameCoreBase* Core() const { return m_core.Get(); }
     // Removes the hosted core as the host does after the finish event.
     void Unhost();
     const std::vector<int>& Finishes() const { return m_finishes; }
@@ -96,7 +96,7 @@ protected:
 private:
     void OnFinish(int result);
 
-    Core::THolder<CMiniGameCoreBase> m_core;
+    Core::THolder<Minigames::CMiniGameCoreBase> m_core;
     std::vector<int> m_finishes;
     std::vector<float> m_savedAtFinish;
     Core::Vector2 m_pointer{0, 0};

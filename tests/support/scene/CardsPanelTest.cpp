@@ -1,6 +1,8 @@
 #include "support/scene/CardsPanelTest.h"
 #include "support/DemoContent.h"
 
+using namespace ISpy;
+
 namespace testsupport::scene {
 
 void CardsPanelTest::SetUp()

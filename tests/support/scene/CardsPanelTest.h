@@ -14,8 +14,8 @@ protected:
     void TearDown() override;
 
     Core::THolder<Core::CContainer> anchor;
-    CShopperCardsPanel::Places places;
-    Core::THolder<CShopperCardsPanel> panel;
+    ISpy::CShopperCardsPanel::Places places;
+    Core::THolder<ISpy::CShopperCardsPanel> panel;
 };
 
 } // namespace testsupport::scene

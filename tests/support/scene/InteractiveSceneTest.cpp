@@ -3,6 +3,8 @@
 #include "state/ProfileManager.h"
 #include <algorithm>
 
+using namespace State;
+
 namespace testsupport::scene {
 
 void InteractiveSceneTest::SetUp()

@@ -17,11 +17,11 @@ protected:
     // Writes the scene folder and starts the player with the strategy.
     ISpy::CInteractiveItemsStrategy& Start(const std::string& key = "Deck_0");
     // Adds an event of the scene made of the actions.
-    void Event(const std::string& key, std::vector<GroupItem> actions, const std::string& scene = "Deck_0");
+    void Event(const std::string& key, std::vector<State::GroupItem> actions, const std::string& scene = "Deck_0");
     // Steps the scene player's time in small steps, so that chained steps each get their pass.
     void Advance(float seconds);
-    ObjectState& StateOf(const std::string& name, const std::string& scene = "Deck_0");
-    Core::THolder<CISpyGameObject> Object(const std::string& name) { return Player().FindGameObject(name); }
+    State::ObjectState& StateOf(const std::string& name, const std::string& scene = "Deck_0");
+    Core::THolder<ISpy::CISpyGameObject> Object(const std::string& name) { return Player().FindGameObject(name); }
 
     Core::Vector2 restingPointer{900, 700}; // where the pointer stays while time runs
     std::vector<LayerSpec> layers;

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <filesystem>
 
+using namespace ISpy;
+using namespace State;
+
 namespace testsupport::scene {
 
 namespace {

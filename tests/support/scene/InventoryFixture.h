@@ -11,7 +11,7 @@
 
 namespace testsupport::scene {
 
-class CTestItem : public CInventoryItem {
+class CTestItem : public ISpy::CInventoryItem {
 public:
     static constexpr float kHalf = 20.0f;
     static Core::THolder<CTestItem> Create() { return Core::THolder<CTestItem>(new CTestItem()); }
@@ -31,7 +31,7 @@ protected:
     // A HUD press at a point in the task-card panel's coordinates.
     std::vector<int> HudPress(Core::Vector2 panelPoint);
     Core::Vector2 OnScreen(Core::Vector2 panelPoint);
-    Core::THolder<CInventoryItem> Item(const std::string& id);
+    Core::THolder<ISpy::CInventoryItem> Item(const std::string& id);
     void Step(float seconds);
 
     Core::THolder<Anims::CGameScreenLayout> screen;

@@ -12,6 +12,9 @@
 #include <fstream>
 #include <sstream>
 
+using namespace ISpy;
+using namespace State;
+
 namespace testsupport::scene {
 
 namespace {

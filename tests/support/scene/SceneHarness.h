@@ -73,11 +73,11 @@ public:
     // An inventory entry of the current profile.
     SceneScenario& Item(const std::string& id, int count = 1);
     // An event (a group of script actions) of a scene, replacing its actions if it exists.
-    SceneScenario& Event(const std::string& key, const std::string& name, std::vector<GroupItem> actions);
+    SceneScenario& Event(const std::string& key, const std::string& name, std::vector<State::GroupItem> actions);
 
-    SceneDef& Def(const std::string& key);
-    ProfileRecord& Profile();
-    SceneState& SceneStateOf(const std::string& key);
+    State::SceneDef& Def(const std::string& key);
+    State::ProfileRecord& Profile();
+    State::SceneState& SceneStateOf(const std::string& key);
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -232,7 +232,7 @@ protected:
                                    const Core::Rect& hudArea = Core::Rect(0, 1024, 668, 768));
     // Loads a scene folder as the game screen does; the scene is taken apart at the end of the test
     // (parents and children hold each other, so a scene is freed only by its Remove).
-    Core::THolder<CSceneAnimation> LoadScene(const std::string& key, bool stepwise = false, int layerFactor = 1,
+    Core::THolder<ISpy::CSceneAnimation> LoadScene(const std::string& key, bool stepwise = false, int layerFactor = 1,
                                              bool withData = true);
     ISpy::CISpyScreen& Player() { return *m_player; }
     Core::THolder<ISpy::CISpyScreen> PlayerHolder() { return m_player; }
@@ -257,7 +257,7 @@ private:
     platform::CFakeSoundLayer* m_sound = nullptr;
     void RetirePlayer();
 
-    std::vector<Core::THolder<CSceneAnimation>> m_scenes;
+    std::vector<Core::THolder<ISpy::CSceneAnimation>> m_scenes;
     Core::THolder<ISpy::CISpyScreen> m_player;
     Core::THolder<RecordingStrategy> m_recorder;
     Core::THolder<HudDouble> m_hud;

@@ -1,5 +1,7 @@
 #include "support/scene/SceneScript.h"
 
+using namespace State;
+
 namespace testsupport::scene {
 
 GroupItem Action(int kind, const std::string& name, bool value, int number)

@@ -6,6 +6,6 @@
 namespace testsupport::scene {
 
 // One action of an event: its kind, the name it acts on, its flag and its number.
-GroupItem Action(int kind, const std::string& name = "", bool value = false, int number = 0);
+State::GroupItem Action(int kind, const std::string& name = "", bool value = false, int number = 0);
 
 } // namespace testsupport::scene

@@ -1,5 +1,5 @@
 #pragma once
-// Runs the layer check (tools/check-platform.sh) over a tree: the sources or a fixture.
+// Runs one of the tree's check scripts (tools/check-*.sh) on a root folder, keeping what it said.
 #include <array>
 #include <cstdio>
 #include <string>
@@ -7,17 +7,16 @@
 
 namespace testsupport {
 
-struct LayerCheckRun {
+struct CheckRun {
     int status = -1;
     std::string output;
 };
 
-// Inline: the script's path is the test program's QUENLITH_SOURCE_DIR.
-inline LayerCheckRun RunLayerCheck(const std::string& root)
+// `bash SOURCE/SCRIPT ROOT 2>&1`: the exit status and the output, both streams.
+inline CheckRun RunCheckScript(const std::string& script, const std::string& root)
 {
-    const std::string command =
-        std::string("bash '" QUENLITH_SOURCE_DIR "/tools/check-platform.sh' '") + root + "' 2>&1";
-    LayerCheckRun run;
+    const std::string command = "bash '" QUENLITH_SOURCE_DIR "/" + script + "' '" + root + "' 2>&1";
+    CheckRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
         return run;
