@@ -21,6 +21,7 @@ case "$mode" in
     cmake --build "$build" -j"$(nproc)"
     bash tools/check-platform.sh
     bash tools/check-xml-entry.sh
+    perl tools/check-local-names.pl "$build"
     ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
     ;;
   run)

@@ -8,6 +8,8 @@
 #include "core2/Sprite.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/BoardReach.h"
+#include "game/minigames/ScreenPlaces.h"
+#include "game/minigames/PuzzleSounds.h"
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -17,7 +19,7 @@ using Core::Vector2;
 
 namespace {
 
-const Vector2 kBoardOrigin{512, 384};
+using minigames::kScreenCentre;
 constexpr float kRadius = 300.0f;
 constexpr float kArcDrop = 100.0f;
 constexpr float kAngleStep = std::numbers::pi_v<float> / 12;
@@ -25,14 +27,13 @@ constexpr std::int32_t kSpareSlots = 4;
 constexpr std::uint32_t kMarkerTint = 0x0FF00FF0;
 constexpr float kMarkerShownAlpha = 0.2f;
 constexpr float kMarkerFadeSeconds = 0.3f;
-constexpr float kHoverScale = 1.06f;
+constexpr float kCoinHoverScale = 1.06f;
 constexpr float kScaleSeconds = 0.2f;
-constexpr float kLiveAlpha = 0.95f;
 constexpr float kBaseSpeed = 40.0f;
 constexpr float kSpeedPerPixel = 5.0f;
 constexpr float kLooseGrip = 50.0f;
-constexpr char kPickSound[] = "minigames\\coin_move_2";
-constexpr char kLandSound[] = "minigames\\Coin_move";
+using minigames::kCoinPickSound;
+using minigames::kCoinLandSound;
 
 // Moves `from` towards `to` by at most `step`, never beyond it.
 float Approach(float from, float to, float step)
@@ -160,13 +161,13 @@ void CCoinPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
     if (busy || coins.empty()) return;
     if (coins.front()->picture->GetWorldAlpha() < kLiveAlpha) return;
-    const std::int32_t pair = PairUnder(point - kBoardOrigin);
+    const std::int32_t pair = PairUnder(point - kScreenCentre);
     if (pair >= 0) Pick(pair, point);
 }
 
 void CCoinPuzzleCore::Pick(std::int32_t slot, const Vector2& point)
 {
-    const Vector2 p = point - kBoardOrigin;
+    const Vector2 p = point - kScreenCentre;
     const auto at = static_cast<std::size_t>(slot);
     pickedIndexes = {slotContents[at], slotContents[at + 1]};
     for (std::size_t n = 0; n < 2; ++n) {
@@ -179,7 +180,7 @@ void CCoinPuzzleCore::Pick(std::int32_t slot, const Vector2& point)
     FadeMarkers(kMarkerShownAlpha);
     PickUp(picked[0]->picture);
     lastMouse = point;
-    Core::PlaySoundByName(kPickSound, false, 0.0f);
+    Core::PlaySoundByName(kCoinPickSound, false, 0.0f);
 }
 
 void CCoinPuzzleCore::FadeMarkers(float to)
@@ -194,7 +195,7 @@ void CCoinPuzzleCore::OnUpdate(const float& dt)
     TLevelCore::OnUpdate(dt);
     if (IsClosed() || !CoinsLive()) return;
     const Vector2 mouse = Core::Input::MousePosition();
-    const Vector2 m = mouse - kBoardOrigin;
+    const Vector2 m = mouse - kScreenCentre;
     if (IsDragging()) {
         Steer(m, dt);
         lastMouse = mouse;
@@ -244,7 +245,7 @@ void CCoinPuzzleCore::UpdateHover(const Vector2& m)
     const std::int32_t pair = PairUnder(m);
     if (pair < 0) return;
     const auto at = static_cast<std::size_t>(pair);
-    for (std::size_t n = 0; n < 2; ++n) AddAction(ScaleTo(coins[static_cast<std::size_t>(slotContents[at + n])]->picture, kHoverScale));
+    for (std::size_t n = 0; n < 2; ++n) AddAction(ScaleTo(coins[static_cast<std::size_t>(slotContents[at + n])]->picture, kCoinHoverScale));
     hovered = {pair, pair + 1};
 }
 
@@ -291,7 +292,7 @@ void CCoinPuzzleCore::OnCoinsLanded()
 {
     for (const auto& coin : picked)
         if (coin) coin->picture->SetLayer(baseLayer + 2);
-    Core::PlaySoundByName(kLandSound, false, 0.0f);
+    Core::PlaySoundByName(kCoinLandSound, false, 0.0f);
     if (!IsPatternComplete() || !CurrentLevel()) return;
     CurrentLevel()->solved = 1;
     Win();
@@ -357,9 +358,9 @@ void CCoinPuzzleCore::ShowEntryMessage()
         TLevelCore::ShowEntryMessage();
         return;
     }
-    if (!sceneScreen) return;
+    if (!Host()) return;
     const char* remark = levelIndex == 0 ? "coinpuzzle_entry_0" : "coinpuzzle_entry_1";
-    sceneScreen->Remark(remark);
+    Host()->Remark(remark);
 }
 
 void CCoinPuzzleCore::OnClose()

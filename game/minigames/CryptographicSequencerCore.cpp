@@ -2,18 +2,19 @@
 #include "core2/InputManager.h"
 #include "core2/SoundByName.h"
 #include "game/minigames/BoardReach.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <cmath>
 
 using Core::Vector2;
 
 namespace {
 
-const Vector2 kScreenCentre{512, 384};
+using minigames::kScreenCentre;
 const Vector2 kWaveOrigin{375, 310};
 // Target blue and player yellow; the alpha bytes are not used by the wave.
 constexpr std::uint32_t kTargetColor = 0xFF000FFFu;
 constexpr std::uint32_t kPlayerColor = 0xF0FFFF00u;
-constexpr char kEntryRemark[] = "cryptographicsequenser_hint_0";
+constexpr char kSequencerEntryRemark[] = "cryptographicsequenser_hint_0";
 const char* const kWheelNames[] = {"leftWheel", "rightWheel", "middleWheel"};
 
 float Theta(std::int32_t value) { return static_cast<float>(value) * CCryptographicSequencerCore::kPi * 0.06666667f; }
@@ -210,11 +211,11 @@ void CCryptographicSequencerCore::SaveState()
 void CCryptographicSequencerCore::ShowEntryMessage()
 {
     // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
-    if (!CurrentLevel() || !sceneScreen) {
+    if (!CurrentLevel() || !Host()) {
         TLevelCore::ShowEntryMessage();
         return;
     }
-    sceneScreen->Remark(kEntryRemark);
+    Host()->Remark(kSequencerEntryRemark);
 }
 
 void CCryptographicSequencerCore::StopNoise()

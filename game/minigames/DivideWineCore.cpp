@@ -4,15 +4,15 @@
 #include "core2/InputManager.h"
 #include "core2/SoundByName.h"
 #include "game/minigames/CoreCallAction.h"
+#include "game/minigames/PartAlpha.h"
 #include <algorithm>
 
 using Core::THolder;
 
 namespace {
 
-constexpr float kLiveAlpha = 0.95f;
 constexpr char kPourSound[] = "minigames\\wine_move";
-constexpr char kEntryRemark[] = "dividewine_entry";
+constexpr char kWineEntryRemark[] = "dividewine_entry";
 
 THolder<Core::CComponent> Part(CDivideWineAnim::PartMap& map, const std::string& name)
 {
@@ -20,10 +20,7 @@ THolder<Core::CComponent> Part(CDivideWineAnim::PartMap& map, const std::string&
     return it != map.end() ? it->second : nullptr;
 }
 
-void SetPartAlpha(CDivideWineAnim::PartMap& map, const std::string& name, float alpha)
-{
-    if (auto part = Part(map, name)) part->SetAlpha(alpha);
-}
+using minigames::SetPartAlpha;
 
 } // namespace
 
@@ -110,7 +107,7 @@ void CDivideWineCore::OnPress(const Core::Vector2& point, Core::Input::Key)
 void CDivideWineCore::Fade(const THolder<Core::CComponent>& part, float to, bool checksAtEnd)
 {
     if (!part) return;
-    Core::CActionWorker& worker = sceneScreen ? sceneScreen->GetActions() : static_cast<Core::CActionWorker&>(*this);
+    Core::CActionWorker& worker = Host() ? Host()->GetActions() : static_cast<Core::CActionWorker&>(*this);
     THolder<Core::CActionBase> fade = worker.AddAction(
         Core::MakeFadeAction(part, kPourSeconds, Core::DoLineStrategy<float>::Create(part->GetAlpha(), to), false));
     if (checksAtEnd)
@@ -207,11 +204,11 @@ void CDivideWineCore::SaveState() {}
 void CDivideWineCore::ShowEntryMessage()
 {
     // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
-    if (!CurrentLevel() || !sceneScreen) {
+    if (!CurrentLevel() || !Host()) {
         TLevelCore::ShowEntryMessage();
         return;
     }
-    sceneScreen->Remark(kEntryRemark);
+    Host()->Remark(kWineEntryRemark);
 }
 
 void CDivideWineCore::OnClose()

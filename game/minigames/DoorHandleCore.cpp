@@ -8,6 +8,7 @@
 #include "core2/WaitAction.h"
 #include "game/minigames/BoardReach.h"
 #include "game/minigames/CoreCallAction.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <set>
 
 using Core::THolder;
@@ -15,7 +16,7 @@ using Core::Vector2;
 
 namespace {
 
-const Vector2 kBoardOrigin{512, 384};
+using minigames::kScreenCentre;
 const Vector2 kOffBoard{-1000, -1000};
 const Vector2 kScatterFrom{0, 500};
 constexpr std::int32_t kBoardLayer = 802;
@@ -30,7 +31,7 @@ constexpr char kScrewdriver[] = "screwdriver";
 
 using PartGetter = CHandleScrew::Part& (CHandleScrew::*)(CHandleScrew::Part&);
 
-void SetPartAlpha(CHandleScrew& screw, PartGetter part, float alpha)
+void SetScrewPartAlpha(CHandleScrew& screw, PartGetter part, float alpha)
 {
     CHandleScrew::Part out;
     if ((screw.*part)(out)) out->SetAlpha(alpha);
@@ -81,7 +82,7 @@ void CDoorHandleCore::RestoreScrew(std::int32_t i, const DoorHandleScrewState& s
     }
     for (PartGetter part : {&CHandleScrew::GetShadow0, &CHandleScrew::GetScrew0, &CHandleScrew::GetShadow1,
                             &CHandleScrew::GetScrew1, &CHandleScrew::GetScrew2})
-        SetPartAlpha(*screw, part, 0);
+        SetScrewPartAlpha(*screw, part, 0);
     screw->state = saved.state;
     screw->hole = saved.hole;
     ShowState(*screw);
@@ -93,15 +94,15 @@ void CDoorHandleCore::ShowState(CHandleScrew& screw)
 {
     switch (screw.state) {
     case 0:
-        SetPartAlpha(screw, &CHandleScrew::GetScrew0, 1);
-        SetPartAlpha(screw, &CHandleScrew::GetShadow0, 1);
+        SetScrewPartAlpha(screw, &CHandleScrew::GetScrew0, 1);
+        SetScrewPartAlpha(screw, &CHandleScrew::GetShadow0, 1);
         break;
     case 1:
-        SetPartAlpha(screw, &CHandleScrew::GetScrew1, 1);
-        SetPartAlpha(screw, &CHandleScrew::GetShadow1, 1);
+        SetScrewPartAlpha(screw, &CHandleScrew::GetScrew1, 1);
+        SetScrewPartAlpha(screw, &CHandleScrew::GetShadow1, 1);
         break;
     case 2:
-        SetPartAlpha(screw, &CHandleScrew::GetScrew2, 1);
+        SetScrewPartAlpha(screw, &CHandleScrew::GetScrew2, 1);
         break;
     default:
         break;
@@ -138,10 +139,10 @@ void CDoorHandleCore::OnUpdate(const float& dt)
     TLevelCore::OnUpdate(dt);
     if (IsClosed() || busy || !dragged) return;
     if (!carrying && !Core::Input::LeftButtonHeld()) return;
-    dragged->SetPosition(Core::Input::MousePosition() - kBoardOrigin - grabOffset);
+    dragged->SetPosition(Core::Input::MousePosition() - kScreenCentre - grabOffset);
 }
 
-bool CDoorHandleCore::HoldsItem() const { return sceneScreen && !sceneScreen->GetHeldItem().empty(); }
+bool CDoorHandleCore::HoldsItem() const { return Host() && !Host()->GetHeldItem().empty(); }
 
 // Only the left button raises presses; the key code carries the last keyboard key.
 void CDoorHandleCore::OnPress(const Vector2& point, Core::Input::Key)
@@ -179,7 +180,7 @@ void CDoorHandleCore::PickFromHole(std::int32_t i, const Vector2& point)
     dragged = screws[static_cast<std::size_t>(i)];
     holeOwner[static_cast<std::size_t>(dragged->hole)] = -1;
     dragged->hole = -1;
-    grabOffset = point - kBoardOrigin - dragged->GetPosition();
+    grabOffset = point - kScreenCentre - dragged->GetPosition();
     dragged->state = 0;
     Fade(*dragged, &CHandleScrew::GetScrew0, 1, kMoveSeconds);
     Fade(*dragged, &CHandleScrew::GetScrew1, 0, kMoveSeconds);
@@ -191,7 +192,7 @@ void CDoorHandleCore::PickLoose(std::int32_t i, const Vector2& point)
     dragged = screws[static_cast<std::size_t>(i)];
     dragged->hole = -1;
     dragged->state = 0;
-    grabOffset = point - kBoardOrigin - dragged->GetPosition();
+    grabOffset = point - kScreenCentre - dragged->GetPosition();
     dragIndex = i;
     Fade(*dragged, &CHandleScrew::GetShadow0, 0, kShadowSeconds);
 }
@@ -305,7 +306,7 @@ void CDoorHandleCore::PlayScrewOutSound() { Core::PlaySoundByName(kOutSound, fal
 
 Core::CActionWorker& CDoorHandleCore::SceneRunner()
 {
-    if (sceneScreen) return sceneScreen->GetActions();
+    if (Host()) return Host()->GetActions();
     return *this;
 }
 
@@ -392,7 +393,7 @@ void CDoorHandleCore::ShowEntryMessage()
         TLevelCore::ShowEntryMessage();
         return;
     }
-    if (sceneScreen) sceneScreen->Remark("doorhandle_entry");
+    if (Host()) Host()->Remark("doorhandle_entry");
 }
 
 void CDoorHandleCore::OnClose()

@@ -15,6 +15,8 @@
 #include "game/minigames/GameRand.h"
 #include "platform/EngineLog.h"
 #include "platform/magic/Magic.h"
+#include "game/minigames/ScreenPlaces.h"
+#include "game/minigames/PuzzleSounds.h"
 #include <algorithm>
 #include <cmath>
 
@@ -23,7 +25,7 @@ using Core::Vector2;
 
 namespace {
 
-const Vector2 kBoardOrigin{512, 384};
+using minigames::kScreenCentre;
 constexpr float kSpreadSpeed = 3000.0f;
 constexpr float kStagger = 0.05f;
 constexpr float kAnswerSeconds = 0.3f;
@@ -31,8 +33,8 @@ constexpr float kResetPause = 0.5f;
 constexpr float kHoldSeconds = 1.0f;
 constexpr std::int32_t kDragLayer = 200;
 constexpr float kTableLeft = -135, kTableRight = 305, kTableTop = 95, kTableBottom = 210;
-constexpr char kPickSound[] = "minigames\\coin_move_2";
-constexpr char kLandSound[] = "minigames\\Coin_move";
+using minigames::kCoinPickSound;
+using minigames::kCoinLandSound;
 constexpr char kWrongSound[] = "Use an inventory object incorrectly";
 constexpr char kGlint[] = "Blik";
 
@@ -160,7 +162,7 @@ void CFindTheCounterfeitCore::UpdateShadows()
 
 void CFindTheCounterfeitCore::OnCoinLanded()
 {
-    Core::PlaySoundByName(kLandSound, false, 0.0f);
+    Core::PlaySoundByName(kCoinLandSound, false, 0.0f);
     UpdateShadows();
 }
 
@@ -168,7 +170,7 @@ void CFindTheCounterfeitCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
     if (IsClosed() || busy || !dragging) return;
-    const Vector2 m = Core::Input::MousePosition() - kBoardOrigin;
+    const Vector2 m = Core::Input::MousePosition() - kScreenCentre;
     for (std::size_t k = 0; k < dragged.size(); ++k) dragged[k]->sprite->SetPosition(m - dragOffsets[k]);
 }
 
@@ -191,7 +193,7 @@ void CFindTheCounterfeitCore::OnPress(const Vector2& point, Core::Input::Key)
 
 void CFindTheCounterfeitCore::Pick(std::int32_t place, std::size_t index, const Vector2& point)
 {
-    Core::PlaySoundByName(kPickSound, false, 0.0f);
+    Core::PlaySoundByName(kCoinPickSound, false, 0.0f);
     Stack& stack = places[static_cast<std::size_t>(place)];
     dragging = true;
     dropPoint = stack[index]->Position();
@@ -200,7 +202,7 @@ void CFindTheCounterfeitCore::Pick(std::int32_t place, std::size_t index, const 
     for (std::size_t k = index; k < stack.size(); ++k) {
         stack[k]->sprite->SetLayer(baseLayer + static_cast<std::int32_t>(k) + kDragLayer);
         dragged.push_back(stack[k]);
-        dragOffsets.push_back(point - kBoardOrigin - stack[k]->Position());
+        dragOffsets.push_back(point - kScreenCentre - stack[k]->Position());
     }
     stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(index), stack.end());
     targetPlace = place;
@@ -510,8 +512,8 @@ void CFindTheCounterfeitCore::ShowEntryMessage()
         TLevelCore::ShowEntryMessage();
         return;
     }
-    if (sceneScreen)
-        sceneScreen->Remark("findthecounterfeit_entry");
+    if (Host())
+        Host()->Remark("findthecounterfeit_entry");
 }
 
 void CFindTheCounterfeitCore::ClearBoard()

@@ -8,6 +8,7 @@
 #include "core2/Rect.h"
 #include "core2/SoundByName.h"
 #include "game/minigames/BoardReach.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <algorithm>
 #include <cmath>
 
@@ -15,10 +16,11 @@ using Core::Vector2;
 
 namespace {
 
-const Vector2 kScreenCentre{512, 384};
+using minigames::kScreenCentre;
 const Vector2 kGridAt{-10, -55};
-constexpr float kScreenWidth = 1024, kScreenHeight = 768;
-constexpr char kEntryRemark[] = "firstaidfitpuzzle_hint_0";
+using minigames::kScreenHeight;
+using minigames::kScreenWidth;
+constexpr char kFirstAidEntryRemark[] = "firstaidfitpuzzle_hint_0";
 
 float Distance(const Vector2& a, const Vector2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -348,11 +350,11 @@ void CFirstAidFitPuzzleCore::SaveState()
 void CFirstAidFitPuzzleCore::ShowEntryMessage()
 {
     // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
-    if (!CurrentLevel() || !sceneScreen) {
+    if (!CurrentLevel() || !Host()) {
         TLevelCore::ShowEntryMessage();
         return;
     }
-    sceneScreen->Remark(kEntryRemark);
+    Host()->Remark(kFirstAidEntryRemark);
 }
 
 void CFirstAidFitPuzzleCore::OnClose()

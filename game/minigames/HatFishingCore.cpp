@@ -9,6 +9,7 @@
 #include "core2/SoundByName.h"
 #include "game/minigames/GameRand.h"
 #include "platform/EngineInterface.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <algorithm>
 #include <cmath>
 
@@ -16,13 +17,13 @@ using Core::Vector2;
 
 namespace {
 
-const Vector2 kScreenCentre{512, 384};
+using minigames::kScreenCentre;
 const Vector2 kMissAim{512, 584};
 const Vector2 kMissCross{0, 200};
 const Vector2 kDriftStart{0, -150};
 constexpr std::int32_t kDriftRange = 260;
 constexpr float kDriftSpeed = 240.0f;
-constexpr float kPi = 3.1415927f;
+using minigames::kPi;
 constexpr float kMinFromCentre = 50.0f;
 constexpr float kMinFromLast = 100.0f;
 
@@ -34,7 +35,7 @@ void ShowCursor(bool show)
 float Length(const Vector2& v) { return std::hypot(v.x, v.y); }
 
 // One axis toward its target, stopping within the slack.
-float Approach(float value, float target, float slack, float step)
+float ApproachWithin(float value, float target, float slack, float step)
 {
     if (target - slack > value) return value + step;
     if (value > target + slack) return value - step;
@@ -98,8 +99,8 @@ void CHatFishingCore::OnUpdate(const float& dt)
 
 void CHatFishingCore::Sway(float dt)
 {
-    drift.x = Approach(drift.x, driftTarget.x, kDriftSlack, driftSpeed * dt);
-    drift.y = Approach(drift.y, driftTarget.y, kDriftSlack, driftSpeed * dt);
+    drift.x = ApproachWithin(drift.x, driftTarget.x, kDriftSlack, driftSpeed * dt);
+    drift.y = ApproachWithin(drift.y, driftTarget.y, kDriftSlack, driftSpeed * dt);
     if (Length(drift - driftTarget) <= kRetargetReach) NewDriftTarget();
 }
 
@@ -117,8 +118,8 @@ void CHatFishingCore::NewDriftTarget()
 
 void CHatFishingCore::FollowPointer(const Vector2& mouse, float dt)
 {
-    aim.x = std::clamp(Approach(aim.x, mouse.x, kAimSlack, kAimSpeed * dt), 50.0f, 974.0f);
-    aim.y = std::clamp(Approach(aim.y, mouse.y, kAimSlack, kAimSpeed * dt), 50.0f, 718.0f);
+    aim.x = std::clamp(ApproachWithin(aim.x, mouse.x, kAimSlack, kAimSpeed * dt), 50.0f, 974.0f);
+    aim.y = std::clamp(ApproachWithin(aim.y, mouse.y, kAimSlack, kAimSpeed * dt), 50.0f, 718.0f);
 }
 
 void CHatFishingCore::TurnRod(float dt)

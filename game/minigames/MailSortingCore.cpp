@@ -5,6 +5,7 @@
 #include "core2/SoundByName.h"
 #include "game/minigames/GameRand.h"
 #include "game/minigames/SplineFlight.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <cmath>
 #include <utility>
 
@@ -12,8 +13,8 @@ using Core::Vector2;
 
 namespace {
 
-constexpr std::int32_t kBackgroundLayer = -2;
-const Vector2 kBackgroundAt{0, -50};
+using minigames::kBackgroundLayer;
+using minigames::kBackgroundAt;
 constexpr std::int32_t kBend = 160;
 constexpr std::int32_t kCells = CMailSortingCore::kGridSize * CMailSortingCore::kGridSize;
 

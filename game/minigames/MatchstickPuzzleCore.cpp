@@ -9,6 +9,7 @@
 #include "core2/SoundByName.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/BoardReach.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <algorithm>
 #include <cmath>
 
@@ -16,16 +17,16 @@ using Core::Vector2;
 
 namespace {
 
-const Vector2 kScreenCentre{512, 384};
-const Vector2 kBackgroundAt{0, -50};
-constexpr float kHalfTurn = 1.5707964f;
-constexpr float kBoardRise = 50.0f;
+using minigames::kScreenCentre;
+using minigames::kBackgroundAt;
+using minigames::kHalfTurn;
+using minigames::kBoardRise;
 constexpr std::int32_t kMarkerLayer = 3;
 constexpr std::int32_t kShadowLayer = 4;
 constexpr std::int32_t kStickLayer = 5;
-constexpr float kHoverScale = 1.1f;
+constexpr float kStickHoverScale = 1.1f;
 constexpr float kTweenSeconds = 0.2f;
-constexpr float kMarkerFadeSeconds = 0.3f;
+constexpr float kStickMarkerFadeSeconds = 0.3f;
 constexpr float kMarkerShown = 0.2f;
 constexpr float kFarAway = 9999.0f;
 
@@ -154,7 +155,7 @@ void CMatchstickPuzzleCore::Hover(const Vector2& mouse)
         for (std::int32_t i = static_cast<std::int32_t>(sticks.size()) - 1; i >= 0; --i) {
             const Stick& stick = sticks[static_cast<std::size_t>(i)];
             if (!stick->stick || !stick->stick->HitTest(mouse)) continue;
-            ScaleStick(stick, kHoverScale);
+            ScaleStick(stick, kStickHoverScale);
             hovered = i;
             return;
         }
@@ -235,7 +236,7 @@ void CMatchstickPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 void CMatchstickPuzzleCore::FadeMarkers(float to)
 {
     for (const auto& marker : slotMarkers)
-        AddAction(Core::MakeFadeAction(marker, kMarkerFadeSeconds,
+        AddAction(Core::MakeFadeAction(marker, kStickMarkerFadeSeconds,
                                        Core::DoLineStrategy<float>::Create(marker->GetWorldAlpha(), to), false));
 }
 
@@ -335,7 +336,7 @@ void CMatchstickPuzzleCore::ShowEntryMessage()
         TLevelCore::ShowEntryMessage();
         return;
     }
-    if (sceneScreen) sceneScreen->Remark(kEntryRemark);
+    if (Host()) Host()->Remark(kEntryRemark);
 }
 
 void CMatchstickPuzzleCore::OnClose()

@@ -13,6 +13,7 @@
 #include "core2/WaitAction.h"
 #include "platform/EngineLog.h"
 #include "platform/EngineInterface.h"
+#include "game/minigames/PuzzleSounds.h"
 #include <cmath>
 
 using Core::THolder;
@@ -27,10 +28,10 @@ constexpr float kSpotHeight = 34.0f;
 constexpr float kPixelsPerSecond = kSpotWidth / CMiniGameCoreBase::kSkipRechargeSeconds;
 constexpr float kButtonLiveAlpha = 0.95f;
 constexpr std::int32_t kBannerLayerOffset = 300;
-constexpr char kChargedSound[] = "Hint is fully charged";
+using minigames::kChargedSound;
 constexpr char kCompleteSound[] = "The level is complete";
 
-void PlayOnce(const char* sound) { Core::PlaySoundByName(sound, false, 0.0f); }
+using minigames::PlayOnce;
 
 void SetCaption(const CMiniGameCoreBase::ControlHolder& button, const wchar_t* id)
 {
@@ -245,7 +246,7 @@ void CMiniGameCoreBase::RaiseFinish(int result)
 
 void CMiniGameCoreBase::Win()
 {
-    if (sceneScreen) sceneScreen->Remark("");
+    if (Host()) Host()->Remark("");
     for (const ControlHolder* button : {&skipButton, &resetButton, &exitButton}) {
         Disable(*button);
         FadeOut(*button, WorldAlpha(*button), kFadeSeconds);

@@ -98,9 +98,12 @@ public:
     bool IsCarrying() const { return !m_carried.IsNull(); }
     const PartHolder& Carried() const { return m_carried; }
 
+    // The scene that shows the core; none while a test hosts the core bare.
+    void SetHost(IMiniGameHost* host) { m_host = host; }
+    IMiniGameHost* Host() const { return m_host; }
+
     FinishEvent finishEvent;
     bool busy = true;
-    IMiniGameHost* sceneScreen = nullptr;
     std::int32_t levelIndex = 0;
     std::string gameKey;
     ControlHolder exitButton;
@@ -118,6 +121,9 @@ public:
     Core::THolder<Anims::CWinAnimation> winBanner;
 
 protected:
+    // A board takes the pointer only once it has faded in this far.
+    static constexpr float kLiveAlpha = 0.95f;
+
     // The record of the current key in the current profile (made when missing, with its name).
     static MinigameRecord& Record(const std::string& key);
     static std::string CurrentKey();
@@ -143,6 +149,7 @@ private:
     void ReleaseParts();
     void WriteState();
 
+    IMiniGameHost* m_host = nullptr;
     PartHolder m_carried;
     bool m_closed = false;
     bool m_openedSolved = false;

@@ -13,6 +13,7 @@
 #include "game/minigames/BoardReach.h"
 #include "game/minigames/GameRand.h"
 #include "platform/EngineLog.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <algorithm>
 #include <set>
 
@@ -21,9 +22,9 @@ using Core::Vector2;
 
 namespace {
 
-const Vector2 kScreenCentre{512, 384};
-constexpr std::int32_t kBackLayer = -2;
-constexpr float kFadeSeconds = 0.3f;
+using minigames::kScreenCentre;
+using minigames::kBackgroundLayer;
+constexpr float kPhotoFadeSeconds = 0.3f;
 constexpr float kBusyRelease = 0.5f;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 
@@ -197,7 +198,7 @@ void CPhotoPuzzleCore::Activate()
     if (levelIndex == 0) background = Anims::CphotopuzzleBack_0::Create();
     else background = Anims::CphotopuzzleBack_1::Create();
     if (background) {
-        background->SetLayer(baseLayer + kBackLayer);
+        background->SetLayer(baseLayer + kBackgroundLayer);
         AddChild(background);
         background->SetPositionXY(0, 0);
     }
@@ -376,11 +377,11 @@ void CPhotoPuzzleCore::Skip()
     level->solved = 1;
     Leave();
     if (framePanel)
-        AddAction(Core::MakeFadeAction(framePanel, kFadeSeconds,
+        AddAction(Core::MakeFadeAction(framePanel, kPhotoFadeSeconds,
                                        Core::DoLineStrategy<float>::Create(framePanel->GetWorldAlpha(), 0.0f), false));
     for (const Pipe& pipe : pieces) {
         pipe->placed = true;
-        Fly(pipe, pipe->target, kFadeSeconds)
+        Fly(pipe, pipe->target, kPhotoFadeSeconds)
             ->AddFollowUp(Core::CExecuteAction1<Pipe>::Create(MakeDelegate(this, &CPhotoPuzzleCore::OnFlownHome), pipe));
     }
     held = nullptr;

@@ -7,6 +7,8 @@
 #include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
 #include "game/minigames/GameRand.h"
+#include "game/minigames/ScreenPlaces.h"
+#include "game/minigames/PuzzleSounds.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -17,7 +19,7 @@ using Core::Vector2;
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+using minigames::kPi;
 constexpr float kGlowSeconds = 0.2f;
 constexpr std::size_t kSmallCount = 12;
 constexpr std::int32_t kShufflePasses = 4;
@@ -40,7 +42,7 @@ const RingShape& Shape(std::int32_t ring)
     return ring == CPianoLockCore::kLeft ? left : ring == CPianoLockCore::kRight ? right : big;
 }
 
-void PlayOnce(const char* sound) { Core::PlaySoundByName(sound, false, 0.0f); }
+using minigames::PlayOnce;
 
 bool IsPianoKey(const std::string& key) { return static_cast<bool>(Anims::PianoButtons::GetFactory(key)); }
 

@@ -12,7 +12,6 @@ using Core::THolder;
 
 namespace {
 
-constexpr float kLiveAlpha = 0.95f;
 constexpr std::size_t kLiveValve = 5;
 constexpr float kSteamFadeIn = 0.45f;
 constexpr float kSteamFadeOut = 0.45f;
@@ -313,7 +312,7 @@ void CPipeMiniGameCore::SaveState()
 void CPipeMiniGameCore::ShowEntryMessage()
 {
     // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
-    if (!CurrentLevel() || !sceneScreen) {
+    if (!CurrentLevel() || !Host()) {
         TLevelCore::ShowEntryMessage();
         return;
     }
@@ -322,7 +321,7 @@ void CPipeMiniGameCore::ShowEntryMessage()
 
 void CPipeMiniGameCore::Remark(const std::string& text)
 {
-    if (sceneScreen) sceneScreen->Remark(text);
+    if (Host()) Host()->Remark(text);
 }
 
 void CPipeMiniGameCore::ClearBoard()

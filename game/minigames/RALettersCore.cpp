@@ -10,6 +10,7 @@
 #include "game/minigames/BoardReach.h"
 #include "game/minigames/GameRand.h"
 #include "game/minigames/SplineFlight.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -19,11 +20,11 @@ using Core::Vector2;
 
 namespace {
 
-constexpr std::int32_t kBackgroundLayer = -2;
+using minigames::kBackgroundLayer;
 constexpr float kPanelFadeSeconds = 0.3f;
 const Vector2 kDealFrom{-600, -500};
 const Vector2 kSweepTo{600, 500};
-constexpr float kPi = std::numbers::pi_v<float>;
+using minigames::kPi;
 
 std::int32_t R(std::int32_t n) { return GameRand() % n; }
 

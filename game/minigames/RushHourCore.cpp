@@ -6,6 +6,7 @@
 #include "core2/FlyAction.h"
 #include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -16,10 +17,10 @@ using Core::Vector2;
 
 namespace {
 
-const Vector2 kScreenCentre{512, 384};
+using minigames::kScreenCentre;
 const Vector2 kBoardAt{0, -50};
-constexpr std::int32_t kBackLayer = -2;
-constexpr std::int32_t kPieceLayer = 1;
+using minigames::kBackgroundLayer;
+constexpr std::int32_t kCarLayer = 1;
 constexpr std::int32_t kTargetLayer = 20;
 
 // The ships of the folder; its other names (the back, the cell square) are no ships.
@@ -68,7 +69,7 @@ void CRushHourCore::Activate()
     originY = static_cast<float>(35 - 35 * rows - 50);
     background = Anims::CrushhourBack::Create();
     if (background) {
-        background->SetLayer(baseLayer + kBackLayer);
+        background->SetLayer(baseLayer + kBackgroundLayer);
         AddChild(background);
         background->SetPosition(kBoardAt);
     }
@@ -98,7 +99,7 @@ void CRushHourCore::BuildSlots()
             slot->marker = Anims::CanimRushHourSlot::Create();
             if (slot->marker) {
                 slot->marker->SetPositionXY(slot->centreX, slot->centreY);
-                slot->marker->SetLayer(baseLayer + kPieceLayer);
+                slot->marker->SetLayer(baseLayer + kCarLayer);
                 AddChild(slot->marker);
             }
             grid[static_cast<std::size_t>(c)].push_back(slot);
@@ -116,7 +117,7 @@ void CRushHourCore::BuildPieces()
         if (const Slot anchor = SlotOf(state.column, state.row)) pipe->PlaceAtAnchor({anchor->centreX, anchor->centreY});
         Occupy(pipe, state.column, state.row);
         if (pipe->look) {
-            pipe->look->SetLayer(baseLayer + kPieceLayer);
+            pipe->look->SetLayer(baseLayer + kCarLayer);
             AddChild(pipe->look);
         }
         pieces.push_back(pipe);

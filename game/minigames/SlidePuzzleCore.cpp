@@ -9,6 +9,7 @@
 #include "core2/WaitAction.h"
 #include "game/minigames/BoardReach.h"
 #include "game/minigames/CoreCallAction.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -17,19 +18,19 @@ using Core::Vector2;
 
 namespace {
 
-constexpr char kMoveSound[] = "minigames\\slide_move";
+constexpr char kSlideSound[] = "minigames\\slide_move";
 constexpr char kBlockSound[] = "minigames\\slide_block";
-constexpr std::int32_t kPieceLayer = 2;
+constexpr std::int32_t kSlideTileLayer = 2;
 constexpr std::int32_t kArrivingLayer = 3;
 constexpr std::int32_t kBoxLayer = 802;
 constexpr std::int32_t kNoteLayerAfterSkip = 805;
 constexpr std::int32_t kNoteLayerAfterWin = 808;
-constexpr float kBoardRise = 50.0f;
+using minigames::kBoardRise;
 constexpr float kWinExitDelay = 0.5f;
 constexpr float kWinExitFade = 0.5f;
-const Vector2 kOutOfSight{-1000, -1000};
-const Vector2 kArrivalStart{0, 500};
-constexpr char kPuzzleKey[] = "slidepuzzle";
+using minigames::kOutOfSight;
+using minigames::kArrivalStart;
+constexpr char kSlidePuzzleKey[] = "slidepuzzle";
 
 // The start arrangements per column, rows 0 to 2: level 0, then every other level.
 constexpr std::int32_t kStartLevel0[] = {0, 1, 2, 6, 3, 4, 7, 5, 8};
@@ -130,7 +131,7 @@ void CSlidePuzzleCore::BuildBoard()
         const auto row = static_cast<std::int32_t>(k) % size;
         Piece piece = Anims::SlideButtons::TryCreate(PictureName(level.picturePrefix, v));
         if (piece) {
-            piece->SetLayer(baseLayer + kPieceLayer);
+            piece->SetLayer(baseLayer + kSlideTileLayer);
             piece->SetPosition(CellPosition(column, row));
             AddChild(piece);
         }
@@ -216,7 +217,7 @@ void CSlidePuzzleCore::OnNoteClick(const Vector2& point)
     if (!note->HitTest(point)) return;
     busy = true;
     note->SetAlpha(0);
-    if (sceneScreen) sceneScreen->ReleaseHeldItem();
+    if (Host()) Host()->ReleaseHeldItem();
     RaiseFinish(1);
 }
 
@@ -235,7 +236,7 @@ void CSlidePuzzleCore::Slide(std::int32_t column, std::int32_t row)
     holeColumn = column;
     holeRow = row;
     busy = true;
-    Core::PlaySoundByName(kMoveSound, false, 0.0f);
+    Core::PlaySoundByName(kSlideSound, false, 0.0f);
     QueueAction(Core::CFlyAction::Create(moving, kSlideSeconds, Core::DoLineStrategy<Vector2>::Create(from, to),
                                          Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
                                          Core::MakeDoNothingStrategyFloat(), false));
@@ -333,7 +334,7 @@ bool CSlidePuzzleCore::OnStart(std::string event)
     auto bring = CCoreCallAction::Create(THolder<CMiniGameCoreBase>(this), [](CMiniGameCoreBase& core) {
         static_cast<CSlidePuzzleCore&>(core).BringMissingPieces();
     });
-    Core::CActionWorker& worker = sceneScreen ? sceneScreen->GetActions() : static_cast<Core::CActionWorker&>(*this);
+    Core::CActionWorker& worker = Host() ? Host()->GetActions() : static_cast<Core::CActionWorker&>(*this);
     worker.AddAction(Core::CWaitAction::Create(kArrivalDelay))->AddFollowUp(bring);
     return true;
 }
@@ -342,7 +343,7 @@ void CSlidePuzzleCore::BringMissingPieces()
 {
     SlidePuzzleLevelState* level = CurrentLevel();
     if (!level || level->mode >= 0) return;
-    Record(kPuzzleKey).skipSeconds = kSkipRechargeSeconds;
+    Record(kSlidePuzzleKey).skipSeconds = kSkipRechargeSeconds;
     skipSeconds = kSkipRechargeSeconds;
     if (skipSpot) skipSpot->SetAlpha(1);
     if (resetButton) resetButton->SetEnabled(true);
@@ -371,10 +372,10 @@ void CSlidePuzzleCore::OnUpdate(const float& dt)
     if (IsClosed() || busy || !level || level->mode != 0 || !note) return;
     const bool over = note->GetWorldAlpha() > 0 && note->HitTest(Core::Input::MousePosition());
     if (over && !handCursorShown) {
-        if (sceneScreen) sceneScreen->ShowCursor("hand");
+        if (Host()) Host()->ShowCursor("hand");
         handCursorShown = true;
     } else if (!over && handCursorShown) {
-        if (sceneScreen) sceneScreen->ReleaseHeldItem();
+        if (Host()) Host()->ReleaseHeldItem();
         handCursorShown = false;
     }
 }

@@ -8,6 +8,7 @@
 #include "core2/SoundByName.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/CoreCallAction.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -17,14 +18,14 @@ using Core::Vector2;
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+using minigames::kPi;
 constexpr char kCoinSound[] = "minigames\\coin_move_2";
-constexpr char kEntryRemark[] = "trunklockpuzzle_entry";
-constexpr char kPuzzleKey[] = "trunklockpuzzle";
-const Vector2 kBoardOrigin{512, 384};
-const Vector2 kOutOfSight{-1000, -1000};
-const Vector2 kArrivalStart{0, 500};
-constexpr std::int32_t kBackLayer = 8;
+constexpr char kTrunkEntryRemark[] = "trunklockpuzzle_entry";
+constexpr char kTrunkPuzzleKey[] = "trunklockpuzzle";
+using minigames::kScreenCentre;
+using minigames::kOutOfSight;
+using minigames::kArrivalStart;
+constexpr std::int32_t kTrunkBackLayer = 8;
 constexpr std::int32_t kCoinLayer = 10;
 constexpr float kFirstSpotTurn = 3 * kPi / 4;
 constexpr float kSecondSpotTurn = kPi / 4;
@@ -77,7 +78,7 @@ void CTrunkLockPuzzleCore::Activate()
     disc = Anims::CCircleCoinSmall::Create();
     if (back) {
         back->SetPosition(centre);
-        back->SetLayer(baseLayer + kBackLayer);
+        back->SetLayer(baseLayer + kTrunkBackLayer);
         if (disc) back->AddChild(disc);
         AddChild(back);
     }
@@ -138,7 +139,7 @@ void CTrunkLockPuzzleCore::SetupLevel()
 
 void CTrunkLockPuzzleCore::TurnDisc(const Vector2& point)
 {
-    discAngle = FacingAngle(point - kBoardOrigin - centre, discAngle);
+    discAngle = FacingAngle(point - kScreenCentre - centre, discAngle);
     if (disc) disc->SetAngle(discAngle);
     if (!carrying) return;
     const float turns[] = {kFirstCarryTurn, kSecondCarryTurn};
@@ -255,7 +256,7 @@ void CTrunkLockPuzzleCore::ShowEntryMessage()
         TLevelCore::ShowEntryMessage();
         return;
     }
-    if (sceneScreen) sceneScreen->Remark(kEntryRemark);
+    if (Host()) Host()->Remark(kTrunkEntryRemark);
 }
 
 bool CTrunkLockPuzzleCore::OnStart(std::string event)
@@ -265,7 +266,7 @@ bool CTrunkLockPuzzleCore::OnStart(std::string event)
     auto bring = CCoreCallAction::Create(THolder<CMiniGameCoreBase>(this), [](CMiniGameCoreBase& core) {
         static_cast<CTrunkLockPuzzleCore&>(core).BringMissingCoins();
     });
-    Core::CActionWorker& worker = sceneScreen ? sceneScreen->GetActions() : static_cast<Core::CActionWorker&>(*this);
+    Core::CActionWorker& worker = Host() ? Host()->GetActions() : static_cast<Core::CActionWorker&>(*this);
     worker.AddAction(Core::CWaitAction::Create(kArrivalDelay))->AddFollowUp(bring);
     return true;
 }
@@ -274,7 +275,7 @@ void CTrunkLockPuzzleCore::BringMissingCoins()
 {
     TrunkLockPuzzleLevelState* level = CurrentLevel();
     if (!level || level->coinsArrived != 0) return;
-    Record(kPuzzleKey).skipSeconds = kSkipRechargeSeconds;
+    Record(kTrunkPuzzleKey).skipSeconds = kSkipRechargeSeconds;
     skipSeconds = kSkipRechargeSeconds;
     if (skipSpot) skipSpot->SetAlpha(1);
     if (resetButton) resetButton->SetEnabled(true);
@@ -309,11 +310,11 @@ void CTrunkLockPuzzleCore::Reset()
     if (!level) return;
     PlayCoinSound();
     if (frameAnim) {
-        Core::CActionWorker& worker = sceneScreen ? sceneScreen->GetActions() : static_cast<Core::CActionWorker&>(*this);
+        Core::CActionWorker& worker = Host() ? Host()->GetActions() : static_cast<Core::CActionWorker&>(*this);
         worker.AddAction(Core::MakeFadeAction(frameAnim, kFrameFadeSeconds,
                                               Core::DoLineStrategy<float>::Create(frameAnim->GetWorldAlpha(), 0.0f), false));
     }
-    if (sceneScreen) sceneScreen->Remark(kEntryRemark);
+    if (Host()) Host()->Remark(kTrunkEntryRemark);
     RemoveCoins();
     const auto& fresh = CGameData::Instance().newGameState.trunklockpuzzleLevels;
     const auto index = static_cast<std::size_t>(levelIndex);

@@ -3,18 +3,14 @@
 #include "core2/WaitAction.h"
 #include "game/minigames/CoreCallAction.h"
 #include "game/minigames/GameRand.h"
+#include "game/minigames/PartAlpha.h"
 #include <algorithm>
 
 namespace {
 
-constexpr float kLiveAlpha = 0.95f;
-constexpr char kMoveSound[] = "minigames\\piano_tik";
+constexpr char kTubeTurnSound[] = "minigames\\piano_tik";
 
-void SetPartAlpha(CTubePuzzleA::SideMap& map, const std::string& name, float alpha)
-{
-    auto it = map.find(name);
-    if (it != map.end() && it->second) it->second->SetAlpha(alpha);
-}
+using minigames::SetPartAlpha;
 
 } // namespace
 
@@ -78,7 +74,7 @@ void CTubePuzzleCore::ShowColumn(std::int32_t column, float alpha)
 void CTubePuzzleCore::Reset()
 {
     if (!tubeBoard) return;
-    Core::PlaySoundByName(kMoveSound, false, 0.0f);
+    Core::PlaySoundByName(kTubeTurnSound, false, 0.0f);
     columnRows.assign(kColumns, -1);
     // Every row gets exactly one tube, so a fresh arrangement is never solved.
     for (std::int32_t row = 0; row < kColumns; ++row) {
@@ -115,14 +111,14 @@ void CTubePuzzleCore::OnPress(const Core::Vector2& point, Core::Input::Key)
 void CTubePuzzleCore::MoveColumn(std::int32_t column, std::int32_t delta)
 {
     busy = true;
-    Core::PlaySoundByName(kMoveSound, false, 0.0f);
+    Core::PlaySoundByName(kTubeTurnSound, false, 0.0f);
     ShowColumn(column, 0);
     std::int32_t& row = columnRows[static_cast<std::size_t>(column)];
     row = (row + delta + kColumns) % kColumns;
     ShowColumn(column, 1);
     auto check = CCoreCallAction::Create(Core::THolder<CMiniGameCoreBase>(this),
                                          [](CMiniGameCoreBase& core) { static_cast<CTubePuzzleCore&>(core).CheckSolved(); });
-    Core::CActionWorker& worker = sceneScreen ? sceneScreen->GetActions() : static_cast<Core::CActionWorker&>(*this);
+    Core::CActionWorker& worker = Host() ? Host()->GetActions() : static_cast<Core::CActionWorker&>(*this);
     worker.AddAction(Core::CWaitAction::Create(kMoveSeconds))->AddFollowUp(check);
 }
 

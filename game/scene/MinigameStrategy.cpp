@@ -120,7 +120,7 @@ bool CMinigameStrategy::StartMinigame(const std::string& key, std::int32_t level
     gameKey = key;
     completionEvent = event;
     core = made;
-    core->sceneScreen = screen;
+    core->SetHost(screen);
     // Every release over the puzzle is its own click; nothing below it keeps a drag running.
     core->SetHitRect(Core::Rect(0, 1024, 0, 768));
     m_uiLayer->AddChild(Core::THolder<Core::CComponent>(made));

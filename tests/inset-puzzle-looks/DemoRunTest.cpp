@@ -64,7 +64,7 @@ std::vector<std::string> MissingParts(const THolder<Core::CComponent>& helper)
     return missing;
 }
 
-std::string Joined(const std::vector<std::string>& parts)
+std::string JoinedParts(const std::vector<std::string>& parts)
 {
     std::string text;
     for (const std::string& p : parts) text += p + " ";
@@ -118,7 +118,7 @@ TEST_F(DemoRunTest, EveryPuzzleInsetOpensByNameDrawsWholeAndItsPuzzleFindsItsPar
         EXPECT_EQ(debugText.find("ERROR: Texture not found ("), std::string::npos) << debugText;
         debugText.clear();
         EXPECT_FALSE(scope->Engine().Quads().empty());
-        EXPECT_EQ(Joined(MissingParts(HelperOf(*inset))), "");
+        EXPECT_EQ(JoinedParts(MissingParts(HelperOf(*inset))), "");
         inset->Remove(false);
     }
 }
@@ -133,7 +133,7 @@ TEST_F(DemoRunTest, WithoutAnyPictureEveryPartStillExists)
         SCOPED_TRACE(key);
         THolder<Core::CInsetAnim> inset = Core::DynamicCast<Core::CInsetAnim>(Anims::CreateFromFolder("InsetsAnim", key));
         ASSERT_TRUE(inset);
-        EXPECT_EQ(Joined(MissingParts(HelperOf(*inset))), "");
+        EXPECT_EQ(JoinedParts(MissingParts(HelperOf(*inset))), "");
         if (key == "insetSafe") {
             EXPECT_EQ(inset->GetNamedChildren().size(), 11u);
             EXPECT_TRUE(inset->GetNamedChildren()["safe_door"]);

@@ -120,7 +120,7 @@ TEST_F(MinigameHostTest, ARequestStartsThePuzzleAtItsLevelAndRecordsIt)
     const auto& core = m_strategy->GetCore();
     ASSERT_TRUE(core);
     EXPECT_EQ(core->levelIndex, 2);
-    EXPECT_EQ(core->sceneScreen, &Player());
+    EXPECT_EQ(core->Host(), &Player());
     EXPECT_EQ(m_strategy->GetCompletionEvent(), "evt");
     EXPECT_EQ(State().lastMinigame, "tubepuzzle");
     EXPECT_EQ(State().minigameOpen, 1);

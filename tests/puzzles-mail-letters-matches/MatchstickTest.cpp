@@ -14,7 +14,7 @@ using namespace testsupport::minigame;
 using Core::Vector2;
 
 constexpr float kQuarter = 1.5707964f;
-const char kMoveSound[] = "minigames\\puzzle_move";
+const char kPuzzleMoveSound[] = "minigames\\puzzle_move";
 
 MatchstickLevelState Board(std::vector<MatchstickPlacement> placements)
 {
@@ -121,7 +121,7 @@ TEST_F(MatchstickTest, ItsOwnSlotIsNoMoveAnotherIs)
     DragStick(SlotOnScreen(0, 3), SlotOnScreen(0, 3) + Vector2{10, 10});
     EXPECT_EQ(core.moves, 0);
     EXPECT_EQ(core.occupancy[0][3], 2);
-    EXPECT_EQ(PlayCount(kMoveSound), 2);
+    EXPECT_EQ(PlayCount(kPuzzleMoveSound), 2);
     DragStick(SlotOnScreen(0, 3), SlotOnScreen(0, 0));
     EXPECT_EQ(core.moves, 1);
     EXPECT_EQ(core.occupancy[0][0], 2);

@@ -18,7 +18,7 @@ const char kMove[] = "minigames\\slide_move";
 const char kBlock[] = "minigames\\slide_block";
 
 // Tiles in cell order (column x 3 + row), the hole last unless given.
-SlidePuzzleLevelState Level(std::vector<std::int32_t> cells, std::int32_t mode = 3, std::int32_t holeColumn = 2,
+SlidePuzzleLevelState SlideLevel(std::vector<std::int32_t> cells, std::int32_t mode = 3, std::int32_t holeColumn = 2,
                             std::int32_t holeRow = 2)
 {
     return {.holeColumn = holeColumn, .holeRow = holeRow, .cells = std::move(cells), .picturePrefix = "slide",
@@ -75,7 +75,7 @@ TEST(SlidePictures, NameTheTileByHomeColumnThenRow)
 
 TEST_F(SlidePuzzle, ARecordItCannotShowIsReplacedByTheNewGameLevel)
 {
-    const SlidePuzzleLevelState good = Level(kOtherStart);
+    const SlidePuzzleLevelState good = SlideLevel(kOtherStart);
     std::vector<SlidePuzzleLevelState> bad(8, good);
     bad[0].cells[0] = 9;           // no picture
     bad[1].cells[0] = -5;          // no picture either
@@ -99,7 +99,7 @@ TEST_F(SlidePuzzle, ARecordItCannotShowIsReplacedByTheNewGameLevel)
 
 TEST_F(SlidePuzzle, TheTilesStandInTheirCellsAndTheHoleIsHidden)
 {
-    CSlidePuzzleCore& core = Enter({Level(kLevel0Start)});
+    CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start)});
     EXPECT_EQ(Codes(), (std::vector<std::int32_t>{0, 1, 2, 2000, 1000, 1001, 2001, 1002, kHole}));
     EXPECT_EQ(NameOf(core.pieces[1][0]), L"slide0_2"); // tile 6: column 2, row 0 of the picture
     EXPECT_EQ(core.pieces[1][0]->GetPosition().x, 0);
@@ -113,7 +113,7 @@ TEST_F(SlidePuzzle, LevelOneShowsTheFirstBoardAndEveryOtherLevelTheSecond)
 {
     const std::pair<std::int32_t, const wchar_t*> rows[] = {{0, L"UpSlide2"}, {1, L"UpSlide"}, {2, L"UpSlide2"}};
     for (const auto& [level, name] : rows) {
-        Enter({Level(kLevel0Start), Level(kOtherStart), Level(kOtherStart)}, level);
+        Enter({SlideLevel(kLevel0Start), SlideLevel(kOtherStart), SlideLevel(kOtherStart)}, level);
         EXPECT_EQ(Slide().board->GetAssetName(), name) << level;
         EXPECT_EQ(Slide().board->GetPosition().x, 0);
         EXPECT_EQ(Slide().board->GetPosition().y, 0);
@@ -122,7 +122,7 @@ TEST_F(SlidePuzzle, LevelOneShowsTheFirstBoardAndEveryOtherLevelTheSecond)
 
 TEST_F(SlidePuzzle, ALockedLevelTakesNoPressUntilTheStartTextBringsTheMissingTiles)
 {
-    CSlidePuzzleCore& core = Enter({Level(kLevel0Start, -3)});
+    CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start, -3)});
     EXPECT_TRUE(core.busy);
     EXPECT_FLOAT_EQ(core.skipSeconds, -40);
     EXPECT_FALSE(core.skipButton->IsEnabled());
@@ -165,7 +165,7 @@ TEST_F(SlidePuzzle, ALockedLevelTakesNoPressUntilTheStartTextBringsTheMissingTil
 
 TEST_F(SlidePuzzle, OnlyATileBesideTheHoleSlidesAndPressesDuringASlideAreIgnored)
 {
-    CSlidePuzzleCore& core = Enter({Level(kLevel0Start)});
+    CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start)});
     const auto codes = Codes();
     for (auto [c, r] : {std::pair{1, 1}, {0, 2}, {2, 0}}) { // diagonal, two away in a row, two away in a column
         const int blocks = PlayCount(kBlock);
@@ -190,7 +190,7 @@ TEST_F(SlidePuzzle, OnlyATileBesideTheHoleSlidesAndPressesDuringASlideAreIgnored
 
 TEST_F(SlidePuzzle, ABoardStillFadingInTakesNoPress)
 {
-    CSlidePuzzleCore& core = Enter({Level(kLevel0Start)});
+    CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start)});
     core.SetAlpha(0.99f);
     ClickCell(2, 1);
     EXPECT_EQ(PlayCount(kMove), 0);
@@ -205,7 +205,7 @@ const std::pair<int, int> kLevel0Solution[] = {{2, 1}, {1, 1}, {1, 0}, {2, 0}, {
 
 TEST_F(SlidePuzzle, SolvingLevelZeroOpensTheBoxWhoseNoteEndsThePuzzle)
 {
-    CSlidePuzzleCore& core = Enter({Level(kLevel0Start)});
+    CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start)});
     for (auto [c, r] : kLevel0Solution) ClickCell(c, r);
     EXPECT_EQ(Saved().solved, 1);
     EXPECT_EQ(Saved().mode, 0);
@@ -231,7 +231,7 @@ TEST_F(SlidePuzzle, SolvingLevelZeroOpensTheBoxWhoseNoteEndsThePuzzle)
 
 TEST_F(SlidePuzzle, AnOpenedLevelComesBackWithTheBoxAndTheNote)
 {
-    SlidePuzzleLevelState opened = Level(kLevel0Start, 0);
+    SlidePuzzleLevelState opened = SlideLevel(kLevel0Start, 0);
     opened.solved = 1;
     CSlidePuzzleCore& core = Enter({opened});
     EXPECT_EQ(core.board->GetAssetName(), L"UpSlide2");
@@ -247,7 +247,7 @@ TEST_F(SlidePuzzle, AnOpenedLevelComesBackWithTheBoxAndTheNote)
 
 TEST_F(SlidePuzzle, AnotherLevelIsWonWithoutABox)
 {
-    CSlidePuzzleCore& core = Enter({Level(kLevel0Start), Level({0, 1, 2, 3, 4, 5, 6, kHole, 7}, 3, 2, 1)}, 1);
+    CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start), SlideLevel({0, 1, 2, 3, 4, 5, 6, kHole, 7}, 3, 2, 1)}, 1);
     ClickCell(2, 2);
     EXPECT_EQ(Saved(1).solved, 1);
     EXPECT_TRUE(core.HasWinBanner());
@@ -259,7 +259,7 @@ TEST_F(SlidePuzzle, ResetLaysTheStartArrangementOutWithTheHoleBottomRight)
 {
     for (std::int32_t level : {0, 1}) {
         SCOPED_TRACE(level);
-        CSlidePuzzleCore& core = Enter({Level(kLevel0Start), Level({0, 1, 2, 3, 4, 5, 6, kHole, 7}, 3, 2, 1)}, level);
+        CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start), SlideLevel({0, 1, 2, 3, 4, 5, 6, kHole, 7}, 3, 2, 1)}, level);
         if (level == 0) ClickCell(2, 1);
         core.Reset();
         EXPECT_EQ(core.holeColumn, 2);
@@ -272,7 +272,7 @@ TEST_F(SlidePuzzle, ResetLaysTheStartArrangementOutWithTheHoleBottomRight)
 
 TEST_F(SlidePuzzle, AResetRequestLaysTheStartOutAtEntryOnce)
 {
-    SlidePuzzleLevelState level = Level({0, 1, 2, 3, 4, 5, 6, kHole, 7}, -3, 2, 1);
+    SlidePuzzleLevelState level = SlideLevel({0, 1, 2, 3, 4, 5, 6, kHole, 7}, -3, 2, 1);
     level.resetRequest = -1;
     Enter({level});
     EXPECT_EQ(Saved().cells, kLevel0Start);
@@ -282,7 +282,7 @@ TEST_F(SlidePuzzle, AResetRequestLaysTheStartOutAtEntryOnce)
 
 TEST_F(SlidePuzzle, SkippingLevelZeroOpensTheBoxAndASecondPressWins)
 {
-    CSlidePuzzleCore& core = Enter({Level(kLevel0Start)});
+    CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start)});
     core.OnSkipButton(core.skipButton, {}, {});
     EXPECT_TRUE(core.openBox);
     EXPECT_EQ(core.note->GetLayer(), core.board->GetLayer() + 805);
@@ -298,11 +298,11 @@ TEST_F(SlidePuzzle, SkippingLevelZeroOpensTheBoxAndASecondPressWins)
 
 TEST_F(SlidePuzzle, SkippingAnotherLevelWinsWithoutSolvingItAndALockedLevelIgnoresIt)
 {
-    CSlidePuzzleCore& core = Enter({Level(kLevel0Start), Level(kOtherStart)}, 1);
+    CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start), SlideLevel(kOtherStart)}, 1);
     core.OnSkipButton(core.skipButton, {}, {});
     EXPECT_TRUE(core.HasWinBanner());
     EXPECT_EQ(Saved(1).solved, 0);
-    CSlidePuzzleCore& locked = Enter({Level(kLevel0Start, -3)});
+    CSlidePuzzleCore& locked = Enter({SlideLevel(kLevel0Start, -3)});
     locked.OnSkipButton(locked.skipButton, {}, {});
     EXPECT_FALSE(locked.HasWinBanner());
     EXPECT_FALSE(locked.openBox);
@@ -310,7 +310,7 @@ TEST_F(SlidePuzzle, SkippingAnotherLevelWinsWithoutSolvingItAndALockedLevelIgnor
 
 TEST_F(SlidePuzzle, SavingWritesTileNumbersAndTheHole)
 {
-    CSlidePuzzleCore& core = Enter({Level(kLevel0Start)});
+    CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start)});
     ClickCell(2, 1);
     ClickCell(1, 1);
     core.SaveState();

@@ -24,7 +24,7 @@ struct Net {
     std::vector<int> steam, stuck;
 };
 
-PipeMiniGameLevelState Level(const Net& net)
+PipeMiniGameLevelState PipesLevel(const Net& net)
 {
     PipeMiniGameLevelState level;
     level.sourceCount = net.sources;
@@ -163,7 +163,7 @@ TEST(PipeBoards, LevelTwosFirstSteamAnchorIsMirrored)
 
 TEST_F(PipesPuzzle, WaterRunsThroughOpenValvesFromTheSource)
 {
-    CPipeMiniGameCore& core = Enter(Level(kNet0));
+    CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
     EXPECT_EQ(core.levelLayout->GetValves().size(), 17u);
     EXPECT_EQ(core.levelLayout->GetLayer(), 801);
     EXPECT_EQ(LastRemark(), "pipespuzzle_hint_0");
@@ -177,7 +177,7 @@ TEST_F(PipesPuzzle, WaterRunsThroughOpenValvesFromTheSource)
 
 TEST_F(PipesPuzzle, SteamHoldsTheWinUntilItsLastFeedingValveCloses)
 {
-    CPipeMiniGameCore& core = Enter(Level(kNet0));
+    CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
     Turn(6);
     EXPECT_EQ(Filled(), "11111111111111111");
     EXPECT_EQ(core.FilledOutlets(), 5);
@@ -197,7 +197,7 @@ TEST_F(PipesPuzzle, SteamHoldsTheWinUntilItsLastFeedingValveCloses)
 
 TEST_F(PipesPuzzle, TooFewFilledOutletsTurnTheValveBack)
 {
-    CPipeMiniGameCore& core = Enter(Level(kNet0));
+    CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
     Click(kOrigin + kValves0[1]);
     EXPECT_EQ(Open().substr(0, 3), "101");
     Wait(0.6f);
@@ -217,7 +217,7 @@ TEST_F(PipesPuzzle, TheTurnBackIsNotTurnedBackAgain)
     // Too few outlets before the turn as after it: the valve turns back once and the board is free.
     Net net = kNet0;
     net.minFilled = 5;
-    CPipeMiniGameCore& core = Enter(Level(net));
+    CPipeMiniGameCore& core = Enter(PipesLevel(net));
     Click(kOrigin + kValves0[10]);
     Wait(1.3f);
     EXPECT_FALSE(core.busy);
@@ -229,7 +229,7 @@ TEST_F(PipesPuzzle, TheTurnBackIsNotTurnedBackAgain)
 
 TEST_F(PipesPuzzle, TheWaterLoopsWhileTheBoardIsOpenAndTheSteamWhileItBlows)
 {
-    CPipeMiniGameCore& core = Enter(Level(kNet0));
+    CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
     EXPECT_EQ(LoopsPlaying("minigames\\pipes_water"), 1);
     ASSERT_TRUE(core.SteamFed());
     EXPECT_EQ(LoopsPlaying("minigames\\pipes_steam"), 1);
@@ -254,7 +254,7 @@ TEST_F(PipesPuzzle, StuckValvesOutletsAndBrokenPipesAnswerWithoutTurning)
     } cases[] = {{7, "ValveStuck", 1}, {16, "BrokenPipe", 0}, {14, "pipespuzzle_hint_0", 0}, {13, "pipespuzzle_hint_0", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.valve);
-        CPipeMiniGameCore& core = Enter(Level(kNet0));
+        CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
         const std::string open = Open();
         const int stuckSounds = PlayCount("minigames\\pipes_valve_b");
         Click(kOrigin + kValves0[c.valve]);
@@ -271,7 +271,7 @@ TEST_F(PipesPuzzle, TwoBrokenPipesAnswerBrokenPipe2)
     Net net = kNet0;
     net.n = 19;
     net.steam = {16, 15};
-    Enter(Level(net), 2);
+    Enter(PipesLevel(net), 2);
     const Vector2 outlet15{6.5f, -169};
     Click(kOrigin + outlet15);
     EXPECT_EQ(LastRemark(), "BrokenPipe2");
@@ -279,7 +279,7 @@ TEST_F(PipesPuzzle, TwoBrokenPipesAnswerBrokenPipe2)
 
 TEST_F(PipesPuzzle, ASourceValveTurnsWithoutWaterAndNodeZeroIsNeverSaved)
 {
-    CPipeMiniGameCore& core = Enter(Level(kNet0));
+    CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
     const std::string filled = Filled();
     Turn(0);
     EXPECT_FALSE(core.nodes[0]->open);
@@ -294,7 +294,7 @@ TEST_F(PipesPuzzle, ASourceValveTurnsWithoutWaterAndNodeZeroIsNeverSaved)
 
 TEST_F(PipesPuzzle, APressWhileAValveTurnsIsIgnored)
 {
-    CPipeMiniGameCore& core = Enter(Level(kNet0));
+    CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
     Click(kOrigin + kValves0[6]);
     Click(kOrigin + kValves0[10]);
     EXPECT_TRUE(core.nodes[10]->open);
@@ -304,7 +304,7 @@ TEST_F(PipesPuzzle, APressWhileAValveTurnsIsIgnored)
 
 TEST_F(PipesPuzzle, ResetTurnsEveryValveBackWithACheckEach)
 {
-    CPipeMiniGameCore& core = Enter(Level(kNet0));
+    CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
     Turn(6);
     Turn(10);
     EXPECT_EQ(Open().substr(0, 11), "11111111110");
@@ -322,7 +322,7 @@ TEST_F(PipesPuzzle, ALevelAboveOneOpensLevelTwosBoard)
 {
     Net net = kNet0;
     net.n = 19;
-    CPipeMiniGameCore& core = Enter(Level(net), 5);
+    CPipeMiniGameCore& core = Enter(PipesLevel(net), 5);
     EXPECT_TRUE(dynamic_cast<Anims::CPipeLevel2*>(core.levelLayout.Get()));
     EXPECT_EQ(core.valves.size(), 19u);
     EXPECT_EQ(core.steamPositions.size(), 2u);
@@ -334,7 +334,7 @@ TEST_F(PipesPuzzle, WithoutTheSteamEmitterOnlyThePictureOfTheSteamIsMissing)
 {
     const testsupport::EffectsHidden hidden; // what a program run in this process loaded
     ASSERT_FALSE(MP_Manager::GetInstance().FindEmitterByName("PipeSteam"));
-    CPipeMiniGameCore& core = Enter(Level(kNet0));
+    CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
     ASSERT_TRUE(core.SteamFed());
     ASSERT_EQ(core.steamEmitters.size(), 1u);
     EXPECT_FALSE(core.steamEmitters[0]);
@@ -359,15 +359,15 @@ TEST_F(PipesPuzzle, AnUnusableRecordGivesWayToTheNewGamesLevel)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        NewGameState().pipespuzzleLevels = {Level(kNet0)};
-        ProfileState().pipespuzzleLevels = {Level(c.net)};
+        NewGameState().pipespuzzleLevels = {PipesLevel(kNet0)};
+        ProfileState().pipespuzzleLevels = {PipesLevel(c.net)};
         Record("pipespuzzle").level = 0;
         Host("pipespuzzle");
         EXPECT_FALSE(Core()->busy);
         EXPECT_EQ(Pipes().nodes.size(), 17u);
         Unhost();
-        NewGameState().pipespuzzleLevels = {Level(c.net)};
-        ProfileState().pipespuzzleLevels = {Level(c.net)};
+        NewGameState().pipespuzzleLevels = {PipesLevel(c.net)};
+        ProfileState().pipespuzzleLevels = {PipesLevel(c.net)};
         Host("pipespuzzle");
         EXPECT_TRUE(Core()->busy);
         EXPECT_TRUE(Pipes().nodes.empty());
@@ -430,7 +430,7 @@ void SolvePipes(MinigameChecklist& test)
 
 std::string PipesArrangement(MinigameChecklist& test) { return static_cast<PipesChecklist&>(test).Open(); }
 
-void PipesLevels(MinigameChecklist& test) { test.Levels(&GameStateRecord::pipespuzzleLevels, {Level(kNet0)}); }
+void PipesLevels(MinigameChecklist& test) { test.Levels(&GameStateRecord::pipespuzzleLevels, {PipesLevel(kNet0)}); }
 
 class PipesChecklistRow : public PipesChecklist, public ::testing::WithParamInterface<ChecklistRow> {};
 

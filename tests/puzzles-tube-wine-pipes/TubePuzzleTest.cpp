@@ -18,7 +18,7 @@ namespace {
 using namespace testsupport::minigame;
 using Core::Vector2;
 
-TubePuzzleLevelState Level(std::vector<std::int32_t> rows, std::int32_t solved = 0)
+TubePuzzleLevelState TubeLevel(std::vector<std::int32_t> rows, std::int32_t solved = 0)
 {
     return TubePuzzleLevelState{.solved = solved, .columnRows = std::move(rows)};
 }
@@ -120,7 +120,7 @@ TEST(TubePuzzleBoard, BuiltStepwiseEachStepAddsItsRow)
 
 TEST_F(TubePuzzle, TheLayoutHoldsTheFrameAndTheBoard)
 {
-    CTubePuzzleCore& core = Enter(Level({1, 1, 1, 1, 2}));
+    CTubePuzzleCore& core = Enter(TubeLevel({1, 1, 1, 1, 2}));
     const auto& map = core.GetChildMap();
     ASSERT_EQ(map.size(), 1u);
     const auto& board = map.at("TubePuzzleAnim");
@@ -133,7 +133,7 @@ TEST_F(TubePuzzle, TheLayoutHoldsTheFrameAndTheBoard)
 
 TEST_F(TubePuzzle, OnlyTheCurrentSideOfEachTubeShows)
 {
-    CTubePuzzleCore& core = Enter(Level({0, 4, 2, 1, 3}));
+    CTubePuzzleCore& core = Enter(TubeLevel({0, 4, 2, 1, 3}));
     EXPECT_EQ(Rows(), "04213");
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c) {
@@ -159,7 +159,7 @@ TEST_F(TubePuzzle, TheStripsTurnTheTubeAndWrapBothWays)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.after);
-        CTubePuzzleCore& core = Enter(Level({0, 4, 2, 1, 3}));
+        CTubePuzzleCore& core = Enter(TubeLevel({0, 4, 2, 1, 3}));
         const int ticks = PlayCount("minigames\\piano_tik");
         Turn(c.column, c.part);
         EXPECT_EQ(Rows(), c.after);
@@ -173,7 +173,7 @@ TEST_F(TubePuzzle, TheStripsTurnTheTubeAndWrapBothWays)
 
 TEST_F(TubePuzzle, ASecondPressWithinTheMoveIsIgnored)
 {
-    CTubePuzzleCore& core = Enter(Level({0, 4, 2, 1, 3}));
+    CTubePuzzleCore& core = Enter(TubeLevel({0, 4, 2, 1, 3}));
     Press(StripAt(2, 'u'));
     EXPECT_TRUE(core.busy);
     Release(StripAt(2, 'u'));
@@ -188,7 +188,7 @@ TEST_F(TubePuzzle, ASecondPressWithinTheMoveIsIgnored)
 
 TEST_F(TubePuzzle, APressBesideTheStripsDoesNothing)
 {
-    CTubePuzzleCore& core = Enter(Level({0, 4, 2, 1, 3}));
+    CTubePuzzleCore& core = Enter(TubeLevel({0, 4, 2, 1, 3}));
     for (Vector2 at : {kOrigin + Vector2{0, 0}, kOrigin + Vector2{-254 + 29, -260}, EmptySpaceAt()}) Click(at);
     EXPECT_EQ(Rows(), "04213");
     EXPECT_FALSE(core.busy);
@@ -196,7 +196,7 @@ TEST_F(TubePuzzle, APressBesideTheStripsDoesNothing)
 
 TEST_F(TubePuzzle, ShufflesAreNeverSolved)
 {
-    CTubePuzzleCore& core = Enter(Level({-1, 0, 0, 0, 0}));
+    CTubePuzzleCore& core = Enter(TubeLevel({-1, 0, 0, 0, 0}));
     for (unsigned seed = 1; seed <= 200; ++seed) {
         SeedGameRand(seed);
         core.Reset();
@@ -209,7 +209,7 @@ TEST_F(TubePuzzle, ShufflesAreNeverSolved)
 
 TEST_F(TubePuzzle, AnUnsetLevelIsShuffledAndSavedOnExit)
 {
-    CTubePuzzleCore& core = Enter(Level({-1, 0, 0, 0, 0}));
+    CTubePuzzleCore& core = Enter(TubeLevel({-1, 0, 0, 0, 0}));
     const std::string shuffled = Rows();
     EXPECT_NE(shuffled[0], '-');
     EXPECT_FALSE(core.busy);
@@ -221,7 +221,7 @@ TEST_F(TubePuzzle, AnUnsetLevelIsShuffledAndSavedOnExit)
 
 TEST_F(TubePuzzle, ASolvedButUnmarkedArrangementIsShownNotWon)
 {
-    CTubePuzzleCore& core = Enter(Level({3, 3, 3, 3, 3}));
+    CTubePuzzleCore& core = Enter(TubeLevel({3, 3, 3, 3, 3}));
     EXPECT_EQ(Rows(), "33333");
     EXPECT_FALSE(core.IsSolved());
     EXPECT_FALSE(core.busy);
@@ -247,15 +247,15 @@ TEST_F(TubePuzzle, AnUnusableRecordGivesWayToTheNewGamesLevel)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        NewGameState().tubepuzzleLevels = {Level({1, 1, 1, 1, 2})};
-        ProfileState().tubepuzzleLevels = {Level(c.rows)};
+        NewGameState().tubepuzzleLevels = {TubeLevel({1, 1, 1, 1, 2})};
+        ProfileState().tubepuzzleLevels = {TubeLevel(c.rows)};
         Record("tubepuzzle").level = 0;
         Host("tubepuzzle");
         EXPECT_FALSE(Core()->busy);
         EXPECT_EQ(Rows(), "11112");
         Unhost(); // its save goes to the record it was given
-        NewGameState().tubepuzzleLevels = {Level(c.rows)};
-        ProfileState().tubepuzzleLevels = {Level(c.rows)};
+        NewGameState().tubepuzzleLevels = {TubeLevel(c.rows)};
+        ProfileState().tubepuzzleLevels = {TubeLevel(c.rows)};
         Host("tubepuzzle");
         EXPECT_TRUE(Core()->busy);
         Unhost();
@@ -303,7 +303,7 @@ void SolveTube(MinigameChecklist& test)
 
 std::string TubeArrangement(MinigameChecklist& test) { return static_cast<TubeChecklist&>(test).Rows(); }
 
-void TubeLevels(MinigameChecklist& test) { test.Levels(&GameStateRecord::tubepuzzleLevels, {Level({1, 1, 1, 1, 2})}); }
+void TubeLevels(MinigameChecklist& test) { test.Levels(&GameStateRecord::tubepuzzleLevels, {TubeLevel({1, 1, 1, 1, 2})}); }
 
 class TubeChecklistRow : public TubeChecklist, public ::testing::WithParamInterface<ChecklistRow> {};
 

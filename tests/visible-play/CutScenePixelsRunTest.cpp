@@ -6,12 +6,13 @@
 #include "support/GameRunKit.h"
 #include "support/PixelCheck.h"
 #include "support/ReferencePicture.h"
+#include "visible-play/ReferenceFolder.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
-const std::string kReferences = std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference";
+using visibleplay::kReferences;
 
 using Core::THolder;
 

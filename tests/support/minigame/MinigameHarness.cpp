@@ -134,7 +134,7 @@ CMiniGameCoreBase& MinigameTest::Host(const std::string& key,
     m_core = make();
     EXPECT_TRUE(m_core) << key;
     if (!m_core) throw std::runtime_error("no mini-game " + key);
-    m_core->sceneScreen = &Player();
+    m_core->SetHost(&Player());
     m_core->SetPositionXY(kOrigin.x, kOrigin.y);
     m_core->finishEvent.Add(Core::MakeDelegate(this, &MinigameTest::OnFinish));
     return *m_core;
