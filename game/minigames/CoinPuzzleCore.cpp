@@ -86,12 +86,12 @@ void CCoinPuzzleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!frameAnim || !CurrentLevel() || background) return;
+    if (!FrameAnim() || !CurrentLevel() || background) return;
     background = Anims::CCoinBack::Create();
     AddChild(background);
     background->SetPositionXY(0, -50);
     SetupLevel();
-    if (IsSolved()) busy = true;
+    if (IsSolved()) SetBusy(true);
 }
 
 void CCoinPuzzleCore::ClearBoard()
@@ -119,7 +119,7 @@ void CCoinPuzzleCore::SetupLevel()
         auto tint = Core::DynamicCast<Core::CSprite>(marker->GetChildren().front());
         if (tint) tint->SetColor(kMarkerTint);
         marker->SetPosition(slotPositions.back());
-        marker->SetLayer(baseLayer + 1);
+        marker->SetLayer(BaseLayer() + 1);
         marker->SetAlpha(0);
         AddChild(marker);
         markers.push_back(marker);
@@ -129,12 +129,12 @@ void CCoinPuzzleCore::SetupLevel()
         target.push_back(entry.targetBit != 0);
         slotContents[static_cast<std::size_t>(entry.slot)] = static_cast<std::int32_t>(coins.size());
         coin->SetPosition(slotPositions[static_cast<std::size_t>(entry.slot)]);
-        coin->picture->SetLayer(baseLayer + 2);
+        coin->picture->SetLayer(BaseLayer() + 2);
         AddChild(coin->picture);
         coins.push_back(coin);
     }
     hovered = {-1, -1};
-    busy = false;
+    SetBusy(false);
 }
 
 bool CCoinPuzzleCore::CoinsLive() const { return !coins.empty() && coins.front()->picture->GetWorldAlpha() >= 1.0f; }
@@ -159,7 +159,7 @@ std::int32_t CCoinPuzzleCore::PairUnder(const Vector2& m) const
 // Only the left button raises presses; the key code carries the last keyboard key.
 void CCoinPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (busy || coins.empty()) return;
+    if (IsBusy() || coins.empty()) return;
     if (coins.front()->picture->GetWorldAlpha() < kLiveAlpha) return;
     const std::int32_t pair = PairUnder(point - kScreenCentre);
     if (pair >= 0) Pick(pair, point);
@@ -172,7 +172,7 @@ void CCoinPuzzleCore::Pick(std::int32_t slot, const Vector2& point)
     pickedIndexes = {slotContents[at], slotContents[at + 1]};
     for (std::size_t n = 0; n < 2; ++n) {
         picked[n] = coins[static_cast<std::size_t>(pickedIndexes[n])];
-        picked[n]->picture->SetLayer(baseLayer + 3);
+        picked[n]->picture->SetLayer(BaseLayer() + 3);
         grabOffsets[n] = p - picked[n]->Position();
     }
     fromSlot = nearestPair = slot;
@@ -291,7 +291,7 @@ void CCoinPuzzleCore::FlyTo(const THolder<CCoinPuzzle>& coin, std::int32_t slot,
 void CCoinPuzzleCore::OnCoinsLanded()
 {
     for (const auto& coin : picked)
-        if (coin) coin->picture->SetLayer(baseLayer + 2);
+        if (coin) coin->picture->SetLayer(BaseLayer() + 2);
     Core::PlaySoundByName(kCoinLandSound, false, 0.0f);
     if (!IsPatternComplete() || !CurrentLevel()) return;
     CurrentLevel()->solved = 1;
@@ -326,7 +326,7 @@ void CCoinPuzzleCore::Reset()
     moves = 0;
     hovered = {-1, -1};
     const auto& fresh = CGameData::Instance().newGameState.coinpuzzleLevels;
-    const auto index = static_cast<std::size_t>(levelIndex);
+    const auto index = static_cast<std::size_t>(LevelIndex());
     if (index < fresh.size() && fresh[index].coins.size() == level->coins.size()) *level = fresh[index];
     for (auto& content : slotContents) content = kEmpty;
     for (std::size_t i = 0; i < coins.size(); ++i) {
@@ -359,7 +359,7 @@ void CCoinPuzzleCore::ShowEntryMessage()
         return;
     }
     if (!Host()) return;
-    const char* remark = levelIndex == 0 ? "coinpuzzle_entry_0" : "coinpuzzle_entry_1";
+    const char* remark = LevelIndex() == 0 ? "coinpuzzle_entry_0" : "coinpuzzle_entry_1";
     Host()->Remark(remark);
 }
 

@@ -63,7 +63,7 @@ void CCryptographicSequencerCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the waves are made once.
-    if (!frameAnim || targetWave) return;
+    if (!FrameAnim() || targetWave) return;
     Core::PlayAmbientByName(kNoiseSound, true, kNoiseFade);
     m_noisePlaying = true;
     playerValues = kStartValues;
@@ -78,7 +78,7 @@ void CCryptographicSequencerCore::Activate()
     if (IsSolved())
         playerWave->SetAlpha(0);
     else if (CurrentLevel())
-        busy = false;
+        SetBusy(false);
 }
 
 void CCryptographicSequencerCore::Init()
@@ -89,7 +89,7 @@ void CCryptographicSequencerCore::Init()
 
 void CCryptographicSequencerCore::BindWheels()
 {
-    if (frameAnim) baseLayer = frameAnim->GetLayer() + 1;
+    if (FrameAnim()) SetBaseLayer(FrameAnim()->GetLayer() + 1);
     wheels.clear();
     for (const char* name : kWheelNames) wheels.push_back(FindNamedChild(name));
     ShowWheels();
@@ -108,7 +108,7 @@ void CCryptographicSequencerCore::ShowWheels()
 // Only the left button raises presses.
 void CCryptographicSequencerCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (busy || wheels.size() != 3 || !wheels[0] || wheels[0]->GetWorldAlpha() < kLiveAlpha) return;
+    if (IsBusy() || wheels.size() != 3 || !wheels[0] || wheels[0]->GetWorldAlpha() < kLiveAlpha) return;
     for (std::int32_t i = 0; i < 3; ++i) {
         Core::CComponent& wheel = *wheels[static_cast<std::size_t>(i)];
         const Core::Matrix3x3& m = wheel.GetWorldMatrix();
@@ -134,7 +134,7 @@ void CCryptographicSequencerCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
     if (IsClosed()) return;
-    if (!busy && dragging) {
+    if (!IsBusy() && dragging) {
         const Vector2 mouse = Core::Input::GetInputManager().GetMousePosition();
         TurnWheel(mouse.x, mouse.y);
         CheckSolved();

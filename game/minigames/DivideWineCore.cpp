@@ -37,18 +37,18 @@ void CDivideWineCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is bound once.
-    if (!frameAnim || !CurrentLevel() || board) return;
+    if (!FrameAnim() || !CurrentLevel() || board) return;
     amounts = {8, 0, 0};
     capacities = {8, 5, 3};
     selected = hovered = -1;
     board = Core::DynamicCast<CDivideWineAnim>(FindNamedChild("WineGame"));
     if (!board) {
-        busy = true;
+        SetBusy(true);
         return;
     }
-    busy = false;
+    SetBusy(false);
     if (IsSolved()) {
-        busy = true;
+        SetBusy(true);
         amounts = {4, 4, 0};
     }
     ShowLevels();
@@ -88,7 +88,7 @@ std::int32_t CDivideWineCore::BottleAt(const Core::Vector2& point)
 // Only the left button raises presses; the key code carries the last keyboard key.
 void CDivideWineCore::OnPress(const Core::Vector2& point, Core::Input::Key)
 {
-    if (busy || !BoardLive()) return;
+    if (IsBusy() || !BoardLive()) return;
     const std::int32_t b = BottleAt(point);
     if (b < 0) {
         selected = -1;
@@ -151,7 +151,7 @@ void CDivideWineCore::CheckSolved()
         Win();
         return;
     }
-    busy = false;
+    SetBusy(false);
 }
 
 void CDivideWineCore::SetHighlight(std::int32_t bottle, bool on)
@@ -194,7 +194,7 @@ void CDivideWineCore::Reset()
     amounts = {8, 0, 0};
     capacities = {8, 5, 3};
     selected = hovered = -1;
-    busy = false;
+    SetBusy(false);
     ShowLevels();
 }
 

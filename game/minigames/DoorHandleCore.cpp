@@ -57,7 +57,7 @@ void CDoorHandleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!frameAnim || !CurrentLevel() || board) return;
+    if (!FrameAnim() || !CurrentLevel() || board) return;
     board = Anims::CreateCatalogued<CHandleAnim>(L"CDoorHandle");
     board->SetLayer(kBoardLayer);
     board->SetPositionXY(0, 0);
@@ -114,13 +114,13 @@ void CDoorHandleCore::Init()
     TLevelCore::Init();
     if (scatterPending)
         SceneRunner().AddAction(Core::CWaitAction::Create(kScatterDelay))->AddFollowUp(Call(&CDoorHandleCore::ScatterScrews));
-    if (IsSolved()) busy = true;
+    if (IsSolved()) SetBusy(true);
 }
 
 void CDoorHandleCore::ScatterScrews()
 {
     scatterPending = false;
-    busy = true;
+    SetBusy(true);
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(screws.size()); ++i) {
         // Shown at the start of the flight at once, not a frame later when the flight first steps.
         screws[static_cast<std::size_t>(i)]->SetPosition(kScatterFrom);
@@ -137,7 +137,7 @@ void CDoorHandleCore::ScatterScrews()
 void CDoorHandleCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
-    if (IsClosed() || busy || !dragged) return;
+    if (IsClosed() || IsBusy() || !dragged) return;
     if (!carrying && !Core::Input::LeftButtonHeld()) return;
     dragged->SetPosition(Core::Input::MousePosition() - kScreenCentre - grabOffset);
 }
@@ -148,7 +148,7 @@ bool CDoorHandleCore::HoldsItem() const { return Host() && !Host()->GetHeldItem(
 void CDoorHandleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
     // With an item in hand the release offers the item; a press must not pull the screw out first.
-    if (busy || !board || board->GetWorldAlpha() < kLiveAlpha || HoldsItem()) return;
+    if (IsBusy() || !board || board->GetWorldAlpha() < kLiveAlpha || HoldsItem()) return;
     if (pressActive) {
         if (!carrying) return;
         carrying = false;
@@ -220,7 +220,7 @@ void CDoorHandleCore::DropScrew(const Vector2& point)
     if (carrying) return;
     pressActive = false;
     if (!dragged) return;
-    busy = true;
+    SetBusy(true);
     THolder<CHandleScrew> screw = std::move(dragged);
     for (std::int32_t j = 0; j < kScrewCount; ++j) {
         if (holeOwner[static_cast<std::size_t>(j)] != -1 || Core::Distance(screw->GetPosition(), HoleOf(j)) >= kHoleReach)
@@ -255,7 +255,7 @@ std::int32_t CDoorHandleCore::UseItem(std::string item)
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(screws.size()); ++i) {
         CHandleScrew& screw = *screws[static_cast<std::size_t>(i)];
         if (screw.state != 1 || !Hits(screw, &CHandleScrew::GetScrew1, mouse)) continue;
-        busy = true;
+        SetBusy(true);
         if (screw.hole != i) {
             PopHome(i);
             return 2;
@@ -295,9 +295,9 @@ bool CDoorHandleCore::IsComplete() const
 
 void CDoorHandleCore::CheckSolved()
 {
-    busy = false;
+    SetBusy(false);
     if (!IsComplete() || !CurrentLevel()) return;
-    busy = true;
+    SetBusy(true);
     CurrentLevel()->solved = 1;
     Win();
 }
@@ -351,7 +351,7 @@ Vector2 CDoorHandleCore::HoleOf(std::int32_t j) const
 void CDoorHandleCore::Reset()
 {
     if (!board) return;
-    busy = true;
+    SetBusy(true);
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(screws.size()); ++i) {
         CHandleScrew& screw = *screws[static_cast<std::size_t>(i)];
         screw.hole = -1;

@@ -57,7 +57,7 @@ void CFirstAidFitPuzzleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the kit is made once.
-    if (!frameAnim || !CurrentLevel() || kitFrame) return;
+    if (!FrameAnim() || !CurrentLevel() || kitFrame) return;
     const FirstAidLevelState& level = *CurrentLevel();
     cellSize = kCellSize;
     columns = static_cast<float>(level.columns);
@@ -65,10 +65,10 @@ void CFirstAidFitPuzzleCore::Activate()
     origin = {static_cast<float>(level.originX), static_cast<float>(level.originY)};
     kitFrame = Anims::CFirstAidFrame::Create();
     kitFrame->SetPositionXY(0, 0);
-    kitFrame->SetLayer(baseLayer);
+    kitFrame->SetLayer(BaseLayer());
     gridOverlay = Anims::CFAFPGrid::Create();
     gridOverlay->SetAlpha(0);
-    gridOverlay->SetLayer(baseLayer + 1);
+    gridOverlay->SetLayer(BaseLayer() + 1);
     gridOverlay->SetPosition(kGridAt);
     AddChild(kitFrame);
     AddChild(gridOverlay);
@@ -76,7 +76,7 @@ void CFirstAidFitPuzzleCore::Activate()
     origin.y -= rows * kCellSize / 2 + 2;
     asideTarget = {0, 0};
     SetupLevel();
-    if (IsSolved()) busy = true;
+    if (IsSolved()) SetBusy(true);
 }
 
 void CFirstAidFitPuzzleCore::SetupLevel()
@@ -94,7 +94,7 @@ void CFirstAidFitPuzzleCore::SetupLevel()
         }
     CreatePieces();
     dragged = nullptr;
-    busy = false;
+    SetBusy(false);
 }
 
 void CFirstAidFitPuzzleCore::CreatePieces()
@@ -111,7 +111,7 @@ void CFirstAidFitPuzzleCore::CreatePieces()
         for (const auto& visual : {pipe->piece, pipe->mask, pipe->maskW}) {
             if (!visual) continue;
             visual->SetPositionXY(static_cast<float>(entry.x), static_cast<float>(entry.y));
-            visual->SetLayer(baseLayer + (entry.placed ? 0 : 1));
+            visual->SetLayer(BaseLayer() + (entry.placed ? 0 : 1));
             AddChild(visual);
         }
         if (pipe->mask) pipe->mask->SetAlpha(0);
@@ -137,7 +137,7 @@ void CFirstAidFitPuzzleCore::OnUpdate(const float& dt)
 void CFirstAidFitPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
     // A press while a piece is carried picks nothing; the release drops it.
-    if (busy || dragged || !kitFrame || kitFrame->GetWorldAlpha() < kLiveAlpha) return;
+    if (IsBusy() || dragged || !kitFrame || kitFrame->GetWorldAlpha() < kLiveAlpha) return;
     for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
         const Pipe pipe = *it;
         if (!pipe->piece || !pipe->piece->HitTest(point)) continue;
@@ -246,7 +246,7 @@ void CFirstAidFitPuzzleCore::MovePieceAside(const Pipe& pipe)
     if (cx >= 0 && cx < 380) target.x = 512 - offset.x, moves = true;
     else if (cx > -380 && cx < 0) target.x = -512 - offset.x, moves = true;
     if (!moves) return;
-    busy = true;
+    SetBusy(true);
     Fly(pipe, OnScreen(*pipe, target), true);
 }
 
@@ -302,12 +302,12 @@ void CFirstAidFitPuzzleCore::LowerPiece(const Pipe& pipe)
 void CFirstAidFitPuzzleCore::Restack()
 {
     for (std::size_t k = 0; k < drawOrder.size(); ++k)
-        if (drawOrder[k]->piece) drawOrder[k]->piece->SetLayer(baseLayer + static_cast<std::int32_t>(k));
+        if (drawOrder[k]->piece) drawOrder[k]->piece->SetLayer(BaseLayer() + static_cast<std::int32_t>(k));
 }
 
 void CFirstAidFitPuzzleCore::CheckSolved()
 {
-    busy = false;
+    SetBusy(false);
     if (recordOrder.empty() || IsSolved()) return;
     if (!std::all_of(recordOrder.begin(), recordOrder.end(), [](const Pipe& p) { return p->placed; })) return;
     if (CurrentLevel()) CurrentLevel()->solved = 1;
@@ -326,9 +326,9 @@ void CFirstAidFitPuzzleCore::Reset()
 {
     FirstAidLevelState* level = CurrentLevel();
     const auto& fresh = CGameData::Instance().newGameState.firstaidfitpuzzleLevels;
-    if (!level || levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= fresh.size()) return;
+    if (!level || LevelIndex() < 0 || static_cast<std::size_t>(LevelIndex()) >= fresh.size()) return;
     ClearPieces();
-    *level = fresh[static_cast<std::size_t>(levelIndex)];
+    *level = fresh[static_cast<std::size_t>(LevelIndex())];
     SetupLevel();
 }
 

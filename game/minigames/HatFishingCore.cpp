@@ -46,13 +46,13 @@ float ApproachWithin(float value, float target, float slack, float step)
 
 void CHatFishingCore::Activate()
 {
-    levelIndex = Record(CurrentKey()).level;
+    SetLevelIndex(Record(CurrentKey()).level);
     CMiniGameCoreBase::Activate();
     // A layout built stepwise activates again once its frame exists; the aim is set up once.
-    if (!frameAnim || m_setUp) return;
+    if (!FrameAnim() || m_setUp) return;
     m_setUp = true;
     ShowCursor(false);
-    busy = true;
+    SetBusy(true);
     aim = Core::Input::GetInputManager().GetMousePosition();
     driftRange = kDriftRange;
     driftSpeed = kDriftSpeed;
@@ -75,11 +75,11 @@ void CHatFishingCore::Bind()
     hat = FindNamedChild("Hat");
     if (!crossTarget) {
         crossTarget = Anims::CCross::Create();
-        crossTarget->SetLayer(baseLayer + 3);
+        crossTarget->SetLayer(BaseLayer() + 3);
         AddChild(crossTarget);
     }
     fishingRod = FindNamedChild("hatfishingrod");
-    busy = !hat || !fishingRod;
+    SetBusy(!hat || !fishingRod);
 }
 
 void CHatFishingCore::OnUpdate(const float& dt)
@@ -87,7 +87,7 @@ void CHatFishingCore::OnUpdate(const float& dt)
     CMiniGameCoreBase::OnUpdate(dt);
     if (IsClosed() || caught) return;
     const Vector2 mouse = Core::Input::GetInputManager().GetMousePosition();
-    if (busy) return;
+    if (IsBusy()) return;
     Sway(dt);
     FollowPointer(mouse, dt);
     if (crossTarget) {
@@ -141,7 +141,7 @@ void CHatFishingCore::TurnRod(float dt)
 // Only the left button raises presses.
 void CHatFishingCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (busy || caught || !hat || hat->GetWorldAlpha() < kLiveAlpha) return;
+    if (IsBusy() || caught || !hat || hat->GetWorldAlpha() < kLiveAlpha) return;
     Core::PlaySoundByName(kThrowSound, false, 0.0f);
     if (HitsHat(point)) {
         if (crossTarget) crossTarget->SetVisible(false);
@@ -149,7 +149,7 @@ void CHatFishingCore::OnPress(const Vector2& point, Core::Input::Key)
         RaiseFinish(1);
         return;
     }
-    busy = true;
+    SetBusy(true);
     aim = kMissAim;
     if (!crossTarget) {
         ResetDrift();
@@ -176,7 +176,7 @@ void CHatFishingCore::ResetDrift()
 {
     drift = {0, 0};
     driftTarget = kDriftStart;
-    busy = false;
+    SetBusy(false);
 }
 
 void CHatFishingCore::OnClose()

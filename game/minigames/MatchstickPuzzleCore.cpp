@@ -73,8 +73,8 @@ void CMatchstickPuzzleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!frameAnim || !CurrentLevel() || background) return;
-    if (exitButton) exitButton->SetEnabled(false);
+    if (!FrameAnim() || !CurrentLevel() || background) return;
+    if (ExitButton()) ExitButton()->SetEnabled(false);
     background = Anims::CCoinBack::Create();
     if (background) {
         AddChild(background);
@@ -82,9 +82,9 @@ void CMatchstickPuzzleCore::Activate()
     }
     const MatchstickLevelState& level = *CurrentLevel();
     boardCenter = {static_cast<float>(level.centreX), static_cast<float>(level.centreY)};
-    busy = true;
+    SetBusy(true);
     if (!IsSolved()) {
-        if (exitSpot) exitSpot->SetAlpha(1);
+        if (ExitSpot()) ExitSpot()->SetAlpha(1);
         AddAction(Core::CWaitAction::Create(kEntryBusySeconds))
             ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
     }
@@ -116,7 +116,7 @@ void CMatchstickPuzzleCore::BuildBoard()
             if (!marker) continue;
             marker->SetPosition(positions.back());
             marker->SetAngle(group == 0 ? kHalfTurn : 0.0f);
-            marker->SetLayer(baseLayer + kMarkerLayer);
+            marker->SetLayer(BaseLayer() + kMarkerLayer);
             marker->SetAlpha(0);
             slotMarkers.push_back(marker);
             AddChild(marker);
@@ -130,8 +130,8 @@ void CMatchstickPuzzleCore::BuildBoard()
             AddChild(stick->stick);
             AddChild(stick->shadow);
             stick->stick->SetPosition(slotPositions[group][static_cast<std::size_t>(p.slot)]);
-            stick->stick->SetLayer(baseLayer + kStickLayer);
-            stick->shadow->SetLayer(baseLayer + kShadowLayer);
+            stick->stick->SetLayer(BaseLayer() + kStickLayer);
+            stick->shadow->SetLayer(BaseLayer() + kShadowLayer);
             stick->UpdateShadow();
         }
         sticks.push_back(stick);
@@ -211,7 +211,7 @@ void CMatchstickPuzzleCore::Carry(const Vector2& mouse, float dt)
 // Only the left button raises presses; a press while a stick is carried picks nothing.
 void CMatchstickPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (busy || held || sticks.empty() || !sticks.front()->stick) return;
+    if (IsBusy() || held || sticks.empty() || !sticks.front()->stick) return;
     if (sticks.front()->stick->GetWorldAlpha() <= kLiveAlpha) return;
     for (std::int32_t i = static_cast<std::int32_t>(sticks.size()) - 1; i >= 0; --i) {
         const Stick& stick = sticks[static_cast<std::size_t>(i)];
@@ -275,7 +275,7 @@ void CMatchstickPuzzleCore::Drop(const Vector2&)
         }
     const auto slot = static_cast<std::int32_t>(originSlot);
     if (slot >= 0) occupancy[static_cast<std::size_t>(stick->group)][static_cast<std::size_t>(slot)] = static_cast<std::int32_t>(heldIndex);
-    busy = true;
+    SetBusy(true);
     const float seconds = Core::Distance(at, target) * kSecondsPerPixel;
     AddAction(Core::CFlyAction::Create(picture, seconds, Core::DoLineStrategy<Vector2>::Create(at, target),
                                        Core::MakeDoNothingStrategyVector2(),
@@ -296,7 +296,7 @@ bool CMatchstickPuzzleCore::IsFigureSolved() const
 
 void CMatchstickPuzzleCore::AfterMove()
 {
-    busy = false;
+    SetBusy(false);
     for (const Stick& stick : sticks) stick->UpdateShadow();
     if (IsFigureSolved()) {
         if (CurrentLevel()) CurrentLevel()->solved = 1;

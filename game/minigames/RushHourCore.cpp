@@ -60,7 +60,7 @@ void CRushHourCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!frameAnim || !CurrentLevel() || background) return;
+    if (!FrameAnim() || !CurrentLevel() || background) return;
     const RushHourLevelState& level = *CurrentLevel();
     cellSize = kCellSize;
     columns = level.columns;
@@ -69,12 +69,12 @@ void CRushHourCore::Activate()
     originY = static_cast<float>(35 - 35 * rows - 50);
     background = Anims::CrushhourBack::Create();
     if (background) {
-        background->SetLayer(baseLayer + kBackgroundLayer);
+        background->SetLayer(BaseLayer() + kBackgroundLayer);
         AddChild(background);
         background->SetPosition(kBoardAt);
     }
     SetupLevel();
-    if (IsSolved()) busy = true;
+    if (IsSolved()) SetBusy(true);
 }
 
 void CRushHourCore::SetupLevel()
@@ -83,7 +83,7 @@ void CRushHourCore::SetupLevel()
     BuildSlots();
     BuildPieces();
     dragged = nullptr;
-    busy = false;
+    SetBusy(false);
 }
 
 void CRushHourCore::BuildSlots()
@@ -99,7 +99,7 @@ void CRushHourCore::BuildSlots()
             slot->marker = Anims::CanimRushHourSlot::Create();
             if (slot->marker) {
                 slot->marker->SetPositionXY(slot->centreX, slot->centreY);
-                slot->marker->SetLayer(baseLayer + kCarLayer);
+                slot->marker->SetLayer(BaseLayer() + kCarLayer);
                 AddChild(slot->marker);
             }
             grid[static_cast<std::size_t>(c)].push_back(slot);
@@ -117,12 +117,12 @@ void CRushHourCore::BuildPieces()
         if (const Slot anchor = SlotOf(state.column, state.row)) pipe->PlaceAtAnchor({anchor->centreX, anchor->centreY});
         Occupy(pipe, state.column, state.row);
         if (pipe->look) {
-            pipe->look->SetLayer(baseLayer + kCarLayer);
+            pipe->look->SetLayer(BaseLayer() + kCarLayer);
             AddChild(pipe->look);
         }
         pieces.push_back(pipe);
     }
-    if (!pieces.empty() && pieces.front()->look) pieces.front()->look->SetLayer(baseLayer + kTargetLayer);
+    if (!pieces.empty() && pieces.front()->look) pieces.front()->look->SetLayer(BaseLayer() + kTargetLayer);
 }
 
 CRushHourCore::Slot CRushHourCore::SlotOf(std::int32_t column, std::int32_t row) const
@@ -166,7 +166,7 @@ CRushHourCore::Slot CRushHourCore::FindPieceSlot(const Pipe& pipe) const
 
 void CRushHourCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (busy || dragged || pieces.empty() || !pieces.front()->look || pieces.front()->look->GetWorldAlpha() != 1.0f) return;
+    if (IsBusy() || dragged || pieces.empty() || !pieces.front()->look || pieces.front()->look->GetWorldAlpha() != 1.0f) return;
     for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
         const Pipe pipe = *it;
         if (!pipe->look || !pipe->look->HitTest(point)) continue;
@@ -315,10 +315,10 @@ void CRushHourCore::Reset()
 {
     RushHourLevelState* level = CurrentLevel();
     const auto& fresh = CGameData::Instance().newGameState.rushhourpuzzleLevels;
-    if (!level || levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= fresh.size()) return;
-    if (!IsValidLevel(fresh[static_cast<std::size_t>(levelIndex)])) return;
+    if (!level || LevelIndex() < 0 || static_cast<std::size_t>(LevelIndex()) >= fresh.size()) return;
+    if (!IsValidLevel(fresh[static_cast<std::size_t>(LevelIndex())])) return;
     ClearBoard();
-    *level = fresh[static_cast<std::size_t>(levelIndex)];
+    *level = fresh[static_cast<std::size_t>(LevelIndex())];
     columns = level->columns;
     rows = level->rows;
     originX = static_cast<float>(35 - 35 * columns);

@@ -86,7 +86,7 @@ void CSlidePuzzleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!frameAnim || !CurrentLevel() || board) return;
+    if (!FrameAnim() || !CurrentLevel() || board) return;
     SlidePuzzleLevelState& level = *CurrentLevel();
     openedBySkip = handCursorShown = false;
     size = std::abs(level.mode);
@@ -94,20 +94,20 @@ void CSlidePuzzleCore::Activate()
     origin = {static_cast<float>(level.centreX) - h, static_cast<float>(level.centreY) - h - kBoardRise};
     if (level.mode == 0) {
         Leave();
-        if (winExitButton) winExitButton->SetAlpha(1);
-        busy = false;
+        if (WinExitButton()) WinExitButton()->SetAlpha(1);
+        SetBusy(false);
         MakeBoard(true, {static_cast<float>(level.centreX), static_cast<float>(level.centreY) - kBoardRise});
         ShowBox(kNoteLayerAfterSkip);
         return;
     }
     missingCells = {{0, 0}, {1, 1}, {1, 2}};
-    MakeBoard(levelIndex != 1, CellPosition(1, 1));
+    MakeBoard(LevelIndex() != 1, CellPosition(1, 1));
     BuildBoard();
     if (level.resetRequest < 0) {
         Reset();
         level.resetRequest = -level.resetRequest;
     }
-    if (IsSolved()) busy = true;
+    if (IsSolved()) SetBusy(true);
 }
 
 void CSlidePuzzleCore::MakeBoard(bool secondBoard, const Vector2& at)
@@ -122,7 +122,7 @@ void CSlidePuzzleCore::MakeBoard(bool secondBoard, const Vector2& at)
 void CSlidePuzzleCore::BuildBoard()
 {
     SlidePuzzleLevelState& level = *CurrentLevel();
-    busy = false;
+    SetBusy(false);
     pieces.assign(static_cast<std::size_t>(size), {});
     tileCodes.assign(static_cast<std::size_t>(size), {});
     for (std::size_t k = 0; k < level.cells.size(); ++k) {
@@ -131,7 +131,7 @@ void CSlidePuzzleCore::BuildBoard()
         const auto row = static_cast<std::int32_t>(k) % size;
         Piece piece = Anims::SlideButtons::TryCreate(PictureName(level.picturePrefix, v));
         if (piece) {
-            piece->SetLayer(baseLayer + kSlideTileLayer);
+            piece->SetLayer(BaseLayer() + kSlideTileLayer);
             piece->SetPosition(CellPosition(column, row));
             AddChild(piece);
         }
@@ -153,17 +153,17 @@ void CSlidePuzzleCore::Lock()
         if (piece) piece->SetAlpha(0);
     }
     // A negative charge stands still until the missing pieces arrive.
-    skipSeconds = -kSkipRechargeSeconds;
-    if (skipButton) skipButton->SetEnabled(false);
-    if (resetButton) resetButton->SetEnabled(false);
-    if (resetSpot) resetSpot->SetAlpha(1);
-    busy = true;
+    SetSkipSeconds(-kSkipRechargeSeconds);
+    if (SkipButton()) SkipButton()->SetEnabled(false);
+    if (ResetButton()) ResetButton()->SetEnabled(false);
+    if (ResetSpot()) ResetSpot()->SetAlpha(1);
+    SetBusy(true);
 }
 
 void CSlidePuzzleCore::ApplyStartLayout()
 {
     SlidePuzzleLevelState& level = *CurrentLevel();
-    const auto& start = levelIndex == 0 ? kStartLevel0 : kStartOther;
+    const auto& start = LevelIndex() == 0 ? kStartLevel0 : kStartOther;
     tileCodes.assign(static_cast<std::size_t>(kSize), {});
     for (std::int32_t k = 0; k < kSize * kSize; ++k)
         tileCodes[static_cast<std::size_t>(k / kSize)].push_back(TileCode(start[k], kSize));
@@ -192,7 +192,7 @@ void CSlidePuzzleCore::Reset()
 // Only the left button raises presses; the key code carries the last keyboard key.
 void CSlidePuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (busy || !board || board->GetWorldAlpha() != 1.0f) return;
+    if (IsBusy() || !board || board->GetWorldAlpha() != 1.0f) return;
     if (note) {
         OnNoteClick(point);
         return;
@@ -215,7 +215,7 @@ void CSlidePuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 void CSlidePuzzleCore::OnNoteClick(const Vector2& point)
 {
     if (!note->HitTest(point)) return;
-    busy = true;
+    SetBusy(true);
     note->SetAlpha(0);
     if (Host()) Host()->ReleaseHeldItem();
     RaiseFinish(1);
@@ -235,7 +235,7 @@ void CSlidePuzzleCore::Slide(std::int32_t column, std::int32_t row)
     std::swap(pieces[c][r], pieces[hc][hr]);
     holeColumn = column;
     holeRow = row;
-    busy = true;
+    SetBusy(true);
     Core::PlaySoundByName(kSlideSound, false, 0.0f);
     QueueAction(Core::CFlyAction::Create(moving, kSlideSeconds, Core::DoLineStrategy<Vector2>::Create(from, to),
                                          Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
@@ -261,10 +261,10 @@ void CSlidePuzzleCore::CheckSolved()
 {
     SlidePuzzleLevelState* level = CurrentLevel();
     if (!level || !IsBoardSolved()) {
-        busy = false;
+        SetBusy(false);
         return;
     }
-    if (levelIndex != 0) {
+    if (LevelIndex() != 0) {
         level->solved = 1;
         Win();
         return;
@@ -274,7 +274,7 @@ void CSlidePuzzleCore::CheckSolved()
     level->mode = 0;
     level->solved = 1;
     Win();
-    busy = false;
+    SetBusy(false);
 }
 
 void CSlidePuzzleCore::HidePieces()
@@ -307,13 +307,13 @@ void CSlidePuzzleCore::OnSkipButton(ControlHolder sender, const Vector2& point, 
         return;
     }
     Leave();
-    busy = false;
+    SetBusy(false);
     if (!level || level->mode <= 0) {
         // The level-0 box opened by the skip: a second press wins.
-        if (level && openedBySkip && levelIndex == 0) Win();
+        if (level && openedBySkip && LevelIndex() == 0) Win();
         return;
     }
-    if (levelIndex != 0) {
+    if (LevelIndex() != 0) {
         SaveState();
         Win();
         return;
@@ -322,9 +322,9 @@ void CSlidePuzzleCore::OnSkipButton(ControlHolder sender, const Vector2& point, 
     HidePieces();
     ShowBox(kNoteLayerAfterSkip);
     level->mode = 0;
-    if (!winExitButton) return;
+    if (!WinExitButton()) return;
     AddAction(Core::CWaitAction::Create(kWinExitDelay))
-        ->AddFollowUp(Core::MakeFadeAction(winExitButton, kWinExitFade, Core::DoLineStrategy<float>::Create(0.0f, 1.0f), false));
+        ->AddFollowUp(Core::MakeFadeAction(WinExitButton(), kWinExitFade, Core::DoLineStrategy<float>::Create(0.0f, 1.0f), false));
 }
 
 bool CSlidePuzzleCore::OnStart(std::string event)
@@ -344,16 +344,16 @@ void CSlidePuzzleCore::BringMissingPieces()
     SlidePuzzleLevelState* level = CurrentLevel();
     if (!level || level->mode >= 0) return;
     Record(kSlidePuzzleKey).skipSeconds = kSkipRechargeSeconds;
-    skipSeconds = kSkipRechargeSeconds;
-    if (skipSpot) skipSpot->SetAlpha(1);
-    if (resetButton) resetButton->SetEnabled(true);
-    if (resetSpot) resetSpot->SetAlpha(0);
+    SetSkipSeconds(kSkipRechargeSeconds);
+    if (SkipSpot()) SkipSpot()->SetAlpha(1);
+    if (ResetButton()) ResetButton()->SetEnabled(true);
+    if (ResetSpot()) ResetSpot()->SetAlpha(0);
     for (const Vector2& cell : missingCells) {
         const auto c = static_cast<std::int32_t>(cell.x), r = static_cast<std::int32_t>(cell.y);
         Piece& piece = pieces[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
         if (!piece) continue;
         piece->SetAlpha(1);
-        piece->SetLayer(baseLayer + kArrivingLayer);
+        piece->SetLayer(BaseLayer() + kArrivingLayer);
         piece->SetPosition(kOutOfSight);
         AddAction(Core::CFlyAction::Create(piece, kArrivalSeconds,
                                            Core::DoLineStrategy<Vector2>::Create(kArrivalStart, CellPosition(c, r)),
@@ -369,7 +369,7 @@ void CSlidePuzzleCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
     const SlidePuzzleLevelState* level = CurrentLevel();
-    if (IsClosed() || busy || !level || level->mode != 0 || !note) return;
+    if (IsClosed() || IsBusy() || !level || level->mode != 0 || !note) return;
     const bool over = note->GetWorldAlpha() > 0 && note->HitTest(Core::Input::MousePosition());
     if (over && !handCursorShown) {
         if (Host()) Host()->ShowCursor("hand");

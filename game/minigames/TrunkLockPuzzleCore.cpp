@@ -72,28 +72,28 @@ void CTrunkLockPuzzleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!frameAnim || !CurrentLevel() || back) return;
+    if (!FrameAnim() || !CurrentLevel() || back) return;
     discAngle = 0;
     back = Anims::CtrunklockBack::Create();
     disc = Anims::CCircleCoinSmall::Create();
     if (back) {
         back->SetPosition(centre);
-        back->SetLayer(baseLayer + kTrunkBackLayer);
+        back->SetLayer(BaseLayer() + kTrunkBackLayer);
         if (disc) back->AddChild(disc);
         AddChild(back);
     }
     if (CurrentLevel()->coinsArrived == 0) Lock();
     SetupLevel();
-    if (IsSolved()) busy = true;
+    if (IsSolved()) SetBusy(true);
 }
 
 void CTrunkLockPuzzleCore::Lock()
 {
     // A negative charge stands still until the missing coins arrive.
-    skipSeconds = -kSkipRechargeSeconds;
-    if (skipButton) skipButton->SetEnabled(false);
-    if (resetButton) resetButton->SetEnabled(false);
-    if (resetSpot) resetSpot->SetAlpha(1);
+    SetSkipSeconds(-kSkipRechargeSeconds);
+    if (SkipButton()) SkipButton()->SetEnabled(false);
+    if (ResetButton()) ResetButton()->SetEnabled(false);
+    if (ResetSpot()) ResetSpot()->SetAlpha(1);
 }
 
 Vector2 CTrunkLockPuzzleCore::Spot(float angle) const { return centre + Polar(static_cast<float>(discRadius), angle); }
@@ -102,7 +102,7 @@ CTrunkLockPuzzleCore::CoinHolder CTrunkLockPuzzleCore::AddCoin(std::uint8_t kind
 {
     auto coin = Core::Make<CCoin>(kind);
     if (coin->picture) {
-        coin->picture->SetLayer(baseLayer + kCoinLayer);
+        coin->picture->SetLayer(BaseLayer() + kCoinLayer);
         AddChild(coin->picture);
     }
     coins.push_back(coin);
@@ -113,7 +113,7 @@ void CTrunkLockPuzzleCore::SetupLevel()
 {
     const TrunkLockPuzzleLevelState* level = CurrentLevel();
     if (!level) return;
-    busy = level->coinsArrived == 0;
+    SetBusy(level->coinsArrived == 0);
     if (disc) disc->SetAngle(0);
     places.assign(kPlaces, nullptr);
     carried = {};
@@ -161,7 +161,7 @@ void CTrunkLockPuzzleCore::OnUpdate(const float& dt)
 void CTrunkLockPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
     // A click while lifted coins are still flying would lift a second pair over them.
-    if (busy || lifting || !disc || disc->GetWorldAlpha() != 1.0f) return;
+    if (IsBusy() || lifting || !disc || disc->GetWorldAlpha() != 1.0f) return;
     if (point.y <= kMinY || point.y >= kMaxY) return;
     ClickDisc();
 }
@@ -276,10 +276,10 @@ void CTrunkLockPuzzleCore::BringMissingCoins()
     TrunkLockPuzzleLevelState* level = CurrentLevel();
     if (!level || level->coinsArrived != 0) return;
     Record(kTrunkPuzzleKey).skipSeconds = kSkipRechargeSeconds;
-    skipSeconds = kSkipRechargeSeconds;
-    if (skipSpot) skipSpot->SetAlpha(1);
-    if (resetButton) resetButton->SetEnabled(true);
-    if (resetSpot) resetSpot->SetAlpha(0);
+    SetSkipSeconds(kSkipRechargeSeconds);
+    if (SkipSpot()) SkipSpot()->SetAlpha(1);
+    if (ResetButton()) ResetButton()->SetEnabled(true);
+    if (ResetSpot()) ResetSpot()->SetAlpha(0);
     level->coinsArrived = 1;
     for (std::size_t n = 0; n < kArrivingCoins; ++n) {
         CoinHolder coin = AddCoin(1);
@@ -309,15 +309,15 @@ void CTrunkLockPuzzleCore::Reset()
     TrunkLockPuzzleLevelState* level = CurrentLevel();
     if (!level) return;
     PlayCoinSound();
-    if (frameAnim) {
+    if (FrameAnim()) {
         Core::CActionWorker& worker = Host() ? Host()->GetActions() : static_cast<Core::CActionWorker&>(*this);
-        worker.AddAction(Core::MakeFadeAction(frameAnim, kFrameFadeSeconds,
-                                              Core::DoLineStrategy<float>::Create(frameAnim->GetWorldAlpha(), 0.0f), false));
+        worker.AddAction(Core::MakeFadeAction(FrameAnim(), kFrameFadeSeconds,
+                                              Core::DoLineStrategy<float>::Create(FrameAnim()->GetWorldAlpha(), 0.0f), false));
     }
     if (Host()) Host()->Remark(kTrunkEntryRemark);
     RemoveCoins();
     const auto& fresh = CGameData::Instance().newGameState.trunklockpuzzleLevels;
-    const auto index = static_cast<std::size_t>(levelIndex);
+    const auto index = static_cast<std::size_t>(LevelIndex());
     if (index < fresh.size() && IsValidLevel(fresh[index])) {
         const std::uint8_t arrived = level->coinsArrived;
         *level = fresh[index];

@@ -37,10 +37,10 @@ void CTubePuzzleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is bound once.
-    if (!frameAnim || !CurrentLevel() || tubeBoard) return;
+    if (!FrameAnim() || !CurrentLevel() || tubeBoard) return;
     tubeBoard = Core::DynamicCast<CTubePuzzleA>(FindNamedChild("TubePuzzleAnim"));
     if (!tubeBoard) {
-        busy = true;
+        SetBusy(true);
         return;
     }
     columnRows.assign(kColumns, -1);
@@ -51,7 +51,7 @@ void CTubePuzzleCore::Activate()
         columnRows = level.columnRows;
         RefreshBoard();
     }
-    busy = IsSolved();
+    SetBusy(IsSolved());
 }
 
 void CTubePuzzleCore::RefreshBoard()
@@ -95,7 +95,7 @@ bool CTubePuzzleCore::HitsShown(CTubePuzzleA::SideMap& map, std::int32_t column,
 // Only the left button raises presses; the key code carries the last keyboard key.
 void CTubePuzzleCore::OnPress(const Core::Vector2& point, Core::Input::Key)
 {
-    if (busy || !tubeBoard || tubeBoard->GetWorldAlpha() <= kLiveAlpha) return;
+    if (IsBusy() || !tubeBoard || tubeBoard->GetWorldAlpha() <= kLiveAlpha) return;
     for (std::int32_t c = 0; c < kColumns; ++c) {
         if (HitsShown(tubeBoard->GetUpperSides(), c, "u", point)) {
             MoveColumn(c, -1);
@@ -110,7 +110,7 @@ void CTubePuzzleCore::OnPress(const Core::Vector2& point, Core::Input::Key)
 
 void CTubePuzzleCore::MoveColumn(std::int32_t column, std::int32_t delta)
 {
-    busy = true;
+    SetBusy(true);
     Core::PlaySoundByName(kTubeTurnSound, false, 0.0f);
     ShowColumn(column, 0);
     std::int32_t& row = columnRows[static_cast<std::size_t>(column)];
@@ -124,7 +124,7 @@ void CTubePuzzleCore::MoveColumn(std::int32_t column, std::int32_t delta)
 
 void CTubePuzzleCore::CheckSolved()
 {
-    busy = false;
+    SetBusy(false);
     if (!std::all_of(columnRows.begin(), columnRows.end(), [&](std::int32_t row) { return row == columnRows[0]; }))
         return;
     if (CurrentLevel()) CurrentLevel()->solved = 1;

@@ -106,7 +106,7 @@ TEST_F(SlidePuzzle, TheTilesStandInTheirCellsAndTheHoleIsHidden)
     EXPECT_EQ(core.pieces[1][0]->GetPosition().y, -152);
     EXPECT_EQ(core.pieces[2][2]->GetAlpha(), 0);
     EXPECT_EQ(NameOf(core.pieces[2][2]), L"slide0_0");
-    EXPECT_EQ(core.pieces[0][0]->GetLayer(), core.baseLayer + 2);
+    EXPECT_EQ(core.pieces[0][0]->GetLayer(), core.BaseLayer() + 2);
 }
 
 TEST_F(SlidePuzzle, LevelOneShowsTheFirstBoardAndEveryOtherLevelTheSecond)
@@ -123,11 +123,11 @@ TEST_F(SlidePuzzle, LevelOneShowsTheFirstBoardAndEveryOtherLevelTheSecond)
 TEST_F(SlidePuzzle, ALockedLevelTakesNoPressUntilTheStartTextBringsTheMissingTiles)
 {
     CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start, -3)});
-    EXPECT_TRUE(core.busy);
-    EXPECT_FLOAT_EQ(core.skipSeconds, -40);
-    EXPECT_FALSE(core.skipButton->IsEnabled());
-    EXPECT_FALSE(core.resetButton->IsEnabled());
-    EXPECT_EQ(core.resetSpot->GetAlpha(), 1);
+    EXPECT_TRUE(core.IsBusy());
+    EXPECT_FLOAT_EQ(core.SkipSeconds(), -40);
+    EXPECT_FALSE(core.SkipButton()->IsEnabled());
+    EXPECT_FALSE(core.ResetButton()->IsEnabled());
+    EXPECT_EQ(core.ResetSpot()->GetAlpha(), 1);
     for (auto [c, r] : {std::pair{0, 0}, {1, 1}, {1, 2}}) EXPECT_EQ(core.pieces[c][r]->GetAlpha(), 0);
     EXPECT_EQ(core.pieces[0][1]->GetAlpha(), 1);
     const auto codes = Codes();
@@ -142,17 +142,17 @@ TEST_F(SlidePuzzle, ALockedLevelTakesNoPressUntilTheStartTextBringsTheMissingTil
     EXPECT_EQ(core.pieces[0][0]->GetAlpha(), 0); // not brought yet
     Wait(0.1f);
     EXPECT_FLOAT_EQ(Record("slidepuzzle").skipSeconds, 40);
-    EXPECT_TRUE(core.resetButton->IsEnabled());
-    EXPECT_EQ(core.resetSpot->GetAlpha(), 0);
+    EXPECT_TRUE(core.ResetButton()->IsEnabled());
+    EXPECT_EQ(core.ResetSpot()->GetAlpha(), 0);
     EXPECT_EQ(Saved().mode, 3);
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     Wait(0.8f);
-    EXPECT_FALSE(core.busy);
-    EXPECT_LT(core.skipSeconds, 40);
+    EXPECT_FALSE(core.IsBusy());
+    EXPECT_LT(core.SkipSeconds(), 40);
     for (auto [c, r] : {std::pair{0, 0}, {1, 1}, {1, 2}}) {
         const auto& piece = core.pieces[c][r];
         EXPECT_EQ(piece->GetAlpha(), 1);
-        EXPECT_EQ(piece->GetLayer(), core.baseLayer + 3);
+        EXPECT_EQ(piece->GetLayer(), core.BaseLayer() + 3);
         EXPECT_FLOAT_EQ(piece->GetPosition().x, (c - 1) * 152.0f);
         EXPECT_FLOAT_EQ(piece->GetPosition().y, (r - 1) * 152.0f);
         EXPECT_FLOAT_EQ(piece->GetScale().x, 1);
@@ -160,7 +160,7 @@ TEST_F(SlidePuzzle, ALockedLevelTakesNoPressUntilTheStartTextBringsTheMissingTil
     // Once playing, a start text changes nothing.
     EXPECT_FALSE(core.OnStart("devdone"));
     Wait(1.0f);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
 }
 
 TEST_F(SlidePuzzle, OnlyATileBesideTheHoleSlidesAndPressesDuringASlideAreIgnored)
@@ -175,12 +175,12 @@ TEST_F(SlidePuzzle, OnlyATileBesideTheHoleSlidesAndPressesDuringASlideAreIgnored
     }
     Click(CellAt(2, 1));
     EXPECT_EQ(PlayCount(kMove), 1);
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     Wait(0.1f);
     Click(CellAt(2, 0)); // mid-slide: ignored
     Wait(0.6f);
     EXPECT_EQ(PlayCount(kMove), 1);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_EQ(core.holeColumn, 2);
     EXPECT_EQ(core.holeRow, 1);
     EXPECT_EQ(core.pieces[2][2]->GetPosition().y, 152);
@@ -215,7 +215,7 @@ TEST_F(SlidePuzzle, SolvingLevelZeroOpensTheBoxWhoseNoteEndsThePuzzle)
     EXPECT_EQ(core.note->GetLayer(), core.board->GetLayer() + 808);
     EXPECT_EQ(core.pieces[0][0]->GetAlpha(), 0);
     EXPECT_TRUE(core.HasWinBanner());
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     Move(kOrigin);
     const auto* hand = Recorder().Last(ISpy::SetCursor);
     ASSERT_TRUE(hand);
@@ -239,8 +239,8 @@ TEST_F(SlidePuzzle, AnOpenedLevelComesBackWithTheBoxAndTheNote)
     ASSERT_TRUE(core.note);
     EXPECT_EQ(core.note->GetLayer(), core.board->GetLayer() + 805);
     EXPECT_TRUE(core.pieces.empty());
-    EXPECT_FALSE(core.busy);
-    EXPECT_EQ(core.winExitButton->GetAlpha(), 1);
+    EXPECT_FALSE(core.IsBusy());
+    EXPECT_EQ(core.WinExitButton()->GetAlpha(), 1);
     Click(kOrigin);
     EXPECT_EQ(Finishes(), std::vector<int>{1});
 }
@@ -252,7 +252,7 @@ TEST_F(SlidePuzzle, AnotherLevelIsWonWithoutABox)
     EXPECT_EQ(Saved(1).solved, 1);
     EXPECT_TRUE(core.HasWinBanner());
     EXPECT_FALSE(core.openBox);
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
 }
 
 TEST_F(SlidePuzzle, ResetLaysTheStartArrangementOutWithTheHoleBottomRight)
@@ -283,15 +283,15 @@ TEST_F(SlidePuzzle, AResetRequestLaysTheStartOutAtEntryOnce)
 TEST_F(SlidePuzzle, SkippingLevelZeroOpensTheBoxAndASecondPressWins)
 {
     CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start)});
-    core.OnSkipButton(core.skipButton, {}, {});
+    core.OnSkipButton(core.SkipButton(), {}, {});
     EXPECT_TRUE(core.openBox);
     EXPECT_EQ(core.note->GetLayer(), core.board->GetLayer() + 805);
     EXPECT_EQ(Saved().mode, 0);
     EXPECT_EQ(Saved().solved, 0);
     EXPECT_FALSE(core.HasWinBanner());
     Wait(1.1f);
-    EXPECT_FLOAT_EQ(core.winExitButton->GetAlpha(), 1);
-    core.OnSkipButton(core.skipButton, {}, {});
+    EXPECT_FLOAT_EQ(core.WinExitButton()->GetAlpha(), 1);
+    core.OnSkipButton(core.SkipButton(), {}, {});
     EXPECT_TRUE(core.HasWinBanner());
     EXPECT_TRUE(Finishes().empty());
 }
@@ -299,11 +299,11 @@ TEST_F(SlidePuzzle, SkippingLevelZeroOpensTheBoxAndASecondPressWins)
 TEST_F(SlidePuzzle, SkippingAnotherLevelWinsWithoutSolvingItAndALockedLevelIgnoresIt)
 {
     CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start), SlideLevel(kOtherStart)}, 1);
-    core.OnSkipButton(core.skipButton, {}, {});
+    core.OnSkipButton(core.SkipButton(), {}, {});
     EXPECT_TRUE(core.HasWinBanner());
     EXPECT_EQ(Saved(1).solved, 0);
     CSlidePuzzleCore& locked = Enter({SlideLevel(kLevel0Start, -3)});
-    locked.OnSkipButton(locked.skipButton, {}, {});
+    locked.OnSkipButton(locked.SkipButton(), {}, {});
     EXPECT_FALSE(locked.HasWinBanner());
     EXPECT_FALSE(locked.openBox);
 }

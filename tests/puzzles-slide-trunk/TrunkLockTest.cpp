@@ -97,8 +97,8 @@ TEST(TrunkLockGeometry, ThePlacesLieOnTheRingFromTheTop)
 TEST_F(TrunkLock, ALiftCarriesThePairAndAPutDownNeedsThePlacesOfThePresentCoinsFree)
 {
     CTrunkLockPuzzleCore& core = Enter(TrunkLevel({0, 1, 0, -1, -1, -1, -1, -1, 1, -1}));
-    EXPECT_EQ(core.back->GetLayer(), core.baseLayer + 8);
-    EXPECT_EQ(core.coins.front()->picture->GetLayer(), core.baseLayer + 10);
+    EXPECT_EQ(core.back->GetLayer(), core.BaseLayer() + 8);
+    EXPECT_EQ(core.coins.front()->picture->GetLayer(), core.BaseLayer() + 10);
     ClickPair(2); // places 2 and 1 onto the first and second spot
     EXPECT_TRUE(core.carrying);
     EXPECT_EQ(Places(), "0.......1.");
@@ -205,7 +205,7 @@ TEST_F(TrunkLock, ATwoCoinWinningPutDownWinsOnceWithOneBanner)
     ClickPair(9);  // into 9 and 8
     EXPECT_EQ(Saved().solved, 1);
     EXPECT_EQ(Banners(), 1);
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     ClickPair(9);
     EXPECT_FALSE(core.carrying);
 }
@@ -213,14 +213,14 @@ TEST_F(TrunkLock, ATwoCoinWinningPutDownWinsOnceWithOneBanner)
 TEST_F(TrunkLock, ALockedLevelWaitsForTheFourCoinsOfTheStartText)
 {
     CTrunkLockPuzzleCore& core = Enter(TrunkLevel({0, -1, -1, -1, -1, 0, 0, 0, 0, -1}, 0));
-    EXPECT_TRUE(core.busy);
-    EXPECT_FLOAT_EQ(core.skipSeconds, -40);
-    EXPECT_FALSE(core.skipButton->IsEnabled());
-    EXPECT_FALSE(core.resetButton->IsEnabled());
-    EXPECT_EQ(core.resetSpot->GetAlpha(), 1);
+    EXPECT_TRUE(core.IsBusy());
+    EXPECT_FLOAT_EQ(core.SkipSeconds(), -40);
+    EXPECT_FALSE(core.SkipButton()->IsEnabled());
+    EXPECT_FALSE(core.ResetButton()->IsEnabled());
+    EXPECT_EQ(core.ResetSpot()->GetAlpha(), 1);
     ClickPair(1);
     EXPECT_FALSE(core.lifting);
-    core.OnSkipButton(core.skipButton, {}, {});
+    core.OnSkipButton(core.SkipButton(), {}, {});
     EXPECT_FALSE(core.HasWinBanner());
 
     EXPECT_FALSE(core.OnStart(""));
@@ -230,9 +230,9 @@ TEST_F(TrunkLock, ALockedLevelWaitsForTheFourCoinsOfTheStartText)
     EXPECT_FLOAT_EQ(Record("trunklockpuzzle").skipSeconds, 40);
     EXPECT_EQ(core.coins.size(), 9u);
     EXPECT_EQ(Places(), "011110000.");
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     Wait(0.8f);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_EQ(PlayCount(kCoinSound), 1);
     EXPECT_NEAR(core.places[1]->Position().x, CTrunkLockPuzzleCore::PlacePosition(1).x, 0.01f);
     EXPECT_FLOAT_EQ(core.places[1]->picture->GetScale().x, 1);
@@ -255,13 +255,13 @@ TEST_F(TrunkLock, ResetBringsTheNewGameLevelBackWithTheFourCoins)
     EXPECT_EQ(Saved().coinsArrived, 1);
     EXPECT_EQ(core.coins.size(), 6u);
     EXPECT_EQ(core.GetChildCount(), 1u + 1u + 6u); // the frame, the back and the coins
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
 }
 
 TEST_F(TrunkLock, AChargedSkipWinsWithoutSolving)
 {
     CTrunkLockPuzzleCore& core = Enter(TrunkLevel({0, 1, 0, -1, -1, -1, -1, -1, -1, -1}));
-    core.OnSkipButton(core.skipButton, {}, {});
+    core.OnSkipButton(core.SkipButton(), {}, {});
     EXPECT_TRUE(core.HasWinBanner());
     EXPECT_EQ(Saved().solved, 0);
     EXPECT_EQ(Saved().coinCount, 3);

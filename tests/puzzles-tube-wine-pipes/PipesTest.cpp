@@ -74,7 +74,7 @@ public:
         Host("pipespuzzle");
         Wait(0.9f);
         // The entry remark leaves the frame to the host, which shows it once the remark closes.
-        Core()->frameAnim->SetAlpha(1);
+        Core()->FrameAnim()->SetAlpha(1);
         return Pipes();
     }
 
@@ -182,10 +182,10 @@ TEST_F(PipesPuzzle, SteamHoldsTheWinUntilItsLastFeedingValveCloses)
     EXPECT_EQ(Filled(), "11111111111111111");
     EXPECT_EQ(core.FilledOutlets(), 5);
     EXPECT_FALSE(core.IsSolved());
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_FLOAT_EQ(core.waters[12]->GetAlpha(), 1.0f);
     Click(kOrigin + kValves0[4]);
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     EXPECT_FALSE(core.SteamFed()); // the water changes at once, the win waits for the turn
     EXPECT_FALSE(core.IsSolved());
     Wait(0.6f);
@@ -203,9 +203,9 @@ TEST_F(PipesPuzzle, TooFewFilledOutletsTurnTheValveBack)
     Wait(0.6f);
     EXPECT_EQ(LastRemark(), "PipesOverheat");
     EXPECT_EQ(core.lastValve, 1);
-    EXPECT_TRUE(core.busy); // turning back
+    EXPECT_TRUE(core.IsBusy()); // turning back
     Wait(0.6f);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_EQ(Open().substr(0, 3), "111");
     EXPECT_FLOAT_EQ(core.valves[1]->GetAngle(), 0);
     EXPECT_EQ(Filled(), "11111101111011101");
@@ -220,7 +220,7 @@ TEST_F(PipesPuzzle, TheTurnBackIsNotTurnedBackAgain)
     CPipeMiniGameCore& core = Enter(PipesLevel(net));
     Click(kOrigin + kValves0[10]);
     Wait(1.3f);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_TRUE(core.nodes[10]->open);
     EXPECT_EQ(PlayCount("minigames\\pipes_valve"), 2);
     Turn(6);
@@ -261,7 +261,7 @@ TEST_F(PipesPuzzle, StuckValvesOutletsAndBrokenPipesAnswerWithoutTurning)
         EXPECT_EQ(LastRemark(), c.remark);
         EXPECT_EQ(PlayCount("minigames\\pipes_valve_b") - stuckSounds, c.stuckSounds);
         EXPECT_EQ(Open(), open);
-        EXPECT_FALSE(core.busy);
+        EXPECT_FALSE(core.IsBusy());
         Unhost();
     }
 }
@@ -299,7 +299,7 @@ TEST_F(PipesPuzzle, APressWhileAValveTurnsIsIgnored)
     Click(kOrigin + kValves0[10]);
     EXPECT_TRUE(core.nodes[10]->open);
     Wait(0.6f);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
 }
 
 TEST_F(PipesPuzzle, ResetTurnsEveryValveBackWithACheckEach)
@@ -363,13 +363,13 @@ TEST_F(PipesPuzzle, AnUnusableRecordGivesWayToTheNewGamesLevel)
         ProfileState().pipespuzzleLevels = {PipesLevel(c.net)};
         Record("pipespuzzle").level = 0;
         Host("pipespuzzle");
-        EXPECT_FALSE(Core()->busy);
+        EXPECT_FALSE(Core()->IsBusy());
         EXPECT_EQ(Pipes().nodes.size(), 17u);
         Unhost();
         NewGameState().pipespuzzleLevels = {PipesLevel(c.net)};
         ProfileState().pipespuzzleLevels = {PipesLevel(c.net)};
         Host("pipespuzzle");
-        EXPECT_TRUE(Core()->busy);
+        EXPECT_TRUE(Core()->IsBusy());
         EXPECT_TRUE(Pipes().nodes.empty());
         Unhost();
     }
@@ -404,7 +404,7 @@ TEST_F(PipesPuzzle, TheDemoLevelsAreSolvedByTheirClickLists)
         Record("pipespuzzle").level = static_cast<std::int32_t>(level);
         CPipeMiniGameCore& core = dynamic_cast<CPipeMiniGameCore&>(Host("pipespuzzle"));
         Wait(0.9f);
-        core.frameAnim->SetAlpha(1);
+        core.FrameAnim()->SetAlpha(1);
         for (int valve : clicks[level]) {
             EXPECT_FALSE(core.IsSolved());
             const auto centre = core.valves[static_cast<std::size_t>(valve)]->GetPosition();

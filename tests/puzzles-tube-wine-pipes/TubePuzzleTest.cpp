@@ -128,7 +128,7 @@ TEST_F(TubePuzzle, TheLayoutHoldsTheFrameAndTheBoard)
     EXPECT_EQ(board->GetPosition().x, -254);
     EXPECT_EQ(board->GetPosition().y, 0);
     EXPECT_EQ(board->GetLayer(), 802);
-    EXPECT_EQ(core.frameAnim->GetLayer(), 800);
+    EXPECT_EQ(core.FrameAnim()->GetLayer(), 800);
 }
 
 TEST_F(TubePuzzle, OnlyTheCurrentSideOfEachTubeShows)
@@ -166,7 +166,7 @@ TEST_F(TubePuzzle, TheStripsTurnTheTubeAndWrapBothWays)
         EXPECT_EQ(PlayCount("minigames\\piano_tik") - ticks, 1);
         const int row = c.after[c.column] - '0';
         EXPECT_EQ(Alpha(core.tubeBoard->GetSides(), CTubePuzzleCore::CellName(row, c.column, "")), 1.0f);
-        EXPECT_FALSE(core.busy);
+        EXPECT_FALSE(core.IsBusy());
         Unhost();
     }
 }
@@ -175,13 +175,13 @@ TEST_F(TubePuzzle, ASecondPressWithinTheMoveIsIgnored)
 {
     CTubePuzzleCore& core = Enter(TubeLevel({0, 4, 2, 1, 3}));
     Press(StripAt(2, 'u'));
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     Release(StripAt(2, 'u'));
     Press(StripAt(2, 'u')); // 2 frames: 0.033 s after the first
     Release(StripAt(2, 'u'));
     EXPECT_EQ(Rows(), "04113");
     Wait(0.05f);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     Turn(2, 'u');
     EXPECT_EQ(Rows(), "04013");
 }
@@ -191,7 +191,7 @@ TEST_F(TubePuzzle, APressBesideTheStripsDoesNothing)
     CTubePuzzleCore& core = Enter(TubeLevel({0, 4, 2, 1, 3}));
     for (Vector2 at : {kOrigin + Vector2{0, 0}, kOrigin + Vector2{-254 + 29, -260}, EmptySpaceAt()}) Click(at);
     EXPECT_EQ(Rows(), "04213");
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
 }
 
 TEST_F(TubePuzzle, ShufflesAreNeverSolved)
@@ -212,7 +212,7 @@ TEST_F(TubePuzzle, AnUnsetLevelIsShuffledAndSavedOnExit)
     CTubePuzzleCore& core = Enter(TubeLevel({-1, 0, 0, 0, 0}));
     const std::string shuffled = Rows();
     EXPECT_NE(shuffled[0], '-');
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     Click(ExitButtonAt());
     std::string saved;
     for (std::int32_t row : ProfileState().tubepuzzleLevels[0].columnRows) saved += std::to_string(row);
@@ -224,7 +224,7 @@ TEST_F(TubePuzzle, ASolvedButUnmarkedArrangementIsShownNotWon)
     CTubePuzzleCore& core = Enter(TubeLevel({3, 3, 3, 3, 3}));
     EXPECT_EQ(Rows(), "33333");
     EXPECT_FALSE(core.IsSolved());
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_FALSE(core.HasWinBanner());
     Turn(0, 'u');
     EXPECT_FALSE(core.IsSolved());
@@ -251,13 +251,13 @@ TEST_F(TubePuzzle, AnUnusableRecordGivesWayToTheNewGamesLevel)
         ProfileState().tubepuzzleLevels = {TubeLevel(c.rows)};
         Record("tubepuzzle").level = 0;
         Host("tubepuzzle");
-        EXPECT_FALSE(Core()->busy);
+        EXPECT_FALSE(Core()->IsBusy());
         EXPECT_EQ(Rows(), "11112");
         Unhost(); // its save goes to the record it was given
         NewGameState().tubepuzzleLevels = {TubeLevel(c.rows)};
         ProfileState().tubepuzzleLevels = {TubeLevel(c.rows)};
         Host("tubepuzzle");
-        EXPECT_TRUE(Core()->busy);
+        EXPECT_TRUE(Core()->IsBusy());
         Unhost();
     }
 }
