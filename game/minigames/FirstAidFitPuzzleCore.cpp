@@ -9,6 +9,7 @@
 #include "core2/SoundByName.h"
 #include "game/minigames/BoardReach.h"
 #include "game/minigames/ScreenPlaces.h"
+#include "core2/PointerInput.h"
 #include <algorithm>
 #include <cmath>
 
@@ -22,7 +23,6 @@ using minigames::kScreenHeight;
 using minigames::kScreenWidth;
 constexpr char kFirstAidEntryRemark[] = "firstaidfitpuzzle_hint_0";
 
-float Distance(const Vector2& a, const Vector2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // The centre distance of one side of an overlay: 4, 3, 2 or 1 cells.
 float SideOffset(float extent)
@@ -159,7 +159,7 @@ void CFirstAidFitPuzzleCore::ForEachSnapInReach(const Vector2& at, F&& visit) co
 {
     for (std::size_t i = 0; i < snapPoints.size(); ++i)
         for (std::size_t j = 0; j < snapPoints[i].size(); ++j)
-            if (Distance(snapPoints[i][j], at) < kSnapReach) {
+            if (Core::Distance(snapPoints[i][j], at) < kSnapReach) {
                 visit(static_cast<std::int32_t>(i), static_cast<std::int32_t>(j));
                 break;
             }

@@ -31,7 +31,6 @@ bool IsShipName(const std::string& name)
     return ships.count(name) > 0;
 }
 
-float Between(const Vector2& a, const Vector2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 } // namespace
 
@@ -152,7 +151,7 @@ CRushHourCore::Slot CRushHourCore::SlotAt(const Vector2& at) const
 {
     for (const auto& column : grid)
         for (const Slot& slot : column)
-            if (Between({slot->centreX, slot->centreY}, at) <= kReach) return slot;
+            if (Core::Distance({slot->centreX, slot->centreY}, at) <= kReach) return slot;
     return nullptr;
 }
 
