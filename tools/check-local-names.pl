@@ -140,7 +140,7 @@ sub Declarations
                 push @stack, [ 'body', '' ];
                 next;
             }
-            Record($names, \@stack, \@statement);
+            Record($names, \@stack, \@statement, 1);
             $close_ends = IsFunction(\@statement);
             $body_depth = 1;
             next;
@@ -178,7 +178,7 @@ sub IsFunction
 # Adds the name a statement at namespace scope defines, when it is local to its file.
 sub Record
 {
-    my ($names, $stack, $statement) = @_;
+    my ($names, $stack, $statement, $opens_body) = @_;
     return if !@$statement || grep { $_->[0] eq 'RECORDED' } @$statement;
     return if grep { $_->[0] eq 'body' } @$stack;
     my $anonymous = grep { $_->[0] eq 'anon' } @$stack;
@@ -213,7 +213,7 @@ sub Record
         return if $i >= @words || $words[$i] !~ /^[A-Za-z_]\w*$/;
         return if $i + 1 < @words && $words[$i + 1] eq '::';
         # A declaration only ("struct X;") defines nothing.
-        return if $i + 1 == @words;
+        return if $i + 1 == @words && !$opens_body;
         ($name, $line, $local) = ($words[$i], $tokens[$i][1], 1);
     } else {
         my $marker = 0;
