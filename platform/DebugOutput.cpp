@@ -11,7 +11,7 @@ struct SinkState {
     std::function<void(const std::string&)> sink;
 };
 
-SinkState& State()
+SinkState& Sink()
 {
     static SinkState state;
     return state;
@@ -23,7 +23,7 @@ void DebugOutput(const std::string& text)
 {
     std::function<void(const std::string&)> sink;
     {
-        SinkState& state = State();
+        SinkState& state = Sink();
         std::lock_guard<std::mutex> guard(state.lock);
         sink = state.sink;
     }
@@ -37,7 +37,7 @@ void DebugOutput(const std::string& text)
 
 std::function<void(const std::string&)> SetDebugOutputSink(std::function<void(const std::string&)> sink)
 {
-    SinkState& state = State();
+    SinkState& state = Sink();
     std::lock_guard<std::mutex> guard(state.lock);
     std::function<void(const std::string&)> previous = std::move(state.sink);
     state.sink = std::move(sink);

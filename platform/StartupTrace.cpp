@@ -16,7 +16,7 @@ struct Trace {
     Clock::time_point last{};
 };
 
-Trace& State()
+Trace& TraceState()
 {
     static Trace trace;
     return trace;
@@ -39,7 +39,7 @@ double CpuMs()
 
 void StartupMark(const char* what)
 {
-    Trace& trace = State();
+    Trace& trace = TraceState();
     if (!trace.on)
         return;
     const Clock::time_point now = Clock::now();
@@ -53,7 +53,7 @@ void StartupMark(const char* what)
 void EndStartupTrace()
 {
     StartupMark("first frame shown");
-    State().on = false;
+    TraceState().on = false;
 }
 
 } // namespace platform

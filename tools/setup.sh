@@ -22,6 +22,7 @@ case "$mode" in
     bash tools/check-platform.sh
     bash tools/check-namespaces.sh
     bash tools/check-xml-entry.sh
+    perl tools/check-local-names.pl "$build"
     ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
     ;;
   run)

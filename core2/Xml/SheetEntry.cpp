@@ -8,7 +8,7 @@ namespace {
 // No sheet is larger: a place or size beyond it (or below 0) reads as a missing value would, 0.
 constexpr std::int32_t kMaxSheetExtent = 65536;
 
-std::int32_t Bounded(const CXmlElement& element, const char* name)
+std::int32_t BoundedSheetValue(const CXmlElement& element, const char* name)
 {
     const auto value = element.GetAttribute<std::int32_t>(name);
     if (value >= 0 && value <= kMaxSheetExtent)
@@ -25,10 +25,10 @@ SheetEntry::SheetEntry(const CXmlElement& element)
     FileName = element.GetAttribute("FileName");
     SheetName = element.GetAttribute("SheetName");
     Group = element.GetAttribute<std::int32_t>("Group");
-    Height = Bounded(element, "Height");
-    Width = Bounded(element, "Width");
-    X = Bounded(element, "X");
-    Y = Bounded(element, "Y");
+    Height = BoundedSheetValue(element, "Height");
+    Width = BoundedSheetValue(element, "Width");
+    X = BoundedSheetValue(element, "X");
+    Y = BoundedSheetValue(element, "Y");
 }
 
 } // namespace Core::Xml

@@ -8,6 +8,8 @@
 #include "core2/Sprite.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/BoardReach.h"
+#include "game/minigames/ScreenPlaces.h"
+#include "game/minigames/PuzzleSounds.h"
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -21,7 +23,7 @@ using Core::Vector2;
 
 namespace {
 
-const Vector2 kBoardOrigin{512, 384};
+using minigames::kScreenCentre;
 constexpr float kRadius = 300.0f;
 constexpr float kArcDrop = 100.0f;
 constexpr float kAngleStep = std::numbers::pi_v<float> / 12;
@@ -29,14 +31,13 @@ constexpr std::int32_t kSpareSlots = 4;
 constexpr std::uint32_t kMarkerTint = 0x0FF00FF0;
 constexpr float kMarkerShownAlpha = 0.2f;
 constexpr float kMarkerFadeSeconds = 0.3f;
-constexpr float kHoverScale = 1.06f;
+constexpr float kCoinHoverScale = 1.06f;
 constexpr float kScaleSeconds = 0.2f;
-constexpr float kLiveAlpha = 0.95f;
 constexpr float kBaseSpeed = 40.0f;
 constexpr float kSpeedPerPixel = 5.0f;
 constexpr float kLooseGrip = 50.0f;
-constexpr char kPickSound[] = "minigames\\coin_move_2";
-constexpr char kLandSound[] = "minigames\\Coin_move";
+using minigames::kCoinPickSound;
+using minigames::kCoinLandSound;
 
 // Moves `from` towards `to` by at most `step`, never beyond it.
 float Approach(float from, float to, float step)
@@ -89,12 +90,12 @@ void CCoinPuzzleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!frameAnim || !CurrentLevel() || background) return;
+    if (!FrameAnim() || !CurrentLevel() || background) return;
     background = Anims::CCoinBack::Create();
     AddChild(background);
     background->SetPositionXY(0, -50);
     SetupLevel();
-    if (IsSolved()) busy = true;
+    if (IsSolved()) SetBusy(true);
 }
 
 void CCoinPuzzleCore::ClearBoard()
@@ -122,7 +123,7 @@ void CCoinPuzzleCore::SetupLevel()
         auto tint = Core::DynamicCast<Core::CSprite>(marker->GetChildren().front());
         if (tint) tint->SetColor(kMarkerTint);
         marker->SetPosition(slotPositions.back());
-        marker->SetLayer(baseLayer + 1);
+        marker->SetLayer(BaseLayer() + 1);
         marker->SetAlpha(0);
         AddChild(marker);
         markers.push_back(marker);
@@ -132,12 +133,12 @@ void CCoinPuzzleCore::SetupLevel()
         target.push_back(entry.targetBit != 0);
         slotContents[static_cast<std::size_t>(entry.slot)] = static_cast<std::int32_t>(coins.size());
         coin->SetPosition(slotPositions[static_cast<std::size_t>(entry.slot)]);
-        coin->picture->SetLayer(baseLayer + 2);
+        coin->picture->SetLayer(BaseLayer() + 2);
         AddChild(coin->picture);
         coins.push_back(coin);
     }
     hovered = {-1, -1};
-    busy = false;
+    SetBusy(false);
 }
 
 bool CCoinPuzzleCore::CoinsLive() const { return !coins.empty() && coins.front()->picture->GetWorldAlpha() >= 1.0f; }
@@ -162,20 +163,20 @@ std::int32_t CCoinPuzzleCore::PairUnder(const Vector2& m) const
 // Only the left button raises presses; the key code carries the last keyboard key.
 void CCoinPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (busy || coins.empty()) return;
+    if (IsBusy() || coins.empty()) return;
     if (coins.front()->picture->GetWorldAlpha() < kLiveAlpha) return;
-    const std::int32_t pair = PairUnder(point - kBoardOrigin);
+    const std::int32_t pair = PairUnder(point - kScreenCentre);
     if (pair >= 0) Pick(pair, point);
 }
 
 void CCoinPuzzleCore::Pick(std::int32_t slot, const Vector2& point)
 {
-    const Vector2 p = point - kBoardOrigin;
+    const Vector2 p = point - kScreenCentre;
     const auto at = static_cast<std::size_t>(slot);
     pickedIndexes = {slotContents[at], slotContents[at + 1]};
     for (std::size_t n = 0; n < 2; ++n) {
         picked[n] = coins[static_cast<std::size_t>(pickedIndexes[n])];
-        picked[n]->picture->SetLayer(baseLayer + 3);
+        picked[n]->picture->SetLayer(BaseLayer() + 3);
         grabOffsets[n] = p - picked[n]->Position();
     }
     fromSlot = nearestPair = slot;
@@ -183,7 +184,7 @@ void CCoinPuzzleCore::Pick(std::int32_t slot, const Vector2& point)
     FadeMarkers(kMarkerShownAlpha);
     PickUp(picked[0]->picture);
     lastMouse = point;
-    Core::PlaySoundByName(kPickSound, false, 0.0f);
+    Core::PlaySoundByName(kCoinPickSound, false, 0.0f);
 }
 
 void CCoinPuzzleCore::FadeMarkers(float to)
@@ -198,7 +199,7 @@ void CCoinPuzzleCore::OnUpdate(const float& dt)
     TLevelCore::OnUpdate(dt);
     if (IsClosed() || !CoinsLive()) return;
     const Vector2 mouse = Core::Input::MousePosition();
-    const Vector2 m = mouse - kBoardOrigin;
+    const Vector2 m = mouse - kScreenCentre;
     if (IsDragging()) {
         Steer(m, dt);
         lastMouse = mouse;
@@ -248,7 +249,7 @@ void CCoinPuzzleCore::UpdateHover(const Vector2& m)
     const std::int32_t pair = PairUnder(m);
     if (pair < 0) return;
     const auto at = static_cast<std::size_t>(pair);
-    for (std::size_t n = 0; n < 2; ++n) AddAction(ScaleTo(coins[static_cast<std::size_t>(slotContents[at + n])]->picture, kHoverScale));
+    for (std::size_t n = 0; n < 2; ++n) AddAction(ScaleTo(coins[static_cast<std::size_t>(slotContents[at + n])]->picture, kCoinHoverScale));
     hovered = {pair, pair + 1};
 }
 
@@ -294,8 +295,8 @@ void CCoinPuzzleCore::FlyTo(const THolder<CCoinPuzzle>& coin, std::int32_t slot,
 void CCoinPuzzleCore::OnCoinsLanded()
 {
     for (const auto& coin : picked)
-        if (coin) coin->picture->SetLayer(baseLayer + 2);
-    Core::PlaySoundByName(kLandSound, false, 0.0f);
+        if (coin) coin->picture->SetLayer(BaseLayer() + 2);
+    Core::PlaySoundByName(kCoinLandSound, false, 0.0f);
     if (!IsPatternComplete() || !CurrentLevel()) return;
     CurrentLevel()->solved = 1;
     Win();
@@ -329,7 +330,7 @@ void CCoinPuzzleCore::Reset()
     moves = 0;
     hovered = {-1, -1};
     const auto& fresh = CGameData::Instance().newGameState.coinpuzzleLevels;
-    const auto index = static_cast<std::size_t>(levelIndex);
+    const auto index = static_cast<std::size_t>(LevelIndex());
     if (index < fresh.size() && fresh[index].coins.size() == level->coins.size()) *level = fresh[index];
     for (auto& content : slotContents) content = kEmpty;
     for (std::size_t i = 0; i < coins.size(); ++i) {
@@ -361,9 +362,9 @@ void CCoinPuzzleCore::ShowEntryMessage()
         TLevelCore::ShowEntryMessage();
         return;
     }
-    if (!sceneScreen) return;
-    const char* remark = levelIndex == 0 ? "coinpuzzle_entry_0" : "coinpuzzle_entry_1";
-    sceneScreen->Remark(remark);
+    if (!Host()) return;
+    const char* remark = LevelIndex() == 0 ? "coinpuzzle_entry_0" : "coinpuzzle_entry_1";
+    Host()->Remark(remark);
 }
 
 void CCoinPuzzleCore::OnClose()

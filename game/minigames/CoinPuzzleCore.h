@@ -35,7 +35,6 @@ public:
     State::CoinPuzzleLevelState* GetLevelState() const { return CurrentLevel(); }
     bool IsPatternComplete() const;
     void OnCoinsLanded();
-    void SetBusy(bool value) { busy = value; }
 
     // Board position of slot k on the arc (slot 0 at the left end).
     static Core::Vector2 SlotPosition(std::int32_t k, std::int32_t slotCount);

@@ -2,6 +2,7 @@
 #include "core2/InputManager.h"
 #include "core2/SoundByName.h"
 #include "game/minigames/BoardReach.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <cmath>
 
 using namespace State;
@@ -12,12 +13,12 @@ using Core::Vector2;
 
 namespace {
 
-const Vector2 kScreenCentre{512, 384};
+using minigames::kScreenCentre;
 const Vector2 kWaveOrigin{375, 310};
 // Target blue and player yellow; the alpha bytes are not used by the wave.
 constexpr std::uint32_t kTargetColor = 0xFF000FFFu;
 constexpr std::uint32_t kPlayerColor = 0xF0FFFF00u;
-constexpr char kEntryRemark[] = "cryptographicsequenser_hint_0";
+constexpr char kSequencerEntryRemark[] = "cryptographicsequenser_hint_0";
 const char* const kWheelNames[] = {"leftWheel", "rightWheel", "middleWheel"};
 
 float Theta(std::int32_t value) { return static_cast<float>(value) * CCryptographicSequencerCore::kPi * 0.06666667f; }
@@ -66,7 +67,7 @@ void CCryptographicSequencerCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the waves are made once.
-    if (!frameAnim || targetWave) return;
+    if (!FrameAnim() || targetWave) return;
     Core::PlayAmbientByName(kNoiseSound, true, kNoiseFade);
     m_noisePlaying = true;
     playerValues = kStartValues;
@@ -81,7 +82,7 @@ void CCryptographicSequencerCore::Activate()
     if (IsSolved())
         playerWave->SetAlpha(0);
     else if (CurrentLevel())
-        busy = false;
+        SetBusy(false);
 }
 
 void CCryptographicSequencerCore::Init()
@@ -92,7 +93,7 @@ void CCryptographicSequencerCore::Init()
 
 void CCryptographicSequencerCore::BindWheels()
 {
-    if (frameAnim) baseLayer = frameAnim->GetLayer() + 1;
+    if (FrameAnim()) SetBaseLayer(FrameAnim()->GetLayer() + 1);
     wheels.clear();
     for (const char* name : kWheelNames) wheels.push_back(FindNamedChild(name));
     ShowWheels();
@@ -111,7 +112,7 @@ void CCryptographicSequencerCore::ShowWheels()
 // Only the left button raises presses.
 void CCryptographicSequencerCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (busy || wheels.size() != 3 || !wheels[0] || wheels[0]->GetWorldAlpha() < kLiveAlpha) return;
+    if (IsBusy() || wheels.size() != 3 || !wheels[0] || wheels[0]->GetWorldAlpha() < kLiveAlpha) return;
     for (std::int32_t i = 0; i < 3; ++i) {
         Core::CComponent& wheel = *wheels[static_cast<std::size_t>(i)];
         const Core::Matrix3x3& m = wheel.GetWorldMatrix();
@@ -137,7 +138,7 @@ void CCryptographicSequencerCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
     if (IsClosed()) return;
-    if (!busy && dragging) {
+    if (!IsBusy() && dragging) {
         const Vector2 mouse = Core::Input::GetInputManager().GetMousePosition();
         TurnWheel(mouse.x, mouse.y);
         CheckSolved();
@@ -214,11 +215,11 @@ void CCryptographicSequencerCore::SaveState()
 void CCryptographicSequencerCore::ShowEntryMessage()
 {
     // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
-    if (!CurrentLevel() || !sceneScreen) {
+    if (!CurrentLevel() || !Host()) {
         TLevelCore::ShowEntryMessage();
         return;
     }
-    sceneScreen->Remark(kEntryRemark);
+    Host()->Remark(kSequencerEntryRemark);
 }
 
 void CCryptographicSequencerCore::StopNoise()

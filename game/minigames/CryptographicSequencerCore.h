@@ -17,7 +17,6 @@ public:
     static constexpr float kTwoPi = 6.2831855f;
     static constexpr float kGrabRadius = 60.0f;
     static constexpr float kTurnPerPixel = 0.02f;
-    static constexpr float kLiveAlpha = 0.95f;
     static constexpr float kNoiseFade = 2.0f;
     static constexpr std::int32_t kWaveLayer = 800;
     static constexpr std::int32_t kWavePoints = 300;

@@ -4,6 +4,7 @@
 #include "core2/InputManager.h"
 #include "core2/SoundByName.h"
 #include "game/minigames/CoreCallAction.h"
+#include "game/minigames/PartAlpha.h"
 #include <algorithm>
 
 namespace Minigames {
@@ -12,9 +13,8 @@ using Core::THolder;
 
 namespace {
 
-constexpr float kLiveAlpha = 0.95f;
 constexpr char kPourSound[] = "minigames\\wine_move";
-constexpr char kEntryRemark[] = "dividewine_entry";
+constexpr char kWineEntryRemark[] = "dividewine_entry";
 
 THolder<Core::CComponent> Part(CDivideWineAnim::PartMap& map, const std::string& name)
 {
@@ -22,10 +22,7 @@ THolder<Core::CComponent> Part(CDivideWineAnim::PartMap& map, const std::string&
     return it != map.end() ? it->second : nullptr;
 }
 
-void SetPartAlpha(CDivideWineAnim::PartMap& map, const std::string& name, float alpha)
-{
-    if (auto part = Part(map, name)) part->SetAlpha(alpha);
-}
+using minigames::SetPartAlpha;
 
 } // namespace
 
@@ -42,18 +39,18 @@ void CDivideWineCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is bound once.
-    if (!frameAnim || !CurrentLevel() || board) return;
+    if (!FrameAnim() || !CurrentLevel() || board) return;
     amounts = {8, 0, 0};
     capacities = {8, 5, 3};
     selected = hovered = -1;
     board = Core::DynamicCast<CDivideWineAnim>(FindNamedChild("WineGame"));
     if (!board) {
-        busy = true;
+        SetBusy(true);
         return;
     }
-    busy = false;
+    SetBusy(false);
     if (IsSolved()) {
-        busy = true;
+        SetBusy(true);
         amounts = {4, 4, 0};
     }
     ShowLevels();
@@ -93,7 +90,7 @@ std::int32_t CDivideWineCore::BottleAt(const Core::Vector2& point)
 // Only the left button raises presses; the key code carries the last keyboard key.
 void CDivideWineCore::OnPress(const Core::Vector2& point, Core::Input::Key)
 {
-    if (busy || !BoardLive()) return;
+    if (IsBusy() || !BoardLive()) return;
     const std::int32_t b = BottleAt(point);
     if (b < 0) {
         selected = -1;
@@ -112,7 +109,7 @@ void CDivideWineCore::OnPress(const Core::Vector2& point, Core::Input::Key)
 void CDivideWineCore::Fade(const THolder<Core::CComponent>& part, float to, bool checksAtEnd)
 {
     if (!part) return;
-    Core::CActionWorker& worker = sceneScreen ? sceneScreen->GetActions() : static_cast<Core::CActionWorker&>(*this);
+    Core::CActionWorker& worker = Host() ? Host()->GetActions() : static_cast<Core::CActionWorker&>(*this);
     THolder<Core::CActionBase> fade = worker.AddAction(
         Core::MakeFadeAction(part, kPourSeconds, Core::DoLineStrategy<float>::Create(part->GetAlpha(), to), false));
     if (checksAtEnd)
@@ -156,7 +153,7 @@ void CDivideWineCore::CheckSolved()
         Win();
         return;
     }
-    busy = false;
+    SetBusy(false);
 }
 
 void CDivideWineCore::SetHighlight(std::int32_t bottle, bool on)
@@ -199,7 +196,7 @@ void CDivideWineCore::Reset()
     amounts = {8, 0, 0};
     capacities = {8, 5, 3};
     selected = hovered = -1;
-    busy = false;
+    SetBusy(false);
     ShowLevels();
 }
 
@@ -209,11 +206,11 @@ void CDivideWineCore::SaveState() {}
 void CDivideWineCore::ShowEntryMessage()
 {
     // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
-    if (!CurrentLevel() || !sceneScreen) {
+    if (!CurrentLevel() || !Host()) {
         TLevelCore::ShowEntryMessage();
         return;
     }
-    sceneScreen->Remark(kEntryRemark);
+    Host()->Remark(kWineEntryRemark);
 }
 
 void CDivideWineCore::OnClose()

@@ -8,6 +8,7 @@
 #include "core2/WaitAction.h"
 #include "game/minigames/BoardReach.h"
 #include "game/minigames/CoreCallAction.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <set>
 
 using namespace State;
@@ -19,7 +20,7 @@ using Core::Vector2;
 
 namespace {
 
-const Vector2 kBoardOrigin{512, 384};
+using minigames::kScreenCentre;
 const Vector2 kOffBoard{-1000, -1000};
 const Vector2 kScatterFrom{0, 500};
 constexpr std::int32_t kBoardLayer = 802;
@@ -34,7 +35,7 @@ constexpr char kScrewdriver[] = "screwdriver";
 
 using PartGetter = CHandleScrew::Part& (CHandleScrew::*)(CHandleScrew::Part&);
 
-void SetPartAlpha(CHandleScrew& screw, PartGetter part, float alpha)
+void SetScrewPartAlpha(CHandleScrew& screw, PartGetter part, float alpha)
 {
     CHandleScrew::Part out;
     if ((screw.*part)(out)) out->SetAlpha(alpha);
@@ -60,7 +61,7 @@ void CDoorHandleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!frameAnim || !CurrentLevel() || board) return;
+    if (!FrameAnim() || !CurrentLevel() || board) return;
     board = Anims::CreateCatalogued<CHandleAnim>(L"CDoorHandle");
     board->SetLayer(kBoardLayer);
     board->SetPositionXY(0, 0);
@@ -85,7 +86,7 @@ void CDoorHandleCore::RestoreScrew(std::int32_t i, const DoorHandleScrewState& s
     }
     for (PartGetter part : {&CHandleScrew::GetShadow0, &CHandleScrew::GetScrew0, &CHandleScrew::GetShadow1,
                             &CHandleScrew::GetScrew1, &CHandleScrew::GetScrew2})
-        SetPartAlpha(*screw, part, 0);
+        SetScrewPartAlpha(*screw, part, 0);
     screw->state = saved.state;
     screw->hole = saved.hole;
     ShowState(*screw);
@@ -97,15 +98,15 @@ void CDoorHandleCore::ShowState(CHandleScrew& screw)
 {
     switch (screw.state) {
     case 0:
-        SetPartAlpha(screw, &CHandleScrew::GetScrew0, 1);
-        SetPartAlpha(screw, &CHandleScrew::GetShadow0, 1);
+        SetScrewPartAlpha(screw, &CHandleScrew::GetScrew0, 1);
+        SetScrewPartAlpha(screw, &CHandleScrew::GetShadow0, 1);
         break;
     case 1:
-        SetPartAlpha(screw, &CHandleScrew::GetScrew1, 1);
-        SetPartAlpha(screw, &CHandleScrew::GetShadow1, 1);
+        SetScrewPartAlpha(screw, &CHandleScrew::GetScrew1, 1);
+        SetScrewPartAlpha(screw, &CHandleScrew::GetShadow1, 1);
         break;
     case 2:
-        SetPartAlpha(screw, &CHandleScrew::GetScrew2, 1);
+        SetScrewPartAlpha(screw, &CHandleScrew::GetScrew2, 1);
         break;
     default:
         break;
@@ -117,13 +118,13 @@ void CDoorHandleCore::Init()
     TLevelCore::Init();
     if (scatterPending)
         SceneRunner().AddAction(Core::CWaitAction::Create(kScatterDelay))->AddFollowUp(Call(&CDoorHandleCore::ScatterScrews));
-    if (IsSolved()) busy = true;
+    if (IsSolved()) SetBusy(true);
 }
 
 void CDoorHandleCore::ScatterScrews()
 {
     scatterPending = false;
-    busy = true;
+    SetBusy(true);
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(screws.size()); ++i) {
         // Shown at the start of the flight at once, not a frame later when the flight first steps.
         screws[static_cast<std::size_t>(i)]->SetPosition(kScatterFrom);
@@ -140,18 +141,18 @@ void CDoorHandleCore::ScatterScrews()
 void CDoorHandleCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
-    if (IsClosed() || busy || !dragged) return;
+    if (IsClosed() || IsBusy() || !dragged) return;
     if (!carrying && !Core::Input::LeftButtonHeld()) return;
-    dragged->SetPosition(Core::Input::MousePosition() - kBoardOrigin - grabOffset);
+    dragged->SetPosition(Core::Input::MousePosition() - kScreenCentre - grabOffset);
 }
 
-bool CDoorHandleCore::HoldsItem() const { return sceneScreen && !sceneScreen->GetHeldItem().empty(); }
+bool CDoorHandleCore::HoldsItem() const { return Host() && !Host()->GetHeldItem().empty(); }
 
 // Only the left button raises presses; the key code carries the last keyboard key.
 void CDoorHandleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
     // With an item in hand the release offers the item; a press must not pull the screw out first.
-    if (busy || !board || board->GetWorldAlpha() < kLiveAlpha || HoldsItem()) return;
+    if (IsBusy() || !board || board->GetWorldAlpha() < kLiveAlpha || HoldsItem()) return;
     if (pressActive) {
         if (!carrying) return;
         carrying = false;
@@ -183,7 +184,7 @@ void CDoorHandleCore::PickFromHole(std::int32_t i, const Vector2& point)
     dragged = screws[static_cast<std::size_t>(i)];
     holeOwner[static_cast<std::size_t>(dragged->hole)] = -1;
     dragged->hole = -1;
-    grabOffset = point - kBoardOrigin - dragged->GetPosition();
+    grabOffset = point - kScreenCentre - dragged->GetPosition();
     dragged->state = 0;
     Fade(*dragged, &CHandleScrew::GetScrew0, 1, kMoveSeconds);
     Fade(*dragged, &CHandleScrew::GetScrew1, 0, kMoveSeconds);
@@ -195,7 +196,7 @@ void CDoorHandleCore::PickLoose(std::int32_t i, const Vector2& point)
     dragged = screws[static_cast<std::size_t>(i)];
     dragged->hole = -1;
     dragged->state = 0;
-    grabOffset = point - kBoardOrigin - dragged->GetPosition();
+    grabOffset = point - kScreenCentre - dragged->GetPosition();
     dragIndex = i;
     Fade(*dragged, &CHandleScrew::GetShadow0, 0, kShadowSeconds);
 }
@@ -223,7 +224,7 @@ void CDoorHandleCore::DropScrew(const Vector2& point)
     if (carrying) return;
     pressActive = false;
     if (!dragged) return;
-    busy = true;
+    SetBusy(true);
     THolder<CHandleScrew> screw = std::move(dragged);
     for (std::int32_t j = 0; j < kScrewCount; ++j) {
         if (holeOwner[static_cast<std::size_t>(j)] != -1 || Core::Distance(screw->GetPosition(), HoleOf(j)) >= kHoleReach)
@@ -258,7 +259,7 @@ std::int32_t CDoorHandleCore::UseItem(std::string item)
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(screws.size()); ++i) {
         CHandleScrew& screw = *screws[static_cast<std::size_t>(i)];
         if (screw.state != 1 || !Hits(screw, &CHandleScrew::GetScrew1, mouse)) continue;
-        busy = true;
+        SetBusy(true);
         if (screw.hole != i) {
             PopHome(i);
             return 2;
@@ -298,9 +299,9 @@ bool CDoorHandleCore::IsComplete() const
 
 void CDoorHandleCore::CheckSolved()
 {
-    busy = false;
+    SetBusy(false);
     if (!IsComplete() || !CurrentLevel()) return;
-    busy = true;
+    SetBusy(true);
     CurrentLevel()->solved = 1;
     Win();
 }
@@ -309,7 +310,7 @@ void CDoorHandleCore::PlayScrewOutSound() { Core::PlaySoundByName(kOutSound, fal
 
 Core::CActionWorker& CDoorHandleCore::SceneRunner()
 {
-    if (sceneScreen) return sceneScreen->GetActions();
+    if (Host()) return Host()->GetActions();
     return *this;
 }
 
@@ -354,7 +355,7 @@ Vector2 CDoorHandleCore::HoleOf(std::int32_t j) const
 void CDoorHandleCore::Reset()
 {
     if (!board) return;
-    busy = true;
+    SetBusy(true);
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(screws.size()); ++i) {
         CHandleScrew& screw = *screws[static_cast<std::size_t>(i)];
         screw.hole = -1;
@@ -396,7 +397,7 @@ void CDoorHandleCore::ShowEntryMessage()
         TLevelCore::ShowEntryMessage();
         return;
     }
-    if (sceneScreen) sceneScreen->Remark("doorhandle_entry");
+    if (Host()) Host()->Remark("doorhandle_entry");
 }
 
 void CDoorHandleCore::OnClose()

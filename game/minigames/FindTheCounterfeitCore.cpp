@@ -15,6 +15,8 @@
 #include "game/minigames/GameRand.h"
 #include "platform/EngineLog.h"
 #include "platform/magic/Magic.h"
+#include "game/minigames/ScreenPlaces.h"
+#include "game/minigames/PuzzleSounds.h"
 #include <algorithm>
 #include <cmath>
 
@@ -27,7 +29,7 @@ using Core::Vector2;
 
 namespace {
 
-const Vector2 kBoardOrigin{512, 384};
+using minigames::kScreenCentre;
 constexpr float kSpreadSpeed = 3000.0f;
 constexpr float kStagger = 0.05f;
 constexpr float kAnswerSeconds = 0.3f;
@@ -35,8 +37,8 @@ constexpr float kResetPause = 0.5f;
 constexpr float kHoldSeconds = 1.0f;
 constexpr std::int32_t kDragLayer = 200;
 constexpr float kTableLeft = -135, kTableRight = 305, kTableTop = 95, kTableBottom = 210;
-constexpr char kPickSound[] = "minigames\\coin_move_2";
-constexpr char kLandSound[] = "minigames\\Coin_move";
+using minigames::kCoinPickSound;
+using minigames::kCoinLandSound;
 constexpr char kWrongSound[] = "Use an inventory object incorrectly";
 constexpr char kGlint[] = "Blik";
 
@@ -74,9 +76,9 @@ void CFindTheCounterfeitCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!frameAnim || !CurrentLevel() || scales) return;
+    if (!FrameAnim() || !CurrentLevel() || scales) return;
     scales = Anims::CreateCatalogued<CScalesAnim>(L"Cscales");
-    scales->SetLayer(baseLayer);
+    scales->SetLayer(BaseLayer());
     CScalesAnim::Button button;
     if (scales->GetToggleButton(button)) {
         button->GetClickEvent().Add(MakeDelegate(this, &CFindTheCounterfeitCore::OnMeasure));
@@ -89,9 +91,9 @@ void CFindTheCounterfeitCore::Activate()
         if (const CScalesAnim::Part part = Part(kPanPartGetters[k])) panRest[k] = part->GetPosition();
     tiltDuration = 0.8f;
     dragging = false;
-    busy = false;
+    SetBusy(false);
     BuildBoard();
-    if (IsSolved()) busy = true;
+    if (IsSolved()) SetBusy(true);
 }
 
 CScalesAnim::Part CFindTheCounterfeitCore::Part(CScalesAnim::Part& (CScalesAnim::*get)(CScalesAnim::Part&)) const
@@ -153,7 +155,7 @@ void CFindTheCounterfeitCore::UpdateCoinLayers()
 {
     for (std::size_t p = 0; p < places.size(); ++p)
         for (std::size_t i = 0; i < places[p].size(); ++i)
-            places[p][i]->sprite->SetLayer(baseLayer + 1 + 10 * static_cast<std::int32_t>(p) + static_cast<std::int32_t>(i));
+            places[p][i]->sprite->SetLayer(BaseLayer() + 1 + 10 * static_cast<std::int32_t>(p) + static_cast<std::int32_t>(i));
 }
 
 void CFindTheCounterfeitCore::UpdateShadows()
@@ -164,15 +166,15 @@ void CFindTheCounterfeitCore::UpdateShadows()
 
 void CFindTheCounterfeitCore::OnCoinLanded()
 {
-    Core::PlaySoundByName(kLandSound, false, 0.0f);
+    Core::PlaySoundByName(kCoinLandSound, false, 0.0f);
     UpdateShadows();
 }
 
 void CFindTheCounterfeitCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
-    if (IsClosed() || busy || !dragging) return;
-    const Vector2 m = Core::Input::MousePosition() - kBoardOrigin;
+    if (IsClosed() || IsBusy() || !dragging) return;
+    const Vector2 m = Core::Input::MousePosition() - kScreenCentre;
     for (std::size_t k = 0; k < dragged.size(); ++k) dragged[k]->sprite->SetPosition(m - dragOffsets[k]);
 }
 
@@ -180,7 +182,7 @@ void CFindTheCounterfeitCore::OnUpdate(const float& dt)
 void CFindTheCounterfeitCore::OnPress(const Vector2& point, Core::Input::Key)
 {
     const CScalesAnim::Part cup = Part(&CScalesAnim::GetCup);
-    if (busy || !scales || !cup || cup->GetWorldAlpha() <= kLiveAlpha) return;
+    if (IsBusy() || !scales || !cup || cup->GetWorldAlpha() <= kLiveAlpha) return;
     targetPlace = kSeeking;
     // The pans before the table, and on each place the upper coins first.
     for (std::int32_t p = kPlaceCount - 1; p >= 0; --p) {
@@ -195,16 +197,16 @@ void CFindTheCounterfeitCore::OnPress(const Vector2& point, Core::Input::Key)
 
 void CFindTheCounterfeitCore::Pick(std::int32_t place, std::size_t index, const Vector2& point)
 {
-    Core::PlaySoundByName(kPickSound, false, 0.0f);
+    Core::PlaySoundByName(kCoinPickSound, false, 0.0f);
     Stack& stack = places[static_cast<std::size_t>(place)];
     dragging = true;
     dropPoint = stack[index]->Position();
     dragged.clear();
     dragOffsets.clear();
     for (std::size_t k = index; k < stack.size(); ++k) {
-        stack[k]->sprite->SetLayer(baseLayer + static_cast<std::int32_t>(k) + kDragLayer);
+        stack[k]->sprite->SetLayer(BaseLayer() + static_cast<std::int32_t>(k) + kDragLayer);
         dragged.push_back(stack[k]);
-        dragOffsets.push_back(point - kBoardOrigin - stack[k]->Position());
+        dragOffsets.push_back(point - kScreenCentre - stack[k]->Position());
     }
     stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(index), stack.end());
     targetPlace = place;
@@ -216,7 +218,7 @@ void CFindTheCounterfeitCore::Drop(const Vector2&)
 {
     if (!dragging) return;
     dragging = false;
-    busy = true;
+    SetBusy(true);
     if (Answer()) return;
     const std::int32_t reach = StackInReach();
     if (reach >= 0) {
@@ -316,7 +318,7 @@ THolder<Core::CActionBase> CFindTheCounterfeitCore::Fly(const Coin& coin, const 
 void CFindTheCounterfeitCore::Reset()
 {
     if (!scales) return;
-    busy = true;
+    SetBusy(true);
     if (glint) glint->SetState(MP_Emitter::Interrupted);
     weighingsLeft = kWeighings;
     for (auto shadow : {Part(&CScalesAnim::GetLeftShadow), Part(&CScalesAnim::GetRightShadow)})
@@ -352,8 +354,8 @@ std::vector<std::int32_t> CFindTheCounterfeitCore::OpeningCounts(std::int32_t co
     std::vector<std::int32_t> counts(static_cast<std::size_t>(kPlaceCount), 0);
     counts[0] = coins;
     const auto& fresh = CGameData::Instance().newGameState.findthecounterfeitLevels;
-    if (levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= fresh.size()) return counts;
-    const FindTheCounterfeitLevelState& opening = fresh[static_cast<std::size_t>(levelIndex)];
+    if (LevelIndex() < 0 || static_cast<std::size_t>(LevelIndex()) >= fresh.size()) return counts;
+    const FindTheCounterfeitLevelState& opening = fresh[static_cast<std::size_t>(LevelIndex())];
     if (!IsValidLevel(opening)) return counts;
     std::int32_t total = 0;
     for (const auto& place : opening.placeStates) total += place.coinCount;
@@ -370,11 +372,11 @@ std::vector<std::int32_t> CFindTheCounterfeitCore::OpeningCounts(std::int32_t co
 void CFindTheCounterfeitCore::OnMeasure(ControlHolder, const Vector2&, Core::Input::Key)
 {
     const CScalesAnim::Part cup = Part(&CScalesAnim::GetCup);
-    if (busy || !cup || cup->GetWorldAlpha() < kLiveAlpha || weighingsLeft <= 0) return;
+    if (IsBusy() || !cup || cup->GetWorldAlpha() < kLiveAlpha || weighingsLeft <= 0) return;
     leftWeight = rightWeight = 0;
     for (const Coin& coin : places[kLeftPan]) leftWeight += coin->weight;
     for (const Coin& coin : places[kRightPan]) rightWeight += coin->weight;
-    busy = true;
+    SetBusy(true);
     const float d = tiltDuration;
     const auto leftCup = Part(&CScalesAnim::GetLeftCup);
     const auto rightCup = Part(&CScalesAnim::GetRightCup);
@@ -474,7 +476,7 @@ void CFindTheCounterfeitCore::StartGlint()
     }
     glint->SetImageFromSprite(cup, 1, 100);
     glint->SetPosition(cup->GetPosition());
-    glint->SetLayer(baseLayer + 1);
+    glint->SetLayer(BaseLayer() + 1);
     Magic_SetInterrupt(glint->GetId(), false);
     Magic_SetLoopMode(glint->GetId(), 1);
     Magic_SetRandomMode(glint->GetId(), 1);
@@ -514,8 +516,8 @@ void CFindTheCounterfeitCore::ShowEntryMessage()
         TLevelCore::ShowEntryMessage();
         return;
     }
-    if (sceneScreen)
-        sceneScreen->Remark("findthecounterfeit_entry");
+    if (Host())
+        Host()->Remark("findthecounterfeit_entry");
 }
 
 void CFindTheCounterfeitCore::ClearBoard()

@@ -28,7 +28,6 @@ public:
     static constexpr std::int32_t kRightPan = 13;
     static constexpr std::int32_t kCoinCount = 12;
     static constexpr std::int32_t kSeeking = -666;
-    static constexpr float kLiveAlpha = 0.95f;
     static constexpr float kCupReach = 60.0f;
     static constexpr float kStackReach = 50.0f;
     static constexpr std::int32_t kWeighings = 3;

@@ -8,6 +8,8 @@
 #include "core2/Rect.h"
 #include "core2/SoundByName.h"
 #include "game/minigames/BoardReach.h"
+#include "game/minigames/ScreenPlaces.h"
+#include "core2/PointerInput.h"
 #include <algorithm>
 #include <cmath>
 
@@ -19,12 +21,12 @@ using Core::Vector2;
 
 namespace {
 
-const Vector2 kScreenCentre{512, 384};
+using minigames::kScreenCentre;
 const Vector2 kGridAt{-10, -55};
-constexpr float kScreenWidth = 1024, kScreenHeight = 768;
-constexpr char kEntryRemark[] = "firstaidfitpuzzle_hint_0";
+using minigames::kScreenHeight;
+using minigames::kScreenWidth;
+constexpr char kFirstAidEntryRemark[] = "firstaidfitpuzzle_hint_0";
 
-float Distance(const Vector2& a, const Vector2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // The centre distance of one side of an overlay: 4, 3, 2 or 1 cells.
 float SideOffset(float extent)
@@ -59,7 +61,7 @@ void CFirstAidFitPuzzleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the kit is made once.
-    if (!frameAnim || !CurrentLevel() || kitFrame) return;
+    if (!FrameAnim() || !CurrentLevel() || kitFrame) return;
     const FirstAidLevelState& level = *CurrentLevel();
     cellSize = kCellSize;
     columns = static_cast<float>(level.columns);
@@ -67,10 +69,10 @@ void CFirstAidFitPuzzleCore::Activate()
     origin = {static_cast<float>(level.originX), static_cast<float>(level.originY)};
     kitFrame = Anims::CFirstAidFrame::Create();
     kitFrame->SetPositionXY(0, 0);
-    kitFrame->SetLayer(baseLayer);
+    kitFrame->SetLayer(BaseLayer());
     gridOverlay = Anims::CFAFPGrid::Create();
     gridOverlay->SetAlpha(0);
-    gridOverlay->SetLayer(baseLayer + 1);
+    gridOverlay->SetLayer(BaseLayer() + 1);
     gridOverlay->SetPosition(kGridAt);
     AddChild(kitFrame);
     AddChild(gridOverlay);
@@ -78,7 +80,7 @@ void CFirstAidFitPuzzleCore::Activate()
     origin.y -= rows * kCellSize / 2 + 2;
     asideTarget = {0, 0};
     SetupLevel();
-    if (IsSolved()) busy = true;
+    if (IsSolved()) SetBusy(true);
 }
 
 void CFirstAidFitPuzzleCore::SetupLevel()
@@ -96,7 +98,7 @@ void CFirstAidFitPuzzleCore::SetupLevel()
         }
     CreatePieces();
     dragged = nullptr;
-    busy = false;
+    SetBusy(false);
 }
 
 void CFirstAidFitPuzzleCore::CreatePieces()
@@ -113,7 +115,7 @@ void CFirstAidFitPuzzleCore::CreatePieces()
         for (const auto& visual : {pipe->piece, pipe->mask, pipe->maskW}) {
             if (!visual) continue;
             visual->SetPositionXY(static_cast<float>(entry.x), static_cast<float>(entry.y));
-            visual->SetLayer(baseLayer + (entry.placed ? 0 : 1));
+            visual->SetLayer(BaseLayer() + (entry.placed ? 0 : 1));
             AddChild(visual);
         }
         if (pipe->mask) pipe->mask->SetAlpha(0);
@@ -139,7 +141,7 @@ void CFirstAidFitPuzzleCore::OnUpdate(const float& dt)
 void CFirstAidFitPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
     // A press while a piece is carried picks nothing; the release drops it.
-    if (busy || dragged || !kitFrame || kitFrame->GetWorldAlpha() < kLiveAlpha) return;
+    if (IsBusy() || dragged || !kitFrame || kitFrame->GetWorldAlpha() < kLiveAlpha) return;
     for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
         const Pipe pipe = *it;
         if (!pipe->piece || !pipe->piece->HitTest(point)) continue;
@@ -161,7 +163,7 @@ void CFirstAidFitPuzzleCore::ForEachSnapInReach(const Vector2& at, F&& visit) co
 {
     for (std::size_t i = 0; i < snapPoints.size(); ++i)
         for (std::size_t j = 0; j < snapPoints[i].size(); ++j)
-            if (Distance(snapPoints[i][j], at) < kSnapReach) {
+            if (Core::Distance(snapPoints[i][j], at) < kSnapReach) {
                 visit(static_cast<std::int32_t>(i), static_cast<std::int32_t>(j));
                 break;
             }
@@ -248,7 +250,7 @@ void CFirstAidFitPuzzleCore::MovePieceAside(const Pipe& pipe)
     if (cx >= 0 && cx < 380) target.x = 512 - offset.x, moves = true;
     else if (cx > -380 && cx < 0) target.x = -512 - offset.x, moves = true;
     if (!moves) return;
-    busy = true;
+    SetBusy(true);
     Fly(pipe, OnScreen(*pipe, target), true);
 }
 
@@ -304,12 +306,12 @@ void CFirstAidFitPuzzleCore::LowerPiece(const Pipe& pipe)
 void CFirstAidFitPuzzleCore::Restack()
 {
     for (std::size_t k = 0; k < drawOrder.size(); ++k)
-        if (drawOrder[k]->piece) drawOrder[k]->piece->SetLayer(baseLayer + static_cast<std::int32_t>(k));
+        if (drawOrder[k]->piece) drawOrder[k]->piece->SetLayer(BaseLayer() + static_cast<std::int32_t>(k));
 }
 
 void CFirstAidFitPuzzleCore::CheckSolved()
 {
-    busy = false;
+    SetBusy(false);
     if (recordOrder.empty() || IsSolved()) return;
     if (!std::all_of(recordOrder.begin(), recordOrder.end(), [](const Pipe& p) { return p->placed; })) return;
     if (CurrentLevel()) CurrentLevel()->solved = 1;
@@ -328,9 +330,9 @@ void CFirstAidFitPuzzleCore::Reset()
 {
     FirstAidLevelState* level = CurrentLevel();
     const auto& fresh = CGameData::Instance().newGameState.firstaidfitpuzzleLevels;
-    if (!level || levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= fresh.size()) return;
+    if (!level || LevelIndex() < 0 || static_cast<std::size_t>(LevelIndex()) >= fresh.size()) return;
     ClearPieces();
-    *level = fresh[static_cast<std::size_t>(levelIndex)];
+    *level = fresh[static_cast<std::size_t>(LevelIndex())];
     SetupLevel();
 }
 
@@ -352,11 +354,11 @@ void CFirstAidFitPuzzleCore::SaveState()
 void CFirstAidFitPuzzleCore::ShowEntryMessage()
 {
     // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
-    if (!CurrentLevel() || !sceneScreen) {
+    if (!CurrentLevel() || !Host()) {
         TLevelCore::ShowEntryMessage();
         return;
     }
-    sceneScreen->Remark(kEntryRemark);
+    Host()->Remark(kFirstAidEntryRemark);
 }
 
 void CFirstAidFitPuzzleCore::OnClose()

@@ -17,7 +17,6 @@ public:
 
     static constexpr float kCellSize = 117.0f;
     static constexpr float kSnapReach = 30.0f;
-    static constexpr float kLiveAlpha = 0.95f;
     static constexpr float kSnapSeconds = 0.1f;
     static constexpr float kGridFadeSeconds = 0.3f;
     static constexpr char kPlaceSound[] = "minigames\\piano_tik";

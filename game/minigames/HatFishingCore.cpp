@@ -9,6 +9,7 @@
 #include "core2/SoundByName.h"
 #include "game/minigames/GameRand.h"
 #include "platform/EngineInterface.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <algorithm>
 #include <cmath>
 
@@ -18,13 +19,13 @@ using Core::Vector2;
 
 namespace {
 
-const Vector2 kScreenCentre{512, 384};
+using minigames::kScreenCentre;
 const Vector2 kMissAim{512, 584};
 const Vector2 kMissCross{0, 200};
 const Vector2 kDriftStart{0, -150};
 constexpr std::int32_t kDriftRange = 260;
 constexpr float kDriftSpeed = 240.0f;
-constexpr float kPi = 3.1415927f;
+using minigames::kPi;
 constexpr float kMinFromCentre = 50.0f;
 constexpr float kMinFromLast = 100.0f;
 
@@ -36,7 +37,7 @@ void ShowCursor(bool show)
 float Length(const Vector2& v) { return std::hypot(v.x, v.y); }
 
 // One axis toward its target, stopping within the slack.
-float Approach(float value, float target, float slack, float step)
+float ApproachWithin(float value, float target, float slack, float step)
 {
     if (target - slack > value) return value + step;
     if (value > target + slack) return value - step;
@@ -47,13 +48,13 @@ float Approach(float value, float target, float slack, float step)
 
 void CHatFishingCore::Activate()
 {
-    levelIndex = Record(CurrentKey()).level;
+    SetLevelIndex(Record(CurrentKey()).level);
     CMiniGameCoreBase::Activate();
     // A layout built stepwise activates again once its frame exists; the aim is set up once.
-    if (!frameAnim || m_setUp) return;
+    if (!FrameAnim() || m_setUp) return;
     m_setUp = true;
     ShowCursor(false);
-    busy = true;
+    SetBusy(true);
     aim = Core::Input::GetInputManager().GetMousePosition();
     driftRange = kDriftRange;
     driftSpeed = kDriftSpeed;
@@ -76,11 +77,11 @@ void CHatFishingCore::Bind()
     hat = FindNamedChild("Hat");
     if (!crossTarget) {
         crossTarget = Anims::CCross::Create();
-        crossTarget->SetLayer(baseLayer + 3);
+        crossTarget->SetLayer(BaseLayer() + 3);
         AddChild(crossTarget);
     }
     fishingRod = FindNamedChild("hatfishingrod");
-    busy = !hat || !fishingRod;
+    SetBusy(!hat || !fishingRod);
 }
 
 void CHatFishingCore::OnUpdate(const float& dt)
@@ -88,7 +89,7 @@ void CHatFishingCore::OnUpdate(const float& dt)
     CMiniGameCoreBase::OnUpdate(dt);
     if (IsClosed() || caught) return;
     const Vector2 mouse = Core::Input::GetInputManager().GetMousePosition();
-    if (busy) return;
+    if (IsBusy()) return;
     Sway(dt);
     FollowPointer(mouse, dt);
     if (crossTarget) {
@@ -100,8 +101,8 @@ void CHatFishingCore::OnUpdate(const float& dt)
 
 void CHatFishingCore::Sway(float dt)
 {
-    drift.x = Approach(drift.x, driftTarget.x, kDriftSlack, driftSpeed * dt);
-    drift.y = Approach(drift.y, driftTarget.y, kDriftSlack, driftSpeed * dt);
+    drift.x = ApproachWithin(drift.x, driftTarget.x, kDriftSlack, driftSpeed * dt);
+    drift.y = ApproachWithin(drift.y, driftTarget.y, kDriftSlack, driftSpeed * dt);
     if (Length(drift - driftTarget) <= kRetargetReach) NewDriftTarget();
 }
 
@@ -119,8 +120,8 @@ void CHatFishingCore::NewDriftTarget()
 
 void CHatFishingCore::FollowPointer(const Vector2& mouse, float dt)
 {
-    aim.x = std::clamp(Approach(aim.x, mouse.x, kAimSlack, kAimSpeed * dt), 50.0f, 974.0f);
-    aim.y = std::clamp(Approach(aim.y, mouse.y, kAimSlack, kAimSpeed * dt), 50.0f, 718.0f);
+    aim.x = std::clamp(ApproachWithin(aim.x, mouse.x, kAimSlack, kAimSpeed * dt), 50.0f, 974.0f);
+    aim.y = std::clamp(ApproachWithin(aim.y, mouse.y, kAimSlack, kAimSpeed * dt), 50.0f, 718.0f);
 }
 
 void CHatFishingCore::TurnRod(float dt)
@@ -142,7 +143,7 @@ void CHatFishingCore::TurnRod(float dt)
 // Only the left button raises presses.
 void CHatFishingCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (busy || caught || !hat || hat->GetWorldAlpha() < kLiveAlpha) return;
+    if (IsBusy() || caught || !hat || hat->GetWorldAlpha() < kLiveAlpha) return;
     Core::PlaySoundByName(kThrowSound, false, 0.0f);
     if (HitsHat(point)) {
         if (crossTarget) crossTarget->SetVisible(false);
@@ -150,7 +151,7 @@ void CHatFishingCore::OnPress(const Vector2& point, Core::Input::Key)
         RaiseFinish(1);
         return;
     }
-    busy = true;
+    SetBusy(true);
     aim = kMissAim;
     if (!crossTarget) {
         ResetDrift();
@@ -177,7 +178,7 @@ void CHatFishingCore::ResetDrift()
 {
     drift = {0, 0};
     driftTarget = kDriftStart;
-    busy = false;
+    SetBusy(false);
 }
 
 void CHatFishingCore::OnClose()

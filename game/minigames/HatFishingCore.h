@@ -18,7 +18,6 @@ public:
     static constexpr float kRodSpeed = 0.7853982f;
     static constexpr float kRodSlack = 0.01f;
     static constexpr float kRodLead = 0.02617994f;
-    static constexpr float kLiveAlpha = 0.95f;
     static constexpr float kMissSeconds = 0.6f;
     static constexpr char kThrowSound[] = "minigames\\Fishing_in";
 

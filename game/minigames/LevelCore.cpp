@@ -8,16 +8,16 @@ namespace Minigames {
 template <class Level>
 void TLevelCore<Level>::Activate()
 {
-    levelIndex = Record(CurrentKey()).level;
+    SetLevelIndex(Record(CurrentKey()).level);
     m_level = BindLevel();
     if (m_level) {
         CMiniGameCoreBase::Activate();
         return;
     }
-    platform::LogLine("mini-game " + CurrentKey() + ": level " + std::to_string(levelIndex) +
+    platform::LogLine("mini-game " + CurrentKey() + ": level " + std::to_string(LevelIndex()) +
                           " has no usable record");
     CMiniGameCoreBase::Activate();
-    busy = true;
+    SetBusy(true);
 }
 
 template <class Level>
@@ -42,8 +42,8 @@ bool TLevelCore<Level>::FitsLevelData(const Level& stored, const Level& data) co
 template <class Level>
 Level* TLevelCore<Level>::BindLevel()
 {
-    if (levelIndex < 0) return nullptr;
-    const auto index = static_cast<std::size_t>(levelIndex);
+    if (LevelIndex() < 0) return nullptr;
+    const auto index = static_cast<std::size_t>(LevelIndex());
     std::vector<Level>& stored = CProfileManager::Instance().GetCurrentProfile().gameState.*m_levels;
     const std::vector<Level>& fresh = CGameData::Instance().newGameState.*m_levels;
     if (index < stored.size() && IsValidLevel(stored[index]) &&
@@ -51,7 +51,7 @@ Level* TLevelCore<Level>::BindLevel()
         return &stored[index];
     if (index < stored.size())
         platform::LogLine("mini-game " + CurrentKey() + ": the saved state of level " +
-                              std::to_string(levelIndex) + " does not fit the level and is reset");
+                              std::to_string(LevelIndex()) + " does not fit the level and is reset");
     if (index >= fresh.size() || !IsValidLevel(fresh[index])) return nullptr;
     while (stored.size() <= index) stored.push_back(fresh[stored.size()]);
     stored[index] = fresh[index];

@@ -5,6 +5,7 @@
 #include "core2/SoundByName.h"
 #include "game/minigames/GameRand.h"
 #include "game/minigames/SplineFlight.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <cmath>
 #include <utility>
 
@@ -16,8 +17,8 @@ using Core::Vector2;
 
 namespace {
 
-constexpr std::int32_t kBackgroundLayer = -2;
-const Vector2 kBackgroundAt{0, -50};
+using minigames::kBackgroundLayer;
+using minigames::kBackgroundAt;
 constexpr std::int32_t kBend = 160;
 constexpr std::int32_t kCells = CMailSortingCore::kGridSize * CMailSortingCore::kGridSize;
 
@@ -57,17 +58,17 @@ void CMailSortingCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!frameAnim || !CurrentLevel() || background) return;
+    if (!FrameAnim() || !CurrentLevel() || background) return;
     gridSize = kGridSize;
     background = Anims::CMailSortingBack::Create();
     if (background) {
-        background->SetLayer(baseLayer + kBackgroundLayer);
+        background->SetLayer(BaseLayer() + kBackgroundLayer);
         background->SetPosition(kBackgroundAt);
         AddChild(background);
     }
     gridOrigin = {-168, -232};
     BuildBoard();
-    if (IsSolved()) busy = true;
+    if (IsSolved()) SetBusy(true);
 }
 
 void CMailSortingCore::BuildBoard()
@@ -90,7 +91,7 @@ void CMailSortingCore::BuildBoard()
     for (auto& column : items) column.resize(static_cast<std::size_t>(gridSize));
     for (const MailSortingItemState& entry : level.items) {
         Item item = add(Item(new CMailSortingPipe(Cell(entry.homeColumn, entry.homeRow), Cell(entry.column, entry.row))));
-        item->PlaceItem(gridOrigin, baseLayer + kItemLayer);
+        item->PlaceItem(gridOrigin, BaseLayer() + kItemLayer);
         items[static_cast<std::size_t>(entry.column)][static_cast<std::size_t>(entry.row)] = std::move(item);
     }
 }
@@ -117,14 +118,14 @@ void CMailSortingCore::PlaceAll()
 {
     for (auto& column : items)
         for (Item& item : column)
-            if (item) item->PlaceItem(gridOrigin, baseLayer + kItemLayer);
+            if (item) item->PlaceItem(gridOrigin, BaseLayer() + kItemLayer);
 }
 
 // Only the left button raises presses. One press handles one item: the first hit from the last
 // slot backwards, so a press where two pictures overlap never selects and swaps at once.
 void CMailSortingCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (busy || items.empty() || items[0].empty() || !items[0][0] || !items[0][0]->picture) return;
+    if (IsBusy() || items.empty() || items[0].empty() || !items[0][0] || !items[0][0]->picture) return;
     if (items[0][0]->picture->GetWorldAlpha() < kLiveAlpha) return;
     for (std::int32_t i = gridSize - 1; i >= 0; --i)
         for (std::int32_t j = gridSize - 1; j >= 0; --j) {
@@ -148,7 +149,7 @@ void CMailSortingCore::OnPress(const Vector2& point, Core::Input::Key)
 
 void CMailSortingCore::Swap()
 {
-    busy = true;
+    SetBusy(true);
     Core::PlaySoundByName(kSwapSound, false, 0.0f);
     const Item a = ItemAt(firstPick);
     const Item b = ItemAt(secondPick);
@@ -157,8 +158,8 @@ void CMailSortingCore::Swap()
     b->scalePath = a->scalePath;
     const Vector2 from = a->picture->GetPosition();
     const Vector2 to = b->picture->GetPosition();
-    a->picture->SetLayer(baseLayer + kFlyingLayer);
-    b->picture->SetLayer(baseLayer + kFlyingLayer);
+    a->picture->SetLayer(BaseLayer() + kFlyingLayer);
+    b->picture->SetLayer(BaseLayer() + kFlyingLayer);
     const Vector2 mid = (from + to) * 0.5f;
     a->path = MakeSpline({from, {Bend(mid.x), Bend(mid.y)}, to});
     b->path = MakeSpline({to, {Bend(mid.x), Bend(mid.y)}, from});
@@ -180,11 +181,11 @@ void CMailSortingCore::OnSwapDone()
 {
     if (firstPick.x >= 0) {
         for (const Vector2& slot : {firstPick, secondPick}) {
-            ItemAt(slot)->PlaceItem(gridOrigin, baseLayer + kItemLayer);
+            ItemAt(slot)->PlaceItem(gridOrigin, BaseLayer() + kItemLayer);
             ItemAt(slot)->picture->SetScaleXY(1, 1);
         }
         firstPick = secondPick = {-1, -1};
-        busy = false;
+        SetBusy(false);
     }
     if (!AllHome() || !CurrentLevel()) return;
     CurrentLevel()->solved = 1;

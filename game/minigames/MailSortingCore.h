@@ -21,7 +21,6 @@ public:
     static constexpr std::int32_t kItemLayer = 3;
     static constexpr std::int32_t kFlyingLayer = 5;
     static constexpr float kSwapSeconds = 0.45f;
-    static constexpr float kLiveAlpha = 0.95f;
     static constexpr char kSwapSound[] = "minigames\\slide_move";
 
     CMailSortingCore() : TLevelCore(&State::GameStateRecord::mailsortingLevels) {}

@@ -1,11 +1,12 @@
 #include "game/minigames/Matchstick.h"
 #include "anims/pieces/MailLettersMatchPieces.h"
+#include "game/minigames/ScreenPlaces.h"
 
 namespace Minigames {
 
 namespace {
 
-constexpr float kHalfTurn = 1.5707964f;
+using minigames::kHalfTurn;
 constexpr float kTurn = 3.1415927f;
 
 float AngleOf(std::int32_t direction)

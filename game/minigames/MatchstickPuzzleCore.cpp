@@ -9,6 +9,7 @@
 #include "core2/SoundByName.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/BoardReach.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <algorithm>
 #include <cmath>
 
@@ -20,16 +21,16 @@ using Core::Vector2;
 
 namespace {
 
-const Vector2 kScreenCentre{512, 384};
-const Vector2 kBackgroundAt{0, -50};
-constexpr float kHalfTurn = 1.5707964f;
-constexpr float kBoardRise = 50.0f;
+using minigames::kScreenCentre;
+using minigames::kBackgroundAt;
+using minigames::kHalfTurn;
+using minigames::kBoardRise;
 constexpr std::int32_t kMarkerLayer = 3;
 constexpr std::int32_t kShadowLayer = 4;
 constexpr std::int32_t kStickLayer = 5;
-constexpr float kHoverScale = 1.1f;
+constexpr float kStickHoverScale = 1.1f;
 constexpr float kTweenSeconds = 0.2f;
-constexpr float kMarkerFadeSeconds = 0.3f;
+constexpr float kStickMarkerFadeSeconds = 0.3f;
 constexpr float kMarkerShown = 0.2f;
 constexpr float kFarAway = 9999.0f;
 
@@ -76,8 +77,8 @@ void CMatchstickPuzzleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!frameAnim || !CurrentLevel() || background) return;
-    if (exitButton) exitButton->SetEnabled(false);
+    if (!FrameAnim() || !CurrentLevel() || background) return;
+    if (ExitButton()) ExitButton()->SetEnabled(false);
     background = Anims::CCoinBack::Create();
     if (background) {
         AddChild(background);
@@ -85,9 +86,9 @@ void CMatchstickPuzzleCore::Activate()
     }
     const MatchstickLevelState& level = *CurrentLevel();
     boardCenter = {static_cast<float>(level.centreX), static_cast<float>(level.centreY)};
-    busy = true;
+    SetBusy(true);
     if (!IsSolved()) {
-        if (exitSpot) exitSpot->SetAlpha(1);
+        if (ExitSpot()) ExitSpot()->SetAlpha(1);
         AddAction(Core::CWaitAction::Create(kEntryBusySeconds))
             ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
     }
@@ -119,7 +120,7 @@ void CMatchstickPuzzleCore::BuildBoard()
             if (!marker) continue;
             marker->SetPosition(positions.back());
             marker->SetAngle(group == 0 ? kHalfTurn : 0.0f);
-            marker->SetLayer(baseLayer + kMarkerLayer);
+            marker->SetLayer(BaseLayer() + kMarkerLayer);
             marker->SetAlpha(0);
             slotMarkers.push_back(marker);
             AddChild(marker);
@@ -133,8 +134,8 @@ void CMatchstickPuzzleCore::BuildBoard()
             AddChild(stick->stick);
             AddChild(stick->shadow);
             stick->stick->SetPosition(slotPositions[group][static_cast<std::size_t>(p.slot)]);
-            stick->stick->SetLayer(baseLayer + kStickLayer);
-            stick->shadow->SetLayer(baseLayer + kShadowLayer);
+            stick->stick->SetLayer(BaseLayer() + kStickLayer);
+            stick->shadow->SetLayer(BaseLayer() + kShadowLayer);
             stick->UpdateShadow();
         }
         sticks.push_back(stick);
@@ -158,7 +159,7 @@ void CMatchstickPuzzleCore::Hover(const Vector2& mouse)
         for (std::int32_t i = static_cast<std::int32_t>(sticks.size()) - 1; i >= 0; --i) {
             const Stick& stick = sticks[static_cast<std::size_t>(i)];
             if (!stick->stick || !stick->stick->HitTest(mouse)) continue;
-            ScaleStick(stick, kHoverScale);
+            ScaleStick(stick, kStickHoverScale);
             hovered = i;
             return;
         }
@@ -214,7 +215,7 @@ void CMatchstickPuzzleCore::Carry(const Vector2& mouse, float dt)
 // Only the left button raises presses; a press while a stick is carried picks nothing.
 void CMatchstickPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (busy || held || sticks.empty() || !sticks.front()->stick) return;
+    if (IsBusy() || held || sticks.empty() || !sticks.front()->stick) return;
     if (sticks.front()->stick->GetWorldAlpha() <= kLiveAlpha) return;
     for (std::int32_t i = static_cast<std::int32_t>(sticks.size()) - 1; i >= 0; --i) {
         const Stick& stick = sticks[static_cast<std::size_t>(i)];
@@ -239,7 +240,7 @@ void CMatchstickPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 void CMatchstickPuzzleCore::FadeMarkers(float to)
 {
     for (const auto& marker : slotMarkers)
-        AddAction(Core::MakeFadeAction(marker, kMarkerFadeSeconds,
+        AddAction(Core::MakeFadeAction(marker, kStickMarkerFadeSeconds,
                                        Core::DoLineStrategy<float>::Create(marker->GetWorldAlpha(), to), false));
 }
 
@@ -278,7 +279,7 @@ void CMatchstickPuzzleCore::Drop(const Vector2&)
         }
     const auto slot = static_cast<std::int32_t>(originSlot);
     if (slot >= 0) occupancy[static_cast<std::size_t>(stick->group)][static_cast<std::size_t>(slot)] = static_cast<std::int32_t>(heldIndex);
-    busy = true;
+    SetBusy(true);
     const float seconds = Core::Distance(at, target) * kSecondsPerPixel;
     AddAction(Core::CFlyAction::Create(picture, seconds, Core::DoLineStrategy<Vector2>::Create(at, target),
                                        Core::MakeDoNothingStrategyVector2(),
@@ -299,7 +300,7 @@ bool CMatchstickPuzzleCore::IsFigureSolved() const
 
 void CMatchstickPuzzleCore::AfterMove()
 {
-    busy = false;
+    SetBusy(false);
     for (const Stick& stick : sticks) stick->UpdateShadow();
     if (IsFigureSolved()) {
         if (CurrentLevel()) CurrentLevel()->solved = 1;
@@ -339,7 +340,7 @@ void CMatchstickPuzzleCore::ShowEntryMessage()
         TLevelCore::ShowEntryMessage();
         return;
     }
-    if (sceneScreen) sceneScreen->Remark(kEntryRemark);
+    if (Host()) Host()->Remark(kEntryRemark);
 }
 
 void CMatchstickPuzzleCore::OnClose()

@@ -22,7 +22,6 @@ public:
     static constexpr std::int32_t kSlotsPerGroup = 12;
     static constexpr std::int32_t kSpacing = 140;
     static constexpr float kSnapReach = 40.0f;
-    static constexpr float kLiveAlpha = 0.95f;
     static constexpr float kEntryBusySeconds = 0.6f;
     static constexpr float kResetDelay = 0.5f;
     static constexpr float kSecondsPerPixel = 0.00076923077f;

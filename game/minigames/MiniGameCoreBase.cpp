@@ -13,6 +13,7 @@
 #include "core2/WaitAction.h"
 #include "platform/EngineLog.h"
 #include "platform/EngineInterface.h"
+#include "game/minigames/PuzzleSounds.h"
 #include <cmath>
 
 using namespace State;
@@ -31,10 +32,10 @@ constexpr float kSpotHeight = 34.0f;
 constexpr float kPixelsPerSecond = kSpotWidth / CMiniGameCoreBase::kSkipRechargeSeconds;
 constexpr float kButtonLiveAlpha = 0.95f;
 constexpr std::int32_t kBannerLayerOffset = 300;
-constexpr char kChargedSound[] = "Hint is fully charged";
+using minigames::kChargedSound;
 constexpr char kCompleteSound[] = "The level is complete";
 
-void PlayOnce(const char* sound) { Core::PlaySoundByName(sound, false, 0.0f); }
+using minigames::PlayOnce;
 
 void SetCaption(const CMiniGameCoreBase::ControlHolder& button, const wchar_t* id)
 {
@@ -78,21 +79,21 @@ MinigameRecord& CMiniGameCoreBase::Record(const std::string& key)
 
 void CMiniGameCoreBase::Activate()
 {
-    gameKey = CurrentKey();
-    skipSeconds = std::fabs(Record(gameKey).skipSeconds);
-    busy = false;
+    m_gameKey = CurrentKey();
+    m_skipSeconds = std::fabs(Record(m_gameKey).skipSeconds);
+    m_busy = false;
     // Every release on the screen reaches the core, so a drag never ends unseen.
     SetHitRect(Core::Rect(0, 1024, 0, 768));
-    GetFrame(frameAnim);
-    if (!frameAnim && AwaitStepwiseBuild()) return;
-    if (!frameAnim) {
-        platform::LogLine("mini-game " + gameKey + ": the layout has no frame");
+    GetFrame(m_frameAnim);
+    if (!m_frameAnim && AwaitStepwiseBuild()) return;
+    if (!m_frameAnim) {
+        platform::LogLine("mini-game " + m_gameKey + ": the layout has no frame");
         return;
     }
     BindFrameParts();
-    baseLayer = frameAnim->GetLayer() + 1;
+    m_baseLayer = m_frameAnim->GetLayer() + 1;
     if (IsSolved()) {
-        busy = true;
+        m_busy = true;
         m_openedSolved = true;
         ShowSolvedState();
     } else {
@@ -135,27 +136,27 @@ void CMiniGameCoreBase::OnBuilt(THolder<Core::CComponent> built)
 
 void CMiniGameCoreBase::BindFrameParts()
 {
-    CMiniGameCoreAnim& frame = *frameAnim;
-    frame.GetExitSpot(exitSpot);
-    frame.GetSkipSpot(skipSpot);
-    if (skipSpot) skipSpotOrigin = skipSpot->GetPosition();
-    frame.GetResetSpot(resetSpot);
-    frame.GetMinigamesPanel(framePanel);
+    CMiniGameCoreAnim& frame = *m_frameAnim;
+    frame.GetExitSpot(m_exitSpot);
+    frame.GetSkipSpot(m_skipSpot);
+    if (m_skipSpot) m_skipSpotOrigin = m_skipSpot->GetPosition();
+    frame.GetResetSpot(m_resetSpot);
+    frame.GetMinigamesPanel(m_framePanel);
 
     ControlHolder button;
-    BindButton(skipButton, frame.GetSkipButton(button), L"BtnSkip", &CMiniGameCoreBase::OnSkipButton);
-    if (skipButton) {
-        if (skipSeconds <= 0.1f) {
-            SetAlphaOf(skipSpot, 0);
-            skipButton->SetEnabled(true);
+    BindButton(m_skipButton, frame.GetSkipButton(button), L"BtnSkip", &CMiniGameCoreBase::OnSkipButton);
+    if (m_skipButton) {
+        if (m_skipSeconds <= 0.1f) {
+            SetAlphaOf(m_skipSpot, 0);
+            m_skipButton->SetEnabled(true);
         } else {
-            skipButton->SetEnabled(false);
+            m_skipButton->SetEnabled(false);
             UpdateSkipCharge(0);
         }
     }
-    BindButton(exitButton, frame.GetExitButton(button), L"BtnExit", &CMiniGameCoreBase::OnExitButton);
-    BindButton(winExitButton, frame.GetWinExitButton(button), L"WinExit", &CMiniGameCoreBase::OnWinExitButton);
-    BindButton(resetButton, frame.GetResetButton(button), L"BtnReset", &CMiniGameCoreBase::OnResetButton);
+    BindButton(m_exitButton, frame.GetExitButton(button), L"BtnExit", &CMiniGameCoreBase::OnExitButton);
+    BindButton(m_winExitButton, frame.GetWinExitButton(button), L"WinExit", &CMiniGameCoreBase::OnWinExitButton);
+    BindButton(m_resetButton, frame.GetResetButton(button), L"BtnReset", &CMiniGameCoreBase::OnResetButton);
 }
 
 void CMiniGameCoreBase::BindButton(ControlHolder& slot, ControlHolder button, const wchar_t* caption,
@@ -164,7 +165,7 @@ void CMiniGameCoreBase::BindButton(ControlHolder& slot, ControlHolder button, co
 {
     slot = std::move(button);
     if (!slot) {
-        platform::LogLine("mini-game " + gameKey + ": the frame lacks a button");
+        platform::LogLine("mini-game " + m_gameKey + ": the frame lacks a button");
         return;
     }
     slot->GetClickEvent().Add(MakeDelegate(this, handler));
@@ -181,7 +182,7 @@ void CMiniGameCoreBase::Unsubscribe(const ControlHolder& button,
 
 void CMiniGameCoreBase::StartEntry()
 {
-    frameAnim->SetAlpha(0);
+    m_frameAnim->SetAlpha(0);
     AddAction(Core::CWaitAction::Create(kEntryDelay))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ShowEntryMessage)));
 }
@@ -197,17 +198,17 @@ void CMiniGameCoreBase::OnUpdate(const float& dt)
 
 void CMiniGameCoreBase::UpdateSkipCharge(float dt)
 {
-    if (skipSeconds <= 0) return;
-    skipSeconds -= dt;
-    const float width = skipSeconds * kPixelsPerSecond;
-    if (skipSpot) {
-        skipSpot->SetScaleXY(width, kSpotHeight);
-        skipSpot->SetPositionXY(skipSpotOrigin.x + (kSpotWidth - width) * 0.5f, skipSpot->GetPosition().y);
+    if (m_skipSeconds <= 0) return;
+    m_skipSeconds -= dt;
+    const float width = m_skipSeconds * kPixelsPerSecond;
+    if (m_skipSpot) {
+        m_skipSpot->SetScaleXY(width, kSpotHeight);
+        m_skipSpot->SetPositionXY(m_skipSpotOrigin.x + (kSpotWidth - width) * 0.5f, m_skipSpot->GetPosition().y);
     }
-    if (skipSeconds > 0) return;
-    if (skipButton) skipButton->SetEnabled(true);
+    if (m_skipSeconds > 0) return;
+    if (m_skipButton) m_skipButton->SetEnabled(true);
     PlayOnce(kChargedSound);
-    SetAlphaOf(skipSpot, 0);
+    SetAlphaOf(m_skipSpot, 0);
 }
 
 void CMiniGameCoreBase::FadeOut(const PartHolder& part, float from, float seconds)
@@ -218,16 +219,16 @@ void CMiniGameCoreBase::FadeOut(const PartHolder& part, float from, float second
 
 void CMiniGameCoreBase::Leave()
 {
-    busy = true;
-    Unsubscribe(skipButton, &CMiniGameCoreBase::OnSkipButton);
-    Unsubscribe(exitButton, &CMiniGameCoreBase::OnExitButton);
-    Unsubscribe(resetButton, &CMiniGameCoreBase::OnResetButton);
-    FadeOut(skipButton, WorldAlpha(skipButton), kFadeSeconds);
-    FadeOut(resetButton, WorldAlpha(resetButton), kFadeSeconds);
-    FadeOut(exitButton, WorldAlpha(exitButton), kFadeSeconds);
-    FadeOut(skipSpot, WorldAlpha(skipSpot), kFadeSeconds);
-    FadeOut(resetSpot, WorldAlpha(resetButton), kFadeSeconds);
-    FadeOut(exitSpot, WorldAlpha(exitButton), kFadeSeconds);
+    m_busy = true;
+    Unsubscribe(m_skipButton, &CMiniGameCoreBase::OnSkipButton);
+    Unsubscribe(m_exitButton, &CMiniGameCoreBase::OnExitButton);
+    Unsubscribe(m_resetButton, &CMiniGameCoreBase::OnResetButton);
+    FadeOut(m_skipButton, WorldAlpha(m_skipButton), kFadeSeconds);
+    FadeOut(m_resetButton, WorldAlpha(m_resetButton), kFadeSeconds);
+    FadeOut(m_exitButton, WorldAlpha(m_exitButton), kFadeSeconds);
+    FadeOut(m_skipSpot, WorldAlpha(m_skipSpot), kFadeSeconds);
+    FadeOut(m_resetSpot, WorldAlpha(m_resetButton), kFadeSeconds);
+    FadeOut(m_exitSpot, WorldAlpha(m_exitButton), kFadeSeconds);
     if (EngineInterface* engine = Core::CDevice::Instance().GetEngine())
         engine->System_SetStateBool(HideMouse, false);
 }
@@ -244,73 +245,73 @@ void CMiniGameCoreBase::Skip() { Finish(); }
 void CMiniGameCoreBase::RaiseFinish(int result)
 {
     THolder<Core::CComponent> keep = KeepAlive();
-    finishEvent.Invoke(result);
+    m_finishEvent.Invoke(result);
 }
 
 void CMiniGameCoreBase::Win()
 {
-    if (sceneScreen) sceneScreen->Remark("");
-    for (const ControlHolder* button : {&skipButton, &resetButton, &exitButton}) {
+    if (Host()) Host()->Remark("");
+    for (const ControlHolder* button : {&m_skipButton, &m_resetButton, &m_exitButton}) {
         Disable(*button);
         FadeOut(*button, WorldAlpha(*button), kFadeSeconds);
     }
-    FadeOut(skipSpot, WorldAlpha(skipSpot), kFadeSeconds);
+    FadeOut(m_skipSpot, WorldAlpha(m_skipSpot), kFadeSeconds);
     AddAction(Core::CWaitAction::Create(kFadeSeconds))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ShowWinExit)));
-    skipSeconds = 0;
+    m_skipSeconds = 0;
     Leave();
     SaveState();
-    if (!winBanner) MakeWinBanner();
+    if (!m_winBanner) MakeWinBanner();
     PlayOnce(kCompleteSound);
 }
 
 void CMiniGameCoreBase::ShowWinExit()
 {
-    if (!winExitButton) return;
-    AddAction(Core::MakeFadeAction(winExitButton, kWinExitFadeSeconds, Core::DoLineStrategy<float>::Create(0.0f, 1.0f),
+    if (!m_winExitButton) return;
+    AddAction(Core::MakeFadeAction(m_winExitButton, kWinExitFadeSeconds, Core::DoLineStrategy<float>::Create(0.0f, 1.0f),
                                    false));
 }
 
 void CMiniGameCoreBase::MakeWinBanner()
 {
-    winBanner = Anims::CWinAnimation::Create();
-    if (!winBanner) return;
+    m_winBanner = Anims::CWinAnimation::Create();
+    if (!m_winBanner) return;
     THolder<Core::CLabel> label;
-    if (winBanner->GetLabel(label)) label->SetText(Core::GetText(L"WinAnim", L"UI"));
-    winBanner->SetPositionXY(0, 0);
-    winBanner->SetLayer(baseLayer + kBannerLayerOffset);
-    AddChild(winBanner);
+    if (m_winBanner->GetLabel(label)) label->SetText(Core::GetText(L"WinAnim", L"UI"));
+    m_winBanner->SetPositionXY(0, 0);
+    m_winBanner->SetLayer(m_baseLayer + kBannerLayerOffset);
+    AddChild(m_winBanner);
 }
 
 void CMiniGameCoreBase::ShowSolvedState()
 {
-    for (const ControlHolder* button : {&skipButton, &resetButton, &exitButton}) {
+    for (const ControlHolder* button : {&m_skipButton, &m_resetButton, &m_exitButton}) {
         Disable(*button);
         SetAlphaOf(*button, 0);
     }
-    SetAlphaOf(skipSpot, 0);
-    SetAlphaOf(framePanel, 1);
-    SetAlphaOf(winExitButton, 1);
-    SetAlphaOf(exitSpot, 0);
+    SetAlphaOf(m_skipSpot, 0);
+    SetAlphaOf(m_framePanel, 1);
+    SetAlphaOf(m_winExitButton, 1);
+    SetAlphaOf(m_exitSpot, 0);
     PlayOnce(kCompleteSound);
 }
 
-void CMiniGameCoreBase::ClearBusy() { busy = false; }
+void CMiniGameCoreBase::ClearBusy() { m_busy = false; }
 
 void CMiniGameCoreBase::Reset() {}
 
 void CMiniGameCoreBase::SaveState()
 {
-    if (!gameKey.empty()) Record(gameKey).skipSeconds = skipSeconds;
+    if (!m_gameKey.empty()) Record(m_gameKey).skipSeconds = m_skipSeconds;
 }
 
 void CMiniGameCoreBase::SetupLevel() {}
 
 void CMiniGameCoreBase::ShowEntryMessage()
 {
-    if (!frameAnim) return;
-    AddAction(Core::MakeFadeAction(frameAnim, kFadeSeconds,
-                                   Core::DoLineStrategy<float>::Create(frameAnim->GetWorldAlpha(), 1.0f), false));
+    if (!m_frameAnim) return;
+    AddAction(Core::MakeFadeAction(m_frameAnim, kFadeSeconds,
+                                   Core::DoLineStrategy<float>::Create(m_frameAnim->GetWorldAlpha(), 1.0f), false));
 }
 
 bool CMiniGameCoreBase::OnStart(std::string) { return false; }
@@ -324,7 +325,7 @@ void CMiniGameCoreBase::OnSkipButton(ControlHolder sender, const Core::Vector2&,
 
 void CMiniGameCoreBase::OnResetButton(ControlHolder sender, const Core::Vector2&, Core::Input::Key)
 {
-    if (IsLive(sender) && !busy) Reset();
+    if (IsLive(sender) && !m_busy) Reset();
 }
 
 void CMiniGameCoreBase::OnExitButton(ControlHolder sender, const Core::Vector2&, Core::Input::Key)
@@ -338,7 +339,7 @@ void CMiniGameCoreBase::OnExitButton(ControlHolder sender, const Core::Vector2&,
 void CMiniGameCoreBase::OnWinExitButton(ControlHolder sender, const Core::Vector2&, Core::Input::Key)
 {
     if (!sender || sender->GetWorldAlpha() < 1.0f) return;
-    Unsubscribe(winExitButton, &CMiniGameCoreBase::OnWinExitButton);
+    Unsubscribe(m_winExitButton, &CMiniGameCoreBase::OnWinExitButton);
     RaiseFinish(1);
 }
 
@@ -351,7 +352,7 @@ CMiniGameCoreBase::PartHolder CMiniGameCoreBase::FindNamedChild(const std::strin
     const ChildMap& map = GetChildMap();
     auto it = map.find(name);
     if (it != map.end() && it->second) return it->second;
-    platform::LogLine("mini-game " + gameKey + ": no child named " + name);
+    platform::LogLine("mini-game " + m_gameKey + ": no child named " + name);
     return nullptr;
 }
 
@@ -413,22 +414,22 @@ void CMiniGameCoreBase::StoreState()
 void CMiniGameCoreBase::WriteState()
 {
     SaveState();
-    if (!gameKey.empty()) Record(gameKey).skipSeconds = skipSeconds;
+    if (!m_gameKey.empty()) Record(m_gameKey).skipSeconds = m_skipSeconds;
 }
 
 void CMiniGameCoreBase::ReleaseParts()
 {
     m_carried = nullptr;
-    exitButton = nullptr;
-    resetButton = nullptr;
-    skipButton = nullptr;
-    winExitButton = nullptr;
-    skipSpot = nullptr;
-    framePanel = nullptr;
-    resetSpot = nullptr;
-    exitSpot = nullptr;
-    frameAnim = nullptr;
-    winBanner = nullptr;
+    m_exitButton = nullptr;
+    m_resetButton = nullptr;
+    m_skipButton = nullptr;
+    m_winExitButton = nullptr;
+    m_skipSpot = nullptr;
+    m_framePanel = nullptr;
+    m_resetSpot = nullptr;
+    m_exitSpot = nullptr;
+    m_frameAnim = nullptr;
+    m_winBanner = nullptr;
 }
 
 } // namespace Minigames

@@ -89,7 +89,7 @@ public:
 
     // A named child of the layout, or empty (logged) when the layout lacks it.
     PartHolder FindNamedChild(const std::string& name);
-    bool HasWinBanner() const { return !winBanner.IsNull(); }
+    bool HasWinBanner() const { return !m_winBanner.IsNull(); }
     bool IsClosed() const { return m_closed; }
     // The level was solved before this opening: it shows solved and its win pays nothing more.
     bool OpenedSolved() const { return m_openedSolved; }
@@ -100,26 +100,42 @@ public:
     bool IsCarrying() const { return !m_carried.IsNull(); }
     const PartHolder& Carried() const { return m_carried; }
 
-    FinishEvent finishEvent;
-    bool busy = true;
-    IMiniGameHost* sceneScreen = nullptr;
-    std::int32_t levelIndex = 0;
-    std::string gameKey;
-    ControlHolder exitButton;
-    ControlHolder resetButton;
-    ControlHolder skipButton;
-    ControlHolder winExitButton;
-    PartHolder skipSpot;
-    PartHolder framePanel;
-    Core::Vector2 skipSpotOrigin{0, 0};
-    PartHolder resetSpot;
-    PartHolder exitSpot;
-    Core::THolder<CMiniGameCoreAnim> frameAnim;
-    std::int32_t baseLayer = 0;
-    float skipSeconds = 0.0f;
-    Core::THolder<Anims::CWinAnimation> winBanner;
+    // The scene that shows the core; none while a test hosts the core bare.
+    void SetHost(IMiniGameHost* host) { m_host = host; }
+    IMiniGameHost* Host() const { return m_host; }
+
+    // The host hears of the end here: the result, with the core held.
+    FinishEvent& Finished() { return m_finishEvent; }
+    // A busy core takes no press.
+    bool IsBusy() const { return m_busy; }
+    void SetBusy(bool busy) { m_busy = busy; }
+    std::int32_t LevelIndex() const { return m_levelIndex; }
+    const std::string& GameKey() const { return m_gameKey; }
+    // The frame's parts, bound once the layout is built.
+    const Core::THolder<CMiniGameCoreAnim>& FrameAnim() const { return m_frameAnim; }
+    const PartHolder& FramePanel() const { return m_framePanel; }
+    const ControlHolder& ExitButton() const { return m_exitButton; }
+    const ControlHolder& ResetButton() const { return m_resetButton; }
+    const ControlHolder& SkipButton() const { return m_skipButton; }
+    const ControlHolder& WinExitButton() const { return m_winExitButton; }
+    const PartHolder& SkipSpot() const { return m_skipSpot; }
+    Core::Vector2 SkipSpotOrigin() const { return m_skipSpotOrigin; }
+    const PartHolder& ResetSpot() const { return m_resetSpot; }
+    const PartHolder& ExitSpot() const { return m_exitSpot; }
+    const Core::THolder<Anims::CWinAnimation>& WinBanner() const { return m_winBanner; }
+    // The layer just above the frame: a board's parts stack from here.
+    std::int32_t BaseLayer() const { return m_baseLayer; }
+    // Seconds until the skip button is charged.
+    float SkipSeconds() const { return m_skipSeconds; }
 
 protected:
+    // A board takes the pointer only once it has faded in this far.
+    static constexpr float kLiveAlpha = 0.95f;
+
+    void SetLevelIndex(std::int32_t level) { m_levelIndex = level; }
+    void SetBaseLayer(std::int32_t layer) { m_baseLayer = layer; }
+    void SetSkipSeconds(float seconds) { m_skipSeconds = seconds; }
+
     // The record of the current key in the current profile (made when missing, with its name).
     static State::MinigameRecord& Record(const std::string& key);
     static std::string CurrentKey();
@@ -145,6 +161,24 @@ private:
     void ReleaseParts();
     void WriteState();
 
+    FinishEvent m_finishEvent;
+    bool m_busy = true;
+    std::int32_t m_levelIndex = 0;
+    std::string m_gameKey;
+    ControlHolder m_exitButton;
+    ControlHolder m_resetButton;
+    ControlHolder m_skipButton;
+    ControlHolder m_winExitButton;
+    PartHolder m_skipSpot;
+    PartHolder m_framePanel;
+    Core::Vector2 m_skipSpotOrigin{0, 0};
+    PartHolder m_resetSpot;
+    PartHolder m_exitSpot;
+    Core::THolder<CMiniGameCoreAnim> m_frameAnim;
+    std::int32_t m_baseLayer = 0;
+    float m_skipSeconds = 0.0f;
+    Core::THolder<Anims::CWinAnimation> m_winBanner;
+    IMiniGameHost* m_host = nullptr;
     PartHolder m_carried;
     bool m_closed = false;
     bool m_openedSolved = false;

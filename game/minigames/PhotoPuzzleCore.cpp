@@ -13,6 +13,7 @@
 #include "game/minigames/BoardReach.h"
 #include "game/minigames/GameRand.h"
 #include "platform/EngineLog.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <algorithm>
 #include <set>
 
@@ -25,9 +26,9 @@ using Core::Vector2;
 
 namespace {
 
-const Vector2 kScreenCentre{512, 384};
-constexpr std::int32_t kBackLayer = -2;
-constexpr float kFadeSeconds = 0.3f;
+using minigames::kScreenCentre;
+using minigames::kBackgroundLayer;
+constexpr float kPhotoFadeSeconds = 0.3f;
 constexpr float kBusyRelease = 0.5f;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 
@@ -192,23 +193,23 @@ void CPhotoPuzzleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!frameAnim || !CurrentLevel() || background) return;
+    if (!FrameAnim() || !CurrentLevel() || background) return;
     const PhotoLevelState& level = *CurrentLevel();
     // The loading screen bakes the pieces; a texture lost since (or never made) is baked again here.
     if (std::any_of(level.pieceStates.begin(), level.pieceStates.end(),
                     [](const PhotoPieceState& piece) { return !HasPieceTexture(piece.name); }))
-        PrepareLevelTextures(levelIndex);
-    if (levelIndex == 0) background = Anims::CphotopuzzleBack_0::Create();
+        PrepareLevelTextures(LevelIndex());
+    if (LevelIndex() == 0) background = Anims::CphotopuzzleBack_0::Create();
     else background = Anims::CphotopuzzleBack_1::Create();
     if (background) {
-        background->SetLayer(baseLayer + kBackLayer);
+        background->SetLayer(BaseLayer() + kBackgroundLayer);
         AddChild(background);
         background->SetPositionXY(0, 0);
     }
     pictureWidth = level.pictureWidth;
     pictureHeight = level.pictureHeight;
     SetupLevel();
-    busy = IsSolved();
+    SetBusy(IsSolved());
 }
 
 void CPhotoPuzzleCore::SetupLevel()
@@ -216,7 +217,7 @@ void CPhotoPuzzleCore::SetupLevel()
     if (!CurrentLevel()) return;
     BuildPieces();
     held = nullptr;
-    busy = false;
+    SetBusy(false);
     AddAction(Core::CWaitAction::Create(kBusyRelease))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
 }
@@ -245,9 +246,9 @@ void CPhotoPuzzleCore::BuildPieces()
             pipe->LightUp();
             component->SetPosition(pipe->target);
             component->SetAngle(0);
-            component->SetLayer(baseLayer);
+            component->SetLayer(BaseLayer());
         } else {
-            component->SetLayer(baseLayer + state.order + 1);
+            component->SetLayer(BaseLayer() + state.order + 1);
         }
         AddChild(component);
         pieces[static_cast<std::size_t>(state.order)] = pipe;
@@ -264,7 +265,7 @@ void CPhotoPuzzleCore::OnUpdate(const float& dt)
 // Only the left button raises presses.
 void CPhotoPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (busy || held || pieces.empty() || !pieces.front()->component ||
+    if (IsBusy() || held || pieces.empty() || !pieces.front()->component ||
         pieces.front()->component->GetWorldAlpha() < kLiveAlpha)
         return;
     for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
@@ -275,7 +276,7 @@ void CPhotoPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
         pieces.erase(std::next(it).base());
         pieces.push_back(pipe);
         held = pipe;
-        pipe->component->SetLayer(baseLayer + kHeldLayer);
+        pipe->component->SetLayer(BaseLayer() + kHeldLayer);
         returnTarget = at;
         return;
     }
@@ -312,13 +313,13 @@ void CPhotoPuzzleCore::DropHeld()
             CheckSolved();
             return;
         }
-        busy = true;
+        SetBusy(true);
         Core::PlaySoundByName(kSnapSound, false, 0.0f);
         Fly(pipe, pipe->target, kSnapSeconds)
             ->AddFollowUp(Core::CExecuteAction1<Pipe>::Create(MakeDelegate(this, &CPhotoPuzzleCore::OnSnapped), pipe));
         return;
     }
-    busy = true;
+    SetBusy(true);
     returnTarget = {std::clamp(q.x, -450.0f, 450.0f), std::clamp(q.y, -300.0f, 250.0f)};
     Fly(pipe, returnTarget, kSnapSeconds)
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CPhotoPuzzleCore::CheckSolved)));
@@ -336,7 +337,7 @@ void CPhotoPuzzleCore::RestackLayers()
 {
     for (std::size_t k = 0; k < pieces.size(); ++k)
         if (pieces[k]->component)
-            pieces[k]->component->SetLayer(pieces[k]->placed ? baseLayer : baseLayer + static_cast<std::int32_t>(k) + 1);
+            pieces[k]->component->SetLayer(pieces[k]->placed ? BaseLayer() : BaseLayer() + static_cast<std::int32_t>(k) + 1);
 }
 
 void CPhotoPuzzleCore::CheckSolved()
@@ -344,7 +345,7 @@ void CPhotoPuzzleCore::CheckSolved()
     PhotoLevelState* level = CurrentLevel();
     // A solved level stays locked (a flight that lands after the win changes nothing).
     if (!level || IsSolved()) return;
-    busy = false;
+    SetBusy(false);
     RestackLayers();
     if (!std::all_of(pieces.begin(), pieces.end(), [](const Pipe& p) { return p->placed; })) return;
     level->solved = 1;
@@ -354,20 +355,20 @@ void CPhotoPuzzleCore::CheckSolved()
 void CPhotoPuzzleCore::Reset()
 {
     if (!CurrentLevel() || held) return;
-    busy = true;
+    SetBusy(true);
     bool flying = false;
     // The bottom piece keeps its state and place.
     for (std::size_t k = 1; k < pieces.size(); ++k) {
         const Pipe& pipe = pieces[k];
         pipe->placed = false;
-        pipe->component->SetLayer(baseLayer + 1 + static_cast<std::int32_t>(k));
+        pipe->component->SetLayer(BaseLayer() + 1 + static_cast<std::int32_t>(k));
         pipe->Dim();
         Fly(pipe, ScatterPoint(), kScatterSeconds)
             ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CPhotoPuzzleCore::CheckSolved)));
         flying = true;
     }
     // Nothing to scatter: no flight would release the board.
-    if (!flying) busy = false;
+    if (!flying) SetBusy(false);
 }
 
 void CPhotoPuzzleCore::Skip()
@@ -379,12 +380,12 @@ void CPhotoPuzzleCore::Skip()
     }
     level->solved = 1;
     Leave();
-    if (framePanel)
-        AddAction(Core::MakeFadeAction(framePanel, kFadeSeconds,
-                                       Core::DoLineStrategy<float>::Create(framePanel->GetWorldAlpha(), 0.0f), false));
+    if (FramePanel())
+        AddAction(Core::MakeFadeAction(FramePanel(), kPhotoFadeSeconds,
+                                       Core::DoLineStrategy<float>::Create(FramePanel()->GetWorldAlpha(), 0.0f), false));
     for (const Pipe& pipe : pieces) {
         pipe->placed = true;
-        Fly(pipe, pipe->target, kFadeSeconds)
+        Fly(pipe, pipe->target, kPhotoFadeSeconds)
             ->AddFollowUp(Core::CExecuteAction1<Pipe>::Create(MakeDelegate(this, &CPhotoPuzzleCore::OnFlownHome), pipe));
     }
     held = nullptr;

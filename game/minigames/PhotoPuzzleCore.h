@@ -21,7 +21,6 @@ public:
 
     static constexpr std::int32_t kLevelCount = 3;
     static constexpr std::int32_t kMaxTextureSize = 2048;
-    static constexpr float kLiveAlpha = 0.95f;
     static constexpr float kSnapSeconds = 0.1f;
     static constexpr float kScatterSeconds = 0.3f;
     static constexpr float kSkipFinishSeconds = 3.0f;

@@ -7,6 +7,8 @@
 #include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
 #include "game/minigames/GameRand.h"
+#include "game/minigames/ScreenPlaces.h"
+#include "game/minigames/PuzzleSounds.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -21,7 +23,7 @@ using Core::Vector2;
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+using minigames::kPi;
 constexpr float kGlowSeconds = 0.2f;
 constexpr std::size_t kSmallCount = 12;
 constexpr std::int32_t kShufflePasses = 4;
@@ -44,7 +46,7 @@ const RingShape& Shape(std::int32_t ring)
     return ring == CPianoLockCore::kLeft ? left : ring == CPianoLockCore::kRight ? right : big;
 }
 
-void PlayOnce(const char* sound) { Core::PlaySoundByName(sound, false, 0.0f); }
+using minigames::PlayOnce;
 
 bool IsPianoKey(const std::string& key) { return static_cast<bool>(Anims::PianoButtons::GetFactory(key)); }
 
@@ -88,24 +90,24 @@ void CPianoLockCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!frameAnim || !CurrentLevel() || background) return;
+    if (!FrameAnim() || !CurrentLevel() || background) return;
     background = Anims::CPianoLockBack::Create();
-    background->SetLayer(baseLayer - 2);
+    background->SetLayer(BaseLayer() - 2);
     AddChild(background);
     background->SetPositionXY(0, -50);
     for (THolder<Core::CContainer>* ring : {&leftRing, &rightRing, &bigRing}) {
         *ring = Core::CContainer::Create();
-        (*ring)->SetLayer(baseLayer + 1);
+        (*ring)->SetLayer(BaseLayer() + 1);
         AddChild(*ring);
     }
     if (CurrentLevel()->lastRing == kNeverPlayed)
         Reset();
     else
         SetupLevel();
-    busy = false;
+    SetBusy(false);
     hoverFlags = {false, false, false};
     tickToggle = true;
-    if (IsSolved()) busy = true;
+    if (IsSolved()) SetBusy(true);
 }
 
 void CPianoLockCore::ClearRings()
@@ -256,7 +258,7 @@ void CPianoLockCore::FadeGlows(std::int32_t ring, float to)
 // The button's state is polled, not its press: holding it turns the ring again and again.
 void CPianoLockCore::TryPress()
 {
-    if (busy || !Core::Input::LeftButtonHeld() || leftPoints[0]->GetWorldAlpha() != 1.0f) return;
+    if (IsBusy() || !Core::Input::LeftButtonHeld() || leftPoints[0]->GetWorldAlpha() != 1.0f) return;
     std::int32_t ring = 0;
     if (hoverFlags[FlagIndex(kBig)])
         ring = kBig;
@@ -273,7 +275,7 @@ void CPianoLockCore::TryPress()
     // Normally a no-op: the hovered ring took its shared positions already. Should two rings be
     // hovered at once, the turning one must own them, or its hidden twins would leave holes.
     TakeSharedPositions(ring);
-    busy = true;
+    SetBusy(true);
     turnTime = kTurnSeconds;
 }
 
@@ -293,7 +295,7 @@ void CPianoLockCore::AfterTurn()
 {
     // A turn that ends after the player left (exit or skip) changes nothing more.
     if (m_left) return;
-    busy = false;
+    SetBusy(false);
     if (!IsOpen() || !CurrentLevel()) return;
     PlayOnce(kUnlockSound);
     CurrentLevel()->solved = 1;
@@ -314,7 +316,7 @@ void CPianoLockCore::Reset()
 {
     PianoLevelState* level = CurrentLevel();
     const auto& fresh = CGameData::Instance().newGameState.pianolockpuzzleLevels;
-    const auto index = static_cast<std::size_t>(levelIndex);
+    const auto index = static_cast<std::size_t>(LevelIndex());
     if (!level || !leftRing) return;
     ClearRings();
     // Without a usable new-game record the level restarts from its own layout.

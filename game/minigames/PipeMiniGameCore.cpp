@@ -16,7 +16,6 @@ using Core::THolder;
 
 namespace {
 
-constexpr float kLiveAlpha = 0.95f;
 constexpr std::size_t kLiveValve = 5;
 constexpr float kSteamFadeIn = 0.45f;
 constexpr float kSteamFadeOut = 0.45f;
@@ -56,7 +55,7 @@ std::int32_t CPipeMiniGameCore::SteamAnchorsOfLevel(std::int32_t level) { return
 // no more broken pipes than steam anchors.
 bool CPipeMiniGameCore::IsValidLevel(const PipeMiniGameLevelState& level) const
 {
-    const std::int32_t n = NodesOfLevel(levelIndex);
+    const std::int32_t n = NodesOfLevel(LevelIndex());
     if (static_cast<std::int32_t>(level.valves.size()) != n) return false;
     // Compared apart: a saved count near the int limit would overflow the sum.
     if (level.sourceCount < 0 || level.outletCount < 0 || level.sourceCount > n ||
@@ -65,19 +64,19 @@ bool CPipeMiniGameCore::IsValidLevel(const PipeMiniGameLevelState& level) const
     for (const PipeValveState& valve : level.valves)
         if (!AllBelow(valve.links, n)) return false;
     return AllBelow(level.steamNodes, n) && AllBelow(level.stuckValves, n) &&
-           static_cast<std::int32_t>(level.steamNodes.size()) <= SteamAnchorsOfLevel(levelIndex);
+           static_cast<std::int32_t>(level.steamNodes.size()) <= SteamAnchorsOfLevel(LevelIndex());
 }
 
 void CPipeMiniGameCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!frameAnim || !CurrentLevel() || levelLayout) return;
+    if (!FrameAnim() || !CurrentLevel() || levelLayout) return;
     const PipeMiniGameLevelState& level = *CurrentLevel();
     lastValve = 0;
     minFilledOutlets = level.minFilledOutlets;
-    levelLayout = MakeLevel(levelIndex);
-    levelLayout->SetLayer(baseLayer);
+    levelLayout = MakeLevel(LevelIndex());
+    levelLayout->SetLayer(BaseLayer());
     for (std::size_t i = 0; i < levelLayout->GetValves().size(); ++i) valves.push_back(Named(levelLayout->GetValves(), "Valve", i));
     for (std::size_t i = 0; i < levelLayout->GetWaters().size(); ++i) waters.push_back(Named(levelLayout->GetWaters(), "Water", i));
     AddChild(levelLayout);
@@ -97,7 +96,7 @@ void CPipeMiniGameCore::Activate()
         steamEmitters.emplace_back();
     }
     LoadBoard(false);
-    if (IsSolved()) busy = true;
+    if (IsSolved()) SetBusy(true);
 }
 
 void CPipeMiniGameCore::LoadBoard(bool animated)
@@ -118,7 +117,7 @@ void CPipeMiniGameCore::LoadBoard(bool animated)
     UpdateFlow();
     for (std::size_t i = static_cast<std::size_t>(sourceCount); i < nodes.size(); ++i)
         if (waters[i]) waters[i]->SetAlpha(nodes[i]->filled ? 1.0f : 0.0f);
-    busy = false;
+    SetBusy(false);
 }
 
 void CPipeMiniGameCore::ApplyValveAngles(bool animated)
@@ -197,7 +196,7 @@ void CPipeMiniGameCore::SetSteam(std::int32_t slot, bool on)
         if (emitter) {
             emitter->SetPosition(steamPositions[static_cast<std::size_t>(slot)]);
             emitter->SetScale(steamScales[static_cast<std::size_t>(slot)]);
-            emitter->SetLayer(baseLayer + 1);
+            emitter->SetLayer(BaseLayer() + 1);
             Magic_SetInterrupt(emitter->GetId(), false);
             Magic_SetLoopMode(emitter->GetId(), 1);
             Magic_SetRandomMode(emitter->GetId(), 1);
@@ -210,7 +209,7 @@ void CPipeMiniGameCore::SetSteam(std::int32_t slot, bool on)
 
 void CPipeMiniGameCore::OnPress(const Core::Vector2& point, Core::Input::Key)
 {
-    if (busy || valves.size() <= kLiveValve || !valves[kLiveValve] || valves[kLiveValve]->GetWorldAlpha() < kLiveAlpha)
+    if (IsBusy() || valves.size() <= kLiveValve || !valves[kLiveValve] || valves[kLiveValve]->GetWorldAlpha() < kLiveAlpha)
         return;
     auto hits = [&](std::int32_t i) {
         const auto& valve = valves[static_cast<std::size_t>(i)];
@@ -245,7 +244,7 @@ void CPipeMiniGameCore::ToggleValve(std::int32_t node)
 
 void CPipeMiniGameCore::RotateValve(std::int32_t valve, float angle)
 {
-    busy = true;
+    SetBusy(true);
     UpdateFlow();
     const auto& picture = valves[static_cast<std::size_t>(valve)];
     if (!picture) return;
@@ -271,7 +270,7 @@ void CPipeMiniGameCore::CheckResult()
 {
     // A turn that ends after the win (the reset turns every valve) changes nothing.
     if (IsSolved()) return;
-    busy = false;
+    SetBusy(false);
     const bool turnedBack = turningBack;
     turningBack = false;
     if (FilledOutlets() < minFilledOutlets) {
@@ -295,7 +294,7 @@ void CPipeMiniGameCore::Reset()
     PipeMiniGameLevelState* level = CurrentLevel();
     if (!level || !levelLayout) return;
     const auto& fresh = CGameData::Instance().newGameState.pipespuzzleLevels;
-    const auto index = static_cast<std::size_t>(levelIndex);
+    const auto index = static_cast<std::size_t>(LevelIndex());
     if (index < fresh.size() && IsValidLevel(fresh[index])) *level = fresh[index];
     steamNodes = level->steamNodes;
     stuckValves = level->stuckValves;
@@ -317,16 +316,16 @@ void CPipeMiniGameCore::SaveState()
 void CPipeMiniGameCore::ShowEntryMessage()
 {
     // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
-    if (!CurrentLevel() || !sceneScreen) {
+    if (!CurrentLevel() || !Host()) {
         TLevelCore::ShowEntryMessage();
         return;
     }
-    Remark("pipespuzzle_hint_" + std::to_string(levelIndex));
+    Remark("pipespuzzle_hint_" + std::to_string(LevelIndex()));
 }
 
 void CPipeMiniGameCore::Remark(const std::string& text)
 {
-    if (sceneScreen) sceneScreen->Remark(text);
+    if (Host()) Host()->Remark(text);
 }
 
 void CPipeMiniGameCore::ClearBoard()

@@ -10,6 +10,7 @@
 #include "game/minigames/BoardReach.h"
 #include "game/minigames/GameRand.h"
 #include "game/minigames/SplineFlight.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -23,11 +24,11 @@ using Core::Vector2;
 
 namespace {
 
-constexpr std::int32_t kBackgroundLayer = -2;
+using minigames::kBackgroundLayer;
 constexpr float kPanelFadeSeconds = 0.3f;
 const Vector2 kDealFrom{-600, -500};
 const Vector2 kSweepTo{600, 500};
-constexpr float kPi = std::numbers::pi_v<float>;
+using minigames::kPi;
 
 std::int32_t R(std::int32_t n) { return GameRand() % n; }
 
@@ -62,25 +63,25 @@ bool CRALettersCore::IsValidLevel(const RALettersLevelState& level) const
                      [](const RALettersTileState& tile) { return Minigames::WithinReach(tile.x, tile.y); }))
         return false;
     if (!level.word.empty()) return level.word.size() <= level.tiles.size();
-    const std::wstring text = ScrambledText(levelIndex);
-    return !text.empty() && text.size() <= level.tiles.size() && AnswerText(levelIndex).size() >= text.size();
+    const std::wstring text = ScrambledText(LevelIndex());
+    return !text.empty() && text.size() <= level.tiles.size() && AnswerText(LevelIndex()).size() >= text.size();
 }
 
 void CRALettersCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!frameAnim || !CurrentLevel() || background) return;
-    background = levelIndex == 0 ? Core::THolder<Core::CContainer>(Anims::CralettersBack2::Create())
+    if (!FrameAnim() || !CurrentLevel() || background) return;
+    background = LevelIndex() == 0 ? Core::THolder<Core::CContainer>(Anims::CralettersBack2::Create())
                                  : Core::THolder<Core::CContainer>(Anims::CralettersBack1::Create());
     if (background) {
-        background->SetLayer(baseLayer + kBackgroundLayer);
+        background->SetLayer(BaseLayer() + kBackgroundLayer);
         AddChild(background);
         background->SetPositionXY(0, 0);
     }
     if (CurrentLevel()->word.empty()) GeneratePuzzle();
     BuildTiles(false);
-    if (IsSolved()) busy = true;
+    if (IsSolved()) SetBusy(true);
 }
 
 std::int32_t CRALettersCore::BoardWidth()
@@ -92,8 +93,8 @@ std::int32_t CRALettersCore::BoardWidth()
 void CRALettersCore::GeneratePuzzle()
 {
     RALettersLevelState& level = *CurrentLevel();
-    const std::wstring text = ScrambledText(levelIndex);
-    const std::wstring answer = AnswerText(levelIndex);
+    const std::wstring text = ScrambledText(LevelIndex());
+    const std::wstring answer = AnswerText(LevelIndex());
     // The texts of a saved level may have changed since: a word that no longer fits keeps the board.
     if (text.empty() || text.size() > level.tiles.size() || answer.size() < text.size()) return;
     const std::int32_t w = BoardWidth();
@@ -108,12 +109,12 @@ void CRALettersCore::BuildTiles(bool animated)
 {
     const RALettersLevelState& level = *CurrentLevel();
     firstChoice = secondChoice = -1;
-    busy = true;
+    SetBusy(true);
     for (const RALettersTileState& entry : level.tiles) {
         Tile tile(new CLetter(entry.letter, kDealFrom));
         correctLetters.push_back(entry.correct);
         if (tile->picture) {
-            tile->picture->SetLayer(baseLayer + kTileLayer);
+            tile->picture->SetLayer(BaseLayer() + kTileLayer);
             AddChild(tile->picture);
             if (animated) {
                 FlyIn(tile, entry);
@@ -129,7 +130,7 @@ void CRALettersCore::BuildTiles(bool animated)
         QueueAction(Core::CWaitAction::Create(kDealWait))
             ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CRALettersCore::OnSwapDone)));
     } else if (IsSolved()) {
-        busy = true;
+        SetBusy(true);
     } else {
         QueueAction(Core::CExecuteAction::Create(MakeDelegate(this, &CRALettersCore::OnSwapDone)));
     }
@@ -149,7 +150,7 @@ void CRALettersCore::FlyIn(const Tile& tile, const RALettersTileState& entry)
 // Only the left button raises presses. Where tiles overlap, the later slot is hit.
 void CRALettersCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (busy) return;
+    if (IsBusy()) return;
     for (std::int32_t i = static_cast<std::int32_t>(tiles.size()) - 1; i >= 0; --i) {
         const Tile& tile = tiles[static_cast<std::size_t>(i)];
         if (!tile->picture || !tile->picture->HitTest(point)) continue;
@@ -171,12 +172,12 @@ void CRALettersCore::OnPress(const Vector2& point, Core::Input::Key)
 
 void CRALettersCore::SwapTiles()
 {
-    busy = true;
+    SetBusy(true);
     Tile& first = tiles[static_cast<std::size_t>(firstChoice)];
     Tile& second = tiles[static_cast<std::size_t>(secondChoice)];
     std::swap(first, second);
-    first->picture->SetLayer(baseLayer + kFlyingLayer);
-    second->picture->SetLayer(baseLayer + kFlyingLayer);
+    first->picture->SetLayer(BaseLayer() + kFlyingLayer);
+    second->picture->SetLayer(BaseLayer() + kFlyingLayer);
     const Vector2 a = first->picture->GetPosition();
     const Vector2 b = second->picture->GetPosition();
     const Vector2 mid = Whole((a + b) * 0.5f);
@@ -207,10 +208,10 @@ void CRALettersCore::OnSwapDone()
         };
         for (std::int32_t slot : {firstChoice, secondChoice})
             if (tiles[static_cast<std::size_t>(slot)]->picture)
-                tiles[static_cast<std::size_t>(slot)]->picture->SetLayer(baseLayer + kTileLayer);
+                tiles[static_cast<std::size_t>(slot)]->picture->SetLayer(BaseLayer() + kTileLayer);
         if (lands(firstChoice) || lands(secondChoice)) Core::PlaySoundByName(kCorrectSound, false, 0.0f);
     }
-    busy = false;
+    SetBusy(false);
     firstChoice = secondChoice = -1;
     if (!CheckLetters() || !CurrentLevel()) return;
     CurrentLevel()->solved = 1;
@@ -256,15 +257,15 @@ void CRALettersCore::Skip()
     // A swap in flight would land after the word is shown (and could win): it stops here.
     ClearActions();
     Leave();
-    if (framePanel)
-        AddAction(Core::MakeFadeAction(framePanel, kPanelFadeSeconds,
-                                       Core::DoLineStrategy<float>::Create(framePanel->GetWorldAlpha(), 0.0f), false));
+    if (FramePanel())
+        AddAction(Core::MakeFadeAction(FramePanel(), kPanelFadeSeconds,
+                                       Core::DoLineStrategy<float>::Create(FramePanel()->GetWorldAlpha(), 0.0f), false));
     if (!tiles.empty()) {
         const std::int32_t w = BoardWidth();
         const std::int32_t e = w / static_cast<std::int32_t>(tiles.size());
         for (std::size_t i = 0; i < tiles.size(); ++i) {
             tiles[i]->SetLook(CLetter::Right);
-            if (tiles[i]->picture) tiles[i]->picture->SetLayer(baseLayer + kTileLayer);
+            if (tiles[i]->picture) tiles[i]->picture->SetLayer(BaseLayer() + kTileLayer);
             if (tiles[i]->picture)
                 tiles[i]->picture->SetPositionXY(static_cast<float>(e / 2 - w / 2 + e * static_cast<std::int32_t>(i)), 0);
             tiles[i]->SetText(level->tiles[i].correct);
@@ -277,7 +278,7 @@ void CRALettersCore::Skip()
 void CRALettersCore::Reset()
 {
     if (!CurrentLevel() || tiles.empty()) return;
-    busy = true;
+    SetBusy(true);
     float longest = 0;
     for (const Tile& tile : tiles) {
         if (!tile->picture) continue;

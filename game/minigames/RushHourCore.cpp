@@ -6,6 +6,7 @@
 #include "core2/FlyAction.h"
 #include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -20,10 +21,10 @@ using Core::Vector2;
 
 namespace {
 
-const Vector2 kScreenCentre{512, 384};
+using minigames::kScreenCentre;
 const Vector2 kBoardAt{0, -50};
-constexpr std::int32_t kBackLayer = -2;
-constexpr std::int32_t kPieceLayer = 1;
+using minigames::kBackgroundLayer;
+constexpr std::int32_t kCarLayer = 1;
 constexpr std::int32_t kTargetLayer = 20;
 
 // The ships of the folder; its other names (the back, the cell square) are no ships.
@@ -34,7 +35,6 @@ bool IsShipName(const std::string& name)
     return ships.count(name) > 0;
 }
 
-float Between(const Vector2& a, const Vector2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 } // namespace
 
@@ -63,7 +63,7 @@ void CRushHourCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!frameAnim || !CurrentLevel() || background) return;
+    if (!FrameAnim() || !CurrentLevel() || background) return;
     const RushHourLevelState& level = *CurrentLevel();
     cellSize = kCellSize;
     columns = level.columns;
@@ -72,12 +72,12 @@ void CRushHourCore::Activate()
     originY = static_cast<float>(35 - 35 * rows - 50);
     background = Anims::CrushhourBack::Create();
     if (background) {
-        background->SetLayer(baseLayer + kBackLayer);
+        background->SetLayer(BaseLayer() + kBackgroundLayer);
         AddChild(background);
         background->SetPosition(kBoardAt);
     }
     SetupLevel();
-    if (IsSolved()) busy = true;
+    if (IsSolved()) SetBusy(true);
 }
 
 void CRushHourCore::SetupLevel()
@@ -86,7 +86,7 @@ void CRushHourCore::SetupLevel()
     BuildSlots();
     BuildPieces();
     dragged = nullptr;
-    busy = false;
+    SetBusy(false);
 }
 
 void CRushHourCore::BuildSlots()
@@ -102,7 +102,7 @@ void CRushHourCore::BuildSlots()
             slot->marker = Anims::CanimRushHourSlot::Create();
             if (slot->marker) {
                 slot->marker->SetPositionXY(slot->centreX, slot->centreY);
-                slot->marker->SetLayer(baseLayer + kPieceLayer);
+                slot->marker->SetLayer(BaseLayer() + kCarLayer);
                 AddChild(slot->marker);
             }
             grid[static_cast<std::size_t>(c)].push_back(slot);
@@ -120,12 +120,12 @@ void CRushHourCore::BuildPieces()
         if (const Slot anchor = SlotOf(state.column, state.row)) pipe->PlaceAtAnchor({anchor->centreX, anchor->centreY});
         Occupy(pipe, state.column, state.row);
         if (pipe->look) {
-            pipe->look->SetLayer(baseLayer + kPieceLayer);
+            pipe->look->SetLayer(BaseLayer() + kCarLayer);
             AddChild(pipe->look);
         }
         pieces.push_back(pipe);
     }
-    if (!pieces.empty() && pieces.front()->look) pieces.front()->look->SetLayer(baseLayer + kTargetLayer);
+    if (!pieces.empty() && pieces.front()->look) pieces.front()->look->SetLayer(BaseLayer() + kTargetLayer);
 }
 
 CRushHourCore::Slot CRushHourCore::SlotOf(std::int32_t column, std::int32_t row) const
@@ -155,7 +155,7 @@ CRushHourCore::Slot CRushHourCore::SlotAt(const Vector2& at) const
 {
     for (const auto& column : grid)
         for (const Slot& slot : column)
-            if (Between({slot->centreX, slot->centreY}, at) <= kReach) return slot;
+            if (Core::Distance({slot->centreX, slot->centreY}, at) <= kReach) return slot;
     return nullptr;
 }
 
@@ -169,7 +169,7 @@ CRushHourCore::Slot CRushHourCore::FindPieceSlot(const Pipe& pipe) const
 
 void CRushHourCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (busy || dragged || pieces.empty() || !pieces.front()->look || pieces.front()->look->GetWorldAlpha() != 1.0f) return;
+    if (IsBusy() || dragged || pieces.empty() || !pieces.front()->look || pieces.front()->look->GetWorldAlpha() != 1.0f) return;
     for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
         const Pipe pipe = *it;
         if (!pipe->look || !pipe->look->HitTest(point)) continue;
@@ -318,10 +318,10 @@ void CRushHourCore::Reset()
 {
     RushHourLevelState* level = CurrentLevel();
     const auto& fresh = CGameData::Instance().newGameState.rushhourpuzzleLevels;
-    if (!level || levelIndex < 0 || static_cast<std::size_t>(levelIndex) >= fresh.size()) return;
-    if (!IsValidLevel(fresh[static_cast<std::size_t>(levelIndex)])) return;
+    if (!level || LevelIndex() < 0 || static_cast<std::size_t>(LevelIndex()) >= fresh.size()) return;
+    if (!IsValidLevel(fresh[static_cast<std::size_t>(LevelIndex())])) return;
     ClearBoard();
-    *level = fresh[static_cast<std::size_t>(levelIndex)];
+    *level = fresh[static_cast<std::size_t>(LevelIndex())];
     columns = level->columns;
     rows = level->rows;
     originX = static_cast<float>(35 - 35 * columns);

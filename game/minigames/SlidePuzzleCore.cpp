@@ -9,6 +9,7 @@
 #include "core2/WaitAction.h"
 #include "game/minigames/BoardReach.h"
 #include "game/minigames/CoreCallAction.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <algorithm>
 #include <cstdlib>
 
@@ -21,19 +22,19 @@ using Core::Vector2;
 
 namespace {
 
-constexpr char kMoveSound[] = "minigames\\slide_move";
+constexpr char kSlideSound[] = "minigames\\slide_move";
 constexpr char kBlockSound[] = "minigames\\slide_block";
-constexpr std::int32_t kPieceLayer = 2;
+constexpr std::int32_t kSlideTileLayer = 2;
 constexpr std::int32_t kArrivingLayer = 3;
 constexpr std::int32_t kBoxLayer = 802;
 constexpr std::int32_t kNoteLayerAfterSkip = 805;
 constexpr std::int32_t kNoteLayerAfterWin = 808;
-constexpr float kBoardRise = 50.0f;
+using minigames::kBoardRise;
 constexpr float kWinExitDelay = 0.5f;
 constexpr float kWinExitFade = 0.5f;
-const Vector2 kOutOfSight{-1000, -1000};
-const Vector2 kArrivalStart{0, 500};
-constexpr char kPuzzleKey[] = "slidepuzzle";
+using minigames::kOutOfSight;
+using minigames::kArrivalStart;
+constexpr char kSlidePuzzleKey[] = "slidepuzzle";
 
 // The start arrangements per column, rows 0 to 2: level 0, then every other level.
 constexpr std::int32_t kStartLevel0[] = {0, 1, 2, 6, 3, 4, 7, 5, 8};
@@ -89,7 +90,7 @@ void CSlidePuzzleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!frameAnim || !CurrentLevel() || board) return;
+    if (!FrameAnim() || !CurrentLevel() || board) return;
     SlidePuzzleLevelState& level = *CurrentLevel();
     openedBySkip = handCursorShown = false;
     size = std::abs(level.mode);
@@ -97,20 +98,20 @@ void CSlidePuzzleCore::Activate()
     origin = {static_cast<float>(level.centreX) - h, static_cast<float>(level.centreY) - h - kBoardRise};
     if (level.mode == 0) {
         Leave();
-        if (winExitButton) winExitButton->SetAlpha(1);
-        busy = false;
+        if (WinExitButton()) WinExitButton()->SetAlpha(1);
+        SetBusy(false);
         MakeBoard(true, {static_cast<float>(level.centreX), static_cast<float>(level.centreY) - kBoardRise});
         ShowBox(kNoteLayerAfterSkip);
         return;
     }
     missingCells = {{0, 0}, {1, 1}, {1, 2}};
-    MakeBoard(levelIndex != 1, CellPosition(1, 1));
+    MakeBoard(LevelIndex() != 1, CellPosition(1, 1));
     BuildBoard();
     if (level.resetRequest < 0) {
         Reset();
         level.resetRequest = -level.resetRequest;
     }
-    if (IsSolved()) busy = true;
+    if (IsSolved()) SetBusy(true);
 }
 
 void CSlidePuzzleCore::MakeBoard(bool secondBoard, const Vector2& at)
@@ -125,7 +126,7 @@ void CSlidePuzzleCore::MakeBoard(bool secondBoard, const Vector2& at)
 void CSlidePuzzleCore::BuildBoard()
 {
     SlidePuzzleLevelState& level = *CurrentLevel();
-    busy = false;
+    SetBusy(false);
     pieces.assign(static_cast<std::size_t>(size), {});
     tileCodes.assign(static_cast<std::size_t>(size), {});
     for (std::size_t k = 0; k < level.cells.size(); ++k) {
@@ -134,7 +135,7 @@ void CSlidePuzzleCore::BuildBoard()
         const auto row = static_cast<std::int32_t>(k) % size;
         Piece piece = Anims::SlideButtons::TryCreate(PictureName(level.picturePrefix, v));
         if (piece) {
-            piece->SetLayer(baseLayer + kPieceLayer);
+            piece->SetLayer(BaseLayer() + kSlideTileLayer);
             piece->SetPosition(CellPosition(column, row));
             AddChild(piece);
         }
@@ -156,17 +157,17 @@ void CSlidePuzzleCore::Lock()
         if (piece) piece->SetAlpha(0);
     }
     // A negative charge stands still until the missing pieces arrive.
-    skipSeconds = -kSkipRechargeSeconds;
-    if (skipButton) skipButton->SetEnabled(false);
-    if (resetButton) resetButton->SetEnabled(false);
-    if (resetSpot) resetSpot->SetAlpha(1);
-    busy = true;
+    SetSkipSeconds(-kSkipRechargeSeconds);
+    if (SkipButton()) SkipButton()->SetEnabled(false);
+    if (ResetButton()) ResetButton()->SetEnabled(false);
+    if (ResetSpot()) ResetSpot()->SetAlpha(1);
+    SetBusy(true);
 }
 
 void CSlidePuzzleCore::ApplyStartLayout()
 {
     SlidePuzzleLevelState& level = *CurrentLevel();
-    const auto& start = levelIndex == 0 ? kStartLevel0 : kStartOther;
+    const auto& start = LevelIndex() == 0 ? kStartLevel0 : kStartOther;
     tileCodes.assign(static_cast<std::size_t>(kSize), {});
     for (std::int32_t k = 0; k < kSize * kSize; ++k)
         tileCodes[static_cast<std::size_t>(k / kSize)].push_back(TileCode(start[k], kSize));
@@ -195,7 +196,7 @@ void CSlidePuzzleCore::Reset()
 // Only the left button raises presses; the key code carries the last keyboard key.
 void CSlidePuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (busy || !board || board->GetWorldAlpha() != 1.0f) return;
+    if (IsBusy() || !board || board->GetWorldAlpha() != 1.0f) return;
     if (note) {
         OnNoteClick(point);
         return;
@@ -218,9 +219,9 @@ void CSlidePuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 void CSlidePuzzleCore::OnNoteClick(const Vector2& point)
 {
     if (!note->HitTest(point)) return;
-    busy = true;
+    SetBusy(true);
     note->SetAlpha(0);
-    if (sceneScreen) sceneScreen->ReleaseHeldItem();
+    if (Host()) Host()->ReleaseHeldItem();
     RaiseFinish(1);
 }
 
@@ -238,8 +239,8 @@ void CSlidePuzzleCore::Slide(std::int32_t column, std::int32_t row)
     std::swap(pieces[c][r], pieces[hc][hr]);
     holeColumn = column;
     holeRow = row;
-    busy = true;
-    Core::PlaySoundByName(kMoveSound, false, 0.0f);
+    SetBusy(true);
+    Core::PlaySoundByName(kSlideSound, false, 0.0f);
     QueueAction(Core::CFlyAction::Create(moving, kSlideSeconds, Core::DoLineStrategy<Vector2>::Create(from, to),
                                          Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
                                          Core::MakeDoNothingStrategyFloat(), false));
@@ -264,10 +265,10 @@ void CSlidePuzzleCore::CheckSolved()
 {
     SlidePuzzleLevelState* level = CurrentLevel();
     if (!level || !IsBoardSolved()) {
-        busy = false;
+        SetBusy(false);
         return;
     }
-    if (levelIndex != 0) {
+    if (LevelIndex() != 0) {
         level->solved = 1;
         Win();
         return;
@@ -277,7 +278,7 @@ void CSlidePuzzleCore::CheckSolved()
     level->mode = 0;
     level->solved = 1;
     Win();
-    busy = false;
+    SetBusy(false);
 }
 
 void CSlidePuzzleCore::HidePieces()
@@ -310,13 +311,13 @@ void CSlidePuzzleCore::OnSkipButton(ControlHolder sender, const Vector2& point, 
         return;
     }
     Leave();
-    busy = false;
+    SetBusy(false);
     if (!level || level->mode <= 0) {
         // The level-0 box opened by the skip: a second press wins.
-        if (level && openedBySkip && levelIndex == 0) Win();
+        if (level && openedBySkip && LevelIndex() == 0) Win();
         return;
     }
-    if (levelIndex != 0) {
+    if (LevelIndex() != 0) {
         SaveState();
         Win();
         return;
@@ -325,9 +326,9 @@ void CSlidePuzzleCore::OnSkipButton(ControlHolder sender, const Vector2& point, 
     HidePieces();
     ShowBox(kNoteLayerAfterSkip);
     level->mode = 0;
-    if (!winExitButton) return;
+    if (!WinExitButton()) return;
     AddAction(Core::CWaitAction::Create(kWinExitDelay))
-        ->AddFollowUp(Core::MakeFadeAction(winExitButton, kWinExitFade, Core::DoLineStrategy<float>::Create(0.0f, 1.0f), false));
+        ->AddFollowUp(Core::MakeFadeAction(WinExitButton(), kWinExitFade, Core::DoLineStrategy<float>::Create(0.0f, 1.0f), false));
 }
 
 bool CSlidePuzzleCore::OnStart(std::string event)
@@ -337,7 +338,7 @@ bool CSlidePuzzleCore::OnStart(std::string event)
     auto bring = CCoreCallAction::Create(THolder<CMiniGameCoreBase>(this), [](CMiniGameCoreBase& core) {
         static_cast<CSlidePuzzleCore&>(core).BringMissingPieces();
     });
-    Core::CActionWorker& worker = sceneScreen ? sceneScreen->GetActions() : static_cast<Core::CActionWorker&>(*this);
+    Core::CActionWorker& worker = Host() ? Host()->GetActions() : static_cast<Core::CActionWorker&>(*this);
     worker.AddAction(Core::CWaitAction::Create(kArrivalDelay))->AddFollowUp(bring);
     return true;
 }
@@ -346,17 +347,17 @@ void CSlidePuzzleCore::BringMissingPieces()
 {
     SlidePuzzleLevelState* level = CurrentLevel();
     if (!level || level->mode >= 0) return;
-    Record(kPuzzleKey).skipSeconds = kSkipRechargeSeconds;
-    skipSeconds = kSkipRechargeSeconds;
-    if (skipSpot) skipSpot->SetAlpha(1);
-    if (resetButton) resetButton->SetEnabled(true);
-    if (resetSpot) resetSpot->SetAlpha(0);
+    Record(kSlidePuzzleKey).skipSeconds = kSkipRechargeSeconds;
+    SetSkipSeconds(kSkipRechargeSeconds);
+    if (SkipSpot()) SkipSpot()->SetAlpha(1);
+    if (ResetButton()) ResetButton()->SetEnabled(true);
+    if (ResetSpot()) ResetSpot()->SetAlpha(0);
     for (const Vector2& cell : missingCells) {
         const auto c = static_cast<std::int32_t>(cell.x), r = static_cast<std::int32_t>(cell.y);
         Piece& piece = pieces[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
         if (!piece) continue;
         piece->SetAlpha(1);
-        piece->SetLayer(baseLayer + kArrivingLayer);
+        piece->SetLayer(BaseLayer() + kArrivingLayer);
         piece->SetPosition(kOutOfSight);
         AddAction(Core::CFlyAction::Create(piece, kArrivalSeconds,
                                            Core::DoLineStrategy<Vector2>::Create(kArrivalStart, CellPosition(c, r)),
@@ -372,13 +373,13 @@ void CSlidePuzzleCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
     const SlidePuzzleLevelState* level = CurrentLevel();
-    if (IsClosed() || busy || !level || level->mode != 0 || !note) return;
+    if (IsClosed() || IsBusy() || !level || level->mode != 0 || !note) return;
     const bool over = note->GetWorldAlpha() > 0 && note->HitTest(Core::Input::MousePosition());
     if (over && !handCursorShown) {
-        if (sceneScreen) sceneScreen->ShowCursor("hand");
+        if (Host()) Host()->ShowCursor("hand");
         handCursorShown = true;
     } else if (!over && handCursorShown) {
-        if (sceneScreen) sceneScreen->ReleaseHeldItem();
+        if (Host()) Host()->ReleaseHeldItem();
         handCursorShown = false;
     }
 }

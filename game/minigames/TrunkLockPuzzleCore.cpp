@@ -8,6 +8,7 @@
 #include "core2/SoundByName.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/CoreCallAction.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -21,14 +22,14 @@ using Core::Vector2;
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+using minigames::kPi;
 constexpr char kCoinSound[] = "minigames\\coin_move_2";
-constexpr char kEntryRemark[] = "trunklockpuzzle_entry";
-constexpr char kPuzzleKey[] = "trunklockpuzzle";
-const Vector2 kBoardOrigin{512, 384};
-const Vector2 kOutOfSight{-1000, -1000};
-const Vector2 kArrivalStart{0, 500};
-constexpr std::int32_t kBackLayer = 8;
+constexpr char kTrunkEntryRemark[] = "trunklockpuzzle_entry";
+constexpr char kTrunkPuzzleKey[] = "trunklockpuzzle";
+using minigames::kScreenCentre;
+using minigames::kOutOfSight;
+using minigames::kArrivalStart;
+constexpr std::int32_t kTrunkBackLayer = 8;
 constexpr std::int32_t kCoinLayer = 10;
 constexpr float kFirstSpotTurn = 3 * kPi / 4;
 constexpr float kSecondSpotTurn = kPi / 4;
@@ -75,28 +76,28 @@ void CTrunkLockPuzzleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!frameAnim || !CurrentLevel() || back) return;
+    if (!FrameAnim() || !CurrentLevel() || back) return;
     discAngle = 0;
     back = Anims::CtrunklockBack::Create();
     disc = Anims::CCircleCoinSmall::Create();
     if (back) {
         back->SetPosition(centre);
-        back->SetLayer(baseLayer + kBackLayer);
+        back->SetLayer(BaseLayer() + kTrunkBackLayer);
         if (disc) back->AddChild(disc);
         AddChild(back);
     }
     if (CurrentLevel()->coinsArrived == 0) Lock();
     SetupLevel();
-    if (IsSolved()) busy = true;
+    if (IsSolved()) SetBusy(true);
 }
 
 void CTrunkLockPuzzleCore::Lock()
 {
     // A negative charge stands still until the missing coins arrive.
-    skipSeconds = -kSkipRechargeSeconds;
-    if (skipButton) skipButton->SetEnabled(false);
-    if (resetButton) resetButton->SetEnabled(false);
-    if (resetSpot) resetSpot->SetAlpha(1);
+    SetSkipSeconds(-kSkipRechargeSeconds);
+    if (SkipButton()) SkipButton()->SetEnabled(false);
+    if (ResetButton()) ResetButton()->SetEnabled(false);
+    if (ResetSpot()) ResetSpot()->SetAlpha(1);
 }
 
 Vector2 CTrunkLockPuzzleCore::Spot(float angle) const { return centre + Polar(static_cast<float>(discRadius), angle); }
@@ -105,7 +106,7 @@ CTrunkLockPuzzleCore::CoinHolder CTrunkLockPuzzleCore::AddCoin(std::uint8_t kind
 {
     auto coin = Core::Make<CCoin>(kind);
     if (coin->picture) {
-        coin->picture->SetLayer(baseLayer + kCoinLayer);
+        coin->picture->SetLayer(BaseLayer() + kCoinLayer);
         AddChild(coin->picture);
     }
     coins.push_back(coin);
@@ -116,7 +117,7 @@ void CTrunkLockPuzzleCore::SetupLevel()
 {
     const TrunkLockPuzzleLevelState* level = CurrentLevel();
     if (!level) return;
-    busy = level->coinsArrived == 0;
+    SetBusy(level->coinsArrived == 0);
     if (disc) disc->SetAngle(0);
     places.assign(kPlaces, nullptr);
     carried = {};
@@ -142,7 +143,7 @@ void CTrunkLockPuzzleCore::SetupLevel()
 
 void CTrunkLockPuzzleCore::TurnDisc(const Vector2& point)
 {
-    discAngle = FacingAngle(point - kBoardOrigin - centre, discAngle);
+    discAngle = FacingAngle(point - kScreenCentre - centre, discAngle);
     if (disc) disc->SetAngle(discAngle);
     if (!carrying) return;
     const float turns[] = {kFirstCarryTurn, kSecondCarryTurn};
@@ -164,7 +165,7 @@ void CTrunkLockPuzzleCore::OnUpdate(const float& dt)
 void CTrunkLockPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
     // A click while lifted coins are still flying would lift a second pair over them.
-    if (busy || lifting || !disc || disc->GetWorldAlpha() != 1.0f) return;
+    if (IsBusy() || lifting || !disc || disc->GetWorldAlpha() != 1.0f) return;
     if (point.y <= kMinY || point.y >= kMaxY) return;
     ClickDisc();
 }
@@ -259,7 +260,7 @@ void CTrunkLockPuzzleCore::ShowEntryMessage()
         TLevelCore::ShowEntryMessage();
         return;
     }
-    if (sceneScreen) sceneScreen->Remark(kEntryRemark);
+    if (Host()) Host()->Remark(kTrunkEntryRemark);
 }
 
 bool CTrunkLockPuzzleCore::OnStart(std::string event)
@@ -269,7 +270,7 @@ bool CTrunkLockPuzzleCore::OnStart(std::string event)
     auto bring = CCoreCallAction::Create(THolder<CMiniGameCoreBase>(this), [](CMiniGameCoreBase& core) {
         static_cast<CTrunkLockPuzzleCore&>(core).BringMissingCoins();
     });
-    Core::CActionWorker& worker = sceneScreen ? sceneScreen->GetActions() : static_cast<Core::CActionWorker&>(*this);
+    Core::CActionWorker& worker = Host() ? Host()->GetActions() : static_cast<Core::CActionWorker&>(*this);
     worker.AddAction(Core::CWaitAction::Create(kArrivalDelay))->AddFollowUp(bring);
     return true;
 }
@@ -278,11 +279,11 @@ void CTrunkLockPuzzleCore::BringMissingCoins()
 {
     TrunkLockPuzzleLevelState* level = CurrentLevel();
     if (!level || level->coinsArrived != 0) return;
-    Record(kPuzzleKey).skipSeconds = kSkipRechargeSeconds;
-    skipSeconds = kSkipRechargeSeconds;
-    if (skipSpot) skipSpot->SetAlpha(1);
-    if (resetButton) resetButton->SetEnabled(true);
-    if (resetSpot) resetSpot->SetAlpha(0);
+    Record(kTrunkPuzzleKey).skipSeconds = kSkipRechargeSeconds;
+    SetSkipSeconds(kSkipRechargeSeconds);
+    if (SkipSpot()) SkipSpot()->SetAlpha(1);
+    if (ResetButton()) ResetButton()->SetEnabled(true);
+    if (ResetSpot()) ResetSpot()->SetAlpha(0);
     level->coinsArrived = 1;
     for (std::size_t n = 0; n < kArrivingCoins; ++n) {
         CoinHolder coin = AddCoin(1);
@@ -312,15 +313,15 @@ void CTrunkLockPuzzleCore::Reset()
     TrunkLockPuzzleLevelState* level = CurrentLevel();
     if (!level) return;
     PlayCoinSound();
-    if (frameAnim) {
-        Core::CActionWorker& worker = sceneScreen ? sceneScreen->GetActions() : static_cast<Core::CActionWorker&>(*this);
-        worker.AddAction(Core::MakeFadeAction(frameAnim, kFrameFadeSeconds,
-                                              Core::DoLineStrategy<float>::Create(frameAnim->GetWorldAlpha(), 0.0f), false));
+    if (FrameAnim()) {
+        Core::CActionWorker& worker = Host() ? Host()->GetActions() : static_cast<Core::CActionWorker&>(*this);
+        worker.AddAction(Core::MakeFadeAction(FrameAnim(), kFrameFadeSeconds,
+                                              Core::DoLineStrategy<float>::Create(FrameAnim()->GetWorldAlpha(), 0.0f), false));
     }
-    if (sceneScreen) sceneScreen->Remark(kEntryRemark);
+    if (Host()) Host()->Remark(kTrunkEntryRemark);
     RemoveCoins();
     const auto& fresh = CGameData::Instance().newGameState.trunklockpuzzleLevels;
-    const auto index = static_cast<std::size_t>(levelIndex);
+    const auto index = static_cast<std::size_t>(LevelIndex());
     if (index < fresh.size() && IsValidLevel(fresh[index])) {
         const std::uint8_t arrived = level->coinsArrived;
         *level = fresh[index];

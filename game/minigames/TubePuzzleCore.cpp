@@ -3,6 +3,7 @@
 #include "core2/WaitAction.h"
 #include "game/minigames/CoreCallAction.h"
 #include "game/minigames/GameRand.h"
+#include "game/minigames/PartAlpha.h"
 #include <algorithm>
 
 using namespace State;
@@ -11,14 +12,9 @@ namespace Minigames {
 
 namespace {
 
-constexpr float kLiveAlpha = 0.95f;
-constexpr char kMoveSound[] = "minigames\\piano_tik";
+constexpr char kTubeTurnSound[] = "minigames\\piano_tik";
 
-void SetPartAlpha(CTubePuzzleA::SideMap& map, const std::string& name, float alpha)
-{
-    auto it = map.find(name);
-    if (it != map.end() && it->second) it->second->SetAlpha(alpha);
-}
+using minigames::SetPartAlpha;
 
 } // namespace
 
@@ -45,10 +41,10 @@ void CTubePuzzleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is bound once.
-    if (!frameAnim || !CurrentLevel() || tubeBoard) return;
+    if (!FrameAnim() || !CurrentLevel() || tubeBoard) return;
     tubeBoard = Core::DynamicCast<CTubePuzzleA>(FindNamedChild("TubePuzzleAnim"));
     if (!tubeBoard) {
-        busy = true;
+        SetBusy(true);
         return;
     }
     columnRows.assign(kColumns, -1);
@@ -59,7 +55,7 @@ void CTubePuzzleCore::Activate()
         columnRows = level.columnRows;
         RefreshBoard();
     }
-    busy = IsSolved();
+    SetBusy(IsSolved());
 }
 
 void CTubePuzzleCore::RefreshBoard()
@@ -82,7 +78,7 @@ void CTubePuzzleCore::ShowColumn(std::int32_t column, float alpha)
 void CTubePuzzleCore::Reset()
 {
     if (!tubeBoard) return;
-    Core::PlaySoundByName(kMoveSound, false, 0.0f);
+    Core::PlaySoundByName(kTubeTurnSound, false, 0.0f);
     columnRows.assign(kColumns, -1);
     // Every row gets exactly one tube, so a fresh arrangement is never solved.
     for (std::int32_t row = 0; row < kColumns; ++row) {
@@ -103,7 +99,7 @@ bool CTubePuzzleCore::HitsShown(CTubePuzzleA::SideMap& map, std::int32_t column,
 // Only the left button raises presses; the key code carries the last keyboard key.
 void CTubePuzzleCore::OnPress(const Core::Vector2& point, Core::Input::Key)
 {
-    if (busy || !tubeBoard || tubeBoard->GetWorldAlpha() <= kLiveAlpha) return;
+    if (IsBusy() || !tubeBoard || tubeBoard->GetWorldAlpha() <= kLiveAlpha) return;
     for (std::int32_t c = 0; c < kColumns; ++c) {
         if (HitsShown(tubeBoard->GetUpperSides(), c, "u", point)) {
             MoveColumn(c, -1);
@@ -118,21 +114,21 @@ void CTubePuzzleCore::OnPress(const Core::Vector2& point, Core::Input::Key)
 
 void CTubePuzzleCore::MoveColumn(std::int32_t column, std::int32_t delta)
 {
-    busy = true;
-    Core::PlaySoundByName(kMoveSound, false, 0.0f);
+    SetBusy(true);
+    Core::PlaySoundByName(kTubeTurnSound, false, 0.0f);
     ShowColumn(column, 0);
     std::int32_t& row = columnRows[static_cast<std::size_t>(column)];
     row = (row + delta + kColumns) % kColumns;
     ShowColumn(column, 1);
     auto check = CCoreCallAction::Create(Core::THolder<CMiniGameCoreBase>(this),
                                          [](CMiniGameCoreBase& core) { static_cast<CTubePuzzleCore&>(core).CheckSolved(); });
-    Core::CActionWorker& worker = sceneScreen ? sceneScreen->GetActions() : static_cast<Core::CActionWorker&>(*this);
+    Core::CActionWorker& worker = Host() ? Host()->GetActions() : static_cast<Core::CActionWorker&>(*this);
     worker.AddAction(Core::CWaitAction::Create(kMoveSeconds))->AddFollowUp(check);
 }
 
 void CTubePuzzleCore::CheckSolved()
 {
-    busy = false;
+    SetBusy(false);
     if (!std::all_of(columnRows.begin(), columnRows.end(), [&](std::int32_t row) { return row == columnRows[0]; }))
         return;
     if (CurrentLevel()) CurrentLevel()->solved = 1;

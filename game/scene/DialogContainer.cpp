@@ -29,7 +29,7 @@ constexpr float kFadeTime = 0.25f;
 constexpr std::int32_t kScrollLayer = 4;
 constexpr std::int32_t kPortraitLayer = 5;
 
-THolder<Core::CActionBase> Fade(THolder<Core::CComponent> component, float from, float to)
+THolder<Core::CActionBase> FadePart(THolder<Core::CComponent> component, float from, float to)
 {
     return Core::MakeFadeAction(std::move(component), kFadeTime, Core::DoLineStrategy<float>::Create(from, to), false);
 }
@@ -233,7 +233,7 @@ void CDialogContainer::ShowCharacter(std::wstring speaker, CharacterPosition sid
     portrait->SetLayer(kPortraitLayer);
     portrait->SetAlpha(0);
     AddChild(portrait);
-    AddAction(Fade(portrait, 0, 1));
+    AddAction(FadePart(portrait, 0, 1));
 }
 
 void CDialogContainer::HideCharacter(std::wstring speaker)
@@ -243,7 +243,7 @@ void CDialogContainer::HideCharacter(std::wstring speaker)
 
 void CDialogContainer::FadeOutAndRemove(const THolder<CDlgCharacter>& portrait)
 {
-    AddAction(Fade(portrait, 1, 0))
+    AddAction(FadePart(portrait, 1, 0))
         ->AddFollowUp(Core::CExecuteAction1<THolder<CDlgCharacter>>::Create(
             MakeDelegate(this, &CDialogContainer::RemovePortrait), portrait));
 }
@@ -270,7 +270,7 @@ void CDialogContainer::ShowText(std::wstring speaker, std::wstring text)
     if (auto label = scroll->GetTextLabel()) label->SetText(text);
     const bool introduced = CProfileManager::Current().knownCharacters[speaker] == 1; // a missing entry is added as 0
     if (auto label = scroll->GetNameLabel()) label->SetText(introduced ? SpeakerName(speaker) : std::wstring());
-    AddAction(Fade(scroll, 0, 1))
+    AddAction(FadePart(scroll, 0, 1))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CDialogContainer::ClearBusy)));
 }
 
@@ -303,7 +303,7 @@ void CDialogContainer::HideScrolls()
     for (auto* scroll : {&BigScroll, &SmallScroll}) {
         if (!*scroll) continue;
         const float from = (*scroll)->HasParent() ? (*scroll)->GetWorldAlpha() : (*scroll)->GetAlpha();
-        AddAction(Fade(*scroll, from, 0));
+        AddAction(FadePart(*scroll, from, 0));
     }
 }
 

@@ -29,7 +29,7 @@ bool IsSceneObject(const std::string& held)
     return held.rfind("it", 0) == 0;
 }
 
-std::string RemoveAll(std::string text, const std::string& part)
+std::string RemoveUntilGone(std::string text, const std::string& part)
 {
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part))
         text.erase(at, part.size());
@@ -40,7 +40,7 @@ std::string RemoveAll(std::string text, const std::string& part)
 
 std::string CInteractiveItemsStrategy::ShadowName(const std::string& objectName)
 {
-    return "sh_" + RemoveAll(RemoveAll(RemoveAll(objectName, "it_"), "im_"), "i_");
+    return "sh_" + RemoveUntilGone(RemoveUntilGone(RemoveUntilGone(objectName, "it_"), "im_"), "i_");
 }
 
 void CInteractiveItemsStrategy::ActivateObject(Core::THolder<CISpyGameObject> object)

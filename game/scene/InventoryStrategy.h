@@ -88,6 +88,10 @@ public:
     bool IsHintChoice() const { return m_hintChoice; }
 
 private:
+    // Screen flags held while an item or card flies: the scene, and the open inset with it.
+    static constexpr std::uint32_t kSceneFlag = 4;
+    static constexpr std::uint32_t kInsetFlag = 8;
+
     Core::THolder<CCardPanelBase> TaskCardPanel() const;
     void RestoreInventory();
     void ShowInventoryRow();

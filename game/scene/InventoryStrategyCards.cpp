@@ -20,7 +20,6 @@ namespace ISpy {
 
 namespace {
 
-constexpr std::uint32_t kSceneFlag = 4;
 
 std::string RemoveAll(std::string text, const std::string& part)
 {

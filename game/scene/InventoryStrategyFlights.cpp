@@ -21,8 +21,6 @@ namespace ISpy {
 
 namespace {
 
-constexpr std::uint32_t kSceneFlag = 4;
-constexpr std::uint32_t kInsetFlag = 8;
 constexpr float kFlightTime = 1.5f;
 constexpr float kFloatTime = 0.7f;
 constexpr Core::Vector2 kSceneOffset{512.0f, 384.0f};

@@ -123,7 +123,7 @@ bool CMinigameStrategy::StartMinigame(const std::string& key, std::int32_t level
     gameKey = key;
     completionEvent = event;
     core = made;
-    core->sceneScreen = screen;
+    core->SetHost(screen);
     // Every release over the puzzle is its own click; nothing below it keeps a drag running.
     core->SetHitRect(Core::Rect(0, 1024, 0, 768));
     m_uiLayer->AddChild(Core::THolder<Core::CComponent>(made));
@@ -145,7 +145,7 @@ bool CMinigameStrategy::StartMinigame(const std::string& key, std::int32_t level
 void CMinigameStrategy::OnCoreShown()
 {
     if (!core) return;
-    core->finishEvent.Add(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreFinished));
+    core->Finished().Add(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreFinished));
     core->GetClickEvent().Add(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreClicked));
 }
 
@@ -166,7 +166,7 @@ void CMinigameStrategy::OnCoreFinished(int result)
         Post(ScriptEvent, CScreenValueData(completionEvent));
     completionEvent.clear();
     Core::THolder<CMiniGameCoreBase> closing = core;
-    closing->finishEvent.Remove(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreFinished));
+    closing->Finished().Remove(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreFinished));
     if (CISpyScreen* screen = GetScreen())
         CActionChain()
             .Fade(closing, kFadeSeconds, 1.0f, 0.0f)
@@ -195,7 +195,7 @@ void CMinigameStrategy::TakeCoreAway(bool keepOpen)
         m_uiLayer->RemoveChild(Core::THolder<Core::CComponent>(closing));
     }
     closing->GetClickEvent().Remove(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreClicked));
-    closing->finishEvent.Remove(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreFinished));
+    closing->Finished().Remove(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreFinished));
     closing->Remove(false);
     core = nullptr;
     if (CISpyScreen* screen = GetScreen()) {
@@ -206,28 +206,28 @@ void CMinigameStrategy::TakeCoreAway(bool keepOpen)
 
 void CMinigameStrategy::OnHint()
 {
-    if (!core || !core->frameAnim || core->HasWinBanner()) return;
-    const float alpha = core->frameAnim->GetWorldAlpha();
+    if (!core || !core->FrameAnim() || core->HasWinBanner()) return;
+    const float alpha = core->FrameAnim()->GetWorldAlpha();
     if (alpha < kLiveFrameAlpha) return;
-    core->frameAnim->SetEnabled(false);
+    core->FrameAnim()->SetEnabled(false);
     FadeFrame(0.0f, &CMinigameStrategy::PostHintRemark);
 }
 
 void CMinigameStrategy::PostHintRemark()
 {
-    if (core) Post(PlayerRemark, CScreenValueData(gameKey + "_hint_" + std::to_string(core->levelIndex)));
+    if (core) Post(PlayerRemark, CScreenValueData(gameKey + "_hint_" + std::to_string(core->LevelIndex())));
 }
 
 void CMinigameStrategy::OnRemarkClosed()
 {
-    if (core && core->frameAnim) FadeFrame(1.0f, nullptr);
+    if (core && core->FrameAnim()) FadeFrame(1.0f, nullptr);
 }
 
 void CMinigameStrategy::FadeFrame(float to, void (CMinigameStrategy::*then)())
 {
     CISpyScreen* screen = GetScreen();
     if (!screen) return;
-    Core::THolder<CMiniGameCoreAnim> frame = core->frameAnim;
+    Core::THolder<CMiniGameCoreAnim> frame = core->FrameAnim();
     const float from = frame->GetWorldAlpha();
     CActionChain()
         .Fade(frame, kFrameFadeSeconds, from, to)
@@ -240,7 +240,7 @@ void CMinigameStrategy::FadeFrame(float to, void (CMinigameStrategy::*then)())
 
 void CMinigameStrategy::SetFrameEnabled(bool enabled)
 {
-    if (core && core->frameAnim) core->frameAnim->SetEnabled(enabled);
+    if (core && core->FrameAnim()) core->FrameAnim()->SetEnabled(enabled);
 }
 
 void CMinigameStrategy::OnCheatSkip()

@@ -11,6 +11,7 @@
 #include "game/scene/StoryRules.h"
 #include "platform/EngineInterface.h"
 #include "platform/EngineKeys.h"
+#include "game/minigames/PuzzleSounds.h"
 #include <cmath>
 #include <iterator>
 
@@ -24,9 +25,9 @@ constexpr float kOpenFadeSeconds = 0.3f;
 constexpr float kSpotChargeScale = 0.025f;
 constexpr char kNumberSound[] = "Click on an inactive map location";
 constexpr char kOpenSound[] = "The turning of the combination dial and the opening of the safe";
-constexpr char kChargedSound[] = "Hint is fully charged";
+using minigames::kChargedSound;
 
-void PlayOnce(const char* sound) { Core::PlaySoundByName(sound, false, 0.0f); }
+using minigames::PlayOnce;
 
 void FadeOut(Core::CActionWorker& runner, const Core::THolder<Core::CComponent>& part)
 {

@@ -24,9 +24,9 @@ namespace {
 
 constexpr float kPictureWidth = 1280.0f, kPictureHeight = 960.0f;
 constexpr float kShownWidth = 710.0f, kShownHeight = 534.0f;
-constexpr float kFadeSeconds = 0.2f;
-constexpr std::int32_t kBlendType = 2;
-const wchar_t* const kFolder = L"images\\Wallpapers\\";
+constexpr float kWallpaperFadeSeconds = 0.2f;
+constexpr std::int32_t kWallpaperBlendType = 2;
+const wchar_t* const kWallpaperFolder = L"images\\Wallpapers\\";
 const wchar_t* const kGreyName = L"gray";
 // The outcome line, under the Set button and above the screen's bottom edge.
 const char* const kOutcomeFont = "fonts/gold.bin";
@@ -35,7 +35,7 @@ constexpr std::int32_t kOutcomeLayer = 5;
 
 THolder<CActionBase> FadeIn(const THolder<CComponent>& component)
 {
-    return MakeFadeAction(component, kFadeSeconds, THolder<FloatStrategy>(DoLineStrategy<float>::Create(0.0f, 1.0f)),
+    return MakeFadeAction(component, kWallpaperFadeSeconds, THolder<FloatStrategy>(DoLineStrategy<float>::Create(0.0f, 1.0f)),
                           false);
 }
 
@@ -97,14 +97,14 @@ void CBonusScreen::BuildPictures()
 // LetGo): each is 1280 x 960, and all of them at once would hold well over 100 MB.
 void CBonusScreen::AddPicture(const std::string& name, bool unlocked)
 {
-    const std::string file = WideToUtf8(kFolder) + name + ".jpg";
+    const std::string file = WideToUtf8(kWallpaperFolder) + name + ".jpg";
     THolder<CTextureResource> resource = CTextureResource::Create(
         file, Rect(0.0f, kPictureWidth, 0.0f, kPictureHeight), CTextureResource::HitBox, AddressClamp, AddressClamp);
     // A missing file is found out (and logged) by trying it; an existing one waits.
     const bool loaded = resource->GetSheet() && (platform::ResolveContentPath(file) || resource->GetSheet()->GetTexture());
     if (!loaded)
         resource = Anims::GetTextureEntry(Anims::TextureId::black_hole);
-    THolder<CSprite> sprite = CSprite::CreateWithBlendType(resource, kBlendType, 0xFFFFFFFF);
+    THolder<CSprite> sprite = CSprite::CreateWithBlendType(resource, kWallpaperBlendType, 0xFFFFFFFF);
     if (unlocked)
         sprite->SetName(Utf8ToWide(name));
     THolder<CSprite> frame;
@@ -212,7 +212,7 @@ void CBonusScreen::SetWallpaper(THolder<UI::CControlBase>, const Vector2&, Input
     const std::wstring file = FormatWithWString(L"{0}.jpg", m_shown->GetName());
     CProfileManager& profiles = CProfileManager::Instance();
     bool noFolder = false;
-    const std::wstring path = profiles.CopyWallpaper(file, kFolder, &noFolder);
+    const std::wstring path = profiles.CopyWallpaper(file, kWallpaperFolder, &noFolder);
     if (!path.empty()) {
         const bool set = profiles.SetDesktopWallpaper(path);
         TellOutcome(set ? L"WallpaperSet" : L"WallpaperSaved", path);

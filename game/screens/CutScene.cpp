@@ -10,6 +10,7 @@
 #include "core2/WaitAction.h"
 #include "game/screens/FrontEndGlobals.h"
 #include "game/screens/NextScreens.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <iterator>
 
 using namespace State;
@@ -20,8 +21,7 @@ namespace Screens {
 
 namespace {
 
-constexpr float kCentreX = 512.0f;
-constexpr float kCentreY = 384.0f;
+using minigames::kScreenCentre;
 constexpr const wchar_t* kAmbientComix = L"Comix2";
 constexpr const char* kComixAmbient = "ambient/154";
 constexpr const char* kLastCutScene = "CutScene0607";
@@ -54,7 +54,7 @@ THolder<CComix> CCutScene::GetCurrentComic()
 void CCutScene::Init()
 {
     CControlBase::Init();
-    SetPositionXY(kCentreX, kCentreY);
+    SetPositionXY(kScreenCentre.x, kScreenCentre.y);
     m_current = ComicFrom(GetComics().begin());
     if (const THolder<CComix> comic = GetCurrentComic()) {
         StartComix(comic);

@@ -3,6 +3,7 @@
 #include "core2/UI/ScreenTransitions.h"
 #include "game/scene/MinigameStrategy.h"
 #include "game/screens/DevMinigameStrategy.h"
+#include "game/minigames/ScreenPlaces.h"
 
 using namespace Core;
 
@@ -10,8 +11,8 @@ namespace Screens {
 
 namespace {
 
-constexpr float kScreenWidth = 1024.0f;
-constexpr float kScreenHeight = 768.0f;
+using minigames::kScreenWidth;
+using minigames::kScreenHeight;
 
 class CDevMinigameFactory : public IContainerR {
 public:

@@ -7,6 +7,7 @@
 #include "core2/FontCache.h"
 #include "core2/Sprite.h"
 #include "core2/StringUtils.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <utility>
 
 using namespace Core;
@@ -16,8 +17,7 @@ namespace Screens {
 namespace {
 
 const char* const kViewerFont = "Fonts/debug_info.bin";
-constexpr float kCentreX = 512.0f;
-constexpr float kCentreY = 384.0f;
+using minigames::kScreenCentre;
 // Above anything a generated visual draws.
 constexpr std::int32_t kTitleLayer = 100000;
 
@@ -94,16 +94,16 @@ void CDevViewerScreen::Activate()
 {
     CScreenBase::Activate();
     // The whole screen answers the click.
-    SetHitRect(Rect(0.0f, 2.0f * kCentreX, 0.0f, 2.0f * kCentreY));
+    SetHitRect(Rect(0.0f, 2.0f * kScreenCentre.x, 0.0f, 2.0f * kScreenCentre.y));
     if (const THolder<CTextureResource>& ground = Anims::GetTextureEntry(Anims::TextureId::black_hole)) {
         THolder<CSprite> sprite = CSprite::CreateWithBlendType(ground, 2, 0xFF000000);
-        sprite->SetTransform(kCentreX, kCentreY, 2.0f * kCentreX, 2.0f * kCentreY, 0.0f, 1.0f);
+        sprite->SetTransform(kScreenCentre.x, kScreenCentre.y, 2.0f * kScreenCentre.x, 2.0f * kScreenCentre.y, 0.0f, 1.0f);
         sprite->SetName(L"Ground");
         AddChild(THolder<CComponent>(sprite));
     }
     m_title = CLabel::CreateWithBlendType(GetFont(kViewerFont), Utf8ToWide(m_name), 2, 0xFFFFFFFF, CLabel::AlignCenter,
                                           CLabel::AlignTop, 0.0f, true, false);
-    m_title->SetPositionXY(kCentreX, 16.0f);
+    m_title->SetPositionXY(kScreenCentre.x, 16.0f);
     m_title->SetName(L"Title");
     AddChild(THolder<CComponent>(m_title));
     m_title->SetLayer(kTitleLayer);
@@ -119,7 +119,7 @@ void CDevViewerScreen::Restart()
         return;
     }
     m_title->SetText(Utf8ToWide(m_name));
-    m_subject->SetPositionXY(kCentreX, kCentreY);
+    m_subject->SetPositionXY(kScreenCentre.x, kScreenCentre.y);
     AddChild(THolder<CComponent>(m_subject));
     if (THolder<UI::CControlBase> control = DynamicCast<UI::CControlBase>(m_subject))
         AddControl(control);

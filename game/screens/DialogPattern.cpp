@@ -14,7 +14,7 @@ namespace Screens {
 
 namespace {
 
-constexpr float kFadeSeconds = 0.3f;
+constexpr float kDialogFadeSeconds = 0.3f;
 constexpr float kSubDialogWait = 0.001f;
 
 using ScreenPair = std::pair<THolder<UI::CScreenBase>, THolder<UI::CScreenBase>>;
@@ -74,13 +74,13 @@ void CloseDialogWithFade(const THolder<UI::CScreenBase>& dialog)
 {
     if (!dialog)
         return;
-    QueueScreenChange(dialog, dialog->GetSceneOwner(), CreateHideEffect(true, false, kFadeSeconds, true), true, false);
+    QueueScreenChange(dialog, dialog->GetSceneOwner(), CreateHideEffect(true, false, kDialogFadeSeconds, true), true, false);
 }
 
 void ShowDialogWithFade(const THolder<UI::CScreenBase>& opener, const THolder<UI::CScreenBase>& dialog)
 {
     if (opener && dialog)
-        QueueScreenChange(opener, dialog, CreateHideEffect(false, true, kFadeSeconds, true), false, false);
+        QueueScreenChange(opener, dialog, CreateHideEffect(false, true, kDialogFadeSeconds, true), false, false);
 }
 
 void ShowSubDialog(const THolder<UI::CScreenBase>& opener, const THolder<UI::CScreenBase>& dialog)

@@ -19,6 +19,7 @@
 #include "game/screens/MapScreen.h"
 #include "game/scene/MusicPlayer.h"
 #include "game/screens/NextScreens.h"
+#include "game/minigames/ScreenPlaces.h"
 
 using namespace ISpy;
 using namespace State;
@@ -31,8 +32,8 @@ using ISpy::CScreenValueData;
 
 namespace {
 
-constexpr float kScreenWidth = 1024.0f;
-constexpr float kScreenHeight = 768.0f;
+using minigames::kScreenWidth;
+using minigames::kScreenHeight;
 
 template <class T>
 void Add(ISpy::CISpyScreen& player, THolder<T> strategy)

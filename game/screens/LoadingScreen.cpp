@@ -18,7 +18,7 @@ namespace Screens {
 
 namespace {
 
-constexpr float kPopupSeconds = 0.3f;
+constexpr float kLoadingPopupSeconds = 0.3f;
 
 } // namespace
 
@@ -100,7 +100,7 @@ void CLoadingScreen::FinishLoading()
     const THolder<CEditPlayerScreen> editor = PushDialogWithOwnScene<CEditPlayerScreen>();
     editor->HideCancel();
     QueueScreenChange(THolder<UI::CScreenBase>(this), THolder<UI::CScreenBase>(editor),
-                      CreateHideEffect(true, true, kPopupSeconds, true), true, true);
+                      CreateHideEffect(true, true, kLoadingPopupSeconds, true), true, true);
 }
 
 void CLoadingScreen::Unsubscribe()

@@ -30,7 +30,7 @@ namespace Screens {
 
 namespace {
 
-constexpr float kPopupSeconds = 0.3f;
+constexpr float kMenuPopupSeconds = 0.3f;
 constexpr float kPartsOutSeconds = 0.3f;
 constexpr float kPartsInSeconds = 0.2f;
 constexpr std::int32_t kIcebergBlendSrc = 1, kIcebergBlendDst = 6;
@@ -203,7 +203,7 @@ void CMainMenuScreen::OnPlay(THolder<UI::CControlBase> sender, const Vector2& po
 void CMainMenuScreen::OnOptions(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
     QueueScreenChangeEx(SelfScreen(), ContainerRImplement<COptionsScreen>::Make(), SelfScreen(),
-                        CreateHideEffect(false, true, kPopupSeconds, true), false);
+                        CreateHideEffect(false, true, kMenuPopupSeconds, true), false);
 }
 
 void CMainMenuScreen::OnProfiles(THolder<UI::CControlBase>, const Vector2&, Input::Key)

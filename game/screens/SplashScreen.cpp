@@ -17,10 +17,10 @@ namespace Screens {
 
 namespace {
 
-const char* const kFolder = ".\\images\\splashes\\";
-constexpr float kFadeSeconds = 0.5f;
+const char* const kSplashFolder = ".\\images\\splashes\\";
+constexpr float kSplashFadeSeconds = 0.5f;
 constexpr float kWidth = 1024.0f, kHeight = 768.0f;
-constexpr std::int32_t kBlendType = 2;
+constexpr std::int32_t kSplashBlendType = 2;
 // A first entry without its own values shows for a while and may be clicked away.
 constexpr std::int32_t kDefaultTimeToShow = 3;
 constexpr bool kDefaultSkip = true;
@@ -55,7 +55,7 @@ void CSplashScreen::Init()
     SetPositionXY(kWidth / 2.0f, kHeight / 2.0f);
     MusicPlayer::Instance().SetMode(4); // the menu track
     try {
-        m_entries = ReadEntries(std::string(kFolder) + "splashdata.xml");
+        m_entries = ReadEntries(std::string(kSplashFolder) + "splashdata.xml");
     } catch (const Xml::CXmlException&) {
         GoToLoading();
         return;
@@ -70,17 +70,17 @@ void CSplashScreen::ShowCurrentPicture()
             m_picture->Remove(false);
         m_picture = nullptr;
         const THolder<CTextureResource> resource = CTextureResource::Create(
-            std::string(kFolder) + m_entries[static_cast<std::size_t>(m_currentIndex)].filename,
+            std::string(kSplashFolder) + m_entries[static_cast<std::size_t>(m_currentIndex)].filename,
             Rect(0.0f, kWidth, 0.0f, kHeight), CTextureResource::HitBox, AddressClamp, AddressClamp);
         if (resource->GetSheet() && resource->GetSheet()->GetTexture()) {
-            m_picture = CSprite::CreateWithBlendType(resource, kBlendType, 0xFFFFFFFF);
+            m_picture = CSprite::CreateWithBlendType(resource, kSplashBlendType, 0xFFFFFFFF);
             m_picture->SetPositionXY(0.0f, 0.0f);
             m_picture->SetScaleXY(kWidth, kHeight);
             m_picture->SetAngle(0.0f);
             m_picture->SetAlpha(0.0f);
             m_picture->SetLayer(0);
             AddChild(THolder<CComponent>(m_picture));
-            QueueAction(ISpy::MakeAlphaFade(THolder<CComponent>(m_picture), kFadeSeconds, 0.0f, 1.0f))
+            QueueAction(ISpy::MakeAlphaFade(THolder<CComponent>(m_picture), kSplashFadeSeconds, 0.0f, 1.0f))
                 ->AddFollowUp(CExecuteAction::Create(MakeDelegate(this, &CSplashScreen::OnPictureShown)));
             return;
         }
@@ -116,7 +116,7 @@ void CSplashScreen::OnClick(const Vector2& point, Input::Key key)
 void CSplashScreen::HideCurrentPicture()
 {
     m_pictureShown = false;
-    QueueAction(ISpy::MakeAlphaFade(THolder<CComponent>(m_picture), kFadeSeconds, 1.0f, 0.0f))
+    QueueAction(ISpy::MakeAlphaFade(THolder<CComponent>(m_picture), kSplashFadeSeconds, 1.0f, 0.0f))
         ->AddFollowUp(CExecuteAction::Create(MakeDelegate(this, &CSplashScreen::OnPictureHidden)));
 }
 

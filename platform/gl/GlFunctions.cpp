@@ -5,7 +5,7 @@
 namespace platform::gl {
 namespace {
 
-GlFunctions& Table()
+GlFunctions& Functions()
 {
     static GlFunctions table;
     return table;
@@ -22,7 +22,7 @@ bool Fetch(Fn& slot, const char* name)
 
 bool LoadGlFunctions()
 {
-    GlFunctions& t = Table();
+    GlFunctions& t = Functions();
     bool ok = Fetch(t.GenFramebuffers, "glGenFramebuffers");
     ok = Fetch(t.DeleteFramebuffers, "glDeleteFramebuffers") && ok;
     ok = Fetch(t.BindFramebuffer, "glBindFramebuffer") && ok;
@@ -42,7 +42,7 @@ bool LoadGlFunctions()
 
 const GlFunctions& Gl()
 {
-    return Table();
+    return Functions();
 }
 
 } // namespace platform::gl

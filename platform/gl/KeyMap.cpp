@@ -5,7 +5,7 @@
 namespace platform::gl {
 namespace {
 
-const std::unordered_map<SDL_Keycode, int>& Table()
+const std::unordered_map<SDL_Keycode, int>& KeyTable()
 {
     static const std::unordered_map<SDL_Keycode, int> table = {
         {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9}, {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_LSHIFT, 16},
@@ -36,8 +36,8 @@ int VirtualKeyFor(SDL_Keycode key)
         return 97 + (key - SDLK_KP_1);
     if (key == SDLK_KP_0)
         return 96;
-    auto it = Table().find(key);
-    return it == Table().end() ? 0 : it->second;
+    auto it = KeyTable().find(key);
+    return it == KeyTable().end() ? 0 : it->second;
 }
 
 int VirtualKeyForButton(Uint8 button)

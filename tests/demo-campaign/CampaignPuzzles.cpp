@@ -62,7 +62,7 @@ void CampaignPuzzles::SolveRoomPuzzles(const CGameScreen& room)
         }
         EXPECT_TRUE(SolvePuzzle(room, step.object, step.puzzle,
                                 [&](CMiniGameCoreBase& core, Vector2 origin) {
-                                    RunUntil([&] { return !core.busy; }, 120); // its pieces arrive
+                                    RunUntil([&] { return !core.IsBusy(); }, 120); // its pieces arrive
                                     (this->*step.solve)(core, origin);
                                 }))
             << step.puzzle;
@@ -76,7 +76,7 @@ void CampaignPuzzles::SolveRoomPuzzles(const CGameScreen& room)
 void PuzzleSolvers::TurnValves(CMiniGameCoreBase& puzzle, Vector2 origin)
 {
     auto& core = As<CPipeMiniGameCore>(puzzle);
-    for (std::int32_t valve : LevelLine("pipespuzzle-clicks.txt", core.levelIndex)) {
+    for (std::int32_t valve : LevelLine("pipespuzzle-clicks.txt", core.LevelIndex())) {
         PuzzleClick(origin + core.valves.at(static_cast<std::size_t>(valve))->GetPosition(), "valve " + std::to_string(valve));
         RunFrames(12); // the valve's turn
     }
@@ -173,7 +173,7 @@ void PuzzleSolvers::WeighAndCupTheFake(CMiniGameCoreBase& puzzle, Vector2 origin
     core.scales->GetRightCup(rightCup);
     core.scales->GetCupPlace(cupPlace);
     core.scales->GetToggleButton(measure);
-    const auto idle = [&] { RunUntil([&] { return !core.busy; }, 200); };
+    const auto idle = [&] { RunUntil([&] { return !core.IsBusy(); }, 200); };
     const auto move = [&](std::size_t k, Vector2 to, const std::string& where) {
         PuzzleDrag(origin + coins[k]->Position(), to, 4, "coin " + std::to_string(k) + " " + where);
         idle();
@@ -185,7 +185,7 @@ void PuzzleSolvers::WeighAndCupTheFake(CMiniGameCoreBase& puzzle, Vector2 origin
         for (std::size_t k : right) move(k, Centre(*rightCup), "to the right pan");
         PuzzleClick(measure, "the measure button");
         float low = 0, high = 0;
-        for (int i = 0; i < 200 && (i < 2 || core.busy); ++i) {
+        for (int i = 0; i < 200 && (i < 2 || core.IsBusy()); ++i) {
             const float sink = Centre(*leftCup).y - Centre(*rightCup).y;
             low = std::min(low, sink);
             high = std::max(high, sink);

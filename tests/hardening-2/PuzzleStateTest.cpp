@@ -34,7 +34,7 @@ TEST_F(SavedPuzzleState, ACoinLevelWithMoreOrFewerCoinsThanItsLevelIsReset)
         ProfileState().coinpuzzleLevels = {Coins(saved)}; // unique slots on its own arc: passes alone
         Record("coinpuzzle").level = 0;
         auto& core = dynamic_cast<CCoinPuzzleCore&>(Host("coinpuzzle"));
-        EXPECT_FALSE(core.busy);
+        EXPECT_FALSE(core.IsBusy());
         EXPECT_EQ(core.coins.size(), 6u);
         EXPECT_EQ(ProfileState().coinpuzzleLevels[0].coins.size(), 6u);
         Unhost();

@@ -66,7 +66,7 @@ std::vector<std::string> MissingParts(const THolder<Core::CComponent>& helper)
     return missing;
 }
 
-std::string Joined(const std::vector<std::string>& parts)
+std::string JoinedParts(const std::vector<std::string>& parts)
 {
     std::string text;
     for (const std::string& p : parts) text += p + " ";
@@ -120,7 +120,7 @@ TEST_F(DemoRunTest, EveryPuzzleInsetOpensByNameDrawsWholeAndItsPuzzleFindsItsPar
         EXPECT_EQ(debugText.find("ERROR: Texture not found ("), std::string::npos) << debugText;
         debugText.clear();
         EXPECT_FALSE(scope->Engine().Quads().empty());
-        EXPECT_EQ(Joined(MissingParts(HelperOf(*inset))), "");
+        EXPECT_EQ(JoinedParts(MissingParts(HelperOf(*inset))), "");
         inset->Remove(false);
     }
 }
@@ -135,7 +135,7 @@ TEST_F(DemoRunTest, WithoutAnyPictureEveryPartStillExists)
         SCOPED_TRACE(key);
         THolder<ISpy::CInsetAnim> inset = Core::DynamicCast<ISpy::CInsetAnim>(Anims::CreateFromFolder("InsetsAnim", key));
         ASSERT_TRUE(inset);
-        EXPECT_EQ(Joined(MissingParts(HelperOf(*inset))), "");
+        EXPECT_EQ(JoinedParts(MissingParts(HelperOf(*inset))), "");
         if (key == "insetSafe") {
             EXPECT_EQ(inset->GetNamedChildren().size(), 11u);
             EXPECT_TRUE(inset->GetNamedChildren()["safe_door"]);

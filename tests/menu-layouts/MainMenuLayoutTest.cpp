@@ -12,7 +12,7 @@ namespace {
 using namespace menulayouts;
 using Core::THolder;
 
-struct Counter {
+struct FinishCounter {
     int fired = 0;
     void OnFinished(THolder<Core::CAnimation>) { ++fired; }
 };
@@ -90,8 +90,8 @@ TEST_F(MainMenuLayout, IcebergsDriftFromTheLeftEdgeToBelowTheScreen)
         EXPECT_FLOAT_EQ(anchor->GetScale().x, 0.9f) << i;
         EXPECT_FLOAT_EQ(anchor->GetScale().y, 0.9f) << i;
     }
-    Counter counter;
-    icebergs->GetFinishedEvent().Add(Core::MakeDelegate(&counter, &Counter::OnFinished));
+    FinishCounter counter;
+    icebergs->GetFinishedEvent().Add(Core::MakeDelegate(&counter, &FinishCounter::OnFinished));
     icebergs->Play();
     icebergs->Update(499.0f);
     EXPECT_EQ(counter.fired, 0);
@@ -100,7 +100,7 @@ TEST_F(MainMenuLayout, IcebergsDriftFromTheLeftEdgeToBelowTheScreen)
     icebergs->Update(500.0f);
     EXPECT_EQ(counter.fired, 2);
     EXPECT_TRUE(icebergs->IsPlaying());
-    icebergs->GetFinishedEvent().Remove(Core::MakeDelegate(&counter, &Counter::OnFinished));
+    icebergs->GetFinishedEvent().Remove(Core::MakeDelegate(&counter, &FinishCounter::OnFinished));
 }
 
 // Per button: where its hit box is, in the button's pixels at scale 1.

@@ -21,12 +21,12 @@ using Core::THolder;
 
 const std::string kBuildContent = std::string(QUENLITH_BINARY_DIR) + "/content";
 
-struct Box {
+struct RunBox {
     float left, top, right, bottom;
 };
-Box BoxOf(const platform::RecordedQuad& q)
+RunBox RunBoxOf(const platform::RecordedQuad& q)
 {
-    Box b{q.quad.v[0].x, q.quad.v[0].y, q.quad.v[0].x, q.quad.v[0].y};
+    RunBox b{q.quad.v[0].x, q.quad.v[0].y, q.quad.v[0].x, q.quad.v[0].y};
     for (const auto& v : q.quad.v) {
         b.left = std::min(b.left, v.x);
         b.right = std::max(b.right, v.x);
@@ -76,7 +76,7 @@ protected:
     bool Drawn(float cx, float cy, float w, float h)
     {
         for (const auto& q : engine->Quads()) {
-            const Box b = BoxOf(q);
+            const RunBox b = RunBoxOf(q);
             if (Near((b.left + b.right) / 2, cx) && Near((b.top + b.bottom) / 2, cy) && Near(b.right - b.left, w) &&
                 Near(b.bottom - b.top, h) && (q.quad.v[0].col >> 24) != 0)
                 return true;
@@ -155,7 +155,7 @@ TEST_F(MenuRunTest, OnFocusLossThePauseCaptionLiesOverTheHalfTransparentPicture)
     const auto& quads = engine->Quads();
     std::size_t picture = quads.size();
     for (std::size_t i = 0; i < quads.size(); ++i) {
-        const Box b = BoxOf(quads[i]);
+        const RunBox b = RunBoxOf(quads[i]);
         const unsigned alpha = quads[i].quad.v[0].col >> 24;
         if (Near(b.left, 0) && Near(b.right, 1024) && Near(b.top, 0) && Near(b.bottom, 768) && alpha >= 126 &&
             alpha <= 129)
@@ -164,7 +164,7 @@ TEST_F(MenuRunTest, OnFocusLossThePauseCaptionLiesOverTheHalfTransparentPicture)
     ASSERT_LT(picture, quads.size()) << "no half-transparent full-screen picture";
     bool captionAbove = false;
     for (std::size_t i = picture + 1; i < quads.size(); ++i) {
-        const Box b = BoxOf(quads[i]);
+        const RunBox b = RunBoxOf(quads[i]);
         captionAbove |= b.left >= 512 - 225 && b.right <= 512 + 225 && b.top >= 384 - 75 && b.bottom <= 384 + 75;
     }
     EXPECT_TRUE(captionAbove) << "no caption drawn after the picture";

@@ -30,7 +30,7 @@ public:
     void OnPress(const Core::Vector2&, Core::Input::Key) override
     {
         ++presses;
-        PickUp(frameAnim);
+        PickUp(FrameAnim());
     }
     void Drop(const Core::Vector2&) override { ++drops; }
     int resets = 0, presses = 0, drops = 0;
@@ -76,19 +76,19 @@ TEST_F(CoreBase, StoredSkipTimeSetsTheButtonAndTheBar)
     for (const ChargeCase& c : cases) {
         SCOPED_TRACE(c.stored);
         CMiniGameCoreBase& core = HostCoin(c.stored);
-        EXPECT_FLOAT_EQ(core.skipSeconds, std::fabs(c.stored));
-        EXPECT_EQ(core.skipButton->IsEnabled(), c.enabled);
-        EXPECT_FLOAT_EQ(core.skipSpot->GetAlpha(), c.barAlpha);
+        EXPECT_FLOAT_EQ(core.SkipSeconds(), std::fabs(c.stored));
+        EXPECT_EQ(core.SkipButton()->IsEnabled(), c.enabled);
+        EXPECT_FLOAT_EQ(core.SkipSpot()->GetAlpha(), c.barAlpha);
     }
 }
 
 TEST_F(CoreBase, TwentySecondsLeftDrawAHalfBarKeepingItsRightEdge)
 {
     CMiniGameCoreBase& core = HostCoin(20);
-    EXPECT_FLOAT_EQ(core.skipSpot->GetScale().x, 49);
-    EXPECT_FLOAT_EQ(core.skipSpot->GetScale().y, 34);
-    EXPECT_FLOAT_EQ(core.skipSpot->GetPosition().x, -163.5f);
-    EXPECT_FLOAT_EQ(core.skipSpotOrigin.x, -188);
+    EXPECT_FLOAT_EQ(core.SkipSpot()->GetScale().x, 49);
+    EXPECT_FLOAT_EQ(core.SkipSpot()->GetScale().y, 34);
+    EXPECT_FLOAT_EQ(core.SkipSpot()->GetPosition().x, -163.5f);
+    EXPECT_FLOAT_EQ(core.SkipSpotOrigin().x, -188);
 }
 
 TEST_F(CoreBase, NothingStoredIsSilent)
@@ -104,7 +104,7 @@ TEST_F(CoreBase, AlmostChargedPlaysTheSoundOnceWhenItPassesZero)
     EXPECT_EQ(PlayCount(kCharged), 0);
     Wait(0.1f);
     EXPECT_EQ(PlayCount(kCharged), 1);
-    EXPECT_LE(core.skipSeconds, 0);
+    EXPECT_LE(core.SkipSeconds(), 0);
     Wait(1);
     EXPECT_EQ(PlayCount(kCharged), 1);
 }
@@ -113,10 +113,10 @@ TEST_F(CoreBase, ChargingEnablesSkipOnce)
 {
     CMiniGameCoreBase& core = HostCoin(1);
     Wait(0.5f);
-    EXPECT_FALSE(core.skipButton->IsEnabled());
+    EXPECT_FALSE(core.SkipButton()->IsEnabled());
     Wait(0.6f);
-    EXPECT_TRUE(core.skipButton->IsEnabled());
-    EXPECT_FLOAT_EQ(core.skipSpot->GetAlpha(), 0);
+    EXPECT_TRUE(core.SkipButton()->IsEnabled());
+    EXPECT_FLOAT_EQ(core.SkipSpot()->GetAlpha(), 0);
     Wait(1);
     EXPECT_EQ(PlayCount(kCharged), 1);
 }
@@ -125,19 +125,19 @@ TEST_F(CoreBase, ReachingExactlyZeroChargesInThatFrame)
 {
     CMiniGameCoreBase& core = HostCoin(0.5f);
     core.UpdateSkipCharge(0.5f);
-    EXPECT_TRUE(core.skipButton->IsEnabled());
+    EXPECT_TRUE(core.SkipButton()->IsEnabled());
     EXPECT_EQ(PlayCount(kCharged), 1);
 }
 
 TEST_F(CoreBase, EntryFadesTheFrameInAfterHalfASecond)
 {
     CMiniGameCoreBase& core = HostCoin(0);
-    EXPECT_FLOAT_EQ(core.frameAnim->GetAlpha(), 0);
+    EXPECT_FLOAT_EQ(core.FrameAnim()->GetAlpha(), 0);
     Click(SkipButtonAt()); // no button reacts while the frame is faded out
     Wait(0.2f);
-    EXPECT_FLOAT_EQ(core.frameAnim->GetAlpha(), 0);
+    EXPECT_FLOAT_EQ(core.FrameAnim()->GetAlpha(), 0);
     Wait(0.5f);
-    EXPECT_FLOAT_EQ(core.frameAnim->GetAlpha(), 1);
+    EXPECT_FLOAT_EQ(core.FrameAnim()->GetAlpha(), 1);
     EXPECT_TRUE(Finishes().empty());
 }
 
@@ -145,11 +145,11 @@ TEST_F(CoreBase, ButtonsActOnlyAboveNinetyFivePercent)
 {
     CMiniGameCoreBase& core = HostCoin(0);
     Enter();
-    core.frameAnim->SetAlpha(0.95f);
+    core.FrameAnim()->SetAlpha(0.95f);
     Click(SkipButtonAt());
     Click(ExitButtonAt());
     EXPECT_TRUE(Finishes().empty());
-    core.frameAnim->SetAlpha(0.96f);
+    core.FrameAnim()->SetAlpha(0.96f);
     Click(SkipButtonAt());
     EXPECT_EQ(Finishes(), std::vector<int>{1});
 }
@@ -162,7 +162,7 @@ TEST_F(CoreBase, ExitFinishesWithZeroAfterSaving)
     ASSERT_EQ(Finishes(), std::vector<int>{0});
     EXPECT_LT(SavedAtFinish()[0], 30);
     EXPECT_GT(SavedAtFinish()[0], 28);
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     Click(ExitButtonAt());
     Click(SkipButtonAt());
     EXPECT_EQ(Finishes().size(), 1u);
@@ -183,14 +183,14 @@ TEST_F(CoreBase, WinShowsOneBannerAndTheWinExitOnceFadedIn)
     Enter();
     core.Win();
     ASSERT_TRUE(core.HasWinBanner());
-    EXPECT_EQ(core.winBanner->GetLayer(), 801 + 300);
-    EXPECT_EQ(core.winBanner->GetParentContainer().Get(), static_cast<Core::CContainer*>(&core));
+    EXPECT_EQ(core.WinBanner()->GetLayer(), 801 + 300);
+    EXPECT_EQ(core.WinBanner()->GetParentContainer().Get(), static_cast<Core::CContainer*>(&core));
     ASSERT_TRUE(Recorder().Last(ISpy::PlayerRemark));
     EXPECT_TRUE(Recorder().Last(ISpy::PlayerRemark)->data.Text.empty());
     EXPECT_FLOAT_EQ(Record("coinpuzzle").skipSeconds, 0);
-    const auto banner = core.winBanner;
+    const auto banner = core.WinBanner();
     core.Win();
-    EXPECT_EQ(core.winBanner.Get(), banner.Get());
+    EXPECT_EQ(core.WinBanner().Get(), banner.Get());
     int banners = 0;
     for (const auto& child : core.GetChildren()) banners += dynamic_cast<Anims::CWinAnimation*>(child.Get()) ? 1 : 0;
     EXPECT_EQ(banners, 1);
@@ -199,7 +199,7 @@ TEST_F(CoreBase, WinShowsOneBannerAndTheWinExitOnceFadedIn)
     Click(WinExitButtonAt()); // still fading in
     EXPECT_TRUE(Finishes().empty());
     Wait(0.9f);
-    EXPECT_FLOAT_EQ(core.winExitButton->GetWorldAlpha(), 1);
+    EXPECT_FLOAT_EQ(core.WinExitButton()->GetWorldAlpha(), 1);
     Click(WinExitButtonAt());
     Click(WinExitButtonAt());
     EXPECT_EQ(Finishes(), std::vector<int>{1});
@@ -211,7 +211,7 @@ TEST_F(CoreBase, ResetActsOnlyWhileNotBusy)
     Enter();
     Click(ResetButtonAt());
     EXPECT_EQ(core.resets, 1);
-    core.busy = true;
+    core.SetBusy(true);
     Click(ResetButtonAt());
     EXPECT_EQ(core.resets, 1);
     Click(ExitButtonAt());
@@ -222,13 +222,13 @@ TEST_F(CoreBase, ASolvedLevelShowsTheFinishedFrameAndTakesOnlyWinExit)
 {
     ProfileState().coinpuzzleLevels[0].solved = 1;
     CProbeCore& core = HostProbe();
-    EXPECT_TRUE(core.busy);
-    for (const auto* button : {&core.skipButton, &core.resetButton, &core.exitButton}) {
+    EXPECT_TRUE(core.IsBusy());
+    for (const auto* button : {&core.SkipButton(), &core.ResetButton(), &core.ExitButton()}) {
         EXPECT_FALSE((*button)->IsEnabled());
         EXPECT_FLOAT_EQ((*button)->GetAlpha(), 0);
     }
-    EXPECT_FLOAT_EQ(core.winExitButton->GetAlpha(), 1);
-    EXPECT_FLOAT_EQ(core.exitSpot->GetAlpha(), 0);
+    EXPECT_FLOAT_EQ(core.WinExitButton()->GetAlpha(), 1);
+    EXPECT_FLOAT_EQ(core.ExitSpot()->GetAlpha(), 0);
     EXPECT_EQ(PlayCount(kComplete), 1);
     Wait(1);
     Click(ResetButtonAt());
@@ -246,10 +246,10 @@ TEST_F(CoreBase, RemovalStoresTheRemainingSkipTimeAndStopsTheWorker)
     EXPECT_NEAR(Record("coinpuzzle").skipSeconds, 9, 0.05f);
     EXPECT_TRUE(kept->IsClosed());
     EXPECT_TRUE(kept->GetRunningActions().empty());
-    EXPECT_FALSE(kept->frameAnim);
-    const float before = kept->skipSeconds;
+    EXPECT_FALSE(kept->FrameAnim());
+    const float before = kept->SkipSeconds();
     kept->Tick(1);
-    EXPECT_FLOAT_EQ(kept->skipSeconds, before);
+    EXPECT_FLOAT_EQ(kept->SkipSeconds(), before);
 }
 
 TEST_F(CoreBase, ABadRecordIsReplacedByTheNewGameLevel)
@@ -257,7 +257,7 @@ TEST_F(CoreBase, ABadRecordIsReplacedByTheNewGameLevel)
     ProfileState().coinpuzzleLevels.clear();
     ASSERT_EQ(NewGameState().coinpuzzleLevels.size(), 1u);
     CMiniGameCoreBase& core = HostCoin(0);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_EQ(ProfileState().coinpuzzleLevels.size(), 1u);
 }
 
@@ -266,7 +266,7 @@ TEST_F(CoreBase, NoUsableRecordLeavesTheFrameOnlyWithSkipAndExit)
     ClearAllLevels();
     Record("coinpuzzle").level = 3;
     CProbeCore& core = HostProbe();
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     EXPECT_NE(engine->LogLines().back().find("level 3"), std::string::npos);
     Enter();
     Click(ResetButtonAt());
@@ -285,7 +285,7 @@ TEST_F(CoreBase, APressWhileCarryingDropsAndPicksNothing)
     EXPECT_FALSE(core.IsCarrying());
     EXPECT_EQ(core.drops, 1);
 
-    core.PickUp(core.frameAnim); // a release that never arrived
+    core.PickUp(core.FrameAnim()); // a release that never arrived
     Press(EmptySpaceAt());
     EXPECT_EQ(core.drops, 2);
     EXPECT_EQ(core.presses, 1);

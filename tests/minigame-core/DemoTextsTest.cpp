@@ -34,13 +34,13 @@ protected:
 TEST_F(DemoTexts, FrameAndBannerShowTheirCaptions)
 {
     CMiniGameCoreBase& core = Host("tubepuzzle");
-    EXPECT_EQ(Caption(core.skipButton), L"Skip");
-    EXPECT_EQ(Caption(core.exitButton), L"Exit");
-    EXPECT_EQ(Caption(core.resetButton), L"Reset");
-    EXPECT_EQ(Caption(core.winExitButton), L"Well done! Continue");
+    EXPECT_EQ(Caption(core.SkipButton()), L"Skip");
+    EXPECT_EQ(Caption(core.ExitButton()), L"Exit");
+    EXPECT_EQ(Caption(core.ResetButton()), L"Reset");
+    EXPECT_EQ(Caption(core.WinExitButton()), L"Well done! Continue");
     core.Win();
     Core::THolder<Core::CLabel> label;
-    ASSERT_TRUE(core.winBanner->GetLabel(label));
+    ASSERT_TRUE(core.WinBanner()->GetLabel(label));
     EXPECT_EQ(label->GetText(), L"Solved!");
 }
 

@@ -27,15 +27,15 @@ TEST_F(PuzzleLayouts, EveryKeyCreatesItsLayoutWithTheFrameAt800)
         SCOPED_TRACE(key);
         CMiniGameCoreBase& core = Host(key);
         EXPECT_EQ(core.GetAssetName(), std::wstring(key.begin(), key.end()));
-        EXPECT_EQ(core.gameKey, key);
+        EXPECT_EQ(core.GameKey(), key);
         Core::THolder<CMiniGameCoreAnim> frame;
         ASSERT_TRUE(core.GetFrame(frame));
         EXPECT_EQ(frame->GetName(), L"MinigamesAnim");
         EXPECT_EQ(frame->GetLayer(), 800);
-        EXPECT_EQ(frame.Get(), core.frameAnim.Get());
-        EXPECT_EQ(core.baseLayer, 801);
+        EXPECT_EQ(frame.Get(), core.FrameAnim().Get());
+        EXPECT_EQ(core.BaseLayer(), 801);
         // The letters deal their tiles and the matchstick board waits a moment before taking input.
-        EXPECT_EQ(core.busy, key == "raletters" || key == "matchstickpuzzle");
+        EXPECT_EQ(core.IsBusy(), key == "raletters" || key == "matchstickpuzzle");
     }
     auto keys = Anims::MinigamesList::GetRegisteredKeys();
     std::sort(keys.begin(), keys.end());
@@ -73,12 +73,12 @@ TEST_F(StepwiseLayout, InitialisesOnceItsTreeIsBuilt)
     FillAllLevels(1);
     ProfileState().lastMinigame = "coinpuzzle";
     auto core = Anims::Ccoinpuzzle::CreateChild(true);
-    EXPECT_FALSE(core->frameAnim);
+    EXPECT_FALSE(core->FrameAnim());
     while (!::WarmUpQueue::Instance().IsEmpty()) ::WarmUpQueue::Instance().ProcessOne();
-    ASSERT_TRUE(core->frameAnim);
-    EXPECT_TRUE(core->skipButton);
-    EXPECT_FLOAT_EQ(core->frameAnim->GetAlpha(), 0);
-    EXPECT_EQ(core->baseLayer, 801);
+    ASSERT_TRUE(core->FrameAnim());
+    EXPECT_TRUE(core->SkipButton());
+    EXPECT_FLOAT_EQ(core->FrameAnim()->GetAlpha(), 0);
+    EXPECT_EQ(core->BaseLayer(), 801);
     core->Remove(false);
 }
 

@@ -30,14 +30,14 @@ TEST_F(DevMinigameRunTest, ThePuzzleFadesInAndItsExitGoesToTheFirstScreen)
     EXPECT_EQ(screen->GetPlayer()->GetHeldItem(), "it_key");
     EXPECT_EQ(screen->GetUiLayer()->GetName(), L"UI");
     Core::THolder<CMiniGameCoreBase> core = Host(*screen)->GetCore();
-    ASSERT_TRUE(core->frameAnim);
-    EXPECT_EQ(core->gameKey, "tubepuzzle");
+    ASSERT_TRUE(core->FrameAnim());
+    EXPECT_EQ(core->GameKey(), "tubepuzzle");
     EXPECT_LT(core->GetAlpha(), 0.2f);
     RunFrames(10); // 0.5 s
     EXPECT_GT(core->GetAlpha(), 0.6f);
     RunFrames(30);
     EXPECT_EQ(core->GetAlpha(), 1.0f);
-    EXPECT_EQ(core->frameAnim->GetWorldAlpha(), 1.0f);
+    EXPECT_EQ(core->FrameAnim()->GetWorldAlpha(), 1.0f);
     Click(kExitX, kButtonY);
     RunFrames(30);
     EXPECT_TRUE(core->IsClosed());

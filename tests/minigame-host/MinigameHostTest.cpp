@@ -122,8 +122,8 @@ TEST_F(MinigameHostTest, ARequestStartsThePuzzleAtItsLevelAndRecordsIt)
     Request("tubepuzzle-evt-2");
     const auto& core = m_strategy->GetCore();
     ASSERT_TRUE(core);
-    EXPECT_EQ(core->levelIndex, 2);
-    EXPECT_EQ(core->sceneScreen, &Player());
+    EXPECT_EQ(core->LevelIndex(), 2);
+    EXPECT_EQ(core->Host(), &Player());
     EXPECT_EQ(m_strategy->GetCompletionEvent(), "evt");
     EXPECT_EQ(State().lastMinigame, "tubepuzzle");
     EXPECT_EQ(State().minigameOpen, 1);
@@ -176,7 +176,7 @@ TEST_F(MinigameHostTest, WithoutALevelThePuzzleKeepsTheLevelOfItsRecord)
         if (c.stored) Record("tubepuzzle").level = 1;
         Request("tubepuzzle-evt");
         ASSERT_TRUE(m_strategy->GetCore());
-        EXPECT_EQ(m_strategy->GetCore()->levelIndex, c.expected);
+        EXPECT_EQ(m_strategy->GetCore()->LevelIndex(), c.expected);
         EXPECT_EQ(Record("tubepuzzle").level, c.expected);
         EXPECT_EQ(m_strategy->GetCompletionEvent(), "evt");
         m_strategy->RemoveCore();
@@ -194,7 +194,7 @@ TEST_F(MinigameHostTest, TheSamePuzzleKeepsItsSkipTimeAnotherInBetweenResetsIt)
         Record("tubepuzzle").skipSeconds = 12.5f;
         ASSERT_TRUE(m_strategy->StartMinigame("tubepuzzle", 0, "evt"));
         EXPECT_EQ(Record("tubepuzzle").skipSeconds, c.expected) << c.last;
-        EXPECT_NEAR(m_strategy->GetCore()->skipSeconds, c.expected, 1e-4f) << c.last;
+        EXPECT_NEAR(m_strategy->GetCore()->SkipSeconds(), c.expected, 1e-4f) << c.last;
         m_strategy->RemoveCore();
     }
 }
@@ -260,22 +260,22 @@ TEST_F(MinigameHostTest, TheHintFadesTheFrameOutAndTheClosedRemarkBringsItBack)
 {
     Request("tubepuzzle-evt-2");
     const auto core = m_strategy->GetCore();
-    ASSERT_TRUE(core->frameAnim);
+    ASSERT_TRUE(core->FrameAnim());
     Post(ISpy::HintRequested);
     Run(0.4f);
     EXPECT_EQ(Count(ISpy::PlayerRemark), 0) << "the frame is still fading in";
     Run(1.5f);
-    ASSERT_GE(core->frameAnim->GetWorldAlpha(), 0.95f);
+    ASSERT_GE(core->FrameAnim()->GetWorldAlpha(), 0.95f);
     Post(ISpy::HintRequested);
-    EXPECT_FALSE(core->frameAnim->IsEnabled());
+    EXPECT_FALSE(core->FrameAnim()->IsEnabled());
     Run(0.35f);
     ASSERT_EQ(Count(ISpy::PlayerRemark), 1);
     EXPECT_EQ(Recorder().Last(ISpy::PlayerRemark)->data.Text, "tubepuzzle_hint_2");
-    EXPECT_EQ(core->frameAnim->GetAlpha(), 0.0f);
+    EXPECT_EQ(core->FrameAnim()->GetAlpha(), 0.0f);
     Post(ISpy::MinigameResume);
     Run(0.35f);
-    EXPECT_EQ(core->frameAnim->GetAlpha(), 1.0f);
-    EXPECT_TRUE(core->frameAnim->IsEnabled());
+    EXPECT_EQ(core->FrameAnim()->GetAlpha(), 1.0f);
+    EXPECT_TRUE(core->FrameAnim()->IsEnabled());
     // Once won, the hint is no longer the puzzle's.
     core->Win();
     ASSERT_TRUE(core->HasWinBanner());
@@ -283,7 +283,7 @@ TEST_F(MinigameHostTest, TheHintFadesTheFrameOutAndTheClosedRemarkBringsItBack)
     Post(ISpy::HintRequested);
     Run(0.5f);
     EXPECT_EQ(Count(ISpy::PlayerRemark), 0);
-    EXPECT_TRUE(core->frameAnim->IsEnabled());
+    EXPECT_TRUE(core->FrameAnim()->IsEnabled());
 }
 
 TEST_F(MinigameHostTest, ValuesWithoutACoreOrCheatModeDoNothing)

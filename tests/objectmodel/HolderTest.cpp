@@ -4,11 +4,11 @@
 
 namespace {
 
-struct Probe : Core::CRefCount {
-    explicit Probe(int* deaths) : deaths(deaths) {}
-    ~Probe() override { ++*deaths; }
+struct CountedProbe : Core::CRefCount {
+    explicit CountedProbe(int* deaths) : deaths(deaths) {}
+    ~CountedProbe() override { ++*deaths; }
     int* deaths;
-    Core::THolder<Probe> next;
+    Core::THolder<CountedProbe> next;
 };
 
 struct Other : Core::CRefCount {};
@@ -39,7 +39,7 @@ struct Throws : Core::CRefCount {
 TEST(Holder, SelfAssignmentKeepsTheOnlyCount)
 {
     int deaths = 0;
-    Core::THolder<Probe> h(new Probe(&deaths));
+    Core::THolder<CountedProbe> h(new CountedProbe(&deaths));
     auto& alias = h;
     h = alias;
     EXPECT_EQ(h->GetRefCount(), 1);
@@ -51,9 +51,9 @@ TEST(Holder, SelfAssignmentKeepsTheOnlyCount)
 TEST(Holder, AssignmentCountsTheNewObjectBeforeReleasingTheOld)
 {
     int deaths = 0;
-    Core::THolder<Probe> a(new Probe(&deaths));
-    a->next = Core::THolder<Probe>(new Probe(&deaths));
-    Probe* second = a->next.Get();
+    Core::THolder<CountedProbe> a(new CountedProbe(&deaths));
+    a->next = Core::THolder<CountedProbe>(new CountedProbe(&deaths));
+    CountedProbe* second = a->next.Get();
     ASSERT_EQ(second->GetRefCount(), 1);
 
     a = a->next; // a's object held the only count of the new one
@@ -67,7 +67,7 @@ TEST(Holder, AssignmentCountsTheNewObjectBeforeReleasingTheOld)
 TEST(Holder, ReleaseDeletesExactlyAtZero)
 {
     int deaths = 0;
-    auto* p = new Probe(&deaths);
+    auto* p = new CountedProbe(&deaths);
     EXPECT_EQ(p->AddRef(), 1);
     EXPECT_EQ(p->AddRef(), 2);
     EXPECT_EQ(p->Release(), 1);
@@ -80,7 +80,7 @@ TEST(Holder, ObjectWithoutHolderIsNeverDeleted)
 {
     int deaths = 0;
     {
-        Probe embedded(&deaths);
+        CountedProbe embedded(&deaths);
         EXPECT_EQ(embedded.GetRefCount(), 0);
     }
     EXPECT_EQ(deaths, 1); // only its owner's scope ended it
@@ -88,8 +88,8 @@ TEST(Holder, ObjectWithoutHolderIsNeverDeleted)
 
 TEST(Holder, NullHolderIsLegalEverywhere)
 {
-    Core::THolder<Probe> a;
-    Core::THolder<Probe> b(a);
+    Core::THolder<CountedProbe> a;
+    Core::THolder<CountedProbe> b(a);
     a = b;
     a = nullptr;
     EXPECT_FALSE(a);
@@ -136,11 +136,11 @@ TEST(Holder, LaterBaseIsReachedByConversionNotByAddress)
 TEST(Holder, FailedCheckedConversionIsNullAndLeavesTheCount)
 {
     int deaths = 0;
-    Core::THolder<Core::CRefCount> h(new Probe(&deaths));
+    Core::THolder<Core::CRefCount> h(new CountedProbe(&deaths));
     Core::THolder<Other> other = Core::DynamicCast<Other>(h);
     EXPECT_FALSE(other);
     EXPECT_EQ(h->GetRefCount(), 1);
-    Core::THolder<Probe> probe = Core::DynamicCast<Probe>(h);
+    Core::THolder<CountedProbe> probe = Core::DynamicCast<CountedProbe>(h);
     ASSERT_TRUE(probe);
     EXPECT_EQ(h->GetRefCount(), 2);
 }
@@ -148,12 +148,12 @@ TEST(Holder, FailedCheckedConversionIsNullAndLeavesTheCount)
 TEST(Holder, FactoryResultHasCountOne)
 {
     int deaths = 0;
-    Core::THolder<Probe> first;
+    Core::THolder<CountedProbe> first;
     Core::MakeInto(first, &deaths);
     EXPECT_EQ(first->GetRefCount(), 1);
-    Core::THolder<Probe> second = first;
+    Core::THolder<CountedProbe> second = first;
     EXPECT_EQ(first->GetRefCount(), 2);
-    Core::THolder<Probe> out;
+    Core::THolder<CountedProbe> out;
     EXPECT_EQ(&second.CopyTo(out), &out);
     EXPECT_EQ(first->GetRefCount(), 3);
     first = nullptr;
@@ -162,7 +162,7 @@ TEST(Holder, FactoryResultHasCountOne)
     out = nullptr;
     EXPECT_EQ(deaths, 1);
 
-    auto made = Core::Make<Probe>(&deaths);
+    auto made = Core::Make<CountedProbe>(&deaths);
     EXPECT_EQ(made->GetRefCount(), 1);
 }
 
@@ -176,10 +176,10 @@ TEST(Holder, FactoryThatThrowsStoresNothing)
 TEST(Holder, EqualityComparesHeldPointers)
 {
     int deaths = 0;
-    Core::THolder<Probe> a(new Probe(&deaths));
-    Core::THolder<Probe> b = a;
+    Core::THolder<CountedProbe> a(new CountedProbe(&deaths));
+    Core::THolder<CountedProbe> b = a;
     Core::THolder<Core::CRefCount> base = a;
-    Core::THolder<Probe> c(new Probe(&deaths));
+    Core::THolder<CountedProbe> c(new CountedProbe(&deaths));
     EXPECT_TRUE(a == b);
     EXPECT_TRUE(base == a);
     EXPECT_TRUE(a != c);

@@ -44,7 +44,7 @@ TEST_P(LooksPuzzlePartsTest, EveryTrackedPartShowsInTheOpeningState)
     });
     ASSERT_TRUE(core);
     RunFrames(30); // the entry's fades
-    RunUntil([&] { return !core->busy; }, 120); // the pieces arrive
+    RunUntil([&] { return !core->IsBusy(); }, 120); // the pieces arrive
     if (auto hat = Core::DynamicCast<CHatFishingCore>(core)) {
         // The aiming cross follows the pointer onto the hat.
         const Core::Matrix3x3& m = hat->hat->GetWorldMatrix();

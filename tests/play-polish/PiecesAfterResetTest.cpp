@@ -25,7 +25,7 @@ TEST_F(PiecesAfterResetTest, AWrongAnswerLaysTheCoinsApartAgain)
     auto core = Core::DynamicCast<CFindTheCounterfeitCore>(StartPuzzle("findthecounterfeit-devdone-0"));
     ASSERT_TRUE(core);
     RunFrames(40);
-    ASSERT_FALSE(core->busy);
+    ASSERT_FALSE(core->IsBusy());
     std::vector<Vector2> opening;
     for (std::size_t p = 0; p < 12; ++p) opening.push_back(core->placePositions[p]);
     std::size_t genuine = 0;
@@ -37,7 +37,7 @@ TEST_F(PiecesAfterResetTest, AWrongAnswerLaysTheCoinsApartAgain)
     Drag(kCentre + core->places[genuine].front()->Position(), kCentre + cupPlace->GetPosition());
     EXPECT_FALSE(core->IsSolved());
     RunFrames(20);
-    ASSERT_TRUE(RunUntil([&] { return !core->busy; }, 200));
+    ASSERT_TRUE(RunUntil([&] { return !core->IsBusy(); }, 200));
     for (std::size_t p = 0; p < 12; ++p) {
         ASSERT_EQ(core->places[p].size(), 1u) << "place " << p;
         EXPECT_NEAR(core->places[p].front()->Position().x, opening[p].x, 6) << "place " << p;
@@ -57,7 +57,7 @@ TEST_F(PiecesAfterResetTest, AFirstAidPieceDroppedOffTheGridIsParkedWhollyOnTheS
     auto core = Core::DynamicCast<CFirstAidFitPuzzleCore>(StartPuzzle("firstaidfitpuzzle-devdone-0"));
     ASSERT_TRUE(core);
     RunFrames(40);
-    ASSERT_FALSE(core->busy);
+    ASSERT_FALSE(core->IsBusy());
     const auto loose = std::find_if(core->recordOrder.begin(), core->recordOrder.end(), [](const auto& p) { return !p->placed; });
     ASSERT_NE(loose, core->recordOrder.end());
     const auto piece = (*loose)->piece;
@@ -65,7 +65,7 @@ TEST_F(PiecesAfterResetTest, AFirstAidPieceDroppedOffTheGridIsParkedWhollyOnTheS
     for (const Vector2 drop : {Vector2{60, 260}, Vector2{-60, -330}}) {
         Drag(kCentre + piece->GetPosition(), kCentre + drop);
         RunFrames(10);
-        ASSERT_TRUE(RunUntil([&] { return !core->busy; }, 100));
+        ASSERT_TRUE(RunUntil([&] { return !core->IsBusy(); }, 100));
         EXPECT_FALSE((*loose)->placed);
         const Core::Rect bounds = piece->GetBounds();
         EXPECT_GE(bounds.left, 0) << drop.x << "," << drop.y;

@@ -78,7 +78,7 @@ TEST_F(PuzzleLinesRunTest, EntryAndHintRemarksShowWords)
             const std::wstring hint = Core::GetTextByKey(Core::Utf8ToWide("Texts." + std::string(puzzle.key) + "_hint_" +
                                                                           std::to_string(level)));
             const THolder<Core::CComponent> top(Top());
-            ASSERT_TRUE(RunUntil([&] { return core->frameAnim->GetWorldAlpha() >= 0.99f && Shown(top, hint) == 0; }, 600))
+            ASSERT_TRUE(RunUntil([&] { return core->FrameAnim()->GetWorldAlpha() >= 0.99f && Shown(top, hint) == 0; }, 600))
                 << name;
             room->GetPlayer()->SendValue(ISpy::HintRequested, ISpy::CScreenValueData());
             EXPECT_TRUE(RunUntil([&] { return Shown(top, hint) > 0.99f; }, 60)) << name << ": " << Core::WideToUtf8(hint);

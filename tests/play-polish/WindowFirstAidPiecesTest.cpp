@@ -22,7 +22,7 @@ TEST_F(WindowFirstAidPiecesTest, LoosePiecesWaitOnTheScreenClearOfTheHudButtons)
     auto core = Core::DynamicCast<CFirstAidFitPuzzleCore>(StartPuzzle("firstaidfitpuzzle-devdone-0"));
     ASSERT_TRUE(core);
     RunFrames(40);
-    RunUntil([&] { return !core->busy; }, 120);
+    RunUntil([&] { return !core->IsBusy(); }, 120);
 
     const auto layout = Core::DynamicCast<Anims::CGameScreenLayout>(Anims::MakeGameScreenLayout());
     ASSERT_TRUE(layout);

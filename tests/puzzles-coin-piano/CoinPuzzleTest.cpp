@@ -77,7 +77,7 @@ public:
         Host("coinpuzzle");
         Wait(0.9f);
         // The entry remark leaves the frame to the host, which shows it once the remark closes.
-        Core()->frameAnim->SetAlpha(1);
+        Core()->FrameAnim()->SetAlpha(1);
         return Coins();
     }
 };
@@ -211,10 +211,10 @@ TEST_F(CoinPuzzle, ResetFliesEveryCoinHome)
     Click(ResetButtonAt());
     // The click waits out the button's delay; then at most 0.15 s of flight remains.
     for (int frame = 0; frame < 10; ++frame) {
-        EXPECT_FALSE(core.busy);
+        EXPECT_FALSE(core.IsBusy());
         Wait(kFrame);
     }
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_EQ(core.moves, 0);
     EXPECT_EQ(Slots(), "..012345..");
     for (std::size_t i = 0; i < core.coins.size(); ++i) {
@@ -261,13 +261,13 @@ TEST_F(CoinPuzzle, AnUnusableRecordGivesWayToTheNewGamesLevel)
         ProfileState().coinpuzzleLevels = {c.level};
         Record("coinpuzzle").level = 0;
         Host("coinpuzzle");
-        EXPECT_FALSE(Core()->busy);
+        EXPECT_FALSE(Core()->IsBusy());
         EXPECT_EQ(Coins().coins.size(), 6u);
         EXPECT_EQ(ProfileState().coinpuzzleLevels[0].coins.size(), 6u);
         NewGameState().coinpuzzleLevels = {c.level};
         ProfileState().coinpuzzleLevels = {c.level};
         Host("coinpuzzle");
-        EXPECT_TRUE(Core()->busy);
+        EXPECT_TRUE(Core()->IsBusy());
         Unhost();
     }
 }

@@ -126,7 +126,7 @@ TEST_F(DevRouteTest, OneLeftRingTurnOpensThePianoLocksLevel0)
     Step(key);
     EXPECT_TRUE(core->hoverFlags[0]);
     Step(key, true);
-    EXPECT_TRUE(core->busy);
+    EXPECT_TRUE(core->IsBusy());
     RunFrames(1); // held for 0.1 s
     Step(key, false, true);
     RunFrames(6); // 0.4 s after the press

@@ -133,7 +133,7 @@ TEST_F(PianoLock, ATurnCarriesTheButtonsOnwardAndHoverHandsOverTheSharedOnes)
     EXPECT_EQ(core.leftPoints[5]->GetPosition(), CPianoLockCore::RestPoint(kLeft, 5));
     EXPECT_EQ(PlayCount(kTick), 1);
     EXPECT_EQ(PlayCount(kTock), 0);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_FALSE(core.IsOpen());
     EXPECT_EQ(core.lastRing, kLeft);
     EXPECT_EQ(core.previousRing, kRight);
@@ -162,13 +162,13 @@ TEST_F(PianoLock, HoldingTheButtonTurnsStepAfterStep)
     // Each new turn starts within the frame in which the previous one ends.
     for (int frame = 0; frame < 100; ++frame) {
         Move(At(kLeft, 0));
-        ASSERT_TRUE(core.busy) << frame;
+        ASSERT_TRUE(core.IsBusy()) << frame;
     }
     EXPECT_EQ(PlayCount(kTick), 3);
     Release(At(kLeft, 0));
     Wait(1.0f);
     EXPECT_EQ(PlayCount(kTick), 4);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
 }
 
 TEST_F(PianoLock, ReEntryShowsTheTwinsOfTheTurnHistory)
@@ -233,7 +233,7 @@ TEST_F(PianoLock, TheTurnThatOpensTheLockWins)
     EXPECT_TRUE(core.IsOpen());
     EXPECT_EQ(PlayCount(kUnlock), 1);
     EXPECT_TRUE(core.IsSolved());
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     EXPECT_TRUE(core.HasWinBanner());
     EXPECT_EQ(ProfileState().pianolockpuzzleLevels[0].solved, 1);
     Wait(0.9f);
@@ -337,7 +337,7 @@ TEST_F(PianoLock, ResetScramblesByFourSilentTurns)
     SeedGameRand(5);
     Click(ResetButtonAt());
     EXPECT_EQ(Visible(), model.Visible());
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_EQ(ProfileState().pianolockpuzzleLevels[0].points[0].name, "pianobutton");
 }
 
@@ -375,14 +375,14 @@ TEST_F(PianoLock, AnUnusableRecordGivesWayToTheNewGamesLevel)
         ProfileState().pianolockpuzzleLevels = {c.level};
         Record("pianolockpuzzle").level = 0;
         Host("pianolockpuzzle");
-        EXPECT_FALSE(Core()->busy);
+        EXPECT_FALSE(Core()->IsBusy());
         EXPECT_EQ(Piano().bigPoints.size(), 24u);
         EXPECT_EQ(ProfileState().pianolockpuzzleLevels[0].points.size(), 48u);
         Unhost();
         NewGameState().pianolockpuzzleLevels = {c.level};
         ProfileState().pianolockpuzzleLevels = {c.level};
         Host("pianolockpuzzle");
-        EXPECT_TRUE(Core()->busy);
+        EXPECT_TRUE(Core()->IsBusy());
         EXPECT_TRUE(Piano().leftPoints.empty());
         Wait(0.9f);
         Press(kOrigin);
@@ -438,7 +438,7 @@ TEST_F(PianoLock, ATurnRunningWhenThePlayerLeavesEndsQuietly)
         Wait(1.0f);
         EXPECT_EQ(PlayCount(kUnlock), 0);
         EXPECT_FALSE(core.HasWinBanner());
-        EXPECT_TRUE(core.busy);
+        EXPECT_TRUE(core.IsBusy());
         EXPECT_EQ(Finishes(), std::vector<int>{result});
         Unhost();
         ClearFinishes();

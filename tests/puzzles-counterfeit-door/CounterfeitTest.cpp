@@ -109,7 +109,7 @@ public:
         Record("findthecounterfeit").level = 0;
         Host("findthecounterfeit");
         Wait(0.9f);
-        Core()->frameAnim->SetAlpha(1);
+        Core()->FrameAnim()->SetAlpha(1);
         return Scales();
     }
 };
@@ -125,9 +125,9 @@ TEST_F(Counterfeit, TheBoardHasItsStacksThePansAndOneCounterfeit)
     for (int i = 0; i < 5; ++i) {
         EXPECT_FLOAT_EQ(CoinOn(0, i)->Position().y, 150 - 4.0f * i);
         EXPECT_NEAR(CoinOn(0, i)->Position().x, 0, 5);
-        EXPECT_EQ(CoinOn(0, i)->sprite->GetLayer(), core.baseLayer + 1 + i);
+        EXPECT_EQ(CoinOn(0, i)->sprite->GetLayer(), core.BaseLayer() + 1 + i);
     }
-    EXPECT_EQ(CoinOn(1, 2)->sprite->GetLayer(), core.baseLayer + 13);
+    EXPECT_EQ(CoinOn(1, 2)->sprite->GetLayer(), core.BaseLayer() + 13);
     ASSERT_TRUE(core.FindCounterfeit());
     EXPECT_NE(core.FindCounterfeit()->weight, 20);
     int fakes = 0;
@@ -149,7 +149,7 @@ TEST_F(Counterfeit, TheSecondOfFiveCoinsLiftsFourThatLandAsAStack)
     EXPECT_EQ(CoinOn(2, 0).Get(), picked.Get());
     EXPECT_FLOAT_EQ(core.placePositions[2].x, -100);
     for (int j = 0; j < 4; ++j) EXPECT_FLOAT_EQ(CoinOn(2, j)->Position().y, 120 - 4.0f * j);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
 }
 
 TEST_F(Counterfeit, ADropJoinsTheFirstTopInReachAndAnEmptyPanButNoEmptyTablePlace)
@@ -226,7 +226,7 @@ TEST_F(Counterfeit, AGenuineAnswerFliesBackAndStartsOver)
     const Vector2 home = CoinOn(5)->Position();
     DragTo(5, 0, kCupPlace, 0);
     EXPECT_EQ(PlayCount("Use an inventory object incorrectly"), 1);
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     Wait(0.3f);
     EXPECT_FLOAT_EQ(CoinOn(5)->Position().x, home.x);
     const int landed = PlayCount("minigames\\Coin_move");
@@ -240,9 +240,9 @@ TEST_F(Counterfeit, AGenuineAnswerFliesBackAndStartsOver)
     EXPECT_EQ(core.weighingsLeft, 3);
     ASSERT_TRUE(core.FindCounterfeit());
     Wait(0.05f * 10 + 0.5f - 0.1f);
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     Wait(0.2f);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     for (int p = 0; p < 12; ++p) EXPECT_FLOAT_EQ(CoinOn(p)->Position().y, p < 6 ? 120.0f : 190.0f) << p;
 }
 
@@ -254,7 +254,7 @@ TEST_F(Counterfeit, TheCounterfeitInTheCupWinsAndElevenCoinsAreSaved)
     DragTo(p, 0, kCupPlace);
     EXPECT_TRUE(core.IsSolved());
     EXPECT_TRUE(core.HasWinBanner());
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     EXPECT_FLOAT_EQ(core.answered->Position().x, kCupPlace.x);
     int saved = 0;
     for (const auto& place : ProfileState().findthecounterfeitLevels[0].placeStates) saved += place.coinCount;
@@ -264,7 +264,7 @@ TEST_F(Counterfeit, TheCounterfeitInTheCupWinsAndElevenCoinsAreSaved)
     Record("findthecounterfeit").level = 0;
     Host("findthecounterfeit");
     Wait(0.9f);
-    EXPECT_TRUE(Scales().busy);
+    EXPECT_TRUE(Scales().IsBusy());
     const int picks = PlayCount("minigames\\coin_move_2");
     Click(kOrigin + CoinOn(p == 0 ? 1 : 0)->Position());
     EXPECT_EQ(PlayCount("minigames\\coin_move_2"), picks);
@@ -296,10 +296,10 @@ TEST_F(Counterfeit, EmptyPansNudgeAndUseAWeighing)
     Core_& core = Enter(Singles());
     Measure();
     // The click waits out the button's delay: the nudge has started.
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     EXPECT_GT(Beam(), 0);
     Wait(0.27f);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_EQ(core.weighingsLeft, 2);
     EXPECT_NEAR(Beam(), 0, 1e-6);
     CScalesAnim::Part cup;
@@ -320,16 +320,16 @@ TEST_F(Counterfeit, ATiltTakes26SecondsAndRealignsThePans)
     Press(press);
     Release(press);
     // The button's click comes a moment after the release; count from there.
-    for (int i = 0; i < 60 && !core.busy; ++i) Wait(kFrame);
-    ASSERT_TRUE(core.busy);
+    for (int i = 0; i < 60 && !core.IsBusy(); ++i) Wait(kFrame);
+    ASSERT_TRUE(core.IsBusy());
     Wait(0.8f);
     EXPECT_NEAR(Beam(), -0.06544985f, 1e-4); // the left end down
     EXPECT_NEAR(core.places[12][0]->Position().y, kLeftPan.y + 6, 0.2);
     EXPECT_NEAR(core.places[13][0]->Position().y, kRightPan.y - 6, 0.2);
     Wait(1.75f);
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     Wait(0.1f);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_EQ(core.weighingsLeft, 2);
     EXPECT_FLOAT_EQ(core.places[12][0]->Position().x, kLeftPan.x);
     EXPECT_FLOAT_EQ(core.places[13][0]->Position().y, kRightPan.y);
@@ -343,7 +343,7 @@ TEST_F(Counterfeit, WhileTheBalanceMovesCoinsAndTheButtonAreDead)
         core.places[12][0]->weight = tilt ? 21 : 20;
         core.places[13][0]->weight = 20;
         Measure();
-        ASSERT_TRUE(core.busy);
+        ASSERT_TRUE(core.IsBusy());
         // One frame each: even the short nudge is still running.
         const int picks = PlayCount("minigames\\coin_move_2");
         const Vector2 coin = kOrigin + CoinOn(0, 9)->Position() + Vector2{0, 15};
@@ -351,10 +351,10 @@ TEST_F(Counterfeit, WhileTheBalanceMovesCoinsAndTheButtonAreDead)
         EXPECT_FALSE(core.dragging);
         Release(coin);
         EXPECT_EQ(PlayCount("minigames\\coin_move_2"), picks);
-        ASSERT_TRUE(core.busy);
+        ASSERT_TRUE(core.IsBusy());
         core.OnMeasure(nullptr, kMeasureAt, Core::Input::Key{});
         Wait(2.7f);
-        EXPECT_FALSE(core.busy);
+        EXPECT_FALSE(core.IsBusy());
         EXPECT_EQ(core.weighingsLeft, 2);
         EXPECT_EQ(Counts()[0], 10);
         Unhost();
@@ -379,9 +379,9 @@ TEST_F(Counterfeit, TheThirdReturnStartsTheGlintAndTheButtonThenDoesNothing)
     const bool loaded = !MP_Manager::GetInstance().FindEmitterByName("Blik").IsNull();
     EXPECT_EQ(static_cast<bool>(core.glint), loaded);
     Wait(1.0f);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     Measure();
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_NEAR(Beam(), 0, 1e-6);
     // Reset allows three weighings again.
     Click(ResetButtonAt());
@@ -418,13 +418,13 @@ TEST_F(Counterfeit, AnUnusableRecordGivesWayToTheNewGamesLevel)
         ProfileState().findthecounterfeitLevels = {c.level};
         Record("findthecounterfeit").level = 0;
         Host("findthecounterfeit");
-        EXPECT_FALSE(Core()->busy);
+        EXPECT_FALSE(Core()->IsBusy());
         EXPECT_EQ(Scales().places.size(), 14u);
         Unhost(); // it saves into its record
         NewGameState().findthecounterfeitLevels = {c.level};
         ProfileState().findthecounterfeitLevels = {c.level};
         Host("findthecounterfeit");
-        EXPECT_TRUE(Core()->busy);
+        EXPECT_TRUE(Core()->IsBusy());
         EXPECT_TRUE(Scales().places.empty());
         Unhost();
     }

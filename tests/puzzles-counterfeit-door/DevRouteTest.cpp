@@ -38,7 +38,7 @@ TEST_F(DevRoute, TheCounterfeitIsFoundAfterOneWeighing)
     auto core = Core::DynamicCast<CFindTheCounterfeitCore>(StartPuzzle("findthecounterfeit-devdone-0"));
     ASSERT_TRUE(core);
     RunFrames(40);
-    ASSERT_FALSE(core->busy);
+    ASSERT_FALSE(core->IsBusy());
     // One genuine coin onto each pan: the first two single coins that are not the counterfeit.
     std::vector<int> genuine;
     for (int p = 0; p < 12 && genuine.size() < 2; ++p)
@@ -53,7 +53,7 @@ TEST_F(DevRoute, TheCounterfeitIsFoundAfterOneWeighing)
     EXPECT_EQ(core->places[13].size(), 1u);
     Click(512 + 2, 384 - 257); // "ToggleButton"
     RunFrames(60); // two genuine coins: the nudge has returned
-    EXPECT_FALSE(core->busy);
+    EXPECT_FALSE(core->IsBusy());
     EXPECT_EQ(core->weighingsLeft, 2);
     const auto fake = core->FindCounterfeit();
     ASSERT_TRUE(fake);
@@ -71,7 +71,7 @@ TEST_F(DevRoute, TheScrewsScatterGoIntoTheirHolesAndAreSavedOnExit)
     auto core = Core::DynamicCast<CDoorHandleCore>(StartPuzzle("doorhandle-devdone-0"));
     ASSERT_TRUE(core);
     RunFrames(40); // the entry and the scatter
-    ASSERT_FALSE(core->busy);
+    ASSERT_FALSE(core->IsBusy());
     for (int i = 0; i < 6; ++i) {
         CHandleScrew& screw = *core->screws[static_cast<std::size_t>(i)];
         CHandleScrew::Part loose;
@@ -105,7 +105,7 @@ TEST_F(DevRoute, TheScrewdriverTightensEveryScrewAndTheSixthWins)
     }));
     ASSERT_TRUE(core);
     RunFrames(40);
-    ASSERT_FALSE(core->busy);
+    ASSERT_FALSE(core->IsBusy());
     EXPECT_FALSE(core->scatterPending);
     for (int i = 0; i < 6; ++i) {
         CHandleScrew& screw = *core->screws[static_cast<std::size_t>(i)];

@@ -81,8 +81,8 @@ public:
         Host("doorhandle");
         Door().Init(); // as the host does when it adds the core as a control
         Wait(0.9f);
-        Core()->frameAnim->SetAlpha(1);
-        if (Door().busy) Wait(0.7f); // the scatter
+        Core()->FrameAnim()->SetAlpha(1);
+        if (Door().IsBusy()) Wait(0.7f); // the scatter
         return Door();
     }
 };
@@ -99,17 +99,17 @@ TEST_F(DoorHandle, AFirstStartScattersTheScrewsAndTakesInputOnlyAfterTheFlight)
     EXPECT_TRUE(core.scatterPending);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Screw(i).GetPosition().x, -1000);
     Wait(0.75f + 2 * kFrame);
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     EXPECT_LT(Screw(0).GetScale().x, 0.4f);
     Wait(0.7f);
-    EXPECT_TRUE(core.busy); // 0.75 s after the flight began
+    EXPECT_TRUE(core.IsBusy()); // 0.75 s after the flight began
     for (int i = 0; i < 6; ++i) {
         EXPECT_FLOAT_EQ(Screw(i).GetPosition().x, kPlaces[i].x);
         EXPECT_FLOAT_EQ(Screw(i).GetPosition().y, kPlaces[i].y);
         EXPECT_FLOAT_EQ(Screw(i).GetScale().x, 1);
     }
     Wait(0.1f);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
 }
 
 TEST_F(DoorHandle, AHoleTakesAScrewStrictlyWithin50Pixels)
@@ -127,7 +127,7 @@ TEST_F(DoorHandle, AHoleTakesAScrewStrictlyWithin50Pixels)
         EXPECT_FLOAT_EQ(Screw(2).GetPosition().y, at.y);
         EXPECT_EQ(PlayCount("minigames\\Screw_in") - in, takes ? 1 : 0);
         EXPECT_EQ(PlayCount("minigames\\Screw_out") - out, takes ? 0 : 1);
-        EXPECT_FALSE(core.busy);
+        EXPECT_FALSE(core.IsBusy());
         Unhost();
     }
 }
@@ -194,7 +194,7 @@ TEST_F(DoorHandle, TheScrewdriverTightensOwnHolesAndTheSixthWins)
     Wait(0.05f);
     EXPECT_TRUE(core.HasWinBanner());
     EXPECT_TRUE(core.IsSolved());
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
 }
 
 TEST_F(DoorHandle, TheScrewdriverInAWrongHolePopsTheScrewHome)
@@ -209,7 +209,7 @@ TEST_F(DoorHandle, TheScrewdriverInAWrongHolePopsTheScrewHome)
     EXPECT_EQ(core.holeOwner[1], -1);
     EXPECT_FLOAT_EQ(Screw(0).GetPosition().x, kPlaces[0].x);
     EXPECT_EQ(PlayCount("minigames\\Screw_out") - out, 1);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     Click(ExitButtonAt());
     EXPECT_EQ(ProfileState().doorhandleLevels[0].screws[0].hole, -1);
 }
@@ -240,7 +240,7 @@ TEST_F(DoorHandle, ResetSendsEveryScrewHome)
     const int out = PlayCount("minigames\\Screw_out");
     Click(ResetButtonAt());
     Wait(0.4f);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_EQ(PlayCount("minigames\\Screw_out") - out, 6);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(Screw(i).state, 0);
@@ -282,13 +282,13 @@ TEST_F(DoorHandle, AnUnusableRecordGivesWayToTheNewGamesLevel)
         ProfileState().doorhandleLevels = {c.level};
         Record("doorhandle").level = 0;
         Host("doorhandle");
-        EXPECT_FALSE(Core()->busy);
+        EXPECT_FALSE(Core()->IsBusy());
         EXPECT_EQ(Door().screws.size(), 6u);
         Unhost(); // it saves into its record
         NewGameState().doorhandleLevels = {c.level};
         ProfileState().doorhandleLevels = {c.level};
         Host("doorhandle");
-        EXPECT_TRUE(Core()->busy);
+        EXPECT_TRUE(Core()->IsBusy());
         EXPECT_TRUE(Door().screws.empty());
         Unhost();
     }

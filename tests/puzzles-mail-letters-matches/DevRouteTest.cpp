@@ -32,7 +32,7 @@ TEST_F(MailLettersMatchRoute, TheTwoExchangedMailItemsAreSwappedHome)
     auto core = Core::DynamicCast<CMailSortingCore>(StartPuzzle("mailsorting-devdone-0"));
     ASSERT_TRUE(core);
     RunFrames(20);
-    ASSERT_FALSE(core->busy);
+    ASSERT_FALSE(core->IsBusy());
     ASSERT_EQ(core->items.size(), 5u);
     EXPECT_FALSE(core->AllHome());
     const auto cells = DemoList("mailsorting-level0-clicks.txt");
@@ -41,7 +41,7 @@ TEST_F(MailLettersMatchRoute, TheTwoExchangedMailItemsAreSwappedHome)
         const auto& picture = core->items[static_cast<std::size_t>(cells[k])][static_cast<std::size_t>(cells[k + 1])]->picture;
         ClickAt(kCentre + picture->GetPosition() + picture->GetChildren().front()->GetPosition());
     }
-    EXPECT_TRUE(core->busy);
+    EXPECT_TRUE(core->IsBusy());
     EXPECT_FALSE(core->IsSolved());
     RunFrames(9); // 0.45 s
     EXPECT_TRUE(core->IsSolved());
@@ -55,7 +55,7 @@ TEST_F(MailLettersMatchRoute, TheLettersOfTheDemoWordAreSwappedIntoShip)
     auto core = Core::DynamicCast<CRALettersCore>(StartPuzzle("raletters-devdone-0"));
     ASSERT_TRUE(core);
     RunFrames(20);
-    ASSERT_FALSE(core->busy);
+    ASSERT_FALSE(core->IsBusy());
     ASSERT_EQ(core->tiles.size(), 4u);
     std::wstring shown;
     for (const auto& tile : core->tiles) shown += tile->text;
@@ -76,7 +76,7 @@ TEST_F(MailLettersMatchRoute, TheDemoStickIsDraggedToItsSlotAndTheFigureWins)
     auto core = Core::DynamicCast<CMatchstickPuzzleCore>(StartPuzzle("matchstickpuzzle-devdone-0"));
     ASSERT_TRUE(core);
     RunFrames(40);
-    ASSERT_FALSE(core->busy);
+    ASSERT_FALSE(core->IsBusy());
     ASSERT_EQ(core->sticks.size(), 8u);
     const auto move = DemoList("matchstickpuzzle-level0-moves.txt");
     ASSERT_EQ(move.size(), 4u);

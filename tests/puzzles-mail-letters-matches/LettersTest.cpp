@@ -82,10 +82,10 @@ TEST_F(LettersTest, ASwapFliesAndTheRightLetterRingsThenTheWordWins)
     Click(TileAt(2));
     Move(TileAt(3));
     Press(TileAt(3));
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     EXPECT_EQ(PlayCount(kMoveSound), 1);
     EXPECT_EQ(Shown(), L"SHIP");
-    EXPECT_EQ(core.tiles[2]->picture->GetLayer(), core.baseLayer + 30);
+    EXPECT_EQ(core.tiles[2]->picture->GetLayer(), core.BaseLayer() + 30);
     Wait(0.35f);
     EXPECT_FALSE(core.IsSolved());
     Wait(0.1f);
@@ -93,7 +93,7 @@ TEST_F(LettersTest, ASwapFliesAndTheRightLetterRingsThenTheWordWins)
     EXPECT_TRUE(core.IsSolved());
     EXPECT_TRUE(core.HasWinBanner());
     EXPECT_EQ(core.tiles[2]->picture->GetPosition().x, two.x);
-    EXPECT_EQ(core.tiles[2]->picture->GetLayer(), core.baseLayer + 1);
+    EXPECT_EQ(core.tiles[2]->picture->GetLayer(), core.BaseLayer() + 1);
     EXPECT_EQ(Tint(core.tiles[3]), CLetter::kRightTint);
 }
 
@@ -121,7 +121,7 @@ TEST_F(LettersTest, AfterAResetTheTilesFlyAndClicksWaitForTheDeal)
     CRALettersCore& core = Enter(Word(L"SHIP", L"SHPI"));
     const CLetter* before = core.tiles[0].Get();
     core.Reset();
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     // The tiles sweep out towards (600, 500) for at most 1.05 s, then the word is dealt again.
     Wait(0.3f);
     EXPECT_GT(core.tiles[0]->picture->GetPosition().x, -150);
@@ -130,13 +130,13 @@ TEST_F(LettersTest, AfterAResetTheTilesFlyAndClicksWaitForTheDeal)
     EXPECT_LE(frames * kFrame, 0.8f);
     ASSERT_EQ(core.tiles.size(), 4u);
     Wait(1.4f);
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     Move(TileAt(0));
     Press(TileAt(0));
     EXPECT_EQ(core.firstChoice, -1);
     Release(TileAt(0));
     Wait(0.1f);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     Click(TileAt(0));
     EXPECT_EQ(core.firstChoice, 0);
 }
@@ -178,10 +178,10 @@ TEST_F(LettersTest, AWordThatCannotBeLaidOutIsTakenFromTheNewGame)
     for (const auto& bad : {tooLong, unset}) {
         CRALettersCore& core = Enter(bad, {Word(L"AB", L"BA")});
         EXPECT_EQ(Shown(), L"BA");
-        EXPECT_FALSE(core.busy);
+        EXPECT_FALSE(core.IsBusy());
     }
     Enter(unset, {unset});
-    EXPECT_TRUE(Letters().busy);
+    EXPECT_TRUE(Letters().IsBusy());
     EXPECT_TRUE(Letters().tiles.empty());
 }
 
@@ -218,7 +218,7 @@ TEST_F(LettersTextTest, AnEmptyWordOrOneLongerThanItsEntriesOrItsAnswerIsNotLaid
         Words(scrambled, answer);
         CRALettersCore& core = Enter(unset, {Word(L"AB", L"BA")});
         EXPECT_EQ(Shown(), L"BA");
-        EXPECT_FALSE(core.busy);
+        EXPECT_FALSE(core.IsBusy());
     }
     Words(L"SHPI", L"SHIP");
     CRALettersCore& core = Enter(unset);

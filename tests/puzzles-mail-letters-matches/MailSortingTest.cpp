@@ -81,7 +81,7 @@ TEST_F(MailSortingTest, TheSelectedItemClickedAgainOnlyDeselects)
     Click(SlotAt(2, 2));
     EXPECT_LT(core.firstPick.x, 0);
     EXPECT_EQ(Tint(2, 2), 0xFFFFFFFFu);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_EQ(PlayCount(kSwapSound), 0);
 }
 
@@ -95,18 +95,18 @@ TEST_F(MailSortingTest, ASwapFliesForAFractionOfASecondAndEndsAtNormalSizeAndLay
     Press(SlotAt(3, 2));
     Release(SlotAt(3, 2));
     Wait(0.4f);
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     EXPECT_FALSE(core.IsSolved());
     EXPECT_EQ(PlayCount(kSwapSound), 1);
     EXPECT_GT(core.items[1][1]->picture->GetScale().x, 1.0f);
-    EXPECT_EQ(core.items[1][1]->picture->GetLayer(), core.baseLayer + 5);
+    EXPECT_EQ(core.items[1][1]->picture->GetLayer(), core.BaseLayer() + 5);
     Wait(0.05f);
     EXPECT_LT(core.firstPick.x, 0);
     for (auto [slot, to] : {std::pair{core.items[1][1], b}, std::pair{core.items[3][2], a}}) {
         EXPECT_EQ(slot->picture->GetPosition().x, to.x);
         EXPECT_EQ(slot->picture->GetPosition().y, to.y);
         EXPECT_EQ(slot->picture->GetScale().x, 1.0f);
-        EXPECT_EQ(slot->picture->GetLayer(), core.baseLayer + 3);
+        EXPECT_EQ(slot->picture->GetLayer(), core.BaseLayer() + 3);
         EXPECT_EQ(Core::DynamicCast<Core::CSprite>(slot->picture->GetChildren().front())->GetColor(), 0xFFFFFFFFu);
     }
     EXPECT_TRUE(core.AllHome());
@@ -151,7 +151,7 @@ TEST_F(MailSortingTest, ResetKeepsTheSelectionAndItsTint)
     EXPECT_EQ(core.firstPick.x, 4);
     EXPECT_EQ(core.firstPick.y, 4);
     EXPECT_EQ(Tint(4, 4), 0x88888888u);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
 }
 
 // Two pictures laid over each other: the press handles the later slot alone, it does not select
@@ -164,17 +164,17 @@ TEST_F(MailSortingTest, OnePressHandlesOneItemWhereItemsOverlap)
     Click(SlotAt(4, 4));
     EXPECT_EQ(core.firstPick.x, 4);
     EXPECT_EQ(core.firstPick.y, 4);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_EQ(PlayCount(kSwapSound), 0);
 }
 
 TEST_F(MailSortingTest, PressesWhileBusyOrFadingAreIgnored)
 {
     CMailSortingCore& core = Enter(Arranged());
-    core.busy = true;
+    core.SetBusy(true);
     Click(SlotAt(1, 1));
     EXPECT_LT(core.firstPick.x, 0);
-    core.busy = false;
+    core.SetBusy(false);
     core.items[0][0]->picture->SetAlpha(0.9f);
     Click(SlotAt(1, 1));
     EXPECT_LT(core.firstPick.x, 0);
@@ -193,12 +193,12 @@ TEST_F(MailSortingTest, ABoardThatCannotBeShownIsTakenFromTheNewGame)
     const auto fresh = Arranged({{{2, 2}, {2, 3}}});
     for (const auto& bad : {twice, twoOfAKind, outside, short24}) {
         CMailSortingCore& core = Enter(bad, {fresh});
-        EXPECT_FALSE(core.busy);
+        EXPECT_FALSE(core.IsBusy());
         EXPECT_EQ(core.items[2][2]->homeCell.y, 3);
         EXPECT_EQ(core.items[0][0]->homeCell.y, 0);
     }
     Enter(short24, {short24});
-    EXPECT_TRUE(Mail().busy);
+    EXPECT_TRUE(Mail().IsBusy());
     EXPECT_TRUE(Mail().items.empty());
 }
 

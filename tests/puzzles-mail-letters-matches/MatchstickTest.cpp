@@ -17,7 +17,7 @@ using namespace testsupport::minigame;
 using Core::Vector2;
 
 constexpr float kQuarter = 1.5707964f;
-const char kMoveSound[] = "minigames\\puzzle_move";
+const char kPuzzleMoveSound[] = "minigames\\puzzle_move";
 
 MatchstickLevelState Board(std::vector<MatchstickPlacement> placements)
 {
@@ -46,7 +46,7 @@ public:
         Record("matchstickpuzzle").skipSeconds = 0;
         Host("matchstickpuzzle");
         Wait(0.9f);
-        if (Core()->frameAnim) Core()->frameAnim->SetAlpha(1); // the host shows it once the remark closes
+        if (Core()->FrameAnim()) Core()->FrameAnim()->SetAlpha(1); // the host shows it once the remark closes
         return Sticks();
     }
     // Drags the stick lying in a slot to a point and lets the flight end.
@@ -86,11 +86,11 @@ TEST_F(MatchstickTest, TheBoardIsBuiltFromTheRecordWithTheExitDisabled)
     EXPECT_EQ(Layout(), "...2...0..........1.....");
     ASSERT_EQ(core.sticks.size(), 3u);
     EXPECT_FLOAT_EQ(core.sticks[0]->stick->GetAngle(), kQuarter);
-    EXPECT_EQ(core.sticks[0]->stick->GetLayer(), core.baseLayer + 5);
-    EXPECT_EQ(core.sticks[0]->shadow->GetLayer(), core.baseLayer + 4);
+    EXPECT_EQ(core.sticks[0]->stick->GetLayer(), core.BaseLayer() + 5);
+    EXPECT_EQ(core.sticks[0]->shadow->GetLayer(), core.BaseLayer() + 4);
     EXPECT_EQ(core.sticks[0]->shadow->GetPosition().x, core.sticks[0]->stick->GetPosition().x - 4);
     EXPECT_EQ(core.sticks[0]->shadow->GetPosition().y, core.sticks[0]->stick->GetPosition().y + 3);
-    EXPECT_FALSE(core.exitButton->IsEnabled());
+    EXPECT_FALSE(core.ExitButton()->IsEnabled());
 }
 
 TEST_F(MatchstickTest, TheBoardWaitsAMomentAtEntry)
@@ -98,11 +98,11 @@ TEST_F(MatchstickTest, TheBoardWaitsAMomentAtEntry)
     Unhost();
     Levels(&GameStateRecord::matchstickpuzzleLevels, {OneMoveFromTheFigure()});
     CMiniGameCoreBase& core = Host("matchstickpuzzle");
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     Wait(0.55f);
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     Wait(0.1f);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
 }
 
 TEST_F(MatchstickTest, HoverEnlargesOneStick)
@@ -124,7 +124,7 @@ TEST_F(MatchstickTest, ItsOwnSlotIsNoMoveAnotherIs)
     DragStick(SlotOnScreen(0, 3), SlotOnScreen(0, 3) + Vector2{10, 10});
     EXPECT_EQ(core.moves, 0);
     EXPECT_EQ(core.occupancy[0][3], 2);
-    EXPECT_EQ(PlayCount(kMoveSound), 2);
+    EXPECT_EQ(PlayCount(kPuzzleMoveSound), 2);
     DragStick(SlotOnScreen(0, 3), SlotOnScreen(0, 0));
     EXPECT_EQ(core.moves, 1);
     EXPECT_EQ(core.occupancy[0][0], 2);
@@ -227,7 +227,7 @@ TEST_F(MatchstickTest, APressWhileAStickIsCarriedPicksNothing)
     EXPECT_FALSE(core.held);
     EXPECT_EQ(core.occupancy[0][3], 2);
     EXPECT_EQ(core.occupancy[0][7], 0);
-    EXPECT_EQ(core.sticks[0]->stick->GetLayer(), core.baseLayer + 5);
+    EXPECT_EQ(core.sticks[0]->stick->GetLayer(), core.BaseLayer() + 5);
 }
 
 TEST_F(MatchstickTest, TheSecondUnsuccessfulDropResetsTheBoardHalfASecondAfterLanding)
@@ -295,7 +295,7 @@ TEST_F(MatchstickTest, ALayoutThatCannotBeShownIsTakenFromTheNewGame)
     // with another count than its level's is reset).
     EXPECT_EQ(Enter(Board({{4, 1}, {4, -1}}), {Board({{4, 1}, {2, 1}})}).sticks.size(), 2u);
     Enter(Board({}), {Board({})});
-    EXPECT_TRUE(Sticks().busy);
+    EXPECT_TRUE(Sticks().IsBusy());
     EXPECT_TRUE(Sticks().sticks.empty());
 }
 

@@ -43,7 +43,7 @@ TEST_F(RadioHatAidRoute, TheRadioIsTunedWheelByWheelToTheSos)
     auto core = Core::DynamicCast<CCryptographicSequencerCore>(StartPuzzle("cryptographicsequenser-devdone-0"));
     ASSERT_TRUE(core);
     RunFrames(40);
-    ASSERT_FALSE(core->busy);
+    ASSERT_FALSE(core->IsBusy());
     ASSERT_EQ(core->wheels.size(), 3u);
     for (std::size_t w = 0; w < 3; ++w) {
         const Core::Matrix3x3& m = core->wheels[w]->GetWorldMatrix();
@@ -63,7 +63,7 @@ TEST_F(RadioHatAidRoute, TheHatIsCaughtByAThrowAtItsCentreMinusTheSway)
     auto core = Core::DynamicCast<CHatFishingCore>(StartPuzzle("hatfishing-devdone-0"));
     ASSERT_TRUE(core);
     RunFrames(40);
-    ASSERT_FALSE(core->busy);
+    ASSERT_FALSE(core->IsBusy());
     ASSERT_TRUE(core->hat);
     EXPECT_TRUE(engine->System_GetStateBool(HideMouse));
     const Core::Matrix3x3& m = core->hat->GetWorldMatrix();
@@ -83,7 +83,7 @@ TEST_F(RadioHatAidRoute, TheLoosePieceIsDraggedOntoItsPointAndTheKitWins)
     auto core = Core::DynamicCast<CFirstAidFitPuzzleCore>(StartPuzzle("firstaidfitpuzzle-devdone-0"));
     ASSERT_TRUE(core);
     RunFrames(40);
-    ASSERT_FALSE(core->busy);
+    ASSERT_FALSE(core->IsBusy());
     ASSERT_EQ(core->recordOrder.size(), 6u);
     const auto loose = std::find_if(core->recordOrder.begin(), core->recordOrder.end(), [](const auto& p) { return !p->placed; });
     ASSERT_NE(loose, core->recordOrder.end());

@@ -45,7 +45,7 @@ public:
         Record("firstaidfitpuzzle").level = 0;
         Host("firstaidfitpuzzle");
         Wait(0.9f);
-        Core()->frameAnim->SetAlpha(1);
+        Core()->FrameAnim()->SetAlpha(1);
         return Kit();
     }
     CFirstAidFitPipe& Pipe(std::size_t k) { return *Kit().recordOrder[k]; }
@@ -105,7 +105,7 @@ TEST_F(FirstAidTest, EntryBuildsTheKitGridBoardAndPieces)
     EXPECT_EQ(Pipe(1).shape[1][0], 1);
     EXPECT_EQ(Pipe(1).shape[0][1], -1);
     EXPECT_EQ(Pipe(0).mask->GetAlpha(), 0.0f);
-    EXPECT_FALSE(kit.busy);
+    EXPECT_FALSE(kit.IsBusy());
 }
 
 TEST_F(FirstAidTest, ACarriedPieceShowsWhetherItFits)
@@ -146,7 +146,7 @@ TEST_F(FirstAidTest, ADropUnder30PixelsPlacesAndAt30IsPushedAside)
         else // pushed aside to the right, wholly on the screen
             EXPECT_TRUE(At(0).x > 0 && Pipe(0).piece->GetBounds().right <= 1024) << c.dx;
         EXPECT_EQ(kit.occupancy[0][0], c.placed ? 1 : -1) << c.dx;
-        EXPECT_FALSE(kit.busy);
+        EXPECT_FALSE(kit.IsBusy());
         Unhost();
     }
 }
@@ -186,7 +186,7 @@ TEST_F(FirstAidTest, ARefusedPieceGoesToTheNearerSideOnTheScreenOrStaysOutsideTh
         Pipe(0).piece->SetPositionXY(c.x, c.y);
         kit.asideTarget = {c.x, c.y};
         kit.MovePieceAside(kit.recordOrder[0]);
-        EXPECT_EQ(kit.busy, c.busy) << c.x << "," << c.y;
+        EXPECT_EQ(kit.IsBusy(), c.busy) << c.x << "," << c.y;
         Wait(0.2f);
         if (c.busy) {
             // Pushed towards the target's side and kept wholly on the screen.
@@ -196,7 +196,7 @@ TEST_F(FirstAidTest, ARefusedPieceGoesToTheNearerSideOnTheScreenOrStaysOutsideTh
         } else {
             EXPECT_EQ(At(0), c.target) << c.x << "," << c.y;
         }
-        EXPECT_FALSE(kit.busy);
+        EXPECT_FALSE(kit.IsBusy());
         Unhost();
     }
 }
@@ -282,7 +282,7 @@ TEST_F(FirstAidTest, AnUnusableRecordGivesWayToTheNewGamesLevel)
         NewGameState().firstaidfitpuzzleLevels = {bad};
         auto& none = dynamic_cast<CFirstAidFitPuzzleCore&>(Host("firstaidfitpuzzle"));
         EXPECT_TRUE(none.recordOrder.empty()) << c.name;
-        EXPECT_TRUE(none.busy) << c.name;
+        EXPECT_TRUE(none.IsBusy()) << c.name;
         Unhost();
     }
 }

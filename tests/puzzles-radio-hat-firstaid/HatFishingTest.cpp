@@ -91,9 +91,9 @@ TEST_F(HatTest, EntryHidesTheCursorAndAddsTheCrossAboveTheLayerBase)
 {
     auto& hat = Enter();
     EXPECT_TRUE(CursorHidden());
-    EXPECT_FALSE(hat.busy);
+    EXPECT_FALSE(hat.IsBusy());
     ASSERT_TRUE(hat.crossTarget);
-    EXPECT_EQ(hat.crossTarget->GetLayer(), hat.baseLayer + 3);
+    EXPECT_EQ(hat.crossTarget->GetLayer(), hat.BaseLayer() + 3);
     EXPECT_EQ(hat.driftRange, 260);
     EXPECT_EQ(hat.driftSpeed, 240.0f);
 }
@@ -175,12 +175,12 @@ TEST_F(HatTest, AMissFliesTheCrossBackAndIgnoresThrowsFor06Seconds)
     auto& hat = Enter();
     Click({100, 700});
     EXPECT_EQ(PlayCount(kThrow), 1);
-    EXPECT_TRUE(hat.busy);
+    EXPECT_TRUE(hat.IsBusy());
     EXPECT_EQ(hat.aim, (Vector2{512, 584}));
     Click({100, 700});
     EXPECT_EQ(PlayCount(kThrow), 1);
     Wait(0.6f);
-    EXPECT_FALSE(hat.busy);
+    EXPECT_FALSE(hat.IsBusy());
     EXPECT_EQ(hat.driftTarget, (Vector2{0, -150}));
     EXPECT_TRUE(Finishes().empty());
     Click({100, 700});

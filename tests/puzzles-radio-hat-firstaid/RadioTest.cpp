@@ -43,7 +43,7 @@ public:
         Radio().Init(); // as the host does when it adds the core as a control
         Wait(0.9f);
         // The frame shows once the entry remark is closed.
-        Core()->frameAnim->SetAlpha(1);
+        Core()->FrameAnim()->SetAlpha(1);
         return Radio();
     }
 
@@ -101,7 +101,7 @@ TEST(RadioBoard, TheWheelTurnsAboutAPointBelowItsPicture)
 TEST_F(RadioTest, EntryStartsTheNoiseSetsTheWheelsAndBuildsBothWaves)
 {
     auto& radio = Enter();
-    EXPECT_FALSE(radio.busy);
+    EXPECT_FALSE(radio.IsBusy());
     EXPECT_EQ(PlayCount(CCryptographicSequencerCore::kNoiseSound), 1);
     EXPECT_EQ(radio.playerValues, (std::vector<std::int32_t>{11, 9, 9}));
     ASSERT_EQ(radio.wheels.size(), 3u);
@@ -205,7 +205,7 @@ TEST_F(RadioTest, TheSolutionIsFoundWhileTurningAndWins)
     TurnTo(2, 18);
     // Still held: the frame in which the values match solves it.
     EXPECT_EQ(PlayCount(kSos), 1);
-    EXPECT_TRUE(radio.busy);
+    EXPECT_TRUE(radio.IsBusy());
     EXPECT_TRUE(radio.IsSolved());
     EXPECT_EQ(radio.playerWave->GetAlpha(), 0.0f);
     EXPECT_TRUE(radio.HasWinBanner());
@@ -217,7 +217,7 @@ TEST_F(RadioTest, TheSolutionIsFoundWhileTurningAndWins)
 TEST_F(RadioTest, ASolvedLevelShowsOnlyTheTargetWave)
 {
     auto& radio = Enter(1);
-    EXPECT_TRUE(radio.busy);
+    EXPECT_TRUE(radio.IsBusy());
     EXPECT_EQ(radio.playerWave->GetAlpha(), 0.0f);
     Press(Around(0, 2.5f));
     EXPECT_FALSE(radio.dragging);

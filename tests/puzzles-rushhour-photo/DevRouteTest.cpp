@@ -32,7 +32,7 @@ TEST_F(RushHourPhotoRoute, TheTargetShipIsDraggedUpOneCellAndWins)
     auto core = Core::DynamicCast<CRushHourCore>(StartPuzzle("rushhourpuzzle-devdone-0"));
     ASSERT_TRUE(core);
     RunFrames(40);
-    ASSERT_FALSE(core->busy);
+    ASSERT_FALSE(core->IsBusy());
     ASSERT_FALSE(core->pieces.empty());
     const auto& look = core->pieces[0]->look;
     const Vector2 ship = Core::DynamicCast<Core::CContainer>(look)->GetChildren()[1]->GetPosition();
@@ -54,7 +54,7 @@ TEST_F(RushHourPhotoRoute, TheLoosePhotoPieceSnapsLightsUpAndWins)
     auto core = Core::DynamicCast<CPhotoPuzzleCore>(StartPuzzle("photopuzzle-devdone-0", [this] { engine->SetDrawPixels(true); }));
     ASSERT_TRUE(core);
     RunFrames(40);
-    ASSERT_FALSE(core->busy);
+    ASSERT_FALSE(core->IsBusy());
     ASSERT_EQ(core->pieces.size(), 4u);
     const auto loose = core->pieces.back();
     ASSERT_FALSE(loose->placed);

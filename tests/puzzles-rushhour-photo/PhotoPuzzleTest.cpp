@@ -180,15 +180,15 @@ TEST_F(PhotoTest, PiecesStartDimmedAtTheirSavedPlacesOrScatteredOnTheFirstVisit)
     EXPECT_EQ(Order(), (std::vector<std::string>{"photo2_0", "photo2_1", "photo2_2", "photo2_3"}));
     EXPECT_EQ(At("photo2_0"), (Vector2{-350, 200}));
     EXPECT_EQ(Named("photo2_0")->sprite->GetColor(), 0xCCCCCCCCu);
-    EXPECT_EQ(Named("photo2_0")->component->GetLayer(), core.baseLayer + 1);
+    EXPECT_EQ(Named("photo2_0")->component->GetLayer(), core.BaseLayer() + 1);
     EXPECT_EQ(At("photo2_3"), (Vector2{142, 96}));
     EXPECT_EQ(Named("photo2_3")->sprite->GetColor(), 0xFFFFFFFFu);
-    EXPECT_EQ(Named("photo2_3")->component->GetLayer(), core.baseLayer);
+    EXPECT_EQ(Named("photo2_3")->component->GetLayer(), core.BaseLayer());
     for (const char* name : {"photo2_1", "photo2_2"}) {
         const Vector2 at = At(name);
         EXPECT_TRUE(at.x >= -400 && at.x < 400 && at.y >= -250 && at.y < 250) << name;
     }
-    EXPECT_EQ(core.background->GetLayer(), core.baseLayer - 2);
+    EXPECT_EQ(core.background->GetLayer(), core.BaseLayer() - 2);
 }
 
 TEST_F(PhotoTest, APieceSnapsUnderTwentyPixelsFromItsPlace)
@@ -207,8 +207,8 @@ TEST_F(PhotoTest, APieceSnapsUnderTwentyPixelsFromItsPlace)
         const Vector2 rest = c.snaps ? Vector2{142, -96} : Vector2{142 + c.dx, -96};
         EXPECT_EQ(pipe->component->GetPosition(), rest) << c.dx;
         EXPECT_EQ(pipe->sprite->GetColor(), c.snaps ? 0xFFFFFFFFu : 0xCCCCCCCCu) << c.dx;
-        EXPECT_EQ(pipe->component->GetLayer(), c.snaps ? core.baseLayer : core.baseLayer + 4) << c.dx;
-        EXPECT_FALSE(core.busy);
+        EXPECT_EQ(pipe->component->GetLayer(), c.snaps ? core.BaseLayer() : core.BaseLayer() + 4) << c.dx;
+        EXPECT_FALSE(core.IsBusy());
         Unhost();
     }
 }
@@ -233,7 +233,7 @@ TEST_F(PhotoTest, ADropOutsideThePlayAreaFliesBackInside)
         Wait(0.2f);
         EXPECT_EQ(At("photo2_0"), c.rest) << c.drop.x << ", " << c.drop.y;
         EXPECT_FALSE(Named("photo2_0")->placed);
-        EXPECT_FALSE(Board().busy);
+        EXPECT_FALSE(Board().IsBusy());
         Unhost();
     }
 }
@@ -250,7 +250,7 @@ TEST_F(PhotoTest, ThePickTakesTheTopmostLoosePieceOnceTheBoardIsLit)
     Press(kOrigin + Vector2{-100, 0});
     ASSERT_TRUE(core.held);
     EXPECT_EQ(core.held->GetName(), "photo2_2");
-    EXPECT_EQ(core.held->component->GetLayer(), core.baseLayer + 110);
+    EXPECT_EQ(core.held->component->GetLayer(), core.BaseLayer() + 110);
     EXPECT_EQ(Order(), (std::vector<std::string>{"photo2_0", "photo2_1", "photo2_3", "photo2_2"}));
     Release(kOrigin + Vector2{-100, 0});
     core.pieces[0]->component->SetAlpha(1);
@@ -291,9 +291,9 @@ TEST_F(PhotoTest, ResetScattersAllButTheBottomPiece)
     const auto bottom = core.pieces[0];
     const Vector2 bottomAt = bottom->component->GetPosition();
     Click(ResetButtonAt());
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     Wait(0.4f);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_EQ(core.pieces[0], bottom);
     EXPECT_TRUE(bottom->placed);
     EXPECT_EQ(bottom->component->GetPosition(), bottomAt);
@@ -355,7 +355,7 @@ TEST_F(PhotoTest, ALevelWithoutPiecesShowsTheFrameOnly)
     Click(kOrigin);
     Click(ResetButtonAt());
     EXPECT_FALSE(core.IsSolved());
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_TRUE(Finishes().empty());
 }
 

@@ -127,8 +127,8 @@ TEST_F(RushHourTest, TheGridIsCentredBelowTheMiddleAndShipsStandPastTheirAnchor)
     EXPECT_EQ(core.background->GetPosition(), (Vector2{0, -50}));
     EXPECT_EQ(core.pieces[0]->look->GetPosition(), (Vector2{-35, -155 + 32}));
     EXPECT_EQ(core.pieces[1]->look->GetPosition(), (Vector2{-175 + 64, 55}));
-    EXPECT_EQ(core.pieces[0]->look->GetLayer(), core.baseLayer + 20);
-    EXPECT_EQ(core.pieces[1]->look->GetLayer(), core.baseLayer + 1);
+    EXPECT_EQ(core.pieces[0]->look->GetLayer(), core.BaseLayer() + 20);
+    EXPECT_EQ(core.pieces[1]->look->GetLayer(), core.BaseLayer() + 1);
     for (std::int32_t c = 0; c < 3; ++c) EXPECT_EQ(core.grid[static_cast<std::size_t>(c)][4]->piece, core.pieces[1]);
     EXPECT_EQ(core.grid[2][2]->piece, core.pieces[0]);
     EXPECT_TRUE(core.grid[2][3]->IsEmpty());
@@ -212,7 +212,7 @@ TEST_F(RushHourTest, TheTargetInTheTopRowWinsAndASolvedLevelPicksNothing)
     Unhost();
     CRushHourCore& again = dynamic_cast<CRushHourCore&>(Host("rushhourpuzzle"));
     Wait(0.9f);
-    EXPECT_TRUE(again.busy);
+    EXPECT_TRUE(again.IsBusy());
     Press(On(1));
     EXPECT_FALSE(again.dragged);
 }
@@ -286,7 +286,7 @@ TEST_F(RushHourTest, AStoredRecordTheBoardCannotShowIsTakenFromTheNewGame)
     ProfileState().rushhourpuzzleLevels = {bad[0]};
     NewGameState().rushhourpuzzleLevels = {bad[1]};
     CRushHourCore& core = dynamic_cast<CRushHourCore&>(Host("rushhourpuzzle"));
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     EXPECT_TRUE(core.pieces.empty());
 }
 

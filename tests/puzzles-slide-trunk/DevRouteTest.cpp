@@ -44,7 +44,7 @@ TEST_F(DevRoute, TheSlidingTilesArriveAreSolvedAndTheNoteEndsThePuzzle)
     ASSERT_TRUE(core);
     EXPECT_EQ(core->pieces[0][0]->GetAlpha(), 0); // locked: three tiles missing
     RunFrames(60);
-    ASSERT_FALSE(core->busy);
+    ASSERT_FALSE(core->IsBusy());
     EXPECT_EQ(core->pieces[0][0]->GetAlpha(), 1);
     const std::pair<int, int> clicks[] = {{2, 1}, {1, 1}, {1, 0}, {2, 0}, {2, 1}, {1, 1},
                                           {1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {2, 2}};
@@ -71,7 +71,7 @@ TEST_F(DevRoute, TheTrunkLocksCoinsArriveAndOneMoveWins)
     ASSERT_TRUE(core);
     EXPECT_EQ(core->coins.size(), 5u);
     RunFrames(60);
-    ASSERT_FALSE(core->busy);
+    ASSERT_FALSE(core->IsBusy());
     EXPECT_EQ(core->coins.size(), 9u);
     std::ifstream file(std::string(QUENLITH_SOURCE_DIR "/tools/demo/trunklockpuzzle-level0-moves.txt"));
     std::string line;

@@ -21,7 +21,7 @@ const char kMove[] = "minigames\\slide_move";
 const char kBlock[] = "minigames\\slide_block";
 
 // Tiles in cell order (column x 3 + row), the hole last unless given.
-SlidePuzzleLevelState Level(std::vector<std::int32_t> cells, std::int32_t mode = 3, std::int32_t holeColumn = 2,
+SlidePuzzleLevelState SlideLevel(std::vector<std::int32_t> cells, std::int32_t mode = 3, std::int32_t holeColumn = 2,
                             std::int32_t holeRow = 2)
 {
     return {.holeColumn = holeColumn, .holeRow = holeRow, .cells = std::move(cells), .picturePrefix = "slide",
@@ -78,7 +78,7 @@ TEST(SlidePictures, NameTheTileByHomeColumnThenRow)
 
 TEST_F(SlidePuzzle, ARecordItCannotShowIsReplacedByTheNewGameLevel)
 {
-    const SlidePuzzleLevelState good = Level(kOtherStart);
+    const SlidePuzzleLevelState good = SlideLevel(kOtherStart);
     std::vector<SlidePuzzleLevelState> bad(8, good);
     bad[0].cells[0] = 9;           // no picture
     bad[1].cells[0] = -5;          // no picture either
@@ -102,21 +102,21 @@ TEST_F(SlidePuzzle, ARecordItCannotShowIsReplacedByTheNewGameLevel)
 
 TEST_F(SlidePuzzle, TheTilesStandInTheirCellsAndTheHoleIsHidden)
 {
-    CSlidePuzzleCore& core = Enter({Level(kLevel0Start)});
+    CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start)});
     EXPECT_EQ(Codes(), (std::vector<std::int32_t>{0, 1, 2, 2000, 1000, 1001, 2001, 1002, kHole}));
     EXPECT_EQ(NameOf(core.pieces[1][0]), L"slide0_2"); // tile 6: column 2, row 0 of the picture
     EXPECT_EQ(core.pieces[1][0]->GetPosition().x, 0);
     EXPECT_EQ(core.pieces[1][0]->GetPosition().y, -152);
     EXPECT_EQ(core.pieces[2][2]->GetAlpha(), 0);
     EXPECT_EQ(NameOf(core.pieces[2][2]), L"slide0_0");
-    EXPECT_EQ(core.pieces[0][0]->GetLayer(), core.baseLayer + 2);
+    EXPECT_EQ(core.pieces[0][0]->GetLayer(), core.BaseLayer() + 2);
 }
 
 TEST_F(SlidePuzzle, LevelOneShowsTheFirstBoardAndEveryOtherLevelTheSecond)
 {
     const std::pair<std::int32_t, const wchar_t*> rows[] = {{0, L"UpSlide2"}, {1, L"UpSlide"}, {2, L"UpSlide2"}};
     for (const auto& [level, name] : rows) {
-        Enter({Level(kLevel0Start), Level(kOtherStart), Level(kOtherStart)}, level);
+        Enter({SlideLevel(kLevel0Start), SlideLevel(kOtherStart), SlideLevel(kOtherStart)}, level);
         EXPECT_EQ(Slide().board->GetAssetName(), name) << level;
         EXPECT_EQ(Slide().board->GetPosition().x, 0);
         EXPECT_EQ(Slide().board->GetPosition().y, 0);
@@ -125,12 +125,12 @@ TEST_F(SlidePuzzle, LevelOneShowsTheFirstBoardAndEveryOtherLevelTheSecond)
 
 TEST_F(SlidePuzzle, ALockedLevelTakesNoPressUntilTheStartTextBringsTheMissingTiles)
 {
-    CSlidePuzzleCore& core = Enter({Level(kLevel0Start, -3)});
-    EXPECT_TRUE(core.busy);
-    EXPECT_FLOAT_EQ(core.skipSeconds, -40);
-    EXPECT_FALSE(core.skipButton->IsEnabled());
-    EXPECT_FALSE(core.resetButton->IsEnabled());
-    EXPECT_EQ(core.resetSpot->GetAlpha(), 1);
+    CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start, -3)});
+    EXPECT_TRUE(core.IsBusy());
+    EXPECT_FLOAT_EQ(core.SkipSeconds(), -40);
+    EXPECT_FALSE(core.SkipButton()->IsEnabled());
+    EXPECT_FALSE(core.ResetButton()->IsEnabled());
+    EXPECT_EQ(core.ResetSpot()->GetAlpha(), 1);
     for (auto [c, r] : {std::pair{0, 0}, {1, 1}, {1, 2}}) EXPECT_EQ(core.pieces[c][r]->GetAlpha(), 0);
     EXPECT_EQ(core.pieces[0][1]->GetAlpha(), 1);
     const auto codes = Codes();
@@ -145,17 +145,17 @@ TEST_F(SlidePuzzle, ALockedLevelTakesNoPressUntilTheStartTextBringsTheMissingTil
     EXPECT_EQ(core.pieces[0][0]->GetAlpha(), 0); // not brought yet
     Wait(0.1f);
     EXPECT_FLOAT_EQ(Record("slidepuzzle").skipSeconds, 40);
-    EXPECT_TRUE(core.resetButton->IsEnabled());
-    EXPECT_EQ(core.resetSpot->GetAlpha(), 0);
+    EXPECT_TRUE(core.ResetButton()->IsEnabled());
+    EXPECT_EQ(core.ResetSpot()->GetAlpha(), 0);
     EXPECT_EQ(Saved().mode, 3);
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     Wait(0.8f);
-    EXPECT_FALSE(core.busy);
-    EXPECT_LT(core.skipSeconds, 40);
+    EXPECT_FALSE(core.IsBusy());
+    EXPECT_LT(core.SkipSeconds(), 40);
     for (auto [c, r] : {std::pair{0, 0}, {1, 1}, {1, 2}}) {
         const auto& piece = core.pieces[c][r];
         EXPECT_EQ(piece->GetAlpha(), 1);
-        EXPECT_EQ(piece->GetLayer(), core.baseLayer + 3);
+        EXPECT_EQ(piece->GetLayer(), core.BaseLayer() + 3);
         EXPECT_FLOAT_EQ(piece->GetPosition().x, (c - 1) * 152.0f);
         EXPECT_FLOAT_EQ(piece->GetPosition().y, (r - 1) * 152.0f);
         EXPECT_FLOAT_EQ(piece->GetScale().x, 1);
@@ -163,12 +163,12 @@ TEST_F(SlidePuzzle, ALockedLevelTakesNoPressUntilTheStartTextBringsTheMissingTil
     // Once playing, a start text changes nothing.
     EXPECT_FALSE(core.OnStart("devdone"));
     Wait(1.0f);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
 }
 
 TEST_F(SlidePuzzle, OnlyATileBesideTheHoleSlidesAndPressesDuringASlideAreIgnored)
 {
-    CSlidePuzzleCore& core = Enter({Level(kLevel0Start)});
+    CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start)});
     const auto codes = Codes();
     for (auto [c, r] : {std::pair{1, 1}, {0, 2}, {2, 0}}) { // diagonal, two away in a row, two away in a column
         const int blocks = PlayCount(kBlock);
@@ -178,12 +178,12 @@ TEST_F(SlidePuzzle, OnlyATileBesideTheHoleSlidesAndPressesDuringASlideAreIgnored
     }
     Click(CellAt(2, 1));
     EXPECT_EQ(PlayCount(kMove), 1);
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     Wait(0.1f);
     Click(CellAt(2, 0)); // mid-slide: ignored
     Wait(0.6f);
     EXPECT_EQ(PlayCount(kMove), 1);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_EQ(core.holeColumn, 2);
     EXPECT_EQ(core.holeRow, 1);
     EXPECT_EQ(core.pieces[2][2]->GetPosition().y, 152);
@@ -193,7 +193,7 @@ TEST_F(SlidePuzzle, OnlyATileBesideTheHoleSlidesAndPressesDuringASlideAreIgnored
 
 TEST_F(SlidePuzzle, ABoardStillFadingInTakesNoPress)
 {
-    CSlidePuzzleCore& core = Enter({Level(kLevel0Start)});
+    CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start)});
     core.SetAlpha(0.99f);
     ClickCell(2, 1);
     EXPECT_EQ(PlayCount(kMove), 0);
@@ -208,7 +208,7 @@ const std::pair<int, int> kLevel0Solution[] = {{2, 1}, {1, 1}, {1, 0}, {2, 0}, {
 
 TEST_F(SlidePuzzle, SolvingLevelZeroOpensTheBoxWhoseNoteEndsThePuzzle)
 {
-    CSlidePuzzleCore& core = Enter({Level(kLevel0Start)});
+    CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start)});
     for (auto [c, r] : kLevel0Solution) ClickCell(c, r);
     EXPECT_EQ(Saved().solved, 1);
     EXPECT_EQ(Saved().mode, 0);
@@ -218,7 +218,7 @@ TEST_F(SlidePuzzle, SolvingLevelZeroOpensTheBoxWhoseNoteEndsThePuzzle)
     EXPECT_EQ(core.note->GetLayer(), core.board->GetLayer() + 808);
     EXPECT_EQ(core.pieces[0][0]->GetAlpha(), 0);
     EXPECT_TRUE(core.HasWinBanner());
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     Move(kOrigin);
     const auto* hand = Recorder().Last(ISpy::SetCursor);
     ASSERT_TRUE(hand);
@@ -234,7 +234,7 @@ TEST_F(SlidePuzzle, SolvingLevelZeroOpensTheBoxWhoseNoteEndsThePuzzle)
 
 TEST_F(SlidePuzzle, AnOpenedLevelComesBackWithTheBoxAndTheNote)
 {
-    SlidePuzzleLevelState opened = Level(kLevel0Start, 0);
+    SlidePuzzleLevelState opened = SlideLevel(kLevel0Start, 0);
     opened.solved = 1;
     CSlidePuzzleCore& core = Enter({opened});
     EXPECT_EQ(core.board->GetAssetName(), L"UpSlide2");
@@ -242,27 +242,27 @@ TEST_F(SlidePuzzle, AnOpenedLevelComesBackWithTheBoxAndTheNote)
     ASSERT_TRUE(core.note);
     EXPECT_EQ(core.note->GetLayer(), core.board->GetLayer() + 805);
     EXPECT_TRUE(core.pieces.empty());
-    EXPECT_FALSE(core.busy);
-    EXPECT_EQ(core.winExitButton->GetAlpha(), 1);
+    EXPECT_FALSE(core.IsBusy());
+    EXPECT_EQ(core.WinExitButton()->GetAlpha(), 1);
     Click(kOrigin);
     EXPECT_EQ(Finishes(), std::vector<int>{1});
 }
 
 TEST_F(SlidePuzzle, AnotherLevelIsWonWithoutABox)
 {
-    CSlidePuzzleCore& core = Enter({Level(kLevel0Start), Level({0, 1, 2, 3, 4, 5, 6, kHole, 7}, 3, 2, 1)}, 1);
+    CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start), SlideLevel({0, 1, 2, 3, 4, 5, 6, kHole, 7}, 3, 2, 1)}, 1);
     ClickCell(2, 2);
     EXPECT_EQ(Saved(1).solved, 1);
     EXPECT_TRUE(core.HasWinBanner());
     EXPECT_FALSE(core.openBox);
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
 }
 
 TEST_F(SlidePuzzle, ResetLaysTheStartArrangementOutWithTheHoleBottomRight)
 {
     for (std::int32_t level : {0, 1}) {
         SCOPED_TRACE(level);
-        CSlidePuzzleCore& core = Enter({Level(kLevel0Start), Level({0, 1, 2, 3, 4, 5, 6, kHole, 7}, 3, 2, 1)}, level);
+        CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start), SlideLevel({0, 1, 2, 3, 4, 5, 6, kHole, 7}, 3, 2, 1)}, level);
         if (level == 0) ClickCell(2, 1);
         core.Reset();
         EXPECT_EQ(core.holeColumn, 2);
@@ -275,7 +275,7 @@ TEST_F(SlidePuzzle, ResetLaysTheStartArrangementOutWithTheHoleBottomRight)
 
 TEST_F(SlidePuzzle, AResetRequestLaysTheStartOutAtEntryOnce)
 {
-    SlidePuzzleLevelState level = Level({0, 1, 2, 3, 4, 5, 6, kHole, 7}, -3, 2, 1);
+    SlidePuzzleLevelState level = SlideLevel({0, 1, 2, 3, 4, 5, 6, kHole, 7}, -3, 2, 1);
     level.resetRequest = -1;
     Enter({level});
     EXPECT_EQ(Saved().cells, kLevel0Start);
@@ -285,35 +285,35 @@ TEST_F(SlidePuzzle, AResetRequestLaysTheStartOutAtEntryOnce)
 
 TEST_F(SlidePuzzle, SkippingLevelZeroOpensTheBoxAndASecondPressWins)
 {
-    CSlidePuzzleCore& core = Enter({Level(kLevel0Start)});
-    core.OnSkipButton(core.skipButton, {}, {});
+    CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start)});
+    core.OnSkipButton(core.SkipButton(), {}, {});
     EXPECT_TRUE(core.openBox);
     EXPECT_EQ(core.note->GetLayer(), core.board->GetLayer() + 805);
     EXPECT_EQ(Saved().mode, 0);
     EXPECT_EQ(Saved().solved, 0);
     EXPECT_FALSE(core.HasWinBanner());
     Wait(1.1f);
-    EXPECT_FLOAT_EQ(core.winExitButton->GetAlpha(), 1);
-    core.OnSkipButton(core.skipButton, {}, {});
+    EXPECT_FLOAT_EQ(core.WinExitButton()->GetAlpha(), 1);
+    core.OnSkipButton(core.SkipButton(), {}, {});
     EXPECT_TRUE(core.HasWinBanner());
     EXPECT_TRUE(Finishes().empty());
 }
 
 TEST_F(SlidePuzzle, SkippingAnotherLevelWinsWithoutSolvingItAndALockedLevelIgnoresIt)
 {
-    CSlidePuzzleCore& core = Enter({Level(kLevel0Start), Level(kOtherStart)}, 1);
-    core.OnSkipButton(core.skipButton, {}, {});
+    CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start), SlideLevel(kOtherStart)}, 1);
+    core.OnSkipButton(core.SkipButton(), {}, {});
     EXPECT_TRUE(core.HasWinBanner());
     EXPECT_EQ(Saved(1).solved, 0);
-    CSlidePuzzleCore& locked = Enter({Level(kLevel0Start, -3)});
-    locked.OnSkipButton(locked.skipButton, {}, {});
+    CSlidePuzzleCore& locked = Enter({SlideLevel(kLevel0Start, -3)});
+    locked.OnSkipButton(locked.SkipButton(), {}, {});
     EXPECT_FALSE(locked.HasWinBanner());
     EXPECT_FALSE(locked.openBox);
 }
 
 TEST_F(SlidePuzzle, SavingWritesTileNumbersAndTheHole)
 {
-    CSlidePuzzleCore& core = Enter({Level(kLevel0Start)});
+    CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start)});
     ClickCell(2, 1);
     ClickCell(1, 1);
     core.SaveState();

@@ -22,7 +22,7 @@ constexpr std::int32_t kNone = CTrunkLockPuzzleCore::kNoCoin;
 const char kCoinSound[] = "minigames\\coin_move_2";
 
 // Coins by place (their kind, or -1 for a free place); the disc spots empty.
-TrunkLockPuzzleLevelState Level(std::vector<int> kinds, std::uint8_t arrived = 1)
+TrunkLockPuzzleLevelState TrunkLevel(std::vector<int> kinds, std::uint8_t arrived = 1)
 {
     TrunkLockPuzzleLevelState level;
     level.coinStates.assign(12, {.place = kNone});
@@ -99,9 +99,9 @@ TEST(TrunkLockGeometry, ThePlacesLieOnTheRingFromTheTop)
 
 TEST_F(TrunkLock, ALiftCarriesThePairAndAPutDownNeedsThePlacesOfThePresentCoinsFree)
 {
-    CTrunkLockPuzzleCore& core = Enter(Level({0, 1, 0, -1, -1, -1, -1, -1, 1, -1}));
-    EXPECT_EQ(core.back->GetLayer(), core.baseLayer + 8);
-    EXPECT_EQ(core.coins.front()->picture->GetLayer(), core.baseLayer + 10);
+    CTrunkLockPuzzleCore& core = Enter(TrunkLevel({0, 1, 0, -1, -1, -1, -1, -1, 1, -1}));
+    EXPECT_EQ(core.back->GetLayer(), core.BaseLayer() + 8);
+    EXPECT_EQ(core.coins.front()->picture->GetLayer(), core.BaseLayer() + 10);
     ClickPair(2); // places 2 and 1 onto the first and second spot
     EXPECT_TRUE(core.carrying);
     EXPECT_EQ(Places(), "0.......1.");
@@ -130,7 +130,7 @@ TEST_F(TrunkLock, ALiftCarriesThePairAndAPutDownNeedsThePlacesOfThePresentCoinsF
 
 TEST_F(TrunkLock, AClickInAGapOrOffTheBandDoesNothing)
 {
-    CTrunkLockPuzzleCore& core = Enter(Level({0, 1, 0, -1, -1, -1, -1, -1, -1, -1}));
+    CTrunkLockPuzzleCore& core = Enter(TrunkLevel({0, 1, 0, -1, -1, -1, -1, -1, -1, -1}));
     Click(Outwards(CTrunkLockPuzzleCore::PlacePosition(1))); // between pairs 1 and 2
     Wait(0.2f);
     EXPECT_FALSE(core.carrying);
@@ -146,7 +146,7 @@ TEST_F(TrunkLock, AClickInAGapOrOffTheBandDoesNothing)
 
 TEST_F(TrunkLock, ClicksDuringTheLiftFlightsAreRefused)
 {
-    CTrunkLockPuzzleCore& core = Enter(Level({0, 1, 0, 1, -1, -1, -1, -1, -1, -1}));
+    CTrunkLockPuzzleCore& core = Enter(TrunkLevel({0, 1, 0, 1, -1, -1, -1, -1, -1, -1}));
     Move(TowardsPair(2));
     Press(TowardsPair(2));
     EXPECT_TRUE(core.lifting);
@@ -162,7 +162,7 @@ TEST_F(TrunkLock, ClicksDuringTheLiftFlightsAreRefused)
 
 TEST_F(TrunkLock, CarriedCoinsTurnWithTheDiscAndKeepItsAngleWhenPutDown)
 {
-    CTrunkLockPuzzleCore& core = Enter(Level({0, 1, 0, -1, -1, -1, -1, -1, -1, -1}));
+    CTrunkLockPuzzleCore& core = Enter(TrunkLevel({0, 1, 0, -1, -1, -1, -1, -1, -1, -1}));
     Move(TowardsPair(2));
     Press(TowardsPair(2));
     const float a = core.discAngle;
@@ -196,34 +196,34 @@ TEST_F(TrunkLock, TheLevelIsWonWhenBothGroupsHoldOneKind)
         {{-1, 1, 1, 1, 1, -1, 1, 1, 1, 1}, true}, {{0, 0, 0, 0, 0, 1, 1, 1, 1, 1}, true},
         {{1, 1, 1, 1, -1, 0, 1, 1, 1, 1}, false}, {{1, 1, 0, 1, 1, 0, 1, 1, 1, 1}, false}};
     for (const auto& [kinds, won] : rows) {
-        Enter(Level(kinds));
+        Enter(TrunkLevel(kinds));
         EXPECT_EQ(Trunk().IsBoardSolved(), won);
     }
 }
 
 TEST_F(TrunkLock, ATwoCoinWinningPutDownWinsOnceWithOneBanner)
 {
-    CTrunkLockPuzzleCore& core = Enter(Level({1, 1, 1, 1, 1, -1, 1, 1, -1, 1}));
+    CTrunkLockPuzzleCore& core = Enter(TrunkLevel({1, 1, 1, 1, 1, -1, 1, 1, -1, 1}));
     ClickPair(10); // places 0 and 9
     ClickPair(9);  // into 9 and 8
     EXPECT_EQ(Saved().solved, 1);
     EXPECT_EQ(Banners(), 1);
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     ClickPair(9);
     EXPECT_FALSE(core.carrying);
 }
 
 TEST_F(TrunkLock, ALockedLevelWaitsForTheFourCoinsOfTheStartText)
 {
-    CTrunkLockPuzzleCore& core = Enter(Level({0, -1, -1, -1, -1, 0, 0, 0, 0, -1}, 0));
-    EXPECT_TRUE(core.busy);
-    EXPECT_FLOAT_EQ(core.skipSeconds, -40);
-    EXPECT_FALSE(core.skipButton->IsEnabled());
-    EXPECT_FALSE(core.resetButton->IsEnabled());
-    EXPECT_EQ(core.resetSpot->GetAlpha(), 1);
+    CTrunkLockPuzzleCore& core = Enter(TrunkLevel({0, -1, -1, -1, -1, 0, 0, 0, 0, -1}, 0));
+    EXPECT_TRUE(core.IsBusy());
+    EXPECT_FLOAT_EQ(core.SkipSeconds(), -40);
+    EXPECT_FALSE(core.SkipButton()->IsEnabled());
+    EXPECT_FALSE(core.ResetButton()->IsEnabled());
+    EXPECT_EQ(core.ResetSpot()->GetAlpha(), 1);
     ClickPair(1);
     EXPECT_FALSE(core.lifting);
-    core.OnSkipButton(core.skipButton, {}, {});
+    core.OnSkipButton(core.SkipButton(), {}, {});
     EXPECT_FALSE(core.HasWinBanner());
 
     EXPECT_FALSE(core.OnStart(""));
@@ -233,9 +233,9 @@ TEST_F(TrunkLock, ALockedLevelWaitsForTheFourCoinsOfTheStartText)
     EXPECT_FLOAT_EQ(Record("trunklockpuzzle").skipSeconds, 40);
     EXPECT_EQ(core.coins.size(), 9u);
     EXPECT_EQ(Places(), "011110000.");
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     Wait(0.8f);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_EQ(PlayCount(kCoinSound), 1);
     EXPECT_NEAR(core.places[1]->Position().x, CTrunkLockPuzzleCore::PlacePosition(1).x, 0.01f);
     EXPECT_FLOAT_EQ(core.places[1]->picture->GetScale().x, 1);
@@ -244,9 +244,9 @@ TEST_F(TrunkLock, ALockedLevelWaitsForTheFourCoinsOfTheStartText)
 
 TEST_F(TrunkLock, ResetBringsTheNewGameLevelBackWithTheFourCoins)
 {
-    TrunkLockPuzzleLevelState fresh = Level({0, -1, 0, -1, 0, -1, 0, 0, 0, -1}, 0);
+    TrunkLockPuzzleLevelState fresh = TrunkLevel({0, -1, 0, -1, 0, -1, 0, 0, 0, -1}, 0);
     Levels(&GameStateRecord::trunklockpuzzleLevels, {fresh});
-    ProfileState().trunklockpuzzleLevels = {Level({-1, 1, 1, 1, 1, -1, 0, 0, 0, 1})};
+    ProfileState().trunklockpuzzleLevels = {TrunkLevel({-1, 1, 1, 1, 1, -1, 0, 0, 0, 1})};
     Record("trunklockpuzzle").level = 0;
     Host("trunklockpuzzle");
     Wait(0.9f);
@@ -258,13 +258,13 @@ TEST_F(TrunkLock, ResetBringsTheNewGameLevelBackWithTheFourCoins)
     EXPECT_EQ(Saved().coinsArrived, 1);
     EXPECT_EQ(core.coins.size(), 6u);
     EXPECT_EQ(core.GetChildCount(), 1u + 1u + 6u); // the frame, the back and the coins
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
 }
 
 TEST_F(TrunkLock, AChargedSkipWinsWithoutSolving)
 {
-    CTrunkLockPuzzleCore& core = Enter(Level({0, 1, 0, -1, -1, -1, -1, -1, -1, -1}));
-    core.OnSkipButton(core.skipButton, {}, {});
+    CTrunkLockPuzzleCore& core = Enter(TrunkLevel({0, 1, 0, -1, -1, -1, -1, -1, -1, -1}));
+    core.OnSkipButton(core.SkipButton(), {}, {});
     EXPECT_TRUE(core.HasWinBanner());
     EXPECT_EQ(Saved().solved, 0);
     EXPECT_EQ(Saved().coinCount, 3);
@@ -272,7 +272,7 @@ TEST_F(TrunkLock, AChargedSkipWinsWithoutSolving)
 
 TEST_F(TrunkLock, CoinsLeftOnTheDiscComeBackCarried)
 {
-    CTrunkLockPuzzleCore& core = Enter(Level({0, 1, 0, -1, -1, -1, -1, -1, -1, -1}));
+    CTrunkLockPuzzleCore& core = Enter(TrunkLevel({0, 1, 0, -1, -1, -1, -1, -1, -1, -1}));
     ClickPair(2);
     core.SaveState();
     EXPECT_EQ(Saved().coinStates[10].place, -1);
@@ -290,7 +290,7 @@ TEST_F(TrunkLock, CoinsLeftOnTheDiscComeBackCarried)
 
 TEST_F(TrunkLock, ARecordItCannotLayOutIsReplacedByTheNewGameLevel)
 {
-    const TrunkLockPuzzleLevelState good = Level({0, 1, 0, -1, -1, -1, -1, -1, -1, -1});
+    const TrunkLockPuzzleLevelState good = TrunkLevel({0, 1, 0, -1, -1, -1, -1, -1, -1, -1});
     std::vector<TrunkLockPuzzleLevelState> bad(4, good);
     bad[0].coinStates.pop_back();     // eleven entries
     bad[1].coinStates[3].place = 10;  // no such place

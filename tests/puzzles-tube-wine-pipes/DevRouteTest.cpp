@@ -24,7 +24,7 @@ protected:
     void SolveAndLeave(CMiniGameCoreBase& core, const std::vector<Step>& clicks)
     {
         RunFrames(20);
-        core.frameAnim->SetAlpha(1);
+        core.FrameAnim()->SetAlpha(1);
         for (const Step& step : clicks) {
             Click(step.x, step.y);
             RunFrames(step.framesAfter);
@@ -47,7 +47,7 @@ TEST_F(PuzzleDevRouteTest, OnePressOnTheLastTubesUpperStripSolvesTheTubeDemo)
 {
     Core::THolder<CMiniGameCoreBase> core = StartPuzzle("tubepuzzle-devdone-0");
     ASSERT_TRUE(core);
-    EXPECT_EQ(core->gameKey, "tubepuzzle");
+    EXPECT_EQ(core->GameKey(), "tubepuzzle");
     // The board lies 254 left of the centre; tube 4's strips are centred 477 right of the board.
     SolveAndLeave(*core, {{kCentreX - 254 + 477, kCentreY - 178, 2}});
     ASSERT_GE(Saved().tubepuzzleLevels.size(), 1u);

@@ -41,7 +41,7 @@ public:
         Host("dividewine");
         Wait(0.9f);
         // The entry remark leaves the frame to the host, which shows it once the remark closes.
-        Core()->frameAnim->SetAlpha(1);
+        Core()->FrameAnim()->SetAlpha(1);
         return Wine();
     }
 
@@ -125,7 +125,7 @@ TEST_F(DivideWine, StartsFullAndEmptyEmpty)
 {
     CDivideWineCore& core = Enter();
     EXPECT_EQ(Amounts(), "800");
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     ExpectAmountsShown();
     for (int b = 0; b < 3; ++b) EXPECT_EQ(Alpha(core.board->GetBottleGlows(), "bottleGlow" + std::to_string(b)), 0.0f);
     const auto* remark = Recorder().Last(ISpy::PlayerRemark);
@@ -268,7 +268,7 @@ TEST_F(DivideWine, ASolvedLevelOpensAtFourFourAndTakesNoClicks)
 {
     CDivideWineCore& core = Enter({.solved = 1});
     EXPECT_EQ(Amounts(), "440");
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     ExpectAmountsShown();
     PourAndWait(0, 2);
     EXPECT_EQ(Amounts(), "440");
@@ -282,7 +282,7 @@ TEST_F(DivideWine, ResetGoesBackToEightNothingNothing)
     PourAndWait(1, 2);
     Click(ResetButtonAt());
     EXPECT_EQ(Amounts(), "800");
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     ExpectAmountsShown();
     // The caustics keep what the pours gave them.
     EXPECT_FLOAT_EQ(Alpha(core.board->GetCaustics(), "caustic2"), 1.0f);

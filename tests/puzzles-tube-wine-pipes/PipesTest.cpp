@@ -27,7 +27,7 @@ struct Net {
     std::vector<int> steam, stuck;
 };
 
-PipeMiniGameLevelState Level(const Net& net)
+PipeMiniGameLevelState PipesLevel(const Net& net)
 {
     PipeMiniGameLevelState level;
     level.sourceCount = net.sources;
@@ -77,7 +77,7 @@ public:
         Host("pipespuzzle");
         Wait(0.9f);
         // The entry remark leaves the frame to the host, which shows it once the remark closes.
-        Core()->frameAnim->SetAlpha(1);
+        Core()->FrameAnim()->SetAlpha(1);
         return Pipes();
     }
 
@@ -166,7 +166,7 @@ TEST(PipeBoards, LevelTwosFirstSteamAnchorIsMirrored)
 
 TEST_F(PipesPuzzle, WaterRunsThroughOpenValvesFromTheSource)
 {
-    CPipeMiniGameCore& core = Enter(Level(kNet0));
+    CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
     EXPECT_EQ(core.levelLayout->GetValves().size(), 17u);
     EXPECT_EQ(core.levelLayout->GetLayer(), 801);
     EXPECT_EQ(LastRemark(), "pipespuzzle_hint_0");
@@ -180,15 +180,15 @@ TEST_F(PipesPuzzle, WaterRunsThroughOpenValvesFromTheSource)
 
 TEST_F(PipesPuzzle, SteamHoldsTheWinUntilItsLastFeedingValveCloses)
 {
-    CPipeMiniGameCore& core = Enter(Level(kNet0));
+    CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
     Turn(6);
     EXPECT_EQ(Filled(), "11111111111111111");
     EXPECT_EQ(core.FilledOutlets(), 5);
     EXPECT_FALSE(core.IsSolved());
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_FLOAT_EQ(core.waters[12]->GetAlpha(), 1.0f);
     Click(kOrigin + kValves0[4]);
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     EXPECT_FALSE(core.SteamFed()); // the water changes at once, the win waits for the turn
     EXPECT_FALSE(core.IsSolved());
     Wait(0.6f);
@@ -200,15 +200,15 @@ TEST_F(PipesPuzzle, SteamHoldsTheWinUntilItsLastFeedingValveCloses)
 
 TEST_F(PipesPuzzle, TooFewFilledOutletsTurnTheValveBack)
 {
-    CPipeMiniGameCore& core = Enter(Level(kNet0));
+    CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
     Click(kOrigin + kValves0[1]);
     EXPECT_EQ(Open().substr(0, 3), "101");
     Wait(0.6f);
     EXPECT_EQ(LastRemark(), "PipesOverheat");
     EXPECT_EQ(core.lastValve, 1);
-    EXPECT_TRUE(core.busy); // turning back
+    EXPECT_TRUE(core.IsBusy()); // turning back
     Wait(0.6f);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_EQ(Open().substr(0, 3), "111");
     EXPECT_FLOAT_EQ(core.valves[1]->GetAngle(), 0);
     EXPECT_EQ(Filled(), "11111101111011101");
@@ -220,10 +220,10 @@ TEST_F(PipesPuzzle, TheTurnBackIsNotTurnedBackAgain)
     // Too few outlets before the turn as after it: the valve turns back once and the board is free.
     Net net = kNet0;
     net.minFilled = 5;
-    CPipeMiniGameCore& core = Enter(Level(net));
+    CPipeMiniGameCore& core = Enter(PipesLevel(net));
     Click(kOrigin + kValves0[10]);
     Wait(1.3f);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_TRUE(core.nodes[10]->open);
     EXPECT_EQ(PlayCount("minigames\\pipes_valve"), 2);
     Turn(6);
@@ -232,7 +232,7 @@ TEST_F(PipesPuzzle, TheTurnBackIsNotTurnedBackAgain)
 
 TEST_F(PipesPuzzle, TheWaterLoopsWhileTheBoardIsOpenAndTheSteamWhileItBlows)
 {
-    CPipeMiniGameCore& core = Enter(Level(kNet0));
+    CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
     EXPECT_EQ(LoopsPlaying("minigames\\pipes_water"), 1);
     ASSERT_TRUE(core.SteamFed());
     EXPECT_EQ(LoopsPlaying("minigames\\pipes_steam"), 1);
@@ -257,14 +257,14 @@ TEST_F(PipesPuzzle, StuckValvesOutletsAndBrokenPipesAnswerWithoutTurning)
     } cases[] = {{7, "ValveStuck", 1}, {16, "BrokenPipe", 0}, {14, "pipespuzzle_hint_0", 0}, {13, "pipespuzzle_hint_0", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.valve);
-        CPipeMiniGameCore& core = Enter(Level(kNet0));
+        CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
         const std::string open = Open();
         const int stuckSounds = PlayCount("minigames\\pipes_valve_b");
         Click(kOrigin + kValves0[c.valve]);
         EXPECT_EQ(LastRemark(), c.remark);
         EXPECT_EQ(PlayCount("minigames\\pipes_valve_b") - stuckSounds, c.stuckSounds);
         EXPECT_EQ(Open(), open);
-        EXPECT_FALSE(core.busy);
+        EXPECT_FALSE(core.IsBusy());
         Unhost();
     }
 }
@@ -274,7 +274,7 @@ TEST_F(PipesPuzzle, TwoBrokenPipesAnswerBrokenPipe2)
     Net net = kNet0;
     net.n = 19;
     net.steam = {16, 15};
-    Enter(Level(net), 2);
+    Enter(PipesLevel(net), 2);
     const Vector2 outlet15{6.5f, -169};
     Click(kOrigin + outlet15);
     EXPECT_EQ(LastRemark(), "BrokenPipe2");
@@ -282,7 +282,7 @@ TEST_F(PipesPuzzle, TwoBrokenPipesAnswerBrokenPipe2)
 
 TEST_F(PipesPuzzle, ASourceValveTurnsWithoutWaterAndNodeZeroIsNeverSaved)
 {
-    CPipeMiniGameCore& core = Enter(Level(kNet0));
+    CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
     const std::string filled = Filled();
     Turn(0);
     EXPECT_FALSE(core.nodes[0]->open);
@@ -297,17 +297,17 @@ TEST_F(PipesPuzzle, ASourceValveTurnsWithoutWaterAndNodeZeroIsNeverSaved)
 
 TEST_F(PipesPuzzle, APressWhileAValveTurnsIsIgnored)
 {
-    CPipeMiniGameCore& core = Enter(Level(kNet0));
+    CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
     Click(kOrigin + kValves0[6]);
     Click(kOrigin + kValves0[10]);
     EXPECT_TRUE(core.nodes[10]->open);
     Wait(0.6f);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
 }
 
 TEST_F(PipesPuzzle, ResetTurnsEveryValveBackWithACheckEach)
 {
-    CPipeMiniGameCore& core = Enter(Level(kNet0));
+    CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
     Turn(6);
     Turn(10);
     EXPECT_EQ(Open().substr(0, 11), "11111111110");
@@ -325,7 +325,7 @@ TEST_F(PipesPuzzle, ALevelAboveOneOpensLevelTwosBoard)
 {
     Net net = kNet0;
     net.n = 19;
-    CPipeMiniGameCore& core = Enter(Level(net), 5);
+    CPipeMiniGameCore& core = Enter(PipesLevel(net), 5);
     EXPECT_TRUE(dynamic_cast<Anims::CPipeLevel2*>(core.levelLayout.Get()));
     EXPECT_EQ(core.valves.size(), 19u);
     EXPECT_EQ(core.steamPositions.size(), 2u);
@@ -337,7 +337,7 @@ TEST_F(PipesPuzzle, WithoutTheSteamEmitterOnlyThePictureOfTheSteamIsMissing)
 {
     const testsupport::EffectsHidden hidden; // what a program run in this process loaded
     ASSERT_FALSE(MP_Manager::GetInstance().FindEmitterByName("PipeSteam"));
-    CPipeMiniGameCore& core = Enter(Level(kNet0));
+    CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
     ASSERT_TRUE(core.SteamFed());
     ASSERT_EQ(core.steamEmitters.size(), 1u);
     EXPECT_FALSE(core.steamEmitters[0]);
@@ -362,17 +362,17 @@ TEST_F(PipesPuzzle, AnUnusableRecordGivesWayToTheNewGamesLevel)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        NewGameState().pipespuzzleLevels = {Level(kNet0)};
-        ProfileState().pipespuzzleLevels = {Level(c.net)};
+        NewGameState().pipespuzzleLevels = {PipesLevel(kNet0)};
+        ProfileState().pipespuzzleLevels = {PipesLevel(c.net)};
         Record("pipespuzzle").level = 0;
         Host("pipespuzzle");
-        EXPECT_FALSE(Core()->busy);
+        EXPECT_FALSE(Core()->IsBusy());
         EXPECT_EQ(Pipes().nodes.size(), 17u);
         Unhost();
-        NewGameState().pipespuzzleLevels = {Level(c.net)};
-        ProfileState().pipespuzzleLevels = {Level(c.net)};
+        NewGameState().pipespuzzleLevels = {PipesLevel(c.net)};
+        ProfileState().pipespuzzleLevels = {PipesLevel(c.net)};
         Host("pipespuzzle");
-        EXPECT_TRUE(Core()->busy);
+        EXPECT_TRUE(Core()->IsBusy());
         EXPECT_TRUE(Pipes().nodes.empty());
         Unhost();
     }
@@ -407,7 +407,7 @@ TEST_F(PipesPuzzle, TheDemoLevelsAreSolvedByTheirClickLists)
         Record("pipespuzzle").level = static_cast<std::int32_t>(level);
         CPipeMiniGameCore& core = dynamic_cast<CPipeMiniGameCore&>(Host("pipespuzzle"));
         Wait(0.9f);
-        core.frameAnim->SetAlpha(1);
+        core.FrameAnim()->SetAlpha(1);
         for (int valve : clicks[level]) {
             EXPECT_FALSE(core.IsSolved());
             const auto centre = core.valves[static_cast<std::size_t>(valve)]->GetPosition();
@@ -433,7 +433,7 @@ void SolvePipes(MinigameChecklist& test)
 
 std::string PipesArrangement(MinigameChecklist& test) { return static_cast<PipesChecklist&>(test).Open(); }
 
-void PipesLevels(MinigameChecklist& test) { test.Levels(&GameStateRecord::pipespuzzleLevels, {Level(kNet0)}); }
+void PipesLevels(MinigameChecklist& test) { test.Levels(&GameStateRecord::pipespuzzleLevels, {PipesLevel(kNet0)}); }
 
 class PipesChecklistRow : public PipesChecklist, public ::testing::WithParamInterface<ChecklistRow> {};
 

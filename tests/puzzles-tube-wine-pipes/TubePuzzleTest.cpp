@@ -21,7 +21,7 @@ namespace {
 using namespace testsupport::minigame;
 using Core::Vector2;
 
-TubePuzzleLevelState Level(std::vector<std::int32_t> rows, std::int32_t solved = 0)
+TubePuzzleLevelState TubeLevel(std::vector<std::int32_t> rows, std::int32_t solved = 0)
 {
     return TubePuzzleLevelState{.solved = solved, .columnRows = std::move(rows)};
 }
@@ -123,7 +123,7 @@ TEST(TubePuzzleBoard, BuiltStepwiseEachStepAddsItsRow)
 
 TEST_F(TubePuzzle, TheLayoutHoldsTheFrameAndTheBoard)
 {
-    CTubePuzzleCore& core = Enter(Level({1, 1, 1, 1, 2}));
+    CTubePuzzleCore& core = Enter(TubeLevel({1, 1, 1, 1, 2}));
     const auto& map = core.GetChildMap();
     ASSERT_EQ(map.size(), 1u);
     const auto& board = map.at("TubePuzzleAnim");
@@ -131,12 +131,12 @@ TEST_F(TubePuzzle, TheLayoutHoldsTheFrameAndTheBoard)
     EXPECT_EQ(board->GetPosition().x, -254);
     EXPECT_EQ(board->GetPosition().y, 0);
     EXPECT_EQ(board->GetLayer(), 802);
-    EXPECT_EQ(core.frameAnim->GetLayer(), 800);
+    EXPECT_EQ(core.FrameAnim()->GetLayer(), 800);
 }
 
 TEST_F(TubePuzzle, OnlyTheCurrentSideOfEachTubeShows)
 {
-    CTubePuzzleCore& core = Enter(Level({0, 4, 2, 1, 3}));
+    CTubePuzzleCore& core = Enter(TubeLevel({0, 4, 2, 1, 3}));
     EXPECT_EQ(Rows(), "04213");
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c) {
@@ -162,44 +162,44 @@ TEST_F(TubePuzzle, TheStripsTurnTheTubeAndWrapBothWays)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.after);
-        CTubePuzzleCore& core = Enter(Level({0, 4, 2, 1, 3}));
+        CTubePuzzleCore& core = Enter(TubeLevel({0, 4, 2, 1, 3}));
         const int ticks = PlayCount("minigames\\piano_tik");
         Turn(c.column, c.part);
         EXPECT_EQ(Rows(), c.after);
         EXPECT_EQ(PlayCount("minigames\\piano_tik") - ticks, 1);
         const int row = c.after[c.column] - '0';
         EXPECT_EQ(Alpha(core.tubeBoard->GetSides(), CTubePuzzleCore::CellName(row, c.column, "")), 1.0f);
-        EXPECT_FALSE(core.busy);
+        EXPECT_FALSE(core.IsBusy());
         Unhost();
     }
 }
 
 TEST_F(TubePuzzle, ASecondPressWithinTheMoveIsIgnored)
 {
-    CTubePuzzleCore& core = Enter(Level({0, 4, 2, 1, 3}));
+    CTubePuzzleCore& core = Enter(TubeLevel({0, 4, 2, 1, 3}));
     Press(StripAt(2, 'u'));
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     Release(StripAt(2, 'u'));
     Press(StripAt(2, 'u')); // 2 frames: 0.033 s after the first
     Release(StripAt(2, 'u'));
     EXPECT_EQ(Rows(), "04113");
     Wait(0.05f);
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     Turn(2, 'u');
     EXPECT_EQ(Rows(), "04013");
 }
 
 TEST_F(TubePuzzle, APressBesideTheStripsDoesNothing)
 {
-    CTubePuzzleCore& core = Enter(Level({0, 4, 2, 1, 3}));
+    CTubePuzzleCore& core = Enter(TubeLevel({0, 4, 2, 1, 3}));
     for (Vector2 at : {kOrigin + Vector2{0, 0}, kOrigin + Vector2{-254 + 29, -260}, EmptySpaceAt()}) Click(at);
     EXPECT_EQ(Rows(), "04213");
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
 }
 
 TEST_F(TubePuzzle, ShufflesAreNeverSolved)
 {
-    CTubePuzzleCore& core = Enter(Level({-1, 0, 0, 0, 0}));
+    CTubePuzzleCore& core = Enter(TubeLevel({-1, 0, 0, 0, 0}));
     for (unsigned seed = 1; seed <= 200; ++seed) {
         SeedGameRand(seed);
         core.Reset();
@@ -212,10 +212,10 @@ TEST_F(TubePuzzle, ShufflesAreNeverSolved)
 
 TEST_F(TubePuzzle, AnUnsetLevelIsShuffledAndSavedOnExit)
 {
-    CTubePuzzleCore& core = Enter(Level({-1, 0, 0, 0, 0}));
+    CTubePuzzleCore& core = Enter(TubeLevel({-1, 0, 0, 0, 0}));
     const std::string shuffled = Rows();
     EXPECT_NE(shuffled[0], '-');
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     Click(ExitButtonAt());
     std::string saved;
     for (std::int32_t row : ProfileState().tubepuzzleLevels[0].columnRows) saved += std::to_string(row);
@@ -224,10 +224,10 @@ TEST_F(TubePuzzle, AnUnsetLevelIsShuffledAndSavedOnExit)
 
 TEST_F(TubePuzzle, ASolvedButUnmarkedArrangementIsShownNotWon)
 {
-    CTubePuzzleCore& core = Enter(Level({3, 3, 3, 3, 3}));
+    CTubePuzzleCore& core = Enter(TubeLevel({3, 3, 3, 3, 3}));
     EXPECT_EQ(Rows(), "33333");
     EXPECT_FALSE(core.IsSolved());
-    EXPECT_FALSE(core.busy);
+    EXPECT_FALSE(core.IsBusy());
     EXPECT_FALSE(core.HasWinBanner());
     Turn(0, 'u');
     EXPECT_FALSE(core.IsSolved());
@@ -250,17 +250,17 @@ TEST_F(TubePuzzle, AnUnusableRecordGivesWayToTheNewGamesLevel)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        NewGameState().tubepuzzleLevels = {Level({1, 1, 1, 1, 2})};
-        ProfileState().tubepuzzleLevels = {Level(c.rows)};
+        NewGameState().tubepuzzleLevels = {TubeLevel({1, 1, 1, 1, 2})};
+        ProfileState().tubepuzzleLevels = {TubeLevel(c.rows)};
         Record("tubepuzzle").level = 0;
         Host("tubepuzzle");
-        EXPECT_FALSE(Core()->busy);
+        EXPECT_FALSE(Core()->IsBusy());
         EXPECT_EQ(Rows(), "11112");
         Unhost(); // its save goes to the record it was given
-        NewGameState().tubepuzzleLevels = {Level(c.rows)};
-        ProfileState().tubepuzzleLevels = {Level(c.rows)};
+        NewGameState().tubepuzzleLevels = {TubeLevel(c.rows)};
+        ProfileState().tubepuzzleLevels = {TubeLevel(c.rows)};
         Host("tubepuzzle");
-        EXPECT_TRUE(Core()->busy);
+        EXPECT_TRUE(Core()->IsBusy());
         Unhost();
     }
 }
@@ -306,7 +306,7 @@ void SolveTube(MinigameChecklist& test)
 
 std::string TubeArrangement(MinigameChecklist& test) { return static_cast<TubeChecklist&>(test).Rows(); }
 
-void TubeLevels(MinigameChecklist& test) { test.Levels(&GameStateRecord::tubepuzzleLevels, {Level({1, 1, 1, 1, 2})}); }
+void TubeLevels(MinigameChecklist& test) { test.Levels(&GameStateRecord::tubepuzzleLevels, {TubeLevel({1, 1, 1, 1, 2})}); }
 
 class TubeChecklistRow : public TubeChecklist, public ::testing::WithParamInterface<ChecklistRow> {};
 

@@ -8,6 +8,7 @@
 #include "core2/Animation.h"
 #include "core2/UI/ControlBase.h"
 #include "support/HeadlessEngineScope.h"
+#include "support/DemoContent.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ using Anims::FolderRow;
 using Anims::RowKind;
 using Core::THolder;
 
-const std::string kContent = std::string(QUENLITH_BINARY_DIR) + "/content";
+using testsupport::kDemoContent;
 
 std::vector<const FolderRow*> RowsOf(RowKind kind)
 {
@@ -34,7 +35,7 @@ class FamilyGlue : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, kContent);
+        scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, kDemoContent);
         InitTextureResources();
     }
     void TearDown() override { scope.reset(); }

@@ -5,6 +5,7 @@
 #include "core2/Animation.h"
 #include "core2/UI/WarmUpQueue.h"
 #include "support/HeadlessEngineScope.h"
+#include "support/DemoContent.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace {
 using glue::ClassExpectation;
 using glue::FindExpectation;
 
-const std::string kContent = std::string(QUENLITH_BINARY_DIR) + "/content";
+using testsupport::kDemoContent;
 
 // Every expected class has been declared and catalogued.
 TEST(Expectations, EveryExpectedClassIsCatalogued)
@@ -28,7 +29,7 @@ class LandedClasses : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, kContent);
+        scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, kDemoContent);
         InitTextureResources();
     }
     void TearDown() override

@@ -11,6 +11,7 @@
 #include "core2/UI/WarmUpQueue.h"
 #include "platform/DebugOutput.h"
 #include "support/HeadlessEngineScope.h"
+#include "support/DemoContent.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ using Anims::FolderRow;
 using Anims::RowKind;
 using Core::THolder;
 
-const std::string kContent = std::string(QUENLITH_BINARY_DIR) + "/content";
+using testsupport::kDemoContent;
 
 std::string Narrow(const std::wstring& w)
 {
@@ -74,8 +75,8 @@ class LiveRows : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(std::filesystem::exists(kContent + "/images")) << "build the demo content first";
-        scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, kContent);
+        ASSERT_TRUE(std::filesystem::exists(kDemoContent + "/images")) << "build the demo content first";
+        scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, kDemoContent);
         previousSink = platform::SetDebugOutputSink([this](const std::string& text) { debugText += text; });
         InitTextureResources();
     }

@@ -10,7 +10,7 @@ namespace {
 
 using ISpy::CInsetStrategy;
 
-constexpr float kStep = 0.05f;
+constexpr float kFrameStep = 0.05f;
 
 // The inset's own events, without the pointer's traffic of the stepped frames.
 std::vector<int> InsetTypes(const std::vector<int>& all)
@@ -35,7 +35,7 @@ protected:
     {
         ASSERT_TRUE(strategy->OpenInset(kDoubleName, argument));
         for (int i = 0; i < 10; ++i)
-            Frame({900, 100}, kStep);
+            Frame({900, 100}, kFrameStep);
     }
     void Click(float x, float y) { strategy->OnInsetClick(nullptr, Core::Vector2{x, y}, Core::Input::Key{}); }
     void Close(float x, float y) { strategy->RequestClose(nullptr, Core::Vector2{x, y}, Core::Input::Key{}); }
@@ -72,7 +72,7 @@ TEST_F(InsetOpenTest, OpeningShowsTheInsetOnTheHudAndNamesItInTheSceneRecord)
     Frame({900, 100}, 0.2f);
     EXPECT_FALSE(IsControlOf(Hud(), inset));
     for (int i = 0; i < 4; ++i)
-        Frame({900, 100}, kStep);
+        Frame({900, 100}, kFrameStep);
     EXPECT_TRUE(IsControlOf(Hud(), inset));
     EXPECT_FLOAT_EQ(inset->GetAlpha(), 1.0f);
 }
@@ -192,7 +192,7 @@ TEST_F(InsetOpenTest, OneOpenAndCloseCyclePosts52Then44Then37)
     EXPECT_EQ(strategy->GetOpenInsetData(), nullptr);
     EXPECT_TRUE(Player().TestFlags(CInsetStrategy::kInsetOpenFlag));
     for (int i = 0; i < 10; ++i)
-        Frame({900, 100}, kStep);
+        Frame({900, 100}, kFrameStep);
     EXPECT_EQ(InsetTypes(Types()), (std::vector<int>{52, 44, 37}));
     EXPECT_EQ(Recorder().Last(ISpy::InsetClosed)->data.Text, kDoubleName);
     EXPECT_FALSE(strategy->GetInset());
@@ -256,7 +256,7 @@ TEST_F(InsetOpenTest, ThePuzzleIsConfiguredOnOpeningAndHeardOnceAfterTheFade)
     strategy->FinishClose();
     ASSERT_TRUE(strategy->OpenInset(kDoubleName, 0));
     for (int i = 0; i < 10; ++i)
-        Frame({900, 100}, kStep);
+        Frame({900, 100}, kFrameStep);
     puzzle = dynamic_cast<CHelperDouble*>(strategy->GetHelperSpecial().Get());
     ASSERT_NE(puzzle, nullptr);
     puzzle->solved = true;

@@ -13,7 +13,7 @@ using namespace testsupport::scene;
 namespace {
 
 using ISpy::CScreenValueData;
-using V = std::vector<int>;
+using Vec = std::vector<int>;
 
 class StrategyTest : public InventoryTest {
 protected:
@@ -48,7 +48,7 @@ TEST_F(StrategyTest, StartRestoresTheRowInAcquisitionOrderWithoutAnimation)
     }
     ASSERT_TRUE(Item("coin")->GetCounterLabel());
     EXPECT_EQ(Item("coin")->GetCounterLabel()->GetText(), L"1/3");
-    EXPECT_EQ(Recorder().Types(), V{});
+    EXPECT_EQ(Recorder().Types(), Vec{});
 }
 
 TEST_F(StrategyTest, StartSetsThePanelUpForThePartOfTheScene)
@@ -129,7 +129,7 @@ TEST_F(StrategyTest, PanelEventsDoNothingInTheHiddenObjectPart)
 TEST_F(StrategyTest, PickingAnItemUpHidesItAndHandsItsPictureToTheCursor)
 {
     Start();
-    EXPECT_EQ(Click("key"), (V{ISpy::InventoryItemPicked, ISpy::SetCursor}));
+    EXPECT_EQ(Click("key"), (Vec{ISpy::InventoryItemPicked, ISpy::SetCursor}));
     EXPECT_EQ(Player().GetHeldItem(), "key");
     EXPECT_EQ(strategy->GetHeldItem(), Item("key"));
     EXPECT_FALSE(Item("key")->IsVisible());
@@ -147,12 +147,12 @@ TEST_F(StrategyTest, ASecondPressOnlyPutsTheFirstItemBack)
 {
     Start();
     Click("key");
-    EXPECT_EQ(Click("coin"), V{});
+    EXPECT_EQ(Click("coin"), Vec{});
     EXPECT_EQ(Player().GetHeldItem(), "");
     EXPECT_FALSE(strategy->GetHeldItem());
     EXPECT_TRUE(Item("key")->IsVisible());
     EXPECT_TRUE(Item("key")->IsEnabled());
-    EXPECT_EQ(Click("coin"), (V{ISpy::InventoryItemPicked, ISpy::SetCursor}));
+    EXPECT_EQ(Click("coin"), (Vec{ISpy::InventoryItemPicked, ISpy::SetCursor}));
     EXPECT_EQ(Player().GetHeldItem(), "coin");
 }
 
@@ -160,20 +160,20 @@ TEST_F(StrategyTest, PressesAreIgnoredWhileThePanelMovesADialogRunsOrInTheHidden
 {
     Start();
     Post(ISpy::HudPointerEnter);
-    EXPECT_EQ(Click("key"), V{});
+    EXPECT_EQ(Click("key"), Vec{});
     Step(0.5f);
     Post(ISpy::StartDialog);
-    EXPECT_EQ(Click("key"), V{});
+    EXPECT_EQ(Click("key"), Vec{});
     Post(ISpy::DialogEnded);
-    EXPECT_EQ(Click("key"), (V{ISpy::InventoryItemPicked, ISpy::SetCursor}));
-    EXPECT_EQ(Click("nothing"), V{});
+    EXPECT_EQ(Click("key"), (Vec{ISpy::InventoryItemPicked, ISpy::SetCursor}));
+    EXPECT_EQ(Click("nothing"), Vec{});
 }
 
 TEST_F(StrategyTest, TheTutorialItemAsksForItsTutorial)
 {
     Scenario().Item("attachekey");
     Start();
-    EXPECT_EQ(Click("attachekey"), (V{ISpy::InventoryItemPicked, ISpy::SetCursor, ISpy::ShowTutorial}));
+    EXPECT_EQ(Click("attachekey"), (Vec{ISpy::InventoryItemPicked, ISpy::SetCursor, ISpy::ShowTutorial}));
     EXPECT_EQ(Recorder().Last(ISpy::ShowTutorial)->data.Text, "InventoryItemIcon");
 }
 
@@ -187,7 +187,7 @@ TEST_F(StrategyTest, AHudPressBesideTheRowDropsTheItemButNotOnTheInsetOrTheRow)
     EXPECT_EQ(Player().GetHeldItem(), "key");
     HudPress({-150, 20}); // on the coin
     EXPECT_EQ(Player().GetHeldItem(), "key");
-    EXPECT_EQ(HudPress({-200, -20}), (V{ISpy::DropHeldItem, ISpy::HudPressMissed}));
+    EXPECT_EQ(HudPress({-200, -20}), (Vec{ISpy::DropHeldItem, ISpy::HudPressMissed}));
     EXPECT_EQ(Player().GetHeldItem(), "");
     EXPECT_TRUE(Item("key")->IsVisible());
     Player().SendValue(ISpy::InsetClosed, CScreenValueData());
@@ -210,7 +210,7 @@ TEST_F(StrategyTest, TheCursorAlternatesOverTheRowOnlyWhileNothingIsHeld)
     Recorder().Clear();
     key->GetMouseEnterEvent().Invoke(control);
     key->GetMouseLeaveEvent().Invoke(control);
-    EXPECT_EQ(Recorder().Types(), V{});
+    EXPECT_EQ(Recorder().Types(), Vec{});
 
     Player().SendValue(ISpy::DropHeldItem, CScreenValueData());
     auto targets = Core::Make<CScreenValueData>();
@@ -219,7 +219,7 @@ TEST_F(StrategyTest, TheCursorAlternatesOverTheRowOnlyWhileNothingIsHeld)
     Player().SendValue(ISpy::HeldItemTargets, announced);
     Recorder().Clear();
     key->GetMouseEnterEvent().Invoke(control);
-    EXPECT_EQ(Recorder().Types(), V{}); // the use targets own the cursor
+    EXPECT_EQ(Recorder().Types(), Vec{}); // the use targets own the cursor
 }
 
 TEST_F(StrategyTest, AHintPulsesTheItemWithThePanelRaisedAndLocked)

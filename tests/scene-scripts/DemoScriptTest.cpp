@@ -7,7 +7,7 @@ using namespace State;
 namespace scenescripts {
 namespace {
 
-struct LocationChanges {
+struct DemoLocationChanges {
     void OnChange(std::string target, bool) { targets.push_back(target); }
     std::vector<std::string> targets;
 };
@@ -40,8 +40,8 @@ TEST_F(DemoScriptTest, TheAdventureSceneRunsItsScript)
     player.SendValue(ISpy::ScriptEvent, ISpy::CScreenValueData("intro_done"));
     EXPECT_TRUE(record.objects["it_door"].present);
 
-    LocationChanges changes;
-    player.ChangeLocationEvent.Add(Core::MakeDelegate(&changes, &LocationChanges::OnChange));
+    DemoLocationChanges changes;
+    player.ChangeLocationEvent.Add(Core::MakeDelegate(&changes, &DemoLocationChanges::OnChange));
     strategy->RunEventKey("it_door");
     EXPECT_TRUE(record.stateChanged);
     EXPECT_EQ(record.stateName, "after_ProfessorsRoom_HO");

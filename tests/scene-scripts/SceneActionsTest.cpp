@@ -9,7 +9,7 @@ namespace {
 
 using SceneActionsTest = ScriptsTest;
 
-struct LocationChanges {
+struct SceneLocationChanges {
     void OnChange(std::string target, bool music) { changes.emplace_back(target, music); }
     std::vector<std::pair<std::string, bool>> changes;
 };
@@ -42,8 +42,8 @@ TEST_F(SceneActionsTest, NextChapterAndLocationChangesWithOrWithoutMusic)
         ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
         profile.visitedLocations.clear();
         const int chapter = profile.chapter;
-        LocationChanges changes;
-        Player().ChangeLocationEvent.Add(Core::MakeDelegate(&changes, &LocationChanges::OnChange));
+        SceneLocationChanges changes;
+        Player().ChangeLocationEvent.Add(Core::MakeDelegate(&changes, &SceneLocationChanges::OnChange));
         strategy.RunEventKey("go");
         const std::pair<std::string, bool> change{"Cabin", c.music};
         EXPECT_EQ(changes.changes, (std::vector<std::pair<std::string, bool>>{change, change}));

@@ -6,7 +6,7 @@ namespace {
 
 using StartTest = ScriptsTest;
 
-Core::THolder<Core::CAnimation> RootChild(ISpy::CISpyScreen& player, const std::wstring& name)
+Core::THolder<Core::CAnimation> RootAnimation(ISpy::CISpyScreen& player, const std::wstring& name)
 {
     return Core::DynamicCast<Core::CAnimation>(player.GetRoot()->FindChild(name));
 }
@@ -20,8 +20,8 @@ TEST_F(StartTest, BacksSkipUnknownClassesAndHideThoseMarkedNotShown)
     record.triggerStates["TestBackB"].flag = 1;
     Start();
     EXPECT_FALSE(Player().GetRoot()->FindChild(L"NoSuchBack"));
-    auto hidden = RootChild(Player(), L"TestBackA");
-    auto shown = RootChild(Player(), L"TestBackB");
+    auto hidden = RootAnimation(Player(), L"TestBackA");
+    auto shown = RootAnimation(Player(), L"TestBackB");
     ASSERT_TRUE(hidden && shown);
     EXPECT_FALSE(hidden->IsVisible());
     EXPECT_EQ(hidden->GetAlpha(), 0.0f);
@@ -40,7 +40,7 @@ TEST_F(StartTest, MissingBackEntryCountsAsNotShown)
 {
     Scenario().Def("Deck_0").sceneTriggers = {{0, 6, "TestBackA", 1}};
     Start();
-    auto back = RootChild(Player(), L"TestBackA");
+    auto back = RootAnimation(Player(), L"TestBackA");
     ASSERT_TRUE(back);
     EXPECT_FALSE(back->IsVisible());
     EXPECT_FALSE(Scenario().SceneStateOf("Deck_0").triggerStates.contains("TestBackA"));

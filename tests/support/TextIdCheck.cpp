@@ -26,7 +26,7 @@ bool IsIdOfOtherWords(const std::wstring& text)
     return false;
 }
 
-void Collect(const Core::THolder<Core::CComponent>& part, std::vector<std::string>& faults)
+void CollectFaults(const Core::THolder<Core::CComponent>& part, std::vector<std::string>& faults)
 {
     if (!part || !PixelCheck::Shown(*part)) return;
     if (const auto label = Core::DynamicCast<Core::CLabel>(part)) {
@@ -36,7 +36,7 @@ void Collect(const Core::THolder<Core::CComponent>& part, std::vector<std::strin
         return;
     }
     if (const auto container = Core::DynamicCast<Core::CContainer>(part))
-        for (const auto& child : container->GetChildren()) Collect(child, faults);
+        for (const auto& child : container->GetChildren()) CollectFaults(child, faults);
 }
 
 } // namespace
@@ -51,7 +51,7 @@ bool LooksLikeTextId(const std::wstring& text)
 std::vector<std::string> CheckNoRawIds(const Core::THolder<Core::CComponent>& root)
 {
     std::vector<std::string> faults;
-    Collect(root, faults);
+    CollectFaults(root, faults);
     return faults;
 }
 

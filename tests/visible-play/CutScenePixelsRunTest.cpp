@@ -6,6 +6,7 @@
 #include "support/GameRunKit.h"
 #include "support/PixelCheck.h"
 #include "support/ReferencePicture.h"
+#include "visible-play/ReferenceFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -13,7 +14,7 @@ using namespace Screens;
 
 namespace {
 
-const std::string kReferences = std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference";
+using visibleplay::kReferences;
 
 using Core::THolder;
 

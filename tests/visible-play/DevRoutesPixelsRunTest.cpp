@@ -25,7 +25,7 @@ using namespace State;
 namespace {
 
 const std::string kOtherReferences = std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference";
-const std::string kReferences = kOtherReferences + "/routes";
+const std::string kRouteReferences = kOtherReferences + "/routes";
 
 using Core::THolder;
 using testsupport::PixelCheck;
@@ -168,7 +168,7 @@ protected:
             const auto more = check.CheckVisible(name, part);
             faults.insert(faults.end(), more.begin(), more.end());
         }
-        if (const std::string differs = testsupport::CompareWithReference(*engine, [&] { RunFrames(1); }, kReferences, NameOf(c));
+        if (const std::string differs = testsupport::CompareWithReference(*engine, [&] { RunFrames(1); }, kRouteReferences, NameOf(c));
             !differs.empty())
             faults.push_back(differs);
         for (auto& fault : faults)

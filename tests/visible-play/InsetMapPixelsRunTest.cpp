@@ -9,6 +9,7 @@
 #include "support/MapKit.h"
 #include "support/PixelCheck.h"
 #include "support/ReferencePicture.h"
+#include "visible-play/ReferenceFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -21,7 +22,7 @@ using namespace State;
 
 namespace {
 
-const std::string kReferences = std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference";
+using visibleplay::kReferences;
 
 using Core::THolder;
 using testing::IsEmpty;

@@ -6,6 +6,7 @@
 #include "support/DevRouteTest.h"
 #include "support/PixelCheck.h"
 #include "support/ReferencePicture.h"
+#include "visible-play/ReferenceFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -15,7 +16,7 @@ using namespace Minigames;
 
 namespace {
 
-const std::string kReferences = std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference";
+using visibleplay::kReferences;
 
 struct PuzzleCase {
     const char* startText;

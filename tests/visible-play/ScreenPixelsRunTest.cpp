@@ -9,6 +9,7 @@
 #include "support/GameRunKit.h"
 #include "support/PixelCheck.h"
 #include "support/ReferencePicture.h"
+#include "visible-play/ReferenceFolder.h"
 
 #include <cstdlib>
 
@@ -19,7 +20,7 @@ using namespace Screens;
 
 namespace {
 
-const std::string kReferences = std::string(QUENLITH_SOURCE_DIR) + "/tests/visible-play/reference";
+using visibleplay::kReferences;
 
 using namespace gamescreentest;
 using Core::THolder;

@@ -54,7 +54,7 @@ CMiniGameCoreBase& MinigameChecklist::Enter(const ChecklistRow& row)
     CMiniGameCoreBase& core = Host(row.key);
     Wait(kEntry);
     // A core with an entry remark leaves the frame to its host, which shows it once the remark closes.
-    if (!row.entryRemark.empty() && core.frameAnim) core.frameAnim->SetAlpha(1);
+    if (!row.entryRemark.empty() && core.FrameAnim()) core.FrameAnim()->SetAlpha(1);
     return core;
 }
 
@@ -63,15 +63,15 @@ std::string MinigameChecklist::Arrangement(const ChecklistRow& row) { return row
 void MinigameChecklist::CheckEntry(const ChecklistRow& row)
 {
     CMiniGameCoreBase& core = Host(row.key);
-    ASSERT_TRUE(core.frameAnim);
-    EXPECT_EQ(core.busy, row.busyAtEntry);
-    EXPECT_FLOAT_EQ(core.frameAnim->GetAlpha(), 0);
+    ASSERT_TRUE(core.FrameAnim());
+    EXPECT_EQ(core.IsBusy(), row.busyAtEntry);
+    EXPECT_FLOAT_EQ(core.FrameAnim()->GetAlpha(), 0);
     Wait(kEntry);
     if (row.busyAtEntry) {
-        EXPECT_FALSE(core.busy);
+        EXPECT_FALSE(core.IsBusy());
     }
     if (row.entryRemark.empty()) {
-        EXPECT_FLOAT_EQ(core.frameAnim->GetAlpha(), 1);
+        EXPECT_FLOAT_EQ(core.FrameAnim()->GetAlpha(), 1);
     } else {
         const auto* remark = Recorder().Last(ISpy::PlayerRemark);
         ASSERT_TRUE(remark);
@@ -113,7 +113,7 @@ void MinigameChecklist::CheckSolvedLevelTakesNoInput(const ChecklistRow& row)
     }
     CMiniGameCoreBase& core = Host(row.key);
     EXPECT_TRUE(core.IsSolved());
-    EXPECT_TRUE(core.busy);
+    EXPECT_TRUE(core.IsBusy());
     Wait(kEntry);
     for (Core::Vector2 at : {SkipButtonAt(), ExitButtonAt(), EmptySpaceAt()}) Click(at);
     EXPECT_TRUE(Finishes().empty());
@@ -156,7 +156,7 @@ void MinigameChecklist::CheckResetIgnoredWhileBusy(const ChecklistRow& row)
 {
     CMiniGameCoreBase& core = Enter(row);
     const std::string before = Arrangement(row);
-    core.busy = true;
+    core.SetBusy(true);
     Click(ResetButtonAt());
     EXPECT_EQ(Arrangement(row), before);
     EXPECT_TRUE(Finishes().empty());
@@ -187,8 +187,8 @@ void MinigameChecklist::CheckInvalidRecord(const ChecklistRow& row)
     ClearAllLevels();
     Record(row.key).level = 5;
     CMiniGameCoreBase& core = Host(row.key);
-    ASSERT_TRUE(core.frameAnim);
-    EXPECT_EQ(core.busy, row.hasLevels);
+    ASSERT_TRUE(core.FrameAnim());
+    EXPECT_EQ(core.IsBusy(), row.hasLevels);
     Wait(kEntry);
     Click(SkipButtonAt());
     EXPECT_EQ(Finishes(), std::vector<int>{1});

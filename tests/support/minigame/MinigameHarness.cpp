@@ -97,7 +97,7 @@ void MinigameTest::ClearAllLevels() { FillAllLevels(0); }
 void MinigameTest::OnFinish(int result)
 {
     m_finishes.push_back(result);
-    m_savedAtFinish.push_back(m_core ? Record(m_core->gameKey).skipSeconds : 0.0f);
+    m_savedAtFinish.push_back(m_core ? Record(m_core->GameKey()).skipSeconds : 0.0f);
 }
 
 void MinigameTest::SetUp()
@@ -137,9 +137,9 @@ CMiniGameCoreBase& MinigameTest::Host(const std::string& key,
     m_core = make();
     EXPECT_TRUE(m_core) << key;
     if (!m_core) throw std::runtime_error("no mini-game " + key);
-    m_core->sceneScreen = &Player();
+    m_core->SetHost(&Player());
     m_core->SetPositionXY(kOrigin.x, kOrigin.y);
-    m_core->finishEvent.Add(Core::MakeDelegate(this, &MinigameTest::OnFinish));
+    m_core->Finished().Add(Core::MakeDelegate(this, &MinigameTest::OnFinish));
     return *m_core;
 }
 
@@ -147,7 +147,7 @@ void MinigameTest::Unhost()
 {
     if (!m_core) return;
     Core::THolder<CMiniGameCoreBase> core = std::move(m_core);
-    core->finishEvent.Clear();
+    core->Finished().Clear();
     core->Remove(false);
 }
 
