@@ -17,71 +17,71 @@ namespace Anims {
 
 // The 17 name folders, each with the closest base that all of its classes share. Each enters its
 // classes in Register (catalogue/<Folder>.cpp), one line per class.
-struct CutScenes : Core::CResourceFolder<CutScenes> {
+struct CutScenes : Anims::CResourceFolder<CutScenes> {
     using Base = ::Screens::CCutScene;
     void Register();
 };
-struct JImages : Core::CResourceFolder<JImages> {
+struct JImages : Anims::CResourceFolder<JImages> {
     using Base = Core::CContainer;
     void Register();
 };
-struct Animations : Core::CResourceFolder<Animations> {
+struct Animations : Anims::CResourceFolder<Animations> {
     using Base = ::ISpy::CPlaceHolderAnimation;
     void Register();
 };
-struct AWD_NauticalLock : Core::CResourceFolder<AWD_NauticalLock> {
+struct AWD_NauticalLock : Anims::CResourceFolder<AWD_NauticalLock> {
     using Base = Core::CContainer;
     void Register();
 };
-struct PianoButtons : Core::CResourceFolder<PianoButtons> {
+struct PianoButtons : Anims::CResourceFolder<PianoButtons> {
     using Base = Core::CContainer;
     void Register();
 };
-struct SlideButtons : Core::CResourceFolder<SlideButtons> {
+struct SlideButtons : Anims::CResourceFolder<SlideButtons> {
     using Base = Core::CContainer;
     void Register();
 };
-struct FirstAidFitPipes : Core::CResourceFolder<FirstAidFitPipes> {
+struct FirstAidFitPipes : Anims::CResourceFolder<FirstAidFitPipes> {
     using Base = Core::CContainer;
     void Register();
 };
-struct RushHourPuzzle : Core::CResourceFolder<RushHourPuzzle> {
+struct RushHourPuzzle : Anims::CResourceFolder<RushHourPuzzle> {
     using Base = Core::CContainer;
     void Register();
 };
-struct FlashCards : Core::CResourceFolder<FlashCards> {
+struct FlashCards : Anims::CResourceFolder<FlashCards> {
     using Base = Core::CAnimation;
     void Register();
 };
-struct MailSorting : Core::CResourceFolder<MailSorting> {
+struct MailSorting : Anims::CResourceFolder<MailSorting> {
     using Base = Core::CContainer;
     void Register();
 };
-struct MinigamesList : Core::CResourceFolder<MinigamesList> {
+struct MinigamesList : Anims::CResourceFolder<MinigamesList> {
     using Base = ::Minigames::CMiniGameCoreBase;
     void Register();
 };
-struct Backs : Core::CResourceFolder<Backs> {
+struct Backs : Anims::CResourceFolder<Backs> {
     using Base = Core::CAnimation;
     void Register();
 };
-struct InsetsAnim : Core::CResourceFolder<InsetsAnim> {
+struct InsetsAnim : Anims::CResourceFolder<InsetsAnim> {
     using Base = ISpy::CInsetAnim;
     void Register();
 };
-struct JournalRecords : Core::CResourceFolder<JournalRecords> {
+struct JournalRecords : Anims::CResourceFolder<JournalRecords> {
     using Base = Core::CAnimation;
     void Register();
 };
-struct Chapters : Core::CResourceFolder<Chapters> {
+struct Chapters : Anims::CResourceFolder<Chapters> {
     using Base = Screens::CShipMapBase;
     void Register();
 };
-struct Items : Core::CResourceFolder<Items> {
+struct Items : Anims::CResourceFolder<Items> {
     using Base = ::ISpy::CInventoryItem;
     void Register();
 };
-struct Characters : Core::CResourceFolder<Characters> {
+struct Characters : Anims::CResourceFolder<Characters> {
     using Base = ::ISpy::CDlgCharacter;
     void Register();
 };

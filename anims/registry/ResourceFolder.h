@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace Core {
+namespace Anims {
 
 // A name folder: a map from a class's key (its class name without the leading "C", exact and
 // case-sensitive) to the creator of that class. A folder registers all of its classes the first
@@ -21,20 +21,20 @@ class CResourceFolder {
 public:
     // A new object of the class registered under the key, or an empty holder. An entry left empty
     // by an earlier GetFactory of an unknown key counts as unknown.
-    static THolder<CContainer> Create(std::string key)
+    static Core::THolder<Core::CContainer> Create(std::string key)
     {
         EnsureRegistered();
         if (Gone()) return nullptr;
         auto& map = Data().nameMap;
         auto it = map.find(key);
         if (it == map.end() || !it->second) return nullptr;
-        THolder<IContainerR> creator = it->second;
+        Core::THolder<Core::IContainerR> creator = it->second;
         return creator->Create();
     }
 
     // The creator registered under the key (one count for the caller), or an empty holder; an
     // unknown key leaves an empty entry behind.
-    static THolder<IContainerR> GetFactory(const std::string& key)
+    static Core::THolder<Core::IContainerR> GetFactory(const std::string& key)
     {
         EnsureRegistered();
         if (Gone()) return nullptr;
@@ -47,8 +47,8 @@ public:
     static auto TryCreate(const std::string& key)
     {
         using Target = typename TargetOf<T>::type;
-        THolder<CContainer> made = Create(key);
-        THolder<Target> typed = DynamicCast<Target>(made);
+        Core::THolder<Core::CContainer> made = Create(key);
+        Core::THolder<Target> typed = Core::DynamicCast<Target>(made);
         // An object of the wrong kind is taken apart, or its children would keep it alive.
         if (made && !typed) made->Remove(false);
         return typed;
@@ -94,7 +94,7 @@ protected:
     {
         Add<T>(Anims::NarrowAssetName(Anims::AssetNameOf(T::kClassName)));
     }
-    void AddCreator(const std::string& key, THolder<IContainerR> creator)
+    void AddCreator(const std::string& key, Core::THolder<Core::IContainerR> creator)
     {
         Statics& s = Data();
         s.registrationList.push_back(creator);
@@ -116,8 +116,8 @@ private:
 
     struct Statics {
         // The list is declared first so that it goes last: its release deletes the creators.
-        std::vector<THolder<IContainerR>> registrationList;
-        std::unordered_map<std::string, THolder<IContainerR>> nameMap;
+        std::vector<Core::THolder<Core::IContainerR>> registrationList;
+        std::unordered_map<std::string, Core::THolder<Core::IContainerR>> nameMap;
         std::vector<std::string> registeredKeys;
         bool registered = false;
         ~Statics() { Gone() = true; }
@@ -144,4 +144,4 @@ private:
     }
 };
 
-} // namespace Core
+} // namespace Anims

@@ -23,7 +23,7 @@ using Core::Vector2;
 
 namespace {
 
-using minigames::kScreenCentre;
+using Minigames::kScreenCentre;
 constexpr float kRadius = 300.0f;
 constexpr float kArcDrop = 100.0f;
 constexpr float kAngleStep = std::numbers::pi_v<float> / 12;
@@ -36,8 +36,8 @@ constexpr float kScaleSeconds = 0.2f;
 constexpr float kBaseSpeed = 40.0f;
 constexpr float kSpeedPerPixel = 5.0f;
 constexpr float kLooseGrip = 50.0f;
-using minigames::kCoinPickSound;
-using minigames::kCoinLandSound;
+using Minigames::kCoinPickSound;
+using Minigames::kCoinLandSound;
 
 // Moves `from` towards `to` by at most `step`, never beyond it.
 float Approach(float from, float to, float step)

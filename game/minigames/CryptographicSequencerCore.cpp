@@ -13,7 +13,7 @@ using Core::Vector2;
 
 namespace {
 
-using minigames::kScreenCentre;
+using Minigames::kScreenCentre;
 const Vector2 kWaveOrigin{375, 310};
 // Target blue and player yellow; the alpha bytes are not used by the wave.
 constexpr std::uint32_t kTargetColor = 0xFF000FFFu;

@@ -22,7 +22,7 @@ THolder<Core::CComponent> Part(CDivideWineAnim::PartMap& map, const std::string&
     return it != map.end() ? it->second : nullptr;
 }
 
-using minigames::SetPartAlpha;
+using Minigames::SetPartAlpha;
 
 } // namespace
 

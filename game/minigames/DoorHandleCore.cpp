@@ -20,7 +20,7 @@ using Core::Vector2;
 
 namespace {
 
-using minigames::kScreenCentre;
+using Minigames::kScreenCentre;
 const Vector2 kOffBoard{-1000, -1000};
 const Vector2 kScatterFrom{0, 500};
 constexpr std::int32_t kBoardLayer = 802;

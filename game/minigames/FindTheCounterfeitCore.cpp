@@ -29,7 +29,7 @@ using Core::Vector2;
 
 namespace {
 
-using minigames::kScreenCentre;
+using Minigames::kScreenCentre;
 constexpr float kSpreadSpeed = 3000.0f;
 constexpr float kStagger = 0.05f;
 constexpr float kAnswerSeconds = 0.3f;
@@ -37,8 +37,8 @@ constexpr float kResetPause = 0.5f;
 constexpr float kHoldSeconds = 1.0f;
 constexpr std::int32_t kDragLayer = 200;
 constexpr float kTableLeft = -135, kTableRight = 305, kTableTop = 95, kTableBottom = 210;
-using minigames::kCoinPickSound;
-using minigames::kCoinLandSound;
+using Minigames::kCoinPickSound;
+using Minigames::kCoinLandSound;
 constexpr char kWrongSound[] = "Use an inventory object incorrectly";
 constexpr char kGlint[] = "Blik";
 

@@ -21,10 +21,10 @@ using Core::Vector2;
 
 namespace {
 
-using minigames::kScreenCentre;
+using Minigames::kScreenCentre;
 const Vector2 kGridAt{-10, -55};
-using minigames::kScreenHeight;
-using minigames::kScreenWidth;
+using Minigames::kScreenHeight;
+using Minigames::kScreenWidth;
 constexpr char kFirstAidEntryRemark[] = "firstaidfitpuzzle_hint_0";
 
 

@@ -19,13 +19,13 @@ using Core::Vector2;
 
 namespace {
 
-using minigames::kScreenCentre;
+using Minigames::kScreenCentre;
 const Vector2 kMissAim{512, 584};
 const Vector2 kMissCross{0, 200};
 const Vector2 kDriftStart{0, -150};
 constexpr std::int32_t kDriftRange = 260;
 constexpr float kDriftSpeed = 240.0f;
-using minigames::kPi;
+using Minigames::kPi;
 constexpr float kMinFromCentre = 50.0f;
 constexpr float kMinFromLast = 100.0f;
 

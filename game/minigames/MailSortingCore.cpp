@@ -17,8 +17,8 @@ using Core::Vector2;
 
 namespace {
 
-using minigames::kBackgroundLayer;
-using minigames::kBackgroundAt;
+using Minigames::kBackgroundLayer;
+using Minigames::kBackgroundAt;
 constexpr std::int32_t kBend = 160;
 constexpr std::int32_t kCells = CMailSortingCore::kGridSize * CMailSortingCore::kGridSize;
 

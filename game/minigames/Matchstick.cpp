@@ -6,7 +6,7 @@ namespace Minigames {
 
 namespace {
 
-using minigames::kHalfTurn;
+using Minigames::kHalfTurn;
 constexpr float kTurn = 3.1415927f;
 
 float AngleOf(std::int32_t direction)

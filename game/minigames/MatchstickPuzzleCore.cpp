@@ -21,10 +21,10 @@ using Core::Vector2;
 
 namespace {
 
-using minigames::kScreenCentre;
-using minigames::kBackgroundAt;
-using minigames::kHalfTurn;
-using minigames::kBoardRise;
+using Minigames::kScreenCentre;
+using Minigames::kBackgroundAt;
+using Minigames::kHalfTurn;
+using Minigames::kBoardRise;
 constexpr std::int32_t kMarkerLayer = 3;
 constexpr std::int32_t kShadowLayer = 4;
 constexpr std::int32_t kStickLayer = 5;

@@ -32,10 +32,10 @@ constexpr float kSpotHeight = 34.0f;
 constexpr float kPixelsPerSecond = kSpotWidth / CMiniGameCoreBase::kSkipRechargeSeconds;
 constexpr float kButtonLiveAlpha = 0.95f;
 constexpr std::int32_t kBannerLayerOffset = 300;
-using minigames::kChargedSound;
+using Minigames::kChargedSound;
 constexpr char kCompleteSound[] = "The level is complete";
 
-using minigames::PlayOnce;
+using Minigames::PlayOnce;
 
 void SetCaption(const CMiniGameCoreBase::ControlHolder& button, const wchar_t* id)
 {

@@ -2,7 +2,7 @@
 // Sets the alpha of a board's part found by name; a name the board lacks changes nothing.
 #include <string>
 
-namespace minigames {
+namespace Minigames {
 
 template <class PartMap>
 void SetPartAlpha(PartMap& map, const std::string& name, float alpha)
@@ -11,4 +11,4 @@ void SetPartAlpha(PartMap& map, const std::string& name, float alpha)
     if (it != map.end() && it->second) it->second->SetAlpha(alpha);
 }
 
-} // namespace minigames
+} // namespace Minigames

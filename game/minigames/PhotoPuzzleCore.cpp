@@ -26,8 +26,8 @@ using Core::Vector2;
 
 namespace {
 
-using minigames::kScreenCentre;
-using minigames::kBackgroundLayer;
+using Minigames::kScreenCentre;
+using Minigames::kBackgroundLayer;
 constexpr float kPhotoFadeSeconds = 0.3f;
 constexpr float kBusyRelease = 0.5f;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;

@@ -23,7 +23,7 @@ using Core::Vector2;
 
 namespace {
 
-using minigames::kPi;
+using Minigames::kPi;
 constexpr float kGlowSeconds = 0.2f;
 constexpr std::size_t kSmallCount = 12;
 constexpr std::int32_t kShufflePasses = 4;
@@ -46,7 +46,7 @@ const RingShape& Shape(std::int32_t ring)
     return ring == CPianoLockCore::kLeft ? left : ring == CPianoLockCore::kRight ? right : big;
 }
 
-using minigames::PlayOnce;
+using Minigames::PlayOnce;
 
 bool IsPianoKey(const std::string& key) { return static_cast<bool>(Anims::PianoButtons::GetFactory(key)); }
 

@@ -24,11 +24,11 @@ using Core::Vector2;
 
 namespace {
 
-using minigames::kBackgroundLayer;
+using Minigames::kBackgroundLayer;
 constexpr float kPanelFadeSeconds = 0.3f;
 const Vector2 kDealFrom{-600, -500};
 const Vector2 kSweepTo{600, 500};
-using minigames::kPi;
+using Minigames::kPi;
 
 std::int32_t R(std::int32_t n) { return GameRand() % n; }
 

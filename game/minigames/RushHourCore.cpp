@@ -21,9 +21,9 @@ using Core::Vector2;
 
 namespace {
 
-using minigames::kScreenCentre;
+using Minigames::kScreenCentre;
 const Vector2 kBoardAt{0, -50};
-using minigames::kBackgroundLayer;
+using Minigames::kBackgroundLayer;
 constexpr std::int32_t kCarLayer = 1;
 constexpr std::int32_t kTargetLayer = 20;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <numbers>
 
-namespace minigames {
+namespace Minigames {
 
 inline constexpr float kScreenWidth = 1024.0f;
 inline constexpr float kScreenHeight = 768.0f;
@@ -22,4 +22,4 @@ inline constexpr Core::Vector2 kBackgroundAt{0, -kBoardRise};
 inline constexpr float kPi = std::numbers::pi_v<float>;
 inline constexpr float kHalfTurn = kPi / 2;
 
-} // namespace minigames
+} // namespace Minigames

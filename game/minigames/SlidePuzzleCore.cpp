@@ -29,11 +29,11 @@ constexpr std::int32_t kArrivingLayer = 3;
 constexpr std::int32_t kBoxLayer = 802;
 constexpr std::int32_t kNoteLayerAfterSkip = 805;
 constexpr std::int32_t kNoteLayerAfterWin = 808;
-using minigames::kBoardRise;
+using Minigames::kBoardRise;
 constexpr float kWinExitDelay = 0.5f;
 constexpr float kWinExitFade = 0.5f;
-using minigames::kOutOfSight;
-using minigames::kArrivalStart;
+using Minigames::kOutOfSight;
+using Minigames::kArrivalStart;
 constexpr char kSlidePuzzleKey[] = "slidepuzzle";
 
 // The start arrangements per column, rows 0 to 2: level 0, then every other level.

@@ -22,13 +22,13 @@ using Core::Vector2;
 
 namespace {
 
-using minigames::kPi;
+using Minigames::kPi;
 constexpr char kCoinSound[] = "minigames\\coin_move_2";
 constexpr char kTrunkEntryRemark[] = "trunklockpuzzle_entry";
 constexpr char kTrunkPuzzleKey[] = "trunklockpuzzle";
-using minigames::kScreenCentre;
-using minigames::kOutOfSight;
-using minigames::kArrivalStart;
+using Minigames::kScreenCentre;
+using Minigames::kOutOfSight;
+using Minigames::kArrivalStart;
 constexpr std::int32_t kTrunkBackLayer = 8;
 constexpr std::int32_t kCoinLayer = 10;
 constexpr float kFirstSpotTurn = 3 * kPi / 4;

@@ -14,7 +14,7 @@ namespace {
 
 constexpr char kTubeTurnSound[] = "minigames\\piano_tik";
 
-using minigames::SetPartAlpha;
+using Minigames::SetPartAlpha;
 
 } // namespace
 

@@ -25,9 +25,9 @@ constexpr float kOpenFadeSeconds = 0.3f;
 constexpr float kSpotChargeScale = 0.025f;
 constexpr char kNumberSound[] = "Click on an inactive map location";
 constexpr char kOpenSound[] = "The turning of the combination dial and the opening of the safe";
-using minigames::kChargedSound;
+using Minigames::kChargedSound;
 
-using minigames::PlayOnce;
+using Minigames::PlayOnce;
 
 void FadeOut(Core::CActionWorker& runner, const Core::THolder<Core::CComponent>& part)
 {

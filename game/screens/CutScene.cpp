@@ -21,7 +21,7 @@ namespace Screens {
 
 namespace {
 
-using minigames::kScreenCentre;
+using Minigames::kScreenCentre;
 constexpr const wchar_t* kAmbientComix = L"Comix2";
 constexpr const char* kComixAmbient = "ambient/154";
 constexpr const char* kLastCutScene = "CutScene0607";

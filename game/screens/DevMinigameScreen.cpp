@@ -11,8 +11,8 @@ namespace Screens {
 
 namespace {
 
-using minigames::kScreenWidth;
-using minigames::kScreenHeight;
+using Minigames::kScreenWidth;
+using Minigames::kScreenHeight;
 
 class CDevMinigameFactory : public IContainerR {
 public:

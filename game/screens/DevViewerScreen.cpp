@@ -17,7 +17,7 @@ namespace Screens {
 namespace {
 
 const char* const kViewerFont = "Fonts/debug_info.bin";
-using minigames::kScreenCentre;
+using Minigames::kScreenCentre;
 // Above anything a generated visual draws.
 constexpr std::int32_t kTitleLayer = 100000;
 

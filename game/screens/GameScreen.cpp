@@ -32,8 +32,8 @@ using ISpy::CScreenValueData;
 
 namespace {
 
-using minigames::kScreenWidth;
-using minigames::kScreenHeight;
+using Minigames::kScreenWidth;
+using Minigames::kScreenHeight;
 
 template <class T>
 void Add(ISpy::CISpyScreen& player, THolder<T> strategy)

@@ -27,7 +27,7 @@ public:
     ROW(ToyRows, ToyC, Plain, _)                                                                     \
     ROW(ToyRows, ToyA, Plain, _)
 
-struct ToyRows : Core::CResourceFolder<ToyRows> {
+struct ToyRows : Anims::CResourceFolder<ToyRows> {
     using Base = Core::CContainer;
     void Register() { QUENLITH_ROWS_ToyRows(QUENLITH_REGISTER_ROW) }
 };

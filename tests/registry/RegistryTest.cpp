@@ -20,7 +20,7 @@ bool Made(THolder<T> object)
     return true;
 }
 
-struct ToyFolder : Core::CResourceFolder<ToyFolder> {
+struct ToyFolder : Anims::CResourceFolder<ToyFolder> {
     using Base = Core::CContainer;
     static int& Registrations()
     {
@@ -36,7 +36,7 @@ struct ToyFolder : Core::CResourceFolder<ToyFolder> {
     }
 };
 
-struct ControlFolder : Core::CResourceFolder<ControlFolder> {
+struct ControlFolder : Anims::CResourceFolder<ControlFolder> {
     using Base = Core::UI::CControlBase;
     void Register()
     {
@@ -57,7 +57,7 @@ public:
     THolder<Core::CContainer> Create() override { return Core::CContainer::Create(); }
 };
 
-struct CountingFolder : Core::CResourceFolder<CountingFolder> {
+struct CountingFolder : Anims::CResourceFolder<CountingFolder> {
     using Base = Core::CContainer;
     void Register()
     {
