@@ -19,8 +19,8 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUENLITH_UNITY=ON ${QUENLITH
 case "$mode" in
   test)
     cmake --build "$build" -j"$(nproc)"
-    bash tools/check-platform.sh
-    bash tools/check-xml-entry.sh
+    bash tools/checks/check-layers.sh
+    bash tools/checks/check-xml-entry.sh
     ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
     ;;
   run)

@@ -1,4 +1,4 @@
-// The layer check in tools/check-platform.sh, run on the sources and on small fixture trees.
+// The layer check in tools/checks/check-layers.sh, run on the sources and on small fixture trees.
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ struct CheckRun {
 CheckRun RunCheck(const std::string& root)
 {
     const std::string command =
-        std::string("bash '" QUENLITH_SOURCE_DIR "/tools/check-platform.sh' '") + root + "' 2>&1";
+        std::string("bash '" QUENLITH_SOURCE_DIR "/tools/checks/check-layers.sh' '") + root + "' 2>&1";
     CheckRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)

@@ -1,0 +1,3 @@
+#include "tools/content/gamedata_xml/Sections.h"
+
+template void recordxml::Reader::ReadValue(const Core::Xml::CXmlElement&, ProfileRecord&);

@@ -1,0 +1,7 @@
+#include "tools/content/gamedata_xml/GameDataXml.h"
+#include "tools/content/gamedata_xml/Sections.h"
+
+std::vector<std::string> gamedata_xml::UnknownNames(const std::string& xml)
+{
+    return recordxml::UnknownNames<CGameData>(xml, "gamedata");
+}

@@ -1,0 +1,7 @@
+#include "tools/content/gamedata_xml/GameDataXml.h"
+#include "tools/content/gamedata_xml/Sections.h"
+
+std::string gamedata_xml::Write(const CGameData& data)
+{
+    return recordxml::ToXml("gamedata", data);
+}

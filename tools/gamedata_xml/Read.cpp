@@ -1,7 +1,0 @@
-#include "tools/gamedata_xml/GameDataXml.h"
-#include "tools/gamedata_xml/Sections.h"
-
-void gamedata_xml::Read(const Core::Xml::CXmlElement& root, CGameData& data)
-{
-    recordxml::FromXml(root, data);
-}

@@ -1,3 +1,0 @@
-#include "tools/gamedata_xml/Sections.h"
-
-template void recordxml::Reader::ReadValue(const Core::Xml::CXmlElement&, GameStateRecord&);
