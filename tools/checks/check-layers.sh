@@ -67,7 +67,7 @@ folders=()
 for d in platform core2 state app anims game tools bench tests fuzz; do
   [ -d "$d" ] && folders+=("$d")
 done
-[ ${#folders[@]} -gt 0 ] || { echo "check-platform: no source folders under $root" >&2; exit 2; }
+[ ${#folders[@]} -gt 0 ] || { echo "check-layers: no source folders under $root" >&2; exit 2; }
 mapfile -t files < <(find "${folders[@]}" -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.c' \))
 # The game's own sources: everything but platform/ and the tools, tests, benchmarks and fuzz targets.
 product=()
