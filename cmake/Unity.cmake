@@ -6,7 +6,7 @@
 # Included at the end of the top CMakeLists.txt: a source property is seen only by the targets of
 # the folders it is set for.
 set(quenlith_unity_alone
-  # heavy (10-20 s each on one core)
+  # heavy: each near the limit of a unit's compile time on its own
   catalogue/Backs.cpp
   catalogue/CutScenes.cpp
   catalogue/InsetsAnim.cpp

@@ -1,6 +1,6 @@
 #pragma once
 // The whole game, started once per fuzzing process: headless, over a copy of the build's demo
-// content (QUENLITH_FUZZ_CONTENT, set by tools/fuzz-smoke.sh) in the fuzzer's own content folder,
+// content (QUENLITH_FUZZ_CONTENT, set by tools/checks/fuzz-smoke.sh) in the fuzzer's own content folder,
 // with per-user folders of its own and saving off, so that no fuzzed profile reaches a disk.
 // These targets link the whole game library: build-fuzz compiles it once for all of them.
 #include "FuzzContent.h"

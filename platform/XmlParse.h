@@ -2,7 +2,7 @@
 // The one door through which any XML text reaches the XML library. The library reads a few bytes
 // past the terminating NUL on some malformed text, and it parses by recursion, so text nested too
 // deep would overflow the stack: the text is handed over padded, and refused beforehand when its
-// elements nest deeper than any of our files ever do. tools/check-xml-entry.sh keeps every other
+// elements nest deeper than any of our files ever do. tools/checks/check-xml-entry.sh keeps every other
 // source from calling the library's parser itself.
 #include <cstddef>
 #include <string>

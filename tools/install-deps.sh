@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libfreetype-dev fonts-dejavu-core
   vorbis-tools xvfb xauth xdotool
-  clang libclang-rt-dev lld
+  clang libclang-rt-dev lld clang-format
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -19,10 +19,11 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUENLITH_UNITY=ON ${QUENLITH
 case "$mode" in
   test)
     cmake --build "$build" -j"$(nproc)"
-    bash tools/check-platform.sh
-    bash tools/check-namespaces.sh
-    bash tools/check-xml-entry.sh
-    perl tools/check-local-names.pl "$build"
+    bash tools/checks/check-layers.sh
+    bash tools/checks/check-namespaces.sh
+    bash tools/checks/check-wide-copies.sh
+    bash tools/checks/check-xml-entry.sh
+    perl tools/checks/check-local-names.pl "$build"
     ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
     ;;
   run)

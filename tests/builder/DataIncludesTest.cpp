@@ -10,7 +10,7 @@ namespace {
 int Check(const std::string& dir)
 {
     const std::string command =
-        "bash " + std::string(QUENLITH_SOURCE_DIR) + "/tools/check-look-data.sh " + dir + " >/dev/null 2>&1";
+        "bash " + std::string(QUENLITH_SOURCE_DIR) + "/tools/checks/check-look-data.sh " + dir + " >/dev/null 2>&1";
     return std::system(command.c_str());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The rooms a chapter's run passes through only for their room lights and ambience (the rows of
-// tools/demo/campaign/backs/): each reached by the map's travel after the chapter's item is taken,
+// tools/content/demo/campaign/backs/): each reached by the map's travel after the chapter's item is taken,
 // noted on entry like every room, its objects worked (a light that a script brings up is noted and
 // its screen checked then), and the chapter goes on from the last one.
 #include "CampaignWalk.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The chapters' insets met as a player meets them (the tables of tools/demo/campaign/insets/): in
+// The chapters' insets met as a player meets them (the tables of tools/content/demo/campaign/insets/): in
 // each room the run enters, every scene object that opens an inset is clicked, the inset is worked
 // (its parts clicked, an item held where the script wants one, its lock solved by its
 // combination, its print dusted), closed by its close button when its script leaves it open, and

@@ -30,7 +30,7 @@ namespace {
 // The numbers of the line of a demo list that starts with the level, the level left out.
 std::vector<std::int32_t> LevelLine(const std::string& name, std::int32_t level)
 {
-    std::ifstream file(std::string(QUENLITH_SOURCE_DIR "/tools/demo/") + name);
+    std::ifstream file(std::string(QUENLITH_SOURCE_DIR "/tools/content/demo/") + name);
     for (std::string line; std::getline(file, line);) {
         std::istringstream row(line);
         std::int32_t first = -1;

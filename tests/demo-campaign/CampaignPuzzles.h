@@ -1,6 +1,6 @@
 #pragma once
 // The puzzles the chapters' rooms hold besides the letters and the mail (the tables of
-// tools/demo/campaign/puzzles/): each started by a click on its scene object when the run is in the
+// tools/content/demo/campaign/puzzles/): each started by a click on its scene object when the run is in the
 // room, solved by pointer input from the demo's move list of its level, and paying once.
 #include "CampaignWalk.h"
 

@@ -1,6 +1,6 @@
 // The whole campaign played by the real program from the first start to the credits and back to
 // the main menu, by pointer and key only: the prologue, then each chapter as the tables of
-// tools/demo/campaign/ script it (its cut scene skipped, its item taken, the map's travel to the
+// tools/content/demo/campaign/ script it (its cut scene skipped, its item taken, the map's travel to the
 // room of its hidden-object level, the level's finds, the item used there, on to the next chapter),
 // the closing cut scene and the credits. At each chapter's end the chapter, location, inventory and
 // save file are checked; every screen met goes through the pixel check; what the run meets is held

@@ -4,7 +4,7 @@
 #include "platform/OggStream.h"
 #include "platform/SoundLayer.h"
 #include "support/TempDir.h"
-#include "tools/ToneOgg.h"
+#include "tools/content/ToneOgg.h"
 
 #include <gtest/gtest.h>
 

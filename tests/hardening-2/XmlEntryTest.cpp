@@ -116,7 +116,7 @@ TEST(LayerNumbers, SizesAndPlacesOutOfRangeReadAsZero)
 int RunCheck(const std::string& root)
 {
     const std::string command =
-        std::string("bash '" QUENLITH_SOURCE_DIR "/tools/check-xml-entry.sh' '") + root + "' >/dev/null 2>&1";
+        std::string("bash '" QUENLITH_SOURCE_DIR "/tools/checks/check-xml-entry.sh' '") + root + "' >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

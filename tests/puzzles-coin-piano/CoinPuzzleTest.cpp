@@ -291,7 +291,7 @@ TEST_F(CoinPuzzle, TheDemoLevelIsSolvedByItsMoveList)
     ASSERT_EQ(levels.size(), 2u);
     EXPECT_EQ(levels[0].coins.size(), 6u);
     EXPECT_EQ(levels[1].coins.size(), 8u);
-    std::ifstream file(std::string(QUENLITH_SOURCE_DIR) + "/tools/demo/coinpuzzle-level0-moves.txt");
+    std::ifstream file(std::string(QUENLITH_SOURCE_DIR) + "/tools/content/demo/coinpuzzle-level0-moves.txt");
     std::vector<std::pair<int, int>> moves;
     for (std::string line; std::getline(file, line);) {
         std::istringstream words(line);

@@ -72,7 +72,7 @@ protected:
 
     static std::vector<std::pair<int, int>> CoinMoveList()
     {
-        std::ifstream file(std::string(QUENLITH_SOURCE_DIR "/tools/demo/coinpuzzle-level0-moves.txt"));
+        std::ifstream file(std::string(QUENLITH_SOURCE_DIR "/tools/content/demo/coinpuzzle-level0-moves.txt"));
         std::vector<std::pair<int, int>> moves;
         for (std::string line; std::getline(file, line);) {
             std::istringstream words(line);

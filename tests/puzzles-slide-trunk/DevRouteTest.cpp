@@ -73,7 +73,7 @@ TEST_F(DevRoute, TheTrunkLocksCoinsArriveAndOneMoveWins)
     RunFrames(60);
     ASSERT_FALSE(core->IsBusy());
     EXPECT_EQ(core->coins.size(), 9u);
-    std::ifstream file(std::string(QUENLITH_SOURCE_DIR "/tools/demo/trunklockpuzzle-level0-moves.txt"));
+    std::ifstream file(std::string(QUENLITH_SOURCE_DIR "/tools/content/demo/trunklockpuzzle-level0-moves.txt"));
     std::string line;
     std::vector<std::int32_t> pairs;
     while (std::getline(file, line)) {

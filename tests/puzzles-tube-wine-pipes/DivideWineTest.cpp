@@ -292,7 +292,7 @@ TEST_F(DivideWine, ResetGoesBackToEightNothingNothing)
 
 std::vector<std::pair<int, int>> DemoPours()
 {
-    std::ifstream file(std::string(QUENLITH_SOURCE_DIR) + "/tools/demo/dividewine-level0-pours.txt");
+    std::ifstream file(std::string(QUENLITH_SOURCE_DIR) + "/tools/content/demo/dividewine-level0-pours.txt");
     std::vector<std::pair<int, int>> pours;
     for (std::string line; std::getline(file, line);) {
         std::istringstream words(line);

@@ -381,7 +381,7 @@ TEST_F(PipesPuzzle, AnUnusableRecordGivesWayToTheNewGamesLevel)
 // The demo's click lists: per level, the valves pressed in turn.
 std::vector<std::vector<int>> DemoClicks()
 {
-    std::ifstream file(std::string(QUENLITH_SOURCE_DIR) + "/tools/demo/pipespuzzle-clicks.txt");
+    std::ifstream file(std::string(QUENLITH_SOURCE_DIR) + "/tools/content/demo/pipespuzzle-clicks.txt");
     std::vector<std::vector<int>> levels;
     for (std::string line; std::getline(file, line);) {
         std::istringstream words(line);

@@ -267,7 +267,7 @@ TEST_F(TubePuzzle, AnUnusableRecordGivesWayToTheNewGamesLevel)
 
 std::vector<std::pair<int, char>> DemoMoves()
 {
-    std::ifstream file(std::string(QUENLITH_SOURCE_DIR) + "/tools/demo/tubepuzzle-level0-moves.txt");
+    std::ifstream file(std::string(QUENLITH_SOURCE_DIR) + "/tools/content/demo/tubepuzzle-level0-moves.txt");
     std::vector<std::pair<int, char>> moves;
     for (std::string line; std::getline(file, line);) {
         std::istringstream words(line);

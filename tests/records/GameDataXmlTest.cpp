@@ -1,7 +1,7 @@
 #include "GameDataSamples.h"
 #include "state/GameData.h"
 #include "core2/Xml/XmlDocument.h"
-#include "tools/gamedata_xml/GameDataXml.h"
+#include "tools/content/gamedata_xml/GameDataXml.h"
 #include <gtest/gtest.h>
 
 using namespace State;

@@ -6,7 +6,7 @@
 #include "platform/ContentResolver.h"
 #include "platform/MixerSoundLayer.h"
 #include "platform/OggStream.h"
-#include "tools/ToneOgg.h"
+#include "tools/content/ToneOgg.h"
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 // The sound tests' OGG fixtures come from the tone writer the demo content is made with.
-#include "tools/ToneOgg.h"
+#include "tools/content/ToneOgg.h"
 
 namespace soundtest {
 

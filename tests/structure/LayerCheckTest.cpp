@@ -1,4 +1,4 @@
-// The layer check in tools/check-platform.sh, run on the sources and on small fixture trees.
+// The layer check in tools/checks/check-layers.sh, run on the sources and on small fixture trees.
 #include "support/CheckRun.h"
 #include "support/TempDir.h"
 
@@ -12,7 +12,7 @@ using testsupport::CheckRun;
 
 CheckRun RunCheck(const std::string& root)
 {
-    return testsupport::RunCheckScript("tools/check-platform.sh", root);
+    return testsupport::RunCheckScript("tools/checks/check-layers.sh", root);
 }
 
 // A small tree that keeps every rule, with comments and names that only look like system calls.

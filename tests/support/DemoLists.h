@@ -1,5 +1,5 @@
 #pragma once
-// The move and click lists beside the demo game data (tools/demo/<name>): their numbers in order,
+// The move and click lists beside the demo game data (tools/content/demo/<name>): their numbers in order,
 // comment lines left out.
 #include <cstdint>
 #include <fstream>
@@ -11,7 +11,7 @@ namespace testsupport {
 
 inline std::vector<std::int32_t> DemoList(const std::string& name)
 {
-    std::ifstream file(std::string(QUENLITH_SOURCE_DIR "/tools/demo/") + name);
+    std::ifstream file(std::string(QUENLITH_SOURCE_DIR "/tools/content/demo/") + name);
     std::vector<std::int32_t> numbers;
     for (std::string line; std::getline(file, line);) {
         if (line.empty() || line[0] == '#') continue;

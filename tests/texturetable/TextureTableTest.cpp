@@ -5,8 +5,8 @@
 #include "platform/DebugOutput.h"
 #include "support/HeadlessEngineScope.h"
 #include "support/TempDir.h"
-#include "tools/PlaceholderRoles.h"
-#include "tools/TextureManifest.h"
+#include "tools/content/PlaceholderRoles.h"
+#include "tools/content/TextureManifest.h"
 
 #include <gtest/gtest.h>
 
@@ -272,7 +272,7 @@ TEST(TextureManifestTest, PlaceholderArtLoadsForEveryPath)
     testsupport::HeadlessEngineScope scope(1024, 768, kPlaceholders);
     const std::map<std::string, ManifestRow> manifest = ReadManifest();
     std::vector<placeholder_roles::Rule> rules;
-    ASSERT_TRUE(placeholder_roles::Read(std::string(QUENLITH_SOURCE_DIR) + "/tools/demo/PlaceholderRoles.csv", rules));
+    ASSERT_TRUE(placeholder_roles::Read(std::string(QUENLITH_SOURCE_DIR) + "/tools/content/demo/PlaceholderRoles.csv", rules));
     int checked = 0;
     for (const auto& [path, row] : manifest) {
         const HTEXTURE tex = scope->Texture_Load(path.c_str());

@@ -14,10 +14,10 @@
 
 namespace {
 
-// The floors of tools/check-platform.sh: (name, folder), lowest first.
+// The floors of tools/checks/check-layers.sh: (name, folder), lowest first.
 std::vector<std::pair<std::string, std::string>> FloorsOfTheTable()
 {
-    std::ifstream in(QUENLITH_SOURCE_DIR "/tools/check-platform.sh");
+    std::ifstream in(QUENLITH_SOURCE_DIR "/tools/checks/check-layers.sh");
     std::stringstream text;
     text << in.rdbuf();
     const std::string script = text.str();
@@ -69,7 +69,7 @@ TEST(FloorTable, TheFoldersStandInTheirOrder)
 {
     testsupport::TempDir root;
     WriteSoundTree(root);
-    const testsupport::CheckRun sound = testsupport::RunCheckScript("tools/check-platform.sh", root.Str());
+    const testsupport::CheckRun sound = testsupport::RunCheckScript("tools/checks/check-layers.sh", root.Str());
     EXPECT_EQ(sound.status, 0) << sound.output;
 
     struct Case {
@@ -96,7 +96,7 @@ TEST(FloorTable, TheFoldersStandInTheirOrder)
     WriteSoundTree(wrong);
     for (const Case& c : cases)
         wrong.Write(c.file, std::string("#include \"") + c.includes + "\"\n");
-    const testsupport::CheckRun run = testsupport::RunCheckScript("tools/check-platform.sh", wrong.Str());
+    const testsupport::CheckRun run = testsupport::RunCheckScript("tools/checks/check-layers.sh", wrong.Str());
     EXPECT_EQ(run.status, 1);
     for (const Case& c : cases)
         EXPECT_NE(run.output.find(std::string(c.file) + ": includes " + c.includes + " " + c.named),
@@ -112,7 +112,7 @@ TEST(FloorTable, ASourceOnNoFloorFails)
     const char* strays[] = {"anims/Stray.cpp", "game/Stray.cpp", "families/Stray.h"};
     for (const char* stray : strays)
         root.Write(stray, "#include \"core2/Sprite.h\"\n");
-    const testsupport::CheckRun run = testsupport::RunCheckScript("tools/check-platform.sh", root.Str());
+    const testsupport::CheckRun run = testsupport::RunCheckScript("tools/checks/check-layers.sh", root.Str());
     EXPECT_EQ(run.status, 1);
     for (const char* stray : strays)
         EXPECT_NE(run.output.find(std::string(stray) + ": stands on no floor"), std::string::npos) << run.output;

@@ -1,35 +1,20 @@
-// The file-local name check in tools/check-local-names.pl, run on the build and on small fixture trees.
+// The file-local name check in tools/checks/check-local-names.pl, run on the build and on small fixture trees.
+#include "support/CheckRun.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 #include <utility>
 #include <vector>
 
 namespace {
 
-struct NamesRun {
-    int status = -1;
-    std::string output;
-};
+using testsupport::CheckRun;
 
-NamesRun RunNamesCheck(const std::string& build)
+CheckRun RunNamesCheck(const std::string& build)
 {
-    const std::string command = std::string("perl '" QUENLITH_SOURCE_DIR "/tools/check-local-names.pl' '") + build + "' 2>&1";
-    NamesRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), int(buffer.size()), pipe))
-        run.output += buffer.data();
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testsupport::RunCheckScript("tools/checks/check-local-names.pl", build);
 }
 
 struct Source {
@@ -76,14 +61,14 @@ const char* const kSecond = "namespace {\n"
 
 TEST(LocalNamesCheck, TheBuildHasNoClash)
 {
-    const NamesRun run = RunNamesCheck(QUENLITH_BINARY_DIR);
+    const CheckRun run = RunNamesCheck(QUENLITH_BINARY_DIR);
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
 TEST(LocalNamesCheck, NamesThatOnlyLookAlikePass)
 {
     testsupport::TempDir root;
-    const NamesRun run = RunNamesCheck(WriteTree(root, {{"a/First.cpp", kFirst}, {"a/Second.cpp", kSecond}}));
+    const CheckRun run = RunNamesCheck(WriteTree(root, {{"a/First.cpp", kFirst}, {"a/Second.cpp", kSecond}}));
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
@@ -110,7 +95,7 @@ TEST(LocalNamesCheck, APlantedClashFailsNamingThePlaces)
     };
     for (const Case& c : cases) {
         testsupport::TempDir root;
-        const NamesRun run = RunNamesCheck(WriteTree(
+        const CheckRun run = RunNamesCheck(WriteTree(
             root, {{"a/First.cpp", kFirst}, {"a/Second.cpp", kSecond}, {"a/Third.cpp", c.third}, {"a/Fourth.cpp", c.fourth}}));
         EXPECT_EQ(run.status, 1) << c.third << run.output;
         EXPECT_NE(run.output.find(c.named), std::string::npos) << c.third << run.output;
@@ -121,7 +106,7 @@ TEST(LocalNamesCheck, APlantedClashFailsNamingThePlaces)
 TEST(LocalNamesCheck, SourcesOfOtherTargetsMayShareNames)
 {
     testsupport::TempDir root;
-    const NamesRun run = RunNamesCheck(WriteTree(root, {{"a/First.cpp", kFirst}, {"a/Twin.cpp", kFirst, "other"}}));
+    const CheckRun run = RunNamesCheck(WriteTree(root, {{"a/First.cpp", kFirst}, {"a/Twin.cpp", kFirst, "other"}}));
     EXPECT_EQ(run.status, 0) << run.output;
 }
 

@@ -1,4 +1,4 @@
-// The namespace check in tools/check-namespaces.sh, run on the sources and on small fixture trees.
+// The namespace check in tools/checks/check-namespaces.sh, run on the sources and on small fixture trees.
 #include "support/CheckRun.h"
 #include "support/TempDir.h"
 
@@ -12,7 +12,7 @@ using testsupport::CheckRun;
 
 CheckRun RunCheck(const std::string& root)
 {
-    return testsupport::RunCheckScript("tools/check-namespaces.sh", root);
+    return testsupport::RunCheckScript("tools/checks/check-namespaces.sh", root);
 }
 
 // Every floor in its namespace, with forward declarations of other floors' names, sub-namespaces
@@ -93,7 +93,7 @@ TEST(NamespaceCheck, AFileOnTheKnownListIsNotedNotFailed)
     testsupport::TempDir root;
     WriteSoundTree(root);
     root.Write("anims/insets/Frame.h", "namespace Core {\nclass CFrameLike {};\n}\n");
-    root.Write("tools/known-namespace-strays.txt", "anims/insets/Frame.h\n");
+    root.Write("tools/checks/known-namespace-strays.txt", "anims/insets/Frame.h\n");
     const CheckRun run = RunCheck(root.Str());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("known stray, to move: anims/insets/Frame.h"), std::string::npos) << run.output;

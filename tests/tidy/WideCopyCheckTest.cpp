@@ -13,7 +13,7 @@ using testsupport::CheckRun;
 
 CheckRun RunCheck(const std::string& root)
 {
-    return testsupport::RunCheckScript("tools/check-wide-copies.sh", root);
+    return testsupport::RunCheckScript("tools/checks/check-wide-copies.sh", root);
 }
 
 TEST(WideCopyCheck, TheSourcesConvertOnlyThroughTheTwoCopies)

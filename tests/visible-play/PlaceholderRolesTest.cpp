@@ -3,8 +3,8 @@
 // fields are dark under light text.
 #include "platform/ImageCodec.h"
 #include "support/DemoContent.h"
-#include "tools/PlaceholderRoles.h"
-#include "tools/TextureManifest.h"
+#include "tools/content/PlaceholderRoles.h"
+#include "tools/content/TextureManifest.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 
 using placeholder_roles::Role;
 
-const std::string kRoles = std::string(QUENLITH_SOURCE_DIR) + "/tools/demo/PlaceholderRoles.csv";
+const std::string kRoles = std::string(QUENLITH_SOURCE_DIR) + "/tools/content/demo/PlaceholderRoles.csv";
 const std::string kManifest = std::string(QUENLITH_SOURCE_DIR) + "/anims/registry/TextureManifest.csv";
 
 std::vector<placeholder_roles::Rule> Rules()

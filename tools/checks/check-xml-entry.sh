@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Every XML text reaches the XML library through platform/XmlParse.cpp (padding, depth limit):
+# fail when any other source calls the library's parser or file loader itself. Tests are left
+# out: they probe the raw library on purpose.
+#   bash tools/checks/check-xml-entry.sh [source root]   (default: this checkout)
+set -euo pipefail
+cd "${1:-$(dirname "$0")/../..}"
+entry=platform/XmlParse.cpp
+hits=""
+while IFS= read -r file; do
+  [ "$file" = "$entry" ] && continue
+  found=$(grep -nE '(\.|->)\s*(Parse|LoadFile)\s*\(' "$file" || true)
+  [ -n "$found" ] && hits+="$file: $found"$'\n'
+done < <(grep -rlE '#\s*include\s*[<"]tinyxml' --include='*.h' --include='*.hpp' --include='*.cpp' \
+           platform core2 app game anims tools bench fuzz 2>/dev/null | sort)
+if [ -n "$hits" ]; then
+  echo "XML parsed outside $entry (use platform::ParseXml or Core::Xml::CXmlDocument):" >&2
+  printf '%s' "$hits" >&2
+  exit 1
+fi

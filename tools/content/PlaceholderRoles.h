@@ -1,0 +1,85 @@
+#pragma once
+// What a placeholder picture is for, decided from its path by the rows of a role table
+// (tools/content/demo/PlaceholderRoles.csv): "pattern,role", the first row whose shell pattern matches the
+// picture's lower-cased path wins; lines beginning with "#" are comments. A picture no row matches
+// is plain.
+#include <algorithm>
+#include <cctype>
+#include <fnmatch.h>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace placeholder_roles {
+
+enum class Role {
+    Plain,       // an opaque card with the picture's name
+    Frame,       // an opaque border round a see-through opening
+    Translucent, // shadows, masks, glass, overlays and lights: what lies under them shows
+    MarkOn,      // a check box ticked
+    MarkOff,     // a check box empty
+    MarkLocked,  // a check box that cannot be changed
+    Field,       // a dark ground on which light typed text or a caption stays readable
+    Sign,        // a small sign drawn over a button's plate: bold arrows in a strong colour of its own
+    SignLeft,    // the same arrows pointing left
+    Ground,      // a puzzle's backdrop: a deep shade, so its light banner and its pieces stand out
+    Thing,       // an object clicked in a room: a strong colour apart from the room's, with a dark rim
+    Round,       // a wheel or gear that turns: a disc, so its corners never sweep over its neighbours
+    Dark,        // a darkening laid over the screen at part alpha: plain near-black, no name
+    DarkHole,    // the same with a round lit hole in its middle (a lamp's circle of light)
+};
+
+struct Rule {
+    std::string pattern;
+    Role role = Role::Plain;
+};
+
+inline bool RoleFromName(const std::string& name, Role& role)
+{
+    static const std::pair<const char*, Role> kNames[] = {
+        {"plain", Role::Plain},       {"frame", Role::Frame},       {"translucent", Role::Translucent},
+        {"mark-on", Role::MarkOn},    {"mark-off", Role::MarkOff},  {"mark-locked", Role::MarkLocked},
+        {"field", Role::Field},       {"sign", Role::Sign},         {"ground", Role::Ground},
+        {"thing", Role::Thing},       {"round", Role::Round},       {"dark", Role::Dark},
+        {"dark-hole", Role::DarkHole}, {"sign-left", Role::SignLeft},
+    };
+    for (const auto& [text, value] : kNames)
+        if (name == text) {
+            role = value;
+            return true;
+        }
+    return false;
+}
+
+// False when the file cannot be read or a row is not "pattern,role" with a known role.
+inline bool Read(const std::string& file, std::vector<Rule>& rules)
+{
+    std::ifstream in(file);
+    if (!in)
+        return false;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        const size_t comma = line.find(',');
+        Rule rule;
+        if (comma == std::string::npos || comma == 0 || !RoleFromName(line.substr(comma + 1), rule.role))
+            return false;
+        rule.pattern = line.substr(0, comma);
+        rules.push_back(rule);
+    }
+    return true;
+}
+
+inline Role RoleOf(const std::vector<Rule>& rules, std::string path)
+{
+    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const Rule& rule : rules)
+        if (fnmatch(rule.pattern.c_str(), path.c_str(), 0) == 0)
+            return rule.role;
+    return Role::Plain;
+}
+
+} // namespace placeholder_roles

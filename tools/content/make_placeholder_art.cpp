@@ -1,0 +1,551 @@
+// Writes a placeholder PNG (a JPEG where the path ends in ".jpg") for every image of the
+// texture-table manifest, at its size: a soft colour per folder, a thin border, the image's name in
+// a bitmap font made by make_font, and for pictures hit-tested by alpha an alpha shape (opaque core, a ring of alpha 64 that still counts as
+// a hit, a ring of alpha 63 that does not, transparent corners).
+//
+//   make_placeholder_art --manifest anims/registry/TextureManifest.csv --font Placeholder.bin
+//                        --out build/content [--only images/Items/axe.png] [--see-through 1]
+//                        [--roles tools/content/demo/PlaceholderRoles.csv]
+// With --see-through 1 only the border stays opaque (masks laid over the whole screen). The role
+// table decides from each path how a picture shows what it is: frames keep a see-through opening,
+// shadows, masks, glass and lights are translucent, check box states differ, text fields are dark.
+//   make_placeholder_art --photo-masks tools/content/demo/gamedata.xml --out build/content
+// writes the photo jigsaw's piece masks named by the game data's photo levels, at each piece's size:
+// opaque with rounded-off corners.
+#include "state/GameData.h"
+#include "core2/FontDescription.h"
+#include "core2/Xml/XmlDocument.h"
+#include "core2/MemoryInputStream.h"
+#include "platform/ImageCodec.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include "tools/content/PlaceholderRoles.h"
+#include "tools/content/gamedata_xml/GameDataXml.h"
+#include "tools/content/TextureManifest.h"
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace State;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using ManifestRow = texture_manifest::Row;
+using placeholder_roles::Role;
+
+struct BitmapFont {
+    Core::FontDescription description;
+    std::vector<platform::ArgbImage> pages;
+    std::map<int, Core::GlyphRecord> glyphs;
+};
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool LoadFont(const std::string& file, BitmapFont& font)
+{
+    Core::CMemoryInputStream in(ReadBytes(file));
+    font.description.Read(in);
+    for (const Core::GlyphRecord& g : font.description.glyphs) {
+        font.glyphs[g.code & 0xFFFF] = g;
+        while (static_cast<int>(font.pages.size()) <= g.page) {
+            const std::vector<std::uint8_t> png = ReadBytes(Core::FontPagePath(file, static_cast<int>(font.pages.size())));
+            platform::ArgbImage page;
+            if (!platform::DecodeImage(png.data(), png.size(), page))
+                return false;
+            font.pages.push_back(std::move(page));
+        }
+    }
+    return !font.glyphs.empty();
+}
+
+std::uint32_t Hash(const std::string& text)
+{
+    std::uint32_t hash = 2166136261u;
+    for (unsigned char c : text)
+        hash = (hash ^ c) * 16777619u;
+    return hash;
+}
+
+std::uint32_t Hsv(float hue, float s, float v)
+{
+    const float c = v * s, x = c * (1 - std::fabs(std::fmod(hue / 60.0f, 2.0f) - 1)), m = v - c;
+    const int sector = static_cast<int>(hue / 60) % 6;
+    const float table[6][3] = {{c, x, 0}, {x, c, 0}, {0, c, x}, {0, x, c}, {x, 0, c}, {c, 0, x}};
+    auto byte = [&](float f) { return static_cast<std::uint32_t>((f + m) * 255.0f + 0.5f); };
+    return 0xFF000000u | byte(table[sector][0]) << 16 | byte(table[sector][1]) << 8 | byte(table[sector][2]);
+}
+
+// A hue near the same one for every image of one folder; each name turns it a little, so that the
+// pieces of one picture lying over each other stay apart.
+float FolderHue(const std::string& folder, const std::string& name)
+{
+    const int turn = static_cast<int>(Hash(name) % 7) * 12 - 36;
+    return static_cast<float>((static_cast<int>(Hash(folder) % 360) + turn + 360) % 360);
+}
+
+std::uint32_t FolderColour(const std::string& folder, const std::string& name)
+{
+    return Hsv(FolderHue(folder, name), 0.35f, 0.92f);
+}
+
+std::uint32_t Darker(std::uint32_t argb, float k)
+{
+    auto ch = [&](int shift) { return static_cast<std::uint32_t>(((argb >> shift) & 0xFF) * k) << shift; };
+    return (argb & 0xFF000000u) | ch(16) | ch(8) | ch(0);
+}
+
+// Alpha of the shape at a pixel, from its elliptic distance to the centre (1 at the inscribed ellipse).
+std::uint32_t ShapeAlpha(int x, int y, int w, int h)
+{
+    const float dx = (x + 0.5f - w / 2.0f) / (w / 2.0f), dy = (y + 0.5f - h / 2.0f) / (h / 2.0f);
+    const float d = std::sqrt(dx * dx + dy * dy);
+    if (d < 0.8f)
+        return 255;
+    if (d < 0.9f)
+        return 64;
+    if (d < 1.0f)
+        return 63;
+    return 0;
+}
+
+// A rectangle of the picture to draw into.
+struct Area {
+    int x, y, w, h;
+};
+
+void DrawName(std::vector<std::uint32_t>& pixels, int w, int h, const Area& area, const std::string& name,
+              const BitmapFont& font, std::uint32_t ink)
+{
+    int textWidth = 0, textHeight = 0;
+    for (unsigned char c : name) {
+        auto it = font.glyphs.find(c);
+        if (it == font.glyphs.end())
+            continue;
+        textWidth += it->second.x2 - it->second.x1;
+        textHeight = std::max(textHeight, it->second.y2 - it->second.y1);
+    }
+    if (textWidth <= 0 || textHeight <= 0)
+        return;
+    // Shrunk to fit (nearest texel); never enlarged past twice the font's size.
+    const float scale = std::min({area.w * 0.8f / textWidth, area.h * 0.8f / textHeight, 2.0f});
+    if (scale <= 0.1f)
+        return;
+    float penX = area.x + (area.w - textWidth * scale) / 2.0f;
+    const float top = area.y + (area.h - textHeight * scale) / 2.0f;
+    for (unsigned char c : name) {
+        auto it = font.glyphs.find(c);
+        if (it == font.glyphs.end())
+            continue;
+        const Core::GlyphRecord& g = it->second;
+        const platform::ArgbImage& page = font.pages[g.page];
+        const int gw = g.x2 - g.x1, gh = g.y2 - g.y1;
+        for (int y = 0; y < static_cast<int>(gh * scale); ++y) {
+            for (int x = 0; x < static_cast<int>(gw * scale); ++x) {
+                const int px = static_cast<int>(penX) + x, py = static_cast<int>(top) + y;
+                const int sx = g.x1 + static_cast<int>(x / scale), sy = g.y1 + static_cast<int>(y / scale);
+                if (px < 0 || py < 0 || px >= w || py >= h || sx >= page.width || sy >= page.height)
+                    continue;
+                const std::uint32_t coverage = page.pixels[static_cast<size_t>(sy) * page.width + sx] >> 24;
+                std::uint32_t& out = pixels[static_cast<size_t>(py) * w + px];
+                auto mix = [&](int shift) {
+                    const std::uint32_t a = (out >> shift) & 0xFF, b = (ink >> shift) & 0xFF;
+                    return ((a * (255 - coverage) + b * coverage) / 255) << shift;
+                };
+                out = (out & 0xFF000000u) | mix(16) | mix(8) | mix(0);
+            }
+        }
+        penX += gw * scale;
+    }
+}
+
+// A see-through picture (a mask laid over the whole screen) keeps only its border.
+void ClearInside(std::vector<std::uint32_t>& pixels, int w, int h)
+{
+    const int thickness = std::max(1, std::min(w, h) / 64);
+    for (int y = thickness; y < h - thickness; ++y)
+        for (int x = thickness; x < w - thickness; ++x)
+            pixels[static_cast<size_t>(y) * w + x] &= 0x00FFFFFFu;
+}
+
+std::vector<std::uint32_t> Card(int w, int h, std::uint32_t fill, std::uint32_t border, int thickness)
+{
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, fill);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x < thickness || y < thickness || x >= w - thickness || y >= h - thickness)
+                pixels[static_cast<size_t>(y) * w + x] = border;
+    return pixels;
+}
+
+std::string NameOf(const ManifestRow& row)
+{
+    std::string name = row.path.substr(row.path.rfind('/') + 1);
+    return name.substr(0, name.rfind('.'));
+}
+
+void ApplyShape(std::vector<std::uint32_t>& pixels, int w, int h)
+{
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            p = (p & 0x00FFFFFFu) | ShapeAlpha(x, y, w, h) << 24;
+        }
+}
+
+// Opaque pixels become see-through enough for what lies under them to show; the thin outline stays
+// a little denser to show where the picture lies (yet lets a button under the edge of a screen-wide
+// mask show), and the rings of an alpha shape keep their alpha, so the picture still answers the
+// same hit test.
+void MakeTranslucent(std::vector<std::uint32_t>& pixels, int w, int h, std::uint32_t fill, int outline)
+{
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            const std::uint32_t colour = p & 0x00FFFFFFu;
+            const bool edge = x < outline || y < outline || x >= w - outline || y >= h - outline;
+            if (p >> 24 == 255)
+                p = colour | (edge ? 168u : colour == (fill & 0x00FFFFFFu) ? 96u : 160u) << 24;
+        }
+}
+
+// A border round a see-through opening; the name stands in the top band when it is tall enough.
+std::vector<std::uint32_t> FramePicture(const ManifestRow& row, const BitmapFont* font, std::uint32_t fill)
+{
+    const int w = row.width, h = row.height, band = std::max(3, std::min(w, h) / 24);
+    std::vector<std::uint32_t> pixels = Card(w, h, fill & 0x00FFFFFFu, fill, band);
+    if (font && band >= 8)
+        DrawName(pixels, w, h, {band, 0, w - 2 * band, band}, NameOf(row), *font, Darker(fill, 0.3f));
+    const int edge = std::max(1, band / 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool outer = x < edge || y < edge || x >= w - edge || y >= h - edge;
+            const bool inner = x >= band - edge && y >= band - edge && x < w - band + edge && y < h - band + edge;
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            if ((outer || inner) && p >> 24 == 255)
+                p = Darker(fill, 0.55f);
+        }
+    return pixels;
+}
+
+// A check box state: a light box, empty, ticked with a dark cross, or grey and struck through.
+std::vector<std::uint32_t> MarkPicture(int w, int h, Role role)
+{
+    const bool locked = role == Role::MarkLocked;
+    std::vector<std::uint32_t> pixels =
+        Card(w, h, locked ? 0xFF9A9A9Au : 0xFFF2ECDAu, 0xFF3A3020u, std::max(1, std::min(w, h) / 10));
+    if (role == Role::MarkOff)
+        return pixels;
+    const int inset = std::max(2, std::min(w, h) / 5), pen = std::max(1, std::min(w, h) / 10);
+    for (int y = inset; y < h - inset; ++y)
+        for (int x = inset; x < w - inset; ++x) {
+            const float u = static_cast<float>(x - inset) / std::max(1, w - 2 * inset - 1);
+            const float v = static_cast<float>(y - inset) / std::max(1, h - 2 * inset - 1);
+            const float span = static_cast<float>(std::min(w, h) - 2 * inset);
+            const bool down = std::fabs(u - v) * span < pen, up = std::fabs(u + v - 1) * span < pen;
+            if (down || (up && !locked))
+                pixels[static_cast<size_t>(y) * w + x] = locked ? 0xFF404040u : 0xFF1C5A24u;
+        }
+    return pixels;
+}
+
+// A sign: as many bold arrows as the digit its name ends in (one without), in a strong colour of
+// its own name with a dark rim, on a see-through ground, so two signs on like plates differ.
+std::vector<std::uint32_t> SignPicture(int w, int h, const std::string& name, bool left)
+{
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
+    const int count = !name.empty() && name.back() >= '1' && name.back() <= '3' ? name.back() - '0' : 1;
+    const std::uint32_t colour = Hsv(static_cast<float>(Hash(name) % 6 * 60), 0.85f, 0.95f);
+    const float slot = static_cast<float>(w) / count, mx = slot / 6, my = h / 8.0f;
+    // Inside the arrow of one slot pointing right, shrunk by (sx, sy) from the slot's box.
+    auto inside = [&](float x, float y, float x0, float sx, float sy) {
+        const float left = x0 + sx, right = x0 + slot - sx, half = h / 2.0f - sy;
+        return x >= left && x < right && std::fabs(y - h / 2.0f) <= half * (right - x) / (right - left);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float px = x + 0.5f, py = y + 0.5f, x0 = std::floor(px / slot) * slot;
+            const size_t at = static_cast<size_t>(y) * w + (left ? w - 1 - x : x);
+            if (inside(px, py, x0, mx * 2, my * 2))
+                pixels[at] = colour;
+            else if (inside(px, py, x0, mx, my))
+                pixels[at] = 0xFF202020u;
+        }
+    return pixels;
+}
+
+// Near-black; with a hole, clear inside the inscribed circle and darkening towards its rim, so the
+// pieces laid around it join the hole's corners without a seam.
+std::vector<std::uint32_t> DarkPicture(int w, int h, bool hole)
+{
+    constexpr std::uint32_t kDark = 0x00101014u;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0xFF000000u | kDark);
+    if (!hole)
+        return pixels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f - w / 2.0f) / (w / 2.0f), dy = (y + 0.5f - h / 2.0f) / (h / 2.0f);
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float alpha = std::clamp((d - 0.6f) / 0.4f, 0.0f, 1.0f);
+            pixels[static_cast<size_t>(y) * w + x] = (static_cast<std::uint32_t>(alpha * 255.0f + 0.5f) << 24) | kDark;
+        }
+    return pixels;
+}
+
+// A dark ring just inside the opaque core of an alpha shape, so the shape stands out of any ground.
+void DrawRim(std::vector<std::uint32_t>& pixels, int w, int h, std::uint32_t ink)
+{
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f - w / 2.0f) / (w / 2.0f), dy = (y + 0.5f - h / 2.0f) / (h / 2.0f);
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (d >= 0.68f && d < 0.8f)
+                pixels[static_cast<size_t>(y) * w + x] = ink;
+        }
+}
+
+// The fill of a card by its role: text grounds dark, puzzle backdrops a deep shade of the folder's
+// colour, things clicked in a room strong and of the hue opposite their room's.
+std::uint32_t FillOf(Role role, const std::string& folder, const std::string& name)
+{
+    if (role == Role::Field)
+        return 0xFF242A33u;
+    if (role == Role::Ground)
+        return Darker(FolderColour(folder, name), 0.45f);
+    if (role == Role::Thing)
+        return Hsv(std::fmod(FolderHue(folder, name) + 180.0f, 360.0f), 0.6f, 0.95f);
+    return FolderColour(folder, name);
+}
+
+std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont* font, Role role)
+{
+    const int w = row.width, h = row.height;
+    const std::string folder = row.path.substr(0, row.path.rfind('/'));
+    const std::uint32_t fill = FillOf(role, folder, NameOf(row));
+    if (role == Role::Frame)
+        return FramePicture(row, font, fill);
+    if (role == Role::MarkOn || role == Role::MarkOff || role == Role::MarkLocked)
+        return MarkPicture(w, h, role);
+    if (role == Role::Sign || role == Role::SignLeft)
+        return SignPicture(w, h, NameOf(row), role == Role::SignLeft);
+    if (role == Role::Dark || role == Role::DarkHole)
+        return DarkPicture(w, h, role == Role::DarkHole);
+    const std::uint32_t border = role == Role::Field ? 0xFF8090A0u : Darker(fill, 0.55f);
+    const int outline = std::max(1, std::min(w, h) / 64);
+    std::vector<std::uint32_t> pixels = Card(w, h, fill, border, outline);
+    // A backdrop's name stands in its top band, clear of the banner and pieces in its middle; a
+    // thing's stays inside its rim.
+    const Area nameArea = role == Role::Ground  ? Area{0, 0, w, std::max(1, h / 10)}
+                          : role == Role::Thing ? Area{w / 6, h / 6, w - w / 3, h - h / 3}
+                                                : Area{0, 0, w, h};
+    const std::uint32_t ink = role == Role::Field ? 0xFF363E4Au : role == Role::Ground ? Darker(fill, 0.6f) : Darker(fill, 0.3f);
+    if (font)
+        DrawName(pixels, w, h, nameArea, NameOf(row), *font, ink);
+    if (row.hitMode == 2 || role == Role::Round)
+        ApplyShape(pixels, w, h);
+    if (role == Role::Thing)
+        DrawRim(pixels, w, h, Darker(fill, 0.3f));
+    if (role == Role::Translucent)
+        MakeTranslucent(pixels, w, h, fill, outline);
+    return pixels;
+}
+
+// Marks drawn into a picture where the player must see or aim through it: a hole where a piece
+// goes (a screw's hole in a plate: a dark disc in a light ring), or a window cut clear where a
+// part under the picture shows (a radio's signal screen).
+struct Mark {
+    std::string kind, path;
+    int x = 0, y = 0, w = 0, h = 0; // a hole: centre and radius in w; a window: top-left corner and size
+};
+
+// "hole,path,x,y,radius" and "window,path,left,top,width,height" rows, "#" comments; false when the
+// file cannot be read or a row is malformed.
+bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
+{
+    std::ifstream in(file);
+    if (!in)
+        return false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::replace(line.begin(), line.end(), ',', ' ');
+        std::istringstream row(line);
+        Mark mark;
+        if (!(row >> mark.kind >> mark.path >> mark.x >> mark.y >> mark.w) || mark.w <= 0)
+            return false;
+        if (mark.kind == "window" && !(row >> mark.h && mark.h > 0))
+            return false;
+        if (mark.kind != "hole" && mark.kind != "window")
+            return false;
+        marks.push_back(mark);
+    }
+    return true;
+}
+
+void DrawHole(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& hole)
+{
+    const int radius = hole.w, ring = std::max(2, radius / 5);
+    for (int y = std::max(0, hole.y - radius - ring); y < std::min(h, hole.y + radius + ring); ++y)
+        for (int x = std::max(0, hole.x - radius - ring); x < std::min(w, hole.x + radius + ring); ++x) {
+            const float d = std::hypot(x + 0.5f - hole.x, y + 0.5f - hole.y);
+            if (d < radius)
+                pixels[static_cast<size_t>(y) * w + x] = 0xFF1A1410u;
+            else if (d < radius + ring)
+                pixels[static_cast<size_t>(y) * w + x] = 0xFFE8E0C8u;
+        }
+}
+
+void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& path, const std::vector<Mark>& marks)
+{
+    for (const Mark& mark : marks) {
+        if (mark.path != path)
+            continue;
+        if (mark.kind == "hole") {
+            DrawHole(pixels, w, h, mark);
+            continue;
+        }
+        for (int y = std::max(0, mark.y); y < std::min(h, mark.y + mark.h); ++y)
+            for (int x = std::max(0, mark.x); x < std::min(w, mark.x + mark.w); ++x)
+                pixels[static_cast<size_t>(y) * w + x] &= 0x00FFFFFFu;
+    }
+}
+
+// A piece mask: opaque but for its four corners, cut round.
+std::vector<std::uint32_t> PhotoMask(int w, int h)
+{
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0xFFFFFFFFu);
+    const float r = std::min(w, h) / 6.0f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = std::max({r - (x + 0.5f), (x + 0.5f) - (w - r), 0.0f});
+            const float dy = std::max({r - (y + 0.5f), (y + 0.5f) - (h - r), 0.0f});
+            if (dx * dx + dy * dy > r * r)
+                pixels[static_cast<size_t>(y) * w + x] = 0x00FFFFFFu;
+        }
+    return pixels;
+}
+
+int WritePhotoMasks(const std::string& gameData, const std::string& out)
+{
+    std::ifstream in(gameData, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    CGameData data;
+    try {
+        Core::Xml::CXmlDocument doc;
+        doc.Parse(text);
+        gamedata_xml::Read(doc.FirstChildElement("gamedata"), data);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", gameData.c_str(), e.what());
+        return 1;
+    }
+    int written = 0;
+    for (const PhotoLevelState& level : data.newGameState.photopuzzleLevels)
+        for (const PhotoPieceState& piece : level.pieceStates) {
+            const bool plainName = !piece.name.empty() &&
+                                   piece.name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
+            if (!plainName || piece.width <= 0 || piece.height <= 0 || piece.width > 2048 || piece.height > 2048)
+                continue;
+            const fs::path target = fs::path(out) / "images/Minigames/PhotoPuzzle/Levels" / (piece.name + ".png");
+            fs::create_directories(target.parent_path());
+            const std::vector<std::uint32_t> pixels = PhotoMask(piece.width, piece.height);
+            if (!platform::WritePng(target.string(), piece.width, piece.height, pixels.data())) {
+                std::fprintf(stderr, "cannot write %s\n", target.string().c_str());
+                return 1;
+            }
+            ++written;
+        }
+    std::printf("%d photo masks in %s\n", written, out.c_str());
+    return 0;
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: make_placeholder_art --manifest file.csv --out content-folder [--font Name.bin]"
+                         " [--only images/path.png] [--see-through 1] [--roles roles.csv] [--marks marks.csv]\n"
+                         "       make_placeholder_art --photo-masks gamedata.xml --out content-folder\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string manifest, out, fontFile, only, photoMasks, rolesFile, marksFile;
+    bool seeThrough = false;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string key = argv[i], value = argv[i + 1];
+        if (key == "--manifest")
+            manifest = value;
+        else if (key == "--out")
+            out = value;
+        else if (key == "--font")
+            fontFile = value;
+        else if (key == "--only")
+            only = value;
+        else if (key == "--photo-masks")
+            photoMasks = value;
+        else if (key == "--roles")
+            rolesFile = value;
+        else if (key == "--marks")
+            marksFile = value;
+        else if (key == "--see-through")
+            seeThrough = value == "1";
+        else
+            return Usage();
+    }
+    if (!photoMasks.empty() && !out.empty())
+        return WritePhotoMasks(photoMasks, out);
+    if (manifest.empty() || out.empty())
+        return Usage();
+    std::vector<ManifestRow> rows;
+    if (!texture_manifest::Read(manifest, rows)) {
+        std::fprintf(stderr, "cannot read the manifest %s\n", manifest.c_str());
+        return 1;
+    }
+    std::vector<placeholder_roles::Rule> roles;
+    if (!rolesFile.empty() && !placeholder_roles::Read(rolesFile, roles)) {
+        std::fprintf(stderr, "cannot read the role table %s\n", rolesFile.c_str());
+        return 1;
+    }
+    std::vector<Mark> marks;
+    if (!marksFile.empty() && !ReadMarks(marksFile, marks)) {
+        std::fprintf(stderr, "cannot read the mark table %s\n", marksFile.c_str());
+        return 1;
+    }
+    BitmapFont font;
+    const bool haveFont = !fontFile.empty() && LoadFont(fontFile, font);
+    if (!fontFile.empty() && !haveFont)
+        std::fprintf(stderr, "font %s not readable: pictures without names\n", fontFile.c_str());
+    int written = 0;
+    for (const ManifestRow& row : rows) {
+        if ((!only.empty() && row.path != only) || row.width <= 0 || row.height <= 0)
+            continue;
+        const fs::path target = fs::path(out) / row.path;
+        fs::create_directories(target.parent_path());
+        std::vector<std::uint32_t> pixels = Placeholder(row, haveFont ? &font : nullptr, placeholder_roles::RoleOf(roles, row.path));
+        if (seeThrough)
+            ClearInside(pixels, row.width, row.height);
+        DrawMarks(pixels, row.width, row.height, row.path, marks);
+        const bool jpeg = target.extension() == ".jpg";
+        if (!(jpeg ? platform::WriteJpeg(target.string(), row.width, row.height, pixels.data())
+                   : platform::WritePng(target.string(), row.width, row.height, pixels.data()))) {
+            std::fprintf(stderr, "cannot write %s\n", target.string().c_str());
+            return 1;
+        }
+        ++written;
+    }
+    std::printf("%d placeholder pictures in %s\n", written, out.c_str());
+    return 0;
+}

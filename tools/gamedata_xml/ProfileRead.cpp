@@ -1,5 +1,0 @@
-#include "tools/gamedata_xml/Sections.h"
-
-using namespace State;
-
-template void recordxml::Reader::ReadValue(const Core::Xml::CXmlElement&, ProfileRecord&);

@@ -1,9 +1,0 @@
-#include "tools/gamedata_xml/GameDataXml.h"
-#include "tools/gamedata_xml/Sections.h"
-
-using namespace State;
-
-void gamedata_xml::Read(const Core::Xml::CXmlElement& root, CGameData& data)
-{
-    recordxml::FromXml(root, data);
-}

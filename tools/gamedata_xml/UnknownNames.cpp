@@ -1,9 +1,0 @@
-#include "tools/gamedata_xml/GameDataXml.h"
-#include "tools/gamedata_xml/Sections.h"
-
-using namespace State;
-
-std::vector<std::string> gamedata_xml::UnknownNames(const std::string& xml)
-{
-    return recordxml::UnknownNames<CGameData>(xml, "gamedata");
-}

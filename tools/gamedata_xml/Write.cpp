@@ -1,9 +1,0 @@
-#include "tools/gamedata_xml/GameDataXml.h"
-#include "tools/gamedata_xml/Sections.h"
-
-using namespace State;
-
-std::string gamedata_xml::Write(const CGameData& data)
-{
-    return recordxml::ToXml("gamedata", data);
-}

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Memory of the game in a window (x11) over a walk a player makes: the title (after the name
+# editor), the bonus wallpapers paged through, the opening cut scene skipped into the professor's
+# room, the safe's close-up puzzle, the ship map, and back to the title through the in-game menu.
+#   bash tools/measure/memory-walk.sh [build dir] [seconds per wait, default 1.0 = an unloaded machine]
+# Prints VmRSS and the peak so far (VmHWM) in MB after each stage, from /proc/<pid>/status. Uses
+# the display in DISPLAY when set (it must be 1024 x 768, the game's size, as the clicks are game
+# pixels), else a virtual one (xvfb-run). Screenshots of each stage go to $MEMORY_WALK_SHOTS if set.
+set -euo pipefail
+build=$(cd "${1:-build}" && pwd)
+pace=${2:-1.0}
+tool=$(mktemp -d)
+trap 'rm -rf "$tool"' EXIT
+here=$(cd "$(dirname "$0")" && pwd)
+cc -O1 -o "$tool/x_drive" "$here/x_drive.c" -lX11 -ldl
+# The content folder with every entry linked, so that the walk writes nothing into the build.
+mkdir -p "$tool/content" "$tool/home"
+for entry in "$build/content"/*; do
+    [ "$(basename "$entry")" = Game.log ] || ln -s "$entry" "$tool/content/"
+done
+export HOME="$tool/home" XDG_DATA_HOME="$tool/home/data" XDG_CONFIG_HOME="$tool/home/config"
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+walk='
+  set -euo pipefail
+  tool=$1; game=$2; pace=$3
+  pause() { sleep "$(awk -v s="$1" -v p="$pace" "BEGIN { print s * p }")"; }
+  click() { "$tool/x_drive" click Quenlith "$1" "$2"; pause "${3:-3}"; }
+  stage() {
+    kill -0 "$pid" 2>/dev/null || { echo "$1: the game has stopped"; exit 1; }
+    awk -v stage="$1" "/^VmRSS/ { rss = \$2 } /^VmHWM/ { hwm = \$2 }
+      END { printf \"%-12s rss %6.1f MB  peak %6.1f MB\n\", stage, rss / 1024, hwm / 1024 }" /proc/$pid/status
+    if [ -n "${MEMORY_WALK_SHOTS:-}" ]; then "$tool/x_drive" shot "$MEMORY_WALK_SHOTS/$1.ppm"; fi
+  }
+  cd "$tool/content"
+  "$game" & pid=$!
+  pause 20
+  click 500 10 10                          # ends the splash pictures
+  "$tool/x_drive" type Quenlith Bob
+  "$tool/x_drive" key Quenlith Return      # the name editor of a first start
+  pause 25
+  stage title
+  "$tool/x_drive" type Quenlith QUIMBEX0   # cheat mode: the map is open from the start
+  pause 2
+  click 512 575 12                         # Bonus
+  for page in 1 2 3 4 5 6; do click 765 653 3; done
+  stage bonus
+  click 855 75 8                           # closes the wallpapers
+  click 512 326 12                         # Play: the opening cut scene
+  for comic in 1 2 3 4; do click 982 24 5; done
+  for line in 1 2 3 4 5 6 7 8; do click 512 400 3; done
+  click 512 598 5                          # the help page
+  stage room
+  click 835 384 10                         # the safe
+  stage puzzle
+  click 778 108 6                          # closes it
+  click 950 737 10                         # the map button
+  stage map
+  click 435 478 12                         # the room on the map: back to it
+  click 70 737 8                           # the in-game menu
+  click 505 504 25                         # Main menu
+  stage title_again
+  kill "$pid"; wait "$pid" || true
+'
+if [ -n "${DISPLAY:-}" ]; then
+    exec bash -c "$walk" _ "$tool" "$build/quenlith" "$pace"
+fi
+exec xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$walk" _ "$tool" "$build/quenlith" "$pace"

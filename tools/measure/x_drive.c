@@ -1,0 +1,119 @@
+/* Plays a player's input into the game's window through the X server's test extension (loaded at
+ * run time, so that no development package is needed), and takes screenshots:
+ *   x_drive click TITLE X Y      (a left click at window pixel X, Y)
+ *   x_drive type TITLE TEXT      (each character as a key press and release)
+ *   x_drive key TITLE KEYSYM     (one key by its X name, e.g. Escape)
+ *   x_drive shot FILE.ppm        (the whole screen)
+ * Used by tools/measure/memory-walk.sh; not part of the game. */
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/XKBlib.h>
+#include <dlfcn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+typedef int (*FakeMotion)(Display*, int, int, int, unsigned long);
+typedef int (*FakeButton)(Display*, unsigned, Bool, unsigned long);
+typedef int (*FakeKey)(Display*, unsigned, Bool, unsigned long);
+
+static FakeMotion g_motion;
+static FakeButton g_button;
+static FakeKey g_key;
+
+static int LoadTest(void)
+{
+    void* lib = dlopen("libXtst.so.6", RTLD_NOW);
+    if (!lib)
+        return 0;
+    g_motion = (FakeMotion)dlsym(lib, "XTestFakeMotionEvent");
+    g_button = (FakeButton)dlsym(lib, "XTestFakeButtonEvent");
+    g_key = (FakeKey)dlsym(lib, "XTestFakeKeyEvent");
+    return g_motion && g_button && g_key;
+}
+
+#include "x_window.h"
+
+static void PressKey(Display* display, KeySym sym)
+{
+    KeyCode code = XKeysymToKeycode(display, sym);
+    if (!code)
+        return;
+    int shifted = XkbKeycodeToKeysym(display, code, 0, 0) != sym;
+    KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+    if (shifted)
+        g_key(display, shift, True, CurrentTime);
+    g_key(display, code, True, CurrentTime);
+    XSync(display, False);
+    usleep(40000); /* a frame or two, so that the game sees the key down */
+    g_key(display, code, False, CurrentTime);
+    if (shifted)
+        g_key(display, shift, False, CurrentTime);
+    XSync(display, False);
+    usleep(40000);
+}
+
+static int Shot(Display* display, const char* path)
+{
+    Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, root, &attributes);
+    XImage* image = XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    FILE* out = image ? fopen(path, "wb") : NULL;
+    if (!out)
+        return 1;
+    fprintf(out, "P6\n%d %d\n255\n", attributes.width, attributes.height);
+    for (int y = 0; y < attributes.height; ++y)
+        for (int x = 0; x < attributes.width; ++x) {
+            unsigned long p = XGetPixel(image, x, y);
+            unsigned char rgb[3] = {(unsigned char)(p >> 16), (unsigned char)(p >> 8), (unsigned char)p};
+            fwrite(rgb, 1, 3, out);
+        }
+    fclose(out);
+    XDestroyImage(image);
+    return 0;
+}
+
+int main(int argc, char** argv)
+{
+    Display* display = XOpenDisplay(NULL);
+    if (argc < 3 || !display) {
+        fprintf(stderr, "usage: x_drive click TITLE X Y | type TITLE TEXT | key TITLE KEYSYM | shot FILE.ppm\n");
+        return 2;
+    }
+    if (strcmp(argv[1], "shot") == 0)
+        return Shot(display, argv[2]);
+    if (!LoadTest()) {
+        fprintf(stderr, "no X test extension library\n");
+        return 1;
+    }
+    Window target = FindTitled(display, DefaultRootWindow(display), argv[2]);
+    if (!target) {
+        fprintf(stderr, "no window titled %s\n", argv[2]);
+        return 1;
+    }
+    XSetInputFocus(display, target, RevertToPointerRoot, CurrentTime);
+    if (strcmp(argv[1], "click") == 0 && argc > 4) {
+        int x = 0, y = 0;
+        Window child;
+        XTranslateCoordinates(display, target, DefaultRootWindow(display), atoi(argv[3]), atoi(argv[4]), &x, &y, &child);
+        g_motion(display, -1, x, y, CurrentTime);
+        XSync(display, False);
+        usleep(100000);
+        g_button(display, 1, True, CurrentTime);
+        XSync(display, False);
+        usleep(80000);
+        g_button(display, 1, False, CurrentTime);
+    } else if (strcmp(argv[1], "type") == 0) {
+        for (const char* c = argv[3]; *c; ++c)
+            PressKey(display, (KeySym)(unsigned char)*c);
+    } else if (strcmp(argv[1], "key") == 0) {
+        PressKey(display, XStringToKeysym(argv[3]));
+    } else {
+        return 2;
+    }
+    XSync(display, False);
+    XCloseDisplay(display);
+    return 0;
+}
