@@ -23,7 +23,10 @@ constexpr float kArcDrop = 100.0f;
 constexpr float kAngleStep = std::numbers::pi_v<float> / 12;
 constexpr std::int32_t kSpareSlots = 4;
 constexpr std::uint32_t kMarkerTint = 0x0FF00FF0;
-constexpr float kMarkerShownAlpha = 0.2f;
+// The free places stay faintly drawn, so that the gap a pair must go into can be seen before a
+// pair is lifted; while a pair is carried they brighten.
+constexpr float kMarkerRestAlpha = 0.4f;
+constexpr float kMarkerCarryAlpha = 0.7f;
 constexpr float kMarkerFadeSeconds = 0.3f;
 constexpr float kHoverScale = 1.06f;
 constexpr float kScaleSeconds = 0.2f;
@@ -119,7 +122,7 @@ void CCoinPuzzleCore::SetupLevel()
         if (tint) tint->SetColor(kMarkerTint);
         marker->SetPosition(slotPositions.back());
         marker->SetLayer(baseLayer + 1);
-        marker->SetAlpha(0);
+        marker->SetAlpha(kMarkerRestAlpha);
         AddChild(marker);
         markers.push_back(marker);
     }
@@ -176,7 +179,7 @@ void CCoinPuzzleCore::Pick(std::int32_t slot, const Vector2& point)
     }
     fromSlot = nearestPair = slot;
     slotContents[at] = slotContents[at + 1] = kEmpty;
-    FadeMarkers(kMarkerShownAlpha);
+    FadeMarkers(kMarkerCarryAlpha);
     PickUp(picked[0]->picture);
     lastMouse = point;
     Core::PlaySoundByName(kPickSound, false, 0.0f);
@@ -253,7 +256,7 @@ void CCoinPuzzleCore::Drop(const Vector2&)
     if (!picked[0] || !picked[1]) return;
     for (const auto& coin : picked) AddAction(ScaleTo(coin->picture, 1.0f));
     hovered = {-1, -1};
-    FadeMarkers(0);
+    FadeMarkers(kMarkerRestAlpha);
     std::int32_t to = fromSlot;
     for (std::int32_t j = 0; j + 1 < slotCount; ++j) {
         const auto at = static_cast<std::size_t>(j);

@@ -1,5 +1,6 @@
 // Every demo puzzle in its opening state shows what the player must see or aim at: no cover, top,
 // back or card of the board lies opaque over a coin, tile, pan, screw, hole, screen or target.
+#include "game/minigames/CoinPuzzleCore.h"
 #include "game/minigames/CryptographicSequencerCore.h"
 #include "game/minigames/DoorHandleCore.h"
 #include "game/minigames/FirstAidFitPuzzleCore.h"
@@ -58,6 +59,13 @@ TEST_P(LooksPuzzlePartsTest, EveryTrackedPartShowsInTheOpeningState)
 
 using LooksBoardTest = testsupport::DevRouteTest;
 
+int ColourDistance(std::uint32_t a, std::uint32_t b)
+{
+    int sum = 0;
+    for (int shift : {0, 8, 16}) sum += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+    return sum;
+}
+
 unsigned Luma(std::uint32_t argb) { return (((argb >> 16) & 0xFF) * 3 + ((argb >> 8) & 0xFF) * 6 + (argb & 0xFF)) / 10; }
 
 // The hole anchors draw nothing: the plate's picture shows each hole, darker than the plate round it.
@@ -78,6 +86,28 @@ TEST_F(LooksBoardTest, ThePlateShowsAHoleUnderEveryHoleAnchor)
         const unsigned plate = Luma(engine->Pixel(engine->BackBuffer(), x, y + towards));
         EXPECT_GT(static_cast<int>(plate) - static_cast<int>(hole), 60) << "hole " << j << " at " << x << "," << y;
     }
+}
+
+// The coin row's free places are the gap a pair is carried into: each is drawn on the board before
+// any pair is lifted, its middle plainly apart from the bare board below the arc.
+TEST_F(LooksBoardTest, TheCoinRowShowsEveryFreePlace)
+{
+    auto core = Core::DynamicCast<CCoinPuzzleCore>(StartPuzzle("coinpuzzle-devdone-0"));
+    ASSERT_TRUE(core);
+    RunFrames(40);
+    testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
+    int free = 0;
+    for (std::size_t k = 0; k < core->slotContents.size(); ++k) {
+        if (core->slotContents[k] != CCoinPuzzleCore::kEmpty) continue;
+        ++free;
+        const Core::Matrix3x3& m = core->markers[k]->GetWorldMatrix();
+        // Above the placeholder's caption, which runs through the middle.
+        const int x = static_cast<int>(m.m20), y = static_cast<int>(m.m21) - 25;
+        const std::uint32_t place = engine->Pixel(engine->BackBuffer(), x, y);
+        const std::uint32_t board = engine->Pixel(engine->BackBuffer(), x, y + 135);
+        EXPECT_GT(ColourDistance(place, board), 60) << "free place " << k << " at " << x << "," << y;
+    }
+    EXPECT_EQ(free, 4);
 }
 
 // The kit is the board the pieces are packed into: no part of the room shows through it where the
@@ -125,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(PipesAndRadio, LooksHubsTest,
 
 INSTANTIATE_TEST_SUITE_P(DemoPuzzles, LooksPuzzlePartsTest,
                          testing::Values(PuzzleCase{"tubepuzzle-devdone-0", 15}, PuzzleCase{"dividewine-devdone-0", 3},
-                                         PuzzleCase{"coinpuzzle-devdone-0", 6}, PuzzleCase{"pianolockpuzzle-devdone-0", 12},
+                                         PuzzleCase{"coinpuzzle-devdone-0", 10}, PuzzleCase{"pianolockpuzzle-devdone-0", 12},
                                          PuzzleCase{"pipespuzzle-devdone-0", 3}, PuzzleCase{"slidepuzzle-devdone-0", 8},
                                          PuzzleCase{"trunklockpuzzle-devdone-0", 6}, PuzzleCase{"rushhourpuzzle-devdone-0", 3},
                                          PuzzleCase{"photopuzzle-devdone-0", 2},
