@@ -7,6 +7,7 @@
 #include "game/minigames/HatFishingCore.h"
 #include "game/minigames/PhotoPuzzleCore.h"
 #include "game/minigames/PipeMiniGameCore.h"
+#include "game/minigames/RushHourCore.h"
 #include "support/DevRouteTest.h"
 #include "support/PixelCheck.h"
 #include "support/PuzzleParts.h"
@@ -108,6 +109,32 @@ TEST_F(LooksBoardTest, TheCoinRowShowsEveryFreePlace)
         EXPECT_GT(ColourDistance(place, board), 60) << "free place " << k << " at " << x << "," << y;
     }
     EXPECT_EQ(free, 4);
+}
+
+// The rush-hour ship to steer out (the level's first) is told apart from the others by its colour.
+TEST_F(LooksBoardTest, TheShipToSteerOutStandsApart)
+{
+    auto core = Core::DynamicCast<CRushHourCore>(StartPuzzle("rushhourpuzzle-devdone-0"));
+    ASSERT_TRUE(core && core->pieces.size() >= 2);
+    RunFrames(40);
+    testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
+    const auto mean = [&](const Core::THolder<Core::CComponent>& look) {
+        const Core::Rect r = look->GetBounds();
+        std::uint64_t sum[3] = {0, 0, 0};
+        std::uint64_t count = 0;
+        for (int y = static_cast<int>(r.top + r.Height() / 4); y < static_cast<int>(r.bottom - r.Height() / 4); y += 2)
+            for (int x = static_cast<int>(r.left + r.Width() / 4); x < static_cast<int>(r.right - r.Width() / 4); x += 2, ++count)
+                for (int c = 0; c < 3; ++c) sum[c] += (engine->Pixel(engine->BackBuffer(), x, y) >> (8 * c)) & 0xFF;
+        std::uint32_t colour = 0;
+        for (int c = 0; c < 3; ++c) colour |= static_cast<std::uint32_t>(sum[c] / std::max<std::uint64_t>(count, 1)) << (8 * c);
+        return colour;
+    };
+    ASSERT_TRUE(core->pieces.front()->look);
+    const std::uint32_t target = mean(core->pieces.front()->look);
+    for (std::size_t i = 1; i < core->pieces.size(); ++i) {
+        ASSERT_TRUE(core->pieces[i]->look);
+        EXPECT_GT(ColourDistance(target, mean(core->pieces[i]->look)), 90) << "ship " << i;
+    }
 }
 
 // The kit is the board the pieces are packed into: no part of the room shows through it where the
