@@ -86,7 +86,7 @@ protected:
     template <class T>
     void Add(const std::string& key)
     {
-        AddCreator(key, ContainerRImplement<T>::Make());
+        AddCreator(key, Core::ContainerRImplement<T>::Make());
     }
     // Enters a generated class under its own asset name.
     template <class T>

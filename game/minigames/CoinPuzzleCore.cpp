@@ -29,7 +29,10 @@ constexpr float kArcDrop = 100.0f;
 constexpr float kAngleStep = std::numbers::pi_v<float> / 12;
 constexpr std::int32_t kSpareSlots = 4;
 constexpr std::uint32_t kMarkerTint = 0x0FF00FF0;
-constexpr float kMarkerShownAlpha = 0.2f;
+// The free places stay faintly drawn, so that the gap a pair must go into can be seen before a
+// pair is lifted; while a pair is carried they brighten.
+constexpr float kMarkerRestAlpha = 0.4f;
+constexpr float kMarkerCarryAlpha = 0.7f;
 constexpr float kMarkerFadeSeconds = 0.3f;
 constexpr float kCoinHoverScale = 1.06f;
 constexpr float kScaleSeconds = 0.2f;
@@ -124,7 +127,7 @@ void CCoinPuzzleCore::SetupLevel()
         if (tint) tint->SetColor(kMarkerTint);
         marker->SetPosition(slotPositions.back());
         marker->SetLayer(BaseLayer() + 1);
-        marker->SetAlpha(0);
+        marker->SetAlpha(kMarkerRestAlpha);
         AddChild(marker);
         markers.push_back(marker);
     }
@@ -181,7 +184,7 @@ void CCoinPuzzleCore::Pick(std::int32_t slot, const Vector2& point)
     }
     fromSlot = nearestPair = slot;
     slotContents[at] = slotContents[at + 1] = kEmpty;
-    FadeMarkers(kMarkerShownAlpha);
+    FadeMarkers(kMarkerCarryAlpha);
     PickUp(picked[0]->picture);
     lastMouse = point;
     Core::PlaySoundByName(kCoinPickSound, false, 0.0f);
@@ -258,7 +261,7 @@ void CCoinPuzzleCore::Drop(const Vector2&)
     if (!picked[0] || !picked[1]) return;
     for (const auto& coin : picked) AddAction(ScaleTo(coin->picture, 1.0f));
     hovered = {-1, -1};
-    FadeMarkers(0);
+    FadeMarkers(kMarkerRestAlpha);
     std::int32_t to = fromSlot;
     for (std::int32_t j = 0; j + 1 < slotCount; ++j) {
         const auto at = static_cast<std::size_t>(j);

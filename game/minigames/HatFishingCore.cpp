@@ -1,5 +1,6 @@
 #include "game/minigames/HatFishingCore.h"
 #include "anims/pieces/RadioHatAidPieces.h"
+#include "anims/registry/TextureTable.h"
 #include "state/Records.h"
 #include "core2/Device.h"
 #include "core2/DoLineStrategy.h"
@@ -7,6 +8,7 @@
 #include "core2/FlyAction.h"
 #include "core2/InputManager.h"
 #include "core2/SoundByName.h"
+#include "core2/Sprite.h"
 #include "game/minigames/GameRand.h"
 #include "platform/EngineInterface.h"
 #include "game/minigames/ScreenPlaces.h"
@@ -28,6 +30,10 @@ constexpr float kDriftSpeed = 240.0f;
 using Minigames::kPi;
 constexpr float kMinFromCentre = 50.0f;
 constexpr float kMinFromLast = 100.0f;
+// The layout has no backdrop of its own: a deep sea-green ground keeps the room's objects out of the
+// game, and the light cross and hat stand out on it.
+constexpr std::uint32_t kGroundColor = 0xFF16323A;
+const Vector2 kGroundSize{1024, 768};
 
 void ShowCursor(bool show)
 {
@@ -75,6 +81,7 @@ void CHatFishingCore::Bind()
 {
     if (!m_setUp) return;
     hat = FindNamedChild("Hat");
+    LayGround();
     if (!crossTarget) {
         crossTarget = Anims::CCross::Create();
         crossTarget->SetLayer(BaseLayer() + 3);
@@ -82,6 +89,16 @@ void CHatFishingCore::Bind()
     }
     fishingRod = FindNamedChild("hatfishingrod");
     SetBusy(!hat || !fishingRod);
+}
+
+void CHatFishingCore::LayGround()
+{
+    if (m_ground) return;
+    m_ground = Core::CSprite::Create(Anims::GetTextureEntry(Anims::TextureId::black_hole), 1, 6, kGroundColor);
+    m_ground->SetScale(kGroundSize);
+    // Under the frame and everything the game lays over it.
+    m_ground->SetLayer(BaseLayer() - 2);
+    AddChild(m_ground);
 }
 
 void CHatFishingCore::OnUpdate(const float& dt)

@@ -46,12 +46,14 @@ public:
 
 private:
     void Bind();
+    void LayGround();
     void Sway(float dt);
     void FollowPointer(const Core::Vector2& mouse, float dt);
     void TurnRod(float dt);
     bool HitsHat(const Core::Vector2& point);
 
     bool m_setUp = false;
+    Core::THolder<Core::CComponent> m_ground;
 };
 
 } // namespace Minigames

@@ -93,7 +93,10 @@ void CInventoryStrategy::OnValue(ScreenValueType type, const CScreenValueData& d
     case StartDialog: m_dialogRunning = true; break;
     case DialogEnded: m_dialogRunning = false; break;
     case HintItem: PulseItem(data.Text); break;
-    case InsetOpened: m_openInset = data.Object2; break;
+    case InsetOpened:
+        m_openInset = data.Object2;
+        LowerUnlockedRow();
+        break;
     case ClickInventoryItem: OnClickInventoryItem(data.Text); break;
     case HeldItemTargets: m_heldItemHasTargets = !data.Objects.empty(); break;
     case HiddenObjectPartBegin:
@@ -105,7 +108,10 @@ void CInventoryStrategy::OnValue(ScreenValueType type, const CScreenValueData& d
         if (SceneState* record = GetScreen()->GetSceneState()) record->kind = 0;
         EndHiddenObjectPart();
         break;
-    case MinigameOpened: m_hostedMinigame = data.Object2; break;
+    case MinigameOpened:
+        m_hostedMinigame = data.Object2;
+        LowerUnlockedRow();
+        break;
     case MinigameClosed: m_hostedMinigame = nullptr; break;
     default: break;
     }
@@ -193,6 +199,13 @@ void CInventoryStrategy::Unsubscribe(const Core::THolder<CInventoryItem>& item)
 void CInventoryStrategy::Post(ScreenValueType type, CScreenValueData data)
 {
     GetScreen()->SendValue(type, std::move(data));
+}
+
+void CInventoryStrategy::LowerUnlockedRow()
+{
+    // A row the pointer raised would lie over the lower edge of what has just opened over the scene;
+    // one the player or a flight locked up stays.
+    if (m_hiddenObjectPart == 0 && !m_roller->IsLocked()) m_roller->Close();
 }
 
 void CInventoryStrategy::OnLockToggle(const CScreenValueData& data)

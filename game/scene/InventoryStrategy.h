@@ -104,6 +104,7 @@ private:
     void PickUp(const Core::THolder<CInventoryItem>& item);
     void PostCursor(const std::string& shape);
     void OnLockToggle(const CScreenValueData& data);
+    void LowerUnlockedRow();
     void OnHudMouseDown(const CScreenValueData& data);
     void PressTaskCard(const Core::Vector2& point);
     void OnClickInventoryItem(const std::string& id);

@@ -11,9 +11,13 @@
 #include "core2/UI/CheckBox.h"
 #include "game/scene/ActionChain.h"
 #include "game/scene/ISpyScreen.h"
+#include "game/scene/InsetStrategy.h"
+#include "game/scene/TutorialPlace.h"
 #include "platform/EngineInterface.h"
 #include "platform/EngineKeys.h"
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 using namespace State;
 
@@ -41,14 +45,40 @@ Core::Vector2 ScreenPointIn(Core::CTransformParent& hud, const Core::Vector2& po
     return seen;
 }
 
-// How far the box reaches down into the HUD's task-card panel, in screen pixels (0 when clear). The
-// panel draws its ropes and items above the boxes' layer, so a box it reaches would lose its words.
-float DepthIntoPanel(Core::UI::CControlBase& hud, Core::CComponent& box)
+// The top of the HUD's task-card panel, in screen pixels (none without a panel). The panel draws
+// its ropes and items above the boxes' layer, so a box it reaches would lose its words.
+std::optional<float> PanelTop(Core::UI::CControlBase& hud)
 {
     const auto inventory = Core::DynamicCast<Core::CContainer>(hud.FindChild(L"InventoryPanel"));
     const Core::THolder<Core::CComponent> cards = inventory ? inventory->FindChild(L"Panel") : nullptr;
-    if (!cards) return 0;
-    return std::max(0.0f, box.GetBounds().bottom - cards->GetBounds().top);
+    if (!cards) return std::nullopt;
+    return cards->GetBounds().top;
+}
+
+bool Shown(Core::CComponent& part)
+{
+    for (const Core::CComponent* c = &part; c; c = c->GetParentContainer().Get())
+        if (!c->IsVisible()) return false;
+    return part.GetWorldAlpha() > 0.01f;
+}
+
+// What a box must leave clear: the shown objects the player clicks ("it_") or seeks ("im_") and an
+// open close-up's frame.
+std::vector<Core::Rect> PlacesInPlay(const CISpyScreen& screen)
+{
+    std::vector<Core::Rect> places;
+    if (const auto scene = screen.GetSceneAnimation())
+        for (const auto& object : scene->GetObjects()) {
+            const std::string name = object ? object->GetObjectName() : std::string();
+            if ((name.starts_with("it_") || name.starts_with("im_")) && Shown(*object)) places.push_back(object->GetBounds());
+        }
+    for (const auto& strategy : screen.GetStrategies())
+        if (const auto inset = Core::DynamicCast<CInsetStrategy>(strategy); inset && inset->GetInset()) {
+            Core::THolder<Core::CComponent> frame;
+            inset->GetInset()->GetFrame(frame);
+            if (frame) places.push_back(frame->GetBounds());
+        }
+    return places;
 }
 
 } // namespace
@@ -159,7 +189,8 @@ void CTutorialStrategy::CheatStep()
 
 // The screen's corner, seen from the HUD, is known once the screen stands in its place: the box is
 // put there again each frame. While the inventory panel is raised over the box's place, the box
-// rises with it and stands just above it.
+// moves to the nearest place above it that leaves the room's objects, the row and an open close-up
+// clear (only rising when there is none).
 void CTutorialStrategy::KeepBoxOnScreenPlace()
 {
     CISpyScreen* screen = GetScreen();
@@ -167,8 +198,14 @@ void CTutorialStrategy::KeepBoxOnScreenPlace()
     const Core::THolder<Core::UI::CControlBase> hud = screen->GetHudPanel();
     if (!hud) return;
     box->SetPosition(ScreenPointIn(*hud, Core::Vector2(0, 0)));
-    if (const float depth = DepthIntoPanel(*hud, *box); depth > 0)
-        box->SetPosition(ScreenPointIn(*hud, Core::Vector2(0, -depth)));
+    const std::optional<float> floor = PanelTop(*hud);
+    const Core::Rect bounds = box->GetBounds();
+    if (!floor || bounds.bottom <= *floor) return;
+    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
+    if (!engine) return;
+    const Core::Rect screenRect(0, static_cast<float>(engine->System_GetStateInt(ScreenWidth)), 0,
+                                static_cast<float>(engine->System_GetStateInt(ScreenHeight)));
+    box->SetPosition(ScreenPointIn(*hud, ClearPlaceShift(bounds, screenRect, *floor, PlacesInPlay(*screen))));
 }
 
 // Out of the HUD at once, without a fade.

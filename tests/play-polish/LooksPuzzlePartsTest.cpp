@@ -1,11 +1,13 @@
 // Every demo puzzle in its opening state shows what the player must see or aim at: no cover, top,
 // back or card of the board lies opaque over a coin, tile, pan, screw, hole, screen or target.
+#include "game/minigames/CoinPuzzleCore.h"
 #include "game/minigames/CryptographicSequencerCore.h"
 #include "game/minigames/DoorHandleCore.h"
 #include "game/minigames/FirstAidFitPuzzleCore.h"
 #include "game/minigames/HatFishingCore.h"
 #include "game/minigames/PhotoPuzzleCore.h"
 #include "game/minigames/PipeMiniGameCore.h"
+#include "game/minigames/RushHourCore.h"
 #include "support/DevRouteTest.h"
 #include "support/PixelCheck.h"
 #include "support/PuzzleParts.h"
@@ -60,6 +62,13 @@ TEST_P(LooksPuzzlePartsTest, EveryTrackedPartShowsInTheOpeningState)
 
 using LooksBoardTest = testsupport::DevRouteTest;
 
+int ColourDistance(std::uint32_t a, std::uint32_t b)
+{
+    int sum = 0;
+    for (int shift : {0, 8, 16}) sum += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+    return sum;
+}
+
 unsigned Luma(std::uint32_t argb) { return (((argb >> 16) & 0xFF) * 3 + ((argb >> 8) & 0xFF) * 6 + (argb & 0xFF)) / 10; }
 
 // The hole anchors draw nothing: the plate's picture shows each hole, darker than the plate round it.
@@ -79,6 +88,54 @@ TEST_F(LooksBoardTest, ThePlateShowsAHoleUnderEveryHoleAnchor)
         const int towards = y < static_cast<int>(core->board->GetWorldMatrix().m21) ? 30 : -30;
         const unsigned plate = Luma(engine->Pixel(engine->BackBuffer(), x, y + towards));
         EXPECT_GT(static_cast<int>(plate) - static_cast<int>(hole), 60) << "hole " << j << " at " << x << "," << y;
+    }
+}
+
+// The coin row's free places are the gap a pair is carried into: each is drawn on the board before
+// any pair is lifted, its middle plainly apart from the bare board below the arc.
+TEST_F(LooksBoardTest, TheCoinRowShowsEveryFreePlace)
+{
+    auto core = Core::DynamicCast<CCoinPuzzleCore>(StartPuzzle("coinpuzzle-devdone-0"));
+    ASSERT_TRUE(core);
+    RunFrames(40);
+    testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
+    int free = 0;
+    for (std::size_t k = 0; k < core->slotContents.size(); ++k) {
+        if (core->slotContents[k] != CCoinPuzzleCore::kEmpty) continue;
+        ++free;
+        const Core::Matrix3x3& m = core->markers[k]->GetWorldMatrix();
+        // Above the placeholder's caption, which runs through the middle.
+        const int x = static_cast<int>(m.m20), y = static_cast<int>(m.m21) - 25;
+        const std::uint32_t place = engine->Pixel(engine->BackBuffer(), x, y);
+        const std::uint32_t board = engine->Pixel(engine->BackBuffer(), x, y + 135);
+        EXPECT_GT(ColourDistance(place, board), 60) << "free place " << k << " at " << x << "," << y;
+    }
+    EXPECT_EQ(free, 4);
+}
+
+// The rush-hour ship to steer out (the level's first) is told apart from the others by its colour.
+TEST_F(LooksBoardTest, TheShipToSteerOutStandsApart)
+{
+    auto core = Core::DynamicCast<CRushHourCore>(StartPuzzle("rushhourpuzzle-devdone-0"));
+    ASSERT_TRUE(core && core->pieces.size() >= 2);
+    RunFrames(40);
+    testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
+    const auto mean = [&](const Core::THolder<Core::CComponent>& look) {
+        const Core::Rect r = look->GetBounds();
+        std::uint64_t sum[3] = {0, 0, 0};
+        std::uint64_t count = 0;
+        for (int y = static_cast<int>(r.top + r.Height() / 4); y < static_cast<int>(r.bottom - r.Height() / 4); y += 2)
+            for (int x = static_cast<int>(r.left + r.Width() / 4); x < static_cast<int>(r.right - r.Width() / 4); x += 2, ++count)
+                for (int c = 0; c < 3; ++c) sum[c] += (engine->Pixel(engine->BackBuffer(), x, y) >> (8 * c)) & 0xFF;
+        std::uint32_t colour = 0;
+        for (int c = 0; c < 3; ++c) colour |= static_cast<std::uint32_t>(sum[c] / std::max<std::uint64_t>(count, 1)) << (8 * c);
+        return colour;
+    };
+    ASSERT_TRUE(core->pieces.front()->look);
+    const std::uint32_t target = mean(core->pieces.front()->look);
+    for (std::size_t i = 1; i < core->pieces.size(); ++i) {
+        ASSERT_TRUE(core->pieces[i]->look);
+        EXPECT_GT(ColourDistance(target, mean(core->pieces[i]->look)), 90) << "ship " << i;
     }
 }
 
@@ -127,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(PipesAndRadio, LooksHubsTest,
 
 INSTANTIATE_TEST_SUITE_P(DemoPuzzles, LooksPuzzlePartsTest,
                          testing::Values(PuzzleCase{"tubepuzzle-devdone-0", 15}, PuzzleCase{"dividewine-devdone-0", 3},
-                                         PuzzleCase{"coinpuzzle-devdone-0", 6}, PuzzleCase{"pianolockpuzzle-devdone-0", 12},
+                                         PuzzleCase{"coinpuzzle-devdone-0", 10}, PuzzleCase{"pianolockpuzzle-devdone-0", 12},
                                          PuzzleCase{"pipespuzzle-devdone-0", 3}, PuzzleCase{"slidepuzzle-devdone-0", 8},
                                          PuzzleCase{"trunklockpuzzle-devdone-0", 6}, PuzzleCase{"rushhourpuzzle-devdone-0", 3},
                                          PuzzleCase{"photopuzzle-devdone-0", 2},

@@ -182,6 +182,7 @@ TEST_F(StrategyTest, AHudPressBesideTheRowDropsTheItemButNotOnTheInsetOrTheRow)
     Start();
     auto inset = HudDouble::Create(Core::Rect(0, 100, 0, 100));
     Player().SendValue(ISpy::InsetOpened, CScreenValueData(Core::THolder<Core::UI::CControlBase>(inset)));
+    Step(1.0f); // the opening lowers the row; no item answers while it moves
     Click("key");
     Player().SendValue(ISpy::HudMouseDown, CScreenValueData(50.0f, 50.0f));
     EXPECT_EQ(Player().GetHeldItem(), "key");

@@ -64,7 +64,16 @@ void AddPictures(Parts& out, const std::string& kind, const std::vector<Core::TH
         if (pieces[i]) Add(out, kind + " " + std::to_string(i), Core::THolder<Core::CComponent>((*pieces[i]).*picture));
 }
 
-void CoinParts(CCoinPuzzleCore& core, Parts& out) { AddPictures(out, "coin", core.coins, &CCoinPuzzle::picture); }
+// The free places of the arc are listed while the board shows, drawn or not: the gap a pair goes
+// into must be seen.
+void CoinParts(CCoinPuzzleCore& core, Parts& out)
+{
+    AddPictures(out, "coin", core.coins, &CCoinPuzzle::picture);
+    if (!core.background || !PixelCheck::Shown(*core.background)) return;
+    for (std::size_t k = 0; k < core.markers.size() && k < core.slotContents.size(); ++k)
+        if (core.slotContents[k] == CCoinPuzzleCore::kEmpty && core.markers[k])
+            out.push_back({"free place " + std::to_string(k), Core::THolder<Core::CComponent>(core.markers[k]), {}});
+}
 
 void TrunkParts(CTrunkLockPuzzleCore& core, Parts& out) { AddPictures(out, "coin", core.coins, &CCoin::picture); }
 
@@ -251,9 +260,11 @@ std::vector<std::string> CheckPuzzleParts(PixelCheck& check, CMiniGameCoreBase& 
             break;
         }
     std::vector<std::string> faults;
-    for (const PuzzlePart& part : parts)
+    for (const PuzzlePart& part : parts) {
+        if (!PixelCheck::Shown(*part.part)) faults.push_back(puzzle + ": " + part.name + " is not drawn");
         for (std::string& fault : check.CheckVisible(puzzle + ": " + part.name, part.part, part.hits))
             faults.push_back(std::move(fault));
+    }
     return faults;
 }
 

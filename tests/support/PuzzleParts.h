@@ -1,7 +1,7 @@
 #pragma once
-// The parts of an open puzzle that a player must see or aim at, as its core tracks them: coins,
-// tiles, sticks, cards, valves, wheels, screws and their holes, pans, the cup, the signal screen,
-// the hat and its aiming cross. Each is listed with where it is aimed at, so that the pixel check can
+// The parts of an open puzzle that a player must see or aim at, as its core tracks them: coins and
+// the coin row's free places, tiles, sticks, cards, valves, wheels, screws and their holes, pans,
+// the cup, the signal screen, the hat and its aiming cross. Each is listed with where it is aimed at, so that the pixel check can
 // ask whether it shows there (nothing opaque over it but its own parts).
 //
 //   testsupport::PixelCheck check(*engine, quads);

@@ -56,7 +56,9 @@ FILENAME ~ /Backs.csv$/ && !skip($0) {
 }
 FILENAME ~ /Dialogs.csv$/ && !skip($0) {
     dialog = $1; id = dialog "_" (++dialogLines[dialog]); speaker = $2; side = $3; sub(/^[^,]*,[^,]*,[^,]*,/, "")
-    dialogs = dialogs sprintf("  <line id=\"%s\" speaker=\"%s\" text=\"Dialogs.%s\" commands=\"POS:%s\"/>\n", dialog, speaker, id, side)
+    # The first line of a character introduces it: its name shows over its later lines.
+    intro = speaker != "PLAYER" && !introduced[speaker]++ ? ";ACT:intro" : ""
+    dialogs = dialogs sprintf("  <line id=\"%s\" speaker=\"%s\" text=\"Dialogs.%s\" commands=\"POS:%s%s\"/>\n", dialog, speaker, id, side, intro)
     texts = texts sprintf("    <t ID=\"Dialogs.%s\" Text=\"%s\"/>\n", id, esc($0))
     next
 }

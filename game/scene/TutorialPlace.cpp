@@ -1,0 +1,46 @@
+#include "game/scene/TutorialPlace.h"
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ISpy {
+
+namespace {
+
+constexpr float kStep = 16.0f;
+// Rising costs more than a step aside: the box stays near the button it points at.
+constexpr float kRiseWeight = 1.5f;
+
+bool Overlaps(const Core::Rect& a, const Core::Rect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool Fits(const Core::Rect& r, const Core::Rect& screen, float floor, const std::vector<Core::Rect>& keepClear)
+{
+    if (r.left < screen.left || r.right > screen.right || r.top < screen.top || r.bottom > floor) return false;
+    return std::none_of(keepClear.begin(), keepClear.end(), [&](const Core::Rect& k) { return Overlaps(r, k); });
+}
+
+Core::Rect Shifted(const Core::Rect& r, float dx, float dy) { return {r.left + dx, r.right + dx, r.top + dy, r.bottom + dy}; }
+
+} // namespace
+
+Core::Vector2 ClearPlaceShift(const Core::Rect& box, const Core::Rect& screen, float floor,
+                              const std::vector<Core::Rect>& keepClear)
+{
+    const float lift = std::min(0.0f, floor - box.bottom);
+    Core::Vector2 best(0, lift);
+    float bestCost = std::numeric_limits<float>::max();
+    for (float dy = lift; box.top + dy >= screen.top; dy -= kStep)
+        for (float dx = -std::floor((box.left - screen.left) / kStep) * kStep; box.right + dx <= screen.right; dx += kStep) {
+            const float cost = std::abs(dx) + kRiseWeight * (lift - dy);
+            if (cost < bestCost && Fits(Shifted(box, dx, dy), screen, floor, keepClear)) {
+                best = Core::Vector2(dx, dy);
+                bestCost = cost;
+            }
+        }
+    return best;
+}
+
+} // namespace ISpy
