@@ -18,7 +18,7 @@ std::optional<std::size_t> FindJournalEntry(const std::string& name, JournalMatc
 {
     const std::wstring whole = Core::WideCopy(name);
     const std::string start = Core::ToUpper(name);
-    const auto& entries = CGameData::Instance().journalEntries;
+    const auto& entries = State::CGameData::Instance().journalEntries;
     for (std::size_t i = entries.size(); i-- > 0;) {
         const std::wstring& id = entries[i].key;
         if (match == JournalMatch::Exact ? id == whole : Core::NarrowCopy(id).starts_with(start)) return i;
@@ -28,7 +28,7 @@ std::optional<std::size_t> FindJournalEntry(const std::string& name, JournalMatc
 
 CScreenValueData AddToInventory(const std::string& item, const Core::THolder<Core::CComponent>& from)
 {
-    ++Core::InsertKeyed(CProfileManager::Instance().GetCurrentProfile().inventory, item).count;
+    ++Core::InsertKeyed(State::CProfileManager::Instance().GetCurrentProfile().inventory, item).count;
     CScreenValueData flight(item);
     flight.Object2 = from;
     return flight;

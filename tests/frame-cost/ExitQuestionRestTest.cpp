@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+using namespace Screens;
+
 namespace {
 
 using gamescreentest::GameRunTest;

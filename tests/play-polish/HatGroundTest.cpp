@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+using namespace Minigames;
+
 namespace {
 
 using HatGroundTest = testsupport::DevRouteTest;

@@ -4,6 +4,9 @@
 #include "game/scene/InventoryStrategy.h"
 #include "support/GameRunKit.h"
 
+using namespace ISpy;
+using namespace Screens;
+
 namespace {
 
 using Core::THolder;

@@ -11,6 +11,10 @@
 #include "support/Rects.h"
 #include <gmock/gmock.h>
 
+using namespace ISpy;
+using namespace Screens;
+using namespace State;
+
 namespace {
 
 using Core::THolder;

@@ -3,6 +3,8 @@
 #include "support/GameRunKit.h"
 #include "platform/EngineKeys.h"
 
+using namespace Screens;
+
 namespace {
 
 using namespace gamescreentest;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace State;
+
 namespace {
 
 using ISpy::ScriptVerb;
