@@ -1,6 +1,9 @@
 #pragma once
-// Places rectangles on a fixed area in shelves (rows of one height, top to bottom) and takes them
-// back, so that a freed place serves a later rectangle of about its height. Bookkeeping only.
+// Places rectangles on a fixed area in shelves (rows top to bottom, each as tall as the rectangle
+// that opened it) and takes them back. A shelf is cut into columns side by side, each as wide as
+// the rectangle that opened it; rectangles no wider stack down a column, so that small rectangles
+// fill the rows beside and below tall ones rather than opening shelves of their own. A freed place
+// serves a later rectangle that fits it. Bookkeeping only.
 #include "platform/gl/DisplayMapping.h"
 
 #include <optional>
@@ -21,18 +24,27 @@ public:
     int UsedRows() const { return m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().h; }
 
 private:
+    struct Row {
+        int y = 0, h = 0; // from the shelf's top
+    };
     struct Span {
         int x = 0, w = 0;
-        bool used = false;
+        std::vector<Row> rows; // top to bottom; a span without rows is free
+
+        bool Used() const { return !rows.empty(); }
+        // The top of the first gap of h rows down a column of the given height, if any.
+        std::optional<int> Gap(int h, int height) const;
     };
     struct Shelf {
         int y = 0, h = 0;
         std::vector<Span> spans; // left to right, covering the whole width
 
-        bool Unused() const { return spans.size() == 1 && !spans.front().used; }
+        bool Unused() const { return spans.size() == 1 && !spans.front().Used(); }
     };
-    static bool Suits(const Shelf& shelf, int h);
-    static std::optional<PixelBox> PlaceOn(Shelf& shelf, int w, int h);
+    enum class Fit { SnugColumn, FreeSpan, AnyColumn };
+
+    std::optional<PixelBox> PlaceIn(Fit fit, int w, int h);
+    static std::optional<PixelBox> OpenColumn(Shelf& shelf, std::size_t i, int w, int h);
     static void Merge(std::vector<Span>& spans, std::size_t i);
 
     int m_width;
