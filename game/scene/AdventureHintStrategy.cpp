@@ -1,4 +1,5 @@
 #include "game/scene/AdventureHintStrategy.h"
+#include "game/minigames/ScreenPlaces.h"
 #include "core2/StringUtils.h"
 #include "anims/registry/TextureTable.h"
 #include "state/GameData.h"
@@ -28,7 +29,7 @@ namespace ISpy {
 
 namespace {
 
-constexpr float kHalfPi = 1.5707964f;
+using Minigames::kHalfTurn;
 constexpr std::uint32_t kMiniGameFlag = 128;
 constexpr std::uint32_t kDragFlag = 64;
 constexpr const char* kCaptionFont = "fonts/HintLabel.bin";
@@ -199,7 +200,7 @@ void CAdventureHintStrategy::BecomeCharged()
 
 void CAdventureHintStrategy::ShowCharge(float shown)
 {
-    if (m_chargeWipe) m_chargeWipe->SetAngle(shown * kHalfPi);
+    if (m_chargeWipe) m_chargeWipe->SetAngle(shown * kHalfTurn);
     if (m_hintButton) m_hintButton->SetPosition(shown);
 }
 

@@ -11,7 +11,6 @@ namespace ISpy {
 
 namespace {
 
-constexpr std::uint32_t kPointerHeldFlag = 64;
 
 // The pointer as the engine has it; (0, 0) without an engine.
 Core::Vector2 EnginePointer()
@@ -74,7 +73,7 @@ void CHandPrint::OnUpdate(const float& dt)
     ISpy::CInsetSpecialBase::OnUpdate(dt);
     if (Screen && Screen->GetHeldItem() == kBrushItem) {
         m_dusting = true;
-        if (!Screen->TestFlags(kPointerHeldFlag)) Dust();
+        if (!Screen->TestFlags(CISpyScreen::kPointerHeldFlag)) Dust();
     } else if (m_dusting) {
         m_brushPutAway = true;
     }

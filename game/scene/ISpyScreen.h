@@ -28,6 +28,8 @@ enum ScreenState : std::int32_t { ScreenStateInitial = 0, ScreenStatePlaying = 1
 
 class CISpyScreen : public Core::CRefCount, public Minigames::IMiniGameHost {
 public:
+    // One of the two bits that block scene presses and releases (see above).
+    static constexpr std::uint32_t kPointerHeldFlag = 64;
     using StrategyHolder = Core::THolder<CScreenStrategyBase>;
     using StrategyList = std::list<StrategyHolder>;
     using StateEventType = Core::CEvent<Core::IDelegate1<void, int>>;

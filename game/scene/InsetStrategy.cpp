@@ -19,7 +19,6 @@ namespace ISpy {
 
 namespace {
 
-constexpr std::uint32_t kPointerHeldFlag = 64;
 constexpr std::uint32_t kSceneAnimatingFlag = 8;
 constexpr std::uint32_t kEventWaitingFlag = 256;
 
@@ -166,7 +165,7 @@ void CInsetStrategy::OnHelperComplete(bool)
 void CInsetStrategy::OnInsetClick(Core::THolder<Core::UI::CControlBase>, const Core::Vector2& point, Core::Input::Key)
 {
     CISpyScreen* screen = GetScreen();
-    if (!Inset || !screen || HoldsAny(*screen, kPointerHeldFlag, kSceneAnimatingFlag)) return;
+    if (!Inset || !screen || HoldsAny(*screen, CISpyScreen::kPointerHeldFlag, kSceneAnimatingFlag)) return;
     // The script may close or replace the inset; the walk keeps this one alive.
     Core::THolder<ISpy::CInsetAnim> inset = Inset;
     bool accepted = false;
@@ -194,7 +193,7 @@ std::vector<std::pair<std::string, Core::THolder<Core::CComponent>>> CInsetStrat
 void CInsetStrategy::RequestClose(Core::THolder<Core::UI::CControlBase>, const Core::Vector2& point, Core::Input::Key)
 {
     CISpyScreen* screen = GetScreen();
-    if (!Inset || !screen || HoldsAny(*screen, kPointerHeldFlag, kEventWaitingFlag)) return;
+    if (!Inset || !screen || HoldsAny(*screen, CISpyScreen::kPointerHeldFlag, kEventWaitingFlag)) return;
     // The press that opened the inset, held through its fade, ends outside it: that is no click.
     if (m_pressBeforeShown != 0 && m_pressBeforeShown == screen->GetPressCount()) return;
     Core::THolder<Core::CComponent> frame;

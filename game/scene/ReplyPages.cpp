@@ -12,11 +12,6 @@ bool IsTerminator(wchar_t c)
     return c == L'.' || c == L'!' || c == L'?' || c == kIdeographicFullStop;
 }
 
-bool EndsWith(const std::wstring& text, const std::wstring& tail)
-{
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 void AddPiece(std::vector<std::wstring>& pages, const std::wstring& piece, std::int32_t limit)
 {
     const auto joined = pages.empty() ? 0 : static_cast<std::int64_t>(pages.back().size() + piece.size());
@@ -51,7 +46,7 @@ bool IsSentenceEnd(const std::wstring& piece)
 {
     static const std::array<std::wstring, 3> titles = {L"Dr.", L"Mr.", L"Mrs."};
     for (const auto& title : titles)
-        if (EndsWith(piece, title)) return false;
+        if (piece.ends_with(title)) return false;
     return true;
 }
 

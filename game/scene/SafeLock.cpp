@@ -1,4 +1,5 @@
 #include "game/scene/SafeLock.h"
+#include "game/minigames/ScreenPlaces.h"
 #include "core2/Device.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
@@ -20,7 +21,7 @@ namespace ISpy {
 namespace {
 
 constexpr float kThreeHalvesPi = 4.712389f;
-constexpr float kHalfPi = 1.5707964f;
+using Minigames::kHalfTurn;
 constexpr float kOpenFadeSeconds = 0.3f;
 constexpr float kSpotChargeScale = 0.025f;
 constexpr char kNumberSound[] = "Click on an inactive map location";
@@ -148,8 +149,8 @@ void CSafeLock::StartDrag(const Core::Vector2& mouse)
 float CSafeLock::AccumulatedTurn(float a, float g) const
 {
     const float p = m_lastCursorAngle;
-    if (p > kThreeHalvesPi && a < kHalfPi) return m_turn + std::fabs(p - a - kTwoPi);
-    if (p < kHalfPi && a > kThreeHalvesPi) return m_turn - std::fabs(a - p - kTwoPi);
+    if (p > kThreeHalvesPi && a < kHalfTurn) return m_turn + std::fabs(p - a - kTwoPi);
+    if (p < kHalfTurn && a > kThreeHalvesPi) return m_turn - std::fabs(a - p - kTwoPi);
     const float moved = std::fabs(g - m_lastDialAngle);
     return a > p ? m_turn + moved : m_turn - moved;
 }

@@ -11,11 +11,6 @@ namespace {
 
 constexpr std::int32_t kOpenOnMap = 2;
 
-bool EndsWith(const std::string& text, const std::string& tail)
-{
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 } // namespace
 
 std::string ScenePath(const std::string& key, const char* suffix)
@@ -39,7 +34,7 @@ bool MapOffersReadableRoom(const ProfileRecord& profile, std::int32_t chapter)
     std::string tail(1, '_');
     tail += std::to_string(chapter);
     for (const auto& [key, state] : profile.scenes)
-        if (state.status == kOpenOnMap && EndsWith(key, tail) && SceneReadable(key)) return true;
+        if (state.status == kOpenOnMap && key.ends_with(tail) && SceneReadable(key)) return true;
     return false;
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 using Core::THolder;
 
-std::string Describe(const Core::Rect& r)
+std::string DescribeAside(const Core::Rect& r)
 {
     return std::to_string(static_cast<int>(r.left)) + "," + std::to_string(static_cast<int>(r.top)) + " - " +
            std::to_string(static_cast<int>(r.right)) + "," + std::to_string(static_cast<int>(r.bottom));
@@ -76,7 +76,7 @@ TEST_P(TutorialAsideRunTest, TheBoxStandsAsideOfTheRoomsObjectsAndTheRow)
     EXPECT_GE(clear.size(), 6u);
     for (const auto& [what, part] : clear)
         EXPECT_FALSE(testsupport::Overlap(box, part->GetBounds()))
-            << name << " at " << Describe(box) << " (whole " << Describe(tutorials->GetBox()->GetBounds()) << ") lies over " << what << " at " << Describe(part->GetBounds());
+            << name << " at " << DescribeAside(box) << " (whole " << DescribeAside(tutorials->GetBox()->GetBounds()) << ") lies over " << what << " at " << DescribeAside(part->GetBounds());
     testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
     EXPECT_THAT(check.CheckInside(name, words), testing::IsEmpty());
     EXPECT_THAT(check.CheckUncovered(name, THolder<Core::CComponent>(tutorials->GetBox())), testing::IsEmpty());

@@ -51,7 +51,7 @@ TEST(FloorTable, EachFloorIsAFolderOfItsOwn)
 
 // Under the game, the game, over it: a family derives from a game base, the catalogue registers
 // the families, the shell makes the game.
-void WriteSoundTree(const testsupport::TempDir& root)
+void WriteFloorTree(const testsupport::TempDir& root)
 {
     root.Write("core2/Sprite.h", "#include <vector>\n");
     root.Write("anims/registry/Generated.h", "#include \"core2/Sprite.h\"\n");
@@ -68,7 +68,7 @@ void WriteSoundTree(const testsupport::TempDir& root)
 TEST(FloorTable, TheFoldersStandInTheirOrder)
 {
     testsupport::TempDir root;
-    WriteSoundTree(root);
+    WriteFloorTree(root);
     const testsupport::CheckRun sound = testsupport::RunCheckScript("tools/checks/check-layers.sh", root.Str());
     EXPECT_EQ(sound.status, 0) << sound.output;
 
@@ -93,7 +93,7 @@ TEST(FloorTable, TheFoldersStandInTheirOrder)
     };
     // One tree holds every wrong file: the check names each of them.
     testsupport::TempDir wrong;
-    WriteSoundTree(wrong);
+    WriteFloorTree(wrong);
     for (const Case& c : cases)
         wrong.Write(c.file, std::string("#include \"") + c.includes + "\"\n");
     const testsupport::CheckRun run = testsupport::RunCheckScript("tools/checks/check-layers.sh", wrong.Str());
@@ -108,7 +108,7 @@ TEST(FloorTable, ASourceOnNoFloorFails)
 {
     // The folders that hold floors hold no loose sources: each would stand on no floor.
     testsupport::TempDir root;
-    WriteSoundTree(root);
+    WriteFloorTree(root);
     const char* strays[] = {"anims/Stray.cpp", "game/Stray.cpp", "families/Stray.h"};
     for (const char* stray : strays)
         root.Write(stray, "#include \"core2/Sprite.h\"\n");

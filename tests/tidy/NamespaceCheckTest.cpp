@@ -10,7 +10,7 @@ namespace {
 
 using testsupport::CheckRun;
 
-CheckRun RunCheck(const std::string& root)
+CheckRun RunNamespaceCheck(const std::string& root)
 {
     return testsupport::RunCheckScript("tools/checks/check-namespaces.sh", root);
 }
@@ -37,7 +37,7 @@ void WriteSoundTree(const testsupport::TempDir& root)
 
 TEST(NamespaceCheck, TheSourcesKeepTheirNamespaces)
 {
-    const CheckRun run = RunCheck(QUENLITH_SOURCE_DIR);
+    const CheckRun run = RunNamespaceCheck(QUENLITH_SOURCE_DIR);
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
@@ -45,7 +45,7 @@ TEST(NamespaceCheck, ASoundTreePasses)
 {
     testsupport::TempDir root;
     WriteSoundTree(root);
-    const CheckRun run = RunCheck(root.Str());
+    const CheckRun run = RunNamespaceCheck(root.Str());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output, "");
 }
@@ -82,7 +82,7 @@ TEST(NamespaceCheck, ANamespaceOffItsFloorFailsNamingTheFile)
     WriteSoundTree(root);
     for (const Case& c : cases)
         root.Write(c.file, c.source);
-    const CheckRun run = RunCheck(root.Str());
+    const CheckRun run = RunNamespaceCheck(root.Str());
     EXPECT_EQ(run.status, 1) << run.output;
     for (const Case& c : cases)
         EXPECT_NE(run.output.find(c.named), std::string::npos) << c.named << "\n" << run.output;
@@ -94,7 +94,7 @@ TEST(NamespaceCheck, AFileOnTheKnownListIsNotedNotFailed)
     WriteSoundTree(root);
     root.Write("anims/insets/Frame.h", "namespace Core {\nclass CFrameLike {};\n}\n");
     root.Write("tools/checks/known-namespace-strays.txt", "anims/insets/Frame.h\n");
-    const CheckRun run = RunCheck(root.Str());
+    const CheckRun run = RunNamespaceCheck(root.Str());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("known stray, to move: anims/insets/Frame.h"), std::string::npos) << run.output;
 }

@@ -11,14 +11,14 @@ namespace {
 
 using testsupport::CheckRun;
 
-CheckRun RunCheck(const std::string& root)
+CheckRun RunWideCopyCheck(const std::string& root)
 {
     return testsupport::RunCheckScript("tools/checks/check-wide-copies.sh", root);
 }
 
 TEST(WideCopyCheck, TheSourcesConvertOnlyThroughTheTwoCopies)
 {
-    const CheckRun run = RunCheck(QUENLITH_SOURCE_DIR);
+    const CheckRun run = RunWideCopyCheck(QUENLITH_SOURCE_DIR);
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
@@ -43,7 +43,7 @@ TEST(WideCopyCheck, AHandMadeConversionFailsNamingFileAndLine)
     for (const Case& c : cases) {
         testsupport::TempDir root;
         root.Write(c.file, c.source);
-        const CheckRun run = RunCheck(root.Str());
+        const CheckRun run = RunWideCopyCheck(root.Str());
         EXPECT_EQ(run.status, 1) << c.file << "\n" << run.output;
         EXPECT_NE(run.output.find(c.named), std::string::npos) << run.output;
     }
@@ -60,7 +60,7 @@ TEST(WideCopyCheck, LookAlikesAndTheCopiesThemselvesPass)
                                       "const std::wstring head(w.begin(), w.begin() + 2);\n"
                                       "const std::string bytes(data.begin(), data.end());\n");
     root.Write("tests/x/T.cpp", "const std::wstring w(s.begin(), s.end());\n");
-    const CheckRun run = RunCheck(root.Str());
+    const CheckRun run = RunWideCopyCheck(root.Str());
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
