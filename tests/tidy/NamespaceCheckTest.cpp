@@ -70,8 +70,8 @@ TEST(NamespaceCheck, ANamespaceOffItsFloorFailsNamingTheFile)
         // A floor declares its names in its own namespace, not in a neighbour's.
         {"state/Bad.h", "namespace ISpy {\nstruct SceneLike {};\n}\n",
          "state/Bad.h: declares namespace ISpy on the floor of namespace State"},
-        {"game/minigames/Lower.h", "namespace Minigames {\nint Reach();\n}\n",
-         "game/minigames/Lower.h: declares namespace Minigames on the floor of namespace Minigames"},
+        {"game/minigames/Lower.h", "namespace minigames {\nint Reach();\n}\n",
+         "game/minigames/Lower.h: declares namespace minigames on the floor of namespace Minigames"},
         // ... and nothing at file scope.
         {"game/screens/Global.h", "#pragma once\nclass CScreenLike {};\n",
          "game/screens/Global.h: declares at file scope, outside namespace Screens"},
