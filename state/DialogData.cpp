@@ -1,5 +1,4 @@
 #include "state/DialogData.h"
-#include "state/GameData.h"
 #include "state/RecordStream.h"
 #include "core2/StringUtils.h"
 #include "core2/Xml/XmlDocument.h"
@@ -52,11 +51,6 @@ void LoadDialogsXml(DialogMap& dialogs)
     } catch (const Core::Xml::CXmlException&) {
         // A missing or broken document: what was appended stays, nothing more is added.
     }
-}
-
-void LoadDialogsXml()
-{
-    LoadDialogsXml(CGameData::Instance().dialogs);
 }
 
 } // namespace State

@@ -43,7 +43,6 @@ bool ReadDialogGroup(Core::CInputStream& in, DialogGroup& group);
 // Appends the lines of "Data\Dialogs.xml" to the dialogs (normally the game data's table). A
 // missing or broken document adds nothing more from the point of failure; nothing is reported.
 void LoadDialogsXml(DialogMap& dialogs);
-void LoadDialogsXml();
 
 // The normalisation of one line element's attributes (UTF-8 in).
 DialogLine MakeDialogLine(const std::string& speaker, const std::string& text, const std::string& localizedTextId,

@@ -108,4 +108,9 @@ bool LoadGameDataFile(const std::string& path, std::string* damagedSection)
     return LoadGameData(*stream, CGameData::Instance(), damagedSection);
 }
 
+void LoadDialogsXml()
+{
+    LoadDialogsXml(CGameData::Instance().dialogs);
+}
+
 } // namespace State

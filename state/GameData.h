@@ -65,5 +65,7 @@ bool LoadGameData(Core::CInputStream& in, CGameData& target, std::string* damage
 bool LoadGameDataFile(const std::string& path, std::string* damagedSection = nullptr);
 // The writer used by the data tools and tests (the game never writes this file).
 void WriteGameData(const CGameData& data, Core::COutputStream& out);
+// Appends the lines of "Data\Dialogs.xml" to the global game data's dialogs.
+void LoadDialogsXml();
 
 } // namespace State

@@ -17,7 +17,7 @@ namespace State {
 
 class CProfileManager {
 public:
-    static constexpr std::uint32_t kFileTag = 14483;
+    static constexpr std::uint32_t kFileTag = SaveImage::kFileTag;
 
     static CProfileManager& Instance();
 

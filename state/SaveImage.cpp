@@ -1,5 +1,4 @@
 #include "state/SaveImage.h"
-#include "state/ProfileManager.h"
 #include "core2/MemoryInputStream.h"
 
 namespace State {
@@ -17,7 +16,7 @@ SaveImage ReadSaveImage(const std::string& bytes)
 {
     SaveImage image;
     Core::CMemoryInputStream in(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-    if (in.Available() < 4 || in.ReadUInt32() != CProfileManager::kFileTag)
+    if (in.Available() < 4 || in.ReadUInt32() != SaveImage::kFileTag)
         return image;
     image.read = ReadProfileListUpToTheCut(image.profiles, image.current, in, &image.cutProfile);
     // A count made smaller leaves a profile behind the list and reads its name as the current one.

@@ -2,12 +2,16 @@
 // The save file's bytes read as profiles (the tag, then the profile list), and what a damaged or
 // cut file can still give, alone or with the backup of the save before it.
 #include "state/RecordIO.h"
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace State {
 
 struct SaveImage {
+    // The first four bytes of a save file.
+    static constexpr std::uint32_t kFileTag = 14483;
+
     ProfileMap profiles;
     std::wstring current;
     ProfileListRead read = ProfileListRead::Damaged;

@@ -2,7 +2,7 @@
 #include "core2/Xml/SheetTable.h"
 #include "core2/Xml/XmlElement.h"
 #include "game/scene/ISpyGameObject.h"
-#include "game/scene/SceneLoader.h"
+#include "game/scene/SceneGameObject.h"
 #include "game/scene/SceneLog.h"
 #include "platform/ContentResolver.h"
 

@@ -12,12 +12,4 @@ namespace ISpy {
 Core::THolder<CSceneAnimation> LoadSceneAnimation(const std::string& sceneFile, const std::string& dataFile,
                                                  bool stepwise, int layerFactor);
 
-// One layer as a game object: centred on its rectangle, named by its trimmed name, on the layer's
-// own layer, with the kinds of its data (when given) and its picture, or an empty container for a
-// "place_" marker.
-Core::THolder<CISpyGameObject> CreateSceneGameObject(const Core::Xml::LayerRecord& layer,
-                                                     const Core::THolder<Core::Xml::CAdditionalObjectData>& data,
-                                                     const std::string& sceneFolder,
-                                                     CSceneAnimation::SheetTable& sheets);
-
 } // namespace ISpy
