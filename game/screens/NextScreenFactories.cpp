@@ -1,3 +1,4 @@
+// The one unit that knows every front-end screen, so that the screens themselves need know only NextScreens.h.
 #include "game/screens/NextScreens.h"
 #include "core2/ContainerRImplement.h"
 #include "game/screens/GameScreen.h"
