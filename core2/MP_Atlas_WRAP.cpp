@@ -1,7 +1,7 @@
 #include "core2/MP_Atlas_WRAP.h"
 
-#include "core2/MP_Device_WRAP.h"
 #include "core2/MP_Manager.h"
+#include "platform/magic/MP_Device.h"
 #include "platform/magic/MP_Platform.h"
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 
 MP_Atlas_WRAP::MP_Atlas_WRAP(int width, int height, const char* file) : MP_Atlas(width, height, file)
 {
-    EngineInterface* engine = MP_Device_WRAP::CurrentEngine();
+    EngineInterface* engine = MP_Device::CurrentEngine();
     if (!engine)
         return;
     if (GetFile().empty())
@@ -20,7 +20,7 @@ MP_Atlas_WRAP::MP_Atlas_WRAP(int width, int height, const char* file) : MP_Atlas
 
 MP_Atlas_WRAP::~MP_Atlas_WRAP()
 {
-    EngineInterface* engine = MP_Device_WRAP::CurrentEngine();
+    EngineInterface* engine = MP_Device::CurrentEngine();
     if (engine && m_texture)
         engine->Texture_Free(m_texture);
 }
@@ -34,7 +34,7 @@ std::string MP_Atlas_WRAP::TexturePath(const char* file)
 
 void MP_Atlas_WRAP::LoadTexture(const MagicAtlasChange& change)
 {
-    EngineInterface* engine = MP_Device_WRAP::CurrentEngine();
+    EngineInterface* engine = MP_Device::CurrentEngine();
     if (!engine || !m_texture || change.width <= 0 || change.height <= 0)
         return;
     HTEXTURE frame = change.data ? engine->Texture_LoadFromMemory(change.data, static_cast<std::uint32_t>(change.length))
@@ -74,7 +74,7 @@ void MP_Atlas_WRAP::CleanRectangle(const MagicAtlasChange& change)
 {
     // The rectangle's pixels are cleared in the texture itself: a transparent quad drawn to the
     // current target would leave the atlas unchanged.
-    EngineInterface* engine = MP_Device_WRAP::CurrentEngine();
+    EngineInterface* engine = MP_Device::CurrentEngine();
     if (!engine || !m_texture || change.x < 0 || change.y < 0)
         return;
     const int pitch = engine->Texture_GetWidth(m_texture, false);
@@ -92,7 +92,7 @@ void MP_Atlas_WRAP::CleanRectangle(const MagicAtlasChange& change)
 
 void MP_Atlas_WRAP::Draw(const MagicParticleVertexes& v)
 {
-    EngineInterface* engine = MP_Device_WRAP::CurrentEngine();
+    EngineInterface* engine = MP_Device::CurrentEngine();
     if (!engine)
         return;
     const float corners[4][4] = {{v.x1, v.y1, v.u1, v.v1}, {v.x2, v.y2, v.u2, v.v2}, {v.x3, v.y3, v.u3, v.v3},

@@ -31,9 +31,3 @@ MP_Atlas* MP_Device_WRAP::NewAtlas(int width, int height, const char* file)
 {
     return new MP_Atlas_WRAP(width, height, file);
 }
-
-EngineInterface* MP_Device_WRAP::CurrentEngine()
-{
-    auto* device = dynamic_cast<MP_Device_WRAP*>(MP_Device::device);
-    return device ? device->GetEngine() : nullptr;
-}

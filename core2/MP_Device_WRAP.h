@@ -16,9 +16,7 @@ public:
     bool IsLost() override;
     MP_Atlas* NewAtlas(int width, int height, const char* file) override;
 
-    EngineInterface* GetEngine() const { return m_engine; }
-    // The engine of the kit's current device, or null.
-    static EngineInterface* CurrentEngine();
+    EngineInterface* GetEngine() const override { return m_engine; }
 
 private:
     EngineInterface* m_engine;

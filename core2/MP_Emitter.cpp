@@ -1,13 +1,12 @@
 #include "core2/MP_Emitter.h"
 
-#include "core2/MP_Manager.h"
 #include "core2/Sprite.h"
 #include "core2/TextureResource.h"
 
 #include <cmath>
 #include <vector>
 
-MP_Emitter::MP_Emitter(MagicEmitter id, MP_Manager* manager) : m_manager(manager), m_id(id) {}
+MP_Emitter::MP_Emitter(MagicEmitter id, MP_EmitterHost* manager) : m_manager(manager), m_id(id) {}
 
 MP_Emitter::~MP_Emitter()
 {

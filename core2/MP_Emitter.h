@@ -3,11 +3,10 @@
 // at its world position, in its scene's layer order like a sprite. The manager keeps every
 // emitter in its table; visual objects play copies of the loaded templates.
 #include "core2/DrawableBase.h"
+#include "core2/MP_EmitterHost.h"
 #include "platform/magic/MP_Copy.h"
 #include "platform/magic/MP_String.h"
 #include "platform/magic/Magic.h"
-
-class MP_Manager;
 
 namespace Core {
 class CSprite;
@@ -21,7 +20,7 @@ class MP_Emitter : public Core::CDrawableBase {
 public:
     enum State : int { Stopped = 0, Running = 1, Interrupted = 2 };
 
-    MP_Emitter(MagicEmitter id, MP_Manager* manager);
+    MP_Emitter(MagicEmitter id, MP_EmitterHost* manager);
     // Unloads the library emitter and lets its copy go.
     ~MP_Emitter() override;
 
@@ -71,7 +70,7 @@ private:
     void LeaveCopy();
 
     int m_state = Running;
-    MP_Manager* m_manager;
+    MP_EmitterHost* m_manager;
     MagicEmitter m_id;
     float m_z = 0;
     bool m_needsStart = true;

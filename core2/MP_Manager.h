@@ -3,6 +3,7 @@
 // running copies that visual objects play, the atlases of the particle images, and the update of
 // every running emitter once a frame by its own wall-clock timer.
 #include "core2/Holder.h"
+#include "core2/MP_EmitterHost.h"
 #include "platform/magic/MP_Atlas.h"
 #include "platform/magic/MP_Copy.h"
 #include "platform/magic/MP_Platform.h"
@@ -14,14 +15,14 @@
 
 class MP_Emitter;
 
-class MP_Manager {
+class MP_Manager : public MP_EmitterHost {
 public:
     // The program's manager, made on the first call and never destroyed.
     static MP_Manager& GetInstance();
 
     // A manager of its own (tests); it becomes the one the kit reaches until it is destroyed.
     MP_Manager();
-    virtual ~MP_Manager();
+    ~MP_Manager() override;
     MP_Manager(const MP_Manager&) = delete;
     MP_Manager& operator=(const MP_Manager&) = delete;
 
@@ -55,11 +56,11 @@ public:
     int GetFirstEmitter();
     int GetNextEmitter(int previous);
     void AddEmitter(const Core::THolder<MP_Emitter>& emitter);
-    void RemoveEmitter(int id);
+    void RemoveEmitter(int id) override;
 
-    MP_Copy* FindCopy(int emitterId);
-    MP_Copy* AddCopy(MP_Emitter* emitter);
-    void RemoveCopy(MP_Copy* copy);
+    MP_Copy* FindCopy(int emitterId) override;
+    MP_Copy* AddCopy(MP_Emitter* emitter) override;
+    void RemoveCopy(MP_Copy* copy) override;
 
     MP_Platform* GetPlatform() const { return m_platform.get(); }
     int GetEmitterCount() const { return m_emitterCount; }
@@ -67,7 +68,7 @@ public:
     // The ids in use, in order of addition.
     std::vector<int> GetIdsInUse();
     int GetAtlasCount() const { return static_cast<int>(m_atlases.size()); }
-    MP_Atlas* GetAtlas(int index) const;
+    MP_Atlas* GetAtlas(int index) const override;
     int GetCopyCount() const { return static_cast<int>(m_copies.size()); }
     int GetLoopMode() const { return m_loopMode; }
     bool IsCopyMode() const { return m_copyMode; }

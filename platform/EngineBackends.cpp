@@ -1,7 +1,5 @@
 #include "platform/EngineBackends.h"
 
-#include "platform/HeadlessEngine.h"
-
 namespace platform {
 namespace {
 
@@ -52,15 +50,9 @@ void ReleaseEngineReference()
         --slot.references;
 }
 
-} // namespace platform
-
-EngineInterface* hgeCreate(int version)
+void AddEngineReference()
 {
-    if (version != ENGINE_VERSION)
-        return nullptr;
-    platform::Installed& slot = platform::Slot();
-    if (!slot.engine)
-        platform::InstallHeadlessEngine();
-    ++slot.references;
-    return slot.engine.get();
+    ++Slot().references;
 }
+
+} // namespace platform

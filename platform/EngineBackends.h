@@ -15,6 +15,7 @@ void UninstallEngine();
 // The count that hgeCreate raises and every backend's Release lowers. The engine stays installed
 // when it reaches zero (the installer owns it), so tests can look at it after the code under test let go.
 int EngineReferenceCount();
+void AddEngineReference();
 void ReleaseEngineReference();
 
 } // namespace platform

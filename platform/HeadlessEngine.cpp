@@ -727,3 +727,14 @@ HeadlessEngine& InstallHeadlessEngine()
 }
 
 } // namespace platform
+
+// With no backend installed, the program gets a headless engine.
+EngineInterface* hgeCreate(int version)
+{
+    if (version != ENGINE_VERSION)
+        return nullptr;
+    if (!platform::CurrentEngine())
+        platform::InstallHeadlessEngine();
+    platform::AddEngineReference();
+    return platform::CurrentEngine();
+}

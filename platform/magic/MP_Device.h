@@ -1,6 +1,7 @@
 #pragma once
 // The particle kit's drawing device: the window size and the maker of atlases. Making a device
 // makes it the kit's current one, through which atlases reach what they draw with.
+#include "platform/EngineInterface.h"
 #include "platform/magic/MP_Atlas.h"
 
 class MP_Device {
@@ -19,10 +20,15 @@ public:
     // A new atlas, owned by the caller.
     virtual MP_Atlas* NewAtlas(int width, int height, const char* file) = 0;
 
+    // The engine the device's atlases draw with; null for a device over none.
+    virtual EngineInterface* GetEngine() const { return nullptr; }
+
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
 
     static MP_Device* device; // the device made last, or null
+    // The engine of the kit's current device, or null.
+    static EngineInterface* CurrentEngine();
     static MP_Manager* manager;
 
 private:
