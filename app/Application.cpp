@@ -84,15 +84,11 @@ Application::~Application()
     m_pauseScreen = nullptr;
     m_exitConfirm = nullptr;
     // Normally detached at shutdown; a tree still attached would keep itself alive.
-    if (m_debugOverlay)
-        m_debugOverlay->Detach();
+    if (m_debugOverlay) m_debugOverlay->Detach();
     m_debugOverlay = nullptr;
 }
 
-THolder<CPauseScreen> Application::GetPauseScreen() const
-{
-    return DynamicCast<CPauseScreen>(m_pauseScreen);
-}
+THolder<CPauseScreen> Application::GetPauseScreen() const { return DynamicCast<CPauseScreen>(m_pauseScreen); }
 
 void Application::Init()
 {
@@ -145,8 +141,8 @@ void Application::LoadTexts()
     std::string damaged;
     if (std::optional<std::string> path = platform::ResolveContentPath("gamedata.bin");
         path && !LoadGameDataFile(*path, &damaged) && !damaged.empty()) {
-        const std::string line = "ERROR: '" + *path + "' is damaged in section '" + damaged +
-                                 "'; the sections before it are loaded\n";
+        const std::string line =
+            "ERROR: '" + *path + "' is damaged in section '" + damaged + "'; the sections before it are loaded\n";
         m_engine->System_Log(line.c_str());
     }
     CGameData::Instance().AppendJournalTexts();
@@ -181,21 +177,17 @@ void Application::StepTimeDivisor()
         divisor *= 2.0f;
     else if (key == 189 && divisor > 0.1f)
         divisor *= 0.5f;
-    if (m_debugOverlay)
-        m_debugOverlay->SetTimeScale(divisor);
+    if (m_debugOverlay) m_debugOverlay->SetTimeScale(divisor);
 }
 
 bool Application::Frame()
 {
     // A screen that left last frame has let go of its pictures by now; the next screen holds its own.
-    if (CLoadedSheets::Instance().TakeScreenLeft())
-        CLoadedSheets::Instance().FreeUnheld(Anims::IdleTableSheets());
+    if (CLoadedSheets::Instance().TakeScreenLeft()) CLoadedSheets::Instance().FreeUnheld(Anims::IdleTableSheets());
     // Once the first frame is on screen, the work that could wait for it is done.
-    if (++m_framesBegun == 2)
-        MP_Manager::GetInstance().LoadPending();
+    if (++m_framesBegun == 2) MP_Manager::GetInstance().LoadPending();
     // Under the exit question the screens stand still, their particles too: the picture rests.
-    if (!m_exitConfirm)
-        MP_Manager::GetInstance().UpdateByTimer();
+    if (!m_exitConfirm) MP_Manager::GetInstance().UpdateByTimer();
     float dt = m_engine->Timer_GetDelta();
     if (CCheatClass::Instance().IsCheatMode()) {
         StepTimeDivisor();
@@ -209,8 +201,7 @@ bool Application::Frame()
         UI::CScreenManager::Instance().Update(dt);
         UpdateScreenTransitions(dt);
         ShowPendingSaveFailure();
-        if (m_debugOverlay)
-            m_debugOverlay->Update();
+        if (m_debugOverlay) m_debugOverlay->Update();
     } else if (m_exitConfirm) {
         Vector2 cursor;
         m_engine->Input_GetMousePos(&cursor.x, &cursor.y);
@@ -237,16 +228,14 @@ bool Application::OnFocusLost()
 {
     m_paused = true;
     // A second focus loss keeps the pause screen already open rather than stacking another.
-    if (!m_pauseScreen)
-        m_pauseScreen = THolder<UI::CScreenBase>(CreatePauseScreen());
+    if (!m_pauseScreen) m_pauseScreen = THolder<UI::CScreenBase>(CreatePauseScreen());
     GetGameSound().Pause(true);
     return false;
 }
 
 bool Application::OnFocusGained()
 {
-    if (!m_exitConfirm)
-        m_resumeAtEndOfFrame = true;
+    if (!m_exitConfirm) m_resumeAtEndOfFrame = true;
     if (m_pauseScreen) {
         if (m_exitConfirm)
             m_pauseScreen->Close(false); // at once, listeners included
@@ -272,8 +261,7 @@ THolder<UI::CControlBase> Application::CreateExitConfirmDialog(THolder<UI::CScre
 
 bool Application::OnExitRequest()
 {
-    if (m_exitConfirm)
-        return false;
+    if (m_exitConfirm) return false;
     UI::CScreenManager& screens = UI::CScreenManager::Instance();
     // With no screen open there is nothing to confirm over: the loop ends at the next frame.
     if (CProfileManager::Instance().GetCurrentProfile().confirmExit && !screens.IsEmpty()) {
@@ -297,8 +285,7 @@ bool Application::OnExitRequest()
 
 void Application::OnExitConfirmClosed(THolder<UI::CControlBase> sender)
 {
-    if (sender != m_exitConfirm)
-        return;
+    if (sender != m_exitConfirm) return;
     AnimationUpdater::ReleaseHeld();
     THolder<CConfirmScreen> confirm = DynamicCast<CConfirmScreen>(sender);
     THolder<UI::CCheckBox> box = confirm ? confirm->GetCheckBox() : THolder<UI::CCheckBox>();
@@ -343,8 +330,7 @@ void Application::TellSaveFailureAtExit()
     CProfileManager& profiles = CProfileManager::Instance();
     const std::optional<std::wstring> message = profiles.TakeSaveFailureMessage();
     const std::string& error = profiles.LastSaveError();
-    if (error.empty())
-        return;
+    if (error.empty()) return;
     if (platform::QuitRequested() || !platform::CanShowMessageBox())
         platform::WriteErrorLine("Quenlith: the game could not be saved: " + error);
     else if (message)
@@ -360,14 +346,10 @@ void Application::CreateDebugOverlay()
 
 void Application::SetDebugOverlayVisible(bool visible)
 {
-    if (!m_debugOverlay)
-        CreateDebugOverlay();
+    if (!m_debugOverlay) CreateDebugOverlay();
     m_debugOverlay->SetAlpha(visible ? 1.0f : 0.0f);
     // Hidden, it is not drawn at all: drawn at alpha 0 it would load its font for the first frame.
     m_debugOverlay->SetVisible(visible);
 }
 
-bool Application::IsDebugOverlayVisible()
-{
-    return m_debugOverlay && m_debugOverlay->EffectiveAlpha() > 0.0f;
-}
+bool Application::IsDebugOverlayVisible() { return m_debugOverlay && m_debugOverlay->EffectiveAlpha() > 0.0f; }

@@ -8,7 +8,9 @@
 #include "core2/UI/ScreenBase.h"
 #include "platform/EngineInterface.h"
 
-namespace Screens { class CPauseScreen; }
+namespace Screens {
+class CPauseScreen;
+}
 class MP_Device_WRAP;
 
 class Application {

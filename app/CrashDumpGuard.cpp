@@ -14,11 +14,9 @@ std::wstring& CrashDumpPrefix()
 
 CrashDumpGuard::CrashDumpGuard(const std::wstring& name)
 {
-    if (!name.empty())
-        CrashDumpPrefix() += L"_" + name;
+    if (!name.empty()) CrashDumpPrefix() += L"_" + name;
     // Beside the save file: the working folder may be read-only or shared.
     std::string folder = platform::NativePath(Core::WideToUtf8(CProfileManager::GetSaveFolder()));
-    if (!folder.empty() && folder.back() == '/')
-        folder.pop_back();
+    if (!folder.empty() && folder.back() == '/') folder.pop_back();
     platform::InstallCrashHandler(Core::WideToUtf8(CrashDumpPrefix()), folder);
 }

@@ -10,10 +10,7 @@ using namespace State;
 
 using namespace Core;
 
-THolder<CDebugInfo> CDebugInfo::Create()
-{
-    return THolder<CDebugInfo>(new CDebugInfo());
-}
+THolder<CDebugInfo> CDebugInfo::Create() { return THolder<CDebugInfo>(new CDebugInfo()); }
 
 THolder<CLabel> CDebugInfo::AddLabel(const std::wstring& text, std::int32_t hAlign, float x, float y)
 {
@@ -36,15 +33,11 @@ void CDebugInfo::Build()
     m_timeScaleLabel = AddLabel(L"", CLabel::AlignCenter, 512.0f, 753.0f);
 }
 
-float CDebugInfo::EffectiveAlpha()
-{
-    return HasParent() ? GetWorldAlpha() : GetAlpha();
-}
+float CDebugInfo::EffectiveAlpha() { return HasParent() ? GetWorldAlpha() : GetAlpha(); }
 
 void CDebugInfo::Update()
 {
-    if (!(EffectiveAlpha() > 0.0f) || !m_fps)
-        return;
+    if (!(EffectiveAlpha() > 0.0f) || !m_fps) return;
     EngineInterface* engine = hgeCreate(ENGINE_VERSION);
     m_fps->SetText(FormatWithInt(L"FPS: {0}", engine->Timer_GetFPS()));
     engine->Release();

@@ -22,8 +22,7 @@ void LoadDevAttributes(const std::string& fileName, std::unordered_map<std::stri
 {
     // A player's copy has no such file: the first exception thrown in a process costs milliseconds
     // of start-up (the unwinder reads every library's tables), so the usual case throws none.
-    if (!platform::ResolveContentPath(fileName))
-        return;
+    if (!platform::ResolveContentPath(fileName)) return;
     try {
         Core::Xml::CXmlDocument doc;
         doc.LoadFile(fileName);

@@ -75,14 +75,14 @@ int RunProgram(const char* lockFolder)
     platform::InstallQuitSignals();
     platform::SingleInstanceLock instance(kTitle, lockFolder ? lockFolder : LockFolder());
     switch (instance.GetState()) {
-    case platform::SingleInstanceLock::State::AnotherRunning:
-        return 0;
+    case platform::SingleInstanceLock::State::AnotherRunning: return 0;
     case platform::SingleInstanceLock::State::Refused:
-        platform::ShowMessageBox(kTitle, "Quenlith cannot make sure it runs only once: the lock " + instance.Problem() +
-                                     ". Remove it and start again.", true);
+        platform::ShowMessageBox(kTitle,
+                                 "Quenlith cannot make sure it runs only once: the lock " + instance.Problem() +
+                                     ". Remove it and start again.",
+                                 true);
         return 1;
-    default:
-        break;
+    default: break;
     }
 
     EngineInterface* engine = hgeCreate(ENGINE_VERSION);

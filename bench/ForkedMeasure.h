@@ -19,8 +19,7 @@ template <class Figures, class Child>
 Figures MeasureInChild(Child child)
 {
     int fds[2];
-    if (::pipe(fds) != 0)
-        return {};
+    if (::pipe(fds) != 0) return {};
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
@@ -29,8 +28,7 @@ Figures MeasureInChild(Child child)
     }
     ::close(fds[1]);
     Figures figures;
-    if (::read(fds[0], &figures, sizeof figures) != sizeof figures)
-        figures = {};
+    if (::read(fds[0], &figures, sizeof figures) != sizeof figures) figures = {};
     ::close(fds[0]);
     ::waitpid(pid, nullptr, 0);
     return figures;

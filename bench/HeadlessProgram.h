@@ -23,7 +23,8 @@ inline void RunProgramFrames(platform::HeadlessEngine& engine, int count)
 inline platform::HeadlessEngine* StartHeadlessProgram(const std::string& name)
 {
     namespace fs = std::filesystem;
-    static const fs::path home = fs::temp_directory_path() / ("quenlith_bench_" + name + "_" + std::to_string(::getpid()));
+    static const fs::path home =
+        fs::temp_directory_path() / ("quenlith_bench_" + name + "_" + std::to_string(::getpid()));
     fs::create_directories(home / "run");
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
@@ -34,8 +35,7 @@ inline platform::HeadlessEngine* StartHeadlessProgram(const std::string& name)
     engine.SetDrawPixels(false);
     engine.System_SetStateFunc(FrameFunc, [] { return Application::Instance().Frame(); });
     engine.System_SetStateFunc(RenderFunc, [] { return Application::Instance().Render(); });
-    if (!engine.System_Initiate())
-        return nullptr;
+    if (!engine.System_Initiate()) return nullptr;
     Application::Instance().Init();
     RunProgramFrames(engine, 40);
     State::CProfileManager::Instance().CreateProfile(L"Bench", false);

@@ -13,13 +13,30 @@ using namespace Anims;
 inline constexpr float kGlow[] = {0, 0, 0.25f, 1, 0.45f, 0, 0.75f, 1, 1, 0};
 inline constexpr LookRow kRow = SpriteRow(TextureId::ui_controls_button).At(-6, 0).Size(166, 52);
 inline constexpr LookRow kRows[] = {
-    kRow.Named(L"A").Track(StaticTrack()), kRow, kRow.Track(AlphaKeys(kGlow)), kRow.Layer(2),
+    kRow.Named(L"A").Track(StaticTrack()),
+    kRow,
+    kRow.Track(AlphaKeys(kGlow)),
+    kRow.Layer(2),
     LabelRow("fonts/none.bin").Text(L"Text Label").Box(90, 27).Align(2, 2).Named(L"Label").Track(StaticTrack()),
-    kRow, kRow.Track(FormTrack(In(0.2f, 0.3f), Out(0.6f, 0.7f))), kRow.Named(L"B").InMap(),
-    kRow, kRow.Track(StaticTrack()), kRow.Named(L"C").InList(0), kRow,
-    kRow.Track(AlphaKeys(kGlow)), kRow, kRow.Layer(5), kRow.Named(L"D").InMap(),
-    kRow, kRow.Track(StaticTrack()), kRow, kRow.Named(L"E"),
-    kRow.Track(FormTrack(MoveTo(10, 20).Over(0.1f, 0.5f))), kRow, kRow, kRow.Named(L"F").InMap(),
+    kRow,
+    kRow.Track(FormTrack(In(0.2f, 0.3f), Out(0.6f, 0.7f))),
+    kRow.Named(L"B").InMap(),
+    kRow,
+    kRow.Track(StaticTrack()),
+    kRow.Named(L"C").InList(0),
+    kRow,
+    kRow.Track(AlphaKeys(kGlow)),
+    kRow,
+    kRow.Layer(5),
+    kRow.Named(L"D").InMap(),
+    kRow,
+    kRow.Track(StaticTrack()),
+    kRow,
+    kRow.Named(L"E"),
+    kRow.Track(FormTrack(MoveTo(10, 20).Over(0.1f, 0.5f))),
+    kRow,
+    kRow,
+    kRow.Named(L"F").InMap(),
 };
 inline constexpr Look kLook = MakeLook(kRows, Timeline(1, -1, kPlays));
 QUENLITH_GENERATED_CLASS(CBenchLook, Core::CAnimation, kLook);

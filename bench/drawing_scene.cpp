@@ -14,8 +14,7 @@
 namespace {
 
 struct SpriteScene {
-    explicit SpriteScene(bool drawPixels)
-        : engine(platform::InstallHeadlessEngine())
+    explicit SpriteScene(bool drawPixels) : engine(platform::InstallHeadlessEngine())
     {
         engine.System_SetStateInt(ScreenWidth, 1024);
         engine.System_SetStateInt(ScreenHeight, 768);

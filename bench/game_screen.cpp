@@ -61,8 +61,8 @@ void BM_EnterDemoRoom(benchmark::State& state)
     }
     auto& screens = Core::UI::CScreenManager::Instance();
     for (auto _ : state) {
-        ChangeScreen(screens.GetTopScreen(), Core::ContainerRImplement<CGameScreen>::Make(),
-                               CreateNothingEffect(), true);
+        ChangeScreen(screens.GetTopScreen(), Core::ContainerRImplement<CGameScreen>::Make(), CreateNothingEffect(),
+                     true);
         RunUntil([] { return bool(Room()); });
         RunFrames(1); // the room's first frame
         benchmark::DoNotOptimize(Room());

@@ -76,19 +76,14 @@ void DrawFrames(benchmark::State& state, bool gl, int textureCount)
         state.counters["draw_calls_per_frame"] = frames ? calls / static_cast<double>(frames) : 0.0;
     }
     state.SetItemsProcessed(frames * kSprites);
-    state.counters["quads_per_second"] = benchmark::Counter(static_cast<double>(frames * kSprites), benchmark::Counter::kIsRate);
+    state.counters["quads_per_second"] =
+        benchmark::Counter(static_cast<double>(frames * kSprites), benchmark::Counter::kIsRate);
     StopEngine(engine);
 }
 
-void BM_HeadlessQuads(benchmark::State& state)
-{
-    DrawFrames(state, false, static_cast<int>(state.range(0)));
-}
+void BM_HeadlessQuads(benchmark::State& state) { DrawFrames(state, false, static_cast<int>(state.range(0))); }
 
-void BM_GlQuads(benchmark::State& state)
-{
-    DrawFrames(state, true, static_cast<int>(state.range(0)));
-}
+void BM_GlQuads(benchmark::State& state) { DrawFrames(state, true, static_cast<int>(state.range(0))); }
 
 } // namespace
 

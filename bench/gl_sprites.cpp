@@ -65,7 +65,8 @@ std::vector<EngineQuad> Sprites(const std::vector<HTEXTURE>& pictures, int count
     std::vector<EngineQuad> quads(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const float cx = static_cast<float>((i * 37) % 1000 + 12), cy = static_cast<float>((i * 53) % 744 + 12);
-        const float angle = static_cast<float>(i) * 0.37f, c = std::cos(angle) * size / 2, s = std::sin(angle) * size / 2;
+        const float angle = static_cast<float>(i) * 0.37f, c = std::cos(angle) * size / 2,
+                    s = std::sin(angle) * size / 2;
         const float dx[4] = {-c + s, c + s, c - s, -c - s}, dy[4] = {-s - c, s - c, s + c, -s + c};
         const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
         EngineQuad& q = quads[static_cast<std::size_t>(i)];
@@ -88,7 +89,8 @@ void BM_GlSprites(benchmark::State& state)
         state.SkipWithError("no OpenGL context here");
         return;
     }
-    const std::vector<HTEXTURE> pictures = MakePictures(engine, size < 32 ? 32 : static_cast<int>(size), state.range(3) != 0);
+    const std::vector<HTEXTURE> pictures =
+        MakePictures(engine, size < 32 ? 32 : static_cast<int>(size), state.range(3) != 0);
     const std::vector<EngineQuad> quads = Sprites(pictures, count, size, state.range(2) != 0);
     const std::uint64_t callsBefore = platform::gl::DrawStats().drawCalls;
     std::int64_t frames = 0;

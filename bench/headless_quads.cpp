@@ -20,8 +20,7 @@ EngineQuad Quad(float x, float y, float w, float h, HTEXTURE tex, int dst)
 }
 
 struct Scene {
-    Scene()
-        : engine(platform::InstallHeadlessEngine())
+    Scene() : engine(platform::InstallHeadlessEngine())
     {
         engine.System_SetStateInt(ScreenWidth, 1024);
         engine.System_SetStateInt(ScreenHeight, 768);
@@ -46,15 +45,13 @@ struct Scene {
 void SubmitQuads(benchmark::State& state, float size, int dst, bool clipped)
 {
     Scene scene;
-    if (clipped)
-        scene.engine.Gfx_SetClipping(0, 0, 8, 8);
+    if (clipped) scene.engine.Gfx_SetClipping(0, 0, 8, 8);
     int i = 0;
     for (auto _ : state) {
-        const EngineQuad q = Quad(static_cast<float>((i * 37) % 900), static_cast<float>((i * 53) % 650), size, size,
-                                  scene.tex, dst);
+        const EngineQuad q =
+            Quad(static_cast<float>((i * 37) % 900), static_cast<float>((i * 53) % 650), size, size, scene.tex, dst);
         scene.engine.Gfx_RenderQuad(&q);
-        if (++i % 4096 == 0)
-            scene.engine.ClearRecord();
+        if (++i % 4096 == 0) scene.engine.ClearRecord();
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -31,11 +31,11 @@ void StepwiseMenuSlowestWarmUpStep(benchmark::State& state)
         while (!queue.IsEmpty()) {
             const auto start = std::chrono::steady_clock::now();
             queue.ProcessOne();
-            slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            slowest =
+                std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             ++steps;
         }
-        if (firstPassSlowest < 0.0)
-            firstPassSlowest = slowest; // textures loaded for the first time, as in the game
+        if (firstPassSlowest < 0.0) firstPassSlowest = slowest; // textures loaded for the first time, as in the game
         state.SetIterationTime(slowest);
     }
     queue.GetBuiltEvent().Remove(Core::MakeDelegate(&discard, &Discard::OnBuilt));

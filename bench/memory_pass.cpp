@@ -60,8 +60,7 @@ double StatusMb(const char* field)
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0)
-            return std::atof(line.c_str() + std::strlen(field) + 1) / 1024.0;
+        if (line.rfind(field, 0) == 0) return std::atof(line.c_str() + std::strlen(field) + 1) / 1024.0;
     }
     return 0;
 }
@@ -69,8 +68,7 @@ double StatusMb(const char* field)
 // With QUENLITH_MEMORY_DETAIL set: the mappings holding the most resident memory, to standard error.
 void PrintLargestMappings(const char* stage)
 {
-    if (!std::getenv("QUENLITH_MEMORY_DETAIL"))
-        return;
+    if (!std::getenv("QUENLITH_MEMORY_DETAIL")) return;
     std::ifstream smaps("/proc/self/smaps");
     std::map<std::string, double> byName;
     std::string line, name;
@@ -113,15 +111,11 @@ bool Frame()
 void RunFrames(EngineInterface* engine, int count)
 {
     g_framesLeft = count;
-    if (auto* headless = dynamic_cast<platform::HeadlessEngine*>(engine))
-        headless->SetFrameLimit(count);
+    if (auto* headless = dynamic_cast<platform::HeadlessEngine*>(engine)) headless->SetFrameLimit(count);
     engine->System_Start();
 }
 
-Core::THolder<Core::UI::CScreenBase> Top()
-{
-    return Core::UI::CScreenManager::Instance().GetTopScreen();
-}
+Core::THolder<Core::UI::CScreenBase> Top() { return Core::UI::CScreenManager::Instance().GetTopScreen(); }
 
 void Change(EngineInterface* engine, Core::THolder<Core::IContainerR> factory)
 {
@@ -148,8 +142,7 @@ void PageThroughBonus(EngineInterface* engine)
 // software OpenGL keeps the textures in the process either way); an explicit choice stands.
 std::string VideoDriver()
 {
-    if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen)
-        return chosen;
+    if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen) return chosen;
     return std::getenv("DISPLAY") ? "x11" : "offscreen";
 }
 
@@ -172,8 +165,7 @@ EngineInterface* Start(bool gl, const fs::path& home)
     engine->System_SetStateInt(ScreenHeight, 768);
     engine->System_SetStateFunc(FrameFunc, &Frame);
     engine->System_SetStateFunc(RenderFunc, [] { return Application::Instance().Render(); });
-    if (!engine->System_Initiate())
-        return nullptr;
+    if (!engine->System_Initiate()) return nullptr;
     Application::Instance().Init();
     return engine;
 }
@@ -220,8 +212,7 @@ EngineInterface* Start(bool gl, const fs::path& home)
 
 Figures MeasureOnce(bool gl)
 {
-    if (std::getenv("QUENLITH_MEMORY_INPROCESS"))
-        ChildPass(::open("/dev/null", O_WRONLY), gl);
+    if (std::getenv("QUENLITH_MEMORY_INPROCESS")) ChildPass(::open("/dev/null", O_WRONLY), gl);
     return bench::MeasureInChild<Figures>([gl](int out) { ChildPass(out, gl); });
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 void MenuBuiltAtOnce(benchmark::State& state)
 {
-    bench::BuildAtOnceLoop(state, [] { return Core::THolder<Anims::CMainMenuScreenLayout>(new Anims::CMainMenuScreenLayout()); });
+    bench::BuildAtOnceLoop(
+        state, [] { return Core::THolder<Anims::CMainMenuScreenLayout>(new Anims::CMainMenuScreenLayout()); });
 }
 BENCHMARK(MenuBuiltAtOnce)->Unit(benchmark::kMicrosecond);
 

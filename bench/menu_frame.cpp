@@ -26,8 +26,7 @@ void RunFrames(int count)
 bool StartOnTitle()
 {
     g_engine = bench::StartHeadlessProgram("menu");
-    if (!g_engine)
-        return false;
+    if (!g_engine) return false;
     g_engine->System_SetStateInt(ScreenWidth, 1024);
     g_engine->System_SetStateInt(ScreenHeight, 768);
     auto& screens = Core::UI::CScreenManager::Instance();

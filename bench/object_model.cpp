@@ -18,8 +18,10 @@ void EventInvoke(benchmark::State& state)
 {
     std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
     Core::CEvent<Core::IDelegate1<void, int>> event;
-    for (auto& l : listeners) event += Core::MakeDelegate(&l, &Listener::On);
-    for (auto _ : state) event.Invoke(1);
+    for (auto& l : listeners)
+        event += Core::MakeDelegate(&l, &Listener::On);
+    for (auto _ : state)
+        event.Invoke(1);
     benchmark::DoNotOptimize(listeners.front().calls);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -29,7 +31,8 @@ void EventRemoveLast(benchmark::State& state)
 {
     std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
     Core::CEvent<Core::IDelegate1<void, int>> event;
-    for (auto& l : listeners) event += Core::MakeDelegate(&l, &Listener::On);
+    for (auto& l : listeners)
+        event += Core::MakeDelegate(&l, &Listener::On);
     auto last = Core::MakeDelegate(&listeners.back(), &Listener::On);
     for (auto _ : state) {
         event.Remove(last);
@@ -46,8 +49,10 @@ struct Ticker : Core::CActionBase {
 void WorkerPass(benchmark::State& state)
 {
     Core::CActionWorker worker;
-    for (int i = 0; i < state.range(0); ++i) worker.AddAction(Core::THolder<Core::CActionBase>(new Ticker));
-    for (auto _ : state) worker.UpdateActions(0.016f);
+    for (int i = 0; i < state.range(0); ++i)
+        worker.AddAction(Core::THolder<Core::CActionBase>(new Ticker));
+    for (auto _ : state)
+        worker.UpdateActions(0.016f);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(WorkerPass)->Arg(16)->Arg(1024);

@@ -60,8 +60,7 @@ struct ParticleFrame {
         root = Core::CContainer::Create();
         root->SetScene(scene);
         Core::THolder<MP_Emitter> loaded = manager->FindEmitterByName("Swarm");
-        if (!loaded)
-            return; // the effect did not load: the run measures nothing
+        if (!loaded) return; // the effect did not load: the run measures nothing
         const int swarm = loaded->GetId();
         for (int i = 0; i < kEmitters; ++i) {
             Core::THolder<MP_Emitter> e = manager->GetEmitter(manager->DuplicateEmitter(swarm));

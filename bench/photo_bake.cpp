@@ -24,8 +24,10 @@ void PhotoBake(benchmark::State& state)
         return;
     }
     std::size_t pieces = 0;
-    for (const PhotoLevelState& level : CGameData::Instance().newGameState.photopuzzleLevels) pieces += level.pieceStates.size();
-    for (auto _ : state) CPhotoPuzzleCore::PreparePieceTextures();
+    for (const PhotoLevelState& level : CGameData::Instance().newGameState.photopuzzleLevels)
+        pieces += level.pieceStates.size();
+    for (auto _ : state)
+        CPhotoPuzzleCore::PreparePieceTextures();
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pieces));
 }
 BENCHMARK(PhotoBake)->Unit(benchmark::kMillisecond);

@@ -23,10 +23,7 @@ namespace fs = std::filesystem;
 constexpr int kLayers = 200;
 constexpr int kPictures = 20;
 
-void WriteText(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
+void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // A scene folder under the system's temporary folder, removed at the end.
 struct SceneFolder {
@@ -42,7 +39,8 @@ struct SceneFolder {
                      std::to_string((i * 37) % 900) + "\" posY=\"" + std::to_string((i * 53) % 700) +
                      "\" opacity=\"100\" fillOpacity=\"100\" layerwidth=\"41\" layerheight=\"30\" filename=\"pic" +
                      std::to_string(i % kPictures) + ".png\"/>";
-            data += "<object Name=\"" + name + "\" Difficult=\"0\"><kinds><kind Name=\"ClickableObject\"/>"
+            data += "<object Name=\"" + name +
+                    "\" Difficult=\"0\"><kinds><kind Name=\"ClickableObject\"/>"
                     "<kind Name=\"GameObject\"/></kinds></object>";
         }
         WriteText(folder / "Bench_1_1.xml", scene + "</layers></scene></document>");

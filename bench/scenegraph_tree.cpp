@@ -68,7 +68,8 @@ void BM_UpdateAndCompose(benchmark::State& state)
     for (auto _ : state) {
         Core::AnimationUpdater::Update(1.0f / 60.0f);
         float sum = 0.0f;
-        for (auto& node : tree.nodes) sum += node->GetWorldMatrix().m20 + node->GetWorldAlpha();
+        for (auto& node : tree.nodes)
+            sum += node->GetWorldMatrix().m20 + node->GetWorldAlpha();
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(tree.nodes.size()));
@@ -83,9 +84,11 @@ void BM_MoveAndCompose(benchmark::State& state)
     float offset = 0.0f;
     for (auto _ : state) {
         offset += 0.5f;
-        for (std::size_t i = 0; i < tree.nodes.size(); i += kMoverEvery) tree.nodes[i]->SetX(offset);
+        for (std::size_t i = 0; i < tree.nodes.size(); i += kMoverEvery)
+            tree.nodes[i]->SetX(offset);
         float sum = 0.0f;
-        for (auto& node : tree.nodes) sum += node->GetWorldMatrix().m20;
+        for (auto& node : tree.nodes)
+            sum += node->GetWorldMatrix().m20;
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(tree.nodes.size()));

@@ -43,10 +43,7 @@ struct Times {
     bench::SendToParent(out, times);
 }
 
-Times MeasureOnce()
-{
-    return bench::MeasureInChild<Times>(ChildStartUp);
-}
+Times MeasureOnce() { return bench::MeasureInChild<Times>(ChildStartUp); }
 
 void BM_StartUpToInitEnd(benchmark::State& state)
 {

@@ -58,8 +58,7 @@ std::string PrepareHome(bool fullScreen)
     platform::StartupMark("child: forked");
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-    if (::chdir(home.c_str()) != 0)
-        ::_exit(1);
+    if (::chdir(home.c_str()) != 0) ::_exit(1);
     platform::SetContentRoot(QUENLITH_BINARY_DIR "/content");
     ConstructGlobals();
     platform::InstallGlEngine();
@@ -87,19 +86,16 @@ std::string PrepareHome(bool fullScreen)
 double MeasureOnce(const std::string& home, bool engineAlone = false)
 {
     int fds[2];
-    if (::pipe(fds) != 0)
-        return 0;
+    if (::pipe(fds) != 0) return 0;
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(fds[0]);
-        if (engineAlone)
-            ChildEngineAlone(fds[1]);
+        if (engineAlone) ChildEngineAlone(fds[1]);
         ChildStartUp(fds[1], home);
     }
     ::close(fds[1]);
     double seconds = 0;
-    if (::read(fds[0], &seconds, sizeof seconds) != sizeof seconds)
-        seconds = 0;
+    if (::read(fds[0], &seconds, sizeof seconds) != sizeof seconds) seconds = 0;
     ::close(fds[0]);
     ::waitpid(child, nullptr, 0);
     return seconds;

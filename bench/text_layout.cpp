@@ -16,7 +16,8 @@ namespace {
 
 std::wstring Paragraph()
 {
-    const std::wstring sentence = L"The liner's brass clock stopped at ^^FFCC00midnight^^FFFFFF, and nobody saw who did it. ";
+    const std::wstring sentence =
+        L"The liner's brass clock stopped at ^^FFCC00midnight^^FFFFFF, and nobody saw who did it. ";
     std::wstring text;
     while (text.size() < 400)
         text += sentence;

@@ -7,13 +7,11 @@
 
 namespace Anims {
 
-void AWD_NauticalLock::Register() { QUENLITH_ROWS_AWD_NauticalLock(QUENLITH_REGISTER_ROW) }
+void AWD_NauticalLock::Register(){QUENLITH_ROWS_AWD_NauticalLock(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::SharedMinigameVisuals()
 {
-    return {
-        QUENLITH_SHARED_MINIGAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)
-    };
+    return {QUENLITH_SHARED_MINIGAME_CLASSES(QUENLITH_CATALOGUE_ENTRY)};
 }
 
 } // namespace Anims

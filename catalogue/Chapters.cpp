@@ -6,14 +6,12 @@
 
 namespace Anims {
 
-void Chapters::Register() { QUENLITH_ROWS_Chapters(QUENLITH_REGISTER_ROW) }
+void Chapters::Register(){QUENLITH_ROWS_Chapters(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::ShipMap()
 {
-    return {
-        QUENLITH_ROOM_BUTTON_CLASSES(QUENLITH_CATALOGUE_ENTRY)
-        QUENLITH_CHAPTER_MAP_CLASSES(QUENLITH_CATALOGUE_ENTRY)
-    };
+    return {QUENLITH_ROOM_BUTTON_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+                QUENLITH_CHAPTER_MAP_CLASSES(QUENLITH_CATALOGUE_ENTRY)};
 }
 
 } // namespace Anims

@@ -7,14 +7,11 @@
 
 namespace Anims {
 
-void Characters::Register() { QUENLITH_ROWS_Characters(QUENLITH_REGISTER_ROW) }
+void Characters::Register(){QUENLITH_ROWS_Characters(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::Characters()
 {
-    return {
-        QUENLITH_PORTRAIT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
-        QUENLITH_DIALOG_CLASSES(QUENLITH_CATALOGUE_ENTRY)
-    };
+    return {QUENLITH_PORTRAIT_CLASSES(QUENLITH_CATALOGUE_ENTRY) QUENLITH_DIALOG_CLASSES(QUENLITH_CATALOGUE_ENTRY)};
 }
 
 } // namespace Anims

@@ -6,14 +6,11 @@
 
 namespace Anims {
 
-void FirstAidFitPipes::Register() { QUENLITH_ROWS_FirstAidFitPipes(QUENLITH_REGISTER_ROW) }
+void FirstAidFitPipes::Register(){QUENLITH_ROWS_FirstAidFitPipes(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::RadioHatAidPieces()
 {
-    return {
-        QUENLITH_RADIO_HAT_AID_PIECES(QUENLITH_CATALOGUE_ENTRY)
-        QUENLITH_FIRST_AID_PIPES(QUENLITH_CATALOGUE_ENTRY)
-    };
+    return {QUENLITH_RADIO_HAT_AID_PIECES(QUENLITH_CATALOGUE_ENTRY) QUENLITH_FIRST_AID_PIPES(QUENLITH_CATALOGUE_ENTRY)};
 }
 
 } // namespace Anims

@@ -395,4 +395,3 @@
     ROW(Characters, CAPTAINPENRICK, Portrait, _) \
     ROW(Characters, TIBERIOSCENE, Portrait, _) \
     ROW(Characters, TIBERIO, Portrait, _)
-

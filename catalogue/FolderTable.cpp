@@ -9,10 +9,10 @@ namespace {
 template <class Fn>
 bool WithFolder(std::string_view folder, Fn&& f)
 {
-#define QUENLITH_FOLDER_CASE(F)                                                                        \
-    if (folder == #F) {                                                                                \
-        f(static_cast<F*>(nullptr));                                                                   \
-        return true;                                                                                   \
+#define QUENLITH_FOLDER_CASE(F) \
+    if (folder == #F) { \
+        f(static_cast<F*>(nullptr)); \
+        return true; \
     }
     QUENLITH_FOLDER_CASE(CutScenes)
     QUENLITH_FOLDER_CASE(JImages)

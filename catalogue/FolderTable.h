@@ -38,27 +38,29 @@ namespace folder_rows_detail {
 constexpr std::string_view Core(std::string_view core) { return core == "_" ? std::string_view{} : core; }
 } // namespace folder_rows_detail
 
-#define QUENLITH_ROW_DATA(folder, key, kind, core)                                                      \
+#define QUENLITH_ROW_DATA(folder, key, kind, core) \
     FolderRow{#folder, #key, RowKind::kind, folder_rows_detail::Core(#core)},
 
 inline constexpr FolderRow kFolderRows[] = {
     QUENLITH_ROWS_CutScenes(QUENLITH_ROW_DATA) QUENLITH_ROWS_JImages(QUENLITH_ROW_DATA)
-    QUENLITH_ROWS_Animations(QUENLITH_ROW_DATA) QUENLITH_ROWS_AWD_NauticalLock(QUENLITH_ROW_DATA)
-    QUENLITH_ROWS_PianoButtons(QUENLITH_ROW_DATA) QUENLITH_ROWS_SlideButtons(QUENLITH_ROW_DATA)
-    QUENLITH_ROWS_FirstAidFitPipes(QUENLITH_ROW_DATA) QUENLITH_ROWS_RushHourPuzzle(QUENLITH_ROW_DATA)
-    QUENLITH_ROWS_FlashCards(QUENLITH_ROW_DATA) QUENLITH_ROWS_MailSorting(QUENLITH_ROW_DATA)
-    QUENLITH_ROWS_MinigamesList(QUENLITH_ROW_DATA) QUENLITH_ROWS_Backs(QUENLITH_ROW_DATA)
-    QUENLITH_ROWS_InsetsAnim(QUENLITH_ROW_DATA) QUENLITH_ROWS_JournalRecords(QUENLITH_ROW_DATA)
-    QUENLITH_ROWS_Chapters(QUENLITH_ROW_DATA) QUENLITH_ROWS_Items(QUENLITH_ROW_DATA)
-    QUENLITH_ROWS_Characters(QUENLITH_ROW_DATA)};
+        QUENLITH_ROWS_Animations(QUENLITH_ROW_DATA) QUENLITH_ROWS_AWD_NauticalLock(QUENLITH_ROW_DATA)
+            QUENLITH_ROWS_PianoButtons(QUENLITH_ROW_DATA) QUENLITH_ROWS_SlideButtons(QUENLITH_ROW_DATA)
+                QUENLITH_ROWS_FirstAidFitPipes(QUENLITH_ROW_DATA) QUENLITH_ROWS_RushHourPuzzle(QUENLITH_ROW_DATA)
+                    QUENLITH_ROWS_FlashCards(QUENLITH_ROW_DATA) QUENLITH_ROWS_MailSorting(QUENLITH_ROW_DATA)
+                        QUENLITH_ROWS_MinigamesList(QUENLITH_ROW_DATA) QUENLITH_ROWS_Backs(QUENLITH_ROW_DATA)
+                            QUENLITH_ROWS_InsetsAnim(QUENLITH_ROW_DATA) QUENLITH_ROWS_JournalRecords(QUENLITH_ROW_DATA)
+                                QUENLITH_ROWS_Chapters(QUENLITH_ROW_DATA) QUENLITH_ROWS_Items(QUENLITH_ROW_DATA)
+                                    QUENLITH_ROWS_Characters(QUENLITH_ROW_DATA)};
 
 #undef QUENLITH_ROW_DATA
 
 // The seventeen folders in the order in which their statics come into being.
 inline constexpr std::array<std::string_view, 17> kFolderNames = {
-    "CutScenes", "JImages", "Animations", "AWD_NauticalLock", "PianoButtons", "SlideButtons",
-    "FirstAidFitPipes", "RushHourPuzzle", "FlashCards", "MailSorting", "MinigamesList", "Backs",
-    "InsetsAnim", "JournalRecords", "Chapters", "Items", "Characters"};
+    "CutScenes",    "JImages",        "Animations",       "AWD_NauticalLock",
+    "PianoButtons", "SlideButtons",   "FirstAidFitPipes", "RushHourPuzzle",
+    "FlashCards",   "MailSorting",    "MinigamesList",    "Backs",
+    "InsetsAnim",   "JournalRecords", "Chapters",         "Items",
+    "Characters"};
 
 // The folders by name, for code that has the name as text (the preview tool, the checks). An
 // unknown folder behaves like an unknown key.

@@ -6,13 +6,11 @@
 
 namespace Anims {
 
-void Items::Register() { QUENLITH_ROWS_Items(QUENLITH_REGISTER_ROW) }
+void Items::Register(){QUENLITH_ROWS_Items(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::Items()
 {
-    return {
-        QUENLITH_ITEM_CLASSES(QUENLITH_CATALOGUE_ENTRY)
-    };
+    return {QUENLITH_ITEM_CLASSES(QUENLITH_CATALOGUE_ENTRY)};
 }
 
 } // namespace Anims

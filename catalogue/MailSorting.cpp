@@ -6,13 +6,11 @@
 
 namespace Anims {
 
-void MailSorting::Register() { QUENLITH_ROWS_MailSorting(QUENLITH_REGISTER_ROW) }
+void MailSorting::Register(){QUENLITH_ROWS_MailSorting(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::MailLettersMatchPieces()
 {
-    return {
-        QUENLITH_MAIL_LETTERS_MATCH_PIECES(QUENLITH_CATALOGUE_ENTRY)
-    };
+    return {QUENLITH_MAIL_LETTERS_MATCH_PIECES(QUENLITH_CATALOGUE_ENTRY)};
 }
 
 } // namespace Anims

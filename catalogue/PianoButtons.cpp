@@ -6,13 +6,11 @@
 
 namespace Anims {
 
-void PianoButtons::Register() { QUENLITH_ROWS_PianoButtons(QUENLITH_REGISTER_ROW) }
+void PianoButtons::Register(){QUENLITH_ROWS_PianoButtons(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::CoinPianoPieces()
 {
-    return {
-        QUENLITH_COIN_PIANO_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
-    };
+    return {QUENLITH_COIN_PIANO_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)};
 }
 
 } // namespace Anims

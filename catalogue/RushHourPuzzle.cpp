@@ -6,14 +6,12 @@
 
 namespace Anims {
 
-void RushHourPuzzle::Register() { QUENLITH_ROWS_RushHourPuzzle(QUENLITH_REGISTER_ROW) }
+void RushHourPuzzle::Register(){QUENLITH_ROWS_RushHourPuzzle(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::RushHourPhotoPieces()
 {
-    return {
-        QUENLITH_RUSH_HOUR_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
-        QUENLITH_PHOTO_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
-    };
+    return {QUENLITH_RUSH_HOUR_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+                QUENLITH_PHOTO_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)};
 }
 
 } // namespace Anims

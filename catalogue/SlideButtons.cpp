@@ -6,13 +6,11 @@
 
 namespace Anims {
 
-void SlideButtons::Register() { QUENLITH_ROWS_SlideButtons(QUENLITH_REGISTER_ROW) }
+void SlideButtons::Register(){QUENLITH_ROWS_SlideButtons(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::SlideTrunkPieces()
 {
-    return {
-        QUENLITH_SLIDE_TRUNK_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
-    };
+    return {QUENLITH_SLIDE_TRUNK_PIECE_CLASSES(QUENLITH_CATALOGUE_ENTRY)};
 }
 
 } // namespace Anims

@@ -81,7 +81,8 @@ void CActionWorker::ClearActions()
     List ending;
     ending.swap(m_running);
     m_lastQueued = nullptr;
-    for (const auto& action : ending) action->OnEnd();
+    for (const auto& action : ending)
+        action->OnEnd();
 }
 
 } // namespace Core

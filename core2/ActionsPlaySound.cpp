@@ -2,10 +2,8 @@
 
 namespace Core {
 
-CActionsPlaySound::CActionsPlaySound(int group, std::string name, bool loop, float fadeTime,
-                                     CGameSound& sound)
-    : m_sound(sound), m_name(std::move(name)), m_loop(loop), m_fadeTime(fadeTime),
-      m_fadeRemaining(fadeTime)
+CActionsPlaySound::CActionsPlaySound(int group, std::string name, bool loop, float fadeTime, CGameSound& sound)
+    : m_sound(sound), m_name(std::move(name)), m_loop(loop), m_fadeTime(fadeTime), m_fadeRemaining(fadeTime)
 {
     const float groupVolume = static_cast<float>(sound.GetGroupVolume(group));
     m_currentVolume = groupVolume;
@@ -13,8 +11,7 @@ CActionsPlaySound::CActionsPlaySound(int group, std::string name, bool loop, flo
     m_targetVolume = groupVolume;
 }
 
-THolder<CActionsPlaySound> CActionsPlaySound::Create(int group, const std::string& name, bool loop,
-                                                     float fadeTime)
+THolder<CActionsPlaySound> CActionsPlaySound::Create(int group, const std::string& name, bool loop, float fadeTime)
 {
     return Make<CActionsPlaySound>(group, name, loop, fadeTime);
 }
@@ -25,17 +22,14 @@ void CActionsPlaySound::Begin(int channel)
 {
     m_channel = channel;
     // Otherwise the channel stays at its silent start and the fade brings it up.
-    if (m_startVolume != 0.0f)
-        m_sound.SetChannelVolume(m_channel, static_cast<int>(m_startVolume));
+    if (m_startVolume != 0.0f) m_sound.SetChannelVolume(m_channel, static_cast<int>(m_startVolume));
 }
 
 void CActionsPlaySound::Update(const float& dt)
 {
-    if (m_sound.IsPaused())
-        return;
+    if (m_sound.IsPaused()) return;
     SetFinished(m_sound.IsChannelFinished(m_channel));
-    if (m_fadeRemaining == 0.0f)
-        return;
+    if (m_fadeRemaining == 0.0f) return;
     m_fadeRemaining -= dt;
     if (m_fadeRemaining <= 0.0f) {
         m_fadeRemaining = 0.0f;
@@ -54,8 +48,7 @@ void CActionsPlaySound::OnEnd() { m_sound.StopChannel(m_name, m_channel); }
 
 CActionsPlayMusic::CActionsPlayMusic(std::string name, bool loop, float fadeTime, CGameSound& sound)
     : CActionsPlaySound(CGameSound::MusicGroup, std::move(name), loop, fadeTime, sound)
-{
-}
+{}
 
 THolder<CActionsPlayMusic> CActionsPlayMusic::Create(const std::string& name, bool loop, float fadeTime)
 {
@@ -66,11 +59,9 @@ void CActionsPlayMusic::OnStart() { Begin(m_sound.PlayMusic(m_name, m_loop)); }
 
 CActionsPlayAmbient::CActionsPlayAmbient(std::string name, bool loop, float fadeTime, CGameSound& sound)
     : CActionsPlaySound(CGameSound::AmbientGroup, std::move(name), loop, fadeTime, sound)
-{
-}
+{}
 
-THolder<CActionsPlayAmbient> CActionsPlayAmbient::Create(const std::string& name, bool loop,
-                                                         float fadeTime)
+THolder<CActionsPlayAmbient> CActionsPlayAmbient::Create(const std::string& name, bool loop, float fadeTime)
 {
     return Make<CActionsPlayAmbient>(name, loop, fadeTime);
 }

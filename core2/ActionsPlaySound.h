@@ -10,10 +10,8 @@ namespace Core {
 class CActionsPlaySound : public CActionBase {
 public:
     // The group only chooses the volume faded to; this class plays on the effects group.
-    CActionsPlaySound(int group, std::string name, bool loop, float fadeTime,
-                      CGameSound& sound = GetGameSound());
-    static THolder<CActionsPlaySound> Create(int group, const std::string& name, bool loop,
-                                             float fadeTime);
+    CActionsPlaySound(int group, std::string name, bool loop, float fadeTime, CGameSound& sound = GetGameSound());
+    static THolder<CActionsPlaySound> Create(int group, const std::string& name, bool loop, float fadeTime);
 
     void OnStart() override;
     void OnEnd() override;

@@ -4,8 +4,7 @@ namespace Core {
 
 CActionsStopSound::CActionsStopSound(std::string name, float fadeTime, CGameSound& sound)
     : m_sound(sound), m_name(std::move(name)), m_fadeTime(fadeTime), m_fadeRemaining(fadeTime)
-{
-}
+{}
 
 THolder<CActionsStopSound> CActionsStopSound::Create(const std::string& name, float fadeTime)
 {

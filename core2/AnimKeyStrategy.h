@@ -22,7 +22,8 @@ public:
     {
         m_keys.assign(keys.begin(), keys.end());
         m_last = 0;
-        while (m_last + 1 < m_keys.size() && m_keys[m_last].time < 1.0f) ++m_last;
+        while (m_last + 1 < m_keys.size() && m_keys[m_last].time < 1.0f)
+            ++m_last;
         m_cursor = m_keys.empty() ? kNoCursor : 0;
     }
 
@@ -34,10 +35,12 @@ public:
         if (m_cursor != kNoCursor) {
             c = static_cast<std::size_t>(m_cursor);
             if (p < m_keys[c].time) {
-                while (c > 0 && m_keys[c].time > p) --c;
+                while (c > 0 && m_keys[c].time > p)
+                    --c;
             }
         }
-        while (c < m_last && p > m_keys[c + 1].time) ++c;
+        while (c < m_last && p > m_keys[c + 1].time)
+            ++c;
         if (c < m_last && p == m_keys[c + 1].time) ++c;
 
         if (c == m_last) {

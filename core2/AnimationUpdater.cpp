@@ -63,7 +63,8 @@ void AnimationUpdater::Clear()
 {
     UpdaterList& list = List();
     std::vector<THolder<CAnimation>> dropped;
-    for (auto& entry : list.entries) dropped.push_back(std::move(entry));
+    for (auto& entry : list.entries)
+        dropped.push_back(std::move(entry));
     list.held.clear();
     list.Sweep();
 }
@@ -81,15 +82,14 @@ void AnimationUpdater::ReleaseHeld() { List().held.clear(); }
 std::size_t AnimationUpdater::Count()
 {
     const auto& entries = List().entries;
-    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(),
-                                                  [](const auto& e) { return !e.IsNull(); }));
+    return static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(), [](const auto& e) { return !e.IsNull(); }));
 }
 
 bool AnimationUpdater::Contains(const CAnimation* animation)
 {
     const auto& entries = List().entries;
-    return std::any_of(entries.begin(), entries.end(),
-                       [animation](const auto& e) { return e.Get() == animation; });
+    return std::any_of(entries.begin(), entries.end(), [animation](const auto& e) { return e.Get() == animation; });
 }
 
 } // namespace Core

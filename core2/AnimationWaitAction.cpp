@@ -18,9 +18,8 @@ THolder<CActionBase>& CAnimationWaitAction::Create(THolder<CActionBase>& out, TH
                new CAnimationWaitAction(std::move(animation), onStart, autoRemove, pingPong, speedFactor));
 }
 
-THolder<CActionBase> CAnimationWaitAction::Create(THolder<CAnimation> animation,
-                                                  const THolder<StartDelegate>& onStart, bool autoRemove,
-                                                  bool pingPong, float speedFactor)
+THolder<CActionBase> CAnimationWaitAction::Create(THolder<CAnimation> animation, const THolder<StartDelegate>& onStart,
+                                                  bool autoRemove, bool pingPong, float speedFactor)
 {
     THolder<CActionBase> out;
     return Create(out, std::move(animation), onStart, autoRemove, pingPong, speedFactor);
@@ -34,7 +33,8 @@ void CAnimationWaitAction::AddAnimationMaker(const THolder<AnimationMaker>& make
 void CAnimationWaitAction::OnStart()
 {
     if (!m_makers.empty()) {
-        for (const auto& maker : m_makers) m_animation = maker->Invoke();
+        for (const auto& maker : m_makers)
+            m_animation = maker->Invoke();
     }
     if (!m_animation) {
         SetFinished(); // nothing to wait for

@@ -25,10 +25,7 @@ THolder<CBitmapFont> CBitmapFont::Create(const std::string& path)
     return THolder<CBitmapFont>(new CBitmapFont(path));
 }
 
-CBitmapFont::CBitmapFont(const std::string& path)
-{
-    Load(path);
-}
+CBitmapFont::CBitmapFont(const std::string& path) { Load(path); }
 
 void CBitmapFont::Load(const std::string& path)
 {
@@ -39,8 +36,7 @@ void CBitmapFont::Load(const std::string& path)
 void CBitmapFont::ReadDescription(const std::string& path)
 {
     auto in = CResourceInputStream::Create();
-    if (!in->Open(WideCopy(path)))
-        return;
+    if (!in->Open(WideCopy(path))) return;
     FontDescription description;
     description.Read(*in);
 
@@ -53,8 +49,7 @@ void CBitmapFont::ReadDescription(const std::string& path)
             page = CTextureResource::Create(FontPagePath(path, g.page), Rect(), HitBox, ::AddressClamp, ::AddressClamp);
             m_pages.push_back(page);
         }
-        if (!page)
-            continue;
+        if (!page) continue;
         const Rect source(static_cast<float>(g.x1), static_cast<float>(g.x2), static_cast<float>(g.y1),
                           static_cast<float>(g.y2));
         GlyphEntry entry;
@@ -71,11 +66,9 @@ void CBitmapFont::ReadDescription(const std::string& path)
 
 void CBitmapFont::ReadKerning(const std::string& path)
 {
-    if (m_kerningFile.empty())
-        return;
+    if (m_kerningFile.empty()) return;
     auto in = CResourceInputStream::Create();
-    if (!in->Open(Utf8ToWide(FontFolder(path) + m_kerningFile)))
-        return;
+    if (!in->Open(Utf8ToWide(FontFolder(path) + m_kerningFile))) return;
     AddPairs(ReadKerningFile(*in));
 }
 
@@ -97,19 +90,14 @@ THolder<CSprite> CBitmapFont::GetGlyph(std::uint16_t code, float* width, float* 
     auto it = m_glyphs.find(code);
     if (it != m_glyphs.end()) {
         THolder<CSprite> sprite = CSprite::Create(it->second.texture, blendSrc, blendDst, color);
-        if (width)
-            *width = it->second.width;
-        if (height)
-            *height = it->second.height;
+        if (width) *width = it->second.width;
+        if (height) *height = it->second.height;
         sprite->SetScaleXY(it->second.width, it->second.height);
         return sprite;
     }
-    if (code <= 21)
-        return {};
-    if (width)
-        *width = PlaceholderAdvanceW;
-    if (height)
-        *height = PlaceholderAdvanceH;
+    if (code <= 21) return {};
+    if (width) *width = PlaceholderAdvanceW;
+    if (height) *height = PlaceholderAdvanceH;
     return Placeholder(blendSrc, blendDst, color);
 }
 
@@ -117,8 +105,8 @@ THolder<CSprite> CBitmapFont::Placeholder(std::int32_t blendSrc, std::int32_t bl
 {
     if (!m_placeholder) {
         // Drawn into once; every later request gets a clone, with the first request's colour.
-        auto texture = CTextureResource::CreateBlank(PlaceholderW, PlaceholderH,
-                                                     Rect(0, PlaceholderW, 0, PlaceholderH), HitBox);
+        auto texture =
+            CTextureResource::CreateBlank(PlaceholderW, PlaceholderH, Rect(0, PlaceholderW, 0, PlaceholderH), HitBox);
         if (std::uint32_t* pixels = texture->LockPixels(false)) {
             const int pitch = std::max(texture->GetSheet()->GetWidth(), PlaceholderW);
             for (int y = 0; y < PlaceholderH; ++y)

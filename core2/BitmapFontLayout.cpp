@@ -9,15 +9,9 @@ namespace Core {
 
 namespace {
 
-float HalfUp(float v)
-{
-    return std::floor(v + 0.5f);
-}
+float HalfUp(float v) { return std::floor(v + 0.5f); }
 
-bool IsOdd(float v)
-{
-    return static_cast<long long>(v) % 2 != 0;
-}
+bool IsOdd(float v) { return static_cast<long long>(v) % 2 != 0; }
 
 bool IsColourCode(const std::wstring& text, std::size_t i)
 {
@@ -29,8 +23,8 @@ class LineBuilder {
 public:
     LineBuilder(CBitmapFont& font) : m_font(font), m_block(CContainer::Create()), m_line(CContainer::Create()) {}
 
-    THolder<CContainer> Run(const std::wstring& text, std::int32_t blendSrc, std::int32_t blendDst,
-                            std::uint32_t color, float widthLimit, bool noMarkup);
+    THolder<CContainer> Run(const std::wstring& text, std::int32_t blendSrc, std::int32_t blendDst, std::uint32_t color,
+                            float widthLimit, bool noMarkup);
 
 private:
     void BreakLine();
@@ -56,8 +50,7 @@ THolder<CContainer> LineBuilder::Run(const std::wstring& text, std::int32_t blen
             color = ParseHexColor(text.c_str() + i + 2);
             i += 8;
             noCheckAt = i;
-            if (i >= text.size())
-                break;
+            if (i >= text.size()) break;
         }
         const auto c = static_cast<std::uint16_t>(text[i]);
         if (c == 32) {
@@ -67,13 +60,10 @@ THolder<CContainer> LineBuilder::Run(const std::wstring& text, std::int32_t blen
         float w = 0, h = 0;
         THolder<CSprite> glyph = m_font.GetGlyph(c, &w, &h, blendSrc, blendDst, color);
         float spacing = m_font.GetLetterSpacing();
-        if ((c == 32 || c == 160) && spacing < 0)
-            spacing = 0;
+        if ((c == 32 || c == 160) && spacing < 0) spacing = 0;
         m_penX = m_penX == 0 ? HalfUp(w / 2) : m_penX + HalfUp(m_prevWidth / 2 + w / 2) + spacing;
-        if (m_penY == 0)
-            m_penY = HalfUp(h / 2);
-        if (m_prevChar != 0)
-            m_penX += m_font.GetKerning(m_prevChar, c);
+        if (m_penY == 0) m_penY = HalfUp(h / 2);
+        if (m_prevChar != 0) m_penX += m_font.GetKerning(m_prevChar, c);
         if (c == 10 || c == 11) {
             BreakLine();
             continue;
@@ -98,8 +88,7 @@ THolder<CContainer> LineBuilder::Run(const std::wstring& text, std::int32_t blen
             m_prevChar = c;
         }
     }
-    if (m_line->GetChildCount() > 0)
-        m_block->AddChild(m_line);
+    if (m_line->GetChildCount() > 0) m_block->AddChild(m_line);
     return m_block;
 }
 
@@ -134,9 +123,18 @@ THolder<CContainer> CBitmapFont::LayoutTextBlended(const std::wstring& text, std
 {
     std::int32_t src = 1, dst = 6;
     switch (blendType) {
-    case 0: src = 5; dst = 6; break;
-    case 1: src = 5; dst = 1; break;
-    case 3: src = 1; dst = 1; break;
+    case 0:
+        src = 5;
+        dst = 6;
+        break;
+    case 1:
+        src = 5;
+        dst = 1;
+        break;
+    case 3:
+        src = 1;
+        dst = 1;
+        break;
     default: break;
     }
     return LayoutText(text, src, dst, color, widthLimit, noMarkup);
@@ -150,8 +148,7 @@ Vector2 CBitmapFont::MeasureText(const std::wstring& text)
     for (wchar_t unit : text) {
         const auto c = static_cast<std::uint16_t>(unit);
         auto it = GetGlyphs().find(c);
-        if (it == GetGlyphs().end())
-            continue;
+        if (it == GetGlyphs().end()) continue;
         const float w = it->second.width, h = it->second.height;
         if (c == 10) {
             // Line width, previous width and character carry over into the next line's first advance.

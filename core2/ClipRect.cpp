@@ -6,15 +6,9 @@
 
 namespace Core {
 
-THolder<CClipRect> CClipRect::Create()
-{
-    return Make<CClipRect>();
-}
+THolder<CClipRect> CClipRect::Create() { return Make<CClipRect>(); }
 
-bool CClipRect::HitTest(const Vector2&)
-{
-    return false;
-}
+bool CClipRect::HitTest(const Vector2&) { return false; }
 
 THolder<CComponent> CClipRect::Clone()
 {
@@ -34,15 +28,12 @@ void CClipRect::Render()
 {
     CDevice& device = CDevice::Instance();
     EngineInterface* engine = device.GetEngine();
-    if (!engine)
-        return;
+    if (!engine) return;
     Vector2 a, b;
     TransformPoint(a, {-0.5f, -0.5f}, GetWorldMatrix());
     TransformPoint(b, {0.5f, 0.5f}, GetWorldMatrix());
-    if (a.x > b.x)
-        std::swap(a.x, b.x);
-    if (a.y > b.y)
-        std::swap(a.y, b.y);
+    if (a.x > b.x) std::swap(a.x, b.x);
+    if (a.y > b.y) std::swap(a.y, b.y);
     const bool wholeScreen = a.x <= 0 && a.y <= 0 && b.x >= static_cast<float>(device.GetScreenWidth()) &&
                              b.y >= static_cast<float>(device.GetScreenHeight());
     const Vector2 scale = GetScale();

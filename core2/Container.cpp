@@ -163,10 +163,7 @@ THolder<CComponent> CContainer::FindChild(const std::wstring& name) const
 
 void CContainer::Build(bool) {}
 
-std::int32_t CContainer::GetRemainingBuildSteps() const
-{
-    return m_buildStepCount - std::max(m_currentBuildStep, 0);
-}
+std::int32_t CContainer::GetRemainingBuildSteps() const { return m_buildStepCount - std::max(m_currentBuildStep, 0); }
 
 void CContainer::BuildNextStep()
 {

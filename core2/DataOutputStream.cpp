@@ -16,15 +16,11 @@ THolder<CDataOutputStream> CDataOutputStream::Create()
     return out;
 }
 
-CDataOutputStream::~CDataOutputStream()
-{
-    Close();
-}
+CDataOutputStream::~CDataOutputStream() { Close(); }
 
 bool CDataOutputStream::Open(const std::wstring& path)
 {
-    if (m_file)
-        return false;
+    if (m_file) return false;
     m_file = platform::OpenBinaryFile(WideToUtf8(path), "wb");
     m_failed = m_file == nullptr;
     return m_file != nullptr;
@@ -32,7 +28,8 @@ bool CDataOutputStream::Open(const std::wstring& path)
 
 int CDataOutputStream::Write(const void* buffer, int count)
 {
-    if (m_file && count > 0 && std::fwrite(buffer, 1, static_cast<std::size_t>(count), m_file) != static_cast<std::size_t>(count))
+    if (m_file && count > 0 &&
+        std::fwrite(buffer, 1, static_cast<std::size_t>(count), m_file) != static_cast<std::size_t>(count))
         m_failed = true;
     return count;
 }
@@ -46,10 +43,8 @@ int CDataOutputStream::Skip(int count)
 
 void CDataOutputStream::Close()
 {
-    if (!m_file)
-        return;
-    if (std::fclose(m_file) != 0)
-        m_failed = true;
+    if (!m_file) return;
+    if (std::fclose(m_file) != 0) m_failed = true;
     m_file = nullptr;
 }
 

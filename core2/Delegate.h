@@ -134,15 +134,11 @@ public:
         return THolder<Interface>(new CMethodDelegate1(target, method));
     }
 
-    R Invoke(A1 a1) override
-    {
-        return Detail::CallMember(this->m_target, this->m_method, std::forward<A1>(a1));
-    }
+    R Invoke(A1 a1) override { return Detail::CallMember(this->m_target, this->m_method, std::forward<A1>(a1)); }
 };
 
 template <class Class, class R, class A1, class A2>
-class CMethodDelegate2
-    : public Detail::TMethodBinding<IDelegate2<R, A1, A2>, Class, R (Class::*)(A1, A2)> {
+class CMethodDelegate2 : public Detail::TMethodBinding<IDelegate2<R, A1, A2>, Class, R (Class::*)(A1, A2)> {
     using Base = Detail::TMethodBinding<IDelegate2<R, A1, A2>, Class, R (Class::*)(A1, A2)>;
 
 public:
@@ -161,14 +157,12 @@ public:
 
     R Invoke(A1 a1, A2 a2) override
     {
-        return Detail::CallMember(this->m_target, this->m_method, std::forward<A1>(a1),
-                                  std::forward<A2>(a2));
+        return Detail::CallMember(this->m_target, this->m_method, std::forward<A1>(a1), std::forward<A2>(a2));
     }
 };
 
 template <class Class, class R, class A1, class A2, class A3>
-class CMethodDelegate3
-    : public Detail::TMethodBinding<IDelegate3<R, A1, A2, A3>, Class, R (Class::*)(A1, A2, A3)> {
+class CMethodDelegate3 : public Detail::TMethodBinding<IDelegate3<R, A1, A2, A3>, Class, R (Class::*)(A1, A2, A3)> {
     using Base = Detail::TMethodBinding<IDelegate3<R, A1, A2, A3>, Class, R (Class::*)(A1, A2, A3)>;
 
 public:
@@ -187,8 +181,8 @@ public:
 
     R Invoke(A1 a1, A2 a2, A3 a3) override
     {
-        return Detail::CallMember(this->m_target, this->m_method, std::forward<A1>(a1),
-                                  std::forward<A2>(a2), std::forward<A3>(a3));
+        return Detail::CallMember(this->m_target, this->m_method, std::forward<A1>(a1), std::forward<A2>(a2),
+                                  std::forward<A3>(a3));
     }
 };
 

@@ -26,8 +26,7 @@ void ClearFreeAreas(EngineInterface& engine, int screenWidth, int screenHeight)
     constexpr int kMargin = 4;
     for (const EngineStateId id : {WideStubArea0, WideStubArea1}) {
         const EngineArea a = engine.System_GetStateArea(id);
-        if (a.right <= a.left || a.bottom <= a.top)
-            continue;
+        if (a.right <= a.left || a.bottom <= a.top) continue;
         const int left = a.left < 0 ? a.left - kMargin : a.left;
         const int top = a.top < 0 ? a.top - kMargin : a.top;
         const int right = a.right > screenWidth ? a.right + kMargin : a.right;
@@ -55,26 +54,18 @@ CDevice::~CDevice()
     m_overlay = nullptr;
 }
 
-EngineInterface* CDevice::GetEngine() const
-{
-    return platform::CurrentEngine();
-}
+EngineInterface* CDevice::GetEngine() const { return platform::CurrentEngine(); }
 
-THolder<CWideStubs> CDevice::GetSideFill() const
-{
-    return m_sideFill;
-}
+THolder<CWideStubs> CDevice::GetSideFill() const { return m_sideFill; }
 
 void CDevice::Init(EngineInterface* engine)
 {
-    if (!engine)
-        return;
+    if (!engine) return;
     m_target = 0; // made at the first bake: most screens never bake, and it costs start-up time
     ReadScreenSize(*engine);
     m_addressU = m_addressV = 0;
     m_engineAddressU = m_engineAddressV = AddressWrap;
-    if (m_overlay)
-        m_overlay->Clear();
+    if (m_overlay) m_overlay->Clear();
     m_overlay = CScene::Create();
     m_sideFill = CWideStubs::Create();
 }
@@ -95,31 +86,27 @@ HTARGET CDevice::SharedTarget(EngineInterface& engine)
 
 void CDevice::AddLayer(const THolder<CScene>& scene)
 {
-    if (!scene || std::find(m_layers.begin(), m_layers.end(), scene) != m_layers.end())
-        return;
+    if (!scene || std::find(m_layers.begin(), m_layers.end(), scene) != m_layers.end()) return;
     m_layers.push_back(scene);
 }
 
 void CDevice::RemoveLayer(const THolder<CScene>& scene)
 {
     auto it = std::find(m_layers.begin(), m_layers.end(), scene);
-    if (it != m_layers.end())
-        m_layers.erase(it);
+    if (it != m_layers.end()) m_layers.erase(it);
 }
 
 void CDevice::Render()
 {
     EngineInterface* engine = GetEngine();
-    if (!engine)
-        return;
+    if (!engine) return;
     m_addressU = m_addressV = 0;
     ReadScreenSize(*engine);
     engine->Gfx_BeginScene(0);
     // A copy: a scene's drawables may open or close screens while drawing.
     const std::vector<THolder<CScene>> layers = m_layers;
     for (const THolder<CScene>& scene : layers) {
-        if (!scene->IsEnabled())
-            continue;
+        if (!scene->IsEnabled()) continue;
         scene->Render();
         engine->Gfx_SetClipping(0, 0, 0, 0);
     }
@@ -134,14 +121,15 @@ void CDevice::Render()
 void CDevice::BakeToTexture(const THolder<CScene>& scene, THolder<CTextureResource>& result)
 {
     EngineInterface* engine = GetEngine();
-    if (!engine || !scene)
-        return;
+    if (!engine || !scene) return;
     Rect bounds = scene->GetBounds();
     if (std::fabs(bounds.right - bounds.left) < 2 || std::fabs(bounds.bottom - bounds.top) < 2) {
         bounds = {0, 2, 0, 2};
     } else {
-        bounds.right = std::min(bounds.right, bounds.left + static_cast<float>(engine->System_GetStateInt(ScreenWidth)));
-        bounds.bottom = std::min(bounds.bottom, bounds.top + static_cast<float>(engine->System_GetStateInt(ScreenHeight)));
+        bounds.right =
+            std::min(bounds.right, bounds.left + static_cast<float>(engine->System_GetStateInt(ScreenWidth)));
+        bounds.bottom =
+            std::min(bounds.bottom, bounds.top + static_cast<float>(engine->System_GetStateInt(ScreenHeight)));
     }
     const HTARGET target = SharedTarget(*engine);
     engine->Gfx_BeginScene(target);
@@ -160,12 +148,10 @@ void CDevice::BakeToTexture(const THolder<CScene>& scene, THolder<CTextureResour
 void CDevice::CopyTargetToTexture(const THolder<CTextureResource>& resource, HTARGET target, const Rect& rect)
 {
     EngineInterface* engine = GetEngine();
-    if (!engine || !resource || !resource->GetSheet())
-        return;
+    if (!engine || !resource || !resource->GetSheet()) return;
     const HTEXTURE destination = resource->GetSheet()->GetTexture();
     const HTEXTURE source = engine->Target_GetTexture(target);
-    if (!destination || !source)
-        return;
+    if (!destination || !source) return;
     CLoadedSheets::Instance().Written(*resource->GetSheet());
     const int width = static_cast<int>(rect.right - rect.left);
     const int height = static_cast<int>(rect.bottom - rect.top);
@@ -178,8 +164,7 @@ void CDevice::CopyTargetToTexture(const THolder<CTextureResource>& resource, HTA
 void CDevice::ReleaseResources()
 {
     m_layers.clear();
-    if (m_overlay)
-        m_overlay->Clear();
+    if (m_overlay) m_overlay->Clear();
     for (auto& [name, sheet] : m_textures)
         sheet->Free();
     m_textures.clear();
@@ -211,24 +196,20 @@ THolder<CSheet> CDevice::CreateNamedTexture(std::int32_t width, std::int32_t hei
 
 void CDevice::SetAddressU(std::int32_t mode)
 {
-    if (mode == m_addressU)
-        return;
+    if (mode == m_addressU) return;
     EngineInterface* engine = GetEngine();
     m_addressU = mode;
     m_engineAddressU = mode;
-    if (engine)
-        ApplyAddressModes(*engine);
+    if (engine) ApplyAddressModes(*engine);
 }
 
 void CDevice::SetAddressV(std::int32_t mode)
 {
-    if (mode == m_addressV)
-        return;
+    if (mode == m_addressV) return;
     EngineInterface* engine = GetEngine();
     m_addressV = mode;
     m_engineAddressV = mode;
-    if (engine)
-        ApplyAddressModes(*engine);
+    if (engine) ApplyAddressModes(*engine);
 }
 
 void CDevice::ApplyAddressModes(EngineInterface& engine)

@@ -22,5 +22,5 @@ private:
     ShaSpline* m_spline;
 };
 
-Core::THolder<Core::DoBaseStrategy<Core::Vector2>>& MakeShaSplineStrategy(
-    Core::THolder<Core::DoBaseStrategy<Core::Vector2>>& out, ShaSpline* spline, float duration);
+Core::THolder<Core::DoBaseStrategy<Core::Vector2>>&
+MakeShaSplineStrategy(Core::THolder<Core::DoBaseStrategy<Core::Vector2>>& out, ShaSpline* spline, float duration);

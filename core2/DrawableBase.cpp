@@ -17,8 +17,7 @@ THolder<CDrawableBase> CDrawableBase::Self()
 bool CDrawableBase::ToLocal(const Vector2& point, Vector2& local)
 {
     Matrix3x3 inverse;
-    if (!InvertMatrix3x3(inverse, GetWorldMatrix()))
-        return false;
+    if (!InvertMatrix3x3(inverse, GetWorldMatrix())) return false;
     TransformPoint(local, point, inverse);
     return true;
 }
@@ -70,12 +69,10 @@ void CDrawableBase::SetScene(THolder<CScene> scene)
 
 void CDrawableBase::SetVisible(bool visible)
 {
-    if (visible == IsVisible())
-        return;
+    if (visible == IsVisible()) return;
     CComponent::SetVisible(visible);
     THolder<CScene> scene = GetScene();
-    if (!scene)
-        return;
+    if (!scene) return;
     if (visible)
         scene->Add(Self());
     else
@@ -84,12 +81,10 @@ void CDrawableBase::SetVisible(bool visible)
 
 void CDrawableBase::SetLayer(std::int32_t layer)
 {
-    if (layer == GetLayer())
-        return;
+    if (layer == GetLayer()) return;
     CComponent::SetLayer(layer);
     THolder<CScene> scene = GetScene();
-    if (scene && IsVisible())
-        scene->Resort(Self());
+    if (scene && IsVisible()) scene->Resort(Self());
 }
 
 } // namespace Core

@@ -12,8 +12,7 @@ public:
     using Delegate = IDelegate1<void, A1>;
 
     CExecuteAction1(const THolder<Delegate>& d, const T& value) : m_value(value) { m_event.Add(d); }
-    static THolder<CActionBase>& Create(THolder<CActionBase>& out, const THolder<Delegate>& d,
-                                        const T& value)
+    static THolder<CActionBase>& Create(THolder<CActionBase>& out, const THolder<Delegate>& d, const T& value)
     {
         return out = THolder<CActionBase>(new CExecuteAction1(d, value));
     }

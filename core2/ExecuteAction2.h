@@ -14,8 +14,8 @@ public:
     {
         m_event.Add(d);
     }
-    static THolder<CActionBase>& Create(THolder<CActionBase>& out, const THolder<Delegate>& d,
-                                        const T1& v1, const T2& v2)
+    static THolder<CActionBase>& Create(THolder<CActionBase>& out, const THolder<Delegate>& d, const T1& v1,
+                                        const T2& v2)
     {
         return out = THolder<CActionBase>(new CExecuteAction2(d, v1, v2));
     }

@@ -10,10 +10,14 @@ namespace Core {
 CFlyAction::CFlyAction(THolder<CComponent> component, float duration, THolder<Vector2Strategy> position,
                        THolder<Vector2Strategy> scale, THolder<FloatStrategy> angle, THolder<FloatStrategy> alpha,
                        bool ease)
-    : m_ease(ease), m_duration(duration), m_position(std::move(position)), m_scale(std::move(scale)),
-      m_angle(std::move(angle)), m_alpha(std::move(alpha)), m_component(std::move(component))
-{
-}
+    : m_ease(ease),
+      m_duration(duration),
+      m_position(std::move(position)),
+      m_scale(std::move(scale)),
+      m_angle(std::move(angle)),
+      m_alpha(std::move(alpha)),
+      m_component(std::move(component))
+{}
 
 THolder<CActionBase>& CFlyAction::Create(THolder<CActionBase>& out, THolder<CComponent> component, float duration,
                                          THolder<Vector2Strategy> position, THolder<Vector2Strategy> scale,
@@ -74,8 +78,8 @@ THolder<Vector2Strategy> MakeDoNothingStrategyVector2() { return DoNothingStrate
 
 THolder<FloatStrategy> MakeDoNothingStrategyFloat() { return DoNothingStrategy<float>::Create(); }
 
-THolder<CActionBase> MakeScaleAction(THolder<CComponent> component, float duration,
-                                     THolder<Vector2Strategy> scale, bool ease)
+THolder<CActionBase> MakeScaleAction(THolder<CComponent> component, float duration, THolder<Vector2Strategy> scale,
+                                     bool ease)
 {
     return CFlyAction::Create(std::move(component), duration, MakeDoNothingStrategyVector2(), std::move(scale),
                               MakeDoNothingStrategyFloat(), MakeDoNothingStrategyFloat(), ease);

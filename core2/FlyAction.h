@@ -18,9 +18,9 @@ public:
     static THolder<CActionBase>& Create(THolder<CActionBase>& out, THolder<CComponent> component, float duration,
                                         THolder<Vector2Strategy> position, THolder<Vector2Strategy> scale,
                                         THolder<FloatStrategy> angle, THolder<FloatStrategy> alpha, bool ease);
-    static THolder<CActionBase> Create(THolder<CComponent> component, float duration,
-                                       THolder<Vector2Strategy> position, THolder<Vector2Strategy> scale,
-                                       THolder<FloatStrategy> angle, THolder<FloatStrategy> alpha, bool ease);
+    static THolder<CActionBase> Create(THolder<CComponent> component, float duration, THolder<Vector2Strategy> position,
+                                       THolder<Vector2Strategy> scale, THolder<FloatStrategy> angle,
+                                       THolder<FloatStrategy> alpha, bool ease);
 
     void Update(const float& dt) override;
     void OnEnd() override;
@@ -46,8 +46,8 @@ THolder<Vector2Strategy> MakeDoNothingStrategyVector2();
 THolder<FloatStrategy> MakeDoNothingStrategyFloat();
 
 // Fly actions that change one value and keep the other three.
-THolder<CActionBase> MakeScaleAction(THolder<CComponent> component, float duration,
-                                     THolder<Vector2Strategy> scale, bool ease);
+THolder<CActionBase> MakeScaleAction(THolder<CComponent> component, float duration, THolder<Vector2Strategy> scale,
+                                     bool ease);
 THolder<CActionBase> MakeRotateAction(THolder<CComponent> component, float duration, THolder<FloatStrategy> angle,
                                       bool ease);
 THolder<CActionBase> MakeFadeAction(THolder<CComponent> component, float duration, THolder<FloatStrategy> alpha,

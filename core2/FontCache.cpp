@@ -19,8 +19,7 @@ THolder<CFontBase> GetFont(const std::string& path)
 {
     auto& cache = Cache();
     auto it = cache.find(path);
-    if (it != cache.end())
-        return it->second;
+    if (it != cache.end()) return it->second;
     THolder<CFontBase> font(CBitmapFont::Create(path));
     cache.emplace(path, font);
     return font;

@@ -57,8 +57,7 @@ void FontDescription::Read(CInputStream& in)
     glyphs.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const GlyphRecord g = ReadGlyph(in);
-        if (g.page >= 0 && g.page < kMaxPages)
-            glyphs.push_back(g);
+        if (g.page >= 0 && g.page < kMaxPages) glyphs.push_back(g);
     }
     letterSpacing = in.ReadInt32();
     kerning = ReadPairs(in);
@@ -84,10 +83,7 @@ void FontDescription::Write(COutputStream& out) const
     out.WriteInt32(lineSpacing);
 }
 
-std::vector<KerningRecord> ReadKerningFile(CInputStream& in)
-{
-    return ReadPairs(in);
-}
+std::vector<KerningRecord> ReadKerningFile(CInputStream& in) { return ReadPairs(in); }
 
 void WriteKerningFile(COutputStream& out, const std::vector<KerningRecord>& pairs)
 {
@@ -106,8 +102,7 @@ std::string FontPagePath(const std::string& fontPath, int page)
 std::string FontFolder(const std::string& fontPath)
 {
     auto cut = fontPath.rfind('/');
-    if (cut == std::string::npos)
-        cut = fontPath.rfind('\\');
+    if (cut == std::string::npos) cut = fontPath.rfind('\\');
     return cut == std::string::npos ? std::string() : fontPath.substr(0, cut + 1);
 }
 

@@ -9,7 +9,7 @@ namespace Core {
 
 struct FrameDescriptionRead {
     FramedAnimationDescription description;
-    float largestWidth = 0;  // of every frame element read
+    float largestWidth = 0; // of every frame element read
     float largestHeight = 0;
 };
 

@@ -60,8 +60,8 @@ void CFramedAnimation::Init(const std::string& path, std::int32_t hitMode)
     // nothing, instead of reporting a nameless missing texture at every frame.
     Core::THolder<Core::CTextureResource> resource;
     if (described) {
-        resource = Core::CTextureResource::Create(m_description.sheetPath, Core::Rect(), hitMode, AddressClamp,
-                                                  AddressClamp);
+        resource =
+            Core::CTextureResource::Create(m_description.sheetPath, Core::Rect(), hitMode, AddressClamp, AddressClamp);
         resource->SetSourceRect(Core::Rect(0, largestWidth, 0, largestHeight));
     }
     m_sprite = Core::CSprite::CreateWithBlendType(resource, BlendTextureAlpha, 0xFFFFFFFF);
@@ -72,8 +72,7 @@ void CFramedAnimation::Init(const std::string& path, std::int32_t hitMode)
 bool CFramedAnimation::SetSequence(const std::string& name, bool randomStart)
 {
     auto it = m_description.sequences.find(name);
-    if (it == m_description.sequences.end() || it->second.frameNames.empty())
-        return false;
+    if (it == m_description.sequences.end() || it->second.frameNames.empty()) return false;
     const auto frames = static_cast<std::int32_t>(it->second.frameNames.size());
     m_sequenceName = name;
     m_frameIndex = randomStart ? std::rand() % frames : 0;
@@ -94,11 +93,9 @@ void CFramedAnimation::Update(const float& dt)
 
 void CFramedAnimation::StepFrame(float dt)
 {
-    if (m_sequenceName.empty() || m_sequence.frameNames.empty())
-        return;
+    if (m_sequenceName.empty() || m_sequence.frameNames.empty()) return;
     m_elapsed += dt;
-    if (m_elapsed < m_frameTime)
-        return;
+    if (m_elapsed < m_frameTime) return;
     ++m_frameIndex;
     m_elapsed = 0;
     if (m_frameIndex >= static_cast<std::int32_t>(m_sequence.frameNames.size())) {

@@ -20,8 +20,7 @@ void SetFrameDescriptionCacheProvider(std::function<FrameDescriptionCache&()> pr
 
 FrameDescriptionCache& CurrentFrameDescriptionCache()
 {
-    if (Provider())
-        return Provider()();
+    if (Provider()) return Provider()();
     static FrameDescriptionCache runCache;
     return runCache;
 }

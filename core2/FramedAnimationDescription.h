@@ -31,8 +31,7 @@ using FrameDescriptionCache = Core::TKeyedMap<FramedAnimationDescription, &Frame
 
 // Field order of the stored form; f(field...) is called once per field (see state/RecordStream.h).
 template <class F, class... R>
-    requires(sizeof...(R) > 0 && (std::is_same_v<std::remove_const_t<R>, FrameSequence> && ...))
-void Fields(F&& f, R&... r)
+requires(sizeof...(R) > 0 && (std::is_same_v<std::remove_const_t<R>, FrameSequence> && ...)) void Fields(F&& f, R&... r)
 {
     f("name", r.name...);
     f("mirrorX", r.mirrorX...);
@@ -42,8 +41,7 @@ void Fields(F&& f, R&... r)
 }
 
 template <class F, class... R>
-    requires(sizeof...(R) > 0 && (std::is_same_v<std::remove_const_t<R>, FrameRect> && ...))
-void Fields(F&& f, R&... r)
+requires(sizeof...(R) > 0 && (std::is_same_v<std::remove_const_t<R>, FrameRect> && ...)) void Fields(F&& f, R&... r)
 {
     f("name", r.name...);
     f("bottom", r.bottom...);
@@ -53,8 +51,8 @@ void Fields(F&& f, R&... r)
 }
 
 template <class F, class... R>
-    requires(sizeof...(R) > 0 && (std::is_same_v<std::remove_const_t<R>, FramedAnimationDescription> && ...))
-void Fields(F&& f, R&... r)
+requires(sizeof...(R) > 0 &&
+         (std::is_same_v<std::remove_const_t<R>, FramedAnimationDescription> && ...)) void Fields(F&& f, R&... r)
 {
     f("path", r.path...);
     f("sequences", r.sequences...);

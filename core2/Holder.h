@@ -19,7 +19,10 @@ public:
     THolder(const THolder& other) : m_ptr(other.m_ptr) { Add(m_ptr); }
     THolder(THolder&& other) noexcept : m_ptr(std::exchange(other.m_ptr, nullptr)) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    THolder(const THolder<U>& other) : m_ptr(other.Get()) { Add(m_ptr); }
+    THolder(const THolder<U>& other) : m_ptr(other.Get())
+    {
+        Add(m_ptr);
+    }
     ~THolder() { Drop(m_ptr); }
 
     // New object counted first, old one released after: self-assignment and chains stay alive.
@@ -35,7 +38,10 @@ public:
     THolder& operator=(T* p) { return Assign(p); }
     THolder& operator=(std::nullptr_t) { return Assign(nullptr); }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    THolder& operator=(const THolder<U>& other) { return Assign(other.Get()); }
+    THolder& operator=(const THolder<U>& other)
+    {
+        return Assign(other.Get());
+    }
 
     T* Get() const { return m_ptr; }
     T* operator->() const { return m_ptr; }
@@ -48,7 +54,10 @@ public:
     THolder& CopyTo(THolder& out) const { return out = *this; }
 
     template <class U>
-    bool operator==(const THolder<U>& other) const { return m_ptr == other.Get(); }
+    bool operator==(const THolder<U>& other) const
+    {
+        return m_ptr == other.Get();
+    }
     bool operator==(const T* p) const { return m_ptr == p; }
     bool operator==(std::nullptr_t) const { return m_ptr == nullptr; }
 

@@ -7,10 +7,7 @@ namespace Core {
 
 namespace {
 
-Vector2 SizeOf(const Rect& r)
-{
-    return {std::fabs(r.right - r.left), std::fabs(r.bottom - r.top)};
-}
+Vector2 SizeOf(const Rect& r) { return {std::fabs(r.right - r.left), std::fabs(r.bottom - r.top)}; }
 
 // box / size, where a zero box dimension (no limit) and an empty text (0 / 0) both mean 1.
 float Ratio(float box, float size)
@@ -31,9 +28,9 @@ THolder<CLabel> CLabel::Create(THolder<CFontBase> font, const std::wstring& text
     return label;
 }
 
-THolder<CLabel> CLabel::CreateWithBlendType(THolder<CFontBase> font, const std::wstring& text,
-                                            std::int32_t blendType, std::uint32_t color, std::int32_t hAlign,
-                                            std::int32_t vAlign, float boxWidth, bool noMarkup, bool wrap)
+THolder<CLabel> CLabel::CreateWithBlendType(THolder<CFontBase> font, const std::wstring& text, std::int32_t blendType,
+                                            std::uint32_t color, std::int32_t hAlign, std::int32_t vAlign,
+                                            float boxWidth, bool noMarkup, bool wrap)
 {
     THolder<CLabel> label(new CLabel());
     label->m_record.text = text;
@@ -42,10 +39,9 @@ THolder<CLabel> CLabel::CreateWithBlendType(THolder<CFontBase> font, const std::
     return label;
 }
 
-THolder<CLabel> CLabel::CreateFromTextRecord(THolder<CFontBase> font, const TextRecord& record,
-                                             std::int32_t blendSrc, std::int32_t blendDst, std::uint32_t color,
-                                             std::int32_t hAlign, std::int32_t vAlign, float boxWidth, bool noMarkup,
-                                             bool wrap)
+THolder<CLabel> CLabel::CreateFromTextRecord(THolder<CFontBase> font, const TextRecord& record, std::int32_t blendSrc,
+                                             std::int32_t blendDst, std::uint32_t color, std::int32_t hAlign,
+                                             std::int32_t vAlign, float boxWidth, bool noMarkup, bool wrap)
 {
     THolder<CLabel> label(new CLabel());
     label->m_record = record;
@@ -83,10 +79,22 @@ void CLabel::SetTextId(const std::wstring& key)
 void CLabel::SetBlendType(std::int32_t type)
 {
     switch (type) {
-    case 0: m_blendSrc = 5; m_blendDst = 6; break;
-    case 1: m_blendSrc = 5; m_blendDst = 1; break;
-    case 2: m_blendSrc = 1; m_blendDst = 6; break;
-    case 3: m_blendSrc = 1; m_blendDst = 1; break;
+    case 0:
+        m_blendSrc = 5;
+        m_blendDst = 6;
+        break;
+    case 1:
+        m_blendSrc = 5;
+        m_blendDst = 1;
+        break;
+    case 2:
+        m_blendSrc = 1;
+        m_blendDst = 6;
+        break;
+    case 3:
+        m_blendSrc = 1;
+        m_blendDst = 1;
+        break;
     default: break;
     }
     Rebuild();
@@ -125,8 +133,7 @@ void CLabel::SetNoMarkup(bool noMarkup)
 
 void CLabel::DropBlock()
 {
-    if (!m_block)
-        return;
+    if (!m_block) return;
     THolder<CContainer> block = m_block;
     m_block = nullptr;
     block->Remove(false);
@@ -141,23 +148,21 @@ float CLabel::FitScale() const
 void CLabel::Rebuild()
 {
     DropBlock();
-    if (!m_font)
-        return;
-    m_block = m_font->LayoutText(m_record.text, m_blendSrc, m_blendDst, m_color, m_wrap ? m_boxWidth : 0.0f,
-                                 m_noMarkup);
+    if (!m_font) return;
+    m_block =
+        m_font->LayoutText(m_record.text, m_blendSrc, m_blendDst, m_color, m_wrap ? m_boxWidth : 0.0f, m_noMarkup);
     const float scale = FitScale();
     if (scale < 1) {
         // Laid out once more, wider when wrapping, and shrunk to fit; not measured again.
         DropBlock();
-        m_block = m_font->LayoutText(m_record.text, m_blendSrc, m_blendDst, m_color,
-                                     m_wrap ? m_boxWidth / scale : 0.0f, m_noMarkup);
+        m_block = m_font->LayoutText(m_record.text, m_blendSrc, m_blendDst, m_color, m_wrap ? m_boxWidth / scale : 0.0f,
+                                     m_noMarkup);
         m_block->SetScaleXY(scale, scale);
     }
     AlignLines(scale < 1 ? scale : 1.0f);
     m_block->SetPosition(m_block->GetPosition() + m_record.offset);
     // A hidden label stays hidden when its text changes.
-    if (!IsVisible())
-        m_block->SetVisible(false);
+    if (!IsVisible()) m_block->SetVisible(false);
     AddChild(m_block);
 }
 
@@ -165,20 +170,16 @@ void CLabel::AlignLines(float scale)
 {
     const float h = SizeOf(m_block->GetBounds()).y;
     switch (m_hAlign) {
-    case AlignLeft:
-        m_block->SetX(-std::floor(m_boxWidth / 2));
-        break;
+    case AlignLeft: m_block->SetX(-std::floor(m_boxWidth / 2)); break;
     case AlignCenter:
     case AlignRight:
         for (const auto& line : m_block->GetChildren()) {
             const float w = SizeOf(line->GetBounds()).x / scale;
             line->SetX(m_hAlign == AlignCenter ? -std::floor(w / 2) : -std::floor(w));
         }
-        if (m_hAlign == AlignRight)
-            m_block->SetX(std::floor(m_boxWidth / 2));
+        if (m_hAlign == AlignRight) m_block->SetX(std::floor(m_boxWidth / 2));
         break;
-    default:
-        break;
+    default: break;
     }
     switch (m_vAlign) {
     case AlignTop: m_block->SetY(-std::floor(m_boxHeight / 2)); break;

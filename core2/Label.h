@@ -23,8 +23,8 @@ public:
                                                std::int32_t vAlign, float boxWidth, bool noMarkup, bool wrap);
     static THolder<CLabel> CreateFromTextRecord(THolder<CFontBase> font, const TextRecord& record,
                                                 std::int32_t blendSrc, std::int32_t blendDst, std::uint32_t color,
-                                                std::int32_t hAlign, std::int32_t vAlign, float boxWidth,
-                                                bool noMarkup, bool wrap);
+                                                std::int32_t hAlign, std::int32_t vAlign, float boxWidth, bool noMarkup,
+                                                bool wrap);
 
     CLabel() = default;
 

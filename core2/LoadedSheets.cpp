@@ -13,21 +13,14 @@ CLoadedSheets& CLoadedSheets::Instance()
     return *sheets;
 }
 
-void CLoadedSheets::Loaded(CSheet& sheet)
-{
-    m_sheets.emplace(&sheet, Entry{&sheet, false});
-}
+void CLoadedSheets::Loaded(CSheet& sheet) { m_sheets.emplace(&sheet, Entry{&sheet, false}); }
 
 void CLoadedSheets::Written(const CSheet& sheet)
 {
-    if (auto it = m_sheets.find(&sheet); it != m_sheets.end())
-        it->second.written = true;
+    if (auto it = m_sheets.find(&sheet); it != m_sheets.end()) it->second.written = true;
 }
 
-void CLoadedSheets::Freed(const CSheet& sheet)
-{
-    m_sheets.erase(&sheet);
-}
+void CLoadedSheets::Freed(const CSheet& sheet) { m_sheets.erase(&sheet); }
 
 bool CLoadedSheets::TakeScreenLeft()
 {
@@ -40,8 +33,7 @@ std::size_t CLoadedSheets::FreeUnheld(const StandingHolders& standing)
 {
     std::vector<CSheet*> unheld;
     for (const auto& [key, entry] : m_sheets) {
-        if (entry.written)
-            continue;
+        if (entry.written) continue;
         const auto it = standing.find(key);
         const std::int32_t standingCount = it == standing.end() ? 0 : it->second;
         if (entry.sheet->GetRefCount() <= 1 + standingCount) // the cache's own reference and the standing ones

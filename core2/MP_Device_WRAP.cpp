@@ -2,22 +2,20 @@
 
 #include "core2/MP_Atlas_WRAP.h"
 
-MP_Device_WRAP::MP_Device_WRAP(int width, int height, EngineInterface* engine) : MP_Device(width, height), m_engine(engine)
-{
-}
+MP_Device_WRAP::MP_Device_WRAP(int width, int height, EngineInterface* engine)
+    : MP_Device(width, height), m_engine(engine)
+{}
 
 bool MP_Device_WRAP::BeginScene()
 {
-    if (IsLost() || !m_engine || !m_engine->Gfx_BeginScene(0))
-        return false;
+    if (IsLost() || !m_engine || !m_engine->Gfx_BeginScene(0)) return false;
     m_engine->Gfx_Clear(0);
     return true;
 }
 
 void MP_Device_WRAP::EndScene()
 {
-    if (m_engine)
-        m_engine->Gfx_EndScene();
+    if (m_engine) m_engine->Gfx_EndScene();
 }
 
 bool MP_Device_WRAP::IsLost()

@@ -11,8 +11,7 @@ MP_Emitter::MP_Emitter(MagicEmitter id, MP_EmitterHost* manager) : m_manager(man
 MP_Emitter::~MP_Emitter()
 {
     LeaveCopy();
-    if (m_id)
-        Magic_UnloadEmitter(m_id);
+    if (m_id) Magic_UnloadEmitter(m_id);
 }
 
 // ---- drawable ----
@@ -21,14 +20,10 @@ void MP_Emitter::Remove(bool unloadTextures)
 {
     Core::THolder<Core::CComponent> keep = KeepAlive();
     CDrawableBase::Remove(unloadTextures);
-    if (m_manager)
-        m_manager->RemoveEmitter(m_id);
+    if (m_manager) m_manager->RemoveEmitter(m_id);
 }
 
-Core::THolder<Core::CComponent> MP_Emitter::Clone()
-{
-    return KeepAlive();
-}
+Core::THolder<Core::CComponent> MP_Emitter::Clone() { return KeepAlive(); }
 
 void MP_Emitter::SetVisible(bool visible)
 {
@@ -44,35 +39,25 @@ void MP_Emitter::Render()
 
 // ---- state ----
 
-const char* MP_Emitter::GetName() const
-{
-    return Magic_GetEmitterName(m_id);
-}
+const char* MP_Emitter::GetName() const { return Magic_GetEmitterName(m_id); }
 
 void MP_Emitter::SetState(int state)
 {
-    if (state == m_state)
-        return;
-    if (state == Running && Magic_IsInterrupt(m_id))
-        Magic_SetInterrupt(m_id, false);
-    if (state == Stopped && m_state != Interrupted)
-        Magic_Stop(m_id);
+    if (state == m_state) return;
+    if (state == Running && Magic_IsInterrupt(m_id)) Magic_SetInterrupt(m_id, false);
+    if (state == Stopped && m_state != Interrupted) Magic_Stop(m_id);
     if ((state == Running || state == Interrupted) && !m_needsStart &&
         (m_state == Stopped || !Magic_InInterval(m_id)) && m_copy)
         m_copy->Reset(m_id);
-    if (state == Interrupted)
-        Magic_SetInterrupt(m_id, true);
+    if (state == Interrupted) Magic_SetInterrupt(m_id, true);
     m_state = state;
 }
 
 void MP_Emitter::Update(double milliseconds)
 {
-    if (m_state != Running && m_state != Interrupted)
-        return;
-    if (m_needsStart)
-        Restart();
-    if (!Magic_IsInterpolationMode(m_id))
-        milliseconds = Magic_GetUpdateTime(m_id);
+    if (m_state != Running && m_state != Interrupted) return;
+    if (m_needsStart) Restart();
+    if (!Magic_IsInterpolationMode(m_id)) milliseconds = Magic_GetUpdateTime(m_id);
     if (!Magic_Update(m_id, milliseconds)) {
         // The effect has ended: the emitter takes itself out of its tree and the manager.
         SetState(Stopped);
@@ -101,18 +86,15 @@ void MP_Emitter::JoinCopy(MP_Copy* copy)
 {
     LeaveCopy();
     m_copy = copy;
-    if (m_copy)
-        m_copy->AddUser();
+    if (m_copy) m_copy->AddUser();
 }
 
 void MP_Emitter::LeaveCopy()
 {
-    if (!m_copy)
-        return;
+    if (!m_copy) return;
     MP_Copy* copy = m_copy;
     m_copy = nullptr;
-    if (copy->RemoveUser() == 0 && m_manager)
-        m_manager->RemoveCopy(copy);
+    if (copy->RemoveUser() == 0 && m_manager) m_manager->RemoveCopy(copy);
 }
 
 void MP_Emitter::CopyFrom(const MP_Emitter& source)
@@ -122,8 +104,7 @@ void MP_Emitter::CopyFrom(const MP_Emitter& source)
     m_z = source.m_z;
     JoinCopy(source.m_copy);
     m_fileName = source.m_fileName;
-    if (m_id)
-        Magic_UnloadEmitter(m_id);
+    if (m_id) Magic_UnloadEmitter(m_id);
     m_id = Magic_DuplicateEmitter(source.m_id);
     m_isCopy = true;
 }
@@ -156,8 +137,7 @@ void MP_Emitter::SyncPosition()
 
 void MP_Emitter::RenderParticles()
 {
-    if (m_state == Stopped || !IsVisible() || !Magic_InInterval(m_id) || !m_manager)
-        return;
+    if (m_state == Stopped || !IsVisible() || !Magic_InInterval(m_id) || !m_manager) return;
     const float alpha = GetWorldAlpha();
     const Core::Matrix3x3 world = GetWorldMatrix();
     MP_Position at;
@@ -169,10 +149,10 @@ void MP_Emitter::RenderParticles()
         y = p.y;
     };
     MagicRenderedList list;
-    for (Magic_CreateFirstRenderedParticlesList(m_id, &list); list.count != 0; Magic_CreateNextRenderedParticlesList(&list)) {
+    for (Magic_CreateFirstRenderedParticlesList(m_id, &list); list.count != 0;
+         Magic_CreateNextRenderedParticlesList(&list)) {
         MP_Atlas* atlas = m_manager->GetAtlas(list.atlas);
-        if (!atlas)
-            continue;
+        if (!atlas) continue;
         atlas->BeginDrawParticles(list.count);
         atlas->SetIntense(list.intense != 0);
         MagicParticleVertexes v;
@@ -191,15 +171,12 @@ void MP_Emitter::RenderParticles()
 
 int MP_Emitter::SetImageFromSprite(const Core::THolder<Core::CSprite>& sprite, int bytesPerPixel, int threshold)
 {
-    if (!sprite || !sprite->GetResource() || (bytesPerPixel != 1 && bytesPerPixel != 3))
-        return MAGIC_RESULT_ERROR;
+    if (!sprite || !sprite->GetResource() || (bytesPerPixel != 1 && bytesPerPixel != 3)) return MAGIC_RESULT_ERROR;
     Core::CTextureResource& resource = *sprite->GetResource();
     const Core::THolder<Core::CSheet>& sheet = resource.GetSheet();
-    if (!sheet)
-        return MAGIC_RESULT_ERROR;
+    if (!sheet) return MAGIC_RESULT_ERROR;
     const std::uint32_t* pixels = sheet->LockPixels();
-    if (!pixels)
-        return MAGIC_RESULT_ERROR; // nothing to read: the image stays as it was
+    if (!pixels) return MAGIC_RESULT_ERROR; // nothing to read: the image stays as it was
     Core::Rect r = resource.GetSourceRect();
     if (r.left == 0 && r.right == 0 && r.top == 0 && r.bottom == 0) // never drawn: the whole sheet
         r = Core::Rect{0, static_cast<float>(sheet->GetWidth()), 0, static_cast<float>(sheet->GetHeight())};
@@ -213,12 +190,10 @@ int MP_Emitter::SetImageFromSprite(const Core::THolder<Core::CSprite>& sprite, i
     for (int j = 0; j < h; ++j) {
         for (int i = 0; i < w; ++i, out += bytesPerPixel) {
             const int x = left + i, y = top + j;
-            if (x < 0 || y < 0 || x >= sheetWidth || y >= sheetHeight)
-                continue; // outside the sheet: empty
+            if (x < 0 || y < 0 || x >= sheetWidth || y >= sheetHeight) continue; // outside the sheet: empty
             const std::uint32_t p = pixels[static_cast<std::size_t>(y) * sheetWidth + x];
             const int a = static_cast<int>(p >> 24);
-            if (a < threshold)
-                continue;
+            if (a < threshold) continue;
             if (threshold == 0) {
                 std::fill_n(out, bytesPerPixel, std::uint8_t{64});
             } else if (bytesPerPixel == 3) {

@@ -15,7 +15,8 @@ MP_Manager& MP_Manager::GetInstance()
 }
 
 MP_Manager::MP_Manager()
-    : m_emitters(static_cast<std::size_t>(m_capacity)), m_idsInUse(static_cast<std::size_t>(m_capacity), 0),
+    : m_emitters(static_cast<std::size_t>(m_capacity)),
+      m_idsInUse(static_cast<std::size_t>(m_capacity), 0),
       m_formerKitManager(MP_Copy::manager)
 {
     MP_Copy::manager = this;
@@ -58,12 +59,10 @@ void MP_Manager::Configure(std::unique_ptr<MP_Platform> platform, int interpolat
 
 MagicFile MP_Manager::LoadFile(const char* path)
 {
-    if (!path)
-        return 0;
+    if (!path) return 0;
     std::string resolved = m_platform ? m_platform->PathOf(path) : std::string(path);
     MagicFile file = Magic_OpenFile(resolved.c_str());
-    if (file)
-        LoadFolder(file, "");
+    if (file) LoadFolder(file, "");
     return file;
 }
 
@@ -87,15 +86,12 @@ void MP_Manager::LoadFolder(MagicFile file, const char* path)
 void MP_Manager::LoadEmitter(MagicFile file, const char* name)
 {
     MagicEmitter id = Magic_LoadEmitter(file, name);
-    if (!id)
-        return;
+    if (!id) return;
     Core::THolder<MP_Emitter> emitter(new MP_Emitter(id, this));
     const char* fileName = Magic_GetFileName(file);
-    if (fileName && Magic_HasTextures(file))
-        emitter->SetFileName(fileName);
+    if (fileName && Magic_HasTextures(file)) emitter->SetFileName(fileName);
     AddEmitter(emitter);
-    if (m_interpolation != 0)
-        Magic_SetInterpolationMode(id, m_interpolation == 1);
+    if (m_interpolation != 0) Magic_SetInterpolationMode(id, m_interpolation == 1);
     Magic_SetLoopMode(id, m_loopMode);
     if (m_positionMode == 0 || m_positionMode == 1) {
         Magic_SetEmitterPositionMode(id, m_positionMode);
@@ -109,8 +105,7 @@ void MP_Manager::LoadEmitter(MagicFile file, const char* name)
 
 void MP_Manager::LoadPending()
 {
-    if (!m_pendingLoad)
-        return;
+    if (!m_pendingLoad) return;
     // Taken out first: the load itself asks for emitters.
     const std::function<void(MP_Manager&)> load = std::move(m_pendingLoad);
     m_pendingLoad = nullptr;
@@ -156,28 +151,23 @@ void MP_Manager::ApplyAtlasChange(const MagicAtlasChange& change)
         break;
     case MAGIC_ATLAS_DELETE:
         if (change.index >= 0 && change.index < GetAtlasCount()) {
-            if (m_atlases[change.index])
-                m_atlases[change.index]->Destroy();
+            if (m_atlases[change.index]) m_atlases[change.index]->Destroy();
             m_atlases.erase(m_atlases.begin() + change.index);
         }
         break;
     case MAGIC_ATLAS_LOAD:
-        if (MP_Atlas* atlas = GetAtlas(change.index))
-            atlas->LoadTexture(change);
+        if (MP_Atlas* atlas = GetAtlas(change.index)) atlas->LoadTexture(change);
         break;
     case MAGIC_ATLAS_CLEAN:
-        if (MP_Atlas* atlas = GetAtlas(change.index))
-            atlas->CleanRectangle(change);
+        if (MP_Atlas* atlas = GetAtlas(change.index)) atlas->CleanRectangle(change);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 MP_Atlas* MP_Manager::GetAtlas(int index) const
 {
-    if (index < 0 || index >= GetAtlasCount())
-        return nullptr;
+    if (index < 0 || index >= GetAtlasCount()) return nullptr;
     return m_atlases[index].get();
 }
 
@@ -185,8 +175,7 @@ MP_Atlas* MP_Manager::GetAtlas(int index) const
 
 unsigned long long MP_Manager::NowMs()
 {
-    if (m_platform)
-        return m_platform->TickCount();
+    if (m_platform) return m_platform->TickCount();
     using namespace std::chrono;
     return static_cast<unsigned long long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
@@ -198,8 +187,7 @@ void MP_Manager::UpdateByTimer()
     if (now > m_lastTick) {
         dt = static_cast<double>(now - m_lastTick);
         m_lastTick = now;
-        if (dt > 500)
-            dt = 0.01; // a stall is skipped, not simulated
+        if (dt > 500) dt = 0.01; // a stall is skipped, not simulated
     }
     DropOrphans();
     UpdateEmitters(dt);
@@ -209,8 +197,7 @@ void MP_Manager::UpdateEmitters(double milliseconds)
 {
     for (int id = GetFirstEmitter(); id != 0; id = GetNextEmitter(id)) {
         Core::THolder<MP_Emitter> emitter = m_emitters[id];
-        if (emitter && (emitter->GetState() == 1 || emitter->GetState() == 2))
-            emitter->Update(milliseconds);
+        if (emitter && (emitter->GetState() == 1 || emitter->GetState() == 2)) emitter->Update(milliseconds);
     }
 }
 
@@ -219,8 +206,7 @@ void MP_Manager::DropOrphans()
     std::vector<int> orphans;
     for (int i = 0; i < m_emitterCount; ++i) {
         MP_Emitter* emitter = m_emitters[m_idsInUse[i]].Get();
-        if (emitter && emitter->IsCopy() && emitter->GetRefCount() == 1)
-            orphans.push_back(m_idsInUse[i]);
+        if (emitter && emitter->IsCopy() && emitter->GetRefCount() == 1) orphans.push_back(m_idsInUse[i]);
     }
     for (int id : orphans) {
         Core::THolder<MP_Emitter> emitter = m_emitters[id];
@@ -232,8 +218,7 @@ void MP_Manager::DropOrphans()
 void MP_Manager::StopAll()
 {
     for (int i = 0; i < m_emitterCount; ++i)
-        if (MP_Emitter* emitter = m_emitters[m_idsInUse[i]].Get())
-            emitter->SetState(0);
+        if (MP_Emitter* emitter = m_emitters[m_idsInUse[i]].Get()) emitter->SetState(0);
 }
 
 // ---- the emitter table ----
@@ -241,12 +226,10 @@ void MP_Manager::StopAll()
 Core::THolder<MP_Emitter> MP_Manager::FindEmitterByName(const char* name)
 {
     LoadPending();
-    if (!name)
-        return {};
+    if (!name) return {};
     for (int i = 0; i < m_emitterCount; ++i) {
         const char* own = Magic_GetEmitterName(m_idsInUse[i]);
-        if (own && std::strcmp(own, name) == 0)
-            return m_emitters[m_idsInUse[i]];
+        if (own && std::strcmp(own, name) == 0) return m_emitters[m_idsInUse[i]];
     }
     return {};
 }
@@ -254,22 +237,18 @@ Core::THolder<MP_Emitter> MP_Manager::FindEmitterByName(const char* name)
 Core::THolder<MP_Emitter> MP_Manager::GetEmitter(int id)
 {
     LoadPending();
-    if (id < 0 || id >= m_capacity)
-        return {};
+    if (id < 0 || id >= m_capacity) return {};
     return m_emitters[id];
 }
 
 int MP_Manager::DuplicateEmitter(int id)
 {
     Core::THolder<MP_Emitter> source = GetEmitter(id);
-    if (!source)
-        return 0;
-    if (Magic_IsInterval1(source->GetId()) && !source->GetCopy())
-        source->Restart(); // makes the shared copy
+    if (!source) return 0;
+    if (Magic_IsInterval1(source->GetId()) && !source->GetCopy()) source->Restart(); // makes the shared copy
     Core::THolder<MP_Emitter> copy(new MP_Emitter(0, this));
     copy->CopyFrom(*source);
-    if (copy->GetId() == 0)
-        return 0;
+    if (copy->GetId() == 0) return 0;
     AddEmitter(copy);
     return copy->GetId();
 }
@@ -293,8 +272,7 @@ int MP_Manager::GetNextEmitter(int previous)
         index = m_cursorIndex;
     } else {
         for (int i = 0; i < m_emitterCount; ++i)
-            if (m_idsInUse[i] == previous)
-                index = i;
+            if (m_idsInUse[i] == previous) index = i;
     }
     if (index < 0 || index + 1 >= m_emitterCount) {
         m_cursorId = 0;
@@ -308,8 +286,7 @@ int MP_Manager::GetNextEmitter(int previous)
 
 void MP_Manager::AddEmitter(const Core::THolder<MP_Emitter>& emitter)
 {
-    if (!emitter || emitter->GetId() < 0)
-        return;
+    if (!emitter || emitter->GetId() < 0) return;
     m_cursorId = 0;
     m_cursorIndex = -1;
     int id = emitter->GetId();
@@ -348,18 +325,15 @@ std::vector<int> MP_Manager::GetIdsInUse()
 
 MP_Copy* MP_Manager::FindCopy(int emitterId)
 {
-    if (!m_copyMode)
-        return nullptr;
+    if (!m_copyMode) return nullptr;
     for (const auto& copy : m_copies)
-        if (copy->GetEmitterID() == emitterId)
-            return copy.get();
+        if (copy->GetEmitterID() == emitterId) return copy.get();
     return nullptr;
 }
 
 MP_Copy* MP_Manager::AddCopy(MP_Emitter* emitter)
 {
-    if (!emitter)
-        return nullptr;
+    if (!emitter) return nullptr;
     m_copies.push_back(std::make_unique<MP_Copy>(emitter->GetId()));
     return m_copies.back().get();
 }
@@ -367,6 +341,5 @@ MP_Copy* MP_Manager::AddCopy(MP_Emitter* emitter)
 void MP_Manager::RemoveCopy(MP_Copy* copy)
 {
     auto it = std::find_if(m_copies.begin(), m_copies.end(), [copy](const auto& c) { return c.get() == copy; });
-    if (it != m_copies.end())
-        m_copies.erase(it);
+    if (it != m_copies.end()) m_copies.erase(it);
 }

@@ -86,8 +86,8 @@ private:
     int m_emitterCount = 0;
     int m_capacity = 10;
     std::vector<Core::THolder<MP_Emitter>> m_emitters; // by library id
-    std::vector<int> m_idsInUse;                         // first m_emitterCount valid
-    std::vector<std::unique_ptr<MP_Atlas>> m_atlases;    // library atlas index order
+    std::vector<int> m_idsInUse;                       // first m_emitterCount valid
+    std::vector<std::unique_ptr<MP_Atlas>> m_atlases;  // library atlas index order
     std::vector<std::unique_ptr<MP_Copy>> m_copies;
     int m_interpolation = 1;
     int m_loopMode = 1;

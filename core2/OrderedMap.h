@@ -69,8 +69,7 @@ public:
     V& operator[](const K& key)
     {
         auto it = m_index.find(key);
-        if (it != m_index.end())
-            return it->second->second;
+        if (it != m_index.end()) return it->second->second;
         m_items.emplace_back(key, V{});
         m_index.emplace(key, std::prev(m_items.end()));
         return m_items.back().second;
@@ -80,8 +79,7 @@ public:
     V& at(const K& key)
     {
         auto it = m_index.find(key);
-        if (it == m_index.end())
-            throw std::out_of_range("TOrderedMap::at: no such key");
+        if (it == m_index.end()) throw std::out_of_range("TOrderedMap::at: no such key");
         return it->second->second;
     }
     const V& at(const K& key) const { return const_cast<TOrderedMap*>(this)->at(key); }
@@ -92,8 +90,7 @@ public:
     std::size_t erase(const K& key)
     {
         auto it = m_index.find(key);
-        if (it == m_index.end())
-            return 0;
+        if (it == m_index.end()) return 0;
         m_items.erase(it->second);
         m_index.erase(it);
         return 1;
@@ -102,8 +99,7 @@ public:
     // Equal contents; the order does not take part.
     friend bool operator==(const TOrderedMap& a, const TOrderedMap& b)
     {
-        if (a.size() != b.size())
-            return false;
+        if (a.size() != b.size()) return false;
         return std::all_of(a.begin(), a.end(), [&b](const value_type& item) {
             auto other = b.find(item.first);
             return other != b.end() && other->second == item.second;

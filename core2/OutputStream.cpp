@@ -9,10 +9,7 @@ void COutputStream::WriteByte(std::uint32_t value)
     Write(&b, 1);
 }
 
-void COutputStream::WriteBool(bool value)
-{
-    WriteByte(value ? 1 : 0);
-}
+void COutputStream::WriteBool(bool value) { WriteByte(value ? 1 : 0); }
 
 void COutputStream::WriteUInt16(std::uint32_t value)
 {
@@ -26,10 +23,7 @@ void COutputStream::WriteUInt32(std::uint32_t value)
     WriteUInt16(value >> 16);
 }
 
-void COutputStream::WriteInt32(std::int32_t value)
-{
-    WriteUInt32(static_cast<std::uint32_t>(value));
-}
+void COutputStream::WriteInt32(std::int32_t value) { WriteUInt32(static_cast<std::uint32_t>(value)); }
 
 void COutputStream::WriteInt64(std::int64_t value)
 {
@@ -67,8 +61,7 @@ void COutputStream::WriteVarUInt(std::uint32_t value)
 void COutputStream::WriteString(const std::string& value)
 {
     WriteVarUInt(static_cast<std::uint32_t>(value.size()));
-    if (!value.empty())
-        Write(value.data(), static_cast<int>(value.size()));
+    if (!value.empty()) Write(value.data(), static_cast<int>(value.size()));
 }
 
 void COutputStream::WriteWString(const std::wstring& value)

@@ -13,8 +13,7 @@ struct Rect {
     constexpr Rect() = default;
     constexpr Rect(float left_, float right_, float top_, float bottom_)
         : left(left_), right(right_), top(top_), bottom(bottom_)
-    {
-    }
+    {}
 
     // The start value of every bounds union: any point widens it.
     static constexpr Rect Empty() { return {FLT_MAX, -FLT_MAX, FLT_MAX, -FLT_MAX}; }

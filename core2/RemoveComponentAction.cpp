@@ -6,8 +6,7 @@ namespace Core {
 CRemoveComponentAction::CRemoveComponentAction(THolder<CComponent> component, THolder<CContainer> container,
                                                bool removeComponent)
     : m_component(std::move(component)), m_container(std::move(container)), m_removeComponent(removeComponent)
-{
-}
+{}
 
 THolder<CActionBase>& CRemoveComponentAction::Create(THolder<CActionBase>& out, THolder<CComponent> component,
                                                      THolder<CContainer> container, bool removeComponent)

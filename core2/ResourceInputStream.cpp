@@ -16,10 +16,7 @@ THolder<CResourceInputStream> CResourceInputStream::Create()
     return out;
 }
 
-bool CResourceInputStream::Open(const wchar_t* path)
-{
-    return Open(std::wstring(path ? path : L""));
-}
+bool CResourceInputStream::Open(const wchar_t* path) { return Open(std::wstring(path ? path : L"")); }
 
 bool CResourceInputStream::Open(const std::wstring& path)
 {
@@ -32,8 +29,7 @@ bool CResourceInputStream::Open(const std::wstring& path)
         bytes.assign(p, p + size);
         engine->Resource_Free(block);
     }
-    if (engine)
-        engine->Release();
+    if (engine) engine->Release();
     m_buffer.Assign(std::move(bytes));
     return true;
 }

@@ -8,15 +8,11 @@ namespace Core {
 
 CScene::~CScene() = default;
 
-THolder<CScene> CScene::Create()
-{
-    return Make<CScene>();
-}
+THolder<CScene> CScene::Create() { return Make<CScene>(); }
 
 void CScene::Add(const THolder<CDrawableBase>& drawable)
 {
-    if (!drawable)
-        return;
+    if (!drawable) return;
     const std::int32_t layer = drawable->GetLayer();
     if (!m_drawables.empty() && layer >= m_drawables.back()->GetLayer()) {
         m_drawables.push_back(drawable);
@@ -34,8 +30,7 @@ void CScene::Remove(const THolder<CDrawableBase>& drawable)
     DrawList removed;
     for (auto it = m_drawables.begin(); it != m_drawables.end();) {
         auto next = std::next(it);
-        if (it->Get() == drawable.Get())
-            removed.splice(removed.end(), m_drawables, it);
+        if (it->Get() == drawable.Get()) removed.splice(removed.end(), m_drawables, it);
         it = next;
     }
 }
@@ -67,8 +62,7 @@ void CScene::Clear()
 
 Rect CScene::GetBounds()
 {
-    if (m_drawables.empty())
-        return {};
+    if (m_drawables.empty()) return {};
     Rect bounds = Rect::Empty();
     for (const THolder<CDrawableBase>& drawable : m_drawables)
         drawable->ExtendBounds(bounds);

@@ -5,11 +5,9 @@ namespace Core {
 
 CSetVisibleAction::CSetVisibleAction(THolder<CComponent> component, bool visible)
     : m_component(std::move(component)), m_visible(visible)
-{
-}
+{}
 
-THolder<CActionBase>& CSetVisibleAction::Create(THolder<CActionBase>& out, THolder<CComponent> component,
-                                                bool visible)
+THolder<CActionBase>& CSetVisibleAction::Create(THolder<CActionBase>& out, THolder<CComponent> component, bool visible)
 {
     return out = THolder<CActionBase>(new CSetVisibleAction(std::move(component), visible));
 }

@@ -10,15 +10,18 @@ std::vector<ShaSpline::Cubic> ShaSpline::SolveOpen(const std::vector<float>& p)
 
     // Tridiagonal system of the knot derivatives: forward elimination, then back substitution.
     gamma[0] = 0.5f;
-    for (std::size_t i = 1; i < n; ++i) gamma[i] = 1.0f / (4.0f - gamma[i - 1]);
+    for (std::size_t i = 1; i < n; ++i)
+        gamma[i] = 1.0f / (4.0f - gamma[i - 1]);
     gamma[n] = 1.0f / (2.0f - gamma[n - 1]);
 
     delta[0] = 3.0f * (p[1] - p[0]) * gamma[0];
-    for (std::size_t i = 1; i < n; ++i) delta[i] = (3.0f * (p[i + 1] - p[i - 1]) - delta[i - 1]) * gamma[i];
+    for (std::size_t i = 1; i < n; ++i)
+        delta[i] = (3.0f * (p[i + 1] - p[i - 1]) - delta[i - 1]) * gamma[i];
     delta[n] = (3.0f * (p[n] - p[n - 1]) - delta[n - 1]) * gamma[n];
 
     D[n] = delta[n];
-    for (std::size_t i = n; i-- > 0;) D[i] = delta[i] - gamma[i] * D[i + 1];
+    for (std::size_t i = n; i-- > 0;)
+        D[i] = delta[i] - gamma[i] * D[i + 1];
 
     segments.resize(n);
     for (std::size_t i = 0; i < n; ++i) {

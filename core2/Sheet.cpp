@@ -19,10 +19,7 @@ std::string ReplaceEnding(const std::string& name, const char* ending)
 
 } // namespace
 
-CSheet::~CSheet()
-{
-    Free();
-}
+CSheet::~CSheet() { Free(); }
 
 void CSheet::SetName(const std::string& name)
 {
@@ -42,11 +39,9 @@ void CSheet::SetBlank(std::int32_t width, std::int32_t height)
 
 HTEXTURE CSheet::GetTexture()
 {
-    if (m_texture || m_missing)
-        return m_texture;
+    if (m_texture || m_missing) return m_texture;
     EngineInterface* engine = platform::CurrentEngine();
-    if (!engine)
-        return 0;
+    if (!engine) return 0;
     if (m_kind == Blank) {
         m_texture = engine->Texture_Create(m_width, m_height);
         return m_texture;
@@ -57,18 +52,15 @@ HTEXTURE CSheet::GetTexture()
         engine->System_Log(line.c_str());
         m_missing = true;
     }
-    if (m_texture && m_name.find(".jpg") != std::string::npos)
-        ApplyAlphaCompanion(*engine);
-    if (m_texture)
-        CLoadedSheets::Instance().Loaded(*this);
+    if (m_texture && m_name.find(".jpg") != std::string::npos) ApplyAlphaCompanion(*engine);
+    if (m_texture) CLoadedSheets::Instance().Loaded(*this);
     return m_texture;
 }
 
 bool CSheet::LoadNamed(EngineInterface& engine, const std::string& file)
 {
     m_texture = engine.Texture_Load(file.c_str(), 0, false);
-    if (!m_texture)
-        return false;
+    if (!m_texture) return false;
     m_height = engine.Texture_GetHeight(m_texture, false);
     m_width = engine.Texture_GetWidth(m_texture, false);
     return true;
@@ -76,8 +68,7 @@ bool CSheet::LoadNamed(EngineInterface& engine, const std::string& file)
 
 bool CSheet::LoadJpgFallback(EngineInterface& engine)
 {
-    if (!LoadNamed(engine, ReplaceEnding(m_name, ".jpg")))
-        return false;
+    if (!LoadNamed(engine, ReplaceEnding(m_name, ".jpg"))) return false;
     ApplyAlphaCompanion(engine);
     return true;
 }
@@ -85,8 +76,7 @@ bool CSheet::LoadJpgFallback(EngineInterface& engine)
 void CSheet::ApplyAlphaCompanion(EngineInterface& engine)
 {
     const HTEXTURE companion = engine.Texture_Load(ReplaceEnding(m_name, "_.jpg").c_str(), 0, false);
-    if (!companion)
-        return;
+    if (!companion) return;
     const int width = std::min(m_width, engine.Texture_GetWidth(companion, false));
     const int height = std::min(m_height, engine.Texture_GetHeight(companion, false));
     if (width > 0 && height > 0) {
@@ -103,36 +93,30 @@ void CSheet::ApplyAlphaCompanion(EngineInterface& engine)
                     row[x] = (row[x] & 0x00FFFFFF) | ((from[x] & 0xFF00) << 16);
             }
         }
-        if (picture)
-            engine.Texture_Unlock(m_texture);
-        if (alpha)
-            engine.Texture_Unlock(companion);
+        if (picture) engine.Texture_Unlock(m_texture);
+        if (alpha) engine.Texture_Unlock(companion);
     }
     engine.Texture_Free(companion);
 }
 
 void CSheet::Free()
 {
-    if (!m_texture)
-        return;
+    if (!m_texture) return;
     CLoadedSheets::Instance().Freed(*this);
-    if (EngineInterface* engine = platform::CurrentEngine())
-        engine->Texture_Free(m_texture);
+    if (EngineInterface* engine = platform::CurrentEngine()) engine->Texture_Free(m_texture);
     m_texture = 0;
 }
 
 std::uint32_t* CSheet::LockPixels()
 {
     EngineInterface* engine = platform::CurrentEngine();
-    if (!engine || !GetTexture())
-        return nullptr;
+    if (!engine || !GetTexture()) return nullptr;
     return engine->Texture_Lock(m_texture, true, 0, 0, 0, 0);
 }
 
 void CSheet::UnlockPixels()
 {
-    if (EngineInterface* engine = platform::CurrentEngine(); engine && m_texture)
-        engine->Texture_Unlock(m_texture);
+    if (EngineInterface* engine = platform::CurrentEngine(); engine && m_texture) engine->Texture_Unlock(m_texture);
 }
 
 } // namespace Core

@@ -32,8 +32,7 @@ THolder<CSprite> CSprite::CreateWithBlendType(const THolder<CTextureResource>& r
 void CSprite::SetBlendType(std::int32_t type)
 {
     static const std::int32_t pairs[4][2] = {{5, 6}, {5, 1}, {1, 6}, {1, 1}};
-    if (type < 0 || type > 3)
-        return;
+    if (type < 0 || type > 3) return;
     m_blendSrc = pairs[type][0];
     m_blendDst = pairs[type][1];
 }
@@ -62,24 +61,20 @@ void CSprite::ResetFrame()
 
 void CSprite::RestoreFrame()
 {
-    if (m_resource)
-        SetFrameRect(m_frameArea);
+    if (m_resource) SetFrameRect(m_frameArea);
 }
 
 void CSprite::SetFrameRect(const Rect& rect)
 {
-    if (!m_resource)
-        return;
-    if (rect.left < 0 || rect.top < 0 || rect.right > m_frameArea.right || rect.bottom > m_frameArea.bottom)
-        return;
+    if (!m_resource) return;
+    if (rect.left < 0 || rect.top < 0 || rect.right > m_frameArea.right || rect.bottom > m_frameArea.bottom) return;
     m_resource->SetSourceRect({rect.left + m_frameOrigin.x, rect.right + m_frameOrigin.x, rect.top + m_frameOrigin.y,
                                rect.bottom + m_frameOrigin.y});
 }
 
 Rect CSprite::GetFrameRect() const
 {
-    if (!m_resource)
-        return {};
+    if (!m_resource) return {};
     const Rect& source = m_resource->GetSourceRect();
     return {source.left - m_frameOrigin.x, source.right - m_frameOrigin.x, source.top - m_frameOrigin.y,
             source.bottom - m_frameOrigin.y};
@@ -94,21 +89,17 @@ std::uint32_t CSprite::GetDrawColor()
 
 void CSprite::Render()
 {
-    if (!m_resource)
-        return;
+    if (!m_resource) return;
     const std::uint32_t color = GetDrawColor();
     m_resource->Render(GetWorldMatrix(), m_blendSrc, m_blendDst, color);
 }
 
 bool CSprite::HitTest(const Vector2& point)
 {
-    if (!m_resource || m_resource->GetHitMode() == CTextureResource::HitNever)
-        return false;
+    if (!m_resource || m_resource->GetHitMode() == CTextureResource::HitNever) return false;
     Vector2 local;
-    if (!ToLocal(point, local) || !InsideUnitSquare(local))
-        return false;
-    if (m_resource->GetHitMode() == CTextureResource::HitBox)
-        return true;
+    if (!ToLocal(point, local) || !InsideUnitSquare(local)) return false;
+    if (m_resource->GetHitMode() == CTextureResource::HitBox) return true;
     return m_resource->HitTestPixel({local.x + 0.5f, local.y + 0.5f});
 }
 
@@ -116,8 +107,7 @@ void CSprite::Remove(bool unloadTextures)
 {
     THolder<CDrawableBase> keep = Self();
     CDrawableBase::Remove(unloadTextures);
-    if (unloadTextures && m_resource && m_resource->GetSheet())
-        m_resource->GetSheet()->Free();
+    if (unloadTextures && m_resource && m_resource->GetSheet()) m_resource->GetSheet()->Free();
 }
 
 THolder<CComponent> CSprite::Clone()
@@ -141,20 +131,18 @@ void CSprite::CopyFrom(CSprite& other)
 
 void CSprite::MakeGrayscale()
 {
-    if (!m_resource)
-        return;
+    if (!m_resource) return;
     std::uint32_t* pixels = m_resource->LockPixels(false);
-    if (!pixels)
-        return;
+    if (!pixels) return;
     const THolder<CSheet>& sheet = m_resource->GetSheet();
     // Never past the texture, whatever the rectangle says.
     const std::int64_t texturePixels = std::int64_t{sheet->GetWidth()} * sheet->GetHeight();
-    const std::int64_t count =
-        std::min(std::int64_t{m_resource->GetWidth()} * m_resource->GetHeight(), texturePixels);
+    const std::int64_t count = std::min(std::int64_t{m_resource->GetWidth()} * m_resource->GetHeight(), texturePixels);
     for (std::int64_t i = 0; i < count; ++i) {
         const std::uint32_t p = pixels[i];
         const double r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-        const std::uint32_t grey = static_cast<std::uint32_t>(static_cast<std::int64_t>(0.21 * r + 0.71 * g + 0.07 * b)) & 0xFF;
+        const std::uint32_t grey =
+            static_cast<std::uint32_t>(static_cast<std::int64_t>(0.21 * r + 0.71 * g + 0.07 * b)) & 0xFF;
         pixels[i] = (p & 0xFF000000) | (grey << 16) | (grey << 8) | grey;
     }
     m_resource->UnlockPixels();

@@ -22,8 +22,7 @@ template <class S>
 S TrimImpl(const S& text, const S& set, int flags)
 {
     S result = text;
-    if (set.empty())
-        return result;
+    if (set.empty()) return result;
     if (flags & 2) {
         auto last = result.find_last_not_of(set);
         result.erase(last == S::npos ? 0 : last + 1);
@@ -39,8 +38,7 @@ template <class S>
 S ToUpperImpl(S text)
 {
     for (auto& c : text) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<typename S::value_type>(c - 'a' + 'A');
+        if (c >= 'a' && c <= 'z') c = static_cast<typename S::value_type>(c - 'a' + 'A');
     }
     return text;
 }
@@ -49,15 +47,12 @@ template <class S>
 std::vector<S> SplitImpl(const S& text, const S& delimiter, int maxCuts)
 {
     std::vector<S> pieces;
-    if (maxCuts == 0)
-        return pieces;
+    if (maxCuts == 0) return pieces;
     typename S::size_type start = 0;
     if (!delimiter.empty()) {
         for (auto at = text.find(delimiter, start); at != S::npos; at = text.find(delimiter, start)) {
-            if (maxCuts == 0)
-                break;
-            if (maxCuts > 0)
-                --maxCuts;
+            if (maxCuts == 0) break;
+            if (maxCuts > 0) --maxCuts;
             pieces.push_back(text.substr(start, at - start));
             start = at + delimiter.size();
         }
@@ -93,15 +88,13 @@ std::wstring Utf8ToWide(const std::string& text)
     std::uint32_t value = 0;
     for (unsigned char b : text) {
         if (b < 0x80) {
-            if (pending > 0)
-                out.push_back(L'?');
+            if (pending > 0) out.push_back(L'?');
             out.push_back(static_cast<wchar_t>(b));
             pending = 0;
         } else if (b < 0xC0) {
             if (pending > 0) {
                 value = (value << 6) | (b & 0x3F);
-                if (--pending == 0)
-                    AppendCodePoint(out, value);
+                if (--pending == 0) AppendCodePoint(out, value);
             } else {
                 out.push_back(L'?');
             }
@@ -119,8 +112,7 @@ std::wstring Utf8ToWide(const std::string& text)
             pending = 0;
         }
     }
-    if (pending > 0)
-        out.push_back(L'?');
+    if (pending > 0) out.push_back(L'?');
     return out;
 }
 
@@ -172,30 +164,17 @@ std::string NarrowCopy(const std::wstring& text)
     return out;
 }
 
-std::wstring Trim(const std::wstring& text, const std::wstring& set, int flags)
-{
-    return TrimImpl(text, set, flags);
-}
+std::wstring Trim(const std::wstring& text, const std::wstring& set, int flags) { return TrimImpl(text, set, flags); }
 
-std::string Trim(const std::string& text, const std::string& set, int flags)
-{
-    return TrimImpl(text, set, flags);
-}
+std::string Trim(const std::string& text, const std::string& set, int flags) { return TrimImpl(text, set, flags); }
 
-std::wstring ToUpper(const std::wstring& text)
-{
-    return ToUpperImpl(text);
-}
+std::wstring ToUpper(const std::wstring& text) { return ToUpperImpl(text); }
 
-std::string ToUpper(const std::string& text)
-{
-    return ToUpperImpl(text);
-}
+std::string ToUpper(const std::string& text) { return ToUpperImpl(text); }
 
 std::wstring ReplaceAll(const std::wstring& text, const std::wstring& search, const std::wstring& replacement)
 {
-    if (search.empty())
-        return text;
+    if (search.empty()) return text;
     std::wstring out;
     std::size_t start = 0;
     for (auto at = text.find(search); at != std::wstring::npos; at = text.find(search, start)) {
@@ -209,8 +188,7 @@ std::wstring ReplaceAll(const std::wstring& text, const std::wstring& search, co
 
 std::string ReplaceAll(std::string text, std::string search, std::string replacement)
 {
-    if (search.empty())
-        return text;
+    if (search.empty()) return text;
     for (auto at = text.find(search); at != std::string::npos; at = text.find(search, at + replacement.size()))
         text.replace(at, search.size(), replacement);
     return text;
@@ -223,23 +201,15 @@ std::vector<std::string> Split(std::string text, std::string delimiter, int maxC
 
 bool EndsWith(const std::string& text, const std::string& suffix, bool ignoreCase)
 {
-    if (suffix.size() > text.size())
-        return false;
+    if (suffix.size() > text.size()) return false;
     std::string tail = text.substr(text.size() - suffix.size());
-    if (ignoreCase)
-        return ToUpper(tail) == ToUpper(suffix);
+    if (ignoreCase) return ToUpper(tail) == ToUpper(suffix);
     return tail == suffix;
 }
 
-void ReplacePlaceholder(int index, std::wstring& pattern, int value)
-{
-    ReplaceTag(index, pattern, ValueText(value));
-}
+void ReplacePlaceholder(int index, std::wstring& pattern, int value) { ReplaceTag(index, pattern, ValueText(value)); }
 
-void ReplacePlaceholder(int index, std::wstring& pattern, float value)
-{
-    ReplaceTag(index, pattern, ValueText(value));
-}
+void ReplacePlaceholder(int index, std::wstring& pattern, float value) { ReplaceTag(index, pattern, ValueText(value)); }
 
 void ReplacePlaceholder(int index, std::wstring& pattern, const wchar_t* value)
 {
@@ -302,18 +272,14 @@ int ParseLeadingInt(const std::string& text)
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
         ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     long long value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         value = value * 10 + (text[i] - '0');
-        if (value > 2147483648LL)
-            value = 2147483648LL;
+        if (value > 2147483648LL) value = 2147483648LL;
     }
-    if (negative)
-        value = -value;
-    if (value > 2147483647LL)
-        value = 2147483647LL;
+    if (negative) value = -value;
+    if (value > 2147483647LL) value = 2147483647LL;
     return static_cast<int>(value);
 }
 

@@ -8,8 +8,7 @@ namespace {
 
 Vector2 ReadOffset(const std::string& value)
 {
-    if (value.empty())
-        return {};
+    if (value.empty()) return {};
     const auto pieces = Split(value, ";", -1);
     // A single number gives y = 0 rather than reading a piece that is not there.
     const int y = pieces.size() > 1 ? ParseLeadingInt(pieces[1]) : 0;
@@ -19,8 +18,7 @@ Vector2 ReadOffset(const std::string& value)
 void ReadText(const Xml::CXmlElement& element, TextTable& table)
 {
     const auto key = SplitString(Utf8ToWide(element.GetAttributeOrDefault("ID", "")), L".", 2);
-    if (key.size() != 2)
-        return;
+    if (key.size() != 2) return;
     TextRecord record;
     record.id = ToUpper(key[1]);
     record.size = static_cast<float>(ParseLeadingInt(element.GetAttributeOrDefault("TextSize", "0")));
@@ -77,17 +75,13 @@ TextRecord FindTextRecord(const std::wstring& id, const std::wstring& group)
     if (const auto* records = GetTextTable().FindGroup(ToUpper(group))) {
         const std::wstring upperId = ToUpper(id);
         for (const auto& record : *records) {
-            if (record.id == upperId)
-                return record;
+            if (record.id == upperId) return record;
         }
     }
     return MissingRecord(group + L"." + id);
 }
 
-std::wstring GetText(const std::wstring& id, const std::wstring& group)
-{
-    return FindTextRecord(id, group).text;
-}
+std::wstring GetText(const std::wstring& id, const std::wstring& group) { return FindTextRecord(id, group).text; }
 
 std::wstring GetTextByKey(const std::wstring& key)
 {
@@ -104,8 +98,7 @@ TextRecord GetTextRecord(const std::wstring& key)
 bool ListTextIds(const std::wstring& group, std::vector<TextRecord>& out)
 {
     const auto* records = GetTextTable().FindGroup(ToUpper(group));
-    if (!records)
-        return false;
+    if (!records) return false;
     out.assign(records->begin(), records->end());
     return true;
 }

@@ -38,14 +38,13 @@ THolder<CTextureResource> CTextureResource::CreateFromSheet(const THolder<CTextu
 
 CTextureResource::CTextureResource(THolder<CSheet> sheet, const Rect& source, std::int32_t hitMode,
                                    std::int32_t addressU, std::int32_t addressV, std::int32_t alphaThreshold)
-    : m_addressU(addressU)
-    , m_addressV(addressV)
-    , m_alphaThreshold(alphaThreshold)
-    , m_hitMode(hitMode)
-    , m_source(source)
-    , m_sheet(std::move(sheet))
-{
-}
+    : m_addressU(addressU),
+      m_addressV(addressV),
+      m_alphaThreshold(alphaThreshold),
+      m_hitMode(hitMode),
+      m_source(source),
+      m_sheet(std::move(sheet))
+{}
 
 void CTextureResource::UpdateUV()
 {
@@ -84,25 +83,22 @@ void CTextureResource::Render(const Matrix3x3& world, std::int32_t blendSrc, std
     CDevice& device = CDevice::Instance();
     device.SetAddressU(m_addressU);
     device.SetAddressV(m_addressV);
-    if (EngineInterface* engine = device.GetEngine())
-        engine->Gfx_RenderQuad(&m_quad);
+    if (EngineInterface* engine = device.GetEngine()) engine->Gfx_RenderQuad(&m_quad);
 }
 
 bool CTextureResource::HitTestPixel(const Vector2& point)
 {
-    if (!m_sheet)
-        return true;
+    if (!m_sheet) return true;
     const std::uint32_t* pixels = m_sheet->LockPixels();
     const int width = m_sheet->GetWidth(), height = m_sheet->GetHeight();
     if (!pixels || width <= 0 || height <= 0) {
-        if (pixels)
-            m_sheet->UnlockPixels();
+        if (pixels) m_sheet->UnlockPixels();
         return false; // no pixels to read: not hit
     }
-    const int column = std::clamp(static_cast<int>(std::fabs(m_source.right - m_source.left) * point.x + m_source.left),
-                                  0, width - 1);
-    const int row = std::clamp(static_cast<int>(std::fabs(m_source.bottom - m_source.top) * point.y + m_source.top), 0,
-                               height - 1);
+    const int column =
+        std::clamp(static_cast<int>(std::fabs(m_source.right - m_source.left) * point.x + m_source.left), 0, width - 1);
+    const int row =
+        std::clamp(static_cast<int>(std::fabs(m_source.bottom - m_source.top) * point.y + m_source.top), 0, height - 1);
     const std::int32_t alpha = static_cast<std::int32_t>(pixels[static_cast<std::size_t>(row) * width + column] >> 24);
     m_sheet->UnlockPixels();
     return alpha >= m_alphaThreshold;
@@ -120,22 +116,18 @@ std::int32_t CTextureResource::GetHeight() const
 
 std::uint32_t* CTextureResource::LockPixels(bool readOnly)
 {
-    if (!m_sheet)
-        return nullptr;
+    if (!m_sheet) return nullptr;
     const HTEXTURE texture = m_sheet->GetTexture();
     EngineInterface* engine = CDevice::Instance().GetEngine();
-    if (!engine || !texture)
-        return nullptr;
-    if (!readOnly)
-        CLoadedSheets::Instance().Written(*m_sheet);
+    if (!engine || !texture) return nullptr;
+    if (!readOnly) CLoadedSheets::Instance().Written(*m_sheet);
     return engine->Texture_Lock(texture, readOnly, 0, 0, 0, 0);
 }
 
 void CTextureResource::UnlockPixels()
 {
     EngineInterface* engine = CDevice::Instance().GetEngine();
-    if (engine && m_sheet && m_sheet->GetLoadedTexture())
-        engine->Texture_Unlock(m_sheet->GetLoadedTexture());
+    if (engine && m_sheet && m_sheet->GetLoadedTexture()) engine->Texture_Unlock(m_sheet->GetLoadedTexture());
 }
 
 THolder<CTextureResource>& MakeTextureResource(THolder<CTextureResource>& out, std::string path, float left, float top,

@@ -4,8 +4,7 @@ namespace Core {
 
 bool CTransformKey::NotEqual(const CTransformKey& o) const
 {
-    if (x != o.x || y != o.y || alpha != o.alpha || scaleX != o.scaleX || scaleY != o.scaleY ||
-        angle != o.angle)
+    if (x != o.x || y != o.y || alpha != o.alpha || scaleX != o.scaleX || scaleY != o.scaleY || angle != o.angle)
         return true;
     if (hasExtra) {
         for (int i = 0; i < 4; ++i)
@@ -23,7 +22,8 @@ CTransformKey CTransformKey::Add(const CTransformKey& a, const CTransformKey& b)
     r.scaleY = a.scaleY + b.scaleY;
     r.angle = a.angle + b.angle;
     r.alpha = a.alpha + b.alpha;
-    for (int i = 0; i < 4; ++i) r.extra[i] = a.hasExtra ? a.extra[i] + b.extra[i] : 0.0f;
+    for (int i = 0; i < 4; ++i)
+        r.extra[i] = a.hasExtra ? a.extra[i] + b.extra[i] : 0.0f;
     r.hasExtra = a.hasExtra;
     return r;
 }
@@ -37,13 +37,14 @@ CTransformKey CTransformKey::Scale(const CTransformKey& a, float s)
     r.scaleY = a.scaleY * s;
     r.angle = a.angle * s;
     r.alpha = a.alpha * s;
-    for (int i = 0; i < 4; ++i) r.extra[i] = a.hasExtra ? a.extra[i] * s : 0.0f;
+    for (int i = 0; i < 4; ++i)
+        r.extra[i] = a.hasExtra ? a.extra[i] * s : 0.0f;
     r.hasExtra = a.hasExtra;
     return r;
 }
 
-void AddTransformKey(TransformKeyList& list, float time, float x, float y, float scaleX, float scaleY,
-                     float angle, float alpha)
+void AddTransformKey(TransformKeyList& list, float time, float x, float y, float scaleX, float scaleY, float angle,
+                     float alpha)
 {
     TransformKeyFrame frame;
     frame.time = time;

@@ -32,7 +32,7 @@ using TransformKeyFrame = TKeyFrame<CTransformKey>;
 using TransformKeyList = std::vector<TransformKeyFrame>;
 
 // Appends a key with the four further floats zero and their flag clear.
-void AddTransformKey(TransformKeyList& list, float time, float x, float y, float scaleX, float scaleY,
-                     float angle, float alpha);
+void AddTransformKey(TransformKeyList& list, float time, float x, float y, float scaleX, float scaleY, float angle,
+                     float alpha);
 
 } // namespace Core

@@ -13,21 +13,14 @@ THolder<CWideStubs> CWideStubs::Create()
     return stubs;
 }
 
-void CWideStubs::Activate()
-{
-    SetScene(CDevice::Instance().GetOverlay());
-}
+void CWideStubs::Activate() { SetScene(CDevice::Instance().GetOverlay()); }
 
-THolder<CComponent> CWideStubs::Clone()
-{
-    return nullptr;
-}
+THolder<CComponent> CWideStubs::Clone() { return nullptr; }
 
 void CWideStubs::Render()
 {
     Update();
-    if (!m_shown)
-        return;
+    if (!m_shown) return;
     for (const THolder<CDrawableBase>& picture : m_placed)
         picture->Render();
 }
@@ -35,8 +28,7 @@ void CWideStubs::Render()
 void CWideStubs::Update()
 {
     EngineInterface* engine = CDevice::Instance().GetEngine();
-    if (!engine)
-        return;
+    if (!engine) return;
     const bool visible = !engine->System_GetStateBool(Windowed) && engine->System_GetStateBool(WideScreen) &&
                          !engine->System_GetStateBool(StateBool11);
     if (visible && !m_shown) {
@@ -55,23 +47,21 @@ void CWideStubs::PlaceArea(EngineStateId id, int slotTop0, int slotOtherTop)
 
 void CWideStubs::SetStub(int slot, const THolder<CDrawableBase>& picture)
 {
-    if (slot < 0 || slot > 3)
-        return;
-    if (m_slots[slot])
-        m_slots[slot]->Remove(false);
+    if (slot < 0 || slot > 3) return;
+    if (m_slots[slot]) m_slots[slot]->Remove(false);
     m_slots[slot] = picture;
 }
 
 void CWideStubs::PlaceStub(int slot, const EngineArea& area)
 {
-    if (slot < 0 || slot > 3 || !m_slots[slot])
-        return;
+    if (slot < 0 || slot > 3 || !m_slots[slot]) return;
     const THolder<CDrawableBase>& picture = m_slots[slot];
     const Vector2 scale = picture->GetScale();
     const float sx = static_cast<float>(area.right - area.left) * (scale.x > 0 ? 1.0f : -1.0f);
     const float sy = static_cast<float>(area.bottom - area.top) * (scale.y > 0 ? 1.0f : -1.0f);
     picture->SetScaleXY(sx, sy);
-    picture->SetPositionXY(static_cast<float>(area.left) + std::fabs(sx) / 2, static_cast<float>(area.top) + std::fabs(sy) / 2);
+    picture->SetPositionXY(static_cast<float>(area.left) + std::fabs(sx) / 2,
+                           static_cast<float>(area.top) + std::fabs(sy) / 2);
     m_placed.push_back(picture);
 }
 

@@ -19,8 +19,7 @@ namespace fuzz {
 inline std::string ScratchFolder()
 {
     std::error_code ec;
-    if (std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0)
-        return "/dev/shm";
+    if (std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
     return std::filesystem::temp_directory_path(ec).string();
 }
 
@@ -31,8 +30,7 @@ inline const std::string& ContentRoot()
         std::error_code ec;
         for (const char* sub : {"data", "Data", "anims"}) {
             std::filesystem::create_directories(folder + "/" + sub, ec);
-            if (ec)
-                std::abort();
+            if (ec) std::abort();
         }
         platform::SetContentRoot(folder);
         // The folder holds memory; a finished run leaves none behind.
@@ -57,8 +55,7 @@ inline void WriteContent(const std::string& name, const std::uint8_t* data, std:
 inline void ForgetLog()
 {
     if (EngineInterface* engine = hgeCreate(ENGINE_VERSION)) {
-        if (auto* headless = dynamic_cast<platform::HeadlessEngine*>(engine))
-            headless->ClearRecord();
+        if (auto* headless = dynamic_cast<platform::HeadlessEngine*>(engine)) headless->ClearRecord();
         engine->Release();
     }
 }

@@ -18,7 +18,7 @@ namespace fuzz {
 
 inline platform::HeadlessEngine& StartGame()
 {
-    static platform::HeadlessEngine& engine = [] () -> platform::HeadlessEngine& {
+    static platform::HeadlessEngine& engine = []() -> platform::HeadlessEngine& {
         const char* demo = std::getenv("QUENLITH_FUZZ_CONTENT");
         std::error_code ec;
         const std::string root = ContentRoot();
@@ -26,8 +26,9 @@ inline platform::HeadlessEngine& StartGame()
             std::fprintf(stderr, "QUENLITH_FUZZ_CONTENT must name the build's demo content folder\n");
             std::abort();
         }
-        std::filesystem::copy(demo, root, std::filesystem::copy_options::recursive |
-                                              std::filesystem::copy_options::overwrite_existing, ec);
+        std::filesystem::copy(
+            demo, root, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
+            ec);
         for (const char* folder : {"/user/data", "/user/run", "/user/home"})
             std::filesystem::create_directories(root + folder, ec);
         ::setenv("XDG_DATA_HOME", (root + "/user/data").c_str(), 1);
@@ -38,8 +39,7 @@ inline platform::HeadlessEngine& StartGame()
         headless.SetDrawPixels(false);
         headless.System_SetStateFunc(FrameFunc, [] { return Application::Instance().Frame(); });
         headless.System_SetStateFunc(RenderFunc, [] { return Application::Instance().Render(); });
-        if (!headless.System_Initiate())
-            std::abort();
+        if (!headless.System_Initiate()) std::abort();
         Application::Instance().Init();
         State::CProfileManager::Instance().SetSavingEnabled(false, "fuzzing");
         // No input names a sound, and a sound played waits for frames that no input runs: each
@@ -64,8 +64,7 @@ inline void StopGame()
 // formed file, where a raw fuzzed file would mostly fail at its first count.
 inline std::string Overlay(std::string image, const std::uint8_t* data, std::size_t size)
 {
-    if (size < 2)
-        return image;
+    if (size < 2) return image;
     const std::size_t at = image.empty() ? 0 : (static_cast<std::size_t>(data[0]) << 8 | data[1]) % image.size();
     for (std::size_t i = 2; i < size; ++i) {
         if (at + i - 2 < image.size())
@@ -79,8 +78,7 @@ inline std::string Overlay(std::string image, const std::uint8_t* data, std::siz
 // The file an input stands for: with an odd first byte the rest laid over base, else the rest.
 inline std::string OverlayOrRaw(const std::string& base, const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
-        return {};
+    if (size == 0) return {};
     return data[0] & 1 ? Overlay(base, data + 1, size - 1)
                        : std::string(reinterpret_cast<const char*>(data + 1), size - 1);
 }
@@ -98,10 +96,7 @@ void WarmUp();
 // Freed memory stays with the process: handed back to the system every few seconds, it had to be
 // faulted in again by the next inputs (a fifth of a puzzle input's time). ASAN_OPTIONS still
 // overrides this.
-extern "C" const char* __asan_default_options()
-{
-    return "allocator_release_to_os_interval_ms=-1";
-}
+extern "C" const char* __asan_default_options() { return "allocator_release_to_os_interval_ms=-1"; }
 
 // The game starts before the first input: its start (pictures decoded, texts read) must not count
 // against one input's time limit.

@@ -48,8 +48,7 @@ inline const std::string& DemoSheetText()
                          "\" Y=\"8\"/>\n";
                 x += 16;
             }
-        } catch (const Core::Xml::CXmlException&) {
-        }
+        } catch (const Core::Xml::CXmlException&) {}
         return table + "</sheets>\n";
     }();
     return text;
@@ -59,17 +58,15 @@ inline void LoadAndDropScene()
 {
     const Core::THolder<ISpy::CSceneAnimation> scene =
         ISpy::LoadSceneAnimation(".\\Scenes\\ProfessorsRoom_0\\ProfessorsRoom_0_1.xml",
-                           ".\\Scenes\\ProfessorsRoom_0\\ProfessorsRoom_0_1(data).xml", false, 1);
-    if (scene)
-        scene->Remove(false);
+                                 ".\\Scenes\\ProfessorsRoom_0\\ProfessorsRoom_0_1(data).xml", false, 1);
+    if (scene) scene->Remove(false);
 }
 
 // Writes the input as file (odd first byte: laid over base; even: the input is the file), then
 // loads the demo scene with it and takes the scene down again.
 inline void LoadSceneOver(const char* file, const std::string& base, const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
-        return;
+    if (size == 0) return;
     const std::string text = OverlayOrRaw(base, data, size);
     WriteContent(file, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     LoadAndDropScene();

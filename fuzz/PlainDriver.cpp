@@ -100,15 +100,24 @@ Options ParseOptions(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         std::string v;
-        if (Starts(arg, "-seconds=", v)) o.seconds = std::atof(v.c_str()), o.secondsGiven = true;
-        else if (Starts(arg, "-runs=", v)) o.runs = std::strtoull(v.c_str(), nullptr, 10);
-        else if (Starts(arg, "-seed=", v)) o.seed = std::strtoull(v.c_str(), nullptr, 10);
-        else if (Starts(arg, "-max_len=", v)) o.maxLen = std::strtoull(v.c_str(), nullptr, 10);
-        else if (Starts(arg, "-timeout=", v)) o.timeout = static_cast<unsigned>(std::atoi(v.c_str()));
-        else if (Starts(arg, "-artifact_prefix=", v)) o.artifactPrefix = v;
-        else if (Starts(arg, "-write_seeds=", v)) continue; // the program's own (fuzz/FuzzGame.h)
-        else if (!arg.empty() && arg[0] != '-') o.folders.push_back(arg);
-        else std::fprintf(stderr, "fuzz: ignored option %s\n", arg.c_str());
+        if (Starts(arg, "-seconds=", v))
+            o.seconds = std::atof(v.c_str()), o.secondsGiven = true;
+        else if (Starts(arg, "-runs=", v))
+            o.runs = std::strtoull(v.c_str(), nullptr, 10);
+        else if (Starts(arg, "-seed=", v))
+            o.seed = std::strtoull(v.c_str(), nullptr, 10);
+        else if (Starts(arg, "-max_len=", v))
+            o.maxLen = std::strtoull(v.c_str(), nullptr, 10);
+        else if (Starts(arg, "-timeout=", v))
+            o.timeout = static_cast<unsigned>(std::atoi(v.c_str()));
+        else if (Starts(arg, "-artifact_prefix=", v))
+            o.artifactPrefix = v;
+        else if (Starts(arg, "-write_seeds=", v))
+            continue; // the program's own (fuzz/FuzzGame.h)
+        else if (!arg.empty() && arg[0] != '-')
+            o.folders.push_back(arg);
+        else
+            std::fprintf(stderr, "fuzz: ignored option %s\n", arg.c_str());
     }
     return o;
 }
@@ -144,7 +153,8 @@ void MutateOnce(Bytes& b, const std::vector<Bytes>& seeds, std::mt19937_64& rng)
         break;
     case 2: {
         const std::uint32_t word = kWords[pick(std::size(kWords))];
-        for (std::size_t i = 0; i < 4 && at + i < b.size(); ++i) b[at + i] = static_cast<std::uint8_t>(word >> (8 * i));
+        for (std::size_t i = 0; i < 4 && at + i < b.size(); ++i)
+            b[at + i] = static_cast<std::uint8_t>(word >> (8 * i));
         break;
     }
     case 3:
@@ -163,9 +173,7 @@ void MutateOnce(Bytes& b, const std::vector<Bytes>& seeds, std::mt19937_64& rng)
                  other.begin() + static_cast<std::ptrdiff_t>(from + n));
         break;
     }
-    default:
-        b.resize(at);
-        break;
+    default: b.resize(at); break;
     }
 }
 
@@ -202,7 +210,8 @@ int main(int argc, char** argv)
     while ((o.runs == 0 || runs < o.runs) &&
            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds) {
         g_input = seeds[rng() % seeds.size()];
-        for (int n = 1 + static_cast<int>(rng() % 4); n > 0; --n) MutateOnce(g_input, seeds, rng);
+        for (int n = 1 + static_cast<int>(rng() % 4); n > 0; --n)
+            MutateOnce(g_input, seeds, rng);
         if (g_input.size() > o.maxLen) g_input.resize(o.maxLen);
         Run(o);
         ++runs;

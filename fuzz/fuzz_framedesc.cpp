@@ -7,7 +7,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::WriteContent("anims/fuzz.xml", data, size);
     try {
         Core::ReadFrameDescription("anims\\fuzz.xml");
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return 0;
 }

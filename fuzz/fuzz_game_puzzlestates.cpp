@@ -77,8 +77,10 @@ std::pair<std::size_t, std::size_t> Difference(const std::string& a, const std::
 {
     if (a.size() != b.size()) return {0, 0};
     std::size_t first = 0, end = a.size();
-    while (first < a.size() && a[first] == b[first]) ++first;
-    while (end > first && a[end - 1] == b[end - 1]) --end;
+    while (first < a.size() && a[first] == b[first])
+        ++first;
+    while (end > first && a[end - 1] == b[end - 1])
+        --end;
     return {first, end};
 }
 
@@ -113,10 +115,12 @@ bool fuzz::WriteSeeds(const std::string& folder)
             const std::string image = ImageWith(i, value);
             std::string seed{pick};
             if (at <= 0xFFFF)
-                seed += std::string{'\1', static_cast<char>(at >> 8), static_cast<char>(at & 0xFF)} + image.substr(at, end - at);
+                seed += std::string{'\1', static_cast<char>(at >> 8), static_cast<char>(at & 0xFF)} +
+                        image.substr(at, end - at);
             else
                 seed += '\0' + image;
-            const std::string name = numbers[i].key + "-" + std::to_string(i) + "-" + numbers[i].field + "-" + std::to_string(value);
+            const std::string name =
+                numbers[i].key + "-" + std::to_string(i) + "-" + numbers[i].field + "-" + std::to_string(value);
             if (!WriteSeed(std::filesystem::path(folder) / name, seed)) return false;
             ++written;
         }
@@ -128,8 +132,7 @@ bool fuzz::WriteSeeds(const std::string& folder)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::StartGame();
-    if (size < 2 || PuzzleKeys().empty())
-        return 0;
+    if (size < 2 || PuzzleKeys().empty()) return 0;
     const std::string& key = PuzzleKeys()[data[0] % PuzzleKeys().size()];
     // Odd second byte: the input laid over the new game's states; even: the input is the stream.
     const std::string image = fuzz::OverlayOrRaw(NewGameImage(), data + 1, size - 1);

@@ -82,15 +82,13 @@ void fuzz::WarmUp()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::StartGame();
-    if (size == 0)
-        return 0;
+    if (size == 0) return 0;
     // Odd first byte: the input laid over a whole save; even: the input is the file.
     const std::string file = fuzz::OverlayOrRaw(StartImage(), data, size);
     std::ofstream(fuzz::ContentRoot() + "/user/data/Quenlith/Setting", std::ios::binary | std::ios::trunc) << file;
     CProfileManager::Instance().Load();
     EnterJournalAndMap();
-    if (std::getenv("QUENLITH_FUZZ_BONUS"))
-        Enter(MakeDialog<CBonusScreen>());
+    if (std::getenv("QUENLITH_FUZZ_BONUS")) Enter(MakeDialog<CBonusScreen>());
     RestoreStartProfiles();
     fuzz::ForgetLog();
     return 0;

@@ -29,14 +29,12 @@ constexpr int kReads = 16;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 2)
-        return 0;
+    if (size < 2) return 0;
     const std::uint8_t pick = data[0];
     const auto bytes = std::make_shared<const std::vector<std::uint8_t>>(data + 1, data + size);
     platform::COggStream::Inspect(bytes);
     std::unique_ptr<platform::COggStream> stream = platform::COggStream::Open(bytes, FormatOf(pick), (pick & 1) != 0);
-    if (!stream)
-        return 0;
+    if (!stream) return 0;
     std::vector<std::uint8_t> buffer(2048);
     for (int i = 0; i < kReads && !stream->Ended(); ++i)
         stream->Read(buffer.data(), 256 * (1 + i % 8));

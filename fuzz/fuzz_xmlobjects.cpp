@@ -12,14 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Core::Xml::CXmlElement root = doc.RootElement();
         try {
             Core::Xml::LayerSet layers(root);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         try {
             Core::Xml::SheetEntry entry(root);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         Core::Xml::AdditionalDataList list(root);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return 0;
 }

@@ -10,10 +10,26 @@ struct BlockCopy {
 
     bool ClipTo(int srcWidth, int srcHeight, int dstWidth, int dstHeight)
     {
-        if (x < 0) { w += x; dx -= x; x = 0; }
-        if (y < 0) { h += y; dy -= y; y = 0; }
-        if (dx < 0) { w += dx; x -= dx; dx = 0; }
-        if (dy < 0) { h += dy; y -= dy; dy = 0; }
+        if (x < 0) {
+            w += x;
+            dx -= x;
+            x = 0;
+        }
+        if (y < 0) {
+            h += y;
+            dy -= y;
+            y = 0;
+        }
+        if (dx < 0) {
+            w += dx;
+            x -= dx;
+            dx = 0;
+        }
+        if (dy < 0) {
+            h += dy;
+            y -= dy;
+            dy = 0;
+        }
         w = std::min({w, srcWidth - x, dstWidth - dx});
         h = std::min({h, srcHeight - y, dstHeight - dy});
         return w > 0 && h > 0;

@@ -20,8 +20,7 @@ std::string& RootStorage()
 
 bool EqualsNoCase(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
             return false;
@@ -31,8 +30,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
 
 bool IsAbsoluteName(std::string_view name)
 {
-    if (!name.empty() && name.front() == '/')
-        return true;
+    if (!name.empty() && name.front() == '/') return true;
     // A drive letter ("C:") names a place outside the content as well.
     return name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]));
 }
@@ -42,23 +40,18 @@ bool SplitName(std::string_view name, std::vector<std::string>& parts)
 {
     std::string normal(name);
     for (char& c : normal) {
-        if (c == '\\')
-            c = '/';
+        if (c == '\\') c = '/';
     }
-    if (IsAbsoluteName(normal))
-        return false;
+    if (IsAbsoluteName(normal)) return false;
     size_t start = 0;
     while (start <= normal.size()) {
         size_t end = normal.find('/', start);
-        if (end == std::string::npos)
-            end = normal.size();
+        if (end == std::string::npos) end = normal.size();
         std::string part = normal.substr(start, end - start);
         start = end + 1;
-        if (part.empty() || part == ".")
-            continue;
+        if (part.empty() || part == ".") continue;
         if (part == "..") {
-            if (parts.empty())
-                return false;
+            if (parts.empty()) return false;
             parts.pop_back();
             continue;
         }
@@ -72,39 +65,29 @@ std::optional<fs::path> FindStep(const fs::path& folder, const std::string& step
 {
     std::error_code ec;
     fs::path exact = folder / step;
-    if (fs::exists(fs::symlink_status(exact, ec)))
-        return exact;
+    if (fs::exists(fs::symlink_status(exact, ec))) return exact;
     for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::string entry = it->path().filename().string();
-        if (EqualsNoCase(entry, step))
-            return folder / entry;
+        if (EqualsNoCase(entry, step)) return folder / entry;
     }
     return std::nullopt;
 }
 
 } // namespace
 
-void SetContentRoot(const std::string& root)
-{
-    RootStorage() = root;
-}
+void SetContentRoot(const std::string& root) { RootStorage() = root; }
 
-const std::string& ContentRoot()
-{
-    return RootStorage();
-}
+const std::string& ContentRoot() { return RootStorage(); }
 
 std::optional<std::string> ResolveContentPath(std::string_view name)
 {
     std::vector<std::string> parts;
-    if (!SplitName(name, parts))
-        return std::nullopt;
+    if (!SplitName(name, parts)) return std::nullopt;
     fs::path current = RootStorage();
     for (const std::string& step : parts) {
         std::optional<fs::path> next = FindStep(current, step);
-        if (!next)
-            return std::nullopt;
+        if (!next) return std::nullopt;
         current = std::move(*next);
     }
     return current.string();
@@ -115,15 +98,12 @@ bool ReadContentFile(std::string_view name, std::vector<std::uint8_t>& out)
     out.clear();
     std::optional<std::string> path = ResolveContentPath(name);
     std::error_code ec;
-    if (!path || !fs::is_regular_file(*path, ec))
-        return false;
+    if (!path || !fs::is_regular_file(*path, ec)) return false;
     std::ifstream file(*path, std::ios::binary);
-    if (!file)
-        return false;
+    if (!file) return false;
     file.seekg(0, std::ios::end);
     const std::streamoff size = file.tellg();
-    if (size < 0)
-        return false;
+    if (size < 0) return false;
     file.seekg(0, std::ios::beg);
     out.resize(static_cast<size_t>(size));
     if (size > 0 && !file.read(reinterpret_cast<char*>(out.data()), size)) {
@@ -135,24 +115,16 @@ bool ReadContentFile(std::string_view name, std::vector<std::uint8_t>& out)
 
 void* LoadContentBlock(const char* name, std::uint32_t* size)
 {
-    if (size)
-        *size = 0;
+    if (size) *size = 0;
     std::vector<std::uint8_t> bytes;
-    if (!name || !ReadContentFile(name, bytes))
-        return nullptr;
+    if (!name || !ReadContentFile(name, bytes)) return nullptr;
     void* block = std::malloc(bytes.empty() ? 1 : bytes.size());
-    if (!block)
-        return nullptr;
-    if (!bytes.empty())
-        std::memcpy(block, bytes.data(), bytes.size());
-    if (size)
-        *size = static_cast<std::uint32_t>(bytes.size());
+    if (!block) return nullptr;
+    if (!bytes.empty()) std::memcpy(block, bytes.data(), bytes.size());
+    if (size) *size = static_cast<std::uint32_t>(bytes.size());
     return block;
 }
 
-void FreeContentBlock(void* block)
-{
-    std::free(block);
-}
+void FreeContentBlock(void* block) { std::free(block); }
 
 } // namespace platform

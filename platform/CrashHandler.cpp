@@ -62,8 +62,7 @@ void CivilFromDays(long z, long& y, long& m, long& d)
     long mp = (5 * doy + 2) / 153;
     d = doy - (153 * mp + 2) / 5 + 1;
     m = mp < 10 ? mp + 3 : mp - 9;
-    if (m <= 2)
-        ++y;
+    if (m <= 2) ++y;
 }
 
 // "<prefix>_d-m-y_h-m-s", and "-n" when that name is taken.
@@ -78,8 +77,7 @@ void BuildName(Writer& w, const char* prefix, std::time_t utc, int attempt)
     CivilFromDays(days, y, m, d);
     w.Put(prefix).Put("_").Num(d).Put("-").Num(m).Put("-").Num(y).Put("_");
     w.Num(secs / 3600).Put("-").Num(secs / 60 % 60).Put("-").Num(secs % 60);
-    if (attempt > 0)
-        w.Put("-").Num(attempt);
+    if (attempt > 0) w.Put("-").Num(attempt);
     w.Put(".dmp");
 }
 
@@ -89,16 +87,14 @@ int CreateReportFile(char* name, std::size_t nameSize)
 {
     ::mkdir(g_folder, 0700);
     const int dir = ::open(g_folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (dir < 0)
-        return -1;
+    if (dir < 0) return -1;
     const std::time_t now = std::time(nullptr);
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         Writer n{name, nameSize};
         BuildName(n, g_prefix, now, attempt);
         fd = ::openat(dir, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST)
-            break;
+        if (fd < 0 && errno != EEXIST) break;
     }
     const int error = errno;
     ::close(dir);
@@ -165,8 +161,7 @@ void InstallCrashHandler(const std::string& prefix, const std::string& dataFolde
 {
     std::strncpy(g_prefix, prefix.c_str(), sizeof g_prefix - 1);
     const std::string folder = dataFolder.empty() ? std::string("dump") : dataFolder + "/dump";
-    if (folder.size() < sizeof g_folder)
-        std::strcpy(g_folder, folder.c_str());
+    if (folder.size() < sizeof g_folder) std::strcpy(g_folder, folder.c_str());
     // backtrace() loads its unwinder on first use; do that now, not inside the handler.
     void* warm[1];
     ::backtrace(warm, 1);
@@ -176,7 +171,7 @@ void InstallCrashHandler(const std::string& prefix, const std::string& dataFolde
     ss.ss_size = g_altStack.size();
     ::sigaltstack(&ss, nullptr);
 
-    struct sigaction sa{};
+    struct sigaction sa {};
     sa.sa_handler = OnSignal;
     sa.sa_flags = SA_ONSTACK | SA_RESETHAND;
     sigemptyset(&sa.sa_mask);

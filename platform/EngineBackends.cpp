@@ -26,10 +26,7 @@ void InstallEngine(std::unique_ptr<EngineInterface> engine)
     slot.references = 0;
 }
 
-EngineInterface* CurrentEngine()
-{
-    return Slot().engine.get();
-}
+EngineInterface* CurrentEngine() { return Slot().engine.get(); }
 
 void UninstallEngine()
 {
@@ -38,21 +35,14 @@ void UninstallEngine()
     slot.references = 0;
 }
 
-int EngineReferenceCount()
-{
-    return Slot().references;
-}
+int EngineReferenceCount() { return Slot().references; }
 
 void ReleaseEngineReference()
 {
     Installed& slot = Slot();
-    if (slot.references > 0)
-        --slot.references;
+    if (slot.references > 0) --slot.references;
 }
 
-void AddEngineReference()
-{
-    ++Slot().references;
-}
+void AddEngineReference() { ++Slot().references; }
 
 } // namespace platform

@@ -5,7 +5,7 @@
 
 using HTEXTURE = std::uintptr_t;
 using HTARGET = std::uintptr_t;
-using HWND = std::uintptr_t;   // opaque window handle
+using HWND = std::uintptr_t;    // opaque window handle
 using HCURSOR = std::uintptr_t; // opaque system-cursor handle
 
 constexpr int ENGINE_VERSION = 0x182;
@@ -69,7 +69,7 @@ enum EngineSystemCursor : HCURSOR { CursorArrow = 1, CursorHand = 2, CursorWait 
 
 // The 80-byte joystick record of one game controller.
 struct ControllerState {
-    std::int32_t axes[8] = {};   // x, y, z, rx, ry, rz, slider 0, slider 1
+    std::int32_t axes[8] = {}; // x, y, z, rx, ry, rz, slider 0, slider 1
     std::uint32_t pov[4] = {};
     std::uint8_t buttons[32] = {};
 };
@@ -146,8 +146,8 @@ public:
     virtual int Texture_GetWidth(HTEXTURE tex, bool original = false) = 0;
     virtual int Texture_GetHeight(HTEXTURE tex, bool original = false) = 0;
     // First pixel of the rectangle (all 0 = whole texture); row pitch = texture width. Null on failure.
-    virtual std::uint32_t* Texture_Lock(HTEXTURE tex, bool readOnly = true, int left = 0, int top = 0,
-                                        int width = 0, int height = 0) = 0;
+    virtual std::uint32_t* Texture_Lock(HTEXTURE tex, bool readOnly = true, int left = 0, int top = 0, int width = 0,
+                                        int height = 0) = 0;
     virtual void Texture_Unlock(HTEXTURE tex) = 0;
 };
 

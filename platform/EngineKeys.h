@@ -39,7 +39,7 @@ enum EngineKey : int {
     KeyDivide = 0x6F,
     KeyF1 = 0x70,
     KeyF12 = 0x7B,
-    KeyPlus = 0xBB,  // "=" / "+" on the main block
+    KeyPlus = 0xBB, // "=" / "+" on the main block
     KeyComma = 0xBC,
     KeyMinus = 0xBD,
     KeyPeriod = 0xBE,

@@ -31,20 +31,17 @@ void CFakeSoundLayer::Pause(bool pause)
 
 int CFakeSoundLayer::LoadSample(const std::string& path)
 {
-    if (!m_open)
-        return -1;
+    if (!m_open) return -1;
     m_log.push_back("load " + path);
     m_loadAttempts.push_back(path);
-    if (!m_acceptAny && !ResolveContentPath(path))
-        return -1;
+    if (!m_acceptAny && !ResolveContentPath(path)) return -1;
     m_samples.push_back(path);
     return static_cast<int>(m_samples.size());
 }
 
 int CFakeSoundLayer::PlaySample(int sample, bool loop, int group)
 {
-    if (!m_open || sample < 1 || sample > static_cast<int>(m_samples.size()))
-        return -1;
+    if (!m_open || sample < 1 || sample > static_cast<int>(m_samples.size())) return -1;
     const int id = m_nextChannel++;
     m_log.push_back("play " + std::to_string(sample) + " " + std::to_string(id));
     m_channels[id] = Channel{sample, loop, group, 0, true, {}};
@@ -66,8 +63,7 @@ int CFakeSoundLayer::ChannelStatus(int channel)
 void CFakeSoundLayer::FinishChannel(int channel)
 {
     auto it = m_channels.find(channel);
-    if (it != m_channels.end())
-        it->second.playing = false;
+    if (it != m_channels.end()) it->second.playing = false;
 }
 
 void CFakeSoundLayer::StopChannel(int channel)
@@ -80,8 +76,7 @@ void CFakeSoundLayer::SetChannelVolume(int channel, int volume)
 {
     m_log.push_back("volume " + std::to_string(channel) + " " + std::to_string(volume));
     auto it = m_channels.find(channel);
-    if (it == m_channels.end() || !it->second.playing)
-        return;
+    if (it == m_channels.end() || !it->second.playing) return;
     it->second.volume = std::clamp(volume, 0, kSoundVolumeMax);
     it->second.volumeChanges.push_back(volume);
 }
@@ -114,8 +109,7 @@ std::vector<int> CFakeSoundLayer::PlayingChannels() const
 {
     std::vector<int> out;
     for (const auto& [id, c] : m_channels)
-        if (c.playing)
-            out.push_back(id);
+        if (c.playing) out.push_back(id);
     return out;
 }
 

@@ -50,19 +50,13 @@ void HeadlessEngine::QueueDeltas(const std::vector<float>& deltas)
     m_deltas.insert(m_deltas.end(), deltas.begin(), deltas.end());
 }
 
-void HeadlessEngine::QueueInput(const FrameInput& input)
-{
-    m_inputQueue.push_back(input);
-}
+void HeadlessEngine::QueueInput(const FrameInput& input) { m_inputQueue.push_back(input); }
 
 void HeadlessEngine::ApplyInput(const FrameInput& input)
 {
-    if (input.mouseX)
-        m_mouseX = *input.mouseX;
-    if (input.mouseY)
-        m_mouseY = *input.mouseY;
-    if (input.mouseOver)
-        m_mouseOver = *input.mouseOver;
+    if (input.mouseX) m_mouseX = *input.mouseX;
+    if (input.mouseY) m_mouseY = *input.mouseY;
+    if (input.mouseOver) m_mouseOver = *input.mouseOver;
     for (int key : input.pressed) {
         m_pressed.insert(key);
         m_held.insert(key);
@@ -71,10 +65,8 @@ void HeadlessEngine::ApplyInput(const FrameInput& input)
         m_released.insert(key);
         m_held.erase(key);
     }
-    if (input.key)
-        m_key = input.key;
-    if (input.chr)
-        m_char = input.chr;
+    if (input.key) m_key = input.key;
+    if (input.chr) m_char = input.chr;
 }
 
 void HeadlessEngine::AdvanceFrame()
@@ -108,14 +100,12 @@ bool HeadlessEngine::SimulateExitRequest()
 
 void HeadlessEngine::SimulateFocusLost()
 {
-    if (EngineCallback f = m_funcs[FocusLostFunc])
-        f();
+    if (EngineCallback f = m_funcs[FocusLostFunc]) f();
 }
 
 void HeadlessEngine::SimulateFocusGained()
 {
-    if (EngineCallback f = m_funcs[FocusGainFunc])
-        f();
+    if (EngineCallback f = m_funcs[FocusGainFunc]) f();
 }
 
 void HeadlessEngine::SetDrawPixels(bool draw)
@@ -166,16 +156,12 @@ HTEXTURE HeadlessEngine::BackBuffer()
     return m_backBuffer;
 }
 
-const CpuTexture* HeadlessEngine::FindTexture(HTEXTURE tex) const
-{
-    return Texture(tex);
-}
+const CpuTexture* HeadlessEngine::FindTexture(HTEXTURE tex) const { return Texture(tex); }
 
 std::uint32_t HeadlessEngine::Pixel(HTEXTURE tex, int x, int y) const
 {
     const CpuTexture* t = FindTexture(tex);
-    if (!t || x < 0 || y < 0 || x >= t->width || y >= t->height)
-        return 0;
+    if (!t || x < 0 || y < 0 || x >= t->width || y >= t->height) return 0;
     return t->pixels[static_cast<size_t>(y) * t->width + x];
 }
 
@@ -188,8 +174,7 @@ bool HeadlessEngine::SaveTexturePng(HTEXTURE tex, const std::string& path) const
 CpuTexture* HeadlessEngine::Texture(HTEXTURE tex) const
 {
     auto it = m_textures.find(tex);
-    if (it == m_textures.end())
-        return nullptr;
+    if (it == m_textures.end()) return nullptr;
     if (auto encoded = m_encoded.find(tex); encoded != m_encoded.end()) {
         CpuTexture& texture = it->second;
         ArgbImage image;
@@ -219,15 +204,13 @@ HTEXTURE HeadlessEngine::AddTexture(CpuTexture texture)
 
 CpuTexture* HeadlessEngine::SceneTarget()
 {
-    if (!m_inScene)
-        return nullptr;
+    if (!m_inScene) return nullptr;
     return Texture(m_sceneTarget ? Target_GetTexture(m_sceneTarget) : m_backBuffer);
 }
 
 CpuTexture* HeadlessEngine::PixelTarget()
 {
-    if (!m_drawPixels || (m_sceneTarget == 0 && !m_screenPixels))
-        return nullptr;
+    if (!m_drawPixels || (m_sceneTarget == 0 && !m_screenPixels)) return nullptr;
     return SceneTarget();
 }
 
@@ -237,23 +220,15 @@ void HeadlessEngine::ResetClip()
     m_raster.clip = target ? PixelRect{0, 0, target->width, target->height} : PixelRect{};
 }
 
-void HeadlessEngine::Event(std::string text)
-{
-    m_events.push_back(std::move(text));
-}
+void HeadlessEngine::Event(std::string text) { m_events.push_back(std::move(text)); }
 
-bool HeadlessEngine::Deferring()
-{
-    return m_coverPlanning && m_inScene && m_sceneTarget == 0 && PixelTarget();
-}
+bool HeadlessEngine::Deferring() { return m_coverPlanning && m_inScene && m_sceneTarget == 0 && PixelTarget(); }
 
 bool HeadlessEngine::TextureOpaque(HTEXTURE tex)
 {
     CpuTexture* texture = tex && tex != m_backBuffer ? Texture(tex) : nullptr;
-    if (!texture || texture->width <= 0 || texture->height <= 0)
-        return false;
-    if (texture->opaque < 0)
-        texture->opaque = AllOpaque(texture->pixels.data(), texture->pixels.size()) ? 1 : 0;
+    if (!texture || texture->width <= 0 || texture->height <= 0) return false;
+    if (texture->opaque < 0) texture->opaque = AllOpaque(texture->pixels.data(), texture->pixels.size()) ? 1 : 0;
     return texture->opaque == 1;
 }
 
@@ -261,17 +236,14 @@ void HeadlessEngine::Rasterise(CpuTexture& target, const RasterState& state, con
 {
     const CpuTexture* texture = quad.tex ? Texture(quad.tex) : nullptr;
     const std::int64_t written = RasteriseQuad(target, state, quad, texture);
-    if (m_sceneTarget != 0)
-        return;
+    if (m_sceneTarget != 0) return;
     m_screenWritten += written;
-    if (!state.opaque)
-        m_screenBlended += written;
+    if (!state.opaque) m_screenBlended += written;
 }
 
 void HeadlessEngine::DrawPending()
 {
-    if (m_pending.empty())
-        return;
+    if (m_pending.empty()) return;
     std::vector<Pending> pending;
     pending.swap(m_pending);
     CpuTexture* target = Texture(m_backBuffer);
@@ -286,16 +258,14 @@ void HeadlessEngine::DrawPending()
     auto piece = m_plan.pieces.begin();
     for (const Pending& p : pending) {
         if (p.clear) {
-            if (target)
-                FillRect(*target, p.quad.clip, p.colour);
+            if (target) FillRect(*target, p.quad.clip, p.colour);
             continue;
         }
         const std::size_t index = next++;
         const QuadFate fate = m_plan.fates[index];
         if (p.record >= m_forgottenQuads && p.record - m_forgottenQuads < m_quads.size())
             m_quads[p.record - m_forgottenQuads].fate = fate;
-        if (!target || fate == QuadFate::Hidden)
-            continue;
+        if (!target || fate == QuadFate::Hidden) continue;
         RasterState state{p.quad.clip, p.quad.addressU, p.quad.addressV, fate == QuadFate::Opaque};
         if (piece == m_plan.pieces.end() || piece->quad != index) {
             Rasterise(*target, state, p.quad.quad);
@@ -312,10 +282,7 @@ void HeadlessEngine::DrawPending()
 
 // ---- system ----
 
-void HeadlessEngine::Release()
-{
-    ReleaseEngineReference();
-}
+void HeadlessEngine::Release() { ReleaseEngineReference(); }
 
 bool HeadlessEngine::System_Initiate()
 {
@@ -348,10 +315,8 @@ bool HeadlessEngine::System_Start()
     for (int i = 0; (m_frameLimit <= 0 || i < m_frameLimit) && !QuitRequested(); ++i) {
         AdvanceFrame();
         ++m_framesRun;
-        if (frame())
-            break;
-        if (EngineCallback render = m_funcs[RenderFunc])
-            render();
+        if (frame()) break;
+        if (EngineCallback render = m_funcs[RenderFunc]) render();
     }
     return true;
 }
@@ -361,8 +326,7 @@ void HeadlessEngine::System_Log(const char* text)
     const std::string line = text ? text : "";
     m_logLines.push_back(line);
     const std::string& file = m_strings[LogFile];
-    if (file.empty())
-        return;
+    if (file.empty()) return;
     std::ofstream out(file, std::ios::app | std::ios::binary);
     out << line << '\n';
 }
@@ -383,8 +347,7 @@ void HeadlessEngine::System_SetStateFunc(EngineStateId state, EngineCallback val
 
 void HeadlessEngine::System_SetStateHandle(EngineStateId state, std::uintptr_t value)
 {
-    if (state == WindowHandle)
-        return; // the window handle is the engine's own
+    if (state == WindowHandle) return; // the window handle is the engine's own
     m_handles[state] = value;
     Event("SetStateHandle " + std::to_string(state) + " " + std::to_string(value));
 }
@@ -406,8 +369,8 @@ void HeadlessEngine::System_SetStateString(EngineStateId state, const char* valu
 void HeadlessEngine::System_SetStateArea(EngineStateId state, const EngineArea& value)
 {
     m_areas[state] = value;
-    Event("SetStateArea " + std::to_string(state) + " " + std::to_string(value.left) + " " +
-          std::to_string(value.top) + " " + std::to_string(value.right) + " " + std::to_string(value.bottom));
+    Event("SetStateArea " + std::to_string(state) + " " + std::to_string(value.left) + " " + std::to_string(value.top) +
+          " " + std::to_string(value.right) + " " + std::to_string(value.bottom));
 }
 
 bool HeadlessEngine::System_GetStateBool(EngineStateId state)
@@ -424,8 +387,7 @@ EngineCallback HeadlessEngine::System_GetStateFunc(EngineStateId state)
 
 std::uintptr_t HeadlessEngine::System_GetStateHandle(EngineStateId state)
 {
-    if (state == WindowHandle)
-        return m_initiated ? kWindowHandle : 0;
+    if (state == WindowHandle) return m_initiated ? kWindowHandle : 0;
     auto it = m_handles.find(state);
     return it == m_handles.end() ? 0 : it->second;
 }
@@ -436,10 +398,7 @@ int HeadlessEngine::System_GetStateInt(EngineStateId state)
     return it == m_ints.end() ? 0 : it->second;
 }
 
-const char* HeadlessEngine::System_GetStateString(EngineStateId state)
-{
-    return m_strings[state].c_str();
-}
+const char* HeadlessEngine::System_GetStateString(EngineStateId state) { return m_strings[state].c_str(); }
 
 EngineArea HeadlessEngine::System_GetStateArea(EngineStateId state)
 {
@@ -454,51 +413,29 @@ void* HeadlessEngine::Resource_Load(const char* filename, std::uint32_t* size)
     return LoadContentBlock(filename, size);
 }
 
-void HeadlessEngine::Resource_Free(void* res)
-{
-    FreeContentBlock(res);
-}
+void HeadlessEngine::Resource_Free(void* res) { FreeContentBlock(res); }
 
-int HeadlessEngine::Timer_GetFPS()
-{
-    return m_delta > 0 ? static_cast<int>(1.0f / m_delta + 0.5f) : 0;
-}
+int HeadlessEngine::Timer_GetFPS() { return m_delta > 0 ? static_cast<int>(1.0f / m_delta + 0.5f) : 0; }
 
 void HeadlessEngine::Input_GetMousePos(float* x, float* y)
 {
-    if (x)
-        *x = m_mouseX;
-    if (y)
-        *y = m_mouseY;
+    if (x) *x = m_mouseX;
+    if (y) *y = m_mouseY;
 }
 
-bool HeadlessEngine::Input_KeyDown(int key)
-{
-    return m_pressed.count(key) != 0;
-}
+bool HeadlessEngine::Input_KeyDown(int key) { return m_pressed.count(key) != 0; }
 
-bool HeadlessEngine::Input_KeyUp(int key)
-{
-    return m_released.count(key) != 0;
-}
+bool HeadlessEngine::Input_KeyUp(int key) { return m_released.count(key) != 0; }
 
-bool HeadlessEngine::Input_GetKeyState(int key)
-{
-    return m_held.count(key) != 0;
-}
+bool HeadlessEngine::Input_GetKeyState(int key) { return m_held.count(key) != 0; }
 
-void HeadlessEngine::Input_RefreshPointer()
-{
-    Event("RefreshPointer");
-}
+void HeadlessEngine::Input_RefreshPointer() { Event("RefreshPointer"); }
 
 bool HeadlessEngine::Input_GetControllerState(int index, ControllerState* state)
 {
-    if (!state)
-        return false;
+    if (!state) return false;
     *state = ControllerState{};
-    if (index < 0 || index >= static_cast<int>(m_controllers.size()) || !m_controllers[index])
-        return false;
+    if (index < 0 || index >= static_cast<int>(m_controllers.size()) || !m_controllers[index]) return false;
     *state = *m_controllers[index];
     return true;
 }
@@ -511,10 +448,8 @@ bool HeadlessEngine::Gfx_BeginScene(HTARGET target)
         m_error = "Gfx_BeginScene: a scene is already being drawn";
         return false;
     }
-    if (target != 0 && m_targets.count(target) == 0)
-        return false;
-    if (target == 0)
-        BackBuffer();
+    if (target != 0 && m_targets.count(target) == 0) return false;
+    if (target == 0) BackBuffer();
     m_inScene = true;
     m_sceneTarget = target;
     ResetClip();
@@ -524,8 +459,7 @@ bool HeadlessEngine::Gfx_BeginScene(HTARGET target)
 
 void HeadlessEngine::Gfx_EndScene()
 {
-    if (!m_inScene)
-        return;
+    if (!m_inScene) return;
     DrawPending();
     m_inScene = false;
     Event("EndScene");
@@ -542,8 +476,7 @@ void HeadlessEngine::Gfx_Clear(std::uint32_t color)
         return;
     }
     // Between scenes the back buffer is the bound target, as for the window backend.
-    if (!m_drawPixels || !m_screenPixels)
-        return;
+    if (!m_drawPixels || !m_screenPixels) return;
     CpuTexture* back = Texture(BackBuffer());
     FillRect(*back, PixelRect{0, 0, back->width, back->height}, color);
 }
@@ -551,8 +484,7 @@ void HeadlessEngine::Gfx_Clear(std::uint32_t color)
 void HeadlessEngine::Gfx_RenderQuad(const EngineQuad* quad)
 {
     CpuTexture* target = SceneTarget();
-    if (!quad || !target)
-        return; // outside a scene: only loading wanted the texture
+    if (!quad || !target) return; // outside a scene: only loading wanted the texture
     m_quads.push_back({*quad, m_sceneTarget, m_raster.clip, m_raster.addressU, m_raster.addressV});
     if (Deferring())
         m_pending.push_back({m_quads.back(), m_forgottenQuads + m_quads.size() - 1});
@@ -562,8 +494,7 @@ void HeadlessEngine::Gfx_RenderQuad(const EngineQuad* quad)
 
 void* HeadlessEngine::Gfx_StartBatch(int, HTEXTURE, int, int* maxPrim)
 {
-    if (maxPrim)
-        *maxPrim = 0;
+    if (maxPrim) *maxPrim = 0;
     Event("StartBatch");
     return nullptr; // quads are drawn as they come, so nothing is ever pending
 }
@@ -572,8 +503,7 @@ void HeadlessEngine::Gfx_SetClipping(int x, int y, int w, int h)
 {
     m_clips.push_back({m_sceneTarget, x, y, w, h});
     const CpuTexture* target = SceneTarget();
-    if (!target)
-        return;
+    if (!target) return;
     if (w <= 0 && h <= 0) {
         ResetClip();
         return;
@@ -596,8 +526,7 @@ void HeadlessEngine::Gfx_SetAddressMode(int addressU, int addressV)
 HTARGET HeadlessEngine::Target_Create(int width, int height, bool)
 {
     const HTEXTURE tex = Texture_Create(width, height);
-    if (!tex)
-        return 0;
+    if (!tex) return 0;
     const HTARGET target = NextHandle();
     m_targets[target] = tex;
     return target;
@@ -606,11 +535,9 @@ HTARGET HeadlessEngine::Target_Create(int width, int height, bool)
 void HeadlessEngine::Target_Free(HTARGET target)
 {
     auto it = m_targets.find(target);
-    if (it == m_targets.end())
-        return;
+    if (it == m_targets.end()) return;
     DrawPending();
-    if (m_inScene && m_sceneTarget == target)
-        m_inScene = false;
+    if (m_inScene && m_sceneTarget == target) m_inScene = false;
     m_textures.erase(it->second);
     m_targets.erase(it);
 }
@@ -626,25 +553,24 @@ void HeadlessEngine::Texture_CopyBlock(HTEXTURE src, int x, int y, int w, int h,
     DrawPending();
     const CpuTexture* from = Texture(src);
     CpuTexture* to = Texture(dst);
-    if (!from || !to)
-        return;
+    if (!from || !to) return;
     to->opaque = -1;
     BlockCopy block{x, y, w, h, dx, dy};
-    if (!block.ClipTo(from->width, from->height, to->width, to->height))
-        return;
+    if (!block.ClipTo(from->width, from->height, to->width, to->height)) return;
     std::tie(x, y, w, h, dx, dy) = std::tie(block.x, block.y, block.w, block.h, block.dx, block.dy);
     std::vector<std::uint32_t> rows(static_cast<size_t>(w) * h); // the two may be one texture
     for (int row = 0; row < h; ++row)
-        std::copy_n(&from->pixels[static_cast<size_t>(y + row) * from->width + x], w, &rows[static_cast<size_t>(row) * w]);
+        std::copy_n(&from->pixels[static_cast<size_t>(y + row) * from->width + x], w,
+                    &rows[static_cast<size_t>(row) * w]);
     for (int row = 0; row < h; ++row)
-        std::copy_n(&rows[static_cast<size_t>(row) * w], w, &to->pixels[static_cast<size_t>(dy + row) * to->width + dx]);
+        std::copy_n(&rows[static_cast<size_t>(row) * w], w,
+                    &to->pixels[static_cast<size_t>(dy + row) * to->width + dx]);
     Event("CopyBlock");
 }
 
 HTEXTURE HeadlessEngine::Texture_Create(int width, int height)
 {
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
-        return 0;
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return 0;
     CpuTexture texture;
     texture.width = width;
     texture.height = height;
@@ -659,8 +585,7 @@ HTEXTURE HeadlessEngine::Texture_LoadFromMemory(const void* data, std::uint32_t 
 
 HTEXTURE HeadlessEngine::Texture_Load(const char* filename, std::uint32_t size, bool)
 {
-    if (!filename)
-        return 0;
+    if (!filename) return 0;
     std::vector<std::uint8_t> bytes;
     if (size > 0)
         bytes.assign(filename, filename + size);
@@ -678,11 +603,9 @@ HTEXTURE HeadlessEngine::Texture_Load(const char* filename, std::uint32_t size, 
 void HeadlessEngine::Texture_Free(HTEXTURE tex)
 {
     for (const auto& [target, texture] : m_targets) {
-        if (texture == tex)
-            return; // a target's texture goes with Target_Free
+        if (texture == tex) return; // a target's texture goes with Target_Free
     }
-    if (tex == m_backBuffer)
-        return;
+    if (tex == m_backBuffer) return;
     DrawPending();
     m_textures.erase(tex);
     m_encoded.erase(tex);
@@ -704,19 +627,14 @@ std::uint32_t* HeadlessEngine::Texture_Lock(HTEXTURE tex, bool, int left, int to
 {
     DrawPending(); // the caller may write pixels that queued quads were given as they were
     CpuTexture* t = Texture(tex);
-    if (!t)
-        return nullptr;
+    if (!t) return nullptr;
     t->opaque = -1;
-    if (width <= 0 || height <= 0)
-        return t->pixels.data();
-    if (left < 0 || top < 0 || left + width > t->width || top + height > t->height)
-        return nullptr;
+    if (width <= 0 || height <= 0) return t->pixels.data();
+    if (left < 0 || top < 0 || left + width > t->width || top + height > t->height) return nullptr;
     return &t->pixels[static_cast<size_t>(top) * t->width + left];
 }
 
-void HeadlessEngine::Texture_Unlock(HTEXTURE)
-{
-}
+void HeadlessEngine::Texture_Unlock(HTEXTURE) {}
 
 HeadlessEngine& InstallHeadlessEngine()
 {
@@ -731,10 +649,8 @@ HeadlessEngine& InstallHeadlessEngine()
 // With no backend installed, the program gets a headless engine.
 EngineInterface* hgeCreate(int version)
 {
-    if (version != ENGINE_VERSION)
-        return nullptr;
-    if (!platform::CurrentEngine())
-        platform::InstallHeadlessEngine();
+    if (version != ENGINE_VERSION) return nullptr;
+    if (!platform::CurrentEngine()) platform::InstallHeadlessEngine();
     platform::AddEngineReference();
     return platform::CurrentEngine();
 }

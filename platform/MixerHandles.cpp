@@ -8,8 +8,7 @@ bool CMixerSession::Open()
 {
     m_audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     StartupMark("sound: audio subsystem");
-    if (!m_audio)
-        return false;
+    if (!m_audio) return false;
     // OGG support missing is not fatal here: each load then fails and is reported.
     Mix_Init(MIX_INIT_OGG);
     m_codecs = true;
@@ -21,12 +20,9 @@ bool CMixerSession::Open()
 
 CMixerSession::~CMixerSession()
 {
-    if (m_device)
-        Mix_CloseAudio();
-    if (m_codecs)
-        Mix_Quit();
-    if (m_audio)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (m_device) Mix_CloseAudio();
+    if (m_codecs) Mix_Quit();
+    if (m_audio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 } // namespace platform

@@ -29,19 +29,16 @@ CMixerSoundLayer::~CMixerSoundLayer() { Free(); }
 
 int CMixerSoundLayer::Init()
 {
-    if (m_open)
-        return 0;
+    if (m_open) return 0;
     m_session.emplace();
-    if (!m_session->Open())
-        return -1;
+    if (!m_session->Open()) return -1;
     int channels = 0;
     Mix_QuerySpec(&m_format.rate, &m_format.format, &channels);
     m_format.channels = channels;
     const int frame = static_cast<int>(SDL_AUDIO_BITSIZE(m_format.format) / 8) * channels;
     m_silenceBytes.assign(static_cast<std::size_t>(frame * kSilenceFrames), SilenceByte(m_format.format));
     m_silence.reset(Mix_QuickLoad_RAW(m_silenceBytes.data(), static_cast<Uint32>(m_silenceBytes.size())));
-    if (!m_silence)
-        return -1;
+    if (!m_silence) return -1;
     m_open = true;
     m_owner.assign(static_cast<std::size_t>(Mix_AllocateChannels(kFirstMixerChannels)), 0);
     return 0;
@@ -49,8 +46,7 @@ int CMixerSoundLayer::Init()
 
 void CMixerSoundLayer::Free()
 {
-    if (m_open)
-        Mix_HaltChannel(-1);
+    if (m_open) Mix_HaltChannel(-1);
     m_channels.clear();
     m_owner.clear();
     m_samples.clear(); // chunks go before the device closes
@@ -63,8 +59,7 @@ void CMixerSoundLayer::Free()
 void CMixerSoundLayer::Pause(bool pause)
 {
     m_paused = pause;
-    if (!m_open)
-        return;
+    if (!m_open) return;
     if (pause)
         Mix_Pause(-1);
     else
@@ -73,11 +68,9 @@ void CMixerSoundLayer::Pause(bool pause)
 
 int CMixerSoundLayer::LoadSample(const std::string& path)
 {
-    if (!m_open)
-        return -1;
+    if (!m_open) return -1;
     auto bytes = std::make_shared<std::vector<std::uint8_t>>();
-    if (!ReadContentFile(path, *bytes) || bytes->empty())
-        return -1;
+    if (!ReadContentFile(path, *bytes) || bytes->empty()) return -1;
     const COggStream::Probe probe = COggStream::Inspect(bytes);
     if (probe.vorbis && !probe.mixable) {
         // The game plays on without this sound.
@@ -92,11 +85,9 @@ int CMixerSoundLayer::LoadSample(const std::string& path)
         return static_cast<int>(m_samples.size());
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    if (!rw)
-        return -1;
+    if (!rw) return -1;
     MixChunkPtr chunk(Mix_LoadWAV_RW(rw, 1)); // decodes the whole file; the bytes may go
-    if (!chunk)
-        return -1;
+    if (!chunk) return -1;
     m_samples.push_back(Sample{std::move(chunk), nullptr});
     return static_cast<int>(m_samples.size());
 }
@@ -104,11 +95,10 @@ int CMixerSoundLayer::LoadSample(const std::string& path)
 // A streamed sound that came to its end still plays its silent chunk: it is halted here.
 bool CMixerSoundLayer::MixerBusy(int mixer)
 {
-    if (!Mix_Playing(mixer))
-        return false;
-    const Channel* c = m_owner[static_cast<std::size_t>(mixer)] != 0 ? Find(m_owner[static_cast<std::size_t>(mixer)]) : nullptr;
-    if (!c || Playing(*c))
-        return true;
+    if (!Mix_Playing(mixer)) return false;
+    const Channel* c =
+        m_owner[static_cast<std::size_t>(mixer)] != 0 ? Find(m_owner[static_cast<std::size_t>(mixer)]) : nullptr;
+    if (!c || Playing(*c)) return true;
     Mix_HaltChannel(mixer);
     return false;
 }
@@ -121,13 +111,10 @@ bool CMixerSoundLayer::Playing(const Channel& channel) const
 bool CMixerSoundLayer::StartStream(int mixer, const EncodedBytes& bytes, bool loop, Channel& channel)
 {
     channel.stream = COggStream::Open(bytes, m_format, loop);
-    if (!channel.stream)
-        return false;
+    if (!channel.stream) return false;
     // The effect is registered before the chunk plays, so the mixer never hears the silence alone.
-    if (Mix_RegisterEffect(mixer, &FeedStream, nullptr, channel.stream.get()) == 0)
-        return false;
-    if (Mix_PlayChannel(mixer, m_silence.get(), -1) >= 0)
-        return true;
+    if (Mix_RegisterEffect(mixer, &FeedStream, nullptr, channel.stream.get()) == 0) return false;
+    if (Mix_PlayChannel(mixer, m_silence.get(), -1) >= 0) return true;
     Mix_UnregisterAllEffects(mixer);
     return false;
 }
@@ -136,10 +123,8 @@ int CMixerSoundLayer::TakeMixerChannel()
 {
     const int count = static_cast<int>(m_owner.size());
     for (int i = 0; i < count; ++i) {
-        if (MixerBusy(i))
-            continue;
-        if (m_owner[i] != 0)
-            m_channels.erase(m_owner[i]); // that sound ended: its id now reads as finished
+        if (MixerBusy(i)) continue;
+        if (m_owner[i] != 0) m_channels.erase(m_owner[i]); // that sound ended: its id now reads as finished
         m_owner[i] = 0;
         return i;
     }
@@ -149,19 +134,16 @@ int CMixerSoundLayer::TakeMixerChannel()
 
 int CMixerSoundLayer::PlaySample(int sample, bool loop, int group)
 {
-    if (!m_open || sample < 1 || sample > static_cast<int>(m_samples.size()))
-        return -1;
+    if (!m_open || sample < 1 || sample > static_cast<int>(m_samples.size())) return -1;
     const int mixer = TakeMixerChannel();
-    if (mixer < 0)
-        return -1;
+    if (mixer < 0) return -1;
     Mix_Volume(mixer, 0); // a new channel is silent until someone sets its volume
     const Sample& played = m_samples[static_cast<std::size_t>(sample - 1)];
     Channel channel{mixer, group, 0, nullptr};
     if (played.chunk ? Mix_PlayChannel(mixer, played.chunk.get(), loop ? -1 : 0) < 0
                      : !StartStream(mixer, played.bytes, loop, channel))
         return -1;
-    if (m_paused)
-        Mix_Pause(mixer);
+    if (m_paused) Mix_Pause(mixer);
     const int id = m_nextChannel++;
     m_owner[static_cast<std::size_t>(mixer)] = id;
     m_channels[id] = std::move(channel);
@@ -183,8 +165,7 @@ int CMixerSoundLayer::ChannelStatus(int channel)
 void CMixerSoundLayer::StopChannel(int channel)
 {
     const Channel* c = Find(channel);
-    if (!c)
-        return;
+    if (!c) return;
     const int mixer = c->mixer;
     Mix_HaltChannel(mixer); // drops the effect before its stream goes with the channel
     m_owner[static_cast<std::size_t>(mixer)] = 0;
@@ -194,8 +175,7 @@ void CMixerSoundLayer::StopChannel(int channel)
 void CMixerSoundLayer::SetChannelVolume(int channel, int volume)
 {
     Channel* c = Find(channel);
-    if (!c)
-        return;
+    if (!c) return;
     c->volume = ClampVolume(volume);
     Apply(*c);
 }
@@ -210,8 +190,7 @@ void CMixerSoundLayer::SetGroupVolume(int group, int volume)
 {
     m_groupVolumes[group] = ClampVolume(volume);
     for (const auto& [id, c] : m_channels)
-        if (c.group == group)
-            Apply(c);
+        if (c.group == group) Apply(c);
 }
 
 int CMixerSoundLayer::GroupVolume(int group) const
@@ -222,8 +201,8 @@ int CMixerSoundLayer::GroupVolume(int group) const
 
 void CMixerSoundLayer::Apply(const Channel& channel) const
 {
-    const int heard = channel.volume * GroupVolume(channel.group) * MIX_MAX_VOLUME /
-                      (kSoundVolumeMax * kSoundVolumeMax);
+    const int heard =
+        channel.volume * GroupVolume(channel.group) * MIX_MAX_VOLUME / (kSoundVolumeMax * kSoundVolumeMax);
     Mix_Volume(channel.mixer, heard);
 }
 

@@ -54,12 +54,12 @@ private:
     std::optional<CMixerSession> m_session;
     bool m_open = false;
     bool m_paused = false;
-    std::vector<Sample> m_samples;                // sample id - 1
-    std::vector<std::uint8_t> m_silenceBytes;     // under every streamed sound
+    std::vector<Sample> m_samples;            // sample id - 1
+    std::vector<std::uint8_t> m_silenceBytes; // under every streamed sound
     MixChunkPtr m_silence;
     PcmFormat m_format;
-    std::unordered_map<int, Channel> m_channels;  // live channel id -> its mixer channel
-    std::vector<int> m_owner;                     // mixer channel -> channel id, 0 when none
+    std::unordered_map<int, Channel> m_channels; // live channel id -> its mixer channel
+    std::vector<int> m_owner;                    // mixer channel -> channel id, 0 when none
     std::map<int, int> m_groupVolumes;
     int m_nextChannel = 1;
 };

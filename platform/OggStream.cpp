@@ -15,8 +15,7 @@ struct COggStream::Source {
 
     ~Source()
     {
-        if (open)
-            ov_clear(&file);
+        if (open) ov_clear(&file);
     }
 
     bool Open()
@@ -30,8 +29,7 @@ struct COggStream::Source {
     static std::size_t ReadBytes(void* to, std::size_t size, std::size_t count, void* self)
     {
         auto& s = *static_cast<Source*>(self);
-        if (size == 0)
-            return 0;
+        if (size == 0) return 0;
         const std::size_t n = std::min(count, (s.bytes->size() - s.pos) / size);
         std::memcpy(to, s.bytes->data() + s.pos, n * size);
         s.pos += n * size;
@@ -44,8 +42,7 @@ struct COggStream::Source {
         const auto size = static_cast<ogg_int64_t>(s.bytes->size());
         const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(s.pos) : size;
         const ogg_int64_t to = base + offset;
-        if (to < 0 || to > size)
-            return -1;
+        if (to < 0 || to > size) return -1;
         s.pos = static_cast<std::size_t>(to);
         return 0;
     }
@@ -55,8 +52,7 @@ struct COggStream::Source {
 
 std::unique_ptr<COggStream::Source> COggStream::OpenSource(EncodedBytes bytes)
 {
-    if (!bytes || bytes->empty())
-        return nullptr;
+    if (!bytes || bytes->empty()) return nullptr;
     auto source = std::make_unique<COggStream::Source>();
     source->bytes = std::move(bytes);
     return source->Open() ? std::move(source) : nullptr;
@@ -71,13 +67,11 @@ bool COggStream::IsMixable(long rate, int channels)
 bool COggStream::LinksMixable(Source& source)
 {
     const vorbis_info* first = ov_info(&source.file, 0);
-    if (!first || !IsMixable(first->rate, first->channels))
-        return false;
+    if (!first || !IsMixable(first->rate, first->channels)) return false;
     const long links = ov_streams(&source.file);
     for (long link = 1; link < links; ++link) {
         const vorbis_info* info = ov_info(&source.file, static_cast<int>(link));
-        if (!info || info->rate != first->rate || info->channels != first->channels)
-            return false;
+        if (!info || info->rate != first->rate || info->channels != first->channels) return false;
     }
     return true;
 }
@@ -86,8 +80,7 @@ COggStream::Probe COggStream::Inspect(const EncodedBytes& bytes)
 {
     Probe probe;
     const std::unique_ptr<Source> source = OpenSource(bytes);
-    if (!source)
-        return probe;
+    if (!source) return probe;
     probe.vorbis = true;
     probe.seconds = ov_time_total(&source->file, -1);
     if (const vorbis_info* info = ov_info(&source->file, 0)) {
@@ -98,31 +91,24 @@ COggStream::Probe COggStream::Inspect(const EncodedBytes& bytes)
     return probe;
 }
 
-double COggStream::Seconds(const EncodedBytes& bytes)
-{
-    return Inspect(bytes).seconds;
-}
+double COggStream::Seconds(const EncodedBytes& bytes) { return Inspect(bytes).seconds; }
 
 std::unique_ptr<COggStream> COggStream::Open(EncodedBytes bytes, const PcmFormat& out, bool loop)
 {
     std::unique_ptr<Source> source = OpenSource(std::move(bytes));
-    if (!source)
-        return nullptr;
-    if (!LinksMixable(*source))
-        return nullptr;
+    if (!source) return nullptr;
+    if (!LinksMixable(*source)) return nullptr;
     const vorbis_info* info = ov_info(&source->file, 0);
-    SDL_AudioStream* convert = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels),
-                                                  static_cast<int>(info->rate), out.format,
-                                                  static_cast<Uint8>(out.channels), out.rate);
-    if (!convert)
-        return nullptr;
+    SDL_AudioStream* convert =
+        SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels), static_cast<int>(info->rate), out.format,
+                           static_cast<Uint8>(out.channels), out.rate);
+    if (!convert) return nullptr;
     return std::unique_ptr<COggStream>(new COggStream(std::move(source), convert, SilenceByte(out.format), loop));
 }
 
 COggStream::COggStream(std::unique_ptr<Source> source, SDL_AudioStream* convert, std::uint8_t silence, bool loop)
     : m_source(std::move(source)), m_convert(convert), m_silence(silence), m_loop(loop)
-{
-}
+{}
 
 COggStream::~COggStream() { SDL_FreeAudioStream(m_convert); }
 
@@ -145,13 +131,11 @@ void COggStream::Read(std::uint8_t* out, int len)
 // False once nothing more will come out of the converter.
 bool COggStream::DecodeMore()
 {
-    if (m_finished)
-        return false;
+    if (m_finished) return false;
     char piece[4096];
     int section = 0;
     const long n = ov_read(&m_source->file, piece, sizeof piece, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
-    if (n == OV_HOLE)
-        return true; // a damaged page is skipped, as players do
+    if (n == OV_HOLE) return true; // a damaged page is skipped, as players do
     if (n > 0) {
         m_passBytes += n;
         return SDL_AudioStreamPut(m_convert, piece, static_cast<int>(n)) == 0;

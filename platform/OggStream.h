@@ -67,8 +67,8 @@ private:
     SDL_AudioStream* m_convert = nullptr;
     std::uint8_t m_silence = 0;
     bool m_loop = false;
-    bool m_finished = false;   // all decoded and flushed into the converter
-    long m_passBytes = 0;      // decoded since the last start of a pass
+    bool m_finished = false; // all decoded and flushed into the converter
+    long m_passBytes = 0;    // decoded since the last start of a pass
     std::atomic<bool> m_ended{false};
 };
 

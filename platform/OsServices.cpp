@@ -33,20 +33,15 @@ bool IsFolder(const std::string& path)
 std::string PicturesFromUserDirs(const std::string& home)
 {
     std::string config = Env("XDG_CONFIG_HOME");
-    if (config.empty() && !home.empty())
-        config = home + "/.config";
-    if (config.empty())
-        return {};
+    if (config.empty() && !home.empty()) config = home + "/.config";
+    if (config.empty()) return {};
     std::ifstream in(config + "/user-dirs.dirs");
     const std::string key = "XDG_PICTURES_DIR=";
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind(key, 0) != 0)
-            continue;
+        if (line.rfind(key, 0) != 0) continue;
         std::string value = line.substr(key.size());
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-            value = value.substr(1, value.size() - 2);
-        if (value.rfind("$HOME", 0) == 0)
-            value = home + value.substr(5);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
         return value;
     }
     return {};
@@ -57,8 +52,7 @@ std::string PicturesFromUserDirs(const std::string& home)
 std::string LocalDataFolder()
 {
     const std::string data = Env("XDG_DATA_HOME");
-    if (!data.empty() && data.front() == '/')
-        return data;
+    if (!data.empty() && data.front() == '/') return data;
     const std::string home = Env("HOME");
     return home.empty() ? std::string() : home + "/.local/share";
 }
@@ -67,10 +61,8 @@ std::string PicturesFolderPath()
 {
     const std::string home = Env("HOME");
     std::string folder = Env("XDG_PICTURES_DIR");
-    if (folder.empty())
-        folder = PicturesFromUserDirs(home);
-    if (folder.empty() && !home.empty())
-        folder = home + "/Pictures";
+    if (folder.empty()) folder = PicturesFromUserDirs(home);
+    if (folder.empty() && !home.empty()) folder = home + "/Pictures";
     return folder;
 }
 
@@ -84,23 +76,18 @@ std::string NativePath(const std::string& path)
 {
     std::string native = path;
     for (char& c : native)
-        if (c == '\\')
-            c = '/';
+        if (c == '\\') c = '/';
     return native;
 }
 
 PathKind GetPathKind(const std::string& path)
 {
     struct stat st {};
-    if (::stat(NativePath(path).c_str(), &st) != 0)
-        return errno == ENOENT ? PathKind::Missing : PathKind::Unreadable;
+    if (::stat(NativePath(path).c_str(), &st) != 0) return errno == ENOENT ? PathKind::Missing : PathKind::Unreadable;
     return S_ISDIR(st.st_mode) ? PathKind::Folder : PathKind::File;
 }
 
-bool MakeFolder(const std::string& path)
-{
-    return ::mkdir(NativePath(path).c_str(), 0755) == 0;
-}
+bool MakeFolder(const std::string& path) { return ::mkdir(NativePath(path).c_str(), 0755) == 0; }
 
 bool MakeFolders(const std::string& path)
 {
@@ -114,8 +101,7 @@ bool MakeFolders(const std::string& path)
 bool CopyFileReplacing(const std::string& source, const std::string& destination)
 {
     std::string bytes, error;
-    if (!ReadWholeFile(NativePath(source), bytes, error))
-        return false;
+    if (!ReadWholeFile(NativePath(source), bytes, error)) return false;
     return ReplaceFileContents(NativePath(destination), bytes, {}, 0644).empty();
 }
 
@@ -127,27 +113,21 @@ bool ReplaceFile(const std::string& source, const std::string& destination)
 bool SyncFile(const std::string& path)
 {
     const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     const bool ok = ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;
 }
 
-bool RemoveFile(const std::string& path)
-{
-    return std::remove(NativePath(path).c_str()) == 0;
-}
+bool RemoveFile(const std::string& path) { return std::remove(NativePath(path).c_str()) == 0; }
 
 std::string FindProgram(const std::string& name)
 {
-    if (name.empty() || name.find('/') != std::string::npos)
-        return {};
+    if (name.empty() || name.find('/') != std::string::npos) return {};
     const std::string path = Env("PATH");
     std::size_t start = 0;
     while (start <= path.size()) {
         std::size_t end = path.find(':', start);
-        if (end == std::string::npos)
-            end = path.size();
+        if (end == std::string::npos) end = path.size();
         const std::string folder = path.substr(start, end - start);
         // Only absolute entries: a relative one would run whatever lies in the working folder.
         if (!folder.empty() && folder.front() == '/') {
@@ -163,22 +143,18 @@ std::string FindProgram(const std::string& name)
 
 int RunProgram(const std::vector<std::string>& argv)
 {
-    if (argv.empty())
-        return -1;
+    if (argv.empty()) return -1;
     const std::string program = FindProgram(argv[0]);
-    if (program.empty())
-        return -1;
+    if (program.empty()) return -1;
     std::vector<char*> args;
     for (const std::string& arg : argv)
         args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
     pid_t pid = 0;
-    if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, args.data(), environ) != 0)
-        return -1;
+    if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, args.data(), environ) != 0) return -1;
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR)
-            return -1;
+        if (errno != EINTR) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

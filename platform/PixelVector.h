@@ -16,13 +16,11 @@ struct ZeroPageAllocator {
     ZeroPageAllocator() = default;
     template <class U>
     ZeroPageAllocator(const ZeroPageAllocator<U>&) noexcept
-    {
-    }
+    {}
 
     T* allocate(std::size_t n)
     {
-        if (void* p = std::calloc(n, sizeof(T)))
-            return static_cast<T*>(p);
+        if (void* p = std::calloc(n, sizeof(T))) return static_cast<T*>(p);
         throw std::bad_alloc();
     }
     void deallocate(T* p, std::size_t) noexcept { std::free(p); }

@@ -49,10 +49,7 @@ Box Meet(const Box& a, const Box& b)
     return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
-bool Empty(const Box& box)
-{
-    return !(box.left < box.right && box.top < box.bottom);
-}
+bool Empty(const Box& box) { return !(box.left < box.right && box.top < box.bottom); }
 
 // In whole pixels: every pixel a quad of these bounds may touch (the rasterisers' own span).
 Box PixelSpan(const Box& bounds)
@@ -107,8 +104,7 @@ public:
     bool Hides(const Box& region, const PixelRect& clip, bool exactClips) const
     {
         for (int i = 0; i < m_count; ++i) {
-            if (Holds(m_covers[i].region, region) && (exactClips || ClipHolds(m_covers[i].clip, clip)))
-                return true;
+            if (Holds(m_covers[i].region, region) && (exactClips || ClipHolds(m_covers[i].clip, clip))) return true;
         }
         return false;
     }
@@ -130,22 +126,18 @@ public:
 
     void Offer(const Box& region, const PixelRect& clip)
     {
-        if (Empty(region))
-            return;
+        if (Empty(region)) return;
         const float area = region.Area();
-        if (!(area >= kSmallestCover))
-            return;
+        if (!(area >= kSmallestCover)) return;
         int slot = m_count;
         if (m_count < kCovers) {
             ++m_count;
         } else {
             slot = 0;
             for (int i = 1; i < kCovers; ++i) {
-                if (m_covers[i].area < m_covers[slot].area)
-                    slot = i;
+                if (m_covers[i].area < m_covers[slot].area) slot = i;
             }
-            if (m_covers[slot].area >= area)
-                return;
+            if (m_covers[slot].area >= area) return;
         }
         m_covers[slot] = {region, clip, area};
     }
@@ -160,8 +152,9 @@ void Cut(std::size_t quad, const Box& region, const Box& cover, std::vector<Clip
 {
     const auto add = [&](float left, float top, float right, float bottom) {
         if (left < right && top < bottom)
-            pieces.push_back({quad, {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
-                                     static_cast<int>(bottom - top)}});
+            pieces.push_back({quad,
+                              {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                               static_cast<int>(bottom - top)}});
     };
     const float top = std::max(region.top, cover.top), bottom = std::min(region.bottom, cover.bottom);
     add(region.left, region.top, region.right, top);
@@ -181,8 +174,7 @@ bool AllOpaque(const std::uint32_t* pixels, std::size_t count)
         std::uint32_t all = 0xFFFFFFFFu;
         for (std::size_t i = start; i < end; ++i)
             all &= pixels[i];
-        if ((all >> 24) != 0xFF)
-            return false;
+        if ((all >> 24) != 0xFF) return false;
     }
     return true;
 }
@@ -194,9 +186,9 @@ bool ReadsOpaqueTexels(bool textureOpaque, int addressU, int addressV)
 
 bool DrawsOpaque(const EngineQuad& quad, bool opaqueTexels)
 {
-    if (!opaqueTexels || quad.blendDst == 1)
-        return false;
-    return std::all_of(std::begin(quad.v), std::end(quad.v), [](const EngineVertex& v) { return (v.col >> 24) == 0xFF; });
+    if (!opaqueTexels || quad.blendDst == 1) return false;
+    return std::all_of(std::begin(quad.v), std::end(quad.v),
+                       [](const EngineVertex& v) { return (v.col >> 24) == 0xFF; });
 }
 
 void PlanCover(const std::vector<CoverQuad>& quads, bool exactClips, CoverPlan& plan)
@@ -215,11 +207,9 @@ void PlanCover(const std::vector<CoverQuad>& quads, bool exactClips, CoverPlan& 
             continue;
         }
         if (exactClips) {
-            if (const Cover* cover = covers.Cutting(region))
-                Cut(i, region, cover->region, plan.pieces);
+            if (const Cover* cover = covers.Cutting(region)) Cut(i, region, cover->region, plan.pieces);
         }
-        if (!DrawsOpaque(*q.quad, q.opaqueTexels))
-            continue;
+        if (!DrawsOpaque(*q.quad, q.opaqueTexels)) continue;
         plan.fates[i] = QuadFate::Opaque;
         // Cut or not, what lies under the whole rectangle ends under it or under its cover.
         if (IsRectangle(*q.quad))

@@ -29,7 +29,7 @@ struct ClipPiece {
 };
 
 struct CoverPlan {
-    std::vector<QuadFate> fates; // one per quad, in order
+    std::vector<QuadFate> fates;   // one per quad, in order
     std::vector<ClipPiece> pieces; // in the order of their quads
 };
 

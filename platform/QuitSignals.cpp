@@ -7,10 +7,7 @@ namespace {
 
 volatile std::sig_atomic_t g_quit = 0;
 
-void OnQuitSignal(int)
-{
-    g_quit = 1;
-}
+void OnQuitSignal(int) { g_quit = 1; }
 
 } // namespace
 
@@ -23,9 +20,6 @@ void InstallQuitSignals()
         ::sigaction(sig, &sa, nullptr);
 }
 
-bool QuitRequested()
-{
-    return g_quit != 0;
-}
+bool QuitRequested() { return g_quit != 0; }
 
 } // namespace platform

@@ -13,8 +13,7 @@ namespace {
 std::string Folder(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
+    if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
@@ -29,10 +28,8 @@ int WriteAll(int fd, const std::string& bytes)
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return n < 0 ? errno : ENOSPC;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : ENOSPC;
         done += static_cast<std::size_t>(n);
     }
     return 0;
@@ -42,8 +39,7 @@ int WriteAll(int fd, const std::string& bytes)
 int SyncFolder(const std::string& path)
 {
     const int fd = ::open(Folder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
+    if (fd < 0) return errno;
     const int result = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
     return result;
@@ -53,10 +49,8 @@ int SyncFolder(const std::string& path)
 int FinishFile(int fd, const std::string& bytes)
 {
     int error = WriteAll(fd, bytes);
-    if (!error && ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && !error)
-        error = errno;
+    if (!error && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && !error) error = errno;
     return error;
 }
 
@@ -66,14 +60,12 @@ public:
     TempFile(const std::string& path, unsigned mode) : m_name(path + ".tmp.XXXXXX")
     {
         m_fd = ::mkostemp(m_name.data(), O_CLOEXEC);
-        if (m_fd >= 0)
-            ::fchmod(m_fd, static_cast<mode_t>(mode));
+        if (m_fd >= 0) ::fchmod(m_fd, static_cast<mode_t>(mode));
     }
     // Removed unless kept: a failed or interrupted write leaves nothing behind it.
     ~TempFile()
     {
-        if (m_fd >= 0 && !m_kept)
-            ::unlink(m_name.c_str());
+        if (m_fd >= 0 && !m_kept) ::unlink(m_name.c_str());
     }
     int Fd() const { return m_fd; }
     const std::string& Name() const { return m_name; }
@@ -87,19 +79,14 @@ private:
 
 } // namespace
 
-std::string ErrorText(int error)
-{
-    return std::strerror(error);
-}
+std::string ErrorText(int error) { return std::strerror(error); }
 
 std::string ReplaceFileContents(const std::string& path, const std::string& bytes,
                                 const std::function<void()>& beforeReplace, unsigned mode)
 {
     TempFile temp(path, mode);
-    if (temp.Fd() < 0)
-        return Failure("cannot create a file beside", path, errno);
-    if (const int error = FinishFile(temp.Fd(), bytes))
-        return Failure("cannot write", temp.Name(), error);
+    if (temp.Fd() < 0) return Failure("cannot create a file beside", path, errno);
+    if (const int error = FinishFile(temp.Fd(), bytes)) return Failure("cannot write", temp.Name(), error);
     if (beforeReplace) {
         // An interruption here (a test's stand-in for a kill) leaves the complete new file.
         temp.Keep();
@@ -111,8 +98,7 @@ std::string ReplaceFileContents(const std::string& path, const std::string& byte
         return Failure("cannot replace", path, error);
     }
     temp.Keep();
-    if (const int error = SyncFolder(path))
-        return Failure("cannot flush the folder of", path, error);
+    if (const int error = SyncFolder(path)) return Failure("cannot flush the folder of", path, error);
     return {};
 }
 
@@ -139,15 +125,13 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
     std::vector<char> chunk(64 * 1024);
     for (;;) {
         const ssize_t n = ::read(fd, chunk.data(), chunk.size());
-        if (n < 0 && errno == EINTR)
-            continue;
+        if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             error = ErrorText(errno);
             ::close(fd);
             return false;
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
         bytes.append(chunk.data(), static_cast<std::size_t>(n));
     }
     ::close(fd);
@@ -157,22 +141,17 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
 std::string KeepCopyAside(const std::string& path, std::string& copyPath)
 {
     std::string bytes, error;
-    if (!ReadWholeFile(path, bytes, error))
-        return "cannot read '" + path + "': " + error;
+    if (!ReadWholeFile(path, bytes, error)) return "cannot read '" + path + "': " + error;
     for (int n = 0; n < 10000; ++n) {
         copyPath = path + ".bad";
         if (n) copyPath.append(".").append(std::to_string(n));
         const int fd = ::open(copyPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno == EEXIST)
-            continue;
-        if (fd < 0)
-            return Failure("cannot create", copyPath, errno);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return Failure("cannot create", copyPath, errno);
         std::string check;
         int failure = FinishFile(fd, bytes);
-        if (!failure && (!ReadWholeFile(copyPath, check, error) || check != bytes))
-            failure = EIO;
-        if (!failure)
-            failure = SyncFolder(copyPath);
+        if (!failure && (!ReadWholeFile(copyPath, check, error) || check != bytes)) failure = EIO;
+        if (!failure) failure = SyncFolder(copyPath);
         if (failure) {
             ::unlink(copyPath.c_str());
             return Failure("cannot keep a copy in", copyPath, failure);
@@ -182,9 +161,6 @@ std::string KeepCopyAside(const std::string& path, std::string& copyPath)
     return "no free name for a copy of '" + path + "'";
 }
 
-std::FILE* OpenBinaryFile(const std::string& path, const char* mode)
-{
-    return std::fopen(path.c_str(), mode);
-}
+std::FILE* OpenBinaryFile(const std::string& path, const char* mode) { return std::fopen(path.c_str(), mode); }
 
 } // namespace platform

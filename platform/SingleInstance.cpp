@@ -22,8 +22,8 @@ SingleInstanceLock::SingleInstanceLock(const std::string& name, const std::strin
         const int error = errno;
         // Something other than a file stands where the lock belongs: a second copy could not
         // be kept out, so this one does not start.
-        const bool planted = error == ELOOP || error == EISDIR ||
-                             (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode));
+        const bool planted =
+            error == ELOOP || error == EISDIR || (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode));
         m_state = planted ? State::Refused : State::Unavailable;
         m_problem = "'" + path + "': " + std::strerror(error);
         return;
@@ -47,8 +47,7 @@ SingleInstanceLock::SingleInstanceLock(const std::string& name, const std::strin
 
 SingleInstanceLock::~SingleInstanceLock()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
+    if (m_fd >= 0) ::close(m_fd);
 }
 
 } // namespace platform

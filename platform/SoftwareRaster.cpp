@@ -19,17 +19,14 @@ Rgba Unpack(std::uint32_t c)
 int Address(int i, int size, int mode)
 {
     switch (mode) {
-    case AddressClamp:
-        return std::clamp(i, 0, size - 1);
-    case AddressBorder:
-        return (i < 0 || i >= size) ? -1 : i;
+    case AddressClamp: return std::clamp(i, 0, size - 1);
+    case AddressBorder: return (i < 0 || i >= size) ? -1 : i;
     case AddressMirror: {
         const int period = size * 2;
         int m = ((i % period) + period) % period;
         return m < size ? m : period - 1 - m;
     }
-    default:
-        return ((i % size) + size) % size;
+    default: return ((i % size) + size) % size;
     }
 }
 
@@ -64,15 +61,9 @@ bool TopLeft(const FixedPoint& a, const FixedPoint& b)
     return (dy == 0 && dx > 0) || dy < 0;
 }
 
-bool Covers(std::int64_t w, bool topLeft)
-{
-    return w > 0 || (w == 0 && topLeft);
-}
+bool Covers(std::int64_t w, bool topLeft) { return w > 0 || (w == 0 && topLeft); }
 
-inline std::uint32_t Div255(std::uint32_t x)
-{
-    return (x + 127) / 255;
-}
+inline std::uint32_t Div255(std::uint32_t x) { return (x + 127) / 255; }
 
 // The texel's colour times (or plus) the vertex colour, as 0x00RRGGBB.
 inline std::uint32_t Colour(std::uint32_t texel, std::uint32_t cr, std::uint32_t cg, std::uint32_t cb, int blendSrc)
@@ -136,10 +127,8 @@ constexpr int kFar = 1 << 30;
 // A coordinate as a pixel index held to [lo, hi] (huge values stay defined to convert).
 int ToPixel(float v, int lo, int hi)
 {
-    if (!(v > static_cast<float>(lo)))
-        return lo;
-    if (!(v < static_cast<float>(hi)))
-        return hi;
+    if (!(v > static_cast<float>(lo))) return lo;
+    if (!(v < static_cast<float>(hi))) return hi;
     return static_cast<int>(v);
 }
 
@@ -147,13 +136,11 @@ int ToPixel(float v, int lo, int hi)
 void NarrowSpan(std::int64_t w0, std::int64_t step, int& from, int& to)
 {
     if (step == 0) {
-        if (w0 < 0)
-            to = from;
+        if (w0 < 0) to = from;
         return;
     }
     const double root = -static_cast<double>(w0) / static_cast<double>(step); // where the edge crosses zero
-    if (!std::isfinite(root))
-        return; // out of float range: the per-pixel test decides
+    if (!std::isfinite(root)) return; // out of float range: the per-pixel test decides
     const int offset = ToPixel(static_cast<float>(step > 0 ? std::floor(root) : std::ceil(root)), -kFar, kFar);
     if (step > 0)
         from = std::max(from, from + offset - 1);
@@ -166,23 +153,20 @@ std::int64_t RasteriseTriangle(CpuTexture& target, const RasterState& state, con
 {
     FixedPoint fa = ToFixed(a), fb = ToFixed(b), fc = ToFixed(c);
     std::int64_t area = Edge(fa, fb, fc.x, fc.y);
-    if (area == 0)
-        return 0;
+    if (area == 0) return 0;
     if (area < 0) {
         std::swap(b, c);
         std::swap(fb, fc);
     }
     // The interpolation planes want the corners' own (float) area.
     const float planeArea = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    if (planeArea == 0 || !std::isfinite(planeArea))
-        return 0;
+    if (planeArea == 0 || !std::isfinite(planeArea)) return 0;
     const PixelRect& clip = state.clip;
     const int x0 = ToPixel(std::floor(std::min({a.x, b.x, c.x})), clip.x, clip.x + clip.w);
     const int y0 = ToPixel(std::floor(std::min({a.y, b.y, c.y})), clip.y, clip.y + clip.h);
     const int x1 = ToPixel(std::ceil(std::max({a.x, b.x, c.x})), clip.x, clip.x + clip.w);
     const int y1 = ToPixel(std::ceil(std::max({a.y, b.y, c.y})), clip.y, clip.y + clip.h);
-    if (x0 >= x1 || y0 >= y1)
-        return 0;
+    if (x0 >= x1 || y0 >= y1) return 0;
     const bool tlA = TopLeft(fb, fc), tlB = TopLeft(fc, fa), tlC = TopLeft(fa, fb);
     const float inv = 1.0f / planeArea;
     // Texture coordinates as planes in texel units; the area is positive for (a, b, c) now.
@@ -193,8 +177,8 @@ std::int64_t RasteriseTriangle(CpuTexture& target, const RasterState& state, con
     const Plane pg = MakePlane(a, b, c, a.colour.g, b.colour.g, c.colour.g, inv);
     const Plane pb = MakePlane(a, b, c, a.colour.b, b.colour.b, c.colour.b, inv);
     const Plane pa = MakePlane(a, b, c, a.colour.a, b.colour.a, c.colour.a, inv);
-    const bool flat = pr.dx == 0 && pr.dy == 0 && pg.dx == 0 && pg.dy == 0 && pb.dx == 0 && pb.dy == 0 &&
-                      pa.dx == 0 && pa.dy == 0;
+    const bool flat =
+        pr.dx == 0 && pr.dy == 0 && pg.dx == 0 && pg.dy == 0 && pb.dx == 0 && pb.dy == 0 && pa.dx == 0 && pa.dy == 0;
     std::uint32_t cr = byte(a.colour.r), cg = byte(a.colour.g), cb = byte(a.colour.b), ca = byte(a.colour.a);
     const std::int64_t stepA = -(fc.y - fb.y) * kSub, stepB = -(fa.y - fc.y) * kSub, stepC = -(fb.y - fa.y) * kSub;
     const bool clampBoth = state.addressU == AddressClamp && state.addressV == AddressClamp;
@@ -248,8 +232,7 @@ std::int64_t RasteriseTriangle(CpuTexture& target, const RasterState& state, con
 std::int64_t RasteriseQuad(CpuTexture& target, const RasterState& state, const EngineQuad& quad,
                            const CpuTexture* texture)
 {
-    if (!texture || texture->width <= 0 || texture->height <= 0 || state.clip.w <= 0 || state.clip.h <= 0)
-        return 0;
+    if (!texture || texture->width <= 0 || texture->height <= 0 || state.clip.w <= 0 || state.clip.h <= 0) return 0;
     for (const EngineVertex& v : quad.v) {
         if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.tx) || !std::isfinite(v.ty))
             return 0; // a broken matrix draws nothing

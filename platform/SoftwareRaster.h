@@ -23,7 +23,7 @@ struct PixelRect {
 };
 
 struct RasterState {
-    PixelRect clip;                  // already limited to the target
+    PixelRect clip; // already limited to the target
     int addressU = AddressWrap;
     int addressV = AddressWrap;
     // The quad hides what lies under it (QuadCover.h): its colour is written without blending, the
@@ -32,7 +32,8 @@ struct RasterState {
 };
 
 // The texture may be null (the quad then draws nothing, like texture 0). Returns the pixels written.
-std::int64_t RasteriseQuad(CpuTexture& target, const RasterState& state, const EngineQuad& quad, const CpuTexture* texture);
+std::int64_t RasteriseQuad(CpuTexture& target, const RasterState& state, const EngineQuad& quad,
+                           const CpuTexture* texture);
 // Fills the clip rectangle of the target with one colour (no blending).
 void FillRect(CpuTexture& target, const PixelRect& rect, std::uint32_t color);
 

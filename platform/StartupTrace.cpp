@@ -22,10 +22,7 @@ Trace& TraceState()
     return trace;
 }
 
-double Ms(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // The process's processor time, all threads: on a loaded machine the wall time waits on others.
 double CpuMs()
@@ -40,13 +37,11 @@ double CpuMs()
 void StartupMark(const char* what)
 {
     Trace& trace = TraceState();
-    if (!trace.on)
-        return;
+    if (!trace.on) return;
     const Clock::time_point now = Clock::now();
-    if (trace.first == Clock::time_point{})
-        trace.first = trace.last = now;
-    std::fprintf(stderr, "startup %8.1f %8.1f cpu %8.1f %s\n", Ms(now - trace.first), Ms(now - trace.last),
-                 CpuMs(), what);
+    if (trace.first == Clock::time_point{}) trace.first = trace.last = now;
+    std::fprintf(stderr, "startup %8.1f %8.1f cpu %8.1f %s\n", Ms(now - trace.first), Ms(now - trace.last), CpuMs(),
+                 what);
     trace.last = now;
 }
 

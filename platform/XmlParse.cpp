@@ -21,8 +21,7 @@ std::size_t PastStartTag(std::string_view text, std::size_t from, bool& selfClos
         const char c = text[at];
         if (c == '"' || c == '\'') {
             const std::size_t close = text.find(c, at + 1);
-            if (close == std::string_view::npos)
-                return text.size();
+            if (close == std::string_view::npos) return text.size();
             at = close;
         } else if (c == '>') {
             selfClosing = at > from && text[at - 1] == '/';
@@ -41,8 +40,7 @@ int XmlNestingDepth(std::string_view text, int limit)
     std::size_t at = 0;
     while (deepest <= limit) {
         at = text.find('<', at);
-        if (at == std::string_view::npos)
-            break;
+        if (at == std::string_view::npos) break;
         const std::string_view rest = text.substr(at);
         if (rest.starts_with("<!--"))
             at = PastNext(text, at + 4, "-->");
@@ -56,8 +54,7 @@ int XmlNestingDepth(std::string_view text, int limit)
         } else {
             bool selfClosing = false;
             at = PastStartTag(text, at + 1, selfClosing);
-            if (!selfClosing && ++depth > deepest)
-                deepest = depth;
+            if (!selfClosing && ++depth > deepest) deepest = depth;
         }
     }
     return deepest;
@@ -75,8 +72,7 @@ bool ParseXml(TiXmlDocument& doc, std::string_view text, std::string& error)
     padded.append(text);
     padded.append(kXmlParsePadding, '\0');
     doc.Parse(padded.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (!doc.Error())
-        return true;
+    if (!doc.Error()) return true;
     error = std::string(doc.ErrorDesc()) + " (row " + std::to_string(doc.ErrorRow()) + ", column " +
             std::to_string(doc.ErrorCol()) + ")";
     return false;

@@ -5,10 +5,7 @@
 
 namespace State {
 
-bool ReadDialogGroup(Core::CInputStream& in, DialogGroup& group)
-{
-    return ReadRecord(in, group);
-}
+bool ReadDialogGroup(Core::CInputStream& in, DialogGroup& group) { return ReadRecord(in, group); }
 
 DialogLine MakeDialogLine(const std::string& speaker, const std::string& text, const std::string& localizedTextId,
                           const std::string& commands)
@@ -41,10 +38,9 @@ void LoadDialogsXml(DialogMap& dialogs)
         doc.LoadFile("Data\\Dialogs.xml");
         const Core::Xml::CXmlElement root = doc.FirstChildElement("dialogs");
         for (const Core::Xml::CXmlElement& element : root.Children()) {
-            DialogLine line = MakeDialogLine(element.GetAttributeOrDefault("speaker", ""),
-                                             element.GetAttributeOrDefault("text", ""),
-                                             element.GetAttributeOrDefault("LocalizedTextId", ""),
-                                             element.GetAttributeOrDefault("commands", ""));
+            DialogLine line = MakeDialogLine(
+                element.GetAttributeOrDefault("speaker", ""), element.GetAttributeOrDefault("text", ""),
+                element.GetAttributeOrDefault("LocalizedTextId", ""), element.GetAttributeOrDefault("commands", ""));
             DialogGroup& group = Core::InsertKeyed(dialogs, NormaliseDialogId(element.GetAttributeOrDefault("id", "")));
             group.lines.push_back(std::move(line));
         }

@@ -22,7 +22,8 @@ struct DialogGroup {
 
 using DialogMap = Core::TKeyedMap<DialogGroup, &DialogGroup::id>;
 
-template <class F, class... R> requires RecordsOf<DialogLine, R...>
+template <class F, class... R>
+requires RecordsOf<DialogLine, R...>
 void Fields(F&& f, R&... r)
 {
     f("speaker", r.speaker...);
@@ -30,7 +31,8 @@ void Fields(F&& f, R&... r)
     f("commands", r.commands...);
 }
 
-template <class F, class... R> requires RecordsOf<DialogGroup, R...>
+template <class F, class... R>
+requires RecordsOf<DialogGroup, R...>
 void Fields(F&& f, R&... r)
 {
     f("lines", r.lines...);

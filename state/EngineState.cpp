@@ -6,8 +6,7 @@ namespace State {
 bool EngineWindowed()
 {
     EngineInterface* engine = hgeCreate(ENGINE_VERSION);
-    if (!engine)
-        return true;
+    if (!engine) return true;
     const bool windowed = engine->System_GetStateBool(Windowed);
     engine->Release();
     return windowed;

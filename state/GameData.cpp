@@ -23,11 +23,9 @@ std::vector<DialogLine>& CGameData::GetDialogLines(const std::wstring& id)
 void CGameData::AppendJournalTexts()
 {
     std::vector<Core::TextRecord> texts;
-    if (!Core::ListTextIds(L"TEXTS", texts))
-        return;
+    if (!Core::ListTextIds(L"TEXTS", texts)) return;
     for (const Core::TextRecord& record : texts) {
-        if (record.id.rfind(L"JOURNAL_", 0) != 0)
-            continue;
+        if (record.id.rfind(L"JOURNAL_", 0) != 0) continue;
         const std::vector<std::wstring> pieces = SplitString(record.id, L"_", -1);
         journalEntries.push_back(JournalEntry{pieces[1], record.text});
     }
@@ -53,8 +51,7 @@ bool ReadSection(Core::CInputStream& in, ProfileMap& profiles)
     const std::int32_t count = reader.ReadCount();
     for (std::int32_t i = 0; i < count && !reader.Failed(); ++i) {
         ProfileRecord profile{};
-        if (!ReadProfileRecord(profile, in))
-            return false;
+        if (!ReadProfileRecord(profile, in)) return false;
         profiles.Store(std::move(profile));
     }
     return !reader.Failed();
@@ -69,8 +66,7 @@ public:
     template <class T>
     void operator()(const char* name, T& section)
     {
-        if (m_damaged)
-            return;
+        if (m_damaged) return;
         T fresh{};
         if (!ReadSection(m_in, fresh))
             m_damaged = name;
@@ -90,27 +86,19 @@ bool LoadGameData(Core::CInputStream& in, CGameData& target, std::string* damage
 {
     SectionLoader loader(in);
     Fields(loader, target);
-    if (loader.Damaged() && damagedSection)
-        *damagedSection = loader.Damaged();
+    if (loader.Damaged() && damagedSection) *damagedSection = loader.Damaged();
     return !loader.Damaged();
 }
 
-bool LoadGameData(Core::CInputStream& in)
-{
-    return LoadGameData(in, CGameData::Instance());
-}
+bool LoadGameData(Core::CInputStream& in) { return LoadGameData(in, CGameData::Instance()); }
 
 bool LoadGameDataFile(const std::string& path, std::string* damagedSection)
 {
     auto stream = Core::CDataInputStream::Create();
-    if (!stream->Open(Core::Utf8ToWide(path)))
-        return false;
+    if (!stream->Open(Core::Utf8ToWide(path))) return false;
     return LoadGameData(*stream, CGameData::Instance(), damagedSection);
 }
 
-void LoadDialogsXml()
-{
-    LoadDialogsXml(CGameData::Instance().dialogs);
-}
+void LoadDialogsXml() { LoadDialogsXml(CGameData::Instance().dialogs); }
 
 } // namespace State

@@ -37,7 +37,8 @@ public:
 };
 
 // The 13 sections of "gamedata.bin" in order, field by field.
-template <class F, class... R> requires RecordsOf<CGameData, R...>
+template <class F, class... R>
+requires RecordsOf<CGameData, R...>
 void Fields(F&& f, R&... r)
 {
     f("dialogs", r.dialogs...);

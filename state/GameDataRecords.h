@@ -151,7 +151,8 @@ struct SceneDef {
 
 // ---------------------------------------------------------------------------------------------
 
-template <class F, class... R> requires RecordsOf<TreeNode, R...>
+template <class F, class... R>
+requires RecordsOf<TreeNode, R...>
 void Fields(F&& f, R&... r)
 {
     f("children", r.children...);
@@ -162,14 +163,16 @@ void Fields(F&& f, R&... r)
     f("value3", r.value3...);
 }
 
-template <class F, class... R> requires RecordsOf<TreeEntry, R...>
+template <class F, class... R>
+requires RecordsOf<TreeEntry, R...>
 void Fields(F&& f, R&... r)
 {
     f("node", r.node...);
     f("key", r.key...);
 }
 
-template <class F, class... R> requires RecordsOf<PointRecord, R...>
+template <class F, class... R>
+requires RecordsOf<PointRecord, R...>
 void Fields(F&& f, R&... r)
 {
     f("", DroppedByte(r)...);
@@ -177,7 +180,8 @@ void Fields(F&& f, R&... r)
     f("y", r.y...);
 }
 
-template <class F, class... R> requires RecordsOf<ShapeRecord, R...>
+template <class F, class... R>
+requires RecordsOf<ShapeRecord, R...>
 void Fields(F&& f, R&... r)
 {
     f("indexLists", r.indexLists...);
@@ -187,28 +191,32 @@ void Fields(F&& f, R&... r)
     f("value2", r.value2...);
 }
 
-template <class F, class... R> requires RecordsOf<ShapeGroup, R...>
+template <class F, class... R>
+requires RecordsOf<ShapeGroup, R...>
 void Fields(F&& f, R&... r)
 {
     f("shapes", r.shapes...);
     f("key", r.key...);
 }
 
-template <class F, class... R> requires RecordsOf<PointGroup, R...>
+template <class F, class... R>
+requires RecordsOf<PointGroup, R...>
 void Fields(F&& f, R&... r)
 {
     f("points", r.points...);
     f("key", r.key...);
 }
 
-template <class F, class... R> requires RecordsOf<JournalEntry, R...>
+template <class F, class... R>
+requires RecordsOf<JournalEntry, R...>
 void Fields(F&& f, R&... r)
 {
     f("key", r.key...);
     f("text", r.text...);
 }
 
-template <class F, class... R> requires RecordsOf<NodeItem, R...>
+template <class F, class... R>
+requires RecordsOf<NodeItem, R...>
 void Fields(F&& f, R&... r)
 {
     f("node", r.node...);
@@ -219,7 +227,8 @@ void Fields(F&& f, R&... r)
     f("value3", r.value3...);
 }
 
-template <class F, class... R> requires RecordsOf<NodeRecord, R...>
+template <class F, class... R>
+requires RecordsOf<NodeRecord, R...>
 void Fields(F&& f, R&... r)
 {
     f("value0", r.value0...);
@@ -236,14 +245,16 @@ void Fields(F&& f, R&... r)
     f("value4", r.value4...);
 }
 
-template <class F, class... R> requires RecordsOf<DialogEndEvent, R...>
+template <class F, class... R>
+requires RecordsOf<DialogEndEvent, R...>
 void Fields(F&& f, R&... r)
 {
     f("event", r.event...);
     f("dialogId", r.dialogId...);
 }
 
-template <class F, class... R> requires RecordsOf<InventoryItemDef, R...>
+template <class F, class... R>
+requires RecordsOf<InventoryItemDef, R...>
 void Fields(F&& f, R&... r)
 {
     f("label", r.label...);
@@ -252,7 +263,8 @@ void Fields(F&& f, R&... r)
     f("requiredCount", r.requiredCount...);
 }
 
-template <class F, class... R> requires RecordsOf<ItemCombination, R...>
+template <class F, class... R>
+requires RecordsOf<ItemCombination, R...>
 void Fields(F&& f, R&... r)
 {
     f("first", r.first...);
@@ -260,7 +272,8 @@ void Fields(F&& f, R&... r)
     f("result", r.result...);
 }
 
-template <class F, class... R> requires RecordsOf<TriggerDef, R...>
+template <class F, class... R>
+requires RecordsOf<TriggerDef, R...>
 void Fields(F&& f, R&... r)
 {
     f("flag", r.flag...);
@@ -269,7 +282,8 @@ void Fields(F&& f, R&... r)
     f("kind", r.kind...);
 }
 
-template <class F, class... R> requires RecordsOf<GroupItem, R...>
+template <class F, class... R>
+requires RecordsOf<GroupItem, R...>
 void Fields(F&& f, R&... r)
 {
     f("value", r.value...);
@@ -278,14 +292,16 @@ void Fields(F&& f, R&... r)
     f("kind", r.kind...);
 }
 
-template <class F, class... R> requires RecordsOf<GroupDef, R...>
+template <class F, class... R>
+requires RecordsOf<GroupDef, R...>
 void Fields(F&& f, R&... r)
 {
     f("items", r.items...);
     f("key", r.key...);
 }
 
-template <class F, class... R> requires RecordsOf<InsetObjectDef, R...>
+template <class F, class... R>
+requires RecordsOf<InsetObjectDef, R...>
 void Fields(F&& f, R&... r)
 {
     f("present", r.present...);
@@ -295,7 +311,8 @@ void Fields(F&& f, R&... r)
     f("enabled", r.enabled...);
 }
 
-template <class F, class... R> requires RecordsOf<InsetDef, R...>
+template <class F, class... R>
+requires RecordsOf<InsetDef, R...>
 void Fields(F&& f, R&... r)
 {
     f("triggers", r.triggers...);
@@ -305,7 +322,8 @@ void Fields(F&& f, R&... r)
     f("helperItem", r.helperItem...);
 }
 
-template <class F, class... R> requires RecordsOf<AmbientDef, R...>
+template <class F, class... R>
+requires RecordsOf<AmbientDef, R...>
 void Fields(F&& f, R&... r)
 {
     f("on", r.on...);
@@ -313,7 +331,8 @@ void Fields(F&& f, R&... r)
     f("name", r.name...);
 }
 
-template <class F, class... R> requires RecordsOf<SceneTriggerDef, R...>
+template <class F, class... R>
+requires RecordsOf<SceneTriggerDef, R...>
 void Fields(F&& f, R&... r)
 {
     f("flag", r.flag...);
@@ -322,7 +341,8 @@ void Fields(F&& f, R&... r)
     f("randomSpeed", r.randomSpeed...);
 }
 
-template <class F, class... R> requires RecordsOf<SceneObjectDef, R...>
+template <class F, class... R>
+requires RecordsOf<SceneObjectDef, R...>
 void Fields(F&& f, R&... r)
 {
     f("makeMask", r.makeMask...);
@@ -334,7 +354,8 @@ void Fields(F&& f, R&... r)
     f("enabled", r.enabled...);
 }
 
-template <class F, class... R> requires RecordsOf<SceneDef, R...>
+template <class F, class... R>
+requires RecordsOf<SceneDef, R...>
 void Fields(F&& f, R&... r)
 {
     f("ambients", r.ambients...);

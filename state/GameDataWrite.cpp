@@ -5,9 +5,6 @@
 
 namespace State {
 
-void WriteGameData(const CGameData& data, Core::COutputStream& out)
-{
-    WriteRecord(out, data);
-}
+void WriteGameData(const CGameData& data, Core::COutputStream& out) { WriteRecord(out, data); }
 
 } // namespace State

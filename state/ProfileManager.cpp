@@ -17,8 +17,7 @@ public:
     EngineRef() : m_engine(hgeCreate(ENGINE_VERSION)) {}
     ~EngineRef()
     {
-        if (m_engine)
-            m_engine->Release();
+        if (m_engine) m_engine->Release();
     }
     EngineRef(const EngineRef&) = delete;
     EngineRef& operator=(const EngineRef&) = delete;
@@ -32,21 +31,26 @@ private:
 // The sound manager takes whole volumes 0..100; a damaged save file may hold anything.
 int VolumeToInt(float volume)
 {
-    if (!(volume > 0.0f))
-        return 0;
+    if (!(volume > 0.0f)) return 0;
     return volume >= 100.0f ? 100 : static_cast<int>(std::trunc(volume));
 }
 
-const char* const kChapterStartScenes[] = {"ProfessorsRoom_0",      "ControlRoom_1",          "ThirdClassGeneralRoom_2",
-                                           "FirstClassStaircase_3", "ForecastleWellDeck_4",   "FirstClassParlorSuite_5",
+const char* const kChapterStartScenes[] = {"ProfessorsRoom_0",
+                                           "ControlRoom_1",
+                                           "ThirdClassGeneralRoom_2",
+                                           "FirstClassStaircase_3",
+                                           "ForecastleWellDeck_4",
+                                           "FirstClassParlorSuite_5",
                                            "SmokeRoom_6"};
 
 const std::pair<const wchar_t*, std::uint8_t> kKnownCharacters[] = {
-    {L"PROFESSORKELLGARD", 1}, {L"PROFESSORKELLGARDSCENE", 1}, {L"PLAYER", 1},         {L"RICHARDBARTHOLOMEW", 0},
-    {L"SOPHIAASHCOMBE", 1},    {L"DAISYVENSTRY", 0},           {L"CHARLESQUARRIN", 0}, {L"MILESPETTIGROVE", 1},
-    {L"JIMMYBRACKNEY", 0},     {L"JIMMYBRACKNEYSCENE", 1},     {L"MRSAMBERLINE", 0},   {L"TIBERIO", 0},
-    {L"TIBERIOSCENE", 1},      {L"CAPTAINPENRICK", 1},         {L"OFFICERTALBROOK", 1}, {L"OFFICERWENDLOW", 1},
-    {L"PURSERDUNSTERY", 0},    {L"FENWOLD", 0},                {L"WILLIAMTULLIMER", 0},
+    {L"PROFESSORKELLGARD", 1},  {L"PROFESSORKELLGARDSCENE", 1}, {L"PLAYER", 1},
+    {L"RICHARDBARTHOLOMEW", 0}, {L"SOPHIAASHCOMBE", 1},         {L"DAISYVENSTRY", 0},
+    {L"CHARLESQUARRIN", 0},     {L"MILESPETTIGROVE", 1},        {L"JIMMYBRACKNEY", 0},
+    {L"JIMMYBRACKNEYSCENE", 1}, {L"MRSAMBERLINE", 0},           {L"TIBERIO", 0},
+    {L"TIBERIOSCENE", 1},       {L"CAPTAINPENRICK", 1},         {L"OFFICERTALBROOK", 1},
+    {L"OFFICERWENDLOW", 1},     {L"PURSERDUNSTERY", 0},         {L"FENWOLD", 0},
+    {L"WILLIAMTULLIMER", 0},
 };
 
 SceneState NewSceneState(const SceneDef& def)
@@ -86,7 +90,8 @@ InsetState NewInsetState(const InsetDef& def)
 
 CProfileManager::CProfileManager()
 {
-    Core::SetFrameDescriptionCacheProvider([this]() -> FrameDescriptionCache& { return GetCurrentProfile().frameAnimations; });
+    Core::SetFrameDescriptionCacheProvider(
+        [this]() -> FrameDescriptionCache& { return GetCurrentProfile().frameAnimations; });
 }
 
 CProfileManager& CProfileManager::Instance()
@@ -95,10 +100,7 @@ CProfileManager& CProfileManager::Instance()
     return manager;
 }
 
-ProfileMap& CProfileManager::GetProfiles()
-{
-    return CGameData::Instance().profiles;
-}
+ProfileMap& CProfileManager::GetProfiles() { return CGameData::Instance().profiles; }
 
 ProfileRecord& CProfileManager::GetCurrentProfile()
 {
@@ -109,18 +111,15 @@ ProfileRecord& CProfileManager::GetCurrentProfile()
 void CProfileManager::GetProfileNames(std::vector<std::wstring>& names)
 {
     for (const auto& [name, profile] : GetProfiles())
-        if (!name.empty())
-            names.push_back(name);
+        if (!name.empty()) names.push_back(name);
 }
 
 bool CProfileManager::SelectProfile(const std::wstring& name, bool apply)
 {
     CGameData& data = CGameData::Instance();
-    if (!data.profiles.contains(name) || name == data.currentProfileName)
-        return false;
+    if (!data.profiles.contains(name) || name == data.currentProfileName) return false;
     data.currentProfileName = name;
-    if (apply)
-        ApplySettings();
+    if (apply) ApplySettings();
     Save();
     return true;
 }
@@ -142,17 +141,14 @@ bool CProfileManager::CreateProfile(const std::wstring& name, bool selectExistin
 
 bool CProfileManager::RenameProfile(const std::wstring& oldName, const std::wstring& newName)
 {
-    if (oldName == newName)
-        return true;
+    if (oldName == newName) return true;
     ProfileMap& profiles = GetProfiles();
-    if (oldName.empty() || newName.empty() || !profiles.contains(oldName) || profiles.contains(newName))
-        return false;
+    if (oldName.empty() || newName.empty() || !profiles.contains(oldName) || profiles.contains(newName)) return false;
     const bool wasCurrent = CGameData::Instance().currentProfileName == oldName;
     ProfileRecord copy = profiles.at(oldName);
     profiles.insert_or_assign(newName, std::move(copy));
     profiles.erase(oldName);
-    if (wasCurrent)
-        SelectProfile(newName, false);
+    if (wasCurrent) SelectProfile(newName, false);
     return true;
 }
 
@@ -161,15 +157,13 @@ bool CProfileManager::RenameProfile(const std::wstring& oldName, const std::wstr
 bool CProfileManager::DeleteProfile(const std::wstring& name)
 {
     CGameData& data = CGameData::Instance();
-    if (name.empty() || !data.profiles.contains(name))
-        return false;
+    if (name.empty() || !data.profiles.contains(name)) return false;
     data.profiles.erase(name);
     if (data.currentProfileName == name) {
         std::vector<std::wstring> names;
         GetProfileNames(names);
         const std::wstring next = names.empty() ? std::wstring() : names.front();
-        if (!data.profiles.contains(next))
-            ResetProfile(next);
+        if (!data.profiles.contains(next)) ResetProfile(next);
         data.currentProfileName = next;
     }
     Save();
@@ -207,26 +201,22 @@ void CProfileManager::ResetProfile(const std::wstring& name)
 void CProfileManager::SetFullScreen(bool on)
 {
     GetCurrentProfile().fullScreen = on ? 1 : 0;
-    if (EngineRef engine; engine)
-        engine->System_SetStateBool(Windowed, !on);
+    if (EngineRef engine; engine) engine->System_SetStateBool(Windowed, !on);
 }
 
 void CProfileManager::SetWideScreen(bool on)
 {
     GetCurrentProfile().wideScreen = on ? 1 : 0;
-    if (EngineRef engine; engine)
-        engine->System_SetStateBool(WideScreen, on);
+    if (EngineRef engine; engine) engine->System_SetStateBool(WideScreen, on);
 }
 
 void CProfileManager::SetCustomCursor(bool on)
 {
     GetCurrentProfile().customCursor = on ? 1 : 0;
     Core::THolder<Core::CComponent> cursor;
-    if (on && m_cursorFactory)
-        cursor = m_cursorFactory();
+    if (on && m_cursorFactory) cursor = m_cursorFactory();
     Core::Input::GetInputManager().SetCursor(cursor);
-    if (EngineRef engine; engine)
-        engine->System_SetStateBool(HideMouse, on);
+    if (EngineRef engine; engine) engine->System_SetStateBool(HideMouse, on);
 }
 
 void CProfileManager::SetVolume(int type, float volume)
@@ -246,15 +236,13 @@ void CProfileManager::SetVolume(int type, float volume)
         p.ambientVolume = volume;
         sound.SetAmbientVolume(VolumeToInt(volume));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 void CProfileManager::ApplySettings()
 {
-    if (GetProfiles().empty())
-        ResetProfile(std::wstring());
+    if (GetProfiles().empty()) ResetProfile(std::wstring());
     const ProfileRecord& p = GetCurrentProfile();
     Core::CGameSound& sound = Core::GetGameSound();
     sound.SetMusicVolume(VolumeToInt(p.musicVolume));
@@ -272,9 +260,6 @@ void CProfileManager::SetCursorFactory(std::function<Core::THolder<Core::CCompon
     m_cursorFactory = std::move(factory);
 }
 
-void CProfileManager::SetBeforeReplaceHook(std::function<void()> hook)
-{
-    m_beforeReplace = std::move(hook);
-}
+void CProfileManager::SetBeforeReplaceHook(std::function<void()> hook) { m_beforeReplace = std::move(hook); }
 
 } // namespace State

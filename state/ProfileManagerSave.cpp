@@ -17,15 +17,9 @@ namespace State {
 
 namespace {
 
-std::string Native(const std::wstring& path)
-{
-    return platform::NativePath(Core::WideToUtf8(path));
-}
+std::string Native(const std::wstring& path) { return platform::NativePath(Core::WideToUtf8(path)); }
 
-std::wstring NativeWide(const std::wstring& path)
-{
-    return Core::Utf8ToWide(Native(path));
-}
+std::wstring NativeWide(const std::wstring& path) { return Core::Utf8ToWide(Native(path)); }
 
 // The platform's folder in the program's path form ("\" separators).
 std::wstring ProgramPath(const std::string& nativePath)
@@ -33,10 +27,7 @@ std::wstring ProgramPath(const std::string& nativePath)
     return Core::ReplaceAll(Core::Utf8ToWide(nativePath), L"/", L"\\");
 }
 
-void Log(const std::string& line)
-{
-    platform::LogLine(line);
-}
+void Log(const std::string& line) { platform::LogLine(line); }
 
 } // namespace
 
@@ -55,23 +46,17 @@ bool CProfileManager::CreateFolderPath(const std::wstring& path)
     for (std::size_t i = 1; i < pieces.size(); ++i) {
         acc += L"\\" + pieces[i];
         switch (platform::GetPathKind(Core::WideToUtf8(acc))) {
-        case platform::PathKind::Folder:
-            break;
+        case platform::PathKind::Folder: break;
         case platform::PathKind::Missing:
-            if (!platform::MakeFolder(Core::WideToUtf8(acc)))
-                return false;
+            if (!platform::MakeFolder(Core::WideToUtf8(acc))) return false;
             break;
-        default:
-            return false;
+        default: return false;
         }
     }
     return true;
 }
 
-std::wstring CProfileManager::SettingPath()
-{
-    return GetSaveFolder() + L"Setting";
-}
+std::wstring CProfileManager::SettingPath() { return GetSaveFolder() + L"Setting"; }
 
 void CProfileManager::SetSaveFailureNotice(std::function<void(const std::string&)> notice)
 {
@@ -81,8 +66,7 @@ void CProfileManager::SetSaveFailureNotice(std::function<void(const std::string&
 void CProfileManager::SetSavingEnabled(bool on, const std::string& reason)
 {
     m_savingOff = !on;
-    if (!on)
-        Log("Saving is off for this run: " + reason + "\n");
+    if (!on) Log("Saving is off for this run: " + reason + "\n");
 }
 
 // The file is written under a unique name beside the old one and moved over it only when complete
@@ -95,8 +79,7 @@ void CProfileManager::Save()
         return;
     const std::string path = Native(SettingPath());
     if (m_keepAsideBeforeSaving) {
-        if (!KeepDamagedSaveFile(path))
-            return;
+        if (!KeepDamagedSaveFile(path)) return;
         m_keepAsideBeforeSaving = false;
     }
     Core::CMemoryOutputStream out;
@@ -126,8 +109,7 @@ void CProfileManager::Save()
 // the failure, if any.
 std::string CProfileManager::KeepBackup(const std::string& path, const std::string& image)
 {
-    if (m_lastWholeImage.empty() || m_lastWholeImage == image)
-        return {};
+    if (m_lastWholeImage.empty() || m_lastWholeImage == image) return {};
     const std::string backup = BackupPath(path);
     std::string error;
     if (m_keepBackupAside) {
@@ -138,23 +120,17 @@ std::string CProfileManager::KeepBackup(const std::string& path, const std::stri
             m_keepBackupAside = false;
         }
     }
-    if (error.empty())
-        error = platform::ReplaceFileContents(backup, m_lastWholeImage);
-    if (!error.empty())
-        Log("The save file's backup could not be written: " + error + "\n");
+    if (error.empty()) error = platform::ReplaceFileContents(backup, m_lastWholeImage);
+    if (!error.empty()) Log("The save file's backup could not be written: " + error + "\n");
     return error;
 }
 
-std::string CProfileManager::BackupPath(const std::string& path)
-{
-    return path + ".bak";
-}
+std::string CProfileManager::BackupPath(const std::string& path) { return path + ".bak"; }
 
 void CProfileManager::ReportSaveFailure(const std::string& error)
 {
     Log("The game could not be saved: " + error + "\n");
-    if (m_playerTold)
-        return;
+    if (m_playerTold) return;
     m_playerTold = true;
     Tell(FolderText(L"SaveFailed",
                     L"Your progress cannot be saved in the folder {0}. You can play on, but it will not be kept."),
@@ -165,8 +141,7 @@ void CProfileManager::ReportSaveFailure(const std::string& error)
 std::wstring CProfileManager::TextWith(const wchar_t* id, const wchar_t* fallback, const std::wstring& value)
 {
     std::wstring text = Core::GetText(id, L"UI");
-    if (text.find(L"{0}") == std::wstring::npos)
-        text = fallback;
+    if (text.find(L"{0}") == std::wstring::npos) text = fallback;
     return Core::FormatWithWString(text, value);
 }
 
@@ -242,8 +217,7 @@ void CProfileManager::Load()
         const bool fromFile = !live.profiles.empty();
         live = MergeWithBackup(live, backup);
         RecoverCurrentName(live);
-        if (lost && !m_saveFileBlocked)
-            TellWhatWasKept(live, fromFile);
+        if (lost && !m_saveFileBlocked) TellWhatWasKept(live, fromFile);
     }
     Adopt(std::move(live));
     ApplySettings();
@@ -265,8 +239,7 @@ SaveImage CProfileManager::ReadBackup(const std::string& path, bool& there)
 {
     std::string bytes, error;
     there = platform::ReadWholeFile(BackupPath(path), bytes, error);
-    if (!there)
-        return {};
+    if (!there) return {};
     SaveImage backup = ReadSaveImage(bytes);
     if (backup.read != ProfileListRead::Whole) {
         m_keepBackupAside = true;
@@ -282,8 +255,7 @@ void CProfileManager::TellWhatWasKept(const SaveImage& kept, bool fromFile)
 {
     std::wstring names;
     for (const auto& [name, record] : kept.profiles)
-        if (!name.empty())
-            names += (names.empty() ? L"" : L", ") + name;
+        if (!name.empty()) names += (names.empty() ? L"" : L", ") + name;
     if (kept.read == ProfileListRead::Damaged || names.empty())
         Tell(FolderText(L"SaveLost", L"Your last save could not be read and nothing in it could be kept, so the "
                                      L"game starts afresh. The damaged file is kept aside in the folder {0}."));
@@ -301,8 +273,7 @@ void CProfileManager::TellWhatWasKept(const SaveImage& kept, bool fromFile)
 
 void CProfileManager::Adopt(SaveImage image)
 {
-    if (image.read == ProfileListRead::Damaged && image.profiles.empty())
-        return; // the game data's profiles stay
+    if (image.read == ProfileListRead::Damaged && image.profiles.empty()) return; // the game data's profiles stay
     CGameData& data = CGameData::Instance();
     data.profiles = std::move(image.profiles);
     data.currentProfileName = std::move(image.current);
@@ -313,17 +284,13 @@ void CProfileManager::Adopt(SaveImage image)
 std::optional<bool> CProfileManager::SavedFullScreen()
 {
     auto stream = Core::CDataInputStream::Create();
-    if (!stream->Open(NativeWide(SettingPath())))
-        return std::nullopt;
-    if (stream->Available() < 4 || stream->ReadUInt32() != kFileTag)
-        return std::nullopt;
+    if (!stream->Open(NativeWide(SettingPath()))) return std::nullopt;
+    if (stream->Available() < 4 || stream->ReadUInt32() != kFileTag) return std::nullopt;
     ProfileMap profiles;
     std::wstring current;
-    if (ReadProfileListUpToTheCut(profiles, current, *stream) != ProfileListRead::Whole)
-        return std::nullopt;
+    if (ReadProfileListUpToTheCut(profiles, current, *stream) != ProfileListRead::Whole) return std::nullopt;
     const auto it = profiles.find(current);
-    if (it == profiles.end())
-        return std::nullopt;
+    if (it == profiles.end()) return std::nullopt;
     return it->second.fullScreen != 0;
 }
 

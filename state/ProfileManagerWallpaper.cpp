@@ -23,8 +23,7 @@ bool IsFolder(const std::string& path) { return platform::GetPathKind(path) == p
 // Only a pictures folder named by a full path is made: a relative one would land in the working folder.
 bool HavePicturesFolder(const std::string& pictures, bool make)
 {
-    if (pictures.empty())
-        return false;
+    if (pictures.empty()) return false;
     return make ? pictures.front() == '/' && platform::MakeFolders(pictures) : IsFolder(pictures);
 }
 
@@ -33,27 +32,22 @@ bool HavePicturesFolder(const std::string& pictures, bool make)
 // Existing folders first: the pictures folder, then "Wallpaper" beside the program. When neither is
 // there, the pictures folder is made (the desktop's own place for pictures), else the other one.
 std::wstring CProfileManager::CopyWallpaper(const std::wstring& name, const std::wstring& sourceFolder,
-                                           bool* noDestination)
+                                            bool* noDestination)
 {
-    if (noDestination)
-        *noDestination = false;
-    if (!IsPlainFileName(name))
-        return {};
+    if (noDestination) *noDestination = false;
+    if (!IsPlainFileName(name)) return {};
     const auto source = platform::ResolveContentPath(Core::WideToUtf8(sourceFolder + name));
-    if (!source)
-        return {};
+    if (!source) return {};
     const std::string pictures = platform::PicturesFolderPath();
     const std::string file = Core::WideToUtf8(name);
     for (const bool make : {false, true}) {
-        if (HavePicturesFolder(pictures, make) &&
-            platform::CopyFileReplacing(*source, pictures + "/" + file))
+        if (HavePicturesFolder(pictures, make) && platform::CopyFileReplacing(*source, pictures + "/" + file))
             return Core::Utf8ToWide(pictures + "/" + file);
         if ((make ? platform::MakeFolder(kFallbackFolder) : IsFolder(kFallbackFolder)) &&
             platform::CopyFileReplacing(*source, std::string(kFallbackFolder) + "/" + file))
             return Core::Utf8ToWide(kFallbackFolder) + L"\\" + name;
     }
-    if (noDestination)
-        *noDestination = true;
+    if (noDestination) *noDestination = true;
     return {};
 }
 
@@ -64,8 +58,7 @@ bool CProfileManager::SetWallpaper(const std::wstring& name, const std::wstring&
         path = folder + name;
     } else {
         const std::string pictures = platform::PicturesFolder();
-        if (!pictures.empty())
-            path = Core::Utf8ToWide(pictures + "/") + name;
+        if (!pictures.empty()) path = Core::Utf8ToWide(pictures + "/") + name;
     }
     return SetDesktopWallpaper(path);
 }
@@ -77,8 +70,7 @@ bool CProfileManager::SetDesktopWallpaper(const std::wstring& path)
         return false;
     const std::string uri = platform::FileUri(file);
     const std::string schema = "org.gnome.desktop.background";
-    if (platform::RunProgram({"gsettings", "set", schema, "picture-uri", uri}) != 0)
-        return false;
+    if (platform::RunProgram({"gsettings", "set", schema, "picture-uri", uri}) != 0) return false;
     // Newer desktops keep a second picture for the dark style; older ones lack the key.
     platform::RunProgram({"gsettings", "set", schema, "picture-uri-dark", uri});
     platform::RunProgram({"gsettings", "set", schema, "picture-options", "stretched"});

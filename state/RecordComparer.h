@@ -20,8 +20,7 @@ public:
     void operator()(const T& a, const T& b)
     {
         using namespace records_detail;
-        if (!m_equal)
-            return;
+        if (!m_equal) return;
         if constexpr (std::is_same_v<T, float>)
             m_equal = std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
         else if constexpr (std::is_same_v<T, DroppedByte>)

@@ -11,7 +11,8 @@ concept RecordsOf = sizeof...(R) > 0 && (std::is_same_v<std::remove_const_t<R>, 
 // A byte on file that carries nothing in memory (written as 0, read and dropped).
 struct DroppedByte {
     template <class T>
-    explicit DroppedByte(const T&) {}
+    explicit DroppedByte(const T&)
+    {}
 };
 
 } // namespace State

@@ -3,25 +3,13 @@
 
 namespace State {
 
-void WriteProfileRecord(const ProfileRecord& record, Core::COutputStream& out)
-{
-    WriteRecord(out, record);
-}
+void WriteProfileRecord(const ProfileRecord& record, Core::COutputStream& out) { WriteRecord(out, record); }
 
-bool ReadProfileRecord(ProfileRecord& record, Core::CInputStream& in)
-{
-    return ReadRecord(in, record);
-}
+bool ReadProfileRecord(ProfileRecord& record, Core::CInputStream& in) { return ReadRecord(in, record); }
 
-void WriteGameStateRecord(const GameStateRecord& record, Core::COutputStream& out)
-{
-    WriteRecord(out, record);
-}
+void WriteGameStateRecord(const GameStateRecord& record, Core::COutputStream& out) { WriteRecord(out, record); }
 
-bool ReadGameStateRecord(GameStateRecord& record, Core::CInputStream& in)
-{
-    return ReadRecord(in, record);
-}
+bool ReadGameStateRecord(GameStateRecord& record, Core::CInputStream& in) { return ReadRecord(in, record); }
 
 void WriteProfileList(const ProfileMap& profiles, const std::wstring& currentName, Core::COutputStream& out)
 {
@@ -53,15 +41,13 @@ ProfileListRead ReadProfileListUpToTheCut(ProfileMap& profiles, std::wstring& cu
         if (!reader.Failed()) {
             profiles.Store(std::move(record));
         } else if (reader.RanOut() && !profiles.contains(record.displayName)) {
-            if (cutName)
-                *cutName = record.displayName;
+            if (cutName) *cutName = record.displayName;
             namedCut = !record.displayName.empty();
             profiles.Store(std::move(record));
         }
     }
     reader(currentName);
-    if (!reader.Failed())
-        return ProfileListRead::Whole;
+    if (!reader.Failed()) return ProfileListRead::Whole;
     // Without one profile read whole or as far as its name, nothing shows that this was ever a
     // sound list.
     if (wholeProfiles == 0 && !namedCut) {
@@ -69,13 +55,11 @@ ProfileListRead ReadProfileListUpToTheCut(ProfileMap& profiles, std::wstring& cu
         currentName.clear();
         return ProfileListRead::Damaged;
     }
-    if (reader.RanOut())
-        return ProfileListRead::Cut;
+    if (reader.RanOut()) return ProfileListRead::Cut;
     // A value that cannot be true: the profiles read whole before it are kept, the one it lies in
     // (whose name may be the player's) is not.
     currentName.clear();
-    if (cutName && wholeProfiles < count)
-        *cutName = std::wstring();
+    if (cutName && wholeProfiles < count) *cutName = std::wstring();
     return ProfileListRead::Damaged;
 }
 

@@ -4,11 +4,9 @@ namespace State {
 
 bool RecordReader::Need(std::int64_t bytes)
 {
-    if (m_failed)
-        return false;
+    if (m_failed) return false;
     const std::int64_t left = m_in.Available();
-    if (left >= 0 && left < bytes)
-        m_ranOut = m_failed = true;
+    if (left >= 0 && left < bytes) m_ranOut = m_failed = true;
     return !m_failed;
 }
 
@@ -25,8 +23,7 @@ bool RecordReader::Fits(std::uint64_t size, std::uint64_t unitBytes)
 
 std::int32_t RecordReader::ReadCount()
 {
-    if (!Need(4))
-        return 0;
+    if (!Need(4)) return 0;
     // The streams' rule: a negative count is damage; one above the bytes left means the data ends
     // before its items do (every item takes at least one byte), as in a file cut short.
     const std::int32_t count = m_in.ReadInt32();
@@ -40,11 +37,9 @@ std::int32_t RecordReader::ReadCount()
 void RecordReader::ReadNarrow(std::string& value)
 {
     value.clear();
-    if (!Need(1))
-        return;
+    if (!Need(1)) return;
     const std::uint32_t length = m_in.ReadVarUInt();
-    if (length == 0 || !Fits(length, 1))
-        return;
+    if (length == 0 || !Fits(length, 1)) return;
     value.resize(length, '\0');
     m_in.Read(value.data(), static_cast<int>(length));
 }
@@ -52,11 +47,9 @@ void RecordReader::ReadNarrow(std::string& value)
 void RecordReader::ReadWide(std::wstring& value)
 {
     value.clear();
-    if (!Need(1))
-        return;
+    if (!Need(1)) return;
     const std::uint32_t length = m_in.ReadVarUInt();
-    if (length == 0 || !Fits(length, 2))
-        return;
+    if (length == 0 || !Fits(length, 2)) return;
     value.reserve(length);
     for (std::uint32_t i = 0; i < length; ++i)
         value.push_back(static_cast<wchar_t>(m_in.ReadUInt16()));

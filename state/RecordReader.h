@@ -34,27 +34,21 @@ public:
     void operator()(T& value)
     {
         using namespace records_detail;
-        if (m_failed)
-            return;
+        if (m_failed) return;
         if constexpr (std::is_same_v<T, std::int32_t>) {
-            if (Need(4))
-                value = m_in.ReadInt32();
+            if (Need(4)) value = m_in.ReadInt32();
         } else if constexpr (std::is_same_v<T, std::uint8_t>) {
-            if (Need(1))
-                value = m_in.ReadByte();
+            if (Need(1)) value = m_in.ReadByte();
         } else if constexpr (std::is_same_v<T, float>) {
-            if (Need(4))
-                value = m_in.ReadFloat();
+            if (Need(4)) value = m_in.ReadFloat();
         } else if constexpr (std::is_same_v<T, std::int64_t>) {
-            if (Need(8))
-                value = m_in.ReadInt64();
+            if (Need(8)) value = m_in.ReadInt64();
         } else if constexpr (std::is_same_v<T, std::string>)
             ReadNarrow(value);
         else if constexpr (std::is_same_v<T, std::wstring>)
             ReadWide(value);
         else if constexpr (std::is_same_v<T, DroppedByte>) {
-            if (Need(1))
-                m_in.ReadByte();
+            if (Need(1)) m_in.ReadByte();
         } else if constexpr (IsVector<T>::value)
             ReadList(value);
         else if constexpr (std::is_same_v<T, std::set<std::int32_t>>)
@@ -86,8 +80,7 @@ private:
             list.emplace_back();
             (*this)(list.back());
         }
-        if (m_failed)
-            list.clear();
+        if (m_failed) list.clear();
     }
 
     void ReadSet(std::set<std::int32_t>& set)
@@ -109,8 +102,7 @@ private:
         for (std::int32_t i = 0; i < count && !m_failed; ++i) {
             typename Map::Value element{};
             (*this)(element);
-            if (!m_failed)
-                map.Store(std::move(element));
+            if (!m_failed) map.Store(std::move(element));
         }
     }
 
@@ -124,8 +116,7 @@ private:
             typename Map::mapped_type element{};
             (*this)(key);
             (*this)(element);
-            if (!m_failed)
-                map[key] = element;
+            if (!m_failed) map[key] = element;
         }
     }
 

@@ -385,7 +385,8 @@ using ProfileMap = Core::TKeyedMap<ProfileRecord, &ProfileRecord::displayName>;
 // ---------------------------------------------------------------------------------------------
 // Stream order of every record (f is called once per field; with two records, with both fields).
 
-template <class F, class... R> requires RecordsOf<ObjectState, R...>
+template <class F, class... R>
+requires RecordsOf<ObjectState, R...>
 void Fields(F&& f, R&... r)
 {
     f("counter", r.counter...);
@@ -394,7 +395,8 @@ void Fields(F&& f, R&... r)
     f("enabled", r.enabled...);
 }
 
-template <class F, class... R> requires RecordsOf<InsetState, R...>
+template <class F, class... R>
+requires RecordsOf<InsetState, R...>
 void Fields(F&& f, R&... r)
 {
     f("state", r.state...);
@@ -402,14 +404,16 @@ void Fields(F&& f, R&... r)
     f("objects", r.objects...);
 }
 
-template <class F, class... R> requires RecordsOf<NamedFlag, R...>
+template <class F, class... R>
+requires RecordsOf<NamedFlag, R...>
 void Fields(F&& f, R&... r)
 {
     f("flag", r.flag...);
     f("name", r.name...);
 }
 
-template <class F, class... R> requires RecordsOf<SceneState, R...>
+template <class F, class... R>
+requires RecordsOf<SceneState, R...>
 void Fields(F&& f, R&... r)
 {
     f("unlockedItems", r.unlockedItems...);
@@ -429,21 +433,24 @@ void Fields(F&& f, R&... r)
     f("status", r.status...);
 }
 
-template <class F, class... R> requires RecordsOf<ShownTutorial, R...>
+template <class F, class... R>
+requires RecordsOf<ShownTutorial, R...>
 void Fields(F&& f, R&... r)
 {
     f("shown", r.shown...);
     f("name", r.name...);
 }
 
-template <class F, class... R> requires RecordsOf<InventoryEntry, R...>
+template <class F, class... R>
+requires RecordsOf<InventoryEntry, R...>
 void Fields(F&& f, R&... r)
 {
     f("count", r.count...);
     f("name", r.name...);
 }
 
-template <class F, class... R> requires RecordsOf<MinigameRecord, R...>
+template <class F, class... R>
+requires RecordsOf<MinigameRecord, R...>
 void Fields(F&& f, R&... r)
 {
     f("name", r.name...);
@@ -451,7 +458,8 @@ void Fields(F&& f, R&... r)
     f("skipSeconds", r.skipSeconds...);
 }
 
-template <class F, class... R> requires RecordsOf<MailSortingItemState, R...>
+template <class F, class... R>
+requires RecordsOf<MailSortingItemState, R...>
 void Fields(F&& f, R&... r)
 {
     f("homeColumn", r.homeColumn...);
@@ -460,14 +468,16 @@ void Fields(F&& f, R&... r)
     f("row", r.row...);
 }
 
-template <class F, class... R> requires RecordsOf<MailSortingLevelState, R...>
+template <class F, class... R>
+requires RecordsOf<MailSortingLevelState, R...>
 void Fields(F&& f, R&... r)
 {
     f("solved", r.solved...);
     f("items", r.items...);
 }
 
-template <class F, class... R> requires RecordsOf<CoinPuzzleCoinState, R...>
+template <class F, class... R>
+requires RecordsOf<CoinPuzzleCoinState, R...>
 void Fields(F&& f, R&... r)
 {
     f("homeSlot", r.homeSlot...);
@@ -476,7 +486,8 @@ void Fields(F&& f, R&... r)
     f("kind", r.kind...);
 }
 
-template <class F, class... R> requires RecordsOf<CoinPuzzleLevelState, R...>
+template <class F, class... R>
+requires RecordsOf<CoinPuzzleLevelState, R...>
 void Fields(F&& f, R&... r)
 {
     f("reservedFlag", r.reservedFlag...);
@@ -488,7 +499,8 @@ void Fields(F&& f, R&... r)
     f("reserved2", r.reserved2...);
 }
 
-template <class F, class... R> requires RecordsOf<CryptographicSequencerLevelState, R...>
+template <class F, class... R>
+requires RecordsOf<CryptographicSequencerLevelState, R...>
 void Fields(F&& f, R&... r)
 {
     f("targetPhase", r.targetPhase...);
@@ -505,7 +517,8 @@ void Fields(F&& f, R&... r)
     f("middleWheelAngle", r.middleWheelAngle...);
 }
 
-template <class F, class... R> requires RecordsOf<DivideWineLevelState, R...>
+template <class F, class... R>
+requires RecordsOf<DivideWineLevelState, R...>
 void Fields(F&& f, R&... r)
 {
     f("reserved0", r.reserved0...);
@@ -513,7 +526,8 @@ void Fields(F&& f, R&... r)
     f("reserved1", r.reserved1...);
 }
 
-template <class F, class... R> requires RecordsOf<DoorHandleScrewState, R...>
+template <class F, class... R>
+requires RecordsOf<DoorHandleScrewState, R...>
 void Fields(F&& f, R&... r)
 {
     f("reserved0", r.reserved0...);
@@ -524,7 +538,8 @@ void Fields(F&& f, R&... r)
     f("y", r.y...);
 }
 
-template <class F, class... R> requires RecordsOf<DoorHandleLevelState, R...>
+template <class F, class... R>
+requires RecordsOf<DoorHandleLevelState, R...>
 void Fields(F&& f, R&... r)
 {
     f("solved", r.solved...);
@@ -532,7 +547,8 @@ void Fields(F&& f, R&... r)
     f("screwCount", r.screwCount...);
 }
 
-template <class F, class... R> requires RecordsOf<FindTheCounterfeitPlaceState, R...>
+template <class F, class... R>
+requires RecordsOf<FindTheCounterfeitPlaceState, R...>
 void Fields(F&& f, R&... r)
 {
     f("coinCount", r.coinCount...);
@@ -540,14 +556,16 @@ void Fields(F&& f, R&... r)
     f("y", r.y...);
 }
 
-template <class F, class... R> requires RecordsOf<FindTheCounterfeitLevelState, R...>
+template <class F, class... R>
+requires RecordsOf<FindTheCounterfeitLevelState, R...>
 void Fields(F&& f, R&... r)
 {
     f("solved", r.solved...);
     f("placeStates", r.placeStates...);
 }
 
-template <class F, class... R> requires RecordsOf<FirstAidPieceState, R...>
+template <class F, class... R>
+requires RecordsOf<FirstAidPieceState, R...>
 void Fields(F&& f, R&... r)
 {
     f("reserved0", r.reserved0...);
@@ -560,7 +578,8 @@ void Fields(F&& f, R&... r)
     f("y", r.y...);
 }
 
-template <class F, class... R> requires RecordsOf<FirstAidLevelState, R...>
+template <class F, class... R>
+requires RecordsOf<FirstAidLevelState, R...>
 void Fields(F&& f, R&... r)
 {
     f("originX", r.originX...);
@@ -572,14 +591,16 @@ void Fields(F&& f, R&... r)
     f("cells", r.cells...);
 }
 
-template <class F, class... R> requires RecordsOf<MatchstickPlacement, R...>
+template <class F, class... R>
+requires RecordsOf<MatchstickPlacement, R...>
 void Fields(F&& f, R&... r)
 {
     f("slot", r.slot...);
     f("direction", r.direction...);
 }
 
-template <class F, class... R> requires RecordsOf<MatchstickLevelState, R...>
+template <class F, class... R>
+requires RecordsOf<MatchstickLevelState, R...>
 void Fields(F&& f, R&... r)
 {
     f("reservedFlag", r.reservedFlag...);
@@ -589,7 +610,8 @@ void Fields(F&& f, R&... r)
     f("placements", r.placements...);
 }
 
-template <class F, class... R> requires RecordsOf<PhotoPieceState, R...>
+template <class F, class... R>
+requires RecordsOf<PhotoPieceState, R...>
 void Fields(F&& f, R&... r)
 {
     f("x", r.x...);
@@ -604,7 +626,8 @@ void Fields(F&& f, R&... r)
     f("savedY", r.savedY...);
 }
 
-template <class F, class... R> requires RecordsOf<PhotoLevelState, R...>
+template <class F, class... R>
+requires RecordsOf<PhotoLevelState, R...>
 void Fields(F&& f, R&... r)
 {
     f("solved", r.solved...);
@@ -613,14 +636,16 @@ void Fields(F&& f, R&... r)
     f("pictureWidth", r.pictureWidth...);
 }
 
-template <class F, class... R> requires RecordsOf<PianoPointState, R...>
+template <class F, class... R>
+requires RecordsOf<PianoPointState, R...>
 void Fields(F&& f, R&... r)
 {
     f("name", r.name...);
     f("state", r.state...);
 }
 
-template <class F, class... R> requires RecordsOf<PianoLevelState, R...>
+template <class F, class... R>
+requires RecordsOf<PianoLevelState, R...>
 void Fields(F&& f, R&... r)
 {
     f("solved", r.solved...);
@@ -629,14 +654,16 @@ void Fields(F&& f, R&... r)
     f("previousRing", r.previousRing...);
 }
 
-template <class F, class... R> requires RecordsOf<PipeValveState, R...>
+template <class F, class... R>
+requires RecordsOf<PipeValveState, R...>
 void Fields(F&& f, R&... r)
 {
     f("links", r.links...);
     f("open", r.open...);
 }
 
-template <class F, class... R> requires RecordsOf<PipeMiniGameLevelState, R...>
+template <class F, class... R>
+requires RecordsOf<PipeMiniGameLevelState, R...>
 void Fields(F&& f, R&... r)
 {
     f("solved", r.solved...);
@@ -648,7 +675,8 @@ void Fields(F&& f, R&... r)
     f("stuckValves", r.stuckValves...);
 }
 
-template <class F, class... R> requires RecordsOf<RALettersTileState, R...>
+template <class F, class... R>
+requires RecordsOf<RALettersTileState, R...>
 void Fields(F&& f, R&... r)
 {
     f("correct", r.correct...);
@@ -657,7 +685,8 @@ void Fields(F&& f, R&... r)
     f("y", r.y...);
 }
 
-template <class F, class... R> requires RecordsOf<RALettersLevelState, R...>
+template <class F, class... R>
+requires RecordsOf<RALettersLevelState, R...>
 void Fields(F&& f, R&... r)
 {
     f("solved", r.solved...);
@@ -665,7 +694,8 @@ void Fields(F&& f, R&... r)
     f("word", r.word...);
 }
 
-template <class F, class... R> requires RecordsOf<RushHourPieceState, R...>
+template <class F, class... R>
+requires RecordsOf<RushHourPieceState, R...>
 void Fields(F&& f, R&... r)
 {
     f("name", r.name...);
@@ -675,7 +705,8 @@ void Fields(F&& f, R&... r)
     f("direction", r.direction...);
 }
 
-template <class F, class... R> requires RecordsOf<RushHourLevelState, R...>
+template <class F, class... R>
+requires RecordsOf<RushHourLevelState, R...>
 void Fields(F&& f, R&... r)
 {
     f("solved", r.solved...);
@@ -684,7 +715,8 @@ void Fields(F&& f, R&... r)
     f("columns", r.columns...);
 }
 
-template <class F, class... R> requires RecordsOf<SlidePuzzleLevelState, R...>
+template <class F, class... R>
+requires RecordsOf<SlidePuzzleLevelState, R...>
 void Fields(F&& f, R&... r)
 {
     f("solved", r.solved...);
@@ -699,14 +731,16 @@ void Fields(F&& f, R&... r)
     f("mode", r.mode...);
 }
 
-template <class F, class... R> requires RecordsOf<TrunkLockCoinState, R...>
+template <class F, class... R>
+requires RecordsOf<TrunkLockCoinState, R...>
 void Fields(F&& f, R&... r)
 {
     f("place", r.place...);
     f("kind", r.kind...);
 }
 
-template <class F, class... R> requires RecordsOf<TrunkLockPuzzleLevelState, R...>
+template <class F, class... R>
+requires RecordsOf<TrunkLockPuzzleLevelState, R...>
 void Fields(F&& f, R&... r)
 {
     f("coinCount", r.coinCount...);
@@ -718,14 +752,16 @@ void Fields(F&& f, R&... r)
     f("reserved2", r.reserved2...);
 }
 
-template <class F, class... R> requires RecordsOf<TubePuzzleLevelState, R...>
+template <class F, class... R>
+requires RecordsOf<TubePuzzleLevelState, R...>
 void Fields(F&& f, R&... r)
 {
     f("solved", r.solved...);
     f("columnRows", r.columnRows...);
 }
 
-template <class F, class... R> requires RecordsOf<GameStateRecord, R...>
+template <class F, class... R>
+requires RecordsOf<GameStateRecord, R...>
 void Fields(F&& f, R&... r)
 {
     f("minigames", r.minigames...);
@@ -752,7 +788,8 @@ void Fields(F&& f, R&... r)
     f("tubepuzzleLevels", r.tubepuzzleLevels...);
 }
 
-template <class F, class... R> requires RecordsOf<ProfileRecord, R...>
+template <class F, class... R>
+requires RecordsOf<ProfileRecord, R...>
 void Fields(F&& f, R&... r)
 {
     f("insets", r.insets...);

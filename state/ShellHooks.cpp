@@ -10,14 +10,12 @@ CShellHooks& CShellHooks::Instance()
 
 void CShellHooks::ToggleDebugOverlay() const
 {
-    if (m_toggleDebugOverlay)
-        m_toggleDebugOverlay();
+    if (m_toggleDebugOverlay) m_toggleDebugOverlay();
 }
 
 void CShellHooks::RequestExit() const
 {
-    if (m_requestExit)
-        m_requestExit();
+    if (m_requestExit) m_requestExit();
 }
 
 } // namespace State

@@ -14,24 +14,28 @@ QUENLITH_CATALOGUE_NAME(CListBoxItemControl, L"CListBoxItem")
 
 // Activation enables the box and so plays its enabled window; the box rests instead, as a stepwise
 // build leaves it, and plays the window when it is initialised on its screen.
-#define QUENLITH_REST_AFTER_ACTIVATION(Base, LookObj)                                                 \
-    void Activate() override                                                                         \
-    {                                                                                                \
-        Base::Activate();                                                                            \
-        ::Anims::RestAtTail(*this, LookObj.tail);                                                    \
+#define QUENLITH_REST_AFTER_ACTIVATION(Base, LookObj) \
+    void Activate() override \
+    { \
+        Base::Activate(); \
+        ::Anims::RestAtTail(*this, LookObj.tail); \
     }
 
-#define QUENLITH_TOGGLE_CLASSES(X)                                                                    \
-    X(CCheckBoxControl, Core::UI::CCheckBox, kCheckBoxLook,                                          \
-      QUENLITH_LOOK_WINDOW(LookHoverOut, (::Anims::LookWindow{0.0f, 0.2f}))                          \
-      QUENLITH_LOOK_WINDOW(LookDisabledUnchecked, (::Anims::LookWindow{0.4f, 0.6f}))                 \
-      QUENLITH_LOOK_WINDOW(LookDisabledChecked, (::Anims::LookWindow{0.8f, 1.0f}))                   \
-      Core::THolder<Core::CComponent> GetCheckMark() override { return GetRole(L"Check"); }         \
-      QUENLITH_REST_AFTER_ACTIVATION(Core::UI::CCheckBox, kCheckBoxLook))         \
-    X(CListBoxItemControl, Core::UI::CListBoxItem, kListBoxItemLook,                                 \
-      QUENLITH_LOOK_WINDOW(LookSelected, (::Anims::LookWindow{0.0f, 0.1f}))                          \
-      QUENLITH_LOOK_WINDOW(LookNormal, (::Anims::LookWindow{0.1f, 0.2f}))                            \
-      Core::THolder<Core::CComponent> GetLabel() override { return GetRole(L"ItemText"); })
+#define QUENLITH_TOGGLE_CLASSES(X) \
+    X( \
+        CCheckBoxControl, Core::UI::CCheckBox, kCheckBoxLook, \
+        QUENLITH_LOOK_WINDOW(LookHoverOut, (::Anims::LookWindow{0.0f, 0.2f})) \
+            QUENLITH_LOOK_WINDOW(LookDisabledUnchecked, (::Anims::LookWindow{0.4f, 0.6f})) \
+                QUENLITH_LOOK_WINDOW(LookDisabledChecked, (::Anims::LookWindow{0.8f, 1.0f})) \
+                    Core::THolder<Core::CComponent> \
+                        GetCheckMark() override { \
+                            return GetRole(L"Check"); \
+                        } QUENLITH_REST_AFTER_ACTIVATION(Core::UI::CCheckBox, kCheckBoxLook)) \
+    X( \
+        CListBoxItemControl, Core::UI::CListBoxItem, kListBoxItemLook, \
+        QUENLITH_LOOK_WINDOW(LookSelected, (::Anims::LookWindow{0.0f, 0.1f})) \
+            QUENLITH_LOOK_WINDOW(LookNormal, (::Anims::LookWindow{0.1f, 0.2f})) Core::THolder<Core::CComponent> \
+                GetLabel() override { return GetRole(L"ItemText"); })
 
 QUENLITH_TOGGLE_CLASSES(QUENLITH_DECLARE_GENERATED)
 

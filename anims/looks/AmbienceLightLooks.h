@@ -9,8 +9,9 @@ namespace Anims {
 // Dims while sliding into place, brightens in place, then jumps back to its first key.
 inline constexpr float kWirelessRoomLightKeys[] = {0, -57, -140, 1, 0.48f, -35, 0, 0.5f, 1, -35, 0, 1};
 inline constexpr LookRow kWirelessRoom_lightRows[] = {
-    SpriteRow(TextureId::AnimatedBGs_CompassPlatform_CompassPlatform_light).At(-57, -140).Track(
-        Keys<ChX | ChY | ChAlpha>(kWirelessRoomLightKeys))};
+    SpriteRow(TextureId::AnimatedBGs_CompassPlatform_CompassPlatform_light)
+        .At(-57, -140)
+        .Track(Keys<ChX | ChY | ChAlpha>(kWirelessRoomLightKeys))};
 inline constexpr Look kWirelessRoom_lightLook = MakeLook(kWirelessRoom_lightRows, Timeline(5, -1, kPlays));
 
 inline constexpr float kWHBBackKeys[] = {0, 1, 0.26f, 0.5f, 0.64f, 0.8f, 1, 1};

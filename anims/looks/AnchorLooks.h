@@ -12,11 +12,10 @@ inline constexpr Look kControlPlaceLook = MakeLook(kControlPlaceRows);
 
 // The animated anchor moves only while someone plays it; it jumps between its second and third keys.
 inline constexpr float kPlaceKeys[] = {
-    0,          0,          0,         0,          0.07799998f, 110.8372f, -32.91473f, -0.2541426f,
-    0.078f,     78.83714f,  -22.91473f, -0.2541424f, 0.1219999f, 0,         -30,        0,
-    0.206f,     -234.391f,  -124.1371f, 0.2138276f, 0.29f,       -456.7819f, -258.2742f, 0.4276549f,
-    0.4f,       -716.7906f, -455.3796f, 0.7076668f, 0.516f,      -954,      -692,       1.002952f,
-    1,          -954,       -692,       1.002952f,
+    0,          0,          0,           0,          0.07799998f, 110.8372f,  -32.91473f, -0.2541426f, 0.078f,
+    78.83714f,  -22.91473f, -0.2541424f, 0.1219999f, 0,           -30,        0,          0.206f,      -234.391f,
+    -124.1371f, 0.2138276f, 0.29f,       -456.7819f, -258.2742f,  0.4276549f, 0.4f,       -716.7906f,  -455.3796f,
+    0.7076668f, 0.516f,     -954,        -692,       1.002952f,   1,          -954,       -692,        1.002952f,
 };
 inline constexpr LookRow kPlaceRows[] = {
     SpriteRow(TextureId::black_hole).At(0, 0).Size(64, 64).Alpha(0).Track(Keys<ChX | ChY | ChAngle>(kPlaceKeys)),

@@ -15,8 +15,7 @@ inline constexpr float kPressPlateKeysA[] = {0, 0, 0.25f, 0, 0.45f, 1, 0.5f, 1, 
 // The glow keys carry its width; the short glow's keys from 0.5 on store 98.99999 instead of 99.
 // (Written out rather than made from a template: float template arguments are not portable.)
 inline constexpr float kShortGlowKeysA[] = {
-    0,     99,        0, 0.25f, 99,        1, 0.45f, 99,        0, 0.5f, 98.99999f, 0,
-    0.55f, 98.99999f, 0, 0.75f, 98.99999f, 1, 1,     98.99999f, 0,
+    0, 99, 0, 0.25f, 99, 1, 0.45f, 99, 0, 0.5f, 98.99999f, 0, 0.55f, 98.99999f, 0, 0.75f, 98.99999f, 1, 1, 98.99999f, 0,
 };
 inline constexpr float kLongGlowKeysA[] = {
     0, 265, 0, 0.25f, 265, 1, 0.45f, 265, 0, 0.5f, 265, 0, 0.55f, 265, 0, 0.75f, 265, 1, 1, 265, 0,
@@ -29,8 +28,13 @@ inline constexpr float kGlowKeysC[] = {
 
 constexpr LookRow ButtonLabel(float w, float h)
 {
-    return LabelRow("fonts/ButtonFont.bin").Text(L"Text Label").Box(w, h).Align(2, 2).Named(L"Label").Layer(4).Track(
-        StaticTrack());
+    return LabelRow("fonts/ButtonFont.bin")
+        .Text(L"Text Label")
+        .Box(w, h)
+        .Align(2, 2)
+        .Named(L"Label")
+        .Layer(4)
+        .Track(StaticTrack());
 }
 constexpr LookRow StatePlate(TextureId id, float x, float y, float w, float h, std::int32_t layer, Track track)
 {
@@ -41,8 +45,7 @@ inline constexpr LookRow kButtonBaseRows[] = {
     ButtonLabel(90, 27).At(-2, 0),
     SpriteRow(TextureId::ui_controls_button).At(-6, 0).Size(166, 52).Track(StaticTrack()),
     StatePlate(TextureId::ui_controls_button_down, -3, 0, 98, 34, 2, AlphaKeys(kPressPlateKeysA)),
-    StatePlate(TextureId::ui_controls_button_over, -2, 0, 99, 34, 1,
-               Keys<ChScaleX | ChAlpha>(kShortGlowKeysA)),
+    StatePlate(TextureId::ui_controls_button_over, -2, 0, 99, 34, 1, Keys<ChScaleX | ChAlpha>(kShortGlowKeysA)),
 };
 inline constexpr Look kButtonBaseLook = MakeLook(kButtonBaseRows, kButtonTimeline);
 
@@ -51,8 +54,7 @@ inline constexpr LookRow kLongButtonBaseRows[] = {
     ButtonLabel(240, 30).At(-3, 0),
     SpriteRow(TextureId::ui_controls_button_long).At(-6, 0).Size(323, 48).Track(StaticTrack()),
     StatePlate(TextureId::ui_controls_button_long_down, -4, -2, 265, 34, 1, AlphaKeys(kPressPlateKeysA)),
-    StatePlate(TextureId::ui_controls_button_long_over, -4, -2, 265, 34, 2,
-               Keys<ChScaleX | ChAlpha>(kLongGlowKeysA)),
+    StatePlate(TextureId::ui_controls_button_long_over, -4, -2, 265, 34, 2, Keys<ChScaleX | ChAlpha>(kLongGlowKeysA)),
 };
 inline constexpr Look kLongButtonBaseLook = MakeLook(kLongButtonBaseRows, kButtonTimeline);
 
@@ -61,10 +63,18 @@ inline constexpr float kWhiteLightKeys[] = {0, 0, 0.5f, 1, 1, 0};
 inline constexpr float kGreenLightKeys[] = {0, 0.5f, 0.5f, 1, 1, 0.5f};
 inline constexpr LookRow kButtonAnimRows[] = {
     SpriteRow(TextureId::Map_border).Named(L"Border").Size(155, 120).Layer(7).Track(StaticTrack()),
-    SpriteRow(TextureId::Map_light_1).Named(L"WhiteLight").Size(162, 127).Layer(5).Alpha(0).Track(
-        AlphaKeys(kWhiteLightKeys)),
-    SpriteRow(TextureId::Map_light_2).Named(L"GreenLight").Size(162, 127).Layer(6).Alpha(0.5f).Track(
-        AlphaKeys(kGreenLightKeys)),
+    SpriteRow(TextureId::Map_light_1)
+        .Named(L"WhiteLight")
+        .Size(162, 127)
+        .Layer(5)
+        .Alpha(0)
+        .Track(AlphaKeys(kWhiteLightKeys)),
+    SpriteRow(TextureId::Map_light_2)
+        .Named(L"GreenLight")
+        .Size(162, 127)
+        .Layer(6)
+        .Alpha(0.5f)
+        .Track(AlphaKeys(kGreenLightKeys)),
 };
 inline constexpr Look kButtonAnimLook = MakeLook(kButtonAnimRows, kButtonTimeline);
 
@@ -80,7 +90,10 @@ inline constexpr LookRow kWalpaperLeftRows[] = {
     WalpaperArrow(20),
 };
 inline constexpr LookRow kWalpaperRightRows[] = {
-    kWalpaperLeftRows[0], kWalpaperLeftRows[1], kWalpaperLeftRows[2], WalpaperArrow(-20),
+    kWalpaperLeftRows[0],
+    kWalpaperLeftRows[1],
+    kWalpaperLeftRows[2],
+    WalpaperArrow(-20),
 };
 inline constexpr Look kWalpaperLeftLook = MakeLook(kWalpaperLeftRows, kButtonTimeline);
 inline constexpr Look kWalpaperRightLook = MakeLook(kWalpaperRightRows, kButtonTimeline);

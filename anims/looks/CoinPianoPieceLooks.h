@@ -21,9 +21,12 @@ inline constexpr LookRow kCircleCoinSmallRows[] = {
 inline constexpr LookRow kPianoLockBackRows[] = {
     SpriteRow(TextureId::Minigames_PianoLockPuzzle_pianolockback).Size(726, 554)};
 inline constexpr LookRow kpianoglowRows[] = {SpriteRow(TextureId::Minigames_PianoLockPuzzle_pianoglow).Size(51, 51)};
-inline constexpr LookRow kpianobutton0Rows[] = {SpriteRow(TextureId::Minigames_PianoLockPuzzle_piano_point).Size(36, 36)};
-inline constexpr LookRow kpianobutton1Rows[] = {SpriteRow(TextureId::Minigames_PianoLockPuzzle_piano_point1).Size(36, 36)};
-inline constexpr LookRow kpianobutton2Rows[] = {SpriteRow(TextureId::Minigames_PianoLockPuzzle_piano_point2).Size(36, 36)};
+inline constexpr LookRow kpianobutton0Rows[] = {
+    SpriteRow(TextureId::Minigames_PianoLockPuzzle_piano_point).Size(36, 36)};
+inline constexpr LookRow kpianobutton1Rows[] = {
+    SpriteRow(TextureId::Minigames_PianoLockPuzzle_piano_point1).Size(36, 36)};
+inline constexpr LookRow kpianobutton2Rows[] = {
+    SpriteRow(TextureId::Minigames_PianoLockPuzzle_piano_point2).Size(36, 36)};
 
 inline constexpr Look kPuzzleCoin0Look = MakeLook(kPuzzleCoin0Rows);
 inline constexpr Look kPuzzleCoin1Look = MakeLook(kPuzzleCoin1Rows);

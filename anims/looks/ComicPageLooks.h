@@ -71,8 +71,7 @@ consteval LookRow Page(ChildFactory make, const wchar_t* name, std::int32_t laye
     return ObjectRow(make).Named(name).Alpha(0.0f).Layer(layer).InMap(1);
 }
 // The invisible point a page comes to rest on, at the board's anchor scale (map 0).
-consteval LookRow Anchor(ChildFactory make, const wchar_t* name, float x, float y, float scale,
-                         std::int32_t layer = 0)
+consteval LookRow Anchor(ChildFactory make, const wchar_t* name, float x, float y, float scale, std::int32_t layer = 0)
 {
     return ObjectRow(make).Named(name).At(x, y).Scale(scale, scale).Layer(layer).InMap(0);
 }
@@ -81,7 +80,6 @@ consteval LookRow Board(TextureId id, float w, float h) { return SpriteRow(id).S
 
 // The timeline of every page: plays once for `length` seconds, started by the comic base.
 constexpr Tail PageTimeline(float length) { return Timeline(length, 0, kWaits); }
-
 
 // Comic 1 (the board of "CutScene0001"): three wordless pages, a push-in, the liner passing inside
 // its frame and a push-in inside a fixed frame, over the board "c0001_Background1".
@@ -116,30 +114,31 @@ inline constexpr LookRow kComix1[] = {
     Board(CutScenes_cut0001_c0001_Background1, 1026, 768),
 };
 
-
 // Comic 2 (the second board of "CutScene0001"): seven pages of figures, bubbles and captions over
 // the board "c0001_Background2". Page 2 shows the pictures numbered 6 and page 3 those numbered 5.
 
 // Keys of the figures and their shadow: time, x, y, width, height, angle, alpha.
 inline constexpr float kComix2MenKeys[] = {
-    0, -164, -30, 62, 116, 0, 0,
-    0.06f, -160.5455f, -27.81818f, 64.90909f, 121.4545f, 0, 1,
-    0.26f, -145, -18, 78, 146, 0, 1,
-    1, -145, -18, 78, 146, 0, 1,
+    0,     -164, -30, 62, 116, 0, 0, 0.06f, -160.5455f, -27.81818f, 64.90909f, 121.4545f, 0, 1,
+    0.26f, -145, -18, 78, 146, 0, 1, 1,     -145,       -18,        78,        146,       0, 1,
 };
 inline constexpr float kComix2ShadowKeys[] = {
-    0, -127, 67, 120, 112, 0, 0,
-    0.06f, -122.0909f, 73.18182f, 125.4545f, 117.0909f, 0, 1,
-    0.26f, -100, 101, 150, 140, 0, 1,
-    1, -100, 101, 150, 140, 0, 1,
+    0,     -127, 67,  120, 112, 0, 0, 0.06f, -122.0909f, 73.18182f, 125.4545f, 117.0909f, 0, 1,
+    0.26f, -100, 101, 150, 140, 0, 1, 1,     -100,       101,       150,       140,       0, 1,
 };
 
 inline constexpr LookRow kComix2_page1[] = {
     Pic(CutScenes_cut0001_c0001_s_4_back, 0, 0, 566, 430, 0).Named(L"back"),
     FadeIn(Pic(CutScenes_cut0001_c0001_s_4_bubble, 67, -160, 370, 146, 4).Named(L"bubble"), 0.32f, 0.38f),
     Pic(CutScenes_cut0001_c0001_s_4_img, 0, 0, 548, 410, 1).Named(L"img"),
-    Pic(CutScenes_cut0001_c0001_s_4_people, -164, -30, 62, 116, 3).Named(L"men").Alpha(0).Track(FullKeys(kComix2MenKeys)),
-    Pic(CutScenes_cut0001_c0001_s_4_shadow, -127, 67, 120, 112, 2).Named(L"shadow").Alpha(0).Track(FullKeys(kComix2ShadowKeys)),
+    Pic(CutScenes_cut0001_c0001_s_4_people, -164, -30, 62, 116, 3)
+        .Named(L"men")
+        .Alpha(0)
+        .Track(FullKeys(kComix2MenKeys)),
+    Pic(CutScenes_cut0001_c0001_s_4_shadow, -127, 67, 120, 112, 2)
+        .Named(L"shadow")
+        .Alpha(0)
+        .Track(FullKeys(kComix2ShadowKeys)),
     FadeIn(LeftCaption(L"Texts.c0001_0", 65, -167, 330, 80, 5), 0.32f, 0.38f),
 };
 inline constexpr LookRow kComix2_page2[] = {
@@ -202,13 +201,12 @@ inline constexpr LookRow kComix2[] = {
     Anchor(&ChildOf<CPlace>, L"Comix2_page7_place", 318, 122, 0.7f),
 };
 
-
 // Comic 3 (the board of "CutScene0302"): four pages, every caption left-aligned in its box; the
 // officer slides into a window, a texture flickers, a bubble and its caption drift.
 
 // Time, alpha: the faint texture brightens and dims three times and ends as it began.
-inline constexpr float kComix3TextureFlicker[] = {0, 0.1f, 0.2f, 0.2f, 0.28f, 0.15f, 0.44f, 0.25f,
-                                                  0.64f, 0.1f, 0.8f, 0.15f, 0.94f, 0.1f, 1, 0.1f};
+inline constexpr float kComix3TextureFlicker[] = {0,     0.1f, 0.2f, 0.2f,  0.28f, 0.15f, 0.44f, 0.25f,
+                                                  0.64f, 0.1f, 0.8f, 0.15f, 0.94f, 0.1f,  1,     0.1f};
 // Time, x, y, alpha: bubble and caption fade in while drifting evenly to the right.
 inline constexpr float kComix3BubbleDrift[] = {0, 70, 101, 0, 0.06f, 70.9f, 101.06f, 1, 1, 85, 102, 1};
 inline constexpr float kComix3CaptionDrift[] = {0, 79, 105, 0, 0.06f, 79.84f, 104.94f, 1, 1, 93, 104, 1};
@@ -217,7 +215,8 @@ inline constexpr LookRow kComix3_page1[] = {
     Pic(CutScenes_cut0302_c0302_s_1_back, 0, 0, 510, 384, 0).Named(L"back"),
     Pic(CutScenes_cut0302_c0302_s_1_img, 0, 0, 488, 370, 1).Named(L"img"),
     FadeIn(Pic(CutScenes_cut0302_c0302_s_1_bubble, -78, -161, 402, 112, 6).Named(L"bubble"), 0.46f, 0.5f),
-    Move(Pic(CutScenes_cut0302_c0302_s_1_officer, 320, 0, 148, 376, 3).Named(L"officer"), MoveTo(167, 0).Over(0, 0.42f)),
+    Move(Pic(CutScenes_cut0302_c0302_s_1_officer, 320, 0, 148, 376, 3).Named(L"officer"),
+         MoveTo(167, 0).Over(0, 0.42f)),
     Pic(CutScenes_cut0302_c0302_s_1_professor, -14, 46, 514, 278, 5).Named(L"professor"),
     Clip(117, -7, 252, 380, 2),
     Clip(0, 0, 2500, 2000, 4),
@@ -227,7 +226,9 @@ inline constexpr LookRow kComix3_page2[] = {
     Pic(CutScenes_cut0302_c0302_s_2_back, 0, 0, 420, 406, 0).Named(L"back"),
     FadeIn(Pic(CutScenes_cut0302_c0302_s_2_bubble, -153, -77, 264, 304, 3).Named(L"bubble"), 0, 0.06f),
     Pic(CutScenes_cut0302_c0302_s_2_professor, 20, -10, 442, 406, 1).Named(L"professor"),
-    Pic(CutScenes_cut0302_c0302_s_2_texture, 20, 87, 366, 202, 2).Named(L"texture").Alpha(0.1f)
+    Pic(CutScenes_cut0302_c0302_s_2_texture, 20, 87, 366, 202, 2)
+        .Named(L"texture")
+        .Alpha(0.1f)
         .Track(AlphaKeys(kComix3TextureFlicker)),
     FadeIn(LeftCaption(L"Texts.c0302_2", -161, -81, 200, 250, 4), 0, 0.06f),
 };
@@ -240,10 +241,13 @@ inline constexpr LookRow kComix3_page3[] = {
 // The bubble shares the closing rectangle's layer but comes before it, so it is clipped too.
 inline constexpr LookRow kComix3_page4[] = {
     Pic(CutScenes_cut0302_c0302_s_4_back, 0, 0, 492, 342, 0).Named(L"back"),
-    Pic(CutScenes_cut0302_c0302_s_4_bubble, 70, 101, 282, 104, 4).Named(L"bubble").Alpha(0)
+    Pic(CutScenes_cut0302_c0302_s_4_bubble, 70, 101, 282, 104, 4)
+        .Named(L"bubble")
+        .Alpha(0)
         .Track(Keys<ChX | ChY | ChAlpha>(kComix3BubbleDrift)),
     Pic(CutScenes_cut0302_c0302_s_4_img, 0, -3, 468, 328, 1).Named(L"img"),
-    Move(Pic(CutScenes_cut0302_c0302_s_4_people, -12, -8, 490, 338, 3).Named(L"people"), MoveTo(0, 0).Size(466, 322).Over(0, 1)),
+    Move(Pic(CutScenes_cut0302_c0302_s_4_people, -12, -8, 490, 338, 3).Named(L"people"),
+         MoveTo(0, 0).Size(466, 322).Over(0, 1)),
     Clip(0, 0, 468, 398, 2),
     Clip(0, 0, 2500, 2000, 4),
     LeftCaption(L"Texts.c0302_4", 79, 105, 225, 96, 5).Track(Keys<ChX | ChY | ChAlpha>(kComix3CaptionDrift)),
@@ -260,7 +264,6 @@ inline constexpr LookRow kComix3[] = {
     Anchor(&ChildOf<CPlace>, L"Comix3_page3_place", -232, 184, 0.9f),
     Anchor(&ChildOf<CPlace>, L"Comix3_page4_place", 228, 172, 0.9f),
 };
-
 
 // Comic 4 (the board of "CutScene0403"): six pages laid on a kept board "back"; people rise into
 // the panel of page 3 from behind its window. The board's own 1024 × 768 clip at draw order 39
@@ -282,12 +285,19 @@ inline constexpr LookRow kComix4_page2[] = {
     Pic(CutScenes_cut0403_c0403_s_2_img, 0, 0, 466, 398, 1).Named(L"img"),
     ShowWindow(Caption(L"Texts.c0403_2_1", -71, -217, 430, 80, 3), 0, 0.06f, 0.44f, 0.5f),
     FadeIn(LeftCaption(L"Texts.c0403_2_2", -84, -182, 280, 80, 4), 0.56f, 0.62f),
-    ShowWindow(Pic(CutScenes_cut0403_c0403_s_2_bubble2, -66, -190, 492, 190, 2).Named(L"bubble2"), 0, 0.06f, 0.44f, 0.5f),
+    ShowWindow(Pic(CutScenes_cut0403_c0403_s_2_bubble2, -66, -190, 492, 190, 2).Named(L"bubble2"), 0, 0.06f, 0.44f,
+               0.5f),
 };
 inline constexpr LookRow kComix4_page3[] = {
     Pic(CutScenes_cut0403_c0403_s_3_back, 0, 0, 384, 478, 0).Named(L"back"),
-    Pic(CutScenes_cut0403_c0403_s_3_bubble1, -64, -162, 268, 206, 10).Named(L"bubble1").Alpha(0).Track(AlphaKeys(kComix4UpperBubble)),
-    Pic(CutScenes_cut0403_c0403_s_3_bubble2, -44, 184, 304, 178, 10).Named(L"bubble2").Alpha(0).Track(AlphaKeys(kComix4LowerBubble)),
+    Pic(CutScenes_cut0403_c0403_s_3_bubble1, -64, -162, 268, 206, 10)
+        .Named(L"bubble1")
+        .Alpha(0)
+        .Track(AlphaKeys(kComix4UpperBubble)),
+    Pic(CutScenes_cut0403_c0403_s_3_bubble2, -44, 184, 304, 178, 10)
+        .Named(L"bubble2")
+        .Alpha(0)
+        .Track(AlphaKeys(kComix4LowerBubble)),
     Pic(CutScenes_cut0403_c0403_s_3_img, 0, 1, 358, 458, 1).Named(L"img"),
     Move(Pic(CutScenes_cut0403_c0403_s_3_people, -40, 154, 358, 340, 4).Named(L"people"), MoveTo(-5, 61).Over(0, 0.1f)),
     Move(Pic(CutScenes_cut0403_c0403_s_3_shadow, 36, 177, 226, 186, 3).Named(L"shadow"), MoveTo(66, 91).Over(0, 0.1f)),
@@ -334,44 +344,47 @@ inline constexpr LookRow kComix4[] = {
     ClipRow().Size(1024, 768).Layer(39),
 };
 
-
 // Comic 5 (the board of "CutScene0505"): the alarm is raised, then an iceberg glides into a window
 // while the picture shakes. Its pictures are "cut0505_s_…" but its captions "c0504_…".
 
 // The alert blinks three times and ends dark.
-inline constexpr Ramp kComix5AlertBlink[] = {In(0.16f, 0.3f),  Out(0.3f, 0.44f), In(0.44f, 0.58f),
+inline constexpr Ramp kComix5AlertBlink[] = {In(0.16f, 0.3f),   Out(0.3f, 0.44f), In(0.44f, 0.58f),
                                              Out(0.58f, 0.72f), In(0.72f, 0.86f), Out(0.86f, 1)};
 // Time, x, y.
 inline constexpr float kComix5BackShake[] = {0, 0, 0, 0.56f, 0, -2, 0.68f, 0, 1, 0.74f, 2, 0, 0.9f, -3, 0, 1, 3, 0};
 inline constexpr float kComix5IcebergDrift[] = {
-    0, 500, 132,                      0.56f, 315.32f, 124.4f,         0.57f, 314.1082f, 123.4364f,
-    0.59f, 311.6845f, 124.5556f,      0.61f, 309.2609f, 125.6261f,    0.64f, 305.6255f, 124.6548f,
-    0.68f, 299.7782f, 123.8043f,      0.72f, 295.0559f, 125.0788f,    0.78f, 288.9725f, 124.2762f,
-    0.83f, 281.8424f, 126.668f,       0.88f, 276.0064f, 125.4715f,    0.94f, 269.0032f, 126.7357f,
-    1, 262, 126,
+    0,         500,       132,       0.56f,     315.32f,   124.4f,    0.57f,     314.1082f, 123.4364f, 0.59f,
+    311.6845f, 124.5556f, 0.61f,     309.2609f, 125.6261f, 0.64f,     305.6255f, 124.6548f, 0.68f,     299.7782f,
+    123.8043f, 0.72f,     295.0559f, 125.0788f, 0.78f,     288.9725f, 124.2762f, 0.83f,     281.8424f, 126.668f,
+    0.88f,     276.0064f, 125.4715f, 0.94f,     269.0032f, 126.7357f, 1,         262,       126,
 };
 inline constexpr float kComix5ImgShake[] = {
-    0, 0, 0,                          0.56f, 0, 0,                    0.57f, 2, -0.1666665f,
-    0.59f, 0.636364f, -0.5f,          0.61f, 0.4949493f, 2.166664f,   0.64f, 0.2828293f, 1.380951f,
-    0.66f, -2.858585f, -0.3095245f,   0.68f, 0, -2,                   0.7f, 2, -0.3333359f,
-    0.72f, 1.000002f, -1.166672f,     0.74f, 0, 0,                    0.77f, 0, 0.8125f,
-    0.79f, 4, 0.1336517f,             0.8f, 0.6666718f, -0.2057648f,  0.82f, 0, -0.884613f,
-    0.85f, 2, 1.072113f,              0.88f, 0.7999992f, -1.171158f,  0.9f, 0, -1,
-    0.93f, 0, 0,                      0.96f, 1, 0,                    1, 1, 0,
+    0,     0,          0,           0.56f, 0,          0,           0.57f, 2,          -0.1666665f,
+    0.59f, 0.636364f,  -0.5f,       0.61f, 0.4949493f, 2.166664f,   0.64f, 0.2828293f, 1.380951f,
+    0.66f, -2.858585f, -0.3095245f, 0.68f, 0,          -2,          0.7f,  2,          -0.3333359f,
+    0.72f, 1.000002f,  -1.166672f,  0.74f, 0,          0,           0.77f, 0,          0.8125f,
+    0.79f, 4,          0.1336517f,  0.8f,  0.6666718f, -0.2057648f, 0.82f, 0,          -0.884613f,
+    0.85f, 2,          1.072113f,   0.88f, 0.7999992f, -1.171158f,  0.9f,  0,          -1,
+    0.93f, 0,          0,           0.96f, 1,          0,           1,     1,          0,
 };
 
 inline constexpr LookRow kComix5_page1[] = {
     Pic(CutScenes_cut0505_cut0505_s_1_back, 0, 0, 756, 334, 0).Named(L"back"),
     FadeIn(Pic(CutScenes_cut0505_cut0505_s_1_bubble, 37, -85, 206, 98, 4).Named(L"bubble"), 0.42f, 0.5f),
     Pic(CutScenes_cut0505_cut0505_s_1_img, 2, 0, 740, 316, 1).Named(L"img"),
-    Pic(CutScenes_cut0505_cut0505_s_1_alert, 129, 60, 72, 72, 2).Named(L"alert").Alpha(0).Track(FormTrack(kComix5AlertBlink)),
+    Pic(CutScenes_cut0505_cut0505_s_1_alert, 129, 60, 72, 72, 2)
+        .Named(L"alert")
+        .Alpha(0)
+        .Track(FormTrack(kComix5AlertBlink)),
     FadeIn(Caption(L"Texts.c0504_2", 35, -97, 202, 80, 5), 0.42f, 0.5f),
     FadeIn(Pic(CutScenes_cut0505_cut0505_s_1_bubble2, -227, -149, 222, 94, 5), 0, 0.08f),
     FadeIn(LeftCaption(L"Texts.c0504_1", -243, -149, 178, 66, 6), 0, 0.08f),
 };
 inline constexpr LookRow kComix5_page2[] = {
     Pic(CutScenes_cut0505_cut0505_s_2_back, 0, 0, 810, 400, 0).Named(L"back").Track(XYKeys(kComix5BackShake)),
-    Pic(CutScenes_cut0505_cut0505_s_2_iceberg, 500, 132, 274, 132, 3).Named(L"iceberg").Track(XYKeys(kComix5IcebergDrift)),
+    Pic(CutScenes_cut0505_cut0505_s_2_iceberg, 500, 132, 274, 132, 3)
+        .Named(L"iceberg")
+        .Track(XYKeys(kComix5IcebergDrift)),
     Pic(CutScenes_cut0505_cut0505_s_2_img, 0, 0, 784, 376, 1).Named(L"img").Track(XYKeys(kComix5ImgShake)),
     Clip(104, -7, 578, 390, 2),
     Clip(0, 0, 2500, 2000, 4),
@@ -384,7 +397,6 @@ inline constexpr LookRow kComix5[] = {
     Anchor(&ChildOf<CPlace>, L"Comix5_page1_place", 0, -150, 0.8f),
     Anchor(&ChildOf<CPlace>, L"Comix5_page2_place", 0, 150, 0.8f),
 };
-
 
 } // namespace comic
 

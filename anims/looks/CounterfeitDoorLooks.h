@@ -75,34 +75,36 @@ constexpr LookRow ScrewPart(const wchar_t* name, ScrewPicture p)
     return SpriteRow(p.texture).Named(name).At(p.x, p.y).Size(p.w, p.h).Layer(p.layer);
 }
 
-#define QUENLITH_SCREW_ROWS(i, sh0, s0, sh1, s1, s2)                                                  \
-    inline constexpr LookRow ks0_##i##Rows[] = {                                                     \
-        ScrewPart(L"Shadow0", ScrewPicture sh0), ScrewPart(L"Screw0", ScrewPicture s0),               \
-        ScrewPart(L"Shadow1", ScrewPicture sh1), ScrewPart(L"Screw1", ScrewPicture s1),               \
-        ScrewPart(L"Screw2", ScrewPicture s2)};                                                      \
+#define QUENLITH_SCREW_ROWS(i, sh0, s0, sh1, s1, s2) \
+    inline constexpr LookRow ks0_##i##Rows[] = { \
+        ScrewPart(L"Shadow0", ScrewPicture sh0), ScrewPart(L"Screw0", ScrewPicture s0), \
+        ScrewPart(L"Shadow1", ScrewPicture sh1), ScrewPart(L"Screw1", ScrewPicture s1), \
+        ScrewPart(L"Screw2", ScrewPicture s2)}; \
     inline constexpr Look ks0_##i##Look = MakeLook(ks0_##i##Rows);
 
 #define QUENLITH_SCREW_TEX(kind, i) TextureId::Minigames_DoorHandle_Screws_##kind##_##i
 
-QUENLITH_SCREW_ROWS(0, ({QUENLITH_SCREW_TEX(s0, 0sh), -5, 0, 54, 30, 0}), ({QUENLITH_SCREW_TEX(s0, 0), 16, -10, 50, 40, 1}),
-                    ({QUENLITH_SCREW_TEX(s1, 0sh), 0, 0, 44, 44, 0}), ({QUENLITH_SCREW_TEX(s1, 0), -12, -12, 46, 44, 1}),
+QUENLITH_SCREW_ROWS(0, ({QUENLITH_SCREW_TEX(s0, 0sh), -5, 0, 54, 30, 0}),
+                    ({QUENLITH_SCREW_TEX(s0, 0), 16, -10, 50, 40, 1}), ({QUENLITH_SCREW_TEX(s1, 0sh), 0, 0, 44, 44, 0}),
+                    ({QUENLITH_SCREW_TEX(s1, 0), -12, -12, 46, 44, 1}),
                     ({QUENLITH_SCREW_TEX(s2, 0), -7, -2, 44, 46, 1}))
-QUENLITH_SCREW_ROWS(1, ({QUENLITH_SCREW_TEX(s0, 1sh), -6, -2, 44, 30, 0}), ({QUENLITH_SCREW_TEX(s0, 1), 14, -7, 44, 42, 1}),
-                    ({QUENLITH_SCREW_TEX(s1, 1sh), 0, 0, 42, 44, 0}), ({QUENLITH_SCREW_TEX(s1, 1), -11, -8, 44, 40, 1}),
-                    ({QUENLITH_SCREW_TEX(s2, 1), -3, 1, 44, 44, 1}))
-QUENLITH_SCREW_ROWS(2, ({QUENLITH_SCREW_TEX(s0, 2sh), -21, -4, 50, 32, 0}), ({QUENLITH_SCREW_TEX(s0, 2), -11, -7, 44, 40, 1}),
-                    ({QUENLITH_SCREW_TEX(s1, 2sh), 0, -1, 42, 42, 0}), ({QUENLITH_SCREW_TEX(s1, 2), -10, -10, 44, 40, 1}),
-                    ({QUENLITH_SCREW_TEX(s2, 2), -6, 1, 44, 42, 1}))
-QUENLITH_SCREW_ROWS(3, ({QUENLITH_SCREW_TEX(s0, 3sh), -8, -1, 50, 28, 0}), ({QUENLITH_SCREW_TEX(s0, 3), 3, -5, 44, 38, 1}),
-                    ({QUENLITH_SCREW_TEX(s1, 3sh), 0, 0, 42, 44, 0}), ({QUENLITH_SCREW_TEX(s1, 3), -13, -10, 44, 40, 1}),
-                    ({QUENLITH_SCREW_TEX(s2, 3), -4, 1, 44, 44, 1}))
-QUENLITH_SCREW_ROWS(4, ({QUENLITH_SCREW_TEX(s0, 4sh), -8, -3, 30, 30, 0}), ({QUENLITH_SCREW_TEX(s0, 4), 10, -11, 36, 40, 1}),
-                    ({QUENLITH_SCREW_TEX(s1, 4sh), 0, 0, 42, 44, 0}), ({QUENLITH_SCREW_TEX(s1, 4), -12, -4, 42, 42, 1}),
-                    ({QUENLITH_SCREW_TEX(s2, 4), -6, 1, 46, 44, 1}))
+QUENLITH_SCREW_ROWS(1, ({QUENLITH_SCREW_TEX(s0, 1sh), -6, -2, 44, 30, 0}),
+                    ({QUENLITH_SCREW_TEX(s0, 1), 14, -7, 44, 42, 1}), ({QUENLITH_SCREW_TEX(s1, 1sh), 0, 0, 42, 44, 0}),
+                    ({QUENLITH_SCREW_TEX(s1, 1), -11, -8, 44, 40, 1}), ({QUENLITH_SCREW_TEX(s2, 1), -3, 1, 44, 44, 1}))
+QUENLITH_SCREW_ROWS(2, ({QUENLITH_SCREW_TEX(s0, 2sh), -21, -4, 50, 32, 0}),
+                    ({QUENLITH_SCREW_TEX(s0, 2), -11, -7, 44, 40, 1}),
+                    ({QUENLITH_SCREW_TEX(s1, 2sh), 0, -1, 42, 42, 0}),
+                    ({QUENLITH_SCREW_TEX(s1, 2), -10, -10, 44, 40, 1}), ({QUENLITH_SCREW_TEX(s2, 2), -6, 1, 44, 42, 1}))
+QUENLITH_SCREW_ROWS(3, ({QUENLITH_SCREW_TEX(s0, 3sh), -8, -1, 50, 28, 0}),
+                    ({QUENLITH_SCREW_TEX(s0, 3), 3, -5, 44, 38, 1}), ({QUENLITH_SCREW_TEX(s1, 3sh), 0, 0, 42, 44, 0}),
+                    ({QUENLITH_SCREW_TEX(s1, 3), -13, -10, 44, 40, 1}), ({QUENLITH_SCREW_TEX(s2, 3), -4, 1, 44, 44, 1}))
+QUENLITH_SCREW_ROWS(4, ({QUENLITH_SCREW_TEX(s0, 4sh), -8, -3, 30, 30, 0}),
+                    ({QUENLITH_SCREW_TEX(s0, 4), 10, -11, 36, 40, 1}), ({QUENLITH_SCREW_TEX(s1, 4sh), 0, 0, 42, 44, 0}),
+                    ({QUENLITH_SCREW_TEX(s1, 4), -12, -4, 42, 42, 1}), ({QUENLITH_SCREW_TEX(s2, 4), -6, 1, 46, 44, 1}))
 // Screw 5's shadow in the hole lies on the pictures' layer.
-QUENLITH_SCREW_ROWS(5, ({QUENLITH_SCREW_TEX(s0, 5sh), -5, -1, 54, 28, 0}), ({QUENLITH_SCREW_TEX(s0, 5), 3, -7, 50, 40, 1}),
-                    ({QUENLITH_SCREW_TEX(s1, 5sh), 0, 0, 44, 44, 1}), ({QUENLITH_SCREW_TEX(s1, 5), -12, -9, 42, 40, 1}),
-                    ({QUENLITH_SCREW_TEX(s2, 5), -8, 1, 44, 42, 1}))
+QUENLITH_SCREW_ROWS(5, ({QUENLITH_SCREW_TEX(s0, 5sh), -5, -1, 54, 28, 0}),
+                    ({QUENLITH_SCREW_TEX(s0, 5), 3, -7, 50, 40, 1}), ({QUENLITH_SCREW_TEX(s1, 5sh), 0, 0, 44, 44, 1}),
+                    ({QUENLITH_SCREW_TEX(s1, 5), -12, -9, 42, 40, 1}), ({QUENLITH_SCREW_TEX(s2, 5), -8, 1, 44, 42, 1}))
 
 #undef QUENLITH_SCREW_TEX
 #undef QUENLITH_SCREW_ROWS
@@ -137,7 +139,8 @@ inline constexpr LookRow kscalesShoulderRows[] = {
     ScalesPicture(TextureId::Minigames_FindTheCounterfeit_scales_shoulder, -14, -58, 388, 138, 0)};
 inline constexpr Look kscalesShoulderLook = MakeLook(kscalesShoulderRows);
 
-inline constexpr LookRow kscalesCoinRows[] = {ScalesPicture(TextureId::Minigames_FindTheCounterfeit_ftccoin, 0, 0, 52, 38, 0)};
+inline constexpr LookRow kscalesCoinRows[] = {
+    ScalesPicture(TextureId::Minigames_FindTheCounterfeit_ftccoin, 0, 0, 52, 38, 0)};
 inline constexpr Look kscalesCoinLook = MakeLook(kscalesCoinRows);
 
 } // namespace Anims

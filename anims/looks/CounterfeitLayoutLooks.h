@@ -6,7 +6,6 @@
 
 namespace Anims {
 
-
 inline constexpr LookRow kFindTheCounterfeitLayoutRows[] = {
     kPuzzleFrameRow,
     SpriteRow(TextureId::Minigames_FindTheCounterfeit_ftcBack).Size(710, 534),

@@ -40,14 +40,19 @@ inline constexpr Look kRECLampLightLook = MakeLook(kRECLampLightRows);
 // The frame flashes once just before 3 s of every 4; the small cursor swings down-left, then up-right.
 inline constexpr float kHelpFrameKeys[] = {0, 0, 0.6899998f, 0, 0.7199998f, 1, 0.7499998f, 0, 1, 0};
 inline constexpr float kHelpCursorKeys[] = {
-    0, 16.5f, 18.75f, 0.12f, -2.5f, 36.75f, 0.25f, 16.5f, 18.75f, 0.37f, 33.5f,
-    5.75f, 0.49f, 16.5f, 18.75f, 1, 16.5f, 18.75f,
+    0,     16.5f, 18.75f, 0.12f, -2.5f, 36.75f, 0.25f, 16.5f, 18.75f,
+    0.37f, 33.5f, 5.75f,  0.49f, 16.5f, 18.75f, 1,     16.5f, 18.75f,
 };
 inline constexpr LookRow khelp_cursorRows[] = {
-    SpriteRow(TextureId::ui_mainmenu_dialog_win_cursor_frame).At(0, 0).Size(48, 42).Alpha(0).Track(
-        AlphaKeys(kHelpFrameKeys)),
-    SpriteRow(TextureId::ui_mainmenu_dialog_win_cursor).At(15.0385f, 20.1346f).Size(32, 36).Track(
-        XYKeys(kHelpCursorKeys)),
+    SpriteRow(TextureId::ui_mainmenu_dialog_win_cursor_frame)
+        .At(0, 0)
+        .Size(48, 42)
+        .Alpha(0)
+        .Track(AlphaKeys(kHelpFrameKeys)),
+    SpriteRow(TextureId::ui_mainmenu_dialog_win_cursor)
+        .At(15.0385f, 20.1346f)
+        .Size(32, 36)
+        .Track(XYKeys(kHelpCursorKeys)),
 };
 inline constexpr Look khelp_cursorLook = MakeLook(khelp_cursorRows, Timeline(4, -1, kPlays));
 

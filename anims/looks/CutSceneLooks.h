@@ -31,7 +31,8 @@ consteval LookRow Comic(ChildFactory make, const wchar_t* name, std::int32_t lay
     return ObjectRow(make).Named(name).Alpha(0.0f).Layer(layer).InMap(0);
 }
 
-inline constexpr LookRow kCutScene0001[] = {Comic(&ChildOf<CComix1>, L"Comix1", 0), Comic(&ChildOf<CComix2>, L"Comix2", 100),
+inline constexpr LookRow kCutScene0001[] = {Comic(&ChildOf<CComix1>, L"Comix1", 0),
+                                            Comic(&ChildOf<CComix2>, L"Comix2", 100),
                                             Comic(&ChildOf<CComix21_outro>, L"Comix21_outro", 200)};
 inline constexpr LookRow kCutScene0302[] = {Comic(&ChildOf<CComix3>, L"Comix3", 100),
                                             Comic(&ChildOf<CComix4_outro>, L"Comix4_outro", 200)};
@@ -43,10 +44,9 @@ inline constexpr LookRow kCutScene0505[] = {Comic(&ChildOf<CComix5>, L"Comix5", 
 inline constexpr LookRow kCutScene0605[] = {Comic(&ChildOf<CComix6>, L"Comix6", 0),
                                             Comic(&ChildOf<CComix7>, L"Comix7", 100)};
 // The four comics of the chapter-6 scene: comics 8 to 11 on the boards 81 to 84.
-inline constexpr LookRow kCutScene0606[] = {Comic(&ChildOf<CComix81>, L"Comix81", 100),
-                                            Comic(&ChildOf<CComix82>, L"Comix82", 200),
-                                            Comic(&ChildOf<CComix83>, L"Comix83", 300),
-                                            Comic(&ChildOf<CComix84>, L"Comix84", 400)};
+inline constexpr LookRow kCutScene0606[] = {
+    Comic(&ChildOf<CComix81>, L"Comix81", 100), Comic(&ChildOf<CComix82>, L"Comix82", 200),
+    Comic(&ChildOf<CComix83>, L"Comix83", 300), Comic(&ChildOf<CComix84>, L"Comix84", 400)};
 inline constexpr LookRow kCutScene0607[] = {Comic(&ChildOf<CComix12>, L"Comix12", 0)};
 inline constexpr LookRow kCutScene1[] = {Comic(&ChildOf<CComix1_outro>, L"Comix1_outro", 0)};
 inline constexpr LookRow kCutScene2[] = {Comic(&ChildOf<CComix2_outro>, L"Comix2_outro", 0)};

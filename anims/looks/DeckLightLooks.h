@@ -26,23 +26,29 @@ inline constexpr Look kCR_Light_3Look = MakeLook(kCR_Light_3Rows, Timeline(6, -1
 inline constexpr float kCRLampLight2Keys[] = {0, 1, 0.52f, 0.8f, 1, 1};
 inline constexpr LookRow kCR_Light_2Rows[] = {
     SpriteRow(TextureId::AnimatedBGs_ControlRoom_Lamp_2).At(202, -167).Size(290, 222).Layer(1).Track(StaticTrack()),
-    SpriteRow(TextureId::AnimatedBGs_ControlRoom_Light_lamp_2).At(208, -132).Size(260, 216).Track(
-        AlphaKeys(kCRLampLight2Keys)),
+    SpriteRow(TextureId::AnimatedBGs_ControlRoom_Light_lamp_2)
+        .At(208, -132)
+        .Size(260, 216)
+        .Track(AlphaKeys(kCRLampLight2Keys)),
 };
 inline constexpr Look kCR_Light_2Look = MakeLook(kCR_Light_2Rows, Timeline(9, -1, kPlays));
 
 inline constexpr float kCRLampLight1Keys[] = {0, 1, 0.52f, 0.7f, 1, 1};
 inline constexpr LookRow kCR_Light_1Rows[] = {
     SpriteRow(TextureId::AnimatedBGs_ControlRoom_Lamp_1).At(-152, -165).Size(308, 232).Layer(1).Track(StaticTrack()),
-    SpriteRow(TextureId::AnimatedBGs_ControlRoom_Light_lamp_1).At(-146, -129).Size(278, 230).Track(
-        AlphaKeys(kCRLampLight1Keys)),
+    SpriteRow(TextureId::AnimatedBGs_ControlRoom_Light_lamp_1)
+        .At(-146, -129)
+        .Size(278, 230)
+        .Track(AlphaKeys(kCRLampLight1Keys)),
 };
 inline constexpr Look kCR_Light_1Look = MakeLook(kCR_Light_1Rows, Timeline(10, -1, kPlays));
 
 inline constexpr float kCompassPlatformLightKeys[] = {0, 1, 0.48f, 0.5f, 1, 1};
 inline constexpr LookRow kCompassPlatform_lightRows[] = {
-    SpriteRow(TextureId::AnimatedBGs_CompassPlatform_CompassPlatform_light).At(-35, 0).Size(954, 768).Track(
-        AlphaKeys(kCompassPlatformLightKeys))};
+    SpriteRow(TextureId::AnimatedBGs_CompassPlatform_CompassPlatform_light)
+        .At(-35, 0)
+        .Size(954, 768)
+        .Track(AlphaKeys(kCompassPlatformLightKeys))};
 inline constexpr Look kCompassPlatform_lightLook = MakeLook(kCompassPlatform_lightRows, Timeline(5, -1, kPlays));
 
 // Boat deck: three lights dipping at different moments.
@@ -59,13 +65,22 @@ inline constexpr Look kBD_lightLook = MakeLook(kBD_lightRows, Timeline(5, -1, kP
 // Forecastle well deck: placed at half alpha, the lights follow their keys from the first update.
 inline constexpr float kFWDLightKeys[] = {0, 1, 0.2428571f, 0.5f, 0.5f, 1, 0.7571428f, 0.5f, 1, 1};
 inline constexpr LookRow kFWD_lightRows[] = {
-    SpriteRow(TextureId::AnimatedBGs_ForecastleWellDeck_lamp_light_aura).At(219, -52).Size(584, 670).Alpha(0.5f)
+    SpriteRow(TextureId::AnimatedBGs_ForecastleWellDeck_lamp_light_aura)
+        .At(219, -52)
+        .Size(584, 670)
+        .Alpha(0.5f)
         .Track(AlphaKeys(kFWDLightKeys)),
     SpriteRow(TextureId::AnimatedBGs_ForecastleWellDeck_fwd_lamp).At(301, -101).Size(52, 88).Track(StaticTrack()),
-    SpriteRow(TextureId::AnimatedBGs_ForecastleWellDeck_lamp_light_aura_up).At(299, -81).Size(180, 174).Alpha(0.5f)
+    SpriteRow(TextureId::AnimatedBGs_ForecastleWellDeck_lamp_light_aura_up)
+        .At(299, -81)
+        .Size(180, 174)
+        .Alpha(0.5f)
         .Track(AlphaKeys(kFWDLightKeys)),
-    SpriteRow(TextureId::AnimatedBGs_ForecastleWellDeck_decklight).At(165, 108).Size(694, 554).Alpha(0.5f).Track(
-        AlphaKeys(kFWDLightKeys)),
+    SpriteRow(TextureId::AnimatedBGs_ForecastleWellDeck_decklight)
+        .At(165, 108)
+        .Size(694, 554)
+        .Alpha(0.5f)
+        .Track(AlphaKeys(kFWDLightKeys)),
 };
 inline constexpr Look kFWD_lightLook = MakeLook(kFWD_lightRows, Timeline(5, -1, kPlays));
 

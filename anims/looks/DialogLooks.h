@@ -13,13 +13,24 @@ class CButtonBase;
 
 constexpr LookRow ScrollTextRow(float boxHeight, float x, float y)
 {
-    return LabelRow("fonts/DialogText.bin").Text(L"Text Label").Box(350, boxHeight).Align(0, 2).Wrap()
-        .Named(L"Text").At(x, y).Layer(1);
+    return LabelRow("fonts/DialogText.bin")
+        .Text(L"Text Label")
+        .Box(350, boxHeight)
+        .Align(0, 2)
+        .Wrap()
+        .Named(L"Text")
+        .At(x, y)
+        .Layer(1);
 }
 constexpr LookRow ScrollNameRow(float x, float y)
 {
-    return LabelRow("fonts/Character.bin").Text(L"Text Label").Box(350, 30).Align(0, 0)
-        .Named(L"Name").At(x, y).Layer(1);
+    return LabelRow("fonts/Character.bin")
+        .Text(L"Text Label")
+        .Box(350, 30)
+        .Align(0, 0)
+        .Named(L"Name")
+        .At(x, y)
+        .Layer(1);
 }
 constexpr LookRow ScrollAnchorRow(const wchar_t* name, float x, float y)
 {

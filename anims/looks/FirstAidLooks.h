@@ -19,8 +19,8 @@ inline constexpr float kQuarterTurn = 1.570796f;
 
 } // namespace firstaid
 
-#define QUENLITH_FIRST_AID_LOOK(Name, Texture, X, Y, W, H, ...)                                      \
-    inline constexpr LookRow k##Name##Rows[] = {                                                     \
+#define QUENLITH_FIRST_AID_LOOK(Name, Texture, X, Y, W, H, ...) \
+    inline constexpr LookRow k##Name##Rows[] = { \
         firstaid::Picture(TextureId::Minigames_FirstAidFitPuzzle_##Texture, X, Y, W, H, ##__VA_ARGS__)}; \
     inline constexpr Look k##Name##Look = MakeLook(k##Name##Rows);
 

@@ -40,53 +40,97 @@ inline constexpr Look kGameScreenAnimLook = MakeLook(kGameScreenAnimRows, kHudTi
 
 // Lowering the task-card panel (0 to 1) turns the gears; raising it turns them back.
 inline constexpr float kBigGearKeys[] = {
-    0, -419.5f, 346.5f, 66, 66, 0, 1,
-    1, -419.5f, 346.5f, 66, 66, -2.356194f, 1,
+    0, -419.5f, 346.5f, 66, 66, 0, 1, 1, -419.5f, 346.5f, 66, 66, -2.356194f, 1,
 };
 inline constexpr float kLeftGearKeys[] = {
-    0, -512, 346, 66, 66, 0, 1,
-    1, -512, 345, 66, 66, -4.712389f, 1,
+    0, -512, 346, 66, 66, 0, 1, 1, -512, 345, 66, 66, -4.712389f, 1,
 };
 inline constexpr float kCenterGearKeys[] = {
-    0, -470.5f, 327, 66, 66, 0, 1,
-    1, -470.5f, 327, 66, 66, 4.712389f, 1,
+    0, -470.5f, 327, 66, 66, 0, 1, 1, -470.5f, 327, 66, 66, 4.712389f, 1,
 };
 inline constexpr float kTaskPanelKeys[] = {
-    0, 3, 304, 1, 1, 0, 1,
-    1, 3, 402.5f, 1, 1, 0, 1,
+    0, 3, 304, 1, 1, 0, 1, 1, 3, 402.5f, 1, 1, 0, 1,
 };
 inline constexpr float kMainGearLeftKeys[] = {
-    0,     -381,      362.5f,    30, 30, kSingleZero, 1,
-    0.34f, -381,      363,       30, 30, 2.670354f,   1,
-    0.48f, -381.5f,   362.8939f, 30, 30, 3.769911f,   1,
-    1,     -381,      362.5f,    30, 30, 7.853981f,   1,
+    0,     -381,    362.5f,    30, 30, kSingleZero, 1, 0.34f, -381, 363,    30, 30, 2.670354f, 1,
+    0.48f, -381.5f, 362.8939f, 30, 30, 3.769911f,   1, 1,     -381, 362.5f, 30, 30, 7.853981f, 1,
 };
 inline constexpr float kMainGearRightKeys[] = {
-    0,     387,       362.5f,    30, 30, kSingleZero, 1,
-    0.34f, 386.5f,    363,       30, 30, -2.670354f,  1,
-    0.48f, 386.6061f, 363.3939f, 30, 30, -3.769911f,  1,
-    1,     387,       362.5f,    30, 30, -7.853981f,  1,
+    0,     387,       362.5f,    30, 30, kSingleZero, 1, 0.34f, 386.5f, 363,    30, 30, -2.670354f, 1,
+    0.48f, 386.6061f, 363.3939f, 30, 30, -3.769911f,  1, 1,     387,    362.5f, 30, 30, -7.853981f, 1,
 };
 
 // List 0: the buttons the panel routes the mouse to; list 1: its sub-panels.
 inline constexpr LookRow kInventoryPanelRows[] = {
-    SpriteRow(TextureId::ui_gamewindow_line_down).Named(L"Line").At(0, 375).Size(1024, 17).Layer(30).Track(StaticTrack()),
-    SpriteRow(TextureId::ui_gamewindow_mehanizm).Named(L"Mechanism").At(-466.5f, 335.5f).Size(91, 63).Layer(11).Track(StaticTrack()),
-    SpriteRow(TextureId::ui_gamewindow_shesternya).Named(L"BigGear").At(-419.5f, 346.5f).Size(66, 66).Layer(15).Track(FullKeys(kBigGearKeys)),
-    SpriteRow(TextureId::ui_gamewindow_sestr_left).Named(L"LeftGear").At(-512, 346).Size(66, 66).Layer(10).Track(FullKeys(kLeftGearKeys)),
-    SpriteRow(TextureId::ui_gamewindow_sestr_center).Named(L"CenterGear").At(-470.5f, 327).Size(66, 66).Layer(10).Track(FullKeys(kCenterGearKeys)),
+    SpriteRow(TextureId::ui_gamewindow_line_down)
+        .Named(L"Line")
+        .At(0, 375)
+        .Size(1024, 17)
+        .Layer(30)
+        .Track(StaticTrack()),
+    SpriteRow(TextureId::ui_gamewindow_mehanizm)
+        .Named(L"Mechanism")
+        .At(-466.5f, 335.5f)
+        .Size(91, 63)
+        .Layer(11)
+        .Track(StaticTrack()),
+    SpriteRow(TextureId::ui_gamewindow_shesternya)
+        .Named(L"BigGear")
+        .At(-419.5f, 346.5f)
+        .Size(66, 66)
+        .Layer(15)
+        .Track(FullKeys(kBigGearKeys)),
+    SpriteRow(TextureId::ui_gamewindow_sestr_left)
+        .Named(L"LeftGear")
+        .At(-512, 346)
+        .Size(66, 66)
+        .Layer(10)
+        .Track(FullKeys(kLeftGearKeys)),
+    SpriteRow(TextureId::ui_gamewindow_sestr_center)
+        .Named(L"CenterGear")
+        .At(-470.5f, 327)
+        .Size(66, 66)
+        .Layer(10)
+        .Track(FullKeys(kCenterGearKeys)),
     ObjectRow(&ChildOf<CPanel>).Named(L"Panel").At(3, 304).Layer(24).InList(1).Track(FullKeys(kTaskPanelKeys)),
-    SpriteRow(TextureId::ui_gamewindow_gear_handle).Named(L"LeftHandle").At(-381.25f, 361.75f).Size(30, 31).Layer(25).Track(StaticTrack()),
-    SpriteRow(TextureId::ui_gamewindow_gear_handle).Named(L"RightHandle").At(387, 361.75f).Size(30, 31).Layer(25).Track(StaticTrack()),
+    SpriteRow(TextureId::ui_gamewindow_gear_handle)
+        .Named(L"LeftHandle")
+        .At(-381.25f, 361.75f)
+        .Size(30, 31)
+        .Layer(25)
+        .Track(StaticTrack()),
+    SpriteRow(TextureId::ui_gamewindow_gear_handle)
+        .Named(L"RightHandle")
+        .At(387, 361.75f)
+        .Size(30, 31)
+        .Layer(25)
+        .Track(StaticTrack()),
     ObjectRow(&ChildOf<CMapButtonControl>).Named(L"MapButton").At(450, 337).Layer(23).InList(0).Track(StaticTrack()),
     ObjectRow(&ChildOf<CJournalButton>).Named(L"JournalButton").At(448, 287).InList(0).Track(StaticTrack()),
     ObjectRow(&ChildOf<CHintButton>).Named(L"HintButton").At(-424, 295).Layer(5).InList(0).Track(StaticTrack()),
     ObjectRow(&ChildOf<CMenuButton>).Named(L"MenuButton").At(-443, 346).Layer(20).InList(0).Track(StaticTrack()),
     SpriteRow(TextureId::black_hole).At(0, 380).Size(1024, 14).Layer(29).Track(StaticTrack()),
     ObjectRow(&ChildOf<CLock>).Named(L"Lock").At(0, -0.5f).Layer(15).Track(StaticTrack()),
-    SpriteRow(TextureId::ui_gamewindow_ropes).Named(L"HintRopes").At(-442, 275).Size(140, 103).Layer(9).Track(StaticTrack()),
-    SpriteRow(TextureId::ui_gamewindow_gear).Named(L"MainGearLeft").At(-381, 362.5f).Size(30, 30).Angle(kSingleZero).Layer(24).Track(FullKeys(kMainGearLeftKeys)),
-    SpriteRow(TextureId::ui_gamewindow_gear).Named(L"MainGearRight").At(387, 362.5f).Size(30, 30).Angle(kSingleZero).Layer(24).Track(FullKeys(kMainGearRightKeys)),
+    SpriteRow(TextureId::ui_gamewindow_ropes)
+        .Named(L"HintRopes")
+        .At(-442, 275)
+        .Size(140, 103)
+        .Layer(9)
+        .Track(StaticTrack()),
+    SpriteRow(TextureId::ui_gamewindow_gear)
+        .Named(L"MainGearLeft")
+        .At(-381, 362.5f)
+        .Size(30, 30)
+        .Angle(kSingleZero)
+        .Layer(24)
+        .Track(FullKeys(kMainGearLeftKeys)),
+    SpriteRow(TextureId::ui_gamewindow_gear)
+        .Named(L"MainGearRight")
+        .At(387, 362.5f)
+        .Size(30, 30)
+        .Angle(kSingleZero)
+        .Layer(24)
+        .Track(FullKeys(kMainGearRightKeys)),
 };
 inline constexpr Look kInventoryPanelLook = MakeLook(kInventoryPanelRows, kHudTimeline);
 
@@ -127,37 +171,44 @@ inline constexpr Look kPanelLook = MakeLook(kPanelRows);
 
 // Glow and emitter appear within the first 4 percent, climb over the wheel's rim and vanish at 1.
 inline constexpr float kHintGlowKeys[] = {
-    0,          56,        94,        50, 66, 1.023606f,   0,
-    0.04f,      55.53949f, 85.94461f, 50, 66, 0.9608729f,  1,
-    0.12f,      54.61846f, 72.83385f, 50, 66, 0.8354077f,  1,
-    0.26f,      44.34f,    44.64f,    50, 66, 0.6158435f,  1,
-    0.38f,      30.42f,    21.32f,    50, 66, 0.4276456f,  1,
-    0.5f,       10.5f,     1,         50, 66, 0.2394477f,  1,
-    0.64f,      -14.48615f, -14.22462f, 50, 66, 0.01988344f, 1,
-    0.76f,      -38.76f,   -22.56f,   50, 66, -0.1683145f, 1,
-    0.88f,      -63.88f,   -25.28f,   50, 66, -0.3565124f, 1,
-    0.98f,      -86.48f,   -25.88f,   50, 66, -0.5133439f, 1,
-    1,          -91,       -26,       50, 66, -0.5447103f, 0,
+    0,     56,         94,         50, 66, 1.023606f,   0, 0.04f, 55.53949f, 85.94461f, 50, 66, 0.9608729f,  1,
+    0.12f, 54.61846f,  72.83385f,  50, 66, 0.8354077f,  1, 0.26f, 44.34f,    44.64f,    50, 66, 0.6158435f,  1,
+    0.38f, 30.42f,     21.32f,     50, 66, 0.4276456f,  1, 0.5f,  10.5f,     1,         50, 66, 0.2394477f,  1,
+    0.64f, -14.48615f, -14.22462f, 50, 66, 0.01988344f, 1, 0.76f, -38.76f,   -22.56f,   50, 66, -0.1683145f, 1,
+    0.88f, -63.88f,    -25.28f,    50, 66, -0.3565124f, 1, 0.98f, -86.48f,   -25.88f,   50, 66, -0.5133439f, 1,
+    1,     -91,        -26,        50, 66, -0.5447103f, 0,
 };
 inline constexpr float kHintParticleKeys[] = {
-    0,     58,         97,         1, 1, 0,           0,
-    0.04f, 58.28f,     89.32f,     1, 1, -0.06283186f, 1,
-    0.12f, 56.84f,     71.96f,     1, 1, -0.1884955f,  1,
-    0.26f, 46.13579f,  42.81684f,  1, 1, -0.408407f,   1,
-    0.38f, 32.81789f,  19.90842f,  1, 1, -0.5969026f,  1,
-    0.5f,  11.5f,      1,          1, 1, -0.7853982f,  1,
-    0.64f, -11.64f,    -16.84f,    1, 1, -1.00531f,    1,
-    0.76f, -37.42667f, -26.22667f, 1, 1, -1.193805f,   1,
-    0.88f, -63.21333f, -28.61333f, 1, 1, -1.382301f,   1,
-    0.98f, -84.70222f, -27.26889f, 1, 1, -1.53938f,    1,
-    1,     -89,        -27,        1, 1, -1.570796f,   0,
+    0,     58,         97,         1, 1, 0,           0, 0.04f, 58.28f,     89.32f,     1, 1, -0.06283186f, 1,
+    0.12f, 56.84f,     71.96f,     1, 1, -0.1884955f, 1, 0.26f, 46.13579f,  42.81684f,  1, 1, -0.408407f,   1,
+    0.38f, 32.81789f,  19.90842f,  1, 1, -0.5969026f, 1, 0.5f,  11.5f,      1,          1, 1, -0.7853982f,  1,
+    0.64f, -11.64f,    -16.84f,    1, 1, -1.00531f,   1, 0.76f, -37.42667f, -26.22667f, 1, 1, -1.193805f,   1,
+    0.88f, -63.21333f, -28.61333f, 1, 1, -1.382301f,  1, 0.98f, -84.70222f, -27.26889f, 1, 1, -1.53938f,    1,
+    1,     -89,        -27,        1, 1, -1.570796f,  0,
 };
 // Only the rotated hit box takes the mouse, not the opaque wheel around it.
 inline constexpr LookRow kHintButtonRows[] = {
     SpriteRow(TextureId::ui_controls_hint_on).Named(L"Wheel").At(22, 1).Size(220, 200).Track(StaticTrack()),
-    SpriteRow(TextureId::ui_gamewindow_hint_glow).Named(L"Glow").At(56, 94).Size(50, 66).Layer(4).Angle(1.023606f).Alpha(0).Track(FullKeys(kHintGlowKeys)),
-    ObjectRow(&ChildOf<CHintParticle>).Named(L"HintParticle").At(58, 97).Layer(5).Alpha(0).Track(FullKeys(kHintParticleKeys)),
-    ObjectRow(&ChildOf<CPlace>).Named(L"HitBox").At(-19, -17).Scale(1.5594f, 0.5028492f).Angle(0.3645685f).Track(StaticTrack()),
+    SpriteRow(TextureId::ui_gamewindow_hint_glow)
+        .Named(L"Glow")
+        .At(56, 94)
+        .Size(50, 66)
+        .Layer(4)
+        .Angle(1.023606f)
+        .Alpha(0)
+        .Track(FullKeys(kHintGlowKeys)),
+    ObjectRow(&ChildOf<CHintParticle>)
+        .Named(L"HintParticle")
+        .At(58, 97)
+        .Layer(5)
+        .Alpha(0)
+        .Track(FullKeys(kHintParticleKeys)),
+    ObjectRow(&ChildOf<CPlace>)
+        .Named(L"HitBox")
+        .At(-19, -17)
+        .Scale(1.5594f, 0.5028492f)
+        .Angle(0.3645685f)
+        .Track(StaticTrack()),
 };
 inline constexpr Look kHintButtonLook = MakeLook(kHintButtonRows, kHudTimeline);
 
@@ -178,18 +229,24 @@ inline constexpr float kTipBarKeys[] = {0, 0, 0.09999999f, 1, 0.92f, 1, 1, 0};
 inline constexpr float kTipTextKeys[] = {0, 0, 0.09999999f, 1, 0.16f, 1, 0.92f, 1, 1, 0};
 inline constexpr LookRow kTipRows[] = {
     SpriteRow(TextureId::ui_gamewindow_BlackBar).At(0, -331).Size(601, 105).Alpha(0).Track(AlphaKeys(kTipBarKeys)),
-    LabelRow("fonts/TopComment.bin").Text(L"Tip").Box(530, 85).Align(2, 2).Wrap().Named(L"Text").At(0, -320).Alpha(0).Track(AlphaKeys(kTipTextKeys)),
+    LabelRow("fonts/TopComment.bin")
+        .Text(L"Tip")
+        .Box(530, 85)
+        .Align(2, 2)
+        .Wrap()
+        .Named(L"Text")
+        .At(0, -320)
+        .Alpha(0)
+        .Track(AlphaKeys(kTipTextKeys)),
 };
 inline constexpr Look kTipLook = MakeLook(kTipRows, Timeline(5, 0, kWaits));
 
 // The lock: each latch swings 5 degrees from 0 to 1, the mirrored right one the other way.
 inline constexpr float kLeftLatchKeys[] = {
-    0, -367, 355, 1, 1, kSingleZero, 1,
-    1, -367, 355, 1, 1, -0.08726646f, 1,
+    0, -367, 355, 1, 1, kSingleZero, 1, 1, -367, 355, 1, 1, -0.08726646f, 1,
 };
 inline constexpr float kRightLatchKeys[] = {
-    0, 372, 354, -1, 1, 0, 1,
-    1, 372.5f, 354.5f, -1, 1, 0.08726646f, 1,
+    0, 372, 354, -1, 1, 0, 1, 1, 372.5f, 354.5f, -1, 1, 0.08726646f, 1,
 };
 inline constexpr LookRow kLockRows[] = {
     ObjectRow(&ChildOf<Clatch>).Named(L"left_latch").At(-367, 355).Angle(kSingleZero).Track(FullKeys(kLeftLatchKeys)),
@@ -206,9 +263,28 @@ constexpr LookRow TailRow(const wchar_t* name, float x, float y, float w, float 
 inline constexpr LookRow kTutBoxSmallRows[] = {
     ObjectRow(&ChildOf<CPlace>).Named(L"TextBox").At(0, -28).Scale(7.4f, 1.4f),
     ObjectRow(&ChildOf<CCheckBoxControl>).Named(L"DontShowCheckBox").At(-57, 16).Layer(1),
-    LabelRow("fonts/Kapitolina.bin").Text(L"Text Label").Box(270, 30).Align(0, 2).Named(L"DontShowLabel").At(96, 16).Layer(1),
-    LabelRow("fonts/TopComment.bin").Text(L"Text Label").Box(450, 70).Align(2, 2).Wrap().Named(L"Text").At(1, -27).Layer(1),
-    LabelRow("fonts/Kapitolina.bin").Text(L"Text Label").Box(470, 30).Align(2, 2).Named(L"DontShowLabel2").At(0, 41).Layer(1),
+    LabelRow("fonts/Kapitolina.bin")
+        .Text(L"Text Label")
+        .Box(270, 30)
+        .Align(0, 2)
+        .Named(L"DontShowLabel")
+        .At(96, 16)
+        .Layer(1),
+    LabelRow("fonts/TopComment.bin")
+        .Text(L"Text Label")
+        .Box(450, 70)
+        .Align(2, 2)
+        .Wrap()
+        .Named(L"Text")
+        .At(1, -27)
+        .Layer(1),
+    LabelRow("fonts/Kapitolina.bin")
+        .Text(L"Text Label")
+        .Box(470, 30)
+        .Align(2, 2)
+        .Named(L"DontShowLabel2")
+        .At(0, 41)
+        .Layer(1),
     SpriteRow(TextureId::Tutorials_TutorialBubble).At(0, -10).Size(490, 130),
     TailRow(L"brTail", 251, 60, 34, 34),
     TailRow(L"blTail", -250, 60, -34, 34),

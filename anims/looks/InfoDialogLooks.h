@@ -57,7 +57,11 @@ inline constexpr Look kJournalScreenLook{kJournalScreenRows, sizeof kJournalScre
 
 // The frame reuses the cryptographic-sequence background; the lock (2) lies under it (3).
 inline constexpr LookRow kBonusScreenRows[] = {
-    SpriteRow(TextureId::Minigames_CryptographicSequenser_cryptoBack).Named(L"Frame").At(0, -50).Size(710, 534).Layer(3),
+    SpriteRow(TextureId::Minigames_CryptographicSequenser_cryptoBack)
+        .Named(L"Frame")
+        .At(0, -50)
+        .Size(710, 534)
+        .Layer(3),
     ObjectRow(&ChildOf<CWalpaperRight>).Named(L"WalpaperRight").At(260, 270),
     ObjectRow(&ChildOf<CWalpaperLeft>).Named(L"WalpaperLeft").At(-260, 270),
     ObjectRow(&ChildOf<CLongButtonBase>).Named(L"SetButton").At(0, 272),

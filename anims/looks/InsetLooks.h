@@ -69,7 +69,6 @@ constexpr LookRow LetterText(const char* font, const wchar_t* key, std::int32_t 
 }
 } // namespace inset
 
-
 inline constexpr LookRow kinsetWoodenPanel1Rows[] = {
     inset::Frame(10).At(2, 1),
     inset::Picture(TextureId::Insets_References_SB_WoodenPanel_woodenpanelback2, 7).Named(L"woodenpanel2"),
@@ -125,10 +124,7 @@ inline constexpr Look kinsetWardrobeLook = MakeLook(kinsetWardrobeRows);
 
 inline constexpr LookRow kinsetVerandahLetterRows[] = {
     inset::Item(TextureId::Insets_References_Verandah_Letter_back, L"back", 0),
-    inset::LetterText("fonts/PSLetter.bin", L"Texts.verandah_letter", 2, 346, 249)
-        .Layer(2)
-        .At(-5, 9)
-        .Angle(-0.269117f),
+    inset::LetterText("fonts/PSLetter.bin", L"Texts.verandah_letter", 2, 346, 249).Layer(2).At(-5, 9).Angle(-0.269117f),
     inset::Frame(0),
 };
 inline constexpr Look kinsetVerandahLetterLook = MakeLook(kinsetVerandahLetterRows);
@@ -156,7 +152,8 @@ inline constexpr Look kinsetThirdDrawerLook = MakeLook(kinsetThirdDrawerRows);
 
 inline constexpr LookRow kinsetSecondDrawerRows[] = {
     inset::Picture(TextureId::Insets_References_WHB_Drawer2_Background, 0),
-    inset::Item(TextureId::Insets_References_WHB_Drawer2_binocularcase_shadow, L"i_binocular_case_shadow", 1).At(-116, 6),
+    inset::Item(TextureId::Insets_References_WHB_Drawer2_binocularcase_shadow, L"i_binocular_case_shadow", 1)
+        .At(-116, 6),
     inset::Item(TextureId::Insets_References_WHB_Drawer2_binocularcase, L"i_binocular_case", 2).At(-120, 0),
     inset::Item(TextureId::Insets_References_WHB_Drawer2_lemon, L"i_lemon", 4).At(120, 40),
     inset::Item(TextureId::Insets_References_WHB_Drawer2_lemon_shadow, L"i_lemon_shadow", 3).At(124, 46),

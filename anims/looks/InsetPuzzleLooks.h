@@ -33,10 +33,7 @@ constexpr LookRow Helper(ChildFactory make, std::int32_t layer, float x, float y
 {
     return ObjectRow(make).Named(L"Helper").Layer(layer).At(x, y);
 }
-constexpr LookRow BigFrame(std::int32_t layer)
-{
-    return ObjectRow(&ChildOf<CFrameBig>).Named(L"Frame").Layer(layer);
-}
+constexpr LookRow BigFrame(std::int32_t layer) { return ObjectRow(&ChildOf<CFrameBig>).Named(L"Frame").Layer(layer); }
 } // namespace puzzle
 
 inline constexpr LookRow kWardrobeLockAnimRows[] = {

@@ -17,12 +17,12 @@ constexpr LookRow ItemPicture(TextureId id, float x, float y, float w, float h)
 }
 
 // The common order: anchor first, then the picture.
-#define QUENLITH_ITEM_LOOK(id, picture)                                                               \
-    inline constexpr LookRow k##id##ItemRows[] = {kItemAnchorRow, picture};                         \
+#define QUENLITH_ITEM_LOOK(id, picture) \
+    inline constexpr LookRow k##id##ItemRows[] = {kItemAnchorRow, picture}; \
     inline constexpr Look k##id##ItemLook = MakeLook(k##id##ItemRows);
 // A few items were made picture first: the picture is child 0.
-#define QUENLITH_ITEM_LOOK_PICTURE_FIRST(id, picture)                                                 \
-    inline constexpr LookRow k##id##ItemRows[] = {picture, kItemAnchorRow};                         \
+#define QUENLITH_ITEM_LOOK_PICTURE_FIRST(id, picture) \
+    inline constexpr LookRow k##id##ItemRows[] = {picture, kItemAnchorRow}; \
     inline constexpr Look k##id##ItemLook = MakeLook(k##id##ItemRows);
 #define QUENLITH_PLAIN_ITEM_LOOK(id) QUENLITH_ITEM_LOOK(id, ItemPicture(TextureId::Items_##id))
 

@@ -14,8 +14,14 @@ constexpr LookRow TextBlock(const wchar_t* name, float y)
 }
 constexpr LookRow Entry(const wchar_t* name, float y)
 {
-    return LabelRow("fonts/JournalText.bin").Text(L"Text Label").Box(300, 29).Align(2, 2).Named(name).At(0, y)
-        .Layer(2).Alpha(0);
+    return LabelRow("fonts/JournalText.bin")
+        .Text(L"Text Label")
+        .Box(300, 29)
+        .Align(2, 2)
+        .Named(name)
+        .At(0, y)
+        .Layer(2)
+        .Alpha(0);
 }
 // A strike-through line lies one pixel below its entry's centre and draws over it.
 constexpr LookRow Line(const wchar_t* name, float y)
@@ -59,8 +65,14 @@ inline constexpr LookRow kj_photo1Rows[] = {journal::Picture(TextureId::JournalR
 inline constexpr Look kj_photo1Look = MakeLook(kj_photo1Rows);
 inline constexpr LookRow kj_note2Rows[] = {
     journal::Picture(TextureId::JournalRecords_JImages_j_note2),
-    LabelRow("fonts/SRLetter.bin").Key(L"Texts.noteontable").Blend(1, 1).Color(0xFF3F5C6F).Align(0, 2)
-        .Box(300, 176).Wrap().At(3, -3),
+    LabelRow("fonts/SRLetter.bin")
+        .Key(L"Texts.noteontable")
+        .Blend(1, 1)
+        .Color(0xFF3F5C6F)
+        .Align(0, 2)
+        .Box(300, 176)
+        .Wrap()
+        .At(3, -3),
 };
 inline constexpr Look kj_note2Look = MakeLook(kj_note2Rows);
 inline constexpr LookRow kj_note1Rows[] = {
@@ -96,10 +108,11 @@ inline constexpr float kit_b_7Keys[] = {0, 1, 0.2285714f, 0.65f, 0.4857143f, 1, 
 inline constexpr float kit_b_8Keys[] = {0, 1, 0.2428571f, 0.65f, 0.4857143f, 1, 0.7428572f, 0.65f, 1, 1};
 inline constexpr float kit_b_9Keys[] = {0, 1, 0.2285714f, 0.65f, 0.4714286f, 1, 0.7285714f, 0.65f, 1, 1};
 
-#define QUENLITH_OIL_LAMP(n, texture, x, y)                                                           \
-    inline constexpr LookRow kit_b_##n##Rows[] = {                                                   \
-        SpriteRow(TextureId::AnimatedBGs_FirstClassBaggage_##texture).At(x, y).Alpha(0.65f).Track(   \
-            AlphaKeys(kit_b_##n##Keys))};                                                            \
+#define QUENLITH_OIL_LAMP(n, texture, x, y) \
+    inline constexpr LookRow kit_b_##n##Rows[] = {SpriteRow(TextureId::AnimatedBGs_FirstClassBaggage_##texture) \
+                                                      .At(x, y) \
+                                                      .Alpha(0.65f) \
+                                                      .Track(AlphaKeys(kit_b_##n##Keys))}; \
     inline constexpr Look kit_b_##n##Look = MakeLook(kit_b_##n##Rows, Timeline(5, -1, kPlays));
 QUENLITH_OIL_LAMP(1, b_1_oil_lamp_effects, -127, 178)
 QUENLITH_OIL_LAMP(2, b_2_oil_lamp_light_effects, -67, 138)

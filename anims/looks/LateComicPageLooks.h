@@ -41,22 +41,24 @@ namespace comic {
 // arriving a hair before the timeline ends.
 consteval LookRow RollLine(const wchar_t* role, const wchar_t* key, float y0, float y1, float w, float h)
 {
-    return Caption(key, 0, y0, w, h, 5).Named(role).Color(0xFFFFFFFF).Alpha(1.0f)
+    return Caption(key, 0, y0, w, h, 5)
+        .Named(role)
+        .Color(0xFFFFFFFF)
+        .Alpha(1.0f)
         .Track(FormTrack(MoveTo(0, y1).Over(0, 0.9999999f)));
 }
-
 
 // Comic 6 (the first board of "CutScene0605"): five pages, one caption each; on page 3 two hands
 // swing twice, on page 5 a faint texture flickers and is gone by the end.
 
 // Time, x, y, angle.
 inline constexpr float kComix6Hand1Swing[] = {
-    0, 105, 61, 0,     0.16f, 131, 60, 0.0418879f,     0.32f, 105, 61, 0,     0.38f, 105, 61, 0,
-    0.56f, 131, 60, 0.04213744f,     0.72f, 105, 61, 0,     1, 105, 61, 0,
+    0,  105, 61,    0,   0.16f, 131,         60,    0.0418879f, 0.32f, 105, 61, 0,   0.38f, 105,
+    61, 0,   0.56f, 131, 60,    0.04213744f, 0.72f, 105,        61,    0,   1,  105, 61,    0,
 };
 inline constexpr float kComix6Hand2Swing[] = {
-    0, -120, 90, 0,     0.16f, -130, 91, -0.07504916f,     0.32f, -120, 90, 0,     0.38f, -120, 90, 0,
-    0.56f, -130, 91, -0.07504916f,     0.72f, -120, 90, 0,     1, -120, 90, 0,
+    0,  -120, 90,    0,    0.16f, -130,         91,    -0.07504916f, 0.32f, -120, 90, 0,    0.38f, -120,
+    90, 0,    0.56f, -130, 91,    -0.07504916f, 0.72f, -120,         90,    0,    1,  -120, 90,    0,
 };
 // Time, alpha.
 inline constexpr float kComix6TextureFlicker[] = {0, 0.1f, 0.18f, 0.2f, 0.4f, 0.15f, 0.66f, 0.1f, 1, 0};
@@ -76,9 +78,11 @@ inline constexpr LookRow kComix6_page2[] = {
 inline constexpr LookRow kComix6_page3[] = {
     Pic(CutScenes_cut0605_c0605_s_3_back, 0, 0, 334, 396, 0).Named(L"back"),
     FadeIn(Pic(CutScenes_cut0605_c0605_s_3_bubble, 166, -148, 268, 200, 3).Named(L"bubble"), 0, 0.1f),
-    Pic(CutScenes_cut0605_c0605_s_3_hand1, 105, 61, 100, 236, 2).Named(L"hand1")
+    Pic(CutScenes_cut0605_c0605_s_3_hand1, 105, 61, 100, 236, 2)
+        .Named(L"hand1")
         .Track(Keys<ChX | ChY | ChAngle>(kComix6Hand1Swing)),
-    Pic(CutScenes_cut0605_c0605_s_3_hand2, -120, 90, 142, 198, 2).Named(L"hand2")
+    Pic(CutScenes_cut0605_c0605_s_3_hand2, -120, 90, 142, 198, 2)
+        .Named(L"hand2")
         .Track(Keys<ChX | ChY | ChAngle>(kComix6Hand2Swing)),
     Pic(CutScenes_cut0605_c0605_s_3_img, 0, 0, 316, 378, 1).Named(L"img"),
     FadeIn(Caption(L"Texts.c0605_3", 168, -164, 255, 236, 3), 0, 0.1f),
@@ -112,7 +116,6 @@ inline constexpr LookRow kComix6[] = {
     Anchor(&ChildOf<CPlace>, L"Comix6_page5_place", 283, 167, 0.85f),
 };
 
-
 // Comic 7 (the second board of "CutScene0605"): four pages on the same board, pictures numbered 6
 // to 9; a bubble may hang over its card's edge, and on page 3 the men recede.
 
@@ -131,7 +134,8 @@ inline constexpr LookRow kComix7_page2[] = {
 inline constexpr LookRow kComix7_page3[] = {
     Pic(CutScenes_cut0605_c0605_s_8_back, 0, 0, 334, 380, 0).Named(L"back"),
     Pic(CutScenes_cut0605_c0605_s_8_img, 0, 2, 336, 386, 1).Named(L"img"),
-    Move(Pic(CutScenes_cut0605_c0605_s_8_men, 18, 58, 188, 242, 2).Named(L"men"), MoveTo(8, 68).Size(170, 222).Over(0, 1)),
+    Move(Pic(CutScenes_cut0605_c0605_s_8_men, 18, 58, 188, 242, 2).Named(L"men"),
+         MoveTo(8, 68).Size(170, 222).Over(0, 1)),
 };
 inline constexpr LookRow kComix7_page4[] = {
     Pic(CutScenes_cut0605_c0605_s_9_back, 0, 0, 630, 374, 0).Named(L"back"),
@@ -152,23 +156,25 @@ inline constexpr LookRow kComix7[] = {
     Anchor(&ChildOf<CPlace>, L"Comix7_page4_place", 24, 214, 0.8f),
 };
 
-
 // Comic 8 (board "Comix81" of "CutScene0606"): people rise into a window, a gun comes up from
 // behind another; the caption at the closing rectangle's layer comes after it and is not clipped.
 
 inline constexpr LookRow kComix8_page1[] = {
     Pic(CutScenes_cut0606_c0606_s_1_back, 0, 0, 734, 488, 0).Named(L"back"),
     Pic(CutScenes_cut0606_c0606_s_1_img, 0, 0, 710, 466, 1),
-    Move(Pic(CutScenes_cut0606_c0606_s_1_people, -183, 170, 418, 238, 3).Named(L"people"), MoveTo(-130, 113).Over(0, 0.98f)),
+    Move(Pic(CutScenes_cut0606_c0606_s_1_people, -183, 170, 418, 238, 3).Named(L"people"),
+         MoveTo(-130, 113).Over(0, 0.98f)),
     Clip(-118, 88, 448, 284, 2),
     Clip(0, 0, 4500, 4000, 5),
 };
 inline constexpr LookRow kComix8_page2[] = {
     Pic(CutScenes_cut0606_c0606_s_2_back, 0, 0, 534, 472, 0).Named(L"back"),
     FadeIn(Pic(CutScenes_cut0606_c0606_s_2_bubble, -212, -187, 244, 176, 5).Named(L"bubble"), 0.24f, 0.32f),
-    Move(Pic(CutScenes_cut0606_c0606_s_2_gun, -130, 216, 120, 100, 7).Named(L"gun"), MoveTo(-127, 172).Over(0.08f, 0.18f)),
+    Move(Pic(CutScenes_cut0606_c0606_s_2_gun, -130, 216, 120, 100, 7).Named(L"gun"),
+         MoveTo(-127, 172).Over(0.08f, 0.18f)),
     Pic(CutScenes_cut0606_c0606_s_2_img, 0, 6, 504, 442, 1).Named(L"img"),
-    Move(Pic(CutScenes_cut0606_c0606_s_2_msvenstry, -135, 60, 172, 324, 3).Named(L"msvenstry"), MoveTo(-164, 60).Over(0, 0.08f)),
+    Move(Pic(CutScenes_cut0606_c0606_s_2_msvenstry, -135, 60, 172, 324, 3).Named(L"msvenstry"),
+         MoveTo(-164, 60).Over(0, 0.08f)),
     Pic(CutScenes_cut0606_c0606_s_2_professor, -9, 21, 390, 404, 4).Named(L"professor"),
     FadeIn(Pic(CutScenes_cut0606_c0606_s_2_shadow, 198, 95, 90, 264, 3).Named(L"shadow"), 0, 0.08f),
     Clip(-123, 139, 176, 168, 6),
@@ -195,32 +201,42 @@ inline constexpr LookRow kComix81[] = {
     Anchor(&ChildOf<CPlace>, L"Comix8_page3_place", -3, 187, 0.7f),
 };
 
-
 // Comic 9 (board "Comix82"): the panel trembles, a shot flashes, a slow zoom, and one bubble
 // carries three captions in turn at one place.
 
 // Time, x, y, width, height, angle: sizes and angles on straight lines, positions jittering.
 inline constexpr float kComix9KorvaneSway[] = {
-    0, -104, -1, 160, 376, -0.004375029f,
-    0.22f, -105.66f, -2.220001f, 158.24f, 376.4515f, -0.002450016f,
-    0.34f, -105.8661f, -0.1861572f, 157.28f, 376.6978f, -0.001400009f,
-    0.5f, -107.141f, -1.625877f, 156, 377.0262f, 1.164153e-10f,
-    0.7f, -104.0846f, -3.775528f, 154.4001f, 377.4368f, 0.001750012f,
-    1, -107, -2, 152.0001f, 378.0525f, 0.004375029f,
+    0,          -104,          -1,         160,           376,        -0.004375029f, 0.22f,       -105.66f,
+    -2.220001f, 158.24f,       376.4515f,  -0.002450016f, 0.34f,      -105.8661f,    -0.1861572f, 157.28f,
+    376.6978f,  -0.001400009f, 0.5f,       -107.141f,     -1.625877f, 156,           377.0262f,   1.164153e-10f,
+    0.7f,       -104.0846f,    -3.775528f, 154.4001f,     377.4368f,  0.001750012f,  1,           -107,
+    -2,         152.0001f,     378.0525f,  0.004375029f,
 };
 inline constexpr float kComix9BackShake[] = {
-    0, 0, 0, 396, 396, 0,
-    0.08f, -0.8791199f, 2.835159f, 395.0436f, 395.6992f, 0.001538849f,
-    0.12f, -0.3186874f, -0.08059692f, 394.5654f, 395.5488f, 0.002308273f,
-    0.14f, -1.538467f, 1.461533f, 394.3263f, 395.4736f, 0.002692985f,
-    0.26f, -1, -1, 392.8917f, 395.0223f, 0.005001258f,
-    0.38f, -0.5f, -2.5f, 391.457f, 394.5711f, 0.007309531f,
-    0.4f, -0.4166718f, -0.08332825f, 391.218f, 394.4959f, 0.007694243f,
-    0.5f, 0, 0, 390.0224f, 394.1198f, 0.009617805f,
-    0.62f, 1.07692f, 1.384613f, 388.5878f, 393.6686f, 0.01192608f,
-    0.66f, -1.8022f, 0.8461456f, 388.1096f, 393.5182f, 0.0126955f,
-    0.76f, -2, 3, 386.9141f, 393.1422f, 0.01461906f,
-    1, 0, 0, 384.0449f, 392.2397f, 0.01923561f,
+    0,         0,           0,
+    396,       396,         0,
+    0.08f,     -0.8791199f, 2.835159f,
+    395.0436f, 395.6992f,   0.001538849f,
+    0.12f,     -0.3186874f, -0.08059692f,
+    394.5654f, 395.5488f,   0.002308273f,
+    0.14f,     -1.538467f,  1.461533f,
+    394.3263f, 395.4736f,   0.002692985f,
+    0.26f,     -1,          -1,
+    392.8917f, 395.0223f,   0.005001258f,
+    0.38f,     -0.5f,       -2.5f,
+    391.457f,  394.5711f,   0.007309531f,
+    0.4f,      -0.4166718f, -0.08332825f,
+    391.218f,  394.4959f,   0.007694243f,
+    0.5f,      0,           0,
+    390.0224f, 394.1198f,   0.009617805f,
+    0.62f,     1.07692f,    1.384613f,
+    388.5878f, 393.6686f,   0.01192608f,
+    0.66f,     -1.8022f,    0.8461456f,
+    388.1096f, 393.5182f,   0.0126955f,
+    0.76f,     -2,          3,
+    386.9141f, 393.1422f,   0.01461906f,
+    1,         0,           0,
+    384.0449f, 392.2397f,   0.01923561f,
 };
 inline constexpr std::uint8_t kSway = ChX | ChY | ChScaleX | ChScaleY | ChAngle;
 
@@ -228,7 +244,9 @@ inline constexpr LookRow kComix9_page1[] = {
     Move(Pic(CutScenes_cut0606_c0606_s_4_necklace, 12, 61, 64, 160, 4).Angle(0.2135774f).Named(L"necklace"),
          MoveTo(26, 65).Angle(0).Over(0, 1)),
     Pic(CutScenes_cut0606_c0606_s_4_ocean, 2, 0, 370, 380, 1).Named(L"ocean"),
-    Pic(CutScenes_cut0606_c0606_s_4_korvane, -104, -1, 160, 376, 2).Angle(-0.004375029f).Named(L"korvane")
+    Pic(CutScenes_cut0606_c0606_s_4_korvane, -104, -1, 160, 376, 2)
+        .Angle(-0.004375029f)
+        .Named(L"korvane")
         .Track(Keys<kSway>(kComix9KorvaneSway)),
     Move(Pic(CutScenes_cut0606_c0606_s_4_msvenstry, -49, -34, 474, 446, 3).Named(L"msvenstry"),
          MoveTo(-43, -35).Angle(0.03490658f).Over(0, 1)),
@@ -265,7 +283,6 @@ inline constexpr LookRow kComix82[] = {
     Anchor(&ChildOf<CPlace>, L"Comix9_page4_place", 189, 186, 0.8f),
 };
 
-
 // Comic 10 (board "Comix83"): three bubble pages (text at layer 4, none at 3), a shot that flares
 // once and a slow push-in.
 
@@ -294,7 +311,8 @@ inline constexpr LookRow kComix10_page4[] = {
 };
 inline constexpr LookRow kComix10_page5[] = {
     Pic(CutScenes_cut0606_c0606_s_12_back, 1, 0, 704, 440, 0),
-    Move(Pic(CutScenes_cut0606_c0606_s_12_img, 3, 2, 689, 421, 1).Named(L"img"), MoveTo(1, 2).Size(697, 427).Over(0, 1)),
+    Move(Pic(CutScenes_cut0606_c0606_s_12_img, 3, 2, 689, 421, 1).Named(L"img"),
+         MoveTo(1, 2).Size(697, 427).Over(0, 1)),
 };
 
 inline constexpr LookRow kComix83[] = {
@@ -310,7 +328,6 @@ inline constexpr LookRow kComix83[] = {
     Anchor(&ChildOf<CPlace>, L"Comix10_page4_place", -324, 172, 0.8f),
     Anchor(&ChildOf<CPlace>, L"Comix10_page5_place", 180, 180, 0.8f),
 };
-
 
 // Comic 11 (board "Comix84"): two pages side by side at full size, nothing kept by name.
 
@@ -335,7 +352,6 @@ inline constexpr LookRow kComix84[] = {
     Anchor(&ChildOf<CPlace>, L"Comix11_page2_place", 236, 18, 1.0f),
 };
 
-
 // Comic 12 (the board of "CutScene0607"): the closing comic. Page 1 draws by layer, not build
 // order (the sea over the ship); page 5 rolls its lines through the clip window it makes last.
 
@@ -343,7 +359,8 @@ inline constexpr LookRow kComix12_page1[] = {
     Pic(CutScenes_cut0607_c0607_s_1_back, 0, 0, 544, 452, 0),
     Move(Pic(CutScenes_cut0607_c0607_s_1_people, 4, 27, 520, 360, 5).Named(L"people"), MoveTo(5, 31).Over(0, 1)),
     Pic(CutScenes_cut0607_c0607_s_1_water, 4, 78, 520, 266, 3).Named(L"sea"),
-    Move(Pic(CutScenes_cut0607_c0607_s_1_korvane, -83, -161, 270, 214, 2).Named(L"korvane"), MoveTo(-41, -134).Over(0, 1)),
+    Move(Pic(CutScenes_cut0607_c0607_s_1_korvane, -83, -161, 270, 214, 2).Named(L"korvane"),
+         MoveTo(-41, -134).Over(0, 1)),
     Pic(CutScenes_cut0607_c0607_s_1_sky, -2, -130, 508, 150, 1).Named(L"sky"),
     Move(Pic(CutScenes_cut0607_c0607_s_1_wave, 5, 12, 520, 402, 4).Named(L"wave"), MoveTo(4, -4).Over(0, 1)),
 };

@@ -6,9 +6,9 @@
 
 namespace Anims {
 
-#define QUENLITH_MAIL_ITEM_ROWS(name, x, y, w, h)                                                      \
-    inline constexpr LookRow k##name##Rows[] = {                                                     \
-        SpriteRow(TextureId::Minigames_MailSorting_##name).At(x, y).Size(w, h)};                      \
+#define QUENLITH_MAIL_ITEM_ROWS(name, x, y, w, h) \
+    inline constexpr LookRow k##name##Rows[] = { \
+        SpriteRow(TextureId::Minigames_MailSorting_##name).At(x, y).Size(w, h)}; \
     inline constexpr Look k##name##Look = MakeLook(k##name##Rows);
 
 QUENLITH_MAIL_ITEM_ROWS(MSItem0_0, -2, 16, 92, 44)
@@ -39,9 +39,9 @@ QUENLITH_MAIL_ITEM_ROWS(MSItem4_4, 15, 0, 70, 84)
 
 #undef QUENLITH_MAIL_ITEM_ROWS
 
-#define QUENLITH_LETTER_CARD_ROWS(n, x, y, w, h)                                                       \
-    inline constexpr LookRow kLetter_##n##Rows[] = {                                                 \
-        SpriteRow(TextureId::Minigames_RALetters_FlashCards_racard##n).At(x, y).Size(w, h)};          \
+#define QUENLITH_LETTER_CARD_ROWS(n, x, y, w, h) \
+    inline constexpr LookRow kLetter_##n##Rows[] = { \
+        SpriteRow(TextureId::Minigames_RALetters_FlashCards_racard##n).At(x, y).Size(w, h)}; \
     inline constexpr Look kLetter_##n##Look = MakeLook(kLetter_##n##Rows);
 
 QUENLITH_LETTER_CARD_ROWS(0, 0, 0, 76, 94)
@@ -57,8 +57,10 @@ QUENLITH_LETTER_CARD_ROWS(5, 0, -1, 78, 96)
 inline constexpr LookRow kMailSortingBackRows[] = {
     SpriteRow(TextureId::Minigames_MailSorting_mailsortingBack).Size(726, 554),
     SpriteRow(TextureId::Minigames_MailSorting_breloki).At(-223, -7).Size(60, 458).Layer(7)};
-inline constexpr LookRow kralettersBack1Rows[] = {SpriteRow(TextureId::Minigames_RALetters_ralettersBack1).Size(1024, 768)};
-inline constexpr LookRow kralettersBack2Rows[] = {SpriteRow(TextureId::Minigames_RALetters_ralettersBack2).Size(1024, 768)};
+inline constexpr LookRow kralettersBack1Rows[] = {
+    SpriteRow(TextureId::Minigames_RALetters_ralettersBack1).Size(1024, 768)};
+inline constexpr LookRow kralettersBack2Rows[] = {
+    SpriteRow(TextureId::Minigames_RALetters_ralettersBack2).Size(1024, 768)};
 // The stick is drawn a little narrower and shorter than its 11 x 129 picture.
 inline constexpr LookRow kmatchstick0Rows[] = {
     SpriteRow(TextureId::Minigames_MatchstickPuzzle_matchstick0).Size(10.08333f, 128.0077f)};

@@ -33,18 +33,21 @@ struct MainMenuButtonSpec {
     float hitX, hitY, hitScaleX, hitScaleY;
 };
 inline constexpr MainMenuButtonSpec kMainMenuButtons[] = {
-    {L"UI.MenuPlay", -2, -13, 3.8125f, 1.1875f},
-    {L"UI.MenuOptions", -1, -11, 5.8125f, 1.21875f},
-    {L"UI.MenuProfiles", -1, -9, 5.9375f, 1.125f},
-    {L"UI.MenuExit", -7, -10, 4.53125f, 1.125f},
+    {L"UI.MenuPlay", -2, -13, 3.8125f, 1.1875f},   {L"UI.MenuOptions", -1, -11, 5.8125f, 1.21875f},
+    {L"UI.MenuProfiles", -1, -9, 5.9375f, 1.125f}, {L"UI.MenuExit", -7, -10, 4.53125f, 1.125f},
     {L"UI.MenuBonus", -1, -9, 5.9375f, 1.125f},
 };
 // Hover fades the glowing caption in, press and release keep it lit, leaving fades it out.
 inline constexpr float kMainMenuGlowKeys[] = {0, 0, 0.25f, 1, 0.75f, 1, 1, 0};
 template <MainMenuButton B>
 inline constexpr LookRow kMainMenuButtonRows[] = {
-    LabelRow(kMenuFont).Key(kMainMenuButtons[int(B)].key).Box(1024, 113).Align(2, 0).Named(L"Label").Layer(1).Track(
-        StaticTrack()),
+    LabelRow(kMenuFont)
+        .Key(kMainMenuButtons[int(B)].key)
+        .Box(1024, 113)
+        .Align(2, 0)
+        .Named(L"Label")
+        .Layer(1)
+        .Track(StaticTrack()),
     LabelRow("fonts/Korvane_Menu_Font_Glow.bin")
         .Key(kMainMenuButtons[int(B)].key)
         .Box(1024, 113)
@@ -65,49 +68,49 @@ inline constexpr Look kMainMenuButtonLook = MakeLook(kMainMenuButtonRows<B>, Tim
 // Each anchor waits off the left edge at half size, then glides down and right while growing to
 // 0.9 and stays below the screen until the loop starts again. Per key: time, x, y, scale, scale.
 inline constexpr float kIceberg0Keys[] = {
-    0,      -737,      -145,      0.5f,      0.5f,      0.036f, -571.6007f, -4.151115f, 0.5911393f, 0.5911393f,
-    0.062f, -481.4234f, 92.40642f, 0.656962f, 0.656962f, 0.082f, -421.4633f, 170.3117f,  0.707595f,  0.707595f,
-    0.112f, -338.8035f, 280.2062f, 0.7835443f, 0.7835443f, 0.136f, -280.1899f, 378.6076f, 0.8443038f, 0.8443038f,
-    0.158f, -158,      556,       0.9f,      0.9f,      1,      -158,       556,        0.9f,       0.9f,
+    0,      -737,       -145,      0.5f,       0.5f,       0.036f, -571.6007f, -4.151115f, 0.5911393f, 0.5911393f,
+    0.062f, -481.4234f, 92.40642f, 0.656962f,  0.656962f,  0.082f, -421.4633f, 170.3117f,  0.707595f,  0.707595f,
+    0.112f, -338.8035f, 280.2062f, 0.7835443f, 0.7835443f, 0.136f, -280.1899f, 378.6076f,  0.8443038f, 0.8443038f,
+    0.158f, -158,       556,       0.9f,       0.9f,       1,      -158,       556,        0.9f,       0.9f,
 };
 inline constexpr float kIceberg1Keys[] = {
-    0,      -737,       -145,       0.5f,      0.5f,      0.056f, -737,      -145,      0.5f,      0.5f,
-    0.07600001f, -632.5824f, -72.89011f, 0.543956f, 0.543956f, 0.102f, -517.1803f, 27.93177f, 0.6010989f, 0.6010989f,
-    0.138f, -398.015f,  165.0381f,  0.6802198f, 0.6802198f, 0.18f, -287.8287f, 301.7821f, 0.7725275f, 0.7725275f,
-    0.238f, -139.0001f, 554,        0.9f,      0.9f,      1,      -139.0001f, 554,       0.9f,      0.9f,
+    0,           -737,       -145,       0.5f,       0.5f,       0.056f, -737,       -145,      0.5f,       0.5f,
+    0.07600001f, -632.5824f, -72.89011f, 0.543956f,  0.543956f,  0.102f, -517.1803f, 27.93177f, 0.6010989f, 0.6010989f,
+    0.138f,      -398.015f,  165.0381f,  0.6802198f, 0.6802198f, 0.18f,  -287.8287f, 301.7821f, 0.7725275f, 0.7725275f,
+    0.238f,      -139.0001f, 554,        0.9f,       0.9f,       1,      -139.0001f, 554,       0.9f,       0.9f,
 };
 inline constexpr float kIceberg2Keys[] = {
-    0,     -737,       -145,      0.5f,      0.5f,      0.11f,  -737,      -143,      0.5f,      0.5f,
-    0.164f, -563.6538f, 17.67307f, 0.6038461f, 0.6038461f, 0.202f, -438.2327f, 135.442f, 0.6769231f, 0.6769231f,
-    0.25f, -303.7916f, 273.8798f, 0.7692308f, 0.7692308f, 0.29f, -214.5612f, 402.3035f, 0.8461539f, 0.8461539f,
-    0.318f, -173,      520,       0.9f,      0.9f,      1,      -173,      520,       0.9f,      0.9f,
+    0,      -737,       -145,      0.5f,       0.5f,       0.11f,  -737,       -143,      0.5f,       0.5f,
+    0.164f, -563.6538f, 17.67307f, 0.6038461f, 0.6038461f, 0.202f, -438.2327f, 135.442f,  0.6769231f, 0.6769231f,
+    0.25f,  -303.7916f, 273.8798f, 0.7692308f, 0.7692308f, 0.29f,  -214.5612f, 402.3035f, 0.8461539f, 0.8461539f,
+    0.318f, -173,       520,       0.9f,       0.9f,       1,      -173,       520,       0.9f,       0.9f,
 };
 inline constexpr float kIceberg3Keys[] = {
-    0,      -737,       -145,      0.5f,      0.5f,      0.214f, -731,      -143,      0.5f,      0.5f,
-    0.278f, -550.8775f, 1.673477f, 0.6306123f, 0.6306123f, 0.306f, -417.1762f, 110.8942f, 0.6877551f, 0.6877551f,
-    0.346f, -282.6469f, 244.858f,  0.7693877f, 0.7693877f, 0.41f, -147.9999f, 535,       0.9f,      0.9f,
-    1,      -147.9999f, 535,       0.9f,      0.9f,
+    0,          -737,       -145,       0.5f,       0.5f,       0.214f,     -731,       -143,       0.5f,
+    0.5f,       0.278f,     -550.8775f, 1.673477f,  0.6306123f, 0.6306123f, 0.306f,     -417.1762f, 110.8942f,
+    0.6877551f, 0.6877551f, 0.346f,     -282.6469f, 244.858f,   0.7693877f, 0.7693877f, 0.41f,      -147.9999f,
+    535,        0.9f,       0.9f,       1,          -147.9999f, 535,        0.9f,       0.9f,
 };
 inline constexpr float kIceberg4Keys[] = {
     0, -737, -145, 0.5f, 0.5f, 0.41f, -729, -143, 0.5f, 0.5f, 0.614f, -141, 544, 0.9f, 0.9f, 1, -141, 544, 0.9f, 0.9f,
 };
 inline constexpr float kIceberg5Keys[] = {
-    0,      -737,       -145,      0.5f,      0.5f,      0.47f,  -733,      -141,      0.5f,      0.5f,
-    0.52f,  -576.9999f, 7.523849f, 0.5952381f, 0.5952381f, 0.558f, -448.375f, 116.3994f, 0.667619f, 0.667619f,
-    0.612f, -296.6844f, 278.4358f, 0.7704762f, 0.7704762f, 0.652f, -205.1642f, 401.1206f, 0.8466666f, 0.8466666f,
-    0.668f, -169.7846f, 454.1946f, 0.8771429f, 0.8771429f, 0.68f, -136,      542,       0.9f,      0.9f,
-    1,      -136,       542,       0.9f,      0.9f,
+    0,         -737,       -145,       0.5f,       0.5f,       0.47f,      -733,       -141,       0.5f,
+    0.5f,      0.52f,      -576.9999f, 7.523849f,  0.5952381f, 0.5952381f, 0.558f,     -448.375f,  116.3994f,
+    0.667619f, 0.667619f,  0.612f,     -296.6844f, 278.4358f,  0.7704762f, 0.7704762f, 0.652f,     -205.1642f,
+    401.1206f, 0.8466666f, 0.8466666f, 0.668f,     -169.7846f, 454.1946f,  0.8771429f, 0.8771429f, 0.68f,
+    -136,      542,        0.9f,       0.9f,       1,          -136,       542,        0.9f,       0.9f,
 };
 inline constexpr float kIceberg6Keys[] = {
     0, -737, -145, 0.5f, 0.5f, 0.742f, -731, -145, 0.5f, 0.5f, 0.928f, -120, 555, 0.9f, 0.9f, 1, -120, 555, 0.9f, 0.9f,
 };
 inline constexpr float kIceberg7Keys[] = {
-    0,          -737,       -145,       0.5f,      0.5f,      0.522f, -733,      -143,      0.5f,      0.5f,
+    0,          -737,       -145,       0.5f,       0.5f,       0.522f, -733,       -143,      0.5f,       0.5f,
     0.572f,     -545.5776f, -7.909081f, 0.5909091f, 0.5909091f, 0.596f, -475.6723f, 65.95016f, 0.6345454f, 0.6345454f,
     0.618f,     -436.5091f, 133.6545f,  0.6745454f, 0.6745454f, 0.632f, -390.9839f, 172,       0.6999999f, 0.6999999f,
     0.6580001f, -328.9331f, 241.4001f,  0.7472727f, 0.7472727f, 0.678f, -281.2824f, 298.8286f, 0.7836363f, 0.7836363f,
-    0.71f,      -214.1412f, 394.9143f,  0.8418182f, 0.8418182f, 0.742f, -157,      531,       0.9f,      0.9f,
-    1,          -157,       531,        0.9f,      0.9f,
+    0.71f,      -214.1412f, 394.9143f,  0.8418182f, 0.8418182f, 0.742f, -157,       531,       0.9f,       0.9f,
+    1,          -157,       531,        0.9f,       0.9f,
 };
 inline constexpr std::uint8_t kIcebergChannels = ChX | ChY | ChScaleX | ChScaleY;
 constexpr LookRow IcebergAnchor(const wchar_t* name, Track track)
@@ -146,11 +149,16 @@ inline constexpr Look ksea_rotateLook = MakeLook(kseaRotateRows);
 // The liner rocks by a tenth of a degree; at the menu's speed it practically stands still.
 // Per key: time, y, width, height, angle.
 inline constexpr float kKorvaneKeys[] = {
-    0,     18, 782,       738,       0,           0.08f, 18, 782,       738,       0.0008726647f,
-    0.16f, 17, 782,       738,       0.0008726647f, 0.24f, 18, 782,     738,       -0.0008726647f,
-    0.32f, 18, 782,       738,       0,           0.4f,  18, 782,       737.9999f, 0.002617994f,
-    0.58f, 16, 782,       738,       0.001745329f, 0.7f, 18, 782.0001f, 738,       -0.001745329f,
-    0.82f, 17, 782.0001f, 738,       0.001745329f, 1,    18, 782.0001f, 738,       0,
+    0,     18, 782,       738,       0,
+    0.08f, 18, 782,       738,       0.0008726647f,
+    0.16f, 17, 782,       738,       0.0008726647f,
+    0.24f, 18, 782,       738,       -0.0008726647f,
+    0.32f, 18, 782,       738,       0,
+    0.4f,  18, 782,       737.9999f, 0.002617994f,
+    0.58f, 16, 782,       738,       0.001745329f,
+    0.7f,  18, 782.0001f, 738,       -0.001745329f,
+    0.82f, 17, 782.0001f, 738,       0.001745329f,
+    1,     18, 782.0001f, 738,       0,
 };
 
 constexpr LookRow MenuPicture(TextureId id, float x, float y, float w, float h, std::int32_t layer)
@@ -203,6 +211,7 @@ inline constexpr LookRow kMainMenuScreenRows[] = {
     MenuPicture(TextureId::Logo_inspector_Fin, -379, -246, 230, 228, 100).Named(L"professor"),
 };
 // The timeline advances 0.00005 s per second: the liner's rocking stands practically still.
-inline constexpr Look kMainMenuScreenLook = MakeLook(kMainMenuScreenRows, TimelineFull(50, 0.00005f, 0, 50, -1, kPlays));
+inline constexpr Look kMainMenuScreenLook =
+    MakeLook(kMainMenuScreenRows, TimelineFull(50, 0.00005f, 0, 50, -1, kPlays));
 
 } // namespace Anims

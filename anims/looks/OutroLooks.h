@@ -25,7 +25,11 @@ constexpr LookRow Ground()
 // The upper band is the lower one mirrored (a negative height).
 constexpr LookRow Band(float y, float height)
 {
-    return SpriteRow(TextureId::CutScenes_cut_scene_lines).At(0.0f, y).Size(1024.0f, height).Layer(2001).Track(StaticTrack());
+    return SpriteRow(TextureId::CutScenes_cut_scene_lines)
+        .At(0.0f, y)
+        .Size(1024.0f, height)
+        .Layer(2001)
+        .Track(StaticTrack());
 }
 constexpr LookRow Mask()
 {
@@ -33,8 +37,15 @@ constexpr LookRow Mask()
 }
 constexpr LookRow Title(const wchar_t* key, std::int32_t vAlign, float y, float scale, Track fade)
 {
-    return LabelRow("fonts/chapter_name.bin").Key(key).Box(1024.0f, 81.0f).Align(2, vAlign).At(0.0f, y)
-        .Scale(scale, scale).Alpha(0.0f).Layer(2005).Track(fade);
+    return LabelRow("fonts/chapter_name.bin")
+        .Key(key)
+        .Box(1024.0f, 81.0f)
+        .Align(2, vAlign)
+        .At(0.0f, y)
+        .Scale(scale, scale)
+        .Alpha(0.0f)
+        .Layer(2005)
+        .Track(fade);
 }
 
 template <std::size_t N>

@@ -17,8 +17,8 @@ constexpr LookRow PortraitPicture(TextureId id, float width, float x = 0)
     return SpriteRow(id).At(x, 0).Size(width, kPortraitHeight);
 }
 
-#define QUENLITH_PORTRAIT_LOOK(id, ...)                                                               \
-    inline constexpr LookRow k##id##PortraitRows[] = {__VA_ARGS__};                                 \
+#define QUENLITH_PORTRAIT_LOOK(id, ...) \
+    inline constexpr LookRow k##id##PortraitRows[] = {__VA_ARGS__}; \
     inline constexpr Look k##id##PortraitLook = MakeLook(k##id##PortraitRows);
 
 QUENLITH_PORTRAIT_LOOK(WILLIAMTULLIMER, MouthRow(-102, -183),

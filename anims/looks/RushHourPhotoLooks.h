@@ -7,8 +7,8 @@
 
 namespace Anims {
 
-#define QUENLITH_SHIP_LOOK(name, sx, sy, sw, sh, x, y, w, h)                                         \
-    inline constexpr LookRow k##name##Rows[] = {                                                     \
+#define QUENLITH_SHIP_LOOK(name, sx, sy, sw, sh, x, y, w, h) \
+    inline constexpr LookRow k##name##Rows[] = { \
         SpriteRow(TextureId::Minigames_RushHourPuzzle_##name##_shadow).At(sx, sy).Size(sw, sh).Named(L"shadow"), \
         SpriteRow(TextureId::Minigames_RushHourPuzzle_##name).At(x, y).Size(w, h).Layer(1).Named(L"ship")}; \
     inline constexpr Look k##name##Look = MakeLook(k##name##Rows);
@@ -25,7 +25,8 @@ QUENLITH_SHIP_LOOK(ship22up, -6, 2, 78, 148, -6, 2, 78, 148)
 
 #undef QUENLITH_SHIP_LOOK
 
-inline constexpr LookRow krushhourBackRows[] = {SpriteRow(TextureId::Minigames_RushHourPuzzle_rushhourBack).Size(726, 552)};
+inline constexpr LookRow krushhourBackRows[] = {
+    SpriteRow(TextureId::Minigames_RushHourPuzzle_rushhourBack).Size(726, 552)};
 inline constexpr LookRow kanimRushHourSlotRows[] = {SpriteRow(TextureId::black_hole).Size(70, 70).Alpha(0)};
 inline constexpr Look krushhourBackLook = MakeLook(krushhourBackRows);
 inline constexpr Look kanimRushHourSlotLook = MakeLook(kanimRushHourSlotRows);

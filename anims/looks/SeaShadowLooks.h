@@ -11,11 +11,11 @@ constexpr LookRow WaterTile(float x, float y)
     return SpriteRow(TextureId::ui_mainmenu_water).At(x, y).Size(256, 256);
 }
 inline constexpr LookRow kSeaRows[] = {
-    WaterTile(-384, -256), WaterTile(-384, -512), WaterTile(-128, -512), WaterTile(128, -512),
-    WaterTile(384, -512),  WaterTile(640, -512),  WaterTile(128, -256),  WaterTile(-128, -256),
-    WaterTile(384, -256),  WaterTile(640, -256.0001f), WaterTile(-128, 0), WaterTile(-384, 0),
-    WaterTile(128, 0),     WaterTile(384, 0),     WaterTile(640, 0),     WaterTile(-128, 256),
-    WaterTile(-384, 256),  WaterTile(128, 256),   WaterTile(384, 256),   WaterTile(640, 256),
+    WaterTile(-384, -256), WaterTile(-384, -512),      WaterTile(-128, -512), WaterTile(128, -512),
+    WaterTile(384, -512),  WaterTile(640, -512),       WaterTile(128, -256),  WaterTile(-128, -256),
+    WaterTile(384, -256),  WaterTile(640, -256.0001f), WaterTile(-128, 0),    WaterTile(-384, 0),
+    WaterTile(128, 0),     WaterTile(384, 0),          WaterTile(640, 0),     WaterTile(-128, 256),
+    WaterTile(-384, 256),  WaterTile(128, 256),        WaterTile(384, 256),   WaterTile(640, 256),
 };
 inline constexpr Look kSeaLook = MakeLook(kSeaRows);
 

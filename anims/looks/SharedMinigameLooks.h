@@ -9,14 +9,8 @@ namespace Anims {
 // The roll squeezes the caption to 0.3 of its height as it fades and hides the plate at once; the
 // unroll undoes both. Keys: time, scale x, scale y, alpha.
 inline constexpr float kCaptionKeys[] = {
-    0,     1, 1,          1,
-    0.14f, 1, 0.7454545f, 0.8f,
-    0.22f, 1, 0.6f,       0.2f,
-    0.24f, 1, 0.3f,       0,
-    0.26f, 1, 0.6f,       0,
-    0.34f, 1, 0.7454545f, 0.2f,
-    0.48f, 1, 1,          1,
-    1,     1, 1,          1,
+    0,     1, 1,    1, 0.14f, 1, 0.7454545f, 0.8f, 0.22f, 1, 0.6f, 0.2f, 0.24f, 1, 0.3f, 0,
+    0.26f, 1, 0.6f, 0, 0.34f, 1, 0.7454545f, 0.2f, 0.48f, 1, 1,    1,    1,     1, 1,    1,
 };
 // Keys: time, alpha.
 inline constexpr float kMetalKeys[] = {0, 1, 0.02f, 0, 0.46f, 0, 0.48f, 1, 1, 1};
@@ -41,8 +35,7 @@ inline constexpr float kUnrollEnd = 0.48f;
 // Two names written on top of each other, one pixel apart, cross-fading over the whole timeline.
 inline constexpr float kFirstNameKeys[] = {0, 1, 1, 0};
 inline constexpr float kSecondNameKeys[] = {0, 0, 1, 1};
-inline constexpr LookRow kShipNameRow =
-    LabelRow("fonts/pellmor.bin").Box(220, 40).Align(2, 2).Angle(-0.3490658f);
+inline constexpr LookRow kShipNameRow = LabelRow("fonts/pellmor.bin").Box(220, 40).Align(2, 2).Angle(-0.3490658f);
 inline constexpr LookRow kKorvaneToPellmorRows[] = {
     LookRow(kShipNameRow).Key(L"Texts.Korvane").At(-9, 2).Track(AlphaKeys(kFirstNameKeys)),
     LookRow(kShipNameRow).Key(L"Texts.Pellmor").At(-9, 1).Alpha(0).Track(AlphaKeys(kSecondNameKeys)),
@@ -53,11 +46,16 @@ inline constexpr Look kKorvaneToPellmorLook = MakeLook(kKorvaneToPellmorRows, Ti
 inline constexpr LookRow klatchRows[] = {SpriteRow(TextureId::ui_gamewindow_latch).At(-14, -44).Size(68, 132)};
 inline constexpr Look klatchLook = MakeLook(klatchRows);
 
-inline constexpr LookRow kLockTile0Rows[] = {SpriteRow(TextureId::Insets_References_AWD_NauticalLock_tile0).Size(106, 178)};
-inline constexpr LookRow kLockTile1Rows[] = {SpriteRow(TextureId::Insets_References_AWD_NauticalLock_tile1).Size(106, 178)};
-inline constexpr LookRow kLockTile2Rows[] = {SpriteRow(TextureId::Insets_References_AWD_NauticalLock_tile2).Size(106, 178)};
-inline constexpr LookRow kLockTile3Rows[] = {SpriteRow(TextureId::Insets_References_AWD_NauticalLock_tile3).Size(106, 178)};
-inline constexpr LookRow kLockTile4Rows[] = {SpriteRow(TextureId::Insets_References_AWD_NauticalLock_tile4).Size(106, 178)};
+inline constexpr LookRow kLockTile0Rows[] = {
+    SpriteRow(TextureId::Insets_References_AWD_NauticalLock_tile0).Size(106, 178)};
+inline constexpr LookRow kLockTile1Rows[] = {
+    SpriteRow(TextureId::Insets_References_AWD_NauticalLock_tile1).Size(106, 178)};
+inline constexpr LookRow kLockTile2Rows[] = {
+    SpriteRow(TextureId::Insets_References_AWD_NauticalLock_tile2).Size(106, 178)};
+inline constexpr LookRow kLockTile3Rows[] = {
+    SpriteRow(TextureId::Insets_References_AWD_NauticalLock_tile3).Size(106, 178)};
+inline constexpr LookRow kLockTile4Rows[] = {
+    SpriteRow(TextureId::Insets_References_AWD_NauticalLock_tile4).Size(106, 178)};
 inline constexpr Look kLockTile0Look = MakeLook(kLockTile0Rows);
 inline constexpr Look kLockTile1Look = MakeLook(kLockTile1Rows);
 inline constexpr Look kLockTile2Look = MakeLook(kLockTile2Rows);

@@ -71,12 +71,12 @@ constexpr LookRow Back() { return ObjectRow(&ChildOf<Cback>).Named(L"back"); }
 } // namespace shipmap
 
 // The frame with its lights first, then "On", then "Off" over it.
-#define QUENLITH_MAP_ROOM_LOOK(Name)                                                               \
-    inline constexpr LookRow kMapRoom_##Name##Rows[] = {                                          \
-        ObjectRow(&ChildOf<CButtonAnim>).Named(L"ButtonAnim"),                                       \
-        shipmap::Picture(TextureId::Map_MapButtons_##Name##_on, L"On"),                           \
-        shipmap::Picture(TextureId::Map_MapButtons_##Name##_off, L"Off"),                         \
-    };                                                                                               \
+#define QUENLITH_MAP_ROOM_LOOK(Name) \
+    inline constexpr LookRow kMapRoom_##Name##Rows[] = { \
+        ObjectRow(&ChildOf<CButtonAnim>).Named(L"ButtonAnim"), \
+        shipmap::Picture(TextureId::Map_MapButtons_##Name##_on, L"On"), \
+        shipmap::Picture(TextureId::Map_MapButtons_##Name##_off, L"Off"), \
+    }; \
     inline constexpr Look kMapRoom_##Name##Look = MakeLook(kMapRoom_##Name##Rows);
 QUENLITH_MAP_ROOM_LOOK(AftWellDeck)
 QUENLITH_MAP_ROOM_LOOK(BoatDeck)

@@ -6,9 +6,9 @@
 
 namespace Anims {
 
-#define QUENLITH_SLIDE_TILE_ROWS(name, w, h)                                                          \
-    inline constexpr LookRow k##name##Rows[] = {                                                     \
-        SpriteRow(TextureId::Minigames_SlidePuzzle_SlideButtons_##name).Size(w, h)};                 \
+#define QUENLITH_SLIDE_TILE_ROWS(name, w, h) \
+    inline constexpr LookRow k##name##Rows[] = { \
+        SpriteRow(TextureId::Minigames_SlidePuzzle_SlideButtons_##name).Size(w, h)}; \
     inline constexpr Look k##name##Look = MakeLook(k##name##Rows);
 
 // The height of slide2_2 is the float 150.00660705566406 of the picture's own data.

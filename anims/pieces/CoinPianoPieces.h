@@ -8,15 +8,15 @@
 
 namespace Anims {
 
-#define QUENLITH_COIN_PIANO_PIECE_CLASSES(X)                                                          \
-    X(CPuzzleCoin0, Core::CAnimation, kPuzzleCoin0Look)                                              \
-    X(CPuzzleCoin1, Core::CAnimation, kPuzzleCoin1Look)                                              \
-    X(CCoinBack, Core::CContainer, kCoinBackLook)                                                    \
-    X(CCircleCoinSmall, Core::CContainer, kCircleCoinSmallLook)                                      \
-    X(CPianoLockBack, Core::CContainer, kPianoLockBackLook)                                          \
-    X(Cpianoglow, Core::CContainer, kpianoglowLook)                                                  \
-    X(Cpianobutton0, Core::CContainer, kpianobutton0Look)                                            \
-    X(Cpianobutton1, Core::CContainer, kpianobutton1Look)                                            \
+#define QUENLITH_COIN_PIANO_PIECE_CLASSES(X) \
+    X(CPuzzleCoin0, Core::CAnimation, kPuzzleCoin0Look) \
+    X(CPuzzleCoin1, Core::CAnimation, kPuzzleCoin1Look) \
+    X(CCoinBack, Core::CContainer, kCoinBackLook) \
+    X(CCircleCoinSmall, Core::CContainer, kCircleCoinSmallLook) \
+    X(CPianoLockBack, Core::CContainer, kPianoLockBackLook) \
+    X(Cpianoglow, Core::CContainer, kpianoglowLook) \
+    X(Cpianobutton0, Core::CContainer, kpianobutton0Look) \
+    X(Cpianobutton1, Core::CContainer, kpianobutton1Look) \
     X(Cpianobutton2, Core::CContainer, kpianobutton2Look)
 
 QUENLITH_COIN_PIANO_PIECE_CLASSES(QUENLITH_DECLARE_GENERATED)

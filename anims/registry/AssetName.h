@@ -14,9 +14,6 @@ constexpr std::wstring_view AssetNameOf(std::wstring_view className)
 }
 
 // The narrow form of an asset name, as the name folders key it (generated names are ASCII).
-inline std::string NarrowAssetName(std::wstring_view assetName)
-{
-    return Core::NarrowCopy(std::wstring(assetName));
-}
+inline std::string NarrowAssetName(std::wstring_view assetName) { return Core::NarrowCopy(std::wstring(assetName)); }
 
 } // namespace Anims

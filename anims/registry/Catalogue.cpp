@@ -10,14 +10,27 @@ const std::vector<CatalogueEntry>& Catalogue()
 {
     static const std::vector<CatalogueEntry> entries = [] {
         std::vector<CatalogueEntry> all;
-        for (auto part : {CatalogueParts::Controls, CatalogueParts::SharedMinigameVisuals,
-                          CatalogueParts::CoinPianoPieces, CatalogueParts::SlideTrunkPieces,
-                          CatalogueParts::CounterfeitDoorPieces, CatalogueParts::RadioHatAidPieces,
-                          CatalogueParts::RushHourPhotoPieces, CatalogueParts::MailLettersMatchPieces,
-                          CatalogueParts::Minigames, CatalogueParts::Outros, CatalogueParts::ComicPages,
-                          CatalogueParts::Comics, CatalogueParts::Ambience, CatalogueParts::Menus, CatalogueParts::Hud,
-                          CatalogueParts::DialogLayouts, CatalogueParts::Items, CatalogueParts::Characters,
-                          CatalogueParts::Insets, CatalogueParts::Journal, CatalogueParts::ShipMap}) {
+        for (auto part : {CatalogueParts::Controls,
+                          CatalogueParts::SharedMinigameVisuals,
+                          CatalogueParts::CoinPianoPieces,
+                          CatalogueParts::SlideTrunkPieces,
+                          CatalogueParts::CounterfeitDoorPieces,
+                          CatalogueParts::RadioHatAidPieces,
+                          CatalogueParts::RushHourPhotoPieces,
+                          CatalogueParts::MailLettersMatchPieces,
+                          CatalogueParts::Minigames,
+                          CatalogueParts::Outros,
+                          CatalogueParts::ComicPages,
+                          CatalogueParts::Comics,
+                          CatalogueParts::Ambience,
+                          CatalogueParts::Menus,
+                          CatalogueParts::Hud,
+                          CatalogueParts::DialogLayouts,
+                          CatalogueParts::Items,
+                          CatalogueParts::Characters,
+                          CatalogueParts::Insets,
+                          CatalogueParts::Journal,
+                          CatalogueParts::ShipMap}) {
             const std::vector<CatalogueEntry> some = part();
             all.insert(all.end(), some.begin(), some.end());
         }

@@ -5,13 +5,27 @@
 
 // Bases of the folders whose classes derive from hand-written game classes (complete where a typed
 // lookup is made).
-namespace Screens { class CCutScene; }
-namespace ISpy { class CPlaceHolderAnimation; }
-namespace Minigames { class CMiniGameCoreBase; }
-namespace ISpy { class CInventoryItem; }
-namespace ISpy { class CDlgCharacter; }
-namespace ISpy { class CInsetAnim; }
-namespace Screens { class CShipMapBase; }
+namespace Screens {
+class CCutScene;
+}
+namespace ISpy {
+class CPlaceHolderAnimation;
+}
+namespace Minigames {
+class CMiniGameCoreBase;
+}
+namespace ISpy {
+class CInventoryItem;
+}
+namespace ISpy {
+class CDlgCharacter;
+}
+namespace ISpy {
+class CInsetAnim;
+}
+namespace Screens {
+class CShipMapBase;
+}
 
 namespace Anims {
 

@@ -52,13 +52,11 @@ struct PadTuple<N, Default, G<>, Out...> {
     using type = typename PadTuple<N, Default, G<Default>, Out...>::type;
 };
 template <std::size_t N, class Default, template <class...> class G, class First, class... Rest, class... Out>
-    requires(sizeof...(Out) < N)
-struct PadTuple<N, Default, G<First, Rest...>, Out...> {
+requires(sizeof...(Out) < N) struct PadTuple<N, Default, G<First, Rest...>, Out...> {
     using type = typename PadTuple<N, Default, G<Rest...>, Out..., First>::type;
 };
 template <std::size_t N, class Default, template <class...> class G, class... Rest, class... Out>
-    requires(sizeof...(Out) >= N)
-struct PadTuple<N, Default, G<Rest...>, Out...> {
+requires(sizeof...(Out) >= N) struct PadTuple<N, Default, G<Rest...>, Out...> {
     static_assert(sizeof...(Rest) == 0 || (sizeof...(Rest) == 1 && (std::is_same_v<Rest, Default> && ...)),
                   "more list or map types than the look uses");
     using type = std::tuple<Out...>;
@@ -148,10 +146,7 @@ public:
     TGeneratedStores(const TGeneratedStores&) = delete;
     TGeneratedStores& operator=(const TGeneratedStores&) = delete;
 
-    void KeepChild(std::size_t slot, const Core::THolder<Core::CComponent>& child) override
-    {
-        m_kept.Set(slot, child);
-    }
+    void KeepChild(std::size_t slot, const Core::THolder<Core::CComponent>& child) override { m_kept.Set(slot, child); }
     void AppendToList(std::size_t list, const Core::THolder<Core::CComponent>& child) override
     {
         AppendAt(list, child, std::make_index_sequence<std::tuple_size_v<ListTuple>>{});
@@ -208,7 +203,7 @@ namespace detail {
 template <class Derived, class Base>
 class RoleAnswer : public Base {};
 template <class Derived, class Base>
-    requires requires(const Base& base, std::wstring_view role) { base.RoleOf(role); }
+requires requires(const Base& base, std::wstring_view role) { base.RoleOf(role); }
 class RoleAnswer<Derived, Base> : public Base {
 public:
     Core::THolder<Core::CComponent> RoleOf(std::wstring_view role) const override
@@ -222,11 +217,13 @@ public:
 // The parts that a generated class keeps beside its child list, as the builder fills them.
 template <class Derived, class Base, const auto& L, class S = Stores<>, Route R = Route::Factory>
 class TGenerated : public detail::RoleAnswer<Derived, Base> {
-    static constexpr std::size_t kListCount =
-        LookListCount(L) > detail::StoresOf<S>::kLists ? LookListCount(L) : detail::StoresOf<S>::kLists;
+    static constexpr std::size_t kListCount = LookListCount(L) > detail::StoresOf<S>::kLists
+                                                  ? LookListCount(L)
+                                                  : detail::StoresOf<S>::kLists;
     // Map 0 always exists (families file children there by hand, too).
-    static constexpr std::size_t kMapCountRaw =
-        LookMapCount(L) > detail::StoresOf<S>::kMaps ? LookMapCount(L) : detail::StoresOf<S>::kMaps;
+    static constexpr std::size_t kMapCountRaw = LookMapCount(L) > detail::StoresOf<S>::kMaps
+                                                    ? LookMapCount(L)
+                                                    : detail::StoresOf<S>::kMaps;
     static constexpr std::size_t kMapCount = kMapCountRaw > 0 ? kMapCountRaw : 1;
 
 public:
@@ -244,31 +241,24 @@ public:
     static constexpr std::wstring_view AssetName() { return AssetNameOf(Derived::kClassName); }
 
     // Builds the whole object, activates it once and hands it out counted once.
-    static Core::THolder<Derived> Create()
-        requires(!IsLayout(R))
+    static Core::THolder<Derived> Create() requires(!IsLayout(R))
     {
         Core::THolder<Derived> object(new Derived);
         ConstructGenerated(*object, AssetName(), kBuildSteps, false);
         return object;
     }
-    static Core::THolder<Derived>& Create(Core::THolder<Derived>& out)
-        requires(!IsLayout(R))
-    {
-        return out = Create();
-    }
+    static Core::THolder<Derived>& Create(Core::THolder<Derived>& out) requires(!IsLayout(R)) { return out = Create(); }
 
     // The child factory: with stepwise set, nothing is built yet; the object waits in the warm-up
     // queue (which holds a count of its own) and is built there one step per frame. Activated once
     // either way.
-    static Core::THolder<Derived> CreateChild(bool stepwise)
-        requires(R == Route::Factory)
+    static Core::THolder<Derived> CreateChild(bool stepwise) requires(R == Route::Factory)
     {
         Core::THolder<Derived> object(new Derived);
         ConstructGenerated(*object, AssetName(), kBuildSteps, stepwise);
         return object;
     }
-    static Core::THolder<Derived>& CreateChild(Core::THolder<Derived>& out, bool stepwise)
-        requires(R == Route::Factory)
+    static Core::THolder<Derived>& CreateChild(Core::THolder<Derived>& out, bool stepwise) requires(R == Route::Factory)
     {
         return out = CreateChild(stepwise);
     }
@@ -421,69 +411,71 @@ CatalogueEntry CatalogueEntryOf(const char* base, const Look* look)
 
 // One generated class in one line over its constant look, made by the given route (a Route's
 // name). The optional last argument is the class body (accessor lines).
-#define QUENLITH_GENERATED_ROUTE(RouteName, Name, BaseClass, LookObj, StoresType, ...)                \
-    QUENLITH_GENERATED_NAMED(RouteName, Name, ::Anims::CatalogueNameOf<Name>(L"" #Name), BaseClass, LookObj, StoresType, \
-                             __VA_ARGS__)
+#define QUENLITH_GENERATED_ROUTE(RouteName, Name, BaseClass, LookObj, StoresType, ...) \
+    QUENLITH_GENERATED_NAMED(RouteName, Name, ::Anims::CatalogueNameOf<Name>(L"" #Name), BaseClass, LookObj, \
+                             StoresType, __VA_ARGS__)
 // The same under a catalogue name of its own (a screen's layout takes the name its screen asks for).
-#define QUENLITH_GENERATED_NAMED(RouteName, Name, CatalogueName, BaseClass, LookObj, StoresType, ...)  \
+#define QUENLITH_GENERATED_NAMED(RouteName, Name, CatalogueName, BaseClass, LookObj, StoresType, ...) \
     class Name : public ::Anims::TGenerated<Name, BaseClass, LookObj, StoresType, ::Anims::Route::RouteName> { \
-    public:                                                                                          \
-        static constexpr std::wstring_view kClassName = CatalogueName;                               \
-        QUENLITH_CONSTRUCTORS_##RouteName(Name)                                                      \
-        void Build(bool stepwise) override { BuildLook(*this, LookObj, stepwise, this->GeneratedParts()); } \
-        __VA_ARGS__                                                                                  \
+    public: \
+        static constexpr std::wstring_view kClassName = CatalogueName; \
+        QUENLITH_CONSTRUCTORS_##RouteName(Name) void Build(bool stepwise) override \
+        { \
+            BuildLook(*this, LookObj, stepwise, this->GeneratedParts()); \
+        } \
+        __VA_ARGS__ \
     }
 // A factory's objects are made by TGenerated; a layout builds in its own constructors, which the
 // screen deriving from it runs first: the plain one at once, the stepwise one queued for warm-up.
 #define QUENLITH_CONSTRUCTORS_Factory(Name)
 #define QUENLITH_CONSTRUCTORS_FactoryOnly(Name)
-#define QUENLITH_CONSTRUCTORS_PlainLayout(Name) Name() { Name::Build(false); }
-#define QUENLITH_CONSTRUCTORS_Layout(Name)                                                            \
+#define QUENLITH_CONSTRUCTORS_PlainLayout(Name) \
+    Name() { Name::Build(false); }
+#define QUENLITH_CONSTRUCTORS_Layout(Name) \
     QUENLITH_CONSTRUCTORS_PlainLayout(Name) explicit Name(bool stepwise) { this->ConstructLayout(stepwise); }
 
-#define QUENLITH_GENERATED_CLASS(Name, BaseClass, LookObj, ...)                                       \
+#define QUENLITH_GENERATED_CLASS(Name, BaseClass, LookObj, ...) \
     QUENLITH_GENERATED_ROUTE(Factory, Name, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__)
-#define QUENLITH_GENERATED_CLASS_STORES(Name, BaseClass, LookObj, StoresType, ...)                    \
+#define QUENLITH_GENERATED_CLASS_STORES(Name, BaseClass, LookObj, StoresType, ...) \
     QUENLITH_GENERATED_ROUTE(Factory, Name, BaseClass, LookObj, StoresType, __VA_ARGS__)
-#define QUENLITH_GENERATED_LAYOUT(Name, BaseClass, LookObj, ...)                                      \
+#define QUENLITH_GENERATED_LAYOUT(Name, BaseClass, LookObj, ...) \
     QUENLITH_GENERATED_ROUTE(Layout, Name, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__)
 
 // Declares a class catalogued under another name than its own, inside namespace Anims and before
 // its declaration line.
-#define QUENLITH_CATALOGUE_NAME(Name, CatalogueName)                                                  \
-    class Name;                                                                                      \
-    template <>                                                                                      \
+#define QUENLITH_CATALOGUE_NAME(Name, CatalogueName) \
+    class Name; \
+    template <> \
     inline constexpr std::wstring_view kCatalogueNameOf<Name> = CatalogueName;
 
 // A family header lists its classes once, X(Name, Base, Look[, body]), and declares them with the
 // form of its route; the same list yields its catalogue with QUENLITH_CATALOGUE_ENTRY, whatever
 // the route.
-#define QUENLITH_DECLARE_GENERATED(Name, BaseClass, LookObj, ...)                                     \
+#define QUENLITH_DECLARE_GENERATED(Name, BaseClass, LookObj, ...) \
     QUENLITH_GENERATED_ROUTE(Factory, Name, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__);
-#define QUENLITH_DECLARE_FACTORY_ONLY(Name, BaseClass, LookObj, ...)                                  \
+#define QUENLITH_DECLARE_FACTORY_ONLY(Name, BaseClass, LookObj, ...) \
     QUENLITH_GENERATED_ROUTE(FactoryOnly, Name, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__);
 // A screen's layout is named for what it is, not like the screen it derives from, and is
 // catalogued under the name the screen makes it by (the screen's kLayout).
-#define QUENLITH_DECLARE_LAYOUT(Name, BaseClass, LookObj, ...)                                        \
+#define QUENLITH_DECLARE_LAYOUT(Name, BaseClass, LookObj, ...) \
     QUENLITH_GENERATED_NAMED(Layout, Name, BaseClass::kLayout, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__);
-#define QUENLITH_DECLARE_PLAIN_LAYOUT(Name, BaseClass, LookObj, ...)                                  \
+#define QUENLITH_DECLARE_PLAIN_LAYOUT(Name, BaseClass, LookObj, ...) \
     QUENLITH_GENERATED_NAMED(PlainLayout, Name, BaseClass::kLayout, BaseClass, LookObj, ::Anims::Stores<>, __VA_ARGS__);
-#define QUENLITH_CATALOGUE_ENTRY(Name, BaseClass, LookObj, ...)                                       \
-    ::Anims::CatalogueEntryOf<Name>(#BaseClass, &LookObj),
+#define QUENLITH_CATALOGUE_ENTRY(Name, BaseClass, LookObj, ...) ::Anims::CatalogueEntryOf<Name>(#BaseClass, &LookObj),
 
 // An accessor by role name: writes a new reference to the kept child into `out` (empty until built).
-#define QUENLITH_ROLE_GETTER(Getter, Type, Role)                                                      \
-    Core::THolder<Type>& Getter(Core::THolder<Type>& out) const                                      \
-    {                                                                                                \
-        return out = this->template GetKeptAs<Type>(SlotOf(Role));                                  \
+#define QUENLITH_ROLE_GETTER(Getter, Type, Role) \
+    Core::THolder<Type>& Getter(Core::THolder<Type>& out) const \
+    { \
+        return out = this->template GetKeptAs<Type>(SlotOf(Role)); \
     }
 // A base's accessor override by role name, in the base's own signature.
-#define QUENLITH_ROLE_OVERRIDE(Getter, Type, Role)                                                    \
-    Core::THolder<Type>& Getter(Core::THolder<Type>& out) override                                   \
-    {                                                                                                \
-        return out = this->template GetKeptAs<Type>(SlotOf(Role));                                   \
+#define QUENLITH_ROLE_OVERRIDE(Getter, Type, Role) \
+    Core::THolder<Type>& Getter(Core::THolder<Type>& out) override \
+    { \
+        return out = this->template GetKeptAs<Type>(SlotOf(Role)); \
     }
-#define QUENLITH_LIST_GETTER(Getter, ListType, Index)                                                 \
+#define QUENLITH_LIST_GETTER(Getter, ListType, Index) \
     ListType& Getter() override { return this->template GetList<Index>(); }
-#define QUENLITH_MAP_GETTER(Getter, MapType, Index)                                                   \
+#define QUENLITH_MAP_GETTER(Getter, MapType, Index) \
     MapType& Getter() override { return this->template GetMap<Index>(); }

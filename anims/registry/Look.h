@@ -63,7 +63,8 @@ inline constexpr int kChannelCount = 6;
 constexpr int ChannelsIn(std::uint8_t channels)
 {
     int n = 0;
-    for (int c = 0; c < kChannelCount; ++c) n += (channels >> c) & 1;
+    for (int c = 0; c < kChannelCount; ++c)
+        n += (channels >> c) & 1;
     return n;
 }
 
@@ -140,7 +141,8 @@ consteval Track Keys(const float (&table)[N])
     static_assert(N / stride >= 2, "a key table holds at least the keys at 0 and 1");
     detail::Require(table[0] == 0.0f, "the first key lies at 0");
     detail::Require(table[N - stride] == 1.0f, "the last key lies at 1");
-    for (std::size_t k = stride; k < N; k += stride) detail::Require(table[k] >= table[k - stride], "keys rise");
+    for (std::size_t k = stride; k < N; k += stride)
+        detail::Require(table[k] >= table[k - stride], "keys rise");
     return Track{TrackKind::Keys, Channels, static_cast<std::uint16_t>(N / stride), table};
 }
 template <std::size_t N>
@@ -247,8 +249,14 @@ private:
 public:
     constexpr bool IsKept() const { return role != nullptr && !unkept; }
 
-    constexpr LookRow Named(const wchar_t* name) const { return With([&](LookRow& r) { r.role = name; }); }
-    constexpr LookRow Unkept() const { return With([](LookRow& r) { r.unkept = true; }); }
+    constexpr LookRow Named(const wchar_t* name) const
+    {
+        return With([&](LookRow& r) { r.role = name; });
+    }
+    constexpr LookRow Unkept() const
+    {
+        return With([](LookRow& r) { r.unkept = true; });
+    }
     constexpr LookRow At(float x, float y) const { return Channel2(0, x, y); }
     constexpr LookRow Size(float w, float h) const
     {
@@ -259,12 +267,30 @@ public:
         });
     }
     constexpr LookRow Scale(float x, float y) const { return Size(x, y); }
-    constexpr LookRow Angle(float a) const { return With([&](LookRow& r) { r.transform.value[4] = a; }); }
-    constexpr LookRow Alpha(float a) const { return With([&](LookRow& r) { r.transform.value[5] = a; }); }
-    constexpr LookRow Layer(std::int32_t n) const { return With([&](LookRow& r) { r.layer = n; }); }
-    constexpr LookRow InList(int i) const { return With([&](LookRow& r) { r.list = static_cast<std::int8_t>(i); }); }
-    constexpr LookRow InMap(int i = 0) const { return With([&](LookRow& r) { r.map = static_cast<std::int8_t>(i); }); }
-    constexpr LookRow Track(Anims::Track t) const { return With([&](LookRow& r) { r.track = t; }); }
+    constexpr LookRow Angle(float a) const
+    {
+        return With([&](LookRow& r) { r.transform.value[4] = a; });
+    }
+    constexpr LookRow Alpha(float a) const
+    {
+        return With([&](LookRow& r) { r.transform.value[5] = a; });
+    }
+    constexpr LookRow Layer(std::int32_t n) const
+    {
+        return With([&](LookRow& r) { r.layer = n; });
+    }
+    constexpr LookRow InList(int i) const
+    {
+        return With([&](LookRow& r) { r.list = static_cast<std::int8_t>(i); });
+    }
+    constexpr LookRow InMap(int i = 0) const
+    {
+        return With([&](LookRow& r) { r.map = static_cast<std::int8_t>(i); });
+    }
+    constexpr LookRow Track(Anims::Track t) const
+    {
+        return With([&](LookRow& r) { r.track = t; });
+    }
     constexpr LookRow Blend(std::int32_t src, std::int32_t dst) const
     {
         return With([&](LookRow& r) {
@@ -272,7 +298,10 @@ public:
             r.blendDst = dst;
         });
     }
-    constexpr LookRow Color(std::uint32_t c) const { return With([&](LookRow& r) { r.color = c; }); }
+    constexpr LookRow Color(std::uint32_t c) const
+    {
+        return With([&](LookRow& r) { r.color = c; });
+    }
     // Labels.
     constexpr LookRow Key(const wchar_t* key) const
     {
@@ -302,9 +331,18 @@ public:
             r.label.vAlign = v;
         });
     }
-    constexpr LookRow HAlign(std::int32_t h) const { return With([&](LookRow& r) { r.label.hAlign = h; }); }
-    constexpr LookRow Wrap(bool on = true) const { return With([&](LookRow& r) { r.label.wrap = on; }); }
-    constexpr LookRow NoMarkup(bool on = true) const { return With([&](LookRow& r) { r.label.noMarkup = on; }); }
+    constexpr LookRow HAlign(std::int32_t h) const
+    {
+        return With([&](LookRow& r) { r.label.hAlign = h; });
+    }
+    constexpr LookRow Wrap(bool on = true) const
+    {
+        return With([&](LookRow& r) { r.label.wrap = on; });
+    }
+    constexpr LookRow NoMarkup(bool on = true) const
+    {
+        return With([&](LookRow& r) { r.label.noMarkup = on; });
+    }
 
 private:
     constexpr LookRow Channel2(int index, float a, float b) const
@@ -416,7 +454,8 @@ constexpr std::size_t LookRowCount(const Look& look) { return static_cast<std::s
 constexpr std::size_t LookKeptCount(const Look& look)
 {
     std::size_t n = 0;
-    for (std::int32_t i = 0; i < look.count; ++i) n += look.rows[i].IsKept() ? 1 : 0;
+    for (std::int32_t i = 0; i < look.count; ++i)
+        n += look.rows[i].IsKept() ? 1 : 0;
     return n;
 }
 constexpr std::size_t LookListCount(const Look& look)

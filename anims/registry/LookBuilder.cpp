@@ -25,11 +25,13 @@ void PushFrame(std::vector<BuiltFrame>& frames, float time, const float (&value)
 {
     if (!frames.empty() && frames.back().time == time) {
         bool same = true;
-        for (int c = 0; c < kChannelCount; ++c) same = same && frames.back().value[c] == value[c];
+        for (int c = 0; c < kChannelCount; ++c)
+            same = same && frames.back().value[c] == value[c];
         if (same) return;
     }
     BuiltFrame frame{time, {}};
-    for (int c = 0; c < kChannelCount; ++c) frame.value[c] = value[c];
+    for (int c = 0; c < kChannelCount; ++c)
+        frame.value[c] = value[c];
     frames.push_back(frame);
 }
 
@@ -51,7 +53,8 @@ void KeyFrames(const LookRow& row, std::vector<BuiltFrame>& frames)
 void FormFrames(const LookRow& row, std::vector<BuiltFrame>& frames)
 {
     float current[kChannelCount];
-    for (int c = 0; c < kChannelCount; ++c) current[c] = Value(row.transform, c);
+    for (int c = 0; c < kChannelCount; ++c)
+        current[c] = Value(row.transform, c);
     PushFrame(frames, 0.0f, current);
     const Ramp* ramps = row.track.RampsBegin();
     for (int i = 0; i < row.track.count; ++i) {
@@ -90,14 +93,10 @@ THolder<Core::CComponent> MakeChild(const LookRow& row, bool stepwise)
 {
     switch (row.kind) {
     case ChildKind::Sprite:
-    case ChildKind::Placeholder:
-        return MakeSprite(row, row.color);
-    case ChildKind::Label:
-        return MakeLabel(row);
-    case ChildKind::Clip:
-        return THolder<Core::CComponent>(Core::CClipRect::Create());
-    case ChildKind::Object:
-        return row.make ? row.make(stepwise) : nullptr;
+    case ChildKind::Placeholder: return MakeSprite(row, row.color);
+    case ChildKind::Label: return MakeLabel(row);
+    case ChildKind::Clip: return THolder<Core::CComponent>(Core::CClipRect::Create());
+    case ChildKind::Object: return row.make ? row.make(stepwise) : nullptr;
     }
     return nullptr;
 }
@@ -162,8 +161,7 @@ void ApplyTail(Core::CAnimation* animation, const Tail& tail)
 
 KeptStore::KeptStore(std::size_t count)
     : m_slots(count ? new Core::THolder<Core::CComponent>[count] : nullptr), m_count(count)
-{
-}
+{}
 KeptStore::~KeptStore()
 {
     ReleaseLastFirst();
@@ -176,7 +174,8 @@ void KeptStore::Set(std::size_t slot, const Core::THolder<Core::CComponent>& chi
 }
 void KeptStore::ReleaseLastFirst()
 {
-    for (std::size_t i = m_count; i-- > 0;) m_slots[i] = nullptr;
+    for (std::size_t i = m_count; i-- > 0;)
+        m_slots[i] = nullptr;
 }
 
 MapStore::MapStore() : m_map(new NamedChildren) {}
@@ -196,28 +195,25 @@ std::vector<BuiltFrame> TrackFrames(const LookRow& row)
 {
     std::vector<BuiltFrame> frames;
     float initial[kChannelCount];
-    for (int c = 0; c < kChannelCount; ++c) initial[c] = Value(row.transform, c);
+    for (int c = 0; c < kChannelCount; ++c)
+        initial[c] = Value(row.transform, c);
     if (row.sizeFromEntry) {
         const TextureEntryData& entry = GetTextureEntryData(row.texture);
         initial[2] = entry.right - entry.left;
         initial[3] = entry.bottom - entry.top;
     }
     LookRow sized = row;
-    for (int c = 0; c < kChannelCount; ++c) sized.transform.value[c] = initial[c];
+    for (int c = 0; c < kChannelCount; ++c)
+        sized.transform.value[c] = initial[c];
     switch (row.track.kind) {
     case TrackKind::None:
-    case TrackKind::Empty:
-        break;
+    case TrackKind::Empty: break;
     case TrackKind::Static:
         frames.push_back({0.0f, {initial[0], initial[1], initial[2], initial[3], initial[4], initial[5]}});
         frames.push_back({1.0f, {initial[0], initial[1], initial[2], initial[3], initial[4], initial[5]}});
         break;
-    case TrackKind::Keys:
-        KeyFrames(sized, frames);
-        break;
-    case TrackKind::Form:
-        FormFrames(sized, frames);
-        break;
+    case TrackKind::Keys: KeyFrames(sized, frames); break;
+    case TrackKind::Form: FormFrames(sized, frames); break;
     }
     return frames;
 }
@@ -238,8 +234,7 @@ void ConstructGenerated(Core::CContainer& object, std::wstring_view assetName, s
     object.Activate();
 }
 
-void ConstructLayoutGenerated(Core::CContainer& object, std::wstring_view assetName, std::int32_t steps,
-                              bool stepwise)
+void ConstructLayoutGenerated(Core::CContainer& object, std::wstring_view assetName, std::int32_t steps, bool stepwise)
 {
     object.SetAssetName(std::wstring(assetName));
     object.Build(stepwise);

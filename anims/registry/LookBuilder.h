@@ -83,8 +83,7 @@ void BuildLook(Core::CContainer& self, const Look& look, bool stepwise, IGenerat
 // before the caller's holder frees it.
 void ConstructGenerated(Core::CContainer& object, std::wstring_view assetName, std::int32_t steps, bool stepwise);
 // The same from inside a layout's own constructor, for the hand-written screen deriving from it.
-void ConstructLayoutGenerated(Core::CContainer& object, std::wstring_view assetName, std::int32_t steps,
-                              bool stepwise);
+void ConstructLayoutGenerated(Core::CContainer& object, std::wstring_view assetName, std::int32_t steps, bool stepwise);
 
 // The frames of a row's track as the builder makes them: time, then x, y, scale x, scale y, angle,
 // alpha per frame (no frame for a row without track or with an empty one).

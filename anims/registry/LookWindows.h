@@ -41,12 +41,12 @@ inline constexpr LookWindow kDisabledWindow{0.45f, 0.55f};
 
 } // namespace Anims
 
-#define QUENLITH_LOOK_WINDOW(Operation, Window)                                                      \
+#define QUENLITH_LOOK_WINDOW(Operation, Window) \
     void Operation() override { ::Anims::PlayLookWindow(*this, Window); }
 
 // The four windows of every animated push button.
-#define QUENLITH_BUTTON_WINDOWS                                                                      \
-    QUENLITH_LOOK_WINDOW(LookHoverIn, ::Anims::kHoverInWindow)                                       \
-    QUENLITH_LOOK_WINDOW(LookPress, ::Anims::kPressWindow)                                           \
-    QUENLITH_LOOK_WINDOW(LookRelease, ::Anims::kReleaseWindow)                                       \
+#define QUENLITH_BUTTON_WINDOWS \
+    QUENLITH_LOOK_WINDOW(LookHoverIn, ::Anims::kHoverInWindow) \
+    QUENLITH_LOOK_WINDOW(LookPress, ::Anims::kPressWindow) \
+    QUENLITH_LOOK_WINDOW(LookRelease, ::Anims::kReleaseWindow) \
     QUENLITH_LOOK_WINDOW(LookHoverOut, ::Anims::kHoverOutWindow)

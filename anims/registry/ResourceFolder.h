@@ -63,7 +63,10 @@ public:
     static std::size_t GetNameMapSize() { return Gone() ? 0 : Data().nameMap.size(); }
     static std::size_t GetRegistrationCount() { return Gone() ? 0 : Data().registrationList.size(); }
     // The keys in the order in which Register entered them (a key entered twice appears twice).
-    static std::vector<std::string> GetRegisteredKeys() { return Gone() ? std::vector<std::string>{} : Data().registeredKeys; }
+    static std::vector<std::string> GetRegisteredKeys()
+    {
+        return Gone() ? std::vector<std::string>{} : Data().registeredKeys;
+    }
 
     // Drops every creator as program exit does (the name map first, then the registration list,
     // whose release deletes each creator) and forgets the registration.
@@ -109,7 +112,7 @@ private:
         using type = T;
     };
     template <class T>
-        requires std::is_void_v<T>
+    requires std::is_void_v<T>
     struct TargetOf<T> {
         using type = typename F::Base;
     };

@@ -23,10 +23,7 @@ std::array<Core::THolder<Core::CTextureResource>, TextureEntryCount>& Holders()
 
 } // namespace
 
-const TextureEntryData& GetTextureEntryData(TextureId id)
-{
-    return kEntries[static_cast<std::size_t>(id)];
-}
+const TextureEntryData& GetTextureEntryData(TextureId id) { return kEntries[static_cast<std::size_t>(id)]; }
 
 const Core::THolder<Core::CTextureResource>& GetTextureEntry(TextureId id)
 {
@@ -37,8 +34,7 @@ Core::CLoadedSheets::StandingHolders IdleTableSheets()
 {
     Core::CLoadedSheets::StandingHolders idle;
     for (const Core::THolder<Core::CTextureResource>& holder : Holders()) {
-        if (holder && holder->GetRefCount() == 1 && holder->GetSheet())
-            ++idle[holder->GetSheet().Get()];
+        if (holder && holder->GetRefCount() == 1 && holder->GetSheet()) ++idle[holder->GetSheet().Get()];
     }
     return idle;
 }

@@ -50,9 +50,10 @@ void Describe(Core::CComponent& c, const std::string& indent, std::vector<std::s
 {
     const Core::Vector2 pos = c.GetPosition();
     const Core::Vector2 scale = c.GetScale();
-    std::string line = indent + "\"" + Narrow(c.GetName()) + "\" " + Kind(c) + " layer " + std::to_string(c.GetLayer()) +
-                       " at " + Num(pos.x) + "," + Num(pos.y) + " scale " + Num(scale.x) + "," + Num(scale.y) +
-                       " angle " + Num(c.GetAngle()) + " alpha " + Num(c.GetAlpha());
+    std::string line = indent + "\"" + Narrow(c.GetName()) + "\" " + Kind(c) + " layer " +
+                       std::to_string(c.GetLayer()) + " at " + Num(pos.x) + "," + Num(pos.y) + " scale " +
+                       Num(scale.x) + "," + Num(scale.y) + " angle " + Num(c.GetAngle()) + " alpha " +
+                       Num(c.GetAlpha());
     if (auto* sprite = dynamic_cast<Core::CSprite*>(&c)) {
         line += " blend " + std::to_string(sprite->GetBlendSource()) + "," + std::to_string(sprite->GetBlendDest()) +
                 " colour " + std::to_string(sprite->GetColor()) + " " + TexturePath(sprite->GetResource());

@@ -9,8 +9,7 @@ CButton::CButton() = default;
 CButton::~CButton()
 {
     // A button dropped without Remove must not leave its listener behind in the input manager.
-    if (!m_hotKeys.empty())
-        ListenToKeys(false);
+    if (!m_hotKeys.empty()) ListenToKeys(false);
 }
 
 void CButton::Init() { CControlBase::Init(); }
@@ -87,16 +86,14 @@ void CButton::ListenToKeys(bool listen)
 
 void CButton::AddHotKey(Input::Key key)
 {
-    if (m_hotKeys.empty())
-        ListenToKeys(true);
+    if (m_hotKeys.empty()) ListenToKeys(true);
     m_hotKeys.insert(key);
 }
 
 void CButton::RemoveHotKey(Input::Key key)
 {
     m_hotKeys.erase(key);
-    if (m_hotKeys.empty())
-        ListenToKeys(false);
+    if (m_hotKeys.empty()) ListenToKeys(false);
 }
 
 void CButton::ClearHotKeys()
@@ -107,8 +104,7 @@ void CButton::ClearHotKeys()
 
 void CButton::OnHotKey(Input::Key key)
 {
-    if (!HasHotKey(key) || !IsEnabled())
-        return;
+    if (!HasHotKey(key) || !IsEnabled()) return;
     const Vector2 origin{0.0f, 0.0f};
     OnMouseDown(origin, Input::KeyLButton);
     OnMouseUp(origin, Input::KeyLButton);
@@ -124,8 +120,7 @@ std::int32_t CButton::GetUserValue() { return m_userValue; }
 
 void DropPendingClicks(CControlBase& root)
 {
-    if (CButton* button = dynamic_cast<CButton*>(&root))
-        button->DropPendingClick();
+    if (CButton* button = dynamic_cast<CButton*>(&root)) button->DropPendingClick();
     for (const THolder<CControlBase>& child : root.GetControls())
         DropPendingClicks(*child);
 }

@@ -37,8 +37,7 @@ void CCheckBox::SetEnabled(bool enabled)
 
 void CCheckBox::UpdateCheckMark()
 {
-    if (THolder<CComponent> mark = GetCheckMark())
-        mark->SetVisible(m_checked);
+    if (THolder<CComponent> mark = GetCheckMark()) mark->SetVisible(m_checked);
     m_checkedChanged.Invoke(Self());
 }
 
@@ -46,8 +45,7 @@ THolder<CComponent> CCheckBox::GetCheckMark() { return nullptr; }
 
 void CCheckBox::SetChecked(bool checked)
 {
-    if (checked == m_checked)
-        return;
+    if (checked == m_checked) return;
     m_checked = checked;
     UpdateCheckMark();
 }

@@ -213,7 +213,8 @@ void CControlBase::AddControl(THolder<CControlBase> child)
 
 void CControlBase::RemoveControl(THolder<CControlBase> child)
 {
-    while (m_walkCursor != m_controls.end() && *m_walkCursor == child) ++m_walkCursor;
+    while (m_walkCursor != m_controls.end() && *m_walkCursor == child)
+        ++m_walkCursor;
     m_controls.remove(child);
     if (child && child->m_parentControl.Get() == this) child->m_parentControl = nullptr;
 }
@@ -287,8 +288,8 @@ void CControlBase::ShowToolTip()
     // Without a screen above it there is nothing to show the tool tip on.
     THolder<CScreenBase> screen = FindScreen();
     if (!screen) return;
-    THolder<CToolTip> tip = CToolTip::Create(m_toolTipLook, THolder<CControlBase>(screen), m_toolTipText, 0.0f,
-                                             m_toolTipFadeTime);
+    THolder<CToolTip> tip =
+        CToolTip::Create(m_toolTipLook, THolder<CControlBase>(screen), m_toolTipText, 0.0f, m_toolTipFadeTime);
     if (!tip) return;
     m_shownToolTip = tip;
     std::wstring text = tip->GetText();

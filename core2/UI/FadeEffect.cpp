@@ -7,11 +7,12 @@
 
 void CFadeEffect::Init()
 {
-    auto texture = Core::CTextureResource::CreateBlank(2, 2, Core::Rect{0.0f, 2.0f, 0.0f, 2.0f},
-                                                       Core::CTextureResource::HitNever);
+    auto texture =
+        Core::CTextureResource::CreateBlank(2, 2, Core::Rect{0.0f, 2.0f, 0.0f, 2.0f}, Core::CTextureResource::HitNever);
     if (texture) {
         if (std::uint32_t* pixels = texture->LockPixels(false)) {
-            for (int i = 0; i < 4; ++i) pixels[i] = 0xFF000000u;
+            for (int i = 0; i < 4; ++i)
+                pixels[i] = 0xFF000000u;
             texture->UnlockPixels();
         }
     }

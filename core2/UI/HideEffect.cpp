@@ -6,7 +6,8 @@
 
 void CHideEffect::Fade(const ScreenHolder& screen, float from, float to, void (CTransitionEffect::*fire)())
 {
-    auto fade = QueueAction(Core::MakeFadeAction(screen, m_duration, Core::DoLineStrategy<float>::Create(from, to), true));
+    auto fade =
+        QueueAction(Core::MakeFadeAction(screen, m_duration, Core::DoLineStrategy<float>::Create(from, to), true));
     fade->AddFollowUp(MakeFireAction(fire));
 }
 

@@ -10,8 +10,7 @@ CListBox::~CListBox()
     // Rows and the scroll may outlive the list box; their events must not call into it.
     for (auto& row : m_rows)
         row->GetMouseDownEvent().Remove(MakeDelegate(this, &CListBox::OnRowMouseDown));
-    if (m_scroll)
-        m_scroll->GetValueChangedEvent().Remove(MakeDelegate(this, &CListBox::OnScrollChanged));
+    if (m_scroll) m_scroll->GetValueChangedEvent().Remove(MakeDelegate(this, &CListBox::OnScrollChanged));
 }
 
 void CListBox::Init()
@@ -25,9 +24,8 @@ void CListBox::Init()
 void CListBox::CollectRows()
 {
     m_rows = GetRowParts();
-    std::stable_sort(m_rows.begin(), m_rows.end(), [](const auto& a, const auto& b) {
-        return a->GetPosition().y < b->GetPosition().y;
-    });
+    std::stable_sort(m_rows.begin(), m_rows.end(),
+                     [](const auto& a, const auto& b) { return a->GetPosition().y < b->GetPosition().y; });
     for (auto& row : m_rows)
         row->GetMouseDownEvent().Add(MakeDelegate(this, &CListBox::OnRowMouseDown));
 }
@@ -35,8 +33,7 @@ void CListBox::CollectRows()
 void CListBox::SetScroll(THolder<CSlider> scroll)
 {
     m_scroll = scroll;
-    if (!m_scroll)
-        return;
+    if (!m_scroll) return;
     m_scroll->SetValue(ComputeScrollValue());
     m_scroll->GetValueChangedEvent().Add(MakeDelegate(this, &CListBox::OnScrollChanged));
 }
@@ -51,27 +48,23 @@ void CListBox::OnRowMouseDown(THolder<CControlBase> sender, const Vector2&, Inpu
 
 std::int32_t CListBox::ComputeFirstVisible() const
 {
-    if (!m_scroll || !m_scroll->IsVisible() || m_items.empty())
-        return 0;
+    if (!m_scroll || !m_scroll->IsVisible() || m_items.empty()) return 0;
     float f = m_scroll->GetValue() * static_cast<float>(GetItemCount() - RowCount()) / m_scroll->GetRange();
-    if (f < 0.0f)
-        f = 0.0f;
+    if (f < 0.0f) f = 0.0f;
     return static_cast<std::int32_t>(f + 0.5f);
 }
 
 float CListBox::ComputeScrollValue() const
 {
     const std::int32_t d = GetItemCount() - RowCount();
-    if (d <= 0)
-        return 0.0f;
+    if (d <= 0) return 0.0f;
     return m_scroll->GetRange() * static_cast<float>(m_firstVisible) / static_cast<float>(d);
 }
 
 void CListBox::OnScrollChanged(THolder<CControlBase>)
 {
     const std::int32_t f = ComputeFirstVisible();
-    if (f == m_firstVisible)
-        return;
+    if (f == m_firstVisible) return;
     m_firstVisible = f;
     Refresh();
     m_scrollEvent.Invoke(Self());
@@ -79,8 +72,7 @@ void CListBox::OnScrollChanged(THolder<CControlBase>)
 
 void CListBox::OnItemsChanged()
 {
-    if (!m_suspended)
-        Refresh();
+    if (!m_suspended) Refresh();
     m_itemsEvent.Invoke(Self());
 }
 
@@ -121,8 +113,7 @@ void CListBox::UpdateRowSelection()
 
 void CListBox::SetSelectedIndex(std::int32_t index)
 {
-    if (index == m_selected || index < 0 || index >= GetItemCount())
-        return;
+    if (index == m_selected || index < 0 || index >= GetItemCount()) return;
     m_selected = index;
     UpdateRowSelection();
     OnSelectionChanged();
@@ -139,20 +130,17 @@ std::int32_t CListBox::AddItem(const std::wstring& text)
 
 void CListBox::RemoveItem(std::int32_t index)
 {
-    if (index < 0 || index >= GetItemCount())
-        return;
+    if (index < 0 || index >= GetItemCount()) return;
     m_items.erase(m_items.begin() + index);
     m_firstVisible = ComputeFirstVisible();
     // Removing item 0 while it is selected keeps index 0 selected (the next text), as the game does.
-    if (index <= m_selected)
-        SetSelectedIndex(m_selected - 1);
+    if (index <= m_selected) SetSelectedIndex(m_selected - 1);
     OnItemsChanged();
 }
 
 void CListBox::RemoveSelectedItem()
 {
-    if (m_selected >= 0 && m_selected < GetItemCount())
-        RemoveItem(m_selected);
+    if (m_selected >= 0 && m_selected < GetItemCount()) RemoveItem(m_selected);
 }
 
 void CListBox::Clear()
@@ -165,8 +153,7 @@ void CListBox::Clear()
 
 std::wstring CListBox::GetItemText(std::int32_t index) const
 {
-    if (index < 0 || index >= GetItemCount())
-        return {};
+    if (index < 0 || index >= GetItemCount()) return {};
     return m_items[static_cast<std::size_t>(index)];
 }
 
@@ -179,8 +166,7 @@ std::int32_t CListBox::IndexOf(const std::wstring& text) const
 bool CListBox::RenameItem(const std::wstring& oldText, const std::wstring& newText)
 {
     auto it = std::find(m_items.begin(), m_items.end(), oldText);
-    if (it == m_items.end())
-        return false;
+    if (it == m_items.end()) return false;
     *it = newText;
     Refresh(); // also while suspended, and without an items event
     return true;
@@ -190,11 +176,9 @@ bool CListBox::RenameSelectedItem(const std::wstring& newText) { return RenameIt
 
 void CListBox::EndUpdate(bool refresh)
 {
-    if (!m_suspended)
-        return;
+    if (!m_suspended) return;
     m_suspended = false;
-    if (refresh)
-        Refresh();
+    if (refresh) Refresh();
 }
 
 THolder<CSlider> CListBox::GetScrollPart() { return nullptr; }

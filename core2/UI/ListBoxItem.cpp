@@ -7,24 +7,20 @@ CListBoxItem::CListBoxItem() = default;
 
 void CListBoxItem::OnMouseEnter()
 {
-    if (!m_selected)
-        LookHoverIn();
+    if (!m_selected) LookHoverIn();
 }
 
 void CListBoxItem::OnMouseLeave()
 {
-    if (!m_selected)
-        LookHoverOut();
+    if (!m_selected) LookHoverOut();
 }
 
 void CListBoxItem::SetText(const std::wstring& text)
 {
     THolder<CComponent> label = GetLabel();
-    if (!label)
-        return;
+    if (!label) return;
     for (const THolder<CComponent>& part : {label, GetSecondLabel()})
-        if (THolder<CLabel> asLabel = DynamicCast<CLabel>(part))
-            asLabel->SetText(text);
+        if (THolder<CLabel> asLabel = DynamicCast<CLabel>(part)) asLabel->SetText(text);
 }
 
 std::wstring CListBoxItem::GetText()
@@ -35,8 +31,7 @@ std::wstring CListBoxItem::GetText()
 
 void CListBoxItem::SetSelected(bool selected)
 {
-    if (selected == m_selected)
-        return;
+    if (selected == m_selected) return;
     m_selected = selected;
     if (selected)
         LookSelected();

@@ -8,8 +8,7 @@ void CProgressBar::Init() { m_fill = GetFill(); }
 
 void CProgressBar::SetValue(float value)
 {
-    if (value == m_value || value < m_min || value > m_max)
-        return;
+    if (value == m_value || value < m_min || value > m_max) return;
     m_value = value;
     OnValueChanged();
     UpdateFill();
@@ -19,8 +18,7 @@ float CProgressBar::GetValue() { return m_value; }
 
 void CProgressBar::SetRange(float min, float max)
 {
-    if (!(max > min))
-        return;
+    if (!(max > min)) return;
     m_min = min;
     m_max = max;
     m_range = max - min;
@@ -32,8 +30,7 @@ THolder<CAnimation> CProgressBar::GetFill() { return nullptr; }
 
 void CProgressBar::UpdateFill()
 {
-    if (m_fill)
-        m_fill->SetPosition((m_value - m_min) / m_range);
+    if (m_fill) m_fill->SetPosition((m_value - m_min) / m_range);
 }
 
 void CProgressBar::OnValueChanged() { m_valueChanged.Invoke(Self()); }

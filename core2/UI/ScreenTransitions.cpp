@@ -40,8 +40,8 @@ Core::THolder<Core::CActionBase> MakeTransitionActionEx(TransitionScreen oldScre
                                                         TransitionScreen owner, TransitionEffectHolder effect,
                                                         bool closeOld)
 {
-    return Core::THolder<Core::CActionBase>(new CTransitionAction(std::move(oldScreen), nullptr, std::move(factory),
-                                                                  std::move(owner), std::move(effect), closeOld, false));
+    return Core::THolder<Core::CActionBase>(new CTransitionAction(
+        std::move(oldScreen), nullptr, std::move(factory), std::move(owner), std::move(effect), closeOld, false));
 }
 
 void QueueScreenChange(TransitionScreen oldScreen, TransitionScreen newScreen, TransitionEffectHolder effect,
@@ -54,8 +54,8 @@ void QueueScreenChange(TransitionScreen oldScreen, TransitionScreen newScreen, T
 void QueueScreenChangeEx(TransitionScreen oldScreen, TransitionFactory factory, TransitionScreen owner,
                          TransitionEffectHolder effect, bool closeOld)
 {
-    TransitionQueue().QueueAction(
-        MakeTransitionActionEx(std::move(oldScreen), std::move(factory), std::move(owner), std::move(effect), closeOld));
+    TransitionQueue().QueueAction(MakeTransitionActionEx(std::move(oldScreen), std::move(factory), std::move(owner),
+                                                         std::move(effect), closeOld));
 }
 
 void QueueScreenClose(TransitionScreen oldScreen, TransitionEffectHolder effect, bool closeOld)

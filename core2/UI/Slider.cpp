@@ -13,15 +13,12 @@ void CSlider::Init()
     m_fill = GetFill();
     m_increase = GetIncreaseButton();
     m_decrease = GetDecreaseButton();
-    if (m_increase)
-        m_increase->GetClickEvent().Add(MakeDelegate(this, &CSlider::OnIncrease));
-    if (m_decrease)
-        m_decrease->GetClickEvent().Add(MakeDelegate(this, &CSlider::OnDecrease));
+    if (m_increase) m_increase->GetClickEvent().Add(MakeDelegate(this, &CSlider::OnIncrease));
+    if (m_decrease) m_decrease->GetClickEvent().Add(MakeDelegate(this, &CSlider::OnDecrease));
     SetPosition(1.0f);
     const Vector2 p1 = m_thumb ? m_thumb->GetPosition() : Vector2();
     SetPosition(0.0f); // the look starts at its beginning, thumb or not
-    if (!m_thumb)
-        return;
+    if (!m_thumb) return;
     const Vector2 p0 = m_thumb->GetPosition();
     m_vertical = p0.x == p1.x;
     m_trackStart = m_vertical ? p0.y : p0.x;
@@ -30,11 +27,9 @@ void CSlider::Init()
 
 void CSlider::SetValue(float value)
 {
-    if (value == m_value)
-        return;
+    if (value == m_value) return;
     float x = value > m_max ? m_max : value;
-    if (m_min > x)
-        x = m_min;
+    if (m_min > x) x = m_min;
     m_value = x;
     OnValueChanged(); // also when a clamped value equals the old one
     m_thumbCoordinate = m_trackStart + (m_trackEnd - m_trackStart) * (m_value - m_min) / m_range;
@@ -49,8 +44,7 @@ void CSlider::PlaceThumb()
         else
             m_thumb->SetX(m_thumbCoordinate);
     }
-    if (m_fill)
-        m_fill->SetPosition((m_value - m_min) / m_range);
+    if (m_fill) m_fill->SetPosition((m_value - m_min) / m_range);
 }
 
 float CSlider::ValueAt(float coordinate) const
@@ -63,17 +57,13 @@ float CSlider::ValueAt(float coordinate) const
 
 void CSlider::OnUpdate(const float&)
 {
-    if (!m_dragging)
-        return;
+    if (!m_dragging) return;
     const Vector2 p = WorldToLocal(Input::GetInputManager().GetMousePosition());
     // A track without length has no value to offer; the value stays.
-    if (m_trackEnd != m_trackStart)
-        SetValue(ValueAt(m_vertical ? p.y : p.x));
+    if (m_trackEnd != m_trackStart) SetValue(ValueAt(m_vertical ? p.y : p.x));
     EngineInterface* engine = CDevice::Instance().GetEngine();
-    if (engine && engine->Input_GetKeyState(Input::KeyLButton))
-        return;
-    if (m_thumb && !m_thumb->IsHovered())
-        m_thumb->LookHoverOut();
+    if (engine && engine->Input_GetKeyState(Input::KeyLButton)) return;
+    if (m_thumb && !m_thumb->IsHovered()) m_thumb->LookHoverOut();
     m_dragging = false;
     OnDragChanged(false);
 }
@@ -88,16 +78,14 @@ void CSlider::SetEnabled(bool enabled)
 {
     CControlBase::SetEnabled(enabled);
     for (auto* part : {&m_thumb, &m_increase, &m_decrease})
-        if (*part)
-            (*part)->SetEnabled(enabled);
+        if (*part) (*part)->SetEnabled(enabled);
 }
 
 float CSlider::GetValue() { return m_value; }
 
 void CSlider::SetRange(float min, float max)
 {
-    if (!(max > min))
-        return;
+    if (!(max > min)) return;
     m_min = min;
     m_max = max;
     m_range = max - min;

@@ -18,8 +18,7 @@ CTextBox::CTextBox() = default;
 CTextBox::~CTextBox()
 {
     // A text box dropped without Remove must not leave its listeners in the input manager.
-    if (m_listening)
-        Listen(false);
+    if (m_listening) Listen(false);
 }
 
 void CTextBox::Listen(bool listen)
@@ -41,16 +40,14 @@ void CTextBox::Init()
     CControlBase::Init();
     Listen(true);
     m_cursor = GetCursor();
-    if (m_cursor)
-        m_caretPosition = m_homePosition = m_cursor->GetPosition();
+    if (m_cursor) m_caretPosition = m_homePosition = m_cursor->GetPosition();
     m_edit = GetEdit();
     if (m_edit) {
         m_font = m_edit->GetFont();
         m_alignment = m_edit->GetHAlign();
         m_edit->SetNoMarkup(true); // "^" shows as typed
     }
-    if (!m_cursor)
-        m_caretEnabled = false;
+    if (!m_cursor) m_caretEnabled = false;
     SetFocus(true);
     UpdateLabel();
 }
@@ -77,40 +74,30 @@ void CTextBox::OnUpdate(const float& dt)
 
 void CTextBox::SetFocus(bool focused)
 {
-    if (focused == m_focused)
-        return;
+    if (focused == m_focused) return;
     m_focused = focused;
-    if (focused)
-        MoveCaret(0);
+    if (focused) MoveCaret(0);
     ShowCaret();
 }
 
 bool CTextBox::PatternAdmits(wchar_t c) const
 {
-    if (m_allowed.empty() || Contains(m_allowed, L'*'))
-        return true;
-    if (Contains(m_allowed, L'#') && IsAsciiDigit(c))
-        return true;
-    if (Contains(m_allowed, L'$'))
-        return IsAsciiLetter(c);
+    if (m_allowed.empty() || Contains(m_allowed, L'*')) return true;
+    if (Contains(m_allowed, L'#') && IsAsciiDigit(c)) return true;
+    if (Contains(m_allowed, L'$')) return IsAsciiLetter(c);
     return Contains(m_allowed, c);
 }
 
 bool CTextBox::FontHas(wchar_t c) const { return m_font && m_font->HasGlyph(static_cast<std::uint16_t>(c)); }
 
-bool CTextBox::HasRoom() const
-{
-    return m_maxLength < 0 || static_cast<std::int32_t>(m_text.size()) < m_maxLength;
-}
+bool CTextBox::HasRoom() const { return m_maxLength < 0 || static_cast<std::int32_t>(m_text.size()) < m_maxLength; }
 
 bool CTextBox::IsForbidden(wchar_t c) const { return Contains(m_forbidden, c); }
 
 void CTextBox::OnChar(wchar_t c)
 {
-    if (c == 0 || !m_focused)
-        return;
-    if (!PatternAdmits(c) || !FontHas(c) || !HasRoom() || IsForbidden(c))
-        return;
+    if (c == 0 || !m_focused) return;
+    if (!PatternAdmits(c) || !FontHas(c) || !HasRoom() || IsForbidden(c)) return;
     m_text.insert(static_cast<std::size_t>(m_caretIndex), 1, c);
     UpdateLabel();
     OnKey(Input::KeyRight);
@@ -118,35 +105,24 @@ void CTextBox::OnChar(wchar_t c)
 
 void CTextBox::OnKey(Input::Key key)
 {
-    if (!m_focused)
-        return;
+    if (!m_focused) return;
     const auto length = static_cast<std::int32_t>(m_text.size());
     switch (key) {
-    case Input::KeyEnd:
-        MoveCaret(length);
-        return;
-    case Input::KeyHome:
-        MoveCaret(0);
-        return;
-    case Input::KeyLeft:
-        MoveCaret(m_caretIndex > 0 ? m_caretIndex - 1 : 0);
-        return;
-    case Input::KeyRight:
-        MoveCaret(m_caretIndex < length ? m_caretIndex + 1 : length);
-        return;
+    case Input::KeyEnd: MoveCaret(length); return;
+    case Input::KeyHome: MoveCaret(0); return;
+    case Input::KeyLeft: MoveCaret(m_caretIndex > 0 ? m_caretIndex - 1 : 0); return;
+    case Input::KeyRight: MoveCaret(m_caretIndex < length ? m_caretIndex + 1 : length); return;
     case Input::KeyBackspace:
     case Input::KeyDelete: {
         const bool back = key == Input::KeyBackspace;
         const std::int32_t index = m_caretIndex - (back ? 1 : 0);
-        if (index < 0 || index >= length)
-            return;
+        if (index < 0 || index >= length) return;
         m_text.erase(static_cast<std::size_t>(index), 1);
         UpdateLabel();
         MoveCaret(back ? m_caretIndex - 1 : m_caretIndex);
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -154,10 +130,8 @@ void CTextBox::SetText(const std::wstring& text)
 {
     m_text.clear();
     for (wchar_t c : text) {
-        if (!HasRoom())
-            break;
-        if (PatternAdmits(c) && FontHas(c))
-            m_text += c;
+        if (!HasRoom()) break;
+        if (PatternAdmits(c) && FontHas(c)) m_text += c;
     }
     UpdateLabel();
     MoveCaret(static_cast<std::int32_t>(m_text.size()));
@@ -173,8 +147,7 @@ void CTextBox::RaiseSecond() { m_second.Invoke(Self()); }
 
 void CTextBox::UpdateLabel()
 {
-    if (m_edit)
-        m_edit->SetText(m_text);
+    if (m_edit) m_edit->SetText(m_text);
     RaiseChanged();
 }
 
@@ -186,12 +159,10 @@ void CTextBox::MoveCaret(std::int32_t index)
 
 void CTextBox::UpdateCaret()
 {
-    if (!m_caretEnabled || !m_cursor || !m_font)
-        return;
+    if (!m_caretEnabled || !m_cursor || !m_font) return;
     const float full = m_font->GetTextWidth(m_text);
     const bool atEnd = m_caretIndex >= static_cast<std::int32_t>(m_text.size());
-    const float before =
-        atEnd ? full : m_font->GetTextWidth(m_text.substr(0, static_cast<std::size_t>(m_caretIndex)));
+    const float before = atEnd ? full : m_font->GetTextWidth(m_text.substr(0, static_cast<std::size_t>(m_caretIndex)));
     float x = m_homePosition.x;
     if (m_alignment == CLabel::AlignCenter)
         x = x - full / 2 + before;
@@ -205,10 +176,8 @@ void CTextBox::UpdateCaret()
 
 void CTextBox::ShowCaret()
 {
-    if (!m_caretEnabled || !m_cursor)
-        return;
-    if (m_focused)
-        m_cursor->SetPosition(m_caretPosition);
+    if (!m_caretEnabled || !m_cursor) return;
+    if (m_focused) m_cursor->SetPosition(m_caretPosition);
     m_cursor->SetVisible(m_focused);
 }
 

@@ -28,8 +28,7 @@ THolder<CToolTip> CToolTip::Attach(THolder<CToolTip> toolTip, THolder<CControlBa
     parent->AddChild(toolTip);
     parent->AddControl(toolTip);
     THolder<CScene> scene = toolTip->GetScene();
-    if (scene && !scene->GetDrawables().empty())
-        toolTip->SetLayer(scene->GetDrawables().back()->GetLayer() + 1);
+    if (scene && !scene->GetDrawables().empty()) toolTip->SetLayer(scene->GetDrawables().back()->GetLayer() + 1);
     return toolTip;
 }
 

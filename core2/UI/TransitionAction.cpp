@@ -17,8 +17,13 @@ Core::THolder<Core::IDelegate0<void>> Bind(CTransitionAction* action, void (CTra
 CTransitionAction::CTransitionAction(ScreenHolder oldScreen, ScreenHolder newScreen,
                                      Core::THolder<Core::IContainerR> factory, ScreenHolder owner, EffectHolder effect,
                                      bool closeOld, bool resetAlpha)
-    : m_oldScreen(std::move(oldScreen)), m_newScreen(std::move(newScreen)), m_owner(std::move(owner)),
-      m_factory(std::move(factory)), m_effect(std::move(effect)), m_closeOld(closeOld), m_resetAlpha(resetAlpha)
+    : m_oldScreen(std::move(oldScreen)),
+      m_newScreen(std::move(newScreen)),
+      m_owner(std::move(owner)),
+      m_factory(std::move(factory)),
+      m_effect(std::move(effect)),
+      m_closeOld(closeOld),
+      m_resetAlpha(resetAlpha)
 {
     // Without an effect the change would never reach its midpoint and would block the queue.
     if (!m_effect) m_effect = Core::THolder<CTransitionEffect>(new CNothingEffect);
@@ -77,8 +82,8 @@ void CTransitionAction::OnOutFinished()
 void CTransitionAction::OpenNewScreen()
 {
     if (m_newScreen || !m_factory) return;
-    m_newScreen = m_owner ? Core::UI::CScreenBase::OpenShared(m_factory, m_owner)
-                          : Core::UI::CScreenBase::Open(m_factory);
+    m_newScreen =
+        m_owner ? Core::UI::CScreenBase::OpenShared(m_factory, m_owner) : Core::UI::CScreenBase::Open(m_factory);
 }
 
 void CTransitionAction::OnInFinished()

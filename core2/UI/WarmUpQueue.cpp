@@ -75,7 +75,8 @@ void WarmUpQueue::JoinFinishedControls(const Core::THolder<Core::CContainer>& fi
 int WarmUpQueue::RemainingSteps() const
 {
     int steps = 0;
-    for (const auto& component : m_queue) steps += component->GetRemainingBuildSteps();
+    for (const auto& component : m_queue)
+        steps += component->GetRemainingBuildSteps();
     return steps;
 }
 
@@ -88,7 +89,8 @@ void WarmUpQueue::Release()
     std::vector<Core::THolder<Core::CContainer>> roots;
     for (const auto& component : queued)
         if (!component->GetParentContainer()) roots.push_back(component);
-    for (const auto& root : roots) root->Remove(false);
+    for (const auto& root : roots)
+        root->Remove(false);
     if (!m_scene) return;
     Core::CDevice::Instance().RemoveLayer(m_scene);
     m_scene->Clear();

@@ -21,8 +21,7 @@ AdditionalDataList::AdditionalDataList(const CXmlElement& element)
 THolder<CAdditionalObjectData> AdditionalDataList::Find(std::string name) const
 {
     for (const auto& data : *this) {
-        if (data && data->name == name)
-            return data;
+        if (data && data->name == name) return data;
     }
     return {};
 }

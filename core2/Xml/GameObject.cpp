@@ -36,15 +36,9 @@ void LogToEngine(const std::string& text)
 
 } // namespace
 
-CGameObject::~CGameObject()
-{
-    m_visual = nullptr;
-}
+CGameObject::~CGameObject() { m_visual = nullptr; }
 
-bool CGameObject::HitTest(const Vector2& point)
-{
-    return IsVisible() && CContainer::HitTest(point);
-}
+bool CGameObject::HitTest(const Vector2& point) { return IsVisible() && CContainer::HitTest(point); }
 
 void CGameObject::Remove(bool unloadTextures)
 {

@@ -13,8 +13,7 @@ constexpr float kMaxExtent = 100000.0f;
 float Bounded(const CXmlElement& element, const char* name, float low, float high)
 {
     const float value = element.GetAttribute<float>(name);
-    if (value >= low && value <= high)
-        return value;
+    if (value >= low && value <= high) return value;
     platform::LogLine("Scene layer '" + element.GetAttributeOrDefault("name", "") + "': " + name + "=\"" +
                       element.GetAttribute(name) + "\" out of range, read as 0\n");
     return 0.0f;

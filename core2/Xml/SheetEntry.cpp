@@ -11,8 +11,7 @@ constexpr std::int32_t kMaxSheetExtent = 65536;
 std::int32_t BoundedSheetValue(const CXmlElement& element, const char* name)
 {
     const auto value = element.GetAttribute<std::int32_t>(name);
-    if (value >= 0 && value <= kMaxSheetExtent)
-        return value;
+    if (value >= 0 && value <= kMaxSheetExtent) return value;
     platform::LogLine("Sheet entry '" + element.GetAttributeOrDefault("FileName", "") + "': " + name + "=" +
                       std::to_string(value) + " out of range, read as 0\n");
     return 0;

@@ -11,8 +11,7 @@ SheetTable ReadSheetTable(std::string_view text, std::string& problem)
     auto doc = std::make_shared<TiXmlDocument>();
     platform::ParseXml(*doc, text, problem);
     TiXmlElement* root = doc->FirstChildElement();
-    if (!root)
-        return table;
+    if (!root) return table;
     try {
         for (const CXmlElement& element : CXmlElement(std::shared_ptr<TiXmlElement>(doc, root)).Children()) {
             SheetEntry entry(element);

@@ -15,14 +15,10 @@ CXmlDocument CXmlDocument::FromFile(const std::string& path)
 void CXmlDocument::LoadFile(const std::string& path)
 {
     std::vector<std::uint8_t> bytes;
-    if (!platform::ReadContentFile(path, bytes))
-        throw CXmlException("Failed to open file '" + path + "'");
+    if (!platform::ReadContentFile(path, bytes)) throw CXmlException("Failed to open file '" + path + "'");
     ParseNamed(std::string(bytes.begin(), bytes.end()), "file '" + path + "'");
 }
 
-void CXmlDocument::Parse(std::string_view text)
-{
-    ParseNamed(text, "text");
-}
+void CXmlDocument::Parse(std::string_view text) { ParseNamed(text, "text"); }
 
 } // namespace Core::Xml

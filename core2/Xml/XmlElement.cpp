@@ -15,22 +15,17 @@ CXmlElement Wrap(const std::shared_ptr<TiXmlElement>& owner, TiXmlElement* eleme
 
 TiXmlElement* CXmlElement::Checked() const
 {
-    if (!m_element)
-        throw CXmlException("XML element is null");
+    if (!m_element) throw CXmlException("XML element is null");
     return m_element.get();
 }
 
-std::string CXmlElement::Name() const
-{
-    return Checked()->ValueStr();
-}
+std::string CXmlElement::Name() const { return Checked()->ValueStr(); }
 
 std::string CXmlElement::GetText(bool throwIfMissing) const
 {
     const char* text = Checked()->GetText();
     if (!text) {
-        if (throwIfMissing)
-            throw CXmlException("Text does not exist in element '" + Name() + "'");
+        if (throwIfMissing) throw CXmlException("Text does not exist in element '" + Name() + "'");
         return {};
     }
     return text;
@@ -39,8 +34,7 @@ std::string CXmlElement::GetText(bool throwIfMissing) const
 CXmlElement CXmlElement::FirstChildElement(bool throwIfMissing) const
 {
     TiXmlElement* child = Checked()->FirstChildElement();
-    if (!child && throwIfMissing)
-        throw CXmlException("Element '" + Name() + "' has no child element");
+    if (!child && throwIfMissing) throw CXmlException("Element '" + Name() + "' has no child element");
     return Wrap(m_element, child);
 }
 
@@ -55,26 +49,18 @@ CXmlElement CXmlElement::FirstChildElement(const std::string& name, bool throwIf
 CXmlElement CXmlElement::NextSiblingElement(bool throwIfMissing) const
 {
     TiXmlElement* next = Checked()->NextSiblingElement();
-    if (!next && throwIfMissing)
-        throw CXmlException("Element '" + Name() + "' has no next sibling element");
+    if (!next && throwIfMissing) throw CXmlException("Element '" + Name() + "' has no next sibling element");
     return Wrap(m_element, next);
 }
 
-bool CXmlElement::HasAttribute(const std::string& name) const
-{
-    return FindAttribute(name) != nullptr;
-}
+bool CXmlElement::HasAttribute(const std::string& name) const { return FindAttribute(name) != nullptr; }
 
-const std::string* CXmlElement::FindAttribute(const std::string& name) const
-{
-    return Checked()->Attribute(name);
-}
+const std::string* CXmlElement::FindAttribute(const std::string& name) const { return Checked()->Attribute(name); }
 
 const std::string& CXmlElement::RequiredAttribute(const std::string& name) const
 {
     const std::string* value = FindAttribute(name);
-    if (!value)
-        throw CXmlException("Attribute '" + name + "' does not exist in element '" + Name() + "'");
+    if (!value) throw CXmlException("Attribute '" + name + "' does not exist in element '" + Name() + "'");
     return *value;
 }
 

@@ -74,8 +74,7 @@ private:
             std::istringstream in(value);
             T result{};
             in >> result;
-            if (in.fail())
-                ThrowConversion(name, value);
+            if (in.fail()) ThrowConversion(name, value);
             return result;
         }
     }
@@ -107,9 +106,6 @@ struct CXmlElement::Range {
     Iterator end() const { return Iterator(); }
 };
 
-inline CXmlElement::Range CXmlElement::Children() const
-{
-    return Range{FirstChildElement(false)};
-}
+inline CXmlElement::Range CXmlElement::Children() const { return Range{FirstChildElement(false)}; }
 
 } // namespace Core::Xml

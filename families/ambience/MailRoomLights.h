@@ -7,12 +7,12 @@
 
 namespace Anims {
 
-#define QUENLITH_MAIL_ROOM_LIGHT_CLASSES(X)                                                           \
-    X(CMR_tablelight, Core::CAnimation, kMR_tablelightLook)                                          \
-    X(CMR_lamplight, Core::CAnimation, kMR_lamplightLook)                                            \
-    X(CMR_candlelight, Core::CAnimation, kMR_candlelightLook)                                        \
-    X(CMR_candlefair, Core::CAnimation, kMR_candlefairLook)                                          \
-    X(Clightdetails, Core::CAnimation, kLightdetailsLook)                                            \
+#define QUENLITH_MAIL_ROOM_LIGHT_CLASSES(X) \
+    X(CMR_tablelight, Core::CAnimation, kMR_tablelightLook) \
+    X(CMR_lamplight, Core::CAnimation, kMR_lamplightLook) \
+    X(CMR_candlelight, Core::CAnimation, kMR_candlelightLook) \
+    X(CMR_candlefair, Core::CAnimation, kMR_candlefairLook) \
+    X(Clightdetails, Core::CAnimation, kLightdetailsLook) \
     X(Ccandleaura, Core::CAnimation, kCandleauraLook)
 
 QUENLITH_MAIL_ROOM_LIGHT_CLASSES(QUENLITH_DECLARE_GENERATED)

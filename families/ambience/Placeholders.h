@@ -7,13 +7,11 @@
 
 namespace Anims {
 
-#define QUENLITH_PLACEHOLDER_CLASSES(X)                                                               \
-    X(Crattle, ISpy::CPlaceHolderAnimation, kRattleLook,                                                 \
-      QUENLITH_ROLE_OVERRIDE(GetPlace, Core::CContainer, L"Place"))                                  \
-    X(Cpiano_rattle, ISpy::CPlaceHolderAnimation, kPianoRattleLook,                                      \
-      QUENLITH_ROLE_OVERRIDE(GetPlace, Core::CContainer, L"Place"))                                  \
-    X(CflyAway, ISpy::CPlaceHolderAnimation, kFlyAwayLook,                                               \
-      QUENLITH_ROLE_OVERRIDE(GetPlace, Core::CContainer, L"Place"))
+#define QUENLITH_PLACEHOLDER_CLASSES(X) \
+    X(Crattle, ISpy::CPlaceHolderAnimation, kRattleLook, QUENLITH_ROLE_OVERRIDE(GetPlace, Core::CContainer, L"Place")) \
+    X(Cpiano_rattle, ISpy::CPlaceHolderAnimation, kPianoRattleLook, \
+      QUENLITH_ROLE_OVERRIDE(GetPlace, Core::CContainer, L"Place")) \
+    X(CflyAway, ISpy::CPlaceHolderAnimation, kFlyAwayLook, QUENLITH_ROLE_OVERRIDE(GetPlace, Core::CContainer, L"Place"))
 
 QUENLITH_PLACEHOLDER_CLASSES(QUENLITH_DECLARE_GENERATED)
 

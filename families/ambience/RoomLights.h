@@ -7,17 +7,17 @@
 
 namespace Anims {
 
-#define QUENLITH_ROOM_LIGHT_CLASSES(X)                                                                \
-    X(CSB_light, Core::CAnimation, kSB_lightLook)                                                    \
-    X(CSB_doorslight, Core::CAnimation, kSB_doorslightLook)                                          \
-    X(CREC_Light1, Core::CAnimation, kREC_Light1Look)                                                \
-    X(CREC_Light2, Core::CAnimation, kREC_Light2Look)                                                \
-    X(CREC_Light3, Core::CAnimation, kREC_Light3Look)                                                \
-    X(CREC_Lamp, Core::CAnimation, kREC_LampLook)                                                    \
-    X(CREC_Holder, Core::CAnimation, kREC_HolderLook)                                                \
-    X(CREC_GrateLamp, Core::CAnimation, kREC_GrateLampLook)                                          \
-    X(CRAWR_Light, Core::CAnimation, kRAWR_LightLook)                                                \
-    X(CPR_walllight, Core::CAnimation, kPR_walllightLook)                                            \
+#define QUENLITH_ROOM_LIGHT_CLASSES(X) \
+    X(CSB_light, Core::CAnimation, kSB_lightLook) \
+    X(CSB_doorslight, Core::CAnimation, kSB_doorslightLook) \
+    X(CREC_Light1, Core::CAnimation, kREC_Light1Look) \
+    X(CREC_Light2, Core::CAnimation, kREC_Light2Look) \
+    X(CREC_Light3, Core::CAnimation, kREC_Light3Look) \
+    X(CREC_Lamp, Core::CAnimation, kREC_LampLook) \
+    X(CREC_Holder, Core::CAnimation, kREC_HolderLook) \
+    X(CREC_GrateLamp, Core::CAnimation, kREC_GrateLampLook) \
+    X(CRAWR_Light, Core::CAnimation, kRAWR_LightLook) \
+    X(CPR_walllight, Core::CAnimation, kPR_walllightLook) \
     X(CPR_tablelight, Core::CAnimation, kPR_tablelightLook)
 
 QUENLITH_ROOM_LIGHT_CLASSES(QUENLITH_DECLARE_GENERATED)

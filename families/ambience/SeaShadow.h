@@ -6,8 +6,8 @@
 
 namespace Anims {
 
-#define QUENLITH_SEA_SHADOW_CLASSES(X)                                                                \
-    X(CSea, Core::CAnimation, kSeaLook)                                                              \
+#define QUENLITH_SEA_SHADOW_CLASSES(X) \
+    X(CSea, Core::CAnimation, kSeaLook) \
     X(Cshadow, Core::CAnimation, kShadowLook)
 
 QUENLITH_SEA_SHADOW_CLASSES(QUENLITH_DECLARE_GENERATED)

@@ -6,18 +6,18 @@
 
 namespace Anims {
 
-#define QUENLITH_COMIC_BOARD_CLASSES(X)                                                               \
-    X(CComix1, Screens::CComix, kComix1Look)                                                                  \
-    X(CComix2, Screens::CComix, kComix2Look)                                                                  \
-    X(CComix3, Screens::CComix, kComix3Look)                                                                  \
-    X(CComix4, Screens::CComix, kComix4Look)                                                                  \
-    X(CComix5, Screens::CComix, kComix5Look)                                                                  \
-    X(CComix6, Screens::CComix, kComix6Look)                                                                  \
-    X(CComix7, Screens::CComix, kComix7Look)                                                                  \
-    X(CComix81, Screens::CComix, kComix81Look)                                                                \
-    X(CComix82, Screens::CComix, kComix82Look)                                                                \
-    X(CComix83, Screens::CComix, kComix83Look)                                                                \
-    X(CComix84, Screens::CComix, kComix84Look)                                                                \
+#define QUENLITH_COMIC_BOARD_CLASSES(X) \
+    X(CComix1, Screens::CComix, kComix1Look) \
+    X(CComix2, Screens::CComix, kComix2Look) \
+    X(CComix3, Screens::CComix, kComix3Look) \
+    X(CComix4, Screens::CComix, kComix4Look) \
+    X(CComix5, Screens::CComix, kComix5Look) \
+    X(CComix6, Screens::CComix, kComix6Look) \
+    X(CComix7, Screens::CComix, kComix7Look) \
+    X(CComix81, Screens::CComix, kComix81Look) \
+    X(CComix82, Screens::CComix, kComix82Look) \
+    X(CComix83, Screens::CComix, kComix83Look) \
+    X(CComix84, Screens::CComix, kComix84Look) \
     X(CComix12, Screens::CComix, kComix12Look)
 
 // Outros.h's declaration line serves the boards as well.

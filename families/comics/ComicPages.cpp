@@ -7,9 +7,7 @@ namespace Anims {
 
 std::vector<CatalogueEntry> CatalogueParts::ComicPages()
 {
-    return {
-        QUENLITH_COMIC_PAGE_CLASSES(QUENLITH_CATALOGUE_ENTRY)
-    };
+    return {QUENLITH_COMIC_PAGE_CLASSES(QUENLITH_CATALOGUE_ENTRY)};
 }
 
 } // namespace Anims

@@ -9,20 +9,20 @@ namespace Anims {
 
 // Map 0 holds the anchors, map 1 the pages.
 using ComicMaps = Stores<Lists<>, Maps<Screens::CComix::ChildMap, Screens::CComix::ChildMap>>;
-#define QUENLITH_COMIC_MAP_GETTERS                                                                   \
-    QUENLITH_MAP_GETTER(GetPlaces, ChildMap, 0)                                                      \
+#define QUENLITH_COMIC_MAP_GETTERS \
+    QUENLITH_MAP_GETTER(GetPlaces, ChildMap, 0) \
     QUENLITH_MAP_GETTER(GetPages, ChildMap, 1)
 
-#define QUENLITH_OUTRO_CLASSES(X)                                                                     \
-    X(CComix1_outro, Screens::CComix, kComix1_outroLook)                                                    \
-    X(CComix2_outro, Screens::CComix, kComix2_outroLook)                                                    \
-    X(CComix21_outro, Screens::CComix, kComix21_outroLook)                                                  \
-    X(CComix3_outro, Screens::CComix, kComix3_outroLook)                                                    \
-    X(CComix4_outro, Screens::CComix, kComix4_outroLook)                                                    \
-    X(CComix5_outro, Screens::CComix, kComix5_outroLook)                                                    \
+#define QUENLITH_OUTRO_CLASSES(X) \
+    X(CComix1_outro, Screens::CComix, kComix1_outroLook) \
+    X(CComix2_outro, Screens::CComix, kComix2_outroLook) \
+    X(CComix21_outro, Screens::CComix, kComix21_outroLook) \
+    X(CComix3_outro, Screens::CComix, kComix3_outroLook) \
+    X(CComix4_outro, Screens::CComix, kComix4_outroLook) \
+    X(CComix5_outro, Screens::CComix, kComix5_outroLook) \
     X(CComix8_outro, Screens::CComix, kComix8_outroLook)
 
-#define QUENLITH_DECLARE_OUTRO(Name, BaseClass, LookObj)                                              \
+#define QUENLITH_DECLARE_OUTRO(Name, BaseClass, LookObj) \
     QUENLITH_GENERATED_CLASS_STORES(Name, BaseClass, LookObj, ComicMaps, QUENLITH_COMIC_MAP_GETTERS);
 
 QUENLITH_OUTRO_CLASSES(QUENLITH_DECLARE_OUTRO)

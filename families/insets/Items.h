@@ -8,6 +8,8 @@
 #include "game/scene/InventoryItem.h"
 
 // X(Y, id) for each of the 79 item pictures, in alphabetical order of ids.
+// The X lists stay in the columns they are written in.
+// clang-format off
 #define QUENLITH_ITEM_IDS(X, Y) \
     X(Y, attachekey) X(Y, axe) X(Y, bell) X(Y, binoculars) X(Y, blueprints) X(Y, broken_handle) \
     X(Y, clamp) X(Y, coin) X(Y, condenser) X(Y, controlstick) X(Y, copperpot) X(Y, crowbar) \
@@ -37,3 +39,4 @@ namespace Anims {
 QUENLITH_ITEM_CLASSES(QUENLITH_DECLARE_FACTORY_ONLY)
 
 } // namespace Anims
+// clang-format on

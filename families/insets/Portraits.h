@@ -6,6 +6,8 @@
 #include "anims/registry/Generated.h"
 #include "game/scene/DlgCharacter.h"
 
+// The X lists stay in the columns they are written in.
+// clang-format off
 #define QUENLITH_PORTRAIT_BODY                                                                        \
     Core::THolder<Core::CComponent> GetMouth() override { return GetRole(L"Mouth"); }
 
@@ -29,3 +31,4 @@ namespace Anims {
 QUENLITH_PORTRAIT_CLASSES(QUENLITH_DECLARE_FACTORY_ONLY)
 
 } // namespace Anims
+// clang-format on

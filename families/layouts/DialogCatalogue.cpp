@@ -6,9 +6,7 @@ namespace Anims {
 
 std::vector<CatalogueEntry> CatalogueParts::DialogLayouts()
 {
-    return {
-        QUENLITH_DIALOG_LAYOUT_CLASSES(QUENLITH_CATALOGUE_ENTRY)
-    };
+    return {QUENLITH_DIALOG_LAYOUT_CLASSES(QUENLITH_CATALOGUE_ENTRY)};
 }
 
 } // namespace Anims

@@ -29,21 +29,20 @@
 namespace Anims {
 
 // The bonus viewer reaches its frame and lock through these (its other members by role name).
-#define QUENLITH_BONUS_SCREEN_BODY                                                                    \
-    QUENLITH_ROLE_OVERRIDE(GetFrame, Core::CSprite, L"Frame")                                        \
+#define QUENLITH_BONUS_SCREEN_BODY \
+    QUENLITH_ROLE_OVERRIDE(GetFrame, Core::CSprite, L"Frame") \
     QUENLITH_ROLE_OVERRIDE(GetLock, Core::CSprite, L"Lock")
 
-#define QUENLITH_DIALOG_LAYOUT_CLASSES(X)                                                             \
-    X(COptionsScreenLayout, ::Screens::COptionsScreen, kOptionsScreenLook)                                    \
-    X(CMenuScreenLayout, ::Screens::CMenuScreen, kMenuScreenLook)                                             \
-    X(CEditPlayerScreenLayout, ::Screens::CEditPlayerScreen, kEditPlayerScreenLook)                           \
-    X(CChangePlayerScreenLayout, ::Screens::CChangePlayerScreen, kChangePlayerScreenLook)                     \
-    X(CMessageScreenLayout, ::Screens::CMessageScreen, kMessageScreenLook)                                    \
-    X(CConfirmScreenLayout, ::Screens::CConfirmScreen, kConfirmScreenExLook)                                  \
-    X(CHelpScreenLayout, ::Screens::CHelpScreen, kHelpScreenLook)                                             \
-    X(CJournalScreenLayout, ::Screens::CJournalScreen, kJournalScreenLook)                                    \
-    X(CBonusScreenLayout, ::Screens::CBonusScreen, kBonusScreenLook,                                          \
-      QUENLITH_BONUS_SCREEN_BODY)
+#define QUENLITH_DIALOG_LAYOUT_CLASSES(X) \
+    X(COptionsScreenLayout, ::Screens::COptionsScreen, kOptionsScreenLook) \
+    X(CMenuScreenLayout, ::Screens::CMenuScreen, kMenuScreenLook) \
+    X(CEditPlayerScreenLayout, ::Screens::CEditPlayerScreen, kEditPlayerScreenLook) \
+    X(CChangePlayerScreenLayout, ::Screens::CChangePlayerScreen, kChangePlayerScreenLook) \
+    X(CMessageScreenLayout, ::Screens::CMessageScreen, kMessageScreenLook) \
+    X(CConfirmScreenLayout, ::Screens::CConfirmScreen, kConfirmScreenExLook) \
+    X(CHelpScreenLayout, ::Screens::CHelpScreen, kHelpScreenLook) \
+    X(CJournalScreenLayout, ::Screens::CJournalScreen, kJournalScreenLook) \
+    X(CBonusScreenLayout, ::Screens::CBonusScreen, kBonusScreenLook, QUENLITH_BONUS_SCREEN_BODY)
 
 QUENLITH_DIALOG_LAYOUT_CLASSES(QUENLITH_DECLARE_PLAIN_LAYOUT)
 

@@ -12,17 +12,18 @@
 namespace Anims {
 
 // The bar hands its fill to the progress bar, so each value moves the fill's timeline.
-#define QUENLITH_LOADING_BAR_CLASSES(X)                                                               \
-    X(CLoadingProgress, Core::CAnimation, kLoadingProgressLook)                                      \
-    X(CLoadingProgressBar, Core::UI::CProgressBar, kLoadingProgressBarLook,                          \
-      Core::THolder<Core::CAnimation> GetFill() override                                             \
-      { return this->template GetKeptAs<Core::CAnimation>(SlotOf(L"LoadingProgress")); })
+#define QUENLITH_LOADING_BAR_CLASSES(X) \
+    X(CLoadingProgress, Core::CAnimation, kLoadingProgressLook) \
+    X( \
+        CLoadingProgressBar, Core::UI::CProgressBar, kLoadingProgressBarLook, \
+        Core::THolder<Core::CAnimation> GetFill() \
+            override { return this->template GetKeptAs<Core::CAnimation>(SlotOf(L"LoadingProgress")); })
 
 QUENLITH_LOADING_BAR_CLASSES(QUENLITH_DECLARE_GENERATED)
 
-#define QUENLITH_FRONT_END_LAYOUTS(X)                                                                 \
-    X(CLoadingScreenLayout, ::Screens::CLoadingScreen, kLoadingScreenLook)                                    \
-    X(CPauseScreenLayout, ::Screens::CPauseScreen, kPauseScreenLook)                                          \
+#define QUENLITH_FRONT_END_LAYOUTS(X) \
+    X(CLoadingScreenLayout, ::Screens::CLoadingScreen, kLoadingScreenLook) \
+    X(CPauseScreenLayout, ::Screens::CPauseScreen, kPauseScreenLook) \
     X(CCreditsScreenLayout, ::Screens::CCreditsScreen, kCreditsScreenLook)
 
 QUENLITH_FRONT_END_LAYOUTS(QUENLITH_DECLARE_LAYOUT)

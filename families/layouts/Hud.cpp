@@ -5,18 +5,12 @@ using namespace Screens;
 
 namespace Anims {
 
-Core::THolder<Core::CContainer> MakeGameScreenLayout()
-{
-    return CreateLayoutAsContainer<CGameScreenLayout>();
-}
+Core::THolder<Core::CContainer> MakeGameScreenLayout() { return CreateLayoutAsContainer<CGameScreenLayout>(); }
 
 std::vector<CatalogueEntry> CatalogueParts::Hud()
 {
-    return {
-        QUENLITH_HUD_CLASSES(QUENLITH_CATALOGUE_ENTRY)
-        QUENLITH_INVENTORY_PANEL_CLASSES(QUENLITH_CATALOGUE_ENTRY)
-        QUENLITH_GAME_SCREEN_LAYOUTS(QUENLITH_CATALOGUE_ENTRY)
-    };
+    return {QUENLITH_HUD_CLASSES(QUENLITH_CATALOGUE_ENTRY) QUENLITH_INVENTORY_PANEL_CLASSES(QUENLITH_CATALOGUE_ENTRY)
+                QUENLITH_GAME_SCREEN_LAYOUTS(QUENLITH_CATALOGUE_ENTRY)};
 }
 
 } // namespace Anims

@@ -24,41 +24,43 @@
 
 namespace Anims {
 
-#define QUENLITH_TUTORIAL_BOX_BODY                                                                    \
-    Core::THolder<Core::CLabel> GetTextLabel() override { return GetRole<Core::CLabel>(L"Text"); }   \
-    Core::THolder<Core::CComponent> GetTextBox() override { return GetRole(L"TextBox"); }            \
-    Core::THolder<Core::UI::CCheckBox> GetDontShowCheckBox() override                                \
-    {                                                                                                \
-        return GetRole<Core::UI::CCheckBox>(L"DontShowCheckBox");                                    \
-    }                                                                                                \
+#define QUENLITH_TUTORIAL_BOX_BODY \
+    Core::THolder<Core::CLabel> GetTextLabel() override { return GetRole<Core::CLabel>(L"Text"); } \
+    Core::THolder<Core::CComponent> GetTextBox() override { return GetRole(L"TextBox"); } \
+    Core::THolder<Core::UI::CCheckBox> GetDontShowCheckBox() override \
+    { \
+        return GetRole<Core::UI::CCheckBox>(L"DontShowCheckBox"); \
+    } \
     Core::THolder<Core::CLabel> GetDontShowLabel() override { return GetRole<Core::CLabel>(L"DontShowLabel"); } \
-    Core::THolder<Core::CLabel> GetDontShowLabel2() override                                          \
-    {                                                                                                \
-        return GetRole<Core::CLabel>(L"DontShowLabel2");                                             \
-    }                                                                                                \
+    Core::THolder<Core::CLabel> GetDontShowLabel2() override { return GetRole<Core::CLabel>(L"DontShowLabel2"); } \
     Core::THolder<Core::CSprite> GetTopLeftTail() override { return GetRole<Core::CSprite>(L"tlTail"); } \
     Core::THolder<Core::CSprite> GetTopRightTail() override { return GetRole<Core::CSprite>(L"trTail"); } \
     Core::THolder<Core::CSprite> GetBottomLeftTail() override { return GetRole<Core::CSprite>(L"blTail"); } \
     Core::THolder<Core::CSprite> GetBottomRightTail() override { return GetRole<Core::CSprite>(L"brTail"); }
 
-#define QUENLITH_HUD_CLASSES(X)                                                                       \
-    X(CGameScreenAnim, Core::UI::CControlBase, kGameScreenAnimLook)                                  \
-    X(CPanel, ISpy::CCardPanelBase, kPanelLook,                                                            \
-      ChildList& GetCardPlaces() override { return GetList<0>(); }                                   \
-      ChildList& GetItemPlaces() override { return GetList<1>(); })                                  \
-    X(CHintButton, Core::UI::CControlBase, kHintButtonLook,                                          \
-      Core::THolder<Core::CComponent> GetHitTarget() override { return GetRole(L"HitBox"); })       \
-    X(CTipBack, Core::UI::CToolTipBack, kTipBackLook,                                                \
-      Core::THolder<Core::CComponent> GetAnchor() override { return GetRole(L"Anchor"); })          \
-    X(CInventoryToolTip, Core::UI::CToolTip, kInventoryToolTipLook,                                  \
-      Core::THolder<Core::UI::CToolTipBack> GetBack() override                                       \
-      {                                                                                              \
-          return GetRole<Core::UI::CToolTipBack>(L"Back");                                          \
-      } Core::THolder<Core::CLabel> GetLabel() override { return GetRole<Core::CLabel>(L"Text"); } \
-      /* What the inventory hands to the tooltip base: a creator of built tooltips. */              \
-      static Core::THolder<Core::IContainerR> Creator();)                                           \
-    X(CTip, Core::CAnimation, kTipLook)                                                              \
-    X(CLock, Core::CAnimation, kLockLook)                                                            \
+#define QUENLITH_HUD_CLASSES(X) \
+    X(CGameScreenAnim, Core::UI::CControlBase, kGameScreenAnimLook) \
+    X( \
+        CPanel, ISpy::CCardPanelBase, kPanelLook, \
+        ChildList& GetCardPlaces() override { return GetList<0>(); } ChildList& GetItemPlaces() \
+            override { return GetList<1>(); }) \
+    X( \
+        CHintButton, Core::UI::CControlBase, kHintButtonLook, \
+        Core::THolder<Core::CComponent> GetHitTarget() override { return GetRole(L"HitBox"); }) \
+    X( \
+        CTipBack, Core::UI::CToolTipBack, kTipBackLook, \
+        Core::THolder<Core::CComponent> GetAnchor() override { return GetRole(L"Anchor"); }) \
+    X( \
+        CInventoryToolTip, Core::UI::CToolTip, kInventoryToolTipLook, \
+        Core::THolder<Core::UI::CToolTipBack> GetBack() \
+            override { return GetRole<Core::UI::CToolTipBack>(L"Back"); } Core::THolder<Core::CLabel> \
+                GetLabel() override { \
+                    return GetRole<Core::CLabel>(L"Text"); \
+                } /* What the inventory hands to the tooltip base: a creator of built tooltips. */ \
+        static Core::THolder<Core::IContainerR> \
+            Creator();) \
+    X(CTip, Core::CAnimation, kTipLook) \
+    X(CLock, Core::CAnimation, kLockLook) \
     X(CTutBoxSmall, ISpy::CTutorialBox, kTutBoxSmallLook, QUENLITH_TUTORIAL_BOX_BODY)
 
 QUENLITH_HUD_CLASSES(QUENLITH_DECLARE_GENERATED)
@@ -70,9 +72,10 @@ inline Core::THolder<Core::IContainerR> CInventoryToolTip::Creator()
 
 // The panel's buttons and sub-panels are the panel base's own list type.
 using HudControlLists = ::Anims::Stores<::Anims::Lists<ISpy::CGamePanel::ControlList, ISpy::CGamePanel::ControlList>>;
-QUENLITH_GENERATED_CLASS_STORES(CInventoryPanel, ISpy::CGamePanel, kInventoryPanelLook, HudControlLists,
-                                ControlList GetButtons() override { return GetList<0>(); }
-                                ControlList GetParts() override { return GetList<1>(); });
+QUENLITH_GENERATED_CLASS_STORES(
+    CInventoryPanel, ISpy::CGamePanel, kInventoryPanelLook, HudControlLists,
+    ControlList GetButtons() override { return GetList<0>(); } ControlList GetParts()
+        override { return GetList<1>(); });
 
 #define QUENLITH_INVENTORY_PANEL_CLASSES(X) X(CInventoryPanel, ISpy::CGamePanel, kInventoryPanelLook)
 

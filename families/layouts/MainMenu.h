@@ -18,27 +18,28 @@
 namespace Anims {
 
 // Only the invisible hit box takes the mouse; the disabled look is the control base's.
-#define QUENLITH_MENU_BUTTON_BODY                                                                     \
-    QUENLITH_BUTTON_WINDOWS                                                                          \
+#define QUENLITH_MENU_BUTTON_BODY \
+    QUENLITH_BUTTON_WINDOWS \
     Core::THolder<Core::CComponent> GetHitTarget() override { return this->GetKept(SlotOf(L"HitBox")); }
 
-#define QUENLITH_MAIN_MENU_CLASSES(X)                                                                 \
-    X(CIceBergs, Screens::CIcebergsBase, kIceBergsLook,                                                       \
-      ChildList& GetIcebergPlaces() override { return this->template GetList<0>(); })                \
-    X(CSea_Animation, Core::CAnimation, kSea_AnimationLook)                                          \
-    X(Csea_rotate, Core::CContainer, ksea_rotateLook)                                                \
-    X(CButtonPlay, Core::UI::CButton, kMainMenuButtonLook<MainMenuButton::Play>, QUENLITH_MENU_BUTTON_BODY)  \
+#define QUENLITH_MAIN_MENU_CLASSES(X) \
+    X( \
+        CIceBergs, Screens::CIcebergsBase, kIceBergsLook, \
+        ChildList& GetIcebergPlaces() override { return this->template GetList<0>(); }) \
+    X(CSea_Animation, Core::CAnimation, kSea_AnimationLook) \
+    X(Csea_rotate, Core::CContainer, ksea_rotateLook) \
+    X(CButtonPlay, Core::UI::CButton, kMainMenuButtonLook<MainMenuButton::Play>, QUENLITH_MENU_BUTTON_BODY) \
     X(CButtonOptions, Core::UI::CButton, kMainMenuButtonLook<MainMenuButton::Options>, QUENLITH_MENU_BUTTON_BODY) \
     X(CButtonProfiles, Core::UI::CButton, kMainMenuButtonLook<MainMenuButton::Profiles>, QUENLITH_MENU_BUTTON_BODY) \
-    X(CButtonExit, Core::UI::CButton, kMainMenuButtonLook<MainMenuButton::Exit>, QUENLITH_MENU_BUTTON_BODY)  \
+    X(CButtonExit, Core::UI::CButton, kMainMenuButtonLook<MainMenuButton::Exit>, QUENLITH_MENU_BUTTON_BODY) \
     X(CButtonBonus, Core::UI::CButton, kMainMenuButtonLook<MainMenuButton::Bonus>, QUENLITH_MENU_BUTTON_BODY)
 
 QUENLITH_MAIN_MENU_CLASSES(QUENLITH_DECLARE_GENERATED)
 
 // Members 12 to 19 come from the last eight steps: a stepwise build fills the buttons, the
 // greeting and the logos last.
-#define QUENLITH_MAIN_MENU_LAYOUTS(X)                                                                 \
-    X(CMainMenuScreenLayout, ::Screens::CMainMenuScreen, kMainMenuScreenLook,                                 \
+#define QUENLITH_MAIN_MENU_LAYOUTS(X) \
+    X(CMainMenuScreenLayout, ::Screens::CMainMenuScreen, kMainMenuScreenLook, \
       QUENLITH_ROLE_GETTER(GetProfessorLogo, Core::CSprite, L"professor"))
 
 QUENLITH_MAIN_MENU_LAYOUTS(QUENLITH_DECLARE_LAYOUT)

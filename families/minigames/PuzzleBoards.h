@@ -12,27 +12,27 @@
 
 namespace Anims {
 
-#define QUENLITH_PIPE_LEVEL_GETTERS                                                                   \
-    QUENLITH_MAP_GETTER(GetValves, PartMap, pipes::kValveMap)                                        \
-    QUENLITH_MAP_GETTER(GetWaters, PartMap, pipes::kWaterMap)                                        \
+#define QUENLITH_PIPE_LEVEL_GETTERS \
+    QUENLITH_MAP_GETTER(GetValves, PartMap, pipes::kValveMap) \
+    QUENLITH_MAP_GETTER(GetWaters, PartMap, pipes::kWaterMap) \
     QUENLITH_MAP_GETTER(GetSteams, PartMap, pipes::kSteamMap)
 
-#define QUENLITH_PUZZLE_BOARD_CLASSES(X)                                                              \
-    X(CTubePuzzleAnim, Minigames::CTubePuzzleA, kTubePuzzleAnimLook,                                           \
-      QUENLITH_MAP_GETTER(GetUpperSides, SideMap, tube::kUpperMap)                                   \
-      QUENLITH_MAP_GETTER(GetLowerSides, SideMap, tube::kLowerMap)                                   \
-      QUENLITH_MAP_GETTER(GetSides, SideMap, tube::kSideMap)                                         \
-      QUENLITH_ROLE_OVERRIDE(GetTopShadow, Core::CComponent, L"TopShadow")                           \
-      QUENLITH_ROLE_OVERRIDE(GetBottomShadow, Core::CComponent, L"BottomShadow"))                    \
-    X(CWineGame, Minigames::CDivideWineAnim, kWineGameLook,                                                     \
-      QUENLITH_MAP_GETTER(GetBottleNumbers, PartMap, wine::kNumbersMap)                              \
-      QUENLITH_MAP_GETTER(GetBottleGlows, PartMap, wine::kGlowMap)                                   \
-      QUENLITH_MAP_GETTER(GetGlasses, PartMap, wine::kGlassMap)                                      \
-      QUENLITH_MAP_GETTER(GetWineLevels, PartMap, wine::kWineMap)                                    \
-      QUENLITH_MAP_GETTER(GetCaustics, PartMap, wine::kCausticMap)                                   \
-      QUENLITH_MAP_GETTER(GetMasks, PartMap, wine::kMaskMap))                                        \
-    X(CPipeLevel0, Minigames::CPipeLevel, kPipeLevel0Look, QUENLITH_PIPE_LEVEL_GETTERS)                         \
-    X(CPipeLevel1, Minigames::CPipeLevel, kPipeLevel1Look, QUENLITH_PIPE_LEVEL_GETTERS)                         \
+#define QUENLITH_PUZZLE_BOARD_CLASSES(X) \
+    X(CTubePuzzleAnim, Minigames::CTubePuzzleA, kTubePuzzleAnimLook, \
+      QUENLITH_MAP_GETTER(GetUpperSides, SideMap, tube::kUpperMap) \
+          QUENLITH_MAP_GETTER(GetLowerSides, SideMap, tube::kLowerMap) \
+              QUENLITH_MAP_GETTER(GetSides, SideMap, tube::kSideMap) \
+                  QUENLITH_ROLE_OVERRIDE(GetTopShadow, Core::CComponent, L"TopShadow") \
+                      QUENLITH_ROLE_OVERRIDE(GetBottomShadow, Core::CComponent, L"BottomShadow")) \
+    X(CWineGame, Minigames::CDivideWineAnim, kWineGameLook, \
+      QUENLITH_MAP_GETTER(GetBottleNumbers, PartMap, wine::kNumbersMap) \
+          QUENLITH_MAP_GETTER(GetBottleGlows, PartMap, wine::kGlowMap) \
+              QUENLITH_MAP_GETTER(GetGlasses, PartMap, wine::kGlassMap) \
+                  QUENLITH_MAP_GETTER(GetWineLevels, PartMap, wine::kWineMap) \
+                      QUENLITH_MAP_GETTER(GetCaustics, PartMap, wine::kCausticMap) \
+                          QUENLITH_MAP_GETTER(GetMasks, PartMap, wine::kMaskMap)) \
+    X(CPipeLevel0, Minigames::CPipeLevel, kPipeLevel0Look, QUENLITH_PIPE_LEVEL_GETTERS) \
+    X(CPipeLevel1, Minigames::CPipeLevel, kPipeLevel1Look, QUENLITH_PIPE_LEVEL_GETTERS) \
     X(CPipeLevel2, Minigames::CPipeLevel, kPipeLevel2Look, QUENLITH_PIPE_LEVEL_GETTERS)
 
 QUENLITH_PUZZLE_BOARD_CLASSES(QUENLITH_DECLARE_GENERATED)

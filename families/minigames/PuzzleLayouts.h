@@ -30,31 +30,33 @@
 namespace Anims {
 
 // The two accessors of the core base that every layout answers.
-#define QUENLITH_PUZZLE_LAYOUT_ACCESSORS                                                              \
-    Core::THolder<::Minigames::CMiniGameCoreAnim>& GetFrame(Core::THolder<::Minigames::CMiniGameCoreAnim>& out) override   \
-    {                                                                                                \
-        return out = this->template GetRole<::Minigames::CMiniGameCoreAnim>(L"MinigamesAnim");                  \
-    }                                                                                                \
+#define QUENLITH_PUZZLE_LAYOUT_ACCESSORS \
+    Core::THolder<::Minigames::CMiniGameCoreAnim>& GetFrame(Core::THolder<::Minigames::CMiniGameCoreAnim>& out) \
+        override \
+    { \
+        return out = this->template GetRole<::Minigames::CMiniGameCoreAnim>(L"MinigamesAnim"); \
+    } \
     ChildMap& GetChildMap() override { return this->GetNamedChildMap(); }
 
-#define QUENLITH_PUZZLE_LAYOUT_CLASSES(X)                                                             \
-    X(Ccoinpuzzle, Minigames::CCoinPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
-    X(Ccryptographicsequenser, Minigames::CCryptographicSequencerCore, kRadioLayoutLook,                     \
-      QUENLITH_PUZZLE_LAYOUT_ACCESSORS)                                                              \
-    X(Cdividewine, Minigames::CDivideWineCore, kWineLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
-    X(Cdoorhandle, Minigames::CDoorHandleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)           \
-    X(Cfindthecounterfeit, Minigames::CFindTheCounterfeitCore, kFindTheCounterfeitLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
+#define QUENLITH_PUZZLE_LAYOUT_CLASSES(X) \
+    X(Ccoinpuzzle, Minigames::CCoinPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
+    X(Ccryptographicsequenser, Minigames::CCryptographicSequencerCore, kRadioLayoutLook, \
+      QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
+    X(Cdividewine, Minigames::CDivideWineCore, kWineLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
+    X(Cdoorhandle, Minigames::CDoorHandleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
+    X(Cfindthecounterfeit, Minigames::CFindTheCounterfeitCore, kFindTheCounterfeitLayoutLook, \
+      QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
     X(Cfirstaidfitpuzzle, Minigames::CFirstAidFitPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
-    X(Chatfishing, Minigames::CHatFishingCore, kHatFishingLayoutLook,                                       \
-      QUENLITH_PUZZLE_LAYOUT_ACCESSORS QUENLITH_ROLE_GETTER(GetPlace, Anims::CPlace, L"Place"))       \
-    X(Cmailsorting, Minigames::CMailSortingCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)         \
+    X(Chatfishing, Minigames::CHatFishingCore, kHatFishingLayoutLook, \
+      QUENLITH_PUZZLE_LAYOUT_ACCESSORS QUENLITH_ROLE_GETTER(GetPlace, Anims::CPlace, L"Place")) \
+    X(Cmailsorting, Minigames::CMailSortingCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
     X(Cmatchstickpuzzle, Minigames::CMatchstickPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
-    X(Cphotopuzzle, Minigames::CPhotoPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)         \
-    X(Cpianolockpuzzle, Minigames::CPianoLockCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)       \
-    X(Cpipespuzzle, Minigames::CPipeMiniGameCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)        \
-    X(Craletters, Minigames::CRALettersCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)             \
-    X(Crushhourpuzzle, Minigames::CRushHourCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)         \
-    X(Cslidepuzzle, Minigames::CSlidePuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)         \
+    X(Cphotopuzzle, Minigames::CPhotoPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
+    X(Cpianolockpuzzle, Minigames::CPianoLockCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
+    X(Cpipespuzzle, Minigames::CPipeMiniGameCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
+    X(Craletters, Minigames::CRALettersCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
+    X(Crushhourpuzzle, Minigames::CRushHourCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
+    X(Cslidepuzzle, Minigames::CSlidePuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
     X(Ctrunklockpuzzle, Minigames::CTrunkLockPuzzleCore, kPuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS) \
     X(Ctubepuzzle, Minigames::CTubePuzzleCore, kTubePuzzleLayoutLook, QUENLITH_PUZZLE_LAYOUT_ACCESSORS)
 

@@ -11,18 +11,19 @@
 
 namespace Anims {
 
-#define QUENLITH_SHARED_MINIGAME_CLASSES(X)                                                           \
-    X(CShoperCardAnim, ISpy::CShopperCardBaseAnim, kShoperCardAnimLook,                                    \
-      QUENLITH_ROLE_OVERRIDE(GetCaption, Core::CLabel, L"CaptionLabel")                              \
-      void PlayRoll() override { PlayWindow(kRollStart, kRollEnd); }                                 \
-      void PlayUnroll() override { PlayWindow(kRollEnd, kUnrollEnd); }                               \
-      QUENLITH_ROLE_OVERRIDE(GetPlate, Core::CSprite, L"Metal"))                                     \
-    X(CKorvaneToPellmor, Core::CAnimation, kKorvaneToPellmorLook)                                    \
-    X(Clatch, Core::CContainer, klatchLook)                                                          \
-    X(CLockTile0, Core::CAnimation, kLockTile0Look)                                                  \
-    X(CLockTile1, Core::CAnimation, kLockTile1Look)                                                  \
-    X(CLockTile2, Core::CAnimation, kLockTile2Look)                                                  \
-    X(CLockTile3, Core::CAnimation, kLockTile3Look)                                                  \
+#define QUENLITH_SHARED_MINIGAME_CLASSES(X) \
+    X( \
+        CShoperCardAnim, ISpy::CShopperCardBaseAnim, kShoperCardAnimLook, \
+        QUENLITH_ROLE_OVERRIDE(GetCaption, Core::CLabel, L"CaptionLabel") void PlayRoll() \
+            override { PlayWindow(kRollStart, kRollEnd); } void PlayUnroll() override { \
+                PlayWindow(kRollEnd, kUnrollEnd); \
+            } QUENLITH_ROLE_OVERRIDE(GetPlate, Core::CSprite, L"Metal")) \
+    X(CKorvaneToPellmor, Core::CAnimation, kKorvaneToPellmorLook) \
+    X(Clatch, Core::CContainer, klatchLook) \
+    X(CLockTile0, Core::CAnimation, kLockTile0Look) \
+    X(CLockTile1, Core::CAnimation, kLockTile1Look) \
+    X(CLockTile2, Core::CAnimation, kLockTile2Look) \
+    X(CLockTile3, Core::CAnimation, kLockTile3Look) \
     X(CLockTile4, Core::CAnimation, kLockTile4Look)
 
 QUENLITH_SHARED_MINIGAME_CLASSES(QUENLITH_DECLARE_GENERATED)

@@ -53,7 +53,8 @@ float Approach(float from, float to, float step)
 THolder<Core::CActionBase> ScaleTo(const THolder<Core::CAnimation>& picture, float scale)
 {
     return Core::MakeScaleAction(picture, kScaleSeconds,
-                                 Core::DoLineStrategy<Vector2>::Create(picture->GetScale(), Vector2{scale, scale}), false);
+                                 Core::DoLineStrategy<Vector2>::Create(picture->GetScale(), Vector2{scale, scale}),
+                                 false);
 }
 
 } // namespace
@@ -103,7 +104,8 @@ void CCoinPuzzleCore::Activate()
 
 void CCoinPuzzleCore::ClearBoard()
 {
-    for (auto& marker : markers) marker->Remove(false);
+    for (auto& marker : markers)
+        marker->Remove(false);
     markers.clear();
     coins.clear();
     picked = {};
@@ -235,7 +237,8 @@ void CCoinPuzzleCore::Steer(const Vector2& m, float dt)
     }
     // The pair closes in on the pointer when it lags too far behind.
     if (loose)
-        for (Vector2& offset : grabOffsets) offset = offset * 0.1f;
+        for (Vector2& offset : grabOffsets)
+            offset = offset * 0.1f;
 }
 
 void CCoinPuzzleCore::UpdateHover(const Vector2& m)
@@ -252,14 +255,16 @@ void CCoinPuzzleCore::UpdateHover(const Vector2& m)
     const std::int32_t pair = PairUnder(m);
     if (pair < 0) return;
     const auto at = static_cast<std::size_t>(pair);
-    for (std::size_t n = 0; n < 2; ++n) AddAction(ScaleTo(coins[static_cast<std::size_t>(slotContents[at + n])]->picture, kCoinHoverScale));
+    for (std::size_t n = 0; n < 2; ++n)
+        AddAction(ScaleTo(coins[static_cast<std::size_t>(slotContents[at + n])]->picture, kCoinHoverScale));
     hovered = {pair, pair + 1};
 }
 
 void CCoinPuzzleCore::Drop(const Vector2&)
 {
     if (!picked[0] || !picked[1]) return;
-    for (const auto& coin : picked) AddAction(ScaleTo(coin->picture, 1.0f));
+    for (const auto& coin : picked)
+        AddAction(ScaleTo(coin->picture, 1.0f));
     hovered = {-1, -1};
     FadeMarkers(kMarkerRestAlpha);
     std::int32_t to = fromSlot;
@@ -319,9 +324,11 @@ bool CCoinPuzzleCore::RunSpells(std::int32_t first, std::int32_t step) const
 bool CCoinPuzzleCore::IsPatternComplete() const
 {
     std::int32_t first = 0;
-    while (first < slotCount && slotContents[static_cast<std::size_t>(first)] == kEmpty) ++first;
+    while (first < slotCount && slotContents[static_cast<std::size_t>(first)] == kEmpty)
+        ++first;
     std::int32_t last = slotCount - 1;
-    while (last >= 0 && slotContents[static_cast<std::size_t>(last)] == kEmpty) --last;
+    while (last >= 0 && slotContents[static_cast<std::size_t>(last)] == kEmpty)
+        --last;
     if (last < 0) return false;
     return RunSpells(first, 1) || RunSpells(last, -1);
 }
@@ -335,7 +342,8 @@ void CCoinPuzzleCore::Reset()
     const auto& fresh = CGameData::Instance().newGameState.coinpuzzleLevels;
     const auto index = static_cast<std::size_t>(LevelIndex());
     if (index < fresh.size() && fresh[index].coins.size() == level->coins.size()) *level = fresh[index];
-    for (auto& content : slotContents) content = kEmpty;
+    for (auto& content : slotContents)
+        content = kEmpty;
     for (std::size_t i = 0; i < coins.size(); ++i) {
         CCoinPuzzle& coin = *coins[i];
         coin.slot = coin.homeSlot;

@@ -26,7 +26,8 @@ public:
     void OnEnd() override { m_core = nullptr; }
 
 private:
-    CCoreCallAction(Core::THolder<CMiniGameCoreBase> core, Step step) : m_core(std::move(core)), m_step(std::move(step)) {}
+    CCoreCallAction(Core::THolder<CMiniGameCoreBase> core, Step step) : m_core(std::move(core)), m_step(std::move(step))
+    {}
 
     Core::THolder<CMiniGameCoreBase> m_core;
     Step m_step;

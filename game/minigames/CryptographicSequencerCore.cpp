@@ -54,7 +54,7 @@ void CCryptographicSequencerCore::SetWave(CPolyLineSequencer& wave, const std::v
 }
 
 Core::THolder<CPolyLineSequencer> CCryptographicSequencerCore::MakeWave(std::uint32_t color,
-                                                                       const std::vector<std::int32_t>& values)
+                                                                        const std::vector<std::int32_t>& values)
 {
     Core::THolder<CPolyLineSequencer> wave = CPolyLineSequencer::Create(color, kWaveOrigin.x, kWaveOrigin.y);
     wave->SetLayer(kWaveLayer);
@@ -95,7 +95,8 @@ void CCryptographicSequencerCore::BindWheels()
 {
     if (FrameAnim()) SetBaseLayer(FrameAnim()->GetLayer() + 1);
     wheels.clear();
-    for (const char* name : kWheelNames) wheels.push_back(FindNamedChild(name));
+    for (const char* name : kWheelNames)
+        wheels.push_back(FindNamedChild(name));
     ShowWheels();
     wheelLimits.assign(3, Vector2{0, kTwoPi});
     grabOffsets.assign(3, Vector2{0, 0});
@@ -172,9 +173,12 @@ void CCryptographicSequencerCore::TurnWheel(float x, float y)
     wheels[d]->SetAngle(theta);
     grabOffsets[d] = delta;
     if (!playerWave) return;
-    if (d == 0) playerWave->amplitude = theta * 20.0f;
-    else if (d == 1) playerWave->phaseStep = theta * 0.005f;
-    else playerWave->SetPhaseOffset(theta * 30.0f);
+    if (d == 0)
+        playerWave->amplitude = theta * 20.0f;
+    else if (d == 1)
+        playerWave->phaseStep = theta * 0.005f;
+    else
+        playerWave->SetPhaseOffset(theta * 30.0f);
 }
 
 void CCryptographicSequencerCore::CheckSolved()

@@ -94,7 +94,8 @@ void CDivideWineCore::OnPress(const Core::Vector2& point, Core::Input::Key)
     const std::int32_t b = BottleAt(point);
     if (b < 0) {
         selected = -1;
-        for (std::int32_t other = 0; other < kBottles; ++other) SetHighlight(other, false);
+        for (std::int32_t other = 0; other < kBottles; ++other)
+            SetHighlight(other, false);
     } else if (b == selected) {
         SetHighlight(b, false);
         selected = -1;
@@ -163,7 +164,8 @@ void CDivideWineCore::SetHighlight(std::int32_t bottle, bool on)
     for (auto part : {Part(board->GetBottleGlows(), "bottleGlow" + std::to_string(bottle)),
                       Part(board->GetBottleNumbers(), "bottleNumbers" + std::to_string(bottle))})
         if (part)
-            AddAction(Core::MakeFadeAction(part, kGlowSeconds, Core::DoLineStrategy<float>::Create(part->GetAlpha(), to), false));
+            AddAction(Core::MakeFadeAction(part, kGlowSeconds,
+                                           Core::DoLineStrategy<float>::Create(part->GetAlpha(), to), false));
 }
 
 void CDivideWineCore::OnUpdate(const float& dt)

@@ -71,7 +71,8 @@ void CDoorHandleCore::Activate()
     holeOwner.assign(kScrewCount, -1);
     screws.clear();
     const DoorHandleLevelState& level = *CurrentLevel();
-    for (std::int32_t i = 0; i < kScrewCount; ++i) RestoreScrew(i, level.screws[static_cast<std::size_t>(i)]);
+    for (std::int32_t i = 0; i < kScrewCount; ++i)
+        RestoreScrew(i, level.screws[static_cast<std::size_t>(i)]);
     dragged = nullptr;
 }
 
@@ -105,11 +106,8 @@ void CDoorHandleCore::ShowState(CHandleScrew& screw)
         SetScrewPartAlpha(screw, &CHandleScrew::GetScrew1, 1);
         SetScrewPartAlpha(screw, &CHandleScrew::GetShadow1, 1);
         break;
-    case 2:
-        SetScrewPartAlpha(screw, &CHandleScrew::GetScrew2, 1);
-        break;
-    default:
-        break;
+    case 2: SetScrewPartAlpha(screw, &CHandleScrew::GetScrew2, 1); break;
+    default: break;
     }
 }
 
@@ -117,7 +115,9 @@ void CDoorHandleCore::Init()
 {
     TLevelCore::Init();
     if (scatterPending)
-        SceneRunner().AddAction(Core::CWaitAction::Create(kScatterDelay))->AddFollowUp(Call(&CDoorHandleCore::ScatterScrews));
+        SceneRunner()
+            .AddAction(Core::CWaitAction::Create(kScatterDelay))
+            ->AddFollowUp(Call(&CDoorHandleCore::ScatterScrews));
     if (IsSolved()) SetBusy(true);
 }
 
@@ -129,10 +129,11 @@ void CDoorHandleCore::ScatterScrews()
         // Shown at the start of the flight at once, not a frame later when the flight first steps.
         screws[static_cast<std::size_t>(i)]->SetPosition(kScatterFrom);
         screws[static_cast<std::size_t>(i)]->SetScaleXY(kScatterScale, kScatterScale);
-        AddAction(Core::CFlyAction::Create(screws[static_cast<std::size_t>(i)], kScatterSeconds,
-                                           Core::DoLineStrategy<Vector2>::Create(kScatterFrom, PlaceOf(i)),
-                                           Core::DoLineStrategy<Vector2>::Create({kScatterScale, kScatterScale}, {1, 1}),
-                                           Core::MakeDoNothingStrategyFloat(), Core::MakeDoNothingStrategyFloat(), false));
+        AddAction(
+            Core::CFlyAction::Create(screws[static_cast<std::size_t>(i)], kScatterSeconds,
+                                     Core::DoLineStrategy<Vector2>::Create(kScatterFrom, PlaceOf(i)),
+                                     Core::DoLineStrategy<Vector2>::Create({kScatterScale, kScatterScale}, {1, 1}),
+                                     Core::MakeDoNothingStrategyFloat(), Core::MakeDoNothingStrategyFloat(), false));
     }
     AddAction(Core::CWaitAction::Create(kScatterDelay))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
@@ -227,7 +228,8 @@ void CDoorHandleCore::DropScrew(const Vector2& point)
     SetBusy(true);
     THolder<CHandleScrew> screw = std::move(dragged);
     for (std::int32_t j = 0; j < kScrewCount; ++j) {
-        if (holeOwner[static_cast<std::size_t>(j)] != -1 || Core::Distance(screw->GetPosition(), HoleOf(j)) >= kHoleReach)
+        if (holeOwner[static_cast<std::size_t>(j)] != -1 ||
+            Core::Distance(screw->GetPosition(), HoleOf(j)) >= kHoleReach)
             continue;
         Core::PlaySoundByName(kInSound, false, 0.0f);
         holeOwner[static_cast<std::size_t>(j)] = dragIndex;
@@ -236,10 +238,10 @@ void CDoorHandleCore::DropScrew(const Vector2& point)
         Fade(*screw, &CHandleScrew::GetScrew0, 0, kMoveSeconds);
         Fade(*screw, &CHandleScrew::GetScrew1, 1, kMoveSeconds);
         SceneRunner()
-            .AddAction(Core::CFlyAction::Create(screw, kMoveSeconds,
-                                                Core::DoLineStrategy<Vector2>::Create(screw->GetPosition(), HoleOf(j)),
-                                                Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
-                                                Core::MakeDoNothingStrategyFloat(), false))
+            .AddAction(Core::CFlyAction::Create(
+                screw, kMoveSeconds, Core::DoLineStrategy<Vector2>::Create(screw->GetPosition(), HoleOf(j)),
+                Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
+                Core::MakeDoNothingStrategyFloat(), false))
             ->AddFollowUp(MakeFade(*screw, &CHandleScrew::GetShadow1, 1, kShadowSeconds))
             ->AddFollowUp(Call(&CDoorHandleCore::ClearBusyStep));
         return;
@@ -267,7 +269,9 @@ std::int32_t CDoorHandleCore::UseItem(std::string item)
         Core::PlaySoundByName(kInSound, false, 0.0f);
         screw.state = 2;
         Fade(screw, &CHandleScrew::GetScrew2, 1, kMoveSeconds);
-        SceneRunner().AddAction(MakeFade(screw, &CHandleScrew::GetScrew1, 0, kMoveSeconds))->AddFollowUp(Call(&CDoorHandleCore::CheckSolved));
+        SceneRunner()
+            .AddAction(MakeFade(screw, &CHandleScrew::GetScrew1, 0, kMoveSeconds))
+            ->AddFollowUp(Call(&CDoorHandleCore::CheckSolved));
         Fade(screw, &CHandleScrew::GetShadow1, 0, kShadowSeconds);
         return IsComplete() ? 0 : 2;
     }
@@ -293,7 +297,8 @@ void CDoorHandleCore::PopHome(std::int32_t i)
 bool CDoorHandleCore::IsComplete() const
 {
     for (std::int32_t j = 0; j < static_cast<std::int32_t>(screws.size()); ++j)
-        if (holeOwner[static_cast<std::size_t>(j)] != j || screws[static_cast<std::size_t>(j)]->state != 2) return false;
+        if (holeOwner[static_cast<std::size_t>(j)] != j || screws[static_cast<std::size_t>(j)]->state != 2)
+            return false;
     return !screws.empty();
 }
 
@@ -340,12 +345,16 @@ void CDoorHandleCore::Fade(CHandleScrew& screw, PartGetter part, float to, float
 THolder<Core::CActionBase> CDoorHandleCore::FlyHome(std::int32_t i)
 {
     const THolder<CHandleScrew>& screw = screws[static_cast<std::size_t>(i)];
-    return Core::CFlyAction::Create(screw, kMoveSeconds, Core::DoLineStrategy<Vector2>::Create(screw->GetPosition(), PlaceOf(i)),
+    return Core::CFlyAction::Create(screw, kMoveSeconds,
+                                    Core::DoLineStrategy<Vector2>::Create(screw->GetPosition(), PlaceOf(i)),
                                     Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
                                     Core::MakeDoNothingStrategyFloat(), false);
 }
 
-Vector2 CDoorHandleCore::PlaceOf(std::int32_t i) const { return board->GetPlaces()[static_cast<std::size_t>(i)]->GetPosition(); }
+Vector2 CDoorHandleCore::PlaceOf(std::int32_t i) const
+{
+    return board->GetPlaces()[static_cast<std::size_t>(i)]->GetPosition();
+}
 
 Vector2 CDoorHandleCore::HoleOf(std::int32_t j) const
 {
@@ -372,7 +381,9 @@ void CDoorHandleCore::Reset()
     }
     dragged = nullptr;
     carrying = pressActive = false;
-    SceneRunner().AddAction(Core::CWaitAction::Create(kResetSeconds))->AddFollowUp(Call(&CDoorHandleCore::ClearBusyStep));
+    SceneRunner()
+        .AddAction(Core::CWaitAction::Create(kResetSeconds))
+        ->AddFollowUp(Call(&CDoorHandleCore::ClearBusyStep));
 }
 
 void CDoorHandleCore::SaveState()

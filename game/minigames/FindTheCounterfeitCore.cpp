@@ -121,7 +121,8 @@ void CFindTheCounterfeitCore::BuildBoard()
     for (std::int32_t p = 0; p < kPlaceCount; ++p) {
         const auto at = static_cast<std::size_t>(p);
         for (std::int32_t j = 0; j < level.placeStates[at].coinCount; ++j) {
-            const Vector2 spot{placePositions[at].x + Jitter(), placePositions[at].y - stackStep * static_cast<float>(j)};
+            const Vector2 spot{placePositions[at].x + Jitter(),
+                               placePositions[at].y - stackStep * static_cast<float>(j)};
             auto coin = Core::Make<CFindTheCounterfeitCoin>(spot, CFindTheCounterfeitCoin::kGenuine);
             AddChild(coin->sprite);
             places[at].push_back(coin);
@@ -155,7 +156,8 @@ void CFindTheCounterfeitCore::UpdateCoinLayers()
 {
     for (std::size_t p = 0; p < places.size(); ++p)
         for (std::size_t i = 0; i < places[p].size(); ++i)
-            places[p][i]->sprite->SetLayer(BaseLayer() + 1 + 10 * static_cast<std::int32_t>(p) + static_cast<std::int32_t>(i));
+            places[p][i]->sprite->SetLayer(BaseLayer() + 1 + 10 * static_cast<std::int32_t>(p) +
+                                           static_cast<std::int32_t>(i));
 }
 
 void CFindTheCounterfeitCore::UpdateShadows()
@@ -175,7 +177,8 @@ void CFindTheCounterfeitCore::OnUpdate(const float& dt)
     TLevelCore::OnUpdate(dt);
     if (IsClosed() || IsBusy() || !dragging) return;
     const Vector2 m = Core::Input::MousePosition() - kScreenCentre;
-    for (std::size_t k = 0; k < dragged.size(); ++k) dragged[k]->sprite->SetPosition(m - dragOffsets[k]);
+    for (std::size_t k = 0; k < dragged.size(); ++k)
+        dragged[k]->sprite->SetPosition(m - dragOffsets[k]);
 }
 
 // Only the left button raises presses; the key code carries the last keyboard key.
@@ -241,7 +244,8 @@ void CFindTheCounterfeitCore::Drop(const Vector2&)
 bool CFindTheCounterfeitCore::Answer()
 {
     const CScalesAnim::Part cupPlace = Part(&CScalesAnim::GetCupPlace);
-    if (dragged.size() != 1 || !cupPlace || Core::Distance(dragged.front()->Position(), cupPlace->GetPosition()) >= kCupReach)
+    if (dragged.size() != 1 || !cupPlace ||
+        Core::Distance(dragged.front()->Position(), cupPlace->GetPosition()) >= kCupReach)
         return false;
     Coin coin = dragged.front();
     dragged.clear();
@@ -298,8 +302,8 @@ void CFindTheCounterfeitCore::LandDragged()
         const std::int32_t a = std::max(1, static_cast<std::int32_t>(40 * t));
         const Vector2 to{dropPoint.x + static_cast<float>(GameRand() % a - a / 3),
                          dropPoint.y - stackStep * static_cast<float>(j)};
-        Fly(dragged[j], to, t)->AddFollowUp(
-            Core::CExecuteAction::Create(MakeDelegate(this, &CFindTheCounterfeitCore::OnCoinLanded)));
+        Fly(dragged[j], to, t)
+            ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CFindTheCounterfeitCore::OnCoinLanded)));
     }
     UpdateCoinLayers();
     QueueAction(Core::CWaitAction::Create(t0 + kStagger * static_cast<float>(dragged.size())))
@@ -358,13 +362,15 @@ std::vector<std::int32_t> CFindTheCounterfeitCore::OpeningCounts(std::int32_t co
     const FindTheCounterfeitLevelState& opening = fresh[static_cast<std::size_t>(LevelIndex())];
     if (!IsValidLevel(opening)) return counts;
     std::int32_t total = 0;
-    for (const auto& place : opening.placeStates) total += place.coinCount;
+    for (const auto& place : opening.placeStates)
+        total += place.coinCount;
     if (total != coins) return counts;
     for (std::int32_t p = 0; p < kPlaceCount; ++p) {
         const auto at = static_cast<std::size_t>(p);
         counts[at] = opening.placeStates[at].coinCount;
         if (p < kTablePlaces)
-            placePositions[at] = {static_cast<float>(opening.placeStates[at].x), static_cast<float>(opening.placeStates[at].y)};
+            placePositions[at] = {static_cast<float>(opening.placeStates[at].x),
+                                  static_cast<float>(opening.placeStates[at].y)};
     }
     return counts;
 }
@@ -374,8 +380,10 @@ void CFindTheCounterfeitCore::OnMeasure(ControlHolder, const Vector2&, Core::Inp
     const CScalesAnim::Part cup = Part(&CScalesAnim::GetCup);
     if (IsBusy() || !cup || cup->GetWorldAlpha() < kLiveAlpha || weighingsLeft <= 0) return;
     leftWeight = rightWeight = 0;
-    for (const Coin& coin : places[kLeftPan]) leftWeight += coin->weight;
-    for (const Coin& coin : places[kRightPan]) rightWeight += coin->weight;
+    for (const Coin& coin : places[kLeftPan])
+        leftWeight += coin->weight;
+    for (const Coin& coin : places[kRightPan])
+        rightWeight += coin->weight;
     SetBusy(true);
     const float d = tiltDuration;
     const auto leftCup = Part(&CScalesAnim::GetLeftCup);
@@ -422,8 +430,10 @@ void CFindTheCounterfeitCore::ReturnScales()
         const CScalesAnim::Part part = Part(kPanPartGetters[k]);
         if (part) last = MoveTo(part, panRest[k], d);
     }
-    if (last) last->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
-    else ClearBusy();
+    if (last)
+        last->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
+    else
+        ClearBusy();
 }
 
 THolder<Core::CActionBase> CFindTheCounterfeitCore::Turn(float from, float to, float seconds)
@@ -432,17 +442,21 @@ THolder<Core::CActionBase> CFindTheCounterfeitCore::Turn(float from, float to, f
                                             Core::DoLineStrategy<float>::Create(from, to), false));
 }
 
-THolder<Core::CActionBase> CFindTheCounterfeitCore::Move(const CScalesAnim::Part& part, float dx, float dy, float seconds)
+THolder<Core::CActionBase> CFindTheCounterfeitCore::Move(const CScalesAnim::Part& part, float dx, float dy,
+                                                         float seconds)
 {
     const Vector2 from = part ? part->GetPosition() : Vector2{0, 0};
-    return AddAction(Core::CFlyAction::Create(part, seconds, Core::DoLineStrategy<Vector2>::Create(from, from + Vector2{dx, dy}),
+    return AddAction(Core::CFlyAction::Create(part, seconds,
+                                              Core::DoLineStrategy<Vector2>::Create(from, from + Vector2{dx, dy}),
                                               Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
                                               Core::MakeDoNothingStrategyFloat(), false));
 }
 
-THolder<Core::CActionBase> CFindTheCounterfeitCore::MoveTo(const CScalesAnim::Part& part, const Vector2& to, float seconds)
+THolder<Core::CActionBase> CFindTheCounterfeitCore::MoveTo(const CScalesAnim::Part& part, const Vector2& to,
+                                                           float seconds)
 {
-    return AddAction(Core::CFlyAction::Create(part, seconds, Core::DoLineStrategy<Vector2>::Create(part->GetPosition(), to),
+    return AddAction(Core::CFlyAction::Create(part, seconds,
+                                              Core::DoLineStrategy<Vector2>::Create(part->GetPosition(), to),
                                               Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
                                               Core::MakeDoNothingStrategyFloat(), false));
 }
@@ -454,7 +468,8 @@ void CFindTheCounterfeitCore::MoveCoins(std::int32_t pan, float dx, float dy, fl
     if (stack.empty()) return;
     const Vector2 bottom = stack.front()->Position();
     const Vector2 base = placePositions[static_cast<std::size_t>(pan)] + Vector2{dx, dy};
-    for (const Coin& coin : stack) Fly(coin, base + (coin->Position() - bottom), seconds);
+    for (const Coin& coin : stack)
+        Fly(coin, base + (coin->Position() - bottom), seconds);
 }
 
 void CFindTheCounterfeitCore::StartGlint()
@@ -516,8 +531,7 @@ void CFindTheCounterfeitCore::ShowEntryMessage()
         TLevelCore::ShowEntryMessage();
         return;
     }
-    if (Host())
-        Host()->Remark("findthecounterfeit_entry");
+    if (Host()) Host()->Remark("findthecounterfeit_entry");
 }
 
 void CFindTheCounterfeitCore::ClearBoard()

@@ -27,7 +27,6 @@ using Minigames::kScreenHeight;
 using Minigames::kScreenWidth;
 constexpr char kFirstAidEntryRemark[] = "firstaidfitpuzzle_hint_0";
 
-
 // The centre distance of one side of an overlay: 4, 3, 2 or 1 cells.
 float SideOffset(float extent)
 {
@@ -93,7 +92,8 @@ void CFirstAidFitPuzzleCore::SetupLevel()
     occupancy.assign(cols, {});
     for (std::size_t i = 0; i < cols; ++i)
         for (std::size_t j = 0; j < rowCount; ++j) {
-            snapPoints[i].push_back({origin.x + kCellSize * static_cast<float>(i), origin.y + kCellSize * static_cast<float>(j)});
+            snapPoints[i].push_back(
+                {origin.x + kCellSize * static_cast<float>(i), origin.y + kCellSize * static_cast<float>(j)});
             occupancy[i].push_back(level->cells[i * rowCount + j]);
         }
     CreatePieces();
@@ -106,8 +106,10 @@ void CFirstAidFitPuzzleCore::CreatePieces()
     drawOrder.clear();
     for (const FirstAidPieceState& entry : CurrentLevel()->pieces) {
         Pipe pipe = Core::Make<CFirstAidFitPipe>();
-        for (auto& column : pipe->shape) column.fill(-1);
-        for (std::int32_t n : entry.cells) pipe->shape[static_cast<std::size_t>(n % 4)][static_cast<std::size_t>(n / 4)] = 1;
+        for (auto& column : pipe->shape)
+            column.fill(-1);
+        for (std::int32_t n : entry.cells)
+            pipe->shape[static_cast<std::size_t>(n % 4)][static_cast<std::size_t>(n / 4)] = 1;
         pipe->piece = Anims::FirstAidFitPipes::TryCreate(entry.name);
         pipe->mask = Anims::FirstAidFitPipes::TryCreate(entry.name + "mask");
         pipe->maskW = Anims::FirstAidFitPipes::TryCreate(entry.name + "maskW");
@@ -242,13 +244,19 @@ void CFirstAidFitPuzzleCore::MovePieceAside(const Pipe& pipe)
     const float cy = at.y + offset.y;
     Vector2 target = asideTarget;
     bool moves = false;
-    if (cx > 512) target.x = 512 - offset.x, moves = true;
-    else if (cx < -512) target.x = -512 - offset.x, moves = true;
-    if (cy > 200) target.y = 200 - offset.y, moves = true;
-    else if (cy < -300) target.y = -300 - offset.y, moves = true;
+    if (cx > 512)
+        target.x = 512 - offset.x, moves = true;
+    else if (cx < -512)
+        target.x = -512 - offset.x, moves = true;
+    if (cy > 200)
+        target.y = 200 - offset.y, moves = true;
+    else if (cy < -300)
+        target.y = -300 - offset.y, moves = true;
     // Out of the board's band, to the nearer side.
-    if (cx >= 0 && cx < 380) target.x = 512 - offset.x, moves = true;
-    else if (cx > -380 && cx < 0) target.x = -512 - offset.x, moves = true;
+    if (cx >= 0 && cx < 380)
+        target.x = 512 - offset.x, moves = true;
+    else if (cx > -380 && cx < 0)
+        target.x = -512 - offset.x, moves = true;
     if (!moves) return;
     SetBusy(true);
     Fly(pipe, OnScreen(*pipe, target), true);
@@ -261,8 +269,10 @@ Vector2 CFirstAidFitPuzzleCore::OnScreen(CFirstAidFitPipe& pipe, Vector2 target)
     Vector2 shift = target - pipe.piece->GetPosition();
     const auto into = [](float low, float high, float limit, float& by) {
         if (high - low > limit) return;
-        if (low + by < 0) by = -low;
-        else if (high + by > limit) by = limit - high;
+        if (low + by < 0)
+            by = -low;
+        else if (high + by > limit)
+            by = limit - high;
     };
     into(bounds.left, bounds.right, kScreenWidth, shift.x);
     into(bounds.top, bounds.bottom, kScreenHeight, shift.y);
@@ -273,10 +283,10 @@ void CFirstAidFitPuzzleCore::Fly(const Pipe& pipe, const Vector2& to, bool thenC
 {
     for (const auto& visual : {pipe->mask, pipe->maskW, pipe->piece}) {
         if (!visual) continue;
-        auto fly = AddAction(Core::CFlyAction::Create(visual, kSnapSeconds,
-                                                      Core::DoLineStrategy<Vector2>::Create(visual->GetPosition(), to),
-                                                      Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
-                                                      Core::MakeDoNothingStrategyFloat(), false));
+        auto fly = AddAction(Core::CFlyAction::Create(
+            visual, kSnapSeconds, Core::DoLineStrategy<Vector2>::Create(visual->GetPosition(), to),
+            Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
+            Core::MakeDoNothingStrategyFloat(), false));
         if (thenCheck && visual == pipe->piece)
             fly->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CFirstAidFitPuzzleCore::CheckSolved)));
     }
@@ -348,7 +358,8 @@ void CFirstAidFitPuzzleCore::SaveState()
         entry.y = Minigames::StoredCoordinate(recordOrder[k]->piece->GetPosition().y);
     }
     level->cells.clear();
-    for (const auto& column : occupancy) level->cells.insert(level->cells.end(), column.begin(), column.end());
+    for (const auto& column : occupancy)
+        level->cells.insert(level->cells.end(), column.begin(), column.end());
 }
 
 void CFirstAidFitPuzzleCore::ShowEntryMessage()

@@ -149,12 +149,16 @@ void CHatFishingCore::TurnRod(float dt)
     // With the aim on the rod's pivot there is no direction: the rod keeps its last target.
     if (length > 0) {
         const float s = std::asin(std::min(1.0f, std::fabs(d.x) / length));
-        if (d.x >= 0) rodTargetAngle = d.y <= 0 ? s + kRodLead : kPi - s - kRodLead;
-        else rodTargetAngle = d.y <= 0 ? -s - kRodLead : s + kPi + kRodLead;
+        if (d.x >= 0)
+            rodTargetAngle = d.y <= 0 ? s + kRodLead : kPi - s - kRodLead;
+        else
+            rodTargetAngle = d.y <= 0 ? -s - kRodLead : s + kPi + kRodLead;
     }
     const float angle = fishingRod->GetAngle();
-    if (angle + kRodSlack < rodTargetAngle) fishingRod->SetAngle(angle + kRodSpeed * dt);
-    else if (angle - kRodSlack > rodTargetAngle) fishingRod->SetAngle(angle - kRodSpeed * dt);
+    if (angle + kRodSlack < rodTargetAngle)
+        fishingRod->SetAngle(angle + kRodSpeed * dt);
+    else if (angle - kRodSlack > rodTargetAngle)
+        fishingRod->SetAngle(angle - kRodSpeed * dt);
 }
 
 // Only the left button raises presses.

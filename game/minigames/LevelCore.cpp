@@ -15,7 +15,7 @@ void TLevelCore<Level>::Activate()
         return;
     }
     platform::LogLine("mini-game " + CurrentKey() + ": level " + std::to_string(LevelIndex()) +
-                          " has no usable record");
+                      " has no usable record");
     CMiniGameCoreBase::Activate();
     SetBusy(true);
 }
@@ -50,10 +50,11 @@ Level* TLevelCore<Level>::BindLevel()
         (index >= fresh.size() || FitsLevelData(stored[index], fresh[index])))
         return &stored[index];
     if (index < stored.size())
-        platform::LogLine("mini-game " + CurrentKey() + ": the saved state of level " +
-                              std::to_string(LevelIndex()) + " does not fit the level and is reset");
+        platform::LogLine("mini-game " + CurrentKey() + ": the saved state of level " + std::to_string(LevelIndex()) +
+                          " does not fit the level and is reset");
     if (index >= fresh.size() || !IsValidLevel(fresh[index])) return nullptr;
-    while (stored.size() <= index) stored.push_back(fresh[stored.size()]);
+    while (stored.size() <= index)
+        stored.push_back(fresh[stored.size()]);
     stored[index] = fresh[index];
     return &stored[index];
 }

@@ -15,8 +15,7 @@ public:
     void operator()(const char*, const T& a, const T& b)
     {
         using namespace State::records_detail;
-        if (!m_same)
-            return;
+        if (!m_same) return;
         if constexpr (IsVector<T>::value) {
             if (a.size() != b.size()) {
                 m_same = false;

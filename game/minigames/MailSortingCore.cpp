@@ -50,8 +50,10 @@ bool CMailSortingCore::IsValidLevel(const MailSortingLevelState& level) const
 {
     if (level.items.size() != static_cast<std::size_t>(kCells)) return false;
     if (level.items.front().homeColumn < 0) return true;
-    return IsPermutation(level.items, [](const auto& e) { return e.homeColumn; }, [](const auto& e) { return e.homeRow; }) &&
-           IsPermutation(level.items, [](const auto& e) { return e.column; }, [](const auto& e) { return e.row; });
+    return IsPermutation(
+               level.items, [](const auto& e) { return e.homeColumn; }, [](const auto& e) { return e.homeRow; }) &&
+           IsPermutation(
+               level.items, [](const auto& e) { return e.column; }, [](const auto& e) { return e.row; });
 }
 
 void CMailSortingCore::Activate()
@@ -88,9 +90,11 @@ void CMailSortingCore::BuildBoard()
         Reset();
         return;
     }
-    for (auto& column : items) column.resize(static_cast<std::size_t>(gridSize));
+    for (auto& column : items)
+        column.resize(static_cast<std::size_t>(gridSize));
     for (const MailSortingItemState& entry : level.items) {
-        Item item = add(Item(new CMailSortingPipe(Cell(entry.homeColumn, entry.homeRow), Cell(entry.column, entry.row))));
+        Item item =
+            add(Item(new CMailSortingPipe(Cell(entry.homeColumn, entry.homeRow), Cell(entry.column, entry.row))));
         item->PlaceItem(gridOrigin, BaseLayer() + kItemLayer);
         items[static_cast<std::size_t>(entry.column)][static_cast<std::size_t>(entry.row)] = std::move(item);
     }
@@ -169,7 +173,8 @@ void CMailSortingCore::Swap()
 
 void CMailSortingCore::Fly(const Item& item)
 {
-    AddAction(Core::CFlyAction::Create(item->picture, kSwapSeconds, CSharedSplineStrategy::Create(item->path, kSwapSeconds),
+    AddAction(Core::CFlyAction::Create(item->picture, kSwapSeconds,
+                                       CSharedSplineStrategy::Create(item->path, kSwapSeconds),
                                        CSharedSplineStrategy::Create(item->scalePath, kSwapSeconds),
                                        Core::MakeDoNothingStrategyFloat(), Core::MakeDoNothingStrategyFloat(), false))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMailSortingCore::OnSwapDone)));
@@ -215,10 +220,7 @@ void CMailSortingCore::SaveState()
         }
 }
 
-void CMailSortingCore::RemoveItems()
-{
-    items.clear();
-}
+void CMailSortingCore::RemoveItems() { items.clear(); }
 
 void CMailSortingCore::OnClose()
 {

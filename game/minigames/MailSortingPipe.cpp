@@ -30,7 +30,8 @@ void CMailSortingPipe::PlaceItem(const Core::Vector2& origin, std::int32_t layer
 void CMailSortingPipe::SetHighlight(bool on)
 {
     if (!picture || picture->GetChildren().empty()) return;
-    if (auto sprite = Core::DynamicCast<Core::CSprite>(picture->GetChildren().front())) sprite->SetColor(on ? kHighlight : kPlain);
+    if (auto sprite = Core::DynamicCast<Core::CSprite>(picture->GetChildren().front()))
+        sprite->SetColor(on ? kHighlight : kPlain);
 }
 
 } // namespace Minigames

@@ -58,7 +58,8 @@ bool CMatchstickPuzzleCore::IsValidLevel(const MatchstickLevelState& level) cons
     std::array<std::array<bool, kSlotsPerGroup>, 2> taken{};
     for (const MatchstickPlacement& p : level.placements) {
         if (p.slot < 0 || p.slot >= kSlotsPerGroup || !CMatchstick::IsKnownDirection(p.direction)) return false;
-        bool& slot = taken[static_cast<std::size_t>(CMatchstick::GroupOf(p.direction))][static_cast<std::size_t>(p.slot)];
+        bool& slot =
+            taken[static_cast<std::size_t>(CMatchstick::GroupOf(p.direction))][static_cast<std::size_t>(p.slot)];
         if (slot) return false;
         slot = true;
     }
@@ -69,8 +70,10 @@ Vector2 CMatchstickPuzzleCore::SlotPosition(std::int32_t group, std::int32_t k, 
 {
     const auto step = static_cast<float>(kSpacing);
     if (group == 0)
-        return {cx - step + step * static_cast<float>(k % 3), cy - 1.5f * step + step * static_cast<float>(k / 3) - kBoardRise};
-    return {cx - 1.5f * step + step * static_cast<float>(k % 4), cy - step + step * static_cast<float>(k / 4) - kBoardRise};
+        return {cx - step + step * static_cast<float>(k % 3),
+                cy - 1.5f * step + step * static_cast<float>(k / 3) - kBoardRise};
+    return {cx - 1.5f * step + step * static_cast<float>(k % 4),
+            cy - step + step * static_cast<float>(k / 4) - kBoardRise};
 }
 
 void CMatchstickPuzzleCore::Activate()
@@ -149,8 +152,10 @@ void CMatchstickPuzzleCore::OnUpdate(const float& dt)
     // While the board fades in or out, hovering and dragging stand still.
     if (IsClosed() || !background || background->GetWorldAlpha() != 1.0f) return;
     const Vector2 mouse = Core::Input::GetInputManager().GetMousePosition();
-    if (held) Carry(mouse, dt);
-    else Hover(mouse);
+    if (held)
+        Carry(mouse, dt);
+    else
+        Hover(mouse);
 }
 
 void CMatchstickPuzzleCore::Hover(const Vector2& mouse)
@@ -179,8 +184,8 @@ void CMatchstickPuzzleCore::ScaleStick(const Stick& stick, float to)
 {
     for (const auto& part : {stick->stick, stick->shadow})
         if (part)
-            AddAction(Core::MakeScaleAction(part, kTweenSeconds, Core::DoLineStrategy<Vector2>::Create(part->GetScale(), {to, to}),
-                                            false));
+            AddAction(Core::MakeScaleAction(part, kTweenSeconds,
+                                            Core::DoLineStrategy<Vector2>::Create(part->GetScale(), {to, to}), false));
 }
 
 std::int32_t CMatchstickPuzzleCore::NearestEmptyGroup(const Vector2& at) const
@@ -190,7 +195,8 @@ std::int32_t CMatchstickPuzzleCore::NearestEmptyGroup(const Vector2& at) const
     for (std::int32_t group = 0; group < 2; ++group)
         for (std::int32_t k = 0; k < kSlotsPerGroup; ++k) {
             if (occupancy[static_cast<std::size_t>(group)][static_cast<std::size_t>(k)] >= 0) continue;
-            const float d = Core::Distance(slotPositions[static_cast<std::size_t>(group)][static_cast<std::size_t>(k)], at);
+            const float d =
+                Core::Distance(slotPositions[static_cast<std::size_t>(group)][static_cast<std::size_t>(k)], at);
             if (d < best) best = d, nearest = group;
         }
     return nearest;
@@ -207,9 +213,11 @@ void CMatchstickPuzzleCore::Carry(const Vector2& mouse, float dt)
     const float angle = picture->GetAngle();
     const float delta = kTurnSpeed * dt;
     if (held->group == 0)
-        picture->SetAngle(nearest == 0 ? std::min(angle + delta, pickAngle) : std::max(angle - delta, pickAngle - kHalfTurn));
+        picture->SetAngle(nearest == 0 ? std::min(angle + delta, pickAngle)
+                                       : std::max(angle - delta, pickAngle - kHalfTurn));
     else
-        picture->SetAngle(nearest == 1 ? std::max(angle - delta, pickAngle) : std::min(angle + delta, pickAngle + kHalfTurn));
+        picture->SetAngle(nearest == 1 ? std::max(angle - delta, pickAngle)
+                                       : std::min(angle + delta, pickAngle + kHalfTurn));
 }
 
 // Only the left button raises presses; a press while a stick is carried picks nothing.
@@ -252,19 +260,21 @@ void CMatchstickPuzzleCore::Drop(const Vector2&)
     const Stick stick = held;
     held = nullptr;
     const auto& picture = stick->stick;
-    AddAction(Core::MakeScaleAction(picture, kTweenSeconds, Core::DoLineStrategy<Vector2>::Create(picture->GetScale(), {1, 1}),
-                                    false));
+    AddAction(Core::MakeScaleAction(picture, kTweenSeconds,
+                                    Core::DoLineStrategy<Vector2>::Create(picture->GetScale(), {1, 1}), false));
     hovered = -1;
     Core::PlaySoundByName(kMoveSound, false, 0.0f);
     FadeMarkers(0.0f);
     const Vector2 at = picture->GetPosition();
     const auto origin = static_cast<std::int32_t>(originSlot);
-    Vector2 target = origin >= 0 ? slotPositions[static_cast<std::size_t>(stick->group)][static_cast<std::size_t>(origin)] : at;
+    Vector2 target =
+        origin >= 0 ? slotPositions[static_cast<std::size_t>(stick->group)][static_cast<std::size_t>(origin)] : at;
     float targetAngle = pickAngle;
     for (std::int32_t g = 0; g < 2; ++g)
         for (std::int32_t k = 0; k < kSlotsPerGroup; ++k) {
             const Vector2 slot = slotPositions[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)];
-            if (occupancy[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)] >= 0 || Core::Distance(slot, at) >= kSnapReach)
+            if (occupancy[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)] >= 0 ||
+                Core::Distance(slot, at) >= kSnapReach)
                 continue;
             if (k != static_cast<std::int32_t>(originSlot) || g != stick->group) {
                 originSlot = static_cast<float>(k);
@@ -278,7 +288,9 @@ void CMatchstickPuzzleCore::Drop(const Vector2&)
             break;
         }
     const auto slot = static_cast<std::int32_t>(originSlot);
-    if (slot >= 0) occupancy[static_cast<std::size_t>(stick->group)][static_cast<std::size_t>(slot)] = static_cast<std::int32_t>(heldIndex);
+    if (slot >= 0)
+        occupancy[static_cast<std::size_t>(stick->group)][static_cast<std::size_t>(slot)] =
+            static_cast<std::int32_t>(heldIndex);
     SetBusy(true);
     const float seconds = Core::Distance(at, target) * kSecondsPerPixel;
     AddAction(Core::CFlyAction::Create(picture, seconds, Core::DoLineStrategy<Vector2>::Create(at, target),
@@ -301,7 +313,8 @@ bool CMatchstickPuzzleCore::IsFigureSolved() const
 void CMatchstickPuzzleCore::AfterMove()
 {
     SetBusy(false);
-    for (const Stick& stick : sticks) stick->UpdateShadow();
+    for (const Stick& stick : sticks)
+        stick->UpdateShadow();
     if (IsFigureSolved()) {
         if (CurrentLevel()) CurrentLevel()->solved = 1;
         Win();
@@ -319,10 +332,12 @@ void CMatchstickPuzzleCore::RemoveBoard()
         if (stick->shadow) RemoveChild(stick->shadow);
     }
     // A mark holds its picture, which refers back to it: Remove takes the two apart.
-    for (const auto& marker : slotMarkers) marker->Remove(false);
+    for (const auto& marker : slotMarkers)
+        marker->Remove(false);
     sticks.clear();
     held = nullptr;
-    for (std::size_t g = 0; g < 2; ++g) occupancy[g].clear(), slotPositions[g].clear();
+    for (std::size_t g = 0; g < 2; ++g)
+        occupancy[g].clear(), slotPositions[g].clear();
     slotMarkers.clear();
 }
 

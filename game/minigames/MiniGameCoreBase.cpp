@@ -55,7 +55,10 @@ void SetAlphaOf(const THolder<Core::CComponent>& part, float alpha)
 
 float WorldAlpha(const THolder<Core::CComponent>& part) { return part ? part->GetWorldAlpha() : 0.0f; }
 
-bool IsLive(const CMiniGameCoreBase::ControlHolder& sender) { return sender && sender->GetWorldAlpha() > kButtonLiveAlpha; }
+bool IsLive(const CMiniGameCoreBase::ControlHolder& sender)
+{
+    return sender && sender->GetWorldAlpha() > kButtonLiveAlpha;
+}
 
 } // namespace
 
@@ -229,8 +232,7 @@ void CMiniGameCoreBase::Leave()
     FadeOut(m_skipSpot, WorldAlpha(m_skipSpot), kFadeSeconds);
     FadeOut(m_resetSpot, WorldAlpha(m_resetButton), kFadeSeconds);
     FadeOut(m_exitSpot, WorldAlpha(m_exitButton), kFadeSeconds);
-    if (EngineInterface* engine = Core::CDevice::Instance().GetEngine())
-        engine->System_SetStateBool(HideMouse, false);
+    if (EngineInterface* engine = Core::CDevice::Instance().GetEngine()) engine->System_SetStateBool(HideMouse, false);
 }
 
 void CMiniGameCoreBase::Finish()
@@ -268,8 +270,8 @@ void CMiniGameCoreBase::Win()
 void CMiniGameCoreBase::ShowWinExit()
 {
     if (!m_winExitButton) return;
-    AddAction(Core::MakeFadeAction(m_winExitButton, kWinExitFadeSeconds, Core::DoLineStrategy<float>::Create(0.0f, 1.0f),
-                                   false));
+    AddAction(Core::MakeFadeAction(m_winExitButton, kWinExitFadeSeconds,
+                                   Core::DoLineStrategy<float>::Create(0.0f, 1.0f), false));
 }
 
 void CMiniGameCoreBase::MakeWinBanner()

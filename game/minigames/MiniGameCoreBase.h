@@ -27,7 +27,9 @@
 #include <cstdint>
 #include <string>
 
-namespace State { struct MinigameRecord; }
+namespace State {
+struct MinigameRecord;
+}
 namespace Anims {
 class CWinAnimation;
 }

@@ -72,7 +72,8 @@ Vector2 CPhotoPuzzleCore::TargetOf(const PhotoLevelState& level, const PhotoPiec
 
 void CPhotoPuzzleCore::PreparePieceTextures()
 {
-    for (std::int32_t level = 0; level < kLevelCount; ++level) PrepareLevelTextures(level);
+    for (std::int32_t level = 0; level < kLevelCount; ++level)
+        PrepareLevelTextures(level);
 }
 
 void CPhotoPuzzleCore::PrepareLevelTextures(std::int32_t level)
@@ -83,9 +84,8 @@ void CPhotoPuzzleCore::PrepareLevelTextures(std::int32_t level)
     const std::int32_t w = record.pictureWidth, h = record.pictureHeight;
     EngineInterface* engine = Core::CDevice::Instance().GetEngine();
     if (!engine || !IsTextureSize(w, h)) return;
-    THolder<Core::CTextureResource> card =
-        Core::CTextureResource::CreateBlank(w, h, Core::Rect(0, static_cast<float>(w), 0, static_cast<float>(h)),
-                                            Core::CTextureResource::HitBox);
+    THolder<Core::CTextureResource> card = Core::CTextureResource::CreateBlank(
+        w, h, Core::Rect(0, static_cast<float>(w), 0, static_cast<float>(h)), Core::CTextureResource::HitBox);
     const HTEXTURE texture = card->GetSheet()->GetTexture();
     if (!texture) return;
     const std::int32_t texW = engine->Texture_GetWidth(texture), texH = engine->Texture_GetHeight(texture);
@@ -105,7 +105,8 @@ void CPhotoPuzzleCore::PrepareLevelTextures(std::int32_t level)
     }
     const std::uint32_t* pixels = card->LockPixels(true);
     if (!pixels) return;
-    for (const PhotoPieceState& piece : record.pieceStates) CutPiece(piece, pixels, texW, texH);
+    for (const PhotoPieceState& piece : record.pieceStates)
+        CutPiece(piece, pixels, texW, texH);
     card->UnlockPixels();
 }
 
@@ -120,16 +121,16 @@ void CPhotoPuzzleCore::CutPiece(const PhotoPieceState& piece, const std::uint32_
         w, h, whole, kTexturePrefix + piece.name, Core::CTextureResource::HitAlpha);
     std::uint32_t* target = out->LockPixels(false);
     if (!target) return;
-    THolder<Core::CTextureResource> mask =
-        Core::CTextureResource::Create(kMaskFolder + piece.name + ".png", whole, Core::CTextureResource::HitNever,
-                                       AddressClamp, AddressClamp);
+    THolder<Core::CTextureResource> mask = Core::CTextureResource::Create(
+        kMaskFolder + piece.name + ".png", whole, Core::CTextureResource::HitNever, AddressClamp, AddressClamp);
     const std::uint32_t* shape = mask->LockPixels(true);
     const std::int32_t maskW = mask->GetSheet()->GetWidth(), maskH = mask->GetSheet()->GetHeight();
     // Without its mask a piece keeps its whole rectangle, so the level stays playable.
     if (!shape) platform::LogLine("photo puzzle: no mask for the piece " + piece.name);
     for (std::int32_t y = 0; y < h; ++y)
         for (std::int32_t x = 0; x < w; ++x) {
-            std::uint32_t& pixel = target[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+            std::uint32_t& pixel =
+                target[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
             const std::int32_t cx = piece.x + x, cy = piece.y + y;
             const bool onCard = cx >= 0 && cy >= 0 && cx < texW && cy < texH;
             const bool onMask = !shape || (x < maskW && y < maskH);
@@ -137,9 +138,13 @@ void CPhotoPuzzleCore::CutPiece(const PhotoPieceState& piece, const std::uint32_
                 pixel = 0;
                 continue;
             }
-            const std::uint32_t colour = card[static_cast<std::size_t>(cy) * static_cast<std::size_t>(texW) + static_cast<std::size_t>(cx)];
+            const std::uint32_t colour =
+                card[static_cast<std::size_t>(cy) * static_cast<std::size_t>(texW) + static_cast<std::size_t>(cx)];
             std::uint32_t alpha = colour >> 24;
-            if (shape) alpha = std::min(alpha, shape[static_cast<std::size_t>(y) * static_cast<std::size_t>(maskW) + static_cast<std::size_t>(x)] >> 24);
+            if (shape)
+                alpha = std::min(alpha, shape[static_cast<std::size_t>(y) * static_cast<std::size_t>(maskW) +
+                                              static_cast<std::size_t>(x)] >>
+                                            24);
             pixel = (colour & 0x00FFFFFFu) | alpha << 24;
         }
     out->UnlockPixels();
@@ -199,8 +204,10 @@ void CPhotoPuzzleCore::Activate()
     if (std::any_of(level.pieceStates.begin(), level.pieceStates.end(),
                     [](const PhotoPieceState& piece) { return !HasPieceTexture(piece.name); }))
         PrepareLevelTextures(LevelIndex());
-    if (LevelIndex() == 0) background = Anims::CphotopuzzleBack_0::Create();
-    else background = Anims::CphotopuzzleBack_1::Create();
+    if (LevelIndex() == 0)
+        background = Anims::CphotopuzzleBack_0::Create();
+    else
+        background = Anims::CphotopuzzleBack_1::Create();
     if (background) {
         background->SetLayer(BaseLayer() + kBackgroundLayer);
         AddChild(background);
@@ -337,7 +344,8 @@ void CPhotoPuzzleCore::RestackLayers()
 {
     for (std::size_t k = 0; k < pieces.size(); ++k)
         if (pieces[k]->component)
-            pieces[k]->component->SetLayer(pieces[k]->placed ? BaseLayer() : BaseLayer() + static_cast<std::int32_t>(k) + 1);
+            pieces[k]->component->SetLayer(pieces[k]->placed ? BaseLayer()
+                                                             : BaseLayer() + static_cast<std::int32_t>(k) + 1);
 }
 
 void CPhotoPuzzleCore::CheckSolved()
@@ -382,11 +390,13 @@ void CPhotoPuzzleCore::Skip()
     Leave();
     if (FramePanel())
         AddAction(Core::MakeFadeAction(FramePanel(), kPhotoFadeSeconds,
-                                       Core::DoLineStrategy<float>::Create(FramePanel()->GetWorldAlpha(), 0.0f), false));
+                                       Core::DoLineStrategy<float>::Create(FramePanel()->GetWorldAlpha(), 0.0f),
+                                       false));
     for (const Pipe& pipe : pieces) {
         pipe->placed = true;
         Fly(pipe, pipe->target, kPhotoFadeSeconds)
-            ->AddFollowUp(Core::CExecuteAction1<Pipe>::Create(MakeDelegate(this, &CPhotoPuzzleCore::OnFlownHome), pipe));
+            ->AddFollowUp(
+                Core::CExecuteAction1<Pipe>::Create(MakeDelegate(this, &CPhotoPuzzleCore::OnFlownHome), pipe));
     }
     held = nullptr;
     AddAction(Core::CWaitAction::Create(kSkipFinishSeconds))

@@ -37,7 +37,8 @@ public:
     // The same for one level.
     static void PrepareLevelTextures(std::int32_t level);
     // Cuts one piece out of the baked card T (row length texW, texH rows).
-    static void CutPiece(const State::PhotoPieceState& piece, const std::uint32_t* card, std::int32_t texW, std::int32_t texH);
+    static void CutPiece(const State::PhotoPieceState& piece, const std::uint32_t* card, std::int32_t texW,
+                         std::int32_t texH);
     static Core::THolder<Core::CAnimation> MakePieceComponent(const std::string& textureName,
                                                               Core::THolder<Core::CSprite>* sprite = nullptr);
     // A piece name forms a file path: only letters, digits and '_'.

@@ -114,7 +114,8 @@ void CPianoLockCore::ClearRings()
 {
     for (std::int32_t ring : {kLeft, kRight, kBig}) {
         // Taken apart, not only taken out: a button's parts count the button as their container.
-        for (const auto& point : RingPoints(ring)) point->Remove(false);
+        for (const auto& point : RingPoints(ring))
+            point->Remove(false);
         RingPoints(ring).clear();
     }
     turnTime = 0;
@@ -159,7 +160,8 @@ void CPianoLockCore::HideTwins()
         hidden = {rightPoints[3], rightPoints[8], bigPoints[12], bigPoints[16]};
     else
         hidden = {bigPoints[12], bigPoints[16], bigPoints[0], bigPoints[20]};
-    for (const auto& point : hidden) point->SetVisible(false);
+    for (const auto& point : hidden)
+        point->SetVisible(false);
 }
 
 void CPianoLockCore::MovePoint(const THolder<CPianoPoint>& destination, const THolder<CPianoPoint>& source)
@@ -226,8 +228,9 @@ void CPianoLockCore::AnimateTurn()
 
 bool CPianoLockCore::IsHovered(std::int32_t ring, const Vector2& m)
 {
-    return std::any_of(RingPoints(ring).begin(), RingPoints(ring).end(),
-                       [&](const THolder<CPianoPoint>& point) { return point->IsVisible() && point->look->HitTest(m); });
+    return std::any_of(RingPoints(ring).begin(), RingPoints(ring).end(), [&](const THolder<CPianoPoint>& point) {
+        return point->IsVisible() && point->look->HitTest(m);
+    });
 }
 
 void CPianoLockCore::UpdateHover(const Vector2& m)
@@ -288,7 +291,8 @@ void CPianoLockCore::FinishTurn(bool tick)
     RingContainer(lastRing)->SetAngle(0);
     Points& points = RingPoints(lastRing);
     std::rotate(points.rbegin(), points.rbegin() + 1, points.rend());
-    for (std::size_t k = 0; k < points.size(); ++k) points[k]->SetPosition(RestPoint(lastRing, k));
+    for (std::size_t k = 0; k < points.size(); ++k)
+        points[k]->SetPosition(RestPoint(lastRing, k));
 }
 
 void CPianoLockCore::AfterTurn()
@@ -344,7 +348,8 @@ void CPianoLockCore::Shuffle()
         previous = ring;
     }
     for (std::int32_t ring : {kLeft, kRight, kBig})
-        for (const auto& point : RingPoints(ring)) point->glow->SetAlpha(0);
+        for (const auto& point : RingPoints(ring))
+            point->glow->SetAlpha(0);
 }
 
 void CPianoLockCore::SaveState()
@@ -355,7 +360,8 @@ void CPianoLockCore::SaveState()
     level->previousRing = previousRing;
     std::size_t entry = 0;
     for (std::int32_t ring : {kLeft, kRight, kBig})
-        for (const auto& point : RingPoints(ring)) level->points[entry++].state = point->state;
+        for (const auto& point : RingPoints(ring))
+            level->points[entry++].state = point->state;
 }
 
 void CPianoLockCore::Finish()

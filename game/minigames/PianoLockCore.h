@@ -80,7 +80,10 @@ private:
     static constexpr float kLiveButtonAlpha = 0.95f;
 
     bool m_left = false; // exit or skip taken: a turn still running only ends
-    static std::size_t FlagIndex(std::int32_t ring) { return static_cast<std::size_t>(ring == kLeft ? 0 : ring == kBig ? 1 : 2); }
+    static std::size_t FlagIndex(std::int32_t ring)
+    {
+        return static_cast<std::size_t>(ring == kLeft ? 0 : ring == kBig ? 1 : 2);
+    }
 };
 
 } // namespace Minigames

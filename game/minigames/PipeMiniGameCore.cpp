@@ -77,8 +77,10 @@ void CPipeMiniGameCore::Activate()
     minFilledOutlets = level.minFilledOutlets;
     levelLayout = MakeLevel(LevelIndex());
     levelLayout->SetLayer(BaseLayer());
-    for (std::size_t i = 0; i < levelLayout->GetValves().size(); ++i) valves.push_back(Named(levelLayout->GetValves(), "Valve", i));
-    for (std::size_t i = 0; i < levelLayout->GetWaters().size(); ++i) waters.push_back(Named(levelLayout->GetWaters(), "Water", i));
+    for (std::size_t i = 0; i < levelLayout->GetValves().size(); ++i)
+        valves.push_back(Named(levelLayout->GetValves(), "Valve", i));
+    for (std::size_t i = 0; i < levelLayout->GetWaters().size(); ++i)
+        waters.push_back(Named(levelLayout->GetWaters(), "Water", i));
     AddChild(levelLayout);
     steamNodes = level.steamNodes;
     stuckValves = level.stuckValves;
@@ -138,7 +140,8 @@ void CPipeMiniGameCore::UpdateFlow()
         previousFilled[i] = nodes[i]->filled;
         nodes[i]->filled = static_cast<std::int32_t>(i) < sourceCount;
     }
-    for (std::int32_t s = 0; s < sourceCount; ++s) Flood(s);
+    for (std::int32_t s = 0; s < sourceCount; ++s)
+        Flood(s);
     UpdateFlowVisuals();
 }
 
@@ -209,7 +212,8 @@ void CPipeMiniGameCore::SetSteam(std::int32_t slot, bool on)
 
 void CPipeMiniGameCore::OnPress(const Core::Vector2& point, Core::Input::Key)
 {
-    if (IsBusy() || valves.size() <= kLiveValve || !valves[kLiveValve] || valves[kLiveValve]->GetWorldAlpha() < kLiveAlpha)
+    if (IsBusy() || valves.size() <= kLiveValve || !valves[kLiveValve] ||
+        valves[kLiveValve]->GetWorldAlpha() < kLiveAlpha)
         return;
     auto hits = [&](std::int32_t i) {
         const auto& valve = valves[static_cast<std::size_t>(i)];
@@ -248,7 +252,8 @@ void CPipeMiniGameCore::RotateValve(std::int32_t valve, float angle)
     UpdateFlow();
     const auto& picture = valves[static_cast<std::size_t>(valve)];
     if (!picture) return;
-    AddAction(Core::MakeRotateAction(picture, kTurnSeconds, Core::DoLineStrategy<float>::Create(picture->GetAngle(), angle), true))
+    AddAction(Core::MakeRotateAction(picture, kTurnSeconds,
+                                     Core::DoLineStrategy<float>::Create(picture->GetAngle(), angle), true))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CPipeMiniGameCore::CheckResult)));
 }
 
@@ -310,7 +315,8 @@ void CPipeMiniGameCore::SaveState()
 {
     PipeMiniGameLevelState* level = CurrentLevel();
     if (!level || level->valves.size() != nodes.size()) return;
-    for (std::size_t i = 1; i < nodes.size(); ++i) level->valves[i].open = nodes[i]->open ? 1 : 0;
+    for (std::size_t i = 1; i < nodes.size(); ++i)
+        level->valves[i].open = nodes[i]->open ? 1 : 0;
 }
 
 void CPipeMiniGameCore::ShowEntryMessage()

@@ -68,7 +68,10 @@ public:
 protected:
     bool IsValidLevel(const State::PipeMiniGameLevelState& level) const override;
     // Broken and stuck pipes come and go in play: IsValidLevel checks the record against the board.
-    bool FitsLevelData(const State::PipeMiniGameLevelState&, const State::PipeMiniGameLevelState&) const override { return true; }
+    bool FitsLevelData(const State::PipeMiniGameLevelState&, const State::PipeMiniGameLevelState&) const override
+    {
+        return true;
+    }
 
 private:
     void Remark(const std::string& text);

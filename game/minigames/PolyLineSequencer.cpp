@@ -96,7 +96,8 @@ void CPolyLineSequencer::Render()
     BuildQuads();
     EngineInterface* engine = Core::CDevice::Instance().GetEngine();
     if (!engine) return;
-    for (const EngineQuad& quad : m_quads) engine->Gfx_RenderQuad(&quad);
+    for (const EngineQuad& quad : m_quads)
+        engine->Gfx_RenderQuad(&quad);
 }
 
 Core::THolder<Core::CComponent> CPolyLineSequencer::Clone()

@@ -73,7 +73,7 @@ void CRALettersCore::Activate()
     // A layout built stepwise activates again once its frame exists; the board is made once.
     if (!FrameAnim() || !CurrentLevel() || background) return;
     background = LevelIndex() == 0 ? Core::THolder<Core::CContainer>(Anims::CralettersBack2::Create())
-                                 : Core::THolder<Core::CContainer>(Anims::CralettersBack1::Create());
+                                   : Core::THolder<Core::CContainer>(Anims::CralettersBack1::Create());
     if (background) {
         background->SetLayer(BaseLayer() + kBackgroundLayer);
         AddChild(background);
@@ -143,7 +143,8 @@ void CRALettersCore::FlyIn(const Tile& tile, const RALettersTileState& entry)
     const float seconds = static_cast<float>(R(4) + 3) * 0.2f;
     const float spin = Spin();
     AddAction(Core::CFlyAction::Create(tile->picture, seconds, CSharedSplineStrategy::Create(tile->path, seconds),
-                                       Core::MakeDoNothingStrategyVector2(), Core::DoLineStrategy<float>::Create(spin, Tilt()),
+                                       Core::MakeDoNothingStrategyVector2(),
+                                       Core::DoLineStrategy<float>::Create(spin, Tilt()),
                                        Core::MakeDoNothingStrategyFloat(), false));
 }
 
@@ -191,12 +192,13 @@ void CRALettersCore::SwapTiles()
     second->path = MakeSpline({b, {mid.x - sx * backX, mid.y - sy * backY}, a});
     for (const Tile* tile : {&first, &second}) {
         const Core::THolder<Core::CAnimation>& picture = (*tile)->picture;
-        auto fly = Core::CFlyAction::Create(picture, kSwapSeconds, CSharedSplineStrategy::Create((*tile)->path, kSwapSeconds),
-                                            Core::MakeDoNothingStrategyVector2(),
-                                            Core::DoLineStrategy<float>::Create(picture->GetAngle(), Tilt()),
-                                            Core::MakeDoNothingStrategyFloat(), false);
+        auto fly = Core::CFlyAction::Create(
+            picture, kSwapSeconds, CSharedSplineStrategy::Create((*tile)->path, kSwapSeconds),
+            Core::MakeDoNothingStrategyVector2(), Core::DoLineStrategy<float>::Create(picture->GetAngle(), Tilt()),
+            Core::MakeDoNothingStrategyFloat(), false);
         auto added = AddAction(fly);
-        if (tile == &second) added->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CRALettersCore::OnSwapDone)));
+        if (tile == &second)
+            added->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CRALettersCore::OnSwapDone)));
     }
 }
 
@@ -259,7 +261,8 @@ void CRALettersCore::Skip()
     Leave();
     if (FramePanel())
         AddAction(Core::MakeFadeAction(FramePanel(), kPanelFadeSeconds,
-                                       Core::DoLineStrategy<float>::Create(FramePanel()->GetWorldAlpha(), 0.0f), false));
+                                       Core::DoLineStrategy<float>::Create(FramePanel()->GetWorldAlpha(), 0.0f),
+                                       false));
     if (!tiles.empty()) {
         const std::int32_t w = BoardWidth();
         const std::int32_t e = w / static_cast<std::int32_t>(tiles.size());
@@ -267,7 +270,8 @@ void CRALettersCore::Skip()
             tiles[i]->SetLook(CLetter::Right);
             if (tiles[i]->picture) tiles[i]->picture->SetLayer(BaseLayer() + kTileLayer);
             if (tiles[i]->picture)
-                tiles[i]->picture->SetPositionXY(static_cast<float>(e / 2 - w / 2 + e * static_cast<std::int32_t>(i)), 0);
+                tiles[i]->picture->SetPositionXY(static_cast<float>(e / 2 - w / 2 + e * static_cast<std::int32_t>(i)),
+                                                 0);
             tiles[i]->SetText(level->tiles[i].correct);
         }
     }
@@ -288,7 +292,8 @@ void CRALettersCore::Reset()
         longest = std::max(longest, seconds);
         const float spin = Spin();
         AddAction(Core::CFlyAction::Create(tile->picture, seconds, CSharedSplineStrategy::Create(tile->path, seconds),
-                                           Core::MakeDoNothingStrategyVector2(), Core::DoLineStrategy<float>::Create(spin, 0.0f),
+                                           Core::MakeDoNothingStrategyVector2(),
+                                           Core::DoLineStrategy<float>::Create(spin, 0.0f),
                                            Core::MakeDoNothingStrategyFloat(), false));
     }
     AddAction(Core::CWaitAction::Create(longest))

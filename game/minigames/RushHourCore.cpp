@@ -35,7 +35,6 @@ bool IsShipName(const std::string& name)
     return ships.count(name) > 0;
 }
 
-
 } // namespace
 
 // A record the board cannot show (an unknown ship, a ship off the grid or over another, no ship at
@@ -117,7 +116,8 @@ void CRushHourCore::BuildPieces()
         pipe->look = Anims::RushHourPuzzle::TryCreate(state.name);
         pipe->length = state.length;
         pipe->direction = state.direction;
-        if (const Slot anchor = SlotOf(state.column, state.row)) pipe->PlaceAtAnchor({anchor->centreX, anchor->centreY});
+        if (const Slot anchor = SlotOf(state.column, state.row))
+            pipe->PlaceAtAnchor({anchor->centreX, anchor->centreY});
         Occupy(pipe, state.column, state.row);
         if (pipe->look) {
             pipe->look->SetLayer(BaseLayer() + kCarLayer);
@@ -169,7 +169,8 @@ CRushHourCore::Slot CRushHourCore::FindPieceSlot(const Pipe& pipe) const
 
 void CRushHourCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (IsBusy() || dragged || pieces.empty() || !pieces.front()->look || pieces.front()->look->GetWorldAlpha() != 1.0f) return;
+    if (IsBusy() || dragged || pieces.empty() || !pieces.front()->look || pieces.front()->look->GetWorldAlpha() != 1.0f)
+        return;
     for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
         const Pipe pipe = *it;
         if (!pipe->look || !pipe->look->HitTest(point)) continue;

@@ -22,11 +22,13 @@ public:
 
     Core::Vector2 CentreFromAnchor(const Core::Vector2& anchor) const
     {
-        return IsVertical() ? Core::Vector2{anchor.x, anchor.y + Offset()} : Core::Vector2{anchor.x + Offset(), anchor.y};
+        return IsVertical() ? Core::Vector2{anchor.x, anchor.y + Offset()}
+                            : Core::Vector2{anchor.x + Offset(), anchor.y};
     }
     Core::Vector2 AnchorFromCentre(const Core::Vector2& centre) const
     {
-        return IsVertical() ? Core::Vector2{centre.x, centre.y - Offset()} : Core::Vector2{centre.x - Offset(), centre.y};
+        return IsVertical() ? Core::Vector2{centre.x, centre.y - Offset()}
+                            : Core::Vector2{centre.x - Offset(), centre.y};
     }
     void PlaceAtAnchor(const Core::Vector2& anchor)
     {

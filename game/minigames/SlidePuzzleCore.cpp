@@ -209,8 +209,10 @@ void CSlidePuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
             if (!piece || !piece->HitTest(point)) continue;
             const std::int32_t dc = std::abs(c - holeColumn);
             const std::int32_t dr = std::abs(r - holeRow);
-            if (dc + dr == 1) Slide(c, r);
-            else Core::PlaySoundByName(kBlockSound, false, 0.0f);
+            if (dc + dr == 1)
+                Slide(c, r);
+            else
+                Core::PlaySoundByName(kBlockSound, false, 0.0f);
             return;
         }
     }
@@ -328,7 +330,8 @@ void CSlidePuzzleCore::OnSkipButton(ControlHolder sender, const Vector2& point, 
     level->mode = 0;
     if (!WinExitButton()) return;
     AddAction(Core::CWaitAction::Create(kWinExitDelay))
-        ->AddFollowUp(Core::MakeFadeAction(WinExitButton(), kWinExitFade, Core::DoLineStrategy<float>::Create(0.0f, 1.0f), false));
+        ->AddFollowUp(Core::MakeFadeAction(WinExitButton(), kWinExitFade,
+                                           Core::DoLineStrategy<float>::Create(0.0f, 1.0f), false));
 }
 
 bool CSlidePuzzleCore::OnStart(std::string event)
@@ -359,10 +362,10 @@ void CSlidePuzzleCore::BringMissingPieces()
         piece->SetAlpha(1);
         piece->SetLayer(BaseLayer() + kArrivingLayer);
         piece->SetPosition(kOutOfSight);
-        AddAction(Core::CFlyAction::Create(piece, kArrivalSeconds,
-                                           Core::DoLineStrategy<Vector2>::Create(kArrivalStart, CellPosition(c, r)),
-                                           Core::DoLineStrategy<Vector2>::Create(Vector2{0.3f, 0.3f}, Vector2{1, 1}),
-                                           Core::MakeDoNothingStrategyFloat(), Core::MakeDoNothingStrategyFloat(), false));
+        AddAction(Core::CFlyAction::Create(
+            piece, kArrivalSeconds, Core::DoLineStrategy<Vector2>::Create(kArrivalStart, CellPosition(c, r)),
+            Core::DoLineStrategy<Vector2>::Create(Vector2{0.3f, 0.3f}, Vector2{1, 1}),
+            Core::MakeDoNothingStrategyFloat(), Core::MakeDoNothingStrategyFloat(), false));
     }
     level->mode = std::abs(level->mode);
     AddAction(Core::CWaitAction::Create(kArrivalDelay))

@@ -14,14 +14,14 @@ class CSharedSplineStrategy : public DoShaSplineStrategy {
 public:
     static Core::THolder<Core::DoBaseStrategy<Core::Vector2>> Create(std::shared_ptr<ShaSpline> spline, float duration)
     {
-        return Core::THolder<Core::DoBaseStrategy<Core::Vector2>>(new CSharedSplineStrategy(std::move(spline), duration));
+        return Core::THolder<Core::DoBaseStrategy<Core::Vector2>>(
+            new CSharedSplineStrategy(std::move(spline), duration));
     }
 
 private:
     CSharedSplineStrategy(std::shared_ptr<ShaSpline> spline, float duration)
         : DoShaSplineStrategy(spline.get(), duration), m_keep(std::move(spline))
-    {
-    }
+    {}
 
     std::shared_ptr<ShaSpline> m_keep;
 };
@@ -30,7 +30,8 @@ private:
 inline std::shared_ptr<ShaSpline> MakeSpline(std::initializer_list<Core::Vector2> points)
 {
     auto spline = std::make_shared<ShaSpline>();
-    for (const Core::Vector2& p : points) spline->AddPoint(static_cast<std::int32_t>(p.x), static_cast<std::int32_t>(p.y));
+    for (const Core::Vector2& p : points)
+        spline->AddPoint(static_cast<std::int32_t>(p.x), static_cast<std::int32_t>(p.y));
     spline->Rebuild();
     return spline;
 }

@@ -5,8 +5,10 @@ namespace Minigames {
 
 CCoin::CCoin(std::uint8_t kind_) : kind(kind_)
 {
-    if (kind != 0) picture = Anims::Ctrunkcoin1::Create();
-    else picture = Anims::Ctrunkcoin2::Create();
+    if (kind != 0)
+        picture = Anims::Ctrunkcoin1::Create();
+    else
+        picture = Anims::Ctrunkcoin2::Create();
 }
 
 CCoin::~CCoin()

@@ -123,7 +123,8 @@ void CTrunkLockPuzzleCore::SetupLevel()
     carried = {};
     coins.clear();
     placePositions.clear();
-    for (std::int32_t k = 0; k < kPlaces; ++k) placePositions.push_back(centre + PlacePosition(k));
+    for (std::int32_t k = 0; k < kPlaces; ++k)
+        placePositions.push_back(centre + PlacePosition(k));
     carrying = lifting = false;
     for (const TrunkLockCoinState& state : level->coinStates) {
         if (state.place == kNoCoin) continue;
@@ -175,7 +176,8 @@ std::int32_t CTrunkLockPuzzleCore::PairInReach() const
     const Vector2 mouth = (Spot(discAngle - kFirstSpotTurn) + Spot(discAngle - kSecondSpotTurn)) * 0.5f;
     for (std::int32_t i = 1; i <= kPlaces; ++i) {
         const auto [a, b] = Pair(i);
-        const Vector2 middle = (placePositions[static_cast<std::size_t>(a)] + placePositions[static_cast<std::size_t>(b)]) * 0.5f;
+        const Vector2 middle =
+            (placePositions[static_cast<std::size_t>(a)] + placePositions[static_cast<std::size_t>(b)]) * 0.5f;
         if (Core::Distance(middle, mouth) < kReach) return i;
     }
     return 0;
@@ -289,13 +291,14 @@ void CTrunkLockPuzzleCore::BringMissingCoins()
         CoinHolder coin = AddCoin(1);
         coin->SetPosition(kOutOfSight);
         std::size_t k = 0;
-        while (k < places.size() && places[k]) ++k;
+        while (k < places.size() && places[k])
+            ++k;
         if (k == places.size() || !coin->picture) continue; // no free place: it stays out of sight
         places[k] = coin;
-        AddAction(Core::CFlyAction::Create(coin->picture, kArrivalSeconds,
-                                           Core::DoLineStrategy<Vector2>::Create(kArrivalStart, placePositions[k]),
-                                           Core::DoLineStrategy<Vector2>::Create(Vector2{0.3f, 0.3f}, Vector2{1, 1}),
-                                           Core::MakeDoNothingStrategyFloat(), Core::MakeDoNothingStrategyFloat(), false));
+        AddAction(Core::CFlyAction::Create(
+            coin->picture, kArrivalSeconds, Core::DoLineStrategy<Vector2>::Create(kArrivalStart, placePositions[k]),
+            Core::DoLineStrategy<Vector2>::Create(Vector2{0.3f, 0.3f}, Vector2{1, 1}),
+            Core::MakeDoNothingStrategyFloat(), Core::MakeDoNothingStrategyFloat(), false));
     }
     AddAction(Core::CWaitAction::Create(kArrivalDelay))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)))
@@ -316,7 +319,8 @@ void CTrunkLockPuzzleCore::Reset()
     if (FrameAnim()) {
         Core::CActionWorker& worker = Host() ? Host()->GetActions() : static_cast<Core::CActionWorker&>(*this);
         worker.AddAction(Core::MakeFadeAction(FrameAnim(), kFrameFadeSeconds,
-                                              Core::DoLineStrategy<float>::Create(FrameAnim()->GetWorldAlpha(), 0.0f), false));
+                                              Core::DoLineStrategy<float>::Create(FrameAnim()->GetWorldAlpha(), 0.0f),
+                                              false));
     }
     if (Host()) Host()->Remark(kTrunkEntryRemark);
     RemoveCoins();
@@ -357,13 +361,17 @@ void CTrunkLockPuzzleCore::SaveState()
     for (std::int32_t i = 0; i < kPlaces; ++i) {
         TrunkLockCoinState& state = level->coinStates[static_cast<std::size_t>(i)];
         const CoinHolder& coin = places[static_cast<std::size_t>(i)];
-        if (coin) state = {.place = i, .kind = coin->kind};
-        else state.place = kNoCoin;
+        if (coin)
+            state = {.place = i, .kind = coin->kind};
+        else
+            state.place = kNoCoin;
     }
     for (std::size_t n = 0; n < carried.size(); ++n) {
         TrunkLockCoinState& state = level->coinStates[kPlaces + n];
-        if (carried[n]) state = {.place = n == 0 ? kFirstSpot : kSecondSpot, .kind = carried[n]->kind};
-        else state.place = kNoCoin;
+        if (carried[n])
+            state = {.place = n == 0 ? kFirstSpot : kSecondSpot, .kind = carried[n]->kind};
+        else
+            state.place = kNoCoin;
     }
 }
 

@@ -64,7 +64,8 @@ void CTubePuzzleCore::RefreshBoard()
     for (auto* map : {&tubeBoard->GetUpperSides(), &tubeBoard->GetSides(), &tubeBoard->GetLowerSides()})
         for (auto& [name, part] : *map)
             if (part) part->SetAlpha(0);
-    for (std::int32_t c = 0; c < kColumns; ++c) ShowColumn(c, 1);
+    for (std::int32_t c = 0; c < kColumns; ++c)
+        ShowColumn(c, 1);
 }
 
 void CTubePuzzleCore::ShowColumn(std::int32_t column, float alpha)
@@ -83,7 +84,8 @@ void CTubePuzzleCore::Reset()
     // Every row gets exactly one tube, so a fresh arrangement is never solved.
     for (std::int32_t row = 0; row < kColumns; ++row) {
         std::int32_t column = GameRand() % kColumns;
-        while (columnRows[static_cast<std::size_t>(column)] != -1) column = GameRand() % kColumns;
+        while (columnRows[static_cast<std::size_t>(column)] != -1)
+            column = GameRand() % kColumns;
         columnRows[static_cast<std::size_t>(column)] = row;
     }
     RefreshBoard();
@@ -120,8 +122,9 @@ void CTubePuzzleCore::MoveColumn(std::int32_t column, std::int32_t delta)
     std::int32_t& row = columnRows[static_cast<std::size_t>(column)];
     row = (row + delta + kColumns) % kColumns;
     ShowColumn(column, 1);
-    auto check = CCoreCallAction::Create(Core::THolder<CMiniGameCoreBase>(this),
-                                         [](CMiniGameCoreBase& core) { static_cast<CTubePuzzleCore&>(core).CheckSolved(); });
+    auto check = CCoreCallAction::Create(Core::THolder<CMiniGameCoreBase>(this), [](CMiniGameCoreBase& core) {
+        static_cast<CTubePuzzleCore&>(core).CheckSolved();
+    });
     Core::CActionWorker& worker = Host() ? Host()->GetActions() : static_cast<Core::CActionWorker&>(*this);
     worker.AddAction(Core::CWaitAction::Create(kMoveSeconds))->AddFollowUp(check);
 }

@@ -10,7 +10,8 @@
 namespace ISpy {
 
 // The target's alpha along a straight line from one value to another.
-Core::THolder<Core::CActionBase> MakeAlphaFade(Core::THolder<Core::CComponent> target, float seconds, float from, float to);
+Core::THolder<Core::CActionBase> MakeAlphaFade(Core::THolder<Core::CComponent> target, float seconds, float from,
+                                               float to);
 
 class CActionChain {
 public:

@@ -44,7 +44,8 @@ Core::THolder<Core::CSprite> FirstSprite(Core::THolder<Core::CComponent> part)
 
 std::string WithoutMask(std::string name)
 {
-    for (std::size_t at; (at = name.find("_mask")) != std::string::npos;) name.erase(at, 5);
+    for (std::size_t at; (at = name.find("_mask")) != std::string::npos;)
+        name.erase(at, 5);
     return name;
 }
 

@@ -15,10 +15,7 @@ namespace ISpy {
 
 namespace {
 
-bool BeginsWith(const std::string& text, const char* prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
+bool BeginsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 // The actions under key, or null.
 const std::vector<GroupItem>* ActionsOf(const GroupMap& groups, const std::string& key)
@@ -44,10 +41,19 @@ bool IsHintVerb(ScriptVerb verb)
 {
     using enum ScriptVerb;
     switch (verb) {
-    case TakeItem: case SetShown: case GoToLocation: case OpenInset: case StartDialog: case OpenLocation:
-    case SetActive: case TakeInHand: case SetShownAndActive: case AdvanceObject: case StartMinigame:
-    case RevealMapButton: case RevealJournalButton:
-        return true;
+    case TakeItem:
+    case SetShown:
+    case GoToLocation:
+    case OpenInset:
+    case StartDialog:
+    case OpenLocation:
+    case SetActive:
+    case TakeInHand:
+    case SetShownAndActive:
+    case AdvanceObject:
+    case StartMinigame:
+    case RevealMapButton:
+    case RevealJournalButton: return true;
     default: return false;
     }
 }
@@ -195,9 +201,12 @@ bool CAdventureHintStrategy::HasInsetAction(const std::vector<GroupItem>& action
 {
     for (const GroupItem& action : actions) {
         switch (InsetVerb(action.kind)) {
-        case ScriptVerb::SetShown: case ScriptVerb::TakeItem: case ScriptVerb::SetActive:
-        case ScriptVerb::SetShownAndActive: case ScriptVerb::PostEvent: case ScriptVerb::SelectJournalEntry:
-            return true;
+        case ScriptVerb::SetShown:
+        case ScriptVerb::TakeItem:
+        case ScriptVerb::SetActive:
+        case ScriptVerb::SetShownAndActive:
+        case ScriptVerb::PostEvent:
+        case ScriptVerb::SelectJournalEntry: return true;
         default: break;
         }
     }

@@ -34,10 +34,7 @@ constexpr std::uint32_t kMiniGameFlag = 128;
 constexpr std::uint32_t kDragFlag = 64;
 constexpr const char* kCaptionFont = "fonts/HintLabel.bin";
 
-void Play(const char* sound)
-{
-    Core::PlaySoundByName(sound, false, 0.0f);
-}
+void Play(const char* sound) { Core::PlaySoundByName(sound, false, 0.0f); }
 
 std::int32_t NumberOr(const std::vector<std::wstring>& parts, std::size_t index, std::int32_t fallback)
 {
@@ -76,9 +73,9 @@ Core::THolder<CAdventureHintStrategy> CAdventureHintStrategy::Create(Core::THold
 
 std::list<ScreenValueType> CAdventureHintStrategy::GetValueTypes()
 {
-    return {HintRequested,   LevelComplete,        TaskEntryPressed,      EmptyClick, ListedObjectClicked,
-            HudPressMissed,  UnlistedObjectClicked, HiddenObjectPartBegin, HiddenObjectPartEnd, OpenInset,
-            InsetOpened,     InsetClosed,          InteractiveObjectActivated};
+    return {HintRequested,  LevelComplete,         TaskEntryPressed,          EmptyClick,          ListedObjectClicked,
+            HudPressMissed, UnlistedObjectClicked, HiddenObjectPartBegin,     HiddenObjectPartEnd, OpenInset,
+            InsetOpened,    InsetClosed,           InteractiveObjectActivated};
 }
 
 bool CAdventureHintStrategy::Start()
@@ -105,7 +102,8 @@ bool CAdventureHintStrategy::Start()
 void CAdventureHintStrategy::MakeCaption()
 {
     ShaSpline spline;
-    for (auto [x, y] : {std::pair{-90, -24}, {-40, -19}, {15, 10}, {55, 60}, {65, 95}}) spline.AddPoint(x, y);
+    for (auto [x, y] : {std::pair{-90, -24}, {-40, -19}, {15, 10}, {55, 60}, {65, 95}})
+        spline.AddPoint(x, y);
     spline.Rebuild();
     // Split as wide text, so a caption in any script keeps its letters.
     const std::vector<std::wstring> parts = Core::SplitString(Core::GetTextByKey(L"UI.Hint"), L";", -1);
@@ -259,8 +257,8 @@ void CAdventureHintStrategy::StopActiveHint(float seconds)
     Core::CActionWorker& actions = GetScreen()->GetActions();
     if (seconds > 1.0f) {
         Core::THolder<Core::CActionBase> wait = Core::CWaitAction::Create(seconds - 1.0f);
-        wait->AddFollowUp(Core::CExecuteAction1<float>::Create(
-            MakeDelegate(this, &CAdventureHintStrategy::StopActiveHint), 1.0f));
+        wait->AddFollowUp(
+            Core::CExecuteAction1<float>::Create(MakeDelegate(this, &CAdventureHintStrategy::StopActiveHint), 1.0f));
         actions.QueueAction(wait);
         return;
     }
@@ -278,8 +276,9 @@ void CAdventureHintStrategy::ResetCharge()
     m_chargeSeconds = 0.0f;
     if (m_chargeWipe) {
         m_chargeWipe->SetAlpha(0.0f);
-        GetScreen()->GetActions().AddAction(Core::MakeFadeAction(
-            Core::THolder<Core::CComponent>(m_chargeWipe), 1.0f, Core::DoLineStrategy<float>::Create(0.0f, 1.0f), true));
+        GetScreen()->GetActions().AddAction(Core::MakeFadeAction(Core::THolder<Core::CComponent>(m_chargeWipe), 1.0f,
+                                                                 Core::DoLineStrategy<float>::Create(0.0f, 1.0f),
+                                                                 true));
     }
     m_charged = false;
 }
@@ -390,14 +389,8 @@ void CAdventureHintStrategy::StoreState()
     CProfileManager::Instance().GetCurrentProfile().hintRecharge = kRechargeSeconds - m_chargeSeconds;
 }
 
-void CAdventureHintStrategy::PostChoiceStart()
-{
-    GetScreen()->SendValue(HintChoiceBegin, CScreenValueData());
-}
+void CAdventureHintStrategy::PostChoiceStart() { GetScreen()->SendValue(HintChoiceBegin, CScreenValueData()); }
 
-void CAdventureHintStrategy::PostChoiceEnd()
-{
-    GetScreen()->SendValue(HintChoiceEnd, CScreenValueData());
-}
+void CAdventureHintStrategy::PostChoiceEnd() { GetScreen()->SendValue(HintChoiceEnd, CScreenValueData()); }
 
 } // namespace ISpy

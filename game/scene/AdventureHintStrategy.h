@@ -55,7 +55,8 @@ public:
     // Target search
     bool ShowAdventureHint();
     bool FindSceneHint(const State::SceneDef& scene);
-    bool CheckObject(const State::SceneDef& scene, const State::ObjectState& state, std::string& item, std::string& target);
+    bool CheckObject(const State::SceneDef& scene, const State::ObjectState& state, std::string& item,
+                     std::string& target);
     bool CheckActions(const std::vector<State::GroupItem>& actions, std::string& gainedItem);
     std::string FindItemTarget(const State::SceneDef& scene, const std::string& item);
     bool CheckInset(const std::string& insetName, std::string& item, std::string& target);

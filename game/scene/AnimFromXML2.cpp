@@ -28,8 +28,7 @@ void CAnimFromXML2<TObject>::Build(bool stepwise)
         BuildObjects(-1);
         return;
     }
-    if (GetCurrentBuildStep() < 0)
-        SetCurrentBuildStep(0);
+    if (GetCurrentBuildStep() < 0) SetCurrentBuildStep(0);
     BuildObjects(GetCurrentBuildStep());
 }
 
@@ -48,10 +47,8 @@ void CAnimFromXML2<TObject>::Setup(std::string sceneFolder, std::string sceneNam
 template <class TObject>
 void CAnimFromXML2<TObject>::BuildObjects(int index)
 {
-    if (m_layers.empty())
-        return;
-    if (m_sheets.empty())
-        ReadSheetTable();
+    if (m_layers.empty()) return;
+    if (m_sheets.empty()) ReadSheetTable();
     if (index == -1) {
         for (const LayerRecord& layer : m_layers)
             AddObject(layer);
@@ -86,8 +83,7 @@ template <class TObject>
 TObject CAnimFromXML2<TObject>::FindChild(const std::string& name) const
 {
     for (const TObject& object : m_objects) {
-        if (object->GetObjectName() == name)
-            return object;
+        if (object->GetObjectName() == name) return object;
     }
     return {};
 }
@@ -97,8 +93,7 @@ TObject CAnimFromXML2<TObject>::FindLast(const std::string& name) const
 {
     TObject found;
     for (const TObject& object : ObjectList(m_objects)) {
-        if (object->GetObjectName() == name)
-            found = object;
+        if (object->GetObjectName() == name) found = object;
     }
     return found;
 }
@@ -108,10 +103,8 @@ TObject CAnimFromXML2<TObject>::FindTopmostOfKindAt(const Vector2& point, const 
 {
     TObject best;
     for (const TObject& object : m_objects) {
-        if (!object->HasKind(kind) || !object->HitTest(point))
-            continue;
-        if (!best || object->GetLayer() > best->GetLayer())
-            best = object;
+        if (!object->HasKind(kind) || !object->HitTest(point)) continue;
+        if (!best || object->GetLayer() > best->GetLayer()) best = object;
     }
     return best;
 }
@@ -120,8 +113,7 @@ template <class TObject>
 TObject CAnimFromXML2<TObject>::FindNextWanted() const
 {
     for (const TObject& object : m_objects) {
-        if (object->HasKind("ClickableObject") && object->HasKind("GameObject") && !object->Collected)
-            return object;
+        if (object->HasKind("ClickableObject") && object->HasKind("GameObject") && !object->Collected) return object;
     }
     return {};
 }
@@ -134,13 +126,11 @@ void CAnimFromXML2<TObject>::ReadSheetTable()
     const auto cut = path.rfind('\\');
     path = m_sceneFolder + (cut == std::string::npos ? std::string() : path.substr(0, cut + 1)) + "sheetData.xml";
     std::vector<std::uint8_t> bytes;
-    if (!platform::ReadContentFile(path, bytes))
-        return;
+    if (!platform::ReadContentFile(path, bytes)) return;
     std::string problem;
-    m_sheets = Core::Xml::ReadSheetTable(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), problem);
-    if (!problem.empty())
-        ISpy::LogSceneProblem("Sheet table '" + path + "' read in part: " + problem);
+    m_sheets =
+        Core::Xml::ReadSheetTable(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), problem);
+    if (!problem.empty()) ISpy::LogSceneProblem("Sheet table '" + path + "' read in part: " + problem);
 }
 
 template class CAnimFromXML2<THolder<CISpyGameObject>>;

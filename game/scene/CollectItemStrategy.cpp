@@ -14,17 +14,11 @@ namespace ISpy {
 
 namespace {
 
-Core::Vector2 CentreOf(const Core::Rect& r)
-{
-    return {(r.left + r.right) * 0.5f, (r.top + r.bottom) * 0.5f};
-}
+Core::Vector2 CentreOf(const Core::Rect& r) { return {(r.left + r.right) * 0.5f, (r.top + r.bottom) * 0.5f}; }
 
 } // namespace
 
-CCollectItemStrategy::~CCollectItemStrategy()
-{
-    TakeContainerOut();
-}
+CCollectItemStrategy::~CCollectItemStrategy() { TakeContainerOut(); }
 
 Core::THolder<CCollectItemStrategy> CCollectItemStrategy::Create()
 {
@@ -33,9 +27,9 @@ Core::THolder<CCollectItemStrategy> CCollectItemStrategy::Create()
 
 std::list<ScreenValueType> CCollectItemStrategy::GetValueTypes()
 {
-    return {SceneMouseDown, MouseMove,  SceneMouseUp, HeldItemTargets, UnlistedObjectClicked,
-            EmptyClick,     CheatSolve, DropHeldItem, HiddenObjectPartBegin, HiddenObjectPartEnd,
-            SetCursor,      HudPointerEnter, OpenInset, InsetOpened, InsetClosed};
+    return {SceneMouseDown, MouseMove,       SceneMouseUp, HeldItemTargets,       UnlistedObjectClicked,
+            EmptyClick,     CheatSolve,      DropHeldItem, HiddenObjectPartBegin, HiddenObjectPartEnd,
+            SetCursor,      HudPointerEnter, OpenInset,    InsetOpened,           InsetClosed};
 }
 
 void CCollectItemStrategy::OnValue(ScreenValueType type, const CScreenValueData& data)
@@ -186,8 +180,7 @@ void CCollectItemStrategy::OnSceneMouseDown(const CScreenValueData& data)
         PressElsewhere(object);
 }
 
-void CCollectItemStrategy::PressOnWantedObject(const Core::THolder<CISpyGameObject>& object,
-                                               const Core::Vector2& point)
+void CCollectItemStrategy::PressOnWantedObject(const Core::THolder<CISpyGameObject>& object, const Core::Vector2& point)
 {
     if (object->Collected) {
         if (!object->HasKind("DragableObject")) {
@@ -235,8 +228,7 @@ void CCollectItemStrategy::OnMouseMove(const CScreenValueData& data)
     if (GetScreen()->IsOutsideHud(pointer)) {
         if (!m_cursorContainer || !m_cursorContainer->GetPicture()) HoverCursor(pointer);
         if (m_dragging) Post(DragMove, data);
-        if (holding && !m_draggedFar && Core::Distance(pointer, m_pressPosition) > kDragDistance)
-            m_draggedFar = true;
+        if (holding && !m_draggedFar && Core::Distance(pointer, m_pressPosition) > kDragDistance) m_draggedFar = true;
         if (!m_useTargets.empty() && m_heldObject) UpdateUseHighlight(false);
     } else if (m_insetControl) {
         HoverCursor(pointer);

@@ -66,7 +66,8 @@ void CDialogContainer::Remove(bool unloadTextures)
 {
     THolder<Core::CComponent> keep = KeepAlive();
     ClearActions();
-    for (const auto& entry : Portraits) entry.second->Remove(unloadTextures);
+    for (const auto& entry : Portraits)
+        entry.second->Remove(unloadTextures);
     Portraits.clear();
     CControlBase::Remove(unloadTextures);
 }
@@ -88,10 +89,7 @@ void CDialogContainer::OnSkipButton() { Skip(); }
 
 void CDialogContainer::SetBigScroll(THolder<CDialogBubbleBase> scroll) { KeepScroll(BigScroll, std::move(scroll)); }
 
-void CDialogContainer::SetSmallScroll(THolder<CDialogBubbleBase> scroll)
-{
-    KeepScroll(SmallScroll, std::move(scroll));
-}
+void CDialogContainer::SetSmallScroll(THolder<CDialogBubbleBase> scroll) { KeepScroll(SmallScroll, std::move(scroll)); }
 
 void CDialogContainer::KeepScroll(THolder<CDialogBubbleBase>& slot, THolder<CDialogBubbleBase> scroll)
 {
@@ -107,7 +105,8 @@ void CDialogContainer::Open(std::wstring id)
 {
     DialogId = Core::ToUpper(id);
     const std::vector<DialogLine> lines = CGameData::Instance().GetDialogLines(DialogId);
-    for (const auto& line : lines) AddReply(line);
+    for (const auto& line : lines)
+        AddReply(line);
     CurrentReply = Replies.begin();
     Busy = true;
     if (auto button = GetSkipButton()) {
@@ -160,7 +159,8 @@ void CDialogContainer::Next()
 {
     if (CurrentReply == Replies.end()) {
         HideScrolls();
-        for (const auto& entry : Portraits) HideCharacter(entry.first);
+        for (const auto& entry : Portraits)
+            HideCharacter(entry.first);
         FinishAfterFade(true);
         return;
     }

@@ -21,7 +21,10 @@ std::string& PendingDialog() { return CProfileManager::Instance().GetCurrentProf
 
 CDialogStrategy::~CDialogStrategy() { DialogWindow = nullptr; }
 
-Core::THolder<CDialogStrategy> CDialogStrategy::Create() { return Core::THolder<CDialogStrategy>(new CDialogStrategy()); }
+Core::THolder<CDialogStrategy> CDialogStrategy::Create()
+{
+    return Core::THolder<CDialogStrategy>(new CDialogStrategy());
+}
 
 std::list<ScreenValueType> CDialogStrategy::GetValueTypes() { return {StartDialog}; }
 

@@ -15,8 +15,7 @@ bool IsHit(Core::UI::CControlBase& button, const Core::Vector2& point)
 
 void CGamePanel::ProcessMouse(const Core::Vector2& point)
 {
-    if (!IsEnabled() || !IsVisible())
-        return;
+    if (!IsEnabled() || !IsVisible()) return;
     Core::THolder<Core::UI::CControlBase> keep = Self();
     const ControlList buttons = GetButtons();
     Core::THolder<Core::UI::CControlBase> chosen = ChooseButton(buttons, point);
@@ -36,10 +35,8 @@ Core::THolder<Core::UI::CControlBase> CGamePanel::ChooseButton(const ControlList
 {
     Core::THolder<Core::UI::CControlBase> chosen;
     for (const auto& button : buttons) {
-        if (!button || !IsHit(*button, point))
-            continue;
-        if (!chosen || button->GetLayer() > chosen->GetLayer())
-            chosen = button;
+        if (!button || !IsHit(*button, point)) continue;
+        if (!chosen || button->GetLayer() > chosen->GetLayer()) chosen = button;
     }
     return chosen;
 }
@@ -67,8 +64,7 @@ void CGamePanel::TrackButton(const Core::Vector2& point)
             OnMouseDownOutside(point, key);
         }
     }
-    if (!input.IsKeyUp(Core::Input::KeyLButton))
-        return;
+    if (!input.IsKeyUp(Core::Input::KeyLButton)) return;
     if (IsPressed()) {
         if (IsHovered()) OnMouseUp(point, key);
         SetPressed(false);

@@ -11,7 +11,6 @@ namespace ISpy {
 
 namespace {
 
-
 // The pointer as the engine has it; (0, 0) without an engine.
 Core::Vector2 EnginePointer()
 {

@@ -28,24 +28,19 @@ Core::Xml::CXmlDocument LoadOrEmpty(const std::string& path)
     return doc;
 }
 
-bool HasItem(const ProfileRecord& profile, const std::string& id)
-{
-    return profile.inventory.contains(id);
-}
+bool HasItem(const ProfileRecord& profile, const std::string& id) { return profile.inventory.contains(id); }
 
 } // namespace
 
 CISpyScreen::CISpyScreen(std::string firstDataFile, std::string secondDataFile)
     : m_firstDocument(LoadOrEmpty(firstDataFile)), m_secondDocument(LoadOrEmpty(secondDataFile))
-{
-}
+{}
 
 CISpyScreen::~CISpyScreen() = default;
 
 void CISpyScreen::AddStrategy(StrategyHolder strategy)
 {
-    if (strategy)
-        m_strategies.push_back(std::move(strategy));
+    if (strategy) m_strategies.push_back(std::move(strategy));
 }
 
 void CISpyScreen::Start(Core::THolder<CSceneAnimation> scene, std::string sceneKey)
@@ -116,15 +111,11 @@ void CISpyScreen::PopFlags(std::uint32_t word)
     RecomputeFlags();
 }
 
-bool CISpyScreen::TestFlags(std::uint32_t mask) const
-{
-    return (m_flags & mask) == mask;
-}
+bool CISpyScreen::TestFlags(std::uint32_t mask) const { return (m_flags & mask) == mask; }
 
 void CISpyScreen::Update(float dt)
 {
-    if ((m_flags & kStopsActions) == 0)
-        m_actions.UpdateActions(dt);
+    if ((m_flags & kStopsActions) == 0) m_actions.UpdateActions(dt);
     if ((m_flags & kStopsStrategies) == 0) {
         for (const StrategyHolder& strategy : StrategyList(m_strategies))
             strategy->Update(dt);
@@ -152,20 +143,15 @@ void CISpyScreen::OnMouseDown(float x, float y)
         SendValue(HudMouseDown, CScreenValueData(x, y));
         return;
     }
-    if ((m_flags & kBlocksSceneClicks) == 0)
-        SendValue(SceneMouseDown, CScreenValueData(x, y));
+    if ((m_flags & kBlocksSceneClicks) == 0) SendValue(SceneMouseDown, CScreenValueData(x, y));
 }
 
-void CISpyScreen::OnMouseMove(float x, float y)
-{
-    SendValue(MouseMove, CScreenValueData(x, y));
-}
+void CISpyScreen::OnMouseMove(float x, float y) { SendValue(MouseMove, CScreenValueData(x, y)); }
 
 void CISpyScreen::OnMouseUp(float x, float y)
 {
     m_pressed = false;
-    if ((m_flags & kBlocksSceneClicks) == 0)
-        SendValue(SceneMouseUp, CScreenValueData(x, y));
+    if ((m_flags & kBlocksSceneClicks) == 0) SendValue(SceneMouseUp, CScreenValueData(x, y));
 }
 
 Core::THolder<CISpyGameObject> CISpyScreen::FindGameObject(const std::string& name) const
@@ -175,24 +161,18 @@ Core::THolder<CISpyGameObject> CISpyScreen::FindGameObject(const std::string& na
 
 void CISpyScreen::ChangeLocation(std::string target, bool withMusic)
 {
-    if (withMusic)
-        MusicPlayer::Instance().SetMode(2);
+    if (withMusic) MusicPlayer::Instance().SetMode(2);
     ChangeLocationEvent.Invoke(target, withMusic);
 }
 
-bool CISpyScreen::IsOutsideHud(const Core::Vector2& point) const
-{
-    return !m_hud || !m_hud->HitTest(point);
-}
+bool CISpyScreen::IsOutsideHud(const Core::Vector2& point) const { return !m_hud || !m_hud->HitTest(point); }
 
 bool CISpyScreen::MayLeaveForMap()
 {
     const MeetingBeforeLeavingRule* meeting = FindMeetingBeforeLeaving(m_sceneKey);
-    if (!meeting || !m_sceneState)
-        return true;
+    if (!meeting || !m_sceneState) return true;
     // A scene whose data never made the entry has not had the meeting yet.
-    if (ReadObjectState(*m_sceneState, meeting->doneMark).present)
-        return true;
+    if (ReadObjectState(*m_sceneState, meeting->doneMark).present) return true;
     const ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
     if (HasItem(profile, meeting->heldItem) && !HasItem(profile, meeting->missingItem)) {
         WriteObjectState(*m_sceneState, meeting->doneMark).present = 1;
@@ -202,10 +182,7 @@ bool CISpyScreen::MayLeaveForMap()
     return true;
 }
 
-void CISpyScreen::SaveProgress()
-{
-    CProfileManager::Instance().Save();
-}
+void CISpyScreen::SaveProgress() { CProfileManager::Instance().Save(); }
 
 void CISpyScreen::SetState(std::int32_t state)
 {

@@ -23,7 +23,10 @@ constexpr std::uint32_t kSceneAnimatingFlag = 8;
 constexpr std::uint32_t kEventWaitingFlag = 256;
 
 // Either word blocks; TestFlags asks for all bits of its mask.
-bool HoldsAny(const CISpyScreen& screen, std::uint32_t a, std::uint32_t b) { return screen.TestFlags(a) || screen.TestFlags(b); }
+bool HoldsAny(const CISpyScreen& screen, std::uint32_t a, std::uint32_t b)
+{
+    return screen.TestFlags(a) || screen.TestFlags(b);
+}
 
 Core::THolder<Core::UI::CControlBase> CloseButtonOf(ISpy::CInsetAnim& inset)
 {
@@ -88,7 +91,8 @@ bool CInsetStrategy::OpenInset(std::string name, std::int32_t argument)
     hud->AddChild(Core::THolder<Core::CComponent>(made));
     made->GetClickEvent().Add(Core::MakeDelegate(this, &CInsetStrategy::OnInsetClick));
     made->GetClickOutsideEvent().Add(Core::MakeDelegate(this, &CInsetStrategy::RequestClose));
-    if (auto button = CloseButtonOf(*made)) button->GetClickEvent().Add(Core::MakeDelegate(this, &CInsetStrategy::RequestClose));
+    if (auto button = CloseButtonOf(*made))
+        button->GetClickEvent().Add(Core::MakeDelegate(this, &CInsetStrategy::RequestClose));
     made->SetAlpha(0.0f);
     made->SetLayer(kInsetLayer);
     made->SetY(kInsetY);
@@ -128,7 +132,8 @@ void CInsetStrategy::OnInsetShown()
     if (!Inset || !screen || !screen->GetHudPanel()) return;
     m_pressBeforeShown = screen->IsPressed() ? screen->GetPressCount() : 0;
     screen->GetHudPanel()->AddControl(Core::THolder<Core::UI::CControlBase>(Inset));
-    if (auto helper = GetHelperSpecial()) helper->SolvedEvent.Add(Core::MakeDelegate(this, &CInsetStrategy::OnHelperComplete));
+    if (auto helper = GetHelperSpecial())
+        helper->SolvedEvent.Add(Core::MakeDelegate(this, &CInsetStrategy::OnHelperComplete));
 }
 
 Core::THolder<ISpy::CInsetSpecialBase> CInsetStrategy::GetHelperSpecial() const
@@ -178,15 +183,14 @@ void CInsetStrategy::OnInsetClick(Core::THolder<Core::UI::CControlBase>, const C
 
 // Where parts overlap (papers fanned out on a pile) the click goes to the one the player sees on
 // top first: the highest layer; parts of one layer keep the map's order.
-std::vector<std::pair<std::string, Core::THolder<Core::CComponent>>> CInsetStrategy::PartsUnder(ISpy::CInsetAnim& inset,
-                                                                                               const Core::Vector2& point)
+std::vector<std::pair<std::string, Core::THolder<Core::CComponent>>>
+CInsetStrategy::PartsUnder(ISpy::CInsetAnim& inset, const Core::Vector2& point)
 {
     std::vector<std::pair<std::string, Core::THolder<Core::CComponent>>> hit;
     for (auto& [name, part] : inset.GetNamedChildren())
         if (part && part->IsVisible() && part->HitTest(point)) hit.emplace_back(name, part);
-    std::stable_sort(hit.begin(), hit.end(), [](const auto& a, const auto& b) {
-        return a.second->GetLayer() > b.second->GetLayer();
-    });
+    std::stable_sort(hit.begin(), hit.end(),
+                     [](const auto& a, const auto& b) { return a.second->GetLayer() > b.second->GetLayer(); });
     return hit;
 }
 
@@ -237,7 +241,8 @@ void CInsetStrategy::FinishClose()
 {
     if (!Inset) return;
     Core::THolder<ISpy::CInsetAnim> closing = Inset;
-    if (auto helper = GetHelperSpecial()) helper->SolvedEvent.Remove(Core::MakeDelegate(this, &CInsetStrategy::OnHelperComplete));
+    if (auto helper = GetHelperSpecial())
+        helper->SolvedEvent.Remove(Core::MakeDelegate(this, &CInsetStrategy::OnHelperComplete));
     CISpyScreen* screen = GetScreen();
     Core::THolder<Core::UI::CControlBase> hud = screen ? screen->GetHudPanel() : nullptr;
     if (hud) {
@@ -246,7 +251,8 @@ void CInsetStrategy::FinishClose()
     }
     closing->GetClickEvent().Remove(Core::MakeDelegate(this, &CInsetStrategy::OnInsetClick));
     closing->GetClickOutsideEvent().Remove(Core::MakeDelegate(this, &CInsetStrategy::RequestClose));
-    if (auto button = CloseButtonOf(*closing)) button->GetClickEvent().Remove(Core::MakeDelegate(this, &CInsetStrategy::RequestClose));
+    if (auto button = CloseButtonOf(*closing))
+        button->GetClickEvent().Remove(Core::MakeDelegate(this, &CInsetStrategy::RequestClose));
     closing->Remove(false);
     Inset = nullptr;
     if (screen) screen->PopFlags(kInsetOpenFlag);

@@ -14,10 +14,18 @@
 #include <string>
 #include <vector>
 
-namespace State { struct GroupItem; }
-namespace State { struct InsetDef; }
-namespace State { struct InsetState; }
-namespace State { struct TriggerDef; }
+namespace State {
+struct GroupItem;
+}
+namespace State {
+struct InsetDef;
+}
+namespace State {
+struct InsetState;
+}
+namespace State {
+struct TriggerDef;
+}
 
 namespace ISpy {
 
@@ -40,7 +48,7 @@ public:
     void OnInsetShown();
     void OnInsetClick(Core::THolder<Core::UI::CControlBase> control, const Core::Vector2& point, Core::Input::Key key);
     static std::vector<std::pair<std::string, Core::THolder<Core::CComponent>>> PartsUnder(ISpy::CInsetAnim& inset,
-                                                                                        const Core::Vector2& point);
+                                                                                           const Core::Vector2& point);
     void RequestClose(Core::THolder<Core::UI::CControlBase> control, const Core::Vector2& point, Core::Input::Key key);
     void UnhookInset();
     void FinishClose();

@@ -24,10 +24,7 @@ namespace ISpy {
 
 namespace {
 
-bool IsSceneObject(const std::string& held)
-{
-    return held.rfind("it", 0) == 0;
-}
+bool IsSceneObject(const std::string& held) { return held.rfind("it", 0) == 0; }
 
 std::string RemoveUntilGone(std::string text, const std::string& part)
 {
@@ -102,8 +99,10 @@ void CInteractiveItemsStrategy::TakeListedObject(Core::THolder<CISpyGameObject> 
     }
     object->Collected = true;
     Core::PlaySoundByName("Click on an object from the list", false, 0.0f);
-    CActionChain().Fade(object, 1.0f, 1.0f, 0.0f).Call([this, object] { OnListedObjectFaded(object); }).Run(
-        GetScreen()->GetActions());
+    CActionChain()
+        .Fade(object, 1.0f, 1.0f, 0.0f)
+        .Call([this, object] { OnListedObjectFaded(object); })
+        .Run(GetScreen()->GetActions());
     FadeShadow(object);
 }
 

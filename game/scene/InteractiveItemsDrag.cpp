@@ -110,9 +110,9 @@ void CInteractiveItemsStrategy::PushApart(const Core::Vector2& pointer)
         for (auto it = rest.begin(); it != rest.end(); ++it) {
             const Core::THolder<CISpyGameObject> other = *it;
             const Core::Vector2 otherSize = SizeOf(other);
-            const float reach = moverSize.x == 0 ? 150.0f
-                                                 : (std::min(moverSize.x, otherSize.x) +
-                                                    std::min(moverSize.y, otherSize.y)) * 0.5f;
+            const float reach = moverSize.x == 0
+                                    ? 150.0f
+                                    : (std::min(moverSize.x, otherSize.x) + std::min(moverSize.y, otherSize.y)) * 0.5f;
             const Core::Vector2 d = mover->GetPosition() - other->GetPosition();
             if (std::hypot(d.x, d.y) >= reach) continue;
             const Core::Vector2 step{std::trunc(d.x / 30), std::trunc(d.y / 30)};

@@ -34,10 +34,7 @@ std::string ChapterKey(const std::string& location)
     return location + "_" + std::to_string(CProfileManager::Instance().GetCurrentProfile().chapter);
 }
 
-float RandomAmbientWait()
-{
-    return static_cast<float>(5 + std::rand() % 10);
-}
+float RandomAmbientWait() { return static_cast<float>(5 + std::rand() % 10); }
 
 // The remark key of the engine-room door, by the screws, screwdriver and handle already found.
 std::string DoorRemark(int screws, bool driver, bool handle, const std::string& key)
@@ -167,7 +164,10 @@ void CInteractiveItemsStrategy::StartAmbients()
 
 void CInteractiveItemsStrategy::ScheduleRandomAmbient(const std::string& name)
 {
-    CActionChain().Wait(RandomAmbientWait()).Call([this, name] { PlayRandomAmbient(name); }).Run(GetScreen()->GetActions());
+    CActionChain()
+        .Wait(RandomAmbientWait())
+        .Call([this, name] { PlayRandomAmbient(name); })
+        .Run(GetScreen()->GetActions());
 }
 
 void CInteractiveItemsStrategy::PlayRandomAmbient(const std::string& name)
@@ -246,10 +246,7 @@ void CInteractiveItemsStrategy::DismissTip(std::function<void()> then)
         .Run(GetScreen()->GetActions());
 }
 
-void CInteractiveItemsStrategy::OnRemarkDone(bool flag)
-{
-    Post(MinigameResume, CScreenValueData(flag ? 1 : 0));
-}
+void CInteractiveItemsStrategy::OnRemarkDone(bool flag) { Post(MinigameResume, CScreenValueData(flag ? 1 : 0)); }
 
 // ---------------------------------------------------------------------------------------------
 // Map, journal and the completed icon
@@ -293,8 +290,7 @@ void CInteractiveItemsStrategy::OpenLocation(const GroupItem& action)
     // Made keyed when missing, so that the state survives a save.
     Core::InsertKeyed(profile.scenes, ChapterKey(action.name)).status = 2;
     auto& locations = profile.visitedLocations;
-    if (std::find(locations.begin(), locations.end(), action.name) == locations.end())
-        locations.push_back(action.name);
+    if (std::find(locations.begin(), locations.end(), action.name) == locations.end()) locations.push_back(action.name);
 }
 
 std::int32_t CInteractiveItemsStrategy::JournalPageOf(std::int32_t entry)
@@ -324,7 +320,8 @@ void CInteractiveItemsStrategy::ShowCompletedIcon(const GroupItem& action)
     if (const char* tutorial = CompletedIconTutorial(Definition.sceneKey))
         Post(ShowTutorial, CScreenValueData(tutorial));
     if (!action.name.empty()) {
-        Core::InsertKeyed(CProfileManager::Instance().GetCurrentProfile().scenes, ChapterKey(action.name)).completed = 1;
+        Core::InsertKeyed(CProfileManager::Instance().GetCurrentProfile().scenes, ChapterKey(action.name)).completed =
+            1;
         return;
     }
     if (SceneState* record = Record()) record->completed = 1;
@@ -338,7 +335,8 @@ void CInteractiveItemsStrategy::ShowCompletedIcon(const GroupItem& action)
 void CInteractiveItemsStrategy::HideCompletedIcon(const GroupItem& action)
 {
     if (!action.name.empty()) {
-        Core::InsertKeyed(CProfileManager::Instance().GetCurrentProfile().scenes, ChapterKey(action.name)).completed = 0;
+        Core::InsertKeyed(CProfileManager::Instance().GetCurrentProfile().scenes, ChapterKey(action.name)).completed =
+            0;
         return;
     }
     if (SceneState* record = Record()) record->completed = 0;

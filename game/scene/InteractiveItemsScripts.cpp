@@ -21,10 +21,7 @@ namespace ISpy {
 
 namespace {
 
-std::string Chapter()
-{
-    return std::to_string(CProfileManager::Instance().GetCurrentProfile().chapter);
-}
+std::string Chapter() { return std::to_string(CProfileManager::Instance().GetCurrentProfile().chapter); }
 
 // The scene state of another scene of this chapter, or null (logged) when the profile has none.
 SceneState* OtherScene(const std::string& location, const char* what)
@@ -311,7 +308,10 @@ void CInteractiveItemsStrategy::SetBackShown(const GroupItem& action)
             back->SetAlpha(0);
             back->SetVisible(false);
         } else {
-            CActionChain().Fade(back, seconds, 1, 0).Call([back] { back->SetVisible(false); }).Run(GetScreen()->GetActions());
+            CActionChain()
+                .Fade(back, seconds, 1, 0)
+                .Call([back] { back->SetVisible(false); })
+                .Run(GetScreen()->GetActions());
         }
     }
 }

@@ -30,8 +30,7 @@ bool IsDrawerScene(const std::string& name)
 CInteractiveItemsStrategy::~CInteractiveItemsStrategy()
 {
     // The icon's own children hold it; one that never joined the scene is taken apart here.
-    if (CompletedIcon && !CompletedIcon->GetParent())
-        CompletedIcon->Remove(false);
+    if (CompletedIcon && !CompletedIcon->GetParent()) CompletedIcon->Remove(false);
     if (Tip && !Tip->GetParent()) Tip->Remove(false);
     if (m_handPicture && !m_handPicture->GetParent()) m_handPicture->Remove(false);
 }
@@ -43,9 +42,21 @@ Core::THolder<CInteractiveItemsStrategy> CInteractiveItemsStrategy::Create()
 
 std::list<ScreenValueType> CInteractiveItemsStrategy::GetValueTypes()
 {
-    return {InteractiveObjectActivated, ListedObjectClicked, InsetClosed, DialogEnded, ScriptEvent, HudMouseDown,
-            DropHeldItem, DragBegin, DragMove, MouseMove, DragEnd, HiddenObjectPartEnd, PlayerRemark,
-            DialogWindowClosed, StopLoopEffect};
+    return {InteractiveObjectActivated,
+            ListedObjectClicked,
+            InsetClosed,
+            DialogEnded,
+            ScriptEvent,
+            HudMouseDown,
+            DropHeldItem,
+            DragBegin,
+            DragMove,
+            MouseMove,
+            DragEnd,
+            HiddenObjectPartEnd,
+            PlayerRemark,
+            DialogWindowClosed,
+            StopLoopEffect};
 }
 
 void CInteractiveItemsStrategy::OnValue(ScreenValueType type, const CScreenValueData& data)
@@ -195,10 +206,7 @@ void CInteractiveItemsStrategy::Leave()
 // ---------------------------------------------------------------------------------------------
 // Helpers
 
-SceneState* CInteractiveItemsStrategy::Record() const
-{
-    return GetScreen() ? GetScreen()->GetSceneState() : nullptr;
-}
+SceneState* CInteractiveItemsStrategy::Record() const { return GetScreen() ? GetScreen()->GetSceneState() : nullptr; }
 
 Core::THolder<CISpyGameObject> CInteractiveItemsStrategy::Find(const std::string& name) const
 {

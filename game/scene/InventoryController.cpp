@@ -22,8 +22,7 @@ CInventoryController::~CInventoryController() = default;
 
 void CInventoryController::AddItem(Core::THolder<CInventoryItem> item)
 {
-    if (!item)
-        return;
+    if (!item) return;
     item->SetLayer(kRowLayer);
     item->UpdateCounter();
     m_panel->AddChild(item);
@@ -49,8 +48,7 @@ void CInventoryController::RemoveItem(Core::THolder<CInventoryItem> item)
 Core::THolder<CInventoryItem> CInventoryController::FindItem(const std::string& id) const
 {
     for (auto it = m_items.rbegin(); it != m_items.rend(); ++it)
-        if ((*it)->GetItemId() == id)
-            return *it;
+        if ((*it)->GetItemId() == id) return *it;
     return nullptr;
 }
 
@@ -61,8 +59,7 @@ Core::Vector2 CInventoryController::NextPlacePosition() const
 
 void CInventoryController::IncreaseCount(Core::THolder<CInventoryItem> item)
 {
-    if (item)
-        item->SetFoundCount(item->GetFound() + 1);
+    if (item) item->SetFoundCount(item->GetFound() + 1);
 }
 
 void CInventoryController::HideItems()
@@ -80,8 +77,7 @@ void CInventoryController::ShowItems()
 bool CInventoryController::HitTest(const Core::Vector2& point) const
 {
     for (const auto& item : m_items)
-        if (item->HitTest(point))
-            return true;
+        if (item->HitTest(point)) return true;
     return false;
 }
 
@@ -96,8 +92,7 @@ void CInventoryController::Update(float dt)
 
 float CInventoryController::ItemScale(std::size_t count)
 {
-    if (count <= kPlaceCount)
-        return 1.0f;
+    if (count <= kPlaceCount) return 1.0f;
     const float gap = kRowWidth / static_cast<float>(count - 1);
     return std::min(1.0f, (gap - kItemGap) / kItemSize);
 }
@@ -120,8 +115,7 @@ Core::Vector2 CInventoryController::PlacePosition(std::size_t index, std::size_t
 {
     const auto& places = m_panel->GetItemPlaces();
     if (count <= kPlaceCount) {
-        if (index >= places.size() || !places[index])
-            return {0.0f, 0.0f};
+        if (index >= places.size() || !places[index]) return {0.0f, 0.0f};
         return places[index]->GetPosition();
     }
     // More items than places: they share the span of the six places, first and last on the ends
@@ -143,8 +137,8 @@ Core::THolder<CInventoryItem> CreateInventoryItem(const std::string& id, int cou
     item->SetItemId(id);
     item->SetLayer(kFlyingLayer);
     item->SetFoundCount(count);
-    item->SetToolTip(Anims::CatalogueCreator(L"CInventoryToolTip"), Core::GetTextByKey(L"Texts." + Core::Utf8ToWide(id)),
-                     kToolTipDelay, kToolTipFade);
+    item->SetToolTip(Anims::CatalogueCreator(L"CInventoryToolTip"),
+                     Core::GetTextByKey(L"Texts." + Core::Utf8ToWide(id)), kToolTipDelay, kToolTipFade);
     return item;
 }
 

@@ -23,39 +23,31 @@ CInventoryItem::~CInventoryItem() = default;
 void CInventoryItem::SetItemId(std::string id)
 {
     m_itemId = std::move(id);
-    if (m_total != 0)
-        return;
+    if (m_total != 0) return;
     const auto& items = CGameData::Instance().inventoryItems;
     const auto it = items.find(m_itemId);
-    if (it != items.end())
-        m_total = it->second.requiredCount;
+    if (it != items.end()) m_total = it->second.requiredCount;
 }
 
 void CInventoryItem::SetFoundCount(int found)
 {
     m_found = found;
-    if (m_counterLabel)
-        WriteCounter();
+    if (m_counterLabel) WriteCounter();
 }
 
 void CInventoryItem::UpdateCounter()
 {
-    if (m_total <= 1)
-        return;
-    if (!m_counterLabel)
-        CreateCounterLabel();
-    if (m_counterLabel)
-        WriteCounter();
+    if (m_total <= 1) return;
+    if (!m_counterLabel) CreateCounterLabel();
+    if (m_counterLabel) WriteCounter();
 }
 
 void CInventoryItem::CreateCounterLabel()
 {
     Core::THolder<Core::CFontBase> font = Core::GetFont(kCounterFont);
-    if (!font)
-        return;
+    if (!font) return;
     m_counterLabel = Core::CLabel::CreateWithBlendType(font, L"", kBlendAlpha, 0xFFFFFFFFu, 0, 0, 0.0f, false, false);
-    if (!m_counterLabel)
-        return;
+    if (!m_counterLabel) return;
     const Core::Rect bounds = GetBounds();
     m_counterLabel->SetSize({std::abs(bounds.Width()), std::abs(bounds.Height())});
     AddChild(m_counterLabel);
@@ -63,9 +55,6 @@ void CInventoryItem::CreateCounterLabel()
     m_counterLabel->SetVAlign(kAlignOne);
 }
 
-void CInventoryItem::WriteCounter()
-{
-    m_counterLabel->SetText(Core::FormatWithTwoInts(L"{0}/{1}", m_found, m_total));
-}
+void CInventoryItem::WriteCounter() { m_counterLabel->SetText(Core::FormatWithTwoInts(L"{0}/{1}", m_found, m_total)); }
 
 } // namespace ISpy

@@ -13,8 +13,7 @@ namespace {
 
 CShopperCardsPanel::Places CardPlacesOf(const Core::THolder<CCardPanelBase>& panel)
 {
-    if (!panel)
-        return {};
+    if (!panel) return {};
     const auto& places = panel->GetCardPlaces();
     return CShopperCardsPanel::Places(places.begin(), places.end());
 }
@@ -37,24 +36,22 @@ CInventoryStrategy::~CInventoryStrategy()
 {
     for (const auto& item : m_controller->GetItems())
         Unsubscribe(item);
-    if (m_heldItem)
-        Unsubscribe(m_heldItem);
+    if (m_heldItem) Unsubscribe(m_heldItem);
 }
 
 Core::THolder<CInventoryStrategy> CInventoryStrategy::Create(Core::THolder<CGamePanel> panel)
 {
-    if (!panel || !panel->GetRole<CCardPanelBase>(L"Panel"))
-        return nullptr;
+    if (!panel || !panel->GetRole<CCardPanelBase>(L"Panel")) return nullptr;
     return Core::THolder<CInventoryStrategy>(new CInventoryStrategy(std::move(panel)));
 }
 
 std::list<ScreenValueType> CInventoryStrategy::GetValueTypes()
 {
-    return {InventoryLockToggle, HudPointerEnter, HudPointerLeave, InsetOpened,   InsetClosed,
-            StartDialog,         DialogEnded,     DropHeldItem,    ItemToInventory, ItemSpent,
-            HudMouseDown,        ListedObjectClicked, ClickInventoryItem, ListedObjectTaken,
-            HintChoiceBegin,     HintChoiceEnd,   MouseMove,       HiddenObjectPartBegin,
-            HiddenObjectPartEnd, HintItem,        MinigameOpened,  MinigameClosed, HeldItemTargets};
+    return {InventoryLockToggle, HudPointerEnter,     HudPointerLeave,       InsetOpened,         InsetClosed,
+            StartDialog,         DialogEnded,         DropHeldItem,          ItemToInventory,     ItemSpent,
+            HudMouseDown,        ListedObjectClicked, ClickInventoryItem,    ListedObjectTaken,   HintChoiceBegin,
+            HintChoiceEnd,       MouseMove,           HiddenObjectPartBegin, HiddenObjectPartEnd, HintItem,
+            MinigameOpened,      MinigameClosed,      HeldItemTargets};
 }
 
 void CInventoryStrategy::OnValue(ScreenValueType type, const CScreenValueData& data)
@@ -151,8 +148,7 @@ void CInventoryStrategy::RestoreInventory()
     // The table keeps the order in which the items were acquired, which is the row's order.
     for (const auto& [id, entry] : CProfileManager::Instance().GetCurrentProfile().inventory) {
         Core::THolder<CInventoryItem> item = CreateInventoryItem(id, entry.count);
-        if (!item)
-            continue;
+        if (!item) continue;
         Subscribe(item);
         m_controller->AddItem(item);
     }
@@ -215,11 +211,9 @@ void CInventoryStrategy::OnLockToggle(const CScreenValueData& data)
         m_roller->Open();
         return;
     }
-    if (data.Text == kDontUnlock)
-        return;
+    if (data.Text == kDontUnlock) return;
     m_roller->Unlock();
-    if (!TaskCardPanel()->IsHovered())
-        m_roller->Close();
+    if (!TaskCardPanel()->IsHovered()) m_roller->Close();
 }
 
 } // namespace ISpy

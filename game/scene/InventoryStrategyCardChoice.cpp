@@ -23,8 +23,7 @@ namespace {
 std::size_t RandomBelow(std::size_t bound)
 {
     std::size_t value = static_cast<std::size_t>(std::rand()) & 0x7fff;
-    if (bound > 0x8000)
-        value = (value << 15) | (static_cast<std::size_t>(std::rand()) & 0x7fff);
+    if (bound > 0x8000) value = (value << 15) | (static_cast<std::size_t>(std::rand()) & 0x7fff);
     return value % bound;
 }
 
@@ -47,15 +46,11 @@ void TrimToSaved(CShopperCardData& definition, const std::vector<std::string>& s
             continue;
         }
         id = definition.items.erase(id);
-        if (!definition.captions.empty())
-            definition.captions.pop_back();
+        if (!definition.captions.empty()) definition.captions.pop_back();
     }
 }
 
-bool IsUnlimited()
-{
-    return CProfileManager::Instance().GetCurrentProfile().itemListUnlimited != 0;
-}
+bool IsUnlimited() { return CProfileManager::Instance().GetCurrentProfile().itemListUnlimited != 0; }
 
 } // namespace
 
@@ -79,11 +74,9 @@ void CInventoryStrategy::RankCards(const CardDefinitions& definitions) const
     const SceneDef& scene = FindSceneDef(GetScreen()->GetSceneName());
     for (const auto& definition : definitions) {
         for (const std::string& id : definition->items) {
-            if (definition->priority == 0 || definition->priority == 2)
-                break;
+            if (definition->priority == 0 || definition->priority == 2) break;
             const auto object = scene.objects.find(id);
-            if (object == scene.objects.end())
-                continue;
+            if (object == scene.objects.end()) continue;
             bool drawn = false;
             if (const auto event = scene.groups.find(id); event != scene.groups.end())
                 for (const GroupItem& action : event->second.items)
@@ -91,8 +84,7 @@ void CInventoryStrategy::RankCards(const CardDefinitions& definitions) const
                         definition->priority = std::rand() % 2;
                         drawn = true;
                     }
-            if (!drawn)
-                definition->priority = object->second.present ? 2 : 0;
+            if (!drawn) definition->priority = object->second.present ? 2 : 0;
         }
     }
 }
@@ -114,8 +106,7 @@ void CInventoryStrategy::RestoreSavedCards(CardDefinitions& definitions, SceneSt
     CardDefinitions taken;
     for (auto saved = record.itemGroups.begin(); saved != record.itemGroups.end();) {
         const auto match = std::find_if(definitions.begin(), definitions.end(), [&](const auto& definition) {
-            return ListsAnyOf(*definition, *saved) &&
-                   std::find(taken.begin(), taken.end(), definition) == taken.end();
+            return ListsAnyOf(*definition, *saved) && std::find(taken.begin(), taken.end(), definition) == taken.end();
         });
         if (match == definitions.end()) {
             // A list no card names again would keep the search open for good.
@@ -132,8 +123,7 @@ void CInventoryStrategy::RestoreSavedCards(CardDefinitions& definitions, SceneSt
 
 int CInventoryStrategy::ChooseCards(CardDefinitions& definitions)
 {
-    if (definitions.empty())
-        return 0;
+    if (definitions.empty()) return 0;
     RankCards(definitions);
     SceneState* record = GetScreen()->GetSceneState();
     SceneState scratch;
@@ -174,8 +164,7 @@ void CInventoryStrategy::SetUpCards()
     const LastCardRule* lastCard = FindLastCard(scene);
     const bool lastCardToCome = lastCard && !definitions.empty() && !definitions.front()->items.empty() &&
                                 definitions.front()->items.front() == lastCard->item;
-    if (lastCardToCome)
-        ++m_cardTotal;
+    if (lastCardToCome) ++m_cardTotal;
     int objects = 0;
     for (const auto& definition : definitions)
         objects += AddCard(definition);
@@ -184,10 +173,8 @@ void CInventoryStrategy::SetUpCards()
     m_cardsLeft = countsObjects ? objects : m_cardPanel->CardCount();
     // The extra card the total has room for is a task still open until it has come.
     m_lastCardCounted = lastCardToCome && !LastCardHasCome(lastCard->item);
-    if (m_lastCardCounted)
-        ++m_cardsLeft;
-    if (const SceneState* record = GetScreen()->GetSceneState())
-        HideFoundObjects(*record);
+    if (m_lastCardCounted) ++m_cardsLeft;
+    if (const SceneState* record = GetScreen()->GetSceneState()) HideFoundObjects(*record);
     m_cardPanel->CenterFewCards();
     WriteCountCaption();
 }
@@ -195,11 +182,9 @@ void CInventoryStrategy::SetUpCards()
 void CInventoryStrategy::HideFoundObjects(const SceneState& record)
 {
     const Core::THolder<CSceneAnimation> scene = GetScreen()->GetSceneAnimation();
-    if (!scene)
-        return;
+    if (!scene) return;
     for (const std::string& name : record.sceneItems)
-        if (const auto object = scene->FindChild(name))
-            object->SetVisible(false);
+        if (const auto object = scene->FindChild(name)) object->SetVisible(false);
 }
 
 bool CInventoryStrategy::LastCardHasCome(const std::string& item) const
@@ -215,10 +200,8 @@ void CInventoryStrategy::BringLastCard(ObjectState& state, const std::string& it
         return !definition->items.empty() && definition->items.front() == item;
     });
     state.present = 1;
-    if (last == definitions.rend())
-        return;
-    if (SceneState* record = GetScreen()->GetSceneState())
-        record->itemGroups.push_back((*last)->items);
+    if (last == definitions.rend()) return;
+    if (SceneState* record = GetScreen()->GetSceneState()) record->itemGroups.push_back((*last)->items);
     // Unless the search made room for it when it was set up (a later visit may not: its first
     // card is another), both counters take it now, or crossing it off would count below zero.
     if (!m_lastCardCounted) {

@@ -20,7 +20,6 @@ namespace ISpy {
 
 namespace {
 
-
 std::string RemoveAll(std::string text, const std::string& part)
 {
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
@@ -38,12 +37,10 @@ std::string ShadowNameOf(const std::string& name)
 void CInventoryStrategy::CrossOff(const Core::THolder<Core::CRefCount>& object)
 {
     const auto found = Core::DynamicCast<CISpyGameObject>(object);
-    if (!found)
-        return;
+    if (!found) return;
     m_cardPanel->ItemFound(found);
     SceneState* record = GetScreen()->GetSceneState();
-    if (!record)
-        return;
+    if (!record) return;
     const std::string name = found->GetObjectName();
     const bool countsObjects = CardsCountObjects(GetScreen()->GetSceneName());
     if (!ForgetsFoundObjects(GetScreen()->GetSceneName())) {
@@ -53,15 +50,12 @@ void CInventoryStrategy::CrossOff(const Core::THolder<Core::CRefCount>& object)
     auto& lists = record->itemGroups;
     for (auto list = lists.begin(); list != lists.end(); ++list) {
         const auto at = std::find(list->begin(), list->end(), name);
-        if (at == list->end())
-            continue;
+        if (at == list->end()) continue;
         list->erase(at);
-        if (countsObjects)
-            --m_cardsLeft;
+        if (countsObjects) --m_cardsLeft;
         if (list->empty()) {
             lists.erase(list);
-            if (!countsObjects)
-                --m_cardsLeft;
+            if (!countsObjects) --m_cardsLeft;
         }
         return;
     }
@@ -69,13 +63,11 @@ void CInventoryStrategy::CrossOff(const Core::THolder<Core::CRefCount>& object)
 
 void CInventoryStrategy::WriteCountCaption()
 {
-    if (m_hiddenObjectPart != 1)
-        return;
+    if (m_hiddenObjectPart != 1) return;
     const auto label = Core::DynamicCast<Core::CLabel>(TaskCardPanel()->FindChild(L"CountLabel"));
-    if (!label)
-        return;
-    label->SetText(Core::FormatWithTwoInts(Core::GetTextByKey(L"UI.ISpiItemsText"), m_cardTotal - m_cardsLeft,
-                                           m_cardTotal));
+    if (!label) return;
+    label->SetText(
+        Core::FormatWithTwoInts(Core::GetTextByKey(L"UI.ISpiItemsText"), m_cardTotal - m_cardsLeft, m_cardTotal));
 }
 
 void CInventoryStrategy::BeginHiddenObjectPart()
@@ -125,13 +117,11 @@ void CInventoryStrategy::CheckLevelEnd()
 {
     const LastCardRule* lastCard = FindLastCard(GetScreen()->GetSceneName());
     if (!lastCard) {
-        if (m_cardPanel->AllSlotsEmpty())
-            CompleteLevel();
+        if (m_cardPanel->AllSlotsEmpty()) CompleteLevel();
         return;
     }
     SceneState* record = GetScreen()->GetSceneState();
-    if (!record || !m_cardPanel->AllSlotsEmpty())
-        return;
+    if (!record || !m_cardPanel->AllSlotsEmpty()) return;
     ObjectState& last = WriteObjectState(*record, lastCard->item);
     if (last.present)
         CompleteLevel();
@@ -142,8 +132,7 @@ void CInventoryStrategy::CheckLevelEnd()
 void CInventoryStrategy::CompleteLevel()
 {
     // The check runs every frame until the game screen reacts; the level completes once.
-    if (m_levelComplete)
-        return;
+    if (m_levelComplete) return;
     m_levelComplete = true;
     Core::PlaySoundByName(kLevelCompleteSound, false, 0.0f);
     Post(LevelComplete, CScreenValueData());

@@ -64,23 +64,23 @@ void CInventoryStrategy::ItemArrives(const std::string& id, Core::THolder<Core::
             return;
         }
     Core::THolder<CInventoryItem> item = CreateInventoryItem(id, 1);
-    if (!item)
-        return;
+    if (!item) return;
     Subscribe(item);
     m_arriving.emplace_back(item, 0);
-    CActionChain().Call([this, item, source] {
-        if (source)
-            FlyInFromScene(item, source);
-        else
-            AppearInRow(item);
-    }).Run(GetScreen()->GetActions());
+    CActionChain()
+        .Call([this, item, source] {
+            if (source)
+                FlyInFromScene(item, source);
+            else
+                AppearInRow(item);
+        })
+        .Run(GetScreen()->GetActions());
 }
 
 Core::THolder<CInventoryItem> CInventoryStrategy::FindArriving(const std::string& id) const
 {
     for (const auto& [item, pieces] : m_arriving)
-        if (item->GetItemId() == id)
-            return item;
+        if (item->GetItemId() == id) return item;
     return nullptr;
 }
 
@@ -101,13 +101,11 @@ void CInventoryStrategy::LandItem(const Core::THolder<CInventoryItem>& item)
 void CInventoryStrategy::FlyInFromScene(Core::THolder<CInventoryItem> item, Core::THolder<Core::CComponent> source)
 {
     Core::Vector2 start = source->GetPosition();
-    if (!m_openInset)
-        start = start - kSceneOffset;
+    if (!m_openInset) start = start - kSceneOffset;
     const Core::Vector2 place = TaskCardPanel()->LocalToWorld(m_controller->NextPlacePosition());
     const auto hud = GetScreen()->GetHudPanel();
     item->SetPosition(start);
-    if (hud)
-        hud->AddChild(item);
+    if (hud) hud->AddChild(item);
 
     auto spline = std::make_shared<ShaSpline>();
     spline->AddPoint(static_cast<std::int32_t>(start.x), static_cast<std::int32_t>(start.y));
@@ -123,28 +121,46 @@ void CInventoryStrategy::FlyInFromScene(Core::THolder<CInventoryItem> item, Core
     if (m_hiddenObjectPart == 0) {
         // The scene and an open inset keep answering while the item flies (a drawer's next thing is
         // taken at once); only the panel is held up until the last arrival has landed.
-        flight.Call(HoldPanelStep()).Then(fly).Call([this, spline, item] { OnFlightDone(spline.get(), item); })
-            .Wait(0.4f).Call(combine).Call(ReleasePanelStep()).Run(screen->GetActions());
+        flight.Call(HoldPanelStep())
+            .Then(fly)
+            .Call([this, spline, item] { OnFlightDone(spline.get(), item); })
+            .Wait(0.4f)
+            .Call(combine)
+            .Call(ReleasePanelStep())
+            .Run(screen->GetActions());
         return;
     }
     flight.Then(fly).Call([this, spline, item] { OnFlightDone(spline.get(), item); }).Run(screen->GetActions());
     CActionChain()
-        .Call(PushFlagStep(kSceneFlag)).Call(PushFlagStep(kInsetFlag))
-        .Call([this] { m_roller->CloseAndUnlock(); }).Wait(0.8f)
-        .Call([this] { m_controller->ShowItems(); m_cardPanel->HideCards(); m_roller->Open(); }).Wait(0.8f)
-        .Call(combine).Wait(0.8f)
-        .Call([this] { m_roller->Close(); }).Wait(0.8f)
-        .Call([this] { m_controller->HideItems(); m_cardPanel->ShowCards(); m_roller->OpenAndLock(); }).Wait(0.5f)
-        .Call(PopFlagStep(kInsetFlag)).Call(PopFlagStep(kSceneFlag))
+        .Call(PushFlagStep(kSceneFlag))
+        .Call(PushFlagStep(kInsetFlag))
+        .Call([this] { m_roller->CloseAndUnlock(); })
+        .Wait(0.8f)
+        .Call([this] {
+            m_controller->ShowItems();
+            m_cardPanel->HideCards();
+            m_roller->Open();
+        })
+        .Wait(0.8f)
+        .Call(combine)
+        .Wait(0.8f)
+        .Call([this] { m_roller->Close(); })
+        .Wait(0.8f)
+        .Call([this] {
+            m_controller->HideItems();
+            m_cardPanel->ShowCards();
+            m_roller->OpenAndLock();
+        })
+        .Wait(0.5f)
+        .Call(PopFlagStep(kInsetFlag))
+        .Call(PopFlagStep(kSceneFlag))
         .Run(screen->GetActions());
 }
 
 void CInventoryStrategy::OnFlightDone(ShaSpline* spline, Core::THolder<CInventoryItem> item)
 {
-    if (spline)
-        spline->Clear();
-    if (const auto hud = GetScreen()->GetHudPanel())
-        hud->RemoveChild(item);
+    if (spline) spline->Clear();
+    if (const auto hud = GetScreen()->GetHudPanel()) hud->RemoveChild(item);
     LandItem(item);
 }
 
@@ -165,13 +181,30 @@ void CInventoryStrategy::AppearInRow(Core::THolder<CInventoryItem> item)
     if (m_hiddenObjectPart == 0) {
         chain.Call(HoldPanelStep()).Wait(0.5f).Call(add).Wait(0.5f).Call(combine).Wait(0.5f).Call(ReleasePanelStep());
     } else {
-        chain.Call(PushFlagStep(kSceneFlag)).Call(PushFlagStep(kInsetFlag))
-            .Call([this] { m_roller->CloseAndUnlock(); }).Wait(0.4f)
-            .Call([this] { m_controller->ShowItems(); m_cardPanel->HideCards(); m_roller->Open(); }).Wait(0.4f)
-            .Call(add).Wait(0.5f).Call(combine).Wait(0.4f)
-            .Call([this] { m_roller->Close(); }).Wait(0.4f)
-            .Call([this] { m_controller->HideItems(); m_cardPanel->ShowCards(); m_roller->OpenAndLock(); }).Wait(0.4f)
-            .Call(PopFlagStep(kInsetFlag)).Call(PopFlagStep(kSceneFlag));
+        chain.Call(PushFlagStep(kSceneFlag))
+            .Call(PushFlagStep(kInsetFlag))
+            .Call([this] { m_roller->CloseAndUnlock(); })
+            .Wait(0.4f)
+            .Call([this] {
+                m_controller->ShowItems();
+                m_cardPanel->HideCards();
+                m_roller->Open();
+            })
+            .Wait(0.4f)
+            .Call(add)
+            .Wait(0.5f)
+            .Call(combine)
+            .Wait(0.4f)
+            .Call([this] { m_roller->Close(); })
+            .Wait(0.4f)
+            .Call([this] {
+                m_controller->HideItems();
+                m_cardPanel->ShowCards();
+                m_roller->OpenAndLock();
+            })
+            .Wait(0.4f)
+            .Call(PopFlagStep(kInsetFlag))
+            .Call(PopFlagStep(kSceneFlag));
     }
     chain.Run(screen->GetActions());
 }
@@ -186,17 +219,35 @@ void CInventoryStrategy::CountUp(Core::THolder<CInventoryItem> item)
     auto count = [this, item] { m_controller->IncreaseCount(item); };
     CActionChain chain;
     if (m_hiddenObjectPart == 0) {
-        chain.Call(HoldPanelStep()).Wait(0.5f).Call(count).Wait(0.5f).Call(ReleasePanelStep()).Run(screen->GetActions());
+        chain.Call(HoldPanelStep())
+            .Wait(0.5f)
+            .Call(count)
+            .Wait(0.5f)
+            .Call(ReleasePanelStep())
+            .Run(screen->GetActions());
         return;
     }
     chain.Call(PushFlagStep(kSceneFlag))
-        .Call([this] { m_roller->CloseAndUnlock(); }).Wait(0.4f)
-        .Call([this] { m_controller->ShowItems(); m_cardPanel->HideCards(); m_roller->Open(); }).Wait(0.4f)
-        .Call(count).Wait(0.4f)
-        .Call([this] { m_roller->Close(); }).Wait(0.4f)
-        .Call([this] { m_controller->HideItems(); m_cardPanel->ShowCards(); }).Wait(0.4f)
+        .Call([this] { m_roller->CloseAndUnlock(); })
+        .Wait(0.4f)
+        .Call([this] {
+            m_controller->ShowItems();
+            m_cardPanel->HideCards();
+            m_roller->Open();
+        })
+        .Wait(0.4f)
+        .Call(count)
+        .Wait(0.4f)
+        .Call([this] { m_roller->Close(); })
+        .Wait(0.4f)
+        .Call([this] {
+            m_controller->HideItems();
+            m_cardPanel->ShowCards();
+        })
+        .Wait(0.4f)
         .Call([this] { m_roller->OpenAndLock(); })
-        .Call(PopFlagStep(kSceneFlag)).Run(screen->GetActions());
+        .Call(PopFlagStep(kSceneFlag))
+        .Run(screen->GetActions());
 }
 
 void CInventoryStrategy::Combine(Core::THolder<CInventoryItem> item)
@@ -205,18 +256,15 @@ void CInventoryStrategy::Combine(Core::THolder<CInventoryItem> item)
     const std::string id = item->GetItemId();
     const auto& recipes = CGameData::Instance().itemCombinations;
     for (const auto& recipe : recipes) {
-        if (id != recipe.first && id != recipe.second)
-            continue;
-        if (!inventory.contains(recipe.first) || !inventory.contains(recipe.second))
-            continue;
+        if (id != recipe.first && id != recipe.second) continue;
+        if (!inventory.contains(recipe.first) || !inventory.contains(recipe.second)) continue;
         SpendItem(recipe.first, true, false);
         SpendItem(recipe.second, true, false);
         InventoryEntry& entry = inventory[recipe.result];
         entry.count = 1;
         entry.name = recipe.result;
         Core::THolder<CInventoryItem> result = CreateInventoryItem(recipe.result, 1);
-        if (!result)
-            continue;
+        if (!result) continue;
         Subscribe(result);
         AppearInRow(result);
     }
@@ -226,16 +274,13 @@ void CInventoryStrategy::SpendItem(const std::string& id, bool leaveWhole, bool 
 {
     ReleaseHeldItem();
     const Core::THolder<CInventoryItem> item = m_controller->FindItem(id);
-    if (!item)
-        return;
+    if (!item) return;
     auto& inventory = CProfileManager::Instance().GetCurrentProfile().inventory;
     if (IsCounted(id)) {
         item->SetFoundCount(item->GetFound() - 1);
-        if (inventory.contains(id))
-            --inventory[id].count;
+        if (inventory.contains(id)) --inventory[id].count;
     }
-    if (!leaveWhole && item->GetFound() != 0)
-        return;
+    if (!leaveWhole && item->GetFound() != 0) return;
     Unsubscribe(item);
     if (FloatsOff(id, flag2))
         FloatOff(item);
@@ -303,8 +348,7 @@ std::function<void()> CInventoryStrategy::ReleasePanelStep()
     return [this] {
         if (m_panelHolds > 0 && --m_panelHolds == 0 && m_panelLockedForArrivals) {
             m_panelLockedForArrivals = false;
-            if (m_roller->IsLocked())
-                Post(InventoryLockToggle, CScreenValueData(0));
+            if (m_roller->IsLocked()) Post(InventoryLockToggle, CScreenValueData(0));
         }
     };
 }

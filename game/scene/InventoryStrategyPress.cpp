@@ -37,14 +37,12 @@ bool CInventoryStrategy::ItemPressesBlocked() const
 void CInventoryStrategy::OnItemMouseDown(Core::THolder<Core::UI::CControlBase> control, const Core::Vector2&,
                                          Core::Input::Key)
 {
-    if (ItemPressesBlocked())
-        return;
+    if (ItemPressesBlocked()) return;
     if (!GetScreen()->GetHeldItem().empty()) {
         ReleaseHeldItem();
         return;
     }
-    if (const auto item = Core::DynamicCast<CInventoryItem>(control))
-        PickUp(item);
+    if (const auto item = Core::DynamicCast<CInventoryItem>(control)) PickUp(item);
 }
 
 void CInventoryStrategy::PickUp(const Core::THolder<CInventoryItem>& item)
@@ -64,8 +62,7 @@ void CInventoryStrategy::PickUp(const Core::THolder<CInventoryItem>& item)
     cursor.Object2 = m_cursorPicture;
     cursor.Flag1 = true;
     Post(SetCursor, std::move(cursor));
-    if (id == kTutorialItem)
-        Post(ShowTutorial, CScreenValueData("InventoryItemIcon"));
+    if (id == kTutorialItem) Post(ShowTutorial, CScreenValueData("InventoryItemIcon"));
 }
 
 void CInventoryStrategy::DropCursorPicture()
@@ -76,28 +73,20 @@ void CInventoryStrategy::DropCursorPicture()
 
 void CInventoryStrategy::Leave() { DropCursorPicture(); }
 
-void CInventoryStrategy::OnItemMouseEnter(Core::THolder<Core::UI::CControlBase>)
-{
-    PostCursor("hand");
-}
+void CInventoryStrategy::OnItemMouseEnter(Core::THolder<Core::UI::CControlBase>) { PostCursor("hand"); }
 
-void CInventoryStrategy::OnItemMouseLeave(Core::THolder<Core::UI::CControlBase>)
-{
-    PostCursor("none");
-}
+void CInventoryStrategy::OnItemMouseLeave(Core::THolder<Core::UI::CControlBase>) { PostCursor("none"); }
 
 void CInventoryStrategy::PostCursor(const std::string& shape)
 {
     // While something is held, its picture stays the cursor.
-    if (m_heldItem || m_heldItemHasTargets || !GetScreen()->GetHeldItem().empty())
-        return;
+    if (m_heldItem || m_heldItemHasTargets || !GetScreen()->GetHeldItem().empty()) return;
     Post(SetCursor, CScreenValueData(shape));
 }
 
 void CInventoryStrategy::ReleaseHeldItem()
 {
-    if (GetScreen()->GetHeldItem().empty())
-        return;
+    if (GetScreen()->GetHeldItem().empty()) return;
     if (m_heldItem) {
         m_heldItem->SetVisible(true);
         m_heldItem->SetEnabled(true);
@@ -120,19 +109,16 @@ void CInventoryStrategy::PressTaskCard(const Core::Vector2& point)
     const Core::THolder<CShopperCardSlot> slot = m_cardPanel->SlotAt(point);
     const Core::THolder<CShopperCard> card = slot ? slot->GetCard() : nullptr;
     if (!card) {
-        if (!Hits(m_panel->GetRole(L"HintButton"), point))
-            Post(HudPressMissed, CScreenValueData());
+        if (!Hits(m_panel->GetRole(L"HintButton"), point)) Post(HudPressMissed, CScreenValueData());
         return;
     }
-    if (card->GetItems().empty())
-        return;
+    if (card->GetItems().empty()) return;
     CScreenValueData entry;
     entry.Object = card->GetItems().front();
     // On the screen, as every other position of the HUD's events: the look's own position is only
     // its place inside its slot.
     auto picture = Core::Make<CScreenValueData>();
-    if (card->GetLook())
-        picture->Position = card->GetLook()->LocalToWorld(Core::Vector2{0, 0});
+    if (card->GetLook()) picture->Position = card->GetLook()->LocalToWorld(Core::Vector2{0, 0});
     entry.Objects.push_back(picture);
     Post(TaskEntryPressed, std::move(entry));
 }
@@ -146,24 +132,21 @@ void CInventoryStrategy::OnClickInventoryItem(const std::string& id)
 void CInventoryStrategy::PulseItem(const std::string& id)
 {
     const Core::THolder<CInventoryItem> item = m_controller->FindItem(id);
-    if (!item)
-        return;
+    if (!item) return;
     // An unlocked panel is raised and held for the pulse, then let go again.
     const bool raise = !m_roller->IsLocked();
     Core::CActionWorker& actions = GetScreen()->GetActions();
     QueueCall(&CInventoryStrategy::PushPulseFlag);
-    if (raise)
-        QueueCall(&CInventoryStrategy::RaiseForPulse);
+    if (raise) QueueCall(&CInventoryStrategy::RaiseForPulse);
     // About the item's own scale: a crowded row draws its items smaller.
     const Core::Vector2 one = item->GetScale();
     const Core::Vector2 big{one.x * kPulseScale, one.y * kPulseScale};
-    actions.QueueAction(Core::MakeScaleAction(item, kPulseStep, Core::DoLineStrategy<Core::Vector2>::Create(one, big),
-                                              false));
-    actions.QueueAction(Core::MakeScaleAction(item, kPulseStep, Core::DoLineStrategy<Core::Vector2>::Create(big, one),
-                                              false));
+    actions.QueueAction(
+        Core::MakeScaleAction(item, kPulseStep, Core::DoLineStrategy<Core::Vector2>::Create(one, big), false));
+    actions.QueueAction(
+        Core::MakeScaleAction(item, kPulseStep, Core::DoLineStrategy<Core::Vector2>::Create(big, one), false));
     actions.QueueAction(Core::CWaitAction::Create(kPulseRest));
-    if (raise)
-        QueueCall(&CInventoryStrategy::LowerAfterPulse);
+    if (raise) QueueCall(&CInventoryStrategy::LowerAfterPulse);
     QueueCall(&CInventoryStrategy::PopPulseFlag);
 }
 
@@ -172,24 +155,12 @@ void CInventoryStrategy::QueueCall(void (CInventoryStrategy::*method)())
     GetScreen()->GetActions().QueueAction(Core::CExecuteAction::Create(Core::MakeDelegate(this, method)));
 }
 
-void CInventoryStrategy::PushPulseFlag()
-{
-    GetScreen()->PushFlags(kPulseFlag);
-}
+void CInventoryStrategy::PushPulseFlag() { GetScreen()->PushFlags(kPulseFlag); }
 
-void CInventoryStrategy::PopPulseFlag()
-{
-    GetScreen()->PopFlags(kPulseFlag);
-}
+void CInventoryStrategy::PopPulseFlag() { GetScreen()->PopFlags(kPulseFlag); }
 
-void CInventoryStrategy::RaiseForPulse()
-{
-    m_roller->OpenAndLock();
-}
+void CInventoryStrategy::RaiseForPulse() { m_roller->OpenAndLock(); }
 
-void CInventoryStrategy::LowerAfterPulse()
-{
-    m_roller->CloseAndUnlock();
-}
+void CInventoryStrategy::LowerAfterPulse() { m_roller->CloseAndUnlock(); }
 
 } // namespace ISpy

@@ -99,8 +99,10 @@ void CMinigameStrategy::OnStartRequest(const std::string& text)
     GameStateRecord& state = Profile();
     // Without a level the puzzle goes on at the level it has reached.
     std::int32_t level = 0;
-    if (pieces.size() == 3) level = LeadingNumber(pieces[2]);
-    else if (auto it = state.minigames.find(pieces[0]); it != state.minigames.end()) level = it->second.level;
+    if (pieces.size() == 3)
+        level = LeadingNumber(pieces[2]);
+    else if (auto it = state.minigames.find(pieces[0]); it != state.minigames.end())
+        level = it->second.level;
     state.minigameOpen = 1;
     state.minigameScene = GetScreen()->GetSceneName();
     state.pendingMinigame = text;
@@ -231,10 +233,13 @@ void CMinigameStrategy::FadeFrame(float to, void (CMinigameStrategy::*then)())
     const float from = frame->GetWorldAlpha();
     CActionChain()
         .Fade(frame, kFrameFadeSeconds, from, to)
-        .Then(CCoreCallAction::Create(core, [this, then](CMiniGameCoreBase&) {
-            if (then) (this->*then)();
-            else SetFrameEnabled(true);
-        }))
+        .Then(CCoreCallAction::Create(core,
+                                      [this, then](CMiniGameCoreBase&) {
+                                          if (then)
+                                              (this->*then)();
+                                          else
+                                              SetFrameEnabled(true);
+                                      }))
         .Run(screen->GetActions());
 }
 

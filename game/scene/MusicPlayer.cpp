@@ -11,10 +11,7 @@ namespace {
 constexpr float kStopFade = 1.0f;
 constexpr float kPlayFade = 2.0f;
 
-std::string TrackName(int number)
-{
-    return "music/KORVANE_" + std::to_string(number);
-}
+std::string TrackName(int number) { return "music/KORVANE_" + std::to_string(number); }
 
 } // namespace
 
@@ -48,26 +45,22 @@ void MusicPlayer::SetMode(int mode)
     switch (mode) {
     case 1: {
         const std::string& location = CProfileManager::Instance().GetCurrentProfile().location;
-        if (previous != 2 && (previous == 3 || location == m_lastLocation))
-            return;
+        if (previous != 2 && (previous == 3 || location == m_lastLocation)) return;
         m_lastLocation = location;
         SceneTrack();
         return;
     }
     case 2:
-        if (previous != 2)
-            Switch(TrackName(m_random() % 2 + 7) + "_short");
+        if (previous != 2) Switch(TrackName(m_random() % 2 + 7) + "_short");
         return;
     case 3:
-        if (previous != 1)
-            SceneTrack();
+        if (previous != 1) SceneTrack();
         return;
     case 4:
         m_lastLocation.clear();
         Switch(TrackName(1));
         return;
-    default:
-        return;
+    default: return;
     }
 }
 

@@ -5,8 +5,7 @@ namespace ISpy {
 
 CRemoveGameObjectAction::CRemoveGameObjectAction(CISpyScreen* screen, Core::THolder<CISpyGameObject> object)
     : m_object(std::move(object)), m_screen(screen)
-{
-}
+{}
 
 Core::THolder<Core::CActionBase> CRemoveGameObjectAction::Create(CISpyScreen* screen,
                                                                  Core::THolder<CISpyGameObject> object)
@@ -16,8 +15,7 @@ Core::THolder<Core::CActionBase> CRemoveGameObjectAction::Create(CISpyScreen* sc
 
 void CRemoveGameObjectAction::OnStart()
 {
-    if (m_screen && m_screen->GetSceneAnimation())
-        m_screen->GetSceneAnimation()->RemoveObject(m_object);
+    if (m_screen && m_screen->GetSceneAnimation()) m_screen->GetSceneAnimation()->RemoveObject(m_object);
     m_object = nullptr;
     SetFinished();
 }

@@ -7,10 +7,7 @@ namespace {
 
 constexpr wchar_t kIdeographicFullStop = 0x3002;
 
-bool IsTerminator(wchar_t c)
-{
-    return c == L'.' || c == L'!' || c == L'?' || c == kIdeographicFullStop;
-}
+bool IsTerminator(wchar_t c) { return c == L'.' || c == L'!' || c == L'?' || c == kIdeographicFullStop; }
 
 void AddPiece(std::vector<std::wstring>& pages, const std::wstring& piece, std::int32_t limit)
 {
@@ -35,7 +32,8 @@ Judgement JudgeTerminator(const std::wstring& text, std::size_t cut, std::size_t
     if (text[e] == L'"') return {true, e + 1}; // the closing quote belongs to its sentence
     if (text[t] != L'.') return {true, e};
     if (!IsSentenceEnd(text.substr(cut, e - cut))) return {false, e};
-    while (e < text.size() && text[e] == L'.') ++e; // an ellipsis ends one sentence
+    while (e < text.size() && text[e] == L'.')
+        ++e; // an ellipsis ends one sentence
     // A decimal point, or a full stop followed directly by more text.
     return {e >= text.size() || text[e] == L' ', e};
 }
@@ -58,7 +56,8 @@ std::vector<std::wstring> SplitIntoPages(const std::wstring& text, std::int32_t 
     std::size_t from = 0;
     while (from < text.size()) {
         std::size_t t = from;
-        while (t < text.size() && !IsTerminator(text[t])) ++t;
+        while (t < text.size() && !IsTerminator(text[t]))
+            ++t;
         if (t >= text.size() || t + 1 == text.size()) break;
         const Judgement judged = JudgeTerminator(text, cut, t);
         if (judged.ends) {

@@ -24,7 +24,7 @@ public:
     static constexpr float kPullRange = 0.5235988f;        // 30 degrees
     static constexpr float kPullStep = 0.0031415927f;      // pi / 1000 per update
     static constexpr float kWrongWaySlack = 0.01f;
-    static constexpr float kAngleOffset = 0.03141593f;     // pi / 100
+    static constexpr float kAngleOffset = 0.03141593f; // pi / 100
     static constexpr float kSpotWidth = 98.0f;
     static constexpr float kSpotHeight = 34.0f;
 

@@ -13,10 +13,7 @@ constexpr std::int32_t kOpenOnMap = 2;
 
 } // namespace
 
-std::string ScenePath(const std::string& key, const char* suffix)
-{
-    return ".\\Scenes\\" + key + "\\" + key + suffix;
-}
+std::string ScenePath(const std::string& key, const char* suffix) { return ".\\Scenes\\" + key + "\\" + key + suffix; }
 
 bool SceneReadable(const std::string& key)
 {

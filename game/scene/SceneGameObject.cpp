@@ -13,17 +13,13 @@ std::string FileOf(const std::string& path)
 }
 
 // In floats throughout: a size no int holds must not overflow a conversion.
-bool IsOdd(float size)
-{
-    return std::fabs(std::fmod(std::trunc(size), 2.0f)) == 1.0f;
-}
+bool IsOdd(float size) { return std::fabs(std::fmod(std::trunc(size), 2.0f)) == 1.0f; }
 
 } // namespace
 
 Core::THolder<CISpyGameObject> CreateSceneGameObject(const Core::Xml::LayerRecord& layer,
                                                      const Core::THolder<Core::Xml::CAdditionalObjectData>& data,
-                                                     const std::string& sceneFolder,
-                                                     Core::Xml::SheetTable& sheets)
+                                                     const std::string& sceneFolder, Core::Xml::SheetTable& sheets)
 {
     Core::THolder<CISpyGameObject> object = CISpyGameObject::Create();
     if (data) {
@@ -33,10 +29,8 @@ Core::THolder<CISpyGameObject> CreateSceneGameObject(const Core::Xml::LayerRecor
     // Odd sizes sit half a pixel further so that the picture lands on whole pixels.
     float x = layer.posX + layer.layerwidth * 0.5f;
     float y = layer.posY + layer.layerheight * 0.5f;
-    if (IsOdd(layer.layerwidth))
-        x += 0.5f;
-    if (IsOdd(layer.layerheight))
-        y += 0.5f;
+    if (IsOdd(layer.layerwidth)) x += 0.5f;
+    if (IsOdd(layer.layerheight)) y += 0.5f;
     Core::THolder<Core::CContainer> visual;
     // The marker test looks at the name as written, before trimming.
     if (layer.name.rfind("place_", 0) == 0) {

@@ -14,7 +14,6 @@ namespace ISpy {
 // "place_" marker.
 Core::THolder<CISpyGameObject> CreateSceneGameObject(const Core::Xml::LayerRecord& layer,
                                                      const Core::THolder<Core::Xml::CAdditionalObjectData>& data,
-                                                     const std::string& sceneFolder,
-                                                     Core::Xml::SheetTable& sheets);
+                                                     const std::string& sceneFolder, Core::Xml::SheetTable& sheets);
 
 } // namespace ISpy

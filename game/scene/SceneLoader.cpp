@@ -21,8 +21,7 @@ std::string FolderOf(const std::string& path)
 // the game: its objects simply have no kinds.
 AdditionalDataList ReadObjectData(const std::string& dataFile)
 {
-    if (dataFile.empty())
-        return {};
+    if (dataFile.empty()) return {};
     try {
         const CXmlDocument doc = CXmlDocument::FromFile(dataFile);
         return AdditionalDataList(doc.RootElement().FirstChildElement());
@@ -35,7 +34,7 @@ AdditionalDataList ReadObjectData(const std::string& dataFile)
 } // namespace
 
 Core::THolder<CSceneAnimation> LoadSceneAnimation(const std::string& sceneFile, const std::string& dataFile,
-                                                 bool stepwise, int layerFactor)
+                                                  bool stepwise, int layerFactor)
 {
     Core::Xml::LayerSet layers;
     try {

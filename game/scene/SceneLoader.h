@@ -10,6 +10,6 @@ namespace ISpy {
 // Empty when the scene file is missing or unreadable (one log line). A missing or unreadable
 // object-data file gives objects without kinds (one log line); an empty path opens no data file.
 Core::THolder<CSceneAnimation> LoadSceneAnimation(const std::string& sceneFile, const std::string& dataFile,
-                                                 bool stepwise, int layerFactor);
+                                                  bool stepwise, int layerFactor);
 
 } // namespace ISpy

@@ -3,9 +3,6 @@
 
 namespace ISpy {
 
-void LogSceneProblem(const std::string& text)
-{
-    platform::LogLine(text);
-}
+void LogSceneProblem(const std::string& text) { platform::LogLine(text); }
 
 } // namespace ISpy

@@ -5,8 +5,7 @@ namespace ISpy {
 
 bool StartsWith(const std::string& text, const std::string& prefix, bool ignoreCase)
 {
-    if (ignoreCase)
-        return Core::ToUpper(text).rfind(Core::ToUpper(prefix), 0) == 0;
+    if (ignoreCase) return Core::ToUpper(text).rfind(Core::ToUpper(prefix), 0) == 0;
     return text.rfind(prefix, 0) == 0;
 }
 

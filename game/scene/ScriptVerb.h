@@ -62,16 +62,45 @@ namespace ScriptVerbTables {
 using V = ScriptVerb;
 
 inline constexpr std::array<ScriptVerb, 39> kRoom = {
-    V::None,           V::TakeItem,           V::SetShown,          V::GoToLocation,
-    V::OpenInset,      V::StartDialog,        V::OpenLocation,      V::SetActive,
-    V::TakeInHand,     V::SetShownAndActive,  V::AdvanceObject,     V::SetPendingEvent,
-    V::ShowRemark,     V::AddJournalRecord,   V::PlaySound,         V::StartMinigame,
-    V::RevealMapButton, V::RevealJournalButton, V::SpendItem,       V::DelayedEvent,
-    V::SetInsetPart,   V::NextChapter,        V::SetBackShown,      V::PlayBack,
-    V::BeginHiddenObjectPart, V::ShowCompletedIcon, V::HideCompletedIcon, V::ScriptedNotice,
-    V::CursorShape,    V::SetCursor,          V::NoHint,            V::StopSound,
-    V::RandomCardPriority, V::PlayObjectAnimation, V::ShowTutorial, V::ClickListedObject,
-    V::SetAmbient,     V::MarkMapKnown,       V::ChangeLocationWithMusic,
+    V::None,
+    V::TakeItem,
+    V::SetShown,
+    V::GoToLocation,
+    V::OpenInset,
+    V::StartDialog,
+    V::OpenLocation,
+    V::SetActive,
+    V::TakeInHand,
+    V::SetShownAndActive,
+    V::AdvanceObject,
+    V::SetPendingEvent,
+    V::ShowRemark,
+    V::AddJournalRecord,
+    V::PlaySound,
+    V::StartMinigame,
+    V::RevealMapButton,
+    V::RevealJournalButton,
+    V::SpendItem,
+    V::DelayedEvent,
+    V::SetInsetPart,
+    V::NextChapter,
+    V::SetBackShown,
+    V::PlayBack,
+    V::BeginHiddenObjectPart,
+    V::ShowCompletedIcon,
+    V::HideCompletedIcon,
+    V::ScriptedNotice,
+    V::CursorShape,
+    V::SetCursor,
+    V::NoHint,
+    V::StopSound,
+    V::RandomCardPriority,
+    V::PlayObjectAnimation,
+    V::ShowTutorial,
+    V::ClickListedObject,
+    V::SetAmbient,
+    V::MarkMapKnown,
+    V::ChangeLocationWithMusic,
 };
 
 inline constexpr std::array<ScriptVerb, 11> kInset = {
@@ -88,15 +117,9 @@ constexpr ScriptVerb Look(const std::array<ScriptVerb, N>& table, std::int32_t k
 } // namespace ScriptVerbTables
 
 // The verb of a room script's action number.
-constexpr ScriptVerb RoomVerb(std::int32_t kind)
-{
-    return ScriptVerbTables::Look(ScriptVerbTables::kRoom, kind);
-}
+constexpr ScriptVerb RoomVerb(std::int32_t kind) { return ScriptVerbTables::Look(ScriptVerbTables::kRoom, kind); }
 
 // The verb of an inset script's action number.
-constexpr ScriptVerb InsetVerb(std::int32_t kind)
-{
-    return ScriptVerbTables::Look(ScriptVerbTables::kInset, kind);
-}
+constexpr ScriptVerb InsetVerb(std::int32_t kind) { return ScriptVerbTables::Look(ScriptVerbTables::kInset, kind); }
 
 } // namespace ISpy

@@ -16,20 +16,17 @@ CShopperCard::CShopperCard(Core::THolder<CShopperCardData> data_) : data(std::mo
 CShopperCard::~CShopperCard()
 {
     // The look's parts and plates hold it back; it is taken apart with the card.
-    if (cardLook)
-        cardLook->Remove(false);
+    if (cardLook) cardLook->Remove(false);
 }
 
 void CShopperCard::Build(Core::THolder<Core::CContainer> container)
 {
     cardLook = Anims::CreateCatalogued<CShopperCardBaseAnim>(L"CShoperCardAnim");
-    if (!cardLook)
-        return;
+    if (!cardLook) return;
     cardLook->SetLayer(kCardLayer);
     cardLook->PlayRoll();
     cardLook->SetAlpha(0.0f);
-    if (container)
-        container->AddChild(cardLook);
+    if (container) container->AddChild(cardLook);
 }
 
 void CShopperCard::AddItem(Core::THolder<CISpyGameObject> object)
@@ -39,8 +36,7 @@ void CShopperCard::AddItem(Core::THolder<CISpyGameObject> object)
 
 int CShopperCard::FindItem(const Core::THolder<CISpyGameObject>& object) const
 {
-    if (!object)
-        return -1;
+    if (!object) return -1;
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i]->GetObjectName() == object->GetObjectName()) return static_cast<int>(i);
     return -1;
@@ -49,8 +45,7 @@ int CShopperCard::FindItem(const Core::THolder<CISpyGameObject>& object) const
 bool CShopperCard::RemoveItem(const Core::THolder<CISpyGameObject>& object)
 {
     const int index = FindItem(object);
-    if (index < 0)
-        return false;
+    if (index < 0) return false;
     items.erase(items.begin() + index);
     complete = items.empty();
     UpdateCaption();
@@ -59,30 +54,27 @@ bool CShopperCard::RemoveItem(const Core::THolder<CISpyGameObject>& object)
 
 void CShopperCard::UpdateCaption()
 {
-    if (!cardLook)
-        return;
+    if (!cardLook) return;
     Core::THolder<Core::CLabel> caption;
     cardLook->GetCaption(caption);
-    if (caption)
-        caption->SetTextId(GetCaptionKey());
+    if (caption) caption->SetTextId(GetCaptionKey());
 }
 
 std::wstring CShopperCard::GetCaptionKey() const
 {
     // Data with fewer captions than objects shows its last one rather than reading past the end.
-    if (!data || data->captions.empty())
-        return L"";
+    if (!data || data->captions.empty()) return L"";
     const std::size_t wanted = items.empty() ? 0 : items.size() - 1;
     return data->captions[std::min(wanted, data->captions.size() - 1)];
 }
 
 bool CShopperCard::SetFlyTarget(const Core::THolder<CISpyGameObject>& object)
 {
-    if (FindItem(object) < 0)
-        return false;
+    if (FindItem(object) < 0) return false;
     if (cardLook) {
         const Core::Rect bounds = cardLook->GetBounds();
-        object->TargetPosition = Core::Vector2{std::min(bounds.left, bounds.right), std::min(bounds.top, bounds.bottom)};
+        object->TargetPosition =
+            Core::Vector2{std::min(bounds.left, bounds.right), std::min(bounds.top, bounds.bottom)};
     }
     return true;
 }

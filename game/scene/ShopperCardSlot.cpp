@@ -12,12 +12,10 @@ constexpr std::int32_t kHighlightLayer = 100000;
 
 CShopperCardSlot::CShopperCardSlot(float x_, float y_, std::int32_t layer_) : x(x_), y(y_), layer(layer_)
 {
-    Core::THolder<Core::CTextureResource> glow =
-        Core::CTextureResource::Create(kGlowPicture, Core::Rect(), Core::CTextureResource::HitNever,
-                                       AddressClamp, AddressClamp);
+    Core::THolder<Core::CTextureResource> glow = Core::CTextureResource::Create(
+        kGlowPicture, Core::Rect(), Core::CTextureResource::HitNever, AddressClamp, AddressClamp);
     highlight = Core::CSprite::Create(glow, 1, 6, 0xFFFFFFFFu);
-    if (!highlight)
-        return;
+    if (!highlight) return;
     highlight->SetScaleXY(236.0f, 54.0f);
     highlight->SetAlpha(0.0f);
     highlight->SetLayer(kHighlightLayer);
@@ -26,8 +24,7 @@ CShopperCardSlot::CShopperCardSlot(float x_, float y_, std::int32_t layer_) : x(
 CShopperCardSlot::~CShopperCardSlot()
 {
     // The glow belongs to the slot, not to the card look it sits on.
-    if (highlight)
-        highlight->Remove(false);
+    if (highlight) highlight->Remove(false);
 }
 
 void CShopperCardSlot::UpdateHighlight(float dt)
@@ -70,8 +67,7 @@ void CShopperCardSlot::SetCard(Core::THolder<CShopperCard> card_)
 {
     card = std::move(card_);
     const auto& look = card ? card->GetLook() : Core::THolder<CShopperCardBaseAnim>();
-    if (!look)
-        return;
+    if (!look) return;
     look->SetLayer(layer);
     if (highlight) look->AddChild(highlight);
 }

@@ -14,7 +14,11 @@ public:
     void UpdateHighlight(float dt);
     void SetCard(Core::THolder<CShopperCard> card);
     void ClearCard();
-    void MoveTo(float x_, float y_) { x = x_; y = y_; }
+    void MoveTo(float x_, float y_)
+    {
+        x = x_;
+        y = y_;
+    }
     void SetHighlightAlpha(float alpha);
     void FadeIn();
     void FadeOut();

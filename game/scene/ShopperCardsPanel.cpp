@@ -73,8 +73,7 @@ void CShopperCardsPanel::Update(float dt)
     UpdateActions(dt);
     for (const auto& slot : slots) {
         slot->UpdateHighlight(dt);
-        if (!slot->GetCard() && !queue.empty())
-            ShowCard(queue.front(), slot);
+        if (!slot->GetCard() && !queue.empty()) ShowCard(queue.front(), slot);
     }
 }
 
@@ -100,26 +99,21 @@ void CShopperCardsPanel::MarkOrList(CShopperCard& card)
         return;
     }
     // That room lists its objects through its follow-up state; anything missing skips the marking.
-    if (card.GetItems().empty())
-        return;
+    if (card.GetItems().empty()) return;
     auto& scenes = CProfileManager::Instance().GetCurrentProfile().scenes;
     const auto state = scenes.find(marking->followUpState);
-    if (state == scenes.end())
-        return;
+    if (state == scenes.end()) return;
     const std::string name = "ih_" + StripPrefix(card.GetItems().front()->GetObjectName(), "im_") + "1";
     const auto object = state->second.objects.find(name);
-    if (object != state->second.objects.end())
-        object->second.present = 1;
+    if (object != state->second.objects.end()) object->second.present = 1;
 }
 
 void CShopperCardsPanel::AddPlate(CShopperCard& card, const char* sequence)
 {
     const auto& look = card.GetLook();
-    if (!look)
-        return;
+    if (!look) return;
     Core::THolder<CFramedAnimation> plate = CFramedAnimation::Create(kPlatePath, 0);
-    if (!plate)
-        return;
+    if (!plate) return;
     if (!plate->SetSequence(sequence, false)) {
         // Its frame sprite holds it back: an unused plate is taken apart, not only dropped.
         plate->Remove(false);
@@ -132,8 +126,7 @@ void CShopperCardsPanel::AddPlate(CShopperCard& card, const char* sequence)
 void CShopperCardsPanel::RollCard(Core::THolder<CShopperCardSlot> slot)
 {
     const Core::THolder<CShopperCard> card = slot->GetCard();
-    if (!card)
-        return;
+    if (!card) return;
     Core::PlaySoundByName("new task", false, 0.0f);
     if (card->GetLook()) card->GetLook()->PlayRoll();
     AddPlate(*card, "DoRoll");
@@ -144,10 +137,8 @@ bool CShopperCardsPanel::ItemFound(const Core::THolder<CISpyGameObject>& object)
 {
     for (const auto& slot : slots) {
         const auto& card = slot->GetCard();
-        if (!card || !card->RemoveItem(object))
-            continue;
-        if (card->IsComplete())
-            RollCard(slot);
+        if (!card || !card->RemoveItem(object)) continue;
+        if (card->IsComplete()) RollCard(slot);
         return true;
     }
     return false;
@@ -164,8 +155,7 @@ Core::THolder<CShopperCardSlot> CShopperCardsPanel::SlotAt(const Core::Vector2& 
 {
     for (const auto& slot : slots) {
         const auto& card = slot->GetCard();
-        if (card && card->GetLook() && card->GetLook()->HitTest(point))
-            return slot;
+        if (card && card->GetLook() && card->GetLook()->HitTest(point)) return slot;
     }
     return nullptr;
 }

@@ -60,8 +60,7 @@ bool IsListed(const char* const (&scenes)[N], const std::string& sceneKey)
 template <class Row, std::size_t N>
 const Row* FindRow(const Row (&rows)[N], const char* Row::*key, const std::string& value)
 {
-    const auto it = std::find_if(std::begin(rows), std::end(rows),
-                                 [&](const Row& row) { return value == row.*key; });
+    const auto it = std::find_if(std::begin(rows), std::end(rows), [&](const Row& row) { return value == row.*key; });
     return it == std::end(rows) ? nullptr : it;
 }
 

@@ -37,8 +37,7 @@ Core::THolder<Core::CComponent> CTriangleSprite::Clone()
 void CTriangleSprite::SetTexture(Core::THolder<Core::CTextureResource> texture)
 {
     m_texture = std::move(texture);
-    if (!m_texture)
-        return;
+    if (!m_texture) return;
     const Core::Rect rect = m_texture->GetSourceRect();
     SetScaleXY(std::fabs(rect.Width()), std::fabs(rect.Height()));
     m_quad.tex = m_texture->GetSheet() ? m_texture->GetSheet()->GetTexture() : 0;
@@ -49,8 +48,7 @@ void CTriangleSprite::BuildQuad()
     const Core::Matrix3x3& m = HasParent() ? GetWorldMatrix() : GetLocalMatrix();
     const float alpha = HasParent() ? GetWorldAlpha() : GetAlpha();
     const auto alphaByte = static_cast<std::uint32_t>(alpha * 255.0f) & 0xFFu;
-    const Corner corners[4] = {
-        {0.0f, 0.0f}, {1.0f, 0.0f}, {std::cos(m_angle), 1.0f - std::sin(m_angle)}, {0.0f, 1.0f}};
+    const Corner corners[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {std::cos(m_angle), 1.0f - std::sin(m_angle)}, {0.0f, 1.0f}};
     for (int i = 0; i < 4; ++i) {
         const float x = corners[i].u - 0.5f;
         const float y = corners[i].v - 0.5f;
@@ -67,11 +65,9 @@ void CTriangleSprite::BuildQuad()
 void CTriangleSprite::Render()
 {
     BuildQuad();
-    if (m_quad.tex == 0)
-        return;
+    if (m_quad.tex == 0) return;
     EngineInterface* engine = Core::CDevice::Instance().GetEngine();
-    if (engine)
-        engine->Gfx_RenderQuad(&m_quad);
+    if (engine) engine->Gfx_RenderQuad(&m_quad);
 }
 
 } // namespace ISpy

@@ -41,8 +41,7 @@ void ForEachEntry(const std::function<bool(const Core::Xml::CXmlElement&)>& visi
         if (root.Name() != "tutorials") return;
         for (Core::Xml::CXmlElement entry : root.Children())
             if (!visit(entry)) return;
-    } catch (const Core::Xml::CXmlException&) {
-    }
+    } catch (const Core::Xml::CXmlException&) {}
 }
 
 } // namespace

@@ -22,7 +22,10 @@ bool Fits(const Core::Rect& r, const Core::Rect& screen, float floor, const std:
     return std::none_of(keepClear.begin(), keepClear.end(), [&](const Core::Rect& k) { return Overlaps(r, k); });
 }
 
-Core::Rect Shifted(const Core::Rect& r, float dx, float dy) { return {r.left + dx, r.right + dx, r.top + dy, r.bottom + dy}; }
+Core::Rect Shifted(const Core::Rect& r, float dx, float dy)
+{
+    return {r.left + dx, r.right + dx, r.top + dy, r.bottom + dy};
+}
 
 } // namespace
 
@@ -33,7 +36,8 @@ Core::Vector2 ClearPlaceShift(const Core::Rect& box, const Core::Rect& screen, f
     Core::Vector2 best(0, lift);
     float bestCost = std::numeric_limits<float>::max();
     for (float dy = lift; box.top + dy >= screen.top; dy -= kStep)
-        for (float dx = -std::floor((box.left - screen.left) / kStep) * kStep; box.right + dx <= screen.right; dx += kStep) {
+        for (float dx = -std::floor((box.left - screen.left) / kStep) * kStep; box.right + dx <= screen.right;
+             dx += kStep) {
             const float cost = std::abs(dx) + kRiseWeight * (lift - dy);
             if (cost < bestCost && Fits(Shifted(box, dx, dy), screen, floor, keepClear)) {
                 best = Core::Vector2(dx, dy);

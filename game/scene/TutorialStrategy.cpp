@@ -70,7 +70,8 @@ std::vector<Core::Rect> PlacesInPlay(const CISpyScreen& screen)
     if (const auto scene = screen.GetSceneAnimation())
         for (const auto& object : scene->GetObjects()) {
             const std::string name = object ? object->GetObjectName() : std::string();
-            if ((name.starts_with("it_") || name.starts_with("im_")) && Shown(*object)) places.push_back(object->GetBounds());
+            if ((name.starts_with("it_") || name.starts_with("im_")) && Shown(*object))
+                places.push_back(object->GetBounds());
         }
     for (const auto& strategy : screen.GetStrategies())
         if (const auto inset = Core::DynamicCast<CInsetStrategy>(strategy); inset && inset->GetInset()) {
@@ -88,12 +89,17 @@ Core::THolder<CTutorialStrategy> CTutorialStrategy::Create()
     return Core::THolder<CTutorialStrategy>(new CTutorialStrategy());
 }
 
-std::list<ScreenValueType> CTutorialStrategy::GetValueTypes() { return {ScreenValueType::ShowTutorial, CancelPendingTutorial}; }
+std::list<ScreenValueType> CTutorialStrategy::GetValueTypes()
+{
+    return {ScreenValueType::ShowTutorial, CancelPendingTutorial};
+}
 
 void CTutorialStrategy::OnValue(ScreenValueType type, const CScreenValueData& data)
 {
-    if (type == ScreenValueType::ShowTutorial) ShowTutorial(Core::Utf8ToWide(data.Text));
-    else if (type == CancelPendingTutorial && mapTimer > 0) mapTimer = -1;
+    if (type == ScreenValueType::ShowTutorial)
+        ShowTutorial(Core::Utf8ToWide(data.Text));
+    else if (type == CancelPendingTutorial && mapTimer > 0)
+        mapTimer = -1;
 }
 
 void CTutorialStrategy::ShowTutorial(std::wstring wideName)

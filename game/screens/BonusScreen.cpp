@@ -35,8 +35,8 @@ constexpr std::int32_t kOutcomeLayer = 5;
 
 THolder<CActionBase> FadeIn(const THolder<CComponent>& component)
 {
-    return MakeFadeAction(component, kWallpaperFadeSeconds, THolder<FloatStrategy>(DoLineStrategy<float>::Create(0.0f, 1.0f)),
-                          false);
+    return MakeFadeAction(component, kWallpaperFadeSeconds,
+                          THolder<FloatStrategy>(DoLineStrategy<float>::Create(0.0f, 1.0f)), false);
 }
 
 bool IsUnlocked(const THolder<CSprite>& sprite)
@@ -49,14 +49,35 @@ bool IsUnlocked(const THolder<CSprite>& sprite)
 const std::vector<std::string>& CBonusScreen::WallpaperNames()
 {
     static const std::vector<std::string> names = {
-        "MainMenu",           "ProfessorsRoom",     "ControlRoom",           "TurbineEngineRoom",
-        "ReciprocatingEngineRoom",                  "BoilerRoom",            "CargoHold",
-        "ThirdClassGeneralRoom",                    "ThirdClassCabin",       "ShipsHospital",
-        "AftWellDeck",        "PoopDeck",           "FirstClassStaircase",   "Verandah",
-        "PursersOffice",      "WheelhouseBridge",   "FirstClassLounge",      "ForecastleWellDeck",
-        "MailRoom",           "FirstClassBaggage",  "CompassPlatform",       "FirstClassParlorSuite",
-        "Steambaths",         "Steambaths_Door",    "ReadingAndWritingRoom", "FirstClassGalley",
-        "SmokeRoom",          "WirelessRoom",       "BoatDeck",
+        "MainMenu",
+        "ProfessorsRoom",
+        "ControlRoom",
+        "TurbineEngineRoom",
+        "ReciprocatingEngineRoom",
+        "BoilerRoom",
+        "CargoHold",
+        "ThirdClassGeneralRoom",
+        "ThirdClassCabin",
+        "ShipsHospital",
+        "AftWellDeck",
+        "PoopDeck",
+        "FirstClassStaircase",
+        "Verandah",
+        "PursersOffice",
+        "WheelhouseBridge",
+        "FirstClassLounge",
+        "ForecastleWellDeck",
+        "MailRoom",
+        "FirstClassBaggage",
+        "CompassPlatform",
+        "FirstClassParlorSuite",
+        "Steambaths",
+        "Steambaths_Door",
+        "ReadingAndWritingRoom",
+        "FirstClassGalley",
+        "SmokeRoom",
+        "WirelessRoom",
+        "BoatDeck",
     };
     return names;
 }
@@ -74,8 +95,7 @@ void CBonusScreen::Init()
     AddOutcomeLine();
     GetMouseDownEvent().Add(MakeDelegate(this, &CBonusScreen::OnPressAnywhere));
     BuildPictures();
-    if (!m_pictures.empty())
-        ShowPicture(m_pictures[static_cast<std::size_t>(m_index)]);
+    if (!m_pictures.empty()) ShowPicture(m_pictures[static_cast<std::size_t>(m_index)]);
     UpdateArrows();
 }
 
@@ -98,19 +118,17 @@ void CBonusScreen::BuildPictures()
 void CBonusScreen::AddPicture(const std::string& name, bool unlocked)
 {
     const std::string file = WideToUtf8(kWallpaperFolder) + name + ".jpg";
-    THolder<CTextureResource> resource = CTextureResource::Create(
-        file, Rect(0.0f, kPictureWidth, 0.0f, kPictureHeight), CTextureResource::HitBox, AddressClamp, AddressClamp);
+    THolder<CTextureResource> resource = CTextureResource::Create(file, Rect(0.0f, kPictureWidth, 0.0f, kPictureHeight),
+                                                                  CTextureResource::HitBox, AddressClamp, AddressClamp);
     // A missing file is found out (and logged) by trying it; an existing one waits.
-    const bool loaded = resource->GetSheet() && (platform::ResolveContentPath(file) || resource->GetSheet()->GetTexture());
-    if (!loaded)
-        resource = Anims::GetTextureEntry(Anims::TextureId::black_hole);
+    const bool loaded =
+        resource->GetSheet() && (platform::ResolveContentPath(file) || resource->GetSheet()->GetTexture());
+    if (!loaded) resource = Anims::GetTextureEntry(Anims::TextureId::black_hole);
     THolder<CSprite> sprite = CSprite::CreateWithBlendType(resource, kWallpaperBlendType, 0xFFFFFFFF);
-    if (unlocked)
-        sprite->SetName(Utf8ToWide(name));
+    if (unlocked) sprite->SetName(Utf8ToWide(name));
     THolder<CSprite> frame;
     GetFrame(frame);
-    if (frame)
-        sprite->SetPosition(frame->GetPosition());
+    if (frame) sprite->SetPosition(frame->GetPosition());
     sprite->SetScaleXY(kShownWidth, kShownHeight);
     m_pictures.push_back(sprite);
     m_own.push_back(loaded);
@@ -127,16 +145,13 @@ void CBonusScreen::ShowPicture(const THolder<CSprite>& sprite)
     m_shown = sprite;
     TellOutcome(nullptr);
     const bool unlocked = IsUnlocked(sprite);
-    if (const THolder<UI::CButton> set = GetSetButton())
-        set->SetEnabled(unlocked);
+    if (const THolder<UI::CButton> set = GetSetButton()) set->SetEnabled(unlocked);
     THolder<CSprite> lock;
-    if (GetLock(lock))
-        lock->SetVisible(!unlocked);
+    if (GetLock(lock)) lock->SetVisible(!unlocked);
     // The name remembers the greying, so paging back does not grey the picture twice; the shared
     // stand-in of a missing picture is never greyed.
     if (sprite->GetName().empty()) {
-        if (IsOwn(sprite))
-            sprite->MakeGrayscale();
+        if (IsOwn(sprite)) sprite->MakeGrayscale();
         sprite->SetName(kGreyName);
     }
     AddChild(THolder<CComponent>(sprite));
@@ -149,14 +164,12 @@ void CBonusScreen::CrossFade(const THolder<CSprite>& sprite)
     sprite->SetAlpha(0.0f);
     THolder<CSprite> lock;
     GetLock(lock);
-    if (lock)
-        lock->SetAlpha(0.0f);
+    if (lock) lock->SetAlpha(0.0f);
     const THolder<CActionBase> pictureFade = QueueAction(FadeIn(THolder<CComponent>(sprite)));
-    if (lock)
-        QueueAction(FadeIn(THolder<CComponent>(lock)));
+    if (lock) QueueAction(FadeIn(THolder<CComponent>(lock)));
     if (previous)
-        pictureFade->AddFollowUp(CExecuteAction1<THolder<CSprite>>::Create(
-            MakeDelegate(this, &CBonusScreen::RemovePicture), previous));
+        pictureFade->AddFollowUp(
+            CExecuteAction1<THolder<CSprite>>::Create(MakeDelegate(this, &CBonusScreen::RemovePicture), previous));
 }
 
 void CBonusScreen::RemovePicture(THolder<CSprite> sprite)
@@ -170,11 +183,9 @@ void CBonusScreen::RemovePicture(THolder<CSprite> sprite)
 // The picture's texture goes; a greyed one is greyed again from its file when next shown.
 void CBonusScreen::LetGo(const THolder<CSprite>& sprite)
 {
-    if (!IsOwn(sprite) || !sprite->GetResource() || !sprite->GetResource()->GetSheet())
-        return;
+    if (!IsOwn(sprite) || !sprite->GetResource() || !sprite->GetResource()->GetSheet()) return;
     sprite->GetResource()->GetSheet()->Free();
-    if (sprite->GetName() == kGreyName)
-        sprite->SetName(L"");
+    if (sprite->GetName() == kGreyName) sprite->SetName(L"");
 }
 
 void CBonusScreen::ShowPrevious(THolder<UI::CControlBase>, const Vector2&, Input::Key)
@@ -197,8 +208,7 @@ void CBonusScreen::ShowNext(THolder<UI::CControlBase>, const Vector2&, Input::Ke
 
 void CBonusScreen::UpdateArrows()
 {
-    if (const THolder<UI::CButton> previous = GetPreviousArrow())
-        previous->SetEnabled(m_index > 0);
+    if (const THolder<UI::CButton> previous = GetPreviousArrow()) previous->SetEnabled(m_index > 0);
     if (const THolder<UI::CButton> next = GetNextArrow())
         next->SetEnabled(m_index < static_cast<std::int32_t>(m_pictures.size()) - 1);
 }
@@ -207,8 +217,7 @@ void CBonusScreen::UpdateArrows()
 // folder beside the program) is what the desktop gets, and a failed copy sets nothing.
 void CBonusScreen::SetWallpaper(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
-    if (!IsUnlocked(m_shown))
-        return;
+    if (!IsUnlocked(m_shown)) return;
     const std::wstring file = FormatWithWString(L"{0}.jpg", m_shown->GetName());
     CProfileManager& profiles = CProfileManager::Instance();
     bool noFolder = false;
@@ -227,8 +236,8 @@ void CBonusScreen::SetWallpaper(THolder<UI::CControlBase>, const Vector2&, Input
 // The line under the Set button that says what the last press did.
 void CBonusScreen::AddOutcomeLine()
 {
-    m_outcome = CLabel::Create(Core::GetFont(kOutcomeFont), L"", 1, 6, 0xFFFFFFFF, CLabel::AlignCenter, CLabel::AlignTop,
-                               kOutcomeWidth, false, true);
+    m_outcome = CLabel::Create(Core::GetFont(kOutcomeFont), L"", 1, 6, 0xFFFFFFFF, CLabel::AlignCenter,
+                               CLabel::AlignTop, kOutcomeWidth, false, true);
     m_outcome->SetPositionXY(0.0f, kOutcomeY);
     m_outcome->SetLayer(kOutcomeLayer);
     AddChild(THolder<CComponent>(m_outcome));
@@ -251,8 +260,7 @@ void CBonusScreen::TellNoFolder()
 {
     m_notice = PushDialog<CMessageScreen>(SelfScreen());
     m_notice->GetCloseEvent().Add(MakeDelegate(this, &CBonusScreen::OnNoticeClosed));
-    if (const THolder<CLabel> text = m_notice->GetMessageLabel())
-        text->SetText(GetText(L"WallpaperNoFolder", L"UI"));
+    if (const THolder<CLabel> text = m_notice->GetMessageLabel()) text->SetText(GetText(L"WallpaperNoFolder", L"UI"));
     ShowSubDialog(SelfScreen(), THolder<UI::CScreenBase>(m_notice));
 }
 
@@ -273,8 +281,7 @@ void CBonusScreen::OnClose()
         const THolder<CSprite>& picture = m_pictures[i];
         if (m_own[i] && picture->GetResource() && picture->GetResource()->GetSheet())
             picture->GetResource()->GetSheet()->Free();
-        if (picture->GetParentContainer().Get() == this)
-            RemoveChild(THolder<CComponent>(picture));
+        if (picture->GetParentContainer().Get() == this) RemoveChild(THolder<CComponent>(picture));
     }
 }
 

@@ -59,7 +59,8 @@ private:
     void AddOutcomeLine();
     // The outcome line shows the UI text of that id with {0} the copy's path; no id clears it.
     void TellOutcome(const wchar_t* id, const std::wstring& path = {});
-    void OnPressAnywhere(Core::THolder<Core::UI::CControlBase> screen, const Core::Vector2& point, Core::Input::Key key);
+    void OnPressAnywhere(Core::THolder<Core::UI::CControlBase> screen, const Core::Vector2& point,
+                         Core::Input::Key key);
     void OnNoticeClosed(Core::THolder<Core::UI::CControlBase> notice);
 
     std::int32_t m_index = 0;

@@ -25,8 +25,7 @@ std::vector<std::wstring> NamesNewestFirst()
 {
     std::vector<std::pair<std::int64_t, std::wstring>> rows;
     for (const auto& [name, profile] : CProfileManager::Instance().GetProfiles())
-        if (!name.empty())
-            rows.emplace_back(profile.resetTime, name);
+        if (!name.empty()) rows.emplace_back(profile.resetTime, name);
     std::reverse(rows.begin(), rows.end());
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<std::wstring> names;
@@ -57,8 +56,7 @@ void CChangePlayerScreen::OnUpdate(const float& dt)
     // The window mode may change outside the options (a shortcut the engine handles itself).
     ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
     const bool windowed = EngineWindowed();
-    if (windowed == (profile.fullScreen != 0))
-        profile.fullScreen = windowed ? 0 : 1;
+    if (windowed == (profile.fullScreen != 0)) profile.fullScreen = windowed ? 0 : 1;
 }
 
 void CChangePlayerScreen::Remove(bool unloadTextures)
@@ -73,8 +71,7 @@ void CChangePlayerScreen::Remove(bool unloadTextures)
 void CChangePlayerScreen::FillList(const std::wstring& selectName)
 {
     const THolder<UI::CListBox> list = GetListBox();
-    if (!list)
-        return;
+    if (!list) return;
     list->Clear();
     list->BeginUpdate();
     for (const std::wstring& name : NamesNewestFirst())
@@ -86,8 +83,7 @@ void CChangePlayerScreen::FillList(const std::wstring& selectName)
 void CChangePlayerScreen::UpdateDeleteButton()
 {
     const THolder<UI::CListBox> list = GetListBox();
-    if (THolder<UI::CButton> button = GetDeleteButton())
-        button->SetEnabled(list && list->GetItemCount() > 1);
+    if (THolder<UI::CButton> button = GetDeleteButton()) button->SetEnabled(list && list->GetItemCount() > 1);
 }
 
 void CChangePlayerScreen::OnOk(THolder<UI::CControlBase>, const Vector2&, Input::Key)
@@ -98,10 +94,7 @@ void CChangePlayerScreen::OnOk(THolder<UI::CControlBase>, const Vector2&, Input:
     CloseDialogWithFade(THolder<UI::CScreenBase>(this));
 }
 
-void CChangePlayerScreen::OnNew(THolder<UI::CControlBase>, const Vector2&, Input::Key)
-{
-    OpenNameEditor(L"");
-}
+void CChangePlayerScreen::OnNew(THolder<UI::CControlBase>, const Vector2&, Input::Key) { OpenNameEditor(L""); }
 
 void CChangePlayerScreen::Subscribe(UI::CControlBase& dialog)
 {

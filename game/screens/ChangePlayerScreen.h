@@ -28,7 +28,8 @@ public:
 
     virtual void OnOk(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
     virtual void OnNew(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
-    virtual void OnDelete(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    virtual void OnDelete(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,
+                          Core::Input::Key key);
 
     Core::THolder<Core::UI::CListBox> GetListBox() const { return GetRole<Core::UI::CListBox>(L"ListBox"); }
     Core::THolder<Core::UI::CButton> GetOkButton() const { return GetRole<Core::UI::CButton>(L"OkButton"); }

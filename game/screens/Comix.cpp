@@ -28,18 +28,16 @@ struct PageCue {
 };
 
 constexpr PageCue kPageCues[] = {
-    {L"Comix5_page1", "Cut_alarm"},         {L"Comix5_page2", "cut_iceberg"},
-    {L"Comix9_page1", "shuddering"},        {L"Comix9_page2", "Cut_shot_4sec"},
-    {L"Comix10_page3", "Cut_shot_3sec"},    {L"Comix10_page5", "Cut_oar_hit_3sec"},
-    {L"Comix11_page1", "Cut_water_7sec"},   {L"Comix12_page1", "waves2"},
-    {L"Comix12_page2", "waves2a"},          {L"Comix12_page3", "waves"},
-    {L"Comix12_page4", "waves"},            {L"Comix12_page5", "waves"},
+    {L"Comix5_page1", "Cut_alarm"},       {L"Comix5_page2", "cut_iceberg"},    {L"Comix9_page1", "shuddering"},
+    {L"Comix9_page2", "Cut_shot_4sec"},   {L"Comix10_page3", "Cut_shot_3sec"}, {L"Comix10_page5", "Cut_oar_hit_3sec"},
+    {L"Comix11_page1", "Cut_water_7sec"}, {L"Comix12_page1", "waves2"},        {L"Comix12_page2", "waves2a"},
+    {L"Comix12_page3", "waves"},          {L"Comix12_page4", "waves"},         {L"Comix12_page5", "waves"},
 };
 
 // Every cue but the alarm, which outlives its own page.
-constexpr const char* kStoppedCues[] = {"shuddering",       "cut_iceberg",    "Cut_shot_4sec",
-                                        "Cut_shot_3sec",    "Cut_oar_hit_3sec", "Cut_water_7sec",
-                                        "waves2",           "waves2a",        "waves"};
+constexpr const char* kStoppedCues[] = {"shuddering",    "cut_iceberg",      "Cut_shot_4sec",
+                                        "Cut_shot_3sec", "Cut_oar_hit_3sec", "Cut_water_7sec",
+                                        "waves2",        "waves2a",          "waves"};
 
 constexpr const wchar_t* kAlarmPage = L"Comix5_page1";
 constexpr const char* kAlarm = "Cut_alarm";
@@ -73,16 +71,14 @@ void CComix::Halt()
 THolder<CAnimation> CComix::GetCurrentPage()
 {
     ChildMap& pages = GetPages();
-    if (m_currentPage >= pages.size())
-        return nullptr;
+    if (m_currentPage >= pages.size()) return nullptr;
     return DynamicCastToAnimation(std::next(pages.begin(), static_cast<std::ptrdiff_t>(m_currentPage))->second);
 }
 
 std::size_t CComix::PageFrom(std::size_t index)
 {
     ChildMap& pages = GetPages();
-    if (index >= pages.size())
-        return pages.size();
+    if (index >= pages.size()) return pages.size();
     auto it = std::next(pages.begin(), static_cast<std::ptrdiff_t>(index));
     for (; it != pages.end() && !DynamicCastToAnimation(it->second); ++it)
         ++index; // not a page: the generated classes never enter one
@@ -110,8 +106,7 @@ void CComix::Start()
 void CComix::IntroducePage(float wait, float fade)
 {
     THolder<CAnimation> page = GetCurrentPage();
-    if (!page)
-        return;
+    if (!page) return;
     PutPlayerName(*page);
     page->GetFinishedEvent().Add(MakeDelegate(this, &CComix::OnPageFinished));
     page->SetLayer(page->GetLayer() + kRaise);
@@ -145,8 +140,7 @@ void CComix::OnPageFinished(THolder<CAnimation> page)
     page->GetFinishedEvent().Remove(MakeDelegate(this, &CComix::OnPageFinished));
     page->Stop();
     page->SetPosition(1.0f);
-    if (page->GetName() != kUnslidPage)
-        QueueSlide(page);
+    if (page->GetName() != kUnslidPage) QueueSlide(page);
 
     m_currentPage = PageFrom(m_currentPage + 1);
     if (m_currentPage >= GetPages().size()) {
@@ -162,8 +156,7 @@ void CComix::QueueSlide(const THolder<CAnimation>& page)
     ChildMap& places = GetPlaces();
     auto found = places.find(WideToUtf8(page->GetName()) + "_place");
     // A page without an anchor rests where it played, as the unslid page does.
-    if (found == places.end() || !found->second)
-        return;
+    if (found == places.end() || !found->second) return;
     const CComponent& anchor = *found->second;
     THolder<CActionBase> slide =
         CFlyAction::Create(page, kSlideTime, DoLineStrategy<Vector2>::Create(page->GetPosition(), anchor.GetPosition()),
@@ -193,8 +186,7 @@ void CComix::NextPage()
         ClearActions();
         RaiseFinished();
     }
-    if (m_busy)
-        return;
+    if (m_busy) return;
     THolder<CAnimation> page = GetCurrentPage();
     if (!page) {
         // A slide still running stops where it stands; its arrival never comes.
@@ -208,8 +200,7 @@ void CComix::NextPage()
 void CComix::PlayPageSound()
 {
     const std::wstring name = CurrentPageName();
-    if (name.empty())
-        return;
+    if (name.empty()) return;
     for (const PageCue& cue : kPageCues) {
         if (name == cue.page) {
             PlaySoundByName(cue.sound, false, 0.0f);
@@ -223,8 +214,7 @@ void CComix::StopPageSounds()
     // The stop that ends a page runs after its end has made the next page current, so the alarm
     // of the first page of the fifth comic sounds on into the second.
     const THolder<CAnimation> page = GetCurrentPage();
-    if (!page || page->GetName() == kAlarmPage)
-        StopSoundByName(kAlarm, 0.0f);
+    if (!page || page->GetName() == kAlarmPage) StopSoundByName(kAlarm, 0.0f);
     for (const char* sound : kStoppedCues)
         StopSoundByName(sound, 0.0f);
 }

@@ -20,24 +20,16 @@ void CConfirmScreen::Init()
 void CConfirmScreen::SetMode(bool mode)
 {
     m_mode = mode;
-    if (THolder<CComponent> label = GetRole(L"DontShowLabel"))
-        label->SetVisible(mode);
+    if (THolder<CComponent> label = GetRole(L"DontShowLabel")) label->SetVisible(mode);
     if (THolder<UI::CCheckBox> box = GetCheckBox()) {
         box->SetVisible(mode);
-        if (mode)
-            box->SetChecked(false);
+        if (mode) box->SetChecked(false);
     }
 }
 
-void CConfirmScreen::OnYes(THolder<UI::CControlBase>, const Vector2&, Input::Key)
-{
-    Answer(UI::DialogResult::Yes);
-}
+void CConfirmScreen::OnYes(THolder<UI::CControlBase>, const Vector2&, Input::Key) { Answer(UI::DialogResult::Yes); }
 
-void CConfirmScreen::OnNo(THolder<UI::CControlBase>, const Vector2&, Input::Key)
-{
-    Answer(UI::DialogResult::No);
-}
+void CConfirmScreen::OnNo(THolder<UI::CControlBase>, const Vector2&, Input::Key) { Answer(UI::DialogResult::No); }
 
 void CConfirmScreen::Answer(UI::DialogResult result)
 {

@@ -32,16 +32,12 @@ void CCreditsScreen::Init()
     GetFinishedEvent().Add(MakeDelegate(this, &CCreditsScreen::OnScrollFinished));
 }
 
-void CCreditsScreen::OnScrollFinished(THolder<CAnimation>)
-{
-    Leave();
-}
+void CCreditsScreen::OnScrollFinished(THolder<CAnimation>) { Leave(); }
 
 void CCreditsScreen::OnClick(const Vector2& point, Input::Key key)
 {
     CLayoutScreenBase::OnClick(point, key);
-    if (m_leaving)
-        return;
+    if (m_leaving) return;
     if (UI::CScreenManager::Instance().GetScreens().size() == 1) {
         Leave();
         return;
@@ -53,16 +49,12 @@ void CCreditsScreen::OnClick(const Vector2& point, Input::Key key)
     QueueAction(CExecuteAction::Create(MakeDelegate(this, &CCreditsScreen::CloseQuietly)));
 }
 
-void CCreditsScreen::CloseQuietly()
-{
-    Close(false);
-}
+void CCreditsScreen::CloseQuietly() { Close(false); }
 
 // The flag of a finished game is used once: credits opened later from the options go back to them.
 void CCreditsScreen::Leave()
 {
-    if (m_leaving)
-        return;
+    if (m_leaving) return;
     m_leaving = true;
     const THolder<UI::CScreenBase> owner = GetSceneOwner();
     CreditsAfterGameEnd() = false;

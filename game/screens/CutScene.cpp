@@ -46,8 +46,7 @@ CCutScene::ComicMap::iterator CCutScene::ComicFrom(ComicMap::iterator it)
 
 THolder<CComix> CCutScene::GetCurrentComic()
 {
-    if (!m_current || *m_current == GetComics().end())
-        return nullptr;
+    if (!m_current || *m_current == GetComics().end()) return nullptr;
     return (*m_current)->second;
 }
 
@@ -74,15 +73,13 @@ void CCutScene::StartComix(const THolder<CComix>& comic)
 
 void CCutScene::StartComixAmbient(const CComix& comic)
 {
-    if (comic.GetName() == kAmbientComix)
-        PlayAmbientByName(kComixAmbient, true, kComixAmbientFade);
+    if (comic.GetName() == kAmbientComix) PlayAmbientByName(kComixAmbient, true, kComixAmbientFade);
 }
 
 void CCutScene::StopComix(CComix& comic)
 {
     comic.StopPageSounds();
-    if (comic.GetName() == kAmbientComix)
-        StopAmbientByName(kComixAmbient, kComixAmbientFade);
+    if (comic.GetName() == kAmbientComix) StopAmbientByName(kComixAmbient, kComixAmbientFade);
 }
 
 void CCutScene::QueueFade(const THolder<CComix>& comic, float from, float to)
@@ -101,8 +98,7 @@ void CCutScene::QueueClosingPause()
 void CCutScene::OnComixFinished()
 {
     const THolder<CComix> ended = GetCurrentComic();
-    if (!ended)
-        return;
+    if (!ended) return;
     ended->ComicFinished.Remove(MakeDelegate(this, &CCutScene::OnComixFinished));
     m_current = ComicFrom(std::next(*m_current));
     StopComix(*ended);
@@ -124,8 +120,7 @@ void CCutScene::OnComixFinished()
 void CCutScene::NextPage()
 {
     const THolder<CComix> comic = GetCurrentComic();
-    if (!comic)
-        return;
+    if (!comic) return;
     StopComix(*comic);
     comic->NextPage();
 }
@@ -150,32 +145,28 @@ void CCutScene::OnUpdate(const float& dt)
 {
     CControlBase::OnUpdate(dt);
     UpdateActions(dt);
-    if (Input::LeftButtonHeld())
-        OnButtonHeld();
+    if (Input::LeftButtonHeld()) OnButtonHeld();
 }
 
 // A held button cuts short only a closing chapter title and the pause after it, never a comic
 // strip's pages.
 void CCutScene::OnButtonHeld()
 {
-    if (m_finished || !m_current || HeldButtonIgnored(CurrentCutSceneName()))
-        return;
+    if (m_finished || !m_current || HeldButtonIgnored(CurrentCutSceneName())) return;
     const THolder<CComix> comic = GetCurrentComic();
     if (!comic) {
         Finish();
         return;
     }
     const bool last = ComicFrom(std::next(*m_current)) == GetComics().end();
-    if (last && comic->GetPages().empty() && comic->GetPlaces().empty())
-        comic->NextPage();
+    if (last && comic->GetPages().empty() && comic->GetPlaces().empty()) comic->NextPage();
 }
 
 void CCutScene::Finish()
 {
     // The held button and the closing pause may both come here; a second screen change would open
     // a second game screen.
-    if (m_finished)
-        return;
+    if (m_finished) return;
     m_finished = true;
     ClearActions();
     const bool gameEnd = CurrentCutSceneName() == kLastCutScene;

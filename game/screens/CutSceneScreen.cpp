@@ -49,8 +49,7 @@ template <class F>
 void ForEachAmbient(const std::string& cutScene, F&& f)
 {
     for (const CutSceneAmbient& ambient : kAmbients) {
-        if (cutScene == ambient.cutScene)
-            f(ambient.sound);
+        if (cutScene == ambient.cutScene) f(ambient.sound);
     }
 }
 
@@ -99,14 +98,12 @@ void CCutSceneScreen::AddButton(const THolder<UI::CButton>& button, float x,
 
 void CCutSceneScreen::OnNextPageClick(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
-    if (m_cutScene)
-        m_cutScene->NextPage();
+    if (m_cutScene) m_cutScene->NextPage();
 }
 
 void CCutSceneScreen::OnSkipClick(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
-    if (m_cutScene)
-        m_cutScene->SkipComix();
+    if (m_cutScene) m_cutScene->SkipComix();
 }
 
 void CCutSceneScreen::OnClose()

@@ -17,7 +17,8 @@ public:
     // Stops the ambient loops, raises the close event and lets go of the cut scene.
     void OnClose() override;
 
-    void OnNextPageClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    void OnNextPageClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,
+                         Core::Input::Key key);
     void OnSkipClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
 
     const Core::THolder<CCutScene>& GetCutScene() const { return m_cutScene; }

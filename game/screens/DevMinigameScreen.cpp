@@ -18,8 +18,7 @@ class CDevMinigameFactory : public IContainerR {
 public:
     CDevMinigameFactory(std::string startText, std::string heldItem, THolder<IContainerR> next)
         : m_startText(std::move(startText)), m_heldItem(std::move(heldItem)), m_next(std::move(next))
-    {
-    }
+    {}
     THolder<CContainer> Create() override
     {
         return THolder<CContainer>(new CDevMinigameScreen(m_startText, m_heldItem, m_next));
@@ -40,8 +39,7 @@ THolder<IContainerR> CDevMinigameScreen::Factory(std::string startText, std::str
 
 CDevMinigameScreen::CDevMinigameScreen(std::string startText, std::string heldItem, THolder<IContainerR> next)
     : m_startText(std::move(startText)), m_heldItem(std::move(heldItem)), m_next(std::move(next))
-{
-}
+{}
 
 void CDevMinigameScreen::Activate()
 {
@@ -57,8 +55,7 @@ void CDevMinigameScreen::Activate()
     AddControl(m_uiLayer);
     m_player = THolder<ISpy::CISpyScreen>(new ISpy::CISpyScreen("", ""));
     m_player->AddStrategy(THolder<ISpy::CScreenStrategyBase>(ISpy::CMinigameStrategy::Create(m_uiLayer)));
-    m_player->AddStrategy(THolder<ISpy::CScreenStrategyBase>(
-        new CDevMinigameStrategy([this] { OnPuzzleClosed(); })));
+    m_player->AddStrategy(THolder<ISpy::CScreenStrategyBase>(new CDevMinigameStrategy([this] { OnPuzzleClosed(); })));
     m_player->Start(nullptr, "");
     m_player->SetHeldItem(m_heldItem);
     m_startPending = true;

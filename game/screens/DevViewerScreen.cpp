@@ -51,8 +51,7 @@ constexpr FolderEntry kFolders[] = {
 THolder<CContainer> CreateFromFolder(const std::string& folder, const std::string& key)
 {
     for (const FolderEntry& entry : kFolders) {
-        if (folder == entry.name)
-            return entry.create(key);
+        if (folder == entry.name) return entry.create(key);
     }
     return nullptr;
 }
@@ -78,8 +77,7 @@ private:
 THolder<CContainer> CreateDevSubject(const std::string& name)
 {
     const auto slash = name.find('/');
-    if (slash != std::string::npos)
-        return CreateFromFolder(name.substr(0, slash), name.substr(slash + 1));
+    if (slash != std::string::npos) return CreateFromFolder(name.substr(0, slash), name.substr(slash + 1));
     return CreateFromCatalogue(name);
 }
 
@@ -97,7 +95,8 @@ void CDevViewerScreen::Activate()
     SetHitRect(Rect(0.0f, 2.0f * kScreenCentre.x, 0.0f, 2.0f * kScreenCentre.y));
     if (const THolder<CTextureResource>& ground = Anims::GetTextureEntry(Anims::TextureId::black_hole)) {
         THolder<CSprite> sprite = CSprite::CreateWithBlendType(ground, 2, 0xFF000000);
-        sprite->SetTransform(kScreenCentre.x, kScreenCentre.y, 2.0f * kScreenCentre.x, 2.0f * kScreenCentre.y, 0.0f, 1.0f);
+        sprite->SetTransform(kScreenCentre.x, kScreenCentre.y, 2.0f * kScreenCentre.x, 2.0f * kScreenCentre.y, 0.0f,
+                             1.0f);
         sprite->SetName(L"Ground");
         AddChild(THolder<CComponent>(sprite));
     }
@@ -121,8 +120,7 @@ void CDevViewerScreen::Restart()
     m_title->SetText(Utf8ToWide(m_name));
     m_subject->SetPositionXY(kScreenCentre.x, kScreenCentre.y);
     AddChild(THolder<CComponent>(m_subject));
-    if (THolder<UI::CControlBase> control = DynamicCast<UI::CControlBase>(m_subject))
-        AddControl(control);
+    if (THolder<UI::CControlBase> control = DynamicCast<UI::CControlBase>(m_subject)) AddControl(control);
     m_startPending = true;
 }
 
@@ -130,8 +128,7 @@ void CDevViewerScreen::OnUpdate(const float& dt)
 {
     // Started by the screen's own step, which first runs once the screen is enabled (after the
     // transition that brings it in): a comic's actions and its timeline then run from the same frame.
-    if (m_startPending)
-        StartSubject();
+    if (m_startPending) StartSubject();
     CScreenBase::OnUpdate(dt);
 }
 
@@ -141,17 +138,14 @@ void CDevViewerScreen::StartSubject()
     if (THolder<CComix> comic = DynamicCast<CComix>(m_subject)) {
         comic->Start();
     } else if (THolder<CAnimation> animation = DynamicCastToAnimation(THolder<CComponent>(m_subject))) {
-        if (!animation->IsPlaying())
-            animation->Play();
+        if (!animation->IsPlaying()) animation->Play();
     }
 }
 
 void CDevViewerScreen::DropSubject()
 {
-    if (!m_subject)
-        return;
-    if (THolder<UI::CControlBase> control = DynamicCast<UI::CControlBase>(m_subject))
-        RemoveControl(control);
+    if (!m_subject) return;
+    if (THolder<UI::CControlBase> control = DynamicCast<UI::CControlBase>(m_subject)) RemoveControl(control);
     m_subject->Remove(false);
     m_subject = nullptr;
     m_startPending = false;

@@ -44,8 +44,7 @@ void Push(const THolder<UI::CScreenBase>& dialog, const THolder<CScene>& scene)
 
 void InitDialog(UI::CScreenBase& dialog, std::int32_t layerOffset, bool openingSound)
 {
-    if (openingSound)
-        PlaySoundByName("Dialog window appears", false, 0.0f);
+    if (openingSound) PlaySoundByName("Dialog window appears", false, 0.0f);
     dialog.SetPositionXY(512.0f, 384.0f);
     const THolder<UI::CScreenBase> owner = dialog.GetSceneOwner();
     dialog.SetLayer(owner ? owner->GetLayer() + layerOffset : layerOffset);
@@ -58,23 +57,21 @@ void CaptionButton(const THolder<UI::CControlBase>& button, const wchar_t* textI
         shortButton->GetLabel(label);
     else if (const THolder<Anims::CLongButtonBase> longButton = DynamicCast<Anims::CLongButtonBase>(button))
         longButton->GetLabel(label);
-    if (label)
-        label->SetText(GetText(textId, L"UI"));
+    if (label) label->SetText(GetText(textId, L"UI"));
 }
 
 void BindButton(const THolder<UI::CControlBase>& button, const THolder<ClickDelegate>& handler)
 {
-    if (button)
-        button->GetClickEvent().Add(handler);
+    if (button) button->GetClickEvent().Add(handler);
 }
 
 } // namespace DialogPattern
 
 void CloseDialogWithFade(const THolder<UI::CScreenBase>& dialog)
 {
-    if (!dialog)
-        return;
-    QueueScreenChange(dialog, dialog->GetSceneOwner(), CreateHideEffect(true, false, kDialogFadeSeconds, true), true, false);
+    if (!dialog) return;
+    QueueScreenChange(dialog, dialog->GetSceneOwner(), CreateHideEffect(true, false, kDialogFadeSeconds, true), true,
+                      false);
 }
 
 void ShowDialogWithFade(const THolder<UI::CScreenBase>& opener, const THolder<UI::CScreenBase>& dialog)
@@ -85,12 +82,11 @@ void ShowDialogWithFade(const THolder<UI::CScreenBase>& opener, const THolder<UI
 
 void ShowSubDialog(const THolder<UI::CScreenBase>& opener, const THolder<UI::CScreenBase>& dialog)
 {
-    if (!opener || !dialog)
-        return;
+    if (!opener || !dialog) return;
     dialog->SetAlpha(0.0f);
     opener->QueueAction(CWaitAction::Create(kSubDialogWait));
-    opener->QueueAction(CExecuteAction1<ScreenPair>::Create(MakeDelegate(&Step(), &SubDialogStep::Run),
-                                                            ScreenPair(opener, dialog)));
+    opener->QueueAction(
+        CExecuteAction1<ScreenPair>::Create(MakeDelegate(&Step(), &SubDialogStep::Run), ScreenPair(opener, dialog)));
 }
 
 } // namespace Screens

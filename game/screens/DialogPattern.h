@@ -29,7 +29,8 @@ void InitDialog(Core::UI::CScreenBase& dialog, std::int32_t layerOffset, bool op
 // The button look's label (short or long button) gets the "UI" text of the id.
 void CaptionButton(const Core::THolder<Core::UI::CControlBase>& button, const wchar_t* textId);
 
-using ClickDelegate = Core::IDelegate3<void, Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key>;
+using ClickDelegate =
+    Core::IDelegate3<void, Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key>;
 void BindButton(const Core::THolder<Core::UI::CControlBase>& button, const Core::THolder<ClickDelegate>& handler);
 
 } // namespace DialogPattern
@@ -51,7 +52,8 @@ Core::THolder<T> PushDialog(const Core::THolder<Core::UI::CScreenBase>& owner)
 {
     Core::THolder<T> dialog = MakeDialog<T>();
     dialog->SetSceneOwner(owner);
-    DialogPattern::Push(Core::THolder<Core::UI::CScreenBase>(dialog), owner ? owner->GetScene() : Core::CScene::Create());
+    DialogPattern::Push(Core::THolder<Core::UI::CScreenBase>(dialog),
+                        owner ? owner->GetScene() : Core::CScene::Create());
     return dialog;
 }
 
@@ -72,6 +74,7 @@ void ShowDialogWithFade(const Core::THolder<Core::UI::CScreenBase>& opener,
 
 // A dialog just pushed over the opener stays invisible for a moment, then fades in ("Popups in")
 // while the opener stays visible but disabled until the dialog's fade-out close.
-void ShowSubDialog(const Core::THolder<Core::UI::CScreenBase>& opener, const Core::THolder<Core::UI::CScreenBase>& dialog);
+void ShowSubDialog(const Core::THolder<Core::UI::CScreenBase>& opener,
+                   const Core::THolder<Core::UI::CScreenBase>& dialog);
 
 } // namespace Screens

@@ -19,8 +19,7 @@ void CEditPlayerScreen::Init()
     DialogPattern::InitDialog(*this, DialogPattern::kEditorLayer, false);
     DialogPattern::BindButton(GetOkButton(), MakeDelegate(this, &CEditPlayerScreen::OnOk));
     DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"OkButton"), L"BtnOk");
-    if (THolder<UI::CButton> ok = GetOkButton())
-        ok->AddHotKey(Input::KeyEnter);
+    if (THolder<UI::CButton> ok = GetOkButton()) ok->AddHotKey(Input::KeyEnter);
     DialogPattern::BindButton(GetCancelButton(), MakeDelegate(this, &CEditPlayerScreen::OnCancel));
     DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"CancelButton"), L"BtnCancel");
     if (THolder<UI::CTextBox> box = GetTextBox()) {
@@ -39,14 +38,12 @@ std::wstring CEditPlayerScreen::GetName() const
 
 void CEditPlayerScreen::SetName(const std::wstring& name)
 {
-    if (THolder<UI::CTextBox> box = GetTextBox())
-        box->SetText(name);
+    if (THolder<UI::CTextBox> box = GetTextBox()) box->SetText(name);
 }
 
 void CEditPlayerScreen::UpdateOkButton()
 {
-    if (THolder<UI::CButton> ok = GetOkButton())
-        ok->SetEnabled(!GetName().empty());
+    if (THolder<UI::CButton> ok = GetOkButton()) ok->SetEnabled(!GetName().empty());
 }
 
 void CEditPlayerScreen::HideCancel()
@@ -55,14 +52,10 @@ void CEditPlayerScreen::HideCancel()
         cancel->SetEnabled(false);
         cancel->SetVisible(false);
     }
-    if (THolder<UI::CButton> ok = GetOkButton())
-        ok->SetPositionXY(0.0f, ok->GetPosition().y);
+    if (THolder<UI::CButton> ok = GetOkButton()) ok->SetPositionXY(0.0f, ok->GetPosition().y);
 }
 
-void CEditPlayerScreen::OnTextChanged(THolder<UI::CControlBase>)
-{
-    UpdateOkButton();
-}
+void CEditPlayerScreen::OnTextChanged(THolder<UI::CControlBase>) { UpdateOkButton(); }
 
 void CEditPlayerScreen::OnOk(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {

@@ -24,7 +24,8 @@ public:
     void SetName(const std::wstring& name);
 
     virtual void OnOk(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
-    virtual void OnCancel(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    virtual void OnCancel(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,
+                          Core::Input::Key key);
     virtual void OnTextChanged(Core::THolder<Core::UI::CControlBase> control);
 
     Core::THolder<Core::UI::CTextBox> GetTextBox() const { return GetRole<Core::UI::CTextBox>(L"PlayerName"); }

@@ -283,8 +283,8 @@ void CGameScreen::GoTo(THolder<IContainerR> factory)
 void CGameScreen::LeaveUnreadableScene()
 {
     const ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
-    const bool map = profile.mapAvailable != 0 &&
-                     ISpy::MapOffersReadableRoom(profile, CMapScreen::ClampChapter(profile.chapter));
+    const bool map =
+        profile.mapAvailable != 0 && ISpy::MapOffersReadableRoom(profile, CMapScreen::ClampChapter(profile.chapter));
     GoTo(map ? MapScreenFactory() : MainMenuScreenFactory());
 }
 

@@ -34,13 +34,16 @@ public:
     void OnShowHelp();
     void OnChildScreenClosed(Core::THolder<Core::UI::CControlBase> closed);
 
-    void OnHintButtonClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
-    void OnMapButtonClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    void OnHintButtonClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,
+                           Core::Input::Key key);
+    void OnMapButtonClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,
+                          Core::Input::Key key);
     void OnJournalButtonClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,
                               Core::Input::Key key);
     void OnInventoryLockClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,
                               Core::Input::Key key);
-    void OnMenuButtonClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    void OnMenuButtonClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,
+                           Core::Input::Key key);
     void OnPanelMouseEnter(Core::THolder<Core::UI::CControlBase> sender);
     void OnPanelMouseLeave(Core::THolder<Core::UI::CControlBase> sender);
 

@@ -27,7 +27,7 @@ using ISpy::CScreenValueData;
 namespace {
 
 // Values the bus shares with other meanings under other names.
-constexpr ISpy::ScreenValueType kJournalOpened = ISpy::StopLoopEffect;          // 70
+constexpr ISpy::ScreenValueType kJournalOpened = ISpy::StopLoopEffect;        // 70
 constexpr ISpy::ScreenValueType kLeavingForMap = ISpy::CancelPendingTutorial; // 71
 constexpr std::uint32_t kHudInert = 32;
 constexpr std::uint32_t kScenePressesBlocked = 4;

@@ -21,9 +21,6 @@ void CHelpScreen::OnOk(THolder<UI::CControlBase>, const Vector2&, Input::Key)
     CloseDialogWithFade(THolder<UI::CScreenBase>(this));
 }
 
-THolder<CHelpScreen> PushHelpScreen(const THolder<UI::CScreenBase>& owner)
-{
-    return PushDialog<CHelpScreen>(owner);
-}
+THolder<CHelpScreen> PushHelpScreen(const THolder<UI::CScreenBase>& owner) { return PushDialog<CHelpScreen>(owner); }
 
 } // namespace Screens

@@ -81,10 +81,7 @@ void SetSlotText(CJournalPage& page, int slot, const std::wstring& text)
     }
 }
 
-void MoveBy(CComponent& component, const Vector2& offset)
-{
-    component.SetPosition(component.GetPosition() + offset);
-}
+void MoveBy(CComponent& component, const Vector2& offset) { component.SetPosition(component.GetPosition() + offset); }
 
 // An entry of the contents gets its text, shows, and its line is cut to the text's width.
 void ShowEntry(const THolder<CLabel>& label, const THolder<CSprite>& line, const wchar_t* key)
@@ -164,8 +161,10 @@ void CJournalScreen::Init()
     DialogPattern::BindButton(GetRole<UI::CControlBase>(L"CloseButton"),
                               MakeDelegate(this, static_cast<ClickHandler>(&CJournalScreen::OnClose)));
     DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"CloseButton"), L"BtnClose");
-    DialogPattern::BindButton(GetRole<UI::CControlBase>(L"PrevButton"), MakeDelegate(this, &CJournalScreen::OnPrevPage));
-    DialogPattern::BindButton(GetRole<UI::CControlBase>(L"NextButton"), MakeDelegate(this, &CJournalScreen::OnNextPage));
+    DialogPattern::BindButton(GetRole<UI::CControlBase>(L"PrevButton"),
+                              MakeDelegate(this, &CJournalScreen::OnPrevPage));
+    DialogPattern::BindButton(GetRole<UI::CControlBase>(L"NextButton"),
+                              MakeDelegate(this, &CJournalScreen::OnNextPage));
     for (const wchar_t* name : {L"PrevButton", L"NextButton"}) {
         const THolder<UI::CControlBase> arrow = GetRole<UI::CControlBase>(name);
         if (!arrow) continue;
@@ -306,8 +305,7 @@ void CJournalScreen::PourRecord(CJournalPage& page, int slot, std::int32_t recor
         picture->SetLayer(label->GetLayer() + 1);
         return;
     }
-    case RecordKind::Empty:
-        return;
+    case RecordKind::Empty: return;
     case RecordKind::Text:
         if (label) MoveBy(*label, parts.offset);
         SetSlotText(page, slot, parts.text);

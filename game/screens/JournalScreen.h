@@ -23,7 +23,8 @@ public:
 
     // The control's own OnClose (its close event) stays reachable beside the close button's.
     using CDialogBase::OnClose;
-    virtual void OnClose(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    virtual void OnClose(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,
+                         Core::Input::Key key);
     virtual void OnPrevPage(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,
                             Core::Input::Key key);
     virtual void OnNextPage(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,

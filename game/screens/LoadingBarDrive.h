@@ -13,8 +13,7 @@ public:
     void Frame(Core::UI::CProgressBar& bar, int remaining)
     {
         m_largest = std::max(m_largest, remaining);
-        if (m_largest == 0)
-            return;
+        if (m_largest == 0) return;
         bar.SetRange(0.0f, static_cast<float>(m_largest));
         bar.SetValue(static_cast<float>(m_largest - remaining));
         bar.UpdateFill(); // a new range alone moves the fill too

@@ -32,8 +32,7 @@ CLoadingScreen::~CLoadingScreen()
     Unsubscribe();
     // Gone before it finished (the window closed while loading): an application started after it
     // in the same process must be heard.
-    if (!m_finished)
-        SoundSuppressed = false;
+    if (!m_finished) SoundSuppressed = false;
 }
 
 void CLoadingScreen::Init()
@@ -75,18 +74,15 @@ void CLoadingScreen::UpdateBar()
 // Drawn once by the queue, the component has done its work: its textures stay loaded.
 void CLoadingScreen::OnComponentReady(THolder<CComponent> component)
 {
-    if (component)
-        component->Remove(false);
-    if (!WarmUpQueue::Instance().IsEmpty())
-        return;
+    if (component) component->Remove(false);
+    if (!WarmUpQueue::Instance().IsEmpty()) return;
     UpdateBar(); // the change that follows disables this screen before its next update: show it full
     FinishLoading();
 }
 
 void CLoadingScreen::FinishLoading()
 {
-    if (m_finished)
-        return;
+    if (m_finished) return;
     m_finished = true;
     CProfileManager& profiles = CProfileManager::Instance();
     profiles.SetCustomCursor(profiles.GetCurrentProfile().customCursor != 0);
@@ -105,8 +101,7 @@ void CLoadingScreen::FinishLoading()
 
 void CLoadingScreen::Unsubscribe()
 {
-    if (!m_subscribed)
-        return;
+    if (!m_subscribed) return;
     m_subscribed = false;
     WarmUpQueue::Instance().GetBuiltEvent().Remove(MakeDelegate(this, &CLoadingScreen::OnComponentReady));
 }

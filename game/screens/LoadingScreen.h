@@ -23,7 +23,10 @@ public:
     virtual void OnComponentReady(Core::THolder<Core::CComponent> component);
     virtual void FinishLoading();
 
-    Core::THolder<Core::UI::CProgressBar> GetProgressBar() const { return GetRole<Core::UI::CProgressBar>(L"Progress"); }
+    Core::THolder<Core::UI::CProgressBar> GetProgressBar() const
+    {
+        return GetRole<Core::UI::CProgressBar>(L"Progress");
+    }
     bool IsFinished() const { return m_finished; }
 
 private:

@@ -52,21 +52,30 @@ struct CheatRow {
 
 // The start of each chapter, and the dialog test scene.
 constexpr CheatRow kCheatRows[] = {
-    {L'0', "ProfessorsRoom", 0},        {L'1', "ControlRoom", 1},          {L'2', "ThirdClassGeneralRoom", 2},
-    {L'3', "FirstClassStaircase", 3},   {L'4', "ForecastleWellDeck", 4},   {L'5', "FirstClassParlorSuite", 5},
-    {L'6', "SmokeRoom", 6},             {L'D', "Dialogs", 0},              {L'd', "Dialogs", 0},
+    {L'0', "ProfessorsRoom", 0},
+    {L'1', "ControlRoom", 1},
+    {L'2', "ThirdClassGeneralRoom", 2},
+    {L'3', "FirstClassStaircase", 3},
+    {L'4', "ForecastleWellDeck", 4},
+    {L'5', "FirstClassParlorSuite", 5},
+    {L'6', "SmokeRoom", 6},
+    {L'D', "Dialogs", 0},
+    {L'd', "Dialogs", 0},
 };
 
 } // namespace
 
 THolder<CMainMenuScreen> CMainMenuScreen::Create() { return Anims::CreateLayout<CMainMenuScreen>(kLayout); }
 
-THolder<CMainMenuScreen> CMainMenuScreen::CreateStepwise() { return Anims::CreateLayout<CMainMenuScreen>(kLayout, true); }
+THolder<CMainMenuScreen> CMainMenuScreen::CreateStepwise()
+{
+    return Anims::CreateLayout<CMainMenuScreen>(kLayout, true);
+}
 
 const std::vector<std::wstring>& CMainMenuScreen::BonusHiddenParts()
 {
-    static const std::vector<std::wstring> parts = {L"ButtonBonus", L"ButtonExit",       L"ButtonOption", L"ButtonPlay",
-                                                    L"ChangeUserButton", L"Label", L"Logo"};
+    static const std::vector<std::wstring> parts = {L"ButtonBonus",      L"ButtonExit", L"ButtonOption", L"ButtonPlay",
+                                                    L"ChangeUserButton", L"Label",      L"Logo"};
     return parts;
 }
 
@@ -82,8 +91,7 @@ void CMainMenuScreen::ReadLogoFile()
         const Xml::CXmlElement logo = doc.FirstChildElement("Logos").FirstChildElement("Logo");
         if (logo.GetAttributeOrDefault("name", "") == "Professor")
             showProfessorLogo = logo.GetAttributeOrDefault("show", "no") == "yes";
-    } catch (const Xml::CXmlException&) {
-    }
+    } catch (const Xml::CXmlException&) {}
 }
 
 void CMainMenuScreen::Init()
@@ -92,8 +100,7 @@ void CMainMenuScreen::Init()
         logoFileRead = true;
         ReadLogoFile();
     }
-    if (THolder<CComponent> professor = GetRole<CComponent>(L"professor"))
-        professor->SetVisible(showProfessorLogo);
+    if (THolder<CComponent> professor = GetRole<CComponent>(L"professor")) professor->SetVisible(showProfessorLogo);
     // Closing this menu frees its pictures; the loading screen's copy is never initialised, so
     // its pictures stay loaded for this one.
     SetForceRemoveFlag(true);
@@ -126,15 +133,13 @@ void CMainMenuScreen::UpdateGreeting()
 void CMainMenuScreen::FillIcebergPlaces()
 {
     const THolder<CIcebergsBase> icebergs = GetRole<CIcebergsBase>(L"IceBergs");
-    if (!icebergs || m_icebergTextures.empty())
-        return;
+    if (!icebergs || m_icebergTextures.empty()) return;
     int previous = kNoIceberg;
     for (const THolder<CComponent>& place : icebergs->GetIcebergPlaces()) {
         const int r = IcebergRandom()() % static_cast<int>(m_icebergTextures.size());
         const THolder<CContainer> container = DynamicCast<CContainer>(place);
         const THolder<CTextureResource>& texture = m_icebergTextures[static_cast<std::size_t>(r)];
-        if (r == previous || !container || !texture)
-            continue;
+        if (r == previous || !container || !texture) continue;
         THolder<CSprite> sprite = CSprite::Create(texture, kIcebergBlendSrc, kIcebergBlendDst, 0xFFFFFFFF);
         sprite->SetScaleXY(static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight()));
         container->AddChild(THolder<CComponent>(sprite));
@@ -161,8 +166,7 @@ void CMainMenuScreen::Tick(const float& dt)
     const bool enabled = IsEnabled();
     const THolder<UI::CScreenBase> keep = SelfScreen(); // the tick's actions may close the menu
     CLayoutScreenBase::Tick(dt);
-    if (!enabled)
-        UpdateActions(dt);
+    if (!enabled) UpdateActions(dt);
 }
 
 void CMainMenuScreen::OnClose()
@@ -234,16 +238,14 @@ void CMainMenuScreen::OnExit(THolder<UI::CControlBase>, const Vector2&, Input::K
 // the current profile and comes back enabled.
 void CMainMenuScreen::OnDialogClosed(THolder<UI::CControlBase> dialog)
 {
-    if (!dialog)
-        return;
+    if (!dialog) return;
     if (dialog == THolder<UI::CControlBase>(m_playerDialog)) {
         UpdateGreeting();
         SetEnabled(true);
         m_playerDialog = nullptr;
         return;
     }
-    if (dialog != THolder<UI::CControlBase>(m_bonusDialog))
-        return;
+    if (dialog != THolder<UI::CControlBase>(m_bonusDialog)) return;
     for (const std::wstring& name : BonusHiddenParts())
         if (const THolder<CComponent> part = GetRole<CComponent>(name)) {
             part->SetAlpha(0.0f);
@@ -257,16 +259,14 @@ void CMainMenuScreen::OnDialogClosed(THolder<UI::CControlBase> dialog)
 // any key also opens the map and the journal.
 void CMainMenuScreen::OnChar(wchar_t character)
 {
-    if (!CCheatClass::Instance().IsCheatMode() || !IsEnabled())
-        return;
+    if (!CCheatClass::Instance().IsCheatMode() || !IsEnabled()) return;
     ProfileRecord& profile = CProfileManager::Current();
     for (const CheatRow& row : kCheatRows)
         if (row.key == character) {
             profile.location = row.location;
             profile.chapter = row.chapter;
         }
-    if (character == L'T' || character == L't')
-        profile.itemListUnlimited = profile.itemListUnlimited ? 0 : 1;
+    if (character == L'T' || character == L't') profile.itemListUnlimited = profile.itemListUnlimited ? 0 : 1;
     profile.mapAvailable = 1;
     profile.journalAvailable = 1;
 }

@@ -16,10 +16,7 @@ constexpr int kMenuMusic = 4;
 
 } // namespace
 
-CMenuScreen::CMenuScreen()
-    : m_options([this](std::wstring_view role) { return GetRole<CComponent>(role); })
-{
-}
+CMenuScreen::CMenuScreen() : m_options([this](std::wstring_view role) { return GetRole<CComponent>(role); }) {}
 
 CMenuScreen::~CMenuScreen() = default;
 
@@ -38,7 +35,8 @@ void CMenuScreen::Init()
         DialogPattern::CaptionButton(GetRole<UI::CControlBase>(button.role), button.caption);
         DialogPattern::BindButton(GetRole<UI::CControlBase>(button.role), MakeDelegate(this, button.handler));
     }
-    m_options.Load(MakeDelegate(this, &CMenuScreen::OnCheckBoxChanged), MakeDelegate(this, &CMenuScreen::OnSliderChanged));
+    m_options.Load(MakeDelegate(this, &CMenuScreen::OnCheckBoxChanged),
+                   MakeDelegate(this, &CMenuScreen::OnSliderChanged));
 }
 
 void CMenuScreen::OnResume(THolder<UI::CControlBase>, const Vector2&, Input::Key)
@@ -62,15 +60,9 @@ void CMenuScreen::OnHelp(THolder<UI::CControlBase>, const Vector2&, Input::Key)
     ShowDialogWithFade(self, THolder<UI::CScreenBase>(PushHelpScreen(self)));
 }
 
-void CMenuScreen::OnCheckBoxChanged(THolder<UI::CControlBase> control)
-{
-    m_options.ApplyCheckBox(control, nullptr);
-}
+void CMenuScreen::OnCheckBoxChanged(THolder<UI::CControlBase> control) { m_options.ApplyCheckBox(control, nullptr); }
 
-void CMenuScreen::OnSliderChanged(THolder<UI::CControlBase> control)
-{
-    m_options.ApplySlider(control);
-}
+void CMenuScreen::OnSliderChanged(THolder<UI::CControlBase> control) { m_options.ApplySlider(control); }
 
 THolder<UI::CScreenBase> PushMenuScreen(const THolder<UI::CScreenBase>& owner)
 {

@@ -34,15 +34,13 @@ bool IsRole(const THolder<UI::CControlBase>& control, std::wstring_view role)
 // The products are formed wider than float and rounded once, so 100 gives exactly 90.
 float OptionControls::ProfileFromSlider(int type, float slider)
 {
-    if (type == 0)
-        return slider;
+    if (type == 0) return slider;
     return static_cast<float>(static_cast<long double>(slider) * 9 * static_cast<long double>(0.1f));
 }
 
 float OptionControls::SliderFromProfile(int type, float volume)
 {
-    if (type == 0)
-        return volume;
+    if (type == 0) return volume;
     return static_cast<float>(static_cast<long double>(volume) * 10 * static_cast<long double>(0.11111111f));
 }
 
@@ -78,22 +76,18 @@ void OptionControls::Load(const THolder<ChangeDelegate>& onCheckBox, const THold
 void OptionControls::ApplyCheckBox(const THolder<UI::CControlBase>& control, bool* cursorGuard)
 {
     const THolder<UI::CCheckBox> box = DynamicCast<UI::CCheckBox>(control);
-    if (!box)
-        return;
+    if (!box) return;
     CProfileManager& profiles = CProfileManager::Instance();
     const bool on = box->IsChecked();
     if (IsRole(control, L"FullScreen")) {
         profiles.SetFullScreen(on);
         EnableWideScreen(on);
     } else if (IsRole(control, L"CustomCursor")) {
-        if (cursorGuard && *cursorGuard)
-            return;
-        if (cursorGuard)
-            *cursorGuard = true;
+        if (cursorGuard && *cursorGuard) return;
+        if (cursorGuard) *cursorGuard = true;
         profiles.GetCurrentProfile().customCursorOption = on ? 1 : 0;
         profiles.SetCustomCursor(on);
-        if (cursorGuard)
-            *cursorGuard = false;
+        if (cursorGuard) *cursorGuard = false;
     } else if (IsRole(control, L"WideScreen")) {
         profiles.SetWideScreen(on);
     } else if (IsRole(control, L"ShowTutorial")) {
@@ -104,8 +98,7 @@ void OptionControls::ApplyCheckBox(const THolder<UI::CControlBase>& control, boo
 void OptionControls::ApplySlider(const THolder<UI::CControlBase>& control)
 {
     const THolder<UI::CSlider> slider = DynamicCast<UI::CSlider>(control);
-    if (!slider)
-        return;
+    if (!slider) return;
     for (const VolumeRole& volume : kVolumes)
         if (IsRole(control, volume.role))
             CProfileManager::Instance().SetVolume(volume.type, ProfileFromSlider(volume.type, slider->GetValue()));
@@ -115,19 +108,16 @@ bool OptionControls::FollowWindowMode()
 {
     ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
     const bool fullScreen = !EngineWindowed();
-    if ((profile.fullScreen != 0) == fullScreen)
-        return false;
+    if ((profile.fullScreen != 0) == fullScreen) return false;
     profile.fullScreen = fullScreen ? 1 : 0;
     EnableWideScreen(fullScreen);
-    if (THolder<UI::CCheckBox> box = CheckBox(L"FullScreen"))
-        box->SetChecked(fullScreen);
+    if (THolder<UI::CCheckBox> box = CheckBox(L"FullScreen")) box->SetChecked(fullScreen);
     return true;
 }
 
 void OptionControls::EnableWideScreen(bool fullScreen) const
 {
-    if (THolder<UI::CCheckBox> wide = CheckBox(L"WideScreen"))
-        wide->SetEnabled(fullScreen);
+    if (THolder<UI::CCheckBox> wide = CheckBox(L"WideScreen")) wide->SetEnabled(fullScreen);
 }
 
 } // namespace Screens

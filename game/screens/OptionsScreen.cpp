@@ -18,10 +18,7 @@ constexpr std::int32_t kVersionLayer = 1000;
 
 } // namespace
 
-COptionsScreen::COptionsScreen()
-    : m_options([this](std::wstring_view role) { return GetRole<CComponent>(role); })
-{
-}
+COptionsScreen::COptionsScreen() : m_options([this](std::wstring_view role) { return GetRole<CComponent>(role); }) {}
 
 void COptionsScreen::Init()
 {
@@ -30,7 +27,8 @@ void COptionsScreen::Init()
     DialogPattern::InitDialog(*this, DialogPattern::kDialogLayer, false);
     DialogPattern::BindButton(GetRole<UI::CControlBase>(L"OkButton"), MakeDelegate(this, &COptionsScreen::OnOk));
     DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"OkButton"), L"BtnOk");
-    DialogPattern::BindButton(GetRole<UI::CControlBase>(L"CreditsButton"), MakeDelegate(this, &COptionsScreen::OnCredits));
+    DialogPattern::BindButton(GetRole<UI::CControlBase>(L"CreditsButton"),
+                              MakeDelegate(this, &COptionsScreen::OnCredits));
     DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"CreditsButton"), L"BtnCredits");
     m_options.Load(MakeDelegate(this, &COptionsScreen::OnCheckBoxChanged),
                    MakeDelegate(this, &COptionsScreen::OnSliderChanged));
@@ -63,8 +61,7 @@ void COptionsScreen::OnOk(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 
 void COptionsScreen::OnCredits(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
-    if (m_credits)
-        return;
+    if (m_credits) return;
     m_credits = PushDialog<CCreditsScreen>(SelfScreen());
     m_credits->GetCloseEvent().Add(MakeDelegate(this, &COptionsScreen::OnCreditsClosed));
     SetEnabled(false);
@@ -72,8 +69,7 @@ void COptionsScreen::OnCredits(THolder<UI::CControlBase>, const Vector2&, Input:
 
 void COptionsScreen::OnCreditsClosed(THolder<UI::CControlBase> credits)
 {
-    if (!credits || credits != THolder<UI::CControlBase>(m_credits))
-        return;
+    if (!credits || credits != THolder<UI::CControlBase>(m_credits)) return;
     m_credits = nullptr;
     SetEnabled(true);
 }
@@ -83,10 +79,7 @@ void COptionsScreen::OnCheckBoxChanged(THolder<UI::CControlBase> control)
     m_options.ApplyCheckBox(control, &m_cursorGuard);
 }
 
-void COptionsScreen::OnSliderChanged(THolder<UI::CControlBase> control)
-{
-    m_options.ApplySlider(control);
-}
+void COptionsScreen::OnSliderChanged(THolder<UI::CControlBase> control) { m_options.ApplySlider(control); }
 
 void COptionsScreen::Remove(bool unloadTextures)
 {

@@ -22,7 +22,8 @@ public:
     void Remove(bool unloadTextures) override;
 
     virtual void OnOk(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
-    virtual void OnCredits(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    virtual void OnCredits(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,
+                           Core::Input::Key key);
     virtual void OnCheckBoxChanged(Core::THolder<Core::UI::CControlBase> control);
     virtual void OnSliderChanged(Core::THolder<Core::UI::CControlBase> control);
 

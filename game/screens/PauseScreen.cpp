@@ -22,10 +22,7 @@ CPauseScreen::CPauseScreen() = default;
 CPauseScreen::~CPauseScreen() = default;
 
 // The same picture comes back at the next focus loss: its textures are kept.
-void CPauseScreen::Remove(bool)
-{
-    CLayoutScreenBase::Remove(false);
-}
+void CPauseScreen::Remove(bool) { CLayoutScreenBase::Remove(false); }
 
 void CPauseScreen::Activate()
 {
@@ -33,11 +30,9 @@ void CPauseScreen::Activate()
     SetPositionXY(512.0f, 384.0f);
     // Drawn once now: while the window has no focus the loop does not render.
     EngineInterface* engine = hgeCreate(ENGINE_VERSION);
-    if (!engine)
-        return;
+    if (!engine) return;
     if (engine->Gfx_BeginScene(0)) {
-        if (THolder<CScene> scene = GetScene())
-            scene->Render();
+        if (THolder<CScene> scene = GetScene()) scene->Render();
         engine->Gfx_SetClipping(0, 0, 0, 0);
         engine->Gfx_EndScene();
     }
@@ -47,17 +42,13 @@ void CPauseScreen::Activate()
 void CPauseScreen::Hide()
 {
     // Already closed (all screens closed at the end): a queued fade would only keep it alive.
-    if (!IsListening())
-        return;
+    if (!IsListening()) return;
     const float from = HasParent() ? GetWorldAlpha() : GetAlpha();
     QueueAction(MakeFadeAction(THolder<CComponent>(this), kHideSeconds,
                                THolder<FloatStrategy>(DoLineStrategy<float>::Create(from, 0.0f)), false));
     QueueAction(CExecuteAction::Create(MakeDelegate(this, &CPauseScreen::CloseSelf)));
 }
 
-void CPauseScreen::CloseSelf()
-{
-    Close(false);
-}
+void CPauseScreen::CloseSelf() { Close(false); }
 
 } // namespace Screens

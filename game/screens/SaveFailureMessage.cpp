@@ -18,11 +18,9 @@ namespace {
 THolder<UI::CScreenBase> SettledTopScreen()
 {
     UI::CScreenManager& screens = UI::CScreenManager::Instance();
-    if (screens.IsEmpty() || !TransitionQueue().GetRunningActions().empty())
-        return {};
+    if (screens.IsEmpty() || !TransitionQueue().GetRunningActions().empty()) return {};
     THolder<UI::CScreenBase> top = screens.GetTopScreen();
-    if (!top || DynamicCast<CSplashScreen>(top) || !top->IsEnabled())
-        return {};
+    if (!top || DynamicCast<CSplashScreen>(top) || !top->IsEnabled()) return {};
     return top;
 }
 
@@ -31,14 +29,11 @@ THolder<UI::CScreenBase> SettledTopScreen()
 THolder<CMessageScreen> ShowPendingSaveFailure()
 {
     const THolder<UI::CScreenBase> top = SettledTopScreen();
-    if (!top)
-        return {};
+    if (!top) return {};
     const std::optional<std::wstring> text = CProfileManager::Instance().TakeSaveFailureMessage();
-    if (!text)
-        return {};
+    if (!text) return {};
     THolder<CMessageScreen> message = PushDialog<CMessageScreen>(top);
-    if (THolder<CLabel> label = message->GetMessageLabel())
-        label->SetText(*text);
+    if (THolder<CLabel> label = message->GetMessageLabel()) label->SetText(*text);
     ShowSubDialog(top, THolder<UI::CScreenBase>(message));
     return message;
 }

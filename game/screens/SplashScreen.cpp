@@ -66,8 +66,7 @@ void CSplashScreen::Init()
 void CSplashScreen::ShowCurrentPicture()
 {
     while (m_currentIndex < static_cast<std::int32_t>(m_entries.size())) {
-        if (m_picture)
-            m_picture->Remove(false);
+        if (m_picture) m_picture->Remove(false);
         m_picture = nullptr;
         const THolder<CTextureResource> resource = CTextureResource::Create(
             std::string(kSplashFolder) + m_entries[static_cast<std::size_t>(m_currentIndex)].filename,
@@ -99,8 +98,7 @@ void CSplashScreen::OnUpdate(const float& dt)
 {
     const THolder<CSplashScreen> keep(this); // the last fade-out's change closes this screen
     UI::CScreenBase::OnUpdate(dt);
-    if (!m_pictureShown || m_leaving)
-        return;
+    if (!m_pictureShown || m_leaving) return;
     m_elapsed += dt;
     if (m_elapsed >= static_cast<float>(m_entries[static_cast<std::size_t>(m_currentIndex)].timeToShow))
         HideCurrentPicture();
@@ -109,8 +107,7 @@ void CSplashScreen::OnUpdate(const float& dt)
 void CSplashScreen::OnClick(const Vector2& point, Input::Key key)
 {
     UI::CScreenBase::OnClick(point, key);
-    if (m_pictureShown && m_entries[static_cast<std::size_t>(m_currentIndex)].skip)
-        HideCurrentPicture();
+    if (m_pictureShown && m_entries[static_cast<std::size_t>(m_currentIndex)].skip) HideCurrentPicture();
 }
 
 void CSplashScreen::HideCurrentPicture()
@@ -128,8 +125,7 @@ void CSplashScreen::OnPictureHidden()
 
 void CSplashScreen::GoToLoading()
 {
-    if (m_leaving)
-        return;
+    if (m_leaving) return;
     m_leaving = true;
     ChangeScreen(THolder<UI::CScreenBase>(this), LoadingScreenFactory(), CreateNothingEffect(), true);
 }

@@ -18,8 +18,7 @@ std::uint32_t PointOfView(SDL_GameController* c)
     const bool right = SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     const int dx = (right ? 1 : 0) - (left ? 1 : 0);
     const int dy = (down ? 1 : 0) - (up ? 1 : 0);
-    if (dx == 0 && dy == 0)
-        return 0xFFFFFFFFu;
+    if (dx == 0 && dy == 0) return 0xFFFFFFFFu;
     // Clockwise from north: N, NE, E, SE, S, SW, W, NW.
     static const int kAngles[3][3] = {{31500, 0, 4500}, {27000, -1, 9000}, {22500, 18000, 13500}};
     return static_cast<std::uint32_t>(kAngles[dy + 1][dx + 1]);
@@ -29,33 +28,28 @@ std::uint32_t PointOfView(SDL_GameController* c)
 
 ControllerSet::ControllerSet()
 {
-    if (!m_subsystem.Ok())
-        return;
+    if (!m_subsystem.Ok()) return;
     for (int i = 0; i < SDL_NumJoysticks(); ++i)
         OnAdded(i);
 }
 
 void ControllerSet::OnAdded(int deviceIndex)
 {
-    if (!m_subsystem.Ok() || !SDL_IsGameController(deviceIndex))
-        return;
+    if (!m_subsystem.Ok() || !SDL_IsGameController(deviceIndex)) return;
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
     for (const ControllerPtr& c : m_controllers) {
         if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c.get())) == id)
             return; // opened already (the start-up scan and the added event both report it)
     }
-    if (ControllerPtr controller{SDL_GameControllerOpen(deviceIndex)})
-        m_controllers.push_back(std::move(controller));
+    if (ControllerPtr controller{SDL_GameControllerOpen(deviceIndex)}) m_controllers.push_back(std::move(controller));
 }
 
 bool ControllerSet::Read(int index, ControllerState& state) const
 {
     state = ControllerState{};
-    if (index < 0 || index >= Count())
-        return false;
+    if (index < 0 || index >= Count()) return false;
     SDL_GameController* c = m_controllers[static_cast<std::size_t>(index)].get();
-    if (!SDL_GameControllerGetAttached(c))
-        return false;
+    if (!SDL_GameControllerGetAttached(c)) return false;
     state.axes[0] = Axis(c, SDL_CONTROLLER_AXIS_LEFTX);
     state.axes[1] = Axis(c, SDL_CONTROLLER_AXIS_LEFTY);
     state.axes[2] = Axis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT);

@@ -5,9 +5,11 @@
 
 namespace platform::gl {
 
-DisplayMapping::DisplayMapping(int gameWidth, int gameHeight, int drawableWidth, int drawableHeight,
-                               int windowWidth, int windowHeight, bool keepRatio)
-    : m_gameW(std::max(gameWidth, 1)), m_gameH(std::max(gameHeight, 1)), m_drawW(std::max(drawableWidth, 1)),
+DisplayMapping::DisplayMapping(int gameWidth, int gameHeight, int drawableWidth, int drawableHeight, int windowWidth,
+                               int windowHeight, bool keepRatio)
+    : m_gameW(std::max(gameWidth, 1)),
+      m_gameH(std::max(gameHeight, 1)),
+      m_drawW(std::max(drawableWidth, 1)),
       m_drawH(std::max(drawableHeight, 1))
 {
     m_pointToPixelX = static_cast<float>(m_drawW) / static_cast<float>(std::max(windowWidth, 1));
@@ -24,25 +26,13 @@ DisplayMapping::DisplayMapping(int gameWidth, int gameHeight, int drawableWidth,
     m_scaleY = static_cast<float>(m_picture.h) / static_cast<float>(m_gameH);
 }
 
-float DisplayMapping::ViewLeft() const
-{
-    return -m_picture.x / m_scaleX;
-}
+float DisplayMapping::ViewLeft() const { return -m_picture.x / m_scaleX; }
 
-float DisplayMapping::ViewTop() const
-{
-    return -m_picture.y / m_scaleY;
-}
+float DisplayMapping::ViewTop() const { return -m_picture.y / m_scaleY; }
 
-float DisplayMapping::ViewRight() const
-{
-    return (m_drawW - m_picture.x) / m_scaleX;
-}
+float DisplayMapping::ViewRight() const { return (m_drawW - m_picture.x) / m_scaleX; }
 
-float DisplayMapping::ViewBottom() const
-{
-    return (m_drawH - m_picture.y) / m_scaleY;
-}
+float DisplayMapping::ViewBottom() const { return (m_drawH - m_picture.y) / m_scaleY; }
 
 void DisplayMapping::WindowToGame(float windowX, float windowY, float& gameX, float& gameY) const
 {
@@ -65,13 +55,11 @@ EngineArea DisplayMapping::FreeArea(int index) const
 {
     auto round = [](float v) { return static_cast<std::int32_t>(std::lround(v)); };
     if (m_picture.w < m_drawW) {
-        if (index == 0)
-            return {round(ViewLeft()), 0, 0, m_gameH};
+        if (index == 0) return {round(ViewLeft()), 0, 0, m_gameH};
         return {m_gameW, 0, round(ViewRight()), m_gameH};
     }
     if (m_picture.h < m_drawH) {
-        if (index == 0)
-            return {0, round(ViewTop()), m_gameW, 0};
+        if (index == 0) return {0, round(ViewTop()), m_gameW, 0};
         return {0, m_gameH, m_gameW, round(ViewBottom())};
     }
     return {};

@@ -8,19 +8,16 @@ namespace platform::gl {
 
 std::uint32_t* EngineTexture::Lock(bool readOnly, int left, int top, int width, int height)
 {
-    if (!Ok())
-        return nullptr;
+    if (!Ok()) return nullptr;
     if (width <= 0 || height <= 0) {
         left = top = 0;
         width = m_width;
         height = m_height;
     }
-    if (left < 0 || top < 0 || left + width > m_width || top + height > m_height)
-        return nullptr;
+    if (left < 0 || top < 0 || left + width > m_width || top + height > m_height) return nullptr;
     if (m_locked) {
         // A second lock before the unlock: one unlock ends both, uploading all that either may write.
-        if (PixelBox{left, top, width, height} != m_lock)
-            m_lock = {0, 0, m_width, m_height};
+        if (PixelBox{left, top, width, height} != m_lock) m_lock = {0, 0, m_width, m_height};
         m_lockReadOnly = m_lockReadOnly && readOnly;
         return m_cpu.data() + static_cast<std::size_t>(top) * m_width + left;
     }
@@ -33,24 +30,20 @@ std::uint32_t* EngineTexture::Lock(bool readOnly, int left, int top, int width, 
 
 bool EngineTexture::Unlock()
 {
-    if (!m_locked)
-        return false;
+    if (!m_locked) return false;
     m_locked = false;
-    if (m_lockReadOnly)
-        return false; // kept: hit tests read the same pixels again and again
+    if (m_lockReadOnly) return false; // kept: hit tests read the same pixels again and again
     Upload(m_cpu.data(), m_lock);
     NotePixels(m_cpu.data());
     // A large picture written once (greyed, given its alpha) lives on the card alone; a later lock
     // reads it back.
-    if (m_cpu.size() >= kLargestKeptCopy)
-        DropCpuCopy();
+    if (m_cpu.size() >= kLargestKeptCopy) DropCpuCopy();
     return true;
 }
 
 void EngineTexture::DropCpuCopy()
 {
-    if (m_locked)
-        return;
+    if (m_locked) return;
     PixelVector().swap(m_cpu);
     m_cpuValid = false;
 }

@@ -10,43 +10,33 @@ void FramePacer::SetFocused(bool focused)
 {
     const bool was = m_focused && m_visible;
     m_focused = focused;
-    if (was && !focused)
-        m_restSince = m_clock();
+    if (was && !focused) m_restSince = m_clock();
 }
 
 void FramePacer::SetVisible(bool visible)
 {
     const bool was = m_focused && m_visible;
     m_visible = visible;
-    if (was && !visible)
-        m_restSince = m_clock() - kGrace; // nobody sees a hidden window: no entrance to wait for
+    if (was && !visible) m_restSince = m_clock() - kGrace; // nobody sees a hidden window: no entrance to wait for
 }
 
-bool FramePacer::Resting() const
-{
-    return !(m_focused && m_visible) && m_clock() - m_restSince >= kGrace;
-}
+bool FramePacer::Resting() const { return !(m_focused && m_visible) && m_clock() - m_restSince >= kGrace; }
 
 double FramePacer::Interval() const
 {
-    if (Resting())
-        return kRestingFrame;
-    if (!m_shown && !m_input)
-        return kRepeatedFrame; // nothing moved: the picture waits for time or the player
+    if (Resting()) return kRestingFrame;
+    if (!m_shown && !m_input) return kRepeatedFrame; // nothing moved: the picture waits for time or the player
     return VsyncHolds() && m_shown ? 0.0 : 1.0 / m_refreshRate;
 }
 
 void FramePacer::CountShown(double now)
 {
-    if (!VsyncHolds())
-        return;
+    if (!VsyncHolds()) return;
     m_shownThisSecond += m_shown ? 1 : 0;
     const double elapsed = now - m_secondStart;
-    if (elapsed < 1.0)
-        return;
+    if (elapsed < 1.0) return;
     // A quarter over the display's rate: the swap does not wait for it.
-    if (m_shownThisSecond > m_refreshRate * 1.25 * elapsed)
-        m_vsyncHolds = false;
+    if (m_shownThisSecond > m_refreshRate * 1.25 * elapsed) m_vsyncHolds = false;
     m_secondStart = now;
     m_shownThisSecond = 0;
 }
@@ -57,8 +47,7 @@ void FramePacer::AwaitFrame()
     for (;;) {
         // Recomputed after every wake: an event may have ended the rest.
         const double left = m_lastFrame + Interval() - m_clock();
-        if (left <= 0 || m_interrupted)
-            break;
+        if (left <= 0 || m_interrupted) break;
         m_waiter(left);
     }
     m_lastFrame = m_clock();

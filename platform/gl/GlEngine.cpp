@@ -6,23 +6,16 @@
 namespace platform::gl {
 namespace {
 
-WindowEngine* Installed()
-{
-    return dynamic_cast<WindowEngine*>(CurrentEngine());
-}
+WindowEngine* Installed() { return dynamic_cast<WindowEngine*>(CurrentEngine()); }
 
 } // namespace
 
-bool IsGlEngineInstalled()
-{
-    return Installed() != nullptr;
-}
+bool IsGlEngineInstalled() { return Installed() != nullptr; }
 
 GlDrawStats DrawStats()
 {
     const WindowEngine* engine = Installed();
-    if (!engine)
-        return {};
+    if (!engine) return {};
     GlDrawStats stats{engine->DrawCalls(), engine->QuadsDrawn(), engine->Presents(), engine->TexturePageCount()};
     engine->CountTextures(stats.textures, stats.cardBytes, stats.cpuBytes);
     stats.nearestQuads = engine->NearestQuadsDrawn();
@@ -37,8 +30,7 @@ bool ReadBackBuffer(std::vector<std::uint32_t>& pixels, int& width, int& height)
 
 void SetCapturePresents(bool on)
 {
-    if (WindowEngine* engine = Installed())
-        engine->SetCapturePresents(on);
+    if (WindowEngine* engine = Installed()) engine->SetCapturePresents(on);
 }
 
 bool LastPresented(std::vector<std::uint32_t>& pixels, int& width, int& height)
@@ -55,29 +47,23 @@ int TexturePageOf(HTEXTURE tex)
 
 void SetCoverPlanning(bool on)
 {
-    if (WindowEngine* engine = Installed())
-        engine->SetCoverPlanning(on);
+    if (WindowEngine* engine = Installed()) engine->SetCoverPlanning(on);
 }
 
 void SetNearestSampling(bool on)
 {
-    if (WindowEngine* engine = Installed())
-        engine->SetNearestSampling(on);
+    if (WindowEngine* engine = Installed()) engine->SetNearestSampling(on);
 }
 
 void SetPresentObserver(void (*observer)())
 {
-    if (WindowEngine* engine = Installed())
-        engine->SetPresentObserver(observer);
+    if (WindowEngine* engine = Installed()) engine->SetPresentObserver(observer);
 }
 
 } // namespace platform::gl
 
 namespace platform {
 
-void InstallGlEngine()
-{
-    InstallEngine(std::make_unique<gl::WindowEngine>());
-}
+void InstallGlEngine() { InstallEngine(std::make_unique<gl::WindowEngine>()); }
 
 } // namespace platform

@@ -19,13 +19,13 @@ namespace platform::gl {
 bool IsGlEngineInstalled();
 
 struct GlDrawStats {
-    std::uint64_t drawCalls = 0; // GL draw calls since the engine was made
-    std::uint64_t quads = 0;     // quads those calls drew
-    std::uint64_t presents = 0;  // frames shown
-    int texturePages = 0;        // pages holding the small pictures loaded from files
-    int textures = 0;            // live engine textures (pictures, blanks, targets' textures)
-    std::uint64_t cardBytes = 0; // bytes of the GL textures they and the pages hold
-    std::uint64_t cpuBytes = 0;  // bytes of their CPU copies
+    std::uint64_t drawCalls = 0;    // GL draw calls since the engine was made
+    std::uint64_t quads = 0;        // quads those calls drew
+    std::uint64_t presents = 0;     // frames shown
+    int texturePages = 0;           // pages holding the small pictures loaded from files
+    int textures = 0;               // live engine textures (pictures, blanks, targets' textures)
+    std::uint64_t cardBytes = 0;    // bytes of the GL textures they and the pages hold
+    std::uint64_t cpuBytes = 0;     // bytes of their CPU copies
     std::uint64_t nearestQuads = 0; // quads drawn texel for pixel, sampled nearest
 };
 GlDrawStats DrawStats();

@@ -40,9 +40,6 @@ bool LoadGlFunctions()
     return ok;
 }
 
-const GlFunctions& Gl()
-{
-    return Functions();
-}
+const GlFunctions& Gl() { return Functions(); }
 
 } // namespace platform::gl

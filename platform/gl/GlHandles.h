@@ -33,8 +33,7 @@ public:
     GlObjectName() { (Gl().*Generate)(1, &m_name); }
     ~GlObjectName()
     {
-        if (m_name)
-            (Gl().*Delete)(1, &m_name);
+        if (m_name) (Gl().*Delete)(1, &m_name);
     }
     GlObjectName(const GlObjectName&) = delete;
     GlObjectName& operator=(const GlObjectName&) = delete;

@@ -50,10 +50,8 @@ GlRenderer::~GlRenderer()
 
 void GlRenderer::SetDisplay(const DisplayMapping& mapping)
 {
-    if (mapping == m_display)
-        return; // nothing moved: the clip of a scene being drawn stays
-    if (m_inScene && m_sceneTarget == 0)
-        Flush();
+    if (mapping == m_display) return; // nothing moved: the clip of a scene being drawn stays
+    if (m_inScene && m_sceneTarget == 0) Flush();
     m_display = mapping;
     m_steps.ForgetLast();
     if (m_inScene && m_sceneTarget == 0) {
@@ -66,10 +64,8 @@ void GlRenderer::SetDisplay(const DisplayMapping& mapping)
 
 bool GlRenderer::BeginScene(HTARGET target)
 {
-    if (m_inScene)
-        return false;
-    if (target != 0 && m_targets.count(target) == 0)
-        return false;
+    if (m_inScene) return false;
+    if (target != 0 && m_targets.count(target) == 0) return false;
     m_inScene = true;
     m_sceneTarget = target;
     m_clip = WholeTarget();
@@ -81,8 +77,7 @@ bool GlRenderer::BeginScene(HTARGET target)
 
 bool GlRenderer::EndScene()
 {
-    if (!m_inScene)
-        return false;
+    if (!m_inScene) return false;
     const bool screen = m_sceneTarget == 0;
     // The screen shows the last scene kept; the same steps over the same textures draw it again.
     if (screen && m_coverPlanning && m_changes == m_lastChanges && m_sceneClear == m_lastClear &&
@@ -91,8 +86,7 @@ bool GlRenderer::EndScene()
         m_steps.Drop();
         return false;
     }
-    if (screen)
-        ApplyPendingClear();
+    if (screen) ApplyPendingClear();
     Flush();
     m_inScene = false;
     if (!screen) {
@@ -134,16 +128,14 @@ void GlRenderer::Clear(std::uint32_t color)
 
 void GlRenderer::ApplyPendingClear()
 {
-    if (!m_pendingClear)
-        return;
+    if (!m_pendingClear) return;
     const std::uint32_t color = *m_pendingClear;
     m_pendingClear.reset();
     Gl().BindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     ClearNow(color);
     glEnable(GL_SCISSOR_TEST);
-    if (m_inScene && m_sceneTarget != 0)
-        ApplyTarget();
+    if (m_inScene && m_sceneTarget != 0) ApplyTarget();
 }
 
 void GlRenderer::ClearNow(std::uint32_t color)
@@ -155,16 +147,18 @@ void GlRenderer::ClearNow(std::uint32_t color)
 
 void GlRenderer::RenderQuad(const EngineQuad& quad)
 {
-    if (!m_inScene || quad.tex == 0)
-        return; // outside a scene only loading wanted the texture; texture 0 draws nothing
+    if (!m_inScene || quad.tex == 0) return; // outside a scene only loading wanted the texture; texture 0 draws nothing
     EngineTexture* texture = FindTexture(quad.tex);
-    if (!texture || m_clip.w <= 0 || m_clip.h <= 0)
-        return;
+    if (!texture || m_clip.w <= 0 || m_clip.h <= 0) return;
     UvMap map;
     GlTexture* source = texture->DrawSource(m_addressU, m_addressV, quad, map);
-    if (!source)
-        return;
-    m_steps.Add({quad, map, source, {m_clip.x, m_clip.y, m_clip.w, m_clip.h}, m_addressU, m_addressV,
+    if (!source) return;
+    m_steps.Add({quad,
+                 map,
+                 source,
+                 {m_clip.x, m_clip.y, m_clip.w, m_clip.h},
+                 m_addressU,
+                 m_addressV,
                  ReadsOpaqueTexels(texture->Opaque(), m_addressU, m_addressV)});
 }
 
@@ -176,10 +170,8 @@ bool GlRenderer::ExactClips() const
 
 void GlRenderer::Flush()
 {
-    if (m_steps.AllDrawn())
-        return;
-    if (m_inScene && m_sceneTarget == 0)
-        ApplyPendingClear();
+    if (m_steps.AllDrawn()) return;
+    if (m_inScene && m_sceneTarget == 0) ApplyPendingClear();
     DrawSteps();
     if (m_inScene && m_sceneTarget != 0) {
         OwnTexture(*m_targets.at(m_sceneTarget)).MarkDrawn();
@@ -194,8 +186,7 @@ void GlRenderer::DrawSteps()
     auto piece = plan.pieces.begin();
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const QuadFate fate = plan.fates[i];
-        if (fate == QuadFate::Hidden)
-            continue;
+        if (fate == QuadFate::Hidden) continue;
         if (piece == plan.pieces.end() || piece->quad != i) {
             DrawStep(steps[i], steps[i].clip, fate);
             continue;
@@ -224,18 +215,20 @@ void GlRenderer::DrawStep(const SceneStep& step, const PixelRect& within, QuadFa
     // Game pixels are the surface's only where the picture is not scaled.
     const bool nearest = m_nearestSampling && ExactClips() &&
                          SamplesTexelCentres(step.quad, step.map, step.source->Width(), step.source->Height());
-    const BatchState state{step.source,   step.quad.blendSrc == 5 ? 5 : 1, step.quad.blendDst == 1 ? 1 : 6,
-                           step.addressU, step.addressV,                   fate != QuadFate::Opaque,
+    const BatchState state{step.source,
+                           step.quad.blendSrc == 5 ? 5 : 1,
+                           step.quad.blendDst == 1 ? 1 : 6,
+                           step.addressU,
+                           step.addressV,
+                           fate != QuadFate::Opaque,
                            nearest};
-    if (!m_batch.Accepts(state))
-        m_batch.Flush();
+    if (!m_batch.Accepts(state)) m_batch.Flush();
     m_batch.Add(state, step.quad, step.map);
 }
 
 void GlRenderer::SetClipping(int x, int y, int w, int h)
 {
-    if (!m_inScene)
-        return;
+    if (!m_inScene) return;
     const ClipBox whole = WholeTarget();
     if (w <= 0 && h <= 0) {
         m_clip = whole;
@@ -300,8 +293,7 @@ void GlRenderer::ApplyScissor()
 HTARGET GlRenderer::CreateTarget(int width, int height)
 {
     const HTEXTURE tex = CreateTexture(width, height, nullptr);
-    if (!tex)
-        return 0;
+    if (!tex) return 0;
     auto target = std::make_unique<GlRenderTarget>();
     target->texture = tex;
     target->width = width;
@@ -323,8 +315,7 @@ HTARGET GlRenderer::CreateTarget(int width, int height)
 void GlRenderer::FreeTarget(HTARGET target)
 {
     auto it = m_targets.find(target);
-    if (it == m_targets.end())
-        return;
+    if (it == m_targets.end()) return;
     Flush();
     ++m_changes;
     if (m_inScene && m_sceneTarget == target) {
@@ -366,11 +357,9 @@ void GlRenderer::CopyBlock(HTEXTURE src, int x, int y, int w, int h, HTEXTURE ds
 {
     EngineTexture* from = FindTexture(src);
     EngineTexture* to = FindTexture(dst);
-    if (!from || !to)
-        return;
+    if (!from || !to) return;
     platform::BlockCopy block{x, y, w, h, dx, dy};
-    if (!block.ClipTo(from->Width(), from->Height(), to->Width(), to->Height()))
-        return;
+    if (!block.ClipTo(from->Width(), from->Height(), to->Width(), to->Height())) return;
     std::tie(x, y, w, h, dx, dy) = std::tie(block.x, block.y, block.w, block.h, block.dx, block.dy);
     Flush();
     ++m_changes;
@@ -395,11 +384,11 @@ void GlRenderer::CopyBlock(HTEXTURE src, int x, int y, int w, int h, HTEXTURE ds
 void GlRenderer::CopyThroughCpu(EngineTexture& src, int x, int y, int w, int h, EngineTexture& dst, int dx, int dy)
 {
     const std::uint32_t* pixels = src.Lock(true, 0, 0, 0, 0);
-    if (!pixels)
-        return;
+    if (!pixels) return;
     std::vector<std::uint32_t> rows(static_cast<std::size_t>(w) * h);
     for (int row = 0; row < h; ++row)
-        std::copy_n(pixels + static_cast<std::size_t>(y + row) * src.Width() + x, w, &rows[static_cast<std::size_t>(row) * w]);
+        std::copy_n(pixels + static_cast<std::size_t>(y + row) * src.Width() + x, w,
+                    &rows[static_cast<std::size_t>(row) * w]);
     src.Unlock();
     WriteBlock(rows, w, h, dst, dx, dy);
 }
@@ -408,8 +397,7 @@ void GlRenderer::CopyThroughCpu(EngineTexture& src, int x, int y, int w, int h, 
 void GlRenderer::WriteBlock(const std::vector<std::uint32_t>& rows, int w, int h, EngineTexture& dst, int dx, int dy)
 {
     std::uint32_t* out = dst.Lock(false, dx, dy, w, h);
-    if (!out)
-        return;
+    if (!out) return;
     for (int row = 0; row < h; ++row)
         std::copy_n(&rows[static_cast<std::size_t>(row) * w], w, out + static_cast<std::size_t>(row) * dst.Width());
     dst.Unlock();
@@ -432,8 +420,7 @@ void GlRenderer::CopyIntoPage(GlTexture& src, int x, int y, int w, int h, Engine
 
 HTEXTURE GlRenderer::CreateTexture(int width, int height, const std::uint32_t* pixels)
 {
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
-        return 0;
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return 0;
     return AddTexture(std::make_unique<GlTexture>(width, height, pixels));
 }
 
@@ -461,8 +448,7 @@ HTEXTURE GlRenderer::CreateBlank(int width, int height)
 
 HTEXTURE GlRenderer::AddTexture(std::unique_ptr<EngineTexture> texture)
 {
-    if (!texture->Ok())
-        return 0;
+    if (!texture->Ok()) return 0;
     const HTEXTURE handle = m_nextHandle++;
     m_textures.emplace(handle, std::move(texture));
     ++m_changes; // a page may have grown into a new texture
@@ -471,11 +457,9 @@ HTEXTURE GlRenderer::AddTexture(std::unique_ptr<EngineTexture> texture)
 
 void GlRenderer::FreeTexture(HTEXTURE tex)
 {
-    if (IsTargetTexture(tex))
-        return; // a target's texture goes with Target_Free
+    if (IsTargetTexture(tex)) return; // a target's texture goes with Target_Free
     auto it = m_textures.find(tex);
-    if (it == m_textures.end())
-        return;
+    if (it == m_textures.end()) return;
     Flush();
     ++m_changes;
     m_textures.erase(it);
@@ -515,8 +499,7 @@ EngineTexture* GlRenderer::FindTexture(HTEXTURE tex) const
 std::uint32_t* GlRenderer::Lock(HTEXTURE tex, bool readOnly, int left, int top, int width, int height)
 {
     EngineTexture* texture = FindTexture(tex);
-    if (!texture)
-        return nullptr;
+    if (!texture) return nullptr;
     Flush(); // pending quads may draw into this texture
     return texture->Lock(readOnly, left, top, width, height);
 }
@@ -524,11 +507,9 @@ std::uint32_t* GlRenderer::Lock(HTEXTURE tex, bool readOnly, int left, int top, 
 void GlRenderer::Unlock(HTEXTURE tex)
 {
     EngineTexture* texture = FindTexture(tex);
-    if (!texture || !texture->IsLocked())
-        return;
+    if (!texture || !texture->IsLocked()) return;
     Flush(); // pending quads were meant to see the pixels as they were
-    if (texture->Unlock())
-        ++m_changes;
+    if (texture->Unlock()) ++m_changes;
 }
 
 void GlRenderer::ReadBackBuffer(std::vector<std::uint32_t>& pixels, int& width, int& height)
@@ -547,8 +528,7 @@ void GlRenderer::ReadBackBuffer(std::vector<std::uint32_t>& pixels, int& width, 
     for (int row = 0; row < height; ++row)
         std::copy_n(&bottomUp[static_cast<std::size_t>(height - 1 - row) * width], width,
                     &pixels[static_cast<std::size_t>(row) * width]);
-    if (m_inScene)
-        ApplyTarget();
+    if (m_inScene) ApplyTarget();
 }
 
 } // namespace platform::gl

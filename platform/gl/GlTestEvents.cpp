@@ -15,18 +15,14 @@ Uint32 WindowId()
     return engine ? engine->WindowId() : 0;
 }
 
-void Post(SDL_Event& event)
-{
-    SDL_PushEvent(&event);
-}
+void Post(SDL_Event& event) { SDL_PushEvent(&event); }
 
 } // namespace
 
 bool PostKey(const char* keyName, bool down, bool repeat)
 {
     const SDL_Keycode key = SDL_GetKeyFromName(keyName);
-    if (key == SDLK_UNKNOWN)
-        return false;
+    if (key == SDLK_UNKNOWN) return false;
     SDL_Event event{};
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.windowID = WindowId();
@@ -90,7 +86,7 @@ void PostWindowEvent(WindowEventKind kind)
     }
     event.type = SDL_WINDOWEVENT;
     event.window.windowID = WindowId();
-    event.window.event = kind == WindowEventKind::FocusLost    ? SDL_WINDOWEVENT_FOCUS_LOST
+    event.window.event = kind == WindowEventKind::FocusLost     ? SDL_WINDOWEVENT_FOCUS_LOST
                          : kind == WindowEventKind::FocusGained ? SDL_WINDOWEVENT_FOCUS_GAINED
                          : kind == WindowEventKind::Exposed     ? SDL_WINDOWEVENT_EXPOSED
                                                                 : SDL_WINDOWEVENT_CLOSE;
@@ -105,8 +101,7 @@ void SetFullScreenFromOutside(bool fullScreen)
 {
     const auto* engine = dynamic_cast<WindowEngine*>(CurrentEngine());
     SDL_Window* window = engine ? SDL_GetWindowFromID(engine->WindowId()) : nullptr;
-    if (window)
-        SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (window) SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 } // namespace platform::gl
@@ -122,8 +117,7 @@ struct VirtualController {
     ~VirtualController()
     {
         handle.reset();
-        if (deviceIndex >= 0)
-            SDL_JoystickDetachVirtual(deviceIndex);
+        if (deviceIndex >= 0) SDL_JoystickDetachVirtual(deviceIndex);
     }
 };
 
@@ -140,29 +134,24 @@ bool PlugVirtualController()
     // A window without the keyboard focus (always so offscreen) would not see the controller move.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     auto controller = std::make_unique<VirtualController>();
-    if (!controller->joysticks.Ok())
-        return false;
+    if (!controller->joysticks.Ok()) return false;
     controller->deviceIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                         SDL_CONTROLLER_BUTTON_MAX, 0);
-    if (controller->deviceIndex < 0)
-        return false;
+    if (controller->deviceIndex < 0) return false;
     controller->handle.reset(SDL_JoystickOpen(controller->deviceIndex));
-    if (!controller->handle)
-        return false;
+    if (!controller->handle) return false;
     Virtual() = std::move(controller);
     return true;
 }
 
 void SetVirtualControllerButton(int button, bool pressed)
 {
-    if (Virtual())
-        SDL_JoystickSetVirtualButton(Virtual()->handle.get(), button, pressed ? SDL_PRESSED : SDL_RELEASED);
+    if (Virtual()) SDL_JoystickSetVirtualButton(Virtual()->handle.get(), button, pressed ? SDL_PRESSED : SDL_RELEASED);
 }
 
 void SetVirtualControllerAxis(int axis, int value)
 {
-    if (Virtual())
-        SDL_JoystickSetVirtualAxis(Virtual()->handle.get(), axis, static_cast<Sint16>(value));
+    if (Virtual()) SDL_JoystickSetVirtualAxis(Virtual()->handle.get(), axis, static_cast<Sint16>(value));
 }
 
 void UnplugVirtualController()

@@ -17,28 +17,21 @@ constexpr GLenum kType = GL_UNSIGNED_INT_8_8_8_8_REV;
 GLint WrapMode(int address)
 {
     switch (address) {
-    case AddressWrap:
-        return GL_REPEAT;
-    case AddressMirror:
-        return GL_MIRRORED_REPEAT;
-    case AddressBorder:
-        return GL_CLAMP_TO_BORDER;
-    default:
-        return GL_CLAMP_TO_EDGE;
+    case AddressWrap: return GL_REPEAT;
+    case AddressMirror: return GL_MIRRORED_REPEAT;
+    case AddressBorder: return GL_CLAMP_TO_BORDER;
+    default: return GL_CLAMP_TO_EDGE;
     }
 }
 
 } // namespace
 
-GlTexture::GlTexture(int width, int height, const std::uint32_t* pixels, Start start)
-    : EngineTexture(width, height)
+GlTexture::GlTexture(int width, int height, const std::uint32_t* pixels, Start start) : EngineTexture(width, height)
 {
-    if (width <= 0 || height <= 0 || !m_name.Get())
-        return;
+    if (width <= 0 || height <= 0 || !m_name.Get()) return;
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    if (width > maxSize || height > maxSize)
-        return;
+    if (width > maxSize || height > maxSize) return;
     PixelVector zeros; // zero pages: nothing is written before the upload reads them
     if (!pixels && start == Start::Transparent) {
         zeros.resize(static_cast<std::size_t>(width) * height);
@@ -83,8 +76,7 @@ void GlTexture::SetAddressModes(int addressU, int addressV)
 
 void GlTexture::SetNearest(bool nearest)
 {
-    if (nearest == m_nearest)
-        return;
+    if (nearest == m_nearest) return;
     const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

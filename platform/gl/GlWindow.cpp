@@ -13,16 +13,11 @@ namespace {
 SDL_SystemCursor SdlCursorFor(HCURSOR cursor)
 {
     switch (cursor) {
-    case CursorHand:
-        return SDL_SYSTEM_CURSOR_HAND;
-    case CursorWait:
-        return SDL_SYSTEM_CURSOR_WAIT;
-    case CursorIBeam:
-        return SDL_SYSTEM_CURSOR_IBEAM;
-    case CursorHelp:
-        return SDL_SYSTEM_CURSOR_CROSSHAIR; // SDL has no help pointer
-    default:
-        return SDL_SYSTEM_CURSOR_ARROW;
+    case CursorHand: return SDL_SYSTEM_CURSOR_HAND;
+    case CursorWait: return SDL_SYSTEM_CURSOR_WAIT;
+    case CursorIBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+    case CursorHelp: return SDL_SYSTEM_CURSOR_CROSSHAIR; // SDL has no help pointer
+    default: return SDL_SYSTEM_CURSOR_ARROW;
     }
 }
 
@@ -58,8 +53,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings, std::st
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (!settings.windowed)
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!settings.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window->m_window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                             settings.width, settings.height, flags));
     StartupMark("window: made");
@@ -80,27 +74,21 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings, std::st
     return window;
 }
 
-void GlWindow::SetTitle(const std::string& title)
-{
-    SDL_SetWindowTitle(m_window.get(), title.c_str());
-}
+void GlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(m_window.get(), title.c_str()); }
 
 void GlWindow::SetIcon(const std::string& name)
 {
     std::vector<std::uint8_t> bytes;
     ArgbImage image;
-    if (name.empty() || !ReadContentFile(name, bytes) || !DecodeImage(bytes.data(), bytes.size(), image))
-        return;
+    if (name.empty() || !ReadContentFile(name, bytes) || !DecodeImage(bytes.data(), bytes.size(), image)) return;
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
                                                           image.width * 4, SDL_PIXELFORMAT_ARGB8888));
-    if (surface)
-        SDL_SetWindowIcon(m_window.get(), surface.get());
+    if (surface) SDL_SetWindowIcon(m_window.get(), surface.get());
 }
 
 void GlWindow::SetWindowed(bool windowed, int width, int height)
 {
-    if (windowed == IsWindowed())
-        return;
+    if (windowed == IsWindowed()) return;
     if (windowed) {
         SDL_SetWindowFullscreen(m_window.get(), 0);
         SDL_SetWindowSize(m_window.get(), width, height);
@@ -110,10 +98,7 @@ void GlWindow::SetWindowed(bool windowed, int width, int height)
     }
 }
 
-bool GlWindow::IsWindowed() const
-{
-    return (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN) == 0;
-}
+bool GlWindow::IsWindowed() const { return (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN) == 0; }
 
 DisplayMapping GlWindow::Mapping(int gameWidth, int gameHeight, bool keepRatio) const
 {
@@ -135,29 +120,20 @@ void GlWindow::Present()
     // A surface without a screen is swapped without a flush: a software GL driver would then queue
     // frame after frame of drawing, holding every picture it reads (freed ones too) until its queue
     // fills. Finishing the frame gives them back.
-    if (m_finishOnPresent)
-        glFinish();
+    if (m_finishOnPresent) glFinish();
 }
 
-void GlWindow::ShowCursor(bool show)
-{
-    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
-}
+void GlWindow::ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
 void GlWindow::SetSystemCursor(HCURSOR cursor)
 {
     const SDL_SystemCursor id = SdlCursorFor(cursor);
     CursorPtr& slot = m_cursors[static_cast<HCURSOR>(id)];
-    if (!slot)
-        slot.reset(SDL_CreateSystemCursor(id));
-    if (slot)
-        SDL_SetCursor(slot.get());
+    if (!slot) slot.reset(SDL_CreateSystemCursor(id));
+    if (slot) SDL_SetCursor(slot.get());
 }
 
-bool GlWindow::MouseOver() const
-{
-    return SDL_GetMouseFocus() == m_window.get();
-}
+bool GlWindow::MouseOver() const { return SDL_GetMouseFocus() == m_window.get(); }
 
 void GlWindow::RefreshPointer()
 {

@@ -51,11 +51,9 @@ void InputState::EndEvents()
 
 void InputState::OnKey(int virtualKey, bool down, bool repeat)
 {
-    if (virtualKey == 0)
-        return;
+    if (virtualKey == 0) return;
     if (!down) {
-        if (m_held.erase(virtualKey))
-            m_released.insert(virtualKey);
+        if (m_held.erase(virtualKey)) m_released.insert(virtualKey);
         return;
     }
     if (!repeat || m_held.count(virtualKey) == 0) {
@@ -67,8 +65,7 @@ void InputState::OnKey(int virtualKey, bool down, bool repeat)
 
 void InputState::OnButton(int virtualKey, bool down)
 {
-    if (virtualKey == 0)
-        return;
+    if (virtualKey == 0) return;
     if (down) {
         m_pressed.insert(virtualKey);
         m_held.insert(virtualKey);
@@ -79,8 +76,7 @@ void InputState::OnButton(int virtualKey, bool down)
 
 void InputState::OnText(const char* utf8)
 {
-    if (!utf8)
-        return;
+    if (!utf8) return;
     DecodeUtf8(reinterpret_cast<const unsigned char*>(utf8), [this](std::uint32_t cp) {
         if (cp >= 0x10000 && cp <= 0x10FFFF) {
             cp -= 0x10000;
@@ -94,8 +90,7 @@ void InputState::OnText(const char* utf8)
 
 void InputState::OnChar(int unit)
 {
-    if (unit > 0 && unit <= 0xFFFF)
-        m_chars.push_back(unit);
+    if (unit > 0 && unit <= 0xFFFF) m_chars.push_back(unit);
 }
 
 void InputState::OnMouseMove(float x, float y)

@@ -9,10 +9,7 @@ PagedPicture::PagedPicture(TexturePage& page, const PixelBox& place, const std::
     NotePixels(pixels);
 }
 
-PagedPicture::~PagedPicture()
-{
-    m_page.Release(m_place);
-}
+PagedPicture::~PagedPicture() { m_page.Release(m_place); }
 
 GlTexture* PagedPicture::DrawSource(int addressU, int addressV, const EngineQuad& quad, UvMap& map)
 {
@@ -22,8 +19,7 @@ GlTexture* PagedPicture::DrawSource(int addressU, int addressV, const EngineQuad
                static_cast<float>(m_place.h) / height, static_cast<float>(m_place.y) / height};
         return &m_page.Texture();
     }
-    if (!m_copy)
-        m_copy = std::make_unique<GlTexture>(Width(), Height(), Pixels());
+    if (!m_copy) m_copy = std::make_unique<GlTexture>(Width(), Height(), Pixels());
     map = UvMap{};
     return m_copy->Ok() ? m_copy.get() : nullptr;
 }
@@ -35,16 +31,12 @@ bool PagedPicture::OnPicture(const EngineQuad& quad) const
     const float w = static_cast<float>(Width()), h = static_cast<float>(Height());
     for (const EngineVertex& v : quad.v) {
         const float x = v.tx * w, y = v.ty * h;
-        if (!(x >= -1.0f && x <= w + 1.0f && y >= -1.0f && y <= h + 1.0f))
-            return false;
+        if (!(x >= -1.0f && x <= w + 1.0f && y >= -1.0f && y <= h + 1.0f)) return false;
     }
     return true;
 }
 
-void PagedPicture::ReadBack(std::uint32_t* pixels)
-{
-    m_page.Read(m_place, pixels);
-}
+void PagedPicture::ReadBack(std::uint32_t* pixels) { m_page.Read(m_place, pixels); }
 
 void PagedPicture::Upload(const std::uint32_t* pixels, const PixelBox& rect)
 {

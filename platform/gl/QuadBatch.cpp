@@ -11,22 +11,13 @@ namespace platform::gl {
 namespace {
 
 // Source 5 adds the vertex colour to the texture's colour, any other multiplies.
-bool Adds(int blendSrc)
-{
-    return blendSrc == 5;
-}
+bool Adds(int blendSrc) { return blendSrc == 5; }
 
-const void* BufferOffset(std::size_t bytes)
-{
-    return reinterpret_cast<const void*>(bytes);
-}
+const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 } // namespace
 
-QuadBatch::QuadBatch() : m_vertices(new Vertex[static_cast<std::size_t>(kMaxQuads) * 4])
-{
-    SetFixedState();
-}
+QuadBatch::QuadBatch() : m_vertices(new Vertex[static_cast<std::size_t>(kMaxQuads) * 4]) { SetFixedState(); }
 
 void QuadBatch::SetFixedState()
 {
@@ -57,10 +48,8 @@ void QuadBatch::SetFixedState()
 
 bool QuadBatch::Accepts(const BatchState& state) const
 {
-    if (m_quads == 0)
-        return true;
-    if (m_quads >= kMaxQuads)
-        return false;
+    if (m_quads == 0) return true;
+    if (m_quads >= kMaxQuads) return false;
     // A quad that may skip blending, or filtering, draws the same pixels with them: it joins a
     // batch that blends or filters rather than costing a draw call of its own.
     BatchState drawnAs = state;
@@ -71,8 +60,7 @@ bool QuadBatch::Accepts(const BatchState& state) const
 
 void QuadBatch::Add(const BatchState& state, const EngineQuad& quad, const UvMap& map)
 {
-    if (m_quads == 0)
-        m_state = state;
+    if (m_quads == 0) m_state = state;
     Vertex* out = &m_vertices[static_cast<std::size_t>(m_quads) * 4];
     for (const EngineVertex& v : quad.v) {
         const std::uint32_t c = v.col;
@@ -88,8 +76,7 @@ void QuadBatch::Add(const BatchState& state, const EngineQuad& quad, const UvMap
 
 void QuadBatch::Flush()
 {
-    if (m_quads == 0)
-        return;
+    if (m_quads == 0) return;
     ApplyState();
     const std::size_t start = Stream();
     // In pieces: a software driver's working storage per draw grows with it, and storage past the
@@ -102,8 +89,7 @@ void QuadBatch::Flush()
     }
     ++m_drawCalls;
     m_quadsDrawn += static_cast<std::uint64_t>(m_quads);
-    if (m_state.nearest)
-        m_nearestQuadsDrawn += static_cast<std::uint64_t>(m_quads);
+    if (m_state.nearest) m_nearestQuadsDrawn += static_cast<std::uint64_t>(m_quads);
     m_quads = 0;
 }
 

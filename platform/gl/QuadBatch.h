@@ -24,7 +24,7 @@ struct BatchState {
     int blendDst = 6; // 6: alpha blend; 1: additive (blending itself is switched by `blend`)
     int addressU = AddressWrap;
     int addressV = AddressWrap;
-    bool blend = true; // false: the quads hide what lies under them, and write their colour as it is
+    bool blend = true;    // false: the quads hide what lies under them, and write their colour as it is
     bool nearest = false; // texels sampled nearest: the quads draw them one to one
 
     bool operator==(const BatchState&) const = default;

@@ -14,18 +14,14 @@ bool SceneStep::Repeats(const SceneStep& other) const
            colour == other.colour && std::memcmp(&quad, &other.quad, sizeof quad) == 0;
 }
 
-std::span<const SceneStep> SceneSteps::Rest() const
-{
-    return std::span<const SceneStep>(m_steps).subspan(m_drawn);
-}
+std::span<const SceneStep> SceneSteps::Rest() const { return std::span<const SceneStep>(m_steps).subspan(m_drawn); }
 
 const CoverPlan& SceneSteps::PlanRest(bool planning, bool exactClips)
 {
     const std::span<const SceneStep> rest = Rest();
     m_plan.fates.assign(rest.size(), QuadFate::Blended);
     m_plan.pieces.clear();
-    if (!planning)
-        return m_plan;
+    if (!planning) return m_plan;
     m_cover.clear();
     m_coverSteps.clear();
     for (std::size_t i = 0; i < rest.size(); ++i) {
@@ -52,8 +48,7 @@ bool SceneSteps::RepeatsLast() const
 void SceneSteps::EndShown(bool keep)
 {
     m_lastKept = keep;
-    if (keep)
-        m_steps.swap(m_last);
+    if (keep) m_steps.swap(m_last);
     Drop();
 }
 

@@ -11,8 +11,7 @@ struct SdlFree {
     template <class T>
     void operator()(T* handle) const
     {
-        if (handle)
-            Free(handle);
+        if (handle) Free(handle);
     }
 };
 
@@ -34,8 +33,7 @@ public:
     explicit operator bool() const { return m_context != nullptr; }
     void Reset(SDL_GLContext context = nullptr)
     {
-        if (m_context)
-            SDL_GL_DeleteContext(m_context);
+        if (m_context) SDL_GL_DeleteContext(m_context);
         m_context = context;
     }
 
@@ -49,8 +47,7 @@ public:
     explicit SdlSubsystem(Uint32 flags) : m_flags(SDL_InitSubSystem(flags) == 0 ? flags : 0) {}
     ~SdlSubsystem()
     {
-        if (m_flags)
-            SDL_QuitSubSystem(m_flags);
+        if (m_flags) SDL_QuitSubSystem(m_flags);
     }
     SdlSubsystem(const SdlSubsystem&) = delete;
     SdlSubsystem& operator=(const SdlSubsystem&) = delete;

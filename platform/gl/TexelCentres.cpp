@@ -8,15 +8,9 @@ namespace {
 // Far below what a filter's weights resolve (a 256th of a texel).
 constexpr double kTolerance = 1.0 / 1024.0;
 
-bool Near(double a, double b)
-{
-    return std::fabs(a - b) < kTolerance;
-}
+bool Near(double a, double b) { return std::fabs(a - b) < kTolerance; }
 
-bool WholeNumber(double value)
-{
-    return Near(value, std::round(value));
-}
+bool WholeNumber(double value) { return Near(value, std::round(value)); }
 
 // One axis: pixels p0..p1 show texels t0..t1 (in texels) at the same size and a whole offset.
 bool OneToOne(float p0, float p1, double t0, double t1)
@@ -32,8 +26,7 @@ bool SamplesTexelCentres(const EngineQuad& quad, const UvMap& map, int textureWi
     // Corners top-left, top-right, bottom-right, bottom-left, as the engine's sprites give them.
     const bool upright = v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[3].x && v[1].x == v[2].x &&
                          v[0].ty == v[1].ty && v[2].ty == v[3].ty && v[0].tx == v[3].tx && v[1].tx == v[2].tx;
-    if (!upright)
-        return false;
+    if (!upright) return false;
     // As the batch writes them, in float.
     const auto texelU = [&](float tx) { return static_cast<double>(map.offsetU + tx * map.scaleU) * textureWidth; };
     const auto texelV = [&](float ty) { return static_cast<double>(map.offsetV + ty * map.scaleV) * textureHeight; };

@@ -14,21 +14,16 @@ GLuint& Bound()
 
 void BindTexture(GLuint name)
 {
-    if (name != 0 && name == Bound())
-        return;
+    if (name != 0 && name == Bound()) return;
     glBindTexture(GL_TEXTURE_2D, name);
     Bound() = name;
 }
 
 void ForgetTexture(GLuint name)
 {
-    if (name == Bound())
-        Bound() = 0;
+    if (name == Bound()) Bound() = 0;
 }
 
-void ResetTextureBinding()
-{
-    Bound() = 0;
-}
+void ResetTextureBinding() { Bound() = 0; }
 
 } // namespace platform::gl

@@ -11,14 +11,12 @@ TexturePage::TexturePage(int size)
     : m_size(size),
       m_texture(std::make_unique<GlTexture>(size, std::min(size, kGrowth), nullptr, GlTexture::Start::Undefined)),
       m_packer(size, size)
-{
-}
+{}
 
 std::optional<PixelBox> TexturePage::Place(int width, int height)
 {
     const std::optional<PixelBox> framed = m_packer.Place(width + 2 * kFrame, height + 2 * kFrame);
-    if (!framed)
-        return std::nullopt;
+    if (!framed) return std::nullopt;
     if (!Grow(framed->y + framed->h)) {
         m_packer.Release(*framed);
         return std::nullopt;
@@ -34,16 +32,14 @@ bool TexturePage::Grow(int rows)
 void TexturePage::Shrink()
 {
     const int needed = std::max(kGrowth, (m_packer.UsedRows() + kGrowth - 1) / kGrowth * kGrowth);
-    if (needed * 2 <= Height())
-        Resize(needed);
+    if (needed * 2 <= Height()) Resize(needed);
 }
 
 // The new texture takes the rows the two share; rows beyond are written before they are read.
 bool TexturePage::Resize(int height)
 {
     auto resized = std::make_unique<GlTexture>(m_size, height, nullptr, GlTexture::Start::Undefined);
-    if (!resized->Ok())
-        return false;
+    if (!resized->Ok()) return false;
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     BindRead(m_texture->Name());
@@ -58,8 +54,7 @@ bool TexturePage::Resize(int height)
 
 void TexturePage::BindRead(GLuint texture)
 {
-    if (!m_readFramebuffer)
-        m_readFramebuffer = std::make_unique<GlFramebufferName>();
+    if (!m_readFramebuffer) m_readFramebuffer = std::make_unique<GlFramebufferName>();
     Gl().BindFramebuffer(GL_FRAMEBUFFER, m_readFramebuffer->Get());
     Gl().FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 }

@@ -14,7 +14,7 @@ namespace platform::gl {
 
 class TexturePage {
 public:
-    static constexpr int kFrame = 2; // pixels of edge copies around every picture
+    static constexpr int kFrame = 2;    // pixels of edge copies around every picture
     static constexpr int kGrowth = 256; // rows the texture grows by
 
     // Room for pictures on size x size pixels.

@@ -13,16 +13,14 @@ TexturePages::TexturePages()
 
 std::unique_ptr<PagedPicture> TexturePages::Add(int width, int height, const std::uint32_t* pixels)
 {
-    if (!m_enabled || width <= 0 || height <= 0 || width > kLargestPicture || height > kLargestPicture)
-        return nullptr;
+    if (!m_enabled || width <= 0 || height <= 0 || width > kLargestPicture || height > kLargestPicture) return nullptr;
     for (const std::unique_ptr<TexturePage>& page : m_pages) {
         if (const std::optional<PixelBox> place = page->Place(width, height))
             return std::make_unique<PagedPicture>(*page, *place, pixels);
     }
     auto page = std::make_unique<TexturePage>(kPageSize);
     const std::optional<PixelBox> place = page->Ok() ? page->Place(width, height) : std::nullopt;
-    if (!place)
-        return nullptr;
+    if (!place) return nullptr;
     m_pages.push_back(std::move(page));
     return std::make_unique<PagedPicture>(*m_pages.back(), *place, pixels);
 }
@@ -36,10 +34,8 @@ void TexturePages::DropEmptyPages()
         page->Shrink();
     bool kept = false;
     std::erase_if(m_pages, [&kept](const std::unique_ptr<TexturePage>& page) {
-        if (!page->Empty())
-            return false;
-        if (kept)
-            return true;
+        if (!page->Empty()) return false;
+        if (kept) return true;
         kept = true;
         return false;
     });
@@ -48,8 +44,7 @@ void TexturePages::DropEmptyPages()
 int TexturePages::IndexOf(const TexturePage& page) const
 {
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
-        if (m_pages[i].get() == &page)
-            return static_cast<int>(i);
+        if (m_pages[i].get() == &page) return static_cast<int>(i);
     }
     return -1;
 }
@@ -62,9 +57,6 @@ int TexturePages::Rows() const
     return rows;
 }
 
-void TexturePages::Clear()
-{
-    m_pages.clear();
-}
+void TexturePages::Clear() { m_pages.clear(); }
 
 } // namespace platform::gl

@@ -40,17 +40,13 @@ WindowEngine::WindowEngine() : m_pacer(&SteadySeconds, [this](double seconds) { 
     m_ints = {{ScreenWidth, 800}, {ScreenHeight, 600}, {ScreenBpp, 32}};
 }
 
-WindowEngine::~WindowEngine()
-{
-    System_Shutdown();
-}
+WindowEngine::~WindowEngine() { System_Shutdown(); }
 
 // ---- tests, tools ----
 
 bool WindowEngine::LastPresented(std::vector<std::uint32_t>& pixels, int& width, int& height) const
 {
-    if (m_captured.empty())
-        return false;
+    if (m_captured.empty()) return false;
     pixels = m_captured;
     width = m_capturedWidth;
     height = m_capturedHeight;
@@ -59,23 +55,16 @@ bool WindowEngine::LastPresented(std::vector<std::uint32_t>& pixels, int& width,
 
 bool WindowEngine::ReadBackBuffer(std::vector<std::uint32_t>& pixels, int& width, int& height)
 {
-    if (!m_renderer)
-        return false;
+    if (!m_renderer) return false;
     m_renderer->ReadBackBuffer(pixels, width, height);
     return true;
 }
 
-std::uint32_t WindowEngine::WindowId() const
-{
-    return m_window ? m_window->Id() : 0;
-}
+std::uint32_t WindowEngine::WindowId() const { return m_window ? m_window->Id() : 0; }
 
 // ---- system ----
 
-void WindowEngine::Release()
-{
-    ReleaseEngineReference();
-}
+void WindowEngine::Release() { ReleaseEngineReference(); }
 
 namespace {
 constexpr int kMappedBlockBytes = 1 << 20;
@@ -84,8 +73,7 @@ constexpr int kKeptHeapBytes = 4 << 20;
 
 bool WindowEngine::System_Initiate()
 {
-    if (m_window)
-        return true;
+    if (m_window) return true;
     m_error.clear();
     // Pictures decode through blocks of megabytes that live for a moment (the decoded file, the
     // converted pixels, a locked copy). Left to itself the C library soon serves such blocks from
@@ -99,8 +87,7 @@ bool WindowEngine::System_Initiate()
     mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
     StartupMark("window: opening");
     m_window = GlWindow::Open({m_strings[Title], GameWidth(), GameHeight(), m_bools[Windowed]}, m_error);
-    if (!m_window)
-        return false;
+    if (!m_window) return false;
     if (!LoadGlFunctions()) {
         m_error = "OpenGL with framebuffer objects is not available";
         m_window.reset();
@@ -133,8 +120,7 @@ bool WindowEngine::System_Initiate()
 
 void WindowEngine::System_Shutdown()
 {
-    if (!m_window)
-        return;
+    if (!m_window) return;
     SDL_StopTextInput();
     m_controllers.reset();
     m_renderer.reset();
@@ -158,13 +144,11 @@ bool WindowEngine::System_Start()
         m_input.BeginFrame();
         m_pacer.AwaitFrame();
         PumpEvents();
-        if (m_stop)
-            break;
+        if (m_stop) break;
         m_input.EndEvents();
         RefreshDisplay();
         m_timer.Tick();
-        if (EngineCallback frame = Func(FrameFunc); !frame || frame())
-            break;
+        if (EngineCallback frame = Func(FrameFunc); !frame || frame()) break;
         StartupMark("frame: updated");
         const bool drawn = RenderFrame();
         m_rateReport.Count(drawn, m_presents);
@@ -177,12 +161,10 @@ bool WindowEngine::RenderFrame()
 {
     // A resting window is not drawn: nobody looks (hidden), or the pause picture stands still over
     // the game (no focus). The picture shown stays until the window loses it.
-    if (m_pacer.Resting() && !m_repaint)
-        return false;
+    if (m_pacer.Resting() && !m_repaint) return false;
     m_repaint = false;
     const std::uint64_t presents = m_presents;
-    if (EngineCallback render = Func(RenderFunc))
-        render();
+    if (EngineCallback render = Func(RenderFunc)) render();
     m_pacer.SetShown(m_presents != presents);
     return true;
 }
@@ -190,8 +172,7 @@ bool WindowEngine::RenderFrame()
 void WindowEngine::System_Log(const char* text)
 {
     const std::string& file = m_strings[LogFile];
-    if (file.empty())
-        return;
+    if (file.empty()) return;
     std::ofstream out(file, std::ios::app | std::ios::binary);
     out << (text ? text : "") << '\n';
 }
@@ -202,11 +183,9 @@ void WindowEngine::GiveBackFreedMemory()
     // frame has let go of large textures (a screen closed), their memory goes back to the system.
     // The CPU copies the closed screen's hit tests and writes left behind go with them: the next
     // screen reads back only what it tests (a photo puzzle's cut pieces held theirs for the run).
-    if (!m_freedLargeTexture)
-        return;
+    if (!m_freedLargeTexture) return;
     m_freedLargeTexture = false;
-    if (m_renderer)
-        m_renderer->DropCpuCopies();
+    if (m_renderer) m_renderer->DropCpuCopies();
     malloc_trim(0);
 }
 
@@ -216,8 +195,7 @@ void WindowEngine::RestFor(double seconds)
     const int ms = static_cast<int>(std::ceil(seconds * 1000.0));
     if (m_window && SDL_WaitEventTimeout(nullptr, std::max(1, ms)))
         PumpEvents(); // the events of the coming frame; a focus gain ends the rest at once
-    if (m_stop)
-        m_pacer.Interrupt();
+    if (m_stop) m_pacer.Interrupt();
 }
 
 EngineCallback WindowEngine::Func(EngineStateId state) const
@@ -226,34 +204,25 @@ EngineCallback WindowEngine::Func(EngineStateId state) const
     return it == m_funcs.end() ? nullptr : it->second;
 }
 
-int WindowEngine::GameWidth()
-{
-    return std::max(1, m_ints[ScreenWidth]);
-}
+int WindowEngine::GameWidth() { return std::max(1, m_ints[ScreenWidth]); }
 
-int WindowEngine::GameHeight()
-{
-    return std::max(1, m_ints[ScreenHeight]);
-}
+int WindowEngine::GameHeight() { return std::max(1, m_ints[ScreenHeight]); }
 
 // ---- events ----
 
 void WindowEngine::PumpEvents()
 {
-    if (!m_window)
-        return;
+    if (!m_window) return;
     SDL_Event event;
     while (SDL_PollEvent(&event))
         HandleEvent(event);
     // SDL turns only SIGINT and SIGTERM into its quit event; a closed terminal must save too.
-    if (QuitRequested())
-        m_stop = true;
+    if (QuitRequested()) m_stop = true;
 }
 
 void WindowEngine::HandleEvent(const SDL_Event& event)
 {
-    if (IsInputEvent(event.type))
-        m_pacer.NoteInput();
+    if (IsInputEvent(event.type)) m_pacer.NoteInput();
     switch (event.type) {
     case SDL_QUIT:
         // The system asks the process to end (a signal, the session closing): the loop ends so that
@@ -261,21 +230,17 @@ void WindowEngine::HandleEvent(const SDL_Event& event)
         m_stop = true;
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.windowID == m_window->Id())
-            HandleWindowEvent(event.window);
+        if (event.window.windowID == m_window->Id()) HandleWindowEvent(event.window);
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         const int key = VirtualKeyFor(event.key.keysym.sym);
         const bool down = event.type == SDL_KEYDOWN;
         m_input.OnKey(key, down, event.key.repeat != 0);
-        if (down && ControlCharFor(key))
-            m_input.OnChar(ControlCharFor(key));
+        if (down && ControlCharFor(key)) m_input.OnChar(ControlCharFor(key));
         break;
     }
-    case SDL_TEXTINPUT:
-        m_input.OnText(event.text.text);
-        break;
+    case SDL_TEXTINPUT: m_input.OnText(event.text.text); break;
     case SDL_MOUSEMOTION:
         m_input.OnMouseMove(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
         break;
@@ -285,35 +250,25 @@ void WindowEngine::HandleEvent(const SDL_Event& event)
         m_input.OnButton(VirtualKeyForButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
         break;
     case SDL_CONTROLLERDEVICEADDED:
-        if (m_controllers)
-            m_controllers->OnAdded(event.cdevice.which);
+        if (m_controllers) m_controllers->OnAdded(event.cdevice.which);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 void WindowEngine::HandleWindowEvent(const SDL_WindowEvent& event)
 {
     switch (event.event) {
-    case SDL_WINDOWEVENT_CLOSE:
-        OnCloseRequest();
-        break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        OnFocus(false);
-        break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        OnFocus(true);
-        break;
+    case SDL_WINDOWEVENT_CLOSE: OnCloseRequest(); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: OnFocus(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: OnFocus(true); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
         RefreshDisplay();
         Repaint();
         break;
     case SDL_WINDOWEVENT_HIDDEN:
-    case SDL_WINDOWEVENT_MINIMIZED:
-        m_pacer.SetVisible(false);
-        break;
+    case SDL_WINDOWEVENT_MINIMIZED: m_pacer.SetVisible(false); break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
@@ -321,8 +276,7 @@ void WindowEngine::HandleWindowEvent(const SDL_WindowEvent& event)
         m_pacer.SetVisible(true);
         Repaint();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -331,45 +285,37 @@ void WindowEngine::Repaint()
     // The window system lost the window's picture: the next frame draws and shows it again, even
     // one that repeats the last or comes while the loop rests.
     m_repaint = true;
-    if (m_renderer)
-        m_renderer->ForgetLastFrame();
+    if (m_renderer) m_renderer->ForgetLastFrame();
 }
 
 void WindowEngine::OnCloseRequest()
 {
     // The game decides: its exit callback answers false to keep running.
     EngineCallback exit = Func(ExitFunc);
-    if (!exit || exit())
-        m_stop = true;
+    if (!exit || exit()) m_stop = true;
 }
 
 void WindowEngine::OnFocus(bool gained)
 {
-    if (gained == m_focused)
-        return;
+    if (gained == m_focused) return;
     m_focused = gained;
     m_pacer.SetFocused(gained);
-    if (!gained)
-        m_input.ReleaseAll();
-    if (EngineCallback f = Func(gained ? FocusGainFunc : FocusLostFunc))
-        f();
+    if (!gained) m_input.ReleaseAll();
+    if (EngineCallback f = Func(gained ? FocusGainFunc : FocusLostFunc)) f();
 }
 
 void WindowEngine::RefreshDisplay()
 {
-    if (!m_window || !m_renderer)
-        return;
+    if (!m_window || !m_renderer) return;
     const bool keepRatio = m_window->IsWindowed() || m_bools[WideScreen];
     m_renderer->SetDisplay(m_window->Mapping(GameWidth(), GameHeight(), keepRatio));
 }
 
 void WindowEngine::ApplyCursorStates()
 {
-    if (!m_window)
-        return;
+    if (!m_window) return;
     m_window->ShowCursor(!m_bools[HideMouse]);
-    if (m_handles.count(SystemCursor))
-        m_window->SetSystemCursor(m_handles[SystemCursor]);
+    if (m_handles.count(SystemCursor)) m_window->SetSystemCursor(m_handles[SystemCursor]);
 }
 
 // ---- states ----
@@ -377,8 +323,7 @@ void WindowEngine::ApplyCursorStates()
 void WindowEngine::System_SetStateBool(EngineStateId state, bool value)
 {
     m_bools[state] = value;
-    if (!m_window)
-        return;
+    if (!m_window) return;
     if (state == Windowed) {
         m_window->SetWindowed(value, GameWidth(), GameHeight());
         RefreshDisplay();
@@ -389,26 +334,20 @@ void WindowEngine::System_SetStateBool(EngineStateId state, bool value)
     }
 }
 
-void WindowEngine::System_SetStateFunc(EngineStateId state, EngineCallback value)
-{
-    m_funcs[state] = value;
-}
+void WindowEngine::System_SetStateFunc(EngineStateId state, EngineCallback value) { m_funcs[state] = value; }
 
 void WindowEngine::System_SetStateHandle(EngineStateId state, std::uintptr_t value)
 {
-    if (state == WindowHandle)
-        return; // the window handle is the engine's own
+    if (state == WindowHandle) return; // the window handle is the engine's own
     m_handles[state] = value;
-    if (state == SystemCursor && m_window)
-        m_window->SetSystemCursor(value);
+    if (state == SystemCursor && m_window) m_window->SetSystemCursor(value);
 }
 
 void WindowEngine::System_SetStateInt(EngineStateId state, int value)
 {
     m_ints[state] = value;
     if (m_window && (state == ScreenWidth || state == ScreenHeight)) {
-        if (m_window->IsWindowed())
-            SDL_SetWindowSize(m_window->Handle(), GameWidth(), GameHeight());
+        if (m_window->IsWindowed()) SDL_SetWindowSize(m_window->Handle(), GameWidth(), GameHeight());
         RefreshDisplay();
     }
 }
@@ -418,8 +357,7 @@ void WindowEngine::System_SetStateString(EngineStateId state, const char* value)
     m_strings[state] = value ? value : "";
     if (state == LogFile && !m_strings[state].empty())
         std::ofstream(m_strings[state], std::ios::trunc | std::ios::binary); // a new log for every run
-    if (!m_window)
-        return;
+    if (!m_window) return;
     if (state == Title)
         m_window->SetTitle(m_strings[state]);
     else if (state == Icon)
@@ -433,21 +371,16 @@ void WindowEngine::System_SetStateArea(EngineStateId, const EngineArea&)
 
 bool WindowEngine::System_GetStateBool(EngineStateId state)
 {
-    if (state == Windowed && m_window)
-        m_bools[Windowed] = m_window->IsWindowed(); // the desktop may have changed it
+    if (state == Windowed && m_window) m_bools[Windowed] = m_window->IsWindowed(); // the desktop may have changed it
     auto it = m_bools.find(state);
     return it != m_bools.end() && it->second;
 }
 
-EngineCallback WindowEngine::System_GetStateFunc(EngineStateId state)
-{
-    return Func(state);
-}
+EngineCallback WindowEngine::System_GetStateFunc(EngineStateId state) { return Func(state); }
 
 std::uintptr_t WindowEngine::System_GetStateHandle(EngineStateId state)
 {
-    if (state == WindowHandle)
-        return m_window ? reinterpret_cast<std::uintptr_t>(m_window->Handle()) : 0;
+    if (state == WindowHandle) return m_window ? reinterpret_cast<std::uintptr_t>(m_window->Handle()) : 0;
     auto it = m_handles.find(state);
     return it == m_handles.end() ? 0 : it->second;
 }
@@ -458,15 +391,11 @@ int WindowEngine::System_GetStateInt(EngineStateId state)
     return it == m_ints.end() ? 0 : it->second;
 }
 
-const char* WindowEngine::System_GetStateString(EngineStateId state)
-{
-    return m_strings[state].c_str();
-}
+const char* WindowEngine::System_GetStateString(EngineStateId state) { return m_strings[state].c_str(); }
 
 EngineArea WindowEngine::System_GetStateArea(EngineStateId state)
 {
-    if (!m_renderer || (state != WideStubArea0 && state != WideStubArea1))
-        return {};
+    if (!m_renderer || (state != WideStubArea0 && state != WideStubArea1)) return {};
     RefreshDisplay();
     return m_renderer->Display().FreeArea(state == WideStubArea0 ? 0 : 1);
 }
@@ -478,37 +407,26 @@ void* WindowEngine::Resource_Load(const char* filename, std::uint32_t* size)
     return LoadContentBlock(filename, size);
 }
 
-void WindowEngine::Resource_Free(void* res)
-{
-    FreeContentBlock(res);
-}
+void WindowEngine::Resource_Free(void* res) { FreeContentBlock(res); }
 
 void WindowEngine::Input_GetMousePos(float* x, float* y)
 {
     float gameX = m_input.MouseX(), gameY = m_input.MouseY();
-    if (m_renderer)
-        m_renderer->Display().WindowToGame(m_input.MouseX(), m_input.MouseY(), gameX, gameY);
-    if (x)
-        *x = gameX;
-    if (y)
-        *y = gameY;
+    if (m_renderer) m_renderer->Display().WindowToGame(m_input.MouseX(), m_input.MouseY(), gameX, gameY);
+    if (x) *x = gameX;
+    if (y) *y = gameY;
 }
 
-bool WindowEngine::Input_IsMouseOver()
-{
-    return m_window && m_window->MouseOver();
-}
+bool WindowEngine::Input_IsMouseOver() { return m_window && m_window->MouseOver(); }
 
 void WindowEngine::Input_RefreshPointer()
 {
-    if (m_window)
-        m_window->RefreshPointer();
+    if (m_window) m_window->RefreshPointer();
 }
 
 bool WindowEngine::Input_GetControllerState(int index, ControllerState* state)
 {
-    if (!state)
-        return false;
+    if (!state) return false;
     *state = ControllerState{};
     return m_controllers && m_controllers->Read(index, *state);
 }
@@ -517,8 +435,7 @@ bool WindowEngine::Input_GetControllerState(int index, ControllerState* state)
 
 bool WindowEngine::Gfx_BeginScene(HTARGET target)
 {
-    if (!m_renderer)
-        return false;
+    if (!m_renderer) return false;
     if (m_renderer->InScene()) {
         m_error = "Gfx_BeginScene: a scene is already being drawn";
         return false;
@@ -528,55 +445,45 @@ bool WindowEngine::Gfx_BeginScene(HTARGET target)
 
 void WindowEngine::Gfx_EndScene()
 {
-    if (m_renderer && m_renderer->EndScene())
-        Present();
+    if (m_renderer && m_renderer->EndScene()) Present();
 }
 
 void WindowEngine::Present()
 {
     m_renderer->ApplyPendingClear();
-    if (m_capture)
-        m_renderer->ReadBackBuffer(m_captured, m_capturedWidth, m_capturedHeight);
+    if (m_capture) m_renderer->ReadBackBuffer(m_captured, m_capturedWidth, m_capturedHeight);
     StartupMark("frame: drawn");
     m_window->Present();
     ++m_presents;
-    if (m_presents == 1)
-        EndStartupTrace();
-    if (m_presentObserver)
-        m_presentObserver();
+    if (m_presents == 1) EndStartupTrace();
+    if (m_presentObserver) m_presentObserver();
 }
 
 void WindowEngine::Gfx_Clear(std::uint32_t color)
 {
-    if (m_renderer)
-        m_renderer->Clear(color);
+    if (m_renderer) m_renderer->Clear(color);
 }
 
 void WindowEngine::Gfx_RenderQuad(const EngineQuad* quad)
 {
-    if (m_renderer && quad)
-        m_renderer->RenderQuad(*quad);
+    if (m_renderer && quad) m_renderer->RenderQuad(*quad);
 }
 
 void* WindowEngine::Gfx_StartBatch(int, HTEXTURE, int, int* maxPrim)
 {
-    if (maxPrim)
-        *maxPrim = 0;
-    if (m_renderer)
-        m_renderer->Flush();
+    if (maxPrim) *maxPrim = 0;
+    if (m_renderer) m_renderer->Flush();
     return nullptr;
 }
 
 void WindowEngine::Gfx_SetClipping(int x, int y, int w, int h)
 {
-    if (m_renderer)
-        m_renderer->SetClipping(x, y, w, h);
+    if (m_renderer) m_renderer->SetClipping(x, y, w, h);
 }
 
 void WindowEngine::Gfx_SetAddressMode(int addressU, int addressV)
 {
-    if (m_renderer)
-        m_renderer->SetAddressMode(addressU, addressV);
+    if (m_renderer) m_renderer->SetAddressMode(addressU, addressV);
 }
 
 // ---- targets and textures ----
@@ -588,27 +495,21 @@ HTARGET WindowEngine::Target_Create(int width, int height, bool)
 
 void WindowEngine::Target_Free(HTARGET target)
 {
-    if (!m_renderer)
-        return;
+    if (!m_renderer) return;
     m_freedLargeTexture = true;
     m_renderer->FreeTarget(target);
 }
 
-HTEXTURE WindowEngine::Target_GetTexture(HTARGET target)
-{
-    return m_renderer ? m_renderer->TargetTexture(target) : 0;
-}
+HTEXTURE WindowEngine::Target_GetTexture(HTARGET target) { return m_renderer ? m_renderer->TargetTexture(target) : 0; }
 
 void WindowEngine::Texture_CopyBlock(HTEXTURE src, int x, int y, int w, int h, HTEXTURE dst, int dx, int dy)
 {
-    if (m_renderer)
-        m_renderer->CopyBlock(src, x, y, w, h, dst, dx, dy);
+    if (m_renderer) m_renderer->CopyBlock(src, x, y, w, h, dst, dx, dy);
 }
 
 HTEXTURE WindowEngine::Texture_Create(int width, int height)
 {
-    if (!m_renderer)
-        return 0;
+    if (!m_renderer) return 0;
     const int rows = m_renderer->TexturePageRows();
     const HTEXTURE tex = m_renderer->CreateBlank(width, height);
     NoteGrownPages(rows);
@@ -618,8 +519,7 @@ HTEXTURE WindowEngine::Texture_Create(int width, int height)
 HTEXTURE WindowEngine::Texture_Load(const char* filename, std::uint32_t size, bool)
 {
     ArgbImage image;
-    if (!m_renderer || !LoadTextureImage(filename, size, image))
-        return 0;
+    if (!m_renderer || !LoadTextureImage(filename, size, image)) return 0;
     const int rows = m_renderer->TexturePageRows();
     const HTEXTURE tex = m_renderer->LoadPicture(image.width, image.height, image.pixels.data());
     NoteGrownPages(rows);
@@ -629,8 +529,7 @@ HTEXTURE WindowEngine::Texture_Load(const char* filename, std::uint32_t size, bo
 void WindowEngine::NoteGrownPages(int rowsBefore)
 {
     // A page that grew let go of its former, shorter texture: megabytes to give back.
-    if (m_renderer->TexturePageRows() > rowsBefore)
-        m_freedLargeTexture = true;
+    if (m_renderer->TexturePageRows() > rowsBefore) m_freedLargeTexture = true;
 }
 
 HTEXTURE WindowEngine::Texture_LoadFromMemory(const void* data, std::uint32_t size)
@@ -640,8 +539,7 @@ HTEXTURE WindowEngine::Texture_LoadFromMemory(const void* data, std::uint32_t si
 
 void WindowEngine::Texture_Free(HTEXTURE tex)
 {
-    if (!m_renderer)
-        return;
+    if (!m_renderer) return;
     // A megabyte or more (512 x 512 pixels): worth giving back at the end of the frame.
     const int rows = m_renderer->TexturePageRows();
     if (const EngineTexture* t = m_renderer->FindTexture(tex); t && t->Width() * t->Height() >= 512 * 512)
@@ -670,8 +568,7 @@ std::uint32_t* WindowEngine::Texture_Lock(HTEXTURE tex, bool readOnly, int left,
 
 void WindowEngine::Texture_Unlock(HTEXTURE tex)
 {
-    if (m_renderer)
-        m_renderer->Unlock(tex);
+    if (m_renderer) m_renderer->Unlock(tex);
 }
 
 } // namespace platform::gl

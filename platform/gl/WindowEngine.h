@@ -29,21 +29,18 @@ public:
     int TexturePageCount() const { return m_renderer ? m_renderer->TexturePageCount() : 0; }
     void CountTextures(int& textures, std::uint64_t& cardBytes, std::uint64_t& cpuBytes) const
     {
-        if (m_renderer)
-            m_renderer->CountTextures(textures, cardBytes, cpuBytes);
+        if (m_renderer) m_renderer->CountTextures(textures, cardBytes, cpuBytes);
     }
     int TexturePageOf(HTEXTURE tex) const { return m_renderer ? m_renderer->TexturePageOf(tex) : -1; }
     std::uint64_t Presents() const { return m_presents; }
     // Off: every quad is drawn, blended, and every frame shown (for comparisons).
     void SetCoverPlanning(bool on)
     {
-        if (m_renderer)
-            m_renderer->SetCoverPlanning(on);
+        if (m_renderer) m_renderer->SetCoverPlanning(on);
     }
     void SetNearestSampling(bool on)
     {
-        if (m_renderer)
-            m_renderer->SetNearestSampling(on);
+        if (m_renderer) m_renderer->SetNearestSampling(on);
     }
     std::uint64_t NearestQuadsDrawn() const { return m_renderer ? m_renderer->NearestQuadsDrawn() : 0; }
     // When on, every present first keeps a copy of the back buffer (LastPresented).

@@ -12,8 +12,7 @@ constexpr int kGap = 1; // free pixels around each image, so filtering never rea
 bool AtlasLayout::TryPage(Page& page, int w, int h, int& x, int& y)
 {
     int pw = w + 2 * kGap, ph = h + 2 * kGap;
-    if (pw > page.width || ph > page.height)
-        return false;
+    if (pw > page.width || ph > page.height) return false;
     for (Shelf& shelf : page.shelves) {
         if (ph <= shelf.height && shelf.x + pw <= page.width) {
             x = shelf.x + kGap;
@@ -22,8 +21,7 @@ bool AtlasLayout::TryPage(Page& page, int w, int h, int& x, int& y)
             return true;
         }
     }
-    if (page.bottom + ph > page.height)
-        return false;
+    if (page.bottom + ph > page.height) return false;
     page.shelves.push_back({page.bottom, ph, pw});
     x = kGap;
     y = page.bottom + kGap;
@@ -33,16 +31,14 @@ bool AtlasLayout::TryPage(Page& page, int w, int h, int& x, int& y)
 
 void AtlasLayout::Place(ImageRecord& image, int atlasWidth, int atlasHeight, float scaleStep, int emitter, int frame)
 {
-    if (image.placed || atlasWidth <= 2 * kGap || atlasHeight <= 2 * kGap)
-        return;
+    if (image.placed || atlasWidth <= 2 * kGap || atlasHeight <= 2 * kGap) return;
     float step = scaleStep > 0 ? scaleStep : 0.1f;
     float scale = m_startingScale;
     int w = 0, h = 0;
     for (;;) {
         w = std::max(1, static_cast<int>(std::lround(image.width * scale)));
         h = std::max(1, static_cast<int>(std::lround(image.height * scale)));
-        if ((w + 2 * kGap <= atlasWidth && h + 2 * kGap <= atlasHeight) || scale <= step)
-            break;
+        if ((w + 2 * kGap <= atlasWidth && h + 2 * kGap <= atlasHeight) || scale <= step) break;
         scale -= step;
     }
     w = std::min(w, atlasWidth - 2 * kGap);
@@ -95,8 +91,7 @@ void AtlasLayout::Place(ImageRecord& image, int atlasWidth, int atlasHeight, flo
 
 void AtlasLayout::Release(ImageRecord& image, const std::map<std::string, std::unique_ptr<ImageRecord>>& all)
 {
-    if (!image.placed)
-        return;
+    if (!image.placed) return;
     image.placed = false;
     int index = image.atlas;
     MagicAtlasChange clean;
@@ -107,22 +102,19 @@ void AtlasLayout::Release(ImageRecord& image, const std::map<std::string, std::u
     clean.width = image.w;
     clean.height = image.h;
     Queue(clean);
-    if (--m_pages[index].frames > 0)
-        return;
+    if (--m_pages[index].frames > 0) return;
     MagicAtlasChange erase;
     erase.type = MAGIC_ATLAS_DELETE;
     erase.index = index;
     Queue(erase);
     m_pages.erase(m_pages.begin() + index);
     for (const auto& [key, other] : all)
-        if (other->placed && other->atlas > index)
-            other->atlas--;
+        if (other->placed && other->atlas > index) other->atlas--;
 }
 
 bool AtlasLayout::NextChange(MagicAtlasChange& change)
 {
-    if (m_changes.empty())
-        return false;
+    if (m_changes.empty()) return false;
     m_current = m_changes.front();
     m_changes.pop_front();
     change = m_current;

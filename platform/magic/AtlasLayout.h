@@ -17,13 +17,13 @@ struct FrameDef;
 // One frame image known to the library, shared by every emitter that shows it.
 struct ImageRecord {
     std::string key;
-    std::string file;                // file frames: name in the textures folder
-    std::vector<std::uint8_t> png;   // carried frames
-    int width = 0, height = 0;       // the image's own size
-    int users = 0;                   // definitions that use it
+    std::string file;              // file frames: name in the textures folder
+    std::vector<std::uint8_t> png; // carried frames
+    int width = 0, height = 0;     // the image's own size
+    int users = 0;                 // definitions that use it
     bool placed = false;
     int atlas = -1;
-    int x = 0, y = 0, w = 0, h = 0;  // place and size in the atlas
+    int x = 0, y = 0, w = 0, h = 0; // place and size in the atlas
 };
 
 class AtlasLayout {

@@ -12,8 +12,7 @@ namespace {
 
 bool ParseNumber(const std::string& text, double& out)
 {
-    if (text.empty())
-        return false;
+    if (text.empty()) return false;
     char* end = nullptr;
     errno = 0;
     out = std::strtod(text.c_str(), &end);
@@ -23,14 +22,11 @@ bool ParseNumber(const std::string& text, double& out)
 bool ParseHexColor(const std::string& text, std::uint32_t& out)
 {
     std::string digits = text;
-    if (!digits.empty() && digits[0] == '#')
-        digits.erase(0, 1);
-    if (digits.size() != 6)
-        return false;
+    if (!digits.empty() && digits[0] == '#') digits.erase(0, 1);
+    if (digits.size() != 6) return false;
     char* end = nullptr;
     unsigned long value = std::strtoul(digits.c_str(), &end, 16);
-    if (!end || *end != '\0')
-        return false;
+    if (!end || *end != '\0') return false;
     out = static_cast<std::uint32_t>(value);
     return true;
 }
@@ -50,17 +46,13 @@ bool SplitKeys(const std::string& text, std::vector<std::pair<double, std::strin
             continue;
         }
         double t = 0;
-        if (!ParseNumber(word.substr(0, colon), t))
-            return false;
+        if (!ParseNumber(word.substr(0, colon), t)) return false;
         out.emplace_back(t, word.substr(colon + 1));
     }
-    if (out.empty())
-        return false;
-    if (out.size() > 1 && text.find(':') == std::string::npos)
-        return false; // several bare values: ambiguous
+    if (out.empty()) return false;
+    if (out.size() > 1 && text.find(':') == std::string::npos) return false; // several bare values: ambiguous
     for (std::size_t i = 1; i < out.size(); ++i)
-        if (out[i].first < out[i - 1].first)
-            return false;
+        if (out[i].first < out[i - 1].first) return false;
     return true;
 }
 
@@ -76,13 +68,11 @@ Curve Curve::Constant(double value)
 bool Curve::Parse(const std::string& text, Curve& out)
 {
     std::vector<std::pair<double, std::string>> keys;
-    if (!SplitKeys(text, keys))
-        return false;
+    if (!SplitKeys(text, keys)) return false;
     Curve curve;
     for (auto& [t, valueText] : keys) {
         double value = 0;
-        if (!ParseNumber(valueText, value))
-            return false;
+        if (!ParseNumber(valueText, value)) return false;
         curve.m_keys.push_back({t, value});
     }
     out = std::move(curve);
@@ -91,19 +81,15 @@ bool Curve::Parse(const std::string& text, Curve& out)
 
 double Curve::At(double t) const
 {
-    if (m_keys.empty())
-        return 0;
-    if (t <= m_keys.front().t)
-        return m_keys.front().value;
-    if (t >= m_keys.back().t)
-        return m_keys.back().value;
+    if (m_keys.empty()) return 0;
+    if (t <= m_keys.front().t) return m_keys.front().value;
+    if (t >= m_keys.back().t) return m_keys.back().value;
     for (std::size_t i = 1; i < m_keys.size(); ++i) {
         const Key& b = m_keys[i];
         if (t <= b.t) {
             const Key& a = m_keys[i - 1];
             double span = b.t - a.t;
-            if (span <= 0)
-                return b.value;
+            if (span <= 0) return b.value;
             return a.value + (b.value - a.value) * (t - a.t) / span;
         }
     }
@@ -113,13 +99,11 @@ double Curve::At(double t) const
 bool ColorCurve::Parse(const std::string& text, ColorCurve& out)
 {
     std::vector<std::pair<double, std::string>> keys;
-    if (!SplitKeys(text, keys))
-        return false;
+    if (!SplitKeys(text, keys)) return false;
     std::string red, green, blue;
     for (auto& [t, valueText] : keys) {
         std::uint32_t rgb = 0;
-        if (!ParseHexColor(valueText, rgb))
-            return false;
+        if (!ParseHexColor(valueText, rgb)) return false;
         std::string time = std::to_string(t) + ":";
         red += time + std::to_string((rgb >> 16) & 0xFF) + " ";
         green += time + std::to_string((rgb >> 8) & 0xFF) + " ";

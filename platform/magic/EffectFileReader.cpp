@@ -30,11 +30,9 @@ bool DecodeBase64(const std::string& text, std::vector<std::uint8_t>& out)
     std::uint32_t buffer = 0;
     int bits = 0;
     for (char c : text) {
-        if (c == '=' || std::isspace(static_cast<unsigned char>(c)))
-            continue;
+        if (c == '=' || std::isspace(static_cast<unsigned char>(c))) continue;
         int v = value(c);
-        if (v < 0)
-            return false;
+        if (v < 0) return false;
         buffer = (buffer << 6) | static_cast<std::uint32_t>(v);
         bits += 6;
         if (bits >= 8) {
@@ -57,11 +55,9 @@ public:
 
     void ReadRoot(const TiXmlElement& root)
     {
-        if (root.ValueStr() != "effects")
-            Fail(root, "the root element must be <effects>");
+        if (root.ValueStr() != "effects") Fail(root, "the root element must be <effects>");
         CheckAttributes(root, {"version"});
-        if (Integer(root, "version", 1, 1, 1) != 1)
-            Fail(root, "unknown version");
+        if (Integer(root, "version", 1, 1, 1) != 1) Fail(root, "unknown version");
         m_file.root = std::make_shared<FolderDef>();
         ReadEntries(root, *m_file.root);
     }
@@ -77,20 +73,15 @@ private:
     void CheckAttributes(const TiXmlElement& element, const std::set<std::string>& allowed)
     {
         for (const TiXmlAttribute* a = element.FirstAttribute(); a; a = a->Next())
-            if (!allowed.count(a->NameTStr()))
-                Fail(element, "unknown attribute \"" + a->NameTStr() + "\"");
+            if (!allowed.count(a->NameTStr())) Fail(element, "unknown attribute \"" + a->NameTStr() + "\"");
     }
 
-    static const char* Text(const TiXmlElement& element, const char* name)
-    {
-        return element.Attribute(name);
-    }
+    static const char* Text(const TiXmlElement& element, const char* name) { return element.Attribute(name); }
 
     double Number(const TiXmlElement& element, const char* name, double fallback, double min, double max)
     {
         const char* text = Text(element, name);
-        if (!text)
-            return fallback;
+        if (!text) return fallback;
         char* end = nullptr;
         errno = 0;
         double value = std::strtod(text, &end);
@@ -119,8 +110,7 @@ private:
     void ReadCurve(const TiXmlElement& element, const char* name, T& curve)
     {
         const char* text = Text(element, name);
-        if (text && !T::Parse(text, curve))
-            Fail(element, std::string("\"") + name + "\" is no value or key list");
+        if (text && !T::Parse(text, curve)) Fail(element, std::string("\"") + name + "\" is no value or key list");
     }
 
     void ReadEntries(const TiXmlElement& parent, FolderDef& folder)
@@ -151,8 +141,7 @@ private:
             return "?";
         }
         std::string text = name;
-        if (text == ".." || text.find('/') != std::string::npos)
-            Fail(e, "a name may not contain \"/\" or be \"..\"");
+        if (text == ".." || text.find('/') != std::string::npos) Fail(e, "a name may not contain \"/\" or be \"..\"");
         return text;
     }
 
@@ -165,8 +154,7 @@ private:
         def->fileName = m_name;
         def->duration = Number(e, "duration", 1000, 0, 3.6e6);
         def->interval = Number(e, "interval", 0, 0, 3.6e6);
-        if (def->duration > 0 && def->interval >= def->duration)
-            Fail(e, "\"interval\" must lie inside the cycle");
+        if (def->duration > 0 && def->interval >= def->duration) Fail(e, "\"interval\" must lie inside the cycle");
         def->loop = Integer(e, "loop", 1, 0, 1);
         def->randomMode = Integer(e, "random", 0, 0, 1);
         def->seed = static_cast<std::uint32_t>(Number(e, "seed", 1, 0, 4294967295.0));
@@ -177,8 +165,7 @@ private:
         def->width = Number(e, "width", 0, 0, 8192);
         def->height = Number(e, "height", 0, 0, 8192);
         for (const TiXmlElement* p = e.FirstChildElement(); p; p = p->NextSiblingElement()) {
-            if (p->ValueStr() != "particles")
-                Fail(*p, "expected <particles>");
+            if (p->ValueStr() != "particles") Fail(*p, "expected <particles>");
             def->types.push_back(ReadParticles(*p));
         }
         return def;
@@ -198,12 +185,12 @@ private:
 
     ParticleTypeDef ReadParticles(const TiXmlElement& e)
     {
-        CheckAttributes(e, {"name", "rate", "burst", "life", "life-spread", "speed", "speed-spread", "direction", "spread",
-                            "gravity", "size", "size-spread", "size-over-life", "spin", "spin-spread", "angle",
-                            "angle-spread", "color", "alpha", "blend", "frames", "max"});
+        CheckAttributes(e, {"name",           "rate",      "burst",       "life",    "life-spread",  "speed",
+                            "speed-spread",   "direction", "spread",      "gravity", "size",         "size-spread",
+                            "size-over-life", "spin",      "spin-spread", "angle",   "angle-spread", "color",
+                            "alpha",          "blend",     "frames",      "max"});
         ParticleTypeDef t;
-        if (const char* name = Text(e, "name"))
-            t.name = name;
+        if (const char* name = Text(e, "name")) t.name = name;
         t.rate = Number(e, "rate", 10, 0, 1e5);
         t.burst = Integer(e, "burst", 0, 0, 10000);
         t.life = Number(e, "life", 1000, 1, 3.6e6);
@@ -226,20 +213,17 @@ private:
         t.frameMode = ReadFrameMode(e);
         t.maxParticles = Integer(e, "max", 4000, 1, 100000);
         for (const TiXmlElement* f = e.FirstChildElement(); f; f = f->NextSiblingElement()) {
-            if (f->ValueStr() != "frame")
-                Fail(*f, "expected <frame>");
+            if (f->ValueStr() != "frame") Fail(*f, "expected <frame>");
             t.frames.push_back(ReadFrame(*f));
         }
-        if (t.frames.empty())
-            Fail(e, "a particle type needs at least one <frame>");
+        if (t.frames.empty()) Fail(e, "a particle type needs at least one <frame>");
         return t;
     }
 
     void ReadGravity(const TiXmlElement& e, ParticleTypeDef& t)
     {
         const char* text = Text(e, "gravity");
-        if (!text)
-            return;
+        if (!text) return;
         std::istringstream in(text);
         std::string rest;
         if (!(in >> t.gravityX >> t.gravityY) || (in >> rest) || !std::isfinite(t.gravityX) ||
@@ -253,8 +237,7 @@ private:
     {
         const char* text = Text(e, "blend");
         std::string blend = text ? text : "normal";
-        if (blend != "normal" && blend != "intense")
-            Fail(e, "\"blend\" is \"normal\" or \"intense\"");
+        if (blend != "normal" && blend != "intense") Fail(e, "\"blend\" is \"normal\" or \"intense\"");
         return blend == "intense";
     }
 
@@ -323,8 +306,7 @@ private:
         frame.key = "file:" + m_textures + file;
         frame.width = Integer(e, "width", 0, 0, 8192);
         frame.height = Integer(e, "height", 0, 0, 8192);
-        if (frame.width > 0 && frame.height > 0)
-            return;
+        if (frame.width > 0 && frame.height > 0) return;
         std::vector<std::uint8_t> bytes;
         if (!platform::ReadContentFile(m_textures + file, bytes) || !ReadPngSize(bytes, frame.width, frame.height))
             Fail(e, "\"" + file + "\" needs width and height (it is no PNG in the textures folder)");
@@ -342,8 +324,7 @@ private:
 bool ReadEffectFile(const std::string& name, const std::string& text, EffectFileDef& out, std::string& error)
 {
     TiXmlDocument doc;
-    if (!platform::ParseXml(doc, text, error))
-        return false;
+    if (!platform::ParseXml(doc, text, error)) return false;
     const TiXmlElement* root = doc.RootElement();
     if (!root) {
         error = "no root element";

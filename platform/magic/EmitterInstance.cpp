@@ -12,11 +12,14 @@ constexpr int kMaxSteps = 10000; // one update never simulates more steps than t
 } // namespace
 
 EmitterInstance::EmitterInstance(std::shared_ptr<const EmitterDef> def)
-    : loopMode(def->loop), randomMode(def->randomMode), positionMode(def->positionMode),
-      directionMode(def->directionMode), m_def(std::move(def)), m_particles(m_def->types.size()),
+    : loopMode(def->loop),
+      randomMode(def->randomMode),
+      positionMode(def->positionMode),
+      directionMode(def->directionMode),
+      m_def(std::move(def)),
+      m_particles(m_def->types.size()),
       m_pending(m_def->types.size(), 0.0)
-{
-}
+{}
 
 std::unique_ptr<EmitterInstance> EmitterInstance::Duplicate() const
 {
@@ -94,8 +97,7 @@ void EmitterInstance::Step(double ms, double fromFraction, double toFraction)
     }
     m_time += ms;
     double duration = m_def->duration;
-    if (duration <= 0 || m_time < duration || !m_emitting)
-        return;
+    if (duration <= 0 || m_time < duration || !m_emitting) return;
     if (loopMode == 1) {
         double span = duration - m_def->interval;
         m_time = m_def->interval + std::fmod(m_time - duration, span);
@@ -158,8 +160,7 @@ void EmitterInstance::Emit(std::size_t t, int count, double ms, double fromFract
         p.age = early;
         p.x += p.vx * early / 1000.0f;
         p.y += p.vy * early / 1000.0f;
-        if (p.age < p.life)
-            list.push_back(p);
+        if (p.age < p.life) list.push_back(p);
     }
 }
 
@@ -173,11 +174,8 @@ void EmitterInstance::StartPoint(float& x, float& y)
         return;
     }
     switch (m_def->shape) {
-    case EmitterShape::Point:
-        break;
-    case EmitterShape::Line:
-        x = static_cast<float>(m_random.Signed() * m_def->width / 2);
-        break;
+    case EmitterShape::Point: break;
+    case EmitterShape::Line: x = static_cast<float>(m_random.Signed() * m_def->width / 2); break;
     case EmitterShape::Rect:
         x = static_cast<float>(m_random.Signed() * m_def->width / 2);
         y = static_cast<float>(m_random.Signed() * m_def->height / 2);
@@ -193,8 +191,7 @@ void EmitterInstance::StartPoint(float& x, float& y)
 
 void EmitterInstance::CopyStateFrom(const EmitterInstance& other)
 {
-    if (other.m_def != m_def)
-        return;
+    if (other.m_def != m_def) return;
     m_particles = other.m_particles;
     m_pending = other.m_pending;
     m_random = other.m_random;
@@ -210,8 +207,7 @@ void EmitterInstance::MoveTo(float x, float y, bool tail)
 {
     float dx = x - m_x, dy = y - m_y;
     // The first placing only says where the emitter has been all along.
-    if (positionMode == 1 || !m_placed)
-        Shift(dx, dy);
+    if (positionMode == 1 || !m_placed) Shift(dx, dy);
     if (!tail || !m_placed) {
         m_tailX = x;
         m_tailY = y;
@@ -223,8 +219,7 @@ void EmitterInstance::MoveTo(float x, float y, bool tail)
 
 void EmitterInstance::Shift(float dx, float dy)
 {
-    if (dx == 0 && dy == 0)
-        return;
+    if (dx == 0 && dy == 0) return;
     for (auto& list : m_particles)
         for (Particle& p : list) {
             p.x += dx;
@@ -236,8 +231,7 @@ void EmitterInstance::SetDirection(float degrees)
 {
     float turn = degrees - m_direction;
     m_direction = degrees;
-    if (directionMode != 1 || turn == 0)
-        return;
+    if (directionMode != 1 || turn == 0) return;
     double c = std::cos(turn * kDegrees), s = std::sin(turn * kDegrees);
     for (auto& list : m_particles)
         for (Particle& p : list) {

@@ -14,13 +14,13 @@ namespace magic {
 inline constexpr double kDegrees = 3.14159265358979323846 / 180.0;
 
 struct Particle {
-    float x, y;       // centre
-    float vx, vy;     // pixels per second
-    float age, life;  // milliseconds
-    float size;       // pixels, before the size-over-life factor
-    float angle;      // degrees
-    float spin;       // degrees per second
-    float frameUnit;  // picks the frame for the random frame mode, 0..1
+    float x, y;      // centre
+    float vx, vy;    // pixels per second
+    float age, life; // milliseconds
+    float size;      // pixels, before the size-over-life factor
+    float angle;     // degrees
+    float spin;      // degrees per second
+    float frameUnit; // picks the frame for the random frame mode, 0..1
 };
 
 // The emission image: the pixels particles may start on, centred on the emitter.
@@ -79,7 +79,7 @@ private:
     std::shared_ptr<const EmitterDef> m_def;
     std::shared_ptr<const EmissionMask> m_mask;
     std::vector<std::vector<Particle>> m_particles; // one list per particle type
-    std::vector<double> m_pending;                   // fractional particles still to emit, per type
+    std::vector<double> m_pending;                  // fractional particles still to emit, per type
     Random m_random;
     double m_time = 0;
     bool m_started = false;

@@ -19,20 +19,17 @@ std::uint32_t Grey(double alpha, int tone)
 double ShapeAlpha(const std::string& shape, double dx, double dy, double r)
 {
     double d = std::sqrt(dx * dx + dy * dy) / r; // 0 at the centre, 1 at the rim
-    if (shape == "disc")
-        return d >= 1 ? 0 : std::pow(1 - d, 1.5);
-    if (shape == "dot")
-        return std::clamp((1 - d) * r, 0.0, 1.0);
-    if (shape == "ring")
-        return std::clamp(1 - std::abs(d - 0.75) * 6, 0.0, 1.0);
+    if (shape == "disc") return d >= 1 ? 0 : std::pow(1 - d, 1.5);
+    if (shape == "dot") return std::clamp((1 - d) * r, 0.0, 1.0);
+    if (shape == "ring") return std::clamp(1 - std::abs(d - 0.75) * 6, 0.0, 1.0);
     if (shape == "star") {
         double ax = std::abs(dx) / r, ay = std::abs(dy) / r;
-        double arms = std::max(std::clamp(1 - ay * 8, 0.0, 1.0) * (1 - ax), std::clamp(1 - ax * 8, 0.0, 1.0) * (1 - ay));
+        double arms =
+            std::max(std::clamp(1 - ay * 8, 0.0, 1.0) * (1 - ax), std::clamp(1 - ax * 8, 0.0, 1.0) * (1 - ay));
         double core = d >= 0.35 ? 0 : 1 - d / 0.35;
         return std::clamp(std::max(arms, core), 0.0, 1.0);
     }
-    if (shape == "square")
-        return 1;
+    if (shape == "square") return 1;
     if (shape == "puff") {
         double angle = std::atan2(dy, dx);
         double rim = 0.8 + 0.12 * std::sin(angle * 3) + 0.08 * std::sin(angle * 5 + 1);
@@ -106,8 +103,7 @@ std::vector<std::uint8_t> ZlibStored(const std::vector<std::uint8_t>& raw)
 
 bool DrawShape(const std::string& shape, int size, int tone, std::vector<std::uint32_t>& pixels)
 {
-    if (size < 1 || size > 512 || ShapeAlpha(shape, 0, 0, 1) < 0)
-        return false;
+    if (size < 1 || size > 512 || ShapeAlpha(shape, 0, 0, 1) < 0) return false;
     pixels.assign(static_cast<std::size_t>(size) * size, 0);
     double r = size / 2.0;
     for (int y = 0; y < size; ++y)
@@ -144,15 +140,13 @@ std::vector<std::uint8_t> EncodePng(int width, int height, const std::vector<std
 bool ReadPngSize(const std::vector<std::uint8_t>& png, int& width, int& height)
 {
     static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (png.size() < 24 || !std::equal(signature, signature + 8, png.begin()))
-        return false;
+    if (png.size() < 24 || !std::equal(signature, signature + 8, png.begin())) return false;
     auto u32 = [&png](std::size_t at) {
         return (std::uint32_t(png[at]) << 24) | (std::uint32_t(png[at + 1]) << 16) | (std::uint32_t(png[at + 2]) << 8) |
                std::uint32_t(png[at + 3]);
     };
     std::uint32_t w = u32(16), h = u32(20);
-    if (w == 0 || h == 0 || w > 8192 || h > 8192)
-        return false;
+    if (w == 0 || h == 0 || w > 8192 || h > 8192) return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;

@@ -19,18 +19,14 @@ Library& Library::Instance()
 MagicFile Library::OpenFile(const std::string& name, const std::string& text)
 {
     OpenEffectFile file;
-    if (!ReadEffectFile(name, text, file.def, m_lastError))
-        return 0;
+    if (!ReadEffectFile(name, text, file.def, m_lastError)) return 0;
     file.current = file.def.root.get();
     MagicFile handle = m_nextFile++;
     m_files.emplace(handle, std::move(file));
     return handle;
 }
 
-bool Library::CloseFile(MagicFile file)
-{
-    return m_files.erase(file) > 0;
-}
+bool Library::CloseFile(MagicFile file) { return m_files.erase(file) > 0; }
 
 Library::OpenEffectFile* Library::File(MagicFile file)
 {
@@ -53,28 +49,23 @@ bool Library::HasTextures(MagicFile file)
 bool Library::SetCurrentFolder(MagicFile file, const std::string& path)
 {
     OpenEffectFile* f = File(file);
-    if (!f)
-        return false;
+    if (!f) return false;
     FolderDef* folder = f->current;
     std::string rest = path;
-    if (rest.empty() || rest[0] == '/')
-        folder = f->def.root.get();
+    if (rest.empty() || rest[0] == '/') folder = f->def.root.get();
     while (!rest.empty()) {
         auto slash = rest.find('/');
         std::string part = rest.substr(0, slash);
         rest = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
-        if (part.empty() || part == ".")
-            continue;
+        if (part.empty() || part == ".") continue;
         if (part == "..") {
-            if (!folder->parent)
-                return false;
+            if (!folder->parent) return false;
             folder = folder->parent;
             continue;
         }
         auto it = std::find_if(folder->entries.begin(), folder->entries.end(),
                                [&part](const FolderDef::Entry& e) { return e.folder && e.folder->name == part; });
-        if (it == folder->entries.end())
-            return false;
+        if (it == folder->entries.end()) return false;
         folder = it->folder.get();
     }
     f->current = folder;
@@ -93,8 +84,7 @@ const char* Library::CurrentFolder(MagicFile file)
 const char* Library::FindFirst(MagicFile file, MagicFindResult* result, int mode)
 {
     OpenEffectFile* f = File(file);
-    if (!f)
-        return nullptr;
+    if (!f) return nullptr;
     f->findMode = mode;
     f->findIndex = 0;
     return FindFrom(*f, result);
@@ -113,8 +103,7 @@ const char* Library::FindFrom(OpenEffectFile& file, MagicFindResult* result)
         std::size_t index = file.findIndex++;
         const FolderDef::Entry& e = entries[index];
         bool wanted = e.emitter ? (file.findMode & MAGIC_FIND_EMITTERS) : (file.findMode & MAGIC_FIND_FOLDERS);
-        if (!wanted)
-            continue;
+        if (!wanted) continue;
         if (result) {
             result->name = e.Name().c_str();
             result->index = static_cast<std::int32_t>(index);
@@ -130,11 +119,9 @@ const char* Library::FindFrom(OpenEffectFile& file, MagicFindResult* result)
 MagicEmitter Library::Load(MagicFile file, const std::string& name)
 {
     OpenEffectFile* f = File(file);
-    if (!f)
-        return 0;
+    if (!f) return 0;
     for (const FolderDef::Entry& e : f->current->entries)
-        if (e.emitter && e.emitter->name == name)
-            return Store(std::make_unique<EmitterInstance>(e.emitter));
+        if (e.emitter && e.emitter->name == name) return Store(std::make_unique<EmitterInstance>(e.emitter));
     return 0;
 }
 
@@ -144,8 +131,7 @@ MagicEmitter Library::Store(std::unique_ptr<EmitterInstance> emitter)
     std::size_t id = 1;
     while (id < m_emitters.size() && m_emitters[id])
         ++id;
-    if (id >= m_emitters.size())
-        m_emitters.resize(id + 1);
+    if (id >= m_emitters.size()) m_emitters.resize(id + 1);
     m_emitters[id] = std::move(emitter);
     return static_cast<MagicEmitter>(id);
 }
@@ -153,10 +139,8 @@ MagicEmitter Library::Store(std::unique_ptr<EmitterInstance> emitter)
 bool Library::Unload(MagicEmitter id)
 {
     EmitterInstance* emitter = Find(id);
-    if (!emitter)
-        return false;
-    if (m_walk.emitter == emitter)
-        m_walk = Walk{};
+    if (!emitter) return false;
+    if (m_walk.emitter == emitter) m_walk = Walk{};
     std::unique_ptr<EmitterInstance> gone = std::move(m_emitters[id]);
     DropUser(gone->Def());
     while (!m_emitters.empty() && !m_emitters.back())
@@ -172,16 +156,14 @@ MagicEmitter Library::Duplicate(MagicEmitter id)
 
 EmitterInstance* Library::Find(MagicEmitter id)
 {
-    if (id <= 0 || static_cast<std::size_t>(id) >= m_emitters.size())
-        return nullptr;
+    if (id <= 0 || static_cast<std::size_t>(id) >= m_emitters.size()) return nullptr;
     return m_emitters[id].get();
 }
 
 int Library::DefinitionId(MagicEmitter id)
 {
     EmitterInstance* emitter = Find(id);
-    if (!emitter)
-        return 0;
+    if (!emitter) return 0;
     return m_definitions[&emitter->Def()].id;
 }
 
@@ -193,8 +175,7 @@ int Library::EmitterCount() const
 void Library::AddUser(const EmitterDef& def)
 {
     Definition& d = m_definitions[&def];
-    if (d.users++ > 0)
-        return;
+    if (d.users++ > 0) return;
     d.id = m_nextDefinitionId++;
     for (const ParticleTypeDef& type : def.types)
         for (const FrameDef& frame : type.frames) {
@@ -214,15 +195,13 @@ void Library::AddUser(const EmitterDef& def)
 void Library::DropUser(const EmitterDef& def)
 {
     auto it = m_definitions.find(&def);
-    if (it == m_definitions.end() || --it->second.users > 0)
-        return;
+    if (it == m_definitions.end() || --it->second.users > 0) return;
     m_definitions.erase(it);
     for (const ParticleTypeDef& type : def.types)
         for (const FrameDef& frame : type.frames) {
             ImageRecord& image = *m_images[frame.key];
             // Records stay (queued changes may point at their bytes); only their place goes.
-            if (--image.users == 0)
-                m_atlases.Release(image, m_images);
+            if (--image.users == 0) m_atlases.Release(image, m_images);
         }
 }
 
@@ -234,8 +213,7 @@ void Library::Restart(EmitterInstance& emitter)
 
 bool Library::Update(EmitterInstance& emitter, double ms)
 {
-    if (!emitter.Started())
-        Restart(emitter);
+    if (!emitter.Started()) Restart(emitter);
     return emitter.Update(ms);
 }
 
@@ -243,17 +221,14 @@ bool Library::Update(EmitterInstance& emitter, double ms)
 
 int Library::CreateAtlases(int width, int height, int count, const MagicEmitter* ids, int frameStep, float scaleStep)
 {
-    if (count < 0 || (count > 0 && !ids) || width <= 0 || height <= 0)
-        return MAGIC_RESULT_ERROR;
+    if (count < 0 || (count > 0 && !ids) || width <= 0 || height <= 0) return MAGIC_RESULT_ERROR;
     int step = std::max(1, frameStep);
     for (int i = 0; i < count; ++i) {
         EmitterInstance* emitter = Find(ids[i]);
-        if (!emitter)
-            continue;
+        if (!emitter) continue;
         const EmitterDef& def = emitter->Def();
         Definition& d = m_definitions[&def];
-        if (!d.typeFrames.empty())
-            continue; // placed with an earlier emitter of the definition
+        if (!d.typeFrames.empty()) continue; // placed with an earlier emitter of the definition
         d.typeFrames.resize(def.types.size());
         for (std::size_t t = 0; t < def.types.size(); ++t) {
             const auto& frames = def.types[t].frames;
@@ -289,11 +264,9 @@ void Library::FirstList(MagicEmitter id, MagicRenderedList* list)
 
 void Library::NextList(MagicRenderedList* list)
 {
-    if (!list)
-        return;
+    if (!list) return;
     *list = MagicRenderedList{};
-    if (!m_walk.emitter || !StartRun(list))
-        m_walk = Walk{};
+    if (!m_walk.emitter || !StartRun(list)) m_walk = Walk{};
 }
 
 bool Library::StartRun(MagicRenderedList* list)
@@ -303,7 +276,8 @@ bool Library::StartRun(MagicRenderedList* list)
     const Definition& d = m_definitions[&def];
     while (m_walk.type < def.types.size()) {
         const auto& particles = emitter.Particles(m_walk.type);
-        if (m_walk.type >= d.typeFrames.size() || d.typeFrames[m_walk.type].empty() || m_walk.next >= particles.size()) {
+        if (m_walk.type >= d.typeFrames.size() || d.typeFrames[m_walk.type].empty() ||
+            m_walk.next >= particles.size()) {
             ++m_walk.type;
             m_walk.next = 0;
             continue;
@@ -333,8 +307,7 @@ bool Library::StartRun(MagicRenderedList* list)
 
 bool Library::NextVertexes(MagicParticleVertexes* v)
 {
-    if (!m_walk.emitter || !v || m_walk.cursor >= m_walk.runEnd)
-        return false;
+    if (!m_walk.emitter || !v || m_walk.cursor >= m_walk.runEnd) return false;
     const EmitterDef& def = m_walk.emitter->Def();
     const ParticleTypeDef& type = def.types[m_walk.type];
     const Particle& p = m_walk.emitter->Particles(m_walk.type)[m_walk.cursor++];

@@ -3,5 +3,4 @@
 MP_Manager* MP_Atlas::manager = nullptr;
 
 MP_Atlas::MP_Atlas(int width, int height, const char* file) : m_width(width), m_height(height), m_file(file ? file : "")
-{
-}
+{}

@@ -8,13 +8,9 @@ MP_Copy::MP_Copy(MagicEmitter emitter)
     Magic_Restart(m_saved);
 }
 
-MP_Copy::~MP_Copy()
-{
-    Magic_UnloadEmitter(m_saved);
-}
+MP_Copy::~MP_Copy() { Magic_UnloadEmitter(m_saved); }
 
 void MP_Copy::Reset(MagicEmitter emitter) const
 {
-    if (Magic_CopyEmitterState(m_saved, emitter) != MAGIC_RESULT_SUCCESS)
-        Magic_Restart(emitter);
+    if (Magic_CopyEmitterState(m_saved, emitter) != MAGIC_RESULT_SUCCESS) Magic_Restart(emitter);
 }

@@ -10,16 +10,14 @@ void MP_Platform::EnterFolder(const MP_String& folder)
 
 void MP_Platform::LeaveFolder()
 {
-    if (m_former.empty())
-        return;
+    if (m_former.empty()) return;
     m_current = m_former.back();
     m_former.pop_back();
 }
 
 MP_String MP_Platform::PathOf(const MP_String& name) const
 {
-    if (m_current.empty())
-        return name;
+    if (m_current.empty()) return name;
     return m_current + "/" + name;
 }
 

@@ -12,9 +12,9 @@ namespace {
 
 unsigned long long NowNs()
 {
-    return static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                               std::chrono::steady_clock::now().time_since_epoch())
-                                               .count());
+    return static_cast<unsigned long long>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
 }
 
 } // namespace
@@ -36,15 +36,12 @@ std::vector<MP_String> MP_Platform_WINDOWS::FindFiles(const MP_String& pattern)
         folder = platform::ContentRoot().empty() ? std::string(".") : platform::ContentRoot();
     else
         folder = platform::ResolveContentPath(CurrentFolder());
-    if (!folder)
-        return names;
+    if (!folder) return names;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(*folder, error)) {
-        if (!entry.is_regular_file(error))
-            continue;
+        if (!entry.is_regular_file(error)) continue;
         MP_String name = entry.path().filename().string();
-        if (MatchesPattern(name, pattern))
-            names.push_back(name);
+        if (MatchesPattern(name, pattern)) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -54,8 +51,7 @@ MP_String MP_Platform_WINDOWS::TempFolder()
 {
     std::error_code error;
     auto folder = std::filesystem::temp_directory_path(error);
-    if (error)
-        return ".";
+    if (error) return ".";
     folder /= "quenlith-particles";
     std::filesystem::create_directories(folder, error);
     return folder.string();

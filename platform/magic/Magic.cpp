@@ -11,113 +11,68 @@ using magic::Library;
 
 namespace {
 
-Library& Lib()
-{
-    return Library::Instance();
-}
+Library& Lib() { return Library::Instance(); }
 
-EmitterInstance* Emitter(MagicEmitter id)
-{
-    return Lib().Find(id);
-}
+EmitterInstance* Emitter(MagicEmitter id) { return Lib().Find(id); }
 
 } // namespace
 
-void Magic_SetCleverModeForAtlas(bool clever)
-{
-    Lib().Atlases().SetClever(clever);
-}
+void Magic_SetCleverModeForAtlas(bool clever) { Lib().Atlases().SetClever(clever); }
 
-void Magic_SetStartingScaleForAtlas(float scale)
-{
-    Lib().Atlases().SetStartingScale(scale);
-}
+void Magic_SetStartingScaleForAtlas(float scale) { Lib().Atlases().SetStartingScale(scale); }
 
-void Magic_SetRandomSeed(std::uint32_t seed)
-{
-    Lib().SetRandomSeed(seed);
-}
+void Magic_SetRandomSeed(std::uint32_t seed) { Lib().SetRandomSeed(seed); }
 
 // ---- files ----
 
 MagicFile Magic_OpenFile(const char* path)
 {
-    if (!path)
-        return 0;
+    if (!path) return 0;
     std::vector<std::uint8_t> bytes;
-    if (!platform::ReadContentFile(path, bytes))
-        return 0;
+    if (!platform::ReadContentFile(path, bytes)) return 0;
     return Lib().OpenFile(path, std::string(bytes.begin(), bytes.end()));
 }
 
 MagicFile Magic_OpenFileInMemory(const char* name, const void* data, std::uint32_t size)
 {
-    if (!name || (!data && size > 0))
-        return 0;
+    if (!name || (!data && size > 0)) return 0;
     return Lib().OpenFile(name, std::string(static_cast<const char*>(data), size));
 }
 
-int Magic_CloseFile(MagicFile file)
-{
-    return Lib().CloseFile(file) ? MAGIC_RESULT_SUCCESS : MAGIC_RESULT_ERROR;
-}
+int Magic_CloseFile(MagicFile file) { return Lib().CloseFile(file) ? MAGIC_RESULT_SUCCESS : MAGIC_RESULT_ERROR; }
 
-void Magic_CloseAllFiles()
-{
-    Lib().CloseAllFiles();
-}
+void Magic_CloseAllFiles() { Lib().CloseAllFiles(); }
 
-const char* Magic_GetFileName(MagicFile file)
-{
-    return Lib().FileName(file);
-}
+const char* Magic_GetFileName(MagicFile file) { return Lib().FileName(file); }
 
-bool Magic_HasTextures(MagicFile file)
-{
-    return Lib().HasTextures(file);
-}
+bool Magic_HasTextures(MagicFile file) { return Lib().HasTextures(file); }
 
-int Magic_GetStaticAtlasCount(MagicFile)
-{
-    return 0;
-}
+int Magic_GetStaticAtlasCount(MagicFile) { return 0; }
 
 int Magic_SetCurrentFolder(MagicFile file, const char* path)
 {
     return Lib().SetCurrentFolder(file, path ? path : "") ? MAGIC_RESULT_SUCCESS : MAGIC_RESULT_ERROR;
 }
 
-const char* Magic_GetCurrentFolder(MagicFile file)
-{
-    return Lib().CurrentFolder(file);
-}
+const char* Magic_GetCurrentFolder(MagicFile file) { return Lib().CurrentFolder(file); }
 
 const char* Magic_FindFirst(MagicFile file, MagicFindResult* result, int mode)
 {
     return Lib().FindFirst(file, result, mode);
 }
 
-const char* Magic_FindNext(MagicFile file, MagicFindResult* result)
-{
-    return Lib().FindNext(file, result);
-}
+const char* Magic_FindNext(MagicFile file, MagicFindResult* result) { return Lib().FindNext(file, result); }
 
 // ---- emitters ----
 
-MagicEmitter Magic_LoadEmitter(MagicFile file, const char* name)
-{
-    return name ? Lib().Load(file, name) : 0;
-}
+MagicEmitter Magic_LoadEmitter(MagicFile file, const char* name) { return name ? Lib().Load(file, name) : 0; }
 
 int Magic_UnloadEmitter(MagicEmitter emitter)
 {
     return Lib().Unload(emitter) ? MAGIC_RESULT_SUCCESS : MAGIC_RESULT_ERROR;
 }
 
-MagicEmitter Magic_DuplicateEmitter(MagicEmitter emitter)
-{
-    return Lib().Duplicate(emitter);
-}
+MagicEmitter Magic_DuplicateEmitter(MagicEmitter emitter) { return Lib().Duplicate(emitter); }
 
 const char* Magic_GetEmitterName(MagicEmitter emitter)
 {
@@ -125,20 +80,13 @@ const char* Magic_GetEmitterName(MagicEmitter emitter)
     return e ? e->Def().name.c_str() : nullptr;
 }
 
-int Magic_GetEmitterID(MagicEmitter emitter)
-{
-    return Lib().DefinitionId(emitter);
-}
+int Magic_GetEmitterID(MagicEmitter emitter) { return Lib().DefinitionId(emitter); }
 
-int Magic_GetEmitterCount()
-{
-    return Lib().EmitterCount();
-}
+int Magic_GetEmitterCount() { return Lib().EmitterCount(); }
 
 void Magic_SetInterpolationMode(MagicEmitter emitter, bool on)
 {
-    if (EmitterInstance* e = Emitter(emitter))
-        e->interpolation = on;
+    if (EmitterInstance* e = Emitter(emitter)) e->interpolation = on;
 }
 
 bool Magic_IsInterpolationMode(MagicEmitter emitter)
@@ -149,8 +97,7 @@ bool Magic_IsInterpolationMode(MagicEmitter emitter)
 
 void Magic_SetLoopMode(MagicEmitter emitter, int mode)
 {
-    if (EmitterInstance* e = Emitter(emitter))
-        e->loopMode = mode == 1 ? 1 : 0;
+    if (EmitterInstance* e = Emitter(emitter)) e->loopMode = mode == 1 ? 1 : 0;
 }
 
 int Magic_GetLoopMode(MagicEmitter emitter)
@@ -161,8 +108,7 @@ int Magic_GetLoopMode(MagicEmitter emitter)
 
 void Magic_SetRandomMode(MagicEmitter emitter, int mode)
 {
-    if (EmitterInstance* e = Emitter(emitter))
-        e->randomMode = mode == 1 ? 1 : 0;
+    if (EmitterInstance* e = Emitter(emitter)) e->randomMode = mode == 1 ? 1 : 0;
 }
 
 int Magic_GetRandomMode(MagicEmitter emitter)
@@ -173,8 +119,7 @@ int Magic_GetRandomMode(MagicEmitter emitter)
 
 void Magic_SetEmitterPositionMode(MagicEmitter emitter, int mode)
 {
-    if (EmitterInstance* e = Emitter(emitter))
-        e->positionMode = mode == 1 ? 1 : 0;
+    if (EmitterInstance* e = Emitter(emitter)) e->positionMode = mode == 1 ? 1 : 0;
 }
 
 int Magic_GetEmitterPositionMode(MagicEmitter emitter)
@@ -185,8 +130,7 @@ int Magic_GetEmitterPositionMode(MagicEmitter emitter)
 
 void Magic_SetEmitterDirectionMode(MagicEmitter emitter, int mode)
 {
-    if (EmitterInstance* e = Emitter(emitter))
-        e->directionMode = mode == 1 ? 1 : 0;
+    if (EmitterInstance* e = Emitter(emitter)) e->directionMode = mode == 1 ? 1 : 0;
 }
 
 int Magic_GetEmitterDirectionMode(MagicEmitter emitter)
@@ -197,8 +141,7 @@ int Magic_GetEmitterDirectionMode(MagicEmitter emitter)
 
 void Magic_SetEmitterDirection(MagicEmitter emitter, float degrees)
 {
-    if (EmitterInstance* e = Emitter(emitter))
-        e->SetDirection(degrees);
+    if (EmitterInstance* e = Emitter(emitter)) e->SetDirection(degrees);
 }
 
 float Magic_GetEmitterDirection(MagicEmitter emitter)
@@ -223,14 +166,12 @@ bool Magic_InInterval(MagicEmitter emitter)
 
 void Magic_Restart(MagicEmitter emitter)
 {
-    if (EmitterInstance* e = Emitter(emitter))
-        Lib().Restart(*e);
+    if (EmitterInstance* e = Emitter(emitter)) Lib().Restart(*e);
 }
 
 void Magic_Stop(MagicEmitter emitter)
 {
-    if (EmitterInstance* e = Emitter(emitter))
-        e->Stop();
+    if (EmitterInstance* e = Emitter(emitter)) e->Stop();
 }
 
 bool Magic_IsInterrupt(MagicEmitter emitter)
@@ -241,8 +182,7 @@ bool Magic_IsInterrupt(MagicEmitter emitter)
 
 void Magic_SetInterrupt(MagicEmitter emitter, bool on)
 {
-    if (EmitterInstance* e = Emitter(emitter))
-        e->SetInterrupt(on);
+    if (EmitterInstance* e = Emitter(emitter)) e->SetInterrupt(on);
 }
 
 double Magic_GetUpdateTime(MagicEmitter emitter)
@@ -273,10 +213,8 @@ int Magic_CopyEmitterState(MagicEmitter source, MagicEmitter target)
 {
     EmitterInstance* from = Emitter(source);
     EmitterInstance* to = Emitter(target);
-    if (!from || !to || from->DefPtr() != to->DefPtr())
-        return MAGIC_RESULT_ERROR;
-    if (from != to)
-        to->CopyStateFrom(*from);
+    if (!from || !to || from->DefPtr() != to->DefPtr()) return MAGIC_RESULT_ERROR;
+    if (from != to) to->CopyStateFrom(*from);
     return MAGIC_RESULT_SUCCESS;
 }
 
@@ -284,22 +222,19 @@ int Magic_CopyEmitterState(MagicEmitter source, MagicEmitter target)
 
 void Magic_GetEmitterPosition(MagicEmitter emitter, MagicPosition* position)
 {
-    if (!position)
-        return;
+    if (!position) return;
     EmitterInstance* e = Emitter(emitter);
     *position = e ? MagicPosition{e->X(), e->Y()} : MagicPosition{};
 }
 
 void Magic_SetEmitterPosition(MagicEmitter emitter, const MagicPosition* position)
 {
-    if (EmitterInstance* e = Emitter(emitter); e && position)
-        e->MoveTo(position->x, position->y, false);
+    if (EmitterInstance* e = Emitter(emitter); e && position) e->MoveTo(position->x, position->y, false);
 }
 
 void Magic_SetEmitterPositionWithTail(MagicEmitter emitter, const MagicPosition* position)
 {
-    if (EmitterInstance* e = Emitter(emitter); e && position)
-        e->MoveTo(position->x, position->y, true);
+    if (EmitterInstance* e = Emitter(emitter); e && position) e->MoveTo(position->x, position->y, true);
 }
 
 int Magic_ChangeImage(MagicEmitter emitter, int index, int width, int height, const std::uint8_t* data,
@@ -317,8 +252,7 @@ int Magic_ChangeImage(MagicEmitter emitter, int index, int width, int height, co
         bool set = false;
         for (int b = 0; b < bytesPerPixel; ++b)
             set = set || pixel[b] != 0;
-        if (set)
-            mask->points.push_back(i);
+        if (set) mask->points.push_back(i);
     }
     e->SetMask(std::move(mask));
     return MAGIC_RESULT_SUCCESS;
@@ -335,8 +269,7 @@ int Magic_CreateAtlasesForEmitters(int atlasWidth, int atlasHeight, int count, c
 int Magic_GetNextAtlasChange(MagicAtlasChange* change)
 {
     MagicAtlasChange next;
-    if (!change || !Lib().Atlases().NextChange(next))
-        return MAGIC_RESULT_ERROR;
+    if (!change || !Lib().Atlases().NextChange(next)) return MAGIC_RESULT_ERROR;
     *change = next;
     return MAGIC_RESULT_SUCCESS;
 }
@@ -345,16 +278,9 @@ int Magic_GetNextAtlasChange(MagicAtlasChange* change)
 
 void Magic_CreateFirstRenderedParticlesList(MagicEmitter emitter, MagicRenderedList* list)
 {
-    if (list)
-        Lib().FirstList(emitter, list);
+    if (list) Lib().FirstList(emitter, list);
 }
 
-void Magic_CreateNextRenderedParticlesList(MagicRenderedList* list)
-{
-    Lib().NextList(list);
-}
+void Magic_CreateNextRenderedParticlesList(MagicRenderedList* list) { Lib().NextList(list); }
 
-bool Magic_GetNextParticleVertexes(MagicParticleVertexes* vertexes)
-{
-    return Lib().NextVertexes(vertexes);
-}
+bool Magic_GetNextParticleVertexes(MagicParticleVertexes* vertexes) { return Lib().NextVertexes(vertexes); }

@@ -35,7 +35,8 @@ TEST(FlyAction, WritesTheWorkedValues)
         bool finished = false;
         auto written = RunAlphaFly(1.0f, c.ease, 0.25f, 4, &finished);
         EXPECT_TRUE(finished);
-        for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(written[i], c.expected[i], 1e-5f) << "ease " << c.ease;
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(written[i], c.expected[i], 1e-5f) << "ease " << c.ease;
         EXPECT_EQ(written[3], 1.0f); // exactly the end value
     }
 }
@@ -59,8 +60,7 @@ TEST(FlyAction, ZeroOrNegativeDurationJumpsToTheEnd)
 TEST(FlyAction, MovesAllFourValues)
 {
     THolder<Core::CContainer> c = Core::CContainer::Create();
-    auto fly = Core::CFlyAction::Create(c, 2.0f,
-                                        Core::DoLineStrategy<Core::Vector2>::Create({0, 0}, {100, 50}),
+    auto fly = Core::CFlyAction::Create(c, 2.0f, Core::DoLineStrategy<Core::Vector2>::Create({0, 0}, {100, 50}),
                                         Core::DoLineStrategy<Core::Vector2>::Create({1, 1}, {3, 2}),
                                         Core::DoLineStrategy<float>::Create(0.0f, 1.0f),
                                         Core::DoLineStrategy<float>::Create(1.0f, 0.0f), false);
@@ -84,7 +84,8 @@ TEST(FlyAction, ScaleActionKeepsTheOtherValuesInAHalfTransparentContainer)
     c->SetAlpha(0.8f);
     Core::CActionWorker worker;
     worker.AddAction(Core::MakeScaleAction(c, 1.0f, Core::DoLineStrategy<Core::Vector2>::Create({1, 1}, {2, 4}), true));
-    for (int i = 0; i < 3; ++i) worker.UpdateActions(0.5f);
+    for (int i = 0; i < 3; ++i)
+        worker.UpdateActions(0.5f);
     EXPECT_TRUE(worker.GetRunningActions().empty());
     EXPECT_EQ(c->GetScale(), Core::Vector2(2.0f, 4.0f));
     EXPECT_EQ(c->GetPosition(), Core::Vector2(10.0f, 20.0f));

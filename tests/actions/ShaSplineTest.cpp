@@ -12,7 +12,8 @@ namespace {
 ShaSpline Path(std::initializer_list<std::pair<int, int>> points)
 {
     ShaSpline s;
-    for (auto [x, y] : points) s.AddPoint(x, y);
+    for (auto [x, y] : points)
+        s.AddPoint(x, y);
     return s;
 }
 
@@ -55,9 +56,8 @@ TEST(ShaSpline, EndsAndOutsideLengths)
 TEST(ShaSpline, TheTotalLengthIsExactlyTheLastPointWithoutDirection)
 {
     // Curves whose rounded segment lengths do not add up exactly to the total.
-    const int paths[][6] = {{22, 68, 234, 96, 131, 294},  {217, 137, 294, 92, 162, 79},
-                            {114, 118, 19, 202, 86, 202}, {273, 208, 64, 104, 136, 279},
-                            {285, 256, 69, 52, 165, 238}, {225, 107, 201, 58, 140, 30}};
+    const int paths[][6] = {{22, 68, 234, 96, 131, 294},   {217, 137, 294, 92, 162, 79}, {114, 118, 19, 202, 86, 202},
+                            {273, 208, 64, 104, 136, 279}, {285, 256, 69, 52, 165, 238}, {225, 107, 201, 58, 140, 30}};
     for (const auto& p : paths) {
         ShaSpline s = Path({{p[0], p[1]}, {p[2], p[3]}, {p[4], p[5]}});
         const float total = s.GetTotalLength();

@@ -19,7 +19,11 @@ using Core::THolder;
 struct Recorder {
     std::vector<std::string> log;
     int calls = 0;
-    void Call() { ++calls; log.push_back("call"); }
+    void Call()
+    {
+        ++calls;
+        log.push_back("call");
+    }
     void Flag(bool v) { log.push_back(v ? "true" : "false"); }
     void Named(THolder<Core::CComponent> c) { log.push_back(c ? "component" : "null"); }
     void Pair(int a, std::wstring b) { log.push_back(std::to_string(a) + ":" + std::string(b.begin(), b.end())); }
@@ -42,7 +46,8 @@ TEST(WaitAction, FinishesWhenTheTimeIsUsedUp)
         EXPECT_EQ(updates, c.updatesToFinish) << c.seconds << " s at " << c.dt;
     }
     auto wait = THolder<Core::CWaitAction>(new Core::CWaitAction(0.5f));
-    for (int i = 0; i < 3; ++i) wait->Update(0.2f);
+    for (int i = 0; i < 3; ++i)
+        wait->Update(0.2f);
     EXPECT_NEAR(wait->GetRemaining(), -0.1f, 1e-6f);
 }
 
@@ -67,8 +72,8 @@ TEST(ExecuteAction, PassesTheStoredValues)
     Recorder r;
     auto flag = Core::CExecuteAction1<bool>::Create(Core::MakeDelegate(&r, &Recorder::Flag), false);
     THolder<Core::CComponent> component = Core::CContainer::Create();
-    auto named = Core::CExecuteAction1<THolder<Core::CComponent>>::Create(
-        Core::MakeDelegate(&r, &Recorder::Named), component);
+    auto named =
+        Core::CExecuteAction1<THolder<Core::CComponent>>::Create(Core::MakeDelegate(&r, &Recorder::Named), component);
     EXPECT_EQ(component->GetRefCount(), 2); // the action keeps a counted copy
     auto pair = Core::CExecuteAction2<int, std::wstring>::Create(Core::MakeDelegate(&r, &Recorder::Pair), 7, L"x");
     for (auto* a : {&flag, &named, &pair}) {

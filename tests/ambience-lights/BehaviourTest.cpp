@@ -135,9 +135,9 @@ TEST(LightsBehaviour, LoopsEndAsTheyBeginWithoutAJump)
         float atBoundary;
     };
     const Case cases[] = {
-        {"FCS_light_2", 0, Alpha, 0.0f},       // invisible at every boundary
-        {"MR_candlefair", 0, Angle, 0.0f},     // a full turn ends where it began
-        {"FCB_lantern", 7, Angle, 0.0f},       // the beam back at rest
+        {"FCS_light_2", 0, Alpha, 0.0f},   // invisible at every boundary
+        {"MR_candlefair", 0, Angle, 0.0f}, // a full turn ends where it began
+        {"FCB_lantern", 7, Angle, 0.0f},   // the beam back at rest
         {"FCB_lantern", 7, Alpha, 0.7f},
         {"fountainlight", 1, Alpha, 0.7f},
         {"FirstClassBaggage_light2", 0, Alpha, 1.0f},
@@ -154,7 +154,8 @@ TEST(LightsBehaviour, LoopsEndAsTheyBeginWithoutAJump)
             EXPECT_NEAR(light->GetTime(), 0.0f, 1e-4f) << c.name;
             EXPECT_NEAR(ValueOf(*Child(light, c.child), c.value), c.atBoundary, 1e-5f) << c.name << " loop " << loop;
             // An angle a full turn away points the same way.
-            const float jump = c.value == Angle ? std::remainder(before - c.atBoundary, 6.283185f) : before - c.atBoundary;
+            const float jump =
+                c.value == Angle ? std::remainder(before - c.atBoundary, 6.283185f) : before - c.atBoundary;
             EXPECT_NEAR(jump, 0.0f, c.value == Angle ? 0.01f : 0.005f) << c.name << " just before";
         }
         light->Remove(false);

@@ -38,8 +38,7 @@ protected:
         RunFrames(1);
         std::size_t shown = 0;
         for (const auto& q : engine->Quads())
-            if ((q.quad.v[0].col >> 24) != 0)
-                ++shown;
+            if ((q.quad.v[0].col >> 24) != 0) ++shown;
         return shown;
     }
 };

@@ -151,13 +151,13 @@ TEST(LightsForm, EveryChildHasOneKeyTrack)
 {
     testsupport::HeadlessEngineScope engine;
     int checked = 0;
-#define QUENLITH_COUNT_TRACKS(Name, Base, Look, ...)                                                  \
-    {                                                                                                \
-        Core::THolder<Core::CAnimation> made = MadeByCatalogue(Anims::Name::kClassName);             \
-        ASSERT_TRUE(made) << #Name;                                                                  \
-        EXPECT_EQ(made->GetAnimators().size(), made->GetChildCount()) << #Name;                      \
-        made->Remove(false);                                                                         \
-        ++checked;                                                                                   \
+#define QUENLITH_COUNT_TRACKS(Name, Base, Look, ...) \
+    { \
+        Core::THolder<Core::CAnimation> made = MadeByCatalogue(Anims::Name::kClassName); \
+        ASSERT_TRUE(made) << #Name; \
+        EXPECT_EQ(made->GetAnimators().size(), made->GetChildCount()) << #Name; \
+        made->Remove(false); \
+        ++checked; \
     }
     QUENLITH_ROOM_LIGHT_CLASSES(QUENLITH_COUNT_TRACKS)
     QUENLITH_PULL_BELL_CLASSES(QUENLITH_COUNT_TRACKS)

@@ -186,7 +186,7 @@ TEST(LightsWorkedValues, AFirstKeyReplacesThePlacementAlphaFromTheFirstUpdate)
         float placed;
     };
     const Placed cases[] = {
-        {"FWD_light", 0, 0.5f},     {"FWD_light", 2, 0.5f},      {"FWD_light", 3, 0.5f},
+        {"FWD_light", 0, 0.5f},     {"FWD_light", 2, 0.5f},     {"FWD_light", 3, 0.5f},
         {"FCB_stayrack", 0, 0.65f}, {"FCB_sculpture", 0, 0.4f}, {"FCB_fallingrack", 0, 0.65f},
     };
     for (const Placed& c : cases) {

@@ -81,8 +81,7 @@ inline int RunningCopies(const char* name)
     int n = 0;
     for (int id : manager.GetIdsInUse()) {
         Core::THolder<MP_Emitter> e = manager.GetEmitter(id);
-        if (e && e->IsCopy() && e->GetState() == MP_Emitter::Running && std::string(e->GetName()) == name)
-            ++n;
+        if (e && e->IsCopy() && e->GetState() == MP_Emitter::Running && std::string(e->GetName()) == name) ++n;
     }
     return n;
 }

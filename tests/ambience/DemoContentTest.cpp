@@ -42,8 +42,7 @@ std::vector<platform::RecordedQuad> VisibleQuads(Engine& engine, Core::CScene& s
     engine.Gfx_EndScene();
     std::vector<platform::RecordedQuad> shown;
     for (const auto& q : engine.Quads())
-        if ((q.quad.v[0].col >> 24) != 0)
-            shown.push_back(q);
+        if ((q.quad.v[0].col >> 24) != 0) shown.push_back(q);
     return shown;
 }
 

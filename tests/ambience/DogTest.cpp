@@ -15,7 +15,7 @@ using namespace ambience_test;
 
 namespace {
 
-const wchar_t* const kFrames[] = {L"mask", L"dog1", L"dog2", L"dog3", L"dog4", L"dog5",
+const wchar_t* const kFrames[] = {L"mask", L"dog1", L"dog2", L"dog3", L"dog4",  L"dog5",
                                   L"dog6", L"dog7", L"dog8", L"dog9", L"dog10", L"dog5_motion"};
 
 // The kept children whose alpha is above zero.
@@ -24,8 +24,7 @@ std::vector<std::wstring> Shown(const Anims::CTCGR_Dog& dog)
     std::vector<std::wstring> shown;
     for (const wchar_t* name : kFrames) {
         Core::THolder<Core::CComponent> c = dog.GetRole(name);
-        if (c && c->GetAlpha() > 1e-3f)
-            shown.push_back(name);
+        if (c && c->GetAlpha() > 1e-3f) shown.push_back(name);
     }
     return shown;
 }

@@ -20,7 +20,7 @@ TEST(AmbienceFolders, BacksCreatesEveryHolderTheDogAndTheLightsByTypeName)
 {
     testsupport::HeadlessEngineScope engine;
     LoadedManager();
-    const char *const keys[] = {
+    const char* const keys[] = {
         "TR_Steam",     "SB_Steam",         "CR_Steam",     "WR_Spark",         "FCG_Fire1", "FCG_Fire2",
         "FCG_Fire3",    "FCG_Fire4",        "FCB_par",      "Verandah_light_2", "TCGR_Dog",  "WirelessRoom_light",
         "WHB_Back",     "Verandah_light_1", "TR_yellow",    "TR_Dust",          "TR_blue",   "TCGR_Light_1",

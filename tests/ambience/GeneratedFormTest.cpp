@@ -59,8 +59,7 @@ private:
     static WarmUpQueue& Queue() { return WarmUpQueue::Instance(); }
     void OnBuilt(Core::THolder<Core::CComponent> built)
     {
-        if (!built->GetParentContainer())
-            built->Remove(false);
+        if (!built->GetParentContainer()) built->Remove(false);
     }
     WarmUpQueue::BuiltEvent::DelegateHolder m_delegate;
 };
@@ -105,8 +104,8 @@ TEST(AmbienceForm, EveryClassKeepsTheGluesPromises)
     EffectsHidden hidden;
     std::vector<std::string> problems;
     int checked = 0;
-#define QUENLITH_CHECK_EMITTER(Name, Base, Look, ...)                                                \
-    Check<Anims::Name>(#Name, 1, {}, std::nullopt, problems);                                        \
+#define QUENLITH_CHECK_EMITTER(Name, Base, Look, ...) \
+    Check<Anims::Name>(#Name, 1, {}, std::nullopt, problems); \
     ++checked;
     QUENLITH_PARTICLE_EMITTER_CLASSES(QUENLITH_CHECK_EMITTER)
 #undef QUENLITH_CHECK_EMITTER
@@ -116,44 +115,39 @@ TEST(AmbienceForm, EveryClassKeepsTheGluesPromises)
         {"CTCGR_Light_3", 7},       {"CTCGR_Light_4", 7},
     };
     std::size_t l = 0;
-#define QUENLITH_CHECK_LIGHT(Name, Base, Look, ...)                                                  \
-    EXPECT_STREQ(lights[l].first, #Name);                                                            \
-    Check<Anims::Name>(#Name, 1, {}, std::array<float, 3>{lights[l++].second, -1, 1}, problems);     \
+#define QUENLITH_CHECK_LIGHT(Name, Base, Look, ...) \
+    EXPECT_STREQ(lights[l].first, #Name); \
+    Check<Anims::Name>(#Name, 1, {}, std::array<float, 3>{lights[l++].second, -1, 1}, problems); \
     ++checked;
     QUENLITH_LIGHT_CLASSES(QUENLITH_CHECK_LIGHT)
 #undef QUENLITH_CHECK_LIGHT
     const std::pair<const char*, Kept> holders[] = {
-        {"CTR_Steam", {L"TR_PipeSteam"}},
-        {"CSB_Steam", {L"BathSteam"}},
-        {"CCR_Steam", {L"ConrtolRoomSteam"}},
-        {"CWR_Spark", {L"Spark"}},
-        {"CFCG_Fire1", {L"FCG_Fire_particle_1"}},
-        {"CFCG_Fire2", {L"FCG_Fire_particle_2"}},
-        {"CFCG_Fire3", {L"FCG_Fire_particle_3"}},
-        {"CFCG_Fire4", {L"FCG_Fire_particle_4"}},
+        {"CTR_Steam", {L"TR_PipeSteam"}},         {"CSB_Steam", {L"BathSteam"}},
+        {"CCR_Steam", {L"ConrtolRoomSteam"}},     {"CWR_Spark", {L"Spark"}},
+        {"CFCG_Fire1", {L"FCG_Fire_particle_1"}}, {"CFCG_Fire2", {L"FCG_Fire_particle_2"}},
+        {"CFCG_Fire3", {L"FCG_Fire_particle_3"}}, {"CFCG_Fire4", {L"FCG_Fire_particle_4"}},
         {"CFCB_par", {L"FCB_par_particle"}},
     };
     std::size_t h = 0;
-#define QUENLITH_CHECK_HOLDER(Name, Base, Look, ...)                                                 \
-    if (std::string(#Name) == "CVerandah_light_2")                                                   \
-        Check<Anims::Name>(#Name, 4, {L"Fog"}, std::array<float, 3>{10, -1, 1}, problems);           \
-    else if (std::string(#Name) == "CSB_Steam")                                                      \
+#define QUENLITH_CHECK_HOLDER(Name, Base, Look, ...) \
+    if (std::string(#Name) == "CVerandah_light_2") \
+        Check<Anims::Name>(#Name, 4, {L"Fog"}, std::array<float, 3>{10, -1, 1}, problems); \
+    else if (std::string(#Name) == "CSB_Steam") \
         Check<Anims::Name>(#Name, 1, holders[h++].second, std::array<float, 3>{5, -1, 1}, problems); \
-    else                                                                                             \
-        Check<Anims::Name>(#Name, 1, holders[h++].second, std::array<float, 3>{1, 0, 0}, problems);  \
+    else \
+        Check<Anims::Name>(#Name, 1, holders[h++].second, std::array<float, 3>{1, 0, 0}, problems); \
     ++checked;
     QUENLITH_PARTICLE_HOLDER_CLASSES(QUENLITH_CHECK_HOLDER)
 #undef QUENLITH_CHECK_HOLDER
-#define QUENLITH_CHECK_PLACEHOLDER(Name, Base, Look, ...)                                            \
-    Check<Anims::Name>(#Name, 1, {L"Place"},                                                         \
-                       std::array<float, 3>{std::string(#Name) == "CflyAway" ? 1.5f : 0.5f, 0, 0}, problems, \
-                       true);                                                                        \
+#define QUENLITH_CHECK_PLACEHOLDER(Name, Base, Look, ...) \
+    Check<Anims::Name>(#Name, 1, {L"Place"}, \
+                       std::array<float, 3>{std::string(#Name) == "CflyAway" ? 1.5f : 0.5f, 0, 0}, problems, true); \
     ++checked;
     QUENLITH_PLACEHOLDER_CLASSES(QUENLITH_CHECK_PLACEHOLDER)
 #undef QUENLITH_CHECK_PLACEHOLDER
     Check<Anims::CTCGR_Dog>("CTCGR_Dog", 12,
-                            {L"mask", L"dog1", L"dog2", L"dog3", L"dog4", L"dog5", L"dog6", L"dog7", L"dog8",
-                             L"dog9", L"dog10", L"dog5_motion"},
+                            {L"mask", L"dog1", L"dog2", L"dog3", L"dog4", L"dog5", L"dog6", L"dog7", L"dog8", L"dog9",
+                             L"dog10", L"dog5_motion"},
                             std::array<float, 3>{3.5f, 0, 1}, problems);
     Check<Anims::CSea>("CSea", 20, {}, std::nullopt, problems);
     Check<Anims::Cshadow>("Cshadow", 1, {}, std::array<float, 3>{0.8f, -1, 1}, problems);
@@ -165,9 +159,8 @@ TEST(AmbienceForm, EveryClassKeepsTheGluesPromises)
 
 TEST(AmbienceForm, TheViewersCatalogueFindsTheChildOnlyClassesByName)
 {
-    const wchar_t* const names[] = {L"Spark", L"HintParticle", L"ActiveHintSmall", L"ConrtolRoomSteam",
-                                    L"Sea",   L"shadow",       L"TCGR_Dog",        L"flyAway",
-                                    L"WirelessRoom_light"};
+    const wchar_t* const names[] = {L"Spark",  L"HintParticle", L"ActiveHintSmall", L"ConrtolRoomSteam",  L"Sea",
+                                    L"shadow", L"TCGR_Dog",     L"flyAway",         L"WirelessRoom_light"};
     for (const wchar_t* name : names) {
         const Anims::CatalogueEntry* entry = Anims::FindInCatalogue(name);
         ASSERT_TRUE(entry);

@@ -21,11 +21,11 @@ TEST(Lights, AllTenPlayForEverFromCreation)
         float alpha;
     };
     const Case cases[] = {
-        {Anims::CWirelessRoom_light::Create(), 5, 1},  {Anims::CWHB_Back::Create(), 5, 1},
-        {Anims::CVerandah_light_1::Create(), 20, 1},   {Anims::CTR_yellow::Create(), 10, 1},
-        {Anims::CTR_Dust::Create(), 10, 1},            {Anims::CTR_blue::Create(), 15, 1},
-        {Anims::CTCGR_Light_1::Create(), 7, 0.14f},    {Anims::CTCGR_Light_2::Create(), 7, 0.2f},
-        {Anims::CTCGR_Light_3::Create(), 7, 0.2f},     {Anims::CTCGR_Light_4::Create(), 7, 0.4f},
+        {Anims::CWirelessRoom_light::Create(), 5, 1}, {Anims::CWHB_Back::Create(), 5, 1},
+        {Anims::CVerandah_light_1::Create(), 20, 1},  {Anims::CTR_yellow::Create(), 10, 1},
+        {Anims::CTR_Dust::Create(), 10, 1},           {Anims::CTR_blue::Create(), 15, 1},
+        {Anims::CTCGR_Light_1::Create(), 7, 0.14f},   {Anims::CTCGR_Light_2::Create(), 7, 0.2f},
+        {Anims::CTCGR_Light_3::Create(), 7, 0.2f},    {Anims::CTCGR_Light_4::Create(), 7, 0.4f},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(c.light->IsPlaying()) << c.length;

@@ -21,8 +21,7 @@ public:
     }
     void Build(bool stepwise) override
     {
-        if (stepwise && GetCurrentBuildStep() != 0)
-            return;
+        if (stepwise && GetCurrentBuildStep() != 0) return;
         Core::THolder<Core::CContainer> anchor = Core::CContainer::Create();
         anchor->SetName(L"tempComponent0");
         AddChild(Core::THolder<Core::CComponent>(anchor));

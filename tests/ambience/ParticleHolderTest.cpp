@@ -62,8 +62,8 @@ TEST(ParticleHolders, BathSteamAndVerandahRaysLoopForEver)
     LoadedManager();
     Core::THolder<Anims::CSB_Steam> steam = Anims::CSB_Steam::Create();
     Core::THolder<Anims::CVerandah_light_2> rays = Anims::CVerandah_light_2::Create();
-    for (Core::CAnimation *a :
-         {static_cast<Core::CAnimation *>(steam.Get()), static_cast<Core::CAnimation *>(rays.Get())}) {
+    for (Core::CAnimation* a :
+         {static_cast<Core::CAnimation*>(steam.Get()), static_cast<Core::CAnimation*>(rays.Get())}) {
         EXPECT_TRUE(a->IsPlaying());
         EXPECT_EQ(a->GetLoops(), -1);
     }

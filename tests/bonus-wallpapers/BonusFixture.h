@@ -79,8 +79,7 @@ inline std::vector<std::uint32_t> PixelsOf(const Core::THolder<Core::CSprite>& s
 {
     const Core::THolder<Core::CTextureResource>& resource = sprite->GetResource();
     const std::uint32_t* pixels = resource->LockPixels(true);
-    if (!pixels)
-        return {};
+    if (!pixels) return {};
     const auto& sheet = resource->GetSheet();
     std::vector<std::uint32_t> copy(pixels, pixels + std::size_t(sheet->GetWidth()) * sheet->GetHeight());
     resource->UnlockPixels();

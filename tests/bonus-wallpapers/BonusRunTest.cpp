@@ -20,8 +20,7 @@ protected:
     }
     THolder<CBonusScreen> OpenFromTheTitle()
     {
-        if (!ClickNamed(L"ButtonBonus"))
-            return nullptr;
+        if (!ClickNamed(L"ButtonBonus")) return nullptr;
         const THolder<CBonusScreen> bonus = RunUntilTop<CBonusScreen>();
         Settle();
         return bonus;

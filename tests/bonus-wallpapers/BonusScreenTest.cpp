@@ -37,9 +37,9 @@ TEST_F(BonusScreenTest, TheTwentyNineLocationsInPagingOrder)
 {
     const auto& names = CBonusScreen::WallpaperNames();
     ASSERT_EQ(names.size(), 29u);
-    const std::vector<std::pair<int, const char*>> cases = {
-        {0, "MainMenu"}, {4, "ReciprocatingEngineRoom"}, {10, "AftWellDeck"}, {20, "CompassPlatform"},
-        {23, "Steambaths_Door"}, {28, "BoatDeck"}};
+    const std::vector<std::pair<int, const char*>> cases = {{0, "MainMenu"},         {4, "ReciprocatingEngineRoom"},
+                                                            {10, "AftWellDeck"},     {20, "CompassPlatform"},
+                                                            {23, "Steambaths_Door"}, {28, "BoatDeck"}};
     for (const auto& [index, name] : cases)
         EXPECT_EQ(names[std::size_t(index)], name) << index;
 }

@@ -43,8 +43,13 @@ inline constexpr float kFade[] = {0, 0, 1, 1};
 inline constexpr LookRow kMixedRows[] = {
     SpriteRow(TextureId::cursor).Named(L"Arrow").At(1, 2).Size(30, 40).Layer(3).Track(StaticTrack()),
     PlaceholderRow(0xFFC0C0FF).At(5, 6).Size(100, 50).Alpha(0.5f),
-    LabelRow("fonts/none.bin").Key(L"UI.NoSuchText").Box(120, 30).Align(2, 1).Wrap().Named(L"Caption").Track(
-        AlphaKeys(kFade)),
+    LabelRow("fonts/none.bin")
+        .Key(L"UI.NoSuchText")
+        .Box(120, 30)
+        .Align(2, 1)
+        .Wrap()
+        .Named(L"Caption")
+        .Track(AlphaKeys(kFade)),
     ClipRow().At(0, 0).Size(200, 100).Layer(7),
     ObjectRow(MakePiece).Named(L"Item").InList(0).InMap(0).Track(EmptyTrack()),
     SpriteRow(TextureId::cursor).Color(0xFF00FF00).Blend(5, 1).Named(L"Loose").Unkept(),
@@ -55,7 +60,7 @@ QUENLITH_GENERATED_CLASS(CMixed, Core::CAnimation, kMixedLook,
 
 // A map filled out of name order, with one name twice; a list typed as the base's accessor.
 inline constexpr LookRow kOrderRows[] = {
-    ObjectRow(MakePiece).Named(L"b").InMap().InList(0),  ObjectRow(MakePiece).Named(L"a").InMap().InList(0),
+    ObjectRow(MakePiece).Named(L"b").InMap().InList(0),   ObjectRow(MakePiece).Named(L"a").InMap().InList(0),
     ObjectRow(MakePiece).Named(L"Dup").InMap().InList(0), ObjectRow(MakePiece).Named(L"c").InMap(1),
     ObjectRow(MakePiece).Named(L"Dup").InMap().Unkept(),
 };
@@ -218,7 +223,8 @@ TEST_F(BuilderTest, ObjectRowsGetTheBuildersStepwiseFlag)
     ASSERT_TRUE(kid);
     EXPECT_EQ(kid->GetChildCount(), 0u); // queued behind its parent
     EXPECT_EQ(queue.GetQueuedCount(), 2u);
-    while (!queue.IsEmpty()) queue.ProcessOne();
+    while (!queue.IsEmpty())
+        queue.ProcessOne();
     EXPECT_EQ(kid->GetChildCount(), 2u);
     EXPECT_EQ(FactoryFlags(), (std::vector<bool>{true, true, true}));
     parent->Remove(false);
@@ -233,7 +239,8 @@ TEST_F(BuilderTest, MapsKeepInsertionOrderAndASecondNameReplacesInPlace)
 {
     auto object = COrdered::Create();
     std::vector<std::string> keys;
-    for (const auto& [key, child] : object->GetNamedChildMap()) keys.push_back(key);
+    for (const auto& [key, child] : object->GetNamedChildMap())
+        keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"b", "a", "Dup"}));
     EXPECT_EQ(object->GetNamedChildMap().at("Dup").Get(), object->GetChildren()[4].Get());
     ASSERT_EQ(object->GetMap<1>().size(), 1u);
@@ -277,7 +284,8 @@ TEST_F(BuilderTest, ALayoutBuildsInItsConstructorAtOnceOrThroughTheQueue)
     queue.ProcessOne();
     // The panel made at step 1 is stepwise too and queued behind the layout.
     EXPECT_EQ(queue.GetQueuedCount(), 2u);
-    while (!queue.IsEmpty()) queue.ProcessOne();
+    while (!queue.IsEmpty())
+        queue.ProcessOne();
     EXPECT_EQ(stepwise->GetChildCount(), 3u);
     EXPECT_EQ(stepwise->GetRole<CHooked>(L"Panel")->GetChildCount(), 2u);
     EXPECT_TRUE(stepwise->GetTitle(title));
@@ -315,56 +323,100 @@ TEST(BuilderForms, EachFormGivesItsFramesOnePerTimeAndValue)
 {
     const FormCase cases[] = {
         {"hold", kBase.Track(StaticTrack()), {{0, 10, 20, 30, 40, 0, 1}, {1, 10, 20, 30, 40, 0, 1}}},
-        {"in", kBase.Alpha(0).Track(FormTrack(In(0.24f, 0.32f))),
-         {{0, 10, 20, 30, 40, 0, 0}, {0.24f, 10, 20, 30, 40, 0, 0}, {0.32f, 10, 20, 30, 40, 0, 1},
+        {"in",
+         kBase.Alpha(0).Track(FormTrack(In(0.24f, 0.32f))),
+         {{0, 10, 20, 30, 40, 0, 0},
+          {0.24f, 10, 20, 30, 40, 0, 0},
+          {0.32f, 10, 20, 30, 40, 0, 1},
           {1, 10, 20, 30, 40, 0, 1}}},
-        {"in from 0", kBase.Alpha(0).Track(FormTrack(In(0, 0.08f))),
+        {"in from 0",
+         kBase.Alpha(0).Track(FormTrack(In(0, 0.08f))),
          {{0, 10, 20, 30, 40, 0, 0}, {0.08f, 10, 20, 30, 40, 0, 1}, {1, 10, 20, 30, 40, 0, 1}}},
-        {"out to 1", kBase.Track(FormTrack(Out(0.5f, 1))),
+        {"out to 1",
+         kBase.Track(FormTrack(Out(0.5f, 1))),
          {{0, 10, 20, 30, 40, 0, 1}, {0.5f, 10, 20, 30, 40, 0, 1}, {1, 10, 20, 30, 40, 0, 0}}},
-        {"window sharing a bound", kBase.Alpha(0).Track(FormTrack(In(0.16f, 0.3f), Out(0.3f, 0.44f))),
-         {{0, 10, 20, 30, 40, 0, 0}, {0.16f, 10, 20, 30, 40, 0, 0}, {0.3f, 10, 20, 30, 40, 0, 1},
-          {0.44f, 10, 20, 30, 40, 0, 0}, {1, 10, 20, 30, 40, 0, 0}}},
-        {"blink", kBase.Alpha(0).Track(FormTrack(kBlink)),
-         {{0, 10, 20, 30, 40, 0, 0}, {0.1f, 10, 20, 30, 40, 0, 0}, {0.2f, 10, 20, 30, 40, 0, 1},
-          {0.3f, 10, 20, 30, 40, 0, 1}, {0.4f, 10, 20, 30, 40, 0, 0}, {0.5f, 10, 20, 30, 40, 0, 0},
-          {0.6f, 10, 20, 30, 40, 0, 1}, {1, 10, 20, 30, 40, 0, 1}}},
-        {"move", kBase.Track(FormTrack(MoveTo(13, 17).Over(0.08f, 0.18f))),
-         {{0, 10, 20, 30, 40, 0, 1}, {0.08f, 10, 20, 30, 40, 0, 1}, {0.18f, 13, 17, 30, 40, 0, 1},
+        {"window sharing a bound",
+         kBase.Alpha(0).Track(FormTrack(In(0.16f, 0.3f), Out(0.3f, 0.44f))),
+         {{0, 10, 20, 30, 40, 0, 0},
+          {0.16f, 10, 20, 30, 40, 0, 0},
+          {0.3f, 10, 20, 30, 40, 0, 1},
+          {0.44f, 10, 20, 30, 40, 0, 0},
+          {1, 10, 20, 30, 40, 0, 0}}},
+        {"blink",
+         kBase.Alpha(0).Track(FormTrack(kBlink)),
+         {{0, 10, 20, 30, 40, 0, 0},
+          {0.1f, 10, 20, 30, 40, 0, 0},
+          {0.2f, 10, 20, 30, 40, 0, 1},
+          {0.3f, 10, 20, 30, 40, 0, 1},
+          {0.4f, 10, 20, 30, 40, 0, 0},
+          {0.5f, 10, 20, 30, 40, 0, 0},
+          {0.6f, 10, 20, 30, 40, 0, 1},
+          {1, 10, 20, 30, 40, 0, 1}}},
+        {"move",
+         kBase.Track(FormTrack(MoveTo(13, 17).Over(0.08f, 0.18f))),
+         {{0, 10, 20, 30, 40, 0, 1},
+          {0.08f, 10, 20, 30, 40, 0, 1},
+          {0.18f, 13, 17, 30, 40, 0, 1},
           {1, 13, 17, 30, 40, 0, 1}}},
-        {"zoom and turn", kBase.Track(FormTrack(MoveBy().Size(60, 80).Angle(0.5f).Over(0, 1))),
+        {"zoom and turn",
+         kBase.Track(FormTrack(MoveBy().Size(60, 80).Angle(0.5f).Over(0, 1))),
          {{0, 10, 20, 30, 40, 0, 1}, {1, 10, 20, 60, 80, 0.5f, 1}}},
     };
-    for (const auto& c : cases) EXPECT_EQ(FramesOf(c.row), c.frames) << c.label;
+    for (const auto& c : cases)
+        EXPECT_EQ(FramesOf(c.row), c.frames) << c.label;
 }
 
 // The comic page written out in full: its rows give the frames that its notes list.
 inline constexpr LookRow kPageRows[] = {
     SpriteRow(TextureId::CutScenes_cut0606_c0606_s_2_back).Named(L"back").At(0, 0).Size(534, 472).Track(StaticTrack()),
-    SpriteRow(TextureId::CutScenes_cut0606_c0606_s_2_bubble).Named(L"bubble").Layer(5).At(-212, -187).Size(244, 176)
-        .Alpha(0).Track(FormTrack(In(0.24f, 0.32f))),
-    SpriteRow(TextureId::CutScenes_cut0606_c0606_s_2_gun).Named(L"gun").Layer(7).At(-130, 216).Size(120, 100)
+    SpriteRow(TextureId::CutScenes_cut0606_c0606_s_2_bubble)
+        .Named(L"bubble")
+        .Layer(5)
+        .At(-212, -187)
+        .Size(244, 176)
+        .Alpha(0)
+        .Track(FormTrack(In(0.24f, 0.32f))),
+    SpriteRow(TextureId::CutScenes_cut0606_c0606_s_2_gun)
+        .Named(L"gun")
+        .Layer(7)
+        .At(-130, 216)
+        .Size(120, 100)
         .Track(FormTrack(MoveTo(-127, 172).Over(0.08f, 0.18f))),
-    SpriteRow(TextureId::CutScenes_cut0606_c0606_s_2_msvenstry).Named(L"msvenstry").Layer(3).At(-135, 60)
-        .Size(172, 324).Track(FormTrack(MoveTo(-164, 60).Over(0, 0.08f))),
-    SpriteRow(TextureId::CutScenes_cut0606_c0606_s_2_shadow).Named(L"shadow").Layer(3).At(198, 95).Size(90, 264)
-        .Alpha(0).Track(FormTrack(In(0, 0.08f))),
+    SpriteRow(TextureId::CutScenes_cut0606_c0606_s_2_msvenstry)
+        .Named(L"msvenstry")
+        .Layer(3)
+        .At(-135, 60)
+        .Size(172, 324)
+        .Track(FormTrack(MoveTo(-164, 60).Over(0, 0.08f))),
+    SpriteRow(TextureId::CutScenes_cut0606_c0606_s_2_shadow)
+        .Named(L"shadow")
+        .Layer(3)
+        .At(198, 95)
+        .Size(90, 264)
+        .Alpha(0)
+        .Track(FormTrack(In(0, 0.08f))),
     CaptionRow(L"Texts.c0606_1", 229, 144).Layer(8).At(-212, -198).Track(FormTrack(In(0.24f, 0.32f))),
 };
 
 TEST(BuilderForms, ComicPageRowsGiveTheListedFrames)
 {
     using F = std::vector<std::vector<float>>;
-    EXPECT_EQ(FramesOf(kPageRows[1]), (F{{0, -212, -187, 244, 176, 0, 0}, {0.24f, -212, -187, 244, 176, 0, 0},
-                                         {0.32f, -212, -187, 244, 176, 0, 1}, {1, -212, -187, 244, 176, 0, 1}}));
-    EXPECT_EQ(FramesOf(kPageRows[2]), (F{{0, -130, 216, 120, 100, 0, 1}, {0.08f, -130, 216, 120, 100, 0, 1},
-                                         {0.18f, -127, 172, 120, 100, 0, 1}, {1, -127, 172, 120, 100, 0, 1}}));
+    EXPECT_EQ(FramesOf(kPageRows[1]), (F{{0, -212, -187, 244, 176, 0, 0},
+                                         {0.24f, -212, -187, 244, 176, 0, 0},
+                                         {0.32f, -212, -187, 244, 176, 0, 1},
+                                         {1, -212, -187, 244, 176, 0, 1}}));
+    EXPECT_EQ(FramesOf(kPageRows[2]), (F{{0, -130, 216, 120, 100, 0, 1},
+                                         {0.08f, -130, 216, 120, 100, 0, 1},
+                                         {0.18f, -127, 172, 120, 100, 0, 1},
+                                         {1, -127, 172, 120, 100, 0, 1}}));
     EXPECT_EQ(FramesOf(kPageRows[3]),
               (F{{0, -135, 60, 172, 324, 0, 1}, {0.08f, -164, 60, 172, 324, 0, 1}, {1, -164, 60, 172, 324, 0, 1}}));
     EXPECT_EQ(FramesOf(kPageRows[4]),
               (F{{0, 198, 95, 90, 264, 0, 0}, {0.08f, 198, 95, 90, 264, 0, 1}, {1, 198, 95, 90, 264, 0, 1}}));
-    EXPECT_EQ(FramesOf(kPageRows[5]), (F{{0, -212, -198, 1, 1, 0, 0}, {0.24f, -212, -198, 1, 1, 0, 0},
-                                         {0.32f, -212, -198, 1, 1, 0, 1}, {1, -212, -198, 1, 1, 0, 1}}));
+    EXPECT_EQ(FramesOf(kPageRows[5]), (F{{0, -212, -198, 1, 1, 0, 0},
+                                         {0.24f, -212, -198, 1, 1, 0, 0},
+                                         {0.32f, -212, -198, 1, 1, 0, 1},
+                                         {1, -212, -198, 1, 1, 0, 1}}));
     EXPECT_EQ(FramesOf(kPageRows[0]), (F{{0, 0, 0, 534, 472, 0, 1}, {1, 0, 0, 534, 472, 0, 1}}));
     // The caption preset: the comic font, additive pair, red, centred, wrapped.
     const LookRow& caption = kPageRows[5];

@@ -145,8 +145,11 @@ TEST_F(LooksTest, ControlPlaceIsAClickAreaOfItsScaleAndTheEmptyPlaceNever)
 {
     auto control = Anims::CControlPlace::Create();
     control->SetTransform(0, 0, 6.90625f, 10.3125f, 0, 1);
-    for (const auto& [x, y, hit] : {std::tuple{220.0f, 329.0f, true}, {-220.0f, -329.0f, true},
-                                    {222.0f, 0.0f, false}, {0.0f, 331.0f, false}, {0.0f, 0.0f, true}})
+    for (const auto& [x, y, hit] : {std::tuple{220.0f, 329.0f, true},
+                                    {-220.0f, -329.0f, true},
+                                    {222.0f, 0.0f, false},
+                                    {0.0f, 331.0f, false},
+                                    {0.0f, 0.0f, true}})
         EXPECT_EQ(control->HitTest({x, y}), hit) << x << "," << y;
     control->Remove(false);
     auto empty = Anims::CEmptyPlace::Create();
@@ -174,7 +177,8 @@ TEST_F(LooksTest, WinBannerGrowsHoldsAndEndsInvisible)
 {
     auto e = Expect<Anims::CWinAnimation>(1, {L"Label"});
     e.tail = {{3, 1, 0, 3, 0, true}};
-    e.accessors.push_back({"GetLabel", [](Anims::CWinAnimation& w) {
+    e.accessors.push_back({"GetLabel",
+                           [](Anims::CWinAnimation& w) {
                                Core::THolder<Core::CLabel> out;
                                return Core::THolder<Core::CComponent>(w.GetLabel(out));
                            },

@@ -69,8 +69,8 @@ int ClassCount(const std::map<std::string, ListMacro>& macros, const std::string
     int count = 0;
     for (const std::string& param : macro.params) {
         const std::regex call("(^|[^A-Za-z0-9_])" + param + R"(\()");
-        count += static_cast<int>(std::distance(std::sregex_iterator(macro.body.begin(), macro.body.end(), call),
-                                                std::sregex_iterator()));
+        count += static_cast<int>(
+            std::distance(std::sregex_iterator(macro.body.begin(), macro.body.end(), call), std::sregex_iterator()));
     }
     const std::regex nested(R"((QUENLITH_[A-Z0-9_]+)\()");
     for (std::sregex_iterator it(macro.body.begin(), macro.body.end(), nested), end; it != end; ++it)

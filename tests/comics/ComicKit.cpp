@@ -91,8 +91,7 @@ void ComicTest::StepUntil(float seconds)
 bool ComicTest::SoundPlaying(const std::string& name) const
 {
     for (int channel : GetGameSound().GetChannels(name)) {
-        if (sound->ChannelStatus(channel) != 0)
-            return true;
+        if (sound->ChannelStatus(channel) != 0) return true;
     }
     return false;
 }

@@ -56,8 +56,7 @@ protected:
     bool StepUntilTrue(F condition, float limit = 60.0f)
     {
         while (!condition()) {
-            if (Now() > limit)
-                return false;
+            if (Now() > limit) return false;
             Step();
         }
         return true;

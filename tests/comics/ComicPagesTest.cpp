@@ -15,7 +15,8 @@ namespace {
 
 THolder<CLabel> AddLabel(CContainer& parent, const std::wstring& text)
 {
-    THolder<CLabel> label = CLabel::Create(GetFont("fonts/none.bin"), text, 1, 6, 0xFFFFFFFF, 2, 2, 512.0f, false, false);
+    THolder<CLabel> label =
+        CLabel::Create(GetFont("fonts/none.bin"), text, 1, 6, 0xFFFFFFFF, 2, 2, 512.0f, false, false);
     parent.AddChild(THolder<CComponent>(label));
     return label;
 }
@@ -50,9 +51,8 @@ TEST_F(ComicTest, DirectChildLabelsShowThePlayersNameFromTheirPagesIntroduction)
     }
 }
 
-const char* const kCueSounds[] = {"Cut_alarm",      "cut_iceberg",      "shuddering", "Cut_shot_4sec",
-                                  "Cut_shot_3sec",  "Cut_oar_hit_3sec", "Cut_water_7sec", "waves2",
-                                  "waves2a",        "waves"};
+const char* const kCueSounds[] = {"Cut_alarm",        "cut_iceberg",    "shuddering", "Cut_shot_4sec", "Cut_shot_3sec",
+                                  "Cut_oar_hit_3sec", "Cut_water_7sec", "waves2",     "waves2a",       "waves"};
 
 TEST_F(ComicTest, EachCuedPageSoundsItsCueWhileItPlaysAndStopsIt)
 {
@@ -61,11 +61,11 @@ TEST_F(ComicTest, EachCuedPageSoundsItsCueWhileItPlaysAndStopsIt)
         const char* cue; // null: no cue
     };
     const Case cases[] = {
-        {"Comix5_page1", "Cut_alarm"},        {"Comix5_page2", "cut_iceberg"},   {"Comix9_page1", "shuddering"},
-        {"Comix9_page2", "Cut_shot_4sec"},    {"Comix10_page3", "Cut_shot_3sec"}, {"Comix10_page5", "Cut_oar_hit_3sec"},
-        {"Comix11_page1", "Cut_water_7sec"},  {"Comix12_page1", "waves2"},       {"Comix12_page2", "waves2a"},
-        {"Comix12_page3", "waves"},           {"Comix12_page4", "waves"},        {"Comix12_page5", "waves"},
-        {"Comix7_page1", nullptr},            {"comix5_page1", nullptr},
+        {"Comix5_page1", "Cut_alarm"},       {"Comix5_page2", "cut_iceberg"},    {"Comix9_page1", "shuddering"},
+        {"Comix9_page2", "Cut_shot_4sec"},   {"Comix10_page3", "Cut_shot_3sec"}, {"Comix10_page5", "Cut_oar_hit_3sec"},
+        {"Comix11_page1", "Cut_water_7sec"}, {"Comix12_page1", "waves2"},        {"Comix12_page2", "waves2a"},
+        {"Comix12_page3", "waves"},          {"Comix12_page4", "waves"},         {"Comix12_page5", "waves"},
+        {"Comix7_page1", nullptr},           {"comix5_page1", nullptr},
     };
     for (const Case& c : cases) {
         comic = MakeComic({{c.page, 1.0f, 10, Anchor{0.0f, 0.0f, 0.5f}}});
@@ -88,7 +88,7 @@ TEST_F(ComicTest, EachCuedPageSoundsItsCueWhileItPlaysAndStopsIt)
 TEST_F(ComicTest, TheAlarmSoundsOnIntoTheNextPageUntilTheEndOrASkipOfItsOwnPage)
 {
     const std::vector<PageLayout> fifth = {{"Comix5_page1", 1.0f, 10, Anchor{-100.0f, 0.0f, 0.5f}},
-                                         {"Comix5_page2", 1.0f, 20, Anchor{100.0f, 0.0f, 0.5f}}};
+                                           {"Comix5_page2", 1.0f, 20, Anchor{100.0f, 0.0f, 0.5f}}};
     comic = MakeComic(fifth);
     auto p1 = comic->Page("Comix5_page1");
     auto p2 = comic->Page("Comix5_page2");

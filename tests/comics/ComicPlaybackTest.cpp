@@ -78,8 +78,8 @@ TEST_F(ComicTest, APageWithoutAnchorRestsWhereItPlayedAndTheUnslidPageKeepsItsOr
         const bool anchored = std::string(name) == "Comix1_page3";
         frame = 0;
         finishedFrames.clear();
-        comic = MakeComic({{name, 1.0f, 30, anchored ? std::optional<Anchor>(Anchor{100.0f, 100.0f, 0.5f})
-                                                    : std::nullopt}});
+        comic = MakeComic(
+            {{name, 1.0f, 30, anchored ? std::optional<Anchor>(Anchor{100.0f, 100.0f, 0.5f}) : std::nullopt}});
         auto page = comic->Page(name);
         comic->Start();
         ASSERT_TRUE(StepUntilTrue([&] { return comic->GetCurrentPage() == nullptr; })) << name;
@@ -125,8 +125,7 @@ protected:
                 comic->NextPage();
             }
             Step();
-            if (skipping)
-                cueStoppedAtSkip = !SoundPlaying("waves");
+            if (skipping) cueStoppedAtSkip = !SoundPlaying("waves");
             Look look{};
             int i = 0;
             for (const char* name : {"Comix7_page1", "Comix7_page2", "Comix7_page3"}) {
@@ -150,20 +149,18 @@ TEST_F(ComicSkipTest, DuringAWaitAFadeOrASlideOnlyTheCuesStop)
     // Frames at which page 1 ends and page 2 fades, from the plain run.
     int slideFrame = 0;
     for (std::size_t f = 0; f < plain.size() && !slideFrame; ++f)
-        if (plain[f].x[0] != 0.0f)
-            slideFrame = static_cast<int>(f) + 4;
+        if (plain[f].x[0] != 0.0f) slideFrame = static_cast<int>(f) + 4;
     int fade2Frame = 0;
     for (std::size_t f = 0; f < plain.size() && !fade2Frame; ++f)
-        if (plain[f].alpha[1] > 0.0f)
-            fade2Frame = static_cast<int>(f) + 2;
+        if (plain[f].alpha[1] > 0.0f) fade2Frame = static_cast<int>(f) + 2;
     ASSERT_GT(slideFrame, 0);
     ASSERT_GT(fade2Frame, slideFrame);
     struct Case {
         const char* phase;
         int frame;
     };
-    for (const Case& c : {Case{"first wait", 16}, Case{"first fade", 36}, Case{"slide", slideFrame},
-                          Case{"later fade", fade2Frame}}) {
+    for (const Case& c :
+         {Case{"first wait", 16}, Case{"first fade", 36}, Case{"slide", slideFrame}, Case{"later fade", fade2Frame}}) {
         const std::vector<Look> skipped = Run(c.frame, 14.0f);
         EXPECT_TRUE(skipped == plain) << c.phase;
         EXPECT_TRUE(cueStoppedAtSkip) << c.phase;
@@ -228,8 +225,7 @@ TEST_F(ComicTest, WithoutPagesItPlaysItsOwnTimelineAndFinishesAfterFiveSecondsOr
         comic->Start();
         EXPECT_TRUE(comic->IsPlaying());
         while (Now() < 8.0f) {
-            if (frame == skipFrame)
-                comic->NextPage();
+            if (frame == skipFrame) comic->NextPage();
             Step();
         }
         ASSERT_EQ(finishedFrames.size(), 1u) << "skip at " << skipFrame;

@@ -13,8 +13,7 @@ TEST_F(ViewerTest, AnUnknownNameShowsItselfAsUnknown)
         Core::THolder<CDevViewerScreen> viewer = StartViewer(name);
         ASSERT_TRUE(viewer) << name;
         EXPECT_FALSE(viewer->GetSubject()) << name;
-        EXPECT_EQ(viewer->GetTitle()->GetText(), L"Unknown: " + Core::Utf8ToWide(name))
-            << name;
+        EXPECT_EQ(viewer->GetTitle()->GetText(), L"Unknown: " + Core::Utf8ToWide(name)) << name;
         Click(512.0f, 384.0f);
         EXPECT_EQ(Core::UI::CScreenManager::Instance().GetTopScreen(), Core::THolder<Core::UI::CScreenBase>(viewer));
         Application::Instance().Shutdown();

@@ -31,7 +31,9 @@ std::vector<std::string> CheckOutro(const OutroFacts& f)
 {
     using E = testsupport::GeneratedExpectation<T>;
     using Values = std::array<std::optional<float>, 6>;
-    const auto alpha = [](float a) { return Values{std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, a}; };
+    const auto alpha = [](float a) {
+        return Values{std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, a};
+    };
     E e;
     e.assetName = f.asset;
     e.buildSteps = f.numbered ? 6 : 5;
@@ -69,13 +71,34 @@ TEST_F(OutroTest, EveryOutroKeepsTheGluesPromisesAndItsCard)
         std::function<std::vector<std::string>()> check;
     };
     const Row rows[] = {
-        {"Comix1_outro", [] { return CheckOutro<Anims::CComix1_outro>({L"Comix1_outro", true, 1.2f, 0.1f, 0.2f}); }},
-        {"Comix2_outro", [] { return CheckOutro<Anims::CComix2_outro>({L"Comix2_outro", true, 1.2f, 0.12f, 0.24f}); }},
-        {"Comix21_outro", [] { return CheckOutro<Anims::CComix21_outro>({L"Comix21_outro", false, 1.5f, 0.0f, 0.2f}); }},
-        {"Comix3_outro", [] { return CheckOutro<Anims::CComix3_outro>({L"Comix3_outro", true, 1.5f, 0.12f, 0.24f}); }},
-        {"Comix4_outro", [] { return CheckOutro<Anims::CComix4_outro>({L"Comix4_outro", true, 1.2f, 0.12f, 0.24f}); }},
-        {"Comix5_outro", [] { return CheckOutro<Anims::CComix5_outro>({L"Comix5_outro", true, 1.2f, 0.12f, 0.24f}); }},
-        {"Comix8_outro", [] { return CheckOutro<Anims::CComix8_outro>({L"Comix8_outro", true, 1.2f, 0.12f, 0.24f}); }},
+        {"Comix1_outro",
+         [] {
+             return CheckOutro<Anims::CComix1_outro>({L"Comix1_outro", true, 1.2f, 0.1f, 0.2f});
+         }},
+        {"Comix2_outro",
+         [] {
+             return CheckOutro<Anims::CComix2_outro>({L"Comix2_outro", true, 1.2f, 0.12f, 0.24f});
+         }},
+        {"Comix21_outro",
+         [] {
+             return CheckOutro<Anims::CComix21_outro>({L"Comix21_outro", false, 1.5f, 0.0f, 0.2f});
+         }},
+        {"Comix3_outro",
+         [] {
+             return CheckOutro<Anims::CComix3_outro>({L"Comix3_outro", true, 1.5f, 0.12f, 0.24f});
+         }},
+        {"Comix4_outro",
+         [] {
+             return CheckOutro<Anims::CComix4_outro>({L"Comix4_outro", true, 1.2f, 0.12f, 0.24f});
+         }},
+        {"Comix5_outro",
+         [] {
+             return CheckOutro<Anims::CComix5_outro>({L"Comix5_outro", true, 1.2f, 0.12f, 0.24f});
+         }},
+        {"Comix8_outro",
+         [] {
+             return CheckOutro<Anims::CComix8_outro>({L"Comix8_outro", true, 1.2f, 0.12f, 0.24f});
+         }},
     };
     for (const Row& row : rows) {
         for (const std::string& problem : row.check())
@@ -96,13 +119,25 @@ TEST_F(OutroTest, TitlesAreChapterLabelsInTheirBoxes)
         std::vector<LabelFacts> labels; // name, then number
     };
     const Case cases[] = {
-        {"Comix1_outro", &Core::CreateContainerOf<Anims::CComix1_outro>, {{L"Texts.Chapter1_name", 2}, {L"Texts.Chapter_1", 0}}},
-        {"Comix2_outro", &Core::CreateContainerOf<Anims::CComix2_outro>, {{L"Texts.Chapter2_name", 2}, {L"Texts.Chapter_2", 0}}},
+        {"Comix1_outro",
+         &Core::CreateContainerOf<Anims::CComix1_outro>,
+         {{L"Texts.Chapter1_name", 2}, {L"Texts.Chapter_1", 0}}},
+        {"Comix2_outro",
+         &Core::CreateContainerOf<Anims::CComix2_outro>,
+         {{L"Texts.Chapter2_name", 2}, {L"Texts.Chapter_2", 0}}},
         {"Comix21_outro", &Core::CreateContainerOf<Anims::CComix21_outro>, {{L"Texts.Chapter0_name", 2}}},
-        {"Comix3_outro", &Core::CreateContainerOf<Anims::CComix3_outro>, {{L"Texts.Chapter3_name", 2}, {L"Texts.Chapter_3", 0}}},
-        {"Comix4_outro", &Core::CreateContainerOf<Anims::CComix4_outro>, {{L"Texts.Chapter4_name", 2}, {L"Texts.Chapter_4", 0}}},
-        {"Comix5_outro", &Core::CreateContainerOf<Anims::CComix5_outro>, {{L"Texts.Chapter5_name", 2}, {L"Texts.Chapter_5", 0}}},
-        {"Comix8_outro", &Core::CreateContainerOf<Anims::CComix8_outro>, {{L"Texts.Chapter6_name", 2}, {L"Texts.Chapter_6", 0}}},
+        {"Comix3_outro",
+         &Core::CreateContainerOf<Anims::CComix3_outro>,
+         {{L"Texts.Chapter3_name", 2}, {L"Texts.Chapter_3", 0}}},
+        {"Comix4_outro",
+         &Core::CreateContainerOf<Anims::CComix4_outro>,
+         {{L"Texts.Chapter4_name", 2}, {L"Texts.Chapter_4", 0}}},
+        {"Comix5_outro",
+         &Core::CreateContainerOf<Anims::CComix5_outro>,
+         {{L"Texts.Chapter5_name", 2}, {L"Texts.Chapter_5", 0}}},
+        {"Comix8_outro",
+         &Core::CreateContainerOf<Anims::CComix8_outro>,
+         {{L"Texts.Chapter6_name", 2}, {L"Texts.Chapter_6", 0}}},
     };
     for (const Case& c : cases) {
         THolder<CContainer> outro = c.make();

@@ -30,7 +30,8 @@ protected:
         DevAttributes()["DevAnimation"] = name;
         StartApplication();
         for (int i = 0; i < 100; ++i) {
-            if (auto viewer = Core::DynamicCast<Screens::CDevViewerScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()))
+            if (auto viewer =
+                    Core::DynamicCast<Screens::CDevViewerScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()))
                 return viewer;
             RunFrames(1);
         }

@@ -19,8 +19,7 @@ protected:
     {
         for (int i = 0; i < 100; ++i) {
             auto comic = Core::DynamicCast<CComix>(viewer.GetSubject());
-            if (comic && comic->IsPlaying())
-                return comic;
+            if (comic && comic->IsPlaying()) return comic;
             RunFrames(1);
         }
         return nullptr;

@@ -30,7 +30,8 @@ protected:
 
 // Alphas of two children at the end of each window, played in order.
 template <class T>
-void CheckWindows(const wchar_t* first, const wchar_t* second, const std::vector<std::pair<Step, std::pair<float, float>>>& steps)
+void CheckWindows(const wchar_t* first, const wchar_t* second,
+                  const std::vector<std::pair<Step, std::pair<float, float>>>& steps)
 {
     auto look = T::Create();
     for (const auto& [step, want] : steps) {
@@ -53,14 +54,16 @@ TEST_F(ButtonLooksTest, PlatesAtTheEndOfEachWindow)
     CheckWindows<Anims::CWalpaperLeft>(L"tempComponent1", L"tempComponent2", plates);
     CheckWindows<Anims::CWalpaperRight>(L"tempComponent1", L"tempComponent2", plates);
     // white light, green light
-    CheckWindows<Anims::CButtonAnim>(L"WhiteLight", L"GreenLight",
-                                     {{kHoverIn, {0.5f, 0.75f}}, {kPress, {1, 1}}, {kRelease, {0.5f, 0.75f}},
-                                      {kHoverOut, {0, 0.5f}}});
+    CheckWindows<Anims::CButtonAnim>(
+        L"WhiteLight", L"GreenLight",
+        {{kHoverIn, {0.5f, 0.75f}}, {kPress, {1, 1}}, {kRelease, {0.5f, 0.75f}}, {kHoverOut, {0, 0.5f}}});
     // plate, arrow
-    CheckWindows<Anims::CSkipButton2>(L"tempComponent0", L"tempComponent1",
-                                      {{kHoverIn, {1, 1}}, {kPress, {0, 1}}, {kRelease, {1, 1}}, {kHoverOut, {0.7f, 1}}});
-    CheckWindows<Anims::CInsetCloseBtn>(L"tempComponent0", L"tempComponent0",
-                                        {{kHoverIn, {1, 1}}, {kPress, {1, 1}}, {kRelease, {1, 1}}, {kHoverOut, {1, 1}}});
+    CheckWindows<Anims::CSkipButton2>(
+        L"tempComponent0", L"tempComponent1",
+        {{kHoverIn, {1, 1}}, {kPress, {0, 1}}, {kRelease, {1, 1}}, {kHoverOut, {0.7f, 1}}});
+    CheckWindows<Anims::CInsetCloseBtn>(
+        L"tempComponent0", L"tempComponent0",
+        {{kHoverIn, {1, 1}}, {kPress, {1, 1}}, {kRelease, {1, 1}}, {kHoverOut, {1, 1}}});
 }
 
 TEST_F(ButtonLooksTest, PressPlateOfTheShortButtonIsCompleteAt045AndTheGlowStoresItsLateWidth)
@@ -103,8 +106,8 @@ TEST_F(ButtonLooksTest, DisablingTheOtherAnimatedButtonsLeavesTheirLook)
         const wchar_t* child;
     };
     const Case cases[] = {
-        {L"CWalpaperLeft", L"tempComponent2"}, {L"CWalpaperRight", L"tempComponent2"},
-        {L"CSkipButton1", L"tempComponent0"},  {L"CSkipButton2", L"tempComponent0"},
+        {L"CWalpaperLeft", L"tempComponent2"},  {L"CWalpaperRight", L"tempComponent2"},
+        {L"CSkipButton1", L"tempComponent0"},   {L"CSkipButton2", L"tempComponent0"},
         {L"CInsetCloseBtn", L"tempComponent0"}, {L"CButtonAnim", L"GreenLight"},
     };
     for (const Case& c : cases) {

@@ -16,20 +16,25 @@ struct Script {
 TEST_F(ControlsTest, MouseScriptsGiveTheirEvents)
 {
     const Script scripts[] = {
-        {"click over the control", {{150, 150}, {150, 150, true}, {150, 150, false, true}},
+        {"click over the control",
+         {{150, 150}, {150, 150, true}, {150, 150, false, true}},
          {"c:enter", "c:down", "c:up", "c:click"}},
-        {"press over, release outside", {{150, 150, true}, {300, 300}, {300, 300, false, true}},
+        {"press over, release outside",
+         {{150, 150, true}, {300, 300}, {300, 300, false, true}},
          {"c:enter", "c:down", "c:leave", "c:upOutside", "c:clickOutside"}},
-        {"press and release elsewhere", {{10, 10, true}, {10, 10, false, true}},
+        {"press and release elsewhere",
+         {{10, 10, true}, {10, 10, false, true}},
          {"c:downOutside", "c:upOutside", "c:clickOutside"}},
         {"release over without a press", {{150, 150}, {150, 150, false, true}}, {"c:enter"}},
-        {"edges of the hit rectangle count", {{100, 200, true}, {200, 100, false, true}},
+        {"edges of the hit rectangle count",
+         {{100, 200, true}, {200, 100, false, true}},
          {"c:enter", "c:down", "c:up", "c:click"}},
     };
     for (const Script& script : scripts) {
         log.clear();
         auto control = Root(MakeProbe("c", kArea));
-        for (const Step& step : script.steps) Frame(*control, step);
+        for (const Step& step : script.steps)
+            Frame(*control, step);
         EXPECT_EQ(log, script.expected) << script.name;
         control->Remove(false);
     }
@@ -120,7 +125,8 @@ TEST_F(ControlsTest, ChildRemovingItselfDuringTickLeavesTheOthersTickedOnce)
         }
         kids[which]->removeNow = true;
         root->Tick(0.1f);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(kids[i]->ticks, 1) << which << "/" << i;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(kids[i]->ticks, 1) << which << "/" << i;
         EXPECT_EQ(root->GetControls().size(), 2u);
         EXPECT_FALSE(kids[which]->GetParentControl());
         root->Tick(0.1f);

@@ -113,12 +113,14 @@ TEST_F(ToolTipTest, LeavingEarlyOrDisablingMakesNone)
     Frame(*screen, {150, 150}, 0.2f);
     Frame(*screen, {10, 10}, 0.2f);
     EXPECT_EQ(control->GetToolTipCountdown(), 0.0f);
-    for (int i = 0; i < 5; ++i) Frame(*screen, {10, 10}, 0.2f);
+    for (int i = 0; i < 5; ++i)
+        Frame(*screen, {10, 10}, 0.2f);
     EXPECT_FALSE(control->GetShownToolTip());
 
     Frame(*screen, {150, 150}, 0.2f);
     control->SetEnabled(false);
-    for (int i = 0; i < 5; ++i) Frame(*screen, {150, 150}, 0.2f);
+    for (int i = 0; i < 5; ++i)
+        Frame(*screen, {150, 150}, 0.2f);
     EXPECT_FALSE(control->GetShownToolTip());
 }
 

@@ -162,7 +162,8 @@ TEST_F(CutSceneRunTest, AnUnknownCutSceneLeadsToTheGame)
 
 TEST_F(CutSceneRunTest, TheScreensLoopsPlayWithItsCutSceneAndStopWithIt)
 {
-    const std::string tones[] = {"ambient/154", "ambient/171", "ambient/159_a", "ambient/157_2", "The fireplace crackling"};
+    const std::string tones[] = {"ambient/154", "ambient/171", "ambient/159_a", "ambient/157_2",
+                                 "The fireplace crackling"};
     for (const std::string& tone : tones)
         EXPECT_TRUE(std::filesystem::exists(testsupport::kDemoContent + "/Sounds/" + tone + ".ogg")) << tone;
 

@@ -28,8 +28,7 @@ void CTestComic::AddPage(const std::string& name, bool anchored)
     page->SetAlpha(0.0f); // hidden until its fade
     AddChild(THolder<CComponent>(page));
     pages[name] = THolder<CComponent>(page);
-    if (!anchored)
-        return;
+    if (!anchored) return;
     THolder<CContainer> place = CContainer::Create();
     place->SetName(Utf8ToWide(name + "_place"));
     AddChild(THolder<CComponent>(place));
@@ -81,10 +80,7 @@ void PlaybackTest::Play(const std::string& name, const std::vector<ComicPlan>& c
     host->AddControl(THolder<UI::CControlBase>(cut));
 }
 
-CTestComic& PlaybackTest::Comic(const std::string& name)
-{
-    return static_cast<CTestComic&>(*cut->comics.at(name));
-}
+CTestComic& PlaybackTest::Comic(const std::string& name) { return static_cast<CTestComic&>(*cut->comics.at(name)); }
 
 void PlaybackTest::Step()
 {
@@ -109,8 +105,7 @@ void PlaybackTest::Hold(bool held)
 bool PlaybackTest::SoundPlaying(const std::string& name) const
 {
     for (int channel : GetGameSound().GetChannels(name)) {
-        if (sound->ChannelStatus(channel) != 0)
-            return true;
+        if (sound->ChannelStatus(channel) != 0) return true;
     }
     return false;
 }

@@ -79,8 +79,7 @@ TEST_F(PlaybackTest, SkipEndsTheComicAtOnceAndAfterASkipTheLastEndNeedsNoPause)
         SetUp();
         Play("CutScene0302", c.comics);
         Steps(Frames(1.0f));
-        if (!c.skipFirst)
-            Comic(c.comics[0].name).End();
+        if (!c.skipFirst) Comic(c.comics[0].name).End();
         Steps(Frames(1.0f));
         cut->SkipComix();
         if (c.comics.size() == 1 || !c.skipFirst) {
@@ -159,9 +158,9 @@ TEST_F(PlaybackTest, AHeldButtonLeavesComicStripsEarlierComicsAndTheLastCutScene
         std::vector<ComicPlan> comics;
     };
     const Case cases[] = {
-        {"CutScene0302", {{"Comix3", {"Comix3_page1"}}}},                      // a strip with anchored pages
-        {"CutScene0302", {{"Comix3", {"Comix3_page1"}, false}}},               // pages without anchors
-        {"CutScene0001", {{"Comix1_outro", {}}, {"Comix2_outro", {}}}},        // a title, but not the last
+        {"CutScene0302", {{"Comix3", {"Comix3_page1"}}}},               // a strip with anchored pages
+        {"CutScene0302", {{"Comix3", {"Comix3_page1"}, false}}},        // pages without anchors
+        {"CutScene0001", {{"Comix1_outro", {}}, {"Comix2_outro", {}}}}, // a title, but not the last
         {"CutScene0605", {{"Comix7", {}}}},
         {"CutScene0606", {{"Comix84", {}}}},
         {"CutScene0607", {{"Comix12", {}}}},
@@ -176,8 +175,7 @@ TEST_F(PlaybackTest, AHeldButtonLeavesComicStripsEarlierComicsAndTheLastCutScene
         Steps(Frames(3.0f));
         EXPECT_EQ(cut->GetCurrentComic().Get(), &first);
         EXPECT_FALSE(Left());
-        if (c.comics.size() > 1)
-            continue;
+        if (c.comics.size() > 1) continue;
         // A strip's closing pause is cut short by the held button, the last cut scenes' never.
         first.End();
         Step();

@@ -49,7 +49,8 @@ std::vector<std::string> CheckBoard(const BoardFacts& f)
         // Pages wait hidden at the board's centre at scale 1; anchors are seen at the board's scale.
         e.spots.push_back({Wide(pages.back()), {0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f}, f.pageLayers[k]});
         const std::int32_t anchorLayer = f.asset == L"Comix4" ? 10 * static_cast<std::int32_t>(k + 1) : 0;
-        e.spots.push_back({Wide(places.back()), {f.anchors[k].x, f.anchors[k].y, f.scale, f.scale, 0.0f, 1.0f}, anchorLayer});
+        e.spots.push_back(
+            {Wide(places.back()), {f.anchors[k].x, f.anchors[k].y, f.scale, f.scale, 0.0f, 1.0f}, anchorLayer});
     }
     e.maps = std::vector<std::vector<std::string>>{places, pages};
     // What each board keeps, in creation order.
@@ -65,19 +66,22 @@ std::vector<std::string> CheckBoard(const BoardFacts& f)
         kept = pages;
         kept.insert(kept.end(), places.begin(), places.end());
     }
-    for (const std::string& k : kept) e.kept.push_back(Wide(k));
+    for (const std::string& k : kept)
+        e.kept.push_back(Wide(k));
     std::vector<std::string> problems = testsupport::CheckGenerated(e);
 
     // Built stepwise, the first step makes the board's first child, and the pages it makes are
     // built stepwise too.
-    while (!WarmUpQueue::Instance().IsEmpty()) WarmUpQueue::Instance().ProcessOne();
+    while (!WarmUpQueue::Instance().IsEmpty())
+        WarmUpQueue::Instance().ProcessOne();
     THolder<T> s = T::CreateChild(true);
     WarmUpQueue::Instance().ProcessOne();
     const std::wstring first = s->GetChildCount() == 1 ? s->GetChildren().front()->GetName() : L"(none or many)";
     if (first != f.first)
         problems.push_back("the first stepwise child is " + testsupport::detail::Narrow(first) + ", not " +
                            testsupport::detail::Narrow(f.first));
-    while (!WarmUpQueue::Instance().IsEmpty()) WarmUpQueue::Instance().ProcessOne();
+    while (!WarmUpQueue::Instance().IsEmpty())
+        WarmUpQueue::Instance().ProcessOne();
     s->Remove(false);
     return problems;
 }
@@ -91,45 +95,67 @@ TEST_F(BoardsTest, EveryBoardKeepsItsPagesAndAnchorsInReadingOrder)
         std::function<std::vector<std::string>()> check;
     };
     const Row rows[] = {
-        {"Comix1", [] {
-             return CheckBoard<Anims::CComix1>({L"Comix1", 7, {10, 20, 30}, {{-251, -160}, {27, 3}, {300, 203}}, 0.75f,
-                                                L"Comix1_page1"});
+        {"Comix1",
+         [] {
+             return CheckBoard<Anims::CComix1>(
+                 {L"Comix1", 7, {10, 20, 30}, {{-251, -160}, {27, 3}, {300, 203}}, 0.75f, L"Comix1_page1"});
          }},
-        {"Comix2", [] {
-             return CheckBoard<Anims::CComix2>({L"Comix2", 15, {10, 70, 30, 40, 50, 70, 65},
-                                                {{-282, -182}, {36, -184}, {294, -188}, {-372, 142}, {-162, 146}, {90, 124}, {318, 122}},
-                                                0.7f, L"tempComponent0"});
+        {"Comix2",
+         [] {
+             return CheckBoard<Anims::CComix2>(
+                 {L"Comix2",
+                  15,
+                  {10, 70, 30, 40, 50, 70, 65},
+                  {{-282, -182}, {36, -184}, {294, -188}, {-372, 142}, {-162, 146}, {90, 124}, {318, 122}},
+                  0.7f,
+                  L"tempComponent0"});
          }},
-        {"Comix3", [] {
-             return CheckBoard<Anims::CComix3>({L"Comix3", 9, {10, 20, 30, 40}, {{-212, -164}, {224, -156}, {-232, 184}, {228, 172}},
-                                                0.9f, L"tempComponent0"});
+        {"Comix3",
+         [] {
+             return CheckBoard<Anims::CComix3>({L"Comix3",
+                                                9,
+                                                {10, 20, 30, 40},
+                                                {{-212, -164}, {224, -156}, {-232, 184}, {228, 172}},
+                                                0.9f,
+                                                L"tempComponent0"});
          }},
-        {"Comix4", [] {
-             return CheckBoard<Anims::CComix4>({L"Comix4", 14, {10, 20, 30, 40, 50, 60},
-                                                {{-310, -145}, {7, -137}, {310, -133}, {-304, 191}, {-2, 170}, {302, 179}},
-                                                0.7f, L"back"});
+        {"Comix4",
+         [] {
+             return CheckBoard<Anims::CComix4>(
+                 {L"Comix4",
+                  14,
+                  {10, 20, 30, 40, 50, 60},
+                  {{-310, -145}, {7, -137}, {310, -133}, {-304, 191}, {-2, 170}, {302, 179}},
+                  0.7f,
+                  L"back"});
          }},
-        {"Comix5", [] {
-             return CheckBoard<Anims::CComix5>({L"Comix5", 5, {10, 20}, {{0, -150}, {0, 150}}, 0.8f, L"tempComponent0"});
+        {"Comix5",
+         [] {
+             return CheckBoard<Anims::CComix5>(
+                 {L"Comix5", 5, {10, 20}, {{0, -150}, {0, 150}}, 0.8f, L"tempComponent0"});
          }},
     };
     for (const Row& row : rows)
-        for (const std::string& problem : row.check()) ADD_FAILURE() << row.name << ": " << problem;
+        for (const std::string& problem : row.check())
+            ADD_FAILURE() << row.name << ": " << problem;
 }
 
 TEST_F(BoardsTest, TheComicBaseReadsThePagesInReadingOrderWhateverTheirDrawOrder)
 {
-    for (THolder<CComix> board : {THolder<CComix>(Anims::CComix2::Create()), THolder<CComix>(Anims::CComix4::Create())}) {
+    for (THolder<CComix> board :
+         {THolder<CComix>(Anims::CComix2::Create()), THolder<CComix>(Anims::CComix4::Create())}) {
         std::vector<std::string> names;
         for (const auto& [name, page] : board->GetPages()) {
             EXPECT_EQ(testsupport::detail::Narrow(page->GetName()), name);
             names.push_back(name);
         }
         std::vector<std::string> expected;
-        for (std::size_t k = 0; k < names.size(); ++k) expected.push_back(PageName(board->GetAssetName(), k));
+        for (std::size_t k = 0; k < names.size(); ++k)
+            expected.push_back(PageName(board->GetAssetName(), k));
         EXPECT_EQ(names, expected);
         EXPECT_EQ(board->GetPlaces().size(), names.size());
-        for (const std::string& name : names) EXPECT_TRUE(board->GetPlaces().count(name + "_place")) << name;
+        for (const std::string& name : names)
+            EXPECT_TRUE(board->GetPlaces().count(name + "_place")) << name;
         board->Remove(false);
     }
 }

@@ -27,16 +27,39 @@ TEST_F(CutScenesTest, EveryCutSceneMakesItsComicsHiddenInPlayOrder)
     };
     using namespace Anims;
     const Row rows[] = {
-        {"CutScene0001", [] { return CheckCutScene<CCutScene0001>(L"CutScene0001", {{"Comix1", 0}, {"Comix2", 100}, {"Comix21_outro", 200}}); }},
-        {"CutScene0302", [] { return CheckCutScene<CCutScene0302>(L"CutScene0302", {{"Comix3", 100}, {"Comix4_outro", 200}}); }},
-        {"CutScene0403", [] { return CheckCutScene<CCutScene0403>(L"CutScene0403", {{"Comix4", 1000}, {"Comix5_outro", 0}}); }},
-        {"CutScene0505", [] { return CheckCutScene<CCutScene0505>(L"CutScene0505", {{"Comix5", 100}, {"Comix8_outro", 200}}); }},
-        {"CutScene1", [] { return CheckCutScene<CCutScene1>(L"CutScene1", {{"Comix1_outro", 0}}); }},
-        {"CutScene2", [] { return CheckCutScene<CCutScene2>(L"CutScene2", {{"Comix2_outro", 0}}); }},
-        {"CutScene3", [] { return CheckCutScene<CCutScene3>(L"CutScene3", {{"Comix3_outro", 0}}); }},
+        {"CutScene0001",
+         [] {
+             return CheckCutScene<CCutScene0001>(L"CutScene0001",
+                                                 {{"Comix1", 0}, {"Comix2", 100}, {"Comix21_outro", 200}});
+         }},
+        {"CutScene0302",
+         [] {
+             return CheckCutScene<CCutScene0302>(L"CutScene0302", {{"Comix3", 100}, {"Comix4_outro", 200}});
+         }},
+        {"CutScene0403",
+         [] {
+             return CheckCutScene<CCutScene0403>(L"CutScene0403", {{"Comix4", 1000}, {"Comix5_outro", 0}});
+         }},
+        {"CutScene0505",
+         [] {
+             return CheckCutScene<CCutScene0505>(L"CutScene0505", {{"Comix5", 100}, {"Comix8_outro", 200}});
+         }},
+        {"CutScene1",
+         [] {
+             return CheckCutScene<CCutScene1>(L"CutScene1", {{"Comix1_outro", 0}});
+         }},
+        {"CutScene2",
+         [] {
+             return CheckCutScene<CCutScene2>(L"CutScene2", {{"Comix2_outro", 0}});
+         }},
+        {"CutScene3",
+         [] {
+             return CheckCutScene<CCutScene3>(L"CutScene3", {{"Comix3_outro", 0}});
+         }},
     };
     for (const Row& row : rows)
-        for (const std::string& problem : row.check()) ADD_FAILURE() << row.name << ": " << problem;
+        for (const std::string& problem : row.check())
+            ADD_FAILURE() << row.name << ": " << problem;
 }
 
 // What the cut-scene screen gets from the folder: a cut scene whose comics are its child controls
@@ -71,7 +94,8 @@ TEST_F(CutScenesTest, TheFolderHandsOutCutScenesWhoseComicsAreTheirControls)
 // The demo mask lies over the outros' titles: see-through but for its border.
 TEST_F(CutScenesTest, TheDemoMaskLetsTheTitlesShow)
 {
-    std::ifstream file(std::string(QUENLITH_BINARY_DIR) + "/content/images/CutScenes/cut_scene_mask.png", std::ios::binary);
+    std::ifstream file(std::string(QUENLITH_BINARY_DIR) + "/content/images/CutScenes/cut_scene_mask.png",
+                       std::ios::binary);
     ASSERT_TRUE(file);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     platform::ArgbImage image;

@@ -168,8 +168,8 @@ bool IsEarlyPage(const std::wstring& className)
 // honoured, centred unless it is one of the left-aligned ones; hidden until its track shows it.
 TEST_F(PageRowsTest, CaptionsAreRedWrappedAndLeftAlignedWhereTheStoryNeedsIt)
 {
-    const std::set<std::wstring> leftAligned = {L"Texts.c0001_0",  L"Texts.c0504_1",  L"Texts.c0403_2_2",
-                                                L"Texts.c0302_1",  L"Texts.c0302_2",  L"Texts.c0302_3",
+    const std::set<std::wstring> leftAligned = {L"Texts.c0001_0", L"Texts.c0504_1", L"Texts.c0403_2_2",
+                                                L"Texts.c0302_1", L"Texts.c0302_2", L"Texts.c0302_3",
                                                 L"Texts.c0302_4"};
     int captions = 0;
     for (const Anims::CatalogueEntry& entry : Anims::Catalogue()) {

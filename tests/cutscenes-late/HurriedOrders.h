@@ -8,19 +8,21 @@
 namespace cutscenetest {
 
 // Every sound cue the comics of the last cut scenes play.
-inline constexpr const char* kLateCues[] = {"shuddering", "Cut_shot_4sec", "Cut_shot_3sec", "Cut_oar_hit_3sec",
-                                            "Cut_water_7sec", "waves2", "waves2a", "waves"};
+inline constexpr const char* kLateCues[] = {"shuddering",     "Cut_shot_4sec", "Cut_shot_3sec", "Cut_oar_hit_3sec",
+                                            "Cut_water_7sec", "waves2",        "waves2a",       "waves"};
 
 inline std::vector<std::string> Pages(const std::string& comic, int count)
 {
     std::vector<std::string> out;
-    for (int k = 1; k <= count; ++k) out.push_back(comic + "_page" + std::to_string(k));
+    for (int k = 1; k <= count; ++k)
+        out.push_back(comic + "_page" + std::to_string(k));
     return out;
 }
 inline std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts)
 {
     std::vector<std::string> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    for (const auto& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
     return out;
 }
 

@@ -49,17 +49,21 @@ std::vector<std::string> CheckBoard(const BoardFacts& f)
         e.spots.push_back({Wide(places.back()), {f.anchors[k].x, f.anchors[k].y, f.scale, f.scale, 0.0f, 1.0f}, 0});
     }
     e.maps = std::vector<std::vector<std::string>>{places, pages};
-    for (const std::string& k : pages) e.kept.push_back(Wide(k));
-    for (const std::string& k : places) e.kept.push_back(Wide(k));
+    for (const std::string& k : pages)
+        e.kept.push_back(Wide(k));
+    for (const std::string& k : places)
+        e.kept.push_back(Wide(k));
     std::vector<std::string> problems = testsupport::CheckGenerated(e);
 
     // Built stepwise, the first step makes the background.
-    while (!WarmUpQueue::Instance().IsEmpty()) WarmUpQueue::Instance().ProcessOne();
+    while (!WarmUpQueue::Instance().IsEmpty())
+        WarmUpQueue::Instance().ProcessOne();
     THolder<T> s = T::CreateChild(true);
     WarmUpQueue::Instance().ProcessOne();
     if (s->GetChildCount() != 1 || s->GetChildren().front()->GetName() != L"tempComponent0")
         problems.push_back("the first stepwise child is not the background");
-    while (!WarmUpQueue::Instance().IsEmpty()) WarmUpQueue::Instance().ProcessOne();
+    while (!WarmUpQueue::Instance().IsEmpty())
+        WarmUpQueue::Instance().ProcessOne();
     s->Remove(false);
     return problems;
 }
@@ -74,35 +78,60 @@ TEST_F(LateBoardsTest, EveryBoardKeepsItsPagesAndAnchorsInReadingOrder)
     };
     using namespace Anims;
     const Row rows[] = {
-        {"Comix6", [] {
-             return CheckBoard<CComix6>({L"Comix6", "Comix6", 11, {10, 40, 40, 40, 40},
-                                         {{-201, -174}, {248, -182}, {-334, 180}, {-52, 169}, {283, 167}}, 0.85f});
+        {"Comix6",
+         [] {
+             return CheckBoard<CComix6>({L"Comix6",
+                                         "Comix6",
+                                         11,
+                                         {10, 40, 40, 40, 40},
+                                         {{-201, -174}, {248, -182}, {-334, 180}, {-52, 169}, {283, 167}},
+                                         0.85f});
          }},
-        {"Comix7", [] {
-             return CheckBoard<CComix7>({L"Comix7", "Comix7", 9, {10, 20, 30, 40},
-                                         {{-306, -176}, {26, -160}, {316, -166}, {24, 214}}, 0.8f});
+        {"Comix7",
+         [] {
+             return CheckBoard<CComix7>(
+                 {L"Comix7", "Comix7", 9, {10, 20, 30, 40}, {{-306, -176}, {26, -160}, {316, -166}, {24, 214}}, 0.8f});
          }},
-        {"Comix81", [] {
-             return CheckBoard<CComix81>({L"Comix81", "Comix8", 7, {10, 20, 30}, {{-213, -171}, {259, -147}, {-3, 187}}, 0.7f});
+        {"Comix81",
+         [] {
+             return CheckBoard<CComix81>(
+                 {L"Comix81", "Comix8", 7, {10, 20, 30}, {{-213, -171}, {259, -147}, {-3, 187}}, 0.7f});
          }},
-        {"Comix82", [] {
-             return CheckBoard<CComix82>({L"Comix82", "Comix9", 9, {10, 20, 30, 40},
-                                          {{-274, -155}, {158, -155}, {-281, 189}, {189, 186}}, 0.8f});
+        {"Comix82",
+         [] {
+             return CheckBoard<CComix82>({L"Comix82",
+                                          "Comix9",
+                                          9,
+                                          {10, 20, 30, 40},
+                                          {{-274, -155}, {158, -155}, {-281, 189}, {189, 186}},
+                                          0.8f});
          }},
-        {"Comix83", [] {
-             return CheckBoard<CComix83>({L"Comix83", "Comix10", 11, {10, 20, 30, 40, 50},
-                                          {{-314, -189}, {-2, -192}, {316, -180}, {-324, 172}, {180, 180}}, 0.8f});
+        {"Comix83",
+         [] {
+             return CheckBoard<CComix83>({L"Comix83",
+                                          "Comix10",
+                                          11,
+                                          {10, 20, 30, 40, 50},
+                                          {{-314, -189}, {-2, -192}, {316, -180}, {-324, 172}, {180, 180}},
+                                          0.8f});
          }},
-        {"Comix84", [] {
+        {"Comix84",
+         [] {
              return CheckBoard<CComix84>({L"Comix84", "Comix11", 5, {10, 20}, {{-220, 18}, {236, 18}}, 1.0f});
          }},
-        {"Comix12", [] {
-             return CheckBoard<CComix12>({L"Comix12", "Comix12", 12, {10, 20, 30, 50, 550},
-                                          {{-296, -152}, {12, -160}, {286, -162}, {-252, 162}, {242, 196}}, 0.7f});
+        {"Comix12",
+         [] {
+             return CheckBoard<CComix12>({L"Comix12",
+                                          "Comix12",
+                                          12,
+                                          {10, 20, 30, 50, 550},
+                                          {{-296, -152}, {12, -160}, {286, -162}, {-252, 162}, {242, 196}},
+                                          0.7f});
          }},
     };
     for (const Row& row : rows)
-        for (const std::string& problem : row.check()) ADD_FAILURE() << row.name << ": " << problem;
+        for (const std::string& problem : row.check())
+            ADD_FAILURE() << row.name << ": " << problem;
 }
 
 // The closing board's own clip: the last child, "tempComponent11", 1024 × 768 at 560, held by no one
@@ -178,12 +207,14 @@ TEST_F(LateDrawTest, TheGunIsCutToItsWindowAndTheCaptionIsNot)
     const auto pictures = Quads(6);
     ASSERT_EQ(pictures.size(), 7u);
     int cut = 0;
-    for (const auto& q : pictures) cut += Is(q.clip, 301, 439, 176, 168) ? 1 : (Whole(q.clip) ? 0 : 100);
+    for (const auto& q : pictures)
+        cut += Is(q.clip, 301, 439, 176, 168) ? 1 : (Whole(q.clip) ? 0 : 100);
     EXPECT_EQ(cut, 1) << "the gun alone is cut, the others not at all";
     EXPECT_TRUE(Is(pictures.back().clip, 301, 439, 176, 168)) << "the gun, at layer 7, is drawn last of the pictures";
     const auto caption = Quads(1);
     ASSERT_FALSE(caption.empty());
-    for (const auto& q : caption) EXPECT_TRUE(Whole(q.clip));
+    for (const auto& q : caption)
+        EXPECT_TRUE(Whole(q.clip));
     page->Remove(false);
 }
 
@@ -219,8 +250,8 @@ TEST_F(LateDrawTest, TheClosingComicsFirstPageDrawsByLayer)
         }
         sizes.emplace_back(static_cast<int>(x1 - x0 + 0.5f), static_cast<int>(y1 - y0 + 0.5f));
     }
-    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{544, 452}, {508, 150}, {270, 214}, {520, 266}, {520, 402},
-                                                       {520, 360}}));
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{
+                         {544, 452}, {508, 150}, {270, 214}, {520, 266}, {520, 402}, {520, 360}}));
     page->Remove(false);
 }
 
@@ -233,8 +264,10 @@ TEST_F(LateDrawTest, TheRollIsCutToItsWindowAndThePicturesAreNot)
         Draw(THolder<CContainer>(page));
         const auto pictures = Quads(6);
         ASSERT_EQ(pictures.size(), 3u) << t;
-        for (const auto& q : pictures) EXPECT_TRUE(Whole(q.clip)) << t;
-        for (const auto& q : Quads(1)) EXPECT_TRUE(Is(q.clip, 512 - 306, 384 - 204, 612, 408)) << t;
+        for (const auto& q : pictures)
+            EXPECT_TRUE(Whole(q.clip)) << t;
+        for (const auto& q : Quads(1))
+            EXPECT_TRUE(Is(q.clip, 512 - 306, 384 - 204, 612, 408)) << t;
     }
     // Halfway some lines stand in the window.
     page->SetPosition(0.5f);

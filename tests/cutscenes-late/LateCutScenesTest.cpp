@@ -38,15 +38,23 @@ TEST_F(LateCutScenesTest, EveryCutSceneMakesItsComicsHiddenInPlayOrder)
     };
     using namespace Anims;
     const Row rows[] = {
-        {"CutScene0605", [] { return CheckCutScene<CCutScene0605>(L"CutScene0605", {{"Comix6", 0}, {"Comix7", 100}}); }},
-        {"CutScene0606", [] {
-             return CheckCutScene<CCutScene0606>(L"CutScene0606",
-                                                 {{"Comix81", 100}, {"Comix82", 200}, {"Comix83", 300}, {"Comix84", 400}});
+        {"CutScene0605",
+         [] {
+             return CheckCutScene<CCutScene0605>(L"CutScene0605", {{"Comix6", 0}, {"Comix7", 100}});
          }},
-        {"CutScene0607", [] { return CheckCutScene<CCutScene0607>(L"CutScene0607", {{"Comix12", 0}}); }},
+        {"CutScene0606",
+         [] {
+             return CheckCutScene<CCutScene0606>(
+                 L"CutScene0606", {{"Comix81", 100}, {"Comix82", 200}, {"Comix83", 300}, {"Comix84", 400}});
+         }},
+        {"CutScene0607",
+         [] {
+             return CheckCutScene<CCutScene0607>(L"CutScene0607", {{"Comix12", 0}});
+         }},
     };
     for (const Row& row : rows)
-        for (const std::string& problem : row.check()) ADD_FAILURE() << row.name << ": " << problem;
+        for (const std::string& problem : row.check())
+            ADD_FAILURE() << row.name << ": " << problem;
 }
 
 // The folder "CutScenes" holds all ten.

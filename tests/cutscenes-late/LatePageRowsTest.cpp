@@ -124,8 +124,8 @@ TEST_F(LatePageRowsTest, TracksReachTheirValuesOnTime)
         THolder<CComponent> child = page->FindChild(c.child);
         ASSERT_TRUE(child) << testsupport::detail::Narrow(c.page) << " " << testsupport::detail::Narrow(c.child);
         for (const std::string& m : Mismatches(*child, c.want))
-            ADD_FAILURE() << testsupport::detail::Narrow(c.page) << " at " << c.seconds << " s: "
-                          << testsupport::detail::Narrow(c.child) << " " << m;
+            ADD_FAILURE() << testsupport::detail::Narrow(c.page) << " at " << c.seconds
+                          << " s: " << testsupport::detail::Narrow(c.child) << " " << m;
         page->Remove(false);
     }
 }
@@ -153,8 +153,8 @@ TEST_F(LatePageRowsTest, TheRollArrivesAHairBeforeTheTimelineEnds)
 
 bool IsLatePage(const std::wstring& className)
 {
-    for (const wchar_t* comic : {L"CComix6_", L"CComix7_", L"CComix8_", L"CComix9_", L"CComix10_", L"CComix11_",
-                                 L"CComix12_"})
+    for (const wchar_t* comic :
+         {L"CComix6_", L"CComix7_", L"CComix8_", L"CComix9_", L"CComix10_", L"CComix11_", L"CComix12_"})
         if (className.starts_with(comic) && className.find(L"_page") != std::wstring::npos) return true;
     return false;
 }

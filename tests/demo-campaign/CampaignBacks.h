@@ -14,27 +14,18 @@ struct BacksVisit {
 };
 
 inline constexpr BacksVisit kBacksVisits[] = {
-    {1, "ReciprocatingEngineRoom"},
-    {3, "Verandah"},
-    {3, "PursersOffice"},
-    {3, "FirstClassLounge"},
-    {4, "CompassPlatform"},
-    {4, "FirstClassBaggage"},
-    {5, "FirstClassGalley"},
-    {5, "ReadingAndWritingRoom"},
-    {6, "FirstClassGalley6"},
-    {6, "FirstClassBaggage6"},
-    {6, "BoatDeck"},
-    {6, "ProfessorsRoom"},
+    {1, "ReciprocatingEngineRoom"}, {3, "Verandah"},           {3, "PursersOffice"},    {3, "FirstClassLounge"},
+    {4, "CompassPlatform"},         {4, "FirstClassBaggage"},  {5, "FirstClassGalley"}, {5, "ReadingAndWritingRoom"},
+    {6, "FirstClassGalley6"},       {6, "FirstClassBaggage6"}, {6, "BoatDeck"},         {6, "ProfessorsRoom"},
 };
 
 // What the player does in those rooms, in order: an object clicked, or an item used on it.
 struct BacksStep {
     const char* scene;
     const char* object;
-    const char* item;   // null: a plain click
-    const char* shows;  // the light the step brings up (null: none)
-    const char* hides;  // the light it puts out (null: none)
+    const char* item;  // null: a plain click
+    const char* shows; // the light the step brings up (null: none)
+    const char* hides; // the light it puts out (null: none)
 };
 
 inline constexpr BacksStep kBacksSteps[] = {
@@ -119,7 +110,8 @@ private:
                 EXPECT_FALSE(Shown(room, step.hides)) << scene << ": " << step.hides;
             }
             this->NoteBacks(room);
-            this->CheckPixels("scene " + scene + " after " + step.object + (step.item ? std::string(" with ") + step.item : ""));
+            this->CheckPixels("scene " + scene + " after " + step.object +
+                              (step.item ? std::string(" with ") + step.item : ""));
         }
         if (scene == ISpy::CCollectItemStrategy::kDarkScene) {
             const auto collect = this->template Strategy<ISpy::CCollectItemStrategy>(room);

@@ -64,7 +64,9 @@ bool CampaignInsets::MeetInset(const CGameScreen& room, const InsetStep& step)
     ClickAt(LayerCentre(step.scene, step.object));
     RunFrames(30); // the fade-in and a puzzle's set-up
     if (!host->GetInset() || host->GetInsetName() != step.inset) {
-        ADD_FAILURE() << "open: \"" << host->GetInsetName() << "\", flags 32: " << room.GetPlayer()->TestFlags(32) << ", 16: " << room.GetPlayer()->TestFlags(16) << ", 8: " << room.GetPlayer()->TestFlags(8) << " present " << ObjectOf(step.scene, step.object).present;
+        ADD_FAILURE() << "open: \"" << host->GetInsetName() << "\", flags 32: " << room.GetPlayer()->TestFlags(32)
+                      << ", 16: " << room.GetPlayer()->TestFlags(16) << ", 8: " << room.GetPlayer()->TestFlags(8)
+                      << " present " << ObjectOf(step.scene, step.object).present;
         return false;
     }
     met.insert(std::string("InsetsAnim/") + step.inset);

@@ -54,7 +54,8 @@ protected:
     Core::THolder<Screens::CGameScreen> EnterRoom()
     {
         Profile().pendingDialogId.clear();
-        State::SceneState& room = Core::InsertKeyed(Profile().scenes, Profile().location + "_" + std::to_string(Profile().chapter));
+        State::SceneState& room =
+            Core::InsertKeyed(Profile().scenes, Profile().location + "_" + std::to_string(Profile().chapter));
         room.stateChanged = 0;
         room.stateName.clear();
         return PressPlay();
@@ -80,8 +81,8 @@ protected:
     int LogCount(const std::string& text) const
     {
         const auto& lines = engine->LogLines();
-        return static_cast<int>(
-            std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                              [&](const std::string& l) { return l.find(text) != std::string::npos; }));
     }
     // Frames with no input until no change runs and that screen is on top; false when it never is.
     template <class T>

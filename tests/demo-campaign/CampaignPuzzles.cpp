@@ -36,7 +36,8 @@ std::vector<std::int32_t> LevelLine(const std::string& name, std::int32_t level)
         std::int32_t first = -1;
         if (line.empty() || line[0] == '#' || !(row >> first) || first != level) continue;
         std::vector<std::int32_t> numbers;
-        for (std::int32_t n; row >> n;) numbers.push_back(n);
+        for (std::int32_t n; row >> n;)
+            numbers.push_back(n);
         return numbers;
     }
     return {};
@@ -60,12 +61,10 @@ void CampaignPuzzles::SolveRoomPuzzles(const CGameScreen& room)
             CPhotoPuzzleCore::PreparePieceTextures();
             engine->SetDrawPixels(false);
         }
-        EXPECT_TRUE(SolvePuzzle(room, step.object, step.puzzle,
-                                [&](CMiniGameCoreBase& core, Vector2 origin) {
-                                    RunUntil([&] { return !core.IsBusy(); }, 120); // its pieces arrive
-                                    (this->*step.solve)(core, origin);
-                                }))
-            << step.puzzle;
+        EXPECT_TRUE(SolvePuzzle(room, step.object, step.puzzle, [&](CMiniGameCoreBase& core, Vector2 origin) {
+            RunUntil([&] { return !core.IsBusy(); }, 120); // its pieces arrive
+            (this->*step.solve)(core, origin);
+        })) << step.puzzle;
         EXPECT_EQ(ObjectOf(step.scene, step.object).present, 0) << step.puzzle << " pays once";
         ClickAt(LayerCentre(step.scene, step.object));
         RunFrames(10);
@@ -77,7 +76,8 @@ void PuzzleSolvers::TurnValves(CMiniGameCoreBase& puzzle, Vector2 origin)
 {
     auto& core = As<CPipeMiniGameCore>(puzzle);
     for (std::int32_t valve : LevelLine("pipespuzzle-clicks.txt", core.LevelIndex())) {
-        PuzzleClick(origin + core.valves.at(static_cast<std::size_t>(valve))->GetPosition(), "valve " + std::to_string(valve));
+        PuzzleClick(origin + core.valves.at(static_cast<std::size_t>(valve))->GetPosition(),
+                    "valve " + std::to_string(valve));
         RunFrames(12); // the valve's turn
     }
 }
@@ -95,7 +95,8 @@ void PuzzleSolvers::CarryCoinPairs(CMiniGameCoreBase& puzzle, Vector2 origin)
         CheckAim(from, std::nullopt, "the pair at " + std::to_string(moves[k]));
         Pointer(from.x, from.y, 1);
         Pointer(from.x, from.y, 1, true);
-        for (int i = 1; i <= 8; ++i) Pointer(from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8, 1);
+        for (int i = 1; i <= 8; ++i)
+            Pointer(from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8, 1);
         RunFrames(50); // the pair turns towards the slots under the pointer
         Pointer(to.x, to.y, 6, false, true);
         CheckSight("coinpuzzle after the pair to " + std::to_string(moves[k + 1]));
@@ -132,7 +133,8 @@ void PuzzleSolvers::SlideTilesAndTakeNote(CMiniGameCoreBase& puzzle, Vector2 ori
 void PuzzleSolvers::SailTargetShipOut(CMiniGameCoreBase& puzzle, Vector2 origin)
 {
     const auto& look = As<CRushHourCore>(puzzle).pieces.at(0)->look;
-    const Vector2 from = origin + look->GetPosition() + Core::DynamicCast<Core::CContainer>(look)->GetChildren()[1]->GetPosition();
+    const Vector2 from =
+        origin + look->GetPosition() + Core::DynamicCast<Core::CContainer>(look)->GetChildren()[1]->GetPosition();
     PuzzleDrag(from, from + Vector2{0, -70}, 4, "the target ship one cell up"); // into the top row
     RunFrames(10);
 }
@@ -181,8 +183,10 @@ void PuzzleSolvers::WeighAndCupTheFake(CMiniGameCoreBase& puzzle, Vector2 origin
     // Coins on the pans, the measure button, the pans watched as they tilt, the coins back home
     // from the top of each pan: +1 when the left pan sank, -1 the right, 0 level.
     const auto weigh = [&](const std::vector<std::size_t>& left, const std::vector<std::size_t>& right) {
-        for (std::size_t k : left) move(k, Centre(*leftCup), "to the left pan");
-        for (std::size_t k : right) move(k, Centre(*rightCup), "to the right pan");
+        for (std::size_t k : left)
+            move(k, Centre(*leftCup), "to the left pan");
+        for (std::size_t k : right)
+            move(k, Centre(*rightCup), "to the right pan");
         PuzzleClick(measure, "the measure button");
         float low = 0, high = 0;
         for (int i = 0; i < 200 && (i < 2 || core.IsBusy()); ++i) {
@@ -192,7 +196,8 @@ void PuzzleSolvers::WeighAndCupTheFake(CMiniGameCoreBase& puzzle, Vector2 origin
             RunFrames(1);
         }
         for (auto* pan : {&left, &right})
-            for (auto k = pan->rbegin(); k != pan->rend(); ++k) move(*k, homes[*k], "back to its place");
+            for (auto k = pan->rbegin(); k != pan->rend(); ++k)
+                move(*k, homes[*k], "back to its place");
         return high > 8 ? 1 : low < -8 ? -1 : 0;
     };
     const std::size_t fake = OddCoin(weigh);
@@ -213,14 +218,16 @@ void PuzzleSolvers::TurnLeftPianoRing(CMiniGameCoreBase& puzzle, Vector2 origin)
 void PuzzleSolvers::PlaceLoosePhotoPiece(CMiniGameCoreBase& puzzle, Vector2 origin)
 {
     const auto loose = As<CPhotoPuzzleCore>(puzzle).pieces.back();
-    PuzzleDrag(origin + loose->component->GetPosition(), origin + loose->target + Vector2{12, -9}, 4, "the loose piece"); // within the snap
+    PuzzleDrag(origin + loose->component->GetPosition(), origin + loose->target + Vector2{12, -9}, 4,
+               "the loose piece"); // within the snap
     RunFrames(10);
 }
 
 void PuzzleSolvers::PackLooseAidPiece(CMiniGameCoreBase& puzzle, Vector2 origin)
 {
     auto& core = As<CFirstAidFitPuzzleCore>(puzzle);
-    const auto loose = std::find_if(core.recordOrder.begin(), core.recordOrder.end(), [](const auto& p) { return !p->placed; });
+    const auto loose =
+        std::find_if(core.recordOrder.begin(), core.recordOrder.end(), [](const auto& p) { return !p->placed; });
     ASSERT_NE(loose, core.recordOrder.end());
     // The one free cell of the demo board: column 0, row 3.
     // Taken where it is drawn; the grip carried along to the free cell.
@@ -236,7 +243,8 @@ void PuzzleSolvers::MoveTheMatch(CMiniGameCoreBase& puzzle, Vector2 origin)
     const auto move = testsupport::DemoList("matchstickpuzzle-level0-moves.txt");
     ASSERT_EQ(move.size(), 4u);
     const auto slot = [&](std::size_t k) {
-        return origin + core.slotPositions.at(static_cast<std::size_t>(move[k])).at(static_cast<std::size_t>(move[k + 1]));
+        return origin +
+               core.slotPositions.at(static_cast<std::size_t>(move[k])).at(static_cast<std::size_t>(move[k + 1]));
     };
     PuzzleDrag(slot(0), slot(2), 6, "the match");
     RunFrames(2);
@@ -260,7 +268,7 @@ void PuzzleSolvers::TuneTheWheels(CMiniGameCoreBase& puzzle, Vector2)
     // What each wheel sets of the drawn wave: its height, its wavelength, its shift.
     const auto matches = [&](std::size_t w) {
         const auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::fabs(b)); };
-        return w == 0 ? near(mine.amplitude, target.amplitude)
+        return w == 0   ? near(mine.amplitude, target.amplitude)
                : w == 1 ? near(mine.phaseStep, target.phaseStep)
                         : near(mine.phaseOffset, target.phaseOffset);
     };
@@ -292,7 +300,8 @@ void PuzzleSolvers::ScrewTheHandle(CMiniGameCoreBase& puzzle, Vector2 origin)
         CHandleScrew::Part loose;
         screw.GetScrew0(loose);
         const Vector2 from = origin + screw.GetPosition() + loose->GetPosition();
-        PuzzleDrag(from, from + core.board->GetEmptyPlaces()[i]->GetPosition() - screw.GetPosition(), 4, "screw " + std::to_string(i) + " to its hole");
+        PuzzleDrag(from, from + core.board->GetEmptyPlaces()[i]->GetPosition() - screw.GetPosition(), 4,
+                   "screw " + std::to_string(i) + " to its hole");
         RunFrames(8);
     }
     // The screwdriver carried from the inventory row and dropped on the first screw; held on, it

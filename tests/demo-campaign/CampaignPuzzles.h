@@ -9,7 +9,6 @@ namespace campaigntest {
 // The solvers, each given the puzzle and its origin on the screen.
 class PuzzleSolvers : public CampaignWalk {
 protected:
-
     void TurnValves(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
     void CarryCoinPairs(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
     void LiftTrunkCoins(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);

@@ -56,12 +56,12 @@ bool MissingSoundLine(const std::string& text)
 
 struct ChapterSteps {
     int chapter;
-    const char* start;      // the room the chapter opens in
-    const char* itemRoom;   // where the item lies, reached by the map (null: the first room)
+    const char* start;    // the room the chapter opens in
+    const char* itemRoom; // where the item lies, reached by the map (null: the first room)
     const char* itemObject;
     const char* item;
-    const char* room;       // reached by the map; its door leads to the hidden-object level
-    const char* lock;       // in that room, opened by the item
+    const char* room; // reached by the map; its door leads to the hidden-object level
+    const char* lock; // in that room, opened by the item
     bool cutSceneAfterItem = false;
 };
 
@@ -96,15 +96,18 @@ protected:
     {
         for (const PuzzleStep& step : kPuzzles) {
             if (room.GetPlayer()->GetSceneName() != step.scene) continue;
-            EXPECT_TRUE(SolvePuzzle(room, step.object, step.puzzle,
-                                    [&](CMiniGameCoreBase& core, Vector2 origin) { (this->*step.solve)(core, origin); }))
-                << step.puzzle;
+            EXPECT_TRUE(SolvePuzzle(room, step.object, step.puzzle, [&](CMiniGameCoreBase& core, Vector2 origin) {
+                (this->*step.solve)(core, origin);
+            })) << step.puzzle;
             EXPECT_EQ(ObjectOf(step.scene, step.object).present, 0) << step.puzzle << " pays once";
         }
         SolveRoomPuzzles(room);
     }
 
-    static std::string Key(const char* location, int chapter) { return std::string(location) + "_" + std::to_string(chapter); }
+    static std::string Key(const char* location, int chapter)
+    {
+        return std::string(location) + "_" + std::to_string(chapter);
+    }
 
     // One chapter from its first room to the next chapter's (null after the last chapter's lock).
     THolder<CGameScreen> PlayChapter(THolder<CGameScreen> start, const ChapterSteps& steps)
@@ -225,7 +228,8 @@ protected:
             CheckChapterEnd(kChapters[steps.chapter]);
         }
         PlayEnding();
-        for (const std::string& puzzle : openedSolved) ADD_FAILURE() << puzzle << " opened solved: the run did not play it";
+        for (const std::string& puzzle : openedSolved)
+            ADD_FAILURE() << puzzle << " opened solved: the run did not play it";
         EXPECT_TRUE(Errors().empty()) << Errors().front();
         for (const std::string& line : WholeLog())
             ADD_FAILURE() << "engine log line: " << line;
@@ -236,7 +240,8 @@ protected:
     void SetUp() override
     {
         WithBackRooms<CampaignInsets>::SetUp();
-        m_previousSink = platform::SetDebugOutputSink([this](const std::string& text) { m_debugOutput.push_back(text); });
+        m_previousSink =
+            platform::SetDebugOutputSink([this](const std::string& text) { m_debugOutput.push_back(text); });
     }
     void TearDown() override
     {
@@ -253,7 +258,8 @@ TEST_F(CampaignRun, FromTheFirstStartToTheCreditsAndBackToTheMainMenu)
 {
     PlayCampaign(0);
     for (const CoverageRow& row : kCoverage)
-        EXPECT_TRUE(met.contains(std::string(row.folder) + "/" + row.key)) << row.folder << "/" << row.key << " (" << row.step << ")";
+        EXPECT_TRUE(met.contains(std::string(row.folder) + "/" + row.key))
+            << row.folder << "/" << row.key << " (" << row.step << ")";
 }
 
 TEST_F(CampaignRun, QuitInTheMiddleOfAChapterThenFinishFromTheRestoredState) { PlayCampaign(3); }

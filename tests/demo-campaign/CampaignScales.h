@@ -15,9 +15,12 @@ inline std::size_t OddCoin(const Weighing& weigh)
 {
     // Four against four: level, the odd coin is among 8-11 and 0-7 are good.
     if (const int s = weigh({0, 1, 2, 3}, {4, 5, 6, 7}); s == 0) {
-        if (const int t = weigh({8, 9, 10}, {0, 1, 2}); t == 0) return 11;
-        else if (const int u = weigh({8}, {9}); u == 0) return 10;
-        else return u == t ? 8 : 9;
+        if (const int t = weigh({8, 9, 10}, {0, 1, 2}); t == 0)
+            return 11;
+        else if (const int u = weigh({8}, {9}); u == 0)
+            return 10;
+        else
+            return u == t ? 8 : 9;
     } else if (const int t = weigh({0, 1, 4}, {2, 5, 8}); t == 0) {
         // 3 on the side of s, or 6 or 7 on the other.
         const int u = weigh({6}, {7});

@@ -24,10 +24,11 @@ std::vector<Part> ListedObjects(const CGameScreen& room)
     std::vector<Part> listed;
     const auto* player = room.GetPlayer().Get();
     if (!player || player->GetSceneName().find("_HO_") == std::string::npos) return listed;
-    for (const auto& layer : Core::Xml::LayerSet(Core::Xml::CXmlDocument::FromFile(ISpy::ScenePath(player->GetSceneName(), "_1.xml"))
-                                                     .RootElement()
-                                                     .FirstChildElement())
-                                 .layers) {
+    for (const auto& layer :
+         Core::Xml::LayerSet(Core::Xml::CXmlDocument::FromFile(ISpy::ScenePath(player->GetSceneName(), "_1.xml"))
+                                 .RootElement()
+                                 .FirstChildElement())
+             .layers) {
         if (layer.name.rfind("im_", 0) != 0) continue;
         const auto object = player->FindGameObject(layer.name);
         if (object && testsupport::PixelCheck::Shown(*object)) listed.emplace_back("listed " + layer.name, object);
@@ -48,11 +49,13 @@ std::vector<Part> Boxes(const CGameScreen& room, const Core::THolder<ISpy::CTuto
 {
     std::vector<Part> boxes;
     if (tutorial)
-        if (const auto& box = tutorial->GetBox(); box && testsupport::PixelCheck::Shown(*box)) boxes.emplace_back("tutorial box", box);
+        if (const auto& box = tutorial->GetBox(); box && testsupport::PixelCheck::Shown(*box))
+            boxes.emplace_back("tutorial box", box);
     if (const auto hud = room.GetPlayer() ? room.GetPlayer()->GetHudPanel() : nullptr)
         for (const auto& child : hud->GetChildren())
             if (const auto container = Core::DynamicCast<Core::CContainer>(child))
-                if (Core::DynamicCast<Core::CLabel>(container->FindChild(L"Text")) && testsupport::PixelCheck::Shown(*container))
+                if (Core::DynamicCast<Core::CLabel>(container->FindChild(L"Text")) &&
+                    testsupport::PixelCheck::Shown(*container))
                     boxes.emplace_back("remark", child);
     if (dialog)
         if (const auto& window = dialog->GetDialogWindow(); window && testsupport::PixelCheck::Shown(*window))
@@ -72,24 +75,29 @@ void CampaignWalk::CheckSight(const std::string& when)
     std::vector<Part> pieces, listed;
     if (m_puzzle && m_puzzle->GetParentContainer()) {
         add(testsupport::CheckPuzzleParts(check, *m_puzzle));
-        for (const auto& piece : testsupport::PuzzleParts(*m_puzzle)) pieces.emplace_back(m_puzzleKey + " " + piece.name, piece.part);
+        for (const auto& piece : testsupport::PuzzleParts(*m_puzzle))
+            pieces.emplace_back(m_puzzleKey + " " + piece.name, piece.part);
     }
     if (const auto room = TopAs<CGameScreen>()) {
         for (const auto& [name, object] : ListedObjects(*room)) {
             add(check.CheckVisible(name, object));
             listed.emplace_back(name, object);
         }
-        for (const auto& [name, box] : Boxes(*room, Strategy<ISpy::CTutorialStrategy>(*room), Strategy<ISpy::CDialogStrategy>(*room))) {
+        for (const auto& [name, box] :
+             Boxes(*room, Strategy<ISpy::CTutorialStrategy>(*room), Strategy<ISpy::CDialogStrategy>(*room))) {
             add(check.CheckInside(name, box));
-            for (const auto& [what, part] : listed) add(check.CheckApart(name, box, what, part));
+            for (const auto& [what, part] : listed)
+                add(check.CheckApart(name, box, what, part));
             // A puzzle's line fades by itself within seconds: it may lie over a piece's edge
             // meanwhile (the pieces' own sight check above still holds with it drawn), never a box
             // that stays.
             if (FadesByItself(*box)) continue;
-            for (const auto& [what, part] : pieces) add(check.CheckApart(name, box, what, part));
+            for (const auto& [what, part] : pieces)
+                add(check.CheckApart(name, box, what, part));
         }
     }
-    for (const std::string& fault : faults) Report(when, fault);
+    for (const std::string& fault : faults)
+        Report(when, fault);
 }
 
 void CampaignWalk::CheckRow(testsupport::PixelCheck& check, const CGameScreen& room, std::vector<std::string>& faults)
@@ -98,9 +106,11 @@ void CampaignWalk::CheckRow(testsupport::PixelCheck& check, const CGameScreen& r
     if (!inventory || !inventory->GetController()) return;
     std::vector<Part> items;
     for (const auto& item : inventory->GetController()->GetItems())
-        if (item && testsupport::PixelCheck::Shown(*item)) items.emplace_back("row item " + Core::WideToUtf8(item->GetName()), item);
+        if (item && testsupport::PixelCheck::Shown(*item))
+            items.emplace_back("row item " + Core::WideToUtf8(item->GetName()), item);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        for (auto fault : check.CheckVisible(items[i].first, items[i].second)) faults.push_back(fault);
+        for (auto fault : check.CheckVisible(items[i].first, items[i].second))
+            faults.push_back(fault);
         for (std::size_t j = i + 1; j < items.size(); ++j)
             for (auto fault : check.CheckApart(items[i].first, items[i].second, items[j].first, items[j].second))
                 faults.push_back(fault);
@@ -126,12 +136,16 @@ void CampaignWalk::CheckAim(Vector2 press, std::optional<Vector2> drop, const st
         return "its piece is covered by " + check.ShownAt(p);
     };
     std::string fault = aimed(press, aim == Aim::Piece);
-    if (!fault.empty()) fault = "pressed at " + Point(press) + ": " + fault;
-    else if (drop && !(fault = aimed(*drop, false)).empty()) fault = "dropped at " + Point(*drop) + ": " + fault;
+    if (!fault.empty())
+        fault = "pressed at " + Point(press) + ": " + fault;
+    else if (drop && !(fault = aimed(*drop, false)).empty())
+        fault = "dropped at " + Point(*drop) + ": " + fault;
     Report(m_puzzleKey + ", " + move, fault);
     if (!fault.empty() && std::getenv("QUENLITH_SCREEN_PNGS")) {
         static int shot = 0;
-        testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, std::string(std::getenv("QUENLITH_SCREEN_PNGS")) + "/aim-" + m_puzzleKey + std::to_string(++shot) + ".png");
+        testsupport::SaveFramePng(
+            *engine, [&] { RunFrames(1); },
+            std::string(std::getenv("QUENLITH_SCREEN_PNGS")) + "/aim-" + m_puzzleKey + std::to_string(++shot) + ".png");
     }
 }
 
@@ -155,8 +169,11 @@ CampaignWalk::Vector2 CampaignWalk::SeenPoint(const THolder<Core::CComponent>& p
     std::optional<Vector2> best;
     for (int row = 0; row < kSteps; ++row)
         for (int column = 0; column < kSteps; ++column) {
-            const Vector2 p(b.left + (column + 0.5f) * (b.right - b.left) / kSteps, b.top + (row + 0.5f) * (b.bottom - b.top) / kSteps);
-            const auto far = [&](Vector2 q) { return (q.x - near.x) * (q.x - near.x) + (q.y - near.y) * (q.y - near.y); };
+            const Vector2 p(b.left + (column + 0.5f) * (b.right - b.left) / kSteps,
+                            b.top + (row + 0.5f) * (b.bottom - b.top) / kSteps);
+            const auto far = [&](Vector2 q) {
+                return (q.x - near.x) * (q.x - near.x) + (q.y - near.y) * (q.y - near.y);
+            };
             if (part->HitTest(p) && check.ShowsAt(*part, p) && (!best || far(p) < far(*best))) best = p;
         }
     return best.value_or(near);
@@ -175,7 +192,8 @@ void CampaignWalk::PuzzleClick(const THolder<Core::CComponent>& control, const s
     engine->ForgetQuads();
     const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
     const testsupport::PixelCheck check(*engine, quads);
-    if (!check.ShowsAt(*control, at)) Report(m_puzzleKey + ", " + move, "pressed at " + Point(at) + ": covered by " + check.ShownAt(at));
+    if (!check.ShowsAt(*control, at))
+        Report(m_puzzleKey + ", " + move, "pressed at " + Point(at) + ": covered by " + check.ShownAt(at));
     ClickAt(at);
     CheckSight(m_puzzleKey + " after " + move);
 }

@@ -39,7 +39,9 @@ Core::THolder<CGameScreen> CampaignWalk::PlayPrologue()
     if (!inset || !inset->GetInset()) return nullptr;
     met.insert("InsetsAnim/" + inset->GetInsetName());
     CheckPixels("inset " + inset->GetInsetName());
-    const auto part = [&](const std::string& name) { return Centre(*inset->GetInset()->GetNamedChildren().find(name)->second); };
+    const auto part = [&](const std::string& name) {
+        return Centre(*inset->GetInset()->GetNamedChildren().find(name)->second);
+    };
     ClickAt(part("woodenpanel"));
     RunFrames(10);
     ClickAt(part("blueprints"));
@@ -104,8 +106,10 @@ bool CampaignWalk::SolvePuzzle(const CGameScreen& room, const char* object, cons
     m_puzzleKey = puzzle;
     CheckSight(puzzle + " as it opens");
     const Vector2 origin = core->LocalToWorld({0, 0});
-    if (core->OpenedSolved()) openedSolved.insert(puzzle);
-    else solve(*core, origin);
+    if (core->OpenedSolved())
+        openedSolved.insert(puzzle);
+    else
+        solve(*core, origin);
     RunFrames(30);
     EXPECT_TRUE(core->IsSolved()) << puzzle << " is not solved by the run's moves";
     m_puzzle = nullptr;
@@ -117,8 +121,9 @@ bool CampaignWalk::SolvePuzzle(const CGameScreen& room, const char* object, cons
 
 bool CampaignWalk::OpenCrateAndSolve(const CGameScreen& room)
 {
-    return SolvePuzzle(room, "it_crate", "tubepuzzle",
-                       [&](CMiniGameCoreBase&, Vector2 origin) { PuzzleClick({origin.x - 254 + 477, origin.y - 178}, "tube 4's upper strip"); });
+    return SolvePuzzle(room, "it_crate", "tubepuzzle", [&](CMiniGameCoreBase&, Vector2 origin) {
+        PuzzleClick({origin.x - 254 + 477, origin.y - 178}, "tube 4's upper strip");
+    });
 }
 
 void CampaignWalk::SwapLetters(CMiniGameCoreBase& puzzle, Vector2 origin)
@@ -136,7 +141,8 @@ void CampaignWalk::SortMail(CMiniGameCoreBase& puzzle, Vector2 origin)
     auto& core = dynamic_cast<CMailSortingCore&>(puzzle);
     const auto cells = testsupport::DemoList("mailsorting-level0-clicks.txt");
     for (std::size_t k = 0; k + 1 < cells.size(); k += 2) {
-        const auto& picture = core.items.at(static_cast<std::size_t>(cells[k])).at(static_cast<std::size_t>(cells[k + 1]))->picture;
+        const auto& picture =
+            core.items.at(static_cast<std::size_t>(cells[k])).at(static_cast<std::size_t>(cells[k + 1]))->picture;
         PuzzleClick(origin + picture->GetPosition() + picture->GetChildren().front()->GetPosition(),
                     "letter at " + std::to_string(cells[k]) + ", " + std::to_string(cells[k + 1]));
     }

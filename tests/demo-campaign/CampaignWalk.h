@@ -80,7 +80,8 @@ protected:
         CheckSight(screen);
     }
     // Every item of the raised inventory row shows, none drawn over another.
-    static void CheckRow(testsupport::PixelCheck& check, const Screens::CGameScreen& room, std::vector<std::string>& faults);
+    static void CheckRow(testsupport::PixelCheck& check, const Screens::CGameScreen& room,
+                         std::vector<std::string>& faults);
 
     // What the player sees now, over one frame: the open puzzle's tracked pieces each show at their
     // hit points, a search's listed objects show, no drawn text is a text id, and every tutorial
@@ -270,7 +271,8 @@ protected:
     // The profile as the save file holds it now.
     std::optional<State::ProfileRecord> SavedProfile() const
     {
-        const std::string path = platform::NativePath(Core::WideToUtf8(State::CProfileManager::GetSaveFolder() + L"Setting"));
+        const std::string path =
+            platform::NativePath(Core::WideToUtf8(State::CProfileManager::GetSaveFolder() + L"Setting"));
         std::ifstream in(path, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
@@ -299,8 +301,8 @@ protected:
     // room; that room, or null.
     THolder<Screens::CGameScreen> PlayPrologue();
 
-    std::set<std::string> met; // "Folder/key" of what the walk met
-    std::set<std::string> openedSolved;  // puzzles that opened solved, unplayed
+    std::set<std::string> met;                      // "Folder/key" of what the walk met
+    std::set<std::string> openedSolved;             // puzzles that opened solved, unplayed
     THolder<Minigames::CMiniGameCoreBase> m_puzzle; // the puzzle open now
     std::string m_puzzleKey;
     std::set<std::string> m_sightFaults; // each fault reported once

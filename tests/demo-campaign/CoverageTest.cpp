@@ -34,7 +34,8 @@ std::string Name(const char* folder, const char* key) { return std::string(folde
 TEST(CampaignCoverage, EveryRegisteredClassIsMetOrListedAsNotMetYet)
 {
     std::set<std::string> met, notMet;
-    for (const CoverageRow& row : kCoverage) EXPECT_TRUE(met.insert(Name(row.folder, row.key)).second) << row.key;
+    for (const CoverageRow& row : kCoverage)
+        EXPECT_TRUE(met.insert(Name(row.folder, row.key)).second) << row.key;
     for (const NotMetRow& row : kNotMetYet) {
         EXPECT_TRUE(notMet.insert(Name(row.folder, row.key)).second) << row.key;
         EXPECT_FALSE(met.contains(Name(row.folder, row.key))) << row.key << " is met and listed as not met";
@@ -45,11 +46,14 @@ TEST(CampaignCoverage, EveryRegisteredClassIsMetOrListedAsNotMetYet)
         for (const std::string& key : keys) {
             const std::string name = folder + "/" + key;
             registered.insert(name);
-            EXPECT_TRUE(met.contains(name) || notMet.contains(name)) << name << " is met by no step of the campaign run";
+            EXPECT_TRUE(met.contains(name) || notMet.contains(name))
+                << name << " is met by no step of the campaign run";
         }
     }
-    for (const std::string& name : met) EXPECT_TRUE(registered.contains(name)) << name << " is no registered class";
-    for (const std::string& name : notMet) EXPECT_TRUE(registered.contains(name)) << name << " is no registered class";
+    for (const std::string& name : met)
+        EXPECT_TRUE(registered.contains(name)) << name << " is no registered class";
+    for (const std::string& name : notMet)
+        EXPECT_TRUE(registered.contains(name)) << name << " is no registered class";
 }
 
 } // namespace

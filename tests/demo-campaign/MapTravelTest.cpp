@@ -23,7 +23,8 @@ protected:
         std::vector<std::string> rooms;
         const auto map = Anims::Chapters::TryCreate<Screens::CShipMapBase>("chapter" + std::to_string(chapter));
         if (!map) return rooms;
-        for (const auto& [room, button] : map->GetRoomButtons()) rooms.push_back(room);
+        for (const auto& [room, button] : map->GetRoomButtons())
+            rooms.push_back(room);
         // Its children count it back: only taking the tree apart lets the map and its pictures go.
         map->Remove(false);
         return rooms;

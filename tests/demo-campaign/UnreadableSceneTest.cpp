@@ -31,10 +31,10 @@ TEST_F(CampaignRunTest, ACheatKeyToARoomWithoutSceneFilesEndsOnTheMainMenuOnce)
 
 struct Case {
     const char* name;
-    const char* location;    // where the player starts (chapter 0)
-    const char* spoilt;      // a scene made unreadable, or null
+    const char* location; // where the player starts (chapter 0)
+    const char* spoilt;   // a scene made unreadable, or null
     bool mapAvailable;
-    bool toMap;              // where the player lands
+    bool toMap; // where the player lands
     const char* logged;
 };
 

@@ -22,7 +22,8 @@ class DialogTest : public testsupport::DemoContentTest {
 protected:
     void TearDown() override
     {
-        for (auto& layout : made) layout->Remove(false);
+        for (auto& layout : made)
+            layout->Remove(false);
         made.clear();
         DemoContentTest::TearDown();
     }

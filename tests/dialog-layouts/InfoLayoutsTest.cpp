@@ -45,8 +45,11 @@ TEST_F(DialogTest, HelpBuildsTitleAfterOkAndPictureAfterEffect)
         float boxW, boxH;
         std::int32_t vAlign;
     };
-    const Text texts[] = {{5, L"HELPMOUSE", 440, 65, 2}, {6, L"HELPGLASS", 440, 65, 2}, {7, L"HELPHAND", 440, 100, 2},
-                          {8, L"HELPICON", 440, 80, 2},   {9, L"HELPHINT", 320, 60, 0}};
+    const Text texts[] = {{5, L"HELPMOUSE", 440, 65, 2},
+                          {6, L"HELPGLASS", 440, 65, 2},
+                          {7, L"HELPHAND", 440, 100, 2},
+                          {8, L"HELPICON", 440, 80, 2},
+                          {9, L"HELPHINT", 320, 60, 0}};
     for (const Text& t : texts) {
         auto label = Core::DynamicCast<Core::CLabel>(help->GetChildren()[t.row]);
         ASSERT_TRUE(label) << t.row;
@@ -78,9 +81,9 @@ TEST_F(DialogTest, JournalPageAreasDoNotOverlap)
         bool inPrev, inNext;
     };
     const Point points[] = {
-        {-232, -18, true, false}, {232, -18, false, true}, {-452, -347, true, false}, {-454, -18, false, false},
-        {-232, 313, false, false}, {454, 313, false, true}, {456, -18, false, false}, {-12, -18, true, false},
-        {-10, -18, false, false}, {0, 100, false, false},  {8, -18, false, false},  {10, -18, false, true},
+        {-232, -18, true, false},  {232, -18, false, true}, {-452, -347, true, false}, {-454, -18, false, false},
+        {-232, 313, false, false}, {454, 313, false, true}, {456, -18, false, false},  {-12, -18, true, false},
+        {-10, -18, false, false},  {0, 100, false, false},  {8, -18, false, false},    {10, -18, false, true},
     };
     for (const Point& p : points) {
         EXPECT_EQ(prev->HitTest({p.x, p.y}), p.inPrev) << p.x << ", " << p.y;
@@ -114,7 +117,8 @@ TEST_F(DialogTest, BonusGettersReturnFirstAndLastMember)
         THolder<Core::CSprite>& (Anims::CBonusScreenLayout::*get)(THolder<Core::CSprite>&);
         std::size_t slot;
     };
-    const Case cases[] = {{"frame", &Anims::CBonusScreenLayout::GetFrame, 0}, {"lock", &Anims::CBonusScreenLayout::GetLock, 5}};
+    const Case cases[] = {{"frame", &Anims::CBonusScreenLayout::GetFrame, 0},
+                          {"lock", &Anims::CBonusScreenLayout::GetLock, 5}};
     for (const Case& c : cases) {
         const auto member = bonus->GetKept(c.slot);
         ASSERT_TRUE(member) << c.what;

@@ -26,14 +26,14 @@ struct LabelCase {
 TEST_F(DialogTest, LabelsShowTheirRecordsInTheirFontsAndBoxes)
 {
     const LabelCase cases[] = {
-        {"edit player", Make<Anims::CEditPlayerScreenLayout>(), L"Text", L"ENTERNAME", L"Enter your name", "fonts/gold.bin",
-         300, 27, 2, 0, false, 5, -88},
+        {"edit player", Make<Anims::CEditPlayerScreenLayout>(), L"Text", L"ENTERNAME", L"Enter your name",
+         "fonts/gold.bin", 300, 27, 2, 0, false, 5, -88},
         {"change player", Make<Anims::CChangePlayerScreenLayout>(), L"tempComponent3", L"PROFILES", L"Players",
          "fonts/gold.bin", 250, 27, 2, 0, false, 10, -176},
-        {"message", Make<Anims::CMessageScreenLayout>(), L"Text", L"PROFILEEXIST", nullptr, "fonts/gold.bin", 300, 100, 2, 2,
-         true, 7, -42},
-        {"confirmation", Make<Anims::CConfirmScreenLayout>(), L"Text", L"", L"text", "fonts/gold.bin", 320, 54, 2, 0, true,
-         10, -50},
+        {"message", Make<Anims::CMessageScreenLayout>(), L"Text", L"PROFILEEXIST", nullptr, "fonts/gold.bin", 300, 100,
+         2, 2, true, 7, -42},
+        {"confirmation", Make<Anims::CConfirmScreenLayout>(), L"Text", L"", L"text", "fonts/gold.bin", 320, 54, 2, 0,
+         true, 10, -50},
         {"confirmation", Make<Anims::CConfirmScreenLayout>(), L"DontShowLabel", L"DONTSHOW", L"Do not show again",
          "fonts/Kapitolina.bin", 182, 26, 0, 0, false, -8, 3},
     };

@@ -23,10 +23,14 @@ TEST(DialogPreview, EveryLayoutShowsItsMembersAndDraws)
         const char* last;
     };
     const Case cases[] = {
-        {"COptionsScreen", "SoundVolume", "OkButton"},   {"CMenuScreen", "HelpButton", "ExitButton"},
-        {"CEditPlayerScreen", "PlayerName", "CancelButton"}, {"CChangePlayerScreen", "ListBox", "NewButton"},
-        {"CMessageScreen", "OkButton", "Text"},           {"CHelpScreen", "help_cursor", "ActiveHintSmall"},
-        {"CJournalScreen", "CloseButton", "NextButton"},  {"CBonusScreen", "Frame", "Lock"},
+        {"COptionsScreen", "SoundVolume", "OkButton"},
+        {"CMenuScreen", "HelpButton", "ExitButton"},
+        {"CEditPlayerScreen", "PlayerName", "CancelButton"},
+        {"CChangePlayerScreen", "ListBox", "NewButton"},
+        {"CMessageScreen", "OkButton", "Text"},
+        {"CHelpScreen", "help_cursor", "ActiveHintSmall"},
+        {"CJournalScreen", "CloseButton", "NextButton"},
+        {"CBonusScreen", "Frame", "Lock"},
     };
     testsupport::TempDir dir;
     for (const Case& c : cases) {

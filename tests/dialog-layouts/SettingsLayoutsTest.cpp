@@ -66,7 +66,7 @@ TEST_F(DialogTest, CaptionsBelongToTheirControlsByHeight)
         std::int32_t hAlign;
     };
     const Case cases[] = {
-        {L"SoundVolume", 30, L"SOUNDFXVOLUME", 250, 2}, {L"MusicVolume", 30, L"MUSICVOLUME", 250, 2},
+        {L"SoundVolume", 30, L"SOUNDFXVOLUME", 250, 2},   {L"MusicVolume", 30, L"MUSICVOLUME", 250, 2},
         {L"AmbientVolume", 30, L"AMBIENTVOLUME", 250, 2}, {L"FullScreen", 2, L"FULLSCREEN", 200, 0},
         {L"WideScreen", 2, L"SCREENRATIO", 200, 0},       {L"ShowTutorial", 2, L"SHOWTUTORIALS", 200, 0},
         {L"CustomCursor", 2, L"CUSTOMCURSOR", 200, 0},
@@ -74,7 +74,8 @@ TEST_F(DialogTest, CaptionsBelongToTheirControlsByHeight)
     const THolder<Core::CContainer> layouts[] = {Make<Anims::COptionsScreenLayout>(), Make<Anims::CMenuScreenLayout>()};
     for (const auto& layout : layouts) {
         for (const Case& c : cases) {
-            const std::string where = Anims::NarrowAssetName(layout->GetAssetName()) + " " + Anims::NarrowAssetName(c.control);
+            const std::string where =
+                Anims::NarrowAssetName(layout->GetAssetName()) + " " + Anims::NarrowAssetName(c.control);
             const float y = layout->FindChild(c.control)->GetPosition().y;
             std::vector<THolder<Core::CLabel>> near;
             for (const auto& child : layout->GetChildren()) {
@@ -106,7 +107,9 @@ TEST_F(DialogTest, TheBackgroundIsDrawnUnderEveryOtherChild)
     };
     const Case cases[] = {
         {"options", Make<Anims::COptionsScreenLayout>(), 14, {L"CreditsButton"}},
-        {"menu", Make<Anims::CMenuScreenLayout>(), 0,
+        {"menu",
+         Make<Anims::CMenuScreenLayout>(),
+         0,
          {L"tempComponent10", L"tempComponent13", L"tempComponent16", L"ExitButton"}},
     };
     for (const Case& c : cases) {

@@ -12,7 +12,8 @@ using Core::THolder;
 
 class DeviceTest : public DrawingTest {
 protected:
-    THolder<CSprite> SpriteIn(const THolder<CScene>& scene, const std::string& image, float x, float y, float w, float h)
+    THolder<CSprite> SpriteIn(const THolder<CScene>& scene, const std::string& image, float x, float y, float w,
+                              float h)
     {
         WriteSolidPng(image, 2, 2, 0xFF00FF00);
         THolder<CSprite> sprite = CSprite::Create(CTextureResource::Create(image, {}, 1, 3, 3), 1, 6, 0xFFFFFFFF);
@@ -24,8 +25,7 @@ protected:
     std::string TextureName(HTEXTURE tex)
     {
         for (const auto& name : {"images/a.png", "images/b.png", "images/c.png"}) {
-            if (Device().GetTexture(name)->GetLoadedTexture() == tex)
-                return name;
+            if (Device().GetTexture(name)->GetLoadedTexture() == tex) return name;
         }
         return "?";
     }
@@ -86,7 +86,10 @@ TEST_F(DeviceTest, ClipRectangleCoveringTheScreenOrFlatResets)
     const struct {
         float x, y, sx, sy;
         int expectW;
-    } cases[] = {{512, 384, 1024, 768, 0}, {512, 384, 2000, -900, 0}, {100, 100, 0, 50, 0}, {100, 100, 40, 0, 0},
+    } cases[] = {{512, 384, 1024, 768, 0},
+                 {512, 384, 2000, -900, 0},
+                 {100, 100, 0, 50, 0},
+                 {100, 100, 40, 0, 0},
                  {100, 100, -40, 20, 40}};
     for (const auto& c : cases) {
         clip->SetPositionXY(c.x, c.y);
@@ -126,7 +129,7 @@ TEST_F(DeviceTest, BakeSizes)
     } cases[] = {
         {150, 50, 300, 100, 512, 128, {0, 300, 0, 100}},
         {1000, 50, 2000, 100, 1024, 128, {0, 1024, 0, 100}}, // cut to the screen width
-        {5, 5, 1, 1, 2, 2, {0, 2, 0, 2}},                     // too small: 2 x 2
+        {5, 5, 1, 1, 2, 2, {0, 2, 0, 2}},                    // too small: 2 x 2
     };
     for (const auto& c : cases) {
         THolder<CScene> scene = CScene::Create();

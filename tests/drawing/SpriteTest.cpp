@@ -100,8 +100,8 @@ TEST_F(SpriteTest, PixelHitTestUsesTheQuadCorner)
     std::vector<std::uint32_t> half(4 * 2, 0xFFFFFFFF);
     half[0] = half[1] = half[4] = half[5] = 0x00FFFFFF; // left half transparent
     WritePng("images/half.png", 4, 2, half);
-    THolder<CSprite> sprite = CSprite::Create(CTextureResource::Create("images/half.png", {0, 4, 0, 2}, 2, 3, 3), 1, 6,
-                                              0xFFFFFFFF);
+    THolder<CSprite> sprite =
+        CSprite::Create(CTextureResource::Create("images/half.png", {0, 4, 0, 2}, 2, 3, 3), 1, 6, 0xFFFFFFFF);
     sprite->SetPositionXY(50, 50);
     sprite->SetScaleXY(40, 20);
     EXPECT_FALSE(sprite->HitTest({35, 50}));
@@ -149,8 +149,8 @@ TEST_F(SpriteTest, GrayscaleOnceOverTheRectangle)
 
 TEST_F(SpriteTest, GrayscaleWithoutPixelsDoesNothing)
 {
-    THolder<CSprite> sprite = CSprite::Create(CTextureResource::Create("images/gone.png", {0, 8, 0, 8}, 1, 3, 3), 1, 6,
-                                              0xFFFFFFFF);
+    THolder<CSprite> sprite =
+        CSprite::Create(CTextureResource::Create("images/gone.png", {0, 8, 0, 8}, 1, 3, 3), 1, 6, 0xFFFFFFFF);
     sprite->MakeGrayscale();
     EXPECT_EQ(debugText, "ERROR: Texture not found (images/gone.png)\n");
     THolder<CSprite> blank = CSprite::Create(CTextureResource::CreateBlank(0, 0, {0, 8, 0, 8}, 1), 1, 6, 0xFFFFFFFF);

@@ -86,9 +86,9 @@ TEST_F(TextureResourceTest, PixelTestAtExactEdges)
         float x, y;
         bool hit;
     } cases[] = {
-        {0.6f, 0.0f, true},    // column 6: alpha 60 equals the threshold
-        {0.59f, 0.0f, false},  // column 5: alpha 50
-        {1.0f, 1.0f, true},    // column 10, row 4: taken as the last column and row
+        {0.6f, 0.0f, true},   // column 6: alpha 60 equals the threshold
+        {0.59f, 0.0f, false}, // column 5: alpha 50
+        {1.0f, 1.0f, true},   // column 10, row 4: taken as the last column and row
         {0.0f, 0.0f, false},
     };
     for (const auto& c : cases)
@@ -133,7 +133,7 @@ TEST_F(TextureResourceTest, AddressModesFlushOnlyOnChange)
     Device().SetAddressV(3);
     Device().SetAddressV(1);
     Engine().Gfx_EndScene();
-    const std::vector<std::string> expected = {"BeginScene 0", "StartBatch", "AddressMode 3 1", "StartBatch",
+    const std::vector<std::string> expected = {"BeginScene 0",    "StartBatch", "AddressMode 3 1", "StartBatch",
                                                "AddressMode 3 3", "StartBatch", "AddressMode 3 1", "EndScene"};
     EXPECT_EQ(Engine().Events(), expected);
 }

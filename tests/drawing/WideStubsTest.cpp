@@ -27,8 +27,8 @@ protected:
     }
     THolder<CSprite> Picture(float sx, float sy)
     {
-        THolder<CSprite> sprite = CSprite::Create(CTextureResource::Create("images/side.png", {}, 1, 3, 3), 1, 6,
-                                                  0xFFFFFFFF);
+        THolder<CSprite> sprite =
+            CSprite::Create(CTextureResource::Create("images/side.png", {}, 1, 3, 3), 1, 6, 0xFFFFFFFF);
         sprite->SetScaleXY(sx, sy);
         return sprite;
     }

@@ -14,8 +14,7 @@ struct FrameRunner {
 
     static bool Frame()
     {
-        if (each)
-            each(frame);
+        if (each) each(frame);
         return ++frame >= limit;
     }
 

@@ -45,11 +45,12 @@ std::string CaseName(const ::testing::TestParamInfo<BlendCase>& info)
            std::to_string(info.index);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, GlBlendTest,
-                         ::testing::Values(BlendCase{1, 6, 0xFFFF8000, 0xFFFFFFFF}, BlendCase{1, 6, 0x80FF8000, 0xFF80FF40},
-                                           BlendCase{5, 6, 0xC0402010, 0x80204080}, BlendCase{1, 1, 0x80FF8000, 0xFFFFFFFF},
-                                           BlendCase{5, 1, 0xFF101010, 0x40808080}, BlendCase{1, 6, 0xFF00FF00, 0x40FFFFFF}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, GlBlendTest,
+    ::testing::Values(BlendCase{1, 6, 0xFFFF8000, 0xFFFFFFFF}, BlendCase{1, 6, 0x80FF8000, 0xFF80FF40},
+                      BlendCase{5, 6, 0xC0402010, 0x80204080}, BlendCase{1, 1, 0x80FF8000, 0xFFFFFFFF},
+                      BlendCase{5, 1, 0xFF101010, 0x40808080}, BlendCase{1, 6, 0xFF00FF00, 0x40FFFFFF}),
+    CaseName);
 
 TEST_F(GlEngineTest, TextureZeroAndQuadsOutsideAScene_DrawNothing)
 {
@@ -85,10 +86,8 @@ TEST_F(GlEngineTest, ClippingLimitsQuadsAndClears)
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 10; ++x) {
             std::uint32_t expected = 0xFF000000;
-            if (x >= 2 && x < 6 && y >= 3 && y < 8)
-                expected = 0xFFFFFFFF;
-            if (x >= 8 && y < 2)
-                expected = 0xFF0000FF;
+            if (x >= 2 && x < 6 && y >= 3 && y < 8) expected = 0xFFFFFFFF;
+            if (x >= 8 && y < 2) expected = 0xFF0000FF;
             ASSERT_EQ(pixels[static_cast<std::size_t>(y) * 10 + x], expected) << x << "," << y;
         }
     }
@@ -228,8 +227,8 @@ TEST_F(GlEngineTest, QuadsOfOneTextureShareOneDrawCall)
         const std::uint64_t before = platform::gl::DrawStats().drawCalls;
         EXPECT_TRUE(engine->Gfx_BeginScene(target));
         for (int i = 0; i < 2000; ++i) {
-            const EngineQuad q = Quad(static_cast<float>(i % 60), static_cast<float>(i % 50), 4, 4,
-                                      alternate && i % 2 ? b : a);
+            const EngineQuad q =
+                Quad(static_cast<float>(i % 60), static_cast<float>(i % 50), 4, 4, alternate && i % 2 ? b : a);
             engine->Gfx_RenderQuad(&q);
         }
         engine->Gfx_EndScene();

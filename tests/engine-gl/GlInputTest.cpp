@@ -38,7 +38,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, GlKeyTest,
                                            KeyCase{"Up", 38}, KeyCase{"Right", 39}, KeyCase{"Down", 40},
                                            KeyCase{"Delete", 46}, KeyCase{"=", 187}, KeyCase{"-", 189},
                                            KeyCase{"`", 192}, KeyCase{"F1", 112}, KeyCase{"F12", 123}),
-                         [](const ::testing::TestParamInfo<KeyCase>& info) { return "Code" + std::to_string(info.param.code); });
+                         [](const ::testing::TestParamInfo<KeyCase>& info) {
+                             return "Code" + std::to_string(info.param.code);
+                         });
 
 TEST_F(GlEngineTest, KeyEdgesHeldStateAndOneKeyPerFrame)
 {
@@ -50,8 +52,7 @@ TEST_F(GlEngineTest, KeyEdgesHeldStateAndOneKeyPerFrame)
     };
     std::vector<Seen> seen;
     FrameRunner::Run(engine, 4, [&](int frame) {
-        if (frame == 1)
-            PostKey("Left", false);
+        if (frame == 1) PostKey("Left", false);
         // Asked twice: the answers stay the same within the frame.
         EXPECT_EQ(engine->Input_GetKey(), engine->Input_GetKey());
         seen.push_back({engine->Input_GetKey(), engine->Input_KeyDown(37), engine->Input_KeyUp(37),
@@ -78,8 +79,7 @@ TEST_F(GlEngineTest, TypedTextArrivesAsUtf16OneCharacterPerFrame)
 
 TEST_F(GlEngineTest, MouseButtonsAreKeysAndThePointerIsInGamePixels)
 {
-    if (!Offscreen())
-        GTEST_SKIP() << "a real display moves the pointer and the focus by itself";
+    if (!Offscreen()) GTEST_SKIP() << "a real display moves the pointer and the focus by itself";
     platform::gl::PostMouseButton(1, true, 100, 200);
     platform::gl::PostMouseButton(3, true, 100, 200);
     float x = 0, y = 0;
@@ -145,8 +145,7 @@ TEST_F(GlEngineTest, TheSystemsRequestToEndStopsTheLoopWithoutAsking)
 
 TEST_F(GlEngineTest, FocusCallbacksFollowTheWindowsFocus)
 {
-    if (!Offscreen())
-        GTEST_SKIP() << "a real display moves the pointer and the focus by itself";
+    if (!Offscreen()) GTEST_SKIP() << "a real display moves the pointer and the focus by itself";
     CallbackLog::lost = CallbackLog::gained = 0;
     engine->System_SetStateFunc(FocusLostFunc, &CallbackLog::Lost);
     engine->System_SetStateFunc(FocusGainFunc, &CallbackLog::Gained);
@@ -192,7 +191,10 @@ TEST_F(GlEngineTest, TheFrameLoopRunsFrameThenRenderEachFrame)
 {
     static std::vector<char> order;
     order.clear();
-    engine->System_SetStateFunc(RenderFunc, [] { order.push_back('r'); return false; });
+    engine->System_SetStateFunc(RenderFunc, [] {
+        order.push_back('r');
+        return false;
+    });
     FrameRunner::Run(engine, 3, [](int) { order.push_back('f'); });
     EXPECT_EQ(std::string(order.begin(), order.end()), "frfrf"); // the last frame ends the loop
     EXPECT_GE(engine->Timer_GetDelta(), 0.0f);
@@ -215,8 +217,7 @@ namespace {
 
 TEST_F(GlEngineTest, ControllersAreReadIntoJoystickRecords)
 {
-    if (!platform::gl::PlugVirtualController())
-        GTEST_SKIP() << "SDL offers no virtual controller here";
+    if (!platform::gl::PlugVirtualController()) GTEST_SKIP() << "SDL offers no virtual controller here";
     platform::gl::SetVirtualControllerButton(0, true);  // A
     platform::gl::SetVirtualControllerButton(11, true); // d-pad up
     platform::gl::SetVirtualControllerAxis(0, 32767);   // left stick fully right

@@ -58,8 +58,7 @@ std::vector<std::uint32_t> Draw(EngineInterface& engine, const std::vector<Scene
     engine.Gfx_BeginScene(target);
     engine.Gfx_Clear(0xFF102030);
     for (std::size_t i = 0; i < scene.size(); ++i) {
-        if (i == scene.size() / 2)
-            engine.Gfx_SetClipping(20, 10, 80, 60);
+        if (i == scene.size() / 2) engine.Gfx_SetClipping(20, 10, 80, 60);
         EngineQuad q = scene[i].quad;
         q.tex = textures[scene[i].colourIndex];
         engine.Gfx_RenderQuad(&q);

@@ -61,10 +61,8 @@ protected:
     void SetUp() override
     {
         Start({512, 512, false});
-        if (IsSkipped())
-            return;
-        if (engine->System_GetStateBool(Windowed))
-            GTEST_SKIP() << "this video driver offers no full screen";
+        if (IsSkipped()) return;
+        if (engine->System_GetStateBool(Windowed)) GTEST_SKIP() << "this video driver offers no full screen";
         std::vector<std::uint32_t> pixels;
         int w = 0, h = 0;
         platform::gl::ReadBackBuffer(pixels, w, h);
@@ -109,7 +107,8 @@ TEST_F(GlFullScreenTest, WideScreenKeepsTheRatioAndReportsTheSideAreas)
     // Game pixels beyond the picture's edge draw into the free areas.
     const HTEXTURE green = SolidTexture(2, 2, 0xFF00FF00);
     ASSERT_TRUE(engine->Gfx_BeginScene());
-    const EngineQuad stub = Quad(static_cast<float>(left.left), 0, static_cast<float>(left.right - left.left), 512, green);
+    const EngineQuad stub =
+        Quad(static_cast<float>(left.left), 0, static_cast<float>(left.right - left.left), 512, green);
     engine->Gfx_RenderQuad(&stub);
     const Screen withStub = ReadScreen();
     engine->Gfx_EndScene();
@@ -166,10 +165,9 @@ TEST_P(GlMouseMappingTest, PointerComesBackInGamePixels)
 INSTANTIATE_TEST_SUITE_P(Cases, GlMouseMappingTest,
                          ::testing::Values(MouseCase{true, 128, 0, 0, 0}, MouseCase{true, 512, 384, 256, 256},
                                            MouseCase{true, 895, 767, 511, 511},
-                                           MouseCase{true, 20, 300, 0, 200},       // over a side area: the edge
-                                           MouseCase{true, 1000, 300, 511, 200},
-                                           MouseCase{false, 512, 384, 256, 256}, MouseCase{false, 1023, 0, 511, 0},
-                                           MouseCase{false, 2, 3, 1, 2}));
+                                           MouseCase{true, 20, 300, 0, 200}, // over a side area: the edge
+                                           MouseCase{true, 1000, 300, 511, 200}, MouseCase{false, 512, 384, 256, 256},
+                                           MouseCase{false, 1023, 0, 511, 0}, MouseCase{false, 2, 3, 1, 2}));
 
 TEST_F(GlFullScreenTest, WindowedStateFollowsTheWindowBothWays)
 {

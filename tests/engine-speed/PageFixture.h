@@ -53,8 +53,8 @@ protected:
     HTEXTURE Load(const Picture& picture)
     {
         const std::string name = "pic" + std::to_string(m_files++) + ".png";
-        EXPECT_TRUE(platform::WritePng((m_dir.Path() / name).string(), picture.width, picture.height,
-                                       picture.pixels.data()));
+        EXPECT_TRUE(
+            platform::WritePng((m_dir.Path() / name).string(), picture.width, picture.height, picture.pixels.data()));
         return engine->Texture_Load(name.c_str());
     }
 
@@ -66,8 +66,7 @@ protected:
         const std::vector<std::uint32_t> pixels = Pixels(tex);
         const HTEXTURE own = engine->Target_GetTexture(engine->Target_Create(w, h, false));
         std::uint32_t* p = engine->Texture_Lock(own, false);
-        if (p)
-            std::copy(pixels.begin(), pixels.end(), p);
+        if (p) std::copy(pixels.begin(), pixels.end(), p);
         engine->Texture_Unlock(own);
         return own;
     }
@@ -77,8 +76,7 @@ protected:
         const int w = engine->Texture_GetWidth(tex), h = engine->Texture_GetHeight(tex);
         const std::uint32_t* p = engine->Texture_Lock(tex, true);
         std::vector<std::uint32_t> pixels;
-        if (p)
-            pixels.assign(p, p + static_cast<std::ptrdiff_t>(w) * h);
+        if (p) pixels.assign(p, p + static_cast<std::ptrdiff_t>(w) * h);
         engine->Texture_Unlock(tex);
         return pixels;
     }
@@ -132,12 +130,11 @@ private:
 inline ::testing::AssertionResult SamePixels(const std::vector<std::uint32_t>& expected,
                                              const std::vector<std::uint32_t>& actual, int width)
 {
-    if (expected.size() != actual.size())
-        return ::testing::AssertionFailure() << "sizes differ";
+    if (expected.size() != actual.size()) return ::testing::AssertionFailure() << "sizes differ";
     for (std::size_t i = 0; i < expected.size(); ++i) {
         if (!SameColour(expected[i], actual[i]))
-            return ::testing::AssertionFailure() << "at " << i % width << "," << i / width << ": "
-                                                 << SameColour(expected[i], actual[i]).message();
+            return ::testing::AssertionFailure()
+                   << "at " << i % width << "," << i / width << ": " << SameColour(expected[i], actual[i]).message();
     }
     return ::testing::AssertionSuccess();
 }

@@ -40,10 +40,8 @@ TEST_P(StartUpModeTest, TheEngineStartsInTheSavedMode)
 
     std::vector<std::string> beforeStart;
     for (const std::string& e : engine->Events()) {
-        if (e == "Initiate")
-            break;
-        if (e.rfind("SetStateBool 1 ", 0) == 0)
-            beforeStart.push_back(e);
+        if (e == "Initiate") break;
+        if (e.rfind("SetStateBool 1 ", 0) == 0) beforeStart.push_back(e);
     }
     EXPECT_EQ(beforeStart, std::vector<std::string>{GetParam().windowedState});
 }

@@ -22,9 +22,10 @@ TEST_P(PagedBlendTest, PagedPictureDrawsAsATextureOfItsOwn)
     ASSERT_EQ(Pages(), 1);
     const HTEXTURE own = OwnCopy(paged);
 
-    const std::vector<EngineQuad> quads = {Span(2, 3, 30, 24, paged, 0, 0, 1, 1, c.vertex, c.src, c.dst),
-                                           Span(34, 3, 24, 30, paged, -0.15f, -0.2f, 1.2f, 1.1f, c.vertex, c.src, c.dst),
-                                           Span(2, 34, 5, 4, paged, 0, 0, 1, 1, c.vertex, c.src, c.dst)};
+    const std::vector<EngineQuad> quads = {
+        Span(2, 3, 30, 24, paged, 0, 0, 1, 1, c.vertex, c.src, c.dst),
+        Span(34, 3, 24, 30, paged, -0.15f, -0.2f, 1.2f, 1.1f, c.vertex, c.src, c.dst),
+        Span(2, 34, 5, 4, paged, 0, 0, 1, 1, c.vertex, c.src, c.dst)};
     std::vector<EngineQuad> ownQuads;
     for (const EngineQuad& q : quads)
         ownQuads.push_back(WithTexture(q, own));
@@ -55,8 +56,11 @@ TEST_F(PageTest, OtherAddressModesDrawThePictureItself)
     const HTEXTURE paged = Load(Pattern(4, 3, 3));
     Load(Solid(4, 4, 0xFF0000FF));
     const HTEXTURE own = OwnCopy(paged);
-    const int modes[][2] = {{AddressWrap, AddressWrap}, {AddressMirror, AddressMirror}, {AddressBorder, AddressBorder},
-                            {AddressWrap, AddressClamp}, {AddressClamp, AddressMirror}};
+    const int modes[][2] = {{AddressWrap, AddressWrap},
+                            {AddressMirror, AddressMirror},
+                            {AddressBorder, AddressBorder},
+                            {AddressWrap, AddressClamp},
+                            {AddressClamp, AddressMirror}};
     for (const auto& mode : modes) {
         const std::vector<std::uint32_t> expected =
             DrawOn(48, 40, {Span(1, 1, 40, 36, own, -0.5f, -1, 2.5f, 2)}, mode[0], mode[1]);
@@ -90,8 +94,8 @@ TEST_F(PageTest, WritingAPagedPictureChangesItsOwnPixelsAlone)
     EXPECT_EQ(pixels[3], Pattern(4, 4, 11).pixels[3]);
     const HTEXTURE own = OwnCopy(middle);
     const std::vector<std::uint32_t> after = DrawOn(56, 16, quads);
-    const std::vector<std::uint32_t> expected = DrawOn(56, 16, {Quad(0, 0, 16, 16, left), Quad(20, 0, 16, 16, own),
-                                                                Quad(40, 0, 16, 16, right)});
+    const std::vector<std::uint32_t> expected =
+        DrawOn(56, 16, {Quad(0, 0, 16, 16, left), Quad(20, 0, 16, 16, own), Quad(40, 0, 16, 16, right)});
     EXPECT_TRUE(SamePixels(expected, after, 56));
     for (int y = 0; y < 16; ++y) {
         for (int x : {0, 15, 16, 19, 36, 39, 40, 55}) // the neighbours and the gaps between
@@ -195,7 +199,8 @@ TEST_F(PageTest, BlockCopiesReadAndWriteAPagedPicturesOwnPixels)
     const std::vector<std::uint32_t> copied = Pixels(blank);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
-            EXPECT_EQ(copied[static_cast<std::size_t>(y) * 4 + x + 1], picture.pixels[(y + 2) * 6 + x + 1]) << x << "," << y;
+            EXPECT_EQ(copied[static_cast<std::size_t>(y) * 4 + x + 1], picture.pixels[(y + 2) * 6 + x + 1])
+                << x << "," << y;
     EXPECT_EQ(copied[0], 0u);
 
     const HTEXTURE red = SolidTexture(2, 2, 0xFFFF0000);

@@ -52,15 +52,15 @@ TEST_F(RenderTest, BlendCodesOnOnePixel)
         int src, dst;
         std::uint32_t expected;
     } cases[] = {
-        {0xFFFFFFFF, 0xFF804020, 0xFF000000, 1, 6, 0xFF804020},  // texture x colour
+        {0xFFFFFFFF, 0xFF804020, 0xFF000000, 1, 6, 0xFF804020}, // texture x colour
         {0xFF808080, 0xFF808080, 0xFF000000, 1, 6, 0xFF404040},
-        {0xFF202020, 0xFF102030, 0xFF000000, 5, 6, 0xFF304050},  // texture + colour
-        {0xFFF0F0F0, 0xFF808080, 0xFF000000, 5, 6, 0xFFFFFFFF},  // sums saturate
-        {0x80FFFFFF, 0xFFFFFFFF, 0xFF000000, 1, 6, 0xFF808080},  // half alpha over black
-        {0xFFFFFFFF, 0x80000000, 0xFFFFFFFF, 1, 6, 0xFF7F7F7F},  // vertex alpha, black on white
-        {0x80FFFFFF, 0xFFFFFFFF, 0xFF404040, 1, 1, 0xFFC0C0C0},  // additive
-        {0x00FFFFFF, 0xFFFFFFFF, 0xFF404040, 1, 1, 0xFF404040},  // additive, transparent texel
-        {0xFF101010, 0x80404040, 0xFF000000, 5, 1, 0xFF282828},  // sum, then additive at half alpha
+        {0xFF202020, 0xFF102030, 0xFF000000, 5, 6, 0xFF304050}, // texture + colour
+        {0xFFF0F0F0, 0xFF808080, 0xFF000000, 5, 6, 0xFFFFFFFF}, // sums saturate
+        {0x80FFFFFF, 0xFFFFFFFF, 0xFF000000, 1, 6, 0xFF808080}, // half alpha over black
+        {0xFFFFFFFF, 0x80000000, 0xFFFFFFFF, 1, 6, 0xFF7F7F7F}, // vertex alpha, black on white
+        {0x80FFFFFF, 0xFFFFFFFF, 0xFF404040, 1, 1, 0xFFC0C0C0}, // additive
+        {0x00FFFFFF, 0xFFFFFFFF, 0xFF404040, 1, 1, 0xFF404040}, // additive, transparent texel
+        {0xFF101010, 0x80404040, 0xFF000000, 5, 1, 0xFF282828}, // sum, then additive at half alpha
     };
     for (const auto& c : cases) {
         HTEXTURE tex = SolidTexture(1, 1, c.texel);
@@ -179,9 +179,12 @@ TEST_F(RenderTest, AddressModes)
         std::uint32_t at[8];
     } cases[] = {
         {AddressWrap, {0xFFFF0000, 0xFFFF0000, 0xFF0000FF, 0xFF0000FF, 0xFFFF0000, 0xFFFF0000, 0xFF0000FF, 0xFF0000FF}},
-        {AddressMirror, {0xFFFF0000, 0xFFFF0000, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFFFF0000, 0xFFFF0000}},
-        {AddressClamp, {0xFFFF0000, 0xFFFF0000, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF}},
-        {AddressBorder, {0xFFFF0000, 0xFFFF0000, 0xFF0000FF, 0xFF0000FF, 0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000}},
+        {AddressMirror,
+         {0xFFFF0000, 0xFFFF0000, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFFFF0000, 0xFFFF0000}},
+        {AddressClamp,
+         {0xFFFF0000, 0xFFFF0000, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF}},
+        {AddressBorder,
+         {0xFFFF0000, 0xFFFF0000, 0xFF0000FF, 0xFF0000FF, 0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000}},
     };
     for (const auto& c : cases) {
         engine->Gfx_SetAddressMode(c.mode, c.mode);

@@ -20,8 +20,7 @@ protected:
     std::string Read(const std::string& name)
     {
         std::vector<std::uint8_t> bytes;
-        if (!platform::ReadContentFile(name, bytes))
-            return "<missing>";
+        if (!platform::ReadContentFile(name, bytes)) return "<missing>";
         return std::string(bytes.begin(), bytes.end());
     }
 
@@ -54,7 +53,7 @@ TEST_F(ResolverTest, NamesOutsideTheRootReadAsMissing)
 {
     const std::string absolute = (dir.Path() / "outside.txt").string();
     const char* names[] = {"../outside.txt", "..\\outside.txt", "Images/../../outside.txt", "./../outside.txt",
-                           absolute.c_str(), "/etc/passwd", "C:\\Windows\\win.ini", "c:/outside.txt"};
+                           absolute.c_str(), "/etc/passwd",     "C:\\Windows\\win.ini",     "c:/outside.txt"};
     for (const char* name : names) {
         EXPECT_EQ(Read(name), "<missing>") << name;
         EXPECT_FALSE(platform::ResolveContentPath(name).has_value()) << name;

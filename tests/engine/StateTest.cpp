@@ -91,7 +91,8 @@ TEST_F(EngineTest, StateChangesAreRecorded)
     engine->System_SetStateBool(WideScreen, true);
     engine->System_SetStateInt(ScreenWidth, 1024);
     engine->System_SetStateString(Title, "Quenlith");
-    const std::vector<std::string> expected = {"SetStateBool 8 1", "SetStateInt 300 1024", "SetStateString 401 Quenlith"};
+    const std::vector<std::string> expected = {"SetStateBool 8 1", "SetStateInt 300 1024",
+                                               "SetStateString 401 Quenlith"};
     EXPECT_EQ(engine->Events(), expected);
 }
 

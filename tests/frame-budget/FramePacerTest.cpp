@@ -37,8 +37,7 @@ struct FakeWindow {
         int frames = 0;
         for (;;) {
             pacer.AwaitFrame();
-            if (now >= end)
-                return frames;
+            if (now >= end) return frames;
             ++frames;
             now += 0.001;
         }
@@ -125,7 +124,8 @@ TEST(FramePacerTest, AQuitWhileRestingStartsTheLastFrameAtOnce)
     double now = 0;
     int waits = 0;
     FramePacer* self = nullptr;
-    FramePacer pacer{[&now] { return now; }, [&](double) {
+    FramePacer pacer{[&now] { return now; },
+                     [&](double) {
                          ++waits;
                          now += 0.01;
                          self->Interrupt();

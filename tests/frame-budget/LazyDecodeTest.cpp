@@ -78,9 +78,11 @@ TEST(LazyDecodeTest, OnlyAUseThatNeedsPixelsDecodesAPicture)
         {"drawn into a render target", DrawToTarget, true},
         {"locked", [](platform::HeadlessEngine& e, HTEXTURE t) { e.Texture_Lock(t); }, true},
         {"pixel read", [](platform::HeadlessEngine& e, HTEXTURE t) { e.Pixel(t, 0, 0); }, true},
-        {"copied from", [](platform::HeadlessEngine& e, HTEXTURE t) {
+        {"copied from",
+         [](platform::HeadlessEngine& e, HTEXTURE t) {
              e.Texture_CopyBlock(t, 0, 0, 2, 2, e.Texture_Create(4, 4), 0, 0);
-         }, true},
+         },
+         true},
     };
     const std::vector<char> png = SmallPng();
     for (const UseCase& c : cases) {

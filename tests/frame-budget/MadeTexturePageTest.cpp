@@ -35,7 +35,8 @@ TEST_F(MadeTexturePageTest, MadeAndLoadedPicturesTakingTurnsShareOneDrawCall)
     std::vector<HTEXTURE> pictures;
     for (int i = 0; i < 10; ++i) {
         pictures.push_back(Load(Solid(8, 8, 0xFF000000u | static_cast<std::uint32_t>(i * 12) << 8)));
-        pictures.push_back(PictureTexture(8, 8, Solid(8, 8, 0xFF000000u | static_cast<std::uint32_t>(i * 12 + 1)).pixels));
+        pictures.push_back(
+            PictureTexture(8, 8, Solid(8, 8, 0xFF000000u | static_cast<std::uint32_t>(i * 12 + 1)).pixels));
     }
     const HTARGET target = engine->Target_Create(64, 64, false);
     ASSERT_TRUE(engine->Gfx_BeginScene(target));

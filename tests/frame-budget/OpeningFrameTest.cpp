@@ -26,8 +26,7 @@ TEST_F(GlEngineTest, TheWindowShowsOneBlackFrameAsItOpens)
     };
     for (const OpeningCase& c : cases) {
         Start(c.size);
-        if (IsSkipped())
-            return;
+        if (IsSkipped()) return;
         engine->System_Shutdown();
         platform::gl::SetCapturePresents(true);
         const std::uint64_t before = platform::gl::DrawStats().presents;
@@ -38,7 +37,8 @@ TEST_F(GlEngineTest, TheWindowShowsOneBlackFrameAsItOpens)
         ASSERT_TRUE(platform::gl::LastPresented(pixels, width, height)) << c.name;
         EXPECT_GT(width, 0) << c.name;
         EXPECT_EQ(pixels.size(), static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) << c.name;
-        const auto lit = std::count_if(pixels.begin(), pixels.end(), [](std::uint32_t p) { return (p & 0xFFFFFFu) != 0; });
+        const auto lit =
+            std::count_if(pixels.begin(), pixels.end(), [](std::uint32_t p) { return (p & 0xFFFFFFu) != 0; });
         EXPECT_EQ(lit, 0) << c.name << ": every pixel black";
     }
 }

@@ -62,9 +62,9 @@ private:
 // Who still holds the picture when the sweep runs, and whether it keeps its texture.
 struct HoldCase {
     const char* what;
-    bool keepResource;   // a sprite's resource stands for a screen that still shows it
-    bool standing;       // the only other holder is a table that holds it for the program's life
-    bool written;        // the program wrote into its pixels
+    bool keepResource; // a sprite's resource stands for a screen that still shows it
+    bool standing;     // the only other holder is a table that holds it for the program's life
+    bool written;      // the program wrote into its pixels
     bool staysLoaded;
 };
 
@@ -85,10 +85,8 @@ TEST_F(UnheldPictureTest, APictureGoesOnlyWhenNothingHoldsIt)
             resource->UnlockPixels();
         }
         CLoadedSheets::StandingHolders standing;
-        if (c.standing)
-            standing[sheet] = 1;
-        if (!c.keepResource)
-            resource = nullptr;
+        if (c.standing) standing[sheet] = 1;
+        if (!c.keepResource) resource = nullptr;
         CLoadedSheets::Instance().FreeUnheld(standing);
         EXPECT_EQ(sheet->GetLoadedTexture() != 0u, c.staysLoaded);
         sheet->Free(); // the next case starts from a picture not loaded

@@ -14,21 +14,17 @@ using platform::gl::PostWindowEvent;
 using platform::gl::WindowEventKind;
 using Clock = std::chrono::steady_clock;
 
-double Since(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 struct Phases {
-    int resting = 0;    // frames in the second after the grace
-    int returned = 0;   // frames in the first 0.3 s after the focus came back
+    int resting = 0;  // frames in the second after the grace
+    int returned = 0; // frames in the first 0.3 s after the focus came back
     float restingDelta = 0;
 };
 
 TEST_F(GlEngineTest, UnfocusedTheLoopRestsAndTheFocusBringsTheFullRateBack)
 {
-    if (!Offscreen())
-        GTEST_SKIP() << "a real display moves the focus by itself";
+    if (!Offscreen()) GTEST_SKIP() << "a real display moves the focus by itself";
     static Phases phases;
     phases = {};
     static Clock::time_point lost, back;
@@ -64,7 +60,7 @@ TEST_F(GlEngineTest, UnfocusedTheLoopRestsAndTheFocusBringsTheFullRateBack)
     });
     ASSERT_TRUE(engine->System_Start());
     EXPECT_GE(phases.resting, 3);
-    EXPECT_LE(phases.resting, 5); // four a second
+    EXPECT_LE(phases.resting, 5);                  // four a second
     EXPECT_NEAR(phases.restingDelta, 0.25f, 0.1f); // time goes on at the same pace, in longer steps
     EXPECT_GE(phases.returned, 6); // a resting loop would have run one or two (nothing is drawn: 30 a second)
 }

@@ -43,8 +43,7 @@ TEST_F(GlEngineTest, CopiesOfSmallPicturesGoWithTheScreenThatLeft)
 
     const HTEXTURE screen = PictureTexture(1024, 768, Pattern(1024, 768, 7));
     FrameRunner::Run(engine, 2, [&](int frame) {
-        if (frame == 0)
-            engine->Texture_Free(screen);
+        if (frame == 0) engine->Texture_Free(screen);
     });
     EXPECT_EQ(platform::gl::DrawStats().cpuBytes, 0u);
 

@@ -26,8 +26,7 @@ protected:
         RunFrames(1);
         std::vector<QuadKey> quads;
         for (const platform::RecordedQuad& q : engine->Quads()) {
-            if (q.target != 0)
-                continue;
+            if (q.target != 0) continue;
             for (const EngineVertex& v : q.quad.v)
                 quads.emplace_back(q.quad.tex, v.x, v.y, v.tx, v.ty, v.col, q.clip.x, q.clip.y);
         }

@@ -44,14 +44,12 @@ protected:
         drawn.screensWritten = static_cast<double>(engine->ScreenPixelsWritten() - written) / kScreen;
         drawn.screensBlended = static_cast<double>(engine->ScreenPixelsBlended() - blended) / kScreen;
         for (const platform::RecordedQuad& q : engine->Quads()) {
-            if (q.target != 0)
-                continue;
+            if (q.target != 0) continue;
             ++drawn.quads;
             drawn.hidden += q.fate == platform::QuadFate::Hidden;
         }
         const platform::CpuTexture* screen = engine->FindTexture(engine->BackBuffer());
-        if (screen)
-            drawn.pixels.assign(screen->pixels.begin(), screen->pixels.end());
+        if (screen) drawn.pixels.assign(screen->pixels.begin(), screen->pixels.end());
         engine->SetScreenPixels(false);
         engine->SetDrawPixels(false);
         engine->SetCoverPlanning(true);

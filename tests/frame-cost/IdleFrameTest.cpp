@@ -43,8 +43,7 @@ protected:
     void SetUp() override
     {
         GlEngineTest::SetUp();
-        if (IsSkipped())
-            return;
+        if (IsSkipped()) return;
         Shown::engine = engine;
         Shown::texture = SolidTexture(64, 64, 0xFF3366CC);
         Shown::x = 100;
@@ -115,8 +114,7 @@ TEST_F(IdleFrameTest, ThePictureShownIsTheLastFrameDrawn)
 
 TEST_F(IdleFrameTest, WhileTheWindowRestsWithoutFocusNothingIsDrawnAndTheFramesGoOn)
 {
-    if (!Offscreen())
-        GTEST_SKIP() << "a real display moves the focus by itself";
+    if (!Offscreen()) GTEST_SKIP() << "a real display moves the focus by itself";
     using Clock = std::chrono::steady_clock;
     struct Sample {
         double t;
@@ -135,12 +133,9 @@ TEST_F(IdleFrameTest, WhileTheWindowRestsWithoutFocusNothingIsDrawnAndTheFramesG
         Shown::x = Shown::x > 500 ? 100 : Shown::x + 1;
         const double t = std::chrono::duration<double>(Clock::now() - lost).count();
         samples.push_back({t, Shown::renders, platform::gl::DrawStats().presents});
-        if (t >= 1.7 && !exposedPosted)
-            PostWindowEvent(WindowEventKind::Exposed), exposedPosted = true;
-        if (t >= 2.2 && !gainedPosted)
-            PostWindowEvent(WindowEventKind::FocusGained), gainedPosted = true;
-        if (t >= 2.7)
-            FrameRunner::limit = 0; // the loop ends
+        if (t >= 1.7 && !exposedPosted) PostWindowEvent(WindowEventKind::Exposed), exposedPosted = true;
+        if (t >= 2.2 && !gainedPosted) PostWindowEvent(WindowEventKind::FocusGained), gainedPosted = true;
+        if (t >= 2.7) FrameRunner::limit = 0; // the loop ends
     });
     struct Phase {
         int frames = 0, renders = 0;
@@ -152,8 +147,7 @@ TEST_F(IdleFrameTest, WhileTheWindowRestsWithoutFocusNothingIsDrawnAndTheFramesG
             return std::find_if(samples.begin(), samples.end(), [t](const Sample& s) { return s.t >= t; });
         };
         const auto first = at(from), end = at(to);
-        if (first == samples.end() || end == samples.end())
-            return Phase{};
+        if (first == samples.end() || end == samples.end()) return Phase{};
         return Phase{static_cast<int>(end - first), end->renders - first->renders, end->presents - first->presents};
     };
     const Phase resting = between(0.7, 1.7), exposed = between(1.7, 2.2), back = between(2.4, 2.7);

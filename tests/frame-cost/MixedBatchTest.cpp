@@ -11,8 +11,7 @@ class MixedBatchTest : public enginegl::GlEngineTest {};
 
 TEST_F(MixedBatchTest, OpaqueAndSeeThroughPicturesTakingTurnsShareADrawCall)
 {
-    if (IsSkipped())
-        return;
+    if (IsSkipped()) return;
     platform::gl::SetCapturePresents(true);
     const HTEXTURE opaque = SolidTexture(16, 16, 0xFF3060C0);
     const HTEXTURE seeThrough = SolidTexture(16, 16, 0x8040C060);

@@ -77,10 +77,8 @@ protected:
             const float w = static_cast<float>(engine->Texture_GetWidth(tex));
             const float h = static_cast<float>(engine->Texture_GetHeight(tex));
             EngineQuad q = Upright(whole(300), whole(240), w, h);
-            if (i % 7 == 3)
-                q = Upright(whole(300), whole(240), w * 1.5f, h); // scaled
-            if (i % 11 == 5)
-                q.v[2].x += 3; // leaning
+            if (i % 7 == 3) q = Upright(whole(300), whole(240), w * 1.5f, h); // scaled
+            if (i % 11 == 5) q.v[2].x += 3;                                   // leaning
             q.tex = tex;
             q.blendSrc = random() % 4 == 0 ? 5 : 1;
             q.blendDst = random() % 5 == 0 ? 1 : 6;
@@ -91,8 +89,7 @@ protected:
             engine->Gfx_RenderQuad(&q);
         }
         engine->Gfx_EndScene();
-        if (target)
-            return TargetPixels(target);
+        if (target) return TargetPixels(target);
         std::vector<std::uint32_t> pixels;
         int width = 0, height = 0;
         EXPECT_TRUE(platform::gl::LastPresented(pixels, width, height));
@@ -103,8 +100,7 @@ protected:
 TEST_F(NearestSamplingGlTest, TheScreenAndATargetShowTheSamePixelsSampledNearest)
 {
     Start({320, 240, true});
-    if (IsSkipped())
-        return;
+    if (IsSkipped()) return;
     platform::gl::SetCapturePresents(true);
     const std::vector<HTEXTURE> pictures = {NoisePicture(37, 23, 1), NoisePicture(64, 64, 2), NoisePicture(5, 90, 3),
                                             NoisePicture(120, 17, 4)};

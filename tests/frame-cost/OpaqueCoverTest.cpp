@@ -73,17 +73,28 @@ TEST(OpaqueCoverTest, QuadsUnderALaterOpaqueRectangleAreLeftOutOrCutToWhatShows)
         {"reaching off a scaled screen", {{Rect(-50, 100, 60, 200)}, {screen}}, false, {O, O}, {}},
         {"in the cover's clip", {{small}, {screen, true, {0, 0, 512, 768}}}, true, {H, O}, {}},
         {"in a wider clip than the cover's, scaled", {{small}, {screen, true, {0, 0, 512, 768}}}, false, {O, O}, {}},
-        {"in the same clip, scaled", {{small, true, {0, 0, 512, 768}}, {screen, true, {0, 0, 512, 768}}}, false,
-         {H, O}, {}},
+        {"in the same clip, scaled",
+         {{small, true, {0, 0, 512, 768}}, {screen, true, {0, 0, 512, 768}}},
+         false,
+         {H, O},
+         {}},
         {"an empty clip", {{small, true, {0, 0, 0, 0}}}, true, {H}, {}},
         {"under a cover under another", {{Rect(0, 0, 300, 300, 0x80FFFFFF)}, {screen}, {small}}, true, {H, O, O}, {}},
-        {"partly under the cover: drawn beside it", {{Rect(900, 100, 1100, 400)}, {Rect(0, 0, 1000, 768)}}, true,
-         {O, O}, {{0, 1000, 100, 24, 300}}},
+        {"partly under the cover: drawn beside it",
+         {{Rect(900, 100, 1100, 400)}, {Rect(0, 0, 1000, 768)}},
+         true,
+         {O, O},
+         {{0, 1000, 100, 24, 300}}},
         {"around a cover in its middle: four pieces",
-         {{Rect(0, 0, 400, 400, 0x80FFFFFF)}, {Rect(100, 100, 300, 300)}}, true, {B, O},
+         {{Rect(0, 0, 400, 400, 0x80FFFFFF)}, {Rect(100, 100, 300, 300)}},
+         true,
+         {B, O},
          {{0, 0, 0, 400, 100}, {0, 0, 100, 100, 200}, {0, 0, 300, 400, 100}, {0, 300, 100, 100, 200}}},
         {"a cover at half pixels: only the pixels whose centres it holds",
-         {{Rect(0, 0, 400, 400, 0x80FFFFFF)}, {Rect(99.5f, 0, 400, 400)}}, true, {B, O}, {{0, 0, 0, 100, 400}}},
+         {{Rect(0, 0, 400, 400, 0x80FFFFFF)}, {Rect(99.5f, 0, 400, 400)}},
+         true,
+         {B, O},
+         {{0, 0, 0, 100, 400}}},
         {"a small part under the cover", {{Rect(0, 100, 200, 200)}, {Rect(100, 0, 600, 600)}}, true, {O, O}, {}},
         {"partly under the cover, scaled", {{Rect(900, 100, 1100, 400)}, {Rect(0, 0, 1000, 768)}}, false, {O, O}, {}},
     };
@@ -126,8 +137,7 @@ std::vector<std::uint32_t> TexturePixels(int size, bool opaque, std::mt19937& ra
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * size);
     for (std::uint32_t& p : pixels) {
         p = static_cast<std::uint32_t>(random()) | 0xFF000000u;
-        if (!opaque)
-            p = (p & 0x00FFFFFFu) | (static_cast<std::uint32_t>(random() % 256) << 24);
+        if (!opaque) p = (p & 0x00FFFFFFu) | (static_cast<std::uint32_t>(random() % 256) << 24);
     }
     return pixels;
 }
@@ -164,8 +174,7 @@ void DrawScene(EngineInterface& engine, unsigned seed)
         const std::uint32_t colour = colours[random() % 4];
         for (EngineVertex& v : q.v)
             v.col = colour;
-        if (random() % 5 == 0)
-            q.v[2].col = 0xFF00FF00; // shaded, still at full alpha
+        if (random() % 5 == 0) q.v[2].col = 0xFF00FF00; // shaded, still at full alpha
         q.tex = textures[random() % 3];
         q.blendSrc = random() % 3 == 0 ? 5 : 1;
         q.blendDst = random() % 6 == 0 ? 1 : 6;
@@ -176,8 +185,7 @@ void DrawScene(EngineInterface& engine, unsigned seed)
         }
         const int modes[4] = {AddressClamp, AddressWrap, AddressMirror, AddressBorder};
         engine.Gfx_SetAddressMode(modes[random() % 4], modes[random() % 4]);
-        if (random() % 30 == 0)
-            engine.Gfx_Clear(0xFF336699);
+        if (random() % 30 == 0) engine.Gfx_Clear(0xFF336699);
         engine.Gfx_RenderQuad(&q);
     }
     engine.Gfx_SetClipping();
@@ -221,10 +229,10 @@ class OpaqueCoverGlTest : public enginegl::GlEngineTest {};
 
 TEST_F(OpaqueCoverGlTest, TheWindowEngineDrawsTheSamePixelsWithTheCoveredLeftOut)
 {
-    for (const enginegl::GameSize size : {enginegl::GameSize{kWidth, kHeight, true}, enginegl::GameSize{kWidth, kHeight, false}}) {
+    for (const enginegl::GameSize size :
+         {enginegl::GameSize{kWidth, kHeight, true}, enginegl::GameSize{kWidth, kHeight, false}}) {
         Start(size);
-        if (IsSkipped())
-            return;
+        if (IsSkipped()) return;
         platform::gl::SetCapturePresents(true);
         std::uint64_t quads[2] = {};
         for (unsigned seed = 1; seed <= 20; ++seed) {

@@ -15,8 +15,8 @@ constexpr int kSide = 256;
 constexpr int kQuads = 34600; // more than one draw call holds
 
 struct QuadLook {
-    int texture;   // 0 white, 1 black
-    int blendSrc;  // 1 texture x colour, 5 texture + colour
+    int texture;  // 0 white, 1 black
+    int blendSrc; // 1 texture x colour, 5 texture + colour
     std::uint32_t colour;
 };
 
@@ -41,8 +41,8 @@ TEST_F(GlEngineTest, QuadsInManyRunsAndOverSeveralFramesLandOnTheirOwnPixels)
         engine->Gfx_SetAddressMode(AddressClamp, AddressClamp);
         for (int i = 0; i < kQuads; ++i) {
             const QuadLook look = LookOf(i);
-            const EngineQuad q = Quad(static_cast<float>(i % kSide), static_cast<float>((i / kSide + frame) % kSide), 1, 1,
-                                      textures[look.texture], look.colour, look.blendSrc, 6);
+            const EngineQuad q = Quad(static_cast<float>(i % kSide), static_cast<float>((i / kSide + frame) % kSide), 1,
+                                      1, textures[look.texture], look.colour, look.blendSrc, 6);
             engine->Gfx_RenderQuad(&q);
         }
         engine->Gfx_EndScene();

@@ -37,8 +37,7 @@ struct PacedLoop {
         int frames = 0;
         for (;;) {
             pacer.AwaitFrame();
-            if (now >= end)
-                return frames;
+            if (now >= end) return frames;
             ++frames;
             now += 0.001;
             pacer.SetShown(shown);

@@ -23,8 +23,7 @@ std::int64_t PlaceAll(ShelfPacker& packer, int side, const std::vector<std::pair
     for (const auto& [w, h] : sizes) {
         const std::optional<PixelBox> box = packer.Place(w, h);
         EXPECT_TRUE(box) << w << " x " << h;
-        if (!box)
-            continue;
+        if (!box) continue;
         EXPECT_TRUE(box->x >= 0 && box->y >= 0 && box->x + w <= side && box->y + h <= side);
         for (const PixelBox& other : placed)
             EXPECT_FALSE(Overlap(*box, other)) << w << " x " << h;

@@ -59,7 +59,8 @@ protected:
     static void Press(const Core::THolder<T>& button)
     {
         ASSERT_TRUE(button);
-        button->GetClickEvent().Invoke(Core::THolder<Core::UI::CControlBase>(button), Core::Vector2{}, Core::Input::Key{});
+        button->GetClickEvent().Invoke(Core::THolder<Core::UI::CControlBase>(button), Core::Vector2{},
+                                       Core::Input::Key{});
     }
 
     platform::CFakeSoundLayer* m_sound = nullptr;

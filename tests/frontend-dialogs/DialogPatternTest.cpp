@@ -25,9 +25,15 @@ public:
 };
 
 template <class T>
-THolder<CScreenBase> Alone() { return THolder<CScreenBase>(PushDialogWithOwnScene<T>()); }
+THolder<CScreenBase> Alone()
+{
+    return THolder<CScreenBase>(PushDialogWithOwnScene<T>());
+}
 template <class T>
-THolder<CScreenBase> Over(const THolder<CScreenBase>& owner) { return THolder<CScreenBase>(PushDialog<T>(owner)); }
+THolder<CScreenBase> Over(const THolder<CScreenBase>& owner)
+{
+    return THolder<CScreenBase>(PushDialog<T>(owner));
+}
 
 TEST_F(DialogPatternTest, LayerIsTheOffsetAloneAndOwnerPlusOffsetOverAnOwner)
 {

@@ -53,8 +53,7 @@ protected:
 bool IsSceneTrack(const std::string& track)
 {
     for (int n = 2; n <= 6; ++n)
-        if (track == "music/KORVANE_" + std::to_string(n))
-            return true;
+        if (track == "music/KORVANE_" + std::to_string(n)) return true;
     return false;
 }
 

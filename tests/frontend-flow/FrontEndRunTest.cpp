@@ -223,10 +223,12 @@ void FrontEndRunTest::MenuDialogs()
     ASSERT_TRUE(ClickNamed(L"CloseButton"));
     ASSERT_EQ(WaitFor<CMainMenuScreen>(), menu);
     // The menu's parts that made room for the wallpapers are back.
-    EXPECT_TRUE(RunUntil([&] {
-        const auto play = menu->GetRole<Core::UI::CControlBase>(L"ButtonPlay");
-        return play && play->IsVisible() && play->GetAlpha() == 1.0f;
-    }, 20));
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            const auto play = menu->GetRole<Core::UI::CControlBase>(L"ButtonPlay");
+            return play && play->IsVisible() && play->GetAlpha() == 1.0f;
+        },
+        20));
 
     ASSERT_TRUE(ClickNamed(L"ChangeUserButton"));
     const THolder<CChangePlayerScreen> list = WaitFor<CChangePlayerScreen>();
@@ -319,7 +321,8 @@ void FrontEndRunTest::CheatMapJournalAndClose()
     Settle();
 
     EXPECT_FALSE(engine->SimulateExitRequest()) << "closing the window asks first";
-    const THolder<CConfirmScreen> question = Core::DynamicCast<CConfirmScreen>(Application::Instance().GetExitConfirm());
+    const THolder<CConfirmScreen> question =
+        Core::DynamicCast<CConfirmScreen>(Application::Instance().GetExitConfirm());
     ASSERT_TRUE(question);
     RunFrames(2);
     ASSERT_TRUE(ClickNamed(L"YesButton"));

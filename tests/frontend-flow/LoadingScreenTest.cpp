@@ -81,8 +81,7 @@ protected:
     static bool MainMenuOnTheStack()
     {
         for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens())
-            if (Core::DynamicCast<CMainMenuScreen>(screen))
-                return true;
+            if (Core::DynamicCast<CMainMenuScreen>(screen)) return true;
         return false;
     }
 };
@@ -107,8 +106,7 @@ TEST_F(LoadingScreenTest, SoundRequestsByNameAreDroppedFromInitToTheEnd)
     EXPECT_EQ(loading->GetPosition(), (Core::Vector2{512.0f, 384.0f}));
     EXPECT_TRUE(Core::SoundSuppressed);
     for (int frames : {0, 5, 10}) {
-        if (frames > 0)
-            RunFrames(frames);
+        if (frames > 0) RunFrames(frames);
         ASSERT_FALSE(loading->IsFinished()) << frames;
         const std::size_t before = RunningSoundActions();
         RequestEverySoundByName();
@@ -148,7 +146,10 @@ TEST_F(LoadingScreenTest, TheBarStaysEmptyWhileOverAHundredStepsRemainThenRisesO
     filler->SetBuildStepCount(150);
     WarmUpQueue::Instance().Enqueue(filler);
     filler = nullptr;
-    struct Frame { int remaining; float value; };
+    struct Frame {
+        int remaining;
+        float value;
+    };
     std::vector<Frame> frames;
     for (int i = 0; i < kLoadingFrames && !loading->IsFinished(); ++i) {
         RunFrames(1);
@@ -176,8 +177,7 @@ TEST_F(LoadingScreenTest, AtFirstStartTheEditorComesWithoutCancelAndNoMenuBefore
 {
     for (const bool unnamedProfile : {false, true}) {
         SCOPED_TRACE(unnamedProfile ? "a profile without a display name" : "no profile");
-        if (unnamedProfile)
-            MakeProfile(L"Ann");
+        if (unnamedProfile) MakeProfile(L"Ann");
         const THolder<CLoadingScreen> loading = StartToLoading();
         ASSERT_TRUE(loading);
         if (unnamedProfile) { // after start-up has read the saved profiles
@@ -186,11 +186,13 @@ TEST_F(LoadingScreenTest, AtFirstStartTheEditorComesWithoutCancelAndNoMenuBefore
             ASSERT_EQ(CProfileManager::Instance().GetProfiles().size(), 2u);
         }
         bool menuSeen = false;
-        const bool editorOnTop = RunUntil([&] {
-            menuSeen = menuSeen || MainMenuOnTheStack();
-            const THolder<CEditPlayerScreen> editor = TopAs<CEditPlayerScreen>();
-            return editor && editor->IsEnabled();
-        }, kLoadingFrames);
+        const bool editorOnTop = RunUntil(
+            [&] {
+                menuSeen = menuSeen || MainMenuOnTheStack();
+                const THolder<CEditPlayerScreen> editor = TopAs<CEditPlayerScreen>();
+                return editor && editor->IsEnabled();
+            },
+            kLoadingFrames);
         ASSERT_TRUE(editorOnTop);
         EXPECT_FALSE(menuSeen);
         EXPECT_FALSE(TopAs<CLoadingScreen>());

@@ -56,7 +56,8 @@ protected:
     static bool ProfessorShown(const THolder<CMainMenuScreen>& menu)
     {
         THolder<Core::CSprite> professor;
-        return Core::DynamicCast<Anims::CMainMenuScreenLayout>(menu)->GetProfessorLogo(professor) && professor->IsVisible();
+        return Core::DynamicCast<Anims::CMainMenuScreenLayout>(menu)->GetProfessorLogo(professor) &&
+               professor->IsVisible();
     }
 };
 
@@ -65,8 +66,7 @@ class MainMenuLogoTable : public MainMenuLogo, public ::testing::WithParamInterf
 TEST_P(MainMenuLogoTable, OnlyTheFirstLogoNamedProfessorWithExactlyYesShowsIt)
 {
     const LogoCase& c = GetParam();
-    if (c.file)
-        m_dir.Write(kLogoFile, c.file);
+    if (c.file) m_dir.Write(kLogoFile, c.file);
     CMainMenuScreen::showProfessorLogo = c.before;
     const THolder<CMainMenuScreen> menu = OpenMenu();
     ASSERT_TRUE(menu);

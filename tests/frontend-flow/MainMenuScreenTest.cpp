@@ -50,7 +50,7 @@ protected:
         GameRunTest::TearDown();
     }
 
-        // The program up to a settled main menu greeting Ann, a new player: the first menu may come
+    // The program up to a settled main menu greeting Ann, a new player: the first menu may come
     // before the name, so the test changes to a fresh one.
     THolder<CMainMenuScreen> OpenMenu()
     {
@@ -68,7 +68,8 @@ protected:
     static void SetCheatMode(bool on)
     {
         if (CCheatClass::Instance().IsCheatMode() != on)
-            for (wchar_t c : std::wstring(L"QUIMBEX")) CCheatClass::Instance().OnChar(c);
+            for (wchar_t c : std::wstring(L"QUIMBEX"))
+                CCheatClass::Instance().OnChar(c);
     }
     static THolder<Core::CComponent> Part(const THolder<CMainMenuScreen>& menu, const std::wstring& name)
     {
@@ -303,10 +304,17 @@ TEST_F(MainMenuScreenTest, CheatKeysMoveThePlayerToAChapterStartAndOpenMapAndJou
         int chapter;
     };
     const std::vector<Case> cases = {
-        {L'0', "ProfessorsRoom", 0},      {L'1', "ControlRoom", 1},        {L'2', "ThirdClassGeneralRoom", 2},
-        {L'3', "FirstClassStaircase", 3}, {L'4', "ForecastleWellDeck", 4}, {L'5', "FirstClassParlorSuite", 5},
-        {L'6', "SmokeRoom", 6},           {L'D', "Dialogs", 0},            {L'd', "Dialogs", 0},
-        {L'x', "Dialogs", 0},             {L'7', "Dialogs", 0},
+        {L'0', "ProfessorsRoom", 0},
+        {L'1', "ControlRoom", 1},
+        {L'2', "ThirdClassGeneralRoom", 2},
+        {L'3', "FirstClassStaircase", 3},
+        {L'4', "ForecastleWellDeck", 4},
+        {L'5', "FirstClassParlorSuite", 5},
+        {L'6', "SmokeRoom", 6},
+        {L'D', "Dialogs", 0},
+        {L'd', "Dialogs", 0},
+        {L'x', "Dialogs", 0},
+        {L'7', "Dialogs", 0},
     };
     for (const Case& c : cases) {
         Profile().location = "Elsewhere";
@@ -382,11 +390,13 @@ TEST_F(MainMenuScreenTest, TheLoadingScreensCopyGoesAwayUnshownBuiltOrNot)
     WarmUpQueue& queue = WarmUpQueue::Instance();
     for (int built : {0, 5, 1000}) {
         THolder<CMainMenuScreen> copy = CMainMenuScreen::CreateStepwise();
-        for (int step = 0; step < built && !queue.IsEmpty(); ++step) queue.ProcessOne();
+        for (int step = 0; step < built && !queue.IsEmpty(); ++step)
+            queue.ProcessOne();
         EXPECT_FALSE(copy->GetForceRemoveFlag()) << built;
         copy->Remove(false);
         copy->Close(false); // a second close finds nothing left to do
-        while (!queue.IsEmpty()) queue.ProcessOne();
+        while (!queue.IsEmpty())
+            queue.ProcessOne();
         EXPECT_EQ(Core::UI::CScreenManager::Instance().GetScreens().size(), screens) << built;
         EXPECT_TRUE(copy->GetIcebergTextures().empty());
         EXPECT_FALSE(copy->GetPlayerDialog());

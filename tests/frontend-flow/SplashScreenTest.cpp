@@ -29,10 +29,7 @@ protected:
         std::filesystem::copy_file(testsupport::kDemoContent + "/images/black_hole.png",
                                    m_dir.Path() / "content/images/splashes/one.png");
     }
-    void WriteSplash(const std::string& entries)
-    {
-        m_dir.Write(kSplashFile, "<Splashes>" + entries + "</Splashes>");
-    }
+    void WriteSplash(const std::string& entries) { m_dir.Write(kSplashFile, "<Splashes>" + entries + "</Splashes>"); }
     THolder<CSplashScreen> Start()
     {
         StartApplication();
@@ -66,8 +63,13 @@ TEST_F(SplashScreenTest, EntriesKeepTheValuesOfTheEntryBeforeThemAndTheFirstHasD
     WriteSplash("<a filename=\"one.png\"/><b filename=\"two.png\" timeToShow=\"7\" skip=\"0\"/>"
                 "<c filename=\"three.png\"/><d timeToShow=\"2\"/>");
     const std::vector<SplashEntry> entries = CSplashScreen::ReadEntries(kSplashPath);
-    struct Case { const char* filename; int timeToShow; bool skip; };
-    const std::vector<Case> expected = {{"one.png", 3, true}, {"two.png", 7, false}, {"three.png", 7, false}, {"", 2, false}};
+    struct Case {
+        const char* filename;
+        int timeToShow;
+        bool skip;
+    };
+    const std::vector<Case> expected = {
+        {"one.png", 3, true}, {"two.png", 7, false}, {"three.png", 7, false}, {"", 2, false}};
     ASSERT_EQ(entries.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(entries[i].filename, expected[i].filename) << i;
@@ -134,8 +136,7 @@ TEST_F(SplashScreenTest, ANothingTimeFadesOutRightAfterTheFadeIn)
     int frames = 0;
     for (; frames < 40 && TopAs<CSplashScreen>(); ++frames) {
         RunFrames(1);
-        if (splash->GetPicture())
-            highest = std::max(highest, splash->GetPicture()->GetAlpha());
+        if (splash->GetPicture()) highest = std::max(highest, splash->GetPicture()->GetAlpha());
     }
     EXPECT_FLOAT_EQ(highest, 1.0f);
     EXPECT_NEAR(frames, 2.0f * 0.5f / kFrame, 2.0f) << "a fade-in and a fade-out";
@@ -146,8 +147,7 @@ TEST_F(SplashScreenTest, WithNothingToShowTheSplashGoesOnAtOnce)
     const std::vector<std::string> files = {"", "<a/>", "<a><p filename=\"gone.png\"/><p filename=\"lost.png\"/></a>",
                                             "<a><p filename=\"one.png\" skip=\"true\"/></a>"};
     for (const std::string& text : files) {
-        if (!text.empty())
-            m_dir.Write(kSplashFile, text);
+        if (!text.empty()) m_dir.Write(kSplashFile, text);
         StartApplication();
         RunFrames(1);
         EXPECT_TRUE(TopAs<CLoadingScreen>()) << text;

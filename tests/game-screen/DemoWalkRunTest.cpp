@@ -61,7 +61,8 @@ protected:
     static int Screens(bool (*is)(const THolder<Core::UI::CScreenBase>&))
     {
         int count = 0;
-        for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens()) count += is(screen) ? 1 : 0;
+        for (const auto& screen : Core::UI::CScreenManager::Instance().GetScreens())
+            count += is(screen) ? 1 : 0;
         return count;
     }
     static bool IsHelp(const THolder<Core::UI::CScreenBase>& s) { return bool(Core::DynamicCast<CHelpScreen>(s)); }
@@ -76,11 +77,10 @@ TEST_F(DemoWalkRunTest, ANewPlayerPlaysTheOpeningAndTakesTheDoor)
     EXPECT_EQ(CGameData::Instance().currentProfileName, L"Player");
     EXPECT_EQ(Profile().location, "ProfessorsRoom");
     EXPECT_EQ(room->GetPlayer()->GetSceneName(), "ProfessorsRoom_0");
-    EXPECT_EQ(StrategyTypes(*room),
-              Names({&typeid(ISpy::CInteractiveItemsStrategy), &typeid(ISpy::CInventoryStrategy),
-                     &typeid(ISpy::CInsetStrategy), &typeid(ISpy::CAdventureHintStrategy),
-                     &typeid(ISpy::CDialogStrategy), &typeid(ISpy::CMinigameStrategy),
-                     &typeid(ISpy::CTutorialStrategy), &typeid(ISpy::CCollectItemStrategy)}));
+    EXPECT_EQ(StrategyTypes(*room), Names({&typeid(ISpy::CInteractiveItemsStrategy), &typeid(ISpy::CInventoryStrategy),
+                                           &typeid(ISpy::CInsetStrategy), &typeid(ISpy::CAdventureHintStrategy),
+                                           &typeid(ISpy::CDialogStrategy), &typeid(ISpy::CMinigameStrategy),
+                                           &typeid(ISpy::CTutorialStrategy), &typeid(ISpy::CCollectItemStrategy)}));
     EXPECT_EQ(MusicPlayer::Instance().GetMode(), 1);
     EXPECT_EQ(room->GetPlayer()->GetSceneAnimation()->GetParentContainer()->GetParentContainer(),
               THolder<Core::CContainer>(room));
@@ -115,10 +115,9 @@ TEST_F(DemoWalkRunTest, ANewPlayerPlaysTheOpeningAndTakesTheDoor)
     ASSERT_TRUE(level);
     EXPECT_FALSE(room->GetPlayer());
     EXPECT_EQ(level->GetPlayer()->GetSceneName(), "ProfessorsRoom_HO_0");
-    EXPECT_EQ(StrategyTypes(*level),
-              Names({&typeid(ISpy::CInteractiveItemsStrategy), &typeid(ISpy::CAdventureHintStrategy),
-                     &typeid(ISpy::CTutorialStrategy), &typeid(ISpy::CInventoryStrategy),
-                     &typeid(ISpy::CCollectItemStrategy)}));
+    EXPECT_EQ(StrategyTypes(*level), Names({&typeid(ISpy::CInteractiveItemsStrategy),
+                                            &typeid(ISpy::CAdventureHintStrategy), &typeid(ISpy::CTutorialStrategy),
+                                            &typeid(ISpy::CInventoryStrategy), &typeid(ISpy::CCollectItemStrategy)}));
     EXPECT_EQ(MusicPlayer::Instance().GetMode(), 3);
     EXPECT_FALSE(level->HudPart(L"MapButton")->IsVisible());
     EXPECT_FALSE(level->HudPart(L"JournalButton")->IsVisible());

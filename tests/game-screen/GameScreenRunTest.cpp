@@ -32,7 +32,9 @@ TEST_F(GameScreenRunTest, AnUnreadableSceneLeadsToTheMainMenuWithoutAnEmptyScene
     StartProgram();
     MakePlayer("Nowhere");
     ClickAt(kPlayX, kPlayY);
-    RunUntil([] { return Open<CGameScreen>() == 0 && TopAs<CMainMenuScreen>() && TransitionQueue().GetRunningActions().empty(); });
+    RunUntil([] {
+        return Open<CGameScreen>() == 0 && TopAs<CMainMenuScreen>() && TransitionQueue().GetRunningActions().empty();
+    });
     EXPECT_TRUE(TopAs<CMainMenuScreen>());
     EXPECT_EQ(Open<CGameScreen>(), 0);
     EXPECT_TRUE(Logged("Scene '.\\Scenes\\Nowhere_0\\Nowhere_0_1.xml' not loaded"));
@@ -62,7 +64,8 @@ TEST_F(GameScreenRunTest, TheJournalOpensInPlaceAndTheBathsCountEveryEntry)
     Settle();
     EXPECT_EQ(Open<CJournalScreen>(), 1);
 
-    for (int i = 0; i < 3; ++i) room->ChangeLocation("Steambaths", false);
+    for (int i = 0; i < 3; ++i)
+        room->ChangeLocation("Steambaths", false);
     const auto& visited = Profile().visitedLocations;
     EXPECT_EQ(std::count(visited.begin(), visited.end(), "Steambaths"), 1);
     EXPECT_EQ(std::count(visited.begin(), visited.end(), "Steambaths_Door"), 3);

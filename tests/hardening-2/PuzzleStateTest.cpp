@@ -19,7 +19,9 @@ CoinPuzzleLevelState Coins(int count)
 {
     CoinPuzzleLevelState level;
     for (int i = 0; i < count; ++i)
-        level.coins.push_back({.homeSlot = i + 2, .targetBit = static_cast<std::uint8_t>(i % 2), .slot = i + 2,
+        level.coins.push_back({.homeSlot = i + 2,
+                               .targetBit = static_cast<std::uint8_t>(i % 2),
+                               .slot = i + 2,
                                .kind = static_cast<std::uint8_t>(i % 2)});
     return level;
 }

@@ -30,8 +30,7 @@ protected:
     fs::path Plant(const fs::path& where, bool targetExists)
     {
         const fs::path target = m_dir.Path() / ("outside-" + where.filename().string());
-        if (targetExists)
-            WriteFile(target, "someone else's file");
+        if (targetExists) WriteFile(target, "someone else's file");
         fs::create_directories(where.parent_path());
         fs::create_symlink(target, where);
         return target;

@@ -85,7 +85,8 @@ TEST_F(SheetTable, ASheetTableNested50000DeepLeavesTheSceneLoaded)
     auto folder = Folder("Deck_0");
     folder.Layer({"door", "door.png", 3, 10, 20, 16, 16}).Write();
     folder.WriteRaw("sheetData.xml", Nested("<f FileName='door.png' SheetName='x' Group='0' Height='1' Width='1' "
-                                            "X='0' Y='0'>", "</f>", 50000));
+                                            "X='0' Y='0'>",
+                                            "</f>", 50000));
     EXPECT_TRUE(LoadScene("Deck_0"));
 }
 
@@ -105,9 +106,10 @@ TEST(LayerNumbers, SizesAndPlacesOutOfRangeReadAsZero)
         CXmlDocument doc;
         doc.Parse(layer);
         const Core::Xml::LayerRecord record(doc.RootElement());
-        const float read = std::string(attribute) == "layerwidth" ? record.layerwidth
-                          : std::string(attribute) == "layerheight" ? record.layerheight
-                          : std::string(attribute) == "posX" ? record.posX : record.posY;
+        const float read = std::string(attribute) == "layerwidth"    ? record.layerwidth
+                           : std::string(attribute) == "layerheight" ? record.layerheight
+                           : std::string(attribute) == "posX"        ? record.posX
+                                                                     : record.posY;
         EXPECT_EQ(read, 0.0f) << attribute << "=" << value;
         EXPECT_EQ(record.filename, "x.png");
     }

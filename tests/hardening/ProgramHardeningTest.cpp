@@ -40,15 +40,13 @@ protected:
     {
         std::vector<std::string> states;
         for (const std::string& e : engine->Events())
-            if (e.rfind("SetState", 0) == 0 || e == "Initiate")
-                states.push_back(e);
+            if (e.rfind("SetState", 0) == 0 || e == "Initiate") states.push_back(e);
         return states;
     }
     bool Logged(const std::string& part) const
     {
         for (const std::string& line : engine->LogLines())
-            if (line.find(part) != std::string::npos)
-                return true;
+            if (line.find(part) != std::string::npos) return true;
         return false;
     }
 };
@@ -109,8 +107,7 @@ TEST_F(ProgramHardening, TheHangupSignalSavesAndEnds)
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            if (::chdir(m_dir.Str().c_str()) != 0)
-                std::_Exit(3);
+            if (::chdir(m_dir.Str().c_str()) != 0) std::_Exit(3);
             engine->SetFrameLimit(0);
             std::_Exit(RunProgram((m_dir.Str() + "/lock").c_str()));
         }
@@ -120,10 +117,8 @@ TEST_F(ProgramHardening, TheHangupSignalSavesAndEnds)
         for (int i = 0; i < 3000 && !caught; ++i) {
             std::ifstream in(status);
             for (std::string line; std::getline(in, line);)
-                if (line.rfind("SigCgt:", 0) == 0)
-                    caught = (std::stoull(line.substr(7), nullptr, 16) >> (sig - 1)) & 1;
-            if (!caught)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                if (line.rfind("SigCgt:", 0) == 0) caught = (std::stoull(line.substr(7), nullptr, 16) >> (sig - 1)) & 1;
+            if (!caught) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         ASSERT_TRUE(caught);
         ::kill(child, sig);
@@ -155,7 +150,8 @@ TEST_F(ProgramHardening, ACrashDumpNeverWritesThroughAPlantedLink)
     // Links at every name the next seconds could give.
     const std::time_t now = std::time(nullptr);
     for (int s = 0; s < 30; ++s)
-        std::filesystem::create_symlink(target, dump / std::filesystem::path(platform::CrashReportName("CRASH", now + s)).filename());
+        std::filesystem::create_symlink(
+            target, dump / std::filesystem::path(platform::CrashReportName("CRASH", now + s)).filename());
 
     const std::filesystem::path work = m_dir.Path() / "work";
     std::filesystem::create_directories(work);

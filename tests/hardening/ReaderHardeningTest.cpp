@@ -30,7 +30,8 @@ public:
     explicit GuardedText(const std::string& text)
     {
         m_page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-        m_base = static_cast<char*>(::mmap(nullptr, 2 * m_page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+        m_base =
+            static_cast<char*>(::mmap(nullptr, 2 * m_page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
         ::mprotect(m_base + m_page, m_page, PROT_NONE);
         m_text = m_base + m_page - text.size();
         std::memcpy(m_text, text.data(), text.size());
@@ -71,8 +72,7 @@ TEST(XmlPadding, InputsThatMakeTinyXmlReadPastTheEndParseSafely)
         Core::Xml::CXmlDocument doc;
         try {
             doc.Parse(std::string_view(guarded.Text(), text.size()));
-        } catch (const Core::Xml::CXmlException&) {
-        }
+        } catch (const Core::Xml::CXmlException&) {}
     }
     EXPECT_GT(crashesRaw, 0); // the inputs are real crashers of the unpadded parse
 }
@@ -92,8 +92,27 @@ std::vector<std::uint8_t> PngHeader(std::uint32_t width, std::uint32_t height)
 
 std::vector<std::uint8_t> JpegHeader(std::uint16_t width, std::uint16_t height)
 {
-    return {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 0, 0, 0xFF, 0xC0, 0, 11, 8, std::uint8_t(height >> 8), std::uint8_t(height),
-            std::uint8_t(width >> 8), std::uint8_t(width), 1, 1, 0x11, 0};
+    return {0xFF,
+            0xD8,
+            0xFF,
+            0xE0,
+            0,
+            4,
+            0,
+            0,
+            0xFF,
+            0xC0,
+            0,
+            11,
+            8,
+            std::uint8_t(height >> 8),
+            std::uint8_t(height),
+            std::uint8_t(width >> 8),
+            std::uint8_t(width),
+            1,
+            1,
+            0x11,
+            0};
 }
 
 TEST(ImageBounds, OversizedHeadersAreRefusedBeforeDecoding)

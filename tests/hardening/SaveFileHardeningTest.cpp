@@ -50,8 +50,7 @@ protected:
     bool Logged(const std::string& part) const
     {
         for (const std::string& line : m_engine->LogLines())
-            if (line.find(part) != std::string::npos)
-                return true;
+            if (line.find(part) != std::string::npos) return true;
         return false;
     }
     // Everything in the save folder but the live file, its kept copies and the backup.
@@ -60,8 +59,7 @@ protected:
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(SaveFolder())) {
             const std::string name = entry.path().filename().string();
-            if (name != "Setting" && name != "Setting.bak" && name.rfind("Setting.bad", 0) != 0)
-                names.push_back(name);
+            if (name != "Setting" && name != "Setting.bak" && name.rfind("Setting.bad", 0) != 0) names.push_back(name);
         }
         return names;
     }
@@ -78,8 +76,7 @@ public:
     {
         ::getrlimit(RLIMIT_NOFILE, &m_old);
         const int lowestFree = ::open("/dev/null", O_RDONLY);
-        if (lowestFree < 0)
-            return;
+        if (lowestFree < 0) return;
         ::close(lowestFree);
         rlimit limit = m_old;
         limit.rlim_cur = static_cast<rlim_t>(lowestFree);
@@ -116,8 +113,7 @@ private:
 
 ProfileListRead ReadImage(const std::string& bytes, ProfileMap& profiles, std::wstring& current)
 {
-    if (bytes.size() < 4 || bytes.substr(0, 4) != std::string("\x93\x38\x00\x00", 4))
-        return ProfileListRead::Damaged;
+    if (bytes.size() < 4 || bytes.substr(0, 4) != std::string("\x93\x38\x00\x00", 4)) return ProfileListRead::Damaged;
     Core::CMemoryInputStream in(std::vector<std::uint8_t>(bytes.begin() + 4, bytes.end()));
     return ReadProfileListUpToTheCut(profiles, current, in);
 }
@@ -142,8 +138,7 @@ TEST_F(SaveFileHardening, TwoCopiesSavingAtOnceNeverTearTheFile)
     for (bool running = true; running || samples < 300; ++samples) {
         ProfileMap profiles;
         std::wstring current;
-        if (ReadImage(ReadFile(SettingFile()), profiles, current) != ProfileListRead::Whole)
-            ++torn;
+        if (ReadImage(ReadFile(SettingFile()), profiles, current) != ProfileListRead::Whole) ++torn;
         running = false;
         for (pid_t pid : writers)
             running = running || ::waitpid(pid, nullptr, WNOHANG) == 0;
@@ -153,7 +148,8 @@ TEST_F(SaveFileHardening, TwoCopiesSavingAtOnceNeverTearTheFile)
     EXPECT_EQ(torn, 0) << "of " << samples << " samples";
     EXPECT_TRUE(Leftovers().empty());
     const auto mode = std::filesystem::status(SettingFile()).permissions();
-    EXPECT_EQ(mode & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(mode & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(SaveFileHardening, AFileCutShortKeepsEveryProfileReadWhole)
@@ -211,7 +207,8 @@ TEST_F(SaveFileHardening, ASaveFileThatCannotBeOpenedIsNeverReplaced)
     const std::string player = SaveImage(Profiles({L"Ann"}), L"Ann");
     const Case cases[] = {
         {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "keep"); }, false},
-        {"a loop of links", [](const std::filesystem::path& p) { std::filesystem::create_symlink(p.filename(), p); }, false},
+        {"a loop of links", [](const std::filesystem::path& p) { std::filesystem::create_symlink(p.filename(), p); },
+         false},
         {"no permission",
          [&](const std::filesystem::path& p) {
              WriteFile(p, player);
@@ -229,8 +226,7 @@ TEST_F(SaveFileHardening, ASaveFileThatCannotBeOpenedIsNeverReplaced)
 
         {
             std::optional<NoFreeDescriptor> full;
-            if (c.unopenable && ::geteuid() == 0)
-                full.emplace(); // permissions do not stop the superuser
+            if (c.unopenable && ::geteuid() == 0) full.emplace(); // permissions do not stop the superuser
             Manager().Load();
         }
         EXPECT_EQ(Manager().GetCurrentProfile().chapter, 5) << c.what;

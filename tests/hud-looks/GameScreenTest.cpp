@@ -46,9 +46,9 @@ protected:
 };
 
 const wchar_t* const kPanelMembers[] = {
-    L"Line",        L"Mechanism",   L"BigGear",       L"LeftGear",   L"CenterGear", L"Panel",
-    L"LeftHandle",  L"RightHandle", L"MapButton",     L"JournalButton", L"HintButton", L"MenuButton",
-    L"Lock",        L"HintRopes",   L"MainGearLeft",  L"MainGearRight",
+    L"Line",       L"Mechanism",   L"BigGear",      L"LeftGear",      L"CenterGear", L"Panel",
+    L"LeftHandle", L"RightHandle", L"MapButton",    L"JournalButton", L"HintButton", L"MenuButton",
+    L"Lock",       L"HintRopes",   L"MainGearLeft", L"MainGearRight",
 };
 
 TEST_F(GameScreenTest, ConstructorLeavesTheWholeTreeBuilt)
@@ -71,7 +71,8 @@ TEST_F(GameScreenTest, ConstructorLeavesTheWholeTreeBuilt)
     const auto buttons = panel->GetButtons();
     ASSERT_EQ(buttons.size(), 4u);
     std::size_t slot = 8;
-    for (const auto& button : buttons) EXPECT_EQ(THolder<Core::CComponent>(button), panel->GetKept(slot++));
+    for (const auto& button : buttons)
+        EXPECT_EQ(THolder<Core::CComponent>(button), panel->GetKept(slot++));
     const auto parts = panel->GetParts();
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_EQ(THolder<Core::CComponent>(parts.front()), panel->GetKept(5));
@@ -116,7 +117,8 @@ TEST_F(GameScreenTest, MadeOnItsOwnItIsTheHudAloneAndLoadsNoScene)
 TEST_F(GameScreenTest, PanelPositionOneLowersThePlateAndTurnsTheGears)
 {
     std::map<std::wstring, Pose> built;
-    for (const auto& child : panel->GetChildren()) built[child->GetName()] = PoseOf(*child);
+    for (const auto& child : panel->GetChildren())
+        built[child->GetName()] = PoseOf(*child);
 
     panel->SetPosition(1.0f);
     const struct {
@@ -132,10 +134,12 @@ TEST_F(GameScreenTest, PanelPositionOneLowersThePlateAndTurnsTheGears)
         {L"Line", {0, 375, 1024, 17, 0, 1}},
         {L"Lock", {0, -0.5f, 1, 1, 0, 1}},
     };
-    for (const auto& c : lowered) ExpectPose(*panel->FindChild(c.part), c.pose);
+    for (const auto& c : lowered)
+        ExpectPose(*panel->FindChild(c.part), c.pose);
 
     panel->SetPosition(0.0f);
-    for (const auto& child : panel->GetChildren()) ExpectPose(*child, built[child->GetName()]);
+    for (const auto& child : panel->GetChildren())
+        ExpectPose(*child, built[child->GetName()]);
     ExpectPose(*panel->FindChild(L"Panel"), {3, 304, 1, 1, 0, 1});
 }
 
@@ -159,7 +163,8 @@ TEST_F(GameScreenTest, LayersAddUpDownTheTree)
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(c.part);
-        EXPECT_EQ(c.part->GetLayer() - base, c.layer) << std::string(c.part->GetName().begin(), c.part->GetName().end());
+        EXPECT_EQ(c.part->GetLayer() - base, c.layer)
+            << std::string(c.part->GetName().begin(), c.part->GetName().end());
     }
 }
 
@@ -208,17 +213,20 @@ TEST_F(LockTest, LatchesSwingWithTheLockTimeline)
 TEST_F(GameScreenTest, StepwiseBuildJoinsTheChildControls)
 {
     THolder<Anims::CGameScreenAnim> stepwise = Anims::CGameScreenAnim::CreateChild(true);
-    while (!WarmUpQueue::Instance().IsEmpty()) WarmUpQueue::Instance().ProcessOne();
+    while (!WarmUpQueue::Instance().IsEmpty())
+        WarmUpQueue::Instance().ProcessOne();
     const THolder<Anims::CInventoryPanel> built = stepwise->GetRole<Anims::CInventoryPanel>(L"InventoryPanel");
     ASSERT_TRUE(built);
     for (auto* tree : {panel.Get(), built.Get()}) {
         // Built stepwise, each joins once its own tree is finished.
         std::set<std::wstring> linked;
-        for (const auto& control : tree->GetControls()) linked.insert(control->GetName());
-        EXPECT_EQ(linked, (std::set<std::wstring>{L"Panel", L"MapButton", L"JournalButton", L"HintButton",
-                                                  L"MenuButton"}));
-        EXPECT_EQ(tree->GetParentControl().Get(), tree == built.Get() ? static_cast<Core::UI::CControlBase*>(stepwise.Get())
-                                                                      : static_cast<Core::UI::CControlBase*>(ui.Get()));
+        for (const auto& control : tree->GetControls())
+            linked.insert(control->GetName());
+        EXPECT_EQ(linked,
+                  (std::set<std::wstring>{L"Panel", L"MapButton", L"JournalButton", L"HintButton", L"MenuButton"}));
+        EXPECT_EQ(tree->GetParentControl().Get(), tree == built.Get()
+                                                      ? static_cast<Core::UI::CControlBase*>(stepwise.Get())
+                                                      : static_cast<Core::UI::CControlBase*>(ui.Get()));
     }
     // Deeper down too: the plate's toggle area.
     const auto plate = built->GetRole<Anims::CPanel>(L"Panel");

@@ -67,13 +67,14 @@ TEST(HudPreview, PanelPositionOneLowersThePlateAndKeepsTheLayerOrder)
     // 11, big gear 15, menu button 20, map button 23, plate 24, handles 25, line 30, ropes on the
     // plate 24 + 10.
     const std::vector<std::string> order = {
-        Gamewindow("ropes"),       Gamewindow("sestr_left"), Gamewindow("mehanizm"),  Gamewindow("shesternya"),
-        Gamewindow("button_menu"), Gamewindow("map"),        Gamewindow("panel"),     Gamewindow("gear_handle"),
+        Gamewindow("ropes"),       Gamewindow("sestr_left"), Gamewindow("mehanizm"), Gamewindow("shesternya"),
+        Gamewindow("button_menu"), Gamewindow("map"),        Gamewindow("panel"),    Gamewindow("gear_handle"),
         Gamewindow("line_down"),   Gamewindow("kanaty"),
     };
     for (const auto* quads : {&upQuads, &downQuads}) {
         std::map<std::string, std::size_t> firstAt;
-        for (std::size_t i = 0; i < quads->size(); ++i) firstAt.emplace((*quads)[i].picture, i);
+        for (std::size_t i = 0; i < quads->size(); ++i)
+            firstAt.emplace((*quads)[i].picture, i);
         for (std::size_t k = 1; k < order.size(); ++k) {
             ASSERT_TRUE(firstAt.count(order[k - 1]) && firstAt.count(order[k])) << order[k];
             EXPECT_LT(firstAt[order[k - 1]], firstAt[order[k]]) << order[k - 1] << " before " << order[k];

@@ -83,7 +83,8 @@ TEST_F(TutorialBoxTest, OneShownTailLeavesTheOthersHiddenUnderTheBubble)
     }
     tutorial->GetTopLeftTail()->SetAlpha(1.0f);
     int shown = 0;
-    for (const auto& tail : Tails()) shown += tail->GetAlpha() > 0.0f;
+    for (const auto& tail : Tails())
+        shown += tail->GetAlpha() > 0.0f;
     EXPECT_EQ(shown, 1);
 
     // Mirrored copies of one picture, each sticking out of its own corner of the bubble.
@@ -110,7 +111,8 @@ TEST_F(TutorialBoxTest, TailIsCoveredWhereTheBubbleLies)
     box->SetScene(scene);
     tutorial->GetBottomRightTail()->SetAlpha(1.0f);
     std::vector<std::wstring> order;
-    for (const auto& drawable : scene->GetDrawables()) order.push_back(drawable->GetName());
+    for (const auto& drawable : scene->GetDrawables())
+        order.push_back(drawable->GetName());
     const auto at = [&](const wchar_t* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
     EXPECT_LT(at(L"brTail"), at(L"tempComponent5"));
     // The bubble spans to x 245 and y 55: the tail's inner corner lies under it.
@@ -149,7 +151,8 @@ TEST_F(TutorialBoxTest, BuiltStepwiseItJoinsItsCheckBox)
 {
     THolder<Anims::CTutBoxSmall> stepwise = Anims::CTutBoxSmall::CreateChild(true);
     EXPECT_TRUE(stepwise->GetControls().empty());
-    while (!WarmUpQueue::Instance().IsEmpty()) WarmUpQueue::Instance().ProcessOne();
+    while (!WarmUpQueue::Instance().IsEmpty())
+        WarmUpQueue::Instance().ProcessOne();
     ASSERT_EQ(stepwise->GetControls().size(), 1u);
     EXPECT_EQ(stepwise->GetControls().front()->GetName(), L"DontShowCheckBox");
     stepwise->Remove(false);

@@ -92,8 +92,9 @@ TEST_F(DialogStrategyTest, ARequestOpensTheWindowOverTheHudAndBlocksTheScene)
     EXPECT_TRUE(Player().TestFlags(kBothFlags));
     EXPECT_EQ(Pending(), "ch0_professorsroom_entry");
     const auto& controls = Hud().GetControls();
-    EXPECT_NE(std::find(controls.begin(), controls.end(), Core::THolder<Core::UI::CControlBase>(m_strategy->DialogWindow)),
-              controls.end());
+    EXPECT_NE(
+        std::find(controls.begin(), controls.end(), Core::THolder<Core::UI::CControlBase>(m_strategy->DialogWindow)),
+        controls.end());
 }
 
 TEST_F(DialogStrategyTest, TheEndPostsClosedEndEventHelpAndEndedInOrder)
@@ -171,7 +172,8 @@ TEST_F(DialogStrategyTest, NoPendingDialogOpensNothingButTheStrategyStays)
 int RemoveHatCount(const RecordingStrategy& recorder)
 {
     int count = 0;
-    for (const RecordedValue& v : recorder.values) count += v.type == ISpy::ScriptEvent && v.data.Text == "remove_hat";
+    for (const RecordedValue& v : recorder.values)
+        count += v.type == ISpy::ScriptEvent && v.data.Text == "remove_hat";
     return count;
 }
 
@@ -184,7 +186,8 @@ TEST_F(DialogStrategyTest, RemoveHatIsPostedOncePerPlayingOfTheHatDialog)
     for (int playing = 1; playing <= 2; ++playing) {
         Start();
         Request("ch4_forecastlewelldeck_afterhatfishing");
-        for (int i = 0; i < 5; ++i) Frame({-1, -1, false});
+        for (int i = 0; i < 5; ++i)
+            Frame({-1, -1, false});
         EXPECT_EQ(RemoveHatCount(Recorder()), 1) << "playing " << playing;
         m_strategy->Leave();
     }

@@ -60,7 +60,8 @@ protected:
     bool OnHud(const Core::THolder<CTutorialCore>& box)
     {
         const auto& controls = Hud().GetControls();
-        return std::find(controls.begin(), controls.end(), Core::THolder<Core::UI::CControlBase>(box)) != controls.end();
+        return std::find(controls.begin(), controls.end(), Core::THolder<Core::UI::CControlBase>(box)) !=
+               controls.end();
     }
 
     Core::THolder<CTutorialStrategy> m_strategy;
@@ -71,7 +72,8 @@ TEST_F(TutorialStrategyTest, TutorialsOffShowAndRecordNothing)
     WriteTutorials();
     Profile().showTutorials = 0;
     Start();
-    for (const char* name : {"HiddenObjectPlay", "MapTutorial2", "UseInventory"}) Request(name);
+    for (const char* name : {"HiddenObjectPlay", "MapTutorial2", "UseInventory"})
+        Request(name);
     EXPECT_FALSE(m_strategy->GetBox());
     EXPECT_TRUE(Profile().shownTutorials.empty());
     EXPECT_FLOAT_EQ(m_strategy->GetMapTimer(), 0);
@@ -111,7 +113,8 @@ TEST_F(TutorialStrategyTest, ShownOnceWithTheCheckBoxOnTheProfilesFirstBoxOnly)
     EXPECT_FALSE(second->GetBox()->GetDontShowLabel2()->IsVisible());
     EXPECT_FLOAT_EQ(second->GetBox()->GetTextLabel()->GetPosition().y, firstTextY + 20);
 
-    for (int i = 0; i < 70; ++i) Frame({-1, -1}); // 0.7 s wait, then the fade in
+    for (int i = 0; i < 70; ++i)
+        Frame({-1, -1}); // 0.7 s wait, then the fade in
     EXPECT_NEAR(second->GetAlpha(), 1, 1e-4f);
 }
 
@@ -164,13 +167,15 @@ TEST_F(TutorialStrategyTest, TheMapTutorialComesBackEveryTenSecondsUntilLeavingF
     Request("MapTutorial2");
     EXPECT_FLOAT_EQ(m_strategy->GetMapTimer(), 10);
     Core::THolder<CTutorialCore> first = m_strategy->GetBox();
-    for (int i = 0; i < 10; ++i) Frame({-1, -1}, 1.0f);
+    for (int i = 0; i < 10; ++i)
+        Frame({-1, -1}, 1.0f);
     ASSERT_TRUE(m_strategy->GetBox());
     EXPECT_NE(m_strategy->GetBox(), first);
     Player().SendValue(ISpy::CancelPendingTutorial, CScreenValueData());
     EXPECT_LT(m_strategy->GetMapTimer(), 0);
     Core::THolder<CTutorialCore> second = m_strategy->GetBox();
-    for (int i = 0; i < 12; ++i) Frame({-1, -1}, 1.0f);
+    for (int i = 0; i < 12; ++i)
+        Frame({-1, -1}, 1.0f);
     EXPECT_EQ(m_strategy->GetBox(), second);
 }
 

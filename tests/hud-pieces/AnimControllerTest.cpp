@@ -51,8 +51,8 @@ TEST_F(AnimControllerTest, ClosingHalfWayOpenRunsBackFromThere)
 TEST_F(AnimControllerTest, ClosingWaitsForTheUnlock)
 {
     controller->OpenAndLock();
-    Run(1, 0.3f);  // opening takes the frame
-    Run(1, 0.1f);  // then the lock moves in
+    Run(1, 0.3f); // opening takes the frame
+    Run(1, 0.1f); // then the lock moves in
     EXPECT_FLOAT_EQ(panel->GetAnimPosition(), 0.0f);
     EXPECT_FLOAT_EQ(lock->GetAnimPosition(), 0.0f);
 

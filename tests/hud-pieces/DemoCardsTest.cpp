@@ -23,8 +23,7 @@ bool HasPlate(const CShopperCard& card, const std::string& sequence)
 {
     for (const auto& child : card.GetLook()->GetChildren()) {
         const auto* plate = dynamic_cast<const CFramedAnimation*>(&*child);
-        if (plate && plate->GetCurrentSequenceName() == sequence)
-            return true;
+        if (plate && plate->GetCurrentSequenceName() == sequence) return true;
     }
     return false;
 }
@@ -45,8 +44,7 @@ protected:
         std::vector<Core::THolder<CShopperCard>> cards;
         for (const auto& element : doc.RootElement().FirstChildElement("ShopperCards").Children()) {
             auto data = CShopperCardData::Read(element);
-            if (!data)
-                continue;
+            if (!data) continue;
             auto card = Core::Make<CShopperCard>(data);
             card->Build(panel->GetCardContainer());
             for (const auto& name : data->items) {

@@ -167,8 +167,7 @@ TEST_F(ShopperCardsTest, TheTurbineRoomMarksTheFollowUpObjectOrSkipsWhenAnything
         Scenario().Location(c.location, 0);
         if (c.withState) {
             Scenario().SceneStateOf("TurbineEngineRoom_HO_1");
-            if (c.withEntry)
-                Scenario().State("TurbineEngineRoom_HO_1", "ih_gear1", false, true);
+            if (c.withEntry) Scenario().State("TurbineEngineRoom_HO_1", "ih_gear1", false, true);
         }
         const std::size_t states = scenes.size();
         panel = Core::Make<CShopperCardsPanel>(anchor, places);

@@ -76,8 +76,11 @@ TEST_F(AttacheSliderTest, BackAndForthReportsNothingUntilZero)
     Step(ScreenX(600, 100) + 5, CSliderDouble::kY, true);
     const struct {
         float mouseX, value;
-    } path[] = {{ScreenX(600, 10) + 5, 10},   {ScreenX(600, 100) + 5, 100}, {ScreenX(600, 100) + 80, 100},
-                {ScreenX(600, 2) + 5, 2},     {ScreenX(600, 60) + 5, 60}};
+    } path[] = {{ScreenX(600, 10) + 5, 10},
+                {ScreenX(600, 100) + 5, 100},
+                {ScreenX(600, 100) + 80, 100},
+                {ScreenX(600, 2) + 5, 2},
+                {ScreenX(600, 60) + 5, 60}};
     for (const auto& step : path) {
         Step(step.mouseX, CSliderDouble::kY);
         EXPECT_NEAR(s.GetValue(), step.value, 1e-3f) << step.mouseX;

@@ -165,7 +165,8 @@ TEST_F(InsetRunTest, ThePatternOpensTheNauticalLockOfVariantTwo)
     CNauticalLockDouble& nautical = Open<CNauticalLockDouble>(kNautical, 2);
     EXPECT_EQ(nautical.GetVariant(), 2);
     for (int column : {2, 2, 2, 3, 4}) {
-        const Core::Vector2 button = nautical.buttons["button" + std::to_string(column)]->LocalToWorld(Core::Vector2{50, 80});
+        const Core::Vector2 button =
+            nautical.buttons["button" + std::to_string(column)]->LocalToWorld(Core::Vector2{50, 80});
         Play(button.x, button.y, true);
         Play(button.x, button.y, false, true);
         Wait(0.5f);

@@ -19,8 +19,7 @@ class CTrackAnimator : public Core::IUpdateble {
 public:
     CTrackAnimator(Core::THolder<Core::CComponent> target, float from, float to)
         : m_target(std::move(target)), m_from(from), m_to(to)
-    {
-    }
+    {}
     void Update(const float& position) override { m_target->SetX(m_from + (m_to - m_from) * position); }
 
 private:

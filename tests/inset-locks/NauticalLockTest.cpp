@@ -62,7 +62,10 @@ protected:
             Settle();
         }
     }
-    static Core::Vector2 ButtonAt(int column) { return {CNauticalLockDouble::ButtonX(column), CNauticalLockDouble::kButtonY}; }
+    static Core::Vector2 ButtonAt(int column)
+    {
+        return {CNauticalLockDouble::ButtonX(column), CNauticalLockDouble::kButtonY};
+    }
     void ExpectAt(int column, int tile, const Core::Vector2& where)
     {
         ASSERT_TRUE(lock->GetTile(column, tile));

@@ -34,7 +34,8 @@ protected:
     // A screen point at the given direction from the dial's centre (0: right, pi/2: down).
     static Core::Vector2 At(float angle, float radius = 60.0f)
     {
-        return {CSafeLockDouble::kCentreX + radius * std::cos(angle), CSafeLockDouble::kCentreY + radius * std::sin(angle)};
+        return {CSafeLockDouble::kCentreX + radius * std::cos(angle),
+                CSafeLockDouble::kCentreY + radius * std::sin(angle)};
     }
     void Grab(float angle)
     {
@@ -93,8 +94,8 @@ TEST_F(SafeLockTest, APressStartsADragOnlyStrictlyInsideTheGripRing)
         float radius;
         bool drags;
     };
-    const Case cases[] = {{"SmokeRoom_6", 45, false}, {"Deck_0", 45, true},   {"SmokeRoom_6", 75, true},
-                          {"Deck_0", 80, false},      {"Deck_0", 44, false},  {"Deck_0", 76, false},
+    const Case cases[] = {{"SmokeRoom_6", 45, false}, {"Deck_0", 45, true},     {"SmokeRoom_6", 75, true},
+                          {"Deck_0", 80, false},      {"Deck_0", 44, false},    {"Deck_0", 76, false},
                           {"SmokeRoom_6", 50, false}, {"SmokeRoom_6", 99, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene + " at " + std::to_string(c.radius));

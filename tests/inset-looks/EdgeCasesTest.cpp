@@ -18,7 +18,8 @@ using Core::THolder;
 std::vector<std::string> KeysOf(ISpy::CInsetAnim& inset)
 {
     std::vector<std::string> keys;
-    for (const auto& [key, child] : inset.GetNamedChildren()) keys.push_back(key);
+    for (const auto& [key, child] : inset.GetNamedChildren())
+        keys.push_back(key);
     return keys;
 }
 
@@ -115,7 +116,8 @@ TEST_F(EdgeCasesTest, TheBlueprintInsetsDifferOnlyInTheTintOfTheBlueprints)
         EXPECT_EQ(ra.kind, rb.kind);
         EXPECT_EQ(ra.layer, rb.layer);
         EXPECT_EQ(ra.map, rb.map);
-        for (int v = 0; v < Anims::kChannelCount; ++v) EXPECT_EQ(ra.transform.value[v], rb.transform.value[v]);
+        for (int v = 0; v < Anims::kChannelCount; ++v)
+            EXPECT_EQ(ra.transform.value[v], rb.transform.value[v]);
         if (i != 1) {
             EXPECT_EQ(ra.color, rb.color);
         }
@@ -138,13 +140,17 @@ TEST_F(EdgeCasesTest, NoFiledPictureLiesWhollyUnderAPictureThatAlwaysShows)
     std::vector<std::string> hidden;
     for (const Anims::FolderRow& row : Anims::kFolderRows) {
         if (std::string_view(row.folder) != "InsetsAnim") continue;
-        THolder<ISpy::CInsetAnim> inset = Core::DynamicCast<ISpy::CInsetAnim>(Anims::CreateFromFolder(row.folder, std::string(row.key)));
+        THolder<ISpy::CInsetAnim> inset =
+            Core::DynamicCast<ISpy::CInsetAnim>(Anims::CreateFromFolder(row.folder, std::string(row.key)));
         ASSERT_TRUE(inset) << row.key;
         std::vector<Core::CComponent*> filed;
-        for (const auto& [name, part] : inset->GetNamedChildren()) filed.push_back(part.Get());
+        for (const auto& [name, part] : inset->GetNamedChildren())
+            filed.push_back(part.Get());
         const auto& children = inset->GetChildren();
         for (auto part = children.begin(); part != children.end(); ++part) {
-            if (!Core::DynamicCast<Core::CSprite>(*part) || std::find(filed.begin(), filed.end(), part->Get()) == filed.end()) continue;
+            if (!Core::DynamicCast<Core::CSprite>(*part) ||
+                std::find(filed.begin(), filed.end(), part->Get()) == filed.end())
+                continue;
             const Core::Rect under = (*part)->GetBounds();
             for (auto over = children.begin(); over != children.end(); ++over) {
                 const bool above = (*over)->GetLayer() > (*part)->GetLayer() ||
@@ -153,8 +159,10 @@ TEST_F(EdgeCasesTest, NoFiledPictureLiesWhollyUnderAPictureThatAlwaysShows)
                     std::find(filed.begin(), filed.end(), over->Get()) != filed.end())
                     continue;
                 const Core::Rect top = (*over)->GetBounds();
-                if (top.left <= under.left && top.top <= under.top && top.right >= under.right && top.bottom >= under.bottom)
-                    hidden.push_back(std::string(row.key) + ": " + Narrow((*part)->GetName()) + " under " + Narrow((*over)->GetName()));
+                if (top.left <= under.left && top.top <= under.top && top.right >= under.right &&
+                    top.bottom >= under.bottom)
+                    hidden.push_back(std::string(row.key) + ": " + Narrow((*part)->GetName()) + " under " +
+                                     Narrow((*over)->GetName()));
             }
         }
         inset->Remove(false);
@@ -174,7 +182,8 @@ void ExpectCloseButtonFrom(std::int32_t step)
     }
     ASSERT_TRUE(close);
     EXPECT_EQ(close.Get(), frame->FindChild(L"InsetCloseBtn").Get());
-    while (!WarmUpQueue::Instance().IsEmpty()) WarmUpQueue::Instance().ProcessOne();
+    while (!WarmUpQueue::Instance().IsEmpty())
+        WarmUpQueue::Instance().ProcessOne();
     frame->Remove(false);
 }
 
@@ -195,7 +204,8 @@ TEST_F(EdgeCasesTest, AMissingTextShowsItsKeyAndAMissingPictureKeepsItsChild)
 
     // Without the demo content no inset picture is found: the children, holders and keys remain.
     scope.reset();
-    scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, std::string(QUENLITH_BINARY_DIR) + "/no-such-content");
+    scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768,
+                                                               std::string(QUENLITH_BINARY_DIR) + "/no-such-content");
     InitTextureResources();
     auto trunk = Anims::CinsetTrunk::Create();
     EXPECT_EQ(trunk->GetChildCount(), 5u);

@@ -21,7 +21,8 @@ using testsupport::kDemoContent;
 inline std::string Joined(const std::vector<std::string>& problems)
 {
     std::string text;
-    for (const std::string& p : problems) text += p + "\n";
+    for (const std::string& p : problems)
+        text += p + "\n";
     return text;
 }
 

@@ -57,7 +57,8 @@ std::vector<std::string> MissingParts(const THolder<Core::CComponent>& helper)
         CNauticalLock::PartHolder back;
         need(static_cast<bool>(lock->GetBackLock(back)), "backlock");
         need(lock->GetButtons().size() == 5, "five buttons");
-        for (const auto& [key, button] : lock->GetButtons()) need(static_cast<bool>(button), "a button");
+        for (const auto& [key, button] : lock->GetButtons())
+            need(static_cast<bool>(button), "a button");
     } else if (auto print = Core::DynamicCast<CHandPrint>(helper)) {
         need(print->GetParts().size() == 1 && print->GetParts().front(), "the print's part");
     } else {
@@ -69,7 +70,8 @@ std::vector<std::string> MissingParts(const THolder<Core::CComponent>& helper)
 std::string JoinedParts(const std::vector<std::string>& parts)
 {
     std::string text;
-    for (const std::string& p : parts) text += p + " ";
+    for (const std::string& p : parts)
+        text += p + " ";
     return text;
 }
 
@@ -133,7 +135,8 @@ TEST_F(DemoRunTest, WithoutAnyPictureEveryPartStillExists)
     InitTextureResources();
     for (const std::string& key : kPuzzleInsets) {
         SCOPED_TRACE(key);
-        THolder<ISpy::CInsetAnim> inset = Core::DynamicCast<ISpy::CInsetAnim>(Anims::CreateFromFolder("InsetsAnim", key));
+        THolder<ISpy::CInsetAnim> inset =
+            Core::DynamicCast<ISpy::CInsetAnim>(Anims::CreateFromFolder("InsetsAnim", key));
         ASSERT_TRUE(inset);
         EXPECT_EQ(JoinedParts(MissingParts(HelperOf(*inset))), "");
         if (key == "insetSafe") {

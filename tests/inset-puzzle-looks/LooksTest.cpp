@@ -26,7 +26,8 @@ using Values = std::array<std::optional<float>, 6>;
 std::string Joined(const std::vector<std::string>& problems)
 {
     std::string text;
-    for (const std::string& p : problems) text += p + "\n";
+    for (const std::string& p : problems)
+        text += p + "\n";
     return text;
 }
 
@@ -79,8 +80,8 @@ class LooksTest : public testsupport::DemoContentTest {};
 
 TEST_F(LooksTest, TheDialsHoldTheirLockSkipButtonAndRechargeCover)
 {
-    EXPECT_EQ(Joined(testsupport::CheckGenerated(Dial<Anims::CWardrobeLockAnim>(
-                  At(-1, -2, 170, 170), At(-6, -267), At(-8, -266, 98, 34)))),
+    EXPECT_EQ(Joined(testsupport::CheckGenerated(
+                  Dial<Anims::CWardrobeLockAnim>(At(-1, -2, 170, 170), At(-6, -267), At(-8, -266, 98, 34)))),
               "");
     EXPECT_EQ(Joined(testsupport::CheckGenerated(
                   Dial<Anims::CSafeLockAnim>(At(0, 0, 150, 150), At(38, -237), At(35, -237, 98, 34)))),
@@ -160,34 +161,40 @@ TEST_F(LooksTest, TheHandPrintsPartStartsInvisibleThoughItsRowSaysOne)
 TEST_F(LooksTest, TheSixHostsHoldTheirPuzzleAsHelper)
 {
     using Spot = std::vector<GeneratedExpectation<Anims::CinsetSafe>::Spot>;
-    EXPECT_EQ(Joined(testsupport::CheckGenerated(Host<Anims::CinsetWardrobeLock>(
-                  4, {L"Frame", L"Helper", L"Lock"}, {"Helper", "Lock"},
-                  {{L"Frame", At(0, 0), 12}, {L"tempComponent1", At(6, 0, 534, 454), 0},
-                   {L"Helper", At(20, 46), 2}, {L"Lock", At(13, 1, 230, 348), 1}}))),
+    EXPECT_EQ(Joined(testsupport::CheckGenerated(
+                  Host<Anims::CinsetWardrobeLock>(4, {L"Frame", L"Helper", L"Lock"}, {"Helper", "Lock"},
+                                                  {{L"Frame", At(0, 0), 12},
+                                                   {L"tempComponent1", At(6, 0, 534, 454), 0},
+                                                   {L"Helper", At(20, 46), 2},
+                                                   {L"Lock", At(13, 1, 230, 348), 1}}))),
               "");
-    EXPECT_EQ(Joined(testsupport::CheckGenerated(Host<Anims::CinsetSafe>(
-                  14,
-                  {L"Helper", L"Frame", L"safe_background", L"safe_letter_shadow", L"safe_letter", L"safe_gloves",
-                   L"safe_door", L"handle_opened_shadow", L"handle_closed_shadow", L"handle_opened", L"handle_closed",
-                   L"safe_lock_shadow", L"safe_light", L"safe_letter_2"},
-                  {"Helper", "safe_letter_shadow", "safe_letter", "safe_door", "handle_opened_shadow",
-                   "handle_closed_shadow", "handle_opened", "handle_closed", "safe_lock_shadow", "safe_light",
-                   "safe_letter_2"},
-                  Spot{{L"Helper", At(-40, 14), 10},
-                       {L"Frame", At(0, 0), 12},
-                       {L"safe_gloves", At(30, 164, 468, 116), 4},
-                       {L"handle_closed", At(-212, -6, 118, 56), 8},
-                       {L"safe_letter_2", At(-10, 75, 192, 120), 1}}))),
+    EXPECT_EQ(
+        Joined(testsupport::CheckGenerated(Host<Anims::CinsetSafe>(
+            14,
+            {L"Helper", L"Frame", L"safe_background", L"safe_letter_shadow", L"safe_letter", L"safe_gloves",
+             L"safe_door", L"handle_opened_shadow", L"handle_closed_shadow", L"handle_opened", L"handle_closed",
+             L"safe_lock_shadow", L"safe_light", L"safe_letter_2"},
+            {"Helper", "safe_letter_shadow", "safe_letter", "safe_door", "handle_opened_shadow", "handle_closed_shadow",
+             "handle_opened", "handle_closed", "safe_lock_shadow", "safe_light", "safe_letter_2"},
+            Spot{{L"Helper", At(-40, 14), 10},
+                 {L"Frame", At(0, 0), 12},
+                 {L"safe_gloves", At(30, 164, 468, 116), 4},
+                 {L"handle_closed", At(-212, -6, 118, 56), 8},
+                 {L"safe_letter_2", At(-10, 75, 192, 120), 1}}))),
+        "");
+    EXPECT_EQ(Joined(testsupport::CheckGenerated(
+                  Host<Anims::CinsetSliderBar>(5, {L"Helper", L"Frame"}, {},
+                                               {{L"Helper", At(-6, 13), 2},
+                                                {L"Frame", At(0, 0), 5},
+                                                {L"tempComponent2", At(0, 0, 528, 438), 0},
+                                                {L"tempComponent3", At(1, 14, 514, 192), 1},
+                                                {L"tempComponent4", At(0, 0, 1030, 1000), 4}}))),
               "");
-    EXPECT_EQ(Joined(testsupport::CheckGenerated(Host<Anims::CinsetSliderBar>(
-                  5, {L"Helper", L"Frame"}, {},
-                  {{L"Helper", At(-6, 13), 2}, {L"Frame", At(0, 0), 5}, {L"tempComponent2", At(0, 0, 528, 438), 0},
-                   {L"tempComponent3", At(1, 14, 514, 192), 1}, {L"tempComponent4", At(0, 0, 1030, 1000), 4}}))),
-              "");
-    EXPECT_EQ(Joined(testsupport::CheckGenerated(Host<Anims::CinsetHandPrint>(
-                  4, {L"Helper", L"Frame"}, {},
-                  {{L"Helper", At(-45, 78.5f), 1}, {L"Frame", At(0, 0), 4}, {L"tempComponent3", At(0, 6, 278, 374), 1}}))),
-              "");
+    EXPECT_EQ(
+        Joined(testsupport::CheckGenerated(Host<Anims::CinsetHandPrint>(
+            4, {L"Helper", L"Frame"}, {},
+            {{L"Helper", At(-45, 78.5f), 1}, {L"Frame", At(0, 0), 4}, {L"tempComponent3", At(0, 6, 278, 374), 1}}))),
+        "");
     EXPECT_EQ(Joined(testsupport::CheckGenerated(Host<Anims::CinsetNauticalLockA>(
                   2, {L"Helper", L"Frame"}, {}, {{L"Helper", At(0, 0), 2}, {L"Frame", At(0, 0), 8}}))),
               "");
@@ -219,19 +226,21 @@ TEST_F(LooksTest, TheHostsMakeTheRightLookAndFrame)
     EXPECT_TRUE(Core::DynamicCast<Anims::CHandPrintAnim>(helperOf(*print)));
     EXPECT_TRUE(Core::DynamicCast<Anims::CNauticalLockAnim>(helperOf(*nauticalA)));
     EXPECT_TRUE(Core::DynamicCast<Anims::CNauticalLockAnim>(helperOf(*nautical)));
-    for (ISpy::CInsetAnim* inset : {static_cast<ISpy::CInsetAnim*>(safe.Get()), static_cast<ISpy::CInsetAnim*>(wardrobe.Get()),
-                                    static_cast<ISpy::CInsetAnim*>(slider.Get()), static_cast<ISpy::CInsetAnim*>(print.Get())})
+    for (ISpy::CInsetAnim* inset :
+         {static_cast<ISpy::CInsetAnim*>(safe.Get()), static_cast<ISpy::CInsetAnim*>(wardrobe.Get()),
+          static_cast<ISpy::CInsetAnim*>(slider.Get()), static_cast<ISpy::CInsetAnim*>(print.Get())})
         EXPECT_TRUE(Core::DynamicCast<Anims::CFrame>(frameOf(*inset)));
     EXPECT_TRUE(Core::DynamicCast<Anims::CFrameBig>(frameOf(*nauticalA)));
     EXPECT_TRUE(Core::DynamicCast<Anims::CFrameBig>(frameOf(*nautical)));
     // The helper joins its host as a control, so that the host routes the mouse to it.
     const auto& controls = safe->GetControls();
-    EXPECT_NE(std::find_if(controls.begin(), controls.end(),
-                           [&](const auto& c) { return c.Get() == helperOf(*safe).Get(); }),
-              controls.end());
-    for (ISpy::CInsetAnim* inset : {static_cast<ISpy::CInsetAnim*>(safe.Get()), static_cast<ISpy::CInsetAnim*>(wardrobe.Get()),
-                                    static_cast<ISpy::CInsetAnim*>(slider.Get()), static_cast<ISpy::CInsetAnim*>(print.Get()),
-                                    static_cast<ISpy::CInsetAnim*>(nauticalA.Get()), static_cast<ISpy::CInsetAnim*>(nautical.Get())})
+    EXPECT_NE(
+        std::find_if(controls.begin(), controls.end(), [&](const auto& c) { return c.Get() == helperOf(*safe).Get(); }),
+        controls.end());
+    for (ISpy::CInsetAnim* inset :
+         {static_cast<ISpy::CInsetAnim*>(safe.Get()), static_cast<ISpy::CInsetAnim*>(wardrobe.Get()),
+          static_cast<ISpy::CInsetAnim*>(slider.Get()), static_cast<ISpy::CInsetAnim*>(print.Get()),
+          static_cast<ISpy::CInsetAnim*>(nauticalA.Get()), static_cast<ISpy::CInsetAnim*>(nautical.Get())})
         inset->Remove(false);
 }
 

@@ -30,7 +30,8 @@ TEST_F(DialogLooksTest, ScrollAccessorsFindTheirChildByName)
     EXPECT_EQ(small->GetRightPos(), small->GetChildren()[4]);
     EXPECT_EQ(big->GetLeftPos(), big->GetChildren()[4]);
     EXPECT_EQ(big->GetRightPos(), big->GetChildren()[3]);
-    for (CDialogBubbleBase* scroll : {static_cast<CDialogBubbleBase*>(small.Get()), static_cast<CDialogBubbleBase*>(big.Get())}) {
+    for (CDialogBubbleBase* scroll :
+         {static_cast<CDialogBubbleBase*>(small.Get()), static_cast<CDialogBubbleBase*>(big.Get())}) {
         EXPECT_EQ(scroll->GetLeftPos()->GetName(), L"LeftPos");
         EXPECT_EQ(scroll->GetRightPos()->GetName(), L"RightPos");
         EXPECT_EQ(scroll->GetBack()->GetName(), L"Back");
@@ -90,7 +91,8 @@ TEST_F(DialogLooksTest, EveryClassKeepsItsGeneratedPromises)
     e.buildSteps = 3;
     e.kept = {L"SpeakerPlaceRight", L"SpeakerPlaceLeft", L"SkipButton"};
     e.accessors = {
-        {"GetSkipButton", [](Anims::CDialogView& o) { return THolder<Core::CComponent>(o.GetSkipButton()); }, L"SkipButton"},
+        {"GetSkipButton", [](Anims::CDialogView& o) { return THolder<Core::CComponent>(o.GetSkipButton()); },
+         L"SkipButton"},
         {"GetSpeakerPlaceLeft", [](Anims::CDialogView& o) { return o.GetSpeakerPlaceLeft(); }, L"SpeakerPlaceLeft"},
         {"GetSpeakerPlaceRight", [](Anims::CDialogView& o) { return o.GetSpeakerPlaceRight(); }, L"SpeakerPlaceRight"}};
     EXPECT_EQ(testsupport::CheckGenerated(e), std::vector<std::string>{});
@@ -120,7 +122,8 @@ protected:
     {
         CGameData::Instance().GetDialogLines(L"TALK") = {{L"DAISYVENSTRY", L"Hello.", side}};
         view->Open(L"talk");
-        for (float t = 0; view->Busy && t < 10; t += 0.01f) view->OnUpdate(0.01f);
+        for (float t = 0; view->Busy && t < 10; t += 0.01f)
+            view->OnUpdate(0.01f);
     }
 
     THolder<Anims::CDialogView> view;

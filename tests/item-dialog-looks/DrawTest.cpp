@@ -54,8 +54,10 @@ TEST_F(DrawTest, EveryLookDrawsWithItsPictures)
     Core::CDevice::Instance().AddLayer(scene);
     ASSERT_TRUE(Anims::Items::GetFactory("coin"));
     ASSERT_TRUE(Anims::Characters::GetFactory("PLAYER"));
-    for (const std::string& key : Anims::Items::GetRegisteredKeys()) DrawOnce(Anims::Items::Create(key), key);
-    for (const std::string& key : Anims::Characters::GetRegisteredKeys()) DrawOnce(Anims::Characters::Create(key), key);
+    for (const std::string& key : Anims::Items::GetRegisteredKeys())
+        DrawOnce(Anims::Items::Create(key), key);
+    for (const std::string& key : Anims::Characters::GetRegisteredKeys())
+        DrawOnce(Anims::Characters::Create(key), key);
     DrawOnce(THolder<Core::CContainer>(Anims::CDialogScrollSmall::Create()), "DialogScrollSmall");
     DrawOnce(THolder<Core::CContainer>(Anims::CDialogScrollBig::Create()), "DialogScrollBig");
     DrawOnce(THolder<Core::CContainer>(Anims::CDialogView::Create()), "DialogView");

@@ -99,8 +99,10 @@ TEST_F(ItemPicturesTest, ItemsWhoseImageIsNeverHitAreHitOnTheAnchorSquareAlone)
         const auto picture = Core::DynamicCast<Core::CSprite>(item->GetChildren()[1]);
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->GetResource()->GetHitMode(), 0);
-        for (const auto& p : kInside) EXPECT_TRUE(item->HitTest(p)) << p.x << "," << p.y;
-        for (const auto& p : kOutside) EXPECT_FALSE(item->HitTest(p)) << p.x << "," << p.y;
+        for (const auto& p : kInside)
+            EXPECT_TRUE(item->HitTest(p)) << p.x << "," << p.y;
+        for (const auto& p : kOutside)
+            EXPECT_FALSE(item->HitTest(p)) << p.x << "," << p.y;
         item->Remove(false);
     }
 }
@@ -120,12 +122,12 @@ TEST_F(ItemPicturesTest, ItemsShowTheirOwnOrAStatedImage)
 {
     using Anims::TextureId;
     const std::pair<const char*, TextureId> cases[] = {
-        {"pantrykey", TextureId::Items_mailslotkey},   {"mailslotkey", TextureId::Items_mailslotkey},
-        {"tea_cups", TextureId::Items_teacups},         {"broken_handle", TextureId::Items_handle},
+        {"pantrykey", TextureId::Items_mailslotkey},      {"mailslotkey", TextureId::Items_mailslotkey},
+        {"tea_cups", TextureId::Items_teacups},           {"broken_handle", TextureId::Items_handle},
         {"steambathskey", TextureId::Items_steambathkey}, {"ovenmitts", TextureId::Items_overmitts},
-        {"paperpiece", TextureId::Items_Paper_slices},  {"lighter2", TextureId::Items_lighterfcl},
-        {"lampfull", TextureId::Items_s_lampfull},      {"lamppiece23", TextureId::Items_s_lamppiece23},
-        {"firstaidkit", TextureId::Items_s_firstaidkit}, {"coin", TextureId::Items_coin},
+        {"paperpiece", TextureId::Items_Paper_slices},    {"lighter2", TextureId::Items_lighterfcl},
+        {"lampfull", TextureId::Items_s_lampfull},        {"lamppiece23", TextureId::Items_s_lamppiece23},
+        {"firstaidkit", TextureId::Items_s_firstaidkit},  {"coin", TextureId::Items_coin},
     };
     for (const auto& [id, texture] : cases) {
         SCOPED_TRACE(id);

@@ -29,7 +29,8 @@ TEST_F(ItemPromisesTest, EveryClassKeepsItsGeneratedPromises)
 #define QUENLITH_ITEM_PROMISE(Y, id) {#id, &ItemPromises<Anims::C##id>},
     const std::pair<const char*, std::vector<std::string> (*)(std::int32_t)> classes[] = {
         QUENLITH_ITEM_IDS(QUENLITH_ITEM_PROMISE, _)};
-    for (const auto& [id, check] : classes) EXPECT_EQ(check(2), std::vector<std::string>{}) << id;
+    for (const auto& [id, check] : classes)
+        EXPECT_EQ(check(2), std::vector<std::string>{}) << id;
     EXPECT_EQ(ItemPromises<Anims::CItemBase>(1), std::vector<std::string>{});
 }
 

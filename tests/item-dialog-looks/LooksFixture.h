@@ -22,7 +22,8 @@ protected:
     void SetUp() override { StartOn(kDemoContent); }
     void TearDown() override
     {
-        while (!WarmUpQueue::Instance().IsEmpty()) WarmUpQueue::Instance().ProcessOne();
+        while (!WarmUpQueue::Instance().IsEmpty())
+            WarmUpQueue::Instance().ProcessOne();
         Core::AnimationUpdater::Clear();
         Core::GetTextTable().Clear();
         scope.reset();

@@ -25,15 +25,24 @@ struct PortraitCase {
     float pictureX;
 };
 const PortraitCase kPortraits[] = {
-    {"WILLIAMTULLIMER", -102, -183, 316, 0},    {"SOPHIAASHCOMBE", -102, -180, 332, 0},
-    {"RICHARDBARTHOLOMEW", -100, -173, 382, 0}, {"PURSERDUNSTERY", -70, -164, 296, 0},
-    {"PROFESSORKELLGARDSCENE", 0, 72, 0, 0},    {"PROFESSORKELLGARD", -102, -178, 302, 0},
-    {"PLAYER", 20, 240, 0, 0},                  {"OFFICERTALBROOK", -107, -173, -334, 0},
-    {"OFFICERWENDLOW", -93, -180, 288, 0},      {"MRSAMBERLINE", -89, -137, 262, 0},
-    {"MILESPETTIGROVE", -82, -190, 276, 0},     {"JIMMYBRACKNEYSCENE", -172, -108, 0, 0},
-    {"JIMMYBRACKNEY", -107, -181, 298, 0},      {"FENWOLD", -100, -188, -324, 0},
-    {"DAISYVENSTRY", -169, -176, 308, 0},       {"CHARLESQUARRIN", -75, -160, 280, 0},
-    {"CAPTAINPENRICK", -99, -182, 292, 0},      {"TIBERIOSCENE", -198, -228, 0, 0},
+    {"WILLIAMTULLIMER", -102, -183, 316, 0},
+    {"SOPHIAASHCOMBE", -102, -180, 332, 0},
+    {"RICHARDBARTHOLOMEW", -100, -173, 382, 0},
+    {"PURSERDUNSTERY", -70, -164, 296, 0},
+    {"PROFESSORKELLGARDSCENE", 0, 72, 0, 0},
+    {"PROFESSORKELLGARD", -102, -178, 302, 0},
+    {"PLAYER", 20, 240, 0, 0},
+    {"OFFICERTALBROOK", -107, -173, -334, 0},
+    {"OFFICERWENDLOW", -93, -180, 288, 0},
+    {"MRSAMBERLINE", -89, -137, 262, 0},
+    {"MILESPETTIGROVE", -82, -190, 276, 0},
+    {"JIMMYBRACKNEYSCENE", -172, -108, 0, 0},
+    {"JIMMYBRACKNEY", -107, -181, 298, 0},
+    {"FENWOLD", -100, -188, -324, 0},
+    {"DAISYVENSTRY", -169, -176, 308, 0},
+    {"CHARLESQUARRIN", -75, -160, 280, 0},
+    {"CAPTAINPENRICK", -99, -182, 292, 0},
+    {"TIBERIOSCENE", -198, -228, 0, 0},
     {"TIBERIO", -38, -173, 494, -60},
 };
 
@@ -44,7 +53,8 @@ TEST_F(PortraitsTest, FolderHoldsTheNineteenInTheirOrder)
     ASSERT_TRUE(Anims::Characters::GetFactory("PLAYER")); // registers the folder
     const std::vector<std::string> keys = Anims::Characters::GetRegisteredKeys();
     ASSERT_EQ(keys.size(), std::size(kPortraits));
-    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i], kPortraits[i].id);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(keys[i], kPortraits[i].id);
 }
 
 TEST_F(PortraitsTest, EveryMouthAndPictureSitsAsTabled)
@@ -105,10 +115,7 @@ TEST_F(PortraitsTest, MirroredImagesShowAsStoredOnTheLeft)
     }
 }
 
-TEST_F(PortraitsTest, AnUnknownSpeakerHasNoPortrait)
-{
-    EXPECT_FALSE(Anims::Characters::TryCreate("NOBODY"));
-}
+TEST_F(PortraitsTest, AnUnknownSpeakerHasNoPortrait) { EXPECT_FALSE(Anims::Characters::TryCreate("NOBODY")); }
 
 template <class T>
 std::vector<std::string> PortraitPromises()
@@ -127,7 +134,8 @@ TEST_F(PortraitsTest, EveryClassKeepsItsGeneratedPromises)
     const std::pair<const char*, std::vector<std::string> (*)()> classes[] = {
         QUENLITH_PORTRAIT_CLASSES(QUENLITH_PORTRAIT_PROMISE)};
     ASSERT_EQ(std::size(classes), 19u);
-    for (const auto& [name, check] : classes) EXPECT_EQ(check(), std::vector<std::string>{}) << name;
+    for (const auto& [name, check] : classes)
+        EXPECT_EQ(check(), std::vector<std::string>{}) << name;
 }
 
 } // namespace

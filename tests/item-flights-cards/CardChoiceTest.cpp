@@ -31,8 +31,7 @@ protected:
         std::set<std::string> written;
         for (const CardSpec& card : cards) {
             for (const std::string& name : card.items) {
-                if (!written.insert(name).second)
-                    continue;
+                if (!written.insert(name).second) continue;
                 const auto i = static_cast<float>(written.size());
                 folder.Layer({name, "o" + std::to_string(written.size()) + ".png", 2, 40 * i, 200, 30, 30})
                     .Data({name, {"ClickableObject", "GameObject"}});

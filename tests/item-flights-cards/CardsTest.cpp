@@ -23,8 +23,12 @@ protected:
 TEST_F(CardsTest, ShadowNamesDropEveryPrefix)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"im_woman's hat", "sh_woman's hat"}, {"it_box", "sh_box"}, {"i_key", "sh_key"},
-        {"plain", "sh_plain"},                {"it_im_i_x", "sh_x"}, {"box_it_", "sh_box_"},
+        {"im_woman's hat", "sh_woman's hat"},
+        {"it_box", "sh_box"},
+        {"i_key", "sh_key"},
+        {"plain", "sh_plain"},
+        {"it_im_i_x", "sh_x"},
+        {"box_it_", "sh_box_"},
     };
     for (const auto& [name, shadow] : cases)
         EXPECT_EQ(ISpy::ShadowNameOf(name), shadow) << name;

@@ -41,7 +41,8 @@ protected:
     void Enter()
     {
         strategy = ISpy::CInventoryStrategy::Create(panel);
-        StartPlayer(kScene, {ISpy::CInteractiveItemsStrategy::Create(), strategy, ISpy::CCollectItemStrategy::Create()});
+        StartPlayer(kScene,
+                    {ISpy::CInteractiveItemsStrategy::Create(), strategy, ISpy::CCollectItemStrategy::Create()});
         Rest(0.5f);
     }
     void Rest(float seconds)
@@ -68,8 +69,7 @@ protected:
         for (const auto& slot : strategy->GetCardPanel()->GetSlots())
             if (const auto& card = slot->GetCard())
                 for (const auto& object : card->GetItems())
-                    if (object->GetObjectName() == name)
-                        found = card;
+                    if (object->GetObjectName() == name) found = card;
         return found;
     }
 };

@@ -113,8 +113,7 @@ TEST_F(FlightsTest, TheFlightStartsAtTheSourceAndPassesTheCentre)
     const auto hud = Player().GetHudPanel();
     ASSERT_TRUE(hud);
     for (const auto& child : hud->GetChildren())
-        if (auto item = Core::DynamicCast<CInventoryItem>(child))
-            flying = item;
+        if (auto item = Core::DynamicCast<CInventoryItem>(child)) flying = item;
     ASSERT_TRUE(flying);
     EXPECT_NEAR(flying->GetPosition().x, 100, 1.0);
     EXPECT_NEAR(flying->GetPosition().y, 100, 1.0);
@@ -166,9 +165,9 @@ struct SpendCase {
     const char* id;
     int count;
     bool flag1, flag2;
-    bool staysInRow;  // after the whole sequence
-    bool goesAtOnce;  // out of the row in the same frame
-    int found;        // when it stays
+    bool staysInRow; // after the whole sequence
+    bool goesAtOnce; // out of the row in the same frame
+    int found;       // when it stays
 };
 
 TEST_F(FlightsTest, SpendingCountsDownOrLetsTheItemLeave)
@@ -176,7 +175,7 @@ TEST_F(FlightsTest, SpendingCountsDownOrLetsTheItemLeave)
     const SpendCase cases[] = {
         {"coin", 3, false, false, true, false, 2},
         {"key", 1, false, false, true, false, 1}, // not counted (and not in the item table)
-        {"hat", 1, false, true, true, false, 1}, // not counted: without Flag1 it stays
+        {"hat", 1, false, true, true, false, 1},  // not counted: without Flag1 it stays
         {"hat", 1, true, true, false, true, 0},
         {"hat", 1, true, false, false, false, 0},
         {"coin", 3, true, false, false, true, 0},

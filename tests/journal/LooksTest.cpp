@@ -30,16 +30,17 @@ class JournalLooks : public testsupport::DemoContentTest {};
 std::string Joined(const std::vector<std::string>& problems)
 {
     std::string text;
-    for (const std::string& p : problems) text += p + "\n";
+    for (const std::string& p : problems)
+        text += p + "\n";
     return text;
 }
 
 Values At(float x, float y, float w, float h, float alpha = 1) { return {x, y, w, h, 0.0f, alpha}; }
 
-#define JOURNAL_ACCESSOR(T, Getter, Child)                                                            \
-    typename GeneratedExpectation<T>::Accessor                                                       \
-    {                                                                                                \
-        #Getter, [](T& page) { return THolder<Core::CComponent>(page.Getter()); }, Child             \
+#define JOURNAL_ACCESSOR(T, Getter, Child) \
+    typename GeneratedExpectation<T>::Accessor \
+    { \
+#Getter, [](T & page) { return THolder<Core::CComponent>(page.Getter()); }, Child \
     }
 
 template <class T>
@@ -67,7 +68,7 @@ TEST_F(JournalLooks, TheLeftPageKeepsItsElevenPartsInStepOrder)
     e.assetName = L"jpage_left";
     e.buildSteps = 13;
     e.kept = {L"Text1", L"AttacheKeyText", L"JournalText", L"PowderBrushText", L"MapText", L"Line1",
-              L"Line2", L"Line3", L"Line4", L"Text2", L"Text3"};
+              L"Line2", L"Line3",          L"Line4",       L"Text2",           L"Text3"};
     AddAccessors(e, true);
     e.noTimeline = true;
     e.spots = {
@@ -131,7 +132,8 @@ TEST_F(JournalLooks, LabelsBreakTextBlocksAtTheirWidthAndEntriesOnlyAtLineBreaks
 TEST_F(JournalLooks, AStepwiseLeftPageAtStepSevenMakesOnlyLineOne)
 {
     THolder<Anims::Cjpage_left> page = Anims::Cjpage_left::CreateChild(true);
-    for (int step = 0; step < 7; ++step) page->BuildNextStep();
+    for (int step = 0; step < 7; ++step)
+        page->BuildNextStep();
     EXPECT_FALSE(page->GetLine1());
     const std::size_t before = page->GetChildCount();
     page->BuildNextStep();
@@ -140,7 +142,8 @@ TEST_F(JournalLooks, AStepwiseLeftPageAtStepSevenMakesOnlyLineOne)
     EXPECT_EQ(page->GetChildren().back()->GetName(), L"Line1");
     EXPECT_FALSE(page->GetLine2());
     EXPECT_FALSE(page->GetText2());
-    while (page->GetRemainingBuildSteps() > 0) page->BuildNextStep();
+    while (page->GetRemainingBuildSteps() > 0)
+        page->BuildNextStep();
     page->Remove(false);
 }
 
@@ -157,7 +160,9 @@ GeneratedExpectation<T> Picture(float w, float h)
 TEST_F(JournalLooks, EveryPictureIsCentredOnItsOrigin)
 {
     std::string problems;
-    auto check = [&](const char* name, auto e) { problems += name + std::string(": ") + Joined(testsupport::CheckGenerated(e)); };
+    auto check = [&](const char* name, auto e) {
+        problems += name + std::string(": ") + Joined(testsupport::CheckGenerated(e));
+    };
     check("j_wrench", Picture<Anims::Cj_wrench>(234, 300));
     check("j_photo1", Picture<Anims::Cj_photo1>(382, 288));
     check("j_medallion", Picture<Anims::Cj_medallion>(278, 242));
@@ -221,8 +226,8 @@ void CheckLamp(const Lamp& l, std::string& problems)
     e.tail = typename GeneratedExpectation<T>::Timeline{5, 1, 0, 5, -1, true};
     e.spots = {{L"tempComponent0", At(l.x, l.y, l.w, l.h, 0.65f), 0}};
     // The keys move and stretch nothing; the alpha follows them.
-    for (auto [when, alpha] : {std::pair{0.0f, 1.0f}, std::pair{l.t1, 0.65f}, std::pair{l.t2, 1.0f},
-                               std::pair{l.t3, 0.65f}})
+    for (auto [when, alpha] :
+         {std::pair{0.0f, 1.0f}, std::pair{l.t1, 0.65f}, std::pair{l.t2, 1.0f}, std::pair{l.t3, 0.65f}})
         e.probes.push_back({when, true, L"tempComponent0", At(l.x, l.y, l.w, l.h, alpha)});
     problems += Anims::NarrowAssetName(e.assetName) + ": " + Joined(testsupport::CheckGenerated(e));
 }
@@ -262,8 +267,8 @@ TEST_F(JournalLooks, TheFoldersHoldTheirKeysInOrder)
     THolder<Core::CContainer> sheet = Anims::AWD_NauticalLock::Create("it_boxsheet");
     ASSERT_TRUE(sheet);
     sheet->Remove(false);
-    for (const char* key : {"j_wrench", "j_photo1", "j_note2", "j_note1", "j_medallion", "j_hz", "j_handprint",
-                            "j_case", "j_boxcode"}) {
+    for (const char* key :
+         {"j_wrench", "j_photo1", "j_note2", "j_note1", "j_medallion", "j_hz", "j_handprint", "j_case", "j_boxcode"}) {
         THolder<Core::CContainer> picture = Anims::JImages::Create(key);
         EXPECT_TRUE(picture) << key;
         if (picture) picture->Remove(false);

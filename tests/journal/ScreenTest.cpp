@@ -24,9 +24,17 @@ TEST(JournalRules, ASavedPageIndexLandsOnTheSpreadThatHoldsIt)
 
 TEST(JournalRules, AnOffsetThatIsNoDecimalIntegerCountsZero)
 {
-    for (auto [text, value] : std::vector<std::pair<std::wstring, int>>{
-             {L"10", 10}, {L"-5", -5}, {L"+3", 3}, {L"0", 0}, {L"x", 0}, {L"", 0}, {L"-", 0}, {L"1.5", 0},
-             {L"7px", 0}, {L" 4", 0}, {L"99999999999999999999", 0}})
+    for (auto [text, value] : std::vector<std::pair<std::wstring, int>>{{L"10", 10},
+                                                                        {L"-5", -5},
+                                                                        {L"+3", 3},
+                                                                        {L"0", 0},
+                                                                        {L"x", 0},
+                                                                        {L"", 0},
+                                                                        {L"-", 0},
+                                                                        {L"1.5", 0},
+                                                                        {L"7px", 0},
+                                                                        {L" 4", 0},
+                                                                        {L"99999999999999999999", 0}})
         EXPECT_EQ(CJournalScreen::ParseRecordOffset(text), value) << std::string(text.begin(), text.end());
 }
 
@@ -168,12 +176,15 @@ TEST_F(JournalRunTest, TheContentsStrikeThroughWhatIsDone)
         ASSERT_TRUE(journal);
         const THolder<CJournalPage> page = journal->GetLeftPage();
         const std::vector<std::pair<THolder<Core::CSprite>, THolder<Core::CLabel>>> entries = {
-            {page->GetLine1(), page->GetJournalText()}, {page->GetLine2(), page->GetAttacheKeyText()},
-            {page->GetLine3(), page->GetPowderBrushText()}, {page->GetLine4(), page->GetMapText()}};
+            {page->GetLine1(), page->GetJournalText()},
+            {page->GetLine2(), page->GetAttacheKeyText()},
+            {page->GetLine3(), page->GetPowderBrushText()},
+            {page->GetLine4(), page->GetMapText()}};
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const auto& [line, label] = entries[i];
             ASSERT_TRUE(line && label);
-            EXPECT_FLOAT_EQ(line->GetAlpha(), c.alphas[i]) << c.records << c.map << c.brush << c.key << " line " << i + 1;
+            EXPECT_FLOAT_EQ(line->GetAlpha(), c.alphas[i])
+                << c.records << c.map << c.brush << c.key << " line " << i + 1;
             EXPECT_FLOAT_EQ(label->GetAlpha(), 1.0f);
             const Core::Rect text = label->GetLocalBounds();
             EXPECT_GT(text.Width(), 0.0f);

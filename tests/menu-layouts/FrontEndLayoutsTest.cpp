@@ -71,7 +71,8 @@ TEST_F(FrontEndLayouts, TheProgressBarMovesItsFill)
 
 TEST_F(FrontEndLayouts, TheLoadingScreenKeepsItsBarAndDoesNotPlay)
 {
-    THolder<Anims::CLoadingScreenLayout> loading = Show(THolder<Anims::CLoadingScreenLayout>(new Anims::CLoadingScreenLayout()));
+    THolder<Anims::CLoadingScreenLayout> loading =
+        Show(THolder<Anims::CLoadingScreenLayout>(new Anims::CLoadingScreenLayout()));
     EXPECT_EQ(loading->GetAssetName(), L"LoadingScreen");
     EXPECT_EQ(loading->GetChildCount(), 4u);
     EXPECT_FALSE(loading->IsPlaying());
@@ -83,7 +84,8 @@ TEST_F(FrontEndLayouts, TheLoadingScreenKeepsItsBarAndDoesNotPlay)
 
 TEST_F(FrontEndLayouts, ThePauseCaptionLiesOverTheHalfTransparentPicture)
 {
-    THolder<Anims::CPauseScreenLayout> pause = Show(THolder<Anims::CPauseScreenLayout>(new Anims::CPauseScreenLayout()));
+    THolder<Anims::CPauseScreenLayout> pause =
+        Show(THolder<Anims::CPauseScreenLayout>(new Anims::CPauseScreenLayout()));
     EXPECT_EQ(pause->GetAssetName(), L"PauseScreen");
     THolder<Core::CComponent> caption = pause->FindChild(L"tempComponent0");
     THolder<Core::CComponent> picture = pause->FindChild(L"tempComponent1");
@@ -98,7 +100,8 @@ TEST_F(FrontEndLayouts, ThePauseCaptionLiesOverTheHalfTransparentPicture)
 
 TEST_F(FrontEndLayouts, CreditsRiseThroughTheBandOnce)
 {
-    THolder<Anims::CCreditsScreenLayout> credits = Show(THolder<Anims::CCreditsScreenLayout>(new Anims::CCreditsScreenLayout()));
+    THolder<Anims::CCreditsScreenLayout> credits =
+        Show(THolder<Anims::CCreditsScreenLayout>(new Anims::CCreditsScreenLayout()));
     Counter counter;
     credits->GetFinishedEvent().Add(Core::MakeDelegate(&counter, &Counter::OnFinished));
     THolder<Core::CComponent> text = credits->FindChild(L"tempComponent1");

@@ -22,7 +22,8 @@ class MainMenuLayout : public MenuFixture {};
 TEST_F(MainMenuLayout, MembersHoldTheChildrenOfTheirSteps)
 {
     const std::vector<int> keptSteps = {0, 1, 2, 3, 6, 8, 9, 10, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23};
-    THolder<Anims::CMainMenuScreenLayout> menu = Show(THolder<Anims::CMainMenuScreenLayout>(new Anims::CMainMenuScreenLayout()));
+    THolder<Anims::CMainMenuScreenLayout> menu =
+        Show(THolder<Anims::CMainMenuScreenLayout>(new Anims::CMainMenuScreenLayout()));
     EXPECT_EQ(menu->GetAssetName(), L"MainMenuScreen");
     EXPECT_EQ(Anims::CMainMenuScreenLayout::kBuildSteps, 24);
     ASSERT_EQ(Anims::CMainMenuScreenLayout::kKeptCount, keptSteps.size());
@@ -30,7 +31,8 @@ TEST_F(MainMenuLayout, MembersHoldTheChildrenOfTheirSteps)
         const int step = keptSteps[slot];
         THolder<Core::CComponent> member = menu->GetKept(slot);
         ASSERT_TRUE(member) << "member " << slot + 1;
-        EXPECT_EQ(member->GetName(), Anims::RowChildName(Anims::kMainMenuScreenRows[step], step)) << "member " << slot + 1;
+        EXPECT_EQ(member->GetName(), Anims::RowChildName(Anims::kMainMenuScreenRows[step], step))
+            << "member " << slot + 1;
         EXPECT_EQ(member->GetParentContainer().Get(), menu.Get()) << "member " << slot + 1;
     }
     for (int step : {4, 5, 7, 11, 15})
@@ -52,12 +54,14 @@ TEST_F(MainMenuLayout, TheProfessorLogoComesWithTheLastStep)
     WarmUpQueue& queue = WarmUpQueue::Instance();
     THolder<Core::CSprite> professor;
     EXPECT_FALSE(menu->GetProfessorLogo(professor));
-    while (menu->GetCurrentBuildStep() < 22) queue.ProcessOne();
+    while (menu->GetCurrentBuildStep() < 22)
+        queue.ProcessOne();
     EXPECT_FALSE(menu->GetProfessorLogo(professor)) << "after 23 steps";
     EXPECT_TRUE(menu->GetRole(L"ButtonBonus"));
     queue.ProcessOne();
     EXPECT_TRUE(menu->GetProfessorLogo(professor)) << "after 24 steps";
-    while (!queue.IsEmpty()) queue.ProcessOne();
+    while (!queue.IsEmpty())
+        queue.ProcessOne();
     menu->Remove(false);
 }
 

@@ -29,7 +29,8 @@ protected:
     }
     void TearDown() override
     {
-        while (!WarmUpQueue::Instance().IsEmpty()) WarmUpQueue::Instance().ProcessOne();
+        while (!WarmUpQueue::Instance().IsEmpty())
+            WarmUpQueue::Instance().ProcessOne();
         WarmUpQueue::Instance().Release();
         root->Remove(false);
         scene->Clear();

@@ -34,14 +34,39 @@ TEST_F(PreBuild, TheQueueBuildsTheMenuThenItsChildLayoutsInCreationOrder)
     THolder<Anims::CMainMenuScreenLayout> menu(new Anims::CMainMenuScreenLayout(true));
     EXPECT_EQ(menu->GetBuildStepCount(), 24);
     EXPECT_EQ(menu->GetChildCount(), 0u);
-    for (int frames = 0; !queue.IsEmpty() && frames < 1000; ++frames) queue.ProcessOne();
+    for (int frames = 0; !queue.IsEmpty() && frames < 1000; ++frames)
+        queue.ProcessOne();
     queue.GetBuiltEvent().Remove(Core::MakeDelegate(&order, &BuiltOrder::OnBuilt));
     const std::vector<std::wstring> expected = {
-        L"MainMenuScreen", L"IceBergs", L"Sea_Animation", L"Smoke_1", L"Smoke_2", L"Smoke_3",
-        L"korvane_waves_v", L"korvane_waves_trail", L"korvane_waves_bigtrail", L"ButtonPlay", L"ButtonOption",
-        L"ChangeUserButton", L"ButtonExit", L"ButtonBonus", L"IcebergPlace1", L"IcebergPlace2", L"IcebergPlace3",
-        L"IcebergPlace4", L"IcebergPlace5", L"IcebergPlace6", L"IcebergPlace7", L"IcebergPlace8", L"sea_rotate",
-        L"HitBox", L"HitBox", L"HitBox", L"HitBox", L"HitBox", L"Sea",
+        L"MainMenuScreen",
+        L"IceBergs",
+        L"Sea_Animation",
+        L"Smoke_1",
+        L"Smoke_2",
+        L"Smoke_3",
+        L"korvane_waves_v",
+        L"korvane_waves_trail",
+        L"korvane_waves_bigtrail",
+        L"ButtonPlay",
+        L"ButtonOption",
+        L"ChangeUserButton",
+        L"ButtonExit",
+        L"ButtonBonus",
+        L"IcebergPlace1",
+        L"IcebergPlace2",
+        L"IcebergPlace3",
+        L"IcebergPlace4",
+        L"IcebergPlace5",
+        L"IcebergPlace6",
+        L"IcebergPlace7",
+        L"IcebergPlace8",
+        L"sea_rotate",
+        L"HitBox",
+        L"HitBox",
+        L"HitBox",
+        L"HitBox",
+        L"HitBox",
+        L"Sea",
     };
     EXPECT_EQ(order.names, expected);
     EXPECT_EQ(menu->GetChildCount(), 24u);
@@ -52,7 +77,8 @@ TEST_F(PreBuild, TheQueueBuildsTheMenuThenItsChildLayoutsInCreationOrder)
 
 TEST_F(PreBuild, TheLoadingBarFillsAsTheQueueEmpties)
 {
-    THolder<Anims::CLoadingScreenLayout> loading = Show(THolder<Anims::CLoadingScreenLayout>(new Anims::CLoadingScreenLayout()));
+    THolder<Anims::CLoadingScreenLayout> loading =
+        Show(THolder<Anims::CLoadingScreenLayout>(new Anims::CLoadingScreenLayout()));
     THolder<Anims::CLoadingProgressBar> bar = loading->GetRole<Anims::CLoadingProgressBar>(L"Progress");
     ASSERT_TRUE(bar);
     bar->Init();

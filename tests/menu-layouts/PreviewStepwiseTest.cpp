@@ -16,10 +16,10 @@ std::string Preview(const std::string& args)
 TEST(PreviewStepwise, PrintsTheBuildOrderAndTheFullBar)
 {
     const std::string out = Preview("--stepwise CMainMenuScreen");
-    const char* order[] = {"built MainMenuScreen", "built IceBergs", "built Sea_Animation", "built Smoke_1",
-                           "built korvane_waves_bigtrail", "built ButtonPlay", "built ButtonBonus",
-                           "built IcebergPlace1", "built IcebergPlace8", "built sea_rotate", "built HitBox",
-                           "built Sea,"};
+    const char* order[] = {
+        "built MainMenuScreen",         "built IceBergs",   "built Sea_Animation", "built Smoke_1",
+        "built korvane_waves_bigtrail", "built ButtonPlay", "built ButtonBonus",   "built IcebergPlace1",
+        "built IcebergPlace8",          "built sea_rotate", "built HitBox",        "built Sea,"};
     std::size_t at = 0;
     for (const char* line : order) {
         const std::size_t found = out.find(line, at);

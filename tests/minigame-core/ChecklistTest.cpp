@@ -11,15 +11,21 @@ using namespace testsupport::minigame;
 std::vector<ChecklistRow> ShellRows()
 {
     std::vector<ChecklistRow> rows;
-    for (const std::string& key : kMinigameKeys) rows.push_back({.key = key, .hasLevels = key != "hatfishing"});
+    for (const std::string& key : kMinigameKeys)
+        rows.push_back({.key = key, .hasLevels = key != "hatfishing"});
     for (ChecklistRow& row : rows)
-        if (row.key == "coinpuzzle") row.entryRemark = "coinpuzzle_entry_0";
-        else if (row.key == "dividewine") row.entryRemark = "dividewine_entry";
-        else if (row.key == "pipespuzzle") row.entryRemark = "pipespuzzle_hint_0";
+        if (row.key == "coinpuzzle")
+            row.entryRemark = "coinpuzzle_entry_0";
+        else if (row.key == "dividewine")
+            row.entryRemark = "dividewine_entry";
+        else if (row.key == "pipespuzzle")
+            row.entryRemark = "pipespuzzle_hint_0";
         else if (row.key == "findthecounterfeit" || row.key == "doorhandle" || row.key == "trunklockpuzzle")
             row.entryRemark = row.key + "_entry";
-        else if (row.key == "cryptographicsequenser" || row.key == "firstaidfitpuzzle") row.entryRemark = row.key + "_hint_0";
-    for (ChecklistRow& row : rows) row.skipWins = row.key == "slidepuzzle" || row.key == "trunklockpuzzle";
+        else if (row.key == "cryptographicsequenser" || row.key == "firstaidfitpuzzle")
+            row.entryRemark = row.key + "_hint_0";
+    for (ChecklistRow& row : rows)
+        row.skipWins = row.key == "slidepuzzle" || row.key == "trunklockpuzzle";
     for (ChecklistRow& row : rows)
         if (row.key == "photopuzzle") row.skipFinishDelay = 3.1f; // the pieces fly home first
     for (ChecklistRow& row : rows) {
@@ -30,8 +36,10 @@ std::vector<ChecklistRow> ShellRows()
         if (row.key != "raletters" && row.key != "matchstickpuzzle") continue;
         row.busyAtEntry = true;
         row.markSolved = [key = row.key](MinigameChecklist& test) {
-            if (key == "raletters") test.ProfileState().ralettersLevels.at(0).solved = 1;
-            else test.ProfileState().matchstickpuzzleLevels.at(0).solved = 1;
+            if (key == "raletters")
+                test.ProfileState().ralettersLevels.at(0).solved = 1;
+            else
+                test.ProfileState().matchstickpuzzleLevels.at(0).solved = 1;
         };
     }
     for (ChecklistRow& row : rows) {

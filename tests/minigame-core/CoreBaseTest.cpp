@@ -71,8 +71,8 @@ struct ChargeCase {
 
 TEST_F(CoreBase, StoredSkipTimeSetsTheButtonAndTheBar)
 {
-    const ChargeCase cases[] = {{0, true, 0}, {-0.0f, true, 0}, {0.05f, true, 0}, {0.1f, true, 0},
-                                {20, false, 1}, {-20, false, 1}, {40, false, 1}};
+    const ChargeCase cases[] = {{0, true, 0},   {-0.0f, true, 0}, {0.05f, true, 0}, {0.1f, true, 0},
+                                {20, false, 1}, {-20, false, 1},  {40, false, 1}};
     for (const ChargeCase& c : cases) {
         SCOPED_TRACE(c.stored);
         CMiniGameCoreBase& core = HostCoin(c.stored);
@@ -192,7 +192,8 @@ TEST_F(CoreBase, WinShowsOneBannerAndTheWinExitOnceFadedIn)
     core.Win();
     EXPECT_EQ(core.WinBanner().Get(), banner.Get());
     int banners = 0;
-    for (const auto& child : core.GetChildren()) banners += dynamic_cast<Anims::CWinAnimation*>(child.Get()) ? 1 : 0;
+    for (const auto& child : core.GetChildren())
+        banners += dynamic_cast<Anims::CWinAnimation*>(child.Get()) ? 1 : 0;
     EXPECT_EQ(banners, 1);
     EXPECT_EQ(PlayCount(kComplete), 2);
 
@@ -312,8 +313,11 @@ TEST_F(HostSteps, AStepOnTheScenesWorkerHoldsTheCoreAndSkipsAClosedOne)
 {
     CMiniGameCoreBase& core = Host("coinpuzzle");
     int calls = 0;
-    Player().GetActions().AddAction(Core::CWaitAction::Create(0.2f))
-        ->AddFollowUp(CCoreCallAction::Create(Core::THolder<CMiniGameCoreBase>(&core), [&calls](CMiniGameCoreBase&) { ++calls; }));
+    Player()
+        .GetActions()
+        .AddAction(Core::CWaitAction::Create(0.2f))
+        ->AddFollowUp(CCoreCallAction::Create(Core::THolder<CMiniGameCoreBase>(&core),
+                                              [&calls](CMiniGameCoreBase&) { ++calls; }));
     Player().GetActions().AddAction(
         CCoreCallAction::Create(Core::THolder<CMiniGameCoreBase>(&core), [&calls](CMiniGameCoreBase&) { ++calls; }));
     Wait(0.05f);

@@ -18,12 +18,14 @@ class MinigameFrame : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, std::string(QUENLITH_BINARY_DIR "/content"));
+        scope =
+            std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, std::string(QUENLITH_BINARY_DIR "/content"));
         InitTextureResources();
     }
     void TearDown() override
     {
-        for (auto& made : frames) made->Remove(false);
+        for (auto& made : frames)
+            made->Remove(false);
         frames.clear();
         scope.reset();
     }
@@ -44,9 +46,9 @@ struct PartRow {
 };
 
 const std::vector<PartRow> kBuildOrder = {
-    {L"SkipButton", -186, -342, 1, 50},   {L"ExitButton", 186, -342, 1, 50},   {L"ResetButton", 0, -342, 1, 50},
-    {L"Minigame", 0, 0, 1, 0},            {L"minigamespanel", 0, -347, 1, 49}, {L"WinExitButton", 0, -342, 0, 50},
-    {L"SkipSpot", -188, -342, 1, 52},     {L"ResetSpot", -2, -342, 0, 52},     {L"ExitSpot", 184, -342, 0, 52},
+    {L"SkipButton", -186, -342, 1, 50}, {L"ExitButton", 186, -342, 1, 50},   {L"ResetButton", 0, -342, 1, 50},
+    {L"Minigame", 0, 0, 1, 0},          {L"minigamespanel", 0, -347, 1, 49}, {L"WinExitButton", 0, -342, 0, 50},
+    {L"SkipSpot", -188, -342, 1, 52},   {L"ResetSpot", -2, -342, 0, 52},     {L"ExitSpot", 184, -342, 0, 52},
 };
 
 TEST_F(MinigameFrame, BuildsNineChildrenInOrderWithTheirFirstLook)
@@ -78,15 +80,15 @@ TEST_F(MinigameFrame, AccessorsAnswerInTheirOwnOrder)
     CMiniGameCoreAnim::ControlHolder control;
     CMiniGameCoreAnim::PartHolder part;
     std::vector<std::wstring> names = {
-        anim.GetSkipButton(control)->GetName(),    anim.GetExitButton(control)->GetName(),
-        anim.GetResetButton(control)->GetName(),   anim.GetWinExitButton(control)->GetName(),
-        anim.GetSkipSpot(part)->GetName(),         anim.GetResetSpot(part)->GetName(),
-        anim.GetExitSpot(part)->GetName(),         anim.GetMinigamesPanel(part)->GetName(),
+        anim.GetSkipButton(control)->GetName(),  anim.GetExitButton(control)->GetName(),
+        anim.GetResetButton(control)->GetName(), anim.GetWinExitButton(control)->GetName(),
+        anim.GetSkipSpot(part)->GetName(),       anim.GetResetSpot(part)->GetName(),
+        anim.GetExitSpot(part)->GetName(),       anim.GetMinigamesPanel(part)->GetName(),
         anim.GetMinigame(part)->GetName(),
     };
-    EXPECT_EQ(names, (std::vector<std::wstring>{L"SkipButton", L"ExitButton", L"ResetButton", L"WinExitButton",
-                                                L"SkipSpot", L"ResetSpot", L"ExitSpot", L"minigamespanel",
-                                                L"Minigame"}));
+    EXPECT_EQ(names,
+              (std::vector<std::wstring>{L"SkipButton", L"ExitButton", L"ResetButton", L"WinExitButton", L"SkipSpot",
+                                         L"ResetSpot", L"ExitSpot", L"minigamespanel", L"Minigame"}));
     // The four buttons are the frame's child controls.
     EXPECT_EQ(frame->GetControls().size(), 4u);
 }
@@ -101,7 +103,8 @@ TEST_F(MinigameFrame, StepwiseStepFourMakesOnlyThePanel)
     EXPECT_EQ(frame->GetChildren().front()->GetName(), L"minigamespanel");
     CMiniGameCoreAnim::ControlHolder button;
     EXPECT_FALSE(frame->GetSkipButton(button));
-    while (!::WarmUpQueue::Instance().IsEmpty()) ::WarmUpQueue::Instance().ProcessOne();
+    while (!::WarmUpQueue::Instance().IsEmpty())
+        ::WarmUpQueue::Instance().ProcessOne();
 }
 
 } // namespace

@@ -11,7 +11,8 @@ std::vector<int> Draw(unsigned seed, int count)
 {
     SeedGameRand(seed);
     std::vector<int> values;
-    for (int i = 0; i < count; ++i) values.push_back(GameRand());
+    for (int i = 0; i < count; ++i)
+        values.push_back(GameRand());
     return values;
 }
 

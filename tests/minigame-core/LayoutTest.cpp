@@ -74,7 +74,8 @@ TEST_F(StepwiseLayout, InitialisesOnceItsTreeIsBuilt)
     ProfileState().lastMinigame = "coinpuzzle";
     auto core = Anims::Ccoinpuzzle::CreateChild(true);
     EXPECT_FALSE(core->FrameAnim());
-    while (!::WarmUpQueue::Instance().IsEmpty()) ::WarmUpQueue::Instance().ProcessOne();
+    while (!::WarmUpQueue::Instance().IsEmpty())
+        ::WarmUpQueue::Instance().ProcessOne();
     ASSERT_TRUE(core->FrameAnim());
     EXPECT_TRUE(core->SkipButton());
     EXPECT_FLOAT_EQ(core->FrameAnim()->GetAlpha(), 0);

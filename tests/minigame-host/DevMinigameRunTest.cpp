@@ -42,7 +42,8 @@ TEST_F(DevMinigameRunTest, ThePuzzleFadesInAndItsExitGoesToTheFirstScreen)
     RunFrames(30);
     EXPECT_TRUE(core->IsClosed());
     EXPECT_FALSE(Logged("minigame finished: "));
-    for (int i = 0; i < 100 && !Core::DynamicCast<CMainMenuScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()); ++i)
+    for (int i = 0; i < 100 && !Core::DynamicCast<CMainMenuScreen>(Core::UI::CScreenManager::Instance().GetTopScreen());
+         ++i)
         RunFrames(1);
     EXPECT_TRUE(Core::DynamicCast<CMainMenuScreen>(Core::UI::CScreenManager::Instance().GetTopScreen()));
 }

@@ -81,7 +81,8 @@ protected:
 
     static void ToggleCheat()
     {
-        for (wchar_t c : std::wstring(L"QUIMBEX")) CCheatClass::Instance().OnChar(c);
+        for (wchar_t c : std::wstring(L"QUIMBEX"))
+            CCheatClass::Instance().OnChar(c);
     }
     void Post(ISpy::ScreenValueType type, CScreenValueData data = CScreenValueData(0))
     {
@@ -107,7 +108,8 @@ protected:
     int Count(ISpy::ScreenValueType type) const
     {
         int n = 0;
-        for (const auto& v : const_cast<MinigameHostTest*>(this)->Recorder().values) n += v.type == type;
+        for (const auto& v : const_cast<MinigameHostTest*>(this)->Recorder().values)
+            n += v.type == type;
         return n;
     }
     CTestCore* TestCore() const { return dynamic_cast<CTestCore*>(m_strategy->GetCore().Get()); }

@@ -13,8 +13,7 @@ using Log = std::vector<std::string>;
 struct Probe : Core::CActionBase {
     Probe(std::string name, Log* log, int updatesToFinish = -1)
         : name(std::move(name)), log(log), remaining(updatesToFinish)
-    {
-    }
+    {}
     void OnStart() override
     {
         log->push_back(name + ".start");
@@ -93,9 +92,8 @@ TEST_F(WorkerFixture, FollowUpsStartInOrderWhenTheirActionEnds)
     worker.UpdateActions(0.1f);
     worker.UpdateActions(0.1f);
     worker.UpdateActions(0.1f);
-    EXPECT_EQ(Take(), (Log{"A.start", "A.update(0.1)", "A.end", "F1.start", "F2.start",
-                           "F1.update(0.1)", "F2.update(0.1)", "F1.end", "F2.update(0.1)",
-                           "F2.end"}));
+    EXPECT_EQ(Take(), (Log{"A.start", "A.update(0.1)", "A.end", "F1.start", "F2.start", "F1.update(0.1)",
+                           "F2.update(0.1)", "F1.end", "F2.update(0.1)", "F2.end"}));
 }
 
 TEST_F(WorkerFixture, AbortDropsFollowUps)
@@ -137,7 +135,8 @@ TEST_F(WorkerFixture, AbortedLastQueuedFollowUpBlocksTheQueueUntilCleared)
     worker.QueueAction(b); // waits behind A as its follow-up
     a->Abort();            // drops B, which stays the last queued
     worker.QueueAction(Make("C", 1));
-    for (int i = 0; i < 4; ++i) worker.UpdateActions(0.1f);
+    for (int i = 0; i < 4; ++i)
+        worker.UpdateActions(0.1f);
     EXPECT_EQ(Take(), (Log{"A.start", "A.abort", "A.end"}));
     EXPECT_FALSE(b->IsFinished());
 
@@ -168,9 +167,8 @@ TEST_F(WorkerFixture, ActionAddedDuringUpdateRunsInTheSamePass)
         }
         Take();
         w.UpdateActions(0.5f);
-        Log expected = addingIsLast
-                           ? Log{"B.update(0.5)", "A.update(0.5)", "N.start", "N.update(0.5)"}
-                           : Log{"A.update(0.5)", "N.start", "B.update(0.5)", "N.update(0.5)"};
+        Log expected = addingIsLast ? Log{"B.update(0.5)", "A.update(0.5)", "N.start", "N.update(0.5)"}
+                                    : Log{"A.update(0.5)", "N.start", "B.update(0.5)", "N.update(0.5)"};
         EXPECT_EQ(Take(), expected);
     }
 }

@@ -12,7 +12,11 @@ struct Listener {
     void Ping() { ++calls; }
     void Pong() { calls += 100; }
     void TakeInt(int v) { lastInt = v; }
-    void Two(int v, const float& f) { lastInt = v; lastFloat = f; }
+    void Two(int v, const float& f)
+    {
+        lastInt = v;
+        lastFloat = f;
+    }
     void Three(int v, std::wstring& text, const float& f)
     {
         lastInt = v;
@@ -135,7 +139,7 @@ TEST(Delegate, MemberOfSecondBaseThroughDerivedObject)
     auto baseVirt = Core::MakeDelegate(&both, &Second::Virt); // virtual call reaches the override
     baseVirt->Invoke();
     EXPECT_EQ(both.hits, 2002);
-    EXPECT_EQ(viaDerived->GetMethodSize(), sizeof(void (Both::*)()));
+    EXPECT_EQ(viaDerived->GetMethodSize(), sizeof(void(Both::*)()));
 }
 
 } // namespace

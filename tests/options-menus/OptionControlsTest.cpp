@@ -103,8 +103,7 @@ TEST_F(OptionControlsTest, TheOptionsFollowAWindowModeChangeMadeElsewhere)
 TEST_F(OptionControlsTest, TheVersionLabelShowsItsTextOrItsKey)
 {
     for (bool missing : {false, true}) {
-        if (missing)
-            Core::GetTextTable().Group(L"VERSION").clear();
+        if (missing) Core::GetTextTable().Group(L"VERSION").clear();
         const THolder<COptionsScreen> options = Open<COptionsScreen>();
         const THolder<Core::CLabel> version = options->GetVersionLabel();
         ASSERT_TRUE(version);

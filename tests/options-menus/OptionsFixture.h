@@ -20,7 +20,10 @@ protected:
     }
     void SetWindowed(bool windowed) { engine->System_SetStateBool(Windowed, windowed); }
     static State::ProfileRecord& Profile() { return State::CProfileManager::Instance().GetCurrentProfile(); }
-    bool Settle() { return RunUntil([] { return TransitionQueue().GetRunningActions().empty(); }); }
+    bool Settle()
+    {
+        return RunUntil([] { return TransitionQueue().GetRunningActions().empty(); });
+    }
     static int MusicGroupVolume() { return Core::GetGameSound().GetGroupVolume(Core::CGameSound::MusicGroup); }
 };
 

@@ -25,7 +25,8 @@ TEST(AtlasLayout, FramesArePlacedOnceAndArriveAsDecodablePngs)
 {
     LoadedEffects loaded;
     Drain();
-    std::string twoFrames = OneEmitter("A", "", "", "<frame shape=\"disc\" size=\"32\"/><frame shape=\"star\" size=\"16\"/>");
+    std::string twoFrames =
+        OneEmitter("A", "", "", "<frame shape=\"disc\" size=\"32\"/><frame shape=\"star\" size=\"16\"/>");
     MagicEmitter a = loaded.Load(twoFrames, "A");
     MagicEmitter b = loaded.Load(OneEmitter("B", "", "", "<frame shape=\"disc\" size=\"32\"/>"), "B"); // same image
     MagicEmitter ids[] = {a, b, loaded.Keep(Magic_DuplicateEmitter(a))};
@@ -71,7 +72,8 @@ TEST(AtlasLayout, AFullAtlasLeadsToANewOne)
 {
     LoadedEffects loaded;
     Drain();
-    MagicEmitter id = loaded.Load(OneEmitter("A", "", "", "<frame shape=\"dot\" size=\"60\"/><frame shape=\"disc\" size=\"60\"/>"), "A");
+    MagicEmitter id = loaded.Load(
+        OneEmitter("A", "", "", "<frame shape=\"dot\" size=\"60\"/><frame shape=\"disc\" size=\"60\"/>"), "A");
     ASSERT_EQ(Magic_CreateAtlasesForEmitters(64, 64, 1, &id, 1, 0.1f), MAGIC_RESULT_SUCCESS);
     auto changes = Drain();
     ASSERT_EQ(changes.size(), 4u);
@@ -86,7 +88,9 @@ TEST(AtlasLayout, FrameStepSkipsFrames)
     LoadedEffects loaded;
     Drain();
     MagicEmitter id = loaded.Load(
-        OneEmitter("A", "", "", "<frame shape=\"dot\" size=\"4\"/><frame shape=\"dot\" size=\"5\"/><frame shape=\"dot\" size=\"6\"/>"),
+        OneEmitter(
+            "A", "", "",
+            "<frame shape=\"dot\" size=\"4\"/><frame shape=\"dot\" size=\"5\"/><frame shape=\"dot\" size=\"6\"/>"),
         "A");
     ASSERT_EQ(Magic_CreateAtlasesForEmitters(64, 64, 1, &id, 2, 0.1f), MAGIC_RESULT_SUCCESS);
     auto changes = Drain();

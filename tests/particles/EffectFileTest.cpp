@@ -13,7 +13,10 @@ using namespace particles_test;
 namespace {
 
 struct ContentRootGuard {
-    explicit ContentRootGuard(const std::string& root) : former(platform::ContentRoot()) { platform::SetContentRoot(root); }
+    explicit ContentRootGuard(const std::string& root) : former(platform::ContentRoot())
+    {
+        platform::SetContentRoot(root);
+    }
     ~ContentRootGuard() { platform::SetContentRoot(former); }
     std::string former;
 };
@@ -54,11 +57,32 @@ TEST(EffectFile, ProjectEffectsHoldEveryEmitterTheGameAsksFor)
             EXPECT_TRUE(names.insert(name).second) << name << " twice";
         Magic_CloseFile(file);
     }
-    for (const char* wanted :
-         {"TR_PipeSteam", "korvane_waves_v", "korvane_waves_trail", "korvane_waves_bigtrail", "Spark", "Smoke_3",
-          "Smoke_2", "Smoke_1", "Fog", "FCL_Fire", "FCG_Fire_particle_4", "FCG_Fire_particle_3", "FCG_Fire_particle_2",
-          "FCG_Fire_particle_1", "FCB_par_particle", "ConrtolRoomSteam", "Candle_Fire", "BathSteam", "HintParticle",
-          "ActiveHintSmall", "ActiveHint", "Hint", "Hint_HO", "Blik", "BlikA", "PipeSteam"})
+    for (const char* wanted : {"TR_PipeSteam",
+                               "korvane_waves_v",
+                               "korvane_waves_trail",
+                               "korvane_waves_bigtrail",
+                               "Spark",
+                               "Smoke_3",
+                               "Smoke_2",
+                               "Smoke_1",
+                               "Fog",
+                               "FCL_Fire",
+                               "FCG_Fire_particle_4",
+                               "FCG_Fire_particle_3",
+                               "FCG_Fire_particle_2",
+                               "FCG_Fire_particle_1",
+                               "FCB_par_particle",
+                               "ConrtolRoomSteam",
+                               "Candle_Fire",
+                               "BathSteam",
+                               "HintParticle",
+                               "ActiveHintSmall",
+                               "ActiveHint",
+                               "Hint",
+                               "Hint_HO",
+                               "Blik",
+                               "BlikA",
+                               "PipeSteam"})
         EXPECT_TRUE(names.count(wanted)) << wanted;
 }
 
@@ -134,7 +158,8 @@ TEST(EffectFile, MalformedFilesFailToOpen)
 TEST(EffectFile, TextureFramesTakeTheirSizeFromTheFileOrTheAttributes)
 {
     LoadedEffects loaded;
-    MagicEmitter sized = loaded.Load(OneEmitter("A", "", "", "<frame file=\"spark.png\" width=\"20\" height=\"10\"/>"), "A");
+    MagicEmitter sized =
+        loaded.Load(OneEmitter("A", "", "", "<frame file=\"spark.png\" width=\"20\" height=\"10\"/>"), "A");
     ASSERT_NE(sized, 0);
     EXPECT_FALSE(Magic_HasTextures(loaded.files.back()));
     ASSERT_EQ(Magic_CreateAtlasesForEmitters(256, 256, 1, &sized, 1, 0.1f), MAGIC_RESULT_SUCCESS);
@@ -156,9 +181,9 @@ TEST(KitPlatform, PatternsMatchNamesInAnyCase)
         const char* pattern;
         bool match;
     } cases[] = {
-        {"fire.ptc", "*.ptc", true},   {"FIRE.PTC", "*.ptc", true},   {"fire.ptc.bak", "*.ptc", false},
-        {"fire.pt", "*.ptc", false},   {".ptc", "*.ptc", true},       {"a.ptc", "?.ptc", true},
-        {"ab.ptc", "?.ptc", false},    {"steam_1.ptc", "s*_?.p*", true}, {"x", "*", true},
+        {"fire.ptc", "*.ptc", true}, {"FIRE.PTC", "*.ptc", true},      {"fire.ptc.bak", "*.ptc", false},
+        {"fire.pt", "*.ptc", false}, {".ptc", "*.ptc", true},          {"a.ptc", "?.ptc", true},
+        {"ab.ptc", "?.ptc", false},  {"steam_1.ptc", "s*_?.p*", true}, {"x", "*", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MP_Platform::MatchesPattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;

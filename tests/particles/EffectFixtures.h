@@ -9,7 +9,8 @@ namespace particles_test {
 
 // An effect file with one emitter; attributes are pasted in as given.
 inline std::string OneEmitter(const std::string& name, const std::string& emitterAttributes,
-                              const std::string& particleAttributes, const std::string& frame = "<frame shape=\"dot\" size=\"8\"/>")
+                              const std::string& particleAttributes,
+                              const std::string& frame = "<frame shape=\"dot\" size=\"8\"/>")
 {
     return "<effects><emitter name=\"" + name + "\" " + emitterAttributes + "><particles " + particleAttributes + ">" +
            frame + "</particles></emitter></effects>";
@@ -30,22 +31,19 @@ public:
         for (MagicFile file : files)
             Magic_CloseFile(file);
         MagicAtlasChange change;
-        while (Magic_GetNextAtlasChange(&change) == MAGIC_RESULT_SUCCESS) {
-        }
+        while (Magic_GetNextAtlasChange(&change) == MAGIC_RESULT_SUCCESS) {}
     }
     MagicEmitter Load(const std::string& text, const char* emitter)
     {
         MagicFile file = OpenText(text);
         files.push_back(file);
         MagicEmitter id = Magic_LoadEmitter(file, emitter);
-        if (id)
-            emitters.push_back(id);
+        if (id) emitters.push_back(id);
         return id;
     }
     MagicEmitter Keep(MagicEmitter id)
     {
-        if (id)
-            emitters.push_back(id);
+        if (id) emitters.push_back(id);
         return id;
     }
     std::vector<MagicEmitter> emitters;

@@ -15,7 +15,8 @@ using namespace particles_test;
 
 namespace {
 
-const std::string kStill = Effect(Emitter("Still", "duration=\"0\"", "burst=\"3\" rate=\"0\" life=\"100000\" speed=\"0\""));
+const std::string kStill =
+    Effect(Emitter("Still", "duration=\"0\"", "burst=\"3\" rate=\"0\" life=\"100000\" speed=\"0\""));
 
 } // namespace
 
@@ -73,7 +74,8 @@ TEST(Emitter, ParticlesFollowTheComponentAndFadeWithIt)
     testsupport::HeadlessEngineScope scope(1024, 768, t.Dir().Str());
     Core::THolder<MP_Device_WRAP> device(new MP_Device_WRAP(1024, 768, &scope.Engine()));
     // One still particle of size 8 with alpha 200.
-    t.Load(Effect(Emitter("One", "duration=\"0\"", "burst=\"1\" rate=\"0\" life=\"100000\" speed=\"0\" size=\"8\" alpha=\"0.785\"")));
+    t.Load(Effect(Emitter("One", "duration=\"0\"",
+                          "burst=\"1\" rate=\"0\" life=\"100000\" speed=\"0\" size=\"8\" alpha=\"0.785\"")));
     ASSERT_EQ(t.manager.GetAtlasCount(), 1);
     Core::THolder<MP_Emitter> e = t.Play("One");
     Core::THolder<Core::CContainer> parent = Core::CContainer::Create();
@@ -177,8 +179,7 @@ TEST(AtlasAdapter, FramesAreCopiedByNearestPixelAndBadChangesLeaveTheAtlas)
     change.data = png.data();
     change.length = static_cast<std::int32_t>(png.size());
     atlas->LoadTexture(change);
-    const std::uint32_t expected[4][4] = {
-        {1, 1, 2, 2}, {1, 1, 2, 2}, {3, 3, 4, 4}, {3, 3, 4, 4}};
+    const std::uint32_t expected[4][4] = {{1, 1, 2, 2}, {1, 1, 2, 2}, {3, 3, 4, 4}, {3, 3, 4, 4}};
     for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(scope->Pixel(texture, 3 + i, 5 + j), 0xFF000000 | expected[j][i]) << i << "," << j;

@@ -36,8 +36,7 @@ public:
         m_dir.Write("effects/" + name, text);
         platform->EnterFolder(platform->EffectsFolder());
         for (const MP_String& file : platform->FindFiles("*.ptc"))
-            if (file == name)
-                manager.LoadFile(file.c_str());
+            if (file == name) manager.LoadFile(file.c_str());
         platform->LeaveFolder();
         manager.RefreshAtlas();
         manager.CloseFiles();
@@ -48,8 +47,7 @@ public:
     Core::THolder<MP_Emitter> Play(const char* name)
     {
         Core::THolder<MP_Emitter> loaded = manager.FindEmitterByName(name);
-        if (!loaded)
-            return {};
+        if (!loaded) return {};
         Core::THolder<MP_Emitter> copy = manager.GetEmitter(manager.DuplicateEmitter(loaded->GetId()));
         copy->SetState(1);
         return copy;
@@ -65,13 +63,11 @@ private:
     std::string m_formerRoot;
 };
 
-inline std::string Effect(const std::string& emitters)
-{
-    return "<effects>" + emitters + "</effects>";
-}
+inline std::string Effect(const std::string& emitters) { return "<effects>" + emitters + "</effects>"; }
 
 inline std::string Emitter(const std::string& name, const std::string& emitterAttributes,
-                           const std::string& particleAttributes, const std::string& frame = "<frame shape=\"square\" size=\"8\"/>")
+                           const std::string& particleAttributes,
+                           const std::string& frame = "<frame shape=\"square\" size=\"8\"/>")
 {
     return "<emitter name=\"" + name + "\" " + emitterAttributes + "><particles " + particleAttributes + ">" + frame +
            "</particles></emitter>";

@@ -15,7 +15,8 @@ using namespace particles_test;
 namespace {
 
 // Library emitters with exactly the wanted ids, wrapped for the manager; the rest unloaded.
-std::vector<Core::THolder<MP_Emitter>> EmittersWithIds(MP_Manager& manager, LoadedEffects& loaded, std::vector<int> wanted)
+std::vector<Core::THolder<MP_Emitter>> EmittersWithIds(MP_Manager& manager, LoadedEffects& loaded,
+                                                       std::vector<int> wanted)
 {
     const std::string text = OneEmitter("A", "", "");
     MagicFile file = OpenText(text);
@@ -28,8 +29,7 @@ std::vector<Core::THolder<MP_Emitter>> EmittersWithIds(MP_Manager& manager, Load
             out.emplace_back(new MP_Emitter(id, &manager));
         else
             spare.push_back(id);
-        if (id == highest)
-            break;
+        if (id == highest) break;
     }
     for (MagicEmitter id : spare)
         Magic_UnloadEmitter(id);
@@ -37,8 +37,7 @@ std::vector<Core::THolder<MP_Emitter>> EmittersWithIds(MP_Manager& manager, Load
     std::vector<Core::THolder<MP_Emitter>> ordered;
     for (int id : wanted)
         for (auto& e : out)
-            if (e->GetId() == id)
-                ordered.push_back(e);
+            if (e->GetId() == id) ordered.push_back(e);
     return ordered;
 }
 
@@ -83,10 +82,10 @@ TEST(Manager, TheTimerPassesWallClockTimeAndSkipsStalls)
         unsigned long tick;
         double passed;
     } steps[] = {
-        {1000, 0.01}, // the first call: the last tick was 0, 1000 ms is a stall
+        {1000, 0.01},                           // the first call: the last tick was 0, 1000 ms is a stall
         {1016, 16},   {1032, 16}, {1832, 0.01}, // 800 ms later: a stall
-        {1832, 0.01}, // the same tick
-        {1820, 0.01}, // a clock that went back: the last tick stays
+        {1832, 0.01},                           // the same tick
+        {1820, 0.01},                           // a clock that went back: the last tick stays
         {1848, 16},
     };
     double before = 0;

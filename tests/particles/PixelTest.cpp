@@ -17,12 +17,12 @@ namespace {
 
 // Red square of 8 pixels moving right at 100 pixels per second; a green spray of random
 // directions and speeds, seeded by the library's seed.
-const std::string kEffects = Effect(
-    Emitter("Mover", "duration=\"0\"",
-            "burst=\"1\" rate=\"0\" life=\"100000\" speed=\"100\" direction=\"0\" size=\"8\" color=\"FF0000\"") +
-    Emitter("Spray", "duration=\"0\" random=\"1\"",
-            "burst=\"40\" rate=\"0\" life=\"100000\" speed=\"60\" speed-spread=\"40\" spread=\"360\" size=\"2\" "
-            "color=\"00FF00\""));
+const std::string kEffects =
+    Effect(Emitter("Mover", "duration=\"0\"",
+                   "burst=\"1\" rate=\"0\" life=\"100000\" speed=\"100\" direction=\"0\" size=\"8\" color=\"FF0000\"") +
+           Emitter("Spray", "duration=\"0\" random=\"1\"",
+                   "burst=\"40\" rate=\"0\" life=\"100000\" speed=\"60\" speed-spread=\"40\" spread=\"360\" size=\"2\" "
+                   "color=\"00FF00\""));
 
 struct Frame {
     std::uint32_t moverCentre, moverStart, leftOfMover, rightOfMover;
@@ -74,8 +74,7 @@ Frame PlayAndDraw(std::uint32_t seed)
     frame.rightOfMover = scope->Pixel(back, 221, 150);
     for (int y = 0; y < 768; ++y)
         for (int x = 0; x < 1024; ++x)
-            if ((scope->Pixel(back, x, y) & 0x0000FF00) != 0)
-                frame.green.emplace(x, y);
+            if ((scope->Pixel(back, x, y) & 0x0000FF00) != 0) frame.green.emplace(x, y);
     root->Remove(false);
     Core::CDevice::Instance().RemoveLayer(scene);
     return frame;

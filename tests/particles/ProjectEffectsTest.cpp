@@ -64,13 +64,11 @@ TEST(ProjectEffects, TruncatedFilesNeverCrash)
     LoadedEffects loaded;
     for (std::size_t length = 0; length < text.size(); length += 7) {
         MagicFile file = OpenText(text.substr(0, length));
-        if (file)
-            loaded.files.push_back(file);
+        if (file) loaded.files.push_back(file);
     }
     std::string garbage = text;
     for (std::size_t i = 0; i < garbage.size(); i += 13)
         garbage[i] = static_cast<char>(garbage[i] ^ 0x5A);
-    if (MagicFile file = OpenText(garbage))
-        loaded.files.push_back(file);
+    if (MagicFile file = OpenText(garbage)) loaded.files.push_back(file);
     SUCCEED();
 }

@@ -14,7 +14,8 @@ std::vector<MagicParticleVertexes> Quads(MagicEmitter id)
 {
     std::vector<MagicParticleVertexes> quads;
     MagicRenderedList list;
-    for (Magic_CreateFirstRenderedParticlesList(id, &list); list.count != 0; Magic_CreateNextRenderedParticlesList(&list)) {
+    for (Magic_CreateFirstRenderedParticlesList(id, &list); list.count != 0;
+         Magic_CreateNextRenderedParticlesList(&list)) {
         MagicParticleVertexes v;
         for (int i = 0; i < list.count; ++i) {
             EXPECT_TRUE(Magic_GetNextParticleVertexes(&v));
@@ -29,8 +30,7 @@ void PlaceInAtlas(MagicEmitter id)
 {
     ASSERT_EQ(Magic_CreateAtlasesForEmitters(512, 512, 1, &id, 1, 0.1f), MAGIC_RESULT_SUCCESS);
     MagicAtlasChange change;
-    while (Magic_GetNextAtlasChange(&change) == MAGIC_RESULT_SUCCESS) {
-    }
+    while (Magic_GetNextAtlasChange(&change) == MAGIC_RESULT_SUCCESS) {}
 }
 
 void Advance(MagicEmitter id, int frames, double ms = 16)
@@ -100,7 +100,8 @@ TEST(Simulation, StopClearsAndTheNextUpdateStartsAgain)
 TEST(Simulation, IntervalEmittersStartWarmedUp)
 {
     LoadedEffects loaded;
-    MagicEmitter id = loaded.Load(OneEmitter("A", "duration=\"2000\" interval=\"800\"", "rate=\"10\" life=\"5000\""), "A");
+    MagicEmitter id =
+        loaded.Load(OneEmitter("A", "duration=\"2000\" interval=\"800\"", "rate=\"10\" life=\"5000\""), "A");
     EXPECT_TRUE(Magic_IsInterval1(id));
     EXPECT_FALSE(Magic_InInterval(id));
     Magic_Restart(id);
@@ -148,7 +149,8 @@ TEST(Simulation, AParticleIsDrawnAsAQuadAroundItsCentre)
     LoadedEffects loaded;
     // One still particle of size 10, half transparent red.
     MagicEmitter id = loaded.Load(
-        OneEmitter("A", "duration=\"0\"", "rate=\"0\" burst=\"1\" life=\"10000\" speed=\"0\" size=\"10\" color=\"FF0000\" alpha=\"0.5\""),
+        OneEmitter("A", "duration=\"0\"",
+                   "rate=\"0\" burst=\"1\" life=\"10000\" speed=\"0\" size=\"10\" color=\"FF0000\" alpha=\"0.5\""),
         "A");
     PlaceInAtlas(id);
     MagicPosition at{100, 50};
@@ -180,7 +182,8 @@ TEST(Simulation, AnEmitterWithoutAtlasPlaceDrawsNothing)
 TEST(Simulation, MovingWithTailSpreadsNewParticlesAlongTheWay)
 {
     LoadedEffects loaded;
-    MagicEmitter id = loaded.Load(OneEmitter("A", "duration=\"0\"", "rate=\"1000\" life=\"10000\" speed=\"0\" size=\"2\""), "A");
+    MagicEmitter id =
+        loaded.Load(OneEmitter("A", "duration=\"0\"", "rate=\"1000\" life=\"10000\" speed=\"0\" size=\"2\""), "A");
     PlaceInAtlas(id);
     MagicPosition start{0, 0}, end{100, 0};
     Magic_SetEmitterPosition(id, &start);
@@ -199,7 +202,8 @@ TEST(Simulation, MovingWithTailSpreadsNewParticlesAlongTheWay)
 TEST(Simulation, TheFirstPlacingMovesWhatWasEmittedBeforeIt)
 {
     LoadedEffects loaded;
-    MagicEmitter id = loaded.Load(OneEmitter("A", "duration=\"0\"", "burst=\"3\" life=\"10000\" speed=\"0\" size=\"2\""), "A");
+    MagicEmitter id =
+        loaded.Load(OneEmitter("A", "duration=\"0\"", "burst=\"3\" life=\"10000\" speed=\"0\" size=\"2\""), "A");
     PlaceInAtlas(id);
     Magic_Update(id, 16); // emitted at the library's default place, (0, 0)
     MagicPosition at{300, 200};
@@ -211,7 +215,8 @@ TEST(Simulation, TheFirstPlacingMovesWhatWasEmittedBeforeIt)
 TEST(Simulation, PositionModeOneCarriesLiveParticles)
 {
     LoadedEffects loaded;
-    MagicEmitter id = loaded.Load(OneEmitter("A", "duration=\"0\"", "burst=\"1\" rate=\"0\" life=\"10000\" speed=\"0\" size=\"2\""), "A");
+    MagicEmitter id = loaded.Load(
+        OneEmitter("A", "duration=\"0\"", "burst=\"1\" rate=\"0\" life=\"10000\" speed=\"0\" size=\"2\""), "A");
     PlaceInAtlas(id);
     MagicPosition a{10, 10}, b{60, 10};
     Magic_SetEmitterPosition(id, &a);
@@ -272,7 +277,8 @@ TEST(Simulation, DuplicatesShareTheDefinitionIdAndStartFresh)
 TEST(Simulation, CopyingStateMovesItToTheTargetsPlace)
 {
     LoadedEffects loaded;
-    MagicEmitter id = loaded.Load(OneEmitter("A", "duration=\"0\"", "burst=\"4\" rate=\"0\" life=\"10000\" speed=\"0\" size=\"2\""), "A");
+    MagicEmitter id = loaded.Load(
+        OneEmitter("A", "duration=\"0\"", "burst=\"4\" rate=\"0\" life=\"10000\" speed=\"0\" size=\"2\""), "A");
     PlaceInAtlas(id);
     MagicEmitter copy = loaded.Keep(Magic_DuplicateEmitter(id));
     MagicPosition a{0, 0}, b{40, 30};
@@ -296,7 +302,10 @@ TEST(Simulation, DirectionModeOneTurnsLiveParticlesWithTheEmitter)
     LoadedEffects loaded;
     // One still particle 10 pixels right of the emitter (a line shape of one point at +10 is
     // not possible, so it flies there first).
-    MagicEmitter id = loaded.Load(OneEmitter("A", "duration=\"0\"", "burst=\"1\" rate=\"0\" life=\"100000\" speed=\"10\" direction=\"0\" size=\"0\""), "A");
+    MagicEmitter id =
+        loaded.Load(OneEmitter("A", "duration=\"0\"",
+                               "burst=\"1\" rate=\"0\" life=\"100000\" speed=\"10\" direction=\"0\" size=\"0\""),
+                    "A");
     PlaceInAtlas(id);
     MagicPosition at{0, 0};
     Magic_SetEmitterPosition(id, &at);

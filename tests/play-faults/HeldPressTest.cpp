@@ -51,12 +51,9 @@ struct HeldCase {
     int heldFrames;
 };
 
-void PrintTo(const HeldCase& c, std::ostream* os)
-{
-    *os << c.object << " held " << c.heldFrames << " frames";
-}
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.object << " held " << c.heldFrames << " frames"; }
 
-class HeldPressCases : public HeldPressTest, public ::testing::WithParamInterface<HeldCase> { };
+class HeldPressCases : public HeldPressTest, public ::testing::WithParamInterface<HeldCase> {};
 
 TEST_P(HeldPressCases, APressHeldBeforeItsReleaseStillOpensOrTakesTheObject)
 {

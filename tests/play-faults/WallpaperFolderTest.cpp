@@ -32,9 +32,9 @@ TEST_F(WallpaperFolderTest, AMissingFolderIsMadeTheDesktopsPicturesFolderFirst)
     const auto pictures = m_dir.Path() / "home" / "My Pictures";
     struct Case {
         const char* what;
-        std::string picturesDir;      // XDG_PICTURES_DIR, empty: unset (HOME/Pictures)
-        bool fallbackIsFile;          // "Wallpaper" beside the program cannot be made
-        std::wstring copy;            // where the copy lands, empty: nowhere
+        std::string picturesDir; // XDG_PICTURES_DIR, empty: unset (HOME/Pictures)
+        bool fallbackIsFile;     // "Wallpaper" beside the program cannot be made
+        std::wstring copy;       // where the copy lands, empty: nowhere
         bool noDestination;
     };
     const Case cases[] = {
@@ -57,8 +57,7 @@ TEST_F(WallpaperFolderTest, AMissingFolderIsMadeTheDesktopsPicturesFolderFirst)
             m_env.Unset("XDG_PICTURES_DIR");
         else
             m_env.Set("XDG_PICTURES_DIR", c.picturesDir);
-        if (c.fallbackIsFile)
-            WriteFile(Work() / "Wallpaper", "not a folder");
+        if (c.fallbackIsFile) WriteFile(Work() / "Wallpaper", "not a folder");
         bool noDestination = !c.noDestination;
         EXPECT_EQ(Manager().CopyWallpaper(L"3.jpg", L"images\\Wallpapers\\", &noDestination), c.copy);
         EXPECT_EQ(noDestination, c.noDestination);

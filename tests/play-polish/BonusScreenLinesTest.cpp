@@ -58,7 +58,8 @@ TEST_F(BonusScreenLinesTest, TheArrowsPointOutwards)
     ASSERT_TRUE(FadeDone(bonus));
     bonus->ShowNext(nullptr, Core::Vector2{}, Core::Input::Key{}); // both arrows enabled
     ASSERT_TRUE(FadeDone(bonus));
-    EXPECT_TRUE(testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, playpolish::FramePath("bonus-arrows")));
+    EXPECT_TRUE(testsupport::SaveFramePng(
+        *engine, [&] { RunFrames(1); }, playpolish::FramePath("bonus-arrows")));
     // An arrow pointing left has its broad end, and so most of its colour, on the right.
     const auto [leftOfLeft, rightOfLeft] = Halves(ArrowOf(bonus->GetPreviousArrow())->GetBounds());
     const auto [leftOfRight, rightOfRight] = Halves(ArrowOf(bonus->GetNextArrow())->GetBounds());
@@ -98,7 +99,8 @@ TEST_F(BonusScreenLinesTest, EveryPressOfSetIsAnswered)
     const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
     testsupport::PixelCheck check(*engine, quads);
     EXPECT_TRUE(check.CheckTextInside("outcome line", THolder<Core::CComponent>(bonus->GetOutcomeLine())).empty());
-    EXPECT_TRUE(testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, playpolish::FramePath("bonus-locked-line")));
+    EXPECT_TRUE(testsupport::SaveFramePng(
+        *engine, [&] { RunFrames(1); }, playpolish::FramePath("bonus-locked-line")));
 }
 
 } // namespace

@@ -15,7 +15,8 @@ TEST(CampaignScales, ThreeWeighingsFindEveryOddCoinLightOrHeavy)
                 EXPECT_EQ(left.size(), right.size()) << "a weighing of unequal counts tells nothing";
                 const auto sum = [&](const std::vector<std::size_t>& pan) {
                     int total = 0;
-                    for (std::size_t coin : pan) total += coin == odd ? weight : 20;
+                    for (std::size_t coin : pan)
+                        total += coin == odd ? weight : 20;
                     return total;
                 };
                 return sum(left) > sum(right) ? 1 : sum(left) < sum(right) ? -1 : 0;

@@ -19,7 +19,8 @@ TEST_F(HatGroundTest, EveryAimablePointShowsTheGame)
     auto core = Core::DynamicCast<CHatFishingCore>(StartPuzzle("hatfishing-devdone-0"));
     ASSERT_TRUE(core);
     RunFrames(40); // the entry's fade
-    EXPECT_TRUE(testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, playpolish::FramePath("hat-ground")));
+    EXPECT_TRUE(testsupport::SaveFramePng(
+        *engine, [&] { RunFrames(1); }, playpolish::FramePath("hat-ground")));
     testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
     const std::string game = testsupport::PixelCheck::PathOf(*core);
     std::vector<std::string> outside;
@@ -27,7 +28,8 @@ TEST_F(HatGroundTest, EveryAimablePointShowsTheGame)
     for (float y = 50; y <= 718; y += 96)
         for (float x = 50; x <= 974; x += 132) {
             const std::string shown = check.ShownAt({x, y});
-            if (shown.find("the quad of " + game) != 0) outside.push_back(std::to_string(int(x)) + "," + std::to_string(int(y)) + ": " + shown);
+            if (shown.find("the quad of " + game) != 0)
+                outside.push_back(std::to_string(int(x)) + "," + std::to_string(int(y)) + ": " + shown);
         }
     EXPECT_THAT(outside, testing::IsEmpty());
 }

@@ -18,7 +18,7 @@ namespace {
 
 using Core::THolder;
 
-constexpr int kSamples = 9;       // points per side of the opening
+constexpr int kSamples = 9;        // points per side of the opening
 constexpr float kBandShare = 0.1f; // of the frame's size on each side: its border
 
 class LooksInsetGroundsTest : public testsupport::DemoContentTest {};
@@ -46,15 +46,18 @@ TEST_F(LooksInsetGroundsTest, EveryInsetsGroundIsOpaqueOverTheWholeOpening)
         THolder<Core::CComponent> frame;
         ASSERT_TRUE(inset->GetFrame(frame)) << key;
         const Core::Rect around = frame->GetBounds();
-        const float bandX = (around.right - around.left) * kBandShare, bandY = (around.bottom - around.top) * kBandShare;
+        const float bandX = (around.right - around.left) * kBandShare,
+                    bandY = (around.bottom - around.top) * kBandShare;
         int open = 0;
         std::string first;
         for (int r = 0; r < kSamples; ++r)
             for (int c = 0; c < kSamples; ++c) {
-                const Core::Vector2 p(around.left + bandX + (around.right - around.left - 2 * bandX) * c / (kSamples - 1),
-                                      around.top + bandY + (around.bottom - around.top - 2 * bandY) * r / (kSamples - 1));
+                const Core::Vector2 p(
+                    around.left + bandX + (around.right - around.left - 2 * bandX) * c / (kSamples - 1),
+                    around.top + bandY + (around.bottom - around.top - 2 * bandY) * r / (kSamples - 1));
                 if (check.OpaqueAt(p)) continue;
-                if (!open++) first = std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
+                if (!open++)
+                    first = std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
             }
         EXPECT_EQ(open, 0) << key << ": the room shows through at " << open << " of " << kSamples * kSamples
                            << " points of the opening, first at " << first;

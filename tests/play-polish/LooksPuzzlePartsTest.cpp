@@ -45,7 +45,7 @@ TEST_P(LooksPuzzlePartsTest, EveryTrackedPartShowsInTheOpeningState)
         engine->SetDrawPixels(false);
     });
     ASSERT_TRUE(core);
-    RunFrames(30); // the entry's fades
+    RunFrames(30);                                  // the entry's fades
     RunUntil([&] { return !core->IsBusy(); }, 120); // the pieces arrive
     if (auto hat = Core::DynamicCast<CHatFishingCore>(core)) {
         // The aiming cross follows the pointer onto the hat.
@@ -57,7 +57,8 @@ TEST_P(LooksPuzzlePartsTest, EveryTrackedPartShowsInTheOpeningState)
     EXPECT_GE(static_cast<int>(testsupport::PuzzleParts(*core).size()), c.minimumParts);
     EXPECT_THAT(testsupport::CheckPuzzleParts(check, *core), testing::IsEmpty());
     if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-        testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, std::string(dir) + "/puzzle-" + Key(c) + ".png");
+        testsupport::SaveFramePng(
+            *engine, [&] { RunFrames(1); }, std::string(dir) + "/puzzle-" + Key(c) + ".png");
 }
 
 using LooksBoardTest = testsupport::DevRouteTest;
@@ -65,11 +66,15 @@ using LooksBoardTest = testsupport::DevRouteTest;
 int ColourDistance(std::uint32_t a, std::uint32_t b)
 {
     int sum = 0;
-    for (int shift : {0, 8, 16}) sum += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+    for (int shift : {0, 8, 16})
+        sum += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
     return sum;
 }
 
-unsigned Luma(std::uint32_t argb) { return (((argb >> 16) & 0xFF) * 3 + ((argb >> 8) & 0xFF) * 6 + (argb & 0xFF)) / 10; }
+unsigned Luma(std::uint32_t argb)
+{
+    return (((argb >> 16) & 0xFF) * 3 + ((argb >> 8) & 0xFF) * 6 + (argb & 0xFF)) / 10;
+}
 
 // The hole anchors draw nothing: the plate's picture shows each hole, darker than the plate round it.
 TEST_F(LooksBoardTest, ThePlateShowsAHoleUnderEveryHoleAnchor)
@@ -125,10 +130,13 @@ TEST_F(LooksBoardTest, TheShipToSteerOutStandsApart)
         std::uint64_t sum[3] = {0, 0, 0};
         std::uint64_t count = 0;
         for (int y = static_cast<int>(r.top + r.Height() / 4); y < static_cast<int>(r.bottom - r.Height() / 4); y += 2)
-            for (int x = static_cast<int>(r.left + r.Width() / 4); x < static_cast<int>(r.right - r.Width() / 4); x += 2, ++count)
-                for (int c = 0; c < 3; ++c) sum[c] += (engine->Pixel(engine->BackBuffer(), x, y) >> (8 * c)) & 0xFF;
+            for (int x = static_cast<int>(r.left + r.Width() / 4); x < static_cast<int>(r.right - r.Width() / 4);
+                 x += 2, ++count)
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += (engine->Pixel(engine->BackBuffer(), x, y) >> (8 * c)) & 0xFF;
         std::uint32_t colour = 0;
-        for (int c = 0; c < 3; ++c) colour |= static_cast<std::uint32_t>(sum[c] / std::max<std::uint64_t>(count, 1)) << (8 * c);
+        for (int c = 0; c < 3; ++c)
+            colour |= static_cast<std::uint32_t>(sum[c] / std::max<std::uint64_t>(count, 1)) << (8 * c);
         return colour;
     };
     ASSERT_TRUE(core->pieces.front()->look);
@@ -171,8 +179,7 @@ TEST_P(LooksHubsTest, TheWheelsAndValvesShowAtTheirHubs)
     ASSERT_FALSE(hubs.empty());
     const testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
     for (std::size_t i = 0; i < hubs.size(); ++i) {
-        if (!hubs[i] || !testsupport::PixelCheck::Shown(*hubs[i]))
-            continue; // the sources' and outlets' unseen areas
+        if (!hubs[i] || !testsupport::PixelCheck::Shown(*hubs[i])) continue; // the sources' and outlets' unseen areas
         const Core::Matrix3x3& m = hubs[i]->GetWorldMatrix();
         const Core::Vector2 hub(m.m20, m.m21);
         EXPECT_TRUE(check.ShowsAt(*hubs[i], hub)) << "hub " << i << ": seen there " << check.ShownAt(hub);
@@ -182,18 +189,17 @@ TEST_P(LooksHubsTest, TheWheelsAndValvesShowAtTheirHubs)
 INSTANTIATE_TEST_SUITE_P(PipesAndRadio, LooksHubsTest,
                          testing::Values("pipespuzzle-devdone-0", "cryptographicsequenser-devdone-0"));
 
-INSTANTIATE_TEST_SUITE_P(DemoPuzzles, LooksPuzzlePartsTest,
-                         testing::Values(PuzzleCase{"tubepuzzle-devdone-0", 15}, PuzzleCase{"dividewine-devdone-0", 3},
-                                         PuzzleCase{"coinpuzzle-devdone-0", 10}, PuzzleCase{"pianolockpuzzle-devdone-0", 12},
-                                         PuzzleCase{"pipespuzzle-devdone-0", 3}, PuzzleCase{"slidepuzzle-devdone-0", 8},
-                                         PuzzleCase{"trunklockpuzzle-devdone-0", 6}, PuzzleCase{"rushhourpuzzle-devdone-0", 3},
-                                         PuzzleCase{"photopuzzle-devdone-0", 2},
-                                         PuzzleCase{"cryptographicsequenser-devdone-0", 4},
-                                         PuzzleCase{"hatfishing-devdone-0", 2}, PuzzleCase{"firstaidfitpuzzle-devdone-0", 3},
-                                         PuzzleCase{"mailsorting-devdone-0", 9}, PuzzleCase{"raletters-devdone-0", 4},
-                                         PuzzleCase{"matchstickpuzzle-devdone-0", 4},
-                                         PuzzleCase{"findthecounterfeit-devdone-0", 15},
-                                         PuzzleCase{"doorhandle-devdone-0", 12}),
-                         [](const testing::TestParamInfo<PuzzleCase>& info) { return Key(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    DemoPuzzles, LooksPuzzlePartsTest,
+    testing::Values(PuzzleCase{"tubepuzzle-devdone-0", 15}, PuzzleCase{"dividewine-devdone-0", 3},
+                    PuzzleCase{"coinpuzzle-devdone-0", 10}, PuzzleCase{"pianolockpuzzle-devdone-0", 12},
+                    PuzzleCase{"pipespuzzle-devdone-0", 3}, PuzzleCase{"slidepuzzle-devdone-0", 8},
+                    PuzzleCase{"trunklockpuzzle-devdone-0", 6}, PuzzleCase{"rushhourpuzzle-devdone-0", 3},
+                    PuzzleCase{"photopuzzle-devdone-0", 2}, PuzzleCase{"cryptographicsequenser-devdone-0", 4},
+                    PuzzleCase{"hatfishing-devdone-0", 2}, PuzzleCase{"firstaidfitpuzzle-devdone-0", 3},
+                    PuzzleCase{"mailsorting-devdone-0", 9}, PuzzleCase{"raletters-devdone-0", 4},
+                    PuzzleCase{"matchstickpuzzle-devdone-0", 4}, PuzzleCase{"findthecounterfeit-devdone-0", 15},
+                    PuzzleCase{"doorhandle-devdone-0", 12}),
+    [](const testing::TestParamInfo<PuzzleCase>& info) { return Key(info.param); });
 
 } // namespace

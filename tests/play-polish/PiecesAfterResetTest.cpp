@@ -27,9 +27,11 @@ TEST_F(PiecesAfterResetTest, AWrongAnswerLaysTheCoinsApartAgain)
     RunFrames(40);
     ASSERT_FALSE(core->IsBusy());
     std::vector<Vector2> opening;
-    for (std::size_t p = 0; p < 12; ++p) opening.push_back(core->placePositions[p]);
+    for (std::size_t p = 0; p < 12; ++p)
+        opening.push_back(core->placePositions[p]);
     std::size_t genuine = 0;
-    while (genuine < 12 && core->places[genuine].front()->weight != CFindTheCounterfeitCoin::kGenuine) ++genuine;
+    while (genuine < 12 && core->places[genuine].front()->weight != CFindTheCounterfeitCoin::kGenuine)
+        ++genuine;
     ASSERT_LT(genuine, 12u);
     // First one coin moved beside another, then the genuine one answered into the cup.
     CScalesAnim::Part cupPlace;
@@ -48,7 +50,8 @@ TEST_F(PiecesAfterResetTest, AWrongAnswerLaysTheCoinsApartAgain)
     EXPECT_EQ(core->weighingsLeft, 3);
     testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
     std::size_t coins = 0;
-    for (const auto& part : testsupport::PuzzleParts(*core)) coins += part.name.starts_with("coin") ? 1 : 0;
+    for (const auto& part : testsupport::PuzzleParts(*core))
+        coins += part.name.starts_with("coin") ? 1 : 0;
     EXPECT_EQ(coins, 12u);
 }
 
@@ -58,7 +61,8 @@ TEST_F(PiecesAfterResetTest, AFirstAidPieceDroppedOffTheGridIsParkedWhollyOnTheS
     ASSERT_TRUE(core);
     RunFrames(40);
     ASSERT_FALSE(core->IsBusy());
-    const auto loose = std::find_if(core->recordOrder.begin(), core->recordOrder.end(), [](const auto& p) { return !p->placed; });
+    const auto loose =
+        std::find_if(core->recordOrder.begin(), core->recordOrder.end(), [](const auto& p) { return !p->placed; });
     ASSERT_NE(loose, core->recordOrder.end());
     const auto piece = (*loose)->piece;
     // Dropped low in the board's band, right of the middle: pushed aside to the right and down.

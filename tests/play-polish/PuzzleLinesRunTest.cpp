@@ -26,10 +26,14 @@ struct PuzzleLevels {
 
 // The levels of the demo's game data (the hat has none: its one level is 0).
 constexpr PuzzleLevels kPuzzles[] = {
-    {"tubepuzzle", 2},      {"cryptographicsequenser", 1}, {"hatfishing", 1},      {"rushhourpuzzle", 2},
-    {"coinpuzzle", 2},      {"dividewine", 2},             {"findthecounterfeit", 1}, {"doorhandle", 2},
-    {"firstaidfitpuzzle", 2}, {"mailsorting", 2},          {"matchstickpuzzle", 2}, {"photopuzzle", 3},
-    {"pianolockpuzzle", 2}, {"pipespuzzle", 3},            {"raletters", 2},       {"slidepuzzle", 2},
+    {"tubepuzzle", 2},         {"cryptographicsequenser", 1},
+    {"hatfishing", 1},         {"rushhourpuzzle", 2},
+    {"coinpuzzle", 2},         {"dividewine", 2},
+    {"findthecounterfeit", 1}, {"doorhandle", 2},
+    {"firstaidfitpuzzle", 2},  {"mailsorting", 2},
+    {"matchstickpuzzle", 2},   {"photopuzzle", 3},
+    {"pianolockpuzzle", 2},    {"pipespuzzle", 3},
+    {"raletters", 2},          {"slidepuzzle", 2},
     {"trunklockpuzzle", 2},
 };
 
@@ -43,7 +47,8 @@ protected:
             return label->GetText() == words ? label->GetWorldAlpha() : 0;
         float alpha = 0;
         if (const auto container = Core::DynamicCast<Core::CContainer>(part))
-            for (const auto& child : container->GetChildren()) alpha = std::max(alpha, Shown(child, words));
+            for (const auto& child : container->GetChildren())
+                alpha = std::max(alpha, Shown(child, words));
         return alpha;
     }
     void ExpectWordsShown(const std::string& what)
@@ -67,21 +72,24 @@ TEST_F(PuzzleLinesRunTest, EntryAndHintRemarksShowWords)
     for (const PuzzleLevels& puzzle : kPuzzles)
         for (int level = 0; level < puzzle.levels; ++level) {
             const std::string name = std::string(puzzle.key) + "-" + std::to_string(level);
-            room->GetPlayer()->SendValue(ISpy::StartMinigame,
-                                         ISpy::CScreenValueData(std::string(puzzle.key) + "-linesdone-" + std::to_string(level)));
+            room->GetPlayer()->SendValue(
+                ISpy::StartMinigame,
+                ISpy::CScreenValueData(std::string(puzzle.key) + "-linesdone-" + std::to_string(level)));
             ASSERT_TRUE(RunUntil([&] { return bool(host->GetCore()); })) << name;
             const THolder<CMiniGameCoreBase> core = host->GetCore();
             RunFrames(40); // the fade in and the entry remark
             ExpectWordsShown(name + " entry");
             SavePngIfAsked(name + "-entry");
             // The hint wheel answers once the frame is back and the entry's remark has gone.
-            const std::wstring hint = Core::GetTextByKey(Core::Utf8ToWide("Texts." + std::string(puzzle.key) + "_hint_" +
-                                                                          std::to_string(level)));
+            const std::wstring hint = Core::GetTextByKey(
+                Core::Utf8ToWide("Texts." + std::string(puzzle.key) + "_hint_" + std::to_string(level)));
             const THolder<Core::CComponent> top(Top());
-            ASSERT_TRUE(RunUntil([&] { return core->FrameAnim()->GetWorldAlpha() >= 0.99f && Shown(top, hint) == 0; }, 600))
+            ASSERT_TRUE(
+                RunUntil([&] { return core->FrameAnim()->GetWorldAlpha() >= 0.99f && Shown(top, hint) == 0; }, 600))
                 << name;
             room->GetPlayer()->SendValue(ISpy::HintRequested, ISpy::CScreenValueData());
-            EXPECT_TRUE(RunUntil([&] { return Shown(top, hint) > 0.99f; }, 60)) << name << ": " << Core::WideToUtf8(hint);
+            EXPECT_TRUE(RunUntil([&] { return Shown(top, hint) > 0.99f; }, 60))
+                << name << ": " << Core::WideToUtf8(hint);
             ExpectWordsShown(name + " hint");
             SavePngIfAsked(name + "-hint");
             core->Finish();

@@ -15,8 +15,8 @@ namespace {
 
 using Core::THolder;
 
-const char* const kItems[] = {"key",        "blueprints",    "coin",        "wrench",   "crowbar",
-                              "lantern",    "mailslotkey",   "steambathskey", "screwdriver", "panelkey"};
+const char* const kItems[] = {"key",     "blueprints",  "coin",          "wrench",      "crowbar",
+                              "lantern", "mailslotkey", "steambathskey", "screwdriver", "panelkey"};
 
 class RowOfManyItemsTest : public gamescreentest::GameRunTest {
 protected:
@@ -33,7 +33,8 @@ protected:
         roomState.stateChanged = 0;
         roomState.stateName.clear();
         Profile().inventory.clear();
-        for (std::size_t i = 0; i < count; ++i) Core::InsertKeyed(Profile().inventory, std::string(kItems[i])).count = 1;
+        for (std::size_t i = 0; i < count; ++i)
+            Core::InsertKeyed(Profile().inventory, std::string(kItems[i])).count = 1;
         THolder<CGameScreen> room = PressPlay();
         if (!room || !room->GetPlayer()) return room;
         Pointer(512, 740, 30);
@@ -66,8 +67,8 @@ TEST_P(RowCases, EveryItemShowsOnAPlaceOfItsOwn)
                 EXPECT_LT(row[i]->GetBounds().right, row[i + 1]->GetBounds().left)
                     << row[i]->GetItemId() << " and " << row[i + 1]->GetItemId();
         }
-        EXPECT_TRUE(testsupport::SaveFramePng(*engine, [&] { RunFrames(1); },
-                                              playpolish::FramePath("row-" + std::to_string(count))));
+        EXPECT_TRUE(testsupport::SaveFramePng(
+            *engine, [&] { RunFrames(1); }, playpolish::FramePath("row-" + std::to_string(count))));
         // A press where an item shows picks that item up.
         const THolder<CInventoryItem> last = row.back();
         ClickAt(last->LocalToWorld({0, 0}));

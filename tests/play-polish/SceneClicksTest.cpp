@@ -48,7 +48,8 @@ TEST_F(SceneClicksTest, PapersAreTakenFromTheTopAndTheRemarkComesWithTheLast)
     EXPECT_FALSE(PaperShown("paper2")) << "the paper on top is taken";
     EXPECT_TRUE(PaperShown("paper1")) << "the paper underneath stays";
     EXPECT_FALSE(scripts->Tip) << "a remark while papers still lie there";
-    EXPECT_TRUE(testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, playpolish::FramePath("wardrobe-papers")));
+    EXPECT_TRUE(testsupport::SaveFramePng(
+        *engine, [&] { RunFrames(1); }, playpolish::FramePath("wardrobe-papers")));
 
     // The rest from the top down: the remark comes with the last one only.
     for (const char* name : {"paper8", "paper7", "paper6", "paper5", "paper4", "paper3", "paper1"}) {

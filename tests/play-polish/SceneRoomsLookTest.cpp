@@ -30,10 +30,17 @@ TEST_F(SceneRoomsLookTest, TheEngineRoomIsDarkButRoundItsLamp)
     const THolder<Core::CAnimation> lamp = Back(*room, L"REC_Lamp");
     ASSERT_TRUE(lamp && lamp->IsVisible());
     Pointer(900, 100, 5);
-    auto far = [&] { return playpolish::MeanLight(*engine, [&] { RunFrames(1); }, 820, 80, 120, 120); };
-    auto near = [&] { return playpolish::MeanLight(*engine, [&] { RunFrames(1); }, 225, 500, 30, 30); };
+    auto far = [&] {
+        return playpolish::MeanLight(
+            *engine, [&] { RunFrames(1); }, 820, 80, 120, 120);
+    };
+    auto near = [&] {
+        return playpolish::MeanLight(
+            *engine, [&] { RunFrames(1); }, 225, 500, 30, 30);
+    };
     const float farDark = far(), nearDark = near();
-    EXPECT_TRUE(testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, playpolish::FramePath("engine-room-dark")));
+    EXPECT_TRUE(testsupport::SaveFramePng(
+        *engine, [&] { RunFrames(1); }, playpolish::FramePath("engine-room-dark")));
     lamp->SetVisible(false);
     const float farLit = far(), nearLit = near();
     lamp->SetVisible(true);
@@ -62,7 +69,8 @@ TEST_F(SceneRoomsLookTest, ThePursersOfficeHasABellUnderItsSign)
     EXPECT_THAT(check.CheckVisible("it_bell", THolder<Core::CComponent>(bell),
                                    [&](const Core::Vector2& p) { return bell->HitTest(p); }),
                 testing::IsEmpty());
-    EXPECT_TRUE(testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, playpolish::FramePath("purser-bell")));
+    EXPECT_TRUE(testsupport::SaveFramePng(
+        *engine, [&] { RunFrames(1); }, playpolish::FramePath("purser-bell")));
 
     ClickObject(*room, "it_bell");
     RunFrames(10);

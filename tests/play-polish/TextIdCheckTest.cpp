@@ -23,15 +23,26 @@ TEST_F(TextIdCheckTest, TellsTextIdsFromWords)
         bool id;
     };
     const Case cases[] = {
-        {L"TEXTS.pipespuzzle_hint_0", true}, {L"Texts.JournalTutorial", true}, {L"UI.BtnSkip", true},
-        {L"coinpuzzle_entry_0", true},       {L"raletters_hint_0", true},      {L"HiddenObjectPlay", true},
-        {L"MapTutorial2", true},             {L"Skip", false},                 {L"Loading...", false},
-        {L"Welcome aboard, Player!", false}, {L"{0}/{1}", false},              {L"Well done! Continue", false},
-        {L"SHPI", false},                    {L"", false},                     {L"Don't show", false},
+        {L"TEXTS.pipespuzzle_hint_0", true},
+        {L"Texts.JournalTutorial", true},
+        {L"UI.BtnSkip", true},
+        {L"coinpuzzle_entry_0", true},
+        {L"raletters_hint_0", true},
+        {L"HiddenObjectPlay", true},
+        {L"MapTutorial2", true},
+        {L"Skip", false},
+        {L"Loading...", false},
+        {L"Welcome aboard, Player!", false},
+        {L"{0}/{1}", false},
+        {L"Well done! Continue", false},
+        {L"SHPI", false},
+        {L"", false},
+        {L"Don't show", false},
         // One camel-case word is words unless the table gives that id other words.
         {L"McAllister", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(testsupport::LooksLikeTextId(c.text), c.id) << Core::WideToUtf8(c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(testsupport::LooksLikeTextId(c.text), c.id) << Core::WideToUtf8(c.text);
 }
 
 TEST_F(TextIdCheckTest, NamesEachShownLabelThatShowsAnId)
@@ -39,7 +50,8 @@ TEST_F(TextIdCheckTest, NamesEachShownLabelThatShowsAnId)
     const THolder<Core::CContainer> root(new Core::CContainer());
     root->SetName(L"Root");
     const auto add = [&](const std::wstring& name, const std::wstring& text) {
-        auto label = Core::CLabel::Create(Core::GetFont("fonts/none.bin"), text, 1, 6, 0xFFFFFFFF, 2, 2, 300, false, false);
+        auto label =
+            Core::CLabel::Create(Core::GetFont("fonts/none.bin"), text, 1, 6, 0xFFFFFFFF, 2, 2, 300, false, false);
         label->SetName(name);
         root->AddChild(THolder<Core::CComponent>(label));
         return label;

@@ -79,13 +79,16 @@ protected:
         static const std::regex key(R"(L?"(Texts|TEXTS|UI|Dialogs|Characters)\.([A-Za-z0-9_]+)\"(?!\s*\+))");
         static const std::regex byGroup(R"re(GetText\(L"(\w+)",\s*L"(\w+)"\))re");
         static const std::regex remark(R"((?:->|\s)Remark\(([^;]*)\);|kEntryRemark\[\]\s*=\s*("\w+"))");
-        static const std::regex tutorial(R"(ShowTutorial,|RevealButton\(|PostTutorial\(|shownEntry =|k\w*Tutorial\w* =)");
+        static const std::regex tutorial(
+            R"(ShowTutorial,|RevealButton\(|PostTutorial\(|shownEntry =|k\w*Tutorial\w* =)");
         static const std::regex literal(R"re("(\w*)")re");
         static const std::regex tutorialName(R"re("([A-Z][a-z0-9]+(?:[A-Z][A-Za-z0-9]*)+)")re");
         const std::string text = ReadAll(file);
         const std::string where = fs::relative(file, QUENLITH_SOURCE_DIR).string();
-        for (const auto& m : AllMatches(text, key)) ids.Key(m[1], m[2], where);
-        for (const auto& m : AllMatches(text, byGroup)) ids.Key(m[2], m[1], where);
+        for (const auto& m : AllMatches(text, key))
+            ids.Key(m[1], m[2], where);
+        for (const auto& m : AllMatches(text, byGroup))
+            ids.Key(m[2], m[1], where);
         for (const auto& m : AllMatches(text, remark)) {
             const std::string args = m[1].matched ? m[1].str() : m[2].str();
             for (const auto& l : AllMatches(args, literal))
@@ -95,7 +98,8 @@ protected:
         std::istringstream lines(text);
         for (std::string line; std::getline(lines, line);)
             if (std::regex_search(line, tutorial))
-                for (const auto& t : AllMatches(line, tutorialName)) ids.Tutorial(t[1], where);
+                for (const auto& t : AllMatches(line, tutorialName))
+                    ids.Tutorial(t[1], where);
     }
 
     // The scripts of the built game data: remarks (kind 12), puzzles (kind 15) and tutorials (34).
@@ -115,8 +119,8 @@ protected:
         static const std::regex levels(R"re(<(\w+)Levels>([\s\S]*?)</\1Levels>)re"), levelTag("<level\\b");
         std::map<std::string, int> counts;
         for (const auto& m : AllMatches(data, levels))
-            counts[m[1]] = static_cast<int>(std::distance(std::sregex_iterator(m[2].first, m[2].second, levelTag),
-                                                          std::sregex_iterator()));
+            counts[m[1]] = static_cast<int>(
+                std::distance(std::sregex_iterator(m[2].first, m[2].second, levelTag), std::sregex_iterator()));
         for (const std::string& puzzle : Anims::MinigamesList::GetRegisteredKeys())
             for (int level = 0; level < std::max(1, counts[puzzle]); ++level)
                 ids.Key("Texts", puzzle + "_hint_" + std::to_string(level), "the hint wheel in " + puzzle);
@@ -130,7 +134,8 @@ protected:
             const std::string file = entry.path().filename().string();
             if (file.find("(data).xml") == std::string::npos) continue;
             const std::string data = ReadAll(entry.path());
-            for (const auto& m : AllMatches(data, caption)) ids.Key(m[1], m[2], file);
+            for (const auto& m : AllMatches(data, caption))
+                ids.Key(m[1], m[2], file);
             const std::string scene = entry.path().parent_path().filename().string();
             if (const ISpy::TeachingSceneRule* rule = ISpy::FindTeachingScene(scene)) {
                 ids.Tutorial(rule->startTutorial, scene);
@@ -157,7 +162,8 @@ protected:
     static NamedIds Everything()
     {
         NamedIds ids;
-        for (const fs::path& file : Sources()) ScanSource(file, ids);
+        for (const fs::path& file : Sources())
+            ScanSource(file, ids);
         ScanGameData(ids);
         ScanScenes(ids);
         ScanItems(ids);

@@ -40,7 +40,8 @@ protected:
         roomState.stateChanged = 0; // the opening dialog has run
         roomState.stateName.clear();
         Profile().inventory.clear();
-        for (const char* item : {"key", "blueprints", "coin"}) Core::InsertKeyed(Profile().inventory, std::string(item)).count = 1;
+        for (const char* item : {"key", "blueprints", "coin"})
+            Core::InsertKeyed(Profile().inventory, std::string(item)).count = 1;
         THolder<CGameScreen> room = PressPlay();
         if (room) Pointer(512, 740, 30);
         return room;
@@ -62,29 +63,34 @@ TEST_P(TutorialAsideRunTest, TheBoxStandsAsideOfTheRoomsObjectsAndTheRow)
     room->GetPlayer()->SendValue(ISpy::ScreenValueType::ShowTutorial, ISpy::CScreenValueData(name));
     ASSERT_TRUE(RunUntil([&] { return tutorials->GetBox() && tutorials->GetBox()->GetWorldAlpha() > 0.99f; })) << name;
     const THolder<CAnimController> roller = inventory->GetRoller();
-    ASSERT_TRUE(RunUntil([&] { return !roller->IsOpening() && !roller->IsClosing() && roller->GetPanelTime() > 0.0f; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return !roller->IsOpening() && !roller->IsClosing() && roller->GetPanelTime() > 0.0f; }));
     RunFrames(2);
     const THolder<Core::CComponent> words = tutorials->GetBox()->GetBox()->GetTextBox();
     ASSERT_TRUE(words);
     const Core::Rect box = words->GetBounds();
     std::vector<std::pair<std::string, THolder<Core::CComponent>>> clear;
     for (const char* object : {"it_door", "it_box", "it_safe", "it_crate", "it_key"})
-        if (const auto found = room->GetPlayer()->FindGameObject(object); found && testsupport::PixelCheck::Shown(*found))
+        if (const auto found = room->GetPlayer()->FindGameObject(object);
+            found && testsupport::PixelCheck::Shown(*found))
             clear.emplace_back(object, found);
     for (const auto& item : inventory->GetController()->GetItems())
         if (item && testsupport::PixelCheck::Shown(*item)) clear.emplace_back("row item " + item->GetItemId(), item);
     EXPECT_GE(clear.size(), 6u);
     for (const auto& [what, part] : clear)
         EXPECT_FALSE(testsupport::Overlap(box, part->GetBounds()))
-            << name << " at " << DescribeAside(box) << " (whole " << DescribeAside(tutorials->GetBox()->GetBounds()) << ") lies over " << what << " at " << DescribeAside(part->GetBounds());
+            << name << " at " << DescribeAside(box) << " (whole " << DescribeAside(tutorials->GetBox()->GetBounds())
+            << ") lies over " << what << " at " << DescribeAside(part->GetBounds());
     testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
     EXPECT_THAT(check.CheckInside(name, words), testing::IsEmpty());
     EXPECT_THAT(check.CheckUncovered(name, THolder<Core::CComponent>(tutorials->GetBox())), testing::IsEmpty());
     if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-        testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, std::string(dir) + "/aside-" + name + ".png");
+        testsupport::SaveFramePng(
+            *engine, [&] { RunFrames(1); }, std::string(dir) + "/aside-" + name + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(PanelStrip, TutorialAsideRunTest,
-                         testing::Values("InventoryItem", "UseInventory", "UseInventory2", "AdventureHints", "MapTutorial1"));
+                         testing::Values("InventoryItem", "UseInventory", "UseInventory2", "AdventureHints",
+                                         "MapTutorial1"));
 
 } // namespace

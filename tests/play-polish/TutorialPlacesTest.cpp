@@ -74,7 +74,9 @@ protected:
         const auto doc = Core::Xml::CXmlDocument::FromFile(ISpy::ScenePath(scene, "_1.xml"));
         for (const auto& layer : Core::Xml::LayerSet(doc.RootElement().FirstChildElement()).layers)
             if (std::find(listed.begin(), listed.end(), layer.name) != listed.end())
-                out.push_back({layer.name, {layer.posX, layer.posX + layer.layerwidth, layer.posY, layer.posY + layer.layerheight}});
+                out.push_back(
+                    {layer.name,
+                     {layer.posX, layer.posX + layer.layerwidth, layer.posY, layer.posY + layer.layerheight}});
         return out;
     }
 

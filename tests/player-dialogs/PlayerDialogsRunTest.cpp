@@ -32,7 +32,10 @@ protected:
             rows.push_back(list.GetListBox()->GetItemText(i));
         return rows;
     }
-    static std::wstring Greeting(const CMainMenuScreen& title) { return title.GetRole<Core::CLabel>(L"Label")->GetText(); }
+    static std::wstring Greeting(const CMainMenuScreen& title)
+    {
+        return title.GetRole<Core::CLabel>(L"Label")->GetText();
+    }
 };
 
 TEST_F(PlayerDialogsRunTest, FirstStartNamesThePlayerThenTheListChoosesCreatesAndDeletes)

@@ -51,8 +51,7 @@ protected:
         Press(list->GetNewButton());
         const THolder<CEditPlayerScreen> editor = list->GetNameEditor();
         ASSERT_TRUE(editor);
-        if (opened)
-            *opened = editor;
+        if (opened) *opened = editor;
         editor->SetName(name);
         Settle();
         Press(ok ? editor->GetOkButton() : editor->GetCancelButton());

@@ -46,8 +46,7 @@ public:
 private:
     void Remember(const char* name)
     {
-        if (m_saved.count(name))
-            return;
+        if (m_saved.count(name)) return;
         const char* old = std::getenv(name);
         m_saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
     }

@@ -35,7 +35,8 @@ CoinPuzzleLevelState Level(const std::string& kinds, const std::string& target, 
 std::vector<int> SlotRun(int first, int count)
 {
     std::vector<int> slots;
-    for (int i = 0; i < count; ++i) slots.push_back(first + i);
+    for (int i = 0; i < count; ++i)
+        slots.push_back(first + i);
     return slots;
 }
 
@@ -54,7 +55,8 @@ public:
     {
         Move(PairAt(from));
         Press(PairAt(from));
-        for (int i = 1; i <= 8; ++i) Move(PairAt(from) + (PairAt(to) - PairAt(from)) * (i / 8.0f));
+        for (int i = 1; i <= 8; ++i)
+            Move(PairAt(from) + (PairAt(to) - PairAt(from)) * (i / 8.0f));
         Wait(2.5f); // the pair turns towards the slots under the pointer
         Release(PairAt(to));
         Wait(0.3f);
@@ -65,7 +67,8 @@ public:
     std::string Slots()
     {
         std::string text;
-        for (std::int32_t content : Coins().slotContents) text += content == CCoinPuzzleCore::kEmpty ? "." : std::to_string(content);
+        for (std::int32_t content : Coins().slotContents)
+            text += content == CCoinPuzzleCore::kEmpty ? "." : std::to_string(content);
         return text;
     }
 
@@ -224,7 +227,8 @@ TEST_F(CoinPuzzle, ResetFliesEveryCoinHome)
     }
     const CoinPuzzleLevelState& saved = ProfileState().coinpuzzleLevels[0];
     EXPECT_EQ(saved.moves, 0);
-    for (std::size_t i = 0; i < saved.coins.size(); ++i) EXPECT_EQ(saved.coins[i].slot, static_cast<int>(i) + 2);
+    for (std::size_t i = 0; i < saved.coins.size(); ++i)
+        EXPECT_EQ(saved.coins[i].slot, static_cast<int>(i) + 2);
 }
 
 TEST_F(CoinPuzzle, AReleaseLostOutsideTheWindowDropsThePair)
@@ -315,7 +319,8 @@ TEST_F(CoinPuzzle, TheDemoLevelIsSolvedByItsMoveList)
 void SolveLevel0(MinigameChecklist& test)
 {
     auto& coin = static_cast<CoinChecklist&>(test);
-    for (const auto& [from, to] : kLevel0Moves) coin.MoveSlots(from, to);
+    for (const auto& [from, to] : kLevel0Moves)
+        coin.MoveSlots(from, to);
 }
 
 std::string CoinArrangement(MinigameChecklist& test) { return static_cast<CoinChecklist&>(test).Slots(); }

@@ -101,7 +101,8 @@ TEST_F(DevRouteTest, TheCoinPuzzlesMoveListWinsLevel0)
         Step(pairAt(from));
         Step(pairAt(from), true);
         ASSERT_TRUE(core->IsCarrying()) << from;
-        for (int i = 1; i <= 8; ++i) Step(pairAt(from) + (pairAt(to) - pairAt(from)) * (i / 8.0f));
+        for (int i = 1; i <= 8; ++i)
+            Step(pairAt(from) + (pairAt(to) - pairAt(from)) * (i / 8.0f));
         RunFrames(50); // the pair turns towards the slots under the pointer
         Step(pairAt(to), false, true);
         RunFrames(6);

@@ -34,7 +34,8 @@ PianoLevelState Layout(const std::string& left, const std::string& right, const 
 {
     PianoLevelState level;
     for (const std::string* ring : {&left, &right, &big})
-        for (char kind : *ring) level.points.push_back({"pianobutton", kind - '0'});
+        for (char kind : *ring)
+            level.points.push_back({"pianobutton", kind - '0'});
     level.lastRing = lastRing;
     level.previousRing = previousRing;
     return level;
@@ -97,7 +98,8 @@ public:
 
     CPianoLockCore& Enter(const PianoLevelState& level, int index = 0)
     {
-        Levels(&GameStateRecord::pianolockpuzzleLevels, std::vector<PianoLevelState>(static_cast<std::size_t>(index) + 1, level));
+        Levels(&GameStateRecord::pianolockpuzzleLevels,
+               std::vector<PianoLevelState>(static_cast<std::size_t>(index) + 1, level));
         Record("pianolockpuzzle").level = index;
         Host("pianolockpuzzle");
         Wait(0.9f);
@@ -148,7 +150,8 @@ TEST_F(PianoLock, ATurnCarriesTheButtonsOnwardAndHoverHandsOverTheSharedOnes)
     EXPECT_EQ(core.bigPoints[16]->state, left11);
     EXPECT_EQ(core.bigPoints[12]->GetLookName(), "pianobutton" + std::to_string(left4));
     Wait(0.3f);
-    for (const auto& point : core.bigPoints) EXPECT_FLOAT_EQ(point->glow->GetAlpha(), 1.0f);
+    for (const auto& point : core.bigPoints)
+        EXPECT_FLOAT_EQ(point->glow->GetAlpha(), 1.0f);
     Turn(kBig);
     EXPECT_EQ(PlayCount(kTock), 1);
     EXPECT_EQ(PlayCount(kTick), 2);
@@ -251,9 +254,13 @@ struct Model {
             const std::size_t ring = i < 12 ? 0 : i < 24 ? 2 : 1;
             rings[ring].push_back({level.points[i].state, true});
         }
-        for (auto [ring, k] : {std::pair{0, 4}, {0, 11}, {2, 3}, {2, 8}}) rings[ring][k].second = false;
+        for (auto [ring, k] : {std::pair{0, 4}, {0, 11}, {2, 3}, {2, 8}})
+            rings[ring][k].second = false;
     }
-    std::pair<int, bool>& P(int ring, int k) { return rings[static_cast<std::size_t>(ring + 1)][static_cast<std::size_t>(k)]; }
+    std::pair<int, bool>& P(int ring, int k)
+    {
+        return rings[static_cast<std::size_t>(ring + 1)][static_cast<std::size_t>(k)];
+    }
     void Hand(int toRing, int to, int fromRing, int from)
     {
         if (P(toRing, to).second) return;
@@ -280,7 +287,8 @@ struct Model {
     {
         std::string text;
         for (std::size_t ring : {0u, 2u, 1u}) {
-            for (const auto& [kind, shown] : rings[ring]) text += shown ? std::to_string(kind) : "-";
+            for (const auto& [kind, shown] : rings[ring])
+                text += shown ? std::to_string(kind) : "-";
             text += ' ';
         }
         return text;
@@ -307,7 +315,8 @@ std::vector<int> ScrambleOf(unsigned seed, Model& model)
         previous = ring;
     }
     EXPECT_NE(rings[0], kBig);
-    for (std::size_t i = 1; i < rings.size(); ++i) EXPECT_NE(rings[i], rings[i - 1]);
+    for (std::size_t i = 1; i < rings.size(); ++i)
+        EXPECT_NE(rings[i], rings[i - 1]);
     return rings;
 }
 
@@ -325,7 +334,8 @@ TEST_F(PianoLock, ResetScramblesByFourSilentTurns)
         EXPECT_EQ(core.previousRing, rings[2]);
         EXPECT_EQ(PlayCount(kTick), 0);
         for (int ring : {kLeft, kRight, kBig})
-            for (const auto& point : core.RingPoints(ring)) EXPECT_EQ(point->glow->GetAlpha(), 0.0f);
+            for (const auto& point : core.RingPoints(ring))
+                EXPECT_EQ(point->glow->GetAlpha(), 0.0f);
         Unhost();
     }
     // The reset button restarts from the game data's layout, which is scrambled afresh.

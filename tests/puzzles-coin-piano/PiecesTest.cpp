@@ -19,7 +19,8 @@ namespace {
 std::vector<std::int32_t> Layers(const Core::CContainer& piece)
 {
     std::vector<std::int32_t> layers;
-    for (const auto& child : piece.GetChildren()) layers.push_back(child->GetLayer());
+    for (const auto& child : piece.GetChildren())
+        layers.push_back(child->GetLayer());
     return layers;
 }
 
@@ -47,7 +48,7 @@ TEST(CoinPianoPieces, TheTrunkLocksCoinPlacesLie30LayersAboveTheirShadows)
 TEST(CoinPianoPieces, EveryPieceIsOneCentredPictureNamedByStep)
 {
     const std::vector<Core::THolder<Core::CContainer>> pieces = {
-        Anims::CPuzzleCoin0::Create(), Anims::CPuzzleCoin1::Create(), Anims::CPianoLockBack::Create(),
+        Anims::CPuzzleCoin0::Create(), Anims::CPuzzleCoin1::Create(),  Anims::CPianoLockBack::Create(),
         Anims::Cpianoglow::Create(),   Anims::Cpianobutton0::Create(), Anims::Cpianobutton1::Create(),
         Anims::Cpianobutton2::Create()};
     for (const auto& piece : pieces) {
@@ -58,7 +59,8 @@ TEST(CoinPianoPieces, EveryPieceIsOneCentredPictureNamedByStep)
         EXPECT_EQ(picture->GetPosition().x, 0);
         EXPECT_EQ(picture->GetPosition().y, 0);
     }
-    for (const auto& piece : pieces) piece->Remove(false);
+    for (const auto& piece : pieces)
+        piece->Remove(false);
 }
 
 // A slot marker is a face-0 coin whose picture is tinted 0x0FF00FF0: the tint's alpha byte gives

@@ -18,7 +18,8 @@ using Core::Vector2;
 std::vector<std::wstring> Names(const Core::CContainer& parent)
 {
     std::vector<std::wstring> names;
-    for (const auto& child : parent.GetChildren()) names.push_back(child->GetName());
+    for (const auto& child : parent.GetChildren())
+        names.push_back(child->GetName());
     return names;
 }
 
@@ -26,14 +27,16 @@ template <class List>
 std::vector<std::wstring> ListNames(const List& list)
 {
     std::vector<std::wstring> names;
-    for (const auto& entry : list) names.push_back(entry ? entry->GetName() : L"");
+    for (const auto& entry : list)
+        names.push_back(entry ? entry->GetName() : L"");
     return names;
 }
 
 std::vector<std::wstring> Numbered(const std::wstring& stem)
 {
     std::vector<std::wstring> names;
-    for (int i = 0; i < 6; ++i) names.push_back(stem + std::to_wstring(i));
+    for (int i = 0; i < 6; ++i)
+        names.push_back(stem + std::to_wstring(i));
     return names;
 }
 
@@ -44,14 +47,17 @@ TEST_F(Boards, TheDoorHandleBoardHoldsThreeListsOfSix)
     auto board = Anims::CDoorHandle::Create();
     std::vector<std::wstring> order = Numbered(L"EmptyPlace");
     order.push_back(L"back");
-    for (const auto& name : Numbered(L"s0_")) order.push_back(name);
-    for (const auto& name : Numbered(L"Place")) order.push_back(name);
+    for (const auto& name : Numbered(L"s0_"))
+        order.push_back(name);
+    for (const auto& name : Numbered(L"Place"))
+        order.push_back(name);
     EXPECT_EQ(Names(*board), order);
     EXPECT_EQ(board->GetAssetName(), L"DoorHandle");
     EXPECT_EQ(ListNames(board->GetEmptyPlaces()), Numbered(L"EmptyPlace"));
     EXPECT_EQ(ListNames(board->GetPlaces()), Numbered(L"Place"));
     EXPECT_EQ(ListNames(board->GetScrews()), Numbered(L"s0_"));
-    for (std::size_t k = 0; k < 19; ++k) EXPECT_TRUE(board->GetKept(k)) << k;
+    for (std::size_t k = 0; k < 19; ++k)
+        EXPECT_TRUE(board->GetKept(k)) << k;
     EXPECT_EQ(board->GetEmptyPlaces()[4]->GetPosition().y, 215);
     EXPECT_EQ(board->GetPlaces()[2]->GetPosition().x, 291);
     EXPECT_EQ(board->GetScrews()[5]->GetPosition().x, 401);
@@ -91,10 +97,10 @@ TEST_F(Boards, TheBalanceKeepsItsPansInOrderAndItsButtonOnTop)
 {
     auto scales = Anims::Cscales::Create();
     EXPECT_EQ(scales->GetAssetName(), L"scales");
-    EXPECT_EQ(Names(*scales), (std::vector<std::wstring>{L"tempComponent0", L"scalesShoulder", L"leftCup", L"rightCup",
-                                                         L"leftShadow", L"rightShadow", L"ControlPlace12",
-                                                         L"ControlPlace13", L"tempComponent8", L"CupPlace",
-                                                         L"ToggleButton", L"Cup"}));
+    EXPECT_EQ(Names(*scales),
+              (std::vector<std::wstring>{L"tempComponent0", L"scalesShoulder", L"leftCup", L"rightCup", L"leftShadow",
+                                         L"rightShadow", L"ControlPlace12", L"ControlPlace13", L"tempComponent8",
+                                         L"CupPlace", L"ToggleButton", L"Cup"}));
     std::vector<std::string> keys;
     std::vector<float> heights;
     for (const auto& [key, place] : scales->GetControlPlaces()) {

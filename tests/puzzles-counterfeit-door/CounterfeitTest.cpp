@@ -32,7 +32,8 @@ FindTheCounterfeitLevelState Level(const std::vector<PlaceSpec>& table, int left
 {
     FindTheCounterfeitLevelState level;
     level.placeStates.assign(14, {});
-    for (std::size_t p = 0; p < table.size(); ++p) level.placeStates[p] = {table[p].count, table[p].x, table[p].y};
+    for (std::size_t p = 0; p < table.size(); ++p)
+        level.placeStates[p] = {table[p].count, table[p].x, table[p].y};
     level.placeStates[12].coinCount = left;
     level.placeStates[13].coinCount = right;
     return level;
@@ -42,18 +43,23 @@ FindTheCounterfeitLevelState Singles()
 {
     std::vector<PlaceSpec> table;
     for (int y : {120, 190})
-        for (int x : {-120, -40, 40, 120, 200, 280}) table.push_back({1, x, y});
+        for (int x : {-120, -40, 40, 120, 200, 280})
+            table.push_back({1, x, y});
     return Level(table);
 }
 
 class CounterfeitChecklist : public MinigameChecklist {
 public:
     Core_& Scales() { return dynamic_cast<Core_&>(*Core()); }
-    Core_::Coin CoinOn(int p, int i = 0) { return Scales().places[static_cast<std::size_t>(p)][static_cast<std::size_t>(i)]; }
+    Core_::Coin CoinOn(int p, int i = 0)
+    {
+        return Scales().places[static_cast<std::size_t>(p)][static_cast<std::size_t>(i)];
+    }
     std::vector<int> Counts()
     {
         std::vector<int> counts;
-        for (const auto& stack : Scales().places) counts.push_back(static_cast<int>(stack.size()));
+        for (const auto& stack : Scales().places)
+            counts.push_back(static_cast<int>(stack.size()));
         return counts;
     }
 
@@ -132,7 +138,8 @@ TEST_F(Counterfeit, TheBoardHasItsStacksThePansAndOneCounterfeit)
     EXPECT_NE(core.FindCounterfeit()->weight, 20);
     int fakes = 0;
     for (const auto& stack : core.places)
-        for (const auto& coin : stack) fakes += coin->weight != 20 ? 1 : 0;
+        for (const auto& coin : stack)
+            fakes += coin->weight != 20 ? 1 : 0;
     EXPECT_EQ(fakes, 1);
     EXPECT_EQ(core.weighingsLeft, 3);
 }
@@ -148,7 +155,8 @@ TEST_F(Counterfeit, TheSecondOfFiveCoinsLiftsFourThatLandAsAStack)
     ASSERT_EQ(Counts()[2], 4);
     EXPECT_EQ(CoinOn(2, 0).Get(), picked.Get());
     EXPECT_FLOAT_EQ(core.placePositions[2].x, -100);
-    for (int j = 0; j < 4; ++j) EXPECT_FLOAT_EQ(CoinOn(2, j)->Position().y, 120 - 4.0f * j);
+    for (int j = 0; j < 4; ++j)
+        EXPECT_FLOAT_EQ(CoinOn(2, j)->Position().y, 120 - 4.0f * j);
     EXPECT_FALSE(core.IsBusy());
 }
 
@@ -181,9 +189,13 @@ TEST_F(Counterfeit, ANewStackNeedsTheTableAreaAndRoomFromRestingCoins)
         Vector2 to;
         bool founds;
     } cases[] = {
-        {{-135, 95}, true}, {{305, 210}, true}, {{-136, 150}, false}, {{100, 211}, false},
+        {{-135, 95}, true},
+        {{305, 210}, true},
+        {{-136, 150}, false},
+        {{100, 211}, false},
         // The bottom coin of place 0 rests at (0, 150), its top coin at (0, 146).
-        {{0, 150 + 49}, false}, {{0, 150 + 50}, true},
+        {{0, 150 + 49}, false},
+        {{0, 150 + 50}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.to.x << ", " << c.to.y);
@@ -206,11 +218,13 @@ TEST_F(Counterfeit, OnlyOneCoinCloserThan60PixelsToTheCupAnswers)
         Vector2 to;
         int coins;
         bool answers;
-    } cases[] = {{kCupPlace + Vector2{60, 0}, 1, false}, {kCupPlace + Vector2{59.5f, 0}, 1, true}, {kCupPlace, 2, false}};
+    } cases[] = {
+        {kCupPlace + Vector2{60, 0}, 1, false}, {kCupPlace + Vector2{59.5f, 0}, 1, true}, {kCupPlace, 2, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.to.x << " with " << c.coins);
         Core_& core = Enter(Level({{c.coins, 0, 150}, {12 - c.coins, 200, 150}}));
-        for (auto& coin : core.places[0]) coin->weight = 20;
+        for (auto& coin : core.places[0])
+            coin->weight = 20;
         const int wrong = PlayCount("Use an inventory object incorrectly");
         DragTo(0, 0, c.to, 0.2f);
         EXPECT_EQ(PlayCount("Use an inventory object incorrectly") - wrong, c.answers ? 1 : 0);
@@ -222,7 +236,8 @@ TEST_F(Counterfeit, AGenuineAnswerFliesBackAndStartsOver)
 {
     Core_& core = Enter(Singles());
     for (auto& stack : core.places)
-        for (auto& coin : stack) coin->weight = 20;
+        for (auto& coin : stack)
+            coin->weight = 20;
     const Vector2 home = CoinOn(5)->Position();
     DragTo(5, 0, kCupPlace, 0);
     EXPECT_EQ(PlayCount("Use an inventory object incorrectly"), 1);
@@ -236,14 +251,16 @@ TEST_F(Counterfeit, AGenuineAnswerFliesBackAndStartsOver)
     EXPECT_GE(PlayCount("minigames\\Coin_move") - landed, 1);
     // Reset: the coins laid out as the level began, one on each table place, a new counterfeit
     // among them, three weighings.
-    for (int p = 0; p < 12; ++p) EXPECT_EQ(Counts()[static_cast<std::size_t>(p)], 1) << p;
+    for (int p = 0; p < 12; ++p)
+        EXPECT_EQ(Counts()[static_cast<std::size_t>(p)], 1) << p;
     EXPECT_EQ(core.weighingsLeft, 3);
     ASSERT_TRUE(core.FindCounterfeit());
     Wait(0.05f * 10 + 0.5f - 0.1f);
     EXPECT_TRUE(core.IsBusy());
     Wait(0.2f);
     EXPECT_FALSE(core.IsBusy());
-    for (int p = 0; p < 12; ++p) EXPECT_FLOAT_EQ(CoinOn(p)->Position().y, p < 6 ? 120.0f : 190.0f) << p;
+    for (int p = 0; p < 12; ++p)
+        EXPECT_FLOAT_EQ(CoinOn(p)->Position().y, p < 6 ? 120.0f : 190.0f) << p;
 }
 
 TEST_F(Counterfeit, TheCounterfeitInTheCupWinsAndElevenCoinsAreSaved)
@@ -257,7 +274,8 @@ TEST_F(Counterfeit, TheCounterfeitInTheCupWinsAndElevenCoinsAreSaved)
     EXPECT_TRUE(core.IsBusy());
     EXPECT_FLOAT_EQ(core.answered->Position().x, kCupPlace.x);
     int saved = 0;
-    for (const auto& place : ProfileState().findthecounterfeitLevels[0].placeStates) saved += place.coinCount;
+    for (const auto& place : ProfileState().findthecounterfeitLevels[0].placeStates)
+        saved += place.coinCount;
     EXPECT_EQ(saved, 11);
     // The solved level shows that board and ignores presses.
     Unhost();
@@ -320,7 +338,8 @@ TEST_F(Counterfeit, ATiltTakes26SecondsAndRealignsThePans)
     Press(press);
     Release(press);
     // The button's click comes a moment after the release; count from there.
-    for (int i = 0; i < 60 && !core.IsBusy(); ++i) Wait(kFrame);
+    for (int i = 0; i < 60 && !core.IsBusy(); ++i)
+        Wait(kFrame);
     ASSERT_TRUE(core.IsBusy());
     Wait(0.8f);
     EXPECT_NEAR(Beam(), -0.06544985f, 1e-4); // the left end down
@@ -404,7 +423,8 @@ TEST_F(Counterfeit, AnUnusableRecordGivesWayToTheNewGamesLevel)
     } cases[] = {
         {"13 places", with([](FindTheCounterfeitLevelState& l) { l.placeStates.pop_back(); })},
         {"no coin", with([](FindTheCounterfeitLevelState& l) {
-             for (auto& place : l.placeStates) place.coinCount = 0;
+             for (auto& place : l.placeStates)
+                 place.coinCount = 0;
          })},
         {"eleven coins", with([](FindTheCounterfeitLevelState& l) { l.placeStates[0].coinCount = 0; })},
         {"a negative count", with([](FindTheCounterfeitLevelState& l) {
@@ -462,7 +482,10 @@ TEST_F(Counterfeit, TheDemoLevelIsSolvedAfterAWeighing)
 
 std::string CounterfeitBoard(MinigameChecklist& test) { return static_cast<CounterfeitChecklist&>(test).Board(); }
 
-void CounterfeitLevels(MinigameChecklist& test) { test.Levels(&GameStateRecord::findthecounterfeitLevels, {Singles()}); }
+void CounterfeitLevels(MinigameChecklist& test)
+{
+    test.Levels(&GameStateRecord::findthecounterfeitLevels, {Singles()});
+}
 
 class CounterfeitChecklistRow : public CounterfeitChecklist, public ::testing::WithParamInterface<ChecklistRow> {};
 

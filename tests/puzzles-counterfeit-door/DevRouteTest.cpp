@@ -22,13 +22,15 @@ protected:
     {
         RunFrames(30);
         Click(512, 384 - 342); // the win exit, once it has faded in
-        for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i) RunFrames(1);
+        for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i)
+            RunFrames(1);
         LeaveForTheFirstScreen();
     }
     // The route goes on to the first screen once the puzzle has closed.
     void LeaveForTheFirstScreen()
     {
-        for (int i = 0; i < 200 && DevScreen(); ++i) RunFrames(1);
+        for (int i = 0; i < 200 && DevScreen(); ++i)
+            RunFrames(1);
         EXPECT_FALSE(DevScreen());
     }
 };
@@ -52,7 +54,7 @@ TEST_F(DevRoute, TheCounterfeitIsFoundAfterOneWeighing)
     EXPECT_EQ(core->places[12].size(), 1u);
     EXPECT_EQ(core->places[13].size(), 1u);
     Click(512 + 2, 384 - 257); // "ToggleButton"
-    RunFrames(60); // two genuine coins: the nudge has returned
+    RunFrames(60);             // two genuine coins: the nudge has returned
     EXPECT_FALSE(core->IsBusy());
     EXPECT_EQ(core->weighingsLeft, 2);
     const auto fake = core->FindCounterfeit();
@@ -77,7 +79,8 @@ TEST_F(DevRoute, TheScrewsScatterGoIntoTheirHolesAndAreSavedOnExit)
         CHandleScrew::Part loose;
         screw.GetScrew0(loose);
         const Vector2 from = kCentre + screw.GetPosition() + loose->GetPosition();
-        Drag(from, from + core->board->GetEmptyPlaces()[static_cast<std::size_t>(i)]->GetPosition() - screw.GetPosition());
+        Drag(from,
+             from + core->board->GetEmptyPlaces()[static_cast<std::size_t>(i)]->GetPosition() - screw.GetPosition());
         RunFrames(8);
         EXPECT_EQ(screw.hole, i);
     }
@@ -100,7 +103,8 @@ TEST_F(DevRoute, TheScrewdriverTightensEveryScrewAndTheSixthWins)
     auto core = Core::DynamicCast<CDoorHandleCore>(StartPuzzle("doorhandle-devdone-0", [] {
         DoorHandleLevelState level;
         const int holes[][2] = {{-194, -167}, {-70, -212}, {51, -173}, {-193, 168}, {-68, 215}, {51, 175}};
-        for (int i = 0; i < 6; ++i) level.screws.push_back({.state = 1, .hole = i, .x = holes[i][0], .y = holes[i][1]});
+        for (int i = 0; i < 6; ++i)
+            level.screws.push_back({.state = 1, .hole = i, .x = holes[i][0], .y = holes[i][1]});
         CProfileManager::Instance().GetCurrentProfile().gameState.doorhandleLevels = {level};
     }));
     ASSERT_TRUE(core);

@@ -23,7 +23,10 @@ DoorHandleLevelState LooseLevel(bool placed = true)
 {
     DoorHandleLevelState level;
     for (const Vector2& at : kPlaces)
-        level.screws.push_back({.state = 0, .hole = -1, .x = placed ? static_cast<int>(at.x) : 0, .y = placed ? static_cast<int>(at.y) : 0});
+        level.screws.push_back({.state = 0,
+                                .hole = -1,
+                                .x = placed ? static_cast<int>(at.x) : 0,
+                                .y = placed ? static_cast<int>(at.y) : 0});
     return level;
 }
 
@@ -97,7 +100,8 @@ TEST_F(DoorHandle, AFirstStartScattersTheScrewsAndTakesInputOnlyAfterTheFlight)
     CDoorHandleCore& core = Door();
     core.Init();
     EXPECT_TRUE(core.scatterPending);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(Screw(i).GetPosition().x, -1000);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Screw(i).GetPosition().x, -1000);
     Wait(0.75f + 2 * kFrame);
     EXPECT_TRUE(core.IsBusy());
     EXPECT_LT(Screw(0).GetScale().x, 0.4f);
@@ -181,11 +185,13 @@ TEST_F(DoorHandle, ASetScrewIsPulledOutByAPressButNotWithAnItemInHand)
 TEST_F(DoorHandle, TheScrewdriverTightensOwnHolesAndTheSixthWins)
 {
     CDoorHandleCore& core = Enter(LooseLevel());
-    for (int i = 0; i < 6; ++i) DragTo(i, kHoles[i]);
+    for (int i = 0; i < 6; ++i)
+        DragTo(i, kHoles[i]);
     EXPECT_EQ(core.UseItem("key"), 0);
     Move(kOrigin + Vector2{300, 250});
     EXPECT_EQ(core.UseItem("screwdriver"), 0); // nothing under the pointer
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Tighten(i), 2) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Tighten(i), 2) << i;
     Move(SetAt(5));
     EXPECT_EQ(core.UseItem("screwdriver"), 0);
     EXPECT_EQ(Screw(5).state, 2);
@@ -302,15 +308,18 @@ TEST_F(DoorHandle, TheDemoLevelsAreSolvedByScrewingEachIntoItsOwnHole)
     ASSERT_EQ(levels.size(), 2u);
     CDoorHandleCore& core = Enter(levels[1]);
     EXPECT_EQ(core.holeOwner, (std::vector<std::int32_t>{0, 1, 2, -1, -1, -1}));
-    for (int i = 3; i < 6; ++i) DragTo(i, kHoles[i]);
+    for (int i = 3; i < 6; ++i)
+        DragTo(i, kHoles[i]);
     EXPECT_EQ(Tighten(3), 2);
     EXPECT_EQ(Tighten(4), 2);
     EXPECT_EQ(Tighten(5), 0);
     EXPECT_TRUE(core.IsSolved());
     Unhost();
     Enter(levels[0]);
-    for (int i = 0; i < 6; ++i) DragTo(i, kHoles[i]);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(Tighten(i), i < 5 ? 2 : 0);
+    for (int i = 0; i < 6; ++i)
+        DragTo(i, kHoles[i]);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Tighten(i), i < 5 ? 2 : 0);
     EXPECT_TRUE(Core()->IsSolved());
     Wait(0.9f);
     Click(WinExitButtonAt());
@@ -321,8 +330,10 @@ TEST_F(DoorHandle, TheDemoLevelsAreSolvedByScrewingEachIntoItsOwnHole)
 void SolveDoor(MinigameChecklist& test)
 {
     auto& door = static_cast<DoorChecklist&>(test);
-    for (int i = 0; i < 6; ++i) door.DragTo(i, kHoles[i]);
-    for (int i = 0; i < 6; ++i) door.Tighten(i);
+    for (int i = 0; i < 6; ++i)
+        door.DragTo(i, kHoles[i]);
+    for (int i = 0; i < 6; ++i)
+        door.Tighten(i);
 }
 
 std::string DoorArrangement(MinigameChecklist& test) { return static_cast<DoorChecklist&>(test).Screws(); }

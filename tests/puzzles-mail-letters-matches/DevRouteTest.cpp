@@ -38,7 +38,8 @@ TEST_F(MailLettersMatchRoute, TheTwoExchangedMailItemsAreSwappedHome)
     const auto cells = DemoList("mailsorting-level0-clicks.txt");
     ASSERT_EQ(cells.size(), 4u);
     for (std::size_t k = 0; k < cells.size(); k += 2) {
-        const auto& picture = core->items[static_cast<std::size_t>(cells[k])][static_cast<std::size_t>(cells[k + 1])]->picture;
+        const auto& picture =
+            core->items[static_cast<std::size_t>(cells[k])][static_cast<std::size_t>(cells[k + 1])]->picture;
         ClickAt(kCentre + picture->GetPosition() + picture->GetChildren().front()->GetPosition());
     }
     EXPECT_TRUE(core->IsBusy());
@@ -58,11 +59,13 @@ TEST_F(MailLettersMatchRoute, TheLettersOfTheDemoWordAreSwappedIntoShip)
     ASSERT_FALSE(core->IsBusy());
     ASSERT_EQ(core->tiles.size(), 4u);
     std::wstring shown;
-    for (const auto& tile : core->tiles) shown += tile->text;
+    for (const auto& tile : core->tiles)
+        shown += tile->text;
     EXPECT_EQ(shown, L"SHPI");
     const auto slots = DemoList("raletters-level0-clicks.txt");
     ASSERT_EQ(slots.size(), 2u);
-    for (std::int32_t slot : slots) ClickAt(kCentre + core->tiles[static_cast<std::size_t>(slot)]->picture->GetPosition());
+    for (std::int32_t slot : slots)
+        ClickAt(kCentre + core->tiles[static_cast<std::size_t>(slot)]->picture->GetPosition());
     EXPECT_FALSE(core->IsSolved());
     RunFrames(8); // 0.4 s
     EXPECT_TRUE(core->IsSolved());
@@ -87,7 +90,8 @@ TEST_F(MailLettersMatchRoute, TheDemoStickIsDraggedToItsSlotAndTheFigureWins)
     const Vector2 to = slot(2);
     Input(from, false, false);
     Input(from, true, false);
-    for (int i = 1; i <= 6; ++i) Input(from + (to - from) * (static_cast<float>(i) / 6), false, false);
+    for (int i = 1; i <= 6; ++i)
+        Input(from + (to - from) * (static_cast<float>(i) / 6), false, false);
     Input(to, false, true);
     RunFrames(2);
     EXPECT_TRUE(core->IsSolved());

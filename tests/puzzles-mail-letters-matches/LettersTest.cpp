@@ -25,7 +25,8 @@ RALettersLevelState Word(const std::wstring& correct, const std::wstring& shown,
     RALettersLevelState level;
     level.word = shown;
     for (std::size_t i = 0; i < shown.size(); ++i)
-        level.tiles.push_back({correct.substr(i, 1), shown.substr(i, 1), xs.empty() ? -150 + 100 * static_cast<int>(i) : xs[i], 0});
+        level.tiles.push_back(
+            {correct.substr(i, 1), shown.substr(i, 1), xs.empty() ? -150 + 100 * static_cast<int>(i) : xs[i], 0});
     return level;
 }
 
@@ -54,7 +55,8 @@ public:
     std::wstring Shown()
     {
         std::wstring text;
-        for (const auto& tile : Letters().tiles) text += tile->text;
+        for (const auto& tile : Letters().tiles)
+            text += tile->text;
         return text;
     }
 };
@@ -126,7 +128,8 @@ TEST_F(LettersTest, AfterAResetTheTilesFlyAndClicksWaitForTheDeal)
     Wait(0.3f);
     EXPECT_GT(core.tiles[0]->picture->GetPosition().x, -150);
     int frames = 0;
-    for (; core.tiles.empty() || core.tiles[0].Get() == before; ++frames) Wait(kFrame);
+    for (; core.tiles.empty() || core.tiles[0].Get() == before; ++frames)
+        Wait(kFrame);
     EXPECT_LE(frames * kFrame, 0.8f);
     ASSERT_EQ(core.tiles.size(), 4u);
     Wait(1.4f);
@@ -146,7 +149,8 @@ TEST_F(LettersTest, TheSkipShowsTheWordAndTheNextEntryWins)
     CRALettersCore& core = Enter(Word(L"SHIP", L"PISH"));
     Click(SkipButtonAt());
     EXPECT_EQ(Shown(), L"SHIP");
-    for (const auto& tile : core.tiles) EXPECT_EQ(Tint(tile), CLetter::kRightTint);
+    for (const auto& tile : core.tiles)
+        EXPECT_EQ(Tint(tile), CLetter::kRightTint);
     EXPECT_TRUE(Finishes().empty());
     Wait(3.0f);
     EXPECT_EQ(Finishes(), std::vector<int>{1});
@@ -165,7 +169,8 @@ TEST_F(LettersTest, OtherLooksChangeNothing)
     tile.SetLook(CLetter::Chosen);
     for (std::int32_t state : {3, -1}) {
         tile.SetLook(state);
-        EXPECT_EQ(Core::DynamicCast<Core::CSprite>(tile.picture->GetChildren().front())->GetColor(), CLetter::kChosenTint);
+        EXPECT_EQ(Core::DynamicCast<Core::CSprite>(tile.picture->GetChildren().front())->GetColor(),
+                  CLetter::kChosenTint);
     }
 }
 
@@ -253,21 +258,24 @@ INSTANTIATE_TEST_SUITE_P(
     Letters, LettersChecklistRow,
     ::testing::Values(ChecklistRow{
         .key = "raletters",
-        .solve = [](MinigameChecklist& test) {
-            auto& core = dynamic_cast<CRALettersCore&>(*test.Core());
-            const Vector2 first = kOrigin + core.tiles[0]->picture->GetPosition();
-            const Vector2 second = kOrigin + core.tiles[1]->picture->GetPosition();
-            test.Click(first);
-            test.Click(second);
-            test.Wait(0.5f);
-        },
-        .arrangement = [](MinigameChecklist& test) {
-            std::string text;
-            for (const auto& tile : dynamic_cast<CRALettersCore&>(*test.Core()).tiles)
-                text += std::string(tile->text.begin(), tile->text.end());
-            return text;
-        },
-        .levels = [](MinigameChecklist& test) { test.Levels(&GameStateRecord::ralettersLevels, {Word(L"SHIP", L"HSIP")}); },
+        .solve =
+            [](MinigameChecklist& test) {
+                auto& core = dynamic_cast<CRALettersCore&>(*test.Core());
+                const Vector2 first = kOrigin + core.tiles[0]->picture->GetPosition();
+                const Vector2 second = kOrigin + core.tiles[1]->picture->GetPosition();
+                test.Click(first);
+                test.Click(second);
+                test.Wait(0.5f);
+            },
+        .arrangement =
+            [](MinigameChecklist& test) {
+                std::string text;
+                for (const auto& tile : dynamic_cast<CRALettersCore&>(*test.Core()).tiles)
+                    text += std::string(tile->text.begin(), tile->text.end());
+                return text;
+            },
+        .levels =
+            [](MinigameChecklist& test) { test.Levels(&GameStateRecord::ralettersLevels, {Word(L"SHIP", L"HSIP")}); },
         .busyAtEntry = true,
         .skipFinishDelay = 3.1f,
         .markSolved = [](MinigameChecklist& test) { test.ProfileState().ralettersLevels.at(0).solved = 1; }}),

@@ -23,7 +23,8 @@ MailSortingLevelState Arranged(std::vector<std::pair<Vector2, Vector2>> exchange
 {
     MailSortingLevelState level;
     for (std::int32_t i = 0; i < 5; ++i)
-        for (std::int32_t j = 0; j < 5; ++j) level.items.push_back({i, j, i, j});
+        for (std::int32_t j = 0; j < 5; ++j)
+            level.items.push_back({i, j, i, j});
     for (auto [a, b] : exchanged) {
         auto& first = level.items[static_cast<std::size_t>(a.x * 5 + a.y)];
         auto& second = level.items[static_cast<std::size_t>(b.x * 5 + b.y)];
@@ -65,9 +66,11 @@ public:
         std::vector<int> cells(25, -1);
         for (const auto& column : core.items)
             for (const auto& item : column)
-                cells[static_cast<std::size_t>(item->homeCell.x * 5 + item->homeCell.y)] = static_cast<int>(item->cell.x * 5 + item->cell.y);
+                cells[static_cast<std::size_t>(item->homeCell.x * 5 + item->homeCell.y)] =
+                    static_cast<int>(item->cell.x * 5 + item->cell.y);
         std::string text;
-        for (int cell : cells) text += std::to_string(cell) + ",";
+        for (int cell : cells)
+            text += std::to_string(cell) + ",";
         return text;
     }
 };
@@ -160,7 +163,8 @@ TEST_F(MailSortingTest, OnePressHandlesOneItemWhereItemsOverlap)
 {
     CMailSortingCore& core = Enter(Arranged());
     core.items[3][4]->picture->SetPosition(core.items[4][4]->picture->GetPosition());
-    core.items[3][4]->picture->GetChildren().front()->SetPosition(core.items[4][4]->picture->GetChildren().front()->GetPosition());
+    core.items[3][4]->picture->GetChildren().front()->SetPosition(
+        core.items[4][4]->picture->GetChildren().front()->GetPosition());
     Click(SlotAt(4, 4));
     EXPECT_EQ(core.firstPick.x, 4);
     EXPECT_EQ(core.firstPick.y, 4);
@@ -211,17 +215,19 @@ INSTANTIATE_TEST_SUITE_P(
     Mail, MailChecklistRow,
     ::testing::Values(ChecklistRow{
         .key = "mailsorting",
-        .solve = [](MinigameChecklist& test) {
-            auto& core = dynamic_cast<CMailSortingCore&>(*test.Core());
-            for (std::size_t i : {0u, 1u}) {
-                const auto& picture = core.items[i][0]->picture;
-                test.Click(kOrigin + picture->GetPosition() + picture->GetChildren().front()->GetPosition());
-            }
-            test.Wait(0.5f);
-        },
-        .arrangement = [](MinigameChecklist& test) {
-            return MailSortingTest::Cells(dynamic_cast<CMailSortingCore&>(*test.Core()));
-        },
+        .solve =
+            [](MinigameChecklist& test) {
+                auto& core = dynamic_cast<CMailSortingCore&>(*test.Core());
+                for (std::size_t i : {0u, 1u}) {
+                    const auto& picture = core.items[i][0]->picture;
+                    test.Click(kOrigin + picture->GetPosition() + picture->GetChildren().front()->GetPosition());
+                }
+                test.Wait(0.5f);
+            },
+        .arrangement =
+            [](MinigameChecklist& test) {
+                return MailSortingTest::Cells(dynamic_cast<CMailSortingCore&>(*test.Core()));
+            },
         .levels = [](MinigameChecklist& test) { test.Levels(&GameStateRecord::mailsortingLevels, {Arranged()}); }}),
     [](const auto&) { return std::string("mailsorting"); });
 

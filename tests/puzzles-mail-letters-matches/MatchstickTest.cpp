@@ -31,7 +31,10 @@ MatchstickLevelState OneMoveFromTheFigure() { return Board({{7, -1}, {6, 1}, {3,
 // As above with V1 also standing: moving H3 alone never makes the figure.
 MatchstickLevelState TwoMovesFromTheFigure() { return Board({{7, -1}, {6, 1}, {3, -1}, {1, 1}}); }
 
-Vector2 SlotOnScreen(std::int32_t group, std::int32_t k) { return kOrigin + CMatchstickPuzzleCore::SlotPosition(group, k, 0, 0); }
+Vector2 SlotOnScreen(std::int32_t group, std::int32_t k)
+{
+    return kOrigin + CMatchstickPuzzleCore::SlotPosition(group, k, 0, 0);
+}
 
 class MatchstickTest : public MinigameChecklist {
 public:
@@ -59,7 +62,8 @@ public:
     {
         std::string text;
         for (const auto& group : Sticks().occupancy)
-            for (std::int32_t v : group) text += v >= 0 ? std::to_string(v) : ".";
+            for (std::int32_t v : group)
+                text += v >= 0 ? std::to_string(v) : ".";
         return text;
     }
 };
@@ -67,7 +71,7 @@ public:
 TEST(MatchstickGeometry, TheSlotsLieOnTheEdgesOfNineSquares)
 {
     const std::tuple<std::int32_t, std::int32_t, Vector2> rows[] = {
-        {0, 0, {-140, -260}}, {0, 4, {0, -120}}, {0, 7, {0, 20}}, {0, 11, {140, 160}},
+        {0, 0, {-140, -260}}, {0, 4, {0, -120}},  {0, 7, {0, 20}},   {0, 11, {140, 160}},
         {1, 0, {-210, -190}}, {1, 5, {-70, -50}}, {1, 6, {70, -50}}, {1, 11, {210, 90}}};
     for (auto [group, k, at] : rows) {
         const Vector2 p = CMatchstickPuzzleCore::SlotPosition(group, k, 0, 0);
@@ -263,8 +267,8 @@ TEST_F(MatchstickTest, EveryOrientationOfTheFigureWins)
 {
     // Per figure: the two sides that stand and the stick that closes the open corner (to be moved).
     const std::vector<MatchstickLevelState> boards = {
-        Board({{7, -1}, {6, 1}, {3, -1}}), Board({{7, -1}, {5, 1}, {5, -1}}),
-        Board({{4, -1}, {6, 1}, {6, -1}}), Board({{4, -1}, {5, 1}, {8, -1}})};
+        Board({{7, -1}, {6, 1}, {3, -1}}), Board({{7, -1}, {5, 1}, {5, -1}}), Board({{4, -1}, {6, 1}, {6, -1}}),
+        Board({{4, -1}, {5, 1}, {8, -1}})};
     const std::int32_t moving[] = {3, 5, 6, 8};
     for (std::size_t i = 0; i < boards.size(); ++i) {
         SCOPED_TRACE(i);
@@ -285,8 +289,8 @@ TEST_F(MatchstickTest, TheSkipLeavesTheLevelUnsolved)
 
 TEST_F(MatchstickTest, ALayoutThatCannotBeShownIsTakenFromTheNewGame)
 {
-    const std::vector<MatchstickLevelState> bad = {Board({}), Board({{12, -1}}), Board({{-1, 1}}), Board({{2, 3}}),
-                                                   Board({{2, 0}}), Board({{4, 1}, {4, 2}})};
+    const std::vector<MatchstickLevelState> bad = {Board({}),       Board({{12, -1}}), Board({{-1, 1}}),
+                                                   Board({{2, 3}}), Board({{2, 0}}),   Board({{4, 1}, {4, 2}})};
     for (const auto& level : bad) {
         CMatchstickPuzzleCore& core = Enter(level, {OneMoveFromTheFigure()});
         EXPECT_EQ(core.sticks.size(), 3u);
@@ -307,18 +311,24 @@ INSTANTIATE_TEST_SUITE_P(
     Matchstick, MatchstickChecklistRow,
     ::testing::Values(ChecklistRow{
         .key = "matchstickpuzzle",
-        .solve = [](MinigameChecklist& test) {
-            test.Drag(SlotOnScreen(0, 3), SlotOnScreen(0, 0), 8);
-            test.Wait(0.3f);
-        },
-        .arrangement = [](MinigameChecklist& test) {
-            std::string text;
-            for (const auto& group : dynamic_cast<CMatchstickPuzzleCore&>(*test.Core()).occupancy)
-                for (std::int32_t v : group) text += v >= 0 ? std::to_string(v) : ".";
-            return text;
-        },
+        .solve =
+            [](MinigameChecklist& test) {
+                test.Drag(SlotOnScreen(0, 3), SlotOnScreen(0, 0), 8);
+                test.Wait(0.3f);
+            },
+        .arrangement =
+            [](MinigameChecklist& test) {
+                std::string text;
+                for (const auto& group : dynamic_cast<CMatchstickPuzzleCore&>(*test.Core()).occupancy)
+                    for (std::int32_t v : group)
+                        text += v >= 0 ? std::to_string(v) : ".";
+                return text;
+            },
         .entryRemark = "matchstickpuzzle_entry",
-        .levels = [](MinigameChecklist& test) { test.Levels(&GameStateRecord::matchstickpuzzleLevels, {OneMoveFromTheFigure()}); },
+        .levels =
+            [](MinigameChecklist& test) {
+                test.Levels(&GameStateRecord::matchstickpuzzleLevels, {OneMoveFromTheFigure()});
+            },
         .busyAtEntry = true,
         .exitEnabled = false,
         .markSolved = [](MinigameChecklist& test) { test.ProfileState().matchstickpuzzleLevels.at(0).solved = 1; }}),

@@ -17,11 +17,13 @@ namespace {
 TEST(MailLettersMatchPieces, TheFoldersHoldExactlyTheirKeys)
 {
     // A look-up registers the folder's keys.
-    for (const char* missing : {"MSItem5_0", "MSItem0_5"}) EXPECT_FALSE(Anims::MailSorting::TryCreate(std::string(missing)));
+    for (const char* missing : {"MSItem5_0", "MSItem0_5"})
+        EXPECT_FALSE(Anims::MailSorting::TryCreate(std::string(missing)));
     EXPECT_FALSE(Anims::FlashCards::TryCreate(std::string("Letter_6")));
     std::vector<std::string> mail;
     for (int i = 4; i >= 0; --i)
-        for (int j = 4; j >= 0; --j) mail.push_back("MSItem" + std::to_string(i) + "_" + std::to_string(j));
+        for (int j = 4; j >= 0; --j)
+            mail.push_back("MSItem" + std::to_string(i) + "_" + std::to_string(j));
     mail.push_back("MailSortingBack");
     EXPECT_EQ(Anims::MailSorting::GetRegisteredKeys(), mail);
     const std::vector<std::string> cards = {"Letter_5", "Letter_4", "Letter_3", "Letter_2", "Letter_1", "Letter_0"};
@@ -34,7 +36,9 @@ TEST(MailLettersMatchPieces, EachKeyMakesItsOnePicture)
         std::string key;
         float x, y, w, h;
     };
-    const Row rows[] = {{"MSItem0_0", -2, 16, 92, 44}, {"MSItem3_4", -16, 1, 54, 76}, {"MSItem4_4", 15, 0, 70, 84},
+    const Row rows[] = {{"MSItem0_0", -2, 16, 92, 44},
+                        {"MSItem3_4", -16, 1, 54, 76},
+                        {"MSItem4_4", 15, 0, 70, 84},
                         {"MailSortingBack", 0, 0, 726, 554}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.key);

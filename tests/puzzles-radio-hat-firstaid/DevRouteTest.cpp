@@ -71,9 +71,11 @@ TEST_F(RadioHatAidRoute, TheHatIsCaughtByAThrowAtItsCentreMinusTheSway)
     Input(at, true, false);
     EXPECT_TRUE(core->caught);
     EXPECT_FALSE(core->HasWinBanner());
-    for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i) RunFrames(1);
+    for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i)
+        RunFrames(1);
     EXPECT_TRUE(Logged("minigame finished: devdone"));
-    for (int i = 0; i < 200 && DevScreen(); ++i) RunFrames(1);
+    for (int i = 0; i < 200 && DevScreen(); ++i)
+        RunFrames(1);
     EXPECT_FALSE(DevScreen());
     EXPECT_TRUE(core->IsClosed());
 }
@@ -85,13 +87,15 @@ TEST_F(RadioHatAidRoute, TheLoosePieceIsDraggedOntoItsPointAndTheKitWins)
     RunFrames(40);
     ASSERT_FALSE(core->IsBusy());
     ASSERT_EQ(core->recordOrder.size(), 6u);
-    const auto loose = std::find_if(core->recordOrder.begin(), core->recordOrder.end(), [](const auto& p) { return !p->placed; });
+    const auto loose =
+        std::find_if(core->recordOrder.begin(), core->recordOrder.end(), [](const auto& p) { return !p->placed; });
     ASSERT_NE(loose, core->recordOrder.end());
     // The one free cell of the demo board: column 0, row 3.
     const Vector2 target = core->snapPoints[0][3];
     const Vector2 from = kCentre + (*loose)->piece->GetPosition();
     Input(from, true, false);
-    for (int i = 1; i <= 4; ++i) Input(from + (kCentre + target - from) * (static_cast<float>(i) / 4), false, false);
+    for (int i = 1; i <= 4; ++i)
+        Input(from + (kCentre + target - from) * (static_cast<float>(i) / 4), false, false);
     Input(kCentre + target, false, true);
     EXPECT_TRUE((*loose)->placed);
     EXPECT_FALSE(core->IsSolved());

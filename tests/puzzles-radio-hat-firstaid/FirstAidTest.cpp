@@ -23,16 +23,24 @@ constexpr char kRefused[] = "minigames\\A piece being placed incorrectly";
 FirstAidPieceState Piece(const char* name, std::vector<std::int32_t> cells, std::int32_t id, float x, float y,
                          bool placed = false)
 {
-    return {.cells = std::move(cells), .name = name, .id = id, .placed = static_cast<std::uint8_t>(placed),
-            .x = static_cast<std::int32_t>(x), .y = static_cast<std::int32_t>(y)};
+    return {.cells = std::move(cells),
+            .name = name,
+            .id = id,
+            .placed = static_cast<std::uint8_t>(placed),
+            .x = static_cast<std::int32_t>(x),
+            .y = static_cast<std::int32_t>(y)};
 }
 
 // A board of 3 x 2 cells whose snap points are (117 i, 117 j); a one-cell and a two-cell piece, loose.
 FirstAidLevelState Board(std::vector<std::int32_t> cells = std::vector<std::int32_t>(6, -1))
 {
-    return {.originX = 117, .originY = 119, .solved = 0,
+    return {.originX = 117,
+            .originY = 119,
+            .solved = 0,
             .pieces = {Piece("FirstAidFitPipe1", {0}, 1, 430, 0), Piece("FirstAidFitPipe5", {0, 1}, 5, 430, 250)},
-            .columns = 3, .rows = 2, .cells = std::move(cells)};
+            .columns = 3,
+            .rows = 2,
+            .cells = std::move(cells)};
 }
 
 class FirstAidTest : public MinigameChecklist {
@@ -157,7 +165,8 @@ TEST_F(FirstAidTest, OverhangingOrBlockedDropsAreRefusedWithTheSound)
         const char* name;
         std::size_t piece;
         Vector2 to;
-    } cases[] = {{"overhangs the right edge", 1, {234, 0}}, {"covers a blocked cell", 0, {117, 0}},
+    } cases[] = {{"overhangs the right edge", 1, {234, 0}},
+                 {"covers a blocked cell", 0, {117, 0}},
                  {"covers a blocked cell with its second cell", 1, {0, 0}}};
     for (const auto& c : cases) {
         auto& kit = Enter(Board({-1, -1, 9, -1, -1, -1}));
@@ -177,8 +186,8 @@ TEST_F(FirstAidTest, ARefusedPieceGoesToTheNearerSideOnTheScreenOrStaysOutsideTh
         Vector2 target;
         bool busy;
     } cases[] = {
-        {0, 0, {512, 0}, true},          {-0.5f, 0, {-512, 0}, true},  {380, 0, {380, 0}, false},
-        {-380, 100, {-380, 100}, false}, {512, 200, {512, 200}, false}, {600, 250, {512, 200}, true},
+        {0, 0, {512, 0}, true},           {-0.5f, 0, {-512, 0}, true},   {380, 0, {380, 0}, false},
+        {-380, 100, {-380, 100}, false},  {512, 200, {512, 200}, false}, {600, 250, {512, 200}, true},
         {-600, -400, {-512, -300}, true},
     };
     for (const auto& c : cases) {
@@ -192,7 +201,8 @@ TEST_F(FirstAidTest, ARefusedPieceGoesToTheNearerSideOnTheScreenOrStaysOutsideTh
             // Pushed towards the target's side and kept wholly on the screen.
             EXPECT_EQ(At(0).x > 0, c.target.x > 0) << c.x << "," << c.y;
             const Core::Rect bounds = Pipe(0).piece->GetBounds();
-            EXPECT_TRUE(bounds.left >= 0 && bounds.right <= 1024 && bounds.top >= 0 && bounds.bottom <= 768) << c.x << "," << c.y;
+            EXPECT_TRUE(bounds.left >= 0 && bounds.right <= 1024 && bounds.top >= 0 && bounds.bottom <= 768)
+                << c.x << "," << c.y;
         } else {
             EXPECT_EQ(At(0), c.target) << c.x << "," << c.y;
         }

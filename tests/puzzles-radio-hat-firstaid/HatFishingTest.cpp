@@ -54,7 +54,8 @@ TEST(HatFishingBoard, TheLayoutHoldsHatFrameRodAndAnUnseenPlace)
         EXPECT_EQ(children[i]->GetLayer(), layers[i]) << i;
     }
     std::vector<std::string> mapped;
-    for (const auto& [name, part] : layout->GetChildMap()) mapped.push_back(name);
+    for (const auto& [name, part] : layout->GetChildMap())
+        mapped.push_back(name);
     EXPECT_EQ(mapped, (std::vector<std::string>{"Hat", "hatfishingrod", "Place"}));
     Core::THolder<Anims::CPlace> place;
     layout->GetPlace(place);
@@ -110,7 +111,8 @@ TEST_F(HatTest, TheAimFollowsThePointerStopsWithin10AndStaysInItsClamps)
         {{-500, 2000}, {50, 708}, {60, 718}},
     };
     for (const auto& c : cases) {
-        for (int i = 0; i < 300; ++i) Move(c.pointer);
+        for (int i = 0; i < 300; ++i)
+            Move(c.pointer);
         EXPECT_GE(hat.aim.x, c.low.x) << c.pointer.x;
         EXPECT_LE(hat.aim.x, c.high.x) << c.pointer.x;
         EXPECT_GE(hat.aim.y, c.low.y) << c.pointer.y;
@@ -135,7 +137,8 @@ TEST_F(HatTest, SwayTargetsLieFarFromTheCentreAndFromTheLastTarget)
     }
     // And the sway keeps moving with the pointer held still.
     const Vector2 before = hat.drift;
-    for (int i = 0; i < 10; ++i) Move({400, 400});
+    for (int i = 0; i < 10; ++i)
+        Move({400, 400});
     EXPECT_NE(hat.drift, before);
 }
 
@@ -164,7 +167,8 @@ TEST_F(HatTest, TheRodTurnsTowardTheAimAtAQuarterPiPerSecond)
     hat.drift = {0, 0};
     hat.aim = {974, 384};
     hat.fishingRod->SetAngle(0);
-    for (int i = 0; i < 60; ++i) Move({974, 384});
+    for (int i = 0; i < 60; ++i)
+        Move({974, 384});
     EXPECT_NEAR(hat.rodTargetAngle, std::asin(462 / std::hypot(462.0f, 372.0f)) + 0.02617994f, 1e-4f);
     // One second of turning to the right.
     EXPECT_NEAR(hat.fishingRod->GetAngle(), 0.7853982f, 0.02f);
@@ -190,7 +194,8 @@ TEST_F(HatTest, AMissFliesTheCrossBackAndIgnoresThrowsFor06Seconds)
 TEST_F(HatTest, ACatchFinishesWithOneAtOnceWithoutBannerOrCompleteSound)
 {
     auto& hat = Enter();
-    for (int i = 0; i < 20; ++i) Move({600, 300});
+    for (int i = 0; i < 20; ++i)
+        Move({600, 300});
     ASSERT_NE(hat.drift, (Vector2{0, 0}));
     Press(kHatAt - hat.drift);
     EXPECT_EQ(Finishes(), std::vector<int>{1});
@@ -203,7 +208,8 @@ TEST_F(HatTest, ACatchFinishesWithOneAtOnceWithoutBannerOrCompleteSound)
 TEST_F(HatTest, TheThrowIsTestedAtThePointerShiftedByTheSway)
 {
     auto& hat = Enter();
-    for (int i = 0; i < 20; ++i) Move({600, 300});
+    for (int i = 0; i < 20; ++i)
+        Move({600, 300});
     const Vector2 drift = hat.drift;
     ASSERT_GT(std::hypot(drift.x, drift.y), 60.0f);
     // Where the hat stands unshifted is a miss while the sway is wide.

@@ -16,7 +16,8 @@ TEST(PolyLine, CreateSetsColourWidthOriginAndTexture)
     EXPECT_EQ(line->lineWidth, 4.0f);
     EXPECT_EQ(line->originX, 375.0f);
     EXPECT_EQ(line->originY, 310.0f);
-    EXPECT_EQ(line->lineTexture, Anims::GetTextureEntry(Anims::TextureId::Minigames_CryptographicSequenser_ropesegment));
+    EXPECT_EQ(line->lineTexture,
+              Anims::GetTextureEntry(Anims::TextureId::Minigames_CryptographicSequenser_ropesegment));
 }
 
 TEST(PolyLine, PhaseOffsetWrapsOneStepOnly)

@@ -69,16 +69,17 @@ TEST(RadioBoard, TheLayoutHoldsTenChildrenAndMapsExactlyTheThreeWheels)
     ASSERT_EQ(children.size(), 12u);
     EXPECT_EQ(children[10], layout->targetWave);
     EXPECT_EQ(children[11], layout->playerWave);
-    const wchar_t* names[] = {L"MinigamesAnim", L"tempComponent1", L"rightWheel", L"leftWheel", L"middleWheel",
-                              L"tempComponent5", L"tempComponent6", L"tempComponent7", L"tempComponent8",
-                              L"tempComponent9"};
+    const wchar_t* names[] = {L"MinigamesAnim",  L"tempComponent1", L"rightWheel",     L"leftWheel",
+                              L"middleWheel",    L"tempComponent5", L"tempComponent6", L"tempComponent7",
+                              L"tempComponent8", L"tempComponent9"};
     const std::int32_t layers[] = {800, 801, 805, 805, 805, 799, 807, 806, 806, 807};
     for (std::size_t i = 0; i < 10; ++i) {
         EXPECT_EQ(children[i]->GetName(), names[i]) << i;
         EXPECT_EQ(children[i]->GetLayer(), layers[i]) << i;
     }
     std::vector<std::string> mapped;
-    for (const auto& [name, part] : layout->GetChildMap()) mapped.push_back(name);
+    for (const auto& [name, part] : layout->GetChildMap())
+        mapped.push_back(name);
     EXPECT_EQ(mapped, (std::vector<std::string>{"rightWheel", "leftWheel", "middleWheel"}));
     EXPECT_EQ(layout->GetChildMap().at("leftWheel")->GetPosition(), (Vector2{-138, 139}));
     layout->Remove(false);
@@ -147,13 +148,16 @@ TEST_F(RadioTest, ClockwiseRaisesTheLeftWheelTo30AndNoFurtherCounterClockwiseTo0
     float at = TurnTo(0, 30);
     EXPECT_EQ(radio.playerValues[0], 30);
     EXPECT_TRUE(radio.dragging);
-    for (int i = 0; i < 60; ++i) Move(Around(0, at += 5));
+    for (int i = 0; i < 60; ++i)
+        Move(Around(0, at += 5));
     EXPECT_EQ(radio.playerValues[0], 30);
     EXPECT_NEAR(radio.wheels[0]->GetAngle(), 2 * kPi, 1e-5f);
     EXPECT_NEAR(radio.playerWave->amplitude, 2 * kPi * 20, 1e-3f);
-    for (int i = 0; i < 400 && radio.playerValues[0] > 0; ++i) Move(Around(0, at -= 5));
+    for (int i = 0; i < 400 && radio.playerValues[0] > 0; ++i)
+        Move(Around(0, at -= 5));
     EXPECT_EQ(radio.playerValues[0], 0);
-    for (int i = 0; i < 60; ++i) Move(Around(0, at -= 5));
+    for (int i = 0; i < 60; ++i)
+        Move(Around(0, at -= 5));
     EXPECT_EQ(radio.playerValues[0], 0);
     EXPECT_EQ(radio.playerWave->amplitude, 0.0f);
 }

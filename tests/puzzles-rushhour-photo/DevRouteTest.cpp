@@ -22,7 +22,8 @@ protected:
     void DragAlong(Vector2 from, Vector2 to)
     {
         Input(from, true, false);
-        for (int i = 1; i <= 4; ++i) Input(from + (to - from) * (static_cast<float>(i) / 4), false, false);
+        for (int i = 1; i <= 4; ++i)
+            Input(from + (to - from) * (static_cast<float>(i) / 4), false, false);
         Input(to, false, true);
     }
 };
@@ -51,7 +52,8 @@ TEST_F(RushHourPhotoRoute, TheTargetShipIsDraggedUpOneCellAndWins)
 TEST_F(RushHourPhotoRoute, TheLoosePhotoPieceSnapsLightsUpAndWins)
 {
     // The pieces are cut from the card as drawn: the headless engine draws pixels for this run.
-    auto core = Core::DynamicCast<CPhotoPuzzleCore>(StartPuzzle("photopuzzle-devdone-0", [this] { engine->SetDrawPixels(true); }));
+    auto core = Core::DynamicCast<CPhotoPuzzleCore>(
+        StartPuzzle("photopuzzle-devdone-0", [this] { engine->SetDrawPixels(true); }));
     ASSERT_TRUE(core);
     RunFrames(40);
     ASSERT_FALSE(core->IsBusy());
@@ -72,7 +74,8 @@ TEST_F(RushHourPhotoRoute, TheLoosePhotoPieceSnapsLightsUpAndWins)
     EXPECT_TRUE(Logged("minigame finished: devdone"));
     const auto& saved = CProfileManager::Instance().GetCurrentProfile().gameState.photopuzzleLevels.at(0);
     EXPECT_EQ(saved.solved, 1);
-    for (const PhotoPieceState& piece : saved.pieceStates) EXPECT_EQ(piece.placed, 1) << piece.name;
+    for (const PhotoPieceState& piece : saved.pieceStates)
+        EXPECT_EQ(piece.placed, 1) << piece.name;
 }
 
 } // namespace

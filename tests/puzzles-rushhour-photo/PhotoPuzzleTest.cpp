@@ -26,8 +26,15 @@ constexpr char kSnap[] = "minigames/puzzle_correct";
 PhotoPieceState Piece(const std::string& name, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
                       std::int32_t order, bool placed = false, Vector2 at = {0, 0})
 {
-    return {.x = x, .y = y, .height = h, .order = order, .placed = static_cast<std::uint8_t>(placed), .name = name,
-            .width = w, .savedX = static_cast<std::int32_t>(at.x), .savedY = static_cast<std::int32_t>(at.y)};
+    return {.x = x,
+            .y = y,
+            .height = h,
+            .order = order,
+            .placed = static_cast<std::uint8_t>(placed),
+            .name = name,
+            .width = w,
+            .savedX = static_cast<std::int32_t>(at.x),
+            .savedY = static_cast<std::int32_t>(at.y)};
 }
 
 // The demo's level-2 cut (so the masks exist): four pieces of 285 x 192 of a 570 x 384 picture,
@@ -72,7 +79,8 @@ public:
     std::vector<std::string> Order()
     {
         std::vector<std::string> names;
-        for (const auto& pipe : Board().pieces) names.push_back(pipe->GetName());
+        for (const auto& pipe : Board().pieces)
+            names.push_back(pipe->GetName());
         return names;
     }
 };
@@ -80,7 +88,8 @@ public:
 // The card of a level as the bake draws it, into a white texture of the picture size.
 THolder<Core::CTextureResource> BakeCard(THolder<Core::CContainer> card, std::int32_t w, std::int32_t h)
 {
-    auto result = Core::CTextureResource::CreateBlank(w, h, Core::Rect(0, static_cast<float>(w), 0, static_cast<float>(h)), 1);
+    auto result =
+        Core::CTextureResource::CreateBlank(w, h, Core::Rect(0, static_cast<float>(w), 0, static_cast<float>(h)), 1);
     std::uint32_t* pixels = result->LockPixels(false);
     std::fill(pixels, pixels + static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0xFFFFFFFFu);
     result->UnlockPixels();
@@ -167,7 +176,8 @@ TEST_F(PhotoTest, TheBakeClipsToTheCardAndSkipsPiecesNoTextureCanTake)
     EXPECT_NE(p[20 * 285 + 20] >> 24, 0u); // on the card
     EXPECT_EQ(p[100 * 285 + 100], 0u);     // past its edge
     piece->UnlockPixels();
-    for (const char* name : {"flat", "huge", "../escape"}) EXPECT_FALSE(CPhotoPuzzleCore::HasPieceTexture(name)) << name;
+    for (const char* name : {"flat", "huge", "../escape"})
+        EXPECT_FALSE(CPhotoPuzzleCore::HasPieceTexture(name)) << name;
     EXPECT_FALSE(CPhotoPuzzleCore::IsSafePieceName("a/b"));
     EXPECT_FALSE(CPhotoPuzzleCore::IsSafePieceName(""));
     EXPECT_TRUE(CPhotoPuzzleCore::IsSafePieceName("photo_1A"));
@@ -219,9 +229,9 @@ TEST_F(PhotoTest, ADropOutsideThePlayAreaFliesBackInside)
         Vector2 drop;
         Vector2 rest;
     } cases[] = {
-        {{480, 0}, {480, 0}},   // inside, beyond the clamp: stays
-        {{520, 0}, {450, 0}},   // outside: clamped to 450
-        {{0, 250}, {0, 250}},   // y = 250 is outside and flies to 250
+        {{480, 0}, {480, 0}}, // inside, beyond the clamp: stays
+        {{520, 0}, {450, 0}}, // outside: clamped to 450
+        {{0, 250}, {0, 250}}, // y = 250 is outside and flies to 250
         {{-530, -320}, {-450, -300}},
     };
     for (const auto& c : cases) {
@@ -264,7 +274,8 @@ TEST_F(PhotoTest, AllPlacedWinsAndReEntryRestoresTheBoard)
     DragTo("photo2_3", {150, 100});
     EXPECT_TRUE(core.IsSolved());
     EXPECT_TRUE(core.HasWinBanner());
-    for (const PhotoPieceState& state : ProfileState().photopuzzleLevels[0].pieceStates) EXPECT_EQ(state.placed, 1) << state.name;
+    for (const PhotoPieceState& state : ProfileState().photopuzzleLevels[0].pieceStates)
+        EXPECT_EQ(state.placed, 1) << state.name;
     Unhost();
     Enter(Quarters(kLoose));
     DragTo("photo2_0", {-143, -96});
@@ -396,7 +407,9 @@ class PhotoChecklist : public MinigameChecklist, public ::testing::WithParamInte
 TEST_P(PhotoChecklist, Passes) { RunChecklist(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Photo, PhotoChecklist,
-                         ::testing::Values(ChecklistRow{.key = "photopuzzle", .solve = SolvePhoto, .arrangement = Board,
+                         ::testing::Values(ChecklistRow{.key = "photopuzzle",
+                                                        .solve = SolvePhoto,
+                                                        .arrangement = Board,
                                                         .skipFinishDelay = 3.1f}));
 
 } // namespace

@@ -78,7 +78,7 @@ public:
 
 TEST_F(RushHourTest, TheFolderResolvesExactlyItsTenNames)
 {
-    const std::vector<std::string> names = {"ship3right", "ship3left", "ship3down", "ship32right", "ship2up",
+    const std::vector<std::string> names = {"ship3right", "ship3left", "ship3down", "ship32right",  "ship2up",
                                             "ship2left",  "ship23up",  "ship22up",  "rushhourBack", "animRushHourSlot"};
     Anims::RushHourPuzzle::GetFactory("ship2up");
     EXPECT_EQ(Anims::RushHourPuzzle::GetRegisteredKeys(), names);
@@ -102,11 +102,12 @@ TEST_F(RushHourTest, AShipIsHitOnItsOpaqueShipPictureOnly)
         Vector2 at;
         bool hit;
     } cases[] = {
-        {{497, 305}, true},        // the middle of the ship
-        {{500 + 107.5f, 305}, false}, // under the shadow only (it is 2 px wider)
+        {{497, 305}, true},             // the middle of the ship
+        {{500 + 107.5f, 305}, false},   // under the shadow only (it is 2 px wider)
         {{500 - 111, 305 - 33}, false}, // a transparent corner of the ship picture
     };
-    for (const auto& c : cases) EXPECT_EQ(ship->HitTest(c.at), c.hit) << c.at.x << ", " << c.at.y;
+    for (const auto& c : cases)
+        EXPECT_EQ(ship->HitTest(c.at), c.hit) << c.at.x << ", " << c.at.y;
     ship->Remove(false);
     auto slot = Anims::CanimRushHourSlot::Create();
     EXPECT_EQ(slot->GetChildren()[0]->GetAlpha(), 0.0f);
@@ -116,9 +117,8 @@ TEST_F(RushHourTest, AShipIsHitOnItsOpaqueShipPictureOnly)
 
 TEST_F(RushHourTest, TheGridIsCentredBelowTheMiddleAndShipsStandPastTheirAnchor)
 {
-    CRushHourCore& core = Enter({.rows = 6,
-                                 .pieces = {Ship("ship2up", 2, 2, 1, true), Ship("ship3right", 3, 0, 4, false)},
-                                 .columns = 6});
+    CRushHourCore& core = Enter(
+        {.rows = 6, .pieces = {Ship("ship2up", 2, 2, 1, true), Ship("ship3right", 3, 0, 4, false)}, .columns = 6});
     EXPECT_EQ(core.originX, -175.0f);
     EXPECT_EQ(core.originY, -225.0f);
     ASSERT_EQ(core.grid.size(), 6u);
@@ -129,7 +129,8 @@ TEST_F(RushHourTest, TheGridIsCentredBelowTheMiddleAndShipsStandPastTheirAnchor)
     EXPECT_EQ(core.pieces[1]->look->GetPosition(), (Vector2{-175 + 64, 55}));
     EXPECT_EQ(core.pieces[0]->look->GetLayer(), core.BaseLayer() + 20);
     EXPECT_EQ(core.pieces[1]->look->GetLayer(), core.BaseLayer() + 1);
-    for (std::int32_t c = 0; c < 3; ++c) EXPECT_EQ(core.grid[static_cast<std::size_t>(c)][4]->piece, core.pieces[1]);
+    for (std::int32_t c = 0; c < 3; ++c)
+        EXPECT_EQ(core.grid[static_cast<std::size_t>(c)][4]->piece, core.pieces[1]);
     EXPECT_EQ(core.grid[2][2]->piece, core.pieces[0]);
     EXPECT_TRUE(core.grid[2][3]->IsEmpty());
 }
@@ -198,9 +199,8 @@ TEST_F(RushHourTest, LeavingTheScreenDropsTheShip)
 
 TEST_F(RushHourTest, TheTargetInTheTopRowWinsAndASolvedLevelPicksNothing)
 {
-    CRushHourCore& core = Enter({.rows = 3,
-                                 .pieces = {Ship("ship2up", 2, 1, 1, true), Ship("ship2left", 2, 1, 0, false)},
-                                 .columns = 4});
+    CRushHourCore& core =
+        Enter({.rows = 3, .pieces = {Ship("ship2up", 2, 1, 1, true), Ship("ship2left", 2, 1, 0, false)}, .columns = 4});
     Push(1, {100, 0}); // any drop tests the win; this one clears the way
     EXPECT_EQ(Cell(1), std::make_pair(2, 0));
     EXPECT_FALSE(core.IsSolved());
@@ -265,10 +265,10 @@ TEST_F(RushHourTest, AStoredRecordTheBoardCannotShowIsTakenFromTheNewGame)
         with([](RushHourLevelState& l) { l.pieces[1].name = "rushhourBack"; }),
         with([](RushHourLevelState& l) { l.pieces[1].name = "ship9up"; }),
         with([](RushHourLevelState& l) { l.pieces[1].length = 4; }),
-        with([](RushHourLevelState& l) { l.pieces[3].column = 7; }),   // past the right edge
+        with([](RushHourLevelState& l) { l.pieces[3].column = 7; }), // past the right edge
         with([](RushHourLevelState& l) { l.pieces[3].column = std::numeric_limits<std::int32_t>::max(); }),
         with([](RushHourLevelState& l) { l.pieces[0].row = -1; }),
-        with([](RushHourLevelState& l) { l.pieces[2].column = 1; }),   // over the left ship
+        with([](RushHourLevelState& l) { l.pieces[2].column = 1; }), // over the left ship
         with([](RushHourLevelState& l) { l.pieces.clear(); }),
         with([](RushHourLevelState& l) { l.columns = 0; }),
     };
@@ -306,7 +306,9 @@ std::string Places(MinigameChecklist& test)
     std::string text;
     for (const auto& pipe : core.pieces) {
         const auto slot = core.FindPieceSlot(pipe);
-        text += slot ? std::to_string(static_cast<int>(slot->column)) + "," + std::to_string(static_cast<int>(slot->row)) + ";" : "-;";
+        text += slot ? std::to_string(static_cast<int>(slot->column)) + "," +
+                           std::to_string(static_cast<int>(slot->row)) + ";"
+                     : "-;";
     }
     return text;
 }
@@ -316,6 +318,7 @@ class RushHourChecklist : public MinigameChecklist, public ::testing::WithParamI
 TEST_P(RushHourChecklist, Passes) { RunChecklist(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(RushHour, RushHourChecklist,
-                         ::testing::Values(ChecklistRow{.key = "rushhourpuzzle", .solve = SolveRushHour, .arrangement = Places}));
+                         ::testing::Values(ChecklistRow{
+                             .key = "rushhourpuzzle", .solve = SolveRushHour, .arrangement = Places}));
 
 } // namespace

@@ -33,7 +33,8 @@ protected:
     // The route goes on to the first screen once the puzzle has closed.
     void LeaveForTheFirstScreen()
     {
-        for (int i = 0; i < 200 && DevScreen(); ++i) RunFrames(1);
+        for (int i = 0; i < 200 && DevScreen(); ++i)
+            RunFrames(1);
         EXPECT_FALSE(DevScreen());
     }
 };
@@ -59,7 +60,8 @@ TEST_F(DevRoute, TheSlidingTilesArriveAreSolvedAndTheNoteEndsThePuzzle)
     RunFrames(2);
     EXPECT_TRUE(core->handCursorShown);
     Click(kCentre.x, kCentre.y);
-    for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i) RunFrames(1);
+    for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i)
+        RunFrames(1);
     EXPECT_TRUE(Logged("minigame finished: devdone"));
     LeaveForTheFirstScreen();
     EXPECT_EQ(CProfileManager::Instance().GetCurrentProfile().gameState.slidepuzzleLevels.at(0).mode, 0);
@@ -79,7 +81,8 @@ TEST_F(DevRoute, TheTrunkLocksCoinsArriveAndOneMoveWins)
     while (std::getline(file, line)) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream row(line);
-        for (std::int32_t pair; row >> pair;) pairs.push_back(pair);
+        for (std::int32_t pair; row >> pair;)
+            pairs.push_back(pair);
     }
     ASSERT_EQ(pairs.size(), 2u);
     for (std::int32_t pair : pairs) {
@@ -94,7 +97,8 @@ TEST_F(DevRoute, TheTrunkLocksCoinsArriveAndOneMoveWins)
     EXPECT_TRUE(core->HasWinBanner());
     RunFrames(30);
     Click(512, 384 - 342); // the win exit, once it has faded in
-    for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i) RunFrames(1);
+    for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i)
+        RunFrames(1);
     EXPECT_TRUE(Logged("minigame finished: devdone"));
     LeaveForTheFirstScreen();
 }

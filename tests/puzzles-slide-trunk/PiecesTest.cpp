@@ -15,17 +15,30 @@ struct TileRow {
     float width, height;
 };
 
-const TileRow kTiles[] = {
-    {"slide2_2", 151, 150.00660705566406f}, {"slide2_1", 152, 151}, {"slide2_0", 152, 151}, {"slide1_2", 151, 151},
-    {"slide1_1", 152, 151}, {"slide1_0", 152, 151}, {"slide0_2", 151, 151}, {"slide0_1", 152, 151},
-    {"slide0_0", 152, 151}, {"orion2_2", 150, 151}, {"orion2_1", 150, 151}, {"orion2_0", 149, 151},
-    {"orion1_2", 150, 152}, {"orion1_1", 150, 151}, {"orion1_0", 149, 152}, {"orion0_2", 150, 151},
-    {"orion0_1", 150, 151}, {"orion0_0", 150, 152}};
+const TileRow kTiles[] = {{"slide2_2", 151, 150.00660705566406f},
+                          {"slide2_1", 152, 151},
+                          {"slide2_0", 152, 151},
+                          {"slide1_2", 151, 151},
+                          {"slide1_1", 152, 151},
+                          {"slide1_0", 152, 151},
+                          {"slide0_2", 151, 151},
+                          {"slide0_1", 152, 151},
+                          {"slide0_0", 152, 151},
+                          {"orion2_2", 150, 151},
+                          {"orion2_1", 150, 151},
+                          {"orion2_0", 149, 151},
+                          {"orion1_2", 150, 152},
+                          {"orion1_1", 150, 151},
+                          {"orion1_0", 149, 152},
+                          {"orion0_2", 150, 151},
+                          {"orion0_1", 150, 151},
+                          {"orion0_0", 150, 152}};
 
 TEST(SlideTrunkPieces, EachTileNameMakesItsWholeTile)
 {
     std::vector<std::string> order;
-    for (const TileRow& row : kTiles) order.push_back(row.name);
+    for (const TileRow& row : kTiles)
+        order.push_back(row.name);
     for (const TileRow& row : kTiles) {
         SCOPED_TRACE(row.name);
         Core::THolder<Core::CContainer> tile = Anims::SlideButtons::TryCreate(std::string(row.name));

@@ -22,10 +22,16 @@ const char kBlock[] = "minigames\\slide_block";
 
 // Tiles in cell order (column x 3 + row), the hole last unless given.
 SlidePuzzleLevelState SlideLevel(std::vector<std::int32_t> cells, std::int32_t mode = 3, std::int32_t holeColumn = 2,
-                            std::int32_t holeRow = 2)
+                                 std::int32_t holeRow = 2)
 {
-    return {.holeColumn = holeColumn, .holeRow = holeRow, .cells = std::move(cells), .picturePrefix = "slide",
-            .centreX = 0, .centreY = 50, .resetRequest = 1, .mode = mode};
+    return {.holeColumn = holeColumn,
+            .holeRow = holeRow,
+            .cells = std::move(cells),
+            .picturePrefix = "slide",
+            .centreX = 0,
+            .centreY = 50,
+            .resetRequest = 1,
+            .mode = mode};
 }
 
 const std::vector<std::int32_t> kLevel0Start = {0, 1, 2, 6, 3, 4, 7, 5, kHole};
@@ -63,7 +69,8 @@ public:
     std::vector<std::int32_t> Codes()
     {
         std::vector<std::int32_t> codes;
-        for (const auto& column : Slide().tileCodes) codes.insert(codes.end(), column.begin(), column.end());
+        for (const auto& column : Slide().tileCodes)
+            codes.insert(codes.end(), column.begin(), column.end());
         return codes;
     }
 };
@@ -73,7 +80,8 @@ TEST(SlidePictures, NameTheTileByHomeColumnThenRow)
     EXPECT_EQ(CSlidePuzzleCore::PictureName("slide", 5), "slide2_1");
     EXPECT_EQ(CSlidePuzzleCore::PictureName("orion", 1), "orion1_0");
     EXPECT_EQ(CSlidePuzzleCore::PictureName("slide", kHole), "slide0_0");
-    for (std::int32_t bad : {-1, 9, 1000}) EXPECT_EQ(CSlidePuzzleCore::PictureName("slide", bad), "") << bad;
+    for (std::int32_t bad : {-1, 9, 1000})
+        EXPECT_EQ(CSlidePuzzleCore::PictureName("slide", bad), "") << bad;
 }
 
 TEST_F(SlidePuzzle, ARecordItCannotShowIsReplacedByTheNewGameLevel)
@@ -131,7 +139,8 @@ TEST_F(SlidePuzzle, ALockedLevelTakesNoPressUntilTheStartTextBringsTheMissingTil
     EXPECT_FALSE(core.SkipButton()->IsEnabled());
     EXPECT_FALSE(core.ResetButton()->IsEnabled());
     EXPECT_EQ(core.ResetSpot()->GetAlpha(), 1);
-    for (auto [c, r] : {std::pair{0, 0}, {1, 1}, {1, 2}}) EXPECT_EQ(core.pieces[c][r]->GetAlpha(), 0);
+    for (auto [c, r] : {std::pair{0, 0}, {1, 1}, {1, 2}})
+        EXPECT_EQ(core.pieces[c][r]->GetAlpha(), 0);
     EXPECT_EQ(core.pieces[0][1]->GetAlpha(), 1);
     const auto codes = Codes();
     Click(CellAt(2, 1));
@@ -209,7 +218,8 @@ const std::pair<int, int> kLevel0Solution[] = {{2, 1}, {1, 1}, {1, 0}, {2, 0}, {
 TEST_F(SlidePuzzle, SolvingLevelZeroOpensTheBoxWhoseNoteEndsThePuzzle)
 {
     CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start)});
-    for (auto [c, r] : kLevel0Solution) ClickCell(c, r);
+    for (auto [c, r] : kLevel0Solution)
+        ClickCell(c, r);
     EXPECT_EQ(Saved().solved, 1);
     EXPECT_EQ(Saved().mode, 0);
     ASSERT_TRUE(core.openBox);
@@ -262,7 +272,8 @@ TEST_F(SlidePuzzle, ResetLaysTheStartArrangementOutWithTheHoleBottomRight)
 {
     for (std::int32_t level : {0, 1}) {
         SCOPED_TRACE(level);
-        CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start), SlideLevel({0, 1, 2, 3, 4, 5, 6, kHole, 7}, 3, 2, 1)}, level);
+        CSlidePuzzleCore& core =
+            Enter({SlideLevel(kLevel0Start), SlideLevel({0, 1, 2, 3, 4, 5, 6, kHole, 7}, 3, 2, 1)}, level);
         if (level == 0) ClickCell(2, 1);
         core.Reset();
         EXPECT_EQ(core.holeColumn, 2);
@@ -331,21 +342,25 @@ INSTANTIATE_TEST_SUITE_P(
     Slide, SlideChecklistRow,
     ::testing::Values(ChecklistRow{
         .key = "slidepuzzle",
-        .solve = [](MinigameChecklist& test) {
-            test.Click(kOrigin + Vector2{152, 102}); // cell (2, 2) of a board centred on (0, 0)
-            test.Wait(0.6f);
-        },
-        .arrangement = [](MinigameChecklist& test) {
-            std::string text;
-            for (const auto& column : dynamic_cast<CSlidePuzzleCore&>(*test.Core()).tileCodes)
-                for (std::int32_t code : column) text += std::to_string(code) + ",";
-            return text;
-        },
-        .levels = [](MinigameChecklist& test) {
-            for (GameStateRecord* state : {&test.ProfileState(), &test.NewGameState()})
-                state->slidepuzzleLevels.push_back(state->slidepuzzleLevels.front());
-            test.Record("slidepuzzle").level = 1;
-        },
+        .solve =
+            [](MinigameChecklist& test) {
+                test.Click(kOrigin + Vector2{152, 102}); // cell (2, 2) of a board centred on (0, 0)
+                test.Wait(0.6f);
+            },
+        .arrangement =
+            [](MinigameChecklist& test) {
+                std::string text;
+                for (const auto& column : dynamic_cast<CSlidePuzzleCore&>(*test.Core()).tileCodes)
+                    for (std::int32_t code : column)
+                        text += std::to_string(code) + ",";
+                return text;
+            },
+        .levels =
+            [](MinigameChecklist& test) {
+                for (GameStateRecord* state : {&test.ProfileState(), &test.NewGameState()})
+                    state->slidepuzzleLevels.push_back(state->slidepuzzleLevels.front());
+                test.Record("slidepuzzle").level = 1;
+            },
         .skipWins = true}),
     [](const auto&) { return std::string("slidepuzzle"); });
 

@@ -66,13 +66,15 @@ public:
     std::string Places()
     {
         std::string text;
-        for (const auto& coin : Trunk().places) text += coin ? std::to_string(coin->kind) : ".";
+        for (const auto& coin : Trunk().places)
+            text += coin ? std::to_string(coin->kind) : ".";
         return text;
     }
     int Banners()
     {
         int count = 0;
-        for (const auto& child : Trunk().GetChildren()) count += dynamic_cast<Anims::CWinAnimation*>(child.Get()) ? 1 : 0;
+        for (const auto& child : Trunk().GetChildren())
+            count += dynamic_cast<Anims::CWinAnimation*>(child.Get()) ? 1 : 0;
         return count;
     }
 };
@@ -81,7 +83,8 @@ TEST(TrunkLockGeometry, TheDiscFacesThePointer)
 {
     const std::pair<Vector2, float> rows[] = {
         {{30, 0}, kPi / 2}, {{0, -30}, 0}, {{-30, 0}, 3 * kPi / 2}, {{0, 30}, kPi}, {{20, -20}, kPi / 4}};
-    for (const auto& [offset, angle] : rows) EXPECT_NEAR(CTrunkLockPuzzleCore::FacingAngle(offset, 9), angle, 1e-5f);
+    for (const auto& [offset, angle] : rows)
+        EXPECT_NEAR(CTrunkLockPuzzleCore::FacingAngle(offset, 9), angle, 1e-5f);
     EXPECT_EQ(CTrunkLockPuzzleCore::FacingAngle({0, 0}, 1.25f), 1.25f); // the centre keeps the last angle
 }
 
@@ -192,9 +195,10 @@ TEST_F(TrunkLock, CarriedCoinsTurnWithTheDiscAndKeepItsAngleWhenPutDown)
 
 TEST_F(TrunkLock, TheLevelIsWonWhenBothGroupsHoldOneKind)
 {
-    const std::pair<std::vector<int>, bool> rows[] = {
-        {{-1, 1, 1, 1, 1, -1, 1, 1, 1, 1}, true}, {{0, 0, 0, 0, 0, 1, 1, 1, 1, 1}, true},
-        {{1, 1, 1, 1, -1, 0, 1, 1, 1, 1}, false}, {{1, 1, 0, 1, 1, 0, 1, 1, 1, 1}, false}};
+    const std::pair<std::vector<int>, bool> rows[] = {{{-1, 1, 1, 1, 1, -1, 1, 1, 1, 1}, true},
+                                                      {{0, 0, 0, 0, 0, 1, 1, 1, 1, 1}, true},
+                                                      {{1, 1, 1, 1, -1, 0, 1, 1, 1, 1}, false},
+                                                      {{1, 1, 0, 1, 1, 0, 1, 1, 1, 1}, false}};
     for (const auto& [kinds, won] : rows) {
         Enter(TrunkLevel(kinds));
         EXPECT_EQ(Trunk().IsBoardSolved(), won);
@@ -292,10 +296,10 @@ TEST_F(TrunkLock, ARecordItCannotLayOutIsReplacedByTheNewGameLevel)
 {
     const TrunkLockPuzzleLevelState good = TrunkLevel({0, 1, 0, -1, -1, -1, -1, -1, -1, -1});
     std::vector<TrunkLockPuzzleLevelState> bad(4, good);
-    bad[0].coinStates.pop_back();     // eleven entries
-    bad[1].coinStates[3].place = 10;  // no such place
-    bad[2].coinStates[3].place = -3;  // no such spot
-    bad[3].coinStates[3].place = 0;   // place 0 twice
+    bad[0].coinStates.pop_back();    // eleven entries
+    bad[1].coinStates[3].place = 10; // no such place
+    bad[2].coinStates[3].place = -3; // no such spot
+    bad[3].coinStates[3].place = 0;  // place 0 twice
     for (std::size_t i = 0; i < bad.size(); ++i) {
         Levels(&GameStateRecord::trunklockpuzzleLevels, {good});
         ProfileState().trunklockpuzzleLevels = {bad[i]};
@@ -311,24 +315,25 @@ class TrunkChecklistRow : public MinigameChecklist, public ::testing::WithParamI
 TEST_P(TrunkChecklistRow, Passes) { RunChecklist(GetParam()); }
 
 // The default record lacks the coin of place 6, which lies in place 5.
-INSTANTIATE_TEST_SUITE_P(
-    Trunk, TrunkChecklistRow,
-    ::testing::Values(ChecklistRow{
-        .key = "trunklockpuzzle",
-        .solve = [](MinigameChecklist& test) {
-            for (std::int32_t pair : {6, 7}) {
-                test.Click(TowardsPair(pair));
-                test.Wait(0.2f);
-            }
-        },
-        .arrangement = [](MinigameChecklist& test) {
-            std::string text;
-            for (const auto& coin : dynamic_cast<CTrunkLockPuzzleCore&>(*test.Core()).places)
-                text += coin ? std::to_string(coin->kind) : ".";
-            return text;
-        },
-        .entryRemark = "trunklockpuzzle_entry",
-        .skipWins = true}),
-    [](const auto&) { return std::string("trunklockpuzzle"); });
+INSTANTIATE_TEST_SUITE_P(Trunk, TrunkChecklistRow,
+                         ::testing::Values(ChecklistRow{
+                             .key = "trunklockpuzzle",
+                             .solve =
+                                 [](MinigameChecklist& test) {
+                                     for (std::int32_t pair : {6, 7}) {
+                                         test.Click(TowardsPair(pair));
+                                         test.Wait(0.2f);
+                                     }
+                                 },
+                             .arrangement =
+                                 [](MinigameChecklist& test) {
+                                     std::string text;
+                                     for (const auto& coin : dynamic_cast<CTrunkLockPuzzleCore&>(*test.Core()).places)
+                                         text += coin ? std::to_string(coin->kind) : ".";
+                                     return text;
+                                 },
+                             .entryRemark = "trunklockpuzzle_entry",
+                             .skipWins = true}),
+                         [](const auto&) { return std::string("trunklockpuzzle"); });
 
 } // namespace

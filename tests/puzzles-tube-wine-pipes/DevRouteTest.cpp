@@ -33,10 +33,12 @@ protected:
         EXPECT_TRUE(core.HasWinBanner());
         RunFrames(20);
         Click(kCentreX, kButtonY);
-        for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i) RunFrames(1);
+        for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i)
+            RunFrames(1);
         EXPECT_TRUE(Logged("minigame finished: devdone"));
         // Leaving goes on to the first screen; the change ends before the program shuts down.
-        for (int i = 0; i < 100 && DevScreen(); ++i) RunFrames(1);
+        for (int i = 0; i < 100 && DevScreen(); ++i)
+            RunFrames(1);
         EXPECT_FALSE(DevScreen());
     }
 
@@ -58,8 +60,8 @@ TEST_F(PuzzleDevRouteTest, SevenPoursSolveTheWineDemo)
 {
     Core::THolder<CMiniGameCoreBase> core = StartPuzzle("dividewine-devdone-0");
     ASSERT_TRUE(core);
-    const std::pair<float, float> bottles[] = {{kCentreX - 124, kCentreY + 7}, {kCentreX + 64, kCentreY + 82},
-                                               {kCentreX + 195, kCentreY + 82}};
+    const std::pair<float, float> bottles[] = {
+        {kCentreX - 124, kCentreY + 7}, {kCentreX + 64, kCentreY + 82}, {kCentreX + 195, kCentreY + 82}};
     std::vector<Step> clicks;
     // Pours 0.6 s apart: a pour's 0.5 s of fades end before the next source is selected.
     for (const auto& [from, to] : {std::pair{0, 1}, {1, 2}, {2, 0}, {1, 2}, {0, 1}, {1, 2}, {2, 0}}) {

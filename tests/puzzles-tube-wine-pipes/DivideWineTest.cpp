@@ -82,9 +82,12 @@ TEST(WineBoard, HoldsSixMapsOverItsThirtyThreeRows)
         std::size_t size;
         const char* first;
     } maps[] = {
-        {board->GetBottleNumbers(), 3, "bottleNumbers0"}, {board->GetBottleGlows(), 3, "bottleGlow0"},
-        {board->GetGlasses(), 3, "glass0"},               {board->GetWineLevels(), 16, "wine0_1"},
-        {board->GetCaustics(), 3, "caustic0"},            {board->GetMasks(), 3, "mask0"},
+        {board->GetBottleNumbers(), 3, "bottleNumbers0"},
+        {board->GetBottleGlows(), 3, "bottleGlow0"},
+        {board->GetGlasses(), 3, "glass0"},
+        {board->GetWineLevels(), 16, "wine0_1"},
+        {board->GetCaustics(), 3, "caustic0"},
+        {board->GetMasks(), 3, "mask0"},
     };
     for (const auto& m : maps) {
         EXPECT_EQ(m.map.size(), m.size) << m.first;
@@ -97,8 +100,10 @@ TEST(WineBoard, HoldsSixMapsOverItsThirtyThreeRows)
     EXPECT_EQ(wine.find("wine2_4"), wine.end());
     EXPECT_EQ(wine.at("wine1_3")->GetLayer(), 0);
     EXPECT_EQ(wine.at("wine0_8")->GetScale().y, 216);
-    for (std::size_t slot = 0; slot < 31; ++slot) EXPECT_TRUE(board->GetKept(slot)) << slot;
-    for (const auto& [name, part] : wine) EXPECT_EQ(part->GetAlpha(), 1.0f) << name;
+    for (std::size_t slot = 0; slot < 31; ++slot)
+        EXPECT_TRUE(board->GetKept(slot)) << slot;
+    for (const auto& [name, part] : wine)
+        EXPECT_EQ(part->GetAlpha(), 1.0f) << name;
     EXPECT_EQ(board->GetCaustics().at("caustic0")->GetAlpha(), 1.0f);
     EXPECT_EQ(board->GetCaustics().at("caustic1")->GetAlpha(), 0.0f);
     EXPECT_EQ(board->GetCaustics().at("caustic2")->GetAlpha(), 0.0f);
@@ -127,7 +132,8 @@ TEST_F(DivideWine, StartsFullAndEmptyEmpty)
     EXPECT_EQ(Amounts(), "800");
     EXPECT_FALSE(core.IsBusy());
     ExpectAmountsShown();
-    for (int b = 0; b < 3; ++b) EXPECT_EQ(Alpha(core.board->GetBottleGlows(), "bottleGlow" + std::to_string(b)), 0.0f);
+    for (int b = 0; b < 3; ++b)
+        EXPECT_EQ(Alpha(core.board->GetBottleGlows(), "bottleGlow" + std::to_string(b)), 0.0f);
     const auto* remark = Recorder().Last(ISpy::PlayerRemark);
     ASSERT_TRUE(remark);
     EXPECT_EQ(remark->data.Text, "dividewine_entry");
@@ -251,7 +257,8 @@ TEST_F(DivideWine, AfterAnyClicksAndHalfASecondEachAmountShows)
 TEST_F(DivideWine, TheLastPourWinsAfterItsFades)
 {
     CDivideWineCore& core = Enter();
-    for (std::size_t i = 0; i + 1 < kSolution.size(); ++i) PourAndWait(kSolution[i].first, kSolution[i].second);
+    for (std::size_t i = 0; i + 1 < kSolution.size(); ++i)
+        PourAndWait(kSolution[i].first, kSolution[i].second);
     EXPECT_EQ(Amounts(), "143");
     ClickBottle(2);
     ClickBottle(0);
@@ -325,7 +332,8 @@ TEST_F(DivideWine, TheDemoLevelIsSolvedByItsPourList)
 void SolveWine(MinigameChecklist& test)
 {
     auto& wine = static_cast<WineChecklist&>(test);
-    for (const auto& [from, to] : kSolution) wine.PourAndWait(from, to);
+    for (const auto& [from, to] : kSolution)
+        wine.PourAndWait(from, to);
 }
 
 std::string WineArrangement(MinigameChecklist& test) { return static_cast<WineChecklist&>(test).Amounts(); }

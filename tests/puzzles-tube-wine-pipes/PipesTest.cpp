@@ -46,11 +46,12 @@ PipeMiniGameLevelState PipesLevel(const Net& net)
 
 // The demo's level 0: 0 -> 1 -> 2, 3; 2 -> 5, 10; 3 -> 4 -> 7 (stuck) -> 16 (broken outlet); 5 -> 9, 6;
 // 6 -> 11 -> 15; 8 -> 14; 9 -> 8, 13; 10 -> 12. Valve 6 starts closed; four outlets must fill.
-const Net kNet0{17, 1, 5, 4, {{1}, {2, 3}, {5, 10}, {4}, {7}, {9, 6}, {11}, {16}, {14}, {8, 13}, {12}, {15}}, {6}, {16}, {7}};
+const Net kNet0{17,  1,    5,  4, {{1}, {2, 3}, {5, 10}, {4}, {7}, {9, 6}, {11}, {16}, {14}, {8, 13}, {12}, {15}},
+                {6}, {16}, {7}};
 
 // The valve centres of level 0 (the board lies at the core's origin).
-const Vector2 kValves0[] = {{-187, 163}, {-125, 161}, {-69, 102},  {129, 161},   {168, 80},  {9, 55},
-                            {120, 7},    {168, -50},  {32, -54},   {-47, -54},   {-154, -54}, {129, -109},
+const Vector2 kValves0[] = {{-187, 163},  {-125, 161},    {-69, 102},   {129, 161},       {168, 80},     {9, 55},
+                            {120, 7},     {168, -50},     {32, -54},    {-47, -54},       {-154, -54},   {129, -109},
                             {-153, -170}, {-67, -169.5f}, {9, -170.5f}, {87.5f, -171.5f}, {169.5f, -169}};
 
 class PipesChecklist : public MinigameChecklist {
@@ -60,19 +61,22 @@ public:
     std::string Filled()
     {
         std::string text;
-        for (const auto& node : Pipes().nodes) text += node->filled ? '1' : '0';
+        for (const auto& node : Pipes().nodes)
+            text += node->filled ? '1' : '0';
         return text;
     }
     std::string Open()
     {
         std::string text;
-        for (const auto& node : Pipes().nodes) text += node->open ? '1' : '0';
+        for (const auto& node : Pipes().nodes)
+            text += node->open ? '1' : '0';
         return text;
     }
 
     CPipeMiniGameCore& Enter(const PipeMiniGameLevelState& level, int index = 0)
     {
-        Levels(&GameStateRecord::pipespuzzleLevels, std::vector<PipeMiniGameLevelState>(static_cast<std::size_t>(index) + 1, level));
+        Levels(&GameStateRecord::pipespuzzleLevels,
+               std::vector<PipeMiniGameLevelState>(static_cast<std::size_t>(index) + 1, level));
         Record("pipespuzzle").level = index;
         Host("pipespuzzle");
         Wait(0.9f);
@@ -101,7 +105,8 @@ public:
         const auto& samples = Sound().Samples();
         for (const auto& [id, channel] : Sound().Channels()) {
             const auto index = static_cast<std::size_t>(channel.sample - 1);
-            if (channel.loop && channel.playing && index < samples.size() && samples[index].find(name) != std::string::npos)
+            if (channel.loop && channel.playing && index < samples.size() &&
+                samples[index].find(name) != std::string::npos)
                 ++count;
         }
         return count;
@@ -175,7 +180,10 @@ TEST_F(PipesPuzzle, WaterRunsThroughOpenValvesFromTheSource)
     EXPECT_TRUE(core.SteamFed());
     EXPECT_FLOAT_EQ(core.valves[6]->GetAngle(), CPipeMiniGameCore::kClosedAngle);
     EXPECT_FLOAT_EQ(core.valves[3]->GetAngle(), 0);
-    for (int i = 1; i < 17; ++i) EXPECT_EQ(core.waters[static_cast<std::size_t>(i)]->GetAlpha(), core.nodes[static_cast<std::size_t>(i)]->filled ? 1.0f : 0.0f) << i;
+    for (int i = 1; i < 17; ++i)
+        EXPECT_EQ(core.waters[static_cast<std::size_t>(i)]->GetAlpha(),
+                  core.nodes[static_cast<std::size_t>(i)]->filled ? 1.0f : 0.0f)
+            << i;
 }
 
 TEST_F(PipesPuzzle, SteamHoldsTheWinUntilItsLastFeedingValveCloses)
@@ -254,7 +262,8 @@ TEST_F(PipesPuzzle, StuckValvesOutletsAndBrokenPipesAnswerWithoutTurning)
         int valve;
         const char* remark;
         int stuckSounds;
-    } cases[] = {{7, "ValveStuck", 1}, {16, "BrokenPipe", 0}, {14, "pipespuzzle_hint_0", 0}, {13, "pipespuzzle_hint_0", 0}};
+    } cases[] = {
+        {7, "ValveStuck", 1}, {16, "BrokenPipe", 0}, {14, "pipespuzzle_hint_0", 0}, {13, "pipespuzzle_hint_0", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.valve);
         CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
@@ -358,7 +367,8 @@ TEST_F(PipesPuzzle, AnUnusableRecordGivesWayToTheNewGamesLevel)
         {"a stuck valve beyond the nodes", {17, 1, 5, 3, {{1}}, {}, {}, {-1}}},
         {"two broken pipes on one steam anchor", {17, 1, 5, 3, {{1}}, {}, {15, 16}, {}}},
         {"more sources and outlets than nodes", {17, 10, 8, 3, {{1}}, {}, {}, {}}},
-        {"counts whose sum passes the int limit", {17, std::numeric_limits<std::int32_t>::max(), 5, 3, {{1}}, {}, {}, {}}},
+        {"counts whose sum passes the int limit",
+         {17, std::numeric_limits<std::int32_t>::max(), 5, 3, {{1}}, {}, {}, {}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -388,7 +398,8 @@ std::vector<std::vector<int>> DemoClicks()
         int level = 0;
         if (line.empty() || line[0] == '#' || !(words >> level)) continue;
         levels.resize(static_cast<std::size_t>(level) + 1);
-        for (int valve = 0; words >> valve;) levels[static_cast<std::size_t>(level)].push_back(valve);
+        for (int valve = 0; words >> valve;)
+            levels[static_cast<std::size_t>(level)].push_back(valve);
     }
     return levels;
 }

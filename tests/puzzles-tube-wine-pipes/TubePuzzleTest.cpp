@@ -40,7 +40,8 @@ public:
     std::string Rows()
     {
         std::string text;
-        for (std::int32_t row : Tube().columnRows) text += std::to_string(row);
+        for (std::int32_t row : Tube().columnRows)
+            text += std::to_string(row);
         return text;
     }
 
@@ -80,18 +81,24 @@ TEST(TubePuzzleBoard, HoldsTheSidesStripsShadowsAndBack)
     EXPECT_EQ(children[77]->GetLayer(), -1);
     for (auto* map : {&board->GetSides(), &board->GetLowerSides(), &board->GetUpperSides()}) {
         EXPECT_EQ(map->size(), 25u);
-        for (const auto& [name, part] : *map) EXPECT_EQ(part->GetAlpha(), 1.0f) << name;
+        for (const auto& [name, part] : *map)
+            EXPECT_EQ(part->GetAlpha(), 1.0f) << name;
     }
-    for (std::size_t slot = 0; slot < 77; ++slot) EXPECT_TRUE(board->GetKept(slot)) << slot;
+    for (std::size_t slot = 0; slot < 77; ++slot)
+        EXPECT_TRUE(board->GetKept(slot)) << slot;
     const struct {
         CTubePuzzleA::SideMap& map;
         const char* name;
         float width, x, y;
     } cases[] = {
-        {board->GetSides(), "L4_0", 128, 0, 0},       {board->GetSides(), "L3_0", 126, 0, 0},
-        {board->GetSides(), "L2_2", 128, 252, 0},     {board->GetUpperSides(), "L3_0u", 180, 29, -178},
-        {board->GetLowerSides(), "L3_0d", 182, 29, 178}, {board->GetUpperSides(), "L0_3u", 146, 370, -178},
-        {board->GetUpperSides(), "L0_4u", 182, 477, -178}, {board->GetLowerSides(), "L0_4d", 180, 477, 178},
+        {board->GetSides(), "L4_0", 128, 0, 0},
+        {board->GetSides(), "L3_0", 126, 0, 0},
+        {board->GetSides(), "L2_2", 128, 252, 0},
+        {board->GetUpperSides(), "L3_0u", 180, 29, -178},
+        {board->GetLowerSides(), "L3_0d", 182, 29, 178},
+        {board->GetUpperSides(), "L0_3u", 146, 370, -178},
+        {board->GetUpperSides(), "L0_4u", 182, 477, -178},
+        {board->GetLowerSides(), "L0_4d", 180, 477, 178},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,7 +123,8 @@ TEST(TubePuzzleBoard, BuiltStepwiseEachStepAddsItsRow)
     ASSERT_EQ(board->GetChildren().size(), 1u);
     EXPECT_EQ(board->GetChildren()[0]->GetName(), L"L1_0u");
     board->SetCurrentBuildStep(-1);
-    while (!::WarmUpQueue::Instance().IsEmpty()) ::WarmUpQueue::Instance().ProcessOne();
+    while (!::WarmUpQueue::Instance().IsEmpty())
+        ::WarmUpQueue::Instance().ProcessOne();
     EXPECT_EQ(board->GetChildren().size(), 79u);
     board->Remove(false);
 }
@@ -156,9 +164,7 @@ TEST_F(TubePuzzle, TheStripsTurnTheTubeAndWrapBothWays)
     } cases[] = {
         {0, 'u', "44213"}, // side 0 back to 4
         {1, 'd', "00213"}, // side 4 forward to 0
-        {2, 'u', "04113"},
-        {3, 'd', "04223"},
-        {4, 'd', "04214"},
+        {2, 'u', "04113"}, {3, 'd', "04223"}, {4, 'd', "04214"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.after);
@@ -192,7 +198,8 @@ TEST_F(TubePuzzle, ASecondPressWithinTheMoveIsIgnored)
 TEST_F(TubePuzzle, APressBesideTheStripsDoesNothing)
 {
     CTubePuzzleCore& core = Enter(TubeLevel({0, 4, 2, 1, 3}));
-    for (Vector2 at : {kOrigin + Vector2{0, 0}, kOrigin + Vector2{-254 + 29, -260}, EmptySpaceAt()}) Click(at);
+    for (Vector2 at : {kOrigin + Vector2{0, 0}, kOrigin + Vector2{-254 + 29, -260}, EmptySpaceAt()})
+        Click(at);
     EXPECT_EQ(Rows(), "04213");
     EXPECT_FALSE(core.IsBusy());
 }
@@ -218,7 +225,8 @@ TEST_F(TubePuzzle, AnUnsetLevelIsShuffledAndSavedOnExit)
     EXPECT_FALSE(core.IsBusy());
     Click(ExitButtonAt());
     std::string saved;
-    for (std::int32_t row : ProfileState().tubepuzzleLevels[0].columnRows) saved += std::to_string(row);
+    for (std::int32_t row : ProfileState().tubepuzzleLevels[0].columnRows)
+        saved += std::to_string(row);
     EXPECT_EQ(saved, shuffled);
 }
 
@@ -306,7 +314,10 @@ void SolveTube(MinigameChecklist& test)
 
 std::string TubeArrangement(MinigameChecklist& test) { return static_cast<TubeChecklist&>(test).Rows(); }
 
-void TubeLevels(MinigameChecklist& test) { test.Levels(&GameStateRecord::tubepuzzleLevels, {TubeLevel({1, 1, 1, 1, 2})}); }
+void TubeLevels(MinigameChecklist& test)
+{
+    test.Levels(&GameStateRecord::tubepuzzleLevels, {TubeLevel({1, 1, 1, 1, 2})});
+}
 
 class TubeChecklistRow : public TubeChecklist, public ::testing::WithParamInterface<ChecklistRow> {};
 

@@ -33,16 +33,15 @@ TEST_P(DialogLineNormalisation, Attributes)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DialogLineNormalisation,
-    ::testing::Values(
-        LineCase{" player ", "Hello", "", "", L"PLAYER", L"Hello", L""},
-        // curly quotes around a word, then an ellipsis (UTF-8 bytes)
-        LineCase{"x", "\xE2\x80\x9CHi\xE2\x80\x9D\xE2\x80\xA6", "", "", L"X", L"\"Hi\"...", L""},
-        LineCase{"x", "It\xE2\x80\x99s \xE2\x80\x98ok\xE2\x80\x99", "", "", L"X", L"It's 'ok'", L""},
-        LineCase{"x", "a", "", "POS:R, ACT:wave", L"X", L"a", L"POS:R;ACT:wave"},
-        LineCase{"x", "   ", "Texts.Hello", "", L"X", L"Texts.Hello", L""},
-        LineCase{"x", "kept", "Texts.Hello", "", L"X", L"kept", L""},
-        LineCase{"", "", "", "", L"", L"", L""},
-        LineCase{"caf\xC3\xA9", "", "", " a , b ", L"CAF\u00E9", L"", L"a;b"}));
+    ::testing::Values(LineCase{" player ", "Hello", "", "", L"PLAYER", L"Hello", L""},
+                      // curly quotes around a word, then an ellipsis (UTF-8 bytes)
+                      LineCase{"x", "\xE2\x80\x9CHi\xE2\x80\x9D\xE2\x80\xA6", "", "", L"X", L"\"Hi\"...", L""},
+                      LineCase{"x", "It\xE2\x80\x99s \xE2\x80\x98ok\xE2\x80\x99", "", "", L"X", L"It's 'ok'", L""},
+                      LineCase{"x", "a", "", "POS:R, ACT:wave", L"X", L"a", L"POS:R;ACT:wave"},
+                      LineCase{"x", "   ", "Texts.Hello", "", L"X", L"Texts.Hello", L""},
+                      LineCase{"x", "kept", "Texts.Hello", "", L"X", L"kept", L""},
+                      LineCase{"", "", "", "", L"", L"", L""},
+                      LineCase{"caf\xC3\xA9", "", "", " a , b ", L"CAF\u00E9", L"", L"a;b"}));
 
 TEST(DialogIds, UpperCasedWithEverySpaceRemoved)
 {

@@ -3,7 +3,4 @@
 
 using namespace State;
 
-CGameData records_test::FilledGameData(int seed)
-{
-    return testsupport::Filled<CGameData>(seed);
-}
+CGameData records_test::FilledGameData(int seed) { return testsupport::Filled<CGameData>(seed); }

@@ -4,7 +4,4 @@
 
 using namespace State;
 
-bool records_test::GameDataEqual(const CGameData& a, const CGameData& b)
-{
-    return RecordsEqual(a, b);
-}
+bool records_test::GameDataEqual(const CGameData& a, const CGameData& b) { return RecordsEqual(a, b); }

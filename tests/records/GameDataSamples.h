@@ -1,7 +1,9 @@
 #pragma once
 // A filled game data and its comparison, compiled once each (FilledGameData.cpp, GameDataEqual.cpp):
 // walking every section's records is what made the tests that use them slow to compile.
-namespace State { class CGameData; }
+namespace State {
+class CGameData;
+}
 
 namespace records_test {
 

@@ -51,7 +51,8 @@ TEST(GameDataFile, ShortOrEmptyFileLeavesTheTablesFromTheCutOnAsTheyWere)
     for (const Case c : {Case{0, 1}, Case{3, 1}, Case{full.size() - 1, 0}}) {
         CGameData data;
         data.scenes["Deck_1"].kind = 1;
-        Core::CMemoryInputStream in(std::vector<std::uint8_t>(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(c.cut)));
+        Core::CMemoryInputStream in(
+            std::vector<std::uint8_t>(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(c.cut)));
         EXPECT_FALSE(LoadGameData(in, data)) << c.cut;
         EXPECT_EQ(data.scenes.size(), c.scenes) << c.cut;
     }

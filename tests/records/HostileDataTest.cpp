@@ -31,8 +31,8 @@ TEST(HostileData, NegativeOrOversizedCountsFailTheRead)
 
 TEST(HostileData, StringLongerThanTheDataFailsWithoutAllocatingIt)
 {
-    for (std::vector<std::uint8_t> bytes : {std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 'a'},
-                                            std::vector<std::uint8_t>{0x05, 'a', 'b'}}) {
+    for (std::vector<std::uint8_t> bytes :
+         {std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 'a'}, std::vector<std::uint8_t>{0x05, 'a', 'b'}}) {
         std::string s;
         EXPECT_FALSE(ReadFrom(bytes, s));
         std::wstring w;
@@ -79,8 +79,7 @@ void Fuzz(std::mt19937& rng, const std::vector<std::uint8_t>& valid, int rounds)
             const int flips = 1 + static_cast<int>(rng() % 8);
             for (int i = 0; i < flips && !bytes.empty(); ++i)
                 bytes[rng() % bytes.size()] = static_cast<std::uint8_t>(byte(rng));
-            if (rng() % 4 == 0)
-                bytes.resize(rng() % (bytes.size() + 1));
+            if (rng() % 4 == 0) bytes.resize(rng() % (bytes.size() + 1));
         }
         T record{};
         ReadFrom(bytes, record);

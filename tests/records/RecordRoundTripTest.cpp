@@ -6,13 +6,14 @@ using namespace State;
 namespace recordtrip {
 
 // The profile and what it holds; the data records are in RecordRoundTripDataTest.cpp.
-using SaveRecords = ::testing::Types<
-    ObjectState, InsetState, NamedFlag, SceneState, ShownTutorial, InventoryEntry, MinigameRecord,
-    FrameSequence, FrameRect, FramedAnimationDescription, MailSortingLevelState, CoinPuzzleLevelState,
-    CryptographicSequencerLevelState, DivideWineLevelState, DoorHandleLevelState, FindTheCounterfeitLevelState,
-    FirstAidLevelState, MatchstickLevelState, PhotoLevelState, PianoLevelState, PipeMiniGameLevelState,
-    RALettersLevelState, RushHourLevelState, SlidePuzzleLevelState, TrunkLockPuzzleLevelState, TubePuzzleLevelState,
-    GameStateRecord, ProfileRecord>;
+using SaveRecords =
+    ::testing::Types<ObjectState, InsetState, NamedFlag, SceneState, ShownTutorial, InventoryEntry, MinigameRecord,
+                     FrameSequence, FrameRect, FramedAnimationDescription, MailSortingLevelState, CoinPuzzleLevelState,
+                     CryptographicSequencerLevelState, DivideWineLevelState, DoorHandleLevelState,
+                     FindTheCounterfeitLevelState, FirstAidLevelState, MatchstickLevelState, PhotoLevelState,
+                     PianoLevelState, PipeMiniGameLevelState, RALettersLevelState, RushHourLevelState,
+                     SlidePuzzleLevelState, TrunkLockPuzzleLevelState, TubePuzzleLevelState, GameStateRecord,
+                     ProfileRecord>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Save, RecordRoundTrip, SaveRecords);
 
 } // namespace recordtrip

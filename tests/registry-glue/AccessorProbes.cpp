@@ -71,7 +71,8 @@ AccessorProbe Group(Get get)
         if (!owner) return std::nullopt;
         AccessorAnswer answer;
         answer.group = true;
-        for (const auto& entry : get(*owner)) answer.entries.push_back(entry ? entry->GetName() : L"");
+        for (const auto& entry : get(*owner))
+            answer.entries.push_back(entry ? entry->GetName() : L"");
         return answer;
     };
 }
@@ -85,7 +86,8 @@ AccessorProbe MapGroup(Get get)
         if (!owner) return std::nullopt;
         AccessorAnswer answer;
         answer.group = true;
-        for (const auto& [key, child] : get(*owner)) answer.entries.push_back(child ? child->GetName() : L"");
+        for (const auto& [key, child] : get(*owner))
+            answer.entries.push_back(child ? child->GetName() : L"");
         return answer;
     };
 }
@@ -116,7 +118,8 @@ const std::map<Key, AccessorProbe>& Probes()
 {
     using namespace Core::UI;
     static const std::map<Key, AccessorProbe> probes = {
-        {{"Core::UI::CControlBase", "GetHitTarget"}, Child<CControlBase>([](CControlBase& o) { return o.GetHitTarget(); })},
+        {{"Core::UI::CControlBase", "GetHitTarget"},
+         Child<CControlBase>([](CControlBase& o) { return o.GetHitTarget(); })},
         {{"Core::UI::CToolTip", "GetBack"}, Child<CToolTip>([](CToolTip& o) { return o.GetBack(); })},
         {{"Core::UI::CToolTip", "GetLabel"}, Child<CToolTip>([](CToolTip& o) { return o.GetLabel(); })},
         {{"Core::UI::CToolTip", "GetSelf"}, Child<CToolTip>([](CToolTip& o) { return o.GetSelf(); })},
@@ -133,13 +136,14 @@ const std::map<Key, AccessorProbe>& Probes()
         {{"Core::UI::CTextBox", "GetEdit"}, Child<CTextBox>([](CTextBox& o) { return o.GetEdit(); })},
         {{"Core::UI::CTextBox", "GetCursor"}, Child<CTextBox>([](CTextBox& o) { return o.GetCursor(); })},
         {{"Core::UI::CListBox", "GetScrollPart"}, Child<CListBox>([](CListBox& o) { return o.GetScrollPart(); })},
-        {{"Core::UI::CListBox", "GetRowParts"}, Group<CListBox>([](CListBox& o) -> auto& { return o.GetRowParts(); })},
+        {{"Core::UI::CListBox", "GetRowParts"}, Group<CListBox>([](CListBox & o) -> auto& { return o.GetRowParts(); })},
         {{"Core::UI::CProgressBar", "GetFill"}, Child<CProgressBar>([](CProgressBar& o) { return o.GetFill(); })},
-        {{"CHandleAnim", "GetEmptyPlaces"}, Group<CHandleAnim>([](CHandleAnim& o) -> auto& { return o.GetEmptyPlaces(); })},
-        {{"CHandleAnim", "GetPlaces"}, Group<CHandleAnim>([](CHandleAnim& o) -> auto& { return o.GetPlaces(); })},
-        {{"CHandleAnim", "GetScrews"}, Group<CHandleAnim>([](CHandleAnim& o) -> auto& { return o.GetScrews(); })},
-        {{"CComix", "GetPlaces"}, MapGroup<CComix>([](CComix& o) -> auto& { return o.GetPlaces(); })},
-        {{"CComix", "GetPages"}, MapGroup<CComix>([](CComix& o) -> auto& { return o.GetPages(); })},
+        {{"CHandleAnim", "GetEmptyPlaces"},
+         Group<CHandleAnim>([](CHandleAnim & o) -> auto& { return o.GetEmptyPlaces(); })},
+        {{"CHandleAnim", "GetPlaces"}, Group<CHandleAnim>([](CHandleAnim & o) -> auto& { return o.GetPlaces(); })},
+        {{"CHandleAnim", "GetScrews"}, Group<CHandleAnim>([](CHandleAnim & o) -> auto& { return o.GetScrews(); })},
+        {{"CComix", "GetPlaces"}, MapGroup<CComix>([](CComix & o) -> auto& { return o.GetPlaces(); })},
+        {{"CComix", "GetPages"}, MapGroup<CComix>([](CComix & o) -> auto& { return o.GetPages(); })},
         {{"Anims::Chatfishing", "GetPlace"}, Child<Anims::Chatfishing>([](Anims::Chatfishing& o) {
              Core::THolder<Anims::CPlace> out;
              return o.GetPlace(out);
@@ -149,8 +153,9 @@ const std::map<Key, AccessorProbe>& Probes()
              return o.GetLabel(out);
          })},
         {{"Anims::CIceBergs", "GetIcebergPlaces"},
-         Group<Anims::CIceBergs>([](Anims::CIceBergs& o) -> auto& { return o.GetIcebergPlaces(); })},
-        {{"Anims::CMainMenuScreenLayout", "GetProfessorLogo"}, Child<Anims::CMainMenuScreenLayout>([](Anims::CMainMenuScreenLayout& o) {
+         Group<Anims::CIceBergs>([](Anims::CIceBergs & o) -> auto& { return o.GetIcebergPlaces(); })},
+        {{"Anims::CMainMenuScreenLayout", "GetProfessorLogo"},
+         Child<Anims::CMainMenuScreenLayout>([](Anims::CMainMenuScreenLayout& o) {
              Core::THolder<Core::CSprite> out;
              return o.GetProfessorLogo(out);
          })},
@@ -168,26 +173,40 @@ const std::map<Key, AccessorProbe>& Probes()
          })},
         {{"CGamePanel", "GetButtons"}, Group<CGamePanel>([](CGamePanel& o) { return o.GetButtons(); })},
         {{"CGamePanel", "GetParts"}, Group<CGamePanel>([](CGamePanel& o) { return o.GetParts(); })},
-        {{"CCardPanelBase", "GetCardPlaces"}, Group<Anims::CPanel>([](Anims::CPanel& o) -> auto& { return o.GetCardPlaces(); })},
-        {{"CCardPanelBase", "GetItemPlaces"}, Group<Anims::CPanel>([](Anims::CPanel& o) -> auto& { return o.GetItemPlaces(); })},
+        {{"CCardPanelBase", "GetCardPlaces"},
+         Group<Anims::CPanel>([](Anims::CPanel & o) -> auto& { return o.GetCardPlaces(); })},
+        {{"CCardPanelBase", "GetItemPlaces"},
+         Group<Anims::CPanel>([](Anims::CPanel & o) -> auto& { return o.GetItemPlaces(); })},
         {{"CDlgCharacter", "GetMouth"}, Child<CDlgCharacter>([](CDlgCharacter& o) { return o.GetMouth(); })},
-        {{"CDialogBubbleBase", "GetNameLabel"}, Child<CDialogBubbleBase>([](CDialogBubbleBase& o) { return o.GetNameLabel(); })},
-        {{"CDialogBubbleBase", "GetTextLabel"}, Child<CDialogBubbleBase>([](CDialogBubbleBase& o) { return o.GetTextLabel(); })},
+        {{"CDialogBubbleBase", "GetNameLabel"},
+         Child<CDialogBubbleBase>([](CDialogBubbleBase& o) { return o.GetNameLabel(); })},
+        {{"CDialogBubbleBase", "GetTextLabel"},
+         Child<CDialogBubbleBase>([](CDialogBubbleBase& o) { return o.GetTextLabel(); })},
         {{"CDialogBubbleBase", "GetBack"}, Child<CDialogBubbleBase>([](CDialogBubbleBase& o) { return o.GetBack(); })},
-        {{"CDialogBubbleBase", "GetLeftPos"}, Child<CDialogBubbleBase>([](CDialogBubbleBase& o) { return o.GetLeftPos(); })},
-        {{"CDialogBubbleBase", "GetRightPos"}, Child<CDialogBubbleBase>([](CDialogBubbleBase& o) { return o.GetRightPos(); })},
-        {{"CDialogContainer", "GetSkipButton"}, Child<CDialogContainer>([](CDialogContainer& o) { return o.GetSkipButton(); })},
-        {{"CDialogContainer", "GetSpeakerPlaceLeft"}, Child<CDialogContainer>([](CDialogContainer& o) { return o.GetSpeakerPlaceLeft(); })},
-        {{"CDialogContainer", "GetSpeakerPlaceRight"}, Child<CDialogContainer>([](CDialogContainer& o) { return o.GetSpeakerPlaceRight(); })},
+        {{"CDialogBubbleBase", "GetLeftPos"},
+         Child<CDialogBubbleBase>([](CDialogBubbleBase& o) { return o.GetLeftPos(); })},
+        {{"CDialogBubbleBase", "GetRightPos"},
+         Child<CDialogBubbleBase>([](CDialogBubbleBase& o) { return o.GetRightPos(); })},
+        {{"CDialogContainer", "GetSkipButton"},
+         Child<CDialogContainer>([](CDialogContainer& o) { return o.GetSkipButton(); })},
+        {{"CDialogContainer", "GetSpeakerPlaceLeft"},
+         Child<CDialogContainer>([](CDialogContainer& o) { return o.GetSpeakerPlaceLeft(); })},
+        {{"CDialogContainer", "GetSpeakerPlaceRight"},
+         Child<CDialogContainer>([](CDialogContainer& o) { return o.GetSpeakerPlaceRight(); })},
         {{"CTutorialBox", "GetTextLabel"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetTextLabel(); })},
         {{"CTutorialBox", "GetTextBox"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetTextBox(); })},
-        {{"CTutorialBox", "GetDontShowCheckBox"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetDontShowCheckBox(); })},
-        {{"CTutorialBox", "GetDontShowLabel"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetDontShowLabel(); })},
-        {{"CTutorialBox", "GetDontShowLabel2"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetDontShowLabel2(); })},
+        {{"CTutorialBox", "GetDontShowCheckBox"},
+         Child<CTutorialBox>([](CTutorialBox& o) { return o.GetDontShowCheckBox(); })},
+        {{"CTutorialBox", "GetDontShowLabel"},
+         Child<CTutorialBox>([](CTutorialBox& o) { return o.GetDontShowLabel(); })},
+        {{"CTutorialBox", "GetDontShowLabel2"},
+         Child<CTutorialBox>([](CTutorialBox& o) { return o.GetDontShowLabel2(); })},
         {{"CTutorialBox", "GetTopLeftTail"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetTopLeftTail(); })},
         {{"CTutorialBox", "GetTopRightTail"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetTopRightTail(); })},
-        {{"CTutorialBox", "GetBottomLeftTail"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetBottomLeftTail(); })},
-        {{"CTutorialBox", "GetBottomRightTail"}, Child<CTutorialBox>([](CTutorialBox& o) { return o.GetBottomRightTail(); })},
+        {{"CTutorialBox", "GetBottomLeftTail"},
+         Child<CTutorialBox>([](CTutorialBox& o) { return o.GetBottomLeftTail(); })},
+        {{"CTutorialBox", "GetBottomRightTail"},
+         Child<CTutorialBox>([](CTutorialBox& o) { return o.GetBottomRightTail(); })},
         {{"CMiniGameCoreAnim", "GetSkipButton"}, FramePart(&CMiniGameCoreAnim::GetSkipButton)},
         {{"CMiniGameCoreAnim", "GetExitButton"}, FramePart(&CMiniGameCoreAnim::GetExitButton)},
         {{"CMiniGameCoreAnim", "GetResetButton"}, FramePart(&CMiniGameCoreAnim::GetResetButton)},
@@ -202,9 +221,9 @@ const std::map<Key, AccessorProbe>& Probes()
              return o.GetFrame(out);
          })},
         {{"CMiniGameCoreBase", "GetChildMap"},
-         MapGroup<CMiniGameCoreBase>([](CMiniGameCoreBase& o) -> auto& { return o.GetChildMap(); })},
+         MapGroup<CMiniGameCoreBase>([](CMiniGameCoreBase & o) -> auto& { return o.GetChildMap(); })},
         {{"CInsetAnim", "GetNamedChildren"},
-         MapGroup<ISpy::CInsetAnim>([](ISpy::CInsetAnim& o) -> auto& { return o.GetNamedChildren(); })},
+         MapGroup<ISpy::CInsetAnim>([](ISpy::CInsetAnim & o) -> auto& { return o.GetNamedChildren(); })},
         {{"CInsetAnim", "GetFrame"}, Child<ISpy::CInsetAnim>([](ISpy::CInsetAnim& o) {
              Core::THolder<Core::CComponent> out;
              return o.GetFrame(out);
@@ -217,7 +236,7 @@ const std::map<Key, AccessorProbe>& Probes()
         {{"CMapButton", "GetOn"}, Special(&CMapButton::GetOn)},
         {{"CMapButton", "GetOff"}, Special(&CMapButton::GetOff)},
         {{"CShipMapBase", "GetRoomButtons"},
-         MapGroup<CShipMapBase>([](CShipMapBase& o) -> auto& { return o.GetRoomButtons(); })},
+         MapGroup<CShipMapBase>([](CShipMapBase & o) -> auto& { return o.GetRoomButtons(); })},
         {{"CSafeLock", "GetLock"}, Special(&::ISpy::CSafeLock::GetLock)},
         {{"CSafeLock", "GetSkip"}, Special(&::ISpy::CSafeLock::GetSkip)},
         {{"CSafeLock", "GetSkipSpot"}, Special(&::ISpy::CSafeLock::GetSkipSpot)},
@@ -226,7 +245,7 @@ const std::map<Key, AccessorProbe>& Probes()
         {{"CAttacheSlider", "GetTop"}, Special(&::ISpy::CAttacheSlider::GetTop)},
         {{"CNauticalLock", "GetBackLock"}, Special(&::ISpy::CNauticalLock::GetBackLock)},
         {{"CNauticalLock", "GetButtons"},
-         MapGroup<::ISpy::CNauticalLock>([](::ISpy::CNauticalLock& o) -> auto& { return o.GetButtons(); })},
+         MapGroup<::ISpy::CNauticalLock>([](::ISpy::CNauticalLock & o) -> auto& { return o.GetButtons(); })},
     };
     return probes;
 }
@@ -259,25 +278,35 @@ std::optional<bool> IsOfBase(Core::CContainer& object, std::string_view base)
         {"CMapButton", [](Core::CContainer& o) { return dynamic_cast<CMapButton*>(&o) != nullptr; }},
         {"CShipMapBase", [](Core::CContainer& o) { return dynamic_cast<CShipMapBase*>(&o) != nullptr; }},
         {"::CBonusScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CBonusScreen*>(&o) != nullptr; }},
-        {"::CMessageScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CMessageScreen*>(&o) != nullptr; }},
-        {"::CJournalScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CJournalScreen*>(&o) != nullptr; }},
+        {"::CMessageScreen",
+         [](Core::CContainer& o) { return dynamic_cast<::Screens::CMessageScreen*>(&o) != nullptr; }},
+        {"::CJournalScreen",
+         [](Core::CContainer& o) { return dynamic_cast<::Screens::CJournalScreen*>(&o) != nullptr; }},
         {"::CHelpScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CHelpScreen*>(&o) != nullptr; }},
-        {"::CConfirmScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CConfirmScreen*>(&o) != nullptr; }},
-        {"::COptionsScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::COptionsScreen*>(&o) != nullptr; }},
+        {"::CConfirmScreen",
+         [](Core::CContainer& o) { return dynamic_cast<::Screens::CConfirmScreen*>(&o) != nullptr; }},
+        {"::COptionsScreen",
+         [](Core::CContainer& o) { return dynamic_cast<::Screens::COptionsScreen*>(&o) != nullptr; }},
         {"::CMenuScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CMenuScreen*>(&o) != nullptr; }},
-        {"::CEditPlayerScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CEditPlayerScreen*>(&o) != nullptr; }},
-        {"::CChangePlayerScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CChangePlayerScreen*>(&o) != nullptr; }},
-        {"::CLoadingScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CLoadingScreen*>(&o) != nullptr; }},
+        {"::CEditPlayerScreen",
+         [](Core::CContainer& o) { return dynamic_cast<::Screens::CEditPlayerScreen*>(&o) != nullptr; }},
+        {"::CChangePlayerScreen",
+         [](Core::CContainer& o) { return dynamic_cast<::Screens::CChangePlayerScreen*>(&o) != nullptr; }},
+        {"::CLoadingScreen",
+         [](Core::CContainer& o) { return dynamic_cast<::Screens::CLoadingScreen*>(&o) != nullptr; }},
         {"::CPauseScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CPauseScreen*>(&o) != nullptr; }},
-        {"::CCreditsScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CCreditsScreen*>(&o) != nullptr; }},
-        {"::CMainMenuScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CMainMenuScreen*>(&o) != nullptr; }},
+        {"::CCreditsScreen",
+         [](Core::CContainer& o) { return dynamic_cast<::Screens::CCreditsScreen*>(&o) != nullptr; }},
+        {"::CMainMenuScreen",
+         [](Core::CContainer& o) { return dynamic_cast<::Screens::CMainMenuScreen*>(&o) != nullptr; }},
         {"::CGameScreen", [](Core::CContainer& o) { return dynamic_cast<::Screens::CGameScreen*>(&o) != nullptr; }},
         {"CIcebergsBase", [](Core::CContainer& o) { return dynamic_cast<::Screens::CIcebergsBase*>(&o) != nullptr; }},
         {"CComix", [](Core::CContainer& o) { return dynamic_cast<::Screens::CComix*>(&o) != nullptr; }},
         {"CGamePanel", [](Core::CContainer& o) { return dynamic_cast<::ISpy::CGamePanel*>(&o) != nullptr; }},
         {"CCardPanelBase", [](Core::CContainer& o) { return dynamic_cast<::ISpy::CCardPanelBase*>(&o) != nullptr; }},
         {"CTutorialBox", [](Core::CContainer& o) { return dynamic_cast<::ISpy::CTutorialBox*>(&o) != nullptr; }},
-        {"CMiniGameCoreAnim", [](Core::CContainer& o) { return dynamic_cast<::Minigames::CMiniGameCoreAnim*>(&o) != nullptr; }},
+        {"CMiniGameCoreAnim",
+         [](Core::CContainer& o) { return dynamic_cast<::Minigames::CMiniGameCoreAnim*>(&o) != nullptr; }},
         {"CInsetAnim", [](Core::CContainer& o) { return dynamic_cast<ISpy::CInsetAnim*>(&o) != nullptr; }},
         {"Anims::CInsetFrame", [](Core::CContainer& o) { return dynamic_cast<Anims::CInsetFrame*>(&o) != nullptr; }},
         {"CSafeLock", [](Core::CContainer& o) { return dynamic_cast<::ISpy::CSafeLock*>(&o) != nullptr; }},

@@ -33,9 +33,9 @@ struct ClassExpectation {
     std::string_view cls{};  // the class name in namespace Anims
     std::string_view base{}; // the base it derives from
     Route route = Route::Factory;
-    int steps = -1; // build steps of its stepwise constructor; -1: it has none
+    int steps = -1;                           // build steps of its stepwise constructor; -1: it has none
     std::vector<std::wstring_view> members{}; // holder members in declaration order, by child name
-    int memberCount = -1;                   // when only their number is known
+    int memberCount = -1;                     // when only their number is known
     std::vector<Group> lists{};
     std::vector<Group> maps{};
     std::vector<Accessor> accessors{};

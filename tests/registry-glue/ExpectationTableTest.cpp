@@ -23,21 +23,23 @@ const glue::Group* GroupNamed(const std::vector<glue::Group>& groups, std::strin
 TEST(Expectations, EachClassOnce)
 {
     std::set<std::string_view> seen;
-    for (const ClassExpectation& e : glue::ClassExpectations()) EXPECT_TRUE(seen.insert(e.cls).second) << e.cls;
+    for (const ClassExpectation& e : glue::ClassExpectations())
+        EXPECT_TRUE(seen.insert(e.cls).second) << e.cls;
 }
 
 TEST(Expectations, FamiliesHaveTheirNumberOfClasses)
 {
     const std::map<std::string_view, int> expected = {
         {"CInventoryItem", 79}, {"CDlgCharacter", 19}, {"CMapButton", 29}, {"CInsetAnim", 30},
-        {"CShipMapBase", 7}, {"CCutScene", 10}, {"CComix", 19}, {"CPlaceHolderAnimation", 3},
+        {"CShipMapBase", 7},    {"CCutScene", 10},     {"CComix", 19},     {"CPlaceHolderAnimation", 3},
         {"CMagicParticle", 20}, {"CJournalPage", 2}};
     std::map<std::string_view, int> counted;
     for (const ClassExpectation& e : glue::ClassExpectations())
         if (expected.count(e.base)) ++counted[e.base];
     EXPECT_EQ(counted, expected);
     int stepwise = 0;
-    for (const ClassExpectation& e : glue::ClassExpectations()) stepwise += e.steps > 0 ? 1 : 0;
+    for (const ClassExpectation& e : glue::ClassExpectations())
+        stepwise += e.steps > 0 ? 1 : 0;
     // The 61 stepwise constructors of the glue, the hand print's and the active hint's, and the 64 of
     // the 50 comic pages, the 12 boards, "CutScene0001" and "CutScene0606".
     EXPECT_EQ(stepwise, 127);
@@ -73,7 +75,8 @@ TEST(Expectations, WorkedFactsOfTheGlue)
     EXPECT_TRUE(GroupNamed(FindExpectation("CComix21_outro")->maps, "Pages")->entries.empty());
     for (const char* scroll : {"CDialogScrollSmall", "CDialogScrollBig"}) {
         const auto& accessors = FindExpectation(scroll)->accessors;
-        auto left = std::find_if(accessors.begin(), accessors.end(), [](const glue::Accessor& a) { return a.name == "GetLeftPos"; });
+        auto left = std::find_if(accessors.begin(), accessors.end(),
+                                 [](const glue::Accessor& a) { return a.name == "GetLeftPos"; });
         ASSERT_NE(left, accessors.end());
         EXPECT_EQ(left->child, L"LeftPos") << scroll;
     }

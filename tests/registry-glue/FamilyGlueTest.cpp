@@ -54,7 +54,8 @@ TEST_F(FamilyGlue, ItemsLinkTheirControlPlace)
         THolder<Core::CComponent> place = item->FindChild(L"ControlPlace");
         ASSERT_TRUE(place) << row->key;
         const auto& linked = control->GetControls();
-        EXPECT_TRUE(std::any_of(linked.begin(), linked.end(), [&](const auto& c) { return c.Get() == place.Get(); })) << row->key;
+        EXPECT_TRUE(std::any_of(linked.begin(), linked.end(), [&](const auto& c) { return c.Get() == place.Get(); }))
+            << row->key;
         item->Remove(false);
     }
 }

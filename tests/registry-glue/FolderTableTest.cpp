@@ -23,8 +23,8 @@ public:
     static Core::THolder<CToyC> Create() { return Core::THolder<CToyC>(new CToyC); }
 };
 
-#define QUENLITH_ROWS_ToyRows(ROW)                                                                    \
-    ROW(ToyRows, ToyC, Plain, _)                                                                     \
+#define QUENLITH_ROWS_ToyRows(ROW) \
+    ROW(ToyRows, ToyC, Plain, _) \
     ROW(ToyRows, ToyA, Plain, _)
 
 struct ToyRows : Anims::CResourceFolder<ToyRows> {
@@ -43,7 +43,8 @@ using Anims::RowKind;
 std::string Lower(std::string_view s)
 {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -58,15 +59,18 @@ std::vector<std::string> KeysOf(std::string_view folder)
 TEST(FolderTable, EveryFolderHasItsRows)
 {
     const std::map<std::string_view, int> expected = {
-        {"Backs", 71}, {"Animations", 3}, {"Items", 80}, {"InsetsAnim", 30}, {"Characters", 19},
-        {"CutScenes", 10}, {"Chapters", 7}, {"JImages", 9}, {"JournalRecords", 3}, {"MinigamesList", 17},
-        {"AWD_NauticalLock", 6}, {"PianoButtons", 3}, {"SlideButtons", 18}, {"FirstAidFitPipes", 18},
-        {"RushHourPuzzle", 10}, {"FlashCards", 6}, {"MailSorting", 26}};
+        {"Backs", 71},         {"Animations", 3},        {"Items", 80},           {"InsetsAnim", 30},
+        {"Characters", 19},    {"CutScenes", 10},        {"Chapters", 7},         {"JImages", 9},
+        {"JournalRecords", 3}, {"MinigamesList", 17},    {"AWD_NauticalLock", 6}, {"PianoButtons", 3},
+        {"SlideButtons", 18},  {"FirstAidFitPipes", 18}, {"RushHourPuzzle", 10},  {"FlashCards", 6},
+        {"MailSorting", 26}};
     std::map<std::string_view, int> counted;
-    for (const FolderRow& row : kFolderRows) ++counted[row.folder];
+    for (const FolderRow& row : kFolderRows)
+        ++counted[row.folder];
     EXPECT_EQ(std::size(kFolderRows), 336u);
     EXPECT_EQ(counted, expected);
-    for (std::string_view folder : Anims::kFolderNames) EXPECT_TRUE(Anims::IsKnownFolder(folder)) << folder;
+    for (std::string_view folder : Anims::kFolderNames)
+        EXPECT_TRUE(Anims::IsKnownFolder(folder)) << folder;
     EXPECT_FALSE(Anims::IsKnownFolder("backs"));
 }
 
@@ -81,11 +85,12 @@ TEST(FolderTable, RowsAreGroupedByFolderInTheOrderOfTheStatics)
 TEST(FolderTable, KindsAsTheCreationRoutesCountThem)
 {
     const std::map<RowKind, int> expected = {
-        {RowKind::Plain, 86}, {RowKind::SelfPlaying, 61}, {RowKind::Animation, 22}, {RowKind::Item, 79},
-        {RowKind::Portrait, 19}, {RowKind::Placeholder, 3}, {RowKind::JournalPage, 2}, {RowKind::Minigame, 17},
-        {RowKind::Inset, 30}, {RowKind::ChapterMap, 7}, {RowKind::CutScene, 10}};
+        {RowKind::Plain, 86},    {RowKind::SelfPlaying, 61}, {RowKind::Animation, 22},  {RowKind::Item, 79},
+        {RowKind::Portrait, 19}, {RowKind::Placeholder, 3},  {RowKind::JournalPage, 2}, {RowKind::Minigame, 17},
+        {RowKind::Inset, 30},    {RowKind::ChapterMap, 7},   {RowKind::CutScene, 10}};
     std::map<RowKind, int> counted;
-    for (const FolderRow& row : kFolderRows) ++counted[row.kind];
+    for (const FolderRow& row : kFolderRows)
+        ++counted[row.kind];
     EXPECT_EQ(counted, expected);
 }
 
@@ -95,13 +100,17 @@ TEST(FolderTable, SpotRowsHaveTheirKind)
         std::string_view folder, key;
         RowKind kind;
     };
-    const Case cases[] = {
-        {"Items", "ItemBase", RowKind::Plain},         {"Items", "gmlletter", RowKind::Item},
-        {"Backs", "REC_Light3", RowKind::SelfPlaying},  {"Backs", "FCB_par", RowKind::Animation},
-        {"FlashCards", "Letter_0", RowKind::Animation}, {"AWD_NauticalLock", "it_boxsheet", RowKind::Plain},
-        {"JournalRecords", "journalslidenote", RowKind::Animation},
-        {"JournalRecords", "jpage_left", RowKind::JournalPage}, {"Characters", "PLAYER", RowKind::Portrait},
-        {"Animations", "flyAway", RowKind::Placeholder}, {"Chapters", "chapter0", RowKind::ChapterMap}};
+    const Case cases[] = {{"Items", "ItemBase", RowKind::Plain},
+                          {"Items", "gmlletter", RowKind::Item},
+                          {"Backs", "REC_Light3", RowKind::SelfPlaying},
+                          {"Backs", "FCB_par", RowKind::Animation},
+                          {"FlashCards", "Letter_0", RowKind::Animation},
+                          {"AWD_NauticalLock", "it_boxsheet", RowKind::Plain},
+                          {"JournalRecords", "journalslidenote", RowKind::Animation},
+                          {"JournalRecords", "jpage_left", RowKind::JournalPage},
+                          {"Characters", "PLAYER", RowKind::Portrait},
+                          {"Animations", "flyAway", RowKind::Placeholder},
+                          {"Chapters", "chapter0", RowKind::ChapterMap}};
     for (const Case& c : cases) {
         auto it = std::find_if(std::begin(kFolderRows), std::end(kFolderRows),
                                [&](const FolderRow& r) { return r.folder == c.folder && r.key == c.key; });
@@ -113,17 +122,19 @@ TEST(FolderTable, SpotRowsHaveTheirKind)
 TEST(FolderTable, KeysAreDistinctAlsoIgnoringCase)
 {
     std::set<std::string> seen;
-    for (const FolderRow& row : kFolderRows) EXPECT_TRUE(seen.insert(Lower(row.key)).second) << row.key;
+    for (const FolderRow& row : kFolderRows)
+        EXPECT_TRUE(seen.insert(Lower(row.key)).second) << row.key;
 }
 
 TEST(FolderTable, EveryMiniGameNamesItsPuzzleCore)
 {
     for (const FolderRow& row : kFolderRows)
         EXPECT_EQ(row.kind == RowKind::Minigame, !row.core.empty()) << row.key;
-    const std::map<std::string_view, std::string_view> cases = {{"coinpuzzle", "CCoinPuzzleCore"},
-                                                                {"raletters", "CRALettersCore"},
-                                                                {"cryptographicsequenser", "CCryptographicSequencerCore"},
-                                                                {"pipespuzzle", "CPipeMiniGameCore"}};
+    const std::map<std::string_view, std::string_view> cases = {
+        {"coinpuzzle", "CCoinPuzzleCore"},
+        {"raletters", "CRALettersCore"},
+        {"cryptographicsequenser", "CCryptographicSequencerCore"},
+        {"pipespuzzle", "CPipeMiniGameCore"}};
     for (const FolderRow& row : kFolderRows)
         if (cases.count(row.key)) {
             EXPECT_EQ(row.core, cases.at(row.key));
@@ -172,9 +183,15 @@ TEST(FolderTable, NearMissesFindNothing)
         std::string_view folder;
         std::string key;
     };
-    const Case cases[] = {{"Chapters", "Chapter3"},  {"Chapters", "chapter3 "}, {"Items", "itemBase"},
-                          {"Chapters", "chapter7"},  {"Backs", "it_b_4"},      {"Chapters", "Chapter0"},
-                          {"Backs", "insetSafe"},    {"InsetsAnim", "chapter3"}, {"Items", ""},
+    const Case cases[] = {{"Chapters", "Chapter3"},
+                          {"Chapters", "chapter3 "},
+                          {"Items", "itemBase"},
+                          {"Chapters", "chapter7"},
+                          {"Backs", "it_b_4"},
+                          {"Chapters", "Chapter0"},
+                          {"Backs", "insetSafe"},
+                          {"InsetsAnim", "chapter3"},
+                          {"Items", ""},
                           {"MinigamesList", "cryptographicsequencer"}};
     for (const Case& c : cases) {
         EXPECT_FALSE(Anims::CreateFromFolder(c.folder, c.key)) << c.folder << " \"" << c.key << "\"";

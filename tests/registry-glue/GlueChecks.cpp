@@ -13,7 +13,8 @@ namespace glue {
 std::string Narrow(std::wstring_view w)
 {
     std::string s;
-    for (wchar_t c : w) s.push_back(c < 128 ? static_cast<char>(c) : '?');
+    for (wchar_t c : w)
+        s.push_back(c < 128 ? static_cast<char>(c) : '?');
     return s;
 }
 
@@ -28,22 +29,17 @@ namespace {
 
 using Core::THolder;
 
-std::string Quoted(std::wstring_view w)
-{
-    return "\"" + Narrow(w) + "\"";
-}
+std::string Quoted(std::wstring_view w) { return "\"" + Narrow(w) + "\""; }
 
 std::string Names(const std::vector<std::wstring>& names)
 {
     std::string s;
-    for (const auto& n : names) s += (s.empty() ? "" : ", ") + Quoted(n);
+    for (const auto& n : names)
+        s += (s.empty() ? "" : ", ") + Quoted(n);
     return "{" + s + "}";
 }
 
-std::vector<std::wstring> Wide(const std::vector<std::wstring_view>& names)
-{
-    return {names.begin(), names.end()};
-}
+std::vector<std::wstring> Wide(const std::vector<std::wstring_view>& names) { return {names.begin(), names.end()}; }
 
 // The role names of the look's rows that satisfy `pick`, in row order.
 template <class Pick>
@@ -93,14 +89,17 @@ private:
     // What the declaration line says, against the expectation.
     void CheckDeclaration()
     {
-        if (std::string_view(c.base) != e.base) Fail("derives from " + std::string(c.base) + ", expected " + std::string(e.base));
+        if (std::string_view(c.base) != e.base)
+            Fail("derives from " + std::string(c.base) + ", expected " + std::string(e.base));
         if (!c.look) return;
         const int rows = static_cast<int>(Anims::LookRowCount(*c.look));
-        if (e.steps >= 0 && rows != e.steps) Fail("has " + std::to_string(rows) + " build steps, expected " + std::to_string(e.steps));
+        if (e.steps >= 0 && rows != e.steps)
+            Fail("has " + std::to_string(rows) + " build steps, expected " + std::to_string(e.steps));
         const auto kept = RolesOf(*c.look, [](const Anims::LookRow& r) { return r.IsKept(); });
         if (e.memberCount >= 0 && static_cast<int>(kept.size()) != e.memberCount)
             Fail("keeps " + std::to_string(kept.size()) + " children, expected " + std::to_string(e.memberCount));
-        if (e.memberCount < 0 && kept != Wide(e.members)) Fail("keeps " + Names(kept) + ", expected " + Names(Wide(e.members)));
+        if (e.memberCount < 0 && kept != Wide(e.members))
+            Fail("keeps " + Names(kept) + ", expected " + Names(Wide(e.members)));
         CheckGroups("list", e.lists, [](const Anims::LookRow& r) { return r.list; });
         CheckGroups("map", e.maps, [](const Anims::LookRow& r) { return r.map; });
     }
@@ -110,7 +109,8 @@ private:
     {
         for (std::size_t g = 0; g < groups.size(); ++g) {
             if (!groups[g].exact) continue;
-            const auto roles = RolesOf(*c.look, [&](const Anims::LookRow& r) { return indexOf(r) == static_cast<int>(g); });
+            const auto roles =
+                RolesOf(*c.look, [&](const Anims::LookRow& r) { return indexOf(r) == static_cast<int>(g); });
             if (roles != Wide(groups[g].entries))
                 Fail(std::string(what) + " " + std::string(groups[g].name) + " holds " + Names(roles) + ", expected " +
                      Names(Wide(groups[g].entries)));
@@ -165,11 +165,13 @@ private:
         if (queue.GetQueuedCount() != queued + 1) Fail(route + " did not join the warm-up queue");
         if (s->GetChildCount() != 0) Fail(route + ": a child exists before the queue built it");
         const int steps = e.steps >= 0 ? e.steps : (c.look ? static_cast<int>(Anims::LookRowCount(*c.look)) : -1);
-        if (steps >= 0 && s->GetBuildStepCount() != steps) Fail(route + ": step count " + std::to_string(s->GetBuildStepCount()));
+        if (steps >= 0 && s->GetBuildStepCount() != steps)
+            Fail(route + ": step count " + std::to_string(s->GetBuildStepCount()));
         if (s->GetCurrentBuildStep() != -1) Fail(route + ": a step ran before the queue");
         if (s->GetRefCount() != OwnCount(*s, 1)) Fail(route + ": count " + std::to_string(s->GetRefCount()));
         CheckAccessors(route + " before its steps", *s, false);
-        for (int frames = 0; !queue.IsEmpty() && frames < 10000; ++frames) queue.ProcessOne();
+        for (int frames = 0; !queue.IsEmpty() && frames < 10000; ++frames)
+            queue.ProcessOne();
         if (!queue.IsEmpty()) Fail("the warm-up queue did not finish");
         if (s->GetRefCount() != OwnCount(*s)) Fail(route + ": the queue kept its count");
         CheckMembersBuilt(route, *s);
@@ -236,7 +238,8 @@ private:
     void CheckHoldersOutliveTheTree(const std::string& route, const THolder<Core::CContainer>& object)
     {
         std::vector<std::pair<std::wstring, THolder<Core::CComponent>>> kept;
-        for (std::wstring_view member : e.members) kept.emplace_back(member, object->FindChild(std::wstring(member)));
+        for (std::wstring_view member : e.members)
+            kept.emplace_back(member, object->FindChild(std::wstring(member)));
         TakeApart(object);
         auto* control = dynamic_cast<Core::UI::CControlBase*>(object.Get());
         for (const auto& [name, child] : kept) {
@@ -244,11 +247,13 @@ private:
             int entries = 0;
             for (const auto* groups : {&e.lists, &e.maps})
                 for (const Group& g : *groups)
-                    for (std::wstring_view entry : g.entries) entries += entry == name ? 1 : 0;
+                    for (std::wstring_view entry : g.entries)
+                        entries += entry == name ? 1 : 0;
             // Ours, the holder member, the list and map entries, and the owner's list of child controls.
             int expected = 1 + 1 + entries;
             if (control)
-                for (const auto& linked : control->GetControls()) expected += linked.Get() == child.Get() ? 1 : 0;
+                for (const auto& linked : control->GetControls())
+                    expected += linked.Get() == child.Get() ? 1 : 0;
             if (Core::AnimationUpdater::Contains(dynamic_cast<Core::CAnimation*>(child.Get()))) ++expected;
             if (child->GetRefCount() != expected)
                 Fail(route + ": taken apart, " + Quoted(name) + " counts " + std::to_string(child->GetRefCount()) +

@@ -34,7 +34,8 @@ protected:
     }
     void TearDown() override
     {
-        while (!WarmUpQueue::Instance().IsEmpty()) WarmUpQueue::Instance().ProcessOne();
+        while (!WarmUpQueue::Instance().IsEmpty())
+            WarmUpQueue::Instance().ProcessOne();
         scope.reset();
     }
     std::unique_ptr<testsupport::HeadlessEngineScope> scope;
@@ -45,7 +46,8 @@ TEST_F(LandedClasses, EveryLiveClassKeepsItsPromises)
     for (const ClassExpectation& e : glue::ClassExpectations()) {
         const Anims::CatalogueEntry* c = glue::FindCatalogued(e.cls);
         if (!c) continue; // reported above
-        for (const std::string& problem : glue::CheckClass(e, *c)) ADD_FAILURE() << e.cls << ": " << problem;
+        for (const std::string& problem : glue::CheckClass(e, *c))
+            ADD_FAILURE() << e.cls << ": " << problem;
     }
 }
 
@@ -60,7 +62,8 @@ TEST_F(LandedClasses, IcebergsPlayBeforeAnyChild)
     EXPECT_EQ(icebergs->GetChildCount(), 0u);
     EXPECT_TRUE(animation->IsPlaying());
     // Built to the end and taken apart, or its tracks and parts keep each other alive.
-    while (!WarmUpQueue::Instance().IsEmpty()) WarmUpQueue::Instance().ProcessOne();
+    while (!WarmUpQueue::Instance().IsEmpty())
+        WarmUpQueue::Instance().ProcessOne();
     animation->Stop();
     icebergs->Remove(false);
 }

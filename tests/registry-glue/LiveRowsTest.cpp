@@ -31,7 +31,8 @@ using testsupport::kDemoContent;
 std::string Narrow(const std::wstring& w)
 {
     std::string s;
-    for (wchar_t c : w) s.push_back(c < 128 ? static_cast<char>(c) : '?');
+    for (wchar_t c : w)
+        s.push_back(c < 128 ? static_cast<char>(c) : '?');
     return s;
 }
 
@@ -61,12 +62,10 @@ std::string KindProblem(Core::CContainer& object, RowKind kind)
         if (!animation || !control) return "is no animated control";
         if (animation->IsPlaying()) return "plays when handed out";
         return {};
-    case RowKind::ChapterMap:
-        return dynamic_cast<Core::UI::CScreenBase*>(&object) ? "" : "is no screen";
+    case RowKind::ChapterMap: return dynamic_cast<Core::UI::CScreenBase*>(&object) ? "" : "is no screen";
     case RowKind::Inset:
     case RowKind::Minigame:
-    case RowKind::CutScene:
-        return control ? "" : "is no control";
+    case RowKind::CutScene: return control ? "" : "is no control";
     }
     return "unknown kind";
 }
@@ -138,7 +137,8 @@ TEST_F(LiveRows, EveryLiveRowDrawsWithItsPictures)
         scope->Engine().Gfx_BeginScene();
         Core::CDevice::Instance().Render();
         scope->Engine().Gfx_EndScene();
-        EXPECT_EQ(debugText.find("ERROR: Texture not found"), std::string::npos) << row.folder << " " << key << ": " << debugText;
+        EXPECT_EQ(debugText.find("ERROR: Texture not found"), std::string::npos)
+            << row.folder << " " << key << ": " << debugText;
         debugText.clear();
         if (auto* animation = dynamic_cast<Core::CAnimation*>(object.Get())) animation->Stop();
         object->Remove(false);

@@ -72,9 +72,9 @@ TEST(Registry, AssetNamesDropExactlyOneLeadingC)
     struct Case {
         std::wstring_view className, asset;
     };
-    for (const Case c : {Case{L"CCursor", L"Cursor"}, Case{L"CCheckBox", L"CheckBox"}, Case{L"CCR_Light_1", L"CR_Light_1"},
-                         Case{L"Cj_case", L"j_case"}, Case{L"CConrtolRoomSteam", L"ConrtolRoomSteam"},
-                         Case{L"CComix1_page1", L"Comix1_page1"}})
+    for (const Case c : {Case{L"CCursor", L"Cursor"}, Case{L"CCheckBox", L"CheckBox"},
+                         Case{L"CCR_Light_1", L"CR_Light_1"}, Case{L"Cj_case", L"j_case"},
+                         Case{L"CConrtolRoomSteam", L"ConrtolRoomSteam"}, Case{L"CComix1_page1", L"Comix1_page1"}})
         EXPECT_EQ(Anims::AssetNameOf(c.className), c.asset);
     // Built trees hold themselves until Remove takes them apart.
     auto assetOf = [](THolder<Core::CContainer> made) {
@@ -192,14 +192,14 @@ TEST(Registry, ToyClassesConform)
     const auto box = testsupport::CheckGenerated<toy::CCheckBox>(
         {.assetName = L"CheckBox", .buildSteps = 2, .kept = {L"Box", L"Tick"}});
     EXPECT_TRUE(box.empty()) << ::testing::PrintToString(box);
-    const auto light = testsupport::CheckGenerated<toy::CCR_Light_1>(
-        {.assetName = L"CR_Light_1", .buildSteps = 1, .kept = {L"Glow"}});
+    const auto light =
+        testsupport::CheckGenerated<toy::CCR_Light_1>({.assetName = L"CR_Light_1", .buildSteps = 1, .kept = {L"Glow"}});
     EXPECT_TRUE(light.empty()) << ::testing::PrintToString(light);
     const auto jcase = testsupport::CheckGenerated<toy::Cj_case>({.assetName = L"j_case"});
     EXPECT_TRUE(jcase.empty()) << ::testing::PrintToString(jcase);
     // The harness notices a wrong promise.
-    const auto wrong = testsupport::CheckGenerated<toy::CCursor>(
-        {.assetName = L"cursor", .buildSteps = 3, .kept = {L"Shadow"}});
+    const auto wrong =
+        testsupport::CheckGenerated<toy::CCursor>({.assetName = L"cursor", .buildSteps = 3, .kept = {L"Shadow"}});
     EXPECT_EQ(wrong.size(), 7u) << ::testing::PrintToString(wrong);
 }
 
@@ -217,7 +217,8 @@ TEST(Registry, StepwiseBuildOneStepPerFrameParentFirst)
         logSizes.push_back(toy::BuildLog().size());
     }
     EXPECT_TRUE(queue.IsEmpty());
-    for (std::size_t i = 1; i < logSizes.size(); ++i) EXPECT_LE(logSizes[i] - logSizes[i - 1], 1u);
+    for (std::size_t i = 1; i < logSizes.size(); ++i)
+        EXPECT_LE(logSizes[i] - logSizes[i - 1], 1u);
     const std::vector<std::string> expected = {"Parent:0", "Parent:1", "Parent:2", "Kid:0", "Kid:1",
                                                "Kid:0",    "Kid:1",    "Kid:0",    "Kid:1"};
     EXPECT_EQ(toy::BuildLog(), expected);

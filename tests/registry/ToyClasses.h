@@ -69,7 +69,10 @@ constexpr std::size_t LookListCount(const ToyLook&) { return 0; }
 constexpr std::size_t LookMapCount(const ToyLook&) { return 0; }
 constexpr bool LookAnimates(const ToyLook&) { return false; }
 
-inline Core::THolder<Core::CComponent> PlainPiece(bool) { return Core::THolder<CountedContainer>(new CountedContainer); }
+inline Core::THolder<Core::CComponent> PlainPiece(bool)
+{
+    return Core::THolder<CountedContainer>(new CountedContainer);
+}
 
 // The toy builder: one piece per step; with stepwise set only the current step's piece. Kept
 // pieces go to the class's parts, as the real builder files them.
@@ -80,7 +83,8 @@ void BuildLook(Self& self, const ToyLook& look, bool stepwise, Anims::IGenerated
         if (stepwise && i != self.GetCurrentBuildStep()) continue;
         if (look.failAt && look.failAt() == i) throw std::bad_alloc();
         std::string entry;
-        for (wchar_t c : self.GetAssetName()) entry.push_back(static_cast<char>(c));
+        for (wchar_t c : self.GetAssetName())
+            entry.push_back(static_cast<char>(c));
         BuildLog().push_back(entry + ":" + std::to_string(i));
         Core::THolder<Core::CComponent> child = look.pieces[i].make(stepwise);
         child->SetName(look.pieces[i].name);

@@ -74,8 +74,7 @@ std::string ParamName(const ::testing::TestParamInfo<KeyAndValue>& info)
            std::to_string(v < 0 ? -static_cast<std::int64_t>(v) : v);
 }
 
-class SavedLevelNumbers : public PuzzleStateRange,
-                          public ::testing::WithParamInterface<KeyAndValue> {};
+class SavedLevelNumbers : public PuzzleStateRange, public ::testing::WithParamInterface<KeyAndValue> {};
 
 TEST_P(SavedLevelNumbers, BoardStaysInReachAndStoresALevelItTakesAgain)
 {
@@ -110,12 +109,12 @@ std::vector<std::string> KeysWithLevels()
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPuzzle, SavedLevelNumbers,
-                         ::testing::Combine(::testing::ValuesIn(KeysWithLevels()), ::testing::ValuesIn(fuzz::kExtremes)),
+                         ::testing::Combine(::testing::ValuesIn(KeysWithLevels()),
+                                            ::testing::ValuesIn(fuzz::kExtremes)),
                          ParamName);
 
 // The level index of the puzzle's record, every puzzle (hat fishing too).
-class SavedLevelIndex : public PuzzleStateRange,
-                        public ::testing::WithParamInterface<KeyAndValue> {};
+class SavedLevelIndex : public PuzzleStateRange, public ::testing::WithParamInterface<KeyAndValue> {};
 
 TEST_P(SavedLevelIndex, OffTheLevelsShowsTheFrameWithOneLine)
 {

@@ -39,8 +39,7 @@ std::optional<int> WaitFor(pid_t child, std::chrono::milliseconds limit)
     const auto until = Clock::now() + limit;
     int status = 0;
     while (Clock::now() < until) {
-        if (::waitpid(child, &status, WNOHANG) == child)
-            return status;
+        if (::waitpid(child, &status, WNOHANG) == child) return status;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ::kill(child, SIGKILL);
@@ -52,8 +51,7 @@ bool WaitForFile(const std::filesystem::path& path, const std::string& part, std
 {
     const auto until = Clock::now() + limit;
     while (Clock::now() < until) {
-        if (ReadAll(path).find(part) != std::string::npos)
-            return true;
+        if (ReadAll(path).find(part) != std::string::npos) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
@@ -73,8 +71,7 @@ protected:
         const std::filesystem::path ready = m_dir.Path() / "ready";
         std::filesystem::remove(ready);
         const pid_t child = ::fork();
-        if (child == 0)
-            std::_Exit(PlayThenWait(to, exitFirst, ready));
+        if (child == 0) std::_Exit(PlayThenWait(to, exitFirst, ready));
         if (!WaitForFile(ready, "ready", std::chrono::seconds(60))) {
             ::kill(child, SIGKILL);
             ::waitpid(child, nullptr, 0);
@@ -87,8 +84,7 @@ protected:
         const SaveImage saved = ReadSaveImage(ReadAll(SettingFile()));
         EXPECT_EQ(saved.read, ProfileListRead::Whole);
         const auto profile = saved.profiles.find(saved.current);
-        if (profile == saved.profiles.end() || profile->second.gameState.photopuzzleLevels.empty())
-            return std::nullopt;
+        if (profile == saved.profiles.end() || profile->second.gameState.photopuzzleLevels.empty()) return std::nullopt;
         return profile->second.gameState.photopuzzleLevels.front();
     }
 
@@ -97,8 +93,7 @@ protected:
         platform::InstallQuitSignals();
         auto core = Core::DynamicCast<CPhotoPuzzleCore>(
             StartPuzzle("photopuzzle-devdone-0", [this] { engine->SetDrawPixels(true); }));
-        if (!core)
-            return 2;
+        if (!core) return 2;
         RunFrames(40);
         const auto loose = core->pieces.back();
         const Vector2 from = kCentre + loose->component->GetPosition();
@@ -109,13 +104,11 @@ protected:
         }
         Pointer(kCentre.x + to.x, kCentre.y + to.y, 1, false, true);
         RunFrames(10);
-        if (loose->placed || loose->component->GetPosition() != to)
-            return 3;
+        if (loose->placed || loose->component->GetPosition() != to) return 3;
         if (exitFirst) {
             Click(512 + 186, 384 - 342);
             RunFrames(40);
-            if (!core->IsClosed())
-                return 4;
+            if (!core->IsClosed()) return 4;
         }
         std::ofstream(ready) << "ready";
         engine->SetFrameLimit(0); // as the program runs: until the system asks it to end
@@ -158,8 +151,7 @@ TEST_F(QuitBySignal, AFailedSaveAtSigtermIsALineOnStderrAndTheProgramEndsAtOnce)
     ASSERT_EQ(::pipe(pipeEnds), 0);
     const pid_t child = ::fork();
     if (child == 0) {
-        if (::chdir(work.c_str()) != 0)
-            std::_Exit(3);
+        if (::chdir(work.c_str()) != 0) std::_Exit(3);
         ::dup2(pipeEnds[1], 2);
         ::close(pipeEnds[0]);
         ::setenv("HOME", m_dir.Str().c_str(), 1);

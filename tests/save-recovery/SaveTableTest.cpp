@@ -19,12 +19,18 @@ struct FileState {
 };
 
 const FileState kStates[] = {
-    {"whole", FileState::Whole},           {"missing", FileState::Missing},
-    {"cut at 0", FileState::Cut, 0},       {"cut at 1", FileState::Cut, 1},
-    {"cut at 100", FileState::Cut, 100},   {"cut at 1000", FileState::Cut, 1000},
-    {"cut at 10%", FileState::CutShare, 0.1}, {"cut at 50%", FileState::CutShare, 0.5},
-    {"cut at 90%", FileState::CutShare, 0.9}, {"last byte cut", FileState::CutShare, 1.0},
-    {"1 bit flipped", FileState::Flip, 1}, {"8 bits flipped", FileState::Flip, 8},
+    {"whole", FileState::Whole},
+    {"missing", FileState::Missing},
+    {"cut at 0", FileState::Cut, 0},
+    {"cut at 1", FileState::Cut, 1},
+    {"cut at 100", FileState::Cut, 100},
+    {"cut at 1000", FileState::Cut, 1000},
+    {"cut at 10%", FileState::CutShare, 0.1},
+    {"cut at 50%", FileState::CutShare, 0.5},
+    {"cut at 90%", FileState::CutShare, 0.9},
+    {"last byte cut", FileState::CutShare, 1.0},
+    {"1 bit flipped", FileState::Flip, 1},
+    {"8 bits flipped", FileState::Flip, 8},
 };
 
 // A save file as the game wrote it, and where each profile's bytes end in it.
@@ -115,13 +121,9 @@ protected:
         std::string bytes = file.bytes;
         damageAt = bytes.size();
         switch (state.kind) {
-        case FileState::Whole:
-            return bytes;
-        case FileState::Missing:
-            return std::nullopt;
-        case FileState::Cut:
-            damageAt = static_cast<std::size_t>(state.amount);
-            return bytes.substr(0, damageAt);
+        case FileState::Whole: return bytes;
+        case FileState::Missing: return std::nullopt;
+        case FileState::Cut: damageAt = static_cast<std::size_t>(state.amount); return bytes.substr(0, damageAt);
         case FileState::CutShare:
             damageAt = state.amount >= 1.0 ? bytes.size() - 1 : static_cast<std::size_t>(bytes.size() * state.amount);
             return bytes.substr(0, damageAt);
@@ -138,8 +140,7 @@ protected:
     {
         std::set<std::wstring> names;
         for (const auto& [name, end] : file.ends)
-            if (end <= damageAt && !name.empty())
-                names.insert(name);
+            if (end <= damageAt && !name.empty()) names.insert(name);
         return names;
     }
 
@@ -147,8 +148,7 @@ protected:
     {
         std::vector<std::string> all;
         for (const auto& entry : std::filesystem::directory_iterator(SaveFolder()))
-            if (entry.is_regular_file())
-                all.push_back(ReadFile(entry.path()));
+            if (entry.is_regular_file()) all.push_back(ReadFile(entry.path()));
         return all;
     }
 

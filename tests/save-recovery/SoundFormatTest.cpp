@@ -27,14 +27,10 @@ std::ostream& operator<<(std::ostream& out, const FormatCase& c) { return out <<
 
 // Long (streamed) and short (decoded whole) sounds of each format.
 const FormatCase kCases[] = {
-    {"rate1_long", 60, {1, 1}, false},
-    {"rate1_short", 2, {1, 1}, false},
-    {"rate7999", 0.5, {7999, 1}, false},
-    {"channels9_short", 0.5, {22050, 9}, false},
-    {"channels9_long", 3, {22050, 9}, false},
-    {"rate8000", 0.5, {8000, 1}, true},
-    {"channels8", 0.5, {22050, 8}, true},
-    {"plain_long", 3, {22050, 1}, true},
+    {"rate1_long", 60, {1, 1}, false},        {"rate1_short", 2, {1, 1}, false},
+    {"rate7999", 0.5, {7999, 1}, false},      {"channels9_short", 0.5, {22050, 9}, false},
+    {"channels9_long", 3, {22050, 9}, false}, {"rate8000", 0.5, {8000, 1}, true},
+    {"channels8", 0.5, {22050, 8}, true},     {"plain_long", 3, {22050, 1}, true},
 };
 
 class SoundFormat : public testsupport::ControlTestBase, public ::testing::WithParamInterface<FormatCase> {
@@ -65,7 +61,7 @@ TEST_P(SoundFormat, RefusedWithOneLogLineWhenTheMixerCannotTakeIt)
     ASSERT_TRUE(tones::MakeToneOgg(path, c.seconds, 440.0, c.format)) << "oggenc could not make the tone";
     std::ifstream in(path, std::ios::binary);
     const auto bytes = std::make_shared<const std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
-                                                                           std::istreambuf_iterator<char>());
+                                                                         std::istreambuf_iterator<char>());
 
     const platform::COggStream::Probe probe = platform::COggStream::Inspect(bytes);
     EXPECT_TRUE(probe.vorbis);

@@ -13,7 +13,7 @@ TEST_F(ActivateObjectTest, RefusalsAndEventKeys)
         std::string object, held;
         bool active;
         int counter, endMode;
-        std::vector<int> posted;   // after 44, which comes first in every case
+        std::vector<int> posted; // after 44, which comes first in every case
         bool refusedSound, correctSound;
     };
     const std::vector<Case> cases = {

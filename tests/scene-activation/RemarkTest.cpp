@@ -29,10 +29,7 @@ TEST_F(RemarkTest, DoorRemarksFollowTheScrewsAndTools)
         std::wstring shown; // empty: no bubble
     };
     const Case cases[] = {
-        {6, 1, 1, L""},
-        {4, 0, 0, L"screws, driver, handle: 2"},
-        {0, 0, 0, L"door 6"},
-        {6, 1, 0, L"handle 0"},
+        {6, 1, 1, L""},         {4, 0, 0, L"screws, driver, handle: 2"}, {0, 0, 0, L"door 6"}, {6, 1, 0, L"handle 0"},
         {3, 1, 1, L"screws 3"},
     };
     for (const Case& c : cases) {

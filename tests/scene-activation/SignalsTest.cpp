@@ -62,8 +62,10 @@ TEST_F(SignalsTest, JournalRecordPicksTheLastMatchingEntry)
         int position, page;
         bool opens;
     };
-    const Case cases[] = {{"note_11", true, 11, 10, true}, {"note_3", false, 3, 0, false},
-                          {"note_4", true, 4, 4, true}, {"note_1", false, 11, 10, false},
+    const Case cases[] = {{"note_11", true, 11, 10, true},
+                          {"note_3", false, 3, 0, false},
+                          {"note_4", true, 4, 4, true},
+                          {"note_1", false, 11, 10, false},
                           {"missing", true, 11, 10, false}};
     Start();
     LocationChanges changes;

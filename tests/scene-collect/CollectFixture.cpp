@@ -10,7 +10,9 @@ namespace scenecollect {
 
 namespace {
 
-constexpr int kEveryType[] = {3, 4, 5, 6, 9, 11, 13, 15, 16, 20, 21, 22, 29, 30, 31, 32, 34, 35, 37, 38, 39, 40, 41, 42, 44, 47, 48, 49, 50, 51, 52, 53, 54, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 67, 68, 69, 70, 71};
+constexpr int kEveryType[] = {3,  4,  5,  6,  9,  11, 13, 15, 16, 20, 21, 22, 29, 30, 31, 32,
+                              34, 35, 37, 38, 39, 40, 41, 42, 44, 47, 48, 49, 50, 51, 52, 53,
+                              54, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 67, 68, 69, 70, 71};
 
 } // namespace
 
@@ -97,7 +99,10 @@ void CollectTest::Event(const std::string& name, std::vector<GroupItem> actions)
     Scenario().Event(key, name, std::move(actions));
 }
 
-void CollectTest::SetCustomCursor(bool on) { CProfileManager::Instance().GetCurrentProfile().customCursor = on ? 1 : 0; }
+void CollectTest::SetCustomCursor(bool on)
+{
+    CProfileManager::Instance().GetCurrentProfile().customCursor = on ? 1 : 0;
+}
 
 int CollectTest::LampLights()
 {

@@ -77,9 +77,9 @@ TEST_F(CursorTest, WithTheCustomCursorOffShapesShowSystemPointers)
         const char* shape;
         bool scripted;
         HCURSOR pointer;
-    } cases[] = {{"glass", false, CursorHelp},       {"hand", false, CursorHand},   {"locked_hand", false, CursorHand},
-                 {"none", false, CursorArrow},       {"", false, CursorArrow},      {"sparkle", false, CursorArrow},
-                 {"rec_lamp", false, CursorArrow},   {"rec_lamp", true, CursorArrow}, {"sparkle", true, kUnchanged},
+    } cases[] = {{"glass", false, CursorHelp},     {"hand", false, CursorHand},     {"locked_hand", false, CursorHand},
+                 {"none", false, CursorArrow},     {"", false, CursorArrow},        {"sparkle", false, CursorArrow},
+                 {"rec_lamp", false, CursorArrow}, {"rec_lamp", true, CursorArrow}, {"sparkle", true, kUnchanged},
                  {"locked_hand", true, CursorHand}};
     for (const auto& c : cases) {
         collect->SetCursorShape("between", false);
@@ -98,9 +98,9 @@ TEST_F(CursorTest, WithTheCustomCursorOnShapesShowPointerLooks)
         const char* shape;
         bool scripted;
         const char* look;
-    } cases[] = {{"glass", false, "CursorGlass"},     {"hand", false, "CursorHand1"}, {"locked_hand", false, "CursorHand2"},
-                 {"none", false, "Cursor"},           {"", false, "Cursor"},          {"sparkle", false, "Cursor"},
-                 {"rec_lamp", true, "Cursor"},        {"sparkle", true, ""},          {"glass", true, "CursorGlass"}};
+    } cases[] = {{"glass", false, "CursorGlass"}, {"hand", false, "CursorHand1"}, {"locked_hand", false, "CursorHand2"},
+                 {"none", false, "Cursor"},       {"", false, "Cursor"},          {"sparkle", false, "Cursor"},
+                 {"rec_lamp", true, "Cursor"},    {"sparkle", true, ""},          {"glass", true, "CursorGlass"}};
     for (const auto& c : cases) {
         collect->SetCursorShape("between", false);
         SetCursor(c.shape, c.scripted);
@@ -184,7 +184,9 @@ TEST_F(CursorTest, TheHoverShapeBelongsToThePartOfTheScene)
     const struct {
         bool recordPart, ownPart;
         const char *door, *key;
-    } cases[] = {{false, false, "glass", "none"}, {true, false, "none", "hand"}, {false, true, "none", "none"},
+    } cases[] = {{false, false, "glass", "none"},
+                 {true, false, "none", "hand"},
+                 {false, true, "none", "none"},
                  {true, true, "none", "hand"}};
     for (const auto& c : cases) {
         Record().kind = c.recordPart ? 1 : 0;

@@ -28,10 +28,7 @@ protected:
         for (int i = 0; i < 30; ++i)
             Frame({900, 100});
     }
-    void HoverOver(Core::Vector2 point)
-    {
-        Frame({point.x, point.y});
-    }
+    void HoverOver(Core::Vector2 point) { Frame({point.x, point.y}); }
     static HCURSOR SystemPointer()
     {
         return Core::CDevice::Instance().GetEngine()->System_GetStateHandle(SystemCursor);

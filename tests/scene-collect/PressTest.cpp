@@ -96,10 +96,7 @@ TEST_F(PressTest, InteractiveObjectsActInTheirOwnPartOfTheScene)
         const char* object;
         bool hiddenObjectPart;
         bool activated;
-    } cases[] = {{"it_door", false, true},
-                 {"it_door", true, false},
-                 {"it_key", false, false},
-                 {"it_key", true, true}};
+    } cases[] = {{"it_door", false, true}, {"it_door", true, false}, {"it_key", false, false}, {"it_key", true, true}};
     for (const auto& c : cases) {
         Start();
         if (c.hiddenObjectPart) Player().SendValue(ISpy::HiddenObjectPartBegin, CScreenValueData(0));
@@ -169,8 +166,8 @@ TEST_F(PressTest, OfTwoNearTargetsThePickTakesTheLaterTheHighlightTheEarlier)
     SetCursor("locked_hand", false, picture);
     ISpy::CScreenValueData targets{Core::THolder<Core::CRefCount>(Object("it_rope"))};
     for (const char* name : {"it_door", "it_key"})
-        targets.Objects.push_back(
-            Core::THolder<ISpy::CScreenValueData>(new ISpy::CScreenValueData(Core::THolder<Core::CRefCount>(Object(name)))));
+        targets.Objects.push_back(Core::THolder<ISpy::CScreenValueData>(
+            new ISpy::CScreenValueData(Core::THolder<Core::CRefCount>(Object(name)))));
     Player().SendValue(ISpy::HeldItemTargets, targets);
     // Half way between the two: both within 70 pixels.
     const Core::Vector2 between = (Centre("it_door") + Centre("it_key")) * 0.5f;
@@ -222,8 +219,8 @@ TEST_F(PressTest, ASecondTargetListAddsToTheFirstUntilTheItemIsDropped)
     Start();
     for (const char* name : {"it_door", "it_key"}) {
         ISpy::CScreenValueData targets{Core::THolder<Core::CRefCount>(Object("im_cup"))};
-        targets.Objects.push_back(
-            Core::THolder<ISpy::CScreenValueData>(new ISpy::CScreenValueData(Core::THolder<Core::CRefCount>(Object(name)))));
+        targets.Objects.push_back(Core::THolder<ISpy::CScreenValueData>(
+            new ISpy::CScreenValueData(Core::THolder<Core::CRefCount>(Object(name)))));
         Player().SendValue(ISpy::HeldItemTargets, targets);
     }
     EXPECT_EQ(collect->GetUseTargets().size(), 2u);

@@ -11,7 +11,6 @@ namespace {
 
 using namespace testsupport::scene;
 
-
 struct Expected {
     const char* name;
     int layer;

@@ -93,8 +93,7 @@ TEST_F(SceneLoadingTest, KindsComeFromTheFirstDataRecordOfTheName)
     folder.Write();
     auto scene = Load(folder);
     for (const auto& cup : scene->GetObjects()) {
-        if (cup->GetObjectName() != "it_cup")
-            continue;
+        if (cup->GetObjectName() != "it_cup") continue;
         EXPECT_TRUE(cup->HasKind("ClickableObject"));
         EXPECT_TRUE(cup->HasKind("GameObject"));
         EXPECT_FALSE(cup->HasKind("DragableObject"));
@@ -222,14 +221,17 @@ TEST(SceneStrings, StartsWithAndReplaceAll)
     const struct {
         const char *text, *prefix;
         bool ignoreCase, expected;
-    } starts[] = {{"it_key", "it_", false, true}, {"It_key", "it_", false, false}, {"It_key", "it_", true, true},
-                  {"x_it_key", "it_", false, false}, {"it", "it_", false, false}, {"", "", false, true}};
+    } starts[] = {{"it_key", "it_", false, true},    {"It_key", "it_", false, false}, {"It_key", "it_", true, true},
+                  {"x_it_key", "it_", false, false}, {"it", "it_", false, false},     {"", "", false, true}};
     for (const auto& c : starts)
         EXPECT_EQ(ISpy::StartsWith(c.text, c.prefix, c.ignoreCase), c.expected) << c.text << " / " << c.prefix;
     const struct {
         const char *text, *pattern, *replacement, *expected;
-    } replaces[] = {{"it_box_mask", "_mask", "", "it_box"}, {"it_box", "_mask", "", "it_box"},
-                    {"aaaa", "aa", "b", "bb"}, {"a.b.c", ".", "::", "a::b::c"}, {"abc", "", "x", "abc"}};
+    } replaces[] = {{"it_box_mask", "_mask", "", "it_box"},
+                    {"it_box", "_mask", "", "it_box"},
+                    {"aaaa", "aa", "b", "bb"},
+                    {"a.b.c", ".", "::", "a::b::c"},
+                    {"abc", "", "x", "abc"}};
     for (const auto& c : replaces)
         EXPECT_EQ(ISpy::ReplaceAll(c.text, c.pattern, c.replacement), c.expected) << c.text;
 }

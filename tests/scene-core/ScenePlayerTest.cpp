@@ -130,13 +130,11 @@ TEST_F(ScenePlayerTest, UpdateIsGatedByBitsOneAndTwo)
     for (const auto& c : cases) {
         ran = 0;
         Recorder().updates = 0;
-        if (c.flags)
-            player.PushFlags(c.flags);
+        if (c.flags) player.PushFlags(c.flags);
         player.Update(0.5f);
         EXPECT_EQ(ran, c.actions) << "flags " << c.flags;
         EXPECT_EQ(Recorder().updates, c.strategies) << "flags " << c.flags;
-        if (c.flags)
-            player.PopFlags(c.flags);
+        if (c.flags) player.PopFlags(c.flags);
     }
 }
 
@@ -211,8 +209,8 @@ TEST_F(ScenePlayerTest, HudPressesPassEveryFlagAndSceneClicksStop)
     Frame({10, 710, true});
     Frame({10, 100, false, true});
     Frame({20, 100, true});
-    EXPECT_EQ(Recorder().Types(), (std::vector<int>{ISpy::HudMouseDown, ISpy::MouseMove, ISpy::MouseMove,
-                                                    ISpy::MouseMove}));
+    EXPECT_EQ(Recorder().Types(),
+              (std::vector<int>{ISpy::HudMouseDown, ISpy::MouseMove, ISpy::MouseMove, ISpy::MouseMove}));
     EXPECT_FLOAT_EQ(Recorder().values[0].data.Position.y, 710.0f);
     EXPECT_FLOAT_EQ(player.GetPressPosition().x, 20.0f);
     EXPECT_TRUE(player.IsPressed());
@@ -238,8 +236,7 @@ TEST_F(ScenePlayerTest, TurbineRoomCheck)
     };
     for (const auto& c : cases) {
         Scenario().Profile() = ProfileRecord{};
-        if (c.oilDone)
-            Scenario().State(c.key, "it_oil", true, false);
+        if (c.oilDone) Scenario().State(c.key, "it_oil", true, false);
         for (const std::string& item : c.items)
             Scenario().Item(item);
         Folder(c.key).Write();

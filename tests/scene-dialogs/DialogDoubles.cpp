@@ -64,7 +64,8 @@ void RegisterPortraits(std::initializer_list<const char*> speakers)
 {
     Anims::Characters::Create("");
     CharactersInjector injector;
-    for (const char* speaker : speakers) injector.Put(speaker);
+    for (const char* speaker : speakers)
+        injector.Put(speaker);
 }
 
 } // namespace dialogtest

@@ -44,19 +44,22 @@ protected:
     }
     void TypeInCheatWord()
     {
-        for (wchar_t c : std::wstring(L"QUIMBEX")) CCheatClass::Instance().OnChar(c);
+        for (wchar_t c : std::wstring(L"QUIMBEX"))
+            CCheatClass::Instance().OnChar(c);
     }
 
     void Lines(std::vector<DialogLine> lines) { CGameData::Instance().GetDialogLines(L"TALK") = std::move(lines); }
     void Run(float seconds)
     {
-        for (float t = 0; t < seconds - 1e-4f; t += kStep) view->OnUpdate(kStep);
+        for (float t = 0; t < seconds - 1e-4f; t += kStep)
+            view->OnUpdate(kStep);
     }
     // Steps until the window is no longer busy; the seconds it took.
     float UntilIdle()
     {
         float t = 0;
-        for (; view->Busy && t < 10; t += kStep) view->OnUpdate(kStep);
+        for (; view->Busy && t < 10; t += kStep)
+            view->OnUpdate(kStep);
         return t;
     }
     void Click() { view->OnClick({0, 0}, Core::Input::Key{}); }
@@ -142,7 +145,7 @@ TEST_F(DialogWindowTest, ASideChangeMirrorsThePortraitAfterItsFadeOut)
     EXPECT_EQ(Portrait(L"PLAYER")->GetScale().x, -before);
     UntilIdle();
     EXPECT_EQ(Portrait(L"PLAYER")->GetPosition().x, 900);
-    EXPECT_LT(small->GetScale().x, 0); // right side: the scroll is mirrored...
+    EXPECT_LT(small->GetScale().x, 0);       // right side: the scroll is mirrored...
     EXPECT_LT(small->text->GetScale().x, 0); // ...and its text mirrored back
     EXPECT_EQ(small->text->GetPosition().x, 50);
 }
@@ -284,7 +287,7 @@ TEST_F(DialogWindowTest, TheDemoDialogPlaysThrough)
     EXPECT_EQ(pages[3].size(), 130u);
     EXPECT_EQ(bigPages, 1);
     EXPECT_EQ(pages[4], L"Welcome aboard, Tester.");
-    EXPECT_EQ(names[3], L"");                    // introduced by this reply...
+    EXPECT_EQ(names[3], L"");                   // introduced by this reply...
     EXPECT_EQ(names[4], L"Professor Kellgard"); // ...named from the next one on
     EXPECT_TRUE(view->Finished);
     Core::GetTextTable().Clear();

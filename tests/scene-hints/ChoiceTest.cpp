@@ -76,7 +76,8 @@ TEST_F(ChoiceTest, AnInteractivePickPointsAtTheFirstActiveObjectOfItsItemChain)
     ISpy::CAdventureHintStrategy& strategy = StartSearch();
     Answer(ISpy::HintRequested);
     const int before = HintEmitters("Hint");
-    Answer(ISpy::TaskEntryPressed, ISpy::CScreenValueData(Core::THolder<Core::CRefCount>(Player().FindGameObject("it_door"))));
+    Answer(ISpy::TaskEntryPressed,
+           ISpy::CScreenValueData(Core::THolder<Core::CRefCount>(Player().FindGameObject("it_door"))));
     EXPECT_EQ(HintEmitters("Hint"), before + 1);
     EXPECT_FALSE(strategy.IsCharged());
 }

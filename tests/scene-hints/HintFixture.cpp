@@ -64,7 +64,8 @@ ISpy::CAdventureHintStrategy& HintTest::Start(float hintRecharge, const std::str
 
 void HintTest::Play(float seconds)
 {
-    for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5f); ++i) Frame({500, 300}, 0.1f);
+    for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5f); ++i)
+        Frame({500, 300}, 0.1f);
 }
 
 std::vector<int> HintTest::Answer(ISpy::ScreenValueType type, ISpy::CScreenValueData data)
@@ -82,19 +83,10 @@ void HintTest::Event(const std::string& name, std::vector<GroupItem> actions)
     Scenario().Event(key, name, std::move(actions));
 }
 
-void HintTest::SetCheat(bool on)
-{
-    testsupport::SetCheatMode(on);
-}
+void HintTest::SetCheat(bool on) { testsupport::SetCheatMode(on); }
 
-int HintTest::HintEmitters(const char* name) const
-{
-    return ambience_test::RunningCopies(name);
-}
+int HintTest::HintEmitters(const char* name) const { return ambience_test::RunningCopies(name); }
 
-int HintTest::Tutorials(const std::string& name)
-{
-    return Recorder().Count(ISpy::ShowTutorial, name);
-}
+int HintTest::Tutorials(const std::string& name) { return Recorder().Count(ISpy::ShowTutorial, name); }
 
 } // namespace scenehints

@@ -51,10 +51,7 @@ protected:
         SceneTest::TearDown();
     }
     // One frame: the scene player fed as by the game screen, then the HUD and its controls.
-    void Step(const testsupport::Step& step, float dt = kStep)
-    {
-        HudFrame(step, dt);
-    }
+    void Step(const testsupport::Step& step, float dt = kStep) { HudFrame(step, dt); }
     void Wait(float seconds)
     {
         for (; seconds > 0; seconds -= kStep)

@@ -99,12 +99,9 @@ TEST_F(HandPrintTest, OnlyTheMovingBrushInsideThePrintDusts)
         bool dusting;
     };
     const Case cases[] = {
-        {"another item", "key", false, 150, 20, 0, false},
-        {"no item", "", false, 150, 20, 0, false},
-        {"a still pointer", kBrush, false, 150, 0, 0, true},
-        {"flag 64 set", kBrush, true, 150, 20, 0, true},
-        {"outside the print", kBrush, false, 450, 20, 0, true},
-        {"the brush inside", kBrush, false, 150, 20, 100, true},
+        {"another item", "key", false, 150, 20, 0, false},      {"no item", "", false, 150, 20, 0, false},
+        {"a still pointer", kBrush, false, 150, 0, 0, true},    {"flag 64 set", kBrush, true, 150, 20, 0, true},
+        {"outside the print", kBrush, false, 450, 20, 0, true}, {"the brush inside", kBrush, false, 150, 20, 100, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,10 +121,10 @@ TEST_F(HandPrintTest, EnteringThePrintRestartsTheDistanceFromTheEntryPoint)
 {
     Player().SetHeldItem(kBrush);
     Step({150, 200});
-    Step({250, 200});                // 100 inside
-    Step({450, 200});                // out: nothing
-    Step({300, 300});                // in again: the start
-    Step({300, 350});                // 50
+    Step({250, 200}); // 100 inside
+    Step({450, 200}); // out: nothing
+    Step({300, 300}); // in again: the start
+    Step({300, 350}); // 50
     EXPECT_FLOAT_EQ(print->GetProgress(), 150.0f);
     EXPECT_EQ(PartAlphas(), (std::vector<float>(2, 150.0f / 700.0f)));
 }
@@ -264,10 +261,7 @@ protected:
         return item;
     }
     // The scene player's frame, then the HUD with the inset among its controls.
-    void Step(float x, float y)
-    {
-        HudFrame({x, y}, 0.05f);
-    }
+    void Step(float x, float y) { HudFrame({x, y}, 0.05f); }
     int Revealed()
     {
         int count = 0;

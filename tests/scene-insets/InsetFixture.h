@@ -26,7 +26,10 @@ public:
 // Records every part the strategy hands to the script; parts in `accepting` take the click.
 class ProbeInsetStrategy : public ISpy::CInsetStrategy {
 public:
-    static Core::THolder<ProbeInsetStrategy> Create() { return Core::THolder<ProbeInsetStrategy>(new ProbeInsetStrategy()); }
+    static Core::THolder<ProbeInsetStrategy> Create()
+    {
+        return Core::THolder<ProbeInsetStrategy>(new ProbeInsetStrategy());
+    }
     bool ClickPart(const Core::THolder<Core::CComponent>& part, const std::string& name) override;
     void OnHelperComplete(bool solved) override { helperReports.push_back(solved); }
     std::vector<std::string> clicked;

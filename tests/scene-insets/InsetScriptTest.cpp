@@ -180,8 +180,8 @@ TEST_F(InsetScriptTest, WhatAClickOrAnActionNeedsButLacksIsSkipped)
          {44}},
         {"actions on a part without a state or a trigger without its event are skipped",
          [this] {
-             Event("lock", {Action(1, "ghost", true), Action(3, "ghost", true), Action(4, "ghost", false),
-                            Action(5, "ran")});
+             Event("lock",
+                   {Action(1, "ghost", true), Action(3, "ghost", true), Action(4, "ghost", false), Action(5, "ran")});
              Def().triggers = {Trigger(2, true, {"lid"}, "noSuchEvent")};
          },
          {44, 49}},

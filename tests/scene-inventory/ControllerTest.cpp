@@ -144,9 +144,9 @@ TEST(FormatWithTwoInts, FillsBothPlaceholders)
         int a, b;
         const wchar_t* expected;
     };
-    for (const Case& c : {Case{L"{0}/{1}", 2, 5, L"2/5"}, Case{L"{1} of {0}", 2, 5, L"5 of 2"},
-                          Case{L"{0}{0}/{1}", 1, 3, L"11/3"}, Case{L"none", 2, 5, L"none"},
-                          Case{L"{0}/{1}", -1, 0, L"-1/0"}}) {
+    for (const Case& c :
+         {Case{L"{0}/{1}", 2, 5, L"2/5"}, Case{L"{1} of {0}", 2, 5, L"5 of 2"}, Case{L"{0}{0}/{1}", 1, 3, L"11/3"},
+          Case{L"none", 2, 5, L"none"}, Case{L"{0}/{1}", -1, 0, L"-1/0"}}) {
         SCOPED_TRACE(testing::Message() << c.pattern);
         EXPECT_EQ(Core::FormatWithTwoInts(c.pattern, c.a, c.b), c.expected);
     }

@@ -39,8 +39,8 @@ TEST_F(DemoTest, TheDemoTextsNameTheItems)
         const char* id;
         const wchar_t* text;
     };
-    for (const Case& c : {Case{"key", L"Key"}, Case{"blueprints", L"Blueprints"}, Case{"coin", L"Coin"},
-                          Case{"axe", L"Axe"}}) {
+    for (const Case& c :
+         {Case{"key", L"Key"}, Case{"blueprints", L"Blueprints"}, Case{"coin", L"Coin"}, Case{"axe", L"Axe"}}) {
         SCOPED_TRACE(c.id);
         const auto item = CreateInventoryItem(c.id, 1);
         ASSERT_TRUE(item);

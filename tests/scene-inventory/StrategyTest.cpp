@@ -86,8 +86,8 @@ TEST_F(StrategyTest, TheLockRule)
         bool hovered;
         bool locked, closing;
     };
-    for (const Case& c : {Case{"dont_unlock", false, true, false}, Case{"", false, false, true},
-                          Case{"other", true, false, false}}) {
+    for (const Case& c :
+         {Case{"dont_unlock", false, true, false}, Case{"", false, false, true}, Case{"other", true, false, false}}) {
         SCOPED_TRACE(c.text);
         Start();
         Toggle("");

@@ -105,9 +105,9 @@ TEST_F(ActionsTest, InsetPartChangesNeedThreeParts)
         std::string name;
         int active, visible, counter;
     };
-    for (const Case& c : {Case{"desk-lid-Visible", 0, 1, 0}, Case{"desk-lid-enable", 1, 0, 0},
-                          Case{"desk-lid-inc", 0, 0, 1}, Case{"desk-lid-x", 0, 0, 0}, Case{"desk-lid", 0, 0, 0},
-                          Case{"desk", 0, 0, 0}, Case{"desk-lid-", 0, 0, 0}}) {
+    for (const Case& c :
+         {Case{"desk-lid-Visible", 0, 1, 0}, Case{"desk-lid-enable", 1, 0, 0}, Case{"desk-lid-inc", 0, 0, 1},
+          Case{"desk-lid-x", 0, 0, 0}, Case{"desk-lid", 0, 0, 0}, Case{"desk", 0, 0, 0}, Case{"desk-lid-", 0, 0, 0}}) {
         SCOPED_TRACE(c.name);
         auto& part = Scenario().Profile().insets["desk"].objects["lid"];
         part = ObjectState{};
@@ -146,8 +146,10 @@ TEST_F(ActionsTest, AnEmptyTriggerFiresAfterEveryList)
 
 TEST_F(ActionsTest, TriggersReadStatesWithoutAddingThem)
 {
-    Scenario().Def("Deck_0").triggers = {{0, "none_active", {"unknown"}, 1}, {1, "key_active", {"it_key"}, 1},
-                                         {1, "key_visible", {"it_key"}, 2}, {0, "other_kind", {"it_key"}, 5}};
+    Scenario().Def("Deck_0").triggers = {{0, "none_active", {"unknown"}, 1},
+                                         {1, "key_active", {"it_key"}, 1},
+                                         {1, "key_visible", {"it_key"}, 2},
+                                         {0, "other_kind", {"it_key"}, 5}};
     Event("a", {});
     Start().RunEventKey("a");
     EXPECT_EQ(EventsPosted("none_active"), 1);
@@ -200,9 +202,9 @@ TEST_F(ActionsTest, DelayedEventHoldsFlagsThenRunsAndClearsThePendingMark)
 
 TEST_F(ActionsTest, ScriptedPostsCarryTheirOperands)
 {
-    Event("posts", {Action(4, "insetSafe", false, 3), Action(5, "dlg"), Action(8, "it_rope", true),
-                    Action(15, "tubes"), Action(18, "key", true), Action(24, ""), Action(27, "note"),
-                    Action(34, "tut"), Action(35, "it_key"), Action(35, "missing")});
+    Event("posts", {Action(4, "insetSafe", false, 3), Action(5, "dlg"), Action(8, "it_rope", true), Action(15, "tubes"),
+                    Action(18, "key", true), Action(24, ""), Action(27, "note"), Action(34, "tut"),
+                    Action(35, "it_key"), Action(35, "missing")});
     auto& strategy = Start();
     Recorder().Clear();
     strategy.RunEventKey("posts");

@@ -9,9 +9,11 @@ protected:
     void SetUp() override
     {
         ScriptsTest::SetUp();
-        layers = {{"a", "a.png", 3, 400, 300, 100, 40}, {"b", "b.png", 5, 600, 300, 40, 40},
+        layers = {{"a", "a.png", 3, 400, 300, 100, 40},
+                  {"b", "b.png", 5, 600, 300, 40, 40},
                   {"c", "c.png", 7, 600, 500, 40, 40}};
-        data = {{"a", {"ClickableObject", "DragableObject"}}, {"b", {"ClickableObject", "DragableObject"}},
+        data = {{"a", {"ClickableObject", "DragableObject"}},
+                {"b", {"ClickableObject", "DragableObject"}},
                 {"c", {"ClickableObject", "DragableObject"}}};
     }
     void Grab(const std::string& name, Core::Vector2 offset = {0, 0})

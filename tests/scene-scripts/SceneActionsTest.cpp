@@ -57,9 +57,9 @@ TEST_F(SceneActionsTest, ShowingAndHidingABackAtOnceOrByFading)
     struct Case {
         bool show;
         int number;
-        float alphaFirst;   // just after the action
+        float alphaFirst; // just after the action
         bool visibleFirst;
-        float alphaLater;   // 0.6 s later
+        float alphaLater; // 0.6 s later
         bool visibleLater;
     };
     for (const Case& c : {Case{true, 0, 1, true, 1, true}, Case{true, 500, 0, true, 1, true},

@@ -44,7 +44,8 @@ struct Timeline : ::testing::Test {
     std::vector<float> Run(int frames, float dt)
     {
         recorder->positions.clear();
-        for (int i = 0; i < frames; ++i) AnimationUpdater::Update(dt);
+        for (int i = 0; i < frames; ++i)
+            AnimationUpdater::Update(dt);
         return recorder->positions;
     }
 };
@@ -52,7 +53,8 @@ struct Timeline : ::testing::Test {
 void ExpectPositions(const std::vector<float>& actual, const std::vector<float>& expected)
 {
     ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-5f) << i;
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        EXPECT_NEAR(actual[i], expected[i], 1e-5f) << i;
 }
 
 TEST_F(Timeline, PlaysOnceAndStops)

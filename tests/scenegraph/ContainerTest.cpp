@@ -164,7 +164,8 @@ TEST(Container, RemoveFreesAWholeTree)
         root->SetScene(Core::CScene::Create());
         for (int i = 0; i < 3; ++i) {
             THolder<CContainer> mid(new CountedContainer);
-            for (int j = 0; j < 4; ++j) mid->AddChild(MakeLeaf());
+            for (int j = 0; j < 4; ++j)
+                mid->AddChild(MakeLeaf());
             root->AddChild(mid);
         }
         EXPECT_EQ(Leaf::Alive() - leavesBefore, 12);

@@ -12,7 +12,8 @@ TEST_F(ScreensTest, ScreenClosingItselfDuringItsStepSkipsNobody)
     for (int closing = 0; closing < 3; ++closing) {
         SCOPED_TRACE(closing);
         std::vector<THolder<TestScreen>> screens;
-        for (const char* name : {"A", "B", "C"}) screens.push_back(Open(name));
+        for (const char* name : {"A", "B", "C"})
+            screens.push_back(Open(name));
         screens[closing]->onTick = [s = screens[closing].Get()] { s->Close(false); };
         Take();
         Frame();
@@ -181,7 +182,8 @@ struct CloseOrder : TestScreen {
 
 TEST_F(ScreensTest, CloseAllClosesFirstToLast)
 {
-    for (const char* name : {"A", "B", "C"}) Open<CloseOrder>(name);
+    for (const char* name : {"A", "B", "C"})
+        Open<CloseOrder>(name);
     Take();
     CScreenManager::Instance().CloseAll();
     EXPECT_EQ(Take(), (Log{"A:close", "B:close", "C:close"}));
@@ -229,7 +231,7 @@ TEST_F(ScreensTest, ShowAndHideNotifyTwoUpdatesLater)
         Take();
         c.show ? screen->Show() : screen->Hide();
         EXPECT_TRUE(screen->IsVisible()); // hiding does not make the screen invisible either
-        Frame(); // the wait finishes: nothing plays
+        Frame();                          // the wait finishes: nothing plays
         EXPECT_EQ(notified, 0);
         Frame(); // the wait ends; the execute action starts and runs in this pass
         EXPECT_EQ(notified, 1);

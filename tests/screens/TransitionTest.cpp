@@ -46,7 +46,8 @@ TEST_F(TransitionTest, FadeChangesScreensUnderBlack)
         UpdateScreenTransitions(0.1f);
         alphas.push_back(overlay->GetAlpha());
     }
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(alphas[i], 0.2f * (i + 1), 1e-5f);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(alphas[i], 0.2f * (i + 1), 1e-5f);
     EXPECT_EQ(alphas[4], 1.0f);
     EXPECT_EQ(Take(), Log{}); // the out-finished call waits for the next pass
 
@@ -140,7 +141,8 @@ TEST_F(TransitionTest, FirstScreenOpensInsideTheCallAndClearsFromBlack)
     EXPECT_EQ(overlay->GetScene(), splash->GetScene());
     UpdateScreenTransitions(0.1f);
     EXPECT_NEAR(overlay->GetAlpha(), 0.8f, 1e-5f);
-    for (int i = 0; i < 4; ++i) UpdateScreenTransitions(0.1f);
+    for (int i = 0; i < 4; ++i)
+        UpdateScreenTransitions(0.1f);
     EXPECT_EQ(overlay->GetAlpha(), 0.0f);
     EXPECT_FALSE(splash->IsEnabled());
     UpdateScreenTransitions(0.1f);

@@ -16,7 +16,8 @@ using testsupport::GeneratedExpectation;
 std::string Joined(const std::vector<std::string>& problems)
 {
     std::string text;
-    for (const std::string& p : problems) text += p + "\n";
+    for (const std::string& p : problems)
+        text += p + "\n";
     return text;
 }
 

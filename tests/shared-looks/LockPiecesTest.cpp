@@ -78,8 +78,10 @@ TEST_F(LockPiecesTest, LatchIsHitOnlyWhereItsPictureIsOpaque)
 TEST_F(LockPiecesTest, NauticalLockFolderMakesANewWholeTileForEachOfItsKeys)
 {
     const Anims::TextureId pictures[] = {
-        Anims::TextureId::Insets_References_AWD_NauticalLock_tile0, Anims::TextureId::Insets_References_AWD_NauticalLock_tile1,
-        Anims::TextureId::Insets_References_AWD_NauticalLock_tile2, Anims::TextureId::Insets_References_AWD_NauticalLock_tile3,
+        Anims::TextureId::Insets_References_AWD_NauticalLock_tile0,
+        Anims::TextureId::Insets_References_AWD_NauticalLock_tile1,
+        Anims::TextureId::Insets_References_AWD_NauticalLock_tile2,
+        Anims::TextureId::Insets_References_AWD_NauticalLock_tile3,
         Anims::TextureId::Insets_References_AWD_NauticalLock_tile4,
     };
     const IsClass classes[] = {&Is<Anims::CLockTile0>, &Is<Anims::CLockTile1>, &Is<Anims::CLockTile2>,

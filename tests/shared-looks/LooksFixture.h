@@ -43,7 +43,8 @@ protected:
     // Advances the animation frame by frame for about `seconds`.
     static void Run(Core::CAnimation& animation, float seconds)
     {
-        for (float t = 0.0f; t < seconds; t += kFrame) animation.Update(kFrame);
+        for (float t = 0.0f; t < seconds; t += kFrame)
+            animation.Update(kFrame);
     }
 };
 

@@ -50,7 +50,8 @@ std::set<HTEXTURE> PagesOf(const THolder<Core::CLabel>& label)
 {
     std::set<HTEXTURE> pages;
     if (auto font = Core::DynamicCast<Core::CBitmapFont>(label->GetFont()))
-        for (const auto& page : font->GetPageResources()) pages.insert(page->GetSheet()->GetLoadedTexture());
+        for (const auto& page : font->GetPageResources())
+            pages.insert(page->GetSheet()->GetLoadedTexture());
     return pages;
 }
 
@@ -106,13 +107,15 @@ protected:
     static std::vector<int> Alphas(const std::vector<platform::RecordedQuad>& quads)
     {
         std::vector<int> alphas;
-        for (const auto& q : quads) alphas.push_back(AlphaOf(q));
+        for (const auto& q : quads)
+            alphas.push_back(AlphaOf(q));
         return alphas;
     }
     static int Visible(const std::vector<platform::RecordedQuad>& quads)
     {
         int n = 0;
-        for (const auto& q : quads) n += AlphaOf(q) > 0;
+        for (const auto& q : quads)
+            n += AlphaOf(q) > 0;
         return n;
     }
 
@@ -165,7 +168,8 @@ TEST_F(RunningProgramTest, TaskCardAndNamePlateDrawAsTheirTimelinesRun)
     RunTo(90);
     const auto half = QuadsOf(namePages);
     ASSERT_EQ(half.size(), firstGlyphs + secondGlyphs);
-    for (int alpha : Alphas(half)) EXPECT_NEAR(alpha, 127.5, 1.5);
+    for (int alpha : Alphas(half))
+        EXPECT_NEAR(alpha, 127.5, 1.5);
 
     // At 3 s only the second name shows.
     RunTo(182);

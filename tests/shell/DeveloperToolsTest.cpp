@@ -16,12 +16,10 @@ struct CheatCase {
 TEST(CheatClass, TheWordTogglesCheatModeOnlyWhenTypedWhole)
 {
     const CheatCase cases[] = {
-        {L"QUIMBEX", true},
-        {L"quimbex", true},
+        {L"QUIMBEX", true},        {L"quimbex", true},
         {L"QQUIMBEX", false},      // the second Q breaks the match and is not a new start
         {L"QUIMBEQUIMBEX", false}, // the seventh character breaks it; the rest no longer fits
-        {L"xQUIMBEX", true},
-        {L"QUIMBEXQUIMBEX", false},
+        {L"xQUIMBEX", true},       {L"QUIMBEXQUIMBEX", false},
     };
     for (const CheatCase& c : cases) {
         CCheatClass cheat;

@@ -30,7 +30,8 @@ class ShipMapLooks : public testsupport::DemoContentTest {};
 std::string Joined(const std::vector<std::string>& problems)
 {
     std::string text;
-    for (const std::string& p : problems) text += p + "\n";
+    for (const std::string& p : problems)
+        text += p + "\n";
     return text;
 }
 
@@ -40,7 +41,8 @@ template <class T, class Part>
 typename GeneratedExpectation<T>::Accessor RoomAccessor(const char* label, Part& (CMapButton::*get)(Part&),
                                                         const wchar_t* child)
 {
-    return {label, [get](T& room) {
+    return {label,
+            [get](T& room) {
                 Part out;
                 return THolder<Core::CComponent>((room.*get)(out));
             },
@@ -67,7 +69,7 @@ std::string CheckRoom()
 TEST_F(ShipMapLooks, EveryRoomButtonKeepsItsFrameAndTwoPictures)
 {
     std::string problems;
-#define CHECK_ROOM(Name, ...)                                                                         \
+#define CHECK_ROOM(Name, ...) \
     if (const std::string found = CheckRoom<Anims::Name>(); !found.empty()) problems += #Name ": " + found;
     QUENLITH_ROOM_BUTTON_CLASSES(CHECK_ROOM)
 #undef CHECK_ROOM
@@ -124,11 +126,12 @@ TEST_F(ShipMapLooks, EveryChapterMapHoldsItsRoomsAtTheirPlacesAndLayers)
                                                   {L"WheelhouseBridge", 304, 59, 0.2723f, 2},
                                                   {L"FirstClassLounge", -23, 78, -0.0643f, 2}}),
               "");
-    EXPECT_EQ(CheckChapter<Anims::Cchapter4>(11, {{L"ForecastleWellDeck", 135, 174, 0.0301f, 3},
-                                                  {L"CompassPlatform", -153, -83, 0.1415f, 3},
-                                                  {L"MailRoom", 113, -85, 0.057f, 3},
-                                                  {L"FirstClassBaggage", 319, -95, 0.0123f, 3},
-                                                  {L"CargoHold", 20, 41, 0.0115f, 3}},
+    EXPECT_EQ(CheckChapter<Anims::Cchapter4>(11,
+                                             {{L"ForecastleWellDeck", 135, 174, 0.0301f, 3},
+                                              {L"CompassPlatform", -153, -83, 0.1415f, 3},
+                                              {L"MailRoom", 113, -85, 0.057f, 3},
+                                              {L"FirstClassBaggage", 319, -95, 0.0123f, 3},
+                                              {L"CargoHold", 20, 41, 0.0115f, 3}},
                                              {{L"tempComponent7", Values{182, 46, 171, -113, 0.3777f, 1}, 1}}),
               "");
     EXPECT_EQ(CheckChapter<Anims::Cchapter5>(13, {{L"Steambaths", 184, 124, 0.0617f, 2},
@@ -161,12 +164,9 @@ struct ArrowCase {
 TEST_F(ShipMapLooks, EachChapterHasItsArrowsOfTheirKindsAndMirrors)
 {
     const ArrowCase cases[] = {
-        {&Anims::kchapter0Look, 1, 0, {}, {}, {}},
-        {&Anims::kchapter1Look, 5, 0, {8}, {}, {}},
-        {&Anims::kchapter2Look, 1, 4, {8, 10}, {}, {}},
-        {&Anims::kchapter3Look, 4, 1, {7, 8}, {}, {}},
-        {&Anims::kchapter4Look, 4, 1, {}, {7}, {}},
-        {&Anims::kchapter5Look, 5, 1, {7, 8}, {}, {11}},
+        {&Anims::kchapter0Look, 1, 0, {}, {}, {}},           {&Anims::kchapter1Look, 5, 0, {8}, {}, {}},
+        {&Anims::kchapter2Look, 1, 4, {8, 10}, {}, {}},      {&Anims::kchapter3Look, 4, 1, {7, 8}, {}, {}},
+        {&Anims::kchapter4Look, 4, 1, {}, {7}, {}},          {&Anims::kchapter5Look, 5, 1, {7, 8}, {}, {11}},
         {&Anims::kchapter6Look, 8, 2, {14, 16, 17}, {}, {}},
     };
     int chapter = 0;
@@ -186,8 +186,10 @@ TEST_F(ShipMapLooks, EachChapterHasItsArrowsOfTheirKindsAndMirrors)
             EXPECT_EQ(std::abs(h), isLong ? 113.0f : 84.0f);
             if (w < 0) leftRight.push_back(step);
             if (h < 0) topBottom.push_back(step);
-            if (row.layer == 0) layerZero.push_back(step);
-            else EXPECT_EQ(row.layer, 1) << "step " << step;
+            if (row.layer == 0)
+                layerZero.push_back(step);
+            else
+                EXPECT_EQ(row.layer, 1) << "step " << step;
         }
         EXPECT_EQ(shortArrows, c.shortArrows);
         EXPECT_EQ(longArrows, c.longArrows);
@@ -219,7 +221,8 @@ TEST_F(ShipMapLooks, TheChaptersFolderMakesEveryMapWithItsOwnButtonsLinkedAsCont
     // Rooms shown in several chapters are one button per map.
     EXPECT_NE(maps[3]->GetRoomButtons().find("PursersOffice")->second.Get(),
               maps[5]->GetRoomButtons().find("PursersOffice")->second.Get());
-    for (const auto& map : maps) map->Remove(false);
+    for (const auto& map : maps)
+        map->Remove(false);
     EXPECT_FALSE(Anims::Chapters::TryCreate("chapter7"));
 }
 

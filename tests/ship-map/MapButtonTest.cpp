@@ -26,7 +26,8 @@ protected:
         CGameData::Instance().currentProfileName = L"Tester";
         Profile().location = "ControlRoom";
         map = Anims::Cchapter1::Create();
-        for (auto& [room, button] : map->GetRoomButtons()) button->SetLocationName(room);
+        for (auto& [room, button] : map->GetRoomButtons())
+            button->SetLocationName(room);
     }
     void TearDown() override
     {
@@ -60,10 +61,10 @@ TEST_F(MapButtonTest, StatesSetTheLightsByTheProfilesLocation)
         const char* lights;
     };
     const Case cases[] = {
-        {"ControlRoom", 2, "-G"},    // open, the player is here
-        {"BoilerRoom", 2, "W-"},     // open elsewhere
-        {"CargoHold", 1, "--"},      // known, not open
-        {"TurbineEngineRoom", 0, "WG"}, // never visited: the lights as built
+        {"ControlRoom", 2, "-G"},             // open, the player is here
+        {"BoilerRoom", 2, "W-"},              // open elsewhere
+        {"CargoHold", 1, "--"},               // known, not open
+        {"TurbineEngineRoom", 0, "WG"},       // never visited: the lights as built
         {"ReciprocatingEngineRoom", 5, "WG"}, // an unknown state changes nothing more
     };
     for (const Case& c : cases) {

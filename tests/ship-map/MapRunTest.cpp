@@ -177,7 +177,10 @@ TEST_F(MapRunTest, AChapterBeyondTheMapsShowsTheLastMap)
 // A map screen whose chapter has no map registered.
 class CNoMapScreen : public CMapScreen {
 public:
-    static THolder<CNoMapScreen>& Create(THolder<CNoMapScreen>& out) { return out = THolder<CNoMapScreen>(new CNoMapScreen); }
+    static THolder<CNoMapScreen>& Create(THolder<CNoMapScreen>& out)
+    {
+        return out = THolder<CNoMapScreen>(new CNoMapScreen);
+    }
 
 protected:
     THolder<Screens::CShipMapBase> CreateChapterMap(std::int32_t) override { return nullptr; }

@@ -198,8 +198,8 @@ TEST_F(GameSoundTest, ShutdownEndsTheQueueBeforeFreeingTheLayer)
     EXPECT_TRUE(sound->GetChannels("loop").empty());
     const auto& log = layer->Log();
     const std::vector<std::string> tail(log.end() - 3, log.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"stop " + std::to_string(music),
-                                              "stop " + std::to_string(loop), "free"}));
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"stop " + std::to_string(music), "stop " + std::to_string(loop), "free"}));
     EXPECT_FALSE(sound->IsAvailable());
     EXPECT_EQ(sound->PlaySound("late", false), -1);
 }

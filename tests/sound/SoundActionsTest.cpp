@@ -204,7 +204,7 @@ TEST_F(SoundActionsTest, PauseFreezesPlayActionsButNotStopActions)
     EXPECT_TRUE(layer->IsPaused());
     layer->FinishChannel(shot);
     Frames(8);
-    EXPECT_TRUE(Volumes(rise).empty()); // no fade while paused
+    EXPECT_TRUE(Volumes(rise).empty());                           // no fade while paused
     EXPECT_EQ(Sound().GetChannels("shot"), std::list<int>{shot}); // and no end either
 
     Core::StopSoundByName("rise", 1.0f);

@@ -30,8 +30,7 @@ protected:
     }
     void TearDown() override
     {
-        if (layer)
-            layer->Free();
+        if (layer) layer->Free();
     }
 
     soundtest::ContentWithTone content;

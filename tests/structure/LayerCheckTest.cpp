@@ -10,10 +10,7 @@ namespace {
 
 using testsupport::CheckRun;
 
-CheckRun RunCheck(const std::string& root)
-{
-    return testsupport::RunCheckScript("tools/checks/check-layers.sh", root);
-}
+CheckRun RunCheck(const std::string& root) { return testsupport::RunCheckScript("tools/checks/check-layers.sh", root); }
 
 // A small tree that keeps every rule, with comments and names that only look like system calls.
 void WriteSoundTree(const testsupport::TempDir& root)
@@ -31,7 +28,8 @@ void WriteSoundTree(const testsupport::TempDir& root)
     root.Write("game/screens/Menu.h", "#include \"anims/controls/Button.h\"\n#include \"game/scene/Scene.h\"\n"
                                       "#include \"anims/registry/Catalogue.h\"\n");
     // The one exception: a screen layout derives from the game's screen, so it stands above it.
-    root.Write("families/layouts/MenuLayout.h", "#include \"game/screens/Menu.h\"\n#include \"anims/controls/Button.h\"\n");
+    root.Write("families/layouts/MenuLayout.h",
+               "#include \"game/screens/Menu.h\"\n#include \"anims/controls/Button.h\"\n");
     root.Write("app/Application.cpp", "#include \"game/scene/Scene.h\"\n#include \"platform/gl/Window.h\"\n");
 }
 
@@ -75,7 +73,8 @@ TEST(LayerCheck, AWrongIncludeOrCallFailsNamingTheFileAndWhatItReaches)
         {"game/scene/Hud.cpp", "#include \"families/layouts/MenuLayout.h\"\n",
          "game/scene/Hud.cpp: includes families/layouts/MenuLayout.h"},
         // Base controls and puzzle pieces stand under the game they serve.
-        {"anims/controls/Bad.h", "#include \"game/scene/Scene.h\"\n", "anims/controls/Bad.h: includes game/scene/Scene.h"},
+        {"anims/controls/Bad.h", "#include \"game/scene/Scene.h\"\n",
+         "anims/controls/Bad.h: includes game/scene/Scene.h"},
         {"anims/pieces/Bad.h", "#include \"game/minigames/PuzzleCore.h\"\n",
          "anims/pieces/Bad.h: includes game/minigames/PuzzleCore.h"},
         // The state floor never reaches the shell, the game or the generated classes.
@@ -86,7 +85,10 @@ TEST(LayerCheck, AWrongIncludeOrCallFailsNamingTheFileAndWhatItReaches)
          "anims/registry/Bad.h: includes families/minigames/PuzzlePieces.h"},
         // The backend is the shell's to choose.
         {"core2/Window.cpp", "#include \"platform/gl/Window.h\"\n", "core2/Window.cpp: includes platform/gl/Window.h"},
-        {"game/Sdl.cpp", "#include <" "SDL2/SDL.h>\n", "game/Sdl.cpp:1:"},
+        {"game/Sdl.cpp",
+         "#include <"
+         "SDL2/SDL.h>\n",
+         "game/Sdl.cpp:1:"},
         // The system's doors open in platform/ alone.
         {"game/scene/Open.cpp", "#include <cstdio>\nvoid F() { std::fopen(\"x\", \"r\"); }\n", "game/scene/Open.cpp"},
         {"core2/Env.cpp", "#include <cstdlib>\nconst char* F() { return getenv(\"HOME\"); }\n", "core2/Env.cpp"},

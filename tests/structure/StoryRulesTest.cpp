@@ -61,13 +61,18 @@ TEST(StoryRules, EachRuleHoldsInItsOwnSceneOnly)
 
 TEST(StoryRules, TheGenericScenePartsNameNoScene)
 {
-    const char* names[] = {"ProfessorsRoom", "professorsroom", "TurbineEngineRoom", "Turbine", "_HO_",
-                           "SmokeRoom",      "remove_hat",     "woman's hat"};
-    const char* generic[] = {"game/scene/ISpyScreen.cpp", "game/scene/ISpyScreen.h",
-                             "game/scene/AdventureHintStrategy.cpp", "game/scene/AdventureHintStrategy.h",
-                             "game/screens/GameScreenHud.cpp", "game/scene/InventoryStrategyCards.cpp",
-                             "game/scene/InventoryStrategyCardChoice.cpp", "game/scene/ShopperCardsPanel.cpp",
-                             "game/scene/DialogStrategy.cpp", "game/scene/SafeLock.cpp",
+    const char* names[] = {"ProfessorsRoom", "professorsroom", "TurbineEngineRoom", "Turbine",
+                           "_HO_",           "SmokeRoom",      "remove_hat",        "woman's hat"};
+    const char* generic[] = {"game/scene/ISpyScreen.cpp",
+                             "game/scene/ISpyScreen.h",
+                             "game/scene/AdventureHintStrategy.cpp",
+                             "game/scene/AdventureHintStrategy.h",
+                             "game/screens/GameScreenHud.cpp",
+                             "game/scene/InventoryStrategyCards.cpp",
+                             "game/scene/InventoryStrategyCardChoice.cpp",
+                             "game/scene/ShopperCardsPanel.cpp",
+                             "game/scene/DialogStrategy.cpp",
+                             "game/scene/SafeLock.cpp",
                              "game/scene/InteractiveItemsActivation.cpp"};
     for (const char* file : generic) {
         std::ifstream in(std::string(QUENLITH_SOURCE_DIR "/") + file);

@@ -9,7 +9,8 @@ inline void SetCheatMode(bool on)
 {
     State::CCheatClass& cheat = State::CCheatClass::Instance();
     if (cheat.IsCheatMode() == on) return;
-    for (wchar_t c : std::wstring(L"QUIMBEX")) cheat.OnChar(c);
+    for (wchar_t c : std::wstring(L"QUIMBEX"))
+        cheat.OnChar(c);
 }
 
 } // namespace testsupport

@@ -37,10 +37,8 @@ void ControlTestBase::AdvanceWithInput(const Step& step)
     platform::FrameInput input;
     input.mouseX = step.x;
     input.mouseY = step.y;
-    if (step.press)
-        input.pressed.push_back(1);
-    if (step.release)
-        input.released.push_back(1);
+    if (step.press) input.pressed.push_back(1);
+    if (step.release) input.released.push_back(1);
     input.key = step.key;
     input.chr = step.chr;
     engine->ApplyInput(input);

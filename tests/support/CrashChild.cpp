@@ -10,16 +10,13 @@ namespace testsupport {
 std::string CrashChild(const std::string& dataFolder, const std::string& workFolder, int* status)
 {
     int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
-        return {};
+    if (::pipe(pipeFds) != 0) return {};
     const pid_t child = ::fork();
-    if (child < 0)
-        return {};
+    if (child < 0) return {};
     if (child == 0) {
         ::dup2(pipeFds[1], 2);
         ::setenv("XDG_DATA_HOME", dataFolder.c_str(), 1);
-        if (::chdir(workFolder.c_str()) != 0)
-            ::_exit(3);
+        if (::chdir(workFolder.c_str()) != 0) ::_exit(3);
         CrashDumpGuard guard(L"");
         ::raise(SIGSEGV);
         ::_exit(4);
@@ -32,8 +29,7 @@ std::string CrashChild(const std::string& dataFolder, const std::string& workFol
     ::close(pipeFds[0]);
     int childStatus = 0;
     ::waitpid(child, &childStatus, 0);
-    if (status)
-        *status = childStatus;
+    if (status) *status = childStatus;
     return said;
 }
 

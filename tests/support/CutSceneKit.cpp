@@ -36,7 +36,8 @@ void CutSceneTest::SetUp()
 
 void CutSceneTest::TearDown()
 {
-    while (!WarmUpQueue::Instance().IsEmpty()) WarmUpQueue::Instance().ProcessOne();
+    while (!WarmUpQueue::Instance().IsEmpty())
+        WarmUpQueue::Instance().ProcessOne();
     Core::AnimationUpdater::Clear();
     scope.reset();
 }

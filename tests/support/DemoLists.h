@@ -16,7 +16,8 @@ inline std::vector<std::int32_t> DemoList(const std::string& name)
     for (std::string line; std::getline(file, line);) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream row(line);
-        for (std::int32_t n; row >> n;) numbers.push_back(n);
+        for (std::int32_t n; row >> n;)
+            numbers.push_back(n);
     }
     return numbers;
 }

@@ -84,8 +84,10 @@ void DevRouteTest::FinishThroughTheWinExit()
 {
     RunFrames(30);
     Click(512, 384 - 342);
-    for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i) RunFrames(1);
-    for (int i = 0; i < 200 && DevScreen(); ++i) RunFrames(1);
+    for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i)
+        RunFrames(1);
+    for (int i = 0; i < 200 && DevScreen(); ++i)
+        RunFrames(1);
     EXPECT_FALSE(DevScreen());
 }
 

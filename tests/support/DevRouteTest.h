@@ -20,7 +20,8 @@ protected:
 
     // Names the puzzle and starts the program on it; `prepare` runs after start-up, before the
     // first frame. Runs until the puzzle's core exists and returns it.
-    Core::THolder<Minigames::CMiniGameCoreBase> StartPuzzle(const std::string& startText, const std::function<void()>& prepare = {});
+    Core::THolder<Minigames::CMiniGameCoreBase> StartPuzzle(const std::string& startText,
+                                                            const std::function<void()>& prepare = {});
     // Writes "devattributes.xml" naming the puzzle beside a linked copy of the build's content and
     // reads it as start-up does.
     void WriteDevAttributes(const std::string& startText);

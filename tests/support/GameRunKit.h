@@ -26,7 +26,10 @@ protected:
     static constexpr float kPlayX = 512, kPlayY = 384 - 20;
     static constexpr float kSkipX = 982, kSkipY = 24;
 
-    bool Settle() { return RunUntil([] { return TransitionQueue().GetRunningActions().empty(); }); }
+    bool Settle()
+    {
+        return RunUntil([] { return TransitionQueue().GetRunningActions().empty(); });
+    }
 
     // Until a screen of that class is on top and its opening change has run; that screen or empty.
     template <class T>
@@ -43,7 +46,8 @@ protected:
     void StartProgram()
     {
         StartApplication();
-        ASSERT_TRUE(RunUntil([] { return TopAs<Screens::CMainMenuScreen>() || TopAs<Screens::CEditPlayerScreen>(); }, 2000));
+        ASSERT_TRUE(
+            RunUntil([] { return TopAs<Screens::CMainMenuScreen>() || TopAs<Screens::CEditPlayerScreen>(); }, 2000));
         if (TopAs<Screens::CEditPlayerScreen>()) {
             Settle();
             Type(L"Player");
@@ -130,7 +134,8 @@ protected:
     bool Logged(const std::string& text) const
     {
         const auto& lines = engine->LogLines();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
     // Log lines that name an error, but those about sounds the demo lacks.
     std::vector<std::string> Errors() const

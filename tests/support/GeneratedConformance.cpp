@@ -104,7 +104,8 @@ void CheckRows(const GeneratedSubject& subject, std::vector<std::string>& proble
         if (!rowsOk) fail(std::to_string(k + 1) + " steps do not give rows 0.." + std::to_string(k));
     }
     int frames = 0;
-    while (!queue.IsEmpty() && frames++ < 10000) queue.ProcessOne();
+    while (!queue.IsEmpty() && frames++ < 10000)
+        queue.ProcessOne();
     const auto drained = Describe(subject, s);
     if (drained != reference) {
         for (std::size_t i = 0; i < std::max(drained.size(), reference.size()); ++i) {
@@ -130,7 +131,8 @@ void CheckRows(const GeneratedSubject& subject, std::vector<std::string>& proble
     // A row of another generated class queued its object again: built before the tree is taken
     // apart, so that nothing attaches to it afterwards.
     frames = 0;
-    while (!queue.IsEmpty() && frames++ < 10000) queue.ProcessOne();
+    while (!queue.IsEmpty() && frames++ < 10000)
+        queue.ProcessOne();
     s->Remove(false);
 }
 
@@ -191,7 +193,8 @@ void CheckStepwise(const GeneratedSubject& subject, const SubjectExpectation& e,
     for (std::size_t i = 0; i < subject.keptCount; ++i)
         if (subject.kept(*s, i)) fail("CreateChild(true): slot " + std::to_string(i) + " built early");
     int frames = 0;
-    while (!queue.IsEmpty() && frames++ < maxFrames) queue.ProcessOne();
+    while (!queue.IsEmpty() && frames++ < maxFrames)
+        queue.ProcessOne();
     if (!queue.IsEmpty()) fail("the warm-up queue did not finish");
     if (s->GetRefCount() != detail::OwnCount(*s)) fail("the warm-up queue kept its count");
     CheckBuilt("CreateChild(true)", subject, *s, e, problems);

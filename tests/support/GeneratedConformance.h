@@ -69,9 +69,9 @@ struct GeneratedExpectation {
     std::vector<std::wstring> kept{}; // component names of the kept children, slot by slot
     std::vector<Accessor> accessors{};
     std::optional<std::vector<std::vector<std::wstring>>> lists{}; // names per list, in order
-    std::optional<std::vector<std::vector<std::string>>> maps{}; // keys per map, in iteration order
-    std::optional<Timeline> tail{}; // unset: not checked
-    bool noTimeline = false; // an animation with no tail set
+    std::optional<std::vector<std::vector<std::string>>> maps{};   // keys per map, in iteration order
+    std::optional<Timeline> tail{};                                // unset: not checked
+    bool noTimeline = false;                                       // an animation with no tail set
     std::vector<Spot> spots{};
     std::vector<Probe> probes{};
 };
@@ -125,14 +125,12 @@ inline int OwnCount(const Core::CContainer& c, int others = 0)
 inline std::string Narrow(const std::wstring& w)
 {
     std::string s;
-    for (wchar_t c : w) s.push_back(c < 128 ? static_cast<char>(c) : '?');
+    for (wchar_t c : w)
+        s.push_back(c < 128 ? static_cast<char>(c) : '?');
     return s;
 }
 
-inline bool Near(float got, float want)
-{
-    return std::fabs(got - want) <= 1e-6f * std::max(1.0f, std::fabs(want));
-}
+inline bool Near(float got, float want) { return std::fabs(got - want) <= 1e-6f * std::max(1.0f, std::fabs(want)); }
 
 inline std::string Values(const Core::CComponent& c)
 {
@@ -178,7 +176,8 @@ std::vector<std::vector<std::wstring>> NamesInLists(const Lists& lists)
     std::vector<std::vector<std::wstring>> got;
     ForEachStore(lists, [&](const auto& list) {
         got.emplace_back();
-        for (const auto& child : list) got.back().push_back(child ? child->GetName() : L"");
+        for (const auto& child : list)
+            got.back().push_back(child ? child->GetName() : L"");
     });
     return got;
 }
@@ -188,7 +187,8 @@ std::vector<std::vector<std::string>> KeysInMaps(const Maps& maps)
     std::vector<std::vector<std::string>> got;
     ForEachStore(maps, [&](const auto& map) {
         got.emplace_back();
-        for (const auto& entry : map) got.back().push_back(entry.first);
+        for (const auto& entry : map)
+            got.back().push_back(entry.first);
     });
     return got;
 }
@@ -198,12 +198,14 @@ std::vector<std::string> LinesOfStores(const Lists& lists, const Maps& maps)
     std::vector<std::string> out;
     ForEachStore(lists, [&](const auto& list) {
         std::string line = "list";
-        for (const auto& child : list) line += " " + (child ? Narrow(child->GetName()) : std::string("-"));
+        for (const auto& child : list)
+            line += " " + (child ? Narrow(child->GetName()) : std::string("-"));
         out.push_back(line);
     });
     ForEachStore(maps, [&](const auto& map) {
         std::string line = "map";
-        for (const auto& entry : map) line += " " + entry.first + "=" + (entry.second ? Narrow(entry.second->GetName()) : "-");
+        for (const auto& entry : map)
+            line += " " + entry.first + "=" + (entry.second ? Narrow(entry.second->GetName()) : "-");
         out.push_back(line);
     });
     return out;
@@ -236,8 +238,9 @@ template <class T>
 GeneratedSubject SubjectOf(Core::THolder<Core::CContainer> (*create)(),
                            Core::THolder<Core::CContainer> (*createChild)(bool))
 {
-    GeneratedSubject subject{create, nullptr, T::kKeptCount, &KeptOf<T>, &ListNames<T>, &MapKeys<T>,
-                             &StoreLines<T>, std::is_base_of_v<Core::CAnimation, T>, nullptr};
+    GeneratedSubject subject{create,        nullptr,     T::kKeptCount,  &KeptOf<T>,
+                             &ListNames<T>, &MapKeys<T>, &StoreLines<T>, std::is_base_of_v<Core::CAnimation, T>,
+                             nullptr};
     // A class made by its factory only has no stepwise route to check.
     if constexpr (requires { T::CreateChild(false); }) {
         subject.createChild = createChild;
@@ -250,12 +253,12 @@ template <class T>
 std::vector<std::string> CheckSubjectOf(const GeneratedSubject& subject, const GeneratedExpectation<T>& e,
                                         int maxFrames)
 {
-    SubjectExpectation x{e.assetName, e.buildSteps, e.kept, {}, e.lists, e.maps, e.tail, e.noTimeline, e.spots, e.probes};
+    SubjectExpectation x{e.assetName, e.buildSteps, e.kept,       {},      e.lists,
+                         e.maps,      e.tail,       e.noTimeline, e.spots, e.probes};
     for (const auto& accessor : e.accessors) {
         auto get = accessor.get;
-        x.accessors.push_back({accessor.label,
-                               [get](Core::CContainer& object) { return get(static_cast<T&>(object)); },
-                               accessor.child});
+        x.accessors.push_back(
+            {accessor.label, [get](Core::CContainer& object) { return get(static_cast<T&>(object)); }, accessor.child});
     }
     return CheckSubject(subject, x, maxFrames);
 }
@@ -335,7 +338,8 @@ inline std::vector<std::string> CheckCatalogued(const Anims::CatalogueEntry& ent
         }
     }
     int frames = 0;
-    while (!queue.IsEmpty() && frames++ < 10000) queue.ProcessOne();
+    while (!queue.IsEmpty() && frames++ < 10000)
+        queue.ProcessOne();
     if (Anims::DescribeTree(Core::THolder<Core::CComponent>(s)) != reference) fail("drained tree differs");
     const std::size_t drainedCount = s->GetChildCount();
     s->SetCurrentBuildStep(-1);

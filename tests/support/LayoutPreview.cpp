@@ -5,7 +5,8 @@ namespace testsupport {
 
 ToolRun RunLayoutPreview(const std::string& args)
 {
-    return RunCommand(std::string(QUENLITH_BINARY_DIR) + "/tools/layout_preview --content " + kDemoContent + " " + args);
+    return RunCommand(std::string(QUENLITH_BINARY_DIR) + "/tools/layout_preview --content " + kDemoContent + " " +
+                      args);
 }
 
 } // namespace testsupport

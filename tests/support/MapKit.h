@@ -20,7 +20,8 @@ protected:
     void TearDown() override
     {
         if (State::CCheatClass::Instance().IsCheatMode())
-            for (wchar_t c : std::wstring(L"QUIMBEX")) State::CCheatClass::Instance().OnChar(c);
+            for (wchar_t c : std::wstring(L"QUIMBEX"))
+                State::CCheatClass::Instance().OnChar(c);
         GameRunTest::TearDown();
     }
 

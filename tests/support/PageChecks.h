@@ -34,10 +34,13 @@ struct PageRow {
 };
 
 // One row per page class: its asset name is the class name without the leading C.
-#define QUENLITH_PAGE_ROW(Cls, steps, length, ...)                                                                     \
-    ::cutscenetest::PageRow{#Cls, [] {                                                                                 \
+#define QUENLITH_PAGE_ROW(Cls, steps, length, ...) \
+    ::cutscenetest::PageRow \
+    { \
+#Cls, [] {                                                                                 \
         return ::cutscenetest::CheckPage<Cls>({std::wstring(L"" #Cls).substr(1), steps, {__VA_ARGS__}, length});       \
-    }}
+    } \
+    }
 
 // Every problem of every row, as "<class>: <problem>".
 template <std::size_t N>

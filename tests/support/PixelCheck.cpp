@@ -39,8 +39,7 @@ bool SameCorners(const EngineQuad& quad, const Corners& corners)
         bool found = false;
         for (const Core::Vector2& c : corners.p)
             found = found || (std::fabs(v.x - c.x) <= kCornerSlack && std::fabs(v.y - c.y) <= kCornerSlack);
-        if (!found)
-            return false;
+        if (!found) return false;
     }
     return true;
 }
@@ -49,16 +48,16 @@ bool SameCorners(const EngineQuad& quad, const Corners& corners)
 // square (a gauge's fill, a trimmed frame) draws a smaller quad.
 bool InsideCorners(const EngineQuad& quad, const Corners& c)
 {
-    const float e1x = c.p[1].x - c.p[0].x, e1y = c.p[1].y - c.p[0].y, e2x = c.p[3].x - c.p[0].x, e2y = c.p[3].y - c.p[0].y;
+    const float e1x = c.p[1].x - c.p[0].x, e1y = c.p[1].y - c.p[0].y, e2x = c.p[3].x - c.p[0].x,
+                e2y = c.p[3].y - c.p[0].y;
     const float det = e1x * e2y - e1y * e2x;
-    if (std::fabs(det) < 1e-6f)
-        return false;
-    const float slackS = kCornerSlack / std::sqrt(e1x * e1x + e1y * e1y), slackT = kCornerSlack / std::sqrt(e2x * e2x + e2y * e2y);
+    if (std::fabs(det) < 1e-6f) return false;
+    const float slackS = kCornerSlack / std::sqrt(e1x * e1x + e1y * e1y),
+                slackT = kCornerSlack / std::sqrt(e2x * e2x + e2y * e2y);
     for (const EngineVertex& v : quad.v) {
         const float dx = v.x - c.p[0].x, dy = v.y - c.p[0].y;
         const float s = (dx * e2y - dy * e2x) / det, t = (e1x * dy - e1y * dx) / det;
-        if (s < -slackS || s > 1 + slackS || t < -slackT || t > 1 + slackT)
-            return false;
+        if (s < -slackS || s > 1 + slackS || t < -slackT || t > 1 + slackT) return false;
     }
     return true;
 }
@@ -66,8 +65,7 @@ bool InsideCorners(const EngineQuad& quad, const Corners& c)
 bool Within(const Core::CComponent* part, const Core::CComponent* root)
 {
     for (const Core::CComponent* c = part; c; c = c->GetParentContainer().Get())
-        if (c == root)
-            return true;
+        if (c == root) return true;
     return false;
 }
 
@@ -90,8 +88,7 @@ void CollectControls(const Core::THolder<Core::UI::CControlBase>& control,
                      std::vector<Core::THolder<Core::UI::CControlBase>>& out)
 {
     for (const auto& child : control->GetControls()) {
-        if (!child || !PixelCheck::Shown(*child))
-            continue;
+        if (!child || !PixelCheck::Shown(*child)) continue;
         out.push_back(child);
         CollectControls(child, out);
     }
@@ -100,11 +97,9 @@ void CollectControls(const Core::THolder<Core::UI::CControlBase>& control,
 void CollectTexts(const Core::THolder<Core::CComponent>& part, std::vector<Core::THolder<Core::CLabel>>& out)
 {
     auto container = Core::DynamicCast<Core::CContainer>(part);
-    if (!container || !PixelCheck::Shown(*container))
-        return;
+    if (!container || !PixelCheck::Shown(*container)) return;
     if (auto label = Core::DynamicCast<Core::CLabel>(part)) {
-        if (!label->GetText().empty())
-            out.push_back(label);
+        if (!label->GetText().empty()) out.push_back(label);
         return;
     }
     for (const auto& child : container->GetChildren())
@@ -119,8 +114,7 @@ std::vector<platform::RecordedQuad> FrameQuads(platform::HeadlessEngine& engine,
     draw();
     std::vector<platform::RecordedQuad> quads;
     for (size_t i = before; i < engine.Quads().size(); ++i)
-        if (engine.Quads()[i].target == 0)
-            quads.push_back(engine.Quads()[i]);
+        if (engine.Quads()[i].target == 0) quads.push_back(engine.Quads()[i]);
     return quads;
 }
 
@@ -153,8 +147,7 @@ void PixelCheck::FindOwners()
     std::vector<bool> pointer;
     Core::CDevice& device = Core::CDevice::Instance();
     auto add = [&](const Core::THolder<Core::CScene>& scene, bool isPointer) {
-        if (!scene || !scene->IsEnabled())
-            return;
+        if (!scene || !scene->IsEnabled()) return;
         for (const auto& drawable : scene->GetDrawables()) {
             drawables.push_back(drawable.Get());
             pointer.push_back(isPointer);
@@ -191,9 +184,10 @@ void PixelCheck::FindOwners()
             if (m_owners[i].owner) break;
             for (size_t j = pass.fromLast ? next : 0; j < drawables.size(); ++j) {
                 const int kind = pass.kind;
-                const bool match = kind == 0   ? !drewItsSquare[j] && SameCorners(m_quads[i].quad, corners[j]) && sameAlpha(i, j)
-                                   : kind == 1 ? !drewItsSquare[j] && SameCorners(m_quads[i].quad, corners[j])
-                                               : InsideCorners(m_quads[i].quad, corners[j]);
+                const bool match =
+                    kind == 0   ? !drewItsSquare[j] && SameCorners(m_quads[i].quad, corners[j]) && sameAlpha(i, j)
+                    : kind == 1 ? !drewItsSquare[j] && SameCorners(m_quads[i].quad, corners[j])
+                                : InsideCorners(m_quads[i].quad, corners[j]);
                 if (match) {
                     drewItsSquare[j] = drewItsSquare[j] || kind < 2;
                     m_owners[i].owner = drawables[j];
@@ -214,8 +208,7 @@ bool PixelCheck::Contains(const platform::RecordedQuad& recorded, const Core::Ve
     const EngineVertex* v = recorded.quad.v;
     const float e1x = v[1].x - v[0].x, e1y = v[1].y - v[0].y, e2x = v[3].x - v[0].x, e2y = v[3].y - v[0].y;
     const float det = e1x * e2y - e1y * e2x;
-    if (std::fabs(det) < 1e-6f)
-        return false;
+    if (std::fabs(det) < 1e-6f) return false;
     const float dx = p.x - v[0].x, dy = p.y - v[0].y;
     s = (dx * e2y - dy * e2x) / det;
     t = (e1x * dy - e1y * dx) / det;
@@ -226,8 +219,7 @@ unsigned PixelCheck::AlphaAt(const platform::RecordedQuad& recorded, float s, fl
 {
     const EngineQuad& q = recorded.quad;
     const platform::CpuTexture* texture = m_engine.FindTexture(q.tex);
-    if (!texture || texture->width <= 0 || texture->height <= 0)
-        return 0; // a quad without a texture draws nothing
+    if (!texture || texture->width <= 0 || texture->height <= 0) return 0; // a quad without a texture draws nothing
     const float u = q.v[0].tx + s * (q.v[1].tx - q.v[0].tx) + t * (q.v[3].tx - q.v[0].tx);
     const float w = q.v[0].ty + s * (q.v[1].ty - q.v[0].ty) + t * (q.v[3].ty - q.v[0].ty);
     const int x = std::clamp(static_cast<int>(u * texture->width), 0, texture->width - 1);
@@ -240,8 +232,7 @@ PixelCheck::Cover PixelCheck::TopAt(const Core::CComponent& part, const Core::Ve
 {
     for (size_t i = m_quads.size(); i-- > 0;) {
         float s = 0, t = 0;
-        if (!Contains(m_quads[i], p, s, t) || m_owners[i].pointer)
-            continue;
+        if (!Contains(m_quads[i], p, s, t) || m_owners[i].pointer) continue;
         if (m_owners[i].owner && Within(m_owners[i].owner, &part)) {
             index = i;
             return Cover::Own;
@@ -269,8 +260,7 @@ bool PixelCheck::OpaqueAt(const Core::Vector2& p) const
 bool PixelCheck::DrawsAny(const Core::CComponent& part) const
 {
     for (size_t i = 0; i < m_quads.size(); ++i)
-        if (m_owners[i].owner && Within(m_owners[i].owner, &part) && (m_quads[i].quad.v[0].col >> 24) > 0)
-            return true;
+        if (m_owners[i].owner && Within(m_owners[i].owner, &part) && (m_quads[i].quad.v[0].col >> 24) > 0) return true;
     return false;
 }
 
@@ -286,25 +276,22 @@ std::string PixelCheck::Describe(size_t index) const
 std::vector<std::string> PixelCheck::CheckVisible(const std::string& name, const Core::THolder<Core::CComponent>& part,
                                                   std::function<bool(const Core::Vector2&)> hits)
 {
-    if (!hits)
-        hits = [&](const Core::Vector2& p) { return part->HitTest(p); };
+    if (!hits) hits = [&](const Core::Vector2& p) { return part->HitTest(p); };
     const Core::Rect bounds = part->GetBounds();
     std::string covered;
     for (int row = 0; row < kSamples; ++row)
         for (int column = 0; column < kSamples; ++column) {
             const Core::Vector2 p(bounds.left + (column + 0.5f) * (bounds.right - bounds.left) / kSamples,
                                   bounds.top + (row + 0.5f) * (bounds.bottom - bounds.top) / kSamples);
-            if (!hits(p))
-                continue;
+            if (!hits(p)) continue;
             size_t index = 0;
             const Cover cover = TopAt(*part, p, index);
-            if (cover == Cover::Own)
-                return {};
+            if (cover == Cover::Own) return {};
             if (cover == Cover::Foreign && covered.empty())
-                covered = name + " cannot be seen where it answers a press " + Point(p) + ": covered by " + Describe(index);
+                covered =
+                    name + " cannot be seen where it answers a press " + Point(p) + ": covered by " + Describe(index);
         }
-    if (covered.empty())
-        return {};
+    if (covered.empty()) return {};
     return {covered};
 }
 
@@ -318,13 +305,15 @@ std::string PixelCheck::ShownAt(const Core::Vector2& p) const
 {
     for (size_t i = m_quads.size(); i-- > 0;) {
         float s = 0, t = 0;
-        if (Contains(m_quads[i], p, s, t) && !m_owners[i].pointer && m_quads[i].quad.blendDst != 1 && AlphaAt(m_quads[i], s, t) >= kOpaque)
+        if (Contains(m_quads[i], p, s, t) && !m_owners[i].pointer && m_quads[i].quad.blendDst != 1 &&
+            AlphaAt(m_quads[i], s, t) >= kOpaque)
             return Describe(i);
     }
     return "nothing";
 }
 
-std::vector<std::string> PixelCheck::CheckUncovered(const std::string& name, const Core::THolder<Core::CComponent>& part) const
+std::vector<std::string> PixelCheck::CheckUncovered(const std::string& name,
+                                                    const Core::THolder<Core::CComponent>& part) const
 {
     for (size_t i = 0; i < m_quads.size(); ++i) {
         if (!m_owners[i].owner || !Within(m_owners[i].owner, part.Get()) || (m_quads[i].quad.v[0].col >> 24) == 0)
@@ -333,7 +322,8 @@ std::vector<std::string> PixelCheck::CheckUncovered(const std::string& name, con
         for (size_t j = i + 1; j < m_quads.size(); ++j) {
             float s = 0, t = 0;
             if (m_owners[j].pointer || (m_owners[j].owner && Within(m_owners[j].owner, part.Get())) ||
-                m_quads[j].quad.blendDst == 1 || !Contains(m_quads[j], centre, s, t) || AlphaAt(m_quads[j], s, t) < kOpaque)
+                m_quads[j].quad.blendDst == 1 || !Contains(m_quads[j], centre, s, t) ||
+                AlphaAt(m_quads[j], s, t) < kOpaque)
                 continue;
             return {name + " is covered at " + Point(centre) + " by " + Describe(j)};
         }
@@ -342,11 +332,11 @@ std::vector<std::string> PixelCheck::CheckUncovered(const std::string& name, con
 }
 
 std::vector<std::string> PixelCheck::CheckApart(const std::string& nameA, const Core::THolder<Core::CComponent>& a,
-                                               const std::string& nameB, const Core::THolder<Core::CComponent>& b) const
+                                                const std::string& nameB,
+                                                const Core::THolder<Core::CComponent>& b) const
 {
     for (size_t i = 0; i < m_quads.size(); ++i) {
-        if (!m_owners[i].owner || !Within(m_owners[i].owner, a.Get()))
-            continue;
+        if (!m_owners[i].owner || !Within(m_owners[i].owner, a.Get())) continue;
         const Core::Vector2 centre = CentreOf(m_quads[i].quad);
         for (size_t j = 0; j < m_quads.size(); ++j) {
             float s = 0, t = 0;
@@ -361,8 +351,7 @@ std::vector<std::string> PixelCheck::CheckApart(const std::string& nameA, const 
 std::vector<std::string> PixelCheck::CheckInside(const std::string& name, const Core::THolder<Core::CComponent>& part)
 {
     const Core::Rect b = part->GetBounds();
-    if (b.right < b.left || b.bottom < b.top)
-        return {};
+    if (b.right < b.left || b.bottom < b.top) return {};
     constexpr float slack = 1.0f;
     if (b.left >= -slack && b.top >= -slack && b.right <= kScreenWidth + slack && b.bottom <= kScreenHeight + slack)
         return {};
@@ -372,23 +361,25 @@ std::vector<std::string> PixelCheck::CheckInside(const std::string& name, const 
     return {name + text};
 }
 
-std::vector<std::string> PixelCheck::CheckTextInside(const std::string& name, const Core::THolder<Core::CComponent>& text) const
+std::vector<std::string> PixelCheck::CheckTextInside(const std::string& name,
+                                                     const Core::THolder<Core::CComponent>& text) const
 {
     constexpr float slack = 1.0f;
     for (size_t i = 0; i < m_quads.size(); ++i) {
-        if (!m_owners[i].owner || !Within(m_owners[i].owner, text.Get()))
-            continue;
+        if (!m_owners[i].owner || !Within(m_owners[i].owner, text.Get())) continue;
         const platform::PixelRect& clip = m_quads[i].clip;
         const bool narrowed = clip.w > 0 && clip.h > 0 && (clip.w < kScreenWidth || clip.h < kScreenHeight);
         bool inClip = true, onScreen = true;
         for (const auto& v : m_quads[i].quad.v) {
             inClip = inClip && v.x >= clip.x - slack && v.y >= clip.y - slack && v.x <= clip.x + clip.w + slack &&
                      v.y <= clip.y + clip.h + slack;
-            onScreen = onScreen && v.x >= -slack && v.y >= -slack && v.x <= kScreenWidth + slack && v.y <= kScreenHeight + slack;
+            onScreen = onScreen && v.x >= -slack && v.y >= -slack && v.x <= kScreenWidth + slack &&
+                       v.y <= kScreenHeight + slack;
         }
         // A text scrolled out of a window that clips it is not cut by the screen.
         if (!onScreen && !(narrowed && !inClip))
-            return {name + " is cut by the screen's edge at " + Point(Core::Vector2(m_quads[i].quad.v[0].x, m_quads[i].quad.v[0].y))};
+            return {name + " is cut by the screen's edge at " +
+                    Point(Core::Vector2(m_quads[i].quad.v[0].x, m_quads[i].quad.v[0].y))};
     }
     return {};
 }
@@ -396,19 +387,19 @@ std::vector<std::string> PixelCheck::CheckTextInside(const std::string& name, co
 std::vector<std::string> PixelCheck::CheckOnScreen(const std::string& name, const Core::THolder<Core::CComponent>& part)
 {
     const Core::Rect b = part->GetBounds();
-    if (b.right < b.left || b.bottom < b.top || (b.right > 0 && b.bottom > 0 && b.left < kScreenWidth && b.top < kScreenHeight))
+    if (b.right < b.left || b.bottom < b.top ||
+        (b.right > 0 && b.bottom > 0 && b.left < kScreenWidth && b.top < kScreenHeight))
         return {};
-    return {name + " stands off the screen, its centre at " + Point(Core::Vector2((b.left + b.right) / 2, (b.top + b.bottom) / 2))};
+    return {name + " stands off the screen, its centre at " +
+            Point(Core::Vector2((b.left + b.right) / 2, (b.top + b.bottom) / 2))};
 }
 
 std::vector<std::string> PixelCheck::CheckScreen(const Core::THolder<Core::UI::CScreenBase>& screen)
 {
     std::vector<std::string> faults;
-    if (!screen)
-        return {"no screen"};
+    if (!screen) return {"no screen"};
     // A check over no quads, or over textures without pixels, would pass whatever is drawn.
-    if (m_quads.empty())
-        return {"no quads were recorded for the frame"};
+    if (m_quads.empty()) return {"no quads were recorded for the frame"};
     if (std::none_of(m_quads.begin(), m_quads.end(), [&](const platform::RecordedQuad& q) {
             const platform::CpuTexture* t = m_engine.FindTexture(q.quad.tex);
             return t && !t->pixels.empty();
@@ -422,8 +413,7 @@ std::vector<std::string> PixelCheck::CheckScreen(const Core::THolder<Core::UI::C
         add(CheckOnScreen(name, control));
         // An area that draws nothing of its own (a journal page's turning area over the page's
         // picture) is seen through what lies under it.
-        if (control->IsEnabled() && DrawsAny(*control))
-            add(CheckVisible(name, control));
+        if (control->IsEnabled() && DrawsAny(*control)) add(CheckVisible(name, control));
     }
     std::vector<Core::THolder<Core::CLabel>> texts;
     CollectTexts(Core::THolder<Core::CComponent>(screen), texts);
@@ -446,8 +436,7 @@ std::string PixelCheck::PathOf(const Core::CComponent& component)
 bool PixelCheck::Shown(Core::CComponent& component)
 {
     for (const Core::CComponent* c = &component; c; c = c->GetParentContainer().Get())
-        if (!c->IsVisible())
-            return false;
+        if (!c->IsVisible()) return false;
     return component.GetWorldAlpha() > 0.01f;
 }
 

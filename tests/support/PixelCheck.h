@@ -61,7 +61,8 @@ public:
     std::vector<std::string> CheckInside(const std::string& name, const Core::THolder<Core::CComponent>& part);
     // (2) for a shown text: every glyph it draws on the screen, but those that a window narrower
     // than the screen clips away (a scrolled roll).
-    std::vector<std::string> CheckTextInside(const std::string& name, const Core::THolder<Core::CComponent>& text) const;
+    std::vector<std::string> CheckTextInside(const std::string& name,
+                                             const Core::THolder<Core::CComponent>& text) const;
     // (2) for a shown control: on the screen at least in part.
     std::vector<std::string> CheckOnScreen(const std::string& name, const Core::THolder<Core::CComponent>& part);
 

@@ -40,8 +40,7 @@ void ProgramTest::StartEngine(const std::string& contentRoot)
 
 void ProgramTest::TearDown()
 {
-    if (m_started)
-        Application::Instance().Shutdown();
+    if (m_started) Application::Instance().Shutdown();
     // The next run loads its profiles and texts as a new process does.
     CGameData::Instance() = CGameData{};
     Core::GetTextTable().Clear();
@@ -59,8 +58,7 @@ void ProgramTest::StartApplication()
 
 void ProgramTest::RunFrames(int count, const platform::FrameInput* input)
 {
-    if (input)
-        engine->QueueInput(*input);
+    if (input) engine->QueueInput(*input);
     engine->SetFrameLimit(count);
     engine->System_Start();
 }
@@ -70,17 +68,14 @@ void ProgramTest::Pointer(float x, float y, int frames, bool press, bool release
     platform::FrameInput input;
     input.mouseX = x;
     input.mouseY = y;
-    if (press)
-        input.pressed.push_back(KeyLButton);
-    if (release)
-        input.released.push_back(KeyLButton);
+    if (press) input.pressed.push_back(KeyLButton);
+    if (release) input.released.push_back(KeyLButton);
     RunFrames(frames, &input);
 }
 
 void ProgramTest::Click(float x, float y)
 {
-    if (clickFrames.over > 0)
-        Pointer(x, y, clickFrames.over);
+    if (clickFrames.over > 0) Pointer(x, y, clickFrames.over);
     Pointer(x, y, clickFrames.press, true);
     Pointer(x, y, clickFrames.release, false, true);
 }

@@ -28,7 +28,10 @@ namespace {
 using Parts = std::vector<PuzzlePart>;
 using Hits = std::function<bool(const Core::Vector2&)>;
 
-bool Inside(const Core::Rect& r, const Core::Vector2& p) { return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom; }
+bool Inside(const Core::Rect& r, const Core::Vector2& p)
+{
+    return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
+}
 
 // A picture that takes no presses (a screen, a pan, a hole's anchor) is aimed at over its whole box.
 Hits WholeBox(const Core::THolder<Core::CComponent>& part)
@@ -38,8 +41,7 @@ Hits WholeBox(const Core::THolder<Core::CComponent>& part)
 
 void Add(Parts& out, const std::string& name, const Core::THolder<Core::CComponent>& part, Hits hits = {})
 {
-    if (part && PixelCheck::Shown(*part))
-        out.push_back({name, part, std::move(hits)});
+    if (part && PixelCheck::Shown(*part)) out.push_back({name, part, std::move(hits)});
 }
 
 template <class Map>
@@ -58,7 +60,8 @@ void AddNumbered(Parts& out, const std::string& kind, const std::vector<Core_>& 
 
 // Each piece of the list by the picture the member names ("coin 3").
 template <class Piece, class Picture>
-void AddPictures(Parts& out, const std::string& kind, const std::vector<Core::THolder<Piece>>& pieces, Picture Piece::*picture)
+void AddPictures(Parts& out, const std::string& kind, const std::vector<Core::THolder<Piece>>& pieces,
+                 Picture Piece::*picture)
 {
     for (std::size_t i = 0; i < pieces.size(); ++i)
         if (pieces[i]) Add(out, kind + " " + std::to_string(i), Core::THolder<Core::CComponent>((*pieces[i]).*picture));
@@ -93,8 +96,10 @@ void CounterfeitParts(CFindTheCounterfeitCore& core, Parts& out)
     if (!core.scales) return;
     using Getter = CScalesAnim::Part& (CScalesAnim::*)(CScalesAnim::Part&);
     const std::pair<const char*, Getter> kScaleParts[] = {
-        {"left pan", &CScalesAnim::GetLeftCup},       {"right pan", &CScalesAnim::GetRightCup},
-        {"left pan's shadow", &CScalesAnim::GetLeftShadow}, {"right pan's shadow", &CScalesAnim::GetRightShadow},
+        {"left pan", &CScalesAnim::GetLeftCup},
+        {"right pan", &CScalesAnim::GetRightCup},
+        {"left pan's shadow", &CScalesAnim::GetLeftShadow},
+        {"right pan's shadow", &CScalesAnim::GetRightShadow},
         {"cup", &CScalesAnim::GetCup},
     };
     for (const auto& [name, get] : kScaleParts) {
@@ -151,11 +156,15 @@ void DoorHandleParts(CDoorHandleCore& core, Parts& out)
     for (std::size_t j = 0; j < holes.size() && back; ++j) {
         const auto hole = holes[j];
         if (!filled(hole->GetBounds()))
-            Add(out, "hole " + std::to_string(j), back, [hole](const Core::Vector2& p) { return Inside(hole->GetBounds(), p); });
+            Add(out, "hole " + std::to_string(j), back,
+                [hole](const Core::Vector2& p) { return Inside(hole->GetBounds(), p); });
     }
 }
 
-void FirstAidParts(CFirstAidFitPuzzleCore& core, Parts& out) { AddPictures(out, "piece", core.recordOrder, &CFirstAidFitPipe::piece); }
+void FirstAidParts(CFirstAidFitPuzzleCore& core, Parts& out)
+{
+    AddPictures(out, "piece", core.recordOrder, &CFirstAidFitPipe::piece);
+}
 
 void PhotoParts(CPhotoPuzzleCore& core, Parts& out) { AddPictures(out, "piece", core.pieces, &CPhotoPipe::component); }
 
@@ -198,7 +207,10 @@ void LetterParts(CRALettersCore& core, Parts& out)
         if (core.tiles[i]) Add(out, "tile " + std::to_string(i), core.tiles[i]->GetPicture());
 }
 
-void MatchParts(CMatchstickPuzzleCore& core, Parts& out) { AddPictures(out, "match", core.sticks, &CMatchstick::stick); }
+void MatchParts(CMatchstickPuzzleCore& core, Parts& out)
+{
+    AddPictures(out, "match", core.sticks, &CMatchstick::stick);
+}
 
 // The parts of the core when it is of that class; false when it is not.
 template <class T>

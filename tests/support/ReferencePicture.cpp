@@ -28,7 +28,8 @@ std::vector<std::uint32_t> Shrunk(const platform::CpuTexture& screen, int& w, in
             unsigned sum[3] = {};
             for (int dy = 0; dy < kShrink; ++dy)
                 for (int dx = 0; dx < kShrink; ++dx) {
-                    const std::uint32_t p = screen.pixels[static_cast<size_t>(y * kShrink + dy) * screen.width + x * kShrink + dx];
+                    const std::uint32_t p =
+                        screen.pixels[static_cast<size_t>(y * kShrink + dy) * screen.width + x * kShrink + dx];
                     for (int c = 0; c < 3; ++c)
                         sum[c] += (p >> (16 - 8 * c)) & 0xFF;
                 }
@@ -44,7 +45,8 @@ int Distance(std::uint32_t a, std::uint32_t b)
 {
     int worst = 0;
     for (int shift = 0; shift < 24; shift += 8)
-        worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+        worst =
+            std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
     return worst;
 }
 
@@ -58,8 +60,7 @@ std::string CompareWithReference(platform::HeadlessEngine& engine, const std::fu
     engine.System_SetStateInt(ScreenHeight, 768);
     DrawFrameWithPixels(engine, draw);
     const platform::CpuTexture* screen = engine.FindTexture(engine.BackBuffer());
-    if (!screen || screen->width < kShrink || screen->height < kShrink)
-        return "no screen was drawn";
+    if (!screen || screen->width < kShrink || screen->height < kShrink) return "no screen was drawn";
     int w = 0, h = 0;
     const std::vector<std::uint32_t> got = Shrunk(*screen, w, h);
     const std::string path = folder + "/" + name + ".png";
@@ -73,13 +74,12 @@ std::string CompareWithReference(platform::HeadlessEngine& engine, const std::fu
     if (bytes.empty() || !platform::DecodeImage(bytes.data(), bytes.size(), reference))
         return "no reference picture " + path + "; write it with QUENLITH_UPDATE_REFERENCES=1";
     if (reference.width != w || reference.height != h)
-        return path + " is " + std::to_string(reference.width) + " x " + std::to_string(reference.height) + ", the screen " +
-               std::to_string(w) + " x " + std::to_string(h);
+        return path + " is " + std::to_string(reference.width) + " x " + std::to_string(reference.height) +
+               ", the screen " + std::to_string(w) + " x " + std::to_string(h);
     int differing = 0;
     for (size_t i = 0; i < got.size(); ++i)
         differing += Distance(got[i], reference.pixels[i]) > tolerance.channel;
-    if (differing <= tolerance.differing * static_cast<double>(got.size()))
-        return "";
+    if (differing <= tolerance.differing * static_cast<double>(got.size())) return "";
     const std::string seen = ::testing::TempDir() + name + ".seen.png";
     platform::WritePng(seen, w, h, got.data());
     return name + ": " + std::to_string(differing) + " of " + std::to_string(got.size()) +

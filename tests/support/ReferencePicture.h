@@ -12,13 +12,12 @@
 namespace testsupport {
 
 struct ReferenceTolerance {
-    int channel = 40;          // a pixel differs when a channel is further apart than this
-    double differing = 0.03;   // the share of differing pixels allowed
+    int channel = 40;        // a pixel differs when a channel is further apart than this
+    double differing = 0.03; // the share of differing pixels allowed
 };
 
 // Empty when the frame matches (or was written anew); else what differs.
 std::string CompareWithReference(platform::HeadlessEngine& engine, const std::function<void()>& draw,
-                                 const std::string& folder, const std::string& name,
-                                 ReferenceTolerance tolerance = {});
+                                 const std::string& folder, const std::string& name, ReferenceTolerance tolerance = {});
 
 } // namespace testsupport

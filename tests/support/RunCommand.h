@@ -5,7 +5,7 @@
 namespace testsupport {
 
 struct ToolRun {
-    int status; // as pclose gives it; -1 when the tool could not be started
+    int status;      // as pclose gives it; -1 when the tool could not be started
     std::string out; // standard output and error
 };
 

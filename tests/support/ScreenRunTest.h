@@ -20,7 +20,8 @@ protected:
     void SavePngIfAsked(const std::string& name)
     {
         if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-            testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, std::string(dir) + "/" + name + ".png");
+            testsupport::SaveFramePng(
+                *engine, [&] { RunFrames(1); }, std::string(dir) + "/" + name + ".png");
     }
 };
 

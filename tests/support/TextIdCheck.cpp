@@ -11,10 +11,7 @@ namespace testsupport {
 
 namespace {
 
-bool Matches(const std::wstring& text, const wchar_t* pattern)
-{
-    return std::regex_match(text, std::wregex(pattern));
-}
+bool Matches(const std::wstring& text, const wchar_t* pattern) { return std::regex_match(text, std::wregex(pattern)); }
 
 // The table gives that id, in one of the groups the game's words come from, other words.
 bool IsIdOfOtherWords(const std::wstring& text)
@@ -36,7 +33,8 @@ void CollectFaults(const Core::THolder<Core::CComponent>& part, std::vector<std:
         return;
     }
     if (const auto container = Core::DynamicCast<Core::CContainer>(part))
-        for (const auto& child : container->GetChildren()) CollectFaults(child, faults);
+        for (const auto& child : container->GetChildren())
+            CollectFaults(child, faults);
 }
 
 } // namespace

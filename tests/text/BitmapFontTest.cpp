@@ -77,7 +77,7 @@ TEST_F(BitmapFontTest, KerningFolderFromBackslashesOrTheLastSlash)
     const Case cases[] = {
         {".\\fonts\\sub\\M.bin", 1.0f}, // backslashes only: up to the last backslash
         {"fonts/sub/M.bin", 1.0f},
-        {"fonts/sub\\M.bin", 2.0f},     // both: up to the last "/", although a backslash follows
+        {"fonts/sub\\M.bin", 2.0f}, // both: up to the last "/", although a backslash follows
         {"fonts\\sub/M.bin", 1.0f},
     };
     for (const auto& c : cases)

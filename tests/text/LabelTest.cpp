@@ -56,8 +56,8 @@ TEST_F(LabelTest, TextWiderThanTheBoxIsScaledToFitAcross)
 TEST_F(LabelTest, WrappedTextTooTallIsLaidOutWiderAndShrunk)
 {
     // Nine words of 50 px: three per line at 200, 90 high with the line spacing of 15.
-    auto label = Make(L"abcde abcde abcde abcde abcde abcde abcde abcde abcde", CLabel::AlignLeft,
-                      CLabel::AlignTop, 200, true);
+    auto label =
+        Make(L"abcde abcde abcde abcde abcde abcde abcde abcde abcde", CLabel::AlignLeft, CLabel::AlignTop, 200, true);
     label->SetSize({200, 40});
     const auto block = label->GetTextBlock();
     EXPECT_FLOAT_EQ(block->GetScale().x, 4.0f / 9.0f);

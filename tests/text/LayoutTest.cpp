@@ -148,14 +148,15 @@ TEST_F(LayoutTest, ColourCodes)
     };
     const Case cases[] = {
         {L"a^^FF0000b", false, 2},
-        {L"a^^FF00", false, 7},         // too short: drawn as text
-        {L"^a", false, 2},              // a single caret is a character
-        {L"^^FF0000a", true, 9},        // no markup
-        {L"^^FF0000", false, 0},        // a code at the very end
+        {L"a^^FF00", false, 7},           // too short: drawn as text
+        {L"^a", false, 2},                // a single caret is a character
+        {L"^^FF0000a", true, 9},          // no markup
+        {L"^^FF0000", false, 0},          // a code at the very end
         {L"^^00FF00^^0000FFa", false, 9}, // a code right after a code shows as text
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GlyphCount(Layout(font, c.text, 0, c.noMarkup)), c.glyphs) << std::string(c.text.begin(), c.text.end());
+        EXPECT_EQ(GlyphCount(Layout(font, c.text, 0, c.noMarkup)), c.glyphs)
+            << std::string(c.text.begin(), c.text.end());
 
     auto lines = Lines(Layout(font, L"a^^FF0000b^^00ff00c"));
     ASSERT_EQ(lines[0].size(), 3u);

@@ -34,15 +34,9 @@ TEST(StreamFuzz, RandomBytesNeverOverreachOrOverallocate)
                 ASSERT_LE(static_cast<std::size_t>(count), bytes.size());
                 break;
             }
-            case 3:
-                in.ReadVarUInt();
-                break;
-            case 4:
-                in.ReadInt32();
-                break;
-            default:
-                in.Skip(static_cast<int>(rng() % 8));
-                break;
+            case 3: in.ReadVarUInt(); break;
+            case 4: in.ReadInt32(); break;
+            default: in.Skip(static_cast<int>(rng() % 8)); break;
             }
             ASSERT_LE(in.Position(), bytes.size());
         }

@@ -154,10 +154,10 @@ TEST(Streams, CountsAreNeverNegativeNorBeyondTheData)
     };
     const Case cases[] = {
         {{0x03, 0, 0, 0, 1, 2, 3}, 3},
-        {{0xFE, 0xFF, 0xFF, 0xFF, 1, 2}, 0},        // -2
-        {{0xFF, 0xFF, 0xFF, 0x7F, 1, 2}, 2},        // capped to the two bytes left
-        {{0x00, 0x00, 0x00, 0x80}, 0},              // INT_MIN
-        {{0x02}, 0},                                // truncated count, nothing left
+        {{0xFE, 0xFF, 0xFF, 0xFF, 1, 2}, 0}, // -2
+        {{0xFF, 0xFF, 0xFF, 0x7F, 1, 2}, 2}, // capped to the two bytes left
+        {{0x00, 0x00, 0x00, 0x80}, 0},       // INT_MIN
+        {{0x02}, 0},                         // truncated count, nothing left
     };
     for (const auto& c : cases) {
         Core::CMemoryInputStream in(c.bytes);

@@ -41,13 +41,15 @@ TEST(StringHelpers, WideToUtf8RoundTripsSurrogatePairs)
 TEST(StringHelpers, NarrowCopyKeepsLowBytesAndLength)
 {
     const std::wstring wide{L'a', wchar_t(0xE9), wchar_t(0x414), L'b', L'c'};
-    EXPECT_EQ(Core::NarrowCopy(wide), std::string("a\xE9\x14" "bc"));
+    EXPECT_EQ(Core::NarrowCopy(wide), std::string("a\xE9\x14"
+                                                  "bc"));
 }
 
 // A byte above 0x7F becomes one unit of its own value (a UTF-16 unit), never a sign-extended one.
 TEST(StringHelpers, WideCopyWidensEveryByteToItsValue)
 {
-    const std::string bytes("a\xE9\xFF" "b");
+    const std::string bytes("a\xE9\xFF"
+                            "b");
     EXPECT_EQ(Core::WideCopy(bytes), (std::wstring{L'a', wchar_t(0xE9), wchar_t(0xFF), L'b'}));
     EXPECT_EQ(Core::NarrowCopy(Core::WideCopy(bytes)), bytes);
 }
@@ -60,7 +62,7 @@ TEST(StringHelpers, TrimNarrowAndWideAgree)
         std::string expected;
     };
     const Case cases[] = {{"  ab  ", 3, "ab"}, {"  ab  ", 1, "ab  "}, {"  ab  ", 2, "  ab"}, {"    ", 3, ""},
-                          {"    ", 1, ""},     {"    ", 2, ""},       {"", 3, ""},         {" a b ", 0, " a b "}};
+                          {"    ", 1, ""},     {"    ", 2, ""},       {"", 3, ""},           {" a b ", 0, " a b "}};
     for (const auto& c : cases) {
         EXPECT_EQ(Core::Trim(c.text, " ", c.flags), c.expected) << c.text << " " << c.flags;
         const std::wstring wide(c.text.begin(), c.text.end());
@@ -87,12 +89,8 @@ TEST(StringHelpers, ReplaceAllNeverRescansAndTakesLeftFirst)
         std::string text, search, replacement, expected;
     };
     const Case cases[] = {
-        {"aaa", "aa", "b", "ba"},
-        {"a,b,c", ",", ";", "a;b;c"},
-        {"xx", "x", "xx", "xxxx"},
-        {"abc", "z", "q", "abc"},
-        {"abc", "", "q", "abc"},
-        {"a b", " ", "", "ab"},
+        {"aaa", "aa", "b", "ba"}, {"a,b,c", ",", ";", "a;b;c"}, {"xx", "x", "xx", "xxxx"},
+        {"abc", "z", "q", "abc"}, {"abc", "", "q", "abc"},      {"a b", " ", "", "ab"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Core::ReplaceAll(c.text, c.search, c.replacement), c.expected) << c.text;
@@ -142,9 +140,12 @@ TEST(StringHelpers, EndsWith)
         bool ignoreCase, expected;
     };
     const Case cases[] = {
-        {"music.ogg", ".ogg", false, true}, {"music.OGG", ".ogg", false, false},
-        {"music.OGG", ".ogg", true, true},  {"ogg", ".ogg", false, false},
-        {"a.ogg.ogg", ".ogg", false, true}, {"Door_SHADOW", "_shadow", true, true},
+        {"music.ogg", ".ogg", false, true},
+        {"music.OGG", ".ogg", false, false},
+        {"music.OGG", ".ogg", true, true},
+        {"ogg", ".ogg", false, false},
+        {"a.ogg.ogg", ".ogg", false, true},
+        {"Door_SHADOW", "_shadow", true, true},
         {"", "", false, true},
     };
     for (const auto& c : cases)
@@ -182,8 +183,14 @@ TEST(StringHelpers, ToStringAndLeadingInt)
         std::string text;
         int expected;
     };
-    const Case cases[] = {{"12", 12}, {"  -7", -7}, {"3.9", 3}, {"+5x", 5}, {"x5", 0}, {"", 0},
-                          {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}};
+    const Case cases[] = {{"12", 12},
+                          {"  -7", -7},
+                          {"3.9", 3},
+                          {"+5x", 5},
+                          {"x5", 0},
+                          {"", 0},
+                          {"99999999999", INT_MAX},
+                          {"-99999999999", INT_MIN}};
     for (const auto& c : cases)
         EXPECT_EQ(Core::ParseLeadingInt(c.text), c.expected) << c.text;
 }

@@ -39,18 +39,18 @@ protected:
 TEST_F(TextTableTest, LoadsGroupsAndAnswersLookups)
 {
     m_dir.Write("data/textlist.xml", ListFile({"data/ui.xml", "data/texts.xml", "data/missing.xml", "data/late.xml"}));
-    m_dir.Write("data/ui.xml", TextDocument(
-        "<t ID=\"UI.ExitGameConfirm\" Text=\"Leave the ship?\" TextSize=\"24\" TextOffset=\"12;-7\"/>"
-        "<t ID=\"UI.Twice\" Text=\"first\"/>"
-        "<other ID=\"ui.twice\" Text=\"second\"/>"
-        "<t ID=\"A.B.C\" Text=\"three pieces\"/>"
-        "<t ID=\"AB\" Text=\"no dot\"/>"
-        "<t ID=\"\" Text=\"empty id\"/>"
-        "<t Text=\"no id\"/>"
-        "<t ID=\"UI.Caf\xC3\xA9\" Text=\"caf\xC3\xA9\" TextOffset=\"3.9;1\"/>"));
-    m_dir.Write("data/texts.xml", TextDocument(
-        "<t ID=\"Texts.Journal_1\" Text=\"j1\" TextOffset=\"\"/>"
-        "<t ID=\"Texts.Journal_2\" Text=\"j2\" TextOffset=\"5\"/>"));
+    m_dir.Write(
+        "data/ui.xml",
+        TextDocument("<t ID=\"UI.ExitGameConfirm\" Text=\"Leave the ship?\" TextSize=\"24\" TextOffset=\"12;-7\"/>"
+                     "<t ID=\"UI.Twice\" Text=\"first\"/>"
+                     "<other ID=\"ui.twice\" Text=\"second\"/>"
+                     "<t ID=\"A.B.C\" Text=\"three pieces\"/>"
+                     "<t ID=\"AB\" Text=\"no dot\"/>"
+                     "<t ID=\"\" Text=\"empty id\"/>"
+                     "<t Text=\"no id\"/>"
+                     "<t ID=\"UI.Caf\xC3\xA9\" Text=\"caf\xC3\xA9\" TextOffset=\"3.9;1\"/>"));
+    m_dir.Write("data/texts.xml", TextDocument("<t ID=\"Texts.Journal_1\" Text=\"j1\" TextOffset=\"\"/>"
+                                               "<t ID=\"Texts.Journal_2\" Text=\"j2\" TextOffset=\"5\"/>"));
     m_dir.Write("data/late.xml", TextDocument("<t ID=\"Late.X\" Text=\"never read\"/>"));
     Core::LoadTextTable("");
 

@@ -40,10 +40,7 @@ std::map<std::string, ManifestRow> ReadManifest()
     return byPath;
 }
 
-TextureId Id(std::size_t i)
-{
-    return static_cast<TextureId>(i);
-}
+TextureId Id(std::size_t i) { return static_cast<TextureId>(i); }
 
 // The placeholder art of the build as content, copied so that a test may delete pictures.
 class TextureTableTest : public ::testing::Test {
@@ -261,8 +258,7 @@ std::uint32_t ExpectedCornerAlpha(const std::vector<placeholder_roles::Rule>& ru
     using placeholder_roles::Role;
     const Role role = placeholder_roles::RoleOf(rules, path);
     // Alpha shapes, discs and signs leave their corners clear.
-    if (row.hitMode == 2 || role == Role::Round || role == Role::Sign || role == Role::SignLeft)
-        return 0u;
+    if (row.hitMode == 2 || role == Role::Round || role == Role::Sign || role == Role::SignLeft) return 0u;
     return role == Role::Translucent ? 168u : 255u;
 }
 
@@ -272,7 +268,8 @@ TEST(TextureManifestTest, PlaceholderArtLoadsForEveryPath)
     testsupport::HeadlessEngineScope scope(1024, 768, kPlaceholders);
     const std::map<std::string, ManifestRow> manifest = ReadManifest();
     std::vector<placeholder_roles::Rule> rules;
-    ASSERT_TRUE(placeholder_roles::Read(std::string(QUENLITH_SOURCE_DIR) + "/tools/content/demo/PlaceholderRoles.csv", rules));
+    ASSERT_TRUE(
+        placeholder_roles::Read(std::string(QUENLITH_SOURCE_DIR) + "/tools/content/demo/PlaceholderRoles.csv", rules));
     int checked = 0;
     for (const auto& [path, row] : manifest) {
         const HTEXTURE tex = scope->Texture_Load(path.c_str());

@@ -99,9 +99,9 @@ TEST(FloorTable, TheFoldersStandInTheirOrder)
     const testsupport::CheckRun run = testsupport::RunCheckScript("tools/checks/check-layers.sh", wrong.Str());
     EXPECT_EQ(run.status, 1);
     for (const Case& c : cases)
-        EXPECT_NE(run.output.find(std::string(c.file) + ": includes " + c.includes + " " + c.named),
-                  std::string::npos)
-            << c.file << "\n" << run.output;
+        EXPECT_NE(run.output.find(std::string(c.file) + ": includes " + c.includes + " " + c.named), std::string::npos)
+            << c.file << "\n"
+            << run.output;
 }
 
 TEST(FloorTable, ASourceOnNoFloorFails)

@@ -29,10 +29,7 @@ void WriteFormattedTree(const testsupport::TempDir& root)
     ASSERT_EQ(formatted.status, 0) << formatted.out;
 }
 
-int ExitCode(const testsupport::ToolRun& run)
-{
-    return WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1;
-}
+int ExitCode(const testsupport::ToolRun& run) { return WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1; }
 
 TEST(FormatCheck, AFormattedTreePassesQuietly)
 {

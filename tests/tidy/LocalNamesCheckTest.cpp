@@ -18,7 +18,7 @@ CheckRun RunNamesCheck(const std::string& build)
 }
 
 struct Source {
-    std::string path;    // below the tree
+    std::string path; // below the tree
     std::string text;
     std::string target = "lib";
 };
@@ -30,8 +30,7 @@ std::string WriteTree(const testsupport::TempDir& root, const std::vector<Source
     for (const Source& source : sources) {
         const std::string file = root.Str() + "/" + source.path;
         root.Write(source.path, source.text);
-        if (commands.size() > 2)
-            commands += ",\n";
+        if (commands.size() > 2) commands += ",\n";
         commands += "{\"directory\": \"" + root.Str() + "/build\", \"command\": \"c++ -o CMakeFiles/" + source.target +
                     ".dir/" + source.path + ".o -c " + file + "\", \"file\": \"" + file + "\"}";
     }
@@ -80,8 +79,8 @@ TEST(LocalNamesCheck, APlantedClashFailsNamingThePlaces)
         const char* named;
     };
     const Case cases[] = {
-        {"namespace {\nvoid PlayOnce(const char* s) { Play(s); }\n}\n", "namespace {\nvoid PlayOnce(const char* s) { Play(s); }\n}\n",
-         "lib: PlayOnce defined in "},
+        {"namespace {\nvoid PlayOnce(const char* s) { Play(s); }\n}\n",
+         "namespace {\nvoid PlayOnce(const char* s) { Play(s); }\n}\n", "lib: PlayOnce defined in "},
         {"namespace {\nconstexpr float kPi = 3.1415927f;\n}\n", "namespace {\n\nconst float kPi = 3.14f;\n}\n",
          "lib: kPi defined in "},
         {"constexpr int kStep = 4;\n", "namespace {\nconstexpr int kStep = 5;\n}\n", "lib: kStep defined in "},
@@ -95,8 +94,10 @@ TEST(LocalNamesCheck, APlantedClashFailsNamingThePlaces)
     };
     for (const Case& c : cases) {
         testsupport::TempDir root;
-        const CheckRun run = RunNamesCheck(WriteTree(
-            root, {{"a/First.cpp", kFirst}, {"a/Second.cpp", kSecond}, {"a/Third.cpp", c.third}, {"a/Fourth.cpp", c.fourth}}));
+        const CheckRun run = RunNamesCheck(WriteTree(root, {{"a/First.cpp", kFirst},
+                                                            {"a/Second.cpp", kSecond},
+                                                            {"a/Third.cpp", c.third},
+                                                            {"a/Fourth.cpp", c.fourth}}));
         EXPECT_EQ(run.status, 1) << c.third << run.output;
         EXPECT_NE(run.output.find(c.named), std::string::npos) << c.third << run.output;
         EXPECT_NE(run.output.find("a/Third.cpp:"), std::string::npos) << c.third << run.output;

@@ -19,20 +19,27 @@ CheckRun RunNamespaceCheck(const std::string& root)
 // of a floor, and a source file that only uses another floor.
 void WriteSoundTree(const testsupport::TempDir& root)
 {
-    root.Write("core2/Sprite.h", "#pragma once\nnamespace Core {\nclass CSprite {};\nnamespace UI {\nclass CButton;\n}\n}\n");
-    root.Write("state/Records.h", "#pragma once\n#include <string>\n\nnamespace State {\n\nstruct ProfileRecord {\n"
-                                  "    std::string name; // namespace Core { in a comment\n};\n\n} // namespace State\n");
-    root.Write("state/Traits.h", "namespace State {\nnamespace records_detail {\ntemplate <class T> struct IsVector {};\n}\n}\n");
-    root.Write("game/minigames/Core.h", "namespace Core {\nclass CSprite;\n}\n\nnamespace Minigames {\nclass CPuzzle {};\n}\n");
-    root.Write("game/scene/Scene.h", "namespace Core {\nclass CLabel;\nnamespace UI {\nclass CCheckBox;\n}\n} // namespace Core\n"
-                                     "namespace State { struct ProfileRecord; }\nclass TiXmlElement;\n\n"
-                                     "namespace ISpy {\nclass CScene {\n    const char* m = \"namespace Core {\";\n};\n"
-                                     "using CSceneAnimation = CScene;\n} // namespace ISpy\n");
+    root.Write("core2/Sprite.h",
+               "#pragma once\nnamespace Core {\nclass CSprite {};\nnamespace UI {\nclass CButton;\n}\n}\n");
+    root.Write("state/Records.h",
+               "#pragma once\n#include <string>\n\nnamespace State {\n\nstruct ProfileRecord {\n"
+               "    std::string name; // namespace Core { in a comment\n};\n\n} // namespace State\n");
+    root.Write("state/Traits.h",
+               "namespace State {\nnamespace records_detail {\ntemplate <class T> struct IsVector {};\n}\n}\n");
+    root.Write("game/minigames/Core.h",
+               "namespace Core {\nclass CSprite;\n}\n\nnamespace Minigames {\nclass CPuzzle {};\n}\n");
+    root.Write("game/scene/Scene.h",
+               "namespace Core {\nclass CLabel;\nnamespace UI {\nclass CCheckBox;\n}\n} // namespace Core\n"
+               "namespace State { struct ProfileRecord; }\nclass TiXmlElement;\n\n"
+               "namespace ISpy {\nclass CScene {\n    const char* m = \"namespace Core {\";\n};\n"
+               "using CSceneAnimation = CScene;\n} // namespace ISpy\n");
     root.Write("game/scene/Scene.cpp", "#include \"game/scene/Scene.h\"\nusing namespace Core;\n\nnamespace ISpy {\n"
                                        "namespace {\nint Local() { return 1; }\n}\n}\n");
-    root.Write("game/screens/Menu.h", "namespace Screens {\nnamespace DialogPattern {\nvoid Push();\n}\nclass CMenu {};\n}\n");
+    root.Write("game/screens/Menu.h",
+               "namespace Screens {\nnamespace DialogPattern {\nvoid Push();\n}\nclass CMenu {};\n}\n");
     root.Write("anims/layouts/Menu.h", "namespace Core { class CSprite; }\nnamespace Anims {\nclass CMenu {};\n}\n");
-    root.Write("app/Application.cpp", "using namespace Screens;\nnamespace Screens { class CMenu; }\nint main() { return 0; }\n");
+    root.Write("app/Application.cpp",
+               "using namespace Screens;\nnamespace Screens { class CMenu; }\nint main() { return 0; }\n");
 }
 
 TEST(NamespaceCheck, TheSourcesKeepTheirNamespaces)

@@ -64,14 +64,12 @@ TEST(ScriptVocabulary, TheEventKeyAddsTheCounterAboveZeroAndTheHeldItem)
         const char* key;
     };
     const Case cases[] = {
-        {"it_door", 0, "", "it_door"},
-        {"it_door", 2, "", "it_door_2"},
-        {"it_door", -1, "", "it_door"},
-        {"it_door", 0, "key", "it_door_key"},
-        {"it_door", 3, "key", "it_door_3_key"},
+        {"it_door", 0, "", "it_door"},        {"it_door", 2, "", "it_door_2"},        {"it_door", -1, "", "it_door"},
+        {"it_door", 0, "key", "it_door_key"}, {"it_door", 3, "key", "it_door_3_key"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ISpy::ScriptEventKey(c.object, c.counter, c.held), c.key) << c.object << " " << c.counter << " " << c.held;
+        EXPECT_EQ(ISpy::ScriptEventKey(c.object, c.counter, c.held), c.key)
+            << c.object << " " << c.counter << " " << c.held;
 }
 
 class ScriptJournalTest : public SceneTest {

@@ -41,11 +41,13 @@ TEST_P(CutScenePixelsRunTest, ItsButtonsAndTextsShow)
     testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
     EXPECT_THAT(check.CheckScreen(Top()), testing::IsEmpty());
     EXPECT_THAT(check.CheckVisible("skip", THolder<Core::CComponent>(screen->GetSkipButton())), testing::IsEmpty());
-    EXPECT_EQ(testsupport::CompareWithReference(*engine, [&] { RunFrames(1); }, kReferences, GetParam()), "");
+    EXPECT_EQ(testsupport::CompareWithReference(
+                  *engine, [&] { RunFrames(1); }, kReferences, GetParam()),
+              "");
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoCutScenes, CutScenePixelsRunTest,
-                         testing::Values("CutScene0001", "CutScene0302", "CutScene0403", "CutScene0505",
-                                         "CutScene0605", "CutScene0606", "CutScene0607"));
+                         testing::Values("CutScene0001", "CutScene0302", "CutScene0403", "CutScene0505", "CutScene0605",
+                                         "CutScene0606", "CutScene0607"));
 
 } // namespace

@@ -70,8 +70,7 @@ std::string NameOf(const RouteCase& c)
 bool PicturedElsewhere(const RouteCase& c)
 {
     for (const std::string& name : {c.key, NameOf(c)})
-        if (std::filesystem::exists(kOtherReferences + "/" + name + ".png"))
-            return true;
+        if (std::filesystem::exists(kOtherReferences + "/" + name + ".png")) return true;
     return false;
 }
 
@@ -90,13 +89,12 @@ protected:
     }
 
     // The route's screen opened and settled; the parts that must show besides its controls.
-    bool Open(const RouteCase& c, const THolder<CGameScreen>& room, std::vector<std::pair<std::string, THolder<Core::CComponent>>>& parts)
+    bool Open(const RouteCase& c, const THolder<CGameScreen>& room,
+              std::vector<std::pair<std::string, THolder<Core::CComponent>>>& parts)
     {
         switch (c.route) {
-        case Route::Inset:
-            return OpenInset(c.key, room, parts);
-        case Route::Map:
-            return OpenMap(c.key, parts);
+        case Route::Inset: return OpenInset(c.key, room, parts);
+        case Route::Map: return OpenMap(c.key, parts);
         case Route::Puzzle:
             Replace(CDevMinigameScreen::Factory(c.key + "-devdone-0", "", MainMenuScreenFactory()));
             RunUntilTop<CDevMinigameScreen>();
@@ -120,15 +118,14 @@ protected:
     }
 
     // Opened by name as a scene's script opens it, with empty records where the demo has none.
-    bool OpenInset(const std::string& name, const THolder<CGameScreen>& room, std::vector<std::pair<std::string, THolder<Core::CComponent>>>& parts)
+    bool OpenInset(const std::string& name, const THolder<CGameScreen>& room,
+                   std::vector<std::pair<std::string, THolder<Core::CComponent>>>& parts)
     {
         const auto insets = Strategy<ISpy::CInsetStrategy>(*room);
-        if (!insets)
-            return false;
+        if (!insets) return false;
         CGameData::Instance().insets[name].name = name;
         Profile().insets[name].name = name;
-        if (!insets->OpenInset(name, 0))
-            return false;
+        if (!insets->OpenInset(name, 0)) return false;
         RunFrames(10); // the fade-in
         // What the player can click: the parts the inset's script answers, and its puzzle.
         const InsetDef& def = CGameData::Instance().insets[name];
@@ -146,8 +143,7 @@ protected:
         Replace(MapScreenFactory());
         const THolder<CMapScreen> map = RunUntilTop<CMapScreen>();
         Settle();
-        if (!map || !map->GetChapterMap())
-            return false;
+        if (!map || !map->GetChapterMap()) return false;
         for (const auto& [name, button] : map->GetChapterMap()->GetRoomButtons()) {
             THolder<Core::CSprite> on, off;
             button->GetOn(on);
@@ -160,7 +156,8 @@ protected:
     }
 
     // The faults of the route's screen, each led by the route's name.
-    std::vector<std::string> Check(const RouteCase& c, const std::vector<std::pair<std::string, THolder<Core::CComponent>>>& parts)
+    std::vector<std::string> Check(const RouteCase& c,
+                                   const std::vector<std::pair<std::string, THolder<Core::CComponent>>>& parts)
     {
         PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
         std::vector<std::string> faults = check.CheckScreen(Top());
@@ -168,7 +165,8 @@ protected:
             const auto more = check.CheckVisible(name, part);
             faults.insert(faults.end(), more.begin(), more.end());
         }
-        if (const std::string differs = testsupport::CompareWithReference(*engine, [&] { RunFrames(1); }, kRouteReferences, NameOf(c));
+        if (const std::string differs = testsupport::CompareWithReference(
+                *engine, [&] { RunFrames(1); }, kRouteReferences, NameOf(c));
             !differs.empty())
             faults.push_back(differs);
         for (auto& fault : faults)
@@ -191,8 +189,7 @@ TEST_F(DevRoutesPixelsRunTest, EveryInsetMapPuzzleAndCutSceneShowsWhatThePlayerC
     std::vector<std::string> faults, unopened;
     int checked = 0;
     for (const RouteCase& c : routes) {
-        if (PicturedElsewhere(c))
-            continue;
+        if (PicturedElsewhere(c)) continue;
         ++checked;
         std::vector<std::pair<std::string, THolder<Core::CComponent>>> parts;
         if (!Open(c, room, parts)) {
@@ -202,7 +199,8 @@ TEST_F(DevRoutesPixelsRunTest, EveryInsetMapPuzzleAndCutSceneShowsWhatThePlayerC
         const auto more = Check(c, parts);
         faults.insert(faults.end(), more.begin(), more.end());
     }
-    EXPECT_GE(checked, 30 + 6 + 2 + 3) << "every inset, the maps and puzzles and cut scenes without a test of their own";
+    EXPECT_GE(checked, 30 + 6 + 2 + 3)
+        << "every inset, the maps and puzzles and cut scenes without a test of their own";
     EXPECT_THAT(unopened, testing::IsEmpty());
     std::string all;
     for (const auto& fault : faults)

@@ -35,8 +35,8 @@ protected:
     {
         testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
         EXPECT_THAT(check.CheckScreen(Top()), IsEmpty()) << name;
-        EXPECT_EQ(testsupport::CompareWithReference(*engine, [&] { RunFrames(1); },
-                                                    kReferences, name),
+        EXPECT_EQ(testsupport::CompareWithReference(
+                      *engine, [&] { RunFrames(1); }, kReferences, name),
                   "");
     }
 };

@@ -32,11 +32,13 @@ class PixelRun : public Base {
 protected:
     testsupport::PixelCheck NextFrame()
     {
-        return testsupport::PixelCheck(*this->engine, testsupport::FrameQuads(*this->engine, [&] { this->RunFrames(1); }));
+        return testsupport::PixelCheck(*this->engine,
+                                       testsupport::FrameQuads(*this->engine, [&] { this->RunFrames(1); }));
     }
     std::string Reference(const std::string& name)
     {
-        return testsupport::CompareWithReference(*this->engine, [&] { this->RunFrames(1); }, kReferences, name);
+        return testsupport::CompareWithReference(
+            *this->engine, [&] { this->RunFrames(1); }, kReferences, name);
     }
 };
 
@@ -112,7 +114,8 @@ TEST_F(SafePixelsRunTest, TutorialBoxesStandClearOfAnOpenInset)
         EXPECT_THAT(check.CheckInside(name, THolder<Core::CComponent>(tutorials->GetBox())), IsEmpty());
         EXPECT_THAT(check.CheckUncovered(name, THolder<Core::CComponent>(tutorials->GetBox())), IsEmpty());
         if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-            testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, std::string(dir) + "/inset-" + name + ".png");
+            testsupport::SaveFramePng(
+                *engine, [&] { RunFrames(1); }, std::string(dir) + "/inset-" + name + ".png");
         EXPECT_THAT(check.CheckScreen(Top()), IsEmpty()) << name;
     }
 }

@@ -38,15 +38,17 @@ platform::ArgbImage Picture(const std::string& path)
 
 std::uint32_t At(const platform::ArgbImage& image, float u, float v)
 {
-    if (image.width <= 0 || image.height <= 0)
-        return 0;
+    if (image.width <= 0 || image.height <= 0) return 0;
     const int x = std::min(image.width - 1, static_cast<int>(u * image.width));
     const int y = std::min(image.height - 1, static_cast<int>(v * image.height));
     return image.pixels[static_cast<size_t>(y) * image.width + x];
 }
 
 unsigned Alpha(std::uint32_t argb) { return argb >> 24; }
-unsigned Luma(std::uint32_t argb) { return (((argb >> 16) & 0xFF) * 3 + ((argb >> 8) & 0xFF) * 6 + (argb & 0xFF)) / 10; }
+unsigned Luma(std::uint32_t argb)
+{
+    return (((argb >> 16) & 0xFF) * 3 + ((argb >> 8) & 0xFF) * 6 + (argb & 0xFF)) / 10;
+}
 
 TEST(PlaceholderRoles, TheRoleComesFromThePathsPattern)
 {
@@ -131,8 +133,7 @@ TEST(PlaceholderRoles, EveryPictureNamedAsAnOverlayLetsTheLowerOneShow)
                              name.find("overlay") != std::string::npos;
         // The first-aid kit is the board its puzzle is played on, over the room, whatever its name.
         const bool board = row.path == "images/Minigames/FirstAidFitPuzzle/FirstAidFrame.png";
-        if (!overlay || board || row.path.find("/Items/") != std::string::npos)
-            continue;
+        if (!overlay || board || row.path.find("/Items/") != std::string::npos) continue;
         ++overlays;
         const Role role = placeholder_roles::RoleOf(rules, row.path);
         EXPECT_TRUE(role == Role::Frame || role == Role::Translucent) << row.path;
@@ -142,16 +143,16 @@ TEST(PlaceholderRoles, EveryPictureNamedAsAnOverlayLetsTheLowerOneShow)
 
 TEST(PlaceholderRoles, TheMadePicturesShowTheirRole)
 {
-    for (const char* frame : {"images/Insets/References/frame.png", "images/Insets/References/frameBig.png",
-                              "images/Map/border.png"}) {
+    for (const char* frame :
+         {"images/Insets/References/frame.png", "images/Insets/References/frameBig.png", "images/Map/border.png"}) {
         const auto image = Picture(frame);
         EXPECT_EQ(Alpha(At(image, 0.5f, 0.5f)), 0u) << frame << ": the opening is see-through";
         EXPECT_EQ(Alpha(At(image, 0.5f, 0.005f)), 255u) << frame << ": the border is opaque";
     }
-    for (const char* over : {"images/Map/shadow.png", "images/Minigames/TubePuzzle/topShadow.png",
-                             "images/Minigames/TubePuzzle/bottomShadow.png", "images/Minigames/DivideWine/glass1.png",
-                             "images/Insets/References/FCPS_Safe/safe_light.png",
-                             "images/AnimatedBGs/Steambaths/SB_effect5.png"}) {
+    for (const char* over :
+         {"images/Map/shadow.png", "images/Minigames/TubePuzzle/topShadow.png",
+          "images/Minigames/TubePuzzle/bottomShadow.png", "images/Minigames/DivideWine/glass1.png",
+          "images/Insets/References/FCPS_Safe/safe_light.png", "images/AnimatedBGs/Steambaths/SB_effect5.png"}) {
         const auto image = Picture(over);
         const unsigned alpha = Alpha(At(image, 0.5f, 0.15f));
         EXPECT_GT(alpha, 0u) << over;
@@ -175,9 +176,9 @@ TEST(PlaceholderRoles, TheMadePicturesShowTheirRole)
     EXPECT_GE(Alpha(At(Picture("images/Minigames/DivideWine/glass0.png"), 0.5f, 0.5f)), 64u);
     const auto on = Picture("images/ui/controls/chek_on.png"), off = Picture("images/ui/controls/chek_off.png");
     EXPECT_GT(std::abs(static_cast<int>(Luma(At(on, 0.5f, 0.5f))) - static_cast<int>(Luma(At(off, 0.5f, 0.5f)))), 100);
-    for (const char* ground : {"images/ui/controls/name_bg.png", "images/CutScenes/cut0302/c0302_s_1_bubble.png",
-                               "images/Dialogs/bubble-1.png", "images/Tutorials/TutorialBubble.png",
-                               "images/ui/gamewindow/BlackBar.png"})
+    for (const char* ground :
+         {"images/ui/controls/name_bg.png", "images/CutScenes/cut0302/c0302_s_1_bubble.png",
+          "images/Dialogs/bubble-1.png", "images/Tutorials/TutorialBubble.png", "images/ui/gamewindow/BlackBar.png"})
         EXPECT_LT(Luma(At(Picture(ground), 0.2f, 0.5f)), 80u) << ground << ": light text on it stays readable";
     EXPECT_EQ(Alpha(At(Picture("images/Items/lighter.png"), 0.5f, 0.5f)), 255u);
 }
@@ -199,7 +200,8 @@ unsigned Apart(std::uint32_t a, std::uint32_t b)
 {
     unsigned sum = 0;
     for (int shift : {16, 8, 0})
-        sum += static_cast<unsigned>(std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+        sum += static_cast<unsigned>(
+            std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
     return sum;
 }
 
@@ -207,13 +209,15 @@ unsigned Apart(std::uint32_t a, std::uint32_t b)
 // backdrop, and a small key or wrench barely stood out of its room.
 TEST(PlaceholderRoles, SignsBackdropsAndThingsStandOut)
 {
-    const auto page = Picture("images/ui/controls/skip_arrow.png"), skip = Picture("images/ui/controls/skip_arrow2.png");
+    const auto page = Picture("images/ui/controls/skip_arrow.png"),
+               skip = Picture("images/ui/controls/skip_arrow2.png");
     EXPECT_EQ(ArrowsAcross(page), 1);
     EXPECT_EQ(ArrowsAcross(skip), 2);
     EXPECT_GT(Apart(At(page, 0.5f, 0.5f), At(skip, 0.3f, 0.5f)), 150u) << "the two signs differ in colour";
     EXPECT_EQ(Alpha(At(page, 0.05f, 0.05f)), 0u) << "the plate shows round the sign";
-    for (const char* ground : {"images/Minigames/RALetters/ralettersBack1.png", "images/Minigames/TubePuzzle/tubeBack.png",
-                               "images/Minigames/MailSorting/mailsortingBack.png"})
+    for (const char* ground :
+         {"images/Minigames/RALetters/ralettersBack1.png", "images/Minigames/TubePuzzle/tubeBack.png",
+          "images/Minigames/MailSorting/mailsortingBack.png"})
         EXPECT_LT(Luma(At(Picture(ground), 0.5f, 0.5f)), 120u) << ground << ": the white banner over it reads";
     const struct {
         const char* thing;

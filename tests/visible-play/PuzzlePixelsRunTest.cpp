@@ -48,9 +48,10 @@ TEST_P(PuzzlePixelsRunTest, ButtonsAndPiecesShow)
     testsupport::PixelCheck check(*engine, quads);
     EXPECT_THAT(check.CheckScreen(Top()), testing::IsEmpty());
     const std::string name = c.startText;
-    EXPECT_EQ(testsupport::CompareWithReference(*engine, [&] { RunFrames(1); }, kReferences, name.substr(0, name.find('-'))), "");
-    if (!*c.pieces)
-        return;
+    EXPECT_EQ(testsupport::CompareWithReference(
+                  *engine, [&] { RunFrames(1); }, kReferences, name.substr(0, name.find('-'))),
+              "");
+    if (!*c.pieces) return;
     std::vector<Core::THolder<Core::CComponent>> pieces;
     Collect(Core::THolder<Core::CComponent>(Top()), std::regex(c.pieces), pieces);
     EXPECT_GE(static_cast<int>(pieces.size()), c.minimumPieces);
@@ -58,25 +59,20 @@ TEST_P(PuzzlePixelsRunTest, ButtonsAndPiecesShow)
         EXPECT_THAT(check.CheckVisible(testsupport::PixelCheck::PathOf(*piece), piece), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoPuzzles, PuzzlePixelsRunTest,
-                         testing::Values(PuzzleCase{"tubepuzzle-devdone-0", "L[0-9]+_[0-9]+[ud]?", 15},
-                                         PuzzleCase{"dividewine-devdone-0", "(glass|wine)[0-9](_[0-9]+)?", 4},
-                                         PuzzleCase{"coinpuzzle-devdone-0", "", 0},
-                                         PuzzleCase{"pianolockpuzzle-devdone-0", "", 0},
-                                         PuzzleCase{"pipespuzzle-devdone-0", "", 0},
-                                         PuzzleCase{"slidepuzzle-devdone-0", "", 0},
-                                         PuzzleCase{"trunklockpuzzle-devdone-0", "", 0},
-                                         PuzzleCase{"rushhourpuzzle-devdone-0", "", 0},
-                                         PuzzleCase{"photopuzzle-devdone-0", "", 0},
-                                         PuzzleCase{"cryptographicsequenser-devdone-0", "", 0},
-                                         PuzzleCase{"hatfishing-devdone-0", "", 0},
-                                         PuzzleCase{"firstaidfitpuzzle-devdone-0", "", 0},
-                                         PuzzleCase{"mailsorting-devdone-0", "", 0},
-                                         PuzzleCase{"raletters-devdone-0", "", 0},
-                                         PuzzleCase{"matchstickpuzzle-devdone-0", "", 0}),
-                         [](const testing::TestParamInfo<PuzzleCase>& info) {
-                             std::string name = info.param.startText;
-                             return name.substr(0, name.find('-'));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    DemoPuzzles, PuzzlePixelsRunTest,
+    testing::Values(PuzzleCase{"tubepuzzle-devdone-0", "L[0-9]+_[0-9]+[ud]?", 15},
+                    PuzzleCase{"dividewine-devdone-0", "(glass|wine)[0-9](_[0-9]+)?", 4},
+                    PuzzleCase{"coinpuzzle-devdone-0", "", 0}, PuzzleCase{"pianolockpuzzle-devdone-0", "", 0},
+                    PuzzleCase{"pipespuzzle-devdone-0", "", 0}, PuzzleCase{"slidepuzzle-devdone-0", "", 0},
+                    PuzzleCase{"trunklockpuzzle-devdone-0", "", 0}, PuzzleCase{"rushhourpuzzle-devdone-0", "", 0},
+                    PuzzleCase{"photopuzzle-devdone-0", "", 0}, PuzzleCase{"cryptographicsequenser-devdone-0", "", 0},
+                    PuzzleCase{"hatfishing-devdone-0", "", 0}, PuzzleCase{"firstaidfitpuzzle-devdone-0", "", 0},
+                    PuzzleCase{"mailsorting-devdone-0", "", 0}, PuzzleCase{"raletters-devdone-0", "", 0},
+                    PuzzleCase{"matchstickpuzzle-devdone-0", "", 0}),
+    [](const testing::TestParamInfo<PuzzleCase>& info) {
+        std::string name = info.param.startText;
+        return name.substr(0, name.find('-'));
+    });
 
 } // namespace

@@ -39,7 +39,8 @@ protected:
     std::vector<std::string> CheckTop()
     {
         if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-            testsupport::SaveFramePng(*engine, [&] { RunFrames(1); }, std::string(dir) + "/" + std::to_string(m_shot++) + ".png");
+            testsupport::SaveFramePng(
+                *engine, [&] { RunFrames(1); }, std::string(dir) + "/" + std::to_string(m_shot++) + ".png");
         const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
         testsupport::PixelCheck check(*engine, quads);
         return check.CheckScreen(Top());
@@ -49,7 +50,8 @@ protected:
 
     std::string Reference(const std::string& name)
     {
-        return testsupport::CompareWithReference(*engine, [&] { RunFrames(1); }, kReferences, name);
+        return testsupport::CompareWithReference(
+            *engine, [&] { RunFrames(1); }, kReferences, name);
     }
 
     // The help page's five explanations in their font's own size, none over another or over the
@@ -58,8 +60,8 @@ protected:
     {
         const THolder<Core::CComponent> help(Top());
         std::vector<THolder<Core::CComponent>> texts;
-        for (const wchar_t* name : {L"tempComponent5", L"tempComponent6", L"tempComponent7", L"tempComponent8",
-                                    L"tempComponent9"}) {
+        for (const wchar_t* name :
+             {L"tempComponent5", L"tempComponent6", L"tempComponent7", L"tempComponent8", L"tempComponent9"}) {
             auto label = Core::DynamicCast<Core::CLabel>(FindNamed(help, name));
             ASSERT_TRUE(label && label->GetTextBlock());
             EXPECT_FLOAT_EQ(label->GetTextBlock()->GetScale().x, 1.0f)
@@ -73,18 +75,17 @@ protected:
             const std::string name = Core::WideToUtf8(texts[i]->GetName());
             EXPECT_THAT(check.CheckApart(name, texts[i], "the hint picture", hint), IsEmpty());
             for (size_t j = i + 1; j < texts.size(); ++j)
-                EXPECT_THAT(check.CheckApart(name, texts[i], Core::WideToUtf8(texts[j]->GetName()), texts[j]), IsEmpty());
+                EXPECT_THAT(check.CheckApart(name, texts[i], Core::WideToUtf8(texts[j]->GetName()), texts[j]),
+                            IsEmpty());
         }
     }
 
     static THolder<Core::CComponent> FindNamed(const THolder<Core::CComponent>& part, const std::wstring& name)
     {
-        if (part->GetName() == name)
-            return part;
+        if (part->GetName() == name) return part;
         if (auto container = Core::DynamicCast<Core::CContainer>(part))
             for (const auto& child : container->GetChildren())
-                if (auto found = FindNamed(child, name))
-                    return found;
+                if (auto found = FindNamed(child, name)) return found;
         return nullptr;
     }
 
@@ -94,8 +95,7 @@ protected:
         THolder<Core::CSprite> best = Core::DynamicCast<Core::CSprite>(part);
         if (auto container = Core::DynamicCast<Core::CContainer>(part))
             for (const auto& child : container->GetChildren())
-                if (auto found = LargestSprite(child); found && (!best || Area(*found) > Area(*best)))
-                    best = found;
+                if (auto found = LargestSprite(child); found && (!best || Area(*found) > Area(*best))) best = found;
         return best;
     }
     static float Area(Core::CSprite& sprite)
@@ -106,8 +106,7 @@ protected:
     static bool Names(const std::vector<std::string>& faults, const std::string& a, const std::string& b)
     {
         for (const auto& fault : faults)
-            if (fault.find(a) != std::string::npos && fault.find(b) != std::string::npos)
-                return true;
+            if (fault.find(a) != std::string::npos && fault.find(b) != std::string::npos) return true;
         return false;
     }
 };

@@ -78,7 +78,7 @@ TEST_F(SideAreasTest, APieceReachingIntoAFreeAreaIsNotShownThere)
     const struct {
         int x, y;
         std::uint32_t colour;
-    } cases[] = {{0, 0, kBlack},    {127, 384, kBlack}, {128, 384, kGreen}, {512, 384, kGreen},
+    } cases[] = {{0, 0, kBlack},     {127, 384, kBlack}, {128, 384, kGreen}, {512, 384, kGreen},
                  {895, 767, kGreen}, {896, 10, kBlack},  {1023, 767, kBlack}};
     for (const auto& c : cases)
         EXPECT_EQ(At(c.x, c.y), c.colour) << c.x << "," << c.y;

@@ -54,7 +54,8 @@ TEST_F(TutorialBoxesRunTest, EachBoxShowsItsWordsOnTheScreen)
         Pointer(300, 300, 2);
         Type(L"K");
         ASSERT_TRUE(RunUntil([&] {
-            return tutorials->GetBox() && tutorials->GetBox()->name == wide && tutorials->GetBox()->GetWorldAlpha() > 0.99f;
+            return tutorials->GetBox() && tutorials->GetBox()->name == wide &&
+                   tutorials->GetBox()->GetWorldAlpha() > 0.99f;
         })) << name;
         const THolder<CTutorialCore> box = tutorials->GetBox();
         EXPECT_FALSE(box->text.empty()) << name;

@@ -173,11 +173,9 @@ TEST_F(ListBoxTest, RemovingKeepsTheSelectionOnItsTextOrTheOneBefore)
         std::wstring expectedText;
     };
     const Case cases[] = {
-        {"earlier item goes", 3, 2, {0}, 1, 1, L"C"},
-        {"selected item goes", 3, 2, {0, 1}, 0, 2, L"B"},
+        {"earlier item goes", 3, 2, {0}, 1, 1, L"C"},    {"selected item goes", 3, 2, {0, 1}, 0, 2, L"B"},
         {"selected item 0 goes", 3, 0, {0}, 0, 0, L"B"}, // kept at 0: now the next text
-        {"the only item goes", 1, 0, {0}, 0, 0, L""},
-        {"later item goes", 3, 0, {2}, 0, 0, L"A"},
+        {"the only item goes", 1, 0, {0}, 0, 0, L""},    {"later item goes", 3, 0, {2}, 0, 0, L"A"},
         {"out of range", 3, 1, {3, -1}, 1, 0, L"B"},
     };
     for (const auto& c : cases) {

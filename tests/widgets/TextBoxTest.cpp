@@ -18,8 +18,8 @@ class TextBoxLook : public CTextBox {
 public:
     TextBoxLook(std::int32_t align, bool withCaret, bool withFont = true)
         : font(new FakeFont),
-          label(Core::CLabel::Create(withFont ? Core::THolder<Core::CFontBase>(font) : nullptr, L"", 1, 6,
-                                     0xFFFFFFFF, align, 0, 0, false, false))
+          label(Core::CLabel::Create(withFont ? Core::THolder<Core::CFontBase>(font) : nullptr, L"", 1, 6, 0xFFFFFFFF,
+                                     align, 0, 0, false, false))
     {
         SetHitRect({250, 350, 40, 60});
         AddChild(label);
@@ -110,9 +110,12 @@ TEST_F(TextBoxTest, AllowedPatternAndForbiddenCharactersFilterTyping)
         {L"#-", L"7x-#", L"7-#"},
         {L"#$", L"7Q-z", L"7Qz"},
         {L"$_", L"q_3Z", L"qZ"},
-        {L"$", L"\u00e9b", L"b"},        // letters are ASCII letters, whatever the locale says
-        {L"#", L"\u0663" L"4", L"4"},    // and digits ASCII digits
-        {L"~a", L"~a", L"a"},            // the font decides too
+        {L"$", L"\u00e9b", L"b"}, // letters are ASCII letters, whatever the locale says
+        {L"#",
+         L"\u0663"
+         L"4",
+         L"4"},               // and digits ASCII digits
+        {L"~a", L"~a", L"a"}, // the font decides too
     };
     for (const auto& c : cases) {
         auto box = MakeBox();

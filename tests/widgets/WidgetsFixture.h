@@ -38,8 +38,7 @@ public:
 protected:
     void Note(const char* what)
     {
-        if (m_lookLog)
-            m_lookLog->push_back(m_lookName + ":" + what);
+        if (m_lookLog) m_lookLog->push_back(m_lookName + ":" + what);
     }
 
 private:
@@ -76,8 +75,7 @@ protected:
     {
         Strings out;
         for (const auto& entry : sound->Log()) {
-            if (entry.rfind("play ", 0) != 0)
-                continue;
+            if (entry.rfind("play ", 0) != 0) continue;
             const int sample = std::stoi(entry.substr(5));
             out.push_back(sound->Samples()[sample - 1]);
         }

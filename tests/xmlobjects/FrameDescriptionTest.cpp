@@ -76,8 +76,7 @@ TEST_F(FrameDescription, StructuralFaultsThrow)
     };
     m_dir.Write("empty.xml", "<!-- nothing -->");
     for (const auto& [what, text] : cases) {
-        if (text)
-            m_dir.Write("d.xml", text);
+        if (text) m_dir.Write("d.xml", text);
         const std::string path = text ? "d.xml" : "missing.xml";
         EXPECT_THROW(Core::ReadFrameDescription(path), Core::Xml::CXmlException) << what;
     }
@@ -86,7 +85,8 @@ TEST_F(FrameDescription, StructuralFaultsThrow)
 TEST_F(FrameDescription, PathWithoutBackslashHasNoFolder)
 {
     m_dir.Write("plate.xml", "<anim><sequences/><atlases><a>at.xml</a></atlases></anim>");
-    m_dir.Write("at.xml", "<r><f FileName=\"a\" SheetName=\"s.png\" Group=\"0\" Height=\"1\" Width=\"1\" X=\"0\" Y=\"0\"/></r>");
+    m_dir.Write("at.xml",
+                "<r><f FileName=\"a\" SheetName=\"s.png\" Group=\"0\" Height=\"1\" Width=\"1\" X=\"0\" Y=\"0\"/></r>");
     EXPECT_EQ(Core::ReadFrameDescription("plate.xml").description.sheetPath, "s.png");
 }
 

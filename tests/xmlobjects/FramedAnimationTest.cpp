@@ -21,12 +21,13 @@ std::string Sequence(const std::string& name, const std::vector<std::string>& fr
     return xml + "</f><t>" + std::to_string(ms) + "</t><mx>" + (mirrorX ? "true" : "false") + "</mx><my/></s>";
 }
 
-const char* kAtlas = "<atlas>"
-                     "<f FileName=\"f0\" SheetName=\"plate.png\" Group=\"0\" Height=\"20\" Width=\"30\" X=\"0\" Y=\"0\"/>"
-                     "<f FileName=\"f1\" SheetName=\"plate.png\" Group=\"0\" Height=\"20\" Width=\"30\" X=\"30\" Y=\"0\"/>"
-                     "<f FileName=\"f2\" SheetName=\"plate.png\" Group=\"0\" Height=\"24\" Width=\"30\" X=\"60\" Y=\"0\"/>"
-                     "<f FileName=\"f3\" SheetName=\"plate.png\" Group=\"0\" Height=\"20\" Width=\"30\" X=\"90\" Y=\"0\"/>"
-                     "</atlas>";
+const char* kAtlas =
+    "<atlas>"
+    "<f FileName=\"f0\" SheetName=\"plate.png\" Group=\"0\" Height=\"20\" Width=\"30\" X=\"0\" Y=\"0\"/>"
+    "<f FileName=\"f1\" SheetName=\"plate.png\" Group=\"0\" Height=\"20\" Width=\"30\" X=\"30\" Y=\"0\"/>"
+    "<f FileName=\"f2\" SheetName=\"plate.png\" Group=\"0\" Height=\"24\" Width=\"30\" X=\"60\" Y=\"0\"/>"
+    "<f FileName=\"f3\" SheetName=\"plate.png\" Group=\"0\" Height=\"20\" Width=\"30\" X=\"90\" Y=\"0\"/>"
+    "</atlas>";
 
 struct Recorder {
     void OnFinished(Core::THolder<CFramedAnimation> animation, std::string name)

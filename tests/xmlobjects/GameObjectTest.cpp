@@ -92,8 +92,9 @@ TEST_F(GameObjectTest, CutLogPiecesAreShiftedByHalfTheLayer)
 {
     Png("room/door_a.png", 40, 30);
     Png("room/door_b.png", 20, 30);
-    m_dir.Write("room/door_cut_log.xml", "<cut><p name=\"door_a.png\" x=\"0\" y=\"0\" w=\"40\" h=\"30\"/>"
-                                         "<!-- c --><p name=\"door_b.png\" x=\"40\" y=\"10\" w=\"20\" h=\"30\"/></cut>");
+    m_dir.Write("room/door_cut_log.xml",
+                "<cut><p name=\"door_a.png\" x=\"0\" y=\"0\" w=\"40\" h=\"30\"/>"
+                "<!-- c --><p name=\"door_b.png\" x=\"40\" y=\"10\" w=\"20\" h=\"30\"/></cut>");
     auto object = Loaded("room/door.png", Layer(60, 40));
     const auto visual = object->GetVisual();
     EXPECT_EQ(visual->GetPosition(), Core::Vector2(-30, -20));

@@ -34,8 +34,8 @@ TEST(XmlRecords, LayerRecordReadsEveryAttribute)
 
 TEST(XmlRecords, LayerRecordRequiresEveryAttribute)
 {
-    for (const char* attribute : {"name", "layer", "posX", "posY", "opacity", "fillOpacity", "layerwidth",
-                                  "layerheight", "filename"}) {
+    for (const char* attribute :
+         {"name", "layer", "posX", "posY", "opacity", "fillOpacity", "layerwidth", "layerheight", "filename"}) {
         std::string text = kLayer;
         const auto at = text.find(std::string(" ") + attribute + "=");
         text.erase(at, text.find('"', text.find('"', at) + 1) + 1 - at);

@@ -37,10 +37,10 @@ struct Rule {
 inline bool RoleFromName(const std::string& name, Role& role)
 {
     static const std::pair<const char*, Role> kNames[] = {
-        {"plain", Role::Plain},       {"frame", Role::Frame},       {"translucent", Role::Translucent},
-        {"mark-on", Role::MarkOn},    {"mark-off", Role::MarkOff},  {"mark-locked", Role::MarkLocked},
-        {"field", Role::Field},       {"sign", Role::Sign},         {"ground", Role::Ground},
-        {"thing", Role::Thing},       {"round", Role::Round},       {"dark", Role::Dark},
+        {"plain", Role::Plain},        {"frame", Role::Frame},        {"translucent", Role::Translucent},
+        {"mark-on", Role::MarkOn},     {"mark-off", Role::MarkOff},   {"mark-locked", Role::MarkLocked},
+        {"field", Role::Field},        {"sign", Role::Sign},          {"ground", Role::Ground},
+        {"thing", Role::Thing},        {"round", Role::Round},        {"dark", Role::Dark},
         {"dark-hole", Role::DarkHole}, {"sign-left", Role::SignLeft},
     };
     for (const auto& [text, value] : kNames)
@@ -55,18 +55,14 @@ inline bool RoleFromName(const std::string& name, Role& role)
 inline bool Read(const std::string& file, std::vector<Rule>& rules)
 {
     std::ifstream in(file);
-    if (!in)
-        return false;
+    if (!in) return false;
     std::string line;
     while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
-            continue;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
         const size_t comma = line.find(',');
         Rule rule;
-        if (comma == std::string::npos || comma == 0 || !RoleFromName(line.substr(comma + 1), rule.role))
-            return false;
+        if (comma == std::string::npos || comma == 0 || !RoleFromName(line.substr(comma + 1), rule.role)) return false;
         rule.pattern = line.substr(0, comma);
         rules.push_back(rule);
     }
@@ -77,8 +73,7 @@ inline Role RoleOf(const std::vector<Rule>& rules, std::string path)
 {
     std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::tolower(c); });
     for (const Rule& rule : rules)
-        if (fnmatch(rule.pattern.c_str(), path.c_str(), 0) == 0)
-            return rule.role;
+        if (fnmatch(rule.pattern.c_str(), path.c_str(), 0) == 0) return rule.role;
     return Role::Plain;
 }
 

@@ -20,9 +20,9 @@
 namespace recordxml {
 
 template <class T>
-inline constexpr bool IsScalar = std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::uint8_t> ||
-                                 std::is_same_v<T, float> || std::is_same_v<T, std::int64_t> ||
-                                 std::is_same_v<T, std::string> || std::is_same_v<T, std::wstring>;
+inline constexpr bool IsScalar =
+    std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::uint8_t> || std::is_same_v<T, float> ||
+    std::is_same_v<T, std::int64_t> || std::is_same_v<T, std::string> || std::is_same_v<T, std::wstring>;
 
 template <class T>
 T ParseScalar(const Core::Xml::CXmlElement& element, const std::string& attribute, const T& fallback)
@@ -62,8 +62,7 @@ public:
             value = ParseScalar<T>(m_element, name, value);
         else {
             const Core::Xml::CXmlElement child = m_element.FirstChildElement(name, false);
-            if (!child.IsNull())
-                ReadValue(child, value);
+            if (!child.IsNull()) ReadValue(child, value);
         }
     }
     void operator()(const char*, State::DroppedByte&&) {}
@@ -171,8 +170,7 @@ class Checker {
 public:
     Checker(const TiXmlElement& element, std::string path, std::vector<std::string>& problems)
         : m_element(element), m_path(std::move(path)), m_problems(problems)
-    {
-    }
+    {}
 
     template <class T>
     void operator()(const char* name, const T&)
@@ -192,8 +190,14 @@ public:
     static void CheckValue(const TiXmlElement& element, const std::string& path, std::vector<std::string>& problems);
 
 private:
-    template <class T> struct EntryOf { using type = T; };
-    template <class V, auto F> struct EntryOf<Core::TKeyedMap<V, F>> { using type = V; };
+    template <class T>
+    struct EntryOf {
+        using type = T;
+    };
+    template <class V, auto F>
+    struct EntryOf<Core::TKeyedMap<V, F>> {
+        using type = V;
+    };
 
     static void Expect(const TiXmlElement& element, const std::string& path, const std::set<std::string>& attributes,
                        const std::set<std::string>& children, std::vector<std::string>& problems,
@@ -202,11 +206,9 @@ private:
         for (const TiXmlAttribute* a = element.FirstAttribute(); a; a = a->Next())
             if (!attributes.count(a->Name()))
                 problems.push_back(path + ": no field \"" + std::string(a->Name()) + "\"");
-        if (anyChildren)
-            return;
+        if (anyChildren) return;
         for (const TiXmlElement* c = element.FirstChildElement(); c; c = c->NextSiblingElement())
-            if (!children.count(c->Value()))
-                problems.push_back(path + ": no field <" + std::string(c->Value()) + ">");
+            if (!children.count(c->Value())) problems.push_back(path + ": no field <" + std::string(c->Value()) + ">");
     }
 
     const TiXmlElement& m_element;

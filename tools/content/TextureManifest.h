@@ -21,18 +21,15 @@ struct Row {
 inline bool Read(const std::string& file, std::vector<Row>& rows)
 {
     std::ifstream in(file);
-    if (!in)
-        return false;
+    if (!in) return false;
     std::string line;
     while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
+        if (line.empty() || line[0] == '#') continue;
         std::vector<std::string> cells;
         std::stringstream split(line);
         for (std::string cell; std::getline(split, cell, ',');)
             cells.push_back(cell);
-        if (cells.size() < 6)
-            return false;
+        if (cells.size() < 6) return false;
         rows.push_back({cells[0], std::atoi(cells[1].c_str()), std::atoi(cells[2].c_str()), cells[3], cells[4],
                         std::atoi(cells[5].c_str())});
     }

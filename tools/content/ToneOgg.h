@@ -75,11 +75,9 @@ inline bool Encode(const std::filesystem::path& wav, const std::filesystem::path
         argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "oggenc", nullptr, nullptr, argv.data(), environ) != 0)
-        return false;
+    if (posix_spawnp(&pid, "oggenc", nullptr, nullptr, argv.data(), environ) != 0) return false;
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid)
-        return false;
+    if (waitpid(pid, &status, 0) != pid) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

@@ -22,8 +22,7 @@ namespace {
 bool ReadWholeFile(const char* path, std::string& out)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
+    if (!in) return false;
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
 }
@@ -80,10 +79,8 @@ int Write(const char* source, const char* target)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string(argv[1]) == "--dump")
-        return Dump(argv[2]);
-    if (argc == 3)
-        return Write(argv[1], argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--dump") return Dump(argv[2]);
+    if (argc == 3) return Write(argv[1], argv[2]);
     std::cerr << "usage: gamedata_writer <description.xml> <gamedata.bin>\n"
                  "       gamedata_writer --dump <gamedata.bin>\n";
     return 2;

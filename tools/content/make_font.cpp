@@ -59,8 +59,7 @@ bool ParseRanges(const std::string& text, std::vector<std::pair<int, int>>& rang
         const auto dash = piece.find('-');
         const int lo = std::atoi(piece.substr(0, dash).c_str());
         const int hi = dash == std::string::npos ? lo : std::atoi(piece.substr(dash + 1).c_str());
-        if (lo < 0 || hi > 0xFFFF || hi < lo)
-            return false;
+        if (lo < 0 || hi > 0xFFFF || hi < lo) return false;
         ranges.emplace_back(lo, hi);
         start = end + 1;
     }
@@ -71,16 +70,26 @@ bool ParseArgs(int argc, char** argv, Options& o)
 {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i], value = argv[i + 1];
-        if (key == "--ttf") o.ttf = value;
-        else if (key == "--out") o.out = value;
-        else if (key == "--size") o.size = std::atoi(value.c_str());
-        else if (key == "--chars") { if (!ParseRanges(value, o.ranges)) return false; }
-        else if (key == "--page-size") o.pageSize = std::atoi(value.c_str());
-        else if (key == "--letter-spacing") o.letterSpacing = std::atoi(value.c_str());
-        else if (key == "--line-spacing") o.lineSpacing = std::atoi(value.c_str());
-        else if (key == "--kerning") o.kerning = value;
-        else if (key == "--color") o.color = static_cast<std::uint32_t>(std::strtoul(value.c_str(), nullptr, 16)) & 0xFFFFFF;
-        else return false;
+        if (key == "--ttf")
+            o.ttf = value;
+        else if (key == "--out")
+            o.out = value;
+        else if (key == "--size")
+            o.size = std::atoi(value.c_str());
+        else if (key == "--chars") {
+            if (!ParseRanges(value, o.ranges)) return false;
+        } else if (key == "--page-size")
+            o.pageSize = std::atoi(value.c_str());
+        else if (key == "--letter-spacing")
+            o.letterSpacing = std::atoi(value.c_str());
+        else if (key == "--line-spacing")
+            o.lineSpacing = std::atoi(value.c_str());
+        else if (key == "--kerning")
+            o.kerning = value;
+        else if (key == "--color")
+            o.color = static_cast<std::uint32_t>(std::strtoul(value.c_str(), nullptr, 16)) & 0xFFFFFF;
+        else
+            return false;
     }
     return argc % 2 == 1 && !o.out.empty() && o.size > 0 && o.pageSize >= 16 &&
            (o.kerning == "none" || o.kerning == "description" || o.kerning == "file" || o.kerning == "both");
@@ -100,8 +109,7 @@ void Blit(const FT_Bitmap& bitmap, int left, int top, std::uint32_t color, Page&
     for (unsigned row = 0; row < bitmap.rows; ++row) {
         for (unsigned col = 0; col < bitmap.width; ++col) {
             const int x = left + static_cast<int>(col), y = top + static_cast<int>(row);
-            if (x < 0 || y < 0 || x >= cellW || y >= cellH)
-                continue;
+            if (x < 0 || y < 0 || x >= cellW || y >= cellH) continue;
             const std::uint8_t coverage = bitmap.buffer[row * bitmap.pitch + col];
             page.pixels[(cellY + y) * pageSize + cellX + x] = (std::uint32_t(coverage) << 24) | color;
         }
@@ -113,8 +121,7 @@ void Blit(const FT_Bitmap& bitmap, int left, int top, std::uint32_t color, Page&
 int main(int argc, char** argv)
 {
     Options o;
-    if (!ParseArgs(argc, argv, o))
-        return Usage();
+    if (!ParseArgs(argc, argv, o)) return Usage();
 
     FT_Library library;
     FT_Face face;
@@ -139,12 +146,10 @@ int main(int argc, char** argv)
     for (const auto& [lo, hi] : o.ranges) {
         for (int code = lo; code <= hi; ++code) {
             const FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
-            if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER))
-                continue;
+            if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER)) continue;
             const FT_GlyphSlot slot = face->glyph;
             const int cellW = std::max(1, static_cast<int>((slot->advance.x + 32) >> 6));
-            if (cellW + 2 > o.pageSize)
-                continue;
+            if (cellW + 2 > o.pageSize) continue;
             if (penX + cellW + 1 > o.pageSize) {
                 penX = 1;
                 penY += cellH + 1;
@@ -173,10 +178,8 @@ int main(int argc, char** argv)
         }
     }
     const std::filesystem::path out(o.out);
-    if (o.kerning == "description" || o.kerning == "both")
-        font.kerning = pairs;
-    if (o.kerning == "file" || o.kerning == "both")
-        font.kerningFile = out.stem().string() + "_kerning.bin";
+    if (o.kerning == "description" || o.kerning == "both") font.kerning = pairs;
+    if (o.kerning == "file" || o.kerning == "both") font.kerningFile = out.stem().string() + "_kerning.bin";
 
     std::filesystem::create_directories(out.parent_path().empty() ? "." : out.parent_path());
     Core::CMemoryOutputStream description;

@@ -61,10 +61,10 @@ bool LoadFont(const std::string& file, BitmapFont& font)
     for (const Core::GlyphRecord& g : font.description.glyphs) {
         font.glyphs[g.code & 0xFFFF] = g;
         while (static_cast<int>(font.pages.size()) <= g.page) {
-            const std::vector<std::uint8_t> png = ReadBytes(Core::FontPagePath(file, static_cast<int>(font.pages.size())));
+            const std::vector<std::uint8_t> png =
+                ReadBytes(Core::FontPagePath(file, static_cast<int>(font.pages.size())));
             platform::ArgbImage page;
-            if (!platform::DecodeImage(png.data(), png.size(), page))
-                return false;
+            if (!platform::DecodeImage(png.data(), png.size(), page)) return false;
             font.pages.push_back(std::move(page));
         }
     }
@@ -112,12 +112,9 @@ std::uint32_t ShapeAlpha(int x, int y, int w, int h)
 {
     const float dx = (x + 0.5f - w / 2.0f) / (w / 2.0f), dy = (y + 0.5f - h / 2.0f) / (h / 2.0f);
     const float d = std::sqrt(dx * dx + dy * dy);
-    if (d < 0.8f)
-        return 255;
-    if (d < 0.9f)
-        return 64;
-    if (d < 1.0f)
-        return 63;
+    if (d < 0.8f) return 255;
+    if (d < 0.9f) return 64;
+    if (d < 1.0f) return 63;
     return 0;
 }
 
@@ -132,23 +129,19 @@ void DrawName(std::vector<std::uint32_t>& pixels, int w, int h, const Area& area
     int textWidth = 0, textHeight = 0;
     for (unsigned char c : name) {
         auto it = font.glyphs.find(c);
-        if (it == font.glyphs.end())
-            continue;
+        if (it == font.glyphs.end()) continue;
         textWidth += it->second.x2 - it->second.x1;
         textHeight = std::max(textHeight, it->second.y2 - it->second.y1);
     }
-    if (textWidth <= 0 || textHeight <= 0)
-        return;
+    if (textWidth <= 0 || textHeight <= 0) return;
     // Shrunk to fit (nearest texel); never enlarged past twice the font's size.
     const float scale = std::min({area.w * 0.8f / textWidth, area.h * 0.8f / textHeight, 2.0f});
-    if (scale <= 0.1f)
-        return;
+    if (scale <= 0.1f) return;
     float penX = area.x + (area.w - textWidth * scale) / 2.0f;
     const float top = area.y + (area.h - textHeight * scale) / 2.0f;
     for (unsigned char c : name) {
         auto it = font.glyphs.find(c);
-        if (it == font.glyphs.end())
-            continue;
+        if (it == font.glyphs.end()) continue;
         const Core::GlyphRecord& g = it->second;
         const platform::ArgbImage& page = font.pages[g.page];
         const int gw = g.x2 - g.x1, gh = g.y2 - g.y1;
@@ -156,8 +149,7 @@ void DrawName(std::vector<std::uint32_t>& pixels, int w, int h, const Area& area
             for (int x = 0; x < static_cast<int>(gw * scale); ++x) {
                 const int px = static_cast<int>(penX) + x, py = static_cast<int>(top) + y;
                 const int sx = g.x1 + static_cast<int>(x / scale), sy = g.y1 + static_cast<int>(y / scale);
-                if (px < 0 || py < 0 || px >= w || py >= h || sx >= page.width || sy >= page.height)
-                    continue;
+                if (px < 0 || py < 0 || px >= w || py >= h || sx >= page.width || sy >= page.height) continue;
                 const std::uint32_t coverage = page.pixels[static_cast<size_t>(sy) * page.width + sx] >> 24;
                 std::uint32_t& out = pixels[static_cast<size_t>(py) * w + px];
                 auto mix = [&](int shift) {
@@ -216,8 +208,7 @@ void MakeTranslucent(std::vector<std::uint32_t>& pixels, int w, int h, std::uint
             std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
             const std::uint32_t colour = p & 0x00FFFFFFu;
             const bool edge = x < outline || y < outline || x >= w - outline || y >= h - outline;
-            if (p >> 24 == 255)
-                p = colour | (edge ? 168u : colour == (fill & 0x00FFFFFFu) ? 96u : 160u) << 24;
+            if (p >> 24 == 255) p = colour | (edge ? 168u : colour == (fill & 0x00FFFFFFu) ? 96u : 160u) << 24;
         }
 }
 
@@ -234,8 +225,7 @@ std::vector<std::uint32_t> FramePicture(const ManifestRow& row, const BitmapFont
             const bool outer = x < edge || y < edge || x >= w - edge || y >= h - edge;
             const bool inner = x >= band - edge && y >= band - edge && x < w - band + edge && y < h - band + edge;
             std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
-            if ((outer || inner) && p >> 24 == 255)
-                p = Darker(fill, 0.55f);
+            if ((outer || inner) && p >> 24 == 255) p = Darker(fill, 0.55f);
         }
     return pixels;
 }
@@ -246,8 +236,7 @@ std::vector<std::uint32_t> MarkPicture(int w, int h, Role role)
     const bool locked = role == Role::MarkLocked;
     std::vector<std::uint32_t> pixels =
         Card(w, h, locked ? 0xFF9A9A9Au : 0xFFF2ECDAu, 0xFF3A3020u, std::max(1, std::min(w, h) / 10));
-    if (role == Role::MarkOff)
-        return pixels;
+    if (role == Role::MarkOff) return pixels;
     const int inset = std::max(2, std::min(w, h) / 5), pen = std::max(1, std::min(w, h) / 10);
     for (int y = inset; y < h - inset; ++y)
         for (int x = inset; x < w - inset; ++x) {
@@ -255,8 +244,7 @@ std::vector<std::uint32_t> MarkPicture(int w, int h, Role role)
             const float v = static_cast<float>(y - inset) / std::max(1, h - 2 * inset - 1);
             const float span = static_cast<float>(std::min(w, h) - 2 * inset);
             const bool down = std::fabs(u - v) * span < pen, up = std::fabs(u + v - 1) * span < pen;
-            if (down || (up && !locked))
-                pixels[static_cast<size_t>(y) * w + x] = locked ? 0xFF404040u : 0xFF1C5A24u;
+            if (down || (up && !locked)) pixels[static_cast<size_t>(y) * w + x] = locked ? 0xFF404040u : 0xFF1C5A24u;
         }
     return pixels;
 }
@@ -292,8 +280,7 @@ std::vector<std::uint32_t> DarkPicture(int w, int h, bool hole)
 {
     constexpr std::uint32_t kDark = 0x00101014u;
     std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0xFF000000u | kDark);
-    if (!hole)
-        return pixels;
+    if (!hole) return pixels;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const float dx = (x + 0.5f - w / 2.0f) / (w / 2.0f), dy = (y + 0.5f - h / 2.0f) / (h / 2.0f);
@@ -311,8 +298,7 @@ void DrawRim(std::vector<std::uint32_t>& pixels, int w, int h, std::uint32_t ink
         for (int x = 0; x < w; ++x) {
             const float dx = (x + 0.5f - w / 2.0f) / (w / 2.0f), dy = (y + 0.5f - h / 2.0f) / (h / 2.0f);
             const float d = std::sqrt(dx * dx + dy * dy);
-            if (d >= 0.68f && d < 0.8f)
-                pixels[static_cast<size_t>(y) * w + x] = ink;
+            if (d >= 0.68f && d < 0.8f) pixels[static_cast<size_t>(y) * w + x] = ink;
         }
 }
 
@@ -320,12 +306,9 @@ void DrawRim(std::vector<std::uint32_t>& pixels, int w, int h, std::uint32_t ink
 // colour, things clicked in a room strong and of the hue opposite their room's.
 std::uint32_t FillOf(Role role, const std::string& folder, const std::string& name)
 {
-    if (role == Role::Field)
-        return 0xFF242A33u;
-    if (role == Role::Ground)
-        return Darker(FolderColour(folder, name), 0.45f);
-    if (role == Role::Thing)
-        return Hsv(std::fmod(FolderHue(folder, name) + 180.0f, 360.0f), 0.6f, 0.95f);
+    if (role == Role::Field) return 0xFF242A33u;
+    if (role == Role::Ground) return Darker(FolderColour(folder, name), 0.45f);
+    if (role == Role::Thing) return Hsv(std::fmod(FolderHue(folder, name) + 180.0f, 360.0f), 0.6f, 0.95f);
     return FolderColour(folder, name);
 }
 
@@ -334,14 +317,10 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     const int w = row.width, h = row.height;
     const std::string folder = row.path.substr(0, row.path.rfind('/'));
     const std::uint32_t fill = FillOf(role, folder, NameOf(row));
-    if (role == Role::Frame)
-        return FramePicture(row, font, fill);
-    if (role == Role::MarkOn || role == Role::MarkOff || role == Role::MarkLocked)
-        return MarkPicture(w, h, role);
-    if (role == Role::Sign || role == Role::SignLeft)
-        return SignPicture(w, h, NameOf(row), role == Role::SignLeft);
-    if (role == Role::Dark || role == Role::DarkHole)
-        return DarkPicture(w, h, role == Role::DarkHole);
+    if (role == Role::Frame) return FramePicture(row, font, fill);
+    if (role == Role::MarkOn || role == Role::MarkOff || role == Role::MarkLocked) return MarkPicture(w, h, role);
+    if (role == Role::Sign || role == Role::SignLeft) return SignPicture(w, h, NameOf(row), role == Role::SignLeft);
+    if (role == Role::Dark || role == Role::DarkHole) return DarkPicture(w, h, role == Role::DarkHole);
     const std::uint32_t border = role == Role::Field ? 0xFF8090A0u : Darker(fill, 0.55f);
     const int outline = std::max(1, std::min(w, h) / 64);
     std::vector<std::uint32_t> pixels = Card(w, h, fill, border, outline);
@@ -350,15 +329,13 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     const Area nameArea = role == Role::Ground  ? Area{0, 0, w, std::max(1, h / 10)}
                           : role == Role::Thing ? Area{w / 6, h / 6, w - w / 3, h - h / 3}
                                                 : Area{0, 0, w, h};
-    const std::uint32_t ink = role == Role::Field ? 0xFF363E4Au : role == Role::Ground ? Darker(fill, 0.6f) : Darker(fill, 0.3f);
-    if (font)
-        DrawName(pixels, w, h, nameArea, NameOf(row), *font, ink);
-    if (row.hitMode == 2 || role == Role::Round)
-        ApplyShape(pixels, w, h);
-    if (role == Role::Thing)
-        DrawRim(pixels, w, h, Darker(fill, 0.3f));
-    if (role == Role::Translucent)
-        MakeTranslucent(pixels, w, h, fill, outline);
+    const std::uint32_t ink = role == Role::Field    ? 0xFF363E4Au
+                              : role == Role::Ground ? Darker(fill, 0.6f)
+                                                     : Darker(fill, 0.3f);
+    if (font) DrawName(pixels, w, h, nameArea, NameOf(row), *font, ink);
+    if (row.hitMode == 2 || role == Role::Round) ApplyShape(pixels, w, h);
+    if (role == Role::Thing) DrawRim(pixels, w, h, Darker(fill, 0.3f));
+    if (role == Role::Translucent) MakeTranslucent(pixels, w, h, fill, outline);
     return pixels;
 }
 
@@ -375,20 +352,15 @@ struct Mark {
 bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
 {
     std::ifstream in(file);
-    if (!in)
-        return false;
+    if (!in) return false;
     for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#')
-            continue;
+        if (line.empty() || line[0] == '#') continue;
         std::replace(line.begin(), line.end(), ',', ' ');
         std::istringstream row(line);
         Mark mark;
-        if (!(row >> mark.kind >> mark.path >> mark.x >> mark.y >> mark.w) || mark.w <= 0)
-            return false;
-        if (mark.kind == "window" && !(row >> mark.h && mark.h > 0))
-            return false;
-        if (mark.kind != "hole" && mark.kind != "window")
-            return false;
+        if (!(row >> mark.kind >> mark.path >> mark.x >> mark.y >> mark.w) || mark.w <= 0) return false;
+        if (mark.kind == "window" && !(row >> mark.h && mark.h > 0)) return false;
+        if (mark.kind != "hole" && mark.kind != "window") return false;
         marks.push_back(mark);
     }
     return true;
@@ -407,11 +379,11 @@ void DrawHole(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& hole
         }
 }
 
-void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& path, const std::vector<Mark>& marks)
+void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& path,
+               const std::vector<Mark>& marks)
 {
     for (const Mark& mark : marks) {
-        if (mark.path != path)
-            continue;
+        if (mark.path != path) continue;
         if (mark.kind == "hole") {
             DrawHole(pixels, w, h, mark);
             continue;
@@ -431,8 +403,7 @@ std::vector<std::uint32_t> PhotoMask(int w, int h)
         for (int x = 0; x < w; ++x) {
             const float dx = std::max({r - (x + 0.5f), (x + 0.5f) - (w - r), 0.0f});
             const float dy = std::max({r - (y + 0.5f), (y + 0.5f) - (h - r), 0.0f});
-            if (dx * dx + dy * dy > r * r)
-                pixels[static_cast<size_t>(y) * w + x] = 0x00FFFFFFu;
+            if (dx * dx + dy * dy > r * r) pixels[static_cast<size_t>(y) * w + x] = 0x00FFFFFFu;
         }
     return pixels;
 }
@@ -453,8 +424,10 @@ int WritePhotoMasks(const std::string& gameData, const std::string& out)
     int written = 0;
     for (const PhotoLevelState& level : data.newGameState.photopuzzleLevels)
         for (const PhotoPieceState& piece : level.pieceStates) {
-            const bool plainName = !piece.name.empty() &&
-                                   piece.name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
+            const bool plainName =
+                !piece.name.empty() &&
+                piece.name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") ==
+                    std::string::npos;
             if (!plainName || piece.width <= 0 || piece.height <= 0 || piece.width > 2048 || piece.height > 2048)
                 continue;
             const fs::path target = fs::path(out) / "images/Minigames/PhotoPuzzle/Levels" / (piece.name + ".png");
@@ -505,10 +478,8 @@ int main(int argc, char** argv)
         else
             return Usage();
     }
-    if (!photoMasks.empty() && !out.empty())
-        return WritePhotoMasks(photoMasks, out);
-    if (manifest.empty() || out.empty())
-        return Usage();
+    if (!photoMasks.empty() && !out.empty()) return WritePhotoMasks(photoMasks, out);
+    if (manifest.empty() || out.empty()) return Usage();
     std::vector<ManifestRow> rows;
     if (!texture_manifest::Read(manifest, rows)) {
         std::fprintf(stderr, "cannot read the manifest %s\n", manifest.c_str());
@@ -530,13 +501,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "font %s not readable: pictures without names\n", fontFile.c_str());
     int written = 0;
     for (const ManifestRow& row : rows) {
-        if ((!only.empty() && row.path != only) || row.width <= 0 || row.height <= 0)
-            continue;
+        if ((!only.empty() && row.path != only) || row.width <= 0 || row.height <= 0) continue;
         const fs::path target = fs::path(out) / row.path;
         fs::create_directories(target.parent_path());
-        std::vector<std::uint32_t> pixels = Placeholder(row, haveFont ? &font : nullptr, placeholder_roles::RoleOf(roles, row.path));
-        if (seeThrough)
-            ClearInside(pixels, row.width, row.height);
+        std::vector<std::uint32_t> pixels =
+            Placeholder(row, haveFont ? &font : nullptr, placeholder_roles::RoleOf(roles, row.path));
+        if (seeThrough) ClearInside(pixels, row.width, row.height);
         DrawMarks(pixels, row.width, row.height, row.path, marks);
         const bool jpeg = target.extension() == ".jpg";
         if (!(jpeg ? platform::WriteJpeg(target.string(), row.width, row.height, pixels.data())

@@ -26,7 +26,8 @@ int main(int argc, char** argv)
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
         std::string name, seconds, hertz, rate, channels;
-        if (!std::getline(fields, name, ',') || !std::getline(fields, seconds, ',') || !std::getline(fields, hertz, ',')) {
+        if (!std::getline(fields, name, ',') || !std::getline(fields, seconds, ',') ||
+            !std::getline(fields, hertz, ',')) {
             std::fprintf(stderr, "make_tones: bad line: %s\n", line.c_str());
             return 1;
         }

@@ -89,8 +89,7 @@ void DrawPicture(EngineInterface& engine, HTARGET target, HTEXTURE checker, HTEX
 bool SaveTexture(EngineInterface& engine, HTEXTURE tex, const std::string& path)
 {
     const std::uint32_t* pixels = engine.Texture_Lock(tex);
-    if (!pixels)
-        return false;
+    if (!pixels) return false;
     const bool saved = platform::WritePng(path, engine.Texture_GetWidth(tex), engine.Texture_GetHeight(tex), pixels);
     engine.Texture_Unlock(tex);
     return saved;
@@ -178,7 +177,8 @@ int RunWindow(const Options& options)
     std::vector<std::uint32_t> shown;
     int w = 0, h = 0;
     if (!options.screenshot.empty())
-        saved = platform::gl::LastPresented(shown, w, h) && platform::WritePng(options.screenshot, w, h, shown.data()) && saved;
+        saved = platform::gl::LastPresented(shown, w, h) &&
+                platform::WritePng(options.screenshot, w, h, shown.data()) && saved;
     const platform::gl::GlDrawStats stats = platform::gl::DrawStats();
     std::printf("Showed %llu frames in a window (%llu draw calls); wrote %s%s%s\n",
                 static_cast<unsigned long long>(stats.presents), static_cast<unsigned long long>(stats.drawCalls),
@@ -194,8 +194,7 @@ int RunWindow(const Options& options)
 int main(int argc, char** argv)
 {
     const Options options = ReadOptions(argc, argv);
-    if (options.window)
-        return RunWindow(options);
+    if (options.window) return RunWindow(options);
     const std::string& output = options.output;
     platform::HeadlessEngine& engine = platform::InstallHeadlessEngine();
     engine.System_SetStateString(Title, "Quenlith engine smoke");

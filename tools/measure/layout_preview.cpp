@@ -86,18 +86,20 @@ Options Parse(int argc, char** argv)
     return o;
 }
 
-
 // A folder key: the first folder that knows it.
 Core::THolder<Core::CContainer> FromFolders(const std::string& key)
 {
     using Maker = Core::THolder<Core::CContainer> (*)(std::string);
     const Maker makers[] = {
-        Anims::CutScenes::Create,      Anims::JImages::Create,    Anims::Animations::Create,
-        Anims::AWD_NauticalLock::Create, Anims::PianoButtons::Create, Anims::SlideButtons::Create,
-        Anims::FirstAidFitPipes::Create, Anims::RushHourPuzzle::Create, Anims::FlashCards::Create,
-        Anims::MailSorting::Create,    Anims::MinigamesList::Create, Anims::Backs::Create,
-        Anims::InsetsAnim::Create,     Anims::JournalRecords::Create, Anims::Chapters::Create,
-        Anims::Items::Create,          Anims::Characters::Create,
+        Anims::CutScenes::Create,        Anims::JImages::Create,
+        Anims::Animations::Create,       Anims::AWD_NauticalLock::Create,
+        Anims::PianoButtons::Create,     Anims::SlideButtons::Create,
+        Anims::FirstAidFitPipes::Create, Anims::RushHourPuzzle::Create,
+        Anims::FlashCards::Create,       Anims::MailSorting::Create,
+        Anims::MinigamesList::Create,    Anims::Backs::Create,
+        Anims::InsetsAnim::Create,       Anims::JournalRecords::Create,
+        Anims::Chapters::Create,         Anims::Items::Create,
+        Anims::Characters::Create,
     };
     for (Maker make : makers)
         if (auto made = make(key)) return made;
@@ -138,8 +140,8 @@ void DrainWithLoadingBar()
         if (bar) drive.Frame(*bar, queue.RemainingSteps());
     }
     queue.GetBuiltEvent().Remove(Core::MakeDelegate(&report, &BuildReport::OnBuilt));
-    std::printf("warm-up: queue empty after %d frames, largest %d steps, loading bar %g px\n", frames,
-                drive.Largest(), report.FillWidth());
+    std::printf("warm-up: queue empty after %d frames, largest %d steps, loading bar %g px\n", frames, drive.Largest(),
+                report.FillWidth());
     loading->Remove(false);
 }
 
@@ -191,7 +193,8 @@ std::string PictureOf(const EngineQuad& q)
         bool same = true;
         for (int c = 0; c < 4 && same; ++c) {
             bool found = false;
-            for (int d = 0; d < 4; ++d) found = found || (own.v[d].tx == q.v[c].tx && own.v[d].ty == q.v[c].ty);
+            for (int d = 0; d < 4; ++d)
+                found = found || (own.v[d].tx == q.v[c].tx && own.v[d].ty == q.v[c].ty);
             same = found;
         }
         if (same) return Anims::GetTextureEntryData(static_cast<Anims::TextureId>(i)).path;
@@ -259,7 +262,8 @@ int main(int argc, char** argv)
     object->SetPositionXY(512, 384);
     object->SetScene(scene);
     const Core::THolder<Core::CComponent> root(object);
-    const Core::THolder<Core::CComponent> moved = options.part.empty() ? root : FindPart(root, Core::WideCopy(options.part));
+    const Core::THolder<Core::CComponent> moved =
+        options.part.empty() ? root : FindPart(root, Core::WideCopy(options.part));
     if (!moved) {
         std::fprintf(stderr, "no part named %s\n", options.part.c_str());
         object->Remove(false);

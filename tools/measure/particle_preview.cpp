@@ -58,8 +58,7 @@ Options Parse(int argc, char** argv)
         else
             o.names.push_back(a);
     }
-    if (o.cell < 32)
-        o.cell = 32;
+    if (o.cell < 32) o.cell = 32;
     return o;
 }
 

@@ -25,8 +25,7 @@ static FakeKey g_key;
 static int LoadTest(void)
 {
     void* lib = dlopen("libXtst.so.6", RTLD_NOW);
-    if (!lib)
-        return 0;
+    if (!lib) return 0;
     g_motion = (FakeMotion)dlsym(lib, "XTestFakeMotionEvent");
     g_button = (FakeButton)dlsym(lib, "XTestFakeButtonEvent");
     g_key = (FakeKey)dlsym(lib, "XTestFakeKeyEvent");
@@ -38,18 +37,15 @@ static int LoadTest(void)
 static void PressKey(Display* display, KeySym sym)
 {
     KeyCode code = XKeysymToKeycode(display, sym);
-    if (!code)
-        return;
+    if (!code) return;
     int shifted = XkbKeycodeToKeysym(display, code, 0, 0) != sym;
     KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
-    if (shifted)
-        g_key(display, shift, True, CurrentTime);
+    if (shifted) g_key(display, shift, True, CurrentTime);
     g_key(display, code, True, CurrentTime);
     XSync(display, False);
     usleep(40000); /* a frame or two, so that the game sees the key down */
     g_key(display, code, False, CurrentTime);
-    if (shifted)
-        g_key(display, shift, False, CurrentTime);
+    if (shifted) g_key(display, shift, False, CurrentTime);
     XSync(display, False);
     usleep(40000);
 }
@@ -61,8 +57,7 @@ static int Shot(Display* display, const char* path)
     XGetWindowAttributes(display, root, &attributes);
     XImage* image = XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
     FILE* out = image ? fopen(path, "wb") : NULL;
-    if (!out)
-        return 1;
+    if (!out) return 1;
     fprintf(out, "P6\n%d %d\n255\n", attributes.width, attributes.height);
     for (int y = 0; y < attributes.height; ++y)
         for (int x = 0; x < attributes.width; ++x) {
@@ -82,8 +77,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "usage: x_drive click TITLE X Y | type TITLE TEXT | key TITLE KEYSYM | shot FILE.ppm\n");
         return 2;
     }
-    if (strcmp(argv[1], "shot") == 0)
-        return Shot(display, argv[2]);
+    if (strcmp(argv[1], "shot") == 0) return Shot(display, argv[2]);
     if (!LoadTest()) {
         fprintf(stderr, "no X test extension library\n");
         return 1;
@@ -97,7 +91,8 @@ int main(int argc, char** argv)
     if (strcmp(argv[1], "click") == 0 && argc > 4) {
         int x = 0, y = 0;
         Window child;
-        XTranslateCoordinates(display, target, DefaultRootWindow(display), atoi(argv[3]), atoi(argv[4]), &x, &y, &child);
+        XTranslateCoordinates(display, target, DefaultRootWindow(display), atoi(argv[3]), atoi(argv[4]), &x, &y,
+                              &child);
         g_motion(display, -1, x, y, CurrentTime);
         XSync(display, False);
         usleep(100000);

@@ -17,8 +17,7 @@ int main(int argc, char** argv)
         return 2;
     }
     Display* display = XOpenDisplay(NULL);
-    if (!display)
-        return 1;
+    if (!display) return 1;
     Window root = DefaultRootWindow(display);
     if (strcmp(argv[1], "close") == 0 && argc > 2) {
         Window target = FindTitled(display, root, argv[2]);

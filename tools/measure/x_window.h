@@ -9,8 +9,7 @@ static Window FindTitled(Display* display, Window window, const char* title)
     if (XFetchName(display, window, &name) && name) {
         int same = strcmp(name, title) == 0;
         XFree(name);
-        if (same)
-            return window;
+        if (same) return window;
     }
     Window root, parent, *children = NULL;
     unsigned count = 0;
@@ -18,8 +17,7 @@ static Window FindTitled(Display* display, Window window, const char* title)
     if (XQueryTree(display, window, &root, &parent, &children, &count)) {
         for (unsigned i = 0; i < count && !found; ++i)
             found = FindTitled(display, children[i], title);
-        if (children)
-            XFree(children);
+        if (children) XFree(children);
     }
     return found;
 }

@@ -13,7 +13,8 @@ constexpr float kEntry = 0.9f;
 int BannerCount(const CMiniGameCoreBase& core)
 {
     int banners = 0;
-    for (const auto& child : core.GetChildren()) banners += dynamic_cast<Anims::CWinAnimation*>(child.Get()) ? 1 : 0;
+    for (const auto& child : core.GetChildren())
+        banners += dynamic_cast<Anims::CWinAnimation*>(child.Get()) ? 1 : 0;
     return banners;
 }
 
@@ -23,7 +24,8 @@ void MinigameChecklist::SetUp()
 {
     MinigameTest::SetUp();
     FillAllLevels(1);
-    for (const std::string& key : kMinigameKeys) Record(key).skipSeconds = 0;
+    for (const std::string& key : kMinigameKeys)
+        Record(key).skipSeconds = 0;
 }
 
 void MinigameChecklist::RunChecklist(const ChecklistRow& row)
@@ -58,7 +60,10 @@ CMiniGameCoreBase& MinigameChecklist::Enter(const ChecklistRow& row)
     return core;
 }
 
-std::string MinigameChecklist::Arrangement(const ChecklistRow& row) { return row.arrangement ? row.arrangement(*this) : ""; }
+std::string MinigameChecklist::Arrangement(const ChecklistRow& row)
+{
+    return row.arrangement ? row.arrangement(*this) : "";
+}
 
 void MinigameChecklist::CheckEntry(const ChecklistRow& row)
 {
@@ -105,8 +110,10 @@ void MinigameChecklist::CheckSolvedLevelTakesNoInput(const ChecklistRow& row)
         row.markSolved(*this);
     } else {
         CMiniGameCoreBase& solving = Enter(row);
-        if (row.skipWins) solving.Skip();
-        else Click(SkipButtonAt()); // the skip solves the level
+        if (row.skipWins)
+            solving.Skip();
+        else
+            Click(SkipButtonAt()); // the skip solves the level
         Wait(row.skipFinishDelay);
         ASSERT_EQ(Finishes(), std::vector<int>{1});
         ClearFinishes();
@@ -115,7 +122,8 @@ void MinigameChecklist::CheckSolvedLevelTakesNoInput(const ChecklistRow& row)
     EXPECT_TRUE(core.IsSolved());
     EXPECT_TRUE(core.IsBusy());
     Wait(kEntry);
-    for (Core::Vector2 at : {SkipButtonAt(), ExitButtonAt(), EmptySpaceAt()}) Click(at);
+    for (Core::Vector2 at : {SkipButtonAt(), ExitButtonAt(), EmptySpaceAt()})
+        Click(at);
     EXPECT_TRUE(Finishes().empty());
     Click(WinExitButtonAt());
     EXPECT_EQ(Finishes(), std::vector<int>{1});

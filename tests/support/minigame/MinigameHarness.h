@@ -59,7 +59,8 @@ protected:
     // Creates and hosts the core of key; fails the test when the key makes nothing.
     Minigames::CMiniGameCoreBase& Host(const std::string& key);
     // Hosts a core that the test makes itself (after the current key is set to key).
-    Minigames::CMiniGameCoreBase& Host(const std::string& key, const std::function<Core::THolder<Minigames::CMiniGameCoreBase>()>& make);
+    Minigames::CMiniGameCoreBase& Host(const std::string& key,
+                                       const std::function<Core::THolder<Minigames::CMiniGameCoreBase>()>& make);
     // The hosted core, or null.
     Minigames::CMiniGameCoreBase* Core() const { return m_core.Get(); }
     // Removes the hosted core as the host does after the finish event.

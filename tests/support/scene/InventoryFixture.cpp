@@ -57,8 +57,7 @@ void InventoryTest::TearDown()
 {
     strategy = nullptr;
     SceneTest::TearDown();
-    if (screen)
-        screen->Remove(false);
+    if (screen) screen->Remove(false);
     screen = nullptr;
     panel = nullptr;
     cards = nullptr;
@@ -79,15 +78,11 @@ std::vector<int> InventoryTest::Answer(ISpy::ScreenValueType type, ISpy::CScreen
     Player().SendValue(type, std::move(data));
     std::vector<int> types = Recorder().Types();
     // The recorder hears every event after its own receivers: the posted one comes last.
-    if (!types.empty())
-        types.pop_back();
+    if (!types.empty()) types.pop_back();
     return types;
 }
 
-Core::Vector2 InventoryTest::OnScreen(Core::Vector2 panelPoint)
-{
-    return cards->LocalToWorld(panelPoint);
-}
+Core::Vector2 InventoryTest::OnScreen(Core::Vector2 panelPoint) { return cards->LocalToWorld(panelPoint); }
 
 std::vector<int> InventoryTest::HudPress(Core::Vector2 panelPoint)
 {

@@ -27,7 +27,10 @@ protected:
     ISpy::CInventoryStrategy& Start(int hiddenObjectPart = 0);
     // Posts the event and returns the types posted in answer to it, in order.
     std::vector<int> Answer(ISpy::ScreenValueType type, ISpy::CScreenValueData data);
-    std::vector<int> Click(const std::string& id) { return Answer(ISpy::ClickInventoryItem, ISpy::CScreenValueData(id)); }
+    std::vector<int> Click(const std::string& id)
+    {
+        return Answer(ISpy::ClickInventoryItem, ISpy::CScreenValueData(id));
+    }
     // A HUD press at a point in the task-card panel's coordinates.
     std::vector<int> HudPress(Core::Vector2 panelPoint);
     Core::Vector2 OnScreen(Core::Vector2 panelPoint);

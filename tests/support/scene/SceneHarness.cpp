@@ -19,10 +19,7 @@ namespace testsupport::scene {
 
 namespace {
 
-std::string Attr(const std::string& name, const std::string& value)
-{
-    return " " + name + "=\"" + value + "\"";
-}
+std::string Attr(const std::string& name, const std::string& value) { return " " + name + "=\"" + value + "\""; }
 
 std::string Num(float value)
 {
@@ -34,8 +31,7 @@ std::string Num(float value)
 std::string ToSlashes(std::string path)
 {
     for (char& c : path)
-        if (c == '\\')
-            c = '/';
+        if (c == '\\') c = '/';
     return path;
 }
 
@@ -64,8 +60,8 @@ SceneScenario& SceneScenario::Scene(const std::string& key, int kind, const std:
     return *this;
 }
 
-SceneScenario& SceneScenario::ObjectDef(const std::string& key, const std::string& name,
-                                        std::vector<std::string> items, bool makeMask)
+SceneScenario& SceneScenario::ObjectDef(const std::string& key, const std::string& name, std::vector<std::string> items,
+                                        bool makeMask)
 {
     SceneObjectDef& def = Core::InsertKeyed(Def(key).objects, name);
     def.items = std::move(items);
@@ -95,27 +91,17 @@ SceneScenario& SceneScenario::Event(const std::string& key, const std::string& n
     return *this;
 }
 
-SceneDef& SceneScenario::Def(const std::string& key)
-{
-    return Core::InsertKeyed(CGameData::Instance().scenes, key);
-}
+SceneDef& SceneScenario::Def(const std::string& key) { return Core::InsertKeyed(CGameData::Instance().scenes, key); }
 
-ProfileRecord& SceneScenario::Profile()
-{
-    return CProfileManager::Instance().GetCurrentProfile();
-}
+ProfileRecord& SceneScenario::Profile() { return CProfileManager::Instance().GetCurrentProfile(); }
 
-SceneState& SceneScenario::SceneStateOf(const std::string& key)
-{
-    return Core::InsertKeyed(Profile().scenes, key);
-}
+SceneState& SceneScenario::SceneStateOf(const std::string& key) { return Core::InsertKeyed(Profile().scenes, key); }
 
 // ---------------------------------------------------------------------------------------------
 
 SceneFolderWriter::SceneFolderWriter(std::string contentRoot, std::string key)
     : m_root(std::move(contentRoot)), m_key(std::move(key))
-{
-}
+{}
 
 SceneFolderWriter& SceneFolderWriter::Layer(const LayerSpec& layer)
 {
@@ -170,15 +156,9 @@ SceneFolderWriter& SceneFolderWriter::NoSheetFile()
     return *this;
 }
 
-std::string SceneFolderWriter::SceneFile() const
-{
-    return ".\\Scenes\\" + m_key + "\\" + m_key + "_1.xml";
-}
+std::string SceneFolderWriter::SceneFile() const { return ".\\Scenes\\" + m_key + "\\" + m_key + "_1.xml"; }
 
-std::string SceneFolderWriter::DataFile() const
-{
-    return ".\\Scenes\\" + m_key + "\\" + m_key + "_1(data).xml";
-}
+std::string SceneFolderWriter::DataFile() const { return ".\\Scenes\\" + m_key + "\\" + m_key + "_1(data).xml"; }
 
 std::string SceneFolderWriter::SceneXml() const
 {
@@ -267,8 +247,7 @@ void WriteAlphaPng(const std::string& path, int width, int height)
         for (int x = 0; x < width; ++x) {
             const bool left = x < corner, right = x >= width - corner;
             const bool top = y < corner, bottom = y >= height - corner;
-            if ((left || right) && (top || bottom))
-                pixels[static_cast<std::size_t>(y * width + x)] = 0x00000000u;
+            if ((left || right) && (top || bottom)) pixels[static_cast<std::size_t>(y * width + x)] = 0x00000000u;
         }
     }
     platform::WritePng(path, width, height, pixels.data());
@@ -278,8 +257,7 @@ void WriteAlphaPng(const std::string& path, int width, int height)
 
 RecordingStrategy::RecordingStrategy(std::list<ISpy::ScreenValueType> types, bool start)
     : m_types(std::move(types)), m_start(start)
-{
-}
+{}
 
 Core::THolder<RecordingStrategy> RecordingStrategy::Create(std::list<ISpy::ScreenValueType> types, bool start)
 {
@@ -289,8 +267,7 @@ Core::THolder<RecordingStrategy> RecordingStrategy::Create(std::list<ISpy::Scree
 void RecordingStrategy::OnValue(ISpy::ScreenValueType type, const ISpy::CScreenValueData& data)
 {
     values.push_back({type, data});
-    if (onValue)
-        onValue(type, data);
+    if (onValue) onValue(type, data);
 }
 
 void RecordingStrategy::Update(float dt)
@@ -310,8 +287,7 @@ std::vector<int> RecordingStrategy::Types() const
 const RecordedValue* RecordingStrategy::Last(ISpy::ScreenValueType type) const
 {
     for (auto it = values.rbegin(); it != values.rend(); ++it)
-        if (it->type == type)
-            return &*it;
+        if (it->type == type) return &*it;
     return nullptr;
 }
 
@@ -335,10 +311,7 @@ bool HudDouble::HitTest(const Core::Vector2& point)
     return point.x >= area.left && point.x < area.right && point.y >= area.top && point.y < area.bottom;
 }
 
-void AddLookDoubles(LookDoubleInstaller installer)
-{
-    Installers().push_back(std::move(installer));
-}
+void AddLookDoubles(LookDoubleInstaller installer) { Installers().push_back(std::move(installer)); }
 
 void InstallLookDoubles()
 {
@@ -370,11 +343,9 @@ void SceneTest::RetirePlayer()
 {
     if (m_player) {
         m_player->LeaveStrategies();
-        if (m_player->GetRoot())
-            m_player->GetRoot()->Remove(false);
+        if (m_player->GetRoot()) m_player->GetRoot()->Remove(false);
     }
-    if (m_hud)
-        m_hud->Remove(false);
+    if (m_hud) m_hud->Remove(false);
     m_player = nullptr;
     m_recorder = nullptr;
     m_hud = nullptr;
@@ -392,17 +363,13 @@ void SceneTest::TearDown()
     ControlTestBase::TearDown();
 }
 
-void SceneTest::UseContentRoot(const std::string& root)
-{
-    platform::SetContentRoot(root);
-}
+void SceneTest::UseContentRoot(const std::string& root) { platform::SetContentRoot(root); }
 
 bool SceneTest::UseDemoContent()
 {
     const std::string content = std::string(QUENLITH_BINARY_DIR) + "/content";
     UseContentRoot(content);
-    if (!LoadGameDataFile(content + "/gamedata.bin"))
-        return false;
+    if (!LoadGameDataFile(content + "/gamedata.bin")) return false;
     CGameData::Instance().currentProfileName = L"Tester";
     CProfileManager::Instance().ResetProfile(L"Tester");
     return true;
@@ -431,8 +398,7 @@ Core::THolder<CSceneAnimation> SceneTest::LoadScene(const std::string& key, bool
     const SceneFolderWriter folder(ContentRoot(), key);
     Core::THolder<CSceneAnimation> scene =
         LoadSceneAnimation(folder.SceneFile(), withData ? folder.DataFile() : "", stepwise, layerFactor);
-    if (scene)
-        m_scenes.push_back(scene);
+    if (scene) m_scenes.push_back(scene);
     return scene;
 }
 
@@ -442,11 +408,9 @@ int SceneTest::Played(const std::string& name, std::size_t fromLine)
     const auto& samples = Sound().Samples();
     int count = 0;
     for (std::size_t i = fromLine; i < log.size(); ++i) {
-        if (log[i].rfind("play ", 0) != 0)
-            continue;
+        if (log[i].rfind("play ", 0) != 0) continue;
         const std::size_t sample = std::stoul(log[i].substr(5));
-        if (sample >= 1 && sample <= samples.size() && samples[sample - 1].find(name) != std::string::npos)
-            ++count;
+        if (sample >= 1 && sample <= samples.size() && samples[sample - 1].find(name) != std::string::npos) ++count;
     }
     return count;
 }
@@ -455,15 +419,12 @@ void SceneTest::Frame(const testsupport::Step& step, float dt)
 {
     AdvanceWithInput(step);
     auto& manager = Core::Input::GetInputManager();
-    if (!m_player)
-        return;
+    if (!m_player) return;
     // As the screen manager runs the game screen: mouse routing (presses, releases), then the
     // screen's update, which forwards a moved pointer and runs the scene player.
     const Core::Vector2 mouse = manager.GetMousePosition();
-    if (step.press)
-        m_player->OnMouseDown(mouse.x, mouse.y);
-    if (step.release)
-        m_player->OnMouseUp(mouse.x, mouse.y);
+    if (step.press) m_player->OnMouseDown(mouse.x, mouse.y);
+    if (step.release) m_player->OnMouseUp(mouse.x, mouse.y);
     if (mouse.x != m_lastMouse.x || mouse.y != m_lastMouse.y) {
         m_lastMouse = mouse;
         m_player->OnMouseMove(mouse.x, mouse.y);

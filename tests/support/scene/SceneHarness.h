@@ -68,8 +68,7 @@ public:
     SceneScenario& ObjectDef(const std::string& key, const std::string& name, std::vector<std::string> items = {},
                              bool makeMask = false);
     // An object state of the current profile's scene state.
-    SceneScenario& State(const std::string& key, const std::string& name, bool active, bool visible,
-                         int counter = 0);
+    SceneScenario& State(const std::string& key, const std::string& name, bool active, bool visible, int counter = 0);
     // An inventory entry of the current profile.
     SceneScenario& Item(const std::string& id, int count = 1);
     // An event (a group of script actions) of a scene, replacing its actions if it exists.
@@ -94,8 +93,7 @@ struct LayerSpec {
 struct DataSpec {
     DataSpec(std::string name_, std::vector<std::string> kinds_, std::map<std::string, std::string> attributes_ = {})
         : name(std::move(name_)), kinds(std::move(kinds_)), attributes(std::move(attributes_))
-    {
-    }
+    {}
     std::string name;
     std::vector<std::string> kinds;
     std::map<std::string, std::string> attributes; // further attributes of the record
@@ -233,7 +231,7 @@ protected:
     // Loads a scene folder as the game screen does; the scene is taken apart at the end of the test
     // (parents and children hold each other, so a scene is freed only by its Remove).
     Core::THolder<ISpy::CSceneAnimation> LoadScene(const std::string& key, bool stepwise = false, int layerFactor = 1,
-                                             bool withData = true);
+                                                   bool withData = true);
     ISpy::CISpyScreen& Player() { return *m_player; }
     Core::THolder<ISpy::CISpyScreen> PlayerHolder() { return m_player; }
     RecordingStrategy& Recorder() { return *m_recorder; }

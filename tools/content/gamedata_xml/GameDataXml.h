@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace State { class CGameData; }
+namespace State {
+class CGameData;
+}
 namespace Core::Xml {
 class CXmlElement;
 }

@@ -3,7 +3,4 @@
 
 using namespace State;
 
-void gamedata_xml::Read(const Core::Xml::CXmlElement& root, CGameData& data)
-{
-    recordxml::FromXml(root, data);
-}
+void gamedata_xml::Read(const Core::Xml::CXmlElement& root, CGameData& data) { recordxml::FromXml(root, data); }

@@ -7,4 +7,4 @@
 extern template void recordxml::Reader::ReadValue(const Core::Xml::CXmlElement&, State::GameStateRecord&);
 extern template void recordxml::Reader::ReadValue(const Core::Xml::CXmlElement&, State::ProfileRecord&);
 extern template void recordxml::Checker::CheckValue<State::GameStateRecord>(const TiXmlElement&, const std::string&,
-                                                                     std::vector<std::string>&);
+                                                                            std::vector<std::string>&);

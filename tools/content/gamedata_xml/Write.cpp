@@ -3,7 +3,4 @@
 
 using namespace State;
 
-std::string gamedata_xml::Write(const CGameData& data)
-{
-    return recordxml::ToXml("gamedata", data);
-}
+std::string gamedata_xml::Write(const CGameData& data) { return recordxml::ToXml("gamedata", data); }
