@@ -8,7 +8,6 @@
 use strict;
 use warnings;
 use JSON::PP;
-use File::Spec;
 use FindBin;
 
 my $build = shift @ARGV or die "usage: $0 <build folder>\n";
@@ -21,7 +20,7 @@ close $fh;
 my %sources_of;
 for my $entry (@$commands) {
     my ($target) = $entry->{command} =~ m{\s-o\s+\S*?CMakeFiles/([^/\s]+)\.dir/} or next;
-    my $file = File::Spec->rel2abs($entry->{file}, $entry->{directory});
+    my $file = Absolute($entry->{file}, $entry->{directory});
     my @files = $file =~ m{/Unity/unity_[^/]*$} ? UnityMembers($file) : ($file);
     $sources_of{$target}{$_} = 1 for @files;
 }
@@ -48,10 +47,19 @@ for my $target (sort keys %sources_of) {
 }
 exit $failed;
 
+# A compile command's file as an absolute path (CMake writes them absolute; a relative one is taken
+# from the command's folder).
+sub Absolute
+{
+    my ($file, $directory) = @_;
+    return $file =~ m{^/} ? $file : "$directory/$file";
+}
+
 sub Short
 {
     my ($place) = @_;
-    my $root = File::Spec->rel2abs("$FindBin::Bin/..");
+    # This script stands two folders below the checkout's root.
+    (my $root = $FindBin::Bin) =~ s{/[^/]+/[^/]+/?$}{};
     $place =~ s{^\Q$root\E/}{};
     return $place;
 }
