@@ -30,6 +30,12 @@ struct Rect {
         if (y > bottom) bottom = y;
     }
 
+    // The two share an area (touching edges do not count).
+    constexpr bool Overlaps(const Rect& o) const
+    {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+
     constexpr bool operator==(const Rect& o) const
     {
         return left == o.left && right == o.right && top == o.top && bottom == o.bottom;

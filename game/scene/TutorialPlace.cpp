@@ -11,15 +11,10 @@ constexpr float kStep = 16.0f;
 // Rising costs more than a step aside: the box stays near the button it points at.
 constexpr float kRiseWeight = 1.5f;
 
-bool Overlaps(const Core::Rect& a, const Core::Rect& b)
-{
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 bool Fits(const Core::Rect& r, const Core::Rect& screen, float floor, const std::vector<Core::Rect>& keepClear)
 {
     if (r.left < screen.left || r.right > screen.right || r.top < screen.top || r.bottom > floor) return false;
-    return std::none_of(keepClear.begin(), keepClear.end(), [&](const Core::Rect& k) { return Overlaps(r, k); });
+    return std::none_of(keepClear.begin(), keepClear.end(), [&](const Core::Rect& k) { return r.Overlaps(k); });
 }
 
 Core::Rect Shifted(const Core::Rect& r, float dx, float dy)

@@ -10,6 +10,8 @@ struct PixelBox {
     int x = 0, y = 0, w = 0, h = 0; // top-left origin
 
     bool operator==(const PixelBox&) const = default;
+    // The two share a pixel.
+    bool Overlaps(const PixelBox& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
 };
 
 class DisplayMapping {

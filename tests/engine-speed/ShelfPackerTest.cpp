@@ -9,11 +9,6 @@ namespace {
 using platform::gl::PixelBox;
 using platform::gl::ShelfPacker;
 
-bool Overlap(const PixelBox& a, const PixelBox& b)
-{
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 TEST(ShelfPacker, PlacesStayInsideAndApart)
 {
     const std::vector<std::pair<int, int>> sizes = {{30, 20}, {64, 64}, {10, 12}, {100, 15}, {40, 40}, {5, 60},
@@ -27,7 +22,7 @@ TEST(ShelfPacker, PlacesStayInsideAndApart)
         EXPECT_EQ(box->h, h);
         EXPECT_TRUE(box->x >= 0 && box->y >= 0 && box->x + w <= 256 && box->y + h <= 256) << w << " x " << h;
         for (const PixelBox& other : placed)
-            EXPECT_FALSE(Overlap(*box, other)) << w << " x " << h << " overlaps " << other.w << " x " << other.h;
+            EXPECT_FALSE(box->Overlaps(other)) << w << " x " << h << " overlaps " << other.w << " x " << other.h;
         placed.push_back(*box);
     }
 }

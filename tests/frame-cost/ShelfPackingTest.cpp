@@ -10,11 +10,6 @@ namespace {
 using platform::gl::PixelBox;
 using platform::gl::ShelfPacker;
 
-bool Overlap(const PixelBox& a, const PixelBox& b)
-{
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 // Places every size and checks that the places stay inside and apart; returns their area.
 std::int64_t PlaceAll(ShelfPacker& packer, int side, const std::vector<std::pair<int, int>>& sizes,
                       std::vector<PixelBox>& placed)
@@ -26,7 +21,7 @@ std::int64_t PlaceAll(ShelfPacker& packer, int side, const std::vector<std::pair
         if (!box) continue;
         EXPECT_TRUE(box->x >= 0 && box->y >= 0 && box->x + w <= side && box->y + h <= side);
         for (const PixelBox& other : placed)
-            EXPECT_FALSE(Overlap(*box, other)) << w << " x " << h;
+            EXPECT_FALSE(box->Overlaps(other)) << w << " x " << h;
         placed.push_back(*box);
         area += static_cast<std::int64_t>(w) * h;
     }

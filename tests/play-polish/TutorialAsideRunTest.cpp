@@ -8,7 +8,7 @@
 #include "game/scene/InventoryStrategy.h"
 #include "game/scene/TutorialStrategy.h"
 #include "support/GameRunKit.h"
-#include "support/Rects.h"
+#include "core2/Rect.h"
 #include <gmock/gmock.h>
 
 using namespace ISpy;
@@ -78,7 +78,7 @@ TEST_P(TutorialAsideRunTest, TheBoxStandsAsideOfTheRoomsObjectsAndTheRow)
         if (item && testsupport::PixelCheck::Shown(*item)) clear.emplace_back("row item " + item->GetItemId(), item);
     EXPECT_GE(clear.size(), 6u);
     for (const auto& [what, part] : clear)
-        EXPECT_FALSE(testsupport::Overlap(box, part->GetBounds()))
+        EXPECT_FALSE(box.Overlaps(part->GetBounds()))
             << name << " at " << DescribeAside(box) << " (whole " << DescribeAside(tutorials->GetBox()->GetBounds())
             << ") lies over " << what << " at " << DescribeAside(part->GetBounds());
     testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));

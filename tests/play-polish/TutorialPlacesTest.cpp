@@ -10,7 +10,7 @@
 #include "game/scene/TutorialCore.h"
 #include "support/DemoContentTest.h"
 #include "support/PixelCheck.h"
-#include "support/Rects.h"
+#include "core2/Rect.h"
 
 #include <gmock/gmock.h>
 
@@ -119,7 +119,7 @@ TEST_F(TutorialPlacesTest, NoBoxCoversAnObjectItsSearchLists)
             for (const Area& object : objects) {
                 ++checked;
                 for (const Area& part : parts)
-                    EXPECT_FALSE(testsupport::Overlap(part.rect, object.rect))
+                    EXPECT_FALSE(part.rect.Overlaps(object.rect))
                         << name << "'s " << part.name << " in " << scene << " " << Describe(part.rect) << " covers "
                         << object.name << " " << Describe(object.rect);
             }

@@ -7,7 +7,7 @@
 #include "game/minigames/FirstAidFitPuzzleCore.h"
 #include "game/screens/GameScreen.h"
 #include "support/DevRouteTest.h"
-#include "support/Rects.h"
+#include "core2/Rect.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +45,8 @@ TEST_F(WindowFirstAidPiecesTest, LoosePiecesWaitOnTheScreenClearOfTheHudButtons)
         ++loose;
         EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= 1024 && r.bottom <= 768) << name << " lies off the screen";
         for (const auto& [button, rect] : buttons)
-            EXPECT_FALSE(testsupport::Overlap(r, rect))
-                << name << " (" << r.left << ".." << r.right << ", " << r.top << ".." << r.bottom << ") lies under the "
-                << Core::WideToUtf8(button);
+            EXPECT_FALSE(r.Overlaps(rect)) << name << " (" << r.left << ".." << r.right << ", " << r.top << ".."
+                                           << r.bottom << ") lies under the " << Core::WideToUtf8(button);
     }
     EXPECT_GE(loose, 6);
 }
