@@ -122,7 +122,6 @@ private:
     // Steps of the arrival and departure chains.
     std::function<void()> PushFlagStep(std::uint32_t word);
     std::function<void()> PopFlagStep(std::uint32_t word);
-    std::function<void()> ToggleLockStep();
     std::function<void()> HoldPanelStep();
     std::function<void()> ReleasePanelStep();
     // Cards of this visit.

@@ -311,7 +311,9 @@ void CInventoryStrategy::FloatOff(const Core::THolder<CInventoryItem>& item)
         else
             chain.Wait(0.1f);
     } else {
-        chain.Call(ToggleLockStep()).Wait(0.5f).Then(glide).Call(takeOff).Wait(0.5f).Call(ToggleLockStep()).Wait(0.4f);
+        // Held up as an arrival holds it, so that an item landing meanwhile and this one leaving
+        // let the row go once, when the later of them is done.
+        chain.Call(HoldPanelStep()).Wait(0.5f).Then(glide).Call(takeOff).Wait(0.5f).Call(ReleasePanelStep()).Wait(0.4f);
     }
     chain.Call(PopFlagStep(kSceneFlag)).Run(screen->GetActions());
 }
@@ -324,11 +326,6 @@ std::function<void()> CInventoryStrategy::PushFlagStep(std::uint32_t word)
 std::function<void()> CInventoryStrategy::PopFlagStep(std::uint32_t word)
 {
     return [screen = GetScreen(), word] { screen->PopFlags(word); };
-}
-
-std::function<void()> CInventoryStrategy::ToggleLockStep()
-{
-    return [this] { Post(InventoryLockToggle, CScreenValueData(0)); };
 }
 
 // Arrivals may overlap now that they leave the scene's input alone: the first one that finds the
