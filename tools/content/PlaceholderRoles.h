@@ -27,6 +27,7 @@ enum class Role {
     Round,       // a wheel or gear that turns: a disc, so its corners never sweep over its neighbours
     Dark,        // a darkening laid over the screen at part alpha: plain near-black, no name
     DarkHole,    // the same with a round lit hole in its middle (a lamp's circle of light)
+    Fill,        // a plain fill stretched over grounds and strips: one colour, no border, no name
 };
 
 struct Rule {
@@ -41,7 +42,7 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"mark-on", Role::MarkOn},     {"mark-off", Role::MarkOff},   {"mark-locked", Role::MarkLocked},
         {"field", Role::Field},        {"sign", Role::Sign},          {"ground", Role::Ground},
         {"thing", Role::Thing},        {"round", Role::Round},        {"dark", Role::Dark},
-        {"dark-hole", Role::DarkHole}, {"sign-left", Role::SignLeft},
+        {"dark-hole", Role::DarkHole}, {"sign-left", Role::SignLeft}, {"fill", Role::Fill},
     };
     for (const auto& [text, value] : kNames)
         if (name == text) {

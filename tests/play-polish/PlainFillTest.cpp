@@ -1,0 +1,28 @@
+// The plain fill is stretched under the hat fishing, the close-ups' grounds, the heads-up strips and
+// the fades: one colour throughout, so that no name or border of the picture shows blown up there.
+#include "platform/ImageCodec.h"
+#include "support/DemoContent.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+TEST(PlainFill, IsOneColourWithoutNameOrBorder)
+{
+    const std::string path = testsupport::kDemoContent + "/images/black_hole.png";
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    platform::ArgbImage fill;
+    ASSERT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), fill)) << path;
+    ASSERT_FALSE(fill.pixels.empty());
+    int other = 0;
+    for (const std::uint32_t p : fill.pixels)
+        if (p != fill.pixels.front()) ++other;
+    EXPECT_EQ(other, 0) << "pixels unlike the first one in " << path;
+    EXPECT_EQ(fill.pixels.front() >> 24, 0xFFu) << "the fill is opaque";
+}
+
+} // namespace
