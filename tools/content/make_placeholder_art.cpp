@@ -341,15 +341,19 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
 }
 
 // Marks drawn into a picture where the player must see or aim through it: a hole where a piece
-// goes (a screw's hole in a plate: a dark disc in a light ring), or a window cut clear where a
-// part under the picture shows (a radio's signal screen).
+// goes (a screw's hole in a plate: a dark disc in a light ring), a window cut clear where a
+// part under the picture shows (a radio's signal screen), or a board's cells outlined where pieces
+// are dropped (a kit's compartments).
 struct Mark {
     std::string kind, path;
-    int x = 0, y = 0, w = 0, h = 0; // a hole: centre and radius in w; a window: top-left corner and size
+    // A hole: centre and radius in w; a window: top-left corner and size; a grid: top-left corner,
+    // the cell's side in w, columns in h and rows.
+    int x = 0, y = 0, w = 0, h = 0, rows = 0;
 };
 
-// "hole,path,x,y,radius" and "window,path,left,top,width,height" rows, "#" comments; false when the
-// file cannot be read or a row is malformed.
+// "hole,path,x,y,radius", "window,path,left,top,width,height" and
+// "grid,path,left,top,cell,columns,rows" rows, "#" comments; false when the file cannot be read or a
+// row is malformed.
 bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
 {
     std::ifstream in(file);
@@ -360,8 +364,9 @@ bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
         std::istringstream row(line);
         Mark mark;
         if (!(row >> mark.kind >> mark.path >> mark.x >> mark.y >> mark.w) || mark.w <= 0) return false;
-        if (mark.kind == "window" && !(row >> mark.h && mark.h > 0)) return false;
-        if (mark.kind != "hole" && mark.kind != "window") return false;
+        if ((mark.kind == "window" || mark.kind == "grid") && !(row >> mark.h && mark.h > 0)) return false;
+        if (mark.kind == "grid" && !(row >> mark.rows && mark.rows > 0)) return false;
+        if (mark.kind != "hole" && mark.kind != "window" && mark.kind != "grid") return false;
         marks.push_back(mark);
     }
     return true;
@@ -380,6 +385,23 @@ void DrawHole(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& hole
         }
 }
 
+// Light lines round every cell of the board, each cell a shade lighter than the ground it lies on.
+void DrawGrid(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& grid)
+{
+    constexpr int kHalfLine = 2;
+    const int right = grid.x + grid.w * grid.h, bottom = grid.y + grid.w * grid.rows;
+    for (int y = std::max(0, grid.y - kHalfLine); y < std::min(h, bottom + kHalfLine); ++y)
+        for (int x = std::max(0, grid.x - kHalfLine); x < std::min(w, right + kHalfLine); ++x) {
+            const int cx = (x - grid.x + grid.w) % grid.w, cy = (y - grid.y + grid.w) % grid.w;
+            const bool line = cx < kHalfLine || cx >= grid.w - kHalfLine || cy < kHalfLine || cy >= grid.w - kHalfLine;
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            if (line)
+                p = 0xFFD8E0E8u;
+            else if (x >= grid.x && y >= grid.y && x < right && y < bottom && p >> 24 == 255)
+                p = 0xFF000000u | (((p & 0x00FEFEFEu) >> 1) + 0x00404040u);
+        }
+}
+
 void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& path,
                const std::vector<Mark>& marks)
 {
@@ -387,6 +409,10 @@ void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::stri
         if (mark.path != path) continue;
         if (mark.kind == "hole") {
             DrawHole(pixels, w, h, mark);
+            continue;
+        }
+        if (mark.kind == "grid") {
+            DrawGrid(pixels, w, h, mark);
             continue;
         }
         for (int y = std::max(0, mark.y); y < std::min(h, mark.y + mark.h); ++y)
