@@ -39,7 +39,7 @@ FILENAME ~ /Objects.csv$/ && !skip($0) {
 }
 FILENAME ~ /Cards.csv$/ && !skip($0) {
     s = $1; c = ++cards[s]
-    icon[s, c] = $2; title[s, c] = $3; list[s, c] = $4
+    icon[s, c] = $2; list[s, c] = $3
     next
 }
 FILENAME ~ /\/Actions.csv$/ && !skip($0) {
@@ -145,7 +145,7 @@ function write_scene_files(s,    n, c, k, names, folder, file, data, layers, fou
         cardXml = cardXml sprintf("    <card IconID=\"%s\"><Captions>", icon[s, c])
         for (n = 1; n <= 3; ++n) {
             cardXml = cardXml sprintf("<caption>Texts.%s_card%s_%d</caption>", s, icon[s, c], n)
-            texts = texts sprintf("    <t ID=\"Texts.%s_card%s_%d\" Text=\"%s\"/>\n", s, icon[s, c], n, caption(title[s, c], n, list[s, c]))
+            texts = texts sprintf("    <t ID=\"Texts.%s_card%s_%d\" Text=\"%s\"/>\n", s, icon[s, c], n, caption(n, list[s, c]))
         }
         cardXml = cardXml "</Captions><Items>"
         for (n = 1; n <= k; ++n) {
@@ -178,13 +178,15 @@ function layer(s, name, x, y, w, h, z) {
 function object_kinds(name, what) {
     return sprintf("    <object Name=\"%s\"><kinds><kind Name=\"ClickableObject\"/><kind Name=\"%s\"/></kinds></object>\n", name, what)
 }
-function caption(t, left, names,    words) {
-    if (left == 1) return t ": one thing left"
-    if (left == 2) return t ": two things left"
+# The line of a card for the number of its objects still to find: the objects by name while all three
+# are, else how many are left. Short, so that the card draws it at the size of its font.
+function caption(left, names,    words) {
+    if (left == 1) return "One thing left"
+    if (left == 2) return "Two things left"
     words = names
     gsub(/im_/, "", words)
     gsub(/ /, ", ", words)
-    return t ": " words
+    return toupper(substr(words, 1, 1)) substr(words, 2)
 }
 function write_game_data(s,    n, e, a, key, k, items, xml) {
     xml = sprintf("    <scene sceneKey=\"%s\" kind=\"%s\"%s>\n", s, kind[s], next_[s] == "" ? "" : " nextName=\"" next_[s] "\"")
