@@ -28,6 +28,7 @@ enum class Role {
     Dark,        // a darkening laid over the screen at part alpha: plain near-black, no name
     DarkHole,    // the same with a round lit hole in its middle (a lamp's circle of light)
     Fill,        // a plain fill stretched over grounds and strips: one colour, no border, no name
+    Figure,      // a character's full-height picture: a head and shoulders over a body, clear at the sides
 };
 
 struct Rule {
@@ -43,6 +44,7 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"field", Role::Field},        {"sign", Role::Sign},          {"ground", Role::Ground},
         {"thing", Role::Thing},        {"round", Role::Round},        {"dark", Role::Dark},
         {"dark-hole", Role::DarkHole}, {"sign-left", Role::SignLeft}, {"fill", Role::Fill},
+        {"figure", Role::Figure},
     };
     for (const auto& [text, value] : kNames)
         if (name == text) {

@@ -302,6 +302,34 @@ void DrawRim(std::vector<std::uint32_t>& pixels, int w, int h, std::uint32_t ink
         }
 }
 
+// A figure standing in the middle of its picture: a round head over a body that widens to the
+// feet, with a dark rim, clear at the sides (a speech scroll laid beside it reads up to its edge).
+std::vector<std::uint32_t> FigurePicture(const ManifestRow& row, const BitmapFont* font, std::uint32_t fill)
+{
+    const int w = row.width, h = row.height;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, fill & 0x00FFFFFFu);
+    const std::uint32_t rim = Darker(fill, 0.45f);
+    const float headX = w / 2.0f, headY = h * 0.16f, headRx = w * 0.17f, headRy = h * 0.1f;
+    const float bodyTop = h * 0.29f;
+    // How far a point lies inside the figure's outline, in pixels (negative outside).
+    const auto depth = [&](float x, float y) {
+        const float dx = (x - headX) / headRx, dy = (y - headY) / headRy;
+        const float head = (1.0f - std::sqrt(dx * dx + dy * dy)) * std::min(headRx, headRy);
+        if (y < bodyTop) return head;
+        const float half = w * (0.22f + 0.08f * (y - bodyTop) / (h - bodyTop));
+        return std::max(head, std::min(half - std::fabs(x - headX), (y - bodyTop) + 6.0f));
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float d = depth(x + 0.5f, y + 0.5f);
+            if (d >= 0) pixels[static_cast<size_t>(y) * w + x] = d < 3 ? rim : fill;
+        }
+    if (font)
+        DrawName(pixels, w, h, {static_cast<int>(w * 0.25f), h / 3, static_cast<int>(w * 0.5f), h / 6}, NameOf(row),
+                 *font, Darker(fill, 0.3f));
+    return pixels;
+}
+
 // The fill of a card by its role: text grounds dark, puzzle backdrops a deep shade of the folder's
 // colour, things clicked in a room strong and of the hue opposite their room's.
 std::uint32_t FillOf(Role role, const std::string& folder, const std::string& name)
@@ -322,6 +350,7 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::Sign || role == Role::SignLeft) return SignPicture(w, h, NameOf(row), role == Role::SignLeft);
     if (role == Role::Dark || role == Role::DarkHole) return DarkPicture(w, h, role == Role::DarkHole);
     if (role == Role::Fill) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, fill);
+    if (role == Role::Figure) return FigurePicture(row, font, fill);
     const std::uint32_t border = role == Role::Field ? 0xFF8090A0u : Darker(fill, 0.55f);
     const int outline = std::max(1, std::min(w, h) / 64);
     std::vector<std::uint32_t> pixels = Card(w, h, fill, border, outline);
