@@ -414,7 +414,8 @@ void DrawHole(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& hole
         }
 }
 
-// Light lines round every cell of the board, each cell a shade lighter than the ground it lies on.
+// Light lines round every cell of the board, each opaque cell a shade lighter than the ground it
+// lies on.
 void DrawGrid(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& grid)
 {
     constexpr int kHalfLine = 2;
@@ -425,7 +426,7 @@ void DrawGrid(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& grid
             const bool line = cx < kHalfLine || cx >= grid.w - kHalfLine || cy < kHalfLine || cy >= grid.w - kHalfLine;
             std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
             if (line)
-                p = 0xFFD8E0E8u;
+                p = (p & 0xFF000000u) | 0x00D8E0E8u; // as see-through as the picture there
             else if (x >= grid.x && y >= grid.y && x < right && y < bottom && p >> 24 == 255)
                 p = 0xFF000000u | (((p & 0x00FEFEFEu) >> 1) + 0x00404040u);
         }
