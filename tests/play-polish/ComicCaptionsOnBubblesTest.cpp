@@ -6,8 +6,6 @@
 #include "core2/Sprite.h"
 #include "core2/TextureResource.h"
 #include "core2/StringUtils.h"
-#include "game/screens/FrontEndGlobals.h"
-#include "game/screens/NextScreens.h"
 #include "support/GameRunKit.h"
 #include "support/PixelCheck.h"
 
@@ -21,14 +19,8 @@ namespace {
 
 using Core::THolder;
 
-class ComicCaptionsOnBubblesTest : public gamescreentest::GameRunTest, public testing::WithParamInterface<const char*> {
-protected:
-    void TearDown() override
-    {
-        GameRunTest::TearDown();
-        CurrentCutSceneName().clear();
-    }
-};
+class ComicCaptionsOnBubblesTest : public gamescreentest::GameRunTest,
+                                   public testing::WithParamInterface<const char*> {};
 
 // The speech bubbles shown on a page, by their bounds on the screen.
 std::vector<Core::Rect> Bubbles(const Core::CContainer& page)
@@ -71,11 +63,7 @@ void CheckCaptions(const Core::CContainer& node, std::set<std::string>& faults, 
 
 TEST_P(ComicCaptionsOnBubblesTest, EveryCaptionEndsOnItsBubble)
 {
-    StartSeasonedPlayer();
-    Profile().location = "ProfessorsRoom";
-    CurrentCutSceneName() = GetParam();
-    ChangeScreen(Top(), CutSceneScreenFactory(), CreateFadeEffect(), true);
-    const THolder<CCutSceneScreen> screen = RunUntilTop<CCutSceneScreen>();
+    const THolder<CCutSceneScreen> screen = OpenCutScene(GetParam());
     ASSERT_TRUE(screen);
     std::set<std::string> faults;
     std::set<std::wstring> checked;

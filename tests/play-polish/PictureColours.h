@@ -17,13 +17,19 @@ struct Colour {
     double r = 0, g = 0, b = 0; // 0..255
 };
 
-// The mean colour of the picture's opaque pixels (false when it cannot be read or has none).
-inline bool MeanColour(const std::string& path, Colour& mean)
+// The picture's pixels (false when it cannot be read).
+inline bool ReadPicture(const std::string& path, platform::ArgbImage& image)
 {
     std::ifstream in(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return platform::DecodeImage(bytes.data(), bytes.size(), image);
+}
+
+// The mean colour of the picture's opaque pixels (false when it cannot be read or has none).
+inline bool MeanColour(const std::string& path, Colour& mean)
+{
     platform::ArgbImage image;
-    if (!platform::DecodeImage(bytes.data(), bytes.size(), image)) return false;
+    if (!ReadPicture(path, image)) return false;
     Colour sum;
     int count = 0;
     for (const std::uint32_t p : image.pixels) {

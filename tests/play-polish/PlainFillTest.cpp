@@ -1,22 +1,17 @@
 // The plain fill is stretched under the hat fishing, the close-ups' grounds, the heads-up strips and
 // the fades: one colour throughout, so that no name or border of the picture shows blown up there.
-#include "platform/ImageCodec.h"
+#include "PictureColours.h"
 #include "support/DemoContent.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
 
 namespace {
 
 TEST(PlainFill, IsOneColourWithoutNameOrBorder)
 {
     const std::string path = testsupport::kDemoContent + "/images/black_hole.png";
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     platform::ArgbImage fill;
-    ASSERT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), fill)) << path;
+    ASSERT_TRUE(playpolish::ReadPicture(path, fill)) << path;
     ASSERT_FALSE(fill.pixels.empty());
     int other = 0;
     for (const std::uint32_t p : fill.pixels)

@@ -1,18 +1,14 @@
 // An item's flight holds the row up while it lands; once it has landed the row comes down unless the
-// pointer then lies over the row, wherever the pointer went meanwhile.
-#include "ScenePixels.h"
-#include "game/scene/InventoryStrategy.h"
+// pointer then lies over the row, wherever the pointer went meanwhile, and whatever else left the row
+// in the same moment.
+#include "RoomRowRun.h"
 #include "state/ProfileManager.h"
-#include "support/GameRunKit.h"
 
 #include <functional>
 
-using namespace ISpy;
-using namespace Screens;
-
 namespace {
 
-using Core::THolder;
+constexpr float kRoom = 300, kStrip = 740;
 
 // Where the pointer rests: before the item is taken, while it flies, and after it has landed.
 struct FlightCase {
@@ -21,34 +17,19 @@ struct FlightCase {
     float panelTimeAfter; // 0 down, 0.3 up
 };
 
-constexpr float kRoom = 300, kStrip = 740;
-
-class RowDownAfterFlightTest : public gamescreentest::GameRunTest, public testing::WithParamInterface<FlightCase> {
-protected:
-    void SetUp() override
-    {
-        gamescreentest::GameRunTest::SetUp();
-        playpolish::GameScreenSize(*engine);
-    }
-};
+class RowDownAfterFlightTest : public playpolish::RoomRowRun, public testing::WithParamInterface<FlightCase> {};
 
 TEST_P(RowDownAfterFlightTest, TheRowFollowsThePointerOnceTheItemHasLanded)
 {
     const FlightCase& c = GetParam();
-    StartSeasonedPlayer();
-    Profile().scenes["ProfessorsRoom_0"].stateChanged = 0;
-    const THolder<CGameScreen> room = PressPlay();
-    ASSERT_TRUE(room && room->GetPlayer());
-    const auto inventory = Strategy<ISpy::CInventoryStrategy>(*room);
-    ASSERT_TRUE(inventory);
-    CAnimController& roller = *inventory->GetRoller();
+    ASSERT_TRUE(EnterRoom());
     Pointer(512, c.startY, 30);
-    State::CProfileManager::Instance().GetCurrentProfile().inventory["key"].count = 1;
-    room->GetPlayer()->SendValue(ISpy::ItemToInventory, ISpy::CScreenValueData("key"));
+    Profile().inventory["key"].count = 1;
+    Send(ISpy::ItemToInventory, ISpy::CScreenValueData("key"));
     Pointer(512, c.flyingY, 10);
     Pointer(512, c.endY, 120);
-    EXPECT_FLOAT_EQ(roller.GetPanelTime(), c.panelTimeAfter) << c.name;
-    EXPECT_FALSE(roller.IsLocked()) << c.name;
+    EXPECT_FLOAT_EQ(roller->GetPanelTime(), c.panelTimeAfter) << c.name;
+    EXPECT_FALSE(roller->IsLocked()) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pointers, RowDownAfterFlightTest,
@@ -65,42 +46,26 @@ struct CrossingCase {
     int framesApart;
 };
 
-class RowDownAfterCrossingFlightsTest : public gamescreentest::GameRunTest,
-                                        public testing::WithParamInterface<CrossingCase> {
-protected:
-    void SetUp() override
-    {
-        gamescreentest::GameRunTest::SetUp();
-        playpolish::GameScreenSize(*engine);
-    }
-};
+class RowDownAfterCrossingFlightsTest : public playpolish::RoomRowRun,
+                                        public testing::WithParamInterface<CrossingCase> {};
 
 TEST_P(RowDownAfterCrossingFlightsTest, TheRowComesDownOnceBothHaveFlown)
 {
     const CrossingCase& c = GetParam();
-    StartSeasonedPlayer();
-    Profile().scenes["ProfessorsRoom_0"].stateChanged = 0;
-    Profile().inventory["binoculars"].count = 1;
-    const THolder<CGameScreen> room = PressPlay();
-    ASSERT_TRUE(room && room->GetPlayer());
-    const auto inventory = Strategy<ISpy::CInventoryStrategy>(*room);
-    ASSERT_TRUE(inventory);
-    CAnimController& roller = *inventory->GetRoller();
+    ASSERT_TRUE(EnterRoom([&] { Profile().inventory["binoculars"].count = 1; }));
     Pointer(512, kRoom, 30);
-    ASSERT_FLOAT_EQ(roller.GetPanelTime(), 0.0f);
+    ASSERT_FLOAT_EQ(roller->GetPanelTime(), 0.0f);
     const std::function<void()> arrive = [&] {
         Profile().inventory["key"].count = 1;
-        room->GetPlayer()->SendValue(ISpy::ItemToInventory, ISpy::CScreenValueData("key"));
+        Send(ISpy::ItemToInventory, ISpy::CScreenValueData("key"));
     };
-    const std::function<void()> spend = [&] {
-        room->GetPlayer()->SendValue(ISpy::ItemSpent, ISpy::CScreenValueData("binoculars"));
-    };
+    const std::function<void()> spend = [&] { Send(ISpy::ItemSpent, ISpy::CScreenValueData("binoculars")); };
     (c.arrivalFirst ? arrive : spend)();
     if (c.framesApart > 0) Pointer(512, kRoom, c.framesApart);
     (c.arrivalFirst ? spend : arrive)();
     Pointer(512, kRoom, 160);
-    EXPECT_FLOAT_EQ(roller.GetPanelTime(), 0.0f);
-    EXPECT_FALSE(roller.IsLocked());
+    EXPECT_FLOAT_EQ(roller->GetPanelTime(), 0.0f);
+    EXPECT_FALSE(roller->IsLocked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, RowDownAfterCrossingFlightsTest,

@@ -1,22 +1,17 @@
 // The task cards write their names in white over the plate: the plate is dark, so that the names
 // read, whatever the picture's own caption says.
-#include "platform/ImageCodec.h"
+#include "PictureColours.h"
 #include "support/DemoContent.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
 
 namespace {
 
 TEST(TaskCardPlate, ThePlateIsDarkUnderTheWhiteNames)
 {
     const std::string path = testsupport::kDemoContent + "/images/ui/gamewindow/plate.png";
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     platform::ArgbImage plate;
-    ASSERT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), plate)) << path;
+    ASSERT_TRUE(playpolish::ReadPicture(path, plate)) << path;
     int light = 0;
     for (int y = plate.height / 4; y < plate.height * 3 / 4; ++y)
         for (int x = plate.width / 10; x < plate.width * 9 / 10; ++x) {

@@ -7,8 +7,10 @@
 #include "game/screens/GameScreen.h"
 #include "game/screens/CutSceneScreen.h"
 #include "game/screens/EditPlayerScreen.h"
+#include "game/screens/FrontEndGlobals.h"
 #include "game/screens/HelpScreen.h"
 #include "game/screens/MainMenuScreen.h"
+#include "game/screens/NextScreens.h"
 #include "platform/EngineKeys.h"
 #include "support/ProgramTest.h"
 #include <algorithm>
@@ -21,6 +23,23 @@ protected:
     {
         StartEngine(testsupport::kDemoContent);
         clickFrames = kQuickClick;
+    }
+
+    void TearDown() override
+    {
+        testsupport::ProgramTest::TearDown();
+        Screens::CurrentCutSceneName().clear();
+    }
+
+    // A seasoned player on the title sent to the cut scene of that name as the map sends one; the
+    // cut-scene screen once it is on top, or empty.
+    Core::THolder<Screens::CCutSceneScreen> OpenCutScene(const std::string& name)
+    {
+        StartSeasonedPlayer();
+        Profile().location = "ProfessorsRoom";
+        Screens::CurrentCutSceneName() = name;
+        ChangeScreen(Top(), Screens::CutSceneScreenFactory(), CreateFadeEffect(), true);
+        return RunUntilTop<Screens::CCutSceneScreen>();
     }
 
     static constexpr float kPlayX = 512, kPlayY = 384 - 20;

@@ -1,8 +1,6 @@
 // Every cut scene of the demo as the player sees it once its buttons have faded in: the next-page
 // and skip buttons show over the comic, and its texts stand on the screen.
 #include "core2/GameSound.h"
-#include "game/screens/FrontEndGlobals.h"
-#include "game/screens/NextScreens.h"
 #include "support/GameRunKit.h"
 #include "support/PixelCheck.h"
 #include "support/ReferencePicture.h"
@@ -18,22 +16,11 @@ using visibleplay::kReferences;
 
 using Core::THolder;
 
-class CutScenePixelsRunTest : public gamescreentest::GameRunTest, public testing::WithParamInterface<const char*> {
-protected:
-    void TearDown() override
-    {
-        GameRunTest::TearDown();
-        CurrentCutSceneName().clear();
-    }
-};
+class CutScenePixelsRunTest : public gamescreentest::GameRunTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(CutScenePixelsRunTest, ItsButtonsAndTextsShow)
 {
-    StartSeasonedPlayer();
-    Profile().location = "ProfessorsRoom";
-    CurrentCutSceneName() = GetParam();
-    ChangeScreen(Top(), CutSceneScreenFactory(), CreateFadeEffect(), true);
-    const THolder<CCutSceneScreen> screen = RunUntilTop<CCutSceneScreen>();
+    const THolder<CCutSceneScreen> screen = OpenCutScene(GetParam());
     ASSERT_TRUE(screen);
     Settle();
     RunFrames(45); // the buttons' fade-in
