@@ -44,7 +44,7 @@ void MP_Manager::Configure(std::unique_ptr<MP_Platform> platform, int interpolat
 {
     Magic_SetCleverModeForAtlas(true);
     Magic_SetStartingScaleForAtlas(startingScale);
-    m_platform = std::move(platform);
+    SetPlatform(std::move(platform));
     m_interpolation = interpolation;
     m_loopMode = loopMode;
     m_positionMode = positionMode;
@@ -60,7 +60,7 @@ void MP_Manager::Configure(std::unique_ptr<MP_Platform> platform, int interpolat
 MagicFile MP_Manager::LoadFile(const char* path)
 {
     if (!path) return 0;
-    std::string resolved = m_platform ? m_platform->PathOf(path) : std::string(path);
+    std::string resolved = GetPlatform() ? GetPlatform()->PathOf(path) : std::string(path);
     MagicFile file = Magic_OpenFile(resolved.c_str());
     if (file) LoadFolder(file, "");
     return file;
@@ -175,7 +175,7 @@ MP_Atlas* MP_Manager::GetAtlas(int index) const
 
 unsigned long long MP_Manager::NowMs()
 {
-    if (m_platform) return m_platform->TickCount();
+    if (MP_Platform* platform = GetPlatform()) return platform->TickCount();
     using namespace std::chrono;
     return static_cast<unsigned long long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }

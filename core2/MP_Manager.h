@@ -6,6 +6,7 @@
 #include "core2/MP_EmitterHost.h"
 #include "platform/magic/MP_Atlas.h"
 #include "platform/magic/MP_Copy.h"
+#include "platform/magic/MP_KitManager.h"
 #include "platform/magic/MP_Platform.h"
 #include "platform/magic/Magic.h"
 
@@ -15,7 +16,7 @@
 
 class MP_Emitter;
 
-class MP_Manager : public MP_EmitterHost {
+class MP_Manager : public MP_EmitterHost, public MP_KitManager {
 public:
     // The program's manager, made on the first call and never destroyed.
     static MP_Manager& GetInstance();
@@ -62,7 +63,6 @@ public:
     MP_Copy* AddCopy(MP_Emitter* emitter) override;
     void RemoveCopy(MP_Copy* copy) override;
 
-    MP_Platform* GetPlatform() const { return m_platform.get(); }
     int GetEmitterCount() const { return m_emitterCount; }
     int GetCapacity() const { return m_capacity; }
     // The ids in use, in order of addition.
@@ -81,7 +81,6 @@ private:
     void DropOrphans();
     unsigned long long NowMs();
 
-    std::unique_ptr<MP_Platform> m_platform;
     std::function<void(MP_Manager&)> m_pendingLoad;
     int m_emitterCount = 0;
     int m_capacity = 10;
@@ -101,5 +100,5 @@ private:
     int m_cursorIndex = -1;
     bool m_atlasNeeded = false;
     unsigned long long m_lastTick = 0;
-    MP_Manager* m_formerKitManager = nullptr;
+    MP_KitManager* m_formerKitManager = nullptr;
 };
