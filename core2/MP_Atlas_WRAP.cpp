@@ -1,7 +1,7 @@
 #include "core2/MP_Atlas_WRAP.h"
 
-#include "core2/MP_Manager.h"
 #include "platform/magic/MP_Device.h"
+#include "platform/magic/MP_KitManager.h"
 #include "platform/magic/MP_Platform.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-MP_Emitter::MP_Emitter(MagicEmitter id, MP_EmitterHost* manager) : m_manager(manager), m_id(id) {}
+MP_Emitter::MP_Emitter(MagicEmitter id, MP_KitManager* manager) : m_manager(manager), m_id(id) {}
 
 MP_Emitter::~MP_Emitter()
 {
@@ -20,7 +20,7 @@ void MP_Emitter::Remove(bool unloadTextures)
 {
     Core::THolder<Core::CComponent> keep = KeepAlive();
     CDrawableBase::Remove(unloadTextures);
-    if (m_manager) m_manager->RemoveEmitter(m_id);
+    if (m_leave) m_leave(m_id);
 }
 
 Core::THolder<Core::CComponent> MP_Emitter::Clone() { return KeepAlive(); }
@@ -70,7 +70,7 @@ void MP_Emitter::Restart()
     if (Magic_IsInterval1(m_id)) {
         if (!m_copy && m_manager) {
             MP_Copy* copy = m_manager->FindCopy(Magic_GetEmitterID(m_id));
-            JoinCopy(copy ? copy : m_manager->AddCopy(this));
+            JoinCopy(copy ? copy : m_manager->AddCopy(m_id));
         }
         if (m_copy)
             m_copy->Reset(m_id);

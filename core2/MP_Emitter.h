@@ -3,10 +3,12 @@
 // at its world position, in its scene's layer order like a sprite. The manager keeps every
 // emitter in its table; visual objects play copies of the loaded templates.
 #include "core2/DrawableBase.h"
-#include "core2/MP_EmitterHost.h"
 #include "platform/magic/MP_Copy.h"
+#include "platform/magic/MP_KitManager.h"
 #include "platform/magic/MP_String.h"
 #include "platform/magic/Magic.h"
+
+#include <functional>
 
 namespace Core {
 class CSprite;
@@ -20,12 +22,12 @@ class MP_Emitter : public Core::CDrawableBase {
 public:
     enum State : int { Stopped = 0, Running = 1, Interrupted = 2 };
 
-    MP_Emitter(MagicEmitter id, MP_EmitterHost* manager);
+    MP_Emitter(MagicEmitter id, MP_KitManager* manager);
     // Unloads the library emitter and lets its copy go.
     ~MP_Emitter() override;
 
     // ---- drawable ----
-    // Leaves its container, its scene and the manager.
+    // Leaves its container, its scene and the manager's table.
     void Remove(bool unloadTextures) override;
     // The emitter itself, not a copy.
     Core::THolder<Core::CComponent> Clone() override;
@@ -64,13 +66,15 @@ public:
     void SetFileName(const MP_String& name) { m_fileName = name; }
     // Made by MP_Manager::DuplicateEmitter (not a loaded template).
     bool IsCopy() const { return m_isCopy; }
+    // What Remove calls with the id to take the emitter out of the table that holds it.
+    void SetLeave(std::function<void(MagicEmitter)> leave) { m_leave = std::move(leave); }
 
 private:
     void JoinCopy(MP_Copy* copy);
     void LeaveCopy();
 
     int m_state = Running;
-    MP_EmitterHost* m_manager;
+    MP_KitManager* m_manager;
     MagicEmitter m_id;
     float m_z = 0;
     bool m_needsStart = true;
@@ -78,4 +82,5 @@ private:
     bool m_atlasPlaced = false;
     MP_String m_fileName;
     bool m_isCopy = false;
+    std::function<void(MagicEmitter)> m_leave;
 };

@@ -15,27 +15,14 @@ MP_Manager& MP_Manager::GetInstance()
 }
 
 MP_Manager::MP_Manager()
-    : m_emitters(static_cast<std::size_t>(m_capacity)),
-      m_idsInUse(static_cast<std::size_t>(m_capacity), 0),
-      m_formerKitManager(MP_Copy::manager)
-{
-    MP_Copy::manager = this;
-    MP_Atlas::manager = this;
-    MP_Device::manager = this;
-}
+    : m_emitters(static_cast<std::size_t>(m_capacity)), m_idsInUse(static_cast<std::size_t>(m_capacity), 0)
+{}
 
 MP_Manager::~MP_Manager()
 {
     // Emitters first: they give their copies back while the copy list still exists.
     for (auto& emitter : m_emitters)
         emitter = nullptr;
-    m_copies.clear();
-    m_atlases.clear();
-    if (MP_Copy::manager == this) {
-        MP_Copy::manager = m_formerKitManager;
-        MP_Atlas::manager = m_formerKitManager;
-        MP_Device::manager = m_formerKitManager;
-    }
 }
 
 void MP_Manager::Configure(std::unique_ptr<MP_Platform> platform, int interpolation, int loopMode, int positionMode,
@@ -44,7 +31,7 @@ void MP_Manager::Configure(std::unique_ptr<MP_Platform> platform, int interpolat
 {
     Magic_SetCleverModeForAtlas(true);
     Magic_SetStartingScaleForAtlas(startingScale);
-    m_platform = std::move(platform);
+    SetPlatform(std::move(platform));
     m_interpolation = interpolation;
     m_loopMode = loopMode;
     m_positionMode = positionMode;
@@ -52,7 +39,7 @@ void MP_Manager::Configure(std::unique_ptr<MP_Platform> platform, int interpolat
     m_atlasHeight = atlasHeight;
     m_atlasFrameStep = frameStep;
     m_atlasScaleStep = scaleStep;
-    m_copyMode = copyMode;
+    SetCopyMode(copyMode);
 }
 
 // ---- loading ----
@@ -60,7 +47,7 @@ void MP_Manager::Configure(std::unique_ptr<MP_Platform> platform, int interpolat
 MagicFile MP_Manager::LoadFile(const char* path)
 {
     if (!path) return 0;
-    std::string resolved = m_platform ? m_platform->PathOf(path) : std::string(path);
+    std::string resolved = GetPlatform() ? GetPlatform()->PathOf(path) : std::string(path);
     MagicFile file = Magic_OpenFile(resolved.c_str());
     if (file) LoadFolder(file, "");
     return file;
@@ -146,14 +133,11 @@ void MP_Manager::ApplyAtlasChange(const MagicAtlasChange& change)
     switch (change.type) {
     case MAGIC_ATLAS_CREATE:
         // Without a device the place is still taken, so later indices stay right.
-        m_atlases.emplace_back(MP_Device::device ? MP_Device::device->NewAtlas(change.width, change.height, change.file)
-                                                 : nullptr);
+        AddAtlas(MP_Device::device ? MP_Device::device->NewAtlas(change.width, change.height, change.file) : nullptr);
         break;
     case MAGIC_ATLAS_DELETE:
-        if (change.index >= 0 && change.index < GetAtlasCount()) {
-            if (m_atlases[change.index]) m_atlases[change.index]->Destroy();
-            m_atlases.erase(m_atlases.begin() + change.index);
-        }
+        if (MP_Atlas* atlas = GetAtlas(change.index)) atlas->Destroy();
+        RemoveAtlas(change.index);
         break;
     case MAGIC_ATLAS_LOAD:
         if (MP_Atlas* atlas = GetAtlas(change.index)) atlas->LoadTexture(change);
@@ -165,17 +149,11 @@ void MP_Manager::ApplyAtlasChange(const MagicAtlasChange& change)
     }
 }
 
-MP_Atlas* MP_Manager::GetAtlas(int index) const
-{
-    if (index < 0 || index >= GetAtlasCount()) return nullptr;
-    return m_atlases[index].get();
-}
-
 // ---- updating ----
 
 unsigned long long MP_Manager::NowMs()
 {
-    if (m_platform) return m_platform->TickCount();
+    if (MP_Platform* platform = GetPlatform()) return platform->TickCount();
     using namespace std::chrono;
     return static_cast<unsigned long long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
@@ -297,6 +275,7 @@ void MP_Manager::AddEmitter(const Core::THolder<MP_Emitter>& emitter)
     }
     m_emitters[id] = emitter;
     m_idsInUse[m_emitterCount++] = id;
+    emitter->SetLeave([this](MagicEmitter leaving) { RemoveEmitter(leaving); });
 }
 
 void MP_Manager::RemoveEmitter(int id)
@@ -319,27 +298,4 @@ std::vector<int> MP_Manager::GetIdsInUse()
 {
     LoadPending();
     return {m_idsInUse.begin(), m_idsInUse.begin() + m_emitterCount};
-}
-
-// ---- copies ----
-
-MP_Copy* MP_Manager::FindCopy(int emitterId)
-{
-    if (!m_copyMode) return nullptr;
-    for (const auto& copy : m_copies)
-        if (copy->GetEmitterID() == emitterId) return copy.get();
-    return nullptr;
-}
-
-MP_Copy* MP_Manager::AddCopy(MP_Emitter* emitter)
-{
-    if (!emitter) return nullptr;
-    m_copies.push_back(std::make_unique<MP_Copy>(emitter->GetId()));
-    return m_copies.back().get();
-}
-
-void MP_Manager::RemoveCopy(MP_Copy* copy)
-{
-    auto it = std::find_if(m_copies.begin(), m_copies.end(), [copy](const auto& c) { return c.get() == copy; });
-    if (it != m_copies.end()) m_copies.erase(it);
 }

@@ -3,9 +3,7 @@
 // running copies that visual objects play, the atlases of the particle images, and the update of
 // every running emitter once a frame by its own wall-clock timer.
 #include "core2/Holder.h"
-#include "core2/MP_EmitterHost.h"
-#include "platform/magic/MP_Atlas.h"
-#include "platform/magic/MP_Copy.h"
+#include "platform/magic/MP_KitManager.h"
 #include "platform/magic/MP_Platform.h"
 #include "platform/magic/Magic.h"
 
@@ -15,7 +13,7 @@
 
 class MP_Emitter;
 
-class MP_Manager : public MP_EmitterHost {
+class MP_Manager : public MP_KitManager {
 public:
     // The program's manager, made on the first call and never destroyed.
     static MP_Manager& GetInstance();
@@ -55,23 +53,15 @@ public:
     int DuplicateEmitter(int id);
     int GetFirstEmitter();
     int GetNextEmitter(int previous);
+    // Also hands the emitter the way out of the table, which its Remove takes.
     void AddEmitter(const Core::THolder<MP_Emitter>& emitter);
-    void RemoveEmitter(int id) override;
+    void RemoveEmitter(int id);
 
-    MP_Copy* FindCopy(int emitterId) override;
-    MP_Copy* AddCopy(MP_Emitter* emitter) override;
-    void RemoveCopy(MP_Copy* copy) override;
-
-    MP_Platform* GetPlatform() const { return m_platform.get(); }
     int GetEmitterCount() const { return m_emitterCount; }
     int GetCapacity() const { return m_capacity; }
     // The ids in use, in order of addition.
     std::vector<int> GetIdsInUse();
-    int GetAtlasCount() const { return static_cast<int>(m_atlases.size()); }
-    MP_Atlas* GetAtlas(int index) const override;
-    int GetCopyCount() const { return static_cast<int>(m_copies.size()); }
     int GetLoopMode() const { return m_loopMode; }
-    bool IsCopyMode() const { return m_copyMode; }
 
 private:
     void LoadFolder(MagicFile file, const char* path);
@@ -81,14 +71,11 @@ private:
     void DropOrphans();
     unsigned long long NowMs();
 
-    std::unique_ptr<MP_Platform> m_platform;
     std::function<void(MP_Manager&)> m_pendingLoad;
     int m_emitterCount = 0;
     int m_capacity = 10;
     std::vector<Core::THolder<MP_Emitter>> m_emitters; // by library id
     std::vector<int> m_idsInUse;                       // first m_emitterCount valid
-    std::vector<std::unique_ptr<MP_Atlas>> m_atlases;  // library atlas index order
-    std::vector<std::unique_ptr<MP_Copy>> m_copies;
     int m_interpolation = 1;
     int m_loopMode = 1;
     int m_positionMode = 2;
@@ -96,10 +83,8 @@ private:
     int m_atlasHeight = 1024;
     int m_atlasFrameStep = 1;
     float m_atlasScaleStep = 0.01f;
-    bool m_copyMode = false;
     int m_cursorId = 0;
     int m_cursorIndex = -1;
     bool m_atlasNeeded = false;
     unsigned long long m_lastTick = 0;
-    MP_Manager* m_formerKitManager = nullptr;
 };

@@ -88,9 +88,15 @@ inline std::string OverlayOrRaw(const std::string& base, const std::uint8_t* dat
 namespace fuzz {
 // Each game target's own preparation before the first input (e.g. entering its screens once).
 void WarmUp();
-// A game target that makes seeds of its own from the game's state writes them into folder (the
-// program then ends: -write_seeds=<folder>); false when it could not.
-[[gnu::weak]] bool WriteSeeds(const std::string& folder);
+// Writes a game target's own seeds, made from the game's state, into folder (the program then
+// ends: -write_seeds=<folder>); false when it could not.
+using SeedWriter = bool (*)(const std::string& folder);
+// Null unless the target's warm-up set it: a target that makes no seeds ignores the option.
+inline SeedWriter& TargetSeedWriter()
+{
+    static SeedWriter writer = nullptr;
+    return writer;
+}
 } // namespace fuzz
 
 // Freed memory stays with the process: handed back to the system every few seconds, it had to be
@@ -110,8 +116,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static constexpr char kWriteSeeds[] = "-write_seeds=";
     for (int i = 1; i < *argc; ++i) {
         const std::string arg = (*argv)[i];
-        if (fuzz::WriteSeeds && arg.starts_with(kWriteSeeds))
-            std::exit(fuzz::WriteSeeds(arg.substr(sizeof kWriteSeeds - 1)) ? 0 : 1);
+        const fuzz::SeedWriter writeSeeds = fuzz::TargetSeedWriter();
+        if (writeSeeds && arg.starts_with(kWriteSeeds))
+            std::exit(writeSeeds(arg.substr(sizeof kWriteSeeds - 1)) ? 0 : 1);
     }
     return 0;
 }

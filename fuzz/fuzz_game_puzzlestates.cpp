@@ -42,12 +42,15 @@ const std::vector<std::string>& PuzzleKeys()
     return keys;
 }
 
+bool WriteSeeds(const std::string& folder);
+
 } // namespace
 
 // Every puzzle entered once over the new game, so that what a puzzle makes on its first entry
 // (and keeps) is there before the first input.
 void fuzz::WarmUp()
 {
+    fuzz::TargetSeedWriter() = WriteSeeds;
     NewGameImage();
     for (const std::string& key : PuzzleKeys()) {
         CProfileManager::Instance().GetCurrentProfile().gameState.lastMinigame = key;
@@ -91,12 +94,10 @@ bool WriteSeed(const std::filesystem::path& path, const std::string& bytes)
     return static_cast<bool>(file);
 }
 
-} // namespace
-
 // Each whole number of every puzzle's first level (its own and its first piece's) at each extreme
 // value: an overlay of those four bytes on the new game's image where the overlay's two offset
 // bytes reach them, else the whole image.
-bool fuzz::WriteSeeds(const std::string& folder)
+bool WriteSeeds(const std::string& folder)
 {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -128,6 +129,8 @@ bool fuzz::WriteSeeds(const std::string& folder)
     std::printf("%zu puzzle-state seeds\n", written);
     return written > 0;
 }
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -2,7 +2,7 @@
 // Where frame images sit in the atlases, and the changes that tell the program how to build
 // them. Images are placed on shelves with a one-pixel gap; an image too large for an empty atlas
 // is scaled down step by step.
-#include "platform/magic/Magic.h"
+#include "platform/magic/MagicTypes.h"
 
 #include <deque>
 #include <map>

@@ -3,7 +3,7 @@
 // share, the frame images with their atlas places, and the walk over the particles to draw.
 #include "platform/magic/AtlasLayout.h"
 #include "platform/magic/EmitterInstance.h"
-#include "platform/magic/Magic.h"
+#include "platform/magic/MagicTypes.h"
 
 #include <map>
 #include <memory>

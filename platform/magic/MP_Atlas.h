@@ -4,7 +4,7 @@
 #include "platform/magic/MP_String.h"
 #include "platform/magic/Magic.h"
 
-class MP_Manager;
+class MP_KitManager;
 
 class MP_Atlas {
 public:
@@ -13,22 +13,23 @@ public:
     MP_Atlas(const MP_Atlas&) = delete;
     MP_Atlas& operator=(const MP_Atlas&) = delete;
 
-    virtual void Destroy() {}
     virtual void LoadTexture(const MagicAtlasChange& change) = 0;
     virtual void CleanRectangle(const MagicAtlasChange& change) = 0;
+    virtual void Draw(const MagicParticleVertexes& vertexes) = 0;
+    virtual void SetIntense(bool intense) = 0;
+    // Hooks an atlas may leave as they are.
+    virtual void Destroy() {}
     virtual void BeginDrawEmitter(MagicEmitter) {}
     virtual void EndDrawEmitter(MagicEmitter) {}
     virtual void BeginDrawParticles(int) {}
     virtual void EndDrawParticles() {}
-    virtual void Draw(const MagicParticleVertexes& vertexes) = 0;
-    virtual void SetIntense(bool intense) = 0;
 
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
     const MP_String& GetFile() const { return m_file; }
 
     // The particle manager, set when it is made (the atlases reach it through this).
-    static MP_Manager* manager;
+    static MP_KitManager* manager;
 
 private:
     int m_width;

@@ -1,6 +1,6 @@
 #include "platform/magic/MP_Copy.h"
 
-MP_Manager* MP_Copy::manager = nullptr;
+MP_KitManager* MP_Copy::manager = nullptr;
 
 MP_Copy::MP_Copy(MagicEmitter emitter)
     : m_saved(Magic_DuplicateEmitter(emitter)), m_definition(Magic_GetEmitterID(emitter))

@@ -4,7 +4,7 @@
 // new warm-up. Shared by the emitters that use it; the particle manager owns it.
 #include "platform/magic/Magic.h"
 
-class MP_Manager;
+class MP_KitManager;
 
 class MP_Copy {
 public:
@@ -24,7 +24,7 @@ public:
     int RemoveUser() { return m_users > 0 ? --m_users : 0; }
     int GetUsers() const { return m_users; }
 
-    static MP_Manager* manager;
+    static MP_KitManager* manager;
 
 private:
     MagicEmitter m_saved;

@@ -1,7 +1,7 @@
 #include "platform/magic/MP_Device.h"
 
 MP_Device* MP_Device::device = nullptr;
-MP_Manager* MP_Device::manager = nullptr;
+MP_KitManager* MP_Device::manager = nullptr;
 
 MP_Device::MP_Device(int width, int height) : m_width(width), m_height(height) { device = this; }
 

@@ -11,14 +11,15 @@ public:
     MP_Device(const MP_Device&) = delete;
     MP_Device& operator=(const MP_Device&) = delete;
 
-    virtual bool Create() { return true; }
-    virtual void Destroy() {}
     virtual bool BeginScene() = 0;
     virtual void EndScene() = 0;
     virtual bool IsLost() = 0;
-    virtual void Restore() {}
     // A new atlas, owned by the caller.
     virtual MP_Atlas* NewAtlas(int width, int height, const char* file) = 0;
+    // Hooks a device may leave as they are.
+    virtual bool Create() { return true; }
+    virtual void Destroy() {}
+    virtual void Restore() {}
 
     // The engine the device's atlases draw with; null for a device over none.
     virtual EngineInterface* GetEngine() const { return nullptr; }
@@ -29,7 +30,7 @@ public:
     static MP_Device* device; // the device made last, or null
     // The engine of the kit's current device, or null.
     static EngineInterface* CurrentEngine();
-    static MP_Manager* manager;
+    static MP_KitManager* manager;
 
 private:
     int m_width;
