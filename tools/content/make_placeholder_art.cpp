@@ -345,10 +345,11 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
 struct Mark {
     std::string kind, path;
     int x = 0, y = 0, w = 0, h = 0; // a hole: centre and radius in w; a window: top-left corner and size
+    std::string label;              // a hole's: the name of the piece it takes, written under it
 };
 
-// "hole,path,x,y,radius" and "window,path,left,top,width,height" rows, "#" comments; false when the
-// file cannot be read or a row is malformed.
+// "hole,path,x,y,radius[,label]" and "window,path,left,top,width,height" rows, "#" comments; false
+// when the file cannot be read or a row is malformed.
 bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
 {
     std::ifstream in(file);
@@ -360,11 +361,14 @@ bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
         Mark mark;
         if (!(row >> mark.kind >> mark.path >> mark.x >> mark.y >> mark.w) || mark.w <= 0) return false;
         if (mark.kind == "window" && !(row >> mark.h && mark.h > 0)) return false;
+        if (mark.kind == "hole") row >> mark.label;
         if (mark.kind != "hole" && mark.kind != "window") return false;
         marks.push_back(mark);
     }
     return true;
 }
+
+constexpr std::uint32_t kHoleRing = 0xFFE8E0C8u;
 
 void DrawHole(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& hole)
 {
@@ -375,17 +379,20 @@ void DrawHole(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& hole
             if (d < radius)
                 pixels[static_cast<size_t>(y) * w + x] = 0xFF1A1410u;
             else if (d < radius + ring)
-                pixels[static_cast<size_t>(y) * w + x] = 0xFFE8E0C8u;
+                pixels[static_cast<size_t>(y) * w + x] = kHoleRing;
         }
 }
 
 void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& path,
-               const std::vector<Mark>& marks)
+               const std::vector<Mark>& marks, const BitmapFont* font)
 {
     for (const Mark& mark : marks) {
         if (mark.path != path) continue;
         if (mark.kind == "hole") {
             DrawHole(pixels, w, h, mark);
+            const int below = mark.y + mark.w + std::max(2, mark.w / 5) + 2;
+            if (font && !mark.label.empty())
+                DrawName(pixels, w, h, Area{mark.x - 3 * mark.w, below, 6 * mark.w, 24}, mark.label, *font, kHoleRing);
             continue;
         }
         for (int y = std::max(0, mark.y); y < std::min(h, mark.y + mark.h); ++y)
@@ -507,7 +514,7 @@ int main(int argc, char** argv)
         std::vector<std::uint32_t> pixels =
             Placeholder(row, haveFont ? &font : nullptr, placeholder_roles::RoleOf(roles, row.path));
         if (seeThrough) ClearInside(pixels, row.width, row.height);
-        DrawMarks(pixels, row.width, row.height, row.path, marks);
+        DrawMarks(pixels, row.width, row.height, row.path, marks, haveFont ? &font : nullptr);
         const bool jpeg = target.extension() == ".jpg";
         if (!(jpeg ? platform::WriteJpeg(target.string(), row.width, row.height, pixels.data())
                    : platform::WritePng(target.string(), row.width, row.height, pixels.data()))) {
