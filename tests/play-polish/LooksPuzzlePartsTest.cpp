@@ -10,6 +10,7 @@
 #include "game/minigames/PhotoPuzzleCore.h"
 #include "game/minigames/PipeMiniGameCore.h"
 #include "game/minigames/RushHourCore.h"
+#include "ScenePixels.h"
 #include "support/DevRouteTest.h"
 #include "support/PixelCheck.h"
 #include "support/PuzzleParts.h"
@@ -20,6 +21,7 @@
 #include <string>
 
 using namespace Minigames;
+using playpolish::Luma;
 
 namespace {
 
@@ -73,11 +75,6 @@ int ColourDistance(std::uint32_t a, std::uint32_t b)
     return sum;
 }
 
-unsigned Luma(std::uint32_t argb)
-{
-    return (((argb >> 16) & 0xFF) * 3 + ((argb >> 8) & 0xFF) * 6 + (argb & 0xFF)) / 10;
-}
-
 // The mean colour of the drawn pixels over the middle half of a box (its caption runs through the
 // middle of a placeholder, its rim round the edge).
 std::uint32_t MeanColour(platform::HeadlessEngine& engine, const Core::Rect& r)
@@ -107,11 +104,11 @@ TEST_F(LooksBoardTest, ThePlateShowsAHoleUnderEveryHoleAnchor)
     for (std::size_t j = 0; j < holes.size(); ++j) {
         const Core::Matrix3x3& m = holes[j]->GetWorldMatrix();
         const int x = static_cast<int>(m.m20), y = static_cast<int>(m.m21);
-        const unsigned hole = Luma(engine->Pixel(engine->BackBuffer(), x, y));
+        const int hole = Luma(engine->Pixel(engine->BackBuffer(), x, y));
         // The plate beside the hole, towards the board's middle row.
         const int towards = y < static_cast<int>(core->board->GetWorldMatrix().m21) ? 30 : -30;
-        const unsigned plate = Luma(engine->Pixel(engine->BackBuffer(), x, y + towards));
-        EXPECT_GT(static_cast<int>(plate) - static_cast<int>(hole), 60) << "hole " << j << " at " << x << "," << y;
+        const int plate = Luma(engine->Pixel(engine->BackBuffer(), x, y + towards));
+        EXPECT_GT(plate - hole, 60) << "hole " << j << " at " << x << "," << y;
     }
 }
 

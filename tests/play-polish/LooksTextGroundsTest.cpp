@@ -1,6 +1,7 @@
 // The words of a letter, a note or a journal page read on their paper: drawn with and without its
 // texts, every close-up and journal picture shows its glyphs plainly apart from the ground under
 // them, whether the text is laid over it or added onto it.
+#include "ScenePixels.h"
 #include "catalogue/FolderTable.h"
 #include "core2/AnimationUpdater.h"
 #include "core2/Device.h"
@@ -20,16 +21,12 @@
 namespace {
 
 using Core::THolder;
+using playpolish::Luma;
 
 // The lightness step between the cores of a text's glyphs and the ground they cover (of 255): white
 // on a light paper stays well below it, light text or added ink on a dark paper above.
 constexpr int kReadableStep = 80;
 constexpr int kChangedStep = 24; // a pixel the text touches no more than its smoothing does not count
-
-int Luma(std::uint32_t argb)
-{
-    return static_cast<int>((((argb >> 16) & 0xFF) * 3 + ((argb >> 8) & 0xFF) * 6 + (argb & 0xFF)) / 10);
-}
 
 void CollectLabels(const THolder<Core::CComponent>& part, std::vector<THolder<Core::CLabel>>& out)
 {
