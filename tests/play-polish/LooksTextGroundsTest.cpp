@@ -54,11 +54,15 @@ protected:
     {
         platform::HeadlessEngine& engine = scope->Engine();
         testsupport::DrawFrameWithPixels(engine, [&] { Draw(); });
+        const HTEXTURE back = engine.BackBuffer();
+        const std::size_t count = static_cast<std::size_t>(engine.Texture_GetWidth(back)) *
+                                  static_cast<std::size_t>(engine.Texture_GetHeight(back));
         std::vector<int> lumas;
-        lumas.reserve(1024 * 768);
-        for (int y = 0; y < 768; ++y)
-            for (int x = 0; x < 1024; ++x)
-                lumas.push_back(Luma(engine.Pixel(engine.BackBuffer(), x, y)));
+        lumas.reserve(count);
+        const std::uint32_t* pixels = engine.Texture_Lock(back, true);
+        for (std::size_t i = 0; pixels && i < count; ++i)
+            lumas.push_back(Luma(pixels[i]));
+        engine.Texture_Unlock(back);
         return lumas;
     }
 
