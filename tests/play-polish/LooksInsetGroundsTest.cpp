@@ -21,7 +21,27 @@ using Core::THolder;
 constexpr int kSamples = 9;        // points per side of the opening
 constexpr float kBandShare = 0.1f; // of the frame's size on each side: its border
 
-class LooksInsetGroundsTest : public testsupport::DemoContentTest {};
+class LooksInsetGroundsTest : public testsupport::DemoContentTest {
+protected:
+    // The inset of that key laid at the screen's centre in the scene, its pictures set up.
+    static THolder<ISpy::CInsetAnim> LayInset(const std::string& key, const THolder<Core::CScene>& scene)
+    {
+        THolder<ISpy::CInsetAnim> inset =
+            Core::DynamicCast<ISpy::CInsetAnim>(Anims::CreateFromFolder("InsetsAnim", key));
+        if (!inset) return inset;
+        inset->SetPositionXY(512, 384);
+        inset->SetScene(scene);
+        Core::AnimationUpdater::Update(0.05f);
+        return inset;
+    }
+    void Draw()
+    {
+        scope->Engine().Gfx_BeginScene();
+        scope->Engine().Gfx_Clear(0);
+        Core::CDevice::Instance().Render();
+        scope->Engine().Gfx_EndScene();
+    }
+};
 
 TEST_F(LooksInsetGroundsTest, EveryInsetsGroundIsOpaqueOverTheWholeOpening)
 {
@@ -31,17 +51,9 @@ TEST_F(LooksInsetGroundsTest, EveryInsetsGroundIsOpaqueOverTheWholeOpening)
     for (const Anims::FolderRow& row : Anims::kFolderRows) {
         const std::string key(row.key);
         if (std::string_view(row.folder) != "InsetsAnim") continue;
-        THolder<ISpy::CInsetAnim> inset = Core::DynamicCast<ISpy::CInsetAnim>(Anims::CreateFromFolder(row.folder, key));
+        THolder<ISpy::CInsetAnim> inset = LayInset(key, scene);
         ASSERT_TRUE(inset) << key;
-        inset->SetPositionXY(512, 384);
-        inset->SetScene(scene);
-        Core::AnimationUpdater::Update(0.05f);
-        const auto draw = [&] {
-            scope->Engine().Gfx_BeginScene();
-            scope->Engine().Gfx_Clear(0);
-            Core::CDevice::Instance().Render();
-            scope->Engine().Gfx_EndScene();
-        };
+        const auto draw = [&] { Draw(); };
         testsupport::PixelCheck check(scope->Engine(), testsupport::FrameQuads(scope->Engine(), draw));
         THolder<Core::CComponent> frame;
         ASSERT_TRUE(inset->GetFrame(frame)) << key;
@@ -67,6 +79,24 @@ TEST_F(LooksInsetGroundsTest, EveryInsetsGroundIsOpaqueOverTheWholeOpening)
         ++checked;
     }
     EXPECT_EQ(checked, 30);
+    Core::CDevice::Instance().RemoveLayer(scene);
+}
+
+// The candle's pictures span the whole close-up: the wax key the tweezers take shows through them.
+TEST_F(LooksInsetGroundsTest, TheKeyInTheCandleShowsThroughIt)
+{
+    THolder<Core::CScene> scene = Core::CScene::Create();
+    Core::CDevice::Instance().AddLayer(scene);
+    THolder<ISpy::CInsetAnim> inset = LayInset("insetLargeCandle", scene);
+    ASSERT_TRUE(inset);
+    const auto key = inset->GetNamedChildren().find("it_key");
+    ASSERT_TRUE(key != inset->GetNamedChildren().end() && key->second);
+    testsupport::PixelCheck check(scope->Engine(), testsupport::FrameQuads(scope->Engine(), [&] { Draw(); }));
+    // Its middle, where its picture (and a placeholder's name) lies.
+    const Core::Rect r = key->second->GetBounds();
+    const Core::Vector2 middle((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    EXPECT_TRUE(check.ShowsAt(*key->second, middle)) << "covered by " << check.ShownAt(middle);
+    inset->Remove(false);
     Core::CDevice::Instance().RemoveLayer(scene);
 }
 

@@ -3,11 +3,14 @@
 #include "game/minigames/CoinPuzzleCore.h"
 #include "game/minigames/CryptographicSequencerCore.h"
 #include "game/minigames/DoorHandleCore.h"
+#include "game/minigames/FindTheCounterfeitCore.h"
 #include "game/minigames/FirstAidFitPuzzleCore.h"
 #include "game/minigames/HatFishingCore.h"
+#include "game/minigames/MailSortingCore.h"
 #include "game/minigames/PhotoPuzzleCore.h"
 #include "game/minigames/PipeMiniGameCore.h"
 #include "game/minigames/RushHourCore.h"
+#include "ScenePixels.h"
 #include "support/DevRouteTest.h"
 #include "support/PixelCheck.h"
 #include "support/PuzzleParts.h"
@@ -18,6 +21,7 @@
 #include <string>
 
 using namespace Minigames;
+using playpolish::Luma;
 
 namespace {
 
@@ -71,9 +75,21 @@ int ColourDistance(std::uint32_t a, std::uint32_t b)
     return sum;
 }
 
-unsigned Luma(std::uint32_t argb)
+// The mean colour of the drawn pixels over the middle half of a box (its caption runs through the
+// middle of a placeholder, its rim round the edge).
+std::uint32_t MeanColour(platform::HeadlessEngine& engine, const Core::Rect& r)
 {
-    return (((argb >> 16) & 0xFF) * 3 + ((argb >> 8) & 0xFF) * 6 + (argb & 0xFF)) / 10;
+    std::uint64_t sum[3] = {0, 0, 0};
+    std::uint64_t count = 0;
+    for (int y = static_cast<int>(r.top + r.Height() / 4); y < static_cast<int>(r.bottom - r.Height() / 4); y += 2)
+        for (int x = static_cast<int>(r.left + r.Width() / 4); x < static_cast<int>(r.right - r.Width() / 4);
+             x += 2, ++count)
+            for (int c = 0; c < 3; ++c)
+                sum[c] += (engine.Pixel(engine.BackBuffer(), x, y) >> (8 * c)) & 0xFF;
+    std::uint32_t colour = 0;
+    for (int c = 0; c < 3; ++c)
+        colour |= static_cast<std::uint32_t>(sum[c] / std::max<std::uint64_t>(count, 1)) << (8 * c);
+    return colour;
 }
 
 // The hole anchors draw nothing: the plate's picture shows each hole, darker than the plate round it.
@@ -88,11 +104,34 @@ TEST_F(LooksBoardTest, ThePlateShowsAHoleUnderEveryHoleAnchor)
     for (std::size_t j = 0; j < holes.size(); ++j) {
         const Core::Matrix3x3& m = holes[j]->GetWorldMatrix();
         const int x = static_cast<int>(m.m20), y = static_cast<int>(m.m21);
-        const unsigned hole = Luma(engine->Pixel(engine->BackBuffer(), x, y));
+        const int hole = Luma(engine->Pixel(engine->BackBuffer(), x, y));
         // The plate beside the hole, towards the board's middle row.
         const int towards = y < static_cast<int>(core->board->GetWorldMatrix().m21) ? 30 : -30;
-        const unsigned plate = Luma(engine->Pixel(engine->BackBuffer(), x, y + towards));
-        EXPECT_GT(static_cast<int>(plate) - static_cast<int>(hole), 60) << "hole " << j << " at " << x << "," << y;
+        const int plate = Luma(engine->Pixel(engine->BackBuffer(), x, y + towards));
+        EXPECT_GT(plate - hole, 60) << "hole " << j << " at " << x << "," << y;
+    }
+}
+
+// The screws are alike but for their names: under each hole the plate names the screw it takes, in
+// light letters on its dark ground.
+TEST_F(LooksBoardTest, ThePlateNamesTheScrewOfEveryHole)
+{
+    auto core = Core::DynamicCast<CDoorHandleCore>(StartPuzzle("doorhandle-devdone-0"));
+    ASSERT_TRUE(core && core->board);
+    RunFrames(40);
+    // Raised, so that the names under the bottom holes lie inside the test's 800 x 600 screen.
+    core->board->SetPositionXY(0, -100);
+    testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
+    const auto& holes = core->board->GetEmptyPlaces();
+    ASSERT_EQ(holes.size(), 6u);
+    for (std::size_t j = 0; j < holes.size(); ++j) {
+        const Core::Matrix3x3& m = holes[j]->GetWorldMatrix();
+        int letters = 0;
+        // Below the hole's light ring, as wide as a screw's name.
+        for (int y = static_cast<int>(m.m21) + 22; y < static_cast<int>(m.m21) + 46; ++y)
+            for (int x = static_cast<int>(m.m20) - 40; x < static_cast<int>(m.m20) + 40; ++x)
+                letters += Luma(engine->Pixel(engine->BackBuffer(), x, y)) > 170 ? 1 : 0;
+        EXPECT_GT(letters, 20) << "hole " << j << " names no screw";
     }
 }
 
@@ -126,18 +165,7 @@ TEST_F(LooksBoardTest, TheShipToSteerOutStandsApart)
     RunFrames(40);
     testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
     const auto mean = [&](const Core::THolder<Core::CComponent>& look) {
-        const Core::Rect r = look->GetBounds();
-        std::uint64_t sum[3] = {0, 0, 0};
-        std::uint64_t count = 0;
-        for (int y = static_cast<int>(r.top + r.Height() / 4); y < static_cast<int>(r.bottom - r.Height() / 4); y += 2)
-            for (int x = static_cast<int>(r.left + r.Width() / 4); x < static_cast<int>(r.right - r.Width() / 4);
-                 x += 2, ++count)
-                for (int c = 0; c < 3; ++c)
-                    sum[c] += (engine->Pixel(engine->BackBuffer(), x, y) >> (8 * c)) & 0xFF;
-        std::uint32_t colour = 0;
-        for (int c = 0; c < 3; ++c)
-            colour |= static_cast<std::uint32_t>(sum[c] / std::max<std::uint64_t>(count, 1)) << (8 * c);
-        return colour;
+        return MeanColour(*engine, look->GetBounds());
     };
     ASSERT_TRUE(core->pieces.front()->look);
     const std::uint32_t target = mean(core->pieces.front()->look);
@@ -161,6 +189,67 @@ TEST_F(LooksBoardTest, TheFirstAidKitCoversTheRoomUnderItsBoard)
         for (const Core::Vector2& point : column)
             open += check.OpaqueAt({m.m20 + point.x, m.m21 + point.y}) ? 0 : 1;
     EXPECT_EQ(open, 0) << "cells of the board where the room shows through the kit";
+}
+
+// A coin laid on a pan of the balance stands out of the pan, so that the player sees what is weighed.
+TEST_F(LooksBoardTest, ACoinOnEitherPanStandsApartFromIt)
+{
+    auto core = Core::DynamicCast<CFindTheCounterfeitCore>(StartPuzzle("findthecounterfeit-devdone-0"));
+    ASSERT_TRUE(core && core->scales);
+    RunFrames(40);
+    const Core::Vector2 centre(512, 384);
+    struct Pan {
+        std::int32_t place;
+        CScalesAnim::Part& (CScalesAnim::*get)(CScalesAnim::Part&);
+    };
+    for (const Pan pan : {Pan{CFindTheCounterfeitCore::kLeftPan, &CScalesAnim::GetLeftCup},
+                          Pan{CFindTheCounterfeitCore::kRightPan, &CScalesAnim::GetRightCup}}) {
+        std::int32_t from = 0;
+        while (from < CFindTheCounterfeitCore::kTablePlaces && core->places[from].empty())
+            ++from;
+        ASSERT_LT(from, CFindTheCounterfeitCore::kTablePlaces);
+        Drag(centre + core->places[from].back()->Position(), centre + core->placePositions[pan.place]);
+        RunUntil([&] { return !core->IsBusy(); }, 120);
+        ASSERT_FALSE(core->places[pan.place].empty()) << "pan " << pan.place;
+        CScalesAnim::Part cup;
+        ((*core->scales).*pan.get)(cup);
+        ASSERT_TRUE(cup);
+        testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
+        const Core::Rect bounds = cup->GetBounds();
+        // The cup's own ground, inside its outline and clear of its caption and the coins.
+        const std::uint32_t ground =
+            engine->Pixel(engine->BackBuffer(), static_cast<int>(bounds.left) + 12, static_cast<int>(bounds.top) + 12);
+        const std::uint32_t coin = MeanColour(*engine, core->places[pan.place].back()->sprite->GetBounds());
+        EXPECT_GT(ColourDistance(coin, ground), 90) << "pan " << pan.place;
+    }
+}
+
+// The mail rack's key holder stands beside the letters: none of a letter's face lies under it.
+TEST_F(LooksBoardTest, TheMailRackHidesNoLetter)
+{
+    auto core = Core::DynamicCast<CMailSortingCore>(StartPuzzle("mailsorting-devdone-0"));
+    ASSERT_TRUE(core);
+    RunFrames(40);
+    const testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
+    int letters = 0;
+    for (std::size_t c = 0; c < core->items.size(); ++c)
+        for (std::size_t k = 0; k < core->items[c].size(); ++k) {
+            const auto& item = core->items[c][k];
+            if (!item || !item->GetPicture()) continue;
+            ++letters;
+            const auto picture = item->GetPicture();
+            const Core::Rect r = picture->GetBounds();
+            const float cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+            std::string hidden;
+            // Points across the face, inside the oval the placeholder draws.
+            for (const float dx : {-0.6f, -0.3f, 0.0f, 0.3f, 0.6f})
+                for (const float dy : {-0.3f, 0.0f, 0.3f}) {
+                    const Core::Vector2 p(cx + dx * r.Width() / 2, cy + dy * r.Height() / 2);
+                    if (hidden.empty() && !check.ShowsAt(*picture, p)) hidden = check.ShownAt(p);
+                }
+            EXPECT_TRUE(hidden.empty()) << "letter " << c << "," << k << " lies under " << hidden;
+        }
+    EXPECT_EQ(letters, 25);
 }
 
 // A wheel or valve is turned by its hub: what lies over the hub (the radio's wheel signs, the pipes'

@@ -44,4 +44,10 @@ inline float MeanLight(platform::HeadlessEngine& engine, const std::function<voi
     return count ? sum / static_cast<float>(count) : -1;
 }
 
+// The lightness of a pixel as the eye weighs its channels, in 0..255.
+inline int Luma(std::uint32_t argb)
+{
+    return static_cast<int>((((argb >> 16) & 0xFF) * 3 + ((argb >> 8) & 0xFF) * 6 + (argb & 0xFF)) / 10);
+}
+
 } // namespace playpolish

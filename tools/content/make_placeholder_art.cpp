@@ -378,9 +378,10 @@ struct Mark {
     // A hole: centre and radius in w; a window: top-left corner and size; a grid: top-left corner,
     // the cell's side in w, columns in h and rows.
     int x = 0, y = 0, w = 0, h = 0, rows = 0;
+    std::string label; // a hole's: the name of the piece it takes, written under it
 };
 
-// "hole,path,x,y,radius", "window,path,left,top,width,height" and
+// "hole,path,x,y,radius[,label]", "window,path,left,top,width,height" and
 // "grid,path,left,top,cell,columns,rows" rows, "#" comments; false when the file cannot be read or a
 // row is malformed.
 bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
@@ -395,11 +396,14 @@ bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
         if (!(row >> mark.kind >> mark.path >> mark.x >> mark.y >> mark.w) || mark.w <= 0) return false;
         if ((mark.kind == "window" || mark.kind == "grid") && !(row >> mark.h && mark.h > 0)) return false;
         if (mark.kind == "grid" && !(row >> mark.rows && mark.rows > 0)) return false;
+        if (mark.kind == "hole") row >> mark.label;
         if (mark.kind != "hole" && mark.kind != "window" && mark.kind != "grid") return false;
         marks.push_back(mark);
     }
     return true;
 }
+
+constexpr std::uint32_t kHoleRing = 0xFFE8E0C8u;
 
 void DrawHole(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& hole)
 {
@@ -410,7 +414,7 @@ void DrawHole(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& hole
             if (d < radius)
                 pixels[static_cast<size_t>(y) * w + x] = 0xFF1A1410u;
             else if (d < radius + ring)
-                pixels[static_cast<size_t>(y) * w + x] = 0xFFE8E0C8u;
+                pixels[static_cast<size_t>(y) * w + x] = kHoleRing;
         }
 }
 
@@ -433,12 +437,15 @@ void DrawGrid(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& grid
 }
 
 void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& path,
-               const std::vector<Mark>& marks)
+               const std::vector<Mark>& marks, const BitmapFont* font)
 {
     for (const Mark& mark : marks) {
         if (mark.path != path) continue;
         if (mark.kind == "hole") {
             DrawHole(pixels, w, h, mark);
+            const int below = mark.y + mark.w + std::max(2, mark.w / 5) + 2;
+            if (font && !mark.label.empty())
+                DrawName(pixels, w, h, Area{mark.x - 3 * mark.w, below, 6 * mark.w, 24}, mark.label, *font, kHoleRing);
             continue;
         }
         if (mark.kind == "grid") {
@@ -564,7 +571,7 @@ int main(int argc, char** argv)
         std::vector<std::uint32_t> pixels =
             Placeholder(row, haveFont ? &font : nullptr, placeholder_roles::RoleOf(roles, row.path));
         if (seeThrough) ClearInside(pixels, row.width, row.height);
-        DrawMarks(pixels, row.width, row.height, row.path, marks);
+        DrawMarks(pixels, row.width, row.height, row.path, marks, haveFont ? &font : nullptr);
         const bool jpeg = target.extension() == ".jpg";
         if (!(jpeg ? platform::WriteJpeg(target.string(), row.width, row.height, pixels.data())
                    : platform::WritePng(target.string(), row.width, row.height, pixels.data()))) {

@@ -1,6 +1,9 @@
 /* Plays a player's input into the game's window through the X server's test extension (loaded at
  * run time, so that no development package is needed), and takes screenshots:
  *   x_drive click TITLE X Y      (a left click at window pixel X, Y)
+ *   x_drive move TITLE X Y       (the pointer to window pixel X, Y, no button)
+ *   x_drive drag TITLE X Y X2 Y2 (pressed at X, Y, carried in 20 steps to X2, Y2, released there)
+ *   x_drive down TITLE / up TITLE (the left button alone, where the pointer is: a held press)
  *   x_drive type TITLE TEXT      (each character as a key press and release)
  *   x_drive key TITLE KEYSYM     (one key by its X name, e.g. Escape)
  *   x_drive shot FILE.ppm        (the whole screen)
@@ -70,11 +73,30 @@ static int Shot(Display* display, const char* path)
     return 0;
 }
 
+/* The pointer to a pixel of the target window. */
+static void MoveTo(Display* display, Window target, int x, int y)
+{
+    int rootX = 0, rootY = 0;
+    Window child;
+    XTranslateCoordinates(display, target, DefaultRootWindow(display), x, y, &rootX, &rootY, &child);
+    g_motion(display, -1, rootX, rootY, CurrentTime);
+    XSync(display, False);
+}
+
+/* The left button pressed or released, then held that way for a while. */
+static void Button(Display* display, Bool down, useconds_t hold)
+{
+    g_button(display, 1, down, CurrentTime);
+    XSync(display, False);
+    usleep(hold);
+}
+
 int main(int argc, char** argv)
 {
     Display* display = XOpenDisplay(NULL);
     if (argc < 3 || !display) {
-        fprintf(stderr, "usage: x_drive click TITLE X Y | type TITLE TEXT | key TITLE KEYSYM | shot FILE.ppm\n");
+        fprintf(stderr, "usage: x_drive click TITLE X Y | move TITLE X Y | drag TITLE X Y X2 Y2 | down TITLE | up TITLE"
+                        " | type TITLE TEXT | key TITLE KEYSYM | shot FILE.ppm\n");
         return 2;
     }
     if (strcmp(argv[1], "shot") == 0) return Shot(display, argv[2]);
@@ -89,17 +111,25 @@ int main(int argc, char** argv)
     }
     XSetInputFocus(display, target, RevertToPointerRoot, CurrentTime);
     if (strcmp(argv[1], "click") == 0 && argc > 4) {
-        int x = 0, y = 0;
-        Window child;
-        XTranslateCoordinates(display, target, DefaultRootWindow(display), atoi(argv[3]), atoi(argv[4]), &x, &y,
-                              &child);
-        g_motion(display, -1, x, y, CurrentTime);
-        XSync(display, False);
+        MoveTo(display, target, atoi(argv[3]), atoi(argv[4]));
         usleep(100000);
-        g_button(display, 1, True, CurrentTime);
-        XSync(display, False);
-        usleep(80000);
+        Button(display, True, 80000);
         g_button(display, 1, False, CurrentTime);
+    } else if (strcmp(argv[1], "move") == 0 && argc > 4) {
+        MoveTo(display, target, atoi(argv[3]), atoi(argv[4]));
+    } else if (strcmp(argv[1], "drag") == 0 && argc > 6) {
+        const int x0 = atoi(argv[3]), y0 = atoi(argv[4]), x1 = atoi(argv[5]), y1 = atoi(argv[6]);
+        MoveTo(display, target, x0, y0);
+        usleep(100000);
+        Button(display, True, 100000);
+        for (int step = 1; step <= 20; ++step) {
+            MoveTo(display, target, x0 + (x1 - x0) * step / 20, y0 + (y1 - y0) * step / 20);
+            usleep(30000);
+        }
+        usleep(100000);
+        g_button(display, 1, False, CurrentTime);
+    } else if (strcmp(argv[1], "down") == 0 || strcmp(argv[1], "up") == 0) {
+        g_button(display, 1, strcmp(argv[1], "down") == 0, CurrentTime);
     } else if (strcmp(argv[1], "type") == 0) {
         for (const char* c = argv[3]; *c; ++c)
             PressKey(display, (KeySym)(unsigned char)*c);
