@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -60,6 +62,14 @@ std::vector<HTEXTURE> MakePictures(EngineInterface* engine, int size, bool fromF
     return pictures;
 }
 
+double ProcessCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 std::vector<EngineQuad> Sprites(const std::vector<HTEXTURE>& pictures, int count, float size, bool grouped)
 {
     std::vector<EngineQuad> quads(static_cast<std::size_t>(count));
@@ -94,6 +104,7 @@ void BM_GlSprites(benchmark::State& state)
     const std::vector<EngineQuad> quads = Sprites(pictures, count, size, state.range(2) != 0);
     const std::uint64_t callsBefore = platform::gl::DrawStats().drawCalls;
     std::int64_t frames = 0;
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         engine->Gfx_BeginScene();
         // Two blacks in turn: no frame repeats the last one shown, so every frame is drawn.
@@ -110,8 +121,11 @@ void BM_GlSprites(benchmark::State& state)
     engine->Gfx_Clear(0xFF000000);
     engine->Gfx_EndScene();
     engine->Texture_Lock(engine->Target_GetTexture(fence));
+    const double cpu = ProcessCpuSeconds() - cpuBefore;
     const double calls = static_cast<double>(platform::gl::DrawStats().drawCalls - callsBefore);
     state.counters["draw_calls_per_frame"] = frames ? calls / static_cast<double>(frames) : 0.0;
+    // Every thread's, the driver's too: a software driver fills on threads of its own.
+    state.counters["process_cpu_ms_per_frame"] = frames ? cpu * 1000.0 / static_cast<double>(frames) : 0.0;
     state.counters["pages"] = platform::gl::DrawStats().texturePages;
     state.counters["sprites_per_second"] =
         benchmark::Counter(static_cast<double>(frames * count), benchmark::Counter::kIsRate);
