@@ -1,4 +1,5 @@
-// Sprites through the window engine (OpenGL, SDL's offscreen driver unless a display is set):
+// Sprites through the window engine (OpenGL; SDL's offscreen driver unless SDL_VIDEODRIVER names
+// another, as x11 does under a display, the way a player runs it; the label says which):
 // 20,000 rotated 2-pixel sprites and 2,000 64-pixel sprites over 20 pictures, taking turns
 // (picture i % 20, as a scene interleaves its small pictures) or grouped by picture. The pictures
 // are loaded from files or made blank and filled (both go into texture pages): the two figures of
@@ -115,12 +116,11 @@ void BM_GlSprites(benchmark::State& state)
         engine->Gfx_EndScene(); // presents
         ++frames;
     }
-    // Presenting lets the card run behind; one read of a pixel drawn after the frames waits for them.
-    const HTARGET fence = engine->Target_Create(1, 1, false);
-    engine->Gfx_BeginScene(fence);
-    engine->Gfx_Clear(0xFF000000);
-    engine->Gfx_EndScene();
-    engine->Texture_Lock(engine->Target_GetTexture(fence));
+    // Presenting lets the driver run behind (on the offscreen driver the swap waits for nothing);
+    // reading the back buffer waits for every frame drawn into it.
+    std::vector<std::uint32_t> backBuffer;
+    int width = 0, height = 0;
+    platform::gl::ReadBackBuffer(backBuffer, width, height);
     const double cpu = ProcessCpuSeconds() - cpuBefore;
     const double calls = static_cast<double>(platform::gl::DrawStats().drawCalls - callsBefore);
     state.counters["draw_calls_per_frame"] = frames ? calls / static_cast<double>(frames) : 0.0;
@@ -130,6 +130,8 @@ void BM_GlSprites(benchmark::State& state)
     state.counters["sprites_per_second"] =
         benchmark::Counter(static_cast<double>(frames * count), benchmark::Counter::kIsRate);
     state.SetItemsProcessed(frames * count);
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    state.SetLabel(std::string("driver: ") + (driver ? driver : "default"));
     StopEngine(engine);
 }
 
