@@ -103,7 +103,7 @@ void BM_GlSprites(benchmark::State& state)
     const std::vector<HTEXTURE> pictures =
         MakePictures(engine, size < 32 ? 32 : static_cast<int>(size), state.range(3) != 0);
     const std::vector<EngineQuad> quads = Sprites(pictures, count, size, state.range(2) != 0);
-    const std::uint64_t callsBefore = platform::gl::DrawStats().drawCalls;
+    const platform::gl::GlDrawStats before = platform::gl::DrawStats();
     std::int64_t frames = 0;
     const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
@@ -122,8 +122,12 @@ void BM_GlSprites(benchmark::State& state)
     int width = 0, height = 0;
     platform::gl::ReadBackBuffer(backBuffer, width, height);
     const double cpu = ProcessCpuSeconds() - cpuBefore;
-    const double calls = static_cast<double>(platform::gl::DrawStats().drawCalls - callsBefore);
-    state.counters["draw_calls_per_frame"] = frames ? calls / static_cast<double>(frames) : 0.0;
+    const platform::gl::GlDrawStats after = platform::gl::DrawStats();
+    const auto perFrame = [frames](std::uint64_t count) {
+        return frames ? static_cast<double>(count) / static_cast<double>(frames) : 0.0;
+    };
+    state.counters["draw_calls_per_frame"] = perFrame(after.drawCalls - before.drawCalls);
+    state.counters["submissions_per_frame"] = perFrame(after.submissions - before.submissions);
     // Every thread's, the driver's too: a software driver fills on threads of its own.
     state.counters["process_cpu_ms_per_frame"] = frames ? cpu * 1000.0 / static_cast<double>(frames) : 0.0;
     state.counters["pages"] = platform::gl::DrawStats().texturePages;
