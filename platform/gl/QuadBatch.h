@@ -55,7 +55,7 @@ public:
     void Submitted() { m_unsubmitted = 0; }
 
     std::uint64_t DrawCalls() const { return m_drawCalls; }
-    // Flushes the batch made in the middle of a frame to hand the driver what it had.
+    // Times the batch handed the driver a frame it was still drawing.
     std::uint64_t Submissions() const { return m_submissions; }
     std::uint64_t QuadsDrawn() const { return m_quadsDrawn; }
     std::uint64_t NearestQuadsDrawn() const { return m_nearestQuadsDrawn; }
