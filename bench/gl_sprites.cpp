@@ -1,4 +1,5 @@
-// Sprites through the window engine (OpenGL, SDL's offscreen driver unless a display is set):
+// Sprites through the window engine (OpenGL; SDL's offscreen driver unless SDL_VIDEODRIVER names
+// another, as x11 does under a display, the way a player runs it; the label says which):
 // 20,000 rotated 2-pixel sprites and 2,000 64-pixel sprites over 20 pictures, taking turns
 // (picture i % 20, as a scene interleaves its small pictures) or grouped by picture. The pictures
 // are loaded from files or made blank and filled (both go into texture pages): the two figures of
@@ -11,6 +12,8 @@
 #include "platform/gl/GlEngine.h"
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -60,6 +63,14 @@ std::vector<HTEXTURE> MakePictures(EngineInterface* engine, int size, bool fromF
     return pictures;
 }
 
+double ProcessCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 std::vector<EngineQuad> Sprites(const std::vector<HTEXTURE>& pictures, int count, float size, bool grouped)
 {
     std::vector<EngineQuad> quads(static_cast<std::size_t>(count));
@@ -92,8 +103,9 @@ void BM_GlSprites(benchmark::State& state)
     const std::vector<HTEXTURE> pictures =
         MakePictures(engine, size < 32 ? 32 : static_cast<int>(size), state.range(3) != 0);
     const std::vector<EngineQuad> quads = Sprites(pictures, count, size, state.range(2) != 0);
-    const std::uint64_t callsBefore = platform::gl::DrawStats().drawCalls;
+    const platform::gl::GlDrawStats before = platform::gl::DrawStats();
     std::int64_t frames = 0;
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         engine->Gfx_BeginScene();
         // Two blacks in turn: no frame repeats the last one shown, so every frame is drawn.
@@ -104,18 +116,26 @@ void BM_GlSprites(benchmark::State& state)
         engine->Gfx_EndScene(); // presents
         ++frames;
     }
-    // Presenting lets the card run behind; one read of a pixel drawn after the frames waits for them.
-    const HTARGET fence = engine->Target_Create(1, 1, false);
-    engine->Gfx_BeginScene(fence);
-    engine->Gfx_Clear(0xFF000000);
-    engine->Gfx_EndScene();
-    engine->Texture_Lock(engine->Target_GetTexture(fence));
-    const double calls = static_cast<double>(platform::gl::DrawStats().drawCalls - callsBefore);
-    state.counters["draw_calls_per_frame"] = frames ? calls / static_cast<double>(frames) : 0.0;
+    // Presenting lets the driver run behind (on the offscreen driver the swap waits for nothing);
+    // reading the back buffer waits for every frame drawn into it.
+    std::vector<std::uint32_t> backBuffer;
+    int width = 0, height = 0;
+    platform::gl::ReadBackBuffer(backBuffer, width, height);
+    const double cpu = ProcessCpuSeconds() - cpuBefore;
+    const platform::gl::GlDrawStats after = platform::gl::DrawStats();
+    const auto perFrame = [frames](std::uint64_t count) {
+        return frames ? static_cast<double>(count) / static_cast<double>(frames) : 0.0;
+    };
+    state.counters["draw_calls_per_frame"] = perFrame(after.drawCalls - before.drawCalls);
+    state.counters["submissions_per_frame"] = perFrame(after.submissions - before.submissions);
+    // Every thread's, the driver's too: a software driver fills on threads of its own.
+    state.counters["process_cpu_ms_per_frame"] = frames ? cpu * 1000.0 / static_cast<double>(frames) : 0.0;
     state.counters["pages"] = platform::gl::DrawStats().texturePages;
     state.counters["sprites_per_second"] =
         benchmark::Counter(static_cast<double>(frames * count), benchmark::Counter::kIsRate);
     state.SetItemsProcessed(frames * count);
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    state.SetLabel(std::string("driver: ") + (driver ? driver : "default"));
     StopEngine(engine);
 }
 

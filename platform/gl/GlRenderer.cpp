@@ -98,6 +98,7 @@ bool GlRenderer::EndScene()
     m_steps.EndShown(keep);
     m_lastClear = m_sceneClear;
     m_lastChanges = m_changes;
+    m_batch.Submitted(); // presenting hands the frame to the driver
     return true;
 }
 

@@ -72,6 +72,7 @@ public:
     std::uint64_t DrawCalls() const { return m_batch.DrawCalls(); }
     std::uint64_t QuadsDrawn() const { return m_batch.QuadsDrawn(); }
     std::uint64_t NearestQuadsDrawn() const { return m_batch.NearestQuadsDrawn(); }
+    std::uint64_t Submissions() const { return m_batch.Submissions(); }
     int TexturePageCount() const { return m_pages.Count(); }
     int TexturePageRows() const { return m_pages.Rows(); }
     // Live engine textures, the bytes of the GL textures they and the pages hold, and of their CPU copies.

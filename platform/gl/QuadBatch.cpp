@@ -28,19 +28,20 @@ void QuadBatch::SetFixedState()
     glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_MODULATE);
     glTexEnvi(GL_TEXTURE_ENV, GL_SRC0_ALPHA, GL_TEXTURE);
     glTexEnvi(GL_TEXTURE_ENV, GL_SRC1_ALPHA, GL_PRIMARY_COLOR);
-    // Every batch is drawn as quads 0, 1, 2 / 0, 2, 3 from its first vertex on.
-    std::vector<GLuint> indices(static_cast<std::size_t>(kMaxQuads) * 6);
-    for (GLuint q = 0, i = 0; q < static_cast<GLuint>(kMaxQuads); ++q, i += 6) {
-        const GLuint base = q * 4;
+    // Every draw call takes quads 0, 1, 2 / 0, 2, 3 from its own first vertex on.
+    static_assert(kQuadsPerDraw * 4 <= 65536, "indices are 16 bits");
+    std::vector<GLushort> indices(static_cast<std::size_t>(kQuadsPerDraw) * 6);
+    for (int q = 0, i = 0; q < kQuadsPerDraw; ++q, i += 6) {
+        const auto base = static_cast<GLushort>(q * 4);
         indices[i] = base;
-        indices[i + 1] = base + 1;
-        indices[i + 2] = base + 2;
+        indices[i + 1] = static_cast<GLushort>(base + 1);
+        indices[i + 2] = static_cast<GLushort>(base + 2);
         indices[i + 3] = base;
-        indices[i + 4] = base + 2;
-        indices[i + 5] = base + 3;
+        indices[i + 4] = static_cast<GLushort>(base + 2);
+        indices[i + 5] = static_cast<GLushort>(base + 3);
     }
     Gl().BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.Get());
-    Gl().BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+    Gl().BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
                     GL_STATIC_DRAW);
     Gl().BindBuffer(GL_ARRAY_BUFFER, m_ring.Get());
     Gl().BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kRingBytes), nullptr, GL_STREAM_DRAW);
@@ -84,13 +85,22 @@ void QuadBatch::Flush()
     for (int first = 0; first < m_quads; first += kQuadsPerDraw) {
         const int quads = std::min(kQuadsPerDraw, m_quads - first);
         PointArraysAt(start + static_cast<std::size_t>(first) * 4 * sizeof(Vertex));
-        Gl().DrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(quads * 4 - 1), quads * 6, GL_UNSIGNED_INT,
+        Gl().DrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(quads * 4 - 1), quads * 6, GL_UNSIGNED_SHORT,
                                BufferOffset(0));
+        m_unsubmitted += quads;
+        if (m_unsubmitted >= kQuadsPerSubmission) Submit();
     }
     ++m_drawCalls;
     m_quadsDrawn += static_cast<std::uint64_t>(m_quads);
     if (m_state.nearest) m_nearestQuadsDrawn += static_cast<std::uint64_t>(m_quads);
     m_quads = 0;
+}
+
+void QuadBatch::Submit()
+{
+    glFlush();
+    m_unsubmitted = 0;
+    ++m_submissions;
 }
 
 std::size_t QuadBatch::Stream()

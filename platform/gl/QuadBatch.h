@@ -4,7 +4,10 @@
 // only the GL state that differs from the last flush's.
 // The vertices of a flush go into a vertex buffer written as a ring (started over, with the old
 // contents given up, when full), drawn through an index buffer made once: the driver takes both as
-// they are, with no copy or scan of client memory per draw.
+// they are, with no copy or scan of client memory per draw. Indices are 16 bits: each draw call
+// takes its piece of the ring from its own first vertex.
+// A frame of many quads goes to the driver in submissions of a few thousand: a software driver
+// sets up every triangle before it draws any, and keeps that storage until the frame is flushed.
 #include "platform/gl/EngineTexture.h"
 #include "platform/gl/GlFunctions.h"
 #include "platform/gl/GlHandles.h"
@@ -48,7 +51,12 @@ public:
     // Draws what is pending (the target, projection and scissor are set by the caller).
     void Flush();
 
+    // The driver was handed everything drawn so far (a frame was presented).
+    void Submitted() { m_unsubmitted = 0; }
+
     std::uint64_t DrawCalls() const { return m_drawCalls; }
+    // Times the batch handed the driver a frame it was still drawing.
+    std::uint64_t Submissions() const { return m_submissions; }
     std::uint64_t QuadsDrawn() const { return m_quadsDrawn; }
     std::uint64_t NearestQuadsDrawn() const { return m_nearestQuadsDrawn; }
 
@@ -61,6 +69,10 @@ public:
 
 private:
     static constexpr int kQuadsPerDraw = 1024;
+    // Small enough that a software driver's setup storage for them (about 0.4 KB a quad) is
+    // reused from the heap each time, not mapped anew and handed back: at 20,000 quads a frame
+    // that churn cost more than all the drawing. Its threads draw them while the next are set up.
+    static constexpr int kQuadsPerSubmission = 2048;
     static constexpr std::size_t kRingBytes = static_cast<std::size_t>(kMaxQuads) * 4 * sizeof(Vertex);
 
     void SetFixedState();
@@ -68,6 +80,7 @@ private:
     // Copies the pending vertices into the ring; returns where they start in it.
     std::size_t Stream();
     void PointArraysAt(std::size_t offset);
+    void Submit();
 
     // Fixed storage; left unwritten until used.
     std::unique_ptr<Vertex[]> m_vertices;
@@ -80,6 +93,8 @@ private:
     int m_appliedSrc = 1;
     int m_appliedDst = 6;
     bool m_appliedBlend = true;
+    int m_unsubmitted = 0; // quads drawn since the driver was last handed the frame
+    std::uint64_t m_submissions = 0;
     std::uint64_t m_drawCalls = 0;
     std::uint64_t m_quadsDrawn = 0;
     std::uint64_t m_nearestQuadsDrawn = 0;

@@ -60,4 +60,40 @@ TEST_F(GlEngineTest, QuadsInManyRunsAndOverSeveralFramesLandOnTheirOwnPixels)
     EXPECT_EQ(pixels[0], 0xFF808080u);
 }
 
+struct FrameCase {
+    int quads; // in each frame, of one picture
+    int frames;
+    std::uint64_t leastSubmissions; // made before the frames are shown
+    std::uint64_t mostSubmissions;
+};
+
+// A software driver sets up every triangle of a frame before it draws any: a frame of many quads
+// goes to it in pieces of about 2,000, so that its storage is reused and its threads start
+// drawing; frames of fewer quads are handed over by presenting alone, however many there are.
+// (The test above checks that quads drawn across pieces keep their pixels.)
+TEST_F(GlEngineTest, LargeFramesReachTheDriverInPiecesAndSmallOnesWhole)
+{
+    if (IsSkipped()) return;
+    const HTEXTURE white = SolidTexture(4, 4, 0xFFFFFFFF);
+    for (const FrameCase& c : {FrameCase{1500, 8, 0, 0}, FrameCase{20000, 2, 16, 20}}) {
+        SCOPED_TRACE(c.quads);
+        const std::uint64_t before = platform::gl::DrawStats().submissions;
+        for (int frame = 0; frame < c.frames; ++frame) {
+            engine->Gfx_BeginScene();
+            engine->Gfx_Clear(0xFF000000u | static_cast<std::uint32_t>(frame & 1));
+            engine->Gfx_SetAddressMode(AddressClamp, AddressClamp);
+            for (int i = 0; i < c.quads; ++i) {
+                const std::uint32_t colour = 0xFF000000u | ((static_cast<std::uint32_t>(i) * 2654435761u) >> 8);
+                const EngineQuad q =
+                    Quad(static_cast<float>(i % 1024), static_cast<float>(i / 1024), 1, 1, white, colour);
+                engine->Gfx_RenderQuad(&q);
+            }
+            engine->Gfx_EndScene();
+        }
+        const std::uint64_t made = platform::gl::DrawStats().submissions - before;
+        EXPECT_GE(made, c.leastSubmissions);
+        EXPECT_LE(made, c.mostSubmissions);
+    }
+}
+
 } // namespace
