@@ -29,6 +29,7 @@ enum class Role {
     DarkHole,    // the same with a round lit hole in its middle (a lamp's circle of light)
     Fill,        // a plain fill stretched over grounds and strips: one colour, no border, no name
     Figure,      // a character's full-height picture: a head and shoulders over a body, clear at the sides
+    Shade,       // a shading laid over a whole board: a faint even tint, no border, no name
 };
 
 struct Rule {
@@ -44,7 +45,7 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"field", Role::Field},        {"sign", Role::Sign},          {"ground", Role::Ground},
         {"thing", Role::Thing},        {"round", Role::Round},        {"dark", Role::Dark},
         {"dark-hole", Role::DarkHole}, {"sign-left", Role::SignLeft}, {"fill", Role::Fill},
-        {"figure", Role::Figure},
+        {"figure", Role::Figure},      {"shade", Role::Shade},
     };
     for (const auto& [text, value] : kNames)
         if (name == text) {

@@ -350,6 +350,7 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::Sign || role == Role::SignLeft) return SignPicture(w, h, NameOf(row), role == Role::SignLeft);
     if (role == Role::Dark || role == Role::DarkHole) return DarkPicture(w, h, role == Role::DarkHole);
     if (role == Role::Fill) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, fill);
+    if (role == Role::Shade) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, 0x30101014u);
     if (role == Role::Figure) return FigurePicture(row, font, fill);
     const std::uint32_t border = role == Role::Field ? 0xFF8090A0u : Darker(fill, 0.55f);
     const int outline = std::max(1, std::min(w, h) / 64);
@@ -372,18 +373,18 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
 // Marks drawn into a picture where the player must see or aim through it: a hole where a piece
 // goes (a screw's hole in a plate: a dark disc in a light ring), a window cut clear where a
 // part under the picture shows (a radio's signal screen), or a board's cells outlined where pieces
-// are dropped (a kit's compartments).
+// are dropped (a kit's compartments), or a pipe laid between two places (a valve board's network).
 struct Mark {
     std::string kind, path;
     // A hole: centre and radius in w; a window: top-left corner and size; a grid: top-left corner,
-    // the cell's side in w, columns in h and rows.
+    // the cell's side in w, columns in h and rows; a pipe: one end, the other end in w and h.
     int x = 0, y = 0, w = 0, h = 0, rows = 0;
     std::string label; // a hole's: the name of the piece it takes, written under it
 };
 
 // "hole,path,x,y,radius[,label]", "window,path,left,top,width,height" and
-// "grid,path,left,top,cell,columns,rows" rows, "#" comments; false when the file cannot be read or a
-// row is malformed.
+// "grid,path,left,top,cell,columns,rows" and "pipe,path,x0,y0,x1,y1" rows, "#" comments; false when
+// the file cannot be read or a row is malformed.
 bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
 {
     std::ifstream in(file);
@@ -393,7 +394,13 @@ bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
         std::replace(line.begin(), line.end(), ',', ' ');
         std::istringstream row(line);
         Mark mark;
-        if (!(row >> mark.kind >> mark.path >> mark.x >> mark.y >> mark.w) || mark.w <= 0) return false;
+        if (!(row >> mark.kind >> mark.path >> mark.x >> mark.y >> mark.w)) return false;
+        if (mark.kind == "pipe") {
+            if (!(row >> mark.h)) return false;
+            marks.push_back(mark);
+            continue;
+        }
+        if (mark.w <= 0) return false;
         if ((mark.kind == "window" || mark.kind == "grid") && !(row >> mark.h && mark.h > 0)) return false;
         if (mark.kind == "grid" && !(row >> mark.rows && mark.rows > 0)) return false;
         if (mark.kind == "hole") row >> mark.label;
@@ -436,6 +443,29 @@ void DrawGrid(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& grid
         }
 }
 
+// A dark pipe with light walls from (x, y) to (w, h), round at its ends, so that a player follows
+// which place feeds which.
+void DrawPipe(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& pipe)
+{
+    constexpr float kCore = 5.0f, kWall = 7.5f;
+    const float ax = static_cast<float>(pipe.x), ay = static_cast<float>(pipe.y);
+    const float dx = static_cast<float>(pipe.w) - ax, dy = static_cast<float>(pipe.h) - ay;
+    const float length2 = std::max(1.0f, dx * dx + dy * dy);
+    const int reach = static_cast<int>(kWall) + 1;
+    for (int y = std::max(0, std::min(pipe.y, pipe.h) - reach); y < std::min(h, std::max(pipe.y, pipe.h) + reach); ++y)
+        for (int x = std::max(0, std::min(pipe.x, pipe.w) - reach); x < std::min(w, std::max(pipe.x, pipe.w) + reach);
+             ++x) {
+            const float px = x + 0.5f - ax, py = y + 0.5f - ay;
+            const float t = std::clamp((px * dx + py * dy) / length2, 0.0f, 1.0f);
+            const float d = std::hypot(px - t * dx, py - t * dy);
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            if (d < kCore)
+                p = 0xFF27313Au;
+            else if (d < kWall && p != 0xFF27313Au)
+                p = 0xFFC8D0D8u;
+        }
+}
+
 void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& path,
                const std::vector<Mark>& marks, const BitmapFont* font)
 {
@@ -450,6 +480,10 @@ void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::stri
         }
         if (mark.kind == "grid") {
             DrawGrid(pixels, w, h, mark);
+            continue;
+        }
+        if (mark.kind == "pipe") {
+            DrawPipe(pixels, w, h, mark);
             continue;
         }
         for (int y = std::max(0, mark.y); y < std::min(h, mark.y + mark.h); ++y)

@@ -1,0 +1,104 @@
+// The pipes boards show their network: between every two places the puzzle joins (a source or valve
+// and the place it feeds), a pipe darker than the board runs where no valve card lies over it, so a
+// player sees which valve feeds which outlet.
+#include "ScenePixels.h"
+#include "game/minigames/PipeMiniGameCore.h"
+#include "support/DevRouteTest.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using namespace Minigames;
+
+namespace {
+
+using PipesNetworkShownTest = testsupport::DevRouteTest;
+
+struct Frame {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+    int LumaAt(int x, int y) const { return playpolish::Luma(pixels[static_cast<size_t>(y) * width + x]); }
+};
+
+Frame ReadFrame(platform::HeadlessEngine& engine, const std::function<void()>& draw)
+{
+    Frame frame;
+    testsupport::DrawFrameWithPixels(engine, draw);
+    const HTEXTURE back = engine.BackBuffer();
+    frame.width = engine.Texture_GetWidth(back);
+    frame.height = engine.Texture_GetHeight(back);
+    if (const std::uint32_t* pixels = engine.Texture_Lock(back, true)) {
+        frame.pixels.assign(pixels, pixels + static_cast<size_t>(frame.width) * frame.height);
+        engine.Texture_Unlock(back);
+    }
+    return frame;
+}
+
+// Whether a shown valve card (turned by its angle) or a place's water drop lies over the point.
+bool Covered(CPipeMiniGameCore& core, const Core::Vector2& point)
+{
+    constexpr float kCardHalf = 22, kDropHalf = 14;
+    for (const auto& valve : core.valves) {
+        if (!valve) continue;
+        const Core::Vector2 centre = valve->LocalToWorld({0, 0});
+        const float dx = point.x - centre.x, dy = point.y - centre.y;
+        const float c = std::cos(valve->GetAngle()), s = std::sin(valve->GetAngle());
+        const float along = std::fabs(dx * c + dy * s), across = std::fabs(-dx * s + dy * c);
+        const float half = valve->GetAlpha() > 0 ? kCardHalf : kDropHalf;
+        if (along < half && across < half) return true;
+    }
+    return false;
+}
+
+class PipesOfLevel : public PipesNetworkShownTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PipesOfLevel, APipeRunsBetweenEveryJoinedPair)
+{
+    playpolish::GameScreenSize(*engine);
+    const int level = GetParam();
+    auto core = Core::DynamicCast<CPipeMiniGameCore>(StartPuzzle("pipespuzzle-devdone-" + std::to_string(level)));
+    ASSERT_TRUE(core);
+    RunFrames(40); // the entry's fade
+    RunUntil([&] { return !core->IsBusy(); }, 120);
+    ASSERT_EQ(core->nodes.size(), core->valves.size());
+    EXPECT_TRUE(testsupport::SaveFramePng(
+        *engine, [&] { RunFrames(1); }, playpolish::FramePath("pipes-network-" + std::to_string(level))));
+    const Frame frame = ReadFrame(*engine, [&] { RunFrames(1); });
+    ASSERT_FALSE(frame.pixels.empty());
+    // The board's ground: the median light over the board's middle, where pipes are thin lines.
+    std::vector<int> ground;
+    for (int y = 200; y < 560; y += 7)
+        for (int x = 200; x < 820; x += 7)
+            ground.push_back(frame.LumaAt(x, y));
+    std::nth_element(ground.begin(), ground.begin() + static_cast<long>(ground.size() / 2), ground.end());
+    const int board = ground[ground.size() / 2];
+
+    std::vector<std::string> missing;
+    int pairs = 0;
+    for (std::size_t from = 0; from < core->nodes.size(); ++from)
+        for (const std::int32_t to : core->nodes[from]->links) {
+            ++pairs;
+            const Core::Vector2 a = core->valves[from]->LocalToWorld({0, 0});
+            const Core::Vector2 b = core->valves[static_cast<size_t>(to)]->LocalToWorld({0, 0});
+            const float length = std::hypot(b.x - a.x, b.y - a.y);
+            int seen = 0, light = 0;
+            for (float d = 0; d <= length; d += 1) {
+                const Core::Vector2 p{a.x + (b.x - a.x) * d / length, a.y + (b.y - a.y) * d / length};
+                if (Covered(*core, p)) continue;
+                ++seen;
+                if (frame.LumaAt(static_cast<int>(p.x), static_cast<int>(p.y)) > board - 25) ++light;
+            }
+            if (seen == 0 || light > 0)
+                missing.push_back(std::to_string(from) + "-" + std::to_string(to) + ": " + std::to_string(light) +
+                                  " of " + std::to_string(seen) + " points as light as the board");
+        }
+    EXPECT_GT(pairs, 10);
+    EXPECT_THAT(missing, testing::IsEmpty()) << "board light " << board;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBoard, PipesOfLevel, testing::Values(0, 1, 2));
+
+} // namespace
