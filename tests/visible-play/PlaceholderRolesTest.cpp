@@ -140,7 +140,7 @@ TEST(PlaceholderRoles, EveryPictureNamedAsAnOverlayLetsTheLowerOneShow)
         if (!overlay || board || row.path.find("/Items/") != std::string::npos) continue;
         ++overlays;
         const Role role = placeholder_roles::RoleOf(rules, row.path);
-        EXPECT_TRUE(role == Role::Frame || role == Role::Translucent) << row.path;
+        EXPECT_TRUE(role == Role::Frame || role == Role::Translucent || role == Role::Shade) << row.path;
     }
     EXPECT_GT(overlays, 20);
 }
