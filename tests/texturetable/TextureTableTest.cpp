@@ -251,7 +251,7 @@ TEST(TextureManifestTest, CoversEveryPathAndSizesEverySizedEntry)
 }
 
 // A shaped picture's corner is clear; a translucent one keeps a denser outline that a button
-// under it still shows through; every other placeholder is an opaque card.
+// under it still shows through; a shade is one faint tint; every other placeholder is an opaque card.
 std::uint32_t ExpectedCornerAlpha(const std::vector<placeholder_roles::Rule>& rules, const std::string& path,
                                   const ManifestRow& row)
 {
@@ -260,6 +260,7 @@ std::uint32_t ExpectedCornerAlpha(const std::vector<placeholder_roles::Rule>& ru
     // Alpha shapes, discs, signs and figures leave their corners clear.
     if (row.hitMode == 2 || role == Role::Round || role == Role::Sign || role == Role::SignLeft || role == Role::Figure)
         return 0u;
+    if (role == Role::Shade) return 48u;
     return role == Role::Translucent ? 168u : 255u;
 }
 
