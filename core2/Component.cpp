@@ -1,5 +1,4 @@
 #include "core2/Component.h"
-#include "core2/Container.h"
 #include "core2/Scene.h"
 
 namespace Core {
@@ -12,7 +11,7 @@ void CComponent::Remove(bool)
 {
     if (m_parentContainer) {
         THolder<CComponent> self = KeepAlive();
-        THolder<CContainer> container = m_parentContainer;
+        THolder<CComponent> container = m_parentContainer;
         if (self) container->RemoveChild(self);
     }
     m_parentContainer = nullptr;
@@ -28,9 +27,9 @@ void CComponent::SetLayer(std::int32_t layer) { m_layer = layer; }
 
 void CComponent::Render() {}
 
-THolder<CScene> CComponent::GetScene() const { return m_scene; }
+void CComponent::RemoveChild(THolder<CComponent>) {}
 
-THolder<CContainer> CComponent::GetParentContainer() const { return m_parentContainer; }
+THolder<CScene> CComponent::GetScene() const { return m_scene; }
 
 Rect CComponent::GetLocalBounds()
 {

@@ -49,12 +49,15 @@ protected:
     // A counted holder of this object, or null for an object no holder owns (dropping a holder
     // of such an object would delete it).
     THolder<CComponent> KeepAlive();
+    // Takes the child out of this component's children; a plain component has none.
+    virtual void RemoveChild(THolder<CComponent> child);
 
 private:
     friend class CContainer;
 
     std::wstring m_name;
-    THolder<CContainer> m_parentContainer;
+    // The parent container, counted through its component base.
+    THolder<CComponent> m_parentContainer;
     THolder<CScene> m_scene;
     std::int32_t m_layer = 0;
     bool m_visible = true;

@@ -27,7 +27,7 @@ void CContainer::AddChild(THolder<CComponent> child)
     }
     m_children.push_back(child);
     if (child->m_parentContainer) {
-        THolder<CContainer> previous = child->m_parentContainer;
+        THolder<CComponent> previous = child->m_parentContainer;
         previous->RemoveChild(child);
     }
     child->m_parentContainer = THolder<CContainer>(this);
@@ -153,6 +153,9 @@ void CContainer::CopyChildrenFrom(const CContainer& source)
         if (copy) AddChild(copy);
     }
 }
+
+// A component's link to its container is kept here, where the container's class is known.
+THolder<CContainer> CComponent::GetParentContainer() const { return StaticCast<CContainer>(m_parentContainer); }
 
 THolder<CComponent> CContainer::FindChild(const std::wstring& name) const
 {

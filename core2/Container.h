@@ -28,7 +28,7 @@ public:
     void SetScene(THolder<CScene> scene) override;
     void SetVisible(bool visible) override;
     void SetLayer(std::int32_t layer) override;
-    virtual void RemoveChild(THolder<CComponent> child);
+    void RemoveChild(THolder<CComponent> child) override;
     // Builds the children; stepwise builds only the piece whose index is the current build step.
     virtual void Build(bool stepwise);
 

@@ -1,0 +1,44 @@
+#include "core2/AddressModes.h"
+
+#include "platform/EngineBackends.h"
+
+namespace Core {
+
+CAddressModes& CAddressModes::Instance()
+{
+    static CAddressModes modes;
+    return modes;
+}
+
+void CAddressModes::SetAddressU(std::int32_t mode)
+{
+    if (mode == m_addressU) return;
+    EngineInterface* engine = platform::CurrentEngine();
+    m_addressU = mode;
+    m_engineAddressU = mode;
+    if (engine) Apply(*engine);
+}
+
+void CAddressModes::SetAddressV(std::int32_t mode)
+{
+    if (mode == m_addressV) return;
+    EngineInterface* engine = platform::CurrentEngine();
+    m_addressV = mode;
+    m_engineAddressV = mode;
+    if (engine) Apply(*engine);
+}
+
+void CAddressModes::Reset()
+{
+    NewFrame();
+    m_engineAddressU = m_engineAddressV = AddressWrap;
+}
+
+void CAddressModes::Apply(EngineInterface& engine)
+{
+    int maxPrim = 0;
+    engine.Gfx_StartBatch(4, 0, 1, &maxPrim); // pending quads keep the modes they were queued with
+    engine.Gfx_SetAddressMode(m_engineAddressU, m_engineAddressV);
+}
+
+} // namespace Core
