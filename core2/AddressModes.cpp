@@ -10,21 +10,16 @@ CAddressModes& CAddressModes::Instance()
     return modes;
 }
 
-void CAddressModes::SetAddressU(std::int32_t mode)
-{
-    if (mode == m_addressU) return;
-    EngineInterface* engine = platform::CurrentEngine();
-    m_addressU = mode;
-    m_engineAddressU = mode;
-    if (engine) Apply(*engine);
-}
+void CAddressModes::SetAddressU(std::int32_t mode) { Set(m_addressU, m_engineAddressU, mode); }
 
-void CAddressModes::SetAddressV(std::int32_t mode)
+void CAddressModes::SetAddressV(std::int32_t mode) { Set(m_addressV, m_engineAddressV, mode); }
+
+void CAddressModes::Set(std::int32_t& current, std::int32_t& engineMode, std::int32_t mode)
 {
-    if (mode == m_addressV) return;
+    if (mode == current) return;
     EngineInterface* engine = platform::CurrentEngine();
-    m_addressV = mode;
-    m_engineAddressV = mode;
+    current = mode;
+    engineMode = mode;
     if (engine) Apply(*engine);
 }
 

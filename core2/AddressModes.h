@@ -24,6 +24,7 @@ public:
     void Reset();
 
 private:
+    void Set(std::int32_t& current, std::int32_t& engineMode, std::int32_t mode);
     void Apply(EngineInterface& engine);
 
     std::int32_t m_addressU = 0;

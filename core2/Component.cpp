@@ -1,5 +1,4 @@
 #include "core2/Component.h"
-#include "core2/Scene.h"
 
 namespace Core {
 
@@ -19,8 +18,6 @@ void CComponent::Remove(bool)
 
 void CComponent::Activate() {}
 
-void CComponent::SetScene(THolder<CScene> scene) { m_scene = scene; }
-
 void CComponent::SetVisible(bool visible) { m_visible = visible; }
 
 void CComponent::SetLayer(std::int32_t layer) { m_layer = layer; }
@@ -28,8 +25,6 @@ void CComponent::SetLayer(std::int32_t layer) { m_layer = layer; }
 void CComponent::Render() {}
 
 void CComponent::RemoveChild(THolder<CComponent>) {}
-
-THolder<CScene> CComponent::GetScene() const { return m_scene; }
 
 Rect CComponent::GetLocalBounds()
 {

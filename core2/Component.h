@@ -58,7 +58,8 @@ private:
     std::wstring m_name;
     // The parent container, counted through its component base.
     THolder<CComponent> m_parentContainer;
-    THolder<CScene> m_scene;
+    // The scene, counted through its base; it is typed beside the scene's class.
+    THolder<CRefCount> m_scene;
     std::int32_t m_layer = 0;
     bool m_visible = true;
 };

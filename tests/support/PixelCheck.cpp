@@ -143,7 +143,7 @@ PixelCheck::PixelCheck(const platform::HeadlessEngine& engine, std::vector<platf
 // The drawables render in their layers' order, so each quad is looked for from the last match on.
 void PixelCheck::FindOwners()
 {
-    std::vector<Core::CDrawableBase*> drawables;
+    std::vector<Core::CComponent*> drawables;
     std::vector<bool> pointer;
     Core::CDevice& device = Core::CDevice::Instance();
     auto add = [&](const Core::THolder<Core::CScene>& scene, bool isPointer) {
@@ -158,7 +158,7 @@ void PixelCheck::FindOwners()
     add(device.GetOverlay(), true);
     std::vector<Corners> corners;
     std::vector<unsigned> alphas;
-    for (Core::CDrawableBase* d : drawables) {
+    for (Core::CComponent* d : drawables) {
         corners.push_back(CornersOf(*d));
         alphas.push_back(static_cast<unsigned>(std::clamp(d->GetWorldAlpha(), 0.0f, 1.0f) * 255.0f + 0.5f));
     }
