@@ -4,7 +4,6 @@
 #include "core2/ExecuteAction.h"
 #include "core2/InputManager.h"
 #include "core2/Scene.h"
-#include "core2/UI/ScreenManager.h"
 
 namespace Core::UI {
 namespace {
@@ -59,7 +58,7 @@ THolder<CScreenBase> CScreenBase::OpenInto(THolder<IContainerR> factory, THolder
         scene = CScene::Create();
     }
     screen->SetScene(scene);
-    CScreenManager::Instance().PushScreen(screen);
+    screen->JoinScreenList();
     screen->Activate();
     screen->Init();
     return screen;
@@ -89,7 +88,7 @@ void CScreenBase::Remove(bool unloadTextures)
     THolder<CScreenBase> keep = SelfScreen(); // the manager's holder may be the last one
     StopListening();
     ClearActions();
-    CScreenManager::Instance().RemoveScreen(keep);
+    LeaveScreenList();
     THolder<CScene> scene = GetScene();
     if (scene && !m_sceneOwner) {
         CDevice::Instance().RemoveLayer(scene);

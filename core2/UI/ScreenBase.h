@@ -55,6 +55,9 @@ protected:
 
 private:
     static THolder<CScreenBase> OpenInto(THolder<IContainerR> factory, THolder<CScreenBase> owner);
+    // The screen's place in the list of open screens (defined beside that list).
+    void JoinScreenList();
+    void LeaveScreenList();
     void StopListening();
     void QueueShowHide(void (CScreenBase::*prepare)(), void (CScreenBase::*notify)());
 
