@@ -36,7 +36,6 @@ public:
     virtual void Render();
 
     THolder<CScene> GetScene() const;
-    THolder<CContainer> GetParentContainer() const;
     bool IsVisible() const { return m_visible; }
     std::int32_t GetLayer() const { return m_layer; }
     const std::wstring& GetName() const { return m_name; }
@@ -54,6 +53,7 @@ protected:
 
 private:
     friend class CContainer;
+    friend THolder<CContainer> ParentContainerOf(const CComponent& component);
 
     std::wstring m_name;
     // The parent container, counted through its component base.

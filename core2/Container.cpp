@@ -154,8 +154,10 @@ void CContainer::CopyChildrenFrom(const CContainer& source)
     }
 }
 
-// A component's link to its container is kept here, where the container's class is known.
-THolder<CContainer> CComponent::GetParentContainer() const { return StaticCast<CContainer>(m_parentContainer); }
+THolder<CContainer> ParentContainerOf(const CComponent& component)
+{
+    return StaticCast<CContainer>(component.m_parentContainer);
+}
 
 THolder<CComponent> CContainer::FindChild(const std::wstring& name) const
 {

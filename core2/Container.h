@@ -68,4 +68,7 @@ private:
     bool m_forceRemove = false;
 };
 
+// The container that holds the component as a child, or null.
+THolder<CContainer> ParentContainerOf(const CComponent& component);
+
 } // namespace Core

@@ -64,7 +64,7 @@ bool InsideCorners(const EngineQuad& quad, const Corners& c)
 
 bool Within(const Core::CComponent* part, const Core::CComponent* root)
 {
-    for (const Core::CComponent* c = part; c; c = c->GetParentContainer().Get())
+    for (const Core::CComponent* c = part; c; c = Core::ParentContainerOf(*c).Get())
         if (c == root) return true;
     return false;
 }
@@ -426,7 +426,7 @@ std::vector<std::string> PixelCheck::CheckScreen(const Core::THolder<Core::UI::C
 std::string PixelCheck::PathOf(const Core::CComponent& component)
 {
     std::string path;
-    for (const Core::CComponent* c = &component; c; c = c->GetParentContainer().Get()) {
+    for (const Core::CComponent* c = &component; c; c = Core::ParentContainerOf(*c).Get()) {
         const std::string name = c->GetName().empty() ? std::string("?") : Core::WideToUtf8(c->GetName());
         path = path.empty() ? name : name + "/" + path;
     }
@@ -435,7 +435,7 @@ std::string PixelCheck::PathOf(const Core::CComponent& component)
 
 bool PixelCheck::Shown(Core::CComponent& component)
 {
-    for (const Core::CComponent* c = &component; c; c = c->GetParentContainer().Get())
+    for (const Core::CComponent* c = &component; c; c = Core::ParentContainerOf(*c).Get())
         if (!c->IsVisible()) return false;
     return component.GetWorldAlpha() > 0.01f;
 }
