@@ -68,8 +68,6 @@ public:
     void RemoveControl(THolder<CControlBase> child);
     THolder<CControlBase> GetParentControl() const { return m_parentControl; }
     const ControlList& GetControls() const { return m_controls; }
-    // The nearest screen among the ancestors (never the control itself), or null.
-    THolder<CScreenBase> FindScreen() const;
 
     bool IsEnabled() const { return m_enabled; }
     bool IsHovered() const { return m_hover; }

@@ -108,16 +108,6 @@ void CScreenBase::OnUpdate(const float& dt)
 
 void CScreenBase::OnDialogClosed(THolder<CControlBase>) {}
 
-// The walk up to the screen stands with the screen's class, which a control knows only by name.
-THolder<CScreenBase> CControlBase::FindScreen() const
-{
-    for (THolder<CControlBase> p = m_parentControl; p; p = p->m_parentControl) {
-        THolder<CScreenBase> screen = DynamicCast<CScreenBase>(p);
-        if (screen) return screen;
-    }
-    return nullptr;
-}
-
 void CScreenBase::OnShown() { m_shownEvent.Invoke(SelfScreen()); }
 
 void CScreenBase::OnHidden() { m_hiddenEvent.Invoke(SelfScreen()); }
@@ -138,5 +128,14 @@ void CScreenBase::PrepareShow() {}
 void CScreenBase::PrepareHide() {}
 void CScreenBase::OnKey(Input::Key) {}
 void CScreenBase::OnChar(wchar_t) {}
+
+THolder<CScreenBase> ScreenAbove(const CControlBase& control)
+{
+    for (THolder<CControlBase> p = control.GetParentControl(); p; p = p->GetParentControl()) {
+        THolder<CScreenBase> screen = DynamicCast<CScreenBase>(p);
+        if (screen) return screen;
+    }
+    return nullptr;
+}
 
 } // namespace Core::UI

@@ -68,4 +68,7 @@ private:
     bool m_listening = false;
 };
 
+// The nearest screen among the control's ancestors (never the control itself), or null.
+THolder<CScreenBase> ScreenAbove(const CControlBase& control);
+
 } // namespace Core::UI

@@ -97,7 +97,7 @@ void CControlBase::ShowToolTip()
     ScheduleToolTip(false);
     if (!m_toolTipLook) return;
     // Without a screen above it there is nothing to show the tool tip on.
-    THolder<CScreenBase> screen = FindScreen();
+    THolder<CScreenBase> screen = ScreenAbove(*this);
     if (!screen) return;
     THolder<CToolTip> tip =
         CToolTip::Create(m_toolTipLook, THolder<CControlBase>(screen), m_toolTipText, 0.0f, m_toolTipFadeTime);
