@@ -270,4 +270,19 @@ void CControlBase::ScheduleToolTip(bool show)
     }
 }
 
+void CControlBase::ShowToolTip()
+{
+    ScheduleToolTip(false);
+    if (!m_toolTipLook) return;
+    // Without a screen above it there is nothing to show the tool tip on.
+    THolder<CControlBase> parent = m_parentControl;
+    if (parent) parent->ShowToolTipOf(*this);
+}
+
+void CControlBase::ShowToolTipOf(CControlBase& owner)
+{
+    THolder<CControlBase> parent = m_parentControl;
+    if (parent) parent->ShowToolTipOf(owner);
+}
+
 } // namespace Core::UI

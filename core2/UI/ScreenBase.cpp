@@ -4,6 +4,7 @@
 #include "core2/ExecuteAction.h"
 #include "core2/InputManager.h"
 #include "core2/Scene.h"
+#include "core2/UI/ToolTip.h"
 
 namespace Core::UI {
 namespace {
@@ -107,6 +108,17 @@ void CScreenBase::OnUpdate(const float& dt)
 }
 
 void CScreenBase::OnDialogClosed(THolder<CControlBase>) {}
+
+void CScreenBase::ShowToolTipOf(CControlBase& owner)
+{
+    THolder<CToolTip> tip = CToolTip::Create(owner.m_toolTipLook, THolder<CControlBase>(this), owner.m_toolTipText,
+                                             0.0f, owner.m_toolTipFadeTime);
+    if (!tip) return;
+    owner.m_shownToolTip = tip;
+    std::wstring text = tip->GetText();
+    owner.m_toolTipEvent.Invoke(owner.Self(), tip, text);
+    tip->SetText(text);
+}
 
 void CScreenBase::OnShown() { m_shownEvent.Invoke(SelfScreen()); }
 

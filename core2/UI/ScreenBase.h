@@ -52,6 +52,7 @@ public:
 
 protected:
     THolder<CScreenBase> SelfScreen();
+    void ShowToolTipOf(CControlBase& owner) override;
 
 private:
     static THolder<CScreenBase> OpenInto(THolder<IContainerR> factory, THolder<CScreenBase> owner);

@@ -5,7 +5,6 @@
 #include "core2/Label.h"
 #include "core2/Scene.h"
 #include "core2/TextTable.h"
-#include "core2/UI/ScreenBase.h"
 #include <algorithm>
 
 namespace Core::UI {
@@ -89,23 +88,6 @@ std::wstring CToolTip::GetText()
 {
     THolder<CLabel> label = GetLabel();
     return label ? label->GetText() : std::wstring();
-}
-
-// Shown from the control's own countdown; it stands here with the tool tip it makes.
-void CControlBase::ShowToolTip()
-{
-    ScheduleToolTip(false);
-    if (!m_toolTipLook) return;
-    // Without a screen above it there is nothing to show the tool tip on.
-    THolder<CScreenBase> screen = ScreenAbove(*this);
-    if (!screen) return;
-    THolder<CToolTip> tip =
-        CToolTip::Create(m_toolTipLook, THolder<CControlBase>(screen), m_toolTipText, 0.0f, m_toolTipFadeTime);
-    if (!tip) return;
-    m_shownToolTip = tip;
-    std::wstring text = tip->GetText();
-    m_toolTipEvent.Invoke(Self(), tip, text);
-    tip->SetText(text);
 }
 
 } // namespace Core::UI
