@@ -29,13 +29,14 @@ public:
     virtual void Activate();
     virtual void ExtendBounds(Rect& rect) = 0;
     virtual THolder<CComponent> Clone() = 0;
-    virtual void SetScene(THolder<CScene> scene);
+    // The scene is kept by the classes that know it: a container hands it down, a drawable joins it.
+    virtual void SetScene(THolder<CScene> scene) = 0;
+    virtual THolder<CScene> GetScene() const = 0;
     virtual void SetVisible(bool visible);
     virtual void SetLayer(std::int32_t layer);
     // Drawing hook: the scene calls it on the drawables it lists. Nothing to draw here.
     virtual void Render();
 
-    THolder<CScene> GetScene() const;
     bool IsVisible() const { return m_visible; }
     std::int32_t GetLayer() const { return m_layer; }
     const std::wstring& GetName() const { return m_name; }
@@ -58,8 +59,6 @@ private:
     std::wstring m_name;
     // The parent container, counted through its component base.
     THolder<CComponent> m_parentContainer;
-    // The scene, counted through its base; it is typed beside the scene's class.
-    THolder<CRefCount> m_scene;
     std::int32_t m_layer = 0;
     bool m_visible = true;
 };

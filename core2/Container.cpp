@@ -64,9 +64,11 @@ void CContainer::Remove(bool unloadTextures)
     children.clear();
 }
 
+THolder<CScene> CContainer::GetScene() const { return m_scene; }
+
 void CContainer::SetScene(THolder<CScene> scene)
 {
-    CComponent::SetScene(scene);
+    m_scene = scene;
     for (std::size_t i = 0; i < m_children.size(); ++i) {
         THolder<CComponent> child = m_children[i];
         child->SetScene(scene);

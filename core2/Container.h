@@ -26,6 +26,7 @@ public:
     void ExtendBounds(Rect& rect) override;
     THolder<CComponent> Clone() override;
     void SetScene(THolder<CScene> scene) override;
+    THolder<CScene> GetScene() const override;
     void SetVisible(bool visible) override;
     void SetLayer(std::int32_t layer) override;
     void RemoveChild(THolder<CComponent> child) override;
@@ -63,6 +64,7 @@ public:
 private:
     std::wstring m_assetName;
     ChildList m_children;
+    THolder<CScene> m_scene;
     std::int32_t m_buildStepCount = 0;
     std::int32_t m_currentBuildStep = -1;
     bool m_forceRemove = false;

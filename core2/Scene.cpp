@@ -69,9 +69,4 @@ Rect CScene::GetBounds()
     return bounds;
 }
 
-// A component's link to its scene is typed here, beside the scene's class.
-void CComponent::SetScene(THolder<CScene> scene) { m_scene = scene; }
-
-THolder<CScene> CComponent::GetScene() const { return StaticCast<CScene>(m_scene); }
-
 } // namespace Core
