@@ -34,7 +34,7 @@ void CAnimation::SetPlaying(bool playing)
     if (playing == m_playing) return;
     m_playing = playing;
     if (playing) {
-        if (IsVisible() && m_length > 0.0f) AnimationUpdater::Add(THolder<CAnimation>(this));
+        if (IsVisible() && m_length > 0.0f) AnimationUpdater::Add(this);
     } else {
         // Always leave: an entry made by showing a zero-length animation must not outlive it.
         AnimationUpdater::Remove(this);
@@ -54,7 +54,7 @@ void CAnimation::SetVisible(bool visible)
 {
     if (visible != IsVisible() && m_playing) {
         if (visible)
-            AnimationUpdater::Add(THolder<CAnimation>(this));
+            AnimationUpdater::Add(this);
         else
             AnimationUpdater::Remove(this);
     }

@@ -2,6 +2,7 @@
 #include "core2/Container.h"
 #include "core2/Delegate.h"
 #include "core2/Event.h"
+#include "core2/Timeline.h"
 #include "core2/Updateble.h"
 #include <cstdint>
 #include <vector>
@@ -17,7 +18,7 @@ using AnimationFinishedEvent = CEvent<AnimationFinishedDelegate>;
 // `loops` more times (negative: forever), optionally back and forth, raises the finished event at
 // every end it reaches and hands its animators the position time / length, clamped to 0..1.
 // While playing and visible it is listed in the AnimationUpdater, which advances it every frame.
-class CAnimation : public CContainer {
+class CAnimation : public CContainer, public ITimeline {
 public:
     CAnimation();
     ~CAnimation() override;
@@ -27,7 +28,8 @@ public:
 
     void Remove(bool unloadTextures) override;
     void SetVisible(bool visible) override;
-    virtual void Update(const float& dt);
+    void Update(const float& dt) override;
+    CRefCount& GetCounted() override { return *this; }
 
     void SetStart(float start) { m_start = start; }
     void SetEnd(float end) { m_end = end; }

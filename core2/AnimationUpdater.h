@@ -1,10 +1,8 @@
 #pragma once
-#include "core2/Holder.h"
+#include "core2/Timeline.h"
 #include <cstddef>
 
 namespace Core {
-
-class CAnimation;
 
 // The global list of animations that are playing and visible, advanced once per frame. An
 // animation may leave (or join) the list while it is being updated: the walk holds the animation
@@ -14,10 +12,9 @@ public:
     AnimationUpdater() = delete;
 
     // Appends without looking for an entry already there.
-    static void Add(THolder<CAnimation> animation);
+    static void Add(ITimeline* animation);
     // Takes out every entry of that animation.
-    static void Remove(THolder<CAnimation> animation);
-    static void Remove(const CAnimation* animation);
+    static void Remove(const ITimeline* animation);
     static void Update(float dt);
     static void Clear();
     // The animations in the list now stand still (Update passes them by) until ReleaseHeld; ones
@@ -26,7 +23,7 @@ public:
     static void ReleaseHeld();
 
     static std::size_t Count();
-    static bool Contains(const CAnimation* animation);
+    static bool Contains(const ITimeline* animation);
 };
 
 } // namespace Core

@@ -1,6 +1,4 @@
 #include "core2/Component.h"
-#include "core2/Container.h"
-#include "core2/Scene.h"
 
 namespace Core {
 
@@ -12,7 +10,7 @@ void CComponent::Remove(bool)
 {
     if (m_parentContainer) {
         THolder<CComponent> self = KeepAlive();
-        THolder<CContainer> container = m_parentContainer;
+        THolder<CComponent> container = m_parentContainer;
         if (self) container->RemoveChild(self);
     }
     m_parentContainer = nullptr;
@@ -20,17 +18,13 @@ void CComponent::Remove(bool)
 
 void CComponent::Activate() {}
 
-void CComponent::SetScene(THolder<CScene> scene) { m_scene = scene; }
-
 void CComponent::SetVisible(bool visible) { m_visible = visible; }
 
 void CComponent::SetLayer(std::int32_t layer) { m_layer = layer; }
 
 void CComponent::Render() {}
 
-THolder<CScene> CComponent::GetScene() const { return m_scene; }
-
-THolder<CContainer> CComponent::GetParentContainer() const { return m_parentContainer; }
+void CComponent::RemoveChild(THolder<CComponent>) {}
 
 Rect CComponent::GetLocalBounds()
 {

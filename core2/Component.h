@@ -29,14 +29,14 @@ public:
     virtual void Activate();
     virtual void ExtendBounds(Rect& rect) = 0;
     virtual THolder<CComponent> Clone() = 0;
-    virtual void SetScene(THolder<CScene> scene);
+    // The scene is kept by the classes that know it: a container hands it down, a drawable joins it.
+    virtual void SetScene(THolder<CScene> scene) = 0;
+    virtual THolder<CScene> GetScene() const = 0;
     virtual void SetVisible(bool visible);
     virtual void SetLayer(std::int32_t layer);
     // Drawing hook: the scene calls it on the drawables it lists. Nothing to draw here.
     virtual void Render();
 
-    THolder<CScene> GetScene() const;
-    THolder<CContainer> GetParentContainer() const;
     bool IsVisible() const { return m_visible; }
     std::int32_t GetLayer() const { return m_layer; }
     const std::wstring& GetName() const { return m_name; }
@@ -49,13 +49,16 @@ protected:
     // A counted holder of this object, or null for an object no holder owns (dropping a holder
     // of such an object would delete it).
     THolder<CComponent> KeepAlive();
+    // Takes the child out of this component's children; a plain component has none.
+    virtual void RemoveChild(THolder<CComponent> child);
 
 private:
     friend class CContainer;
+    friend THolder<CContainer> ParentContainerOf(const CComponent& component);
 
     std::wstring m_name;
-    THolder<CContainer> m_parentContainer;
-    THolder<CScene> m_scene;
+    // The parent container, counted through its component base.
+    THolder<CComponent> m_parentContainer;
     std::int32_t m_layer = 0;
     bool m_visible = true;
 };

@@ -27,7 +27,7 @@ void CContainer::AddChild(THolder<CComponent> child)
     }
     m_children.push_back(child);
     if (child->m_parentContainer) {
-        THolder<CContainer> previous = child->m_parentContainer;
+        THolder<CComponent> previous = child->m_parentContainer;
         previous->RemoveChild(child);
     }
     child->m_parentContainer = THolder<CContainer>(this);
@@ -64,9 +64,11 @@ void CContainer::Remove(bool unloadTextures)
     children.clear();
 }
 
+THolder<CScene> CContainer::GetScene() const { return m_scene; }
+
 void CContainer::SetScene(THolder<CScene> scene)
 {
-    CComponent::SetScene(scene);
+    m_scene = scene;
     for (std::size_t i = 0; i < m_children.size(); ++i) {
         THolder<CComponent> child = m_children[i];
         child->SetScene(scene);
@@ -152,6 +154,11 @@ void CContainer::CopyChildrenFrom(const CContainer& source)
         THolder<CComponent> copy = child->Clone();
         if (copy) AddChild(copy);
     }
+}
+
+THolder<CContainer> ParentContainerOf(const CComponent& component)
+{
+    return StaticCast<CContainer>(component.m_parentContainer);
 }
 
 THolder<CComponent> CContainer::FindChild(const std::wstring& name) const

@@ -26,9 +26,10 @@ public:
     void ExtendBounds(Rect& rect) override;
     THolder<CComponent> Clone() override;
     void SetScene(THolder<CScene> scene) override;
+    THolder<CScene> GetScene() const override;
     void SetVisible(bool visible) override;
     void SetLayer(std::int32_t layer) override;
-    virtual void RemoveChild(THolder<CComponent> child);
+    void RemoveChild(THolder<CComponent> child) override;
     // Builds the children; stepwise builds only the piece whose index is the current build step.
     virtual void Build(bool stepwise);
 
@@ -63,9 +64,13 @@ public:
 private:
     std::wstring m_assetName;
     ChildList m_children;
+    THolder<CScene> m_scene;
     std::int32_t m_buildStepCount = 0;
     std::int32_t m_currentBuildStep = -1;
     bool m_forceRemove = false;
 };
+
+// The container that holds the component as a child, or null.
+THolder<CContainer> ParentContainerOf(const CComponent& component);
 
 } // namespace Core

@@ -1,5 +1,7 @@
 #include "core2/Device.h"
+#include "core2/AddressModes.h"
 #include "core2/LoadedSheets.h"
+#include "core2/TextureCache.h"
 
 #include "core2/WideStubs.h"
 #include "platform/EngineBackends.h"
@@ -45,7 +47,11 @@ CDevice& CDevice::Instance()
     return device;
 }
 
-CDevice::CDevice() = default;
+CDevice::CDevice()
+{
+    // Made first, the cache is destroyed after the device, whose destructor still empties it.
+    CTextureCache::Instance();
+}
 
 CDevice::~CDevice()
 {
@@ -63,11 +69,10 @@ void CDevice::Init(EngineInterface* engine)
     if (!engine) return;
     m_target = 0; // made at the first bake: most screens never bake, and it costs start-up time
     ReadScreenSize(*engine);
-    m_addressU = m_addressV = 0;
-    m_engineAddressU = m_engineAddressV = AddressWrap;
+    CAddressModes::Instance().Reset();
     if (m_overlay) m_overlay->Clear();
     m_overlay = CScene::Create();
-    m_sideFill = CWideStubs::Create();
+    m_sideFill = CWideStubs::Create(m_overlay);
 }
 
 void CDevice::ReadScreenSize(EngineInterface& engine)
@@ -100,7 +105,7 @@ void CDevice::Render()
 {
     EngineInterface* engine = GetEngine();
     if (!engine) return;
-    m_addressU = m_addressV = 0;
+    CAddressModes::Instance().NewFrame();
     ReadScreenSize(*engine);
     engine->Gfx_BeginScene(0);
     // A copy: a scene's drawables may open or close screens while drawing.
@@ -165,58 +170,29 @@ void CDevice::ReleaseResources()
 {
     m_layers.clear();
     if (m_overlay) m_overlay->Clear();
-    for (auto& [name, sheet] : m_textures)
-        sheet->Free();
-    m_textures.clear();
+    CTextureCache::Instance().Clear();
 }
 
-THolder<CSheet> CDevice::GetTexture(const std::string& name)
-{
-    THolder<CSheet>& slot = m_textures[name];
-    if (!slot) {
-        slot = Make<CSheet>();
-        slot->SetName(name);
-    }
-    return slot;
-}
+THolder<CSheet> CDevice::GetTexture(const std::string& name) { return CTextureCache::Instance().GetTexture(name); }
 
 THolder<CSheet> CDevice::CreateTexture(std::int32_t width, std::int32_t height)
 {
-    THolder<CSheet> sheet = Make<CSheet>();
-    sheet->SetBlank(width, height);
-    return sheet;
+    return CTextureCache::Instance().CreateTexture(width, height);
 }
 
 THolder<CSheet> CDevice::CreateNamedTexture(std::int32_t width, std::int32_t height, const std::string& name)
 {
-    THolder<CSheet> sheet = CreateTexture(width, height);
-    m_textures[name] = sheet;
-    return sheet;
+    return CTextureCache::Instance().CreateNamedTexture(width, height, name);
 }
 
-void CDevice::SetAddressU(std::int32_t mode)
-{
-    if (mode == m_addressU) return;
-    EngineInterface* engine = GetEngine();
-    m_addressU = mode;
-    m_engineAddressU = mode;
-    if (engine) ApplyAddressModes(*engine);
-}
+void CDevice::SetAddressU(std::int32_t mode) { CAddressModes::Instance().SetAddressU(mode); }
 
-void CDevice::SetAddressV(std::int32_t mode)
-{
-    if (mode == m_addressV) return;
-    EngineInterface* engine = GetEngine();
-    m_addressV = mode;
-    m_engineAddressV = mode;
-    if (engine) ApplyAddressModes(*engine);
-}
+void CDevice::SetAddressV(std::int32_t mode) { CAddressModes::Instance().SetAddressV(mode); }
 
-void CDevice::ApplyAddressModes(EngineInterface& engine)
-{
-    int maxPrim = 0;
-    engine.Gfx_StartBatch(4, 0, 1, &maxPrim); // pending quads keep the modes they were queued with
-    engine.Gfx_SetAddressMode(m_engineAddressU, m_engineAddressV);
-}
+std::int32_t CDevice::GetAddressU() const { return CAddressModes::Instance().GetAddressU(); }
+
+std::int32_t CDevice::GetAddressV() const { return CAddressModes::Instance().GetAddressV(); }
+
+std::size_t CDevice::GetCachedTextureCount() const { return CTextureCache::Instance().GetCount(); }
 
 } // namespace Core

@@ -1,7 +1,7 @@
 #pragma once
 // The single render device: the scenes that make up a frame (drawn in the order added), the overlay
-// scene above them, the texture cache that gives every file one sheet, the texture address state
-// of the quads, and a shared 1024 x 1024 render target for baking a scene into a texture.
+// scene above them, a shared 1024 x 1024 render target for baking a scene into a texture, and the
+// program's door to the texture cache and to the quads' texture address modes.
 #include "core2/Holder.h"
 #include "core2/Rect.h"
 #include "core2/Scene.h"
@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Core {
@@ -53,29 +52,22 @@ public:
     EngineInterface* GetEngine() const;
     std::int32_t GetScreenWidth() const { return m_screenWidth; }
     std::int32_t GetScreenHeight() const { return m_screenHeight; }
-    std::int32_t GetAddressU() const { return m_addressU; }
-    std::int32_t GetAddressV() const { return m_addressV; }
+    std::int32_t GetAddressU() const;
+    std::int32_t GetAddressV() const;
     const std::vector<THolder<CScene>>& GetLayers() const { return m_layers; }
     HTARGET GetSharedTarget() const { return m_target; }
     THolder<CWideStubs> GetSideFill() const;
-    std::size_t GetCachedTextureCount() const { return m_textures.size(); }
+    std::size_t GetCachedTextureCount() const;
 
 private:
     void ReadScreenSize(EngineInterface& engine);
     HTARGET SharedTarget(EngineInterface& engine);
-    void ApplyAddressModes(EngineInterface& engine);
 
     std::int32_t m_screenWidth = 0;
     std::int32_t m_screenHeight = 0;
-    std::int32_t m_addressU = 0;
-    std::int32_t m_addressV = 0;
     std::int32_t m_targetWidth = 1024;
     std::int32_t m_targetHeight = 1024;
-    // What the engine's stage state holds; the current modes above are forgotten every frame.
-    std::int32_t m_engineAddressU = AddressWrap;
-    std::int32_t m_engineAddressV = AddressWrap;
     HTARGET m_target = 0;
-    std::unordered_map<std::string, THolder<CSheet>> m_textures;
     std::vector<THolder<CScene>> m_layers;
     THolder<CScene> m_overlay;
     THolder<CWideStubs> m_sideFill;

@@ -9,6 +9,10 @@ const Vector2 kCorners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f
 
 } // namespace
 
+CDrawableBase::CDrawableBase() = default;
+
+CDrawableBase::~CDrawableBase() = default;
+
 THolder<CDrawableBase> CDrawableBase::Self()
 {
     return GetRefCount() > 0 ? THolder<CDrawableBase>(this) : THolder<CDrawableBase>();
@@ -38,7 +42,7 @@ void CDrawableBase::Remove(bool unloadTextures)
     THolder<CDrawableBase> keep = Self();
     CComponent::Remove(unloadTextures);
     SetVisible(false);
-    CComponent::SetScene(nullptr);
+    m_scene = nullptr;
 }
 
 Rect CDrawableBase::GetBounds()
@@ -58,12 +62,14 @@ void CDrawableBase::ExtendBounds(Rect& rect)
     }
 }
 
+THolder<CScene> CDrawableBase::GetScene() const { return m_scene; }
+
 void CDrawableBase::SetScene(THolder<CScene> scene)
 {
     THolder<CDrawableBase> keep = Self();
     const bool visible = IsVisible();
     SetVisible(false);
-    CComponent::SetScene(scene);
+    m_scene = scene;
     SetVisible(visible);
 }
 

@@ -7,11 +7,15 @@ namespace Core {
 
 class CDrawableBase : public CComponent {
 public:
+    CDrawableBase();
+    ~CDrawableBase() override;
+
     bool HitTest(const Vector2& point) override;
     void Remove(bool unloadTextures) override;
     Rect GetBounds() override;
     void ExtendBounds(Rect& rect) override;
     void SetScene(THolder<CScene> scene) override;
+    THolder<CScene> GetScene() const override;
     void SetVisible(bool visible) override;
     void SetLayer(std::int32_t layer) override;
 
@@ -20,6 +24,9 @@ protected:
     bool ToLocal(const Vector2& point, Vector2& local);
     static bool InsideUnitSquare(const Vector2& local);
     THolder<CDrawableBase> Self();
+
+private:
+    THolder<CScene> m_scene;
 };
 
 } // namespace Core

@@ -74,7 +74,7 @@ void CInputManager::SetCursor(THolder<CComponent> cursor)
 {
     if (m_cursor) {
         THolder<CComponent> old = m_cursor;
-        if (THolder<CAnimation> anim = DynamicCastToAnimation(old)) AnimationUpdater::Remove(anim);
+        if (THolder<CAnimation> anim = DynamicCastToAnimation(old)) AnimationUpdater::Remove(anim.Get());
         old->Remove(false);
         m_cursor = nullptr;
     }
@@ -84,7 +84,7 @@ void CInputManager::SetCursor(THolder<CComponent> cursor)
         m_cursor->SetScene(CDevice::Instance().GetOverlay());
         // Listed once: a cursor that is already playing is in the updater by itself.
         THolder<CAnimation> anim = DynamicCastToAnimation(m_cursor);
-        if (anim && !AnimationUpdater::Contains(anim.Get())) AnimationUpdater::Add(anim);
+        if (anim && !AnimationUpdater::Contains(anim.Get())) AnimationUpdater::Add(anim.Get());
     }
     UpdateMouse();
     if (EngineInterface* engine = Engine()) engine->Input_RefreshPointer();

@@ -1,7 +1,5 @@
 #include "core2/LoadedSheets.h"
 
-#include "core2/Sheet.h"
-
 #include <vector>
 
 namespace Core {
@@ -13,14 +11,14 @@ CLoadedSheets& CLoadedSheets::Instance()
     return *sheets;
 }
 
-void CLoadedSheets::Loaded(CSheet& sheet) { m_sheets.emplace(&sheet, Entry{&sheet, false}); }
+void CLoadedSheets::Loaded(CSheetBase& sheet) { m_sheets.emplace(&sheet, Entry{&sheet, false}); }
 
-void CLoadedSheets::Written(const CSheet& sheet)
+void CLoadedSheets::Written(const CSheetBase& sheet)
 {
     if (auto it = m_sheets.find(&sheet); it != m_sheets.end()) it->second.written = true;
 }
 
-void CLoadedSheets::Freed(const CSheet& sheet) { m_sheets.erase(&sheet); }
+void CLoadedSheets::Freed(const CSheetBase& sheet) { m_sheets.erase(&sheet); }
 
 bool CLoadedSheets::TakeScreenLeft()
 {
@@ -31,7 +29,7 @@ bool CLoadedSheets::TakeScreenLeft()
 
 std::size_t CLoadedSheets::FreeUnheld(const StandingHolders& standing)
 {
-    std::vector<CSheet*> unheld;
+    std::vector<CSheetBase*> unheld;
     for (const auto& [key, entry] : m_sheets) {
         if (entry.written) continue;
         const auto it = standing.find(key);
@@ -39,7 +37,7 @@ std::size_t CLoadedSheets::FreeUnheld(const StandingHolders& standing)
         if (entry.sheet->GetRefCount() <= 1 + standingCount) // the cache's own reference and the standing ones
             unheld.push_back(entry.sheet);
     }
-    for (CSheet* sheet : unheld)
+    for (CSheetBase* sheet : unheld)
         sheet->Free();
     return unheld.size();
 }

@@ -2,25 +2,25 @@
 // The pictures loaded from files that are on the card now, so that those no screen holds any more
 // can go when a screen has left (they load again when drawn). A picture the program has written
 // into (greyed, drawn into) stays: a new load would lose what was written.
+#include "core2/SheetBase.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
 namespace Core {
 
-class CSheet;
-
 class CLoadedSheets {
 public:
     // Holders of a sheet that keep it for the program's life without drawing it (a table of
     // resources nobody else holds), by sheet; they do not count as holding the picture.
-    using StandingHolders = std::unordered_map<const CSheet*, std::int32_t>;
+    using StandingHolders = std::unordered_map<const CSheetBase*, std::int32_t>;
 
     static CLoadedSheets& Instance();
 
-    void Loaded(CSheet& sheet);
-    void Written(const CSheet& sheet);
-    void Freed(const CSheet& sheet);
+    void Loaded(CSheetBase& sheet);
+    void Written(const CSheetBase& sheet);
+    void Freed(const CSheetBase& sheet);
 
     void ScreenLeft() { m_screenLeft = true; }
     // Once per screen that left: true, and false again until the next one leaves.
@@ -33,10 +33,10 @@ public:
 
 private:
     struct Entry {
-        CSheet* sheet;
+        CSheetBase* sheet;
         bool written; // by the program, since it was loaded
     };
-    std::unordered_map<const CSheet*, Entry> m_sheets;
+    std::unordered_map<const CSheetBase*, Entry> m_sheets;
     bool m_screenLeft = false;
 };
 

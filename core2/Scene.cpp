@@ -1,6 +1,6 @@
 #include "core2/Scene.h"
 
-#include "core2/DrawableBase.h"
+#include "core2/Component.h"
 
 #include <vector>
 
@@ -10,7 +10,7 @@ CScene::~CScene() = default;
 
 THolder<CScene> CScene::Create() { return Make<CScene>(); }
 
-void CScene::Add(const THolder<CDrawableBase>& drawable)
+void CScene::Add(const THolder<CComponent>& drawable)
 {
     if (!drawable) return;
     const std::int32_t layer = drawable->GetLayer();
@@ -24,7 +24,7 @@ void CScene::Add(const THolder<CDrawableBase>& drawable)
     m_drawables.insert(it, drawable);
 }
 
-void CScene::Remove(const THolder<CDrawableBase>& drawable)
+void CScene::Remove(const THolder<CComponent>& drawable)
 {
     // Released after the list is consistent again: dropping the last holder may destroy it.
     DrawList removed;
@@ -35,7 +35,7 @@ void CScene::Remove(const THolder<CDrawableBase>& drawable)
     }
 }
 
-void CScene::Resort(const THolder<CDrawableBase>& drawable)
+void CScene::Resort(const THolder<CComponent>& drawable)
 {
     Remove(drawable);
     Add(drawable);
@@ -44,7 +44,7 @@ void CScene::Resort(const THolder<CDrawableBase>& drawable)
 void CScene::Render()
 {
     for (auto it = m_drawables.begin(); it != m_drawables.end();) {
-        CDrawableBase* drawable = it->Get();
+        CComponent* drawable = it->Get();
         ++it; // a drawable that leaves during its own Render does not break the walk
         drawable->Render();
     }
@@ -54,8 +54,8 @@ void CScene::Clear()
 {
     // The members' holders may be the last ones of this scene.
     THolder<CScene> keep = GetRefCount() > 0 ? THolder<CScene>(this) : THolder<CScene>();
-    std::vector<THolder<CDrawableBase>> members(m_drawables.begin(), m_drawables.end());
-    for (const THolder<CDrawableBase>& drawable : members)
+    std::vector<THolder<CComponent>> members(m_drawables.begin(), m_drawables.end());
+    for (const THolder<CComponent>& drawable : members)
         drawable->SetScene(nullptr);
     m_drawables.clear();
 }
@@ -64,7 +64,7 @@ Rect CScene::GetBounds()
 {
     if (m_drawables.empty()) return {};
     Rect bounds = Rect::Empty();
-    for (const THolder<CDrawableBase>& drawable : m_drawables)
+    for (const THolder<CComponent>& drawable : m_drawables)
         drawable->ExtendBounds(bounds);
     return bounds;
 }

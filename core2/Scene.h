@@ -10,19 +10,19 @@
 
 namespace Core {
 
-class CDrawableBase;
+class CComponent;
 
 class CScene : public CRefCount {
 public:
-    using DrawList = std::list<THolder<CDrawableBase>>;
+    using DrawList = std::list<THolder<CComponent>>;
 
     CScene() = default;
     ~CScene() override;
     static THolder<CScene> Create();
 
-    void Add(const THolder<CDrawableBase>& drawable);
-    void Remove(const THolder<CDrawableBase>& drawable);
-    void Resort(const THolder<CDrawableBase>& drawable);
+    void Add(const THolder<CComponent>& drawable);
+    void Remove(const THolder<CComponent>& drawable);
+    void Resort(const THolder<CComponent>& drawable);
     void Render();
     // Detaches every drawable (its scene becomes null, its visible flag stays).
     void Clear();

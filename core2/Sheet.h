@@ -1,7 +1,7 @@
 #pragma once
 // One engine texture known by its file name (or a blank texture of a given size), loaded the first
 // time somebody asks for its handle. The sheet owns the texture.
-#include "core2/RefCount.h"
+#include "core2/SheetBase.h"
 #include "platform/EngineInterface.h"
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 
 namespace Core {
 
-class CSheet : public CRefCount {
+class CSheet : public CSheetBase {
 public:
     enum Kind : std::int32_t { FromFile = 0, Blank = 1 };
 
@@ -24,7 +24,7 @@ public:
     // reported once and not looked up again (a scene draws it every frame) until SetName.
     HTEXTURE GetTexture();
     // Frees the texture; name, size and kind stay, so the next GetTexture loads it again.
-    void Free();
+    void Free() override;
     // The whole texture for reading, loaded first when needed (row pitch = width); null when there
     // are no pixels.
     std::uint32_t* LockPixels();

@@ -1,7 +1,9 @@
 #include "core2/TextureResource.h"
 
-#include "core2/Device.h"
+#include "core2/AddressModes.h"
 #include "core2/LoadedSheets.h"
+#include "core2/TextureCache.h"
+#include "platform/EngineBackends.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,13 +13,13 @@ namespace Core {
 THolder<CTextureResource> CTextureResource::Create(const std::string& path, const Rect& source, std::int32_t hitMode,
                                                    std::int32_t addressU, std::int32_t addressV)
 {
-    return Make<CTextureResource>(CDevice::Instance().GetTexture(path), source, hitMode, addressU, addressV, 64);
+    return Make<CTextureResource>(CTextureCache::Instance().GetTexture(path), source, hitMode, addressU, addressV, 64);
 }
 
 THolder<CTextureResource> CTextureResource::CreateBlank(std::int32_t width, std::int32_t height, const Rect& source,
                                                         std::int32_t hitMode)
 {
-    return Make<CTextureResource>(CDevice::Instance().CreateTexture(width, height), source, hitMode, AddressClamp,
+    return Make<CTextureResource>(CTextureCache::Instance().CreateTexture(width, height), source, hitMode, AddressClamp,
                                   AddressClamp, 128);
 }
 
@@ -25,7 +27,7 @@ THolder<CTextureResource> CTextureResource::CreateNamedBlank(std::int32_t width,
                                                              const Rect& source, const std::string& name,
                                                              std::int32_t hitMode)
 {
-    return Make<CTextureResource>(CDevice::Instance().CreateNamedTexture(width, height, name), source, hitMode,
+    return Make<CTextureResource>(CTextureCache::Instance().CreateNamedTexture(width, height, name), source, hitMode,
                                   AddressClamp, AddressClamp, 128);
 }
 
@@ -80,10 +82,10 @@ void CTextureResource::Render(const Matrix3x3& world, std::int32_t blendSrc, std
         m_quad.v[i].z = 0.0f;
         m_quad.v[i].col = color;
     }
-    CDevice& device = CDevice::Instance();
-    device.SetAddressU(m_addressU);
-    device.SetAddressV(m_addressV);
-    if (EngineInterface* engine = device.GetEngine()) engine->Gfx_RenderQuad(&m_quad);
+    CAddressModes& modes = CAddressModes::Instance();
+    modes.SetAddressU(m_addressU);
+    modes.SetAddressV(m_addressV);
+    if (EngineInterface* engine = platform::CurrentEngine()) engine->Gfx_RenderQuad(&m_quad);
 }
 
 bool CTextureResource::HitTestPixel(const Vector2& point)
@@ -118,7 +120,7 @@ std::uint32_t* CTextureResource::LockPixels(bool readOnly)
 {
     if (!m_sheet) return nullptr;
     const HTEXTURE texture = m_sheet->GetTexture();
-    EngineInterface* engine = CDevice::Instance().GetEngine();
+    EngineInterface* engine = platform::CurrentEngine();
     if (!engine || !texture) return nullptr;
     if (!readOnly) CLoadedSheets::Instance().Written(*m_sheet);
     return engine->Texture_Lock(texture, readOnly, 0, 0, 0, 0);
@@ -126,7 +128,7 @@ std::uint32_t* CTextureResource::LockPixels(bool readOnly)
 
 void CTextureResource::UnlockPixels()
 {
-    EngineInterface* engine = CDevice::Instance().GetEngine();
+    EngineInterface* engine = platform::CurrentEngine();
     if (engine && m_sheet && m_sheet->GetLoadedTexture()) engine->Texture_Unlock(m_sheet->GetLoadedTexture());
 }
 

@@ -1,19 +1,18 @@
 #include "core2/WideStubs.h"
 
-#include "core2/Device.h"
+#include "core2/Scene.h"
+#include "platform/EngineBackends.h"
 
 #include <cmath>
 
 namespace Core {
 
-THolder<CWideStubs> CWideStubs::Create()
+THolder<CWideStubs> CWideStubs::Create(const THolder<CScene>& overlay)
 {
     THolder<CWideStubs> stubs = Make<CWideStubs>();
-    stubs->Activate();
+    stubs->SetScene(overlay);
     return stubs;
 }
-
-void CWideStubs::Activate() { SetScene(CDevice::Instance().GetOverlay()); }
 
 THolder<CComponent> CWideStubs::Clone() { return nullptr; }
 
@@ -27,7 +26,7 @@ void CWideStubs::Render()
 
 void CWideStubs::Update()
 {
-    EngineInterface* engine = CDevice::Instance().GetEngine();
+    EngineInterface* engine = platform::CurrentEngine();
     if (!engine) return;
     const bool visible = !engine->System_GetStateBool(Windowed) && engine->System_GetStateBool(WideScreen) &&
                          !engine->System_GetStateBool(StateBool11);
@@ -41,7 +40,7 @@ void CWideStubs::Update()
 
 void CWideStubs::PlaceArea(EngineStateId id, int slotTop0, int slotOtherTop)
 {
-    const EngineArea area = CDevice::Instance().GetEngine()->System_GetStateArea(id);
+    const EngineArea area = platform::CurrentEngine()->System_GetStateArea(id);
     PlaceStub(area.top == 0 ? slotTop0 : slotOtherTop, area);
 }
 

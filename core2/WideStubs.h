@@ -13,9 +13,9 @@ class CWideStubs : public CDrawableBase {
 public:
     enum Slot : int { FirstAreaTop0 = 0, FirstAreaOtherTop = 1, SecondAreaTop0 = 2, SecondAreaOtherTop = 3 };
 
-    static THolder<CWideStubs> Create();
+    // Made in the overlay scene it draws in.
+    static THolder<CWideStubs> Create(const THolder<CScene>& overlay);
 
-    void Activate() override;
     THolder<CComponent> Clone() override;
     void Render() override;
     virtual void Update();

@@ -1,7 +1,5 @@
 #include "core2/UI/ControlBase.h"
 #include "core2/InputManager.h"
-#include "core2/UI/ScreenBase.h"
-#include "core2/UI/ToolTip.h"
 
 namespace Core::UI {
 CControlBase::CControlBase() : m_walkCursor(m_controls.end()) {}
@@ -250,15 +248,6 @@ void CControlBase::Remove(bool)
     m_updateEvent.Clear();
 }
 
-THolder<CScreenBase> CControlBase::FindScreen() const
-{
-    for (THolder<CControlBase> p = m_parentControl; p; p = p->m_parentControl) {
-        THolder<CScreenBase> screen = DynamicCast<CScreenBase>(p);
-        if (screen) return screen;
-    }
-    return nullptr;
-}
-
 void CControlBase::SetToolTip(THolder<IContainerR> look, const std::wstring& text, float delay, float fadeTime)
 {
     m_toolTipLook = look;
@@ -286,15 +275,14 @@ void CControlBase::ShowToolTip()
     ScheduleToolTip(false);
     if (!m_toolTipLook) return;
     // Without a screen above it there is nothing to show the tool tip on.
-    THolder<CScreenBase> screen = FindScreen();
-    if (!screen) return;
-    THolder<CToolTip> tip =
-        CToolTip::Create(m_toolTipLook, THolder<CControlBase>(screen), m_toolTipText, 0.0f, m_toolTipFadeTime);
-    if (!tip) return;
-    m_shownToolTip = tip;
-    std::wstring text = tip->GetText();
-    m_toolTipEvent.Invoke(Self(), tip, text);
-    tip->SetText(text);
+    THolder<CControlBase> parent = m_parentControl;
+    if (parent) parent->ShowToolTipOf(*this);
+}
+
+void CControlBase::ShowToolTipOf(CControlBase& owner)
+{
+    THolder<CControlBase> parent = m_parentControl;
+    if (parent) parent->ShowToolTipOf(owner);
 }
 
 } // namespace Core::UI

@@ -13,7 +13,6 @@
 namespace Core::UI {
 
 class CControlBase;
-class CScreenBase;
 class CToolTip;
 
 using ControlEvent = CEvent<IDelegate1<void, THolder<CControlBase>>>;
@@ -68,8 +67,6 @@ public:
     void RemoveControl(THolder<CControlBase> child);
     THolder<CControlBase> GetParentControl() const { return m_parentControl; }
     const ControlList& GetControls() const { return m_controls; }
-    // The nearest screen among the ancestors (never the control itself), or null.
-    THolder<CScreenBase> FindScreen() const;
 
     bool IsEnabled() const { return m_enabled; }
     bool IsHovered() const { return m_hover; }
@@ -107,6 +104,9 @@ protected:
     void SetPressed(bool pressed) { m_pressed = pressed; }
     void ProcessMouseChildren(const Vector2& point);
     void TickChildren(const float& dt);
+    // Asked when the tool tip of the owner, a control below this one, is due: a control hands the
+    // request up, and the nearest screen shows the tool tip on itself.
+    virtual void ShowToolTipOf(CControlBase& owner);
 
     ControlEvent m_initEvent;
     ControlEvent m_closeEvent;
@@ -122,6 +122,9 @@ protected:
     ControlToolTipEvent m_toolTipEvent;
 
 private:
+    // The screen that shows a control's tool tip reads its settings and keeps what it showed.
+    friend class CScreenBase;
+
     bool m_enabled = true;
     bool m_hover = false;
     bool m_pressed = false;

@@ -4,7 +4,7 @@
 #include "core2/ExecuteAction.h"
 #include "core2/InputManager.h"
 #include "core2/Scene.h"
-#include "core2/UI/ScreenManager.h"
+#include "core2/UI/ToolTip.h"
 
 namespace Core::UI {
 namespace {
@@ -59,7 +59,7 @@ THolder<CScreenBase> CScreenBase::OpenInto(THolder<IContainerR> factory, THolder
         scene = CScene::Create();
     }
     screen->SetScene(scene);
-    CScreenManager::Instance().PushScreen(screen);
+    screen->JoinScreenList();
     screen->Activate();
     screen->Init();
     return screen;
@@ -89,7 +89,7 @@ void CScreenBase::Remove(bool unloadTextures)
     THolder<CScreenBase> keep = SelfScreen(); // the manager's holder may be the last one
     StopListening();
     ClearActions();
-    CScreenManager::Instance().RemoveScreen(keep);
+    LeaveScreenList();
     THolder<CScene> scene = GetScene();
     if (scene && !m_sceneOwner) {
         CDevice::Instance().RemoveLayer(scene);
@@ -108,6 +108,17 @@ void CScreenBase::OnUpdate(const float& dt)
 }
 
 void CScreenBase::OnDialogClosed(THolder<CControlBase>) {}
+
+void CScreenBase::ShowToolTipOf(CControlBase& owner)
+{
+    THolder<CToolTip> tip = CToolTip::Create(owner.m_toolTipLook, THolder<CControlBase>(this), owner.m_toolTipText,
+                                             0.0f, owner.m_toolTipFadeTime);
+    if (!tip) return;
+    owner.m_shownToolTip = tip;
+    std::wstring text = tip->GetText();
+    owner.m_toolTipEvent.Invoke(owner.Self(), tip, text);
+    tip->SetText(text);
+}
 
 void CScreenBase::OnShown() { m_shownEvent.Invoke(SelfScreen()); }
 
@@ -129,5 +140,14 @@ void CScreenBase::PrepareShow() {}
 void CScreenBase::PrepareHide() {}
 void CScreenBase::OnKey(Input::Key) {}
 void CScreenBase::OnChar(wchar_t) {}
+
+THolder<CScreenBase> ScreenAbove(const CControlBase& control)
+{
+    for (THolder<CControlBase> p = control.GetParentControl(); p; p = p->GetParentControl()) {
+        THolder<CScreenBase> screen = DynamicCast<CScreenBase>(p);
+        if (screen) return screen;
+    }
+    return nullptr;
+}
 
 } // namespace Core::UI

@@ -52,9 +52,13 @@ public:
 
 protected:
     THolder<CScreenBase> SelfScreen();
+    void ShowToolTipOf(CControlBase& owner) override;
 
 private:
     static THolder<CScreenBase> OpenInto(THolder<IContainerR> factory, THolder<CScreenBase> owner);
+    // The screen's place in the list of open screens (defined beside that list).
+    void JoinScreenList();
+    void LeaveScreenList();
     void StopListening();
     void QueueShowHide(void (CScreenBase::*prepare)(), void (CScreenBase::*notify)());
 
@@ -64,5 +68,8 @@ private:
     Vector2 m_localCursor;
     bool m_listening = false;
 };
+
+// The nearest screen among the control's ancestors (never the control itself), or null.
+THolder<CScreenBase> ScreenAbove(const CControlBase& control);
 
 } // namespace Core::UI

@@ -78,4 +78,9 @@ void CScreenManager::CloseAll()
     m_cursor = m_screens.end();
 }
 
+// A screen's place in the list is kept here, beside the list.
+void CScreenBase::JoinScreenList() { CScreenManager::Instance().PushScreen(SelfScreen()); }
+
+void CScreenBase::LeaveScreenList() { CScreenManager::Instance().RemoveScreen(SelfScreen()); }
+
 } // namespace Core::UI

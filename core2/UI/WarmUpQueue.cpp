@@ -53,7 +53,7 @@ void WarmUpQueue::WarmUp(const Core::THolder<Core::CContainer>& component)
 bool WarmUpQueue::HasQueuedPart(const Core::CContainer& root) const
 {
     for (const auto& queued : m_queue)
-        for (Core::THolder<Core::CContainer> node = queued; node; node = node->GetParentContainer())
+        for (Core::THolder<Core::CContainer> node = queued; node; node = Core::ParentContainerOf(*node))
             if (node.Get() == &root) return true;
     return false;
 }
@@ -63,11 +63,11 @@ bool WarmUpQueue::HasQueuedPart(const Core::CContainer& root) const
 // activation joins the children of a control built at once, and is initialised as a finished one.
 void WarmUpQueue::JoinFinishedControls(const Core::THolder<Core::CContainer>& finished)
 {
-    for (Core::THolder<Core::CContainer> node = finished; node; node = node->GetParentContainer()) {
+    for (Core::THolder<Core::CContainer> node = finished; node; node = Core::ParentContainerOf(*node)) {
         if (HasQueuedPart(*node)) return;
         auto control = Core::DynamicCast<Core::UI::CControlBase>(node);
         if (!control || control->GetParentControl()) continue;
-        if (auto parent = Core::DynamicCast<Core::UI::CControlBase>(node->GetParentContainer()))
+        if (auto parent = Core::DynamicCast<Core::UI::CControlBase>(Core::ParentContainerOf(*node)))
             parent->AddControl(control);
     }
 }
@@ -88,7 +88,7 @@ void WarmUpQueue::Release()
     queued.swap(m_queue);
     std::vector<Core::THolder<Core::CContainer>> roots;
     for (const auto& component : queued)
-        if (!component->GetParentContainer()) roots.push_back(component);
+        if (!Core::ParentContainerOf(*component)) roots.push_back(component);
     for (const auto& root : roots)
         root->Remove(false);
     if (!m_scene) return;

@@ -38,7 +38,7 @@ std::int32_t CMagicParticle::CountsHeldByChildren() const
 {
     std::int32_t counts = 0;
     for (const auto& child : GetChildren()) {
-        if (child->GetParentContainer().Get() == this) ++counts;
+        if (Core::ParentContainerOf(*child).Get() == this) ++counts;
         if (child->GetParent().Get() == this) ++counts;
     }
     return counts;

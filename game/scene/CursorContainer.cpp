@@ -10,7 +10,7 @@ Core::THolder<CCursorContainer> CCursorContainer::Create()
 void CCursorContainer::SetPicture(Core::THolder<Core::CComponent> picture)
 {
     // Only unlinked: the picture belongs to whoever handed it over.
-    if (m_picture && m_picture->GetParentContainer().Get() == this) RemoveChild(m_picture);
+    if (m_picture && Core::ParentContainerOf(*m_picture).Get() == this) RemoveChild(m_picture);
     m_picture = picture;
     if (!m_picture) return;
     m_picture->SetLayer(-200);

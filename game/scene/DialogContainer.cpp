@@ -251,7 +251,7 @@ void CDialogContainer::FadeOutAndRemove(const THolder<CDlgCharacter>& portrait)
 // The portrait leaves its parent but keeps its own children, to come back later.
 void CDialogContainer::RemovePortrait(THolder<CDlgCharacter> portrait)
 {
-    if (auto parent = portrait->GetParentContainer()) parent->RemoveChild(portrait);
+    if (auto parent = Core::ParentContainerOf(*portrait)) parent->RemoveChild(portrait);
 }
 
 void CDialogContainer::ShowText(std::wstring speaker, std::wstring text)

@@ -133,13 +133,13 @@ void CInteractiveItemsStrategy::StartAllGlints()
 Core::THolder<MP_Emitter> CInteractiveItemsStrategy::HudGlint(const char* emitter,
                                                               const Core::THolder<Core::UI::CControlBase>& button)
 {
-    if (!button || !button->GetParentContainer()) {
+    if (!button || !Core::ParentContainerOf(*button)) {
         LogSceneProblem(std::string("no HUD button for the glint \"") + emitter + "\"");
         return nullptr;
     }
     Core::THolder<MP_Emitter> glint = MakeGlint(emitter);
     if (!glint) return nullptr;
-    button->GetParentContainer()->AddChild(glint);
+    Core::ParentContainerOf(*button)->AddChild(glint);
     glint->SetPosition(button->GetPosition());
     glint->SetLayer(button->GetLayer() + 1);
     glint->SetState(1);

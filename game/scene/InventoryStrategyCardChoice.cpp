@@ -168,7 +168,7 @@ void CInventoryStrategy::SetUpCards()
     int objects = 0;
     for (const auto& definition : definitions)
         objects += AddCard(definition);
-    if (!m_cardPanel->GetCardContainer()->GetParentContainer())
+    if (!Core::ParentContainerOf(*m_cardPanel->GetCardContainer()))
         TaskCardPanel()->AddChild(m_cardPanel->GetCardContainer());
     m_cardsLeft = countsObjects ? objects : m_cardPanel->CardCount();
     // The extra card the total has room for is a task still open until it has come.

@@ -57,7 +57,7 @@ std::optional<float> PanelTop(Core::UI::CControlBase& hud)
 
 bool Shown(Core::CComponent& part)
 {
-    for (const Core::CComponent* c = &part; c; c = c->GetParentContainer().Get())
+    for (const Core::CComponent* c = &part; c; c = Core::ParentContainerOf(*c).Get())
         if (!c->IsVisible()) return false;
     return part.GetWorldAlpha() > 0.01f;
 }

@@ -281,7 +281,7 @@ void CBonusScreen::OnClose()
         const THolder<CSprite>& picture = m_pictures[i];
         if (m_own[i] && picture->GetResource() && picture->GetResource()->GetSheet())
             picture->GetResource()->GetSheet()->Free();
-        if (picture->GetParentContainer().Get() == this) RemoveChild(THolder<CComponent>(picture));
+        if (Core::ParentContainerOf(*picture).Get() == this) RemoveChild(THolder<CComponent>(picture));
     }
 }
 

@@ -174,7 +174,7 @@ void CCutScene::Finish()
         CreditsAfterGameEnd() = true;
         CProfileManager::Instance().GetCurrentProfile().gameCompleted = 1;
     }
-    if (const THolder<UI::CScreenBase> screen = FindScreen())
+    if (const THolder<UI::CScreenBase> screen = UI::ScreenAbove(*this))
         ChangeScreen(screen, gameEnd ? CreditsScreenFactory() : GameScreenFactory(), CreateFadeEffect(), true);
 }
 

@@ -127,7 +127,7 @@ TEST(RemoveComponentAction, TakesTheComponentOutOfItsTree)
         action->OnStart();
         EXPECT_TRUE(action->IsFinished());
         EXPECT_EQ(parent->GetChildCount(), 0u);
-        EXPECT_FALSE(child->GetParentContainer());
+        EXPECT_FALSE(Core::ParentContainerOf(*child));
         EXPECT_EQ(removes, flag ? std::vector<bool>{false} : std::vector<bool>{});
         EXPECT_EQ(child->GetRefCount(), 1); // the action let go of both
     }

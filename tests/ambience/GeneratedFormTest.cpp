@@ -59,7 +59,7 @@ private:
     static WarmUpQueue& Queue() { return WarmUpQueue::Instance(); }
     void OnBuilt(Core::THolder<Core::CComponent> built)
     {
-        if (!built->GetParentContainer()) built->Remove(false);
+        if (!Core::ParentContainerOf(*built)) built->Remove(false);
     }
     WarmUpQueue::BuiltEvent::DelegateHolder m_delegate;
 };

@@ -57,7 +57,7 @@ TEST(MagicParticle, EachComponentPlaysItsOwnLoopingCopyAsItsLastChild)
         EXPECT_TRUE(InManager(copy));
         ASSERT_EQ(p->GetChildCount(), 2u);
         EXPECT_EQ(p->GetChildren()[1].Get(), static_cast<Core::CComponent*>(copy.Get()));
-        EXPECT_EQ(copy->GetParentContainer().Get(), static_cast<Core::CContainer*>(p.Get()));
+        EXPECT_EQ(Core::ParentContainerOf(*copy).Get(), static_cast<Core::CContainer*>(p.Get()));
     }
     EXPECT_NE(a->GetEmitter().Get(), b->GetEmitter().Get());
     a->Remove(false);
@@ -130,7 +130,7 @@ TEST(MagicParticle, ReleasedWithoutRemoveItsCopyStopsAndLeavesTheManager)
     EXPECT_EQ(copy->GetState(), MP_Emitter::Stopped);
     EXPECT_EQ(LoopMode(copy), 0);
     EXPECT_FALSE(InManager(copy));
-    EXPECT_EQ(copy->GetParentContainer().Get(), nullptr);
+    EXPECT_EQ(Core::ParentContainerOf(*copy).Get(), nullptr);
 }
 
 TEST(MagicParticle, AComponentHeldFromOutsideIsNotTakenApart)

@@ -48,7 +48,7 @@ TEST_F(ViewerOutroTest, TheThirdChaptersCardFadesInEndsAfterFiveSecondsAndAClick
     ASSERT_TRUE(comic);
     EXPECT_EQ(comic->GetPosition().x, 512.0f);
     EXPECT_EQ(comic->GetPosition().y, 384.0f);
-    EXPECT_EQ(comic->GetParentContainer(), Core::THolder<Core::CContainer>(viewer));
+    EXPECT_EQ(Core::ParentContainerOf(*comic), Core::THolder<Core::CContainer>(viewer));
     EXPECT_EQ(comic->GetParentControl(), Core::THolder<Core::UI::CControlBase>(viewer));
     // The demo text table holds the chapter's texts.
     auto name = Core::DynamicCast<Core::CLabel>(comic->FindChild(L"tempComponent4"));
@@ -73,7 +73,7 @@ TEST_F(ViewerOutroTest, TheThirdChaptersCardFadesInEndsAfterFiveSecondsAndAClick
     EXPECT_NE(again, comic) << "a new card";
     EXPECT_TRUE(again->IsPlaying());
     EXPECT_LT(again->GetTime(), 0.2f);
-    EXPECT_FALSE(comic->GetParentContainer()) << "the old card is gone";
+    EXPECT_FALSE(Core::ParentContainerOf(*comic)) << "the old card is gone";
 }
 
 } // namespace

@@ -98,7 +98,7 @@ TEST_F(ToolTipTest, AppearsAfterThePointerRested)
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->GetText(), L"Plain text");
     EXPECT_EQ(tip->GetParentControl(), screen);
-    EXPECT_EQ(tip->GetParentContainer(), screen);
+    EXPECT_EQ(Core::ParentContainerOf(*tip), screen);
     EXPECT_EQ(tip->GetLayer(), 51);
     // Leaving takes it away again.
     Frame(*screen, {10, 10}, 0.2f);

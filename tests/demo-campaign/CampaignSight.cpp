@@ -73,7 +73,7 @@ void CampaignWalk::CheckSight(const std::string& when)
     std::vector<std::string> faults = testsupport::CheckNoRawIds(Top());
     const auto add = [&](std::vector<std::string> more) { faults.insert(faults.end(), more.begin(), more.end()); };
     std::vector<Part> pieces, listed;
-    if (m_puzzle && m_puzzle->GetParentContainer()) {
+    if (m_puzzle && Core::ParentContainerOf(*m_puzzle)) {
         add(testsupport::CheckPuzzleParts(check, *m_puzzle));
         for (const auto& piece : testsupport::PuzzleParts(*m_puzzle))
             pieces.emplace_back(m_puzzleKey + " " + piece.name, piece.part);

@@ -225,7 +225,7 @@ TEST_F(LoadingScreenTest, ANamedProfileGoesToAMainMenuMadeAfresh)
     ASSERT_FALSE(log.built.empty());
     const THolder<CMainMenuScreen> prebuilt = Core::DynamicCast<CMainMenuScreen>(log.built.front());
     ASSERT_TRUE(prebuilt) << "the menu is the first component finished";
-    EXPECT_FALSE(prebuilt->GetParentContainer());
+    EXPECT_FALSE(Core::ParentContainerOf(*prebuilt));
     EXPECT_EQ(prebuilt->GetChildCount(), 0u) << "thrown away once drawn";
     const THolder<CMainMenuScreen> menu = RunUntilTop<CMainMenuScreen>(100);
     ASSERT_TRUE(menu);

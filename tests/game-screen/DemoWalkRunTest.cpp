@@ -82,7 +82,7 @@ TEST_F(DemoWalkRunTest, ANewPlayerPlaysTheOpeningAndTakesTheDoor)
                                            &typeid(ISpy::CDialogStrategy), &typeid(ISpy::CMinigameStrategy),
                                            &typeid(ISpy::CTutorialStrategy), &typeid(ISpy::CCollectItemStrategy)}));
     EXPECT_EQ(MusicPlayer::Instance().GetMode(), 1);
-    EXPECT_EQ(room->GetPlayer()->GetSceneAnimation()->GetParentContainer()->GetParentContainer(),
+    EXPECT_EQ(Core::ParentContainerOf(*Core::ParentContainerOf(*room->GetPlayer()->GetSceneAnimation())),
               THolder<Core::CContainer>(room));
 
     // 1. The opening dialog plays to its end, then the help page opens, once.

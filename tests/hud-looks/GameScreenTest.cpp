@@ -63,7 +63,7 @@ TEST_F(GameScreenTest, ConstructorLeavesTheWholeTreeBuilt)
         const THolder<Core::CComponent> member = panel->GetKept(slot);
         ASSERT_TRUE(member);
         EXPECT_EQ(member->GetName(), kPanelMembers[slot]);
-        EXPECT_EQ(member->GetParentContainer(), THolder<Core::CContainer>(panel));
+        EXPECT_EQ(Core::ParentContainerOf(*member), THolder<Core::CContainer>(panel));
     }
     EXPECT_EQ(panel->GetChildCount(), 17u);
 

@@ -244,7 +244,7 @@ std::vector<Core::THolder<CFramedAnimation>> Plates(const Core::CContainer& look
 // Taken apart: out of its container, without children, and held by nothing but the test.
 void ExpectTakenApart(const Core::CContainer& part, const std::string& what)
 {
-    EXPECT_FALSE(part.GetParentContainer()) << what;
+    EXPECT_FALSE(Core::ParentContainerOf(part)) << what;
     EXPECT_EQ(part.GetChildCount(), 0u) << what;
     EXPECT_EQ(part.GetRefCount(), 1) << what;
 }
@@ -261,7 +261,7 @@ TEST_F(ShopperCardsTest, DroppingThePanelTakesItsCardsPlatesAndGlowsApart)
     const auto plates = Plates(*looks[0]);
     ASSERT_EQ(plates.size(), 2u) << "the unroll and the roll plate";
     const Core::THolder<Core::CSprite> glow = panel->GetSlots()[1]->GetHighlight();
-    ASSERT_EQ(glow->GetParentContainer(), Core::THolder<Core::CContainer>(looks[1]));
+    ASSERT_EQ(Core::ParentContainerOf(*glow), Core::THolder<Core::CContainer>(looks[1]));
 
     panel = nullptr;
 
@@ -271,7 +271,7 @@ TEST_F(ShopperCardsTest, DroppingThePanelTakesItsCardsPlatesAndGlowsApart)
         ExpectTakenApart(*looks[i], "look " + std::to_string(i) + (i == 6 ? " (queued)" : ""));
     for (const auto& plate : plates)
         ExpectTakenApart(*plate, "plate " + plate->GetCurrentSequenceName());
-    EXPECT_FALSE(glow->GetParentContainer());
+    EXPECT_FALSE(Core::ParentContainerOf(*glow));
     EXPECT_EQ(glow->GetRefCount(), 1);
     panel = Core::Make<CShopperCardsPanel>(anchor, places);
 }

@@ -86,7 +86,7 @@ TEST_F(NauticalLockTest, EveryColumnGetsFiveTilesAndShowsItsOwnNumber)
             auto made = nautical.GetTile(column, tile);
             ASSERT_TRUE(made);
             EXPECT_TRUE(kIsTile[tile](made)) << "LockTile" << tile;
-            EXPECT_EQ(made->GetParentContainer().Get(), static_cast<Core::CContainer*>(&nautical));
+            EXPECT_EQ(Core::ParentContainerOf(*made).Get(), static_cast<Core::CContainer*>(&nautical));
             ExpectAt(column, tile, tile == column ? ButtonAt(column) : Core::Vector2{-6666, -6666});
         }
     }

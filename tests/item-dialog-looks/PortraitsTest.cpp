@@ -69,7 +69,7 @@ TEST_F(PortraitsTest, EveryMouthAndPictureSitsAsTabled)
         THolder<Core::CComponent> mouth = portrait->GetMouth();
         ASSERT_TRUE(Core::DynamicCast<Anims::CEmptyPlace>(mouth));
         EXPECT_EQ(mouth->GetName(), L"Mouth");
-        EXPECT_EQ(mouth->GetParentContainer(), THolder<Core::CContainer>(portrait));
+        EXPECT_EQ(Core::ParentContainerOf(*mouth), THolder<Core::CContainer>(portrait));
         EXPECT_FLOAT_EQ(mouth->GetPosition().x, c.mouthX);
         EXPECT_FLOAT_EQ(mouth->GetPosition().y, c.mouthY);
         EXPECT_FLOAT_EQ(mouth->GetScale().x, 1);

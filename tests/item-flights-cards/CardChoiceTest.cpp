@@ -175,7 +175,7 @@ TEST_F(CardChoiceTest, ALaterVisitRebuildsTheSavedCardsAndDropsAListNoCardNames)
     EXPECT_EQ(queue.front()->GetCaptionKey(), L"two");
     EXPECT_FALSE(Player().FindGameObject("it_a")->IsVisible());
     EXPECT_TRUE(Player().FindGameObject("it_b")->IsVisible());
-    EXPECT_TRUE(strategy->GetCardPanel()->GetCardContainer()->GetParentContainer());
+    EXPECT_TRUE(Core::ParentContainerOf(*strategy->GetCardPanel()->GetCardContainer()));
 }
 
 TEST_F(CardChoiceTest, TheLevelCompletesOnceAfterTheLastCardAndAgainInANewSearch)

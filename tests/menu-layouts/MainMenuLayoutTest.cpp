@@ -33,7 +33,7 @@ TEST_F(MainMenuLayout, MembersHoldTheChildrenOfTheirSteps)
         ASSERT_TRUE(member) << "member " << slot + 1;
         EXPECT_EQ(member->GetName(), Anims::RowChildName(Anims::kMainMenuScreenRows[step], step))
             << "member " << slot + 1;
-        EXPECT_EQ(member->GetParentContainer().Get(), menu.Get()) << "member " << slot + 1;
+        EXPECT_EQ(Core::ParentContainerOf(*member).Get(), menu.Get()) << "member " << slot + 1;
     }
     for (int step : {4, 5, 7, 11, 15})
         EXPECT_TRUE(menu->FindChild(L"tempComponent" + std::to_wstring(step))) << step;

@@ -184,7 +184,7 @@ TEST_F(CoreBase, WinShowsOneBannerAndTheWinExitOnceFadedIn)
     core.Win();
     ASSERT_TRUE(core.HasWinBanner());
     EXPECT_EQ(core.WinBanner()->GetLayer(), 801 + 300);
-    EXPECT_EQ(core.WinBanner()->GetParentContainer().Get(), static_cast<Core::CContainer*>(&core));
+    EXPECT_EQ(Core::ParentContainerOf(*core.WinBanner()).Get(), static_cast<Core::CContainer*>(&core));
     ASSERT_TRUE(Recorder().Last(ISpy::PlayerRemark));
     EXPECT_TRUE(Recorder().Last(ISpy::PlayerRemark)->data.Text.empty());
     EXPECT_FLOAT_EQ(Record("coinpuzzle").skipSeconds, 0);

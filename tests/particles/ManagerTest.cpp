@@ -162,7 +162,7 @@ TEST(Manager, AnEmitterThatEndsRemovesItselfAndTheRestWaitForTheNextFrame)
     EXPECT_NEAR(Magic_GetPosition(longOne->GetId()), 16, 1e-9);
     t.manager.UpdateEmitters(100); // Short ends in this pass
     EXPECT_EQ(shortOne->GetState(), 0);
-    EXPECT_TRUE(shortOne->GetParentContainer().IsNull());
+    EXPECT_TRUE(Core::ParentContainerOf(*shortOne).IsNull());
     EXPECT_TRUE(shortOne->GetScene().IsNull());
     EXPECT_EQ(scene->GetDrawables().size(), 1u);
     EXPECT_TRUE(t.manager.GetEmitter(shortOne->GetId()).IsNull());

@@ -104,7 +104,7 @@ TEST_F(LiveRows, EveryLiveRowMakesANewObjectOfItsKind)
         EXPECT_NE(a.Get(), b.Get());
         EXPECT_EQ(Narrow(a->GetAssetName()), key);
         EXPECT_TRUE(a->GetName().empty());
-        EXPECT_FALSE(a->GetParentContainer());
+        EXPECT_FALSE(Core::ParentContainerOf(*a));
         EXPECT_EQ(WarmUpQueue::Instance().GetQueuedCount(), queued) << "queued";
         const std::string problem = KindProblem(*a, row.kind);
         EXPECT_TRUE(problem.empty()) << problem;

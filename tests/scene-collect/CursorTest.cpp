@@ -61,11 +61,11 @@ TEST_F(CursorTest, TheSameShapeAgainStillDropsThePicture)
     Start();
     SetCursor("locked_hand", false, Picture());
     EXPECT_EQ(collect->GetCursorContainer()->GetPicture().Get(), Picture().Get());
-    EXPECT_EQ(Picture()->GetParentContainer().Get(), collect->GetCursorContainer().Get());
+    EXPECT_EQ(Core::ParentContainerOf(*Picture()).Get(), collect->GetCursorContainer().Get());
     EXPECT_EQ(Picture()->GetLayer(), collect->GetCursorContainer()->GetLayer() - 200);
     collect->SetCursorShape("locked_hand", false);
     EXPECT_FALSE(collect->GetCursorContainer()->GetPicture());
-    EXPECT_FALSE(Picture()->GetParentContainer());
+    EXPECT_FALSE(Core::ParentContainerOf(*Picture()));
 }
 
 TEST_F(CursorTest, WithTheCustomCursorOffShapesShowSystemPointers)
@@ -300,7 +300,7 @@ TEST_F(CursorTest, AfterLeaveTheOverlayHoldsNoCursorContainer)
     Player().LeaveStrategies();
     EXPECT_FALSE(container->GetScene());
     EXPECT_FALSE(container->GetPicture());
-    EXPECT_FALSE(Picture()->GetParentContainer());
+    EXPECT_FALSE(Core::ParentContainerOf(*Picture()));
     EXPECT_NE(Picture()->GetScene().Get(), Core::CDevice::Instance().GetOverlay().Get());
 }
 

@@ -102,10 +102,10 @@ TEST_F(DemoCursorTest, AHeldPictureRidesWithThePointer)
     Frame({520, 410});
     EXPECT_FLOAT_EQ(collect->GetCursorContainer()->GetPosition().x, 520);
     EXPECT_FLOAT_EQ(collect->GetCursorContainer()->GetPosition().y, 410);
-    EXPECT_EQ(picture->GetParentContainer().Get(), collect->GetCursorContainer().Get());
+    EXPECT_EQ(Core::ParentContainerOf(*picture).Get(), collect->GetCursorContainer().Get());
     EXPECT_TRUE(Shows<Anims::CCursorHand2>());
     Player().SendValue(ISpy::DropHeldItem, ISpy::CScreenValueData());
-    EXPECT_FALSE(picture->GetParentContainer());
+    EXPECT_FALSE(Core::ParentContainerOf(*picture));
 }
 
 } // namespace

@@ -77,7 +77,7 @@ TEST_F(SceneLoadingTest, MarkersAreTestedOnTheUntrimmedName)
         ASSERT_TRUE(object) << c.name;
         ASSERT_TRUE(object->GetVisual()) << c.name;
         EXPECT_EQ(object->GetVisual()->GetChildCount() == 0, c.marker) << c.name;
-        EXPECT_EQ(object->GetVisual()->GetParentContainer(), object) << c.name;
+        EXPECT_EQ(Core::ParentContainerOf(*object->GetVisual()), object) << c.name;
     }
 }
 

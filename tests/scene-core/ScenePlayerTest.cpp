@@ -171,7 +171,7 @@ TEST_F(ScenePlayerTest, StartBindsTheSceneStateAndTheRoot)
     EXPECT_EQ(player.GetSceneState()->sceneKey, "Deck_0");
     EXPECT_EQ(player.GetSceneState(), &Scenario().SceneStateOf("Deck_0"));
     ASSERT_TRUE(player.GetRoot());
-    EXPECT_EQ(player.GetSceneAnimation()->GetParentContainer(), player.GetRoot());
+    EXPECT_EQ(Core::ParentContainerOf(*player.GetSceneAnimation()), player.GetRoot());
     EXPECT_TRUE(player.GetSceneAnimation()->GetForceRemoveFlag());
     EXPECT_EQ(player.GetSceneName(), "Deck_0");
 }
@@ -269,7 +269,7 @@ TEST_F(ScenePlayerTest, TheRemovalActionDropsEveryEqualEntryAtOnce)
     EXPECT_FALSE(player.FindGameObject("it_box"));
     EXPECT_EQ(scene->GetObjects().size(), listed - 2);
     EXPECT_EQ(scene->GetChildCount(), children);
-    EXPECT_EQ(box->GetParentContainer(), scene);
+    EXPECT_EQ(Core::ParentContainerOf(*box), scene);
     player.GetActions().AddAction(ISpy::CRemoveGameObjectAction::Create(&player, box)); // no longer listed
     EXPECT_EQ(scene->GetObjects().size(), listed - 2);
     player.Update(0.1f);

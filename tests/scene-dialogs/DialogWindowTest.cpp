@@ -64,7 +64,7 @@ protected:
     }
     void Click() { view->OnClick({0, 0}, Core::Input::Key{}); }
     THolder<CDlgCharacter> Portrait(const wchar_t* id) { return view->Portraits[id]; }
-    bool Shown(const wchar_t* id) { return Portrait(id)->GetParentContainer().Get() == view.Get(); }
+    bool Shown(const wchar_t* id) { return Core::ParentContainerOf(*Portrait(id)).Get() == view.Get(); }
 
     THolder<ViewDouble> view;
     THolder<ScrollDouble> big, small;

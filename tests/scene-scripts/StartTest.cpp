@@ -75,7 +75,7 @@ TEST_F(StartTest, CompletedIconShownOnlyForACompletedScene)
         EXPECT_TRUE(Core::DynamicCast<Anims::CCompleteIcon>(strategy.CompletedIcon));
         EXPECT_EQ(strategy.CompletedIcon->GetPosition().x, 462);
         EXPECT_EQ(strategy.CompletedIcon->GetPosition().y, -326);
-        const bool inRoot = strategy.CompletedIcon->GetParentContainer() == Player().GetRoot();
+        const bool inRoot = Core::ParentContainerOf(*strategy.CompletedIcon) == Player().GetRoot();
         EXPECT_EQ(inRoot, completed);
         if (completed) {
             EXPECT_EQ(strategy.CompletedIcon->GetLayer(), 1000);

@@ -160,7 +160,7 @@ TEST_F(Timeline, AutoRemoveTakesTheAnimationOutOfItsParent)
     Run(3, 0.4f);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(parent->GetChildCount(), 0u);
-    EXPECT_FALSE(anim->GetParentContainer());
+    EXPECT_FALSE(Core::ParentContainerOf(*anim));
     EXPECT_TRUE(anim->GetFinishedEvent().IsEmpty());
     EXPECT_TRUE(anim->GetAnimators().empty());
     parent->Remove(false);

@@ -40,7 +40,7 @@ TEST(Container, LayersAddUpAlongTheTree)
     EXPECT_EQ(child->GetLayer(), 205);
     root->RemoveChild(child);
     EXPECT_EQ(child->GetLayer(), 5);
-    EXPECT_FALSE(child->GetParentContainer());
+    EXPECT_FALSE(Core::ParentContainerOf(*child));
     EXPECT_FALSE(child->HasParent());
 }
 
@@ -72,7 +72,7 @@ TEST(Container, ChildMovesBetweenContainers)
     EXPECT_EQ(a->GetChildCount(), 0u);
     ASSERT_EQ(b->GetChildCount(), 1u);
     EXPECT_EQ(child->GetLayer(), 52);
-    EXPECT_EQ(child->GetParentContainer().Get(), b.node.Get());
+    EXPECT_EQ(Core::ParentContainerOf(*child).Get(), b.node.Get());
     EXPECT_EQ(child->GetParent().Get(), static_cast<Core::CTransformParent*>(b.node.Get()));
 }
 
@@ -90,7 +90,7 @@ TEST(Container, AddingAChildAgainMovesItToTheEnd)
     EXPECT_EQ(root->GetChildren()[0].Get(), second.Get());
     EXPECT_EQ(root->GetChildren()[1].Get(), first.Get());
     EXPECT_EQ(first->GetLayer(), 7);
-    EXPECT_EQ(first->GetParentContainer().Get(), root.node.Get());
+    EXPECT_EQ(Core::ParentContainerOf(*first).Get(), root.node.Get());
     EXPECT_EQ(first->GetRefCount(), countBefore);
 }
 
@@ -188,7 +188,7 @@ TEST(Container, RemoveUnlinksChildrenThatOutsideHoldersKeep)
         root->AddChild(MakeLeaf());
     }
     EXPECT_EQ(kept->GetRefCount(), 1);
-    EXPECT_FALSE(kept->GetParentContainer());
+    EXPECT_FALSE(Core::ParentContainerOf(*kept));
     EXPECT_FALSE(kept->HasParent());
     EXPECT_FALSE(kept->GetScene());
     EXPECT_EQ(kept->removeCalls, 1);
@@ -216,7 +216,7 @@ TEST(Container, ChildRemoveLeavesItsContainer)
     root->AddChild(leaf);
     leaf->Remove(false);
     EXPECT_EQ(root->GetChildCount(), 0u);
-    EXPECT_FALSE(leaf->GetParentContainer());
+    EXPECT_FALSE(Core::ParentContainerOf(*leaf));
     EXPECT_EQ(leaf->GetRefCount(), 1);
 }
 
@@ -259,7 +259,7 @@ TEST(Container, CopyChildrenFromReplacesTheOwnChildren)
     ASSERT_EQ(target->GetChildCount(), 1u);
     EXPECT_EQ(target->GetChildren()[0]->GetName(), L"new");
     EXPECT_EQ(target->GetName(), L"root");
-    EXPECT_FALSE(old->GetParentContainer());
+    EXPECT_FALSE(Core::ParentContainerOf(*old));
     EXPECT_FALSE(old->HasParent());
     EXPECT_EQ(old->GetRefCount(), 1);
 }

@@ -2,6 +2,7 @@
 #include "core2/Component.h"
 #include "core2/Container.h"
 #include "core2/Holder.h"
+#include "core2/Scene.h"
 
 namespace scenegraph_test {
 
@@ -44,6 +45,9 @@ public:
         copy->SetName(GetName());
         return copy;
     }
+    void SetScene(Core::THolder<Core::CScene> s) override { scene = s; }
+    Core::THolder<Core::CScene> GetScene() const override { return scene; }
+    Core::THolder<Core::CScene> scene;
     int removeCalls = 0;
     bool lastRemoveFlag = false;
     void Remove(bool unloadTextures) override

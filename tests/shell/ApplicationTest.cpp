@@ -25,7 +25,7 @@ protected:
     {
         std::size_t count = 0;
         for (const auto& drawable : Core::CDevice::Instance().GetOverlay()->GetDrawables())
-            count += Core::DynamicCast<Anims::CCursor>(drawable->GetParentContainer()) ? 1 : 0;
+            count += Core::DynamicCast<Anims::CCursor>(Core::ParentContainerOf(*drawable)) ? 1 : 0;
         return count;
     }
 

@@ -210,7 +210,7 @@ TEST_F(ShipMapLooks, TheChaptersFolderMakesEveryMapWithItsOwnButtonsLinkedAsCont
         for (const auto& [key, button] : map->GetRoomButtons()) {
             ASSERT_TRUE(button) << key;
             EXPECT_EQ(Narrow(button->GetName()), key);
-            EXPECT_EQ(button->GetParentContainer().Get(), static_cast<Core::CContainer*>(map.Get())) << key;
+            EXPECT_EQ(Core::ParentContainerOf(*button).Get(), static_cast<Core::CContainer*>(map.Get())) << key;
             const auto& controls = map->GetControls();
             EXPECT_NE(std::find(controls.begin(), controls.end(), THolder<Core::UI::CControlBase>(button)),
                       controls.end())

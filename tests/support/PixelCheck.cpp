@@ -64,7 +64,7 @@ bool InsideCorners(const EngineQuad& quad, const Corners& c)
 
 bool Within(const Core::CComponent* part, const Core::CComponent* root)
 {
-    for (const Core::CComponent* c = part; c; c = c->GetParentContainer().Get())
+    for (const Core::CComponent* c = part; c; c = Core::ParentContainerOf(*c).Get())
         if (c == root) return true;
     return false;
 }
@@ -143,7 +143,7 @@ PixelCheck::PixelCheck(const platform::HeadlessEngine& engine, std::vector<platf
 // The drawables render in their layers' order, so each quad is looked for from the last match on.
 void PixelCheck::FindOwners()
 {
-    std::vector<Core::CDrawableBase*> drawables;
+    std::vector<Core::CComponent*> drawables;
     std::vector<bool> pointer;
     Core::CDevice& device = Core::CDevice::Instance();
     auto add = [&](const Core::THolder<Core::CScene>& scene, bool isPointer) {
@@ -158,7 +158,7 @@ void PixelCheck::FindOwners()
     add(device.GetOverlay(), true);
     std::vector<Corners> corners;
     std::vector<unsigned> alphas;
-    for (Core::CDrawableBase* d : drawables) {
+    for (Core::CComponent* d : drawables) {
         corners.push_back(CornersOf(*d));
         alphas.push_back(static_cast<unsigned>(std::clamp(d->GetWorldAlpha(), 0.0f, 1.0f) * 255.0f + 0.5f));
     }
@@ -426,7 +426,7 @@ std::vector<std::string> PixelCheck::CheckScreen(const Core::THolder<Core::UI::C
 std::string PixelCheck::PathOf(const Core::CComponent& component)
 {
     std::string path;
-    for (const Core::CComponent* c = &component; c; c = c->GetParentContainer().Get()) {
+    for (const Core::CComponent* c = &component; c; c = Core::ParentContainerOf(*c).Get()) {
         const std::string name = c->GetName().empty() ? std::string("?") : Core::WideToUtf8(c->GetName());
         path = path.empty() ? name : name + "/" + path;
     }
@@ -435,7 +435,7 @@ std::string PixelCheck::PathOf(const Core::CComponent& component)
 
 bool PixelCheck::Shown(Core::CComponent& component)
 {
-    for (const Core::CComponent* c = &component; c; c = c->GetParentContainer().Get())
+    for (const Core::CComponent* c = &component; c; c = Core::ParentContainerOf(*c).Get())
         if (!c->IsVisible()) return false;
     return component.GetWorldAlpha() > 0.01f;
 }

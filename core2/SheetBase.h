@@ -1,0 +1,13 @@
+#pragma once
+// What the list of loaded sheets knows of a sheet: a counted object that can free its texture,
+// which loads again when it is asked for.
+#include "core2/RefCount.h"
+
+namespace Core {
+
+class CSheetBase : public CRefCount {
+public:
+    virtual void Free() = 0;
+};
+
+} // namespace Core
