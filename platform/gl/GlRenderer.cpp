@@ -475,7 +475,7 @@ void GlRenderer::DropCpuCopies()
 void GlRenderer::CountTextures(int& textures, std::uint64_t& cardBytes, std::uint64_t& cpuBytes) const
 {
     textures = static_cast<int>(m_textures.size());
-    cardBytes = static_cast<std::uint64_t>(m_pages.Rows()) * TexturePages::kPageSize * 4;
+    cardBytes = static_cast<std::uint64_t>(m_pages.Rows()) * TexturePages::kPageWidth * 4;
     cpuBytes = 0;
     for (const auto& [handle, texture] : m_textures) {
         cpuBytes += texture->CpuBytes();

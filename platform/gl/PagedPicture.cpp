@@ -14,7 +14,7 @@ PagedPicture::~PagedPicture() { m_page.Release(m_place); }
 GlTexture* PagedPicture::DrawSource(int addressU, int addressV, const EngineQuad& quad, UvMap& map)
 {
     if (addressU == AddressClamp && addressV == AddressClamp && OnPicture(quad)) {
-        const float width = static_cast<float>(m_page.Size()), height = static_cast<float>(m_page.Height());
+        const float width = static_cast<float>(m_page.Width()), height = static_cast<float>(m_page.Height());
         map = {static_cast<float>(m_place.w) / width, static_cast<float>(m_place.x) / width,
                static_cast<float>(m_place.h) / height, static_cast<float>(m_place.y) / height};
         return &m_page.Texture();

@@ -8,7 +8,7 @@ TexturePages::TexturePages()
 {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    m_enabled = maxSize >= kPageSize;
+    m_enabled = maxSize >= kPageWidth;
 }
 
 std::unique_ptr<PagedPicture> TexturePages::Add(int width, int height, const std::uint32_t* pixels)
@@ -18,7 +18,7 @@ std::unique_ptr<PagedPicture> TexturePages::Add(int width, int height, const std
         if (const std::optional<PixelBox> place = page->Place(width, height))
             return std::make_unique<PagedPicture>(*page, *place, pixels);
     }
-    auto page = std::make_unique<TexturePage>(kPageSize);
+    auto page = std::make_unique<TexturePage>(kPageWidth, kPageHeight);
     const std::optional<PixelBox> place = page->Ok() ? page->Place(width, height) : std::nullopt;
     if (!place) return nullptr;
     m_pages.push_back(std::move(page));

@@ -12,8 +12,11 @@ namespace platform::gl {
 
 class TexturePages {
 public:
-    static constexpr int kPageSize = 2048;
     static constexpr int kLargestPicture = 512; // per side; larger pictures keep a texture of their own
+    // Wide enough for three of the largest pictures side by side, as tall as one: a screen's
+    // pictures take whole pages that go with them, and a page never grows by more than one step.
+    static constexpr int kPageWidth = 2048;
+    static constexpr int kPageHeight = kLargestPicture + 2 * TexturePage::kFrame;
 
     TexturePages();
 
