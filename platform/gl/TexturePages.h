@@ -20,8 +20,9 @@ public:
 
     TexturePages();
 
-    // A picture in a page, or null when it is too large or no page can be made.
-    std::unique_ptr<PagedPicture> Add(int width, int height, const std::uint32_t* pixels);
+    // A picture in a page, or null when it is too large or no page can be made. The page holds its
+    // first keptRows rows (PagedPicture::KeptRows).
+    std::unique_ptr<PagedPicture> Add(int width, int height, const std::uint32_t* pixels, int keptRows);
     void DropEmptyPages();
     // Every page goes (its pictures must be gone already).
     void Clear();
