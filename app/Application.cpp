@@ -103,6 +103,7 @@ void Application::Init()
     CShellHooks::Instance().SetRequestExit([this] { OnExitRequest(); });
     GetGameSound().SetSoundFolder("Sounds");
     InitTextureResources();
+    CLoadedSheets::Instance().SetStandingSource(&Anims::IdleTableSheets);
     platform::StartupMark("init: texture table");
     CProfileManager::Instance().SetCursorFactory([] { return THolder<CComponent>(Anims::CCursor::Create()); });
     LoadTexts();
@@ -183,7 +184,7 @@ void Application::StepTimeDivisor()
 bool Application::Frame()
 {
     // A screen that left last frame has let go of its pictures by now; the next screen holds its own.
-    if (CLoadedSheets::Instance().TakeScreenLeft()) CLoadedSheets::Instance().FreeUnheld(Anims::IdleTableSheets());
+    CLoadedSheets::Instance().FreeUnheldAfterScreenLeft();
     // Once the first frame is on screen, the work that could wait for it is done.
     if (++m_framesBegun == 2) MP_Manager::GetInstance().LoadPending();
     // Under the exit question the screens stand still, their particles too: the picture rests.

@@ -27,6 +27,12 @@ bool CLoadedSheets::TakeScreenLeft()
     return left;
 }
 
+std::size_t CLoadedSheets::FreeUnheldAfterScreenLeft()
+{
+    if (!TakeScreenLeft()) return 0;
+    return FreeUnheld(m_standing ? m_standing() : StandingHolders{});
+}
+
 std::size_t CLoadedSheets::FreeUnheld(const StandingHolders& standing)
 {
     std::vector<CSheetBase*> unheld;

@@ -26,9 +26,14 @@ public:
     // Once per screen that left: true, and false again until the next one leaves.
     bool TakeScreenLeft();
 
+    // Where the standing holders are counted (the program's table); none are counted without it.
+    void SetStandingSource(StandingHolders (*source)()) { m_standing = source; }
+
     // Frees the picture of every loaded, unwritten sheet whose only holders are the texture cache
     // and the standing ones. Returns how many went.
     std::size_t FreeUnheld(const StandingHolders& standing);
+    // The same with the standing holders from the source, once per screen that left (0 otherwise).
+    std::size_t FreeUnheldAfterScreenLeft();
     std::size_t Count() const { return m_sheets.size(); }
 
 private:
@@ -38,6 +43,7 @@ private:
     };
     std::unordered_map<const CSheetBase*, Entry> m_sheets;
     bool m_screenLeft = false;
+    StandingHolders (*m_standing)() = nullptr;
 };
 
 } // namespace Core

@@ -1,5 +1,6 @@
 #include "core2/UI/TransitionAction.h"
 #include "core2/FontCache.h"
+#include "core2/LoadedSheets.h"
 #include "core2/UI/Button.h"
 #include "core2/UI/NothingEffect.h"
 #include "core2/UI/ScreenBase.h"
@@ -66,6 +67,7 @@ void CTransitionAction::OnOutFinished()
         // What only the screen that left held goes before the next one loads, so the two never
         // stand in memory together.
         m_oldScreen = nullptr;
+        Core::CLoadedSheets::Instance().FreeUnheldAfterScreenLeft();
     }
     OpenNewScreen();
     // After the next screen took the fonts it shares with the one that left, so they are not read twice.

@@ -428,7 +428,8 @@ HTEXTURE GlRenderer::CreateTexture(int width, int height, const std::uint32_t* p
 HTEXTURE GlRenderer::LoadPicture(int width, int height, const std::uint32_t* pixels)
 {
     Flush(); // a page may grow into a new texture: what waits must be drawn from the old one
-    if (std::unique_ptr<PagedPicture> picture = m_pages.Add(width, height, pixels))
+    const int kept = pixels && width > 0 && height > 0 ? PagedPicture::KeptRows(width, height, pixels) : height;
+    if (std::unique_ptr<PagedPicture> picture = m_pages.Add(width, height, pixels, kept))
         return AddTexture(std::move(picture));
     return CreateTexture(width, height, pixels);
 }
@@ -439,7 +440,7 @@ HTEXTURE GlRenderer::CreateBlank(int width, int height)
         PixelVector zeros;
         zeros.resize(static_cast<std::size_t>(width) * height);
         Flush();
-        if (std::unique_ptr<PagedPicture> picture = m_pages.Add(width, height, zeros.data())) {
+        if (std::unique_ptr<PagedPicture> picture = m_pages.Add(width, height, zeros.data(), height)) {
             picture->StartTransparent(std::move(zeros));
             return AddTexture(std::move(picture));
         }
@@ -476,7 +477,7 @@ void GlRenderer::DropCpuCopies()
 void GlRenderer::CountTextures(int& textures, std::uint64_t& cardBytes, std::uint64_t& cpuBytes) const
 {
     textures = static_cast<int>(m_textures.size());
-    cardBytes = static_cast<std::uint64_t>(m_pages.Rows()) * TexturePages::kPageSize * 4;
+    cardBytes = static_cast<std::uint64_t>(m_pages.Rows()) * TexturePages::kPageWidth * 4;
     cpuBytes = 0;
     for (const auto& [handle, texture] : m_textures) {
         cpuBytes += texture->CpuBytes();

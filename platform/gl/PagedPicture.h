@@ -12,9 +12,15 @@ namespace platform::gl {
 
 class PagedPicture final : public EngineTexture {
 public:
-    // The page has room at place; pixels are width x height, row 0 first.
-    PagedPicture(TexturePage& page, const PixelBox& place, const std::uint32_t* pixels);
+    // The page has room at place for the picture's first place.h rows; pixels are width x height,
+    // row 0 first, and the rows below place.h all hold the pixel of row place.h - 1.
+    PagedPicture(TexturePage& page, const PixelBox& place, int height, const std::uint32_t* pixels);
     ~PagedPicture() override;
+
+    // The rows of a picture worth a place in a page: below them every row holds one same pixel (a
+    // font's empty lower half), and the last row kept holds it too, so that filtering at the edge
+    // reads what the whole picture would.
+    static int KeptRows(int width, int height, const std::uint32_t* pixels);
 
     const TexturePage& Page() const { return m_page; }
     bool Ok() const override { return true; }
@@ -29,9 +35,13 @@ protected:
 
 private:
     bool OnPicture(const EngineQuad& quad) const;
+    // Pixels were written into the rows left out of the page: the picture moves to a texture of its own.
+    void LeavePage(const std::uint32_t* pixels);
 
     TexturePage& m_page;
     PixelBox m_place;
+    std::uint32_t m_below = 0; // the pixel of every row left out of the page
+    bool m_inPage = true;
     std::unique_ptr<GlTexture> m_copy;
 };
 

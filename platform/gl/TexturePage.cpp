@@ -7,10 +7,11 @@
 
 namespace platform::gl {
 
-TexturePage::TexturePage(int size)
-    : m_size(size),
-      m_texture(std::make_unique<GlTexture>(size, std::min(size, kGrowth), nullptr, GlTexture::Start::Undefined)),
-      m_packer(size, size)
+TexturePage::TexturePage(int width, int height)
+    : m_width(width),
+      m_height(height),
+      m_texture(std::make_unique<GlTexture>(width, std::min(height, kGrowth), nullptr, GlTexture::Start::Undefined)),
+      m_packer(width, height)
 {}
 
 std::optional<PixelBox> TexturePage::Place(int width, int height)
@@ -26,7 +27,9 @@ std::optional<PixelBox> TexturePage::Place(int width, int height)
 
 bool TexturePage::Grow(int rows)
 {
-    return rows <= Height() || Resize(std::min(m_size, (rows + kGrowth - 1) / kGrowth * kGrowth));
+    if (rows <= Height()) return true;
+    const int steps = (rows + kGrowth - 1) / kGrowth * kGrowth;
+    return Resize(m_height - steps < kGrowth ? m_height : steps); // no step of a few rows at the end
 }
 
 void TexturePage::Shrink()
@@ -38,13 +41,13 @@ void TexturePage::Shrink()
 // The new texture takes the rows the two share; rows beyond are written before they are read.
 bool TexturePage::Resize(int height)
 {
-    auto resized = std::make_unique<GlTexture>(m_size, height, nullptr, GlTexture::Start::Undefined);
+    auto resized = std::make_unique<GlTexture>(m_width, height, nullptr, GlTexture::Start::Undefined);
     if (!resized->Ok()) return false;
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     BindRead(m_texture->Name());
     BindTexture(resized->Name());
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, m_size, std::min(height, Height()));
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, m_width, std::min(height, Height()));
     // An attachment would keep the old texture alive after its name is deleted.
     Gl().FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     Gl().BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));

@@ -3,6 +3,8 @@
 // its edge pixels, so that filtering at its edge (clamped coordinates) reads what a texture of its
 // own would, never its neighbour. Pages are only written by uploads, never drawn into. A page's
 // texture is only as tall as its pictures need (in steps), so that a page barely used costs little.
+// Each step holds the old and the new texture at once while the rows move across, so pages are
+// wide and low: a step never costs more than a few megabytes.
 #include "platform/gl/GlTexture.h"
 #include "platform/gl/ShelfPacker.h"
 
@@ -17,12 +19,12 @@ public:
     static constexpr int kFrame = 2;    // pixels of edge copies around every picture
     static constexpr int kGrowth = 256; // rows the texture grows by
 
-    // Room for pictures on size x size pixels.
-    explicit TexturePage(int size);
+    // Room for pictures on width x height pixels.
+    TexturePage(int width, int height);
 
     bool Ok() const { return m_texture && m_texture->Ok(); }
-    int Size() const { return m_size; }
-    // The rows the texture has now (a multiple of kGrowth up to the size).
+    int Width() const { return m_width; }
+    // The rows the texture has now (a multiple of kGrowth up to the page's height).
     int Height() const { return m_texture ? m_texture->Height() : 0; }
     GlTexture& Texture() { return *m_texture; }
     bool Empty() const { return m_packer.Empty(); }
@@ -45,7 +47,8 @@ private:
     bool Resize(int height);
     void BindRead(GLuint texture);
 
-    int m_size;
+    int m_width;
+    int m_height;
     std::unique_ptr<GlTexture> m_texture;
     ShelfPacker m_packer;
     std::unique_ptr<GlFramebufferName> m_readFramebuffer;

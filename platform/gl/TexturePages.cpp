@@ -8,21 +8,22 @@ TexturePages::TexturePages()
 {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    m_enabled = maxSize >= kPageSize;
+    m_enabled = maxSize >= kPageWidth;
 }
 
-std::unique_ptr<PagedPicture> TexturePages::Add(int width, int height, const std::uint32_t* pixels)
+std::unique_ptr<PagedPicture> TexturePages::Add(int width, int height, const std::uint32_t* pixels, int keptRows)
 {
     if (!m_enabled || width <= 0 || height <= 0 || width > kLargestPicture || height > kLargestPicture) return nullptr;
+    keptRows = std::clamp(keptRows, 1, height);
     for (const std::unique_ptr<TexturePage>& page : m_pages) {
-        if (const std::optional<PixelBox> place = page->Place(width, height))
-            return std::make_unique<PagedPicture>(*page, *place, pixels);
+        if (const std::optional<PixelBox> place = page->Place(width, keptRows))
+            return std::make_unique<PagedPicture>(*page, *place, height, pixels);
     }
-    auto page = std::make_unique<TexturePage>(kPageSize);
-    const std::optional<PixelBox> place = page->Ok() ? page->Place(width, height) : std::nullopt;
+    auto page = std::make_unique<TexturePage>(kPageWidth, kPageHeight);
+    const std::optional<PixelBox> place = page->Ok() ? page->Place(width, keptRows) : std::nullopt;
     if (!place) return nullptr;
     m_pages.push_back(std::move(page));
-    return std::make_unique<PagedPicture>(*m_pages.back(), *place, pixels);
+    return std::make_unique<PagedPicture>(*m_pages.back(), *place, height, pixels);
 }
 
 // Pages give back the rows below their last pictures. One empty page stays for the next pictures:

@@ -12,13 +12,17 @@ namespace platform::gl {
 
 class TexturePages {
 public:
-    static constexpr int kPageSize = 2048;
     static constexpr int kLargestPicture = 512; // per side; larger pictures keep a texture of their own
+    // Wide enough for three of the largest pictures side by side, as tall as one: a screen's
+    // pictures take whole pages that go with them, and a page never grows by more than one step.
+    static constexpr int kPageWidth = 2048;
+    static constexpr int kPageHeight = kLargestPicture + 2 * TexturePage::kFrame;
 
     TexturePages();
 
-    // A picture in a page, or null when it is too large or no page can be made.
-    std::unique_ptr<PagedPicture> Add(int width, int height, const std::uint32_t* pixels);
+    // A picture in a page, or null when it is too large or no page can be made. The page holds its
+    // first keptRows rows (PagedPicture::KeptRows).
+    std::unique_ptr<PagedPicture> Add(int width, int height, const std::uint32_t* pixels, int keptRows);
     void DropEmptyPages();
     // Every page goes (its pictures must be gone already).
     void Clear();

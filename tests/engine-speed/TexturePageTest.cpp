@@ -132,7 +132,9 @@ TEST_F(PageTest, FreedPlacesServeNewPicturesAndAFullPageOpensAnother)
     std::vector<HTEXTURE> first;
     HTEXTURE overflow = 0;
     for (int i = 0; i < 64 && !overflow; ++i) {
-        const HTEXTURE tex = Load(Solid(500, 500, 0xFF000000u + static_cast<std::uint32_t>(i)));
+        Picture marked = Solid(500, 500, 0xFF000000u + static_cast<std::uint32_t>(i));
+        marked.pixels.back() = 0xFFFFFFFF; // rows of one colour would not all take a place in the page
+        const HTEXTURE tex = Load(marked);
         ASSERT_NE(tex, 0u);
         if (Pages() == 1)
             first.push_back(tex);

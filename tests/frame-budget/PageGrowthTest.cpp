@@ -17,13 +17,13 @@ TEST_F(PageGrowthTest, PicturesKeepTheirPixelsWhenTheirPageGrows)
     ASSERT_GE(PageOf(first), 0);
     const std::vector<std::uint32_t> drawnBefore = DrawOn(8, 8, {Quad(0, 0, 8, 8, first)});
     std::vector<HTEXTURE> tall;
-    for (std::uint32_t i = 0; i < 6; ++i) { // six of 500 x 300: rows far below the page's first ones
+    for (std::uint32_t i = 0; i < 3; ++i) { // three of 500 x 300: rows far below the page's first ones
         tall.push_back(Load(Pattern(500, 300, 20 + i)));
         EXPECT_EQ(PageOf(tall.back()), PageOf(first)) << i;
     }
     EXPECT_EQ(Pixels(first), small.pixels);
     EXPECT_EQ(DrawOn(8, 8, {Quad(0, 0, 8, 8, first)}), drawnBefore);
-    EXPECT_EQ(Pixels(tall.back()), Pattern(500, 300, 25).pixels);
+    EXPECT_EQ(Pixels(tall.back()), Pattern(500, 300, 22).pixels);
 }
 
 TEST_F(PageGrowthTest, QuadsWaitingWhenAPictureLoadsDrawFromThePageAsItWas)

@@ -1,0 +1,67 @@
+// A screen that leaves lets go of the pictures only it held before the next screen loads its own,
+// so that the two screens' pictures never stand in memory together.
+#include "screens/ScreensFixture.h"
+#include "core2/Sheet.h"
+#include "platform/ContentResolver.h"
+#include "platform/ImageCodec.h"
+#include "support/TempDir.h"
+
+#include <filesystem>
+
+namespace {
+
+using Core::THolder;
+using screens_test::Factory;
+using screens_test::ScreensTest;
+using screens_test::TestScreen;
+
+class ScreenChangeMemoryTest : public ScreensTest {
+protected:
+    void SetUp() override
+    {
+        ScreensTest::SetUp();
+        m_savedRoot = platform::ContentRoot();
+        std::filesystem::create_directories(m_dir.Path() / "images");
+        const std::vector<std::uint32_t> pixels(16 * 8, 0xFF406080);
+        ASSERT_TRUE(platform::WritePng((m_dir.Path() / "images" / "old.png").string(), 16, 8, pixels.data()));
+        platform::SetContentRoot(m_dir.Str());
+    }
+    void TearDown() override
+    {
+        ScreensTest::TearDown();
+        platform::SetContentRoot(m_savedRoot);
+    }
+
+    testsupport::TempDir m_dir;
+
+private:
+    std::string m_savedRoot;
+};
+
+TEST_F(ScreenChangeMemoryTest, TheOldScreensPicturesGoBeforeTheNextScreenOpens)
+{
+    Core::CSheet* sheet = nullptr;
+    {
+        THolder<TestScreen> old = Open("old");
+        auto picture = Core::CTextureResource::Create("images/old.png", Core::Rect{0, 16, 0, 8},
+                                                      Core::CTextureResource::HitBox, AddressClamp, AddressClamp);
+        ASSERT_NE(picture->GetSheet()->GetTexture(), 0u);
+        sheet = picture->GetSheet().Get(); // the texture cache keeps the sheet itself
+        old->AddChild(THolder<Core::CComponent>(Core::CSprite::CreateWithBlendType(picture, 2, 0xFFFFFFFFu)));
+        bool loadedWhenNextOpened = true;
+        THolder<Factory> next(new Factory([&] {
+            loadedWhenNextOpened = sheet->GetLoadedTexture() != 0;
+            return THolder<Core::CContainer>(MakeScreen("next"));
+        }));
+        ChangeScreen(old, next, CreateFadeEffect(), true);
+        old = nullptr;
+        picture = nullptr;
+        for (int i = 0; i < 6 && next->calls == 0; ++i)
+            UpdateScreenTransitions(0.1f);
+        ASSERT_EQ(next->calls, 1);
+        EXPECT_FALSE(loadedWhenNextOpened);
+    }
+    EXPECT_EQ(sheet->GetLoadedTexture(), 0u);
+}
+
+} // namespace
