@@ -377,13 +377,14 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
 struct Mark {
     std::string kind, path;
     // A hole: centre and radius in w; a window: top-left corner and size; a grid: top-left corner,
-    // the cell's side in w, columns in h and rows; a pipe: one end, the other end in w and h.
-    int x = 0, y = 0, w = 0, h = 0, rows = 0;
+    // the cell's width in w, columns in h, rows and the cell's height in tall; a pipe: one end, the
+    // other end in w and h.
+    int x = 0, y = 0, w = 0, h = 0, rows = 0, tall = 0;
     std::string label; // a hole's: the name of the piece it takes, written under it
 };
 
 // "hole,path,x,y,radius[,label]", "window,path,left,top,width,height" and
-// "grid,path,left,top,cell,columns,rows" and "pipe,path,x0,y0,x1,y1" rows, "#" comments; false when
+// "grid,path,left,top,cell,columns,rows[,cell height]" and "pipe,path,x0,y0,x1,y1" rows, "#" comments; false when
 // the file cannot be read or a row is malformed.
 bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
 {
@@ -403,6 +404,8 @@ bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
         if (mark.w <= 0) return false;
         if ((mark.kind == "window" || mark.kind == "grid") && !(row >> mark.h && mark.h > 0)) return false;
         if (mark.kind == "grid" && !(row >> mark.rows && mark.rows > 0)) return false;
+        if (mark.kind == "grid" && !(row >> mark.tall)) mark.tall = mark.w;
+        if (mark.kind == "grid" && mark.tall <= 0) return false;
         if (mark.kind == "hole") row >> mark.label;
         if (mark.kind != "hole" && mark.kind != "window" && mark.kind != "grid") return false;
         marks.push_back(mark);
@@ -430,11 +433,12 @@ void DrawHole(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& hole
 void DrawGrid(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& grid)
 {
     constexpr int kHalfLine = 2;
-    const int right = grid.x + grid.w * grid.h, bottom = grid.y + grid.w * grid.rows;
+    const int right = grid.x + grid.w * grid.h, bottom = grid.y + grid.tall * grid.rows;
     for (int y = std::max(0, grid.y - kHalfLine); y < std::min(h, bottom + kHalfLine); ++y)
         for (int x = std::max(0, grid.x - kHalfLine); x < std::min(w, right + kHalfLine); ++x) {
-            const int cx = (x - grid.x + grid.w) % grid.w, cy = (y - grid.y + grid.w) % grid.w;
-            const bool line = cx < kHalfLine || cx >= grid.w - kHalfLine || cy < kHalfLine || cy >= grid.w - kHalfLine;
+            const int cx = (x - grid.x + grid.w) % grid.w, cy = (y - grid.y + grid.tall) % grid.tall;
+            const bool line =
+                cx < kHalfLine || cx >= grid.w - kHalfLine || cy < kHalfLine || cy >= grid.tall - kHalfLine;
             std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
             if (line)
                 p = (p & 0xFF000000u) | 0x00D8E0E8u; // as see-through as the picture there
