@@ -377,15 +377,16 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
 struct Mark {
     std::string kind, path;
     // A hole: centre and radius in w; a window: top-left corner and size; a grid: top-left corner,
-    // the cell's width in w, columns in h, rows and the cell's height in tall; a pipe: one end, the
-    // other end in w and h.
-    int x = 0, y = 0, w = 0, h = 0, rows = 0, tall = 0;
+    // the cell's side in w, columns in h and rows; a pipe: one end, the other end in w and h; cells:
+    // the top-left cell's corner, the cell's side in w and in h the cells kept, one bit each, four
+    // to a row.
+    int x = 0, y = 0, w = 0, h = 0, rows = 0;
     std::string label; // a hole's: the name of the piece it takes, written under it
 };
 
-// "hole,path,x,y,radius[,label]", "window,path,left,top,width,height" and
-// "grid,path,left,top,cell,columns,rows[,cell height]" and "pipe,path,x0,y0,x1,y1" rows, "#" comments; false when
-// the file cannot be read or a row is malformed.
+// "hole,path,x,y,radius[,label]", "window,path,left,top,width,height",
+// "grid,path,left,top,cell,columns,rows", "pipe,path,x0,y0,x1,y1" and "cells,path,left,top,cell,bits"
+// rows, "#" comments; false when the file cannot be read or a row is malformed.
 bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
 {
     std::ifstream in(file);
@@ -402,12 +403,11 @@ bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
             continue;
         }
         if (mark.w <= 0) return false;
-        if ((mark.kind == "window" || mark.kind == "grid") && !(row >> mark.h && mark.h > 0)) return false;
+        if ((mark.kind == "window" || mark.kind == "grid" || mark.kind == "cells") && !(row >> mark.h && mark.h > 0))
+            return false;
         if (mark.kind == "grid" && !(row >> mark.rows && mark.rows > 0)) return false;
-        if (mark.kind == "grid" && !(row >> mark.tall)) mark.tall = mark.w;
-        if (mark.kind == "grid" && mark.tall <= 0) return false;
         if (mark.kind == "hole") row >> mark.label;
-        if (mark.kind != "hole" && mark.kind != "window" && mark.kind != "grid") return false;
+        if (mark.kind != "hole" && mark.kind != "window" && mark.kind != "grid" && mark.kind != "cells") return false;
         marks.push_back(mark);
     }
     return true;
@@ -433,12 +433,11 @@ void DrawHole(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& hole
 void DrawGrid(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& grid)
 {
     constexpr int kHalfLine = 2;
-    const int right = grid.x + grid.w * grid.h, bottom = grid.y + grid.tall * grid.rows;
+    const int right = grid.x + grid.w * grid.h, bottom = grid.y + grid.w * grid.rows;
     for (int y = std::max(0, grid.y - kHalfLine); y < std::min(h, bottom + kHalfLine); ++y)
         for (int x = std::max(0, grid.x - kHalfLine); x < std::min(w, right + kHalfLine); ++x) {
-            const int cx = (x - grid.x + grid.w) % grid.w, cy = (y - grid.y + grid.tall) % grid.tall;
-            const bool line =
-                cx < kHalfLine || cx >= grid.w - kHalfLine || cy < kHalfLine || cy >= grid.tall - kHalfLine;
+            const int cx = (x - grid.x + grid.w) % grid.w, cy = (y - grid.y + grid.w) % grid.w;
+            const bool line = cx < kHalfLine || cx >= grid.w - kHalfLine || cy < kHalfLine || cy >= grid.w - kHalfLine;
             std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
             if (line)
                 p = (p & 0xFF000000u) | 0x00D8E0E8u; // as see-through as the picture there
@@ -470,6 +469,26 @@ void DrawPipe(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& pipe
         }
 }
 
+// A piece of whole cells: the picture cut clear outside the cells it keeps, a light line round each
+// kept cell, so that a player sees which cells of a board the piece takes.
+void CutToCells(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& cells)
+{
+    constexpr int kHalfLine = 2;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int dx = x - cells.x, dy = y - cells.y;
+            const int column = dx < 0 ? -1 : dx / cells.w, row = dy < 0 ? -1 : dy / cells.w;
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            if (column < 0 || row < 0 || column > 3 || row > 3 || !((cells.h >> (row * 4 + column)) & 1)) {
+                p &= 0x00FFFFFFu;
+                continue;
+            }
+            const int cx = dx % cells.w, cy = dy % cells.w;
+            if (cx < kHalfLine || cx >= cells.w - kHalfLine || cy < kHalfLine || cy >= cells.w - kHalfLine)
+                p = 0xFFD8E0E8u;
+        }
+}
+
 void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& path,
                const std::vector<Mark>& marks, const BitmapFont* font)
 {
@@ -488,6 +507,10 @@ void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::stri
         }
         if (mark.kind == "pipe") {
             DrawPipe(pixels, w, h, mark);
+            continue;
+        }
+        if (mark.kind == "cells") {
+            CutToCells(pixels, w, h, mark);
             continue;
         }
         for (int y = std::max(0, mark.y); y < std::min(h, mark.y + mark.h); ++y)
