@@ -479,8 +479,11 @@ void DrawPipe(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& pipe
 void DrawPlate(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& plate, const BitmapFont* font)
 {
     for (int y = std::max(0, plate.y); y < std::min(h, plate.y + plate.h); ++y)
-        for (int x = std::max(0, plate.x); x < std::min(w, plate.x + plate.w); ++x)
-            pixels[static_cast<size_t>(y) * w + x] = 0xFF202020u;
+        for (int x = std::max(0, plate.x); x < std::min(w, plate.x + plate.w); ++x) {
+            // On a see-through picture the plate stays faintly see-through, as the picture is.
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            p = (p >> 24) == 0xFFu ? 0xFF202020u : 0xA0202020u;
+        }
     if (font) DrawName(pixels, w, h, Area{plate.x, plate.y, plate.w, plate.h}, plate.label, *font, kHoleRing);
 }
 
