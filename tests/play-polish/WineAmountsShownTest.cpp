@@ -22,28 +22,8 @@ struct Plate {
     int left, top, width, height;
 };
 
-struct Frame {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> pixels;
-    int LumaAt(int x, int y) const { return playpolish::Luma(pixels[static_cast<size_t>(y) * width + x]); }
-};
-
-Frame ReadFrame(platform::HeadlessEngine& engine, const std::function<void()>& draw)
-{
-    Frame frame;
-    testsupport::DrawFrameWithPixels(engine, draw);
-    const HTEXTURE back = engine.BackBuffer();
-    frame.width = engine.Texture_GetWidth(back);
-    frame.height = engine.Texture_GetHeight(back);
-    if (const std::uint32_t* pixels = engine.Texture_Lock(back, true)) {
-        frame.pixels.assign(pixels, pixels + static_cast<size_t>(frame.width) * frame.height);
-        engine.Texture_Unlock(back);
-    }
-    return frame;
-}
-
 // Whether the area is a dark plate carrying light letters (seen through a glass the plate greys, still far darker than the wine).
-std::string PlateFault(const Frame& frame, const Plate& plate)
+std::string PlateFault(const playpolish::Frame& frame, const Plate& plate)
 {
     int dark = 0, light = 0, all = 0;
     for (int y = plate.top; y < plate.top + plate.height; ++y)
@@ -60,7 +40,7 @@ std::string PlateFault(const Frame& frame, const Plate& plate)
 
 void ExpectPlates(platform::HeadlessEngine& engine, const std::function<void()>& draw, const std::vector<Plate>& plates)
 {
-    const Frame frame = ReadFrame(engine, draw);
+    const playpolish::Frame frame = playpolish::ReadFrame(engine, draw);
     ASSERT_FALSE(frame.pixels.empty());
     for (const Plate& plate : plates)
         EXPECT_EQ(PlateFault(frame, plate), "");
