@@ -17,26 +17,6 @@ namespace {
 
 using PipesNetworkShownTest = testsupport::DevRouteTest;
 
-struct Frame {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> pixels;
-    int LumaAt(int x, int y) const { return playpolish::Luma(pixels[static_cast<size_t>(y) * width + x]); }
-};
-
-Frame ReadFrame(platform::HeadlessEngine& engine, const std::function<void()>& draw)
-{
-    Frame frame;
-    testsupport::DrawFrameWithPixels(engine, draw);
-    const HTEXTURE back = engine.BackBuffer();
-    frame.width = engine.Texture_GetWidth(back);
-    frame.height = engine.Texture_GetHeight(back);
-    if (const std::uint32_t* pixels = engine.Texture_Lock(back, true)) {
-        frame.pixels.assign(pixels, pixels + static_cast<size_t>(frame.width) * frame.height);
-        engine.Texture_Unlock(back);
-    }
-    return frame;
-}
-
 // Whether a shown valve card (turned by its angle) or a place's water drop lies over the point.
 bool Covered(CPipeMiniGameCore& core, const Core::Vector2& point)
 {
@@ -66,7 +46,7 @@ TEST_P(PipesOfLevel, APipeRunsBetweenEveryJoinedPair)
     ASSERT_EQ(core->nodes.size(), core->valves.size());
     EXPECT_TRUE(testsupport::SaveFramePng(
         *engine, [&] { RunFrames(1); }, playpolish::FramePath("pipes-network-" + std::to_string(level))));
-    const Frame frame = ReadFrame(*engine, [&] { RunFrames(1); });
+    const playpolish::Frame frame = playpolish::ReadFrame(*engine, [&] { RunFrames(1); });
     ASSERT_FALSE(frame.pixels.empty());
     // The board's ground: the median light over the board's middle, where pipes are thin lines.
     std::vector<int> ground;

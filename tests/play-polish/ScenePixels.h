@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace playpolish {
 
@@ -48,6 +49,27 @@ inline float MeanLight(platform::HeadlessEngine& engine, const std::function<voi
 inline int Luma(std::uint32_t argb)
 {
     return static_cast<int>((((argb >> 16) & 0xFF) * 3 + ((argb >> 8) & 0xFF) * 6 + (argb & 0xFF)) / 10);
+}
+
+// A drawn frame's pixels, kept to be read at many places.
+struct Frame {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+    int LumaAt(int x, int y) const { return Luma(pixels[static_cast<size_t>(y) * width + x]); }
+};
+
+inline Frame ReadFrame(platform::HeadlessEngine& engine, const std::function<void()>& draw)
+{
+    Frame frame;
+    testsupport::DrawFrameWithPixels(engine, draw);
+    const HTEXTURE back = engine.BackBuffer();
+    frame.width = engine.Texture_GetWidth(back);
+    frame.height = engine.Texture_GetHeight(back);
+    if (const std::uint32_t* pixels = engine.Texture_Lock(back, true)) {
+        frame.pixels.assign(pixels, pixels + static_cast<size_t>(frame.width) * frame.height);
+        engine.Texture_Unlock(back);
+    }
+    return frame;
 }
 
 } // namespace playpolish

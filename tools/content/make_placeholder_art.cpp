@@ -381,12 +381,13 @@ struct Mark {
     // the top-left cell's corner, the cell's side in w and in h the cells kept, one bit each, four
     // to a row.
     int x = 0, y = 0, w = 0, h = 0, rows = 0;
-    std::string label; // a hole's: the name of the piece it takes, written under it
+    std::string label; // a hole's: the name of the piece it takes, written under it; a plate's text
 };
 
 // "hole,path,x,y,radius[,label]", "window,path,left,top,width,height",
-// "grid,path,left,top,cell,columns,rows", "pipe,path,x0,y0,x1,y1" and "cells,path,left,top,cell,bits"
-// rows, "#" comments; false when the file cannot be read or a row is malformed.
+// "grid,path,left,top,cell,columns,rows", "pipe,path,x0,y0,x1,y1", "cells,path,left,top,cell,bits"
+// and "plate,path,left,top,width,height,text" rows, "#" comments; false when the file cannot be
+// read or a row is malformed.
 bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
 {
     std::ifstream in(file);
@@ -403,8 +404,15 @@ bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
             continue;
         }
         if (mark.w <= 0) return false;
-        if ((mark.kind == "window" || mark.kind == "grid" || mark.kind == "cells") && !(row >> mark.h && mark.h > 0))
+        if ((mark.kind == "window" || mark.kind == "grid" || mark.kind == "cells" || mark.kind == "plate") &&
+            !(row >> mark.h && mark.h > 0))
             return false;
+        if (mark.kind == "plate") {
+            std::getline(row >> std::ws, mark.label);
+            if (mark.label.empty()) return false;
+            marks.push_back(mark);
+            continue;
+        }
         if (mark.kind == "grid" && !(row >> mark.rows && mark.rows > 0)) return false;
         if (mark.kind == "hole") row >> mark.label;
         if (mark.kind != "hole" && mark.kind != "window" && mark.kind != "grid" && mark.kind != "cells") return false;
@@ -489,6 +497,19 @@ void CutToCells(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& ce
         }
 }
 
+// A dark plate with its text in light letters, over whatever the picture shows there, so that a
+// name the picture would give (its file's) yields to what the player must read.
+void DrawPlate(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& plate, const BitmapFont* font)
+{
+    for (int y = std::max(0, plate.y); y < std::min(h, plate.y + plate.h); ++y)
+        for (int x = std::max(0, plate.x); x < std::min(w, plate.x + plate.w); ++x) {
+            // On a see-through picture the plate stays faintly see-through, as the picture is.
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            p = (p >> 24) == 0xFFu ? 0xFF202020u : 0xA0202020u;
+        }
+    if (font) DrawName(pixels, w, h, Area{plate.x, plate.y, plate.w, plate.h}, plate.label, *font, kHoleRing);
+}
+
 void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& path,
                const std::vector<Mark>& marks, const BitmapFont* font)
 {
@@ -511,6 +532,10 @@ void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::stri
         }
         if (mark.kind == "cells") {
             CutToCells(pixels, w, h, mark);
+            continue;
+        }
+        if (mark.kind == "plate") {
+            DrawPlate(pixels, w, h, mark, font);
             continue;
         }
         for (int y = std::max(0, mark.y); y < std::min(h, mark.y + mark.h); ++y)
