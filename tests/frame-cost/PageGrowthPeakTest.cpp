@@ -9,6 +9,19 @@
 
 namespace {
 
+// AddressSanitizer keeps freed memory resident in its quarantine, so the peak says nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kResidentSizeMeasurable = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kResidentSizeMeasurable = false;
+#else
+constexpr bool kResidentSizeMeasurable = true;
+#endif
+#else
+constexpr bool kResidentSizeMeasurable = true;
+#endif
+
 using enginespeed::PageTest;
 using enginespeed::Pattern;
 
@@ -40,6 +53,7 @@ bool ResetPeak()
 
 TEST_F(PageTest, GrowingPagesCostLittleMoreThanWhatTheyHold)
 {
+    if (!kResidentSizeMeasurable) GTEST_SKIP() << "resident sizes are the sanitizer's here";
     const enginespeed::Picture picture = Pattern(500, 300, 9);
     std::vector<std::string> files;
     for (int i = 0; i < 24; ++i) { // written first: only the loads count
