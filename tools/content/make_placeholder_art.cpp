@@ -388,6 +388,36 @@ struct Mark {
 // "grid,path,left,top,cell,columns,rows", "pipe,path,x0,y0,x1,y1", "cells,path,left,top,cell,bits"
 // and "plate,path,left,top,width,height,text" rows, "#" comments; false when the file cannot be
 // read or a row is malformed.
+// What follows the path in each kind's row: how many numbers (x, y, w, then h, then rows), whether
+// those after x and y are sizes (positive), and what text ends the row.
+enum class MarkText { None, Word, Rest };
+struct MarkForm {
+    const char* kind;
+    int numbers;
+    bool sized;
+    MarkText text;
+};
+constexpr MarkForm kMarkForms[] = {
+    {"hole", 3, true, MarkText::Word},  {"window", 4, true, MarkText::None}, {"grid", 5, true, MarkText::None},
+    {"pipe", 4, false, MarkText::None}, {"cells", 4, true, MarkText::None},  {"plate", 4, true, MarkText::Rest},
+};
+
+bool ReadMark(std::istringstream& row, Mark& mark)
+{
+    if (!(row >> mark.kind >> mark.path)) return false;
+    const auto form = std::find_if(std::begin(kMarkForms), std::end(kMarkForms),
+                                   [&](const MarkForm& f) { return mark.kind == f.kind; });
+    if (form == std::end(kMarkForms)) return false;
+    int* const numbers[] = {&mark.x, &mark.y, &mark.w, &mark.h, &mark.rows};
+    for (int i = 0; i < form->numbers; ++i) {
+        if (!(row >> *numbers[i])) return false;
+        if (form->sized && i >= 2 && *numbers[i] <= 0) return false;
+    }
+    if (form->text == MarkText::Word) row >> mark.label;
+    if (form->text == MarkText::Rest) std::getline(row >> std::ws, mark.label);
+    return form->text != MarkText::Rest || !mark.label.empty();
+}
+
 bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
 {
     std::ifstream in(file);
@@ -397,25 +427,7 @@ bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
         std::replace(line.begin(), line.end(), ',', ' ');
         std::istringstream row(line);
         Mark mark;
-        if (!(row >> mark.kind >> mark.path >> mark.x >> mark.y >> mark.w)) return false;
-        if (mark.kind == "pipe") {
-            if (!(row >> mark.h)) return false;
-            marks.push_back(mark);
-            continue;
-        }
-        if (mark.w <= 0) return false;
-        if ((mark.kind == "window" || mark.kind == "grid" || mark.kind == "cells" || mark.kind == "plate") &&
-            !(row >> mark.h && mark.h > 0))
-            return false;
-        if (mark.kind == "plate") {
-            std::getline(row >> std::ws, mark.label);
-            if (mark.label.empty()) return false;
-            marks.push_back(mark);
-            continue;
-        }
-        if (mark.kind == "grid" && !(row >> mark.rows && mark.rows > 0)) return false;
-        if (mark.kind == "hole") row >> mark.label;
-        if (mark.kind != "hole" && mark.kind != "window" && mark.kind != "grid" && mark.kind != "cells") return false;
+        if (!ReadMark(row, mark)) return false;
         marks.push_back(mark);
     }
     return true;
@@ -436,19 +448,27 @@ void DrawHole(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& hole
         }
 }
 
+// The light line round a cell: half of it on each side of the cells' border.
+constexpr int kHalfLine = 2;
+constexpr std::uint32_t kCellLine = 0x00D8E0E8u;
+
+// Whether (cx, cy), from a cell's top-left corner, lies on the line round a cell of side `cell`.
+bool OnCellLine(int cx, int cy, int cell)
+{
+    return cx < kHalfLine || cx >= cell - kHalfLine || cy < kHalfLine || cy >= cell - kHalfLine;
+}
+
 // Light lines round every cell of the board, each opaque cell a shade lighter than the ground it
 // lies on.
 void DrawGrid(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& grid)
 {
-    constexpr int kHalfLine = 2;
     const int right = grid.x + grid.w * grid.h, bottom = grid.y + grid.w * grid.rows;
     for (int y = std::max(0, grid.y - kHalfLine); y < std::min(h, bottom + kHalfLine); ++y)
         for (int x = std::max(0, grid.x - kHalfLine); x < std::min(w, right + kHalfLine); ++x) {
             const int cx = (x - grid.x + grid.w) % grid.w, cy = (y - grid.y + grid.w) % grid.w;
-            const bool line = cx < kHalfLine || cx >= grid.w - kHalfLine || cy < kHalfLine || cy >= grid.w - kHalfLine;
             std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
-            if (line)
-                p = (p & 0xFF000000u) | 0x00D8E0E8u; // as see-through as the picture there
+            if (OnCellLine(cx, cy, grid.w))
+                p = (p & 0xFF000000u) | kCellLine; // as see-through as the picture there
             else if (x >= grid.x && y >= grid.y && x < right && y < bottom && p >> 24 == 255)
                 p = 0xFF000000u | (((p & 0x00FEFEFEu) >> 1) + 0x00404040u);
         }
@@ -481,7 +501,6 @@ void DrawPipe(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& pipe
 // kept cell, so that a player sees which cells of a board the piece takes.
 void CutToCells(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& cells)
 {
-    constexpr int kHalfLine = 2;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int dx = x - cells.x, dy = y - cells.y;
@@ -491,9 +510,7 @@ void CutToCells(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& ce
                 p &= 0x00FFFFFFu;
                 continue;
             }
-            const int cx = dx % cells.w, cy = dy % cells.w;
-            if (cx < kHalfLine || cx >= cells.w - kHalfLine || cy < kHalfLine || cy >= cells.w - kHalfLine)
-                p = 0xFFD8E0E8u;
+            if (OnCellLine(dx % cells.w, dy % cells.w, cells.w)) p = 0xFF000000u | kCellLine;
         }
 }
 
