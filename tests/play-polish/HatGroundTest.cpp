@@ -1,8 +1,7 @@
 // The hat fishing stands on a ground of its own: wherever the pointer can steer the cross, what shows
 // is the game (its ground, hat, rod, cross or frame), never the room or the screen behind it.
-#include "ScenePixels.h"
+#include "PuzzleSight.h"
 #include "game/minigames/HatFishingCore.h"
-#include "support/DevRouteTest.h"
 #include "support/PixelCheck.h"
 
 #include <gmock/gmock.h>
@@ -11,16 +10,13 @@ using namespace Minigames;
 
 namespace {
 
-using HatGroundTest = testsupport::DevRouteTest;
+using HatGroundTest = playpolish::PuzzleSightTest;
 
 TEST_F(HatGroundTest, EveryAimablePointShowsTheGame)
 {
-    playpolish::GameScreenSize(*engine);
-    auto core = Core::DynamicCast<CHatFishingCore>(StartPuzzle("hatfishing-devdone-0"));
+    // The hat sways without end: the frame is judged as soon as the entry's fade is over.
+    auto core = OpenSettled<CHatFishingCore>("hatfishing-devdone-0", "hat-ground", false);
     ASSERT_TRUE(core);
-    RunFrames(40); // the entry's fade
-    EXPECT_TRUE(testsupport::SaveFramePng(
-        *engine, [&] { RunFrames(1); }, playpolish::FramePath("hat-ground")));
     testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
     const std::string game = testsupport::PixelCheck::PathOf(*core);
     std::vector<std::string> outside;

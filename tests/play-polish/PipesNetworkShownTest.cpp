@@ -1,9 +1,8 @@
 // The pipes boards show their network: between every two places the puzzle joins (a source or valve
 // and the place it feeds), a pipe darker than the board runs where no valve card lies over it, so a
 // player sees which valve feeds which outlet.
-#include "ScenePixels.h"
+#include "PuzzleSight.h"
 #include "game/minigames/PipeMiniGameCore.h"
-#include "support/DevRouteTest.h"
 
 #include <gmock/gmock.h>
 
@@ -15,7 +14,7 @@ using namespace Minigames;
 
 namespace {
 
-using PipesNetworkShownTest = testsupport::DevRouteTest;
+using PipesNetworkShownTest = playpolish::PuzzleSightTest;
 
 // Whether a shown valve card (turned by its angle) or a place's water drop lies over the point.
 bool Covered(CPipeMiniGameCore& core, const Core::Vector2& point)
@@ -37,16 +36,12 @@ class PipesOfLevel : public PipesNetworkShownTest, public testing::WithParamInte
 
 TEST_P(PipesOfLevel, APipeRunsBetweenEveryJoinedPair)
 {
-    playpolish::GameScreenSize(*engine);
     const int level = GetParam();
-    auto core = Core::DynamicCast<CPipeMiniGameCore>(StartPuzzle("pipespuzzle-devdone-" + std::to_string(level)));
+    auto core = OpenSettled<CPipeMiniGameCore>("pipespuzzle-devdone-" + std::to_string(level),
+                                               "pipes-network-" + std::to_string(level));
     ASSERT_TRUE(core);
-    RunFrames(40); // the entry's fade
-    RunUntil([&] { return !core->IsBusy(); }, 120);
     ASSERT_EQ(core->nodes.size(), core->valves.size());
-    EXPECT_TRUE(testsupport::SaveFramePng(
-        *engine, [&] { RunFrames(1); }, playpolish::FramePath("pipes-network-" + std::to_string(level))));
-    const playpolish::Frame frame = playpolish::ReadFrame(*engine, [&] { RunFrames(1); });
+    const playpolish::Frame frame = Shown();
     ASSERT_FALSE(frame.pixels.empty());
     // The board's ground: the median light over the board's middle, where pipes are thin lines.
     std::vector<int> ground;

@@ -1,12 +1,10 @@
 // The wine board tells how much each bottle holds: every glass names its size on a dark plate, and
 // the wine shown in a bottle names its amount of that size, so a player reads the amounts by sight.
-#include "ScenePixels.h"
+#include "PuzzleSight.h"
 #include "game/minigames/DivideWineCore.h"
-#include "support/DevRouteTest.h"
 
 #include <gmock/gmock.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +12,7 @@ using namespace Minigames;
 
 namespace {
 
-using WineAmountsShownTest = testsupport::DevRouteTest;
+using WineAmountsShownTest = playpolish::PuzzleSightTest;
 
 // A plate on the screen where a glass or a shown wine names its amount.
 struct Plate {
@@ -38,9 +36,8 @@ std::string PlateFault(const playpolish::Frame& frame, const Plate& plate)
     return {};
 }
 
-void ExpectPlates(platform::HeadlessEngine& engine, const std::function<void()>& draw, const std::vector<Plate>& plates)
+void ExpectPlates(const playpolish::Frame& frame, const std::vector<Plate>& plates)
 {
-    const playpolish::Frame frame = playpolish::ReadFrame(engine, draw);
     ASSERT_FALSE(frame.pixels.empty());
     for (const Plate& plate : plates)
         EXPECT_EQ(PlateFault(frame, plate), "");
@@ -48,22 +45,16 @@ void ExpectPlates(platform::HeadlessEngine& engine, const std::function<void()>&
 
 TEST_F(WineAmountsShownTest, GlassesNameTheirSizesAndWinesTheirAmounts)
 {
-    playpolish::GameScreenSize(*engine);
-    auto core = Core::DynamicCast<CDivideWineCore>(StartPuzzle("dividewine-devdone-0"));
+    auto core = OpenSettled<CDivideWineCore>("dividewine-devdone-0", "wine-open");
     ASSERT_TRUE(core);
-    RunFrames(40); // the entry's fade
-    RunUntil([&] { return !core->IsBusy(); }, 120);
     ASSERT_EQ(core->amounts[0], 8);
-    EXPECT_TRUE(testsupport::SaveFramePng(
-        *engine, [&] { RunFrames(1); }, playpolish::FramePath("wine-open")));
     const std::vector<Plate> open = {
         {"size of the first glass", 363, 236, 50, 18},
         {"size of the second glass", 551, 535, 50, 18},
         {"size of the third glass", 682, 535, 50, 18},
         {"the full bottle's amount", 349, 491, 80, 16},
     };
-    ExpectPlates(
-        *engine, [&] { RunFrames(1); }, open);
+    ExpectPlates(Shown(), open);
 
     ASSERT_TRUE(core->Pour(0, 1));
     RunUntil([&] { return core->pendingPours == 0 && !core->IsBusy(); }, 240);
@@ -75,8 +66,7 @@ TEST_F(WineAmountsShownTest, GlassesNameTheirSizesAndWinesTheirAmounts)
         {"the first bottle's amount", 349, 551, 80, 16},
         {"the second bottle's amount", 555, 404, 44, 16},
     };
-    ExpectPlates(
-        *engine, [&] { RunFrames(1); }, poured);
+    ExpectPlates(Shown(), poured);
 }
 
 } // namespace
