@@ -311,11 +311,8 @@ void PuzzleSolvers::ScrewTheHandle(CMiniGameCoreBase& puzzle, Vector2 origin)
     const THolder<CInventoryItem> held = inventory->GetController()->FindItem("screwdriver");
     ASSERT_TRUE(held);
     Pointer(512, 740, 30); // the panel rolls up under the pointer
-    const auto setScrew = [&](std::size_t i) {
-        CHandleScrew::Part set;
-        core.screws[i]->GetScrew1(set);
-        return origin + core.screws[i]->GetPosition() + set->GetPosition();
-    };
+    // A set screw's head shows over its hole, the screw's own place.
+    const auto setScrew = [&](std::size_t i) { return origin + core.screws[i]->GetPosition(); };
     for (std::size_t i = 0; i < core.screws.size(); ++i) {
         if (TopAs<CGameScreen>()->GetPlayer()->GetHeldItem().empty())
             Drag(held->LocalToWorld({0, 0}), setScrew(i), 6);

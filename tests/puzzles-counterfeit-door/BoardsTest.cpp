@@ -80,11 +80,12 @@ TEST_F(Boards, EveryScrewHasFivePicturesAndStartsLooseInNoHole)
                     screw.GetScrew1(screw1) && screw.GetScrew2(screw2));
         EXPECT_EQ(shadow1->GetLayer(), i == 5 ? 1 : 0);
         EXPECT_EQ(screw2->GetLayer(), 1);
-        // Shadows never hit; the screws hit on their opaque core.
+        // Shadows never hit; a set or tightened screw hits on its head, over the screw's own place.
         const Vector2 at = screw.GetPosition();
         EXPECT_FALSE(shadow0->HitTest(at + shadow0->GetPosition()));
         EXPECT_FALSE(shadow1->HitTest(at + shadow1->GetPosition()));
-        EXPECT_TRUE(screw1->HitTest(at + screw1->GetPosition()));
+        EXPECT_TRUE(screw1->HitTest(at));
+        EXPECT_TRUE(screw2->HitTest(at));
     }
     CHandleScrew::Part shadow0;
     board->GetScrews()[0]->GetShadow0(shadow0);

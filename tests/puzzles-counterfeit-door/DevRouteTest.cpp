@@ -114,9 +114,8 @@ TEST_F(DevRoute, TheScrewdriverTightensEveryScrewAndTheSixthWins)
     for (int i = 0; i < 6; ++i) {
         CHandleScrew& screw = *core->screws[static_cast<std::size_t>(i)];
         ASSERT_EQ(screw.hole, i);
-        CHandleScrew::Part set;
-        screw.GetScrew1(set);
-        const Vector2 at = kCentre + screw.GetPosition() + set->GetPosition();
+        // Its head shows over the hole, the screw's own place.
+        const Vector2 at = kCentre + screw.GetPosition();
         Click(at.x, at.y);
         EXPECT_EQ(screw.state, 2) << i;
         RunFrames(8);

@@ -43,7 +43,8 @@ public:
         return kOrigin + Screw(i).GetPosition() + part->GetPosition();
     }
     Vector2 LooseAt(int i) { return PartAt(i, &CHandleScrew::GetScrew0); }
-    Vector2 SetAt(int i) { return PartAt(i, &CHandleScrew::GetScrew1); }
+    // A set screw's head shows over its hole, the screw's own place; its picture lies off it.
+    Vector2 SetAt(int i) { return kOrigin + Screw(i).GetPosition(); }
 
     // Picks screw i (loose or set) and releases it with the screw's position at `to`.
     void DragTo(int i, Vector2 to)

@@ -86,6 +86,8 @@ TEST(PlaceholderRoles, TheRoleComesFromThePathsPattern)
         {"images/black_hole.png", Role::Fill},
         {"images/Dialogs/Characters/Professor_Jacob_Brenlow.png", Role::Figure},
         {"images/Minigames/RALetters/FlashCards/racard3.png", Role::Field},
+        {"images/ui/controls/reyka.png", Role::Rail},
+        {"images/Minigames/DoorHandle/Screws/s1_0sh.png", Role::Shade},
         {"images/Minigames/FirstAidFitPuzzle/FirstAidGrid.png", Role::Translucent},
         {"images/ui/gamewindow/latch.png", Role::Translucent},
         {"images/ui/controls/hint_off.png", Role::Round},

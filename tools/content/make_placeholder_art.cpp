@@ -330,6 +330,23 @@ std::vector<std::uint32_t> FigurePicture(const ManifestRow& row, const BitmapFon
     return pixels;
 }
 
+// A slider's rail: a slim bar with a dark edge along the middle of the long side, clear on both
+// sides, so that the captions set close above a slider stay readable; the knob covers the bar.
+std::vector<std::uint32_t> RailPicture(int w, int h, std::uint32_t fill)
+{
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
+    const bool across = w >= h;
+    const int length = across ? w : h, side = across ? h : w;
+    const int bar = std::max(4, side / 3), from = (side - bar) / 2;
+    for (int along = 0; along < length; ++along)
+        for (int k = from; k < from + bar; ++k) {
+            const bool edge = along == 0 || along == length - 1 || k == from || k == from + bar - 1;
+            pixels[across ? static_cast<size_t>(k) * w + along : static_cast<size_t>(along) * w + k] =
+                edge ? Darker(fill, 0.55f) : fill;
+        }
+    return pixels;
+}
+
 // The fill of a card by its role: text grounds dark, puzzle backdrops a deep shade of the folder's
 // colour, things clicked in a room strong and of the hue opposite their room's.
 std::uint32_t FillOf(Role role, const std::string& folder, const std::string& name)
@@ -340,7 +357,9 @@ std::uint32_t FillOf(Role role, const std::string& folder, const std::string& na
     return FolderColour(folder, name);
 }
 
-std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont* font, Role role)
+// The picture of the row by its role; a card or disc is written `text` (its name unless told).
+std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont* font, Role role,
+                                       const std::string& text)
 {
     const int w = row.width, h = row.height;
     const std::string folder = row.path.substr(0, row.path.rfind('/'));
@@ -351,6 +370,7 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::Dark || role == Role::DarkHole) return DarkPicture(w, h, role == Role::DarkHole);
     if (role == Role::Fill) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, fill);
     if (role == Role::Shade) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, 0x30101014u);
+    if (role == Role::Rail) return RailPicture(w, h, fill);
     if (role == Role::Figure) return FigurePicture(row, font, fill);
     const std::uint32_t border = role == Role::Field ? 0xFF8090A0u : Darker(fill, 0.55f);
     const int outline = std::max(1, std::min(w, h) / 64);
@@ -363,7 +383,7 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     const std::uint32_t ink = role == Role::Field    ? 0xFF363E4Au
                               : role == Role::Ground ? Darker(fill, 0.6f)
                                                      : Darker(fill, 0.3f);
-    if (font) DrawName(pixels, w, h, nameArea, NameOf(row), *font, ink);
+    if (font) DrawName(pixels, w, h, nameArea, text, *font, ink);
     if (row.hitMode == 2 || role == Role::Round) ApplyShape(pixels, w, h);
     if (role == Role::Thing) DrawRim(pixels, w, h, Darker(fill, 0.3f));
     if (role == Role::Translucent) MakeTranslucent(pixels, w, h, fill, outline);
@@ -373,20 +393,23 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
 // Marks drawn into a picture where the player must see or aim through it: a hole where a piece
 // goes (a screw's hole in a plate: a dark disc in a light ring), a window cut clear where a
 // part under the picture shows (a radio's signal screen), or a board's cells outlined where pieces
-// are dropped (a kit's compartments), or a pipe laid between two places (a valve board's network).
+// are dropped (a kit's compartments), or a pipe laid between two places (a valve board's network),
+// or the middle of a picture whose subject lies off its middle (a screw set in a hole).
 struct Mark {
     std::string kind, path;
     // A hole: centre and radius in w; a window: top-left corner and size; a grid: top-left corner,
     // the cell's side in w, columns in h and rows; a pipe: one end, the other end in w and h; cells:
     // the top-left cell's corner, the cell's side in w and in h the cells kept, one bit each, four
-    // to a row.
+    // to a row; a centre: the subject's middle and its radius in w.
     int x = 0, y = 0, w = 0, h = 0, rows = 0;
-    std::string label; // a hole's: the name of the piece it takes, written under it; a plate's text
+    // A hole's: the name of the piece it takes, written under it; a plate's text; a centre's: what
+    // the subject is written in place of the picture's name.
+    std::string label;
 };
 
 // "hole,path,x,y,radius[,label]", "window,path,left,top,width,height",
 // "grid,path,left,top,cell,columns,rows", "pipe,path,x0,y0,x1,y1", "cells,path,left,top,cell,bits"
-// and "plate,path,left,top,width,height,text" rows, "#" comments; false when the file cannot be
+// "plate,path,left,top,width,height,text" and "centre,path,x,y,radius[,text]" rows, "#" comments; false when the file cannot be
 // read or a row is malformed.
 // What follows the path in each kind's row: how many numbers (x, y, w, then h, then rows), whether
 // those after x and y are sizes (positive), and what text ends the row.
@@ -398,8 +421,9 @@ struct MarkForm {
     MarkText text;
 };
 constexpr MarkForm kMarkForms[] = {
-    {"hole", 3, true, MarkText::Word},  {"window", 4, true, MarkText::None}, {"grid", 5, true, MarkText::None},
-    {"pipe", 4, false, MarkText::None}, {"cells", 4, true, MarkText::None},  {"plate", 4, true, MarkText::Rest},
+    {"hole", 3, true, MarkText::Word},   {"window", 4, true, MarkText::None}, {"grid", 5, true, MarkText::None},
+    {"pipe", 4, false, MarkText::None},  {"cells", 4, true, MarkText::None},  {"plate", 4, true, MarkText::Rest},
+    {"centre", 3, true, MarkText::Word},
 };
 
 bool ReadMark(std::istringstream& row, Mark& mark)
@@ -555,10 +579,35 @@ void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::stri
             DrawPlate(pixels, w, h, mark, font);
             continue;
         }
+        if (mark.kind == "centre") continue; // the picture was made round it
         for (int y = std::max(0, mark.y); y < std::min(h, mark.y + mark.h); ++y)
             for (int x = std::max(0, mark.x); x < std::min(w, mark.x + mark.w); ++x)
                 pixels[static_cast<size_t>(y) * w + x] &= 0x00FFFFFFu;
     }
+}
+
+// A picture whose subject lies off its middle, at its "centre" mark: made at the size of the mark's
+// disc and laid with its middle there, the rest clear (the pictures of a screw set in a hole lie off
+// the screw's own place, by the board's layout; the screw's head must show over that place, the
+// hole).
+std::vector<std::uint32_t> PictureOf(const ManifestRow& row, const BitmapFont* font, Role role,
+                                     const std::vector<Mark>& marks)
+{
+    const auto centre = std::find_if(marks.begin(), marks.end(),
+                                     [&](const Mark& m) { return m.kind == "centre" && m.path == row.path; });
+    if (centre == marks.end()) return Placeholder(row, font, role, NameOf(row));
+    ManifestRow disc = row;
+    disc.width = disc.height = 2 * centre->w;
+    const std::vector<std::uint32_t> subject =
+        Placeholder(disc, font, role, centre->label.empty() ? NameOf(row) : centre->label);
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(row.width) * row.height, 0u);
+    for (int y = 0; y < disc.height; ++y)
+        for (int x = 0; x < disc.width; ++x) {
+            const int px = centre->x - centre->w + x, py = centre->y - centre->w + y;
+            if (px >= 0 && py >= 0 && px < row.width && py < row.height)
+                pixels[static_cast<size_t>(py) * row.width + px] = subject[static_cast<size_t>(y) * disc.width + x];
+        }
+    return pixels;
 }
 
 // A piece mask: opaque but for its four corners, cut round.
@@ -672,7 +721,7 @@ int main(int argc, char** argv)
         const fs::path target = fs::path(out) / row.path;
         fs::create_directories(target.parent_path());
         std::vector<std::uint32_t> pixels =
-            Placeholder(row, haveFont ? &font : nullptr, placeholder_roles::RoleOf(roles, row.path));
+            PictureOf(row, haveFont ? &font : nullptr, placeholder_roles::RoleOf(roles, row.path), marks);
         if (seeThrough) ClearInside(pixels, row.width, row.height);
         DrawMarks(pixels, row.width, row.height, row.path, marks, haveFont ? &font : nullptr);
         const bool jpeg = target.extension() == ".jpg";
