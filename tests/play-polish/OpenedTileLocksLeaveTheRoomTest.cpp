@@ -29,6 +29,8 @@ TEST_F(OpenedTileLocksTest, EachOpenedLockIsGoneFromTheRoomAlsoAfterARestart)
 {
     THolder<Screens::CGameScreen> room = EnterWellDeck();
     ASSERT_TRUE(room && room->GetPlayer());
+    EXPECT_TRUE(testsupport::SaveFramePng(
+        *engine, [&] { RunFrames(1); }, playpolish::FramePath("welldeck-locks-shut")));
     for (const TileLock& lock : kTileLocks) {
         SCOPED_TRACE(lock.object);
         const auto object = room->GetPlayer()->FindGameObject(lock.object);
@@ -40,6 +42,8 @@ TEST_F(OpenedTileLocksTest, EachOpenedLockIsGoneFromTheRoomAlsoAfterARestart)
         EXPECT_EQ(state.enabled, 0);
         EXPECT_EQ(state.present, 0);
     }
+    EXPECT_TRUE(testsupport::SaveFramePng(
+        *engine, [&] { RunFrames(1); }, playpolish::FramePath("welldeck-locks-opened")));
 
     Restart();
     room = EnterRoom();
