@@ -2,6 +2,7 @@
 // texts, every close-up and journal picture shows its glyphs plainly apart from the ground under
 // them, whether the text is laid over it or added onto it.
 #include "ScenePixels.h"
+#include "VisibleLabels.h"
 #include "catalogue/FolderTable.h"
 #include "core2/AnimationUpdater.h"
 #include "core2/Device.h"
@@ -21,24 +22,13 @@
 namespace {
 
 using Core::THolder;
+using playpolish::CollectLabels;
 using playpolish::Luma;
 
 // The lightness step between the cores of a text's glyphs and the ground they cover (of 255): white
 // on a light paper stays well below it, light text or added ink on a dark paper above.
 constexpr int kReadableStep = 80;
 constexpr int kChangedStep = 24; // a pixel the text touches no more than its smoothing does not count
-
-void CollectLabels(const THolder<Core::CComponent>& part, std::vector<THolder<Core::CLabel>>& out)
-{
-    auto container = Core::DynamicCast<Core::CContainer>(part);
-    if (!container || !container->IsVisible()) return;
-    if (auto label = Core::DynamicCast<Core::CLabel>(part)) {
-        out.push_back(label);
-        return;
-    }
-    for (const auto& child : container->GetChildren())
-        CollectLabels(child, out);
-}
 
 class LooksTextGroundsTest : public testsupport::DemoContentTest {
 protected:

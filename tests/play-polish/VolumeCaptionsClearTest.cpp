@@ -2,7 +2,7 @@
 // nothing of a slider (its rail, its knob) is drawn over or under a caption's letters, so that
 // "Music", "Sound effects" and "Ambient sound" read whole.
 #include "ScenePixels.h"
-#include "core2/Label.h"
+#include "VisibleLabels.h"
 #include "core2/StringUtils.h"
 #include "game/screens/MenuScreen.h"
 #include "game/screens/OptionsScreen.h"
@@ -18,14 +18,6 @@ namespace {
 using Core::THolder;
 
 constexpr const wchar_t* kSliders[] = {L"SoundVolume", L"MusicVolume", L"AmbientVolume"};
-
-void CollectLabels(const Core::CContainer& parent, std::vector<THolder<Core::CLabel>>& labels)
-{
-    for (const auto& child : parent.GetChildren()) {
-        if (auto label = Core::DynamicCast<Core::CLabel>(child)) labels.push_back(label);
-        if (auto container = Core::DynamicCast<Core::CContainer>(child)) CollectLabels(*container, labels);
-    }
-}
 
 class VolumeCaptionsClearTest : public gamescreentest::GameRunTest {
 protected:
@@ -46,7 +38,8 @@ protected:
             ASSERT_TRUE(sliders.back());
         }
         std::vector<THolder<Core::CLabel>> labels;
-        CollectLabels(dialog, labels);
+        for (const auto& child : dialog.GetChildren())
+            playpolish::CollectLabels(child, labels);
         ASSERT_GE(labels.size(), 7u) << "three volume and four check-box captions";
         const playpolish::Frame whole = Shown();
         Show(sliders, false);
