@@ -30,6 +30,8 @@ enum class Role {
     Fill,        // a plain fill stretched over grounds and strips: one colour, no border, no name
     Figure,      // a character's full-height picture: a head and shoulders over a body, clear at the sides
     Shade,       // a shading laid over a whole board: a faint even tint, no border, no name
+    Coin,        // a coin lying flat, seen aslant: its face over its edge, so each coin of a stack shows
+    Clear,       // nothing but the marks drawn into it (a balance's pans and beam, drawn apart)
 };
 
 struct Rule {
@@ -45,7 +47,8 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"field", Role::Field},        {"sign", Role::Sign},          {"ground", Role::Ground},
         {"thing", Role::Thing},        {"round", Role::Round},        {"dark", Role::Dark},
         {"dark-hole", Role::DarkHole}, {"sign-left", Role::SignLeft}, {"fill", Role::Fill},
-        {"figure", Role::Figure},      {"shade", Role::Shade},
+        {"figure", Role::Figure},      {"shade", Role::Shade},        {"coin", Role::Coin},
+        {"clear", Role::Clear},
     };
     for (const auto& [text, value] : kNames)
         if (name == text) {
