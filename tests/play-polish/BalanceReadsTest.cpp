@@ -3,6 +3,7 @@
 // under its place, so a weighing that sinks a pan is told from one that only nudges the balance.
 #include "PuzzleSight.h"
 #include "game/minigames/FindTheCounterfeitCore.h"
+#include "game/minigames/ScreenPlaces.h"
 #include "support/PixelCheck.h"
 
 #include <gmock/gmock.h>
@@ -20,8 +21,6 @@ namespace {
 using BalanceReadsTest = playpolish::PuzzleSightTest;
 using Core::Vector2;
 
-const Vector2 kCentre{512, 384};
-
 // Moves `count` coins one by one from the table onto the place.
 void CoinsOnto(CFindTheCounterfeitCore& core, std::int32_t place, int count,
                const std::function<void(Vector2, Vector2)>& drag, const std::function<bool()>& idle)
@@ -31,8 +30,8 @@ void CoinsOnto(CFindTheCounterfeitCore& core, std::int32_t place, int count,
         while (from < CFindTheCounterfeitCore::kTablePlaces && core.places[static_cast<std::size_t>(from)].empty())
             ++from;
         ASSERT_LT(from, CFindTheCounterfeitCore::kTablePlaces);
-        drag(kCentre + core.places[static_cast<std::size_t>(from)].back()->Position(),
-             kCentre + core.placePositions[static_cast<std::size_t>(place)]);
+        drag(kScreenCentre + core.places[static_cast<std::size_t>(from)].back()->Position(),
+             kScreenCentre + core.placePositions[static_cast<std::size_t>(place)]);
         ASSERT_TRUE(idle());
     }
 }
@@ -89,8 +88,8 @@ TEST_P(PanStack, EveryCoinShowsAndIsTakenWhereItShows)
     }
     EXPECT_EQ(lines, c.coins) << "dark lines down the stack at x " << x;
     for (int k = 0; k < c.coins; ++k) {
-        if (grips[static_cast<std::size_t>(k)].y < 0) continue;
         const Vector2 at = grips[static_cast<std::size_t>(k)];
+        ASSERT_GE(at.y, 0) << "coin " << k << " shows nowhere under the middle of its face";
         Pointer(at.x, at.y - 1, 1, true);
         EXPECT_EQ(static_cast<int>(core->dragged.size()), c.coins - k) << "pressed on coin " << k;
         Pointer(at.x, at.y - 1, 1, false, true);
