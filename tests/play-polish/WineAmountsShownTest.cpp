@@ -1,5 +1,6 @@
 // The wine board tells how much each bottle holds: every glass names its size on a dark plate, and
 // the wine shown in a bottle names its amount of that size, so a player reads the amounts by sight.
+#include "PlatesShown.h"
 #include "PuzzleSight.h"
 #include "game/minigames/DivideWineCore.h"
 
@@ -14,34 +15,8 @@ namespace {
 
 using WineAmountsShownTest = playpolish::PuzzleSightTest;
 
-// A plate on the screen where a glass or a shown wine names its amount.
-struct Plate {
-    const char* name;
-    int left, top, width, height;
-};
-
-// Whether the area is a dark plate carrying light letters (seen through a glass the plate greys, still far darker than the wine).
-std::string PlateFault(const playpolish::Frame& frame, const Plate& plate)
-{
-    int dark = 0, light = 0, all = 0;
-    for (int y = plate.top; y < plate.top + plate.height; ++y)
-        for (int x = plate.left; x < plate.left + plate.width; ++x, ++all) {
-            dark += frame.LumaAt(x, y) < 130 ? 1 : 0;
-            light += frame.LumaAt(x, y) > 170 ? 1 : 0;
-        }
-    if (dark * 2 < all)
-        return std::string(plate.name) + ": no dark plate (" + std::to_string(dark) + " of " + std::to_string(all) +
-               " dark)";
-    if (light < 10) return std::string(plate.name) + ": no letters on the plate";
-    return {};
-}
-
-void ExpectPlates(const playpolish::Frame& frame, const std::vector<Plate>& plates)
-{
-    ASSERT_FALSE(frame.pixels.empty());
-    for (const Plate& plate : plates)
-        EXPECT_EQ(PlateFault(frame, plate), "");
-}
+using playpolish::ExpectPlates;
+using playpolish::Plate;
 
 TEST_F(WineAmountsShownTest, GlassesNameTheirSizesAndWinesTheirAmounts)
 {

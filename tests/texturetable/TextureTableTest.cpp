@@ -257,9 +257,10 @@ std::uint32_t ExpectedCornerAlpha(const std::vector<placeholder_roles::Rule>& ru
 {
     using placeholder_roles::Role;
     const Role role = placeholder_roles::RoleOf(rules, path);
-    // Alpha shapes, discs, signs, figures and rails leave their corners clear.
+    // Alpha shapes, discs, signs, figures, rails and pictures drawn only by their marks leave their
+    // corners clear.
     if (row.hitMode == 2 || role == Role::Round || role == Role::Sign || role == Role::SignLeft ||
-        role == Role::Figure || role == Role::Rail)
+        role == Role::Figure || role == Role::Rail || role == Role::Clear)
         return 0u;
     if (role == Role::Shade) return 48u;
     return role == Role::Translucent ? 168u : 255u;

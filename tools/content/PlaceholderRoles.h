@@ -31,6 +31,8 @@ enum class Role {
     Figure,      // a character's full-height picture: a head and shoulders over a body, clear at the sides
     Shade,       // a shading laid over a whole board: a faint even tint, no border, no name
     Rail,        // a slider's rail: a slim bar along the middle, clear on both sides
+    Coin,        // a coin lying flat, seen aslant: its face over its edge, so each coin of a stack shows
+    Clear,       // nothing but the marks drawn into it (a balance's pans and beam, drawn apart)
 };
 
 struct Rule {
@@ -47,6 +49,7 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"thing", Role::Thing},        {"round", Role::Round},        {"dark", Role::Dark},
         {"dark-hole", Role::DarkHole}, {"sign-left", Role::SignLeft}, {"fill", Role::Fill},
         {"figure", Role::Figure},      {"shade", Role::Shade},        {"rail", Role::Rail},
+        {"coin", Role::Coin},          {"clear", Role::Clear},
     };
     for (const auto& [text, value] : kNames)
         if (name == text) {

@@ -347,13 +347,40 @@ std::vector<std::uint32_t> RailPicture(int w, int h, std::uint32_t fill)
     return pixels;
 }
 
+// A coin lying flat, seen aslant: a face outlined in the shade of its edge, over an edge band that
+// ends in a dark line, clear round it. Coins stacked a few pixels apart each show their edge under
+// the next one's, so a stack reads as so many dark lines and each coin is hit where its edge shows.
+std::vector<std::uint32_t> CoinPicture(int w, int h, std::uint32_t fill)
+{
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, fill & 0x00FFFFFFu);
+    const float cx = w / 2.0f, cy = h * 0.42f, rx = w * 0.47f, ry = h * 0.36f;
+    const float edge = h * 0.17f, line = h * 0.05f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f - cx) / rx;
+            if (std::fabs(dx) >= 1) continue;
+            const float half = ry * std::sqrt(1 - dx * dx), py = y + 0.5f;
+            if (py < cy - half || py > cy + edge + half) continue;
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            const float dy = (py - cy) / ry;
+            if (py > cy + edge + half - line)
+                p = Darker(fill, 0.25f);
+            else if (py > cy + half)
+                p = Darker(fill, 0.7f);
+            else
+                p = std::sqrt(dx * dx + dy * dy) > 0.88f ? Darker(fill, 0.7f) : fill;
+        }
+    return pixels;
+}
+
 // The fill of a card by its role: text grounds dark, puzzle backdrops a deep shade of the folder's
 // colour, things clicked in a room strong and of the hue opposite their room's.
 std::uint32_t FillOf(Role role, const std::string& folder, const std::string& name)
 {
     if (role == Role::Field) return 0xFF242A33u;
     if (role == Role::Ground) return Darker(FolderColour(folder, name), 0.45f);
-    if (role == Role::Thing) return Hsv(std::fmod(FolderHue(folder, name) + 180.0f, 360.0f), 0.6f, 0.95f);
+    if (role == Role::Thing || role == Role::Coin)
+        return Hsv(std::fmod(FolderHue(folder, name) + 180.0f, 360.0f), 0.6f, 0.95f);
     return FolderColour(folder, name);
 }
 
@@ -372,6 +399,9 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::Shade) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, 0x30101014u);
     if (role == Role::Rail) return RailPicture(w, h, fill);
     if (role == Role::Figure) return FigurePicture(row, font, fill);
+    if (role == Role::Coin) return CoinPicture(w, h, fill);
+    // Clear in the picture's colour, which the marks drawn into it take.
+    if (role == Role::Clear) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, fill & 0x00FFFFFFu);
     const std::uint32_t border = role == Role::Field ? 0xFF8090A0u : Darker(fill, 0.55f);
     const int outline = std::max(1, std::min(w, h) / 64);
     std::vector<std::uint32_t> pixels = Card(w, h, fill, border, outline);
@@ -400,7 +430,8 @@ struct Mark {
     // A hole: centre and radius in w; a window: top-left corner and size; a grid: top-left corner,
     // the cell's side in w, columns in h and rows; a pipe: one end, the other end in w and h; cells:
     // the top-left cell's corner, the cell's side in w and in h the cells kept, one bit each, four
-    // to a row; a centre: the subject's middle and its radius in w.
+    // to a row; a centre: the subject's middle and its radius in w; a line: as a pipe, its thickness
+    // in rows; a bowl: its rim's middle, width and depth.
     int x = 0, y = 0, w = 0, h = 0, rows = 0;
     // A hole's: the name of the piece it takes, written under it; a plate's text; a centre's: what
     // the subject is written in place of the picture's name.
@@ -409,8 +440,9 @@ struct Mark {
 
 // "hole,path,x,y,radius[,label]", "window,path,left,top,width,height",
 // "grid,path,left,top,cell,columns,rows", "pipe,path,x0,y0,x1,y1", "cells,path,left,top,cell,bits"
-// "plate,path,left,top,width,height,text" and "centre,path,x,y,radius[,text]" rows, "#" comments; false when the file cannot be
-// read or a row is malformed.
+// "plate,path,left,top,width,height,text", "centre,path,x,y,radius[,text]",
+// "line,path,x0,y0,x1,y1,thickness" and "bowl,path,x,y,width,depth" rows, "#" comments; false when
+// the file cannot be read or a row is malformed.
 // What follows the path in each kind's row: how many numbers (x, y, w, then h, then rows), whether
 // those after x and y are sizes (positive), and what text ends the row.
 enum class MarkText { None, Word, Rest };
@@ -423,7 +455,7 @@ struct MarkForm {
 constexpr MarkForm kMarkForms[] = {
     {"hole", 3, true, MarkText::Word},   {"window", 4, true, MarkText::None}, {"grid", 5, true, MarkText::None},
     {"pipe", 4, false, MarkText::None},  {"cells", 4, true, MarkText::None},  {"plate", 4, true, MarkText::Rest},
-    {"centre", 3, true, MarkText::Word},
+    {"centre", 3, true, MarkText::Word}, {"line", 5, false, MarkText::None},  {"bowl", 4, true, MarkText::None},
 };
 
 bool ReadMark(std::istringstream& row, Mark& mark)
@@ -499,14 +531,13 @@ void DrawGrid(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& grid
 }
 
 // A dark pipe with light walls from (x, y) to (w, h), round at its ends, so that a player follows
-// which place feeds which.
-void DrawPipe(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& pipe)
+// which place feeds which; a line is the same, as thick as its row says.
+void DrawPipe(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& pipe, float core = 5.0f, float wall = 7.5f)
 {
-    constexpr float kCore = 5.0f, kWall = 7.5f;
     const float ax = static_cast<float>(pipe.x), ay = static_cast<float>(pipe.y);
     const float dx = static_cast<float>(pipe.w) - ax, dy = static_cast<float>(pipe.h) - ay;
     const float length2 = std::max(1.0f, dx * dx + dy * dy);
-    const int reach = static_cast<int>(kWall) + 1;
+    const int reach = static_cast<int>(wall) + 1;
     for (int y = std::max(0, std::min(pipe.y, pipe.h) - reach); y < std::min(h, std::max(pipe.y, pipe.h) + reach); ++y)
         for (int x = std::max(0, std::min(pipe.x, pipe.w) - reach); x < std::min(w, std::max(pipe.x, pipe.w) + reach);
              ++x) {
@@ -514,10 +545,28 @@ void DrawPipe(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& pipe
             const float t = std::clamp((px * dx + py * dy) / length2, 0.0f, 1.0f);
             const float d = std::hypot(px - t * dx, py - t * dy);
             std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
-            if (d < kCore)
+            if (d < core)
                 p = 0xFF27313Au;
-            else if (d < kWall && p != 0xFF27313Au)
+            else if (d < wall && p != 0xFF27313Au)
                 p = 0xFFC8D0D8u;
+        }
+}
+
+// A bowl hung under its rim: the lower half of an ellipse as wide as the rim, h deep, in the
+// picture's own colour with a dark outline and a dark rim line, so that the pan's height reads
+// against its neighbour's.
+void DrawBowl(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& bowl)
+{
+    const float rx = bowl.w / 2.0f, ry = static_cast<float>(bowl.h), line = 3.0f;
+    for (int y = std::max(0, bowl.y - static_cast<int>(line)); y < std::min(h, bowl.y + bowl.h + 1); ++y)
+        for (int x = std::max(0, bowl.x - static_cast<int>(rx)); x < std::min(w, bowl.x + static_cast<int>(rx) + 1);
+             ++x) {
+            const float dx = (x + 0.5f - bowl.x) / rx, dy = (y + 0.5f - bowl.y) / ry;
+            const float d = std::sqrt(dx * dx + std::max(0.0f, dy) * std::max(0.0f, dy));
+            if (d >= 1.0f) continue;
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            const bool rim = y < bowl.y + static_cast<int>(line) || d > 1.0f - line / std::min(rx, ry);
+            p = rim ? 0xFF1E1A16u : (p | 0xFF000000u);
         }
 }
 
@@ -569,6 +618,15 @@ void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::stri
         }
         if (mark.kind == "pipe") {
             DrawPipe(pixels, w, h, mark);
+            continue;
+        }
+        if (mark.kind == "line") {
+            const float half = std::max(1, mark.rows) / 2.0f;
+            DrawPipe(pixels, w, h, mark, half, half + std::max(1.0f, half / 2));
+            continue;
+        }
+        if (mark.kind == "bowl") {
+            DrawBowl(pixels, w, h, mark);
             continue;
         }
         if (mark.kind == "cells") {
