@@ -33,6 +33,14 @@ std::size_t CLoadedSheets::FreeUnheldAfterScreenLeft()
     return FreeUnheld(m_standing ? m_standing() : StandingHolders{});
 }
 
+bool CLoadedSheets::FreeLoaded(const CSheetBase& sheet)
+{
+    const auto it = m_sheets.find(&sheet);
+    if (it == m_sheets.end() || it->second.written) return false;
+    it->second.sheet->Free(); // leaves the list through Freed
+    return true;
+}
+
 std::size_t CLoadedSheets::FreeUnheld(const StandingHolders& standing)
 {
     std::vector<CSheetBase*> unheld;

@@ -34,6 +34,9 @@ public:
     std::size_t FreeUnheld(const StandingHolders& standing);
     // The same with the standing holders from the source, once per screen that left (0 otherwise).
     std::size_t FreeUnheldAfterScreenLeft();
+    // Frees this one sheet's picture when it was loaded from a file and not written since; true
+    // when it went.
+    bool FreeLoaded(const CSheetBase& sheet);
     std::size_t Count() const { return m_sheets.size(); }
 
 private:

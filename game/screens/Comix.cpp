@@ -1,6 +1,7 @@
 #include "game/screens/Comix.h"
 #include "state/ProfileManager.h"
 #include "core2/AnimationWaitAction.h"
+#include "core2/ComponentPictures.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/DoNothingStrategy.h"
 #include "core2/ExecuteAction.h"
@@ -95,6 +96,10 @@ void CComix::Start()
 {
     m_busy = true;
     m_currentPage = PageFrom(0);
+    // A page shows nothing until it is introduced: it is not drawn meanwhile, so that its pictures
+    // are not loaded before the page is reached.
+    for (const auto& [name, page] : GetPages())
+        if (page) page->SetVisible(false);
     if (GetPages().empty()) {
         Play();
         QueueRaise(kNoPagesTime);
@@ -108,6 +113,9 @@ void CComix::IntroducePage(float wait, float fade)
     THolder<CAnimation> page = GetCurrentPage();
     if (!page) return;
     PutPlayerName(*page);
+    page->SetVisible(true);
+    // Its pictures load during the wait before it fades in, not in the frame it first shows.
+    LoadPictures(*page);
     page->GetFinishedEvent().Add(MakeDelegate(this, &CComix::OnPageFinished));
     page->SetLayer(page->GetLayer() + kRaise);
 

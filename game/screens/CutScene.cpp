@@ -1,6 +1,8 @@
 #include "game/screens/CutScene.h"
 #include "state/ProfileManager.h"
+#include "core2/ComponentPictures.h"
 #include "core2/DoLineStrategy.h"
+#include "core2/ExecuteAction1.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
 #include "core2/PointerInput.h"
@@ -55,9 +57,14 @@ void CCutScene::Init()
     CControlBase::Init();
     SetPositionXY(kScreenCentre.x, kScreenCentre.y);
     m_current = ComicFrom(GetComics().begin());
-    if (const THolder<CComix> comic = GetCurrentComic()) {
-        StartComix(comic);
-        QueueFade(comic, 0.0f, 1.0f);
+    // The comics after the first show nothing until they start: they are not drawn meanwhile, so
+    // that their pictures are not loaded before they are needed.
+    const THolder<CComix> first = GetCurrentComic();
+    for (const auto& [name, comic] : GetComics())
+        if (comic && comic != first) comic->SetVisible(false);
+    if (first) {
+        StartComix(first);
+        QueueFade(first, 0.0f, 1.0f);
     } else {
         QueueClosingPause(); // nothing to show: never keep the player here
     }
@@ -66,6 +73,7 @@ void CCutScene::Init()
 
 void CCutScene::StartComix(const THolder<CComix>& comic)
 {
+    comic->SetVisible(true);
     comic->ComicFinished.Add(MakeDelegate(this, &CCutScene::OnComixFinished));
     comic->Start();
     StartComixAmbient(*comic);
@@ -82,10 +90,18 @@ void CCutScene::StopComix(CComix& comic)
     if (comic.GetName() == kAmbientComix) StopAmbientByName(kComixAmbient, kComixAmbientFade);
 }
 
-void CCutScene::QueueFade(const THolder<CComix>& comic, float from, float to)
+THolder<CActionBase> CCutScene::QueueFade(const THolder<CComix>& comic, float from, float to)
 {
-    QueueAction(MakeFadeAction(THolder<CComponent>(comic), kComicFade,
-                               THolder<FloatStrategy>(DoLineStrategy<float>::Create(from, to)), false));
+    return QueueAction(MakeFadeAction(THolder<CComponent>(comic), kComicFade,
+                                      THolder<FloatStrategy>(DoLineStrategy<float>::Create(from, to)), false));
+}
+
+void CCutScene::ReleaseComix(THolder<CComix> comic)
+{
+    // The comic that plays now may lie on the same board: that picture stays.
+    const THolder<CComix> playing = GetCurrentComic();
+    comic->SetVisible(false); // drawn without alpha, it would load them again
+    FreePictures(*comic, playing.Get());
 }
 
 void CCutScene::QueueClosingPause()
@@ -111,7 +127,9 @@ void CCutScene::OnComixFinished()
             QueueClosingPause();
         return;
     }
-    QueueFade(ended, 1.0f, 0.0f);
+    // Once it has faded out it never shows again: its pictures go before the next comic's load.
+    QueueFade(ended, 1.0f, 0.0f)
+        ->AddFollowUp(CExecuteAction1<THolder<CComix>>::Create(MakeDelegate(this, &CCutScene::ReleaseComix), ended));
     QueueFade(next, 0.0f, 1.0f);
     // Started at once: its first page runs while the old comic fades.
     StartComix(next);

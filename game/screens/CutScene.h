@@ -51,7 +51,8 @@ private:
     void StartComix(const Core::THolder<CComix>& comic);
     void StartComixAmbient(const CComix& comic);
     void StopComix(CComix& comic);
-    void QueueFade(const Core::THolder<CComix>& comic, float from, float to);
+    Core::THolder<Core::CActionBase> QueueFade(const Core::THolder<CComix>& comic, float from, float to);
+    void ReleaseComix(Core::THolder<CComix> comic);
     void QueueClosingPause();
     void OnButtonHeld();
 
