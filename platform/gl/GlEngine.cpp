@@ -19,6 +19,7 @@ GlDrawStats DrawStats()
     GlDrawStats stats{engine->DrawCalls(), engine->QuadsDrawn(), engine->Presents(), engine->TexturePageCount()};
     engine->CountTextures(stats.textures, stats.cardBytes, stats.cpuBytes);
     stats.nearestQuads = engine->NearestQuadsDrawn();
+    stats.stackedQuads = engine->StackedQuadsDrawn();
     stats.submissions = engine->Submissions();
     return stats;
 }

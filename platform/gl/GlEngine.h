@@ -27,6 +27,7 @@ struct GlDrawStats {
     std::uint64_t cardBytes = 0;    // bytes of the GL textures they and the pages hold
     std::uint64_t cpuBytes = 0;     // bytes of their CPU copies
     std::uint64_t nearestQuads = 0; // quads drawn texel for pixel, sampled nearest
+    std::uint64_t stackedQuads = 0; // quads drawn over a depth test, what later opaque ones hide left out
     std::uint64_t submissions = 0;  // times a frame was handed to the driver before it was shown
 };
 GlDrawStats DrawStats();

@@ -21,6 +21,12 @@ void SetProjection(double left, double right, double bottom, double top)
     glLoadIdentity();
 }
 
+bool OpaqueWhite(const EngineQuad& quad)
+{
+    return std::all_of(std::begin(quad.v), std::end(quad.v),
+                       [](const EngineVertex& v) { return v.col == 0xFFFFFFFFu; });
+}
+
 } // namespace
 
 GlRenderer::GlRenderer()
@@ -70,6 +76,7 @@ bool GlRenderer::BeginScene(HTARGET target)
     m_sceneTarget = target;
     m_clip = WholeTarget();
     ApplyTarget();
+    m_batch.BeginScene(target == 0 && m_coverPlanning ? static_cast<double>(m_clip.w) * m_clip.h : 0.0);
     m_sceneChanges = m_changes;
     m_sceneClear = target == 0 ? m_pendingClear : std::nullopt;
     return true;
@@ -222,7 +229,8 @@ void GlRenderer::DrawStep(const SceneStep& step, const PixelRect& within, QuadFa
                            step.addressU,
                            step.addressV,
                            fate != QuadFate::Opaque,
-                           nearest};
+                           nearest,
+                           m_coverPlanning && OpaqueWhite(step.quad)};
     if (!m_batch.Accepts(state)) m_batch.Flush();
     m_batch.Add(state, step.quad, step.map);
 }

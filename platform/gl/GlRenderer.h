@@ -41,7 +41,8 @@ public:
     // The next screen scene is drawn and shown even if it repeats the last (the window lost its
     // picture: exposed, resized).
     void ForgetLastFrame() { m_steps.ForgetLast(); }
-    // Off: every quad is drawn, blended, and every screen scene shown (for comparisons).
+    // Off: every quad is drawn as given (blended, in order, times its vertex colours), and every
+    // screen scene shown (for comparisons).
     void SetCoverPlanning(bool on);
     // Off: every picture is filtered, also one drawn texel for pixel (for comparisons).
     void SetNearestSampling(bool on);
@@ -72,6 +73,7 @@ public:
     std::uint64_t DrawCalls() const { return m_batch.DrawCalls(); }
     std::uint64_t QuadsDrawn() const { return m_batch.QuadsDrawn(); }
     std::uint64_t NearestQuadsDrawn() const { return m_batch.NearestQuadsDrawn(); }
+    std::uint64_t StackedQuadsDrawn() const { return m_batch.StackedQuadsDrawn(); }
     std::uint64_t Submissions() const { return m_batch.Submissions(); }
     int TexturePageCount() const { return m_pages.Count(); }
     int TexturePageRows() const { return m_pages.Rows(); }

@@ -43,6 +43,7 @@ public:
         if (m_renderer) m_renderer->SetNearestSampling(on);
     }
     std::uint64_t NearestQuadsDrawn() const { return m_renderer ? m_renderer->NearestQuadsDrawn() : 0; }
+    std::uint64_t StackedQuadsDrawn() const { return m_renderer ? m_renderer->StackedQuadsDrawn() : 0; }
     std::uint64_t Submissions() const { return m_renderer ? m_renderer->Submissions() : 0; }
     // When on, every present first keeps a copy of the back buffer (LastPresented).
     void SetCapturePresents(bool on) { m_capture = on; }

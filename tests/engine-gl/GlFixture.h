@@ -106,6 +106,18 @@ protected:
         return pixels;
     }
 
+    // Ends the scene and gives what it drew: the target's pixels, or the screen's as presented
+    // (with presents captured).
+    std::vector<std::uint32_t> EndScenePixels(HTARGET target)
+    {
+        engine->Gfx_EndScene();
+        if (target) return TargetPixels(target);
+        std::vector<std::uint32_t> pixels;
+        int width = 0, height = 0;
+        EXPECT_TRUE(platform::gl::LastPresented(pixels, width, height));
+        return pixels;
+    }
+
     std::uint32_t TargetPixel(HTARGET target, int x, int y)
     {
         const HTEXTURE tex = engine->Target_GetTexture(target);

@@ -68,6 +68,22 @@ protected:
         platform::gl::ReadBackBuffer(pixels, w, h);
         if (w != 1024 || h != 768)
             GTEST_SKIP() << "the full-screen cases are laid out for a 1024 x 768 display (the offscreen driver's)";
+        // An X server without a window manager leaves the window at its first size and place, while
+        // the video driver reports it full screen: the corners of the display are not drawn.
+        if (!DrawsDisplayCorners())
+            GTEST_SKIP() << "the display did not make the window full screen (an X server without a window manager)";
+        // The window's own events (shown, the pointer entering it) are taken before a test posts its own.
+        FrameRunner::Run(engine, 2, [](int) {});
+    }
+
+    bool DrawsDisplayCorners()
+    {
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        engine->Gfx_Clear(0xFF00FF00);
+        const Screen s = ReadScreen();
+        engine->Gfx_EndScene();
+        return s.width > 0 && s.height > 0 && s.At(0, 0) == 0xFF00FF00u && s.At(s.width - 1, 0) == 0xFF00FF00u &&
+               s.At(0, s.height - 1) == 0xFF00FF00u && s.At(s.width - 1, s.height - 1) == 0xFF00FF00u;
     }
 
     Screen DrawRedGame()

@@ -88,12 +88,7 @@ protected:
             engine->Gfx_SetAddressMode(modes[random() % 3], modes[random() % 3]);
             engine->Gfx_RenderQuad(&q);
         }
-        engine->Gfx_EndScene();
-        if (target) return TargetPixels(target);
-        std::vector<std::uint32_t> pixels;
-        int width = 0, height = 0;
-        EXPECT_TRUE(platform::gl::LastPresented(pixels, width, height));
-        return pixels;
+        return EndScenePixels(target);
     }
 };
 
