@@ -230,7 +230,14 @@ void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
     tip->Play();
     tip->SetAutoRemove(true);
     TipPending = false;
-    CActionChain().Wait(5.0f / tip->GetSpeed()).Call([this] { OnRemarkDone(true); }).Run(GetScreen()->GetActions());
+    // Only the bubble still shown reports its end: one replaced by a newer remark would tell a puzzle
+    // to bring its bar back while the newer one is read (the bar would show under it).
+    CActionChain()
+        .Wait(5.0f / tip->GetSpeed())
+        .Call([this, shown = Tip] {
+            if (Tip.Get() == shown.Get()) OnRemarkDone(true);
+        })
+        .Run(GetScreen()->GetActions());
 }
 
 void CInteractiveItemsStrategy::DismissTip(std::function<void()> then)

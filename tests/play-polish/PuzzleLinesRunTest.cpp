@@ -4,7 +4,7 @@
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
 #include "game/scene/MinigameStrategy.h"
-#include "support/ScreenRunTest.h"
+#include "ProfessorsRoomRun.h"
 #include "support/PixelCheck.h"
 #include "support/TextIdCheck.h"
 
@@ -37,7 +37,7 @@ constexpr PuzzleLevels kPuzzles[] = {
     {"trunklockpuzzle", 2},
 };
 
-class PuzzleLinesRunTest : public gamescreentest::ScreenRunTest {
+class PuzzleLinesRunTest : public playpolish::ProfessorsRoomRun {
 protected:
     // The largest alpha of a label of the screen with exactly those words (0 when none shows).
     static float Shown(const THolder<Core::CComponent>& part, const std::wstring& words)
@@ -60,13 +60,8 @@ protected:
 
 TEST_F(PuzzleLinesRunTest, EntryAndHintRemarksShowWords)
 {
-    StartSeasonedPlayer();
-    SceneState& roomState = Profile().scenes["ProfessorsRoom_0"];
-    roomState.stateChanged = 0;
-    roomState.stateName.clear();
-    const THolder<CGameScreen> room = PressPlay();
+    const THolder<CGameScreen> room = EnterProfessorsRoom();
     ASSERT_TRUE(room);
-    ASSERT_TRUE(PressThroughRoomDialogs(*room));
     const auto host = Strategy<ISpy::CMinigameStrategy>(*room);
     ASSERT_TRUE(host);
     for (const PuzzleLevels& puzzle : kPuzzles)

@@ -105,6 +105,11 @@ TEST(PlaceholderRoles, TheRoleComesFromThePathsPattern)
         {"images/Dialogs/bubble-1.png", Role::Field},
         {"images/Tutorials/TutorialBubble.png", Role::Field},
         {"images/ui/gamewindow/BlackBar.png", Role::Field},
+        {"images/ui/gamewindow/minigamespanel.png", Role::Ground},
+        {"images/ui/controls/button_down.png", Role::Pressed},
+        {"images/ui/controls/button_long_down.png", Role::Pressed},
+        {"images/ui/controls/button_over.png", Role::Field},
+        {"images/Minigames/SlidePuzzle/UpSlide2.png", Role::Cover},
     };
     const auto rules = Rules();
     for (const auto& c : cases)

@@ -19,10 +19,10 @@ enum class Role {
     MarkOn,      // a check box ticked
     MarkOff,     // a check box empty
     MarkLocked,  // a check box that cannot be changed
-    Field,       // a dark ground on which light typed text or a caption stays readable
+    Field,       // a dark ground on which light typed text or a caption stays readable: no name under it
     Sign,        // a small sign drawn over a button's plate: bold arrows in a strong colour of its own
     SignLeft,    // the same arrows pointing left
-    Ground,      // a puzzle's backdrop: a deep shade, so its light banner and its pieces stand out
+    Ground,      // a puzzle's backdrop: a deep shade, no name, so its light banner and its pieces stand out
     Thing,       // an object clicked in a room: a strong colour apart from the room's, with a dark rim
     Round,       // a wheel or gear that turns: a disc, so its corners never sweep over its neighbours
     Dark,        // a darkening laid over the screen at part alpha: plain near-black, no name
@@ -33,6 +33,8 @@ enum class Role {
     Rail,        // a slider's rail: a slim bar along the middle, clear on both sides
     Coin,        // a coin lying flat, seen aslant: its face over its edge, so each coin of a stack shows
     Clear,       // nothing but the marks drawn into it (a balance's pans and beam, drawn apart)
+    Pressed,     // a button's pressed plate, also shown while it takes no click: a flat light grey, no name
+    Cover,       // a puzzle's cover over its pieces: a frame without a name, which would read as a heading
 };
 
 struct Rule {
@@ -49,7 +51,8 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"thing", Role::Thing},        {"round", Role::Round},        {"dark", Role::Dark},
         {"dark-hole", Role::DarkHole}, {"sign-left", Role::SignLeft}, {"fill", Role::Fill},
         {"figure", Role::Figure},      {"shade", Role::Shade},        {"rail", Role::Rail},
-        {"coin", Role::Coin},          {"clear", Role::Clear},
+        {"coin", Role::Coin},          {"clear", Role::Clear},        {"pressed", Role::Pressed},
+        {"cover", Role::Cover},
     };
     for (const auto& [text, value] : kNames)
         if (name == text) {

@@ -373,6 +373,10 @@ std::vector<std::uint32_t> CoinPicture(int w, int h, std::uint32_t fill)
     return pixels;
 }
 
+// A pressed button's plate: far lighter than a button's dark ground, so that a button that shows it
+// while it takes no click looks apart from a live one, and its light caption still reads.
+constexpr std::uint32_t kPressedGrey = 0xFF8C929Au;
+
 // The fill of a card by its role: text grounds dark, puzzle backdrops a deep shade of the folder's
 // colour, things clicked in a room strong and of the hue opposite their room's.
 std::uint32_t FillOf(Role role, const std::string& folder, const std::string& name)
@@ -391,13 +395,15 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     const int w = row.width, h = row.height;
     const std::string folder = row.path.substr(0, row.path.rfind('/'));
     const std::uint32_t fill = FillOf(role, folder, NameOf(row));
-    if (role == Role::Frame) return FramePicture(row, font, fill);
+    if (role == Role::Frame || role == Role::Cover)
+        return FramePicture(row, role == Role::Frame ? font : nullptr, fill);
     if (role == Role::MarkOn || role == Role::MarkOff || role == Role::MarkLocked) return MarkPicture(w, h, role);
     if (role == Role::Sign || role == Role::SignLeft) return SignPicture(w, h, NameOf(row), role == Role::SignLeft);
     if (role == Role::Dark || role == Role::DarkHole) return DarkPicture(w, h, role == Role::DarkHole);
     if (role == Role::Fill) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, fill);
     if (role == Role::Shade) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, 0x30101014u);
     if (role == Role::Rail) return RailPicture(w, h, fill);
+    if (role == Role::Pressed) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, kPressedGrey);
     if (role == Role::Figure) return FigurePicture(row, font, fill);
     if (role == Role::Coin) return CoinPicture(w, h, fill);
     // Clear in the picture's colour, which the marks drawn into it take.
@@ -405,15 +411,11 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     const std::uint32_t border = role == Role::Field ? 0xFF8090A0u : Darker(fill, 0.55f);
     const int outline = std::max(1, std::min(w, h) / 64);
     std::vector<std::uint32_t> pixels = Card(w, h, fill, border, outline);
-    // A backdrop's name stands in its top band, clear of the banner and pieces in its middle; a
-    // thing's stays inside its rim.
-    const Area nameArea = role == Role::Ground  ? Area{0, 0, w, std::max(1, h / 10)}
-                          : role == Role::Thing ? Area{w / 6, h / 6, w - w / 3, h - h / 3}
-                                                : Area{0, 0, w, h};
-    const std::uint32_t ink = role == Role::Field    ? 0xFF363E4Au
-                              : role == Role::Ground ? Darker(fill, 0.6f)
-                                                     : Darker(fill, 0.3f);
-    if (font) DrawName(pixels, w, h, nameArea, text, *font, ink);
+    // Text grounds and backdrops carry the game's own words, buttons and pieces: a name of the
+    // picture under them would read as one of those. A thing's name stays inside its rim.
+    const bool named = role != Role::Field && role != Role::Ground;
+    const Area nameArea = role == Role::Thing ? Area{w / 6, h / 6, w - w / 3, h - h / 3} : Area{0, 0, w, h};
+    if (font && named) DrawName(pixels, w, h, nameArea, text, *font, Darker(fill, 0.3f));
     if (row.hitMode == 2 || role == Role::Round) ApplyShape(pixels, w, h);
     if (role == Role::Thing) DrawRim(pixels, w, h, Darker(fill, 0.3f));
     if (role == Role::Translucent) MakeTranslucent(pixels, w, h, fill, outline);
