@@ -20,6 +20,8 @@ GlDrawStats DrawStats()
     engine->CountTextures(stats.textures, stats.cardBytes, stats.cpuBytes);
     stats.nearestQuads = engine->NearestQuadsDrawn();
     stats.submissions = engine->Submissions();
+    stats.texturePageRows = engine->TexturePageRows();
+    stats.pageAreaUsed = engine->TexturePageUsedArea();
     return stats;
 }
 
