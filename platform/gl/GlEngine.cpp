@@ -21,6 +21,8 @@ GlDrawStats DrawStats()
     stats.nearestQuads = engine->NearestQuadsDrawn();
     stats.stackedQuads = engine->StackedQuadsDrawn();
     stats.submissions = engine->Submissions();
+    stats.texturePageRows = engine->TexturePageRows();
+    stats.pageAreaUsed = engine->TexturePageUsedArea();
     return stats;
 }
 

@@ -29,6 +29,8 @@ struct GlDrawStats {
     std::uint64_t nearestQuads = 0; // quads drawn texel for pixel, sampled nearest
     std::uint64_t stackedQuads = 0; // quads drawn over a depth test, what later opaque ones hide left out
     std::uint64_t submissions = 0;  // times a frame was handed to the driver before it was shown
+    int texturePageRows = 0;        // rows of all the pages' textures (each kPageWidth wide)
+    std::int64_t pageAreaUsed = 0;  // pixels of those the pictures in them take, frames included
 };
 GlDrawStats DrawStats();
 

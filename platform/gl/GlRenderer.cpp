@@ -436,6 +436,7 @@ HTEXTURE GlRenderer::CreateTexture(int width, int height, const std::uint32_t* p
 HTEXTURE GlRenderer::LoadPicture(int width, int height, const std::uint32_t* pixels)
 {
     Flush(); // a page may grow into a new texture: what waits must be drawn from the old one
+    GatherPagesIfDue();
     const int kept = pixels && width > 0 && height > 0 ? PagedPicture::KeptRows(width, height, pixels) : height;
     if (std::unique_ptr<PagedPicture> picture = m_pages.Add(width, height, pixels, kept))
         return AddTexture(std::move(picture));
@@ -448,6 +449,7 @@ HTEXTURE GlRenderer::CreateBlank(int width, int height)
         PixelVector zeros;
         zeros.resize(static_cast<std::size_t>(width) * height);
         Flush();
+        GatherPagesIfDue();
         if (std::unique_ptr<PagedPicture> picture = m_pages.Add(width, height, zeros.data(), height)) {
             picture->StartTransparent(std::move(zeros));
             return AddTexture(std::move(picture));
@@ -472,8 +474,25 @@ void GlRenderer::FreeTexture(HTEXTURE tex)
     if (it == m_textures.end()) return;
     Flush();
     ++m_changes;
+    if (dynamic_cast<const PagedPicture*>(it->second.get())) m_gatherDue = true;
     m_textures.erase(it);
     m_pages.DropEmptyPages();
+}
+
+void GlRenderer::GatherPagesIfDue()
+{
+    if (!m_gatherDue) return;
+    m_gatherDue = false;
+    const std::vector<const TexturePage*> sparse = m_pages.PagesToGather();
+    if (sparse.empty()) return;
+    std::vector<PagedPicture*> moving;
+    for (const auto& [handle, texture] : m_textures) {
+        auto* picture = dynamic_cast<PagedPicture*>(texture.get());
+        if (picture && picture->InPage() && std::find(sparse.begin(), sparse.end(), &picture->Page()) != sparse.end())
+            moving.push_back(picture);
+    }
+    m_pages.Gather(std::move(moving), sparse);
+    ++m_changes;
 }
 
 void GlRenderer::DropCpuCopies()

@@ -77,6 +77,7 @@ public:
     std::uint64_t Submissions() const { return m_batch.Submissions(); }
     int TexturePageCount() const { return m_pages.Count(); }
     int TexturePageRows() const { return m_pages.Rows(); }
+    std::int64_t TexturePageUsedArea() const { return m_pages.UsedArea(); }
     // Live engine textures, the bytes of the GL textures they and the pages hold, and of their CPU copies.
     // Every unlocked texture lets go of its CPU copy (kept for hit tests and small writes).
     void DropCpuCopies();
@@ -102,6 +103,10 @@ private:
     GlTexture& OwnTexture(const GlRenderTarget& target) const;
     void RestoreFramebuffer();
     HTEXTURE AddTexture(std::unique_ptr<EngineTexture> texture);
+    // Before the first picture placed after pictures in pages were freed: the pages mostly holes
+    // give their pictures to others (TexturePages::Gather), so that the next screen's pictures take
+    // pages of their own and the holes' memory goes back.
+    void GatherPagesIfDue();
     void CopyThroughCpu(EngineTexture& src, int x, int y, int w, int h, EngineTexture& dst, int dx, int dy);
     // From a texture of its own into a paged picture: only the block is read from the card.
     void CopyIntoPage(GlTexture& src, int x, int y, int w, int h, EngineTexture& dst, int dx, int dy);
@@ -113,6 +118,7 @@ private:
     std::map<HTARGET, std::unique_ptr<GlRenderTarget>> m_targets;
     std::uintptr_t m_nextHandle = 0x1000;
     std::unique_ptr<GlFramebufferName> m_copyFramebuffer;
+    bool m_gatherDue = false; // pictures in pages were freed since the pages were last gathered
 
     QuadBatch m_batch;
     SceneSteps m_steps;

@@ -16,16 +16,16 @@ bool RowHolds(const std::uint32_t* row, int width, std::uint32_t pixel)
 } // namespace
 
 PagedPicture::PagedPicture(TexturePage& page, const PixelBox& place, int height, const std::uint32_t* pixels)
-    : EngineTexture(place.w, height), m_page(page), m_place(place)
+    : EngineTexture(place.w, height), m_page(&page), m_place(place)
 {
     if (pixels) m_below = pixels[static_cast<std::size_t>(place.h - 1) * place.w];
-    m_page.Upload(m_place, pixels, {0, 0, place.w, place.h});
+    m_page->Upload(m_place, pixels, {0, 0, place.w, place.h});
     NotePixels(pixels);
 }
 
 PagedPicture::~PagedPicture()
 {
-    if (m_inPage) m_page.Release(m_place);
+    if (m_inPage) m_page->Release(m_place);
 }
 
 int PagedPicture::KeptRows(int width, int height, const std::uint32_t* pixels)
@@ -42,10 +42,10 @@ int PagedPicture::KeptRows(int width, int height, const std::uint32_t* pixels)
 GlTexture* PagedPicture::DrawSource(int addressU, int addressV, const EngineQuad& quad, UvMap& map)
 {
     if (m_inPage && addressU == AddressClamp && addressV == AddressClamp && OnPicture(quad)) {
-        const float width = static_cast<float>(m_page.Width()), height = static_cast<float>(m_page.Height());
+        const float width = static_cast<float>(m_page->Width()), height = static_cast<float>(m_page->Height());
         map = {static_cast<float>(Width()) / width, static_cast<float>(m_place.x) / width,
                static_cast<float>(Height()) / height, static_cast<float>(m_place.y) / height};
-        return &m_page.Texture();
+        return &m_page->Texture();
     }
     if (!m_copy) m_copy = std::make_unique<GlTexture>(Width(), Height(), Pixels());
     map = UvMap{};
@@ -74,7 +74,7 @@ void PagedPicture::ReadBack(std::uint32_t* pixels)
         m_copy->Unlock();
         return;
     }
-    m_page.Read(m_place, pixels);
+    m_page->Read(m_place, pixels);
     std::fill(pixels + static_cast<std::size_t>(m_place.h) * Width(),
               pixels + static_cast<std::size_t>(Height()) * Width(), m_below);
 }
@@ -94,13 +94,21 @@ void PagedPicture::Upload(const std::uint32_t* pixels, const PixelBox& rect)
         return;
     }
     const int top = std::min(rect.y, m_place.h), bottom = std::min(rect.y + rect.h, m_place.h);
-    if (bottom > top) m_page.Upload(m_place, pixels, {rect.x, top, rect.w, bottom - top});
+    if (bottom > top) m_page->Upload(m_place, pixels, {rect.x, top, rect.w, bottom - top});
     m_copy.reset(); // made again from the new pixels when next needed
+}
+
+void PagedPicture::MoveTo(TexturePage& page, const PixelBox& place)
+{
+    page.CopyFrom(*m_page, m_place, place);
+    m_page->Release(m_place);
+    m_page = &page;
+    m_place = place;
 }
 
 void PagedPicture::LeavePage(const std::uint32_t* pixels)
 {
-    m_page.Release(m_place);
+    m_page->Release(m_place);
     m_inPage = false;
     m_copy = std::make_unique<GlTexture>(Width(), Height(), pixels);
 }

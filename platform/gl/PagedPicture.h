@@ -22,7 +22,13 @@ public:
     // reads what the whole picture would.
     static int KeptRows(int width, int height, const std::uint32_t* pixels);
 
-    const TexturePage& Page() const { return m_page; }
+    const TexturePage& Page() const { return *m_page; }
+    // False once pixels written below the rows kept moved it to a texture of its own.
+    bool InPage() const { return m_inPage; }
+    // Its place in the page: its width and the rows kept.
+    const PixelBox& Place() const { return m_place; }
+    // Its pixels move on the card to a place (as wide and tall as Place) in another page.
+    void MoveTo(TexturePage& page, const PixelBox& place);
     bool Ok() const override { return true; }
     GlTexture* DrawSource(int addressU, int addressV, const EngineQuad& quad, UvMap& map) override;
     GlTexture* Standalone() override { return nullptr; }
@@ -38,7 +44,7 @@ private:
     // Pixels were written into the rows left out of the page: the picture moves to a texture of its own.
     void LeavePage(const std::uint32_t* pixels);
 
-    TexturePage& m_page;
+    TexturePage* m_page;
     PixelBox m_place;
     std::uint32_t m_below = 0; // the pixel of every row left out of the page
     bool m_inPage = true;

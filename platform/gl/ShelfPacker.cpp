@@ -11,10 +11,29 @@ std::optional<PixelBox> ShelfPacker::Place(int w, int h)
     for (const Fit fit : {Fit::SnugColumn, Fit::FreeSpan, Fit::AnyColumn}) {
         if (const std::optional<PixelBox> box = PlaceIn(fit, w, h)) return box;
     }
+    // A rectangle a little taller than the last shelf joins it, the shelf growing down to it, rather
+    // than leave the shelf's free width unused; so does one that a new shelf has no room for.
+    const bool littleTaller = !m_shelves.empty() && 2 * h <= 3 * m_shelves.back().h;
+    if (littleTaller) {
+        if (const std::optional<PixelBox> box = JoinLastShelf(w, h)) return box;
+    }
     const int top = UsedRows();
-    if (top + h > m_height) return std::nullopt;
-    m_shelves.push_back({top, h, {Span{0, m_width, {}}}});
-    return OpenColumn(m_shelves.back(), 0, w, h);
+    if (top + h <= m_height) {
+        m_shelves.push_back({top, h, {Span{0, m_width, {}}}});
+        return OpenColumn(m_shelves.back(), 0, w, h);
+    }
+    return littleTaller ? std::nullopt : JoinLastShelf(w, h);
+}
+
+std::optional<PixelBox> ShelfPacker::JoinLastShelf(int w, int h)
+{
+    if (m_shelves.empty() || m_shelves.back().y + h > m_height) return std::nullopt;
+    Shelf& last = m_shelves.back();
+    const auto free = std::find_if(last.spans.begin(), last.spans.end(),
+                                   [w](const Span& span) { return !span.Used() && span.w >= w; });
+    if (free == last.spans.end()) return std::nullopt;
+    last.h = std::max(last.h, h);
+    return OpenColumn(last, static_cast<std::size_t>(free - last.spans.begin()), w, h);
 }
 
 // The narrowest column (snug: at most twice as wide) or the lowest shelf, so that wide columns and

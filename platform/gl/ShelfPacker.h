@@ -1,6 +1,6 @@
 #pragma once
 // Places rectangles on a fixed area in shelves (rows top to bottom, each as tall as the rectangle
-// that opened it) and takes them back. A shelf is cut into columns side by side, each as wide as
+// that opened it, the last growing down to a taller one that joins it) and takes them back. A shelf is cut into columns side by side, each as wide as
 // the rectangle that opened it; rectangles no wider stack down a column, so that small rectangles
 // fill the rows beside and below tall ones rather than opening shelves of their own. A freed place
 // serves a later rectangle that fits it. Bookkeeping only.
@@ -44,6 +44,7 @@ private:
     enum class Fit { SnugColumn, FreeSpan, AnyColumn };
 
     std::optional<PixelBox> PlaceIn(Fit fit, int w, int h);
+    std::optional<PixelBox> JoinLastShelf(int w, int h);
     static std::optional<PixelBox> OpenColumn(Shelf& shelf, std::size_t i, int w, int h);
     static void Merge(std::vector<Span>& spans, std::size_t i);
 

@@ -22,6 +22,7 @@ std::optional<PixelBox> TexturePage::Place(int width, int height)
         m_packer.Release(*framed);
         return std::nullopt;
     }
+    m_usedArea += static_cast<std::int64_t>(framed->w) * framed->h;
     return PixelBox{framed->x + kFrame, framed->y + kFrame, width, height};
 }
 
@@ -55,6 +56,18 @@ bool TexturePage::Resize(int height)
     return true;
 }
 
+void TexturePage::CopyFrom(TexturePage& source, const PixelBox& from, const PixelBox& to)
+{
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    BindRead(source.m_texture->Name());
+    BindTexture(m_texture->Name());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, to.x - kFrame, to.y - kFrame, from.x - kFrame, from.y - kFrame,
+                        from.w + 2 * kFrame, from.h + 2 * kFrame);
+    Gl().FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    Gl().BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
 void TexturePage::BindRead(GLuint texture)
 {
     if (!m_readFramebuffer) m_readFramebuffer = std::make_unique<GlFramebufferName>();
@@ -65,6 +78,7 @@ void TexturePage::BindRead(GLuint texture)
 void TexturePage::Release(const PixelBox& picture)
 {
     m_packer.Release({picture.x - kFrame, picture.y - kFrame, picture.w + 2 * kFrame, picture.h + 2 * kFrame});
+    m_usedArea -= static_cast<std::int64_t>(picture.w + 2 * kFrame) * (picture.h + 2 * kFrame);
 }
 
 void TexturePage::Upload(const PixelBox& picture, const std::uint32_t* pixels, const PixelBox& changed)

@@ -28,6 +28,8 @@ public:
     int Height() const { return m_texture ? m_texture->Height() : 0; }
     GlTexture& Texture() { return *m_texture; }
     bool Empty() const { return m_packer.Empty(); }
+    // Pixels its pictures take, frames included.
+    std::int64_t UsedArea() const { return m_usedArea; }
 
     // The place of a width x height picture (its own pixels, inside its frame); nothing when full.
     // The texture may grow: nothing may be waiting to be drawn from it.
@@ -41,6 +43,8 @@ public:
     void Upload(const PixelBox& picture, const std::uint32_t* pixels, const PixelBox& changed);
     // The picture's pixels, row 0 first.
     void Read(const PixelBox& picture, std::uint32_t* pixels);
+    // Copies a picture and its frame from another page to a place in this one, on the card.
+    void CopyFrom(TexturePage& source, const PixelBox& from, const PixelBox& to);
 
 private:
     bool Grow(int rows);
@@ -51,6 +55,7 @@ private:
     int m_height;
     std::unique_ptr<GlTexture> m_texture;
     ShelfPacker m_packer;
+    std::int64_t m_usedArea = 0;
     std::unique_ptr<GlFramebufferName> m_readFramebuffer;
 };
 

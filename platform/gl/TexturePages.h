@@ -1,10 +1,13 @@
 #pragma once
 // The texture pages of the window backend: small pictures loaded from files go into the first page
 // with room, a new page opens when none has, and a page whose pictures are all freed goes unless
-// it is the only empty one.
+// it is the only empty one. When a screen's pictures go, the few that outlive it (fonts, a cursor)
+// are left scattered over pages that are mostly holes; those are gathered into as few pages as they
+// need, so that the holes' memory goes back.
 #include "platform/gl/PagedPicture.h"
 #include "platform/gl/TexturePage.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,15 +27,31 @@ public:
     // first keptRows rows (PagedPicture::KeptRows).
     std::unique_ptr<PagedPicture> Add(int width, int height, const std::uint32_t* pixels, int keptRows);
     void DropEmptyPages();
+    // The pages worth emptying into others, least filled first: those whose pictures would take
+    // markedly fewer rows gathered (none when no such gain is to be had).
+    std::vector<const TexturePage*> PagesToGather() const;
+    // Moves the pictures (all of those in the pages to gather) into the other pages or new ones,
+    // page by page, the tallest first, each page going once emptied.
+    void Gather(std::vector<PagedPicture*> pictures, std::vector<const TexturePage*> from);
     // Every page goes (its pictures must be gone already).
     void Clear();
     int Count() const { return static_cast<int>(m_pages.size()); }
     // Rows of all the pages' textures: grows as the pages do.
     int Rows() const;
+    // Pixels the pictures in all the pages take, frames included.
+    std::int64_t UsedArea() const;
     // Where the page stands among the pages (0 first); -1 when it is none of them.
     int IndexOf(const TexturePage& page) const;
 
 private:
+    struct Placement {
+        TexturePage* page = nullptr;
+        PixelBox place;
+    };
+    // A place for width x rows in the first page with room that is not one of those skipped, or in
+    // a new page; no page when none can be made.
+    Placement Place(int width, int rows, const std::vector<const TexturePage*>& skipped);
+
     bool m_enabled = false;
     std::vector<std::unique_ptr<TexturePage>> m_pages;
 };

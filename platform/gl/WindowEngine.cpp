@@ -528,8 +528,8 @@ HTEXTURE WindowEngine::Texture_Load(const char* filename, std::uint32_t size, bo
 
 void WindowEngine::NoteGrownPages(int rowsBefore)
 {
-    // A page that grew let go of its former, shorter texture: megabytes to give back.
-    if (m_renderer->TexturePageRows() > rowsBefore) m_freedLargeTexture = true;
+    // A page that grew let go of its former, shorter texture, and gathered pages went: megabytes to give back.
+    if (m_renderer->TexturePageRows() != rowsBefore) m_freedLargeTexture = true;
 }
 
 HTEXTURE WindowEngine::Texture_LoadFromMemory(const void* data, std::uint32_t size)

@@ -27,6 +27,8 @@ public:
     std::uint64_t DrawCalls() const { return m_renderer ? m_renderer->DrawCalls() : 0; }
     std::uint64_t QuadsDrawn() const { return m_renderer ? m_renderer->QuadsDrawn() : 0; }
     int TexturePageCount() const { return m_renderer ? m_renderer->TexturePageCount() : 0; }
+    int TexturePageRows() const { return m_renderer ? m_renderer->TexturePageRows() : 0; }
+    std::int64_t TexturePageUsedArea() const { return m_renderer ? m_renderer->TexturePageUsedArea() : 0; }
     void CountTextures(int& textures, std::uint64_t& cardBytes, std::uint64_t& cpuBytes) const
     {
         if (m_renderer) m_renderer->CountTextures(textures, cardBytes, cpuBytes);

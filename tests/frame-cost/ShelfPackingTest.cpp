@@ -66,4 +66,21 @@ TEST(ShelfPacking, MixedSizesFillMostOfTheirRows)
     EXPECT_TRUE(packer.Place(2048, 2048));
 }
 
+// Comic pieces of rising heights, as a cut scene loads them, stand side by side on one low page:
+// the shelf grows down to each taller piece instead of the next piece needing a page of its own.
+TEST(ShelfPacking, RisingHeightsShareOneLowArea)
+{
+    ShelfPacker packer(2048, 516);
+    const std::vector<std::pair<int, int>> sizes = {{492, 356}, {414, 364}, {468, 362}, {246, 474}, {274, 468}};
+    std::vector<PixelBox> placed;
+    PlaceAll(packer, 2048, sizes, placed);
+    EXPECT_EQ(placed.size(), sizes.size());
+    EXPECT_EQ(packer.UsedRows(), 474);
+    // A short rectangle still opens a shelf of its own below rather than make the last one tall.
+    ShelfPacker low(2048, 516);
+    ASSERT_TRUE(low.Place(100, 40));
+    ASSERT_TRUE(low.Place(100, 300));
+    EXPECT_EQ(low.UsedRows(), 340);
+}
+
 } // namespace
