@@ -106,6 +106,7 @@ TEST(PlaceholderRoles, TheRoleComesFromThePathsPattern)
         {"images/Tutorials/TutorialBubble.png", Role::Field},
         {"images/ui/gamewindow/BlackBar.png", Role::Field},
         {"images/ui/gamewindow/minigamespanel.png", Role::Ground},
+        {"images/ui/mainmenu/menu_win_bg.png", Role::Ground},
         {"images/ui/controls/button_down.png", Role::Pressed},
         {"images/ui/controls/button_long_down.png", Role::Pressed},
         {"images/ui/controls/button_over.png", Role::Field},
@@ -230,6 +231,8 @@ TEST(PlaceholderRoles, SignsBackdropsAndThingsStandOut)
          {"images/Minigames/RALetters/ralettersBack1.png", "images/Minigames/TubePuzzle/tubeBack.png",
           "images/Minigames/MailSorting/mailsortingBack.png"})
         EXPECT_LT(Luma(At(Picture(ground), 0.5f, 0.5f)), 120u) << ground << ": the white banner over it reads";
+    EXPECT_LT(Luma(At(Picture("images/ui/mainmenu/menu_win_bg.png"), 0.5f, 0.45f)), 120u)
+        << "the settings' light captions and check box names read on the dialog's ground";
     const struct {
         const char* thing;
         const char* room;
