@@ -2,6 +2,7 @@
 // while it loads rises by those pixels and little more, not by a decoded surface besides.
 #include "platform/ImageCodec.h"
 #include "platform/JpegDecode.h"
+#include "frame-cost/ResidentSize.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,8 @@
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kResidentSizeMeasurable = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kResidentSizeMeasurable = false;
-#else
-constexpr bool kResidentSizeMeasurable = true;
-#endif
-#else
-constexpr bool kResidentSizeMeasurable = true;
-#endif
+using framecost::kResidentSizeMeasurable;
+using framecost::ResetPeak;
 
 double ResidentKb(const char* field)
 {
@@ -34,13 +26,6 @@ double ResidentKb(const char* field)
     while (status >> key)
         if (key == field && status >> kb) return kb;
     return 0;
-}
-
-bool ResetPeak()
-{
-    std::ofstream refs("/proc/self/clear_refs");
-    refs << "5";
-    return static_cast<bool>(refs.flush());
 }
 
 // A varied picture, so that the JPEG is not trivially small and every block decodes differently.
