@@ -1,5 +1,6 @@
 #include "platform/ImageCodec.h"
 #include "platform/ContentResolver.h"
+#include "platform/JpegDecode.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -101,6 +102,9 @@ bool DecodeImage(const void* data, std::size_t size, ArgbImage& out)
     if (!ReadImageHeaderSize(data, size, width, height) || width <= 0 || height <= 0 || width > kMaxImageSide ||
         height > kMaxImageSide)
         return false;
+    // Most large pictures are JPEG: decoded straight into the result, they never hold a surface
+    // and its conversion at once.
+    if (DecodeJpegDirect(data, size, out)) return true;
     InitDecoders();
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return false;

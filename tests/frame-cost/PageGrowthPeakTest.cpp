@@ -2,6 +2,7 @@
 // grows holds its old and its new texture at once while the rows move across, so the process's
 // peak must stay within a few megabytes of what the pages finally hold, however many come.
 #include "engine-speed/PageFixture.h"
+#include "frame-cost/ResidentSize.h"
 #include "platform/gl/GlEngine.h"
 
 #include <fstream>
@@ -9,18 +10,8 @@
 
 namespace {
 
-// AddressSanitizer keeps freed memory resident in its quarantine, so the peak says nothing there.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kResidentSizeMeasurable = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kResidentSizeMeasurable = false;
-#else
-constexpr bool kResidentSizeMeasurable = true;
-#endif
-#else
-constexpr bool kResidentSizeMeasurable = true;
-#endif
+using framecost::kResidentSizeMeasurable;
+using framecost::ResetPeak;
 
 using enginespeed::PageTest;
 using enginespeed::Pattern;
@@ -41,14 +32,6 @@ Resident ReadResident()
         if (key == "VmHWM:" && status >> kb) r.peak = kb * 1024;
     }
     return r;
-}
-
-// The peak so far becomes the resident size now.
-bool ResetPeak()
-{
-    std::ofstream refs("/proc/self/clear_refs");
-    refs << "5";
-    return static_cast<bool>(refs.flush());
 }
 
 TEST_F(PageTest, GrowingPagesCostLittleMoreThanWhatTheyHold)

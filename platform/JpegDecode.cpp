@@ -1,0 +1,82 @@
+#include "platform/JpegDecode.h"
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace platform {
+namespace {
+
+struct ErrorJump {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void JumpOut(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1); }
+
+void IgnoreMessage(j_common_ptr, int) {}
+
+// The rows are read into `pixels` (width x height, already allocated); no C++ object with a
+// destructor lives in this frame, as an error leaves it by longjmp.
+bool ReadRows(jpeg_decompress_struct& info, ErrorJump& error, std::uint32_t* pixels, int width, int height)
+{
+    if (setjmp(error.jump)) return false;
+    info.out_color_space = JCS_EXT_BGRA; // 0xAARRGGBB in a little-endian word
+    info.quantize_colors = FALSE;
+    jpeg_start_decompress(&info);
+    if (static_cast<int>(info.output_width) != width || static_cast<int>(info.output_height) != height ||
+        info.output_components != 4)
+        return false;
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels + static_cast<std::size_t>(info.output_scanline) * width);
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+bool ReadHeader(jpeg_decompress_struct& info, ErrorJump& error, const void* data, std::size_t size)
+{
+    if (setjmp(error.jump)) return false;
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, static_cast<const unsigned char*>(data), static_cast<unsigned long>(size));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
+    return info.jpeg_color_space == JCS_YCbCr || info.jpeg_color_space == JCS_RGB ||
+           info.jpeg_color_space == JCS_GRAYSCALE;
+}
+
+} // namespace
+
+bool DecodeJpegDirect(const void* data, std::size_t size, ArgbImage& out)
+{
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "BGRA bytes are 0xAARRGGBB words");
+    out = ArgbImage{};
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    int width = 0, height = 0;
+    if (!data || size < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8 || size > 0x7FFFFFFF ||
+        !ReadImageHeaderSize(data, size, width, height) || width <= 0 || height <= 0 || width > kMaxImageSide ||
+        height > kMaxImageSide)
+        return false;
+    jpeg_decompress_struct info{};
+    ErrorJump error{};
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = JumpOut;
+    error.manager.emit_message = IgnoreMessage;
+    bool ok = ReadHeader(info, error, data, size) && static_cast<int>(info.image_width) == width &&
+              static_cast<int>(info.image_height) == height;
+    if (ok) {
+        out.pixels = PixelVector(static_cast<std::size_t>(width) * height);
+        ok = ReadRows(info, error, out.pixels.data(), width, height);
+    }
+    jpeg_destroy_decompress(&info);
+    if (!ok) {
+        out = ArgbImage{};
+        return false;
+    }
+    out.width = width;
+    out.height = height;
+    return true;
+}
+
+} // namespace platform
