@@ -123,19 +123,29 @@ TEST_F(IdleFrameTest, WhileTheWindowRestsWithoutFocusNothingIsDrawnAndTheFramesG
     };
     static std::vector<Sample> samples;
     static Clock::time_point lost;
-    static bool exposedPosted, gainedPosted;
+    static double exposedAt, gainedAt;
+    static int rendersAtExpose;
     samples.clear();
-    exposedPosted = gainedPosted = false;
+    exposedAt = gainedAt = -1;
     PostWindowEvent(WindowEventKind::FocusLost);
     lost = Clock::now();
-    // Every frame moves the picture: only the rest keeps it from being drawn.
+    // Every frame moves the picture: only the rest keeps it from being drawn. The focus comes back
+    // once the exposed window has been drawn (or after a long wait), so that a slow machine's late
+    // resting frame is not read as a missing redraw.
     FrameRunner::Run(engine, 1000000, [](int) {
         Shown::x = Shown::x > 500 ? 100 : Shown::x + 1;
         const double t = std::chrono::duration<double>(Clock::now() - lost).count();
         samples.push_back({t, Shown::renders, platform::gl::DrawStats().presents});
-        if (t >= 1.7 && !exposedPosted) PostWindowEvent(WindowEventKind::Exposed), exposedPosted = true;
-        if (t >= 2.2 && !gainedPosted) PostWindowEvent(WindowEventKind::FocusGained), gainedPosted = true;
-        if (t >= 2.7) FrameRunner::limit = 0; // the loop ends
+        if (t >= 1.7 && exposedAt < 0) {
+            PostWindowEvent(WindowEventKind::Exposed);
+            exposedAt = t, rendersAtExpose = Shown::renders;
+        }
+        const bool redrawn = exposedAt >= 0 && Shown::renders > rendersAtExpose;
+        if (gainedAt < 0 && ((t >= 2.2 && redrawn) || t >= 4.0)) {
+            PostWindowEvent(WindowEventKind::FocusGained);
+            gainedAt = t;
+        }
+        if (gainedAt >= 0 && t >= gainedAt + 0.5) FrameRunner::limit = 0; // the loop ends
     });
     struct Phase {
         int frames = 0, renders = 0;
@@ -150,7 +160,8 @@ TEST_F(IdleFrameTest, WhileTheWindowRestsWithoutFocusNothingIsDrawnAndTheFramesG
         if (first == samples.end() || end == samples.end()) return Phase{};
         return Phase{static_cast<int>(end - first), end->renders - first->renders, end->presents - first->presents};
     };
-    const Phase resting = between(0.7, 1.7), exposed = between(1.7, 2.2), back = between(2.4, 2.7);
+    const Phase resting = between(0.7, 1.7), exposed = between(exposedAt, gainedAt),
+                back = between(gainedAt + 0.2, gainedAt + 0.5);
     EXPECT_GE(resting.frames, 3) << "the frames go on, four a second";
     EXPECT_EQ(resting.renders, 0);
     EXPECT_EQ(resting.presents, 0u);
