@@ -67,7 +67,6 @@ THolder<CWideStubs> CDevice::GetSideFill() const { return m_sideFill; }
 void CDevice::Init(EngineInterface* engine)
 {
     if (!engine) return;
-    m_target = 0; // made at the first bake: most screens never bake, and it costs start-up time
     ReadScreenSize(*engine);
     CAddressModes::Instance().Reset();
     if (m_overlay) m_overlay->Clear();
@@ -79,14 +78,6 @@ void CDevice::ReadScreenSize(EngineInterface& engine)
 {
     m_screenWidth = engine.System_GetStateInt(ScreenWidth);
     m_screenHeight = engine.System_GetStateInt(ScreenHeight);
-}
-
-HTARGET CDevice::SharedTarget(EngineInterface& engine)
-{
-    // A target of an engine that has since been replaced is made again.
-    if (!m_target || !engine.Target_GetTexture(m_target))
-        m_target = engine.Target_Create(m_targetWidth, m_targetHeight, false);
-    return m_target;
 }
 
 void CDevice::AddLayer(const THolder<CScene>& scene)
@@ -136,18 +127,25 @@ void CDevice::BakeToTexture(const THolder<CScene>& scene, THolder<CTextureResour
         bounds.bottom =
             std::min(bounds.bottom, bounds.top + static_cast<float>(engine->System_GetStateInt(ScreenHeight)));
     }
-    const HTARGET target = SharedTarget(*engine);
+    const float w = bounds.right - bounds.left, h = bounds.bottom - bounds.top;
+    // Only the top-left w x h block is copied out, so a target of that size draws all that is kept.
+    // It lives for this bake alone: bakes are rare (the photo cards while loading), and a target
+    // kept for the next one would hold its pixels for the whole run.
+    const HTARGET target =
+        engine->Target_Create(std::max(1, static_cast<std::int32_t>(std::ceil(std::fabs(w)))),
+                              std::max(1, static_cast<std::int32_t>(std::ceil(std::fabs(h)))), false);
+    if (!target) return;
     engine->Gfx_BeginScene(target);
     engine->Gfx_Clear(0);
     scene->Render();
     engine->Gfx_EndScene();
-    const float w = bounds.right - bounds.left, h = bounds.bottom - bounds.top;
     if (!result) {
         const std::int32_t texWidth = PowerOfTwoAtLeast(static_cast<std::int32_t>(std::fabs(w)));
         const std::int32_t texHeight = PowerOfTwoAtLeast(static_cast<std::int32_t>(std::fabs(h)));
         result = CTextureResource::CreateBlank(texWidth, texHeight, {0, w, 0, h}, CTextureResource::HitBox);
     }
     CopyTargetToTexture(result, target, bounds);
+    engine->Target_Free(target);
 }
 
 void CDevice::CopyTargetToTexture(const THolder<CTextureResource>& resource, HTARGET target, const Rect& rect)

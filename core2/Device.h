@@ -1,6 +1,6 @@
 #pragma once
 // The single render device: the scenes that make up a frame (drawn in the order added), the overlay
-// scene above them, a shared 1024 x 1024 render target for baking a scene into a texture, and the
+// scene above them, baking a scene into a texture through a render target of its own, and the
 // program's door to the texture cache and to the quads' texture address modes.
 #include "core2/Holder.h"
 #include "core2/Rect.h"
@@ -55,19 +55,14 @@ public:
     std::int32_t GetAddressU() const;
     std::int32_t GetAddressV() const;
     const std::vector<THolder<CScene>>& GetLayers() const { return m_layers; }
-    HTARGET GetSharedTarget() const { return m_target; }
     THolder<CWideStubs> GetSideFill() const;
     std::size_t GetCachedTextureCount() const;
 
 private:
     void ReadScreenSize(EngineInterface& engine);
-    HTARGET SharedTarget(EngineInterface& engine);
 
     std::int32_t m_screenWidth = 0;
     std::int32_t m_screenHeight = 0;
-    std::int32_t m_targetWidth = 1024;
-    std::int32_t m_targetHeight = 1024;
-    HTARGET m_target = 0;
     std::vector<THolder<CScene>> m_layers;
     THolder<CScene> m_overlay;
     THolder<CWideStubs> m_sideFill;

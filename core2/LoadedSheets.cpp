@@ -30,8 +30,10 @@ bool CLoadedSheets::TakeScreenLeft()
 std::size_t CLoadedSheets::FreeUnheldAfterScreenLeft()
 {
     if (!TakeScreenLeft()) return 0;
-    return FreeUnheld(m_standing ? m_standing() : StandingHolders{});
+    return FreeUnheldNow();
 }
+
+std::size_t CLoadedSheets::FreeUnheldNow() { return FreeUnheld(m_standing ? m_standing() : StandingHolders{}); }
 
 bool CLoadedSheets::FreeLoaded(const CSheetBase& sheet)
 {

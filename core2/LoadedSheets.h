@@ -34,6 +34,9 @@ public:
     std::size_t FreeUnheld(const StandingHolders& standing);
     // The same with the standing holders from the source, once per screen that left (0 otherwise).
     std::size_t FreeUnheldAfterScreenLeft();
+    // The same now, leaving the sweep a screen that left asked for to the next call above: the
+    // screen may still be on its way out (held by its own update until that returns).
+    std::size_t FreeUnheldNow();
     // Frees this one sheet's picture when it was loaded from a file and not written since; true
     // when it went.
     bool FreeLoaded(const CSheetBase& sheet);

@@ -65,9 +65,9 @@ void CTransitionAction::OnOutFinished()
         m_oldScreen->OnHidden();
         m_oldScreen->Close(false);
         // What only the screen that left held goes before the next one loads, so the two never
-        // stand in memory together.
+        // stand in memory together; what it holds until its own update returns goes next frame.
         m_oldScreen = nullptr;
-        Core::CLoadedSheets::Instance().FreeUnheldAfterScreenLeft();
+        Core::CLoadedSheets::Instance().FreeUnheldNow();
     }
     OpenNewScreen();
     // After the next screen took the fonts it shares with the one that left, so they are not read twice.

@@ -1,11 +1,13 @@
 #include "game/minigames/PhotoPuzzleCore.h"
 #include "anims/pieces/RushHourPhotoPieces.h"
+#include "core2/ComponentPictures.h"
 #include "core2/ContainerRImplement.h"
 #include "core2/Device.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/ExecuteAction1.h"
 #include "core2/FlyAction.h"
+#include "core2/LoadedSheets.h"
 #include "core2/PointerInput.h"
 #include "core2/Scene.h"
 #include "core2/SoundByName.h"
@@ -99,6 +101,9 @@ void CPhotoPuzzleCore::PrepareLevelTextures(std::int32_t level)
         if (picture) {
             picture->SetScene(scene);
             Core::CDevice::Instance().BakeToTexture(scene, card);
+            // The card holds what the pieces need; the photo's own pictures would otherwise stay
+            // until the screen leaves, beside the next level's.
+            Core::FreePictures(*picture);
             picture->Remove(false);
         }
         scene->Clear();
@@ -149,6 +154,8 @@ void CPhotoPuzzleCore::CutPiece(const PhotoPieceState& piece, const std::uint32_
         }
     out->UnlockPixels();
     if (shape) mask->UnlockPixels();
+    // Each mask is read once, here: its picture goes now rather than with the screen.
+    if (mask->GetSheet()) Core::CLoadedSheets::Instance().FreeLoaded(*mask->GetSheet());
 }
 
 bool CPhotoPuzzleCore::HasPieceTexture(const std::string& name)
