@@ -125,19 +125,18 @@ void QuadBatch::Flush()
     if (m_quads == 0) return;
     ApplyState();
     if (WorthDepth()) {
-        std::size_t start = 0;
-        const int opaque = StackForDepth(start);
+        const int opaque = StackForDepth();
         ApplyBlend(false);
         ApplyDepth(true, true);
-        DrawStreamed(start, opaque);
+        DrawStreamed(m_stacked.get(), opaque);
         ApplyBlend(m_state.blend);
         ApplyDepth(true, false);
-        DrawStreamed(start + static_cast<std::size_t>(opaque) * 4 * sizeof(Vertex), m_quads - opaque);
+        DrawStreamed(&m_stacked[static_cast<std::size_t>(opaque) * 4], m_quads - opaque);
         m_stackedQuadsDrawn += static_cast<std::uint64_t>(m_quads);
     } else {
         ApplyBlend(m_state.blend);
         ApplyDepth(false, false);
-        DrawStreamed(Stream(m_vertices.get(), m_quads), m_quads);
+        DrawStreamed(m_vertices.get(), m_quads);
     }
     ++m_drawCalls;
     m_quadsDrawn += static_cast<std::uint64_t>(m_quads);
@@ -145,13 +144,13 @@ void QuadBatch::Flush()
     m_quads = 0;
 }
 
-void QuadBatch::DrawStreamed(std::size_t start, int count)
+void QuadBatch::DrawStreamed(const Vertex* vertices, int count)
 {
     // In pieces: a software driver's working storage per draw grows with it, and storage past the
     // C library's mapping threshold is mapped and cleared again on every draw.
     for (int first = 0; first < count; first += kQuadsPerDraw) {
         const int quads = std::min(kQuadsPerDraw, count - first);
-        PointArraysAt(start + static_cast<std::size_t>(first) * 4 * sizeof(Vertex));
+        PointArraysAt(Stream(vertices + static_cast<std::size_t>(first) * 4, quads));
         Gl().DrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(quads * 4 - 1), quads * 6, GL_UNSIGNED_SHORT,
                                BufferOffset(0));
         m_unsubmitted += quads;
@@ -165,7 +164,7 @@ bool QuadBatch::WorthDepth() const
            m_opaqueArea > m_surfaceArea / 2;
 }
 
-int QuadBatch::StackForDepth(std::size_t& start)
+int QuadBatch::StackForDepth()
 {
     if (!m_depthCleared || m_depthUsed + m_quads > kDepthSteps) {
         // Everything drawn before lies under what comes now, whatever depth it was given. The
@@ -184,7 +183,6 @@ int QuadBatch::StackForDepth(std::size_t& start)
     for (int q = 0; q < m_quads; ++q)
         if (!m_opaque[q]) out = StackQuad(q, out);
     m_depthUsed += m_quads;
-    start = Stream(m_stacked.get(), m_quads);
     return opaque;
 }
 

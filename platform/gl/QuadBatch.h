@@ -2,10 +2,11 @@
 // Collects quads that share one drawing state (texture, blend pair, address modes) and draws them
 // with one call. The owner flushes it whenever anything else about drawing changes. A flush sets
 // only the GL state that differs from the last flush's.
-// The vertices of a flush go into a vertex buffer written as a ring (started over, with the old
-// contents given up, when full), drawn through an index buffer made once: the driver takes both as
-// they are, with no copy or scan of client memory per draw. Indices are 16 bits: each draw call
-// takes its piece of the ring from its own first vertex.
+// A flush goes to the driver in pieces: each piece's vertices go into a vertex buffer written as a
+// ring (started over, with the old contents given up, when full) and are drawn from where they
+// landed, through an index buffer made once: the driver takes both as they are, with no copy or
+// scan of client memory per draw. Indices are 16 bits: each draw call takes its piece of the ring
+// from its own first vertex.
 // A frame of many quads goes to the driver in submissions of a few thousand: a software driver
 // sets up every triangle before it draws any, and keeps that storage until the frame is flushed.
 #include "platform/gl/EngineTexture.h"
@@ -83,23 +84,25 @@ private:
     // reused from the heap each time, not mapped anew and handed back: at 20,000 quads a frame
     // that churn cost more than all the drawing. Its threads draw them while the next are set up.
     static constexpr int kQuadsPerSubmission = 2048;
-    static constexpr std::size_t kRingBytes = static_cast<std::size_t>(kMaxQuads) * 4 * sizeof(Vertex);
+    // A few pieces: under the C library's mapping threshold, so that the storage a software driver
+    // gives up when the ring starts over is reused from the heap, not mapped and faulted in anew.
+    static constexpr std::size_t kRingBytes = static_cast<std::size_t>(kQuadsPerDraw) * 8 * 4 * sizeof(Vertex);
 
     void SetFixedState();
     void ApplyState();
     void ApplyBlend(bool blend);
     // Copies quads vertices into the ring; returns where they start in it.
     std::size_t Stream(const Vertex* vertices, int quads);
-    // Draws quads streamed from start on.
-    void DrawStreamed(std::size_t start, int quads);
+    // Streams and draws the quads piece by piece.
+    void DrawStreamed(const Vertex* vertices, int quads);
     void PointArraysAt(std::size_t offset);
     void Submit();
     // The quads cover the surface over twice, and the opaque ones at least half of it: skipping
     // what later quads hide pays for the depth buffer's clear, reads and writes.
     bool WorthDepth() const;
-    // Gives the pending quads depths rising with their order, and streams the opaque ones last
-    // first, then the blended ones in order; returns how many are opaque.
-    int StackForDepth(std::size_t& start);
+    // Gives the pending quads depths rising with their order, and writes the opaque ones last
+    // first, then the blended ones in order, into m_stacked; returns how many are opaque.
+    int StackForDepth();
     // Writes the pending quad's vertices at its depth; returns where the next go.
     Vertex* StackQuad(int quad, Vertex* out) const;
     void ApplyDepth(bool test, bool write);
