@@ -1,5 +1,6 @@
 #include "platform/gl/GlRenderer.h"
 
+#include "platform/gl/GrowingBlank.h"
 #include "platform/gl/TexelCentres.h"
 #include "platform/gl/TextureBinding.h"
 #include "platform/BlockCopy.h"
@@ -455,7 +456,15 @@ HTEXTURE GlRenderer::CreateBlank(int width, int height)
             return AddTexture(std::move(picture));
         }
     }
-    return CreateTexture(width, height, nullptr);
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (width > 0 && height > 0 && width <= maxSize && height <= maxSize) {
+        // Too large for a page: it takes the card's memory row by row as it is written.
+        PixelVector zeros;
+        zeros.resize(static_cast<std::size_t>(width) * height);
+        return AddTexture(std::make_unique<GrowingBlank>(width, height, std::move(zeros)));
+    }
+    return 0;
 }
 
 HTEXTURE GlRenderer::AddTexture(std::unique_ptr<EngineTexture> texture)
@@ -508,8 +517,9 @@ void GlRenderer::CountTextures(int& textures, std::uint64_t& cardBytes, std::uin
     cpuBytes = 0;
     for (const auto& [handle, texture] : m_textures) {
         cpuBytes += texture->CpuBytes();
-        if (dynamic_cast<const PagedPicture*>(texture.get()) == nullptr)
-            cardBytes += static_cast<std::uint64_t>(texture->Width()) * texture->Height() * 4;
+        if (dynamic_cast<const PagedPicture*>(texture.get())) continue;
+        const auto* growing = dynamic_cast<const GrowingBlank*>(texture.get());
+        cardBytes += static_cast<std::uint64_t>(texture->Width()) * (growing ? growing->Rows() : texture->Height()) * 4;
     }
 }
 

@@ -25,6 +25,9 @@ public:
     void SetAddressModes(int addressU, int addressV);
     // Sets nearest or linear sampling of the bound texture when it differs.
     void SetNearest(bool nearest);
+    // The pixels on the card, as a CPU copy's (row pitch = width), and a rectangle of them written.
+    void Read(std::uint32_t* pixels) { ReadBack(pixels); }
+    void Write(const std::uint32_t* pixels, const PixelBox& rect) { Upload(pixels, rect); }
 
 protected:
     void ReadBack(std::uint32_t* pixels) override;
