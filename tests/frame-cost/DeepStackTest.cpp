@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kWidth = 160, kHeight = 120;
+constexpr int kStackWidth = 160, kStackHeight = 120;
 constexpr int kSprites = 10000;
 
 class DeepStackTest : public enginegl::GlEngineTest {
@@ -48,8 +48,8 @@ protected:
             // Opaque white, tinted, or partly see-through (blended among the opaque ones).
             const std::uint32_t looks[4] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFC08040u, 0xB0FFFFFFu};
             const std::uint32_t colour = looks[random() % 4];
-            const auto cx = static_cast<float>(random() % kWidth);
-            const auto cy = static_cast<float>(random() % kHeight);
+            const auto cx = static_cast<float>(random() % kStackWidth);
+            const auto cy = static_cast<float>(random() % kStackHeight);
             const float angle = 0.1f + static_cast<float>(random() % 600) / 100.0f;
             const EngineQuad q = TurnedSprite(tex, 14.0f, cx, cy, angle, colour);
             engine->Gfx_RenderQuad(&q);
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(DeepStackTest, ABatchLargerThanTheRingDrawsThePixelsOfEveryQuadInOrder)
 {
-    Start({kWidth, kHeight, true});
+    Start({kStackWidth, kStackHeight, true});
     if (IsSkipped()) return;
     platform::gl::SetCapturePresents(true);
     const HTEXTURE tex = NoisePicture(16);
