@@ -1,4 +1,5 @@
 #include "core2/LoadedSheets.h"
+#include "core2/FontCache.h"
 
 #include <vector>
 
@@ -30,6 +31,8 @@ bool CLoadedSheets::TakeScreenLeft()
 std::size_t CLoadedSheets::FreeUnheldAfterScreenLeft()
 {
     if (!TakeScreenLeft()) return 0;
+    // The fonts nothing holds go first: their pictures are then unheld too.
+    DropUnusedFonts();
     return FreeUnheldNow();
 }
 

@@ -32,7 +32,8 @@ public:
     // Frees the picture of every loaded, unwritten sheet whose only holders are the texture cache
     // and the standing ones. Returns how many went.
     std::size_t FreeUnheld(const StandingHolders& standing);
-    // The same with the standing holders from the source, once per screen that left (0 otherwise).
+    // Once per screen that left (0 otherwise): the fonts no label holds are dropped, then the same
+    // with the standing holders from the source.
     std::size_t FreeUnheldAfterScreenLeft();
     // The same now, leaving the sweep a screen that left asked for to the next call above: the
     // screen may still be on its way out (held by its own update until that returns).
