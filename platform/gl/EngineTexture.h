@@ -46,6 +46,8 @@ public:
     // Every pixel opaque, as far as known: from the pixels last given; never once the card drew.
     bool Opaque() const { return m_opaque; }
     bool IsLocked() const { return m_locked; }
+    // Bytes of its own held on the card now.
+    virtual std::uint64_t CardBytes() const { return static_cast<std::uint64_t>(m_width) * m_height * 4; }
     // Bytes of the CPU copy held now.
     std::size_t CpuBytes() const { return m_cpu.capacity() * sizeof(std::uint32_t); }
     // Rectangle all zero (or empty) = the whole texture. Null when out of range.

@@ -456,9 +456,7 @@ HTEXTURE GlRenderer::CreateBlank(int width, int height)
             return AddTexture(std::move(picture));
         }
     }
-    GLint maxSize = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    if (width > 0 && height > 0 && width <= maxSize && height <= maxSize) {
+    if (width > 0 && height > 0 && width <= GlTexture::MaxSide() && height <= GlTexture::MaxSide()) {
         // Too large for a page: it takes the card's memory row by row as it is written.
         PixelVector zeros;
         zeros.resize(static_cast<std::size_t>(width) * height);
@@ -517,9 +515,7 @@ void GlRenderer::CountTextures(int& textures, std::uint64_t& cardBytes, std::uin
     cpuBytes = 0;
     for (const auto& [handle, texture] : m_textures) {
         cpuBytes += texture->CpuBytes();
-        if (dynamic_cast<const PagedPicture*>(texture.get())) continue;
-        const auto* growing = dynamic_cast<const GrowingBlank*>(texture.get());
-        cardBytes += static_cast<std::uint64_t>(texture->Width()) * (growing ? growing->Rows() : texture->Height()) * 4;
+        cardBytes += texture->CardBytes();
     }
 }
 

@@ -26,12 +26,17 @@ GLint WrapMode(int address)
 
 } // namespace
 
+int GlTexture::MaxSide()
+{
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    return maxSize;
+}
+
 GlTexture::GlTexture(int width, int height, const std::uint32_t* pixels, Start start) : EngineTexture(width, height)
 {
     if (width <= 0 || height <= 0 || !m_name.Get()) return;
-    GLint maxSize = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    if (width > maxSize || height > maxSize) return;
+    if (width > MaxSide() || height > MaxSide()) return;
     PixelVector zeros; // zero pages: nothing is written before the upload reads them
     if (!pixels && start == Start::Transparent) {
         zeros.resize(static_cast<std::size_t>(width) * height);

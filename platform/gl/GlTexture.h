@@ -15,6 +15,9 @@ public:
     // Pixels: width x height ARGB, or null for a texture that starts as given.
     GlTexture(int width, int height, const std::uint32_t* pixels, Start start = Start::Transparent);
 
+    // The longest side a texture can have here.
+    static int MaxSide();
+
     GLuint Name() const { return m_name.Get(); }
     bool Ok() const override { return m_ok; }
 

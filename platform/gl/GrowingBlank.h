@@ -18,8 +18,8 @@ public:
     bool Ok() const override { return true; }
     GlTexture* DrawSource(int addressU, int addressV, const EngineQuad& quad, UvMap& map) override;
     GlTexture* Standalone() override;
-    // Rows held on the card (0 while nothing was written).
-    int Rows() const { return m_rows; }
+    // The rows held on the card (none while nothing was written).
+    std::uint64_t CardBytes() const override { return static_cast<std::uint64_t>(Width()) * m_rows * 4; }
 
 protected:
     void ReadBack(std::uint32_t* pixels) override;

@@ -32,6 +32,8 @@ public:
     bool Ok() const override { return true; }
     GlTexture* DrawSource(int addressU, int addressV, const EngineQuad& quad, UvMap& map) override;
     GlTexture* Standalone() override { return nullptr; }
+    // Its rows are counted with its page's (a copy of its own for other address modes is not).
+    std::uint64_t CardBytes() const override { return 0; }
     // Made blank: these zero pixels (uploaded already) are its CPU copy, so a first lock reads nothing.
     void StartTransparent(PixelVector zeros) { KnownTransparent(std::move(zeros)); }
 

@@ -10,12 +10,7 @@ constexpr int kLeastRowsGathered = 2 * TexturePage::kGrowth;
 
 } // namespace
 
-TexturePages::TexturePages()
-{
-    GLint maxSize = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    m_enabled = maxSize >= kPageWidth;
-}
+TexturePages::TexturePages() { m_enabled = GlTexture::MaxSide() >= kPageWidth; }
 
 std::unique_ptr<PagedPicture> TexturePages::Add(int width, int height, const std::uint32_t* pixels, int keptRows)
 {
