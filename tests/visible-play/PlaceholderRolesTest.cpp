@@ -107,6 +107,11 @@ TEST(PlaceholderRoles, TheRoleComesFromThePathsPattern)
         {"images/ui/gamewindow/BlackBar.png", Role::Field},
         {"images/ui/gamewindow/minigamespanel.png", Role::Ground},
         {"images/ui/mainmenu/menu_win_bg.png", Role::Ground},
+        {"images/ui/mainmenu/name_win_bg.png", Role::Ground},
+        {"images/ui/mainmenu/profils_win_bg.png", Role::Ground},
+        {"images/ui/mainmenu/dialog_win_bg.png", Role::Ground},
+        {"images/ui/mainmenu/help_win_bg.png", Role::Ground},
+        {"images/ui/mainmenu/water_splashes1.png", Role::Ground},
         {"images/ui/controls/button_down.png", Role::Pressed},
         {"images/ui/controls/button_long_down.png", Role::Pressed},
         {"images/ui/controls/button_over.png", Role::Field},
@@ -231,8 +236,11 @@ TEST(PlaceholderRoles, SignsBackdropsAndThingsStandOut)
          {"images/Minigames/RALetters/ralettersBack1.png", "images/Minigames/TubePuzzle/tubeBack.png",
           "images/Minigames/MailSorting/mailsortingBack.png"})
         EXPECT_LT(Luma(At(Picture(ground), 0.5f, 0.5f)), 120u) << ground << ": the white banner over it reads";
-    EXPECT_LT(Luma(At(Picture("images/ui/mainmenu/menu_win_bg.png"), 0.5f, 0.45f)), 120u)
-        << "the settings' light captions and check box names read on the dialog's ground";
+    // Found in play: the name editor, the first window a new player sees, showed its picture's name
+    // across the middle, under the typed name; so did the player list, the exit question and help.
+    for (const char* window : {"menu_win_bg", "name_win_bg", "profils_win_bg", "dialog_win_bg", "help_win_bg"})
+        EXPECT_LT(Luma(At(Picture(std::string("images/ui/mainmenu/") + window + ".png"), 0.5f, 0.45f)), 120u)
+            << window << ": the light captions and buttons read on the window's ground";
     const struct {
         const char* thing;
         const char* room;
