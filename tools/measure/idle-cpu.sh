@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Processor use of the game in a window under Xvfb, on the title (a new player is named "Player"
 # with the keyboard first): focused, with the keyboard focus taken away (the pause screen), focused
-# again, and paused by the window's close button (the exit question, focused).
+# again, and paused by the window's close button (the exit question, focused); then in the first
+# room (the opening cut scene and greeting clicked through), focused and with the focus taken away.
 #   bash tools/measure/idle-cpu.sh [build dir] [seconds per phase]
-# XVFB_DISPLAY=:13 runs on that display (an Xvfb is started there unless one answers); otherwise
-# xvfb-run picks a free one. Prints one line per phase: percent of one core over the phase, all
-# threads counted, and the game's frame rate at the phase's end (loop passes, frames drawn, frames
-# shown, per second). Needs xdotool.
+# XVFB_DISPLAY=:13 runs on that display (an Xvfb of 1024 x 768, the game's size, is started there
+# unless one answers: the room's clicks are game pixels); otherwise xvfb-run picks a free one.
+# Prints one line per phase: percent of one core over the phase, all threads counted, and the
+# game's frame rate at the phase's end (loop passes, frames drawn, frames shown, per second). A
+# screenshot of the room goes to $IDLE_CPU_SHOTS/room.ppm if set. Needs xdotool.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 seconds=${2:-10}
@@ -18,6 +20,7 @@ cleanup() {
 }
 trap cleanup EXIT
 cc -O1 -o "$tool/x_focus" "$(dirname "$0")/x_focus.c" -lX11
+cc -O1 -o "$tool/x_drive" "$(dirname "$0")/x_drive.c" -lX11 -ldl
 export HOME="$tool/home" XDG_DATA_HOME="$tool/home/data" XDG_CONFIG_HOME="$tool/home/config"
 mkdir -p "$HOME"
 measure='
@@ -49,15 +52,27 @@ measure='
   "$tool/x_focus" close Quenlith
   sleep 2
   phase "title, paused by the exit question" $game $seconds
+  click() { "$tool/x_drive" click Quenlith "$1" "$2"; sleep "$3"; }
+  click 599 440 3                          # "No"
+  click 512 326 12                         # Play: the opening cut scene
+  for comic in 1 2 3 4; do click 982 24 5; done
+  for line in 1 2 3 4 5 6 7 8; do click 512 400 3; done
+  click 512 598 5                          # the help page
+  if [ -n "${IDLE_CPU_SHOTS:-}" ]; then "$tool/x_drive" shot "$IDLE_CPU_SHOTS/room.ppm"; fi
+  phase "room, focused" $game $seconds
+  "$tool/x_focus" away $((seconds + 4)) & away=$!
+  sleep 2
+  phase "room, unfocused (pause screen)" $game $seconds
+  wait $away
   kill $game; wait $game || true
 '
 if [ -n "${XVFB_DISPLAY:-}" ]; then
     export DISPLAY=$XVFB_DISPLAY
     if ! xdotool getmouselocation >/dev/null 2>&1; then
-        Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 & xvfb=$!
+        Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 & xvfb=$!
         sleep 2
     fi
     bash -c "$measure" _ "$tool" "$build" "$seconds"
 else
-    xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$measure" _ "$tool" "$build" "$seconds"
+    xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$measure" _ "$tool" "$build" "$seconds"
 fi
