@@ -7,7 +7,7 @@
  *   x_drive type TITLE TEXT      (each character as a key press and release)
  *   x_drive key TITLE KEYSYM     (one key by its X name, e.g. Escape)
  *   x_drive shot FILE.ppm        (the whole screen)
- * Used by tools/measure/memory-walk.sh; not part of the game. */
+ * Used by tools/measure/memory-walk.sh and idle-cpu.sh; not part of the game. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/XKBlib.h>
