@@ -446,9 +446,11 @@ HTEXTURE GlRenderer::LoadPicture(int width, int height, const std::uint32_t* pix
 
 HTEXTURE GlRenderer::CreateBlank(int width, int height)
 {
-    if (width > 0 && height > 0 && width <= TexturePages::kLargestPicture && height <= TexturePages::kLargestPicture) {
-        PixelVector zeros;
-        zeros.resize(static_cast<std::size_t>(width) * height);
+    const int maxSide = GlTexture::MaxSide();
+    if (width <= 0 || height <= 0 || width > maxSide || height > maxSide) return 0;
+    PixelVector zeros;
+    zeros.resize(static_cast<std::size_t>(width) * height);
+    if (width <= TexturePages::kLargestPicture && height <= TexturePages::kLargestPicture) {
         Flush();
         GatherPagesIfDue();
         if (std::unique_ptr<PagedPicture> picture = m_pages.Add(width, height, zeros.data(), height)) {
@@ -456,13 +458,8 @@ HTEXTURE GlRenderer::CreateBlank(int width, int height)
             return AddTexture(std::move(picture));
         }
     }
-    if (width > 0 && height > 0 && width <= GlTexture::MaxSide() && height <= GlTexture::MaxSide()) {
-        // Too large for a page: it takes the card's memory row by row as it is written.
-        PixelVector zeros;
-        zeros.resize(static_cast<std::size_t>(width) * height);
-        return AddTexture(std::make_unique<GrowingBlank>(width, height, std::move(zeros)));
-    }
-    return 0;
+    // Too large for a page (or no page took it): it takes the card's memory row by row as written.
+    return AddTexture(std::make_unique<GrowingBlank>(width, height, std::move(zeros)));
 }
 
 HTEXTURE GlRenderer::AddTexture(std::unique_ptr<EngineTexture> texture)

@@ -36,7 +36,7 @@ int GlTexture::MaxSide()
 GlTexture::GlTexture(int width, int height, const std::uint32_t* pixels, Start start) : EngineTexture(width, height)
 {
     if (width <= 0 || height <= 0 || !m_name.Get()) return;
-    if (width > MaxSide() || height > MaxSide()) return;
+    if (const int maxSide = MaxSide(); width > maxSide || height > maxSide) return;
     PixelVector zeros; // zero pages: nothing is written before the upload reads them
     if (!pixels && start == Start::Transparent) {
         zeros.resize(static_cast<std::size_t>(width) * height);
