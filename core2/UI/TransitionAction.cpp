@@ -1,5 +1,4 @@
 #include "core2/UI/TransitionAction.h"
-#include "core2/FontCache.h"
 #include "core2/LoadedSheets.h"
 #include "core2/UI/Button.h"
 #include "core2/UI/NothingEffect.h"
@@ -69,9 +68,9 @@ void CTransitionAction::OnOutFinished()
         m_oldScreen = nullptr;
         Core::CLoadedSheets::Instance().FreeUnheldNow();
     }
+    // The fonts the screen that left held alone go at the next frame's sweep, after the next screen
+    // took those it shares, so they are not read twice.
     OpenNewScreen();
-    // After the next screen took the fonts it shares with the one that left, so they are not read twice.
-    if (m_closeOld) Core::DropUnusedFonts();
     if (!m_newScreen) {
         SetFinished();
         return;
