@@ -19,13 +19,15 @@ cleanup() {
     rm -rf "$tool"
 }
 trap cleanup EXIT
-cc -O1 -o "$tool/x_focus" "$(dirname "$0")/x_focus.c" -lX11
-cc -O1 -o "$tool/x_drive" "$(dirname "$0")/x_drive.c" -lX11 -ldl
+here=$(cd "$(dirname "$0")" && pwd)
+cc -O1 -o "$tool/x_focus" "$here/x_focus.c" -lX11
+cc -O1 -o "$tool/x_drive" "$here/x_drive.c" -lX11 -ldl
 export HOME="$tool/home" XDG_DATA_HOME="$tool/home/data" XDG_CONFIG_HOME="$tool/home/config"
 mkdir -p "$HOME"
 measure='
   set -euo pipefail
-  tool=$1; build=$2; seconds=$3
+  tool=$1; build=$2; seconds=$3; TOOL=$1
+  . "$4/walk.sh"
   ticks() { awk "{print \$14 + \$15}" /proc/$1/stat; }
   phase() { # name pid seconds
     local a b; a=$(ticks $2); sleep $3; b=$(ticks $2)
@@ -52,12 +54,8 @@ measure='
   "$tool/x_focus" close Quenlith
   sleep 2
   phase "title, paused by the exit question" $game $seconds
-  click() { "$tool/x_drive" click Quenlith "$1" "$2"; sleep "$3"; }
   click 599 440 3                          # "No"
-  click 512 326 12                         # Play: the opening cut scene
-  for comic in 1 2 3 4; do click 982 24 5; done
-  for line in 1 2 3 4 5 6 7 8; do click 512 400 3; done
-  click 512 598 5                          # the help page
+  play_into_first_room
   if [ -n "${IDLE_CPU_SHOTS:-}" ]; then "$tool/x_drive" shot "$IDLE_CPU_SHOTS/room.ppm"; fi
   phase "room, focused" $game $seconds
   "$tool/x_focus" away $((seconds + 4)) & away=$!
@@ -72,7 +70,7 @@ if [ -n "${XVFB_DISPLAY:-}" ]; then
         Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 & xvfb=$!
         sleep 2
     fi
-    bash -c "$measure" _ "$tool" "$build" "$seconds"
+    bash -c "$measure" _ "$tool" "$build" "$seconds" "$here"
 else
-    xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$measure" _ "$tool" "$build" "$seconds"
+    xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$measure" _ "$tool" "$build" "$seconds" "$here"
 fi

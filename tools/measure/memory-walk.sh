@@ -22,9 +22,8 @@ export HOME="$tool/home" XDG_DATA_HOME="$tool/home/data" XDG_CONFIG_HOME="$tool/
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 walk='
   set -euo pipefail
-  tool=$1; game=$2; pace=$3
-  pause() { sleep "$(awk -v s="$1" -v p="$pace" "BEGIN { print s * p }")"; }
-  click() { "$tool/x_drive" click Quenlith "$1" "$2"; pause "${3:-3}"; }
+  tool=$1; game=$2; TOOL=$1 PACE=$3
+  . "$4/walk.sh"
   stage() {
     kill -0 "$pid" 2>/dev/null || { echo "$1: the game has stopped"; exit 1; }
     awk -v stage="$1" "/^VmRSS/ { rss = \$2 } /^VmHWM/ { hwm = \$2 }
@@ -45,10 +44,7 @@ walk='
   for page in 1 2 3 4 5 6; do click 765 653 3; done
   stage bonus
   click 855 75 8                           # closes the wallpapers
-  click 512 326 12                         # Play: the opening cut scene
-  for comic in 1 2 3 4; do click 982 24 5; done
-  for line in 1 2 3 4 5 6 7 8; do click 512 400 3; done
-  click 512 598 5                          # the help page
+  play_into_first_room
   stage room
   click 835 384 10                         # the safe
   stage puzzle
@@ -62,6 +58,6 @@ walk='
   kill "$pid"; wait "$pid" || true
 '
 if [ -n "${DISPLAY:-}" ]; then
-    exec bash -c "$walk" _ "$tool" "$build/quenlith" "$pace"
+    exec bash -c "$walk" _ "$tool" "$build/quenlith" "$pace" "$here"
 fi
-exec xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$walk" _ "$tool" "$build/quenlith" "$pace"
+exec xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$walk" _ "$tool" "$build/quenlith" "$pace" "$here"
