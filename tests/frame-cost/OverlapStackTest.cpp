@@ -1,7 +1,8 @@
 // Scenes of sprites that cover the surface many times over: the window engine draws their opaque
 // quads last first over a depth test and leaves out what later ones hide, and samples opaque white
 // quads without the colour multiply. The pixels are those of drawing every quad as given, in order:
-// turned, scaled, off the pixel grid or on it, see-through and additive among them.
+// turned, scaled, off the pixel grid or on it, see-through and additive among them; and so for a
+// batch larger than the vertex ring.
 #include "engine-gl/GlFixture.h"
 
 #include <cmath>
@@ -87,6 +88,38 @@ protected:
         }
         return EndScenePixels(target);
     }
+
+    // Ten thousand turned sprites in one batch: opaque white or tinted, or partly see-through
+    // (blended among the opaque ones); turned, so that no sprite hides or cuts another.
+    std::vector<std::uint32_t> DrawDeepStack(HTEXTURE tex, int width, int height)
+    {
+        std::mt19937 random(11);
+        engine->Gfx_BeginScene(0);
+        engine->Gfx_Clear(0xFF102030);
+        engine->Gfx_SetAddressMode(AddressClamp, AddressClamp);
+        for (int i = 0; i < kDeepStack; ++i) {
+            const std::uint32_t looks[4] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFC08040u, 0xB0FFFFFFu};
+            const std::uint32_t colour = looks[random() % 4];
+            const auto cx = static_cast<float>(random() % width);
+            const auto cy = static_cast<float>(random() % height);
+            const float angle = 0.1f + static_cast<float>(random() % 600) / 100.0f;
+            EngineQuad q = Sprite(tex, 16, 16, cx, cy, angle, 14.0f / 16.0f);
+            for (EngineVertex& v : q.v)
+                v.col = colour;
+            engine->Gfx_RenderQuad(&q);
+        }
+        return EndScenePixels(0);
+    }
+
+    static std::size_t Differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)
+    {
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            differing += a[i] != b[i];
+        return differing;
+    }
+
+    static constexpr int kDeepStack = 10000;
 };
 
 TEST_F(OverlapStackTest, StackedScenesShowThePixelsOfDrawingEveryQuadInOrder)
@@ -110,15 +143,38 @@ TEST_F(OverlapStackTest, StackedScenesShowThePixelsOfDrawingEveryQuadInOrder)
                 if (on && !into) stacked += platform::gl::DrawStats().stackedQuads - before;
             }
             ASSERT_EQ(drawn[0].size(), drawn[1].size());
-            std::size_t differing = 0;
-            for (std::size_t i = 0; i < drawn[0].size(); ++i)
-                differing += drawn[0][i] != drawn[1][i];
-            EXPECT_EQ(differing, 0u) << "scene " << seed << (into ? " in a target" : " on the screen");
+            EXPECT_EQ(Differing(drawn[0], drawn[1]), 0u)
+                << "scene " << seed << (into ? " in a target" : " on the screen");
         }
     }
     platform::gl::SetCoverPlanning(true);
     platform::gl::SetCapturePresents(false);
     EXPECT_GT(stacked, 4u * 150u) << "few quads were stacked";
+}
+
+// A batch of more quads than the vertex ring holds: the depth pass draws its opaque quads last
+// first and then the blended ones, in pieces that go round the ring more than once.
+TEST_F(OverlapStackTest, ABatchLargerThanTheRingDrawsThePixelsOfEveryQuadInOrder)
+{
+    Start({160, 120, true});
+    if (IsSkipped()) return;
+    platform::gl::SetCapturePresents(true);
+    const HTEXTURE tex = NoisePicture(16, 16, 7, true);
+    std::vector<std::uint32_t> drawn[2];
+    for (const bool on : {false, true}) {
+        platform::gl::SetCoverPlanning(on);
+        const platform::gl::GlDrawStats before = platform::gl::DrawStats();
+        drawn[on] = DrawDeepStack(tex, 160, 120);
+        const platform::gl::GlDrawStats after = platform::gl::DrawStats();
+        if (on) {
+            EXPECT_EQ(after.stackedQuads - before.stackedQuads, static_cast<std::uint64_t>(kDeepStack));
+            EXPECT_EQ(after.drawCalls - before.drawCalls, 1u) << "the sprites were not one batch";
+        }
+    }
+    platform::gl::SetCoverPlanning(true);
+    platform::gl::SetCapturePresents(false);
+    ASSERT_EQ(drawn[0].size(), drawn[1].size());
+    EXPECT_EQ(Differing(drawn[0], drawn[1]), 0u);
 }
 
 } // namespace
