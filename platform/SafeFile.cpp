@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -52,6 +53,39 @@ int FinishFile(int fd, const std::string& bytes)
     if (!error && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && !error) error = errno;
     return error;
+}
+
+std::function<int(const std::string&)>& ReadRefusal()
+{
+    static std::function<int(const std::string&)> check;
+    return check;
+}
+
+// A plain file opened for reading, or -1 with errno set. Opened without waiting (a pipe with no
+// writer would hold the start-up forever), then checked to be a plain file.
+int OpenPlainFileForReading(const std::string& path)
+{
+    if (ReadRefusal()) {
+        if (const int refused = ReadRefusal()(path)) {
+            errno = refused;
+            return -1;
+        }
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    int error = 0;
+    if (::fstat(fd, &st) != 0)
+        error = errno;
+    else if (!S_ISREG(st.st_mode))
+        error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL; // told as "not a plain file"
+    if (error) {
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 class TempFile {
@@ -116,9 +150,9 @@ void RemoveLeftoverNewFiles(const std::string& path)
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenPlainFileForReading(path);
     if (fd < 0) {
-        error = ErrorText(errno);
+        error = errno == EINVAL ? "not a plain file" : ErrorText(errno);
         return false;
     }
     bytes.clear();
@@ -161,6 +195,16 @@ std::string KeepCopyAside(const std::string& path, std::string& copyPath)
     return "no free name for a copy of '" + path + "'";
 }
 
-std::FILE* OpenBinaryFile(const std::string& path, const char* mode) { return std::fopen(path.c_str(), mode); }
+std::FILE* OpenBinaryFile(const std::string& path, const char* mode)
+{
+    if (mode[0] != 'r') return std::fopen(path.c_str(), mode);
+    const int fd = OpenPlainFileForReading(path);
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::fdopen(fd, mode);
+    if (!file) ::close(fd);
+    return file;
+}
+
+void RefuseReadsForTests(std::function<int(const std::string& path)> check) { ReadRefusal() = std::move(check); }
 
 } // namespace platform

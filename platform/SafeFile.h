@@ -24,11 +24,17 @@ void RemoveLeftoverNewFiles(const std::string& path);
 // copyPath gets the name used. On failure no partial copy is left.
 std::string KeepCopyAside(const std::string& path, std::string& copyPath);
 
-// Reads a whole file; false (and the system's error in error) when it cannot be opened or read.
+// Reads a whole file; false (and the system's error in error) when it cannot be opened or read, or
+// is no plain file (a folder, or a pipe or device, whose opening or reading could wait forever).
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
 
-// Opens a file for the engine's binary streams ("rb" or "wb"); null when it cannot be opened.
+// Opens a file for the engine's binary streams ("rb" or "wb"); null when it cannot be opened, and
+// for reading when it is no plain file.
 std::FILE* OpenBinaryFile(const std::string& path, const char* mode);
+
+// Tests stand in a file the player may not read (root reads a file whatever its mode): a read of a
+// path for which the check answers an error number fails with it; 0 reads on. Empty: none refused.
+void RefuseReadsForTests(std::function<int(const std::string& path)> check);
 
 // The system's text for an error number.
 std::string ErrorText(int error);
