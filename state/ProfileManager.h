@@ -78,6 +78,9 @@ public:
     // (naming the save folder), or that the last save could not be read and what was kept; each
     // once per run.
     std::optional<std::wstring> TakeSaveFailureMessage();
+    // A message taken but not seen to its end (its dialog closed before the player answered it)
+    // waits again, before anything told since.
+    void ReturnSaveFailureMessage(std::wstring text);
     // Saving off for this run (no single-instance lock could be made: another copy might write
     // the same file); the reason is logged. Load does not turn it back on.
     void SetSavingEnabled(bool on, const std::string& reason = {});
@@ -108,6 +111,7 @@ private:
     bool m_savingOff = false;
     bool m_saveFileBlocked = false; // the file exists but could not be read: never overwrite it
     bool m_keepBackupAside = false; // the backup did not read whole: keep a copy before replacing it
+    std::string m_backupBlocked;    // why the backup, there but unreadable, is never replaced
     bool m_playerTold = false;
     bool m_backupFailureTold = false;
     std::string m_lastSaveError; // the last save's failure, empty when it was written

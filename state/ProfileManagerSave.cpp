@@ -110,6 +110,7 @@ void CProfileManager::Save()
 std::string CProfileManager::KeepBackup(const std::string& path, const std::string& image)
 {
     if (m_lastWholeImage.empty() || m_lastWholeImage == image) return {};
+    if (!m_backupBlocked.empty()) return m_backupBlocked; // it may hold profiles: never replaced
     const std::string backup = BackupPath(path);
     std::string error;
     if (m_keepBackupAside) {
@@ -166,6 +167,12 @@ std::optional<std::wstring> CProfileManager::TakeSaveFailureMessage()
     return text;
 }
 
+void CProfileManager::ReturnSaveFailureMessage(std::wstring text)
+{
+    if (text.empty()) return;
+    m_pendingNotice = m_pendingNotice ? text + L"\n\n" + *m_pendingNotice : std::move(text);
+}
+
 // The damaged file is copied aside, verified whole, before anything may replace it; when no copy
 // can be made the live file stays.
 bool CProfileManager::KeepDamagedSaveFile(const std::string& path)
@@ -183,6 +190,7 @@ bool CProfileManager::KeepDamagedSaveFile(const std::string& path)
 void CProfileManager::Load()
 {
     m_keepAsideBeforeSaving = m_keepBackupAside = m_saveFileBlocked = m_playerTold = m_backupFailureTold = false;
+    m_backupBlocked.clear();
     m_lastWholeImage.clear();
     m_lastSaveError.clear();
     m_pendingNotice.reset();
@@ -212,7 +220,8 @@ void CProfileManager::Load()
     }
     bool backupThere = false;
     SaveImage backup = ReadBackup(path, backupThere);
-    lost = lost || (backupThere && !there && !m_saveFileBlocked); // a backup without its save file
+    // A backup without its save file, read or not: the player's last profiles are not there.
+    lost = lost || (backupThere && !there && !m_saveFileBlocked);
     if (live.read != ProfileListRead::Whole) {
         const bool fromFile = !live.profiles.empty();
         live = MergeWithBackup(live, backup);
@@ -234,18 +243,29 @@ void CProfileManager::KeepAsideLater(const std::string& path, const SaveImage& l
 
 // The backup of the save before the last. One that is there but does not read whole is copied
 // aside before it is ever replaced; a whole one stands for the last whole save when the save file
-// did not read whole.
+// did not read whole. One that cannot be read at all is left as it is: there tells whether a file
+// (that may hold profiles) is there, read or not.
 SaveImage CProfileManager::ReadBackup(const std::string& path, bool& there)
 {
     std::string bytes, error;
-    there = platform::ReadWholeFile(BackupPath(path), bytes, error);
-    if (!there) return {};
+    const std::string backupPath = BackupPath(path);
+    if (!platform::ReadWholeFile(backupPath, bytes, error)) {
+        const platform::PathKind kind = platform::GetPathKind(backupPath);
+        there = kind == platform::PathKind::File || kind == platform::PathKind::Unreadable;
+        if (kind != platform::PathKind::Missing) {
+            m_backupBlocked = "the save file's backup '" + backupPath + "' cannot be read: " + error;
+            Log("The save file's backup '" + backupPath + "' cannot be read (" + error +
+                "): it is left as it is and no backup is kept this run\n");
+        }
+        return {};
+    }
+    there = true;
     SaveImage backup = ReadSaveImage(bytes);
     if (backup.read != ProfileListRead::Whole) {
         m_keepBackupAside = true;
-        Log("The save file's backup '" + BackupPath(path) + "' is damaged or cut short\n");
+        Log("The save file's backup '" + backupPath + "' is damaged or cut short\n");
     } else if (m_lastWholeImage.empty()) {
-        Log("The save file's backup '" + BackupPath(path) + "' is used\n");
+        Log("The save file's backup '" + backupPath + "' is used\n");
         m_lastWholeImage = bytes;
     }
     return backup;

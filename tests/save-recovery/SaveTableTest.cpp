@@ -1,9 +1,15 @@
-// Every pairing of the save file and its backup, each whole, missing, cut or with flipped bits,
-// through the profile manager over real files: every profile either file holds whole is kept, the
-// player stays current wherever a file names them, nothing that did not read whole is replaced
-// without a copy, and the player is told exactly when the last save was lost or replaced.
+// Every pairing of the save file and its backup, each whole, missing, cut, with flipped bits, there
+// but unreadable, or a folder, through the profile manager over real files: every profile either
+// file holds whole is kept, the player stays current wherever a file names them, nothing that did
+// not read whole is replaced without a copy, nothing unreadable is replaced at all, and the player
+// is told exactly when the last save was lost or replaced, or no backup can be kept.
+//
+// "Unreadable" is a whole file that every read of the game is refused (permission denied) through
+// the file layer's test hook: the tests run as root, who reads a file of mode 000 all the same.
 #include "save-recovery/RecoveryFixture.h"
+#include "platform/SafeFile.h"
 #include <gtest/gtest.h>
+#include <cerrno>
 #include <algorithm>
 #include <set>
 #include <sstream>
@@ -14,7 +20,7 @@ namespace {
 
 struct FileState {
     const char* what;
-    enum Kind { Whole, Missing, Cut, CutShare, Flip } kind;
+    enum Kind { Whole, Missing, Cut, CutShare, Flip, Unreadable, Folder } kind;
     double amount = 0; // bytes kept, share of the file kept, or the flipped bits
 };
 
@@ -31,7 +37,12 @@ const FileState kStates[] = {
     {"last byte cut", FileState::CutShare, 1.0},
     {"1 bit flipped", FileState::Flip, 1},
     {"8 bits flipped", FileState::Flip, 8},
+    {"unreadable", FileState::Unreadable},
+    {"a folder", FileState::Folder},
 };
+
+// Neither read nor replaced: a file that may hold the player's profiles, or a folder.
+bool Blocked(const FileState& state) { return state.kind == FileState::Unreadable || state.kind == FileState::Folder; }
 
 // A save file as the game wrote it, and where each profile's bytes end in it.
 struct SavedFile {
@@ -47,6 +58,7 @@ protected:
     void SetUp() override
     {
         RecoveryTest::SetUp();
+        platform::RefuseReadsForTests(nullptr);
         if (std::filesystem::is_directory("/dev/shm")) {
             m_env.Set("TMPDIR", "/dev/shm");
             m_memory.emplace();
@@ -60,6 +72,11 @@ protected:
     }
     std::filesystem::path SettingFile() const { return SaveFolder() / "Setting"; }
     std::filesystem::path Backup() const { return SaveFolder() / "Setting.bak"; }
+    void TearDown() override
+    {
+        platform::RefuseReadsForTests(nullptr);
+        RecoveryTest::TearDown();
+    }
 
     static void Progress(const std::wstring& name, int chapter)
     {
@@ -121,8 +138,10 @@ protected:
         std::string bytes = file.bytes;
         damageAt = bytes.size();
         switch (state.kind) {
-        case FileState::Whole: return bytes;
-        case FileState::Missing: return std::nullopt;
+        case FileState::Whole:
+        case FileState::Unreadable: return bytes;
+        case FileState::Missing:
+        case FileState::Folder: return std::nullopt;
         case FileState::Cut: damageAt = static_cast<std::size_t>(state.amount); return bytes.substr(0, damageAt);
         case FileState::CutShare:
             damageAt = state.amount >= 1.0 ? bytes.size() - 1 : static_cast<std::size_t>(bytes.size() * state.amount);
@@ -152,6 +171,26 @@ protected:
         return all;
     }
 
+    // Puts the file in that state at path; its bytes, whether the game may read them or not.
+    static void Place(const std::filesystem::path& path, const FileState& state,
+                      const std::optional<std::string>& bytes)
+    {
+        if (bytes) WriteFile(path, *bytes);
+        if (state.kind == FileState::Folder) WriteFile(path / "inside", "not a save");
+    }
+
+    // A blocked file is where it was, as it was.
+    static void ExpectUntouched(const std::filesystem::path& path, const FileState& state,
+                                const std::optional<std::string>& bytes)
+    {
+        if (state.kind == FileState::Unreadable) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+            EXPECT_TRUE(ReadFile(path) == *bytes) << path << " was replaced";
+        } else if (state.kind == FileState::Folder) {
+            EXPECT_EQ(ReadFile(path / "inside"), "not a save") << path << " was replaced";
+        }
+    }
+
     SavedFile m_live, m_backup;
     std::optional<testsupport::TempDir> m_memory;
 };
@@ -166,10 +205,22 @@ TEST_F(SaveTable, EveryPairingKeepsWhatEitherFileHoldsWhole)
             std::filesystem::remove_all(SaveFolder());
             std::filesystem::create_directories(SaveFolder());
             std::size_t liveDamage = 0, backupDamage = 0;
-            const std::optional<std::string> live = Make(m_live, liveState, liveDamage);
-            const std::optional<std::string> backup = Make(m_backup, backupState, backupDamage);
-            if (live) WriteFile(SettingFile(), *live);
-            if (backup) WriteFile(Backup(), *backup);
+            const std::optional<std::string> liveBytes = Make(m_live, liveState, liveDamage);
+            const std::optional<std::string> backupBytes = Make(m_backup, backupState, backupDamage);
+            Place(SettingFile(), liveState, liveBytes);
+            Place(Backup(), backupState, backupBytes);
+            const std::string refusedLive = SettingFile().string(), refusedBackup = Backup().string();
+            const bool refuseLive = liveState.kind == FileState::Unreadable;
+            const bool refuseBackup = backupState.kind == FileState::Unreadable;
+            platform::RefuseReadsForTests([=](const std::string& path) {
+                return (refuseLive && path == refusedLive) || (refuseBackup && path == refusedBackup) ? EACCES : 0;
+            });
+            // What the game can read of each.
+            const std::optional<std::string> live = Blocked(liveState) ? std::nullopt : liveBytes;
+            const std::optional<std::string> backup = Blocked(backupState) ? std::nullopt : backupBytes;
+            const bool liveThere = liveState.kind != FileState::Missing;
+            const bool backupMayHoldProfiles =
+                backupState.kind != FileState::Missing && backupState.kind != FileState::Folder;
             // A flip the reader cannot see leaves a file that reads whole, as the game takes it.
             const bool liveWhole = live && ReadSaveImage(*live).read == ProfileListRead::Whole;
             const bool backupWhole = backup && ReadSaveImage(*backup).read == ProfileListRead::Whole;
@@ -183,7 +234,7 @@ TEST_F(SaveTable, EveryPairingKeepsWhatEitherFileHoldsWhole)
             CGameData::Instance() = CGameData{};
             Manager().Load();
             const std::optional<std::wstring> told = Manager().TakeSaveFailureMessage();
-            EXPECT_EQ(bool(told), (live && !liveWhole) || (!live && backup));
+            EXPECT_EQ(bool(told), (liveThere && !liveWhole) || (!liveThere && backupMayHoldProfiles));
             for (const std::wstring& name : expected)
                 EXPECT_TRUE(Manager().GetProfiles().contains(name)) << Core::WideToUtf8(name);
             const std::wstring current = Data().currentProfileName;
@@ -201,14 +252,25 @@ TEST_F(SaveTable, EveryPairingKeepsWhatEitherFileHoldsWhole)
             for (const auto& [bytes, whole] : {std::pair{live, liveWhole}, std::pair{backup, backupWhole}})
                 if (bytes && !whole)
                     EXPECT_NE(std::find(files.begin(), files.end(), *bytes), files.end()) << "no copy kept";
+            ExpectUntouched(SettingFile(), liveState, liveBytes);
+            ExpectUntouched(Backup(), backupState, backupBytes);
+            // A backup that cannot be replaced is told once, when a save would have replaced it;
+            // with the save file itself blocked nothing is saved, which was told at the start.
+            const std::optional<std::wstring> toldWhileSaving = Manager().TakeSaveFailureMessage();
+            EXPECT_EQ(bool(toldWhileSaving), Blocked(backupState) && !Blocked(liveState));
+            if (toldWhileSaving)
+                EXPECT_NE(toldWhileSaving->find(L"No spare copy of your save"), std::wstring::npos)
+                    << Core::WideToUtf8(*toldWhileSaving);
 
-            // The next start reads whole, keeps everything and says nothing.
+            // The next start reads whole, keeps everything and says nothing (but that the save file
+            // still cannot be read).
             CGameData::Instance() = CGameData{};
             Manager().Load();
-            EXPECT_FALSE(Manager().TakeSaveFailureMessage());
+            EXPECT_EQ(bool(Manager().TakeSaveFailureMessage()), Blocked(liveState));
             for (const std::wstring& name : expected)
                 EXPECT_TRUE(Manager().GetProfiles().contains(name)) << "after saving: " << Core::WideToUtf8(name);
             EXPECT_EQ(Data().currentProfileName, current);
+            platform::RefuseReadsForTests(nullptr);
         }
     }
 }
