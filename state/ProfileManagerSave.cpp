@@ -226,7 +226,11 @@ void CProfileManager::Load()
         const bool fromFile = !live.profiles.empty();
         live = MergeWithBackup(live, backup);
         RecoverCurrentName(live);
-        if (lost && !m_saveFileBlocked) TellWhatWasKept(live, fromFile);
+        if (lost && !m_saveFileBlocked && !there && !m_backupBlocked.empty())
+            Tell(FolderText(L"SaveUnreadable", L"Your last save cannot be opened, so the game starts afresh. The "
+                                               L"file that holds it is left as it is in the folder {0}."));
+        else if (lost && !m_saveFileBlocked)
+            TellWhatWasKept(live, fromFile);
     }
     Adopt(std::move(live));
     ApplySettings();

@@ -235,6 +235,8 @@ TEST_F(SaveTable, EveryPairingKeepsWhatEitherFileHoldsWhole)
             Manager().Load();
             const std::optional<std::wstring> told = Manager().TakeSaveFailureMessage();
             EXPECT_EQ(bool(told), (liveThere && !liveWhole) || (!liveThere && backupMayHoldProfiles));
+            if (told && !liveThere && refuseBackup)
+                EXPECT_NE(told->find(L"cannot be opened"), std::wstring::npos) << Core::WideToUtf8(*told);
             for (const std::wstring& name : expected)
                 EXPECT_TRUE(Manager().GetProfiles().contains(name)) << Core::WideToUtf8(name);
             const std::wstring current = Data().currentProfileName;
