@@ -40,6 +40,8 @@ enum class Role {
     GlowGreen,   // a light round a picture that marks where the player is: a broad green ring, clear inside
     GlowWhite,   // the same light in white
     Rim,         // a neutral brass frame round a see-through opening, no name: it tells nothing apart
+    ArrowLeft,   // a button's arrow: a bright arrow with a broad shaft, pointing left, filling its box
+    Cross,       // a close button: a white cross on a red plate
 };
 
 struct Rule {
@@ -77,6 +79,8 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"glow-green", Role::GlowGreen},
         {"glow-white", Role::GlowWhite},
         {"rim", Role::Rim},
+        {"arrow-left", Role::ArrowLeft},
+        {"cross", Role::Cross},
     };
     for (const auto& [text, value] : kNames)
         if (name == text) {

@@ -274,6 +274,43 @@ std::vector<std::uint32_t> SignPicture(int w, int h, const std::string& name, bo
     return pixels;
 }
 
+// An arrow pointing left that fills its box, its head the left 45% and its shaft 56% of the
+// height, amber with a dark outline: squeezed to a small button's size it still reads as an arrow.
+std::vector<std::uint32_t> ArrowPicture(int w, int h)
+{
+    auto inside = [](float u, float v) {
+        if (u < 0 || u > 1 || v < 0 || v > 1) return false;
+        return u < 0.45f ? std::fabs(v - 0.5f) <= 0.5f * u / 0.45f : std::fabs(v - 0.5f) <= 0.28f;
+    };
+    constexpr float du = 0.08f, dv = 0.1f; // the outline, as a share of each side
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float u = (x + 0.5f) / w, v = (y + 0.5f) / h;
+            if (!inside(u, v)) continue;
+            const bool core = inside(u - du, v) && inside(u + du, v) && inside(u, v - dv) && inside(u, v + dv);
+            pixels[static_cast<size_t>(y) * w + x] = core ? 0xFFFFC830u : 0xFF202020u;
+        }
+    return pixels;
+}
+
+// A white cross on a round red plate with a dark rim.
+std::vector<std::uint32_t> CrossPicture(int w, int h)
+{
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float u = (x + 0.5f) / w - 0.5f, v = (y + 0.5f) / h - 0.5f;
+            const float d = std::sqrt(u * u + v * v);
+            if (d > 0.5f) continue;
+            const bool bar = std::fabs(u - v) < 0.1f || std::fabs(u + v) < 0.1f;
+            std::uint32_t colour = d > 0.44f ? 0xFF301010u : 0xFFB02020u;
+            if (bar && std::fabs(u) < 0.26f && std::fabs(v) < 0.26f) colour = 0xFFFFFFFFu;
+            pixels[static_cast<size_t>(y) * w + x] = colour;
+        }
+    return pixels;
+}
+
 // Near-black; with a hole, clear inside the inscribed circle and darkening towards its rim, so the
 // pieces laid around it join the hole's corners without a seam.
 std::vector<std::uint32_t> DarkPicture(int w, int h, bool hole)
@@ -420,6 +457,8 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::Pressed) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, kPressedGrey);
     if (role == Role::Figure) return FigurePicture(row, font, fill);
     if (role == Role::Coin) return CoinPicture(w, h, fill);
+    if (role == Role::ArrowLeft) return ArrowPicture(w, h);
+    if (role == Role::Cross) return CrossPicture(w, h);
     if (role == Role::Rim) return FramePicture(row, nullptr, 0xFFB4A684u);
     if (role == Role::GlowGreen) return GlowPicture(w, h, 0xFF20DC40u);
     if (role == Role::GlowWhite) return GlowPicture(w, h, 0xFFFFFFFFu);
