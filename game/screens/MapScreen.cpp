@@ -3,7 +3,9 @@
 #include "state/CheatClass.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
+#include "core2/FontCache.h"
 #include "core2/KeyedMap.h"
+#include "core2/TextTable.h"
 #include "core2/SoundByName.h"
 #include "core2/Sprite.h"
 #include "core2/UI/ScreenTransitions.h"
@@ -26,6 +28,10 @@ constexpr const char* kOpenedSound = "54_Journal or Map opened";
 constexpr const char* kClosedSound = "58_Journal or Map closed";
 constexpr const char* kInactiveSound = "Click on an inactive map location";
 constexpr std::int32_t kMapLayer = 10000;
+// The line that tells how the map is left, at its foot over everything of the chapter map.
+const char* const kHintFont = "fonts/DialogText.bin";
+constexpr float kHintY = 356.0f, kHintWidth = 980.0f;
+constexpr std::int32_t kHintLayer = 100;
 
 } // namespace
 
@@ -61,8 +67,20 @@ void CMapScreen::Init()
     }
     AddChild(THolder<CComponent>(m_chapterMap));
     AddControl(THolder<UI::CControlBase>(m_chapterMap));
+    AddHint();
     for (auto& [room, button] : m_chapterMap->GetRoomButtons())
         if (button) SetUpRoom(room, *button);
+}
+
+// The map has no close button and takes no key: the line says that a room, the green one among
+// them, is the way out.
+void CMapScreen::AddHint()
+{
+    m_hint = CLabel::Create(GetFont(kHintFont), GetText(L"MapHint", L"UI"), 1, 6, 0xFFFFFFFF, CLabel::AlignCenter,
+                            CLabel::AlignMiddle, kHintWidth, false, true);
+    m_hint->SetPositionXY(0.0f, kHintY);
+    m_hint->SetLayer(kHintLayer);
+    AddChild(THolder<CComponent>(m_hint));
 }
 
 void CMapScreen::SetUpRoom(const std::string& room, CMapButton& button)
