@@ -1,4 +1,5 @@
 #include "game/screens/MapScreen.h"
+#include "anims/controls/Buttons.h"
 #include "anims/registry/Folders.h"
 #include "state/CheatClass.h"
 #include "state/GameData.h"
@@ -89,7 +90,18 @@ void CMapScreen::SetUpRoom(const std::string& room, CMapButton& button)
     button.SetLocationName(room);
     button.SetState(state);
     ShowOpen(button, state == CMapButton::kOpen);
+    // A room never visited would keep the lights its look starts with, the green one among them:
+    // it shows none, so that green marks the player's room alone.
+    if (state != CMapButton::kOpen && state != CMapButton::kKnown) HideLights(button);
     button.GetClickEvent().Add(MakeDelegate(this, &CMapScreen::OnRoomClick));
+}
+
+void CMapScreen::HideLights(CMapButton& button)
+{
+    THolder<Anims::CButtonAnim> anim;
+    THolder<CSprite> light;
+    if (button.GetButtonAnim(anim) && anim->GetWhiteLight(light)) light->SetVisible(false);
+    if (button.GetButtonAnim(anim) && anim->GetGreenLight(light)) light->SetVisible(false);
 }
 
 void CMapScreen::ShowOpen(CMapButton& button, bool open)

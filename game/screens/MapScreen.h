@@ -42,6 +42,7 @@ private:
     void LeaveTo(Core::THolder<Core::IContainerR> next);
     std::string SceneKey(const std::string& room) const { return room + "_" + std::to_string(m_chapter); }
     static void ShowOpen(Screens::CMapButton& button, bool open);
+    static void HideLights(Screens::CMapButton& button);
 
     Core::THolder<Screens::CShipMapBase> m_chapterMap;
     Core::THolder<Core::CLabel> m_hint;

@@ -74,14 +74,9 @@ TEST_F(MapRoomLightsRunTest, TheCurrentRoomIsGreenAndClosedRoomsAreDimmer)
         Settle();
         const THolder<CMapScreen> map = TopAs<CMapScreen>();
         ASSERT_TRUE(map && map->GetChapterMap());
-        // Every room but the two open ones is closed.
-        for (const auto& [room, button] : map->GetChapterMap()->GetRoomButtons())
-            if (room != c.here && (!c.open || room != c.open)) {
-                button->SetState(CMapButton::kKnown);
-                THolder<Core::CSprite> on, off;
-                if (button->GetOn(on)) on->SetVisible(false);
-                if (button->GetOff(off)) off->SetVisible(true);
-            }
+        // Every other room is closed: known (1) where the profile says so, else never visited (0).
+        Core::InsertKeyed(Profile().scenes, std::string(c.chapter == 1 ? "BoilerRoom" : "none") + suffix).status =
+            CMapButton::kKnown;
         RunFrames(2);
         const blindplay::ScreenPixels frame(*engine, [&] { RunFrames(1); });
         blindplay::SaveForLook(
