@@ -24,6 +24,7 @@
 #include "anims/controls/Cursors.h"
 #include "anims/registry/IdleTableSheets.h"
 #include "anims/registry/TextureTable.h"
+#include "game/screens/EscapeKey.h"
 #include "game/screens/DevMinigameScreen.h"
 #include "game/screens/ConfirmScreen.h"
 #include "game/screens/DevViewerScreen.h"
@@ -51,6 +52,12 @@ using CheatDelegate = CMethodDelegate1<CCheatClass, void, wchar_t>;
 THolder<IDelegate1<void, wchar_t>> CheatListener()
 {
     return THolder<IDelegate1<void, wchar_t>>(new CheatDelegate(&CCheatClass::Instance(), &CCheatClass::OnChar));
+}
+
+THolder<IDelegate1<void, Input::Key>> EscapeListener()
+{
+    return THolder<IDelegate1<void, Input::Key>>(
+        new CMethodDelegate1<CEscapeKey, void, Input::Key>(&CEscapeKey::Instance(), &CEscapeKey::OnKey));
 }
 
 // Gives a screen the shell opens itself a scene, puts it on the screen manager and starts it.
@@ -99,6 +106,7 @@ void Application::Init()
     platform::StartupMark("init: device");
     Input::GetInputManager().Init();
     Input::GetInputManager().GetCharEvent().Add(CheatListener());
+    Input::GetInputManager().GetKeyEvent().Add(EscapeListener());
     CShellHooks::Instance().SetToggleDebugOverlay([this] { SetDebugOverlayVisible(!IsDebugOverlayVisible()); });
     CShellHooks::Instance().SetRequestExit([this] { OnExitRequest(); });
     GetGameSound().SetSoundFolder("Sounds");
@@ -208,6 +216,9 @@ bool Application::Frame()
         Vector2 cursor;
         m_engine->Input_GetMousePos(&cursor.x, &cursor.y);
         THolder<UI::CControlBase> dialog = m_exitConfirm;
+        // The input manager's key events rest under the question: Escape is read here, and
+        // answers No as it does on any dialog.
+        if (m_engine->Input_GetKey() == Input::KeyEscape) CEscapeKey::Instance().OnKey(Input::KeyEscape);
         dialog->Tick(dt);
         dialog->ProcessMouse(cursor);
         Input::GetInputManager().UpdateMouse();
@@ -311,6 +322,7 @@ void Application::Shutdown()
     CProfileManager::Instance().Save();
     TellSaveFailureAtExit();
     Input::GetInputManager().GetCharEvent().Remove(CheatListener());
+    Input::GetInputManager().GetKeyEvent().Remove(EscapeListener());
     ClearFontCache();
     AnimationUpdater::Clear();
     ClearScreenTransitions();

@@ -1,5 +1,6 @@
 #include "platform/OsServices.h"
 #include "platform/SafeFile.h"
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -141,21 +142,59 @@ std::string FindProgram(const std::string& name)
     return {};
 }
 
-int RunProgram(const std::vector<std::string>& argv)
+namespace {
+
+int WaitFor(pid_t pid)
 {
-    if (argv.empty()) return -1;
-    const std::string program = FindProgram(argv[0]);
-    if (program.empty()) return -1;
-    std::vector<char*> args;
-    for (const std::string& arg : argv)
-        args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, args.data(), environ) != 0) return -1;
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The program's path and its argument vector, or an empty path when it is not found.
+std::string SpawnArguments(const std::vector<std::string>& argv, std::vector<char*>& args)
+{
+    if (argv.empty()) return {};
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    return FindProgram(argv[0]);
+}
+
+} // namespace
+
+int RunProgram(const std::vector<std::string>& argv)
+{
+    std::vector<char*> args;
+    const std::string program = SpawnArguments(argv, args);
+    if (program.empty()) return -1;
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, args.data(), environ) != 0) return -1;
+    return WaitFor(pid);
+}
+
+int RunProgram(const std::vector<std::string>& argv, std::string& output)
+{
+    constexpr std::size_t kKept = 64 * 1024;
+    output.clear();
+    std::vector<char*> args;
+    const std::string program = SpawnArguments(argv, args);
+    int pipeEnds[2];
+    if (program.empty() || ::pipe2(pipeEnds, O_CLOEXEC) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    pid_t pid = 0;
+    const bool spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    // Read to the end even past what is kept, so that the program never blocks on a full pipe.
+    char buffer[4096];
+    for (ssize_t n; spawned && ((n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR));)
+        if (n > 0 && output.size() < kKept) output.append(buffer, std::min<std::size_t>(n, kKept - output.size()));
+    ::close(pipeEnds[0]);
+    return spawned ? WaitFor(pid) : -1;
 }
 
 std::string AbsolutePath(const std::string& path)

@@ -40,6 +40,8 @@ std::string FindProgram(const std::string& name);
 // Runs a program (found on $PATH) with these arguments and waits; its exit code, or -1 when it
 // could not be started or did not exit normally.
 int RunProgram(const std::vector<std::string>& argv);
+// The same, with what the program writes to its standard output (at most 64 KiB kept) in `output`.
+int RunProgram(const std::vector<std::string>& argv, std::string& output);
 
 // An absolute path (relative ones are taken from the working folder).
 std::string AbsolutePath(const std::string& path);

@@ -18,6 +18,16 @@ bool IsPlainFileName(const std::wstring& name)
 
 const char* const kFallbackFolder = "Wallpaper";
 
+// A string setting as the settings tool prints it ('value', then a line break) without the quotes.
+std::string SettingValue(std::string printed)
+{
+    while (!printed.empty() && (printed.back() == '\n' || printed.back() == '\r' || printed.back() == ' '))
+        printed.pop_back();
+    if (printed.size() >= 2 && printed.front() == '\'' && printed.back() == '\'')
+        printed = printed.substr(1, printed.size() - 2);
+    return printed;
+}
+
 bool IsFolder(const std::string& path) { return platform::GetPathKind(path) == platform::PathKind::Folder; }
 
 // Only a pictures folder named by a full path is made: a relative one would land in the working folder.
@@ -74,7 +84,10 @@ bool CProfileManager::SetDesktopWallpaper(const std::wstring& path)
     // Newer desktops keep a second picture for the dark style; older ones lack the key.
     platform::RunProgram({"gsettings", "set", schema, "picture-uri-dark", uri});
     platform::RunProgram({"gsettings", "set", schema, "picture-options", "stretched"});
-    return true;
+    // The tool exits well also where no settings store keeps what it was told (no desktop
+    // session): only the setting read back tells whether the background changed.
+    std::string kept;
+    return platform::RunProgram({"gsettings", "get", schema, "picture-uri"}, kept) == 0 && SettingValue(kept) == uri;
 }
 
 } // namespace State

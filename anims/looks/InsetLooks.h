@@ -243,7 +243,8 @@ inline constexpr LookRow kinsetFloorGrateRows[] = {
     ObjectRow(&ChildOf<CREC_GrateLamp>).Named(L"REC_GrateLamp").Layer(3).At(-177, 79),
     ObjectRow(&ChildOf<CREC_Holder>).Named(L"handle").InMap().Layer(3).At(158, 152),
     inset::Picture(TextureId::Insets_References_REC_Grate_inset_background, 0),
-    inset::Picture(TextureId::Insets_References_REC_Grate_grates2, 2).At(0, 60),
+    // The second grate ends on the frame's lower edge, not below it.
+    inset::Picture(TextureId::Insets_References_REC_Grate_grates2, 2).At(0, 16),
 };
 inline constexpr Look kinsetFloorGrateLook = MakeLook(kinsetFloorGrateRows);
 

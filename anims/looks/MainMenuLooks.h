@@ -176,7 +176,9 @@ inline constexpr LookRow kMainMenuScreenRows[] = {
     MenuPicture(TextureId::ui_mainmenu_korvane, 123, 18, 782, 738, 20)
         .Named(L"Korvane")
         .Track(Keys<ChY | ChScaleX | ChScaleY | ChAngle>(kKorvaneKeys)),
-    MenuPart(&ChildOf<CIceBergs>, L"IceBergs", -5, -20, 1, 40),
+    // The icebergs drift down the sea right of the greeting and pass under the menu's backdrop (30),
+    // so that neither the greeting nor the buttons ever lie over one.
+    MenuPart(&ChildOf<CIceBergs>, L"IceBergs", 290, -20, 1, 29),
     MenuPart(&ChildOf<CSea_Animation>, L"Sea_Animation", -6.999969f, 84.00001f, 1, 1)
         .Scale(0.6622483f, 0.7667361f)
         .Alpha(0.2f)

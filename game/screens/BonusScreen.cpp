@@ -28,9 +28,12 @@ constexpr float kWallpaperFadeSeconds = 0.2f;
 constexpr std::int32_t kWallpaperBlendType = 2;
 const wchar_t* const kWallpaperFolder = L"images\\Wallpapers\\";
 const wchar_t* const kGreyName = L"gray";
-// The outcome line, under the Set button and above the screen's bottom edge.
-const char* const kOutcomeFont = "fonts/gold.bin";
-constexpr float kOutcomeY = 312.0f, kOutcomeWidth = 700.0f;
+// The outcome line, under the Set button: its last line ends just above the screen's bottom edge,
+// so that a line long enough to wrap (a deep pictures folder) grows upwards, never off the screen.
+// Its font is the dialogs' plain one, small enough for a long path to take two lines at most.
+const char* const kOutcomeFont = "fonts/DialogText.bin";
+constexpr std::uint32_t kOutcomeColour = 0xFFFFE08Au;
+constexpr float kOutcomeBottom = 372.0f, kOutcomeWidth = 980.0f;
 constexpr std::int32_t kOutcomeLayer = 5;
 
 THolder<CActionBase> FadeIn(const THolder<CComponent>& component)
@@ -236,9 +239,9 @@ void CBonusScreen::SetWallpaper(THolder<UI::CControlBase>, const Vector2&, Input
 // The line under the Set button that says what the last press did.
 void CBonusScreen::AddOutcomeLine()
 {
-    m_outcome = CLabel::Create(Core::GetFont(kOutcomeFont), L"", 1, 6, 0xFFFFFFFF, CLabel::AlignCenter,
-                               CLabel::AlignTop, kOutcomeWidth, false, true);
-    m_outcome->SetPositionXY(0.0f, kOutcomeY);
+    m_outcome = CLabel::Create(Core::GetFont(kOutcomeFont), L"", 1, 6, kOutcomeColour, CLabel::AlignCenter,
+                               CLabel::AlignBottom, kOutcomeWidth, false, true);
+    m_outcome->SetPositionXY(0.0f, kOutcomeBottom);
     m_outcome->SetLayer(kOutcomeLayer);
     AddChild(THolder<CComponent>(m_outcome));
 }

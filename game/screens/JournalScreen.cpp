@@ -1,6 +1,7 @@
 #include "game/screens/JournalScreen.h"
 #include "anims/controls/Buttons.h"
 #include "anims/registry/Folders.h"
+#include "anims/registry/TextureTable.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
 #include "state/ProfileRanges.h"
@@ -98,6 +99,16 @@ void ShowEntry(const THolder<CLabel>& label, const THolder<CSprite>& line, const
 void ShowLine(const THolder<CSprite>& line)
 {
     if (line) line->SetAlpha(1.0f);
+}
+
+// The page's arrow: its one picture of the arrow image.
+void ShowPageArrow(const THolder<CJournalPage>& page, bool show)
+{
+    if (!page) return;
+    const CTextureResource* arrow = Anims::GetTextureEntry(Anims::TextureId::JournalRecords_j_arrow).Get();
+    for (const THolder<CComponent>& child : page->GetChildren())
+        if (const THolder<CSprite> sprite = DynamicCast<CSprite>(child); sprite && sprite->GetResource().Get() == arrow)
+            sprite->SetVisible(show);
 }
 
 bool HoldsItem(const ProfileRecord& profile, const std::string& item)
@@ -234,10 +245,15 @@ void CJournalScreen::BuildSpread()
 {
     m_leftPage = BuildPage(m_leftIndex, true);
     m_rightPage = BuildPage(m_rightIndex, false);
+    ShowPageArrow(m_leftPage, CanTurn(false));
+    ShowPageArrow(m_rightPage, CanTurn(true));
     for (const auto& page : {m_leftPage, m_rightPage})
         if (page) AddAction(Fade(THolder<CComponent>(page), 0.0f, 1.0f, kPageFade));
     AddAction(CExecuteAction::Create(MakeDelegate(this, &CJournalScreen::ClearBusy)));
 }
+
+// The first spread has nothing before it, and a spread past the last note is never shown.
+bool CJournalScreen::CanTurn(bool next) const { return next ? !ShowsNoRecord(m_leftIndex + kSpread) : m_leftIndex > 0; }
 
 void CJournalScreen::DropPages()
 {
@@ -265,13 +281,13 @@ void CJournalScreen::SetUpContents(CJournalPage& page) const
     ShowEntry(page.GetAttacheKeyText(), page.GetLine2(), L"Texts.attachekey");
     ShowEntry(page.GetPowderBrushText(), page.GetLine3(), L"Texts.powderbrush");
     ShowEntry(page.GetMapText(), page.GetLine4(), L"Texts.map");
+    // The first two tasks are done before the book is ever opened, the other two once any note is
+    // written: no task stays open that the walk never offers.
     ShowLine(page.GetLine1());
-    // Each task is struck once it is met, whatever the records say: a journal may come before
-    // the attaché key or the powder brush does.
+    ShowLine(page.GetLine2());
     const ProfileRecord& profile = CProfileManager::Current();
-    if (HoldsItem(profile, "attachekey")) ShowLine(page.GetLine2());
-    if (profile.mapAvailable) ShowLine(page.GetLine4());
-    if (HoldsItem(profile, "powderbrush")) ShowLine(page.GetLine3());
+    if (m_recordCount > 0 || profile.mapAvailable) ShowLine(page.GetLine4());
+    if (m_recordCount > 0 || HoldsItem(profile, "powderbrush")) ShowLine(page.GetLine3());
 }
 
 void CJournalScreen::PourPage(CJournalPage& page, std::int32_t index) const

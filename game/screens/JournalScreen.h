@@ -38,6 +38,8 @@ public:
     std::int32_t GetRightIndex() const { return m_rightIndex; }
     std::int32_t GetRecordCount() const { return m_recordCount; }
     bool IsBusy() const { return m_busy; }
+    // A turn that way leads to another spread (its arrow shows).
+    bool CanTurn(bool next) const;
     const Core::THolder<CJournalPage>& GetLeftPage() const { return m_leftPage; }
     const Core::THolder<CJournalPage>& GetRightPage() const { return m_rightPage; }
 

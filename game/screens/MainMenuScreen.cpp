@@ -5,6 +5,7 @@
 #include "state/CheatClass.h"
 #include "state/ProfileManager.h"
 #include "core2/ContainerRImplement.h"
+#include "core2/InputManager.h"
 #include "core2/SetVisibleAction.h"
 #include "core2/Sprite.h"
 #include "core2/StringUtils.h"
@@ -167,6 +168,28 @@ void CMainMenuScreen::Tick(const float& dt)
     const THolder<UI::CScreenBase> keep = SelfScreen(); // the tick's actions may close the menu
     CLayoutScreenBase::Tick(dt);
     if (!enabled) UpdateActions(dt);
+}
+
+// The menu takes no click while its opening fade runs; a player who presses Play then would see
+// nothing happen, so the press is kept for the moment the menu is shown.
+void CMainMenuScreen::ProcessMouse(const Vector2& point)
+{
+    if (!IsEnabled() && !m_shownOnce && Input::GetInputManager().IsKeyDown(Input::KeyLButton)) {
+        const THolder<UI::CControlBase> play = GetRole<UI::CControlBase>(L"ButtonPlay");
+        const THolder<CComponent> target = play ? play->GetHitTarget() : nullptr;
+        if (target && target->HitTest(point)) m_playPressedEarly = true;
+    }
+    CLayoutScreenBase::ProcessMouse(point);
+}
+
+void CMainMenuScreen::OnShown()
+{
+    CLayoutScreenBase::OnShown();
+    if (m_shownOnce) return;
+    m_shownOnce = true;
+    if (!m_playPressedEarly) return;
+    m_playPressedEarly = false;
+    OnPlay(GetRole<UI::CControlBase>(L"ButtonPlay"), Vector2{}, Input::KeyLButton);
 }
 
 void CMainMenuScreen::OnClose()

@@ -35,6 +35,9 @@ public:
     void OnClose() override;
     void OnDialogClosed(Core::THolder<Core::UI::CControlBase> dialog) override;
     void OnChar(wchar_t character) override;
+    // A press on Play while the menu still fades in is kept and answered once it is shown.
+    void ProcessMouse(const Core::Vector2& point) override;
+    void OnShown() override;
 
     void OnPlay(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
     void OnOptions(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
@@ -64,6 +67,8 @@ private:
     void FillIcebergPlaces();
 
     std::vector<Core::THolder<Core::CTextureResource>> m_icebergTextures;
+    bool m_shownOnce = false;
+    bool m_playPressedEarly = false;
     Core::THolder<CChangePlayerScreen> m_playerDialog;
     Core::THolder<CBonusScreen> m_bonusDialog;
 };

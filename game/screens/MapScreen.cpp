@@ -1,9 +1,12 @@
 #include "game/screens/MapScreen.h"
+#include "anims/controls/Buttons.h"
 #include "anims/registry/Folders.h"
 #include "state/CheatClass.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
+#include "core2/FontCache.h"
 #include "core2/KeyedMap.h"
+#include "core2/TextTable.h"
 #include "core2/SoundByName.h"
 #include "core2/Sprite.h"
 #include "core2/UI/ScreenTransitions.h"
@@ -26,6 +29,10 @@ constexpr const char* kOpenedSound = "54_Journal or Map opened";
 constexpr const char* kClosedSound = "58_Journal or Map closed";
 constexpr const char* kInactiveSound = "Click on an inactive map location";
 constexpr std::int32_t kMapLayer = 10000;
+// The line that tells how the map is left, at its foot over everything of the chapter map.
+const char* const kHintFont = "fonts/DialogText.bin";
+constexpr float kHintY = 356.0f, kHintWidth = 980.0f;
+constexpr std::int32_t kHintLayer = 100;
 
 } // namespace
 
@@ -61,8 +68,20 @@ void CMapScreen::Init()
     }
     AddChild(THolder<CComponent>(m_chapterMap));
     AddControl(THolder<UI::CControlBase>(m_chapterMap));
+    AddHint();
     for (auto& [room, button] : m_chapterMap->GetRoomButtons())
         if (button) SetUpRoom(room, *button);
+}
+
+// The map has no close button and takes no key: the line says that a room, the green one among
+// them, is the way out.
+void CMapScreen::AddHint()
+{
+    m_hint = CLabel::Create(GetFont(kHintFont), GetText(L"MapHint", L"UI"), 1, 6, 0xFFFFFFFF, CLabel::AlignCenter,
+                            CLabel::AlignMiddle, kHintWidth, false, true);
+    m_hint->SetPositionXY(0.0f, kHintY);
+    m_hint->SetLayer(kHintLayer);
+    AddChild(THolder<CComponent>(m_hint));
 }
 
 void CMapScreen::SetUpRoom(const std::string& room, CMapButton& button)
@@ -71,7 +90,18 @@ void CMapScreen::SetUpRoom(const std::string& room, CMapButton& button)
     button.SetLocationName(room);
     button.SetState(state);
     ShowOpen(button, state == CMapButton::kOpen);
+    // A room never visited would keep the lights its look starts with, the green one among them:
+    // it shows none, so that green marks the player's room alone.
+    if (state != CMapButton::kOpen && state != CMapButton::kKnown) HideLights(button);
     button.GetClickEvent().Add(MakeDelegate(this, &CMapScreen::OnRoomClick));
+}
+
+void CMapScreen::HideLights(CMapButton& button)
+{
+    THolder<Anims::CButtonAnim> anim;
+    THolder<CSprite> light;
+    if (button.GetButtonAnim(anim) && anim->GetWhiteLight(light)) light->SetVisible(false);
+    if (button.GetButtonAnim(anim) && anim->GetGreenLight(light)) light->SetVisible(false);
 }
 
 void CMapScreen::ShowOpen(CMapButton& button, bool open)

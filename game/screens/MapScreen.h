@@ -3,6 +3,7 @@
 // room travels there, through its opening cut scene the first time; the map has no other way out.
 #include "core2/Holder.h"
 #include "core2/IContainerR.h"
+#include "core2/Label.h"
 #include "core2/UI/DialogScreen.h"
 #include "game/screens/ShipMapBase.h"
 #include <cstdint>
@@ -24,6 +25,8 @@ public:
                              Core::Input::Key key);
 
     const Core::THolder<Screens::CShipMapBase>& GetChapterMap() const { return m_chapterMap; }
+    // The line at the map's foot that tells how the map is left.
+    const Core::THolder<Core::CLabel>& GetHint() const { return m_hint; }
     // The chapter whose map shows: the profile's, clamped to the chapters that have a map.
     std::int32_t GetChapter() const { return m_chapter; }
     static std::int32_t ClampChapter(std::int32_t chapter);
@@ -33,13 +36,16 @@ protected:
     virtual Core::THolder<Screens::CShipMapBase> CreateChapterMap(std::int32_t chapter);
 
 private:
+    void AddHint();
     void SetUpRoom(const std::string& room, Screens::CMapButton& button);
     void Travel(const Screens::CMapButton& button);
     void LeaveTo(Core::THolder<Core::IContainerR> next);
     std::string SceneKey(const std::string& room) const { return room + "_" + std::to_string(m_chapter); }
     static void ShowOpen(Screens::CMapButton& button, bool open);
+    static void HideLights(Screens::CMapButton& button);
 
     Core::THolder<Screens::CShipMapBase> m_chapterMap;
+    Core::THolder<Core::CLabel> m_hint;
     std::int32_t m_chapter = 0;
     // The change already started: a second click must not queue another.
     bool m_leaving = false;

@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <sys/stat.h>
 
-// The settings tool found on PATH logs each argument on a line of FAKE_TOOL_LOG.
+// The settings tool found on PATH logs each argument on a line of FAKE_TOOL_LOG, and answers a
+// "get" with the picture last set.
 class FakeDesktop {
 public:
     void Install(const std::filesystem::path& root)
@@ -18,7 +19,12 @@ public:
         std::filesystem::create_directories(Pictures());
         std::filesystem::create_directories(root / "bin");
         const auto tool = root / "bin" / "gsettings";
-        std::ofstream(tool) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"$FAKE_TOOL_LOG\"\n";
+        // It keeps the picture it was given and prints it back when asked, as a desktop does.
+        std::ofstream(tool) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"$FAKE_TOOL_LOG\"\n"
+                               "[ \"$1 $3\" = 'set picture-uri' ] && printf '%s' \"$4\" > \"$FAKE_TOOL_LOG.kept\"\n"
+                               "[ \"$1\" = get ] && IFS= read -r kept < \"$FAKE_TOOL_LOG.kept\"; [ \"$1\" = get ] && "
+                               "printf \"'%s'\\n\" \"$kept\"\n"
+                               "exit 0\n";
         ::chmod(tool.c_str(), 0755);
         m_env.Set("PATH", (root / "bin").string());
         m_env.Set("FAKE_TOOL_LOG", (root / "tool.log").string());

@@ -159,11 +159,12 @@ TEST_F(JournalRunTest, TheContentsStrikeThroughWhatIsDone)
         bool key;
         std::vector<float> alphas; // Line1 .. Line4
     };
-    // Records written do not strike a task that is not met.
+    // The first two tasks are always struck; a written note strikes the other two, which the walk
+    // may never offer.
     const std::vector<Case> cases = {
-        {0, false, false, false, {1, 0, 0, 0}}, {0, true, false, false, {1, 0, 0, 1}},
-        {0, false, true, false, {1, 0, 1, 0}},  {0, true, true, true, {1, 1, 1, 1}},
-        {1, false, false, false, {1, 0, 0, 0}}, {1, false, false, true, {1, 1, 0, 0}},
+        {0, false, false, false, {1, 1, 0, 0}}, {0, true, false, false, {1, 1, 0, 1}},
+        {0, false, true, false, {1, 1, 1, 0}},  {0, true, true, true, {1, 1, 1, 1}},
+        {1, false, false, false, {1, 1, 1, 1}}, {1, false, false, true, {1, 1, 1, 1}},
     };
     StartWith(0, 0);
     for (const Case& c : cases) {

@@ -82,21 +82,23 @@ TEST_F(SceneRoomsLookTest, ThePursersOfficeHasABellUnderItsSign)
 
 class SceneJournalTest : public journaltest::JournalRunTest {};
 
-TEST_F(SceneJournalTest, TheAttacheKeyIsStruckOnlyOnceFound)
+// Chapter 1's journal: notes written, the map found, no attaché key or powder brush, which the walk
+// never offers: no task of the contents is left open, with or without the key.
+TEST_F(SceneJournalTest, NoTaskIsLeftOpenOnceNotesAreWritten)
 {
-    StartWith(3, 0); // chapter 1's journal: records, the map found, no attaché key yet
+    StartWith(3, 0);
     Profile().mapAvailable = 1;
     Profile().inventory.clear();
     for (bool found : {false, true}) {
-        SCOPED_TRACE(found ? "found" : "not found");
+        SCOPED_TRACE(found ? "key found" : "no key");
         if (found) Core::InsertKeyed(Profile().inventory, std::string("attachekey")).count = 1;
         const THolder<CJournalScreen> journal = Open();
         ASSERT_TRUE(journal);
         const THolder<CJournalPage> page = journal->GetLeftPage();
-        ASSERT_TRUE(page && page->GetLine2() && page->GetLine4());
-        EXPECT_FLOAT_EQ(page->GetLine2()->GetAlpha(), found ? 1.0f : 0.0f);
-        EXPECT_FLOAT_EQ(page->GetLine4()->GetAlpha(), 1.0f) << "the map was found";
-        EXPECT_FLOAT_EQ(page->GetLine3()->GetAlpha(), 0.0f) << "no powder brush yet";
+        ASSERT_TRUE(page && page->GetLine2() && page->GetLine3() && page->GetLine4());
+        EXPECT_FLOAT_EQ(page->GetLine2()->GetAlpha(), 1.0f);
+        EXPECT_FLOAT_EQ(page->GetLine3()->GetAlpha(), 1.0f);
+        EXPECT_FLOAT_EQ(page->GetLine4()->GetAlpha(), 1.0f);
         journal->OnClose(nullptr, Core::Vector2{}, Core::Input::Key{});
         RunFrames(2);
     }

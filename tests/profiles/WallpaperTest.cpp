@@ -19,8 +19,13 @@ protected:
         const auto bin = m_dir.Path() / "bin";
         std::filesystem::create_directories(bin);
         const auto tool = bin / "gsettings";
+        // It keeps the picture it was given and prints it back on "get", as a desktop does.
         WriteFile(tool, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"$FAKE_TOOL_LOG\"\n"
-                        "echo -- >> \"$FAKE_TOOL_LOG\"\nexit " +
+                        "echo -- >> \"$FAKE_TOOL_LOG\"\n"
+                        "[ \"$1 $3\" = 'set picture-uri' ] && printf '%s' \"$4\" > \"$FAKE_TOOL_LOG.kept\"\n"
+                        "[ \"$1\" = get ] && IFS= read -r kept < \"$FAKE_TOOL_LOG.kept\"; [ \"$1\" = get ] && printf "
+                        "\"'%s'\\n\" \"$kept\"\n"
+                        "exit " +
                             std::to_string(exitCode) + "\n");
         ::chmod(tool.c_str(), 0755);
         m_env.Set("PATH", bin.string());
@@ -70,7 +75,7 @@ TEST_F(WallpaperTest, SetWallpaperRunsTheSettingsToolWithAFileUriOfThePicture)
     const std::string schema = "org.gnome.desktop.background";
     EXPECT_EQ(ToolLog(), "set\n" + schema + "\npicture-uri\n" + uri + "\n--\n" + "set\n" + schema +
                              "\npicture-uri-dark\n" + uri + "\n--\n" + "set\n" + schema +
-                             "\npicture-options\nstretched\n--\n");
+                             "\npicture-options\nstretched\n--\n" + "get\n" + schema + "\npicture-uri\n--\n");
 }
 
 TEST_F(WallpaperTest, SetWallpaperFailsWithoutTheToolOrWhenItFails)

@@ -122,9 +122,10 @@ TEST_F(MapRunTest, ARoomMissingFromTheSceneTableGoesToTheGameScreenAndAddsNothin
     const std::size_t scenes = CGameData::Instance().scenes.size();
     THolder<CMapScreen> map = OpenMap();
     ASSERT_TRUE(map);
-    // The other rooms had no record: each got a default one, which shows as never visited.
+    // The other rooms had no record: each got a default one, which shows as never visited, with no
+    // light (the green one marks the player's room alone).
     EXPECT_EQ(Profile().scenes["PoopDeck_2"].status, 0);
-    EXPECT_EQ(Look(*Room(*map, "PoopDeck")), "Off WG");
+    EXPECT_EQ(Look(*Room(*map, "PoopDeck")), "Off --");
     map->OnRoomClick(Room(*map, "ShipsHospital"), {}, {});
     EXPECT_TRUE(RunUntilTop<CGameScreen>());
     EXPECT_EQ(CGameData::Instance().scenes.size(), scenes);

@@ -257,10 +257,11 @@ std::uint32_t ExpectedCornerAlpha(const std::vector<placeholder_roles::Rule>& ru
 {
     using placeholder_roles::Role;
     const Role role = placeholder_roles::RoleOf(rules, path);
-    // Alpha shapes, discs, signs, figures, rails and pictures drawn only by their marks leave their
-    // corners clear.
+    // Alpha shapes, discs, signs, figures, rails, pictures drawn only by their marks, arrows and
+    // crosses leave their corners clear.
     if (row.hitMode == 2 || role == Role::Round || role == Role::Sign || role == Role::SignLeft ||
-        role == Role::Figure || role == Role::Rail || role == Role::Clear)
+        role == Role::Figure || role == Role::Rail || role == Role::Clear || role == Role::ArrowLeft ||
+        role == Role::Cross)
         return 0u;
     if (role == Role::Shade) return 48u;
     return role == Role::Translucent ? 168u : 255u;

@@ -35,6 +35,13 @@ enum class Role {
     Clear,       // nothing but the marks drawn into it (a balance's pans and beam, drawn apart)
     Pressed,     // a button's pressed plate, also shown while it takes no click: a flat light grey, no name
     Cover,       // a puzzle's cover over its pieces: a frame without a name, which would read as a heading
+    Lit,         // a picture of something open or available: a bright warm card with its name
+    Dim,         // the same thing closed or unavailable: a dark slate card, its name in light grey
+    GlowGreen,   // a light round a picture that marks where the player is: a broad green ring, clear inside
+    GlowWhite,   // the same light in white
+    Rim,         // a neutral brass frame round a see-through opening, no name: it tells nothing apart
+    ArrowLeft,   // a button's arrow: a bright arrow with a broad shaft, pointing left, filling its box
+    Cross,       // a close button: a white cross on a red plate
 };
 
 struct Rule {
@@ -45,14 +52,35 @@ struct Rule {
 inline bool RoleFromName(const std::string& name, Role& role)
 {
     static const std::pair<const char*, Role> kNames[] = {
-        {"plain", Role::Plain},        {"frame", Role::Frame},        {"translucent", Role::Translucent},
-        {"mark-on", Role::MarkOn},     {"mark-off", Role::MarkOff},   {"mark-locked", Role::MarkLocked},
-        {"field", Role::Field},        {"sign", Role::Sign},          {"ground", Role::Ground},
-        {"thing", Role::Thing},        {"round", Role::Round},        {"dark", Role::Dark},
-        {"dark-hole", Role::DarkHole}, {"sign-left", Role::SignLeft}, {"fill", Role::Fill},
-        {"figure", Role::Figure},      {"shade", Role::Shade},        {"rail", Role::Rail},
-        {"coin", Role::Coin},          {"clear", Role::Clear},        {"pressed", Role::Pressed},
+        {"plain", Role::Plain},
+        {"frame", Role::Frame},
+        {"translucent", Role::Translucent},
+        {"mark-on", Role::MarkOn},
+        {"mark-off", Role::MarkOff},
+        {"mark-locked", Role::MarkLocked},
+        {"field", Role::Field},
+        {"sign", Role::Sign},
+        {"ground", Role::Ground},
+        {"thing", Role::Thing},
+        {"round", Role::Round},
+        {"dark", Role::Dark},
+        {"dark-hole", Role::DarkHole},
+        {"sign-left", Role::SignLeft},
+        {"fill", Role::Fill},
+        {"figure", Role::Figure},
+        {"shade", Role::Shade},
+        {"rail", Role::Rail},
+        {"coin", Role::Coin},
+        {"clear", Role::Clear},
+        {"pressed", Role::Pressed},
         {"cover", Role::Cover},
+        {"lit", Role::Lit},
+        {"dim", Role::Dim},
+        {"glow-green", Role::GlowGreen},
+        {"glow-white", Role::GlowWhite},
+        {"rim", Role::Rim},
+        {"arrow-left", Role::ArrowLeft},
+        {"cross", Role::Cross},
     };
     for (const auto& [text, value] : kNames)
         if (name == text) {

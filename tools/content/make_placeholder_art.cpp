@@ -274,6 +274,43 @@ std::vector<std::uint32_t> SignPicture(int w, int h, const std::string& name, bo
     return pixels;
 }
 
+// An arrow pointing left that fills its box, its head the left 45% and its shaft 56% of the
+// height, amber with a dark outline: squeezed to a small button's size it still reads as an arrow.
+std::vector<std::uint32_t> ArrowPicture(int w, int h)
+{
+    auto inside = [](float u, float v) {
+        if (u < 0 || u > 1 || v < 0 || v > 1) return false;
+        return u < 0.45f ? std::fabs(v - 0.5f) <= 0.5f * u / 0.45f : std::fabs(v - 0.5f) <= 0.28f;
+    };
+    constexpr float du = 0.08f, dv = 0.1f; // the outline, as a share of each side
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float u = (x + 0.5f) / w, v = (y + 0.5f) / h;
+            if (!inside(u, v)) continue;
+            const bool core = inside(u - du, v) && inside(u + du, v) && inside(u, v - dv) && inside(u, v + dv);
+            pixels[static_cast<size_t>(y) * w + x] = core ? 0xFFFFC830u : 0xFF202020u;
+        }
+    return pixels;
+}
+
+// A white cross on a round red plate with a dark rim.
+std::vector<std::uint32_t> CrossPicture(int w, int h)
+{
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float u = (x + 0.5f) / w - 0.5f, v = (y + 0.5f) / h - 0.5f;
+            const float d = std::sqrt(u * u + v * v);
+            if (d > 0.5f) continue;
+            const bool bar = std::fabs(u - v) < 0.1f || std::fabs(u + v) < 0.1f;
+            std::uint32_t colour = d > 0.44f ? 0xFF301010u : 0xFFB02020u;
+            if (bar && std::fabs(u) < 0.26f && std::fabs(v) < 0.26f) colour = 0xFFFFFFFFu;
+            pixels[static_cast<size_t>(y) * w + x] = colour;
+        }
+    return pixels;
+}
+
 // Near-black; with a hole, clear inside the inscribed circle and darkening towards its rim, so the
 // pieces laid around it join the hole's corners without a seam.
 std::vector<std::uint32_t> DarkPicture(int w, int h, bool hole)
@@ -373,6 +410,18 @@ std::vector<std::uint32_t> CoinPicture(int w, int h, std::uint32_t fill)
     return pixels;
 }
 
+// A ring of light in one colour round a clear middle, its band a sixth of the shorter side: laid
+// over a picture, it lights the picture's edge and leaves the picture readable.
+std::vector<std::uint32_t> GlowPicture(int w, int h, std::uint32_t colour)
+{
+    const int band = std::max(4, std::min(w, h) / 6);
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, colour & 0x00FFFFFFu);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x < band || y < band || x >= w - band || y >= h - band) pixels[static_cast<size_t>(y) * w + x] = colour;
+    return pixels;
+}
+
 // A pressed button's plate: far lighter than a button's dark ground, so that a button that shows it
 // while it takes no click looks apart from a live one, and its light caption still reads.
 constexpr std::uint32_t kPressedGrey = 0xFF8C929Au;
@@ -382,6 +431,8 @@ constexpr std::uint32_t kPressedGrey = 0xFF8C929Au;
 std::uint32_t FillOf(Role role, const std::string& folder, const std::string& name)
 {
     if (role == Role::Field) return 0xFF242A33u;
+    if (role == Role::Lit) return 0xFFF2E8CCu;
+    if (role == Role::Dim) return 0xFF3C4350u;
     if (role == Role::Ground) return Darker(FolderColour(folder, name), 0.45f);
     if (role == Role::Thing || role == Role::Coin)
         return Hsv(std::fmod(FolderHue(folder, name) + 180.0f, 360.0f), 0.6f, 0.95f);
@@ -406,6 +457,11 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::Pressed) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, kPressedGrey);
     if (role == Role::Figure) return FigurePicture(row, font, fill);
     if (role == Role::Coin) return CoinPicture(w, h, fill);
+    if (role == Role::ArrowLeft) return ArrowPicture(w, h);
+    if (role == Role::Cross) return CrossPicture(w, h);
+    if (role == Role::Rim) return FramePicture(row, nullptr, 0xFFB4A684u);
+    if (role == Role::GlowGreen) return GlowPicture(w, h, 0xFF20DC40u);
+    if (role == Role::GlowWhite) return GlowPicture(w, h, 0xFFFFFFFFu);
     // Clear in the picture's colour, which the marks drawn into it take.
     if (role == Role::Clear) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, fill & 0x00FFFFFFu);
     const std::uint32_t border = role == Role::Field ? 0xFF8090A0u : Darker(fill, 0.55f);
@@ -415,7 +471,9 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     // picture under them would read as one of those. A thing's name stays inside its rim.
     const bool named = role != Role::Field && role != Role::Ground;
     const Area nameArea = role == Role::Thing ? Area{w / 6, h / 6, w - w / 3, h - h / 3} : Area{0, 0, w, h};
-    if (font && named) DrawName(pixels, w, h, nameArea, text, *font, Darker(fill, 0.3f));
+    // A dark card's name is written lighter than the card, any other's darker.
+    const std::uint32_t ink = role == Role::Dim ? 0xFFA8B0BCu : Darker(fill, 0.3f);
+    if (font && named) DrawName(pixels, w, h, nameArea, text, *font, ink);
     if (row.hitMode == 2 || role == Role::Round) ApplyShape(pixels, w, h);
     if (role == Role::Thing) DrawRim(pixels, w, h, Darker(fill, 0.3f));
     if (role == Role::Translucent) MakeTranslucent(pixels, w, h, fill, outline);
