@@ -40,6 +40,7 @@ constexpr float kTableLeft = -135, kTableRight = 305, kTableTop = 95, kTableBott
 using Minigames::kCoinPickSound;
 using Minigames::kCoinLandSound;
 constexpr char kWrongSound[] = "Use an inventory object incorrectly";
+constexpr char kWrongRemark[] = "findthecounterfeit_wrong";
 constexpr char kGlint[] = "Blik";
 
 // A small random offset of -5..4 pixels.
@@ -251,6 +252,8 @@ bool CFindTheCounterfeitCore::Answer()
     dragged.clear();
     if (coin->weight == CFindTheCounterfeitCoin::kGenuine) {
         Core::PlaySoundByName(kWrongSound, false, 0.0f);
+        // Said in words too: the coins then gather and a new false coin is drawn.
+        if (Host()) Host()->Remark(kWrongRemark);
         UpdateCoinLayers();
         places[static_cast<std::size_t>(targetPlace)].push_back(coin);
         Fly(coin, dropPoint, kAnswerSeconds);

@@ -68,9 +68,10 @@ public:
     std::int32_t rightWeight = 0;
     float tiltDuration = 0.8f;
     std::int32_t weighingsLeft = kWeighings;
-    float cupShiftX = 2.0f;
-    float cupShiftY = 6.0f;
-    float tiltAngle = 0.06544985f;
+    // Large enough that a sink reads at a glance beside a level weighing's short nudge.
+    float cupShiftX = 4.0f;
+    float cupShiftY = 30.0f;
+    float tiltAngle = 0.2f;
     Core::THolder<MP_Emitter> glint;
     // The coin answered into the cup: on no place, kept until the board goes.
     Coin answered;
