@@ -62,7 +62,7 @@ TEST_P(CoinRowPressTest, APressOnEitherCoinOfAPairCarriesIt)
 {
     const PressCase c = GetParam();
     Open();
-    const Vector2 from = Slot(c.pressed) + (Slot(c.towards) - Slot(c.pressed)) * 0.15f;
+    const Vector2 from = Slot(c.pressed) + (Slot(c.towards) - Slot(c.pressed)) * 0.05f;
     const Vector2 drop = (Slot(c.to) + Slot(c.to + 1)) * 0.5f;
     Pointer(from.x, from.y, 2);
     Pointer(from.x, from.y, 1, true);

@@ -17,6 +17,8 @@ namespace {
 using Core::Vector2;
 
 const Vector2 kCentre{512, 384};
+// The colour a lit place is drawn with.
+constexpr std::uint32_t kLit = 0x00FFD23C;
 
 Vector2 Place(std::int32_t k) { return kCentre + CTrunkLockPuzzleCore::PlacePosition(k); }
 
@@ -39,8 +41,7 @@ protected:
         std::set<std::int32_t> lit;
         for (const auto& recorded : quads) {
             const std::uint32_t colour = recorded.quad.v[0].col;
-            if ((colour & 0x00FFFFFF) != (CTrunkLockPuzzleCore::kLitColour & 0x00FFFFFF) || (colour >> 24) < 128)
-                continue;
+            if ((colour & 0x00FFFFFF) != kLit || (colour >> 24) < 128) continue;
             Vector2 middle{0, 0};
             for (const auto& v : recorded.quad.v)
                 middle = middle + Vector2{v.x, v.y} * 0.25f;
