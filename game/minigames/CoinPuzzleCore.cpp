@@ -29,8 +29,6 @@ constexpr float kRadius = 300.0f;
 constexpr float kArcDrop = 100.0f;
 constexpr float kAngleStep = std::numbers::pi_v<float> / 12;
 constexpr std::int32_t kSpareSlots = 4;
-// An empty slot: a pale socket with a light rim and no face, so that it does not read as a coin.
-constexpr std::uint32_t kSocketColour = 0xFF7D8C96;
 constexpr std::uint32_t kRimColour = 0xFFE8E2C8;
 constexpr float kSocketSize = 66.0f;
 constexpr float kRimSize = 80.0f;

@@ -17,9 +17,11 @@ public:
     static constexpr std::int32_t kEmpty = -666;
     static constexpr float kPickRadius = 30.0f;
     // A press this near a coin's centre lies on the coin: it lifts the coin with a neighbour.
-    static constexpr float kOnCoin = 38.0f;
+    static constexpr float kOnCoin = 35.0f;
     static constexpr float kDropRadius = 45.0f;
     static constexpr float kFlySeconds = 0.15f;
+    // An empty slot: a pale socket with a light rim and no face, so that it does not read as a coin.
+    static constexpr std::uint32_t kSocketColour = 0xFF7D8C96;
 
     CCoinPuzzleCore() : TLevelCore(&State::GameStateRecord::coinpuzzleLevels) {}
 

@@ -208,17 +208,23 @@ std::int32_t CTrunkLockPuzzleCore::PairForPointer(const Vector2& point) const
 {
     if (placePositions.size() != static_cast<std::size_t>(kPlaces)) return 0;
     if (const std::int32_t facing = PairInReach()) return facing;
-    // Pointing straight at a coin faces the gap between its two pairs: the coin's side decides.
+    // Pointing straight at a place faces the gap between its two pairs: carrying, the pair that
+    // sets a coin into that place; else the side the pointer leans to.
     const Vector2 at = point - kScreenCentre;
     for (std::int32_t k = 0; k < kPlaces; ++k) {
         if (Core::Distance(at, placePositions[static_cast<std::size_t>(k)]) >= kOnPlace) continue;
-        const std::int32_t before = k == 0 ? kPlaces : k; // the pair (k, k - 1)
-        const std::int32_t after = k + 1;                 // the pair (k + 1, k)
         const auto middle = [this](std::int32_t pair) {
             const auto [a, b] = Pair(pair);
             return (placePositions[static_cast<std::size_t>(a)] + placePositions[static_cast<std::size_t>(b)]) * 0.5f;
         };
-        return Core::Distance(at, middle(before)) <= Core::Distance(at, middle(after)) ? before : after;
+        std::int32_t sides[] = {k == 0 ? kPlaces : k, k + 1}; // the pairs (k, k - 1) and (k + 1, k)
+        if (Core::Distance(at, middle(sides[1])) < Core::Distance(at, middle(sides[0]))) std::swap(sides[0], sides[1]);
+        for (const std::int32_t pair : sides) {
+            const auto ends = Pair(pair);
+            const std::size_t into = ends[0] == k ? 0 : 1;
+            if (carrying && carried[into] && CanClick(pair)) return pair;
+        }
+        return sides[0];
     }
     return 0;
 }
