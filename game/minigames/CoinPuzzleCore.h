@@ -21,7 +21,7 @@ public:
     static constexpr float kDropRadius = 45.0f;
     static constexpr float kFlySeconds = 0.15f;
     // An empty slot: a pale socket with a light rim and no face, so that it does not read as a coin.
-    static constexpr std::uint32_t kSocketColour = 0xFF7D8C96;
+    static constexpr std::uint32_t kSocketColour = 0xFFD8DCE0;
 
     CCoinPuzzleCore() : TLevelCore(&State::GameStateRecord::coinpuzzleLevels) {}
 

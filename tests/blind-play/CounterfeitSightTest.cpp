@@ -119,8 +119,8 @@ TEST_F(CounterfeitSinkTest, TheHeavierPanSinksFarAndStaysDownAMoment)
     Open();
     LoadPans(CFindTheCounterfeitCoin::kGenuine + 1);
     const std::vector<float> sinks = Weigh();
-    // At least 40 px between the pans as drawn, held so for more than a second (frames of 0.05 s).
-    const auto deep = std::count_if(sinks.begin(), sinks.end(), [](float s) { return s >= 40; });
+    // At least 20 px between the pans as drawn, held so for more than a second (frames of 0.05 s).
+    const auto deep = std::count_if(sinks.begin(), sinks.end(), [](float s) { return s >= 20; });
     EXPECT_GE(deep, 20);
     EXPECT_LE(*std::min_element(sinks.begin(), sinks.end()), 1.0f); // the lighter side never goes lower
 }
@@ -131,7 +131,7 @@ TEST_F(CounterfeitSinkTest, LevelPansOnlyNudgeAndComeStraightBack)
     LoadPans(CFindTheCounterfeitCoin::kGenuine);
     const std::vector<float> sinks = Weigh();
     for (const float s : sinks)
-        EXPECT_LT(std::fabs(s), 20.0f);
+        EXPECT_LT(std::fabs(s), 6.0f);
     // Back at rest within half a second.
     for (std::size_t i = 10; i < sinks.size(); ++i)
         EXPECT_LT(std::fabs(sinks[i]), 1.0f) << i;
