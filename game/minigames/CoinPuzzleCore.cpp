@@ -1,5 +1,6 @@
 #include "game/minigames/CoinPuzzleCore.h"
 #include "anims/pieces/CoinPianoPieces.h"
+#include "anims/registry/TextureTable.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
@@ -28,7 +29,9 @@ constexpr float kRadius = 300.0f;
 constexpr float kArcDrop = 100.0f;
 constexpr float kAngleStep = std::numbers::pi_v<float> / 12;
 constexpr std::int32_t kSpareSlots = 4;
-constexpr std::uint32_t kMarkerTint = 0x0FF00FF0;
+constexpr std::uint32_t kRimColour = 0xFFE8E2C8;
+constexpr float kSocketSize = 66.0f;
+constexpr float kRimSize = 80.0f;
 // The free places stay faintly drawn, so that the gap a pair must go into can be seen before a
 // pair is lifted; while a pair is carried they brighten.
 constexpr float kMarkerRestAlpha = 0.4f;
@@ -124,11 +127,7 @@ void CCoinPuzzleCore::SetupLevel()
     for (std::int32_t k = 0; k < slotCount; ++k) {
         slotPositions.push_back(SlotPosition(k, slotCount));
         slotContents.push_back(kEmpty);
-        THolder<Core::CAnimation> marker = Anims::CPuzzleCoin0::Create();
-        auto tint = Core::DynamicCast<Core::CSprite>(marker->GetChildren().front());
-        if (tint) tint->SetColor(kMarkerTint);
-        marker->SetPosition(slotPositions.back());
-        marker->SetLayer(BaseLayer() + 1);
+        THolder<Core::CContainer> marker = MakeSocket(slotPositions.back());
         marker->SetAlpha(kMarkerRestAlpha);
         AddChild(marker);
         markers.push_back(marker);
@@ -146,6 +145,21 @@ void CCoinPuzzleCore::SetupLevel()
     SetBusy(false);
 }
 
+THolder<Core::CContainer> CCoinPuzzleCore::MakeSocket(const Vector2& at)
+{
+    auto socket = Core::Make<Core::CContainer>();
+    const auto part = [&](Anims::TextureId texture, std::uint32_t colour, float size) {
+        auto sprite = Core::CSprite::Create(Anims::GetTextureEntry(texture), 1, 6, colour);
+        sprite->SetScale({size, size});
+        socket->AddChild(sprite);
+    };
+    part(Anims::TextureId::Minigames_TrunkLockPuzzle_coinplace, kRimColour, kRimSize);
+    part(Anims::TextureId::black_hole, kSocketColour, kSocketSize);
+    socket->SetPosition(at);
+    socket->SetLayer(BaseLayer() + 1);
+    return socket;
+}
+
 bool CCoinPuzzleCore::CoinsLive() const { return !coins.empty() && coins.front()->picture->GetWorldAlpha() >= 1.0f; }
 
 Vector2 CCoinPuzzleCore::PairMidpoint(std::int32_t slot) const
@@ -155,12 +169,33 @@ Vector2 CCoinPuzzleCore::PairMidpoint(std::int32_t slot) const
     return (a->Position() + b->Position()) * 0.5f;
 }
 
+bool CCoinPuzzleCore::Holds(std::int32_t slot) const
+{
+    return slot >= 0 && slot < slotCount && slotContents[static_cast<std::size_t>(slot)] != kEmpty;
+}
+
 std::int32_t CCoinPuzzleCore::PairUnder(const Vector2& m) const
 {
     for (std::int32_t i = 0; i + 1 < slotCount; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        if (slotContents[at] == kEmpty || slotContents[at + 1] == kEmpty) continue;
+        if (!Holds(i) || !Holds(i + 1)) continue;
         if (Core::Distance(PairMidpoint(i), m) < kPickRadius) return i;
+    }
+    return PairOfCoinUnder(m);
+}
+
+// A press on a coin takes it with the neighbour on the side the pointer leans to (the only one
+// when the other side is free).
+std::int32_t CCoinPuzzleCore::PairOfCoinUnder(const Vector2& m) const
+{
+    for (std::int32_t k = 0; k < slotCount; ++k) {
+        if (!Holds(k)) continue;
+        const Vector2 at = coins[static_cast<std::size_t>(slotContents[static_cast<std::size_t>(k)])]->Position();
+        if (Core::Distance(at, m) >= kOnCoin) continue;
+        const bool left = Holds(k - 1), right = Holds(k + 1);
+        if (left && right)
+            return Core::Distance(PairMidpoint(k - 1), m) <= Core::Distance(PairMidpoint(k), m) ? k - 1 : k;
+        if (left) return k - 1;
+        if (right) return k;
     }
     return -1;
 }
@@ -245,8 +280,8 @@ void CCoinPuzzleCore::UpdateHover(const Vector2& m)
 {
     if (hovered[0] >= 0) {
         const auto at = static_cast<std::size_t>(hovered[0]);
-        const bool held = slotContents[at] != kEmpty && slotContents[at + 1] != kEmpty;
-        if (held && Core::Distance(PairMidpoint(hovered[0]), m) <= kPickRadius) return;
+        const bool held = Holds(hovered[0]) && Holds(hovered[0] + 1);
+        if (held && PairUnder(m) == hovered[0]) return;
         for (std::size_t n = 0; n < 2 && held; ++n)
             AddAction(ScaleTo(coins[static_cast<std::size_t>(slotContents[at + n])]->picture, 1.0f));
         hovered = {-1, -1};

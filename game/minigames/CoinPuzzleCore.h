@@ -16,8 +16,12 @@ class CCoinPuzzleCore : public TLevelCore<State::CoinPuzzleLevelState> {
 public:
     static constexpr std::int32_t kEmpty = -666;
     static constexpr float kPickRadius = 30.0f;
+    // A press this near a coin's centre lies on the coin: it lifts the coin with a neighbour.
+    static constexpr float kOnCoin = 35.0f;
     static constexpr float kDropRadius = 45.0f;
     static constexpr float kFlySeconds = 0.15f;
+    // An empty slot: a pale socket with a light rim and no face, so that it does not read as a coin.
+    static constexpr std::uint32_t kSocketColour = 0xFFD8DCE0;
 
     CCoinPuzzleCore() : TLevelCore(&State::GameStateRecord::coinpuzzleLevels) {}
 
@@ -41,7 +45,8 @@ public:
     static float SlotAngle(std::int32_t k, std::int32_t slotCount);
 
     std::vector<Core::THolder<CCoinPuzzle>> coins;
-    std::vector<Core::THolder<Core::CAnimation>> markers;
+    // One empty socket per slot, seen where no coin lies over it.
+    std::vector<Core::THolder<Core::CContainer>> markers;
     std::array<Core::THolder<CCoinPuzzle>, 2> picked;
     std::array<Core::Vector2, 2> grabOffsets{};
     std::array<std::int32_t, 2> pickedIndexes{0, 0};
@@ -69,6 +74,9 @@ private:
     void FadeMarkers(float to);
     void FlyTo(const Core::THolder<CCoinPuzzle>& coin, std::int32_t slot, bool landing);
     std::int32_t PairUnder(const Core::Vector2& m) const;
+    std::int32_t PairOfCoinUnder(const Core::Vector2& m) const;
+    bool Holds(std::int32_t slot) const;
+    Core::THolder<Core::CContainer> MakeSocket(const Core::Vector2& at);
     Core::Vector2 PairMidpoint(std::int32_t slot) const;
     bool RunSpells(std::int32_t first, std::int32_t step) const;
 };

@@ -156,8 +156,9 @@ void CDoorHandleCore::OnPress(const Vector2& point, Core::Input::Key)
     if (IsBusy() || !board || board->GetWorldAlpha() < kLiveAlpha || HoldsItem()) return;
     if (pressActive) {
         if (!carrying) return;
+        // The press that ends a carry sets the screw down wherever it is, also where it was taken.
         carrying = false;
-        DropScrew(point);
+        SettleScrew();
         return;
     }
     if (carrying) return;
@@ -223,6 +224,11 @@ void CDoorHandleCore::DropScrew(const Vector2& point)
         return;
     }
     if (carrying) return;
+    SettleScrew();
+}
+
+void CDoorHandleCore::SettleScrew()
+{
     pressActive = false;
     if (!dragged) return;
     SetBusy(true);

@@ -57,6 +57,8 @@ protected:
 private:
     // The drop at the end of a press (or of a carry).
     void DropScrew(const Core::Vector2& point);
+    // Into the first free hole in reach, else home.
+    void SettleScrew();
     void RestoreScrew(std::int32_t i, const State::DoorHandleScrewState& saved);
     void ShowState(CHandleScrew& screw);
     void PickFromHole(std::int32_t i, const Core::Vector2& point);

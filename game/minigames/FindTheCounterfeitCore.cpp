@@ -40,6 +40,7 @@ constexpr float kTableLeft = -135, kTableRight = 305, kTableTop = 95, kTableBott
 using Minigames::kCoinPickSound;
 using Minigames::kCoinLandSound;
 constexpr char kWrongSound[] = "Use an inventory object incorrectly";
+constexpr char kWrongRemark[] = "findthecounterfeit_wrong";
 constexpr char kGlint[] = "Blik";
 
 // A small random offset of -5..4 pixels.
@@ -251,6 +252,8 @@ bool CFindTheCounterfeitCore::Answer()
     dragged.clear();
     if (coin->weight == CFindTheCounterfeitCoin::kGenuine) {
         Core::PlaySoundByName(kWrongSound, false, 0.0f);
+        // Said in words too: the coins then gather and a new false coin is drawn.
+        if (Host()) Host()->Remark(kWrongRemark);
         UpdateCoinLayers();
         places[static_cast<std::size_t>(targetPlace)].push_back(coin);
         Fly(coin, dropPoint, kAnswerSeconds);
@@ -391,8 +394,8 @@ void CFindTheCounterfeitCore::OnMeasure(ControlHolder, const Vector2&, Core::Inp
     const auto leftShadow = Part(&CScalesAnim::GetLeftShadow);
     const auto rightShadow = Part(&CScalesAnim::GetRightShadow);
     if (leftWeight == rightWeight) {
-        const float lx = cupShiftX / 4, ly = -cupShiftY / 4, rx = -cupShiftX / 6, ry = cupShiftY / 6;
-        Turn(0, tiltAngle / 4, d / 4);
+        const float lx = kNudgeShiftX / 4, ly = -kNudgeShiftY / 4, rx = -kNudgeShiftX / 6, ry = kNudgeShiftY / 6;
+        Turn(0, kNudgeAngle / 4, d / 4);
         Move(leftCup, lx, ly, d / 4);
         MoveCoins(kLeftPan, lx, ly, d / 4);
         Move(leftShadow, lx, ly, d / 4);
@@ -421,7 +424,7 @@ void CFindTheCounterfeitCore::ReturnScales()
     const bool nudge = leftWeight == rightWeight;
     const float d = nudge ? tiltDuration / 6 : tiltDuration;
     const float side = leftWeight > rightWeight ? 1.0f : -1.0f;
-    Turn(nudge ? tiltAngle / 6 : -side * tiltAngle, 0, d);
+    Turn(nudge ? kNudgeAngle / 6 : -side * tiltAngle, 0, d);
     // Pans and shadows go back to where they rest, so frame-sized overlaps of a nudge never drift.
     THolder<Core::CActionBase> last;
     for (std::size_t k = 0; k < kPanParts; ++k) {

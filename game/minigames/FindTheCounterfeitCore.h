@@ -68,9 +68,14 @@ public:
     std::int32_t rightWeight = 0;
     float tiltDuration = 0.8f;
     std::int32_t weighingsLeft = kWeighings;
-    float cupShiftX = 2.0f;
-    float cupShiftY = 6.0f;
-    float tiltAngle = 0.06544985f;
+    // A sink is twice as deep as the old tilt, so that it reads at a glance beside a level
+    // weighing's nudge, which keeps the small swing.
+    float cupShiftX = 3.0f;
+    float cupShiftY = 12.0f;
+    float tiltAngle = 0.13f;
+    static constexpr float kNudgeShiftX = 2.0f;
+    static constexpr float kNudgeShiftY = 6.0f;
+    static constexpr float kNudgeAngle = 0.06544985f;
     Core::THolder<MP_Emitter> glint;
     // The coin answered into the cup: on no place, kept until the board goes.
     Coin answered;

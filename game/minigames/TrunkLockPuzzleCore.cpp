@@ -1,6 +1,8 @@
 #include "game/minigames/TrunkLockPuzzleCore.h"
+#include "anims/controls/Anchors.h"
 #include "anims/pieces/CoinPianoPieces.h"
 #include "anims/pieces/SlideTrunkPieces.h"
+#include "anims/registry/TextureTable.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
@@ -9,6 +11,7 @@
 #include "core2/WaitAction.h"
 #include "game/minigames/CoreCallAction.h"
 #include "game/minigames/ScreenPlaces.h"
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -31,6 +34,10 @@ using Minigames::kOutOfSight;
 using Minigames::kArrivalStart;
 constexpr std::int32_t kTrunkBackLayer = 8;
 constexpr std::int32_t kCoinLayer = 10;
+constexpr std::int32_t kLightLayer = 9;
+constexpr Vector2 kWinLineAt{0, -232};
+// A lit place shows as a bright square a little larger than a coin, round the coin or on the free place.
+constexpr float kLightSize = 88.0f;
 constexpr float kFirstSpotTurn = 3 * kPi / 4;
 constexpr float kSecondSpotTurn = kPi / 4;
 // While the disc turns, carried coins sit a little wider apart than where they land.
@@ -86,9 +93,34 @@ void CTrunkLockPuzzleCore::Activate()
         if (disc) back->AddChild(disc);
         AddChild(back);
     }
+    MakeLights();
     if (CurrentLevel()->coinsArrived == 0) Lock();
     SetupLevel();
     if (IsSolved()) SetBusy(true);
+}
+
+void CTrunkLockPuzzleCore::MakeLights()
+{
+    lights.clear();
+    for (std::int32_t k = 0; k < kPlaces; ++k) {
+        // Added to the fill's own shade, the colour shows bright.
+        auto light = Core::CSprite::Create(Anims::GetTextureEntry(Anims::TextureId::black_hole), 5, 6, kLitColour);
+        light->SetScale({kLightSize, kLightSize});
+        light->SetPosition(centre + PlacePosition(k));
+        light->SetLayer(BaseLayer() + kLightLayer);
+        light->SetAlpha(0);
+        AddChild(light);
+        lights.push_back(light);
+    }
+}
+
+void CTrunkLockPuzzleCore::UpdateLights()
+{
+    const std::vector<std::int32_t> lit = PlacesForClick(Core::Input::MousePosition());
+    for (std::size_t k = 0; k < lights.size(); ++k) {
+        const bool on = std::find(lit.begin(), lit.end(), static_cast<std::int32_t>(k)) != lit.end();
+        lights[k]->SetAlpha(on ? 1.0f : 0.0f);
+    }
 }
 
 void CTrunkLockPuzzleCore::Lock()
@@ -160,6 +192,7 @@ void CTrunkLockPuzzleCore::OnUpdate(const float& dt)
     TLevelCore::OnUpdate(dt);
     if (IsClosed() || !CurrentLevel() || !back) return;
     TurnDisc(Core::Input::MousePosition());
+    UpdateLights();
 }
 
 // Every button counts; the key code is not looked at.
@@ -168,7 +201,62 @@ void CTrunkLockPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
     // A click while lifted coins are still flying would lift a second pair over them.
     if (IsBusy() || lifting || !disc || disc->GetWorldAlpha() != 1.0f) return;
     if (point.y <= kMinY || point.y >= kMaxY) return;
-    ClickDisc();
+    ClickPair(PairForPointer(point));
+}
+
+std::int32_t CTrunkLockPuzzleCore::PairForPointer(const Vector2& point) const
+{
+    if (placePositions.size() != static_cast<std::size_t>(kPlaces)) return 0;
+    if (const std::int32_t facing = PairInReach()) return facing;
+    // Pointing straight at a place faces the gap between its two pairs: carrying, the pair that
+    // sets a coin into that place; else the side the pointer leans to.
+    const Vector2 at = point - kScreenCentre;
+    for (std::int32_t k = 0; k < kPlaces; ++k) {
+        if (Core::Distance(at, placePositions[static_cast<std::size_t>(k)]) >= kOnPlace) continue;
+        const auto middle = [this](std::int32_t pair) {
+            const auto [a, b] = Pair(pair);
+            return (placePositions[static_cast<std::size_t>(a)] + placePositions[static_cast<std::size_t>(b)]) * 0.5f;
+        };
+        std::int32_t sides[] = {k == 0 ? kPlaces : k, k + 1}; // the pairs (k, k - 1) and (k + 1, k)
+        if (Core::Distance(at, middle(sides[1])) < Core::Distance(at, middle(sides[0]))) std::swap(sides[0], sides[1]);
+        for (const std::int32_t pair : sides) {
+            const auto ends = Pair(pair);
+            const std::size_t into = ends[0] == k ? 0 : 1;
+            if (carrying && carried[into] && CanClick(pair)) return pair;
+        }
+        return sides[0];
+    }
+    return 0;
+}
+
+bool CTrunkLockPuzzleCore::CanClick(std::int32_t pair) const
+{
+    if (pair == 0 || places.size() != static_cast<std::size_t>(kPlaces)) return false;
+    const auto ends = Pair(pair);
+    bool any = false;
+    for (std::size_t n = 0; n < 2; ++n) {
+        const bool taken = bool(places[static_cast<std::size_t>(ends[n])]);
+        if (!carrying) {
+            any = any || taken;
+        } else if (carried[n]) {
+            if (taken) return false;
+            any = true;
+        }
+    }
+    return any;
+}
+
+std::vector<std::int32_t> CTrunkLockPuzzleCore::PlacesForClick(const Vector2& point) const
+{
+    if (IsBusy() || lifting || !disc || disc->GetWorldAlpha() != 1.0f) return {};
+    if (point.y <= kMinY || point.y >= kMaxY) return {};
+    const std::int32_t pair = PairForPointer(point);
+    if (!CanClick(pair)) return {};
+    const auto ends = Pair(pair);
+    std::vector<std::int32_t> lit;
+    for (std::size_t n = 0; n < 2; ++n)
+        if (!carrying || carried[n]) lit.push_back(ends[n]);
+    return lit;
 }
 
 std::int32_t CTrunkLockPuzzleCore::PairInReach() const
@@ -183,9 +271,10 @@ std::int32_t CTrunkLockPuzzleCore::PairInReach() const
     return 0;
 }
 
-void CTrunkLockPuzzleCore::ClickDisc()
+void CTrunkLockPuzzleCore::ClickDisc() { ClickPair(PairInReach()); }
+
+void CTrunkLockPuzzleCore::ClickPair(std::int32_t pair)
 {
-    const std::int32_t pair = PairInReach();
     if (pair == 0) return;
     const auto ends = Pair(pair);
     const Vector2 spots[] = {Spot(discAngle - kFirstSpotTurn), Spot(discAngle - kSecondSpotTurn)};
@@ -251,6 +340,8 @@ void CTrunkLockPuzzleCore::CheckSolved()
     if (!IsBoardSolved() || !CurrentLevel()) return;
     CurrentLevel()->solved = 1;
     Win();
+    // The disc lies where the banner would; its line goes above the ring instead.
+    if (WinBanner()) WinBanner()->SetPosition(kWinLineAt);
 }
 
 void CTrunkLockPuzzleCore::PlayCoinSound() { Core::PlaySoundByName(kCoinSound, false, 0.0f); }
@@ -379,6 +470,9 @@ void CTrunkLockPuzzleCore::OnClose()
 {
     TLevelCore::OnClose();
     RemoveCoins();
+    for (const auto& light : lights)
+        light->Remove(false);
+    lights.clear();
     coins.clear();
     places.clear();
     carried = {};

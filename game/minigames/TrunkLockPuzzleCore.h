@@ -3,7 +3,9 @@
 // click lifts the coins of the two places the disc's mouth faces; the next click puts them down
 // into the two places it then faces, when they are free. Solved when places 1-4 hold one kind and
 // places 6-9 one kind. The level starts locked until the scene's start text brings four coins.
+// The places a click would take from or put into are lit, so the player sees what the click does.
 #include "core2/Container.h"
+#include "core2/Sprite.h"
 #include "core2/Holder.h"
 #include "core2/Vector2.h"
 #include "game/minigames/LevelCore.h"
@@ -28,6 +30,9 @@ public:
     static constexpr float kLiftSeconds = 0.15f;
     static constexpr float kArrivalDelay = 0.75f;
     static constexpr float kArrivalSeconds = 0.7f;
+    // A pointer this near a place's centre lies on its coin (or on the free place).
+    static constexpr float kOnPlace = 36.0f;
+    static constexpr std::uint32_t kLitColour = 0xFFFFD23C;
 
     CTrunkLockPuzzleCore() : TLevelCore(&State::GameStateRecord::trunklockpuzzleLevels) {}
 
@@ -45,6 +50,7 @@ public:
     State::TrunkLockPuzzleLevelState* GetLevelState() const { return CurrentLevel(); }
     void TurnDisc(const Core::Vector2& point);
     void ClickDisc();
+    void ClickPair(std::int32_t pair);
     void OnCoinsLifted();
     void CheckSolved();
     bool IsBoardSolved() const;
@@ -53,6 +59,11 @@ public:
     // The disc angle that makes the mouth face a board offset (the last angle for the centre).
     static float FacingAngle(const Core::Vector2& offset, float last);
     static Core::Vector2 PlacePosition(std::int32_t place);
+    // The pair a click at the pointer takes: the one the mouth faces, else, with the pointer on a
+    // place, that place's pair on the side the pointer leans to; 0 for none.
+    std::int32_t PairForPointer(const Core::Vector2& point) const;
+    // The places a click at the pointer would lift from or set down into; none when it would do nothing.
+    std::vector<std::int32_t> PlacesForClick(const Core::Vector2& point) const;
     // Pair i (1..10): its first and second place.
     static std::array<std::int32_t, 2> Pair(std::int32_t i) { return {i % kPlaces, i - 1}; }
 
@@ -68,6 +79,8 @@ public:
     Core::THolder<Core::CContainer> back;
     std::int32_t discRadius = 50;
     std::int32_t ringRadius = 145;
+    // One light under each place, shown while a click would act on that place.
+    std::vector<Core::THolder<Core::CSprite>> lights;
 
 protected:
     bool IsValidLevel(const State::TrunkLockPuzzleLevelState& level) const override;
@@ -75,6 +88,9 @@ protected:
 private:
     Core::Vector2 Spot(float angle) const;
     std::int32_t PairInReach() const;
+    bool CanClick(std::int32_t pair) const;
+    void MakeLights();
+    void UpdateLights();
     CoinHolder AddCoin(std::uint8_t kind);
     void Fly(const CoinHolder& coin, const Core::Vector2& to, void (CTrunkLockPuzzleCore::*then)());
     void RemoveCoins();

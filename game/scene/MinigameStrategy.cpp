@@ -9,6 +9,7 @@
 #include "game/minigames/CoreCallAction.h"
 #include "game/scene/ActionChain.h"
 #include "game/scene/ISpyScreen.h"
+#include "game/scene/InventoryStrategy.h"
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -151,10 +152,16 @@ void CMinigameStrategy::OnCoreShown()
     core->GetClickEvent().Add(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreClicked));
 }
 
-void CMinigameStrategy::OnCoreClicked(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&, Core::Input::Key)
+void CMinigameStrategy::OnCoreClicked(Core::THolder<Core::UI::CControlBase>, const Core::Vector2& point,
+                                      Core::Input::Key)
 {
     CISpyScreen* screen = GetScreen();
     if (!core || !screen || screen->GetHeldItem().empty()) return;
+    // The puzzle takes every release on the screen: one over the inventory row ends the press that
+    // took the item up there, and must not offer (and so drop) it.
+    for (const auto& strategy : screen->GetStrategies())
+        if (const auto inventory = Core::DynamicCast<CInventoryStrategy>(strategy))
+            if (inventory->GetController() && inventory->GetController()->HitTest(point)) return;
     const std::string item = screen->GetHeldItem();
     Core::THolder<CMiniGameCoreBase> held = core;
     if (held->UseItem(item) == 0) Post(DropHeldItem, CScreenValueData(0));

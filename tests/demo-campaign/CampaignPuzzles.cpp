@@ -1,4 +1,5 @@
 #include "CampaignPuzzles.h"
+#include "CampaignLooks.h"
 #include "CampaignScales.h"
 #include "families/minigames/CounterfeitDoorPieces.h"
 #include "game/minigames/CoinPuzzleCore.h"
@@ -82,36 +83,78 @@ void PuzzleSolvers::TurnValves(CMiniGameCoreBase& puzzle, Vector2 origin)
     }
 }
 
-void PuzzleSolvers::CarryCoinPairs(CMiniGameCoreBase& puzzle, Vector2 origin)
+void PuzzleSolvers::CarryCoinPairs(CMiniGameCoreBase&, Vector2)
 {
-    auto& core = As<CCoinPuzzleCore>(puzzle);
-    const auto pairAt = [&](std::int32_t k) {
-        const auto slot = static_cast<std::size_t>(k);
-        return origin + (core.slotPositions.at(slot) + core.slotPositions.at(slot + 1)) * 0.5f;
+    // The arc's sockets as the player sees them, left to right: each drawn in the socket colour,
+    // free where no coin is drawn over it.
+    struct Socket {
+        Vector2 at;
+        bool free;
+    };
+    const auto sockets = [&] {
+        engine->ForgetQuads();
+        const Quads quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
+        std::vector<Socket> seen;
+        for (const Seen& socket : DrawnInColour(quads, CCoinPuzzleCore::kSocketColour))
+            seen.push_back({socket.at, !CoveredAfter(quads, socket.order, socket.at, 20)});
+        std::sort(seen.begin(), seen.end(), [](const Socket& a, const Socket& b) { return a.at.x < b.at.x; });
+        return seen;
     };
     const auto moves = testsupport::DemoList("coinpuzzle-level0-moves.txt");
     for (std::size_t k = 0; k + 1 < moves.size(); k += 2) {
-        const Vector2 from = pairAt(moves[k]), to = pairAt(moves[k + 1]);
-        CheckAim(from, std::nullopt, "the pair at " + std::to_string(moves[k]));
-        Pointer(from.x, from.y, 1);
-        Pointer(from.x, from.y, 1, true);
+        const std::vector<Socket> arc = sockets();
+        const auto from = static_cast<std::size_t>(moves[k]), to = static_cast<std::size_t>(moves[k + 1]);
+        ASSERT_LT(std::max(from, to) + 1, arc.size());
+        EXPECT_FALSE(arc[from].free || arc[from + 1].free) << "two coins at " << from;
+        EXPECT_TRUE(arc[to].free && arc[to + 1].free) << "the free gap at " << to;
+        // Pressed on the pair's left coin (not on the seam), carried into the middle of the gap.
+        const Vector2 press = arc[from].at + (arc[from + 1].at - arc[from].at) * 0.05f;
+        const Vector2 gap = (arc[to].at + arc[to + 1].at) * 0.5f;
+        CheckAim(press, std::nullopt, "the coin at " + std::to_string(from));
+        Pointer(press.x, press.y, 1);
+        Pointer(press.x, press.y, 1, true);
         for (int i = 1; i <= 8; ++i)
-            Pointer(from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8, 1);
+            Pointer(press.x + (gap.x - press.x) * i / 8, press.y + (gap.y - press.y) * i / 8, 1);
         RunFrames(50); // the pair turns towards the slots under the pointer
-        Pointer(to.x, to.y, 6, false, true);
-        CheckSight("coinpuzzle after the pair to " + std::to_string(moves[k + 1]));
+        Pointer(gap.x, gap.y, 6, false, true);
+        CheckSight("coinpuzzle after the pair to " + std::to_string(to));
     }
 }
 
 void PuzzleSolvers::LiftTrunkCoins(CMiniGameCoreBase&, Vector2 origin)
 {
-    for (std::int32_t pair : testsupport::DemoList("trunklockpuzzle-level0-moves.txt")) {
-        const auto [a, b] = CTrunkLockPuzzleCore::Pair(pair);
-        const Vector2 middle = (CTrunkLockPuzzleCore::PlacePosition(a) + CTrunkLockPuzzleCore::PlacePosition(b)) * 0.5f;
-        // The disc turns to face the pointer on the pair; the click lifts it or sets it down.
-        PuzzleClick(origin + middle, "the coins " + std::to_string(a) + " and " + std::to_string(b), Aim::Lenient);
-        RunFrames(6);
+    const auto frame = [&] {
+        engine->ForgetQuads();
+        return testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
+    };
+    const auto lit = [&](const Quads& quads) {
+        std::vector<Vector2> places;
+        for (const Seen& light : DrawnInColour(quads, CTrunkLockPuzzleCore::kLitColour))
+            places.push_back(light.at);
+        return places;
+    };
+    // The top coin of the ring: the highest coin-sized picture drawn about the ring's radius out.
+    std::optional<Vector2> top;
+    for (const auto& q : frame()) {
+        const Vector2 m = QuadMiddle(q);
+        const float out = std::hypot(m.x - origin.x, m.y - origin.y);
+        if (QuadWidth(q) > 60 && QuadWidth(q) < 80 && out > 130 && out < 160 && (!top || m.y < top->y)) top = m;
     }
+    ASSERT_TRUE(top) << "no coin on the ring";
+    // Pointed at, leaning to its right: the coin and the free place beside it light up.
+    const Vector2 leaning = *top + Vector2{14, 4};
+    Pointer(leaning.x, leaning.y, 3);
+    const std::vector<Vector2> pair = lit(frame());
+    ASSERT_EQ(pair.size(), 2u) << "the lit pair";
+    const Vector2 freePlace = std::hypot(pair[0].x - top->x, pair[0].y - top->y) < 10 ? pair[1] : pair[0];
+    PuzzleClick(leaning, "the lit pair", Aim::Lenient);
+    RunFrames(6);
+    // Then the free place, which lights alone: the coin goes there.
+    Pointer(freePlace.x, freePlace.y, 3);
+    const std::vector<Vector2> landing = lit(frame());
+    ASSERT_EQ(landing.size(), 1u) << "the free place lit alone";
+    PuzzleClick(freePlace, "the free place", Aim::Lenient);
+    RunFrames(6);
 }
 
 void PuzzleSolvers::SlideTilesAndTakeNote(CMiniGameCoreBase& puzzle, Vector2 origin)
@@ -176,6 +219,17 @@ void PuzzleSolvers::WeighAndCupTheFake(CMiniGameCoreBase& puzzle, Vector2 origin
     core.scales->GetCupPlace(cupPlace);
     core.scales->GetToggleButton(measure);
     const auto idle = [&] { RunUntil([&] { return !core.IsBusy(); }, 200); };
+    const auto frame = [&] {
+        engine->ForgetQuads();
+        return testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
+    };
+    // The pans' pictures, picked out where the pans rest, then followed wherever they are drawn.
+    const Quads rest = frame();
+    const HTEXTURE leftPan = PictureFilling(rest, leftCup->GetBounds());
+    const HTEXTURE rightPan = PictureFilling(rest, rightCup->GetBounds());
+    ASSERT_NE(leftPan, 0u);
+    ASSERT_NE(rightPan, 0u);
+    const float leftRest = TopOf(rest, leftPan), rightRest = TopOf(rest, rightPan);
     const auto move = [&](std::size_t k, Vector2 to, const std::string& where) {
         PuzzleDrag(origin + coins[k]->Position(), to, 4, "coin " + std::to_string(k) + " " + where);
         idle();
@@ -188,17 +242,19 @@ void PuzzleSolvers::WeighAndCupTheFake(CMiniGameCoreBase& puzzle, Vector2 origin
         for (std::size_t k : right)
             move(k, Centre(*rightCup), "to the right pan");
         PuzzleClick(measure, "the measure button");
+        // The heavier pan as drawn: how far the left sinks below its rest, less how far the right does.
         float low = 0, high = 0;
         for (int i = 0; i < 200 && (i < 2 || core.IsBusy()); ++i) {
-            const float sink = Centre(*leftCup).y - Centre(*rightCup).y;
+            const Quads quads = frame();
+            const float sink = (TopOf(quads, leftPan) - leftRest) - (TopOf(quads, rightPan) - rightRest);
             low = std::min(low, sink);
             high = std::max(high, sink);
-            RunFrames(1);
         }
         for (auto* pan : {&left, &right})
             for (auto k = pan->rbegin(); k != pan->rend(); ++k)
                 move(*k, homes[*k], "back to its place");
-        return high > 8 ? 1 : low < -8 ? -1 : 0;
+        // A level weighing only nudges; a sink goes all the way.
+        return high > 15 ? 1 : low < -15 ? -1 : 0;
     };
     const std::size_t fake = OddCoin(weigh);
     PuzzleDrag(origin + coins[fake]->Position(), Centre(*cupPlace), 4, "the odd coin to the cup");
@@ -304,20 +360,18 @@ void PuzzleSolvers::ScrewTheHandle(CMiniGameCoreBase& puzzle, Vector2 origin)
                    "screw " + std::to_string(i) + " to its hole");
         RunFrames(8);
     }
-    // The screwdriver carried from the inventory row and dropped on the first screw; held on, it
-    // is clicked on the others.
+    // The screwdriver clicked in the inventory row, where it shows, then clicked on each screw.
     const auto inventory = Strategy<ISpy::CInventoryStrategy>(*TopAs<CGameScreen>());
     ASSERT_TRUE(inventory);
     const THolder<CInventoryItem> held = inventory->GetController()->FindItem("screwdriver");
     ASSERT_TRUE(held);
     Pointer(512, 740, 30); // the panel rolls up under the pointer
+    ClickAt(SeenPoint(THolder<Core::CComponent>(held), held->LocalToWorld({0, 0})));
+    Pointer(origin.x, origin.y, 10);
+    ASSERT_EQ(TopAs<CGameScreen>()->GetPlayer()->GetHeldItem(), "screwdriver") << "clicked in the row";
     // A set screw's head shows over its hole, the screw's own place.
-    const auto setScrew = [&](std::size_t i) { return origin + core.screws[i]->GetPosition(); };
     for (std::size_t i = 0; i < core.screws.size(); ++i) {
-        if (TopAs<CGameScreen>()->GetPlayer()->GetHeldItem().empty())
-            Drag(held->LocalToWorld({0, 0}), setScrew(i), 6);
-        else
-            PuzzleClick(setScrew(i), "screw " + std::to_string(i) + " with the screwdriver");
+        PuzzleClick(origin + core.screws[i]->GetPosition(), "screw " + std::to_string(i) + " with the screwdriver");
         RunFrames(8);
     }
 }

@@ -342,9 +342,9 @@ TEST_F(Counterfeit, ATiltTakes26SecondsAndRealignsThePans)
         Wait(kFrame);
     ASSERT_TRUE(core.IsBusy());
     Wait(0.8f);
-    EXPECT_NEAR(Beam(), -0.06544985f, 1e-4); // the left end down
-    EXPECT_NEAR(core.places[12][0]->Position().y, kLeftPan.y + 6, 0.2);
-    EXPECT_NEAR(core.places[13][0]->Position().y, kRightPan.y - 6, 0.2);
+    EXPECT_NEAR(Beam(), -core.tiltAngle, 1e-4); // the left end down
+    EXPECT_NEAR(core.places[12][0]->Position().y, kLeftPan.y + core.cupShiftY, 0.2);
+    EXPECT_NEAR(core.places[13][0]->Position().y, kRightPan.y - core.cupShiftY, 0.2);
     Wait(1.75f);
     EXPECT_TRUE(core.IsBusy());
     Wait(0.1f);

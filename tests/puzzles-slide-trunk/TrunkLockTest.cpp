@@ -261,7 +261,8 @@ TEST_F(TrunkLock, ResetBringsTheNewGameLevelBackWithTheFourCoins)
     EXPECT_EQ(Places(), "1.1.1.100.");
     EXPECT_EQ(Saved().coinsArrived, 1);
     EXPECT_EQ(core.coins.size(), 6u);
-    EXPECT_EQ(core.GetChildCount(), 1u + 1u + 6u); // the frame, the back and the coins
+    // The frame, the back, the places' lights and the coins.
+    EXPECT_EQ(core.GetChildCount(), 1u + 1u + CTrunkLockPuzzleCore::kPlaces + 6u);
     EXPECT_FALSE(core.IsBusy());
 }
 

@@ -1,0 +1,112 @@
+// The coin row played by sight, through the developer route: a press on either coin of a pair lifts
+// the pair (as the README says, "drag two neighbouring coins at a time into the free gap"), and the
+// free places are drawn as empty sockets, never with a coin's picture.
+#include "core2/PointerInput.h"
+#include "game/minigames/CoinPuzzleCore.h"
+#include "support/DevRouteTest.h"
+#include "support/PixelCheck.h"
+
+#include <cstdlib>
+#include <set>
+
+using namespace Minigames;
+
+namespace {
+
+using Core::Vector2;
+
+const Vector2 kCentre{512, 384};
+constexpr std::int32_t kSlots = 10; // the demo level 0: six coins in slots 2 to 7
+
+Vector2 Slot(std::int32_t k) { return kCentre + CCoinPuzzleCore::SlotPosition(k, kSlots); }
+
+Vector2 Middle(const platform::RecordedQuad& recorded)
+{
+    Vector2 middle{0, 0};
+    for (const auto& v : recorded.quad.v)
+        middle = middle + Vector2{v.x, v.y} * 0.25f;
+    return middle;
+}
+
+class CoinRowSightTest : public testsupport::DevRouteTest {
+protected:
+    void Open()
+    {
+        core = Core::DynamicCast<CCoinPuzzleCore>(StartPuzzle("coinpuzzle-devdone-0"));
+        ASSERT_TRUE(core);
+        RunFrames(40);
+        ASSERT_FALSE(core->IsBusy());
+    }
+    std::vector<platform::RecordedQuad> Frame()
+    {
+        engine->ForgetQuads();
+        return testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
+    }
+    void SavePngIfAsked(const std::string& name)
+    {
+        if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
+            testsupport::SaveFramePng(
+                *engine, [&] { RunFrames(1); }, std::string(dir) + "/" + name + ".png");
+    }
+    Core::THolder<CCoinPuzzleCore> core;
+};
+
+// A coin pressed on its middle, far from the seam to its neighbour, and the free pair it goes to.
+struct PressCase {
+    std::int32_t pressed, towards, to;
+};
+
+class CoinRowPressTest : public CoinRowSightTest, public testing::WithParamInterface<PressCase> {};
+
+TEST_P(CoinRowPressTest, APressOnEitherCoinOfAPairCarriesIt)
+{
+    const PressCase c = GetParam();
+    Open();
+    const Vector2 from = Slot(c.pressed) + (Slot(c.towards) - Slot(c.pressed)) * 0.05f;
+    const Vector2 drop = (Slot(c.to) + Slot(c.to + 1)) * 0.5f;
+    Pointer(from.x, from.y, 2);
+    Pointer(from.x, from.y, 1, true);
+    for (int i = 1; i <= 8; ++i)
+        Pointer(from.x + (drop.x - from.x) * i / 8, from.y + (drop.y - from.y) * i / 8, 1);
+    RunFrames(50); // the pair turns towards the slots under the pointer
+    Pointer(drop.x, drop.y, 6, false, true);
+    EXPECT_NE(core->slotContents[static_cast<std::size_t>(c.to)], CCoinPuzzleCore::kEmpty);
+    EXPECT_NE(core->slotContents[static_cast<std::size_t>(c.to + 1)], CCoinPuzzleCore::kEmpty);
+    EXPECT_EQ(core->slotContents[static_cast<std::size_t>(c.pressed)], CCoinPuzzleCore::kEmpty);
+    EXPECT_EQ(core->slotContents[static_cast<std::size_t>(c.towards)], CCoinPuzzleCore::kEmpty);
+    EXPECT_EQ(core->moves, 1);
+}
+
+// The end coins have one neighbour each; an inner coin goes with the neighbour it is pressed towards.
+INSTANTIATE_TEST_SUITE_P(Coins, CoinRowPressTest,
+                         testing::Values(PressCase{2, 3, 0}, PressCase{7, 6, 8}, PressCase{6, 7, 8}),
+                         [](const testing::TestParamInfo<PressCase>& info) {
+                             return "slot" + std::to_string(info.param.pressed);
+                         });
+
+TEST_F(CoinRowSightTest, FreePlacesShowNoCoinPicture)
+{
+    Open();
+    const auto quads = Frame();
+    SavePngIfAsked("coinrow-opening");
+    // The coins' pictures: the textures drawn last (on top) on the occupied slots.
+    std::set<HTEXTURE> coinPictures;
+    for (std::int32_t k = 2; k <= 7; ++k) {
+        const platform::RecordedQuad* top = nullptr;
+        for (const auto& q : quads)
+            if (Core::Distance(Middle(q), Slot(k)) < 3) top = &q;
+        if (top) coinPictures.insert(top->quad.tex);
+    }
+    ASSERT_FALSE(coinPictures.empty());
+    for (std::int32_t k : {0, 1, 8, 9}) {
+        int drawn = 0;
+        for (const auto& q : quads) {
+            if (Core::Distance(Middle(q), Slot(k)) >= 3) continue;
+            ++drawn;
+            EXPECT_FALSE(coinPictures.count(q.quad.tex)) << "a coin's picture on free place " << k;
+        }
+        EXPECT_GT(drawn, 0) << "free place " << k << " is drawn";
+    }
+}
+
+} // namespace

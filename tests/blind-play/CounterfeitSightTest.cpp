@@ -1,0 +1,192 @@
+// The counterfeit balance read by sight: the heavier pan, as drawn, sinks far and stays down a moment
+// while a level weighing only nudges and comes straight back; a genuine coin dropped into the cup
+// is told in words on the screen.
+#include "core2/Label.h"
+#include "core2/StringUtils.h"
+#include "core2/TextTable.h"
+#include "game/minigames/FindTheCounterfeitCore.h"
+#include "game/scene/MinigameStrategy.h"
+#include "support/DevRouteTest.h"
+#include "support/PixelCheck.h"
+#include "support/ScreenRunTest.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+using namespace Minigames;
+
+namespace {
+
+using Core::Vector2;
+
+const Vector2 kCentre{512, 384};
+const Vector2 kMeasureAt{512 + 2, 384 - 257};
+
+Vector2 Middle(const platform::RecordedQuad& recorded)
+{
+    Vector2 middle{0, 0};
+    for (const auto& v : recorded.quad.v)
+        middle = middle + Vector2{v.x, v.y} * 0.25f;
+    return middle;
+}
+
+class CounterfeitSinkTest : public testsupport::DevRouteTest {
+protected:
+    void Open()
+    {
+        core = Core::DynamicCast<CFindTheCounterfeitCore>(StartPuzzle("findthecounterfeit-devdone-0"));
+        ASSERT_TRUE(core);
+        RunFrames(40);
+        ASSERT_FALSE(core->IsBusy());
+    }
+    std::vector<platform::RecordedQuad> Frame()
+    {
+        engine->ForgetQuads();
+        return testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
+    }
+    // The picture a pan is drawn with: the wide quad drawn inside the pan's bounds at rest.
+    HTEXTURE PanPicture(const CScalesAnim::Part& pan)
+    {
+        const Core::Rect b = pan->GetBounds();
+        for (const auto& q : Frame()) {
+            const Vector2 m = Middle(q);
+            const float wide = std::max(q.quad.v[1].x, q.quad.v[2].x) - std::min(q.quad.v[0].x, q.quad.v[3].x);
+            if (m.x > b.left && m.x < b.right && m.y > b.top && m.y < b.bottom && wide > 100) return q.quad.tex;
+        }
+        return 0;
+    }
+    // The lowest top edge of the quads drawn with that picture in the frame.
+    static float TopOf(const std::vector<platform::RecordedQuad>& quads, HTEXTURE picture)
+    {
+        float top = std::numeric_limits<float>::max();
+        for (const auto& q : quads)
+            if (q.quad.tex == picture)
+                for (const auto& v : q.quad.v)
+                    top = std::min(top, v.y);
+        return top;
+    }
+    // One single coin (the top one of a stack on the table) onto each pan, the left one of `weight`.
+    void LoadPans(std::int32_t leftWeight)
+    {
+        const Vector2 pans[] = {core->placePositions[12], core->placePositions[13]};
+        for (int side = 0; side < 2; ++side) {
+            auto stack =
+                std::find_if(core->places.begin(), core->places.begin() + 12, [](const auto& s) { return !s.empty(); });
+            ASSERT_NE(stack, core->places.begin() + 12);
+            stack->back()->weight = side == 0 ? leftWeight : CFindTheCounterfeitCoin::kGenuine;
+            Drag(kCentre + stack->back()->Position(), kCentre + pans[side] + Vector2{0, 10});
+            RunFrames(10);
+        }
+        ASSERT_EQ(core->places[12].size(), 1u);
+        ASSERT_EQ(core->places[13].size(), 1u);
+        for (auto& stack : core->places)
+            for (auto& coin : stack)
+                if (coin != core->places[12].front()) coin->weight = CFindTheCounterfeitCoin::kGenuine;
+    }
+    // Each frame after the measure button's click: how far the left pan is drawn below its rest,
+    // less how far the right one is.
+    std::vector<float> Weigh()
+    {
+        CScalesAnim::Part left, right;
+        core->scales->GetLeftCup(left);
+        core->scales->GetRightCup(right);
+        const HTEXTURE leftPicture = PanPicture(left), rightPicture = PanPicture(right);
+        EXPECT_NE(leftPicture, 0u);
+        EXPECT_NE(rightPicture, 0u);
+        const auto rest = Frame();
+        const float leftRest = TopOf(rest, leftPicture), rightRest = TopOf(rest, rightPicture);
+        Click(kMeasureAt.x, kMeasureAt.y);
+        std::vector<float> sinks;
+        for (int i = 0; i < 70; ++i) {
+            const auto quads = Frame();
+            sinks.push_back((TopOf(quads, leftPicture) - leftRest) - (TopOf(quads, rightPicture) - rightRest));
+            if (i == 25) SavePngIfAsked("counterfeit-weighing");
+        }
+        return sinks;
+    }
+    void SavePngIfAsked(const std::string& name)
+    {
+        if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
+            testsupport::SaveFramePng(
+                *engine, [&] { RunFrames(1); }, std::string(dir) + "/" + name + ".png");
+    }
+    Core::THolder<CFindTheCounterfeitCore> core;
+};
+
+TEST_F(CounterfeitSinkTest, TheHeavierPanSinksFarAndStaysDownAMoment)
+{
+    Open();
+    LoadPans(CFindTheCounterfeitCoin::kGenuine + 1);
+    const std::vector<float> sinks = Weigh();
+    // At least 20 px between the pans as drawn, held so for more than a second (frames of 0.05 s).
+    const auto deep = std::count_if(sinks.begin(), sinks.end(), [](float s) { return s >= 20; });
+    EXPECT_GE(deep, 20);
+    EXPECT_LE(*std::min_element(sinks.begin(), sinks.end()), 1.0f); // the lighter side never goes lower
+}
+
+TEST_F(CounterfeitSinkTest, LevelPansOnlyNudgeAndComeStraightBack)
+{
+    Open();
+    LoadPans(CFindTheCounterfeitCoin::kGenuine);
+    const std::vector<float> sinks = Weigh();
+    for (const float s : sinks)
+        EXPECT_LT(std::fabs(s), 6.0f);
+    // Back at rest within half a second.
+    for (std::size_t i = 10; i < sinks.size(); ++i)
+        EXPECT_LT(std::fabs(sinks[i]), 1.0f) << i;
+}
+
+class CounterfeitWrongCoinTest : public gamescreentest::ScreenRunTest {
+protected:
+    // The largest alpha of a shown label with exactly those words (0 when none shows).
+    static float Shown(const Core::THolder<Core::CComponent>& part, const std::wstring& words)
+    {
+        if (!part || !part->IsVisible()) return 0;
+        if (const auto label = Core::DynamicCast<Core::CLabel>(part))
+            return label->GetText() == words ? label->GetWorldAlpha() : 0;
+        float alpha = 0;
+        if (const auto container = Core::DynamicCast<Core::CContainer>(part))
+            for (const auto& child : container->GetChildren())
+                alpha = std::max(alpha, Shown(child, words));
+        return alpha;
+    }
+};
+
+TEST_F(CounterfeitWrongCoinTest, AGenuineCoinInTheCupIsToldInWords)
+{
+    StartSeasonedPlayer();
+    State::SceneState& roomState = Profile().scenes["ProfessorsRoom_0"];
+    roomState.stateChanged = 0;
+    roomState.stateName.clear();
+    const Core::THolder<Screens::CGameScreen> room = PressPlay();
+    ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
+    const auto host = Strategy<ISpy::CMinigameStrategy>(*room);
+    room->GetPlayer()->SendValue(ISpy::StartMinigame, ISpy::CScreenValueData(std::string("findthecounterfeit-x-0")));
+    ASSERT_TRUE(RunUntil([&] { return bool(host->GetCore()); }));
+    const auto core = Core::DynamicCast<CFindTheCounterfeitCore>(host->GetCore());
+    ASSERT_TRUE(core);
+    RunFrames(120); // the entry line has been read
+    const std::wstring words = Core::GetTextByKey(L"Texts.findthecounterfeit_wrong");
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(Shown(Core::THolder<Core::CComponent>(Top()), words), 0.0f);
+    // A genuine coin alone on top of its stack, dropped into the cup.
+    CFindTheCounterfeitCore::Coin genuine;
+    for (std::size_t p = 0; p < 12 && !genuine; ++p)
+        if (!core->places[p].empty() && core->places[p].back()->weight == CFindTheCounterfeitCoin::kGenuine)
+            genuine = core->places[p].back();
+    ASSERT_TRUE(genuine);
+    CScalesAnim::Part cup;
+    core->scales->GetCupPlace(cup);
+    const Vector2 from = kCentre + genuine->Position(), to = kCentre + cup->GetPosition();
+    Pointer(from.x, from.y, 2);
+    Pointer(from.x, from.y, 1, true);
+    for (int i = 1; i <= 4; ++i)
+        Pointer(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4, 1);
+    Pointer(to.x, to.y, 2, false, true);
+    RunFrames(20);
+    EXPECT_GT(Shown(Core::THolder<Core::CComponent>(Top()), words), 0.5f);
+    EXPECT_FALSE(core->IsSolved());
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// The door handle played as the README says: a click on the screwdriver in the inventory row puts it
+// in hand inside the puzzle (the row's press and release are not the puzzle's click), and a screw
+// lifted by a click is set down by the next click, wherever that is.
+#include "families/minigames/CounterfeitDoorPieces.h"
+#include "game/minigames/DoorHandleCore.h"
+#include "game/scene/InventoryStrategy.h"
+#include "game/scene/MinigameStrategy.h"
+#include "support/DevRouteTest.h"
+#include "support/PixelCheck.h"
+#include "support/ScreenRunTest.h"
+
+using namespace Minigames;
+using namespace State;
+
+namespace {
+
+using Core::Vector2;
+
+const Vector2 kCentre{512, 384};
+
+// Every screw set, not yet tightened, in its own hole (the places the board's holes lie at).
+DoorHandleLevelState SetScrews()
+{
+    DoorHandleLevelState level;
+    const int holes[][2] = {{-194, -167}, {-70, -212}, {51, -173}, {-193, 168}, {-68, 215}, {51, 175}};
+    for (int i = 0; i < 6; ++i)
+        level.screws.push_back({.state = 1, .hole = i, .x = holes[i][0], .y = holes[i][1]});
+    return level;
+}
+
+class DoorHandleRowTest : public gamescreentest::ScreenRunTest {};
+
+TEST_F(DoorHandleRowTest, TheScrewdriverClickedInTheRowStaysInHandAndTightensEachScrew)
+{
+    StartSeasonedPlayer();
+    SceneState& roomState = Profile().scenes["ProfessorsRoom_0"];
+    roomState.stateChanged = 0;
+    roomState.stateName.clear();
+    Profile().inventory["screwdriver"].count = 1;
+    Profile().gameState.doorhandleLevels = {SetScrews()};
+    const Core::THolder<Screens::CGameScreen> room = PressPlay();
+    ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
+    const auto host = Strategy<ISpy::CMinigameStrategy>(*room);
+    room->GetPlayer()->SendValue(ISpy::StartMinigame, ISpy::CScreenValueData(std::string("doorhandle-rowdone-0")));
+    ASSERT_TRUE(RunUntil([&] { return bool(host->GetCore()); }));
+    const auto core = Core::DynamicCast<CDoorHandleCore>(host->GetCore());
+    ASSERT_TRUE(core);
+    RunFrames(40);
+    const auto inventory = Strategy<ISpy::CInventoryStrategy>(*room);
+    ASSERT_TRUE(inventory && inventory->GetController());
+    const auto driver = inventory->GetController()->FindItem("screwdriver");
+    ASSERT_TRUE(driver);
+    Pointer(512, 740, 30); // the row rolls up under the pointer
+    const Vector2 inRow = driver->LocalToWorld({0, 0});
+    ClickAt(inRow);
+    Pointer(512, 384, 10);
+    EXPECT_EQ(room->GetPlayer()->GetHeldItem(), "screwdriver");
+    for (std::size_t i = 0; i < core->screws.size(); ++i) {
+        const Vector2 at = kCentre + core->screws[i]->GetPosition();
+        ClickAt(at);
+        RunFrames(8);
+        EXPECT_EQ(core->screws[i]->state, 2) << i;
+        EXPECT_EQ(core->screws[i]->hole, static_cast<std::int32_t>(i)) << i;
+    }
+    EXPECT_TRUE(core->IsSolved());
+}
+
+class DoorHandleClickTest : public testsupport::DevRouteTest {
+protected:
+    void Open()
+    {
+        core = Core::DynamicCast<CDoorHandleCore>(StartPuzzle("doorhandle-devdone-0"));
+        ASSERT_TRUE(core);
+        RunFrames(40); // the entry and the scatter
+        ASSERT_FALSE(core->IsBusy());
+    }
+    Vector2 Loose(std::size_t i)
+    {
+        CHandleScrew& screw = *core->screws[i];
+        CHandleScrew::Part loose;
+        screw.GetScrew0(loose);
+        return kCentre + screw.GetPosition() + loose->GetPosition();
+    }
+    Core::THolder<CDoorHandleCore> core;
+};
+
+// Where the second click lands, from the point the screw was lifted at.
+struct DropCase {
+    const char* name;
+    bool onItsHole;
+    Vector2 nudge;
+};
+
+class DoorHandleClickDropTest : public DoorHandleClickTest, public testing::WithParamInterface<DropCase> {};
+
+TEST_P(DoorHandleClickDropTest, AClickLiftsAScrewAndTheNextClickSetsItDown)
+{
+    const DropCase c = GetParam();
+    Open();
+    const Vector2 from = Loose(0);
+    Click(from.x, from.y);
+    RunFrames(2);
+    ASSERT_TRUE(core->carrying);
+    const Vector2 hole = from + core->board->GetEmptyPlaces()[0]->GetPosition() - core->screws[0]->GetPosition();
+    const Vector2 to = (c.onItsHole ? hole : from) + c.nudge;
+    Pointer(to.x, to.y, 4);
+    Click(to.x, to.y);
+    RunFrames(10);
+    EXPECT_FALSE(core->carrying);
+    EXPECT_FALSE(core->dragged);
+    EXPECT_EQ(core->screws[0]->hole, c.onItsHole ? 0 : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, DoorHandleClickDropTest,
+                         testing::Values(DropCase{"WhereItWasLifted", false, {0, 0}},
+                                         DropCase{"ThreePixelsOn", false, {3, 0}}, DropCase{"OnItsHole", true, {0, 0}}),
+                         [](const testing::TestParamInfo<DropCase>& info) { return info.param.name; });
+
+} // namespace

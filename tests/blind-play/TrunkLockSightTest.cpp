@@ -1,0 +1,113 @@
+// The trunk lock played by sight, through the developer route: the places a click would take coins
+// from (or set them down into) are lit, a click on a coin acts on the pair it lights, and the
+// README's move ("click the lit pair, then where the coin lights up") opens the demo lock.
+#include "core2/PointerInput.h"
+#include "game/minigames/TrunkLockPuzzleCore.h"
+#include "support/DevRouteTest.h"
+#include "support/PixelCheck.h"
+
+#include <gmock/gmock.h>
+#include <cstdlib>
+#include <set>
+
+using namespace Minigames;
+
+namespace {
+
+using Core::Vector2;
+
+const Vector2 kCentre{512, 384};
+// The colour a lit place is drawn with.
+constexpr std::uint32_t kLit = 0x00FFD23C;
+
+Vector2 Place(std::int32_t k) { return kCentre + CTrunkLockPuzzleCore::PlacePosition(k); }
+
+class TrunkLockSightTest : public testsupport::DevRouteTest {
+protected:
+    void Open()
+    {
+        core = Core::DynamicCast<CTrunkLockPuzzleCore>(StartPuzzle("trunklockpuzzle-devdone-0"));
+        ASSERT_TRUE(core);
+        // The four coins fly in and the lock opens for play.
+        ASSERT_TRUE(RunUntil([&] { return !core->IsBusy(); }, 200));
+        RunFrames(10);
+    }
+
+    // The places drawn lit in the next frame, found by the lit colour of the quads drawn there.
+    std::set<std::int32_t> LitPlaces()
+    {
+        engine->ForgetQuads();
+        const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
+        std::set<std::int32_t> lit;
+        for (const auto& recorded : quads) {
+            const std::uint32_t colour = recorded.quad.v[0].col;
+            if ((colour & 0x00FFFFFF) != kLit || (colour >> 24) < 128) continue;
+            Vector2 middle{0, 0};
+            for (const auto& v : recorded.quad.v)
+                middle = middle + Vector2{v.x, v.y} * 0.25f;
+            for (std::int32_t k = 0; k < CTrunkLockPuzzleCore::kPlaces; ++k)
+                if (Core::Distance(middle, Place(k)) < 10) lit.insert(k);
+        }
+        return lit;
+    }
+
+    // The frame as a picture to look at, when the run is asked for them (QUENLITH_SCREEN_PNGS).
+    void SavePngIfAsked(const std::string& name)
+    {
+        if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
+            testsupport::SaveFramePng(
+                *engine, [&] { RunFrames(1); }, std::string(dir) + "/" + name + ".png");
+    }
+
+    Core::THolder<CTrunkLockPuzzleCore> core;
+};
+
+// The demo level: the top place (0) holds a plain coin, the place to its right (9) is the one free place.
+TEST_F(TrunkLockSightTest, ThePairAClickWouldTakeIsLit)
+{
+    Open();
+    const Vector2 leaning = Place(0) + (Place(9) - Place(0)) * 0.3f;
+    Pointer(leaning.x, leaning.y, 3);
+    EXPECT_EQ(LitPlaces(), (std::set<std::int32_t>{0, 9}));
+    SavePngIfAsked("trunklock-lit-pair");
+    // Outside the ring, facing the gap between two pairs: a click does nothing, and nothing is lit.
+    const Vector2 gap = kCentre + CTrunkLockPuzzleCore::PlacePosition(3) * (210.0f / 145.0f);
+    Pointer(gap.x, gap.y, 3);
+    EXPECT_THAT(LitPlaces(), testing::IsEmpty());
+}
+
+TEST_F(TrunkLockSightTest, AClickOnACoinTakesThePairItLights)
+{
+    Open();
+    // Straight on the top coin, a little towards the free place.
+    const Vector2 on = Place(0) + Vector2{6, 0};
+    Pointer(on.x, on.y, 3);
+    EXPECT_EQ(LitPlaces(), (std::set<std::int32_t>{0, 9}));
+    Click(on.x, on.y);
+    RunFrames(6);
+    EXPECT_TRUE(core->carrying);
+    EXPECT_FALSE(core->places[0]);
+    // Carrying, the place the coin would go to is lit: on the free place, that place.
+    Pointer(Place(9).x, Place(9).y, 3);
+    EXPECT_EQ(LitPlaces(), (std::set<std::int32_t>{9}));
+}
+
+TEST_F(TrunkLockSightTest, TheReadmeMoveOpensTheLock)
+{
+    Open();
+    const Vector2 leaning = Place(0) + (Place(9) - Place(0)) * 0.3f;
+    Pointer(leaning.x, leaning.y, 3);
+    ASSERT_EQ(LitPlaces(), (std::set<std::int32_t>{0, 9}));
+    Click(leaning.x, leaning.y);
+    RunFrames(6);
+    Pointer(Place(9).x, Place(9).y, 3);
+    ASSERT_EQ(LitPlaces(), (std::set<std::int32_t>{9}));
+    SavePngIfAsked("trunklock-lit-landing");
+    Click(Place(9).x, Place(9).y);
+    RunFrames(40);
+    SavePngIfAsked("trunklock-solved");
+    EXPECT_TRUE(core->IsSolved());
+    EXPECT_TRUE(core->HasWinBanner());
+}
+
+} // namespace
