@@ -206,20 +206,21 @@ Core::Vector2 PointOn(Core::UI::CControlBase& control)
     return Core::Vector2(-1, -1);
 }
 
-TEST_F(TutorialStrategyTest, APressOnTheBoxKeepsItAndItsCheckBoxTurnsLaterTutorialsOff)
+TEST_F(TutorialStrategyTest, APressOnTheCheckBoxKeepsTheBoxAndTheCheckBoxTurnsLaterTutorialsOff)
 {
     Start();
     UseContentRoot(std::string(QUENLITH_BINARY_DIR "/content")); // the look's pictures, for hit tests
     Request("HiddenObjectPlay");
     Core::THolder<CTutorialCore> box = m_strategy->GetBox();
     ASSERT_TRUE(box);
-    const Core::Vector2 onBox = PointOn(*box);
-    ASSERT_GE(onBox.x, 0);
-    Frame({onBox.x, onBox.y, false, true});
-    Frame({onBox.x, onBox.y, true}); // a press on the box keeps it
-    Frame({onBox.x, onBox.y, false, true});
-    EXPECT_EQ(m_strategy->GetBox(), box);
     Core::THolder<Core::UI::CCheckBox> check = box->GetBox()->GetDontShowCheckBox();
+    ASSERT_TRUE(check);
+    const Core::Vector2 onCheck = PointOn(*check);
+    ASSERT_GE(onCheck.x, 0);
+    Frame({onCheck.x, onCheck.y, false, true});
+    Frame({onCheck.x, onCheck.y, true}); // a press on the check box keeps the box
+    Frame({onCheck.x, onCheck.y, false, true});
+    EXPECT_EQ(m_strategy->GetBox(), box);
     EXPECT_FALSE(check->IsChecked());
     check->SetChecked(true); // what the click on it does
     EXPECT_EQ(m_strategy->GetBox(), box);
