@@ -42,6 +42,7 @@ TEST_P(SearchHintPointsAtAListedObjectTest, TheBoxAsksForACardAndThePickedCardsO
     const auto box = ShownBox(*level);
     ASSERT_TRUE(box);
     EXPECT_EQ(box->name, L"ChooseAnItem");
+    SavePngIfAsked(restart ? "hint-box-after-restart" : "hint-box");
     EXPECT_THAT(Core::WideToUtf8(box->text), HasSubstr("task card")) << "the box does not say what to click";
     {
         const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
@@ -60,6 +61,7 @@ TEST_P(SearchHintPointsAtAListedObjectTest, TheBoxAsksForACardAndThePickedCardsO
     ClickAt(cards.front()->GetLook()->LocalToWorld({0, 0}));
     RunFrames(20);
     const std::optional<Core::Vector2> shown = EffectAt("Hint_HO");
+    SavePngIfAsked(restart ? "hint-shown-after-restart" : "hint-shown");
     ASSERT_TRUE(shown) << "nothing points at an object";
     std::string pointed;
     for (const auto& name : listed)
@@ -81,6 +83,41 @@ TEST_F(SearchHintPointsAtAListedObjectTest, AClickOnTheBoxsWordsClosesIt)
     ClickAt((words.left + words.right) / 2, (words.top + words.bottom) / 2);
     RunFrames(20);
     EXPECT_FALSE(Strategy<ISpy::CTutorialStrategy>(*level)->GetBox()) << "the box stays after a click on it";
+}
+
+} // namespace
+
+namespace {
+
+class TutorialCheckBoxTest : public blindplay::SearchRun {};
+
+// The first box a player meets offers its check box: a click on it ticks it and keeps the box up.
+TEST_F(TutorialCheckBoxTest, AClickOnTheCheckBoxTicksItAndKeepsTheBox)
+{
+    StartProgram();
+    const Screen room = PressPlay();
+    ASSERT_TRUE(room);
+    PressThroughRoomDialogs(*room);
+    Settle();
+    ASSERT_TRUE(PressThroughHelp());
+    ClickAt(170, 330); // the door: the search's first box, the player's first
+    RunUntil([&] {
+        const auto top = TopAs<Screens::CGameScreen>();
+        return top && top != room && top->GetPlayer();
+    });
+    Settle();
+    const Screen level = TopAs<Screens::CGameScreen>();
+    ASSERT_TRUE(level && level->GetPlayer());
+    const auto tutorials = Strategy<ISpy::CTutorialStrategy>(*level);
+    ASSERT_TRUE(RunUntil([&] { return tutorials->GetBox() && tutorials->GetBox()->GetWorldAlpha() > 0.99f; }));
+    const auto box = tutorials->GetBox();
+    const auto check = box->GetBox()->GetDontShowCheckBox();
+    ASSERT_TRUE(check && check->IsVisible());
+    const Core::Rect b = check->GetBounds();
+    ClickAt((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    RunFrames(20);
+    EXPECT_EQ(tutorials->GetBox(), box) << "the click on the check box closed the box";
+    EXPECT_EQ(Profile().showTutorials, 0) << "the click did not tick the check box";
 }
 
 } // namespace
