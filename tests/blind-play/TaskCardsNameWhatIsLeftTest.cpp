@@ -7,12 +7,12 @@
 
 namespace {
 
-using testing::ElementsAreArray;
+using testing::UnorderedElementsAreArray;
 using testing::IsEmpty;
 
 class TaskCardsNameWhatIsLeftTest : public blindplay::SearchRun {
 protected:
-    // The words of each card, in place order, each checked to be drawn on the screen.
+    // The words of each card (the cards lie in a random order), each checked to be drawn on the screen.
     std::vector<std::string> ShownLines(const Screens::CGameScreen& level)
     {
         std::vector<std::string> lines;
@@ -35,19 +35,20 @@ TEST_F(TaskCardsNameWhatIsLeftTest, EachCardNamesItsObjectsStillToFindAlsoAfterA
 {
     const auto level = EnterSearch();
     ASSERT_TRUE(level);
-    EXPECT_THAT(ShownLines(*level), ElementsAreArray({"Pipe, clock, lamp", "Cup, book, globe"}));
+    EXPECT_THAT(ShownLines(*level), UnorderedElementsAreArray({"Pipe, clock, lamp", "Cup, book, globe"}));
     Find(*level, "im_clock");
-    EXPECT_THAT(ShownLines(*level), ElementsAreArray({"Pipe, lamp", "Cup, book, globe"}));
+    EXPECT_THAT(ShownLines(*level), UnorderedElementsAreArray({"Pipe, lamp", "Cup, book, globe"}));
     Find(*level, "im_cup");
-    EXPECT_THAT(ShownLines(*level), ElementsAreArray({"Pipe, lamp", "Book, globe"}));
+    EXPECT_THAT(ShownLines(*level), UnorderedElementsAreArray({"Pipe, lamp", "Book, globe"}));
     Find(*level, "im_lamp");
-    EXPECT_THAT(ShownLines(*level), ElementsAreArray({"Last: pipe", "Book, globe"}));
+    EXPECT_THAT(ShownLines(*level), UnorderedElementsAreArray({"Last: pipe", "Book, globe"}));
+    SavePngIfAsked("cards-three-found");
 
     const auto again = RestartIntoSearch();
     ASSERT_TRUE(again);
-    EXPECT_THAT(ShownLines(*again), ElementsAreArray({"Last: pipe", "Book, globe"}));
+    EXPECT_THAT(ShownLines(*again), UnorderedElementsAreArray({"Last: pipe", "Book, globe"}));
     Find(*again, "im_globe");
-    EXPECT_THAT(ShownLines(*again), ElementsAreArray({"Last: pipe", "Last: book"}));
+    EXPECT_THAT(ShownLines(*again), UnorderedElementsAreArray({"Last: pipe", "Last: book"}));
 }
 
 } // namespace
