@@ -1,6 +1,7 @@
-// Chapter 5's speakers are named on the screen while they speak (a name shows over a speaker's
-// lines from its second on, so one who speaks once says who it is), and the professor's portrait
-// is labelled with the name his lines show.
+// Every speaker of a chapter's opening dialog is named on the screen while it speaks (a name shows
+// over a speaker's lines once it is known, which a speaker met for the first time is from its
+// second line on, so one who speaks once says who it is), and the professor's portrait is labelled
+// with the name his lines show.
 #include "core2/Label.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
@@ -19,7 +20,7 @@ namespace {
 using Core::THolder;
 using testing::IsEmpty;
 
-class SpeakersNamedTest : public gamescreentest::ScreenRunTest {
+class SpeakersNamedTest : public gamescreentest::ScreenRunTest, public testing::WithParamInterface<int> {
 protected:
     static THolder<ISpy::CDialogContainer> Dialog()
     {
@@ -36,12 +37,12 @@ protected:
     }
 };
 
-TEST_F(SpeakersNamedTest, EachSpeakerOfChapterFivesDialogIsNamedOnTheScreen)
+TEST_P(SpeakersNamedTest, EachSpeakerOfTheChaptersDialogIsNamedOnTheScreen)
 {
     StartProgram();
     Profile().pendingDialogId.clear();
     testsupport::SetCheatMode(true);
-    Type(L"5");
+    Type(std::wstring(1, static_cast<wchar_t>(L'0' + GetParam())));
     testsupport::SetCheatMode(false);
     ClickAt(kPlayX, kPlayY);
     SkipCutScenes();
@@ -53,6 +54,7 @@ TEST_F(SpeakersNamedTest, EachSpeakerOfChapterFivesDialogIsNamedOnTheScreen)
         const std::wstring speaker = dialog->GetCurrentSpeaker();
         const auto scroll = ShownScroll(*dialog);
         if (speaker != L"PLAYER") {
+            SavePngIfAsked("chapter" + std::to_string(GetParam()) + "-line" + std::to_string(line));
             ++speakers;
             const std::wstring name = Core::GetText(speaker, L"Characters");
             const std::wstring said = scroll->GetTextLabel()->GetText();
@@ -67,12 +69,17 @@ TEST_F(SpeakersNamedTest, EachSpeakerOfChapterFivesDialogIsNamedOnTheScreen)
         }
         ClickAt(512, 300);
     }
-    EXPECT_EQ(speakers, 3);
+    EXPECT_GT(speakers, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Chapters, SpeakersNamedTest, testing::Range(1, 7),
+                         [](const auto& info) { return "Chapter" + std::to_string(info.param); });
 
 // The placeholder picture of a portrait is labelled with its file's name unless the marks file
 // names it otherwise.
-TEST_F(SpeakersNamedTest, TheProfessorsPortraitIsLabelledWithTheNameHisLinesShow)
+class PortraitLabelTest : public gamescreentest::ScreenRunTest {};
+
+TEST_F(PortraitLabelTest, TheProfessorsPortraitIsLabelledWithTheNameHisLinesShow)
 {
     StartProgram();
     const std::string picture = "images/Dialogs/Characters/Professor_Jacob_Brenlow.png";
