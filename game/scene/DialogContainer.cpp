@@ -187,6 +187,7 @@ void CDialogContainer::Next()
 void CDialogContainer::ShowPage()
 {
     CReply& reply = **CurrentReply;
+    ++PagesShown;
     const std::wstring text = InsertDisplayName(*reply.CurrentPage++);
     const THolder<CDlgCharacter> speaker = PortraitOf(reply.Speaker);
     const CharacterPosition side = reply.Side;
@@ -270,8 +271,9 @@ void CDialogContainer::ShowText(std::wstring speaker, std::wstring text)
     if (auto label = scroll->GetTextLabel()) label->SetText(text);
     const bool introduced = CProfileManager::Current().knownCharacters[speaker] == 1; // a missing entry is added as 0
     if (auto label = scroll->GetNameLabel()) label->SetText(introduced ? SpeakerName(speaker) : std::wstring());
-    AddAction(FadePart(scroll, 0, 1))
-        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CDialogContainer::ClearBusy)));
+    THolder<Core::CActionBase> shown = AddAction(FadePart(scroll, 0, 1));
+    if (PagesShown == 1) shown = shown->AddFollowUp(Core::CWaitAction::Create(kFirstPageHold));
+    shown->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CDialogContainer::ClearBusy)));
 }
 
 // The labels are mirrored back inside a mirrored scroll so that their text reads normally.

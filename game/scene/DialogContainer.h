@@ -58,6 +58,11 @@ public:
     std::wstring DialogId;
     bool Busy = false;
     bool Finished = false;
+    // How many pages the dialog has shown. The first one stands this long once shown before a
+    // click is taken: a click meant for the chapter title or screen before it (which may end by
+    // itself just then) would page it unread.
+    int PagesShown = 0;
+    static constexpr float kFirstPageHold = 1.0f;
 
 private:
     void KeepScroll(Core::THolder<CDialogBubbleBase>& slot, Core::THolder<CDialogBubbleBase> scroll);

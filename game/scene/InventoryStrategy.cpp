@@ -200,8 +200,10 @@ void CInventoryStrategy::Post(ScreenValueType type, CScreenValueData data)
 void CInventoryStrategy::LowerUnlockedRow()
 {
     // A row the pointer raised would lie over the lower edge of what has just opened over the scene;
-    // one the player or a flight locked up stays.
-    if (m_hiddenObjectPart == 0 && !m_roller->IsLocked()) m_roller->Close();
+    // one the player or a flight locked up stays. A row already down is left alone: told to close,
+    // it would count as moving for a frame and refuse the press on an item.
+    const bool up = m_roller->IsOpening() || m_roller->GetPanelTime() > 0.0f;
+    if (m_hiddenObjectPart == 0 && !m_roller->IsLocked() && up) m_roller->Close();
 }
 
 void CInventoryStrategy::OnLockToggle(const CScreenValueData& data)

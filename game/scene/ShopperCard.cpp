@@ -2,13 +2,30 @@
 
 #include "anims/registry/Catalogue.h"
 #include "core2/Label.h"
+#include "core2/StringUtils.h"
 
 #include <algorithm>
+#include <cwctype>
+#include <string_view>
 
 namespace ISpy {
 
 namespace {
 constexpr std::int32_t kCardLayer = 4;
+// Where a caption line names the objects still on its card.
+constexpr std::wstring_view kNamesMark = L"{0}";
+
+// The name a player reads for a scene object: its name without the kind before it, words spaced.
+std::wstring ShownName(std::string name)
+{
+    for (std::string_view kind : {"im_", "it_", "i_"})
+        if (name.starts_with(kind)) {
+            name.erase(0, kind.size());
+            break;
+        }
+    std::replace(name.begin(), name.end(), '_', ' ');
+    return Core::Utf8ToWide(name);
+}
 } // namespace
 
 CShopperCard::CShopperCard(Core::THolder<CShopperCardData> data_) : data(std::move(data_)) {}
@@ -57,7 +74,26 @@ void CShopperCard::UpdateCaption()
     if (!cardLook) return;
     Core::THolder<Core::CLabel> caption;
     cardLook->GetCaption(caption);
-    if (caption) caption->SetTextId(GetCaptionKey());
+    if (!caption) return;
+    caption->SetTextId(GetCaptionKey());
+    // The line for the number left cannot know which objects those are: the card fills them in.
+    std::wstring text = caption->GetText();
+    const std::size_t at = text.find(kNamesMark);
+    if (at == std::wstring::npos) return;
+    std::wstring names = ListedNames();
+    if (at == 0 && !names.empty()) names[0] = static_cast<wchar_t>(std::towupper(names[0]));
+    text.replace(at, kNamesMark.size(), names);
+    caption->SetText(text);
+}
+
+std::wstring CShopperCard::ListedNames() const
+{
+    std::wstring names;
+    for (const auto& item : items) {
+        if (!names.empty()) names += L", ";
+        names += ShownName(item->GetObjectName());
+    }
+    return names;
 }
 
 std::wstring CShopperCard::GetCaptionKey() const

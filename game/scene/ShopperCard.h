@@ -19,7 +19,10 @@ public:
     void AddItem(Core::THolder<CISpyGameObject> object);
     // Takes off the first object of the same name; false when none is listed.
     bool RemoveItem(const Core::THolder<CISpyGameObject>& object);
+    // The caption line for the number left; a "{0}" in it becomes the names of the objects left.
     void UpdateCaption();
+    // The objects still to find, by the names a player reads, joined by commas.
+    std::wstring ListedNames() const;
     std::wstring GetCaptionKey() const;
     // The found object flies to the look's top-left corner.
     bool SetFlyTarget(const Core::THolder<CISpyGameObject>& object);

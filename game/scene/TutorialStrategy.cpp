@@ -171,7 +171,10 @@ void CTutorialStrategy::Update(float dt)
         return;
     }
     if (!held) return;
-    if (box->HitTest(Core::Vector2(mx, my))) {
+    // Only the check box keeps the box up, to be ticked; a press on the words closes it, as one
+    // beside it does, so that a box over the scene never stands in the player's way.
+    const auto& check = box->checkBox;
+    if (check && check->IsVisible() && check->HitTest(Core::Vector2(mx, my))) {
         waitForRelease = true;
         return;
     }

@@ -1,6 +1,6 @@
-// A lock, puzzle or inset solved in the room pays once and stays solved: the opened safe does
-// nothing more when clicked and the solved crate is gone, also after the room was left and the
-// program restarted, and a solved puzzle opened again (its object brought back) pays nothing more.
+// A lock, puzzle or inset solved in the room pays once and stays solved: the paid safe and the
+// solved crate are gone, also after the room was left and the program restarted, and a solved lock
+// or puzzle opened again (its object brought back) pays nothing more.
 #include "CampaignWalk.h"
 #include "game/scene/SceneRecords.h"
 
@@ -15,9 +15,20 @@ constexpr const char* kRoom = "ProfessorsRoom_0";
 class SolvedOnceTest : public CampaignWalk {
 protected:
     int Coins() const { return Profile().inventory.contains("coin") ? Profile().inventory.at("coin").count : 0; }
+    static bool SafeShown(const CGameScreen& room)
+    {
+        const auto safe = room.GetPlayer()->FindGameObject("it_safe");
+        return safe && safe->IsVisible();
+    }
+    // Shown and made active anew, as another script might.
+    static void BringBackSafe(const CGameScreen& room)
+    {
+        ISpy::WriteObjectState(*room.GetPlayer()->GetSceneState(), "it_safe").present = 1;
+        room.GetPlayer()->FindGameObject("it_safe")->SetVisible(true);
+    }
 };
 
-TEST_F(SolvedOnceTest, TheSafePaysOneCoinAndStaysOpenAcrossARestart)
+TEST_F(SolvedOnceTest, TheSafePaysOneCoinAndLeavesTheRoomAcrossARestart)
 {
     StartProgram();
     THolder<CGameScreen> room = EnterRoom();
@@ -25,14 +36,15 @@ TEST_F(SolvedOnceTest, TheSafePaysOneCoinAndStaysOpenAcrossARestart)
     ASSERT_TRUE(OpenSafeAndTurn(*room));
     EXPECT_EQ(Coins(), 1);
     EXPECT_EQ(ObjectOf(kRoom, "it_safe").present, 0);
+    EXPECT_FALSE(SafeShown(*room)) << "the paid safe stays in the room, to be clicked for nothing";
 
-    // Clicked again, the open safe does nothing.
+    // Clicked again where it stood, nothing opens.
     ClickObject(*room, "it_safe");
     RunFrames(20);
     EXPECT_FALSE(Strategy<ISpy::CInsetStrategy>(*room)->GetInset());
 
-    // Made active anew (as another script might), the safe opens, but its solved dial pays nothing.
-    ISpy::WriteObjectState(*room->GetPlayer()->GetSceneState(), "it_safe").present = 1;
+    // Brought back, the safe opens, but its solved dial pays nothing.
+    BringBackSafe(*room);
     ASSERT_TRUE(OpenSafeAndTurn(*room));
     EXPECT_EQ(Coins(), 1);
 
@@ -40,6 +52,8 @@ TEST_F(SolvedOnceTest, TheSafePaysOneCoinAndStaysOpenAcrossARestart)
     EXPECT_EQ(Coins(), 1);
     room = EnterRoom();
     ASSERT_TRUE(room);
+    EXPECT_FALSE(SafeShown(*room)) << "the paid safe came back after a restart";
+    BringBackSafe(*room);
     ASSERT_TRUE(OpenSafeAndTurn(*room));
     EXPECT_EQ(Coins(), 1);
     EXPECT_TRUE(Errors().empty()) << Errors().front();

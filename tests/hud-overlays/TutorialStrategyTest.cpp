@@ -206,20 +206,25 @@ Core::Vector2 PointOn(Core::UI::CControlBase& control)
     return Core::Vector2(-1, -1);
 }
 
-TEST_F(TutorialStrategyTest, APressOnTheBoxKeepsItAndItsCheckBoxTurnsLaterTutorialsOff)
+TEST_F(TutorialStrategyTest, APressOnTheBoxClosesItAndItsCheckBoxTurnsLaterTutorialsOff)
 {
     Start();
     UseContentRoot(std::string(QUENLITH_BINARY_DIR "/content")); // the look's pictures, for hit tests
     Request("HiddenObjectPlay");
-    Core::THolder<CTutorialCore> box = m_strategy->GetBox();
-    ASSERT_TRUE(box);
-    const Core::Vector2 onBox = PointOn(*box);
+    Core::THolder<CTutorialCore> first = m_strategy->GetBox();
+    ASSERT_TRUE(first);
+    const Core::Vector2 onBox = PointOn(*first);
     ASSERT_GE(onBox.x, 0);
     Frame({onBox.x, onBox.y, false, true});
-    Frame({onBox.x, onBox.y, true}); // a press on the box keeps it
+    Frame({onBox.x, onBox.y, true}); // a press on the box's words closes it (its check box keeps it)
     Frame({onBox.x, onBox.y, false, true});
-    EXPECT_EQ(m_strategy->GetBox(), box);
+    EXPECT_FALSE(m_strategy->GetBox());
+    Profile().shownTutorials.clear(); // the next box is the first again, with its check box
+    Request("HiddenObjectPlay");
+    Core::THolder<CTutorialCore> box = m_strategy->GetBox();
+    ASSERT_TRUE(box);
     Core::THolder<Core::UI::CCheckBox> check = box->GetBox()->GetDontShowCheckBox();
+    ASSERT_TRUE(check);
     EXPECT_FALSE(check->IsChecked());
     check->SetChecked(true); // what the click on it does
     EXPECT_EQ(m_strategy->GetBox(), box);

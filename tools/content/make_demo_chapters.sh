@@ -178,15 +178,11 @@ function layer(s, name, x, y, w, h, z) {
 function object_kinds(name, what) {
     return sprintf("    <object Name=\"%s\"><kinds><kind Name=\"ClickableObject\"/><kind Name=\"%s\"/></kinds></object>\n", name, what)
 }
-# The line of a card for the number of its objects still to find: the objects by name while all three
-# are, else how many are left. Short, so that the card draws it at the size of its font.
-function caption(left, names,    words) {
-    if (left == 1) return "One thing left"
-    if (left == 2) return "Two things left"
-    words = names
-    gsub(/im_/, "", words)
-    gsub(/ /, ", ", words)
-    return toupper(substr(words, 1, 1)) substr(words, 2)
+# The line of a card for the number of its objects still to find: the game writes the names of the
+# objects left in place of "{0}" (which ones are left the line cannot know). Short, so that the card
+# draws it at the size of its font.
+function caption(left, names) {
+    return left == 1 ? "Last: {0}" : "{0}"
 }
 function write_game_data(s,    n, e, a, key, k, items, xml) {
     xml = sprintf("    <scene sceneKey=\"%s\" kind=\"%s\"%s>\n", s, kind[s], next_[s] == "" ? "" : " nextName=\"" next_[s] "\"")

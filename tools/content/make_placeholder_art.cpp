@@ -501,7 +501,8 @@ struct Mark {
 // "hole,path,x,y,radius[,label]", "window,path,left,top,width,height",
 // "grid,path,left,top,cell,columns,rows", "pipe,path,x0,y0,x1,y1", "cells,path,left,top,cell,bits"
 // "plate,path,left,top,width,height,text", "centre,path,x,y,radius[,text]",
-// "line,path,x0,y0,x1,y1,thickness" and "bowl,path,x,y,width,depth" rows, "#" comments; false when
+// "line,path,x0,y0,x1,y1,thickness", "bowl,path,x,y,width,depth" and "name,path,text" rows (the
+// text written in place of the picture's name), "#" comments; false when
 // the file cannot be read or a row is malformed.
 // What follows the path in each kind's row: how many numbers (x, y, w, then h, then rows), whether
 // those after x and y are sizes (positive), and what text ends the row.
@@ -516,6 +517,7 @@ constexpr MarkForm kMarkForms[] = {
     {"hole", 3, true, MarkText::Word},   {"window", 4, true, MarkText::None}, {"grid", 5, true, MarkText::None},
     {"pipe", 4, false, MarkText::None},  {"cells", 4, true, MarkText::None},  {"plate", 4, true, MarkText::Rest},
     {"centre", 3, true, MarkText::Word}, {"line", 5, false, MarkText::None},  {"bowl", 4, true, MarkText::None},
+    {"name", 0, false, MarkText::Rest},
 };
 
 bool ReadMark(std::istringstream& row, Mark& mark)
@@ -697,7 +699,7 @@ void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::stri
             DrawPlate(pixels, w, h, mark, font);
             continue;
         }
-        if (mark.kind == "centre") continue; // the picture was made round it
+        if (mark.kind == "centre" || mark.kind == "name") continue; // the picture was made with it
         for (int y = std::max(0, mark.y); y < std::min(h, mark.y + mark.h); ++y)
             for (int x = std::max(0, mark.x); x < std::min(w, mark.x + mark.w); ++x)
                 pixels[static_cast<size_t>(y) * w + x] &= 0x00FFFFFFu;
@@ -713,7 +715,9 @@ std::vector<std::uint32_t> PictureOf(const ManifestRow& row, const BitmapFont* f
 {
     const auto centre = std::find_if(marks.begin(), marks.end(),
                                      [&](const Mark& m) { return m.kind == "centre" && m.path == row.path; });
-    if (centre == marks.end()) return Placeholder(row, font, role, NameOf(row));
+    const auto named =
+        std::find_if(marks.begin(), marks.end(), [&](const Mark& m) { return m.kind == "name" && m.path == row.path; });
+    if (centre == marks.end()) return Placeholder(row, font, role, named == marks.end() ? NameOf(row) : named->label);
     ManifestRow disc = row;
     disc.width = disc.height = 2 * centre->w;
     const std::vector<std::uint32_t> subject =

@@ -1,0 +1,94 @@
+// Every speaker of a chapter's opening dialog is named on the screen while it speaks (a name shows
+// over a speaker's lines once it is known, which a speaker met for the first time is from its
+// second line on, so one who speaks once says who it is), and the professor's portrait is labelled
+// with the name his lines show.
+#include "core2/Label.h"
+#include "core2/StringUtils.h"
+#include "core2/TextTable.h"
+#include "game/scene/DialogContainer.h"
+#include "game/scene/DialogStrategy.h"
+#include "support/CheatMode.h"
+#include "support/ScreenRunTest.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+using Core::THolder;
+using testing::IsEmpty;
+
+class SpeakersNamedTest : public gamescreentest::ScreenRunTest, public testing::WithParamInterface<int> {
+protected:
+    static THolder<ISpy::CDialogContainer> Dialog()
+    {
+        const auto room = TopAs<Screens::CGameScreen>();
+        if (!room || !room->GetPlayer()) return nullptr;
+        const auto dialogs = Strategy<ISpy::CDialogStrategy>(*room);
+        return dialogs ? dialogs->GetDialogWindow() : nullptr;
+    }
+    static THolder<ISpy::CDialogBubbleBase> ShownScroll(const ISpy::CDialogContainer& dialog)
+    {
+        for (const auto& scroll : {dialog.SmallScroll, dialog.BigScroll})
+            if (scroll && scroll->GetWorldAlpha() > 0.99f) return scroll;
+        return nullptr;
+    }
+};
+
+TEST_P(SpeakersNamedTest, EachSpeakerOfTheChaptersDialogIsNamedOnTheScreen)
+{
+    StartProgram();
+    Profile().pendingDialogId.clear();
+    testsupport::SetCheatMode(true);
+    Type(std::wstring(1, static_cast<wchar_t>(L'0' + GetParam())));
+    testsupport::SetCheatMode(false);
+    ClickAt(kPlayX, kPlayY);
+    SkipCutScenes();
+    ASSERT_TRUE(RunUntil([] { return bool(Dialog()); }, 400));
+    const auto dialog = Dialog();
+    int speakers = 0;
+    for (int line = 0; line < 10 && !dialog->Finished; ++line) {
+        if (!RunUntil([&] { return !dialog->Busy && ShownScroll(*dialog); }, 200)) break;
+        const std::wstring speaker = dialog->GetCurrentSpeaker();
+        const auto scroll = ShownScroll(*dialog);
+        if (speaker != L"PLAYER") {
+            SavePngIfAsked("chapter" + std::to_string(GetParam()) + "-line" + std::to_string(line));
+            ++speakers;
+            const std::wstring name = Core::GetText(speaker, L"Characters");
+            const std::wstring said = scroll->GetTextLabel()->GetText();
+            const std::wstring over = scroll->GetNameLabel()->GetText();
+            EXPECT_TRUE(said.find(name) != std::wstring::npos || over == name)
+                << Core::WideToUtf8(speaker) << " speaks unnamed: " << Core::WideToUtf8(said);
+            const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
+            testsupport::PixelCheck check(*engine, quads);
+            const THolder<Core::CComponent> words(said.find(name) != std::wstring::npos ? scroll->GetTextLabel()
+                                                                                        : scroll->GetNameLabel());
+            EXPECT_THAT(check.CheckTextInside(Core::WideToUtf8(name), words), IsEmpty());
+        }
+        ClickAt(512, 300);
+    }
+    EXPECT_GT(speakers, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, SpeakersNamedTest, testing::Range(1, 7),
+                         [](const auto& info) { return "Chapter" + std::to_string(info.param); });
+
+// The placeholder picture of a portrait is labelled with its file's name unless the marks file
+// names it otherwise.
+class PortraitLabelTest : public gamescreentest::ScreenRunTest {};
+
+TEST_F(PortraitLabelTest, TheProfessorsPortraitIsLabelledWithTheNameHisLinesShow)
+{
+    StartProgram();
+    const std::string picture = "images/Dialogs/Characters/Professor_Jacob_Brenlow.png";
+    std::string label = "Professor Jacob Brenlow";
+    std::ifstream marks(std::string(QUENLITH_SOURCE_DIR) + "/tools/content/demo/ArtMarks.csv");
+    ASSERT_TRUE(marks);
+    for (std::string line; std::getline(marks, line);)
+        if (line.rfind("name," + picture + ",", 0) == 0) label = line.substr(picture.size() + 6);
+    EXPECT_EQ(Core::Utf8ToWide(label), Core::GetText(L"PROFESSORKELLGARD", L"Characters"));
+}
+
+} // namespace
