@@ -112,6 +112,7 @@ void Application::Init()
     GetGameSound().SetSoundFolder("Sounds");
     InitTextureResources();
     CLoadedSheets::Instance().SetStandingSource(&Anims::IdleTableSheets);
+    CLoadedSheets::Instance().SetBeforeSweep(&DropUnusedFonts);
     platform::StartupMark("init: texture table");
     CProfileManager::Instance().SetCursorFactory([] { return THolder<CComponent>(Anims::CCursor::Create()); });
     LoadTexts();

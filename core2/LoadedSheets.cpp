@@ -1,5 +1,4 @@
 #include "core2/LoadedSheets.h"
-#include "core2/FontCache.h"
 
 #include <vector>
 
@@ -31,8 +30,7 @@ bool CLoadedSheets::TakeScreenLeft()
 std::size_t CLoadedSheets::FreeUnheldAfterScreenLeft()
 {
     if (!TakeScreenLeft()) return 0;
-    // The fonts nothing holds go first: their pictures are then unheld too.
-    DropUnusedFonts();
+    if (m_beforeSweep) m_beforeSweep();
     return FreeUnheldNow();
 }
 

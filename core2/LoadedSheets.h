@@ -28,12 +28,15 @@ public:
 
     // Where the standing holders are counted (the program's table); none are counted without it.
     void SetStandingSource(StandingHolders (*source)()) { m_standing = source; }
+    // What lets go of pictures before the sweep after a screen left (the program's font cache, over
+    // the sheets: the fonts nothing holds, whose pictures are then unheld too).
+    void SetBeforeSweep(void (*step)()) { m_beforeSweep = step; }
 
     // Frees the picture of every loaded, unwritten sheet whose only holders are the texture cache
     // and the standing ones. Returns how many went.
     std::size_t FreeUnheld(const StandingHolders& standing);
-    // Once per screen that left (0 otherwise): the fonts no label holds are dropped, then the same
-    // with the standing holders from the source.
+    // Once per screen that left (0 otherwise): the step before the sweep, then the same with the
+    // standing holders from the source.
     std::size_t FreeUnheldAfterScreenLeft();
     // The same now, leaving the sweep a screen that left asked for to the next call above: the
     // screen may still be on its way out (held by its own update until that returns).
@@ -51,6 +54,7 @@ private:
     std::unordered_map<const CSheetBase*, Entry> m_sheets;
     bool m_screenLeft = false;
     StandingHolders (*m_standing)() = nullptr;
+    void (*m_beforeSweep)() = nullptr;
 };
 
 } // namespace Core

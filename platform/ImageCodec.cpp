@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 #include <memory>
 
 namespace platform {
@@ -31,67 +30,7 @@ SurfacePtr WrapPixels(int width, int height, const std::uint32_t* pixels)
                                                          width * 4, SDL_PIXELFORMAT_ARGB8888));
 }
 
-std::uint32_t BigEndian(const std::uint8_t* p, int bytes)
-{
-    std::uint32_t value = 0;
-    for (int i = 0; i < bytes; ++i)
-        value = (value << 8) | p[i];
-    return value;
-}
-
-// PNG: the signature, then the IHDR chunk with width and height; false when a chunk runs past
-// the end of the data.
-bool PngSize(const std::uint8_t* p, std::size_t size, int& width, int& height)
-{
-    static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (size < 24 || std::memcmp(p, signature, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0) return false;
-    // Every chunk must lie inside the data: libpng spends minutes on a length claimed past the end.
-    for (std::size_t at = 8; at < size;) {
-        if (size - at < 12) return false;
-        const std::size_t length = BigEndian(p + at, 4);
-        if (length > size - at - 12) return false;
-        if (std::memcmp(p + at + 4, "IEND", 4) == 0) break;
-        at += 12 + length;
-    }
-    const std::uint32_t w = BigEndian(p + 16, 4), h = BigEndian(p + 20, 4);
-    width = w > INT32_MAX ? INT32_MAX : static_cast<int>(w);
-    height = h > INT32_MAX ? INT32_MAX : static_cast<int>(h);
-    return true;
-}
-
-// JPEG: the segments up to the first start-of-frame marker, which holds height and width.
-bool JpegSize(const std::uint8_t* p, std::size_t size, int& width, int& height)
-{
-    if (size < 4 || p[0] != 0xFF || p[1] != 0xD8) return false;
-    std::size_t at = 2;
-    while (at + 4 <= size) {
-        if (p[at] != 0xFF) return false;
-        const std::uint8_t marker = p[at + 1];
-        if (marker == 0xFF) { // fill byte
-            ++at;
-            continue;
-        }
-        const std::size_t length = BigEndian(p + at + 2, 2);
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            if (at + 9 > size) return false;
-            height = static_cast<int>(BigEndian(p + at + 5, 2));
-            width = static_cast<int>(BigEndian(p + at + 7, 2));
-            return true;
-        }
-        if (length < 2) return false;
-        at += 2 + length;
-    }
-    return false;
-}
-
 } // namespace
-
-bool ReadImageHeaderSize(const void* data, std::size_t size, int& width, int& height)
-{
-    const auto* p = static_cast<const std::uint8_t*>(data);
-    return data && (PngSize(p, size, width, height) || JpegSize(p, size, width, height));
-}
 
 bool DecodeImage(const void* data, std::size_t size, ArgbImage& out)
 {

@@ -1,4 +1,5 @@
 #include "platform/JpegDecode.h"
+#include "platform/ImageHeader.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #pragma once
 // Decodes a JPEG straight into ARGB rows, so that a large picture never holds a second,
 // differently laid out copy of its pixels while it is converted.
-#include "platform/ImageCodec.h"
+#include "platform/ArgbImage.h"
 
 #include <cstddef>
 

@@ -1,6 +1,26 @@
 #pragma once
 // The drawing half of the window engine: textures, render targets, scenes, clipping and the quad
 // batch, over the GL context that the window made current.
+// The draw path: a quad given to RenderQuad passes these stages, in order.
+// 1. Cover plan (SceneSteps, platform/QuadCover.h): a scene's quads and clears wait until it ends
+//    or something needs them drawn; a quad a later opaque one hides is left out, one partly hidden
+//    is drawn in the pieces left, an opaque one unblended, and a screen scene that repeats the last
+//    one shown is not drawn at all. Off: SetCoverPlanning(false). Saves pixels drawn only to be
+//    drawn over, blending, and whole frames.
+// 2. Depth pass (QuadBatch::Flush): a batch whose quads cover the surface over twice, half of it
+//    opaque, draws its opaque quads first, last first, over a depth test, then the blended ones.
+//    Off on render targets, with cover planning off, without a depth buffer, and for a batch not
+//    worth it (QuadBatch::WorthDepth). Saves sampling and writing the pixels of overlaps the cover
+//    plan leaves (turned opaque quads, a scaled picture where it cuts no pieces).
+// 3. Batch (QuadBatch): quads of one texture, blend pair and address modes go in one draw call,
+//    and only the GL state that differs from the last flush's is set. No switch: any other change
+//    (scissor, clear, target, a texture written) flushes it. Saves draw calls and state changes.
+// 4. Ring (QuadBatch::Stream): a flush goes to the driver in pieces of kQuadsPerDraw quads, written
+//    into a vertex buffer used as a ring and drawn through one index buffer made once. No switch.
+//    Saves the driver's copy and scan of client memory on every draw.
+// 5. Submissions (QuadBatch::Submit): every kQuadsPerSubmission quads the driver is handed what
+//    was drawn (a present does the same). No switch. Saves a software driver holding its setup
+//    storage for every triangle of the frame at once.
 #include "platform/gl/DisplayMapping.h"
 #include "platform/gl/GlRenderTarget.h"
 #include "platform/gl/GlTexture.h"

@@ -14,10 +14,10 @@
 
 namespace {
 
-// The floors of tools/checks/check-layers.sh: (name, folder), lowest first.
+// The floors of tools/checks/floors.sh (the layer check's table): (name, folder), lowest first.
 std::vector<std::pair<std::string, std::string>> FloorsOfTheTable()
 {
-    std::ifstream in(QUENLITH_SOURCE_DIR "/tools/checks/check-layers.sh");
+    std::ifstream in(QUENLITH_SOURCE_DIR "/tools/checks/floors.sh");
     std::stringstream text;
     text << in.rdbuf();
     const std::string script = text.str();

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The layer check: every include runs down the table below, SDL and OpenGL stay in platform/, and
-# the C library's doors to the system (file opening, exit, the environment) are opened only in
-# platform/. Fails naming the file and what it includes or calls.
+# The layer check: every include runs down the floors (floors.sh) as the table below allows, no
+# files reach each other through their includes (a header and its source counted as one), SDL and
+# OpenGL stay in platform/, and the C library's doors to the system (file opening, exit, the
+# environment) are opened only in platform/. Fails naming the file and what it includes or calls,
+# or the files of the loop.
 #   bash tools/checks/check-layers.sh [ROOT]     ROOT defaults to this checkout (tests pass a fixture)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -10,29 +12,8 @@ cd "$root"
 # The tree's own list of known back-arrows (a fixture tree has none).
 known="tools/checks/known-back-arrows.txt"
 
-# Which floor a file stands on: the longest matching path prefix wins. Each floor is a folder of
-# its own, and every source of the game stands on one.
-read -r -d '' layers <<'EOF' || true
-platform           platform/
-platform-gl        platform/gl/
-core2              core2/
-state              state/
-anims-registry     anims/registry/
-anims-looks        anims/looks/
-anims-controls     anims/controls/
-anims-pieces       anims/pieces/
-game-minigames     game/minigames/
-game-scene         game/scene/
-game-screens       game/screens/
-families-ambience  families/ambience/
-families-minigames families/minigames/
-families-layouts   families/layouts/
-families-insets    families/insets/
-families-comics    families/comics/
-families-journal   families/journal/
-catalogue          catalogue/
-app                app/
-EOF
+# The floors and the folders that hold them.
+source "$here/floors.sh"
 
 # Who may include whom (besides its own floor), lowest first.
 # The generated classes stand on both sides of the game. anims/ is under it: the registry (builder,
@@ -63,7 +44,7 @@ app                catalogue families-journal families-comics families-insets fa
 EOF
 
 folders=()
-for d in platform core2 state app anims game families catalogue tools bench tests fuzz; do
+for d in "${product_folders[@]}" tools bench tests fuzz; do
   [ -d "$d" ] && folders+=("$d")
 done
 [ ${#folders[@]} -gt 0 ] || { echo "check-layers: no source folders under $root" >&2; exit 2; }
@@ -71,7 +52,7 @@ mapfile -t files < <(find "${folders[@]}" -type f \( -name '*.h' -o -name '*.hpp
 # The game's own sources: everything but platform/ and the tools, tests, benchmarks and fuzz targets.
 product=()
 for f in "${files[@]}"; do
-  case "$f" in core2/*|state/*|app/*|anims/*|game/*|families/*|catalogue/*) product+=("$f") ;; esac
+  case "$f" in platform/*|tools/*|bench/*|tests/*|fuzz/*) ;; *) product+=("$f") ;; esac
 done
 status=0
 
@@ -150,5 +131,70 @@ END {
   }
   exit bad
 }' || status=1
+
+# Include loops: a file that reaches itself through the includes of the files it includes. A header
+# and its source are one unit here (what the source includes, the unit's users depend on too), so
+# that a loop closed in a source file counts: Sheet.cpp including a header whose unit reaches
+# back to Sheet.h is a loop. Quoted includes name a file from the root, the including file's
+# folder or tests/.
+printf '%s\n' "${files[@]}" | sort | perl -e '
+    my (%edge, %via);
+    sub unit { (my $u = shift) =~ s/\.(h|hpp|cpp|c)$//; $u }
+    while (my $file = <STDIN>) {
+        chomp $file;
+        open my $fh, "<", $file or next;
+        (my $dir = $file) =~ s{/[^/]*$}{};
+        while (my $line = <$fh>) {
+            next unless $line =~ /^\s*#\s*include\s*"([^"]+)"/;
+            my $inc = $1;
+            my ($to) = grep { -f $_ } ($inc, "$dir/$inc", "tests/$inc");
+            next unless defined $to;
+            1 while $to =~ s{(^|/)(?!\.\./)[^/]+/\.\./}{$1};
+            my ($from, $unit) = (unit($file), unit($to));
+            next if $from eq $unit || $edge{$from}{$unit};
+            $edge{$from}{$unit} = 1;
+            $via{$from}{$unit} = "$file includes $to";
+        }
+        close $fh;
+    }
+    # Strongly connected units (Tarjan): every group of more than one unit holds a loop.
+    my ($next, %index, %low, %open, @stack, @groups) = (0);
+    my $visit;
+    $visit = sub {
+        my $v = shift;
+        $index{$v} = $low{$v} = $next++;
+        push @stack, $v; $open{$v} = 1;
+        for my $w (sort keys %{$edge{$v} || {}}) {
+            if (!exists $index{$w}) { $visit->($w); $low{$v} = $low{$w} if $low{$w} < $low{$v} }
+            elsif ($open{$w}) { $low{$v} = $index{$w} if $index{$w} < $low{$v} }
+        }
+        return unless $low{$v} == $index{$v};
+        my @group; my $w;
+        do { $w = pop @stack; $open{$w} = 0; push @group, $w } while ($w ne $v);
+        push @groups, [sort @group] if @group > 1;
+    };
+    $visit->($_) for grep { !exists $index{$_} } sort keys %edge;
+    my $bad = 0;
+    for my $group (sort { $a->[0] cmp $b->[0] } @groups) {
+        # The shortest way from the first unit of the group back to it.
+        my %in = map { $_ => 1 } @$group;
+        my $start = $group->[0];
+        my %back = ($start => undef); my @queue = ($start); my $last;
+        while (defined(my $v = shift @queue)) {
+            for my $w (sort keys %{$edge{$v}}) {
+                next unless $in{$w};
+                if ($w eq $start) { $last = $v; @queue = (); last }
+                next if exists $back{$w};
+                $back{$w} = $v; push @queue, $w;
+            }
+        }
+        my @loop;
+        for (my $v = $last; $v ne $start; $v = $back{$v}) { unshift @loop, $v }
+        @loop = ($start, @loop, $start);
+        print STDERR "include loop: ", join(" -> ", @loop), "\n";
+        print STDERR "  $via{$loop[$_]}{$loop[$_ + 1]}\n" for 0 .. $#loop - 1;
+        $bad = 1;
+    }
+    exit $bad;' || status=1
 
 exit $status

@@ -7,6 +7,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="${1:-$here/../..}"
 cd "$root"
+# The folders of the game and its engine.
+source "$here/floors.sh"
 # The tree's own list of files still waiting to move (a fixture tree has none).
 known="tools/checks/known-namespace-strays.txt"
 
@@ -20,7 +22,7 @@ game/            Screens
 EOF2
 
 folders=()
-for d in platform core2 state app anims game; do
+for d in "${product_folders[@]}"; do
   [ -d "$d" ] && folders+=("$d")
 done
 [ ${#folders[@]} -gt 0 ] || { echo "check-namespaces: no source folders under $root" >&2; exit 2; }

@@ -5,10 +5,13 @@
 # Tests are left out: they build their cases by hand on purpose.
 #   bash tools/checks/check-wide-copies.sh [source root]   (default: this checkout)
 set -euo pipefail
-cd "${1:-$(dirname "$0")/../..}"
+here="$(cd "$(dirname "$0")" && pwd)"
+cd "${1:-$here/../..}"
+# The folders of the game and its engine.
+source "$here/floors.sh"
 home=core2/StringUtils.cpp
 dirs=()
-for dir in platform core2 state anims game app; do [ -d "$dir" ] && dirs+=("$dir"); done
+for dir in "${product_folders[@]}"; do [ -d "$dir" ] && dirs+=("$dir"); done
 [ ${#dirs[@]} -eq 0 ] && exit 0
 hits=$(find "${dirs[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) | sort | { grep -vxF "$home" || true; } | xargs -r perl -0777 -ne '
     my $file = $ARGV;

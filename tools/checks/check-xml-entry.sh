@@ -4,7 +4,10 @@
 # out: they probe the raw library on purpose.
 #   bash tools/checks/check-xml-entry.sh [source root]   (default: this checkout)
 set -euo pipefail
-cd "${1:-$(dirname "$0")/../..}"
+here="$(cd "$(dirname "$0")" && pwd)"
+cd "${1:-$here/../..}"
+# The folders of the game and its engine, and the programs built beside it.
+source "$here/floors.sh"
 entry=platform/XmlParse.cpp
 hits=""
 while IFS= read -r file; do
@@ -12,7 +15,7 @@ while IFS= read -r file; do
   found=$(grep -nE '(\.|->)\s*(Parse|LoadFile)\s*\(' "$file" || true)
   [ -n "$found" ] && hits+="$file: $found"$'\n'
 done < <(grep -rlE '#\s*include\s*[<"]tinyxml' --include='*.h' --include='*.hpp' --include='*.cpp' \
-           platform core2 app game anims tools bench fuzz 2>/dev/null | sort)
+           "${product_folders[@]}" tools bench fuzz 2>/dev/null | sort)
 if [ -n "$hits" ]; then
   echo "XML parsed outside $entry (use platform::ParseXml or Core::Xml::CXmlDocument):" >&2
   printf '%s' "$hits" >&2
