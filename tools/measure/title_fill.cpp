@@ -1,7 +1,8 @@
 // How much the title fills on the screen, by the driver's own count: the real program on the window
 // engine (the display's x11 where DISPLAY is set, else SDL's offscreen driver) over the build's
-// demo content, from the title's first frame for a number of seconds, each frame's samples passed
-// counted by an occlusion query over the whole frame. One line a second:
+// demo content, from the frames after the one that opens the title (which still draws the screen
+// it replaces), for a number of seconds, each frame's samples passed counted by an occlusion query
+// over the whole frame. One line a second:
 //   second <n>: <screens> screens a frame, <calls> draw calls a frame, <frames> frames shown
 // then the whole visit's figure and its worst second. Exits 1 when a second fills more than the
 // bound (2.5 screens by default, --bound B), 2 when the program did not reach the title.
@@ -117,6 +118,8 @@ int Measure(EngineInterface* engine)
                  CreateNothingEffect(), true);
     for (int i = 0; i < 400 && !OnTitle(); ++i)
         RunFrames(engine, 1);
+    // The frame that opens it still draws the screen it replaces and loads its pictures.
+    RunFrames(engine, 2);
     if (!OnTitle() || !platform::gl::SetCountSamples(true)) return 2;
     g_visit.counting = true;
     g_visit.secondStart = Clock::now();
