@@ -1,6 +1,8 @@
-// Quads per second through the window engine (OpenGL) against the headless one (software), and
-// the draw calls the GL batcher needs per frame. Run: bench_gl_quads (set SDL_VIDEODRIVER=offscreen
-// to run without a display).
+// Quads per second through the window engine (OpenGL) against the headless one (software, its
+// screen's pixels drawn), and the draw calls the GL batcher needs per frame. Every frame moves the
+// sprites by a pixel, so that none repeats the last one shown (which the window engine would not
+// draw); a few frames drawn first, untimed, take the driver's first compiles out of the figure.
+// Run: bench_gl_quads (set SDL_VIDEODRIVER=offscreen to run without a display).
 #include "BenchEngine.h"
 #include "platform/EngineBackends.h"
 #include "platform/EngineInterface.h"
@@ -29,12 +31,14 @@ HTEXTURE SpriteTexture(EngineInterface* engine, std::uint32_t colour)
     return tex;
 }
 
-// 2,000 sprites of 32 x 32 pixels spread over the screen, half transparent.
+constexpr int kWarmUpFrames = 3;
+
+// 2,000 sprites of 32 x 32 pixels spread over the screen, half transparent, shifted by the frame.
 std::vector<EngineQuad> Sprites(const std::vector<HTEXTURE>& textures)
 {
     std::vector<EngineQuad> quads(kSprites);
     for (int i = 0; i < kSprites; ++i) {
-        const float x = static_cast<float>((i * 37) % 992), y = static_cast<float>((i * 53) % 736);
+        const float x = static_cast<float>((i * 37) % 984), y = static_cast<float>((i * 53) % 728);
         EngineQuad& q = quads[static_cast<std::size_t>(i)];
         const float xs[4] = {x, x + 32, x + 32, x}, ys[4] = {y, y, y + 32, y + 32};
         const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
@@ -45,6 +49,22 @@ std::vector<EngineQuad> Sprites(const std::vector<HTEXTURE>& textures)
     return quads;
 }
 
+void DrawFrame(EngineInterface* engine, std::vector<EngineQuad>& quads, std::int64_t frame)
+{
+    const float shift = static_cast<float>(frame % 8) - static_cast<float>((frame - 1) % 8);
+    for (EngineQuad& q : quads)
+        for (EngineVertex& v : q.v)
+            v.x += frame == 0 ? 0.0f : shift;
+    engine->Gfx_BeginScene();
+    engine->Gfx_Clear(0xFF000000);
+    // As the game draws every picture: in wrap mode a paged picture draws from a copy of its own.
+    engine->Gfx_SetAddressMode(AddressClamp, AddressClamp);
+    for (const EngineQuad& q : quads)
+        engine->Gfx_RenderQuad(&q);
+    engine->Gfx_EndScene(); // the window engine presents here
+    if (auto* headless = dynamic_cast<platform::HeadlessEngine*>(engine)) headless->ClearRecord();
+}
+
 void DrawFrames(benchmark::State& state, bool gl, int textureCount)
 {
     EngineInterface* engine = StartEngine(gl);
@@ -52,28 +72,29 @@ void DrawFrames(benchmark::State& state, bool gl, int textureCount)
         state.SkipWithError("no OpenGL context here");
         return;
     }
+    if (auto* headless = dynamic_cast<platform::HeadlessEngine*>(engine)) headless->SetScreenPixels(true);
     std::vector<HTEXTURE> textures;
     for (int i = 0; i < textureCount; ++i)
         textures.push_back(SpriteTexture(engine, 0xFF2060A0u + static_cast<std::uint32_t>(i) * 0x102030u));
-    const std::vector<EngineQuad> quads = Sprites(textures);
-    const std::uint64_t callsBefore = platform::gl::DrawStats().drawCalls;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        engine->Gfx_BeginScene();
-        engine->Gfx_Clear(0xFF000000);
-        // As the game draws every picture: in wrap mode a paged picture draws from a copy of its own.
-        engine->Gfx_SetAddressMode(AddressClamp, AddressClamp);
-        for (const EngineQuad& q : quads)
-            engine->Gfx_RenderQuad(&q);
-        engine->Gfx_EndScene(); // the window engine presents here
-        ++frames;
-    }
+    std::vector<EngineQuad> quads = Sprites(textures);
+    std::int64_t frame = 0;
+    for (; frame < kWarmUpFrames; ++frame)
+        DrawFrame(engine, quads, frame);
+    const platform::gl::GlDrawStats before = platform::gl::DrawStats();
+    const std::int64_t first = frame;
+    for (auto _ : state)
+        DrawFrame(engine, quads, frame++);
+    const std::int64_t frames = frame - first;
     if (gl) {
         // Presenting lets the card run behind; one read of a pixel waits for the last frame.
         engine->Texture_Lock(textures[0]);
         engine->Texture_Unlock(textures[0]);
-        const double calls = static_cast<double>(platform::gl::DrawStats().drawCalls - callsBefore);
-        state.counters["draw_calls_per_frame"] = frames ? calls / static_cast<double>(frames) : 0.0;
+        const platform::gl::GlDrawStats after = platform::gl::DrawStats();
+        const auto perFrame = [frames](std::uint64_t n) {
+            return frames ? static_cast<double>(n) / static_cast<double>(frames) : 0.0;
+        };
+        state.counters["draw_calls_per_frame"] = perFrame(after.drawCalls - before.drawCalls);
+        state.counters["presents_per_frame"] = perFrame(after.presents - before.presents);
     }
     state.SetItemsProcessed(frames * kSprites);
     state.counters["quads_per_second"] =
@@ -88,5 +109,5 @@ void BM_GlQuads(benchmark::State& state) { DrawFrames(state, true, static_cast<i
 } // namespace
 
 // Argument: how many textures the 2,000 sprites take turns with (1 = one sheet for all).
-BENCHMARK(BM_HeadlessQuads)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GlQuads)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HeadlessQuads)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GlQuads)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

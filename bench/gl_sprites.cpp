@@ -3,7 +3,9 @@
 // 20,000 rotated 2-pixel sprites and 2,000 64-pixel sprites over 20 pictures, taking turns
 // (picture i % 20, as a scene interleaves its small pictures) or grouped by picture. The pictures
 // are loaded from files or made blank and filled (both go into texture pages): the two figures of
-// one run side by side. Reports sprites per second and draw calls per frame.
+// one run side by side; 64-pixel pictures of one colour throughout, loaded, are kept short in their
+// page and the sprites reach the rows left out. Reports sprites per second, draw calls and
+// presents per frame.
 #include "platform/ContentResolver.h"
 #include "BenchEngine.h"
 #include "platform/EngineBackends.h"
@@ -28,16 +30,17 @@ constexpr int kPictures = 20;
 using bench::StartEngine;
 using bench::StopEngine;
 
-std::vector<std::uint32_t> PicturePixels(int size, int index)
+// A white edge on two sides over a colour, or the colour alone.
+std::vector<std::uint32_t> PicturePixels(int size, int index, bool oneColour)
 {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * size);
     const std::uint32_t colour = 0xFF2060A0u + static_cast<std::uint32_t>(index) * 0x00102030u;
     for (int i = 0; i < size * size; ++i)
-        pixels[static_cast<std::size_t>(i)] = (i % size < 2 || i / size < 2) ? 0xFFFFFFFFu : colour;
+        pixels[static_cast<std::size_t>(i)] = !oneColour && (i % size < 2 || i / size < 2) ? 0xFFFFFFFFu : colour;
     return pixels;
 }
 
-std::vector<HTEXTURE> MakePictures(EngineInterface* engine, int size, bool fromFiles)
+std::vector<HTEXTURE> MakePictures(EngineInterface* engine, int size, bool fromFiles, bool oneColour)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quenlith-bench-sprites";
     std::filesystem::create_directories(folder);
@@ -45,7 +48,7 @@ std::vector<HTEXTURE> MakePictures(EngineInterface* engine, int size, bool fromF
     platform::SetContentRoot(folder.string());
     std::vector<HTEXTURE> pictures;
     for (int i = 0; i < kPictures; ++i) {
-        const std::vector<std::uint32_t> pixels = PicturePixels(size, i);
+        const std::vector<std::uint32_t> pixels = PicturePixels(size, i, oneColour);
         if (fromFiles) {
             const std::string name = "sprite" + std::to_string(i) + ".png";
             platform::WritePng((folder / name).string(), size, size, pixels.data());
@@ -90,7 +93,7 @@ std::vector<EngineQuad> Sprites(const std::vector<HTEXTURE>& pictures, int count
 }
 
 // Arguments: sprites, sprite size in pixels, grouped (0 = taking turns), pictures from files (1) or
-// made and filled by the program (0).
+// made and filled by the program (0), pictures of one colour (1) or edged (0).
 void BM_GlSprites(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -101,12 +104,10 @@ void BM_GlSprites(benchmark::State& state)
         return;
     }
     const std::vector<HTEXTURE> pictures =
-        MakePictures(engine, size < 32 ? 32 : static_cast<int>(size), state.range(3) != 0);
+        MakePictures(engine, size < 32 ? 32 : static_cast<int>(size), state.range(3) != 0, state.range(4) != 0);
     const std::vector<EngineQuad> quads = Sprites(pictures, count, size, state.range(2) != 0);
-    const platform::gl::GlDrawStats before = platform::gl::DrawStats();
     std::int64_t frames = 0;
-    const double cpuBefore = ProcessCpuSeconds();
-    for (auto _ : state) {
+    const auto drawFrame = [&] {
         engine->Gfx_BeginScene();
         // Two blacks in turn: no frame repeats the last one shown, so every frame is drawn.
         engine->Gfx_Clear(0xFF000000u | static_cast<std::uint32_t>(frames & 1));
@@ -115,7 +116,16 @@ void BM_GlSprites(benchmark::State& state)
             engine->Gfx_RenderQuad(&q);
         engine->Gfx_EndScene(); // presents
         ++frames;
-    }
+    };
+    // Untimed: the driver's first compiles and the pictures' first placing are no frame's cost. An
+    // even count, so that the first frame timed differs from the last one shown.
+    while (frames < 4)
+        drawFrame();
+    frames = 0;
+    const platform::gl::GlDrawStats before = platform::gl::DrawStats();
+    const double cpuBefore = ProcessCpuSeconds();
+    for (auto _ : state)
+        drawFrame();
     // Presenting lets the driver run behind (on the offscreen driver the swap waits for nothing);
     // reading the back buffer waits for every frame drawn into it.
     std::vector<std::uint32_t> backBuffer;
@@ -128,6 +138,7 @@ void BM_GlSprites(benchmark::State& state)
     };
     state.counters["draw_calls_per_frame"] = perFrame(after.drawCalls - before.drawCalls);
     state.counters["submissions_per_frame"] = perFrame(after.submissions - before.submissions);
+    state.counters["presents_per_frame"] = perFrame(after.presents - before.presents);
     // Every thread's, the driver's too: a software driver fills on threads of its own.
     state.counters["process_cpu_ms_per_frame"] = frames ? cpu * 1000.0 / static_cast<double>(frames) : 0.0;
     state.counters["pages"] = platform::gl::DrawStats().texturePages;
@@ -141,11 +152,12 @@ void BM_GlSprites(benchmark::State& state)
 
 void Workloads(benchmark::internal::Benchmark* b)
 {
-    b->ArgNames({"sprites", "size", "grouped", "loaded"});
+    b->ArgNames({"sprites", "size", "grouped", "loaded", "plain"});
     for (const auto& [count, size] : {std::pair{20000, 2}, std::pair{2000, 64}})
         for (int grouped : {0, 1})
             for (int paged : {1, 0})
-                b->Args({count, size, grouped, paged});
+                b->Args({count, size, grouped, paged, 0});
+    b->Args({2000, 64, 0, 1, 1});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // Quads drawn by the headless engine's software fill onto its back buffer: small sprites, large
-// blended quads, and quads that a clip rectangle mostly rejects.
+// blended quads, and quads that a clip rectangle mostly rejects. The engine draws a scene's quads
+// when it ends, so each run of kFrameQuads quads is a scene of its own, drawn within the time
+// measured (a scene never ended would hold every quad until the benchmark is over).
 #include "platform/EngineBackends.h"
 #include "platform/HeadlessEngine.h"
 
@@ -18,6 +20,8 @@ EngineQuad Quad(float x, float y, float w, float h, HTEXTURE tex, int dst)
     q.blendDst = dst;
     return q;
 }
+
+constexpr int kFrameQuads = 64;
 
 struct Scene {
     Scene() : engine(platform::InstallHeadlessEngine())
@@ -45,13 +49,21 @@ struct Scene {
 void SubmitQuads(benchmark::State& state, float size, int dst, bool clipped)
 {
     Scene scene;
-    if (clipped) scene.engine.Gfx_SetClipping(0, 0, 8, 8);
+    const auto clip = [&] {
+        if (clipped) scene.engine.Gfx_SetClipping(0, 0, 8, 8);
+    };
+    clip();
     int i = 0;
     for (auto _ : state) {
         const EngineQuad q =
             Quad(static_cast<float>((i * 37) % 900), static_cast<float>((i * 53) % 650), size, size, scene.tex, dst);
         scene.engine.Gfx_RenderQuad(&q);
-        if (++i % 4096 == 0) scene.engine.ClearRecord();
+        if (++i % kFrameQuads == 0) {
+            scene.engine.Gfx_EndScene();
+            scene.engine.ClearRecord();
+            scene.engine.Gfx_BeginScene();
+            clip();
+        }
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -91,6 +92,45 @@ bool IsRectangle(const EngineQuad& quad)
     const bool rows = v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[3].x && v[1].x == v[2].x;
     const bool columns = v[0].x == v[1].x && v[2].x == v[3].x && v[0].y == v[3].y && v[1].y == v[2].y;
     return (rows || columns) && Finite(quad);
+}
+
+// Which side of the edge a-b the point lies on (positive: left of it, in screen coordinates).
+float Side(const EngineVertex& a, const EngineVertex& b, float x, float y)
+{
+    return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+}
+
+// A turned quad (a picture rocking by a fraction of a degree) fills a rectangle within it: the one
+// between its second and third corners in x and in y, when the quad is convex and holds all of it
+// (its two triangles then draw every pixel inside). Nothing when it is not.
+std::optional<Box> InscribedBox(const EngineQuad& quad)
+{
+    if (!Finite(quad)) return std::nullopt;
+    const EngineVertex* v = quad.v;
+    float turn = 0;
+    for (int i = 0; i < 4; ++i) {
+        const float side = Side(v[i], v[(i + 1) % 4], v[(i + 2) % 4].x, v[(i + 2) % 4].y);
+        if (side == 0 || (turn != 0 && (side > 0) != (turn > 0))) return std::nullopt;
+        turn = side;
+    }
+    float xs[4], ys[4];
+    for (int i = 0; i < 4; ++i) {
+        xs[i] = v[i].x;
+        ys[i] = v[i].y;
+    }
+    std::sort(std::begin(xs), std::end(xs));
+    std::sort(std::begin(ys), std::end(ys));
+    const Box box{xs[1], ys[1], xs[2], ys[2]};
+    if (Empty(box)) return std::nullopt;
+    const float corners[4][2] = {
+        {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+    for (const auto& corner : corners) {
+        for (int i = 0; i < 4; ++i) {
+            const float side = Side(v[i], v[(i + 1) % 4], corner[0], corner[1]);
+            if (side != 0 && (side > 0) != (turn > 0)) return std::nullopt;
+        }
+    }
+    return box;
 }
 
 // Alpha 0 at every corner: blended or added, every pixel keeps its colour and alpha.
@@ -212,8 +252,8 @@ void PlanCover(const std::vector<CoverQuad>& quads, bool exactClips, CoverPlan& 
         if (!DrawsOpaque(*q.quad, q.opaqueTexels)) continue;
         plan.fates[i] = QuadFate::Opaque;
         // Cut or not, what lies under the whole rectangle ends under it or under its cover.
-        if (IsRectangle(*q.quad))
-            covers.Offer(exactClips ? Meet(InnerPixels(bounds), ClipBox(q.clip)) : bounds, q.clip);
+        const std::optional<Box> filled = IsRectangle(*q.quad) ? bounds : InscribedBox(*q.quad);
+        if (filled) covers.Offer(exactClips ? Meet(InnerPixels(*filled), ClipBox(q.clip)) : *filled, q.clip);
     }
     std::reverse(plan.pieces.begin(), plan.pieces.end());
 }

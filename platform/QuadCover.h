@@ -1,7 +1,7 @@
 #pragma once
 // Which quads of a scene change a pixel that stays. A quad under a later opaque rectangle (an
-// unturned quad with full alpha whose texels are all opaque, blended over what lies under it) is
-// overwritten there anyway: wholly under it, it is hidden; partly, it is drawn only in the pieces of
+// unturned quad with full alpha whose texels are all opaque, blended over what lies under it, or the
+// upright rectangle within such a quad slightly turned) is overwritten there anyway: wholly under it, it is hidden; partly, it is drawn only in the pieces of
 // its clip that the cover leaves. A quad at alpha 0 changes nothing. An opaque quad writes its own
 // colours whatever lies under it, so it needs no blending. Both backends ask this before they draw
 // a scene; the pixels stay those of drawing every quad in order.

@@ -215,13 +215,16 @@ std::int64_t RasteriseTriangle(CpuTexture& target, const RasterState& state, con
                 cb = byte(pb.At(px, py));
                 ca = byte(pa.At(px, py));
             }
-            ++written;
-            if (copies)
+            if (copies) {
                 row[x] = texel | 0xFF000000u;
-            else if (state.opaque)
+            } else if (state.opaque) {
                 row[x] = 0xFF000000u | Colour(texel, cr, cg, cb, quad.blendSrc); // Shade's at full alpha
-            else
+            } else {
+                // Blended at alpha 0 nothing changes: as the window engine's alpha test, nothing is filled.
+                if (Div255((texel >> 24) * ca) == 0) continue;
                 row[x] = Shade(texel, cr, cg, cb, ca, row[x], quad.blendSrc, quad.blendDst);
+            }
+            ++written;
         }
     }
     return written;

@@ -13,6 +13,7 @@
 namespace platform::gl {
 
 class GlTexture;
+class PagedPicture;
 
 // Where a quad's texture coordinates land in the GL texture it draws from: u' = offset + u * scale.
 struct UvMap {
@@ -36,6 +37,11 @@ public:
     virtual GlTexture* DrawSource(int addressU, int addressV, const EngineQuad& quad, UvMap& map) = 0;
     // The texture's own GL texture (render targets, copies on the card); null for a shared one.
     virtual GlTexture* Standalone() = 0;
+    // A picture kept short in its page whose rows left out this quad reaches; null for any other.
+    virtual PagedPicture* ReachedBelowRowsKept(int /*addressU*/, int /*addressV*/, const EngineQuad& /*quad*/)
+    {
+        return nullptr;
+    }
 
     // The card's pixels changed (drawn into or copied into): the CPU copy is stale.
     void MarkDrawn()

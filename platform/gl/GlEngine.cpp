@@ -23,6 +23,8 @@ GlDrawStats DrawStats()
     stats.submissions = engine->Submissions();
     stats.texturePageRows = engine->TexturePageRows();
     stats.pageAreaUsed = engine->TexturePageUsedArea();
+    stats.samplesPassed = engine->SamplesPassed();
+    stats.framesSampled = engine->FramesSampled();
     return stats;
 }
 
@@ -57,6 +59,12 @@ void SetCoverPlanning(bool on)
 void SetNearestSampling(bool on)
 {
     if (WindowEngine* engine = Installed()) engine->SetNearestSampling(on);
+}
+
+bool SetCountSamples(bool on)
+{
+    WindowEngine* engine = Installed();
+    return engine && engine->SetCountSamples(on);
 }
 
 void SetPresentObserver(void (*observer)())

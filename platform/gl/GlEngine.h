@@ -19,18 +19,20 @@ namespace platform::gl {
 bool IsGlEngineInstalled();
 
 struct GlDrawStats {
-    std::uint64_t drawCalls = 0;    // GL draw calls since the engine was made
-    std::uint64_t quads = 0;        // quads those calls drew
-    std::uint64_t presents = 0;     // frames shown
-    int texturePages = 0;           // pages holding the small pictures loaded from files
-    int textures = 0;               // live engine textures (pictures, blanks, targets' textures)
-    std::uint64_t cardBytes = 0;    // bytes of the GL textures they and the pages hold
-    std::uint64_t cpuBytes = 0;     // bytes of their CPU copies
-    std::uint64_t nearestQuads = 0; // quads drawn texel for pixel, sampled nearest
-    std::uint64_t stackedQuads = 0; // quads drawn over a depth test, what later opaque ones hide left out
-    std::uint64_t submissions = 0;  // times a frame was handed to the driver before it was shown
-    int texturePageRows = 0;        // rows of all the pages' textures (each kPageWidth wide)
-    std::int64_t pageAreaUsed = 0;  // pixels of those the pictures in them take, frames included
+    std::uint64_t drawCalls = 0;     // GL draw calls since the engine was made
+    std::uint64_t quads = 0;         // quads those calls drew
+    std::uint64_t presents = 0;      // frames shown
+    int texturePages = 0;            // pages holding the small pictures loaded from files
+    int textures = 0;                // live engine textures (pictures, blanks, targets' textures)
+    std::uint64_t cardBytes = 0;     // bytes of the GL textures they and the pages hold
+    std::uint64_t cpuBytes = 0;      // bytes of their CPU copies
+    std::uint64_t nearestQuads = 0;  // quads drawn texel for pixel, sampled nearest
+    std::uint64_t stackedQuads = 0;  // quads drawn over a depth test, what later opaque ones hide left out
+    std::uint64_t submissions = 0;   // times a frame was handed to the driver before it was shown
+    int texturePageRows = 0;         // rows of all the pages' textures (each kPageWidth wide)
+    std::int64_t pageAreaUsed = 0;   // pixels of those the pictures in them take, frames included
+    std::uint64_t samplesPassed = 0; // while counting (SetCountSamples): samples the shown frames passed
+    std::uint64_t framesSampled = 0; // and the frames shown
 };
 GlDrawStats DrawStats();
 
@@ -47,6 +49,9 @@ int TexturePageOf(HTEXTURE tex);
 void SetCoverPlanning(bool on);
 // Off: every picture is filtered, also one drawn texel for pixel (for comparisons).
 void SetNearestSampling(bool on);
+// On: the driver counts the samples (pixels) each shown frame's drawing passes, an occlusion query
+// over the whole frame (each shown frame then waits for its count). False where it cannot.
+bool SetCountSamples(bool on);
 // Called after every frame the window engine shows (start-up benchmarks time the first one).
 void SetPresentObserver(void (*observer)());
 

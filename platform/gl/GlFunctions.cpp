@@ -37,6 +37,10 @@ bool LoadGlFunctions()
     ok = Fetch(t.DrawRangeElements, "glDrawRangeElements") && ok;
     if (!Fetch(t.MapBufferRange, "glMapBufferRange") || !Fetch(t.UnmapBuffer, "glUnmapBuffer"))
         t.MapBufferRange = nullptr;
+    if (!Fetch(t.GenQueries, "glGenQueries") || !Fetch(t.DeleteQueries, "glDeleteQueries") ||
+        !Fetch(t.BeginQuery, "glBeginQuery") || !Fetch(t.EndQuery, "glEndQuery") ||
+        !Fetch(t.GetQueryObjectuiv, "glGetQueryObjectuiv"))
+        t.GenQueries = nullptr;
     return ok;
 }
 

@@ -21,6 +21,12 @@ struct GlFunctions {
     // Optional (OpenGL 3.0): without it, vertices go to the card through BufferSubData.
     PFNGLMAPBUFFERRANGEPROC MapBufferRange = nullptr;
     PFNGLUNMAPBUFFERPROC UnmapBuffer = nullptr;
+    // Optional (OpenGL 1.5): the driver's own count of the samples drawn, for fill measurements.
+    PFNGLGENQUERIESPROC GenQueries = nullptr;
+    PFNGLDELETEQUERIESPROC DeleteQueries = nullptr;
+    PFNGLBEGINQUERYPROC BeginQuery = nullptr;
+    PFNGLENDQUERYPROC EndQuery = nullptr;
+    PFNGLGETQUERYOBJECTUIVPROC GetQueryObjectuiv = nullptr;
 };
 
 // Loads the table for the current context; false when an entry point is missing.

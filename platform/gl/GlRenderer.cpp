@@ -38,6 +38,8 @@ GlRenderer::GlRenderer()
     glDisable(GL_LIGHTING);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
+    glAlphaFunc(GL_GREATER, 0.0f); // with blending on, as the quad batch keeps them
+    glEnable(GL_ALPHA_TEST);
     glEnable(GL_SCISSOR_TEST);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
@@ -74,6 +76,7 @@ bool GlRenderer::BeginScene(HTARGET target)
     if (m_inScene) return false;
     if (target != 0 && m_targets.count(target) == 0) return false;
     m_inScene = true;
+    m_samplesPassed.Drawing();
     m_sceneTarget = target;
     m_clip = WholeTarget();
     ApplyTarget();
@@ -107,6 +110,7 @@ bool GlRenderer::EndScene()
     m_lastClear = m_sceneClear;
     m_lastChanges = m_changes;
     m_batch.Submitted(); // presenting hands the frame to the driver
+    m_samplesPassed.Shown();
     return true;
 }
 
@@ -159,6 +163,10 @@ void GlRenderer::RenderQuad(const EngineQuad& quad)
     if (!m_inScene || quad.tex == 0) return; // outside a scene only loading wanted the texture; texture 0 draws nothing
     EngineTexture* texture = FindTexture(quad.tex);
     if (!texture || m_clip.w <= 0 || m_clip.h <= 0) return;
+    if (PagedPicture* shortPicture = texture->ReachedBelowRowsKept(m_addressU, m_addressV, quad)) {
+        Flush(); // a page may grow into a new texture: what waits must be drawn from the old one
+        if (m_pages.KeepAllRows(*shortPicture)) ++m_changes;
+    }
     UvMap map;
     GlTexture* source = texture->DrawSource(m_addressU, m_addressV, quad, map);
     if (!source) return;

@@ -25,6 +25,7 @@
 #include "platform/gl/GlRenderTarget.h"
 #include "platform/gl/GlTexture.h"
 #include "platform/gl/QuadBatch.h"
+#include "platform/gl/SampleCounter.h"
 #include "platform/gl/SceneSteps.h"
 #include "platform/gl/TexturePages.h"
 #include "platform/EngineInterface.h"
@@ -95,6 +96,10 @@ public:
     std::uint64_t NearestQuadsDrawn() const { return m_batch.NearestQuadsDrawn(); }
     std::uint64_t StackedQuadsDrawn() const { return m_batch.StackedQuadsDrawn(); }
     std::uint64_t Submissions() const { return m_batch.Submissions(); }
+    // The driver's count of the samples that shown frames' drawing passed (false: it has none).
+    bool SetCountSamples(bool on) { return m_samplesPassed.SetOn(on); }
+    std::uint64_t SamplesPassed() const { return m_samplesPassed.Samples(); }
+    std::uint64_t FramesSampled() const { return m_samplesPassed.Frames(); }
     int TexturePageCount() const { return m_pages.Count(); }
     int TexturePageRows() const { return m_pages.Rows(); }
     std::int64_t TexturePageUsedArea() const { return m_pages.UsedArea(); }
@@ -141,6 +146,7 @@ private:
     bool m_gatherDue = false; // pictures in pages were freed since the pages were last gathered
 
     QuadBatch m_batch;
+    SampleCounter m_samplesPassed;
     SceneSteps m_steps;
     bool m_coverPlanning = true;
     bool m_nearestSampling = true;

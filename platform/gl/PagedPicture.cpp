@@ -41,7 +41,7 @@ int PagedPicture::KeptRows(int width, int height, const std::uint32_t* pixels)
 
 GlTexture* PagedPicture::DrawSource(int addressU, int addressV, const EngineQuad& quad, UvMap& map)
 {
-    if (m_inPage && addressU == AddressClamp && addressV == AddressClamp && OnPicture(quad)) {
+    if (m_inPage && addressU == AddressClamp && addressV == AddressClamp && OnRows(quad, m_place.h)) {
         const float width = static_cast<float>(m_page->Width()), height = static_cast<float>(m_page->Height());
         map = {static_cast<float>(Width()) / width, static_cast<float>(m_place.x) / width,
                static_cast<float>(Height()) / height, static_cast<float>(m_place.y) / height};
@@ -52,13 +52,39 @@ GlTexture* PagedPicture::DrawSource(int addressU, int addressV, const EngineQuad
     return m_copy->Ok() ? m_copy.get() : nullptr;
 }
 
+// A sprite drawn whole reaches the rows left out: the picture then takes them in a page, so that
+// it keeps batching with its neighbours rather than drawing from a copy of its own.
+PagedPicture* PagedPicture::ReachedBelowRowsKept(int addressU, int addressV, const EngineQuad& quad)
+{
+    const bool reaches = m_inPage && m_place.h < Height() && addressU == AddressClamp && addressV == AddressClamp &&
+                         !OnRows(quad, m_place.h) && OnRows(quad, Height());
+    return reaches ? this : nullptr;
+}
+
+void PagedPicture::TakeAllRows(TexturePage& page, const PixelBox& place)
+{
+    const bool hadCopy = CpuBytes() > 0;
+    const std::uint32_t* pixels = Pixels(); // the rows left out filled in
+    page.Upload(place, pixels, {0, 0, Width(), Height()});
+    m_page->Release(m_place);
+    m_page = &page;
+    m_place = place;
+    m_copy.reset();
+    if (!hadCopy) DropCpuCopy();
+}
+
+std::uint64_t PagedPicture::CardBytes() const
+{
+    return m_copy ? static_cast<std::uint64_t>(Width()) * Height() * 4 : 0;
+}
+
 // Filtering reaches half a pixel beyond the coordinates; the frame covers that up to one pixel
 // off the rows in the page, where a texture of its own would clamp to the same edge pixels or
 // read the same fill below.
-bool PagedPicture::OnPicture(const EngineQuad& quad) const
+bool PagedPicture::OnRows(const EngineQuad& quad, int rows) const
 {
     const float w = static_cast<float>(Width()), h = static_cast<float>(Height());
-    const float kept = static_cast<float>(m_place.h);
+    const float kept = static_cast<float>(rows);
     for (const EngineVertex& v : quad.v) {
         const float x = v.tx * w, y = v.ty * h;
         if (!(x >= -1.0f && x <= w + 1.0f && y >= -1.0f && y <= kept + 1.0f)) return false;

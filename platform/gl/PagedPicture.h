@@ -1,7 +1,8 @@
 #pragma once
 // A picture that lives in a texture page. Quads in clamp mode with coordinates on the picture draw
 // from the page, so neighbouring quads of different pictures share one draw call; any other
-// address mode draws from a copy of its own, made when first needed.
+// address mode draws from a copy of its own, made when first needed. A picture kept short in its
+// page (KeptRows) takes all its rows there once a quad reaches the rows left out.
 #include "platform/gl/EngineTexture.h"
 #include "platform/gl/GlTexture.h"
 #include "platform/gl/TexturePage.h"
@@ -32,8 +33,11 @@ public:
     bool Ok() const override { return true; }
     GlTexture* DrawSource(int addressU, int addressV, const EngineQuad& quad, UvMap& map) override;
     GlTexture* Standalone() override { return nullptr; }
-    // Its rows are counted with its page's (a copy of its own for other address modes is not).
-    std::uint64_t CardBytes() const override { return 0; }
+    PagedPicture* ReachedBelowRowsKept(int addressU, int addressV, const EngineQuad& quad) override;
+    // Its pixels, all rows of them, move to a place (as wide and as tall as the picture) in a page.
+    void TakeAllRows(TexturePage& page, const PixelBox& place);
+    // Its rows in the page are counted with the page's; a copy of its own, for other address modes, here.
+    std::uint64_t CardBytes() const override;
     // Made blank: these zero pixels (uploaded already) are its CPU copy, so a first lock reads nothing.
     void StartTransparent(PixelVector zeros) { KnownTransparent(std::move(zeros)); }
 
@@ -42,7 +46,8 @@ protected:
     void Upload(const std::uint32_t* pixels, const PixelBox& rect) override;
 
 private:
-    bool OnPicture(const EngineQuad& quad) const;
+    // Every corner on the picture's first rows (within the filtering's reach).
+    bool OnRows(const EngineQuad& quad, int rows) const;
     // Pixels were written into the rows left out of the page: the picture moves to a texture of its own.
     void LeavePage(const std::uint32_t* pixels);
 

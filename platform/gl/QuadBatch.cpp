@@ -278,13 +278,19 @@ void QuadBatch::ApplyState()
     m_blendKnown = true;
 }
 
+// Blended, a fragment of alpha 0 changes nothing (its colour and alpha are both weighed by it): the
+// alpha test leaves it out, so that the transparent parts of large pictures cost no fill.
 void QuadBatch::ApplyBlend(bool blend)
 {
     if (m_appliedBlend == blend) return;
-    if (blend)
+    if (blend) {
         glEnable(GL_BLEND);
-    else
+        glAlphaFunc(GL_GREATER, 0.0f);
+        glEnable(GL_ALPHA_TEST);
+    } else {
         glDisable(GL_BLEND);
+        glDisable(GL_ALPHA_TEST);
+    }
     m_appliedBlend = blend;
 }
 

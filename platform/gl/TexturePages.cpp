@@ -21,6 +21,14 @@ std::unique_ptr<PagedPicture> TexturePages::Add(int width, int height, const std
     return std::make_unique<PagedPicture>(*placement.page, placement.place, height, pixels);
 }
 
+bool TexturePages::KeepAllRows(PagedPicture& picture)
+{
+    const Placement placement = Place(picture.Width(), picture.Height(), {});
+    if (!placement.page) return false;
+    picture.TakeAllRows(*placement.page, placement.place);
+    return true;
+}
+
 TexturePages::Placement TexturePages::Place(int width, int rows, const std::vector<const TexturePage*>& skipped)
 {
     for (const std::unique_ptr<TexturePage>& page : m_pages) {

@@ -26,6 +26,9 @@ public:
     // A picture in a page, or null when it is too large or no page can be made. The page holds its
     // first keptRows rows (PagedPicture::KeptRows).
     std::unique_ptr<PagedPicture> Add(int width, int height, const std::uint32_t* pixels, int keptRows);
+    // The picture, kept short, takes all its rows in a page (its own or another): false when no page
+    // has room, and it stays as it was. Pages may grow: nothing may be waiting to be drawn from them.
+    bool KeepAllRows(PagedPicture& picture);
     void DropEmptyPages();
     // The pages worth emptying into others, least filled first: those whose pictures would take
     // markedly fewer rows gathered (none when no such gain is to be had).

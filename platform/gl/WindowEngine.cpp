@@ -95,6 +95,7 @@ bool WindowEngine::System_Initiate()
     }
     StartupMark("window: open");
     m_renderer = std::make_unique<GlRenderer>();
+    if (m_fillReport.On()) m_renderer->SetCountSamples(true);
     StartupMark("window: renderer");
     // Shown black at once, not with whatever its memory held until the game has loaded its first
     // screen; a game's first frame starts from black too (the first screen fades in).
@@ -152,6 +153,9 @@ bool WindowEngine::System_Start()
         StartupMark("frame: updated");
         const bool drawn = RenderFrame();
         m_rateReport.Count(drawn, m_presents);
+        m_fillReport.Count(m_renderer->SamplesPassed(), m_renderer->FramesSampled(),
+                           static_cast<double>(m_renderer->Display().DrawableWidth()) *
+                               m_renderer->Display().DrawableHeight());
         GiveBackFreedMemory();
     }
     return true;

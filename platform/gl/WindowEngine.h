@@ -3,6 +3,7 @@
 // same contract as the headless engine.
 #include "platform/gl/ControllerSet.h"
 #include "platform/gl/FramePacer.h"
+#include "platform/gl/FillReport.h"
 #include "platform/gl/FrameRateReport.h"
 #include "platform/gl/FrameTimer.h"
 #include "platform/gl/GlRenderer.h"
@@ -47,6 +48,9 @@ public:
     std::uint64_t NearestQuadsDrawn() const { return m_renderer ? m_renderer->NearestQuadsDrawn() : 0; }
     std::uint64_t StackedQuadsDrawn() const { return m_renderer ? m_renderer->StackedQuadsDrawn() : 0; }
     std::uint64_t Submissions() const { return m_renderer ? m_renderer->Submissions() : 0; }
+    bool SetCountSamples(bool on) { return m_renderer && m_renderer->SetCountSamples(on); }
+    std::uint64_t SamplesPassed() const { return m_renderer ? m_renderer->SamplesPassed() : 0; }
+    std::uint64_t FramesSampled() const { return m_renderer ? m_renderer->FramesSampled() : 0; }
     // When on, every present first keeps a copy of the back buffer (LastPresented).
     void SetCapturePresents(bool on) { m_capture = on; }
     bool LastPresented(std::vector<std::uint32_t>& pixels, int& width, int& height) const;
@@ -150,6 +154,7 @@ private:
     FrameTimer m_timer;
     FramePacer m_pacer;
     FrameRateReport m_rateReport;
+    FillReport m_fillReport;
     bool m_freedLargeTexture = false;
     bool m_focused = true;
     bool m_repaint = false;

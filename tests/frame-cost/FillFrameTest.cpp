@@ -1,6 +1,7 @@
 // The title and the demo room drawn as they stand, once with every quad blended in order and once
 // as the engine draws them, leaving out what a later opaque quad covers: the same pixels, and the
-// title's fill (the pixels its quads write) at most 2.5 screens.
+// title's fill (the pixels its quads change: a blended pixel of alpha 0 changes none) at most 2.5
+// screens, as it opens and once its icebergs have drifted in (10 s on).
 #include "support/GameRunKit.h"
 
 #include "platform/ImageCodec.h"
@@ -85,6 +86,9 @@ TEST_F(FillFrameTest, TheTitleAndTheRoomShowTheSamePixelsAndTheTitleFillsAtMostT
     StartProgram();
     const Drawn title = CheckSamePixels("title");
     EXPECT_LE(title.screensWritten, 2.5);
+    RunFrames(200);
+    const Drawn settled = CheckSamePixels("title-settled");
+    EXPECT_LE(settled.screensWritten, 2.5);
     const Core::THolder<CGameScreen> room = PressPlay();
     ASSERT_TRUE(room);
     PressThroughRoomDialogs(*room);
