@@ -49,6 +49,7 @@ bool ReadTone(const std::string& line, Tone& tone)
         tone.name = f[0];
         tone.seconds = std::stod(f[1]);
         tone.hertz = std::stod(f[2]);
+        if (!(tone.seconds > 0 && tone.seconds <= 600)) throw std::invalid_argument("seconds out of 0-600");
         const std::size_t next = f.size() > 3 && tones::ParseToneShape(f[3], tone.shape) ? 4 : 3;
         if (f.size() == next + 2) {
             tone.format.rate = static_cast<std::uint32_t>(std::stoul(f[next]));
