@@ -20,7 +20,8 @@ namespace {
 
 const std::vector<std::string> kProgramFolders = {"app", "game", "core2", "state", "anims", "families", "catalogue"};
 
-// The names whose file the game would not find in the demo content's sound folder.
+// The names whose file the game would not find in the demo content's sound folder, each once, with
+// every place that names it.
 std::vector<SoundName> Unmade(const std::vector<SoundName>& names)
 {
     const std::string oldRoot = platform::ContentRoot();
@@ -30,8 +31,14 @@ std::vector<SoundName> Unmade(const std::vector<SoundName>& names)
     {
         Core::CGameSound sound(std::make_unique<platform::CFakeSoundLayer>());
         sound.SetSoundFolder("Sounds");
-        for (const SoundName& n : names)
-            if (sound.LoadSample(n.name) < 0) unmade.push_back(n);
+        for (const SoundName& n : names) {
+            auto same =
+                std::find_if(unmade.begin(), unmade.end(), [&](const SoundName& u) { return u.name == n.name; });
+            if (same != unmade.end())
+                same->where += ", " + n.where;
+            else if (sound.LoadSample(n.name) < 0)
+                unmade.push_back(n);
+        }
         sound.Shutdown();
     }
     platform::SetDebugOutputSink(oldSink);
