@@ -17,43 +17,6 @@ using namespace State;
 namespace campaigntest {
 namespace {
 
-// The sounds the game asks for that the demo has no file of: the only lines the whole run may
-// write, each to the debug output as the sound layer reports a missing file. The engine log stays
-// empty.
-constexpr const char* kMissingSounds[] = {
-    "A Tutorial appears.ogg",
-    "Click an object in inventory.ogg",
-    "Click in empty space.ogg",
-    "Click on an object from the list.ogg",
-    "Hint is fully charged.ogg",
-    "Hint reveals an object.ogg",
-    "Hint used.ogg",
-    "The level is complete.ogg",
-    "The turning of the combination dial and the opening of the safe.ogg",
-    "Use an inventory object correctly.ogg",
-    "hint_used.ogg",
-    "minigames/puzzle_correct.ogg",
-    "minigames\\Fishing_in.ogg",
-    "minigames\\SOS signal when the puzzle is solved.ogg",
-    "minigames\\Screw_in.ogg",
-    "minigames\\The  radio signal, which will change in pitch and frequency based on player input.ogg",
-    "minigames\\pipes_steam.ogg",
-    "minigames\\pipes_valve.ogg",
-    "minigames\\pipes_water.ogg",
-    "minigames\\puzzle_correct.ogg",
-    "minigames\\puzzle_move.ogg",
-    "minigames\\slide_move.ogg",
-    "minigames\\wine_move.ogg",
-    "new task.ogg",
-};
-
-bool MissingSoundLine(const std::string& text)
-{
-    return std::any_of(std::begin(kMissingSounds), std::end(kMissingSounds), [&](const char* sound) {
-        return text == std::string("CGameSound:Error loading sound 'Sounds\\") + sound + "'.\n";
-    });
-}
-
 struct ChapterSteps {
     int chapter;
     const char* start;    // the room the chapter opens in
@@ -233,8 +196,9 @@ protected:
         EXPECT_TRUE(Errors().empty()) << Errors().front();
         for (const std::string& line : WholeLog())
             ADD_FAILURE() << "engine log line: " << line;
+        // A sound the demo does not make would write its missing-sound line here.
         for (const std::string& text : m_debugOutput)
-            EXPECT_TRUE(MissingSoundLine(text)) << "debug output of no listed missing sound: " << text;
+            ADD_FAILURE() << "debug output line: " << text;
     }
 
     void SetUp() override

@@ -1,12 +1,75 @@
-// Makes the demo content's sounds: one OGG sine tone per line of a list.
+// Makes the demo content's sounds: one OGG tone per line of a list.
 //   make_tones <list.csv> <content folder>
-// Each line is "name,seconds,hertz" and, optionally, ",rate,channels" (22050 Hz mono unless
-// given); the tone goes to <content folder>/Sounds/<name>.ogg. Lines starting with '#' are comments.
+// Each line is "name,seconds,hertz", then optionally the tone's shape (a word: steady, click, chime,
+// rise, fall, glide, buzz, pulse, hiss; steady unless given), then optionally ",rate,channels"
+// (22050 Hz mono unless given); the tone goes to <content folder>/Sounds/<name>.ogg. A name holding
+// a comma is written in double quotes. Lines starting with '#' are comments.
 #include "tools/content/ToneOgg.h"
+#include <atomic>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kWorkers = 4;
+
+// The line's fields split at commas; a field in double quotes keeps its commas.
+std::vector<std::string> Fields(const std::string& line)
+{
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+struct Tone {
+    std::string name;
+    double seconds = 0, hertz = 0;
+    tones::ToneShape shape = tones::ToneShape::Steady;
+    tones::ToneFormat format;
+};
+
+// False, with the reason on stderr, when the line is not a tone.
+bool ReadTone(const std::string& line, Tone& tone)
+{
+    std::vector<std::string> f = Fields(line);
+    try {
+        if (f.size() < 3) throw std::invalid_argument("too few fields");
+        tone.name = f[0];
+        tone.seconds = std::stod(f[1]);
+        tone.hertz = std::stod(f[2]);
+        if (!(tone.seconds > 0 && tone.seconds <= 600)) throw std::invalid_argument("seconds out of 0-600");
+        const std::size_t next = f.size() > 3 && tones::ParseToneShape(f[3], tone.shape) ? 4 : 3;
+        if (f.size() == next + 2) {
+            tone.format.rate = static_cast<std::uint32_t>(std::stoul(f[next]));
+            tone.format.channels = static_cast<std::uint16_t>(std::stoul(f[next + 1]));
+        } else if (f.size() != next) {
+            throw std::invalid_argument("expected an optional shape, then rate and channels or nothing");
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "make_tones: bad line (%s): %s\n", e.what(), line.c_str());
+        return false;
+    }
+    // Names come from our own list; still, nothing may land outside the sounds folder.
+    if (tone.name.empty() || tone.name.find("..") != std::string::npos || tone.name.front() == '/') {
+        std::fprintf(stderr, "make_tones: refused name: %s\n", tone.name.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -20,33 +83,31 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::filesystem::path sounds = std::filesystem::path(argv[2]) / "Sounds";
-    std::string line;
-    int made = 0;
-    while (std::getline(list, line)) {
+    std::vector<Tone> wanted;
+    for (std::string line; std::getline(list, line);) {
         if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string name, seconds, hertz, rate, channels;
-        if (!std::getline(fields, name, ',') || !std::getline(fields, seconds, ',') ||
-            !std::getline(fields, hertz, ',')) {
-            std::fprintf(stderr, "make_tones: bad line: %s\n", line.c_str());
-            return 1;
-        }
-        // Names come from our own list; still, nothing may land outside the sounds folder.
-        if (name.find("..") != std::string::npos || name.front() == '/') {
-            std::fprintf(stderr, "make_tones: refused name: %s\n", name.c_str());
-            return 1;
-        }
-        tones::ToneFormat format;
-        if (std::getline(fields, rate, ',') && std::getline(fields, channels)) {
-            format.rate = static_cast<std::uint32_t>(std::stoul(rate));
-            format.channels = static_cast<std::uint16_t>(std::stoul(channels));
-        }
-        if (!tones::MakeToneOgg(sounds / (name + ".ogg"), std::stod(seconds), std::stod(hertz), format)) {
-            std::fprintf(stderr, "make_tones: cannot make %s (is oggenc installed?)\n", name.c_str());
-            return 1;
-        }
-        ++made;
+        if (!ReadTone(line, wanted.emplace_back())) return 1;
+        std::filesystem::create_directories((sounds / wanted.back().name).parent_path());
     }
-    std::printf("%d tones\n", made);
+    // Each tone waits mostly on its encoder: a few at once keep the content build's time flat as
+    // the list grows.
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> failed = false;
+    auto work = [&] {
+        for (std::size_t i = next++; i < wanted.size() && !failed; i = next++) {
+            const Tone& tone = wanted[i];
+            if (tones::MakeToneOgg(sounds / (tone.name + ".ogg"), tone.seconds, tone.hertz, tone.format, tone.shape))
+                continue;
+            std::fprintf(stderr, "make_tones: cannot make %s (is oggenc installed?)\n", tone.name.c_str());
+            failed = true;
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int w = 0; w < kWorkers; ++w)
+        workers.emplace_back(work);
+    for (std::thread& w : workers)
+        w.join();
+    if (failed) return 1;
+    std::printf("%zu tones\n", wanted.size());
     return 0;
 }
