@@ -33,7 +33,7 @@ void CDevMinigameStrategy::OnValue(ScreenValueType type, const CScreenValueData&
         break;
     case ScriptEvent: LogSceneProblem("minigame finished: " + data.Text); break;
     case MinigameClosed:
-        DropRemark();
+        // A line said as the puzzle ends (a catch) stays while the screen goes.
         if (m_onClosed) m_onClosed();
         break;
     default: break;
