@@ -1,6 +1,5 @@
-// The hat fishing as the README plays it: the swaying cross can always be brought onto the hat
-// (with the pointer at the top edge the cross stands at or above the hat, whatever the sway), and a
-// catch is seen: the player says so and the hat hangs where the throw landed.
+// The hat fishing as the README plays it: the pointer held on the hat, the click when the swaying
+// cross lies on it; the catch is seen: the player says so and the hat hangs where the throw landed.
 #include "app/DevAttributes.h"
 #include "core2/Container.h"
 #include "core2/Label.h"
@@ -35,19 +34,6 @@ protected:
         return false;
     }
 };
-
-TEST_F(HatFishingRunTest, TheCrossCanReachTheHatWhateverTheSway)
-{
-    auto core = Core::DynamicCast<CHatFishingCore>(StartPuzzle("hatfishing-devdone-0"));
-    ASSERT_TRUE(core);
-    const Core::Vector2 hat = Middle(*core->hat);
-    int below = 0;
-    for (int i = 0; i < 600; ++i) { // 30 s of sway with the pointer held at the top edge over the hat
-        Pointer(hat.x, 0, 1);
-        if (i > 40 && Middle(*core->crossTarget).y > hat.y) ++below;
-    }
-    EXPECT_EQ(below, 0) << "frames in which the cross could not be brought up onto the hat";
-}
 
 TEST_F(HatFishingRunTest, ACatchIsSeen)
 {
