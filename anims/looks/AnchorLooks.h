@@ -31,9 +31,11 @@ inline constexpr Look kIcebergPlaceLook = EmptyLook();
 inline constexpr float kWinAnimationKeys[] = {
     0, 0.7f, 0.7f, 0, 0.1666667f, 1, 1, 1, 0.8333334f, 1, 1, 1, 1, 0.7f, 0.7f, 0,
 };
+// The words stand below the boards, at the screen's foot, so that they hide no piece.
 inline constexpr LookRow kWinAnimationRows[] = {
     LabelRow("fonts/Korvane_Menu_Font.bin")
         .Text(L"Success!")
+        .At(0, 318)
         .Box(272, 113)
         .Align(2, 2)
         .Named(L"Label")

@@ -33,7 +33,7 @@ inline constexpr LookRow kRadioLayoutRows[] = {
 inline constexpr Look kRadioLayoutLook = MakeLook(kRadioLayoutRows);
 
 inline constexpr LookRow kHatFishingLayoutRows[] = {
-    ObjectRow(&ChildOf<CHat>).Named(L"Hat").At(25, -257).Layer(801).InMap(0),
+    ObjectRow(&ChildOf<CHat>).Named(L"Hat").At(25, -180).Layer(801).InMap(0),
     kPuzzleFrameRow,
     ObjectRow(&ChildOf<Chatfishingrod>).Named(L"hatfishingrod").At(0, 372).Layer(802).InMap(0),
     ObjectRow(&ChildOf<CPlace>).Named(L"Place").At(0, -56).Size(20, 7.9f).Alpha(0).Layer(0).InMap(0),

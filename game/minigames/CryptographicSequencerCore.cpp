@@ -18,7 +18,7 @@ const Vector2 kWaveOrigin{375, 310};
 // Target blue and player yellow; the alpha bytes are not used by the wave.
 constexpr std::uint32_t kTargetColor = 0xFF000FFFu;
 constexpr std::uint32_t kPlayerColor = 0xF0FFFF00u;
-constexpr char kSequencerEntryRemark[] = "cryptographicsequenser_hint_0";
+constexpr char kSequencerEntryRemark[] = "cryptographicsequenser_entry";
 const char* const kWheelNames[] = {"leftWheel", "rightWheel", "middleWheel"};
 
 float Theta(std::int32_t value) { return static_cast<float>(value) * CCryptographicSequencerCore::kPi * 0.06666667f; }
@@ -220,7 +220,7 @@ void CCryptographicSequencerCore::ShowEntryMessage()
 {
     // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
     if (!CurrentLevel() || !Host()) {
-        TLevelCore::ShowEntryMessage();
+        FadeInFrame();
         return;
     }
     Host()->Remark(kSequencerEntryRemark);

@@ -209,7 +209,7 @@ void CDivideWineCore::ShowEntryMessage()
 {
     // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
     if (!CurrentLevel() || !Host()) {
-        TLevelCore::ShowEntryMessage();
+        FadeInFrame();
         return;
     }
     Host()->Remark(kWineEntryRemark);

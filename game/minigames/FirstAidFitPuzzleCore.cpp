@@ -25,7 +25,7 @@ using Minigames::kScreenCentre;
 const Vector2 kGridAt{-10, -55};
 using Minigames::kScreenHeight;
 using Minigames::kScreenWidth;
-constexpr char kFirstAidEntryRemark[] = "firstaidfitpuzzle_hint_0";
+constexpr char kFirstAidEntryRemark[] = "firstaidfitpuzzle_entry";
 
 // The centre distance of one side of an overlay: 4, 3, 2 or 1 cells.
 float SideOffset(float extent)
@@ -366,7 +366,7 @@ void CFirstAidFitPuzzleCore::ShowEntryMessage()
 {
     // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
     if (!CurrentLevel() || !Host()) {
-        TLevelCore::ShowEntryMessage();
+        FadeInFrame();
         return;
     }
     Host()->Remark(kFirstAidEntryRemark);

@@ -23,6 +23,7 @@ namespace {
 
 using Minigames::kScreenCentre;
 const Vector2 kMissAim{512, 584};
+constexpr char kCaughtRemark[] = "hatfishing_caught";
 const Vector2 kMissCross{0, 200};
 const Vector2 kDriftStart{0, -150};
 constexpr std::int32_t kDriftRange = 260;
@@ -167,8 +168,13 @@ void CHatFishingCore::OnPress(const Vector2& point, Core::Input::Key)
     if (IsBusy() || caught || !hat || hat->GetWorldAlpha() < kLiveAlpha) return;
     Core::PlaySoundByName(kThrowSound, false, 0.0f);
     if (HitsHat(point)) {
-        if (crossTarget) crossTarget->SetVisible(false);
+        // The hat hangs where the throw landed while the game fades, and the player says so.
+        if (crossTarget) {
+            hat->SetPosition(crossTarget->GetPosition());
+            crossTarget->SetVisible(false);
+        }
         caught = true;
+        if (Host()) Host()->Remark(kCaughtRemark);
         RaiseFinish(1);
         return;
     }

@@ -352,7 +352,7 @@ void CMatchstickPuzzleCore::ShowEntryMessage()
 {
     // Without a usable level there is nothing to remark on; the frame shows, so Skip still works.
     if (!CurrentLevel()) {
-        TLevelCore::ShowEntryMessage();
+        FadeInFrame();
         return;
     }
     if (Host()) Host()->Remark(kEntryRemark);

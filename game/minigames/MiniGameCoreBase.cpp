@@ -8,6 +8,7 @@
 #include "core2/Label.h"
 #include "core2/Rect.h"
 #include "core2/SoundByName.h"
+#include "core2/StringUtils.h"
 #include "core2/TextTable.h"
 #include "core2/UI/WarmUpQueue.h"
 #include "core2/WaitAction.h"
@@ -310,6 +311,28 @@ void CMiniGameCoreBase::SaveState()
 void CMiniGameCoreBase::SetupLevel() {}
 
 void CMiniGameCoreBase::ShowEntryMessage()
+{
+    // The puzzle first says what it wants; the host brings the frame in once the line is read.
+    const std::string line = EntryLine();
+    if (Host() && !line.empty()) {
+        Host()->Remark(line);
+        return;
+    }
+    FadeInFrame();
+}
+
+std::string CMiniGameCoreBase::EntryLine() const
+{
+    const auto written = [](const std::string& key) {
+        const std::wstring id = Core::WideCopy(key);
+        return Core::GetText(id, L"TEXTS") != L"TEXTS." + id;
+    };
+    for (const std::string& key : {m_gameKey + "_entry_" + std::to_string(m_levelIndex), m_gameKey + "_entry"})
+        if (written(key)) return key;
+    return {};
+}
+
+void CMiniGameCoreBase::FadeInFrame()
 {
     if (!m_frameAnim) return;
     AddAction(Core::MakeFadeAction(m_frameAnim, kFadeSeconds,

@@ -91,6 +91,9 @@ public:
 
     // A named child of the layout, or empty (logged) when the layout lacks it.
     PartHolder FindNamedChild(const std::string& name);
+    // The text id of the line the puzzle opens with ("<key>_entry_<level>", else "<key>_entry");
+    // empty when the texts have neither.
+    std::string EntryLine() const;
     bool HasWinBanner() const { return !m_winBanner.IsNull(); }
     bool IsClosed() const { return m_closed; }
     // The level was solved before this opening: it shows solved and its win pays nothing more.
@@ -134,6 +137,8 @@ protected:
     // A board takes the pointer only once it has faded in this far.
     static constexpr float kLiveAlpha = 0.95f;
 
+    // The frame fades in (the entry without a line).
+    void FadeInFrame();
     void SetLevelIndex(std::int32_t level) { m_levelIndex = level; }
     void SetBaseLayer(std::int32_t layer) { m_baseLayer = layer; }
     void SetSkipSeconds(float seconds) { m_skipSeconds = seconds; }

@@ -323,10 +323,10 @@ void CPipeMiniGameCore::ShowEntryMessage()
 {
     // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
     if (!CurrentLevel() || !Host()) {
-        TLevelCore::ShowEntryMessage();
+        FadeInFrame();
         return;
     }
-    Remark("pipespuzzle_hint_" + std::to_string(LevelIndex()));
+    Remark("pipespuzzle_entry");
 }
 
 void CPipeMiniGameCore::Remark(const std::string& text)

@@ -26,6 +26,9 @@ const Vector2 kBoardAt{0, -50};
 using Minigames::kBackgroundLayer;
 constexpr std::int32_t kCarLayer = 1;
 constexpr std::int32_t kTargetLayer = 20;
+// The solved ship sails this far past the board's top edge while it fades.
+constexpr float kSailDistance = 120.0f;
+constexpr float kSailSeconds = 1.2f;
 
 // The ships of the folder; its other names (the back, the cell square) are no ships.
 bool IsShipName(const std::string& name)
@@ -288,6 +291,21 @@ void CRushHourCore::CheckWin()
     if (!level || IsSolved() || !IsBoardSolved()) return;
     level->solved = 1;
     Win();
+    SailOut();
+}
+
+// The freed ship leaves the board through the top row and fades away: the player sees it go.
+void CRushHourCore::SailOut()
+{
+    if (pieces.empty() || !pieces.front()->look) return;
+    const auto& look = pieces.front()->look;
+    const Vector2 from = look->GetPosition();
+    const Vector2 to{from.x, originY - static_cast<float>(cellSize) * 0.5f - kSailDistance};
+    AddAction(Core::CFlyAction::Create(look, kSailSeconds, Core::DoLineStrategy<Vector2>::Create(from, to),
+                                       Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
+                                       Core::MakeDoNothingStrategyFloat(), false));
+    AddAction(
+        Core::MakeFadeAction(look, kSailSeconds, Core::DoLineStrategy<float>::Create(look->GetAlpha(), 0.0f), false));
 }
 
 void CRushHourCore::SaveState()

@@ -43,6 +43,7 @@ public:
     // The ship's anchor cell: the first slot, columns then rows, that it covers; or empty.
     Slot FindPieceSlot(const Pipe& pipe) const;
     void CheckWin();
+    void SailOut();
     void DropPiece();
     void BuildSlots();
     void BuildPieces();

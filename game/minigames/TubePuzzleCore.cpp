@@ -1,4 +1,5 @@
 #include "game/minigames/TubePuzzleCore.h"
+#include "state/GameData.h"
 #include "core2/SoundByName.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/CoreCallAction.h"
@@ -50,7 +51,9 @@ void CTubePuzzleCore::Activate()
     columnRows.assign(kColumns, -1);
     const TubePuzzleLevelState& level = *CurrentLevel();
     if (level.columnRows[0] < 0) {
-        Reset();
+        Core::PlaySoundByName(kTubeTurnSound, false, 0.0f);
+        Shuffle();
+        RefreshBoard();
     } else {
         columnRows = level.columnRows;
         RefreshBoard();
@@ -80,6 +83,25 @@ void CTubePuzzleCore::Reset()
 {
     if (!tubeBoard) return;
     Core::PlaySoundByName(kTubeTurnSound, false, 0.0f);
+    // Back to the board the level starts from; a level that starts shuffled is shuffled afresh.
+    if (const TubePuzzleLevelState* start = StartLevel(); start && start->columnRows[0] >= 0 && IsValidLevel(*start)) {
+        columnRows = start->columnRows;
+        RefreshBoard();
+        return;
+    }
+    Shuffle();
+    RefreshBoard();
+}
+
+const TubePuzzleLevelState* CTubePuzzleCore::StartLevel() const
+{
+    const auto& levels = CGameData::Instance().newGameState.tubepuzzleLevels;
+    const auto index = static_cast<std::size_t>(LevelIndex());
+    return LevelIndex() >= 0 && index < levels.size() ? &levels[index] : nullptr;
+}
+
+void CTubePuzzleCore::Shuffle()
+{
     columnRows.assign(kColumns, -1);
     // Every row gets exactly one tube, so a fresh arrangement is never solved.
     for (std::int32_t row = 0; row < kColumns; ++row) {
@@ -88,7 +110,6 @@ void CTubePuzzleCore::Reset()
             column = GameRand() % kColumns;
         columnRows[static_cast<std::size_t>(column)] = row;
     }
-    RefreshBoard();
 }
 
 bool CTubePuzzleCore::HitsShown(CTubePuzzleA::SideMap& map, std::int32_t column, const char* suffix,

@@ -55,7 +55,8 @@ void CDevMinigameScreen::Activate()
     AddControl(m_uiLayer);
     m_player = THolder<ISpy::CISpyScreen>(new ISpy::CISpyScreen("", ""));
     m_player->AddStrategy(THolder<ISpy::CScreenStrategyBase>(ISpy::CMinigameStrategy::Create(m_uiLayer)));
-    m_player->AddStrategy(THolder<ISpy::CScreenStrategyBase>(new CDevMinigameStrategy([this] { OnPuzzleClosed(); })));
+    m_player->AddStrategy(
+        THolder<ISpy::CScreenStrategyBase>(new CDevMinigameStrategy([this] { OnPuzzleClosed(); }, m_uiLayer)));
     m_player->Start(nullptr, "");
     m_player->SetHeldItem(m_heldItem);
     m_startPending = true;

@@ -183,10 +183,11 @@ TEST_F(LooksTest, WinBannerGrowsHoldsAndEndsInvisible)
                                return Core::THolder<Core::CComponent>(w.GetLabel(out));
                            },
                            L"Label"});
-    Spot(e, L"Label", All(0, 0, 0.7f, 0.7f, 0, 0));
-    e.probes.push_back({0.5f, false, L"Label", All(0, 0, 1, 1, 0, 1)});
-    e.probes.push_back({2.0f, false, L"Label", All(0, 0, 1, 1, 0, 1)});
-    e.probes.push_back({3.0f, false, L"Label", All(0, 0, 0.7f, 0.7f, 0, 0)});
+    // The words stand at the screen's foot, below the boards.
+    Spot(e, L"Label", All(0, 318, 0.7f, 0.7f, 0, 0));
+    e.probes.push_back({0.5f, false, L"Label", All(0, 318, 1, 1, 0, 1)});
+    e.probes.push_back({2.0f, false, L"Label", All(0, 318, 1, 1, 0, 1)});
+    e.probes.push_back({3.0f, false, L"Label", All(0, 318, 0.7f, 0.7f, 0, 0)});
     ExpectConforms(e);
     auto banner = Anims::CWinAnimation::Create();
     Core::THolder<Core::CLabel> label;

@@ -185,13 +185,14 @@ void PuzzleSolvers::SailTargetShipOut(CMiniGameCoreBase& puzzle, Vector2 origin)
 void PuzzleSolvers::ThrowAtTheHat(CMiniGameCoreBase& puzzle, Vector2)
 {
     auto& core = As<CHatFishingCore>(puzzle);
-    // The pointer steered until the swaying cross lies on the hat, as the player sees both.
-    Vector2 pointer = Centre(*core.hat);
-    for (int i = 0; i < 400; ++i) {
+    // As the README plays it: the pointer held on the hat as drawn, the click once the swaying
+    // cross, as drawn, lies on it.
+    const Vector2 pointer = Centre(*core.hat);
+    bool on = false;
+    for (int i = 0; i < 4000 && !on; ++i) {
+        Pointer(pointer.x, pointer.y, 1);
         const Vector2 off = Centre(*core.hat) - Centre(*core.crossTarget);
-        if (std::hypot(off.x, off.y) < 4) break;
-        pointer = pointer + off * 0.5f;
-        Pointer(pointer.x, pointer.y, 2);
+        on = i > 20 && std::fabs(off.x) < 12 && std::fabs(off.y) < 10;
     }
     CheckAim(Centre(*core.crossTarget), std::nullopt, "the cross on the hat");
     Pointer(pointer.x, pointer.y, 1, true);

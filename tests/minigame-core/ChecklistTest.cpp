@@ -18,12 +18,9 @@ std::vector<ChecklistRow> ShellRows()
             row.entryRemark = "coinpuzzle_entry_0";
         else if (row.key == "dividewine")
             row.entryRemark = "dividewine_entry";
-        else if (row.key == "pipespuzzle")
-            row.entryRemark = "pipespuzzle_hint_0";
-        else if (row.key == "findthecounterfeit" || row.key == "doorhandle" || row.key == "trunklockpuzzle")
+        else if (row.key == "findthecounterfeit" || row.key == "doorhandle" || row.key == "trunklockpuzzle" ||
+                 row.key == "pipespuzzle" || row.key == "cryptographicsequenser" || row.key == "firstaidfitpuzzle")
             row.entryRemark = row.key + "_entry";
-        else if (row.key == "cryptographicsequenser" || row.key == "firstaidfitpuzzle")
-            row.entryRemark = row.key + "_hint_0";
     for (ChecklistRow& row : rows)
         row.skipWins = row.key == "slidepuzzle" || row.key == "trunklockpuzzle";
     for (ChecklistRow& row : rows)

@@ -25,7 +25,9 @@ protected:
 TEST_F(DevMinigameRunTest, ThePuzzleFadesInAndItsExitGoesToTheFirstScreen)
 {
     DevAttributes()["DevHeldItem"] = "it_key";
-    Core::THolder<CDevMinigameScreen> screen = StartPuzzle("tubepuzzle-devdone-0");
+    DevAttributes()["DevMinigame"] = "tubepuzzle-devdone-0";
+    ASSERT_TRUE(RunToPuzzle());
+    Core::THolder<CDevMinigameScreen> screen = DevScreen();
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->GetPlayer()->GetHeldItem(), "it_key");
     EXPECT_EQ(screen->GetUiLayer()->GetName(), L"UI");
@@ -37,6 +39,9 @@ TEST_F(DevMinigameRunTest, ThePuzzleFadesInAndItsExitGoesToTheFirstScreen)
     EXPECT_GT(core->GetAlpha(), 0.6f);
     RunFrames(30);
     EXPECT_EQ(core->GetAlpha(), 1.0f);
+    // The frame comes once the entry line has been read.
+    for (int i = 0; i < 150 && core->FrameAnim()->GetWorldAlpha() < 1.0f; ++i)
+        RunFrames(1);
     EXPECT_EQ(core->FrameAnim()->GetWorldAlpha(), 1.0f);
     Click(kExitX, kButtonY);
     RunFrames(30);

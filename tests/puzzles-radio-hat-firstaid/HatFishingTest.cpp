@@ -19,7 +19,7 @@ using namespace testsupport::minigame;
 using Core::Vector2;
 
 constexpr char kThrow[] = "minigames\\Fishing_in";
-const Vector2 kHatAt = kOrigin + Vector2{25, -257};
+const Vector2 kHatAt = kOrigin + Vector2{25, -180};
 
 bool CursorHidden()
 {
@@ -62,7 +62,7 @@ TEST(HatFishingBoard, TheLayoutHoldsHatFrameRodAndAnUnseenPlace)
     ASSERT_TRUE(place);
     EXPECT_EQ(place->GetAlpha(), 0.0f);
     EXPECT_FLOAT_EQ(place->GetScale().y, 7.9f);
-    EXPECT_EQ(children[0]->GetPosition(), (Vector2{25, -257}));
+    EXPECT_EQ(children[0]->GetPosition(), (Vector2{25, -180}));
     EXPECT_EQ(children[2]->GetPosition(), (Vector2{0, 372}));
     layout->Remove(false);
 }

@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Radio, RadioChecklistRow,
                          ::testing::Values(ChecklistRow{.key = "cryptographicsequenser",
                                                         .solve = SolveRadio,
                                                         .arrangement = {},
-                                                        .entryRemark = "cryptographicsequenser_hint_0",
+                                                        .entryRemark = "cryptographicsequenser_entry",
                                                         .levels = {}}));
 
 } // namespace

@@ -1,6 +1,7 @@
 // Both puzzles in the running program through the developer route ("DevMinigame"), headless over
 // the build's demo content: the start text brings the missing pieces, scripted clicks solve the
 // demo level and the solve logs the completion event.
+#include "app/DevAttributes.h"
 #include "state/ProfileManager.h"
 #include "game/minigames/SlidePuzzleCore.h"
 #include "game/minigames/TrunkLockPuzzleCore.h"
@@ -23,6 +24,12 @@ const Vector2 kCentre{512, 384};
 
 class DevRoute : public testsupport::DevRouteTest {
 protected:
+    // Opened as the program opens it, before its entry line has been read: the pieces still to come.
+    Core::THolder<CMiniGameCoreBase> OpenPuzzle(const std::string& startText)
+    {
+        DevAttributes()["DevMinigame"] = startText;
+        return RunToPuzzle();
+    }
     void MoveTo(Vector2 at)
     {
         platform::FrameInput move;
@@ -41,7 +48,7 @@ protected:
 
 TEST_F(DevRoute, TheSlidingTilesArriveAreSolvedAndTheNoteEndsThePuzzle)
 {
-    auto core = Core::DynamicCast<CSlidePuzzleCore>(StartPuzzle("slidepuzzle-devdone-0"));
+    auto core = Core::DynamicCast<CSlidePuzzleCore>(OpenPuzzle("slidepuzzle-devdone-0"));
     ASSERT_TRUE(core);
     EXPECT_EQ(core->pieces[0][0]->GetAlpha(), 0); // locked: three tiles missing
     RunFrames(60);
@@ -69,7 +76,7 @@ TEST_F(DevRoute, TheSlidingTilesArriveAreSolvedAndTheNoteEndsThePuzzle)
 
 TEST_F(DevRoute, TheTrunkLocksCoinsArriveAndOneMoveWins)
 {
-    auto core = Core::DynamicCast<CTrunkLockPuzzleCore>(StartPuzzle("trunklockpuzzle-devdone-0"));
+    auto core = Core::DynamicCast<CTrunkLockPuzzleCore>(OpenPuzzle("trunklockpuzzle-devdone-0"));
     ASSERT_TRUE(core);
     EXPECT_EQ(core->coins.size(), 5u);
     RunFrames(60);

@@ -31,7 +31,11 @@ Core::THolder<CMiniGameCoreBase> DevRouteTest::StartPuzzle(const std::string& st
                                                            const std::function<void()>& prepare)
 {
     DevAttributes()["DevMinigame"] = startText;
-    return RunToPuzzle(prepare);
+    Core::THolder<CMiniGameCoreBase> core = RunToPuzzle(prepare);
+    // The puzzle opens with its entry line; its frame comes once the line has been read.
+    for (int i = 0; core && core->FrameAnim() && i < 300 && core->FrameAnim()->GetWorldAlpha() < 1.0f; ++i)
+        RunFrames(1);
+    return core;
 }
 
 void DevRouteTest::WriteDevAttributes(const std::string& startText)

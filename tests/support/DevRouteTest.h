@@ -19,13 +19,15 @@ protected:
     void TearDown() override;
 
     // Names the puzzle and starts the program on it; `prepare` runs after start-up, before the
-    // first frame. Runs until the puzzle's core exists and returns it.
+    // first frame. Runs until the puzzle's core exists and its frame has come in after the entry
+    // line, and returns the core.
     Core::THolder<Minigames::CMiniGameCoreBase> StartPuzzle(const std::string& startText,
                                                             const std::function<void()>& prepare = {});
     // Writes "devattributes.xml" naming the puzzle beside a linked copy of the build's content and
     // reads it as start-up does.
     void WriteDevAttributes(const std::string& startText);
-    // Starts the program on the puzzle already named and runs until its core exists.
+    // Starts the program on the puzzle already named and runs until its core exists (its entry
+    // line still to come).
     Core::THolder<Minigames::CMiniGameCoreBase> RunToPuzzle(const std::function<void()>& prepare = {});
 
     // After a win: the win exit once it has faded in, then frames until the puzzle has logged its

@@ -7,6 +7,7 @@
 #include "catalogue/FolderRows.h"
 #include "core2/Sprite.h"
 #include "game/scene/InsetStrategy.h"
+#include "game/scene/MinigameStrategy.h"
 #include "game/screens/DevMinigameScreen.h"
 #include "game/screens/FrontEndGlobals.h"
 #include "game/screens/MapScreen.h"
@@ -100,6 +101,7 @@ protected:
             RunUntilTop<CDevMinigameScreen>();
             Settle();
             RunFrames(30); // the entry's fades
+            WaitForFrame();
             return bool(TopAs<CDevMinigameScreen>());
         case Route::CutScene:
             CurrentCutSceneName() = c.key;
@@ -110,6 +112,18 @@ protected:
             return bool(TopAs<CCutSceneScreen>());
         }
         return false;
+    }
+
+    // The puzzle's frame comes once its entry line has been read.
+    void WaitForFrame()
+    {
+        const auto screen = TopAs<CDevMinigameScreen>();
+        if (!screen) return;
+        THolder<Minigames::CMiniGameCoreBase> core;
+        for (const auto& strategy : screen->GetPlayer()->GetStrategies())
+            if (auto host = Core::DynamicCast<ISpy::CMinigameStrategy>(strategy)) core = host->GetCore();
+        for (int i = 0; core && core->FrameAnim() && i < 400 && core->FrameAnim()->GetWorldAlpha() < 1.0f; ++i)
+            RunFrames(1);
     }
 
     void Replace(THolder<Core::IContainerR> factory)

@@ -1,0 +1,36 @@
+// The mail rack's key holder ("breloki") hangs beside the letters, not over the first column: no
+// letter's picture shares a pixel with it.
+#include "core2/Container.h"
+#include "core2/Sprite.h"
+#include "core2/StringUtils.h"
+#include "game/minigames/MailSortingCore.h"
+#include "support/DevRouteTest.h"
+#include "support/PixelCheck.h"
+
+using namespace Minigames;
+
+namespace {
+
+class MailRackRunTest : public testsupport::DevRouteTest {};
+
+TEST_F(MailRackRunTest, TheKeyHolderLiesOverNoLetter)
+{
+    auto core = Core::DynamicCast<CMailSortingCore>(StartPuzzle("mailsorting-devdone-0"));
+    ASSERT_TRUE(core && core->background);
+    ASSERT_EQ(core->background->GetChildren().size(), 2u);
+    const auto holder = core->background->GetChildren()[1];
+    const Core::Rect bar = holder->GetBounds();
+    std::vector<Core::THolder<Core::CComponent>> letters;
+    for (const auto& column : core->items)
+        for (const auto& item : column)
+            if (item && item->GetPicture() && testsupport::PixelCheck::Shown(*item->GetPicture()))
+                letters.emplace_back(item->GetPicture());
+    ASSERT_GE(letters.size(), 20u);
+    for (const auto& letter : letters) {
+        const Core::Rect b = letter->GetBounds();
+        const bool apart = b.right <= bar.left || b.left >= bar.right || b.bottom <= bar.top || b.top >= bar.bottom;
+        EXPECT_TRUE(apart) << "a letter at " << b.left << ", " << b.top << " lies under the key holder";
+    }
+}
+
+} // namespace
