@@ -15,18 +15,10 @@ namespace {
 
 using Core::Vector2;
 
-const Vector2 kCentre{512, 384};
+const Vector2 kRowCentre{512, 384};
 constexpr std::int32_t kSlots = 10; // the demo level 0: six coins in slots 2 to 7
 
-Vector2 Slot(std::int32_t k) { return kCentre + CCoinPuzzleCore::SlotPosition(k, kSlots); }
-
-Vector2 Middle(const platform::RecordedQuad& recorded)
-{
-    Vector2 middle{0, 0};
-    for (const auto& v : recorded.quad.v)
-        middle = middle + Vector2{v.x, v.y} * 0.25f;
-    return middle;
-}
+Vector2 Slot(std::int32_t k) { return kRowCentre + CCoinPuzzleCore::SlotPosition(k, kSlots); }
 
 class CoinRowSightTest : public testsupport::DevRouteTest {
 protected:
@@ -94,14 +86,14 @@ TEST_F(CoinRowSightTest, FreePlacesShowNoCoinPicture)
     for (std::int32_t k = 2; k <= 7; ++k) {
         const platform::RecordedQuad* top = nullptr;
         for (const auto& q : quads)
-            if (Core::Distance(Middle(q), Slot(k)) < 3) top = &q;
+            if (Core::Distance(testsupport::QuadMiddle(q), Slot(k)) < 3) top = &q;
         if (top) coinPictures.insert(top->quad.tex);
     }
     ASSERT_FALSE(coinPictures.empty());
     for (std::int32_t k : {0, 1, 8, 9}) {
         int drawn = 0;
         for (const auto& q : quads) {
-            if (Core::Distance(Middle(q), Slot(k)) >= 3) continue;
+            if (Core::Distance(testsupport::QuadMiddle(q), Slot(k)) >= 3) continue;
             ++drawn;
             EXPECT_FALSE(coinPictures.count(q.quad.tex)) << "a coin's picture on free place " << k;
         }

@@ -20,16 +20,8 @@ namespace {
 
 using Core::Vector2;
 
-const Vector2 kCentre{512, 384};
+const Vector2 kBalanceCentre{512, 384};
 const Vector2 kMeasureAt{512 + 2, 384 - 257};
-
-Vector2 Middle(const platform::RecordedQuad& recorded)
-{
-    Vector2 middle{0, 0};
-    for (const auto& v : recorded.quad.v)
-        middle = middle + Vector2{v.x, v.y} * 0.25f;
-    return middle;
-}
 
 class CounterfeitSinkTest : public testsupport::DevRouteTest {
 protected:
@@ -50,7 +42,7 @@ protected:
     {
         const Core::Rect b = pan->GetBounds();
         for (const auto& q : Frame()) {
-            const Vector2 m = Middle(q);
+            const Vector2 m = testsupport::QuadMiddle(q);
             const float wide = std::max(q.quad.v[1].x, q.quad.v[2].x) - std::min(q.quad.v[0].x, q.quad.v[3].x);
             if (m.x > b.left && m.x < b.right && m.y > b.top && m.y < b.bottom && wide > 100) return q.quad.tex;
         }
@@ -75,7 +67,7 @@ protected:
                 std::find_if(core->places.begin(), core->places.begin() + 12, [](const auto& s) { return !s.empty(); });
             ASSERT_NE(stack, core->places.begin() + 12);
             stack->back()->weight = side == 0 ? leftWeight : CFindTheCounterfeitCoin::kGenuine;
-            Drag(kCentre + stack->back()->Position(), kCentre + pans[side] + Vector2{0, 10});
+            Drag(kBalanceCentre + stack->back()->Position(), kBalanceCentre + pans[side] + Vector2{0, 10});
             RunFrames(10);
         }
         ASSERT_EQ(core->places[12].size(), 1u);
@@ -178,7 +170,7 @@ TEST_F(CounterfeitWrongCoinTest, AGenuineCoinInTheCupIsToldInWords)
     ASSERT_TRUE(genuine);
     CScalesAnim::Part cup;
     core->scales->GetCupPlace(cup);
-    const Vector2 from = kCentre + genuine->Position(), to = kCentre + cup->GetPosition();
+    const Vector2 from = kBalanceCentre + genuine->Position(), to = kBalanceCentre + cup->GetPosition();
     Pointer(from.x, from.y, 2);
     Pointer(from.x, from.y, 1, true);
     for (int i = 1; i <= 4; ++i)

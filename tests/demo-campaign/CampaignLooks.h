@@ -4,6 +4,7 @@
 #include "core2/Rect.h"
 #include "core2/Vector2.h"
 #include "platform/HeadlessEngine.h"
+#include "support/PixelCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,13 +16,7 @@ namespace campaigntest {
 
 using Quads = std::vector<platform::RecordedQuad>;
 
-inline Core::Vector2 QuadMiddle(const platform::RecordedQuad& recorded)
-{
-    Core::Vector2 middle{0, 0};
-    for (const auto& v : recorded.quad.v)
-        middle = middle + Core::Vector2{v.x, v.y} * 0.25f;
-    return middle;
-}
+using testsupport::QuadMiddle;
 
 inline float QuadWidth(const platform::RecordedQuad& recorded)
 {

@@ -15,6 +15,7 @@
 #include "core2/Holder.h"
 #include "core2/Rect.h"
 #include "core2/UI/ControlBase.h"
+#include "core2/Vector2.h"
 #include "platform/HeadlessEngine.h"
 
 #include <functional>
@@ -26,6 +27,15 @@ class CScreenBase;
 }
 
 namespace testsupport {
+
+// The middle of a drawn quad: where a player would point at what it shows.
+inline Core::Vector2 QuadMiddle(const platform::RecordedQuad& recorded)
+{
+    Core::Vector2 middle{0, 0};
+    for (const auto& v : recorded.quad.v)
+        middle = middle + Core::Vector2{v.x, v.y} * 0.25f;
+    return middle;
+}
 
 // The quads drawn to the screen (not to render targets) while `draw` runs.
 std::vector<platform::RecordedQuad> FrameQuads(platform::HeadlessEngine& engine, const std::function<void()>& draw);
