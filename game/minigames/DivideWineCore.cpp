@@ -151,6 +151,10 @@ void CDivideWineCore::CheckSolved()
     ShowWine();
     if (amounts[0] == 4 && amounts[1] == 4) {
         if (CurrentLevel()) CurrentLevel()->solved = 1;
+        // The shared wine ends the choosing: no bottle stays framed as chosen or pointed at.
+        hovered = -1;
+        for (std::int32_t b = 0; b < kBottles; ++b)
+            SetHighlight(b, false);
         Win();
         return;
     }
@@ -177,7 +181,7 @@ void CDivideWineCore::OnUpdate(const float& dt)
 
 void CDivideWineCore::UpdateHover(const Core::Vector2& point)
 {
-    if (!BoardLive()) return;
+    if (!BoardLive() || IsSolved()) return;
     const std::int32_t b = BottleAt(point);
     if (b == hovered) return;
     if (hovered >= 0 && hovered != selected) SetHighlight(hovered, false);
