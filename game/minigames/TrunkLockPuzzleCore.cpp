@@ -1,5 +1,4 @@
 #include "game/minigames/TrunkLockPuzzleCore.h"
-#include "anims/controls/Anchors.h"
 #include "anims/pieces/CoinPianoPieces.h"
 #include "anims/pieces/SlideTrunkPieces.h"
 #include "anims/registry/TextureTable.h"
@@ -35,7 +34,6 @@ using Minigames::kArrivalStart;
 constexpr std::int32_t kTrunkBackLayer = 8;
 constexpr std::int32_t kCoinLayer = 10;
 constexpr std::int32_t kLightLayer = 9;
-constexpr Vector2 kWinLineAt{0, -232};
 // A lit place shows as a bright square a little larger than a coin, round the coin or on the free place.
 constexpr float kLightSize = 88.0f;
 constexpr float kFirstSpotTurn = 3 * kPi / 4;
@@ -340,8 +338,6 @@ void CTrunkLockPuzzleCore::CheckSolved()
     if (!IsBoardSolved() || !CurrentLevel()) return;
     CurrentLevel()->solved = 1;
     Win();
-    // The disc lies where the banner would; its line goes above the ring instead.
-    if (WinBanner()) WinBanner()->SetPosition(kWinLineAt);
 }
 
 void CTrunkLockPuzzleCore::PlayCoinSound() { Core::PlaySoundByName(kCoinSound, false, 0.0f); }
