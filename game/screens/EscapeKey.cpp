@@ -30,7 +30,7 @@ THolder<UI::CControlBase> Role(const THolder<UI::CScreenBase>& screen, const wch
 }
 
 // Visible all the way up and not faded out.
-bool Shown(CComponent& part) { return part.IsVisible() && part.GetWorldAlpha() > 0.0f; }
+bool WayOutShown(CComponent& part) { return part.IsVisible() && part.GetWorldAlpha() > 0.0f; }
 
 } // namespace
 
@@ -63,7 +63,7 @@ void CEscapeKey::OnKey(Input::Key key)
     if (key != Input::KeyEscape) return;
     const THolder<UI::CScreenBase> top = UI::CScreenManager::Instance().GetTopScreen();
     const THolder<UI::CControlBase> wayOut = WayOut(top);
-    if (!top || !wayOut || !top->IsEnabled() || !wayOut->IsEnabled() || !Shown(*wayOut)) return;
+    if (!top || !wayOut || !top->IsEnabled() || !wayOut->IsEnabled() || !WayOutShown(*wayOut)) return;
     // Pressed and released as a click would: a button shows its press and answers a moment later.
     const Vector2 middle = wayOut->LocalToWorld({0, 0});
     wayOut->OnMouseDown(middle, Input::KeyLButton);

@@ -16,8 +16,6 @@ namespace {
 
 using Core::Vector2;
 
-const Vector2 kCentre{512, 384};
-
 // Every screw set, not yet tightened, in its own hole (the places the board's holes lie at).
 DoorHandleLevelState SetScrews()
 {
@@ -56,7 +54,7 @@ TEST_F(DoorHandleRowTest, TheScrewdriverClickedInTheRowStaysInHandAndTightensEac
     Pointer(512, 384, 10);
     EXPECT_EQ(room->GetPlayer()->GetHeldItem(), "screwdriver");
     for (std::size_t i = 0; i < core->screws.size(); ++i) {
-        const Vector2 at = kCentre + core->screws[i]->GetPosition();
+        const Vector2 at = testsupport::kScreenCentre + core->screws[i]->GetPosition();
         ClickAt(at);
         RunFrames(8);
         EXPECT_EQ(core->screws[i]->state, 2) << i;
@@ -79,7 +77,7 @@ protected:
         CHandleScrew& screw = *core->screws[i];
         CHandleScrew::Part loose;
         screw.GetScrew0(loose);
-        return kCentre + screw.GetPosition() + loose->GetPosition();
+        return testsupport::kScreenCentre + screw.GetPosition() + loose->GetPosition();
     }
     Core::THolder<CDoorHandleCore> core;
 };

@@ -16,11 +16,10 @@ namespace {
 
 using Core::Vector2;
 
-const Vector2 kCentre{512, 384};
 // The colour a lit place is drawn with.
 constexpr std::uint32_t kLit = 0x00FFD23C;
 
-Vector2 Place(std::int32_t k) { return kCentre + CTrunkLockPuzzleCore::PlacePosition(k); }
+Vector2 Place(std::int32_t k) { return testsupport::kScreenCentre + CTrunkLockPuzzleCore::PlacePosition(k); }
 
 class TrunkLockSightTest : public testsupport::DevRouteTest {
 protected:
@@ -71,7 +70,7 @@ TEST_F(TrunkLockSightTest, ThePairAClickWouldTakeIsLit)
     EXPECT_EQ(LitPlaces(), (std::set<std::int32_t>{0, 9}));
     SavePngIfAsked("trunklock-lit-pair");
     // Outside the ring, facing the gap between two pairs: a click does nothing, and nothing is lit.
-    const Vector2 gap = kCentre + CTrunkLockPuzzleCore::PlacePosition(3) * (210.0f / 145.0f);
+    const Vector2 gap = testsupport::kScreenCentre + CTrunkLockPuzzleCore::PlacePosition(3) * (210.0f / 145.0f);
     Pointer(gap.x, gap.y, 3);
     EXPECT_THAT(LitPlaces(), testing::IsEmpty());
 }

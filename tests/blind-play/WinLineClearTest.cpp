@@ -23,8 +23,6 @@ namespace {
 
 using Core::Vector2;
 
-const Vector2 kCentre{512, 384};
-
 class WinLineClearTest : public testsupport::DevRouteTest {
 protected:
     void Carry(Vector2 from, Vector2 to)
@@ -40,7 +38,9 @@ protected:
     void SolveTrunk(CTrunkLockPuzzleCore& core)
     {
         ASSERT_TRUE(RunUntil([&] { return !core.IsBusy(); }, 200));
-        const auto place = [](std::int32_t k) { return kCentre + CTrunkLockPuzzleCore::PlacePosition(k); };
+        const auto place = [](std::int32_t k) {
+            return testsupport::kScreenCentre + CTrunkLockPuzzleCore::PlacePosition(k);
+        };
         const Vector2 leaning = place(0) + (place(9) - place(0)) * 0.3f;
         Pointer(leaning.x, leaning.y, 3);
         Click(leaning.x, leaning.y);
@@ -52,9 +52,9 @@ protected:
     void SolveCoins(CCoinPuzzleCore& core)
     {
         const auto pair = [&](std::int32_t k) {
-            return kCentre + (CCoinPuzzleCore::SlotPosition(k, core.slotCount) +
-                              CCoinPuzzleCore::SlotPosition(k + 1, core.slotCount)) *
-                                 0.5f;
+            return testsupport::kScreenCentre + (CCoinPuzzleCore::SlotPosition(k, core.slotCount) +
+                                                 CCoinPuzzleCore::SlotPosition(k + 1, core.slotCount)) *
+                                                    0.5f;
         };
         const auto moves = testsupport::DemoList("coinpuzzle-level0-moves.txt");
         for (std::size_t k = 0; k + 1 < moves.size(); k += 2) {
@@ -66,7 +66,7 @@ protected:
     void SolveDoor(CDoorHandleCore& core)
     {
         for (const auto& screw : core.screws) {
-            const Vector2 at = kCentre + screw->GetPosition();
+            const Vector2 at = testsupport::kScreenCentre + screw->GetPosition();
             Click(at.x, at.y);
             RunFrames(8);
         }
@@ -78,7 +78,7 @@ protected:
         ASSERT_TRUE(fake);
         CScalesAnim::Part cup;
         core.scales->GetCupPlace(cup);
-        Drag(kCentre + fake->Position(), kCentre + cup->GetPosition());
+        Drag(testsupport::kScreenCentre + fake->Position(), testsupport::kScreenCentre + cup->GetPosition());
     }
 
     void ExpectLineClear(CMiniGameCoreBase& core, const std::string& name)

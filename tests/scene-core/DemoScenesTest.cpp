@@ -74,7 +74,7 @@ TEST_F(DemoScenesTest, BothScenesLoadWithTheirObjects)
                                      {"it_safe", 15, 835, 386, kInteractive},
                                      {"it_crate", 18, 400, 485, kInteractive}});
     ExpectScene("ProfessorsRoom_HO_0", {{"background", 0, 512, 384, {}},
-                                        {"sh_cup", 4, 238, 417, {}},
+                                        {"sh_cup", 4, 238, 417, {"ShadowObject"}},
                                         {"im_cup", 5, 232, 404, kListed},
                                         {"im_book", 5, 465, 330, kListed},
                                         {"im_globe", 6, 681, 241, kListed},

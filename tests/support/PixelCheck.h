@@ -28,6 +28,9 @@ class CScreenBase;
 
 namespace testsupport {
 
+// The middle of the game's screen, where a puzzle's board is centred.
+inline const Core::Vector2 kScreenCentre{512, 384};
+
 // The middle of a drawn quad: where a player would point at what it shows.
 inline Core::Vector2 QuadMiddle(const platform::RecordedQuad& recorded)
 {

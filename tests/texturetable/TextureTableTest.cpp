@@ -250,12 +250,27 @@ TEST(TextureManifestTest, CoversEveryPathAndSizesEverySizedEntry)
     }
 }
 
+// The pictures made round a "centre" mark: their subject alone, clear round it.
+std::set<std::string> CentredPictures()
+{
+    std::set<std::string> paths;
+    std::ifstream in(std::string(QUENLITH_SOURCE_DIR) + "/tools/content/demo/ArtMarks.csv");
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("centre,", 0) != 0) continue;
+        const std::size_t end = line.find(',', 7);
+        paths.insert(line.substr(7, end == std::string::npos ? std::string::npos : end - 7));
+    }
+    return paths;
+}
+
 // A shaped picture's corner is clear; a translucent one keeps a denser outline that a button
 // under it still shows through; a shade is one faint tint; every other placeholder is an opaque card.
 std::uint32_t ExpectedCornerAlpha(const std::vector<placeholder_roles::Rule>& rules, const std::string& path,
                                   const ManifestRow& row)
 {
     using placeholder_roles::Role;
+    static const std::set<std::string> centred = CentredPictures();
+    if (centred.count(path)) return 0u;
     const Role role = placeholder_roles::RoleOf(rules, path);
     // Alpha shapes, discs, signs, figures, rails, pictures drawn only by their marks, arrows and
     // crosses leave their corners clear.
