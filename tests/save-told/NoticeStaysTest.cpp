@@ -138,7 +138,9 @@ TEST_F(NoticeAcrossAChange, ANoticeClosedWithItsScreenIsShownAgainOnTheNext)
     const Core::THolder<CMessageScreen> first = TopAs<CMessageScreen>();
     const std::wstring text = first->GetMessageLabel()->GetText();
     const Core::THolder<Core::UI::CScreenBase> menu = first->GetSceneOwner();
-    ASSERT_TRUE(Core::DynamicCast<CMainMenuScreen>(menu)) << (menu ? typeid(*menu).name() : "none");
+    ASSERT_TRUE(menu);
+    const Core::UI::CScreenBase& owner = *menu;
+    ASSERT_TRUE(Core::DynamicCast<CMainMenuScreen>(menu)) << typeid(owner).name();
 
     ChangeScreen(menu, MainMenuScreenFactory(), CreateFadeEffect(), true);
     RunFrames(2);
