@@ -24,6 +24,7 @@
 #include "anims/controls/Cursors.h"
 #include "anims/registry/IdleTableSheets.h"
 #include "anims/registry/TextureTable.h"
+#include "catalogue/HandOver.h"
 #include "game/screens/EscapeKey.h"
 #include "game/screens/DevMinigameScreen.h"
 #include "game/screens/ConfirmScreen.h"
@@ -100,6 +101,7 @@ THolder<CPauseScreen> Application::GetPauseScreen() const { return DynamicCast<C
 void Application::Init()
 {
     platform::StartupMark("init: begin");
+    Anims::HandOverCatalogue();
     m_framesBegun = 0;
     m_engine = hgeCreate(ENGINE_VERSION);
     CDevice::Instance().Init(m_engine);

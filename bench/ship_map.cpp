@@ -10,7 +10,7 @@ namespace bench_ship_map {
 
 void ChapterMap(benchmark::State& state, const char* name)
 {
-    bench::BuildAtOnceLoop(state, [name] { return Anims::Chapters::TryCreate(name); });
+    bench::BuildAtOnceLoop(state, [name] { return Anims::Chapters::TryCreate<Screens::CShipMapBase>(name); });
 }
 
 BENCHMARK_CAPTURE(ChapterMap, chapter6, "chapter6")->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,5 @@
 #include "families/minigames/SharedMinigameVisuals.h"
-#include "anims/registry/CatalogueParts.h"
+#include "catalogue/CatalogueParts.h"
 #include "anims/registry/Folders.h"
 #include "catalogue/RegisterRows.h"
 // The declarations of the registered classes go here.
@@ -7,7 +7,7 @@
 
 namespace Anims {
 
-void AWD_NauticalLock::Register(){QUENLITH_ROWS_AWD_NauticalLock(QUENLITH_REGISTER_ROW)}
+void RegisterAWD_NauticalLock(AWD_NauticalLock& into){QUENLITH_ROWS_AWD_NauticalLock(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::SharedMinigameVisuals()
 {

@@ -15,11 +15,11 @@
 #include "families/ambience/RoomLights.h"
 #include "families/ambience/SeaShadow.h"
 #include "families/journal/JournalPictures.h"
-#include "anims/registry/CatalogueParts.h"
+#include "catalogue/CatalogueParts.h"
 
 namespace Anims {
 
-void Backs::Register(){QUENLITH_ROWS_Backs(QUENLITH_REGISTER_ROW)}
+void RegisterBacks(Backs& into){QUENLITH_ROWS_Backs(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::Ambience()
 {

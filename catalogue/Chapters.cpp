@@ -2,11 +2,11 @@
 #include "catalogue/RegisterRows.h"
 // The declarations of the registered classes go here.
 #include "families/insets/ChapterMaps.h"
-#include "anims/registry/CatalogueParts.h"
+#include "catalogue/CatalogueParts.h"
 
 namespace Anims {
 
-void Chapters::Register(){QUENLITH_ROWS_Chapters(QUENLITH_REGISTER_ROW)}
+void RegisterChapters(Chapters& into){QUENLITH_ROWS_Chapters(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::ShipMap()
 {

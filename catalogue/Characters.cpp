@@ -3,11 +3,11 @@
 // The declarations of the registered classes go here.
 #include "families/insets/DialogLooks.h"
 #include "families/insets/Portraits.h"
-#include "anims/registry/CatalogueParts.h"
+#include "catalogue/CatalogueParts.h"
 
 namespace Anims {
 
-void Characters::Register(){QUENLITH_ROWS_Characters(QUENLITH_REGISTER_ROW)}
+void RegisterCharacters(Characters& into){QUENLITH_ROWS_Characters(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::Characters()
 {

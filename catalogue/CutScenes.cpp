@@ -1,11 +1,11 @@
 #include "families/comics/CutScenes.h"
-#include "anims/registry/CatalogueParts.h"
+#include "catalogue/CatalogueParts.h"
 #include "anims/registry/Folders.h"
 #include "catalogue/RegisterRows.h"
 
 namespace Anims {
 
-void CutScenes::Register(){QUENLITH_ROWS_CutScenes(QUENLITH_REGISTER_ROW)}
+void RegisterCutScenes(CutScenes& into){QUENLITH_ROWS_CutScenes(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::Outros()
 {

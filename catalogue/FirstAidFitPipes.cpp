@@ -1,12 +1,12 @@
 #include "anims/pieces/RadioHatAidPieces.h"
-#include "anims/registry/CatalogueParts.h"
+#include "catalogue/CatalogueParts.h"
 #include "anims/registry/Folders.h"
 #include "catalogue/RegisterRows.h"
 // The declarations of the registered classes go here.
 
 namespace Anims {
 
-void FirstAidFitPipes::Register(){QUENLITH_ROWS_FirstAidFitPipes(QUENLITH_REGISTER_ROW)}
+void RegisterFirstAidFitPipes(FirstAidFitPipes& into){QUENLITH_ROWS_FirstAidFitPipes(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::RadioHatAidPieces()
 {

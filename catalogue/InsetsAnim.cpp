@@ -3,11 +3,11 @@
 // The declarations of the registered classes go here.
 #include "families/insets/InsetPuzzles.h"
 #include "families/insets/Insets.h"
-#include "anims/registry/CatalogueParts.h"
+#include "catalogue/CatalogueParts.h"
 
 namespace Anims {
 
-void InsetsAnim::Register(){QUENLITH_ROWS_InsetsAnim(QUENLITH_REGISTER_ROW)}
+void RegisterInsetsAnim(InsetsAnim& into){QUENLITH_ROWS_InsetsAnim(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::Insets()
 {

@@ -2,11 +2,11 @@
 #include "catalogue/RegisterRows.h"
 // The declarations of the registered classes go here.
 #include "families/insets/Items.h"
-#include "anims/registry/CatalogueParts.h"
+#include "catalogue/CatalogueParts.h"
 
 namespace Anims {
 
-void Items::Register(){QUENLITH_ROWS_Items(QUENLITH_REGISTER_ROW)}
+void RegisterItems(Items& into){QUENLITH_ROWS_Items(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::Items()
 {

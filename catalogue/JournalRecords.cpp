@@ -3,11 +3,11 @@
 // The declarations of the registered classes go here.
 #include "families/journal/JournalPages.h"
 #include "families/journal/JournalPictures.h"
-#include "anims/registry/CatalogueParts.h"
+#include "catalogue/CatalogueParts.h"
 
 namespace Anims {
 
-void JournalRecords::Register(){QUENLITH_ROWS_JournalRecords(QUENLITH_REGISTER_ROW)}
+void RegisterJournalRecords(JournalRecords& into){QUENLITH_ROWS_JournalRecords(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::Journal()
 {

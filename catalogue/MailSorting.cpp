@@ -1,12 +1,12 @@
 #include "anims/pieces/MailLettersMatchPieces.h"
-#include "anims/registry/CatalogueParts.h"
+#include "catalogue/CatalogueParts.h"
 #include "anims/registry/Folders.h"
 #include "catalogue/RegisterRows.h"
 // The declarations of the registered classes go here.
 
 namespace Anims {
 
-void MailSorting::Register(){QUENLITH_ROWS_MailSorting(QUENLITH_REGISTER_ROW)}
+void RegisterMailSorting(MailSorting& into){QUENLITH_ROWS_MailSorting(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::MailLettersMatchPieces()
 {

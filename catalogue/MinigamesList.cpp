@@ -2,13 +2,13 @@
 // folders' registrations, the counterfeit door's (no folder of their own) in their family's unit.
 #include "families/minigames/PuzzleBoards.h"
 #include "families/minigames/PuzzleLayouts.h"
-#include "anims/registry/CatalogueParts.h"
+#include "catalogue/CatalogueParts.h"
 #include "anims/registry/Folders.h"
 #include "catalogue/RegisterRows.h"
 
 namespace Anims {
 
-void MinigamesList::Register(){QUENLITH_ROWS_MinigamesList(QUENLITH_REGISTER_ROW)}
+void RegisterMinigamesList(MinigamesList& into){QUENLITH_ROWS_MinigamesList(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::Minigames()
 {

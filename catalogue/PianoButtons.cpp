@@ -1,12 +1,12 @@
 #include "anims/pieces/CoinPianoPieces.h"
-#include "anims/registry/CatalogueParts.h"
+#include "catalogue/CatalogueParts.h"
 #include "anims/registry/Folders.h"
 #include "catalogue/RegisterRows.h"
 // The declarations of the registered classes go here.
 
 namespace Anims {
 
-void PianoButtons::Register(){QUENLITH_ROWS_PianoButtons(QUENLITH_REGISTER_ROW)}
+void RegisterPianoButtons(PianoButtons& into){QUENLITH_ROWS_PianoButtons(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::CoinPianoPieces()
 {

@@ -1,12 +1,12 @@
 #include "anims/pieces/RushHourPhotoPieces.h"
-#include "anims/registry/CatalogueParts.h"
+#include "catalogue/CatalogueParts.h"
 #include "anims/registry/Folders.h"
 #include "catalogue/RegisterRows.h"
 // The declarations of the registered classes go here.
 
 namespace Anims {
 
-void RushHourPuzzle::Register(){QUENLITH_ROWS_RushHourPuzzle(QUENLITH_REGISTER_ROW)}
+void RegisterRushHourPuzzle(RushHourPuzzle& into){QUENLITH_ROWS_RushHourPuzzle(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::RushHourPhotoPieces()
 {

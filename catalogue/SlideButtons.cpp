@@ -1,12 +1,12 @@
 #include "anims/pieces/SlideTrunkPieces.h"
-#include "anims/registry/CatalogueParts.h"
+#include "catalogue/CatalogueParts.h"
 #include "anims/registry/Folders.h"
 #include "catalogue/RegisterRows.h"
 // The declarations of the registered classes go here.
 
 namespace Anims {
 
-void SlideButtons::Register(){QUENLITH_ROWS_SlideButtons(QUENLITH_REGISTER_ROW)}
+void RegisterSlideButtons(SlideButtons& into){QUENLITH_ROWS_SlideButtons(QUENLITH_REGISTER_ROW)}
 
 std::vector<CatalogueEntry> CatalogueParts::SlideTrunkPieces()
 {

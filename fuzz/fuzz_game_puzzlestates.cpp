@@ -35,7 +35,8 @@ const std::string& NewGameImage()
 const std::vector<std::string>& PuzzleKeys()
 {
     static const std::vector<std::string> keys = [] {
-        if (Core::THolder<CMiniGameCoreBase> first = Anims::MinigamesList::TryCreate(std::string("coinpuzzle")))
+        if (Core::THolder<CMiniGameCoreBase> first =
+                Anims::MinigamesList::TryCreate<CMiniGameCoreBase>(std::string("coinpuzzle")))
             first->Remove(false);
         return Anims::MinigamesList::GetRegisteredKeys();
     }();
@@ -54,7 +55,7 @@ void fuzz::WarmUp()
     NewGameImage();
     for (const std::string& key : PuzzleKeys()) {
         CProfileManager::Instance().GetCurrentProfile().gameState.lastMinigame = key;
-        if (Core::THolder<CMiniGameCoreBase> core = Anims::MinigamesList::TryCreate(key)) {
+        if (Core::THolder<CMiniGameCoreBase> core = Anims::MinigamesList::TryCreate<CMiniGameCoreBase>(key)) {
             core->Tick(0.05f);
             core->Remove(false);
         }
@@ -147,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadGameStateRecord(profile.gameState, in);
     MendProfileRanges(profile);
     profile.gameState.lastMinigame = key;
-    Core::THolder<CMiniGameCoreBase> core = Anims::MinigamesList::TryCreate(key);
+    Core::THolder<CMiniGameCoreBase> core = Anims::MinigamesList::TryCreate<CMiniGameCoreBase>(key);
     if (core) {
         core->Tick(0.05f);
         core->Remove(false);

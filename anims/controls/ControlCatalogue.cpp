@@ -4,7 +4,7 @@
 #include "anims/controls/Cursors.h"
 #include "anims/controls/ListControls.h"
 #include "anims/controls/Toggles.h"
-#include "anims/registry/CatalogueParts.h"
+#include "anims/controls/ControlParts.h"
 
 namespace Anims {
 

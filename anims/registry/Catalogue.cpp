@@ -1,36 +1,26 @@
 #include "anims/registry/Catalogue.h"
-#include "anims/registry/CatalogueParts.h"
 #include "core2/ContainerRImplement.h"
-#include <initializer_list>
+#include <utility>
 
 namespace Anims {
 
-// The parts in order; each family's entries are compiled with the code that makes its classes.
+namespace {
+
+std::vector<CataloguePart>& HandedParts()
+{
+    static std::vector<CataloguePart> parts;
+    return parts;
+}
+
+} // namespace
+
+void HandOverCatalogueParts(std::vector<CataloguePart> parts) { HandedParts() = std::move(parts); }
+
 const std::vector<CatalogueEntry>& Catalogue()
 {
     static const std::vector<CatalogueEntry> entries = [] {
         std::vector<CatalogueEntry> all;
-        for (auto part : {CatalogueParts::Controls,
-                          CatalogueParts::SharedMinigameVisuals,
-                          CatalogueParts::CoinPianoPieces,
-                          CatalogueParts::SlideTrunkPieces,
-                          CatalogueParts::CounterfeitDoorPieces,
-                          CatalogueParts::RadioHatAidPieces,
-                          CatalogueParts::RushHourPhotoPieces,
-                          CatalogueParts::MailLettersMatchPieces,
-                          CatalogueParts::Minigames,
-                          CatalogueParts::Outros,
-                          CatalogueParts::ComicPages,
-                          CatalogueParts::Comics,
-                          CatalogueParts::Ambience,
-                          CatalogueParts::Menus,
-                          CatalogueParts::Hud,
-                          CatalogueParts::DialogLayouts,
-                          CatalogueParts::Items,
-                          CatalogueParts::Characters,
-                          CatalogueParts::Insets,
-                          CatalogueParts::Journal,
-                          CatalogueParts::ShipMap}) {
+        for (CataloguePart part : HandedParts()) {
             const std::vector<CatalogueEntry> some = part();
             all.insert(all.end(), some.begin(), some.end());
         }

@@ -8,6 +8,13 @@
 
 namespace Anims {
 
+// One part of the catalogue: the entries of a family, made where its classes are declared.
+using CataloguePart = std::vector<CatalogueEntry> (*)();
+// The parts in their order, handed over at start-up by the floor that knows every family
+// (catalogue/HandOver.h); this floor names none of them. The catalogue is read from them at the
+// first lookup.
+void HandOverCatalogueParts(std::vector<CataloguePart> parts);
+
 const std::vector<CatalogueEntry>& Catalogue();
 // By class name ("CCursor") or asset name ("Cursor"); null when not catalogued.
 const CatalogueEntry* FindInCatalogue(std::wstring_view name);

@@ -3,101 +3,62 @@
 #include "core2/Animation.h"
 #include "core2/Container.h"
 
-// Bases of the folders whose classes derive from hand-written game classes (complete where a typed
-// lookup is made).
-namespace Screens {
-class CCutScene;
-}
-namespace ISpy {
-class CPlaceHolderAnimation;
-}
-namespace Minigames {
-class CMiniGameCoreBase;
-}
-namespace ISpy {
-class CInventoryItem;
-}
-namespace ISpy {
-class CDlgCharacter;
-}
-namespace ISpy {
-class CInsetAnim;
-}
-namespace Screens {
-class CShipMapBase;
-}
-
 namespace Anims {
 
-// The 17 name folders, each with the closest base that all of its classes share. Each enters its
-// classes in Register (catalogue/<Folder>.cpp), one line per class.
+// The 17 name folders, each with the closest base on this floor that all of its classes share (a
+// folder of classes over a game base is a folder of containers: the game names its own class at
+// the lookup). The catalogue hands each its registration
+// (catalogue/<Folder>.cpp, one line per class).
 struct CutScenes : Anims::CResourceFolder<CutScenes> {
-    using Base = ::Screens::CCutScene;
-    void Register();
+    using Base = Core::CContainer;
 };
 struct JImages : Anims::CResourceFolder<JImages> {
     using Base = Core::CContainer;
-    void Register();
 };
 struct Animations : Anims::CResourceFolder<Animations> {
-    using Base = ::ISpy::CPlaceHolderAnimation;
-    void Register();
+    using Base = Core::CContainer;
 };
 struct AWD_NauticalLock : Anims::CResourceFolder<AWD_NauticalLock> {
     using Base = Core::CContainer;
-    void Register();
 };
 struct PianoButtons : Anims::CResourceFolder<PianoButtons> {
     using Base = Core::CContainer;
-    void Register();
 };
 struct SlideButtons : Anims::CResourceFolder<SlideButtons> {
     using Base = Core::CContainer;
-    void Register();
 };
 struct FirstAidFitPipes : Anims::CResourceFolder<FirstAidFitPipes> {
     using Base = Core::CContainer;
-    void Register();
 };
 struct RushHourPuzzle : Anims::CResourceFolder<RushHourPuzzle> {
     using Base = Core::CContainer;
-    void Register();
 };
 struct FlashCards : Anims::CResourceFolder<FlashCards> {
     using Base = Core::CAnimation;
-    void Register();
 };
 struct MailSorting : Anims::CResourceFolder<MailSorting> {
     using Base = Core::CContainer;
-    void Register();
 };
 struct MinigamesList : Anims::CResourceFolder<MinigamesList> {
-    using Base = ::Minigames::CMiniGameCoreBase;
-    void Register();
+    using Base = Core::CContainer;
 };
 struct Backs : Anims::CResourceFolder<Backs> {
     using Base = Core::CAnimation;
-    void Register();
 };
 struct InsetsAnim : Anims::CResourceFolder<InsetsAnim> {
-    using Base = ISpy::CInsetAnim;
-    void Register();
+    using Base = Core::CContainer;
 };
 struct JournalRecords : Anims::CResourceFolder<JournalRecords> {
     using Base = Core::CAnimation;
-    void Register();
 };
 struct Chapters : Anims::CResourceFolder<Chapters> {
-    using Base = Screens::CShipMapBase;
-    void Register();
+    using Base = Core::CContainer;
 };
 struct Items : Anims::CResourceFolder<Items> {
-    using Base = ::ISpy::CInventoryItem;
-    void Register();
+    using Base = Core::CContainer;
 };
 struct Characters : Anims::CResourceFolder<Characters> {
-    using Base = ::ISpy::CDlgCharacter;
-    void Register();
+    using Base = Core::CContainer;
 };
 
 } // namespace Anims

@@ -13,12 +13,17 @@ namespace Anims {
 
 // A name folder: a map from a class's key (its class name without the leading "C", exact and
 // case-sensitive) to the creator of that class. A folder registers all of its classes the first
-// time anybody asks it for anything. F is the folder class itself; it derives from
-// CResourceFolder<F>, names the closest common base of its classes as `Base` and enters its classes
-// in `void Register()` (one Add per class).
+// time anybody asks it for anything, one Add per class: in its own `void Register()` where the
+// folder is declared beside its classes, else through the registration handed over at start-up by
+// the floor that declares them (catalogue/), before which it knows no key. F is the folder class
+// itself; it derives from CResourceFolder<F> and names the closest common base of its classes on
+// this floor as `Base`.
 template <class F>
 class CResourceFolder {
 public:
+    using Registration = void (*)(F& folder);
+    static void HandOverRegistration(Registration registration) { RegistrationOf() = registration; }
+
     // A new object of the class registered under the key, or an empty holder. An entry left empty
     // by an earlier GetFactory of an unknown key counts as unknown.
     static Core::THolder<Core::CContainer> Create(std::string key)
@@ -84,7 +89,6 @@ public:
         s.registered = false;
     }
 
-protected:
     // Enters class T under the key. A key entered twice keeps the later creator in the map.
     template <class T>
     void Add(const std::string& key)
@@ -106,6 +110,12 @@ protected:
     }
 
 private:
+    static Registration& RegistrationOf()
+    {
+        static Registration registration = nullptr;
+        return registration;
+    }
+
     // The folder's base unless the caller names a class (resolved only when a lookup is made).
     template <class T>
     struct TargetOf {
@@ -142,7 +152,12 @@ private:
     {
         if (Gone() || Data().registered) return;
         F folder;
-        folder.Register();
+        if constexpr (requires { folder.Register(); })
+            folder.Register();
+        else if (RegistrationOf())
+            RegistrationOf()(folder);
+        else
+            return;
         Data().registered = true;
     }
 };

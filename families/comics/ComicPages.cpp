@@ -1,7 +1,7 @@
 // The comic pages' catalogue: made nowhere else in the game library, and kept out of the cut
 // scenes' unit, which would otherwise instantiate every comic class at once.
 #include "families/comics/ComicPages.h"
-#include "anims/registry/CatalogueParts.h"
+#include "families/comics/ComicParts.h"
 
 namespace Anims {
 

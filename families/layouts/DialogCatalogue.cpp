@@ -1,6 +1,6 @@
 // The catalogue's dialog layouts.
 #include "families/layouts/Dialogs.h"
-#include "anims/registry/CatalogueParts.h"
+#include "families/layouts/LayoutParts.h"
 
 namespace Anims {
 

@@ -1,5 +1,5 @@
 #include "families/layouts/Hud.h"
-#include "anims/registry/CatalogueParts.h"
+#include "families/layouts/LayoutParts.h"
 
 using namespace Screens;
 

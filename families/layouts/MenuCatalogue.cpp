@@ -1,7 +1,7 @@
 // The catalogue's main menu, front-end layouts and loading bar.
 #include "families/layouts/FrontEndScreens.h"
 #include "families/layouts/MainMenu.h"
-#include "anims/registry/CatalogueParts.h"
+#include "families/layouts/LayoutParts.h"
 
 namespace Anims {
 

@@ -1,7 +1,7 @@
 // The counterfeit door's pieces have no folder of their own, so their catalogue part is made here
 // rather than in the unit that registers the puzzle layouts (which it would make twice as costly).
 #include "families/minigames/CounterfeitDoorPieces.h"
-#include "anims/registry/CatalogueParts.h"
+#include "families/minigames/MinigameParts.h"
 
 namespace Anims {
 

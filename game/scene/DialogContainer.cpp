@@ -143,7 +143,7 @@ void CDialogContainer::AddReply(const DialogLine& line)
 
 THolder<CDlgCharacter> CDialogContainer::MakePortrait(const std::wstring& speaker)
 {
-    if (auto portrait = Anims::Characters::TryCreate(speaker)) return portrait;
+    if (auto portrait = Anims::Characters::TryCreate<CDlgCharacter>(speaker)) return portrait;
     ISpy::LogSceneProblem("dialog " + Core::NarrowCopy(DialogId) + ": no portrait for speaker " +
                           Core::NarrowCopy(speaker));
     return CStandInPortrait::Create(speaker);

@@ -75,7 +75,7 @@ bool CInsetStrategy::OpenInset(std::string name, std::int32_t argument)
         LogSceneProblem("inset \"" + name + "\" has no profile state or no game data");
         return false;
     }
-    Core::THolder<ISpy::CInsetAnim> made = Anims::InsetsAnim::TryCreate(name);
+    Core::THolder<ISpy::CInsetAnim> made = Anims::InsetsAnim::TryCreate<ISpy::CInsetAnim>(name);
     if (!made) {
         LogSceneProblem("inset \"" + name + "\" is not a known inset");
         return false;

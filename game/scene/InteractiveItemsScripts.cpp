@@ -357,7 +357,7 @@ void CInteractiveItemsStrategy::PlayObjectAnimation(Core::THolder<CISpyGameObjec
         LogSceneProblem("scripted object animation \"" + action.name + "\" without an object");
         return;
     }
-    Core::THolder<CPlaceHolderAnimation> animation = Anims::Animations::TryCreate(animationName);
+    Core::THolder<CPlaceHolderAnimation> animation = Anims::Animations::TryCreate<CPlaceHolderAnimation>(animationName);
     if (!animation) return;
     // The copy hangs under the moving anchor: under the animation itself it would stand still.
     Core::THolder<Core::CComponent> copy = target->GetVisual() ? target->GetVisual()->Clone() : nullptr;

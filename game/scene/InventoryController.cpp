@@ -129,7 +129,7 @@ Core::Vector2 CInventoryController::PlacePosition(std::size_t index, std::size_t
 
 Core::THolder<CInventoryItem> CreateInventoryItem(const std::string& id, int count)
 {
-    Core::THolder<CInventoryItem> item = Anims::Items::TryCreate(id);
+    Core::THolder<CInventoryItem> item = Anims::Items::TryCreate<CInventoryItem>(id);
     if (!item) {
         ISpy::LogSceneProblem("inventory: no item picture \"" + id + "\"; the entry is skipped");
         return nullptr;

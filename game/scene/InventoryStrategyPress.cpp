@@ -58,7 +58,7 @@ void CInventoryStrategy::PickUp(const Core::THolder<CInventoryItem>& item)
 
     CScreenValueData cursor("locked_hand");
     DropCursorPicture();
-    m_cursorPicture = Core::DynamicCast<Core::CContainer>(Anims::Items::TryCreate(id));
+    m_cursorPicture = Core::DynamicCast<Core::CContainer>(Anims::Items::TryCreate<CInventoryItem>(id));
     cursor.Object2 = m_cursorPicture;
     cursor.Flag1 = true;
     Post(SetCursor, std::move(cursor));

@@ -121,7 +121,7 @@ bool CMinigameStrategy::StartMinigame(const std::string& key, std::int32_t level
     state.lastMinigame = key;
     record.level = level;
     // The core reads the values above in its Init, so it is made after they are written.
-    Core::THolder<CMiniGameCoreBase> made = Anims::MinigamesList::TryCreate(key);
+    Core::THolder<CMiniGameCoreBase> made = Anims::MinigamesList::TryCreate<CMiniGameCoreBase>(key);
     if (!made) return false;
     gameKey = key;
     completionEvent = event;

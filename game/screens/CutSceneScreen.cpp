@@ -64,7 +64,7 @@ void CCutSceneScreen::Init()
     CScreenBase::Init();
     SetForceRemoveFlag(true);
     const std::string& name = CurrentCutSceneName();
-    m_cutScene = Anims::CutScenes::TryCreate(name);
+    m_cutScene = Anims::CutScenes::TryCreate<CCutScene>(name);
     if (!m_cutScene) {
         // Nothing to show: the player goes on into the game as after any cut scene.
         ISpy::LogSceneProblem("Cut scene '" + name + "' is not known; going on to the game");

@@ -47,7 +47,7 @@ std::int32_t CMapScreen::ClampChapter(std::int32_t chapter) { return std::clamp(
 
 THolder<CShipMapBase> CMapScreen::CreateChapterMap(std::int32_t chapter)
 {
-    return Anims::Chapters::TryCreate("chapter" + std::to_string(chapter));
+    return Anims::Chapters::TryCreate<CShipMapBase>("chapter" + std::to_string(chapter));
 }
 
 void CMapScreen::Init()

@@ -40,7 +40,7 @@ TEST(AmbienceFolders, AnimationsCreatesThePlaceholdersWithTheirPlace)
 {
     testsupport::HeadlessEngineScope engine;
     for (const char* key : {"rattle", "piano_rattle", "flyAway"}) {
-        Core::THolder<CPlaceHolderAnimation> made = Anims::Animations::TryCreate(key);
+        Core::THolder<CPlaceHolderAnimation> made = Anims::Animations::TryCreate<CPlaceHolderAnimation>(key);
         ASSERT_TRUE(made) << key;
         Core::THolder<Core::CContainer> place;
         ASSERT_TRUE(made->GetPlace(place)) << key;

@@ -80,7 +80,7 @@ int ClassCount(const std::map<std::string, ListMacro>& macros, const std::string
 
 TEST(CatalogueUnits, EveryPartIsDefinedInOneUnit)
 {
-    const std::string parts = Read(kSource / "anims/registry/CatalogueParts.h");
+    const std::string parts = Read(kSource / "catalogue/CatalogueParts.h");
     const std::regex declared(R"(std::vector<CatalogueEntry> ([A-Za-z]+)\(\);)");
     int partCount = 0;
     for (std::sregex_iterator it(parts.begin(), parts.end(), declared), end; it != end; ++it, ++partCount) {

@@ -19,7 +19,7 @@ using Core::THolder;
 
 THolder<CInventoryItem> Item(const std::string& id)
 {
-    THolder<CInventoryItem> item = Anims::Items::TryCreate(id);
+    THolder<CInventoryItem> item = Anims::Items::TryCreate<CInventoryItem>(id);
     EXPECT_TRUE(item) << id;
     return item;
 }
@@ -150,7 +150,7 @@ TEST_F(ItemPicturesTest, FirstAidKitsAnchorLiesOneLayerUp)
 
 TEST_F(ItemPicturesTest, ItemBaseIsAPlainContainerWithTheAnchorAlone)
 {
-    EXPECT_FALSE(Anims::Items::TryCreate("ItemBase")); // no inventory item
+    EXPECT_FALSE(Anims::Items::TryCreate<CInventoryItem>("ItemBase")); // no inventory item
     THolder<Core::CContainer> base = Anims::Items::Create("ItemBase");
     ASSERT_TRUE(base);
     EXPECT_FALSE(dynamic_cast<Core::UI::CControlBase*>(base.Get()));
@@ -163,7 +163,7 @@ TEST_F(ItemPicturesTest, ItemBaseIsAPlainContainerWithTheAnchorAlone)
 TEST_F(ItemPicturesTest, AnUnknownIdYieldsNothing)
 {
     EXPECT_FALSE(Anims::Items::Create("nosuchitem"));
-    EXPECT_FALSE(Anims::Items::TryCreate("nosuchitem"));
+    EXPECT_FALSE(Anims::Items::TryCreate<CInventoryItem>("nosuchitem"));
 }
 
 TEST_F(ItemPicturesTest, WithoutImagesTheAnchorStillGivesHitSquareAndBounds)

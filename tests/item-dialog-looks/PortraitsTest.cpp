@@ -61,7 +61,7 @@ TEST_F(PortraitsTest, EveryMouthAndPictureSitsAsTabled)
 {
     for (const PortraitCase& c : kPortraits) {
         SCOPED_TRACE(c.id);
-        THolder<CDlgCharacter> portrait = Anims::Characters::TryCreate(c.id);
+        THolder<CDlgCharacter> portrait = Anims::Characters::TryCreate<CDlgCharacter>(c.id);
         ASSERT_TRUE(portrait);
         EXPECT_EQ(portrait->Side, CharacterPosition::Right);
         EXPECT_TRUE(portrait->Hidden);
@@ -93,7 +93,7 @@ TEST_F(PortraitsTest, EveryMouthAndPictureSitsAsTabled)
 
 TEST_F(PortraitsTest, TheWaitersFigureSpansFromMinus307To187)
 {
-    THolder<CDlgCharacter> portrait = Anims::Characters::TryCreate("TIBERIO");
+    THolder<CDlgCharacter> portrait = Anims::Characters::TryCreate<CDlgCharacter>("TIBERIO");
     const Core::Rect bounds = portrait->GetChildren()[1]->GetBounds();
     EXPECT_FLOAT_EQ(bounds.left, -307);
     EXPECT_FLOAT_EQ(bounds.right, 187);
@@ -104,7 +104,7 @@ TEST_F(PortraitsTest, MirroredImagesShowAsStoredOnTheLeft)
 {
     for (const char* id : {"OFFICERTALBROOK", "FENWOLD"}) {
         SCOPED_TRACE(id);
-        THolder<CDlgCharacter> portrait = Anims::Characters::TryCreate(id);
+        THolder<CDlgCharacter> portrait = Anims::Characters::TryCreate<CDlgCharacter>(id);
         auto picture = portrait->GetChildren()[1];
         EXPECT_LT(picture->GetScale().x * portrait->GetScale().x, 0);
         portrait->SetSide(CharacterPosition::Left);
@@ -115,7 +115,10 @@ TEST_F(PortraitsTest, MirroredImagesShowAsStoredOnTheLeft)
     }
 }
 
-TEST_F(PortraitsTest, AnUnknownSpeakerHasNoPortrait) { EXPECT_FALSE(Anims::Characters::TryCreate("NOBODY")); }
+TEST_F(PortraitsTest, AnUnknownSpeakerHasNoPortrait)
+{
+    EXPECT_FALSE(Anims::Characters::TryCreate<CDlgCharacter>("NOBODY"));
+}
 
 template <class T>
 std::vector<std::string> PortraitPromises()

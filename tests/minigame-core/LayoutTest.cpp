@@ -44,7 +44,7 @@ TEST_F(PuzzleLayouts, EveryKeyCreatesItsLayoutWithTheFrameAt800)
 
 TEST_F(PuzzleLayouts, AnUnknownKeyMakesNothing)
 {
-    EXPECT_FALSE(Anims::MinigamesList::TryCreate(std::string("nosuchpuzzle")));
+    EXPECT_FALSE(Anims::MinigamesList::TryCreate<Minigames::CMiniGameCoreBase>(std::string("nosuchpuzzle")));
 }
 
 TEST_F(PuzzleLayouts, CoinPuzzleHoldsTheFrameAloneAndAnEmptyMap)

@@ -29,7 +29,11 @@ public:
 
 struct ToyRows : Anims::CResourceFolder<ToyRows> {
     using Base = Core::CContainer;
-    void Register() { QUENLITH_ROWS_ToyRows(QUENLITH_REGISTER_ROW) }
+    void Register()
+    {
+        ToyRows& into = *this; // what the rows register into, as in the catalogue's registrations
+        QUENLITH_ROWS_ToyRows(QUENLITH_REGISTER_ROW)
+    }
 };
 
 } // namespace rowtoy

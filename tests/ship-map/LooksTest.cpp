@@ -204,7 +204,7 @@ TEST_F(ShipMapLooks, TheChaptersFolderMakesEveryMapWithItsOwnButtonsLinkedAsCont
     const std::size_t sizes[] = {1, 5, 5, 5, 5, 6, 10};
     std::vector<THolder<CShipMapBase>> maps;
     for (int chapter = 0; chapter < 7; ++chapter) {
-        THolder<CShipMapBase> map = Anims::Chapters::TryCreate("chapter" + std::to_string(chapter));
+        THolder<CShipMapBase> map = Anims::Chapters::TryCreate<CShipMapBase>("chapter" + std::to_string(chapter));
         ASSERT_TRUE(map) << chapter;
         EXPECT_EQ(map->GetRoomButtons().size(), sizes[chapter]) << chapter;
         for (const auto& [key, button] : map->GetRoomButtons()) {
@@ -223,7 +223,7 @@ TEST_F(ShipMapLooks, TheChaptersFolderMakesEveryMapWithItsOwnButtonsLinkedAsCont
               maps[5]->GetRoomButtons().find("PursersOffice")->second.Get());
     for (const auto& map : maps)
         map->Remove(false);
-    EXPECT_FALSE(Anims::Chapters::TryCreate("chapter7"));
+    EXPECT_FALSE(Anims::Chapters::TryCreate<CShipMapBase>("chapter7"));
 }
 
 TEST_F(ShipMapLooks, OnlyTheTwoLargestMapsMayBeBuiltStepByStep)

@@ -148,7 +148,7 @@ GameStateRecord& MinigameTest::NewGameState() { return CGameData::Instance().new
 
 CMiniGameCoreBase& MinigameTest::Host(const std::string& key)
 {
-    return Host(key, [&key] { return Anims::MinigamesList::TryCreate(key); });
+    return Host(key, [&key] { return Anims::MinigamesList::TryCreate<CMiniGameCoreBase>(key); });
 }
 
 CMiniGameCoreBase& MinigameTest::Host(const std::string& key,

@@ -1,7 +1,10 @@
 #pragma once
-// The catalogue's parts in its order. Each is defined beside the code that already makes its
-// classes (a folder's registration or the family's own source), so that they are compiled once
-// and no one unit instantiates every family.
+// The catalogue's parts in its order, and the registrations of the seventeen name folders. Each is
+// defined beside the code that already makes its classes (a folder's registration or the family's
+// own source), so that they are compiled once and no one unit instantiates every family; the
+// catalogue hands them to the registry at start-up (HandOver.h). The parts defined on a lower
+// floor are declared there too, for their own sources.
+#include "anims/registry/Folders.h"
 #include "anims/registry/Generated.h"
 #include <vector>
 
@@ -30,3 +33,26 @@ std::vector<CatalogueEntry> Journal();                // catalogue/JournalRecord
 std::vector<CatalogueEntry> ShipMap();                // catalogue/Chapters.cpp
 
 } // namespace Anims::CatalogueParts
+
+namespace Anims {
+
+// Each in catalogue/<Folder>.cpp, from the folder's rows.
+void RegisterCutScenes(CutScenes& into);
+void RegisterJImages(JImages& into);
+void RegisterAnimations(Animations& into);
+void RegisterAWD_NauticalLock(AWD_NauticalLock& into);
+void RegisterPianoButtons(PianoButtons& into);
+void RegisterSlideButtons(SlideButtons& into);
+void RegisterFirstAidFitPipes(FirstAidFitPipes& into);
+void RegisterRushHourPuzzle(RushHourPuzzle& into);
+void RegisterFlashCards(FlashCards& into);
+void RegisterMailSorting(MailSorting& into);
+void RegisterMinigamesList(MinigamesList& into);
+void RegisterBacks(Backs& into);
+void RegisterInsetsAnim(InsetsAnim& into);
+void RegisterJournalRecords(JournalRecords& into);
+void RegisterChapters(Chapters& into);
+void RegisterItems(Items& into);
+void RegisterCharacters(Characters& into);
+
+} // namespace Anims
