@@ -7,7 +7,7 @@
 
 namespace Anims {
 
-void RegisterAWD_NauticalLock(AWD_NauticalLock& into){QUENLITH_ROWS_AWD_NauticalLock(QUENLITH_REGISTER_ROW)}
+void RegisterAWD_NauticalLock(AWD_NauticalLock& into) { QUENLITH_ROWS_AWD_NauticalLock(QUENLITH_REGISTER_ROW); }
 
 std::vector<CatalogueEntry> CatalogueParts::SharedMinigameVisuals()
 {

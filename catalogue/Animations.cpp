@@ -6,6 +6,6 @@
 
 namespace Anims {
 
-void RegisterAnimations(Animations& into) { QUENLITH_ROWS_Animations(QUENLITH_REGISTER_ROW) }
+void RegisterAnimations(Animations& into) { QUENLITH_ROWS_Animations(QUENLITH_REGISTER_ROW); }
 
 } // namespace Anims

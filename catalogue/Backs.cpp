@@ -19,7 +19,7 @@
 
 namespace Anims {
 
-void RegisterBacks(Backs& into){QUENLITH_ROWS_Backs(QUENLITH_REGISTER_ROW)}
+void RegisterBacks(Backs& into) { QUENLITH_ROWS_Backs(QUENLITH_REGISTER_ROW); }
 
 std::vector<CatalogueEntry> CatalogueParts::Ambience()
 {

@@ -6,7 +6,7 @@
 
 namespace Anims {
 
-void RegisterChapters(Chapters& into){QUENLITH_ROWS_Chapters(QUENLITH_REGISTER_ROW)}
+void RegisterChapters(Chapters& into) { QUENLITH_ROWS_Chapters(QUENLITH_REGISTER_ROW); }
 
 std::vector<CatalogueEntry> CatalogueParts::ShipMap()
 {

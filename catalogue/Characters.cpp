@@ -7,7 +7,7 @@
 
 namespace Anims {
 
-void RegisterCharacters(Characters& into){QUENLITH_ROWS_Characters(QUENLITH_REGISTER_ROW)}
+void RegisterCharacters(Characters& into) { QUENLITH_ROWS_Characters(QUENLITH_REGISTER_ROW); }
 
 std::vector<CatalogueEntry> CatalogueParts::Characters()
 {

@@ -6,7 +6,7 @@
 
 namespace Anims {
 
-void RegisterFirstAidFitPipes(FirstAidFitPipes& into){QUENLITH_ROWS_FirstAidFitPipes(QUENLITH_REGISTER_ROW)}
+void RegisterFirstAidFitPipes(FirstAidFitPipes& into) { QUENLITH_ROWS_FirstAidFitPipes(QUENLITH_REGISTER_ROW); }
 
 std::vector<CatalogueEntry> CatalogueParts::RadioHatAidPieces()
 {

@@ -6,6 +6,6 @@
 
 namespace Anims {
 
-void RegisterFlashCards(FlashCards& into) { QUENLITH_ROWS_FlashCards(QUENLITH_REGISTER_ROW) }
+void RegisterFlashCards(FlashCards& into) { QUENLITH_ROWS_FlashCards(QUENLITH_REGISTER_ROW); }
 
 } // namespace Anims

@@ -41,16 +41,26 @@ constexpr std::string_view Core(std::string_view core) { return core == "_" ? st
 #define QUENLITH_ROW_DATA(folder, key, kind, core) \
     FolderRow{#folder, #key, RowKind::kind, folder_rows_detail::Core(#core)},
 
+// One folder a line (the empty comments keep the formatter from running them together).
 inline constexpr FolderRow kFolderRows[] = {
-    QUENLITH_ROWS_CutScenes(QUENLITH_ROW_DATA) QUENLITH_ROWS_JImages(QUENLITH_ROW_DATA)
-        QUENLITH_ROWS_Animations(QUENLITH_ROW_DATA) QUENLITH_ROWS_AWD_NauticalLock(QUENLITH_ROW_DATA)
-            QUENLITH_ROWS_PianoButtons(QUENLITH_ROW_DATA) QUENLITH_ROWS_SlideButtons(QUENLITH_ROW_DATA)
-                QUENLITH_ROWS_FirstAidFitPipes(QUENLITH_ROW_DATA) QUENLITH_ROWS_RushHourPuzzle(QUENLITH_ROW_DATA)
-                    QUENLITH_ROWS_FlashCards(QUENLITH_ROW_DATA) QUENLITH_ROWS_MailSorting(QUENLITH_ROW_DATA)
-                        QUENLITH_ROWS_MinigamesList(QUENLITH_ROW_DATA) QUENLITH_ROWS_Backs(QUENLITH_ROW_DATA)
-                            QUENLITH_ROWS_InsetsAnim(QUENLITH_ROW_DATA) QUENLITH_ROWS_JournalRecords(QUENLITH_ROW_DATA)
-                                QUENLITH_ROWS_Chapters(QUENLITH_ROW_DATA) QUENLITH_ROWS_Items(QUENLITH_ROW_DATA)
-                                    QUENLITH_ROWS_Characters(QUENLITH_ROW_DATA)};
+    QUENLITH_ROWS_CutScenes(QUENLITH_ROW_DATA)        //
+    QUENLITH_ROWS_JImages(QUENLITH_ROW_DATA)          //
+    QUENLITH_ROWS_Animations(QUENLITH_ROW_DATA)       //
+    QUENLITH_ROWS_AWD_NauticalLock(QUENLITH_ROW_DATA) //
+    QUENLITH_ROWS_PianoButtons(QUENLITH_ROW_DATA)     //
+    QUENLITH_ROWS_SlideButtons(QUENLITH_ROW_DATA)     //
+    QUENLITH_ROWS_FirstAidFitPipes(QUENLITH_ROW_DATA) //
+    QUENLITH_ROWS_RushHourPuzzle(QUENLITH_ROW_DATA)   //
+    QUENLITH_ROWS_FlashCards(QUENLITH_ROW_DATA)       //
+    QUENLITH_ROWS_MailSorting(QUENLITH_ROW_DATA)      //
+    QUENLITH_ROWS_MinigamesList(QUENLITH_ROW_DATA)    //
+    QUENLITH_ROWS_Backs(QUENLITH_ROW_DATA)            //
+    QUENLITH_ROWS_InsetsAnim(QUENLITH_ROW_DATA)       //
+    QUENLITH_ROWS_JournalRecords(QUENLITH_ROW_DATA)   //
+    QUENLITH_ROWS_Chapters(QUENLITH_ROW_DATA)         //
+    QUENLITH_ROWS_Items(QUENLITH_ROW_DATA)            //
+    QUENLITH_ROWS_Characters(QUENLITH_ROW_DATA)       //
+};
 
 #undef QUENLITH_ROW_DATA
 

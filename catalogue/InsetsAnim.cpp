@@ -7,7 +7,7 @@
 
 namespace Anims {
 
-void RegisterInsetsAnim(InsetsAnim& into){QUENLITH_ROWS_InsetsAnim(QUENLITH_REGISTER_ROW)}
+void RegisterInsetsAnim(InsetsAnim& into) { QUENLITH_ROWS_InsetsAnim(QUENLITH_REGISTER_ROW); }
 
 std::vector<CatalogueEntry> CatalogueParts::Insets()
 {

@@ -6,11 +6,8 @@
 
 namespace Anims {
 
-void RegisterItems(Items& into){QUENLITH_ROWS_Items(QUENLITH_REGISTER_ROW)}
+void RegisterItems(Items& into) { QUENLITH_ROWS_Items(QUENLITH_REGISTER_ROW); }
 
-std::vector<CatalogueEntry> CatalogueParts::Items()
-{
-    return {QUENLITH_ITEM_CLASSES(QUENLITH_CATALOGUE_ENTRY)};
-}
+std::vector<CatalogueEntry> CatalogueParts::Items() { return {QUENLITH_ITEM_CLASSES(QUENLITH_CATALOGUE_ENTRY)}; }
 
 } // namespace Anims

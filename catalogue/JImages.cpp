@@ -6,6 +6,6 @@
 
 namespace Anims {
 
-void RegisterJImages(JImages& into) { QUENLITH_ROWS_JImages(QUENLITH_REGISTER_ROW) }
+void RegisterJImages(JImages& into) { QUENLITH_ROWS_JImages(QUENLITH_REGISTER_ROW); }
 
 } // namespace Anims

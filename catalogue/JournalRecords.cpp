@@ -7,7 +7,7 @@
 
 namespace Anims {
 
-void RegisterJournalRecords(JournalRecords& into){QUENLITH_ROWS_JournalRecords(QUENLITH_REGISTER_ROW)}
+void RegisterJournalRecords(JournalRecords& into) { QUENLITH_ROWS_JournalRecords(QUENLITH_REGISTER_ROW); }
 
 std::vector<CatalogueEntry> CatalogueParts::Journal()
 {

@@ -6,7 +6,7 @@
 
 namespace Anims {
 
-void RegisterMailSorting(MailSorting& into){QUENLITH_ROWS_MailSorting(QUENLITH_REGISTER_ROW)}
+void RegisterMailSorting(MailSorting& into) { QUENLITH_ROWS_MailSorting(QUENLITH_REGISTER_ROW); }
 
 std::vector<CatalogueEntry> CatalogueParts::MailLettersMatchPieces()
 {

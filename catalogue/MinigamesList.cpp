@@ -8,7 +8,7 @@
 
 namespace Anims {
 
-void RegisterMinigamesList(MinigamesList& into){QUENLITH_ROWS_MinigamesList(QUENLITH_REGISTER_ROW)}
+void RegisterMinigamesList(MinigamesList& into) { QUENLITH_ROWS_MinigamesList(QUENLITH_REGISTER_ROW); }
 
 std::vector<CatalogueEntry> CatalogueParts::Minigames()
 {

@@ -6,7 +6,7 @@
 
 namespace Anims {
 
-void RegisterPianoButtons(PianoButtons& into){QUENLITH_ROWS_PianoButtons(QUENLITH_REGISTER_ROW)}
+void RegisterPianoButtons(PianoButtons& into) { QUENLITH_ROWS_PianoButtons(QUENLITH_REGISTER_ROW); }
 
 std::vector<CatalogueEntry> CatalogueParts::CoinPianoPieces()
 {

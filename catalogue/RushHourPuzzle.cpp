@@ -6,7 +6,7 @@
 
 namespace Anims {
 
-void RegisterRushHourPuzzle(RushHourPuzzle& into){QUENLITH_ROWS_RushHourPuzzle(QUENLITH_REGISTER_ROW)}
+void RegisterRushHourPuzzle(RushHourPuzzle& into) { QUENLITH_ROWS_RushHourPuzzle(QUENLITH_REGISTER_ROW); }
 
 std::vector<CatalogueEntry> CatalogueParts::RushHourPhotoPieces()
 {

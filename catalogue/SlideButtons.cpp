@@ -6,7 +6,7 @@
 
 namespace Anims {
 
-void RegisterSlideButtons(SlideButtons& into){QUENLITH_ROWS_SlideButtons(QUENLITH_REGISTER_ROW)}
+void RegisterSlideButtons(SlideButtons& into) { QUENLITH_ROWS_SlideButtons(QUENLITH_REGISTER_ROW); }
 
 std::vector<CatalogueEntry> CatalogueParts::SlideTrunkPieces()
 {

@@ -18,23 +18,23 @@ QUENLITH_CATALOGUE_NAME(CListBoxControl, L"CListBox")
 #define QUENLITH_SLIDER_BODY \
     Core::THolder<Core::UI::CControlBase> GetThumb() override { return GetRole<Core::UI::CControlBase>(L"Cursor"); }
 
+#define QUENLITH_TEXT_BOX_BODY \
+    Core::THolder<Core::CLabel> GetEdit() override { return GetRole<Core::CLabel>(L"Edit"); } \
+    Core::THolder<Core::CComponent> GetCursor() override { return GetRole(L"Cursor"); }
+
 #define QUENLITH_LIST_CONTROL_CLASSES(X) \
     X(CSliderVertical, Core::UI::CSlider, kSliderVerticalLook, QUENLITH_SLIDER_BODY) \
     X(CSliderHorizontal, Core::UI::CSlider, kSliderHorizontalLook, QUENLITH_SLIDER_BODY) \
-    X( \
-        CTextBoxControl, Core::UI::CTextBox, kTextBoxLook, \
-        Core::THolder<Core::CLabel> GetEdit() \
-            override { return GetRole<Core::CLabel>(L"Edit"); } Core::THolder<Core::CComponent> \
-                GetCursor() override { return GetRole(L"Cursor"); })
+    X(CTextBoxControl, Core::UI::CTextBox, kTextBoxLook, QUENLITH_TEXT_BOX_BODY)
 
 QUENLITH_LIST_CONTROL_CLASSES(QUENLITH_DECLARE_GENERATED)
 
 // The row list is the base's own list type, so the list box hands it out as it is.
-QUENLITH_GENERATED_CLASS_STORES(
-    CListBoxControl, Core::UI::CListBox, kListBoxLook, ::Anims::Stores<::Anims::Lists<Core::UI::CListBox::RowList>>,
-    Core::THolder<Core::UI::CSlider> GetScrollPart() override {
-        return GetRole<Core::UI::CSlider>(L"Scroll");
-    } QUENLITH_LIST_GETTER(GetRowParts, Core::UI::CListBox::RowList, 0));
+#define QUENLITH_LIST_BOX_BODY \
+    Core::THolder<Core::UI::CSlider> GetScrollPart() override { return GetRole<Core::UI::CSlider>(L"Scroll"); } \
+    QUENLITH_LIST_GETTER(GetRowParts, Core::UI::CListBox::RowList, 0)
+QUENLITH_GENERATED_CLASS_STORES(CListBoxControl, Core::UI::CListBox, kListBoxLook,
+                                ::Anims::Stores<::Anims::Lists<Core::UI::CListBox::RowList>>, QUENLITH_LIST_BOX_BODY);
 
 #define QUENLITH_LIST_BOX_CLASSES(X) X(CListBoxControl, Core::UI::CListBox, kListBoxLook)
 

@@ -12,12 +12,15 @@
 namespace Anims {
 
 // The bar hands its fill to the progress bar, so each value moves the fill's timeline.
+#define QUENLITH_LOADING_BAR_BODY \
+    Core::THolder<Core::CAnimation> GetFill() override \
+    { \
+        return this->template GetKeptAs<Core::CAnimation>(SlotOf(L"LoadingProgress")); \
+    }
+
 #define QUENLITH_LOADING_BAR_CLASSES(X) \
     X(CLoadingProgress, Core::CAnimation, kLoadingProgressLook) \
-    X( \
-        CLoadingProgressBar, Core::UI::CProgressBar, kLoadingProgressBarLook, \
-        Core::THolder<Core::CAnimation> GetFill() \
-            override { return this->template GetKeptAs<Core::CAnimation>(SlotOf(L"LoadingProgress")); })
+    X(CLoadingProgressBar, Core::UI::CProgressBar, kLoadingProgressBarLook, QUENLITH_LOADING_BAR_BODY)
 
 QUENLITH_LOADING_BAR_CLASSES(QUENLITH_DECLARE_GENERATED)
 

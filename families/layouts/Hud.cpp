@@ -9,8 +9,12 @@ Core::THolder<Core::CContainer> MakeGameScreenLayout() { return CreateLayoutAsCo
 
 std::vector<CatalogueEntry> CatalogueParts::Hud()
 {
-    return {QUENLITH_HUD_CLASSES(QUENLITH_CATALOGUE_ENTRY) QUENLITH_INVENTORY_PANEL_CLASSES(QUENLITH_CATALOGUE_ENTRY)
-                QUENLITH_GAME_SCREEN_LAYOUTS(QUENLITH_CATALOGUE_ENTRY)};
+    // One list a line (the empty comments keep the formatter from running them together).
+    return {
+        QUENLITH_HUD_CLASSES(QUENLITH_CATALOGUE_ENTRY)             //
+        QUENLITH_INVENTORY_PANEL_CLASSES(QUENLITH_CATALOGUE_ENTRY) //
+        QUENLITH_GAME_SCREEN_LAYOUTS(QUENLITH_CATALOGUE_ENTRY)     //
+    };
 }
 
 } // namespace Anims

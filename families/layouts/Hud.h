@@ -38,27 +38,28 @@ namespace Anims {
     Core::THolder<Core::CSprite> GetBottomLeftTail() override { return GetRole<Core::CSprite>(L"blTail"); } \
     Core::THolder<Core::CSprite> GetBottomRightTail() override { return GetRole<Core::CSprite>(L"brTail"); }
 
+#define QUENLITH_PANEL_BODY \
+    ChildList& GetCardPlaces() override { return GetList<0>(); } \
+    ChildList& GetItemPlaces() override { return GetList<1>(); }
+
+#define QUENLITH_HINT_BUTTON_BODY \
+    Core::THolder<Core::CComponent> GetHitTarget() override { return GetRole(L"HitBox"); }
+
+#define QUENLITH_TIP_BACK_BODY \
+    Core::THolder<Core::CComponent> GetAnchor() override { return GetRole(L"Anchor"); }
+
+// Creator is what the inventory hands to the tooltip base: a creator of built tooltips.
+#define QUENLITH_INVENTORY_TOOL_TIP_BODY \
+    Core::THolder<Core::UI::CToolTipBack> GetBack() override { return GetRole<Core::UI::CToolTipBack>(L"Back"); } \
+    Core::THolder<Core::CLabel> GetLabel() override { return GetRole<Core::CLabel>(L"Text"); } \
+    static Core::THolder<Core::IContainerR> Creator();
+
 #define QUENLITH_HUD_CLASSES(X) \
     X(CGameScreenAnim, Core::UI::CControlBase, kGameScreenAnimLook) \
-    X( \
-        CPanel, ISpy::CCardPanelBase, kPanelLook, \
-        ChildList& GetCardPlaces() override { return GetList<0>(); } ChildList& GetItemPlaces() \
-            override { return GetList<1>(); }) \
-    X( \
-        CHintButton, Core::UI::CControlBase, kHintButtonLook, \
-        Core::THolder<Core::CComponent> GetHitTarget() override { return GetRole(L"HitBox"); }) \
-    X( \
-        CTipBack, Core::UI::CToolTipBack, kTipBackLook, \
-        Core::THolder<Core::CComponent> GetAnchor() override { return GetRole(L"Anchor"); }) \
-    X( \
-        CInventoryToolTip, Core::UI::CToolTip, kInventoryToolTipLook, \
-        Core::THolder<Core::UI::CToolTipBack> GetBack() \
-            override { return GetRole<Core::UI::CToolTipBack>(L"Back"); } Core::THolder<Core::CLabel> \
-                GetLabel() override { \
-                    return GetRole<Core::CLabel>(L"Text"); \
-                } /* What the inventory hands to the tooltip base: a creator of built tooltips. */ \
-        static Core::THolder<Core::IContainerR> \
-            Creator();) \
+    X(CPanel, ISpy::CCardPanelBase, kPanelLook, QUENLITH_PANEL_BODY) \
+    X(CHintButton, Core::UI::CControlBase, kHintButtonLook, QUENLITH_HINT_BUTTON_BODY) \
+    X(CTipBack, Core::UI::CToolTipBack, kTipBackLook, QUENLITH_TIP_BACK_BODY) \
+    X(CInventoryToolTip, Core::UI::CToolTip, kInventoryToolTipLook, QUENLITH_INVENTORY_TOOL_TIP_BODY) \
     X(CTip, Core::CAnimation, kTipLook) \
     X(CLock, Core::CAnimation, kLockLook) \
     X(CTutBoxSmall, ISpy::CTutorialBox, kTutBoxSmallLook, QUENLITH_TUTORIAL_BOX_BODY)
@@ -72,10 +73,12 @@ inline Core::THolder<Core::IContainerR> CInventoryToolTip::Creator()
 
 // The panel's buttons and sub-panels are the panel base's own list type.
 using HudControlLists = ::Anims::Stores<::Anims::Lists<ISpy::CGamePanel::ControlList, ISpy::CGamePanel::ControlList>>;
-QUENLITH_GENERATED_CLASS_STORES(
-    CInventoryPanel, ISpy::CGamePanel, kInventoryPanelLook, HudControlLists,
-    ControlList GetButtons() override { return GetList<0>(); } ControlList GetParts()
-        override { return GetList<1>(); });
+
+#define QUENLITH_INVENTORY_PANEL_BODY \
+    ControlList GetButtons() override { return GetList<0>(); } \
+    ControlList GetParts() override { return GetList<1>(); }
+QUENLITH_GENERATED_CLASS_STORES(CInventoryPanel, ISpy::CGamePanel, kInventoryPanelLook, HudControlLists,
+                                QUENLITH_INVENTORY_PANEL_BODY);
 
 #define QUENLITH_INVENTORY_PANEL_CLASSES(X) X(CInventoryPanel, ISpy::CGamePanel, kInventoryPanelLook)
 

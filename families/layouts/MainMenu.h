@@ -22,10 +22,11 @@ namespace Anims {
     QUENLITH_BUTTON_WINDOWS \
     Core::THolder<Core::CComponent> GetHitTarget() override { return this->GetKept(SlotOf(L"HitBox")); }
 
+#define QUENLITH_ICEBERGS_BODY \
+    ChildList& GetIcebergPlaces() override { return this->template GetList<0>(); }
+
 #define QUENLITH_MAIN_MENU_CLASSES(X) \
-    X( \
-        CIceBergs, Screens::CIcebergsBase, kIceBergsLook, \
-        ChildList& GetIcebergPlaces() override { return this->template GetList<0>(); }) \
+    X(CIceBergs, Screens::CIcebergsBase, kIceBergsLook, QUENLITH_ICEBERGS_BODY) \
     X(CSea_Animation, Core::CAnimation, kSea_AnimationLook) \
     X(Csea_rotate, Core::CContainer, ksea_rotateLook) \
     X(CButtonPlay, Core::UI::CButton, kMainMenuButtonLook<MainMenuButton::Play>, QUENLITH_MENU_BUTTON_BODY) \

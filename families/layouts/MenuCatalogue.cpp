@@ -7,9 +7,13 @@ namespace Anims {
 
 std::vector<CatalogueEntry> CatalogueParts::Menus()
 {
-    return {QUENLITH_MAIN_MENU_CLASSES(QUENLITH_CATALOGUE_ENTRY) QUENLITH_MAIN_MENU_LAYOUTS(QUENLITH_CATALOGUE_ENTRY)
-                QUENLITH_LOADING_BAR_CLASSES(QUENLITH_CATALOGUE_ENTRY)
-                    QUENLITH_FRONT_END_LAYOUTS(QUENLITH_CATALOGUE_ENTRY)};
+    // One list a line (the empty comments keep the formatter from running them together).
+    return {
+        QUENLITH_MAIN_MENU_CLASSES(QUENLITH_CATALOGUE_ENTRY)   //
+        QUENLITH_MAIN_MENU_LAYOUTS(QUENLITH_CATALOGUE_ENTRY)   //
+        QUENLITH_LOADING_BAR_CLASSES(QUENLITH_CATALOGUE_ENTRY) //
+        QUENLITH_FRONT_END_LAYOUTS(QUENLITH_CATALOGUE_ENTRY)   //
+    };
 }
 
 } // namespace Anims

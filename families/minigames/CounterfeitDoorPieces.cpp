@@ -7,8 +7,12 @@ namespace Anims {
 
 std::vector<CatalogueEntry> CatalogueParts::CounterfeitDoorPieces()
 {
-    return {QUENLITH_SCREW_CLASSES(QUENLITH_CATALOGUE_ENTRY) QUENLITH_SCALES_PART_CLASSES(QUENLITH_CATALOGUE_ENTRY)
-                QUENLITH_COUNTERFEIT_DOOR_BOARDS(QUENLITH_CATALOGUE_ENTRY)};
+    // One list a line (the empty comments keep the formatter from running them together).
+    return {
+        QUENLITH_SCREW_CLASSES(QUENLITH_CATALOGUE_ENTRY)           //
+        QUENLITH_SCALES_PART_CLASSES(QUENLITH_CATALOGUE_ENTRY)     //
+        QUENLITH_COUNTERFEIT_DOOR_BOARDS(QUENLITH_CATALOGUE_ENTRY) //
+    };
 }
 
 } // namespace Anims

@@ -11,13 +11,14 @@
 
 namespace Anims {
 
+#define QUENLITH_SHOPPER_CARD_BODY \
+    QUENLITH_ROLE_OVERRIDE(GetCaption, Core::CLabel, L"CaptionLabel") \
+    void PlayRoll() override { PlayWindow(kRollStart, kRollEnd); } \
+    void PlayUnroll() override { PlayWindow(kRollEnd, kUnrollEnd); } \
+    QUENLITH_ROLE_OVERRIDE(GetPlate, Core::CSprite, L"Metal")
+
 #define QUENLITH_SHARED_MINIGAME_CLASSES(X) \
-    X( \
-        CShoperCardAnim, ISpy::CShopperCardBaseAnim, kShoperCardAnimLook, \
-        QUENLITH_ROLE_OVERRIDE(GetCaption, Core::CLabel, L"CaptionLabel") void PlayRoll() \
-            override { PlayWindow(kRollStart, kRollEnd); } void PlayUnroll() override { \
-                PlayWindow(kRollEnd, kUnrollEnd); \
-            } QUENLITH_ROLE_OVERRIDE(GetPlate, Core::CSprite, L"Metal")) \
+    X(CShoperCardAnim, ISpy::CShopperCardBaseAnim, kShoperCardAnimLook, QUENLITH_SHOPPER_CARD_BODY) \
     X(CKorvaneToPellmor, Core::CAnimation, kKorvaneToPellmorLook) \
     X(Clatch, Core::CContainer, klatchLook) \
     X(CLockTile0, Core::CAnimation, kLockTile0Look) \
