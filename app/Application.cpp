@@ -112,7 +112,7 @@ void Application::Init()
     CShellHooks::Instance().SetToggleDebugOverlay([this] { SetDebugOverlayVisible(!IsDebugOverlayVisible()); });
     CShellHooks::Instance().SetRequestExit([this] { OnExitRequest(); });
     GetGameSound().SetSoundFolder("Sounds");
-    InitTextureResources();
+    Anims::InitTextureResources();
     CLoadedSheets::Instance().SetStandingSource(&Anims::IdleTableSheets);
     CLoadedSheets::Instance().SetBeforeSweep(&DropUnusedFonts);
     platform::StartupMark("init: texture table");

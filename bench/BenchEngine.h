@@ -51,7 +51,7 @@ inline void UseBuilderEngine()
         engine.System_SetStateInt(ScreenHeight, 768);
         engine.System_Initiate();
         Core::CDevice::Instance().Init(&engine);
-        InitTextureResources();
+        Anims::InitTextureResources();
         return true;
     }();
 }

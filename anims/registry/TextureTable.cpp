@@ -39,15 +39,15 @@ Core::CLoadedSheets::StandingHolders IdleTableSheets()
     return idle;
 }
 
-} // namespace Anims
-
 void InitTextureResources()
 {
-    auto& holders = Anims::Holders();
-    for (std::size_t i = 0; i < Anims::TextureEntryCount; ++i) {
-        const Anims::TextureEntryData& e = Anims::kEntries[i];
+    auto& holders = Holders();
+    for (std::size_t i = 0; i < TextureEntryCount; ++i) {
+        const TextureEntryData& e = kEntries[i];
         Core::THolder<Core::CTextureResource> made;
         Core::MakeTextureResource(made, e.path, e.left, e.top, e.right, e.bottom, e.hitMode, e.addressU, e.addressV);
         holders[i] = made;
     }
 }
+
+} // namespace Anims

@@ -43,7 +43,7 @@ const TextureEntryData& GetTextureEntryData(TextureId id);
 // The entry's holder: empty before InitTextureResources, then the entry's resource.
 const Core::THolder<Core::CTextureResource>& GetTextureEntry(TextureId id);
 
-} // namespace Anims
-
 // Makes every entry's resource (no file is opened). Called once at start-up.
 void InitTextureResources();
+
+} // namespace Anims

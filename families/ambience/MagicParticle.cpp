@@ -4,6 +4,8 @@
 #include "core2/MP_Manager.h"
 #include "platform/magic/Magic.h"
 
+namespace Anims {
+
 CMagicParticle::CMagicParticle() = default;
 
 CMagicParticle::~CMagicParticle() = default;
@@ -60,3 +62,5 @@ std::int32_t CMagicParticle::Release()
     if (left != 0) m_inRelease = false;
     return left;
 }
+
+} // namespace Anims

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace Anims {
+
 class CMagicParticle : public Core::CContainer {
 public:
     CMagicParticle();
@@ -31,3 +33,5 @@ private:
     Core::THolder<MP_Emitter> m_emitter;
     bool m_inRelease = false;
 };
+
+} // namespace Anims

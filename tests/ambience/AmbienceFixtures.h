@@ -60,7 +60,7 @@ inline MP_Manager& LoadedManager()
 inline void TexturesReady()
 {
     static const bool made = [] {
-        InitTextureResources();
+        Anims::InitTextureResources();
         return true;
     }();
     (void)made;

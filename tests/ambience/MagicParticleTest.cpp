@@ -10,7 +10,7 @@ using namespace ambience_test;
 
 namespace {
 
-class TestParticle : public CMagicParticle {
+class TestParticle : public Anims::CMagicParticle {
 public:
     TestParticle() { ++Alive(); }
     ~TestParticle() override { --Alive(); }

@@ -13,7 +13,7 @@ using namespace ambience_test;
 
 namespace Anims {
 // One more class of the family whose emitter no effect file holds.
-QUENLITH_GENERATED_CLASS(CNoSuchEffect, ::CMagicParticle, kControlPlaceLook);
+QUENLITH_GENERATED_CLASS(CNoSuchEffect, CMagicParticle, kControlPlaceLook);
 } // namespace Anims
 
 namespace {
@@ -26,12 +26,12 @@ void Drain()
 
 struct EmitterClass {
     const char* name;
-    Core::THolder<CMagicParticle> (*make)();
+    Core::THolder<Anims::CMagicParticle> (*make)();
 };
 template <class T>
-Core::THolder<CMagicParticle> MakeChild()
+Core::THolder<Anims::CMagicParticle> MakeChild()
 {
-    return Core::THolder<CMagicParticle>(T::CreateChild(false));
+    return Core::THolder<Anims::CMagicParticle>(T::CreateChild(false));
 }
 
 } // namespace
@@ -44,7 +44,7 @@ TEST(ParticleEmitters, EveryClassPlaysTheEffectOfItsOwnNameFromTheProjectFiles)
 #undef QUENLITH_EMITTER_CASE
     ASSERT_EQ(std::size(cases), 20u);
     for (const EmitterClass& c : cases) {
-        Core::THolder<CMagicParticle> p = c.make();
+        Core::THolder<Anims::CMagicParticle> p = c.make();
         const std::string expected = std::string(c.name).substr(1);
         EXPECT_EQ(Anims::NarrowAssetName(p->GetAssetName()), expected) << c.name;
         ASSERT_TRUE(p->GetEmitter()) << c.name;

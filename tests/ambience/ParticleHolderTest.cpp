@@ -15,7 +15,7 @@ TEST(ParticleHolders, TheWirelessSparkShowsItsEffectWithItsTimelineStoppedAndSta
     LoadedManager();
     Core::THolder<Anims::CWR_Spark> holder = Anims::CWR_Spark::Create();
     EXPECT_FALSE(holder->IsPlaying());
-    Core::THolder<CMagicParticle> spark = holder->GetRole<CMagicParticle>(L"Spark");
+    Core::THolder<Anims::CMagicParticle> spark = holder->GetRole<Anims::CMagicParticle>(L"Spark");
     ASSERT_TRUE(spark);
     ASSERT_TRUE(spark->GetEmitter());
     EXPECT_EQ(spark->GetEmitter()->GetState(), MP_Emitter::Running);
@@ -43,7 +43,7 @@ TEST(ParticleHolders, APlayedSteamWithAutoRemoveLeavesItsParentAfterOneSecondAnd
     Core::THolder<Anims::CTR_Steam> holder = Anims::CTR_Steam::Create();
     scene->AddChild(Core::THolder<Core::CComponent>(holder));
     holder->SetAutoRemove(true);
-    Core::THolder<MP_Emitter> copy = holder->GetRole<CMagicParticle>(L"TR_PipeSteam")->GetEmitter();
+    Core::THolder<MP_Emitter> copy = holder->GetRole<Anims::CMagicParticle>(L"TR_PipeSteam")->GetEmitter();
     ASSERT_TRUE(copy);
     holder->Play();
     Advance(0.99f);
@@ -84,7 +84,7 @@ TEST(ParticleHolders, TheVerandahRaysBreatheAndKeepTheirFog)
     EXPECT_EQ(children[0]->GetAlpha(), 0.25f);
     EXPECT_EQ(children[1]->GetAlpha(), 0.75f);
     EXPECT_EQ(children[2]->GetAlpha(), 1.0f);
-    Core::THolder<CMagicParticle> fog = rays->GetRole<CMagicParticle>(L"Fog");
+    Core::THolder<Anims::CMagicParticle> fog = rays->GetRole<Anims::CMagicParticle>(L"Fog");
     ASSERT_TRUE(fog);
     EXPECT_EQ(children[3].Get(), static_cast<Core::CComponent*>(fog.Get()));
     EXPECT_TRUE(fog->GetEmitter());
@@ -119,7 +119,7 @@ TEST(ParticleHolders, EachHolderPutsItsEffectAtItsSpot)
     };
     for (const Case& c : cases) {
         ASSERT_EQ(c.holder->GetChildCount(), 1u);
-        Core::THolder<CMagicParticle> p = Core::DynamicCast<CMagicParticle>(c.holder->GetChildren()[0]);
+        Core::THolder<Anims::CMagicParticle> p = Core::DynamicCast<Anims::CMagicParticle>(c.holder->GetChildren()[0]);
         ASSERT_TRUE(p);
         EXPECT_EQ(p->GetName(), c.child);
         EXPECT_EQ(p->GetAssetName(), c.child);

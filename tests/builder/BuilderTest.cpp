@@ -114,7 +114,7 @@ class BuilderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitTextureResources();
+        Anims::InitTextureResources();
         Deaths().clear();
         FactoryFlags().clear();
         Attached().clear();

@@ -41,7 +41,7 @@ void ExpectConforms(const testsupport::GeneratedExpectation<T>& e)
 
 class LooksTest : public ::testing::Test {
 protected:
-    void SetUp() override { InitTextureResources(); }
+    void SetUp() override { Anims::InitTextureResources(); }
     testsupport::HeadlessEngineScope engine;
 };
 
@@ -233,7 +233,7 @@ namespace {
 TEST(Catalogue, EveryCataloguedClassKeepsTheBuildersPromises)
 {
     testsupport::HeadlessEngineScope engine;
-    InitTextureResources();
+    Anims::InitTextureResources();
     std::vector<std::wstring_view> names;
     for (const auto& entry : Anims::Catalogue()) {
         names.push_back(entry.className);

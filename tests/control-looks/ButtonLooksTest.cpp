@@ -225,7 +225,7 @@ namespace {
 TEST(HeadsUpButtonHit, TransparentPartsOfThePictureIgnoreThePointer)
 {
     testsupport::HeadlessEngineScope engine(1024, 768, std::string(QUENLITH_BINARY_DIR "/content"));
-    InitTextureResources();
+    Anims::InitTextureResources();
     struct Case {
         const wchar_t* cls;
         float w, h;

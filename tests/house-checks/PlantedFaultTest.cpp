@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,6 +82,20 @@ struct Plant {
     std::string named;
 };
 
+// The namespace each floor of the game declares its names in, by the first floor of its top folder
+// (the engine's folders and the shell have none of their own to keep).
+std::string FloorNamespace(const ProductFolder& folder)
+{
+    static const std::pair<const char*, const char*> kNamespaces[] = {{"state/", "State"},
+                                                                      {"anims/registry/", "Anims"},
+                                                                      {"game/minigames/", "Minigames"},
+                                                                      {"families/ambience/", "Anims"},
+                                                                      {"catalogue/", "Anims"}};
+    for (const auto& [floor, name] : kNamespaces)
+        if (folder.floor == floor) return name;
+    return "";
+}
+
 // One fault of each check in the folder's first floor.
 std::vector<Plant> PlantsIn(const ProductFolder& folder)
 {
@@ -91,6 +106,10 @@ std::vector<Plant> PlantsIn(const ProductFolder& folder)
         plants.push_back({"check-namespaces.sh", at + "Stray.h",
                           "#pragma once\nnamespace Core {\nclass CStray {};\n}\n",
                           at + "Stray.h: declares namespace Core outside core2/"});
+    // A floor with a namespace of its own holds no class at file scope.
+    if (const std::string name = FloorNamespace(folder); !name.empty())
+        plants.push_back({"check-namespaces.sh", at + "Loose.h", "#pragma once\nclass CLoose {};\n",
+                          at + "Loose.h: declares at file scope, outside namespace " + name});
     plants.push_back({"check-wide-copies.sh", at + "Wide.cpp",
                       "void F(const std::string& s)\n{\n    const std::wstring w(s.begin(), s.end());\n}\n",
                       at + "Wide.cpp:3: wide string built from iterators"});

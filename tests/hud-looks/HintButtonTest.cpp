@@ -63,7 +63,7 @@ protected:
     {
         ControlTestBase::SetUp();
         platform::SetContentRoot(kDemoContent);
-        InitTextureResources();
+        Anims::InitTextureResources();
     }
 };
 

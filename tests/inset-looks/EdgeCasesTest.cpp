@@ -206,7 +206,7 @@ TEST_F(EdgeCasesTest, AMissingTextShowsItsKeyAndAMissingPictureKeepsItsChild)
     scope.reset();
     scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768,
                                                                std::string(QUENLITH_BINARY_DIR) + "/no-such-content");
-    InitTextureResources();
+    Anims::InitTextureResources();
     auto trunk = Anims::CinsetTrunk::Create();
     EXPECT_EQ(trunk->GetChildCount(), 5u);
     EXPECT_EQ(KeysOf(*trunk), (std::vector<std::string>{"portmone", "top", "lock"}));

@@ -132,7 +132,7 @@ TEST_F(DemoRunTest, WithoutAnyPictureEveryPartStillExists)
     scope.reset();
     scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768,
                                                                std::string(QUENLITH_BINARY_DIR "/no-such-content"));
-    InitTextureResources();
+    Anims::InitTextureResources();
     for (const std::string& key : kPuzzleInsets) {
         SCOPED_TRACE(key);
         THolder<ISpy::CInsetAnim> inset =

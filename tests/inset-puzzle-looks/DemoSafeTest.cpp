@@ -45,7 +45,7 @@ protected:
 TEST_F(DemoSafeTest, TheDemoSafesOwnDialOpensOnTheDefaultCombinationAndGivesTheCoin)
 {
     ASSERT_TRUE(UseDemoContent());
-    InitTextureResources(); // as the game does at start-up: the pictures hit-test their shapes
+    Anims::InitTextureResources(); // as the game does at start-up: the pictures hit-test their shapes
     auto items = ISpy::CInteractiveItemsStrategy::Create();
     strategy = ISpy::CInsetStrategy::Create();
     auto& player = StartPlayer("ProfessorsRoom_0", {items, strategy});

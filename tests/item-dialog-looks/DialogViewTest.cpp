@@ -105,7 +105,7 @@ protected:
     {
         SceneTest::SetUp();
         UseContentRoot(kDemoContent);
-        InitTextureResources();
+        Anims::InitTextureResources();
         view = Anims::CDialogView::Create();
         small = Anims::CDialogScrollSmall::Create();
         view->SetBigScroll(Anims::CDialogScrollBig::Create());

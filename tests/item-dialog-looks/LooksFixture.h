@@ -33,7 +33,7 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(kDemoContent + "/fonts")) << "build the demo_content target first";
         scope.reset();
         scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, root);
-        InitTextureResources();
+        Anims::InitTextureResources();
         Core::LoadTextTable("");
     }
 

@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         engine = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, kDemoContent);
-        InitTextureResources();
+        Anims::InitTextureResources();
         scene = Core::CScene::Create();
         root = Core::CContainer::Create();
         root->SetPositionXY(512, 384);

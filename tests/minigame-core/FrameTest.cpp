@@ -20,7 +20,7 @@ protected:
     {
         scope =
             std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, std::string(QUENLITH_BINARY_DIR "/content"));
-        InitTextureResources();
+        Anims::InitTextureResources();
     }
     void TearDown() override
     {

@@ -73,7 +73,7 @@ TEST(CoinPianoPieces, AMarkerTintedMagentaDrawsNothingAtAlpha0AndItsTintAt02)
     const std::vector<std::uint32_t> white(92 * 90, 0xFFFFFFFF);
     ASSERT_TRUE(platform::WritePng(picture.string(), 92, 90, white.data()));
     testsupport::HeadlessEngineScope scope(1024, 768, dir.Str());
-    InitTextureResources();
+    Anims::InitTextureResources();
 
     auto marker = Anims::CPuzzleCoin0::Create();
     auto face = Core::DynamicCast<Core::CSprite>(marker->GetChildren().front());

@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, kDemoContent);
-        InitTextureResources();
+        Anims::InitTextureResources();
     }
     void TearDown() override { scope.reset(); }
     std::unique_ptr<testsupport::HeadlessEngineScope> scope;

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, kDemoContent);
-        InitTextureResources();
+        Anims::InitTextureResources();
     }
     void TearDown() override
     {

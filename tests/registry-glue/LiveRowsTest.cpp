@@ -77,7 +77,7 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(kDemoContent + "/images")) << "build the demo content first";
         scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, kDemoContent);
         previousSink = platform::SetDebugOutputSink([this](const std::string& text) { debugText += text; });
-        InitTextureResources();
+        Anims::InitTextureResources();
     }
     void TearDown() override
     {

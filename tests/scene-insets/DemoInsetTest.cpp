@@ -33,7 +33,7 @@ protected:
     {
         SceneTest::SetUp();
         ASSERT_TRUE(UseDemoContent());
-        InitTextureResources(); // the inset's pictures, hit-tested by their alpha
+        Anims::InitTextureResources(); // the inset's pictures, hit-tested by their alpha
         inset = ISpy::CInsetStrategy::Create();
         StartPlayer("ProfessorsRoom_0",
                     {ISpy::CInteractiveItemsStrategy::Create(), inset, ISpy::CCollectItemStrategy::Create()});

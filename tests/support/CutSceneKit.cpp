@@ -30,7 +30,7 @@ void CutSceneTest::SetUp()
     const std::string content = std::string(QUENLITH_BINARY_DIR) + "/content";
     ASSERT_TRUE(std::filesystem::exists(content + "/images")) << "build the demo content first";
     scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, content);
-    InitTextureResources();
+    Anims::InitTextureResources();
     Core::AnimationUpdater::Clear();
 }
 

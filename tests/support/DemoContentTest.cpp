@@ -21,7 +21,7 @@ void DemoContentTest::StartOn(const std::string& root)
     ASSERT_TRUE(std::filesystem::exists(kDemoContent + "/fonts")) << "build the demo_content target first";
     scope.reset();
     scope = std::make_unique<HeadlessEngineScope>(1024, 768, root);
-    InitTextureResources();
+    Anims::InitTextureResources();
     Core::LoadTextTable("");
 }
 

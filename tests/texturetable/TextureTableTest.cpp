@@ -50,7 +50,7 @@ protected:
         ASSERT_TRUE(fs::exists(kPlaceholders + "/images")) << "build the placeholder_art target first";
         scope = std::make_unique<testsupport::HeadlessEngineScope>(1024, 768, kPlaceholders);
         previousSink = platform::SetDebugOutputSink([this](const std::string& text) { debugText += text; });
-        InitTextureResources();
+        Anims::InitTextureResources();
     }
     void TearDown() override
     {
@@ -82,7 +82,7 @@ private:
 TEST_F(TextureTableTest, EveryEntryHeldOnceAndNoImageOpened)
 {
     const int textures = scope->Engine().TextureCount();
-    InitTextureResources(); // again: the holders take new resources and let the old ones go
+    Anims::InitTextureResources(); // again: the holders take new resources and let the old ones go
     std::set<const Core::CSheet*> sheets;
     for (std::size_t i = 0; i < Anims::TextureEntryCount; ++i) {
         const THolder<Core::CTextureResource>& holder = Anims::GetTextureEntry(Id(i));
@@ -189,7 +189,7 @@ TEST_F(TextureTableTest, DeletedImageIsReportedAtTheFirstDrawOnly)
     fs::copy(kPlaceholders + "/images/Items", copy.Path() / "images/Items", fs::copy_options::recursive);
     fs::remove(copy.Path() / "images/Items/wrench.png");
     platform::SetContentRoot(copy.Str());
-    InitTextureResources();
+    Anims::InitTextureResources();
     THolder<CSprite> sprite = SpriteOf(TextureId::Items_wrench, 50, 50, 64, 64);
     const std::string line = "ERROR: Texture not found (images/Items/wrench.png)\n";
     Draw(*sprite);

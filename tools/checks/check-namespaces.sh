@@ -15,10 +15,13 @@ known="tools/checks/known-namespace-strays.txt"
 # Which namespace a floor declares its names in: the longest matching path prefix wins.
 read -r -d '' floors <<'EOF2' || true
 state/           State
+anims/           Anims
 game/minigames/  Minigames
 game/scene/      ISpy
 game/screens/    Screens
 game/            Screens
+families/        Anims
+catalogue/       Anims
 EOF2
 
 folders=()

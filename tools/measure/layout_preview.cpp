@@ -250,7 +250,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Core::CDevice::Instance().Init(engine);
-    InitTextureResources();
+    Anims::InitTextureResources();
 
     Core::THolder<Core::CContainer> object = Make(options);
     if (!object) {

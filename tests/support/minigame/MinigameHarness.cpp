@@ -122,7 +122,7 @@ void MinigameTest::OnFinish(int result)
 void MinigameTest::SetUp()
 {
     SceneTest::SetUp();
-    InitTextureResources();
+    Anims::InitTextureResources();
     SeedGameRand(scene::kRandomSeed);
     Scenario().Location("Deck", 0).Scene("Deck_0", 0);
     Folder("Deck_0").Write();
