@@ -5,6 +5,7 @@
 #include "platform/ContentResolver.h"
 #include "platform/HeadlessEngine.h"
 #include "state/ProfileManager.h"
+#include "tools/measure/ProgramStart.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,10 +26,7 @@ inline platform::HeadlessEngine* StartHeadlessProgram(const std::string& name)
     namespace fs = std::filesystem;
     static const fs::path home =
         fs::temp_directory_path() / ("quenlith_bench_" + name + "_" + std::to_string(::getpid()));
-    fs::create_directories(home / "run");
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
+    measure::UseRunFolders(home);
     platform::SetContentRoot(QUENLITH_BINARY_DIR "/content");
     platform::HeadlessEngine& engine = platform::InstallHeadlessEngine();
     engine.SetDefaultDelta(0.05f);

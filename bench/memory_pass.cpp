@@ -37,6 +37,7 @@
 #include <fstream>
 #include <string>
 #include "ForkedMeasure.h"
+#include "tools/measure/ProgramStart.h"
 
 using namespace Screens;
 using namespace State;
@@ -148,10 +149,7 @@ std::string VideoDriver()
 
 EngineInterface* Start(bool gl, const fs::path& home)
 {
-    fs::create_directories(home / "run");
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
+    measure::UseRunFolders(home);
     platform::SetContentRoot(QUENLITH_BINARY_DIR "/content");
     if (gl) {
         ::setenv("SDL_VIDEODRIVER", VideoDriver().c_str(), 0);
@@ -159,15 +157,7 @@ EngineInterface* Start(bool gl, const fs::path& home)
     } else {
         platform::InstallHeadlessEngine().SetDefaultDelta(0.05f);
     }
-    EngineInterface* engine = hgeCreate(ENGINE_VERSION);
-    engine->System_SetStateBool(Windowed, true);
-    engine->System_SetStateInt(ScreenWidth, 1024);
-    engine->System_SetStateInt(ScreenHeight, 768);
-    engine->System_SetStateFunc(FrameFunc, &Frame);
-    engine->System_SetStateFunc(RenderFunc, [] { return Application::Instance().Render(); });
-    if (!engine->System_Initiate()) return nullptr;
-    Application::Instance().Init();
-    return engine;
+    return measure::StartProgram(&Frame);
 }
 
 [[noreturn]] void ChildPass(int out, bool gl)

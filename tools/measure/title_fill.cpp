@@ -16,6 +16,7 @@
 #include "platform/EngineBackends.h"
 #include "platform/gl/GlEngine.h"
 #include "state/ProfileManager.h"
+#include "tools/measure/ProgramStart.h"
 
 #include <algorithm>
 #include <chrono>
@@ -84,22 +85,11 @@ void RunFrames(EngineInterface* engine, int count)
 
 EngineInterface* Start(const fs::path& home, const std::string& content)
 {
-    fs::create_directories(home / "run");
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
+    measure::UseRunFolders(home);
     ::setenv("SDL_VIDEODRIVER", std::getenv("DISPLAY") ? "x11" : "offscreen", 0);
     platform::SetContentRoot(content);
     platform::InstallGlEngine();
-    EngineInterface* engine = hgeCreate(ENGINE_VERSION);
-    engine->System_SetStateBool(Windowed, true);
-    engine->System_SetStateInt(ScreenWidth, 1024);
-    engine->System_SetStateInt(ScreenHeight, 768);
-    engine->System_SetStateFunc(FrameFunc, &Frame);
-    engine->System_SetStateFunc(RenderFunc, [] { return Application::Instance().Render(); });
-    if (!engine->System_Initiate()) return nullptr;
-    Application::Instance().Init();
-    return engine;
+    return measure::StartProgram(&Frame);
 }
 
 bool OnTitle()
