@@ -13,12 +13,8 @@ class CandleKeyInsideItsFrameTest : public gamescreentest::ScreenRunTest {};
 
 TEST_F(CandleKeyInsideItsFrameTest, TheKeyShowsOnlyWithinTheFrame)
 {
-    StartSeasonedPlayer();
-    Profile().location = "MailRoom";
-    Profile().chapter = 4;
-    const auto room = PressPlay();
-    ASSERT_TRUE(room && room->GetPlayer());
-    PressThroughRoomDialogs(*room);
+    const auto room = PlayRoom("MailRoom", 4);
+    ASSERT_TRUE(room);
     room->GetPlayer()->SendValue(ISpy::OpenInset, ISpy::CScreenValueData(std::string("insetLargeCandle")));
     RunFrames(40);
     const auto inset = Strategy<ISpy::CInsetStrategy>(*room)->GetInset();

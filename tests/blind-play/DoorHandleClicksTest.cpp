@@ -6,6 +6,7 @@
 #include "game/scene/InventoryStrategy.h"
 #include "game/scene/MinigameStrategy.h"
 #include "support/DevRouteTest.h"
+#include "support/DoorHandleLevels.h"
 #include "support/PixelCheck.h"
 #include "support/ScreenRunTest.h"
 
@@ -16,16 +17,6 @@ namespace {
 
 using Core::Vector2;
 
-// Every screw set, not yet tightened, in its own hole (the places the board's holes lie at).
-DoorHandleLevelState SetScrews()
-{
-    DoorHandleLevelState level;
-    const int holes[][2] = {{-194, -167}, {-70, -212}, {51, -173}, {-193, 168}, {-68, 215}, {51, 175}};
-    for (int i = 0; i < 6; ++i)
-        level.screws.push_back({.state = 1, .hole = i, .x = holes[i][0], .y = holes[i][1]});
-    return level;
-}
-
 class DoorHandleRowTest : public gamescreentest::ScreenRunTest {};
 
 TEST_F(DoorHandleRowTest, TheScrewdriverClickedInTheRowStaysInHandAndTightensEachScrew)
@@ -35,7 +26,7 @@ TEST_F(DoorHandleRowTest, TheScrewdriverClickedInTheRowStaysInHandAndTightensEac
     roomState.stateChanged = 0;
     roomState.stateName.clear();
     Profile().inventory["screwdriver"].count = 1;
-    Profile().gameState.doorhandleLevels = {SetScrews()};
+    Profile().gameState.doorhandleLevels = {testsupport::ScrewsInTheirHoles()};
     const Core::THolder<Screens::CGameScreen> room = PressPlay();
     ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
     const auto host = Strategy<ISpy::CMinigameStrategy>(*room);

@@ -25,18 +25,6 @@ protected:
         }
         return {};
     }
-    static Core::THolder<Core::CLabel> FindShownText(const Core::THolder<Core::CComponent>& part,
-                                                     const std::wstring& text)
-    {
-        if (auto label = Core::DynamicCast<Core::CLabel>(part); label && label->GetText() == text &&
-                                                                testsupport::PixelCheck::Shown(*label) &&
-                                                                label->GetWorldAlpha() > 0.9f)
-            return label;
-        if (auto container = Core::DynamicCast<Core::CContainer>(part))
-            for (const auto& child : container->GetChildren())
-                if (auto found = FindShownText(child, text)) return found;
-        return nullptr;
-    }
 };
 
 TEST_P(PuzzleEntryLineRunTest, TheEntryLineIsShownAndReadable)
@@ -50,7 +38,8 @@ TEST_P(PuzzleEntryLineRunTest, TheEntryLineIsShownAndReadable)
     Core::THolder<Core::CLabel> shown;
     for (int i = 0; i < 200 && !shown; ++i) {
         RunFrames(1);
-        shown = FindShownText(Core::THolder<Core::CComponent>(Top()), line);
+        shown = testsupport::PixelCheck::ShownLabel(Core::THolder<Core::CComponent>(Top()),
+                                                    [&](const std::wstring& text) { return text == line; });
     }
     ASSERT_TRUE(shown) << Core::WideToUtf8(line);
     const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });

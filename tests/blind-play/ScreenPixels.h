@@ -74,8 +74,7 @@ inline void GameScreenSize(platform::HeadlessEngine& engine)
 // The frame saved for a look by eye when $QUENLITH_SCREEN_PNGS names a folder.
 inline void SaveForLook(platform::HeadlessEngine& engine, const std::function<void()>& draw, const std::string& name)
 {
-    if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-        testsupport::SaveFramePng(engine, draw, std::string(dir) + "/" + name + ".png");
+    testsupport::SaveFramePngIfAsked(engine, draw, name);
 }
 
 } // namespace blindplay

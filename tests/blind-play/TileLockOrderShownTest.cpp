@@ -1,6 +1,5 @@
 // The upper tile lock of the well deck says what it wants: as it opens, the order its tiles must
 // read shows in words the player sees on the tiles, readable and not under the lock's picture.
-#include "core2/Container.h"
 #include "core2/Label.h"
 #include "core2/StringUtils.h"
 #include "game/scene/InsetStrategy.h"
@@ -13,29 +12,12 @@ namespace {
 
 using Core::THolder;
 
-class TileLockOrderShownTest : public gamescreentest::ScreenRunTest {
-protected:
-    static THolder<Core::CLabel> ShownLabelWith(const THolder<Core::CComponent>& part, const std::wstring& words)
-    {
-        if (auto label = Core::DynamicCast<Core::CLabel>(part);
-            label && label->GetText().find(words) != std::wstring::npos && testsupport::PixelCheck::Shown(*label) &&
-            label->GetWorldAlpha() > 0.9f)
-            return label;
-        if (auto container = Core::DynamicCast<Core::CContainer>(part))
-            for (const auto& child : container->GetChildren())
-                if (auto found = ShownLabelWith(child, words)) return found;
-        return nullptr;
-    }
-};
+class TileLockOrderShownTest : public gamescreentest::ScreenRunTest {};
 
 TEST_F(TileLockOrderShownTest, OpeningTheUpperLockShowsTheTilesOrder)
 {
-    StartSeasonedPlayer();
-    Profile().location = "ForecastleWellDeck";
-    Profile().chapter = 4;
-    const auto room = PressPlay();
-    ASSERT_TRUE(room && room->GetPlayer());
-    PressThroughRoomDialogs(*room);
+    const auto room = PlayRoom("ForecastleWellDeck", 4);
+    ASSERT_TRUE(room);
     const auto lock = room->GetPlayer()->FindGameObject("it_tilelock");
     ASSERT_TRUE(lock && lock->IsVisible());
     const Core::Rect b = lock->GetBounds();
@@ -44,7 +26,9 @@ TEST_F(TileLockOrderShownTest, OpeningTheUpperLockShowsTheTilesOrder)
     THolder<Core::CLabel> shown;
     for (int i = 0; i < 120 && !shown; ++i) {
         RunFrames(1);
-        shown = ShownLabelWith(THolder<Core::CComponent>(Top()), order);
+        shown = testsupport::PixelCheck::ShownLabel(THolder<Core::CComponent>(Top()), [&](const std::wstring& text) {
+            return text.find(order) != std::wstring::npos;
+        });
     }
     ASSERT_TRUE(Strategy<ISpy::CInsetStrategy>(*room)->GetInset()) << "the lock's inset did not open";
     ASSERT_TRUE(shown) << "the tiles' order shows nowhere";

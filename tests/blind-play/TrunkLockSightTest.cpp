@@ -7,7 +7,6 @@
 #include "support/PixelCheck.h"
 
 #include <gmock/gmock.h>
-#include <cstdlib>
 #include <set>
 
 using namespace Minigames;
@@ -35,27 +34,14 @@ protected:
     // The places drawn lit in the next frame, found by the lit colour of the quads drawn there.
     std::set<std::int32_t> LitPlaces()
     {
-        engine->ForgetQuads();
-        const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
         std::set<std::int32_t> lit;
-        for (const auto& recorded : quads) {
+        for (const auto& recorded : NextFrameQuads()) {
             const std::uint32_t colour = recorded.quad.v[0].col;
             if ((colour & 0x00FFFFFF) != kLit || (colour >> 24) < 128) continue;
-            Vector2 middle{0, 0};
-            for (const auto& v : recorded.quad.v)
-                middle = middle + Vector2{v.x, v.y} * 0.25f;
             for (std::int32_t k = 0; k < CTrunkLockPuzzleCore::kPlaces; ++k)
-                if (Core::Distance(middle, Place(k)) < 10) lit.insert(k);
+                if (Core::Distance(testsupport::QuadMiddle(recorded), Place(k)) < 10) lit.insert(k);
         }
         return lit;
-    }
-
-    // The frame as a picture to look at, when the run is asked for them (QUENLITH_SCREEN_PNGS).
-    void SavePngIfAsked(const std::string& name)
-    {
-        if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-            testsupport::SaveFramePng(
-                *engine, [&] { RunFrames(1); }, std::string(dir) + "/" + name + ".png");
     }
 
     Core::THolder<CTrunkLockPuzzleCore> core;

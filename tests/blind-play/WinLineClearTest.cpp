@@ -7,17 +7,17 @@
 #include "game/minigames/DoorHandleCore.h"
 #include "game/minigames/FindTheCounterfeitCore.h"
 #include "game/minigames/TrunkLockPuzzleCore.h"
-#include "state/ProfileManager.h"
 #include "support/DemoLists.h"
 #include "support/DevRouteTest.h"
+#include "support/DoorHandleLevels.h"
 #include "support/PixelCheck.h"
 #include "support/PuzzleParts.h"
 
 #include <gmock/gmock.h>
-#include <cstdlib>
+#include <functional>
+#include <string>
 
 using namespace Minigames;
-using namespace State;
 
 namespace {
 
@@ -35,7 +35,7 @@ protected:
         Pointer(to.x, to.y, 6, false, true);
     }
 
-    void SolveTrunk(CTrunkLockPuzzleCore& core)
+    void Solve(CTrunkLockPuzzleCore& core)
     {
         ASSERT_TRUE(RunUntil([&] { return !core.IsBusy(); }, 200));
         const auto place = [](std::int32_t k) {
@@ -49,8 +49,9 @@ protected:
         Click(place(9).x, place(9).y);
     }
 
-    void SolveCoins(CCoinPuzzleCore& core)
+    void Solve(CCoinPuzzleCore& core)
     {
+        RunFrames(40); // the entry
         const auto pair = [&](std::int32_t k) {
             return testsupport::kScreenCentre + (CCoinPuzzleCore::SlotPosition(k, core.slotCount) +
                                                  CCoinPuzzleCore::SlotPosition(k + 1, core.slotCount)) *
@@ -63,8 +64,9 @@ protected:
         }
     }
 
-    void SolveDoor(CDoorHandleCore& core)
+    void Solve(CDoorHandleCore& core)
     {
+        RunFrames(40); // the entry
         for (const auto& screw : core.screws) {
             const Vector2 at = testsupport::kScreenCentre + screw->GetPosition();
             Click(at.x, at.y);
@@ -72,8 +74,9 @@ protected:
         }
     }
 
-    void SolveCounterfeit(CFindTheCounterfeitCore& core)
+    void Solve(CFindTheCounterfeitCore& core)
     {
+        RunFrames(40); // the entry
         const auto fake = core.FindCounterfeit();
         ASSERT_TRUE(fake);
         CScalesAnim::Part cup;
@@ -87,9 +90,7 @@ protected:
         ASSERT_TRUE(core.HasWinBanner()) << name;
         Core::THolder<Core::CLabel> label;
         ASSERT_TRUE(core.WinBanner()->GetLabel(label));
-        engine->ForgetQuads();
-        const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
-        testsupport::PixelCheck check(*engine, quads);
+        testsupport::PixelCheck check(*engine, NextFrameQuads());
         std::vector<std::string> faults;
         std::vector<testsupport::PuzzlePart> pieces = testsupport::PuzzleParts(core);
         if (auto* trunk = dynamic_cast<CTrunkLockPuzzleCore*>(&core))
@@ -99,52 +100,30 @@ protected:
                  check.CheckApart("the win line", Core::THolder<Core::CComponent>(label), piece.name, piece.part))
                 faults.push_back(fault);
         EXPECT_THAT(faults, testing::IsEmpty()) << name;
-        if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-            testsupport::SaveFramePng(
-                *engine, [&] { RunFrames(1); }, std::string(dir) + "/won-" + name + ".png");
+        SavePngIfAsked("won-" + name);
+    }
+
+    // The puzzle's demo level opened on the developer route, solved, and its win line checked.
+    template <class T>
+    void Win(const std::string& puzzle, const std::string& name, const std::function<void()>& prepare = {})
+    {
+        auto core = Core::DynamicCast<T>(StartPuzzle(puzzle + "-devdone-0", prepare));
+        ASSERT_TRUE(core) << name;
+        Solve(*core);
+        ExpectLineClear(*core, name);
     }
 };
 
-TEST_F(WinLineClearTest, TrunkLock)
-{
-    auto core = Core::DynamicCast<CTrunkLockPuzzleCore>(StartPuzzle("trunklockpuzzle-devdone-0"));
-    ASSERT_TRUE(core);
-    SolveTrunk(*core);
-    ExpectLineClear(*core, "trunklock");
-}
+TEST_F(WinLineClearTest, TrunkLock) { Win<CTrunkLockPuzzleCore>("trunklockpuzzle", "trunklock"); }
 
-TEST_F(WinLineClearTest, CoinRow)
-{
-    auto core = Core::DynamicCast<CCoinPuzzleCore>(StartPuzzle("coinpuzzle-devdone-0"));
-    ASSERT_TRUE(core);
-    RunFrames(40);
-    SolveCoins(*core);
-    ExpectLineClear(*core, "coinrow");
-}
+TEST_F(WinLineClearTest, CoinRow) { Win<CCoinPuzzleCore>("coinpuzzle", "coinrow"); }
 
 TEST_F(WinLineClearTest, DoorHandle)
 {
     DevAttributes()["DevHeldItem"] = "screwdriver";
-    auto core = Core::DynamicCast<CDoorHandleCore>(StartPuzzle("doorhandle-devdone-0", [] {
-        DoorHandleLevelState level;
-        const int holes[][2] = {{-194, -167}, {-70, -212}, {51, -173}, {-193, 168}, {-68, 215}, {51, 175}};
-        for (int i = 0; i < 6; ++i)
-            level.screws.push_back({.state = 1, .hole = i, .x = holes[i][0], .y = holes[i][1]});
-        CProfileManager::Instance().GetCurrentProfile().gameState.doorhandleLevels = {level};
-    }));
-    ASSERT_TRUE(core);
-    RunFrames(40);
-    SolveDoor(*core);
-    ExpectLineClear(*core, "doorhandle");
+    Win<CDoorHandleCore>("doorhandle", "doorhandle", testsupport::SaveScrewsSetInTheirHoles);
 }
 
-TEST_F(WinLineClearTest, Counterfeit)
-{
-    auto core = Core::DynamicCast<CFindTheCounterfeitCore>(StartPuzzle("findthecounterfeit-devdone-0"));
-    ASSERT_TRUE(core);
-    RunFrames(40);
-    SolveCounterfeit(*core);
-    ExpectLineClear(*core, "counterfeit");
-}
+TEST_F(WinLineClearTest, Counterfeit) { Win<CFindTheCounterfeitCore>("findthecounterfeit", "counterfeit"); }
 
 } // namespace

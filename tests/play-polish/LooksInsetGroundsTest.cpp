@@ -11,7 +11,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -73,8 +72,7 @@ TEST_F(LooksInsetGroundsTest, EveryInsetsGroundIsOpaqueOverTheWholeOpening)
             }
         EXPECT_EQ(open, 0) << key << ": the room shows through at " << open << " of " << kSamples * kSamples
                            << " points of the opening, first at " << first;
-        if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-            testsupport::SaveFramePng(scope->Engine(), draw, std::string(dir) + "/inset-" + key + ".png");
+        testsupport::SaveFramePngIfAsked(scope->Engine(), draw, "inset-" + key);
         inset->Remove(false);
         ++checked;
     }

@@ -60,9 +60,7 @@ TEST_P(LooksPuzzlePartsTest, EveryTrackedPartShowsInTheOpeningState)
     testsupport::PixelCheck check(*engine, quads);
     EXPECT_GE(static_cast<int>(testsupport::PuzzleParts(*core).size()), c.minimumParts);
     EXPECT_THAT(testsupport::CheckPuzzleParts(check, *core), testing::IsEmpty());
-    if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-        testsupport::SaveFramePng(
-            *engine, [&] { RunFrames(1); }, std::string(dir) + "/puzzle-" + Key(c) + ".png");
+    SavePngIfAsked("puzzle-" + Key(c));
 }
 
 using LooksBoardTest = testsupport::DevRouteTest;

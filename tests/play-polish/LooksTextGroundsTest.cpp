@@ -64,9 +64,8 @@ protected:
         for (const auto& label : labels)
             if (label->GetText().empty()) label->SetText(L"The words a page is filled with later");
         const std::vector<int> with = Frame();
-        if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-            testsupport::SaveFramePng(
-                scope->Engine(), [&] { Draw(); }, std::string(dir) + "/text-" + name + ".png");
+        testsupport::SaveFramePngIfAsked(
+            scope->Engine(), [&] { Draw(); }, "text-" + name);
         for (const auto& label : labels)
             label->SetVisible(false);
         const std::vector<int> without = Frame();

@@ -4,6 +4,7 @@
 #include "PuzzleSight.h"
 #include "game/minigames/DoorHandleCore.h"
 #include "state/ProfileManager.h"
+#include "support/DoorHandleLevels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +18,6 @@ namespace {
 
 using Core::Vector2;
 
-// The holes' places on the board, the board on the screen's centre.
-constexpr int kHoles[][2] = {{-194, -167}, {-70, -212}, {51, -173}, {-193, 168}, {-68, 215}, {51, 175}};
 // Inside the hole's dark disc, short of its light ring.
 constexpr int kInside = 15;
 
@@ -59,10 +58,8 @@ TEST_P(ScrewsCentredInHolesTest, EachScrewShowsInTheMiddleOfItsHole)
     const std::int32_t state = GetParam();
     playpolish::GameScreenSize(*engine);
     auto core = Core::DynamicCast<CDoorHandleCore>(StartPuzzle("doorhandle-devdone-0", [state] {
-        DoorHandleLevelState level;
-        for (int i = 0; i < 6; ++i)
-            level.screws.push_back({.state = state, .hole = i, .x = kHoles[i][0], .y = kHoles[i][1]});
-        CProfileManager::Instance().GetCurrentProfile().gameState.doorhandleLevels = {level};
+        CProfileManager::Instance().GetCurrentProfile().gameState.doorhandleLevels = {
+            testsupport::ScrewsInTheirHoles(state)};
     }));
     ASSERT_TRUE(core);
     RunFrames(40);
@@ -73,7 +70,8 @@ TEST_P(ScrewsCentredInHolesTest, EachScrewShowsInTheMiddleOfItsHole)
     ASSERT_FALSE(frame.pixels.empty());
     for (int j = 0; j < 6; ++j) {
         SCOPED_TRACE("hole " + std::to_string(j));
-        const HoleSight sight = LookInto(frame, 512 + kHoles[j][0], 384 + kHoles[j][1]);
+        const HoleSight sight =
+            LookInto(frame, 512 + testsupport::kDoorHoles[j][0], 384 + testsupport::kDoorHoles[j][1]);
         // The screw's head: a disc round the hole's middle.
         EXPECT_GT(sight.light, 100) << "no screw in the hole";
         EXPECT_LT(std::hypot(sight.lightMiddle.x, sight.lightMiddle.y), 1.5f)

@@ -84,9 +84,7 @@ TEST_P(TutorialAsideRunTest, TheBoxStandsAsideOfTheRoomsObjectsAndTheRow)
     testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
     EXPECT_THAT(check.CheckInside(name, words), testing::IsEmpty());
     EXPECT_THAT(check.CheckUncovered(name, THolder<Core::CComponent>(tutorials->GetBox())), testing::IsEmpty());
-    if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-        testsupport::SaveFramePng(
-            *engine, [&] { RunFrames(1); }, std::string(dir) + "/aside-" + name + ".png");
+    SavePngIfAsked("aside-" + name);
 }
 
 INSTANTIATE_TEST_SUITE_P(PanelStrip, TutorialAsideRunTest,

@@ -6,6 +6,7 @@
 #include "game/minigames/DoorHandleCore.h"
 #include "game/minigames/FindTheCounterfeitCore.h"
 #include "support/DevRouteTest.h"
+#include "support/DoorHandleLevels.h"
 
 using namespace Minigames;
 using namespace State;
@@ -99,14 +100,8 @@ TEST_F(DevRoute, TheScrewsScatterGoIntoTheirHolesAndAreSavedOnExit)
 TEST_F(DevRoute, TheScrewdriverTightensEveryScrewAndTheSixthWins)
 {
     DevAttributes()["DevHeldItem"] = "screwdriver";
-    // The profile as the first run left it: every screw set in its own hole.
-    auto core = Core::DynamicCast<CDoorHandleCore>(StartPuzzle("doorhandle-devdone-0", [] {
-        DoorHandleLevelState level;
-        const int holes[][2] = {{-194, -167}, {-70, -212}, {51, -173}, {-193, 168}, {-68, 215}, {51, 175}};
-        for (int i = 0; i < 6; ++i)
-            level.screws.push_back({.state = 1, .hole = i, .x = holes[i][0], .y = holes[i][1]});
-        CProfileManager::Instance().GetCurrentProfile().gameState.doorhandleLevels = {level};
-    }));
+    auto core =
+        Core::DynamicCast<CDoorHandleCore>(StartPuzzle("doorhandle-devdone-0", testsupport::SaveScrewsSetInTheirHoles));
     ASSERT_TRUE(core);
     RunFrames(40);
     ASSERT_FALSE(core->IsBusy());

@@ -32,9 +32,7 @@ TEST_F(RecoveryNoticeRun, ACutSaveIsToldOnceInTheMessageDialogAndThePlayerStaysC
     EXPECT_NE(text.find(L"Your last save could not be read"), std::wstring::npos) << Core::WideToUtf8(text);
     EXPECT_NE(text.find(L"Players kept: Ann, Bob"), std::wstring::npos) << Core::WideToUtf8(text);
     EXPECT_EQ(CGameData::Instance().currentProfileName, L"Bob");
-    if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-        testsupport::SaveFramePng(
-            *engine, [&] { RunFrames(1); }, std::string(dir) + "/save-recovered.png");
+    SavePngIfAsked("save-recovered");
     const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
     testsupport::PixelCheck check(*engine, quads);
     EXPECT_TRUE(check.CheckTextInside("message", Core::THolder<Core::CComponent>(message->GetMessageLabel())).empty());

@@ -98,11 +98,8 @@ TEST_P(NoticeStays, UntilOkOnTheScreenAfterTheLoading)
     const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
     testsupport::PixelCheck check(*engine, quads);
     EXPECT_TRUE(check.CheckTextInside("message", Core::THolder<Core::CComponent>(message->GetMessageLabel())).empty());
-    if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-        testsupport::SaveFramePng(
-            *engine, [&] { RunFrames(1); },
-            std::string(dir) + "/notice-" + std::to_string(static_cast<int>(c.state)) + "-" +
-                std::to_string(static_cast<int>(c.frameSeconds * 100)) + ".png");
+    SavePngIfAsked("notice-" + std::to_string(static_cast<int>(c.state)) + "-" +
+                   std::to_string(static_cast<int>(c.frameSeconds * 100)));
 
     ASSERT_TRUE(ClickNamed(L"OkButton"));
     RunSeconds(1.0f);

@@ -2,6 +2,7 @@
 #include "app/DevAttributes.h"
 #include "core2/UI/ScreenManager.h"
 #include "platform/ContentResolver.h"
+#include "support/PixelCheck.h"
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +73,12 @@ Core::THolder<ISpy::CMinigameStrategy> DevRouteTest::Host(CDevMinigameScreen& sc
     for (const auto& strategy : screen.GetPlayer()->GetStrategies())
         if (auto host = Core::DynamicCast<ISpy::CMinigameStrategy>(strategy)) return host;
     return nullptr;
+}
+
+std::vector<platform::RecordedQuad> DevRouteTest::NextFrameQuads()
+{
+    engine->ForgetQuads();
+    return FrameQuads(*engine, [&] { RunFrames(1); });
 }
 
 void DevRouteTest::Drag(Core::Vector2 from, Core::Vector2 to)

@@ -8,8 +8,10 @@
 #include "game/minigames/MiniGameCoreBase.h"
 #include "game/scene/MinigameStrategy.h"
 #include "game/screens/DevMinigameScreen.h"
+#include "platform/HeadlessEngine.h"
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -33,6 +35,9 @@ protected:
     // After a win: the win exit once it has faded in, then frames until the puzzle has logged its
     // end and its screen has gone.
     void FinishThroughTheWinExit();
+
+    // The quads the next frame draws to the screen, none left over from earlier frames.
+    std::vector<platform::RecordedQuad> NextFrameQuads();
 
     // Pressed at `from`, carried to `to` over four frames, released there.
     void Drag(Core::Vector2 from, Core::Vector2 to);

@@ -14,6 +14,8 @@
 #include "platform/EngineKeys.h"
 #include "support/ProgramTest.h"
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 namespace gamescreentest {
 
@@ -106,6 +108,19 @@ protected:
         });
         Settle();
         return TopAs<Screens::CGameScreen>();
+    }
+
+    // A seasoned player's Play into that room of that chapter, past the dialogs the room opens; the
+    // game screen, or empty when it did not come with its scene.
+    Core::THolder<Screens::CGameScreen> PlayRoom(const std::string& location, std::int32_t chapter)
+    {
+        StartSeasonedPlayer();
+        Profile().location = location;
+        Profile().chapter = chapter;
+        Core::THolder<Screens::CGameScreen> room = PressPlay();
+        if (!room || !room->GetPlayer()) return {};
+        PressThroughRoomDialogs(*room);
+        return room;
     }
 
     // A dialog that the room opens is pressed through first: it keeps the HUD inert. True once the

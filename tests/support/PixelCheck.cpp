@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace testsupport {
 
@@ -132,6 +133,12 @@ bool SaveFramePng(platform::HeadlessEngine& engine, const std::function<void()>&
 {
     DrawFrameWithPixels(engine, draw);
     return engine.SaveTexturePng(engine.BackBuffer(), path);
+}
+
+void SaveFramePngIfAsked(platform::HeadlessEngine& engine, const std::function<void()>& draw, const std::string& name)
+{
+    if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
+        SaveFramePng(engine, draw, std::string(dir) + "/" + name + ".png");
 }
 
 PixelCheck::PixelCheck(const platform::HeadlessEngine& engine, std::vector<platform::RecordedQuad> quads)
@@ -438,6 +445,18 @@ bool PixelCheck::Shown(Core::CComponent& component)
     for (const Core::CComponent* c = &component; c; c = Core::ParentContainerOf(*c).Get())
         if (!c->IsVisible()) return false;
     return component.GetWorldAlpha() > 0.01f;
+}
+
+Core::THolder<Core::CLabel> PixelCheck::ShownLabel(const Core::THolder<Core::CComponent>& part,
+                                                   const std::function<bool(const std::wstring&)>& wanted)
+{
+    if (auto label = Core::DynamicCast<Core::CLabel>(part);
+        label && wanted(label->GetText()) && Shown(*label) && label->GetWorldAlpha() > 0.9f)
+        return label;
+    if (auto container = Core::DynamicCast<Core::CContainer>(part))
+        for (const auto& child : container->GetChildren())
+            if (auto found = ShownLabel(child, wanted)) return found;
+    return nullptr;
 }
 
 } // namespace testsupport

@@ -13,6 +13,7 @@
 //   EXPECT_THAT(check.CheckScreen(Top()), testing::IsEmpty());
 #include "core2/Component.h"
 #include "core2/Holder.h"
+#include "core2/Label.h"
 #include "core2/Rect.h"
 #include "core2/UI/ControlBase.h"
 #include "core2/Vector2.h"
@@ -49,6 +50,8 @@ void DrawFrameWithPixels(platform::HeadlessEngine& engine, const std::function<v
 
 // The frame that `draw` draws, with pixel drawing on for it, written as a PNG (false on failure).
 bool SaveFramePng(platform::HeadlessEngine& engine, const std::function<void()>& draw, const std::string& path);
+// The same frame saved as <name>.png for a look by eye, when $QUENLITH_SCREEN_PNGS names a folder.
+void SaveFramePngIfAsked(platform::HeadlessEngine& engine, const std::function<void()>& draw, const std::string& name);
 
 class PixelCheck {
 public:
@@ -95,6 +98,10 @@ public:
     static std::string PathOf(const Core::CComponent& component);
     // Shown: it and every parent visible, and its alpha down the tree above zero.
     static bool Shown(Core::CComponent& component);
+    // The first label under `part` (depth first, `part` too) whose text `wanted` takes, shown and
+    // all but opaque: words a player reads now. Empty when there is none.
+    static Core::THolder<Core::CLabel> ShownLabel(const Core::THolder<Core::CComponent>& part,
+                                                  const std::function<bool(const std::wstring&)>& wanted);
 
 private:
     struct Owned {

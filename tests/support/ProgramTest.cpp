@@ -3,6 +3,7 @@
 #include "core2/TextTable.h"
 #include "platform/ContentResolver.h"
 #include "platform/EngineKeys.h"
+#include "support/PixelCheck.h"
 #include <cstdlib>
 #include <filesystem>
 
@@ -125,6 +126,12 @@ bool ProgramTest::RunUntil(const std::function<bool()>& done, int limit)
     for (int i = 0; i < limit && !done(); ++i)
         RunFrames(1);
     return done();
+}
+
+void ProgramTest::SavePngIfAsked(const std::string& name)
+{
+    SaveFramePngIfAsked(
+        *engine, [&] { RunFrames(1); }, name);
 }
 
 } // namespace testsupport

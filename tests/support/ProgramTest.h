@@ -47,6 +47,9 @@ protected:
     void Type(const std::wstring& text);
     void PressKey(int key);
 
+    // The next frame saved as <name>.png, when $QUENLITH_SCREEN_PNGS names a folder to look at them in.
+    void SavePngIfAsked(const std::string& name);
+
     // Runs frames until the condition holds, at most `limit` of them; the condition's last answer.
     bool RunUntil(const std::function<bool()>& done, int limit = 400);
     static Core::THolder<Core::UI::CScreenBase> Top() { return Core::UI::CScreenManager::Instance().GetTopScreen(); }

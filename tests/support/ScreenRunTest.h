@@ -1,6 +1,6 @@
 #pragma once
-// The real program on the screen size its entry point asks for (1024 x 768), with the frame saved
-// as a picture to look at when the run is asked for them (QUENLITH_SCREEN_PNGS names the folder).
+// The real program on the screen size its entry point asks for (1024 x 768); SavePngIfAsked saves
+// the frame as a picture to look at when the run is asked for them (QUENLITH_SCREEN_PNGS names the folder).
 #include "support/GameRunKit.h"
 #include "support/PixelCheck.h"
 
@@ -16,12 +16,6 @@ protected:
         GameRunTest::SetUp();
         engine->System_SetStateInt(ScreenWidth, 1024);
         engine->System_SetStateInt(ScreenHeight, 768);
-    }
-    void SavePngIfAsked(const std::string& name)
-    {
-        if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-            testsupport::SaveFramePng(
-                *engine, [&] { RunFrames(1); }, std::string(dir) + "/" + name + ".png");
     }
 };
 

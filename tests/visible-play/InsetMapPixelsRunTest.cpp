@@ -13,7 +13,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <string>
 
 using namespace ISpy;
@@ -113,9 +112,7 @@ TEST_F(SafePixelsRunTest, TutorialBoxesStandClearOfAnOpenInset)
         auto check = NextFrame();
         EXPECT_THAT(check.CheckInside(name, THolder<Core::CComponent>(tutorials->GetBox())), IsEmpty());
         EXPECT_THAT(check.CheckUncovered(name, THolder<Core::CComponent>(tutorials->GetBox())), IsEmpty());
-        if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-            testsupport::SaveFramePng(
-                *engine, [&] { RunFrames(1); }, std::string(dir) + "/inset-" + name + ".png");
+        SavePngIfAsked(std::string("inset-") + name);
         EXPECT_THAT(check.CheckScreen(Top()), IsEmpty()) << name;
     }
 }

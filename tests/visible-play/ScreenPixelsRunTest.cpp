@@ -11,8 +11,6 @@
 #include "support/ReferencePicture.h"
 #include "visible-play/ReferenceFolder.h"
 
-#include <cstdlib>
-
 #include <gmock/gmock.h>
 
 using namespace ISpy;
@@ -38,9 +36,7 @@ protected:
     // The faults of the top screen in the next frame drawn.
     std::vector<std::string> CheckTop()
     {
-        if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-            testsupport::SaveFramePng(
-                *engine, [&] { RunFrames(1); }, std::string(dir) + "/" + std::to_string(m_shot++) + ".png");
+        SavePngIfAsked(std::to_string(m_shot++));
         const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
         testsupport::PixelCheck check(*engine, quads);
         return check.CheckScreen(Top());
