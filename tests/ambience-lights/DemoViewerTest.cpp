@@ -1,6 +1,6 @@
 // The lights in the running program: the developer viewer opened on them over the demo content,
 // frames run headless.
-#include "../comics/ViewerKit.h"
+#include "support/ViewerKit.h"
 #include "core2/Label.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
 // Scripted headless runs over the demo content: what the developer viewer shows of these classes.
-#include "AmbienceFixtures.h"
+#include "support/AmbienceFixtures.h"
 
 #include "families/ambience/Dog.h"
 #include "families/ambience/ParticleHolders.h"

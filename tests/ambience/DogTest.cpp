@@ -1,5 +1,5 @@
 // The dog of the third-class general room.
-#include "AmbienceFixtures.h"
+#include "support/AmbienceFixtures.h"
 
 #include "families/ambience/Dog.h"
 #include "core2/UI/WarmUpQueue.h"

@@ -1,5 +1,5 @@
 // The ambience classes as the scene play finds them: by name in the folders Backs and Animations.
-#include "AmbienceFixtures.h"
+#include "support/AmbienceFixtures.h"
 
 #include "families/ambience/Dog.h"
 #include "families/ambience/Lights.h"

@@ -2,7 +2,7 @@
 // stepwise building, timelines, draw order, and the catalogue the developer viewer lists. The glue's
 // promises are checked with no effect loaded; what a loaded effect adds (the emitter child, added
 // at activation) is checked by the particle tests.
-#include "AmbienceFixtures.h"
+#include "support/AmbienceFixtures.h"
 
 #include "anims/registry/Catalogue.h"
 #include "families/ambience/Dog.h"

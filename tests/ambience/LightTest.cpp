@@ -1,5 +1,5 @@
 // The pulsing lights of five locations.
-#include "AmbienceFixtures.h"
+#include "support/AmbienceFixtures.h"
 
 #include "families/ambience/Lights.h"
 #include "support/HeadlessEngineScope.h"

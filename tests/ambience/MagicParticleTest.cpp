@@ -1,5 +1,5 @@
 // The particle component base on its own, over a plain subclass whose build makes one empty anchor.
-#include "AmbienceFixtures.h"
+#include "support/AmbienceFixtures.h"
 
 #include "families/ambience/MagicParticle.h"
 #include "core2/Container.h"

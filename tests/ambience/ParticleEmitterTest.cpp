@@ -1,5 +1,5 @@
 // The twenty particle emitter classes over the shared anchor row.
-#include "AmbienceFixtures.h"
+#include "support/AmbienceFixtures.h"
 
 #include "families/ambience/ParticleEmitters.h"
 #include "core2/Scene.h"

@@ -1,5 +1,5 @@
 // The particle holders: where they put their effect and how their timelines run.
-#include "AmbienceFixtures.h"
+#include "support/AmbienceFixtures.h"
 
 #include "families/ambience/ParticleHolders.h"
 #include "core2/Sprite.h"

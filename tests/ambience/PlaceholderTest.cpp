@@ -1,5 +1,5 @@
 // The placeholder animations: the anchor that scene play hangs a picture under, and its moves.
-#include "AmbienceFixtures.h"
+#include "support/AmbienceFixtures.h"
 
 #include "families/ambience/Placeholders.h"
 #include "core2/Container.h"

@@ -1,5 +1,5 @@
 // The main menu's sea and the fireplace's shadow.
-#include "AmbienceFixtures.h"
+#include "support/AmbienceFixtures.h"
 
 #include "families/ambience/SeaShadow.h"
 #include "core2/AnimationUpdater.h"

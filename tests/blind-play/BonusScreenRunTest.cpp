@@ -5,7 +5,7 @@
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
 #include "game/screens/BonusScreen.h"
-#include "profiles/ProfileFixture.h"
+#include "support/ProfileFixture.h"
 #include "support/GameRunKit.h"
 #include <filesystem>
 #include <fstream>

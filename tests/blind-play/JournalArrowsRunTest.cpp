@@ -3,7 +3,7 @@
 // game never offers.
 #include "blind-play/ScreenPixels.h"
 #include "anims/registry/TextureTable.h"
-#include "journal/JournalKit.h"
+#include "support/JournalKit.h"
 #include <gtest/gtest.h>
 
 using namespace Screens;

@@ -1,7 +1,7 @@
 // Scripted: the real program over the demo content, as a new player meets the bonus screen. Bonus
 // on the title, the first picture in colour, the next one grey under the lock, back, and Set puts
 // the copy in the pictures folder and hands it to the (stand-in) desktop settings tool.
-#include "BonusFixture.h"
+#include "support/BonusFixture.h"
 #include "support/GameRunKit.h"
 
 using namespace Screens;

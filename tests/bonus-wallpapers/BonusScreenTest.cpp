@@ -1,6 +1,6 @@
 // The bonus screen over the title: which pictures are unlocked, paging with the cross-fade, greying
 // once, setting the wallpaper, a missing picture and closing.
-#include "BonusFixture.h"
+#include "support/BonusFixture.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/StringUtils.h"
 

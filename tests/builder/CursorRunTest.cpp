@@ -3,7 +3,7 @@
 #include "state/ProfileManager.h"
 #include "core2/InputManager.h"
 #include "core2/Sprite.h"
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 #include <algorithm>
 
 using namespace State;

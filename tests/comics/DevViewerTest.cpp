@@ -1,5 +1,5 @@
 // The developer viewer as the first screen of the running program.
-#include "ViewerKit.h"
+#include "support/ViewerKit.h"
 #include "core2/StringUtils.h"
 
 using namespace Screens;

@@ -1,6 +1,6 @@
 // The developer viewer showing the third chapter's card in the running program, over the demo
 // content: the number and the name fade in, the comic ends at 5.0 s, and a click shows it afresh.
-#include "ViewerKit.h"
+#include "support/ViewerKit.h"
 #include "game/screens/Comix.h"
 #include "core2/Delegate.h"
 

@@ -7,7 +7,7 @@
 #include "game/screens/ConfirmScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "families/layouts/MainMenu.h"
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/TextureResource.h"
 #include <algorithm>

@@ -2,7 +2,7 @@
 // its six pages come in one after another in reading order, each comes to rest on its anchor, and
 // the comic ends once the last page has rested.
 #include "game/screens/Comix.h"
-#include "comics/ViewerKit.h"
+#include "support/ViewerKit.h"
 #include "core2/Delegate.h"
 #include "core2/Label.h"
 

@@ -3,7 +3,7 @@
 // brings its five pages in in order with their waves, every page comes to rest on its anchor, and
 // the comic ends.
 #include "game/screens/Comix.h"
-#include "comics/ViewerKit.h"
+#include "support/ViewerKit.h"
 #include "core2/Delegate.h"
 #include "core2/GameSound.h"
 #include "core2/Label.h"

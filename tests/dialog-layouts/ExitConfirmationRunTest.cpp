@@ -6,7 +6,7 @@
 #include "game/screens/ConfirmScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "families/layouts/MainMenu.h"
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 #include <string>
 
 using namespace Screens;

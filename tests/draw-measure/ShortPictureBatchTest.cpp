@@ -1,7 +1,7 @@
 // Pictures whose bottom rows all hold one pixel are kept short in their texture page. Sprites that
 // draw them whole reach the rows left out: from the first frame on they still share one draw call
 // from the page, show the pixels a texture of their own shows, and hold no second copy on the card.
-#include "engine-speed/PageFixture.h"
+#include "support/PageFixture.h"
 
 namespace drawmeasure {
 namespace {

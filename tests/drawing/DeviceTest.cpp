@@ -1,4 +1,4 @@
-#include "DrawingFixture.h"
+#include "support/DrawingFixture.h"
 #include "core2/ClipRect.h"
 #include "core2/Scene.h"
 

@@ -1,4 +1,4 @@
-#include "DrawingFixture.h"
+#include "support/DrawingFixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "FrameRunner.h"
-#include "GlFixture.h"
+#include "support/FrameRunner.h"
+#include "support/GlFixture.h"
 
 #include "platform/gl/GlTestEvents.h"
 

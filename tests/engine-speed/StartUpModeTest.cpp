@@ -1,4 +1,4 @@
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
 #include "app/ProgramEntry.h"

@@ -1,4 +1,4 @@
-#include "PageFixture.h"
+#include "support/PageFixture.h"
 
 namespace enginespeed {
 namespace {

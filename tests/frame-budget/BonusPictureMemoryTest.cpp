@@ -1,6 +1,6 @@
 // The bonus screen holds the texture of the picture on show only: a picture is read when first
 // shown and let go once it has faded out, and a greyed one is greyed again when shown again.
-#include "bonus-wallpapers/BonusFixture.h"
+#include "support/BonusFixture.h"
 
 using namespace Screens;
 

@@ -2,7 +2,7 @@
 // it would load its font for the first frame and cost every frame after.
 #include "core2/Device.h"
 #include "core2/Scene.h"
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Small textures the program makes and fills join the texture pages like pictures from files: quads
 // of both kinds taking turns share one draw call, and a block copied from a render target (a baked
 // piece) lands in a made texture's own pixels.
-#include "engine-speed/PageFixture.h"
+#include "support/PageFixture.h"
 
 namespace {
 

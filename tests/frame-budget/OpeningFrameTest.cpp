@@ -1,7 +1,7 @@
 // The window is shown black as soon as it opens, before the game has loaded anything: one frame,
 // every pixel black, in a window and in full screen. The game's own first frame is black as well
 // (FirstScreenFromBlackTest), so the player sees the same from the first frame on.
-#include "engine-gl/GlFixture.h"
+#include "support/GlFixture.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 // A texture page is only as tall as its pictures need and grows as more come: the pictures placed
 // before it grew keep their pixels and draw as before, and quads waiting to be drawn are drawn from
 // the page as it was.
-#include "engine-speed/PageFixture.h"
+#include "support/PageFixture.h"
 
 namespace {
 

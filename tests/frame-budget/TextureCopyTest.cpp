@@ -1,6 +1,6 @@
 // A texture of the window engine keeps its pixels whether or not a CPU copy stays beside the
 // card's: written, unlocked and locked again, it reads what was written, small or large.
-#include "engine-gl/GlFixture.h"
+#include "support/GlFixture.h"
 
 #include <vector>
 

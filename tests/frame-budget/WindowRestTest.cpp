@@ -1,7 +1,7 @@
 // The window engine's loop rests while its window has no focus and runs at full rate again when
 // the focus returns; the frames go on meanwhile (time steps, fades and the pause screen).
-#include "engine-gl/FrameRunner.h"
-#include "engine-gl/GlFixture.h"
+#include "support/FrameRunner.h"
+#include "support/GlFixture.h"
 #include "platform/gl/GlTestEvents.h"
 
 #include <chrono>

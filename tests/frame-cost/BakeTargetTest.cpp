@@ -1,6 +1,6 @@
 // A bake draws through a render target that lives for that bake alone: nothing of it stays on the
 // card afterwards, and the block copied out is the same as through a large kept target.
-#include "drawing/DrawingFixture.h"
+#include "support/DrawingFixture.h"
 #include "core2/Scene.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Small pictures the program wrote or hit-tested keep a CPU copy of their pixels; a screen that
 // leaves lets go of those copies with its large pictures, and the pixels read back unchanged.
-#include "engine-gl/FrameRunner.h"
-#include "engine-gl/GlFixture.h"
+#include "support/FrameRunner.h"
+#include "support/GlFixture.h"
 #include "platform/gl/GlEngine.h"
 
 #include <algorithm>

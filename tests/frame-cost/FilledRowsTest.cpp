@@ -1,7 +1,7 @@
 // A picture whose lower rows all hold one pixel (a font's glyphs fill only its upper rows) takes
 // a place in a texture page for its other rows alone, and still reads, draws and takes writes as
 // the whole picture.
-#include "engine-speed/PageFixture.h"
+#include "support/PageFixture.h"
 #include "platform/gl/GlEngine.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // pages that are otherwise holes. Before the next pictures are placed, those pages give their
 // pictures to one page, so that the pages held are what the survivors need, and the survivors
 // draw the same pixels from their new places.
-#include "engine-speed/PageFixture.h"
+#include "support/PageFixture.h"
 #include "platform/gl/GlEngine.h"
 #include "platform/gl/TexturePages.h"
 

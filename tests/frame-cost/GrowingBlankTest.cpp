@@ -1,6 +1,6 @@
 // A made texture too large for a page (the particle atlas, 1024 x 1024) takes the card only for
 // the rows written so far, and reads, draws and takes writes as the whole transparent picture.
-#include "engine-speed/PageFixture.h"
+#include "support/PageFixture.h"
 #include "platform/gl/GlEngine.h"
 
 namespace {

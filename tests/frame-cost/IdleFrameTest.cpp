@@ -1,8 +1,8 @@
 // A frame that repeats the picture on the screen (the same quads over the same textures) is neither
 // drawn nor shown; a change, a texture written or the window losing its picture shows the next one.
 // While the window rests without focus nothing is drawn at all, and the frames (time) go on.
-#include "engine-gl/FrameRunner.h"
-#include "engine-gl/GlFixture.h"
+#include "support/FrameRunner.h"
+#include "support/GlFixture.h"
 #include "platform/gl/GlEngine.h"
 #include "platform/gl/GlTestEvents.h"
 

@@ -1,7 +1,7 @@
 // Screens come and go: each loads a large picture, shows it for a few frames and frees it. The
 // memory the GL driver took for them comes back once they are freed, on every video driver (the
 // offscreen one's swap does not flush, so unfinished frames would hold their pictures).
-#include "engine-gl/GlFixture.h"
+#include "support/GlFixture.h"
 
 #include <malloc.h>
 

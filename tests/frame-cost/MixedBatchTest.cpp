@@ -1,7 +1,7 @@
 // Opaque and see-through pictures of one texture page drawn in turn share the draw calls: an opaque
 // quad joins a blending batch (it draws the same blended), rather than each change of kind costing
 // a call of its own.
-#include "engine-gl/GlFixture.h"
+#include "support/GlFixture.h"
 
 #include <vector>
 

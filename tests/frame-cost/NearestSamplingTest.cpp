@@ -1,7 +1,7 @@
 // Pictures drawn texel for pixel (upright, unscaled, at a whole-pixel offset) are sampled nearest:
 // which quads qualify, and that the window engine then shows the same pixels as when it filters
 // every picture (within the filter's own rounding), on the screen and in a render target.
-#include "engine-gl/GlFixture.h"
+#include "support/GlFixture.h"
 #include "platform/gl/TexelCentres.h"
 
 #include <cmath>

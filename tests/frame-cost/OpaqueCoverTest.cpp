@@ -1,7 +1,7 @@
 // What a later opaque quad covers is left out, and opaque quads are drawn without blending: which
 // quads, and that a scene drawn so shows the same pixels as every quad blended in order, in the
 // software rasteriser and in the window engine.
-#include "engine-gl/GlFixture.h"
+#include "support/GlFixture.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/QuadCover.h"
 #include "platform/gl/GlEngine.h"

@@ -3,7 +3,7 @@
 // quads without the colour multiply. The pixels are those of drawing every quad as given, in order:
 // turned, scaled, off the pixel grid or on it, see-through and additive among them; and so for a
 // batch larger than the vertex ring.
-#include "engine-gl/GlFixture.h"
+#include "support/GlFixture.h"
 
 #include <cmath>
 #include <random>

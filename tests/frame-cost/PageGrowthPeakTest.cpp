@@ -1,7 +1,7 @@
 // Small pictures loaded one after another fill texture pages that grow as they come. A page that
 // grows holds its old and its new texture at once while the rows move across, so the process's
 // peak must stay within a few megabytes of what the pages finally hold, however many come.
-#include "engine-speed/PageFixture.h"
+#include "support/PageFixture.h"
 #include "frame-cost/ResidentSize.h"
 #include "platform/gl/GlEngine.h"
 

@@ -1,7 +1,7 @@
 // Quads reach the card through a vertex buffer written as a ring and one index buffer: a frame of
 // more quads than one draw call takes, in runs of changing states, over several frames (so that
 // the ring fills and starts over mid-frame), still puts every quad's own colour on its own pixel.
-#include "engine-gl/GlFixture.h"
+#include "support/GlFixture.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // A screen that leaves lets go of the pictures only it held before the next screen loads its own,
 // so that the two screens' pictures never stand in memory together.
-#include "screens/ScreensFixture.h"
+#include "support/ScreensFixture.h"
 #include "core2/LoadedSheets.h"
 #include "core2/Sheet.h"
 #include "platform/ContentResolver.h"

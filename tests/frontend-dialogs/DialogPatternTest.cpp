@@ -1,6 +1,6 @@
 // The dialog pattern in the running application: layers, the fade-out close, the sub-dialog and
 // how an owner learns the answer.
-#include "DialogFixture.h"
+#include "support/DialogFixture.h"
 #include "game/screens/ConfirmScreen.h"
 #include "families/layouts/Dialogs.h"
 #include "game/screens/DialogPattern.h"

@@ -1,6 +1,6 @@
 // Scripted: closing the window asks with the real confirmation; No lets the game run on, a ticked
 // box and Yes end it and stop the question; the title asked for the menu music.
-#include "DialogFixture.h"
+#include "support/DialogFixture.h"
 #include "game/screens/ConfirmScreen.h"
 #include "game/scene/MusicPlayer.h"
 

@@ -1,5 +1,5 @@
 // The confirmation, message and help dialogs: answers, closes, captions and the confirmation's mode.
-#include "DialogFixture.h"
+#include "support/DialogFixture.h"
 #include "core2/Label.h"
 #include "game/screens/ConfirmScreen.h"
 #include "families/layouts/Dialogs.h"

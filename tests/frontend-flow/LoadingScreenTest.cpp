@@ -14,7 +14,7 @@
 #include "game/screens/LoadingScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/SplashScreen.h"
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 #include <filesystem>
 #include <string>
 #include <vector>

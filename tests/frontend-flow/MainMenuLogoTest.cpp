@@ -5,7 +5,7 @@
 #include "families/layouts/MainMenu.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/NextScreens.h"
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 using namespace Screens;
 using namespace State;

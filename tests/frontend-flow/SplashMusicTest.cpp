@@ -1,7 +1,7 @@
 // The splash screen starts the menu track as it opens, whatever played before.
 #include "game/scene/MusicPlayer.h"
 #include "game/screens/SplashScreen.h"
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 using namespace ISpy;
 using namespace Screens;

@@ -5,7 +5,7 @@
 #include "core2/Xml/XmlException.h"
 #include "game/screens/LoadingScreen.h"
 #include "game/screens/SplashScreen.h"
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 #include <algorithm>
 #include <filesystem>
 

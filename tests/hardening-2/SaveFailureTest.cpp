@@ -1,7 +1,7 @@
 // Progress that cannot be kept is told to the player once, in the game's message dialog, naming
 // the save folder; the game goes on. The last save that read whole is kept beside the save file
 // and stands in for a damaged one; a cut file keeps its cut profile and, where it can, the player.
-#include "profiles/ProfileFixture.h"
+#include "support/ProfileFixture.h"
 #include "core2/Label.h"
 #include "game/screens/MessageScreen.h"
 #include "support/GameRunKit.h"

@@ -1,6 +1,6 @@
 // Numbers in a save file that no game ever stored read as the defaults of a missing value, with
 // one log line (the journal's wild pages: WildJournalPageTest.cpp).
-#include "profiles/ProfileFixture.h"
+#include "support/ProfileFixture.h"
 #include "state/ProfileRanges.h"
 #include <climits>
 #include <cmath>

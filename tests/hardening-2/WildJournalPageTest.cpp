@@ -1,6 +1,6 @@
 // A journal page no game ever saved lands on a spread, and the journal opened on it turns (a unit of
 // its own: the journal's run kit and the profiles' fixture together made one unit of over 20 s).
-#include "journal/JournalKit.h"
+#include "support/JournalKit.h"
 #include "state/ProfileRanges.h"
 #include <climits>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Files the game writes into user folders (the wallpaper copy, the save file and its backup) never
 // follow a link planted under their name: the link is replaced by the new file, and a dangling
 // link creates nothing at its target.
-#include "profiles/WallpaperFixture.h"
+#include "support/WallpaperFixture.h"
 #include "platform/SafeFile.h"
 #include <gtest/gtest.h>
 

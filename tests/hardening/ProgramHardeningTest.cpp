@@ -5,7 +5,7 @@
 #include "app/ProgramEntry.h"
 #include "platform/CrashHandler.h"
 #include "platform/SingleInstance.h"
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "support/CrashChild.h"
 #include <chrono>
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "profiles/ProfileFixture.h"
+#include "support/ProfileFixture.h"
 #include "core2/MemoryInputStream.h"
 #include <csignal>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 // The scripted run: the game screen's journal button opens the book over the demo room, the
 // arrows turn it and it reopens on the spread where it was closed.
-#include "JournalKit.h"
+#include "support/JournalKit.h"
 #include "game/screens/HelpScreen.h"
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The journal screen over the demo content: the spread it opens on, the contents page, pouring the
 // records, turning and closing.
-#include "JournalKit.h"
+#include "support/JournalKit.h"
 #include "anims/registry/Folders.h"
 #include <gtest/gtest.h>
 #include <utility>

@@ -7,7 +7,7 @@
 #include "core2/UI/ScreenManager.h"
 #include "game/screens/MainMenuScreen.h"
 #include "platform/EngineKeys.h"
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include <filesystem>
 #include <string>

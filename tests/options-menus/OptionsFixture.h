@@ -1,7 +1,7 @@
 #pragma once
 // The running application over the demo texts, fonts and pictures with a recording sound layer, a
 // title to push dialogs over, and the window windowed unless a test says otherwise.
-#include "frontend-dialogs/DialogFixture.h"
+#include "support/DialogFixture.h"
 #include "core2/GameSound.h"
 #include "core2/TextTable.h"
 #include "game/screens/CreditsScreen.h"

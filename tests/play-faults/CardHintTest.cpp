@@ -1,6 +1,6 @@
 // A hint taken from a task card during a search: the press names the card where it lies on the
 // screen, and the hint shows over the card's object where that object lies on the screen.
-#include "ambience/AmbienceFixtures.h"
+#include "support/AmbienceFixtures.h"
 #include "core2/MP_Manager.h"
 #include "game/scene/AdventureHintStrategy.h"
 #include "game/scene/ShopperCard.h"

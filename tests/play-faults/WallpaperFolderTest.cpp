@@ -1,7 +1,7 @@
 // "Set as wallpaper" without a pictures folder: the folder is made, else the one beside the program;
 // when no folder can be made the player is told.
-#include "bonus-wallpapers/BonusFixture.h"
-#include "profiles/WallpaperFixture.h"
+#include "support/BonusFixture.h"
+#include "support/WallpaperFixture.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
 #include "platform/OsServices.h"

@@ -4,7 +4,7 @@
 #include "SceneRoomRun.h"
 #include "core2/Animation.h"
 #include "game/scene/InteractiveItemsStrategy.h"
-#include "journal/JournalKit.h"
+#include "support/JournalKit.h"
 #include <gmock/gmock.h>
 
 using namespace Screens;

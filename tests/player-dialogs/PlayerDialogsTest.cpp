@@ -1,6 +1,6 @@
 // The player list and the name editor over the title: order, creation, refusal, deletion, the
 // editor's OK rules and the full-screen flag.
-#include "frontend-dialogs/DialogFixture.h"
+#include "support/DialogFixture.h"
 #include "anims/controls/Buttons.h"
 #include "state/GameData.h"
 #include "core2/Label.h"

@@ -1,4 +1,4 @@
-#include "WallpaperFixture.h"
+#include "support/WallpaperFixture.h"
 #include <sys/stat.h>
 
 namespace {

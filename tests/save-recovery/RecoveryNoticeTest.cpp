@@ -1,7 +1,7 @@
 // The player hears about a save that could not be read once, in the game's message dialog, in
 // words: what was kept, and the player they were stays current. A backup that cannot be written
 // lets saving go on and is told once.
-#include "save-recovery/RecoveryFixture.h"
+#include "support/RecoveryFixture.h"
 #include "core2/Label.h"
 #include "game/screens/MessageScreen.h"
 #include "support/GameRunKit.h"

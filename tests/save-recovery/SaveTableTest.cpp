@@ -6,7 +6,7 @@
 //
 // "Unreadable" is a whole file that every read of the game is refused (permission denied) through
 // the file layer's test hook: the tests run as root, who reads a file of mode 000 all the same.
-#include "save-recovery/RecoveryFixture.h"
+#include "support/RecoveryFixture.h"
 #include "platform/SafeFile.h"
 #include <gtest/gtest.h>
 #include <cerrno>

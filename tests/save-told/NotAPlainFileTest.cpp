@@ -1,6 +1,6 @@
 // A save file or backup that is a pipe is no save: reading it must neither wait for a writer (the
 // game would hang at start-up) nor take it for the player's profiles, and nothing replaces it.
-#include "save-recovery/RecoveryFixture.h"
+#include "support/RecoveryFixture.h"
 #include <gtest/gtest.h>
 #include <chrono>
 #include <csignal>

@@ -2,7 +2,7 @@
 // not on the loading screen, which goes by itself, but on the first screen that stays (the main
 // menu, or the name editor at a first start), whether the loading is quick or slow against the
 // dialog's own fade. Through the real program over the demo content.
-#include "save-recovery/RecoveryFixture.h"
+#include "support/RecoveryFixture.h"
 #include "core2/Label.h"
 #include "core2/Scene.h"
 #include "game/screens/LoadingScreen.h"

@@ -2,7 +2,7 @@
 // a hint-button double. A new profile charges over 30 s of frames; a press points at the door
 // first, and with the key held at the box, the key pulsing in the row.
 #include "HintFixture.h"
-#include "ambience/AmbienceFixtures.h"
+#include "support/AmbienceFixtures.h"
 #include "state/GameData.h"
 #include "core2/MP_Manager.h"
 #include "core2/TextTable.h"

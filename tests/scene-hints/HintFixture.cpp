@@ -1,5 +1,5 @@
 #include "HintFixture.h"
-#include "ambience/AmbienceFixtures.h"
+#include "support/AmbienceFixtures.h"
 #include "support/CheatMode.h"
 #include "state/GameData.h"
 #include "core2/Sprite.h"

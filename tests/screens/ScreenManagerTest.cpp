@@ -1,4 +1,4 @@
-#include "ScreensFixture.h"
+#include "support/ScreensFixture.h"
 #include "core2/WaitAction.h"
 
 namespace screens_test {

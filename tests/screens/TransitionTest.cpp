@@ -1,4 +1,4 @@
-#include "ScreensFixture.h"
+#include "support/ScreensFixture.h"
 #include "core2/UI/FadeEffect.h"
 #include "core2/UI/HideEffect.h"
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ScreensFixture.h"
+#include "support/ScreensFixture.h"
 
 namespace screens_test {
 namespace {

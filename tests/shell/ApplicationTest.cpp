@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "state/CheatClass.h"
 #include "state/ProfileManager.h"
 #include "anims/controls/Cursors.h"

@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "state/CheatClass.h"
 #include "app/DevAttributes.h"
 #include "state/ProfileManager.h"

@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "app/ProgramEntry.h"
 #include "platform/SingleInstance.h"
 #include <algorithm>

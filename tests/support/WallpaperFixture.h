@@ -1,7 +1,7 @@
 #pragma once
 // A content root holding one wallpaper ("images/Wallpapers/3.jpg", the bytes "picture three"), and
 // the working folder moved into the test's folder ("work"), where the folder beside the program is.
-#include "ProfileFixture.h"
+#include "support/ProfileFixture.h"
 #include "platform/ContentResolver.h"
 #include <filesystem>
 #include <string>

@@ -2,7 +2,7 @@
 // A window engine (as the engine-gl tests run it) with a content folder for pictures loaded from
 // files, which go into texture pages like small textures made blank and filled, and textures of
 // their own (a render target's) to compare them with.
-#include "engine-gl/GlFixture.h"
+#include "support/GlFixture.h"
 #include "support/TempDir.h"
 #include "platform/ContentResolver.h"
 #include "platform/ImageCodec.h"

@@ -8,7 +8,7 @@
 #include "core2/UI/ScreenManager.h"
 #include "core2/UI/ScreenTransitions.h"
 #include "platform/FakeSoundLayer.h"
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 #include <algorithm>
 #include <filesystem>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // The profile manager over real files in a temporary save folder, saving on, with what the player
 // would be told left waiting (TakeSaveFailureMessage) rather than passed to a notice.
-#include "profiles/ProfileFixture.h"
+#include "support/ProfileFixture.h"
 #include "state/SaveImage.h"
 #include <initializer_list>
 

@@ -2,8 +2,8 @@
 // The bonus screen over the title with the demo wallpapers, and a desktop of its own: the pictures
 // folder inside the test's folder and a stand-in for the desktop's settings tool that only logs
 // its arguments, so no test ever changes the real desktop.
-#include "frontend-dialogs/DialogFixture.h"
-#include "profiles/ProfileFixture.h"
+#include "support/DialogFixture.h"
+#include "support/ProfileFixture.h"
 #include "game/screens/BonusScreen.h"
 #include "game/screens/DialogPattern.h"
 #include <algorithm>
