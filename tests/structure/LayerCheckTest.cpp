@@ -31,6 +31,10 @@ void WriteSoundTree(const testsupport::TempDir& root)
     root.Write("families/layouts/MenuLayout.h",
                "#include \"game/screens/Menu.h\"\n#include \"anims/controls/Button.h\"\n");
     root.Write("app/Application.cpp", "#include \"game/scene/Scene.h\"\n#include \"platform/gl/Window.h\"\n");
+    // A test includes its own folder's fixture, the shared ones and the sources.
+    root.Write("tests/support/Kit.h", "#include \"game/scene/Scene.h\"\n");
+    root.Write("tests/alpha/AlphaFixture.h", "#include \"support/Kit.h\"\n");
+    root.Write("tests/alpha/AlphaTest.cpp", "#include \"AlphaFixture.h\"\n#include \"alpha/AlphaFixture.h\"\n");
 }
 
 TEST(LayerCheck, TheSourcesKeepTheirLayers)
@@ -94,6 +98,13 @@ TEST(LayerCheck, AWrongIncludeOrCallFailsNamingTheFileAndWhatItReaches)
         {"core2/Env.cpp", "#include <cstdlib>\nconst char* F() { return getenv(\"HOME\"); }\n", "core2/Env.cpp"},
         {"app/Quit.cpp", "#include <cstdlib>\nvoid F() { std::exit(1); }\n", "app/Quit.cpp"},
         {"anims/Stream.cpp", "#include <fstream>\nstd::ifstream in(\"x\");\n", "anims/Stream.cpp"},
+        // A fixture that two test folders use lives in tests/support/, not in one of them.
+        {"tests/beta/BetaTest.cpp", "#include \"alpha/AlphaFixture.h\"\n",
+         "tests/beta/BetaTest.cpp: includes tests/alpha/AlphaFixture.h"},
+        {"tests/beta/BetaKit.h", "#include \"../alpha/AlphaFixture.h\"\n",
+         "tests/beta/BetaKit.h: includes tests/alpha/AlphaFixture.h"},
+        {"tests/support/Wrong.h", "#include \"alpha/AlphaFixture.h\"\n",
+         "tests/support/Wrong.h: includes tests/alpha/AlphaFixture.h"},
     };
     // One tree holds every wrong file: the check names each of them, not only the first.
     testsupport::TempDir root;

@@ -2,8 +2,8 @@
 # The layer check: every include runs down the floors (floors.sh) as the table below allows, no
 # files reach each other through their includes (a header and its source counted as one), SDL and
 # OpenGL stay in platform/, and the C library's doors to the system (file opening, exit, the
-# environment) are opened only in platform/. Fails naming the file and what it includes or calls,
-# or the files of the loop.
+# environment) are opened only in platform/, and a test includes no file of another test folder.
+# Fails naming the file and what it includes or calls, or the files of the loop.
 #   bash tools/checks/check-layers.sh [ROOT]     ROOT defaults to this checkout (tests pass a fixture)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -131,6 +131,35 @@ END {
   }
   exit bad
 }' || status=1
+
+# The test folders: a test includes from its own folder, tests/support/ or the sources, never a file
+# of another test folder (a fixture that two folders use lives in tests/support/). Quoted includes
+# name a file from the including file's folder, the root or tests/.
+if [ -d tests ]; then
+  printf '%s\n' "${files[@]}" | grep '^tests/[^/]*/' | sort | KNOWN="$known" perl -e '
+    my %known;
+    if (open my $k, "<", $ENV{KNOWN}) { while (<$k>) { $known{"$1 $2"} = 1 if /^fixture\s+(\S+)\s+(\S+)/ } }
+    my $bad = 0;
+    while (my $file = <STDIN>) {
+        chomp $file;
+        my ($label) = $file =~ m{^tests/([^/]+)/};
+        open my $fh, "<", $file or next;
+        (my $dir = $file) =~ s{/[^/]*$}{};
+        while (my $line = <$fh>) {
+            next unless $line =~ /^\s*#\s*include\s*"([^"]+)"/;
+            my $inc = $1;
+            my ($to) = grep { -f $_ } ("$dir/$inc", $inc, "tests/$inc");
+            next unless defined $to;
+            1 while $to =~ s{(^|/)(?!\.\./)[^/]+/\.\./}{$1};
+            my ($other) = $to =~ m{^tests/([^/]+)/};
+            next if !defined $other || $other eq $label || $other eq "support" || $known{"$file $inc"};
+            print STDERR "$file: includes $to (a file of the test folder $other; a fixture two folders use lives in tests/support/)\n";
+            $bad = 1;
+        }
+        close $fh;
+    }
+    exit $bad;' || status=1
+fi
 
 # Include loops: a file that reaches itself through the includes of the files it includes. A header
 # and its source are one unit here (what the source includes, the unit's users depend on too), so
