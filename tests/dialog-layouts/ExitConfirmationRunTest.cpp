@@ -19,8 +19,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        testsupport::CopyDemoContent(m_dir.Str() + "/content",
-                                     {"images/ui/controls", "images/ui/mainmenu", "fonts", "data/ui.xml"});
+        CopyTitleContent();
     }
 };
 

@@ -2,6 +2,7 @@
 #include "platform/ContentResolver.h"
 #include "platform/EngineBackends.h"
 #include "platform/HeadlessEngine.h"
+#include "support/EngineQuads.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -33,17 +34,7 @@ protected:
     static EngineQuad Quad(float x, float y, float w, float h, HTEXTURE tex, std::uint32_t col = 0xFFFFFFFF,
                            int src = 1, int dst = 6)
     {
-        EngineQuad q;
-        const float xs[4] = {x, x + w, x + w, x};
-        const float ys[4] = {y, y, y + h, y + h};
-        const float us[4] = {0, 1, 1, 0};
-        const float vs[4] = {0, 0, 1, 1};
-        for (int i = 0; i < 4; ++i)
-            q.v[i] = {xs[i], ys[i], 0.5f, col, us[i], vs[i]};
-        q.tex = tex;
-        q.blendSrc = src;
-        q.blendDst = dst;
-        return q;
+        return testsupport::RectQuad(x, y, w, h, tex, col, src, dst);
     }
 
     platform::HeadlessEngine* engine = nullptr;

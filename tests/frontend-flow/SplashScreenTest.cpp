@@ -23,8 +23,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        testsupport::CopyDemoContent(m_dir.Str() + "/content",
-                                     {"images/ui/controls", "images/ui/mainmenu", "fonts", "data/ui.xml"});
+        CopyTitleContent();
         std::filesystem::create_directories(m_dir.Path() / "content/images/splashes");
         std::filesystem::copy_file(testsupport::kDemoContent + "/images/black_hole.png",
                                    m_dir.Path() / "content/images/splashes/one.png");

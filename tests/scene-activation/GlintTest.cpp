@@ -1,43 +1,16 @@
 // Glints on objects that lead elsewhere and on the HUD's map and journal buttons.
 #include "ActivationFixture.h"
-#include "core2/MP_Device_WRAP.h"
-#include "core2/MP_Manager.h"
-#include "platform/ContentResolver.h"
-#include "platform/HeadlessEngine.h"
+#include "support/AmbienceFixtures.h"
 
 namespace sceneactivation {
 namespace {
-
-// The program's particle manager with the project's interface effects loaded once, into an engine
-// of its own so that the atlases stay valid in every test.
-void LoadEffects()
-{
-    static const bool loaded = [] {
-        auto* engine = new platform::HeadlessEngine(); // lives as long as the manager's atlases
-        engine->System_SetStateInt(ScreenWidth, 1024);
-        engine->System_SetStateInt(ScreenHeight, 768);
-        engine->System_Initiate();
-        new MP_Device_WRAP(1024, 768, engine);
-        MP_Manager& manager = MP_Manager::GetInstance();
-        const std::string former = platform::ContentRoot();
-        platform::SetContentRoot(QUENLITH_SOURCE_DIR "/content");
-        manager.Configure(nullptr, 1, 0, 2, 1024, 1024, 1, 1.0f, 0.1f, true);
-        manager.LoadFile("effects/interface.ptc");
-        manager.RefreshAtlas();
-        manager.CloseFiles();
-        manager.StopAll();
-        platform::SetContentRoot(former);
-        return true;
-    }();
-    (void)loaded;
-}
 
 class GlintTest : public ActivationTest {
 protected:
     void SetUp() override
     {
         ActivationTest::SetUp();
-        LoadEffects();
+        ambience_test::LoadedManager(); // the project's effects, as start-up loads them
     }
     std::string GlintOf(const std::string& name)
     {

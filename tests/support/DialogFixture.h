@@ -19,8 +19,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        testsupport::CopyDemoContent(m_dir.Str() + "/content",
-                                     {"images/ui/controls", "images/ui/mainmenu", "fonts", "data/ui.xml"});
+        CopyTitleContent();
         StartApplication();
         // The loading screen drops sounds until it is done; then the opening fade of what follows it
         // runs on the transition queue ahead of any dialog's change.

@@ -19,6 +19,14 @@ protected:
         StartEngine(m_dir.Str() + "/content");
     }
 
+    // The build's controls and title pictures, fonts and interface texts: what the title and its
+    // dialogs draw.
+    void CopyTitleContent()
+    {
+        testsupport::CopyDemoContent(m_dir.Str() + "/content",
+                                     {"images/ui/controls", "images/ui/mainmenu", "fonts", "data/ui.xml"});
+    }
+
     // The build's pictures, fonts and interface texts, for tests that open the real menus.
     void CopyMenuContent()
     {
