@@ -323,11 +323,14 @@ void CPianoLockCore::Reset()
     const auto index = static_cast<std::size_t>(LevelIndex());
     if (!level || !leftRing) return;
     ClearRings();
-    // Without a usable new-game record the level restarts from its own layout.
-    if (index < fresh.size() && IsValidLevel(fresh[index])) *level = fresh[index];
-    level->lastRing = kBig;
+    // Back to the board the level starts from; a level that starts scrambled (never played) is
+    // scrambled afresh, as is one without a usable new-game record, from its own layout.
+    const bool known = index < fresh.size() && IsValidLevel(fresh[index]);
+    if (known) *level = fresh[index];
+    const bool scrambled = !known || level->lastRing == kNeverPlayed;
+    if (scrambled) level->lastRing = kBig;
     SetupLevel();
-    Shuffle();
+    if (scrambled) Shuffle();
     hoverFlags = {false, false, false};
 }
 
