@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <utility>
 
 using namespace State;
 
@@ -258,10 +259,18 @@ void CPianoLockCore::FadeGlows(std::int32_t ring, float to)
     }
 }
 
-// The button's state is polled, not its press: holding it turns the ring again and again.
+// Only the left button raises presses. A press and its release may fall in one frame, between
+// two polls of the button: the press is kept for the next poll.
+void CPianoLockCore::OnPress(const Vector2&, Core::Input::Key)
+{
+    if (!IsBusy()) m_pressed = true;
+}
+
+// The button's state is polled: holding it turns the ring again and again.
 void CPianoLockCore::TryPress()
 {
-    if (IsBusy() || !Core::Input::LeftButtonHeld() || leftPoints[0]->GetWorldAlpha() != 1.0f) return;
+    const bool pressed = std::exchange(m_pressed, false) || Core::Input::LeftButtonHeld();
+    if (IsBusy() || !pressed || leftPoints[0]->GetWorldAlpha() != 1.0f) return;
     std::int32_t ring = 0;
     if (hoverFlags[FlagIndex(kBig)])
         ring = kBig;

@@ -78,6 +78,17 @@ TEST_F(PianoLockRingsRunTest, OnePressOnTheLeftRingOpensLevelZero)
     EXPECT_TRUE(core->IsSolved());
 }
 
+// A pointer's click is often shorter than a frame: the press and its release come in one frame.
+TEST_F(PianoLockRingsRunTest, AClickShorterThanAFrameTurnsTheRingOnce)
+{
+    Open();
+    const Vector2 at = PearlAt(CPianoLockCore::kLeft, 6);
+    Pointer(at.x, at.y, 10);
+    Pointer(at.x, at.y, 1, true, true);
+    RunFrames(30);
+    EXPECT_TRUE(core->IsSolved());
+}
+
 TEST_F(PianoLockRingsRunTest, ResetBringsBackTheStartBoardThatOnePressOpens)
 {
     Open();
