@@ -39,8 +39,8 @@ constexpr float kMarkerCarryAlpha = 0.7f;
 constexpr float kMarkerFadeSeconds = 0.3f;
 constexpr float kCoinHoverScale = 1.06f;
 constexpr float kLightSize = 88.0f;
-// Above the board's base layer: the sockets (and the lights), the coins over them, a carried pair
-// over everything.
+// On the board's base layer the sockets' grounds; above them the sockets (and the lights), the coins
+// over those, a carried pair over everything.
 constexpr std::int32_t kSocketLayer = 1;
 constexpr std::int32_t kCoinLayer = 2;
 constexpr std::int32_t kCarriedLayer = 3;
@@ -181,7 +181,7 @@ THolder<Core::CContainer> CCoinPuzzleCore::MakeSocket(const Vector2& at)
         Core::CSprite::Create(Anims::GetTextureEntry(Anims::TextureId::black_hole), 1, 6, kSocketGroundColour);
     ground->SetScale({kSocketSize, kSocketSize});
     ground->SetPosition(at);
-    ground->SetLayer(BaseLayer() + kSocketLayer);
+    ground->SetLayer(BaseLayer());
     AddChild(ground);
     grounds.push_back(ground);
     part(Anims::TextureId::Minigames_TrunkLockPuzzle_coinplace, kRimColour, kRimSize);
