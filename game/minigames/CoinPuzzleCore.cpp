@@ -38,6 +38,17 @@ constexpr float kMarkerRestAlpha = 0.4f;
 constexpr float kMarkerCarryAlpha = 0.7f;
 constexpr float kMarkerFadeSeconds = 0.3f;
 constexpr float kCoinHoverScale = 1.06f;
+constexpr float kLightSize = 88.0f;
+// On the board's base layer the sockets' grounds; above them the sockets (and the lights), the coins
+// over those, a carried pair over everything.
+constexpr std::int32_t kSocketLayer = 1;
+constexpr std::int32_t kCoinLayer = 2;
+constexpr std::int32_t kCarriedLayer = 3;
+// Under each free socket an opaque ground, so that no mark of the board's picture shows through the
+// faint socket; tinted so that the socket over it looks as it does over the bare board.
+constexpr std::uint32_t kSocketGroundColour = 0xFF7AAE4E;
+constexpr char kRefusedSound[] = "minigames\\slide_block";
+constexpr char kRefusedRemark[] = "coinpuzzle_refused";
 constexpr float kScaleSeconds = 0.2f;
 constexpr float kBaseSpeed = 40.0f;
 constexpr float kSpeedPerPixel = 5.0f;
@@ -110,6 +121,12 @@ void CCoinPuzzleCore::ClearBoard()
     for (auto& marker : markers)
         marker->Remove(false);
     markers.clear();
+    for (auto& light : lights)
+        light->Remove(false);
+    lights.clear();
+    for (auto& ground : grounds)
+        ground->Remove(false);
+    grounds.clear();
     coins.clear();
     picked = {};
     target.clear();
@@ -131,13 +148,20 @@ void CCoinPuzzleCore::SetupLevel()
         marker->SetAlpha(kMarkerRestAlpha);
         AddChild(marker);
         markers.push_back(marker);
+        auto light = Core::CSprite::Create(Anims::GetTextureEntry(Anims::TextureId::black_hole), 5, 6, kLitColour);
+        light->SetScale({kLightSize, kLightSize});
+        light->SetPosition(slotPositions.back());
+        light->SetLayer(BaseLayer() + kSocketLayer);
+        light->SetVisible(false);
+        AddChild(light);
+        lights.push_back(light);
     }
     for (const CoinPuzzleCoinState& entry : level->coins) {
         auto coin = Core::Make<CCoinPuzzle>(entry.kind != 0, entry.slot, entry.homeSlot);
         target.push_back(entry.targetBit != 0);
         slotContents[static_cast<std::size_t>(entry.slot)] = static_cast<std::int32_t>(coins.size());
         coin->SetPosition(slotPositions[static_cast<std::size_t>(entry.slot)]);
-        coin->picture->SetLayer(BaseLayer() + 2);
+        coin->picture->SetLayer(BaseLayer() + kCoinLayer);
         AddChild(coin->picture);
         coins.push_back(coin);
     }
@@ -153,10 +177,17 @@ THolder<Core::CContainer> CCoinPuzzleCore::MakeSocket(const Vector2& at)
         sprite->SetScale({size, size});
         socket->AddChild(sprite);
     };
+    auto ground =
+        Core::CSprite::Create(Anims::GetTextureEntry(Anims::TextureId::black_hole), 1, 6, kSocketGroundColour);
+    ground->SetScale({kSocketSize, kSocketSize});
+    ground->SetPosition(at);
+    ground->SetLayer(BaseLayer());
+    AddChild(ground);
+    grounds.push_back(ground);
     part(Anims::TextureId::Minigames_TrunkLockPuzzle_coinplace, kRimColour, kRimSize);
     part(Anims::TextureId::black_hole, kSocketColour, kSocketSize);
     socket->SetPosition(at);
-    socket->SetLayer(BaseLayer() + 1);
+    socket->SetLayer(BaseLayer() + kSocketLayer);
     return socket;
 }
 
@@ -216,7 +247,7 @@ void CCoinPuzzleCore::Pick(std::int32_t slot, const Vector2& point)
     pickedIndexes = {slotContents[at], slotContents[at + 1]};
     for (std::size_t n = 0; n < 2; ++n) {
         picked[n] = coins[static_cast<std::size_t>(pickedIndexes[n])];
-        picked[n]->picture->SetLayer(BaseLayer() + 3);
+        picked[n]->picture->SetLayer(BaseLayer() + kCarriedLayer);
         grabOffsets[n] = p - picked[n]->Position();
     }
     fromSlot = nearestPair = slot;
@@ -243,8 +274,10 @@ void CCoinPuzzleCore::OnUpdate(const float& dt)
     if (IsDragging()) {
         Steer(m, dt);
         lastMouse = mouse;
+        UpdateLights(-1);
     } else {
         UpdateHover(m);
+        UpdateLights(IsBusy() ? -1 : PairUnder(m));
     }
 }
 
@@ -295,6 +328,25 @@ void CCoinPuzzleCore::UpdateHover(const Vector2& m)
     hovered = {pair, pair + 1};
 }
 
+void CCoinPuzzleCore::UpdateLights(std::int32_t pair)
+{
+    for (std::size_t k = 0; k < grounds.size() && k < slotContents.size(); ++k)
+        grounds[k]->SetVisible(slotContents[k] == kEmpty);
+    for (std::size_t k = 0; k < lights.size(); ++k) {
+        const auto slot = static_cast<std::int32_t>(k);
+        lights[k]->SetVisible(pair >= 0 && (slot == pair || slot == pair + 1));
+    }
+}
+
+// The pair goes home: said with a buzz and in words, so that a move let go in the wrong place is
+// not mistaken for a move the board ignores.
+void CCoinPuzzleCore::Refuse()
+{
+    ++refusals;
+    PlayOnce(kRefusedSound);
+    if (Host()) Host()->Remark(kRefusedRemark);
+}
+
 void CCoinPuzzleCore::Drop(const Vector2&)
 {
     if (!picked[0] || !picked[1]) return;
@@ -311,6 +363,9 @@ void CCoinPuzzleCore::Drop(const Vector2&)
             break;
         }
     }
+    if (to == fromSlot &&
+        Core::Distance(picked[0]->Position(), slotPositions[static_cast<std::size_t>(fromSlot)]) >= kDropRadius)
+        Refuse();
     if (to != fromSlot) {
         for (std::size_t n = 0; n < 2; ++n) {
             picked[n]->SetPosition(slotPositions[static_cast<std::size_t>(to) + n]);
@@ -338,7 +393,7 @@ void CCoinPuzzleCore::FlyTo(const THolder<CCoinPuzzle>& coin, std::int32_t slot,
 void CCoinPuzzleCore::OnCoinsLanded()
 {
     for (const auto& coin : picked)
-        if (coin) coin->picture->SetLayer(BaseLayer() + 2);
+        if (coin) coin->picture->SetLayer(BaseLayer() + kCoinLayer);
     Core::PlaySoundByName(kCoinLandSound, false, 0.0f);
     if (!IsPatternComplete() || !CurrentLevel()) return;
     CurrentLevel()->solved = 1;

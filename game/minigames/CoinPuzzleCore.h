@@ -22,6 +22,8 @@ public:
     static constexpr float kFlySeconds = 0.15f;
     // An empty slot: a pale socket with a light rim and no face, so that it does not read as a coin.
     static constexpr std::uint32_t kSocketColour = 0xFFD8DCE0;
+    // The pair a press would take lights up as a bright square round each of its coins.
+    static constexpr std::uint32_t kLitColour = 0xFFFFD23C;
 
     CCoinPuzzleCore() : TLevelCore(&State::GameStateRecord::coinpuzzleLevels) {}
 
@@ -47,6 +49,11 @@ public:
     std::vector<Core::THolder<CCoinPuzzle>> coins;
     // One empty socket per slot, seen where no coin lies over it.
     std::vector<Core::THolder<Core::CContainer>> markers;
+    // One light per slot, shown round the coins of the pair under the pointer.
+    std::vector<Core::THolder<Core::CComponent>> lights;
+    std::vector<Core::THolder<Core::CComponent>> grounds;
+    // Moves let go where no two free places side by side were, so that the pair went home.
+    std::int32_t refusals = 0;
     std::array<Core::THolder<CCoinPuzzle>, 2> picked;
     std::array<Core::Vector2, 2> grabOffsets{};
     std::array<std::int32_t, 2> pickedIndexes{0, 0};
@@ -71,6 +78,8 @@ private:
     void Pick(std::int32_t slot, const Core::Vector2& point);
     void Steer(const Core::Vector2& m, float dt);
     void UpdateHover(const Core::Vector2& m);
+    void UpdateLights(std::int32_t pair);
+    void Refuse();
     void FadeMarkers(float to);
     void FlyTo(const Core::THolder<CCoinPuzzle>& coin, std::int32_t slot, bool landing);
     std::int32_t PairUnder(const Core::Vector2& m) const;

@@ -3,6 +3,7 @@
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
+#include "core2/FontCache.h"
 #include "core2/Label.h"
 #include "core2/MP_Emitter.h"
 #include "core2/MP_Manager.h"
@@ -42,6 +43,10 @@ using Minigames::kCoinLandSound;
 constexpr char kWrongSound[] = "Use an inventory object incorrectly";
 constexpr char kWrongRemark[] = "findthecounterfeit_wrong";
 constexpr char kGlint[] = "Blik";
+constexpr char kVerdictFont[] = "fonts/DialogText.bin";
+constexpr float kVerdictY = -14.0f; // between the beam's needle and the coins on the table
+constexpr float kVerdictWidth = 420.0f;
+constexpr std::int32_t kVerdictLayer = 150;
 
 // A small random offset of -5..4 pixels.
 float Jitter() { return static_cast<float>(GameRand() % 10 - 5); }
@@ -88,6 +93,7 @@ void CFindTheCounterfeitCore::Activate()
         AddControl(button);
     }
     AddChild(scales);
+    MakeVerdict();
     for (std::size_t k = 0; k < kPanParts; ++k)
         if (const CScalesAnim::Part part = Part(kPanPartGetters[k])) panRest[k] = part->GetPosition();
     tiltDuration = 0.8f;
@@ -215,6 +221,9 @@ void CFindTheCounterfeitCore::Pick(std::int32_t place, std::size_t index, const 
     stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(index), stack.end());
     targetPlace = place;
     UpdateShadows();
+    // The pans' load changes: the last weighing no longer stands.
+    outcome = 0;
+    ShowVerdict(weighingsLeft);
     PickUp(dragged.front()->sprite);
 }
 
@@ -328,6 +337,8 @@ void CFindTheCounterfeitCore::Reset()
     SetBusy(true);
     if (glint) glint->SetState(MP_Emitter::Interrupted);
     weighingsLeft = kWeighings;
+    outcome = 0;
+    ShowVerdict(weighingsLeft);
     for (auto shadow : {Part(&CScalesAnim::GetLeftShadow), Part(&CScalesAnim::GetRightShadow)})
         if (shadow) shadow->SetAlpha(0);
     Stack coins;
@@ -388,6 +399,8 @@ void CFindTheCounterfeitCore::OnMeasure(ControlHolder, const Vector2&, Core::Inp
     for (const Coin& coin : places[kRightPan])
         rightWeight += coin->weight;
     SetBusy(true);
+    outcome = leftWeight == rightWeight ? 2 : leftWeight > rightWeight ? 1 : -1;
+    ShowVerdict(weighingsLeft - 1);
     const float d = tiltDuration;
     const auto leftCup = Part(&CScalesAnim::GetLeftCup);
     const auto rightCup = Part(&CScalesAnim::GetRightCup);
@@ -421,6 +434,7 @@ void CFindTheCounterfeitCore::OnMeasure(ControlHolder, const Vector2&, Core::Inp
 void CFindTheCounterfeitCore::ReturnScales()
 {
     if (--weighingsLeft == 0) StartGlint();
+    ShowVerdict(weighingsLeft);
     const bool nudge = leftWeight == rightWeight;
     const float d = nudge ? tiltDuration / 6 : tiltDuration;
     const float side = leftWeight > rightWeight ? 1.0f : -1.0f;
@@ -473,6 +487,30 @@ void CFindTheCounterfeitCore::MoveCoins(std::int32_t pan, float dx, float dy, fl
     const Vector2 base = placePositions[static_cast<std::size_t>(pan)] + Vector2{dx, dy};
     for (const Coin& coin : stack)
         Fly(coin, base + (coin->Position() - bottom), seconds);
+}
+
+void CFindTheCounterfeitCore::MakeVerdict()
+{
+    verdict = Core::CLabel::Create(Core::GetFont(kVerdictFont), L"", 1, 6, 0xFFFFFFFFu, Core::CLabel::AlignCenter,
+                                   Core::CLabel::AlignMiddle, kVerdictWidth, false, true);
+    if (!verdict) return;
+    verdict->SetPositionXY(0, kVerdictY);
+    verdict->SetLayer(BaseLayer() + kVerdictLayer);
+    AddChild(THolder<Core::CComponent>(verdict));
+    ShowVerdict(weighingsLeft);
+}
+
+void CFindTheCounterfeitCore::ShowVerdict(std::int32_t weighings)
+{
+    if (!verdict) return;
+    const wchar_t* said = outcome == 1    ? L"Texts.findthecounterfeit_left"
+                          : outcome == -1 ? L"Texts.findthecounterfeit_right"
+                          : outcome == 2  ? L"Texts.findthecounterfeit_level"
+                                          : nullptr;
+    std::wstring count = Core::GetTextByKey(L"Texts.findthecounterfeit_count");
+    if (const auto at = count.find(L"{0}"); at != std::wstring::npos)
+        count.replace(at, 3, std::to_wstring(std::max(weighings, 0)));
+    verdict->SetText(said ? Core::GetTextByKey(said) + L"\n" + count : count);
 }
 
 void CFindTheCounterfeitCore::StartGlint()
@@ -545,6 +583,9 @@ void CFindTheCounterfeitCore::ClearBoard()
     answered = nullptr;
     if (glint) glint->Remove(false);
     glint = nullptr;
+    if (verdict) verdict->Remove(false);
+    verdict = nullptr;
+    outcome = 0;
 }
 
 void CFindTheCounterfeitCore::OnClose()

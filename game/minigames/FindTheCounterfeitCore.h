@@ -15,6 +15,10 @@
 
 class MP_Emitter;
 
+namespace Core {
+class CLabel;
+}
+
 namespace Minigames {
 
 class CFindTheCounterfeitCore : public TLevelCore<State::FindTheCounterfeitLevelState> {
@@ -77,6 +81,11 @@ public:
     static constexpr float kNudgeShiftY = 6.0f;
     static constexpr float kNudgeAngle = 0.06544985f;
     Core::THolder<MP_Emitter> glint;
+    // Under the beam, in words: which pan the last weighing found heavier, kept until a coin is
+    // picked up or the pans are weighed again, and how many weighings are left.
+    Core::THolder<Core::CLabel> verdict;
+    // The last weighing's outcome while it stands: +1 left heavier, -1 right heavier, 2 level, 0 none.
+    std::int32_t outcome = 0;
     // The coin answered into the cup: on no place, kept until the board goes.
     Coin answered;
     // Where the pans and their shadows rest (left cup, left shadow, right shadow, right cup).
@@ -106,6 +115,8 @@ private:
     Core::THolder<Core::CActionBase> MoveTo(const CScalesAnim::Part& part, const Core::Vector2& to, float seconds);
     Core::THolder<Core::CActionBase> Turn(float from, float to, float seconds);
     void ClearBoard();
+    void MakeVerdict();
+    void ShowVerdict(std::int32_t weighings);
 
     static const std::array<CScalesAnim::Part& (CScalesAnim::*)(CScalesAnim::Part&), kPanParts> kPanPartGetters;
 };

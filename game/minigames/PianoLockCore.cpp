@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <utility>
 
 using namespace State;
 
@@ -258,10 +259,18 @@ void CPianoLockCore::FadeGlows(std::int32_t ring, float to)
     }
 }
 
-// The button's state is polled, not its press: holding it turns the ring again and again.
+// Only the left button raises presses. A press and its release may fall in one frame, between
+// two polls of the button: the press is kept for the next poll.
+void CPianoLockCore::OnPress(const Vector2&, Core::Input::Key)
+{
+    if (!IsBusy()) m_pressed = true;
+}
+
+// The button's state is polled: holding it turns the ring again and again.
 void CPianoLockCore::TryPress()
 {
-    if (IsBusy() || !Core::Input::LeftButtonHeld() || leftPoints[0]->GetWorldAlpha() != 1.0f) return;
+    const bool pressed = std::exchange(m_pressed, false) || Core::Input::LeftButtonHeld();
+    if (IsBusy() || !pressed || leftPoints[0]->GetWorldAlpha() != 1.0f) return;
     std::int32_t ring = 0;
     if (hoverFlags[FlagIndex(kBig)])
         ring = kBig;
@@ -323,11 +332,14 @@ void CPianoLockCore::Reset()
     const auto index = static_cast<std::size_t>(LevelIndex());
     if (!level || !leftRing) return;
     ClearRings();
-    // Without a usable new-game record the level restarts from its own layout.
-    if (index < fresh.size() && IsValidLevel(fresh[index])) *level = fresh[index];
-    level->lastRing = kBig;
+    // Back to the board the level starts from; a level that starts scrambled (never played) is
+    // scrambled afresh, as is one without a usable new-game record, from its own layout.
+    const bool known = index < fresh.size() && IsValidLevel(fresh[index]);
+    if (known) *level = fresh[index];
+    const bool scrambled = !known || level->lastRing == kNeverPlayed;
+    if (scrambled) level->lastRing = kBig;
     SetupLevel();
-    Shuffle();
+    if (scrambled) Shuffle();
     hoverFlags = {false, false, false};
 }
 

@@ -29,6 +29,7 @@ public:
 
     void Activate() override;
     void OnUpdate(const float& dt) override;
+    void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
     void Reset() override;
     void SaveState() override;
     void SetupLevel() override;
@@ -79,7 +80,8 @@ private:
     void FinishTurnWithTick() { FinishTurn(true); }
     static constexpr float kLiveButtonAlpha = 0.95f;
 
-    bool m_left = false; // exit or skip taken: a turn still running only ends
+    bool m_left = false;    // exit or skip taken: a turn still running only ends
+    bool m_pressed = false; // a press not yet seen by the poll
     static std::size_t FlagIndex(std::int32_t ring)
     {
         return static_cast<std::size_t>(ring == kLeft ? 0 : ring == kBig ? 1 : 2);

@@ -1,0 +1,105 @@
+// The counterfeit balance says in words, under its beam, which pan the last weighing found heavier
+// (or that the pans balance), long after the pans have come back level, until a coin is picked up;
+// and how many weighings are left. The words are drawn, readable and under nothing.
+#include "core2/Label.h"
+#include "core2/TextTable.h"
+#include "game/minigames/FindTheCounterfeitCore.h"
+#include "support/DevRouteTest.h"
+#include "support/PixelCheck.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+
+using namespace Minigames;
+
+namespace {
+
+using Core::Vector2;
+
+const Vector2 kBalanceCentre{512, 384};
+const Vector2 kMeasureAt{512 + 2, 384 - 257};
+
+class CounterfeitVerdictRunTest : public testsupport::DevRouteTest {
+protected:
+    void Open()
+    {
+        core = Core::DynamicCast<CFindTheCounterfeitCore>(StartPuzzle("findthecounterfeit-devdone-0"));
+        ASSERT_TRUE(core);
+        RunFrames(40);
+        ASSERT_FALSE(core->IsBusy());
+    }
+    // One coin (the top one of a stack on the table) onto each pan, the left one of `leftWeight`.
+    void LoadPans(std::int32_t leftWeight)
+    {
+        const Vector2 pans[] = {core->placePositions[12], core->placePositions[13]};
+        for (int side = 0; side < 2; ++side) {
+            auto stack =
+                std::find_if(core->places.begin(), core->places.begin() + 12, [](const auto& s) { return !s.empty(); });
+            ASSERT_NE(stack, core->places.begin() + 12);
+            Drag(kBalanceCentre + stack->back()->Position(), kBalanceCentre + pans[side] + Vector2{0, 10});
+            RunFrames(10);
+        }
+        ASSERT_EQ(core->places[12].size(), 1u);
+        ASSERT_EQ(core->places[13].size(), 1u);
+        for (auto& stack : core->places)
+            for (auto& coin : stack)
+                coin->weight = CFindTheCounterfeitCoin::kGenuine;
+        core->places[12].front()->weight = leftWeight;
+    }
+    // The words under the beam, when they are drawn; empty otherwise.
+    std::wstring Shown()
+    {
+        const auto label = core->verdict;
+        if (!label || !testsupport::PixelCheck::Shown(*label) || label->GetWorldAlpha() < 0.9f) return L"";
+        return label->GetText();
+    }
+    static std::wstring Words(const wchar_t* id) { return Core::GetTextByKey(std::wstring(L"Texts.") + id); }
+    static std::wstring Count(int n)
+    {
+        std::wstring count = Words(L"findthecounterfeit_count");
+        count.replace(count.find(L"{0}"), 3, std::to_wstring(n));
+        return count;
+    }
+    Core::THolder<CFindTheCounterfeitCore> core;
+};
+
+struct VerdictCase {
+    std::int32_t leftWeight;
+    const wchar_t* said;
+};
+
+class CounterfeitVerdictCases : public CounterfeitVerdictRunTest, public testing::WithParamInterface<VerdictCase> {};
+
+TEST_P(CounterfeitVerdictCases, TheOutcomeStaysInWordsUntilACoinIsPickedUp)
+{
+    Open();
+    EXPECT_EQ(Shown(), Count(3));
+    LoadPans(GetParam().leftWeight);
+    Click(kMeasureAt.x, kMeasureAt.y);
+    RunFrames(100); // five seconds: the pans are level and still again
+    ASSERT_FALSE(core->IsBusy());
+    const std::wstring said = Words(GetParam().said);
+    ASSERT_FALSE(said.empty());
+    EXPECT_NE(Shown().find(said), std::wstring::npos);
+    EXPECT_NE(Shown().find(Count(2)), std::wstring::npos);
+    const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
+    testsupport::PixelCheck check(*engine, quads);
+    const Core::THolder<Core::CComponent> label(core->verdict);
+    EXPECT_THAT(check.CheckTextInside("verdict", label), testing::IsEmpty());
+    EXPECT_THAT(check.CheckUncovered("verdict", label), testing::IsEmpty());
+    // A coin taken off a pan: the weighing no longer stands, the count does.
+    const Vector2 coin = kBalanceCentre + core->places[12].front()->Position();
+    Drag(coin, kBalanceCentre + core->placePositions[13] + Vector2{0, 10});
+    RunFrames(10);
+    EXPECT_EQ(Shown(), Count(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, CounterfeitVerdictCases,
+                         testing::Values(VerdictCase{CFindTheCounterfeitCoin::kGenuine + 1, L"findthecounterfeit_left"},
+                                         VerdictCase{CFindTheCounterfeitCoin::kGenuine - 1,
+                                                     L"findthecounterfeit_right"},
+                                         VerdictCase{CFindTheCounterfeitCoin::kGenuine, L"findthecounterfeit_level"}));
+
+} // namespace

@@ -1,0 +1,79 @@
+// The two tile locks of the well deck take the clicks the README gives them: the upper one opens
+// only on its order of tiles, five clicks from its start (the middle column three, the two right
+// ones one each), so four clicks leave it shut; the lower one gives way after any four clicks.
+#include "game/scene/InsetStrategy.h"
+#include "game/scene/NauticalLock.h"
+#include "support/ScreenRunTest.h"
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+using Core::THolder;
+
+class TileLockClicksRunTest : public gamescreentest::ScreenRunTest {
+protected:
+    // Opens the lock's close-up in the well deck and returns its tiles.
+    THolder<ISpy::CNauticalLock> OpenLock(const std::string& item)
+    {
+        StartSeasonedPlayer();
+        Profile().location = "ForecastleWellDeck";
+        Profile().chapter = 4;
+        room = PressPlay();
+        if (!room || !room->GetPlayer()) return nullptr;
+        PressThroughRoomDialogs(*room);
+        const auto lock = room->GetPlayer()->FindGameObject(item);
+        if (!lock || !lock->IsVisible()) return nullptr;
+        const Core::Rect b = lock->GetBounds();
+        ClickAt({(b.left + b.right) / 2, (b.top + b.bottom) / 2});
+        host = Strategy<ISpy::CInsetStrategy>(*room);
+        THolder<ISpy::CNauticalLock> tiles;
+        RunUntil([&] { return bool(tiles = Core::DynamicCast<ISpy::CNauticalLock>(host->GetHelperSpecial())); }, 120);
+        RunFrames(40); // the close-up has come in
+        return tiles;
+    }
+    // Clicks the named columns one after another, each once its slide has ended.
+    void Press(ISpy::CNauticalLock& lock, const std::string& columns)
+    {
+        std::istringstream words(columns);
+        for (std::string name; words >> name;) {
+            const auto button = lock.GetButtons().find(name);
+            ASSERT_TRUE(button != lock.GetButtons().end() && button->second) << name;
+            const Core::Rect b = button->second->GetBounds();
+            ClickAt({(b.left + b.right) / 2, (b.top + b.bottom) / 2});
+            RunUntil([&] { return !host->GetInset() || !lock.IsBusy(); }, 60);
+        }
+        RunFrames(10);
+    }
+    // Whether the close-up goes (the lock opened) within five seconds.
+    bool Closes()
+    {
+        return RunUntil([&] { return !host->GetInset(); }, 100);
+    }
+    THolder<Screens::CGameScreen> room;
+    THolder<ISpy::CInsetStrategy> host;
+};
+
+TEST_F(TileLockClicksRunTest, TheUpperLockStaysShutAfterFourClicksAndOpensOnTheFifth)
+{
+    const auto lock = OpenLock("it_tilelock");
+    ASSERT_TRUE(lock);
+    Press(*lock, "button2 button2 button2 button3");
+    EXPECT_FALSE(Closes()) << "the upper lock opened after four clicks";
+    SavePngIfAsked("tilelock-upper-four");
+    Press(*lock, "button4");
+    EXPECT_TRUE(Closes()) << "the upper lock stayed shut after its five clicks";
+}
+
+TEST_F(TileLockClicksRunTest, TheLowerLockGivesWayAfterAnyFourClicks)
+{
+    const auto lock = OpenLock("it_tilelockA");
+    ASSERT_TRUE(lock);
+    Press(*lock, "button0 button4 button0");
+    EXPECT_FALSE(Closes()) << "the lower lock opened after three clicks";
+    Press(*lock, "button3");
+    EXPECT_TRUE(Closes()) << "the lower lock stayed shut after four clicks";
+}
+
+} // namespace
