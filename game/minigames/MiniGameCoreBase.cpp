@@ -13,6 +13,7 @@
 #include "core2/UI/WarmUpQueue.h"
 #include "core2/WaitAction.h"
 #include "platform/EngineLog.h"
+#include "game/minigames/SkipCaption.h"
 #include "platform/EngineInterface.h"
 #include "game/minigames/PuzzleSounds.h"
 #include <cmath>
@@ -155,6 +156,7 @@ void CMiniGameCoreBase::BindFrameParts()
             m_skipButton->SetEnabled(true);
         } else {
             m_skipButton->SetEnabled(false);
+            ShowSkipCaption(m_skipButton, false);
             UpdateSkipCharge(0);
         }
     }
@@ -211,6 +213,7 @@ void CMiniGameCoreBase::UpdateSkipCharge(float dt)
     }
     if (m_skipSeconds > 0) return;
     if (m_skipButton) m_skipButton->SetEnabled(true);
+    ShowSkipCaption(m_skipButton, true);
     PlayOnce(kChargedSound);
     SetAlphaOf(m_skipSpot, 0);
 }

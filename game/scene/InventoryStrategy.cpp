@@ -2,6 +2,7 @@
 
 #include "game/scene/CardPanelBase.h"
 #include "game/scene/GamePanel.h"
+#include "game/minigames/MiniGameCoreBase.h"
 #include "state/ProfileManager.h"
 #include "game/scene/ISpyScreen.h"
 
@@ -67,7 +68,7 @@ void CInventoryStrategy::OnValue(ScreenValueType type, const CScreenValueData& d
         if (m_hintChoice) m_cardPanel->HoverChoice(data.Position);
         break;
     case HudPointerEnter:
-        if (m_hiddenObjectPart == 0) m_roller->Open();
+        if (m_hiddenObjectPart == 0 && !HostedPuzzleWon()) m_roller->Open();
         break;
     case HudPointerLeave:
         if (m_hiddenObjectPart == 0 && !m_roller->IsLocked()) m_roller->Close();
@@ -132,10 +133,18 @@ void CInventoryStrategy::Update(float dt)
 {
     m_roller->Update(dt);
     m_controller->Update(dt);
+    // A won puzzle prints its line at the screen's foot, where the raised row's items would lie.
+    if (HostedPuzzleWon()) LowerUnlockedRow();
     if (m_hiddenObjectPart != 0 && !GetScreen()->TestFlags(8)) {
         m_cardPanel->Update(dt);
         CheckLevelEnd();
     }
+}
+
+bool CInventoryStrategy::HostedPuzzleWon() const
+{
+    const auto puzzle = Core::DynamicCast<Minigames::CMiniGameCoreBase>(m_hostedMinigame);
+    return puzzle && puzzle->HasWinBanner();
 }
 
 Core::THolder<CCardPanelBase> CInventoryStrategy::TaskCardPanel() const

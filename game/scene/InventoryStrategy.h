@@ -105,6 +105,7 @@ private:
     void PostCursor(const std::string& shape);
     void OnLockToggle(const CScreenValueData& data);
     void LowerUnlockedRow();
+    bool HostedPuzzleWon() const;
     void OnHudMouseDown(const CScreenValueData& data);
     void PressTaskCard(const Core::Vector2& point);
     void OnClickInventoryItem(const std::string& id);

@@ -141,8 +141,21 @@ bool CMinigameStrategy::StartMinigame(const std::string& key, std::int32_t level
     CScreenValueData opened{Core::THolder<Core::UI::CControlBase>(made)};
     opened.Object = Core::THolder<Core::CRefCount>(made);
     Post(MinigameOpened, opened);
-    if (made->OnStart(completionEvent)) Post(HudPointerEnter, CScreenValueData(0));
+    if (made->OnStart(completionEvent)) {
+        Post(HudPointerEnter, CScreenValueData(0));
+        m_rowRaisedForStart = true;
+    }
     return true;
+}
+
+void CMinigameStrategy::Update(float dt)
+{
+    CScreenStrategyBase::Update(dt);
+    // The row that rose as the pieces came in drops once the puzzle is ready for play: left up, it
+    // would lie over the board's lower edge with nothing to take from it.
+    if (!m_rowRaisedForStart || !core || core->IsBusy() || core->GetWorldAlpha() < 1.0f) return;
+    m_rowRaisedForStart = false;
+    Post(HudPointerLeave, CScreenValueData(0));
 }
 
 void CMinigameStrategy::OnCoreShown()
@@ -207,6 +220,7 @@ void CMinigameStrategy::TakeCoreAway(bool keepOpen)
     closing->Finished().Remove(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreFinished));
     closing->Remove(false);
     core = nullptr;
+    m_rowRaisedForStart = false;
     if (CISpyScreen* screen = GetScreen()) {
         screen->PopFlags(kBlockSceneFlag);
         screen->PopFlags(kMinigameShownFlag);

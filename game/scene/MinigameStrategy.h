@@ -31,6 +31,7 @@ public:
     void OnValue(ScreenValueType type, const CScreenValueData& data) override;
     void Leave() override;
     void StoreState() override;
+    void Update(float dt) override;
 
     // False (and nothing written) for an unknown key or while a core is shown.
     bool StartMinigame(const std::string& key, std::int32_t level, const std::string& event);
@@ -59,6 +60,8 @@ private:
     std::string completionEvent;
     std::string gameKey;
     Core::THolder<Core::UI::CControlBase> m_uiLayer;
+    // The row raised for a puzzle whose start brings pieces from it, until they have come in.
+    bool m_rowRaisedForStart = false;
 };
 
 } // namespace ISpy

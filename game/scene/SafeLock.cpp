@@ -13,6 +13,7 @@
 #include "platform/EngineInterface.h"
 #include "platform/EngineKeys.h"
 #include "game/minigames/PuzzleSounds.h"
+#include "game/minigames/SkipCaption.h"
 #include <cmath>
 #include <iterator>
 
@@ -65,6 +66,7 @@ void CSafeLock::Init()
         auto label = Core::DynamicCast<Core::CLabel>(skip->FindChild(L"Label"));
         if (label) label->SetText(Core::GetText(L"BtnSkip", L"UI"));
         skip->SetEnabled(false);
+        Minigames::ShowSkipCaption(skip, false);
         skip->GetClickEvent().Add(Core::MakeDelegate(this, &CSafeLock::OnSkip));
     }
     m_skipCharge = kSkipChargeSeconds;
@@ -247,6 +249,7 @@ void CSafeLock::UpdateSkipCharge(float dt)
     if (m_skipCharge > 0.0f) return;
     ControlHolder skip;
     if (GetSkip(skip)) skip->SetEnabled(true);
+    Minigames::ShowSkipCaption(skip, true);
     PlayOnce(kChargedSound);
     if (spot) spot->SetAlpha(0.0f);
 }

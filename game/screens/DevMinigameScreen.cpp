@@ -4,6 +4,7 @@
 #include "game/scene/MinigameStrategy.h"
 #include "game/screens/DevMinigameStrategy.h"
 #include "game/minigames/ScreenPlaces.h"
+#include "platform/EngineLog.h"
 
 using namespace Core;
 
@@ -54,7 +55,8 @@ void CDevMinigameScreen::Activate()
     AddChild(THolder<CComponent>(m_uiLayer));
     AddControl(m_uiLayer);
     m_player = THolder<ISpy::CISpyScreen>(new ISpy::CISpyScreen("", ""));
-    m_player->AddStrategy(THolder<ISpy::CScreenStrategyBase>(ISpy::CMinigameStrategy::Create(m_uiLayer)));
+    m_host = ISpy::CMinigameStrategy::Create(m_uiLayer);
+    m_player->AddStrategy(THolder<ISpy::CScreenStrategyBase>(m_host));
     m_player->AddStrategy(
         THolder<ISpy::CScreenStrategyBase>(new CDevMinigameStrategy([this] { OnPuzzleClosed(); }, m_uiLayer)));
     m_player->Start(nullptr, "");
@@ -68,7 +70,7 @@ void CDevMinigameScreen::OnUpdate(const float& dt)
     // transition that brings it in).
     if (m_startPending) {
         m_startPending = false;
-        m_player->SendValue(ISpy::StartMinigame, ISpy::CScreenValueData(m_startText));
+        StartPuzzle();
     }
     CScreenBase::OnUpdate(dt);
     if (m_player) {
@@ -76,6 +78,16 @@ void CDevMinigameScreen::OnUpdate(const float& dt)
         THolder<ISpy::CISpyScreen> player = m_player;
         player->Update(dt);
     }
+}
+
+void CDevMinigameScreen::StartPuzzle()
+{
+    m_player->SendValue(ISpy::StartMinigame, ISpy::CScreenValueData(m_startText));
+    if (m_host && m_host->GetCore()) return;
+    // A mistyped start text would otherwise leave a black screen that nothing closes.
+    platform::LogLine("DevMinigame: no puzzle starts from \"" + m_startText +
+                      "\" (key-event-level, such as \"tubepuzzle-devdone-0\"); going on to the title screen");
+    OnPuzzleClosed();
 }
 
 void CDevMinigameScreen::OnPuzzleClosed()
@@ -89,6 +101,7 @@ void CDevMinigameScreen::Remove(bool unloadTextures)
 {
     m_leaving = true; // the puzzle closing as the screen goes must not queue a change to the next screen
     if (THolder<ISpy::CISpyScreen> player = std::move(m_player)) player->LeaveStrategies();
+    m_host = nullptr;
     if (m_uiLayer) {
         RemoveControl(m_uiLayer);
         m_uiLayer = nullptr;

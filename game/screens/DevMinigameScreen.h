@@ -2,11 +2,13 @@
 // The developer's way into one puzzle: a bare scene player whose "UI" layer covers the screen,
 // with only the mini-game host (and a stand-in for the rest of the game screen), asked once the
 // screen runs to start the puzzle of a start text such as "tubepuzzle-devdone-0". An item can be
-// kept in hand for the visit. When the puzzle closes, the next screen opens.
+// kept in hand for the visit. When the puzzle closes, or no puzzle answers the start text, the next
+// screen opens.
 #include "core2/IContainerR.h"
 #include "core2/UI/ControlBase.h"
 #include "core2/UI/ScreenBase.h"
 #include "game/scene/ISpyScreen.h"
+#include "game/scene/MinigameStrategy.h"
 #include <string>
 
 namespace Screens {
@@ -28,11 +30,13 @@ public:
 
 private:
     void OnPuzzleClosed();
+    void StartPuzzle();
 
     std::string m_startText;
     std::string m_heldItem;
     Core::THolder<Core::IContainerR> m_next;
     Core::THolder<ISpy::CISpyScreen> m_player;
+    Core::THolder<ISpy::CMinigameStrategy> m_host;
     Core::THolder<Core::UI::CControlBase> m_uiLayer;
     bool m_startPending = false;
     bool m_leaving = false;

@@ -1,0 +1,109 @@
+// The sliding tiles as the README plays them: the number of clicks it gives is the fewest that make
+// the demo's picture whole, and the clicks it lists, played on the real program, bring the note.
+#include "game/minigames/SlidePuzzleCore.h"
+#include "support/DevRouteTest.h"
+#include "support/PixelCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <queue>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace Minigames;
+
+namespace {
+
+using Board = std::vector<std::vector<std::int32_t>>;
+
+// The README's count in the sliding tiles' line: "(<word> clicks", wrapped or not, 0 when it gives none.
+int ReadmeClicks()
+{
+    std::ifstream file(QUENLITH_SOURCE_DIR "/README.md");
+    std::stringstream all;
+    all << file.rdbuf();
+    const std::string text = all.str();
+    const auto item = text.find("- Sliding tiles");
+    if (item == std::string::npos) return 0;
+    const std::map<std::string, int> words = {{"four", 4},  {"five", 5}, {"six", 6},    {"seven", 7},
+                                              {"eight", 8}, {"ten", 10}, {"twelve", 12}};
+    const auto clicks = text.find("clicks", item);
+    const auto open = text.rfind('(', clicks);
+    if (clicks == std::string::npos || open == std::string::npos || open < item) return 0;
+    std::string count;
+    std::istringstream(text.substr(open + 1, clicks - open - 1)) >> count; // the word, the line break dropped
+    const auto word = words.find(count);
+    return word == words.end() ? 0 : word->second;
+}
+
+// The fewest slides from the board to the whole picture (each tile's code says its own cell).
+int FewestSlides(const Board& start)
+{
+    const auto whole = [](const Board& b) {
+        for (std::size_t c = 0; c < b.size(); ++c)
+            for (std::size_t r = 0; r < b[c].size(); ++r)
+                if (b[c][r] != CSlidePuzzleCore::kHole && b[c][r] != static_cast<std::int32_t>(c * 1000 + r))
+                    return false;
+        return true;
+    };
+    std::map<Board, int> seen{{start, 0}};
+    std::queue<Board> open;
+    open.push(start);
+    while (!open.empty()) {
+        const Board b = open.front();
+        open.pop();
+        if (whole(b)) return seen[b];
+        for (std::size_t c = 0; c < b.size(); ++c)
+            for (std::size_t r = 0; r < b[c].size(); ++r) {
+                if (b[c][r] != CSlidePuzzleCore::kHole) continue;
+                const std::pair<int, int> steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+                for (auto [dc, dr] : steps) {
+                    const int nc = static_cast<int>(c) + dc, nr = static_cast<int>(r) + dr;
+                    if (nc < 0 || nr < 0 || nc >= static_cast<int>(b.size()) || nr >= static_cast<int>(b[c].size()))
+                        continue;
+                    Board next = b;
+                    std::swap(next[c][r], next[static_cast<std::size_t>(nc)][static_cast<std::size_t>(nr)]);
+                    if (seen.emplace(next, seen[b] + 1).second) open.push(next);
+                }
+            }
+    }
+    return -1;
+}
+
+class SlideTilesClicksTest : public testsupport::DevRouteTest {
+protected:
+    Core::THolder<CSlidePuzzleCore> Open()
+    {
+        auto core = Core::DynamicCast<CSlidePuzzleCore>(StartPuzzle("slidepuzzle-devdone-0"));
+        if (core) RunUntil([&] { return !core->IsBusy(); }, 200);
+        return core;
+    }
+};
+
+TEST_F(SlideTilesClicksTest, TheReadmesCountIsTheFewestClicks)
+{
+    const auto core = Open();
+    ASSERT_TRUE(core);
+    EXPECT_EQ(ReadmeClicks(), FewestSlides(core->tileCodes));
+}
+
+TEST_F(SlideTilesClicksTest, TheReadmesClicksBringTheNote)
+{
+    const auto core = Open();
+    ASSERT_TRUE(core);
+    // The README's clicks by cell (column, row): the right tile of the middle row, then the top
+    // right, top middle, centre, bottom middle and bottom right.
+    const std::pair<int, int> clicks[] = {{2, 1}, {2, 0}, {1, 0}, {1, 1}, {1, 2}, {2, 2}};
+    for (auto [c, r] : clicks) {
+        const Core::Vector2 at = testsupport::kScreenCentre + core->CellPosition(c, r);
+        Click(at.x, at.y);
+        RunFrames(12);
+    }
+    EXPECT_TRUE(RunUntil([&] { return bool(core->note); }, 100)) << "the picture is not whole";
+}
+
+} // namespace
