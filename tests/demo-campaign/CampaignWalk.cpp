@@ -1,7 +1,7 @@
 #include "CampaignWalk.h"
+#include "CampaignLooks.h"
 #include "families/insets/InsetPuzzles.h"
 #include "game/minigames/MailSortingCore.h"
-#include "game/minigames/RALettersCore.h"
 #include "game/minigames/TubePuzzleCore.h"
 #include "support/DemoLists.h"
 #include "support/scene/DialDrag.h"
@@ -126,13 +126,17 @@ bool CampaignWalk::OpenCrateAndSolve(const CGameScreen& room)
     });
 }
 
-void CampaignWalk::SwapLetters(CMiniGameCoreBase& puzzle, Vector2 origin)
+void CampaignWalk::SwapLetters(CMiniGameCoreBase&, Vector2 origin)
 {
-    auto& core = dynamic_cast<CRALettersCore&>(puzzle);
-    for (std::int32_t slot : testsupport::DemoList("raletters-level0-clicks.txt")) {
-        const auto& picture = core.tiles.at(static_cast<std::size_t>(slot))->picture;
-        PuzzleClick(SeenPoint(picture, origin + picture->GetPosition()), "letter " + std::to_string(slot));
-    }
+    // The tiles: the upright card-sized pictures on the board; the two right-hand ones swap.
+    auto tiles = OpaqueShapes(testsupport::DrawnFrame(*engine, [&] { RunFrames(1); }), [&](const Shape& s) {
+        return s.height > s.width && s.width > 60 && s.width < 130 && s.height < 160 &&
+               std::fabs(s.at.y - origin.y) < 200;
+    });
+    std::sort(tiles.begin(), tiles.end(), [](const Shape& a, const Shape& b) { return a.at.x > b.at.x; });
+    ASSERT_GE(tiles.size(), 2u) << "the letter tiles";
+    PuzzleClick(tiles[1].at, "the second tile from the right");
+    PuzzleClick(tiles[0].at, "the right-hand tile");
     RunFrames(10);
 }
 
