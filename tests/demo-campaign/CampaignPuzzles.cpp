@@ -397,11 +397,54 @@ void PuzzleSolvers::TurnLeftPianoRing(CMiniGameCoreBase&, Vector2 origin)
     CheckSight("pianolockpuzzle after one turn");
 }
 
-void PuzzleSolvers::PlaceLoosePhotoPiece(CMiniGameCoreBase& puzzle, Vector2 origin)
+void PuzzleSolvers::PlaceLoosePhotoPiece(CMiniGameCoreBase&, Vector2 origin)
 {
-    const auto loose = As<CPhotoPuzzleCore>(puzzle).pieces.back();
-    PuzzleDrag(origin + loose->component->GetPosition(), origin + loose->target + Vector2{12, -9}, 4,
-               "the loose piece"); // within the snap
+    // The pieces: the large pictures on the board of the size most share. Those in place line up with
+    // another in place, in a column or a row; the loose one lines up with none, and its place is
+    // the cell of that grid no piece covers.
+    auto pieces = OpaqueShapes(Frame(), [&](const Shape& s) {
+        return s.width > 150 && s.width < 600 && std::fabs(s.at.x - origin.x) < 400 &&
+               std::fabs(s.at.y - origin.y) < 300;
+    });
+    const auto sameSize = [](const Shape& a, const Shape& b) {
+        return std::fabs(a.width - b.width) < 3 && std::fabs(a.height - b.height) < 3;
+    };
+    const auto size = std::max_element(pieces.begin(), pieces.end(), [&](const Shape& a, const Shape& b) {
+        const auto count = [&](const Shape& s) {
+            return std::count_if(pieces.begin(), pieces.end(), [&](const Shape& o) { return sameSize(s, o); });
+        };
+        return count(a) < count(b);
+    });
+    ASSERT_NE(size, pieces.end());
+    const Shape kind = *size;
+    std::erase_if(pieces, [&](const Shape& s) { return !sameSize(s, kind); });
+    const auto lined = [&](const Shape& a, const Shape& b) {
+        return &a != &b && (std::fabs(a.at.x - b.at.x) < 3 || std::fabs(a.at.y - b.at.y) < 3);
+    };
+    std::vector<float> columns, rows;
+    std::optional<Vector2> loose;
+    for (const Shape& piece : pieces) {
+        if (std::none_of(pieces.begin(), pieces.end(), [&](const Shape& other) { return lined(piece, other); })) {
+            EXPECT_FALSE(loose) << "two loose pieces";
+            loose = piece.at;
+            continue;
+        }
+        const auto add = [](std::vector<float>& lines, float at) {
+            if (std::none_of(lines.begin(), lines.end(), [&](float l) { return std::fabs(l - at) < 3; }))
+                lines.push_back(at);
+        };
+        add(columns, piece.at.x);
+        add(rows, piece.at.y);
+    }
+    ASSERT_TRUE(loose) << "no loose piece";
+    std::optional<Vector2> place;
+    for (float x : columns)
+        for (float y : rows)
+            if (std::none_of(pieces.begin(), pieces.end(),
+                             [&](const Shape& p) { return std::fabs(p.at.x - x) < 3 && std::fabs(p.at.y - y) < 3; }))
+                place = Vector2{x, y};
+    ASSERT_TRUE(place) << "no free place in the picture";
+    PuzzleDrag(*loose, *place + Vector2{12, -9}, 4, "the loose piece"); // within the snap
     RunFrames(10);
 }
 
