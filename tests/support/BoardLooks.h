@@ -43,25 +43,18 @@ inline Core::Vector2 Middle(Core::CComponent& part)
     return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
 }
 
-inline float QuadWidth(const platform::RecordedQuad& recorded)
+// How far the quad reaches across (down: up and down) the screen.
+inline float QuadSpan(const platform::RecordedQuad& recorded, bool down)
 {
     float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
     for (const auto& v : recorded.quad.v) {
-        low = std::min(low, v.x);
-        high = std::max(high, v.x);
+        low = std::min(low, down ? v.y : v.x);
+        high = std::max(high, down ? v.y : v.x);
     }
     return high - low;
 }
-
-inline float QuadHeight(const platform::RecordedQuad& recorded)
-{
-    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
-    for (const auto& v : recorded.quad.v) {
-        low = std::min(low, v.y);
-        high = std::max(high, v.y);
-    }
-    return high - low;
-}
+inline float QuadWidth(const platform::RecordedQuad& recorded) { return QuadSpan(recorded, false); }
+inline float QuadHeight(const platform::RecordedQuad& recorded) { return QuadSpan(recorded, true); }
 
 // The middles of the quads drawn (not see-through) in that colour (its alpha byte left out), with
 // their places in the drawing order.
