@@ -4,9 +4,8 @@
 #include "core2/PointerInput.h"
 #include "game/minigames/CoinPuzzleCore.h"
 #include "support/DevRouteTest.h"
-#include "support/PixelCheck.h"
+#include "support/BoardLooks.h"
 
-#include <cstdlib>
 #include <set>
 
 using namespace Minigames;
@@ -29,16 +28,9 @@ protected:
         RunFrames(40);
         ASSERT_FALSE(core->IsBusy());
     }
-    std::vector<platform::RecordedQuad> Frame()
+    testsupport::Quads Frame()
     {
-        engine->ForgetQuads();
-        return testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
-    }
-    void SavePngIfAsked(const std::string& name)
-    {
-        if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-            testsupport::SaveFramePng(
-                *engine, [&] { RunFrames(1); }, std::string(dir) + "/" + name + ".png");
+        return testsupport::DrawnFrame(*engine, [&] { RunFrames(1); });
     }
     Core::THolder<CCoinPuzzleCore> core;
 };
@@ -57,11 +49,8 @@ TEST_P(CoinRowPressTest, APressOnEitherCoinOfAPairCarriesIt)
     const Vector2 from = Slot(c.pressed) + (Slot(c.towards) - Slot(c.pressed)) * 0.05f;
     const Vector2 drop = (Slot(c.to) + Slot(c.to + 1)) * 0.5f;
     Pointer(from.x, from.y, 2);
-    Pointer(from.x, from.y, 1, true);
-    for (int i = 1; i <= 8; ++i)
-        Pointer(from.x + (drop.x - from.x) * i / 8, from.y + (drop.y - from.y) * i / 8, 1);
-    RunFrames(50); // the pair turns towards the slots under the pointer
-    Pointer(drop.x, drop.y, 6, false, true);
+    testsupport::CarryAndHold([&](float x, float y, int n, bool down, bool up) { Pointer(x, y, n, down, up); }, from,
+                              drop);
     EXPECT_NE(core->slotContents[static_cast<std::size_t>(c.to)], CCoinPuzzleCore::kEmpty);
     EXPECT_NE(core->slotContents[static_cast<std::size_t>(c.to + 1)], CCoinPuzzleCore::kEmpty);
     EXPECT_EQ(core->slotContents[static_cast<std::size_t>(c.pressed)], CCoinPuzzleCore::kEmpty);
@@ -80,7 +69,8 @@ TEST_F(CoinRowSightTest, FreePlacesShowNoCoinPicture)
 {
     Open();
     const auto quads = Frame();
-    SavePngIfAsked("coinrow-opening");
+    testsupport::SaveFrameIfAsked(
+        *engine, [&] { RunFrames(1); }, "coinrow-opening");
     // The coins' pictures: the textures drawn last (on top) on the occupied slots.
     std::set<HTEXTURE> coinPictures;
     for (std::int32_t k = 2; k <= 7; ++k) {

@@ -7,18 +7,17 @@
 #include "game/minigames/FindTheCounterfeitCore.h"
 #include "game/scene/MinigameStrategy.h"
 #include "support/DevRouteTest.h"
-#include "support/PixelCheck.h"
+#include "support/BoardLooks.h"
 #include "support/ScreenRunTest.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <limits>
 
 using namespace Minigames;
 
 namespace {
 
 using Core::Vector2;
+using testsupport::TopOf;
 
 const Vector2 kBalanceCentre{512, 384};
 const Vector2 kMeasureAt{512 + 2, 384 - 257};
@@ -32,32 +31,12 @@ protected:
         RunFrames(40);
         ASSERT_FALSE(core->IsBusy());
     }
-    std::vector<platform::RecordedQuad> Frame()
+    testsupport::Quads Frame()
     {
-        engine->ForgetQuads();
-        return testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
+        return testsupport::DrawnFrame(*engine, [&] { RunFrames(1); });
     }
-    // The picture a pan is drawn with: the wide quad drawn inside the pan's bounds at rest.
-    HTEXTURE PanPicture(const CScalesAnim::Part& pan)
-    {
-        const Core::Rect b = pan->GetBounds();
-        for (const auto& q : Frame()) {
-            const Vector2 m = testsupport::QuadMiddle(q);
-            const float wide = std::max(q.quad.v[1].x, q.quad.v[2].x) - std::min(q.quad.v[0].x, q.quad.v[3].x);
-            if (m.x > b.left && m.x < b.right && m.y > b.top && m.y < b.bottom && wide > 100) return q.quad.tex;
-        }
-        return 0;
-    }
-    // The lowest top edge of the quads drawn with that picture in the frame.
-    static float TopOf(const std::vector<platform::RecordedQuad>& quads, HTEXTURE picture)
-    {
-        float top = std::numeric_limits<float>::max();
-        for (const auto& q : quads)
-            if (q.quad.tex == picture)
-                for (const auto& v : q.quad.v)
-                    top = std::min(top, v.y);
-        return top;
-    }
+    // The picture a pan is drawn with: the one filling the pan's bounds at rest.
+    HTEXTURE PanPicture(const CScalesAnim::Part& pan) { return testsupport::PictureFilling(Frame(), pan->GetBounds()); }
     // One single coin (the top one of a stack on the table) onto each pan, the left one of `weight`.
     void LoadPans(std::int32_t leftWeight)
     {
@@ -93,15 +72,11 @@ protected:
         for (int i = 0; i < 70; ++i) {
             const auto quads = Frame();
             sinks.push_back((TopOf(quads, leftPicture) - leftRest) - (TopOf(quads, rightPicture) - rightRest));
-            if (i == 25) SavePngIfAsked("counterfeit-weighing");
+            if (i == 25)
+                testsupport::SaveFrameIfAsked(
+                    *engine, [&] { RunFrames(1); }, "counterfeit-weighing");
         }
         return sinks;
-    }
-    void SavePngIfAsked(const std::string& name)
-    {
-        if (const char* dir = std::getenv("QUENLITH_SCREEN_PNGS"))
-            testsupport::SaveFramePng(
-                *engine, [&] { RunFrames(1); }, std::string(dir) + "/" + name + ".png");
     }
     Core::THolder<CFindTheCounterfeitCore> core;
 };

@@ -6,6 +6,7 @@
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
 #include "game/minigames/HatFishingCore.h"
+#include "support/BoardLooks.h"
 #include "support/DevRouteTest.h"
 #include "support/PixelCheck.h"
 
@@ -15,13 +16,10 @@ using namespace Minigames;
 
 namespace {
 
+using testsupport::Middle;
+
 class HatFishingRunTest : public testsupport::DevRouteTest {
 protected:
-    static Core::Vector2 Middle(Core::CComponent& part)
-    {
-        const Core::Rect b = part.GetBounds();
-        return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-    }
     static bool ShowsText(const Core::THolder<Core::CComponent>& part, const std::wstring& text)
     {
         if (auto label = Core::DynamicCast<Core::CLabel>(part); label && label->GetText() == text &&

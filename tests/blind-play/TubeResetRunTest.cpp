@@ -1,6 +1,7 @@
 // The tube lock's Reset puts back the board the level starts from, so the README's one press still
 // opens it afterwards: the demo's level 0 is one press from open, before and after a Reset.
 #include "core2/Component.h"
+#include "support/BoardLooks.h"
 #include "support/DevRouteTest.h"
 #include "support/DemoLists.h"
 #include "game/minigames/TubePuzzleCore.h"
@@ -9,13 +10,10 @@ using namespace Minigames;
 
 namespace {
 
+using testsupport::Middle;
+
 class TubeResetRunTest : public testsupport::DevRouteTest {
 protected:
-    static Core::Vector2 Middle(Core::CComponent& part)
-    {
-        const Core::Rect b = part.GetBounds();
-        return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-    }
     // The strip drawn now on the tube's upper ("u") or lower ("d") end.
     static Core::THolder<Core::CComponent> ShownStrip(CTubePuzzleCore& core, int tube, char end)
     {

@@ -1,4 +1,5 @@
 #include "CampaignInsets.h"
+#include "CampaignLooks.h"
 #include "families/insets/InsetPuzzles.h"
 #include "game/scene/AttacheSlider.h"
 #include "game/scene/HandPrint.h"
@@ -157,10 +158,31 @@ void CampaignInsets::PressTiles(const ISpy::CInsetStrategy& host, const char* mo
 {
     const auto lock = Core::DynamicCast<CNauticalLock>(host.GetHelperSpecial());
     ASSERT_TRUE(lock);
+    // The tiles as drawn: the pictures of the size five share, side by side in one row; each
+    // column pressed where its tile shows, counted from the left.
+    std::vector<Shape> tiles;
+    const auto shapes = OpaqueShapes(testsupport::DrawnFrame(*engine, [&] { RunFrames(1); }), [](const Shape& s) {
+        return s.width > 30 && s.width < 300 && s.height > 30 && s.height < 300;
+    });
+    for (const Shape& shape : shapes) {
+        const auto alike = [&](const Shape& o) {
+            return std::fabs(o.width - shape.width) < 2 && std::fabs(o.height - shape.height) < 2 &&
+                   std::fabs(o.at.y - shape.at.y) < 10;
+        };
+        const bool seen = std::any_of(tiles.begin(), tiles.end(), [&](const Shape& t) {
+            return std::hypot(t.at.x - shape.at.x, t.at.y - shape.at.y) < 5;
+        });
+        if (!seen && tiles.size() < static_cast<std::size_t>(CNauticalLock::kColumns) &&
+            std::count_if(shapes.begin(), shapes.end(), alike) >= CNauticalLock::kColumns &&
+            (tiles.empty() || alike(tiles.front())))
+            tiles.push_back(shape);
+    }
+    ASSERT_EQ(tiles.size(), static_cast<std::size_t>(CNauticalLock::kColumns)) << "the tiles in a row";
+    std::sort(tiles.begin(), tiles.end(), [](const Shape& a, const Shape& b) { return a.at.x < b.at.x; });
     for (const std::string& name : Words(moves)) {
-        const auto button = lock->GetButtons().find(name);
-        ASSERT_TRUE(button != lock->GetButtons().end() && button->second) << name;
-        ClickAt(Centre(*button->second));
+        const auto column = static_cast<std::size_t>(name.back() - '0');
+        ASSERT_LT(column, tiles.size()) << name;
+        ClickAt(tiles[column].at);
         RunUntil([&] { return !host.GetInset() || !lock->IsBusy(); }, 60); // the slide
     }
     RunUntil([&] { return !host.GetInset(); }, 60);

@@ -11,7 +11,7 @@ namespace campaigntest {
 enum class InsetWork {
     Parts,  // the parts named, in order ("part" or "part@item" with the item held)
     Dial,   // the combination dial turned
-    Tiles,  // the tile columns pressed, by button name
+    Tiles,  // the tile columns pressed, "buttonN" the Nth from the left as drawn (from 0)
     Slider, // the handle dragged to the near end
     Dust,   // the print dusted with the powder brush
 };

@@ -1,88 +1,51 @@
 #pragma once
-// What a player finds on a puzzle's board by its look, read from the quads one frame drew: pieces by
-// the colour they are drawn in, a picture by where it lies at rest and then wherever it is drawn.
-#include "core2/Rect.h"
-#include "core2/Vector2.h"
-#include "platform/HeadlessEngine.h"
-#include "support/PixelCheck.h"
+// What a player finds on a puzzle's board by its look (support/BoardLooks.h), named for the run,
+// and each drawn quad summed up as the eye takes it: where it lies, how large, whether turned,
+// how opaque.
+#include "support/BoardLooks.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
+#include <functional>
 #include <vector>
 
 namespace campaigntest {
 
-using Quads = std::vector<platform::RecordedQuad>;
-
+using testsupport::CoveredAfter;
+using testsupport::DrawnInColour;
+using testsupport::PictureFilling;
+using testsupport::QuadHeight;
 using testsupport::QuadMiddle;
+using testsupport::QuadWidth;
+using testsupport::Quads;
+using testsupport::Seen;
+using testsupport::TopOf;
 
-inline float QuadWidth(const platform::RecordedQuad& recorded)
-{
-    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
-    for (const auto& v : recorded.quad.v) {
-        low = std::min(low, v.x);
-        high = std::max(high, v.x);
-    }
-    return high - low;
-}
-
-// The middles of the quads drawn (not see-through) in that colour (its alpha byte left out), with
-// their places in the drawing order.
-struct Seen {
+struct Shape {
     Core::Vector2 at;
-    std::size_t order;
+    float width, height;
+    HTEXTURE picture;
+    bool turned;         // its edges are not level with the screen's
+    std::uint32_t alpha; // 0 (see-through) to 255
 };
-inline std::vector<Seen> DrawnInColour(const Quads& quads, std::uint32_t colour)
-{
-    std::vector<Seen> seen;
-    for (std::size_t i = 0; i < quads.size(); ++i) {
-        const std::uint32_t col = quads[i].quad.v[0].col;
-        if ((col & 0x00FFFFFF) == (colour & 0x00FFFFFF) && (col >> 24) > 0) seen.push_back({QuadMiddle(quads[i]), i});
-    }
-    return seen;
-}
 
-// Some quad drawn after the one at `order` lies with its middle within `near` of the point: the
-// thing drawn at `order` is covered there.
-inline bool CoveredAfter(const Quads& quads, std::size_t order, Core::Vector2 at, float near)
+inline std::vector<Shape> Shapes(const Quads& quads)
 {
-    for (std::size_t i = order + 1; i < quads.size(); ++i) {
-        const Core::Vector2 m = QuadMiddle(quads[i]);
-        const float dx = m.x - at.x, dy = m.y - at.y;
-        if (dx * dx + dy * dy < near * near && QuadWidth(quads[i]) > near) return true;
-    }
-    return false;
-}
-
-// The picture drawn as wide as the box with its middle inside it: a pan at rest, told from the
-// larger pictures behind it.
-inline HTEXTURE PictureFilling(const Quads& quads, const Core::Rect& box)
-{
-    HTEXTURE best = 0;
-    float bestMiss = std::numeric_limits<float>::max();
+    std::vector<Shape> shapes;
     for (const auto& q : quads) {
-        const Core::Vector2 m = QuadMiddle(q);
-        if (m.x <= box.left || m.x >= box.right || m.y <= box.top || m.y >= box.bottom) continue;
-        const float miss = std::abs(QuadWidth(q) - (box.right - box.left));
-        if (miss < bestMiss) {
-            bestMiss = miss;
-            best = q.quad.tex;
-        }
+        const auto& v = q.quad.v;
+        const bool turned = std::fabs(v[0].y - v[1].y) > 1 && std::fabs(v[0].x - v[1].x) > 1;
+        shapes.push_back({QuadMiddle(q), QuadWidth(q), QuadHeight(q), q.quad.tex, turned, v[0].col >> 24});
     }
-    return best;
+    return shapes;
 }
 
-// The highest top edge of what is drawn with that picture (max float when nothing is).
-inline float TopOf(const Quads& quads, HTEXTURE picture)
+// The shapes drawn opaque that pass the test.
+inline std::vector<Shape> OpaqueShapes(const Quads& quads, const std::function<bool(const Shape&)>& keep)
 {
-    float top = std::numeric_limits<float>::max();
-    for (const auto& q : quads)
-        if (q.quad.tex == picture)
-            for (const auto& v : q.quad.v)
-                top = std::min(top, v.y);
-    return top;
+    std::vector<Shape> kept;
+    for (const Shape& shape : Shapes(quads))
+        if (shape.alpha > 0x80 && keep(shape)) kept.push_back(shape);
+    return kept;
 }
 
 } // namespace campaigntest

@@ -10,9 +10,6 @@
 #include "game/minigames/HatFishingCore.h"
 #include "game/minigames/MatchstickPuzzleCore.h"
 #include "game/minigames/PhotoPuzzleCore.h"
-#include "game/minigames/PianoLockCore.h"
-#include "game/minigames/PipeMiniGameCore.h"
-#include "game/minigames/RushHourCore.h"
 #include "game/minigames/SlidePuzzleCore.h"
 #include "game/minigames/TrunkLockPuzzleCore.h"
 #include "support/DemoLists.h"
@@ -28,26 +25,57 @@ using namespace Screens;
 namespace campaigntest {
 namespace {
 
-// The numbers of the line of a demo list that starts with the level, the level left out.
-std::vector<std::int32_t> LevelLine(const std::string& name, std::int32_t level)
-{
-    std::ifstream file(std::string(QUENLITH_SOURCE_DIR "/tools/content/demo/") + name);
-    for (std::string line; std::getline(file, line);) {
-        std::istringstream row(line);
-        std::int32_t first = -1;
-        if (line.empty() || line[0] == '#' || !(row >> first) || first != level) continue;
-        std::vector<std::int32_t> numbers;
-        for (std::int32_t n; row >> n;)
-            numbers.push_back(n);
-        return numbers;
-    }
-    return {};
-}
+using Core::Vector2;
 
 template <class T>
 T& As(CMiniGameCoreBase& puzzle)
 {
     return dynamic_cast<T&>(puzzle);
+}
+
+// The valves as the README names them in each room: the tilted one first, then the valves
+// feeding the steaming outlets by where they lie.
+enum class ValveSign { Tilted, SecondOfMiddleRow, RightEdgeBelowTilted, LeftEdge, NearestMiddle };
+
+struct RoomValves {
+    const char* scene;
+    std::vector<ValveSign> clicks;
+};
+
+const RoomValves kRoomValves[] = {
+    {"TurbineEngineRoom_1", {ValveSign::Tilted, ValveSign::SecondOfMiddleRow}},
+    {"BoilerRoom_1", {ValveSign::Tilted, ValveSign::RightEdgeBelowTilted}},
+    {"Steambaths_5", {ValveSign::Tilted, ValveSign::LeftEdge, ValveSign::NearestMiddle}},
+};
+
+Vector2 FindValve(ValveSign sign, const std::vector<Shape>& valves, Vector2 tilted, Vector2 middle)
+{
+    const auto least = [&](const std::function<float(const Shape&)>& cost,
+                           const std::function<bool(const Shape&)>& in) {
+        const Shape* best = nullptr;
+        for (const Shape& valve : valves)
+            if (in(valve) && (!best || cost(valve) < cost(*best))) best = &valve;
+        return best ? best->at : Vector2{-1, -1};
+    };
+    const auto all = [](const Shape&) { return true; };
+    switch (sign) {
+    case ValveSign::Tilted: return tilted;
+    case ValveSign::RightEdgeBelowTilted:
+        return least([](const Shape& v) { return -v.at.x; }, [&](const Shape& v) { return v.at.y > tilted.y + 10; });
+    case ValveSign::LeftEdge: return least([](const Shape& v) { return v.at.x; }, all);
+    case ValveSign::NearestMiddle:
+        return least([&](const Shape& v) { return std::hypot(v.at.x - middle.x, v.at.y - middle.y); }, all);
+    case ValveSign::SecondOfMiddleRow: {
+        // The row of valves nearest the board's middle height, counted from the left.
+        const float rowY = least([&](const Shape& v) { return std::fabs(v.at.y - middle.y); }, all).y;
+        std::vector<float> row;
+        for (const Shape& valve : valves)
+            if (std::fabs(valve.at.y - rowY) < 30) row.push_back(valve.at.x);
+        std::sort(row.begin(), row.end());
+        return row.size() < 2 ? Vector2{-1, -1} : Vector2{row[1], rowY};
+    }
+    }
+    return {-1, -1};
 }
 
 } // namespace
@@ -73,12 +101,29 @@ void CampaignPuzzles::SolveRoomPuzzles(const CGameScreen& room)
     }
 }
 
-void PuzzleSolvers::TurnValves(CMiniGameCoreBase& puzzle, Vector2 origin)
+void PuzzleSolvers::TurnValves(CMiniGameCoreBase&, Vector2 origin)
 {
-    auto& core = As<CPipeMiniGameCore>(puzzle);
-    for (std::int32_t valve : LevelLine("pipespuzzle-clicks.txt", core.LevelIndex())) {
-        PuzzleClick(origin + core.valves.at(static_cast<std::size_t>(valve))->GetPosition(),
-                    "valve " + std::to_string(valve));
+    const std::string room = TopAs<CGameScreen>()->GetPlayer()->GetSceneName();
+    const auto steps = std::find_if(std::begin(kRoomValves), std::end(kRoomValves),
+                                    [&](const RoomValves& r) { return room == r.scene; });
+    ASSERT_NE(steps, std::end(kRoomValves)) << room;
+    // The closed valve is the one drawn turned; the others are the opaque squares of its size.
+    const Quads quads = Frame();
+    const auto tilted = OpaqueShapes(quads, [](const Shape& s) {
+        return s.turned && s.width > 40 && s.width < 80 && std::fabs(s.width - s.height) < 3;
+    });
+    ASSERT_EQ(tilted.size(), 1u) << "the tilted valve";
+    const float side = tilted[0].width / std::sqrt(2.0f);
+    const auto valves = OpaqueShapes(quads, [&](const Shape& s) {
+        return !s.turned && std::fabs(s.width - side) < 4 && std::fabs(s.height - side) < 4 &&
+               std::fabs(s.at.x - origin.x) < 360 && std::fabs(s.at.y - origin.y) < 250;
+    });
+    ASSERT_GE(valves.size(), 4u);
+    std::vector<Vector2> clicks;
+    for (ValveSign sign : steps->clicks)
+        clicks.push_back(FindValve(sign, valves, tilted[0].at, origin));
+    for (std::size_t k = 0; k < clicks.size(); ++k) {
+        PuzzleClick(clicks[k], "valve " + std::to_string(k + 1) + " of the line");
         RunFrames(12); // the valve's turn
     }
 }
@@ -112,11 +157,8 @@ void PuzzleSolvers::CarryCoinPairs(CMiniGameCoreBase&, Vector2)
         const Vector2 gap = (arc[to].at + arc[to + 1].at) * 0.5f;
         CheckAim(press, std::nullopt, "the coin at " + std::to_string(from));
         Pointer(press.x, press.y, 1);
-        Pointer(press.x, press.y, 1, true);
-        for (int i = 1; i <= 8; ++i)
-            Pointer(press.x + (gap.x - press.x) * i / 8, press.y + (gap.y - press.y) * i / 8, 1);
-        RunFrames(50); // the pair turns towards the slots under the pointer
-        Pointer(gap.x, gap.y, 6, false, true);
+        testsupport::CarryAndHold([&](float x, float y, int n, bool down, bool up) { Pointer(x, y, n, down, up); },
+                                  press, gap);
         CheckSight("coinpuzzle after the pair to " + std::to_string(to));
     }
 }
@@ -159,12 +201,53 @@ void PuzzleSolvers::LiftTrunkCoins(CMiniGameCoreBase&, Vector2 origin)
 
 void PuzzleSolvers::SlideTilesAndTakeNote(CMiniGameCoreBase& puzzle, Vector2 origin)
 {
-    // The demo level's tiles, each clicked by its cell (column, row) next to the hole; cell (1, 1)
-    // lies on the puzzle's origin.
+    // The demo level's tiles, each clicked by its cell (column, row) on the screen's 3 x 3 grid,
+    // always one next to the gap: the gap goes round the middle until the picture is whole.
     constexpr std::pair<int, int> kClicks[] = {{2, 1}, {1, 1}, {1, 0}, {2, 0}, {2, 1}, {1, 1},
                                                {1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {2, 2}};
+    // The grid as drawn: the tiles' columns and rows, and the one cell no tile covers.
+    struct Grid {
+        std::vector<float> columns, rows;
+        std::pair<int, int> gap{-1, -1};
+    };
+    const auto look = [&] {
+        auto tiles = OpaqueShapes(Frame(), [&](const Shape& s) {
+            return s.width > 100 && s.width < 220 && std::fabs(s.width - s.height) < 4 &&
+                   std::fabs(s.at.x - origin.x) < 340 && std::fabs(s.at.y - origin.y) < 260;
+        });
+        // The tiles are all of one size, the largest squares there; a smaller one is the room's.
+        float largest = 0;
+        for (const Shape& tile : tiles)
+            largest = std::max(largest, tile.width);
+        std::erase_if(tiles, [&](const Shape& tile) { return tile.width < largest * 0.9f; });
+        Grid grid;
+        const auto line = [](std::vector<float>& lines, float at) {
+            if (std::none_of(lines.begin(), lines.end(), [&](float l) { return std::fabs(l - at) < 20; }))
+                lines.push_back(at);
+        };
+        for (const Shape& tile : tiles) {
+            line(grid.columns, tile.at.x);
+            line(grid.rows, tile.at.y);
+        }
+        std::sort(grid.columns.begin(), grid.columns.end());
+        std::sort(grid.rows.begin(), grid.rows.end());
+        for (int c = 0; c < static_cast<int>(grid.columns.size()); ++c)
+            for (int r = 0; r < static_cast<int>(grid.rows.size()); ++r)
+                if (std::none_of(tiles.begin(), tiles.end(), [&](const Shape& t) {
+                        return std::hypot(t.at.x - grid.columns[c], t.at.y - grid.rows[r]) < 20;
+                    }))
+                    grid.gap = {c, r};
+        return grid;
+    };
+    // The cell of the gap's tile fades out as the puzzle opens.
+    for (int i = 0; i < 60 && look().gap.first < 0; ++i) {}
     for (auto [c, r] : kClicks) {
-        PuzzleClick({origin.x + static_cast<float>(c - 1) * 152, origin.y + static_cast<float>(r - 1) * 152},
+        const Grid grid = look();
+        ASSERT_EQ(grid.columns.size(), 3u);
+        ASSERT_EQ(grid.rows.size(), 3u);
+        ASSERT_EQ(std::abs(grid.gap.first - c) + std::abs(grid.gap.second - r), 1)
+            << "the tile at " << c << ", " << r << " lies next to the gap";
+        PuzzleClick({grid.columns[static_cast<std::size_t>(c)], grid.rows[static_cast<std::size_t>(r)]},
                     "the tile at " + std::to_string(c) + ", " + std::to_string(r));
         RunFrames(12);
     }
@@ -173,12 +256,26 @@ void PuzzleSolvers::SlideTilesAndTakeNote(CMiniGameCoreBase& puzzle, Vector2 ori
     PuzzleClick(origin, "the note"); // the note ends the puzzle
 }
 
-void PuzzleSolvers::SailTargetShipOut(CMiniGameCoreBase& puzzle, Vector2 origin)
+void PuzzleSolvers::SailTargetShipOut(CMiniGameCoreBase&, Vector2 origin)
 {
-    const auto& look = As<CRushHourCore>(puzzle).pieces.at(0)->look;
-    const Vector2 from =
-        origin + look->GetPosition() + Core::DynamicCast<Core::CContainer>(look)->GetChildren()[1]->GetPosition();
-    PuzzleDrag(from, from + Vector2{0, -70}, 4, "the target ship one cell up"); // into the top row
+    // The marked ship: of the ship-sized pictures on the board, the one drawn greenest in its middle.
+    const Quads quads = Frame();
+    const auto ships = OpaqueShapes(quads, [&](const Shape& s) {
+        return std::min(s.width, s.height) > 40 && std::max(s.width, s.height) < 320 &&
+               std::fabs(s.at.x - origin.x) < 360 && std::fabs(s.at.y - origin.y) < 260;
+    });
+    const std::vector<std::uint32_t> pixels = DrawnPixels();
+    const auto greenness = [&](Vector2 at) {
+        const std::uint32_t p = pixels.at(static_cast<std::size_t>(at.y) * 1024 + static_cast<std::size_t>(at.x));
+        return static_cast<int>((p >> 8) & 0xFF) - static_cast<int>(std::max((p >> 16) & 0xFF, p & 0xFF));
+    };
+    const auto marked = std::max_element(
+        ships.begin(), ships.end(), [&](const Shape& a, const Shape& b) { return greenness(a.at) < greenness(b.at); });
+    ASSERT_NE(marked, ships.end());
+    ASSERT_GT(greenness(marked->at), 40) << "no green ship";
+    // One cell, as wide as the ship is across, up into the top row.
+    const float cell = std::min(marked->width, marked->height);
+    PuzzleDrag(marked->at, marked->at + Vector2{0, -cell}, 4, "the marked ship one cell up");
     RunFrames(10);
 }
 
@@ -261,22 +358,93 @@ void PuzzleSolvers::WeighAndCupTheFake(CMiniGameCoreBase& puzzle, Vector2 origin
     PuzzleDrag(origin + coins[fake]->Position(), Centre(*cupPlace), 4, "the odd coin to the cup");
 }
 
-void PuzzleSolvers::TurnLeftPianoRing(CMiniGameCoreBase& puzzle, Vector2 origin)
+void PuzzleSolvers::TurnLeftPianoRing(CMiniGameCoreBase&, Vector2 origin)
 {
-    auto& core = As<CPianoLockCore>(puzzle);
-    const Vector2 key = origin + core.leftRing->GetPosition() + CPianoLockCore::RestPoint(CPianoLockCore::kLeft, 0);
-    CheckAim(key, std::nullopt, "the left ring's key");
-    Pointer(key.x, key.y, 1);
-    Pointer(key.x, key.y, 2, true); // held for 0.1 s: one turn
-    Pointer(key.x, key.y, 12, false, true);
+    // The pearls: the small round pictures on the board.
+    const auto round = OpaqueShapes(Frame(), [&](const Shape& s) {
+        return s.width > 20 && s.width < 60 && std::fabs(s.width - s.height) < 2 &&
+               std::fabs(s.at.x - origin.x) < 360 && std::fabs(s.at.y - origin.y) < 260;
+    });
+    std::vector<Vector2> pearls;
+    for (const Shape& s : round)
+        pearls.push_back(s.at);
+    std::sort(pearls.begin(), pearls.end(), [](Vector2 a, Vector2 b) { return a.x < b.x; });
+    ASSERT_GE(pearls.size(), 8u);
+    // Pointed at from the left edge inwards until the pearls that light up lie left of the middle:
+    // the left ring, not the large one.
+    std::optional<Vector2> key;
+    for (std::size_t k = 0; k < pearls.size() / 2 && !key; ++k) {
+        Pointer(pearls[k].x, pearls[k].y, 12); // its glows fade in
+        // A glow: a round picture larger than a pearl, drawn over one.
+        const auto onPearl = [&](Vector2 at) {
+            return std::any_of(pearls.begin(), pearls.end(),
+                               [&](Vector2 p) { return std::hypot(p.x - at.x, p.y - at.y) < 3; });
+        };
+        std::vector<Vector2> lit;
+        for (const Shape& s : Shapes(Frame()))
+            if (s.alpha > 0x40 && s.width > round[0].width + 4 && s.width < 90 && std::fabs(s.width - s.height) < 2 &&
+                onPearl(s.at))
+                lit.push_back(s.at);
+        float sum = 0;
+        for (Vector2 p : lit)
+            sum += p.x;
+        if (lit.size() >= 4 && sum / static_cast<float>(lit.size()) < origin.x - 60) key = pearls[k];
+    }
+    ASSERT_TRUE(key) << "no pearl lights the left ring alone";
+    CheckAim(*key, std::nullopt, "the left ring's pearl");
+    Pointer(key->x, key->y, 2, true); // held for 0.1 s: one turn
+    Pointer(key->x, key->y, 12, false, true);
     CheckSight("pianolockpuzzle after one turn");
 }
 
-void PuzzleSolvers::PlaceLoosePhotoPiece(CMiniGameCoreBase& puzzle, Vector2 origin)
+void PuzzleSolvers::PlaceLoosePhotoPiece(CMiniGameCoreBase&, Vector2 origin)
 {
-    const auto loose = As<CPhotoPuzzleCore>(puzzle).pieces.back();
-    PuzzleDrag(origin + loose->component->GetPosition(), origin + loose->target + Vector2{12, -9}, 4,
-               "the loose piece"); // within the snap
+    // The pieces: the large pictures on the board of the size most share. Those in place line up with
+    // another in place, in a column or a row; the loose one lines up with none, and its place is
+    // the cell of that grid no piece covers.
+    auto pieces = OpaqueShapes(Frame(), [&](const Shape& s) {
+        return s.width > 150 && s.width < 600 && std::fabs(s.at.x - origin.x) < 400 &&
+               std::fabs(s.at.y - origin.y) < 300;
+    });
+    const auto sameSize = [](const Shape& a, const Shape& b) {
+        return std::fabs(a.width - b.width) < 3 && std::fabs(a.height - b.height) < 3;
+    };
+    const auto size = std::max_element(pieces.begin(), pieces.end(), [&](const Shape& a, const Shape& b) {
+        const auto count = [&](const Shape& s) {
+            return std::count_if(pieces.begin(), pieces.end(), [&](const Shape& o) { return sameSize(s, o); });
+        };
+        return count(a) < count(b);
+    });
+    ASSERT_NE(size, pieces.end());
+    const Shape kind = *size;
+    std::erase_if(pieces, [&](const Shape& s) { return !sameSize(s, kind); });
+    const auto lined = [&](const Shape& a, const Shape& b) {
+        return &a != &b && (std::fabs(a.at.x - b.at.x) < 3 || std::fabs(a.at.y - b.at.y) < 3);
+    };
+    std::vector<float> columns, rows;
+    std::optional<Vector2> loose;
+    for (const Shape& piece : pieces) {
+        if (std::none_of(pieces.begin(), pieces.end(), [&](const Shape& other) { return lined(piece, other); })) {
+            EXPECT_FALSE(loose) << "two loose pieces";
+            loose = piece.at;
+            continue;
+        }
+        const auto add = [](std::vector<float>& lines, float at) {
+            if (std::none_of(lines.begin(), lines.end(), [&](float l) { return std::fabs(l - at) < 3; }))
+                lines.push_back(at);
+        };
+        add(columns, piece.at.x);
+        add(rows, piece.at.y);
+    }
+    ASSERT_TRUE(loose) << "no loose piece";
+    std::optional<Vector2> place;
+    for (float x : columns)
+        for (float y : rows)
+            if (std::none_of(pieces.begin(), pieces.end(),
+                             [&](const Shape& p) { return std::fabs(p.at.x - x) < 3 && std::fabs(p.at.y - y) < 3; }))
+                place = Vector2{x, y};
+    ASSERT_TRUE(place) << "no free place in the picture";
+    PuzzleDrag(*loose, *place + Vector2{12, -9}, 4, "the loose piece"); // within the snap
     RunFrames(10);
 }
 
@@ -309,11 +477,25 @@ void PuzzleSolvers::MoveTheMatch(CMiniGameCoreBase& puzzle, Vector2 origin)
 
 void PuzzleSolvers::PourTheWine(CMiniGameCoreBase&, Vector2 origin)
 {
-    const Vector2 bottles[] = {{-124, 7}, {64, 82}, {195, 82}};
+    // The bottles: the tall pictures on the board, the large one (of 8) first, then the two small
+    // ones left to right (of 5 and of 3, as the words under them say).
+    std::vector<Shape> bottles;
+    for (const Shape& s : OpaqueShapes(Frame(), [&](const Shape& s) {
+             return s.height > 2 * s.width && s.height > 150 && s.width > 50 && std::fabs(s.at.x - origin.x) < 360;
+         }))
+        if (std::none_of(bottles.begin(), bottles.end(),
+                         [&](const Shape& b) { return std::hypot(b.at.x - s.at.x, b.at.y - s.at.y) < 10; }))
+            bottles.push_back(s);
+    ASSERT_EQ(bottles.size(), 3u) << "three bottles";
+    std::sort(bottles.begin(), bottles.end(), [](const Shape& a, const Shape& b) {
+        return std::fabs(a.height - b.height) > 10 ? a.height > b.height : a.at.x < b.at.x;
+    });
     const auto pours = testsupport::DemoList("dividewine-level0-pours.txt");
     for (std::size_t k = 0; k + 1 < pours.size(); k += 2) {
-        PuzzleClick(origin + bottles[pours[k]], "bottle " + std::to_string(pours[k]));
-        PuzzleClick(origin + bottles[pours[k + 1]], "bottle " + std::to_string(pours[k + 1]));
+        const Shape &from = bottles.at(static_cast<std::size_t>(pours[k])),
+                    &to = bottles.at(static_cast<std::size_t>(pours[k + 1]));
+        PuzzleClick(from.at, "bottle " + std::to_string(pours[k]));
+        PuzzleClick(to.at, "bottle " + std::to_string(pours[k + 1]));
         RunFrames(8); // a pour's fades end before the next bottle is chosen
     }
 }
@@ -375,6 +557,18 @@ void PuzzleSolvers::ScrewTheHandle(CMiniGameCoreBase& puzzle, Vector2 origin)
         PuzzleClick(origin + core.screws[i]->GetPosition(), "screw " + std::to_string(i) + " with the screwdriver");
         RunFrames(8);
     }
+}
+
+std::vector<std::uint32_t> PuzzleSolvers::DrawnPixels()
+{
+    testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
+    const HTEXTURE back = engine->BackBuffer();
+    const std::size_t size = static_cast<std::size_t>(engine->Texture_GetWidth(back)) *
+                             static_cast<std::size_t>(engine->Texture_GetHeight(back));
+    const std::uint32_t* pixels = engine->Texture_Lock(back, true);
+    std::vector<std::uint32_t> copy(pixels, pixels + size);
+    engine->Texture_Unlock(back);
+    return copy;
 }
 
 } // namespace campaigntest

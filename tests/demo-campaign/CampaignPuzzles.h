@@ -2,6 +2,7 @@
 // The puzzles the chapters' rooms hold besides the letters and the mail (the tables of
 // tools/content/demo/campaign/puzzles/): each started by a click on its scene object when the run is in the
 // room, solved by pointer input from the demo's move list of its level, and paying once.
+#include "CampaignLooks.h"
 #include "CampaignWalk.h"
 
 namespace campaigntest {
@@ -9,6 +10,13 @@ namespace campaigntest {
 // The solvers, each given the puzzle and its origin on the screen.
 class PuzzleSolvers : public CampaignWalk {
 protected:
+    // The pixels of the next frame as drawn, a row of the screen's width after another.
+    std::vector<std::uint32_t> DrawnPixels();
+    // The quads of the next frame.
+    Quads Frame()
+    {
+        return testsupport::DrawnFrame(*engine, [&] { RunFrames(1); });
+    }
     void TurnValves(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
     void CarryCoinPairs(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
     void LiftTrunkCoins(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);

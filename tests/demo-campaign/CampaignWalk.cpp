@@ -1,7 +1,6 @@
 #include "CampaignWalk.h"
+#include "CampaignLooks.h"
 #include "families/insets/InsetPuzzles.h"
-#include "game/minigames/MailSortingCore.h"
-#include "game/minigames/RALettersCore.h"
 #include "game/minigames/TubePuzzleCore.h"
 #include "support/DemoLists.h"
 #include "support/scene/DialDrag.h"
@@ -126,26 +125,36 @@ bool CampaignWalk::OpenCrateAndSolve(const CGameScreen& room)
     });
 }
 
-void CampaignWalk::SwapLetters(CMiniGameCoreBase& puzzle, Vector2 origin)
+void CampaignWalk::SwapLetters(CMiniGameCoreBase&, Vector2 origin)
 {
-    auto& core = dynamic_cast<CRALettersCore&>(puzzle);
-    for (std::int32_t slot : testsupport::DemoList("raletters-level0-clicks.txt")) {
-        const auto& picture = core.tiles.at(static_cast<std::size_t>(slot))->picture;
-        PuzzleClick(SeenPoint(picture, origin + picture->GetPosition()), "letter " + std::to_string(slot));
-    }
+    // The tiles: the upright card-sized pictures on the board; the two right-hand ones swap.
+    auto tiles = OpaqueShapes(testsupport::DrawnFrame(*engine, [&] { RunFrames(1); }), [&](const Shape& s) {
+        return s.height > s.width && s.width > 60 && s.width < 130 && s.height < 160 &&
+               std::fabs(s.at.y - origin.y) < 200;
+    });
+    std::sort(tiles.begin(), tiles.end(), [](const Shape& a, const Shape& b) { return a.at.x > b.at.x; });
+    ASSERT_GE(tiles.size(), 2u) << "the letter tiles";
+    PuzzleClick(tiles[1].at, "the second tile from the right");
+    PuzzleClick(tiles[0].at, "the right-hand tile");
     RunFrames(10);
 }
 
-void CampaignWalk::SortMail(CMiniGameCoreBase& puzzle, Vector2 origin)
+void CampaignWalk::SortMail(CMiniGameCoreBase&, Vector2 origin)
 {
-    auto& core = dynamic_cast<CMailSortingCore&>(puzzle);
-    const auto cells = testsupport::DemoList("mailsorting-level0-clicks.txt");
-    for (std::size_t k = 0; k + 1 < cells.size(); k += 2) {
-        const auto& picture =
-            core.items.at(static_cast<std::size_t>(cells[k])).at(static_cast<std::size_t>(cells[k + 1]))->picture;
-        PuzzleClick(origin + picture->GetPosition() + picture->GetChildren().front()->GetPosition(),
-                    "letter at " + std::to_string(cells[k]) + ", " + std::to_string(cells[k + 1]));
-    }
+    // The letters: the pictures in the rack's cells; the two leftmost of the top row swap.
+    auto letters = OpaqueShapes(testsupport::DrawnFrame(*engine, [&] { RunFrames(1); }), [&](const Shape& s) {
+        return s.width > 30 && s.width < 110 && s.height > 30 && s.height < 110 && std::fabs(s.at.x - origin.x) < 330 &&
+               std::fabs(s.at.y - origin.y) < 250;
+    });
+    ASSERT_GE(letters.size(), 4u) << "the letters in the rack";
+    const float top = std::min_element(letters.begin(), letters.end(), [](const Shape& a, const Shape& b) {
+                          return a.at.y < b.at.y;
+                      })->at.y;
+    std::erase_if(letters, [&](const Shape& s) { return s.at.y > top + 30; });
+    std::sort(letters.begin(), letters.end(), [](const Shape& a, const Shape& b) { return a.at.x < b.at.x; });
+    ASSERT_GE(letters.size(), 2u) << "the top row";
+    PuzzleClick(letters[0].at, "the top row's first letter");
+    PuzzleClick(letters[1].at, "the top row's second letter");
     RunFrames(10);
 }
 
