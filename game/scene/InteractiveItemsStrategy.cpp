@@ -55,6 +55,7 @@ std::list<ScreenValueType> CInteractiveItemsStrategy::GetValueTypes()
             DragEnd,
             HiddenObjectPartEnd,
             PlayerRemark,
+            InsetOpened,
             DialogWindowClosed,
             StopLoopEffect};
 }
@@ -85,6 +86,7 @@ void CInteractiveItemsStrategy::OnValue(ScreenValueType type, const CScreenValue
     case HiddenObjectPartEnd: RunEventKey("after_ho"); break;
     case InsetClosed: RunEventKey(data.Text + "_closed"); break;
     case PlayerRemark: ShowRemark(data.Text); break;
+    case InsetOpened: KeepTipClearOfInsetCross(); break;
     case StopLoopEffect: SetLoopMode(JournalGlint, 0); break;
     default: break;
     }
