@@ -96,16 +96,6 @@ void ShowEntry(const THolder<CLabel>& label, const THolder<CSprite>& line, const
     line->SetScaleXY(width + kLineMargin, kLineHeight);
 }
 
-// An entry and its line stand where another's stood, which stays empty.
-void TakeEntryPlace(const THolder<CLabel>& label, const THolder<CSprite>& line, const THolder<CLabel>& emptyLabel,
-                    const THolder<CSprite>& emptyLine)
-{
-    if (label && emptyLabel) label->SetPosition(emptyLabel->GetPosition());
-    if (line && emptyLine) line->SetPosition(emptyLine->GetPosition());
-    if (emptyLabel) emptyLabel->SetAlpha(0.0f);
-    if (emptyLine) emptyLine->SetAlpha(0.0f);
-}
-
 void ShowLine(const THolder<CSprite>& line)
 {
     if (line) line->SetAlpha(1.0f);
@@ -287,24 +277,17 @@ THolder<CJournalPage> CJournalScreen::BuildPage(std::int32_t index, bool left)
 
 void CJournalScreen::SetUpContents(CJournalPage& page) const
 {
-    const ProfileRecord& profile = CProfileManager::Current();
     ShowEntry(page.GetJournalText(), page.GetLine1(), L"Texts.journal");
     ShowEntry(page.GetAttacheKeyText(), page.GetLine2(), L"Texts.attachekey");
+    ShowEntry(page.GetPowderBrushText(), page.GetLine3(), L"Texts.powderbrush");
     ShowEntry(page.GetMapText(), page.GetLine4(), L"Texts.map");
-    // The walk gives the powder brush late: its task is listed once the brush was given, so that
-    // the book shows no task, struck or open, that the player never had; the map's task moves up
-    // into its place meanwhile.
-    const bool brushGiven = HoldsItem(profile, "powderbrush");
-    if (brushGiven)
-        ShowEntry(page.GetPowderBrushText(), page.GetLine3(), L"Texts.powderbrush");
-    else
-        TakeEntryPlace(page.GetMapText(), page.GetLine4(), page.GetPowderBrushText(), page.GetLine3());
     // The first two tasks are done before the book is ever opened, the other two once any note is
     // written: no task stays open that the walk never offers.
     ShowLine(page.GetLine1());
     ShowLine(page.GetLine2());
+    const ProfileRecord& profile = CProfileManager::Current();
     if (m_recordCount > 0 || profile.mapAvailable) ShowLine(page.GetLine4());
-    if (brushGiven) ShowLine(page.GetLine3());
+    if (m_recordCount > 0 || HoldsItem(profile, "powderbrush")) ShowLine(page.GetLine3());
 }
 
 void CJournalScreen::PourPage(CJournalPage& page, std::int32_t index) const
