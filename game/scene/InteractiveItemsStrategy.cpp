@@ -55,7 +55,6 @@ std::list<ScreenValueType> CInteractiveItemsStrategy::GetValueTypes()
             DragEnd,
             HiddenObjectPartEnd,
             PlayerRemark,
-            InsetOpened,
             DialogWindowClosed,
             StopLoopEffect};
 }
@@ -86,7 +85,6 @@ void CInteractiveItemsStrategy::OnValue(ScreenValueType type, const CScreenValue
     case HiddenObjectPartEnd: RunEventKey("after_ho"); break;
     case InsetClosed: RunEventKey(data.Text + "_closed"); break;
     case PlayerRemark: ShowRemark(data.Text); break;
-    case InsetOpened: KeepTipClearOfInsetCross(); break;
     case StopLoopEffect: SetLoopMode(JournalGlint, 0); break;
     default: break;
     }

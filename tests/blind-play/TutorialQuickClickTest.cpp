@@ -8,9 +8,9 @@
 
 namespace {
 
-enum class Place { Words, Beside, CheckBox };
+enum class ClickPlace { Words, Beside, CheckBox };
 
-class TutorialQuickClickTest : public blindplay::SearchRun, public testing::WithParamInterface<Place> {
+class TutorialQuickClickTest : public blindplay::SearchRun, public testing::WithParamInterface<ClickPlace> {
 protected:
     // The box of the strategy once it has faded in; null when none came.
     Core::THolder<ISpy::CTutorialCore> ShownBox(const Screens::CGameScreen& level)
@@ -43,7 +43,7 @@ protected:
 
 TEST_P(TutorialQuickClickTest, AQuickClickClosesTheBoxButOnItsCheckBox)
 {
-    const Place place = GetParam();
+    const ClickPlace place = GetParam();
     const auto level = EnterSearch();
     ASSERT_TRUE(level);
     const auto box = ShownBox(*level);
@@ -53,12 +53,12 @@ TEST_P(TutorialQuickClickTest, AQuickClickClosesTheBoxButOnItsCheckBox)
     const Core::Vector2 words = MiddleOf(box->GetBox()->GetTextBox()->GetBounds());
     const std::string boxLook = ShownAt(words);
 
-    const Core::Vector2 at = place == Place::Words    ? words
-                             : place == Place::Beside ? Core::Vector2{512, 700}
-                                                      : MiddleOf(check->GetBounds());
+    const Core::Vector2 at = place == ClickPlace::Words    ? words
+                             : place == ClickPlace::Beside ? Core::Vector2{512, 700}
+                                                           : MiddleOf(check->GetBounds());
     QuickClickAt(at);
     const auto tutorials = Strategy<ISpy::CTutorialStrategy>(*level);
-    if (place == Place::CheckBox) {
+    if (place == ClickPlace::CheckBox) {
         EXPECT_EQ(tutorials->GetBox(), box) << "the click on the check box closed the box";
         EXPECT_EQ(ShownAt(words), boxLook);
         EXPECT_EQ(Profile().showTutorials, 0) << "the click did not tick the check box";
@@ -68,11 +68,12 @@ TEST_P(TutorialQuickClickTest, AQuickClickClosesTheBoxButOnItsCheckBox)
     EXPECT_NE(ShownAt(words), boxLook) << "the box's words still show";
 }
 
-INSTANTIATE_TEST_SUITE_P(Clicks, TutorialQuickClickTest, testing::Values(Place::Words, Place::Beside, Place::CheckBox),
+INSTANTIATE_TEST_SUITE_P(Clicks, TutorialQuickClickTest,
+                         testing::Values(ClickPlace::Words, ClickPlace::Beside, ClickPlace::CheckBox),
                          [](const auto& info) {
-                             return info.param == Place::Words    ? "OnTheWords"
-                                    : info.param == Place::Beside ? "BesideTheBox"
-                                                                  : "OnTheCheckBox";
+                             return info.param == ClickPlace::Words    ? "OnTheWords"
+                                    : info.param == ClickPlace::Beside ? "BesideTheBox"
+                                                                       : "OnTheCheckBox";
                          });
 
 TEST_F(TutorialQuickClickTest, TheCardPromptGoesOnceACardIsPicked)
