@@ -15,6 +15,7 @@
 #include "core2/TextTable.h"
 #include "game/scene/ActionChain.h"
 #include "game/scene/ISpyScreen.h"
+#include "game/scene/InsetStrategy.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/SceneLog.h"
 #include "game/scene/ScriptSteps.h"
@@ -22,6 +23,7 @@
 #include "game/scene/StoryRules.h"
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 using namespace State;
 
@@ -195,6 +197,25 @@ void CInteractiveItemsStrategy::SetAmbient(const GroupItem& action)
 // ---------------------------------------------------------------------------------------------
 // Remarks
 
+namespace {
+
+// Where the open close-up's cross is, if one is open.
+std::optional<Core::Rect> InsetCrossBounds(const CISpyScreen& screen)
+{
+    for (const auto& strategy : screen.GetStrategies()) {
+        const auto inset = Core::DynamicCast<CInsetStrategy>(strategy);
+        if (!inset || !inset->GetInset()) continue;
+        Core::THolder<Core::CComponent> frame;
+        inset->GetInset()->GetFrame(frame);
+        const auto container = Core::DynamicCast<Core::CContainer>(frame);
+        const Core::THolder<Core::CComponent> cross = container ? container->FindChild(L"InsetCloseBtn") : nullptr;
+        if (cross) return cross->GetBounds();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::int32_t CInteractiveItemsStrategy::ItemCount(const std::string& name) const
 {
     const auto& inventory = CProfileManager::Instance().GetCurrentProfile().inventory;
@@ -227,6 +248,7 @@ void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
     Tip = tip;
     if (Core::THolder<Core::UI::CControlBase> hud = GetScreen()->GetHudPanel()) hud->AddChild(tip);
     tip->SetLayer(1700);
+    KeepTipClearOfInsetCross();
     tip->Play();
     tip->SetAutoRemove(true);
     TipPending = false;
@@ -238,6 +260,22 @@ void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
             if (Tip.Get() == shown.Get()) OnRemarkDone(true);
         })
         .Run(GetScreen()->GetActions());
+}
+
+// The bubble spans the screen's top, where an open close-up's cross stands: it moves aside (to the
+// left where the screen has room) so that the cross stays in sight and takes its click.
+void CInteractiveItemsStrategy::KeepTipClearOfInsetCross()
+{
+    if (!Tip) return;
+    Tip->SetPositionXY(0, Tip->GetPosition().y);
+    const std::optional<Core::Rect> cross = InsetCrossBounds(*GetScreen());
+    const Core::Rect bar = Tip->GetBounds();
+    if (!cross || bar.right <= cross->left || bar.left >= cross->right || bar.bottom <= cross->top ||
+        bar.top >= cross->bottom)
+        return;
+    constexpr float kGap = 6.0f;
+    const float toLeft = bar.right - (cross->left - kGap);
+    Tip->SetPositionXY(bar.left - toLeft >= 0 ? -toLeft : cross->right + kGap - bar.left, Tip->GetPosition().y);
 }
 
 void CInteractiveItemsStrategy::DismissTip(std::function<void()> then)

@@ -121,6 +121,7 @@ private:
     void RevealButton(const Core::THolder<Core::UI::CControlBase>& button, const char* tutorial, const char* emitter);
     void ScheduleRandomAmbient(const std::string& name);
     void DismissTip(std::function<void()> then);
+    void KeepTipClearOfInsetCross();
     std::vector<Core::THolder<CISpyGameObject>> DragableObjects() const;
     Core::Vector2 Limit(const Core::THolder<CISpyGameObject>& object, Core::Vector2 position, bool truncate,
                         bool* limited) const;

@@ -27,6 +27,7 @@ namespace {
 
 constexpr const char* kMapTutorial = "MapTutorial2";
 constexpr const char* kUseInventory = "UseInventory";
+constexpr const char* kChooseCard = "ChooseAnItem";
 
 void RecordShown(const std::string& key, const std::string& recordName)
 {
@@ -91,7 +92,7 @@ Core::THolder<CTutorialStrategy> CTutorialStrategy::Create()
 
 std::list<ScreenValueType> CTutorialStrategy::GetValueTypes()
 {
-    return {ScreenValueType::ShowTutorial, CancelPendingTutorial};
+    return {ScreenValueType::ShowTutorial, CancelPendingTutorial, HintChoiceEnd};
 }
 
 void CTutorialStrategy::OnValue(ScreenValueType type, const CScreenValueData& data)
@@ -100,6 +101,8 @@ void CTutorialStrategy::OnValue(ScreenValueType type, const CScreenValueData& da
         ShowTutorial(Core::Utf8ToWide(data.Text));
     else if (type == CancelPendingTutorial && mapTimer > 0)
         mapTimer = -1;
+    else if (type == HintChoiceEnd && box && currentName == kChooseCard)
+        CloseBox();
 }
 
 void CTutorialStrategy::ShowTutorial(std::wstring wideName)
@@ -127,7 +130,7 @@ void CTutorialStrategy::ShowTutorial(std::wstring wideName)
     const bool firstEver = profile.shownTutorials.empty();
     RecordShown(name, name);
     TakeBoxOff();
-    waitForRelease = true;
+    pressesSeen = screen->GetPressCount();
     box = CTutorialCore::Create();
     box->Show(shownEntry);
     if (!firstEver) {
@@ -160,28 +163,23 @@ void CTutorialStrategy::Update(float dt)
         }
     }
     KeepBoxOnScreenPlace();
-    if (!box || currentName.empty()) return;
-    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
-    if (!engine) return;
-    const bool held = engine->Input_GetKeyState(KeyLButton);
-    float mx = 0, my = 0;
-    engine->Input_GetMousePos(&mx, &my);
-    if (waitForRelease) {
-        if (!held) waitForRelease = false;
-        return;
-    }
-    if (!held) return;
+    CISpyScreen* screen = GetScreen();
+    if (!box || currentName.empty() || !screen) return;
+    const std::uint32_t presses = screen->GetPressCount();
+    if (presses == pressesSeen) return;
+    pressesSeen = presses;
     // Only the check box keeps the box up, to be ticked; a press on the words closes it, as one
     // beside it does, so that a box over the scene never stands in the player's way.
     const auto& check = box->checkBox;
-    if (check && check->IsVisible() && check->HitTest(Core::Vector2(mx, my))) {
-        waitForRelease = true;
-        return;
-    }
+    if (check && check->IsVisible() && check->HitTest(screen->GetPressPosition())) return;
+    CloseBox();
+}
+
+void CTutorialStrategy::CloseBox()
+{
     TakeBoxOff();
     if (currentName == kUseInventory) Post(InventoryLockToggle, CScreenValueData());
     currentName.clear();
-    waitForRelease = true;
 }
 
 // In cheat mode "K" shows the file's boxes one after another, each as if met for the first time, so

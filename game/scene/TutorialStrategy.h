@@ -1,11 +1,13 @@
 #pragma once
 // Shows a tutorial box over the HUD the first time the player meets a feature (once per profile,
-// while the profile's tutorials are on) and takes it away on the next press elsewhere. The map
+// while the profile's tutorials are on) and takes it away on the next press but one on its check
+// box, and the hint's card prompt also once the choice ends. The map
 // tutorial comes back every 10 s until the player leaves for the map. In cheat mode "K" walks
 // through every box of the tutorial file.
 #include "core2/Holder.h"
 #include "game/scene/ScreenStrategyBase.h"
 #include "game/scene/TutorialCore.h"
+#include <cstdint>
 #include <list>
 #include <string>
 
@@ -31,12 +33,15 @@ public:
 
 private:
     void TakeBoxOff();
+    void CloseBox();
     void CheatStep();
     void KeepBoxOnScreenPlace();
     void Post(ScreenValueType type, CScreenValueData data);
 
     Core::THolder<CTutorialCore> box;
-    bool waitForRelease = false;
+    // The scene's press count when the box was last shown or pressed: a press counts even when it
+    // was let go within the same frame, as a quick click is.
+    std::uint32_t pressesSeen = 0;
     float mapTimer = 0;
     std::string currentName;
     std::size_t cheatNext = 0;
