@@ -176,9 +176,10 @@ inline constexpr LookRow kMainMenuScreenRows[] = {
     MenuPicture(TextureId::ui_mainmenu_korvane, 123, 18, 782, 738, 20)
         .Named(L"Korvane")
         .Track(Keys<ChY | ChScaleX | ChScaleY | ChAngle>(kKorvaneKeys)),
-    // The icebergs drift down the sea right of the greeting and pass under the menu's backdrop (30),
-    // so that neither the greeting nor the buttons ever lie over one.
-    MenuPart(&ChildOf<CIceBergs>, L"IceBergs", 290, -20, 1, 29),
+    // The icebergs drift at half size through the sea's top right corner, from above the screen
+    // out past its right edge: their paths never come near the greeting, the menu's backdrop or its
+    // buttons, and they wait off the screen between passes.
+    MenuPart(&ChildOf<CIceBergs>, L"IceBergs", 728, -384, 0.5f, 29),
     MenuPart(&ChildOf<CSea_Animation>, L"Sea_Animation", -6.999969f, 84.00001f, 1, 1)
         .Scale(0.6622483f, 0.7667361f)
         .Alpha(0.2f)

@@ -134,7 +134,7 @@ void CGameScreen::ChangeLocation(std::string target, bool cutScene)
     }
     if (cutScene) {
         MusicPlayer::Instance().SetMode(2);
-        CurrentCutSceneName() = target;
+        PlayOpeningCutScene(target, "");
         GoTo(CutSceneScreenFactory());
         return;
     }
@@ -142,11 +142,10 @@ void CGameScreen::ChangeLocation(std::string target, bool cutScene)
     profile.location = target;
     const std::string key = target + "_" + std::to_string(profile.chapter);
     const SceneDef& def = ISpy::FindSceneDef(key);
-    SceneState& state = InsertKeyed(profile.scenes, key);
+    const SceneState& state = InsertKeyed(profile.scenes, key);
     if (def.kind == 0 && !def.nextName.empty() && state.visited == 0) {
-        // The scene's opening cut scene plays once per profile.
-        CurrentCutSceneName() = def.nextName;
-        state.visited = 1;
+        // The scene's opening cut scene plays until the profile has seen it to its end.
+        PlayOpeningCutScene(def.nextName, key);
         GoTo(CutSceneScreenFactory());
         return;
     }

@@ -122,6 +122,37 @@ void CMainMenuScreen::Init()
                                       Anims::TextureId::ui_mainmenu_iceberg3})
         m_icebergTextures.push_back(Anims::GetTextureEntry(id));
     FillIcebergPlaces();
+    AddCheatNotice();
+}
+
+// Typing the cheat word draws nothing of what was typed; this line alone tells that it worked.
+void CMainMenuScreen::AddCheatNotice()
+{
+    const THolder<CLabel> greeting = GetRole<CLabel>(L"Label");
+    if (!greeting || !greeting->GetFont()) return;
+    m_cheatNotice = CLabel::CreateWithBlendType(greeting->GetFont(), std::wstring(), 0, 0xFFFFE070, CLabel::AlignCenter,
+                                                CLabel::AlignTop, 0.0f, true, false);
+    m_cheatNotice->SetPositionXY(0.0f, -370.0f);
+    m_cheatNotice->SetLayer(1000);
+    m_cheatNotice->SetVisible(false);
+    AddChild(THolder<CComponent>(m_cheatNotice));
+    m_cheatModeShown = CCheatClass::Instance().IsCheatMode();
+}
+
+void CMainMenuScreen::UpdateCheatNotice(float dt)
+{
+    if (!m_cheatNotice) return;
+    const bool on = CCheatClass::Instance().IsCheatMode();
+    if (on != m_cheatModeShown) {
+        m_cheatModeShown = on;
+        m_cheatNotice->SetText(GetText(on ? L"CheatModeOn" : L"CheatModeOff", L"UI"));
+        m_cheatNotice->SetVisible(true);
+        m_cheatNoticeLeft = kCheatNoticeSeconds;
+        return;
+    }
+    if (m_cheatNoticeLeft <= 0.0f) return;
+    m_cheatNoticeLeft -= dt;
+    if (m_cheatNoticeLeft <= 0.0f) m_cheatNotice->SetVisible(false);
 }
 
 void CMainMenuScreen::UpdateGreeting()
@@ -168,6 +199,7 @@ void CMainMenuScreen::Tick(const float& dt)
     const THolder<UI::CScreenBase> keep = SelfScreen(); // the tick's actions may close the menu
     CLayoutScreenBase::Tick(dt);
     if (!enabled) UpdateActions(dt);
+    UpdateCheatNotice(dt);
 }
 
 // The menu takes no click while its opening fade runs; a player who presses Play then would see
@@ -201,6 +233,7 @@ void CMainMenuScreen::OnClose()
     m_icebergTextures.clear();
     m_playerDialog = nullptr; // they remember this screen as their owner
     m_bonusDialog = nullptr;
+    m_cheatNotice = nullptr;
 }
 
 void CMainMenuScreen::OnPlay(THolder<UI::CControlBase> sender, const Vector2& point, Input::Key key)
@@ -212,10 +245,9 @@ void CMainMenuScreen::OnPlay(THolder<UI::CControlBase> sender, const Vector2& po
     }
     const std::string sceneKey = profile.location + "_" + std::to_string(profile.chapter);
     const SceneDef& scene = ISpy::FindSceneDef(sceneKey);
-    SceneState& state = InsertKeyed(profile.scenes, sceneKey);
+    const SceneState& state = InsertKeyed(profile.scenes, sceneKey);
     if (scene.kind == 0 && !scene.nextName.empty() && state.visited == 0) {
-        CurrentCutSceneName() = scene.nextName;
-        state.visited = 1;
+        PlayOpeningCutScene(scene.nextName, sceneKey);
         MusicPlayer::Instance().SetMode(2); // the short track before a cut scene
         ChangeScreen(SelfScreen(), CutSceneScreenFactory(), CreateFadeEffect(), true);
         return;

@@ -46,6 +46,9 @@ public:
     void OnBonus(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
 
     void UpdateGreeting();
+    // The short line that says cheat mode has been turned on or off; empty before Init.
+    Core::THolder<Core::CLabel> GetCheatNotice() const { return m_cheatNotice; }
+    static constexpr float kCheatNoticeSeconds = 3.0f;
     void OnIcebergsLoop(Core::THolder<Core::CAnimation> animation);
 
     // The parts that give way to the bonus screen and come back after it.
@@ -65,12 +68,18 @@ public:
 private:
     static void ReadLogoFile();
     void FillIcebergPlaces();
+    void AddCheatNotice();
+    // Shows the notice when cheat mode has changed since the last frame, and hides it in time.
+    void UpdateCheatNotice(float dt);
 
     std::vector<Core::THolder<Core::CTextureResource>> m_icebergTextures;
     bool m_shownOnce = false;
     bool m_playPressedEarly = false;
     Core::THolder<CChangePlayerScreen> m_playerDialog;
     Core::THolder<CBonusScreen> m_bonusDialog;
+    Core::THolder<Core::CLabel> m_cheatNotice;
+    bool m_cheatModeShown = false;
+    float m_cheatNoticeLeft = 0.0f;
 };
 
 } // namespace Screens

@@ -341,7 +341,8 @@ void DrawRim(std::vector<std::uint32_t>& pixels, int w, int h, std::uint32_t ink
 
 // A figure standing in the middle of its picture: a round head over a body that widens to the
 // feet, with a dark rim, clear at the sides (a speech scroll laid beside it reads up to its edge).
-std::vector<std::uint32_t> FigurePicture(const ManifestRow& row, const BitmapFont* font, std::uint32_t fill)
+std::vector<std::uint32_t> FigurePicture(const ManifestRow& row, const BitmapFont* font, std::uint32_t fill,
+                                         const std::string& text)
 {
     const int w = row.width, h = row.height;
     std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, fill & 0x00FFFFFFu);
@@ -362,8 +363,8 @@ std::vector<std::uint32_t> FigurePicture(const ManifestRow& row, const BitmapFon
             if (d >= 0) pixels[static_cast<size_t>(y) * w + x] = d < 3 ? rim : fill;
         }
     if (font)
-        DrawName(pixels, w, h, {static_cast<int>(w * 0.25f), h / 3, static_cast<int>(w * 0.5f), h / 6}, NameOf(row),
-                 *font, Darker(fill, 0.3f));
+        DrawName(pixels, w, h, {static_cast<int>(w * 0.25f), h / 3, static_cast<int>(w * 0.5f), h / 6}, text, *font,
+                 Darker(fill, 0.3f));
     return pixels;
 }
 
@@ -455,7 +456,7 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::Shade) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, 0x30101014u);
     if (role == Role::Rail) return RailPicture(w, h, fill);
     if (role == Role::Pressed) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, kPressedGrey);
-    if (role == Role::Figure) return FigurePicture(row, font, fill);
+    if (role == Role::Figure) return FigurePicture(row, font, fill, text);
     if (role == Role::Coin) return CoinPicture(w, h, fill);
     if (role == Role::ArrowLeft) return ArrowPicture(w, h);
     if (role == Role::Cross) return CrossPicture(w, h);
