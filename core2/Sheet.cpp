@@ -46,29 +46,44 @@ HTEXTURE CSheet::GetTexture()
         m_texture = engine->Texture_Create(m_width, m_height);
         return m_texture;
     }
-    if (!LoadNamed(*engine, m_name) && !LoadJpgFallback(*engine)) {
+    return Load(*engine, {});
+}
+
+bool CSheet::LoadFiltered(const EngineInterface::PixelFilter& filter)
+{
+    if (m_texture || m_missing || m_kind != FromFile) return false;
+    EngineInterface* engine = platform::CurrentEngine();
+    if (!engine || !Load(*engine, filter)) return false;
+    CLoadedSheets::Instance().Written(*this);
+    return true;
+}
+
+HTEXTURE CSheet::Load(EngineInterface& engine, const EngineInterface::PixelFilter& filter)
+{
+    if (!LoadNamed(engine, m_name, filter) && !LoadJpgFallback(engine, filter)) {
         const std::string line = "ERROR: Texture not found (" + m_name + ")\n";
         platform::DebugOutput(line);
-        engine->System_Log(line.c_str());
+        engine.System_Log(line.c_str());
         m_missing = true;
     }
-    if (m_texture && m_name.find(".jpg") != std::string::npos) ApplyAlphaCompanion(*engine);
+    if (m_texture && m_name.find(".jpg") != std::string::npos) ApplyAlphaCompanion(engine);
     if (m_texture) CLoadedSheets::Instance().Loaded(*this);
     return m_texture;
 }
 
-bool CSheet::LoadNamed(EngineInterface& engine, const std::string& file)
+bool CSheet::LoadNamed(EngineInterface& engine, const std::string& file, const EngineInterface::PixelFilter& filter)
 {
-    m_texture = engine.Texture_Load(file.c_str(), 0, false);
+    m_texture =
+        filter ? engine.Texture_LoadFiltered(file.c_str(), filter) : engine.Texture_Load(file.c_str(), 0, false);
     if (!m_texture) return false;
     m_height = engine.Texture_GetHeight(m_texture, false);
     m_width = engine.Texture_GetWidth(m_texture, false);
     return true;
 }
 
-bool CSheet::LoadJpgFallback(EngineInterface& engine)
+bool CSheet::LoadJpgFallback(EngineInterface& engine, const EngineInterface::PixelFilter& filter)
 {
-    if (!LoadNamed(engine, ReplaceEnding(m_name, ".jpg"))) return false;
+    if (!LoadNamed(engine, ReplaceEnding(m_name, ".jpg"), filter)) return false;
     ApplyAlphaCompanion(engine);
     return true;
 }

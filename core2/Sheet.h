@@ -23,6 +23,10 @@ public:
     // Loads or creates the texture on the first call; 0 when it cannot be had. A missing file is
     // reported once and not looked up again (a scene draws it every frame) until SetName.
     HTEXTURE GetTexture();
+    // Loads the texture from its file with the pixels passed through the filter; false (nothing
+    // filtered) when it is loaded already, blank, or cannot be had. Its pixels then differ from
+    // the file's, as after a writing lock.
+    bool LoadFiltered(const EngineInterface::PixelFilter& filter);
     // Frees the texture; name, size and kind stay, so the next GetTexture loads it again.
     void Free() override;
     // The whole texture for reading, loaded first when needed (row pitch = width); null when there
@@ -38,8 +42,9 @@ public:
     HTEXTURE GetLoadedTexture() const { return m_texture; }
 
 private:
-    bool LoadNamed(EngineInterface& engine, const std::string& file);
-    bool LoadJpgFallback(EngineInterface& engine);
+    HTEXTURE Load(EngineInterface& engine, const EngineInterface::PixelFilter& filter);
+    bool LoadNamed(EngineInterface& engine, const std::string& file, const EngineInterface::PixelFilter& filter);
+    bool LoadJpgFallback(EngineInterface& engine, const EngineInterface::PixelFilter& filter);
     void ApplyAlphaCompanion(EngineInterface& engine);
 
     std::int32_t m_width = 0;

@@ -129,22 +129,39 @@ void CSprite::CopyFrom(CSprite& other)
     SetName(other.GetName());
 }
 
-void CSprite::MakeGrayscale()
+namespace {
+
+// Greys the pixels of the picture from pixel `first` on (row after row) that lie before `limit`.
+void GreyPixels(std::uint32_t* pixels, std::size_t first, std::size_t count, std::size_t limit)
 {
-    if (!m_resource) return;
-    std::uint32_t* pixels = m_resource->LockPixels(false);
-    if (!pixels) return;
-    const THolder<CSheet>& sheet = m_resource->GetSheet();
-    // Never past the texture, whatever the rectangle says.
-    const std::int64_t texturePixels = std::int64_t{sheet->GetWidth()} * sheet->GetHeight();
-    const std::int64_t count = std::min(std::int64_t{m_resource->GetWidth()} * m_resource->GetHeight(), texturePixels);
-    for (std::int64_t i = 0; i < count; ++i) {
-        const std::uint32_t p = pixels[i];
+    const std::size_t end = std::min(first + count, limit);
+    for (std::size_t i = first; i < end; ++i) {
+        const std::uint32_t p = pixels[i - first];
         const double r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
         const std::uint32_t grey =
             static_cast<std::uint32_t>(static_cast<std::int64_t>(0.21 * r + 0.71 * g + 0.07 * b)) & 0xFF;
-        pixels[i] = (p & 0xFF000000) | (grey << 16) | (grey << 8) | grey;
+        pixels[i - first] = (p & 0xFF000000) | (grey << 16) | (grey << 8) | grey;
     }
+}
+
+} // namespace
+
+// The rectangle's worth of pixels, counted from the texture's first, never past the texture.
+void CSprite::MakeGrayscale()
+{
+    if (!m_resource) return;
+    const std::int64_t area = std::int64_t{m_resource->GetWidth()} * m_resource->GetHeight();
+    const std::size_t limit = static_cast<std::size_t>(std::max<std::int64_t>(area, 0));
+    // A picture not loaded yet is greyed as it loads: no copy of it is read back from the card.
+    const THolder<CSheet>& sheet = m_resource->GetSheet();
+    if (sheet && sheet->LoadFiltered([limit](std::uint32_t* pixels, std::size_t first, std::size_t count) {
+            GreyPixels(pixels, first, count, limit);
+        }))
+        return;
+    std::uint32_t* pixels = m_resource->LockPixels(false);
+    if (!pixels) return;
+    const std::size_t texturePixels = static_cast<std::size_t>(sheet->GetWidth()) * sheet->GetHeight();
+    GreyPixels(pixels, 0, texturePixels, limit);
     m_resource->UnlockPixels();
 }
 

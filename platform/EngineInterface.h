@@ -1,7 +1,9 @@
 #pragma once
 // The engine the whole program draws, times and reads input through. One object from hgeCreate;
 // two backends implement it: the headless one (tests, tools) and the SDL2/OpenGL one (the window).
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 using HTEXTURE = std::uintptr_t;
 using HTARGET = std::uintptr_t;
@@ -142,6 +144,22 @@ public:
     virtual HTEXTURE Texture_Create(int width, int height) = 0;
     virtual HTEXTURE Texture_Load(const char* filename, std::uint32_t size = 0, bool mipmap = false) = 0;
     virtual HTEXTURE Texture_LoadFromMemory(const void* data, std::uint32_t size) = 0;
+    // Changes `count` of a picture's pixels, the first being pixel `first` of the picture counted row
+    // after row (row pitch = picture width).
+    using PixelFilter = std::function<void(std::uint32_t* pixels, std::size_t first, std::size_t count)>;
+    // A picture file loaded with its pixels passed through the filter. This default filters the
+    // loaded texture through a writing lock; a backend that can filters the decoded rows before the
+    // texture has them.
+    virtual HTEXTURE Texture_LoadFiltered(const char* filename, const PixelFilter& filter)
+    {
+        const HTEXTURE tex = Texture_Load(filename);
+        if (!tex || !filter) return tex;
+        if (std::uint32_t* pixels = Texture_Lock(tex, false)) {
+            filter(pixels, 0, static_cast<std::size_t>(Texture_GetWidth(tex)) * Texture_GetHeight(tex));
+            Texture_Unlock(tex);
+        }
+        return tex;
+    }
     virtual void Texture_Free(HTEXTURE tex) = 0;
     virtual int Texture_GetWidth(HTEXTURE tex, bool original = false) = 0;
     virtual int Texture_GetHeight(HTEXTURE tex, bool original = false) = 0;

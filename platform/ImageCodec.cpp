@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <memory>
 
 namespace platform {
@@ -28,6 +29,35 @@ SurfacePtr WrapPixels(int width, int height, const std::uint32_t* pixels)
     if (width <= 0 || height <= 0 || !pixels) return nullptr;
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels), width, height, 32,
                                                          width * 4, SDL_PIXELFORMAT_ARGB8888));
+}
+
+// The usual true-colour layouts copied by hand into 0xAARRGGBB words, exactly as SDL's converter
+// would (its general path costs more than decoding a photo's PNG); false for any other layout.
+bool CopyTrueColour(const SDL_Surface& surface, std::uint32_t* out)
+{
+    const Uint32 format = surface.format->format;
+    if (format != SDL_PIXELFORMAT_ABGR8888 && format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB24)
+        return false;
+    const auto* bytes = static_cast<const std::uint8_t*>(surface.pixels);
+    const std::size_t width = static_cast<std::size_t>(surface.w);
+    for (int y = 0; y < surface.h; ++y) {
+        const std::uint8_t* row = bytes + static_cast<std::size_t>(y) * surface.pitch;
+        std::uint32_t* to = out + static_cast<std::size_t>(y) * width;
+        if (format == SDL_PIXELFORMAT_ARGB8888) {
+            std::memcpy(to, row, width * 4);
+        } else if (format == SDL_PIXELFORMAT_RGB24) { // bytes R, G, B
+            for (std::size_t x = 0; x < width; ++x)
+                to[x] =
+                    0xFF000000u | std::uint32_t{row[3 * x]} << 16 | std::uint32_t{row[3 * x + 1]} << 8 | row[3 * x + 2];
+        } else { // ABGR8888: red and blue change places
+            std::memcpy(to, row, width * 4);
+            for (std::size_t x = 0; x < width; ++x) {
+                const std::uint32_t p = to[x];
+                to[x] = (p & 0xFF00FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu);
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -56,10 +86,12 @@ bool DecodeImage(const void* data, std::size_t size, ArgbImage& out)
     if (!decoded || decoded->w <= 0 || decoded->h <= 0) return false;
     PixelVector pixels(static_cast<std::size_t>(decoded->w) * decoded->h);
     SDL_LockSurface(decoded.get());
-    const int converted = SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels,
-                                            decoded->pitch, SDL_PIXELFORMAT_ARGB8888, pixels.data(), decoded->w * 4);
+    const bool converted =
+        CopyTrueColour(*decoded, pixels.data()) ||
+        SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, pixels.data(), decoded->w * 4) == 0;
     SDL_UnlockSurface(decoded.get());
-    if (converted != 0) return false;
+    if (!converted) return false;
     out.width = decoded->w;
     out.height = decoded->h;
     out.pixels = std::move(pixels);

@@ -1,6 +1,7 @@
 #include "platform/JpegDecode.h"
 #include "platform/ImageHeader.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 
@@ -37,6 +38,34 @@ bool ReadRows(jpeg_decompress_struct& info, ErrorJump& error, std::uint32_t* pix
     return true;
 }
 
+// Rows read into `strip` (width x stripRows, allocated by the caller) and handed to the sink strip
+// by strip; like ReadRows, nothing with a destructor lives in this frame.
+bool ReadStrips(jpeg_decompress_struct& info, ErrorJump& error, std::uint32_t* strip, int stripRows,
+                const JpegStripSink& sink)
+{
+    if (setjmp(error.jump)) return false;
+    const int width = static_cast<int>(info.image_width);
+    info.out_color_space = JCS_EXT_BGRA;
+    info.quantize_colors = FALSE;
+    jpeg_start_decompress(&info);
+    if (static_cast<int>(info.output_width) != width || info.output_height != info.image_height ||
+        info.output_components != 4)
+        return false;
+    while (info.output_scanline < info.output_height) {
+        const int first = static_cast<int>(info.output_scanline);
+        int rows = 0;
+        while (rows < stripRows && info.output_scanline < info.output_height) {
+            JSAMPROW row = reinterpret_cast<JSAMPROW>(strip + static_cast<std::size_t>(rows) * width);
+            const JDIMENSION read = jpeg_read_scanlines(&info, &row, 1);
+            if (read == 0) return false;
+            rows += static_cast<int>(read);
+        }
+        if (!sink.strip(strip, first, rows)) return false;
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
 bool ReadHeader(jpeg_decompress_struct& info, ErrorJump& error, const void* data, std::size_t size)
 {
     if (setjmp(error.jump)) return false;
@@ -47,18 +76,42 @@ bool ReadHeader(jpeg_decompress_struct& info, ErrorJump& error, const void* data
            info.jpeg_color_space == JCS_GRAYSCALE;
 }
 
+// The JPEG's own header and the size it gives agree with the size read ahead of it.
+bool HeaderFits(const void* data, std::size_t size, int& width, int& height)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    return data && size >= 4 && bytes[0] == 0xFF && bytes[1] == 0xD8 && size <= 0x7FFFFFFF &&
+           ReadImageHeaderSize(data, size, width, height) && width > 0 && height > 0 && width <= kMaxImageSide &&
+           height <= kMaxImageSide;
+}
+
 } // namespace
+
+bool DecodeJpegStrips(const void* data, std::size_t size, int stripRows, const JpegStripSink& sink)
+{
+    int width = 0, height = 0;
+    if (stripRows <= 0 || !sink.start || !sink.strip || !HeaderFits(data, size, width, height)) return false;
+    jpeg_decompress_struct info{};
+    ErrorJump error{};
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = JumpOut;
+    error.manager.emit_message = IgnoreMessage;
+    bool ok = ReadHeader(info, error, data, size) && static_cast<int>(info.image_width) == width &&
+              static_cast<int>(info.image_height) == height && sink.start(width, height);
+    if (ok) {
+        PixelVector strip(static_cast<std::size_t>(width) * std::min(stripRows, height));
+        ok = ReadStrips(info, error, strip.data(), std::min(stripRows, height), sink);
+    }
+    jpeg_destroy_decompress(&info);
+    return ok;
+}
 
 bool DecodeJpegDirect(const void* data, std::size_t size, ArgbImage& out)
 {
     static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "BGRA bytes are 0xAARRGGBB words");
     out = ArgbImage{};
-    const auto* bytes = static_cast<const unsigned char*>(data);
     int width = 0, height = 0;
-    if (!data || size < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8 || size > 0x7FFFFFFF ||
-        !ReadImageHeaderSize(data, size, width, height) || width <= 0 || height <= 0 || width > kMaxImageSide ||
-        height > kMaxImageSide)
-        return false;
+    if (!HeaderFits(data, size, width, height)) return false;
     jpeg_decompress_struct info{};
     ErrorJump error{};
     info.err = jpeg_std_error(&error.manager);

@@ -4,11 +4,25 @@
 #include "platform/ArgbImage.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 
 namespace platform {
 
 // False (image left empty) for data the direct path does not take: not a JPEG, damaged, or a
 // colour space other than grey or colour; the caller then decodes it the general way.
 bool DecodeJpegDirect(const void* data, std::size_t size, ArgbImage& out);
+
+// What takes a JPEG a strip of rows at a time: first its size (false: stop), then each strip in
+// turn, `rows` rows of `width` pixels from row `first` on (false: stop).
+struct JpegStripSink {
+    std::function<bool(int width, int height)> start;
+    std::function<bool(std::uint32_t* pixels, int first, int rows)> strip;
+};
+
+// Decodes a JPEG into strips of at most `stripRows` rows, so that no whole decoded copy is ever
+// held. False for what the direct path does not take, a damaged picture, or a sink that stopped;
+// the strips before a failure may have been handed over.
+bool DecodeJpegStrips(const void* data, std::size_t size, int stripRows, const JpegStripSink& sink);
 
 } // namespace platform

@@ -2,9 +2,17 @@
 
 #include "platform/QuadCover.h"
 
+#include <atomic>
 #include <utility>
 
 namespace platform::gl {
+namespace {
+
+std::atomic<std::uint64_t> g_readBacks{0};
+
+} // namespace
+
+std::uint64_t EngineTexture::ReadBacks() { return g_readBacks.load(); }
 
 std::uint32_t* EngineTexture::Lock(bool readOnly, int left, int top, int width, int height)
 {
@@ -65,6 +73,7 @@ const std::uint32_t* EngineTexture::Pixels()
     if (!m_cpuValid) {
         m_cpu.resize(static_cast<std::size_t>(m_width) * m_height);
         ReadBack(m_cpu.data());
+        ++g_readBacks;
         m_cpuValid = true;
     }
     return m_cpu.data();

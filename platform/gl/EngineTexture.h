@@ -62,6 +62,8 @@ public:
     bool Unlock();
     // The CPU copy goes unless locked; the card holds the same pixels, read back when next locked.
     void DropCpuCopy();
+    // Times any texture's pixels were read back from the card since the program started.
+    static std::uint64_t ReadBacks();
 
 protected:
     // Fills width x height pixels, row 0 first, from the card.
@@ -74,6 +76,8 @@ protected:
     void KnownTransparent(PixelVector zeros);
     // The texture was given these pixels (width x height; null: transparent or unknown).
     void NotePixels(const std::uint32_t* pixels);
+    // The texture was given its pixels piece by piece; `opaque` holds for all of them.
+    void NoteOpaque(bool opaque) { m_opaque = opaque; }
 
 private:
     // Pixels of the largest CPU copy that stays after a writing lock.

@@ -1,5 +1,6 @@
 #include "platform/gl/GlEngine.h"
 
+#include "platform/gl/EngineTexture.h"
 #include "platform/gl/WindowEngine.h"
 #include "platform/EngineBackends.h"
 
@@ -25,6 +26,7 @@ GlDrawStats DrawStats()
     stats.pageAreaUsed = engine->TexturePageUsedArea();
     stats.samplesPassed = engine->SamplesPassed();
     stats.framesSampled = engine->FramesSampled();
+    stats.readBacks = EngineTexture::ReadBacks();
     return stats;
 }
 

@@ -33,6 +33,7 @@ struct GlDrawStats {
     std::int64_t pageAreaUsed = 0;   // pixels of those the pictures in them take, frames included
     std::uint64_t samplesPassed = 0; // while counting (SetCountSamples): samples the shown frames passed
     std::uint64_t framesSampled = 0; // and the frames shown
+    std::uint64_t readBacks = 0;     // textures' pixels read back from the card since the start
 };
 GlDrawStats DrawStats();
 

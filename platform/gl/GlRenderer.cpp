@@ -452,6 +452,14 @@ HTEXTURE GlRenderer::LoadPicture(int width, int height, const std::uint32_t* pix
     return CreateTexture(width, height, pixels);
 }
 
+HTEXTURE GlRenderer::CreateLargePicture(int width, int height)
+{
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return 0;
+    if (width <= TexturePages::kLargestPicture && height <= TexturePages::kLargestPicture) return 0;
+    Flush();
+    return AddTexture(std::make_unique<GlTexture>(width, height, nullptr, GlTexture::Start::Undefined));
+}
+
 HTEXTURE GlRenderer::CreateBlank(int width, int height)
 {
     const int maxSide = GlTexture::MaxSide();

@@ -80,6 +80,9 @@ public:
     HTEXTURE CreateTexture(int width, int height, const std::uint32_t* pixels);
     // A picture from a file: in a texture page when it is small enough, else a texture of its own.
     HTEXTURE LoadPicture(int width, int height, const std::uint32_t* pixels);
+    // A picture too large for a page, its pixels still to be written row by row into its own
+    // texture (GlTexture::WriteRows); 0 for one a page could take, or one that cannot be made.
+    HTEXTURE CreateLargePicture(int width, int height);
     // A blank (transparent) texture the program fills: in a texture page when small enough, so that
     // it batches with loaded pictures, else a texture of its own.
     HTEXTURE CreateBlank(int width, int height);

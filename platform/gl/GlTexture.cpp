@@ -98,6 +98,15 @@ void GlTexture::Upload(const std::uint32_t* pixels, const PixelBox& rect)
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
+void GlTexture::WriteRows(const std::uint32_t* pixels, int first, int rows)
+{
+    if (first < 0 || rows <= 0 || first + rows > Height()) return;
+    BindTexture(m_name.Get());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, Width(), rows, kFormat, kType, pixels);
+}
+
 void GlTexture::ReadBack(std::uint32_t* pixels)
 {
     BindTexture(m_name.Get());

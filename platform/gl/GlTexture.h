@@ -31,6 +31,10 @@ public:
     // The pixels on the card, as a CPU copy's (row pitch = width), and a rectangle of them written.
     void Read(std::uint32_t* pixels) { ReadBack(pixels); }
     void Write(const std::uint32_t* pixels, const PixelBox& rect) { Upload(pixels, rect); }
+    // Whole rows from row `first` on (row pitch = width), for a texture filled strip by strip; once
+    // all are written, FilledByRows says whether every pixel given was opaque.
+    void WriteRows(const std::uint32_t* pixels, int first, int rows);
+    void FilledByRows(bool opaque) { NoteOpaque(opaque); }
 
 protected:
     void ReadBack(std::uint32_t* pixels) override;

@@ -7,6 +7,9 @@
 #include "platform/ContentResolver.h"
 #include "platform/EngineBackends.h"
 #include "platform/ImageCodec.h"
+#include "platform/JpegDecode.h"
+#include "platform/QuadCover.h"
+#include "platform/gl/GlTexture.h"
 #include "platform/QuitSignals.h"
 
 #include <algorithm>
@@ -522,12 +525,57 @@ HTEXTURE WindowEngine::Texture_Create(int width, int height)
 
 HTEXTURE WindowEngine::Texture_Load(const char* filename, std::uint32_t size, bool)
 {
+    if (!m_renderer || !filename) return 0;
+    if (size > 0) return LoadImageData(filename, size, {});
+    return Texture_LoadFiltered(filename, {});
+}
+
+HTEXTURE WindowEngine::Texture_LoadFiltered(const char* filename, const PixelFilter& filter)
+{
+    std::vector<std::uint8_t> bytes;
+    if (!m_renderer || !filename || !ReadContentFile(filename, bytes)) return 0;
+    return LoadImageData(bytes.data(), bytes.size(), filter);
+}
+
+HTEXTURE WindowEngine::LoadImageData(const void* data, std::size_t size, const PixelFilter& filter)
+{
+    if (const HTEXTURE tex = LoadLargeJpeg(data, size, filter)) return tex;
     ArgbImage image;
-    if (!m_renderer || !LoadTextureImage(filename, size, image)) return 0;
+    if (!DecodeImage(data, size, image)) return 0;
+    if (filter) filter(image.pixels.data(), 0, image.pixels.size());
     const int rows = m_renderer->TexturePageRows();
     const HTEXTURE tex = m_renderer->LoadPicture(image.width, image.height, image.pixels.data());
     NoteGrownPages(rows);
     return tex;
+}
+
+// A large JPEG reaches its texture a strip of rows at a time: its whole decoded copy is never held
+// beside the texture (a wallpaper's is 5 MB).
+HTEXTURE WindowEngine::LoadLargeJpeg(const void* data, std::size_t size, const PixelFilter& filter)
+{
+    constexpr int kStripRows = 64;
+    HTEXTURE tex = 0;
+    GlTexture* texture = nullptr;
+    bool opaque = true;
+    JpegStripSink sink;
+    sink.start = [&](int width, int height) {
+        tex = m_renderer->CreateLargePicture(width, height);
+        texture = tex ? m_renderer->FindTexture(tex)->Standalone() : nullptr;
+        return texture != nullptr;
+    };
+    sink.strip = [&](std::uint32_t* pixels, int first, int rows) {
+        const std::size_t count = static_cast<std::size_t>(texture->Width()) * rows;
+        if (filter) filter(pixels, static_cast<std::size_t>(first) * texture->Width(), count);
+        opaque = opaque && AllOpaque(pixels, count);
+        texture->WriteRows(pixels, first, rows);
+        return true;
+    };
+    if (DecodeJpegStrips(data, size, kStripRows, sink)) {
+        texture->FilledByRows(opaque);
+        return tex;
+    }
+    if (tex) m_renderer->FreeTexture(tex); // damaged on the way: the general decoder tries it
+    return 0;
 }
 
 void WindowEngine::NoteGrownPages(int rowsBefore)

@@ -114,6 +114,7 @@ public:
     HTEXTURE Texture_Create(int width, int height) override;
     HTEXTURE Texture_Load(const char* filename, std::uint32_t size = 0, bool mipmap = false) override;
     HTEXTURE Texture_LoadFromMemory(const void* data, std::uint32_t size) override;
+    HTEXTURE Texture_LoadFiltered(const char* filename, const PixelFilter& filter) override;
     void Texture_Free(HTEXTURE tex) override;
     int Texture_GetWidth(HTEXTURE tex, bool original = false) override;
     int Texture_GetHeight(HTEXTURE tex, bool original = false) override;
@@ -135,6 +136,8 @@ private:
     // Sleeps until a window-system event or the given seconds pass; handles the events.
     void RestFor(double seconds);
     void NoteGrownPages(int rowsBefore);
+    HTEXTURE LoadImageData(const void* data, std::size_t size, const PixelFilter& filter);
+    HTEXTURE LoadLargeJpeg(const void* data, std::size_t size, const PixelFilter& filter);
     void GiveBackFreedMemory();
     int GameWidth();
     int GameHeight();
