@@ -181,10 +181,10 @@ void PipeParts(CPipeMiniGameCore& core, Parts& out) { AddNumbered(out, "valve", 
 
 void TubeParts(CTubePuzzleCore& core, Parts& out)
 {
-    if (!core.tubeBoard) return;
-    AddMap(out, core.tubeBoard->GetSides());
-    AddMap(out, core.tubeBoard->GetUpperSides());
-    AddMap(out, core.tubeBoard->GetLowerSides());
+    if (!core.TubeBoard()) return;
+    AddMap(out, core.TubeBoard()->GetSides());
+    AddMap(out, core.TubeBoard()->GetUpperSides());
+    AddMap(out, core.TubeBoard()->GetLowerSides());
 }
 
 void WineParts(CDivideWineCore& core, Parts& out)
