@@ -78,7 +78,7 @@ void CoinParts(CCoinPuzzleCore& core, Parts& out)
             out.push_back({"free place " + std::to_string(k), Core::THolder<Core::CComponent>(core.markers[k]), {}});
 }
 
-void TrunkParts(CTrunkLockPuzzleCore& core, Parts& out) { AddPictures(out, "coin", core.coins, &CCoin::picture); }
+void TrunkParts(CTrunkLockPuzzleCore& core, Parts& out) { AddPictures(out, "coin", core.Coins(), &CCoin::picture); }
 
 void SlideParts(CSlidePuzzleCore& core, Parts& out)
 {
