@@ -187,14 +187,14 @@ void PuzzleSolvers::ThrowAtTheHat(CMiniGameCoreBase& puzzle, Vector2)
     auto& core = As<CHatFishingCore>(puzzle);
     // As the README plays it: the pointer held on the hat as drawn, the click once the swaying
     // cross, as drawn, lies on it.
-    const Vector2 pointer = Centre(*core.hat);
+    const Vector2 pointer = Centre(*core.Hat());
     bool on = false;
     for (int i = 0; i < 4000 && !on; ++i) {
         Pointer(pointer.x, pointer.y, 1);
-        const Vector2 off = Centre(*core.hat) - Centre(*core.crossTarget);
+        const Vector2 off = Centre(*core.Hat()) - Centre(*core.CrossTarget());
         on = i > 20 && std::fabs(off.x) < 12 && std::fabs(off.y) < 10;
     }
-    CheckAim(Centre(*core.crossTarget), std::nullopt, "the cross on the hat");
+    CheckAim(Centre(*core.CrossTarget()), std::nullopt, "the cross on the hat");
     Pointer(pointer.x, pointer.y, 1, true);
     Pointer(pointer.x, pointer.y, 1, false, true);
     CheckSight("hatfishing after the throw");

@@ -53,7 +53,7 @@ TEST_P(LooksPuzzlePartsTest, EveryTrackedPartShowsInTheOpeningState)
     RunUntil([&] { return !core->IsBusy(); }, 120); // the pieces arrive
     if (auto hat = Core::DynamicCast<CHatFishingCore>(core)) {
         // The aiming cross follows the pointer onto the hat.
-        const Core::Matrix3x3& m = hat->hat->GetWorldMatrix();
+        const Core::Matrix3x3& m = hat->Hat()->GetWorldMatrix();
         Pointer(m.m20, m.m21, 60);
     }
     const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });

@@ -64,12 +64,12 @@ TEST_F(RadioHatAidRoute, TheHatIsCaughtByAThrowAtItsCentreMinusTheSway)
     ASSERT_TRUE(core);
     RunFrames(40);
     ASSERT_FALSE(core->IsBusy());
-    ASSERT_TRUE(core->hat);
+    ASSERT_TRUE(core->Hat());
     EXPECT_TRUE(engine->System_GetStateBool(HideMouse));
-    const Core::Matrix3x3& m = core->hat->GetWorldMatrix();
-    const Vector2 at = Vector2{m.m20, m.m21} - core->drift;
+    const Core::Matrix3x3& m = core->Hat()->GetWorldMatrix();
+    const Vector2 at = Vector2{m.m20, m.m21} - core->Drift();
     Input(at, true, false);
-    EXPECT_TRUE(core->caught);
+    EXPECT_TRUE(core->Caught());
     EXPECT_FALSE(core->HasWinBanner());
     for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i)
         RunFrames(1);

@@ -121,11 +121,11 @@ void RadioParts(CCryptographicSequencerCore& core, Parts& out)
 
 void HatParts(CHatFishingCore& core, Parts& out)
 {
-    Add(out, "hat", core.hat);
-    if (!core.hat || !core.crossTarget) return;
+    Add(out, "hat", core.Hat());
+    if (!core.Hat() || !core.CrossTarget()) return;
     // Where the cross lies over the hat the hat must still show through it.
-    const auto hat = core.hat;
-    const auto cross = core.crossTarget;
+    const auto hat = core.Hat();
+    const auto cross = core.CrossTarget();
     Add(out, "hat under the cross", hat,
         [hat, cross](const Core::Vector2& p) { return hat->HitTest(p) && Inside(cross->GetBounds(), p); });
 }
