@@ -284,13 +284,13 @@ void PuzzleSolvers::PackLooseAidPiece(CMiniGameCoreBase& puzzle, Vector2 origin)
 {
     auto& core = As<CFirstAidFitPuzzleCore>(puzzle);
     const auto loose =
-        std::find_if(core.recordOrder.begin(), core.recordOrder.end(), [](const auto& p) { return !p->placed; });
-    ASSERT_NE(loose, core.recordOrder.end());
+        std::find_if(core.RecordOrder().begin(), core.RecordOrder().end(), [](const auto& p) { return !p->placed; });
+    ASSERT_NE(loose, core.RecordOrder().end());
     // The one free cell of the demo board: column 0, row 3.
     // Taken where it is drawn; the grip carried along to the free cell.
     const Vector2 at = origin + (*loose)->piece->GetPosition();
     const Vector2 grip = SeenPoint((*loose)->piece, at);
-    PuzzleDrag(grip, origin + core.snapPoints[0][3] + (grip - at), 4, "the loose piece into the free cell");
+    PuzzleDrag(grip, origin + core.SnapPoints()[0][3] + (grip - at), 4, "the loose piece into the free cell");
     RunFrames(10);
 }
 

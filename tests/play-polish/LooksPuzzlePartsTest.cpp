@@ -180,12 +180,12 @@ TEST_F(LooksBoardTest, TheShipToSteerOutStandsApart)
 TEST_F(LooksBoardTest, TheFirstAidKitCoversTheRoomUnderItsBoard)
 {
     auto core = Core::DynamicCast<CFirstAidFitPuzzleCore>(StartPuzzle("firstaidfitpuzzle-devdone-0"));
-    ASSERT_TRUE(core && core->kitFrame);
+    ASSERT_TRUE(core && core->KitFrame());
     RunFrames(40);
     testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
     const Core::Matrix3x3& m = core->GetWorldMatrix();
     int open = 0;
-    for (const auto& column : core->snapPoints)
+    for (const auto& column : core->SnapPoints())
         for (const Core::Vector2& point : column)
             open += check.OpaqueAt({m.m20 + point.x, m.m21 + point.y}) ? 0 : 1;
     EXPECT_EQ(open, 0) << "cells of the board where the room shows through the kit";

@@ -163,7 +163,7 @@ void DoorHandleParts(CDoorHandleCore& core, Parts& out)
 
 void FirstAidParts(CFirstAidFitPuzzleCore& core, Parts& out)
 {
-    AddPictures(out, "piece", core.recordOrder, &CFirstAidFitPipe::piece);
+    AddPictures(out, "piece", core.RecordOrder(), &CFirstAidFitPipe::piece);
 }
 
 void PhotoParts(CPhotoPuzzleCore& core, Parts& out) { AddPictures(out, "piece", core.pieces, &CPhotoPipe::component); }
