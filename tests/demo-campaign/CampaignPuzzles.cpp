@@ -274,7 +274,7 @@ void PuzzleSolvers::TurnLeftPianoRing(CMiniGameCoreBase& puzzle, Vector2 origin)
 
 void PuzzleSolvers::PlaceLoosePhotoPiece(CMiniGameCoreBase& puzzle, Vector2 origin)
 {
-    const auto loose = As<CPhotoPuzzleCore>(puzzle).pieces.back();
+    const auto loose = As<CPhotoPuzzleCore>(puzzle).Pieces().back();
     PuzzleDrag(origin + loose->component->GetPosition(), origin + loose->target + Vector2{12, -9}, 4,
                "the loose piece"); // within the snap
     RunFrames(10);

@@ -166,7 +166,10 @@ void FirstAidParts(CFirstAidFitPuzzleCore& core, Parts& out)
     AddPictures(out, "piece", core.RecordOrder(), &CFirstAidFitPipe::piece);
 }
 
-void PhotoParts(CPhotoPuzzleCore& core, Parts& out) { AddPictures(out, "piece", core.pieces, &CPhotoPipe::component); }
+void PhotoParts(CPhotoPuzzleCore& core, Parts& out)
+{
+    AddPictures(out, "piece", core.Pieces(), &CPhotoPipe::component);
+}
 
 void RushHourParts(CRushHourCore& core, Parts& out) { AddPictures(out, "ship", core.pieces, &CRushHourPipe::look); }
 
