@@ -130,7 +130,7 @@ void CampaignWalk::SwapLetters(CMiniGameCoreBase& puzzle, Vector2 origin)
 {
     auto& core = dynamic_cast<CRALettersCore&>(puzzle);
     for (std::int32_t slot : testsupport::DemoList("raletters-level0-clicks.txt")) {
-        const auto& picture = core.tiles.at(static_cast<std::size_t>(slot))->picture;
+        const auto& picture = core.Tiles().at(static_cast<std::size_t>(slot))->picture;
         PuzzleClick(SeenPoint(picture, origin + picture->GetPosition()), "letter " + std::to_string(slot));
     }
     RunFrames(10);

@@ -206,8 +206,8 @@ void MailParts(CMailSortingCore& core, Parts& out)
 
 void LetterParts(CRALettersCore& core, Parts& out)
 {
-    for (std::size_t i = 0; i < core.tiles.size(); ++i)
-        if (core.tiles[i]) Add(out, "tile " + std::to_string(i), core.tiles[i]->GetPicture());
+    for (std::size_t i = 0; i < core.Tiles().size(); ++i)
+        if (core.Tiles()[i]) Add(out, "tile " + std::to_string(i), core.Tiles()[i]->GetPicture());
 }
 
 void MatchParts(CMatchstickPuzzleCore& core, Parts& out)
