@@ -142,7 +142,7 @@ void CampaignWalk::SortMail(CMiniGameCoreBase& puzzle, Vector2 origin)
     const auto cells = testsupport::DemoList("mailsorting-level0-clicks.txt");
     for (std::size_t k = 0; k + 1 < cells.size(); k += 2) {
         const auto& picture =
-            core.items.at(static_cast<std::size_t>(cells[k])).at(static_cast<std::size_t>(cells[k + 1]))->picture;
+            core.Items().at(static_cast<std::size_t>(cells[k])).at(static_cast<std::size_t>(cells[k + 1]))->picture;
         PuzzleClick(origin + picture->GetPosition() + picture->GetChildren().front()->GetPosition(),
                     "letter at " + std::to_string(cells[k]) + ", " + std::to_string(cells[k + 1]));
     }

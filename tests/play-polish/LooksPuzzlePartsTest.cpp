@@ -232,9 +232,9 @@ TEST_F(LooksBoardTest, TheMailRackHidesNoLetter)
     RunFrames(40);
     const testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
     int letters = 0;
-    for (std::size_t c = 0; c < core->items.size(); ++c)
-        for (std::size_t k = 0; k < core->items[c].size(); ++k) {
-            const auto& item = core->items[c][k];
+    for (std::size_t c = 0; c < core->Items().size(); ++c)
+        for (std::size_t k = 0; k < core->Items()[c].size(); ++k) {
+            const auto& item = core->Items()[c][k];
             if (!item || !item->GetPicture()) continue;
             ++letters;
             const auto picture = item->GetPicture();

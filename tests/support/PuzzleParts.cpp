@@ -198,10 +198,10 @@ void WineParts(CDivideWineCore& core, Parts& out)
 
 void MailParts(CMailSortingCore& core, Parts& out)
 {
-    for (std::size_t c = 0; c < core.items.size(); ++c)
-        for (std::size_t r = 0; r < core.items[c].size(); ++r)
-            if (core.items[c][r])
-                Add(out, "letter " + std::to_string(c) + "," + std::to_string(r), core.items[c][r]->GetPicture());
+    for (std::size_t c = 0; c < core.Items().size(); ++c)
+        for (std::size_t r = 0; r < core.Items()[c].size(); ++r)
+            if (core.Items()[c][r])
+                Add(out, "letter " + std::to_string(c) + "," + std::to_string(r), core.Items()[c][r]->GetPicture());
 }
 
 void LetterParts(CRALettersCore& core, Parts& out)
