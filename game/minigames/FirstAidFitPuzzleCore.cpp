@@ -60,24 +60,24 @@ void CFirstAidFitPuzzleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the kit is made once.
-    if (!FrameAnim() || !CurrentLevel() || kitFrame) return;
+    if (!FrameAnim() || !CurrentLevel() || m_kitFrame) return;
     const FirstAidLevelState& level = *CurrentLevel();
-    cellSize = kCellSize;
-    columns = static_cast<float>(level.columns);
-    rows = static_cast<float>(level.rows);
-    origin = {static_cast<float>(level.originX), static_cast<float>(level.originY)};
-    kitFrame = Anims::CFirstAidFrame::Create();
-    kitFrame->SetPositionXY(0, 0);
-    kitFrame->SetLayer(BaseLayer());
-    gridOverlay = Anims::CFAFPGrid::Create();
-    gridOverlay->SetAlpha(0);
-    gridOverlay->SetLayer(BaseLayer() + 1);
-    gridOverlay->SetPosition(kGridAt);
-    AddChild(kitFrame);
-    AddChild(gridOverlay);
-    origin.x -= (columns - 1) * kCellSize / 2;
-    origin.y -= rows * kCellSize / 2 + 2;
-    asideTarget = {0, 0};
+    m_cellSize = kCellSize;
+    m_columns = static_cast<float>(level.columns);
+    m_rows = static_cast<float>(level.rows);
+    m_origin = {static_cast<float>(level.originX), static_cast<float>(level.originY)};
+    m_kitFrame = Anims::CFirstAidFrame::Create();
+    m_kitFrame->SetPositionXY(0, 0);
+    m_kitFrame->SetLayer(BaseLayer());
+    m_gridOverlay = Anims::CFAFPGrid::Create();
+    m_gridOverlay->SetAlpha(0);
+    m_gridOverlay->SetLayer(BaseLayer() + 1);
+    m_gridOverlay->SetPosition(kGridAt);
+    AddChild(m_kitFrame);
+    AddChild(m_gridOverlay);
+    m_origin.x -= (m_columns - 1) * kCellSize / 2;
+    m_origin.y -= m_rows * kCellSize / 2 + 2;
+    m_asideTarget = {0, 0};
     SetupLevel();
     if (IsSolved()) SetBusy(true);
 }
@@ -88,22 +88,22 @@ void CFirstAidFitPuzzleCore::SetupLevel()
     if (!level) return;
     const auto cols = static_cast<std::size_t>(level->columns);
     const auto rowCount = static_cast<std::size_t>(level->rows);
-    snapPoints.assign(cols, {});
-    occupancy.assign(cols, {});
+    m_snapPoints.assign(cols, {});
+    m_occupancy.assign(cols, {});
     for (std::size_t i = 0; i < cols; ++i)
         for (std::size_t j = 0; j < rowCount; ++j) {
-            snapPoints[i].push_back(
-                {origin.x + kCellSize * static_cast<float>(i), origin.y + kCellSize * static_cast<float>(j)});
-            occupancy[i].push_back(level->cells[i * rowCount + j]);
+            m_snapPoints[i].push_back(
+                {m_origin.x + kCellSize * static_cast<float>(i), m_origin.y + kCellSize * static_cast<float>(j)});
+            m_occupancy[i].push_back(level->cells[i * rowCount + j]);
         }
     CreatePieces();
-    dragged = nullptr;
+    m_dragged = nullptr;
     SetBusy(false);
 }
 
 void CFirstAidFitPuzzleCore::CreatePieces()
 {
-    drawOrder.clear();
+    m_drawOrder.clear();
     for (const FirstAidPieceState& entry : CurrentLevel()->pieces) {
         Pipe pipe = Core::Make<CFirstAidFitPipe>();
         for (auto& column : pipe->shape)
@@ -124,37 +124,37 @@ void CFirstAidFitPuzzleCore::CreatePieces()
         if (pipe->maskW) pipe->maskW->SetAlpha(0);
         pipe->placed = entry.placed != 0;
         if (!pipe->placed) SetFitMark(*pipe, 0);
-        drawOrder.push_back(pipe);
-        recordOrder.push_back(pipe);
+        m_drawOrder.push_back(pipe);
+        m_recordOrder.push_back(pipe);
     }
 }
 
 void CFirstAidFitPuzzleCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
-    if (IsClosed() || !dragged) return;
-    const Vector2 at = Core::Input::GetInputManager().GetMousePosition() - kScreenCentre - grabOffset;
-    for (const auto& visual : {dragged->piece, dragged->mask, dragged->maskW})
+    if (IsClosed() || !m_dragged) return;
+    const Vector2 at = Core::Input::GetInputManager().GetMousePosition() - kScreenCentre - m_grabOffset;
+    for (const auto& visual : {m_dragged->piece, m_dragged->mask, m_dragged->maskW})
         if (visual) visual->SetPosition(at);
-    ProbeFit(*dragged);
+    ProbeFit(*m_dragged);
 }
 
 // Only the left button raises presses.
 void CFirstAidFitPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
     // A press while a piece is carried picks nothing; the release drops it.
-    if (IsBusy() || dragged || !kitFrame || kitFrame->GetWorldAlpha() < kLiveAlpha) return;
-    for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
+    if (IsBusy() || m_dragged || !m_kitFrame || m_kitFrame->GetWorldAlpha() < kLiveAlpha) return;
+    for (auto it = m_drawOrder.rbegin(); it != m_drawOrder.rend(); ++it) {
         const Pipe pipe = *it;
         if (!pipe->piece || !pipe->piece->HitTest(point)) continue;
         if (pipe->placed) {
             pipe->placed = false;
-            for (auto& column : occupancy)
+            for (auto& column : m_occupancy)
                 for (std::int32_t& cell : column)
                     if (cell == pipe->id) cell = -1;
         }
-        Fade(gridOverlay, 1, kGridFadeSeconds);
-        grabOffset = point - kScreenCentre - pipe->piece->GetPosition();
+        Fade(m_gridOverlay, 1, kGridFadeSeconds);
+        m_grabOffset = point - kScreenCentre - pipe->piece->GetPosition();
         RaisePiece(pipe);
         return;
     }
@@ -163,9 +163,9 @@ void CFirstAidFitPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 template <class F>
 void CFirstAidFitPuzzleCore::ForEachSnapInReach(const Vector2& at, F&& visit) const
 {
-    for (std::size_t i = 0; i < snapPoints.size(); ++i)
-        for (std::size_t j = 0; j < snapPoints[i].size(); ++j)
-            if (Core::Distance(snapPoints[i][j], at) < kSnapReach) {
+    for (std::size_t i = 0; i < m_snapPoints.size(); ++i)
+        for (std::size_t j = 0; j < m_snapPoints[i].size(); ++j)
+            if (Core::Distance(m_snapPoints[i][j], at) < kSnapReach) {
                 visit(static_cast<std::int32_t>(i), static_cast<std::int32_t>(j));
                 break;
             }
@@ -190,13 +190,13 @@ void CFirstAidFitPuzzleCore::SetFitMark(CFirstAidFitPipe& pipe, std::int32_t v)
 
 bool CFirstAidFitPuzzleCore::CanPlace(const CFirstAidFitPipe& pipe, std::int32_t i, std::int32_t j) const
 {
-    const auto cols = static_cast<std::int32_t>(occupancy.size());
+    const auto cols = static_cast<std::int32_t>(m_occupancy.size());
     for (std::int32_t c = 0; c < 4; ++c)
         for (std::int32_t r = 0; r < 4; ++r) {
             if (pipe.shape[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] < 0) continue;
             // The bounds first: a cell off the board is never read.
             if (i + c < 0 || i + c >= cols || j + r < 0) return false;
-            const auto& column = occupancy[static_cast<std::size_t>(i + c)];
+            const auto& column = m_occupancy[static_cast<std::size_t>(i + c)];
             if (j + r >= static_cast<std::int32_t>(column.size())) return false;
             if (column[static_cast<std::size_t>(j + r)] >= 0) return false;
         }
@@ -206,23 +206,23 @@ bool CFirstAidFitPuzzleCore::CanPlace(const CFirstAidFitPipe& pipe, std::int32_t
 void CFirstAidFitPuzzleCore::OnClick(const Vector2& point, Core::Input::Key key)
 {
     TLevelCore::OnClick(point, key);
-    if (!dragged) return;
-    const Pipe pipe = dragged;
-    dragged = nullptr;
-    Fade(gridOverlay, 0, kGridFadeSeconds);
+    if (!m_dragged) return;
+    const Pipe pipe = m_dragged;
+    m_dragged = nullptr;
+    Fade(m_gridOverlay, 0, kGridFadeSeconds);
     SetFitMark(*pipe, 0);
     if (!pipe->piece) return;
-    asideTarget = pipe->piece->GetPosition();
+    m_asideTarget = pipe->piece->GetPosition();
     ForEachSnapInReach(pipe->piece->GetPosition(), [&](std::int32_t i, std::int32_t j) {
         if (pipe->placed || !CanPlace(*pipe, i, j)) return;
         pipe->placed = true;
         for (std::int32_t c = 0; c < 4; ++c)
             for (std::int32_t r = 0; r < 4; ++r)
                 if (pipe->shape[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] >= 0)
-                    occupancy[static_cast<std::size_t>(i + c)][static_cast<std::size_t>(j + r)] = pipe->id;
+                    m_occupancy[static_cast<std::size_t>(i + c)][static_cast<std::size_t>(j + r)] = pipe->id;
         LowerPiece(pipe);
         Core::PlaySoundByName(kPlaceSound, false, 0.0f);
-        Fly(pipe, snapPoints[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)], true);
+        Fly(pipe, m_snapPoints[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)], true);
     });
     if (pipe->placed) return;
     Core::PlaySoundByName(kRefuseSound, false, 0.0f);
@@ -242,7 +242,7 @@ void CFirstAidFitPuzzleCore::MovePieceAside(const Pipe& pipe)
     const Vector2 offset = GetSizeOffset(*pipe);
     const float cx = at.x + offset.x;
     const float cy = at.y + offset.y;
-    Vector2 target = asideTarget;
+    Vector2 target = m_asideTarget;
     bool moves = false;
     if (cx > 512)
         target.x = 512 - offset.x, moves = true;
@@ -300,40 +300,40 @@ void CFirstAidFitPuzzleCore::Fade(const Core::THolder<Core::CComponent>& part, f
 
 void CFirstAidFitPuzzleCore::RaisePiece(const Pipe& pipe)
 {
-    drawOrder.erase(std::remove(drawOrder.begin(), drawOrder.end(), pipe), drawOrder.end());
-    drawOrder.push_back(pipe);
+    m_drawOrder.erase(std::remove(m_drawOrder.begin(), m_drawOrder.end(), pipe), m_drawOrder.end());
+    m_drawOrder.push_back(pipe);
     Restack();
-    dragged = pipe;
+    m_dragged = pipe;
 }
 
 void CFirstAidFitPuzzleCore::LowerPiece(const Pipe& pipe)
 {
-    drawOrder.erase(std::remove(drawOrder.begin(), drawOrder.end(), pipe), drawOrder.end());
-    drawOrder.insert(drawOrder.begin(), pipe);
+    m_drawOrder.erase(std::remove(m_drawOrder.begin(), m_drawOrder.end(), pipe), m_drawOrder.end());
+    m_drawOrder.insert(m_drawOrder.begin(), pipe);
     Restack();
 }
 
 void CFirstAidFitPuzzleCore::Restack()
 {
-    for (std::size_t k = 0; k < drawOrder.size(); ++k)
-        if (drawOrder[k]->piece) drawOrder[k]->piece->SetLayer(BaseLayer() + static_cast<std::int32_t>(k));
+    for (std::size_t k = 0; k < m_drawOrder.size(); ++k)
+        if (m_drawOrder[k]->piece) m_drawOrder[k]->piece->SetLayer(BaseLayer() + static_cast<std::int32_t>(k));
 }
 
 void CFirstAidFitPuzzleCore::CheckSolved()
 {
     SetBusy(false);
-    if (recordOrder.empty() || IsSolved()) return;
-    if (!std::all_of(recordOrder.begin(), recordOrder.end(), [](const Pipe& p) { return p->placed; })) return;
+    if (m_recordOrder.empty() || IsSolved()) return;
+    if (!std::all_of(m_recordOrder.begin(), m_recordOrder.end(), [](const Pipe& p) { return p->placed; })) return;
     if (CurrentLevel()) CurrentLevel()->solved = 1;
     Win();
 }
 
 void CFirstAidFitPuzzleCore::ClearPieces()
 {
-    dragged = nullptr;
-    drawOrder.clear();
-    recordOrder.clear();
-    occupancy.clear();
+    m_dragged = nullptr;
+    m_drawOrder.clear();
+    m_recordOrder.clear();
+    m_occupancy.clear();
 }
 
 void CFirstAidFitPuzzleCore::Reset()
@@ -349,16 +349,16 @@ void CFirstAidFitPuzzleCore::Reset()
 void CFirstAidFitPuzzleCore::SaveState()
 {
     FirstAidLevelState* level = CurrentLevel();
-    if (!level || recordOrder.empty() || recordOrder.size() != level->pieces.size()) return;
-    for (std::size_t k = 0; k < recordOrder.size(); ++k) {
+    if (!level || m_recordOrder.empty() || m_recordOrder.size() != level->pieces.size()) return;
+    for (std::size_t k = 0; k < m_recordOrder.size(); ++k) {
         FirstAidPieceState& entry = level->pieces[k];
-        entry.placed = recordOrder[k]->placed ? 1 : 0;
-        if (!recordOrder[k]->piece) continue;
-        entry.x = Minigames::StoredCoordinate(recordOrder[k]->piece->GetPosition().x);
-        entry.y = Minigames::StoredCoordinate(recordOrder[k]->piece->GetPosition().y);
+        entry.placed = m_recordOrder[k]->placed ? 1 : 0;
+        if (!m_recordOrder[k]->piece) continue;
+        entry.x = Minigames::StoredCoordinate(m_recordOrder[k]->piece->GetPosition().x);
+        entry.y = Minigames::StoredCoordinate(m_recordOrder[k]->piece->GetPosition().y);
     }
     level->cells.clear();
-    for (const auto& column : occupancy)
+    for (const auto& column : m_occupancy)
         level->cells.insert(level->cells.end(), column.begin(), column.end());
 }
 
@@ -376,8 +376,8 @@ void CFirstAidFitPuzzleCore::OnClose()
 {
     TLevelCore::OnClose();
     ClearPieces();
-    kitFrame = nullptr;
-    gridOverlay = nullptr;
+    m_kitFrame = nullptr;
+    m_gridOverlay = nullptr;
 }
 
 } // namespace Minigames

@@ -38,6 +38,8 @@ public:
     void ProbeFit(CFirstAidFitPipe& pipe);
     static void SetFitMark(CFirstAidFitPipe& pipe, std::int32_t v);
     void MovePieceAside(const Pipe& pipe);
+    // The drop point MovePieceAside starts from.
+    void SetAsideTarget(const Core::Vector2& target) { m_asideTarget = target; }
     static Core::Vector2 OnScreen(CFirstAidFitPipe& pipe, Core::Vector2 target);
     static Core::Vector2 GetSizeOffset(CFirstAidFitPipe& pipe);
     void RaisePiece(const Pipe& pipe);
@@ -46,19 +48,13 @@ public:
     void CheckSolved();
     State::FirstAidLevelState* GetLevelState() const { return CurrentLevel(); }
 
-    std::vector<Pipe> drawOrder;
-    std::vector<Pipe> recordOrder;
-    std::vector<std::vector<std::int32_t>> occupancy;
-    Core::THolder<Core::CComponent> kitFrame;
-    Pipe dragged;
-    Core::Vector2 origin{0, 0};
-    Core::Vector2 grabOffset{0, 0};
-    float cellSize = kCellSize;
-    float columns = 0;
-    float rows = 0;
-    std::vector<std::vector<Core::Vector2>> snapPoints;
-    Core::Vector2 asideTarget{0, 0};
-    Core::THolder<Core::CComponent> gridOverlay;
+    const std::vector<Pipe>& DrawOrder() const { return m_drawOrder; }
+    const std::vector<Pipe>& RecordOrder() const { return m_recordOrder; }
+    const std::vector<std::vector<std::int32_t>>& Occupancy() const { return m_occupancy; }
+    const Core::THolder<Core::CComponent>& KitFrame() const { return m_kitFrame; }
+    const Pipe& Dragged() const { return m_dragged; }
+    const std::vector<std::vector<Core::Vector2>>& SnapPoints() const { return m_snapPoints; }
+    const Core::THolder<Core::CComponent>& GridOverlay() const { return m_gridOverlay; }
 
 protected:
     bool IsValidLevel(const State::FirstAidLevelState& level) const override;
@@ -71,6 +67,20 @@ private:
     // The first snap point within reach in each column, in column order.
     template <class F>
     void ForEachSnapInReach(const Core::Vector2& at, F&& visit) const;
+
+    std::vector<Pipe> m_drawOrder;
+    std::vector<Pipe> m_recordOrder;
+    std::vector<std::vector<std::int32_t>> m_occupancy;
+    Core::THolder<Core::CComponent> m_kitFrame;
+    Pipe m_dragged;
+    Core::Vector2 m_origin{0, 0};
+    Core::Vector2 m_grabOffset{0, 0};
+    float m_cellSize = kCellSize;
+    float m_columns = 0;
+    float m_rows = 0;
+    std::vector<std::vector<Core::Vector2>> m_snapPoints;
+    Core::Vector2 m_asideTarget{0, 0};
+    Core::THolder<Core::CComponent> m_gridOverlay;
 };
 
 } // namespace Minigames

@@ -62,12 +62,12 @@ void CHatFishingCore::Activate()
     m_setUp = true;
     ShowCursor(false);
     SetBusy(true);
-    aim = Core::Input::GetInputManager().GetMousePosition();
-    driftRange = kDriftRange;
-    driftSpeed = kDriftSpeed;
-    drift = kDriftStart;
-    driftTarget = {0, 0};
-    caught = false;
+    m_aim = Core::Input::GetInputManager().GetMousePosition();
+    m_driftRange = kDriftRange;
+    m_driftSpeed = kDriftSpeed;
+    m_drift = kDriftStart;
+    m_driftTarget = {0, 0};
+    m_caught = false;
     // Bound here too: a core hosted without being linked as a control still aims.
     Bind();
 }
@@ -81,15 +81,15 @@ void CHatFishingCore::Init()
 void CHatFishingCore::Bind()
 {
     if (!m_setUp) return;
-    hat = FindNamedChild("Hat");
+    m_hat = FindNamedChild("Hat");
     LayGround();
-    if (!crossTarget) {
-        crossTarget = Anims::CCross::Create();
-        crossTarget->SetLayer(BaseLayer() + 3);
-        AddChild(crossTarget);
+    if (!m_crossTarget) {
+        m_crossTarget = Anims::CCross::Create();
+        m_crossTarget->SetLayer(BaseLayer() + 3);
+        AddChild(m_crossTarget);
     }
-    fishingRod = FindNamedChild("hatfishingrod");
-    SetBusy(!hat || !fishingRod);
+    m_fishingRod = FindNamedChild("hatfishingrod");
+    SetBusy(!m_hat || !m_fishingRod);
 }
 
 void CHatFishingCore::LayGround()
@@ -105,87 +105,87 @@ void CHatFishingCore::LayGround()
 void CHatFishingCore::OnUpdate(const float& dt)
 {
     CMiniGameCoreBase::OnUpdate(dt);
-    if (IsClosed() || caught) return;
+    if (IsClosed() || m_caught) return;
     const Vector2 mouse = Core::Input::GetInputManager().GetMousePosition();
     if (IsBusy()) return;
     Sway(dt);
     FollowPointer(mouse, dt);
-    if (crossTarget) {
-        const Vector2 at = aim - kScreenCentre + drift;
-        crossTarget->SetPositionXY(std::trunc(at.x), std::trunc(at.y));
+    if (m_crossTarget) {
+        const Vector2 at = m_aim - kScreenCentre + m_drift;
+        m_crossTarget->SetPositionXY(std::trunc(at.x), std::trunc(at.y));
     }
     TurnRod(dt);
 }
 
 void CHatFishingCore::Sway(float dt)
 {
-    drift.x = ApproachWithin(drift.x, driftTarget.x, kDriftSlack, driftSpeed * dt);
-    drift.y = ApproachWithin(drift.y, driftTarget.y, kDriftSlack, driftSpeed * dt);
-    if (Length(drift - driftTarget) <= kRetargetReach) NewDriftTarget();
+    m_drift.x = ApproachWithin(m_drift.x, m_driftTarget.x, kDriftSlack, m_driftSpeed * dt);
+    m_drift.y = ApproachWithin(m_drift.y, m_driftTarget.y, kDriftSlack, m_driftSpeed * dt);
+    if (Length(m_drift - m_driftTarget) <= kRetargetReach) NewDriftTarget();
 }
 
 void CHatFishingCore::NewDriftTarget()
 {
-    if (driftRange <= 0) return;
-    const Vector2 last = driftTarget;
+    if (m_driftRange <= 0) return;
+    const Vector2 last = m_driftTarget;
     Vector2 next;
     do {
-        next.x = static_cast<float>(GameRand() % driftRange - driftRange / 2);
-        next.y = static_cast<float>(GameRand() % driftRange - driftRange / 2);
+        next.x = static_cast<float>(GameRand() % m_driftRange - m_driftRange / 2);
+        next.y = static_cast<float>(GameRand() % m_driftRange - m_driftRange / 2);
     } while (Length(next) < kMinFromCentre || Length(next - last) < kMinFromLast);
-    driftTarget = next;
+    m_driftTarget = next;
 }
 
 void CHatFishingCore::FollowPointer(const Vector2& mouse, float dt)
 {
-    aim.x = std::clamp(ApproachWithin(aim.x, mouse.x, kAimSlack, kAimSpeed * dt), 50.0f, 974.0f);
-    aim.y = std::clamp(ApproachWithin(aim.y, mouse.y, kAimSlack, kAimSpeed * dt), 50.0f, 718.0f);
+    m_aim.x = std::clamp(ApproachWithin(m_aim.x, mouse.x, kAimSlack, kAimSpeed * dt), 50.0f, 974.0f);
+    m_aim.y = std::clamp(ApproachWithin(m_aim.y, mouse.y, kAimSlack, kAimSpeed * dt), 50.0f, 718.0f);
 }
 
 void CHatFishingCore::TurnRod(float dt)
 {
-    if (!fishingRod) return;
-    const Vector2 d = aim - kScreenCentre - fishingRod->GetPosition() + drift;
+    if (!m_fishingRod) return;
+    const Vector2 d = m_aim - kScreenCentre - m_fishingRod->GetPosition() + m_drift;
     const float length = Length(d);
     // With the aim on the rod's pivot there is no direction: the rod keeps its last target.
     if (length > 0) {
         const float s = std::asin(std::min(1.0f, std::fabs(d.x) / length));
         if (d.x >= 0)
-            rodTargetAngle = d.y <= 0 ? s + kRodLead : kPi - s - kRodLead;
+            m_rodTargetAngle = d.y <= 0 ? s + kRodLead : kPi - s - kRodLead;
         else
-            rodTargetAngle = d.y <= 0 ? -s - kRodLead : s + kPi + kRodLead;
+            m_rodTargetAngle = d.y <= 0 ? -s - kRodLead : s + kPi + kRodLead;
     }
-    const float angle = fishingRod->GetAngle();
-    if (angle + kRodSlack < rodTargetAngle)
-        fishingRod->SetAngle(angle + kRodSpeed * dt);
-    else if (angle - kRodSlack > rodTargetAngle)
-        fishingRod->SetAngle(angle - kRodSpeed * dt);
+    const float angle = m_fishingRod->GetAngle();
+    if (angle + kRodSlack < m_rodTargetAngle)
+        m_fishingRod->SetAngle(angle + kRodSpeed * dt);
+    else if (angle - kRodSlack > m_rodTargetAngle)
+        m_fishingRod->SetAngle(angle - kRodSpeed * dt);
 }
 
 // Only the left button raises presses.
 void CHatFishingCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (IsBusy() || caught || !hat || hat->GetWorldAlpha() < kLiveAlpha) return;
+    if (IsBusy() || m_caught || !m_hat || m_hat->GetWorldAlpha() < kLiveAlpha) return;
     Core::PlaySoundByName(kThrowSound, false, 0.0f);
     if (HitsHat(point)) {
         // The hat hangs where the throw landed while the game fades, and the player says so.
-        if (crossTarget) {
-            hat->SetPosition(crossTarget->GetPosition());
-            crossTarget->SetVisible(false);
+        if (m_crossTarget) {
+            m_hat->SetPosition(m_crossTarget->GetPosition());
+            m_crossTarget->SetVisible(false);
         }
-        caught = true;
+        m_caught = true;
         if (Host()) Host()->Remark(kCaughtRemark);
         RaiseFinish(1);
         return;
     }
     SetBusy(true);
-    aim = kMissAim;
-    if (!crossTarget) {
+    m_aim = kMissAim;
+    if (!m_crossTarget) {
         ResetDrift();
         return;
     }
-    AddAction(Core::CFlyAction::Create(crossTarget, kMissSeconds,
-                                       Core::DoLineStrategy<Vector2>::Create(crossTarget->GetPosition(), kMissCross),
+    AddAction(Core::CFlyAction::Create(m_crossTarget, kMissSeconds,
+                                       Core::DoLineStrategy<Vector2>::Create(m_crossTarget->GetPosition(), kMissCross),
                                        Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
                                        Core::MakeDoNothingStrategyFloat(), false))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CHatFishingCore::ResetDrift)));
@@ -194,17 +194,17 @@ void CHatFishingCore::OnPress(const Vector2& point, Core::Input::Key)
 // The throw lands where the pointer is, shifted by the current sway.
 bool CHatFishingCore::HitsHat(const Vector2& point)
 {
-    const Vector2 home = hat->GetPosition();
-    hat->SetPosition(home - drift);
-    const bool hit = hat->HitTest(point);
-    hat->SetPosition(home);
+    const Vector2 home = m_hat->GetPosition();
+    m_hat->SetPosition(home - m_drift);
+    const bool hit = m_hat->HitTest(point);
+    m_hat->SetPosition(home);
     return hit;
 }
 
 void CHatFishingCore::ResetDrift()
 {
-    drift = {0, 0};
-    driftTarget = kDriftStart;
+    m_drift = {0, 0};
+    m_driftTarget = kDriftStart;
     SetBusy(false);
 }
 
@@ -213,9 +213,9 @@ void CHatFishingCore::OnClose()
     CMiniGameCoreBase::OnClose();
     // However the game ends, the system cursor comes back.
     ShowCursor(true);
-    hat = nullptr;
-    fishingRod = nullptr;
-    crossTarget = nullptr;
+    m_hat = nullptr;
+    m_fishingRod = nullptr;
+    m_crossTarget = nullptr;
 }
 
 } // namespace Minigames

@@ -27,22 +27,30 @@ public:
     void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
     void OnClose() override;
     // A caught hat is the solution (the game ends at once).
-    bool IsSolved() override { return caught; }
+    bool IsSolved() override { return m_caught; }
 
     void ResetDrift();
     // Draws sway targets until one lies far enough from the centre and from the last one.
     void NewDriftTarget();
+    // Stops the sway with the hat held at this offset.
+    void HoldSway(const Core::Vector2& drift)
+    {
+        m_driftSpeed = 0;
+        m_drift = drift;
+    }
+    // Puts the aim at a point at once; it otherwise trails the pointer.
+    void SetAim(const Core::Vector2& aim) { m_aim = aim; }
 
-    Core::THolder<Core::CComponent> hat;
-    Core::THolder<Core::CComponent> fishingRod;
-    Core::THolder<Core::CComponent> crossTarget;
-    Core::Vector2 drift{0, 0};
-    Core::Vector2 driftTarget{0, 0};
-    Core::Vector2 aim{0, 0};
-    float rodTargetAngle = 0.0f;
-    bool caught = false;
-    std::int32_t driftRange = 0;
-    float driftSpeed = 0.0f;
+    const Core::THolder<Core::CComponent>& Hat() const { return m_hat; }
+    const Core::THolder<Core::CComponent>& FishingRod() const { return m_fishingRod; }
+    const Core::THolder<Core::CComponent>& CrossTarget() const { return m_crossTarget; }
+    const Core::Vector2& Drift() const { return m_drift; }
+    const Core::Vector2& DriftTarget() const { return m_driftTarget; }
+    const Core::Vector2& Aim() const { return m_aim; }
+    float RodTargetAngle() const { return m_rodTargetAngle; }
+    bool Caught() const { return m_caught; }
+    std::int32_t DriftRange() const { return m_driftRange; }
+    float DriftSpeed() const { return m_driftSpeed; }
 
 private:
     void Bind();
@@ -54,6 +62,16 @@ private:
 
     bool m_setUp = false;
     Core::THolder<Core::CComponent> m_ground;
+    Core::THolder<Core::CComponent> m_hat;
+    Core::THolder<Core::CComponent> m_fishingRod;
+    Core::THolder<Core::CComponent> m_crossTarget;
+    Core::Vector2 m_drift{0, 0};
+    Core::Vector2 m_driftTarget{0, 0};
+    Core::Vector2 m_aim{0, 0};
+    float m_rodTargetAngle = 0.0f;
+    bool m_caught = false;
+    std::int32_t m_driftRange = 0;
+    float m_driftSpeed = 0.0f;
 };
 
 } // namespace Minigames

@@ -60,15 +60,15 @@ void CMailSortingCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!FrameAnim() || !CurrentLevel() || background) return;
-    gridSize = kGridSize;
-    background = Anims::CMailSortingBack::Create();
-    if (background) {
-        background->SetLayer(BaseLayer() + kBackgroundLayer);
-        background->SetPosition(kBackgroundAt);
-        AddChild(background);
+    if (!FrameAnim() || !CurrentLevel() || m_background) return;
+    m_gridSize = kGridSize;
+    m_background = Anims::CMailSortingBack::Create();
+    if (m_background) {
+        m_background->SetLayer(BaseLayer() + kBackgroundLayer);
+        m_background->SetPosition(kBackgroundAt);
+        AddChild(m_background);
     }
-    gridOrigin = {-168, -232};
+    m_gridOrigin = {-168, -232};
     BuildBoard();
     if (IsSolved()) SetBusy(true);
 }
@@ -76,40 +76,40 @@ void CMailSortingCore::Activate()
 void CMailSortingCore::BuildBoard()
 {
     const MailSortingLevelState& level = *CurrentLevel();
-    firstPick = secondPick = {-1, -1};
+    m_firstPick = m_secondPick = {-1, -1};
     RemoveItems();
-    items.assign(static_cast<std::size_t>(gridSize), {});
+    m_items.assign(static_cast<std::size_t>(m_gridSize), {});
     const auto add = [this](Item item) {
         if (item->picture) AddChild(item->picture);
         return item;
     };
     if (level.items.front().homeColumn < 0) {
-        for (std::int32_t i = 0; i < gridSize; ++i)
-            for (std::int32_t j = 0; j < gridSize; ++j)
-                items[static_cast<std::size_t>(i)].push_back(add(Item(new CMailSortingPipe(Cell(i, j), Cell(i, j)))));
+        for (std::int32_t i = 0; i < m_gridSize; ++i)
+            for (std::int32_t j = 0; j < m_gridSize; ++j)
+                m_items[static_cast<std::size_t>(i)].push_back(add(Item(new CMailSortingPipe(Cell(i, j), Cell(i, j)))));
         Reset();
         return;
     }
-    for (auto& column : items)
-        column.resize(static_cast<std::size_t>(gridSize));
+    for (auto& column : m_items)
+        column.resize(static_cast<std::size_t>(m_gridSize));
     for (const MailSortingItemState& entry : level.items) {
         Item item =
             add(Item(new CMailSortingPipe(Cell(entry.homeColumn, entry.homeRow), Cell(entry.column, entry.row))));
-        item->PlaceItem(gridOrigin, BaseLayer() + kItemLayer);
-        items[static_cast<std::size_t>(entry.column)][static_cast<std::size_t>(entry.row)] = std::move(item);
+        item->PlaceItem(m_gridOrigin, BaseLayer() + kItemLayer);
+        m_items[static_cast<std::size_t>(entry.column)][static_cast<std::size_t>(entry.row)] = std::move(item);
     }
 }
 
 CMailSortingCore::Item& CMailSortingCore::ItemAt(const Vector2& slot)
 {
-    return items[static_cast<std::size_t>(slot.x)][static_cast<std::size_t>(slot.y)];
+    return m_items[static_cast<std::size_t>(slot.x)][static_cast<std::size_t>(slot.y)];
 }
 
 // Exchanges cells, not slots: a selection names a slot and keeps naming the same item.
 void CMailSortingCore::Reset()
 {
-    if (items.size() != static_cast<std::size_t>(gridSize)) return;
-    const auto draw = [this] { return Cell(GameRand() % gridSize, GameRand() % gridSize); };
+    if (m_items.size() != static_cast<std::size_t>(m_gridSize)) return;
+    const auto draw = [this] { return Cell(GameRand() % m_gridSize, GameRand() % m_gridSize); };
     for (std::int32_t n = 0; n < kShuffleSwaps; ++n) {
         const Vector2 a = draw();
         const Vector2 b = draw();
@@ -120,31 +120,31 @@ void CMailSortingCore::Reset()
 
 void CMailSortingCore::PlaceAll()
 {
-    for (auto& column : items)
+    for (auto& column : m_items)
         for (Item& item : column)
-            if (item) item->PlaceItem(gridOrigin, BaseLayer() + kItemLayer);
+            if (item) item->PlaceItem(m_gridOrigin, BaseLayer() + kItemLayer);
 }
 
 // Only the left button raises presses. One press handles one item: the first hit from the last
 // slot backwards, so a press where two pictures overlap never selects and swaps at once.
 void CMailSortingCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (IsBusy() || items.empty() || items[0].empty() || !items[0][0] || !items[0][0]->picture) return;
-    if (items[0][0]->picture->GetWorldAlpha() < kLiveAlpha) return;
-    for (std::int32_t i = gridSize - 1; i >= 0; --i)
-        for (std::int32_t j = gridSize - 1; j >= 0; --j) {
+    if (IsBusy() || m_items.empty() || m_items[0].empty() || !m_items[0][0] || !m_items[0][0]->picture) return;
+    if (m_items[0][0]->picture->GetWorldAlpha() < kLiveAlpha) return;
+    for (std::int32_t i = m_gridSize - 1; i >= 0; --i)
+        for (std::int32_t j = m_gridSize - 1; j >= 0; --j) {
             const Vector2 slot = Cell(i, j);
             Item& item = ItemAt(slot);
             if (!item || !item->picture || !item->picture->HitTest(point)) continue;
-            if (firstPick.x < 0) {
-                firstPick = slot;
+            if (m_firstPick.x < 0) {
+                m_firstPick = slot;
                 item->SetHighlight(true);
-            } else if (firstPick.x == slot.x && firstPick.y == slot.y) {
+            } else if (m_firstPick.x == slot.x && m_firstPick.y == slot.y) {
                 item->SetHighlight(false);
-                firstPick = {-1, -1};
+                m_firstPick = {-1, -1};
             } else {
-                secondPick = slot;
-                ItemAt(firstPick)->SetHighlight(false);
+                m_secondPick = slot;
+                ItemAt(m_firstPick)->SetHighlight(false);
                 Swap();
             }
             return;
@@ -155,8 +155,8 @@ void CMailSortingCore::Swap()
 {
     SetBusy(true);
     Core::PlaySoundByName(kSwapSound, false, 0.0f);
-    const Item a = ItemAt(firstPick);
-    const Item b = ItemAt(secondPick);
+    const Item a = ItemAt(m_firstPick);
+    const Item b = ItemAt(m_secondPick);
     std::swap(a->cell, b->cell);
     a->scalePath = MakeSpline({{1, 1}, {2, 2}, {1, 1}});
     b->scalePath = a->scalePath;
@@ -184,12 +184,12 @@ void CMailSortingCore::Fly(const Item& item)
 // base makes one banner).
 void CMailSortingCore::OnSwapDone()
 {
-    if (firstPick.x >= 0) {
-        for (const Vector2& slot : {firstPick, secondPick}) {
-            ItemAt(slot)->PlaceItem(gridOrigin, BaseLayer() + kItemLayer);
+    if (m_firstPick.x >= 0) {
+        for (const Vector2& slot : {m_firstPick, m_secondPick}) {
+            ItemAt(slot)->PlaceItem(m_gridOrigin, BaseLayer() + kItemLayer);
             ItemAt(slot)->picture->SetScaleXY(1, 1);
         }
-        firstPick = secondPick = {-1, -1};
+        m_firstPick = m_secondPick = {-1, -1};
         SetBusy(false);
     }
     if (!AllHome() || !CurrentLevel()) return;
@@ -199,34 +199,34 @@ void CMailSortingCore::OnSwapDone()
 
 bool CMailSortingCore::AllHome() const
 {
-    for (const auto& column : items)
+    for (const auto& column : m_items)
         for (const Item& item : column)
             if (!item || item->cell.x != item->homeCell.x || item->cell.y != item->homeCell.y) return false;
-    return !items.empty();
+    return !m_items.empty();
 }
 
 // Writes the board only; the skip time is stored when the core closes.
 void CMailSortingCore::SaveState()
 {
     MailSortingLevelState* level = CurrentLevel();
-    if (!level || items.size() != static_cast<std::size_t>(gridSize)) return;
-    for (std::int32_t i = 0; i < gridSize; ++i)
-        for (std::int32_t j = 0; j < gridSize; ++j) {
-            const Item& item = items[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+    if (!level || m_items.size() != static_cast<std::size_t>(m_gridSize)) return;
+    for (std::int32_t i = 0; i < m_gridSize; ++i)
+        for (std::int32_t j = 0; j < m_gridSize; ++j) {
+            const Item& item = m_items[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
             if (!item) return;
-            level->items[static_cast<std::size_t>(i * gridSize + j)] = {
+            level->items[static_cast<std::size_t>(i * m_gridSize + j)] = {
                 static_cast<std::int32_t>(item->homeCell.x), static_cast<std::int32_t>(item->homeCell.y),
                 static_cast<std::int32_t>(item->cell.x), static_cast<std::int32_t>(item->cell.y)};
         }
 }
 
-void CMailSortingCore::RemoveItems() { items.clear(); }
+void CMailSortingCore::RemoveItems() { m_items.clear(); }
 
 void CMailSortingCore::OnClose()
 {
     TLevelCore::OnClose();
     RemoveItems();
-    if (background) background->Remove(false), background = nullptr;
+    if (m_background) m_background->Remove(false), m_background = nullptr;
 }
 
 } // namespace Minigames

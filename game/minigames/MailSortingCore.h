@@ -38,12 +38,9 @@ public:
     bool AllHome() const;
     Item& ItemAt(const Core::Vector2& slot);
 
-    std::vector<std::vector<Item>> items;
-    Core::Vector2 gridOrigin{-168, -232};
-    std::int32_t gridSize = kGridSize;
-    Core::Vector2 firstPick{-1, -1};
-    Core::Vector2 secondPick{-1, -1};
-    Core::THolder<Core::CContainer> background;
+    const std::vector<std::vector<Item>>& Items() const { return m_items; }
+    const Core::Vector2& FirstPick() const { return m_firstPick; }
+    const Core::THolder<Core::CContainer>& Background() const { return m_background; }
 
 protected:
     bool IsValidLevel(const State::MailSortingLevelState& level) const override;
@@ -52,6 +49,13 @@ private:
     void PlaceAll();
     void Fly(const Item& item);
     void RemoveItems();
+
+    std::vector<std::vector<Item>> m_items;
+    Core::Vector2 m_gridOrigin{-168, -232};
+    std::int32_t m_gridSize = kGridSize;
+    Core::Vector2 m_firstPick{-1, -1};
+    Core::Vector2 m_secondPick{-1, -1};
+    Core::THolder<Core::CContainer> m_background;
 };
 
 } // namespace Minigames

@@ -205,23 +205,23 @@ void CPhotoPuzzleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!FrameAnim() || !CurrentLevel() || background) return;
+    if (!FrameAnim() || !CurrentLevel() || m_background) return;
     const PhotoLevelState& level = *CurrentLevel();
     // The loading screen bakes the pieces; a texture lost since (or never made) is baked again here.
     if (std::any_of(level.pieceStates.begin(), level.pieceStates.end(),
                     [](const PhotoPieceState& piece) { return !HasPieceTexture(piece.name); }))
         PrepareLevelTextures(LevelIndex());
     if (LevelIndex() == 0)
-        background = Anims::CphotopuzzleBack_0::Create();
+        m_background = Anims::CphotopuzzleBack_0::Create();
     else
-        background = Anims::CphotopuzzleBack_1::Create();
-    if (background) {
-        background->SetLayer(BaseLayer() + kBackgroundLayer);
-        AddChild(background);
-        background->SetPositionXY(0, 0);
+        m_background = Anims::CphotopuzzleBack_1::Create();
+    if (m_background) {
+        m_background->SetLayer(BaseLayer() + kBackgroundLayer);
+        AddChild(m_background);
+        m_background->SetPositionXY(0, 0);
     }
-    pictureWidth = level.pictureWidth;
-    pictureHeight = level.pictureHeight;
+    m_pictureWidth = level.pictureWidth;
+    m_pictureHeight = level.pictureHeight;
     SetupLevel();
     SetBusy(IsSolved());
 }
@@ -230,7 +230,7 @@ void CPhotoPuzzleCore::SetupLevel()
 {
     if (!CurrentLevel()) return;
     BuildPieces();
-    held = nullptr;
+    m_held = nullptr;
     SetBusy(false);
     AddAction(Core::CWaitAction::Create(kBusyRelease))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
@@ -247,7 +247,7 @@ void CPhotoPuzzleCore::BuildPieces()
 {
     ClearPieces();
     const PhotoLevelState& level = *CurrentLevel();
-    pieces.assign(level.pieceStates.size(), nullptr);
+    m_pieces.assign(level.pieceStates.size(), nullptr);
     for (const PhotoPieceState& state : level.pieceStates) {
         THolder<Core::CSprite> sprite;
         THolder<Core::CAnimation> component = MakePieceComponent(kTexturePrefix + state.name, &sprite);
@@ -265,33 +265,33 @@ void CPhotoPuzzleCore::BuildPieces()
             component->SetLayer(BaseLayer() + state.order + 1);
         }
         AddChild(component);
-        pieces[static_cast<std::size_t>(state.order)] = pipe;
+        m_pieces[static_cast<std::size_t>(state.order)] = pipe;
     }
 }
 
 void CPhotoPuzzleCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
-    if (IsClosed() || !held || !held->component) return;
-    held->component->SetPosition(Core::Input::MousePosition() - kScreenCentre - grabOffset);
+    if (IsClosed() || !m_held || !m_held->component) return;
+    m_held->component->SetPosition(Core::Input::MousePosition() - kScreenCentre - m_grabOffset);
 }
 
 // Only the left button raises presses.
 void CPhotoPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (IsBusy() || held || pieces.empty() || !pieces.front()->component ||
-        pieces.front()->component->GetWorldAlpha() < kLiveAlpha)
+    if (IsBusy() || m_held || m_pieces.empty() || !m_pieces.front()->component ||
+        m_pieces.front()->component->GetWorldAlpha() < kLiveAlpha)
         return;
-    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+    for (auto it = m_pieces.rbegin(); it != m_pieces.rend(); ++it) {
         const Pipe pipe = *it;
         if (pipe->placed || !pipe->component || !pipe->component->HitTest(point)) continue;
         const Vector2 at = pipe->component->GetPosition();
-        grabOffset = point - kScreenCentre - at;
-        pieces.erase(std::next(it).base());
-        pieces.push_back(pipe);
-        held = pipe;
+        m_grabOffset = point - kScreenCentre - at;
+        m_pieces.erase(std::next(it).base());
+        m_pieces.push_back(pipe);
+        m_held = pipe;
         pipe->component->SetLayer(BaseLayer() + kHeldLayer);
-        returnTarget = at;
+        m_returnTarget = at;
         return;
     }
 }
@@ -318,9 +318,9 @@ THolder<Core::CActionBase> CPhotoPuzzleCore::Fly(const Pipe& pipe, const Vector2
 
 void CPhotoPuzzleCore::DropHeld()
 {
-    if (!held) return;
-    const Pipe pipe = held;
-    held = nullptr;
+    if (!m_held) return;
+    const Pipe pipe = m_held;
+    m_held = nullptr;
     const Vector2 q = pipe->component->GetPosition();
     if (InsidePlayArea(q)) {
         if (!pipe->TrySnap()) {
@@ -334,8 +334,8 @@ void CPhotoPuzzleCore::DropHeld()
         return;
     }
     SetBusy(true);
-    returnTarget = {std::clamp(q.x, -450.0f, 450.0f), std::clamp(q.y, -300.0f, 250.0f)};
-    Fly(pipe, returnTarget, kSnapSeconds)
+    m_returnTarget = {std::clamp(q.x, -450.0f, 450.0f), std::clamp(q.y, -300.0f, 250.0f)};
+    Fly(pipe, m_returnTarget, kSnapSeconds)
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CPhotoPuzzleCore::CheckSolved)));
 }
 
@@ -349,10 +349,10 @@ void CPhotoPuzzleCore::OnFlownHome(Pipe pipe) { pipe->LightUp(); }
 
 void CPhotoPuzzleCore::RestackLayers()
 {
-    for (std::size_t k = 0; k < pieces.size(); ++k)
-        if (pieces[k]->component)
-            pieces[k]->component->SetLayer(pieces[k]->placed ? BaseLayer()
-                                                             : BaseLayer() + static_cast<std::int32_t>(k) + 1);
+    for (std::size_t k = 0; k < m_pieces.size(); ++k)
+        if (m_pieces[k]->component)
+            m_pieces[k]->component->SetLayer(m_pieces[k]->placed ? BaseLayer()
+                                                                 : BaseLayer() + static_cast<std::int32_t>(k) + 1);
 }
 
 void CPhotoPuzzleCore::CheckSolved()
@@ -362,19 +362,19 @@ void CPhotoPuzzleCore::CheckSolved()
     if (!level || IsSolved()) return;
     SetBusy(false);
     RestackLayers();
-    if (!std::all_of(pieces.begin(), pieces.end(), [](const Pipe& p) { return p->placed; })) return;
+    if (!std::all_of(m_pieces.begin(), m_pieces.end(), [](const Pipe& p) { return p->placed; })) return;
     level->solved = 1;
     Win();
 }
 
 void CPhotoPuzzleCore::Reset()
 {
-    if (!CurrentLevel() || held) return;
+    if (!CurrentLevel() || m_held) return;
     SetBusy(true);
     bool flying = false;
     // The bottom piece keeps its state and place.
-    for (std::size_t k = 1; k < pieces.size(); ++k) {
-        const Pipe& pipe = pieces[k];
+    for (std::size_t k = 1; k < m_pieces.size(); ++k) {
+        const Pipe& pipe = m_pieces[k];
         pipe->placed = false;
         pipe->component->SetLayer(BaseLayer() + 1 + static_cast<std::int32_t>(k));
         pipe->Dim();
@@ -399,13 +399,13 @@ void CPhotoPuzzleCore::Skip()
         AddAction(Core::MakeFadeAction(FramePanel(), kPhotoFadeSeconds,
                                        Core::DoLineStrategy<float>::Create(FramePanel()->GetWorldAlpha(), 0.0f),
                                        false));
-    for (const Pipe& pipe : pieces) {
+    for (const Pipe& pipe : m_pieces) {
         pipe->placed = true;
         Fly(pipe, pipe->target, kPhotoFadeSeconds)
             ->AddFollowUp(
                 Core::CExecuteAction1<Pipe>::Create(MakeDelegate(this, &CPhotoPuzzleCore::OnFlownHome), pipe));
     }
-    held = nullptr;
+    m_held = nullptr;
     AddAction(Core::CWaitAction::Create(kSkipFinishSeconds))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::Finish)));
 }
@@ -414,8 +414,8 @@ void CPhotoPuzzleCore::SaveState()
 {
     PhotoLevelState* level = CurrentLevel();
     if (!level) return;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const Pipe& pipe = pieces[i];
+    for (std::size_t i = 0; i < m_pieces.size(); ++i) {
+        const Pipe& pipe = m_pieces[i];
         for (PhotoPieceState& state : level->pieceStates) {
             if (state.name != pipe->GetName()) continue;
             const Vector2 at = pipe->component->GetPosition();
@@ -429,16 +429,16 @@ void CPhotoPuzzleCore::SaveState()
 
 void CPhotoPuzzleCore::ClearPieces()
 {
-    held = nullptr;
-    pieces.clear();
+    m_held = nullptr;
+    m_pieces.clear();
 }
 
 void CPhotoPuzzleCore::OnClose()
 {
     TLevelCore::OnClose();
     ClearPieces();
-    if (background) background->Remove(false);
-    background = nullptr;
+    if (m_background) m_background->Remove(false);
+    m_background = nullptr;
 }
 
 } // namespace Minigames

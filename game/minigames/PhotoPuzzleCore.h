@@ -61,13 +61,9 @@ public:
     void BuildPieces();
     void CheckSolved();
 
-    std::vector<Pipe> pieces;
-    Pipe held;
-    Core::Vector2 grabOffset{0, 0};
-    Core::Vector2 returnTarget{0, 0};
-    Core::THolder<Core::CComponent> background;
-    std::int32_t pictureWidth = 0;
-    std::int32_t pictureHeight = 0;
+    const std::vector<Pipe>& Pieces() const { return m_pieces; }
+    const Pipe& Held() const { return m_held; }
+    const Core::THolder<Core::CComponent>& Background() const { return m_background; }
 
 protected:
     bool IsValidLevel(const State::PhotoLevelState& level) const override;
@@ -80,6 +76,14 @@ private:
     void RestackLayers();
     void ClearPieces();
     static Core::Vector2 ScatterPoint();
+
+    std::vector<Pipe> m_pieces;
+    Pipe m_held;
+    Core::Vector2 m_grabOffset{0, 0};
+    Core::Vector2 m_returnTarget{0, 0};
+    Core::THolder<Core::CComponent> m_background;
+    std::int32_t m_pictureWidth = 0;
+    std::int32_t m_pictureHeight = 0;
 };
 
 } // namespace Minigames

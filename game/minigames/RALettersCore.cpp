@@ -71,13 +71,13 @@ void CRALettersCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!FrameAnim() || !CurrentLevel() || background) return;
-    background = LevelIndex() == 0 ? Core::THolder<Core::CContainer>(Anims::CralettersBack2::Create())
-                                   : Core::THolder<Core::CContainer>(Anims::CralettersBack1::Create());
-    if (background) {
-        background->SetLayer(BaseLayer() + kBackgroundLayer);
-        AddChild(background);
-        background->SetPositionXY(0, 0);
+    if (!FrameAnim() || !CurrentLevel() || m_background) return;
+    m_background = LevelIndex() == 0 ? Core::THolder<Core::CContainer>(Anims::CralettersBack2::Create())
+                                     : Core::THolder<Core::CContainer>(Anims::CralettersBack1::Create());
+    if (m_background) {
+        m_background->SetLayer(BaseLayer() + kBackgroundLayer);
+        AddChild(m_background);
+        m_background->SetPositionXY(0, 0);
     }
     if (CurrentLevel()->word.empty()) GeneratePuzzle();
     BuildTiles(false);
@@ -108,11 +108,11 @@ void CRALettersCore::GeneratePuzzle()
 void CRALettersCore::BuildTiles(bool animated)
 {
     const RALettersLevelState& level = *CurrentLevel();
-    firstChoice = secondChoice = -1;
+    m_firstChoice = m_secondChoice = -1;
     SetBusy(true);
     for (const RALettersTileState& entry : level.tiles) {
         Tile tile(new CLetter(entry.letter, kDealFrom));
-        correctLetters.push_back(entry.correct);
+        m_correctLetters.push_back(entry.correct);
         if (tile->picture) {
             tile->picture->SetLayer(BaseLayer() + kTileLayer);
             AddChild(tile->picture);
@@ -123,8 +123,8 @@ void CRALettersCore::BuildTiles(bool animated)
                 tile->picture->SetAngle(Tilt());
             }
         }
-        tiles.push_back(std::move(tile));
-        if (tiles.size() >= level.word.size()) break;
+        m_tiles.push_back(std::move(tile));
+        if (m_tiles.size() >= level.word.size()) break;
     }
     if (animated) {
         QueueAction(Core::CWaitAction::Create(kDealWait))
@@ -152,18 +152,18 @@ void CRALettersCore::FlyIn(const Tile& tile, const RALettersTileState& entry)
 void CRALettersCore::OnPress(const Vector2& point, Core::Input::Key)
 {
     if (IsBusy()) return;
-    for (std::int32_t i = static_cast<std::int32_t>(tiles.size()) - 1; i >= 0; --i) {
-        const Tile& tile = tiles[static_cast<std::size_t>(i)];
+    for (std::int32_t i = static_cast<std::int32_t>(m_tiles.size()) - 1; i >= 0; --i) {
+        const Tile& tile = m_tiles[static_cast<std::size_t>(i)];
         if (!tile->picture || !tile->picture->HitTest(point)) continue;
-        if (firstChoice < 0) {
-            firstChoice = i;
+        if (m_firstChoice < 0) {
+            m_firstChoice = i;
             tile->SetLook(CLetter::Chosen);
-        } else if (firstChoice == i) {
-            const bool right = tile->text == correctLetters[static_cast<std::size_t>(i)];
+        } else if (m_firstChoice == i) {
+            const bool right = tile->text == m_correctLetters[static_cast<std::size_t>(i)];
             tile->SetLook(right ? CLetter::Right : CLetter::Wrong);
-            firstChoice = -1;
+            m_firstChoice = -1;
         } else {
-            secondChoice = i;
+            m_secondChoice = i;
             SwapTiles();
             Core::PlaySoundByName(kMoveSound, false, 0.0f);
         }
@@ -174,8 +174,8 @@ void CRALettersCore::OnPress(const Vector2& point, Core::Input::Key)
 void CRALettersCore::SwapTiles()
 {
     SetBusy(true);
-    Tile& first = tiles[static_cast<std::size_t>(firstChoice)];
-    Tile& second = tiles[static_cast<std::size_t>(secondChoice)];
+    Tile& first = m_tiles[static_cast<std::size_t>(m_firstChoice)];
+    Tile& second = m_tiles[static_cast<std::size_t>(m_secondChoice)];
     std::swap(first, second);
     first->picture->SetLayer(BaseLayer() + kFlyingLayer);
     second->picture->SetLayer(BaseLayer() + kFlyingLayer);
@@ -204,17 +204,17 @@ void CRALettersCore::SwapTiles()
 
 void CRALettersCore::OnSwapDone()
 {
-    if (firstChoice >= 0 && secondChoice >= 0) {
+    if (m_firstChoice >= 0 && m_secondChoice >= 0) {
         const auto lands = [this](std::int32_t slot) {
-            return tiles[static_cast<std::size_t>(slot)]->text == correctLetters[static_cast<std::size_t>(slot)];
+            return m_tiles[static_cast<std::size_t>(slot)]->text == m_correctLetters[static_cast<std::size_t>(slot)];
         };
-        for (std::int32_t slot : {firstChoice, secondChoice})
-            if (tiles[static_cast<std::size_t>(slot)]->picture)
-                tiles[static_cast<std::size_t>(slot)]->picture->SetLayer(BaseLayer() + kTileLayer);
-        if (lands(firstChoice) || lands(secondChoice)) Core::PlaySoundByName(kCorrectSound, false, 0.0f);
+        for (std::int32_t slot : {m_firstChoice, m_secondChoice})
+            if (m_tiles[static_cast<std::size_t>(slot)]->picture)
+                m_tiles[static_cast<std::size_t>(slot)]->picture->SetLayer(BaseLayer() + kTileLayer);
+        if (lands(m_firstChoice) || lands(m_secondChoice)) Core::PlaySoundByName(kCorrectSound, false, 0.0f);
     }
     SetBusy(false);
-    firstChoice = secondChoice = -1;
+    m_firstChoice = m_secondChoice = -1;
     if (!CheckLetters() || !CurrentLevel()) return;
     CurrentLevel()->solved = 1;
     Win();
@@ -223,12 +223,12 @@ void CRALettersCore::OnSwapDone()
 bool CRALettersCore::CheckLetters()
 {
     bool all = true;
-    for (std::size_t i = 0; i < correctLetters.size() && i < tiles.size(); ++i) {
-        const bool right = tiles[i]->text == correctLetters[i];
-        tiles[i]->SetLook(right ? CLetter::Right : CLetter::Wrong);
+    for (std::size_t i = 0; i < m_correctLetters.size() && i < m_tiles.size(); ++i) {
+        const bool right = m_tiles[i]->text == m_correctLetters[i];
+        m_tiles[i]->SetLook(right ? CLetter::Right : CLetter::Wrong);
         all = all && right;
     }
-    return all && !tiles.empty();
+    return all && !m_tiles.empty();
 }
 
 // Writes the board only; the skip time is stored when the core closes.
@@ -236,14 +236,14 @@ void CRALettersCore::SaveState()
 {
     RALettersLevelState* level = CurrentLevel();
     if (!level) return;
-    for (std::size_t i = 0; i < tiles.size() && i < level->tiles.size(); ++i) {
+    for (std::size_t i = 0; i < m_tiles.size() && i < level->tiles.size(); ++i) {
         RALettersTileState& entry = level->tiles[i];
-        if (tiles[i]->picture) {
-            entry.x = Minigames::StoredCoordinate(tiles[i]->picture->GetPosition().x);
-            entry.y = Minigames::StoredCoordinate(tiles[i]->picture->GetPosition().y);
+        if (m_tiles[i]->picture) {
+            entry.x = Minigames::StoredCoordinate(m_tiles[i]->picture->GetPosition().x);
+            entry.y = Minigames::StoredCoordinate(m_tiles[i]->picture->GetPosition().y);
         }
-        entry.correct = correctLetters[i];
-        entry.letter = tiles[i]->text;
+        entry.correct = m_correctLetters[i];
+        entry.letter = m_tiles[i]->text;
     }
 }
 
@@ -263,16 +263,16 @@ void CRALettersCore::Skip()
         AddAction(Core::MakeFadeAction(FramePanel(), kPanelFadeSeconds,
                                        Core::DoLineStrategy<float>::Create(FramePanel()->GetWorldAlpha(), 0.0f),
                                        false));
-    if (!tiles.empty()) {
+    if (!m_tiles.empty()) {
         const std::int32_t w = BoardWidth();
-        const std::int32_t e = w / static_cast<std::int32_t>(tiles.size());
-        for (std::size_t i = 0; i < tiles.size(); ++i) {
-            tiles[i]->SetLook(CLetter::Right);
-            if (tiles[i]->picture) tiles[i]->picture->SetLayer(BaseLayer() + kTileLayer);
-            if (tiles[i]->picture)
-                tiles[i]->picture->SetPositionXY(static_cast<float>(e / 2 - w / 2 + e * static_cast<std::int32_t>(i)),
-                                                 0);
-            tiles[i]->SetText(level->tiles[i].correct);
+        const std::int32_t e = w / static_cast<std::int32_t>(m_tiles.size());
+        for (std::size_t i = 0; i < m_tiles.size(); ++i) {
+            m_tiles[i]->SetLook(CLetter::Right);
+            if (m_tiles[i]->picture) m_tiles[i]->picture->SetLayer(BaseLayer() + kTileLayer);
+            if (m_tiles[i]->picture)
+                m_tiles[i]->picture->SetPositionXY(static_cast<float>(e / 2 - w / 2 + e * static_cast<std::int32_t>(i)),
+                                                   0);
+            m_tiles[i]->SetText(level->tiles[i].correct);
         }
     }
     AddAction(Core::CWaitAction::Create(kSkipFinishDelay))
@@ -281,10 +281,10 @@ void CRALettersCore::Skip()
 
 void CRALettersCore::Reset()
 {
-    if (!CurrentLevel() || tiles.empty()) return;
+    if (!CurrentLevel() || m_tiles.empty()) return;
     SetBusy(true);
     float longest = 0;
-    for (const Tile& tile : tiles) {
+    for (const Tile& tile : m_tiles) {
         if (!tile->picture) continue;
         const Vector2 at = Whole(tile->picture->GetPosition());
         tile->path = MakeSpline({at, kSweepTo, kSweepTo});
@@ -309,15 +309,15 @@ void CRALettersCore::RebuildAnimated()
 
 void CRALettersCore::RemoveTiles()
 {
-    tiles.clear();
-    correctLetters.clear();
+    m_tiles.clear();
+    m_correctLetters.clear();
 }
 
 void CRALettersCore::OnClose()
 {
     TLevelCore::OnClose();
     RemoveTiles();
-    if (background) background->Remove(false), background = nullptr;
+    if (m_background) m_background->Remove(false), m_background = nullptr;
 }
 
 } // namespace Minigames

@@ -45,11 +45,8 @@ public:
     static std::wstring ScrambledText(std::int32_t level);
     static std::wstring AnswerText(std::int32_t level);
 
-    std::vector<Tile> tiles;
-    std::vector<std::wstring> correctLetters;
-    std::int32_t firstChoice = -1;
-    std::int32_t secondChoice = -1;
-    Core::THolder<Core::CContainer> background;
+    const std::vector<Tile>& Tiles() const { return m_tiles; }
+    std::int32_t FirstChoice() const { return m_firstChoice; }
 
 protected:
     bool IsValidLevel(const State::RALettersLevelState& level) const override;
@@ -58,6 +55,12 @@ private:
     std::int32_t BoardWidth();
     void RemoveTiles();
     void FlyIn(const Tile& tile, const State::RALettersTileState& entry);
+
+    std::vector<Tile> m_tiles;
+    std::vector<std::wstring> m_correctLetters;
+    std::int32_t m_firstChoice = -1;
+    std::int32_t m_secondChoice = -1;
+    Core::THolder<Core::CContainer> m_background;
 };
 
 } // namespace Minigames

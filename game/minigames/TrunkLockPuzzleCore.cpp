@@ -81,15 +81,15 @@ void CTrunkLockPuzzleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!FrameAnim() || !CurrentLevel() || back) return;
-    discAngle = 0;
-    back = Anims::CtrunklockBack::Create();
-    disc = Anims::CCircleCoinSmall::Create();
-    if (back) {
-        back->SetPosition(centre);
-        back->SetLayer(BaseLayer() + kTrunkBackLayer);
-        if (disc) back->AddChild(disc);
-        AddChild(back);
+    if (!FrameAnim() || !CurrentLevel() || m_back) return;
+    m_discAngle = 0;
+    m_back = Anims::CtrunklockBack::Create();
+    m_disc = Anims::CCircleCoinSmall::Create();
+    if (m_back) {
+        m_back->SetPosition(m_centre);
+        m_back->SetLayer(BaseLayer() + kTrunkBackLayer);
+        if (m_disc) m_back->AddChild(m_disc);
+        AddChild(m_back);
     }
     MakeLights();
     if (CurrentLevel()->coinsArrived == 0) Lock();
@@ -99,25 +99,25 @@ void CTrunkLockPuzzleCore::Activate()
 
 void CTrunkLockPuzzleCore::MakeLights()
 {
-    lights.clear();
+    m_lights.clear();
     for (std::int32_t k = 0; k < kPlaces; ++k) {
         // Added to the fill's own shade, the colour shows bright.
         auto light = Core::CSprite::Create(Anims::GetTextureEntry(Anims::TextureId::black_hole), 5, 6, kLitColour);
         light->SetScale({kLightSize, kLightSize});
-        light->SetPosition(centre + PlacePosition(k));
+        light->SetPosition(m_centre + PlacePosition(k));
         light->SetLayer(BaseLayer() + kLightLayer);
         light->SetAlpha(0);
         AddChild(light);
-        lights.push_back(light);
+        m_lights.push_back(light);
     }
 }
 
 void CTrunkLockPuzzleCore::UpdateLights()
 {
     const std::vector<std::int32_t> lit = PlacesForClick(Core::Input::MousePosition());
-    for (std::size_t k = 0; k < lights.size(); ++k) {
+    for (std::size_t k = 0; k < m_lights.size(); ++k) {
         const bool on = std::find(lit.begin(), lit.end(), static_cast<std::int32_t>(k)) != lit.end();
-        lights[k]->SetAlpha(on ? 1.0f : 0.0f);
+        m_lights[k]->SetAlpha(on ? 1.0f : 0.0f);
     }
 }
 
@@ -130,7 +130,10 @@ void CTrunkLockPuzzleCore::Lock()
     if (ResetSpot()) ResetSpot()->SetAlpha(1);
 }
 
-Vector2 CTrunkLockPuzzleCore::Spot(float angle) const { return centre + Polar(static_cast<float>(discRadius), angle); }
+Vector2 CTrunkLockPuzzleCore::Spot(float angle) const
+{
+    return m_centre + Polar(static_cast<float>(m_discRadius), angle);
+}
 
 CTrunkLockPuzzleCore::CoinHolder CTrunkLockPuzzleCore::AddCoin(std::uint8_t kind)
 {
@@ -139,7 +142,7 @@ CTrunkLockPuzzleCore::CoinHolder CTrunkLockPuzzleCore::AddCoin(std::uint8_t kind
         coin->picture->SetLayer(BaseLayer() + kCoinLayer);
         AddChild(coin->picture);
     }
-    coins.push_back(coin);
+    m_coins.push_back(coin);
     return coin;
 }
 
@@ -148,25 +151,25 @@ void CTrunkLockPuzzleCore::SetupLevel()
     const TrunkLockPuzzleLevelState* level = CurrentLevel();
     if (!level) return;
     SetBusy(level->coinsArrived == 0);
-    if (disc) disc->SetAngle(0);
-    places.assign(kPlaces, nullptr);
-    carried = {};
-    coins.clear();
-    placePositions.clear();
+    if (m_disc) m_disc->SetAngle(0);
+    m_places.assign(kPlaces, nullptr);
+    m_carried = {};
+    m_coins.clear();
+    m_placePositions.clear();
     for (std::int32_t k = 0; k < kPlaces; ++k)
-        placePositions.push_back(centre + PlacePosition(k));
-    carrying = lifting = false;
+        m_placePositions.push_back(m_centre + PlacePosition(k));
+    m_carrying = m_lifting = false;
     for (const TrunkLockCoinState& state : level->coinStates) {
         if (state.place == kNoCoin) continue;
         CoinHolder coin = AddCoin(state.kind);
         if (state.place == kFirstSpot || state.place == kSecondSpot) {
             const bool first = state.place == kFirstSpot;
-            coin->SetPosition(Spot(discAngle - (first ? kFirstSpotTurn : kSecondSpotTurn)));
-            carried[first ? 0 : 1] = coin;
-            carrying = true;
+            coin->SetPosition(Spot(m_discAngle - (first ? kFirstSpotTurn : kSecondSpotTurn)));
+            m_carried[first ? 0 : 1] = coin;
+            m_carrying = true;
         } else {
-            coin->SetPosition(placePositions[static_cast<std::size_t>(state.place)]);
-            places[static_cast<std::size_t>(state.place)] = coin;
+            coin->SetPosition(m_placePositions[static_cast<std::size_t>(state.place)]);
+            m_places[static_cast<std::size_t>(state.place)] = coin;
         }
     }
     TurnDisc(Core::Input::MousePosition());
@@ -174,21 +177,21 @@ void CTrunkLockPuzzleCore::SetupLevel()
 
 void CTrunkLockPuzzleCore::TurnDisc(const Vector2& point)
 {
-    discAngle = FacingAngle(point - kScreenCentre - centre, discAngle);
-    if (disc) disc->SetAngle(discAngle);
-    if (!carrying) return;
+    m_discAngle = FacingAngle(point - kScreenCentre - m_centre, m_discAngle);
+    if (m_disc) m_disc->SetAngle(m_discAngle);
+    if (!m_carrying) return;
     const float turns[] = {kFirstCarryTurn, kSecondCarryTurn};
-    for (std::size_t n = 0; n < carried.size(); ++n) {
-        if (!carried[n] || !carried[n]->picture) continue;
-        carried[n]->SetPosition(Spot(discAngle - turns[n]));
-        carried[n]->picture->SetAngle(discAngle);
+    for (std::size_t n = 0; n < m_carried.size(); ++n) {
+        if (!m_carried[n] || !m_carried[n]->picture) continue;
+        m_carried[n]->SetPosition(Spot(m_discAngle - turns[n]));
+        m_carried[n]->picture->SetAngle(m_discAngle);
     }
 }
 
 void CTrunkLockPuzzleCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
-    if (IsClosed() || !CurrentLevel() || !back) return;
+    if (IsClosed() || !CurrentLevel() || !m_back) return;
     TurnDisc(Core::Input::MousePosition());
     UpdateLights();
 }
@@ -197,30 +200,31 @@ void CTrunkLockPuzzleCore::OnUpdate(const float& dt)
 void CTrunkLockPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
     // A click while lifted coins are still flying would lift a second pair over them.
-    if (IsBusy() || lifting || !disc || disc->GetWorldAlpha() != 1.0f) return;
+    if (IsBusy() || m_lifting || !m_disc || m_disc->GetWorldAlpha() != 1.0f) return;
     if (point.y <= kMinY || point.y >= kMaxY) return;
     ClickPair(PairForPointer(point));
 }
 
 std::int32_t CTrunkLockPuzzleCore::PairForPointer(const Vector2& point) const
 {
-    if (placePositions.size() != static_cast<std::size_t>(kPlaces)) return 0;
+    if (m_placePositions.size() != static_cast<std::size_t>(kPlaces)) return 0;
     if (const std::int32_t facing = PairInReach()) return facing;
     // Pointing straight at a place faces the gap between its two pairs: carrying, the pair that
     // sets a coin into that place; else the side the pointer leans to.
     const Vector2 at = point - kScreenCentre;
     for (std::int32_t k = 0; k < kPlaces; ++k) {
-        if (Core::Distance(at, placePositions[static_cast<std::size_t>(k)]) >= kOnPlace) continue;
+        if (Core::Distance(at, m_placePositions[static_cast<std::size_t>(k)]) >= kOnPlace) continue;
         const auto middle = [this](std::int32_t pair) {
             const auto [a, b] = Pair(pair);
-            return (placePositions[static_cast<std::size_t>(a)] + placePositions[static_cast<std::size_t>(b)]) * 0.5f;
+            return (m_placePositions[static_cast<std::size_t>(a)] + m_placePositions[static_cast<std::size_t>(b)]) *
+                   0.5f;
         };
         std::int32_t sides[] = {k == 0 ? kPlaces : k, k + 1}; // the pairs (k, k - 1) and (k + 1, k)
         if (Core::Distance(at, middle(sides[1])) < Core::Distance(at, middle(sides[0]))) std::swap(sides[0], sides[1]);
         for (const std::int32_t pair : sides) {
             const auto ends = Pair(pair);
             const std::size_t into = ends[0] == k ? 0 : 1;
-            if (carrying && carried[into] && CanClick(pair)) return pair;
+            if (m_carrying && m_carried[into] && CanClick(pair)) return pair;
         }
         return sides[0];
     }
@@ -229,14 +233,14 @@ std::int32_t CTrunkLockPuzzleCore::PairForPointer(const Vector2& point) const
 
 bool CTrunkLockPuzzleCore::CanClick(std::int32_t pair) const
 {
-    if (pair == 0 || places.size() != static_cast<std::size_t>(kPlaces)) return false;
+    if (pair == 0 || m_places.size() != static_cast<std::size_t>(kPlaces)) return false;
     const auto ends = Pair(pair);
     bool any = false;
     for (std::size_t n = 0; n < 2; ++n) {
-        const bool taken = bool(places[static_cast<std::size_t>(ends[n])]);
-        if (!carrying) {
+        const bool taken = bool(m_places[static_cast<std::size_t>(ends[n])]);
+        if (!m_carrying) {
             any = any || taken;
-        } else if (carried[n]) {
+        } else if (m_carried[n]) {
             if (taken) return false;
             any = true;
         }
@@ -246,24 +250,24 @@ bool CTrunkLockPuzzleCore::CanClick(std::int32_t pair) const
 
 std::vector<std::int32_t> CTrunkLockPuzzleCore::PlacesForClick(const Vector2& point) const
 {
-    if (IsBusy() || lifting || !disc || disc->GetWorldAlpha() != 1.0f) return {};
+    if (IsBusy() || m_lifting || !m_disc || m_disc->GetWorldAlpha() != 1.0f) return {};
     if (point.y <= kMinY || point.y >= kMaxY) return {};
     const std::int32_t pair = PairForPointer(point);
     if (!CanClick(pair)) return {};
     const auto ends = Pair(pair);
     std::vector<std::int32_t> lit;
     for (std::size_t n = 0; n < 2; ++n)
-        if (!carrying || carried[n]) lit.push_back(ends[n]);
+        if (!m_carrying || m_carried[n]) lit.push_back(ends[n]);
     return lit;
 }
 
 std::int32_t CTrunkLockPuzzleCore::PairInReach() const
 {
-    const Vector2 mouth = (Spot(discAngle - kFirstSpotTurn) + Spot(discAngle - kSecondSpotTurn)) * 0.5f;
+    const Vector2 mouth = (Spot(m_discAngle - kFirstSpotTurn) + Spot(m_discAngle - kSecondSpotTurn)) * 0.5f;
     for (std::int32_t i = 1; i <= kPlaces; ++i) {
         const auto [a, b] = Pair(i);
         const Vector2 middle =
-            (placePositions[static_cast<std::size_t>(a)] + placePositions[static_cast<std::size_t>(b)]) * 0.5f;
+            (m_placePositions[static_cast<std::size_t>(a)] + m_placePositions[static_cast<std::size_t>(b)]) * 0.5f;
         if (Core::Distance(middle, mouth) < kReach) return i;
     }
     return 0;
@@ -275,31 +279,31 @@ void CTrunkLockPuzzleCore::ClickPair(std::int32_t pair)
 {
     if (pair == 0) return;
     const auto ends = Pair(pair);
-    const Vector2 spots[] = {Spot(discAngle - kFirstSpotTurn), Spot(discAngle - kSecondSpotTurn)};
-    if (!carrying) {
-        if (!places[static_cast<std::size_t>(ends[0])] && !places[static_cast<std::size_t>(ends[1])]) return;
+    const Vector2 spots[] = {Spot(m_discAngle - kFirstSpotTurn), Spot(m_discAngle - kSecondSpotTurn)};
+    if (!m_carrying) {
+        if (!m_places[static_cast<std::size_t>(ends[0])] && !m_places[static_cast<std::size_t>(ends[1])]) return;
         for (std::size_t n = 0; n < 2; ++n) {
-            CoinHolder& place = places[static_cast<std::size_t>(ends[n])];
+            CoinHolder& place = m_places[static_cast<std::size_t>(ends[n])];
             if (!place) continue;
-            carried[n] = place;
+            m_carried[n] = place;
             place = nullptr;
-            Fly(carried[n], spots[n], &CTrunkLockPuzzleCore::OnCoinsLifted);
+            Fly(m_carried[n], spots[n], &CTrunkLockPuzzleCore::OnCoinsLifted);
         }
-        lifting = true;
+        m_lifting = true;
         PlayCoinSound();
         return;
     }
     for (std::size_t n = 0; n < 2; ++n)
-        if (carried[n] && places[static_cast<std::size_t>(ends[n])]) return;
+        if (m_carried[n] && m_places[static_cast<std::size_t>(ends[n])]) return;
     for (std::size_t n = 0; n < 2; ++n) {
-        if (!carried[n]) continue;
-        places[static_cast<std::size_t>(ends[n])] = carried[n];
-        CoinHolder coin = std::move(carried[n]);
-        carried[n] = nullptr;
-        Fly(coin, placePositions[static_cast<std::size_t>(ends[n])], &CTrunkLockPuzzleCore::CheckSolved);
+        if (!m_carried[n]) continue;
+        m_places[static_cast<std::size_t>(ends[n])] = m_carried[n];
+        CoinHolder coin = std::move(m_carried[n]);
+        m_carried[n] = nullptr;
+        Fly(coin, m_placePositions[static_cast<std::size_t>(ends[n])], &CTrunkLockPuzzleCore::CheckSolved);
     }
     PlayCoinSound();
-    carrying = false;
+    m_carrying = false;
 }
 
 void CTrunkLockPuzzleCore::Fly(const CoinHolder& coin, const Vector2& to, void (CTrunkLockPuzzleCore::*then)())
@@ -315,22 +319,22 @@ void CTrunkLockPuzzleCore::Fly(const CoinHolder& coin, const Vector2& to, void (
 void CTrunkLockPuzzleCore::OnCoinsLifted()
 {
     // A reset during the flights has taken the coins off the disc.
-    carrying = carried[0] || carried[1];
-    lifting = false;
+    m_carrying = m_carried[0] || m_carried[1];
+    m_lifting = false;
 }
 
 bool CTrunkLockPuzzleCore::IsBoardSolved() const
 {
     auto sameKind = [this](std::int32_t first, std::int32_t last) {
-        const CoinHolder& lead = places[static_cast<std::size_t>(first)];
+        const CoinHolder& lead = m_places[static_cast<std::size_t>(first)];
         if (!lead) return false;
         for (std::int32_t k = first + 1; k <= last; ++k) {
-            const CoinHolder& coin = places[static_cast<std::size_t>(k)];
+            const CoinHolder& coin = m_places[static_cast<std::size_t>(k)];
             if (!coin || coin->kind != lead->kind) return false;
         }
         return true;
     };
-    return places.size() == static_cast<std::size_t>(kPlaces) && sameKind(1, 4) && sameKind(6, 9);
+    return m_places.size() == static_cast<std::size_t>(kPlaces) && sameKind(1, 4) && sameKind(6, 9);
 }
 
 void CTrunkLockPuzzleCore::CheckSolved()
@@ -378,12 +382,12 @@ void CTrunkLockPuzzleCore::BringMissingCoins()
         CoinHolder coin = AddCoin(1);
         coin->SetPosition(kOutOfSight);
         std::size_t k = 0;
-        while (k < places.size() && places[k])
+        while (k < m_places.size() && m_places[k])
             ++k;
-        if (k == places.size() || !coin->picture) continue; // no free place: it stays out of sight
-        places[k] = coin;
+        if (k == m_places.size() || !coin->picture) continue; // no free place: it stays out of sight
+        m_places[k] = coin;
         AddAction(Core::CFlyAction::Create(
-            coin->picture, kArrivalSeconds, Core::DoLineStrategy<Vector2>::Create(kArrivalStart, placePositions[k]),
+            coin->picture, kArrivalSeconds, Core::DoLineStrategy<Vector2>::Create(kArrivalStart, m_placePositions[k]),
             Core::DoLineStrategy<Vector2>::Create(Vector2{0.3f, 0.3f}, Vector2{1, 1}),
             Core::MakeDoNothingStrategyFloat(), Core::MakeDoNothingStrategyFloat(), false));
     }
@@ -394,7 +398,7 @@ void CTrunkLockPuzzleCore::BringMissingCoins()
 
 void CTrunkLockPuzzleCore::RemoveCoins()
 {
-    for (const CoinHolder& coin : coins)
+    for (const CoinHolder& coin : m_coins)
         if (coin->picture) coin->picture->Remove(false);
 }
 
@@ -431,7 +435,7 @@ void CTrunkLockPuzzleCore::OnSkipButton(ControlHolder sender, const Vector2& poi
 {
     const TrunkLockPuzzleLevelState* level = CurrentLevel();
     // Without a usable level the skip ends the puzzle, as everywhere.
-    if (!level || !back) {
+    if (!level || !m_back) {
         TLevelCore::OnSkipButton(std::move(sender), point, key);
         return;
     }
@@ -443,20 +447,21 @@ void CTrunkLockPuzzleCore::OnSkipButton(ControlHolder sender, const Vector2& poi
 void CTrunkLockPuzzleCore::SaveState()
 {
     TrunkLockPuzzleLevelState* level = CurrentLevel();
-    if (!level || level->coinStates.size() != kCoinStates || places.size() != static_cast<std::size_t>(kPlaces)) return;
-    level->coinCount = static_cast<std::int32_t>(coins.size());
+    if (!level || level->coinStates.size() != kCoinStates || m_places.size() != static_cast<std::size_t>(kPlaces))
+        return;
+    level->coinCount = static_cast<std::int32_t>(m_coins.size());
     for (std::int32_t i = 0; i < kPlaces; ++i) {
         TrunkLockCoinState& state = level->coinStates[static_cast<std::size_t>(i)];
-        const CoinHolder& coin = places[static_cast<std::size_t>(i)];
+        const CoinHolder& coin = m_places[static_cast<std::size_t>(i)];
         if (coin)
             state = {.place = i, .kind = coin->kind};
         else
             state.place = kNoCoin;
     }
-    for (std::size_t n = 0; n < carried.size(); ++n) {
+    for (std::size_t n = 0; n < m_carried.size(); ++n) {
         TrunkLockCoinState& state = level->coinStates[kPlaces + n];
-        if (carried[n])
-            state = {.place = n == 0 ? kFirstSpot : kSecondSpot, .kind = carried[n]->kind};
+        if (m_carried[n])
+            state = {.place = n == 0 ? kFirstSpot : kSecondSpot, .kind = m_carried[n]->kind};
         else
             state.place = kNoCoin;
     }
@@ -466,15 +471,15 @@ void CTrunkLockPuzzleCore::OnClose()
 {
     TLevelCore::OnClose();
     RemoveCoins();
-    for (const auto& light : lights)
+    for (const auto& light : m_lights)
         light->Remove(false);
-    lights.clear();
-    coins.clear();
-    places.clear();
-    carried = {};
-    disc = nullptr;
-    if (back) back->Remove(false);
-    back = nullptr;
+    m_lights.clear();
+    m_coins.clear();
+    m_places.clear();
+    m_carried = {};
+    m_disc = nullptr;
+    if (m_back) m_back->Remove(false);
+    m_back = nullptr;
 }
 
 } // namespace Minigames

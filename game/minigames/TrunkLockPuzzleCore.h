@@ -67,20 +67,14 @@ public:
     // Pair i (1..10): its first and second place.
     static std::array<std::int32_t, 2> Pair(std::int32_t i) { return {i % kPlaces, i - 1}; }
 
-    std::vector<CoinHolder> coins;
-    Core::THolder<Core::CContainer> disc;
-    Core::Vector2 centre{0, 0};
-    std::vector<Core::Vector2> placePositions;
-    std::vector<CoinHolder> places;
-    std::array<CoinHolder, 2> carried;
-    bool carrying = false;
-    bool lifting = false;
-    float discAngle = 0.0f;
-    Core::THolder<Core::CContainer> back;
-    std::int32_t discRadius = 50;
-    std::int32_t ringRadius = 145;
-    // One light under each place, shown while a click would act on that place.
-    std::vector<Core::THolder<Core::CSprite>> lights;
+    const std::vector<CoinHolder>& Coins() const { return m_coins; }
+    const Core::THolder<Core::CContainer>& Disc() const { return m_disc; }
+    const std::vector<CoinHolder>& Places() const { return m_places; }
+    const std::array<CoinHolder, 2>& Carried() const { return m_carried; }
+    bool Carrying() const { return m_carrying; }
+    bool Lifting() const { return m_lifting; }
+    float DiscAngle() const { return m_discAngle; }
+    const Core::THolder<Core::CContainer>& Back() const { return m_back; }
 
 protected:
     bool IsValidLevel(const State::TrunkLockPuzzleLevelState& level) const override;
@@ -95,6 +89,20 @@ private:
     void Fly(const CoinHolder& coin, const Core::Vector2& to, void (CTrunkLockPuzzleCore::*then)());
     void RemoveCoins();
     void Lock();
+
+    std::vector<CoinHolder> m_coins;
+    Core::THolder<Core::CContainer> m_disc;
+    Core::Vector2 m_centre{0, 0};
+    std::vector<Core::Vector2> m_placePositions;
+    std::vector<CoinHolder> m_places;
+    std::array<CoinHolder, 2> m_carried;
+    bool m_carrying = false;
+    bool m_lifting = false;
+    float m_discAngle = 0.0f;
+    Core::THolder<Core::CContainer> m_back;
+    std::int32_t m_discRadius = 50;
+    // One light under each place, shown while a click would act on that place.
+    std::vector<Core::THolder<Core::CSprite>> m_lights;
 };
 
 } // namespace Minigames

@@ -42,20 +42,20 @@ void CTubePuzzleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is bound once.
-    if (!FrameAnim() || !CurrentLevel() || tubeBoard) return;
-    tubeBoard = Core::DynamicCast<CTubePuzzleA>(FindNamedChild("TubePuzzleAnim"));
-    if (!tubeBoard) {
+    if (!FrameAnim() || !CurrentLevel() || m_tubeBoard) return;
+    m_tubeBoard = Core::DynamicCast<CTubePuzzleA>(FindNamedChild("TubePuzzleAnim"));
+    if (!m_tubeBoard) {
         SetBusy(true);
         return;
     }
-    columnRows.assign(kColumns, -1);
+    m_columnRows.assign(kColumns, -1);
     const TubePuzzleLevelState& level = *CurrentLevel();
     if (level.columnRows[0] < 0) {
         Core::PlaySoundByName(kTubeTurnSound, false, 0.0f);
         Shuffle();
         RefreshBoard();
     } else {
-        columnRows = level.columnRows;
+        m_columnRows = level.columnRows;
         RefreshBoard();
     }
     SetBusy(IsSolved());
@@ -63,8 +63,8 @@ void CTubePuzzleCore::Activate()
 
 void CTubePuzzleCore::RefreshBoard()
 {
-    if (!tubeBoard) return;
-    for (auto* map : {&tubeBoard->GetUpperSides(), &tubeBoard->GetSides(), &tubeBoard->GetLowerSides()})
+    if (!m_tubeBoard) return;
+    for (auto* map : {&m_tubeBoard->GetUpperSides(), &m_tubeBoard->GetSides(), &m_tubeBoard->GetLowerSides()})
         for (auto& [name, part] : *map)
             if (part) part->SetAlpha(0);
     for (std::int32_t c = 0; c < kColumns; ++c)
@@ -73,19 +73,19 @@ void CTubePuzzleCore::RefreshBoard()
 
 void CTubePuzzleCore::ShowColumn(std::int32_t column, float alpha)
 {
-    const std::int32_t row = columnRows[static_cast<std::size_t>(column)];
-    SetPartAlpha(tubeBoard->GetSides(), CellName(row, column, ""), alpha);
-    SetPartAlpha(tubeBoard->GetUpperSides(), CellName(row, column, "u"), alpha);
-    SetPartAlpha(tubeBoard->GetLowerSides(), CellName(row, column, "d"), alpha);
+    const std::int32_t row = m_columnRows[static_cast<std::size_t>(column)];
+    SetPartAlpha(m_tubeBoard->GetSides(), CellName(row, column, ""), alpha);
+    SetPartAlpha(m_tubeBoard->GetUpperSides(), CellName(row, column, "u"), alpha);
+    SetPartAlpha(m_tubeBoard->GetLowerSides(), CellName(row, column, "d"), alpha);
 }
 
 void CTubePuzzleCore::Reset()
 {
-    if (!tubeBoard) return;
+    if (!m_tubeBoard) return;
     Core::PlaySoundByName(kTubeTurnSound, false, 0.0f);
     // Back to the board the level starts from; a level that starts shuffled is shuffled afresh.
     if (const TubePuzzleLevelState* start = StartLevel(); start && start->columnRows[0] >= 0 && IsValidLevel(*start)) {
-        columnRows = start->columnRows;
+        m_columnRows = start->columnRows;
         RefreshBoard();
         return;
     }
@@ -102,33 +102,33 @@ const TubePuzzleLevelState* CTubePuzzleCore::StartLevel() const
 
 void CTubePuzzleCore::Shuffle()
 {
-    columnRows.assign(kColumns, -1);
+    m_columnRows.assign(kColumns, -1);
     // Every row gets exactly one tube, so a fresh arrangement is never solved.
     for (std::int32_t row = 0; row < kColumns; ++row) {
         std::int32_t column = GameRand() % kColumns;
-        while (columnRows[static_cast<std::size_t>(column)] != -1)
+        while (m_columnRows[static_cast<std::size_t>(column)] != -1)
             column = GameRand() % kColumns;
-        columnRows[static_cast<std::size_t>(column)] = row;
+        m_columnRows[static_cast<std::size_t>(column)] = row;
     }
 }
 
 bool CTubePuzzleCore::HitsShown(CTubePuzzleA::SideMap& map, std::int32_t column, const char* suffix,
                                 const Core::Vector2& point)
 {
-    auto it = map.find(CellName(columnRows[static_cast<std::size_t>(column)], column, suffix));
+    auto it = map.find(CellName(m_columnRows[static_cast<std::size_t>(column)], column, suffix));
     return it != map.end() && it->second && it->second->HitTest(point);
 }
 
 // Only the left button raises presses; the key code carries the last keyboard key.
 void CTubePuzzleCore::OnPress(const Core::Vector2& point, Core::Input::Key)
 {
-    if (IsBusy() || !tubeBoard || tubeBoard->GetWorldAlpha() <= kLiveAlpha) return;
+    if (IsBusy() || !m_tubeBoard || m_tubeBoard->GetWorldAlpha() <= kLiveAlpha) return;
     for (std::int32_t c = 0; c < kColumns; ++c) {
-        if (HitsShown(tubeBoard->GetUpperSides(), c, "u", point)) {
+        if (HitsShown(m_tubeBoard->GetUpperSides(), c, "u", point)) {
             MoveColumn(c, -1);
             return;
         }
-        if (HitsShown(tubeBoard->GetLowerSides(), c, "d", point)) {
+        if (HitsShown(m_tubeBoard->GetLowerSides(), c, "d", point)) {
             MoveColumn(c, +1);
             return;
         }
@@ -140,7 +140,7 @@ void CTubePuzzleCore::MoveColumn(std::int32_t column, std::int32_t delta)
     SetBusy(true);
     Core::PlaySoundByName(kTubeTurnSound, false, 0.0f);
     ShowColumn(column, 0);
-    std::int32_t& row = columnRows[static_cast<std::size_t>(column)];
+    std::int32_t& row = m_columnRows[static_cast<std::size_t>(column)];
     row = (row + delta + kColumns) % kColumns;
     ShowColumn(column, 1);
     auto check = CCoreCallAction::Create(Core::THolder<CMiniGameCoreBase>(this), [](CMiniGameCoreBase& core) {
@@ -153,7 +153,8 @@ void CTubePuzzleCore::MoveColumn(std::int32_t column, std::int32_t delta)
 void CTubePuzzleCore::CheckSolved()
 {
     SetBusy(false);
-    if (!std::all_of(columnRows.begin(), columnRows.end(), [&](std::int32_t row) { return row == columnRows[0]; }))
+    if (!std::all_of(m_columnRows.begin(), m_columnRows.end(),
+                     [&](std::int32_t row) { return row == m_columnRows[0]; }))
         return;
     if (CurrentLevel()) CurrentLevel()->solved = 1;
     Win();
@@ -162,13 +163,13 @@ void CTubePuzzleCore::CheckSolved()
 void CTubePuzzleCore::SaveState()
 {
     TubePuzzleLevelState* level = CurrentLevel();
-    if (level && columnRows.size() == static_cast<std::size_t>(kColumns)) level->columnRows = columnRows;
+    if (level && m_columnRows.size() == static_cast<std::size_t>(kColumns)) level->columnRows = m_columnRows;
 }
 
 void CTubePuzzleCore::OnClose()
 {
     TLevelCore::OnClose();
-    tubeBoard = nullptr;
+    m_tubeBoard = nullptr;
 }
 
 } // namespace Minigames

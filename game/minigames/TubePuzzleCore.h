@@ -35,8 +35,8 @@ public:
     // "L" row "_" column, then the suffix ("", "u" or "d").
     static std::string CellName(std::int32_t row, std::int32_t column, const char* suffix);
 
-    Core::THolder<CTubePuzzleA> tubeBoard;
-    std::vector<std::int32_t> columnRows;
+    const Core::THolder<CTubePuzzleA>& TubeBoard() const { return m_tubeBoard; }
+    const std::vector<std::int32_t>& ColumnRows() const { return m_columnRows; }
 
 protected:
     bool IsValidLevel(const State::TubePuzzleLevelState& level) const override;
@@ -44,6 +44,9 @@ protected:
 private:
     bool HitsShown(CTubePuzzleA::SideMap& map, std::int32_t column, const char* suffix, const Core::Vector2& point);
     void ShowColumn(std::int32_t column, float alpha);
+
+    Core::THolder<CTubePuzzleA> m_tubeBoard;
+    std::vector<std::int32_t> m_columnRows;
 };
 
 } // namespace Minigames

@@ -39,17 +39,17 @@ TEST_F(HatFishingRunTest, ACatchIsSeen)
     ASSERT_TRUE(core);
     // The pointer held still on the hat while the cross sways about it; the click when the cross's
     // middle passes over the hat's.
-    const Core::Vector2 pointer = Middle(*core->hat);
+    const Core::Vector2 pointer = Middle(*core->Hat());
     bool on = false;
     for (int i = 0; i < 4000 && !on; ++i) {
         Pointer(pointer.x, pointer.y, 1);
-        const Core::Vector2 off = Middle(*core->hat) - Middle(*core->crossTarget);
+        const Core::Vector2 off = Middle(*core->Hat()) - Middle(*core->CrossTarget());
         on = i > 20 && std::fabs(off.x) < 12 && std::fabs(off.y) < 10;
     }
     ASSERT_TRUE(on);
     const auto screen = DevScreen(); // the screen may give way to the next one as the puzzle ends
     ASSERT_TRUE(screen);
-    const Core::Vector2 cross = Middle(*core->crossTarget);
+    const Core::Vector2 cross = Middle(*core->CrossTarget());
     Click(pointer.x, pointer.y);
     RunFrames(2);
     EXPECT_TRUE(Logged("minigame finished: devdone")) << "no catch";
@@ -61,7 +61,7 @@ TEST_F(HatFishingRunTest, ACatchIsSeen)
         if (!said) RunFrames(1);
     }
     EXPECT_TRUE(said) << "the catch is not told on the screen";
-    const Core::Vector2 hung = Middle(*core->hat);
+    const Core::Vector2 hung = Middle(*core->Hat());
     EXPECT_LT(std::hypot(hung.x - cross.x, hung.y - cross.y), 20.0f) << "the hat does not hang where the throw landed";
 }
 

@@ -16,12 +16,12 @@ class MailRackRunTest : public testsupport::DevRouteTest {};
 TEST_F(MailRackRunTest, TheKeyHolderLiesOverNoLetter)
 {
     auto core = Core::DynamicCast<CMailSortingCore>(StartPuzzle("mailsorting-devdone-0"));
-    ASSERT_TRUE(core && core->background);
-    ASSERT_EQ(core->background->GetChildren().size(), 2u);
-    const auto holder = core->background->GetChildren()[1];
+    ASSERT_TRUE(core && core->Background());
+    ASSERT_EQ(core->Background()->GetChildren().size(), 2u);
+    const auto holder = core->Background()->GetChildren()[1];
     const Core::Rect bar = holder->GetBounds();
     std::vector<Core::THolder<Core::CComponent>> letters;
-    for (const auto& column : core->items)
+    for (const auto& column : core->Items())
         for (const auto& item : column)
             if (item && item->GetPicture() && testsupport::PixelCheck::Shown(*item->GetPicture()))
                 letters.emplace_back(item->GetPicture());

@@ -70,8 +70,8 @@ TEST_F(TrunkLockSightTest, AClickOnACoinTakesThePairItLights)
     EXPECT_EQ(LitPlaces(), (std::set<std::int32_t>{0, 9}));
     Click(on.x, on.y);
     RunFrames(6);
-    EXPECT_TRUE(core->carrying);
-    EXPECT_FALSE(core->places[0]);
+    EXPECT_TRUE(core->Carrying());
+    EXPECT_FALSE(core->Places()[0]);
     // Carrying, the place the coin would go to is lit: on the free place, that place.
     Pointer(Place(9).x, Place(9).y, 3);
     EXPECT_EQ(LitPlaces(), (std::set<std::int32_t>{9}));

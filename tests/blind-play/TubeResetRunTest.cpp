@@ -17,7 +17,7 @@ protected:
     // The strip drawn now on the tube's upper ("u") or lower ("d") end.
     static Core::THolder<Core::CComponent> ShownStrip(CTubePuzzleCore& core, int tube, char end)
     {
-        auto& strips = end == 'u' ? core.tubeBoard->GetUpperSides() : core.tubeBoard->GetLowerSides();
+        auto& strips = end == 'u' ? core.TubeBoard()->GetUpperSides() : core.TubeBoard()->GetLowerSides();
         for (int row = 0; row < CTubePuzzleCore::kColumns; ++row) {
             auto it = strips.find(CTubePuzzleCore::CellName(row, tube, end == 'u' ? "u" : "d"));
             if (it != strips.end() && it->second && it->second->GetWorldAlpha() > 0.9f) return it->second;
@@ -39,14 +39,14 @@ TEST_F(TubeResetRunTest, ResetBringsBackTheStartBoardThatOnePressOpens)
     auto core = Core::DynamicCast<CTubePuzzleCore>(StartPuzzle("tubepuzzle-devdone-0"));
     ASSERT_TRUE(core);
     RunFrames(40);
-    const std::vector<std::int32_t> start = core->columnRows;
+    const std::vector<std::int32_t> start = core->ColumnRows();
     Press(*core, 0, 'd');
     Press(*core, 2, 'u');
-    ASSERT_NE(core->columnRows, start);
+    ASSERT_NE(core->ColumnRows(), start);
     const Core::Vector2 reset = Middle(*core->ResetButton());
     Click(reset.x, reset.y);
     RunFrames(4);
-    EXPECT_EQ(core->columnRows, start);
+    EXPECT_EQ(core->ColumnRows(), start);
     // tools/content/demo/tubepuzzle-level0-moves.txt: "4 u".
     Press(*core, 4, 'u');
     RunFrames(10);

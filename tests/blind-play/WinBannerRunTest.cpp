@@ -16,8 +16,8 @@ TEST_F(WinBannerRunTest, SolvedIsPrintedOverNoPiece)
     auto core = Core::DynamicCast<CTubePuzzleCore>(StartPuzzle("tubepuzzle-devdone-0"));
     ASSERT_TRUE(core);
     // tools/content/demo/tubepuzzle-level0-moves.txt: "4 u", the upper strip of the last tube.
-    const auto& strips = core->tubeBoard->GetUpperSides();
-    const auto strip = strips.find(CTubePuzzleCore::CellName(core->columnRows[4], 4, "u"));
+    const auto& strips = core->TubeBoard()->GetUpperSides();
+    const auto strip = strips.find(CTubePuzzleCore::CellName(core->ColumnRows()[4], 4, "u"));
     ASSERT_NE(strip, strips.end());
     const Core::Rect s = strip->second->GetBounds();
     Click((s.left + s.right) / 2, (s.top + s.bottom) / 2);
@@ -28,7 +28,7 @@ TEST_F(WinBannerRunTest, SolvedIsPrintedOverNoPiece)
     const Core::Rect words = label->GetTextBlock()->GetBounds();
     int covered = 0;
     for (auto* map :
-         {&core->tubeBoard->GetUpperSides(), &core->tubeBoard->GetSides(), &core->tubeBoard->GetLowerSides()})
+         {&core->TubeBoard()->GetUpperSides(), &core->TubeBoard()->GetSides(), &core->TubeBoard()->GetLowerSides()})
         for (const auto& [name, part] : *map) {
             if (!part || part->GetWorldAlpha() < 0.5f) continue;
             const Core::Rect b = part->GetBounds();

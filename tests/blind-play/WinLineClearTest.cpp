@@ -94,7 +94,7 @@ protected:
         std::vector<std::string> faults;
         std::vector<testsupport::PuzzlePart> pieces = testsupport::PuzzleParts(core);
         if (auto* trunk = dynamic_cast<CTrunkLockPuzzleCore*>(&core))
-            pieces.push_back({"disc", Core::THolder<Core::CComponent>(trunk->disc), {}});
+            pieces.push_back({"disc", Core::THolder<Core::CComponent>(trunk->Disc()), {}});
         for (const auto& piece : pieces)
             for (auto fault :
                  check.CheckApart("the win line", Core::THolder<Core::CComponent>(label), piece.name, piece.part))

@@ -284,14 +284,14 @@ void PuzzleSolvers::ThrowAtTheHat(CMiniGameCoreBase& puzzle, Vector2)
     auto& core = As<CHatFishingCore>(puzzle);
     // As the README plays it: the pointer held on the hat as drawn, the click once the swaying
     // cross, as drawn, lies on it.
-    const Vector2 pointer = Centre(*core.hat);
+    const Vector2 pointer = Centre(*core.Hat());
     bool on = false;
     for (int i = 0; i < 4000 && !on; ++i) {
         Pointer(pointer.x, pointer.y, 1);
-        const Vector2 off = Centre(*core.hat) - Centre(*core.crossTarget);
+        const Vector2 off = Centre(*core.Hat()) - Centre(*core.CrossTarget());
         on = i > 20 && std::fabs(off.x) < 12 && std::fabs(off.y) < 10;
     }
-    CheckAim(Centre(*core.crossTarget), std::nullopt, "the cross on the hat");
+    CheckAim(Centre(*core.CrossTarget()), std::nullopt, "the cross on the hat");
     Pointer(pointer.x, pointer.y, 1, true);
     Pointer(pointer.x, pointer.y, 1, false, true);
     CheckSight("hatfishing after the throw");
@@ -452,13 +452,13 @@ void PuzzleSolvers::PackLooseAidPiece(CMiniGameCoreBase& puzzle, Vector2 origin)
 {
     auto& core = As<CFirstAidFitPuzzleCore>(puzzle);
     const auto loose =
-        std::find_if(core.recordOrder.begin(), core.recordOrder.end(), [](const auto& p) { return !p->placed; });
-    ASSERT_NE(loose, core.recordOrder.end());
+        std::find_if(core.RecordOrder().begin(), core.RecordOrder().end(), [](const auto& p) { return !p->placed; });
+    ASSERT_NE(loose, core.RecordOrder().end());
     // The one free cell of the demo board: column 0, row 3.
     // Taken where it is drawn; the grip carried along to the free cell.
     const Vector2 at = origin + (*loose)->piece->GetPosition();
     const Vector2 grip = SeenPoint((*loose)->piece, at);
-    PuzzleDrag(grip, origin + core.snapPoints[0][3] + (grip - at), 4, "the loose piece into the free cell");
+    PuzzleDrag(grip, origin + core.SnapPoints()[0][3] + (grip - at), 4, "the loose piece into the free cell");
     RunFrames(10);
 }
 

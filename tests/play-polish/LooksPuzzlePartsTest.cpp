@@ -53,7 +53,7 @@ TEST_P(LooksPuzzlePartsTest, EveryTrackedPartShowsInTheOpeningState)
     RunUntil([&] { return !core->IsBusy(); }, 120); // the pieces arrive
     if (auto hat = Core::DynamicCast<CHatFishingCore>(core)) {
         // The aiming cross follows the pointer onto the hat.
-        const Core::Matrix3x3& m = hat->hat->GetWorldMatrix();
+        const Core::Matrix3x3& m = hat->Hat()->GetWorldMatrix();
         Pointer(m.m20, m.m21, 60);
     }
     const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
@@ -178,12 +178,12 @@ TEST_F(LooksBoardTest, TheShipToSteerOutStandsApart)
 TEST_F(LooksBoardTest, TheFirstAidKitCoversTheRoomUnderItsBoard)
 {
     auto core = Core::DynamicCast<CFirstAidFitPuzzleCore>(StartPuzzle("firstaidfitpuzzle-devdone-0"));
-    ASSERT_TRUE(core && core->kitFrame);
+    ASSERT_TRUE(core && core->KitFrame());
     RunFrames(40);
     testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
     const Core::Matrix3x3& m = core->GetWorldMatrix();
     int open = 0;
-    for (const auto& column : core->snapPoints)
+    for (const auto& column : core->SnapPoints())
         for (const Core::Vector2& point : column)
             open += check.OpaqueAt({m.m20 + point.x, m.m21 + point.y}) ? 0 : 1;
     EXPECT_EQ(open, 0) << "cells of the board where the room shows through the kit";
@@ -230,9 +230,9 @@ TEST_F(LooksBoardTest, TheMailRackHidesNoLetter)
     RunFrames(40);
     const testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
     int letters = 0;
-    for (std::size_t c = 0; c < core->items.size(); ++c)
-        for (std::size_t k = 0; k < core->items[c].size(); ++k) {
-            const auto& item = core->items[c][k];
+    for (std::size_t c = 0; c < core->Items().size(); ++c)
+        for (std::size_t k = 0; k < core->Items()[c].size(); ++k) {
+            const auto& item = core->Items()[c][k];
             if (!item || !item->GetPicture()) continue;
             ++letters;
             const auto picture = item->GetPicture();

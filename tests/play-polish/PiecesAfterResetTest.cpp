@@ -62,8 +62,8 @@ TEST_F(PiecesAfterResetTest, AFirstAidPieceDroppedOffTheGridIsParkedWhollyOnTheS
     RunFrames(40);
     ASSERT_FALSE(core->IsBusy());
     const auto loose =
-        std::find_if(core->recordOrder.begin(), core->recordOrder.end(), [](const auto& p) { return !p->placed; });
-    ASSERT_NE(loose, core->recordOrder.end());
+        std::find_if(core->RecordOrder().begin(), core->RecordOrder().end(), [](const auto& p) { return !p->placed; });
+    ASSERT_NE(loose, core->RecordOrder().end());
     const auto piece = (*loose)->piece;
     // Dropped low in the board's band, right of the middle: pushed aside to the right and down.
     for (const Vector2 drop : {Vector2{60, 260}, Vector2{-60, -330}}) {

@@ -38,7 +38,7 @@ TEST_F(WindowFirstAidPiecesTest, LoosePiecesWaitOnTheScreenClearOfTheHudButtons)
     ASSERT_EQ(buttons.size(), 4u);
 
     int loose = 0;
-    for (const auto& pipe : core->recordOrder) {
+    for (const auto& pipe : core->RecordOrder()) {
         ASSERT_TRUE(pipe && pipe->piece);
         const Core::Rect r = pipe->piece->GetBounds();
         const std::string name = "piece " + std::to_string(pipe->id);

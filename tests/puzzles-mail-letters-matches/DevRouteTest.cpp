@@ -33,13 +33,13 @@ TEST_F(MailLettersMatchRoute, TheTwoExchangedMailItemsAreSwappedHome)
     ASSERT_TRUE(core);
     RunFrames(20);
     ASSERT_FALSE(core->IsBusy());
-    ASSERT_EQ(core->items.size(), 5u);
+    ASSERT_EQ(core->Items().size(), 5u);
     EXPECT_FALSE(core->AllHome());
     const auto cells = DemoList("mailsorting-level0-clicks.txt");
     ASSERT_EQ(cells.size(), 4u);
     for (std::size_t k = 0; k < cells.size(); k += 2) {
         const auto& picture =
-            core->items[static_cast<std::size_t>(cells[k])][static_cast<std::size_t>(cells[k + 1])]->picture;
+            core->Items()[static_cast<std::size_t>(cells[k])][static_cast<std::size_t>(cells[k + 1])]->picture;
         ClickAt(kCentre + picture->GetPosition() + picture->GetChildren().front()->GetPosition());
     }
     EXPECT_TRUE(core->IsBusy());
@@ -57,15 +57,15 @@ TEST_F(MailLettersMatchRoute, TheLettersOfTheDemoWordAreSwappedIntoShip)
     ASSERT_TRUE(core);
     RunFrames(20);
     ASSERT_FALSE(core->IsBusy());
-    ASSERT_EQ(core->tiles.size(), 4u);
+    ASSERT_EQ(core->Tiles().size(), 4u);
     std::wstring shown;
-    for (const auto& tile : core->tiles)
+    for (const auto& tile : core->Tiles())
         shown += tile->text;
     EXPECT_EQ(shown, L"SHPI");
     const auto slots = DemoList("raletters-level0-clicks.txt");
     ASSERT_EQ(slots.size(), 2u);
     for (std::int32_t slot : slots)
-        ClickAt(kCentre + core->tiles[static_cast<std::size_t>(slot)]->picture->GetPosition());
+        ClickAt(kCentre + core->Tiles()[static_cast<std::size_t>(slot)]->picture->GetPosition());
     EXPECT_FALSE(core->IsSolved());
     RunFrames(8); // 0.4 s
     EXPECT_TRUE(core->IsSolved());

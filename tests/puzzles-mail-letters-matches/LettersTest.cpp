@@ -51,11 +51,11 @@ public:
         Wait(0.9f);
         return Letters();
     }
-    Vector2 TileAt(std::size_t slot) { return kOrigin + Letters().tiles.at(slot)->picture->GetPosition(); }
+    Vector2 TileAt(std::size_t slot) { return kOrigin + Letters().Tiles().at(slot)->picture->GetPosition(); }
     std::wstring Shown()
     {
         std::wstring text;
-        for (const auto& tile : Letters().tiles)
+        for (const auto& tile : Letters().Tiles())
             text += tile->text;
         return text;
     }
@@ -65,14 +65,14 @@ TEST_F(LettersTest, TheSameTileTwiceUnchoosesItWithoutASwap)
 {
     CRALettersCore& core = Enter(Word(L"SHIP", L"SHPI"));
     Click(TileAt(0));
-    EXPECT_EQ(core.firstChoice, 0);
-    EXPECT_EQ(Tint(core.tiles[0]), CLetter::kChosenTint);
+    EXPECT_EQ(core.FirstChoice(), 0);
+    EXPECT_EQ(Tint(core.Tiles()[0]), CLetter::kChosenTint);
     Click(TileAt(0));
-    EXPECT_EQ(core.firstChoice, -1);
-    EXPECT_EQ(Tint(core.tiles[0]), CLetter::kRightTint);
+    EXPECT_EQ(core.FirstChoice(), -1);
+    EXPECT_EQ(Tint(core.Tiles()[0]), CLetter::kRightTint);
     Click(TileAt(2));
     Click(TileAt(2));
-    EXPECT_EQ(Tint(core.tiles[2]), CLetter::kWrongTint);
+    EXPECT_EQ(Tint(core.Tiles()[2]), CLetter::kWrongTint);
     EXPECT_EQ(Shown(), L"SHPI");
     EXPECT_EQ(PlayCount(kMoveSound), 0);
 }
@@ -80,30 +80,30 @@ TEST_F(LettersTest, TheSameTileTwiceUnchoosesItWithoutASwap)
 TEST_F(LettersTest, ASwapFliesAndTheRightLetterRingsThenTheWordWins)
 {
     CRALettersCore& core = Enter(Word(L"SHIP", L"SHPI"));
-    const Vector2 two = core.tiles[2]->picture->GetPosition();
+    const Vector2 two = core.Tiles()[2]->picture->GetPosition();
     Click(TileAt(2));
     Move(TileAt(3));
     Press(TileAt(3));
     EXPECT_TRUE(core.IsBusy());
     EXPECT_EQ(PlayCount(kMoveSound), 1);
     EXPECT_EQ(Shown(), L"SHIP");
-    EXPECT_EQ(core.tiles[2]->picture->GetLayer(), core.BaseLayer() + 30);
+    EXPECT_EQ(core.Tiles()[2]->picture->GetLayer(), core.BaseLayer() + 30);
     Wait(0.35f);
     EXPECT_FALSE(core.IsSolved());
     Wait(0.1f);
     EXPECT_EQ(PlayCount(kCorrectSound), 1);
     EXPECT_TRUE(core.IsSolved());
     EXPECT_TRUE(core.HasWinBanner());
-    EXPECT_EQ(core.tiles[2]->picture->GetPosition().x, two.x);
-    EXPECT_EQ(core.tiles[2]->picture->GetLayer(), core.BaseLayer() + 1);
-    EXPECT_EQ(Tint(core.tiles[3]), CLetter::kRightTint);
+    EXPECT_EQ(core.Tiles()[2]->picture->GetPosition().x, two.x);
+    EXPECT_EQ(core.Tiles()[2]->picture->GetLayer(), core.BaseLayer() + 1);
+    EXPECT_EQ(Tint(core.Tiles()[3]), CLetter::kRightTint);
 }
 
 TEST_F(LettersTest, OverlappingTilesHitTheLaterSlot)
 {
     CRALettersCore& core = Enter(Word(L"AB", L"BA", {0, 0}));
     Click(TileAt(0));
-    EXPECT_EQ(core.firstChoice, 1);
+    EXPECT_EQ(core.FirstChoice(), 1);
 }
 
 TEST_F(LettersTest, ASavedBoardSpellingTheWordWinsOnTheNextUpdate)
@@ -121,27 +121,27 @@ TEST_F(LettersTest, ASavedBoardSpellingTheWordWinsOnTheNextUpdate)
 TEST_F(LettersTest, AfterAResetTheTilesFlyAndClicksWaitForTheDeal)
 {
     CRALettersCore& core = Enter(Word(L"SHIP", L"SHPI"));
-    const CLetter* before = core.tiles[0].Get();
+    const CLetter* before = core.Tiles()[0].Get();
     core.Reset();
     EXPECT_TRUE(core.IsBusy());
     // The tiles sweep out towards (600, 500) for at most 1.05 s, then the word is dealt again.
     Wait(0.3f);
-    EXPECT_GT(core.tiles[0]->picture->GetPosition().x, -150);
+    EXPECT_GT(core.Tiles()[0]->picture->GetPosition().x, -150);
     int frames = 0;
-    for (; core.tiles.empty() || core.tiles[0].Get() == before; ++frames)
+    for (; core.Tiles().empty() || core.Tiles()[0].Get() == before; ++frames)
         Wait(kFrame);
     EXPECT_LE(frames * kFrame, 0.8f);
-    ASSERT_EQ(core.tiles.size(), 4u);
+    ASSERT_EQ(core.Tiles().size(), 4u);
     Wait(1.4f);
     EXPECT_TRUE(core.IsBusy());
     Move(TileAt(0));
     Press(TileAt(0));
-    EXPECT_EQ(core.firstChoice, -1);
+    EXPECT_EQ(core.FirstChoice(), -1);
     Release(TileAt(0));
     Wait(0.1f);
     EXPECT_FALSE(core.IsBusy());
     Click(TileAt(0));
-    EXPECT_EQ(core.firstChoice, 0);
+    EXPECT_EQ(core.FirstChoice(), 0);
 }
 
 TEST_F(LettersTest, TheSkipShowsTheWordAndTheNextEntryWins)
@@ -149,7 +149,7 @@ TEST_F(LettersTest, TheSkipShowsTheWordAndTheNextEntryWins)
     CRALettersCore& core = Enter(Word(L"SHIP", L"PISH"));
     Click(SkipButtonAt());
     EXPECT_EQ(Shown(), L"SHIP");
-    for (const auto& tile : core.tiles)
+    for (const auto& tile : core.Tiles())
         EXPECT_EQ(Tint(tile), CLetter::kRightTint);
     EXPECT_TRUE(Finishes().empty());
     Wait(3.0f);
@@ -187,7 +187,7 @@ TEST_F(LettersTest, AWordThatCannotBeLaidOutIsTakenFromTheNewGame)
     }
     Enter(unset, {unset});
     EXPECT_TRUE(Letters().IsBusy());
-    EXPECT_TRUE(Letters().tiles.empty());
+    EXPECT_TRUE(Letters().Tiles().empty());
 }
 
 // The words of level 0 written into the text table for one test, taken out again after it.
@@ -232,7 +232,7 @@ TEST_F(LettersTextTest, AnEmptyWordOrOneLongerThanItsEntriesOrItsAnswerIsNotLaid
     EXPECT_EQ(Saved().tiles[2].correct, L"I");
     // The width of the core's bounds is shared out: the tiles stand evenly about the middle.
     EXPECT_EQ(Saved().tiles[0].x + Saved().tiles[3].x, Saved().tiles[1].x + Saved().tiles[2].x);
-    EXPECT_EQ(core.tiles[1]->picture->GetPosition().x - core.tiles[0]->picture->GetPosition().x,
+    EXPECT_EQ(core.Tiles()[1]->picture->GetPosition().x - core.Tiles()[0]->picture->GetPosition().x,
               Saved().tiles[1].x - Saved().tiles[0].x);
 }
 
@@ -261,8 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
         .solve =
             [](MinigameChecklist& test) {
                 auto& core = dynamic_cast<CRALettersCore&>(*test.Core());
-                const Vector2 first = kOrigin + core.tiles[0]->picture->GetPosition();
-                const Vector2 second = kOrigin + core.tiles[1]->picture->GetPosition();
+                const Vector2 first = kOrigin + core.Tiles()[0]->picture->GetPosition();
+                const Vector2 second = kOrigin + core.Tiles()[1]->picture->GetPosition();
                 test.Click(first);
                 test.Click(second);
                 test.Wait(0.5f);
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
         .arrangement =
             [](MinigameChecklist& test) {
                 std::string text;
-                for (const auto& tile : dynamic_cast<CRALettersCore&>(*test.Core()).tiles)
+                for (const auto& tile : dynamic_cast<CRALettersCore&>(*test.Core()).Tiles())
                     text += std::string(tile->text.begin(), tile->text.end());
                 return text;
             },

@@ -52,19 +52,19 @@ public:
     // The screen point of the middle of the picture of the item in slot (i, j).
     Vector2 SlotAt(std::int32_t i, std::int32_t j)
     {
-        const auto& picture = Mail().items[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]->picture;
+        const auto& picture = Mail().Items()[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]->picture;
         return kOrigin + picture->GetPosition() + picture->GetChildren().front()->GetPosition();
     }
     std::uint32_t Tint(std::int32_t i, std::int32_t j)
     {
-        const auto& picture = Mail().items[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]->picture;
+        const auto& picture = Mail().Items()[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]->picture;
         return Core::DynamicCast<Core::CSprite>(picture->GetChildren().front())->GetColor();
     }
     // Per home cell (column * 5 + row), the cell its item lies in.
     static std::string Cells(CMailSortingCore& core)
     {
         std::vector<int> cells(25, -1);
-        for (const auto& column : core.items)
+        for (const auto& column : core.Items())
             for (const auto& item : column)
                 cells[static_cast<std::size_t>(item->homeCell.x * 5 + item->homeCell.y)] =
                     static_cast<int>(item->cell.x * 5 + item->cell.y);
@@ -79,10 +79,10 @@ TEST_F(MailSortingTest, TheSelectedItemClickedAgainOnlyDeselects)
 {
     CMailSortingCore& core = Enter(Arranged());
     Click(SlotAt(2, 2));
-    EXPECT_EQ(core.firstPick.x, 2);
+    EXPECT_EQ(core.FirstPick().x, 2);
     EXPECT_EQ(Tint(2, 2), 0x88888888u);
     Click(SlotAt(2, 2));
-    EXPECT_LT(core.firstPick.x, 0);
+    EXPECT_LT(core.FirstPick().x, 0);
     EXPECT_EQ(Tint(2, 2), 0xFFFFFFFFu);
     EXPECT_FALSE(core.IsBusy());
     EXPECT_EQ(PlayCount(kSwapSound), 0);
@@ -91,8 +91,8 @@ TEST_F(MailSortingTest, TheSelectedItemClickedAgainOnlyDeselects)
 TEST_F(MailSortingTest, ASwapFliesForAFractionOfASecondAndEndsAtNormalSizeAndLayer)
 {
     CMailSortingCore& core = Enter(Arranged({{{1, 1}, {3, 2}}}));
-    const Vector2 a = core.items[1][1]->picture->GetPosition();
-    const Vector2 b = core.items[3][2]->picture->GetPosition();
+    const Vector2 a = core.Items()[1][1]->picture->GetPosition();
+    const Vector2 b = core.Items()[3][2]->picture->GetPosition();
     Click(SlotAt(1, 1));
     Move(SlotAt(3, 2));
     Press(SlotAt(3, 2));
@@ -101,11 +101,11 @@ TEST_F(MailSortingTest, ASwapFliesForAFractionOfASecondAndEndsAtNormalSizeAndLay
     EXPECT_TRUE(core.IsBusy());
     EXPECT_FALSE(core.IsSolved());
     EXPECT_EQ(PlayCount(kSwapSound), 1);
-    EXPECT_GT(core.items[1][1]->picture->GetScale().x, 1.0f);
-    EXPECT_EQ(core.items[1][1]->picture->GetLayer(), core.BaseLayer() + 5);
+    EXPECT_GT(core.Items()[1][1]->picture->GetScale().x, 1.0f);
+    EXPECT_EQ(core.Items()[1][1]->picture->GetLayer(), core.BaseLayer() + 5);
     Wait(0.05f);
-    EXPECT_LT(core.firstPick.x, 0);
-    for (auto [slot, to] : {std::pair{core.items[1][1], b}, std::pair{core.items[3][2], a}}) {
+    EXPECT_LT(core.FirstPick().x, 0);
+    for (auto [slot, to] : {std::pair{core.Items()[1][1], b}, std::pair{core.Items()[3][2], a}}) {
         EXPECT_EQ(slot->picture->GetPosition().x, to.x);
         EXPECT_EQ(slot->picture->GetPosition().y, to.y);
         EXPECT_EQ(slot->picture->GetScale().x, 1.0f);
@@ -151,8 +151,8 @@ TEST_F(MailSortingTest, ResetKeepsTheSelectionAndItsTint)
     const std::string before = Cells(core);
     core.Reset();
     EXPECT_NE(Cells(core), before);
-    EXPECT_EQ(core.firstPick.x, 4);
-    EXPECT_EQ(core.firstPick.y, 4);
+    EXPECT_EQ(core.FirstPick().x, 4);
+    EXPECT_EQ(core.FirstPick().y, 4);
     EXPECT_EQ(Tint(4, 4), 0x88888888u);
     EXPECT_FALSE(core.IsBusy());
 }
@@ -162,12 +162,12 @@ TEST_F(MailSortingTest, ResetKeepsTheSelectionAndItsTint)
 TEST_F(MailSortingTest, OnePressHandlesOneItemWhereItemsOverlap)
 {
     CMailSortingCore& core = Enter(Arranged());
-    core.items[3][4]->picture->SetPosition(core.items[4][4]->picture->GetPosition());
-    core.items[3][4]->picture->GetChildren().front()->SetPosition(
-        core.items[4][4]->picture->GetChildren().front()->GetPosition());
+    core.Items()[3][4]->picture->SetPosition(core.Items()[4][4]->picture->GetPosition());
+    core.Items()[3][4]->picture->GetChildren().front()->SetPosition(
+        core.Items()[4][4]->picture->GetChildren().front()->GetPosition());
     Click(SlotAt(4, 4));
-    EXPECT_EQ(core.firstPick.x, 4);
-    EXPECT_EQ(core.firstPick.y, 4);
+    EXPECT_EQ(core.FirstPick().x, 4);
+    EXPECT_EQ(core.FirstPick().y, 4);
     EXPECT_FALSE(core.IsBusy());
     EXPECT_EQ(PlayCount(kSwapSound), 0);
 }
@@ -177,11 +177,11 @@ TEST_F(MailSortingTest, PressesWhileBusyOrFadingAreIgnored)
     CMailSortingCore& core = Enter(Arranged());
     core.SetBusy(true);
     Click(SlotAt(1, 1));
-    EXPECT_LT(core.firstPick.x, 0);
+    EXPECT_LT(core.FirstPick().x, 0);
     core.SetBusy(false);
-    core.items[0][0]->picture->SetAlpha(0.9f);
+    core.Items()[0][0]->picture->SetAlpha(0.9f);
     Click(SlotAt(1, 1));
-    EXPECT_LT(core.firstPick.x, 0);
+    EXPECT_LT(core.FirstPick().x, 0);
 }
 
 TEST_F(MailSortingTest, ABoardThatCannotBeShownIsTakenFromTheNewGame)
@@ -198,12 +198,12 @@ TEST_F(MailSortingTest, ABoardThatCannotBeShownIsTakenFromTheNewGame)
     for (const auto& bad : {twice, twoOfAKind, outside, short24}) {
         CMailSortingCore& core = Enter(bad, {fresh});
         EXPECT_FALSE(core.IsBusy());
-        EXPECT_EQ(core.items[2][2]->homeCell.y, 3);
-        EXPECT_EQ(core.items[0][0]->homeCell.y, 0);
+        EXPECT_EQ(core.Items()[2][2]->homeCell.y, 3);
+        EXPECT_EQ(core.Items()[0][0]->homeCell.y, 0);
     }
     Enter(short24, {short24});
     EXPECT_TRUE(Mail().IsBusy());
-    EXPECT_TRUE(Mail().items.empty());
+    EXPECT_TRUE(Mail().Items().empty());
 }
 
 class MailChecklistRow : public MinigameChecklist, public ::testing::WithParamInterface<ChecklistRow> {};
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](MinigameChecklist& test) {
                 auto& core = dynamic_cast<CMailSortingCore&>(*test.Core());
                 for (std::size_t i : {0u, 1u}) {
-                    const auto& picture = core.items[i][0]->picture;
+                    const auto& picture = core.Items()[i][0]->picture;
                     test.Click(kOrigin + picture->GetPosition() + picture->GetChildren().front()->GetPosition());
                 }
                 test.Wait(0.5f);

@@ -64,12 +64,12 @@ TEST_F(RadioHatAidRoute, TheHatIsCaughtByAThrowAtItsCentreMinusTheSway)
     ASSERT_TRUE(core);
     RunFrames(40);
     ASSERT_FALSE(core->IsBusy());
-    ASSERT_TRUE(core->hat);
+    ASSERT_TRUE(core->Hat());
     EXPECT_TRUE(engine->System_GetStateBool(HideMouse));
-    const Core::Matrix3x3& m = core->hat->GetWorldMatrix();
-    const Vector2 at = Vector2{m.m20, m.m21} - core->drift;
+    const Core::Matrix3x3& m = core->Hat()->GetWorldMatrix();
+    const Vector2 at = Vector2{m.m20, m.m21} - core->Drift();
     Input(at, true, false);
-    EXPECT_TRUE(core->caught);
+    EXPECT_TRUE(core->Caught());
     EXPECT_FALSE(core->HasWinBanner());
     for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i)
         RunFrames(1);
@@ -86,12 +86,12 @@ TEST_F(RadioHatAidRoute, TheLoosePieceIsDraggedOntoItsPointAndTheKitWins)
     ASSERT_TRUE(core);
     RunFrames(40);
     ASSERT_FALSE(core->IsBusy());
-    ASSERT_EQ(core->recordOrder.size(), 6u);
+    ASSERT_EQ(core->RecordOrder().size(), 6u);
     const auto loose =
-        std::find_if(core->recordOrder.begin(), core->recordOrder.end(), [](const auto& p) { return !p->placed; });
-    ASSERT_NE(loose, core->recordOrder.end());
+        std::find_if(core->RecordOrder().begin(), core->RecordOrder().end(), [](const auto& p) { return !p->placed; });
+    ASSERT_NE(loose, core->RecordOrder().end());
     // The one free cell of the demo board: column 0, row 3.
-    const Vector2 target = core->snapPoints[0][3];
+    const Vector2 target = core->SnapPoints()[0][3];
     const Vector2 from = kCentre + (*loose)->piece->GetPosition();
     Input(from, true, false);
     for (int i = 1; i <= 4; ++i)

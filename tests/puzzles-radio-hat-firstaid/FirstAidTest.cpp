@@ -56,7 +56,7 @@ public:
         Core()->FrameAnim()->SetAlpha(1);
         return Kit();
     }
-    CFirstAidFitPipe& Pipe(std::size_t k) { return *Kit().recordOrder[k]; }
+    CFirstAidFitPipe& Pipe(std::size_t k) { return *Kit().RecordOrder()[k]; }
     Vector2 At(std::size_t k) { return Pipe(k).piece->GetPosition(); }
     // A press on the middle of a piece's first cell, then the carry to a piece position, the release there.
     void DragTo(std::size_t k, Vector2 to)
@@ -103,12 +103,12 @@ TEST(FirstAidLooks, TheOverlaysGiveTheDistancesFromOriginToCentre)
 TEST_F(FirstAidTest, EntryBuildsTheKitGridBoardAndPieces)
 {
     auto& kit = Enter(Board());
-    ASSERT_TRUE(kit.kitFrame && kit.gridOverlay);
-    EXPECT_EQ(kit.gridOverlay->GetAlpha(), 0.0f);
-    EXPECT_EQ(kit.gridOverlay->GetPosition(), (Vector2{-10, -55}));
-    EXPECT_EQ(kit.snapPoints.size(), 3u);
-    EXPECT_EQ(kit.snapPoints[2][1], (Vector2{234, 117}));
-    ASSERT_EQ(kit.recordOrder.size(), 2u);
+    ASSERT_TRUE(kit.KitFrame() && kit.GridOverlay());
+    EXPECT_EQ(kit.GridOverlay()->GetAlpha(), 0.0f);
+    EXPECT_EQ(kit.GridOverlay()->GetPosition(), (Vector2{-10, -55}));
+    EXPECT_EQ(kit.SnapPoints().size(), 3u);
+    EXPECT_EQ(kit.SnapPoints()[2][1], (Vector2{234, 117}));
+    ASSERT_EQ(kit.RecordOrder().size(), 2u);
     EXPECT_EQ(Pipe(1).shape[0][0], 1);
     EXPECT_EQ(Pipe(1).shape[1][0], 1);
     EXPECT_EQ(Pipe(1).shape[0][1], -1);
@@ -120,7 +120,7 @@ TEST_F(FirstAidTest, ACarriedPieceShowsWhetherItFits)
 {
     auto& kit = Enter(Board({-1, -1, 7, -1, -1, -1}));
     Press(kOrigin + At(0));
-    ASSERT_TRUE(kit.dragged);
+    ASSERT_TRUE(kit.Dragged());
     const struct {
         Vector2 to;
         float mask, maskW;
@@ -153,7 +153,7 @@ TEST_F(FirstAidTest, ADropUnder30PixelsPlacesAndAt30IsPushedAside)
             EXPECT_EQ(At(0), (Vector2{0, 0})) << c.dx;
         else // pushed aside to the right, wholly on the screen
             EXPECT_TRUE(At(0).x > 0 && Pipe(0).piece->GetBounds().right <= 1024) << c.dx;
-        EXPECT_EQ(kit.occupancy[0][0], c.placed ? 1 : -1) << c.dx;
+        EXPECT_EQ(kit.Occupancy()[0][0], c.placed ? 1 : -1) << c.dx;
         EXPECT_FALSE(kit.IsBusy());
         Unhost();
     }
@@ -174,7 +174,7 @@ TEST_F(FirstAidTest, OverhangingOrBlockedDropsAreRefusedWithTheSound)
         DragTo(c.piece, c.to);
         EXPECT_FALSE(Pipe(c.piece).placed) << c.name;
         EXPECT_EQ(PlayCount(kRefused) - refusals, 1) << c.name;
-        EXPECT_EQ(kit.occupancy[1][0], 9) << c.name;
+        EXPECT_EQ(kit.Occupancy()[1][0], 9) << c.name;
         Unhost();
     }
 }
@@ -193,8 +193,8 @@ TEST_F(FirstAidTest, ARefusedPieceGoesToTheNearerSideOnTheScreenOrStaysOutsideTh
     for (const auto& c : cases) {
         auto& kit = Enter(Board());
         Pipe(0).piece->SetPositionXY(c.x, c.y);
-        kit.asideTarget = {c.x, c.y};
-        kit.MovePieceAside(kit.recordOrder[0]);
+        kit.SetAsideTarget({c.x, c.y});
+        kit.MovePieceAside(kit.RecordOrder()[0]);
         EXPECT_EQ(kit.IsBusy(), c.busy) << c.x << "," << c.y;
         Wait(0.2f);
         if (c.busy) {
@@ -235,14 +235,14 @@ TEST_F(FirstAidTest, PickingAPlacedPieceFreesItsCellsAndAPressWhileCarryingPicks
     level.pieces[1].y = 0;
     auto& kit = Enter(level);
     Press(kOrigin + At(1));
-    ASSERT_EQ(kit.dragged, kit.recordOrder[1]);
-    EXPECT_EQ(kit.occupancy[0][0], -1);
-    EXPECT_EQ(kit.occupancy[1][0], -1);
-    EXPECT_EQ(kit.drawOrder.back(), kit.recordOrder[1]);
+    ASSERT_EQ(kit.Dragged(), kit.RecordOrder()[1]);
+    EXPECT_EQ(kit.Occupancy()[0][0], -1);
+    EXPECT_EQ(kit.Occupancy()[1][0], -1);
+    EXPECT_EQ(kit.DrawOrder().back(), kit.RecordOrder()[1]);
     // The other piece lies under the pointer now; a second press does not swap the carried piece.
     Move(kOrigin + At(0));
     Press(kOrigin + At(0));
-    EXPECT_EQ(kit.dragged, kit.recordOrder[1]);
+    EXPECT_EQ(kit.Dragged(), kit.RecordOrder()[1]);
 }
 
 TEST_F(FirstAidTest, ExitSavesPiecesAndBoardAndResetRestoresTheNewGamesLevel)
@@ -253,7 +253,7 @@ TEST_F(FirstAidTest, ExitSavesPiecesAndBoardAndResetRestoresTheNewGamesLevel)
     kit.Reset();
     EXPECT_FALSE(Pipe(0).placed);
     EXPECT_EQ(At(0), (Vector2{430, 0}));
-    EXPECT_EQ(kit.occupancy[1][1], -1);
+    EXPECT_EQ(kit.Occupancy()[1][1], -1);
     DragTo(0, {117, 117});
     Wait(0.2f);
     Click(ExitButtonAt());
@@ -284,14 +284,14 @@ TEST_F(FirstAidTest, AnUnusableRecordGivesWayToTheNewGamesLevel)
         NewGameState().firstaidfitpuzzleLevels = {Board()};
         Record("firstaidfitpuzzle").level = 0;
         auto& kit = dynamic_cast<CFirstAidFitPuzzleCore&>(Host("firstaidfitpuzzle"));
-        EXPECT_EQ(kit.recordOrder.size(), 2u) << c.name;
+        EXPECT_EQ(kit.RecordOrder().size(), 2u) << c.name;
         EXPECT_EQ(ProfileState().firstaidfitpuzzleLevels[0].pieces[0].name, "FirstAidFitPipe1") << c.name;
         // With no usable record at all, the frame only, busy.
         Unhost();
         ProfileState().firstaidfitpuzzleLevels = {bad};
         NewGameState().firstaidfitpuzzleLevels = {bad};
         auto& none = dynamic_cast<CFirstAidFitPuzzleCore&>(Host("firstaidfitpuzzle"));
-        EXPECT_TRUE(none.recordOrder.empty()) << c.name;
+        EXPECT_TRUE(none.RecordOrder().empty()) << c.name;
         EXPECT_TRUE(none.IsBusy()) << c.name;
         Unhost();
     }
@@ -315,7 +315,7 @@ std::string KitArrangement(MinigameChecklist& test)
 {
     auto& kit = static_cast<FirstAidTest&>(test);
     std::string text;
-    for (const auto& pipe : kit.Kit().recordOrder)
+    for (const auto& pipe : kit.Kit().RecordOrder())
         text += std::to_string(pipe->placed) + "@" + std::to_string(pipe->piece->GetPosition().x) + ";";
     return text;
 }

@@ -39,7 +39,7 @@ public:
         return Hat();
     }
     // A click where the throw lands on the hat's centre, the sway as it is when the press comes.
-    void ClickHat() { Click(kHatAt - Hat().drift); }
+    void ClickHat() { Click(kHatAt - Hat().Drift()); }
 };
 
 TEST(HatFishingBoard, TheLayoutHoldsHatFrameRodAndAnUnseenPlace)
@@ -93,10 +93,10 @@ TEST_F(HatTest, EntryHidesTheCursorAndAddsTheCrossAboveTheLayerBase)
     auto& hat = Enter();
     EXPECT_TRUE(CursorHidden());
     EXPECT_FALSE(hat.IsBusy());
-    ASSERT_TRUE(hat.crossTarget);
-    EXPECT_EQ(hat.crossTarget->GetLayer(), hat.BaseLayer() + 3);
-    EXPECT_EQ(hat.driftRange, 260);
-    EXPECT_EQ(hat.driftSpeed, 240.0f);
+    ASSERT_TRUE(hat.CrossTarget());
+    EXPECT_EQ(hat.CrossTarget()->GetLayer(), hat.BaseLayer() + 3);
+    EXPECT_EQ(hat.DriftRange(), 260);
+    EXPECT_EQ(hat.DriftSpeed(), 240.0f);
 }
 
 TEST_F(HatTest, TheAimFollowsThePointerStopsWithin10AndStaysInItsClamps)
@@ -113,12 +113,12 @@ TEST_F(HatTest, TheAimFollowsThePointerStopsWithin10AndStaysInItsClamps)
     for (const auto& c : cases) {
         for (int i = 0; i < 300; ++i)
             Move(c.pointer);
-        EXPECT_GE(hat.aim.x, c.low.x) << c.pointer.x;
-        EXPECT_LE(hat.aim.x, c.high.x) << c.pointer.x;
-        EXPECT_GE(hat.aim.y, c.low.y) << c.pointer.y;
-        EXPECT_LE(hat.aim.y, c.high.y) << c.pointer.y;
-        const Vector2 cross = hat.crossTarget->GetPosition();
-        EXPECT_EQ(cross.x, std::trunc(hat.aim.x - 512 + hat.drift.x));
+        EXPECT_GE(hat.Aim().x, c.low.x) << c.pointer.x;
+        EXPECT_LE(hat.Aim().x, c.high.x) << c.pointer.x;
+        EXPECT_GE(hat.Aim().y, c.low.y) << c.pointer.y;
+        EXPECT_LE(hat.Aim().y, c.high.y) << c.pointer.y;
+        const Vector2 cross = hat.CrossTarget()->GetPosition();
+        EXPECT_EQ(cross.x, std::trunc(hat.Aim().x - 512 + hat.Drift().x));
     }
 }
 
@@ -127,51 +127,49 @@ TEST_F(HatTest, SwayTargetsLieFarFromTheCentreAndFromTheLastTarget)
     auto& hat = Enter();
     SeedGameRand(7);
     for (int i = 0; i < 200; ++i) {
-        const Vector2 last = hat.driftTarget;
+        const Vector2 last = hat.DriftTarget();
         hat.NewDriftTarget();
-        const Vector2 next = hat.driftTarget;
+        const Vector2 next = hat.DriftTarget();
         EXPECT_GE(std::hypot(next.x, next.y), 50.0f);
         EXPECT_GE(std::hypot(next.x - last.x, next.y - last.y), 100.0f);
         EXPECT_GE(next.x, -130.0f);
         EXPECT_LE(next.x, 129.0f);
     }
     // And the sway keeps moving with the pointer held still.
-    const Vector2 before = hat.drift;
+    const Vector2 before = hat.Drift();
     for (int i = 0; i < 10; ++i)
         Move({400, 400});
-    EXPECT_NE(hat.drift, before);
+    EXPECT_NE(hat.Drift(), before);
 }
 
 TEST_F(HatTest, TheRodKeepsItsLastAngleWhenTheAimMeetsItsPivot)
 {
     auto& hat = Enter();
     // A still sway and an aim already at the pointer.
-    hat.driftSpeed = 0;
-    hat.drift = {0, 0};
-    hat.aim = {900, 300};
+    hat.HoldSway({0, 0});
+    hat.SetAim({900, 300});
     Move({900, 300});
-    const float target = hat.rodTargetAngle;
+    const float target = hat.RodTargetAngle();
     EXPECT_GT(target, 0.0f);
     // The aimed point on the pivot (12 pixels above the screen's bottom): no direction to turn to.
-    hat.aim = {512, 718};
-    hat.drift = {0, 38};
+    hat.SetAim({512, 718});
+    hat.HoldSway({0, 38});
     Move({512, 718});
-    EXPECT_EQ(hat.rodTargetAngle, target);
-    EXPECT_FALSE(std::isnan(hat.fishingRod->GetAngle()));
+    EXPECT_EQ(hat.RodTargetAngle(), target);
+    EXPECT_FALSE(std::isnan(hat.FishingRod()->GetAngle()));
 }
 
 TEST_F(HatTest, TheRodTurnsTowardTheAimAtAQuarterPiPerSecond)
 {
     auto& hat = Enter();
-    hat.driftSpeed = 0;
-    hat.drift = {0, 0};
-    hat.aim = {974, 384};
-    hat.fishingRod->SetAngle(0);
+    hat.HoldSway({0, 0});
+    hat.SetAim({974, 384});
+    hat.FishingRod()->SetAngle(0);
     for (int i = 0; i < 60; ++i)
         Move({974, 384});
-    EXPECT_NEAR(hat.rodTargetAngle, std::asin(462 / std::hypot(462.0f, 372.0f)) + 0.02617994f, 1e-4f);
+    EXPECT_NEAR(hat.RodTargetAngle(), std::asin(462 / std::hypot(462.0f, 372.0f)) + 0.02617994f, 1e-4f);
     // One second of turning to the right.
-    EXPECT_NEAR(hat.fishingRod->GetAngle(), 0.7853982f, 0.02f);
+    EXPECT_NEAR(hat.FishingRod()->GetAngle(), 0.7853982f, 0.02f);
 }
 
 TEST_F(HatTest, AMissFliesTheCrossBackAndIgnoresThrowsFor06Seconds)
@@ -180,12 +178,12 @@ TEST_F(HatTest, AMissFliesTheCrossBackAndIgnoresThrowsFor06Seconds)
     Click({100, 700});
     EXPECT_EQ(PlayCount(kThrow), 1);
     EXPECT_TRUE(hat.IsBusy());
-    EXPECT_EQ(hat.aim, (Vector2{512, 584}));
+    EXPECT_EQ(hat.Aim(), (Vector2{512, 584}));
     Click({100, 700});
     EXPECT_EQ(PlayCount(kThrow), 1);
     Wait(0.6f);
     EXPECT_FALSE(hat.IsBusy());
-    EXPECT_EQ(hat.driftTarget, (Vector2{0, -150}));
+    EXPECT_EQ(hat.DriftTarget(), (Vector2{0, -150}));
     EXPECT_TRUE(Finishes().empty());
     Click({100, 700});
     EXPECT_EQ(PlayCount(kThrow), 2);
@@ -196,11 +194,11 @@ TEST_F(HatTest, ACatchFinishesWithOneAtOnceWithoutBannerOrCompleteSound)
     auto& hat = Enter();
     for (int i = 0; i < 20; ++i)
         Move({600, 300});
-    ASSERT_NE(hat.drift, (Vector2{0, 0}));
-    Press(kHatAt - hat.drift);
+    ASSERT_NE(hat.Drift(), (Vector2{0, 0}));
+    Press(kHatAt - hat.Drift());
     EXPECT_EQ(Finishes(), std::vector<int>{1});
-    EXPECT_TRUE(hat.caught);
-    EXPECT_FALSE(hat.crossTarget->IsVisible());
+    EXPECT_TRUE(hat.Caught());
+    EXPECT_FALSE(hat.CrossTarget()->IsVisible());
     EXPECT_FALSE(hat.HasWinBanner());
     EXPECT_EQ(PlayCount("The level is complete"), 0);
 }
@@ -210,7 +208,7 @@ TEST_F(HatTest, TheThrowIsTestedAtThePointerShiftedByTheSway)
     auto& hat = Enter();
     for (int i = 0; i < 20; ++i)
         Move({600, 300});
-    const Vector2 drift = hat.drift;
+    const Vector2 drift = hat.Drift();
     ASSERT_GT(std::hypot(drift.x, drift.y), 60.0f);
     // Where the hat stands unshifted is a miss while the sway is wide.
     Press(kHatAt + drift);

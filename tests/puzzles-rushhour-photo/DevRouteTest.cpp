@@ -57,11 +57,11 @@ TEST_F(RushHourPhotoRoute, TheLoosePhotoPieceSnapsLightsUpAndWins)
     ASSERT_TRUE(core);
     RunFrames(40);
     ASSERT_FALSE(core->IsBusy());
-    ASSERT_EQ(core->pieces.size(), 4u);
-    const auto loose = core->pieces.back();
+    ASSERT_EQ(core->Pieces().size(), 4u);
+    const auto loose = core->Pieces().back();
     ASSERT_FALSE(loose->placed);
     ASSERT_TRUE(CPhotoPuzzleCore::HasPieceTexture(loose->GetName()));
-    EXPECT_GE(core->pieces[0]->component->GetWorldAlpha(), 0.95f);
+    EXPECT_GE(core->Pieces()[0]->component->GetWorldAlpha(), 0.95f);
     EXPECT_TRUE(loose->component->HitTest(kCentre + loose->component->GetPosition()));
     DragAlong(kCentre + loose->component->GetPosition(), kCentre + loose->target + Vector2{12, -9});
     EXPECT_TRUE(loose->placed);

@@ -65,7 +65,7 @@ public:
     }
     THolder<CPhotoPipe> Named(const std::string& name)
     {
-        for (const auto& pipe : Board().pieces)
+        for (const auto& pipe : Board().Pieces())
             if (pipe->GetName() == name) return pipe;
         return nullptr;
     }
@@ -79,7 +79,7 @@ public:
     std::vector<std::string> Order()
     {
         std::vector<std::string> names;
-        for (const auto& pipe : Board().pieces)
+        for (const auto& pipe : Board().Pieces())
             names.push_back(pipe->GetName());
         return names;
     }
@@ -186,7 +186,7 @@ TEST_F(PhotoTest, TheBakeClipsToTheCardAndSkipsPiecesNoTextureCanTake)
 TEST_F(PhotoTest, PiecesStartDimmedAtTheirSavedPlacesOrScatteredOnTheFirstVisit)
 {
     CPhotoPuzzleCore& core = Enter(Quarters({{-350, 200}, {0, 0}, {0, 0}, {0, 0}}, {false, false, false, true}));
-    ASSERT_EQ(core.pieces.size(), 4u);
+    ASSERT_EQ(core.Pieces().size(), 4u);
     EXPECT_EQ(Order(), (std::vector<std::string>{"photo2_0", "photo2_1", "photo2_2", "photo2_3"}));
     EXPECT_EQ(At("photo2_0"), (Vector2{-350, 200}));
     EXPECT_EQ(Named("photo2_0")->sprite->GetColor(), 0xCCCCCCCCu);
@@ -198,7 +198,7 @@ TEST_F(PhotoTest, PiecesStartDimmedAtTheirSavedPlacesOrScatteredOnTheFirstVisit)
         const Vector2 at = At(name);
         EXPECT_TRUE(at.x >= -400 && at.x < 400 && at.y >= -250 && at.y < 250) << name;
     }
-    EXPECT_EQ(core.background->GetLayer(), core.BaseLayer() - 2);
+    EXPECT_EQ(core.Background()->GetLayer(), core.BaseLayer() - 2);
 }
 
 TEST_F(PhotoTest, APieceSnapsUnderTwentyPixelsFromItsPlace)
@@ -252,20 +252,20 @@ TEST_F(PhotoTest, ThePickTakesTheTopmostLoosePieceOnceTheBoardIsLit)
 {
     // photo2_2 lies over photo2_0; photo2_3 is placed under both.
     CPhotoPuzzleCore& core = Enter(Quarters({{-100, 0}, {350, 200}, {-100, 0}, {0, 0}}, {false, false, false, true}));
-    core.pieces[0]->component->SetAlpha(0.94f);
+    core.Pieces()[0]->component->SetAlpha(0.94f);
     Press(kOrigin + Vector2{-100, 0});
-    EXPECT_FALSE(core.held);
+    EXPECT_FALSE(core.Held());
     Release(kOrigin + Vector2{-100, 0});
-    core.pieces[0]->component->SetAlpha(0.95f);
+    core.Pieces()[0]->component->SetAlpha(0.95f);
     Press(kOrigin + Vector2{-100, 0});
-    ASSERT_TRUE(core.held);
-    EXPECT_EQ(core.held->GetName(), "photo2_2");
-    EXPECT_EQ(core.held->component->GetLayer(), core.BaseLayer() + 110);
+    ASSERT_TRUE(core.Held());
+    EXPECT_EQ(core.Held()->GetName(), "photo2_2");
+    EXPECT_EQ(core.Held()->component->GetLayer(), core.BaseLayer() + 110);
     EXPECT_EQ(Order(), (std::vector<std::string>{"photo2_0", "photo2_1", "photo2_3", "photo2_2"}));
     Release(kOrigin + Vector2{-100, 0});
-    core.pieces[0]->component->SetAlpha(1);
+    core.Pieces()[0]->component->SetAlpha(1);
     Press(kOrigin + Vector2{142, 96}); // the placed piece
-    EXPECT_FALSE(core.held);
+    EXPECT_FALSE(core.Held());
 }
 
 TEST_F(PhotoTest, AllPlacedWinsAndReEntryRestoresTheBoard)
@@ -293,24 +293,24 @@ TEST_F(PhotoTest, AllPlacedWinsAndReEntryRestoresTheBoard)
     EXPECT_EQ(At("photo2_1"), (Vector2{10, -20}));
     EXPECT_TRUE(Named("photo2_0")->placed);
     Press(kOrigin + Vector2{-143, -96});
-    EXPECT_FALSE(again.held);
+    EXPECT_FALSE(again.Held());
 }
 
 TEST_F(PhotoTest, ResetScattersAllButTheBottomPiece)
 {
     CPhotoPuzzleCore& core = Enter(Quarters({{0, 0}, {0, 0}, {350, 200}, {300, -220}}, {true, true, false, false}));
-    const auto bottom = core.pieces[0];
+    const auto bottom = core.Pieces()[0];
     const Vector2 bottomAt = bottom->component->GetPosition();
     Click(ResetButtonAt());
     EXPECT_TRUE(core.IsBusy());
     Wait(0.4f);
     EXPECT_FALSE(core.IsBusy());
-    EXPECT_EQ(core.pieces[0], bottom);
+    EXPECT_EQ(core.Pieces()[0], bottom);
     EXPECT_TRUE(bottom->placed);
     EXPECT_EQ(bottom->component->GetPosition(), bottomAt);
     for (std::size_t k = 1; k < 4; ++k) {
-        EXPECT_FALSE(core.pieces[k]->placed) << k;
-        EXPECT_EQ(core.pieces[k]->sprite->GetColor(), 0xCCCCCCCCu) << k;
+        EXPECT_FALSE(core.Pieces()[k]->placed) << k;
+        EXPECT_EQ(core.Pieces()[k]->sprite->GetColor(), 0xCCCCCCCCu) << k;
     }
     EXPECT_FALSE(core.IsSolved());
 }
@@ -322,7 +322,7 @@ TEST_F(PhotoTest, SkipMarksTheLevelSolvedAtOnceAndFinishesThreeSecondsLater)
     EXPECT_TRUE(core.IsSolved());
     EXPECT_TRUE(Finishes().empty());
     Wait(0.4f);
-    for (const auto& pipe : core.pieces) {
+    for (const auto& pipe : core.Pieces()) {
         EXPECT_EQ(pipe->component->GetPosition(), pipe->target) << pipe->GetName();
         EXPECT_EQ(pipe->sprite->GetColor(), 0xFFFFFFFFu) << pipe->GetName();
     }
@@ -353,7 +353,7 @@ TEST_F(PhotoTest, AStoredRecordTheBoardCannotShowIsTakenFromTheNewGame)
         NewGameState().photopuzzleLevels = {good};
         Record("photopuzzle").level = 0;
         CPhotoPuzzleCore& core = dynamic_cast<CPhotoPuzzleCore&>(Host("photopuzzle"));
-        EXPECT_EQ(core.pieces.size(), 4u) << k;
+        EXPECT_EQ(core.Pieces().size(), 4u) << k;
         EXPECT_EQ(ProfileState().photopuzzleLevels[0].pieceStates[1].name, "photo2_1") << k;
         Unhost();
     }
@@ -362,7 +362,7 @@ TEST_F(PhotoTest, AStoredRecordTheBoardCannotShowIsTakenFromTheNewGame)
 TEST_F(PhotoTest, ALevelWithoutPiecesShowsTheFrameOnly)
 {
     CPhotoPuzzleCore& core = Enter(PhotoLevelState{.pictureHeight = 384, .pieceStates = {}, .pictureWidth = 570});
-    EXPECT_TRUE(core.pieces.empty());
+    EXPECT_TRUE(core.Pieces().empty());
     Click(kOrigin);
     Click(ResetButtonAt());
     EXPECT_FALSE(core.IsSolved());
@@ -379,14 +379,14 @@ TEST_F(PhotoTest, ALostTextureIsBakedAgainOnEntry)
     EXPECT_TRUE(CPhotoPuzzleCore::HasPieceTexture("photo2_0"));
     // The piece is hit on its opaque middle.
     Press(kOrigin + At("photo2_0"));
-    EXPECT_TRUE(Board().held);
+    EXPECT_TRUE(Board().Held());
 }
 
 // The checklist with the level of FillAllLevels: one loose piece, its place at (-143, -96).
 void SolvePhoto(MinigameChecklist& test)
 {
     auto& core = dynamic_cast<CPhotoPuzzleCore&>(*test.Core());
-    test.Drag(kOrigin + core.pieces[0]->component->GetPosition(), kOrigin + Vector2{-140, -90});
+    test.Drag(kOrigin + core.Pieces()[0]->component->GetPosition(), kOrigin + Vector2{-140, -90});
     test.Wait(0.2f);
 }
 
@@ -394,7 +394,7 @@ std::string Board(MinigameChecklist& test)
 {
     auto& core = dynamic_cast<CPhotoPuzzleCore&>(*test.Core());
     std::string text;
-    for (const auto& pipe : core.pieces) {
+    for (const auto& pipe : core.Pieces()) {
         const Vector2 at = pipe->component->GetPosition();
         text += pipe->GetName() + "@" + std::to_string(static_cast<int>(at.x)) + "," +
                 std::to_string(static_cast<int>(at.y)) + (pipe->placed ? "+" : "-") + ";";

@@ -78,10 +78,10 @@ TEST_F(DevRoute, TheTrunkLocksCoinsArriveAndOneMoveWins)
 {
     auto core = Core::DynamicCast<CTrunkLockPuzzleCore>(OpenPuzzle("trunklockpuzzle-devdone-0"));
     ASSERT_TRUE(core);
-    EXPECT_EQ(core->coins.size(), 5u);
+    EXPECT_EQ(core->Coins().size(), 5u);
     RunFrames(60);
     ASSERT_FALSE(core->IsBusy());
-    EXPECT_EQ(core->coins.size(), 9u);
+    EXPECT_EQ(core->Coins().size(), 9u);
     std::ifstream file(std::string(QUENLITH_SOURCE_DIR "/tools/content/demo/trunklockpuzzle-level0-moves.txt"));
     std::string line;
     std::vector<std::int32_t> pairs;

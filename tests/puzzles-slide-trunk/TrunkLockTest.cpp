@@ -66,7 +66,7 @@ public:
     std::string Places()
     {
         std::string text;
-        for (const auto& coin : Trunk().places)
+        for (const auto& coin : Trunk().Places())
             text += coin ? std::to_string(coin->kind) : ".";
         return text;
     }
@@ -103,31 +103,31 @@ TEST(TrunkLockGeometry, ThePlacesLieOnTheRingFromTheTop)
 TEST_F(TrunkLock, ALiftCarriesThePairAndAPutDownNeedsThePlacesOfThePresentCoinsFree)
 {
     CTrunkLockPuzzleCore& core = Enter(TrunkLevel({0, 1, 0, -1, -1, -1, -1, -1, 1, -1}));
-    EXPECT_EQ(core.back->GetLayer(), core.BaseLayer() + 8);
-    EXPECT_EQ(core.coins.front()->picture->GetLayer(), core.BaseLayer() + 10);
+    EXPECT_EQ(core.Back()->GetLayer(), core.BaseLayer() + 8);
+    EXPECT_EQ(core.Coins().front()->picture->GetLayer(), core.BaseLayer() + 10);
     ClickPair(2); // places 2 and 1 onto the first and second spot
-    EXPECT_TRUE(core.carrying);
+    EXPECT_TRUE(core.Carrying());
     EXPECT_EQ(Places(), "0.......1.");
-    ASSERT_TRUE(core.carried[0] && core.carried[1]);
-    EXPECT_EQ(core.carried[0]->kind, 0);
-    EXPECT_EQ(core.carried[1]->kind, 1);
+    ASSERT_TRUE(core.Carried()[0] && core.Carried()[1]);
+    EXPECT_EQ(core.Carried()[0]->kind, 0);
+    EXPECT_EQ(core.Carried()[1]->kind, 1);
     EXPECT_EQ(PlayCount(kCoinSound), 1);
     ClickPair(1); // places 1 (free) and 0 (taken): refused, silent
     EXPECT_EQ(PlayCount(kCoinSound), 1);
-    EXPECT_TRUE(core.carrying);
+    EXPECT_TRUE(core.Carrying());
     ClickPair(6); // places 6 and 5
     EXPECT_EQ(PlayCount(kCoinSound), 2);
-    EXPECT_FALSE(core.carrying);
+    EXPECT_FALSE(core.Carrying());
     EXPECT_EQ(Places(), "0....10.1.");
-    EXPECT_NEAR(core.places[6]->Position().x, CTrunkLockPuzzleCore::PlacePosition(6).x, 0.01f);
+    EXPECT_NEAR(core.Places()[6]->Position().x, CTrunkLockPuzzleCore::PlacePosition(6).x, 0.01f);
     // One coin: only its spot fills, and only its own place must be free.
     ClickPair(7); // places 7 (free) and 6
-    EXPECT_FALSE(core.carried[0]);
-    ASSERT_TRUE(core.carried[1]);
+    EXPECT_FALSE(core.Carried()[0]);
+    ASSERT_TRUE(core.Carried()[1]);
     ClickPair(9); // places 9 and 8: the coin's place, 8, is taken
-    EXPECT_TRUE(core.carrying);
+    EXPECT_TRUE(core.Carrying());
     ClickPair(8); // places 8 (taken, but no coin goes there) and 7
-    EXPECT_FALSE(core.carrying);
+    EXPECT_FALSE(core.Carrying());
     EXPECT_EQ(Places(), "0....1.01.");
 }
 
@@ -136,15 +136,15 @@ TEST_F(TrunkLock, AClickInAGapOrOffTheBandDoesNothing)
     CTrunkLockPuzzleCore& core = Enter(TrunkLevel({0, 1, 0, -1, -1, -1, -1, -1, -1, -1}));
     Click(Outwards(CTrunkLockPuzzleCore::PlacePosition(1))); // between pairs 1 and 2
     Wait(0.2f);
-    EXPECT_FALSE(core.carrying);
+    EXPECT_FALSE(core.Carrying());
     EXPECT_EQ(PlayCount(kCoinSound), 0);
     Move(TowardsPair(2));
     for (float y : {100.0f, 668.0f}) {
         core.OnPress({512, y}, {});
-        EXPECT_FALSE(core.lifting) << y;
+        EXPECT_FALSE(core.Lifting()) << y;
     }
     core.OnPress({512, 100.5f}, {});
-    EXPECT_TRUE(core.lifting);
+    EXPECT_TRUE(core.Lifting());
 }
 
 TEST_F(TrunkLock, ClicksDuringTheLiftFlightsAreRefused)
@@ -152,13 +152,13 @@ TEST_F(TrunkLock, ClicksDuringTheLiftFlightsAreRefused)
     CTrunkLockPuzzleCore& core = Enter(TrunkLevel({0, 1, 0, 1, -1, -1, -1, -1, -1, -1}));
     Move(TowardsPair(2));
     Press(TowardsPair(2));
-    EXPECT_TRUE(core.lifting);
+    EXPECT_TRUE(core.Lifting());
     Release(TowardsPair(2));
     Move(TowardsPair(4));
     Press(TowardsPair(4)); // would lift places 4 and 3 over the flying pair
     Wait(0.2f);
-    EXPECT_FALSE(core.lifting);
-    EXPECT_TRUE(core.carrying);
+    EXPECT_FALSE(core.Lifting());
+    EXPECT_TRUE(core.Carrying());
     EXPECT_EQ(PlayCount(kCoinSound), 1);
     EXPECT_EQ(Places(), "0..1......");
 }
@@ -168,29 +168,29 @@ TEST_F(TrunkLock, CarriedCoinsTurnWithTheDiscAndKeepItsAngleWhenPutDown)
     CTrunkLockPuzzleCore& core = Enter(TrunkLevel({0, 1, 0, -1, -1, -1, -1, -1, -1, -1}));
     Move(TowardsPair(2));
     Press(TowardsPair(2));
-    const float a = core.discAngle;
+    const float a = core.DiscAngle();
     auto angleIs = [&core](float expected) {
-        const Vector2 at = core.carried[0]->Position();
+        const Vector2 at = core.Carried()[0]->Position();
         return std::fabs(std::remainder(std::atan2(at.y, at.x) - expected, 2 * kPi)) < 1e-3f;
     };
     // The lifted coin arrives on its spot at 135 degrees before the mouth ...
     bool arrived = false;
-    for (int i = 0; i < 30 && !core.carrying; ++i) {
+    for (int i = 0; i < 30 && !core.Carrying(); ++i) {
         Wait(1.0f / 60);
-        arrived = arrived || (!core.carrying && angleIs(a - 3 * kPi / 4));
+        arrived = arrived || (!core.Carrying() && angleIs(a - 3 * kPi / 4));
     }
-    ASSERT_TRUE(core.carrying);
+    ASSERT_TRUE(core.Carrying());
     EXPECT_TRUE(arrived);
     // ... and held on the disc the next frame it moves to 140 degrees.
     Wait(1.0f / 60);
     EXPECT_TRUE(angleIs(a - 2.443461f));
-    EXPECT_NEAR(core.carried[0]->picture->GetAngle(), a, 1e-5f);
+    EXPECT_NEAR(core.Carried()[0]->picture->GetAngle(), a, 1e-5f);
     Move(TowardsPair(6));
-    const float putAngle = core.discAngle;
+    const float putAngle = core.DiscAngle();
     ClickPair(6);
-    EXPECT_NEAR(core.places[6]->picture->GetAngle(), putAngle, 1e-5f);
+    EXPECT_NEAR(core.Places()[6]->picture->GetAngle(), putAngle, 1e-5f);
     Move(TowardsPair(8));
-    EXPECT_NEAR(core.places[6]->picture->GetAngle(), putAngle, 1e-5f);
+    EXPECT_NEAR(core.Places()[6]->picture->GetAngle(), putAngle, 1e-5f);
 }
 
 TEST_F(TrunkLock, TheLevelIsWonWhenBothGroupsHoldOneKind)
@@ -214,7 +214,7 @@ TEST_F(TrunkLock, ATwoCoinWinningPutDownWinsOnceWithOneBanner)
     EXPECT_EQ(Banners(), 1);
     EXPECT_TRUE(core.IsBusy());
     ClickPair(9);
-    EXPECT_FALSE(core.carrying);
+    EXPECT_FALSE(core.Carrying());
 }
 
 TEST_F(TrunkLock, ALockedLevelWaitsForTheFourCoinsOfTheStartText)
@@ -226,7 +226,7 @@ TEST_F(TrunkLock, ALockedLevelWaitsForTheFourCoinsOfTheStartText)
     EXPECT_FALSE(core.ResetButton()->IsEnabled());
     EXPECT_EQ(core.ResetSpot()->GetAlpha(), 1);
     ClickPair(1);
-    EXPECT_FALSE(core.lifting);
+    EXPECT_FALSE(core.Lifting());
     core.OnSkipButton(core.SkipButton(), {}, {});
     EXPECT_FALSE(core.HasWinBanner());
 
@@ -235,14 +235,14 @@ TEST_F(TrunkLock, ALockedLevelWaitsForTheFourCoinsOfTheStartText)
     Wait(0.8f);
     EXPECT_EQ(Saved().coinsArrived, 1);
     EXPECT_FLOAT_EQ(Record("trunklockpuzzle").skipSeconds, 40);
-    EXPECT_EQ(core.coins.size(), 9u);
+    EXPECT_EQ(core.Coins().size(), 9u);
     EXPECT_EQ(Places(), "011110000.");
     EXPECT_TRUE(core.IsBusy());
     Wait(0.8f);
     EXPECT_FALSE(core.IsBusy());
     EXPECT_EQ(PlayCount(kCoinSound), 1);
-    EXPECT_NEAR(core.places[1]->Position().x, CTrunkLockPuzzleCore::PlacePosition(1).x, 0.01f);
-    EXPECT_FLOAT_EQ(core.places[1]->picture->GetScale().x, 1);
+    EXPECT_NEAR(core.Places()[1]->Position().x, CTrunkLockPuzzleCore::PlacePosition(1).x, 0.01f);
+    EXPECT_FLOAT_EQ(core.Places()[1]->picture->GetScale().x, 1);
     EXPECT_FALSE(core.OnStart("devdone")); // the coins are there
 }
 
@@ -260,7 +260,7 @@ TEST_F(TrunkLock, ResetBringsTheNewGameLevelBackWithTheFourCoins)
     EXPECT_EQ(Recorder().Count(ISpy::PlayerRemark, "trunklockpuzzle_entry"), remarks + 1);
     EXPECT_EQ(Places(), "1.1.1.100.");
     EXPECT_EQ(Saved().coinsArrived, 1);
-    EXPECT_EQ(core.coins.size(), 6u);
+    EXPECT_EQ(core.Coins().size(), 6u);
     // The frame, the back, the places' lights and the coins.
     EXPECT_EQ(core.GetChildCount(), 1u + 1u + CTrunkLockPuzzleCore::kPlaces + 6u);
     EXPECT_FALSE(core.IsBusy());
@@ -289,8 +289,8 @@ TEST_F(TrunkLock, CoinsLeftOnTheDiscComeBackCarried)
     Unhost();
     ProfileState().trunklockpuzzleLevels = {kept};
     Host("trunklockpuzzle");
-    EXPECT_TRUE(Trunk().carrying);
-    EXPECT_EQ(Trunk().carried[1]->kind, 1);
+    EXPECT_TRUE(Trunk().Carrying());
+    EXPECT_EQ(Trunk().Carried()[1]->kind, 1);
 }
 
 TEST_F(TrunkLock, ARecordItCannotLayOutIsReplacedByTheNewGameLevel)
@@ -306,7 +306,7 @@ TEST_F(TrunkLock, ARecordItCannotLayOutIsReplacedByTheNewGameLevel)
         ProfileState().trunklockpuzzleLevels = {bad[i]};
         Record("trunklockpuzzle").level = 0;
         Host("trunklockpuzzle");
-        EXPECT_EQ(Trunk().coins.size(), 3u) << i;
+        EXPECT_EQ(Trunk().Coins().size(), 3u) << i;
         EXPECT_EQ(Saved().coinStates.size(), 12u) << i;
     }
 }
@@ -329,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(Trunk, TrunkChecklistRow,
                              .arrangement =
                                  [](MinigameChecklist& test) {
                                      std::string text;
-                                     for (const auto& coin : dynamic_cast<CTrunkLockPuzzleCore&>(*test.Core()).places)
+                                     for (const auto& coin : dynamic_cast<CTrunkLockPuzzleCore&>(*test.Core()).Places())
                                          text += coin ? std::to_string(coin->kind) : ".";
                                      return text;
                                  },

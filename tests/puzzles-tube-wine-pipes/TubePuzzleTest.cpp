@@ -40,7 +40,7 @@ public:
     std::string Rows()
     {
         std::string text;
-        for (std::int32_t row : Tube().columnRows)
+        for (std::int32_t row : Tube().ColumnRows())
             text += std::to_string(row);
         return text;
     }
@@ -135,7 +135,7 @@ TEST_F(TubePuzzle, TheLayoutHoldsTheFrameAndTheBoard)
     const auto& map = core.GetChildMap();
     ASSERT_EQ(map.size(), 1u);
     const auto& board = map.at("TubePuzzleAnim");
-    EXPECT_EQ(board.Get(), static_cast<Core::CComponent*>(core.tubeBoard.Get()));
+    EXPECT_EQ(board.Get(), static_cast<Core::CComponent*>(core.TubeBoard().Get()));
     EXPECT_EQ(board->GetPosition().x, -254);
     EXPECT_EQ(board->GetPosition().y, 0);
     EXPECT_EQ(board->GetLayer(), 802);
@@ -148,10 +148,10 @@ TEST_F(TubePuzzle, OnlyTheCurrentSideOfEachTubeShows)
     EXPECT_EQ(Rows(), "04213");
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c) {
-            const float shown = core.columnRows[static_cast<std::size_t>(c)] == r ? 1.0f : 0.0f;
-            EXPECT_EQ(Alpha(core.tubeBoard->GetSides(), CTubePuzzleCore::CellName(r, c, "")), shown);
-            EXPECT_EQ(Alpha(core.tubeBoard->GetUpperSides(), CTubePuzzleCore::CellName(r, c, "u")), shown);
-            EXPECT_EQ(Alpha(core.tubeBoard->GetLowerSides(), CTubePuzzleCore::CellName(r, c, "d")), shown);
+            const float shown = core.ColumnRows()[static_cast<std::size_t>(c)] == r ? 1.0f : 0.0f;
+            EXPECT_EQ(Alpha(core.TubeBoard()->GetSides(), CTubePuzzleCore::CellName(r, c, "")), shown);
+            EXPECT_EQ(Alpha(core.TubeBoard()->GetUpperSides(), CTubePuzzleCore::CellName(r, c, "u")), shown);
+            EXPECT_EQ(Alpha(core.TubeBoard()->GetLowerSides(), CTubePuzzleCore::CellName(r, c, "d")), shown);
         }
 }
 
@@ -174,7 +174,7 @@ TEST_F(TubePuzzle, TheStripsTurnTheTubeAndWrapBothWays)
         EXPECT_EQ(Rows(), c.after);
         EXPECT_EQ(PlayCount("minigames\\piano_tik") - ticks, 1);
         const int row = c.after[c.column] - '0';
-        EXPECT_EQ(Alpha(core.tubeBoard->GetSides(), CTubePuzzleCore::CellName(row, c.column, "")), 1.0f);
+        EXPECT_EQ(Alpha(core.TubeBoard()->GetSides(), CTubePuzzleCore::CellName(row, c.column, "")), 1.0f);
         EXPECT_FALSE(core.IsBusy());
         Unhost();
     }
@@ -210,7 +210,7 @@ TEST_F(TubePuzzle, ShufflesAreNeverSolved)
     for (unsigned seed = 1; seed <= 200; ++seed) {
         SeedGameRand(seed);
         core.Reset();
-        std::vector<std::int32_t> rows = core.columnRows;
+        std::vector<std::int32_t> rows = core.ColumnRows();
         std::sort(rows.begin(), rows.end());
         EXPECT_EQ(rows, (std::vector<std::int32_t>{0, 1, 2, 3, 4})) << seed;
     }

@@ -95,7 +95,7 @@ protected:
             StartPuzzle("photopuzzle-devdone-0", [this] { engine->SetDrawPixels(true); }));
         if (!core) return 2;
         RunFrames(40);
-        const auto loose = core->pieces.back();
+        const auto loose = core->Pieces().back();
         const Vector2 from = kCentre + loose->component->GetPosition();
         Pointer(from.x, from.y, 1, true);
         for (int i = 1; i <= 4; ++i) {

@@ -78,7 +78,7 @@ void CoinParts(CCoinPuzzleCore& core, Parts& out)
             out.push_back({"free place " + std::to_string(k), Core::THolder<Core::CComponent>(core.markers[k]), {}});
 }
 
-void TrunkParts(CTrunkLockPuzzleCore& core, Parts& out) { AddPictures(out, "coin", core.coins, &CCoin::picture); }
+void TrunkParts(CTrunkLockPuzzleCore& core, Parts& out) { AddPictures(out, "coin", core.Coins(), &CCoin::picture); }
 
 void SlideParts(CSlidePuzzleCore& core, Parts& out)
 {
@@ -121,11 +121,11 @@ void RadioParts(CCryptographicSequencerCore& core, Parts& out)
 
 void HatParts(CHatFishingCore& core, Parts& out)
 {
-    Add(out, "hat", core.hat);
-    if (!core.hat || !core.crossTarget) return;
+    Add(out, "hat", core.Hat());
+    if (!core.Hat() || !core.CrossTarget()) return;
     // Where the cross lies over the hat the hat must still show through it.
-    const auto hat = core.hat;
-    const auto cross = core.crossTarget;
+    const auto hat = core.Hat();
+    const auto cross = core.CrossTarget();
     Add(out, "hat under the cross", hat,
         [hat, cross](const Core::Vector2& p) { return hat->HitTest(p) && Inside(cross->GetBounds(), p); });
 }
@@ -163,10 +163,13 @@ void DoorHandleParts(CDoorHandleCore& core, Parts& out)
 
 void FirstAidParts(CFirstAidFitPuzzleCore& core, Parts& out)
 {
-    AddPictures(out, "piece", core.recordOrder, &CFirstAidFitPipe::piece);
+    AddPictures(out, "piece", core.RecordOrder(), &CFirstAidFitPipe::piece);
 }
 
-void PhotoParts(CPhotoPuzzleCore& core, Parts& out) { AddPictures(out, "piece", core.pieces, &CPhotoPipe::component); }
+void PhotoParts(CPhotoPuzzleCore& core, Parts& out)
+{
+    AddPictures(out, "piece", core.Pieces(), &CPhotoPipe::component);
+}
 
 void RushHourParts(CRushHourCore& core, Parts& out) { AddPictures(out, "ship", core.pieces, &CRushHourPipe::look); }
 
@@ -181,10 +184,10 @@ void PipeParts(CPipeMiniGameCore& core, Parts& out) { AddNumbered(out, "valve", 
 
 void TubeParts(CTubePuzzleCore& core, Parts& out)
 {
-    if (!core.tubeBoard) return;
-    AddMap(out, core.tubeBoard->GetSides());
-    AddMap(out, core.tubeBoard->GetUpperSides());
-    AddMap(out, core.tubeBoard->GetLowerSides());
+    if (!core.TubeBoard()) return;
+    AddMap(out, core.TubeBoard()->GetSides());
+    AddMap(out, core.TubeBoard()->GetUpperSides());
+    AddMap(out, core.TubeBoard()->GetLowerSides());
 }
 
 void WineParts(CDivideWineCore& core, Parts& out)
@@ -195,16 +198,16 @@ void WineParts(CDivideWineCore& core, Parts& out)
 
 void MailParts(CMailSortingCore& core, Parts& out)
 {
-    for (std::size_t c = 0; c < core.items.size(); ++c)
-        for (std::size_t r = 0; r < core.items[c].size(); ++r)
-            if (core.items[c][r])
-                Add(out, "letter " + std::to_string(c) + "," + std::to_string(r), core.items[c][r]->GetPicture());
+    for (std::size_t c = 0; c < core.Items().size(); ++c)
+        for (std::size_t r = 0; r < core.Items()[c].size(); ++r)
+            if (core.Items()[c][r])
+                Add(out, "letter " + std::to_string(c) + "," + std::to_string(r), core.Items()[c][r]->GetPicture());
 }
 
 void LetterParts(CRALettersCore& core, Parts& out)
 {
-    for (std::size_t i = 0; i < core.tiles.size(); ++i)
-        if (core.tiles[i]) Add(out, "tile " + std::to_string(i), core.tiles[i]->GetPicture());
+    for (std::size_t i = 0; i < core.Tiles().size(); ++i)
+        if (core.Tiles()[i]) Add(out, "tile " + std::to_string(i), core.Tiles()[i]->GetPicture());
 }
 
 void MatchParts(CMatchstickPuzzleCore& core, Parts& out)
