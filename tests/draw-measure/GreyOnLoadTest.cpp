@@ -2,7 +2,7 @@
 // as the picture loads, on the window engine: nothing is read back from the card, and the pixels
 // are those of the decoded file greyed, for a large picture written strip by strip and a small one
 // in a texture page alike, and for a rectangle that covers only part of the picture.
-#include "engine-gl/GlFixture.h"
+#include "support/GlFixture.h"
 #include "support/TempDir.h"
 
 #include "core2/Sprite.h"
