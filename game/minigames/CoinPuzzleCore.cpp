@@ -38,11 +38,11 @@ constexpr float kMarkerRestAlpha = 0.4f;
 constexpr float kMarkerCarryAlpha = 0.7f;
 constexpr float kMarkerFadeSeconds = 0.3f;
 constexpr float kCoinHoverScale = 1.06f;
-constexpr float kLightSize = 88.0f;
+constexpr float kPairLightSize = 88.0f;
 // On the board's base layer the sockets' grounds; above them the sockets (and the lights), the coins
 // over those, a carried pair over everything.
 constexpr std::int32_t kSocketLayer = 1;
-constexpr std::int32_t kCoinLayer = 2;
+constexpr std::int32_t kRowCoinLayer = 2;
 constexpr std::int32_t kCarriedLayer = 3;
 // Under each free socket an opaque ground, so that no mark of the board's picture shows through the
 // faint socket; tinted so that the socket over it looks as it does over the bare board.
@@ -149,7 +149,7 @@ void CCoinPuzzleCore::SetupLevel()
         AddChild(marker);
         markers.push_back(marker);
         auto light = Core::CSprite::Create(Anims::GetTextureEntry(Anims::TextureId::black_hole), 5, 6, kLitColour);
-        light->SetScale({kLightSize, kLightSize});
+        light->SetScale({kPairLightSize, kPairLightSize});
         light->SetPosition(slotPositions.back());
         light->SetLayer(BaseLayer() + kSocketLayer);
         light->SetVisible(false);
@@ -161,7 +161,7 @@ void CCoinPuzzleCore::SetupLevel()
         target.push_back(entry.targetBit != 0);
         slotContents[static_cast<std::size_t>(entry.slot)] = static_cast<std::int32_t>(coins.size());
         coin->SetPosition(slotPositions[static_cast<std::size_t>(entry.slot)]);
-        coin->picture->SetLayer(BaseLayer() + kCoinLayer);
+        coin->picture->SetLayer(BaseLayer() + kRowCoinLayer);
         AddChild(coin->picture);
         coins.push_back(coin);
     }
@@ -393,7 +393,7 @@ void CCoinPuzzleCore::FlyTo(const THolder<CCoinPuzzle>& coin, std::int32_t slot,
 void CCoinPuzzleCore::OnCoinsLanded()
 {
     for (const auto& coin : picked)
-        if (coin) coin->picture->SetLayer(BaseLayer() + kCoinLayer);
+        if (coin) coin->picture->SetLayer(BaseLayer() + kRowCoinLayer);
     Core::PlaySoundByName(kCoinLandSound, false, 0.0f);
     if (!IsPatternComplete() || !CurrentLevel()) return;
     CurrentLevel()->solved = 1;

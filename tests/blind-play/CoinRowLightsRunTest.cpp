@@ -5,6 +5,7 @@
 #include "core2/Label.h"
 #include "core2/TextTable.h"
 #include "game/minigames/CoinPuzzleCore.h"
+#include "blind-play/DemoBoards.h"
 #include "support/DevRouteTest.h"
 
 #include <algorithm>
@@ -16,11 +17,9 @@ using namespace Minigames;
 namespace {
 
 using Core::Vector2;
-
-const Vector2 kRowCentre{512, 384};
-constexpr std::int32_t kSlots = 10; // the demo level 0: six coins in slots 2 to 7
-
-Vector2 Slot(std::int32_t k) { return kRowCentre + CCoinPuzzleCore::SlotPosition(k, kSlots); }
+using blindplay::kRowCentre;
+using blindplay::kSlots;
+using blindplay::Slot;
 
 class CoinRowLightsRunTest : public testsupport::DevRouteTest {
 protected:

@@ -3,6 +3,7 @@
 // free places are drawn as empty sockets, never with a coin's picture.
 #include "core2/PointerInput.h"
 #include "game/minigames/CoinPuzzleCore.h"
+#include "blind-play/DemoBoards.h"
 #include "support/DevRouteTest.h"
 #include "support/BoardLooks.h"
 
@@ -13,11 +14,9 @@ using namespace Minigames;
 namespace {
 
 using Core::Vector2;
-
-const Vector2 kRowCentre{512, 384};
-constexpr std::int32_t kSlots = 10; // the demo level 0: six coins in slots 2 to 7
-
-Vector2 Slot(std::int32_t k) { return kRowCentre + CCoinPuzzleCore::SlotPosition(k, kSlots); }
+using blindplay::kRowCentre;
+using blindplay::kSlots;
+using blindplay::Slot;
 
 class CoinRowSightTest : public testsupport::DevRouteTest {
 protected:

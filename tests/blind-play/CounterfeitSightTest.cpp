@@ -6,6 +6,7 @@
 #include "core2/TextTable.h"
 #include "game/minigames/FindTheCounterfeitCore.h"
 #include "game/scene/MinigameStrategy.h"
+#include "blind-play/DemoBoards.h"
 #include "support/DevRouteTest.h"
 #include "support/BoardLooks.h"
 #include "support/ScreenRunTest.h"
@@ -17,10 +18,9 @@ using namespace Minigames;
 namespace {
 
 using Core::Vector2;
+using blindplay::kBalanceCentre;
+using blindplay::kMeasureAt;
 using testsupport::TopOf;
-
-const Vector2 kBalanceCentre{512, 384};
-const Vector2 kMeasureAt{512 + 2, 384 - 257};
 
 class CounterfeitSinkTest : public testsupport::DevRouteTest {
 protected:

@@ -4,6 +4,7 @@
 #include "core2/Label.h"
 #include "core2/TextTable.h"
 #include "game/minigames/FindTheCounterfeitCore.h"
+#include "blind-play/DemoBoards.h"
 #include "support/DevRouteTest.h"
 #include "support/PixelCheck.h"
 
@@ -17,9 +18,8 @@ using namespace Minigames;
 namespace {
 
 using Core::Vector2;
-
-const Vector2 kBalanceCentre{512, 384};
-const Vector2 kMeasureAt{512 + 2, 384 - 257};
+using blindplay::kBalanceCentre;
+using blindplay::kMeasureAt;
 
 class CounterfeitVerdictRunTest : public testsupport::DevRouteTest {
 protected:

@@ -1,0 +1,19 @@
+#pragma once
+// Where the demo's level-0 coin row and balance stand on the 1024 x 768 screen, shared by the tests
+// that read those boards by sight.
+#include "core2/Vector2.h"
+#include "game/minigames/CoinPuzzleCore.h"
+
+#include <cstdint>
+
+namespace blindplay {
+
+inline const Core::Vector2 kRowCentre{512, 384};
+inline constexpr std::int32_t kSlots = 10; // the demo level 0: six coins in slots 2 to 7
+
+inline Core::Vector2 Slot(std::int32_t k) { return kRowCentre + CCoinPuzzleCore::SlotPosition(k, kSlots); }
+
+inline const Core::Vector2 kBalanceCentre{512, 384};
+inline const Core::Vector2 kMeasureAt{512 + 2, 384 - 257};
+
+} // namespace blindplay
