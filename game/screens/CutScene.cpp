@@ -187,7 +187,6 @@ void CCutScene::Finish()
     if (m_finished) return;
     m_finished = true;
     ClearActions();
-    MarkOpeningCutSceneSeen();
     const bool gameEnd = CurrentCutSceneName() == kLastCutScene;
     if (gameEnd) {
         CreditsAfterGameEnd() = true;

@@ -134,7 +134,7 @@ void CGameScreen::ChangeLocation(std::string target, bool cutScene)
     }
     if (cutScene) {
         MusicPlayer::Instance().SetMode(2);
-        PlayOpeningCutScene(target, "");
+        CurrentCutSceneName() = target;
         GoTo(CutSceneScreenFactory());
         return;
     }
@@ -142,10 +142,11 @@ void CGameScreen::ChangeLocation(std::string target, bool cutScene)
     profile.location = target;
     const std::string key = target + "_" + std::to_string(profile.chapter);
     const SceneDef& def = ISpy::FindSceneDef(key);
-    const SceneState& state = InsertKeyed(profile.scenes, key);
+    SceneState& state = InsertKeyed(profile.scenes, key);
     if (def.kind == 0 && !def.nextName.empty() && state.visited == 0) {
-        // The scene's opening cut scene plays until the profile has seen it to its end.
-        PlayOpeningCutScene(def.nextName, key);
+        // The scene's opening cut scene plays once per profile.
+        CurrentCutSceneName() = def.nextName;
+        state.visited = 1;
         GoTo(CutSceneScreenFactory());
         return;
     }

@@ -245,9 +245,10 @@ void CMainMenuScreen::OnPlay(THolder<UI::CControlBase> sender, const Vector2& po
     }
     const std::string sceneKey = profile.location + "_" + std::to_string(profile.chapter);
     const SceneDef& scene = ISpy::FindSceneDef(sceneKey);
-    const SceneState& state = InsertKeyed(profile.scenes, sceneKey);
+    SceneState& state = InsertKeyed(profile.scenes, sceneKey);
     if (scene.kind == 0 && !scene.nextName.empty() && state.visited == 0) {
-        PlayOpeningCutScene(scene.nextName, sceneKey);
+        CurrentCutSceneName() = scene.nextName;
+        state.visited = 1;
         MusicPlayer::Instance().SetMode(2); // the short track before a cut scene
         ChangeScreen(SelfScreen(), CutSceneScreenFactory(), CreateFadeEffect(), true);
         return;

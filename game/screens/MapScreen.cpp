@@ -124,7 +124,7 @@ void CMapScreen::OnRoomClick(THolder<UI::CControlBase> sender, const Vector2&, I
     Travel(*button);
 }
 
-// The opening cut scene plays until the profile has seen it to its end (or skipped it).
+// The opening cut scene plays once per profile: its flag is set before the change.
 void CMapScreen::Travel(const CMapButton& button)
 {
     ProfileRecord& profile = CProfileManager::Current();
@@ -136,9 +136,10 @@ void CMapScreen::Travel(const CMapButton& button)
     const auto found = scenes.find(key);
     static const SceneDef kNoScene;
     const SceneDef& def = found != scenes.end() ? found->second : kNoScene;
-    const SceneState& state = InsertKeyed(profile.scenes, key);
+    SceneState& state = InsertKeyed(profile.scenes, key);
     if (def.kind == 0 && !def.nextName.empty() && state.visited == 0) {
-        PlayOpeningCutScene(def.nextName, key);
+        CurrentCutSceneName() = def.nextName;
+        state.visited = 1;
         LeaveTo(CutSceneScreenFactory());
         return;
     }
