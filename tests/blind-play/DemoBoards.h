@@ -11,7 +11,7 @@ namespace blindplay {
 inline const Core::Vector2 kRowCentre{512, 384};
 inline constexpr std::int32_t kSlots = 10; // the demo level 0: six coins in slots 2 to 7
 
-inline Core::Vector2 Slot(std::int32_t k) { return kRowCentre + CCoinPuzzleCore::SlotPosition(k, kSlots); }
+inline Core::Vector2 Slot(std::int32_t k) { return kRowCentre + Minigames::CCoinPuzzleCore::SlotPosition(k, kSlots); }
 
 inline const Core::Vector2 kBalanceCentre{512, 384};
 inline const Core::Vector2 kMeasureAt{512 + 2, 384 - 257};
