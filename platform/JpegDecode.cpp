@@ -85,6 +85,17 @@ bool HeaderFits(const void* data, std::size_t size, int& width, int& height)
            height <= kMaxImageSide;
 }
 
+// The decoder over the bytes, its errors caught, its header read and of the size read ahead.
+bool OpenDecoder(jpeg_decompress_struct& info, ErrorJump& error, const void* data, std::size_t size, int width,
+                 int height)
+{
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = JumpOut;
+    error.manager.emit_message = IgnoreMessage;
+    return ReadHeader(info, error, data, size) && static_cast<int>(info.image_width) == width &&
+           static_cast<int>(info.image_height) == height;
+}
+
 } // namespace
 
 bool DecodeJpegStrips(const void* data, std::size_t size, int stripRows, const JpegStripSink& sink)
@@ -93,11 +104,7 @@ bool DecodeJpegStrips(const void* data, std::size_t size, int stripRows, const J
     if (stripRows <= 0 || !sink.start || !sink.strip || !HeaderFits(data, size, width, height)) return false;
     jpeg_decompress_struct info{};
     ErrorJump error{};
-    info.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = JumpOut;
-    error.manager.emit_message = IgnoreMessage;
-    bool ok = ReadHeader(info, error, data, size) && static_cast<int>(info.image_width) == width &&
-              static_cast<int>(info.image_height) == height && sink.start(width, height);
+    bool ok = OpenDecoder(info, error, data, size, width, height) && sink.start(width, height);
     if (ok) {
         PixelVector strip(static_cast<std::size_t>(width) * std::min(stripRows, height));
         ok = ReadStrips(info, error, strip.data(), std::min(stripRows, height), sink);
@@ -114,11 +121,7 @@ bool DecodeJpegDirect(const void* data, std::size_t size, ArgbImage& out)
     if (!HeaderFits(data, size, width, height)) return false;
     jpeg_decompress_struct info{};
     ErrorJump error{};
-    info.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = JumpOut;
-    error.manager.emit_message = IgnoreMessage;
-    bool ok = ReadHeader(info, error, data, size) && static_cast<int>(info.image_width) == width &&
-              static_cast<int>(info.image_height) == height;
+    bool ok = OpenDecoder(info, error, data, size, width, height);
     if (ok) {
         out.pixels = PixelVector(static_cast<std::size_t>(width) * height);
         ok = ReadRows(info, error, out.pixels.data(), width, height);

@@ -7,6 +7,7 @@
 #include "game/minigames/CoinPuzzleCore.h"
 #include "blind-play/DemoBoards.h"
 #include "support/DevRouteTest.h"
+#include "support/ShownWords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,17 +42,9 @@ protected:
             *engine, [&] { RunFrames(1); }, look);
         return blindplay::ScreenPixels(*engine, [&] { RunFrames(1); });
     }
-    // The largest alpha of a shown label with exactly those words (0 when none shows).
     static float Shown(const Core::THolder<Core::CComponent>& part, const std::wstring& words)
     {
-        if (!part || !part->IsVisible()) return 0;
-        if (const auto label = Core::DynamicCast<Core::CLabel>(part))
-            return label->GetText() == words ? label->GetWorldAlpha() : 0;
-        float alpha = 0;
-        if (const auto container = Core::DynamicCast<Core::CContainer>(part))
-            for (const auto& child : container->GetChildren())
-                alpha = std::max(alpha, Shown(child, words));
-        return alpha;
+        return testsupport::ShownWordsAlpha(part, words);
     }
     Core::THolder<CCoinPuzzleCore> core;
 };

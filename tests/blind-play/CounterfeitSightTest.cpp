@@ -10,6 +10,7 @@
 #include "support/DevRouteTest.h"
 #include "support/BoardLooks.h"
 #include "support/ScreenRunTest.h"
+#include "support/ShownWords.h"
 
 #include <algorithm>
 
@@ -106,17 +107,9 @@ TEST_F(CounterfeitSinkTest, LevelPansOnlyNudgeAndComeStraightBack)
 
 class CounterfeitWrongCoinTest : public gamescreentest::ScreenRunTest {
 protected:
-    // The largest alpha of a shown label with exactly those words (0 when none shows).
     static float Shown(const Core::THolder<Core::CComponent>& part, const std::wstring& words)
     {
-        if (!part || !part->IsVisible()) return 0;
-        if (const auto label = Core::DynamicCast<Core::CLabel>(part))
-            return label->GetText() == words ? label->GetWorldAlpha() : 0;
-        float alpha = 0;
-        if (const auto container = Core::DynamicCast<Core::CContainer>(part))
-            for (const auto& child : container->GetChildren())
-                alpha = std::max(alpha, Shown(child, words));
-        return alpha;
+        return testsupport::ShownWordsAlpha(part, words);
     }
 };
 

@@ -44,20 +44,8 @@ std::vector<std::uint32_t> Pattern(int width, int height)
     return pixels;
 }
 
-class GreyOnLoadTest : public enginegl::GlEngineTest, public ::testing::WithParamInterface<GreyCase> {
+class GreyOnLoadTest : public enginegl::GlEngineInContentDirTest, public ::testing::WithParamInterface<GreyCase> {
 protected:
-    void SetUp() override
-    {
-        GlEngineTest::SetUp();
-        previousRoot = platform::ContentRoot();
-        platform::SetContentRoot(dir.Str());
-    }
-    void TearDown() override
-    {
-        platform::SetContentRoot(previousRoot);
-        GlEngineTest::TearDown();
-    }
-
     // The picture written as a JPEG, and what decoding that file gives.
     std::vector<std::uint32_t> WriteJpeg(const std::string& file, int width, int height)
     {
@@ -71,9 +59,6 @@ protected:
         EXPECT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), decoded));
         return {decoded.pixels.begin(), decoded.pixels.end()};
     }
-
-    testsupport::TempDir dir;
-    std::string previousRoot;
 };
 
 TEST_P(GreyOnLoadTest, APictureGreyedBeforeItLoadsIsNeverReadBackAndShowsTheFileGreyed)

@@ -10,23 +10,7 @@
 namespace enginegl {
 namespace {
 
-class GlContentTest : public GlEngineTest {
-protected:
-    void SetUp() override
-    {
-        GlEngineTest::SetUp();
-        previousRoot = platform::ContentRoot();
-        platform::SetContentRoot(dir.Str());
-    }
-    void TearDown() override
-    {
-        platform::SetContentRoot(previousRoot);
-        GlEngineTest::TearDown();
-    }
-
-    testsupport::TempDir dir;
-    std::string previousRoot;
-};
+class GlContentTest : public GlEngineInContentDirTest {};
 
 TEST_F(GlContentTest, PngLoadsThroughTheResolverWithItsOwnSizeAndPixels)
 {

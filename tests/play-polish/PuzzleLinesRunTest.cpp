@@ -7,6 +7,7 @@
 #include "ProfessorsRoomRun.h"
 #include "support/PixelCheck.h"
 #include "support/TextIdCheck.h"
+#include "support/ShownWords.h"
 
 #include <gmock/gmock.h>
 
@@ -39,17 +40,9 @@ constexpr PuzzleLevels kPuzzles[] = {
 
 class PuzzleLinesRunTest : public playpolish::ProfessorsRoomRun {
 protected:
-    // The largest alpha of a label of the screen with exactly those words (0 when none shows).
-    static float Shown(const THolder<Core::CComponent>& part, const std::wstring& words)
+    static float Shown(const Core::THolder<Core::CComponent>& part, const std::wstring& words)
     {
-        if (!part || !part->IsVisible()) return 0;
-        if (const auto label = Core::DynamicCast<Core::CLabel>(part))
-            return label->GetText() == words ? label->GetWorldAlpha() : 0;
-        float alpha = 0;
-        if (const auto container = Core::DynamicCast<Core::CContainer>(part))
-            for (const auto& child : container->GetChildren())
-                alpha = std::max(alpha, Shown(child, words));
-        return alpha;
+        return testsupport::ShownWordsAlpha(part, words);
     }
     void ExpectWordsShown(const std::string& what)
     {

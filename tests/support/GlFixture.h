@@ -5,6 +5,8 @@
 #include "platform/EngineInterface.h"
 #include "platform/gl/GlEngine.h"
 #include "support/EngineQuads.h"
+#include "support/TempDir.h"
+#include "platform/ContentResolver.h"
 
 #include <gtest/gtest.h>
 
@@ -133,5 +135,24 @@ inline ::testing::AssertionResult SameColour(std::uint32_t expected, std::uint32
     }
     return ::testing::AssertionSuccess();
 }
+
+// The window engine over a content root of the test's own, made empty for each test.
+class GlEngineInContentDirTest : public GlEngineTest {
+protected:
+    void SetUp() override
+    {
+        GlEngineTest::SetUp();
+        previousRoot = platform::ContentRoot();
+        platform::SetContentRoot(dir.Str());
+    }
+    void TearDown() override
+    {
+        platform::SetContentRoot(previousRoot);
+        GlEngineTest::TearDown();
+    }
+
+    testsupport::TempDir dir;
+    std::string previousRoot;
+};
 
 } // namespace enginegl
