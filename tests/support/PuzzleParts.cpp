@@ -192,8 +192,8 @@ void TubeParts(CTubePuzzleCore& core, Parts& out)
 
 void WineParts(CDivideWineCore& core, Parts& out)
 {
-    if (!core.board) return;
-    AddMap(out, core.board->GetGlasses(), &WholeBox);
+    if (!core.Board()) return;
+    AddMap(out, core.Board()->GetGlasses(), &WholeBox);
 }
 
 void MailParts(CMailSortingCore& core, Parts& out)
