@@ -121,11 +121,11 @@ TEST_F(DevRouteTest, OneLeftRingTurnOpensThePianoLocksLevel0)
 {
     auto core = Core::DynamicCast<CPianoLockCore>(Start("pianolockpuzzle-devdone-0"));
     ASSERT_TRUE(core);
-    ASSERT_EQ(core->leftPoints.size(), 12u);
+    ASSERT_EQ(core->LeftPoints().size(), 12u);
     EXPECT_FALSE(core->IsOpen());
-    const Vector2 key = kCentre + core->leftRing->GetPosition() + CPianoLockCore::RestPoint(CPianoLockCore::kLeft, 0);
+    const Vector2 key = kCentre + core->LeftRing()->GetPosition() + CPianoLockCore::RestPoint(CPianoLockCore::kLeft, 0);
     Step(key);
-    EXPECT_TRUE(core->hoverFlags[0]);
+    EXPECT_TRUE(core->HoverFlags()[0]);
     Step(key, true);
     EXPECT_TRUE(core->IsBusy());
     RunFrames(1); // held for 0.1 s
@@ -141,7 +141,7 @@ TEST_F(DevRouteTest, OneLeftRingTurnOpensThePianoLocksLevel0)
     EXPECT_TRUE(core->IsSolved());
     EXPECT_TRUE(core->HasWinBanner());
     EXPECT_EQ(CProfileManager::Instance().GetCurrentProfile().gameState.pianolockpuzzleLevels.at(0).solved, 1);
-    EXPECT_EQ(core->lastRing, CPianoLockCore::kLeft);
+    EXPECT_EQ(core->LastRing(), CPianoLockCore::kLeft);
     EXPECT_TRUE(LeaveByWinExit());
 }
 

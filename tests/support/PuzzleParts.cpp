@@ -175,9 +175,9 @@ void RushHourParts(CRushHourCore& core, Parts& out) { AddPictures(out, "ship", c
 
 void PianoParts(CPianoLockCore& core, Parts& out)
 {
-    AddNumbered(out, "left ring button", core.leftPoints);
-    AddNumbered(out, "big ring button", core.bigPoints);
-    AddNumbered(out, "right ring button", core.rightPoints);
+    AddNumbered(out, "left ring button", core.LeftPoints());
+    AddNumbered(out, "big ring button", core.BigPoints());
+    AddNumbered(out, "right ring button", core.RightPoints());
 }
 
 void PipeParts(CPipeMiniGameCore& core, Parts& out) { AddNumbered(out, "valve", core.valves); }
