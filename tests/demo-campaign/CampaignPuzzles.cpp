@@ -251,7 +251,7 @@ void PuzzleSolvers::SlideTilesAndTakeNote(CMiniGameCoreBase& puzzle, Vector2 ori
                     "the tile at " + std::to_string(c) + ", " + std::to_string(r));
         RunFrames(12);
     }
-    RunUntil([&] { return bool(As<CSlidePuzzleCore>(puzzle).note); }, 60);
+    RunUntil([&] { return bool(As<CSlidePuzzleCore>(puzzle).Note()); }, 60);
     RunFrames(10);
     PuzzleClick(origin, "the note"); // the note ends the puzzle
 }

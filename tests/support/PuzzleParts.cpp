@@ -82,10 +82,10 @@ void TrunkParts(CTrunkLockPuzzleCore& core, Parts& out) { AddPictures(out, "coin
 
 void SlideParts(CSlidePuzzleCore& core, Parts& out)
 {
-    for (std::size_t c = 0; c < core.pieces.size(); ++c)
-        for (std::size_t r = 0; r < core.pieces[c].size(); ++r)
-            Add(out, "tile " + std::to_string(c) + "," + std::to_string(r), core.pieces[c][r]);
-    Add(out, "note", core.note);
+    for (std::size_t c = 0; c < core.Pieces().size(); ++c)
+        for (std::size_t r = 0; r < core.Pieces()[c].size(); ++r)
+            Add(out, "tile " + std::to_string(c) + "," + std::to_string(r), core.Pieces()[c][r]);
+    Add(out, "note", core.Note());
 }
 
 void CounterfeitParts(CFindTheCounterfeitCore& core, Parts& out)
