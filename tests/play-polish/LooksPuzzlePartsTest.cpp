@@ -159,17 +159,17 @@ TEST_F(LooksBoardTest, TheCoinRowShowsEveryFreePlace)
 TEST_F(LooksBoardTest, TheShipToSteerOutStandsApart)
 {
     auto core = Core::DynamicCast<CRushHourCore>(StartPuzzle("rushhourpuzzle-devdone-0"));
-    ASSERT_TRUE(core && core->pieces.size() >= 2);
+    ASSERT_TRUE(core && core->Pieces().size() >= 2);
     RunFrames(40);
     testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
     const auto mean = [&](const Core::THolder<Core::CComponent>& look) {
         return MeanColour(*engine, look->GetBounds());
     };
-    ASSERT_TRUE(core->pieces.front()->look);
-    const std::uint32_t target = mean(core->pieces.front()->look);
-    for (std::size_t i = 1; i < core->pieces.size(); ++i) {
-        ASSERT_TRUE(core->pieces[i]->look);
-        EXPECT_GT(ColourDistance(target, mean(core->pieces[i]->look)), 90) << "ship " << i;
+    ASSERT_TRUE(core->Pieces().front()->look);
+    const std::uint32_t target = mean(core->Pieces().front()->look);
+    for (std::size_t i = 1; i < core->Pieces().size(); ++i) {
+        ASSERT_TRUE(core->Pieces()[i]->look);
+        EXPECT_GT(ColourDistance(target, mean(core->Pieces()[i]->look)), 90) << "ship " << i;
     }
 }
 

@@ -171,7 +171,7 @@ void PhotoParts(CPhotoPuzzleCore& core, Parts& out)
     AddPictures(out, "piece", core.Pieces(), &CPhotoPipe::component);
 }
 
-void RushHourParts(CRushHourCore& core, Parts& out) { AddPictures(out, "ship", core.pieces, &CRushHourPipe::look); }
+void RushHourParts(CRushHourCore& core, Parts& out) { AddPictures(out, "ship", core.Pieces(), &CRushHourPipe::look); }
 
 void PianoParts(CPianoLockCore& core, Parts& out)
 {
