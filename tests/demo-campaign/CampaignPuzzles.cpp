@@ -469,7 +469,7 @@ void PuzzleSolvers::MoveTheMatch(CMiniGameCoreBase& puzzle, Vector2 origin)
     ASSERT_EQ(move.size(), 4u);
     const auto slot = [&](std::size_t k) {
         return origin +
-               core.slotPositions.at(static_cast<std::size_t>(move[k])).at(static_cast<std::size_t>(move[k + 1]));
+               core.SlotPositions().at(static_cast<std::size_t>(move[k])).at(static_cast<std::size_t>(move[k + 1]));
     };
     PuzzleDrag(slot(0), slot(2), 6, "the match");
     RunFrames(2);

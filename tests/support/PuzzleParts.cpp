@@ -212,7 +212,7 @@ void LetterParts(CRALettersCore& core, Parts& out)
 
 void MatchParts(CMatchstickPuzzleCore& core, Parts& out)
 {
-    AddPictures(out, "match", core.sticks, &CMatchstick::stick);
+    AddPictures(out, "match", core.Sticks(), &CMatchstick::stick);
 }
 
 // The parts of the core when it is of that class; false when it is not.
