@@ -261,7 +261,7 @@ TEST_P(LooksHubsTest, TheWheelsAndValvesShowAtTheirHubs)
     ASSERT_TRUE(core);
     RunFrames(40);
     std::vector<Core::THolder<Core::CComponent>> hubs;
-    if (auto pipes = Core::DynamicCast<CPipeMiniGameCore>(core)) hubs = pipes->valves;
+    if (auto pipes = Core::DynamicCast<CPipeMiniGameCore>(core)) hubs = pipes->Valves();
     if (auto radio = Core::DynamicCast<CCryptographicSequencerCore>(core)) hubs = radio->wheels;
     ASSERT_FALSE(hubs.empty());
     const testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));

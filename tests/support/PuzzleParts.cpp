@@ -180,7 +180,7 @@ void PianoParts(CPianoLockCore& core, Parts& out)
     AddNumbered(out, "right ring button", core.RightPoints());
 }
 
-void PipeParts(CPipeMiniGameCore& core, Parts& out) { AddNumbered(out, "valve", core.valves); }
+void PipeParts(CPipeMiniGameCore& core, Parts& out) { AddNumbered(out, "valve", core.Valves()); }
 
 void TubeParts(CTubePuzzleCore& core, Parts& out)
 {
