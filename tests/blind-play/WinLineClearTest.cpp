@@ -67,7 +67,7 @@ protected:
     void Solve(CDoorHandleCore& core)
     {
         RunFrames(40); // the entry
-        for (const auto& screw : core.screws) {
+        for (const auto& screw : core.Screws()) {
             const Vector2 at = testsupport::kScreenCentre + screw->GetPosition();
             Click(at.x, at.y);
             RunFrames(8);

@@ -534,12 +534,12 @@ void PuzzleSolvers::ScrewTheHandle(CMiniGameCoreBase& puzzle, Vector2 origin)
 {
     auto& core = As<CDoorHandleCore>(puzzle);
     // Each screw dragged into its own hole, then tightened with the screwdriver from the inventory.
-    for (std::size_t i = 0; i < core.screws.size(); ++i) {
-        CHandleScrew& screw = *core.screws[i];
+    for (std::size_t i = 0; i < core.Screws().size(); ++i) {
+        CHandleScrew& screw = *core.Screws()[i];
         CHandleScrew::Part loose;
         screw.GetScrew0(loose);
         const Vector2 from = origin + screw.GetPosition() + loose->GetPosition();
-        PuzzleDrag(from, from + core.board->GetEmptyPlaces()[i]->GetPosition() - screw.GetPosition(), 4,
+        PuzzleDrag(from, from + core.Board()->GetEmptyPlaces()[i]->GetPosition() - screw.GetPosition(), 4,
                    "screw " + std::to_string(i) + " to its hole");
         RunFrames(8);
     }
@@ -553,8 +553,8 @@ void PuzzleSolvers::ScrewTheHandle(CMiniGameCoreBase& puzzle, Vector2 origin)
     Pointer(origin.x, origin.y, 10);
     ASSERT_EQ(TopAs<CGameScreen>()->GetPlayer()->GetHeldItem(), "screwdriver") << "clicked in the row";
     // A set screw's head shows over its hole, the screw's own place.
-    for (std::size_t i = 0; i < core.screws.size(); ++i) {
-        PuzzleClick(origin + core.screws[i]->GetPosition(), "screw " + std::to_string(i) + " with the screwdriver");
+    for (std::size_t i = 0; i < core.Screws().size(); ++i) {
+        PuzzleClick(origin + core.Screws()[i]->GetPosition(), "screw " + std::to_string(i) + " with the screwdriver");
         RunFrames(8);
     }
 }

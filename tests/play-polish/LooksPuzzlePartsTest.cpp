@@ -94,17 +94,17 @@ std::uint32_t MeanColour(platform::HeadlessEngine& engine, const Core::Rect& r)
 TEST_F(LooksBoardTest, ThePlateShowsAHoleUnderEveryHoleAnchor)
 {
     auto core = Core::DynamicCast<CDoorHandleCore>(StartPuzzle("doorhandle-devdone-0"));
-    ASSERT_TRUE(core && core->board);
+    ASSERT_TRUE(core && core->Board());
     RunFrames(40);
     testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
-    const auto& holes = core->board->GetEmptyPlaces();
+    const auto& holes = core->Board()->GetEmptyPlaces();
     ASSERT_EQ(holes.size(), 6u);
     for (std::size_t j = 0; j < holes.size(); ++j) {
         const Core::Matrix3x3& m = holes[j]->GetWorldMatrix();
         const int x = static_cast<int>(m.m20), y = static_cast<int>(m.m21);
         const int hole = Luma(engine->Pixel(engine->BackBuffer(), x, y));
         // The plate beside the hole, towards the board's middle row.
-        const int towards = y < static_cast<int>(core->board->GetWorldMatrix().m21) ? 30 : -30;
+        const int towards = y < static_cast<int>(core->Board()->GetWorldMatrix().m21) ? 30 : -30;
         const int plate = Luma(engine->Pixel(engine->BackBuffer(), x, y + towards));
         EXPECT_GT(plate - hole, 60) << "hole " << j << " at " << x << "," << y;
     }
@@ -115,12 +115,12 @@ TEST_F(LooksBoardTest, ThePlateShowsAHoleUnderEveryHoleAnchor)
 TEST_F(LooksBoardTest, ThePlateNamesTheScrewOfEveryHole)
 {
     auto core = Core::DynamicCast<CDoorHandleCore>(StartPuzzle("doorhandle-devdone-0"));
-    ASSERT_TRUE(core && core->board);
+    ASSERT_TRUE(core && core->Board());
     RunFrames(40);
     // Raised, so that the names under the bottom holes lie inside the test's 800 x 600 screen.
-    core->board->SetPositionXY(0, -100);
+    core->Board()->SetPositionXY(0, -100);
     testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
-    const auto& holes = core->board->GetEmptyPlaces();
+    const auto& holes = core->Board()->GetEmptyPlaces();
     ASSERT_EQ(holes.size(), 6u);
     for (std::size_t j = 0; j < holes.size(); ++j) {
         const Core::Matrix3x3& m = holes[j]->GetWorldMatrix();

@@ -76,12 +76,12 @@ TEST_F(DevRoute, TheScrewsScatterGoIntoTheirHolesAndAreSavedOnExit)
     RunFrames(40); // the entry and the scatter
     ASSERT_FALSE(core->IsBusy());
     for (int i = 0; i < 6; ++i) {
-        CHandleScrew& screw = *core->screws[static_cast<std::size_t>(i)];
+        CHandleScrew& screw = *core->Screws()[static_cast<std::size_t>(i)];
         CHandleScrew::Part loose;
         screw.GetScrew0(loose);
         const Vector2 from = kCentre + screw.GetPosition() + loose->GetPosition();
         Drag(from,
-             from + core->board->GetEmptyPlaces()[static_cast<std::size_t>(i)]->GetPosition() - screw.GetPosition());
+             from + core->Board()->GetEmptyPlaces()[static_cast<std::size_t>(i)]->GetPosition() - screw.GetPosition());
         RunFrames(8);
         EXPECT_EQ(screw.hole, i);
     }
@@ -105,9 +105,9 @@ TEST_F(DevRoute, TheScrewdriverTightensEveryScrewAndTheSixthWins)
     ASSERT_TRUE(core);
     RunFrames(40);
     ASSERT_FALSE(core->IsBusy());
-    EXPECT_FALSE(core->scatterPending);
+    EXPECT_FALSE(core->ScatterPending());
     for (int i = 0; i < 6; ++i) {
-        CHandleScrew& screw = *core->screws[static_cast<std::size_t>(i)];
+        CHandleScrew& screw = *core->Screws()[static_cast<std::size_t>(i)];
         ASSERT_EQ(screw.hole, i);
         // Its head shows over the hole, the screw's own place.
         const Vector2 at = kCentre + screw.GetPosition();

@@ -132,17 +132,17 @@ void HatParts(CHatFishingCore& core, Parts& out)
 
 void DoorHandleParts(CDoorHandleCore& core, Parts& out)
 {
-    for (std::size_t i = 0; i < core.screws.size(); ++i)
-        Add(out, "screw " + std::to_string(i), core.screws[i]);
-    if (!core.board) return;
+    for (std::size_t i = 0; i < core.Screws().size(); ++i)
+        Add(out, "screw " + std::to_string(i), core.Screws()[i]);
+    if (!core.Board()) return;
     // A hole's anchor draws nothing: the board's picture under it must show there.
     Core::THolder<Core::CComponent> back;
-    for (const auto& child : core.board->GetChildren())
+    for (const auto& child : core.Board()->GetChildren())
         if (child->GetName() == L"back") back = child;
     // A hole with a screw set in it is the screw's now.
     const auto filled = [&](const Core::Rect& hole) {
         const Core::Vector2 centre((hole.left + hole.right) / 2, (hole.top + hole.bottom) / 2);
-        for (const auto& screw : core.screws) {
+        for (const auto& screw : core.Screws()) {
             CHandleScrew::Part set, shadow, tight;
             screw->GetScrew1(set);
             screw->GetShadow1(shadow);
@@ -152,7 +152,7 @@ void DoorHandleParts(CDoorHandleCore& core, Parts& out)
         }
         return false;
     };
-    const auto& holes = core.board->GetEmptyPlaces();
+    const auto& holes = core.Board()->GetEmptyPlaces();
     for (std::size_t j = 0; j < holes.size() && back; ++j) {
         const auto hole = holes[j];
         if (!filled(hole->GetBounds()))
