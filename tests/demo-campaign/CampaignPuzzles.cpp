@@ -503,7 +503,7 @@ void PuzzleSolvers::PourTheWine(CMiniGameCoreBase&, Vector2 origin)
 void PuzzleSolvers::TuneTheWheels(CMiniGameCoreBase& puzzle, Vector2)
 {
     auto& core = As<CCryptographicSequencerCore>(puzzle);
-    const CPolyLineSequencer &mine = *core.playerWave, &target = *core.targetWave;
+    const CPolyLineSequencer &mine = *core.PlayerWave(), &target = *core.TargetWave();
     // What each wheel sets of the drawn wave: its height, its wavelength, its shift.
     const auto matches = [&](std::size_t w) {
         const auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::fabs(b)); };
@@ -512,8 +512,8 @@ void PuzzleSolvers::TuneTheWheels(CMiniGameCoreBase& puzzle, Vector2)
                         : near(mine.phaseOffset, target.phaseOffset);
     };
     // Each wheel circled clockwise in 5 degree steps, 20 px from its centre, until the waves agree.
-    for (std::size_t w = 0; w < core.wheels.size(); ++w) {
-        const Vector2 centre = Centre(*core.wheels[w]);
+    for (std::size_t w = 0; w < core.Wheels().size(); ++w) {
+        const Vector2 centre = Centre(*core.Wheels()[w]);
         float degrees = 2.5f;
         const auto at = [&] {
             const float a = degrees * 3.1415927f / 180;

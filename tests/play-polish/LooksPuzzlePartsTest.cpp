@@ -262,7 +262,7 @@ TEST_P(LooksHubsTest, TheWheelsAndValvesShowAtTheirHubs)
     RunFrames(40);
     std::vector<Core::THolder<Core::CComponent>> hubs;
     if (auto pipes = Core::DynamicCast<CPipeMiniGameCore>(core)) hubs = pipes->Valves();
-    if (auto radio = Core::DynamicCast<CCryptographicSequencerCore>(core)) hubs = radio->wheels;
+    if (auto radio = Core::DynamicCast<CCryptographicSequencerCore>(core)) hubs = radio->Wheels();
     ASSERT_FALSE(hubs.empty());
     const testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
     for (std::size_t i = 0; i < hubs.size(); ++i) {

@@ -111,7 +111,7 @@ void CounterfeitParts(CFindTheCounterfeitCore& core, Parts& out)
 
 void RadioParts(CCryptographicSequencerCore& core, Parts& out)
 {
-    AddNumbered(out, "wheel", core.wheels);
+    AddNumbered(out, "wheel", core.Wheels());
     // The green screen the two waves are drawn on (the layout's sixth picture).
     Core::THolder<Core::CComponent> screen;
     for (const auto& child : core.GetChildren())
