@@ -80,7 +80,7 @@ protected:
         const auto fake = core.FindCounterfeit();
         ASSERT_TRUE(fake);
         CScalesAnim::Part cup;
-        core.scales->GetCupPlace(cup);
+        core.Scales()->GetCupPlace(cup);
         Drag(testsupport::kScreenCentre + fake->Position(), testsupport::kScreenCentre + cup->GetPosition());
     }
 

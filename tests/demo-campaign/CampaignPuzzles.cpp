@@ -304,7 +304,7 @@ void PuzzleSolvers::WeighAndCupTheFake(CMiniGameCoreBase& puzzle, Vector2 origin
     // The twelve coins as they lie when the puzzle opens, each remembered by where it lay.
     std::vector<CFindTheCounterfeitCore::Coin> coins;
     std::vector<Vector2> homes;
-    for (const auto& stack : core.places)
+    for (const auto& stack : core.Places())
         for (const auto& coin : stack) {
             coins.push_back(coin);
             homes.push_back(origin + coin->Position());
@@ -312,10 +312,10 @@ void PuzzleSolvers::WeighAndCupTheFake(CMiniGameCoreBase& puzzle, Vector2 origin
     ASSERT_EQ(coins.size(), 12u);
     CScalesAnim::Part leftCup, rightCup, cupPlace;
     Core::THolder<Core::UI::CControlBase> measure;
-    core.scales->GetLeftCup(leftCup);
-    core.scales->GetRightCup(rightCup);
-    core.scales->GetCupPlace(cupPlace);
-    core.scales->GetToggleButton(measure);
+    core.Scales()->GetLeftCup(leftCup);
+    core.Scales()->GetRightCup(rightCup);
+    core.Scales()->GetCupPlace(cupPlace);
+    core.Scales()->GetToggleButton(measure);
     const auto idle = [&] { RunUntil([&] { return !core.IsBusy(); }, 200); };
     const auto frame = [&] {
         engine->ForgetQuads();

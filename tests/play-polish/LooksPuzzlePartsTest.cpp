@@ -193,7 +193,7 @@ TEST_F(LooksBoardTest, TheFirstAidKitCoversTheRoomUnderItsBoard)
 TEST_F(LooksBoardTest, ACoinOnEitherPanStandsApartFromIt)
 {
     auto core = Core::DynamicCast<CFindTheCounterfeitCore>(StartPuzzle("findthecounterfeit-devdone-0"));
-    ASSERT_TRUE(core && core->scales);
+    ASSERT_TRUE(core && core->Scales());
     RunFrames(40);
     const Core::Vector2 centre(512, 384);
     struct Pan {
@@ -203,21 +203,21 @@ TEST_F(LooksBoardTest, ACoinOnEitherPanStandsApartFromIt)
     for (const Pan pan : {Pan{CFindTheCounterfeitCore::kLeftPan, &CScalesAnim::GetLeftCup},
                           Pan{CFindTheCounterfeitCore::kRightPan, &CScalesAnim::GetRightCup}}) {
         std::int32_t from = 0;
-        while (from < CFindTheCounterfeitCore::kTablePlaces && core->places[from].empty())
+        while (from < CFindTheCounterfeitCore::kTablePlaces && core->Places()[from].empty())
             ++from;
         ASSERT_LT(from, CFindTheCounterfeitCore::kTablePlaces);
-        Drag(centre + core->places[from].back()->Position(), centre + core->placePositions[pan.place]);
+        Drag(centre + core->Places()[from].back()->Position(), centre + core->PlacePositions()[pan.place]);
         RunUntil([&] { return !core->IsBusy(); }, 120);
-        ASSERT_FALSE(core->places[pan.place].empty()) << "pan " << pan.place;
+        ASSERT_FALSE(core->Places()[pan.place].empty()) << "pan " << pan.place;
         CScalesAnim::Part cup;
-        ((*core->scales).*pan.get)(cup);
+        ((*core->Scales()).*pan.get)(cup);
         ASSERT_TRUE(cup);
         testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
         const Core::Rect bounds = cup->GetBounds();
         // The cup's own ground, inside its outline and clear of its caption and the coins.
         const std::uint32_t ground =
             engine->Pixel(engine->BackBuffer(), static_cast<int>(bounds.left) + 12, static_cast<int>(bounds.top) + 12);
-        const std::uint32_t coin = MeanColour(*engine, core->places[pan.place].back()->sprite->GetBounds());
+        const std::uint32_t coin = MeanColour(*engine, core->Places()[pan.place].back()->sprite->GetBounds());
         EXPECT_GT(ColourDistance(coin, ground), 90) << "pan " << pan.place;
     }
 }

@@ -45,23 +45,24 @@ TEST_F(DevRoute, TheCounterfeitIsFoundAfterOneWeighing)
     // One genuine coin onto each pan: the first two single coins that are not the counterfeit.
     std::vector<int> genuine;
     for (int p = 0; p < 12 && genuine.size() < 2; ++p)
-        if (core->places[static_cast<std::size_t>(p)].front()->weight == 20) genuine.push_back(p);
-    const Vector2 pans[] = {core->placePositions[12], core->placePositions[13]};
+        if (core->Places()[static_cast<std::size_t>(p)].front()->weight == 20) genuine.push_back(p);
+    const Vector2 pans[] = {core->PlacePositions()[12], core->PlacePositions()[13]};
     for (int k = 0; k < 2; ++k) {
-        Drag(kCentre + core->places[static_cast<std::size_t>(genuine[static_cast<std::size_t>(k)])].front()->Position(),
+        Drag(kCentre +
+                 core->Places()[static_cast<std::size_t>(genuine[static_cast<std::size_t>(k)])].front()->Position(),
              kCentre + pans[k] + Vector2{0, 10});
         RunFrames(10);
     }
-    EXPECT_EQ(core->places[12].size(), 1u);
-    EXPECT_EQ(core->places[13].size(), 1u);
+    EXPECT_EQ(core->Places()[12].size(), 1u);
+    EXPECT_EQ(core->Places()[13].size(), 1u);
     Click(512 + 2, 384 - 257); // "ToggleButton"
     RunFrames(60);             // two genuine coins: the nudge has returned
     EXPECT_FALSE(core->IsBusy());
-    EXPECT_EQ(core->weighingsLeft, 2);
+    EXPECT_EQ(core->WeighingsLeft(), 2);
     const auto fake = core->FindCounterfeit();
     ASSERT_TRUE(fake);
     CScalesAnim::Part cupPlace;
-    core->scales->GetCupPlace(cupPlace);
+    core->Scales()->GetCupPlace(cupPlace);
     Drag(kCentre + fake->Position(), kCentre + cupPlace->GetPosition());
     EXPECT_TRUE(core->IsSolved());
     EXPECT_TRUE(core->HasWinBanner());

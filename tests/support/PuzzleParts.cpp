@@ -91,9 +91,9 @@ void SlideParts(CSlidePuzzleCore& core, Parts& out)
 void CounterfeitParts(CFindTheCounterfeitCore& core, Parts& out)
 {
     // Of a stack only the top coin can show.
-    for (std::size_t p = 0; p < core.places.size(); ++p)
-        if (!core.places[p].empty()) Add(out, "coin on place " + std::to_string(p), core.places[p].back()->sprite);
-    if (!core.scales) return;
+    for (std::size_t p = 0; p < core.Places().size(); ++p)
+        if (!core.Places()[p].empty()) Add(out, "coin on place " + std::to_string(p), core.Places()[p].back()->sprite);
+    if (!core.Scales()) return;
     using Getter = CScalesAnim::Part& (CScalesAnim::*)(CScalesAnim::Part&);
     const std::pair<const char*, Getter> kScaleParts[] = {
         {"left pan", &CScalesAnim::GetLeftCup},
@@ -104,7 +104,7 @@ void CounterfeitParts(CFindTheCounterfeitCore& core, Parts& out)
     };
     for (const auto& [name, get] : kScaleParts) {
         CScalesAnim::Part part;
-        (core.scales.Get()->*get)(part);
+        (core.Scales().Get()->*get)(part);
         Add(out, name, part, part ? WholeBox(part) : Hits{});
     }
 }
