@@ -53,8 +53,8 @@ protected:
     {
         RunFrames(40); // the entry
         const auto pair = [&](std::int32_t k) {
-            return testsupport::kScreenCentre + (CCoinPuzzleCore::SlotPosition(k, core.slotCount) +
-                                                 CCoinPuzzleCore::SlotPosition(k + 1, core.slotCount)) *
+            return testsupport::kScreenCentre + (CCoinPuzzleCore::SlotPosition(k, core.SlotCount()) +
+                                                 CCoinPuzzleCore::SlotPosition(k + 1, core.SlotCount())) *
                                                     0.5f;
         };
         const auto moves = testsupport::DemoList("coinpuzzle-level0-moves.txt");

@@ -142,10 +142,10 @@ TEST_F(LooksBoardTest, TheCoinRowShowsEveryFreePlace)
     RunFrames(40);
     testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
     int free = 0;
-    for (std::size_t k = 0; k < core->slotContents.size(); ++k) {
-        if (core->slotContents[k] != CCoinPuzzleCore::kEmpty) continue;
+    for (std::size_t k = 0; k < core->SlotContents().size(); ++k) {
+        if (core->SlotContents()[k] != CCoinPuzzleCore::kEmpty) continue;
         ++free;
-        const Core::Matrix3x3& m = core->markers[k]->GetWorldMatrix();
+        const Core::Matrix3x3& m = core->Markers()[k]->GetWorldMatrix();
         // Above the placeholder's caption, which runs through the middle.
         const int x = static_cast<int>(m.m20), y = static_cast<int>(m.m21) - 25;
         const std::uint32_t place = engine->Pixel(engine->BackBuffer(), x, y);

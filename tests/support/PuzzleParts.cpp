@@ -71,11 +71,11 @@ void AddPictures(Parts& out, const std::string& kind, const std::vector<Core::TH
 // into must be seen.
 void CoinParts(CCoinPuzzleCore& core, Parts& out)
 {
-    AddPictures(out, "coin", core.coins, &CCoinPuzzle::picture);
-    if (!core.background || !PixelCheck::Shown(*core.background)) return;
-    for (std::size_t k = 0; k < core.markers.size() && k < core.slotContents.size(); ++k)
-        if (core.slotContents[k] == CCoinPuzzleCore::kEmpty && core.markers[k])
-            out.push_back({"free place " + std::to_string(k), Core::THolder<Core::CComponent>(core.markers[k]), {}});
+    AddPictures(out, "coin", core.Coins(), &CCoinPuzzle::picture);
+    if (!core.Background() || !PixelCheck::Shown(*core.Background())) return;
+    for (std::size_t k = 0; k < core.Markers().size() && k < core.SlotContents().size(); ++k)
+        if (core.SlotContents()[k] == CCoinPuzzleCore::kEmpty && core.Markers()[k])
+            out.push_back({"free place " + std::to_string(k), Core::THolder<Core::CComponent>(core.Markers()[k]), {}});
 }
 
 void TrunkParts(CTrunkLockPuzzleCore& core, Parts& out) { AddPictures(out, "coin", core.Coins(), &CCoin::picture); }
