@@ -51,7 +51,6 @@ public:
     const std::vector<Pipe>& Pieces() const { return m_pieces; }
     const std::vector<std::vector<Slot>>& Grid() const { return m_grid; }
     const Pipe& Dragged() const { return m_dragged; }
-    std::int32_t Rows() const { return m_rows; }
     float OriginX() const { return m_originX; }
     float OriginY() const { return m_originY; }
     const Core::THolder<Core::CComponent>& Background() const { return m_background; }

@@ -47,7 +47,6 @@ public:
     const Core::THolder<Core::CContainer>& Board() const { return m_board; }
     const std::vector<std::vector<Piece>>& Pieces() const { return m_pieces; }
     const std::vector<std::vector<std::int32_t>>& TileCodes() const { return m_tileCodes; }
-    std::int32_t Size() const { return m_size; }
     std::int32_t HoleColumn() const { return m_holeColumn; }
     std::int32_t HoleRow() const { return m_holeRow; }
     const Core::THolder<Core::CContainer>& OpenBox() const { return m_openBox; }
