@@ -108,30 +108,30 @@ void CCoinPuzzleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!FrameAnim() || !CurrentLevel() || background) return;
-    background = Anims::CCoinBack::Create();
-    AddChild(background);
-    background->SetPositionXY(0, -50);
+    if (!FrameAnim() || !CurrentLevel() || m_background) return;
+    m_background = Anims::CCoinBack::Create();
+    AddChild(m_background);
+    m_background->SetPositionXY(0, -50);
     SetupLevel();
     if (IsSolved()) SetBusy(true);
 }
 
 void CCoinPuzzleCore::ClearBoard()
 {
-    for (auto& marker : markers)
+    for (auto& marker : m_markers)
         marker->Remove(false);
-    markers.clear();
-    for (auto& light : lights)
+    m_markers.clear();
+    for (auto& light : m_lights)
         light->Remove(false);
-    lights.clear();
-    for (auto& ground : grounds)
+    m_lights.clear();
+    for (auto& ground : m_grounds)
         ground->Remove(false);
-    grounds.clear();
-    coins.clear();
-    picked = {};
-    target.clear();
-    slotPositions.clear();
-    slotContents.clear();
+    m_grounds.clear();
+    m_coins.clear();
+    m_picked = {};
+    m_target.clear();
+    m_slotPositions.clear();
+    m_slotContents.clear();
 }
 
 void CCoinPuzzleCore::SetupLevel()
@@ -139,33 +139,33 @@ void CCoinPuzzleCore::SetupLevel()
     const CoinPuzzleLevelState* level = CurrentLevel();
     if (!level) return;
     ClearBoard();
-    moves = level->moves;
-    slotCount = static_cast<std::int32_t>(level->coins.size()) + kSpareSlots;
-    for (std::int32_t k = 0; k < slotCount; ++k) {
-        slotPositions.push_back(SlotPosition(k, slotCount));
-        slotContents.push_back(kEmpty);
-        THolder<Core::CContainer> marker = MakeSocket(slotPositions.back());
+    m_moves = level->moves;
+    m_slotCount = static_cast<std::int32_t>(level->coins.size()) + kSpareSlots;
+    for (std::int32_t k = 0; k < m_slotCount; ++k) {
+        m_slotPositions.push_back(SlotPosition(k, m_slotCount));
+        m_slotContents.push_back(kEmpty);
+        THolder<Core::CContainer> marker = MakeSocket(m_slotPositions.back());
         marker->SetAlpha(kMarkerRestAlpha);
         AddChild(marker);
-        markers.push_back(marker);
+        m_markers.push_back(marker);
         auto light = Core::CSprite::Create(Anims::GetTextureEntry(Anims::TextureId::black_hole), 5, 6, kLitColour);
         light->SetScale({kPairLightSize, kPairLightSize});
-        light->SetPosition(slotPositions.back());
+        light->SetPosition(m_slotPositions.back());
         light->SetLayer(BaseLayer() + kSocketLayer);
         light->SetVisible(false);
         AddChild(light);
-        lights.push_back(light);
+        m_lights.push_back(light);
     }
     for (const CoinPuzzleCoinState& entry : level->coins) {
         auto coin = Core::Make<CCoinPuzzle>(entry.kind != 0, entry.slot, entry.homeSlot);
-        target.push_back(entry.targetBit != 0);
-        slotContents[static_cast<std::size_t>(entry.slot)] = static_cast<std::int32_t>(coins.size());
-        coin->SetPosition(slotPositions[static_cast<std::size_t>(entry.slot)]);
+        m_target.push_back(entry.targetBit != 0);
+        m_slotContents[static_cast<std::size_t>(entry.slot)] = static_cast<std::int32_t>(m_coins.size());
+        coin->SetPosition(m_slotPositions[static_cast<std::size_t>(entry.slot)]);
         coin->picture->SetLayer(BaseLayer() + kRowCoinLayer);
         AddChild(coin->picture);
-        coins.push_back(coin);
+        m_coins.push_back(coin);
     }
-    hovered = {-1, -1};
+    m_hovered = {-1, -1};
     SetBusy(false);
 }
 
@@ -183,7 +183,7 @@ THolder<Core::CContainer> CCoinPuzzleCore::MakeSocket(const Vector2& at)
     ground->SetPosition(at);
     ground->SetLayer(BaseLayer());
     AddChild(ground);
-    grounds.push_back(ground);
+    m_grounds.push_back(ground);
     part(Anims::TextureId::Minigames_TrunkLockPuzzle_coinplace, kRimColour, kRimSize);
     part(Anims::TextureId::black_hole, kSocketColour, kSocketSize);
     socket->SetPosition(at);
@@ -191,23 +191,26 @@ THolder<Core::CContainer> CCoinPuzzleCore::MakeSocket(const Vector2& at)
     return socket;
 }
 
-bool CCoinPuzzleCore::CoinsLive() const { return !coins.empty() && coins.front()->picture->GetWorldAlpha() >= 1.0f; }
+bool CCoinPuzzleCore::CoinsLive() const
+{
+    return !m_coins.empty() && m_coins.front()->picture->GetWorldAlpha() >= 1.0f;
+}
 
 Vector2 CCoinPuzzleCore::PairMidpoint(std::int32_t slot) const
 {
-    const auto& a = coins[static_cast<std::size_t>(slotContents[static_cast<std::size_t>(slot)])];
-    const auto& b = coins[static_cast<std::size_t>(slotContents[static_cast<std::size_t>(slot) + 1])];
+    const auto& a = m_coins[static_cast<std::size_t>(m_slotContents[static_cast<std::size_t>(slot)])];
+    const auto& b = m_coins[static_cast<std::size_t>(m_slotContents[static_cast<std::size_t>(slot) + 1])];
     return (a->Position() + b->Position()) * 0.5f;
 }
 
 bool CCoinPuzzleCore::Holds(std::int32_t slot) const
 {
-    return slot >= 0 && slot < slotCount && slotContents[static_cast<std::size_t>(slot)] != kEmpty;
+    return slot >= 0 && slot < m_slotCount && m_slotContents[static_cast<std::size_t>(slot)] != kEmpty;
 }
 
 std::int32_t CCoinPuzzleCore::PairUnder(const Vector2& m) const
 {
-    for (std::int32_t i = 0; i + 1 < slotCount; ++i) {
+    for (std::int32_t i = 0; i + 1 < m_slotCount; ++i) {
         if (!Holds(i) || !Holds(i + 1)) continue;
         if (Core::Distance(PairMidpoint(i), m) < kPickRadius) return i;
     }
@@ -218,9 +221,9 @@ std::int32_t CCoinPuzzleCore::PairUnder(const Vector2& m) const
 // when the other side is free).
 std::int32_t CCoinPuzzleCore::PairOfCoinUnder(const Vector2& m) const
 {
-    for (std::int32_t k = 0; k < slotCount; ++k) {
+    for (std::int32_t k = 0; k < m_slotCount; ++k) {
         if (!Holds(k)) continue;
-        const Vector2 at = coins[static_cast<std::size_t>(slotContents[static_cast<std::size_t>(k)])]->Position();
+        const Vector2 at = m_coins[static_cast<std::size_t>(m_slotContents[static_cast<std::size_t>(k)])]->Position();
         if (Core::Distance(at, m) >= kOnCoin) continue;
         const bool left = Holds(k - 1), right = Holds(k + 1);
         if (left && right)
@@ -234,8 +237,8 @@ std::int32_t CCoinPuzzleCore::PairOfCoinUnder(const Vector2& m) const
 // Only the left button raises presses; the key code carries the last keyboard key.
 void CCoinPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (IsBusy() || coins.empty()) return;
-    if (coins.front()->picture->GetWorldAlpha() < kLiveAlpha) return;
+    if (IsBusy() || m_coins.empty()) return;
+    if (m_coins.front()->picture->GetWorldAlpha() < kLiveAlpha) return;
     const std::int32_t pair = PairUnder(point - kScreenCentre);
     if (pair >= 0) Pick(pair, point);
 }
@@ -244,23 +247,23 @@ void CCoinPuzzleCore::Pick(std::int32_t slot, const Vector2& point)
 {
     const Vector2 p = point - kScreenCentre;
     const auto at = static_cast<std::size_t>(slot);
-    pickedIndexes = {slotContents[at], slotContents[at + 1]};
+    m_pickedIndexes = {m_slotContents[at], m_slotContents[at + 1]};
     for (std::size_t n = 0; n < 2; ++n) {
-        picked[n] = coins[static_cast<std::size_t>(pickedIndexes[n])];
-        picked[n]->picture->SetLayer(BaseLayer() + kCarriedLayer);
-        grabOffsets[n] = p - picked[n]->Position();
+        m_picked[n] = m_coins[static_cast<std::size_t>(m_pickedIndexes[n])];
+        m_picked[n]->picture->SetLayer(BaseLayer() + kCarriedLayer);
+        m_grabOffsets[n] = p - m_picked[n]->Position();
     }
-    fromSlot = nearestPair = slot;
-    slotContents[at] = slotContents[at + 1] = kEmpty;
+    m_fromSlot = m_nearestPair = slot;
+    m_slotContents[at] = m_slotContents[at + 1] = kEmpty;
     FadeMarkers(kMarkerCarryAlpha);
-    PickUp(picked[0]->picture);
-    lastMouse = point;
+    PickUp(m_picked[0]->picture);
+    m_lastMouse = point;
     Core::PlaySoundByName(kCoinPickSound, false, 0.0f);
 }
 
 void CCoinPuzzleCore::FadeMarkers(float to)
 {
-    for (const auto& marker : markers)
+    for (const auto& marker : m_markers)
         AddAction(Core::MakeFadeAction(marker, kMarkerFadeSeconds,
                                        Core::DoLineStrategy<float>::Create(marker->GetAlpha(), to), false));
 }
@@ -273,7 +276,7 @@ void CCoinPuzzleCore::OnUpdate(const float& dt)
     const Vector2 m = mouse - kScreenCentre;
     if (IsDragging()) {
         Steer(m, dt);
-        lastMouse = mouse;
+        m_lastMouse = mouse;
         UpdateLights(-1);
     } else {
         UpdateHover(m);
@@ -284,57 +287,57 @@ void CCoinPuzzleCore::OnUpdate(const float& dt)
 void CCoinPuzzleCore::Steer(const Vector2& m, float dt)
 {
     float best = 0;
-    for (std::int32_t k = 0; k + 1 < slotCount; ++k) {
+    for (std::int32_t k = 0; k + 1 < m_slotCount; ++k) {
         const auto at = static_cast<std::size_t>(k);
-        const float d = Core::Distance((slotPositions[at] + slotPositions[at + 1]) * 0.5f, m);
+        const float d = Core::Distance((m_slotPositions[at] + m_slotPositions[at + 1]) * 0.5f, m);
         if (k == 0 || d < best) {
             best = d;
-            nearestPair = k;
+            m_nearestPair = k;
         }
     }
-    const auto at = static_cast<std::size_t>(nearestPair);
-    const Vector2 h = (slotPositions[at] - slotPositions[at + 1]) * 0.5f;
+    const auto at = static_cast<std::size_t>(m_nearestPair);
+    const Vector2 h = (m_slotPositions[at] - m_slotPositions[at + 1]) * 0.5f;
     const std::array<Vector2, 2> ideal{m + h, m - h};
-    const float step = dt * (kBaseSpeed + kSpeedPerPixel * std::fabs(Core::Input::MousePosition().x - lastMouse.x));
+    const float step = dt * (kBaseSpeed + kSpeedPerPixel * std::fabs(Core::Input::MousePosition().x - m_lastMouse.x));
     bool loose = false;
     for (std::size_t n = 0; n < 2; ++n) {
-        const Vector2 plain = m - grabOffsets[n];
-        picked[n]->SetPosition({Approach(plain.x, ideal[n].x, step), Approach(plain.y, ideal[n].y, step)});
-        grabOffsets[n] = m - picked[n]->Position();
-        loose = loose || std::fabs(grabOffsets[n].x) > kLooseGrip || std::fabs(grabOffsets[n].y) > kLooseGrip;
+        const Vector2 plain = m - m_grabOffsets[n];
+        m_picked[n]->SetPosition({Approach(plain.x, ideal[n].x, step), Approach(plain.y, ideal[n].y, step)});
+        m_grabOffsets[n] = m - m_picked[n]->Position();
+        loose = loose || std::fabs(m_grabOffsets[n].x) > kLooseGrip || std::fabs(m_grabOffsets[n].y) > kLooseGrip;
     }
     // The pair closes in on the pointer when it lags too far behind.
     if (loose)
-        for (Vector2& offset : grabOffsets)
+        for (Vector2& offset : m_grabOffsets)
             offset = offset * 0.1f;
 }
 
 void CCoinPuzzleCore::UpdateHover(const Vector2& m)
 {
-    if (hovered[0] >= 0) {
-        const auto at = static_cast<std::size_t>(hovered[0]);
-        const bool held = Holds(hovered[0]) && Holds(hovered[0] + 1);
-        if (held && PairUnder(m) == hovered[0]) return;
+    if (m_hovered[0] >= 0) {
+        const auto at = static_cast<std::size_t>(m_hovered[0]);
+        const bool held = Holds(m_hovered[0]) && Holds(m_hovered[0] + 1);
+        if (held && PairUnder(m) == m_hovered[0]) return;
         for (std::size_t n = 0; n < 2 && held; ++n)
-            AddAction(ScaleTo(coins[static_cast<std::size_t>(slotContents[at + n])]->picture, 1.0f));
-        hovered = {-1, -1};
+            AddAction(ScaleTo(m_coins[static_cast<std::size_t>(m_slotContents[at + n])]->picture, 1.0f));
+        m_hovered = {-1, -1};
         return;
     }
     const std::int32_t pair = PairUnder(m);
     if (pair < 0) return;
     const auto at = static_cast<std::size_t>(pair);
     for (std::size_t n = 0; n < 2; ++n)
-        AddAction(ScaleTo(coins[static_cast<std::size_t>(slotContents[at + n])]->picture, kCoinHoverScale));
-    hovered = {pair, pair + 1};
+        AddAction(ScaleTo(m_coins[static_cast<std::size_t>(m_slotContents[at + n])]->picture, kCoinHoverScale));
+    m_hovered = {pair, pair + 1};
 }
 
 void CCoinPuzzleCore::UpdateLights(std::int32_t pair)
 {
-    for (std::size_t k = 0; k < grounds.size() && k < slotContents.size(); ++k)
-        grounds[k]->SetVisible(slotContents[k] == kEmpty);
-    for (std::size_t k = 0; k < lights.size(); ++k) {
+    for (std::size_t k = 0; k < m_grounds.size() && k < m_slotContents.size(); ++k)
+        m_grounds[k]->SetVisible(m_slotContents[k] == kEmpty);
+    for (std::size_t k = 0; k < m_lights.size(); ++k) {
         const auto slot = static_cast<std::int32_t>(k);
-        lights[k]->SetVisible(pair >= 0 && (slot == pair || slot == pair + 1));
+        m_lights[k]->SetVisible(pair >= 0 && (slot == pair || slot == pair + 1));
     }
 }
 
@@ -342,49 +345,49 @@ void CCoinPuzzleCore::UpdateLights(std::int32_t pair)
 // not mistaken for a move the board ignores.
 void CCoinPuzzleCore::Refuse()
 {
-    ++refusals;
+    ++m_refusals;
     PlayOnce(kRefusedSound);
     if (Host()) Host()->Remark(kRefusedRemark);
 }
 
 void CCoinPuzzleCore::Drop(const Vector2&)
 {
-    if (!picked[0] || !picked[1]) return;
-    for (const auto& coin : picked)
+    if (!m_picked[0] || !m_picked[1]) return;
+    for (const auto& coin : m_picked)
         AddAction(ScaleTo(coin->picture, 1.0f));
-    hovered = {-1, -1};
+    m_hovered = {-1, -1};
     FadeMarkers(kMarkerRestAlpha);
-    std::int32_t to = fromSlot;
-    for (std::int32_t j = 0; j + 1 < slotCount; ++j) {
+    std::int32_t to = m_fromSlot;
+    for (std::int32_t j = 0; j + 1 < m_slotCount; ++j) {
         const auto at = static_cast<std::size_t>(j);
-        if (j == fromSlot || slotContents[at] != kEmpty || slotContents[at + 1] != kEmpty) continue;
-        if (Core::Distance(picked[0]->Position(), slotPositions[at]) < kDropRadius) {
+        if (j == m_fromSlot || m_slotContents[at] != kEmpty || m_slotContents[at + 1] != kEmpty) continue;
+        if (Core::Distance(m_picked[0]->Position(), m_slotPositions[at]) < kDropRadius) {
             to = j;
             break;
         }
     }
-    if (to == fromSlot &&
-        Core::Distance(picked[0]->Position(), slotPositions[static_cast<std::size_t>(fromSlot)]) >= kDropRadius)
+    if (to == m_fromSlot &&
+        Core::Distance(m_picked[0]->Position(), m_slotPositions[static_cast<std::size_t>(m_fromSlot)]) >= kDropRadius)
         Refuse();
-    if (to != fromSlot) {
+    if (to != m_fromSlot) {
         for (std::size_t n = 0; n < 2; ++n) {
-            picked[n]->SetPosition(slotPositions[static_cast<std::size_t>(to) + n]);
-            picked[n]->slot = to + static_cast<std::int32_t>(n);
+            m_picked[n]->SetPosition(m_slotPositions[static_cast<std::size_t>(to) + n]);
+            m_picked[n]->slot = to + static_cast<std::int32_t>(n);
         }
-        ++moves;
+        ++m_moves;
     }
     const auto at = static_cast<std::size_t>(to);
-    slotContents[at] = pickedIndexes[0];
-    slotContents[at + 1] = pickedIndexes[1];
-    FlyTo(picked[0], to, false);
-    FlyTo(picked[1], to + 1, true);
+    m_slotContents[at] = m_pickedIndexes[0];
+    m_slotContents[at + 1] = m_pickedIndexes[1];
+    FlyTo(m_picked[0], to, false);
+    FlyTo(m_picked[1], to + 1, true);
 }
 
 void CCoinPuzzleCore::FlyTo(const THolder<CCoinPuzzle>& coin, std::int32_t slot, bool landing)
 {
     THolder<Core::CActionBase> fly = AddAction(Core::CFlyAction::Create(
         coin->picture, kFlySeconds,
-        Core::DoLineStrategy<Vector2>::Create(coin->Position(), slotPositions[static_cast<std::size_t>(slot)]),
+        Core::DoLineStrategy<Vector2>::Create(coin->Position(), m_slotPositions[static_cast<std::size_t>(slot)]),
         Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(), Core::MakeDoNothingStrategyFloat(),
         false));
     if (landing) fly->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CCoinPuzzleCore::OnCoinsLanded)));
@@ -392,7 +395,7 @@ void CCoinPuzzleCore::FlyTo(const THolder<CCoinPuzzle>& coin, std::int32_t slot,
 
 void CCoinPuzzleCore::OnCoinsLanded()
 {
-    for (const auto& coin : picked)
+    for (const auto& coin : m_picked)
         if (coin) coin->picture->SetLayer(BaseLayer() + kRowCoinLayer);
     Core::PlaySoundByName(kCoinLandSound, false, 0.0f);
     if (!IsPatternComplete() || !CurrentLevel()) return;
@@ -402,11 +405,11 @@ void CCoinPuzzleCore::OnCoinsLanded()
 
 bool CCoinPuzzleCore::RunSpells(std::int32_t first, std::int32_t step) const
 {
-    for (std::size_t j = 0; j < coins.size(); ++j) {
+    for (std::size_t j = 0; j < m_coins.size(); ++j) {
         const std::int32_t slot = first + step * static_cast<std::int32_t>(j);
-        if (slot < 0 || slot >= slotCount) return false;
-        const std::int32_t coin = slotContents[static_cast<std::size_t>(slot)];
-        if (coin == kEmpty || coins[static_cast<std::size_t>(coin)]->kind != target[j]) return false;
+        if (slot < 0 || slot >= m_slotCount) return false;
+        const std::int32_t coin = m_slotContents[static_cast<std::size_t>(slot)];
+        if (coin == kEmpty || m_coins[static_cast<std::size_t>(coin)]->kind != m_target[j]) return false;
     }
     return true;
 }
@@ -414,10 +417,10 @@ bool CCoinPuzzleCore::RunSpells(std::int32_t first, std::int32_t step) const
 bool CCoinPuzzleCore::IsPatternComplete() const
 {
     std::int32_t first = 0;
-    while (first < slotCount && slotContents[static_cast<std::size_t>(first)] == kEmpty)
+    while (first < m_slotCount && m_slotContents[static_cast<std::size_t>(first)] == kEmpty)
         ++first;
-    std::int32_t last = slotCount - 1;
-    while (last >= 0 && slotContents[static_cast<std::size_t>(last)] == kEmpty)
+    std::int32_t last = m_slotCount - 1;
+    while (last >= 0 && m_slotContents[static_cast<std::size_t>(last)] == kEmpty)
         --last;
     if (last < 0) return false;
     return RunSpells(first, 1) || RunSpells(last, -1);
@@ -427,19 +430,19 @@ void CCoinPuzzleCore::Reset()
 {
     CoinPuzzleLevelState* level = CurrentLevel();
     if (!level) return;
-    moves = 0;
-    hovered = {-1, -1};
+    m_moves = 0;
+    m_hovered = {-1, -1};
     const auto& fresh = CGameData::Instance().newGameState.coinpuzzleLevels;
     const auto index = static_cast<std::size_t>(LevelIndex());
     if (index < fresh.size() && fresh[index].coins.size() == level->coins.size()) *level = fresh[index];
-    for (auto& content : slotContents)
+    for (auto& content : m_slotContents)
         content = kEmpty;
-    for (std::size_t i = 0; i < coins.size(); ++i) {
-        CCoinPuzzle& coin = *coins[i];
+    for (std::size_t i = 0; i < m_coins.size(); ++i) {
+        CCoinPuzzle& coin = *m_coins[i];
         coin.slot = coin.homeSlot;
-        FlyTo(coins[i], coin.homeSlot, false);
+        FlyTo(m_coins[i], coin.homeSlot, false);
         AddAction(ScaleTo(coin.picture, 1.0f));
-        slotContents[static_cast<std::size_t>(coin.homeSlot)] = static_cast<std::int32_t>(i);
+        m_slotContents[static_cast<std::size_t>(coin.homeSlot)] = static_cast<std::int32_t>(i);
     }
     AddAction(Core::CWaitAction::Create(kScaleSeconds))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
@@ -448,12 +451,12 @@ void CCoinPuzzleCore::Reset()
 void CCoinPuzzleCore::SaveState()
 {
     CoinPuzzleLevelState* level = CurrentLevel();
-    if (!level || level->coins.size() != coins.size()) return;
-    for (std::size_t i = 0; i < coins.size(); ++i) {
-        level->coins[i].kind = coins[i]->kind ? 1 : 0;
-        level->coins[i].slot = coins[i]->slot;
+    if (!level || level->coins.size() != m_coins.size()) return;
+    for (std::size_t i = 0; i < m_coins.size(); ++i) {
+        level->coins[i].kind = m_coins[i]->kind ? 1 : 0;
+        level->coins[i].slot = m_coins[i]->slot;
     }
-    level->moves = moves;
+    level->moves = m_moves;
 }
 
 void CCoinPuzzleCore::ShowEntryMessage()
@@ -472,7 +475,7 @@ void CCoinPuzzleCore::OnClose()
 {
     TLevelCore::OnClose();
     ClearBoard();
-    background = nullptr;
+    m_background = nullptr;
 }
 
 } // namespace Minigames

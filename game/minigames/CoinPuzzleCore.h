@@ -46,27 +46,26 @@ public:
     static Core::Vector2 SlotPosition(std::int32_t k, std::int32_t slotCount);
     static float SlotAngle(std::int32_t k, std::int32_t slotCount);
 
-    std::vector<Core::THolder<CCoinPuzzle>> coins;
-    // One empty socket per slot, seen where no coin lies over it.
-    std::vector<Core::THolder<Core::CContainer>> markers;
-    // One light per slot, shown round the coins of the pair under the pointer.
-    std::vector<Core::THolder<Core::CComponent>> lights;
-    std::vector<Core::THolder<Core::CComponent>> grounds;
-    // Moves let go where no two free places side by side were, so that the pair went home.
-    std::int32_t refusals = 0;
-    std::array<Core::THolder<CCoinPuzzle>, 2> picked;
-    std::array<Core::Vector2, 2> grabOffsets{};
-    std::array<std::int32_t, 2> pickedIndexes{0, 0};
-    std::vector<Core::Vector2> slotPositions;
-    std::vector<std::int32_t> slotContents;
-    std::vector<bool> target;
-    std::int32_t fromSlot = 0;
-    std::int32_t nearestPair = 0;
-    std::int32_t slotCount = 0;
-    Core::Vector2 lastMouse{0, 0};
-    std::int32_t moves = 0;
-    Core::THolder<Core::CContainer> background;
-    std::array<std::int32_t, 2> hovered{-1, -1};
+    const std::vector<Core::THolder<CCoinPuzzle>>& Coins() const { return m_coins; }
+    const std::vector<Core::THolder<Core::CContainer>>& Markers() const { return m_markers; }
+    std::int32_t Refusals() const { return m_refusals; }
+    const std::array<Core::THolder<CCoinPuzzle>, 2>& Picked() const { return m_picked; }
+    const std::vector<Core::Vector2>& SlotPositions() const { return m_slotPositions; }
+    const std::vector<std::int32_t>& SlotContents() const { return m_slotContents; }
+    std::int32_t SlotCount() const { return m_slotCount; }
+    std::int32_t Moves() const { return m_moves; }
+    const Core::THolder<Core::CContainer>& Background() const { return m_background; }
+    // Moves a slot on the board; a slot the row does not have is ignored.
+    void SetSlotPosition(std::int32_t slot, const Core::Vector2& at)
+    {
+        if (slot >= 0 && static_cast<std::size_t>(slot) < m_slotPositions.size())
+            m_slotPositions[static_cast<std::size_t>(slot)] = at;
+    }
+    // Lays out the row anew; a row of another length is ignored.
+    void SetSlotContents(const std::vector<std::int32_t>& contents)
+    {
+        if (contents.size() == m_slotContents.size()) m_slotContents = contents;
+    }
 
 protected:
     bool IsValidLevel(const State::CoinPuzzleLevelState& level) const override;
@@ -88,6 +87,28 @@ private:
     Core::THolder<Core::CContainer> MakeSocket(const Core::Vector2& at);
     Core::Vector2 PairMidpoint(std::int32_t slot) const;
     bool RunSpells(std::int32_t first, std::int32_t step) const;
+
+    std::vector<Core::THolder<CCoinPuzzle>> m_coins;
+    // One empty socket per slot, seen where no coin lies over it.
+    std::vector<Core::THolder<Core::CContainer>> m_markers;
+    // One light per slot, shown round the coins of the pair under the pointer.
+    std::vector<Core::THolder<Core::CComponent>> m_lights;
+    std::vector<Core::THolder<Core::CComponent>> m_grounds;
+    // Moves let go where no two free places side by side were, so that the pair went home.
+    std::int32_t m_refusals = 0;
+    std::array<Core::THolder<CCoinPuzzle>, 2> m_picked;
+    std::array<Core::Vector2, 2> m_grabOffsets{};
+    std::array<std::int32_t, 2> m_pickedIndexes{0, 0};
+    std::vector<Core::Vector2> m_slotPositions;
+    std::vector<std::int32_t> m_slotContents;
+    std::vector<bool> m_target;
+    std::int32_t m_fromSlot = 0;
+    std::int32_t m_nearestPair = 0;
+    std::int32_t m_slotCount = 0;
+    Core::Vector2 m_lastMouse{0, 0};
+    std::int32_t m_moves = 0;
+    Core::THolder<Core::CContainer> m_background;
+    std::array<std::int32_t, 2> m_hovered{-1, -1};
 };
 
 } // namespace Minigames

@@ -67,20 +67,20 @@ void CCryptographicSequencerCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the waves are made once.
-    if (!FrameAnim() || targetWave) return;
+    if (!FrameAnim() || m_targetWave) return;
     Core::PlayAmbientByName(kNoiseSound, true, kNoiseFade);
     m_noisePlaying = true;
-    playerValues = kStartValues;
-    targetValues = kTargetValues;
-    targetWave = MakeWave(kTargetColor, targetValues);
-    playerWave = MakeWave(kPlayerColor, playerValues);
-    AddChild(targetWave);
-    AddChild(playerWave);
-    dragging = false;
+    m_playerValues = kStartValues;
+    m_targetValues = kTargetValues;
+    m_targetWave = MakeWave(kTargetColor, m_targetValues);
+    m_playerWave = MakeWave(kPlayerColor, m_playerValues);
+    AddChild(m_targetWave);
+    AddChild(m_playerWave);
+    m_dragging = false;
     // Bound here too: a core hosted without being linked as a control still has its wheels.
     BindWheels();
     if (IsSolved())
-        playerWave->SetAlpha(0);
+        m_playerWave->SetAlpha(0);
     else if (CurrentLevel())
         SetBusy(false);
 }
@@ -94,34 +94,34 @@ void CCryptographicSequencerCore::Init()
 void CCryptographicSequencerCore::BindWheels()
 {
     if (FrameAnim()) SetBaseLayer(FrameAnim()->GetLayer() + 1);
-    wheels.clear();
+    m_wheels.clear();
     for (const char* name : kWheelNames)
-        wheels.push_back(FindNamedChild(name));
+        m_wheels.push_back(FindNamedChild(name));
     ShowWheels();
-    wheelLimits.assign(3, Vector2{0, kTwoPi});
-    grabOffsets.assign(3, Vector2{0, 0});
+    m_wheelLimits.assign(3, Vector2{0, kTwoPi});
+    m_grabOffsets.assign(3, Vector2{0, 0});
 }
 
 void CCryptographicSequencerCore::ShowWheels()
 {
-    for (std::size_t i = 0; i < wheels.size(); ++i) {
-        wheelAngles[i] = AngleOf(playerValues[i]);
-        if (wheels[i]) wheels[i]->SetAngle(wheelAngles[i]);
+    for (std::size_t i = 0; i < m_wheels.size(); ++i) {
+        m_wheelAngles[i] = AngleOf(m_playerValues[i]);
+        if (m_wheels[i]) m_wheels[i]->SetAngle(m_wheelAngles[i]);
     }
 }
 
 // Only the left button raises presses.
 void CCryptographicSequencerCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (IsBusy() || wheels.size() != 3 || !wheels[0] || wheels[0]->GetWorldAlpha() < kLiveAlpha) return;
+    if (IsBusy() || m_wheels.size() != 3 || !m_wheels[0] || m_wheels[0]->GetWorldAlpha() < kLiveAlpha) return;
     for (std::int32_t i = 0; i < 3; ++i) {
-        Core::CComponent& wheel = *wheels[static_cast<std::size_t>(i)];
+        Core::CComponent& wheel = *m_wheels[static_cast<std::size_t>(i)];
         const Core::Matrix3x3& m = wheel.GetWorldMatrix();
         if (std::hypot(m.m20 - point.x, m.m21 - point.y) >= kGrabRadius) continue;
-        grabbedIndex = i;
-        dragging = true;
-        grabbedWheel = wheels[static_cast<std::size_t>(i)];
-        grabOffsets[static_cast<std::size_t>(i)] = point - kScreenCentre - wheel.GetPosition();
+        m_grabbedIndex = i;
+        m_dragging = true;
+        m_grabbedWheel = m_wheels[static_cast<std::size_t>(i)];
+        m_grabOffsets[static_cast<std::size_t>(i)] = point - kScreenCentre - wheel.GetPosition();
         return;
     }
 }
@@ -129,22 +129,22 @@ void CCryptographicSequencerCore::OnPress(const Vector2& point, Core::Input::Key
 void CCryptographicSequencerCore::OnClick(const Vector2& point, Core::Input::Key key)
 {
     TLevelCore::OnClick(point, key);
-    if (!dragging) return;
-    grabbedIndex = -1;
-    dragging = false;
-    grabbedWheel = nullptr;
+    if (!m_dragging) return;
+    m_grabbedIndex = -1;
+    m_dragging = false;
+    m_grabbedWheel = nullptr;
 }
 
 void CCryptographicSequencerCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
     if (IsClosed()) return;
-    if (!IsBusy() && dragging) {
+    if (!IsBusy() && m_dragging) {
         const Vector2 mouse = Core::Input::GetInputManager().GetMousePosition();
         TurnWheel(mouse.x, mouse.y);
         CheckSolved();
     }
-    for (CPolyLineSequencer* wave : {targetWave.Get(), playerWave.Get()}) {
+    for (CPolyLineSequencer* wave : {m_targetWave.Get(), m_playerWave.Get()}) {
         if (!wave) continue;
         wave->Advance(dt);
         wave->BuildWave();
@@ -153,39 +153,39 @@ void CCryptographicSequencerCore::OnUpdate(const float& dt)
 
 void CCryptographicSequencerCore::TurnWheel(float x, float y)
 {
-    if (grabbedIndex < 0 || grabbedIndex >= static_cast<std::int32_t>(wheels.size())) return;
-    const auto d = static_cast<std::size_t>(grabbedIndex);
-    if (!wheels[d]) return;
-    const Vector2 delta = Vector2{x, y} - kScreenCentre - wheels[d]->GetPosition();
-    const Vector2 last = grabOffsets[d];
+    if (m_grabbedIndex < 0 || m_grabbedIndex >= static_cast<std::int32_t>(m_wheels.size())) return;
+    const auto d = static_cast<std::size_t>(m_grabbedIndex);
+    if (!m_wheels[d]) return;
+    const Vector2 delta = Vector2{x, y} - kScreenCentre - m_wheels[d]->GetPosition();
+    const Vector2 last = m_grabOffsets[d];
     const float turn = std::hypot(delta.x - last.x, delta.y - last.y) * kTurnPerPixel;
-    float& angle = wheelAngles[d];
+    float& angle = m_wheelAngles[d];
     // The limit stops growth only; one step may pass it.
     if (Clockwise(delta, last)) {
-        if (angle < wheelLimits[d].y) angle += turn;
+        if (angle < m_wheelLimits[d].y) angle += turn;
     } else if (CounterClockwise(delta, last)) {
-        if (angle > wheelLimits[d].x) angle -= turn;
+        if (angle > m_wheelLimits[d].x) angle -= turn;
     } else {
         return;
     }
-    playerValues[d] = ValueOf(angle);
-    const float theta = AngleOf(playerValues[d]);
-    wheels[d]->SetAngle(theta);
-    grabOffsets[d] = delta;
-    if (!playerWave) return;
+    m_playerValues[d] = ValueOf(angle);
+    const float theta = AngleOf(m_playerValues[d]);
+    m_wheels[d]->SetAngle(theta);
+    m_grabOffsets[d] = delta;
+    if (!m_playerWave) return;
     if (d == 0)
-        playerWave->amplitude = theta * 20.0f;
+        m_playerWave->amplitude = theta * 20.0f;
     else if (d == 1)
-        playerWave->phaseStep = theta * 0.005f;
+        m_playerWave->phaseStep = theta * 0.005f;
     else
-        playerWave->SetPhaseOffset(theta * 30.0f);
+        m_playerWave->SetPhaseOffset(theta * 30.0f);
 }
 
 void CCryptographicSequencerCore::CheckSolved()
 {
-    if (playerValues != targetValues) return;
+    if (m_playerValues != m_targetValues) return;
     if (CurrentLevel()) CurrentLevel()->solved = 1;
-    if (playerWave) playerWave->SetAlpha(0);
+    if (m_playerWave) m_playerWave->SetAlpha(0);
     StopNoise();
     Core::PlaySoundByName(kSolvedSound, false, 0.0f);
     Win();
@@ -193,27 +193,27 @@ void CCryptographicSequencerCore::CheckSolved()
 
 void CCryptographicSequencerCore::Reset()
 {
-    playerValues = kStartValues;
-    if (targetWave) SetWave(*targetWave, targetValues);
-    if (playerWave) SetWave(*playerWave, playerValues);
+    m_playerValues = kStartValues;
+    if (m_targetWave) SetWave(*m_targetWave, m_targetValues);
+    if (m_playerWave) SetWave(*m_playerWave, m_playerValues);
     ShowWheels();
 }
 
 void CCryptographicSequencerCore::SaveState()
 {
     CryptographicSequencerLevelState* level = CurrentLevel();
-    if (!level || !targetWave || !playerWave) return;
-    level->targetPhase = Minigames::CheckedWhole(targetWave->phaseDegrees, 0, 360).value_or(0);
-    level->targetAmplitude = targetWave->amplitude;
-    level->playerPhase = Minigames::CheckedWhole(playerWave->phaseDegrees, 0, 360).value_or(0);
-    level->playerAmplitude = playerWave->amplitude;
-    level->playerSpeed = playerWave->phaseSpeed;
-    level->playerStep = playerWave->phaseStep;
-    level->targetSpeed = targetWave->phaseSpeed;
-    level->targetStep = targetWave->phaseStep;
-    level->leftWheelAngle = wheelAngles[0];
-    level->rightWheelAngle = wheelAngles[1];
-    level->middleWheelAngle = wheelAngles[2];
+    if (!level || !m_targetWave || !m_playerWave) return;
+    level->targetPhase = Minigames::CheckedWhole(m_targetWave->phaseDegrees, 0, 360).value_or(0);
+    level->targetAmplitude = m_targetWave->amplitude;
+    level->playerPhase = Minigames::CheckedWhole(m_playerWave->phaseDegrees, 0, 360).value_or(0);
+    level->playerAmplitude = m_playerWave->amplitude;
+    level->playerSpeed = m_playerWave->phaseSpeed;
+    level->playerStep = m_playerWave->phaseStep;
+    level->targetSpeed = m_targetWave->phaseSpeed;
+    level->targetStep = m_targetWave->phaseStep;
+    level->leftWheelAngle = m_wheelAngles[0];
+    level->rightWheelAngle = m_wheelAngles[1];
+    level->middleWheelAngle = m_wheelAngles[2];
 }
 
 void CCryptographicSequencerCore::ShowEntryMessage()
@@ -237,8 +237,8 @@ void CCryptographicSequencerCore::OnClose()
 {
     TLevelCore::OnClose();
     StopNoise();
-    wheels.clear();
-    grabbedWheel = nullptr;
+    m_wheels.clear();
+    m_grabbedWheel = nullptr;
 }
 
 } // namespace Minigames

@@ -43,17 +43,16 @@ public:
     static std::int32_t ValueOf(float angle);
     static float AngleOf(std::int32_t value);
 
-    bool dragging = false;
-    Core::THolder<Core::CComponent> grabbedWheel;
-    Core::THolder<CPolyLineSequencer> targetWave;
-    Core::THolder<CPolyLineSequencer> playerWave;
-    std::int32_t grabbedIndex = -1;
-    std::vector<Core::THolder<Core::CComponent>> wheels;
-    std::vector<Core::Vector2> grabOffsets = std::vector<Core::Vector2>(3, Core::Vector2{0, 0});
-    std::vector<float> wheelAngles = std::vector<float>(3, 0.0f);
-    std::vector<Core::Vector2> wheelLimits = std::vector<Core::Vector2>(3, Core::Vector2{0, kTwoPi});
-    std::vector<std::int32_t> playerValues = kStartValues;
-    std::vector<std::int32_t> targetValues = kTargetValues;
+    bool Dragging() const { return m_dragging; }
+    const Core::THolder<CPolyLineSequencer>& TargetWave() const { return m_targetWave; }
+    const Core::THolder<CPolyLineSequencer>& PlayerWave() const { return m_playerWave; }
+    std::int32_t GrabbedIndex() const { return m_grabbedIndex; }
+    const std::vector<Core::THolder<Core::CComponent>>& Wheels() const { return m_wheels; }
+    const std::vector<float>& WheelAngles() const { return m_wheelAngles; }
+    const std::vector<std::int32_t>& PlayerValues() const { return m_playerValues; }
+    const std::vector<std::int32_t>& TargetValues() const { return m_targetValues; }
+    // Another target lets the wheels turn on past the solution, which would end the turning.
+    void SetTargetValues(const std::vector<std::int32_t>& values) { m_targetValues = values; }
 
 private:
     static inline const std::vector<std::int32_t> kStartValues{11, 9, 9};
@@ -66,6 +65,18 @@ private:
     void StopNoise();
 
     bool m_noisePlaying = false;
+
+    bool m_dragging = false;
+    Core::THolder<Core::CComponent> m_grabbedWheel;
+    Core::THolder<CPolyLineSequencer> m_targetWave;
+    Core::THolder<CPolyLineSequencer> m_playerWave;
+    std::int32_t m_grabbedIndex = -1;
+    std::vector<Core::THolder<Core::CComponent>> m_wheels;
+    std::vector<Core::Vector2> m_grabOffsets = std::vector<Core::Vector2>(3, Core::Vector2{0, 0});
+    std::vector<float> m_wheelAngles = std::vector<float>(3, 0.0f);
+    std::vector<Core::Vector2> m_wheelLimits = std::vector<Core::Vector2>(3, Core::Vector2{0, kTwoPi});
+    std::vector<std::int32_t> m_playerValues = kStartValues;
+    std::vector<std::int32_t> m_targetValues = kTargetValues;
 };
 
 } // namespace Minigames

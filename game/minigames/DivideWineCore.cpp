@@ -39,29 +39,29 @@ void CDivideWineCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is bound once.
-    if (!FrameAnim() || !CurrentLevel() || board) return;
-    amounts = {8, 0, 0};
-    capacities = {8, 5, 3};
-    selected = hovered = -1;
-    board = Core::DynamicCast<CDivideWineAnim>(FindNamedChild("WineGame"));
-    if (!board) {
+    if (!FrameAnim() || !CurrentLevel() || m_board) return;
+    m_amounts = {8, 0, 0};
+    m_capacities = {8, 5, 3};
+    m_selected = m_hovered = -1;
+    m_board = Core::DynamicCast<CDivideWineAnim>(FindNamedChild("WineGame"));
+    if (!m_board) {
         SetBusy(true);
         return;
     }
     SetBusy(false);
     if (IsSolved()) {
         SetBusy(true);
-        amounts = {4, 4, 0};
+        m_amounts = {4, 4, 0};
     }
     ShowLevels();
 }
 
 void CDivideWineCore::ShowLevels()
 {
-    if (!board) return;
+    if (!m_board) return;
     for (std::int32_t b = 0; b < kBottles; ++b) {
-        SetPartAlpha(board->GetBottleGlows(), "bottleGlow" + std::to_string(b), 0);
-        SetPartAlpha(board->GetBottleNumbers(), "bottleNumbers" + std::to_string(b), 0);
+        SetPartAlpha(m_board->GetBottleGlows(), "bottleGlow" + std::to_string(b), 0);
+        SetPartAlpha(m_board->GetBottleNumbers(), "bottleNumbers" + std::to_string(b), 0);
     }
     ShowWine();
 }
@@ -69,19 +69,19 @@ void CDivideWineCore::ShowLevels()
 void CDivideWineCore::ShowWine()
 {
     for (std::int32_t b = 0; b < kBottles; ++b)
-        for (std::int32_t n = 1; n <= capacities[static_cast<std::size_t>(b)]; ++n)
-            SetPartAlpha(board->GetWineLevels(), WineName(b, n), 0);
+        for (std::int32_t n = 1; n <= m_capacities[static_cast<std::size_t>(b)]; ++n)
+            SetPartAlpha(m_board->GetWineLevels(), WineName(b, n), 0);
     for (std::int32_t b = 0; b < kBottles; ++b)
-        if (amounts[static_cast<std::size_t>(b)] > 0)
-            SetPartAlpha(board->GetWineLevels(), WineName(b, amounts[static_cast<std::size_t>(b)]), 1);
+        if (m_amounts[static_cast<std::size_t>(b)] > 0)
+            SetPartAlpha(m_board->GetWineLevels(), WineName(b, m_amounts[static_cast<std::size_t>(b)]), 1);
 }
 
-bool CDivideWineCore::BoardLive() { return board && board->GetWorldAlpha() > kLiveAlpha; }
+bool CDivideWineCore::BoardLive() { return m_board && m_board->GetWorldAlpha() > kLiveAlpha; }
 
 std::int32_t CDivideWineCore::BottleAt(const Core::Vector2& point)
 {
     for (std::int32_t b = 0; b < kBottles; ++b) {
-        auto mask = Part(board->GetMasks(), "mask" + std::to_string(b));
+        auto mask = Part(m_board->GetMasks(), "mask" + std::to_string(b));
         if (mask && mask->HitTest(point)) return b;
     }
     return -1;
@@ -93,17 +93,17 @@ void CDivideWineCore::OnPress(const Core::Vector2& point, Core::Input::Key)
     if (IsBusy() || !BoardLive()) return;
     const std::int32_t b = BottleAt(point);
     if (b < 0) {
-        selected = -1;
+        m_selected = -1;
         for (std::int32_t other = 0; other < kBottles; ++other)
             SetHighlight(other, false);
-    } else if (b == selected) {
+    } else if (b == m_selected) {
         SetHighlight(b, false);
-        selected = -1;
-    } else if (selected < 0) {
-        selected = b;
+        m_selected = -1;
+    } else if (m_selected < 0) {
+        m_selected = b;
         SetHighlight(b, true);
-    } else if (Pour(selected, b)) {
-        SetHighlight(selected, false);
+    } else if (Pour(m_selected, b)) {
+        SetHighlight(m_selected, false);
     }
 }
 
@@ -121,12 +121,12 @@ void CDivideWineCore::Fade(const THolder<Core::CComponent>& part, float to, bool
 
 bool CDivideWineCore::Pour(std::int32_t source, std::int32_t target)
 {
-    auto& from = amounts[static_cast<std::size_t>(source)];
-    auto& to = amounts[static_cast<std::size_t>(target)];
-    const std::int32_t amount = std::min(from, capacities[static_cast<std::size_t>(target)] - to);
+    auto& from = m_amounts[static_cast<std::size_t>(source)];
+    auto& to = m_amounts[static_cast<std::size_t>(target)];
+    const std::int32_t amount = std::min(from, m_capacities[static_cast<std::size_t>(target)] - to);
     if (amount <= 0) return false;
     Core::PlaySoundByName(kPourSound, false, 0.0f);
-    auto& wine = board->GetWineLevels();
+    auto& wine = m_board->GetWineLevels();
     Fade(Part(wine, WineName(source, from)), 0, false);
     if (to > 0) Fade(Part(wine, WineName(target, to)), 0, false);
     from -= amount;
@@ -134,25 +134,25 @@ bool CDivideWineCore::Pour(std::int32_t source, std::int32_t target)
     if (from > 0) {
         Fade(Part(wine, WineName(source, from)), 1, false);
     } else {
-        Fade(Part(board->GetCaustics(), "caustic" + std::to_string(source)), 0, false);
+        Fade(Part(m_board->GetCaustics(), "caustic" + std::to_string(source)), 0, false);
     }
-    Fade(Part(board->GetCaustics(), "caustic" + std::to_string(target)), 1, false);
-    ++pendingPours;
+    Fade(Part(m_board->GetCaustics(), "caustic" + std::to_string(target)), 1, false);
+    ++m_pendingPours;
     Fade(Part(wine, WineName(target, to)), 1, true);
     return true;
 }
 
 void CDivideWineCore::CheckSolved()
 {
-    selected = -1;
-    pendingPours = std::max(0, pendingPours - 1);
+    m_selected = -1;
+    m_pendingPours = std::max(0, m_pendingPours - 1);
     // Pours overlap when the player clicks on; the win test and the final pictures wait for the last.
-    if (pendingPours > 0) return;
+    if (m_pendingPours > 0) return;
     ShowWine();
-    if (amounts[0] == 4 && amounts[1] == 4) {
+    if (m_amounts[0] == 4 && m_amounts[1] == 4) {
         if (CurrentLevel()) CurrentLevel()->solved = 1;
         // The shared wine ends the choosing: no bottle stays framed as chosen or pointed at.
-        hovered = -1;
+        m_hovered = -1;
         for (std::int32_t b = 0; b < kBottles; ++b)
             SetHighlight(b, false);
         Win();
@@ -163,10 +163,10 @@ void CDivideWineCore::CheckSolved()
 
 void CDivideWineCore::SetHighlight(std::int32_t bottle, bool on)
 {
-    if (!board || bottle < 0) return;
+    if (!m_board || bottle < 0) return;
     const float to = on ? 1.0f : 0.0f;
-    for (auto part : {Part(board->GetBottleGlows(), "bottleGlow" + std::to_string(bottle)),
-                      Part(board->GetBottleNumbers(), "bottleNumbers" + std::to_string(bottle))})
+    for (auto part : {Part(m_board->GetBottleGlows(), "bottleGlow" + std::to_string(bottle)),
+                      Part(m_board->GetBottleNumbers(), "bottleNumbers" + std::to_string(bottle))})
         if (part)
             AddAction(Core::MakeFadeAction(part, kGlowSeconds,
                                            Core::DoLineStrategy<float>::Create(part->GetAlpha(), to), false));
@@ -183,25 +183,25 @@ void CDivideWineCore::UpdateHover(const Core::Vector2& point)
 {
     if (!BoardLive() || IsSolved()) return;
     const std::int32_t b = BottleAt(point);
-    if (b == hovered) return;
-    if (hovered >= 0 && hovered != selected) SetHighlight(hovered, false);
+    if (b == m_hovered) return;
+    if (m_hovered >= 0 && m_hovered != m_selected) SetHighlight(m_hovered, false);
     if (b < 0) {
-        hovered = -1;
+        m_hovered = -1;
         return;
     }
-    if (b != selected) {
-        hovered = b;
+    if (b != m_selected) {
+        m_hovered = b;
         SetHighlight(b, true);
     } else {
-        hovered = -1;
+        m_hovered = -1;
     }
 }
 
 void CDivideWineCore::Reset()
 {
-    amounts = {8, 0, 0};
-    capacities = {8, 5, 3};
-    selected = hovered = -1;
+    m_amounts = {8, 0, 0};
+    m_capacities = {8, 5, 3};
+    m_selected = m_hovered = -1;
     SetBusy(false);
     ShowLevels();
 }
@@ -222,7 +222,7 @@ void CDivideWineCore::ShowEntryMessage()
 void CDivideWineCore::OnClose()
 {
     TLevelCore::OnClose();
-    board = nullptr;
+    m_board = nullptr;
 }
 
 } // namespace Minigames

@@ -38,18 +38,25 @@ public:
 
     static std::string WineName(std::int32_t bottle, std::int32_t units);
 
-    Core::THolder<CDivideWineAnim> board;
-    std::array<std::int32_t, kBottles> amounts{8, 0, 0};
-    std::array<std::int32_t, kBottles> capacities{8, 5, 3};
-    std::int32_t selected = -1;
-    std::int32_t hovered = -1;
-    // Pours whose fades still run; the win test waits for the last of them.
-    std::int32_t pendingPours = 0;
+    const Core::THolder<CDivideWineAnim>& Board() const { return m_board; }
+    const std::array<std::int32_t, kBottles>& Amounts() const { return m_amounts; }
+    const std::array<std::int32_t, kBottles>& Capacities() const { return m_capacities; }
+    std::int32_t Selected() const { return m_selected; }
+    std::int32_t Hovered() const { return m_hovered; }
+    std::int32_t PendingPours() const { return m_pendingPours; }
 
 private:
     bool BoardLive();
     void ShowWine();
     void Fade(const Core::THolder<Core::CComponent>& part, float to, bool checksAtEnd);
+
+    Core::THolder<CDivideWineAnim> m_board;
+    std::array<std::int32_t, kBottles> m_amounts{8, 0, 0};
+    std::array<std::int32_t, kBottles> m_capacities{8, 5, 3};
+    std::int32_t m_selected = -1;
+    std::int32_t m_hovered = -1;
+    // Pours whose fades still run; the win test waits for the last of them.
+    std::int32_t m_pendingPours = 0;
 };
 
 } // namespace Minigames

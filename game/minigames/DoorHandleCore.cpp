@@ -61,27 +61,27 @@ void CDoorHandleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!FrameAnim() || !CurrentLevel() || board) return;
-    board = Anims::CreateCatalogued<CHandleAnim>(L"CDoorHandle");
-    board->SetLayer(kBoardLayer);
-    board->SetPositionXY(0, 0);
-    AddChild(board);
-    pressPoint = {0, 0};
-    carrying = pressActive = scatterPending = false;
-    holeOwner.assign(kScrewCount, -1);
-    screws.clear();
+    if (!FrameAnim() || !CurrentLevel() || m_board) return;
+    m_board = Anims::CreateCatalogued<CHandleAnim>(L"CDoorHandle");
+    m_board->SetLayer(kBoardLayer);
+    m_board->SetPositionXY(0, 0);
+    AddChild(m_board);
+    m_pressPoint = {0, 0};
+    m_carrying = m_pressActive = m_scatterPending = false;
+    m_holeOwner.assign(kScrewCount, -1);
+    m_screws.clear();
     const DoorHandleLevelState& level = *CurrentLevel();
     for (std::int32_t i = 0; i < kScrewCount; ++i)
         RestoreScrew(i, level.screws[static_cast<std::size_t>(i)]);
-    dragged = nullptr;
+    m_dragged = nullptr;
 }
 
 void CDoorHandleCore::RestoreScrew(std::int32_t i, const DoorHandleScrewState& saved)
 {
-    THolder<CHandleScrew> screw = board->GetScrews()[static_cast<std::size_t>(i)];
+    THolder<CHandleScrew> screw = m_board->GetScrews()[static_cast<std::size_t>(i)];
     if (saved.x == 0 && saved.y == 0) {
         screw->SetPosition(kOffBoard);
-        scatterPending = true;
+        m_scatterPending = true;
     } else {
         screw->SetPositionXY(static_cast<float>(saved.x), static_cast<float>(saved.y));
     }
@@ -91,8 +91,8 @@ void CDoorHandleCore::RestoreScrew(std::int32_t i, const DoorHandleScrewState& s
     screw->state = saved.state;
     screw->hole = saved.hole;
     ShowState(*screw);
-    screws.push_back(screw);
-    if (screw->hole >= 0) holeOwner[static_cast<std::size_t>(screw->hole)] = i;
+    m_screws.push_back(screw);
+    if (screw->hole >= 0) m_holeOwner[static_cast<std::size_t>(screw->hole)] = i;
 }
 
 void CDoorHandleCore::ShowState(CHandleScrew& screw)
@@ -114,7 +114,7 @@ void CDoorHandleCore::ShowState(CHandleScrew& screw)
 void CDoorHandleCore::Init()
 {
     TLevelCore::Init();
-    if (scatterPending)
+    if (m_scatterPending)
         SceneRunner()
             .AddAction(Core::CWaitAction::Create(kScatterDelay))
             ->AddFollowUp(Call(&CDoorHandleCore::ScatterScrews));
@@ -123,14 +123,14 @@ void CDoorHandleCore::Init()
 
 void CDoorHandleCore::ScatterScrews()
 {
-    scatterPending = false;
+    m_scatterPending = false;
     SetBusy(true);
-    for (std::int32_t i = 0; i < static_cast<std::int32_t>(screws.size()); ++i) {
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(m_screws.size()); ++i) {
         // Shown at the start of the flight at once, not a frame later when the flight first steps.
-        screws[static_cast<std::size_t>(i)]->SetPosition(kScatterFrom);
-        screws[static_cast<std::size_t>(i)]->SetScaleXY(kScatterScale, kScatterScale);
+        m_screws[static_cast<std::size_t>(i)]->SetPosition(kScatterFrom);
+        m_screws[static_cast<std::size_t>(i)]->SetScaleXY(kScatterScale, kScatterScale);
         AddAction(
-            Core::CFlyAction::Create(screws[static_cast<std::size_t>(i)], kScatterSeconds,
+            Core::CFlyAction::Create(m_screws[static_cast<std::size_t>(i)], kScatterSeconds,
                                      Core::DoLineStrategy<Vector2>::Create(kScatterFrom, PlaceOf(i)),
                                      Core::DoLineStrategy<Vector2>::Create({kScatterScale, kScatterScale}, {1, 1}),
                                      Core::MakeDoNothingStrategyFloat(), Core::MakeDoNothingStrategyFloat(), false));
@@ -142,9 +142,9 @@ void CDoorHandleCore::ScatterScrews()
 void CDoorHandleCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
-    if (IsClosed() || IsBusy() || !dragged) return;
-    if (!carrying && !Core::Input::LeftButtonHeld()) return;
-    dragged->SetPosition(Core::Input::MousePosition() - kScreenCentre - grabOffset);
+    if (IsClosed() || IsBusy() || !m_dragged) return;
+    if (!m_carrying && !Core::Input::LeftButtonHeld()) return;
+    m_dragged->SetPosition(Core::Input::MousePosition() - kScreenCentre - m_grabOffset);
 }
 
 bool CDoorHandleCore::HoldsItem() const { return Host() && !Host()->GetHeldItem().empty(); }
@@ -153,19 +153,19 @@ bool CDoorHandleCore::HoldsItem() const { return Host() && !Host()->GetHeldItem(
 void CDoorHandleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
     // With an item in hand the release offers the item; a press must not pull the screw out first.
-    if (IsBusy() || !board || board->GetWorldAlpha() < kLiveAlpha || HoldsItem()) return;
-    if (pressActive) {
-        if (!carrying) return;
+    if (IsBusy() || !m_board || m_board->GetWorldAlpha() < kLiveAlpha || HoldsItem()) return;
+    if (m_pressActive) {
+        if (!m_carrying) return;
         // The press that ends a carry sets the screw down wherever it is, also where it was taken.
-        carrying = false;
+        m_carrying = false;
         SettleScrew();
         return;
     }
-    if (carrying) return;
-    pressActive = true;
-    pressPoint = point;
-    for (std::int32_t i = 0; i < static_cast<std::int32_t>(screws.size()); ++i) {
-        CHandleScrew& screw = *screws[static_cast<std::size_t>(i)];
+    if (m_carrying) return;
+    m_pressActive = true;
+    m_pressPoint = point;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(m_screws.size()); ++i) {
+        CHandleScrew& screw = *m_screws[static_cast<std::size_t>(i)];
         if (screw.state == 1 && Hits(screw, &CHandleScrew::GetScrew1, point))
             PickFromHole(i, point);
         else if (screw.state == 0 && Hits(screw, &CHandleScrew::GetScrew0, point))
@@ -182,25 +182,25 @@ bool CDoorHandleCore::Hits(CHandleScrew& screw, PartGetter part, const Vector2& 
 void CDoorHandleCore::PickFromHole(std::int32_t i, const Vector2& point)
 {
     Core::PlaySoundByName(kInSound, false, 0.0f);
-    dragIndex = i;
-    dragged = screws[static_cast<std::size_t>(i)];
-    holeOwner[static_cast<std::size_t>(dragged->hole)] = -1;
-    dragged->hole = -1;
-    grabOffset = point - kScreenCentre - dragged->GetPosition();
-    dragged->state = 0;
-    Fade(*dragged, &CHandleScrew::GetScrew0, 1, kMoveSeconds);
-    Fade(*dragged, &CHandleScrew::GetScrew1, 0, kMoveSeconds);
-    Fade(*dragged, &CHandleScrew::GetShadow1, 0, kShadowSeconds);
+    m_dragIndex = i;
+    m_dragged = m_screws[static_cast<std::size_t>(i)];
+    m_holeOwner[static_cast<std::size_t>(m_dragged->hole)] = -1;
+    m_dragged->hole = -1;
+    m_grabOffset = point - kScreenCentre - m_dragged->GetPosition();
+    m_dragged->state = 0;
+    Fade(*m_dragged, &CHandleScrew::GetScrew0, 1, kMoveSeconds);
+    Fade(*m_dragged, &CHandleScrew::GetScrew1, 0, kMoveSeconds);
+    Fade(*m_dragged, &CHandleScrew::GetShadow1, 0, kShadowSeconds);
 }
 
 void CDoorHandleCore::PickLoose(std::int32_t i, const Vector2& point)
 {
-    dragged = screws[static_cast<std::size_t>(i)];
-    dragged->hole = -1;
-    dragged->state = 0;
-    grabOffset = point - kScreenCentre - dragged->GetPosition();
-    dragIndex = i;
-    Fade(*dragged, &CHandleScrew::GetShadow0, 0, kShadowSeconds);
+    m_dragged = m_screws[static_cast<std::size_t>(i)];
+    m_dragged->hole = -1;
+    m_dragged->state = 0;
+    m_grabOffset = point - kScreenCentre - m_dragged->GetPosition();
+    m_dragIndex = i;
+    Fade(*m_dragged, &CHandleScrew::GetShadow0, 0, kShadowSeconds);
 }
 
 void CDoorHandleCore::OnClick(const Vector2& point, Core::Input::Key key)
@@ -213,32 +213,32 @@ void CDoorHandleCore::OnClick(const Vector2& point, Core::Input::Key key)
 void CDoorHandleCore::OnClickOutside(const Vector2& point, Core::Input::Key key)
 {
     TLevelCore::OnClickOutside(point, key);
-    carrying = false;
+    m_carrying = false;
     DropScrew(point);
 }
 
 void CDoorHandleCore::DropScrew(const Vector2& point)
 {
-    if (dragged && !carrying && Core::Distance(pressPoint, point) <= kClickSlack && pressActive) {
-        carrying = true;
+    if (m_dragged && !m_carrying && Core::Distance(m_pressPoint, point) <= kClickSlack && m_pressActive) {
+        m_carrying = true;
         return;
     }
-    if (carrying) return;
+    if (m_carrying) return;
     SettleScrew();
 }
 
 void CDoorHandleCore::SettleScrew()
 {
-    pressActive = false;
-    if (!dragged) return;
+    m_pressActive = false;
+    if (!m_dragged) return;
     SetBusy(true);
-    THolder<CHandleScrew> screw = std::move(dragged);
+    THolder<CHandleScrew> screw = std::move(m_dragged);
     for (std::int32_t j = 0; j < kScrewCount; ++j) {
-        if (holeOwner[static_cast<std::size_t>(j)] != -1 ||
+        if (m_holeOwner[static_cast<std::size_t>(j)] != -1 ||
             Core::Distance(screw->GetPosition(), HoleOf(j)) >= kHoleReach)
             continue;
         Core::PlaySoundByName(kInSound, false, 0.0f);
-        holeOwner[static_cast<std::size_t>(j)] = dragIndex;
+        m_holeOwner[static_cast<std::size_t>(j)] = m_dragIndex;
         screw->hole = j;
         screw->state = 1;
         Fade(*screw, &CHandleScrew::GetScrew0, 0, kMoveSeconds);
@@ -253,7 +253,7 @@ void CDoorHandleCore::SettleScrew()
         return;
     }
     // The way home runs on the core's own runner.
-    AddAction(FlyHome(dragIndex))
+    AddAction(FlyHome(m_dragIndex))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CDoorHandleCore::PlayScrewOutSound)))
         ->AddFollowUp(MakeFade(*screw, &CHandleScrew::GetShadow0, 1, kShadowSeconds))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
@@ -261,11 +261,11 @@ void CDoorHandleCore::SettleScrew()
 
 std::int32_t CDoorHandleCore::UseItem(std::string item)
 {
-    pressActive = true;
+    m_pressActive = true;
     if (item != kScrewdriver) return 0;
     const Vector2 mouse = Core::Input::MousePosition();
-    for (std::int32_t i = 0; i < static_cast<std::int32_t>(screws.size()); ++i) {
-        CHandleScrew& screw = *screws[static_cast<std::size_t>(i)];
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(m_screws.size()); ++i) {
+        CHandleScrew& screw = *m_screws[static_cast<std::size_t>(i)];
         if (screw.state != 1 || !Hits(screw, &CHandleScrew::GetScrew1, mouse)) continue;
         SetBusy(true);
         if (screw.hole != i) {
@@ -286,7 +286,7 @@ std::int32_t CDoorHandleCore::UseItem(std::string item)
 
 void CDoorHandleCore::PopHome(std::int32_t i)
 {
-    CHandleScrew& screw = *screws[static_cast<std::size_t>(i)];
+    CHandleScrew& screw = *m_screws[static_cast<std::size_t>(i)];
     screw.state = 0;
     Fade(screw, &CHandleScrew::GetScrew1, 0, kMoveSeconds);
     Fade(screw, &CHandleScrew::GetShadow1, 0, kShadowSeconds);
@@ -296,16 +296,16 @@ void CDoorHandleCore::PopHome(std::int32_t i)
         ->AddFollowUp(MakeFade(screw, &CHandleScrew::GetShadow0, 1, kShadowSeconds))
         ->AddFollowUp(Call(&CDoorHandleCore::PlayScrewOutSound))
         ->AddFollowUp(Call(&CDoorHandleCore::ClearBusyStep));
-    holeOwner[static_cast<std::size_t>(screw.hole)] = -1;
+    m_holeOwner[static_cast<std::size_t>(screw.hole)] = -1;
     screw.hole = -1;
 }
 
 bool CDoorHandleCore::IsComplete() const
 {
-    for (std::int32_t j = 0; j < static_cast<std::int32_t>(screws.size()); ++j)
-        if (holeOwner[static_cast<std::size_t>(j)] != j || screws[static_cast<std::size_t>(j)]->state != 2)
+    for (std::int32_t j = 0; j < static_cast<std::int32_t>(m_screws.size()); ++j)
+        if (m_holeOwner[static_cast<std::size_t>(j)] != j || m_screws[static_cast<std::size_t>(j)]->state != 2)
             return false;
-    return !screws.empty();
+    return !m_screws.empty();
 }
 
 void CDoorHandleCore::CheckSolved()
@@ -350,7 +350,7 @@ void CDoorHandleCore::Fade(CHandleScrew& screw, PartGetter part, float to, float
 
 THolder<Core::CActionBase> CDoorHandleCore::FlyHome(std::int32_t i)
 {
-    const THolder<CHandleScrew>& screw = screws[static_cast<std::size_t>(i)];
+    const THolder<CHandleScrew>& screw = m_screws[static_cast<std::size_t>(i)];
     return Core::CFlyAction::Create(screw, kMoveSeconds,
                                     Core::DoLineStrategy<Vector2>::Create(screw->GetPosition(), PlaceOf(i)),
                                     Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
@@ -359,20 +359,20 @@ THolder<Core::CActionBase> CDoorHandleCore::FlyHome(std::int32_t i)
 
 Vector2 CDoorHandleCore::PlaceOf(std::int32_t i) const
 {
-    return board->GetPlaces()[static_cast<std::size_t>(i)]->GetPosition();
+    return m_board->GetPlaces()[static_cast<std::size_t>(i)]->GetPosition();
 }
 
 Vector2 CDoorHandleCore::HoleOf(std::int32_t j) const
 {
-    return board->GetEmptyPlaces()[static_cast<std::size_t>(j)]->GetPosition();
+    return m_board->GetEmptyPlaces()[static_cast<std::size_t>(j)]->GetPosition();
 }
 
 void CDoorHandleCore::Reset()
 {
-    if (!board) return;
+    if (!m_board) return;
     SetBusy(true);
-    for (std::int32_t i = 0; i < static_cast<std::int32_t>(screws.size()); ++i) {
-        CHandleScrew& screw = *screws[static_cast<std::size_t>(i)];
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(m_screws.size()); ++i) {
+        CHandleScrew& screw = *m_screws[static_cast<std::size_t>(i)];
         screw.hole = -1;
         screw.state = 0;
         Core::CActionWorker& runner = SceneRunner();
@@ -383,10 +383,10 @@ void CDoorHandleCore::Reset()
             ->AddFollowUp(Call(&CDoorHandleCore::PlayScrewOutSound))
             ->AddFollowUp(MakeFade(screw, &CHandleScrew::GetShadow1, 0, kShadowSeconds));
         runner.AddAction(MakeFade(screw, &CHandleScrew::GetScrew2, 0, kMoveSeconds));
-        holeOwner[static_cast<std::size_t>(i)] = -1;
+        m_holeOwner[static_cast<std::size_t>(i)] = -1;
     }
-    dragged = nullptr;
-    carrying = pressActive = false;
+    m_dragged = nullptr;
+    m_carrying = m_pressActive = false;
     SceneRunner()
         .AddAction(Core::CWaitAction::Create(kResetSeconds))
         ->AddFollowUp(Call(&CDoorHandleCore::ClearBusyStep));
@@ -396,14 +396,14 @@ void CDoorHandleCore::SaveState()
 {
     TLevelCore::SaveState();
     DoorHandleLevelState* level = CurrentLevel();
-    if (!level || screws.size() != level->screws.size()) return;
-    level->screwCount = static_cast<std::int32_t>(screws.size());
-    for (std::size_t j = 0; j < screws.size(); ++j) {
+    if (!level || m_screws.size() != level->screws.size()) return;
+    level->screwCount = static_cast<std::int32_t>(m_screws.size());
+    for (std::size_t j = 0; j < m_screws.size(); ++j) {
         DoorHandleScrewState& saved = level->screws[j];
-        saved.x = Minigames::StoredCoordinate(screws[j]->GetPosition().x);
-        saved.y = Minigames::StoredCoordinate(screws[j]->GetPosition().y);
-        saved.state = screws[j]->state;
-        saved.hole = screws[j]->hole;
+        saved.x = Minigames::StoredCoordinate(m_screws[j]->GetPosition().x);
+        saved.y = Minigames::StoredCoordinate(m_screws[j]->GetPosition().y);
+        saved.state = m_screws[j]->state;
+        saved.hole = m_screws[j]->hole;
     }
 }
 
@@ -420,10 +420,10 @@ void CDoorHandleCore::ShowEntryMessage()
 void CDoorHandleCore::OnClose()
 {
     TLevelCore::OnClose();
-    screws.clear();
-    dragged = nullptr;
-    if (board) board->Remove(false);
-    board = nullptr;
+    m_screws.clear();
+    m_dragged = nullptr;
+    if (m_board) m_board->Remove(false);
+    m_board = nullptr;
 }
 
 } // namespace Minigames

@@ -40,16 +40,13 @@ public:
     State::DoorHandleLevelState* GetLevelState() const { return CurrentLevel(); }
     bool IsComplete() const;
 
-    std::vector<Core::THolder<CHandleScrew>> screws;
-    std::vector<std::int32_t> holeOwner;
-    Core::THolder<CHandleAnim> board;
-    std::int32_t dragIndex = 0;
-    Core::THolder<CHandleScrew> dragged;
-    Core::Vector2 grabOffset{0, 0};
-    bool pressActive = false;
-    bool scatterPending = false;
-    Core::Vector2 pressPoint{0, 0};
-    bool carrying = false;
+    const std::vector<Core::THolder<CHandleScrew>>& Screws() const { return m_screws; }
+    const std::vector<std::int32_t>& HoleOwner() const { return m_holeOwner; }
+    const Core::THolder<CHandleAnim>& Board() const { return m_board; }
+    const Core::THolder<CHandleScrew>& Dragged() const { return m_dragged; }
+    const Core::Vector2& GrabOffset() const { return m_grabOffset; }
+    bool ScatterPending() const { return m_scatterPending; }
+    bool Carrying() const { return m_carrying; }
 
 protected:
     bool IsValidLevel(const State::DoorHandleLevelState& level) const override;
@@ -76,6 +73,17 @@ private:
     Core::Vector2 HoleOf(std::int32_t j) const;
     bool Hits(CHandleScrew& screw, PartGetter part, const Core::Vector2& point);
     bool HoldsItem() const;
+
+    std::vector<Core::THolder<CHandleScrew>> m_screws;
+    std::vector<std::int32_t> m_holeOwner;
+    Core::THolder<CHandleAnim> m_board;
+    std::int32_t m_dragIndex = 0;
+    Core::THolder<CHandleScrew> m_dragged;
+    Core::Vector2 m_grabOffset{0, 0};
+    bool m_pressActive = false;
+    bool m_scatterPending = false;
+    Core::Vector2 m_pressPoint{0, 0};
+    bool m_carrying = false;
 };
 
 } // namespace Minigames

@@ -82,22 +82,22 @@ void CFindTheCounterfeitCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!FrameAnim() || !CurrentLevel() || scales) return;
-    scales = Anims::CreateCatalogued<CScalesAnim>(L"Cscales");
-    scales->SetLayer(BaseLayer());
+    if (!FrameAnim() || !CurrentLevel() || m_scales) return;
+    m_scales = Anims::CreateCatalogued<CScalesAnim>(L"Cscales");
+    m_scales->SetLayer(BaseLayer());
     CScalesAnim::Button button;
-    if (scales->GetToggleButton(button)) {
+    if (m_scales->GetToggleButton(button)) {
         button->GetClickEvent().Add(MakeDelegate(this, &CFindTheCounterfeitCore::OnMeasure));
         if (auto label = Core::DynamicCast<Core::CLabel>(button->FindChild(L"Label")))
             label->SetText(Core::GetText(L"BtnMeasure", L"UI"));
         AddControl(button);
     }
-    AddChild(scales);
+    AddChild(m_scales);
     MakeVerdict();
     for (std::size_t k = 0; k < kPanParts; ++k)
-        if (const CScalesAnim::Part part = Part(kPanPartGetters[k])) panRest[k] = part->GetPosition();
-    tiltDuration = 0.8f;
-    dragging = false;
+        if (const CScalesAnim::Part part = Part(kPanPartGetters[k])) m_panRest[k] = part->GetPosition();
+    m_tiltDuration = 0.8f;
+    m_dragging = false;
     SetBusy(false);
     BuildBoard();
     if (IsSolved()) SetBusy(true);
@@ -106,33 +106,33 @@ void CFindTheCounterfeitCore::Activate()
 CScalesAnim::Part CFindTheCounterfeitCore::Part(CScalesAnim::Part& (CScalesAnim::*get)(CScalesAnim::Part&)) const
 {
     CScalesAnim::Part out;
-    if (scales) ((*scales).*get)(out);
+    if (m_scales) ((*m_scales).*get)(out);
     return out;
 }
 
 void CFindTheCounterfeitCore::BuildBoard()
 {
     const FindTheCounterfeitLevelState& level = *CurrentLevel();
-    places.assign(kPlaceCount, {});
-    placePositions.clear();
+    m_places.assign(kPlaceCount, {});
+    m_placePositions.clear();
     for (std::int32_t p = 0; p < kTablePlaces; ++p) {
         const FindTheCounterfeitPlaceState& entry = level.placeStates[static_cast<std::size_t>(p)];
-        placePositions.push_back({static_cast<float>(entry.x), static_cast<float>(entry.y)});
+        m_placePositions.push_back({static_cast<float>(entry.x), static_cast<float>(entry.y)});
     }
-    for (auto& [name, pan] : scales->GetControlPlaces()) {
+    for (auto& [name, pan] : m_scales->GetControlPlaces()) {
         pan->SetAlpha(0);
-        placePositions.push_back(pan->GetPosition());
+        m_placePositions.push_back(pan->GetPosition());
     }
-    placePositions.resize(kPlaceCount, Vector2{0, 0});
+    m_placePositions.resize(kPlaceCount, Vector2{0, 0});
     std::int32_t total = 0;
     for (std::int32_t p = 0; p < kPlaceCount; ++p) {
         const auto at = static_cast<std::size_t>(p);
         for (std::int32_t j = 0; j < level.placeStates[at].coinCount; ++j) {
-            const Vector2 spot{placePositions[at].x + Jitter(),
-                               placePositions[at].y - stackStep * static_cast<float>(j)};
+            const Vector2 spot{m_placePositions[at].x + Jitter(),
+                               m_placePositions[at].y - m_stackStep * static_cast<float>(j)};
             auto coin = Core::Make<CFindTheCounterfeitCoin>(spot, CFindTheCounterfeitCoin::kGenuine);
             AddChild(coin->sprite);
-            places[at].push_back(coin);
+            m_places[at].push_back(coin);
             ++total;
         }
     }
@@ -145,7 +145,7 @@ void CFindTheCounterfeitCore::DrawCounterfeitOnBoard(std::int32_t total)
 {
     // Drawn by place first, so a coin on a small stack is the likelier choice.
     for (std::int32_t p = GameRand() % kPlaceCount; total > 0; p = GameRand() % kPlaceCount) {
-        Stack& stack = places[static_cast<std::size_t>(p)];
+        Stack& stack = m_places[static_cast<std::size_t>(p)];
         if (stack.empty()) continue;
         DrawCounterfeit(stack, static_cast<std::int32_t>(stack.size()));
         break;
@@ -161,16 +161,16 @@ void CFindTheCounterfeitCore::DrawCounterfeit(Stack& stack, std::int32_t among)
 
 void CFindTheCounterfeitCore::UpdateCoinLayers()
 {
-    for (std::size_t p = 0; p < places.size(); ++p)
-        for (std::size_t i = 0; i < places[p].size(); ++i)
-            places[p][i]->sprite->SetLayer(BaseLayer() + 1 + 10 * static_cast<std::int32_t>(p) +
-                                           static_cast<std::int32_t>(i));
+    for (std::size_t p = 0; p < m_places.size(); ++p)
+        for (std::size_t i = 0; i < m_places[p].size(); ++i)
+            m_places[p][i]->sprite->SetLayer(BaseLayer() + 1 + 10 * static_cast<std::int32_t>(p) +
+                                             static_cast<std::int32_t>(i));
 }
 
 void CFindTheCounterfeitCore::UpdateShadows()
 {
-    if (auto left = Part(&CScalesAnim::GetLeftShadow)) left->SetAlpha(places[kLeftPan].empty() ? 0.0f : 1.0f);
-    if (auto right = Part(&CScalesAnim::GetRightShadow)) right->SetAlpha(places[kRightPan].empty() ? 0.0f : 1.0f);
+    if (auto left = Part(&CScalesAnim::GetLeftShadow)) left->SetAlpha(m_places[kLeftPan].empty() ? 0.0f : 1.0f);
+    if (auto right = Part(&CScalesAnim::GetRightShadow)) right->SetAlpha(m_places[kRightPan].empty() ? 0.0f : 1.0f);
 }
 
 void CFindTheCounterfeitCore::OnCoinLanded()
@@ -182,21 +182,21 @@ void CFindTheCounterfeitCore::OnCoinLanded()
 void CFindTheCounterfeitCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
-    if (IsClosed() || IsBusy() || !dragging) return;
+    if (IsClosed() || IsBusy() || !m_dragging) return;
     const Vector2 m = Core::Input::MousePosition() - kScreenCentre;
-    for (std::size_t k = 0; k < dragged.size(); ++k)
-        dragged[k]->sprite->SetPosition(m - dragOffsets[k]);
+    for (std::size_t k = 0; k < m_dragged.size(); ++k)
+        m_dragged[k]->sprite->SetPosition(m - m_dragOffsets[k]);
 }
 
 // Only the left button raises presses; the key code carries the last keyboard key.
 void CFindTheCounterfeitCore::OnPress(const Vector2& point, Core::Input::Key)
 {
     const CScalesAnim::Part cup = Part(&CScalesAnim::GetCup);
-    if (IsBusy() || !scales || !cup || cup->GetWorldAlpha() <= kLiveAlpha) return;
-    targetPlace = kSeeking;
+    if (IsBusy() || !m_scales || !cup || cup->GetWorldAlpha() <= kLiveAlpha) return;
+    m_targetPlace = kSeeking;
     // The pans before the table, and on each place the upper coins first.
     for (std::int32_t p = kPlaceCount - 1; p >= 0; --p) {
-        const Stack& stack = places[static_cast<std::size_t>(p)];
+        const Stack& stack = m_places[static_cast<std::size_t>(p)];
         for (std::size_t i = stack.size(); i-- > 0;) {
             if (!stack[i]->sprite->HitTest(point)) continue;
             Pick(p, i, point);
@@ -208,43 +208,43 @@ void CFindTheCounterfeitCore::OnPress(const Vector2& point, Core::Input::Key)
 void CFindTheCounterfeitCore::Pick(std::int32_t place, std::size_t index, const Vector2& point)
 {
     Core::PlaySoundByName(kCoinPickSound, false, 0.0f);
-    Stack& stack = places[static_cast<std::size_t>(place)];
-    dragging = true;
-    dropPoint = stack[index]->Position();
-    dragged.clear();
-    dragOffsets.clear();
+    Stack& stack = m_places[static_cast<std::size_t>(place)];
+    m_dragging = true;
+    m_dropPoint = stack[index]->Position();
+    m_dragged.clear();
+    m_dragOffsets.clear();
     for (std::size_t k = index; k < stack.size(); ++k) {
         stack[k]->sprite->SetLayer(BaseLayer() + static_cast<std::int32_t>(k) + kDragLayer);
-        dragged.push_back(stack[k]);
-        dragOffsets.push_back(point - kScreenCentre - stack[k]->Position());
+        m_dragged.push_back(stack[k]);
+        m_dragOffsets.push_back(point - kScreenCentre - stack[k]->Position());
     }
     stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(index), stack.end());
-    targetPlace = place;
+    m_targetPlace = place;
     UpdateShadows();
     // The pans' load changes: the last weighing no longer stands.
-    outcome = 0;
-    ShowVerdict(weighingsLeft);
-    PickUp(dragged.front()->sprite);
+    m_outcome = 0;
+    ShowVerdict(m_weighingsLeft);
+    PickUp(m_dragged.front()->sprite);
 }
 
 void CFindTheCounterfeitCore::Drop(const Vector2&)
 {
-    if (!dragging) return;
-    dragging = false;
+    if (!m_dragging) return;
+    m_dragging = false;
     SetBusy(true);
     if (Answer()) return;
     const std::int32_t reach = StackInReach();
     if (reach >= 0) {
-        targetPlace = reach;
-        dropPoint = TopOf(reach);
+        m_targetPlace = reach;
+        m_dropPoint = TopOf(reach);
     } else if (!NewStackBlocked()) {
-        const Vector2 at = dragged.front()->Position();
+        const Vector2 at = m_dragged.front()->Position();
         const bool onTable = at.x >= kTableLeft && at.x <= kTableRight && at.y >= kTableTop && at.y <= kTableBottom;
         for (std::int32_t p = 0; onTable && p < kTablePlaces; ++p) {
-            if (!places[static_cast<std::size_t>(p)].empty()) continue;
-            placePositions[static_cast<std::size_t>(p)] = at;
-            targetPlace = p;
-            dropPoint = at;
+            if (!m_places[static_cast<std::size_t>(p)].empty()) continue;
+            m_placePositions[static_cast<std::size_t>(p)] = at;
+            m_targetPlace = p;
+            m_dropPoint = at;
             break;
         }
     }
@@ -254,25 +254,25 @@ void CFindTheCounterfeitCore::Drop(const Vector2&)
 bool CFindTheCounterfeitCore::Answer()
 {
     const CScalesAnim::Part cupPlace = Part(&CScalesAnim::GetCupPlace);
-    if (dragged.size() != 1 || !cupPlace ||
-        Core::Distance(dragged.front()->Position(), cupPlace->GetPosition()) >= kCupReach)
+    if (m_dragged.size() != 1 || !cupPlace ||
+        Core::Distance(m_dragged.front()->Position(), cupPlace->GetPosition()) >= kCupReach)
         return false;
-    Coin coin = dragged.front();
-    dragged.clear();
+    Coin coin = m_dragged.front();
+    m_dragged.clear();
     if (coin->weight == CFindTheCounterfeitCoin::kGenuine) {
         Core::PlaySoundByName(kWrongSound, false, 0.0f);
         // Said in words too: the coins then gather and a new false coin is drawn.
         if (Host()) Host()->Remark(kWrongRemark);
         UpdateCoinLayers();
-        places[static_cast<std::size_t>(targetPlace)].push_back(coin);
-        Fly(coin, dropPoint, kAnswerSeconds);
+        m_places[static_cast<std::size_t>(m_targetPlace)].push_back(coin);
+        Fly(coin, m_dropPoint, kAnswerSeconds);
         QueueAction(Core::CWaitAction::Create(kStagger + kAnswerSeconds))
             ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CFindTheCounterfeitCore::OnCoinLanded)))
             ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CFindTheCounterfeitCore::Reset)));
         return true;
     }
     Fly(coin, cupPlace->GetPosition(), kAnswerSeconds);
-    answered = coin;
+    m_answered = coin;
     if (CurrentLevel()) CurrentLevel()->solved = 1;
     Win();
     return true;
@@ -281,15 +281,15 @@ bool CFindTheCounterfeitCore::Answer()
 Vector2 CFindTheCounterfeitCore::TopOf(std::int32_t place) const
 {
     const auto at = static_cast<std::size_t>(place);
-    return {placePositions[at].x, placePositions[at].y - stackStep * static_cast<float>(places[at].size())};
+    return {m_placePositions[at].x, m_placePositions[at].y - m_stackStep * static_cast<float>(m_places[at].size())};
 }
 
 // The first place whose top is in reach: a stack, or a pan even when empty.
 std::int32_t CFindTheCounterfeitCore::StackInReach() const
 {
-    const Vector2 at = dragged.front()->Position();
+    const Vector2 at = m_dragged.front()->Position();
     for (std::int32_t p = 0; p < kPlaceCount; ++p) {
-        if (places[static_cast<std::size_t>(p)].empty() && p < kLeftPan) continue;
+        if (m_places[static_cast<std::size_t>(p)].empty() && p < kLeftPan) continue;
         if (Core::Distance(TopOf(p), at) < kStackReach) return p;
     }
     return -1;
@@ -297,8 +297,8 @@ std::int32_t CFindTheCounterfeitCore::StackInReach() const
 
 bool CFindTheCounterfeitCore::NewStackBlocked() const
 {
-    for (const Coin& moving : dragged)
-        for (const Stack& stack : places)
+    for (const Coin& moving : m_dragged)
+        for (const Stack& stack : m_places)
             for (const Coin& resting : stack)
                 if (Core::Distance(moving->Position(), resting->Position()) < kStackReach) return true;
     return false;
@@ -306,21 +306,21 @@ bool CFindTheCounterfeitCore::NewStackBlocked() const
 
 void CFindTheCounterfeitCore::LandDragged()
 {
-    const float t0 = Core::Distance(dragged.front()->Position(), dropPoint) / kSpreadSpeed;
-    Stack& stack = places[static_cast<std::size_t>(targetPlace)];
-    for (std::size_t j = 0; j < dragged.size(); ++j) {
+    const float t0 = Core::Distance(m_dragged.front()->Position(), m_dropPoint) / kSpreadSpeed;
+    Stack& stack = m_places[static_cast<std::size_t>(m_targetPlace)];
+    for (std::size_t j = 0; j < m_dragged.size(); ++j) {
         const float t = t0 + kStagger * static_cast<float>(j + 1);
-        stack.push_back(dragged[j]);
+        stack.push_back(m_dragged[j]);
         const std::int32_t a = std::max(1, static_cast<std::int32_t>(40 * t));
-        const Vector2 to{dropPoint.x + static_cast<float>(GameRand() % a - a / 3),
-                         dropPoint.y - stackStep * static_cast<float>(j)};
-        Fly(dragged[j], to, t)
+        const Vector2 to{m_dropPoint.x + static_cast<float>(GameRand() % a - a / 3),
+                         m_dropPoint.y - m_stackStep * static_cast<float>(j)};
+        Fly(m_dragged[j], to, t)
             ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CFindTheCounterfeitCore::OnCoinLanded)));
     }
     UpdateCoinLayers();
-    QueueAction(Core::CWaitAction::Create(t0 + kStagger * static_cast<float>(dragged.size())))
+    QueueAction(Core::CWaitAction::Create(t0 + kStagger * static_cast<float>(m_dragged.size())))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
-    dragged.clear();
+    m_dragged.clear();
 }
 
 THolder<Core::CActionBase> CFindTheCounterfeitCore::Fly(const Coin& coin, const Vector2& to, float seconds)
@@ -333,16 +333,16 @@ THolder<Core::CActionBase> CFindTheCounterfeitCore::Fly(const Coin& coin, const 
 
 void CFindTheCounterfeitCore::Reset()
 {
-    if (!scales) return;
+    if (!m_scales) return;
     SetBusy(true);
-    if (glint) glint->SetState(MP_Emitter::Interrupted);
-    weighingsLeft = kWeighings;
-    outcome = 0;
-    ShowVerdict(weighingsLeft);
+    if (m_glint) m_glint->SetState(MP_Emitter::Interrupted);
+    m_weighingsLeft = kWeighings;
+    m_outcome = 0;
+    ShowVerdict(m_weighingsLeft);
     for (auto shadow : {Part(&CScalesAnim::GetLeftShadow), Part(&CScalesAnim::GetRightShadow)})
         if (shadow) shadow->SetAlpha(0);
     Stack coins;
-    for (Stack& stack : places) {
+    for (Stack& stack : m_places) {
         coins.insert(coins.end(), stack.begin(), stack.end());
         stack.clear();
     }
@@ -350,14 +350,15 @@ void CFindTheCounterfeitCore::Reset()
     // the player can tell the coins apart again; one stack on place 0 when that layout is unknown.
     const std::vector<std::int32_t> counts = OpeningCounts(static_cast<std::int32_t>(coins.size()));
     std::int32_t h = -1;
-    for (std::size_t p = 0, next = 0; p < places.size(); ++p)
+    for (std::size_t p = 0, next = 0; p < m_places.size(); ++p)
         for (std::int32_t j = 0; j < counts[p]; ++j) {
             const Coin& coin = coins[next++];
             ++h;
-            const Vector2 to{placePositions[p].x + Jitter(), placePositions[p].y - stackStep * static_cast<float>(j)};
+            const Vector2 to{m_placePositions[p].x + Jitter(),
+                             m_placePositions[p].y - m_stackStep * static_cast<float>(j)};
             const float d = Core::Distance(coin->Position(), to) / kSpreadSpeed;
             coin->weight = CFindTheCounterfeitCoin::kGenuine;
-            places[p].push_back(coin);
+            m_places[p].push_back(coin);
             Fly(coin, to, d + kStagger * static_cast<float>(h))
                 ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CFindTheCounterfeitCore::OnCoinLanded)));
         }
@@ -383,8 +384,8 @@ std::vector<std::int32_t> CFindTheCounterfeitCore::OpeningCounts(std::int32_t co
         const auto at = static_cast<std::size_t>(p);
         counts[at] = opening.placeStates[at].coinCount;
         if (p < kTablePlaces)
-            placePositions[at] = {static_cast<float>(opening.placeStates[at].x),
-                                  static_cast<float>(opening.placeStates[at].y)};
+            m_placePositions[at] = {static_cast<float>(opening.placeStates[at].x),
+                                    static_cast<float>(opening.placeStates[at].y)};
     }
     return counts;
 }
@@ -392,21 +393,21 @@ std::vector<std::int32_t> CFindTheCounterfeitCore::OpeningCounts(std::int32_t co
 void CFindTheCounterfeitCore::OnMeasure(ControlHolder, const Vector2&, Core::Input::Key)
 {
     const CScalesAnim::Part cup = Part(&CScalesAnim::GetCup);
-    if (IsBusy() || !cup || cup->GetWorldAlpha() < kLiveAlpha || weighingsLeft <= 0) return;
-    leftWeight = rightWeight = 0;
-    for (const Coin& coin : places[kLeftPan])
-        leftWeight += coin->weight;
-    for (const Coin& coin : places[kRightPan])
-        rightWeight += coin->weight;
+    if (IsBusy() || !cup || cup->GetWorldAlpha() < kLiveAlpha || m_weighingsLeft <= 0) return;
+    m_leftWeight = m_rightWeight = 0;
+    for (const Coin& coin : m_places[kLeftPan])
+        m_leftWeight += coin->weight;
+    for (const Coin& coin : m_places[kRightPan])
+        m_rightWeight += coin->weight;
     SetBusy(true);
-    outcome = leftWeight == rightWeight ? 2 : leftWeight > rightWeight ? 1 : -1;
-    ShowVerdict(weighingsLeft - 1);
-    const float d = tiltDuration;
+    m_outcome = m_leftWeight == m_rightWeight ? 2 : m_leftWeight > m_rightWeight ? 1 : -1;
+    ShowVerdict(m_weighingsLeft - 1);
+    const float d = m_tiltDuration;
     const auto leftCup = Part(&CScalesAnim::GetLeftCup);
     const auto rightCup = Part(&CScalesAnim::GetRightCup);
     const auto leftShadow = Part(&CScalesAnim::GetLeftShadow);
     const auto rightShadow = Part(&CScalesAnim::GetRightShadow);
-    if (leftWeight == rightWeight) {
+    if (m_leftWeight == m_rightWeight) {
         const float lx = kNudgeShiftX / 4, ly = -kNudgeShiftY / 4, rx = -kNudgeShiftX / 6, ry = kNudgeShiftY / 6;
         Turn(0, kNudgeAngle / 4, d / 4);
         Move(leftCup, lx, ly, d / 4);
@@ -419,33 +420,33 @@ void CFindTheCounterfeitCore::OnMeasure(ControlHolder, const Vector2&, Core::Inp
         return;
     }
     // The heavier pan goes down, the lighter comes up; both come closer to the middle.
-    const float side = leftWeight > rightWeight ? 1.0f : -1.0f;
-    Turn(0, -side * tiltAngle, d);
-    Move(leftCup, cupShiftX, side * cupShiftY, d);
-    MoveCoins(kLeftPan, cupShiftX, side * cupShiftY, d);
-    Move(leftShadow, cupShiftX, side * cupShiftY, d);
-    MoveCoins(kRightPan, -cupShiftX, -side * cupShiftY, d);
-    Move(rightShadow, -cupShiftX, -side * cupShiftY, d);
-    Move(rightCup, -cupShiftX, -side * cupShiftY, d)
+    const float side = m_leftWeight > m_rightWeight ? 1.0f : -1.0f;
+    Turn(0, -side * m_tiltAngle, d);
+    Move(leftCup, m_cupShiftX, side * m_cupShiftY, d);
+    MoveCoins(kLeftPan, m_cupShiftX, side * m_cupShiftY, d);
+    Move(leftShadow, m_cupShiftX, side * m_cupShiftY, d);
+    MoveCoins(kRightPan, -m_cupShiftX, -side * m_cupShiftY, d);
+    Move(rightShadow, -m_cupShiftX, -side * m_cupShiftY, d);
+    Move(rightCup, -m_cupShiftX, -side * m_cupShiftY, d)
         ->AddFollowUp(Core::CWaitAction::Create(kHoldSeconds))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CFindTheCounterfeitCore::ReturnScales)));
 }
 
 void CFindTheCounterfeitCore::ReturnScales()
 {
-    if (--weighingsLeft == 0) StartGlint();
-    ShowVerdict(weighingsLeft);
-    const bool nudge = leftWeight == rightWeight;
-    const float d = nudge ? tiltDuration / 6 : tiltDuration;
-    const float side = leftWeight > rightWeight ? 1.0f : -1.0f;
-    Turn(nudge ? kNudgeAngle / 6 : -side * tiltAngle, 0, d);
+    if (--m_weighingsLeft == 0) StartGlint();
+    ShowVerdict(m_weighingsLeft);
+    const bool nudge = m_leftWeight == m_rightWeight;
+    const float d = nudge ? m_tiltDuration / 6 : m_tiltDuration;
+    const float side = m_leftWeight > m_rightWeight ? 1.0f : -1.0f;
+    Turn(nudge ? kNudgeAngle / 6 : -side * m_tiltAngle, 0, d);
     // Pans and shadows go back to where they rest, so frame-sized overlaps of a nudge never drift.
     THolder<Core::CActionBase> last;
     for (std::size_t k = 0; k < kPanParts; ++k) {
         if (k == 1) MoveCoins(kLeftPan, 0, 0, d);
         if (k == 2) MoveCoins(kRightPan, 0, 0, d);
         const CScalesAnim::Part part = Part(kPanPartGetters[k]);
-        if (part) last = MoveTo(part, panRest[k], d);
+        if (part) last = MoveTo(part, m_panRest[k], d);
     }
     if (last)
         last->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ClearBusy)));
@@ -481,72 +482,72 @@ THolder<Core::CActionBase> CFindTheCounterfeitCore::MoveTo(const CScalesAnim::Pa
 // The bottom coin goes to the pan's place plus the shift; the others keep their offsets to it.
 void CFindTheCounterfeitCore::MoveCoins(std::int32_t pan, float dx, float dy, float seconds)
 {
-    const Stack& stack = places[static_cast<std::size_t>(pan)];
+    const Stack& stack = m_places[static_cast<std::size_t>(pan)];
     if (stack.empty()) return;
     const Vector2 bottom = stack.front()->Position();
-    const Vector2 base = placePositions[static_cast<std::size_t>(pan)] + Vector2{dx, dy};
+    const Vector2 base = m_placePositions[static_cast<std::size_t>(pan)] + Vector2{dx, dy};
     for (const Coin& coin : stack)
         Fly(coin, base + (coin->Position() - bottom), seconds);
 }
 
 void CFindTheCounterfeitCore::MakeVerdict()
 {
-    verdict = Core::CLabel::Create(Core::GetFont(kVerdictFont), L"", 1, 6, 0xFFFFFFFFu, Core::CLabel::AlignCenter,
-                                   Core::CLabel::AlignMiddle, kVerdictWidth, false, true);
-    if (!verdict) return;
-    verdict->SetPositionXY(0, kVerdictY);
-    verdict->SetLayer(BaseLayer() + kVerdictLayer);
-    AddChild(THolder<Core::CComponent>(verdict));
-    ShowVerdict(weighingsLeft);
+    m_verdict = Core::CLabel::Create(Core::GetFont(kVerdictFont), L"", 1, 6, 0xFFFFFFFFu, Core::CLabel::AlignCenter,
+                                     Core::CLabel::AlignMiddle, kVerdictWidth, false, true);
+    if (!m_verdict) return;
+    m_verdict->SetPositionXY(0, kVerdictY);
+    m_verdict->SetLayer(BaseLayer() + kVerdictLayer);
+    AddChild(THolder<Core::CComponent>(m_verdict));
+    ShowVerdict(m_weighingsLeft);
 }
 
 void CFindTheCounterfeitCore::ShowVerdict(std::int32_t weighings)
 {
-    if (!verdict) return;
-    const wchar_t* said = outcome == 1    ? L"Texts.findthecounterfeit_left"
-                          : outcome == -1 ? L"Texts.findthecounterfeit_right"
-                          : outcome == 2  ? L"Texts.findthecounterfeit_level"
-                                          : nullptr;
+    if (!m_verdict) return;
+    const wchar_t* said = m_outcome == 1    ? L"Texts.findthecounterfeit_left"
+                          : m_outcome == -1 ? L"Texts.findthecounterfeit_right"
+                          : m_outcome == 2  ? L"Texts.findthecounterfeit_level"
+                                            : nullptr;
     std::wstring count = Core::GetTextByKey(L"Texts.findthecounterfeit_count");
     if (const auto at = count.find(L"{0}"); at != std::wstring::npos)
         count.replace(at, 3, std::to_wstring(std::max(weighings, 0)));
-    verdict->SetText(said ? Core::GetTextByKey(said) + L"\n" + count : count);
+    m_verdict->SetText(said ? Core::GetTextByKey(said) + L"\n" + count : count);
 }
 
 void CFindTheCounterfeitCore::StartGlint()
 {
-    if (glint) {
-        RemoveChild(THolder<Core::CComponent>(glint));
-        glint->Remove(false);
-        glint = nullptr;
+    if (m_glint) {
+        RemoveChild(THolder<Core::CComponent>(m_glint));
+        m_glint->Remove(false);
+        m_glint = nullptr;
     }
     MP_Manager& manager = MP_Manager::GetInstance();
     THolder<MP_Emitter> source = manager.FindEmitterByName(kGlint);
-    if (source) glint = manager.GetEmitter(manager.DuplicateEmitter(source->GetId()));
+    if (source) m_glint = manager.GetEmitter(manager.DuplicateEmitter(source->GetId()));
     const auto cup = Core::DynamicCast<Core::CSprite>(Part(&CScalesAnim::GetCup));
-    if (!glint || !cup) {
+    if (!m_glint || !cup) {
         // The answer is due all the same; only the hint is missing.
         platform::LogLine(std::string("glint emitter \"") + kGlint + "\" is not loaded; no glint");
-        glint = nullptr;
+        m_glint = nullptr;
         return;
     }
-    glint->SetImageFromSprite(cup, 1, 100);
-    glint->SetPosition(cup->GetPosition());
-    glint->SetLayer(BaseLayer() + 1);
-    Magic_SetInterrupt(glint->GetId(), false);
-    Magic_SetLoopMode(glint->GetId(), 1);
-    Magic_SetRandomMode(glint->GetId(), 1);
-    glint->SetState(MP_Emitter::Running);
-    AddChild(glint);
+    m_glint->SetImageFromSprite(cup, 1, 100);
+    m_glint->SetPosition(cup->GetPosition());
+    m_glint->SetLayer(BaseLayer() + 1);
+    Magic_SetInterrupt(m_glint->GetId(), false);
+    Magic_SetLoopMode(m_glint->GetId(), 1);
+    Magic_SetRandomMode(m_glint->GetId(), 1);
+    m_glint->SetState(MP_Emitter::Running);
+    AddChild(m_glint);
 }
 
 CFindTheCounterfeitCore::Coin CFindTheCounterfeitCore::FindCounterfeit() const
 {
-    if (answered && answered->weight != CFindTheCounterfeitCoin::kGenuine) return answered;
-    for (const Stack& stack : places)
+    if (m_answered && m_answered->weight != CFindTheCounterfeitCoin::kGenuine) return m_answered;
+    for (const Stack& stack : m_places)
         for (const Coin& coin : stack)
             if (coin->weight != CFindTheCounterfeitCoin::kGenuine) return coin;
-    for (const Coin& coin : dragged)
+    for (const Coin& coin : m_dragged)
         if (coin->weight != CFindTheCounterfeitCoin::kGenuine) return coin;
     return nullptr;
 }
@@ -555,13 +556,13 @@ void CFindTheCounterfeitCore::SaveState()
 {
     TLevelCore::SaveState();
     FindTheCounterfeitLevelState* level = CurrentLevel();
-    if (!level || places.size() != level->placeStates.size()) return;
-    for (std::size_t p = 0; p < places.size(); ++p) {
+    if (!level || m_places.size() != level->placeStates.size()) return;
+    for (std::size_t p = 0; p < m_places.size(); ++p) {
         FindTheCounterfeitPlaceState& entry = level->placeStates[p];
-        entry.coinCount = static_cast<std::int32_t>(places[p].size());
+        entry.coinCount = static_cast<std::int32_t>(m_places[p].size());
         if (p >= static_cast<std::size_t>(kTablePlaces)) continue;
-        entry.x = Minigames::StoredCoordinate(placePositions[p].x);
-        entry.y = Minigames::StoredCoordinate(placePositions[p].y);
+        entry.x = Minigames::StoredCoordinate(m_placePositions[p].x);
+        entry.y = Minigames::StoredCoordinate(m_placePositions[p].y);
     }
 }
 
@@ -577,26 +578,26 @@ void CFindTheCounterfeitCore::ShowEntryMessage()
 
 void CFindTheCounterfeitCore::ClearBoard()
 {
-    places.clear();
-    dragged.clear();
-    dragOffsets.clear();
-    answered = nullptr;
-    if (glint) glint->Remove(false);
-    glint = nullptr;
-    if (verdict) verdict->Remove(false);
-    verdict = nullptr;
-    outcome = 0;
+    m_places.clear();
+    m_dragged.clear();
+    m_dragOffsets.clear();
+    m_answered = nullptr;
+    if (m_glint) m_glint->Remove(false);
+    m_glint = nullptr;
+    if (m_verdict) m_verdict->Remove(false);
+    m_verdict = nullptr;
+    m_outcome = 0;
 }
 
 void CFindTheCounterfeitCore::OnClose()
 {
     TLevelCore::OnClose();
     CScalesAnim::Button button;
-    if (scales && scales->GetToggleButton(button))
+    if (m_scales && m_scales->GetToggleButton(button))
         button->GetClickEvent().Remove(MakeDelegate(this, &CFindTheCounterfeitCore::OnMeasure));
     ClearBoard();
-    if (scales) scales->Remove(false);
-    scales = nullptr;
+    if (m_scales) m_scales->Remove(false);
+    m_scales = nullptr;
 }
 
 } // namespace Minigames

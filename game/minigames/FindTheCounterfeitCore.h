@@ -59,38 +59,31 @@ public:
     // The counterfeit on the board (or in the cup), or empty.
     Coin FindCounterfeit() const;
 
-    std::vector<Stack> places;
-    Core::THolder<CScalesAnim> scales;
-    bool dragging = false;
-    Stack dragged;
-    std::vector<Core::Vector2> dragOffsets;
-    Core::Vector2 dropPoint{0, 0};
-    std::vector<Core::Vector2> placePositions;
-    std::int32_t targetPlace = 0;
-    float stackStep = 4.0f;
-    std::int32_t leftWeight = 0;
-    std::int32_t rightWeight = 0;
-    float tiltDuration = 0.8f;
-    std::int32_t weighingsLeft = kWeighings;
-    // A sink is twice as deep as the old tilt, so that it reads at a glance beside a level
-    // weighing's nudge, which keeps the small swing.
-    float cupShiftX = 3.0f;
-    float cupShiftY = 12.0f;
-    float tiltAngle = 0.13f;
+    // A level weighing only nudges the pans, with a small swing.
     static constexpr float kNudgeShiftX = 2.0f;
     static constexpr float kNudgeShiftY = 6.0f;
     static constexpr float kNudgeAngle = 0.06544985f;
-    Core::THolder<MP_Emitter> glint;
-    // Under the beam, in words: which pan the last weighing found heavier, kept until a coin is
-    // picked up or the pans are weighed again, and how many weighings are left.
-    Core::THolder<Core::CLabel> verdict;
-    // The last weighing's outcome while it stands: +1 left heavier, -1 right heavier, 2 level, 0 none.
-    std::int32_t outcome = 0;
-    // The coin answered into the cup: on no place, kept until the board goes.
-    Coin answered;
-    // Where the pans and their shadows rest (left cup, left shadow, right shadow, right cup).
     static constexpr std::size_t kPanParts = 4;
-    std::array<Core::Vector2, kPanParts> panRest{};
+
+    const std::vector<Stack>& Places() const { return m_places; }
+    const Core::THolder<CScalesAnim>& Scales() const { return m_scales; }
+    bool Dragging() const { return m_dragging; }
+    const Stack& Dragged() const { return m_dragged; }
+    const std::vector<Core::Vector2>& DragOffsets() const { return m_dragOffsets; }
+    const std::vector<Core::Vector2>& PlacePositions() const { return m_placePositions; }
+    std::int32_t WeighingsLeft() const { return m_weighingsLeft; }
+    float CupShiftY() const { return m_cupShiftY; }
+    float TiltAngle() const { return m_tiltAngle; }
+    const Core::THolder<MP_Emitter>& Glint() const { return m_glint; }
+    const Core::THolder<Core::CLabel>& Verdict() const { return m_verdict; }
+    const Coin& Answered() const { return m_answered; }
+    // Moves a place on the board; a place the board does not have is ignored.
+    void SetPlacePosition(std::int32_t place, const Core::Vector2& at)
+    {
+        if (place >= 0 && static_cast<std::size_t>(place) < m_placePositions.size())
+            m_placePositions[static_cast<std::size_t>(place)] = at;
+    }
+    void SetWeighingsLeft(std::int32_t weighings) { m_weighingsLeft = weighings; }
 
 protected:
     bool IsValidLevel(const State::FindTheCounterfeitLevelState& level) const override;
@@ -119,6 +112,35 @@ private:
     void ShowVerdict(std::int32_t weighings);
 
     static const std::array<CScalesAnim::Part& (CScalesAnim::*)(CScalesAnim::Part&), kPanParts> kPanPartGetters;
+
+    std::vector<Stack> m_places;
+    Core::THolder<CScalesAnim> m_scales;
+    bool m_dragging = false;
+    Stack m_dragged;
+    std::vector<Core::Vector2> m_dragOffsets;
+    Core::Vector2 m_dropPoint{0, 0};
+    std::vector<Core::Vector2> m_placePositions;
+    std::int32_t m_targetPlace = 0;
+    float m_stackStep = 4.0f;
+    std::int32_t m_leftWeight = 0;
+    std::int32_t m_rightWeight = 0;
+    float m_tiltDuration = 0.8f;
+    std::int32_t m_weighingsLeft = kWeighings;
+    // A sink is twice as deep as the old tilt, so that it reads at a glance beside a level
+    // weighing's nudge, which keeps the small swing.
+    float m_cupShiftX = 3.0f;
+    float m_cupShiftY = 12.0f;
+    float m_tiltAngle = 0.13f;
+    Core::THolder<MP_Emitter> m_glint;
+    // Under the beam, in words: which pan the last weighing found heavier, kept until a coin is
+    // picked up or the pans are weighed again, and how many weighings are left.
+    Core::THolder<Core::CLabel> m_verdict;
+    // The last weighing's outcome while it stands: +1 left heavier, -1 right heavier, 2 level, 0 none.
+    std::int32_t m_outcome = 0;
+    // The coin answered into the cup: on no place, kept until the board goes.
+    Coin m_answered;
+    // Where the pans and their shadows rest (left cup, left shadow, right shadow, right cup).
+    std::array<Core::Vector2, kPanParts> m_panRest{};
 };
 
 } // namespace Minigames

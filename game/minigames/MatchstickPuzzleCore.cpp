@@ -80,15 +80,15 @@ void CMatchstickPuzzleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!FrameAnim() || !CurrentLevel() || background) return;
+    if (!FrameAnim() || !CurrentLevel() || m_background) return;
     if (ExitButton()) ExitButton()->SetEnabled(false);
-    background = Anims::CCoinBack::Create();
-    if (background) {
-        AddChild(background);
-        background->SetPosition(kBackgroundAt);
+    m_background = Anims::CCoinBack::Create();
+    if (m_background) {
+        AddChild(m_background);
+        m_background->SetPosition(kBackgroundAt);
     }
     const MatchstickLevelState& level = *CurrentLevel();
-    boardCenter = {static_cast<float>(level.centreX), static_cast<float>(level.centreY)};
+    m_boardCenter = {static_cast<float>(level.centreX), static_cast<float>(level.centreY)};
     SetBusy(true);
     if (!IsSolved()) {
         if (ExitSpot()) ExitSpot()->SetAlpha(1);
@@ -102,12 +102,12 @@ void CMatchstickPuzzleCore::Activate()
 
 void CMatchstickPuzzleCore::SetUpBoard()
 {
-    spacing = kSpacing;
-    originSlot = heldIndex = -1.0f;
-    moves = 0;
-    pickAngle = 0;
-    held = nullptr;
-    grabOffset = {0, 0};
+    m_spacing = kSpacing;
+    m_originSlot = m_heldIndex = -1.0f;
+    m_moves = 0;
+    m_pickAngle = 0;
+    m_held = nullptr;
+    m_grabOffset = {0, 0};
     BuildBoard();
 }
 
@@ -115,20 +115,20 @@ void CMatchstickPuzzleCore::BuildBoard()
 {
     const MatchstickLevelState& level = *CurrentLevel();
     for (std::int32_t group = 0; group < 2; ++group) {
-        auto& positions = slotPositions[static_cast<std::size_t>(group)];
+        auto& positions = m_slotPositions[static_cast<std::size_t>(group)];
         positions.clear();
         for (std::int32_t k = 0; k < kSlotsPerGroup; ++k) {
-            positions.push_back(SlotPosition(group, k, boardCenter.x, boardCenter.y));
+            positions.push_back(SlotPosition(group, k, m_boardCenter.x, m_boardCenter.y));
             Core::THolder<Core::CComponent> marker = Anims::CMatchStickSlot::Create();
             if (!marker) continue;
             marker->SetPosition(positions.back());
             marker->SetAngle(group == 0 ? kHalfTurn : 0.0f);
             marker->SetLayer(BaseLayer() + kMarkerLayer);
             marker->SetAlpha(0);
-            slotMarkers.push_back(marker);
+            m_slotMarkers.push_back(marker);
             AddChild(marker);
         }
-        occupancy[static_cast<std::size_t>(group)].assign(kSlotsPerGroup, kEmpty);
+        m_occupancy[static_cast<std::size_t>(group)].assign(kSlotsPerGroup, kEmpty);
     }
     for (const MatchstickPlacement& p : level.placements) {
         Stick stick(new CMatchstick(p.direction));
@@ -136,13 +136,13 @@ void CMatchstickPuzzleCore::BuildBoard()
         if (stick->stick && stick->shadow) {
             AddChild(stick->stick);
             AddChild(stick->shadow);
-            stick->stick->SetPosition(slotPositions[group][static_cast<std::size_t>(p.slot)]);
+            stick->stick->SetPosition(m_slotPositions[group][static_cast<std::size_t>(p.slot)]);
             stick->stick->SetLayer(BaseLayer() + kStickLayer);
             stick->shadow->SetLayer(BaseLayer() + kShadowLayer);
             stick->UpdateShadow();
         }
-        sticks.push_back(stick);
-        occupancy[group][static_cast<std::size_t>(p.slot)] = static_cast<std::int32_t>(sticks.size() - 1);
+        m_sticks.push_back(stick);
+        m_occupancy[group][static_cast<std::size_t>(p.slot)] = static_cast<std::int32_t>(m_sticks.size() - 1);
     }
 }
 
@@ -150,9 +150,9 @@ void CMatchstickPuzzleCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
     // While the board fades in or out, hovering and dragging stand still.
-    if (IsClosed() || !background || background->GetWorldAlpha() != 1.0f) return;
+    if (IsClosed() || !m_background || m_background->GetWorldAlpha() != 1.0f) return;
     const Vector2 mouse = Core::Input::GetInputManager().GetMousePosition();
-    if (held)
+    if (m_held)
         Carry(mouse, dt);
     else
         Hover(mouse);
@@ -160,24 +160,24 @@ void CMatchstickPuzzleCore::OnUpdate(const float& dt)
 
 void CMatchstickPuzzleCore::Hover(const Vector2& mouse)
 {
-    if (hovered < 0) {
-        for (std::int32_t i = static_cast<std::int32_t>(sticks.size()) - 1; i >= 0; --i) {
-            const Stick& stick = sticks[static_cast<std::size_t>(i)];
+    if (m_hovered < 0) {
+        for (std::int32_t i = static_cast<std::int32_t>(m_sticks.size()) - 1; i >= 0; --i) {
+            const Stick& stick = m_sticks[static_cast<std::size_t>(i)];
             if (!stick->stick || !stick->stick->HitTest(mouse)) continue;
             ScaleStick(stick, kStickHoverScale);
-            hovered = i;
+            m_hovered = i;
             return;
         }
         return;
     }
-    if (static_cast<std::size_t>(hovered) >= sticks.size()) {
-        hovered = -1;
+    if (static_cast<std::size_t>(m_hovered) >= m_sticks.size()) {
+        m_hovered = -1;
         return;
     }
-    const Stick& stick = sticks[static_cast<std::size_t>(hovered)];
+    const Stick& stick = m_sticks[static_cast<std::size_t>(m_hovered)];
     if (stick->stick && stick->stick->HitTest(mouse)) return;
     ScaleStick(stick, 1.0f);
-    hovered = -1;
+    m_hovered = -1;
 }
 
 void CMatchstickPuzzleCore::ScaleStick(const Stick& stick, float to)
@@ -194,9 +194,9 @@ std::int32_t CMatchstickPuzzleCore::NearestEmptyGroup(const Vector2& at) const
     std::int32_t nearest = -1;
     for (std::int32_t group = 0; group < 2; ++group)
         for (std::int32_t k = 0; k < kSlotsPerGroup; ++k) {
-            if (occupancy[static_cast<std::size_t>(group)][static_cast<std::size_t>(k)] >= 0) continue;
+            if (m_occupancy[static_cast<std::size_t>(group)][static_cast<std::size_t>(k)] >= 0) continue;
             const float d =
-                Core::Distance(slotPositions[static_cast<std::size_t>(group)][static_cast<std::size_t>(k)], at);
+                Core::Distance(m_slotPositions[static_cast<std::size_t>(group)][static_cast<std::size_t>(k)], at);
             if (d < best) best = d, nearest = group;
         }
     return nearest;
@@ -206,39 +206,39 @@ std::int32_t CMatchstickPuzzleCore::NearestEmptyGroup(const Vector2& at) const
 // the nearest empty slot, never past a quarter turn from where it was picked.
 void CMatchstickPuzzleCore::Carry(const Vector2& mouse, float dt)
 {
-    grabOffset = {Shrink(grabOffset.x, kGrabSlide * dt), Shrink(grabOffset.y, kGrabSlide * dt)};
-    const auto& picture = held->stick;
-    picture->SetPosition(mouse - kScreenCentre - grabOffset);
+    m_grabOffset = {Shrink(m_grabOffset.x, kGrabSlide * dt), Shrink(m_grabOffset.y, kGrabSlide * dt)};
+    const auto& picture = m_held->stick;
+    picture->SetPosition(mouse - kScreenCentre - m_grabOffset);
     const std::int32_t nearest = NearestEmptyGroup(picture->GetPosition());
     const float angle = picture->GetAngle();
     const float delta = kTurnSpeed * dt;
-    if (held->group == 0)
-        picture->SetAngle(nearest == 0 ? std::min(angle + delta, pickAngle)
-                                       : std::max(angle - delta, pickAngle - kHalfTurn));
+    if (m_held->group == 0)
+        picture->SetAngle(nearest == 0 ? std::min(angle + delta, m_pickAngle)
+                                       : std::max(angle - delta, m_pickAngle - kHalfTurn));
     else
-        picture->SetAngle(nearest == 1 ? std::max(angle - delta, pickAngle)
-                                       : std::min(angle + delta, pickAngle + kHalfTurn));
+        picture->SetAngle(nearest == 1 ? std::max(angle - delta, m_pickAngle)
+                                       : std::min(angle + delta, m_pickAngle + kHalfTurn));
 }
 
 // Only the left button raises presses; a press while a stick is carried picks nothing.
 void CMatchstickPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (IsBusy() || held || sticks.empty() || !sticks.front()->stick) return;
-    if (sticks.front()->stick->GetWorldAlpha() <= kLiveAlpha) return;
-    for (std::int32_t i = static_cast<std::int32_t>(sticks.size()) - 1; i >= 0; --i) {
-        const Stick& stick = sticks[static_cast<std::size_t>(i)];
+    if (IsBusy() || m_held || m_sticks.empty() || !m_sticks.front()->stick) return;
+    if (m_sticks.front()->stick->GetWorldAlpha() <= kLiveAlpha) return;
+    for (std::int32_t i = static_cast<std::int32_t>(m_sticks.size()) - 1; i >= 0; --i) {
+        const Stick& stick = m_sticks[static_cast<std::size_t>(i)];
         if (!stick->stick || !stick->stick->HitTest(point)) continue;
         Core::PlaySoundByName(kMoveSound, false, 0.0f);
-        grabOffset = point - kScreenCentre - stick->stick->GetPosition();
+        m_grabOffset = point - kScreenCentre - stick->stick->GetPosition();
         stick->stick->SetLayer(stick->stick->GetLayer() + 1);
-        held = stick;
+        m_held = stick;
         if (stick->shadow) stick->shadow->SetVisible(false);
-        auto& slots = occupancy[static_cast<std::size_t>(stick->group)];
+        auto& slots = m_occupancy[static_cast<std::size_t>(stick->group)];
         const auto found = std::find(slots.begin(), slots.end(), i);
-        originSlot = found == slots.end() ? static_cast<float>(kEmpty) : static_cast<float>(found - slots.begin());
+        m_originSlot = found == slots.end() ? static_cast<float>(kEmpty) : static_cast<float>(found - slots.begin());
         if (found != slots.end()) *found = kEmpty;
-        heldIndex = static_cast<float>(i);
-        pickAngle = stick->stick->GetAngle();
+        m_heldIndex = static_cast<float>(i);
+        m_pickAngle = stick->stick->GetAngle();
         FadeMarkers(kMarkerShown);
         PickUp(stick->stick);
         return;
@@ -247,7 +247,7 @@ void CMatchstickPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 
 void CMatchstickPuzzleCore::FadeMarkers(float to)
 {
-    for (const auto& marker : slotMarkers)
+    for (const auto& marker : m_slotMarkers)
         AddAction(Core::MakeFadeAction(marker, kStickMarkerFadeSeconds,
                                        Core::DoLineStrategy<float>::Create(marker->GetWorldAlpha(), to), false));
 }
@@ -256,41 +256,41 @@ void CMatchstickPuzzleCore::FadeMarkers(float to)
 // slot than its own counts a move), else it goes back where it was picked.
 void CMatchstickPuzzleCore::Drop(const Vector2&)
 {
-    if (!held) return;
-    const Stick stick = held;
-    held = nullptr;
+    if (!m_held) return;
+    const Stick stick = m_held;
+    m_held = nullptr;
     const auto& picture = stick->stick;
     AddAction(Core::MakeScaleAction(picture, kTweenSeconds,
                                     Core::DoLineStrategy<Vector2>::Create(picture->GetScale(), {1, 1}), false));
-    hovered = -1;
+    m_hovered = -1;
     Core::PlaySoundByName(kMoveSound, false, 0.0f);
     FadeMarkers(0.0f);
     const Vector2 at = picture->GetPosition();
-    const auto origin = static_cast<std::int32_t>(originSlot);
+    const auto origin = static_cast<std::int32_t>(m_originSlot);
     Vector2 target =
-        origin >= 0 ? slotPositions[static_cast<std::size_t>(stick->group)][static_cast<std::size_t>(origin)] : at;
-    float targetAngle = pickAngle;
+        origin >= 0 ? m_slotPositions[static_cast<std::size_t>(stick->group)][static_cast<std::size_t>(origin)] : at;
+    float targetAngle = m_pickAngle;
     for (std::int32_t g = 0; g < 2; ++g)
         for (std::int32_t k = 0; k < kSlotsPerGroup; ++k) {
-            const Vector2 slot = slotPositions[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)];
-            if (occupancy[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)] >= 0 ||
+            const Vector2 slot = m_slotPositions[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)];
+            if (m_occupancy[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)] >= 0 ||
                 Core::Distance(slot, at) >= kSnapReach)
                 continue;
-            if (k != static_cast<std::int32_t>(originSlot) || g != stick->group) {
-                originSlot = static_cast<float>(k);
-                ++moves;
+            if (k != static_cast<std::int32_t>(m_originSlot) || g != stick->group) {
+                m_originSlot = static_cast<float>(k);
+                ++m_moves;
                 if (g != stick->group) {
                     stick->group = g;
-                    targetAngle = g == 0 ? pickAngle + kHalfTurn : pickAngle - kHalfTurn;
+                    targetAngle = g == 0 ? m_pickAngle + kHalfTurn : m_pickAngle - kHalfTurn;
                 }
             }
             target = slot;
             break;
         }
-    const auto slot = static_cast<std::int32_t>(originSlot);
+    const auto slot = static_cast<std::int32_t>(m_originSlot);
     if (slot >= 0)
-        occupancy[static_cast<std::size_t>(stick->group)][static_cast<std::size_t>(slot)] =
-            static_cast<std::int32_t>(heldIndex);
+        m_occupancy[static_cast<std::size_t>(stick->group)][static_cast<std::size_t>(slot)] =
+            static_cast<std::int32_t>(m_heldIndex);
     SetBusy(true);
     const float seconds = Core::Distance(at, target) * kSecondsPerPixel;
     AddAction(Core::CFlyAction::Create(picture, seconds, Core::DoLineStrategy<Vector2>::Create(at, target),
@@ -303,7 +303,7 @@ void CMatchstickPuzzleCore::Drop(const Vector2&)
 bool CMatchstickPuzzleCore::IsFigureSolved() const
 {
     const auto filled = [this](std::int32_t group, std::int32_t k) {
-        return occupancy[static_cast<std::size_t>(group)][static_cast<std::size_t>(k)] >= 0;
+        return m_occupancy[static_cast<std::size_t>(group)][static_cast<std::size_t>(k)] >= 0;
     };
     for (const Figure& f : kFigures)
         if (filled(0, f.filledH) && filled(1, f.filledV) && !filled(0, f.emptyH) && !filled(1, f.emptyV)) return true;
@@ -313,32 +313,32 @@ bool CMatchstickPuzzleCore::IsFigureSolved() const
 void CMatchstickPuzzleCore::AfterMove()
 {
     SetBusy(false);
-    for (const Stick& stick : sticks)
+    for (const Stick& stick : m_sticks)
         stick->UpdateShadow();
     if (IsFigureSolved()) {
         if (CurrentLevel()) CurrentLevel()->solved = 1;
         Win();
         return;
     }
-    if (moves != 2) return;
+    if (m_moves != 2) return;
     AddAction(Core::CWaitAction::Create(kResetDelay))
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMatchstickPuzzleCore::Reset)));
 }
 
 void CMatchstickPuzzleCore::RemoveBoard()
 {
-    for (const Stick& stick : sticks) {
+    for (const Stick& stick : m_sticks) {
         if (stick->stick) RemoveChild(stick->stick);
         if (stick->shadow) RemoveChild(stick->shadow);
     }
     // A mark holds its picture, which refers back to it: Remove takes the two apart.
-    for (const auto& marker : slotMarkers)
+    for (const auto& marker : m_slotMarkers)
         marker->Remove(false);
-    sticks.clear();
-    held = nullptr;
+    m_sticks.clear();
+    m_held = nullptr;
     for (std::size_t g = 0; g < 2; ++g)
-        occupancy[g].clear(), slotPositions[g].clear();
-    slotMarkers.clear();
+        m_occupancy[g].clear(), m_slotPositions[g].clear();
+    m_slotMarkers.clear();
 }
 
 void CMatchstickPuzzleCore::Reset()
@@ -362,7 +362,7 @@ void CMatchstickPuzzleCore::OnClose()
 {
     TLevelCore::OnClose();
     RemoveBoard();
-    if (background) background->Remove(false), background = nullptr;
+    if (m_background) m_background->Remove(false), m_background = nullptr;
 }
 
 } // namespace Minigames

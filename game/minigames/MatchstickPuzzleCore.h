@@ -52,20 +52,15 @@ public:
     // The group of the empty slot nearest to a point (-1 when every slot is taken).
     std::int32_t NearestEmptyGroup(const Core::Vector2& at) const;
 
-    std::vector<Stick> sticks;
-    std::array<std::vector<std::int32_t>, 2> occupancy;
-    std::array<std::vector<Core::Vector2>, 2> slotPositions;
-    std::vector<Core::THolder<Core::CComponent>> slotMarkers;
-    Stick held;
-    Core::Vector2 boardCenter{0, 0};
-    Core::Vector2 grabOffset{0, 0};
-    float originSlot = -1.0f;
-    float heldIndex = -1.0f;
-    std::int32_t spacing = kSpacing;
-    std::int32_t moves = 0;
-    Core::THolder<Core::CContainer> background;
-    std::int32_t hovered = 0;
-    float pickAngle = 0.0f;
+    const std::vector<Stick>& Sticks() const { return m_sticks; }
+    const std::array<std::vector<std::int32_t>, 2>& Occupancy() const { return m_occupancy; }
+    const std::array<std::vector<Core::Vector2>, 2>& SlotPositions() const { return m_slotPositions; }
+    const std::vector<Core::THolder<Core::CComponent>>& SlotMarkers() const { return m_slotMarkers; }
+    const Stick& Held() const { return m_held; }
+    const Core::Vector2& GrabOffset() const { return m_grabOffset; }
+    std::int32_t Moves() const { return m_moves; }
+    const Core::THolder<Core::CContainer>& Background() const { return m_background; }
+    std::int32_t Hovered() const { return m_hovered; }
 
 protected:
     bool IsValidLevel(const State::MatchstickLevelState& level) const override;
@@ -76,6 +71,21 @@ private:
     void ScaleStick(const Stick& stick, float to);
     void FadeMarkers(float to);
     void RemoveBoard();
+
+    std::vector<Stick> m_sticks;
+    std::array<std::vector<std::int32_t>, 2> m_occupancy;
+    std::array<std::vector<Core::Vector2>, 2> m_slotPositions;
+    std::vector<Core::THolder<Core::CComponent>> m_slotMarkers;
+    Stick m_held;
+    Core::Vector2 m_boardCenter{0, 0};
+    Core::Vector2 m_grabOffset{0, 0};
+    float m_originSlot = -1.0f;
+    float m_heldIndex = -1.0f;
+    std::int32_t m_spacing = kSpacing;
+    std::int32_t m_moves = 0;
+    Core::THolder<Core::CContainer> m_background;
+    std::int32_t m_hovered = 0;
+    float m_pickAngle = 0.0f;
 };
 
 } // namespace Minigames

@@ -64,12 +64,12 @@ Vector2 CPianoLockCore::RestPoint(std::int32_t ring, std::size_t position)
 
 CPianoLockCore::Points& CPianoLockCore::RingPoints(std::int32_t ring)
 {
-    return ring == kLeft ? leftPoints : ring == kRight ? rightPoints : bigPoints;
+    return ring == kLeft ? m_leftPoints : ring == kRight ? m_rightPoints : m_bigPoints;
 }
 
 THolder<Core::CContainer>& CPianoLockCore::RingContainer(std::int32_t ring)
 {
-    return ring == kLeft ? leftRing : ring == kRight ? rightRing : bigRing;
+    return ring == kLeft ? m_leftRing : ring == kRight ? m_rightRing : m_bigRing;
 }
 
 bool CPianoLockCore::IsValidLevel(const PianoLevelState& level) const
@@ -91,12 +91,12 @@ void CPianoLockCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!FrameAnim() || !CurrentLevel() || background) return;
-    background = Anims::CPianoLockBack::Create();
-    background->SetLayer(BaseLayer() - 2);
-    AddChild(background);
-    background->SetPositionXY(0, -50);
-    for (THolder<Core::CContainer>* ring : {&leftRing, &rightRing, &bigRing}) {
+    if (!FrameAnim() || !CurrentLevel() || m_background) return;
+    m_background = Anims::CPianoLockBack::Create();
+    m_background->SetLayer(BaseLayer() - 2);
+    AddChild(m_background);
+    m_background->SetPositionXY(0, -50);
+    for (THolder<Core::CContainer>* ring : {&m_leftRing, &m_rightRing, &m_bigRing}) {
         *ring = Core::CContainer::Create();
         (*ring)->SetLayer(BaseLayer() + 1);
         AddChild(*ring);
@@ -106,8 +106,8 @@ void CPianoLockCore::Activate()
     else
         SetupLevel();
     SetBusy(false);
-    hoverFlags = {false, false, false};
-    tickToggle = true;
+    m_hoverFlags = {false, false, false};
+    m_tickToggle = true;
     if (IsSolved()) SetBusy(true);
 }
 
@@ -119,16 +119,16 @@ void CPianoLockCore::ClearRings()
             point->Remove(false);
         RingPoints(ring).clear();
     }
-    turnTime = 0;
+    m_turnTime = 0;
 }
 
 void CPianoLockCore::SetupLevel()
 {
     const PianoLevelState* level = CurrentLevel();
-    if (!level || !leftRing) return;
+    if (!level || !m_leftRing) return;
     ClearRings();
-    lastRing = level->lastRing;
-    previousRing = level->previousRing;
+    m_lastRing = level->lastRing;
+    m_previousRing = level->previousRing;
     BuildRing(kLeft, *level, 0);
     BuildRing(kRight, *level, kSmallCount);
     BuildRing(kBig, *level, 2 * kSmallCount);
@@ -153,14 +153,14 @@ void CPianoLockCore::BuildRing(std::int32_t ring, const PianoLevelState& level, 
 void CPianoLockCore::HideTwins()
 {
     std::vector<THolder<CPianoPoint>> hidden;
-    if (lastRing == kBig)
-        hidden = {leftPoints[4], leftPoints[11], rightPoints[3], rightPoints[8]};
-    else if (lastRing == kRight && previousRing == kBig)
-        hidden = {leftPoints[4], leftPoints[11], bigPoints[0], bigPoints[20]};
-    else if (lastRing == kLeft && previousRing == kBig)
-        hidden = {rightPoints[3], rightPoints[8], bigPoints[12], bigPoints[16]};
+    if (m_lastRing == kBig)
+        hidden = {m_leftPoints[4], m_leftPoints[11], m_rightPoints[3], m_rightPoints[8]};
+    else if (m_lastRing == kRight && m_previousRing == kBig)
+        hidden = {m_leftPoints[4], m_leftPoints[11], m_bigPoints[0], m_bigPoints[20]};
+    else if (m_lastRing == kLeft && m_previousRing == kBig)
+        hidden = {m_rightPoints[3], m_rightPoints[8], m_bigPoints[12], m_bigPoints[16]};
     else
-        hidden = {bigPoints[12], bigPoints[16], bigPoints[0], bigPoints[20]};
+        hidden = {m_bigPoints[12], m_bigPoints[16], m_bigPoints[0], m_bigPoints[20]};
     for (const auto& point : hidden)
         point->SetVisible(false);
 }
@@ -179,32 +179,32 @@ void CPianoLockCore::MovePoint(const THolder<CPianoPoint>& destination, const TH
 
 void CPianoLockCore::TakeSharedPositions(std::int32_t ring)
 {
-    if (ring == kLeft && !leftPoints[4]->IsVisible()) {
-        MovePoint(leftPoints[4], bigPoints[12]);
-        MovePoint(leftPoints[11], bigPoints[16]);
+    if (ring == kLeft && !m_leftPoints[4]->IsVisible()) {
+        MovePoint(m_leftPoints[4], m_bigPoints[12]);
+        MovePoint(m_leftPoints[11], m_bigPoints[16]);
     }
-    if (ring == kRight && !rightPoints[3]->IsVisible()) {
-        MovePoint(rightPoints[3], bigPoints[0]);
-        MovePoint(rightPoints[8], bigPoints[20]);
+    if (ring == kRight && !m_rightPoints[3]->IsVisible()) {
+        MovePoint(m_rightPoints[3], m_bigPoints[0]);
+        MovePoint(m_rightPoints[8], m_bigPoints[20]);
     }
     if (ring != kBig) return;
-    if (!bigPoints[12]->IsVisible()) {
-        MovePoint(bigPoints[12], leftPoints[4]);
-        MovePoint(bigPoints[16], leftPoints[11]);
+    if (!m_bigPoints[12]->IsVisible()) {
+        MovePoint(m_bigPoints[12], m_leftPoints[4]);
+        MovePoint(m_bigPoints[16], m_leftPoints[11]);
     }
-    if (!bigPoints[0]->IsVisible()) {
-        MovePoint(bigPoints[0], rightPoints[3]);
-        MovePoint(bigPoints[20], rightPoints[8]);
+    if (!m_bigPoints[0]->IsVisible()) {
+        MovePoint(m_bigPoints[0], m_rightPoints[3]);
+        MovePoint(m_bigPoints[20], m_rightPoints[8]);
     }
 }
 
 void CPianoLockCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
-    if (IsClosed() || leftPoints.empty()) return;
-    if (turnTime > 0) {
-        turnTime = std::max(turnTime - dt, 0.0f);
-        if (turnTime > 0) {
+    if (IsClosed() || m_leftPoints.empty()) return;
+    if (m_turnTime > 0) {
+        m_turnTime = std::max(m_turnTime - dt, 0.0f);
+        if (m_turnTime > 0) {
             AnimateTurn();
         } else {
             AddAction(Core::CExecuteAction::Create(MakeDelegate(this, &CPianoLockCore::FinishTurnWithTick)))
@@ -218,9 +218,9 @@ void CPianoLockCore::OnUpdate(const float& dt)
 
 void CPianoLockCore::AnimateTurn()
 {
-    const RingShape& shape = Shape(lastRing);
-    const Points& points = RingPoints(lastRing);
-    const float turned = 2 * (kTurnSeconds - turnTime) * shape.step;
+    const RingShape& shape = Shape(m_lastRing);
+    const Points& points = RingPoints(m_lastRing);
+    const float turned = 2 * (kTurnSeconds - m_turnTime) * shape.step;
     for (std::size_t k = 0; k < points.size(); ++k) {
         const float a = static_cast<float>(k) * shape.step + turned + shape.phase;
         points[k]->SetPositionXY(shape.radius * std::cos(a), shape.radius * std::sin(a));
@@ -237,7 +237,7 @@ bool CPianoLockCore::IsHovered(std::int32_t ring, const Vector2& m)
 void CPianoLockCore::UpdateHover(const Vector2& m)
 {
     for (std::int32_t ring : {kLeft, kBig, kRight}) {
-        bool& flag = hoverFlags[FlagIndex(ring)];
+        bool& flag = m_hoverFlags[FlagIndex(ring)];
         const bool hovered = IsHovered(ring, m);
         if (hovered && !flag) {
             flag = true;
@@ -270,38 +270,38 @@ void CPianoLockCore::OnPress(const Vector2&, Core::Input::Key)
 void CPianoLockCore::TryPress()
 {
     const bool pressed = std::exchange(m_pressed, false) || Core::Input::LeftButtonHeld();
-    if (IsBusy() || !pressed || leftPoints[0]->GetWorldAlpha() != 1.0f) return;
+    if (IsBusy() || !pressed || m_leftPoints[0]->GetWorldAlpha() != 1.0f) return;
     std::int32_t ring = 0;
-    if (hoverFlags[FlagIndex(kBig)])
+    if (m_hoverFlags[FlagIndex(kBig)])
         ring = kBig;
-    else if (hoverFlags[FlagIndex(kLeft)])
+    else if (m_hoverFlags[FlagIndex(kLeft)])
         ring = kLeft;
-    else if (hoverFlags[FlagIndex(kRight)])
+    else if (m_hoverFlags[FlagIndex(kRight)])
         ring = kRight;
     else
         return;
-    if (ring != lastRing) {
-        previousRing = lastRing;
-        lastRing = ring;
+    if (ring != m_lastRing) {
+        m_previousRing = m_lastRing;
+        m_lastRing = ring;
     }
     // Normally a no-op: the hovered ring took its shared positions already. Should two rings be
     // hovered at once, the turning one must own them, or its hidden twins would leave holes.
     TakeSharedPositions(ring);
     SetBusy(true);
-    turnTime = kTurnSeconds;
+    m_turnTime = kTurnSeconds;
 }
 
 void CPianoLockCore::FinishTurn(bool tick)
 {
     if (tick) {
-        PlayOnce(tickToggle ? kTickSound : kTockSound);
-        tickToggle = !tickToggle;
+        PlayOnce(m_tickToggle ? kTickSound : kTockSound);
+        m_tickToggle = !m_tickToggle;
     }
-    RingContainer(lastRing)->SetAngle(0);
-    Points& points = RingPoints(lastRing);
+    RingContainer(m_lastRing)->SetAngle(0);
+    Points& points = RingPoints(m_lastRing);
     std::rotate(points.rbegin(), points.rbegin() + 1, points.rend());
     for (std::size_t k = 0; k < points.size(); ++k)
-        points[k]->SetPosition(RestPoint(lastRing, k));
+        points[k]->SetPosition(RestPoint(m_lastRing, k));
 }
 
 void CPianoLockCore::AfterTurn()
@@ -317,10 +317,10 @@ void CPianoLockCore::AfterTurn()
 
 bool CPianoLockCore::IsOpen() const
 {
-    if (leftPoints.size() != kSmallCount || rightPoints.size() != kSmallCount) return false;
+    if (m_leftPoints.size() != kSmallCount || m_rightPoints.size() != kSmallCount) return false;
     for (std::size_t k = 0; k < kSmallCount; ++k) {
-        if (k != 4 && k != 11 && leftPoints[k]->state != 0) return false;
-        if (k != 3 && k != 8 && rightPoints[k]->state != 1) return false;
+        if (k != 4 && k != 11 && m_leftPoints[k]->state != 0) return false;
+        if (k != 3 && k != 8 && m_rightPoints[k]->state != 1) return false;
     }
     return true;
 }
@@ -330,7 +330,7 @@ void CPianoLockCore::Reset()
     PianoLevelState* level = CurrentLevel();
     const auto& fresh = CGameData::Instance().newGameState.pianolockpuzzleLevels;
     const auto index = static_cast<std::size_t>(LevelIndex());
-    if (!level || !leftRing) return;
+    if (!level || !m_leftRing) return;
     ClearRings();
     // Back to the board the level starts from; a level that starts scrambled (never played) is
     // scrambled afresh, as is one without a usable new-game record, from its own layout.
@@ -340,7 +340,7 @@ void CPianoLockCore::Reset()
     if (scrambled) level->lastRing = kBig;
     SetupLevel();
     if (scrambled) Shuffle();
-    hoverFlags = {false, false, false};
+    m_hoverFlags = {false, false, false};
 }
 
 void CPianoLockCore::Shuffle()
@@ -350,8 +350,8 @@ void CPianoLockCore::Shuffle()
         const std::int32_t r = GameRand() % 2;
         const std::int32_t ring = previous == kLeft ? r : previous == kRight ? r - 1 : (r == 0 ? kLeft : kRight);
         // Kept as a press keeps it, so that the saved turn history tells which twins show.
-        if (ring != lastRing) previousRing = lastRing;
-        lastRing = ring;
+        if (ring != m_lastRing) m_previousRing = m_lastRing;
+        m_lastRing = ring;
         const std::int32_t steps = GameRand() % (23 - 12 * std::abs(ring)) + 1;
         for (std::int32_t step = 0; step < steps; ++step) {
             TakeSharedPositions(ring);
@@ -367,9 +367,9 @@ void CPianoLockCore::Shuffle()
 void CPianoLockCore::SaveState()
 {
     PianoLevelState* level = CurrentLevel();
-    if (!level || level->points.size() != kPointCount || leftPoints.size() != kSmallCount) return;
-    level->lastRing = lastRing;
-    level->previousRing = previousRing;
+    if (!level || level->points.size() != kPointCount || m_leftPoints.size() != kSmallCount) return;
+    level->lastRing = m_lastRing;
+    level->previousRing = m_previousRing;
     std::size_t entry = 0;
     for (std::int32_t ring : {kLeft, kRight, kBig})
         for (const auto& point : RingPoints(ring))
@@ -392,8 +392,8 @@ void CPianoLockCore::OnClose()
 {
     TLevelCore::OnClose();
     ClearRings();
-    background = nullptr;
-    leftRing = rightRing = bigRing = nullptr;
+    m_background = nullptr;
+    m_leftRing = m_rightRing = m_bigRing = nullptr;
 }
 
 } // namespace Minigames

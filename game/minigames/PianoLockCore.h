@@ -51,18 +51,15 @@ public:
     // Where a button at rest sits on its ring (relative to the ring's centre).
     static Core::Vector2 RestPoint(std::int32_t ring, std::size_t position);
 
-    std::int32_t lastRing = kBig;
-    std::int32_t previousRing = kBig;
-    Core::THolder<Core::CContainer> leftRing;
-    Core::THolder<Core::CContainer> rightRing;
-    Core::THolder<Core::CContainer> bigRing;
-    Points leftPoints;
-    Points rightPoints;
-    Points bigPoints;
-    Core::THolder<Core::CContainer> background; // the board picture (Anims::CPianoLockBack)
-    float turnTime = 0.0f;
-    std::array<bool, 3> hoverFlags{false, false, false}; // left, big, right
-    bool tickToggle = true;
+    std::int32_t LastRing() const { return m_lastRing; }
+    std::int32_t PreviousRing() const { return m_previousRing; }
+    const Core::THolder<Core::CContainer>& LeftRing() const { return m_leftRing; }
+    const Points& LeftPoints() const { return m_leftPoints; }
+    const Points& RightPoints() const { return m_rightPoints; }
+    const Points& BigPoints() const { return m_bigPoints; }
+    const Core::THolder<Core::CContainer>& Background() const { return m_background; }
+    float TurnTime() const { return m_turnTime; }
+    const std::array<bool, 3>& HoverFlags() const { return m_hoverFlags; }
 
 protected:
     bool IsValidLevel(const State::PianoLevelState& level) const override;
@@ -86,6 +83,19 @@ private:
     {
         return static_cast<std::size_t>(ring == kLeft ? 0 : ring == kBig ? 1 : 2);
     }
+
+    std::int32_t m_lastRing = kBig;
+    std::int32_t m_previousRing = kBig;
+    Core::THolder<Core::CContainer> m_leftRing;
+    Core::THolder<Core::CContainer> m_rightRing;
+    Core::THolder<Core::CContainer> m_bigRing;
+    Points m_leftPoints;
+    Points m_rightPoints;
+    Points m_bigPoints;
+    Core::THolder<Core::CContainer> m_background; // the board picture (Anims::CPianoLockBack)
+    float m_turnTime = 0.0f;
+    std::array<bool, 3> m_hoverFlags{false, false, false}; // left, big, right
+    bool m_tickToggle = true;
 };
 
 } // namespace Minigames

@@ -71,31 +71,31 @@ void CPipeMiniGameCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!FrameAnim() || !CurrentLevel() || levelLayout) return;
+    if (!FrameAnim() || !CurrentLevel() || m_levelLayout) return;
     const PipeMiniGameLevelState& level = *CurrentLevel();
-    lastValve = 0;
-    minFilledOutlets = level.minFilledOutlets;
-    levelLayout = MakeLevel(LevelIndex());
-    levelLayout->SetLayer(BaseLayer());
-    for (std::size_t i = 0; i < levelLayout->GetValves().size(); ++i)
-        valves.push_back(Named(levelLayout->GetValves(), "Valve", i));
-    for (std::size_t i = 0; i < levelLayout->GetWaters().size(); ++i)
-        waters.push_back(Named(levelLayout->GetWaters(), "Water", i));
-    AddChild(levelLayout);
-    steamNodes = level.steamNodes;
-    stuckValves = level.stuckValves;
-    outletCount = level.outletCount;
-    sourceCount = level.sourceCount;
+    m_lastValve = 0;
+    m_minFilledOutlets = level.minFilledOutlets;
+    m_levelLayout = MakeLevel(LevelIndex());
+    m_levelLayout->SetLayer(BaseLayer());
+    for (std::size_t i = 0; i < m_levelLayout->GetValves().size(); ++i)
+        m_valves.push_back(Named(m_levelLayout->GetValves(), "Valve", i));
+    for (std::size_t i = 0; i < m_levelLayout->GetWaters().size(); ++i)
+        m_waters.push_back(Named(m_levelLayout->GetWaters(), "Water", i));
+    AddChild(m_levelLayout);
+    m_steamNodes = level.steamNodes;
+    m_stuckValves = level.stuckValves;
+    m_outletCount = level.outletCount;
+    m_sourceCount = level.sourceCount;
     Core::PlayMusicByName(kWaterLoop, true, 0.5f);
-    for (std::size_t i = 0; i < valves.size(); ++i) {
-        nodes.push_back(Core::Make<CPipesLinks>());
-        previousFilled.push_back(false);
+    for (std::size_t i = 0; i < m_valves.size(); ++i) {
+        m_nodes.push_back(Core::Make<CPipesLinks>());
+        m_previousFilled.push_back(false);
     }
-    for (std::size_t k = 0; k < levelLayout->GetSteams().size(); ++k) {
-        THolder<Core::CComponent> anchor = Named(levelLayout->GetSteams(), "Steam", k);
-        steamPositions.push_back(anchor ? anchor->GetPosition() : Core::Vector2{0, 0});
-        steamScales.push_back(anchor ? anchor->GetScale() : Core::Vector2{1, 1});
-        steamEmitters.emplace_back();
+    for (std::size_t k = 0; k < m_levelLayout->GetSteams().size(); ++k) {
+        THolder<Core::CComponent> anchor = Named(m_levelLayout->GetSteams(), "Steam", k);
+        m_steamPositions.push_back(anchor ? anchor->GetPosition() : Core::Vector2{0, 0});
+        m_steamScales.push_back(anchor ? anchor->GetScale() : Core::Vector2{1, 1});
+        m_steamEmitters.emplace_back();
     }
     LoadBoard(false);
     if (IsSolved()) SetBusy(true);
@@ -104,43 +104,43 @@ void CPipeMiniGameCore::Activate()
 void CPipeMiniGameCore::LoadBoard(bool animated)
 {
     const PipeMiniGameLevelState* level = CurrentLevel();
-    if (!level || level->valves.size() != nodes.size()) return;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        nodes[i]->filled = false;
-        nodes[i]->open = level->valves[i].open != 0;
-        nodes[i]->links = level->valves[i].links;
-        previousFilled[i] = false;
+    if (!level || level->valves.size() != m_nodes.size()) return;
+    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+        m_nodes[i]->filled = false;
+        m_nodes[i]->open = level->valves[i].open != 0;
+        m_nodes[i]->links = level->valves[i].links;
+        m_previousFilled[i] = false;
     }
-    for (std::int32_t s = 0; s < sourceCount; ++s) {
-        nodes[static_cast<std::size_t>(s)]->filled = true;
-        previousFilled[static_cast<std::size_t>(s)] = true;
+    for (std::int32_t s = 0; s < m_sourceCount; ++s) {
+        m_nodes[static_cast<std::size_t>(s)]->filled = true;
+        m_previousFilled[static_cast<std::size_t>(s)] = true;
     }
     ApplyValveAngles(animated);
     UpdateFlow();
-    for (std::size_t i = static_cast<std::size_t>(sourceCount); i < nodes.size(); ++i)
-        if (waters[i]) waters[i]->SetAlpha(nodes[i]->filled ? 1.0f : 0.0f);
+    for (std::size_t i = static_cast<std::size_t>(m_sourceCount); i < m_nodes.size(); ++i)
+        if (m_waters[i]) m_waters[i]->SetAlpha(m_nodes[i]->filled ? 1.0f : 0.0f);
     SetBusy(false);
 }
 
 void CPipeMiniGameCore::ApplyValveAngles(bool animated)
 {
-    for (std::size_t i = static_cast<std::size_t>(sourceCount); i < nodes.size(); ++i) {
-        const float angle = nodes[i]->open ? 0.0f : kClosedAngle;
+    for (std::size_t i = static_cast<std::size_t>(m_sourceCount); i < m_nodes.size(); ++i) {
+        const float angle = m_nodes[i]->open ? 0.0f : kClosedAngle;
         if (animated) {
             RotateValve(static_cast<std::int32_t>(i), angle);
-        } else if (valves[i]) {
-            valves[i]->SetAngle(angle);
+        } else if (m_valves[i]) {
+            m_valves[i]->SetAngle(angle);
         }
     }
 }
 
 void CPipeMiniGameCore::UpdateFlow()
 {
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        previousFilled[i] = nodes[i]->filled;
-        nodes[i]->filled = static_cast<std::int32_t>(i) < sourceCount;
+    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+        m_previousFilled[i] = m_nodes[i]->filled;
+        m_nodes[i]->filled = static_cast<std::int32_t>(i) < m_sourceCount;
     }
-    for (std::int32_t s = 0; s < sourceCount; ++s)
+    for (std::int32_t s = 0; s < m_sourceCount; ++s)
         Flood(s);
     UpdateFlowVisuals();
 }
@@ -148,10 +148,10 @@ void CPipeMiniGameCore::UpdateFlow()
 // Depth first; a node's own valve counts only when water arrives from a neighbour.
 void CPipeMiniGameCore::Flood(std::int32_t node)
 {
-    const CPipesLinks& from = *nodes[static_cast<std::size_t>(node)];
+    const CPipesLinks& from = *m_nodes[static_cast<std::size_t>(node)];
     if (!from.filled) return;
     for (std::int32_t next : from.links) {
-        CPipesLinks& to = *nodes[static_cast<std::size_t>(next)];
+        CPipesLinks& to = *m_nodes[static_cast<std::size_t>(next)];
         if (to.filled || !to.open) continue;
         to.filled = true;
         Flood(next);
@@ -160,23 +160,24 @@ void CPipeMiniGameCore::Flood(std::int32_t node)
 
 void CPipeMiniGameCore::UpdateFlowVisuals()
 {
-    for (std::size_t i = 1; i < nodes.size(); ++i) {
-        if (nodes[i]->filled == previousFilled[i] || !waters[i]) continue;
-        const float to = nodes[i]->filled ? 1.0f : 0.0f;
-        AddAction(Core::MakeFadeAction(waters[i], kWaterFadeSeconds,
-                                       Core::DoLineStrategy<float>::Create(waters[i]->GetAlpha(), to), false));
+    for (std::size_t i = 1; i < m_nodes.size(); ++i) {
+        if (m_nodes[i]->filled == m_previousFilled[i] || !m_waters[i]) continue;
+        const float to = m_nodes[i]->filled ? 1.0f : 0.0f;
+        AddAction(Core::MakeFadeAction(m_waters[i], kWaterFadeSeconds,
+                                       Core::DoLineStrategy<float>::Create(m_waters[i]->GetAlpha(), to), false));
     }
-    for (std::size_t k = 0; k < steamNodes.size(); ++k) {
-        const auto node = static_cast<std::size_t>(steamNodes[k]);
-        if (nodes[node]->filled != previousFilled[node]) SetSteam(static_cast<std::int32_t>(k), nodes[node]->filled);
+    for (std::size_t k = 0; k < m_steamNodes.size(); ++k) {
+        const auto node = static_cast<std::size_t>(m_steamNodes[k]);
+        if (m_nodes[node]->filled != m_previousFilled[node])
+            SetSteam(static_cast<std::int32_t>(k), m_nodes[node]->filled);
     }
     if (!SteamFed()) Core::StopMusicByName(kSteamLoop, kSteamFadeOut);
 }
 
 void CPipeMiniGameCore::SetSteam(std::int32_t slot, bool on)
 {
-    if (slot < 0 || static_cast<std::size_t>(slot) >= steamEmitters.size()) return;
-    THolder<MP_Emitter>& emitter = steamEmitters[static_cast<std::size_t>(slot)];
+    if (slot < 0 || static_cast<std::size_t>(slot) >= m_steamEmitters.size()) return;
+    THolder<MP_Emitter>& emitter = m_steamEmitters[static_cast<std::size_t>(slot)];
     if (!on) {
         if (emitter) emitter->SetState(MP_Emitter::Interrupted);
         return;
@@ -197,8 +198,8 @@ void CPipeMiniGameCore::SetSteam(std::int32_t slot, bool on)
             emitter = copy != 0 ? manager.GetEmitter(copy) : nullptr;
         }
         if (emitter) {
-            emitter->SetPosition(steamPositions[static_cast<std::size_t>(slot)]);
-            emitter->SetScale(steamScales[static_cast<std::size_t>(slot)]);
+            emitter->SetPosition(m_steamPositions[static_cast<std::size_t>(slot)]);
+            emitter->SetScale(m_steamScales[static_cast<std::size_t>(slot)]);
             emitter->SetLayer(BaseLayer() + 1);
             Magic_SetInterrupt(emitter->GetId(), false);
             Magic_SetLoopMode(emitter->GetId(), 1);
@@ -212,35 +213,35 @@ void CPipeMiniGameCore::SetSteam(std::int32_t slot, bool on)
 
 void CPipeMiniGameCore::OnPress(const Core::Vector2& point, Core::Input::Key)
 {
-    if (IsBusy() || valves.size() <= kLiveValve || !valves[kLiveValve] ||
-        valves[kLiveValve]->GetWorldAlpha() < kLiveAlpha)
+    if (IsBusy() || m_valves.size() <= kLiveValve || !m_valves[kLiveValve] ||
+        m_valves[kLiveValve]->GetWorldAlpha() < kLiveAlpha)
         return;
     auto hits = [&](std::int32_t i) {
-        const auto& valve = valves[static_cast<std::size_t>(i)];
+        const auto& valve = m_valves[static_cast<std::size_t>(i)];
         return valve && valve->HitTest(point);
     };
-    for (std::int32_t stuck : stuckValves) {
+    for (std::int32_t stuck : m_stuckValves) {
         if (!hits(stuck)) continue;
         Core::PlaySoundByName(kStuckSound, false, 0.0f);
         Remark("ValveStuck");
         return;
     }
-    for (std::int32_t i = 0; i < NodeCount() - outletCount; ++i) {
-        lastValve = i;
+    for (std::int32_t i = 0; i < NodeCount() - m_outletCount; ++i) {
+        m_lastValve = i;
         if (!hits(i)) continue;
         ToggleValve(i);
         return;
     }
-    for (std::int32_t broken : steamNodes) {
+    for (std::int32_t broken : m_steamNodes) {
         if (!hits(broken)) continue;
-        Remark(steamNodes.size() == 1 ? "BrokenPipe" : "BrokenPipe2");
+        Remark(m_steamNodes.size() == 1 ? "BrokenPipe" : "BrokenPipe2");
         return;
     }
 }
 
 void CPipeMiniGameCore::ToggleValve(std::int32_t node)
 {
-    CPipesLinks& valve = *nodes[static_cast<std::size_t>(node)];
+    CPipesLinks& valve = *m_nodes[static_cast<std::size_t>(node)];
     valve.open = !valve.open;
     RotateValve(node, valve.open ? 0.0f : kClosedAngle);
     Core::PlaySoundByName(kTurnSound, false, 0.0f);
@@ -250,7 +251,7 @@ void CPipeMiniGameCore::RotateValve(std::int32_t valve, float angle)
 {
     SetBusy(true);
     UpdateFlow();
-    const auto& picture = valves[static_cast<std::size_t>(valve)];
+    const auto& picture = m_valves[static_cast<std::size_t>(valve)];
     if (!picture) return;
     AddAction(Core::MakeRotateAction(picture, kTurnSeconds,
                                      Core::DoLineStrategy<float>::Create(picture->GetAngle(), angle), true))
@@ -260,15 +261,15 @@ void CPipeMiniGameCore::RotateValve(std::int32_t valve, float angle)
 std::int32_t CPipeMiniGameCore::FilledOutlets() const
 {
     std::int32_t filled = 0;
-    for (std::int32_t i = std::max(0, NodeCount() - outletCount); i < NodeCount(); ++i)
-        filled += nodes[static_cast<std::size_t>(i)]->filled ? 1 : 0;
+    for (std::int32_t i = std::max(0, NodeCount() - m_outletCount); i < NodeCount(); ++i)
+        filled += m_nodes[static_cast<std::size_t>(i)]->filled ? 1 : 0;
     return filled;
 }
 
 bool CPipeMiniGameCore::SteamFed() const
 {
-    return std::any_of(steamNodes.begin(), steamNodes.end(),
-                       [&](std::int32_t node) { return nodes[static_cast<std::size_t>(node)]->filled; });
+    return std::any_of(m_steamNodes.begin(), m_steamNodes.end(),
+                       [&](std::int32_t node) { return m_nodes[static_cast<std::size_t>(node)]->filled; });
 }
 
 void CPipeMiniGameCore::CheckResult()
@@ -276,15 +277,15 @@ void CPipeMiniGameCore::CheckResult()
     // A turn that ends after the win (the reset turns every valve) changes nothing.
     if (IsSolved()) return;
     SetBusy(false);
-    const bool turnedBack = turningBack;
-    turningBack = false;
-    if (FilledOutlets() < minFilledOutlets) {
+    const bool turnedBack = m_turningBack;
+    m_turningBack = false;
+    if (FilledOutlets() < m_minFilledOutlets) {
         // A board that overheats before the turn as after it would turn the valve to and fro for
         // ever: the turn back is not checked for overheating again.
         if (turnedBack) return;
         Remark("PipesOverheat");
-        turningBack = true;
-        ToggleValve(lastValve);
+        m_turningBack = true;
+        ToggleValve(m_lastValve);
         return;
     }
     if (SteamFed()) return;
@@ -297,16 +298,16 @@ void CPipeMiniGameCore::CheckResult()
 void CPipeMiniGameCore::Reset()
 {
     PipeMiniGameLevelState* level = CurrentLevel();
-    if (!level || !levelLayout) return;
+    if (!level || !m_levelLayout) return;
     const auto& fresh = CGameData::Instance().newGameState.pipespuzzleLevels;
     const auto index = static_cast<std::size_t>(LevelIndex());
     if (index < fresh.size() && IsValidLevel(fresh[index])) *level = fresh[index];
-    steamNodes = level->steamNodes;
-    stuckValves = level->stuckValves;
-    outletCount = level->outletCount;
-    sourceCount = level->sourceCount;
-    minFilledOutlets = level->minFilledOutlets;
-    turningBack = false;
+    m_steamNodes = level->steamNodes;
+    m_stuckValves = level->stuckValves;
+    m_outletCount = level->outletCount;
+    m_sourceCount = level->sourceCount;
+    m_minFilledOutlets = level->minFilledOutlets;
+    m_turningBack = false;
     LoadBoard(true);
 }
 
@@ -314,9 +315,9 @@ void CPipeMiniGameCore::Reset()
 void CPipeMiniGameCore::SaveState()
 {
     PipeMiniGameLevelState* level = CurrentLevel();
-    if (!level || level->valves.size() != nodes.size()) return;
-    for (std::size_t i = 1; i < nodes.size(); ++i)
-        level->valves[i].open = nodes[i]->open ? 1 : 0;
+    if (!level || level->valves.size() != m_nodes.size()) return;
+    for (std::size_t i = 1; i < m_nodes.size(); ++i)
+        level->valves[i].open = m_nodes[i]->open ? 1 : 0;
 }
 
 void CPipeMiniGameCore::ShowEntryMessage()
@@ -336,14 +337,14 @@ void CPipeMiniGameCore::Remark(const std::string& text)
 
 void CPipeMiniGameCore::ClearBoard()
 {
-    for (auto& emitter : steamEmitters)
+    for (auto& emitter : m_steamEmitters)
         if (emitter) emitter->Remove(false);
-    steamEmitters.clear();
-    valves.clear();
-    waters.clear();
-    nodes.clear();
-    previousFilled.clear();
-    levelLayout = nullptr;
+    m_steamEmitters.clear();
+    m_valves.clear();
+    m_waters.clear();
+    m_nodes.clear();
+    m_previousFilled.clear();
+    m_levelLayout = nullptr;
 }
 
 void CPipeMiniGameCore::OnClose()

@@ -39,7 +39,7 @@ public:
     void RotateValve(std::int32_t valve, float angle);
     void ApplyValveAngles(bool animated);
     void CheckResult();
-    std::int32_t NodeCount() const { return static_cast<std::int32_t>(nodes.size()); }
+    std::int32_t NodeCount() const { return static_cast<std::int32_t>(m_nodes.size()); }
     std::int32_t FilledOutlets() const;
     bool SteamFed() const;
 
@@ -48,22 +48,14 @@ public:
     static std::int32_t NodesOfLevel(std::int32_t level);
     static std::int32_t SteamAnchorsOfLevel(std::int32_t level);
 
-    Core::THolder<CPipeLevel> levelLayout;
-    std::vector<Core::THolder<Core::CComponent>> valves;
-    std::vector<Core::THolder<Core::CComponent>> waters;
-    std::vector<Core::THolder<CPipesLinks>> nodes;
-    std::vector<bool> previousFilled;
-    std::vector<std::int32_t> steamNodes;
-    std::vector<std::int32_t> stuckValves;
-    std::int32_t outletCount = 0;
-    std::int32_t sourceCount = 0;
-    std::vector<Core::THolder<MP_Emitter>> steamEmitters;
-    std::vector<Core::Vector2> steamPositions;
-    std::vector<Core::Vector2> steamScales;
-    std::int32_t lastValve = 0;
-    std::int32_t minFilledOutlets = 0;
-    // The running turn undoes an overheating one.
-    bool turningBack = false;
+    const Core::THolder<CPipeLevel>& LevelLayout() const { return m_levelLayout; }
+    const std::vector<Core::THolder<Core::CComponent>>& Valves() const { return m_valves; }
+    const std::vector<Core::THolder<Core::CComponent>>& Waters() const { return m_waters; }
+    const std::vector<Core::THolder<CPipesLinks>>& Nodes() const { return m_nodes; }
+    const std::vector<Core::THolder<MP_Emitter>>& SteamEmitters() const { return m_steamEmitters; }
+    const std::vector<Core::Vector2>& SteamPositions() const { return m_steamPositions; }
+    const std::vector<Core::Vector2>& SteamScales() const { return m_steamScales; }
+    std::int32_t LastValve() const { return m_lastValve; }
 
 protected:
     bool IsValidLevel(const State::PipeMiniGameLevelState& level) const override;
@@ -76,6 +68,23 @@ protected:
 private:
     void Remark(const std::string& text);
     void ClearBoard();
+
+    Core::THolder<CPipeLevel> m_levelLayout;
+    std::vector<Core::THolder<Core::CComponent>> m_valves;
+    std::vector<Core::THolder<Core::CComponent>> m_waters;
+    std::vector<Core::THolder<CPipesLinks>> m_nodes;
+    std::vector<bool> m_previousFilled;
+    std::vector<std::int32_t> m_steamNodes;
+    std::vector<std::int32_t> m_stuckValves;
+    std::int32_t m_outletCount = 0;
+    std::int32_t m_sourceCount = 0;
+    std::vector<Core::THolder<MP_Emitter>> m_steamEmitters;
+    std::vector<Core::Vector2> m_steamPositions;
+    std::vector<Core::Vector2> m_steamScales;
+    std::int32_t m_lastValve = 0;
+    std::int32_t m_minFilledOutlets = 0;
+    // The running turn undoes an overheating one.
+    bool m_turningBack = false;
 };
 
 } // namespace Minigames

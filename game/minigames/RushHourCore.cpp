@@ -65,18 +65,18 @@ void CRushHourCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!FrameAnim() || !CurrentLevel() || background) return;
+    if (!FrameAnim() || !CurrentLevel() || m_background) return;
     const RushHourLevelState& level = *CurrentLevel();
-    cellSize = kCellSize;
-    columns = level.columns;
-    rows = level.rows;
-    originX = static_cast<float>(35 - 35 * columns);
-    originY = static_cast<float>(35 - 35 * rows - 50);
-    background = Anims::CrushhourBack::Create();
-    if (background) {
-        background->SetLayer(BaseLayer() + kBackgroundLayer);
-        AddChild(background);
-        background->SetPosition(kBoardAt);
+    m_cellSize = kCellSize;
+    m_columns = level.columns;
+    m_rows = level.rows;
+    m_originX = static_cast<float>(35 - 35 * m_columns);
+    m_originY = static_cast<float>(35 - 35 * m_rows - 50);
+    m_background = Anims::CrushhourBack::Create();
+    if (m_background) {
+        m_background->SetLayer(BaseLayer() + kBackgroundLayer);
+        AddChild(m_background);
+        m_background->SetPosition(kBoardAt);
     }
     SetupLevel();
     if (IsSolved()) SetBusy(true);
@@ -87,18 +87,18 @@ void CRushHourCore::SetupLevel()
     if (!CurrentLevel()) return;
     BuildSlots();
     BuildPieces();
-    dragged = nullptr;
+    m_dragged = nullptr;
     SetBusy(false);
 }
 
 void CRushHourCore::BuildSlots()
 {
-    grid.assign(static_cast<std::size_t>(columns), {});
-    for (std::int32_t c = 0; c < columns; ++c)
-        for (std::int32_t r = 0; r < rows; ++r) {
+    m_grid.assign(static_cast<std::size_t>(m_columns), {});
+    for (std::int32_t c = 0; c < m_columns; ++c)
+        for (std::int32_t r = 0; r < m_rows; ++r) {
             Slot slot = Core::Make<CRushHourSlot>();
-            slot->centreX = originX + static_cast<float>(cellSize * c);
-            slot->centreY = originY + static_cast<float>(cellSize * r);
+            slot->centreX = m_originX + static_cast<float>(m_cellSize * c);
+            slot->centreY = m_originY + static_cast<float>(m_cellSize * r);
             slot->column = static_cast<float>(c);
             slot->row = static_cast<float>(r);
             slot->marker = Anims::CanimRushHourSlot::Create();
@@ -107,13 +107,13 @@ void CRushHourCore::BuildSlots()
                 slot->marker->SetLayer(BaseLayer() + kCarLayer);
                 AddChild(slot->marker);
             }
-            grid[static_cast<std::size_t>(c)].push_back(slot);
+            m_grid[static_cast<std::size_t>(c)].push_back(slot);
         }
 }
 
 void CRushHourCore::BuildPieces()
 {
-    pieces.clear();
+    m_pieces.clear();
     for (const RushHourPieceState& state : CurrentLevel()->pieces) {
         Pipe pipe = Core::Make<CRushHourPipe>();
         pipe->look = Anims::RushHourPuzzle::TryCreate(state.name);
@@ -126,15 +126,15 @@ void CRushHourCore::BuildPieces()
             pipe->look->SetLayer(BaseLayer() + kCarLayer);
             AddChild(pipe->look);
         }
-        pieces.push_back(pipe);
+        m_pieces.push_back(pipe);
     }
-    if (!pieces.empty() && pieces.front()->look) pieces.front()->look->SetLayer(BaseLayer() + kTargetLayer);
+    if (!m_pieces.empty() && m_pieces.front()->look) m_pieces.front()->look->SetLayer(BaseLayer() + kTargetLayer);
 }
 
 CRushHourCore::Slot CRushHourCore::SlotOf(std::int32_t column, std::int32_t row) const
 {
-    if (column < 0 || row < 0 || column >= static_cast<std::int32_t>(grid.size())) return nullptr;
-    const auto& cells = grid[static_cast<std::size_t>(column)];
+    if (column < 0 || row < 0 || column >= static_cast<std::int32_t>(m_grid.size())) return nullptr;
+    const auto& cells = m_grid[static_cast<std::size_t>(column)];
     if (row >= static_cast<std::int32_t>(cells.size())) return nullptr;
     return cells[static_cast<std::size_t>(row)];
 }
@@ -149,14 +149,14 @@ void CRushHourCore::Occupy(const Pipe& pipe, std::int32_t column, std::int32_t r
 
 void CRushHourCore::FreeCells(const Pipe& pipe)
 {
-    for (auto& column : grid)
+    for (auto& column : m_grid)
         for (Slot& slot : column)
             if (slot->piece == pipe) slot->Clear();
 }
 
 CRushHourCore::Slot CRushHourCore::SlotAt(const Vector2& at) const
 {
-    for (const auto& column : grid)
+    for (const auto& column : m_grid)
         for (const Slot& slot : column)
             if (Core::Distance({slot->centreX, slot->centreY}, at) <= kReach) return slot;
     return nullptr;
@@ -164,7 +164,7 @@ CRushHourCore::Slot CRushHourCore::SlotAt(const Vector2& at) const
 
 CRushHourCore::Slot CRushHourCore::FindPieceSlot(const Pipe& pipe) const
 {
-    for (const auto& column : grid)
+    for (const auto& column : m_grid)
         for (const Slot& slot : column)
             if (slot->piece == pipe) return slot;
     return nullptr;
@@ -172,17 +172,18 @@ CRushHourCore::Slot CRushHourCore::FindPieceSlot(const Pipe& pipe) const
 
 void CRushHourCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (IsBusy() || dragged || pieces.empty() || !pieces.front()->look || pieces.front()->look->GetWorldAlpha() != 1.0f)
+    if (IsBusy() || m_dragged || m_pieces.empty() || !m_pieces.front()->look ||
+        m_pieces.front()->look->GetWorldAlpha() != 1.0f)
         return;
-    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+    for (auto it = m_pieces.rbegin(); it != m_pieces.rend(); ++it) {
         const Pipe pipe = *it;
         if (!pipe->look || !pipe->look->HitTest(point)) continue;
         const Slot anchor = FindPieceSlot(pipe);
         if (!anchor) return;
-        dragged = pipe;
+        m_dragged = pipe;
         const Vector2 at = pipe->look->GetPosition();
-        grabX = point.x - kScreenCentre.x - at.x;
-        grabY = point.y - kScreenCentre.y - at.y;
+        m_grabX = point.x - kScreenCentre.x - at.x;
+        m_grabY = point.y - kScreenCentre.y - at.y;
         m_pressColumn = static_cast<std::int32_t>(anchor->column);
         m_pressRow = static_cast<std::int32_t>(anchor->row);
         FreeCells(pipe);
@@ -194,7 +195,7 @@ void CRushHourCore::OnPress(const Vector2& point, Core::Input::Key)
 void CRushHourCore::SetDragRange(const CRushHourPipe& pipe, std::int32_t column, std::int32_t row)
 {
     const bool vertical = pipe.IsVertical();
-    const std::int32_t n = vertical ? rows : columns;
+    const std::int32_t n = vertical ? m_rows : m_columns;
     const std::int32_t i = vertical ? row : column;
     auto isFree = [&](std::int32_t j) {
         const Slot slot = vertical ? SlotOf(column, j) : SlotOf(j, row);
@@ -212,28 +213,28 @@ void CRushHourCore::SetDragRange(const CRushHourPipe& pipe, std::int32_t column,
             hi = j - 1;
             break;
         }
-    const float o = vertical ? originY : originX;
-    const auto cells = [&](std::int32_t k) { return static_cast<float>(k * cellSize); };
-    const float h = static_cast<float>(cellSize / 2);
+    const float o = vertical ? m_originY : m_originX;
+    const auto cells = [&](std::int32_t k) { return static_cast<float>(k * m_cellSize); };
+    const float h = static_cast<float>(m_cellSize / 2);
     if (pipe.length == 2) {
-        dragMin = o + cells(lo) + h - 10;
-        dragMax = o + cells(hi) - h + 5;
+        m_dragMin = o + cells(lo) + h - 10;
+        m_dragMax = o + cells(hi) - h + 5;
     } else {
-        dragMin = o + cells(lo + 1) - 10;
-        dragMax = o + cells(hi - 1) + 5;
+        m_dragMin = o + cells(lo + 1) - 10;
+        m_dragMax = o + cells(hi - 1) + 5;
     }
 }
 
 void CRushHourCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
-    if (IsClosed() || !dragged || !dragged->look) return;
+    if (IsClosed() || !m_dragged || !m_dragged->look) return;
     const Vector2 mouse = Core::Input::MousePosition() - kScreenCentre;
-    Vector2 at = dragged->look->GetPosition();
-    const float v = dragged->IsVertical() ? mouse.y - grabY : mouse.x - grabX;
-    const float clamped = std::max(dragMin, std::min(v, dragMax));
-    (dragged->IsVertical() ? at.y : at.x) = clamped;
-    dragged->look->SetPosition(at);
+    Vector2 at = m_dragged->look->GetPosition();
+    const float v = m_dragged->IsVertical() ? mouse.y - m_grabY : mouse.x - m_grabX;
+    const float clamped = std::max(m_dragMin, std::min(v, m_dragMax));
+    (m_dragged->IsVertical() ? at.y : at.x) = clamped;
+    m_dragged->look->SetPosition(at);
 }
 
 void CRushHourCore::OnClick(const Vector2& point, Core::Input::Key key)
@@ -256,9 +257,9 @@ void CRushHourCore::OnMouseLeave()
 
 void CRushHourCore::DropPiece()
 {
-    if (!dragged) return;
-    const Pipe pipe = dragged;
-    dragged = nullptr;
+    if (!m_dragged) return;
+    const Pipe pipe = m_dragged;
+    m_dragged = nullptr;
     Core::PlaySoundByName(kMoveSound, false, 0.0f);
     if (!pipe->look) {
         Occupy(pipe, m_pressColumn, m_pressRow);
@@ -279,9 +280,9 @@ void CRushHourCore::DropPiece()
 
 bool CRushHourCore::IsBoardSolved() const
 {
-    if (pieces.empty()) return false;
-    for (const auto& column : grid)
-        if (!column.empty() && column.front()->piece == pieces.front()) return true;
+    if (m_pieces.empty()) return false;
+    for (const auto& column : m_grid)
+        if (!column.empty() && column.front()->piece == m_pieces.front()) return true;
     return false;
 }
 
@@ -297,10 +298,10 @@ void CRushHourCore::CheckWin()
 // The freed ship leaves the board through the top row and fades away: the player sees it go.
 void CRushHourCore::SailOut()
 {
-    if (pieces.empty() || !pieces.front()->look) return;
-    const auto& look = pieces.front()->look;
+    if (m_pieces.empty() || !m_pieces.front()->look) return;
+    const auto& look = m_pieces.front()->look;
     const Vector2 from = look->GetPosition();
-    const Vector2 to{from.x, originY - static_cast<float>(cellSize) * 0.5f - kSailDistance};
+    const Vector2 to{from.x, m_originY - static_cast<float>(m_cellSize) * 0.5f - kSailDistance};
     AddAction(Core::CFlyAction::Create(look, kSailSeconds, Core::DoLineStrategy<Vector2>::Create(from, to),
                                        Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
                                        Core::MakeDoNothingStrategyFloat(), false));
@@ -311,10 +312,10 @@ void CRushHourCore::SailOut()
 void CRushHourCore::SaveState()
 {
     RushHourLevelState* level = CurrentLevel();
-    if (!level || pieces.size() != level->pieces.size()) return;
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
+    if (!level || m_pieces.size() != level->pieces.size()) return;
+    for (std::size_t k = 0; k < m_pieces.size(); ++k) {
         // A ship held in the hand covers no cell: its stored place stays.
-        const Slot anchor = FindPieceSlot(pieces[k]);
+        const Slot anchor = FindPieceSlot(m_pieces[k]);
         if (!anchor) continue;
         level->pieces[k].column = static_cast<std::int32_t>(anchor->column);
         level->pieces[k].row = static_cast<std::int32_t>(anchor->row);
@@ -323,14 +324,14 @@ void CRushHourCore::SaveState()
 
 void CRushHourCore::ClearBoard()
 {
-    dragged = nullptr;
-    pieces.clear();
-    for (auto& column : grid)
+    m_dragged = nullptr;
+    m_pieces.clear();
+    for (auto& column : m_grid)
         for (Slot& slot : column) {
             if (slot->marker) slot->marker->Remove(false);
             slot->Clear();
         }
-    grid.clear();
+    m_grid.clear();
 }
 
 void CRushHourCore::Reset()
@@ -341,10 +342,10 @@ void CRushHourCore::Reset()
     if (!IsValidLevel(fresh[static_cast<std::size_t>(LevelIndex())])) return;
     ClearBoard();
     *level = fresh[static_cast<std::size_t>(LevelIndex())];
-    columns = level->columns;
-    rows = level->rows;
-    originX = static_cast<float>(35 - 35 * columns);
-    originY = static_cast<float>(35 - 35 * rows - 50);
+    m_columns = level->columns;
+    m_rows = level->rows;
+    m_originX = static_cast<float>(35 - 35 * m_columns);
+    m_originY = static_cast<float>(35 - 35 * m_rows - 50);
     SetupLevel();
 }
 
@@ -352,8 +353,8 @@ void CRushHourCore::OnClose()
 {
     TLevelCore::OnClose();
     ClearBoard();
-    if (background) background->Remove(false);
-    background = nullptr;
+    if (m_background) m_background->Remove(false);
+    m_background = nullptr;
 }
 
 } // namespace Minigames

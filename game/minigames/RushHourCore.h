@@ -48,19 +48,12 @@ public:
     void BuildSlots();
     void BuildPieces();
 
-    std::vector<Pipe> pieces;
-    std::vector<std::vector<Slot>> grid;
-    Pipe dragged;
-    std::int32_t columns = 0;
-    std::int32_t rows = 0;
-    std::int32_t cellSize = kCellSize;
-    float grabX = 0;
-    float grabY = 0;
-    float dragMin = 0;
-    float dragMax = 0;
-    float originX = 0;
-    float originY = 0;
-    Core::THolder<Core::CComponent> background;
+    const std::vector<Pipe>& Pieces() const { return m_pieces; }
+    const std::vector<std::vector<Slot>>& Grid() const { return m_grid; }
+    const Pipe& Dragged() const { return m_dragged; }
+    float OriginX() const { return m_originX; }
+    float OriginY() const { return m_originY; }
+    const Core::THolder<Core::CComponent>& Background() const { return m_background; }
 
 protected:
     bool IsValidLevel(const State::RushHourLevelState& level) const override;
@@ -76,6 +69,20 @@ private:
     // The anchor cell of the dragged ship at the press, where a drop without a free cell puts it back.
     std::int32_t m_pressColumn = 0;
     std::int32_t m_pressRow = 0;
+
+    std::vector<Pipe> m_pieces;
+    std::vector<std::vector<Slot>> m_grid;
+    Pipe m_dragged;
+    std::int32_t m_columns = 0;
+    std::int32_t m_rows = 0;
+    std::int32_t m_cellSize = kCellSize;
+    float m_grabX = 0;
+    float m_grabY = 0;
+    float m_dragMin = 0;
+    float m_dragMax = 0;
+    float m_originX = 0;
+    float m_originY = 0;
+    Core::THolder<Core::CComponent> m_background;
 };
 
 } // namespace Minigames

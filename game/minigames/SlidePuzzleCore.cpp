@@ -83,19 +83,19 @@ bool CSlidePuzzleCore::IsValidLevel(const SlidePuzzleLevelState& level) const
 
 Vector2 CSlidePuzzleCore::CellPosition(std::int32_t column, std::int32_t row) const
 {
-    return origin + Vector2{static_cast<float>(column) * kCellSize, static_cast<float>(row) * kCellSize};
+    return m_origin + Vector2{static_cast<float>(column) * kCellSize, static_cast<float>(row) * kCellSize};
 }
 
 void CSlidePuzzleCore::Activate()
 {
     TLevelCore::Activate();
     // A layout built stepwise activates again once its frame exists; the board is made once.
-    if (!FrameAnim() || !CurrentLevel() || board) return;
+    if (!FrameAnim() || !CurrentLevel() || m_board) return;
     SlidePuzzleLevelState& level = *CurrentLevel();
-    openedBySkip = handCursorShown = false;
-    size = std::abs(level.mode);
+    m_openedBySkip = m_handCursorShown = false;
+    m_size = std::abs(level.mode);
     const float h = static_cast<float>(kSize - 1) * kCellSize * 0.5f;
-    origin = {static_cast<float>(level.centreX) - h, static_cast<float>(level.centreY) - h - kBoardRise};
+    m_origin = {static_cast<float>(level.centreX) - h, static_cast<float>(level.centreY) - h - kBoardRise};
     if (level.mode == 0) {
         Leave();
         if (WinExitButton()) WinExitButton()->SetAlpha(1);
@@ -104,7 +104,7 @@ void CSlidePuzzleCore::Activate()
         ShowBox(kNoteLayerAfterSkip);
         return;
     }
-    missingCells = {{0, 0}, {1, 1}, {1, 2}};
+    m_missingCells = {{0, 0}, {1, 1}, {1, 2}};
     MakeBoard(LevelIndex() != 1, CellPosition(1, 1));
     BuildBoard();
     if (level.resetRequest < 0) {
@@ -116,44 +116,44 @@ void CSlidePuzzleCore::Activate()
 
 void CSlidePuzzleCore::MakeBoard(bool secondBoard, const Vector2& at)
 {
-    board = secondBoard ? THolder<Core::CContainer>(Anims::CUpSlide2::Create())
-                        : THolder<Core::CContainer>(Anims::CUpSlide::Create());
-    if (!board) return;
-    board->SetPosition(at);
-    AddChild(board);
+    m_board = secondBoard ? THolder<Core::CContainer>(Anims::CUpSlide2::Create())
+                          : THolder<Core::CContainer>(Anims::CUpSlide::Create());
+    if (!m_board) return;
+    m_board->SetPosition(at);
+    AddChild(m_board);
 }
 
 void CSlidePuzzleCore::BuildBoard()
 {
     SlidePuzzleLevelState& level = *CurrentLevel();
     SetBusy(false);
-    pieces.assign(static_cast<std::size_t>(size), {});
-    tileCodes.assign(static_cast<std::size_t>(size), {});
+    m_pieces.assign(static_cast<std::size_t>(m_size), {});
+    m_tileCodes.assign(static_cast<std::size_t>(m_size), {});
     for (std::size_t k = 0; k < level.cells.size(); ++k) {
         const std::int32_t v = level.cells[k];
-        const auto column = static_cast<std::int32_t>(k) / size;
-        const auto row = static_cast<std::int32_t>(k) % size;
+        const auto column = static_cast<std::int32_t>(k) / m_size;
+        const auto row = static_cast<std::int32_t>(k) % m_size;
         Piece piece = Anims::SlideButtons::TryCreate(PictureName(level.picturePrefix, v));
         if (piece) {
             piece->SetLayer(BaseLayer() + kSlideTileLayer);
             piece->SetPosition(CellPosition(column, row));
             AddChild(piece);
         }
-        pieces[static_cast<std::size_t>(column)].push_back(piece);
-        tileCodes[static_cast<std::size_t>(column)].push_back(TileCode(v, size));
+        m_pieces[static_cast<std::size_t>(column)].push_back(piece);
+        m_tileCodes[static_cast<std::size_t>(column)].push_back(TileCode(v, m_size));
     }
     if (level.mode < 0) Lock();
-    holeColumn = level.holeColumn;
-    holeRow = level.holeRow;
-    Piece& hole = pieces[static_cast<std::size_t>(holeColumn)][static_cast<std::size_t>(holeRow)];
+    m_holeColumn = level.holeColumn;
+    m_holeRow = level.holeRow;
+    Piece& hole = m_pieces[static_cast<std::size_t>(m_holeColumn)][static_cast<std::size_t>(m_holeRow)];
     if (hole) hole->SetAlpha(0);
-    tileCodes[static_cast<std::size_t>(holeColumn)][static_cast<std::size_t>(holeRow)] = kHole;
+    m_tileCodes[static_cast<std::size_t>(m_holeColumn)][static_cast<std::size_t>(m_holeRow)] = kHole;
 }
 
 void CSlidePuzzleCore::Lock()
 {
-    for (const Vector2& cell : missingCells) {
-        Piece& piece = pieces[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)];
+    for (const Vector2& cell : m_missingCells) {
+        Piece& piece = m_pieces[static_cast<std::size_t>(cell.x)][static_cast<std::size_t>(cell.y)];
         if (piece) piece->SetAlpha(0);
     }
     // A negative charge stands still until the missing pieces arrive.
@@ -168,26 +168,26 @@ void CSlidePuzzleCore::ApplyStartLayout()
 {
     SlidePuzzleLevelState& level = *CurrentLevel();
     const auto& start = LevelIndex() == 0 ? kStartLevel0 : kStartOther;
-    tileCodes.assign(static_cast<std::size_t>(kSize), {});
+    m_tileCodes.assign(static_cast<std::size_t>(kSize), {});
     for (std::int32_t k = 0; k < kSize * kSize; ++k)
-        tileCodes[static_cast<std::size_t>(k / kSize)].push_back(TileCode(start[k], kSize));
+        m_tileCodes[static_cast<std::size_t>(k / kSize)].push_back(TileCode(start[k], kSize));
     // Tile 8 stands in the hole's cell in both arrangements.
-    tileCodes[kSize - 1][kSize - 1] = kHole;
+    m_tileCodes[kSize - 1][kSize - 1] = kHole;
     level.holeColumn = level.holeRow = kSize - 1;
     SaveState();
 }
 
 void CSlidePuzzleCore::RemovePieces()
 {
-    for (auto& column : pieces)
+    for (auto& column : m_pieces)
         for (Piece& piece : column)
             if (piece) piece->Remove(false);
-    pieces.assign(static_cast<std::size_t>(size), {});
+    m_pieces.assign(static_cast<std::size_t>(m_size), {});
 }
 
 void CSlidePuzzleCore::Reset()
 {
-    if (note || !CurrentLevel() || size != kSize) return;
+    if (m_note || !CurrentLevel() || m_size != kSize) return;
     RemovePieces();
     ApplyStartLayout();
     BuildBoard();
@@ -196,19 +196,19 @@ void CSlidePuzzleCore::Reset()
 // Only the left button raises presses; the key code carries the last keyboard key.
 void CSlidePuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    if (IsBusy() || !board || board->GetWorldAlpha() != 1.0f) return;
-    if (note) {
+    if (IsBusy() || !m_board || m_board->GetWorldAlpha() != 1.0f) return;
+    if (m_note) {
         OnNoteClick(point);
         return;
     }
-    for (std::int32_t c = static_cast<std::int32_t>(pieces.size()) - 1; c >= 0; --c) {
-        const auto& column = pieces[static_cast<std::size_t>(c)];
+    for (std::int32_t c = static_cast<std::int32_t>(m_pieces.size()) - 1; c >= 0; --c) {
+        const auto& column = m_pieces[static_cast<std::size_t>(c)];
         for (std::int32_t r = static_cast<std::int32_t>(column.size()) - 1; r >= 0; --r) {
-            if (c == holeColumn && r == holeRow) continue;
+            if (c == m_holeColumn && r == m_holeRow) continue;
             const Piece& piece = column[static_cast<std::size_t>(r)];
             if (!piece || !piece->HitTest(point)) continue;
-            const std::int32_t dc = std::abs(c - holeColumn);
-            const std::int32_t dr = std::abs(r - holeRow);
+            const std::int32_t dc = std::abs(c - m_holeColumn);
+            const std::int32_t dr = std::abs(r - m_holeRow);
             if (dc + dr == 1)
                 Slide(c, r);
             else
@@ -220,9 +220,9 @@ void CSlidePuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 
 void CSlidePuzzleCore::OnNoteClick(const Vector2& point)
 {
-    if (!note->HitTest(point)) return;
+    if (!m_note->HitTest(point)) return;
     SetBusy(true);
-    note->SetAlpha(0);
+    m_note->SetAlpha(0);
     if (Host()) Host()->ReleaseHeldItem();
     RaiseFinish(1);
 }
@@ -230,17 +230,17 @@ void CSlidePuzzleCore::OnNoteClick(const Vector2& point)
 void CSlidePuzzleCore::Slide(std::int32_t column, std::int32_t row)
 {
     const auto c = static_cast<std::size_t>(column), r = static_cast<std::size_t>(row);
-    const auto hc = static_cast<std::size_t>(holeColumn), hr = static_cast<std::size_t>(holeRow);
-    tileCodes[hc][hr] = tileCodes[c][r];
-    tileCodes[c][r] = kHole;
-    Piece moving = pieces[c][r];
-    Piece& hole = pieces[hc][hr];
+    const auto hc = static_cast<std::size_t>(m_holeColumn), hr = static_cast<std::size_t>(m_holeRow);
+    m_tileCodes[hc][hr] = m_tileCodes[c][r];
+    m_tileCodes[c][r] = kHole;
+    Piece moving = m_pieces[c][r];
+    Piece& hole = m_pieces[hc][hr];
     const Vector2 from = moving->GetPosition();
-    const Vector2 to = hole ? hole->GetPosition() : CellPosition(holeColumn, holeRow);
+    const Vector2 to = hole ? hole->GetPosition() : CellPosition(m_holeColumn, m_holeRow);
     if (hole) hole->SetPosition(from);
-    std::swap(pieces[c][r], pieces[hc][hr]);
-    holeColumn = column;
-    holeRow = row;
+    std::swap(m_pieces[c][r], m_pieces[hc][hr]);
+    m_holeColumn = column;
+    m_holeRow = row;
     SetBusy(true);
     Core::PlaySoundByName(kSlideSound, false, 0.0f);
     QueueAction(Core::CFlyAction::Create(moving, kSlideSeconds, Core::DoLineStrategy<Vector2>::Create(from, to),
@@ -251,13 +251,13 @@ void CSlidePuzzleCore::Slide(std::int32_t column, std::int32_t row)
 
 bool CSlidePuzzleCore::IsBoardSolved() const
 {
-    if (tileCodes.size() != static_cast<std::size_t>(size)) return false;
-    if (tileCodes[static_cast<std::size_t>(size - 1)].size() != static_cast<std::size_t>(size) ||
-        tileCodes[static_cast<std::size_t>(size - 1)][static_cast<std::size_t>(size - 1)] != kHole)
+    if (m_tileCodes.size() != static_cast<std::size_t>(m_size)) return false;
+    if (m_tileCodes[static_cast<std::size_t>(m_size - 1)].size() != static_cast<std::size_t>(m_size) ||
+        m_tileCodes[static_cast<std::size_t>(m_size - 1)][static_cast<std::size_t>(m_size - 1)] != kHole)
         return false;
-    for (std::int32_t c = 0; c < size; ++c)
-        for (std::int32_t r = 0; r < size; ++r) {
-            const std::int32_t code = tileCodes[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+    for (std::int32_t c = 0; c < m_size; ++c)
+        for (std::int32_t r = 0; r < m_size; ++r) {
+            const std::int32_t code = m_tileCodes[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
             if (code != kHole && code != c * 1000 + r) return false;
         }
     return true;
@@ -285,30 +285,30 @@ void CSlidePuzzleCore::CheckSolved()
 
 void CSlidePuzzleCore::HidePieces()
 {
-    for (auto& column : pieces)
+    for (auto& column : m_pieces)
         for (Piece& piece : column)
             if (piece) piece->SetAlpha(0);
 }
 
 void CSlidePuzzleCore::ShowBox(std::int32_t noteLayer)
 {
-    if (!board) return;
-    openBox = Anims::CopenSlide::Create();
-    note = Anims::Cslidernote::Create();
-    for (auto* part : {&openBox, &note}) {
+    if (!m_board) return;
+    m_openBox = Anims::CopenSlide::Create();
+    m_note = Anims::Cslidernote::Create();
+    for (auto* part : {&m_openBox, &m_note}) {
         if (!*part) continue;
-        (*part)->SetPosition(board->GetPosition());
+        (*part)->SetPosition(m_board->GetPosition());
         AddChild(*part);
     }
-    if (openBox) openBox->SetLayer(board->GetLayer() + kBoxLayer);
-    if (note) note->SetLayer(board->GetLayer() + noteLayer);
+    if (m_openBox) m_openBox->SetLayer(m_board->GetLayer() + kBoxLayer);
+    if (m_note) m_note->SetLayer(m_board->GetLayer() + noteLayer);
 }
 
 void CSlidePuzzleCore::OnSkipButton(ControlHolder sender, const Vector2& point, Core::Input::Key key)
 {
     SlidePuzzleLevelState* level = CurrentLevel();
     // Without a usable level the skip ends the puzzle, as everywhere.
-    if (!level || !board) {
+    if (!level || !m_board) {
         TLevelCore::OnSkipButton(std::move(sender), point, key);
         return;
     }
@@ -316,7 +316,7 @@ void CSlidePuzzleCore::OnSkipButton(ControlHolder sender, const Vector2& point, 
     SetBusy(false);
     if (!level || level->mode <= 0) {
         // The level-0 box opened by the skip: a second press wins.
-        if (level && openedBySkip && LevelIndex() == 0) Win();
+        if (level && m_openedBySkip && LevelIndex() == 0) Win();
         return;
     }
     if (LevelIndex() != 0) {
@@ -324,7 +324,7 @@ void CSlidePuzzleCore::OnSkipButton(ControlHolder sender, const Vector2& point, 
         Win();
         return;
     }
-    openedBySkip = true;
+    m_openedBySkip = true;
     HidePieces();
     ShowBox(kNoteLayerAfterSkip);
     level->mode = 0;
@@ -355,9 +355,9 @@ void CSlidePuzzleCore::BringMissingPieces()
     if (SkipSpot()) SkipSpot()->SetAlpha(1);
     if (ResetButton()) ResetButton()->SetEnabled(true);
     if (ResetSpot()) ResetSpot()->SetAlpha(0);
-    for (const Vector2& cell : missingCells) {
+    for (const Vector2& cell : m_missingCells) {
         const auto c = static_cast<std::int32_t>(cell.x), r = static_cast<std::int32_t>(cell.y);
-        Piece& piece = pieces[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+        Piece& piece = m_pieces[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
         if (!piece) continue;
         piece->SetAlpha(1);
         piece->SetLayer(BaseLayer() + kArrivingLayer);
@@ -376,23 +376,23 @@ void CSlidePuzzleCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
     const SlidePuzzleLevelState* level = CurrentLevel();
-    if (IsClosed() || IsBusy() || !level || level->mode != 0 || !note) return;
-    const bool over = note->GetWorldAlpha() > 0 && note->HitTest(Core::Input::MousePosition());
-    if (over && !handCursorShown) {
+    if (IsClosed() || IsBusy() || !level || level->mode != 0 || !m_note) return;
+    const bool over = m_note->GetWorldAlpha() > 0 && m_note->HitTest(Core::Input::MousePosition());
+    if (over && !m_handCursorShown) {
         if (Host()) Host()->ShowCursor("hand");
-        handCursorShown = true;
-    } else if (!over && handCursorShown) {
+        m_handCursorShown = true;
+    } else if (!over && m_handCursorShown) {
         if (Host()) Host()->ReleaseHeldItem();
-        handCursorShown = false;
+        m_handCursorShown = false;
     }
 }
 
 void CSlidePuzzleCore::SaveState()
 {
     SlidePuzzleLevelState* level = CurrentLevel();
-    if (!level || tileCodes.size() != static_cast<std::size_t>(kSize)) return;
+    if (!level || m_tileCodes.size() != static_cast<std::size_t>(kSize)) return;
     for (std::int32_t c = 0; c < kSize; ++c) {
-        const auto& column = tileCodes[static_cast<std::size_t>(c)];
+        const auto& column = m_tileCodes[static_cast<std::size_t>(c)];
         if (column.size() != static_cast<std::size_t>(kSize)) return;
         for (std::int32_t r = 0; r < kSize; ++r) {
             const std::int32_t code = column[static_cast<std::size_t>(r)];
@@ -407,8 +407,8 @@ void CSlidePuzzleCore::OnClose()
 {
     TLevelCore::OnClose();
     RemovePieces();
-    pieces.clear();
-    for (auto* part : {&board, &openBox, &note})
+    m_pieces.clear();
+    for (auto* part : {&m_board, &m_openBox, &m_note})
         if (*part) (*part)->Remove(false), *part = nullptr;
 }
 

@@ -44,18 +44,14 @@ public:
     // The folder name of tile t ("slide2_1" for tile 5), or empty when t is no tile of the board.
     static std::string PictureName(const std::string& prefix, std::int32_t tile);
 
-    Core::THolder<Core::CContainer> board;
-    std::vector<std::vector<Piece>> pieces;
-    std::vector<std::vector<std::int32_t>> tileCodes;
-    std::int32_t size = kSize;
-    Core::Vector2 origin{0, 0};
-    std::int32_t holeColumn = 0;
-    std::int32_t holeRow = 0;
-    std::vector<Core::Vector2> missingCells;
-    Core::THolder<Core::CContainer> openBox;
-    Core::THolder<Core::CContainer> note;
-    bool openedBySkip = false;
-    bool handCursorShown = false;
+    const Core::THolder<Core::CContainer>& Board() const { return m_board; }
+    const std::vector<std::vector<Piece>>& Pieces() const { return m_pieces; }
+    const std::vector<std::vector<std::int32_t>>& TileCodes() const { return m_tileCodes; }
+    std::int32_t HoleColumn() const { return m_holeColumn; }
+    std::int32_t HoleRow() const { return m_holeRow; }
+    const Core::THolder<Core::CContainer>& OpenBox() const { return m_openBox; }
+    const Core::THolder<Core::CContainer>& Note() const { return m_note; }
+    bool HandCursorShown() const { return m_handCursorShown; }
 
 protected:
     bool IsValidLevel(const State::SlidePuzzleLevelState& level) const override;
@@ -68,6 +64,19 @@ private:
     void OnNoteClick(const Core::Vector2& point);
     void Slide(std::int32_t column, std::int32_t row);
     void Lock();
+
+    Core::THolder<Core::CContainer> m_board;
+    std::vector<std::vector<Piece>> m_pieces;
+    std::vector<std::vector<std::int32_t>> m_tileCodes;
+    std::int32_t m_size = kSize;
+    Core::Vector2 m_origin{0, 0};
+    std::int32_t m_holeColumn = 0;
+    std::int32_t m_holeRow = 0;
+    std::vector<Core::Vector2> m_missingCells;
+    Core::THolder<Core::CContainer> m_openBox;
+    Core::THolder<Core::CContainer> m_note;
+    bool m_openedBySkip = false;
+    bool m_handCursorShown = false;
 };
 
 } // namespace Minigames

@@ -84,9 +84,9 @@ TEST_F(CoinRowLightsRunTest, APairLetGoOutsideAFreeGapGoesHomeWithWords)
     RunFrames(20);
     Pointer(to.x, to.y, 2, false, true);
     RunFrames(30);
-    EXPECT_EQ(core->refusals, 1);
-    EXPECT_EQ(core->moves, 0);
-    EXPECT_NE(core->slotContents[2], CCoinPuzzleCore::kEmpty);
+    EXPECT_EQ(core->Refusals(), 1);
+    EXPECT_EQ(core->Moves(), 0);
+    EXPECT_NE(core->SlotContents()[2], CCoinPuzzleCore::kEmpty);
     EXPECT_GT(Shown(Core::THolder<Core::CComponent>(Top()), words), 0.5f) << "the refusal is not told in words";
 }
 

@@ -50,11 +50,11 @@ TEST_P(CoinRowPressTest, APressOnEitherCoinOfAPairCarriesIt)
     Pointer(from.x, from.y, 2);
     testsupport::CarryAndHold([&](float x, float y, int n, bool down, bool up) { Pointer(x, y, n, down, up); }, from,
                               drop);
-    EXPECT_NE(core->slotContents[static_cast<std::size_t>(c.to)], CCoinPuzzleCore::kEmpty);
-    EXPECT_NE(core->slotContents[static_cast<std::size_t>(c.to + 1)], CCoinPuzzleCore::kEmpty);
-    EXPECT_EQ(core->slotContents[static_cast<std::size_t>(c.pressed)], CCoinPuzzleCore::kEmpty);
-    EXPECT_EQ(core->slotContents[static_cast<std::size_t>(c.towards)], CCoinPuzzleCore::kEmpty);
-    EXPECT_EQ(core->moves, 1);
+    EXPECT_NE(core->SlotContents()[static_cast<std::size_t>(c.to)], CCoinPuzzleCore::kEmpty);
+    EXPECT_NE(core->SlotContents()[static_cast<std::size_t>(c.to + 1)], CCoinPuzzleCore::kEmpty);
+    EXPECT_EQ(core->SlotContents()[static_cast<std::size_t>(c.pressed)], CCoinPuzzleCore::kEmpty);
+    EXPECT_EQ(core->SlotContents()[static_cast<std::size_t>(c.towards)], CCoinPuzzleCore::kEmpty);
+    EXPECT_EQ(core->Moves(), 1);
 }
 
 // The end coins have one neighbour each; an inner coin goes with the neighbour it is pressed towards.

@@ -41,28 +41,28 @@ protected:
     // One single coin (the top one of a stack on the table) onto each pan, the left one of `weight`.
     void LoadPans(std::int32_t leftWeight)
     {
-        const Vector2 pans[] = {core->placePositions[12], core->placePositions[13]};
+        const Vector2 pans[] = {core->PlacePositions()[12], core->PlacePositions()[13]};
         for (int side = 0; side < 2; ++side) {
-            auto stack =
-                std::find_if(core->places.begin(), core->places.begin() + 12, [](const auto& s) { return !s.empty(); });
-            ASSERT_NE(stack, core->places.begin() + 12);
+            auto stack = std::find_if(core->Places().begin(), core->Places().begin() + 12,
+                                      [](const auto& s) { return !s.empty(); });
+            ASSERT_NE(stack, core->Places().begin() + 12);
             stack->back()->weight = side == 0 ? leftWeight : CFindTheCounterfeitCoin::kGenuine;
             Drag(kBalanceCentre + stack->back()->Position(), kBalanceCentre + pans[side] + Vector2{0, 10});
             RunFrames(10);
         }
-        ASSERT_EQ(core->places[12].size(), 1u);
-        ASSERT_EQ(core->places[13].size(), 1u);
-        for (auto& stack : core->places)
+        ASSERT_EQ(core->Places()[12].size(), 1u);
+        ASSERT_EQ(core->Places()[13].size(), 1u);
+        for (auto& stack : core->Places())
             for (auto& coin : stack)
-                if (coin != core->places[12].front()) coin->weight = CFindTheCounterfeitCoin::kGenuine;
+                if (coin != core->Places()[12].front()) coin->weight = CFindTheCounterfeitCoin::kGenuine;
     }
     // Each frame after the measure button's click: how far the left pan is drawn below its rest,
     // less how far the right one is.
     std::vector<float> Weigh()
     {
         CScalesAnim::Part left, right;
-        core->scales->GetLeftCup(left);
-        core->scales->GetRightCup(right);
+        core->Scales()->GetLeftCup(left);
+        core->Scales()->GetRightCup(right);
         const HTEXTURE leftPicture = PanPicture(left), rightPicture = PanPicture(right);
         EXPECT_NE(leftPicture, 0u);
         EXPECT_NE(rightPicture, 0u);
@@ -133,11 +133,11 @@ TEST_F(CounterfeitWrongCoinTest, AGenuineCoinInTheCupIsToldInWords)
     // A genuine coin alone on top of its stack, dropped into the cup.
     CFindTheCounterfeitCore::Coin genuine;
     for (std::size_t p = 0; p < 12 && !genuine; ++p)
-        if (!core->places[p].empty() && core->places[p].back()->weight == CFindTheCounterfeitCoin::kGenuine)
-            genuine = core->places[p].back();
+        if (!core->Places()[p].empty() && core->Places()[p].back()->weight == CFindTheCounterfeitCoin::kGenuine)
+            genuine = core->Places()[p].back();
     ASSERT_TRUE(genuine);
     CScalesAnim::Part cup;
-    core->scales->GetCupPlace(cup);
+    core->Scales()->GetCupPlace(cup);
     const Vector2 from = kBalanceCentre + genuine->Position(), to = kBalanceCentre + cup->GetPosition();
     Pointer(from.x, from.y, 2);
     Pointer(from.x, from.y, 1, true);

@@ -33,25 +33,25 @@ protected:
     // One coin (the top one of a stack on the table) onto each pan, the left one of `leftWeight`.
     void LoadPans(std::int32_t leftWeight)
     {
-        const Vector2 pans[] = {core->placePositions[12], core->placePositions[13]};
+        const Vector2 pans[] = {core->PlacePositions()[12], core->PlacePositions()[13]};
         for (int side = 0; side < 2; ++side) {
-            auto stack =
-                std::find_if(core->places.begin(), core->places.begin() + 12, [](const auto& s) { return !s.empty(); });
-            ASSERT_NE(stack, core->places.begin() + 12);
+            auto stack = std::find_if(core->Places().begin(), core->Places().begin() + 12,
+                                      [](const auto& s) { return !s.empty(); });
+            ASSERT_NE(stack, core->Places().begin() + 12);
             Drag(kBalanceCentre + stack->back()->Position(), kBalanceCentre + pans[side] + Vector2{0, 10});
             RunFrames(10);
         }
-        ASSERT_EQ(core->places[12].size(), 1u);
-        ASSERT_EQ(core->places[13].size(), 1u);
-        for (auto& stack : core->places)
+        ASSERT_EQ(core->Places()[12].size(), 1u);
+        ASSERT_EQ(core->Places()[13].size(), 1u);
+        for (auto& stack : core->Places())
             for (auto& coin : stack)
                 coin->weight = CFindTheCounterfeitCoin::kGenuine;
-        core->places[12].front()->weight = leftWeight;
+        core->Places()[12].front()->weight = leftWeight;
     }
     // The words under the beam, when they are drawn; empty otherwise.
     std::wstring Shown()
     {
-        const auto label = core->verdict;
+        const auto label = core->Verdict();
         if (!label || !testsupport::PixelCheck::Shown(*label) || label->GetWorldAlpha() < 0.9f) return L"";
         return label->GetText();
     }
@@ -86,12 +86,12 @@ TEST_P(CounterfeitVerdictCases, TheOutcomeStaysInWordsUntilACoinIsPickedUp)
     EXPECT_NE(Shown().find(Count(2)), std::wstring::npos);
     const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
     testsupport::PixelCheck check(*engine, quads);
-    const Core::THolder<Core::CComponent> label(core->verdict);
+    const Core::THolder<Core::CComponent> label(core->Verdict());
     EXPECT_THAT(check.CheckTextInside("verdict", label), testing::IsEmpty());
     EXPECT_THAT(check.CheckUncovered("verdict", label), testing::IsEmpty());
     // A coin taken off a pan: the weighing no longer stands, the count does.
-    const Vector2 coin = kBalanceCentre + core->places[12].front()->Position();
-    Drag(coin, kBalanceCentre + core->placePositions[13] + Vector2{0, 10});
+    const Vector2 coin = kBalanceCentre + core->Places()[12].front()->Position();
+    Drag(coin, kBalanceCentre + core->PlacePositions()[13] + Vector2{0, 10});
     RunFrames(10);
     EXPECT_EQ(Shown(), Count(2));
 }

@@ -44,12 +44,12 @@ TEST_F(DoorHandleRowTest, TheScrewdriverClickedInTheRowStaysInHandAndTightensEac
     ClickAt(inRow);
     Pointer(512, 384, 10);
     EXPECT_EQ(room->GetPlayer()->GetHeldItem(), "screwdriver");
-    for (std::size_t i = 0; i < core->screws.size(); ++i) {
-        const Vector2 at = testsupport::kScreenCentre + core->screws[i]->GetPosition();
+    for (std::size_t i = 0; i < core->Screws().size(); ++i) {
+        const Vector2 at = testsupport::kScreenCentre + core->Screws()[i]->GetPosition();
         ClickAt(at);
         RunFrames(8);
-        EXPECT_EQ(core->screws[i]->state, 2) << i;
-        EXPECT_EQ(core->screws[i]->hole, static_cast<std::int32_t>(i)) << i;
+        EXPECT_EQ(core->Screws()[i]->state, 2) << i;
+        EXPECT_EQ(core->Screws()[i]->hole, static_cast<std::int32_t>(i)) << i;
     }
     EXPECT_TRUE(core->IsSolved());
 }
@@ -65,7 +65,7 @@ protected:
     }
     Vector2 Loose(std::size_t i)
     {
-        CHandleScrew& screw = *core->screws[i];
+        CHandleScrew& screw = *core->Screws()[i];
         CHandleScrew::Part loose;
         screw.GetScrew0(loose);
         return testsupport::kScreenCentre + screw.GetPosition() + loose->GetPosition();
@@ -89,15 +89,15 @@ TEST_P(DoorHandleClickDropTest, AClickLiftsAScrewAndTheNextClickSetsItDown)
     const Vector2 from = Loose(0);
     Click(from.x, from.y);
     RunFrames(2);
-    ASSERT_TRUE(core->carrying);
-    const Vector2 hole = from + core->board->GetEmptyPlaces()[0]->GetPosition() - core->screws[0]->GetPosition();
+    ASSERT_TRUE(core->Carrying());
+    const Vector2 hole = from + core->Board()->GetEmptyPlaces()[0]->GetPosition() - core->Screws()[0]->GetPosition();
     const Vector2 to = (c.onItsHole ? hole : from) + c.nudge;
     Pointer(to.x, to.y, 4);
     Click(to.x, to.y);
     RunFrames(10);
-    EXPECT_FALSE(core->carrying);
-    EXPECT_FALSE(core->dragged);
-    EXPECT_EQ(core->screws[0]->hole, c.onItsHole ? 0 : -1);
+    EXPECT_FALSE(core->Carrying());
+    EXPECT_FALSE(core->Dragged());
+    EXPECT_EQ(core->Screws()[0]->hole, c.onItsHole ? 0 : -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, DoorHandleClickDropTest,

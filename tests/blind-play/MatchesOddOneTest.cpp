@@ -27,7 +27,8 @@ protected:
     // The two ends of the edge in slot `slot` of `group` (group 0 lies across, 1 upright).
     std::pair<Vector2, Vector2> Ends(const CMatchstickPuzzleCore& core, Edge e) const
     {
-        const Vector2 middle = core.slotPositions[static_cast<std::size_t>(e.group)][static_cast<std::size_t>(e.slot)];
+        const Vector2 middle =
+            core.SlotPositions()[static_cast<std::size_t>(e.group)][static_cast<std::size_t>(e.slot)];
         const float half = CMatchstickPuzzleCore::kSpacing / 2.0f;
         const Vector2 along = e.group == 0 ? Vector2{half, 0} : Vector2{0, half};
         return {middle - along, middle + along};
@@ -40,7 +41,7 @@ protected:
         std::vector<Edge> figure{{kGapGroup, kGapSlot}}, matches;
         for (std::int32_t g = 0; g < 2; ++g)
             for (std::int32_t k = 0; k < CMatchstickPuzzleCore::kSlotsPerGroup; ++k)
-                if (core.occupancy[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)] >= 0)
+                if (core.Occupancy()[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)] >= 0)
                     figure.push_back({g, k}), matches.push_back({g, k});
         std::vector<Edge> odd;
         for (const Edge& m : matches) {
@@ -69,13 +70,13 @@ TEST_F(MatchesOddOneTest, OneMatchAloneLooksOutOfPlaceAndItFillsTheGap)
     ASSERT_EQ(odd.size(), 1u) << "matches out of place: " << odd.size();
     const Vector2 from =
         testsupport::kScreenCentre +
-        core->slotPositions[static_cast<std::size_t>(odd[0].group)][static_cast<std::size_t>(odd[0].slot)];
-    const Vector2 to = testsupport::kScreenCentre + core->slotPositions[kGapGroup][kGapSlot];
+        core->SlotPositions()[static_cast<std::size_t>(odd[0].group)][static_cast<std::size_t>(odd[0].slot)];
+    const Vector2 to = testsupport::kScreenCentre + core->SlotPositions()[kGapGroup][kGapSlot];
     Pointer(from.x, from.y, 2);
     Drag(from, to);
     RunFrames(20);
     EXPECT_TRUE(core->IsSolved());
-    EXPECT_EQ(core->occupancy[kGapGroup][kGapSlot] >= 0, true) << "the match did not go into the gap";
+    EXPECT_EQ(core->Occupancy()[kGapGroup][kGapSlot] >= 0, true) << "the match did not go into the gap";
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST_F(RushHourGridSightTest, LinesShowBetweenTheCells)
         *engine, [&] { RunFrames(1); }, "rushhour-grid");
     // Cells of the bottom row and the one above it, on the right where the demo level has no ship.
     const auto centre = [&](int column, int row) {
-        const auto slot = core->grid.at(static_cast<std::size_t>(column)).at(static_cast<std::size_t>(row));
+        const auto slot = core->Grid().at(static_cast<std::size_t>(column)).at(static_cast<std::size_t>(row));
         return testsupport::kScreenCentre + Core::Vector2{slot->centreX, slot->centreY};
     };
     const float half = CRushHourCore::kCellSize / 2.0f;

@@ -22,7 +22,7 @@ TEST_F(RushHourSailOutRunTest, TheMarkedShipSailsOutOfTheTopRow)
 {
     auto core = Core::DynamicCast<CRushHourCore>(StartPuzzle("rushhourpuzzle-devdone-0"));
     ASSERT_TRUE(core);
-    const auto look = Core::DynamicCast<Core::CContainer>(core->pieces.at(0)->look);
+    const auto look = Core::DynamicCast<Core::CContainer>(core->Pieces().at(0)->look);
     ASSERT_TRUE(look);
     const auto hull = look->GetChildren().at(1); // "ship" over its "shadow"
     const Core::Rect b = hull->GetBounds();

@@ -88,7 +88,7 @@ TEST_F(SlideTilesClicksTest, TheReadmesCountIsTheFewestClicks)
 {
     const auto core = Open();
     ASSERT_TRUE(core);
-    EXPECT_EQ(ReadmeClicks(), FewestSlides(core->tileCodes));
+    EXPECT_EQ(ReadmeClicks(), FewestSlides(core->TileCodes()));
 }
 
 TEST_F(SlideTilesClicksTest, TheReadmesClicksBringTheNote)
@@ -103,7 +103,7 @@ TEST_F(SlideTilesClicksTest, TheReadmesClicksBringTheNote)
         Click(at.x, at.y);
         RunFrames(12);
     }
-    EXPECT_TRUE(RunUntil([&] { return bool(core->note); }, 100)) << "the picture is not whole";
+    EXPECT_TRUE(RunUntil([&] { return bool(core->Note()); }, 100)) << "the picture is not whole";
 }
 
 } // namespace

@@ -53,8 +53,8 @@ protected:
     {
         RunFrames(40); // the entry
         const auto pair = [&](std::int32_t k) {
-            return testsupport::kScreenCentre + (CCoinPuzzleCore::SlotPosition(k, core.slotCount) +
-                                                 CCoinPuzzleCore::SlotPosition(k + 1, core.slotCount)) *
+            return testsupport::kScreenCentre + (CCoinPuzzleCore::SlotPosition(k, core.SlotCount()) +
+                                                 CCoinPuzzleCore::SlotPosition(k + 1, core.SlotCount())) *
                                                     0.5f;
         };
         const auto moves = testsupport::DemoList("coinpuzzle-level0-moves.txt");
@@ -67,7 +67,7 @@ protected:
     void Solve(CDoorHandleCore& core)
     {
         RunFrames(40); // the entry
-        for (const auto& screw : core.screws) {
+        for (const auto& screw : core.Screws()) {
             const Vector2 at = testsupport::kScreenCentre + screw->GetPosition();
             Click(at.x, at.y);
             RunFrames(8);
@@ -80,7 +80,7 @@ protected:
         const auto fake = core.FindCounterfeit();
         ASSERT_TRUE(fake);
         CScalesAnim::Part cup;
-        core.scales->GetCupPlace(cup);
+        core.Scales()->GetCupPlace(cup);
         Drag(testsupport::kScreenCentre + fake->Position(), testsupport::kScreenCentre + cup->GetPosition());
     }
 

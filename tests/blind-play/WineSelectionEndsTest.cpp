@@ -22,7 +22,7 @@ protected:
 TEST_F(WineSelectionEndsTest, NoBottleStaysFramedAfterTheWin)
 {
     auto core = Core::DynamicCast<CDivideWineCore>(StartPuzzle("dividewine-devdone-0"));
-    ASSERT_TRUE(core && core->board);
+    ASSERT_TRUE(core && core->Board());
     const Core::Vector2 origin{512, 384}, bottles[] = {{-124, 7}, {64, 82}, {195, 82}};
     const auto pours = testsupport::DemoList("dividewine-level0-pours.txt");
     ASSERT_GE(pours.size(), 2u);
@@ -36,13 +36,13 @@ TEST_F(WineSelectionEndsTest, NoBottleStaysFramedAfterTheWin)
     }
     const Core::Vector2 last = origin + bottles[pours.back()];
     Pointer(last.x, last.y, 20); // the pointer rests on a bottle while the end comes in
-    ASSERT_EQ(core->amounts[0], 4);
-    ASSERT_EQ(core->amounts[1], 4);
+    ASSERT_EQ(core->Amounts()[0], 4);
+    ASSERT_EQ(core->Amounts()[1], 4);
     for (std::int32_t b = 0; b < CDivideWineCore::kBottles; ++b) {
-        EXPECT_LT(Shown(core->board->GetBottleGlows(), "bottleGlow" + std::to_string(b)), 0.05f) << b;
-        EXPECT_LT(Shown(core->board->GetBottleNumbers(), "bottleNumbers" + std::to_string(b)), 0.05f) << b;
+        EXPECT_LT(Shown(core->Board()->GetBottleGlows(), "bottleGlow" + std::to_string(b)), 0.05f) << b;
+        EXPECT_LT(Shown(core->Board()->GetBottleNumbers(), "bottleNumbers" + std::to_string(b)), 0.05f) << b;
     }
-    EXPECT_EQ(core->selected, -1);
+    EXPECT_EQ(core->Selected(), -1);
 }
 
 } // namespace

@@ -251,7 +251,7 @@ void PuzzleSolvers::SlideTilesAndTakeNote(CMiniGameCoreBase& puzzle, Vector2 ori
                     "the tile at " + std::to_string(c) + ", " + std::to_string(r));
         RunFrames(12);
     }
-    RunUntil([&] { return bool(As<CSlidePuzzleCore>(puzzle).note); }, 60);
+    RunUntil([&] { return bool(As<CSlidePuzzleCore>(puzzle).Note()); }, 60);
     RunFrames(10);
     PuzzleClick(origin, "the note"); // the note ends the puzzle
 }
@@ -304,7 +304,7 @@ void PuzzleSolvers::WeighAndCupTheFake(CMiniGameCoreBase& puzzle, Vector2 origin
     // The twelve coins as they lie when the puzzle opens, each remembered by where it lay.
     std::vector<CFindTheCounterfeitCore::Coin> coins;
     std::vector<Vector2> homes;
-    for (const auto& stack : core.places)
+    for (const auto& stack : core.Places())
         for (const auto& coin : stack) {
             coins.push_back(coin);
             homes.push_back(origin + coin->Position());
@@ -312,10 +312,10 @@ void PuzzleSolvers::WeighAndCupTheFake(CMiniGameCoreBase& puzzle, Vector2 origin
     ASSERT_EQ(coins.size(), 12u);
     CScalesAnim::Part leftCup, rightCup, cupPlace;
     Core::THolder<Core::UI::CControlBase> measure;
-    core.scales->GetLeftCup(leftCup);
-    core.scales->GetRightCup(rightCup);
-    core.scales->GetCupPlace(cupPlace);
-    core.scales->GetToggleButton(measure);
+    core.Scales()->GetLeftCup(leftCup);
+    core.Scales()->GetRightCup(rightCup);
+    core.Scales()->GetCupPlace(cupPlace);
+    core.Scales()->GetToggleButton(measure);
     const auto idle = [&] { RunUntil([&] { return !core.IsBusy(); }, 200); };
     const auto frame = [&] {
         engine->ForgetQuads();
@@ -469,7 +469,7 @@ void PuzzleSolvers::MoveTheMatch(CMiniGameCoreBase& puzzle, Vector2 origin)
     ASSERT_EQ(move.size(), 4u);
     const auto slot = [&](std::size_t k) {
         return origin +
-               core.slotPositions.at(static_cast<std::size_t>(move[k])).at(static_cast<std::size_t>(move[k + 1]));
+               core.SlotPositions().at(static_cast<std::size_t>(move[k])).at(static_cast<std::size_t>(move[k + 1]));
     };
     PuzzleDrag(slot(0), slot(2), 6, "the match");
     RunFrames(2);
@@ -503,7 +503,7 @@ void PuzzleSolvers::PourTheWine(CMiniGameCoreBase&, Vector2 origin)
 void PuzzleSolvers::TuneTheWheels(CMiniGameCoreBase& puzzle, Vector2)
 {
     auto& core = As<CCryptographicSequencerCore>(puzzle);
-    const CPolyLineSequencer &mine = *core.playerWave, &target = *core.targetWave;
+    const CPolyLineSequencer &mine = *core.PlayerWave(), &target = *core.TargetWave();
     // What each wheel sets of the drawn wave: its height, its wavelength, its shift.
     const auto matches = [&](std::size_t w) {
         const auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::fabs(b)); };
@@ -512,8 +512,8 @@ void PuzzleSolvers::TuneTheWheels(CMiniGameCoreBase& puzzle, Vector2)
                         : near(mine.phaseOffset, target.phaseOffset);
     };
     // Each wheel circled clockwise in 5 degree steps, 20 px from its centre, until the waves agree.
-    for (std::size_t w = 0; w < core.wheels.size(); ++w) {
-        const Vector2 centre = Centre(*core.wheels[w]);
+    for (std::size_t w = 0; w < core.Wheels().size(); ++w) {
+        const Vector2 centre = Centre(*core.Wheels()[w]);
         float degrees = 2.5f;
         const auto at = [&] {
             const float a = degrees * 3.1415927f / 180;
@@ -534,12 +534,12 @@ void PuzzleSolvers::ScrewTheHandle(CMiniGameCoreBase& puzzle, Vector2 origin)
 {
     auto& core = As<CDoorHandleCore>(puzzle);
     // Each screw dragged into its own hole, then tightened with the screwdriver from the inventory.
-    for (std::size_t i = 0; i < core.screws.size(); ++i) {
-        CHandleScrew& screw = *core.screws[i];
+    for (std::size_t i = 0; i < core.Screws().size(); ++i) {
+        CHandleScrew& screw = *core.Screws()[i];
         CHandleScrew::Part loose;
         screw.GetScrew0(loose);
         const Vector2 from = origin + screw.GetPosition() + loose->GetPosition();
-        PuzzleDrag(from, from + core.board->GetEmptyPlaces()[i]->GetPosition() - screw.GetPosition(), 4,
+        PuzzleDrag(from, from + core.Board()->GetEmptyPlaces()[i]->GetPosition() - screw.GetPosition(), 4,
                    "screw " + std::to_string(i) + " to its hole");
         RunFrames(8);
     }
@@ -553,8 +553,8 @@ void PuzzleSolvers::ScrewTheHandle(CMiniGameCoreBase& puzzle, Vector2 origin)
     Pointer(origin.x, origin.y, 10);
     ASSERT_EQ(TopAs<CGameScreen>()->GetPlayer()->GetHeldItem(), "screwdriver") << "clicked in the row";
     // A set screw's head shows over its hole, the screw's own place.
-    for (std::size_t i = 0; i < core.screws.size(); ++i) {
-        PuzzleClick(origin + core.screws[i]->GetPosition(), "screw " + std::to_string(i) + " with the screwdriver");
+    for (std::size_t i = 0; i < core.Screws().size(); ++i) {
+        PuzzleClick(origin + core.Screws()[i]->GetPosition(), "screw " + std::to_string(i) + " with the screwdriver");
         RunFrames(8);
     }
 }

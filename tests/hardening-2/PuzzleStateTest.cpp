@@ -37,7 +37,7 @@ TEST_F(SavedPuzzleState, ACoinLevelWithMoreOrFewerCoinsThanItsLevelIsReset)
         Record("coinpuzzle").level = 0;
         auto& core = dynamic_cast<CCoinPuzzleCore&>(Host("coinpuzzle"));
         EXPECT_FALSE(core.IsBusy());
-        EXPECT_EQ(core.coins.size(), 6u);
+        EXPECT_EQ(core.Coins().size(), 6u);
         EXPECT_EQ(ProfileState().coinpuzzleLevels[0].coins.size(), 6u);
         Unhost();
     }

@@ -27,11 +27,11 @@ void CoinsOnto(CFindTheCounterfeitCore& core, std::int32_t place, int count,
 {
     for (int k = 0; k < count; ++k) {
         std::int32_t from = 0;
-        while (from < CFindTheCounterfeitCore::kTablePlaces && core.places[static_cast<std::size_t>(from)].empty())
+        while (from < CFindTheCounterfeitCore::kTablePlaces && core.Places()[static_cast<std::size_t>(from)].empty())
             ++from;
         ASSERT_LT(from, CFindTheCounterfeitCore::kTablePlaces);
-        drag(kScreenCentre + core.places[static_cast<std::size_t>(from)].back()->Position(),
-             kScreenCentre + core.placePositions[static_cast<std::size_t>(place)]);
+        drag(kScreenCentre + core.Places()[static_cast<std::size_t>(from)].back()->Position(),
+             kScreenCentre + core.PlacePositions()[static_cast<std::size_t>(place)]);
         ASSERT_TRUE(idle());
     }
 }
@@ -52,7 +52,7 @@ TEST_P(PanStack, EveryCoinShowsAndIsTakenWhereItShows)
     CoinsOnto(
         *core, c.pan, c.coins, [&](Vector2 a, Vector2 b) { Drag(a, b); },
         [&] { return RunUntil([&] { return !core->IsBusy(); }, 120); });
-    const auto& stack = core->places[static_cast<std::size_t>(c.pan)];
+    const auto& stack = core->Places()[static_cast<std::size_t>(c.pan)];
     ASSERT_EQ(static_cast<int>(stack.size()), c.coins);
     EXPECT_TRUE(testsupport::SaveFramePng(
         *engine, [&] { RunFrames(1); }, playpolish::FramePath(std::string("stack-on-") + c.name)));
@@ -91,7 +91,7 @@ TEST_P(PanStack, EveryCoinShowsAndIsTakenWhereItShows)
         const Vector2 at = grips[static_cast<std::size_t>(k)];
         ASSERT_GE(at.y, 0) << "coin " << k << " shows nowhere under the middle of its face";
         Pointer(at.x, at.y - 1, 1, true);
-        EXPECT_EQ(static_cast<int>(core->dragged.size()), c.coins - k) << "pressed on coin " << k;
+        EXPECT_EQ(static_cast<int>(core->Dragged().size()), c.coins - k) << "pressed on coin " << k;
         Pointer(at.x, at.y - 1, 1, false, true);
         ASSERT_TRUE(RunUntil([&] { return !core->IsBusy(); }, 120));
         ASSERT_EQ(static_cast<int>(stack.size()), c.coins);
@@ -172,7 +172,7 @@ TEST_P(Weighing, TheBeamAndBowlsShowWhichPanSank)
             EXPECT_TRUE(testsupport::SaveFramePng(
                 *engine, [&] { RunFrames(1); }, playpolish::FramePath(std::string("weighing-") + c.name)));
     }
-    EXPECT_EQ(core->weighingsLeft, 2);
+    EXPECT_EQ(core->WeighingsLeft(), 2);
     if (c.side == 0) {
         EXPECT_LE(std::abs(most.beam), 6);
         EXPECT_LE(std::abs(most.rims), 4);

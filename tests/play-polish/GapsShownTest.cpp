@@ -21,8 +21,8 @@ TEST_F(GapsShownTest, TheMatchesBoardMarksTheFiguresMissingSide)
     auto core = OpenSettled<CMatchstickPuzzleCore>("matchstickpuzzle-devdone-0", "matches-gap");
     ASSERT_TRUE(core);
     // The right square's right side: the vertical slot in the last column of the middle row.
-    ASSERT_GT(core->slotPositions[1].size(), 7u);
-    const Core::Vector2 gap = core->slotPositions[1][7] + Core::Vector2{512, 384};
+    ASSERT_GT(core->SlotPositions()[1].size(), 7u);
+    const Core::Vector2 gap = core->SlotPositions()[1][7] + Core::Vector2{512, 384};
     const playpolish::Frame frame = Shown();
     ASSERT_FALSE(frame.pixels.empty());
     const auto light = [&](float x, float y) {

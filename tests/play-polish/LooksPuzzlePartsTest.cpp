@@ -94,17 +94,17 @@ std::uint32_t MeanColour(platform::HeadlessEngine& engine, const Core::Rect& r)
 TEST_F(LooksBoardTest, ThePlateShowsAHoleUnderEveryHoleAnchor)
 {
     auto core = Core::DynamicCast<CDoorHandleCore>(StartPuzzle("doorhandle-devdone-0"));
-    ASSERT_TRUE(core && core->board);
+    ASSERT_TRUE(core && core->Board());
     RunFrames(40);
     testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
-    const auto& holes = core->board->GetEmptyPlaces();
+    const auto& holes = core->Board()->GetEmptyPlaces();
     ASSERT_EQ(holes.size(), 6u);
     for (std::size_t j = 0; j < holes.size(); ++j) {
         const Core::Matrix3x3& m = holes[j]->GetWorldMatrix();
         const int x = static_cast<int>(m.m20), y = static_cast<int>(m.m21);
         const int hole = Luma(engine->Pixel(engine->BackBuffer(), x, y));
         // The plate beside the hole, towards the board's middle row.
-        const int towards = y < static_cast<int>(core->board->GetWorldMatrix().m21) ? 30 : -30;
+        const int towards = y < static_cast<int>(core->Board()->GetWorldMatrix().m21) ? 30 : -30;
         const int plate = Luma(engine->Pixel(engine->BackBuffer(), x, y + towards));
         EXPECT_GT(plate - hole, 60) << "hole " << j << " at " << x << "," << y;
     }
@@ -115,12 +115,12 @@ TEST_F(LooksBoardTest, ThePlateShowsAHoleUnderEveryHoleAnchor)
 TEST_F(LooksBoardTest, ThePlateNamesTheScrewOfEveryHole)
 {
     auto core = Core::DynamicCast<CDoorHandleCore>(StartPuzzle("doorhandle-devdone-0"));
-    ASSERT_TRUE(core && core->board);
+    ASSERT_TRUE(core && core->Board());
     RunFrames(40);
     // Raised, so that the names under the bottom holes lie inside the test's 800 x 600 screen.
-    core->board->SetPositionXY(0, -100);
+    core->Board()->SetPositionXY(0, -100);
     testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
-    const auto& holes = core->board->GetEmptyPlaces();
+    const auto& holes = core->Board()->GetEmptyPlaces();
     ASSERT_EQ(holes.size(), 6u);
     for (std::size_t j = 0; j < holes.size(); ++j) {
         const Core::Matrix3x3& m = holes[j]->GetWorldMatrix();
@@ -142,10 +142,10 @@ TEST_F(LooksBoardTest, TheCoinRowShowsEveryFreePlace)
     RunFrames(40);
     testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
     int free = 0;
-    for (std::size_t k = 0; k < core->slotContents.size(); ++k) {
-        if (core->slotContents[k] != CCoinPuzzleCore::kEmpty) continue;
+    for (std::size_t k = 0; k < core->SlotContents().size(); ++k) {
+        if (core->SlotContents()[k] != CCoinPuzzleCore::kEmpty) continue;
         ++free;
-        const Core::Matrix3x3& m = core->markers[k]->GetWorldMatrix();
+        const Core::Matrix3x3& m = core->Markers()[k]->GetWorldMatrix();
         // Above the placeholder's caption, which runs through the middle.
         const int x = static_cast<int>(m.m20), y = static_cast<int>(m.m21) - 25;
         const std::uint32_t place = engine->Pixel(engine->BackBuffer(), x, y);
@@ -159,17 +159,17 @@ TEST_F(LooksBoardTest, TheCoinRowShowsEveryFreePlace)
 TEST_F(LooksBoardTest, TheShipToSteerOutStandsApart)
 {
     auto core = Core::DynamicCast<CRushHourCore>(StartPuzzle("rushhourpuzzle-devdone-0"));
-    ASSERT_TRUE(core && core->pieces.size() >= 2);
+    ASSERT_TRUE(core && core->Pieces().size() >= 2);
     RunFrames(40);
     testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
     const auto mean = [&](const Core::THolder<Core::CComponent>& look) {
         return MeanColour(*engine, look->GetBounds());
     };
-    ASSERT_TRUE(core->pieces.front()->look);
-    const std::uint32_t target = mean(core->pieces.front()->look);
-    for (std::size_t i = 1; i < core->pieces.size(); ++i) {
-        ASSERT_TRUE(core->pieces[i]->look);
-        EXPECT_GT(ColourDistance(target, mean(core->pieces[i]->look)), 90) << "ship " << i;
+    ASSERT_TRUE(core->Pieces().front()->look);
+    const std::uint32_t target = mean(core->Pieces().front()->look);
+    for (std::size_t i = 1; i < core->Pieces().size(); ++i) {
+        ASSERT_TRUE(core->Pieces()[i]->look);
+        EXPECT_GT(ColourDistance(target, mean(core->Pieces()[i]->look)), 90) << "ship " << i;
     }
 }
 
@@ -193,7 +193,7 @@ TEST_F(LooksBoardTest, TheFirstAidKitCoversTheRoomUnderItsBoard)
 TEST_F(LooksBoardTest, ACoinOnEitherPanStandsApartFromIt)
 {
     auto core = Core::DynamicCast<CFindTheCounterfeitCore>(StartPuzzle("findthecounterfeit-devdone-0"));
-    ASSERT_TRUE(core && core->scales);
+    ASSERT_TRUE(core && core->Scales());
     RunFrames(40);
     const Core::Vector2 centre(512, 384);
     struct Pan {
@@ -203,21 +203,21 @@ TEST_F(LooksBoardTest, ACoinOnEitherPanStandsApartFromIt)
     for (const Pan pan : {Pan{CFindTheCounterfeitCore::kLeftPan, &CScalesAnim::GetLeftCup},
                           Pan{CFindTheCounterfeitCore::kRightPan, &CScalesAnim::GetRightCup}}) {
         std::int32_t from = 0;
-        while (from < CFindTheCounterfeitCore::kTablePlaces && core->places[from].empty())
+        while (from < CFindTheCounterfeitCore::kTablePlaces && core->Places()[from].empty())
             ++from;
         ASSERT_LT(from, CFindTheCounterfeitCore::kTablePlaces);
-        Drag(centre + core->places[from].back()->Position(), centre + core->placePositions[pan.place]);
+        Drag(centre + core->Places()[from].back()->Position(), centre + core->PlacePositions()[pan.place]);
         RunUntil([&] { return !core->IsBusy(); }, 120);
-        ASSERT_FALSE(core->places[pan.place].empty()) << "pan " << pan.place;
+        ASSERT_FALSE(core->Places()[pan.place].empty()) << "pan " << pan.place;
         CScalesAnim::Part cup;
-        ((*core->scales).*pan.get)(cup);
+        ((*core->Scales()).*pan.get)(cup);
         ASSERT_TRUE(cup);
         testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
         const Core::Rect bounds = cup->GetBounds();
         // The cup's own ground, inside its outline and clear of its caption and the coins.
         const std::uint32_t ground =
             engine->Pixel(engine->BackBuffer(), static_cast<int>(bounds.left) + 12, static_cast<int>(bounds.top) + 12);
-        const std::uint32_t coin = MeanColour(*engine, core->places[pan.place].back()->sprite->GetBounds());
+        const std::uint32_t coin = MeanColour(*engine, core->Places()[pan.place].back()->sprite->GetBounds());
         EXPECT_GT(ColourDistance(coin, ground), 90) << "pan " << pan.place;
     }
 }
@@ -261,8 +261,8 @@ TEST_P(LooksHubsTest, TheWheelsAndValvesShowAtTheirHubs)
     ASSERT_TRUE(core);
     RunFrames(40);
     std::vector<Core::THolder<Core::CComponent>> hubs;
-    if (auto pipes = Core::DynamicCast<CPipeMiniGameCore>(core)) hubs = pipes->valves;
-    if (auto radio = Core::DynamicCast<CCryptographicSequencerCore>(core)) hubs = radio->wheels;
+    if (auto pipes = Core::DynamicCast<CPipeMiniGameCore>(core)) hubs = pipes->Valves();
+    if (auto radio = Core::DynamicCast<CCryptographicSequencerCore>(core)) hubs = radio->Wheels();
     ASSERT_FALSE(hubs.empty());
     const testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
     for (std::size_t i = 0; i < hubs.size(); ++i) {

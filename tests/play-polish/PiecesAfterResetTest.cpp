@@ -28,26 +28,26 @@ TEST_F(PiecesAfterResetTest, AWrongAnswerLaysTheCoinsApartAgain)
     ASSERT_FALSE(core->IsBusy());
     std::vector<Vector2> opening;
     for (std::size_t p = 0; p < 12; ++p)
-        opening.push_back(core->placePositions[p]);
+        opening.push_back(core->PlacePositions()[p]);
     std::size_t genuine = 0;
-    while (genuine < 12 && core->places[genuine].front()->weight != CFindTheCounterfeitCoin::kGenuine)
+    while (genuine < 12 && core->Places()[genuine].front()->weight != CFindTheCounterfeitCoin::kGenuine)
         ++genuine;
     ASSERT_LT(genuine, 12u);
     // First one coin moved beside another, then the genuine one answered into the cup.
     CScalesAnim::Part cupPlace;
-    ASSERT_TRUE(core->scales->GetCupPlace(cupPlace));
-    Drag(kCentre + core->places[genuine].front()->Position(), kCentre + cupPlace->GetPosition());
+    ASSERT_TRUE(core->Scales()->GetCupPlace(cupPlace));
+    Drag(kCentre + core->Places()[genuine].front()->Position(), kCentre + cupPlace->GetPosition());
     EXPECT_FALSE(core->IsSolved());
     RunFrames(20);
     ASSERT_TRUE(RunUntil([&] { return !core->IsBusy(); }, 200));
     for (std::size_t p = 0; p < 12; ++p) {
-        ASSERT_EQ(core->places[p].size(), 1u) << "place " << p;
-        EXPECT_NEAR(core->places[p].front()->Position().x, opening[p].x, 6) << "place " << p;
-        EXPECT_NEAR(core->places[p].front()->Position().y, opening[p].y, 1) << "place " << p;
+        ASSERT_EQ(core->Places()[p].size(), 1u) << "place " << p;
+        EXPECT_NEAR(core->Places()[p].front()->Position().x, opening[p].x, 6) << "place " << p;
+        EXPECT_NEAR(core->Places()[p].front()->Position().y, opening[p].y, 1) << "place " << p;
     }
-    EXPECT_TRUE(core->places[12].empty() && core->places[13].empty());
+    EXPECT_TRUE(core->Places()[12].empty() && core->Places()[13].empty());
     EXPECT_TRUE(core->FindCounterfeit());
-    EXPECT_EQ(core->weighingsLeft, 3);
+    EXPECT_EQ(core->WeighingsLeft(), 3);
     testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, [&] { RunFrames(1); }));
     std::size_t coins = 0;
     for (const auto& part : testsupport::PuzzleParts(*core))

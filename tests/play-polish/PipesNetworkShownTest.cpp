@@ -20,7 +20,7 @@ using PipesNetworkShownTest = playpolish::PuzzleSightTest;
 bool Covered(CPipeMiniGameCore& core, const Core::Vector2& point)
 {
     constexpr float kCardHalf = 22, kDropHalf = 14;
-    for (const auto& valve : core.valves) {
+    for (const auto& valve : core.Valves()) {
         if (!valve) continue;
         const Core::Vector2 centre = valve->LocalToWorld({0, 0});
         const float dx = point.x - centre.x, dy = point.y - centre.y;
@@ -40,7 +40,7 @@ TEST_P(PipesOfLevel, APipeRunsBetweenEveryJoinedPair)
     auto core = OpenSettled<CPipeMiniGameCore>("pipespuzzle-devdone-" + std::to_string(level),
                                                "pipes-network-" + std::to_string(level));
     ASSERT_TRUE(core);
-    ASSERT_EQ(core->nodes.size(), core->valves.size());
+    ASSERT_EQ(core->Nodes().size(), core->Valves().size());
     const playpolish::Frame frame = Shown();
     ASSERT_FALSE(frame.pixels.empty());
     // The board's ground: the median light over the board's middle, where pipes are thin lines.
@@ -53,11 +53,11 @@ TEST_P(PipesOfLevel, APipeRunsBetweenEveryJoinedPair)
 
     std::vector<std::string> missing;
     int pairs = 0;
-    for (std::size_t from = 0; from < core->nodes.size(); ++from)
-        for (const std::int32_t to : core->nodes[from]->links) {
+    for (std::size_t from = 0; from < core->Nodes().size(); ++from)
+        for (const std::int32_t to : core->Nodes()[from]->links) {
             ++pairs;
-            const Core::Vector2 a = core->valves[from]->LocalToWorld({0, 0});
-            const Core::Vector2 b = core->valves[static_cast<size_t>(to)]->LocalToWorld({0, 0});
+            const Core::Vector2 a = core->Valves()[from]->LocalToWorld({0, 0});
+            const Core::Vector2 b = core->Valves()[static_cast<size_t>(to)]->LocalToWorld({0, 0});
             const float length = std::hypot(b.x - a.x, b.y - a.y);
             int seen = 0, light = 0;
             for (float d = 0; d <= length; d += 1) {

@@ -40,9 +40,9 @@ TEST_P(WheelShown, ItsPointerTurnsWithItAndItsRoleIsNamed)
     auto core =
         OpenSettled<CCryptographicSequencerCore>("cryptographicsequenser-devdone-0", std::string("radio-") + c.role);
     ASSERT_TRUE(core);
-    ASSERT_EQ(core->wheels.size(), 3u);
-    Core::CComponent& wheel = *core->wheels[c.wheel];
-    const std::int32_t before = core->playerValues[c.wheel];
+    ASSERT_EQ(core->Wheels().size(), 3u);
+    Core::CComponent& wheel = *core->Wheels()[c.wheel];
+    const std::int32_t before = core->PlayerValues()[c.wheel];
     playpolish::Frame frame = Shown();
     ASSERT_FALSE(frame.pixels.empty());
     EXPECT_GT(PointerContrast(frame, wheel), 60) << "no pointer at the start";
@@ -57,7 +57,7 @@ TEST_P(WheelShown, ItsPointerTurnsWithItAndItsRoleIsNamed)
     }
     Pointer(hub.x + 30, hub.y, 1, false, true);
     RunFrames(2);
-    ASSERT_GT(core->playerValues[c.wheel], before + 2);
+    ASSERT_GT(core->PlayerValues()[c.wheel], before + 2);
     frame = Shown();
     EXPECT_TRUE(testsupport::SaveFramePng(
         *engine, [&] { RunFrames(1); }, playpolish::FramePath(std::string("radio-turned-") + c.role)));

@@ -22,7 +22,7 @@ TEST_F(WineAmountsShownTest, GlassesNameTheirSizesAndWinesTheirAmounts)
 {
     auto core = OpenSettled<CDivideWineCore>("dividewine-devdone-0", "wine-open");
     ASSERT_TRUE(core);
-    ASSERT_EQ(core->amounts[0], 8);
+    ASSERT_EQ(core->Amounts()[0], 8);
     const std::vector<Plate> open = {
         {"size of the first glass", 363, 236, 50, 18},
         {"size of the second glass", 551, 535, 50, 18},
@@ -32,9 +32,9 @@ TEST_F(WineAmountsShownTest, GlassesNameTheirSizesAndWinesTheirAmounts)
     ExpectPlates(Shown(), open);
 
     ASSERT_TRUE(core->Pour(0, 1));
-    RunUntil([&] { return core->pendingPours == 0 && !core->IsBusy(); }, 240);
+    RunUntil([&] { return core->PendingPours() == 0 && !core->IsBusy(); }, 240);
     RunFrames(20);
-    ASSERT_EQ(core->amounts[1], 5);
+    ASSERT_EQ(core->Amounts()[1], 5);
     EXPECT_TRUE(testsupport::SaveFramePng(
         *engine, [&] { RunFrames(1); }, playpolish::FramePath("wine-poured")));
     const std::vector<Plate> poured = {

@@ -47,7 +47,7 @@ const std::vector<std::pair<int, int>> kLevel0Moves = {{2, 0}, {5, 2}, {0, 5}, {
 class CoinChecklist : public MinigameChecklist {
 public:
     CCoinPuzzleCore& Coins() { return dynamic_cast<CCoinPuzzleCore&>(*Core()); }
-    Vector2 SlotAt(int k) { return kOrigin + Coins().slotPositions[static_cast<std::size_t>(k)]; }
+    Vector2 SlotAt(int k) { return kOrigin + Coins().SlotPositions()[static_cast<std::size_t>(k)]; }
     Vector2 PairAt(int k) { return (SlotAt(k) + SlotAt(k + 1)) * 0.5f; }
 
     // Carries the pair at slots (from, from + 1) onto (to, to + 1) and waits out the landing.
@@ -67,7 +67,7 @@ public:
     std::string Slots()
     {
         std::string text;
-        for (std::int32_t content : Coins().slotContents)
+        for (std::int32_t content : Coins().SlotContents())
             text += content == CCoinPuzzleCore::kEmpty ? "." : std::to_string(content);
         return text;
     }
@@ -106,8 +106,8 @@ TEST_F(CoinPuzzle, TheArcHasFourSlotsMoreThanCoins)
         }
     }
     CCoinPuzzleCore& core = Enter(Level("10101010", "00001111", SlotRun(2, 8)));
-    EXPECT_EQ(core.slotCount, 12);
-    EXPECT_EQ(core.markers.size(), 12u);
+    EXPECT_EQ(core.SlotCount(), 12);
+    EXPECT_EQ(core.Markers().size(), 12u);
     EXPECT_EQ(Slots(), "..01234567..");
 }
 
@@ -117,8 +117,8 @@ TEST_F(CoinPuzzle, APressPicksAPairStrictlyWithin30Pixels)
         SCOPED_TRACE(offset);
         CCoinPuzzleCore& core = Enter(Level0());
         // Exact positions, so the distance is exact.
-        core.coins[0]->SetPosition({-100, 0});
-        core.coins[1]->SetPosition({-60, 0});
+        core.Coins()[0]->SetPosition({-100, 0});
+        core.Coins()[1]->SetPosition({-60, 0});
         const int before = PlayCount("minigames\\coin_move_2");
         Press(kOrigin + Vector2{-80, offset});
         EXPECT_EQ(core.IsCarrying(), picks);
@@ -140,16 +140,16 @@ TEST_F(CoinPuzzle, AReleaseDropsStrictlyWithin45PixelsOfAFreePair)
         CCoinPuzzleCore& core = Enter(Level("101010", "000111", {0, 1, 3, 5, 7, 8}));
         const int landings = Landings();
         const Vector2 pair = PairAt(0);
-        core.slotPositions[1] = {-200, 50};
+        core.SetSlotPosition(1, {-200, 50});
         Press(pair);
         ASSERT_TRUE(core.IsCarrying());
-        core.picked[0]->SetPosition({-200, 50 + c.distance});
+        core.Picked()[0]->SetPosition({-200, 50 + c.distance});
         Release(pair);
         EXPECT_FALSE(core.IsCarrying());
         Wait(0.3f);
         EXPECT_EQ(Slots(), c.drops ? ".012.3.45." : "01.2.3.45.");
-        EXPECT_EQ(core.moves, c.drops ? 1 : 0);
-        EXPECT_EQ(core.coins[0]->slot, c.drops ? 1 : 0);
+        EXPECT_EQ(core.Moves(), c.drops ? 1 : 0);
+        EXPECT_EQ(core.Coins()[0]->slot, c.drops ? 1 : 0);
         EXPECT_EQ(Landings() - landings, 1);
         Unhost();
     }
@@ -160,11 +160,11 @@ TEST_F(CoinPuzzle, OneSlotAsideIsAMoveTheOwnSlotsAreNot)
     CCoinPuzzleCore& core = Enter(Level0());
     MoveSlots(2, 2);
     EXPECT_EQ(Slots(), "..012345..");
-    EXPECT_EQ(core.moves, 0);
+    EXPECT_EQ(core.Moves(), 0);
     MoveSlots(2, 1);
     EXPECT_EQ(Slots(), ".01.2345..");
-    EXPECT_EQ(core.moves, 1);
-    EXPECT_EQ(core.coins[0]->slot, 1);
+    EXPECT_EQ(core.Moves(), 1);
+    EXPECT_EQ(core.Coins()[0]->slot, 1);
     Click(ExitButtonAt());
     EXPECT_EQ(ProfileState().coinpuzzleLevels[0].moves, 1);
     EXPECT_EQ(ProfileState().coinpuzzleLevels[0].coins[1].slot, 2);
@@ -186,7 +186,7 @@ TEST_F(CoinPuzzle, TheRunMustSpellTheTargetWithoutGaps)
     CCoinPuzzleCore& core = Enter(Level0());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        core.slotContents = c.contents;
+        core.SetSlotContents(c.contents);
         EXPECT_EQ(core.IsPatternComplete(), c.won);
     }
 }
@@ -199,7 +199,7 @@ TEST_F(CoinPuzzle, TheMoveListSolvesTheLevel)
         MoveSlots(from, to);
     }
     EXPECT_EQ(Slots(), "153420....");
-    EXPECT_EQ(core.moves, 4);
+    EXPECT_EQ(core.Moves(), 4);
     EXPECT_TRUE(core.IsSolved());
     EXPECT_TRUE(core.HasWinBanner());
     EXPECT_EQ(Landings(), 4);
@@ -210,7 +210,7 @@ TEST_F(CoinPuzzle, ResetFliesEveryCoinHome)
     CCoinPuzzleCore& core = Enter(Level0());
     MoveSlots(2, 0);
     MoveSlots(5, 2);
-    ASSERT_EQ(core.moves, 2);
+    ASSERT_EQ(core.Moves(), 2);
     Click(ResetButtonAt());
     // The click waits out the button's delay; then at most 0.15 s of flight remains.
     for (int frame = 0; frame < 10; ++frame) {
@@ -218,12 +218,12 @@ TEST_F(CoinPuzzle, ResetFliesEveryCoinHome)
         Wait(kFrame);
     }
     EXPECT_FALSE(core.IsBusy());
-    EXPECT_EQ(core.moves, 0);
+    EXPECT_EQ(core.Moves(), 0);
     EXPECT_EQ(Slots(), "..012345..");
-    for (std::size_t i = 0; i < core.coins.size(); ++i) {
-        const Vector2 home = core.slotPositions[i + 2];
-        EXPECT_FLOAT_EQ(core.coins[i]->Position().x, home.x);
-        EXPECT_FLOAT_EQ(core.coins[i]->Position().y, home.y);
+    for (std::size_t i = 0; i < core.Coins().size(); ++i) {
+        const Vector2 home = core.SlotPositions()[i + 2];
+        EXPECT_FLOAT_EQ(core.Coins()[i]->Position().x, home.x);
+        EXPECT_FLOAT_EQ(core.Coins()[i]->Position().y, home.y);
     }
     const CoinPuzzleLevelState& saved = ProfileState().coinpuzzleLevels[0];
     EXPECT_EQ(saved.moves, 0);
@@ -266,7 +266,7 @@ TEST_F(CoinPuzzle, AnUnusableRecordGivesWayToTheNewGamesLevel)
         Record("coinpuzzle").level = 0;
         Host("coinpuzzle");
         EXPECT_FALSE(Core()->IsBusy());
-        EXPECT_EQ(Coins().coins.size(), 6u);
+        EXPECT_EQ(Coins().Coins().size(), 6u);
         EXPECT_EQ(ProfileState().coinpuzzleLevels[0].coins.size(), 6u);
         NewGameState().coinpuzzleLevels = {c.level};
         ProfileState().coinpuzzleLevels = {c.level};

@@ -89,12 +89,12 @@ TEST_F(DevRouteTest, TheCoinPuzzlesMoveListWinsLevel0)
 {
     auto core = Core::DynamicCast<CCoinPuzzleCore>(Start("coinpuzzle-devdone-0"));
     ASSERT_TRUE(core);
-    ASSERT_EQ(core->coins.size(), 6u);
+    ASSERT_EQ(core->Coins().size(), 6u);
     const auto moves = CoinMoveList();
     ASSERT_EQ(moves.size(), 4u);
     auto pairAt = [&](int k) {
         const auto slot = static_cast<std::size_t>(k);
-        return kCentre + (core->slotPositions[slot] + core->slotPositions[slot + 1]) * 0.5f;
+        return kCentre + (core->SlotPositions()[slot] + core->SlotPositions()[slot + 1]) * 0.5f;
     };
     for (const auto& [from, to] : moves) {
         EXPECT_FALSE(core->IsSolved());
@@ -106,9 +106,9 @@ TEST_F(DevRouteTest, TheCoinPuzzlesMoveListWinsLevel0)
         RunFrames(50); // the pair turns towards the slots under the pointer
         Step(pairAt(to), false, true);
         RunFrames(6);
-        EXPECT_NE(core->slotContents[static_cast<std::size_t>(to)], CCoinPuzzleCore::kEmpty) << to;
+        EXPECT_NE(core->SlotContents()[static_cast<std::size_t>(to)], CCoinPuzzleCore::kEmpty) << to;
     }
-    EXPECT_EQ(core->moves, 4);
+    EXPECT_EQ(core->Moves(), 4);
     EXPECT_EQ(Heard("coin_move_2"), 4);
     EXPECT_EQ(Heard("Coin_move.ogg"), 4);
     EXPECT_TRUE(core->IsSolved());
@@ -121,11 +121,11 @@ TEST_F(DevRouteTest, OneLeftRingTurnOpensThePianoLocksLevel0)
 {
     auto core = Core::DynamicCast<CPianoLockCore>(Start("pianolockpuzzle-devdone-0"));
     ASSERT_TRUE(core);
-    ASSERT_EQ(core->leftPoints.size(), 12u);
+    ASSERT_EQ(core->LeftPoints().size(), 12u);
     EXPECT_FALSE(core->IsOpen());
-    const Vector2 key = kCentre + core->leftRing->GetPosition() + CPianoLockCore::RestPoint(CPianoLockCore::kLeft, 0);
+    const Vector2 key = kCentre + core->LeftRing()->GetPosition() + CPianoLockCore::RestPoint(CPianoLockCore::kLeft, 0);
     Step(key);
-    EXPECT_TRUE(core->hoverFlags[0]);
+    EXPECT_TRUE(core->HoverFlags()[0]);
     Step(key, true);
     EXPECT_TRUE(core->IsBusy());
     RunFrames(1); // held for 0.1 s
@@ -141,7 +141,7 @@ TEST_F(DevRouteTest, OneLeftRingTurnOpensThePianoLocksLevel0)
     EXPECT_TRUE(core->IsSolved());
     EXPECT_TRUE(core->HasWinBanner());
     EXPECT_EQ(CProfileManager::Instance().GetCurrentProfile().gameState.pianolockpuzzleLevels.at(0).solved, 1);
-    EXPECT_EQ(core->lastRing, CPianoLockCore::kLeft);
+    EXPECT_EQ(core->LastRing(), CPianoLockCore::kLeft);
     EXPECT_TRUE(LeaveByWinExit());
 }
 

@@ -128,29 +128,29 @@ TEST_F(PianoLock, TheSharedPositionsLieOnOnePoint)
 TEST_F(PianoLock, ATurnCarriesTheButtonsOnwardAndHoverHandsOverTheSharedOnes)
 {
     CPianoLockCore& core = Enter(OpenLayout(kRight, kRight));
-    const auto before = core.leftPoints;
+    const auto before = core.LeftPoints();
     Turn(kLeft, 0);
-    EXPECT_EQ(core.leftPoints[0], before[11]);
-    EXPECT_EQ(core.leftPoints[5], before[4]);
-    EXPECT_EQ(core.leftPoints[5]->GetPosition(), CPianoLockCore::RestPoint(kLeft, 5));
+    EXPECT_EQ(core.LeftPoints()[0], before[11]);
+    EXPECT_EQ(core.LeftPoints()[5], before[4]);
+    EXPECT_EQ(core.LeftPoints()[5]->GetPosition(), CPianoLockCore::RestPoint(kLeft, 5));
     EXPECT_EQ(PlayCount(kTick), 1);
     EXPECT_EQ(PlayCount(kTock), 0);
     EXPECT_FALSE(core.IsBusy());
     EXPECT_FALSE(core.IsOpen());
-    EXPECT_EQ(core.lastRing, kLeft);
-    EXPECT_EQ(core.previousRing, kRight);
+    EXPECT_EQ(core.LastRing(), kLeft);
+    EXPECT_EQ(core.PreviousRing(), kRight);
     // Pointing at the big ring hands it the contents of left 4 and left 11.
-    const int left4 = core.leftPoints[4]->state, left11 = core.leftPoints[11]->state;
+    const int left4 = core.LeftPoints()[4]->state, left11 = core.LeftPoints()[11]->state;
     Move(At(kBig, 6));
-    EXPECT_TRUE(core.hoverFlags[1]);
-    EXPECT_FALSE(core.leftPoints[4]->IsVisible());
-    EXPECT_FALSE(core.leftPoints[11]->IsVisible());
-    EXPECT_TRUE(core.bigPoints[12]->IsVisible());
-    EXPECT_EQ(core.bigPoints[12]->state, left4);
-    EXPECT_EQ(core.bigPoints[16]->state, left11);
-    EXPECT_EQ(core.bigPoints[12]->GetLookName(), "pianobutton" + std::to_string(left4));
+    EXPECT_TRUE(core.HoverFlags()[1]);
+    EXPECT_FALSE(core.LeftPoints()[4]->IsVisible());
+    EXPECT_FALSE(core.LeftPoints()[11]->IsVisible());
+    EXPECT_TRUE(core.BigPoints()[12]->IsVisible());
+    EXPECT_EQ(core.BigPoints()[12]->state, left4);
+    EXPECT_EQ(core.BigPoints()[16]->state, left11);
+    EXPECT_EQ(core.BigPoints()[12]->GetLookName(), "pianobutton" + std::to_string(left4));
     Wait(0.3f);
-    for (const auto& point : core.bigPoints)
+    for (const auto& point : core.BigPoints())
         EXPECT_FLOAT_EQ(point->glow->GetAlpha(), 1.0f);
     Turn(kBig);
     EXPECT_EQ(PlayCount(kTock), 1);
@@ -330,8 +330,8 @@ TEST_F(PianoLock, ResetScramblesByFourSilentTurns)
         SeedGameRand(seed);
         CPianoLockCore& core = Enter(fresh);
         EXPECT_EQ(Visible(), model.Visible());
-        EXPECT_EQ(core.lastRing, rings.back());
-        EXPECT_EQ(core.previousRing, rings[2]);
+        EXPECT_EQ(core.LastRing(), rings.back());
+        EXPECT_EQ(core.PreviousRing(), rings[2]);
         EXPECT_EQ(PlayCount(kTick), 0);
         for (int ring : {kLeft, kRight, kBig})
             for (const auto& point : core.RingPoints(ring))
@@ -386,14 +386,14 @@ TEST_F(PianoLock, AnUnusableRecordGivesWayToTheNewGamesLevel)
         Record("pianolockpuzzle").level = 0;
         Host("pianolockpuzzle");
         EXPECT_FALSE(Core()->IsBusy());
-        EXPECT_EQ(Piano().bigPoints.size(), 24u);
+        EXPECT_EQ(Piano().BigPoints().size(), 24u);
         EXPECT_EQ(ProfileState().pianolockpuzzleLevels[0].points.size(), 48u);
         Unhost();
         NewGameState().pianolockpuzzleLevels = {c.level};
         ProfileState().pianolockpuzzleLevels = {c.level};
         Host("pianolockpuzzle");
         EXPECT_TRUE(Core()->IsBusy());
-        EXPECT_TRUE(Piano().leftPoints.empty());
+        EXPECT_TRUE(Piano().LeftPoints().empty());
         Wait(0.9f);
         Press(kOrigin);
         Release(kOrigin);
@@ -442,7 +442,7 @@ TEST_F(PianoLock, ATurnRunningWhenThePlayerLeavesEndsQuietly)
         Move(At(kLeft, 6));
         Press(At(kLeft, 6));
         Release(At(kLeft, 6));
-        ASSERT_GT(core.turnTime, 0.0f);
+        ASSERT_GT(core.TurnTime(), 0.0f);
         Click(button);
         EXPECT_EQ(Finishes(), std::vector<int>{result});
         Wait(1.0f);

@@ -53,12 +53,12 @@ public:
     Core_& Scales() { return dynamic_cast<Core_&>(*Core()); }
     Core_::Coin CoinOn(int p, int i = 0)
     {
-        return Scales().places[static_cast<std::size_t>(p)][static_cast<std::size_t>(i)];
+        return Scales().Places()[static_cast<std::size_t>(p)][static_cast<std::size_t>(i)];
     }
     std::vector<int> Counts()
     {
         std::vector<int> counts;
-        for (const auto& stack : Scales().places)
+        for (const auto& stack : Scales().Places())
             counts.push_back(static_cast<int>(stack.size()));
         return counts;
     }
@@ -70,8 +70,8 @@ public:
         const Vector2 at = kOrigin + CoinOn(p, i)->Position() + Vector2{0, 15};
         Move(at);
         Press(at);
-        ASSERT_TRUE(Scales().dragging);
-        const Vector2 pointer = kOrigin + to + Scales().dragOffsets.front();
+        ASSERT_TRUE(Scales().Dragging());
+        const Vector2 pointer = kOrigin + to + Scales().DragOffsets().front();
         Move((at + pointer) * 0.5f);
         Move(pointer);
         Release(pointer);
@@ -81,28 +81,28 @@ public:
     float Beam()
     {
         CScalesAnim::Part beam;
-        Scales().scales->GetShoulder(beam);
+        Scales().Scales()->GetShoulder(beam);
         return beam->GetAngle();
     }
     // Places a genuine and the counterfeit in the cup order: returns the place of the counterfeit.
     int PlaceOfCounterfeit()
     {
         const auto fake = Scales().FindCounterfeit();
-        for (std::size_t p = 0; p < Scales().places.size(); ++p)
-            for (const auto& coin : Scales().places[p])
+        for (std::size_t p = 0; p < Scales().Places().size(); ++p)
+            for (const auto& coin : Scales().Places()[p])
                 if (coin.Get() == fake.Get()) return static_cast<int>(p);
         return -1;
     }
     std::string Board()
     {
         std::string text;
-        for (std::size_t p = 0; p < Scales().places.size(); ++p) {
-            text += std::to_string(Scales().places[p].size());
+        for (std::size_t p = 0; p < Scales().Places().size(); ++p) {
+            text += std::to_string(Scales().Places()[p].size());
             if (p < 12) {
                 text += '@';
-                text += std::to_string(static_cast<int>(Scales().placePositions[p].x));
+                text += std::to_string(static_cast<int>(Scales().PlacePositions()[p].x));
                 text += ',';
-                text += std::to_string(static_cast<int>(Scales().placePositions[p].y));
+                text += std::to_string(static_cast<int>(Scales().PlacePositions()[p].y));
             }
             text += ' ';
         }
@@ -126,8 +126,8 @@ TEST_F(Counterfeit, TheBoardHasItsStacksThePansAndOneCounterfeit)
 {
     Core_& core = Enter(Level({{5, 0, 150}, {7, 200, 150}}));
     EXPECT_EQ(Counts(), (std::vector<int>{5, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_FLOAT_EQ(core.placePositions[12].x, kLeftPan.x);
-    EXPECT_FLOAT_EQ(core.placePositions[13].y, kRightPan.y);
+    EXPECT_FLOAT_EQ(core.PlacePositions()[12].x, kLeftPan.x);
+    EXPECT_FLOAT_EQ(core.PlacePositions()[13].y, kRightPan.y);
     for (int i = 0; i < 5; ++i) {
         EXPECT_FLOAT_EQ(CoinOn(0, i)->Position().y, 150 - 4.0f * i);
         EXPECT_NEAR(CoinOn(0, i)->Position().x, 0, 5);
@@ -137,11 +137,11 @@ TEST_F(Counterfeit, TheBoardHasItsStacksThePansAndOneCounterfeit)
     ASSERT_TRUE(core.FindCounterfeit());
     EXPECT_NE(core.FindCounterfeit()->weight, 20);
     int fakes = 0;
-    for (const auto& stack : core.places)
+    for (const auto& stack : core.Places())
         for (const auto& coin : stack)
             fakes += coin->weight != 20 ? 1 : 0;
     EXPECT_EQ(fakes, 1);
-    EXPECT_EQ(core.weighingsLeft, 3);
+    EXPECT_EQ(core.WeighingsLeft(), 3);
 }
 
 TEST_F(Counterfeit, TheSecondOfFiveCoinsLiftsFourThatLandAsAStack)
@@ -154,7 +154,7 @@ TEST_F(Counterfeit, TheSecondOfFiveCoinsLiftsFourThatLandAsAStack)
     EXPECT_EQ(Counts()[0], 1);
     ASSERT_EQ(Counts()[2], 4);
     EXPECT_EQ(CoinOn(2, 0).Get(), picked.Get());
-    EXPECT_FLOAT_EQ(core.placePositions[2].x, -100);
+    EXPECT_FLOAT_EQ(core.PlacePositions()[2].x, -100);
     for (int j = 0; j < 4; ++j)
         EXPECT_FLOAT_EQ(CoinOn(2, j)->Position().y, 120 - 4.0f * j);
     EXPECT_FALSE(core.IsBusy());
@@ -206,7 +206,7 @@ TEST_F(Counterfeit, ANewStackNeedsTheTableAreaAndRoomFromRestingCoins)
         EXPECT_EQ(Counts()[2], c.founds ? 1 : 0);
         EXPECT_EQ(Counts()[1], c.founds ? 9 : 10);
         if (c.founds) {
-            EXPECT_FLOAT_EQ(core.placePositions[2].x, c.to.x);
+            EXPECT_FLOAT_EQ(core.PlacePositions()[2].x, c.to.x);
         }
         Unhost();
     }
@@ -223,7 +223,7 @@ TEST_F(Counterfeit, OnlyOneCoinCloserThan60PixelsToTheCupAnswers)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.to.x << " with " << c.coins);
         Core_& core = Enter(Level({{c.coins, 0, 150}, {12 - c.coins, 200, 150}}));
-        for (auto& coin : core.places[0])
+        for (auto& coin : core.Places()[0])
             coin->weight = 20;
         const int wrong = PlayCount("Use an inventory object incorrectly");
         DragTo(0, 0, c.to, 0.2f);
@@ -235,7 +235,7 @@ TEST_F(Counterfeit, OnlyOneCoinCloserThan60PixelsToTheCupAnswers)
 TEST_F(Counterfeit, AGenuineAnswerFliesBackAndStartsOver)
 {
     Core_& core = Enter(Singles());
-    for (auto& stack : core.places)
+    for (auto& stack : core.Places())
         for (auto& coin : stack)
             coin->weight = 20;
     const Vector2 home = CoinOn(5)->Position();
@@ -253,7 +253,7 @@ TEST_F(Counterfeit, AGenuineAnswerFliesBackAndStartsOver)
     // among them, three weighings.
     for (int p = 0; p < 12; ++p)
         EXPECT_EQ(Counts()[static_cast<std::size_t>(p)], 1) << p;
-    EXPECT_EQ(core.weighingsLeft, 3);
+    EXPECT_EQ(core.WeighingsLeft(), 3);
     ASSERT_TRUE(core.FindCounterfeit());
     Wait(0.05f * 10 + 0.5f - 0.1f);
     EXPECT_TRUE(core.IsBusy());
@@ -272,7 +272,7 @@ TEST_F(Counterfeit, TheCounterfeitInTheCupWinsAndElevenCoinsAreSaved)
     EXPECT_TRUE(core.IsSolved());
     EXPECT_TRUE(core.HasWinBanner());
     EXPECT_TRUE(core.IsBusy());
-    EXPECT_FLOAT_EQ(core.answered->Position().x, kCupPlace.x);
+    EXPECT_FLOAT_EQ(core.Answered()->Position().x, kCupPlace.x);
     int saved = 0;
     for (const auto& place : ProfileState().findthecounterfeitLevels[0].placeStates)
         saved += place.coinCount;
@@ -291,8 +291,8 @@ TEST_F(Counterfeit, TheCounterfeitInTheCupWinsAndElevenCoinsAreSaved)
 TEST_F(Counterfeit, SavedPositionsAreTruncatedAndReEntryDrawsAgain)
 {
     Core_& core = Enter(Singles());
-    core.placePositions[1] = {12.7f, -3.9f};
-    core.weighingsLeft = 1;
+    core.SetPlacePosition(1, {12.7f, -3.9f});
+    core.SetWeighingsLeft(1);
     Click(ExitButtonAt());
     const auto& saved = ProfileState().findthecounterfeitLevels[0].placeStates;
     EXPECT_EQ(saved[1].x, 12);
@@ -303,7 +303,7 @@ TEST_F(Counterfeit, SavedPositionsAreTruncatedAndReEntryDrawsAgain)
         Unhost();
         Record("findthecounterfeit").level = 0;
         Host("findthecounterfeit");
-        EXPECT_EQ(Scales().weighingsLeft, 3);
+        EXPECT_EQ(Scales().WeighingsLeft(), 3);
         seen.push_back(PlaceOfCounterfeit());
     }
     EXPECT_NE(std::count(seen.begin(), seen.end(), seen.front()), 6);
@@ -318,10 +318,10 @@ TEST_F(Counterfeit, EmptyPansNudgeAndUseAWeighing)
     EXPECT_GT(Beam(), 0);
     Wait(0.27f);
     EXPECT_FALSE(core.IsBusy());
-    EXPECT_EQ(core.weighingsLeft, 2);
+    EXPECT_EQ(core.WeighingsLeft(), 2);
     EXPECT_NEAR(Beam(), 0, 1e-6);
     CScalesAnim::Part cup;
-    core.scales->GetLeftCup(cup);
+    core.Scales()->GetLeftCup(cup);
     EXPECT_NEAR(cup->GetPosition().x, -191, 1e-3);
     EXPECT_NEAR(cup->GetPosition().y, -125, 1e-3);
 }
@@ -329,10 +329,10 @@ TEST_F(Counterfeit, EmptyPansNudgeAndUseAWeighing)
 TEST_F(Counterfeit, ATiltTakes26SecondsAndRealignsThePans)
 {
     Core_& core = Enter(Level({{10, 0, 150}}, 1, 1));
-    core.places[12][0]->weight = 21;
-    core.places[13][0]->weight = 20;
-    core.places[12][0]->sprite->SetPosition(kLeftPan + Vector2{3, 0});
-    core.places[13][0]->sprite->SetPosition(kRightPan + Vector2{-4, 0});
+    core.Places()[12][0]->weight = 21;
+    core.Places()[13][0]->weight = 20;
+    core.Places()[12][0]->sprite->SetPosition(kLeftPan + Vector2{3, 0});
+    core.Places()[13][0]->sprite->SetPosition(kRightPan + Vector2{-4, 0});
     const Vector2 press = kMeasureAt;
     Move(press);
     Press(press);
@@ -342,16 +342,16 @@ TEST_F(Counterfeit, ATiltTakes26SecondsAndRealignsThePans)
         Wait(kFrame);
     ASSERT_TRUE(core.IsBusy());
     Wait(0.8f);
-    EXPECT_NEAR(Beam(), -core.tiltAngle, 1e-4); // the left end down
-    EXPECT_NEAR(core.places[12][0]->Position().y, kLeftPan.y + core.cupShiftY, 0.2);
-    EXPECT_NEAR(core.places[13][0]->Position().y, kRightPan.y - core.cupShiftY, 0.2);
+    EXPECT_NEAR(Beam(), -core.TiltAngle(), 1e-4); // the left end down
+    EXPECT_NEAR(core.Places()[12][0]->Position().y, kLeftPan.y + core.CupShiftY(), 0.2);
+    EXPECT_NEAR(core.Places()[13][0]->Position().y, kRightPan.y - core.CupShiftY(), 0.2);
     Wait(1.75f);
     EXPECT_TRUE(core.IsBusy());
     Wait(0.1f);
     EXPECT_FALSE(core.IsBusy());
-    EXPECT_EQ(core.weighingsLeft, 2);
-    EXPECT_FLOAT_EQ(core.places[12][0]->Position().x, kLeftPan.x);
-    EXPECT_FLOAT_EQ(core.places[13][0]->Position().y, kRightPan.y);
+    EXPECT_EQ(core.WeighingsLeft(), 2);
+    EXPECT_FLOAT_EQ(core.Places()[12][0]->Position().x, kLeftPan.x);
+    EXPECT_FLOAT_EQ(core.Places()[13][0]->Position().y, kRightPan.y);
 }
 
 TEST_F(Counterfeit, WhileTheBalanceMovesCoinsAndTheButtonAreDead)
@@ -359,22 +359,22 @@ TEST_F(Counterfeit, WhileTheBalanceMovesCoinsAndTheButtonAreDead)
     for (const bool tilt : {true, false}) {
         SCOPED_TRACE(tilt ? "tilt" : "nudge");
         Core_& core = Enter(Level({{10, 0, 150}}, 1, 1));
-        core.places[12][0]->weight = tilt ? 21 : 20;
-        core.places[13][0]->weight = 20;
+        core.Places()[12][0]->weight = tilt ? 21 : 20;
+        core.Places()[13][0]->weight = 20;
         Measure();
         ASSERT_TRUE(core.IsBusy());
         // One frame each: even the short nudge is still running.
         const int picks = PlayCount("minigames\\coin_move_2");
         const Vector2 coin = kOrigin + CoinOn(0, 9)->Position() + Vector2{0, 15};
         Press(coin);
-        EXPECT_FALSE(core.dragging);
+        EXPECT_FALSE(core.Dragging());
         Release(coin);
         EXPECT_EQ(PlayCount("minigames\\coin_move_2"), picks);
         ASSERT_TRUE(core.IsBusy());
         core.OnMeasure(nullptr, kMeasureAt, Core::Input::Key{});
         Wait(2.7f);
         EXPECT_FALSE(core.IsBusy());
-        EXPECT_EQ(core.weighingsLeft, 2);
+        EXPECT_EQ(core.WeighingsLeft(), 2);
         EXPECT_EQ(Counts()[0], 10);
         Unhost();
     }
@@ -383,20 +383,20 @@ TEST_F(Counterfeit, WhileTheBalanceMovesCoinsAndTheButtonAreDead)
 TEST_F(Counterfeit, TheThirdReturnStartsTheGlintAndTheButtonThenDoesNothing)
 {
     Core_& core = Enter(Level({{10, 0, 150}}, 1, 1));
-    core.places[12][0]->weight = 19;
+    core.Places()[12][0]->weight = 19;
     Measure();
     Wait(2.6f);
     Measure();
     Wait(2.6f);
     Measure();
     Wait(1.7f);
-    EXPECT_EQ(core.weighingsLeft, 1);
-    EXPECT_FALSE(core.glint);
+    EXPECT_EQ(core.WeighingsLeft(), 1);
+    EXPECT_FALSE(core.Glint());
     Wait(0.15f);
-    EXPECT_EQ(core.weighingsLeft, 0);
+    EXPECT_EQ(core.WeighingsLeft(), 0);
     // Without the particle file the glint is left out and the answer is due all the same.
     const bool loaded = !MP_Manager::GetInstance().FindEmitterByName("Blik").IsNull();
-    EXPECT_EQ(static_cast<bool>(core.glint), loaded);
+    EXPECT_EQ(static_cast<bool>(core.Glint()), loaded);
     Wait(1.0f);
     EXPECT_FALSE(core.IsBusy());
     Measure();
@@ -404,9 +404,9 @@ TEST_F(Counterfeit, TheThirdReturnStartsTheGlintAndTheButtonThenDoesNothing)
     EXPECT_NEAR(Beam(), 0, 1e-6);
     // Reset allows three weighings again.
     Click(ResetButtonAt());
-    EXPECT_EQ(core.weighingsLeft, 3);
-    if (core.glint) {
-        EXPECT_EQ(core.glint->GetState(), MP_Emitter::Interrupted);
+    EXPECT_EQ(core.WeighingsLeft(), 3);
+    if (core.Glint()) {
+        EXPECT_EQ(core.Glint()->GetState(), MP_Emitter::Interrupted);
     }
 }
 
@@ -439,13 +439,13 @@ TEST_F(Counterfeit, AnUnusableRecordGivesWayToTheNewGamesLevel)
         Record("findthecounterfeit").level = 0;
         Host("findthecounterfeit");
         EXPECT_FALSE(Core()->IsBusy());
-        EXPECT_EQ(Scales().places.size(), 14u);
+        EXPECT_EQ(Scales().Places().size(), 14u);
         Unhost(); // it saves into its record
         NewGameState().findthecounterfeitLevels = {c.level};
         ProfileState().findthecounterfeitLevels = {c.level};
         Host("findthecounterfeit");
         EXPECT_TRUE(Core()->IsBusy());
-        EXPECT_TRUE(Scales().places.empty());
+        EXPECT_TRUE(Scales().Places().empty());
         Unhost();
     }
 }
@@ -461,7 +461,7 @@ void SolveByWeighing(MinigameChecklist& test)
     t.Measure();
     t.Wait(2.7f);
     const int p = t.PlaceOfCounterfeit();
-    t.DragTo(p, static_cast<int>(t.Scales().places[static_cast<std::size_t>(p)].size()) - 1, kCupPlace);
+    t.DragTo(p, static_cast<int>(t.Scales().Places()[static_cast<std::size_t>(p)].size()) - 1, kCupPlace);
 }
 
 TEST_F(Counterfeit, TheDemoLevelIsSolvedAfterAWeighing)
@@ -472,7 +472,7 @@ TEST_F(Counterfeit, TheDemoLevelIsSolvedAfterAWeighing)
     Core_& core = Enter(levels[0]);
     EXPECT_EQ(Counts(), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0}));
     SolveByWeighing(*this);
-    EXPECT_EQ(core.weighingsLeft, 2);
+    EXPECT_EQ(core.WeighingsLeft(), 2);
     EXPECT_TRUE(core.IsSolved());
     Wait(0.9f);
     Click(WinExitButtonAt());

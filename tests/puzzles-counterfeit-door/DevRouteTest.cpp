@@ -45,23 +45,24 @@ TEST_F(DevRoute, TheCounterfeitIsFoundAfterOneWeighing)
     // One genuine coin onto each pan: the first two single coins that are not the counterfeit.
     std::vector<int> genuine;
     for (int p = 0; p < 12 && genuine.size() < 2; ++p)
-        if (core->places[static_cast<std::size_t>(p)].front()->weight == 20) genuine.push_back(p);
-    const Vector2 pans[] = {core->placePositions[12], core->placePositions[13]};
+        if (core->Places()[static_cast<std::size_t>(p)].front()->weight == 20) genuine.push_back(p);
+    const Vector2 pans[] = {core->PlacePositions()[12], core->PlacePositions()[13]};
     for (int k = 0; k < 2; ++k) {
-        Drag(kCentre + core->places[static_cast<std::size_t>(genuine[static_cast<std::size_t>(k)])].front()->Position(),
+        Drag(kCentre +
+                 core->Places()[static_cast<std::size_t>(genuine[static_cast<std::size_t>(k)])].front()->Position(),
              kCentre + pans[k] + Vector2{0, 10});
         RunFrames(10);
     }
-    EXPECT_EQ(core->places[12].size(), 1u);
-    EXPECT_EQ(core->places[13].size(), 1u);
+    EXPECT_EQ(core->Places()[12].size(), 1u);
+    EXPECT_EQ(core->Places()[13].size(), 1u);
     Click(512 + 2, 384 - 257); // "ToggleButton"
     RunFrames(60);             // two genuine coins: the nudge has returned
     EXPECT_FALSE(core->IsBusy());
-    EXPECT_EQ(core->weighingsLeft, 2);
+    EXPECT_EQ(core->WeighingsLeft(), 2);
     const auto fake = core->FindCounterfeit();
     ASSERT_TRUE(fake);
     CScalesAnim::Part cupPlace;
-    core->scales->GetCupPlace(cupPlace);
+    core->Scales()->GetCupPlace(cupPlace);
     Drag(kCentre + fake->Position(), kCentre + cupPlace->GetPosition());
     EXPECT_TRUE(core->IsSolved());
     EXPECT_TRUE(core->HasWinBanner());
@@ -76,12 +77,12 @@ TEST_F(DevRoute, TheScrewsScatterGoIntoTheirHolesAndAreSavedOnExit)
     RunFrames(40); // the entry and the scatter
     ASSERT_FALSE(core->IsBusy());
     for (int i = 0; i < 6; ++i) {
-        CHandleScrew& screw = *core->screws[static_cast<std::size_t>(i)];
+        CHandleScrew& screw = *core->Screws()[static_cast<std::size_t>(i)];
         CHandleScrew::Part loose;
         screw.GetScrew0(loose);
         const Vector2 from = kCentre + screw.GetPosition() + loose->GetPosition();
         Drag(from,
-             from + core->board->GetEmptyPlaces()[static_cast<std::size_t>(i)]->GetPosition() - screw.GetPosition());
+             from + core->Board()->GetEmptyPlaces()[static_cast<std::size_t>(i)]->GetPosition() - screw.GetPosition());
         RunFrames(8);
         EXPECT_EQ(screw.hole, i);
     }
@@ -105,9 +106,9 @@ TEST_F(DevRoute, TheScrewdriverTightensEveryScrewAndTheSixthWins)
     ASSERT_TRUE(core);
     RunFrames(40);
     ASSERT_FALSE(core->IsBusy());
-    EXPECT_FALSE(core->scatterPending);
+    EXPECT_FALSE(core->ScatterPending());
     for (int i = 0; i < 6; ++i) {
-        CHandleScrew& screw = *core->screws[static_cast<std::size_t>(i)];
+        CHandleScrew& screw = *core->Screws()[static_cast<std::size_t>(i)];
         ASSERT_EQ(screw.hole, i);
         // Its head shows over the hole, the screw's own place.
         const Vector2 at = kCentre + screw.GetPosition();

@@ -33,7 +33,7 @@ DoorHandleLevelState LooseLevel(bool placed = true)
 class DoorChecklist : public MinigameChecklist {
 public:
     CDoorHandleCore& Door() { return dynamic_cast<CDoorHandleCore&>(*Core()); }
-    CHandleScrew& Screw(int i) { return *Door().screws[static_cast<std::size_t>(i)]; }
+    CHandleScrew& Screw(int i) { return *Door().Screws()[static_cast<std::size_t>(i)]; }
 
     // The screen point at the centre of a screw's picture.
     Vector2 PartAt(int i, CHandleScrew::Part& (CHandleScrew::*get)(CHandleScrew::Part&))
@@ -52,7 +52,7 @@ public:
         const Vector2 from = Screw(i).state == 1 ? SetAt(i) : LooseAt(i);
         Move(from);
         Press(from);
-        const Vector2 pointer = kOrigin + to + Door().grabOffset;
+        const Vector2 pointer = kOrigin + to + Door().GrabOffset();
         Move((from + pointer) * 0.5f);
         Move(pointer);
         Release(pointer);
@@ -71,7 +71,7 @@ public:
     std::string Screws()
     {
         std::string text;
-        for (const auto& screw : Door().screws)
+        for (const auto& screw : Door().Screws())
             text += std::to_string(screw->state) + ":" + std::to_string(screw->hole) + "@" +
                     std::to_string(static_cast<int>(screw->GetPosition().x)) + "," +
                     std::to_string(static_cast<int>(screw->GetPosition().y)) + " ";
@@ -100,7 +100,7 @@ TEST_F(DoorHandle, AFirstStartScattersTheScrewsAndTakesInputOnlyAfterTheFlight)
     Host("doorhandle");
     CDoorHandleCore& core = Door();
     core.Init();
-    EXPECT_TRUE(core.scatterPending);
+    EXPECT_TRUE(core.ScatterPending());
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Screw(i).GetPosition().x, -1000);
     Wait(0.75f + 2 * kFrame);
@@ -126,7 +126,7 @@ TEST_F(DoorHandle, AHoleTakesAScrewStrictlyWithin50Pixels)
         DragTo(2, kHoles[4] + Vector2{0, distance});
         EXPECT_EQ(Screw(2).state, takes ? 1 : 0);
         EXPECT_EQ(Screw(2).hole, takes ? 4 : -1);
-        EXPECT_EQ(core.holeOwner[4], takes ? 2 : -1);
+        EXPECT_EQ(core.HoleOwner()[4], takes ? 2 : -1);
         const Vector2 at = takes ? kHoles[4] : kPlaces[2];
         EXPECT_FLOAT_EQ(Screw(2).GetPosition().x, at.x);
         EXPECT_FLOAT_EQ(Screw(2).GetPosition().y, at.y);
@@ -140,7 +140,7 @@ TEST_F(DoorHandle, AHoleTakesAScrewStrictlyWithin50Pixels)
 TEST_F(DoorHandle, TwoFreeHolesInReachGiveTheLowerOne)
 {
     CDoorHandleCore& core = Enter(LooseLevel());
-    core.board->GetEmptyPlaces()[4]->SetPosition(kHoles[3] + Vector2{40, 0});
+    core.Board()->GetEmptyPlaces()[4]->SetPosition(kHoles[3] + Vector2{40, 0});
     DragTo(0, kHoles[3] + Vector2{20, 0});
     EXPECT_EQ(Screw(0).hole, 3);
     // A taken hole is passed over.
@@ -152,16 +152,16 @@ TEST_F(DoorHandle, AClickCarriesTheScrewUntilTheNextPress)
 {
     CDoorHandleCore& core = Enter(LooseLevel());
     Click(LooseAt(5));
-    EXPECT_TRUE(core.carrying);
-    EXPECT_TRUE(core.dragged);
-    const Vector2 grab = core.grabOffset;
+    EXPECT_TRUE(core.Carrying());
+    EXPECT_TRUE(core.Dragged());
+    const Vector2 grab = core.GrabOffset();
     const Vector2 pointer = kOrigin + kHoles[5] + grab + Vector2{10, 0};
     Move(pointer);
     Move(pointer);
     EXPECT_FLOAT_EQ(Screw(5).GetPosition().x, kHoles[5].x + 10);
     Click(pointer);
     Wait(0.35f);
-    EXPECT_FALSE(core.carrying);
+    EXPECT_FALSE(core.Carrying());
     EXPECT_EQ(Screw(5).state, 1);
     EXPECT_EQ(Screw(5).hole, 5);
 }
@@ -173,13 +173,13 @@ TEST_F(DoorHandle, ASetScrewIsPulledOutByAPressButNotWithAnItemInHand)
     ASSERT_EQ(Screw(3).state, 1);
     Player().SetHeldItem("screwdriver");
     Press(SetAt(3));
-    EXPECT_FALSE(core.dragged);
+    EXPECT_FALSE(core.Dragged());
     Release(SetAt(3));
     EXPECT_EQ(Screw(3).state, 1);
     Player().SetHeldItem("");
     DragTo(3, {300, 250});
     EXPECT_EQ(Screw(3).state, 0);
-    EXPECT_EQ(core.holeOwner[3], -1);
+    EXPECT_EQ(core.HoleOwner()[3], -1);
     EXPECT_FLOAT_EQ(Screw(3).GetPosition().x, kPlaces[3].x);
 }
 
@@ -208,12 +208,12 @@ TEST_F(DoorHandle, TheScrewdriverInAWrongHolePopsTheScrewHome)
 {
     CDoorHandleCore& core = Enter(LooseLevel());
     DragTo(0, kHoles[1]);
-    ASSERT_EQ(core.holeOwner[1], 0);
+    ASSERT_EQ(core.HoleOwner()[1], 0);
     const int out = PlayCount("minigames\\Screw_out");
     EXPECT_EQ(Tighten(0), 2);
     EXPECT_EQ(Screw(0).state, 0);
     EXPECT_EQ(Screw(0).hole, -1);
-    EXPECT_EQ(core.holeOwner[1], -1);
+    EXPECT_EQ(core.HoleOwner()[1], -1);
     EXPECT_FLOAT_EQ(Screw(0).GetPosition().x, kPlaces[0].x);
     EXPECT_EQ(PlayCount("minigames\\Screw_out") - out, 1);
     EXPECT_FALSE(core.IsBusy());
@@ -252,7 +252,7 @@ TEST_F(DoorHandle, ResetSendsEveryScrewHome)
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(Screw(i).state, 0);
         EXPECT_EQ(Screw(i).hole, -1);
-        EXPECT_EQ(core.holeOwner[static_cast<std::size_t>(i)], -1);
+        EXPECT_EQ(core.HoleOwner()[static_cast<std::size_t>(i)], -1);
         EXPECT_FLOAT_EQ(Screw(i).GetPosition().x, kPlaces[i].x);
         CHandleScrew::Part loose, tight;
         Screw(i).GetScrew0(loose);
@@ -290,13 +290,13 @@ TEST_F(DoorHandle, AnUnusableRecordGivesWayToTheNewGamesLevel)
         Record("doorhandle").level = 0;
         Host("doorhandle");
         EXPECT_FALSE(Core()->IsBusy());
-        EXPECT_EQ(Door().screws.size(), 6u);
+        EXPECT_EQ(Door().Screws().size(), 6u);
         Unhost(); // it saves into its record
         NewGameState().doorhandleLevels = {c.level};
         ProfileState().doorhandleLevels = {c.level};
         Host("doorhandle");
         EXPECT_TRUE(Core()->IsBusy());
-        EXPECT_TRUE(Door().screws.empty());
+        EXPECT_TRUE(Door().Screws().empty());
         Unhost();
     }
 }
@@ -308,7 +308,7 @@ TEST_F(DoorHandle, TheDemoLevelsAreSolvedByScrewingEachIntoItsOwnHole)
     const std::vector<DoorHandleLevelState> levels = NewGameState().doorhandleLevels;
     ASSERT_EQ(levels.size(), 2u);
     CDoorHandleCore& core = Enter(levels[1]);
-    EXPECT_EQ(core.holeOwner, (std::vector<std::int32_t>{0, 1, 2, -1, -1, -1}));
+    EXPECT_EQ(core.HoleOwner(), (std::vector<std::int32_t>{0, 1, 2, -1, -1, -1}));
     for (int i = 3; i < 6; ++i)
         DragTo(i, kHoles[i]);
     EXPECT_EQ(Tighten(3), 2);

@@ -80,11 +80,12 @@ TEST_F(MailLettersMatchRoute, TheDemoStickIsDraggedToItsSlotAndTheFigureWins)
     ASSERT_TRUE(core);
     RunFrames(40);
     ASSERT_FALSE(core->IsBusy());
-    ASSERT_EQ(core->sticks.size(), 7u);
+    ASSERT_EQ(core->Sticks().size(), 7u);
     const auto move = DemoList("matchstickpuzzle-level0-moves.txt");
     ASSERT_EQ(move.size(), 4u);
     const auto slot = [&](std::size_t k) {
-        return kCentre + core->slotPositions[static_cast<std::size_t>(move[k])][static_cast<std::size_t>(move[k + 1])];
+        return kCentre +
+               core->SlotPositions()[static_cast<std::size_t>(move[k])][static_cast<std::size_t>(move[k + 1])];
     };
     const Vector2 from = slot(0);
     const Vector2 to = slot(2);

@@ -61,7 +61,7 @@ public:
     std::string Layout()
     {
         std::string text;
-        for (const auto& group : Sticks().occupancy)
+        for (const auto& group : Sticks().Occupancy())
             for (std::int32_t v : group)
                 text += v >= 0 ? std::to_string(v) : ".";
         return text;
@@ -86,14 +86,14 @@ TEST(MatchstickGeometry, TheSlotsLieOnTheEdgesOfNineSquares)
 TEST_F(MatchstickTest, TheBoardIsBuiltFromTheRecordWithTheExitDisabled)
 {
     CMatchstickPuzzleCore& core = Enter(OneMoveFromTheFigure());
-    EXPECT_EQ(core.slotMarkers.size(), 24u);
+    EXPECT_EQ(core.SlotMarkers().size(), 24u);
     EXPECT_EQ(Layout(), "...2...0..........1.....");
-    ASSERT_EQ(core.sticks.size(), 3u);
-    EXPECT_FLOAT_EQ(core.sticks[0]->stick->GetAngle(), kQuarter);
-    EXPECT_EQ(core.sticks[0]->stick->GetLayer(), core.BaseLayer() + 5);
-    EXPECT_EQ(core.sticks[0]->shadow->GetLayer(), core.BaseLayer() + 4);
-    EXPECT_EQ(core.sticks[0]->shadow->GetPosition().x, core.sticks[0]->stick->GetPosition().x - 4);
-    EXPECT_EQ(core.sticks[0]->shadow->GetPosition().y, core.sticks[0]->stick->GetPosition().y + 3);
+    ASSERT_EQ(core.Sticks().size(), 3u);
+    EXPECT_FLOAT_EQ(core.Sticks()[0]->stick->GetAngle(), kQuarter);
+    EXPECT_EQ(core.Sticks()[0]->stick->GetLayer(), core.BaseLayer() + 5);
+    EXPECT_EQ(core.Sticks()[0]->shadow->GetLayer(), core.BaseLayer() + 4);
+    EXPECT_EQ(core.Sticks()[0]->shadow->GetPosition().x, core.Sticks()[0]->stick->GetPosition().x - 4);
+    EXPECT_EQ(core.Sticks()[0]->shadow->GetPosition().y, core.Sticks()[0]->stick->GetPosition().y + 3);
     EXPECT_FALSE(core.ExitButton()->IsEnabled());
 }
 
@@ -114,28 +114,28 @@ TEST_F(MatchstickTest, HoverEnlargesOneStick)
     CMatchstickPuzzleCore& core = Enter(OneMoveFromTheFigure());
     Move(SlotOnScreen(0, 3));
     Wait(0.3f);
-    EXPECT_EQ(core.hovered, 2);
-    EXPECT_FLOAT_EQ(core.sticks[2]->stick->GetScale().x, 1.1f);
+    EXPECT_EQ(core.Hovered(), 2);
+    EXPECT_FLOAT_EQ(core.Sticks()[2]->stick->GetScale().x, 1.1f);
     Move({kOrigin.x + 400, kOrigin.y + 300});
     Wait(0.3f);
-    EXPECT_EQ(core.hovered, -1);
-    EXPECT_FLOAT_EQ(core.sticks[2]->stick->GetScale().x, 1.0f);
+    EXPECT_EQ(core.Hovered(), -1);
+    EXPECT_FLOAT_EQ(core.Sticks()[2]->stick->GetScale().x, 1.0f);
 }
 
 TEST_F(MatchstickTest, ItsOwnSlotIsNoMoveAnotherIs)
 {
     CMatchstickPuzzleCore& core = Enter(TwoMovesFromTheFigure());
     DragStick(SlotOnScreen(0, 3), SlotOnScreen(0, 3) + Vector2{10, 10});
-    EXPECT_EQ(core.moves, 0);
-    EXPECT_EQ(core.occupancy[0][3], 2);
+    EXPECT_EQ(core.Moves(), 0);
+    EXPECT_EQ(core.Occupancy()[0][3], 2);
     EXPECT_EQ(PlayCount(kPuzzleMoveSound), 2);
     DragStick(SlotOnScreen(0, 3), SlotOnScreen(0, 0));
-    EXPECT_EQ(core.moves, 1);
-    EXPECT_EQ(core.occupancy[0][0], 2);
-    EXPECT_EQ(core.occupancy[0][3], CMatchstickPuzzleCore::kEmpty);
-    EXPECT_FLOAT_EQ(core.sticks[2]->stick->GetAngle(), kQuarter);
-    EXPECT_EQ(core.sticks[2]->stick->GetPosition().x, CMatchstickPuzzleCore::SlotPosition(0, 0, 0, 0).x);
-    EXPECT_TRUE(core.sticks[2]->shadow->IsVisible());
+    EXPECT_EQ(core.Moves(), 1);
+    EXPECT_EQ(core.Occupancy()[0][0], 2);
+    EXPECT_EQ(core.Occupancy()[0][3], CMatchstickPuzzleCore::kEmpty);
+    EXPECT_FLOAT_EQ(core.Sticks()[2]->stick->GetAngle(), kQuarter);
+    EXPECT_EQ(core.Sticks()[2]->stick->GetPosition().x, CMatchstickPuzzleCore::SlotPosition(0, 0, 0, 0).x);
+    EXPECT_TRUE(core.Sticks()[2]->shadow->IsVisible());
     EXPECT_FALSE(core.IsSolved());
 }
 
@@ -144,11 +144,11 @@ TEST_F(MatchstickTest, ExactlyFortyPixelsFromTheNearestEmptySlotGoesBack)
     CMatchstickPuzzleCore& core = Enter(TwoMovesFromTheFigure());
     // Slot H0 lies at (-140, -260); 40 px to its left nothing else is in reach.
     DragStick(SlotOnScreen(0, 3), SlotOnScreen(0, 0) - Vector2{40, 0});
-    EXPECT_EQ(core.moves, 0);
-    EXPECT_EQ(core.occupancy[0][3], 2);
-    EXPECT_EQ(core.sticks[2]->stick->GetPosition().y, CMatchstickPuzzleCore::SlotPosition(0, 3, 0, 0).y);
+    EXPECT_EQ(core.Moves(), 0);
+    EXPECT_EQ(core.Occupancy()[0][3], 2);
+    EXPECT_EQ(core.Sticks()[2]->stick->GetPosition().y, CMatchstickPuzzleCore::SlotPosition(0, 3, 0, 0).y);
     DragStick(SlotOnScreen(0, 3), SlotOnScreen(0, 0) - Vector2{39.5f, 0});
-    EXPECT_EQ(core.moves, 1);
+    EXPECT_EQ(core.Moves(), 1);
 }
 
 // Carried near a vertical slot a lying stick turns down to 0 at 3 rad/s, and back near a lying slot.
@@ -159,21 +159,21 @@ TEST_F(MatchstickTest, ACarriedStickTurnsTowardsTheNearestEmptySlot)
     Move(from);
     Press(from);
     Move(SlotOnScreen(1, 0));
-    const float before = core.sticks[2]->stick->GetAngle();
+    const float before = core.Sticks()[2]->stick->GetAngle();
     Wait(0.2f);
-    EXPECT_NEAR(core.sticks[2]->stick->GetAngle(), before - 0.6f, 1e-3f);
+    EXPECT_NEAR(core.Sticks()[2]->stick->GetAngle(), before - 0.6f, 1e-3f);
     Wait(0.5f);
-    EXPECT_FLOAT_EQ(core.sticks[2]->stick->GetAngle(), 0.0f);
+    EXPECT_FLOAT_EQ(core.Sticks()[2]->stick->GetAngle(), 0.0f);
     Move(SlotOnScreen(0, 0));
     Wait(0.6f);
-    EXPECT_FLOAT_EQ(core.sticks[2]->stick->GetAngle(), kQuarter);
+    EXPECT_FLOAT_EQ(core.Sticks()[2]->stick->GetAngle(), kQuarter);
     Move(SlotOnScreen(1, 0));
     Wait(0.6f);
     Release(SlotOnScreen(1, 0));
     Wait(0.3f);
-    EXPECT_EQ(core.sticks[2]->group, 1);
-    EXPECT_EQ(core.occupancy[1][0], 2);
-    EXPECT_FLOAT_EQ(core.sticks[2]->stick->GetAngle(), 0.0f);
+    EXPECT_EQ(core.Sticks()[2]->group, 1);
+    EXPECT_EQ(core.Occupancy()[1][0], 2);
+    EXPECT_FLOAT_EQ(core.Sticks()[2]->stick->GetAngle(), 0.0f);
 }
 
 TEST_F(MatchstickTest, AStickOfDirectionMinusTwoTurnsTowardsMinusPi)
@@ -183,7 +183,7 @@ TEST_F(MatchstickTest, AStickOfDirectionMinusTwoTurnsTowardsMinusPi)
     Press(SlotOnScreen(0, 3));
     Move(SlotOnScreen(1, 0));
     Wait(1.0f);
-    EXPECT_FLOAT_EQ(core.sticks[2]->stick->GetAngle(), -kQuarter - kQuarter);
+    EXPECT_FLOAT_EQ(core.Sticks()[2]->stick->GetAngle(), -kQuarter - kQuarter);
     Release(SlotOnScreen(1, 0));
 }
 
@@ -193,11 +193,11 @@ TEST_F(MatchstickTest, TheGrabOffsetSlidesAwayAtAHundredPixelsASecond)
     const Vector2 at = SlotOnScreen(0, 3) + Vector2{30, -0.5f};
     Move(at);
     Press(at);
-    EXPECT_FLOAT_EQ(core.grabOffset.x, 30.0f - 100 * kFrame);
-    EXPECT_FLOAT_EQ(core.grabOffset.y, -0.5f);
+    EXPECT_FLOAT_EQ(core.GrabOffset().x, 30.0f - 100 * kFrame);
+    EXPECT_FLOAT_EQ(core.GrabOffset().y, -0.5f);
     Wait(0.35f);
-    EXPECT_LE(std::fabs(core.grabOffset.x), 1.0f);
-    EXPECT_FLOAT_EQ(core.grabOffset.y, -0.5f);
+    EXPECT_LE(std::fabs(core.GrabOffset().x), 1.0f);
+    EXPECT_FLOAT_EQ(core.GrabOffset().y, -0.5f);
     Release(at);
 }
 
@@ -206,14 +206,14 @@ TEST_F(MatchstickTest, AHeldStickFreezesWhileTheBoardFades)
     CMatchstickPuzzleCore& core = Enter(TwoMovesFromTheFigure());
     Move(SlotOnScreen(0, 3));
     Press(SlotOnScreen(0, 3));
-    const Vector2 held = core.sticks[2]->stick->GetPosition();
+    const Vector2 held = core.Sticks()[2]->stick->GetPosition();
     core.SetAlpha(0.5f);
     Move(SlotOnScreen(0, 0));
     Wait(0.2f);
-    EXPECT_EQ(core.sticks[2]->stick->GetPosition().x, held.x);
+    EXPECT_EQ(core.Sticks()[2]->stick->GetPosition().x, held.x);
     core.SetAlpha(1.0f);
     Wait(kFrame);
-    EXPECT_EQ(core.sticks[2]->stick->GetPosition().x, CMatchstickPuzzleCore::SlotPosition(0, 0, 0, 0).x);
+    EXPECT_EQ(core.Sticks()[2]->stick->GetPosition().x, CMatchstickPuzzleCore::SlotPosition(0, 0, 0, 0).x);
     Release(SlotOnScreen(0, 0));
 }
 
@@ -222,16 +222,16 @@ TEST_F(MatchstickTest, APressWhileAStickIsCarriedPicksNothing)
     CMatchstickPuzzleCore& core = Enter(TwoMovesFromTheFigure());
     Move(SlotOnScreen(0, 3));
     Press(SlotOnScreen(0, 3));
-    ASSERT_TRUE(core.held);
+    ASSERT_TRUE(core.Held());
     Move(SlotOnScreen(0, 7));
     Press(SlotOnScreen(0, 7)); // the stick is dropped (nowhere in reach: back), none is picked
-    EXPECT_FALSE(core.held);
+    EXPECT_FALSE(core.Held());
     Release(SlotOnScreen(0, 7));
     Wait(0.5f);
-    EXPECT_FALSE(core.held);
-    EXPECT_EQ(core.occupancy[0][3], 2);
-    EXPECT_EQ(core.occupancy[0][7], 0);
-    EXPECT_EQ(core.sticks[0]->stick->GetLayer(), core.BaseLayer() + 5);
+    EXPECT_FALSE(core.Held());
+    EXPECT_EQ(core.Occupancy()[0][3], 2);
+    EXPECT_EQ(core.Occupancy()[0][7], 0);
+    EXPECT_EQ(core.Sticks()[0]->stick->GetLayer(), core.BaseLayer() + 5);
 }
 
 TEST_F(MatchstickTest, TheSecondUnsuccessfulDropResetsTheBoardHalfASecondAfterLanding)
@@ -240,14 +240,14 @@ TEST_F(MatchstickTest, TheSecondUnsuccessfulDropResetsTheBoardHalfASecondAfterLa
     const std::string start = Layout();
     DragStick(SlotOnScreen(0, 3), SlotOnScreen(0, 0));
     DragStick(SlotOnScreen(0, 0), SlotOnScreen(0, 2));
-    EXPECT_EQ(core.moves, 2);
+    EXPECT_EQ(core.Moves(), 2);
     EXPECT_NE(Layout(), start);
     Wait(0.1f);
     EXPECT_NE(Layout(), start);
     Wait(0.2f);
     EXPECT_EQ(Layout(), start);
-    EXPECT_EQ(core.moves, 0);
-    EXPECT_EQ(core.slotMarkers.size(), 24u);
+    EXPECT_EQ(core.Moves(), 0);
+    EXPECT_EQ(core.SlotMarkers().size(), 24u);
     EXPECT_FALSE(core.IsSolved());
 }
 
@@ -260,7 +260,7 @@ TEST_F(MatchstickTest, ASolvingSecondDropWins)
     EXPECT_TRUE(core.IsSolved());
     EXPECT_TRUE(core.HasWinBanner());
     Wait(0.6f);
-    EXPECT_EQ(core.occupancy[1][0], 3); // no reset after the win
+    EXPECT_EQ(core.Occupancy()[1][0], 3); // no reset after the win
 }
 
 TEST_F(MatchstickTest, EveryOrientationOfTheFigureWins)
@@ -293,14 +293,14 @@ TEST_F(MatchstickTest, ALayoutThatCannotBeShownIsTakenFromTheNewGame)
                                                    Board({{2, 3}}), Board({{2, 0}}),   Board({{4, 1}, {4, 2}})};
     for (const auto& level : bad) {
         CMatchstickPuzzleCore& core = Enter(level, {OneMoveFromTheFigure()});
-        EXPECT_EQ(core.sticks.size(), 3u);
+        EXPECT_EQ(core.Sticks().size(), 3u);
     }
     // The same slot number in the two groups is no clash (a level of two sticks: a saved layout
     // with another count than its level's is reset).
-    EXPECT_EQ(Enter(Board({{4, 1}, {4, -1}}), {Board({{4, 1}, {2, 1}})}).sticks.size(), 2u);
+    EXPECT_EQ(Enter(Board({{4, 1}, {4, -1}}), {Board({{4, 1}, {2, 1}})}).Sticks().size(), 2u);
     Enter(Board({}), {Board({})});
     EXPECT_TRUE(Sticks().IsBusy());
-    EXPECT_TRUE(Sticks().sticks.empty());
+    EXPECT_TRUE(Sticks().Sticks().empty());
 }
 
 class MatchstickChecklistRow : public MinigameChecklist, public ::testing::WithParamInterface<ChecklistRow> {};
@@ -319,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
         .arrangement =
             [](MinigameChecklist& test) {
                 std::string text;
-                for (const auto& group : dynamic_cast<CMatchstickPuzzleCore&>(*test.Core()).occupancy)
+                for (const auto& group : dynamic_cast<CMatchstickPuzzleCore&>(*test.Core()).Occupancy())
                     for (std::int32_t v : group)
                         text += v >= 0 ? std::to_string(v) : ".";
                 return text;

@@ -44,15 +44,15 @@ TEST_F(RadioHatAidRoute, TheRadioIsTunedWheelByWheelToTheSos)
     ASSERT_TRUE(core);
     RunFrames(40);
     ASSERT_FALSE(core->IsBusy());
-    ASSERT_EQ(core->wheels.size(), 3u);
+    ASSERT_EQ(core->Wheels().size(), 3u);
     for (std::size_t w = 0; w < 3; ++w) {
-        const Core::Matrix3x3& m = core->wheels[w]->GetWorldMatrix();
-        Circle({m.m20, m.m21}, [&] { return core->playerValues[w] == core->targetValues[w]; });
-        EXPECT_EQ(core->playerValues[w], core->targetValues[w]) << w;
+        const Core::Matrix3x3& m = core->Wheels()[w]->GetWorldMatrix();
+        Circle({m.m20, m.m21}, [&] { return core->PlayerValues()[w] == core->TargetValues()[w]; });
+        EXPECT_EQ(core->PlayerValues()[w], core->TargetValues()[w]) << w;
     }
     EXPECT_TRUE(core->IsSolved());
     EXPECT_TRUE(core->HasWinBanner());
-    EXPECT_EQ(core->playerWave->GetAlpha(), 0.0f);
+    EXPECT_EQ(core->PlayerWave()->GetAlpha(), 0.0f);
     FinishThroughTheWinExit();
     EXPECT_TRUE(Logged("minigame finished: devdone"));
     EXPECT_EQ(CProfileManager::Instance().GetCurrentProfile().gameState.cryptographicsequenserLevels.at(0).solved, 1);

@@ -53,7 +53,7 @@ public:
     {
         float at = from;
         Press(Around(wheel, at));
-        for (int i = 0; i < maxSteps && Radio().playerValues[static_cast<std::size_t>(wheel)] != value; ++i) {
+        for (int i = 0; i < maxSteps && Radio().PlayerValues()[static_cast<std::size_t>(wheel)] != value; ++i) {
             at += step;
             Move(Around(wheel, at));
         }
@@ -67,8 +67,8 @@ TEST(RadioBoard, TheLayoutHoldsTenChildrenAndMapsExactlyTheThreeWheels)
     // The ten built children, then the core's two waves.
     const auto& children = layout->GetChildren();
     ASSERT_EQ(children.size(), 12u);
-    EXPECT_EQ(children[10], layout->targetWave);
-    EXPECT_EQ(children[11], layout->playerWave);
+    EXPECT_EQ(children[10], layout->TargetWave());
+    EXPECT_EQ(children[11], layout->PlayerWave());
     const wchar_t* names[] = {L"MinigamesAnim",  L"tempComponent1", L"rightWheel",     L"leftWheel",
                               L"middleWheel",    L"tempComponent5", L"tempComponent6", L"tempComponent7",
                               L"tempComponent8", L"tempComponent9"};
@@ -104,23 +104,23 @@ TEST_F(RadioTest, EntryStartsTheNoiseSetsTheWheelsAndBuildsBothWaves)
     auto& radio = Enter();
     EXPECT_FALSE(radio.IsBusy());
     EXPECT_EQ(PlayCount(CCryptographicSequencerCore::kNoiseSound), 1);
-    EXPECT_EQ(radio.playerValues, (std::vector<std::int32_t>{11, 9, 9}));
-    ASSERT_EQ(radio.wheels.size(), 3u);
-    EXPECT_EQ(radio.wheels[0]->GetName(), L"leftWheel");
-    EXPECT_EQ(radio.wheels[1]->GetName(), L"rightWheel");
-    EXPECT_EQ(radio.wheels[2]->GetName(), L"middleWheel");
-    EXPECT_NEAR(radio.wheels[0]->GetAngle(), 11 * kPi / 15, 1e-5f);
-    EXPECT_NEAR(radio.wheels[1]->GetAngle(), 9 * kPi / 15, 1e-5f);
-    ASSERT_TRUE(radio.targetWave && radio.playerWave);
-    EXPECT_EQ(radio.targetWave->points.size(), 300u);
-    EXPECT_EQ(radio.targetWave->points[0].x, 375.0f);
-    EXPECT_EQ(radio.targetWave->GetLayer(), 800);
-    EXPECT_NEAR(radio.targetWave->amplitude, 22 * kPi / 15 * 20, 1e-3f);
-    EXPECT_NEAR(radio.playerWave->amplitude, 11 * kPi / 15 * 20, 1e-3f);
-    EXPECT_NEAR(radio.playerWave->phaseStep, 9 * kPi / 15 * 0.005f, 1e-6f);
-    EXPECT_EQ(radio.targetWave->lineColor & 0xFFFFFFu, 0x000FFFu);
-    EXPECT_EQ(radio.playerWave->lineColor & 0xFFFFFFu, 0xFFFF00u);
-    EXPECT_EQ(radio.targetWave->phaseSpeed, 50);
+    EXPECT_EQ(radio.PlayerValues(), (std::vector<std::int32_t>{11, 9, 9}));
+    ASSERT_EQ(radio.Wheels().size(), 3u);
+    EXPECT_EQ(radio.Wheels()[0]->GetName(), L"leftWheel");
+    EXPECT_EQ(radio.Wheels()[1]->GetName(), L"rightWheel");
+    EXPECT_EQ(radio.Wheels()[2]->GetName(), L"middleWheel");
+    EXPECT_NEAR(radio.Wheels()[0]->GetAngle(), 11 * kPi / 15, 1e-5f);
+    EXPECT_NEAR(radio.Wheels()[1]->GetAngle(), 9 * kPi / 15, 1e-5f);
+    ASSERT_TRUE(radio.TargetWave() && radio.PlayerWave());
+    EXPECT_EQ(radio.TargetWave()->points.size(), 300u);
+    EXPECT_EQ(radio.TargetWave()->points[0].x, 375.0f);
+    EXPECT_EQ(radio.TargetWave()->GetLayer(), 800);
+    EXPECT_NEAR(radio.TargetWave()->amplitude, 22 * kPi / 15 * 20, 1e-3f);
+    EXPECT_NEAR(radio.PlayerWave()->amplitude, 11 * kPi / 15 * 20, 1e-3f);
+    EXPECT_NEAR(radio.PlayerWave()->phaseStep, 9 * kPi / 15 * 0.005f, 1e-6f);
+    EXPECT_EQ(radio.TargetWave()->lineColor & 0xFFFFFFu, 0x000FFFu);
+    EXPECT_EQ(radio.PlayerWave()->lineColor & 0xFFFFFFu, 0xFFFF00u);
+    EXPECT_EQ(radio.TargetWave()->phaseSpeed, 50);
 }
 
 TEST_F(RadioTest, APressGrabsAWheelWithin59PixelsNotAt60)
@@ -132,10 +132,10 @@ TEST_F(RadioTest, APressGrabsAWheelWithin59PixelsNotAt60)
     for (const auto& c : cases) {
         auto& radio = Enter();
         Press(WheelCentre(0) + Vector2{0, -c.distance});
-        EXPECT_EQ(radio.dragging, c.grabs) << c.distance;
-        EXPECT_EQ(radio.grabbedIndex, c.grabs ? 0 : -1) << c.distance;
+        EXPECT_EQ(radio.Dragging(), c.grabs) << c.distance;
+        EXPECT_EQ(radio.GrabbedIndex(), c.grabs ? 0 : -1) << c.distance;
         Release(WheelCentre(0) + Vector2{0, -c.distance});
-        EXPECT_FALSE(radio.dragging);
+        EXPECT_FALSE(radio.Dragging());
         Unhost();
     }
 }
@@ -144,34 +144,34 @@ TEST_F(RadioTest, ClockwiseRaisesTheLeftWheelTo30AndNoFurtherCounterClockwiseTo0
 {
     auto& radio = Enter();
     // The solution would end the turning at 22: another target keeps it going.
-    radio.targetValues = {-1, -1, -1};
+    radio.SetTargetValues({-1, -1, -1});
     float at = TurnTo(0, 30);
-    EXPECT_EQ(radio.playerValues[0], 30);
-    EXPECT_TRUE(radio.dragging);
+    EXPECT_EQ(radio.PlayerValues()[0], 30);
+    EXPECT_TRUE(radio.Dragging());
     for (int i = 0; i < 60; ++i)
         Move(Around(0, at += 5));
-    EXPECT_EQ(radio.playerValues[0], 30);
-    EXPECT_NEAR(radio.wheels[0]->GetAngle(), 2 * kPi, 1e-5f);
-    EXPECT_NEAR(radio.playerWave->amplitude, 2 * kPi * 20, 1e-3f);
-    for (int i = 0; i < 400 && radio.playerValues[0] > 0; ++i)
+    EXPECT_EQ(radio.PlayerValues()[0], 30);
+    EXPECT_NEAR(radio.Wheels()[0]->GetAngle(), 2 * kPi, 1e-5f);
+    EXPECT_NEAR(radio.PlayerWave()->amplitude, 2 * kPi * 20, 1e-3f);
+    for (int i = 0; i < 400 && radio.PlayerValues()[0] > 0; ++i)
         Move(Around(0, at -= 5));
-    EXPECT_EQ(radio.playerValues[0], 0);
+    EXPECT_EQ(radio.PlayerValues()[0], 0);
     for (int i = 0; i < 60; ++i)
         Move(Around(0, at -= 5));
-    EXPECT_EQ(radio.playerValues[0], 0);
-    EXPECT_EQ(radio.playerWave->amplitude, 0.0f);
+    EXPECT_EQ(radio.PlayerValues()[0], 0);
+    EXPECT_EQ(radio.PlayerWave()->amplitude, 0.0f);
 }
 
 TEST_F(RadioTest, TurningLessThanOneStepChangesNothingVisible)
 {
     auto& radio = Enter();
-    const float amplitude = radio.playerWave->amplitude;
+    const float amplitude = radio.PlayerWave()->amplitude;
     Press(Around(0, 2.5f));
     Move(Around(0, 5)); // about 1.7 px around: 0.035 rad, well under 12 degrees
-    EXPECT_GT(radio.wheelAngles[0], 11 * kPi / 15);
-    EXPECT_EQ(radio.playerValues[0], 11);
-    EXPECT_NEAR(radio.wheels[0]->GetAngle(), 11 * kPi / 15, 1e-6f);
-    EXPECT_EQ(radio.playerWave->amplitude, amplitude);
+    EXPECT_GT(radio.WheelAngles()[0], 11 * kPi / 15);
+    EXPECT_EQ(radio.PlayerValues()[0], 11);
+    EXPECT_NEAR(radio.Wheels()[0]->GetAngle(), 11 * kPi / 15, 1e-6f);
+    EXPECT_EQ(radio.PlayerWave()->amplitude, amplitude);
 }
 
 TEST_F(RadioTest, TheRightWheelSetsTheStepAndTheMiddleThePhase)
@@ -179,10 +179,10 @@ TEST_F(RadioTest, TheRightWheelSetsTheStepAndTheMiddleThePhase)
     auto& radio = Enter();
     TurnTo(1, 10);
     Release(Around(1, 0));
-    EXPECT_NEAR(radio.playerWave->phaseStep, 10 * kPi / 15 * 0.005f, 1e-6f);
+    EXPECT_NEAR(radio.PlayerWave()->phaseStep, 10 * kPi / 15 * 0.005f, 1e-6f);
     TurnTo(2, 10);
     Release(Around(2, 0));
-    EXPECT_NEAR(radio.playerWave->phaseOffset, 10 * kPi / 15 * 30, 1e-3f);
+    EXPECT_NEAR(radio.PlayerWave()->phaseOffset, 10 * kPi / 15 * 30, 1e-3f);
 }
 
 TEST_F(RadioTest, OnlyAClickReleasesTheWheel)
@@ -191,11 +191,11 @@ TEST_F(RadioTest, OnlyAClickReleasesTheWheel)
     Press(Around(0, 2.5f));
     // Far from every wheel, the grabbed one still follows the pointer.
     Move(Around(0, 90, 200));
-    EXPECT_TRUE(radio.dragging);
-    EXPECT_EQ(radio.grabbedIndex, 0);
+    EXPECT_TRUE(radio.Dragging());
+    EXPECT_EQ(radio.GrabbedIndex(), 0);
     Release(Around(0, 90, 200));
-    EXPECT_FALSE(radio.dragging);
-    EXPECT_EQ(radio.grabbedIndex, -1);
+    EXPECT_FALSE(radio.Dragging());
+    EXPECT_EQ(radio.GrabbedIndex(), -1);
 }
 
 TEST_F(RadioTest, TheSolutionIsFoundWhileTurningAndWins)
@@ -211,20 +211,20 @@ TEST_F(RadioTest, TheSolutionIsFoundWhileTurningAndWins)
     EXPECT_EQ(PlayCount(kSos), 1);
     EXPECT_TRUE(radio.IsBusy());
     EXPECT_TRUE(radio.IsSolved());
-    EXPECT_EQ(radio.playerWave->GetAlpha(), 0.0f);
+    EXPECT_EQ(radio.PlayerWave()->GetAlpha(), 0.0f);
     EXPECT_TRUE(radio.HasWinBanner());
     EXPECT_EQ(ProfileState().cryptographicsequenserLevels[0].solved, 1);
     Move(Around(2, 90));
-    EXPECT_EQ(radio.playerValues[2], 18);
+    EXPECT_EQ(radio.PlayerValues()[2], 18);
 }
 
 TEST_F(RadioTest, ASolvedLevelShowsOnlyTheTargetWave)
 {
     auto& radio = Enter(1);
     EXPECT_TRUE(radio.IsBusy());
-    EXPECT_EQ(radio.playerWave->GetAlpha(), 0.0f);
+    EXPECT_EQ(radio.PlayerWave()->GetAlpha(), 0.0f);
     Press(Around(0, 2.5f));
-    EXPECT_FALSE(radio.dragging);
+    EXPECT_FALSE(radio.Dragging());
 }
 
 TEST_F(RadioTest, ResetBringsBackTheStartValues)
@@ -233,10 +233,10 @@ TEST_F(RadioTest, ResetBringsBackTheStartValues)
     TurnTo(0, 15);
     Release(Around(0, 0));
     radio.Reset();
-    EXPECT_EQ(radio.playerValues, (std::vector<std::int32_t>{11, 9, 9}));
-    EXPECT_NEAR(radio.wheels[0]->GetAngle(), 11 * kPi / 15, 1e-6f);
-    EXPECT_NEAR(radio.wheelAngles[0], 11 * kPi / 15, 1e-6f);
-    EXPECT_NEAR(radio.playerWave->amplitude, 11 * kPi / 15 * 20, 1e-3f);
+    EXPECT_EQ(radio.PlayerValues(), (std::vector<std::int32_t>{11, 9, 9}));
+    EXPECT_NEAR(radio.Wheels()[0]->GetAngle(), 11 * kPi / 15, 1e-6f);
+    EXPECT_NEAR(radio.WheelAngles()[0], 11 * kPi / 15, 1e-6f);
+    EXPECT_NEAR(radio.PlayerWave()->amplitude, 11 * kPi / 15 * 20, 1e-3f);
 }
 
 TEST_F(RadioTest, ExitSavesTheWavesAndWheelsButNotASolution)
@@ -244,7 +244,7 @@ TEST_F(RadioTest, ExitSavesTheWavesAndWheelsButNotASolution)
     auto& radio = Enter();
     TurnTo(0, 15);
     Release(Around(0, 0));
-    const float angle = radio.wheelAngles[0];
+    const float angle = radio.WheelAngles()[0];
     Click(ExitButtonAt());
     const auto& saved = ProfileState().cryptographicsequenserLevels[0];
     EXPECT_EQ(saved.solved, 0);
@@ -258,7 +258,7 @@ void SolveRadio(MinigameChecklist& test)
 {
     auto& radio = static_cast<RadioTest&>(test);
     for (int wheel = 0; wheel < 3; ++wheel) {
-        radio.TurnTo(wheel, radio.Radio().targetValues[static_cast<std::size_t>(wheel)]);
+        radio.TurnTo(wheel, radio.Radio().TargetValues()[static_cast<std::size_t>(wheel)]);
         radio.Release(Around(wheel, 0));
     }
 }

@@ -34,8 +34,8 @@ TEST_F(RushHourPhotoRoute, TheTargetShipIsDraggedUpOneCellAndWins)
     ASSERT_TRUE(core);
     RunFrames(40);
     ASSERT_FALSE(core->IsBusy());
-    ASSERT_FALSE(core->pieces.empty());
-    const auto& look = core->pieces[0]->look;
+    ASSERT_FALSE(core->Pieces().empty());
+    const auto& look = core->Pieces()[0]->look;
     const Vector2 ship = Core::DynamicCast<Core::CContainer>(look)->GetChildren()[1]->GetPosition();
     const Vector2 from = kCentre + look->GetPosition() + ship;
     DragAlong(from, from + Vector2{0, -70});

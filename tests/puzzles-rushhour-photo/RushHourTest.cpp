@@ -57,13 +57,13 @@ public:
     // The screen point at the middle of ship k's picture.
     Vector2 On(std::size_t k)
     {
-        const auto& look = Board().pieces[k]->look;
+        const auto& look = Board().Pieces()[k]->look;
         return kOrigin + look->GetPosition() + ShipOffset(look);
     }
     // The anchor cell of ship k, as the saved record would hold it.
     std::pair<std::int32_t, std::int32_t> Cell(std::size_t k)
     {
-        const auto slot = Board().FindPieceSlot(Board().pieces[k]);
+        const auto slot = Board().FindPieceSlot(Board().Pieces()[k]);
         if (!slot) return {-1, -1};
         return {static_cast<std::int32_t>(slot->column), static_cast<std::int32_t>(slot->row)};
     }
@@ -119,20 +119,20 @@ TEST_F(RushHourTest, TheGridIsCentredBelowTheMiddleAndShipsStandPastTheirAnchor)
 {
     CRushHourCore& core = Enter(
         {.rows = 6, .pieces = {Ship("ship2up", 2, 2, 1, true), Ship("ship3right", 3, 0, 4, false)}, .columns = 6});
-    EXPECT_EQ(core.originX, -175.0f);
-    EXPECT_EQ(core.originY, -225.0f);
-    ASSERT_EQ(core.grid.size(), 6u);
-    EXPECT_EQ(core.grid[5][5]->centreX, 175.0f);
-    EXPECT_EQ(core.grid[5][5]->centreY, 125.0f);
-    EXPECT_EQ(core.background->GetPosition(), (Vector2{0, -50}));
-    EXPECT_EQ(core.pieces[0]->look->GetPosition(), (Vector2{-35, -155 + 32}));
-    EXPECT_EQ(core.pieces[1]->look->GetPosition(), (Vector2{-175 + 64, 55}));
-    EXPECT_EQ(core.pieces[0]->look->GetLayer(), core.BaseLayer() + 20);
-    EXPECT_EQ(core.pieces[1]->look->GetLayer(), core.BaseLayer() + 1);
+    EXPECT_EQ(core.OriginX(), -175.0f);
+    EXPECT_EQ(core.OriginY(), -225.0f);
+    ASSERT_EQ(core.Grid().size(), 6u);
+    EXPECT_EQ(core.Grid()[5][5]->centreX, 175.0f);
+    EXPECT_EQ(core.Grid()[5][5]->centreY, 125.0f);
+    EXPECT_EQ(core.Background()->GetPosition(), (Vector2{0, -50}));
+    EXPECT_EQ(core.Pieces()[0]->look->GetPosition(), (Vector2{-35, -155 + 32}));
+    EXPECT_EQ(core.Pieces()[1]->look->GetPosition(), (Vector2{-175 + 64, 55}));
+    EXPECT_EQ(core.Pieces()[0]->look->GetLayer(), core.BaseLayer() + 20);
+    EXPECT_EQ(core.Pieces()[1]->look->GetLayer(), core.BaseLayer() + 1);
     for (std::int32_t c = 0; c < 3; ++c)
-        EXPECT_EQ(core.grid[static_cast<std::size_t>(c)][4]->piece, core.pieces[1]);
-    EXPECT_EQ(core.grid[2][2]->piece, core.pieces[0]);
-    EXPECT_TRUE(core.grid[2][3]->IsEmpty());
+        EXPECT_EQ(core.Grid()[static_cast<std::size_t>(c)][4]->piece, core.Pieces()[1]);
+    EXPECT_EQ(core.Grid()[2][2]->piece, core.Pieces()[0]);
+    EXPECT_TRUE(core.Grid()[2][3]->IsEmpty());
 }
 
 TEST_F(RushHourTest, AShipBetweenTwoOthersMovesOnlyBetweenThem)
@@ -153,11 +153,11 @@ TEST_F(RushHourTest, AShipWithoutFreeCellsIsLiftedAndLandsWhereItWas)
                                  .pieces = {Ship("ship2up", 2, 0, 1, true), Ship("ship2left", 2, 1, 0, false),
                                             Ship("ship2left", 2, 3, 0, false), Ship("ship2left", 2, 5, 0, false)},
                                  .columns = 7});
-    const Vector2 before = core.pieces[2]->look->GetPosition();
+    const Vector2 before = core.Pieces()[2]->look->GetPosition();
     for (float by : {-200.0f, 200.0f}) {
         Push(2, {by, 0});
         EXPECT_EQ(Cell(2), std::make_pair(3, 0)) << by;
-        EXPECT_EQ(core.pieces[2]->look->GetPosition(), before) << by;
+        EXPECT_EQ(core.Pieces()[2]->look->GetPosition(), before) << by;
     }
     EXPECT_EQ(PlayCount(kMove), 2);
 }
@@ -174,12 +174,12 @@ TEST_F(RushHourTest, HalfWayAShipLandsOnTheLowerCellWhileBothAreWithinReach)
         Press(from);
         Move(from + Vector2{c.by, 0});
         Release(from + Vector2{c.by, 0});
-        EXPECT_FALSE(core.dragged);
+        EXPECT_FALSE(core.Dragged());
         // The cells are taken at once; the picture glides there in 0.15 s.
         EXPECT_EQ(Cell(2), std::make_pair(c.column, 1)) << c.by;
         Wait(0.2f);
-        const auto& cell = core.grid[static_cast<std::size_t>(c.column)][1];
-        EXPECT_EQ(core.pieces[2]->look->GetPosition(), (Vector2{cell->centreX + 32, cell->centreY})) << c.by;
+        const auto& cell = core.Grid()[static_cast<std::size_t>(c.column)][1];
+        EXPECT_EQ(core.Pieces()[2]->look->GetPosition(), (Vector2{cell->centreX + 32, cell->centreY})) << c.by;
         Unhost();
     }
 }
@@ -190,9 +190,9 @@ TEST_F(RushHourTest, LeavingTheScreenDropsTheShip)
     const Vector2 from = On(2);
     Press(from);
     Move(from + Vector2{-70, 0});
-    ASSERT_TRUE(core.dragged);
+    ASSERT_TRUE(core.Dragged());
     Move({-20, from.y});
-    EXPECT_FALSE(core.dragged);
+    EXPECT_FALSE(core.Dragged());
     EXPECT_EQ(PlayCount(kMove), 1);
     EXPECT_EQ(Cell(2), std::make_pair(2, 1));
 }
@@ -214,7 +214,7 @@ TEST_F(RushHourTest, TheTargetInTheTopRowWinsAndASolvedLevelPicksNothing)
     Wait(0.9f);
     EXPECT_TRUE(again.IsBusy());
     Press(On(1));
-    EXPECT_FALSE(again.dragged);
+    EXPECT_FALSE(again.Dragged());
 }
 
 TEST_F(RushHourTest, ResetBringsBackTheNewGamePlacesAndAnExitKeepsTheMoved)
@@ -239,18 +239,19 @@ TEST_F(RushHourTest, ADropWithoutAFreeCellPutsTheShipBackAndASaveWhileHeldKeepsI
 {
     CRushHourCore& core = Enter(Lane());
     Press(On(2));
-    ASSERT_TRUE(core.dragged);
+    ASSERT_TRUE(core.Dragged());
     ProfileState().rushhourpuzzleLevels[0].pieces[2].column = 5;
     core.SaveState(); // the held ship covers no cell
     EXPECT_EQ(ProfileState().rushhourpuzzleLevels[0].pieces[2].column, 5);
     EXPECT_EQ(ProfileState().rushhourpuzzleLevels[0].pieces[1].column, 0);
     // Over the left ship's cells (no free cell there): back to where it was lifted.
-    core.pieces[2]->look->SetPosition({core.grid[0][1]->centreX + 32, core.grid[0][1]->centreY});
+    core.Pieces()[2]->look->SetPosition({core.Grid()[0][1]->centreX + 32, core.Grid()[0][1]->centreY});
     core.DropPiece();
     EXPECT_EQ(Cell(2), std::make_pair(3, 1));
     EXPECT_EQ(Cell(1), std::make_pair(0, 1));
     Wait(0.2f);
-    EXPECT_EQ(core.pieces[2]->look->GetPosition(), (Vector2{core.grid[3][1]->centreX + 32, core.grid[3][1]->centreY}));
+    EXPECT_EQ(core.Pieces()[2]->look->GetPosition(),
+              (Vector2{core.Grid()[3][1]->centreX + 32, core.Grid()[3][1]->centreY}));
 }
 
 TEST_F(RushHourTest, AStoredRecordTheBoardCannotShowIsTakenFromTheNewGame)
@@ -277,7 +278,7 @@ TEST_F(RushHourTest, AStoredRecordTheBoardCannotShowIsTakenFromTheNewGame)
         NewGameState().rushhourpuzzleLevels = {good};
         Record("rushhourpuzzle").level = 0;
         CRushHourCore& core = dynamic_cast<CRushHourCore&>(Host("rushhourpuzzle"));
-        EXPECT_EQ(core.pieces.size(), 4u) << k;
+        EXPECT_EQ(core.Pieces().size(), 4u) << k;
         EXPECT_EQ(ProfileState().rushhourpuzzleLevels[0].pieces.size(), 4u) << k;
         EXPECT_EQ(ProfileState().rushhourpuzzleLevels[0].pieces[2].column, 3) << k;
         Unhost();
@@ -287,14 +288,14 @@ TEST_F(RushHourTest, AStoredRecordTheBoardCannotShowIsTakenFromTheNewGame)
     NewGameState().rushhourpuzzleLevels = {bad[1]};
     CRushHourCore& core = dynamic_cast<CRushHourCore&>(Host("rushhourpuzzle"));
     EXPECT_TRUE(core.IsBusy());
-    EXPECT_TRUE(core.pieces.empty());
+    EXPECT_TRUE(core.Pieces().empty());
 }
 
 // The checklist with the level of FillAllLevels: the target one cell below the top row.
 void SolveRushHour(MinigameChecklist& test)
 {
     auto& core = dynamic_cast<CRushHourCore&>(*test.Core());
-    const auto& look = core.pieces[0]->look;
+    const auto& look = core.Pieces()[0]->look;
     const Vector2 from = kOrigin + look->GetPosition() + ShipOffset(look);
     test.Drag(from, from + Vector2{0, -70});
     test.Wait(0.2f);
@@ -304,7 +305,7 @@ std::string Places(MinigameChecklist& test)
 {
     auto& core = dynamic_cast<CRushHourCore&>(*test.Core());
     std::string text;
-    for (const auto& pipe : core.pieces) {
+    for (const auto& pipe : core.Pieces()) {
         const auto slot = core.FindPieceSlot(pipe);
         text += slot ? std::to_string(static_cast<int>(slot->column)) + "," +
                            std::to_string(static_cast<int>(slot->row)) + ";"

@@ -50,10 +50,10 @@ TEST_F(DevRoute, TheSlidingTilesArriveAreSolvedAndTheNoteEndsThePuzzle)
 {
     auto core = Core::DynamicCast<CSlidePuzzleCore>(OpenPuzzle("slidepuzzle-devdone-0"));
     ASSERT_TRUE(core);
-    EXPECT_EQ(core->pieces[0][0]->GetAlpha(), 0); // locked: three tiles missing
+    EXPECT_EQ(core->Pieces()[0][0]->GetAlpha(), 0); // locked: three tiles missing
     RunFrames(60);
     ASSERT_FALSE(core->IsBusy());
-    EXPECT_EQ(core->pieces[0][0]->GetAlpha(), 1);
+    EXPECT_EQ(core->Pieces()[0][0]->GetAlpha(), 1);
     const std::pair<int, int> clicks[] = {{2, 1}, {1, 1}, {1, 0}, {2, 0}, {2, 1}, {1, 1},
                                           {1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {2, 2}};
     for (auto [c, r] : clicks) {
@@ -61,11 +61,11 @@ TEST_F(DevRoute, TheSlidingTilesArriveAreSolvedAndTheNoteEndsThePuzzle)
         Click(kCentre.x + (c - 1) * 152.0f, kCentre.y + (r - 1) * 152.0f);
         RunFrames(12);
     }
-    ASSERT_TRUE(core->note);
+    ASSERT_TRUE(core->Note());
     EXPECT_TRUE(core->HasWinBanner());
     MoveTo(kCentre);
     RunFrames(2);
-    EXPECT_TRUE(core->handCursorShown);
+    EXPECT_TRUE(core->HandCursorShown());
     Click(kCentre.x, kCentre.y);
     for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i)
         RunFrames(1);

@@ -69,7 +69,7 @@ public:
     std::vector<std::int32_t> Codes()
     {
         std::vector<std::int32_t> codes;
-        for (const auto& column : Slide().tileCodes)
+        for (const auto& column : Slide().TileCodes())
             codes.insert(codes.end(), column.begin(), column.end());
         return codes;
     }
@@ -112,12 +112,12 @@ TEST_F(SlidePuzzle, TheTilesStandInTheirCellsAndTheHoleIsHidden)
 {
     CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start)});
     EXPECT_EQ(Codes(), (std::vector<std::int32_t>{0, 1, 2, 2000, 1000, 1001, 2001, 1002, kHole}));
-    EXPECT_EQ(NameOf(core.pieces[1][0]), L"slide0_2"); // tile 6: column 2, row 0 of the picture
-    EXPECT_EQ(core.pieces[1][0]->GetPosition().x, 0);
-    EXPECT_EQ(core.pieces[1][0]->GetPosition().y, -152);
-    EXPECT_EQ(core.pieces[2][2]->GetAlpha(), 0);
-    EXPECT_EQ(NameOf(core.pieces[2][2]), L"slide0_0");
-    EXPECT_EQ(core.pieces[0][0]->GetLayer(), core.BaseLayer() + 2);
+    EXPECT_EQ(NameOf(core.Pieces()[1][0]), L"slide0_2"); // tile 6: column 2, row 0 of the picture
+    EXPECT_EQ(core.Pieces()[1][0]->GetPosition().x, 0);
+    EXPECT_EQ(core.Pieces()[1][0]->GetPosition().y, -152);
+    EXPECT_EQ(core.Pieces()[2][2]->GetAlpha(), 0);
+    EXPECT_EQ(NameOf(core.Pieces()[2][2]), L"slide0_0");
+    EXPECT_EQ(core.Pieces()[0][0]->GetLayer(), core.BaseLayer() + 2);
 }
 
 TEST_F(SlidePuzzle, LevelOneShowsTheFirstBoardAndEveryOtherLevelTheSecond)
@@ -125,9 +125,9 @@ TEST_F(SlidePuzzle, LevelOneShowsTheFirstBoardAndEveryOtherLevelTheSecond)
     const std::pair<std::int32_t, const wchar_t*> rows[] = {{0, L"UpSlide2"}, {1, L"UpSlide"}, {2, L"UpSlide2"}};
     for (const auto& [level, name] : rows) {
         Enter({SlideLevel(kLevel0Start), SlideLevel(kOtherStart), SlideLevel(kOtherStart)}, level);
-        EXPECT_EQ(Slide().board->GetAssetName(), name) << level;
-        EXPECT_EQ(Slide().board->GetPosition().x, 0);
-        EXPECT_EQ(Slide().board->GetPosition().y, 0);
+        EXPECT_EQ(Slide().Board()->GetAssetName(), name) << level;
+        EXPECT_EQ(Slide().Board()->GetPosition().x, 0);
+        EXPECT_EQ(Slide().Board()->GetPosition().y, 0);
     }
 }
 
@@ -140,8 +140,8 @@ TEST_F(SlidePuzzle, ALockedLevelTakesNoPressUntilTheStartTextBringsTheMissingTil
     EXPECT_FALSE(core.ResetButton()->IsEnabled());
     EXPECT_EQ(core.ResetSpot()->GetAlpha(), 1);
     for (auto [c, r] : {std::pair{0, 0}, {1, 1}, {1, 2}})
-        EXPECT_EQ(core.pieces[c][r]->GetAlpha(), 0);
-    EXPECT_EQ(core.pieces[0][1]->GetAlpha(), 1);
+        EXPECT_EQ(core.Pieces()[c][r]->GetAlpha(), 0);
+    EXPECT_EQ(core.Pieces()[0][1]->GetAlpha(), 1);
     const auto codes = Codes();
     Click(CellAt(2, 1));
     Wait(0.6f);
@@ -151,7 +151,7 @@ TEST_F(SlidePuzzle, ALockedLevelTakesNoPressUntilTheStartTextBringsTheMissingTil
     EXPECT_FALSE(core.OnStart(""));
     EXPECT_TRUE(core.OnStart("devdone"));
     Wait(0.7f);
-    EXPECT_EQ(core.pieces[0][0]->GetAlpha(), 0); // not brought yet
+    EXPECT_EQ(core.Pieces()[0][0]->GetAlpha(), 0); // not brought yet
     Wait(0.1f);
     EXPECT_FLOAT_EQ(Record("slidepuzzle").skipSeconds, 40);
     EXPECT_TRUE(core.ResetButton()->IsEnabled());
@@ -162,7 +162,7 @@ TEST_F(SlidePuzzle, ALockedLevelTakesNoPressUntilTheStartTextBringsTheMissingTil
     EXPECT_FALSE(core.IsBusy());
     EXPECT_LT(core.SkipSeconds(), 40);
     for (auto [c, r] : {std::pair{0, 0}, {1, 1}, {1, 2}}) {
-        const auto& piece = core.pieces[c][r];
+        const auto& piece = core.Pieces()[c][r];
         EXPECT_EQ(piece->GetAlpha(), 1);
         EXPECT_EQ(piece->GetLayer(), core.BaseLayer() + 3);
         EXPECT_FLOAT_EQ(piece->GetPosition().x, (c - 1) * 152.0f);
@@ -193,9 +193,9 @@ TEST_F(SlidePuzzle, OnlyATileBesideTheHoleSlidesAndPressesDuringASlideAreIgnored
     Wait(0.6f);
     EXPECT_EQ(PlayCount(kMove), 1);
     EXPECT_FALSE(core.IsBusy());
-    EXPECT_EQ(core.holeColumn, 2);
-    EXPECT_EQ(core.holeRow, 1);
-    EXPECT_EQ(core.pieces[2][2]->GetPosition().y, 152);
+    EXPECT_EQ(core.HoleColumn(), 2);
+    EXPECT_EQ(core.HoleRow(), 1);
+    EXPECT_EQ(core.Pieces()[2][2]->GetPosition().y, 152);
     EXPECT_EQ(Codes()[8], 1002);
     EXPECT_EQ(Codes()[7], kHole);
 }
@@ -222,11 +222,11 @@ TEST_F(SlidePuzzle, SolvingLevelZeroOpensTheBoxWhoseNoteEndsThePuzzle)
         ClickCell(c, r);
     EXPECT_EQ(Saved().solved, 1);
     EXPECT_EQ(Saved().mode, 0);
-    ASSERT_TRUE(core.openBox);
-    ASSERT_TRUE(core.note);
-    EXPECT_EQ(core.openBox->GetLayer(), core.board->GetLayer() + 802);
-    EXPECT_EQ(core.note->GetLayer(), core.board->GetLayer() + 808);
-    EXPECT_EQ(core.pieces[0][0]->GetAlpha(), 0);
+    ASSERT_TRUE(core.OpenBox());
+    ASSERT_TRUE(core.Note());
+    EXPECT_EQ(core.OpenBox()->GetLayer(), core.Board()->GetLayer() + 802);
+    EXPECT_EQ(core.Note()->GetLayer(), core.Board()->GetLayer() + 808);
+    EXPECT_EQ(core.Pieces()[0][0]->GetAlpha(), 0);
     EXPECT_TRUE(core.HasWinBanner());
     EXPECT_FALSE(core.IsBusy());
     Move(kOrigin);
@@ -238,7 +238,7 @@ TEST_F(SlidePuzzle, SolvingLevelZeroOpensTheBoxWhoseNoteEndsThePuzzle)
     EXPECT_TRUE(Finishes().empty());
     Click(kOrigin);
     EXPECT_EQ(Finishes(), std::vector<int>{1});
-    EXPECT_EQ(core.note->GetAlpha(), 0);
+    EXPECT_EQ(core.Note()->GetAlpha(), 0);
     EXPECT_EQ(Recorder().Count(ISpy::DropHeldItem), 2);
 }
 
@@ -247,11 +247,11 @@ TEST_F(SlidePuzzle, AnOpenedLevelComesBackWithTheBoxAndTheNote)
     SlidePuzzleLevelState opened = SlideLevel(kLevel0Start, 0);
     opened.solved = 1;
     CSlidePuzzleCore& core = Enter({opened});
-    EXPECT_EQ(core.board->GetAssetName(), L"UpSlide2");
-    ASSERT_TRUE(core.openBox);
-    ASSERT_TRUE(core.note);
-    EXPECT_EQ(core.note->GetLayer(), core.board->GetLayer() + 805);
-    EXPECT_TRUE(core.pieces.empty());
+    EXPECT_EQ(core.Board()->GetAssetName(), L"UpSlide2");
+    ASSERT_TRUE(core.OpenBox());
+    ASSERT_TRUE(core.Note());
+    EXPECT_EQ(core.Note()->GetLayer(), core.Board()->GetLayer() + 805);
+    EXPECT_TRUE(core.Pieces().empty());
     EXPECT_FALSE(core.IsBusy());
     EXPECT_EQ(core.WinExitButton()->GetAlpha(), 1);
     Click(kOrigin);
@@ -264,7 +264,7 @@ TEST_F(SlidePuzzle, AnotherLevelIsWonWithoutABox)
     ClickCell(2, 2);
     EXPECT_EQ(Saved(1).solved, 1);
     EXPECT_TRUE(core.HasWinBanner());
-    EXPECT_FALSE(core.openBox);
+    EXPECT_FALSE(core.OpenBox());
     EXPECT_TRUE(core.IsBusy());
 }
 
@@ -276,10 +276,10 @@ TEST_F(SlidePuzzle, ResetLaysTheStartArrangementOutWithTheHoleBottomRight)
             Enter({SlideLevel(kLevel0Start), SlideLevel({0, 1, 2, 3, 4, 5, 6, kHole, 7}, 3, 2, 1)}, level);
         if (level == 0) ClickCell(2, 1);
         core.Reset();
-        EXPECT_EQ(core.holeColumn, 2);
-        EXPECT_EQ(core.holeRow, 2);
+        EXPECT_EQ(core.HoleColumn(), 2);
+        EXPECT_EQ(core.HoleRow(), 2);
         EXPECT_EQ(Saved(static_cast<std::size_t>(level)).cells, level == 0 ? kLevel0Start : kOtherStart);
-        EXPECT_EQ(core.pieces[2][2]->GetAlpha(), 0);
+        EXPECT_EQ(core.Pieces()[2][2]->GetAlpha(), 0);
         EXPECT_EQ(core.GetChildCount(), 1u + 1u + 9u); // the frame, the board and the nine pieces
     }
 }
@@ -291,15 +291,15 @@ TEST_F(SlidePuzzle, AResetRequestLaysTheStartOutAtEntryOnce)
     Enter({level});
     EXPECT_EQ(Saved().cells, kLevel0Start);
     EXPECT_EQ(Saved().resetRequest, 1);
-    EXPECT_EQ(Slide().pieces[0][0]->GetAlpha(), 0); // still locked
+    EXPECT_EQ(Slide().Pieces()[0][0]->GetAlpha(), 0); // still locked
 }
 
 TEST_F(SlidePuzzle, SkippingLevelZeroOpensTheBoxAndASecondPressWins)
 {
     CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start)});
     core.OnSkipButton(core.SkipButton(), {}, {});
-    EXPECT_TRUE(core.openBox);
-    EXPECT_EQ(core.note->GetLayer(), core.board->GetLayer() + 805);
+    EXPECT_TRUE(core.OpenBox());
+    EXPECT_EQ(core.Note()->GetLayer(), core.Board()->GetLayer() + 805);
     EXPECT_EQ(Saved().mode, 0);
     EXPECT_EQ(Saved().solved, 0);
     EXPECT_FALSE(core.HasWinBanner());
@@ -319,7 +319,7 @@ TEST_F(SlidePuzzle, SkippingAnotherLevelWinsWithoutSolvingItAndALockedLevelIgnor
     CSlidePuzzleCore& locked = Enter({SlideLevel(kLevel0Start, -3)});
     locked.OnSkipButton(locked.SkipButton(), {}, {});
     EXPECT_FALSE(locked.HasWinBanner());
-    EXPECT_FALSE(locked.openBox);
+    EXPECT_FALSE(locked.OpenBox());
 }
 
 TEST_F(SlidePuzzle, SavingWritesTileNumbersAndTheHole)
@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
         .arrangement =
             [](MinigameChecklist& test) {
                 std::string text;
-                for (const auto& column : dynamic_cast<CSlidePuzzleCore&>(*test.Core()).tileCodes)
+                for (const auto& column : dynamic_cast<CSlidePuzzleCore&>(*test.Core()).TileCodes())
                     for (std::int32_t code : column)
                         text += std::to_string(code) + ",";
                 return text;

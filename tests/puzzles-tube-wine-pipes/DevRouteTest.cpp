@@ -78,11 +78,11 @@ TEST_F(PuzzleDevRouteTest, TheClickListSolvesThePipesDemo)
     Core::THolder<CMiniGameCoreBase> core = StartPuzzle("pipespuzzle-devdone-0");
     ASSERT_TRUE(core);
     auto& pipes = dynamic_cast<CPipeMiniGameCore&>(*core);
-    ASSERT_EQ(pipes.valves.size(), 17u);
+    ASSERT_EQ(pipes.Valves().size(), 17u);
     std::vector<Step> clicks;
     // The valves the demo's list names for level 0, each given its 0.5 s turn.
     for (std::size_t valve : {6u, 4u}) {
-        const Core::Vector2 at = pipes.valves[valve]->GetPosition();
+        const Core::Vector2 at = pipes.Valves()[valve]->GetPosition();
         clicks.push_back({kCentreX + at.x, kCentreY + at.y, 12});
     }
     SolveAndLeave(*core, clicks);
@@ -95,15 +95,15 @@ TEST_F(PuzzleDevRouteTest, LevelTwosFirstSteamBlowsMirrored)
     Core::THolder<CMiniGameCoreBase> core = StartPuzzle("pipespuzzle-devdone-2");
     ASSERT_TRUE(core);
     auto& pipes = dynamic_cast<CPipeMiniGameCore&>(*core);
-    ASSERT_EQ(pipes.valves.size(), 19u);
+    ASSERT_EQ(pipes.Valves().size(), 19u);
     // Both broken outlets carry water at the start: each steams from its anchor.
-    ASSERT_EQ(pipes.steamEmitters.size(), 2u);
-    ASSERT_TRUE(pipes.steamEmitters[0]);
-    ASSERT_TRUE(pipes.steamEmitters[1]);
-    EXPECT_EQ(pipes.steamEmitters[0]->GetScale().x, -1);
-    EXPECT_EQ(pipes.steamEmitters[0]->GetPosition().x, -190);
-    EXPECT_EQ(pipes.steamEmitters[1]->GetScale().x, 1);
-    EXPECT_EQ(pipes.steamEmitters[0]->GetState(), MP_Emitter::Running);
+    ASSERT_EQ(pipes.SteamEmitters().size(), 2u);
+    ASSERT_TRUE(pipes.SteamEmitters()[0]);
+    ASSERT_TRUE(pipes.SteamEmitters()[1]);
+    EXPECT_EQ(pipes.SteamEmitters()[0]->GetScale().x, -1);
+    EXPECT_EQ(pipes.SteamEmitters()[0]->GetPosition().x, -190);
+    EXPECT_EQ(pipes.SteamEmitters()[1]->GetScale().x, 1);
+    EXPECT_EQ(pipes.SteamEmitters()[0]->GetState(), MP_Emitter::Running);
 }
 
 } // namespace

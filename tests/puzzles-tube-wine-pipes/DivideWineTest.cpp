@@ -30,7 +30,7 @@ public:
 
     std::string Amounts()
     {
-        const auto& a = Wine().amounts;
+        const auto& a = Wine().Amounts();
         return std::to_string(a[0]) + std::to_string(a[1]) + std::to_string(a[2]);
     }
 
@@ -60,9 +60,9 @@ public:
     {
         CDivideWineCore& core = Wine();
         for (int b = 0; b < 3; ++b)
-            for (int n = 1; n <= core.capacities[static_cast<std::size_t>(b)]; ++n)
-                EXPECT_EQ(Alpha(core.board->GetWineLevels(), CDivideWineCore::WineName(b, n)),
-                          n == core.amounts[static_cast<std::size_t>(b)] ? 1.0f : 0.0f)
+            for (int n = 1; n <= core.Capacities()[static_cast<std::size_t>(b)]; ++n)
+                EXPECT_EQ(Alpha(core.Board()->GetWineLevels(), CDivideWineCore::WineName(b, n)),
+                          n == core.Amounts()[static_cast<std::size_t>(b)] ? 1.0f : 0.0f)
                     << CDivideWineCore::WineName(b, n);
     }
 };
@@ -119,7 +119,7 @@ TEST_F(DivideWine, TheLayoutHoldsTheBoardAndItsMasksHitByAlphaAndByBox)
     EXPECT_EQ(board->GetLayer(), 802);
     EXPECT_EQ(board->GetPosition().x, 0);
     // Just inside each mask's top-left corner: the first mask's picture is clear there.
-    auto& masks = core.board->GetMasks();
+    auto& masks = core.Board()->GetMasks();
     EXPECT_FALSE(masks.at("mask0")->HitTest(kOrigin + Vector2{-124 - 61, 7 - 219}));
     EXPECT_TRUE(masks.at("mask0")->HitTest(kBottleAt[0]));
     EXPECT_TRUE(masks.at("mask1")->HitTest(kOrigin + Vector2{64 - 40, 82 - 125}));
@@ -133,7 +133,7 @@ TEST_F(DivideWine, StartsFullAndEmptyEmpty)
     EXPECT_FALSE(core.IsBusy());
     ExpectAmountsShown();
     for (int b = 0; b < 3; ++b)
-        EXPECT_EQ(Alpha(core.board->GetBottleGlows(), "bottleGlow" + std::to_string(b)), 0.0f);
+        EXPECT_EQ(Alpha(core.Board()->GetBottleGlows(), "bottleGlow" + std::to_string(b)), 0.0f);
     const auto* remark = Recorder().Last(ISpy::PlayerRemark);
     ASSERT_TRUE(remark);
     EXPECT_EQ(remark->data.Text, "dividewine_entry");
@@ -146,7 +146,7 @@ TEST_F(DivideWine, PouringFromAnEmptyBottleChangesNothingAndKeepsTheSelection)
     ClickBottle(0);
     Wait(0.6f);
     EXPECT_EQ(Amounts(), "800");
-    EXPECT_EQ(core.selected, 1);
+    EXPECT_EQ(core.Selected(), 1);
     EXPECT_EQ(PlayCount("minigames\\wine_move"), 0);
 }
 
@@ -167,13 +167,13 @@ TEST_F(DivideWine, APourMovesTheSmallerOfTheSourceAndTheFreeRoom)
         CDivideWineCore& core = Enter();
         for (const auto& [from, to] : c.pours) {
             PourAndWait(from, to);
-            if (core.selected >= 0) ClickBottle(core.selected); // a refused pour keeps the selection
+            if (core.Selected() >= 0) ClickBottle(core.Selected()); // a refused pour keeps the selection
         }
         EXPECT_EQ(Amounts(), c.amounts);
         ExpectAmountsShown();
         for (int b = 0; b < 3; ++b)
-            EXPECT_FLOAT_EQ(Alpha(core.board->GetCaustics(), "caustic" + std::to_string(b)), c.caustics[b]) << b;
-        EXPECT_EQ(core.selected, -1);
+            EXPECT_FLOAT_EQ(Alpha(core.Board()->GetCaustics(), "caustic" + std::to_string(b)), c.caustics[b]) << b;
+        EXPECT_EQ(core.Selected(), -1);
         Unhost();
     }
 }
@@ -184,15 +184,15 @@ TEST_F(DivideWine, AThirdBottleClickedDuringAPourPoursAgainFromTheSameSource)
     ClickBottle(0);
     ClickBottle(1);
     EXPECT_EQ(Amounts(), "350");
-    EXPECT_EQ(core.selected, 0); // until the pour's last fade ends
+    EXPECT_EQ(core.Selected(), 0); // until the pour's last fade ends
     ClickBottle(2);
     EXPECT_EQ(Amounts(), "053");
     EXPECT_EQ(PlayCount("minigames\\wine_move"), 2);
     Wait(0.6f);
-    EXPECT_EQ(core.selected, -1);
-    EXPECT_EQ(core.pendingPours, 0);
+    EXPECT_EQ(core.Selected(), -1);
+    EXPECT_EQ(core.PendingPours(), 0);
     ExpectAmountsShown();
-    EXPECT_FLOAT_EQ(Alpha(core.board->GetCaustics(), "caustic0"), 0.0f);
+    EXPECT_FLOAT_EQ(Alpha(core.Board()->GetCaustics(), "caustic0"), 0.0f);
 }
 
 TEST_F(DivideWine, ClickingTheSelectedBottleOrBesideUnselects)
@@ -200,17 +200,17 @@ TEST_F(DivideWine, ClickingTheSelectedBottleOrBesideUnselects)
     for (const Vector2 second : {kBottleAt[2], kBesideBottles}) {
         CDivideWineCore& core = Enter();
         ClickBottle(2);
-        EXPECT_EQ(core.selected, 2);
+        EXPECT_EQ(core.Selected(), 2);
         Move(kBesideBottles);
         Wait(0.4f);
-        EXPECT_FLOAT_EQ(Alpha(core.board->GetBottleGlows(), "bottleGlow2"), 1.0f);
-        EXPECT_FLOAT_EQ(Alpha(core.board->GetBottleNumbers(), "bottleNumbers2"), 1.0f);
+        EXPECT_FLOAT_EQ(Alpha(core.Board()->GetBottleGlows(), "bottleGlow2"), 1.0f);
+        EXPECT_FLOAT_EQ(Alpha(core.Board()->GetBottleNumbers(), "bottleNumbers2"), 1.0f);
         Click(second);
         Move(kBesideBottles);
         Wait(0.4f);
-        EXPECT_EQ(core.selected, -1);
-        EXPECT_FLOAT_EQ(Alpha(core.board->GetBottleGlows(), "bottleGlow2"), 0.0f);
-        EXPECT_FLOAT_EQ(Alpha(core.board->GetBottleNumbers(), "bottleNumbers2"), 0.0f);
+        EXPECT_EQ(core.Selected(), -1);
+        EXPECT_FLOAT_EQ(Alpha(core.Board()->GetBottleGlows(), "bottleGlow2"), 0.0f);
+        EXPECT_FLOAT_EQ(Alpha(core.Board()->GetBottleNumbers(), "bottleNumbers2"), 0.0f);
         Unhost();
     }
 }
@@ -220,17 +220,17 @@ TEST_F(DivideWine, HoverGlowsTheBottleUnderThePointer)
     CDivideWineCore& core = Enter();
     Move(kBottleAt[1]);
     Wait(0.35f);
-    EXPECT_EQ(core.hovered, 1);
-    EXPECT_FLOAT_EQ(Alpha(core.board->GetBottleGlows(), "bottleGlow1"), 1.0f);
+    EXPECT_EQ(core.Hovered(), 1);
+    EXPECT_FLOAT_EQ(Alpha(core.Board()->GetBottleGlows(), "bottleGlow1"), 1.0f);
     Move(kBottleAt[0]);
     Wait(0.35f);
-    EXPECT_EQ(core.hovered, 0);
-    EXPECT_FLOAT_EQ(Alpha(core.board->GetBottleGlows(), "bottleGlow1"), 0.0f);
-    EXPECT_FLOAT_EQ(Alpha(core.board->GetBottleGlows(), "bottleGlow0"), 1.0f);
+    EXPECT_EQ(core.Hovered(), 0);
+    EXPECT_FLOAT_EQ(Alpha(core.Board()->GetBottleGlows(), "bottleGlow1"), 0.0f);
+    EXPECT_FLOAT_EQ(Alpha(core.Board()->GetBottleGlows(), "bottleGlow0"), 1.0f);
     Move(kBesideBottles);
     Wait(0.35f);
-    EXPECT_EQ(core.hovered, -1);
-    EXPECT_FLOAT_EQ(Alpha(core.board->GetBottleGlows(), "bottleGlow0"), 0.0f);
+    EXPECT_EQ(core.Hovered(), -1);
+    EXPECT_FLOAT_EQ(Alpha(core.Board()->GetBottleGlows(), "bottleGlow0"), 0.0f);
 }
 
 TEST_F(DivideWine, AfterAnyClicksAndHalfASecondEachAmountShows)
@@ -249,7 +249,7 @@ TEST_F(DivideWine, AfterAnyClicksAndHalfASecondEachAmountShows)
         }
         Wait(Core::UI::CButton::kClickDelay + 0.5f + 2 * kFrame);
         ExpectAmountsShown();
-        EXPECT_EQ(core.pendingPours, 0);
+        EXPECT_EQ(core.PendingPours(), 0);
         Unhost();
     }
 }
@@ -279,7 +279,7 @@ TEST_F(DivideWine, ASolvedLevelOpensAtFourFourAndTakesNoClicks)
     ExpectAmountsShown();
     PourAndWait(0, 2);
     EXPECT_EQ(Amounts(), "440");
-    EXPECT_EQ(core.selected, -1);
+    EXPECT_EQ(core.Selected(), -1);
 }
 
 TEST_F(DivideWine, ResetGoesBackToEightNothingNothing)
@@ -292,7 +292,7 @@ TEST_F(DivideWine, ResetGoesBackToEightNothingNothing)
     EXPECT_FALSE(core.IsBusy());
     ExpectAmountsShown();
     // The caustics keep what the pours gave them.
-    EXPECT_FLOAT_EQ(Alpha(core.board->GetCaustics(), "caustic2"), 1.0f);
+    EXPECT_FLOAT_EQ(Alpha(core.Board()->GetCaustics(), "caustic2"), 1.0f);
     Click(ExitButtonAt());
     EXPECT_EQ(ProfileState().dividewineLevels[0].solved, 0);
 }

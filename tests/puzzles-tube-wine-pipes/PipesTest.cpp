@@ -61,14 +61,14 @@ public:
     std::string Filled()
     {
         std::string text;
-        for (const auto& node : Pipes().nodes)
+        for (const auto& node : Pipes().Nodes())
             text += node->filled ? '1' : '0';
         return text;
     }
     std::string Open()
     {
         std::string text;
-        for (const auto& node : Pipes().nodes)
+        for (const auto& node : Pipes().Nodes())
             text += node->open ? '1' : '0';
         return text;
     }
@@ -172,17 +172,17 @@ TEST(PipeBoards, LevelTwosFirstSteamAnchorIsMirrored)
 TEST_F(PipesPuzzle, WaterRunsThroughOpenValvesFromTheSource)
 {
     CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
-    EXPECT_EQ(core.levelLayout->GetValves().size(), 17u);
-    EXPECT_EQ(core.levelLayout->GetLayer(), 801);
+    EXPECT_EQ(core.LevelLayout()->GetValves().size(), 17u);
+    EXPECT_EQ(core.LevelLayout()->GetLayer(), 801);
     EXPECT_EQ(LastRemark(), "pipespuzzle_entry");
     // Valve 6 is closed, so outlet 15 stays dry; 0 -> 1 -> 3 -> 4 -> 7 -> 16: the broken outlet steams.
     EXPECT_EQ(Filled(), "11111101111011101");
     EXPECT_TRUE(core.SteamFed());
-    EXPECT_FLOAT_EQ(core.valves[6]->GetAngle(), CPipeMiniGameCore::kClosedAngle);
-    EXPECT_FLOAT_EQ(core.valves[3]->GetAngle(), 0);
+    EXPECT_FLOAT_EQ(core.Valves()[6]->GetAngle(), CPipeMiniGameCore::kClosedAngle);
+    EXPECT_FLOAT_EQ(core.Valves()[3]->GetAngle(), 0);
     for (int i = 1; i < 17; ++i)
-        EXPECT_EQ(core.waters[static_cast<std::size_t>(i)]->GetAlpha(),
-                  core.nodes[static_cast<std::size_t>(i)]->filled ? 1.0f : 0.0f)
+        EXPECT_EQ(core.Waters()[static_cast<std::size_t>(i)]->GetAlpha(),
+                  core.Nodes()[static_cast<std::size_t>(i)]->filled ? 1.0f : 0.0f)
             << i;
 }
 
@@ -194,7 +194,7 @@ TEST_F(PipesPuzzle, SteamHoldsTheWinUntilItsLastFeedingValveCloses)
     EXPECT_EQ(core.FilledOutlets(), 5);
     EXPECT_FALSE(core.IsSolved());
     EXPECT_FALSE(core.IsBusy());
-    EXPECT_FLOAT_EQ(core.waters[12]->GetAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(core.Waters()[12]->GetAlpha(), 1.0f);
     Click(kOrigin + kValves0[4]);
     EXPECT_TRUE(core.IsBusy());
     EXPECT_FALSE(core.SteamFed()); // the water changes at once, the win waits for the turn
@@ -213,12 +213,12 @@ TEST_F(PipesPuzzle, TooFewFilledOutletsTurnTheValveBack)
     EXPECT_EQ(Open().substr(0, 3), "101");
     Wait(0.6f);
     EXPECT_EQ(LastRemark(), "PipesOverheat");
-    EXPECT_EQ(core.lastValve, 1);
+    EXPECT_EQ(core.LastValve(), 1);
     EXPECT_TRUE(core.IsBusy()); // turning back
     Wait(0.6f);
     EXPECT_FALSE(core.IsBusy());
     EXPECT_EQ(Open().substr(0, 3), "111");
-    EXPECT_FLOAT_EQ(core.valves[1]->GetAngle(), 0);
+    EXPECT_FLOAT_EQ(core.Valves()[1]->GetAngle(), 0);
     EXPECT_EQ(Filled(), "11111101111011101");
     EXPECT_EQ(PlayCount("minigames\\pipes_valve"), 2);
 }
@@ -232,10 +232,10 @@ TEST_F(PipesPuzzle, TheTurnBackIsNotTurnedBackAgain)
     Click(kOrigin + kValves0[10]);
     Wait(1.3f);
     EXPECT_FALSE(core.IsBusy());
-    EXPECT_TRUE(core.nodes[10]->open);
+    EXPECT_TRUE(core.Nodes()[10]->open);
     EXPECT_EQ(PlayCount("minigames\\pipes_valve"), 2);
     Turn(6);
-    EXPECT_TRUE(core.nodes[6]->open);
+    EXPECT_TRUE(core.Nodes()[6]->open);
 }
 
 TEST_F(PipesPuzzle, TheWaterLoopsWhileTheBoardIsOpenAndTheSteamWhileItBlows)
@@ -294,9 +294,9 @@ TEST_F(PipesPuzzle, ASourceValveTurnsWithoutWaterAndNodeZeroIsNeverSaved)
     CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
     const std::string filled = Filled();
     Turn(0);
-    EXPECT_FALSE(core.nodes[0]->open);
+    EXPECT_FALSE(core.Nodes()[0]->open);
     EXPECT_EQ(Filled(), filled);
-    EXPECT_FLOAT_EQ(core.waters[0]->GetAlpha(), 1.0f);
+    EXPECT_FLOAT_EQ(core.Waters()[0]->GetAlpha(), 1.0f);
     Turn(6);
     Click(ExitButtonAt());
     const auto& saved = ProfileState().pipespuzzleLevels[0].valves;
@@ -309,7 +309,7 @@ TEST_F(PipesPuzzle, APressWhileAValveTurnsIsIgnored)
     CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
     Click(kOrigin + kValves0[6]);
     Click(kOrigin + kValves0[10]);
-    EXPECT_TRUE(core.nodes[10]->open);
+    EXPECT_TRUE(core.Nodes()[10]->open);
     Wait(0.6f);
     EXPECT_FALSE(core.IsBusy());
 }
@@ -324,8 +324,8 @@ TEST_F(PipesPuzzle, ResetTurnsEveryValveBackWithACheckEach)
     EXPECT_EQ(Open().substr(0, 11), "11111101111");
     EXPECT_EQ(Filled(), "11111101111011101");
     Wait(0.6f);
-    EXPECT_FLOAT_EQ(core.valves[6]->GetAngle(), CPipeMiniGameCore::kClosedAngle);
-    EXPECT_FLOAT_EQ(core.valves[10]->GetAngle(), 0);
+    EXPECT_FLOAT_EQ(core.Valves()[6]->GetAngle(), CPipeMiniGameCore::kClosedAngle);
+    EXPECT_FLOAT_EQ(core.Valves()[10]->GetAngle(), 0);
     EXPECT_FALSE(core.IsSolved());
     EXPECT_EQ(ProfileState().pipespuzzleLevels[0].valves[6].open, 0);
 }
@@ -335,10 +335,10 @@ TEST_F(PipesPuzzle, ALevelAboveOneOpensLevelTwosBoard)
     Net net = kNet0;
     net.n = 19;
     CPipeMiniGameCore& core = Enter(PipesLevel(net), 5);
-    EXPECT_TRUE(dynamic_cast<Anims::CPipeLevel2*>(core.levelLayout.Get()));
-    EXPECT_EQ(core.valves.size(), 19u);
-    EXPECT_EQ(core.steamPositions.size(), 2u);
-    EXPECT_EQ(core.steamScales[0].x, -1);
+    EXPECT_TRUE(dynamic_cast<Anims::CPipeLevel2*>(core.LevelLayout().Get()));
+    EXPECT_EQ(core.Valves().size(), 19u);
+    EXPECT_EQ(core.SteamPositions().size(), 2u);
+    EXPECT_EQ(core.SteamScales()[0].x, -1);
     EXPECT_EQ(LastRemark(), "pipespuzzle_entry");
 }
 
@@ -348,8 +348,8 @@ TEST_F(PipesPuzzle, WithoutTheSteamEmitterOnlyThePictureOfTheSteamIsMissing)
     ASSERT_FALSE(MP_Manager::GetInstance().FindEmitterByName("PipeSteam"));
     CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
     ASSERT_TRUE(core.SteamFed());
-    ASSERT_EQ(core.steamEmitters.size(), 1u);
-    EXPECT_FALSE(core.steamEmitters[0]);
+    ASSERT_EQ(core.SteamEmitters().size(), 1u);
+    EXPECT_FALSE(core.SteamEmitters()[0]);
     Turn(6);
     Turn(4);
     EXPECT_TRUE(core.IsSolved());
@@ -377,13 +377,13 @@ TEST_F(PipesPuzzle, AnUnusableRecordGivesWayToTheNewGamesLevel)
         Record("pipespuzzle").level = 0;
         Host("pipespuzzle");
         EXPECT_FALSE(Core()->IsBusy());
-        EXPECT_EQ(Pipes().nodes.size(), 17u);
+        EXPECT_EQ(Pipes().Nodes().size(), 17u);
         Unhost();
         NewGameState().pipespuzzleLevels = {PipesLevel(c.net)};
         ProfileState().pipespuzzleLevels = {PipesLevel(c.net)};
         Host("pipespuzzle");
         EXPECT_TRUE(Core()->IsBusy());
-        EXPECT_TRUE(Pipes().nodes.empty());
+        EXPECT_TRUE(Pipes().Nodes().empty());
         Unhost();
     }
 }
@@ -421,7 +421,7 @@ TEST_F(PipesPuzzle, TheDemoLevelsAreSolvedByTheirClickLists)
         core.FrameAnim()->SetAlpha(1);
         for (int valve : clicks[level]) {
             EXPECT_FALSE(core.IsSolved());
-            const auto centre = core.valves[static_cast<std::size_t>(valve)]->GetPosition();
+            const auto centre = core.Valves()[static_cast<std::size_t>(valve)]->GetPosition();
             Click(kOrigin + centre);
             Wait(0.6f);
             EXPECT_NE(LastRemark(), "PipesOverheat");

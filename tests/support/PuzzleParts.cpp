@@ -71,29 +71,29 @@ void AddPictures(Parts& out, const std::string& kind, const std::vector<Core::TH
 // into must be seen.
 void CoinParts(CCoinPuzzleCore& core, Parts& out)
 {
-    AddPictures(out, "coin", core.coins, &CCoinPuzzle::picture);
-    if (!core.background || !PixelCheck::Shown(*core.background)) return;
-    for (std::size_t k = 0; k < core.markers.size() && k < core.slotContents.size(); ++k)
-        if (core.slotContents[k] == CCoinPuzzleCore::kEmpty && core.markers[k])
-            out.push_back({"free place " + std::to_string(k), Core::THolder<Core::CComponent>(core.markers[k]), {}});
+    AddPictures(out, "coin", core.Coins(), &CCoinPuzzle::picture);
+    if (!core.Background() || !PixelCheck::Shown(*core.Background())) return;
+    for (std::size_t k = 0; k < core.Markers().size() && k < core.SlotContents().size(); ++k)
+        if (core.SlotContents()[k] == CCoinPuzzleCore::kEmpty && core.Markers()[k])
+            out.push_back({"free place " + std::to_string(k), Core::THolder<Core::CComponent>(core.Markers()[k]), {}});
 }
 
 void TrunkParts(CTrunkLockPuzzleCore& core, Parts& out) { AddPictures(out, "coin", core.Coins(), &CCoin::picture); }
 
 void SlideParts(CSlidePuzzleCore& core, Parts& out)
 {
-    for (std::size_t c = 0; c < core.pieces.size(); ++c)
-        for (std::size_t r = 0; r < core.pieces[c].size(); ++r)
-            Add(out, "tile " + std::to_string(c) + "," + std::to_string(r), core.pieces[c][r]);
-    Add(out, "note", core.note);
+    for (std::size_t c = 0; c < core.Pieces().size(); ++c)
+        for (std::size_t r = 0; r < core.Pieces()[c].size(); ++r)
+            Add(out, "tile " + std::to_string(c) + "," + std::to_string(r), core.Pieces()[c][r]);
+    Add(out, "note", core.Note());
 }
 
 void CounterfeitParts(CFindTheCounterfeitCore& core, Parts& out)
 {
     // Of a stack only the top coin can show.
-    for (std::size_t p = 0; p < core.places.size(); ++p)
-        if (!core.places[p].empty()) Add(out, "coin on place " + std::to_string(p), core.places[p].back()->sprite);
-    if (!core.scales) return;
+    for (std::size_t p = 0; p < core.Places().size(); ++p)
+        if (!core.Places()[p].empty()) Add(out, "coin on place " + std::to_string(p), core.Places()[p].back()->sprite);
+    if (!core.Scales()) return;
     using Getter = CScalesAnim::Part& (CScalesAnim::*)(CScalesAnim::Part&);
     const std::pair<const char*, Getter> kScaleParts[] = {
         {"left pan", &CScalesAnim::GetLeftCup},
@@ -104,14 +104,14 @@ void CounterfeitParts(CFindTheCounterfeitCore& core, Parts& out)
     };
     for (const auto& [name, get] : kScaleParts) {
         CScalesAnim::Part part;
-        (core.scales.Get()->*get)(part);
+        (core.Scales().Get()->*get)(part);
         Add(out, name, part, part ? WholeBox(part) : Hits{});
     }
 }
 
 void RadioParts(CCryptographicSequencerCore& core, Parts& out)
 {
-    AddNumbered(out, "wheel", core.wheels);
+    AddNumbered(out, "wheel", core.Wheels());
     // The green screen the two waves are drawn on (the layout's sixth picture).
     Core::THolder<Core::CComponent> screen;
     for (const auto& child : core.GetChildren())
@@ -132,17 +132,17 @@ void HatParts(CHatFishingCore& core, Parts& out)
 
 void DoorHandleParts(CDoorHandleCore& core, Parts& out)
 {
-    for (std::size_t i = 0; i < core.screws.size(); ++i)
-        Add(out, "screw " + std::to_string(i), core.screws[i]);
-    if (!core.board) return;
+    for (std::size_t i = 0; i < core.Screws().size(); ++i)
+        Add(out, "screw " + std::to_string(i), core.Screws()[i]);
+    if (!core.Board()) return;
     // A hole's anchor draws nothing: the board's picture under it must show there.
     Core::THolder<Core::CComponent> back;
-    for (const auto& child : core.board->GetChildren())
+    for (const auto& child : core.Board()->GetChildren())
         if (child->GetName() == L"back") back = child;
     // A hole with a screw set in it is the screw's now.
     const auto filled = [&](const Core::Rect& hole) {
         const Core::Vector2 centre((hole.left + hole.right) / 2, (hole.top + hole.bottom) / 2);
-        for (const auto& screw : core.screws) {
+        for (const auto& screw : core.Screws()) {
             CHandleScrew::Part set, shadow, tight;
             screw->GetScrew1(set);
             screw->GetShadow1(shadow);
@@ -152,7 +152,7 @@ void DoorHandleParts(CDoorHandleCore& core, Parts& out)
         }
         return false;
     };
-    const auto& holes = core.board->GetEmptyPlaces();
+    const auto& holes = core.Board()->GetEmptyPlaces();
     for (std::size_t j = 0; j < holes.size() && back; ++j) {
         const auto hole = holes[j];
         if (!filled(hole->GetBounds()))
@@ -171,16 +171,16 @@ void PhotoParts(CPhotoPuzzleCore& core, Parts& out)
     AddPictures(out, "piece", core.Pieces(), &CPhotoPipe::component);
 }
 
-void RushHourParts(CRushHourCore& core, Parts& out) { AddPictures(out, "ship", core.pieces, &CRushHourPipe::look); }
+void RushHourParts(CRushHourCore& core, Parts& out) { AddPictures(out, "ship", core.Pieces(), &CRushHourPipe::look); }
 
 void PianoParts(CPianoLockCore& core, Parts& out)
 {
-    AddNumbered(out, "left ring button", core.leftPoints);
-    AddNumbered(out, "big ring button", core.bigPoints);
-    AddNumbered(out, "right ring button", core.rightPoints);
+    AddNumbered(out, "left ring button", core.LeftPoints());
+    AddNumbered(out, "big ring button", core.BigPoints());
+    AddNumbered(out, "right ring button", core.RightPoints());
 }
 
-void PipeParts(CPipeMiniGameCore& core, Parts& out) { AddNumbered(out, "valve", core.valves); }
+void PipeParts(CPipeMiniGameCore& core, Parts& out) { AddNumbered(out, "valve", core.Valves()); }
 
 void TubeParts(CTubePuzzleCore& core, Parts& out)
 {
@@ -192,8 +192,8 @@ void TubeParts(CTubePuzzleCore& core, Parts& out)
 
 void WineParts(CDivideWineCore& core, Parts& out)
 {
-    if (!core.board) return;
-    AddMap(out, core.board->GetGlasses(), &WholeBox);
+    if (!core.Board()) return;
+    AddMap(out, core.Board()->GetGlasses(), &WholeBox);
 }
 
 void MailParts(CMailSortingCore& core, Parts& out)
@@ -212,7 +212,7 @@ void LetterParts(CRALettersCore& core, Parts& out)
 
 void MatchParts(CMatchstickPuzzleCore& core, Parts& out)
 {
-    AddPictures(out, "match", core.sticks, &CMatchstick::stick);
+    AddPictures(out, "match", core.Sticks(), &CMatchstick::stick);
 }
 
 // The parts of the core when it is of that class; false when it is not.
