@@ -1,6 +1,6 @@
 #include "CampaignPuzzles.h"
 #include "CampaignLooks.h"
-#include "CampaignScales.h"
+#include "support/CampaignScales.h"
 #include "families/minigames/CounterfeitDoorPieces.h"
 #include "game/minigames/CoinPuzzleCore.h"
 #include "game/minigames/CryptographicSequencerCore.h"

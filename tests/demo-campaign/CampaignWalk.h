@@ -3,7 +3,7 @@
 // from the scene files, those of HUD parts, map rooms, inset parts and cut-scene buttons from their
 // looks. What the walk meets (cut scenes, chapter maps, insets, puzzles) is noted for the coverage
 // table, and each screen met is put through the pixel check.
-#include "CampaignKit.h"
+#include "support/CampaignKit.h"
 #include "state/SaveImage.h"
 #include "core2/Xml/LayerSet.h"
 #include "core2/Xml/XmlDocument.h"

@@ -1,6 +1,6 @@
 // Travel never dead-ends: every room of every chapter map, opened on the map and clicked, shows its
 // scene with its background, and the game screen's map button leads back to the map.
-#include "CampaignKit.h"
+#include "support/CampaignKit.h"
 #include "anims/registry/Folders.h"
 #include "core2/KeyedMap.h"
 #include "game/screens/HelpScreen.h"

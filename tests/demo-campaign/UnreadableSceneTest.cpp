@@ -1,6 +1,6 @@
 // A scene that is missing or cannot be read never holds the player in a loop: one log line, then
 // the map when it offers a room that can be played, else the main menu, where the player stays.
-#include "CampaignKit.h"
+#include "support/CampaignKit.h"
 #include "game/screens/MapScreen.h"
 #include "core2/KeyedMap.h"
 #include <gtest/gtest.h>

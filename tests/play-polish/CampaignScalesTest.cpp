@@ -1,6 +1,6 @@
 // The campaign run's way through the counterfeit coin: for every coin of twelve, lighter and
 // heavier, three weighings on a balance that shows only which pan sinks name that coin.
-#include "demo-campaign/CampaignScales.h"
+#include "support/CampaignScales.h"
 #include <gtest/gtest.h>
 
 namespace {

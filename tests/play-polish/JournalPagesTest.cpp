@@ -1,6 +1,6 @@
 // Each chapter's first room writes its page into the journal: every journal action of the demo's
 // scene data names an entry of the journal, so that the journal opens on that page and shows it.
-#include "demo-campaign/CampaignKit.h"
+#include "support/CampaignKit.h"
 #include "game/scene/ScriptSteps.h"
 
 #include <set>

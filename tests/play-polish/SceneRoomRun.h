@@ -2,7 +2,7 @@
 // The real program on the game's screen size, over a copy of the demo content, with a new player
 // put into any room of any chapter.
 #include "ScenePixels.h"
-#include "demo-campaign/CampaignKit.h"
+#include "support/CampaignKit.h"
 
 namespace playpolish {
 

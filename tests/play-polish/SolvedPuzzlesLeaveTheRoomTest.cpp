@@ -1,7 +1,7 @@
 // A puzzle solved in a room takes its object out of the room, as the walkthrough tells it: its
 // completion event hides the object and makes it inert, and the profile keeps it hidden across a
 // restart.
-#include "demo-campaign/CampaignKit.h"
+#include "support/CampaignKit.h"
 #include "core2/StringUtils.h"
 #include "game/scene/SceneRecords.h"
 
