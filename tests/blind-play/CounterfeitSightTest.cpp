@@ -23,15 +23,8 @@ using blindplay::kBalanceCentre;
 using blindplay::kMeasureAt;
 using testsupport::TopOf;
 
-class CounterfeitSinkTest : public testsupport::DevRouteTest {
+class CounterfeitSinkTest : public blindplay::BalanceRunTest {
 protected:
-    void Open()
-    {
-        core = Core::DynamicCast<CFindTheCounterfeitCore>(StartPuzzle("findthecounterfeit-devdone-0"));
-        ASSERT_TRUE(core);
-        RunFrames(40);
-        ASSERT_FALSE(core->IsBusy());
-    }
     testsupport::Quads Frame()
     {
         return testsupport::DrawnFrame(*engine, [&] { RunFrames(1); });
@@ -79,7 +72,6 @@ protected:
         }
         return sinks;
     }
-    Core::THolder<CFindTheCounterfeitCore> core;
 };
 
 TEST_F(CounterfeitSinkTest, TheHeavierPanSinksFarAndStaysDownAMoment)

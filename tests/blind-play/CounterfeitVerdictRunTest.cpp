@@ -21,15 +21,8 @@ using Core::Vector2;
 using blindplay::kBalanceCentre;
 using blindplay::kMeasureAt;
 
-class CounterfeitVerdictRunTest : public testsupport::DevRouteTest {
+class CounterfeitVerdictRunTest : public blindplay::BalanceRunTest {
 protected:
-    void Open()
-    {
-        core = Core::DynamicCast<CFindTheCounterfeitCore>(StartPuzzle("findthecounterfeit-devdone-0"));
-        ASSERT_TRUE(core);
-        RunFrames(40);
-        ASSERT_FALSE(core->IsBusy());
-    }
     // One coin (the top one of a stack on the table) onto each pan, the left one of `leftWeight`.
     void LoadPans(std::int32_t leftWeight)
     {
@@ -62,7 +55,6 @@ protected:
         count.replace(count.find(L"{0}"), 3, std::to_wstring(n));
         return count;
     }
-    Core::THolder<CFindTheCounterfeitCore> core;
 };
 
 struct VerdictCase {

@@ -3,6 +3,8 @@
 // that read those boards by sight.
 #include "core2/Vector2.h"
 #include "game/minigames/CoinPuzzleCore.h"
+#include "game/minigames/FindTheCounterfeitCore.h"
+#include "support/DevRouteTest.h"
 
 #include <cstdint>
 
@@ -15,5 +17,19 @@ inline Core::Vector2 Slot(std::int32_t k) { return kRowCentre + Minigames::CCoin
 
 inline const Core::Vector2 kBalanceCentre{512, 384};
 inline const Core::Vector2 kMeasureAt{512 + 2, 384 - 257};
+
+// The balance of the demo's level 0 opened by its developer route, settled and ready for coins.
+class BalanceRunTest : public testsupport::DevRouteTest {
+protected:
+    void Open()
+    {
+        core = Core::DynamicCast<Minigames::CFindTheCounterfeitCore>(StartPuzzle("findthecounterfeit-devdone-0"));
+        ASSERT_TRUE(core);
+        RunFrames(40);
+        ASSERT_FALSE(core->IsBusy());
+    }
+
+    Core::THolder<Minigames::CFindTheCounterfeitCore> core;
+};
 
 } // namespace blindplay
