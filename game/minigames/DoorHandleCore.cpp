@@ -71,9 +71,22 @@ void CDoorHandleCore::Activate()
     m_holeOwner.assign(kScrewCount, -1);
     m_screws.clear();
     const DoorHandleLevelState& level = *CurrentLevel();
+    // A level ended by Skip was saved with its screws loose: a solved level shows them tightened.
+    const bool solved = IsSolved();
     for (std::int32_t i = 0; i < kScrewCount; ++i)
-        RestoreScrew(i, level.screws[static_cast<std::size_t>(i)]);
+        RestoreScrew(i, solved ? TightenedIn(i) : level.screws[static_cast<std::size_t>(i)]);
     m_dragged = nullptr;
+}
+
+DoorHandleScrewState CDoorHandleCore::TightenedIn(std::int32_t i) const
+{
+    DoorHandleScrewState screw;
+    const Vector2 hole = HoleOf(i);
+    screw.state = 2;
+    screw.hole = i;
+    screw.x = Minigames::StoredCoordinate(hole.x);
+    screw.y = Minigames::StoredCoordinate(hole.y);
+    return screw;
 }
 
 void CDoorHandleCore::RestoreScrew(std::int32_t i, const DoorHandleScrewState& saved)
@@ -152,8 +165,7 @@ bool CDoorHandleCore::HoldsItem() const { return Host() && !Host()->GetHeldItem(
 // Only the left button raises presses; the key code carries the last keyboard key.
 void CDoorHandleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    // With an item in hand the release offers the item; a press must not pull the screw out first.
-    if (IsBusy() || !m_board || m_board->GetWorldAlpha() < kLiveAlpha || HoldsItem()) return;
+    if (IsBusy() || !m_board || m_board->GetWorldAlpha() < kLiveAlpha) return;
     if (m_pressActive) {
         if (!m_carrying) return;
         // The press that ends a carry sets the screw down wherever it is, also where it was taken.
@@ -164,9 +176,12 @@ void CDoorHandleCore::OnPress(const Vector2& point, Core::Input::Key)
     if (m_carrying) return;
     m_pressActive = true;
     m_pressPoint = point;
+    // With an item in hand the release offers the item to a screw in a hole, so the press must not
+    // pull that screw out first; loose screws are still lifted, the tool in hand or not.
+    const bool holding = HoldsItem();
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(m_screws.size()); ++i) {
         CHandleScrew& screw = *m_screws[static_cast<std::size_t>(i)];
-        if (screw.state == 1 && Hits(screw, &CHandleScrew::GetScrew1, point))
+        if (screw.state == 1 && !holding && Hits(screw, &CHandleScrew::GetScrew1, point))
             PickFromHole(i, point);
         else if (screw.state == 0 && Hits(screw, &CHandleScrew::GetScrew0, point))
             PickLoose(i, point);
@@ -262,7 +277,8 @@ void CDoorHandleCore::SettleScrew()
 std::int32_t CDoorHandleCore::UseItem(std::string item)
 {
     m_pressActive = true;
-    if (item != kScrewdriver) return 0;
+    // The release that sets a carried screw down is not a turn of the tool.
+    if (item != kScrewdriver || m_dragged) return 0;
     const Vector2 mouse = Core::Input::MousePosition();
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(m_screws.size()); ++i) {
         CHandleScrew& screw = *m_screws[static_cast<std::size_t>(i)];

@@ -57,6 +57,8 @@ private:
     // Into the first free hole in reach, else home.
     void SettleScrew();
     void RestoreScrew(std::int32_t i, const State::DoorHandleScrewState& saved);
+    // Screw i tightened in its own hole.
+    State::DoorHandleScrewState TightenedIn(std::int32_t i) const;
     void ShowState(CHandleScrew& screw);
     void PickFromHole(std::int32_t i, const Core::Vector2& point);
     void PickLoose(std::int32_t i, const Core::Vector2& point);

@@ -1,6 +1,11 @@
 #include "game/screens/DevMinigameScreen.h"
+#include "anims/registry/Folders.h"
+#include "core2/Device.h"
+#include "core2/PointerInput.h"
 #include "core2/Rect.h"
 #include "core2/UI/ScreenTransitions.h"
+#include "game/scene/CollectItemStrategy.h"
+#include "game/scene/InventoryItem.h"
 #include "game/scene/MinigameStrategy.h"
 #include "game/screens/DevMinigameStrategy.h"
 #include "game/minigames/ScreenPlaces.h"
@@ -61,7 +66,23 @@ void CDevMinigameScreen::Activate()
         THolder<ISpy::CScreenStrategyBase>(new CDevMinigameStrategy([this] { OnPuzzleClosed(); }, m_uiLayer)));
     m_player->Start(nullptr, "");
     m_player->SetHeldItem(m_heldItem);
+    ShowHeldItem();
     m_startPending = true;
+}
+
+// There is no inventory row here: the item in hand is shown on the pointer as the game shows it.
+void CDevMinigameScreen::ShowHeldItem()
+{
+    if (m_heldItem.empty() || m_heldPicture) return;
+    auto picture = Anims::Items::TryCreate<ISpy::CInventoryItem>(m_heldItem);
+    if (!picture) return;
+    // A picture on the pointer must not take the presses meant for what lies under it.
+    picture->SetEnabled(false);
+    m_heldPicture = ISpy::CCursorContainer::Create();
+    m_heldPicture->SetLayer(ISpy::CCollectItemStrategy::kContainerLayer);
+    m_heldPicture->SetScene(Core::CDevice::Instance().GetOverlay());
+    m_heldPicture->SetPicture(Core::DynamicCast<Core::CComponent>(picture));
+    m_heldPicture->SetPosition(Core::Input::MousePosition());
 }
 
 void CDevMinigameScreen::OnUpdate(const float& dt)
@@ -75,6 +96,7 @@ void CDevMinigameScreen::OnUpdate(const float& dt)
     CScreenBase::OnUpdate(dt);
     if (m_player) {
         m_player->SetHeldItem(m_heldItem);
+        if (m_heldPicture) m_heldPicture->SetPosition(Core::Input::MousePosition());
         THolder<ISpy::CISpyScreen> player = m_player;
         player->Update(dt);
     }
@@ -102,6 +124,11 @@ void CDevMinigameScreen::Remove(bool unloadTextures)
     m_leaving = true; // the puzzle closing as the screen goes must not queue a change to the next screen
     if (THolder<ISpy::CISpyScreen> player = std::move(m_player)) player->LeaveStrategies();
     m_host = nullptr;
+    if (m_heldPicture) {
+        m_heldPicture->SetPicture(nullptr);
+        m_heldPicture->Remove(false);
+        m_heldPicture = nullptr;
+    }
     if (m_uiLayer) {
         RemoveControl(m_uiLayer);
         m_uiLayer = nullptr;

@@ -7,6 +7,7 @@
 #include "core2/IContainerR.h"
 #include "core2/UI/ControlBase.h"
 #include "core2/UI/ScreenBase.h"
+#include "game/scene/CursorContainer.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/MinigameStrategy.h"
 #include <string>
@@ -27,10 +28,13 @@ public:
 
     Core::THolder<ISpy::CISpyScreen> GetPlayer() const { return m_player; }
     Core::THolder<Core::UI::CControlBase> GetUiLayer() const { return m_uiLayer; }
+    // The held item's picture on the pointer, none without an item.
+    Core::THolder<ISpy::CCursorContainer> GetHeldPicture() const { return m_heldPicture; }
 
 private:
     void OnPuzzleClosed();
     void StartPuzzle();
+    void ShowHeldItem();
 
     std::string m_startText;
     std::string m_heldItem;
@@ -38,6 +42,7 @@ private:
     Core::THolder<ISpy::CISpyScreen> m_player;
     Core::THolder<ISpy::CMinigameStrategy> m_host;
     Core::THolder<Core::UI::CControlBase> m_uiLayer;
+    Core::THolder<ISpy::CCursorContainer> m_heldPicture;
     bool m_startPending = false;
     bool m_leaving = false;
 };
