@@ -1,4 +1,5 @@
 #include "game/minigames/CryptographicSequencerCore.h"
+#include "anims/registry/TextureTable.h"
 #include "core2/InputManager.h"
 #include "core2/SoundByName.h"
 #include "game/minigames/BoardReach.h"
@@ -20,6 +21,13 @@ constexpr std::uint32_t kTargetColor = 0xFF000FFFu;
 constexpr std::uint32_t kPlayerColor = 0xF0FFFF00u;
 constexpr char kSequencerEntryRemark[] = "cryptographicsequenser_entry";
 const char* const kWheelNames[] = {"leftWheel", "rightWheel", "middleWheel"};
+// A lamp stands above each wheel, between it and the wave screen.
+const Vector2 kLampAbove{0, -42};
+const Vector2 kLampSize{14, 14};
+const Vector2 kLampRimSize{20, 20};
+constexpr std::uint32_t kLampRim = 0xFF1E1E23u;
+// Over the wheels (805), as the wheels lie over the waves.
+constexpr std::int32_t kLampLayer = 806;
 
 float Theta(std::int32_t value) { return static_cast<float>(value) * CCryptographicSequencerCore::kPi * 0.06666667f; }
 
@@ -98,6 +106,7 @@ void CCryptographicSequencerCore::BindWheels()
     for (const char* name : kWheelNames)
         m_wheels.push_back(FindNamedChild(name));
     ShowWheels();
+    MakeLamps();
     m_wheelLimits.assign(3, Vector2{0, kTwoPi});
     m_grabOffsets.assign(3, Vector2{0, 0});
 }
@@ -108,6 +117,36 @@ void CCryptographicSequencerCore::ShowWheels()
         m_wheelAngles[i] = AngleOf(m_playerValues[i]);
         if (m_wheels[i]) m_wheels[i]->SetAngle(m_wheelAngles[i]);
     }
+}
+
+void CCryptographicSequencerCore::MakeLamps()
+{
+    if (!m_lamps.empty() || m_wheels.size() != 3) return;
+    for (const Core::THolder<Core::CComponent>& wheel : m_wheels) {
+        if (!wheel) return;
+    }
+    const auto& texture = Anims::GetTextureEntry(Anims::TextureId::black_hole);
+    for (const Core::THolder<Core::CComponent>& wheel : m_wheels) {
+        auto rim = Core::CSprite::Create(texture, 1, 6, kLampRim);
+        auto lamp = Core::CSprite::Create(texture, 1, 6, kLampOff);
+        rim->SetScale(kLampRimSize);
+        lamp->SetScale(kLampSize);
+        rim->SetPosition(wheel->GetPosition() + kLampAbove);
+        lamp->SetPosition(wheel->GetPosition() + kLampAbove);
+        rim->SetLayer(kLampLayer);
+        lamp->SetLayer(kLampLayer + 1);
+        AddChild(rim);
+        AddChild(lamp);
+        m_lampRims.push_back(rim);
+        m_lamps.push_back(lamp);
+    }
+    ShowLamps();
+}
+
+void CCryptographicSequencerCore::ShowLamps()
+{
+    for (std::size_t i = 0; i < m_lamps.size() && i < m_playerValues.size(); ++i)
+        m_lamps[i]->SetColor(IsSolved() || m_playerValues[i] == m_targetValues[i] ? kLampOn : kLampOff);
 }
 
 // Only the left button raises presses.
@@ -172,6 +211,7 @@ void CCryptographicSequencerCore::TurnWheel(float x, float y)
     const float theta = AngleOf(m_playerValues[d]);
     m_wheels[d]->SetAngle(theta);
     m_grabOffsets[d] = delta;
+    ShowLamps();
     if (!m_playerWave) return;
     if (d == 0)
         m_playerWave->amplitude = theta * 20.0f;
@@ -197,6 +237,7 @@ void CCryptographicSequencerCore::Reset()
     if (m_targetWave) SetWave(*m_targetWave, m_targetValues);
     if (m_playerWave) SetWave(*m_playerWave, m_playerValues);
     ShowWheels();
+    ShowLamps();
 }
 
 void CCryptographicSequencerCore::SaveState()
@@ -237,6 +278,11 @@ void CCryptographicSequencerCore::OnClose()
 {
     TLevelCore::OnClose();
     StopNoise();
+    for (auto* parts : {&m_lamps, &m_lampRims}) {
+        for (const auto& part : *parts)
+            part->Remove(false);
+        parts->clear();
+    }
     m_wheels.clear();
     m_grabbedWheel = nullptr;
 }

@@ -3,6 +3,7 @@
 // until it matches the target wave. A wheel is turned by dragging around it and moves in steps of
 // 12 degrees; the level is solved in the first frame in which all three values match.
 #include "core2/Holder.h"
+#include "core2/Sprite.h"
 #include "core2/Vector2.h"
 #include "game/minigames/LevelCore.h"
 #include "game/minigames/PolyLineSequencer.h"
@@ -43,6 +44,11 @@ public:
     static std::int32_t ValueOf(float angle);
     static float AngleOf(std::int32_t value);
 
+    // Each wheel's lamp: lit when that wheel stands on its target value.
+    static constexpr std::uint32_t kLampOn = 0xFF3CE65Au;
+    static constexpr std::uint32_t kLampOff = 0xFF5A2828u;
+    const std::vector<Core::THolder<Core::CSprite>>& Lamps() const { return m_lamps; }
+
     bool Dragging() const { return m_dragging; }
     const Core::THolder<CPolyLineSequencer>& TargetWave() const { return m_targetWave; }
     const Core::THolder<CPolyLineSequencer>& PlayerWave() const { return m_playerWave; }
@@ -63,6 +69,8 @@ private:
     void BindWheels();
     void ShowWheels();
     void StopNoise();
+    void MakeLamps();
+    void ShowLamps();
 
     bool m_noisePlaying = false;
 
@@ -77,6 +85,8 @@ private:
     std::vector<Core::Vector2> m_wheelLimits = std::vector<Core::Vector2>(3, Core::Vector2{0, kTwoPi});
     std::vector<std::int32_t> m_playerValues = kStartValues;
     std::vector<std::int32_t> m_targetValues = kTargetValues;
+    std::vector<Core::THolder<Core::CSprite>> m_lamps;
+    std::vector<Core::THolder<Core::CSprite>> m_lampRims;
 };
 
 } // namespace Minigames

@@ -64,11 +64,14 @@ public:
 TEST(RadioBoard, TheLayoutHoldsTenChildrenAndMapsExactlyTheThreeWheels)
 {
     auto layout = Anims::Ccryptographicsequenser::Create();
-    // The ten built children, then the core's two waves.
+    // The ten built children, then the core's two waves, then a rim and a lamp for each wheel.
     const auto& children = layout->GetChildren();
-    ASSERT_EQ(children.size(), 12u);
+    ASSERT_EQ(children.size(), 18u);
     EXPECT_EQ(children[10], layout->TargetWave());
     EXPECT_EQ(children[11], layout->PlayerWave());
+    ASSERT_EQ(layout->Lamps().size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(children[13 + 2 * k], layout->Lamps()[k]) << k;
     const wchar_t* names[] = {L"MinigamesAnim",  L"tempComponent1", L"rightWheel",     L"leftWheel",
                               L"middleWheel",    L"tempComponent5", L"tempComponent6", L"tempComponent7",
                               L"tempComponent8", L"tempComponent9"};

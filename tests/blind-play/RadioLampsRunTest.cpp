@@ -1,0 +1,94 @@
+// The radio played as the README says: each wheel dragged round clockwise until the lamp above it
+// turns green, read from what the frame draws; the lamps tell which wheel is right, so the third one
+// lit brings the signal. A drag a third of the way round at 50 pixels from a wheel's middle turns it
+// about a third of a turn.
+#include "game/minigames/CryptographicSequencerCore.h"
+#include "support/BoardLooks.h"
+#include "support/DevRouteTest.h"
+
+#include <cmath>
+
+using namespace Minigames;
+
+namespace {
+
+using Core::Vector2;
+
+constexpr float kRadioDragRadius = 50.0f;
+constexpr float kRadioStepDegrees = 6.0f;
+
+class RadioLampsRunTest : public testsupport::DevRouteTest {
+protected:
+    void Open()
+    {
+        core = Core::DynamicCast<CCryptographicSequencerCore>(StartPuzzle("cryptographicsequenser-devdone-0"));
+        ASSERT_TRUE(core);
+        RunFrames(40);
+        ASSERT_FALSE(core->IsBusy());
+        ASSERT_EQ(core->Wheels().size(), 3u);
+    }
+    Vector2 Pivot(std::size_t w) const
+    {
+        const Core::Matrix3x3& m = core->Wheels()[w]->GetWorldMatrix();
+        return {m.m20, m.m21};
+    }
+    static Vector2 OnCircle(Vector2 centre, float degrees)
+    {
+        const float a = degrees * 3.1415927f / 180.0f;
+        return centre + Vector2{std::cos(a), std::sin(a)} * kRadioDragRadius;
+    }
+    // The lamp drawn above wheel w in that colour in the frame just drawn.
+    bool LampDrawn(std::size_t w, std::uint32_t colour)
+    {
+        const Vector2 lamp = Pivot(w) + Vector2{0, -42};
+        for (const testsupport::Seen& seen : testsupport::DrawnInColour(NextFrameQuads(), colour))
+            if (std::hypot(seen.at.x - lamp.x, seen.at.y - lamp.y) < 8) return true;
+        return false;
+    }
+    // Pressed at the top of wheel w, carried clockwise round it until `done` says so (or a turn
+    // and a half), released there. The degrees the pointer went round.
+    float DragRound(std::size_t w, const std::function<bool()>& done)
+    {
+        const Vector2 centre = Pivot(w);
+        float degrees = -90;
+        Vector2 at = OnCircle(centre, degrees);
+        Pointer(at.x, at.y, 1, true);
+        while (degrees < 450 && !done()) {
+            degrees += kRadioStepDegrees;
+            at = OnCircle(centre, degrees);
+            Pointer(at.x, at.y, 1);
+        }
+        Pointer(at.x, at.y, 1, false, true);
+        return degrees + 90;
+    }
+    Core::THolder<CCryptographicSequencerCore> core;
+};
+
+TEST_F(RadioLampsRunTest, EachWheelIsTurnedUntilItsLampLightsAndTheThirdBringsTheSignal)
+{
+    Open();
+    for (std::size_t w = 0; w < 3; ++w)
+        EXPECT_TRUE(LampDrawn(w, CCryptographicSequencerCore::kLampOff)) << "wheel " << w << " shows no dark lamp";
+    for (std::size_t w = 0; w < 3; ++w) {
+        DragRound(w, [&] { return core->IsSolved() || LampDrawn(w, CCryptographicSequencerCore::kLampOn); });
+        EXPECT_EQ(core->PlayerValues()[w], core->TargetValues()[w]) << "the lamp of wheel " << w << " lit off target";
+        if (w < 2) {
+            EXPECT_FALSE(core->IsSolved());
+            EXPECT_TRUE(LampDrawn(w, CCryptographicSequencerCore::kLampOn)) << "wheel " << w << " went out on release";
+        }
+    }
+    EXPECT_TRUE(core->IsSolved());
+}
+
+TEST_F(RadioLampsRunTest, AThirdOfATurnAtFiftyPixelsTurnsTheWheelAThirdOfATurn)
+{
+    Open();
+    const float before = core->Wheels()[0]->GetAngle();
+    const float pointer = DragRound(0, [&, steps = 0]() mutable { return ++steps > 20; });
+    ASSERT_NEAR(pointer, 120.0f, 6.0f);
+    const float turned = (core->Wheels()[0]->GetAngle() - before) * 180.0f / 3.1415927f;
+    EXPECT_GT(turned, 100.0f) << "the wheel turned only " << turned << " degrees";
+    EXPECT_LT(turned, 132.0f) << "the wheel turned " << turned << " degrees";
+}
+
+} // namespace
