@@ -24,6 +24,7 @@ namespace {
 using Minigames::kScreenCentre;
 const Vector2 kMissAim{512, 584};
 constexpr char kCaughtRemark[] = "hatfishing_caught";
+constexpr char kMissedRemark[] = "hatfishing_missed";
 const Vector2 kMissCross{0, 200};
 const Vector2 kDriftStart{0, -150};
 constexpr std::int32_t kDriftRange = 260;
@@ -178,6 +179,7 @@ void CHatFishingCore::OnPress(const Vector2& point, Core::Input::Key)
         RaiseFinish(1);
         return;
     }
+    if (Host()) Host()->Remark(kMissedRemark);
     SetBusy(true);
     m_aim = kMissAim;
     if (!m_crossTarget) {
@@ -191,9 +193,11 @@ void CHatFishingCore::OnPress(const Vector2& point, Core::Input::Key)
         ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CHatFishingCore::ResetDrift)));
 }
 
-// The throw lands where the pointer is, shifted by the current sway.
+// The throw lands where the pointer is, shifted by the current sway; the cross trails a moving
+// pointer, so a throw with the cross drawn over the hat lands on it too.
 bool CHatFishingCore::HitsHat(const Vector2& point)
 {
+    if (m_crossTarget && m_hat->HitTest(kScreenCentre + m_crossTarget->GetPosition())) return true;
     const Vector2 home = m_hat->GetPosition();
     m_hat->SetPosition(home - m_drift);
     const bool hit = m_hat->HitTest(point);
