@@ -44,11 +44,12 @@ void ShowCursor(bool show)
 
 float Length(const Vector2& v) { return std::hypot(v.x, v.y); }
 
-// One axis toward its target, stopping within the slack.
+// One axis toward its target, stopping within the slack. A step never passes the target: at a low
+// frame rate a step can be wider than the slack's window, and would shake across it for good.
 float ApproachWithin(float value, float target, float slack, float step)
 {
-    if (target - slack > value) return value + step;
-    if (value > target + slack) return value - step;
+    if (target - slack > value) return std::min(value + step, target);
+    if (value > target + slack) return std::max(value - step, target);
     return value;
 }
 

@@ -1,13 +1,15 @@
 // The hat fishing as a player chases the hat: the cross trails the pointer, so a click made with the
 // cross drawn over the hat while the pointer has already moved on still catches; and a throw that
-// misses says so on the screen.
+// misses says so on the screen. At a low frame rate the sway still goes from place to place.
 #include "core2/TextTable.h"
 #include "game/minigames/HatFishingCore.h"
 #include "support/BoardLooks.h"
 #include "support/DevRouteTest.h"
 #include "support/PixelCheck.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace Minigames;
 
@@ -72,6 +74,27 @@ TEST_F(HatCrossCatchRunTest, AMissIsToldOnTheScreen)
         if (!said) RunFrames(1);
     }
     EXPECT_TRUE(said) << "a miss is not told on the screen";
+}
+
+// At 20 frames a second a frame's sway step is wider than the stop window round a sway target: the
+// sway must still reach each target and go on to the next, not hang shaking round one of them.
+TEST_F(HatCrossCatchRunTest, TheSwayGoesOnAtTwentyFramesASecond)
+{
+    core = Core::DynamicCast<CHatFishingCore>(StartPuzzle("hatfishing-devdone-0"));
+    ASSERT_TRUE(core);
+    const Vector2 hat = testsupport::Middle(*core->Hat());
+    std::vector<Vector2> targets;
+    Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (int i = 0; i < 400; ++i) { // 20 s
+        Pointer(hat.x, hat.y, 1);
+        if (targets.empty() || targets.back() != core->DriftTarget()) targets.push_back(core->DriftTarget());
+        if (i < 300) continue;
+        const Vector2 cross = testsupport::Middle(*core->CrossTarget());
+        low = {std::min(low.x, cross.x), std::min(low.y, cross.y)};
+        high = {std::max(high.x, cross.x), std::max(high.y, cross.y)};
+    }
+    EXPECT_GE(targets.size(), 10u) << "the sway hangs round one place";
+    EXPECT_GT(std::max(high.x - low.x, high.y - low.y), 50.0f) << "the cross stood still over the last 5 s";
 }
 
 } // namespace
