@@ -3,17 +3,15 @@
 #include "support/CampaignScales.h"
 #include "families/minigames/CounterfeitDoorPieces.h"
 #include "game/minigames/CoinPuzzleCore.h"
-#include "game/minigames/CryptographicSequencerCore.h"
 #include "game/minigames/DoorHandleCore.h"
 #include "game/minigames/FindTheCounterfeitCore.h"
-#include "game/minigames/FirstAidFitPuzzleCore.h"
 #include "game/minigames/HatFishingCore.h"
 #include "game/minigames/MatchstickPuzzleCore.h"
 #include "game/minigames/PhotoPuzzleCore.h"
 #include "game/minigames/SlidePuzzleCore.h"
 #include "game/minigames/TrunkLockPuzzleCore.h"
 #include "support/DemoLists.h"
-#include "game/minigames/PolyLineSequencer.h"
+#include "support/DrawnWaves.h"
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -26,6 +24,9 @@ namespace campaigntest {
 namespace {
 
 using Core::Vector2;
+using testsupport::DrawnLine;
+using testsupport::ReadLine;
+using testsupport::SineFit;
 
 template <class T>
 T& As(CMiniGameCoreBase& puzzle)
@@ -78,6 +79,53 @@ Vector2 FindValve(ValveSign sign, const std::vector<Shape>& valves, Vector2 tilt
     return {-1, -1};
 }
 
+// Light grey, as the kit's outlines are drawn.
+bool LooksOutline(std::uint32_t p)
+{
+    using namespace testsupport;
+    const int low = std::min({Red(p), Green(p), Blue(p)}), high = std::max({Red(p), Green(p), Blue(p)});
+    return low > 190 && high - low < 40;
+}
+
+// The screen columns (`upright` false: rows) of the long outlines drawn there: lines of light grey
+// running across two fifths of the screen and more (words and a piece's edge are shorter), each
+// taken at its middle.
+std::vector<float> OutlineLines(const testsupport::FramePixels& frame, bool upright)
+{
+    const int length = upright ? frame.width : frame.height, span = upright ? frame.height : frame.width;
+    std::vector<float> lines;
+    int from = -1;
+    for (int i = 0; i <= length; ++i) {
+        int count = 0;
+        for (int j = 0; i < length && j < span; ++j)
+            count += LooksOutline(upright ? frame.At(i, j) : frame.At(j, i)) ? 1 : 0;
+        const bool longLine = count * 5 >= span * 2;
+        if (longLine && from < 0) from = i;
+        if (!longLine && from >= 0) {
+            lines.push_back(static_cast<float>(from + i - 1) / 2);
+            from = -1;
+        }
+    }
+    return lines;
+}
+
+// Every pixel of the box one plain grey, as bare as the kit's floor.
+bool BareGrey(const testsupport::FramePixels& frame, float left, float top, float right, float bottom)
+{
+    using namespace testsupport;
+    const std::uint32_t first = frame.At(static_cast<int>(left), static_cast<int>(top));
+    if (std::max({Red(first), Green(first), Blue(first)}) - std::min({Red(first), Green(first), Blue(first)}) > 30)
+        return false;
+    for (int y = static_cast<int>(top); y < static_cast<int>(bottom); ++y)
+        for (int x = static_cast<int>(left); x < static_cast<int>(right); ++x) {
+            const std::uint32_t p = frame.At(x, y);
+            if (std::abs(Red(p) - Red(first)) + std::abs(Green(p) - Green(first)) + std::abs(Blue(p) - Blue(first)) >
+                24)
+                return false;
+        }
+    return right > left && bottom > top;
+}
+
 } // namespace
 
 void CampaignPuzzles::SolveRoomPuzzles(const CGameScreen& room)
@@ -92,6 +140,8 @@ void CampaignPuzzles::SolveRoomPuzzles(const CGameScreen& room)
         }
         EXPECT_TRUE(SolvePuzzle(room, step.object, step.puzzle, [&](CMiniGameCoreBase& core, Vector2 origin) {
             RunUntil([&] { return !core.IsBusy(); }, 120); // its pieces arrive
+            testsupport::SaveFrameIfAsked(
+                *engine, [&] { RunFrames(1); }, std::string("board-") + step.puzzle);
             (this->*step.solve)(core, origin);
         })) << step.puzzle;
         EXPECT_EQ(ObjectOf(step.scene, step.object).present, 0) << step.puzzle << " pays once";
@@ -264,10 +314,10 @@ void PuzzleSolvers::SailTargetShipOut(CMiniGameCoreBase&, Vector2 origin)
         return std::min(s.width, s.height) > 40 && std::max(s.width, s.height) < 320 &&
                std::fabs(s.at.x - origin.x) < 360 && std::fabs(s.at.y - origin.y) < 260;
     });
-    const std::vector<std::uint32_t> pixels = DrawnPixels();
+    const testsupport::FramePixels pixels = DrawnPixels();
     const auto greenness = [&](Vector2 at) {
-        const std::uint32_t p = pixels.at(static_cast<std::size_t>(at.y) * 1024 + static_cast<std::size_t>(at.x));
-        return static_cast<int>((p >> 8) & 0xFF) - static_cast<int>(std::max((p >> 16) & 0xFF, p & 0xFF));
+        const std::uint32_t p = pixels.At(static_cast<int>(at.x), static_cast<int>(at.y));
+        return testsupport::Green(p) - std::max(testsupport::Red(p), testsupport::Blue(p));
     };
     const auto marked = std::max_element(
         ships.begin(), ships.end(), [&](const Shape& a, const Shape& b) { return greenness(a.at) < greenness(b.at); });
@@ -448,17 +498,33 @@ void PuzzleSolvers::PlaceLoosePhotoPiece(CMiniGameCoreBase&, Vector2 origin)
     RunFrames(10);
 }
 
-void PuzzleSolvers::PackLooseAidPiece(CMiniGameCoreBase& puzzle, Vector2 origin)
+void PuzzleSolvers::PackLooseAidPiece(CMiniGameCoreBase&, Vector2)
 {
-    auto& core = As<CFirstAidFitPuzzleCore>(puzzle);
-    const auto loose =
-        std::find_if(core.RecordOrder().begin(), core.RecordOrder().end(), [](const auto& p) { return !p->placed; });
-    ASSERT_NE(loose, core.RecordOrder().end());
-    // The one free cell of the demo board: column 0, row 3.
-    // Taken where it is drawn; the grip carried along to the free cell.
-    const Vector2 at = origin + (*loose)->piece->GetPosition();
-    const Vector2 grip = SeenPoint((*loose)->piece, at);
-    PuzzleDrag(grip, origin + core.SnapPoints()[0][3] + (grip - at), 4, "the loose piece into the free cell");
+    const testsupport::FramePixels frame = DrawnPixels();
+    // The kit's cells as drawn: between its light outlines, the long runs of light grey.
+    const std::vector<float> columns = OutlineLines(frame, true), rows = OutlineLines(frame, false);
+    ASSERT_GE(columns.size(), 2u);
+    ASSERT_GE(rows.size(), 2u);
+    // A free cell shows the kit's bare grey all over inside its outline; a piece or a mark covers some.
+    std::vector<std::pair<std::size_t, std::size_t>> free;
+    for (std::size_t c = 0; c + 1 < columns.size(); ++c)
+        for (std::size_t r = 0; r + 1 < rows.size(); ++r)
+            if (BareGrey(frame, columns[c] + 12, rows[r] + 12, columns[c + 1] - 12, rows[r + 1] - 12))
+                free.emplace_back(c, r);
+    ASSERT_EQ(free.size(), 1u) << "one free cell";
+    EXPECT_EQ(free[0], std::pair(std::size_t{0}, rows.size() - 2)) << "the free cell lies at the bottom left";
+    const Vector2 cell{(columns[free[0].first] + columns[free[0].first + 1]) / 2,
+                       (rows[free[0].second] + rows[free[0].second + 1]) / 2};
+    // The loose piece: the one picture of about a cell's size beside the kit.
+    const float side = columns[1] - columns[0];
+    std::vector<Shape> loose;
+    for (const Shape& s : OnTheBoard(Shapes(Frame())))
+        if (s.alpha > 0x80 && (s.at.x < columns.front() || s.at.x > columns.back()) && s.at.y > rows.front() &&
+            s.at.y < rows.back() && s.width > side * 0.7f && s.width < side * 1.5f && s.height > side * 0.7f &&
+            s.height < side * 1.5f)
+            loose.push_back(s);
+    ASSERT_EQ(loose.size(), 1u) << "one loose piece beside the kit";
+    PuzzleDrag(loose[0].at, cell, 4, "the loose piece into the free cell");
     RunFrames(10);
 }
 
@@ -500,34 +566,69 @@ void PuzzleSolvers::PourTheWine(CMiniGameCoreBase&, Vector2 origin)
     }
 }
 
-void PuzzleSolvers::TuneTheWheels(CMiniGameCoreBase& puzzle, Vector2)
+void PuzzleSolvers::TuneTheWheels(CMiniGameCoreBase&, Vector2 origin)
 {
-    auto& core = As<CCryptographicSequencerCore>(puzzle);
-    const CPolyLineSequencer &mine = *core.PlayerWave(), &target = *core.TargetWave();
-    // What each wheel sets of the drawn wave: its height, its wavelength, its shift.
-    const auto matches = [&](std::size_t w) {
-        const auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::fabs(b)); };
-        return w == 0   ? near(mine.amplitude, target.amplitude)
-               : w == 1 ? near(mine.phaseStep, target.phaseStep)
-                        : near(mine.phaseOffset, target.phaseOffset);
+    // The wheels: three turned pictures alike in a row under the waves, left to right.
+    const auto turned = OpaqueShapes(
+        Frame(), [&](const Shape& s) { return s.turned && s.width > 40 && s.width < 100 && s.at.y > origin.y; });
+    std::vector<Shape> wheels;
+    for (const Shape& s : turned)
+        if (std::count_if(turned.begin(), turned.end(), [&](const Shape& o) {
+                return o.picture == s.picture && std::fabs(o.at.y - s.at.y) < 10;
+            }) == 3)
+            wheels.push_back(s);
+    ASSERT_EQ(wheels.size(), 3u) << "three wheels";
+    std::sort(wheels.begin(), wheels.end(), [](const Shape& a, const Shape& b) { return a.at.x < b.at.x; });
+    // The waves as drawn above the wheels: the blue one fitted with its middle line, the yellow one
+    // over the same columns on that line. Each wheel's reading: yellow less blue, in what it sets.
+    const float top = wheels[0].at.y - wheels[0].height;
+    const auto waves = [&]() -> std::optional<std::pair<SineFit, SineFit>> {
+        const testsupport::FramePixels frame = DrawnPixels();
+        const DrawnLine blue = testsupport::LongestStretch(ReadLine(frame, testsupport::LooksBlue, 0, int(top)));
+        if (blue.x.size() < 100) return std::nullopt;
+        const DrawnLine yellow =
+            testsupport::Between(ReadLine(frame, testsupport::LooksYellow, 0, int(top)), blue.x.front(), blue.x.back());
+        if (yellow.x.size() < blue.x.size() / 2) return std::nullopt; // it lies on the blue one
+        const SineFit target = testsupport::FitSine(blue, blue.x.front());
+        return std::pair{testsupport::FitSine(yellow, blue.x.front(), target.middle), target};
     };
-    // Each wheel circled clockwise in 5 degree steps, 20 px from its centre, until the waves agree.
-    for (std::size_t w = 0; w < core.Wheels().size(); ++w) {
-        const Vector2 centre = Centre(*core.Wheels()[w]);
-        float degrees = 2.5f;
+    using Reading = float (*)(const SineFit&, const SineFit&);
+    const Reading readings[] = {
+        [](const SineFit& y, const SineFit& b) { return y.height - b.height; }, // left: height
+        [](const SineFit& y, const SineFit& b) { return std::remainder(y.phase - b.phase, 6.2831853f); }, // middle
+        [](const SineFit& y, const SineFit& b) { return y.wavelength - b.wavelength; }, // right: wavelength
+    };
+    // As the README orders them: height, wavelength, shift. Each wheel is circled clockwise 20 px
+    // from its middle in steps shorter than one of its notches, until its reading is nearer
+    // naught than a third of the last notch's change: then the yellow wave agrees in that.
+    bool lying = false;
+    for (std::size_t w : {0u, 2u, 1u}) {
+        const Vector2 centre = wheels[w].at;
+        float degrees = 2.5f, lastJump = 0;
         const auto at = [&] {
             const float a = degrees * 3.1415927f / 180;
             return Vector2{centre.x + std::cos(a) * 20, centre.y + std::sin(a) * 20};
         };
-        CheckAim(at(), std::nullopt, "wheel " + std::to_string(w));
+        const char* names[] = {"height", "shift", "wavelength"};
+        CheckAim(at(), std::nullopt, std::string("the ") + names[w] + " wheel");
         Pointer(at().x, at().y, 1, true);
-        for (int i = 0; i < 400 && !matches(w); ++i) {
-            degrees += 5;
+        auto seen = waves();
+        float reading = seen ? readings[w](seen->first, seen->second) : 0;
+        for (int i = 0; i < 200 && seen && !(lastJump > 0 && std::fabs(reading) < lastJump / 3); ++i) {
+            degrees += 25;
             Pointer(at().x, at().y, 1);
+            seen = waves();
+            if (!seen) break;
+            const float next = readings[w](seen->first, seen->second);
+            if (std::fabs(next - reading) > 1e-3f * (1 + std::fabs(reading)) * 20) lastJump = std::fabs(next - reading);
+            reading = next;
         }
         Pointer(at().x, at().y, 1, false, true);
-        CheckSight("cryptographicsequenser after wheel " + std::to_string(w));
+        lying = !seen;
+        CheckSight(std::string("cryptographicsequenser after the ") + names[w] + " wheel");
+        if (lying) break;
     }
+    EXPECT_TRUE(lying) << "the yellow wave never lay on the blue one";
 }
 
 void PuzzleSolvers::ScrewTheHandle(CMiniGameCoreBase& puzzle, Vector2 origin)
@@ -559,16 +660,17 @@ void PuzzleSolvers::ScrewTheHandle(CMiniGameCoreBase& puzzle, Vector2 origin)
     }
 }
 
-std::vector<std::uint32_t> PuzzleSolvers::DrawnPixels()
+testsupport::FramePixels PuzzleSolvers::DrawnPixels()
 {
     testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
     const HTEXTURE back = engine->BackBuffer();
-    const std::size_t size = static_cast<std::size_t>(engine->Texture_GetWidth(back)) *
-                             static_cast<std::size_t>(engine->Texture_GetHeight(back));
+    testsupport::FramePixels frame;
+    frame.width = engine->Texture_GetWidth(back);
+    frame.height = engine->Texture_GetHeight(back);
     const std::uint32_t* pixels = engine->Texture_Lock(back, true);
-    std::vector<std::uint32_t> copy(pixels, pixels + size);
+    frame.pixels.assign(pixels, pixels + static_cast<std::size_t>(frame.width) * frame.height);
     engine->Texture_Unlock(back);
-    return copy;
+    return frame;
 }
 
 } // namespace campaigntest

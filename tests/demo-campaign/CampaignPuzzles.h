@@ -4,6 +4,7 @@
 // room, solved by pointer input from the demo's move list of its level, and paying once.
 #include "CampaignLooks.h"
 #include "CampaignWalk.h"
+#include "support/DrawnWaves.h"
 
 namespace campaigntest {
 
@@ -11,7 +12,7 @@ namespace campaigntest {
 class PuzzleSolvers : public CampaignWalk {
 protected:
     // The pixels of the next frame as drawn, a row of the screen's width after another.
-    std::vector<std::uint32_t> DrawnPixels();
+    testsupport::FramePixels DrawnPixels();
     // The quads of the next frame.
     Quads Frame()
     {
