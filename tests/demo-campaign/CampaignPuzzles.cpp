@@ -6,7 +6,6 @@
 #include "game/minigames/DoorHandleCore.h"
 #include "game/minigames/FindTheCounterfeitCore.h"
 #include "game/minigames/HatFishingCore.h"
-#include "game/minigames/MatchstickPuzzleCore.h"
 #include "game/minigames/PhotoPuzzleCore.h"
 #include "game/minigames/SlidePuzzleCore.h"
 #include "game/minigames/TrunkLockPuzzleCore.h"
@@ -528,16 +527,59 @@ void PuzzleSolvers::PackLooseAidPiece(CMiniGameCoreBase&, Vector2)
     RunFrames(10);
 }
 
-void PuzzleSolvers::MoveTheMatch(CMiniGameCoreBase& puzzle, Vector2 origin)
+void PuzzleSolvers::MoveTheMatch(CMiniGameCoreBase&, Vector2)
 {
-    auto& core = As<CMatchstickPuzzleCore>(puzzle);
-    const auto move = testsupport::DemoList("matchstickpuzzle-level0-moves.txt");
-    ASSERT_EQ(move.size(), 4u);
-    const auto slot = [&](std::size_t k) {
-        return origin +
-               core.SlotPositions().at(static_cast<std::size_t>(move[k])).at(static_cast<std::size_t>(move[k + 1]));
+    // The matches: the long thin pictures on the board, each over its shadow (drawn first, a few
+    // pixels aside: the later of two so close is the match).
+    std::vector<Shape> thin;
+    for (const Shape& s : OnTheBoard(Shapes(Frame())))
+        if (s.alpha > 0x80 && std::max(s.width, s.height) > 100 && std::max(s.width, s.height) < 300 &&
+            std::min(s.width, s.height) < 20)
+            thin.push_back(s);
+    std::vector<Shape> matches;
+    for (std::size_t i = 0; i < thin.size(); ++i)
+        if (std::none_of(thin.begin() + static_cast<long>(i) + 1, thin.end(), [&](const Shape& later) {
+                return std::hypot(later.at.x - thin[i].at.x, later.at.y - thin[i].at.y) < 8;
+            }))
+            matches.push_back(thin[i]);
+    ASSERT_GE(matches.size(), 4u);
+    // Each match's two ends; an end is loose when no other match's end lies by it.
+    struct End {
+        Vector2 at;
+        std::size_t match;
     };
-    PuzzleDrag(slot(0), slot(2), 6, "the match");
+    std::vector<End> ends;
+    for (std::size_t m = 0; m < matches.size(); ++m) {
+        const Shape& s = matches[m];
+        const Vector2 half = s.width > s.height ? Vector2{s.width / 2, 0} : Vector2{0, s.height / 2};
+        ends.push_back({s.at - half, m});
+        ends.push_back({s.at + half, m});
+    }
+    std::vector<End> loose;
+    for (const End& e : ends)
+        if (std::none_of(ends.begin(), ends.end(), [&](const End& o) {
+                return o.match != e.match && std::hypot(o.at.x - e.at.x, o.at.y - e.at.y) < 20;
+            }))
+            loose.push_back(e);
+    // The gap in the figure: two loose ends a match's length apart in a line across or upright.
+    // The match out of place is the one whose loose end is neither.
+    const float length = std::max(matches[0].width, matches[0].height);
+    std::optional<std::pair<std::size_t, std::size_t>> gap;
+    for (std::size_t i = 0; i < loose.size(); ++i)
+        for (std::size_t j = i + 1; j < loose.size(); ++j) {
+            const Vector2 d = loose[j].at - loose[i].at;
+            if (std::min(std::fabs(d.x), std::fabs(d.y)) < 10 && std::fabs(std::hypot(d.x, d.y) - length) < 25) {
+                EXPECT_FALSE(gap) << "two gaps in the figure";
+                gap = std::pair{i, j};
+            }
+        }
+    ASSERT_TRUE(gap) << "no gap in the figure";
+    std::vector<std::size_t> odd;
+    for (std::size_t i = 0; i < loose.size(); ++i)
+        if (i != gap->first && i != gap->second) odd.push_back(loose[i].match);
+    ASSERT_EQ(odd.size(), 1u) << "one match out of place";
+    const Vector2 into = (loose[gap->first].at + loose[gap->second].at) * 0.5f;
+    PuzzleDrag(matches[odd[0]].at, into, 6, "the match out of place into the gap");
     RunFrames(2);
 }
 
