@@ -86,26 +86,34 @@ bool LooksOutline(std::uint32_t p)
     return low > 190 && high - low < 40;
 }
 
-// The screen columns (`upright` false: rows) of the long outlines drawn there: lines of light grey
-// running across two fifths of the screen and more (words and a piece's edge are shorter), each
-// taken at its middle.
-std::vector<float> OutlineLines(const testsupport::FramePixels& frame, bool upright)
+// The long outlines drawn on the screen: lines of light grey running across two fifths of it and
+// more (words and a piece's edge are shorter), each taken at its middle; upright ones by their
+// column, the others by their row.
+struct Outlines {
+    std::vector<float> columns, rows;
+};
+Outlines FindOutlines(const testsupport::FramePixels& frame)
 {
-    const int length = upright ? frame.width : frame.height, span = upright ? frame.height : frame.width;
-    std::vector<float> lines;
-    int from = -1;
-    for (int i = 0; i <= length; ++i) {
-        int count = 0;
-        for (int j = 0; i < length && j < span; ++j)
-            count += LooksOutline(upright ? frame.At(i, j) : frame.At(j, i)) ? 1 : 0;
-        const bool longLine = count * 5 >= span * 2;
-        if (longLine && from < 0) from = i;
-        if (!longLine && from >= 0) {
-            lines.push_back(static_cast<float>(from + i - 1) / 2);
-            from = -1;
+    std::vector<int> down(static_cast<std::size_t>(frame.width)), across(static_cast<std::size_t>(frame.height));
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x)
+            if (LooksOutline(frame.At(x, y)))
+                ++down[static_cast<std::size_t>(x)], ++across[static_cast<std::size_t>(y)];
+    const auto middles = [](const std::vector<int>& counts, int span) {
+        std::vector<float> lines;
+        int from = -1;
+        for (int i = 0; i <= static_cast<int>(counts.size()); ++i) {
+            const bool longLine =
+                i < static_cast<int>(counts.size()) && counts[static_cast<std::size_t>(i)] * 5 >= span * 2;
+            if (longLine && from < 0) from = i;
+            if (!longLine && from >= 0) {
+                lines.push_back(static_cast<float>(from + i - 1) / 2);
+                from = -1;
+            }
         }
-    }
-    return lines;
+        return lines;
+    };
+    return {middles(down, frame.height), middles(across, frame.width)};
 }
 
 // Every pixel of the box one plain grey, as bare as the kit's floor.
@@ -501,7 +509,7 @@ void PuzzleSolvers::PackLooseAidPiece(CMiniGameCoreBase&, Vector2)
 {
     const testsupport::FramePixels frame = DrawnPixels();
     // The kit's cells as drawn: between its light outlines, the long runs of light grey.
-    const std::vector<float> columns = OutlineLines(frame, true), rows = OutlineLines(frame, false);
+    const auto [columns, rows] = FindOutlines(frame);
     ASSERT_GE(columns.size(), 2u);
     ASSERT_GE(rows.size(), 2u);
     // A free cell shows the kit's bare grey all over inside its outline; a piece or a mark covers some.
@@ -626,10 +634,11 @@ void PuzzleSolvers::TuneTheWheels(CMiniGameCoreBase&, Vector2 origin)
     const float top = wheels[0].at.y - wheels[0].height;
     const auto waves = [&]() -> std::optional<std::pair<SineFit, SineFit>> {
         const testsupport::FramePixels frame = DrawnPixels();
-        const DrawnLine blue = testsupport::LongestStretch(ReadLine(frame, testsupport::LooksBlue, 0, int(top)));
+        const DrawnLine blue =
+            testsupport::LongestStretch(ReadLine(frame, testsupport::LooksBlue, 0, static_cast<int>(top)));
         if (blue.x.size() < 100) return std::nullopt;
-        const DrawnLine yellow =
-            testsupport::Between(ReadLine(frame, testsupport::LooksYellow, 0, int(top)), blue.x.front(), blue.x.back());
+        const DrawnLine yellow = testsupport::Between(
+            ReadLine(frame, testsupport::LooksYellow, 0, static_cast<int>(top)), blue.x.front(), blue.x.back());
         if (yellow.x.size() < blue.x.size() / 2) return std::nullopt; // it lies on the blue one
         const SineFit target = testsupport::FitSine(blue, blue.x.front());
         return std::pair{testsupport::FitSine(yellow, blue.x.front(), target.middle), target};
@@ -641,12 +650,14 @@ void PuzzleSolvers::TuneTheWheels(CMiniGameCoreBase&, Vector2 origin)
         [](const SineFit& y, const SineFit& b) { return y.wavelength - b.wavelength; }, // right: wavelength
     };
     // As the README orders them: height, wavelength, shift. Each wheel is circled clockwise 20 px
-    // from its middle in steps shorter than one of its notches, until its reading is nearer
-    // naught than a third of the last notch's change: then the yellow wave agrees in that.
+    // from its middle in steps shorter than one of its notches, until a step's notch brings its
+    // reading nearer naught than a third of that notch's change: then the yellow wave agrees in
+    // that. While the reading is several of the last notch's changes from naught (notches only
+    // shrink towards the blue wave's), that many steps but one go before the next look.
     bool lying = false;
     for (std::size_t w : {0u, 2u, 1u}) {
         const Vector2 centre = wheels[w].at;
-        float degrees = 2.5f, lastJump = 0;
+        float degrees = 2.5f;
         const auto at = [&] {
             const float a = degrees * 3.1415927f / 180;
             return Vector2{centre.x + std::cos(a) * 20, centre.y + std::sin(a) * 20};
@@ -655,17 +666,27 @@ void PuzzleSolvers::TuneTheWheels(CMiniGameCoreBase&, Vector2 origin)
         CheckAim(at(), std::nullopt, std::string("the ") + names[w] + " wheel");
         Pointer(at().x, at().y, 1, true);
         auto seen = waves();
-        float reading = seen ? readings[w](seen->first, seen->second) : 0;
-        for (int i = 0; i < 200 && seen && !(lastJump > 0 && std::fabs(reading) < lastJump / 3); ++i) {
-            degrees += 25;
-            Pointer(at().x, at().y, 1);
+        float reading = seen ? readings[w](seen->first, seen->second) : 0, notch = 0;
+        for (int look = 0; look < 60 && seen; ++look) { // a whole turn of the wheel takes fewer
+            const int steps =
+                notch > 0 ? std::max(1, static_cast<int>(std::lround(std::fabs(reading) / notch)) - 1) : 1;
+            for (int k = 0; k < steps; ++k) {
+                degrees += 25;
+                Pointer(at().x, at().y, 1);
+            }
             seen = waves();
             if (!seen) break;
-            const float next = readings[w](seen->first, seen->second);
-            if (std::fabs(next - reading) > 1e-3f * (1 + std::fabs(reading)) * 20) lastJump = std::fabs(next - reading);
+            const float next = readings[w](seen->first, seen->second), change = std::fabs(next - reading);
             reading = next;
+            // One step turns one notch at most; a change smaller than the notch's is the eye's
+            // unsteadiness (before any notch: a twenty-fifth of the way to go).
+            if (steps > 1 || change < (notch > 0 ? notch / 4 : std::fabs(reading) / 25)) continue;
+            notch = change;
+            if (std::fabs(reading) < notch / 3) break;
         }
         Pointer(at().x, at().y, 1, false, true);
+        EXPECT_TRUE(!seen || notch > 0) << "the " << names[w] << " wheel does not change the yellow wave's "
+                                        << names[w];
         lying = !seen;
         CheckSight(std::string("cryptographicsequenser after the ") + names[w] + " wheel");
         if (lying) break;

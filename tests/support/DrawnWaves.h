@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,8 +24,6 @@ struct FramePixels {
     }
 };
 
-using PixelTest = std::function<bool(std::uint32_t)>;
-
 inline int Red(std::uint32_t p) { return static_cast<int>((p >> 16) & 0xFF); }
 inline int Green(std::uint32_t p) { return static_cast<int>((p >> 8) & 0xFF); }
 inline int Blue(std::uint32_t p) { return static_cast<int>(p & 0xFF); }
@@ -43,23 +40,26 @@ struct DrawnLine {
 };
 
 // The thin line of that colour within the rows [top, bottom): a column where the colour spreads
-// further than a line's width (another picture) or does not show (covered) is left out.
-inline DrawnLine ReadLine(const FramePixels& frame, const PixelTest& colour, int top, int bottom, int widest = 14)
+// further than a line's width (another picture) or does not show (covered) is left out. Read row
+// by row, as the pixels lie.
+template <class ColourTest>
+DrawnLine ReadLine(const FramePixels& frame, ColourTest&& colour, int top, int bottom, int widest = 14)
 {
-    DrawnLine line;
-    for (int x = 0; x < frame.width; ++x) {
-        int low = bottom, high = -1, count = 0;
-        float sum = 0;
-        for (int y = std::max(top, 0); y < std::min(bottom, frame.height); ++y)
-            if (colour(frame.At(x, y))) {
-                low = std::min(low, y), high = std::max(high, y);
-                sum += static_cast<float>(y), ++count;
+    const auto width = static_cast<std::size_t>(std::max(frame.width, 0));
+    std::vector<int> low(width, bottom), high(width, -1), count(width, 0);
+    std::vector<float> sum(width, 0);
+    for (int y = std::max(top, 0); y < std::min(bottom, frame.height); ++y)
+        for (std::size_t x = 0; x < width; ++x)
+            if (colour(frame.pixels[static_cast<std::size_t>(y) * width + x])) {
+                low[x] = std::min(low[x], y), high[x] = std::max(high[x], y);
+                sum[x] += static_cast<float>(y), ++count[x];
             }
-        if (count > 0 && high - low < widest) {
+    DrawnLine line;
+    for (std::size_t x = 0; x < width; ++x)
+        if (count[x] > 0 && high[x] - low[x] < widest) {
             line.x.push_back(static_cast<float>(x));
-            line.y.push_back(sum / static_cast<float>(count));
+            line.y.push_back(sum[x] / static_cast<float>(count[x]));
         }
-    }
     return line;
 }
 
@@ -145,18 +145,18 @@ inline SineFit FitSine(const DrawnLine& line, float at, std::optional<float> mid
                        float longest = 4000)
 {
     if (line.x.size() < 8) return {0, 0, 0, 0, 1e30f};
-    // Wave numbers tried evenly in their logarithm, then narrowed about the best twice.
+    // Wave numbers tried evenly in their logarithm, then narrowed about the best, three times.
+    constexpr int kTries[] = {60, 16, 16, 16};
     double low = std::log(6.283185307 / longest), high = std::log(6.283185307 / shortest);
     SineFit best{0, 0, 0, 0, 1e30f};
     double bestLog = low;
-    for (int round = 0; round < 3; ++round) {
-        constexpr int kTries = 120;
-        for (int i = 0; i <= kTries; ++i) {
-            const double l = low + (high - low) * i / kTries;
+    for (const int tries : kTries) {
+        for (int i = 0; i <= tries; ++i) {
+            const double l = low + (high - low) * i / tries;
             const SineFit fit = drawnwaves::FitFor(line, static_cast<float>(std::exp(l)), at, middle);
             if (fit.miss < best.miss) best = fit, bestLog = l;
         }
-        const double step = (high - low) / kTries;
+        const double step = (high - low) / tries;
         low = bestLog - 2 * step, high = bestLog + 2 * step;
     }
     return best;
