@@ -550,6 +550,15 @@ void PuzzleSolvers::MoveTheMatch(CMiniGameCoreBase&, Vector2)
                 return std::hypot(later.at.x - thin[i].at.x, later.at.y - thin[i].at.y) < 8;
             }))
             matches.push_back(thin[i]);
+    ASSERT_FALSE(matches.empty()) << "no match on the board";
+    // All the matches look alike: a thin bar of another look (a groove in the board) is none.
+    const auto alike = [&](const Shape& s) {
+        return std::count_if(matches.begin(), matches.end(), [&](const Shape& o) { return o.picture == s.picture; });
+    };
+    const HTEXTURE match = std::max_element(matches.begin(), matches.end(), [&](const Shape& a, const Shape& b) {
+                               return alike(a) < alike(b);
+                           })->picture;
+    std::erase_if(matches, [&](const Shape& s) { return s.picture != match; });
     ASSERT_GE(matches.size(), 4u);
     // Each match's two ends; an end is loose when no other match's end lies by it.
     struct End {
