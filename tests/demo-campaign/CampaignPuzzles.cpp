@@ -164,10 +164,18 @@ void PuzzleSolvers::TurnValves(CMiniGameCoreBase&, Vector2 origin)
     const auto steps = std::find_if(std::begin(kRoomValves), std::end(kRoomValves),
                                     [&](const RoomValves& r) { return room == r.scene; });
     ASSERT_NE(steps, std::end(kRoomValves)) << room;
-    // The closed valve is the one drawn turned; the others are the opaque squares of its size.
+    // The closed valve is the one drawn turned; the others are the opaque squares of its size and
+    // look (a turned stretch of pipe or water is of none of theirs).
     const Quads quads = Frame();
-    const auto tilted = OpaqueShapes(quads, [](const Shape& s) {
-        return s.turned && s.width > 40 && s.width < 80 && std::fabs(s.width - s.height) < 3;
+    const auto alikeUnturned = [&](const Shape& turned) {
+        const float side = turned.width / std::sqrt(2.0f);
+        return !OpaqueShapes(quads, [&](const Shape& s) {
+                    return !s.turned && s.picture == turned.picture && std::fabs(s.width - side) < 4 &&
+                           std::fabs(s.height - side) < 4;
+                }).empty();
+    };
+    const auto tilted = OpaqueShapes(quads, [&](const Shape& s) {
+        return s.turned && s.width > 40 && s.width < 80 && std::fabs(s.width - s.height) < 3 && alikeUnturned(s);
     });
     ASSERT_EQ(tilted.size(), 1u) << "the tilted valve";
     const float side = tilted[0].width / std::sqrt(2.0f);
