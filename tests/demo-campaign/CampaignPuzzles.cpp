@@ -10,7 +10,6 @@
 #include "game/minigames/SlidePuzzleCore.h"
 #include "game/minigames/TrunkLockPuzzleCore.h"
 #include "support/DemoLists.h"
-#include "support/DrawnWaves.h"
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -23,9 +22,6 @@ namespace campaigntest {
 namespace {
 
 using Core::Vector2;
-using testsupport::DrawnLine;
-using testsupport::ReadLine;
-using testsupport::SineFit;
 
 template <class T>
 T& As(CMiniGameCoreBase& puzzle)
@@ -76,61 +72,6 @@ Vector2 FindValve(ValveSign sign, const std::vector<Shape>& valves, Vector2 tilt
     }
     }
     return {-1, -1};
-}
-
-// Light grey, as the kit's outlines are drawn.
-bool LooksOutline(std::uint32_t p)
-{
-    using namespace testsupport;
-    const int low = std::min({Red(p), Green(p), Blue(p)}), high = std::max({Red(p), Green(p), Blue(p)});
-    return low > 190 && high - low < 40;
-}
-
-// The long outlines drawn on the screen: lines of light grey running across two fifths of it and
-// more (words and a piece's edge are shorter), each taken at its middle; upright ones by their
-// column, the others by their row.
-struct Outlines {
-    std::vector<float> columns, rows;
-};
-Outlines FindOutlines(const testsupport::FramePixels& frame)
-{
-    std::vector<int> down(static_cast<std::size_t>(frame.width)), across(static_cast<std::size_t>(frame.height));
-    for (int y = 0; y < frame.height; ++y)
-        for (int x = 0; x < frame.width; ++x)
-            if (LooksOutline(frame.At(x, y)))
-                ++down[static_cast<std::size_t>(x)], ++across[static_cast<std::size_t>(y)];
-    const auto middles = [](const std::vector<int>& counts, int span) {
-        std::vector<float> lines;
-        int from = -1;
-        for (int i = 0; i <= static_cast<int>(counts.size()); ++i) {
-            const bool longLine =
-                i < static_cast<int>(counts.size()) && counts[static_cast<std::size_t>(i)] * 5 >= span * 2;
-            if (longLine && from < 0) from = i;
-            if (!longLine && from >= 0) {
-                lines.push_back(static_cast<float>(from + i - 1) / 2);
-                from = -1;
-            }
-        }
-        return lines;
-    };
-    return {middles(down, frame.height), middles(across, frame.width)};
-}
-
-// Every pixel of the box one plain grey, as bare as the kit's floor.
-bool BareGrey(const testsupport::FramePixels& frame, float left, float top, float right, float bottom)
-{
-    using namespace testsupport;
-    const std::uint32_t first = frame.At(static_cast<int>(left), static_cast<int>(top));
-    if (std::max({Red(first), Green(first), Blue(first)}) - std::min({Red(first), Green(first), Blue(first)}) > 30)
-        return false;
-    for (int y = static_cast<int>(top); y < static_cast<int>(bottom); ++y)
-        for (int x = static_cast<int>(left); x < static_cast<int>(right); ++x) {
-            const std::uint32_t p = frame.At(x, y);
-            if (std::abs(Red(p) - Red(first)) + std::abs(Green(p) - Green(first)) + std::abs(Blue(p) - Blue(first)) >
-                24)
-                return false;
-        }
-    return right > left && bottom > top;
 }
 
 } // namespace
@@ -513,101 +454,6 @@ void PuzzleSolvers::PlaceLoosePhotoPiece(CMiniGameCoreBase&, Vector2 origin)
     RunFrames(10);
 }
 
-void PuzzleSolvers::PackLooseAidPiece(CMiniGameCoreBase&, Vector2)
-{
-    const testsupport::FramePixels frame = DrawnPixels();
-    // The kit's cells as drawn: between its light outlines, the long runs of light grey.
-    const auto [columns, rows] = FindOutlines(frame);
-    ASSERT_GE(columns.size(), 2u);
-    ASSERT_GE(rows.size(), 2u);
-    // A free cell shows the kit's bare grey all over inside its outline; a piece or a mark covers some.
-    std::vector<std::pair<std::size_t, std::size_t>> free;
-    for (std::size_t c = 0; c + 1 < columns.size(); ++c)
-        for (std::size_t r = 0; r + 1 < rows.size(); ++r)
-            if (BareGrey(frame, columns[c] + 12, rows[r] + 12, columns[c + 1] - 12, rows[r + 1] - 12))
-                free.emplace_back(c, r);
-    ASSERT_EQ(free.size(), 1u) << "one free cell";
-    EXPECT_EQ(free[0], std::pair(std::size_t{0}, rows.size() - 2)) << "the free cell lies at the bottom left";
-    const Vector2 cell{(columns[free[0].first] + columns[free[0].first + 1]) / 2,
-                       (rows[free[0].second] + rows[free[0].second + 1]) / 2};
-    // The loose piece: the one picture of about a cell's size beside the kit.
-    const float side = columns[1] - columns[0];
-    std::vector<Shape> loose;
-    for (const Shape& s : OnTheBoard(Shapes(Frame())))
-        if (s.alpha > 0x80 && (s.at.x < columns.front() || s.at.x > columns.back()) && s.at.y > rows.front() &&
-            s.at.y < rows.back() && s.width > side * 0.7f && s.width < side * 1.5f && s.height > side * 0.7f &&
-            s.height < side * 1.5f)
-            loose.push_back(s);
-    ASSERT_EQ(loose.size(), 1u) << "one loose piece beside the kit";
-    PuzzleDrag(loose[0].at, cell, 4, "the loose piece into the free cell");
-    RunFrames(10);
-}
-
-void PuzzleSolvers::MoveTheMatch(CMiniGameCoreBase&, Vector2)
-{
-    // The matches: the long thin pictures on the board, each over its shadow (drawn first, a few
-    // pixels aside: the later of two so close is the match).
-    std::vector<Shape> thin;
-    for (const Shape& s : OnTheBoard(Shapes(Frame())))
-        if (s.alpha > 0x80 && std::max(s.width, s.height) > 100 && std::max(s.width, s.height) < 300 &&
-            std::min(s.width, s.height) < 20)
-            thin.push_back(s);
-    std::vector<Shape> matches;
-    for (std::size_t i = 0; i < thin.size(); ++i)
-        if (std::none_of(thin.begin() + static_cast<long>(i) + 1, thin.end(), [&](const Shape& later) {
-                return std::hypot(later.at.x - thin[i].at.x, later.at.y - thin[i].at.y) < 8;
-            }))
-            matches.push_back(thin[i]);
-    ASSERT_FALSE(matches.empty()) << "no match on the board";
-    // All the matches look alike: a thin bar of another look (a groove in the board) is none.
-    const auto alike = [&](const Shape& s) {
-        return std::count_if(matches.begin(), matches.end(), [&](const Shape& o) { return o.picture == s.picture; });
-    };
-    const HTEXTURE match = std::max_element(matches.begin(), matches.end(), [&](const Shape& a, const Shape& b) {
-                               return alike(a) < alike(b);
-                           })->picture;
-    std::erase_if(matches, [&](const Shape& s) { return s.picture != match; });
-    ASSERT_GE(matches.size(), 4u);
-    // Each match's two ends; an end is loose when no other match's end lies by it.
-    struct End {
-        Vector2 at;
-        std::size_t match;
-    };
-    std::vector<End> ends;
-    for (std::size_t m = 0; m < matches.size(); ++m) {
-        const Shape& s = matches[m];
-        const Vector2 half = s.width > s.height ? Vector2{s.width / 2, 0} : Vector2{0, s.height / 2};
-        ends.push_back({s.at - half, m});
-        ends.push_back({s.at + half, m});
-    }
-    std::vector<End> loose;
-    for (const End& e : ends)
-        if (std::none_of(ends.begin(), ends.end(), [&](const End& o) {
-                return o.match != e.match && std::hypot(o.at.x - e.at.x, o.at.y - e.at.y) < 20;
-            }))
-            loose.push_back(e);
-    // The gap in the figure: two loose ends a match's length apart in a line across or upright.
-    // The match out of place is the one whose loose end is neither.
-    const float length = std::max(matches[0].width, matches[0].height);
-    std::optional<std::pair<std::size_t, std::size_t>> gap;
-    for (std::size_t i = 0; i < loose.size(); ++i)
-        for (std::size_t j = i + 1; j < loose.size(); ++j) {
-            const Vector2 d = loose[j].at - loose[i].at;
-            if (std::min(std::fabs(d.x), std::fabs(d.y)) < 10 && std::fabs(std::hypot(d.x, d.y) - length) < 25) {
-                EXPECT_FALSE(gap) << "two gaps in the figure";
-                gap = std::pair{i, j};
-            }
-        }
-    ASSERT_TRUE(gap) << "no gap in the figure";
-    std::vector<std::size_t> odd;
-    for (std::size_t i = 0; i < loose.size(); ++i)
-        if (i != gap->first && i != gap->second) odd.push_back(loose[i].match);
-    ASSERT_EQ(odd.size(), 1u) << "one match out of place";
-    const Vector2 into = (loose[gap->first].at + loose[gap->second].at) * 0.5f;
-    PuzzleDrag(matches[odd[0]].at, into, 6, "the match out of place into the gap");
-    RunFrames(2);
-}
-
 void PuzzleSolvers::PourTheWine(CMiniGameCoreBase&, Vector2 origin)
 {
     // The bottles: the tall pictures on the board, the large one (of 8) first, then the two small
@@ -631,84 +477,6 @@ void PuzzleSolvers::PourTheWine(CMiniGameCoreBase&, Vector2 origin)
         PuzzleClick(to.at, "bottle " + std::to_string(pours[k + 1]));
         RunFrames(8); // a pour's fades end before the next bottle is chosen
     }
-}
-
-void PuzzleSolvers::TuneTheWheels(CMiniGameCoreBase&, Vector2 origin)
-{
-    // The wheels: three turned pictures alike in a row under the waves, left to right.
-    const auto turned = OpaqueShapes(
-        Frame(), [&](const Shape& s) { return s.turned && s.width > 40 && s.width < 100 && s.at.y > origin.y; });
-    std::vector<Shape> wheels;
-    for (const Shape& s : turned)
-        if (std::count_if(turned.begin(), turned.end(), [&](const Shape& o) {
-                return o.picture == s.picture && std::fabs(o.at.y - s.at.y) < 10;
-            }) == 3)
-            wheels.push_back(s);
-    ASSERT_EQ(wheels.size(), 3u) << "three wheels";
-    std::sort(wheels.begin(), wheels.end(), [](const Shape& a, const Shape& b) { return a.at.x < b.at.x; });
-    // The waves as drawn above the wheels: the blue one fitted with its middle line, the yellow one
-    // over the same columns on that line. Each wheel's reading: yellow less blue, in what it sets.
-    const float top = wheels[0].at.y - wheels[0].height;
-    const auto waves = [&]() -> std::optional<std::pair<SineFit, SineFit>> {
-        const testsupport::FramePixels frame = DrawnPixels();
-        const DrawnLine blue =
-            testsupport::LongestStretch(ReadLine(frame, testsupport::LooksBlue, 0, static_cast<int>(top)));
-        if (blue.x.size() < 100) return std::nullopt;
-        const DrawnLine yellow = testsupport::Between(
-            ReadLine(frame, testsupport::LooksYellow, 0, static_cast<int>(top)), blue.x.front(), blue.x.back());
-        if (yellow.x.size() < blue.x.size() / 2) return std::nullopt; // it lies on the blue one
-        const SineFit target = testsupport::FitSine(blue, blue.x.front());
-        return std::pair{testsupport::FitSine(yellow, blue.x.front(), target.middle), target};
-    };
-    using Reading = float (*)(const SineFit&, const SineFit&);
-    const Reading readings[] = {
-        [](const SineFit& y, const SineFit& b) { return y.height - b.height; }, // left: height
-        [](const SineFit& y, const SineFit& b) { return std::remainder(y.phase - b.phase, 6.2831853f); }, // middle
-        [](const SineFit& y, const SineFit& b) { return y.wavelength - b.wavelength; }, // right: wavelength
-    };
-    // As the README orders them: height, wavelength, shift. Each wheel is circled clockwise 20 px
-    // from its middle in steps shorter than one of its notches, until a step's notch brings its
-    // reading nearer naught than a third of that notch's change: then the yellow wave agrees in
-    // that. While the reading is several of the last notch's changes from naught (notches only
-    // shrink towards the blue wave's), that many steps but one go before the next look.
-    bool lying = false;
-    for (std::size_t w : {0u, 2u, 1u}) {
-        const Vector2 centre = wheels[w].at;
-        float degrees = 2.5f;
-        const auto at = [&] {
-            const float a = degrees * 3.1415927f / 180;
-            return Vector2{centre.x + std::cos(a) * 20, centre.y + std::sin(a) * 20};
-        };
-        const char* names[] = {"height", "shift", "wavelength"};
-        CheckAim(at(), std::nullopt, std::string("the ") + names[w] + " wheel");
-        Pointer(at().x, at().y, 1, true);
-        auto seen = waves();
-        float reading = seen ? readings[w](seen->first, seen->second) : 0, notch = 0;
-        for (int look = 0; look < 60 && seen; ++look) { // a whole turn of the wheel takes fewer
-            const int steps =
-                notch > 0 ? std::max(1, static_cast<int>(std::lround(std::fabs(reading) / notch)) - 1) : 1;
-            for (int k = 0; k < steps; ++k) {
-                degrees += 25;
-                Pointer(at().x, at().y, 1);
-            }
-            seen = waves();
-            if (!seen) break;
-            const float next = readings[w](seen->first, seen->second), change = std::fabs(next - reading);
-            reading = next;
-            // One step turns one notch at most; a change smaller than the notch's is the eye's
-            // unsteadiness (before any notch: a twenty-fifth of the way to go).
-            if (steps > 1 || change < (notch > 0 ? notch / 4 : std::fabs(reading) / 25)) continue;
-            notch = change;
-            if (std::fabs(reading) < notch / 3) break;
-        }
-        Pointer(at().x, at().y, 1, false, true);
-        EXPECT_TRUE(!seen || notch > 0) << "the " << names[w] << " wheel does not change the yellow wave's "
-                                        << names[w];
-        lying = !seen;
-        CheckSight(std::string("cryptographicsequenser after the ") + names[w] + " wheel");
-        if (lying) break;
-    }
-    EXPECT_TRUE(lying) << "the yellow wave never lay on the blue one";
 }
 
 void PuzzleSolvers::ScrewTheHandle(CMiniGameCoreBase& puzzle, Vector2 origin)
