@@ -169,7 +169,8 @@ std::optional<std::pair<SineFit, SineFit>> ReadWaves(const FramePixels& frame, i
     return std::pair{testsupport::FitSine(yellow, blue.x.front(), target.middle), target};
 }
 
-// What each wheel sets, left to right, as the yellow wave's lead over the blue one in it.
+// What each wheel sets, left to right, as the yellow wave's lead over the blue one in it (each
+// notch of a wheel changes its reading by as much).
 struct WheelReading {
     const char* name;
     float (*lead)(const SineFit& yellow, const SineFit& blue);
@@ -177,7 +178,8 @@ struct WheelReading {
 const WheelReading kWheelReadings[] = {
     {"height", [](const SineFit& y, const SineFit& b) { return y.height - b.height; }},
     {"shift", [](const SineFit& y, const SineFit& b) { return std::remainder(y.phase - b.phase, 6.2831853f); }},
-    {"wavelength", [](const SineFit& y, const SineFit& b) { return y.wavelength - b.wavelength; }},
+    // Read as waves to the blue one's wave, which each notch changes alike.
+    {"wavelength", [](const SineFit& y, const SineFit& b) { return b.wavelength / y.wavelength - 1; }},
 };
 
 } // namespace
@@ -245,9 +247,8 @@ void PuzzleSolvers::TuneTheWheels(CMiniGameCoreBase&, Vector2 origin)
 bool PuzzleSolvers::TurnWheelUntilAgreed(Vector2 centre, int above, std::size_t w)
 {
     // Circled clockwise 20 px from its middle in steps shorter than one of its notches, until a
-    // step's notch brings its reading nearer naught than a third of that notch's change. While
-    // the reading is several of the last notch's changes from naught (notches only shrink towards
-    // the blue wave's), that many steps but one go before the next look.
+    // notch brings its reading nearer naught than a third of a notch's change. Once a notch is
+    // seen, as many steps go before the next look as notches are left: each turns one at most.
     const WheelReading& wheel = kWheelReadings[w];
     float degrees = 2.5f;
     const auto at = [&] {
@@ -259,7 +260,7 @@ bool PuzzleSolvers::TurnWheelUntilAgreed(Vector2 centre, int above, std::size_t 
     auto seen = ReadWaves(DrawnPixels(), above);
     float reading = seen ? wheel.lead(seen->first, seen->second) : 0, notch = 0;
     for (int look = 0; look < 60 && seen; ++look) { // a whole turn of the wheel takes fewer
-        const int steps = notch > 0 ? std::max(1, static_cast<int>(std::lround(std::fabs(reading) / notch)) - 1) : 1;
+        const int steps = notch > 0 ? std::max(1, static_cast<int>(std::lround(std::fabs(reading) / notch))) : 1;
         for (int k = 0; k < steps; ++k) {
             degrees += 25;
             Pointer(at().x, at().y, 1);
@@ -270,9 +271,8 @@ bool PuzzleSolvers::TurnWheelUntilAgreed(Vector2 centre, int above, std::size_t 
         reading = next;
         // One step turns one notch at most; a change smaller than the notch's is the eye's
         // unsteadiness (before any notch: a twenty-fifth of the way to go).
-        if (steps > 1 || change < (notch > 0 ? notch / 4 : std::fabs(reading) / 25)) continue;
-        notch = change;
-        if (std::fabs(reading) < notch / 3) break;
+        if (steps == 1 && change >= (notch > 0 ? notch / 4 : std::fabs(reading) / 25)) notch = change;
+        if (notch > 0 && std::fabs(reading) < notch / 3) break;
     }
     Pointer(at().x, at().y, 1, false, true);
     EXPECT_TRUE(!seen || notch > 0) << "the " << wheel.name << " wheel does not change the yellow wave's "
