@@ -48,4 +48,14 @@ inline std::vector<Shape> OpaqueShapes(const Quads& quads, const std::function<b
     return kept;
 }
 
+// The shapes drawn after the last opaque picture that fills the screen (a board's frame): what
+// lies on the board, not the room behind it.
+inline std::vector<Shape> OnTheBoard(const std::vector<Shape>& shapes)
+{
+    auto board = shapes.end();
+    for (auto s = shapes.begin(); s != shapes.end(); ++s)
+        if (s->alpha > 0x80 && s->width >= 1000 && s->height >= 700) board = s;
+    return board == shapes.end() ? shapes : std::vector<Shape>(board + 1, shapes.end());
+}
+
 } // namespace campaigntest

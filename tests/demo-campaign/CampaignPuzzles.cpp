@@ -3,17 +3,13 @@
 #include "support/CampaignScales.h"
 #include "families/minigames/CounterfeitDoorPieces.h"
 #include "game/minigames/CoinPuzzleCore.h"
-#include "game/minigames/CryptographicSequencerCore.h"
 #include "game/minigames/DoorHandleCore.h"
 #include "game/minigames/FindTheCounterfeitCore.h"
-#include "game/minigames/FirstAidFitPuzzleCore.h"
 #include "game/minigames/HatFishingCore.h"
-#include "game/minigames/MatchstickPuzzleCore.h"
 #include "game/minigames/PhotoPuzzleCore.h"
 #include "game/minigames/SlidePuzzleCore.h"
 #include "game/minigames/TrunkLockPuzzleCore.h"
 #include "support/DemoLists.h"
-#include "game/minigames/PolyLineSequencer.h"
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -92,6 +88,8 @@ void CampaignPuzzles::SolveRoomPuzzles(const CGameScreen& room)
         }
         EXPECT_TRUE(SolvePuzzle(room, step.object, step.puzzle, [&](CMiniGameCoreBase& core, Vector2 origin) {
             RunUntil([&] { return !core.IsBusy(); }, 120); // its pieces arrive
+            testsupport::SaveFrameIfAsked(
+                *engine, [&] { RunFrames(1); }, std::string("board-") + step.puzzle);
             (this->*step.solve)(core, origin);
         })) << step.puzzle;
         EXPECT_EQ(ObjectOf(step.scene, step.object).present, 0) << step.puzzle << " pays once";
@@ -107,10 +105,18 @@ void PuzzleSolvers::TurnValves(CMiniGameCoreBase&, Vector2 origin)
     const auto steps = std::find_if(std::begin(kRoomValves), std::end(kRoomValves),
                                     [&](const RoomValves& r) { return room == r.scene; });
     ASSERT_NE(steps, std::end(kRoomValves)) << room;
-    // The closed valve is the one drawn turned; the others are the opaque squares of its size.
+    // The closed valve is the one drawn turned; the others are the opaque squares of its size and
+    // look (a turned stretch of pipe or water is of none of theirs).
     const Quads quads = Frame();
-    const auto tilted = OpaqueShapes(quads, [](const Shape& s) {
-        return s.turned && s.width > 40 && s.width < 80 && std::fabs(s.width - s.height) < 3;
+    const auto alikeUnturned = [&](const Shape& turned) {
+        const float side = turned.width / std::sqrt(2.0f);
+        return !OpaqueShapes(quads, [&](const Shape& s) {
+                    return !s.turned && s.picture == turned.picture && std::fabs(s.width - side) < 4 &&
+                           std::fabs(s.height - side) < 4;
+                }).empty();
+    };
+    const auto tilted = OpaqueShapes(quads, [&](const Shape& s) {
+        return s.turned && s.width > 40 && s.width < 80 && std::fabs(s.width - s.height) < 3 && alikeUnturned(s);
     });
     ASSERT_EQ(tilted.size(), 1u) << "the tilted valve";
     const float side = tilted[0].width / std::sqrt(2.0f);
@@ -264,10 +270,10 @@ void PuzzleSolvers::SailTargetShipOut(CMiniGameCoreBase&, Vector2 origin)
         return std::min(s.width, s.height) > 40 && std::max(s.width, s.height) < 320 &&
                std::fabs(s.at.x - origin.x) < 360 && std::fabs(s.at.y - origin.y) < 260;
     });
-    const std::vector<std::uint32_t> pixels = DrawnPixels();
+    const testsupport::FramePixels pixels = DrawnPixels();
     const auto greenness = [&](Vector2 at) {
-        const std::uint32_t p = pixels.at(static_cast<std::size_t>(at.y) * 1024 + static_cast<std::size_t>(at.x));
-        return static_cast<int>((p >> 8) & 0xFF) - static_cast<int>(std::max((p >> 16) & 0xFF, p & 0xFF));
+        const std::uint32_t p = pixels.At(static_cast<int>(at.x), static_cast<int>(at.y));
+        return testsupport::Green(p) - std::max(testsupport::Red(p), testsupport::Blue(p));
     };
     const auto marked = std::max_element(
         ships.begin(), ships.end(), [&](const Shape& a, const Shape& b) { return greenness(a.at) < greenness(b.at); });
@@ -448,33 +454,6 @@ void PuzzleSolvers::PlaceLoosePhotoPiece(CMiniGameCoreBase&, Vector2 origin)
     RunFrames(10);
 }
 
-void PuzzleSolvers::PackLooseAidPiece(CMiniGameCoreBase& puzzle, Vector2 origin)
-{
-    auto& core = As<CFirstAidFitPuzzleCore>(puzzle);
-    const auto loose =
-        std::find_if(core.RecordOrder().begin(), core.RecordOrder().end(), [](const auto& p) { return !p->placed; });
-    ASSERT_NE(loose, core.RecordOrder().end());
-    // The one free cell of the demo board: column 0, row 3.
-    // Taken where it is drawn; the grip carried along to the free cell.
-    const Vector2 at = origin + (*loose)->piece->GetPosition();
-    const Vector2 grip = SeenPoint((*loose)->piece, at);
-    PuzzleDrag(grip, origin + core.SnapPoints()[0][3] + (grip - at), 4, "the loose piece into the free cell");
-    RunFrames(10);
-}
-
-void PuzzleSolvers::MoveTheMatch(CMiniGameCoreBase& puzzle, Vector2 origin)
-{
-    auto& core = As<CMatchstickPuzzleCore>(puzzle);
-    const auto move = testsupport::DemoList("matchstickpuzzle-level0-moves.txt");
-    ASSERT_EQ(move.size(), 4u);
-    const auto slot = [&](std::size_t k) {
-        return origin +
-               core.SlotPositions().at(static_cast<std::size_t>(move[k])).at(static_cast<std::size_t>(move[k + 1]));
-    };
-    PuzzleDrag(slot(0), slot(2), 6, "the match");
-    RunFrames(2);
-}
-
 void PuzzleSolvers::PourTheWine(CMiniGameCoreBase&, Vector2 origin)
 {
     // The bottles: the tall pictures on the board, the large one (of 8) first, then the two small
@@ -497,36 +476,6 @@ void PuzzleSolvers::PourTheWine(CMiniGameCoreBase&, Vector2 origin)
         PuzzleClick(from.at, "bottle " + std::to_string(pours[k]));
         PuzzleClick(to.at, "bottle " + std::to_string(pours[k + 1]));
         RunFrames(8); // a pour's fades end before the next bottle is chosen
-    }
-}
-
-void PuzzleSolvers::TuneTheWheels(CMiniGameCoreBase& puzzle, Vector2)
-{
-    auto& core = As<CCryptographicSequencerCore>(puzzle);
-    const CPolyLineSequencer &mine = *core.PlayerWave(), &target = *core.TargetWave();
-    // What each wheel sets of the drawn wave: its height, its wavelength, its shift.
-    const auto matches = [&](std::size_t w) {
-        const auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-4f * std::max(1.0f, std::fabs(b)); };
-        return w == 0   ? near(mine.amplitude, target.amplitude)
-               : w == 1 ? near(mine.phaseStep, target.phaseStep)
-                        : near(mine.phaseOffset, target.phaseOffset);
-    };
-    // Each wheel circled clockwise in 5 degree steps, 20 px from its centre, until the waves agree.
-    for (std::size_t w = 0; w < core.Wheels().size(); ++w) {
-        const Vector2 centre = Centre(*core.Wheels()[w]);
-        float degrees = 2.5f;
-        const auto at = [&] {
-            const float a = degrees * 3.1415927f / 180;
-            return Vector2{centre.x + std::cos(a) * 20, centre.y + std::sin(a) * 20};
-        };
-        CheckAim(at(), std::nullopt, "wheel " + std::to_string(w));
-        Pointer(at().x, at().y, 1, true);
-        for (int i = 0; i < 400 && !matches(w); ++i) {
-            degrees += 5;
-            Pointer(at().x, at().y, 1);
-        }
-        Pointer(at().x, at().y, 1, false, true);
-        CheckSight("cryptographicsequenser after wheel " + std::to_string(w));
     }
 }
 
@@ -559,16 +508,17 @@ void PuzzleSolvers::ScrewTheHandle(CMiniGameCoreBase& puzzle, Vector2 origin)
     }
 }
 
-std::vector<std::uint32_t> PuzzleSolvers::DrawnPixels()
+testsupport::FramePixels PuzzleSolvers::DrawnPixels()
 {
     testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
     const HTEXTURE back = engine->BackBuffer();
-    const std::size_t size = static_cast<std::size_t>(engine->Texture_GetWidth(back)) *
-                             static_cast<std::size_t>(engine->Texture_GetHeight(back));
+    testsupport::FramePixels frame;
+    frame.width = engine->Texture_GetWidth(back);
+    frame.height = engine->Texture_GetHeight(back);
     const std::uint32_t* pixels = engine->Texture_Lock(back, true);
-    std::vector<std::uint32_t> copy(pixels, pixels + size);
+    frame.pixels.assign(pixels, pixels + static_cast<std::size_t>(frame.width) * frame.height);
     engine->Texture_Unlock(back);
-    return copy;
+    return frame;
 }
 
 } // namespace campaigntest

@@ -1,17 +1,19 @@
 #pragma once
 // The puzzles the chapters' rooms hold besides the letters and the mail (the tables of
 // tools/content/demo/campaign/puzzles/): each started by a click on its scene object when the run is in the
-// room, solved by pointer input from the demo's move list of its level, and paying once.
+// room, solved by pointer input as the README plays it (the pieces found by their look, the moves
+// from the demo's list of its level where the README names one), and paying once.
 #include "CampaignLooks.h"
 #include "CampaignWalk.h"
+#include "support/DrawnWaves.h"
 
 namespace campaigntest {
 
 // The solvers, each given the puzzle and its origin on the screen.
 class PuzzleSolvers : public CampaignWalk {
 protected:
-    // The pixels of the next frame as drawn, a row of the screen's width after another.
-    std::vector<std::uint32_t> DrawnPixels();
+    // The pixels of the next frame as drawn.
+    testsupport::FramePixels DrawnPixels();
     // The quads of the next frame.
     Quads Frame()
     {
@@ -30,6 +32,9 @@ protected:
     void MoveTheMatch(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
     void PourTheWine(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
     void TuneTheWheels(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
+    // One wheel of the radio (0 left, 1 middle, 2 right) turned until the yellow wave, drawn above
+    // the row `above`, agrees with the blue one in what it sets; true once it lies on the blue one.
+    bool TurnWheelUntilAgreed(Vector2 centre, int above, std::size_t wheel);
     void ScrewTheHandle(Minigames::CMiniGameCoreBase& puzzle, Vector2 origin);
 };
 
