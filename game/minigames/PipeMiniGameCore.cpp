@@ -32,9 +32,11 @@ constexpr char kTurnSound[] = "minigames\\pipes_valve";
 constexpr char kStuckSound[] = "minigames\\pipes_valve_b";
 constexpr char kWinSound[] = "minigames\\puzzle_correct";
 constexpr char kSteamEmitter[] = "PipeSteam";
-// Water running through a pipe shows as a bright blue band along it, from valve to valve, so that
-// the way the water takes (and the outlets it reaches) can be seen.
-constexpr std::uint32_t kStreamColour = 0xFF2E9BFF;
+// Water running through a pipe shows as a deep blue band along it, from valve to valve, so that
+// the way the water takes (and the outlets it reaches) can be seen. Part see-through, so that the
+// pipe still reads as a dark pipe and the band is never taken for a valve.
+constexpr std::uint32_t kStreamColour = 0xFF0A28FF;
+constexpr float kStreamAlpha = 0.5f;
 constexpr float kStreamWidth = 9.0f;
 
 bool AllBelow(const std::vector<std::int32_t>& indexes, std::int32_t n)
@@ -160,7 +162,7 @@ void CPipeMiniGameCore::LoadBoard(bool animated)
     for (std::size_t i = static_cast<std::size_t>(m_sourceCount); i < m_nodes.size(); ++i)
         if (m_waters[i]) m_waters[i]->SetAlpha(m_nodes[i]->filled ? 1.0f : 0.0f);
     for (const Stream& stream : m_streams)
-        stream.band->SetAlpha(Flows(stream) ? 1.0f : 0.0f);
+        stream.band->SetAlpha(Flows(stream) ? kStreamAlpha : 0.0f);
     SetBusy(false);
 }
 
@@ -209,7 +211,7 @@ void CPipeMiniGameCore::UpdateFlowVisuals()
                                        Core::DoLineStrategy<float>::Create(m_waters[i]->GetAlpha(), to), false));
     }
     for (const Stream& stream : m_streams) {
-        const float to = Flows(stream) ? 1.0f : 0.0f;
+        const float to = Flows(stream) ? kStreamAlpha : 0.0f;
         if (stream.band->GetAlpha() == to) continue;
         AddAction(Core::MakeFadeAction(stream.band, kWaterFadeSeconds,
                                        Core::DoLineStrategy<float>::Create(stream.band->GetAlpha(), to), false));
