@@ -4,9 +4,12 @@
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
+#include "core2/FontCache.h"
+#include "core2/Label.h"
 #include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
 #include "core2/Sprite.h"
+#include "core2/TextTable.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/BoardReach.h"
 #include "game/minigames/ScreenPlaces.h"
@@ -48,7 +51,16 @@ constexpr std::int32_t kCarriedLayer = 3;
 // faint socket; tinted so that the socket over it looks as it does over the bare board.
 constexpr std::uint32_t kSocketGroundColour = 0xFF7AAE4E;
 constexpr char kRefusedSound[] = "minigames\\slide_block";
-constexpr char kRefusedRemark[] = "coinpuzzle_refused";
+// What a refused drop says depends on what lay under the pair's leading coin: a coin, a free place
+// without a free neighbour for the other coin, or no place at all.
+constexpr wchar_t kRefusedOnCoin[] = L"Texts.coinpuzzle_refused_coin";
+constexpr wchar_t kRefusedLone[] = L"Texts.coinpuzzle_refused_lone";
+constexpr wchar_t kRefusedOff[] = L"Texts.coinpuzzle_refused";
+// The refusal is written on the board under the row, where it hides no button of the bar above.
+constexpr char kRefusalFont[] = "fonts/DialogText.bin";
+constexpr float kRefusalY = 130.0f;
+constexpr float kRefusalWidth = 600.0f;
+constexpr std::int32_t kRefusalLayer = 4;
 constexpr float kScaleSeconds = 0.2f;
 constexpr float kBaseSpeed = 40.0f;
 constexpr float kSpeedPerPixel = 5.0f;
@@ -113,7 +125,18 @@ void CCoinPuzzleCore::Activate()
     AddChild(m_background);
     m_background->SetPositionXY(0, -50);
     SetupLevel();
+    MakeRefusalLine();
     if (IsSolved()) SetBusy(true);
+}
+
+void CCoinPuzzleCore::MakeRefusalLine()
+{
+    m_refusalLine = Core::CLabel::Create(Core::GetFont(kRefusalFont), L"", 1, 6, 0xFFFFFFFFu, Core::CLabel::AlignCenter,
+                                         Core::CLabel::AlignMiddle, kRefusalWidth, false, true);
+    if (!m_refusalLine) return;
+    m_refusalLine->SetPositionXY(0, kRefusalY);
+    m_refusalLine->SetLayer(BaseLayer() + kRefusalLayer);
+    AddChild(THolder<Core::CComponent>(m_refusalLine));
 }
 
 void CCoinPuzzleCore::ClearBoard()
@@ -255,6 +278,7 @@ void CCoinPuzzleCore::Pick(std::int32_t slot, const Vector2& point)
     }
     m_fromSlot = m_nearestPair = slot;
     m_slotContents[at] = m_slotContents[at + 1] = kEmpty;
+    if (m_refusalLine) m_refusalLine->SetText(L"");
     FadeMarkers(kMarkerCarryAlpha);
     PickUp(m_picked[0]->picture);
     m_lastMouse = point;
@@ -347,12 +371,24 @@ void CCoinPuzzleCore::Refuse()
 {
     ++m_refusals;
     PlayOnce(kRefusedSound);
-    if (Host()) Host()->Remark(kRefusedRemark);
+    if (m_refusalLine) m_refusalLine->SetText(Core::GetTextByKey(RefusalKey(m_lastMouse - kScreenCentre)));
 }
 
-void CCoinPuzzleCore::Drop(const Vector2&)
+// Where the pointer let the pair go: on a coin, on a free place with no free place beside it, or
+// off the row.
+const wchar_t* CCoinPuzzleCore::RefusalKey(const Vector2& at) const
+{
+    for (std::int32_t k = 0; k < m_slotCount; ++k) {
+        if (Core::Distance(at, m_slotPositions[static_cast<std::size_t>(k)]) >= kDropRadius) continue;
+        return Holds(k) ? kRefusedOnCoin : kRefusedLone;
+    }
+    return kRefusedOff;
+}
+
+void CCoinPuzzleCore::Drop(const Vector2& point)
 {
     if (!m_picked[0] || !m_picked[1]) return;
+    m_lastMouse = point;
     for (const auto& coin : m_picked)
         AddAction(ScaleTo(coin->picture, 1.0f));
     m_hovered = {-1, -1};
@@ -432,6 +468,7 @@ void CCoinPuzzleCore::Reset()
     if (!level) return;
     m_moves = 0;
     m_hovered = {-1, -1};
+    if (m_refusalLine) m_refusalLine->SetText(L"");
     const auto& fresh = CGameData::Instance().newGameState.coinpuzzleLevels;
     const auto index = static_cast<std::size_t>(LevelIndex());
     if (index < fresh.size() && fresh[index].coins.size() == level->coins.size()) *level = fresh[index];
@@ -476,6 +513,8 @@ void CCoinPuzzleCore::OnClose()
     TLevelCore::OnClose();
     ClearBoard();
     m_background = nullptr;
+    if (m_refusalLine) m_refusalLine->Remove(false);
+    m_refusalLine = nullptr;
 }
 
 } // namespace Minigames

@@ -4,6 +4,7 @@
 // level is solved when the coins form one gapless run that spells the target from either end.
 #include "core2/Animation.h"
 #include "core2/Container.h"
+#include "core2/Label.h"
 #include "game/minigames/CoinPuzzle.h"
 #include "game/minigames/LevelCore.h"
 #include <array>
@@ -55,6 +56,8 @@ public:
     std::int32_t SlotCount() const { return m_slotCount; }
     std::int32_t Moves() const { return m_moves; }
     const Core::THolder<Core::CContainer>& Background() const { return m_background; }
+    // The line under the row that says why the last pair let go went home (empty until then).
+    const Core::THolder<Core::CLabel>& RefusalLine() const { return m_refusalLine; }
     // Moves a slot on the board; a slot the row does not have is ignored.
     void SetSlotPosition(std::int32_t slot, const Core::Vector2& at)
     {
@@ -79,6 +82,8 @@ private:
     void UpdateHover(const Core::Vector2& m);
     void UpdateLights(std::int32_t pair);
     void Refuse();
+    void MakeRefusalLine();
+    const wchar_t* RefusalKey(const Core::Vector2& at) const;
     void FadeMarkers(float to);
     void FlyTo(const Core::THolder<CCoinPuzzle>& coin, std::int32_t slot, bool landing);
     std::int32_t PairUnder(const Core::Vector2& m) const;
@@ -108,6 +113,7 @@ private:
     Core::Vector2 m_lastMouse{0, 0};
     std::int32_t m_moves = 0;
     Core::THolder<Core::CContainer> m_background;
+    Core::THolder<Core::CLabel> m_refusalLine;
     std::array<std::int32_t, 2> m_hovered{-1, -1};
 };
 

@@ -47,6 +47,12 @@ constexpr char kVerdictFont[] = "fonts/DialogText.bin";
 constexpr float kVerdictY = -14.0f; // between the beam's needle and the coins on the table
 constexpr float kVerdictWidth = 420.0f;
 constexpr std::int32_t kVerdictLayer = 150;
+// Coins on one place lie stacked a few pixels apart: under each place holding more than one a line
+// tells how many, so that the coins on a pan can be counted.
+constexpr float kStackCountBelow = 28.0f;
+constexpr float kPanCountBelow = 42.0f; // clear of the pan's bowl
+constexpr float kStackCountWidth = 90.0f;
+constexpr wchar_t kStackCountText[] = L"Texts.findthecounterfeit_stack";
 
 // A small random offset of -5..4 pixels.
 float Jitter() { return static_cast<float>(GameRand() % 10 - 5); }
@@ -94,6 +100,7 @@ void CFindTheCounterfeitCore::Activate()
     }
     AddChild(m_scales);
     MakeVerdict();
+    MakeStackCounts();
     for (std::size_t k = 0; k < kPanParts; ++k)
         if (const CScalesAnim::Part part = Part(kPanPartGetters[k])) m_panRest[k] = part->GetPosition();
     m_tiltDuration = 0.8f;
@@ -165,6 +172,37 @@ void CFindTheCounterfeitCore::UpdateCoinLayers()
         for (std::size_t i = 0; i < m_places[p].size(); ++i)
             m_places[p][i]->sprite->SetLayer(BaseLayer() + 1 + 10 * static_cast<std::int32_t>(p) +
                                              static_cast<std::int32_t>(i));
+    UpdateStackCounts();
+}
+
+void CFindTheCounterfeitCore::MakeStackCounts()
+{
+    for (std::int32_t p = 0; p < kPlaceCount; ++p) {
+        auto label =
+            Core::CLabel::Create(Core::GetFont(kVerdictFont), L"", 1, 6, 0xFFFFFFFFu, Core::CLabel::AlignCenter,
+                                 Core::CLabel::AlignMiddle, kStackCountWidth, false, true);
+        if (!label) return;
+        label->SetLayer(BaseLayer() + kVerdictLayer);
+        AddChild(THolder<Core::CComponent>(label));
+        m_stackCounts.push_back(label);
+    }
+    UpdateStackCounts();
+}
+
+void CFindTheCounterfeitCore::UpdateStackCounts()
+{
+    for (std::size_t p = 0; p < m_stackCounts.size() && p < m_places.size(); ++p) {
+        const std::size_t count = m_places[p].size();
+        std::wstring text;
+        if (count > 1) {
+            text = Core::GetTextByKey(kStackCountText);
+            if (const auto at = text.find(L"{0}"); at != std::wstring::npos)
+                text.replace(at, 3, std::to_wstring(count));
+        }
+        m_stackCounts[p]->SetText(text);
+        const float below = static_cast<std::int32_t>(p) >= kLeftPan ? kPanCountBelow : kStackCountBelow;
+        m_stackCounts[p]->SetPosition(m_placePositions[p] + Vector2{0, below});
+    }
 }
 
 void CFindTheCounterfeitCore::UpdateShadows()
@@ -220,6 +258,7 @@ void CFindTheCounterfeitCore::Pick(std::int32_t place, std::size_t index, const 
     }
     stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(index), stack.end());
     m_targetPlace = place;
+    UpdateStackCounts();
     UpdateShadows();
     // The pans' load changes: the last weighing no longer stands.
     m_outcome = 0;
@@ -586,6 +625,9 @@ void CFindTheCounterfeitCore::ClearBoard()
     m_glint = nullptr;
     if (m_verdict) m_verdict->Remove(false);
     m_verdict = nullptr;
+    for (auto& label : m_stackCounts)
+        label->Remove(false);
+    m_stackCounts.clear();
     m_outcome = 0;
 }
 

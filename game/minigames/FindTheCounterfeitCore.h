@@ -76,6 +76,7 @@ public:
     float TiltAngle() const { return m_tiltAngle; }
     const Core::THolder<MP_Emitter>& Glint() const { return m_glint; }
     const Core::THolder<Core::CLabel>& Verdict() const { return m_verdict; }
+    const std::vector<Core::THolder<Core::CLabel>>& StackCounts() const { return m_stackCounts; }
     const Coin& Answered() const { return m_answered; }
     // Moves a place on the board; a place the board does not have is ignored.
     void SetPlacePosition(std::int32_t place, const Core::Vector2& at)
@@ -109,6 +110,8 @@ private:
     Core::THolder<Core::CActionBase> Turn(float from, float to, float seconds);
     void ClearBoard();
     void MakeVerdict();
+    void MakeStackCounts();
+    void UpdateStackCounts();
     void ShowVerdict(std::int32_t weighings);
 
     static const std::array<CScalesAnim::Part& (CScalesAnim::*)(CScalesAnim::Part&), kPanParts> kPanPartGetters;
@@ -135,6 +138,8 @@ private:
     // Under the beam, in words: which pan the last weighing found heavier, kept until a coin is
     // picked up or the pans are weighed again, and how many weighings are left.
     Core::THolder<Core::CLabel> m_verdict;
+    // Per place, how many coins it holds, written under it when more than one.
+    std::vector<Core::THolder<Core::CLabel>> m_stackCounts;
     // The last weighing's outcome while it stands: +1 left heavier, -1 right heavier, 2 level, 0 none.
     std::int32_t m_outcome = 0;
     // The coin answered into the cup: on no place, kept until the board goes.

@@ -7,6 +7,8 @@
 #include "core2/InputManager.h"
 #include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
+#include "core2/Sprite.h"
+#include "anims/registry/TextureTable.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/BoardReach.h"
 #include "game/minigames/ScreenPlaces.h"
@@ -33,6 +35,12 @@ constexpr float kTweenSeconds = 0.2f;
 constexpr float kStickMarkerFadeSeconds = 0.3f;
 constexpr float kMarkerShown = 0.2f;
 constexpr float kFarAway = 9999.0f;
+constexpr std::int32_t kGrooveLayer = 1;
+constexpr Core::Vector2 kGrooveOffset{210, 0};
+constexpr float kGrooveWidth = 12.0f;
+constexpr float kGrooveLength = 114.0f;
+constexpr std::uint32_t kGrooveColour = 0xFF22272D;
+constexpr std::uint32_t kGrooveRimColour = 0xFFD8DCE0;
 
 // Per row: the two slots that must be filled (horizontal, vertical) and the two that must be empty.
 struct Figure {
@@ -87,6 +95,7 @@ void CMatchstickPuzzleCore::Activate()
         AddChild(m_background);
         m_background->SetPosition(kBackgroundAt);
     }
+    MakeGroove();
     const MatchstickLevelState& level = *CurrentLevel();
     m_boardCenter = {static_cast<float>(level.centreX), static_cast<float>(level.centreY)};
     SetBusy(true);
@@ -98,6 +107,23 @@ void CMatchstickPuzzleCore::Activate()
     // The host attaches the core as a control only after activating it (and tests host it bare),
     // so the board is set up here, once.
     SetUpBoard();
+}
+
+// The board shows a groove where the figure's missing side goes: the right square's right side,
+// 210 px right of the board's centre and level with its middle row. It is drawn here rather than
+// in the board's picture, which the coin row shares.
+void CMatchstickPuzzleCore::MakeGroove()
+{
+    const auto bar = [&](std::uint32_t colour, float width, float height) {
+        auto sprite = Core::CSprite::Create(Anims::GetTextureEntry(Anims::TextureId::black_hole), 1, 6, colour);
+        sprite->SetScale({width, height});
+        sprite->SetPosition(kBackgroundAt + kGrooveOffset);
+        sprite->SetLayer(BaseLayer() + kGrooveLayer);
+        AddChild(sprite);
+        m_groove.push_back(sprite);
+    };
+    bar(kGrooveRimColour, kGrooveWidth + 4, kGrooveLength + 4);
+    bar(kGrooveColour, kGrooveWidth, kGrooveLength);
 }
 
 void CMatchstickPuzzleCore::SetUpBoard()
@@ -363,6 +389,9 @@ void CMatchstickPuzzleCore::OnClose()
     TLevelCore::OnClose();
     RemoveBoard();
     if (m_background) m_background->Remove(false), m_background = nullptr;
+    for (auto& bar : m_groove)
+        bar->Remove(false);
+    m_groove.clear();
 }
 
 } // namespace Minigames

@@ -44,6 +44,7 @@ public:
 
     State::MatchstickLevelState* GetLevelState() const { return CurrentLevel(); }
     void SetUpBoard();
+    void MakeGroove();
     void BuildBoard();
     void AfterMove();
     bool IsFigureSolved() const;
@@ -84,6 +85,7 @@ private:
     std::int32_t m_spacing = kSpacing;
     std::int32_t m_moves = 0;
     Core::THolder<Core::CContainer> m_background;
+    std::vector<Core::THolder<Core::CComponent>> m_groove;
     std::int32_t m_hovered = 0;
     float m_pickAngle = 0.0f;
 };

@@ -6,6 +6,12 @@
 #include "core2/MP_Emitter.h"
 #include "core2/MP_Manager.h"
 #include "core2/SoundByName.h"
+#include "core2/PointerInput.h"
+#include "core2/Sprite.h"
+#include "anims/registry/TextureTable.h"
+#include <cmath>
+#include <set>
+#include <utility>
 #include <algorithm>
 
 using namespace State;
@@ -26,6 +32,12 @@ constexpr char kTurnSound[] = "minigames\\pipes_valve";
 constexpr char kStuckSound[] = "minigames\\pipes_valve_b";
 constexpr char kWinSound[] = "minigames\\puzzle_correct";
 constexpr char kSteamEmitter[] = "PipeSteam";
+// Water running through a pipe shows as a deep blue band along it, from valve to valve, so that
+// the way the water takes (and the outlets it reaches) can be seen. Part see-through, so that the
+// pipe still reads as a dark pipe and the band is never taken for a valve.
+constexpr std::uint32_t kStreamColour = 0xFF0A28FF;
+constexpr float kStreamAlpha = 0.5f;
+constexpr float kStreamWidth = 9.0f;
 
 bool AllBelow(const std::vector<std::int32_t>& indexes, std::int32_t n)
 {
@@ -97,8 +109,38 @@ void CPipeMiniGameCore::Activate()
         m_steamScales.push_back(anchor ? anchor->GetScale() : Core::Vector2{1, 1});
         m_steamEmitters.emplace_back();
     }
+    MakeStreams(level);
     LoadBoard(false);
     if (IsSolved()) SetBusy(true);
+}
+
+void CPipeMiniGameCore::MakeStreams(const PipeMiniGameLevelState& level)
+{
+    std::set<std::pair<std::int32_t, std::int32_t>> laid;
+    for (std::size_t i = 0; i < level.valves.size() && i < m_valves.size(); ++i)
+        for (std::int32_t j : level.valves[i].links) {
+            const auto a = static_cast<std::int32_t>(i);
+            if (j < 0 || static_cast<std::size_t>(j) >= m_valves.size() || j == a) continue;
+            if (!laid.insert({std::min(a, j), std::max(a, j)}).second) continue;
+            const auto& from = m_valves[i];
+            const auto& to = m_valves[static_cast<std::size_t>(j)];
+            if (!from || !to) continue;
+            const Core::Vector2 p = from->GetPosition(), q = to->GetPosition();
+            auto band =
+                Core::CSprite::Create(Anims::GetTextureEntry(Anims::TextureId::black_hole), 1, 6, kStreamColour);
+            band->SetScale({Core::Distance(p, q), kStreamWidth});
+            band->SetAngle(std::atan2(q.y - p.y, q.x - p.x));
+            band->SetPosition((p + q) * 0.5f);
+            band->SetAlpha(0);
+            m_levelLayout->AddChild(band);
+            m_streams.push_back({a, j, band});
+        }
+}
+
+bool CPipeMiniGameCore::Flows(const Stream& stream) const
+{
+    return m_nodes[static_cast<std::size_t>(stream.from)]->filled &&
+           m_nodes[static_cast<std::size_t>(stream.to)]->filled;
 }
 
 void CPipeMiniGameCore::LoadBoard(bool animated)
@@ -119,6 +161,8 @@ void CPipeMiniGameCore::LoadBoard(bool animated)
     UpdateFlow();
     for (std::size_t i = static_cast<std::size_t>(m_sourceCount); i < m_nodes.size(); ++i)
         if (m_waters[i]) m_waters[i]->SetAlpha(m_nodes[i]->filled ? 1.0f : 0.0f);
+    for (const Stream& stream : m_streams)
+        stream.band->SetAlpha(Flows(stream) ? kStreamAlpha : 0.0f);
     SetBusy(false);
 }
 
@@ -165,6 +209,12 @@ void CPipeMiniGameCore::UpdateFlowVisuals()
         const float to = m_nodes[i]->filled ? 1.0f : 0.0f;
         AddAction(Core::MakeFadeAction(m_waters[i], kWaterFadeSeconds,
                                        Core::DoLineStrategy<float>::Create(m_waters[i]->GetAlpha(), to), false));
+    }
+    for (const Stream& stream : m_streams) {
+        const float to = Flows(stream) ? kStreamAlpha : 0.0f;
+        if (stream.band->GetAlpha() == to) continue;
+        AddAction(Core::MakeFadeAction(stream.band, kWaterFadeSeconds,
+                                       Core::DoLineStrategy<float>::Create(stream.band->GetAlpha(), to), false));
     }
     for (std::size_t k = 0; k < m_steamNodes.size(); ++k) {
         const auto node = static_cast<std::size_t>(m_steamNodes[k]);
@@ -340,6 +390,7 @@ void CPipeMiniGameCore::ClearBoard()
     for (auto& emitter : m_steamEmitters)
         if (emitter) emitter->Remove(false);
     m_steamEmitters.clear();
+    m_streams.clear();
     m_valves.clear();
     m_waters.clear();
     m_nodes.clear();

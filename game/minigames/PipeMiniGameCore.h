@@ -56,6 +56,14 @@ public:
     const std::vector<Core::Vector2>& SteamPositions() const { return m_steamPositions; }
     const std::vector<Core::Vector2>& SteamScales() const { return m_steamScales; }
     std::int32_t LastValve() const { return m_lastValve; }
+    // How many pipes show water running through them now.
+    std::int32_t FlowingPipes() const
+    {
+        std::int32_t flowing = 0;
+        for (const Stream& stream : m_streams)
+            flowing += Flows(stream) ? 1 : 0;
+        return flowing;
+    }
 
 protected:
     bool IsValidLevel(const State::PipeMiniGameLevelState& level) const override;
@@ -66,6 +74,13 @@ protected:
     }
 
 private:
+    // A pipe between two nodes, drawn as water while both are filled.
+    struct Stream {
+        std::int32_t from, to;
+        Core::THolder<Core::CComponent> band;
+    };
+    void MakeStreams(const State::PipeMiniGameLevelState& level);
+    bool Flows(const Stream& stream) const;
     void Remark(const std::string& text);
     void ClearBoard();
 
@@ -73,6 +88,7 @@ private:
     std::vector<Core::THolder<Core::CComponent>> m_valves;
     std::vector<Core::THolder<Core::CComponent>> m_waters;
     std::vector<Core::THolder<CPipesLinks>> m_nodes;
+    std::vector<Stream> m_streams;
     std::vector<bool> m_previousFilled;
     std::vector<std::int32_t> m_steamNodes;
     std::vector<std::int32_t> m_stuckValves;

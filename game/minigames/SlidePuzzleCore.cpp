@@ -35,6 +35,7 @@ constexpr float kWinExitFade = 0.5f;
 using Minigames::kOutOfSight;
 using Minigames::kArrivalStart;
 constexpr char kSlidePuzzleKey[] = "slidepuzzle";
+constexpr std::size_t kQueuedPressLimit = 8;
 
 // The start arrangements per column, rows 0 to 2: level 0, then every other level.
 constexpr std::int32_t kStartLevel0[] = {0, 1, 2, 6, 3, 4, 7, 5, 8};
@@ -187,6 +188,7 @@ void CSlidePuzzleCore::RemovePieces()
 
 void CSlidePuzzleCore::Reset()
 {
+    m_queuedPresses.clear();
     if (m_note || !CurrentLevel() || m_size != kSize) return;
     RemovePieces();
     ApplyStartLayout();
@@ -196,6 +198,12 @@ void CSlidePuzzleCore::Reset()
 // Only the left button raises presses; the key code carries the last keyboard key.
 void CSlidePuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
+    // Clicks made while a tile still slides are kept and played in turn once it has arrived, so
+    // that quick clicks are not lost.
+    if (m_sliding) {
+        if (m_queuedPresses.size() < kQueuedPressLimit) m_queuedPresses.push_back(point);
+        return;
+    }
     if (IsBusy() || !m_board || m_board->GetWorldAlpha() != 1.0f) return;
     if (m_note) {
         OnNoteClick(point);
@@ -242,11 +250,22 @@ void CSlidePuzzleCore::Slide(std::int32_t column, std::int32_t row)
     m_holeColumn = column;
     m_holeRow = row;
     SetBusy(true);
+    m_sliding = true;
     Core::PlaySoundByName(kSlideSound, false, 0.0f);
     QueueAction(Core::CFlyAction::Create(moving, kSlideSeconds, Core::DoLineStrategy<Vector2>::Create(from, to),
                                          Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
                                          Core::MakeDoNothingStrategyFloat(), false));
     QueueAction(Core::CExecuteAction::Create(MakeDelegate(this, &CSlidePuzzleCore::CheckSolved)));
+}
+
+void CSlidePuzzleCore::PlayQueuedPress()
+{
+    if (m_queuedPresses.empty()) return;
+    const Vector2 point = m_queuedPresses.front();
+    m_queuedPresses.pop_front();
+    OnPress(point, Core::Input::Key{});
+    // A kept click that slides nothing (a tile not beside the gap) lets the next one play.
+    if (!m_sliding) PlayQueuedPress();
 }
 
 bool CSlidePuzzleCore::IsBoardSolved() const
@@ -265,11 +284,14 @@ bool CSlidePuzzleCore::IsBoardSolved() const
 
 void CSlidePuzzleCore::CheckSolved()
 {
+    m_sliding = false;
     SlidePuzzleLevelState* level = CurrentLevel();
     if (!level || !IsBoardSolved()) {
         SetBusy(false);
+        PlayQueuedPress();
         return;
     }
+    m_queuedPresses.clear();
     if (LevelIndex() != 0) {
         level->solved = 1;
         Win();

@@ -7,6 +7,7 @@
 #include "core2/Vector2.h"
 #include "game/minigames/LevelCore.h"
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,7 @@ private:
     void OnNoteClick(const Core::Vector2& point);
     void Slide(std::int32_t column, std::int32_t row);
     void Lock();
+    void PlayQueuedPress();
 
     Core::THolder<Core::CContainer> m_board;
     std::vector<std::vector<Piece>> m_pieces;
@@ -77,6 +79,8 @@ private:
     Core::THolder<Core::CContainer> m_note;
     bool m_openedBySkip = false;
     bool m_handCursorShown = false;
+    bool m_sliding = false;
+    std::deque<Core::Vector2> m_queuedPresses;
 };
 
 } // namespace Minigames

@@ -9,6 +9,8 @@
 #include "game/scene/SceneLog.h"
 #include "platform/EngineInterface.h"
 
+#include <utility>
+
 namespace ISpy {
 
 namespace {
@@ -90,32 +92,49 @@ void CNauticalLock::OnUpdate(const float& dt)
 void CNauticalLock::OnClick(const Core::Vector2& point, Core::Input::Key key)
 {
     CInsetSpecialBase::OnClick(point, key);
-    if (m_busy || (Screen && Screen->TestFlags(kBlockedFlag))) return;
+    if (Screen && Screen->TestFlags(kBlockedFlag)) return;
+    // A click made while a tile still slides (the second of a double click) is kept and played as
+    // soon as the slide has ended: each click turns its column once.
+    if (m_busy) {
+        if (m_sliding) m_queuedColumn = ColumnUnderPointer();
+        return;
+    }
     const int column = HitColumn();
     if (column < 0) return;
     Slide(column);
 }
 
-int CNauticalLock::HitColumn()
+int CNauticalLock::ColumnUnderPointer()
 {
     EngineInterface* engine = Core::CDevice::Instance().GetEngine();
     if (!engine) return -1;
     Core::Vector2 mouse;
     engine->Input_GetMousePos(&mouse.x, &mouse.y);
-    m_pressedColumn = -1;
     for (int column = 0; column < kColumns; ++column) {
         PartHolder button = ButtonOf(column);
-        if (!button || !button->HitTest(mouse)) continue;
-        ++m_changes;
-        m_pressedColumn = column;
-        m_busy = true;
-        return column;
+        if (button && button->HitTest(mouse)) return column;
     }
     return -1;
 }
 
+int CNauticalLock::HitColumn()
+{
+    m_pressedColumn = -1;
+    const int column = ColumnUnderPointer();
+    if (column >= 0) Press(column);
+    return column;
+}
+
+void CNauticalLock::Press(int column)
+{
+    ++m_changes;
+    m_pressedColumn = column;
+    m_busy = true;
+}
+
 void CNauticalLock::Slide(int column)
 {
+    m_sliding = true;
     PartHolder old = m_tiles[column][m_shown[column]];
     m_shown[column] = m_shown[column] == 0 ? kTiles - 1 : m_shown[column] - 1;
     PartHolder incoming = m_tiles[column][m_shown[column]];
@@ -130,7 +149,16 @@ void CNauticalLock::Slide(int column)
         Core::CExecuteAction::Create(Core::MakeDelegate(this, &CNauticalLock::CheckSolvedNow)));
 }
 
-void CNauticalLock::CheckSolvedNow() { CheckSolved(); }
+void CNauticalLock::CheckSolvedNow()
+{
+    m_sliding = false;
+    CheckSolved();
+    const int queued = std::exchange(m_queuedColumn, -1);
+    const bool opened = m_variant != kPatternVariant && m_changes >= kChangesToOpen;
+    if (m_busy || opened || queued < 0) return;
+    Press(queued);
+    Slide(queued);
+}
 
 bool CNauticalLock::IsSolved()
 {

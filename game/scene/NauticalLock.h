@@ -56,6 +56,8 @@ private:
     static std::string ButtonName(int column);
     PartHolder ButtonOf(int column);
     int HitColumn();
+    int ColumnUnderPointer();
+    void Press(int column);
     void MakeTiles();
     void Slide(int column);
 
@@ -64,6 +66,8 @@ private:
     std::vector<int> m_target{0, 1, 4, 2, 3};
     std::int32_t m_variant = 0;
     bool m_busy = true;
+    bool m_sliding = false;
+    int m_queuedColumn = -1;
     std::vector<int> m_shown;
     std::array<std::array<PartHolder, kTiles>, kColumns> m_tiles;
 };

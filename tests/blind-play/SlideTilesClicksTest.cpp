@@ -3,6 +3,8 @@
 #include "game/minigames/SlidePuzzleCore.h"
 #include "support/DevRouteTest.h"
 #include "support/PixelCheck.h"
+#include "blind-play/ScreenPixels.h"
+#include "support/BoardLooks.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,50 @@ TEST_F(SlideTilesClicksTest, TheReadmesClicksBringTheNote)
         RunFrames(12);
     }
     EXPECT_TRUE(RunUntil([&] { return bool(core->Note()); }, 100)) << "the picture is not whole";
+}
+
+// Clicked as fast as a player clicks, each click a few frames after the one before, while the tile
+// it follows still slides: every click plays, and the picture comes whole.
+TEST_F(SlideTilesClicksTest, QuickClicksAreNotLost)
+{
+    const auto core = Open();
+    ASSERT_TRUE(core);
+    clickFrames = kQuickClick;
+    const std::pair<int, int> clicks[] = {{2, 1}, {2, 0}, {1, 0}, {1, 1}, {1, 2}, {2, 2}};
+    for (auto [c, r] : clicks) {
+        const Core::Vector2 at = testsupport::kScreenCentre + core->CellPosition(c, r);
+        Click(at.x, at.y);
+        RunFrames(2);
+    }
+    EXPECT_TRUE(RunUntil([&] { return bool(core->Note()); }, 200)) << "clicks were lost";
+}
+
+// The gap a tile leaves shows the box's bare floor: no mark or letter lies in it.
+TEST_F(SlideTilesClicksTest, TheGapShowsNoMark)
+{
+    const auto core = Open();
+    ASSERT_TRUE(core);
+    const Core::Vector2 at = testsupport::kScreenCentre + core->CellPosition(2, 1);
+    Click(at.x, at.y);
+    ASSERT_TRUE(RunUntil([&] { return !core->IsBusy(); }, 100));
+    ASSERT_EQ(core->HoleColumn(), 2);
+    ASSERT_EQ(core->HoleRow(), 1);
+    Pointer(20, 740, 2); // the pointer off the board
+    engine->System_SetStateInt(ScreenWidth, 1024);
+    engine->System_SetStateInt(ScreenHeight, 768);
+    const blindplay::ScreenPixels pixels(*engine, [&] { RunFrames(1); });
+    testsupport::SaveFrameIfAsked(
+        *engine, [&] { RunFrames(1); }, "slide-gap");
+    // The gap's inner part, clear of the tiles' edges round it.
+    const float reach = CSlidePuzzleCore::kCellSize / 2 - 12;
+    const blindplay::Colour floor = pixels.At(static_cast<int>(at.x), static_cast<int>(at.y - reach));
+    int marked = 0;
+    for (float x = at.x - reach; x <= at.x + reach; x += 2)
+        for (float y = at.y - reach; y <= at.y + reach; y += 2) {
+            const blindplay::Colour c = pixels.At(static_cast<int>(x), static_cast<int>(y));
+            if (std::abs(c.Brightness() - floor.Brightness()) > 40) ++marked;
+        }
+    EXPECT_EQ(marked, 0) << "points of the gap unlike its floor";
 }
 
 } // namespace

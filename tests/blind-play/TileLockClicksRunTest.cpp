@@ -46,6 +46,21 @@ protected:
         }
         RunFrames(10);
     }
+    // A double click on the column: two clicks 0.15 s apart, the second while the first slide runs.
+    void DoubleClick(ISpy::CNauticalLock& lock, const std::string& column)
+    {
+        const auto button = lock.GetButtons().find(column);
+        ASSERT_TRUE(button != lock.GetButtons().end() && button->second) << column;
+        const Core::Rect b = button->second->GetBounds();
+        const Core::Vector2 at{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+        Pointer(at.x, at.y, 2);
+        for (int click = 0; click < 2; ++click) {
+            Pointer(at.x, at.y, 1, true);
+            Pointer(at.x, at.y, 2, false, true);
+        }
+        RunUntil([&] { return !host->GetInset() || !lock.IsBusy(); }, 60);
+        RunFrames(10);
+    }
     // Whether the close-up goes (the lock opened) within five seconds.
     bool Closes()
     {
@@ -74,6 +89,20 @@ TEST_F(TileLockClicksRunTest, TheLowerLockGivesWayAfterAnyFourClicks)
     EXPECT_FALSE(Closes()) << "the lower lock opened after three clicks";
     Press(*lock, "button3");
     EXPECT_TRUE(Closes()) << "the lower lock stayed shut after four clicks";
+}
+
+// Each click of a double click turns its column once: the second, made while the first slide still
+// runs, is neither lost nor counted twice.
+TEST_F(TileLockClicksRunTest, EachClickOfADoubleClickCountsOnce)
+{
+    const auto lock = OpenLock("it_tilelockA");
+    ASSERT_TRUE(lock);
+    DoubleClick(*lock, "button0");
+    EXPECT_EQ(lock->GetChanges(), 2);
+    EXPECT_EQ(lock->GetShown()[0], 3) << "the first column turned other than twice";
+    EXPECT_FALSE(Closes()) << "the lower lock opened after two clicks";
+    DoubleClick(*lock, "button4");
+    EXPECT_TRUE(Closes()) << "the lower lock stayed shut after two double clicks";
 }
 
 } // namespace

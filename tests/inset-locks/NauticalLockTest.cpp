@@ -159,24 +159,27 @@ TEST_F(NauticalLockTest, FourPressesOpenOnlyTheOtherVariants)
     }
 }
 
-TEST_F(NauticalLockTest, ClicksDuringASlideBetweenButtonsOrUnderFlag32ChangeNothing)
+TEST_F(NauticalLockTest, AClickDuringASlideWaitsForItAndClicksBetweenButtonsOrUnderFlag32ChangeNothing)
 {
     CNauticalLockDouble& nautical = Open(0);
     Press(1);
     Press(2);
     EXPECT_EQ(nautical.GetChanges(), 1) << "during the slide";
     Settle();
+    EXPECT_EQ(nautical.GetChanges(), 2) << "the click kept during the slide";
+    Settle();
     Click(CNauticalLockDouble::ButtonX(0) + 106 + 7, 280);
-    EXPECT_EQ(nautical.GetChanges(), 1) << "between two buttons";
+    EXPECT_EQ(nautical.GetChanges(), 2) << "between two buttons";
     EXPECT_EQ(nautical.GetPressedColumn(), -1);
     EXPECT_FALSE(nautical.IsBusy());
     Player().PushFlags(CNauticalLock::kBlockedFlag);
     Press(2);
-    EXPECT_EQ(nautical.GetChanges(), 1) << "under flag 32";
+    EXPECT_EQ(nautical.GetChanges(), 2) << "under flag 32";
     Player().PopFlags(CNauticalLock::kBlockedFlag);
-    Press(2);
-    EXPECT_EQ(nautical.GetChanges(), 2);
-    EXPECT_EQ(nautical.GetShown(), (std::vector<int>{0, 0, 1, 3, 4}));
+    Press(3);
+    EXPECT_EQ(nautical.GetChanges(), 3);
+    Settle();
+    EXPECT_EQ(nautical.GetShown(), (std::vector<int>{0, 0, 1, 2, 4}));
 }
 
 TEST_F(NauticalLockTest, ATileClassTheFolderDoesNotKnowIsLeftOutWithOneLogLine)

@@ -175,7 +175,7 @@ TEST_F(SlidePuzzle, ALockedLevelTakesNoPressUntilTheStartTextBringsTheMissingTil
     EXPECT_FALSE(core.IsBusy());
 }
 
-TEST_F(SlidePuzzle, OnlyATileBesideTheHoleSlidesAndPressesDuringASlideAreIgnored)
+TEST_F(SlidePuzzle, OnlyATileBesideTheHoleSlidesAndAPressDuringASlidePlaysAfterIt)
 {
     CSlidePuzzleCore& core = Enter({SlideLevel(kLevel0Start)});
     const auto codes = Codes();
@@ -189,15 +189,18 @@ TEST_F(SlidePuzzle, OnlyATileBesideTheHoleSlidesAndPressesDuringASlideAreIgnored
     EXPECT_EQ(PlayCount(kMove), 1);
     EXPECT_TRUE(core.IsBusy());
     Wait(0.1f);
-    Click(CellAt(2, 0)); // mid-slide: ignored
-    Wait(0.6f);
+    Click(CellAt(2, 0)); // mid-slide: kept until the tile has arrived
     EXPECT_EQ(PlayCount(kMove), 1);
-    EXPECT_FALSE(core.IsBusy());
-    EXPECT_EQ(core.HoleColumn(), 2);
-    EXPECT_EQ(core.HoleRow(), 1);
+    Wait(0.45f);
     EXPECT_EQ(core.Pieces()[2][2]->GetPosition().y, 152);
     EXPECT_EQ(Codes()[8], 1002);
-    EXPECT_EQ(Codes()[7], kHole);
+    EXPECT_EQ(PlayCount(kMove), 2) << "the kept press slides the tile above the new gap";
+    Wait(0.6f);
+    EXPECT_FALSE(core.IsBusy());
+    EXPECT_EQ(core.HoleColumn(), 2);
+    EXPECT_EQ(core.HoleRow(), 0);
+    EXPECT_EQ(Codes()[7], 2001);
+    EXPECT_EQ(Codes()[6], kHole);
 }
 
 TEST_F(SlidePuzzle, ABoardStillFadingInTakesNoPress)

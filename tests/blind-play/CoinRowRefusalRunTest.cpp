@@ -1,0 +1,115 @@
+// A coin pair let go where it cannot lie, read by sight through the developer route: the line that
+// says why fits where it was let go, it stands on the board where it hides none of the bar's
+// buttons, and the board's free sockets lie on bare board (no groove of another puzzle under them).
+#include "ScreenPixels.h"
+#include "core2/TextTable.h"
+#include "game/minigames/CoinPuzzleCore.h"
+#include "blind-play/DemoBoards.h"
+#include "support/BoardLooks.h"
+#include "support/DevRouteTest.h"
+#include "support/PixelCheck.h"
+#include "support/ShownWords.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <string>
+
+using namespace Minigames;
+
+namespace {
+
+using Core::Vector2;
+using blindplay::Slot;
+
+class CoinRowRefusalRunTest : public testsupport::DevRouteTest {
+protected:
+    void SetUp() override
+    {
+        DevRouteTest::SetUp();
+        blindplay::GameScreenSize(*engine);
+    }
+    void Open()
+    {
+        core = Core::DynamicCast<CCoinPuzzleCore>(StartPuzzle("coinpuzzle-devdone-0"));
+        ASSERT_TRUE(core);
+        RunFrames(120); // the entry line has been read
+        ASSERT_FALSE(core->IsBusy());
+    }
+    // Presses the coin in slot `pressed` leaning towards its neighbour `towards`, carries the pair
+    // to the slot `to` and lets go there.
+    void Carry(std::int32_t pressed, std::int32_t towards, std::int32_t to)
+    {
+        const Vector2 from = Slot(pressed) + (Slot(towards) - Slot(pressed)) * 0.05f;
+        Pointer(from.x, from.y, 2);
+        testsupport::CarryAndHold([&](float x, float y, int n, bool d, bool u) { Pointer(x, y, n, d, u); }, from,
+                                  Slot(to));
+        RunFrames(20);
+    }
+    float Shown(const wchar_t* key) const
+    {
+        return testsupport::ShownWordsAlpha(Core::THolder<Core::CComponent>(Top()), Core::GetTextByKey(key));
+    }
+    Core::THolder<CCoinPuzzleCore> core;
+};
+
+// The lower free socket at the right end, with a coin beside it: the pair cannot lie there, and the
+// line says that place has no free neighbour, not that it is no free place.
+TEST_F(CoinRowRefusalRunTest, ALoneFreeSocketIsToldAsSuch)
+{
+    Open();
+    Carry(7, 6, 8); // the right pair one place along: slot 9 stays free beside a coin
+    ASSERT_EQ(core->Moves(), 1);
+    ASSERT_EQ(core->SlotContents()[9], CCoinPuzzleCore::kEmpty);
+    ASSERT_NE(core->SlotContents()[8], CCoinPuzzleCore::kEmpty);
+    Carry(2, 3, 9);
+    EXPECT_EQ(core->Refusals(), 1);
+    EXPECT_EQ(core->Moves(), 1);
+    EXPECT_GT(Shown(L"Texts.coinpuzzle_refused_lone"), 0.5f) << "the line does not fit a lone free place";
+    EXPECT_EQ(Shown(L"Texts.coinpuzzle_refused"), 0.0f);
+}
+
+TEST_F(CoinRowRefusalRunTest, APairLetGoOnACoinIsToldSo)
+{
+    Open();
+    Carry(2, 3, 6);
+    EXPECT_EQ(core->Refusals(), 1);
+    EXPECT_GT(Shown(L"Texts.coinpuzzle_refused_coin"), 0.5f) << "the line does not say a coin lies there";
+}
+
+// The line stands on the board: Skip, Reset and Exit all show and answer where they are.
+TEST_F(CoinRowRefusalRunTest, TheRefusalHidesNoButton)
+{
+    Open();
+    Carry(2, 3, 6);
+    ASSERT_EQ(core->Refusals(), 1);
+    Pointer(512, 700, 2);
+    const auto quads = testsupport::DrawnFrame(*engine, [&] { RunFrames(1); });
+    blindplay::SaveForLook(
+        *engine, [&] { RunFrames(1); }, "coinrow-refused");
+    testsupport::PixelCheck check(*engine, quads);
+    for (const auto* button : {&core->SkipButton(), &core->ResetButton(), &core->ExitButton()}) {
+        ASSERT_TRUE(*button);
+        EXPECT_THAT(check.CheckVisible("bar button", Core::THolder<Core::CComponent>(*button)), testing::IsEmpty());
+    }
+    ASSERT_TRUE(core->RefusalLine());
+    EXPECT_THAT(check.CheckTextInside("refusal", Core::THolder<Core::CComponent>(core->RefusalLine())),
+                testing::IsEmpty());
+}
+
+// Below the lower right socket but one, where the board's picture once had a groove: the board
+// there looks as it does beside it.
+TEST_F(CoinRowRefusalRunTest, NoGrooveLiesUnderTheSockets)
+{
+    Open();
+    Pointer(512, 700, 2);
+    const blindplay::ScreenPixels screen(*engine, [&] { RunFrames(1); });
+    const Vector2 socket = Slot(8);
+    for (float dy = 45; dy <= 62; dy += 4) {
+        const float under = screen.At(static_cast<int>(socket.x - 28), static_cast<int>(socket.y + dy)).Brightness();
+        const float beside = screen.At(static_cast<int>(socket.x - 60), static_cast<int>(socket.y + dy)).Brightness();
+        EXPECT_LT(std::fabs(under - beside), 15) << "a mark under socket 8 at " << dy;
+    }
+}
+
+} // namespace
