@@ -213,12 +213,13 @@ void MakeTranslucent(std::vector<std::uint32_t>& pixels, int w, int h, std::uint
 }
 
 // A border round a see-through opening; the name stands in the top band when it is tall enough.
-std::vector<std::uint32_t> FramePicture(const ManifestRow& row, const BitmapFont* font, std::uint32_t fill)
+std::vector<std::uint32_t> FramePicture(const ManifestRow& row, const BitmapFont* font, std::uint32_t fill,
+                                        const std::string& text = {})
 {
     const int w = row.width, h = row.height, band = std::max(3, std::min(w, h) / 24);
     std::vector<std::uint32_t> pixels = Card(w, h, fill & 0x00FFFFFFu, fill, band);
     if (font && band >= 8)
-        DrawName(pixels, w, h, {band, 0, w - 2 * band, band}, NameOf(row), *font, Darker(fill, 0.3f));
+        DrawName(pixels, w, h, {band, 0, w - 2 * band, band}, text, *font, Darker(fill, 0.3f));
     const int edge = std::max(1, band / 4);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -423,6 +424,22 @@ std::vector<std::uint32_t> GlowPicture(int w, int h, std::uint32_t colour)
     return pixels;
 }
 
+// A soft light in a warm colour: strongest in the middle and fading to nothing at the picture's
+// edge, with no border, so that it reads as light over the room and never as a box.
+std::vector<std::uint32_t> SoftGlowPicture(int w, int h)
+{
+    constexpr std::uint32_t kWarm = 0x00FFE8A0u;
+    constexpr float kPeak = 110.0f;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, kWarm);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+            const float fade = std::max(0.0f, 1 - (dx * dx + dy * dy));
+            pixels[static_cast<size_t>(y) * w + x] |= static_cast<std::uint32_t>(kPeak * fade * fade) << 24;
+        }
+    return pixels;
+}
+
 // A pressed button's plate: far lighter than a button's dark ground, so that a button that shows it
 // while it takes no click looks apart from a live one, and its light caption still reads.
 constexpr std::uint32_t kPressedGrey = 0xFF8C929Au;
@@ -448,7 +465,7 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     const std::string folder = row.path.substr(0, row.path.rfind('/'));
     const std::uint32_t fill = FillOf(role, folder, NameOf(row));
     if (role == Role::Frame || role == Role::Cover)
-        return FramePicture(row, role == Role::Frame ? font : nullptr, fill);
+        return FramePicture(row, role == Role::Frame ? font : nullptr, fill, text);
     if (role == Role::MarkOn || role == Role::MarkOff || role == Role::MarkLocked) return MarkPicture(w, h, role);
     if (role == Role::Sign || role == Role::SignLeft) return SignPicture(w, h, NameOf(row), role == Role::SignLeft);
     if (role == Role::Dark || role == Role::DarkHole) return DarkPicture(w, h, role == Role::DarkHole);
@@ -463,6 +480,7 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::Rim) return FramePicture(row, nullptr, 0xFFB4A684u);
     if (role == Role::GlowGreen) return GlowPicture(w, h, 0xFF20DC40u);
     if (role == Role::GlowWhite) return GlowPicture(w, h, 0xFFFFFFFFu);
+    if (role == Role::Glow) return SoftGlowPicture(w, h);
     // Clear in the picture's colour, which the marks drawn into it take.
     if (role == Role::Clear) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, fill & 0x00FFFFFFu);
     const std::uint32_t border = role == Role::Field ? 0xFF8090A0u : Darker(fill, 0.55f);
@@ -470,13 +488,13 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     std::vector<std::uint32_t> pixels = Card(w, h, fill, border, outline);
     // Text grounds and backdrops carry the game's own words, buttons and pieces: a name of the
     // picture under them would read as one of those. A thing's name stays inside its rim.
-    const bool named = role != Role::Field && role != Role::Ground;
+    const bool named = placeholder_roles::WritesName(role);
     const Area nameArea = role == Role::Thing ? Area{w / 6, h / 6, w - w / 3, h - h / 3} : Area{0, 0, w, h};
     // A dark card's name is written lighter than the card, any other's darker.
     const std::uint32_t ink = role == Role::Dim ? 0xFFA8B0BCu : Darker(fill, 0.3f);
     if (font && named) DrawName(pixels, w, h, nameArea, text, *font, ink);
     if (row.hitMode == 2 || role == Role::Round) ApplyShape(pixels, w, h);
-    if (role == Role::Thing) DrawRim(pixels, w, h, Darker(fill, 0.3f));
+    if (role == Role::Thing || role == Role::Object) DrawRim(pixels, w, h, Darker(fill, 0.3f));
     if (role == Role::Translucent) MakeTranslucent(pixels, w, h, fill, outline);
     return pixels;
 }
@@ -718,11 +736,12 @@ std::vector<std::uint32_t> PictureOf(const ManifestRow& row, const BitmapFont* f
                                      [&](const Mark& m) { return m.kind == "centre" && m.path == row.path; });
     const auto named =
         std::find_if(marks.begin(), marks.end(), [&](const Mark& m) { return m.kind == "name" && m.path == row.path; });
-    if (centre == marks.end()) return Placeholder(row, font, role, named == marks.end() ? NameOf(row) : named->label);
+    const std::string shown = placeholder_roles::ShownName(row.path);
+    if (centre == marks.end()) return Placeholder(row, font, role, named == marks.end() ? shown : named->label);
     ManifestRow disc = row;
     disc.width = disc.height = 2 * centre->w;
     const std::vector<std::uint32_t> subject =
-        Placeholder(disc, font, role, centre->label.empty() ? NameOf(row) : centre->label);
+        Placeholder(disc, font, role, centre->label.empty() ? shown : centre->label);
     std::vector<std::uint32_t> pixels(static_cast<size_t>(row.width) * row.height, 0u);
     for (int y = 0; y < disc.height; ++y)
         for (int x = 0; x < disc.width; ++x) {
