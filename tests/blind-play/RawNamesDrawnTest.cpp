@@ -101,10 +101,10 @@ std::string MadePicture(const testsupport::TempDir& dir, const std::string& name
     std::filesystem::create_directories(folder);
     std::ofstream(folder + "/manifest.csv") << path << ",200,120,sized,drawn,1\n";
     std::ofstream(folder + "/marks.csv") << (name.empty() ? "" : "name," + path + "," + name + "\n");
-    const testsupport::ToolRun run = testsupport::RunCommand(
-        kBuild + "/tools/make_placeholder_art --manifest " + folder + "/manifest.csv --font " + kBuild +
-        "/placeholder_font/Placeholder.bin --out " + folder + "/out --roles " + kSource +
-        "/tools/content/demo/PlaceholderRoles.csv --marks " + folder + "/marks.csv");
+    const testsupport::ToolRun run =
+        testsupport::RunCommand(kBuild + "/tools/make_placeholder_art --manifest " + folder + "/manifest.csv --font " +
+                                kBuild + "/placeholder_font/Placeholder.bin --out " + folder + "/out --roles " +
+                                kSource + "/tools/content/demo/PlaceholderRoles.csv --marks " + folder + "/marks.csv");
     EXPECT_EQ(run.status, 0) << run.out;
     std::ifstream in(folder + "/out/" + path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

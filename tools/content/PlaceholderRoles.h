@@ -140,7 +140,8 @@ inline std::string ShownName(const std::string& path)
     }
     if (words.back().empty()) words.pop_back();
     const auto prefix = [](const std::string& w) {
-        const bool caps = w.size() <= 4 && std::all_of(w.begin(), w.end(), [](unsigned char c) { return std::isupper(c); });
+        const bool caps =
+            w.size() <= 4 && std::all_of(w.begin(), w.end(), [](unsigned char c) { return std::isupper(c); });
         return caps || w == "it" || w == "im" || w == "sh" || w == "w" || w == "wl";
     };
     if (words.size() > 1 && prefix(words.front())) words.erase(words.begin());

@@ -218,8 +218,7 @@ std::vector<std::uint32_t> FramePicture(const ManifestRow& row, const BitmapFont
 {
     const int w = row.width, h = row.height, band = std::max(3, std::min(w, h) / 24);
     std::vector<std::uint32_t> pixels = Card(w, h, fill & 0x00FFFFFFu, fill, band);
-    if (font && band >= 8)
-        DrawName(pixels, w, h, {band, 0, w - 2 * band, band}, text, *font, Darker(fill, 0.3f));
+    if (font && band >= 8) DrawName(pixels, w, h, {band, 0, w - 2 * band, band}, text, *font, Darker(fill, 0.3f));
     const int edge = std::max(1, band / 4);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -520,7 +519,8 @@ struct Mark {
 // "hole,path,x,y,radius[,label]", "window,path,left,top,width,height",
 // "grid,path,left,top,cell,columns,rows", "pipe,path,x0,y0,x1,y1", "cells,path,left,top,cell,bits"
 // "plate,path,left,top,width,height,text", "centre,path,x,y,radius[,text]",
-// "line,path,x0,y0,x1,y1,thickness", "bowl,path,x,y,width,depth" and "name,path,text" rows (the
+// "line,path,x0,y0,x1,y1,thickness", "bowl,path,x,y,width,depth", "ring,path,x,y,inner,outer" (a
+// dial's grip ring) and "name,path,text" rows (the
 // text written in place of the picture's name), "#" comments; false when
 // the file cannot be read or a row is malformed.
 // What follows the path in each kind's row: how many numbers (x, y, w, then h, then rows), whether
@@ -536,7 +536,7 @@ constexpr MarkForm kMarkForms[] = {
     {"hole", 3, true, MarkText::Word},   {"window", 4, true, MarkText::None}, {"grid", 5, true, MarkText::None},
     {"pipe", 4, false, MarkText::None},  {"cells", 4, true, MarkText::None},  {"plate", 4, true, MarkText::Rest},
     {"centre", 3, true, MarkText::Word}, {"line", 5, false, MarkText::None},  {"bowl", 4, true, MarkText::None},
-    {"name", 0, false, MarkText::Rest},
+    {"name", 0, false, MarkText::Rest},  {"ring", 4, true, MarkText::None},
 };
 
 bool ReadMark(std::istringstream& row, Mark& mark)
@@ -681,6 +681,22 @@ void DrawPlate(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& pla
     if (font) DrawName(pixels, w, h, Area{plate.x, plate.y, plate.w, plate.h}, plate.label, *font, kHoleRing);
 }
 
+// A dial's grip ring: ridges, dark and light in turn, between two radii round (x, y), on the
+// picture's opaque pixels only; a player sees where the dial is taken.
+void DrawRing(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& ring)
+{
+    constexpr int kRidges = 40;
+    for (int y = std::max(0, ring.y - ring.h); y < std::min(h, ring.y + ring.h); ++y)
+        for (int x = std::max(0, ring.x - ring.h); x < std::min(w, ring.x + ring.h); ++x) {
+            const float dx = x + 0.5f - ring.x, dy = y + 0.5f - ring.y, d = std::hypot(dx, dy);
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            if (d < ring.w || d > ring.h || p >> 24 == 0) continue;
+            const int ridge = static_cast<int>((std::atan2(dy, dx) + 3.1415927f) / 6.2831853f * 2 * kRidges);
+            const bool edge = d < ring.w + 2 || d > ring.h - 2;
+            p = (p & 0xFF000000u) | (edge || ridge % 2 ? 0x3A3226u : 0xD8C89Au);
+        }
+}
+
 void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& path,
                const std::vector<Mark>& marks, const BitmapFont* font)
 {
@@ -716,6 +732,10 @@ void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::stri
         }
         if (mark.kind == "plate") {
             DrawPlate(pixels, w, h, mark, font);
+            continue;
+        }
+        if (mark.kind == "ring") {
+            DrawRing(pixels, w, h, mark);
             continue;
         }
         if (mark.kind == "centre" || mark.kind == "name") continue; // the picture was made with it
