@@ -41,6 +41,8 @@ enum class Role {
     GlowWhite,   // the same light in white
     Rim,         // a neutral brass frame round a see-through opening, no name: it tells nothing apart
     ArrowLeft,   // a button's arrow: a bright arrow with a broad shaft, pointing left, filling its box
+    ArrowRight,  // the same arrow pointing right
+    Link,        // a way between two places: a slim bar with a head at each end, clear round it
     Cross,       // a close button: a white cross on a red plate
     Glow,        // a light or an effect laid over a room: a soft warm glow fading out, no border, no name
     Object,      // a thing drawn in a close-up or puzzle whose file name is no word: a rimmed card, no name
@@ -89,6 +91,8 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"glow-white", Role::GlowWhite},
         {"rim", Role::Rim},
         {"arrow-left", Role::ArrowLeft},
+        {"arrow-right", Role::ArrowRight},
+        {"link", Role::Link},
         {"cross", Role::Cross},
         {"glow", Role::Glow},
         {"object", Role::Object},

@@ -276,7 +276,7 @@ std::vector<std::uint32_t> SignPicture(int w, int h, const std::string& name, bo
 
 // An arrow pointing left that fills its box, its head the left 45% and its shaft 56% of the
 // height, amber with a dark outline: squeezed to a small button's size it still reads as an arrow.
-std::vector<std::uint32_t> ArrowPicture(int w, int h)
+std::vector<std::uint32_t> ArrowPicture(int w, int h, bool right = false)
 {
     auto inside = [](float u, float v) {
         if (u < 0 || u > 1 || v < 0 || v > 1) return false;
@@ -286,10 +286,27 @@ std::vector<std::uint32_t> ArrowPicture(int w, int h)
     std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const float u = (x + 0.5f) / w, v = (y + 0.5f) / h;
+            const float u = right ? 1 - (x + 0.5f) / w : (x + 0.5f) / w, v = (y + 0.5f) / h;
             if (!inside(u, v)) continue;
             const bool core = inside(u - du, v) && inside(u + du, v) && inside(u, v - dv) && inside(u, v + dv);
             pixels[static_cast<size_t>(y) * w + x] = core ? 0xFFFFC830u : 0xFF202020u;
+        }
+    return pixels;
+}
+
+// A way between two places: a slim light bar along the picture's middle with a head at each end,
+// clear round it, so that what lies beside it (the rooms it joins) shows.
+std::vector<std::uint32_t> LinkPicture(int w, int h)
+{
+    const float half = std::max(2.0f, h * 0.06f), head = std::max(6.0f, h * 0.18f);
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dy = std::fabs(y + 0.5f - h / 2.0f), end = std::min(x + 0.5f, w - x - 0.5f);
+            // Each head's point lies at the picture's end and widens inwards to its barbs.
+            const float reach = end < 2 * head ? std::max(half, head * end / (2 * head)) : half;
+            if (end >= 1 && dy <= reach)
+                pixels[static_cast<size_t>(y) * w + x] = dy > reach - 1.5f ? 0xFF3A3226u : 0xFFE8D8A8u;
         }
     return pixels;
 }
@@ -474,8 +491,9 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::Pressed) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, kPressedGrey);
     if (role == Role::Figure) return FigurePicture(row, font, fill, text);
     if (role == Role::Coin) return CoinPicture(w, h, fill);
-    if (role == Role::ArrowLeft) return ArrowPicture(w, h);
+    if (role == Role::ArrowLeft || role == Role::ArrowRight) return ArrowPicture(w, h, role == Role::ArrowRight);
     if (role == Role::Cross) return CrossPicture(w, h);
+    if (role == Role::Link) return LinkPicture(w, h);
     if (role == Role::Rim) return FramePicture(row, nullptr, 0xFFB4A684u);
     if (role == Role::GlowGreen) return GlowPicture(w, h, 0xFF20DC40u);
     if (role == Role::GlowWhite) return GlowPicture(w, h, 0xFFFFFFFFu);
