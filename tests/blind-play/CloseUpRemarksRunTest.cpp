@@ -134,3 +134,19 @@ TEST_F(CloseUpRemarksRunTest, APressOnTheSafeDialsMiddleSaysWhereToTakeIt)
 }
 
 } // namespace
+
+namespace {
+
+class ControlBoxOpensRunTest : public CloseUpRemarksRunTest {};
+
+TEST_F(ControlBoxOpensRunTest, TheOpenedControlBoxSaysSo)
+{
+    const auto room = PlayRoom("FirstClassBaggage", 4);
+    ASSERT_TRUE(room);
+    room->GetPlayer()->SendValue(ISpy::ScriptEvent, ISpy::CScreenValueData(std::string("it_controlbox_panelkey")));
+    RunFrames(30);
+    EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.camp_controlbox_open"));
+    SavePngIfAsked("control-box-opened");
+}
+
+} // namespace
