@@ -271,8 +271,6 @@ inline constexpr Look kinsetFirePlaceLook = MakeLook(kinsetFirePlaceRows);
 inline constexpr LookRow kinsetCaptainPhotoRows[] = {
     inset::Area(0xFFC0C0FF, 56, 67, 424, 278),
     inset::Area(0xFFC0FFC0, 55, 68, 352, 238).Named(L"it_captainphoto").InMap(),
-    // The captain standing in the photo, which would otherwise show a bare card.
-    SpriteRow(TextureId::Dialogs_Characters_Captain_Penrick).At(55, 68).Size(116, 230).Layer(1),
     inset::Frame(0),
 };
 inline constexpr Look kinsetCaptainPhotoLook = MakeLook(kinsetCaptainPhotoRows);

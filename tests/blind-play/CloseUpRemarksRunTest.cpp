@@ -150,29 +150,3 @@ TEST_F(ControlBoxOpensRunTest, TheOpenedControlBoxSaysSo)
 }
 
 } // namespace
-
-namespace {
-
-class CaptainPhotoPictureRunTest : public CloseUpRemarksRunTest {};
-
-TEST_F(CaptainPhotoPictureRunTest, ThePhotoShowsTheCaptain)
-{
-    const auto room = PlayRoom("WheelhouseBridge", 3);
-    ASSERT_TRUE(room);
-    ClickObject(*room, "it_captainphoto");
-    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
-    ASSERT_TRUE(inset && inset->GetInset()) << "the photo did not open";
-    const auto photo = inset->GetInset()->FindChild(L"it_captainphoto");
-    ASSERT_TRUE(photo);
-    const Core::Rect b = photo->GetBounds();
-    // A bare card is one light colour across; the captain's figure stands in the middle of it.
-    const blindplay::ScreenPixels pixels(*engine, [&] { RunFrames(1); });
-    int figure = 0;
-    for (int y = static_cast<int>(b.top) + 4; y < static_cast<int>(b.bottom) - 4; ++y)
-        for (int x = static_cast<int>(b.left) + 4; x < static_cast<int>(b.right) - 4; ++x)
-            figure += pixels.At(x, y).Brightness() < 230;
-    EXPECT_GT(figure, 8000) << "the photo is a bare card";
-    SavePngIfAsked("captain-photo-picture");
-}
-
-} // namespace

@@ -36,14 +36,19 @@ TEST_F(HintSparkleSightTest, TheSparkleOverTheObjectStandsOut)
     RunFrames(40); // the hint's box in
     const auto cards = Cards(*level);
     ASSERT_FALSE(cards.empty());
-    const Core::Vector2 card = cards.front()->GetLook()->LocalToWorld({0, 0});
+    // The card of the pipe, the clock and the lamp, so that every run points at the same kind of thing.
+    auto picked = cards.front();
+    for (const auto& c : cards)
+        for (const auto& item : c->GetItems())
+            if (item->GetObjectName() == "im_pipe") picked = c;
+    const Core::Vector2 card = picked->GetLook()->LocalToWorld({0, 0});
     const blindplay::ScreenPixels before(*engine, [&] { RunFrames(1); });
     ClickAt(card);
     RunFrames(15);
     const std::optional<Core::Vector2> shown = EffectAt("Hint_HO");
     ASSERT_TRUE(shown);
     std::string pointed;
-    for (const auto& item : cards.front()->GetItems()) {
+    for (const auto& item : picked->GetItems()) {
         const auto object = level->GetPlayer()->FindGameObject(item->GetObjectName());
         if (object && object->GetPosition() == *shown) pointed = item->GetObjectName();
     }
