@@ -28,6 +28,7 @@ constexpr float kSpotChargeScale = 0.025f;
 constexpr char kNumberSound[] = "Click on an inactive map location";
 constexpr char kOpenSound[] = "The turning of the combination dial and the opening of the safe";
 using Minigames::kChargedSound;
+constexpr char kGripRemark[] = "safe_dial_grip";
 
 using Minigames::PlayOnce;
 
@@ -137,8 +138,20 @@ void CSafeLock::OnUpdate(const float& dt)
         CheckSolved();
     }
     if (m_dragging && down) DragStep(mouse);
-    if (!m_dragging && down && !m_buttonWasDown && !m_combination.empty() && IsOnRing(mouse)) StartDrag(mouse);
+    if (!m_dragging && down && !m_buttonWasDown && !m_combination.empty()) PressDial(mouse);
     m_buttonWasDown = down;
+}
+
+void CSafeLock::PressDial(const Core::Vector2& mouse)
+{
+    if (!m_dial) return;
+    if (IsOnRing(mouse)) {
+        StartDrag(mouse);
+        return;
+    }
+    // A press on the dial's middle would turn nothing: the player is told to take its ring.
+    const Core::Vector2 centre = m_dial->LocalToWorld(Core::Vector2{0.0f, 0.0f});
+    if (Screen && std::hypot(mouse.x - centre.x, mouse.y - centre.y) <= m_ringInner) Screen->Remark(kGripRemark);
 }
 
 void CSafeLock::StartDrag(const Core::Vector2& mouse)

@@ -61,6 +61,7 @@ protected:
     void UpdateSkipCharge(float dt);
 
 private:
+    void PressDial(const Core::Vector2& mouse);
     void StartDrag(const Core::Vector2& mouse);
     void DragStep(const Core::Vector2& mouse);
     float AccumulatedTurn(float cursorAngle, float dialAngle) const;

@@ -272,11 +272,11 @@ std::uint32_t ExpectedCornerAlpha(const std::vector<placeholder_roles::Rule>& ru
     static const std::set<std::string> centred = CentredPictures();
     if (centred.count(path)) return 0u;
     const Role role = placeholder_roles::RoleOf(rules, path);
-    // Alpha shapes, discs, signs, figures, rails, pictures drawn only by their marks, arrows and
-    // crosses leave their corners clear.
+    // Alpha shapes, discs, signs, figures, rails, pictures drawn only by their marks, arrows,
+    // crosses, soft glows and the ways between places leave their corners clear.
     if (row.hitMode == 2 || role == Role::Round || role == Role::Sign || role == Role::SignLeft ||
         role == Role::Figure || role == Role::Rail || role == Role::Clear || role == Role::ArrowLeft ||
-        role == Role::Cross)
+        role == Role::ArrowRight || role == Role::Cross || role == Role::Glow || role == Role::Link)
         return 0u;
     if (role == Role::Shade) return 48u;
     return role == Role::Translucent ? 168u : 255u;

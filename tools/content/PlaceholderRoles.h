@@ -15,7 +15,7 @@ namespace placeholder_roles {
 enum class Role {
     Plain,       // an opaque card with the picture's name
     Frame,       // an opaque border round a see-through opening
-    Translucent, // shadows, masks, glass, overlays and lights: what lies under them shows
+    Translucent, // shadows, masks, glass and overlays: what lies under them shows, no name over it
     MarkOn,      // a check box ticked
     MarkOff,     // a check box empty
     MarkLocked,  // a check box that cannot be changed
@@ -41,8 +41,19 @@ enum class Role {
     GlowWhite,   // the same light in white
     Rim,         // a neutral brass frame round a see-through opening, no name: it tells nothing apart
     ArrowLeft,   // a button's arrow: a bright arrow with a broad shaft, pointing left, filling its box
+    ArrowRight,  // the same arrow pointing right
+    Link,        // a way between two places: a slim bar with a head at each end, clear round it
     Cross,       // a close button: a white cross on a red plate
+    Glow,        // a light or an effect laid over a room: a soft warm glow fading out, no border, no name
+    Object,      // a thing drawn in a close-up or puzzle whose file name is no word: a rimmed card, no name
 };
+
+// Whether the picture of a role carries the picture's name (or the words a mark gives in its place).
+inline bool WritesName(Role role)
+{
+    return role == Role::Plain || role == Role::Frame || role == Role::Thing || role == Role::Round ||
+           role == Role::Lit || role == Role::Dim || role == Role::Figure;
+}
 
 struct Rule {
     std::string pattern;
@@ -80,7 +91,11 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"glow-white", Role::GlowWhite},
         {"rim", Role::Rim},
         {"arrow-left", Role::ArrowLeft},
+        {"arrow-right", Role::ArrowRight},
+        {"link", Role::Link},
         {"cross", Role::Cross},
+        {"glow", Role::Glow},
+        {"object", Role::Object},
     };
     for (const auto& [text, value] : kNames)
         if (name == text) {
@@ -106,6 +121,39 @@ inline bool Read(const std::string& file, std::vector<Rule>& rules)
         rules.push_back(rule);
     }
     return true;
+}
+
+// The words a picture of a room, a room's animation or a close-up is written with in place of its
+// file name, which is no word: the name split at underscores, digits and lower-to-upper changes,
+// without the numbers and without a leading folder abbreviation or kind prefix ("FCPS_", "it_"), in
+// lower case ("FCPS_Safe/safe_gloves" reads "safe gloves", "im_cup" "cup"). Other pictures keep
+// their names (items, buttons and puzzle pieces are told apart by them).
+inline std::string ShownName(const std::string& path)
+{
+    const std::string stem = path.substr(path.rfind('/') + 1, path.rfind('.') - path.rfind('/') - 1);
+    const bool worded = path.rfind("Scenes/", 0) == 0 || path.rfind("images/AnimatedBGs/", 0) == 0 ||
+                        path.rfind("images/Insets/", 0) == 0;
+    if (!worded) return stem;
+    std::vector<std::string> words(1);
+    for (size_t i = 0; i < stem.size(); ++i) {
+        const unsigned char c = stem[i], before = i ? stem[i - 1] : '_';
+        const bool cut = c == '_' || std::isdigit(c) || (std::isupper(c) && std::islower(before)) ||
+                         (std::isalpha(c) && std::isdigit(before));
+        if (cut && !words.back().empty()) words.emplace_back();
+        if (std::isalpha(c)) words.back() += static_cast<char>(c);
+    }
+    if (words.back().empty()) words.pop_back();
+    const auto prefix = [](const std::string& w) {
+        const bool caps =
+            w.size() <= 4 && std::all_of(w.begin(), w.end(), [](unsigned char c) { return std::isupper(c); });
+        return caps || w == "it" || w == "im" || w == "sh" || w == "w" || w == "wl";
+    };
+    if (words.size() > 1 && prefix(words.front())) words.erase(words.begin());
+    std::string text;
+    for (const std::string& w : words)
+        for (const unsigned char c : (text.empty() ? "" : " ") + w)
+            text += static_cast<char>(std::tolower(c));
+    return text.empty() ? stem : text;
 }
 
 inline Role RoleOf(const std::vector<Rule>& rules, std::string path)

@@ -213,12 +213,12 @@ void MakeTranslucent(std::vector<std::uint32_t>& pixels, int w, int h, std::uint
 }
 
 // A border round a see-through opening; the name stands in the top band when it is tall enough.
-std::vector<std::uint32_t> FramePicture(const ManifestRow& row, const BitmapFont* font, std::uint32_t fill)
+std::vector<std::uint32_t> FramePicture(const ManifestRow& row, const BitmapFont* font, std::uint32_t fill,
+                                        const std::string& text = {})
 {
     const int w = row.width, h = row.height, band = std::max(3, std::min(w, h) / 24);
     std::vector<std::uint32_t> pixels = Card(w, h, fill & 0x00FFFFFFu, fill, band);
-    if (font && band >= 8)
-        DrawName(pixels, w, h, {band, 0, w - 2 * band, band}, NameOf(row), *font, Darker(fill, 0.3f));
+    if (font && band >= 8) DrawName(pixels, w, h, {band, 0, w - 2 * band, band}, text, *font, Darker(fill, 0.3f));
     const int edge = std::max(1, band / 4);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -276,7 +276,7 @@ std::vector<std::uint32_t> SignPicture(int w, int h, const std::string& name, bo
 
 // An arrow pointing left that fills its box, its head the left 45% and its shaft 56% of the
 // height, amber with a dark outline: squeezed to a small button's size it still reads as an arrow.
-std::vector<std::uint32_t> ArrowPicture(int w, int h)
+std::vector<std::uint32_t> ArrowPicture(int w, int h, bool right = false)
 {
     auto inside = [](float u, float v) {
         if (u < 0 || u > 1 || v < 0 || v > 1) return false;
@@ -286,10 +286,27 @@ std::vector<std::uint32_t> ArrowPicture(int w, int h)
     std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const float u = (x + 0.5f) / w, v = (y + 0.5f) / h;
+            const float u = right ? 1 - (x + 0.5f) / w : (x + 0.5f) / w, v = (y + 0.5f) / h;
             if (!inside(u, v)) continue;
             const bool core = inside(u - du, v) && inside(u + du, v) && inside(u, v - dv) && inside(u, v + dv);
             pixels[static_cast<size_t>(y) * w + x] = core ? 0xFFFFC830u : 0xFF202020u;
+        }
+    return pixels;
+}
+
+// A way between two places: a slim light bar along the picture's middle with a head at each end,
+// clear round it, so that what lies beside it (the rooms it joins) shows.
+std::vector<std::uint32_t> LinkPicture(int w, int h)
+{
+    const float half = std::max(2.0f, h * 0.06f), head = std::max(6.0f, h * 0.18f);
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dy = std::fabs(y + 0.5f - h / 2.0f), end = std::min(x + 0.5f, w - x - 0.5f);
+            // Each head's point lies at the picture's end and widens inwards to its barbs.
+            const float reach = end < 2 * head ? std::max(half, head * end / (2 * head)) : half;
+            if (end >= 1 && dy <= reach)
+                pixels[static_cast<size_t>(y) * w + x] = dy > reach - 1.5f ? 0xFF3A3226u : 0xFFE8D8A8u;
         }
     return pixels;
 }
@@ -423,6 +440,22 @@ std::vector<std::uint32_t> GlowPicture(int w, int h, std::uint32_t colour)
     return pixels;
 }
 
+// A soft light in a warm colour: strongest in the middle and fading to nothing at the picture's
+// edge, with no border, so that it reads as light over the room and never as a box.
+std::vector<std::uint32_t> SoftGlowPicture(int w, int h)
+{
+    constexpr std::uint32_t kWarm = 0x00FFE8A0u;
+    constexpr float kPeak = 110.0f;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, kWarm);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+            const float fade = std::max(0.0f, 1 - (dx * dx + dy * dy));
+            pixels[static_cast<size_t>(y) * w + x] |= static_cast<std::uint32_t>(kPeak * fade * fade) << 24;
+        }
+    return pixels;
+}
+
 // A pressed button's plate: far lighter than a button's dark ground, so that a button that shows it
 // while it takes no click looks apart from a live one, and its light caption still reads.
 constexpr std::uint32_t kPressedGrey = 0xFF8C929Au;
@@ -448,7 +481,7 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     const std::string folder = row.path.substr(0, row.path.rfind('/'));
     const std::uint32_t fill = FillOf(role, folder, NameOf(row));
     if (role == Role::Frame || role == Role::Cover)
-        return FramePicture(row, role == Role::Frame ? font : nullptr, fill);
+        return FramePicture(row, role == Role::Frame ? font : nullptr, fill, text);
     if (role == Role::MarkOn || role == Role::MarkOff || role == Role::MarkLocked) return MarkPicture(w, h, role);
     if (role == Role::Sign || role == Role::SignLeft) return SignPicture(w, h, NameOf(row), role == Role::SignLeft);
     if (role == Role::Dark || role == Role::DarkHole) return DarkPicture(w, h, role == Role::DarkHole);
@@ -458,11 +491,13 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::Pressed) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, kPressedGrey);
     if (role == Role::Figure) return FigurePicture(row, font, fill, text);
     if (role == Role::Coin) return CoinPicture(w, h, fill);
-    if (role == Role::ArrowLeft) return ArrowPicture(w, h);
+    if (role == Role::ArrowLeft || role == Role::ArrowRight) return ArrowPicture(w, h, role == Role::ArrowRight);
     if (role == Role::Cross) return CrossPicture(w, h);
+    if (role == Role::Link) return LinkPicture(w, h);
     if (role == Role::Rim) return FramePicture(row, nullptr, 0xFFB4A684u);
     if (role == Role::GlowGreen) return GlowPicture(w, h, 0xFF20DC40u);
     if (role == Role::GlowWhite) return GlowPicture(w, h, 0xFFFFFFFFu);
+    if (role == Role::Glow) return SoftGlowPicture(w, h);
     // Clear in the picture's colour, which the marks drawn into it take.
     if (role == Role::Clear) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, fill & 0x00FFFFFFu);
     const std::uint32_t border = role == Role::Field ? 0xFF8090A0u : Darker(fill, 0.55f);
@@ -470,13 +505,13 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     std::vector<std::uint32_t> pixels = Card(w, h, fill, border, outline);
     // Text grounds and backdrops carry the game's own words, buttons and pieces: a name of the
     // picture under them would read as one of those. A thing's name stays inside its rim.
-    const bool named = role != Role::Field && role != Role::Ground;
+    const bool named = placeholder_roles::WritesName(role);
     const Area nameArea = role == Role::Thing ? Area{w / 6, h / 6, w - w / 3, h - h / 3} : Area{0, 0, w, h};
     // A dark card's name is written lighter than the card, any other's darker.
     const std::uint32_t ink = role == Role::Dim ? 0xFFA8B0BCu : Darker(fill, 0.3f);
     if (font && named) DrawName(pixels, w, h, nameArea, text, *font, ink);
     if (row.hitMode == 2 || role == Role::Round) ApplyShape(pixels, w, h);
-    if (role == Role::Thing) DrawRim(pixels, w, h, Darker(fill, 0.3f));
+    if (role == Role::Thing || role == Role::Object) DrawRim(pixels, w, h, Darker(fill, 0.3f));
     if (role == Role::Translucent) MakeTranslucent(pixels, w, h, fill, outline);
     return pixels;
 }
@@ -502,7 +537,8 @@ struct Mark {
 // "hole,path,x,y,radius[,label]", "window,path,left,top,width,height",
 // "grid,path,left,top,cell,columns,rows", "pipe,path,x0,y0,x1,y1", "cells,path,left,top,cell,bits"
 // "plate,path,left,top,width,height,text", "centre,path,x,y,radius[,text]",
-// "line,path,x0,y0,x1,y1,thickness", "bowl,path,x,y,width,depth" and "name,path,text" rows (the
+// "line,path,x0,y0,x1,y1,thickness", "bowl,path,x,y,width,depth", "ring,path,x,y,inner,outer" (a
+// dial's grip ring) and "name,path,text" rows (the
 // text written in place of the picture's name), "#" comments; false when
 // the file cannot be read or a row is malformed.
 // What follows the path in each kind's row: how many numbers (x, y, w, then h, then rows), whether
@@ -518,7 +554,7 @@ constexpr MarkForm kMarkForms[] = {
     {"hole", 3, true, MarkText::Word},   {"window", 4, true, MarkText::None}, {"grid", 5, true, MarkText::None},
     {"pipe", 4, false, MarkText::None},  {"cells", 4, true, MarkText::None},  {"plate", 4, true, MarkText::Rest},
     {"centre", 3, true, MarkText::Word}, {"line", 5, false, MarkText::None},  {"bowl", 4, true, MarkText::None},
-    {"name", 0, false, MarkText::Rest},
+    {"name", 0, false, MarkText::Rest},  {"ring", 4, true, MarkText::None},
 };
 
 bool ReadMark(std::istringstream& row, Mark& mark)
@@ -663,6 +699,22 @@ void DrawPlate(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& pla
     if (font) DrawName(pixels, w, h, Area{plate.x, plate.y, plate.w, plate.h}, plate.label, *font, kHoleRing);
 }
 
+// A dial's grip ring: ridges, dark and light in turn, between two radii round (x, y), on the
+// picture's opaque pixels only; a player sees where the dial is taken.
+void DrawRing(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& ring)
+{
+    constexpr int kRidges = 40;
+    for (int y = std::max(0, ring.y - ring.h); y < std::min(h, ring.y + ring.h); ++y)
+        for (int x = std::max(0, ring.x - ring.h); x < std::min(w, ring.x + ring.h); ++x) {
+            const float dx = x + 0.5f - ring.x, dy = y + 0.5f - ring.y, d = std::hypot(dx, dy);
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            if (d < ring.w || d > ring.h || p >> 24 == 0) continue;
+            const int ridge = static_cast<int>((std::atan2(dy, dx) + 3.1415927f) / 6.2831853f * 2 * kRidges);
+            const bool edge = d < ring.w + 2 || d > ring.h - 2;
+            p = (p & 0xFF000000u) | (edge || ridge % 2 ? 0x3A3226u : 0xD8C89Au);
+        }
+}
+
 void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& path,
                const std::vector<Mark>& marks, const BitmapFont* font)
 {
@@ -700,6 +752,10 @@ void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::stri
             DrawPlate(pixels, w, h, mark, font);
             continue;
         }
+        if (mark.kind == "ring") {
+            DrawRing(pixels, w, h, mark);
+            continue;
+        }
         if (mark.kind == "centre" || mark.kind == "name") continue; // the picture was made with it
         for (int y = std::max(0, mark.y); y < std::min(h, mark.y + mark.h); ++y)
             for (int x = std::max(0, mark.x); x < std::min(w, mark.x + mark.w); ++x)
@@ -718,11 +774,12 @@ std::vector<std::uint32_t> PictureOf(const ManifestRow& row, const BitmapFont* f
                                      [&](const Mark& m) { return m.kind == "centre" && m.path == row.path; });
     const auto named =
         std::find_if(marks.begin(), marks.end(), [&](const Mark& m) { return m.kind == "name" && m.path == row.path; });
-    if (centre == marks.end()) return Placeholder(row, font, role, named == marks.end() ? NameOf(row) : named->label);
+    const std::string shown = placeholder_roles::ShownName(row.path);
+    if (centre == marks.end()) return Placeholder(row, font, role, named == marks.end() ? shown : named->label);
     ManifestRow disc = row;
     disc.width = disc.height = 2 * centre->w;
     const std::vector<std::uint32_t> subject =
-        Placeholder(disc, font, role, centre->label.empty() ? NameOf(row) : centre->label);
+        Placeholder(disc, font, role, centre->label.empty() ? shown : centre->label);
     std::vector<std::uint32_t> pixels(static_cast<size_t>(row.width) * row.height, 0u);
     for (int y = 0; y < disc.height; ++y)
         for (int x = 0; x < disc.width; ++x) {

@@ -1,0 +1,152 @@
+// What the close-ups that ask for something first, or hold nothing to take, say to a player: each
+// says in words what it is as it opens; the drawer's lemon answers a click; the opened crate says
+// what it held; a press on the safe dial's middle, where the dial is not taken, says where it is.
+#include "core2/KeyedMap.h"
+#include "core2/Label.h"
+#include "core2/TextTable.h"
+#include "game/scene/InsetStrategy.h"
+#include "game/scene/InteractiveItemsStrategy.h"
+#include "game/scene/SafeLock.h"
+#include "blind-play/ScreenPixels.h"
+#include "support/ScreenRunTest.h"
+
+#include <gmock/gmock.h>
+#include <cmath>
+#include <string>
+
+namespace {
+
+class CloseUpRemarksRunTest : public gamescreentest::ScreenRunTest {
+protected:
+    void ClickObject(const Screens::CGameScreen& room, const std::string& name)
+    {
+        const auto object = room.GetPlayer()->FindGameObject(name);
+        ASSERT_TRUE(object) << name;
+        const Core::Rect b = object->GetBounds();
+        ClickAt((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+        RunFrames(30);
+    }
+    void ClickPart(const Screens::CGameScreen& room, const wchar_t* name)
+    {
+        const auto inset = Strategy<ISpy::CInsetStrategy>(room);
+        ASSERT_TRUE(inset && inset->GetInset());
+        const auto part = inset->GetInset()->FindChild(name);
+        ASSERT_TRUE(part);
+        const Core::Rect b = part->GetBounds();
+        ClickAt((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+        RunFrames(30);
+    }
+    // The words of the remark bubble shown, read on the screen; empty when none shows.
+    std::wstring Said(const Screens::CGameScreen& room)
+    {
+        const auto items = Strategy<ISpy::CInteractiveItemsStrategy>(room);
+        if (!items || !items->Tip) return {};
+        const auto label = Core::DynamicCast<Core::CLabel>(items->Tip->FindChild(L"Text"));
+        if (!label) return {};
+        const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
+        testsupport::PixelCheck check(*engine, quads);
+        EXPECT_THAT(check.CheckTextInside("the remark", Core::THolder<Core::CComponent>(label)), testing::IsEmpty());
+        return label->GetText();
+    }
+};
+
+struct QuietCloseUp {
+    const char* room;
+    int chapter;
+    const char* object;
+    const wchar_t* text;
+};
+
+class QuietCloseUpRunTest : public CloseUpRemarksRunTest, public testing::WithParamInterface<QuietCloseUp> {};
+
+TEST_P(QuietCloseUpRunTest, SaysWhatItIsAsItOpens)
+{
+    const QuietCloseUp& c = GetParam();
+    const auto room = PlayRoom(c.room, c.chapter);
+    ASSERT_TRUE(room);
+    ClickObject(*room, c.object);
+    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
+    ASSERT_TRUE(inset && inset->GetInset()) << "the close-up did not open";
+    EXPECT_EQ(Said(*room), Core::GetTextByKey(c.text));
+    SavePngIfAsked(std::string("close-up-") + c.object);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DemoCloseUps, QuietCloseUpRunTest,
+    testing::Values(QuietCloseUp{"MailRoom", 4, "it_candle", L"Texts.ins_candle_look"},
+                    QuietCloseUp{"FirstClassParlorSuite", 5, "it_medallion", L"Texts.ins_medallion_look"},
+                    QuietCloseUp{"Steambaths", 5, "it_woodenpanel", L"Texts.ins_woodenpanel1"},
+                    QuietCloseUp{"WheelhouseBridge", 3, "it_drawer3", L"Texts.ins_drawer3_look"}),
+    [](const testing::TestParamInfo<QuietCloseUp>& info) { return std::string(info.param.object).substr(3); });
+
+TEST_F(CloseUpRemarksRunTest, TheDrawersLemonAnswersAClick)
+{
+    const auto room = PlayRoom("WheelhouseBridge", 3);
+    ASSERT_TRUE(room);
+    ClickObject(*room, "it_drawer2");
+    RunFrames(120); // any opening words read out
+    ClickPart(*room, L"i_lemon");
+    EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.ins_lemon"));
+    EXPECT_FALSE(Profile().inventory.contains("lemon"));
+}
+
+TEST_F(CloseUpRemarksRunTest, TheOpenedCrateSaysWhatItHeld)
+{
+    const auto room = PlayRoom("ProfessorsRoom", 0);
+    ASSERT_TRUE(room);
+    room->GetPlayer()->SendValue(ISpy::ScriptEvent, ISpy::CScreenValueData(std::string("crate_open")));
+    RunFrames(30);
+    EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.demo_crate_open"));
+}
+
+TEST_F(CloseUpRemarksRunTest, APressOnTheSafeDialsMiddleSaysWhereToTakeIt)
+{
+    StartSeasonedPlayer();
+    Core::InsertKeyed(Profile().scenes, Profile().location + "_" + std::to_string(Profile().chapter)).stateChanged = 0;
+    const auto room = PressPlay();
+    ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
+    ClickObject(*room, "it_safe");
+    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
+    ASSERT_TRUE(inset);
+    const auto dial = Core::DynamicCast<ISpy::CSafeLock>(inset->GetHelperSpecial());
+    ASSERT_TRUE(dial);
+    RunFrames(20); // the dial's rules come half a second after it opens
+    ISpy::CSafeLock::PartHolder lock;
+    ASSERT_TRUE(dial->GetLock(lock));
+    const Core::Vector2 centre = lock->LocalToWorld({0, 0});
+    ClickAt(centre.x, centre.y + 20);
+    EXPECT_FALSE(dial->IsDragging());
+    EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.safe_dial_grip"));
+    SavePngIfAsked("safe-dial-grip");
+    // Round the ring, ridges make light and dark alternate many times: the player sees where to take it.
+    const blindplay::ScreenPixels pixels(*engine, [&] { RunFrames(1); });
+    int changes = 0;
+    bool wasLight = false;
+    for (int i = 0; i <= 720; ++i) {
+        const float a = static_cast<float>(i) * 3.14159265f / 360.0f;
+        const bool light =
+            pixels.At(static_cast<int>(centre.x + 60 * std::cos(a)), static_cast<int>(centre.y + 60 * std::sin(a)))
+                .Brightness() > 110;
+        if (i > 0 && light != wasLight) ++changes;
+        wasLight = light;
+    }
+    EXPECT_GE(changes, 40) << "the dial's grip ring does not show";
+}
+
+} // namespace
+
+namespace {
+
+class ControlBoxOpensRunTest : public CloseUpRemarksRunTest {};
+
+TEST_F(ControlBoxOpensRunTest, TheOpenedControlBoxSaysSo)
+{
+    const auto room = PlayRoom("FirstClassBaggage", 4);
+    ASSERT_TRUE(room);
+    room->GetPlayer()->SendValue(ISpy::ScriptEvent, ISpy::CScreenValueData(std::string("it_controlbox_panelkey")));
+    RunFrames(30);
+    EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.camp_controlbox_open"));
+    SavePngIfAsked("control-box-opened");
+}
+
+} // namespace

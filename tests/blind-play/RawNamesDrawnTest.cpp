@@ -1,0 +1,123 @@
+// No picture of the demo's rooms, room animations and close-ups, nor the puzzle pictures players
+// met labelled with a file name, is drawn with a raw file name on it: lights, shadows and effects
+// carry no words, and the things drawn carry words made from their names.
+#include "support/RunCommand.h"
+#include "support/TempDir.h"
+#include "tools/content/PlaceholderRoles.h"
+#include "tools/content/TextureManifest.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using placeholder_roles::Role;
+
+const std::string kSource = QUENLITH_SOURCE_DIR;
+const std::string kBuild = QUENLITH_BINARY_DIR;
+
+// The puzzle pictures players met with a raw name over them.
+const std::set<std::string> kMetInPuzzles = {
+    "images/Minigames/FindTheCounterfeit/imgcup.png",
+    "images/Minigames/MailSorting/breloki.png",
+    "images/Minigames/TubePuzzle/topShadow.png",
+    "images/Minigames/TubePuzzle/bottomShadow.png",
+};
+
+bool InRoomsOrCloseUps(const std::string& path)
+{
+    return path.rfind("Scenes/", 0) == 0 || path.rfind("images/AnimatedBGs/", 0) == 0 ||
+           path.rfind("images/Insets/", 0) == 0 || kMetInPuzzles.contains(path);
+}
+
+// The "name" marks: the words a picture is written with in place of its name.
+std::map<std::string, std::string> NameMarks()
+{
+    std::map<std::string, std::string> names;
+    std::ifstream in(kSource + "/tools/content/demo/ArtMarks.csv");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("name,", 0) == 0) {
+            const size_t comma = line.find(',', 5);
+            names[line.substr(5, comma - 5)] = line.substr(comma + 1);
+        }
+    return names;
+}
+
+// A file name, not words: underscores, digits, a capital inside a word, or one of the names met.
+bool RawId(const std::string& text)
+{
+    static const std::regex raw("[_0-9]|[a-z][A-Z]|^(imgcup|breloki)$");
+    return std::regex_search(text, raw);
+}
+
+TEST(RawNamesDrawn, NoPictureOfTheRoomsCloseUpsOrMetPuzzlesReadsAsAFileName)
+{
+    std::vector<placeholder_roles::Rule> rules;
+    ASSERT_TRUE(placeholder_roles::Read(kSource + "/tools/content/demo/PlaceholderRoles.csv", rules));
+    const auto marks = NameMarks();
+    std::vector<std::string> labelled;
+    int looked = 0;
+    for (const char* manifest : {"/anims/registry/TextureManifest.csv", "/tools/content/demo/SceneArt.csv"}) {
+        std::vector<texture_manifest::Row> rows;
+        ASSERT_TRUE(texture_manifest::Read(kSource + manifest, rows)) << manifest;
+        for (const auto& row : rows) {
+            if (!InRoomsOrCloseUps(row.path)) continue;
+            ++looked;
+            if (!placeholder_roles::WritesName(placeholder_roles::RoleOf(rules, row.path))) continue;
+            const auto mark = marks.find(row.path);
+            const std::string text = mark != marks.end() ? mark->second : placeholder_roles::ShownName(row.path);
+            if (RawId(text)) labelled.push_back(row.path + " reads \"" + text + "\"");
+        }
+    }
+    EXPECT_GT(looked, 200);
+    EXPECT_THAT(labelled, testing::IsEmpty());
+}
+
+TEST(RawNamesDrawn, LightsShadowsAndEffectsCarryNoWords)
+{
+    std::vector<placeholder_roles::Rule> rules;
+    ASSERT_TRUE(placeholder_roles::Read(kSource + "/tools/content/demo/PlaceholderRoles.csv", rules));
+    for (const char* path : {"images/AnimatedBGs/CompassPlatform/CompassPlatform_light.png",
+                             "images/AnimatedBGs/FirstClassBaggage/FCB_light_of_control_box_opened.png",
+                             "images/AnimatedBGs/Steambaths/SB_effect4.png",
+                             "images/Minigames/TubePuzzle/topShadow.png", "images/Minigames/MailSorting/breloki.png"})
+        EXPECT_FALSE(placeholder_roles::WritesName(placeholder_roles::RoleOf(rules, path))) << path;
+    EXPECT_EQ(placeholder_roles::RoleOf(rules, "images/AnimatedBGs/Steambaths/SB_effect4.png"), Role::Glow);
+}
+
+// The placeholder maker's picture of one close-up part, with a "name" mark when one is given.
+std::string MadePicture(const testsupport::TempDir& dir, const std::string& name, const std::string& path)
+{
+    static int made = 0;
+    const std::string folder = dir.Str() + "/art-" + std::to_string(++made);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/manifest.csv") << path << ",200,120,sized,drawn,1\n";
+    std::ofstream(folder + "/marks.csv") << (name.empty() ? "" : "name," + path + "," + name + "\n");
+    const testsupport::ToolRun run =
+        testsupport::RunCommand(kBuild + "/tools/make_placeholder_art --manifest " + folder + "/manifest.csv --font " +
+                                kBuild + "/placeholder_font/Placeholder.bin --out " + folder + "/out --roles " +
+                                kSource + "/tools/content/demo/PlaceholderRoles.csv --marks " + folder + "/marks.csv");
+    EXPECT_EQ(run.status, 0) << run.out;
+    std::ifstream in(folder + "/out/" + path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(RawNamesDrawn, TheMakerWritesACloseUpsPartInWords)
+{
+    const testsupport::TempDir dir;
+    const std::string path = "images/Insets/References/FCPS_Safe/safe_gloves.png";
+    const std::string made = MadePicture(dir, "", path);
+    ASSERT_FALSE(made.empty());
+    EXPECT_EQ(made, MadePicture(dir, "safe gloves", path));
+    EXPECT_NE(made, MadePicture(dir, "FCPS_Safe", path));
+}
+
+} // namespace
