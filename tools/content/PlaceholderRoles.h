@@ -7,6 +7,8 @@
 #include <cctype>
 #include <fnmatch.h>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,7 @@ enum class Role {
     Rim,         // a neutral brass frame round a see-through opening, no name: it tells nothing apart
     ArrowLeft,   // a button's arrow: a bright arrow with a broad shaft, pointing left, filling its box
     Cross,       // a close button: a white cross on a red plate
+    Panel,       // a comic panel: a card captioned in words made from its name, never the raw name itself
 };
 
 struct Rule {
@@ -81,6 +84,7 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"rim", Role::Rim},
         {"arrow-left", Role::ArrowLeft},
         {"cross", Role::Cross},
+        {"panel", Role::Panel},
     };
     for (const auto& [text, value] : kNames)
         if (name == text) {
@@ -88,6 +92,26 @@ inline bool RoleFromName(const std::string& name, Role& role)
             return true;
         }
     return false;
+}
+
+// A comic panel's caption: the words of its name that say what it shows ("c0001_s_4_people" is
+// "People"), without the comic's and the panel's numbers or the words for its layers.
+inline std::string PanelCaption(const std::string& name)
+{
+    static const std::string kLayers[] = {"s", "img", "back", "background", "bubble", "mask", "bg"};
+    std::string caption, word;
+    std::istringstream parts(name);
+    while (std::getline(parts, word, '_')) {
+        std::string bare = word;
+        while (!bare.empty() && std::isdigit(static_cast<unsigned char>(bare.back())))
+            bare.pop_back();
+        std::transform(bare.begin(), bare.end(), bare.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (bare.empty() || bare == "c" || std::find(std::begin(kLayers), std::end(kLayers), bare) != std::end(kLayers))
+            continue;
+        if (caption.empty()) bare[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(bare[0])));
+        caption += (caption.empty() ? "" : " ") + bare;
+    }
+    return caption;
 }
 
 // False when the file cannot be read or a row is not "pattern,role" with a known role.
