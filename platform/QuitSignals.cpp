@@ -22,4 +22,6 @@ void InstallQuitSignals()
 
 bool QuitRequested() { return g_quit != 0; }
 
+void RequestQuit() { g_quit = 1; }
+
 } // namespace platform

@@ -13,6 +13,7 @@
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
 #include "core2/WaitAction.h"
+#include "game/scene/ReadingHold.h"
 #include "game/scene/SceneLog.h"
 #include "game/scene/StandInPortrait.h"
 #include <cmath>
@@ -272,7 +273,7 @@ void CDialogContainer::ShowText(std::wstring speaker, std::wstring text)
     const bool introduced = CProfileManager::Current().knownCharacters[speaker] == 1; // a missing entry is added as 0
     if (auto label = scroll->GetNameLabel()) label->SetText(introduced ? SpeakerName(speaker) : std::wstring());
     THolder<Core::CActionBase> shown = AddAction(FadePart(scroll, 0, 1));
-    if (PagesShown == 1) shown = shown->AddFollowUp(Core::CWaitAction::Create(kFirstPageHold));
+    if (PagesShown == 1) shown = shown->AddFollowUp(CReadingHold::Create(kFirstPageHold));
     shown->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CDialogContainer::ClearBusy)));
 }
 

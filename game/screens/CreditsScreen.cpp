@@ -7,6 +7,8 @@
 #include "game/screens/FrontEndGlobals.h"
 #include "game/screens/NextScreens.h"
 
+#include <algorithm>
+
 using namespace Core;
 
 namespace Screens {
@@ -32,12 +34,25 @@ void CCreditsScreen::Init()
     GetFinishedEvent().Add(MakeDelegate(this, &CCreditsScreen::OnScrollFinished));
 }
 
+void CCreditsScreen::OnShown()
+{
+    CLayoutScreenBase::OnShown();
+    if (CreditsAfterGameEnd()) m_shownFor = 0.0f;
+}
+
+void CCreditsScreen::Tick(const float& dt)
+{
+    CLayoutScreenBase::Tick(dt);
+    m_shownFor += std::min(dt, 0.1f); // a long frame must not end the pause unseen
+}
+
 void CCreditsScreen::OnScrollFinished(THolder<CAnimation>) { Leave(); }
 
 void CCreditsScreen::OnClick(const Vector2& point, Input::Key key)
 {
     CLayoutScreenBase::OnClick(point, key);
     if (m_leaving) return;
+    if (m_shownFor < kCornerDeafSeconds && InButtonCorner(point)) return;
     if (UI::CScreenManager::Instance().GetScreens().size() == 1) {
         Leave();
         return;

@@ -139,15 +139,22 @@ void CMainMenuScreen::AddCheatNotice()
     m_cheatModeShown = CCheatClass::Instance().IsCheatMode();
 }
 
+// A cheat key changes nothing on the menu itself; the notice line says what it did.
+void CMainMenuScreen::ShowNotice(const std::wstring& text)
+{
+    if (!m_cheatNotice) return;
+    m_cheatNotice->SetText(text);
+    m_cheatNotice->SetVisible(true);
+    m_cheatNoticeLeft = kCheatNoticeSeconds;
+}
+
 void CMainMenuScreen::UpdateCheatNotice(float dt)
 {
     if (!m_cheatNotice) return;
     const bool on = CCheatClass::Instance().IsCheatMode();
     if (on != m_cheatModeShown) {
         m_cheatModeShown = on;
-        m_cheatNotice->SetText(GetText(on ? L"CheatModeOn" : L"CheatModeOff", L"UI"));
-        m_cheatNotice->SetVisible(true);
-        m_cheatNoticeLeft = kCheatNoticeSeconds;
+        ShowNotice(GetText(on ? L"CheatModeOn" : L"CheatModeOff", L"UI"));
         return;
     }
     if (m_cheatNoticeLeft <= 0.0f) return;
@@ -157,8 +164,12 @@ void CMainMenuScreen::UpdateCheatNotice(float dt)
 
 void CMainMenuScreen::UpdateGreeting()
 {
-    if (THolder<CLabel> greeting = GetRole<CLabel>(L"Label"))
-        greeting->SetText(FormatWithWString(GetText(L"GreatingsText", L"UI"), CProfileManager::Current().displayName));
+    THolder<CLabel> greeting = GetRole<CLabel>(L"Label");
+    if (!greeting) return;
+    // A developer start may come with no named player: a greeting with an empty name reads broken.
+    const std::wstring& name = CProfileManager::Current().displayName;
+    greeting->SetText(name.empty() ? GetText(L"GreetingNoName", L"UI")
+                                   : FormatWithWString(GetText(L"GreatingsText", L"UI"), name));
 }
 
 // A place whose draw repeats the one before stays empty, so neighbours never show the same picture.
@@ -321,8 +332,14 @@ void CMainMenuScreen::OnChar(wchar_t character)
         if (row.key == character) {
             profile.location = row.location;
             profile.chapter = row.chapter;
+            ShowNotice(row.chapter == 0 && row.key != L'0'
+                           ? GetText(L"CheatDialogsChosen", L"UI")
+                           : FormatWithWString(GetText(L"CheatChapterChosen", L"UI"), std::wstring(1, row.key)));
         }
-    if (character == L'T' || character == L't') profile.itemListUnlimited = profile.itemListUnlimited ? 0 : 1;
+    if (character == L'T' || character == L't') {
+        profile.itemListUnlimited = profile.itemListUnlimited ? 0 : 1;
+        ShowNotice(GetText(L"CheatListLimit", L"UI"));
+    }
     profile.mapAvailable = 1;
     profile.journalAvailable = 1;
 }

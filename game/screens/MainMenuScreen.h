@@ -71,6 +71,7 @@ private:
     void AddCheatNotice();
     // Shows the notice when cheat mode has changed since the last frame, and hides it in time.
     void UpdateCheatNotice(float dt);
+    void ShowNotice(const std::wstring& text);
 
     std::vector<Core::THolder<Core::CTextureResource>> m_icebergTextures;
     bool m_shownOnce = false;

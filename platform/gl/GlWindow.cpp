@@ -4,6 +4,7 @@
 #include "platform/ImageCodec.h"
 #include "platform/StartupTrace.h"
 #include "platform/gl/GlFunctions.h"
+#include "platform/gl/WindowSystemErrors.h"
 
 #include <string_view>
 
@@ -62,6 +63,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings, std::st
         error = std::string("Can't create the window: ") + SDL_GetError();
         return nullptr;
     }
+    QuitOnWindowSystemErrors();
     window->m_context.Reset(SDL_GL_CreateContext(window->m_window.get()));
     if (!window->m_context) {
         error = std::string("Can't create an OpenGL context: ") + SDL_GetError();

@@ -3,6 +3,7 @@
 // named player, and the loading screen's never-shown copy going away.
 #include "families/layouts/MainMenu.h"
 #include "state/CheatClass.h"
+#include "core2/TextTable.h"
 #include "core2/UI/WarmUpQueue.h"
 #include "support/GameRunKit.h"
 #include "game/screens/ConfirmScreen.h"
@@ -376,7 +377,8 @@ TEST_F(MainMenuScreenTest, ThePlayerListClosingWithoutANamedPlayerStillGivesTheM
     Settle();
     EXPECT_TRUE(menu->IsEnabled());
     EXPECT_FALSE(menu->GetPlayerDialog());
-    EXPECT_EQ(menu->GetRole<Core::CLabel>(L"Label")->GetText(), L"Welcome aboard, !");
+    EXPECT_EQ(menu->GetRole<Core::CLabel>(L"Label")->GetText(),
+              Core::GetText(L"GreetingNoName", L"UI")); // no empty name
     EXPECT_EQ(MusicPlayer::Instance().GetCurrentTrack(), track);
     EXPECT_EQ(MusicPlayer::Instance().GetMode(), mode);
     EXPECT_FALSE(Logged("Ingame4Final"));

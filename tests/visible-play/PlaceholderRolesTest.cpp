@@ -106,7 +106,7 @@ TEST(PlaceholderRoles, TheRoleComesFromThePathsPattern)
         {"images/AnimatedBGs/Steambaths/SB_effect5.png", Role::Glow},
         {"images/AnimatedBGs/FirstClassBaggage/standing_rack_oil_lamp_effects.png", Role::Glow},
         {"images/ui/gamewindow/ropes.png", Role::Translucent},
-        {"images/CutScenes/cut0302/c0302_s_1_bubble.png", Role::Field},
+        {"images/CutScenes/cut0302/c0302_s_1_bubble.png", Role::Dark},
         {"images/Dialogs/bubble-1.png", Role::Field},
         {"images/Tutorials/TutorialBubble.png", Role::Field},
         {"images/ui/gamewindow/BlackBar.png", Role::Field},

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <fnmatch.h>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,13 +48,14 @@ enum class Role {
     Cross,       // a close button: a white cross on a red plate
     Glow,        // a light or an effect laid over a room: a soft warm glow fading out, no border, no name
     Object,      // a thing drawn in a close-up or puzzle whose file name is no word: a rimmed card, no name
+    Panel,       // a comic panel: a card captioned in words made from its name, never the raw name itself
 };
 
 // Whether the picture of a role carries the picture's name (or the words a mark gives in its place).
 inline bool WritesName(Role role)
 {
     return role == Role::Plain || role == Role::Frame || role == Role::Thing || role == Role::Round ||
-           role == Role::Lit || role == Role::Dim || role == Role::Figure;
+           role == Role::Lit || role == Role::Dim || role == Role::Figure || role == Role::Panel;
 }
 
 struct Rule {
@@ -96,6 +99,7 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"cross", Role::Cross},
         {"glow", Role::Glow},
         {"object", Role::Object},
+        {"panel", Role::Panel},
     };
     for (const auto& [text, value] : kNames)
         if (name == text) {
@@ -103,6 +107,26 @@ inline bool RoleFromName(const std::string& name, Role& role)
             return true;
         }
     return false;
+}
+
+// A comic panel's caption: the words of its name that say what it shows ("c0001_s_4_people" is
+// "People"), without the comic's and the panel's numbers or the words for its layers.
+inline std::string PanelCaption(const std::string& name)
+{
+    static const std::string kLayers[] = {"s", "img", "back", "background", "bubble", "mask", "bg"};
+    std::string caption, word;
+    std::istringstream parts(name);
+    while (std::getline(parts, word, '_')) {
+        std::string bare = word;
+        while (!bare.empty() && std::isdigit(static_cast<unsigned char>(bare.back())))
+            bare.pop_back();
+        std::transform(bare.begin(), bare.end(), bare.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (bare.empty() || bare == "c" || std::find(std::begin(kLayers), std::end(kLayers), bare) != std::end(kLayers))
+            continue;
+        if (caption.empty()) bare[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(bare[0])));
+        caption += (caption.empty() ? "" : " ") + bare;
+    }
+    return caption;
 }
 
 // False when the file cannot be read or a row is not "pattern,role" with a known role.

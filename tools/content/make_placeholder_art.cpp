@@ -509,7 +509,8 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     const Area nameArea = role == Role::Thing ? Area{w / 6, h / 6, w - w / 3, h - h / 3} : Area{0, 0, w, h};
     // A dark card's name is written lighter than the card, any other's darker.
     const std::uint32_t ink = role == Role::Dim ? 0xFFA8B0BCu : Darker(fill, 0.3f);
-    if (font && named) DrawName(pixels, w, h, nameArea, text, *font, ink);
+    const std::string shown = role == Role::Panel ? placeholder_roles::PanelCaption(NameOf(row)) : text;
+    if (font && named && !shown.empty()) DrawName(pixels, w, h, nameArea, shown, *font, ink);
     if (row.hitMode == 2 || role == Role::Round) ApplyShape(pixels, w, h);
     if (role == Role::Thing || role == Role::Object) DrawRim(pixels, w, h, Darker(fill, 0.3f));
     if (role == Role::Translucent) MakeTranslucent(pixels, w, h, fill, outline);
