@@ -151,13 +151,18 @@ inline bool Read(const std::string& file, std::vector<Rule>& rules)
 // file name, which is no word: the name split at underscores, digits and lower-to-upper changes,
 // without the numbers and without a leading folder abbreviation or kind prefix ("FCPS_", "it_"), in
 // lower case ("FCPS_Safe/safe_gloves" reads "safe gloves", "im_cup" "cup"). Other pictures keep
-// their names (items, buttons and puzzle pieces are told apart by them).
+// their names, spaced at underscores (items, buttons and puzzle pieces are told apart by them).
 inline std::string ShownName(const std::string& path)
 {
     const std::string stem = path.substr(path.rfind('/') + 1, path.rfind('.') - path.rfind('/') - 1);
     const bool worded = path.rfind("Scenes/", 0) == 0 || path.rfind("images/AnimatedBGs/", 0) == 0 ||
                         path.rfind("images/Insets/", 0) == 0;
-    if (!worded) return stem;
+    if (!worded) {
+        // A name's underscores read as spaces ("Daisy_Venstry" is "Daisy Venstry").
+        std::string spaced = stem;
+        std::replace(spaced.begin(), spaced.end(), '_', ' ');
+        return spaced;
+    }
     std::vector<std::string> words(1);
     for (size_t i = 0; i < stem.size(); ++i) {
         const unsigned char c = stem[i], before = i ? stem[i - 1] : '_';
