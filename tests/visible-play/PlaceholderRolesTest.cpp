@@ -82,7 +82,7 @@ TEST(PlaceholderRoles, TheRoleComesFromThePathsPattern)
         {"images/Minigames/TubePuzzle/tube1.png", Role::Plain},
         {"images/ui/controls/skip_arrow.png", Role::Sign},
         {"images/ui/controls/skip_arrow2.png", Role::Sign},
-        {"images/ui/controls/skip_place.png", Role::Plain},
+        {"images/ui/controls/skip_place.png", Role::Ground},
         {"Scenes/TurbineEngineRoom_1/it_wrench.png", Role::Thing},
         {"Scenes/ForecastleWellDeck_4/it_mailslotkey.png", Role::Thing},
         {"Scenes/FirstClassParlorSuite_5/it_steambathskey.png", Role::Thing},
