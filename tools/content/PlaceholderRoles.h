@@ -42,6 +42,8 @@ enum class Role {
     Rim,         // a neutral brass frame round a see-through opening, no name: it tells nothing apart
     ArrowLeft,   // a button's arrow: a bright arrow with a broad shaft, pointing left, filling its box
     Cross,       // a close button: a white cross on a red plate
+    Pointer,     // the mouse pointer: a plain arrow, its tip at the top left corner, no name
+    Item,        // a thing the player carries: a card of its own colour with a dark rim, no name (its tip names it)
 };
 
 struct Rule {
@@ -81,6 +83,8 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"rim", Role::Rim},
         {"arrow-left", Role::ArrowLeft},
         {"cross", Role::Cross},
+        {"pointer", Role::Pointer},
+        {"item", Role::Item},
     };
     for (const auto& [text, value] : kNames)
         if (name == text) {

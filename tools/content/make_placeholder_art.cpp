@@ -19,6 +19,7 @@
 #include "platform/ImageCodec.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -294,6 +295,45 @@ std::vector<std::uint32_t> ArrowPicture(int w, int h)
     return pixels;
 }
 
+// A mouse pointer's arrow, its tip at the top left corner (where the pointer points), in `colour`
+// with a dark outline, clear round it.
+std::vector<std::uint32_t> PointerPicture(int w, int h, std::uint32_t colour)
+{
+    static constexpr float kOutline[][2] = {{0.0f, 0.0f},   {0.0f, 0.8f},   {0.2f, 0.62f}, {0.36f, 0.98f},
+                                            {0.52f, 0.92f}, {0.36f, 0.56f}, {0.62f, 0.56f}};
+    const auto inside = [](float u, float v) {
+        bool in = false;
+        const int n = static_cast<int>(std::size(kOutline));
+        for (int i = 0, j = n - 1; i < n; j = i++) {
+            const float ui = kOutline[i][0], vi = kOutline[i][1], uj = kOutline[j][0], vj = kOutline[j][1];
+            if ((vi > v) != (vj > v) && u < (uj - ui) * (v - vi) / (vj - vi) + ui) in = !in;
+        }
+        return in;
+    };
+    const float du = 2.0f / static_cast<float>(w), dv = 2.0f / static_cast<float>(h); // a two-pixel outline
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float u = (x + 0.5f) / w, v = (y + 0.5f) / h;
+            if (!inside(u, v)) continue;
+            const bool core = inside(u - du, v) && inside(u + du, v) && inside(u, v - dv) && inside(u, v + dv);
+            pixels[static_cast<size_t>(y) * w + x] = core ? colour : 0xFF101010u;
+        }
+    return pixels;
+}
+
+// The pointer's colour by its name: white, a pale yellow over what can be taken or used (the
+// hand), a pale blue over what can be looked at closer (the glass).
+std::uint32_t PointerColour(const std::string& name)
+{
+    std::string lower = name;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower.find("hand") != std::string::npos) return 0xFFFFE680u;
+    if (lower.find("glass") != std::string::npos) return 0xFFA8D8FFu;
+    return 0xFFFFFFFFu;
+}
+
 // A white cross on a round red plate with a dark rim.
 std::vector<std::uint32_t> CrossPicture(int w, int h)
 {
@@ -460,6 +500,7 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::Coin) return CoinPicture(w, h, fill);
     if (role == Role::ArrowLeft) return ArrowPicture(w, h);
     if (role == Role::Cross) return CrossPicture(w, h);
+    if (role == Role::Pointer) return PointerPicture(w, h, PointerColour(NameOf(row)));
     if (role == Role::Rim) return FramePicture(row, nullptr, 0xFFB4A684u);
     if (role == Role::GlowGreen) return GlowPicture(w, h, 0xFF20DC40u);
     if (role == Role::GlowWhite) return GlowPicture(w, h, 0xFFFFFFFFu);
@@ -470,13 +511,13 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     std::vector<std::uint32_t> pixels = Card(w, h, fill, border, outline);
     // Text grounds and backdrops carry the game's own words, buttons and pieces: a name of the
     // picture under them would read as one of those. A thing's name stays inside its rim.
-    const bool named = role != Role::Field && role != Role::Ground;
+    const bool named = role != Role::Field && role != Role::Ground && role != Role::Item;
     const Area nameArea = role == Role::Thing ? Area{w / 6, h / 6, w - w / 3, h - h / 3} : Area{0, 0, w, h};
     // A dark card's name is written lighter than the card, any other's darker.
     const std::uint32_t ink = role == Role::Dim ? 0xFFA8B0BCu : Darker(fill, 0.3f);
     if (font && named) DrawName(pixels, w, h, nameArea, text, *font, ink);
     if (row.hitMode == 2 || role == Role::Round) ApplyShape(pixels, w, h);
-    if (role == Role::Thing) DrawRim(pixels, w, h, Darker(fill, 0.3f));
+    if (role == Role::Thing || role == Role::Item) DrawRim(pixels, w, h, Darker(fill, 0.3f));
     if (role == Role::Translucent) MakeTranslucent(pixels, w, h, fill, outline);
     return pixels;
 }
