@@ -30,15 +30,17 @@ std::uint32_t PixelAt(const platform::ArgbImage& image, float u, float v)
     return image.pixels[static_cast<size_t>(y) * image.width + x];
 }
 
-TEST(PointerPictures, EachPointerIsAnArrowWithItsTipTopLeft)
+// An arrow leaves the picture's top right and bottom left corners clear, where a card is opaque;
+// the plain pointer's tip is its top left corner, where the pointer points.
+TEST(PointerPictures, EachPointerIsAnArrow)
 {
     for (const char* path : {"images/cursor.png", "images/cursorHand1.png", "images/cursorHand2.png",
                              "images/cursorGlass.png", "images/cursorGlassSmall.png", "images/cursorHand1Small.png"}) {
         const platform::ArgbImage image = LoadPicture(path);
-        EXPECT_EQ(PixelAt(image, 0.02f, 0.05f) >> 24, 0xFFu) << path << ": no tip at the top left";
         EXPECT_EQ(PixelAt(image, 0.95f, 0.05f) >> 24, 0u) << path << ": the top right is not clear";
         EXPECT_EQ(PixelAt(image, 0.05f, 0.98f) >> 24, 0u) << path << ": the bottom left is not clear";
     }
+    EXPECT_EQ(PixelAt(LoadPicture("images/cursor.png"), 0.02f, 0.05f) >> 24, 0xFFu) << "no tip at the top left";
 }
 
 // A name written across the middle would bring dark ink into the middle band of the card.

@@ -295,10 +295,21 @@ std::vector<std::uint32_t> ArrowPicture(int w, int h)
     return pixels;
 }
 
-// A mouse pointer's arrow, its tip at the top left corner (where the pointer points), in `colour`
-// with a dark outline, clear round it.
-std::vector<std::uint32_t> PointerPicture(int w, int h, std::uint32_t colour)
+// Where the game puts the point that clicks inside each pointer picture that is not drawn from its
+// top left corner (the hand and glass pictures stand off the pointer), in pixels.
+struct PointerTip {
+    const char* name;
+    int x, y;
+};
+constexpr PointerTip kPointerTips[] = {{"cursorglass", 19, 17}, {"cursorhand1", 18, 11}, {"cursorhand2", 16, 21}};
+
+// A mouse pointer's arrow in `colour` with a dark outline, clear round it: its tip at the point that
+// clicks, reaching to the picture's bottom right corner.
+std::vector<std::uint32_t> PointerPicture(int w, int h, std::uint32_t colour, const std::string& lowerName)
 {
+    int tipX = 0, tipY = 0;
+    for (const PointerTip& tip : kPointerTips)
+        if (lowerName == tip.name) tipX = tip.x, tipY = tip.y;
     static constexpr float kOutline[][2] = {{0.0f, 0.0f},   {0.0f, 0.8f},   {0.2f, 0.62f}, {0.36f, 0.98f},
                                             {0.52f, 0.92f}, {0.36f, 0.56f}, {0.62f, 0.56f}};
     const auto inside = [](float u, float v) {
@@ -310,11 +321,14 @@ std::vector<std::uint32_t> PointerPicture(int w, int h, std::uint32_t colour)
         }
         return in;
     };
-    const float du = 2.0f / static_cast<float>(w), dv = 2.0f / static_cast<float>(h); // a two-pixel outline
+    // The arrow keeps its shape (0.62 as wide as it is tall): as large as the room from its tip allows.
+    const float side = std::max(1.0f, std::min(static_cast<float>(w - tipX) / 0.62f, static_cast<float>(h - tipY)));
+    const float aw = side, ah = side;
+    const float du = 2.0f / aw, dv = 2.0f / ah; // a two-pixel outline
     std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float u = (x + 0.5f) / w, v = (y + 0.5f) / h;
+    for (int y = tipY; y < h; ++y)
+        for (int x = tipX; x < w; ++x) {
+            const float u = (x - tipX + 0.5f) / aw, v = (y - tipY + 0.5f) / ah;
             if (!inside(u, v)) continue;
             const bool core = inside(u - du, v) && inside(u + du, v) && inside(u, v - dv) && inside(u, v + dv);
             pixels[static_cast<size_t>(y) * w + x] = core ? colour : 0xFF101010u;
@@ -324,11 +338,8 @@ std::vector<std::uint32_t> PointerPicture(int w, int h, std::uint32_t colour)
 
 // The pointer's colour by its name: white, a pale yellow over what can be taken or used (the
 // hand), a pale blue over what can be looked at closer (the glass).
-std::uint32_t PointerColour(const std::string& name)
+std::uint32_t PointerColour(const std::string& lower)
 {
-    std::string lower = name;
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (lower.find("hand") != std::string::npos) return 0xFFFFE680u;
     if (lower.find("glass") != std::string::npos) return 0xFFA8D8FFu;
     return 0xFFFFFFFFu;
@@ -500,7 +511,12 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::Coin) return CoinPicture(w, h, fill);
     if (role == Role::ArrowLeft) return ArrowPicture(w, h);
     if (role == Role::Cross) return CrossPicture(w, h);
-    if (role == Role::Pointer) return PointerPicture(w, h, PointerColour(NameOf(row)));
+    if (role == Role::Pointer) {
+        std::string lower = NameOf(row);
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return PointerPicture(w, h, PointerColour(lower), lower);
+    }
     if (role == Role::Rim) return FramePicture(row, nullptr, 0xFFB4A684u);
     if (role == Role::GlowGreen) return GlowPicture(w, h, 0xFF20DC40u);
     if (role == Role::GlowWhite) return GlowPicture(w, h, 0xFFFFFFFFu);
