@@ -13,7 +13,6 @@
 #include "core2/Sprite.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
-#include "game/scene/TipPlacement.h"
 #include "game/scene/ActionChain.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/InsetStrategy.h"
@@ -250,7 +249,6 @@ void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
     if (Core::THolder<Core::UI::CControlBase> hud = GetScreen()->GetHudPanel()) hud->AddChild(tip);
     tip->SetLayer(1700);
     KeepTipClearOfInsetCross();
-    KeepTipClearOfPuzzleBar(*tip, *GetScreen());
     tip->Play();
     tip->SetAutoRemove(true);
     TipPending = false;

@@ -7,7 +7,8 @@ namespace ISpy {
 
 namespace {
 
-constexpr float kGapUnderBar = 6.0f;
+constexpr float kScreenFoot = 768.0f;
+constexpr float kGapAtFoot = 4.0f;
 
 } // namespace
 
@@ -40,7 +41,8 @@ void KeepTipClearOfPuzzleBar(Core::CComponent& tip, const CISpyScreen& screen)
     if (bubble.right <= bar->left || bubble.left >= bar->right || bubble.bottom <= bar->top ||
         bubble.top >= bar->bottom)
         return;
-    const float down = bar->bottom + kGapUnderBar - bubble.top;
+    // Down to the screen's foot, under the board, where the puzzle's pieces stay clear to press.
+    const float down = kScreenFoot - kGapAtFoot - bubble.bottom;
     tip.SetPositionXY(tip.GetPosition().x, tip.GetPosition().y + down);
 }
 

@@ -34,6 +34,8 @@ TEST_F(RemarkKeepsPuzzleBarTest, TheButtonsShowWhileARemarkShows)
         ASSERT_TRUE(screen);
         screen->GetPlayer()->Remark(c.remark);
         RunFrames(20); // the bubble's fade-in
+        engine->System_SetStateInt(ScreenWidth, 1024);
+        engine->System_SetStateInt(ScreenHeight, 768);
         const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
         testsupport::PixelCheck check(*engine, quads);
         testsupport::SaveFrameIfAsked(
