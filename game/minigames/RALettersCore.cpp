@@ -151,6 +151,10 @@ void CRALettersCore::FlyIn(const Tile& tile, const RALettersTileState& entry)
 // Only the left button raises presses. Where tiles overlap, the later slot is hit.
 void CRALettersCore::OnPress(const Vector2& point, Core::Input::Key)
 {
+    if (m_swapping) {
+        m_queuedPresses.Keep(point);
+        return;
+    }
     if (IsBusy()) return;
     for (std::int32_t i = static_cast<std::int32_t>(m_tiles.size()) - 1; i >= 0; --i) {
         const Tile& tile = m_tiles[static_cast<std::size_t>(i)];
@@ -174,6 +178,7 @@ void CRALettersCore::OnPress(const Vector2& point, Core::Input::Key)
 void CRALettersCore::SwapTiles()
 {
     SetBusy(true);
+    m_swapping = true;
     Tile& first = m_tiles[static_cast<std::size_t>(m_firstChoice)];
     Tile& second = m_tiles[static_cast<std::size_t>(m_secondChoice)];
     std::swap(first, second);
@@ -214,8 +219,14 @@ void CRALettersCore::OnSwapDone()
         if (lands(m_firstChoice) || lands(m_secondChoice)) Core::PlaySoundByName(kCorrectSound, false, 0.0f);
     }
     SetBusy(false);
+    m_swapping = false;
     m_firstChoice = m_secondChoice = -1;
-    if (!CheckLetters() || !CurrentLevel()) return;
+    if (!CheckLetters() || !CurrentLevel()) {
+        m_queuedPresses.PlayUntilMoving([this](const Vector2& point) { OnPress(point, Core::Input::Key{}); },
+                                        [this] { return m_swapping; });
+        return;
+    }
+    m_queuedPresses.Clear();
     CurrentLevel()->solved = 1;
     Win();
 }
@@ -258,6 +269,8 @@ void CRALettersCore::Skip()
     }
     // A swap in flight would land after the word is shown (and could win): it stops here.
     ClearActions();
+    m_swapping = false;
+    m_queuedPresses.Clear();
     Leave();
     if (FramePanel())
         AddAction(Core::MakeFadeAction(FramePanel(), kPanelFadeSeconds,
@@ -281,6 +294,7 @@ void CRALettersCore::Skip()
 
 void CRALettersCore::Reset()
 {
+    m_queuedPresses.Clear();
     if (!CurrentLevel() || m_tiles.empty()) return;
     SetBusy(true);
     float longest = 0;

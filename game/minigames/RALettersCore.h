@@ -7,6 +7,7 @@
 #include "core2/Vector2.h"
 #include "game/minigames/LevelCore.h"
 #include "game/minigames/Letter.h"
+#include "game/minigames/PressQueue.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -61,6 +62,8 @@ private:
     std::int32_t m_firstChoice = -1;
     std::int32_t m_secondChoice = -1;
     Core::THolder<Core::CContainer> m_background;
+    bool m_swapping = false;
+    CPressQueue m_queuedPresses;
 };
 
 } // namespace Minigames

@@ -35,7 +35,6 @@ constexpr float kWinExitFade = 0.5f;
 using Minigames::kOutOfSight;
 using Minigames::kArrivalStart;
 constexpr char kSlidePuzzleKey[] = "slidepuzzle";
-constexpr std::size_t kQueuedPressLimit = 8;
 
 // The start arrangements per column, rows 0 to 2: level 0, then every other level.
 constexpr std::int32_t kStartLevel0[] = {0, 1, 2, 6, 3, 4, 7, 5, 8};
@@ -188,7 +187,7 @@ void CSlidePuzzleCore::RemovePieces()
 
 void CSlidePuzzleCore::Reset()
 {
-    m_queuedPresses.clear();
+    m_queuedPresses.Clear();
     if (m_note || !CurrentLevel() || m_size != kSize) return;
     RemovePieces();
     ApplyStartLayout();
@@ -201,7 +200,7 @@ void CSlidePuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
     // Clicks made while a tile still slides are kept and played in turn once it has arrived, so
     // that quick clicks are not lost.
     if (m_sliding) {
-        if (m_queuedPresses.size() < kQueuedPressLimit) m_queuedPresses.push_back(point);
+        m_queuedPresses.Keep(point);
         return;
     }
     if (IsBusy() || !m_board || m_board->GetWorldAlpha() != 1.0f) return;
@@ -260,12 +259,9 @@ void CSlidePuzzleCore::Slide(std::int32_t column, std::int32_t row)
 
 void CSlidePuzzleCore::PlayQueuedPress()
 {
-    if (m_queuedPresses.empty()) return;
-    const Vector2 point = m_queuedPresses.front();
-    m_queuedPresses.pop_front();
-    OnPress(point, Core::Input::Key{});
     // A kept click that slides nothing (a tile not beside the gap) lets the next one play.
-    if (!m_sliding) PlayQueuedPress();
+    m_queuedPresses.PlayUntilMoving([this](const Vector2& point) { OnPress(point, Core::Input::Key{}); },
+                                    [this] { return m_sliding; });
 }
 
 bool CSlidePuzzleCore::IsBoardSolved() const
@@ -291,7 +287,7 @@ void CSlidePuzzleCore::CheckSolved()
         PlayQueuedPress();
         return;
     }
-    m_queuedPresses.clear();
+    m_queuedPresses.Clear();
     if (LevelIndex() != 0) {
         level->solved = 1;
         Win();

@@ -6,8 +6,8 @@
 #include "core2/Holder.h"
 #include "core2/Vector2.h"
 #include "game/minigames/LevelCore.h"
+#include "game/minigames/PressQueue.h"
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -80,7 +80,7 @@ private:
     bool m_openedBySkip = false;
     bool m_handCursorShown = false;
     bool m_sliding = false;
-    std::deque<Core::Vector2> m_queuedPresses;
+    CPressQueue m_queuedPresses;
 };
 
 } // namespace Minigames

@@ -1,8 +1,10 @@
 #include "game/screens/DevMinigameScreen.h"
 #include "anims/registry/Folders.h"
+#include "anims/registry/TextureTable.h"
 #include "core2/Device.h"
 #include "core2/PointerInput.h"
 #include "core2/Rect.h"
+#include "core2/Sprite.h"
 #include "core2/UI/ScreenTransitions.h"
 #include "game/scene/CollectItemStrategy.h"
 #include "game/scene/InventoryItem.h"
@@ -10,6 +12,7 @@
 #include "game/screens/DevMinigameStrategy.h"
 #include "game/minigames/ScreenPlaces.h"
 #include "platform/EngineLog.h"
+#include <cstdint>
 
 using namespace Core;
 
@@ -19,6 +22,7 @@ namespace {
 
 using Minigames::kScreenWidth;
 using Minigames::kScreenHeight;
+constexpr std::uint32_t kGroundColour = 0xFF000000;
 
 class CDevMinigameFactory : public IContainerR {
 public:
@@ -52,6 +56,7 @@ void CDevMinigameScreen::Activate()
     CScreenBase::Activate();
     if (m_player) return;
     SetHitRect(Rect(0.0f, kScreenWidth, 0.0f, kScreenHeight));
+    AddGround();
     // Puzzles are laid out around their origin, which the host leaves where the layer puts it.
     m_uiLayer = THolder<UI::CControlBase>(new UI::CControlBase());
     m_uiLayer->SetName(L"UI");
@@ -68,6 +73,18 @@ void CDevMinigameScreen::Activate()
     m_player->SetHeldItem(m_heldItem);
     ShowHeldItem();
     m_startPending = true;
+}
+
+// An opaque dark ground under the puzzle, so that its white words (such as the win's) read plainly
+// in a saved picture of the screen as in the window.
+void CDevMinigameScreen::AddGround()
+{
+    const THolder<CTextureResource>& ground = Anims::GetTextureEntry(Anims::TextureId::black_hole);
+    if (!ground) return;
+    THolder<CSprite> sprite = CSprite::CreateWithBlendType(ground, 2, kGroundColour);
+    sprite->SetTransform(kScreenWidth / 2, kScreenHeight / 2, kScreenWidth, kScreenHeight, 0.0f, 1.0f);
+    sprite->SetName(L"Ground");
+    AddChild(THolder<CComponent>(sprite));
 }
 
 // There is no inventory row here: the item in hand is shown on the pointer as the game shows it.

@@ -35,6 +35,7 @@ private:
     void OnPuzzleClosed();
     void StartPuzzle();
     void ShowHeldItem();
+    void AddGround();
 
     std::string m_startText;
     std::string m_heldItem;

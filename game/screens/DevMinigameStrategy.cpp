@@ -5,6 +5,7 @@
 #include "core2/TextTable.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneLog.h"
+#include "game/scene/TipPlacement.h"
 
 using namespace ISpy;
 
@@ -70,6 +71,7 @@ void CDevMinigameStrategy::ShowRemark(const std::string& key)
     if (shown.size() > kLongRemark) m_tip->SetSpeed(0.5f);
     m_layer->AddChild(m_tip);
     m_tip->SetLayer(kTipLayer);
+    if (const CISpyScreen* screen = GetScreen()) KeepTipClearOfPuzzleBar(*m_tip, *screen);
     m_tip->Play();
 }
 

@@ -279,6 +279,13 @@ std::uint32_t ExpectedCornerAlpha(const std::vector<placeholder_roles::Rule>& ru
         role == Role::ArrowRight || role == Role::Cross || role == Role::Glow || role == Role::Link)
         return 0u;
     if (role == Role::Shade) return 48u;
+    // A pointer's arrow has its tip in the top left corner, but where the game shows the picture off
+    // the pointer (the hand and glass pictures): there the tip stands inside and the corner is clear.
+    if (role == Role::Pointer) {
+        static const std::set<std::string> offPointer = {"images/cursorGlass.png", "images/cursorHand1.png",
+                                                         "images/cursorHand2.png"};
+        return offPointer.count(path) ? 0u : 255u;
+    }
     return role == Role::Translucent ? 168u : 255u;
 }
 

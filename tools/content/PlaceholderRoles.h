@@ -49,13 +49,15 @@ enum class Role {
     Glow,        // a light or an effect laid over a room: a soft warm glow fading out, no border, no name
     Object,      // a thing drawn in a close-up or puzzle whose file name is no word: a rimmed card, no name
     Panel,       // a comic panel: a card captioned in words made from its name, never the raw name itself
+    Pointer,     // the mouse pointer: a plain arrow, its tip at the top left corner, no name
+    Item,        // a thing the player carries: a card of its own colour with a dark rim and its name
 };
 
 // Whether the picture of a role carries the picture's name (or the words a mark gives in its place).
 inline bool WritesName(Role role)
 {
     return role == Role::Plain || role == Role::Frame || role == Role::Thing || role == Role::Round ||
-           role == Role::Lit || role == Role::Dim || role == Role::Figure || role == Role::Panel;
+           role == Role::Lit || role == Role::Dim || role == Role::Figure || role == Role::Panel || role == Role::Item;
 }
 
 struct Rule {
@@ -100,6 +102,8 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"glow", Role::Glow},
         {"object", Role::Object},
         {"panel", Role::Panel},
+        {"pointer", Role::Pointer},
+        {"item", Role::Item},
     };
     for (const auto& [text, value] : kNames)
         if (name == text) {

@@ -1,0 +1,49 @@
+#include "game/scene/TipPlacement.h"
+#include "game/minigames/MiniGameCoreBase.h"
+#include "game/scene/MinigameStrategy.h"
+#include <algorithm>
+
+namespace ISpy {
+
+namespace {
+
+constexpr float kScreenFoot = 768.0f;
+constexpr float kGapAtFoot = 4.0f;
+
+} // namespace
+
+std::optional<Core::Rect> PuzzleBarBounds(const CISpyScreen& screen)
+{
+    for (const auto& strategy : screen.GetStrategies()) {
+        const auto host = Core::DynamicCast<CMinigameStrategy>(strategy);
+        const Core::THolder<Minigames::CMiniGameCoreBase> core = host ? host->GetCore() : nullptr;
+        if (!core) continue;
+        std::optional<Core::Rect> bar;
+        for (const auto* button : {&core->SkipButton(), &core->ResetButton(), &core->ExitButton()}) {
+            if (!*button) continue;
+            const Core::Rect b = (*button)->GetBounds();
+            if (!bar)
+                bar = b;
+            else
+                bar = Core::Rect(std::min(bar->left, b.left), std::max(bar->right, b.right), std::min(bar->top, b.top),
+                                 std::max(bar->bottom, b.bottom));
+        }
+        return bar;
+    }
+    return std::nullopt;
+}
+
+void KeepTipClearOfPuzzleBar(Core::CComponent& tip, const CISpyScreen& screen)
+{
+    const std::optional<Core::Rect> bar = PuzzleBarBounds(screen);
+    if (!bar) return;
+    const Core::Rect bubble = tip.GetBounds();
+    if (bubble.right <= bar->left || bubble.left >= bar->right || bubble.bottom <= bar->top ||
+        bubble.top >= bar->bottom)
+        return;
+    // Down to the screen's foot, under the board, where the puzzle's pieces stay clear to press.
+    const float down = kScreenFoot - kGapAtFoot - bubble.bottom;
+    tip.SetPositionXY(tip.GetPosition().x, tip.GetPosition().y + down);
+}
+
+} // namespace ISpy
