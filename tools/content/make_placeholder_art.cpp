@@ -308,687 +308,668 @@ std::vector<std::uint32_t> LinkPicture(int w, int h)
             const float reach = end < 2 * head ? std::max(half, head * end / (2 * head)) : half;
             if (end >= 1 && dy <= reach)
                 pixels[static_cast<size_t>(y) * w + x] = dy > reach - 1.5f ? 0xFF3A3226u : 0xFFE8D8A8u;
-            // Where the game puts the point that clicks inside each pointer picture that is not drawn from its
-            // top left corner (the hand and glass pictures stand off the pointer), in pixels.
-            struct PointerTip {
-                const char* name;
-                int x, y;
-            };
-            constexpr PointerTip kPointerTips[] = {
-                {"cursorglass", 19, 17}, {"cursorhand1", 18, 11}, {"cursorhand2", 16, 21}};
+        }
+    return pixels;
+}
 
-            // A mouse pointer's arrow in `colour` with a dark outline, clear round it: its tip at the point that
-            // clicks, reaching to the picture's bottom right corner.
-            std::vector<std::uint32_t> PointerPicture(int w, int h, std::uint32_t colour, const std::string& lowerName)
-            {
-                int tipX = 0, tipY = 0;
-                for (const PointerTip& tip : kPointerTips)
-                    if (lowerName == tip.name) tipX = tip.x, tipY = tip.y;
-                static constexpr float kOutline[][2] = {{0.0f, 0.0f},   {0.0f, 0.8f},   {0.2f, 0.62f}, {0.36f, 0.98f},
-                                                        {0.52f, 0.92f}, {0.36f, 0.56f}, {0.62f, 0.56f}};
-                const auto inside = [](float u, float v) {
-                    bool in = false;
-                    const int n = static_cast<int>(std::size(kOutline));
-                    for (int i = 0, j = n - 1; i < n; j = i++) {
-                        const float ui = kOutline[i][0], vi = kOutline[i][1], uj = kOutline[j][0], vj = kOutline[j][1];
-                        if ((vi > v) != (vj > v) && u < (uj - ui) * (v - vi) / (vj - vi) + ui) in = !in;
-                    }
-                    return in;
-                };
-                // The arrow keeps its shape (0.62 as wide as it is tall): as large as the room from its tip allows.
-                const float side =
-                    std::max(1.0f, std::min(static_cast<float>(w - tipX) / 0.62f, static_cast<float>(h - tipY)));
-                const float aw = side, ah = side;
-                const float du = 2.0f / aw, dv = 2.0f / ah; // a two-pixel outline
-                std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
-                for (int y = tipY; y < h; ++y)
-                    for (int x = tipX; x < w; ++x) {
-                        const float u = (x - tipX + 0.5f) / aw, v = (y - tipY + 0.5f) / ah;
-                        if (!inside(u, v)) continue;
-                        const bool core =
-                            inside(u - du, v) && inside(u + du, v) && inside(u, v - dv) && inside(u, v + dv);
-                        pixels[static_cast<size_t>(y) * w + x] = core ? colour : 0xFF101010u;
-                    }
-                return pixels;
-            }
+// Where the game puts the point that clicks inside each pointer picture that is not drawn from its
+// top left corner (the hand and glass pictures stand off the pointer), in pixels.
+struct PointerTip {
+    const char* name;
+    int x, y;
+};
+constexpr PointerTip kPointerTips[] = {{"cursorglass", 19, 17}, {"cursorhand1", 18, 11}, {"cursorhand2", 16, 21}};
 
-            // The pointer's colour by its name: white, a pale yellow over what can be taken or used (the
-            // hand), a pale blue over what can be looked at closer (the glass).
-            std::uint32_t PointerColour(const std::string& lower)
-            {
-                if (lower.find("hand") != std::string::npos) return 0xFFFFE680u;
-                if (lower.find("glass") != std::string::npos) return 0xFFA8D8FFu;
-                return 0xFFFFFFFFu;
-            }
+// A mouse pointer's arrow in `colour` with a dark outline, clear round it: its tip at the point that
+// clicks, reaching to the picture's bottom right corner.
+std::vector<std::uint32_t> PointerPicture(int w, int h, std::uint32_t colour, const std::string& lowerName)
+{
+    int tipX = 0, tipY = 0;
+    for (const PointerTip& tip : kPointerTips)
+        if (lowerName == tip.name) tipX = tip.x, tipY = tip.y;
+    static constexpr float kOutline[][2] = {{0.0f, 0.0f},   {0.0f, 0.8f},   {0.2f, 0.62f}, {0.36f, 0.98f},
+                                            {0.52f, 0.92f}, {0.36f, 0.56f}, {0.62f, 0.56f}};
+    const auto inside = [](float u, float v) {
+        bool in = false;
+        const int n = static_cast<int>(std::size(kOutline));
+        for (int i = 0, j = n - 1; i < n; j = i++) {
+            const float ui = kOutline[i][0], vi = kOutline[i][1], uj = kOutline[j][0], vj = kOutline[j][1];
+            if ((vi > v) != (vj > v) && u < (uj - ui) * (v - vi) / (vj - vi) + ui) in = !in;
+        }
+        return in;
+    };
+    // The arrow keeps its shape (0.62 as wide as it is tall): as large as the room from its tip allows.
+    const float side = std::max(1.0f, std::min(static_cast<float>(w - tipX) / 0.62f, static_cast<float>(h - tipY)));
+    const float aw = side, ah = side;
+    const float du = 2.0f / aw, dv = 2.0f / ah; // a two-pixel outline
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
+    for (int y = tipY; y < h; ++y)
+        for (int x = tipX; x < w; ++x) {
+            const float u = (x - tipX + 0.5f) / aw, v = (y - tipY + 0.5f) / ah;
+            if (!inside(u, v)) continue;
+            const bool core = inside(u - du, v) && inside(u + du, v) && inside(u, v - dv) && inside(u, v + dv);
+            pixels[static_cast<size_t>(y) * w + x] = core ? colour : 0xFF101010u;
+        }
+    return pixels;
+}
 
-            // A white cross on a round red plate with a dark rim.
-            std::vector<std::uint32_t> CrossPicture(int w, int h)
-            {
-                std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
-                for (int y = 0; y < h; ++y)
-                    for (int x = 0; x < w; ++x) {
-                        const float u = (x + 0.5f) / w - 0.5f, v = (y + 0.5f) / h - 0.5f;
-                        const float d = std::sqrt(u * u + v * v);
-                        if (d > 0.5f) continue;
-                        const bool bar = std::fabs(u - v) < 0.1f || std::fabs(u + v) < 0.1f;
-                        std::uint32_t colour = d > 0.44f ? 0xFF301010u : 0xFFB02020u;
-                        if (bar && std::fabs(u) < 0.26f && std::fabs(v) < 0.26f) colour = 0xFFFFFFFFu;
-                        pixels[static_cast<size_t>(y) * w + x] = colour;
-                    }
-                return pixels;
-            }
+// The pointer's colour by its name: white, a pale yellow over what can be taken or used (the
+// hand), a pale blue over what can be looked at closer (the glass).
+std::uint32_t PointerColour(const std::string& lower)
+{
+    if (lower.find("hand") != std::string::npos) return 0xFFFFE680u;
+    if (lower.find("glass") != std::string::npos) return 0xFFA8D8FFu;
+    return 0xFFFFFFFFu;
+}
 
-            // Near-black; with a hole, clear inside the inscribed circle and darkening towards its rim, so the
-            // pieces laid around it join the hole's corners without a seam.
-            std::vector<std::uint32_t> DarkPicture(int w, int h, bool hole)
-            {
-                constexpr std::uint32_t kDark = 0x00101014u;
-                std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0xFF000000u | kDark);
-                if (!hole) return pixels;
-                for (int y = 0; y < h; ++y)
-                    for (int x = 0; x < w; ++x) {
-                        const float dx = (x + 0.5f - w / 2.0f) / (w / 2.0f), dy = (y + 0.5f - h / 2.0f) / (h / 2.0f);
-                        const float d = std::sqrt(dx * dx + dy * dy);
-                        const float alpha = std::clamp((d - 0.6f) / 0.4f, 0.0f, 1.0f);
-                        pixels[static_cast<size_t>(y) * w + x] =
-                            (static_cast<std::uint32_t>(alpha * 255.0f + 0.5f) << 24) | kDark;
-                    }
-                return pixels;
-            }
+// A white cross on a round red plate with a dark rim.
+std::vector<std::uint32_t> CrossPicture(int w, int h)
+{
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float u = (x + 0.5f) / w - 0.5f, v = (y + 0.5f) / h - 0.5f;
+            const float d = std::sqrt(u * u + v * v);
+            if (d > 0.5f) continue;
+            const bool bar = std::fabs(u - v) < 0.1f || std::fabs(u + v) < 0.1f;
+            std::uint32_t colour = d > 0.44f ? 0xFF301010u : 0xFFB02020u;
+            if (bar && std::fabs(u) < 0.26f && std::fabs(v) < 0.26f) colour = 0xFFFFFFFFu;
+            pixels[static_cast<size_t>(y) * w + x] = colour;
+        }
+    return pixels;
+}
 
-            // A dark ring just inside the opaque core of an alpha shape, so the shape stands out of any ground.
-            void DrawRim(std::vector<std::uint32_t> & pixels, int w, int h, std::uint32_t ink)
-            {
-                for (int y = 0; y < h; ++y)
-                    for (int x = 0; x < w; ++x) {
-                        const float dx = (x + 0.5f - w / 2.0f) / (w / 2.0f), dy = (y + 0.5f - h / 2.0f) / (h / 2.0f);
-                        const float d = std::sqrt(dx * dx + dy * dy);
-                        if (d >= 0.68f && d < 0.8f) pixels[static_cast<size_t>(y) * w + x] = ink;
-                    }
-            }
+// Near-black; with a hole, clear inside the inscribed circle and darkening towards its rim, so the
+// pieces laid around it join the hole's corners without a seam.
+std::vector<std::uint32_t> DarkPicture(int w, int h, bool hole)
+{
+    constexpr std::uint32_t kDark = 0x00101014u;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0xFF000000u | kDark);
+    if (!hole) return pixels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f - w / 2.0f) / (w / 2.0f), dy = (y + 0.5f - h / 2.0f) / (h / 2.0f);
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float alpha = std::clamp((d - 0.6f) / 0.4f, 0.0f, 1.0f);
+            pixels[static_cast<size_t>(y) * w + x] = (static_cast<std::uint32_t>(alpha * 255.0f + 0.5f) << 24) | kDark;
+        }
+    return pixels;
+}
 
-            // A figure standing in the middle of its picture: a round head over a body that widens to the
-            // feet, with a dark rim, clear at the sides (a speech scroll laid beside it reads up to its edge).
-            std::vector<std::uint32_t> FigurePicture(const ManifestRow& row, const BitmapFont* font, std::uint32_t fill,
-                                                     const std::string& text)
-            {
-                const int w = row.width, h = row.height;
-                std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, fill & 0x00FFFFFFu);
-                const std::uint32_t rim = Darker(fill, 0.45f);
-                const float headX = w / 2.0f, headY = h * 0.16f, headRx = w * 0.17f, headRy = h * 0.1f;
-                const float bodyTop = h * 0.29f;
-                // How far a point lies inside the figure's outline, in pixels (negative outside).
-                const auto depth = [&](float x, float y) {
-                    const float dx = (x - headX) / headRx, dy = (y - headY) / headRy;
-                    const float head = (1.0f - std::sqrt(dx * dx + dy * dy)) * std::min(headRx, headRy);
-                    if (y < bodyTop) return head;
-                    const float half = w * (0.22f + 0.08f * (y - bodyTop) / (h - bodyTop));
-                    return std::max(head, std::min(half - std::fabs(x - headX), (y - bodyTop) + 6.0f));
-                };
-                for (int y = 0; y < h; ++y)
-                    for (int x = 0; x < w; ++x) {
-                        const float d = depth(x + 0.5f, y + 0.5f);
-                        if (d >= 0) pixels[static_cast<size_t>(y) * w + x] = d < 3 ? rim : fill;
-                    }
-                if (font)
-                    DrawName(pixels, w, h, {static_cast<int>(w * 0.25f), h / 3, static_cast<int>(w * 0.5f), h / 6},
-                             text, *font, Darker(fill, 0.3f));
-                return pixels;
-            }
+// A dark ring just inside the opaque core of an alpha shape, so the shape stands out of any ground.
+void DrawRim(std::vector<std::uint32_t>& pixels, int w, int h, std::uint32_t ink)
+{
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f - w / 2.0f) / (w / 2.0f), dy = (y + 0.5f - h / 2.0f) / (h / 2.0f);
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (d >= 0.68f && d < 0.8f) pixels[static_cast<size_t>(y) * w + x] = ink;
+        }
+}
 
-            // A slider's rail: a slim bar with a dark edge along the middle of the long side, clear on both
-            // sides, so that the captions set close above a slider stay readable; the knob covers the bar.
-            std::vector<std::uint32_t> RailPicture(int w, int h, std::uint32_t fill)
-            {
-                std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
-                const bool across = w >= h;
-                const int length = across ? w : h, side = across ? h : w;
-                const int bar = std::max(4, side / 3), from = (side - bar) / 2;
-                for (int along = 0; along < length; ++along)
-                    for (int k = from; k < from + bar; ++k) {
-                        const bool edge = along == 0 || along == length - 1 || k == from || k == from + bar - 1;
-                        pixels[across ? static_cast<size_t>(k) * w + along : static_cast<size_t>(along) * w + k] =
-                            edge ? Darker(fill, 0.55f) : fill;
-                    }
-                return pixels;
-            }
+// A figure standing in the middle of its picture: a round head over a body that widens to the
+// feet, with a dark rim, clear at the sides (a speech scroll laid beside it reads up to its edge).
+std::vector<std::uint32_t> FigurePicture(const ManifestRow& row, const BitmapFont* font, std::uint32_t fill,
+                                         const std::string& text)
+{
+    const int w = row.width, h = row.height;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, fill & 0x00FFFFFFu);
+    const std::uint32_t rim = Darker(fill, 0.45f);
+    const float headX = w / 2.0f, headY = h * 0.16f, headRx = w * 0.17f, headRy = h * 0.1f;
+    const float bodyTop = h * 0.29f;
+    // How far a point lies inside the figure's outline, in pixels (negative outside).
+    const auto depth = [&](float x, float y) {
+        const float dx = (x - headX) / headRx, dy = (y - headY) / headRy;
+        const float head = (1.0f - std::sqrt(dx * dx + dy * dy)) * std::min(headRx, headRy);
+        if (y < bodyTop) return head;
+        const float half = w * (0.22f + 0.08f * (y - bodyTop) / (h - bodyTop));
+        return std::max(head, std::min(half - std::fabs(x - headX), (y - bodyTop) + 6.0f));
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float d = depth(x + 0.5f, y + 0.5f);
+            if (d >= 0) pixels[static_cast<size_t>(y) * w + x] = d < 3 ? rim : fill;
+        }
+    if (font)
+        DrawName(pixels, w, h, {static_cast<int>(w * 0.25f), h / 3, static_cast<int>(w * 0.5f), h / 6}, text, *font,
+                 Darker(fill, 0.3f));
+    return pixels;
+}
 
-            // A coin lying flat, seen aslant: a face outlined in the shade of its edge, over an edge band that
-            // ends in a dark line, clear round it. Coins stacked a few pixels apart each show their edge under
-            // the next one's, so a stack reads as so many dark lines and each coin is hit where its edge shows.
-            std::vector<std::uint32_t> CoinPicture(int w, int h, std::uint32_t fill)
-            {
-                std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, fill & 0x00FFFFFFu);
-                const float cx = w / 2.0f, cy = h * 0.42f, rx = w * 0.47f, ry = h * 0.36f;
-                const float edge = h * 0.17f, line = h * 0.05f;
-                for (int y = 0; y < h; ++y)
-                    for (int x = 0; x < w; ++x) {
-                        const float dx = (x + 0.5f - cx) / rx;
-                        if (std::fabs(dx) >= 1) continue;
-                        const float half = ry * std::sqrt(1 - dx * dx), py = y + 0.5f;
-                        if (py < cy - half || py > cy + edge + half) continue;
-                        std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
-                        const float dy = (py - cy) / ry;
-                        if (py > cy + edge + half - line)
-                            p = Darker(fill, 0.25f);
-                        else if (py > cy + half)
-                            p = Darker(fill, 0.7f);
-                        else
-                            p = std::sqrt(dx * dx + dy * dy) > 0.88f ? Darker(fill, 0.7f) : fill;
-                    }
-                return pixels;
-            }
+// A slider's rail: a slim bar with a dark edge along the middle of the long side, clear on both
+// sides, so that the captions set close above a slider stay readable; the knob covers the bar.
+std::vector<std::uint32_t> RailPicture(int w, int h, std::uint32_t fill)
+{
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
+    const bool across = w >= h;
+    const int length = across ? w : h, side = across ? h : w;
+    const int bar = std::max(4, side / 3), from = (side - bar) / 2;
+    for (int along = 0; along < length; ++along)
+        for (int k = from; k < from + bar; ++k) {
+            const bool edge = along == 0 || along == length - 1 || k == from || k == from + bar - 1;
+            pixels[across ? static_cast<size_t>(k) * w + along : static_cast<size_t>(along) * w + k] =
+                edge ? Darker(fill, 0.55f) : fill;
+        }
+    return pixels;
+}
 
-            // A ring of light in one colour round a clear middle, its band a sixth of the shorter side: laid
-            // over a picture, it lights the picture's edge and leaves the picture readable.
-            std::vector<std::uint32_t> GlowPicture(int w, int h, std::uint32_t colour)
-            {
-                const int band = std::max(4, std::min(w, h) / 6);
-                std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, colour & 0x00FFFFFFu);
-                for (int y = 0; y < h; ++y)
-                    for (int x = 0; x < w; ++x)
-                        if (x < band || y < band || x >= w - band || y >= h - band)
-                            pixels[static_cast<size_t>(y) * w + x] = colour;
-                return pixels;
-            }
-
-            // A soft light in a warm colour: strongest in the middle and fading to nothing at the picture's
-            // edge, with no border, so that it reads as light over the room and never as a box.
-            std::vector<std::uint32_t> SoftGlowPicture(int w, int h)
-            {
-                constexpr std::uint32_t kWarm = 0x00FFE8A0u;
-                constexpr float kPeak = 110.0f;
-                std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, kWarm);
-                for (int y = 0; y < h; ++y)
-                    for (int x = 0; x < w; ++x) {
-                        const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
-                        const float fade = std::max(0.0f, 1 - (dx * dx + dy * dy));
-                        pixels[static_cast<size_t>(y) * w + x] |= static_cast<std::uint32_t>(kPeak * fade * fade) << 24;
-                    }
-                return pixels;
-            }
-
-            // A pressed button's plate: far lighter than a button's dark ground, so that a button that shows it
-            // while it takes no click looks apart from a live one, and its light caption still reads.
-            constexpr std::uint32_t kPressedGrey = 0xFF8C929Au;
-
-            // The fill of a card by its role: text grounds dark, puzzle backdrops a deep shade of the folder's
-            // colour, things clicked in a room strong and of the hue opposite their room's.
-            std::uint32_t FillOf(Role role, const std::string& folder, const std::string& name)
-            {
-                if (role == Role::Field) return 0xFF242A33u;
-                if (role == Role::Lit) return 0xFFF2E8CCu;
-                if (role == Role::Dim) return 0xFF3C4350u;
-                if (role == Role::Ground) return Darker(FolderColour(folder, name), 0.45f);
-                if (role == Role::Thing || role == Role::Coin)
-                    return Hsv(std::fmod(FolderHue(folder, name) + 180.0f, 360.0f), 0.6f, 0.95f);
-                return FolderColour(folder, name);
-            }
-
-            // The picture of the row by its role; a card or disc is written `text` (its name unless told).
-            std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont* font, Role role,
-                                                   const std::string& text)
-            {
-                const int w = row.width, h = row.height;
-                const std::string folder = row.path.substr(0, row.path.rfind('/'));
-                const std::uint32_t fill = FillOf(role, folder, NameOf(row));
-                if (role == Role::Frame || role == Role::Cover)
-                    return FramePicture(row, role == Role::Frame ? font : nullptr, fill, text);
-                if (role == Role::MarkOn || role == Role::MarkOff || role == Role::MarkLocked)
-                    return MarkPicture(w, h, role);
-                if (role == Role::Sign || role == Role::SignLeft)
-                    return SignPicture(w, h, NameOf(row), role == Role::SignLeft);
-                if (role == Role::Dark || role == Role::DarkHole) return DarkPicture(w, h, role == Role::DarkHole);
-                if (role == Role::Fill) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, fill);
-                if (role == Role::Shade) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, 0x30101014u);
-                if (role == Role::Rail) return RailPicture(w, h, fill);
-                if (role == Role::Pressed) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, kPressedGrey);
-                if (role == Role::Figure) return FigurePicture(row, font, fill, text);
-                if (role == Role::Coin) return CoinPicture(w, h, fill);
-                if (role == Role::ArrowLeft || role == Role::ArrowRight)
-                    return ArrowPicture(w, h, role == Role::ArrowRight);
-                if (role == Role::Cross) return CrossPicture(w, h);
-                if (role == Role::Link) return LinkPicture(w, h);
-                if (role == Role::Pointer) {
-                    std::string lower = NameOf(row);
-                    for (char& c : lower)
-                        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                    return PointerPicture(w, h, PointerColour(lower), lower);
-                }
-                if (role == Role::Rim) return FramePicture(row, nullptr, 0xFFB4A684u);
-                if (role == Role::GlowGreen) return GlowPicture(w, h, 0xFF20DC40u);
-                if (role == Role::GlowWhite) return GlowPicture(w, h, 0xFFFFFFFFu);
-                if (role == Role::Glow) return SoftGlowPicture(w, h);
-                // Clear in the picture's colour, which the marks drawn into it take.
-                if (role == Role::Clear)
-                    return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, fill & 0x00FFFFFFu);
-                const std::uint32_t border = role == Role::Field ? 0xFF8090A0u : Darker(fill, 0.55f);
-                const int outline = std::max(1, std::min(w, h) / 64);
-                std::vector<std::uint32_t> pixels = Card(w, h, fill, border, outline);
-                // Text grounds and backdrops carry the game's own words, buttons and pieces: a name of the
-                // picture under them would read as one of those. A thing's name stays inside its rim.
-                const bool named = placeholder_roles::WritesName(role);
-                const Area nameArea = role == Role::Thing ? Area{w / 6, h / 6, w - w / 3, h - h / 3} : Area{0, 0, w, h};
-                // A dark card's name is written lighter than the card, any other's darker.
-                const std::uint32_t ink = role == Role::Dim ? 0xFFA8B0BCu : Darker(fill, 0.3f);
-                const std::string shown = role == Role::Panel ? placeholder_roles::PanelCaption(NameOf(row)) : text;
-                if (font && named && !shown.empty()) DrawName(pixels, w, h, nameArea, shown, *font, ink);
-                if (row.hitMode == 2 || role == Role::Round) ApplyShape(pixels, w, h);
-                if (role == Role::Thing || role == Role::Object || role == Role::Item)
-                    DrawRim(pixels, w, h, Darker(fill, 0.3f));
-                if (role == Role::Translucent) MakeTranslucent(pixels, w, h, fill, outline);
-                return pixels;
-            }
-
-            // Marks drawn into a picture where the player must see or aim through it: a hole where a piece
-            // goes (a screw's hole in a plate: a dark disc in a light ring), a window cut clear where a
-            // part under the picture shows (a radio's signal screen), or a board's cells outlined where pieces
-            // are dropped (a kit's compartments), or a pipe laid between two places (a valve board's network),
-            // or the middle of a picture whose subject lies off its middle (a screw set in a hole).
-            struct Mark {
-                std::string kind, path;
-                // A hole: centre and radius in w; a window: top-left corner and size; a grid: top-left corner,
-                // the cell's side in w, columns in h and rows; a pipe: one end, the other end in w and h; cells:
-                // the top-left cell's corner, the cell's side in w and in h the cells kept, one bit each, four
-                // to a row; a centre: the subject's middle and its radius in w; a line: as a pipe, its thickness
-                // in rows; a bowl: its rim's middle, width and depth.
-                int x = 0, y = 0, w = 0, h = 0, rows = 0;
-                // A hole's: the name of the piece it takes, written under it; a plate's text; a centre's: what
-                // the subject is written in place of the picture's name.
-                std::string label;
-            };
-
-            // "hole,path,x,y,radius[,label]", "window,path,left,top,width,height",
-            // "grid,path,left,top,cell,columns,rows", "pipe,path,x0,y0,x1,y1", "cells,path,left,top,cell,bits"
-            // "plate,path,left,top,width,height,text", "centre,path,x,y,radius[,text]",
-            // "line,path,x0,y0,x1,y1,thickness", "bowl,path,x,y,width,depth", "ring,path,x,y,inner,outer" (a
-            // dial's grip ring) and "name,path,text" rows (the
-            // text written in place of the picture's name), "#" comments; false when
-            // the file cannot be read or a row is malformed.
-            // What follows the path in each kind's row: how many numbers (x, y, w, then h, then rows), whether
-            // those after x and y are sizes (positive), and what text ends the row.
-            enum class MarkText { None, Word, Rest };
-            struct MarkForm {
-                const char* kind;
-                int numbers;
-                bool sized;
-                MarkText text;
-            };
-            constexpr MarkForm kMarkForms[] = {
-                {"hole", 3, true, MarkText::Word},   {"window", 4, true, MarkText::None},
-                {"grid", 5, true, MarkText::None},   {"pipe", 4, false, MarkText::None},
-                {"cells", 4, true, MarkText::None},  {"plate", 4, true, MarkText::Rest},
-                {"centre", 3, true, MarkText::Word}, {"line", 5, false, MarkText::None},
-                {"bowl", 4, true, MarkText::None},   {"name", 0, false, MarkText::Rest},
-                {"ring", 4, true, MarkText::None},
-            };
-
-            bool ReadMark(std::istringstream & row, Mark & mark)
-            {
-                if (!(row >> mark.kind >> mark.path)) return false;
-                const auto form = std::find_if(std::begin(kMarkForms), std::end(kMarkForms),
-                                               [&](const MarkForm& f) { return mark.kind == f.kind; });
-                if (form == std::end(kMarkForms)) return false;
-                int* const numbers[] = {&mark.x, &mark.y, &mark.w, &mark.h, &mark.rows};
-                for (int i = 0; i < form->numbers; ++i) {
-                    if (!(row >> *numbers[i])) return false;
-                    if (form->sized && i >= 2 && *numbers[i] <= 0) return false;
-                }
-                if (form->text == MarkText::Word) row >> mark.label;
-                if (form->text == MarkText::Rest) std::getline(row >> std::ws, mark.label);
-                return form->text != MarkText::Rest || !mark.label.empty();
-            }
-
-            bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
-            {
-                std::ifstream in(file);
-                if (!in) return false;
-                for (std::string line; std::getline(in, line);) {
-                    if (line.empty() || line[0] == '#') continue;
-                    std::replace(line.begin(), line.end(), ',', ' ');
-                    std::istringstream row(line);
-                    Mark mark;
-                    if (!ReadMark(row, mark)) return false;
-                    marks.push_back(mark);
-                }
-                return true;
-            }
-
-            constexpr std::uint32_t kHoleRing = 0xFFE8E0C8u;
-
-            void DrawHole(std::vector<std::uint32_t> & pixels, int w, int h, const Mark& hole)
-            {
-                const int radius = hole.w, ring = std::max(2, radius / 5);
-                for (int y = std::max(0, hole.y - radius - ring); y < std::min(h, hole.y + radius + ring); ++y)
-                    for (int x = std::max(0, hole.x - radius - ring); x < std::min(w, hole.x + radius + ring); ++x) {
-                        const float d = std::hypot(x + 0.5f - hole.x, y + 0.5f - hole.y);
-                        if (d < radius)
-                            pixels[static_cast<size_t>(y) * w + x] = 0xFF1A1410u;
-                        else if (d < radius + ring)
-                            pixels[static_cast<size_t>(y) * w + x] = kHoleRing;
-                    }
-            }
-
-            // The light line round a cell: half of it on each side of the cells' border.
-            constexpr int kHalfLine = 2;
-            constexpr std::uint32_t kCellLine = 0x00D8E0E8u;
-
-            // Whether (cx, cy), from a cell's top-left corner, lies on the line round a cell of side `cell`.
-            bool OnCellLine(int cx, int cy, int cell)
-            {
-                return cx < kHalfLine || cx >= cell - kHalfLine || cy < kHalfLine || cy >= cell - kHalfLine;
-            }
-
-            // Light lines round every cell of the board, each opaque cell a shade lighter than the ground it
-            // lies on.
-            void DrawGrid(std::vector<std::uint32_t> & pixels, int w, int h, const Mark& grid)
-            {
-                const int right = grid.x + grid.w * grid.h, bottom = grid.y + grid.w * grid.rows;
-                for (int y = std::max(0, grid.y - kHalfLine); y < std::min(h, bottom + kHalfLine); ++y)
-                    for (int x = std::max(0, grid.x - kHalfLine); x < std::min(w, right + kHalfLine); ++x) {
-                        const int cx = (x - grid.x + grid.w) % grid.w, cy = (y - grid.y + grid.w) % grid.w;
-                        std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
-                        if (OnCellLine(cx, cy, grid.w))
-                            p = (p & 0xFF000000u) | kCellLine; // as see-through as the picture there
-                        else if (x >= grid.x && y >= grid.y && x < right && y < bottom && p >> 24 == 255)
-                            p = 0xFF000000u | (((p & 0x00FEFEFEu) >> 1) + 0x00404040u);
-                    }
-            }
-
-            // A dark pipe with light walls from (x, y) to (w, h), round at its ends, so that a player follows
-            // which place feeds which; a line is the same, as thick as its row says.
-            void DrawPipe(std::vector<std::uint32_t> & pixels, int w, int h, const Mark& pipe, float core = 5.0f,
-                          float wall = 7.5f)
-            {
-                const float ax = static_cast<float>(pipe.x), ay = static_cast<float>(pipe.y);
-                const float dx = static_cast<float>(pipe.w) - ax, dy = static_cast<float>(pipe.h) - ay;
-                const float length2 = std::max(1.0f, dx * dx + dy * dy);
-                const int reach = static_cast<int>(wall) + 1;
-                for (int y = std::max(0, std::min(pipe.y, pipe.h) - reach);
-                     y < std::min(h, std::max(pipe.y, pipe.h) + reach); ++y)
-                    for (int x = std::max(0, std::min(pipe.x, pipe.w) - reach);
-                         x < std::min(w, std::max(pipe.x, pipe.w) + reach); ++x) {
-                        const float px = x + 0.5f - ax, py = y + 0.5f - ay;
-                        const float t = std::clamp((px * dx + py * dy) / length2, 0.0f, 1.0f);
-                        const float d = std::hypot(px - t * dx, py - t * dy);
-                        std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
-                        if (d < core)
-                            p = 0xFF27313Au;
-                        else if (d < wall && p != 0xFF27313Au)
-                            p = 0xFFC8D0D8u;
-                    }
-            }
-
-            // A bowl hung under its rim: the lower half of an ellipse as wide as the rim, h deep, in the
-            // picture's own colour with a dark outline and a dark rim line, so that the pan's height reads
-            // against its neighbour's.
-            void DrawBowl(std::vector<std::uint32_t> & pixels, int w, int h, const Mark& bowl)
-            {
-                const float rx = bowl.w / 2.0f, ry = static_cast<float>(bowl.h), line = 3.0f;
-                for (int y = std::max(0, bowl.y - static_cast<int>(line)); y < std::min(h, bowl.y + bowl.h + 1); ++y)
-                    for (int x = std::max(0, bowl.x - static_cast<int>(rx));
-                         x < std::min(w, bowl.x + static_cast<int>(rx) + 1); ++x) {
-                        const float dx = (x + 0.5f - bowl.x) / rx, dy = (y + 0.5f - bowl.y) / ry;
-                        const float d = std::sqrt(dx * dx + std::max(0.0f, dy) * std::max(0.0f, dy));
-                        if (d >= 1.0f) continue;
-                        std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
-                        const bool rim = y < bowl.y + static_cast<int>(line) || d > 1.0f - line / std::min(rx, ry);
-                        p = rim ? 0xFF1E1A16u : (p | 0xFF000000u);
-                    }
-            }
-
-            // A piece of whole cells: the picture cut clear outside the cells it keeps, a light line round each
-            // kept cell, so that a player sees which cells of a board the piece takes.
-            void CutToCells(std::vector<std::uint32_t> & pixels, int w, int h, const Mark& cells)
-            {
-                for (int y = 0; y < h; ++y)
-                    for (int x = 0; x < w; ++x) {
-                        const int dx = x - cells.x, dy = y - cells.y;
-                        const int column = dx < 0 ? -1 : dx / cells.w, row = dy < 0 ? -1 : dy / cells.w;
-                        std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
-                        if (column < 0 || row < 0 || column > 3 || row > 3 || !((cells.h >> (row * 4 + column)) & 1)) {
-                            p &= 0x00FFFFFFu;
-                            continue;
-                        }
-                        if (OnCellLine(dx % cells.w, dy % cells.w, cells.w)) p = 0xFF000000u | kCellLine;
-                    }
-            }
-
-            // A dark plate with its text in light letters, over whatever the picture shows there, so that a
-            // name the picture would give (its file's) yields to what the player must read.
-            void DrawPlate(std::vector<std::uint32_t> & pixels, int w, int h, const Mark& plate, const BitmapFont* font)
-            {
-                for (int y = std::max(0, plate.y); y < std::min(h, plate.y + plate.h); ++y)
-                    for (int x = std::max(0, plate.x); x < std::min(w, plate.x + plate.w); ++x) {
-                        // On a see-through picture the plate stays faintly see-through, as the picture is.
-                        std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
-                        p = (p >> 24) == 0xFFu ? 0xFF202020u : 0xA0202020u;
-                    }
-                if (font)
-                    DrawName(pixels, w, h, Area{plate.x, plate.y, plate.w, plate.h}, plate.label, *font, kHoleRing);
-            }
-
-            // A dial's grip ring: ridges, dark and light in turn, between two radii round (x, y), on the
-            // picture's opaque pixels only; a player sees where the dial is taken.
-            void DrawRing(std::vector<std::uint32_t> & pixels, int w, int h, const Mark& ring)
-            {
-                constexpr int kRidges = 40;
-                for (int y = std::max(0, ring.y - ring.h); y < std::min(h, ring.y + ring.h); ++y)
-                    for (int x = std::max(0, ring.x - ring.h); x < std::min(w, ring.x + ring.h); ++x) {
-                        const float dx = x + 0.5f - ring.x, dy = y + 0.5f - ring.y, d = std::hypot(dx, dy);
-                        std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
-                        if (d < ring.w || d > ring.h || p >> 24 == 0) continue;
-                        const int ridge =
-                            static_cast<int>((std::atan2(dy, dx) + 3.1415927f) / 6.2831853f * 2 * kRidges);
-                        const bool edge = d < ring.w + 2 || d > ring.h - 2;
-                        p = (p & 0xFF000000u) | (edge || ridge % 2 ? 0x3A3226u : 0xD8C89Au);
-                    }
-            }
-
-            void DrawMarks(std::vector<std::uint32_t> & pixels, int w, int h, const std::string& path,
-                           const std::vector<Mark>& marks, const BitmapFont* font)
-            {
-                for (const Mark& mark : marks) {
-                    if (mark.path != path) continue;
-                    if (mark.kind == "hole") {
-                        DrawHole(pixels, w, h, mark);
-                        const int below = mark.y + mark.w + std::max(2, mark.w / 5) + 2;
-                        if (font && !mark.label.empty())
-                            DrawName(pixels, w, h, Area{mark.x - 3 * mark.w, below, 6 * mark.w, 24}, mark.label, *font,
-                                     kHoleRing);
-                        continue;
-                    }
-                    if (mark.kind == "grid") {
-                        DrawGrid(pixels, w, h, mark);
-                        continue;
-                    }
-                    if (mark.kind == "pipe") {
-                        DrawPipe(pixels, w, h, mark);
-                        continue;
-                    }
-                    if (mark.kind == "line") {
-                        const float half = std::max(1, mark.rows) / 2.0f;
-                        DrawPipe(pixels, w, h, mark, half, half + std::max(1.0f, half / 2));
-                        continue;
-                    }
-                    if (mark.kind == "bowl") {
-                        DrawBowl(pixels, w, h, mark);
-                        continue;
-                    }
-                    if (mark.kind == "cells") {
-                        CutToCells(pixels, w, h, mark);
-                        continue;
-                    }
-                    if (mark.kind == "plate") {
-                        DrawPlate(pixels, w, h, mark, font);
-                        continue;
-                    }
-                    if (mark.kind == "ring") {
-                        DrawRing(pixels, w, h, mark);
-                        continue;
-                    }
-                    if (mark.kind == "centre" || mark.kind == "name") continue; // the picture was made with it
-                    for (int y = std::max(0, mark.y); y < std::min(h, mark.y + mark.h); ++y)
-                        for (int x = std::max(0, mark.x); x < std::min(w, mark.x + mark.w); ++x)
-                            pixels[static_cast<size_t>(y) * w + x] &= 0x00FFFFFFu;
-                }
-            }
-
-            // A picture whose subject lies off its middle, at its "centre" mark: made at the size of the mark's
-            // disc and laid with its middle there, the rest clear (the pictures of a screw set in a hole lie off
-            // the screw's own place, by the board's layout; the screw's head must show over that place, the
-            // hole).
-            std::vector<std::uint32_t> PictureOf(const ManifestRow& row, const BitmapFont* font, Role role,
-                                                 const std::vector<Mark>& marks)
-            {
-                const auto centre = std::find_if(marks.begin(), marks.end(), [&](const Mark& m) {
-                    return m.kind == "centre" && m.path == row.path;
-                });
-                const auto named = std::find_if(marks.begin(), marks.end(),
-                                                [&](const Mark& m) { return m.kind == "name" && m.path == row.path; });
-                const std::string shown = placeholder_roles::ShownName(row.path);
-                if (centre == marks.end())
-                    return Placeholder(row, font, role, named == marks.end() ? shown : named->label);
-                ManifestRow disc = row;
-                disc.width = disc.height = 2 * centre->w;
-                const std::vector<std::uint32_t> subject =
-                    Placeholder(disc, font, role, centre->label.empty() ? shown : centre->label);
-                std::vector<std::uint32_t> pixels(static_cast<size_t>(row.width) * row.height, 0u);
-                for (int y = 0; y < disc.height; ++y)
-                    for (int x = 0; x < disc.width; ++x) {
-                        const int px = centre->x - centre->w + x, py = centre->y - centre->w + y;
-                        if (px >= 0 && py >= 0 && px < row.width && py < row.height)
-                            pixels[static_cast<size_t>(py) * row.width + px] =
-                                subject[static_cast<size_t>(y) * disc.width + x];
-                    }
-                return pixels;
-            }
-
-            // A piece mask: opaque but for its four corners, cut round.
-            std::vector<std::uint32_t> PhotoMask(int w, int h)
-            {
-                std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0xFFFFFFFFu);
-                const float r = std::min(w, h) / 6.0f;
-                for (int y = 0; y < h; ++y)
-                    for (int x = 0; x < w; ++x) {
-                        const float dx = std::max({r - (x + 0.5f), (x + 0.5f) - (w - r), 0.0f});
-                        const float dy = std::max({r - (y + 0.5f), (y + 0.5f) - (h - r), 0.0f});
-                        if (dx * dx + dy * dy > r * r) pixels[static_cast<size_t>(y) * w + x] = 0x00FFFFFFu;
-                    }
-                return pixels;
-            }
-
-            int WritePhotoMasks(const std::string& gameData, const std::string& out)
-            {
-                std::ifstream in(gameData, std::ios::binary);
-                const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-                CGameData data;
-                try {
-                    Core::Xml::CXmlDocument doc;
-                    doc.Parse(text);
-                    gamedata_xml::Read(doc.FirstChildElement("gamedata"), data);
-                } catch (const std::exception& e) {
-                    std::fprintf(stderr, "%s: %s\n", gameData.c_str(), e.what());
-                    return 1;
-                }
-                int written = 0;
-                for (const PhotoLevelState& level : data.newGameState.photopuzzleLevels)
-                    for (const PhotoPieceState& piece : level.pieceStates) {
-                        const bool plainName =
-                            !piece.name.empty() &&
-                            piece.name.find_first_not_of(
-                                "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
-                        if (!plainName || piece.width <= 0 || piece.height <= 0 || piece.width > 2048 ||
-                            piece.height > 2048)
-                            continue;
-                        const fs::path target =
-                            fs::path(out) / "images/Minigames/PhotoPuzzle/Levels" / (piece.name + ".png");
-                        fs::create_directories(target.parent_path());
-                        const std::vector<std::uint32_t> pixels = PhotoMask(piece.width, piece.height);
-                        if (!platform::WritePng(target.string(), piece.width, piece.height, pixels.data())) {
-                            std::fprintf(stderr, "cannot write %s\n", target.string().c_str());
-                            return 1;
-                        }
-                        ++written;
-                    }
-                std::printf("%d photo masks in %s\n", written, out.c_str());
-                return 0;
-            }
-
-            int Usage()
-            {
-                std::fprintf(stderr,
-                             "usage: make_placeholder_art --manifest file.csv --out content-folder [--font Name.bin]"
-                             " [--only images/path.png] [--see-through 1] [--roles roles.csv] [--marks marks.csv]\n"
-                             "       make_placeholder_art --photo-masks gamedata.xml --out content-folder\n");
-                return 2;
-            }
-
-        } // namespace
-
-    int main(int argc, char** argv)
-    {
-        std::string manifest, out, fontFile, only, photoMasks, rolesFile, marksFile;
-        bool seeThrough = false;
-        for (int i = 1; i + 1 < argc; i += 2) {
-            const std::string key = argv[i], value = argv[i + 1];
-            if (key == "--manifest")
-                manifest = value;
-            else if (key == "--out")
-                out = value;
-            else if (key == "--font")
-                fontFile = value;
-            else if (key == "--only")
-                only = value;
-            else if (key == "--photo-masks")
-                photoMasks = value;
-            else if (key == "--roles")
-                rolesFile = value;
-            else if (key == "--marks")
-                marksFile = value;
-            else if (key == "--see-through")
-                seeThrough = value == "1";
+// A coin lying flat, seen aslant: a face outlined in the shade of its edge, over an edge band that
+// ends in a dark line, clear round it. Coins stacked a few pixels apart each show their edge under
+// the next one's, so a stack reads as so many dark lines and each coin is hit where its edge shows.
+std::vector<std::uint32_t> CoinPicture(int w, int h, std::uint32_t fill)
+{
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, fill & 0x00FFFFFFu);
+    const float cx = w / 2.0f, cy = h * 0.42f, rx = w * 0.47f, ry = h * 0.36f;
+    const float edge = h * 0.17f, line = h * 0.05f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f - cx) / rx;
+            if (std::fabs(dx) >= 1) continue;
+            const float half = ry * std::sqrt(1 - dx * dx), py = y + 0.5f;
+            if (py < cy - half || py > cy + edge + half) continue;
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            const float dy = (py - cy) / ry;
+            if (py > cy + edge + half - line)
+                p = Darker(fill, 0.25f);
+            else if (py > cy + half)
+                p = Darker(fill, 0.7f);
             else
-                return Usage();
+                p = std::sqrt(dx * dx + dy * dy) > 0.88f ? Darker(fill, 0.7f) : fill;
         }
-        if (!photoMasks.empty() && !out.empty()) return WritePhotoMasks(photoMasks, out);
-        if (manifest.empty() || out.empty()) return Usage();
-        std::vector<ManifestRow> rows;
-        if (!texture_manifest::Read(manifest, rows)) {
-            std::fprintf(stderr, "cannot read the manifest %s\n", manifest.c_str());
-            return 1;
+    return pixels;
+}
+
+// A ring of light in one colour round a clear middle, its band a sixth of the shorter side: laid
+// over a picture, it lights the picture's edge and leaves the picture readable.
+std::vector<std::uint32_t> GlowPicture(int w, int h, std::uint32_t colour)
+{
+    const int band = std::max(4, std::min(w, h) / 6);
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, colour & 0x00FFFFFFu);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x < band || y < band || x >= w - band || y >= h - band) pixels[static_cast<size_t>(y) * w + x] = colour;
+    return pixels;
+}
+
+// A soft light in a warm colour: strongest in the middle and fading to nothing at the picture's
+// edge, with no border, so that it reads as light over the room and never as a box.
+std::vector<std::uint32_t> SoftGlowPicture(int w, int h)
+{
+    constexpr std::uint32_t kWarm = 0x00FFE8A0u;
+    constexpr float kPeak = 110.0f;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, kWarm);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+            const float fade = std::max(0.0f, 1 - (dx * dx + dy * dy));
+            pixels[static_cast<size_t>(y) * w + x] |= static_cast<std::uint32_t>(kPeak * fade * fade) << 24;
         }
-        std::vector<placeholder_roles::Rule> roles;
-        if (!rolesFile.empty() && !placeholder_roles::Read(rolesFile, roles)) {
-            std::fprintf(stderr, "cannot read the role table %s\n", rolesFile.c_str());
-            return 1;
+    return pixels;
+}
+
+// A pressed button's plate: far lighter than a button's dark ground, so that a button that shows it
+// while it takes no click looks apart from a live one, and its light caption still reads.
+constexpr std::uint32_t kPressedGrey = 0xFF8C929Au;
+
+// The fill of a card by its role: text grounds dark, puzzle backdrops a deep shade of the folder's
+// colour, things clicked in a room strong and of the hue opposite their room's.
+std::uint32_t FillOf(Role role, const std::string& folder, const std::string& name)
+{
+    if (role == Role::Field) return 0xFF242A33u;
+    if (role == Role::Lit) return 0xFFF2E8CCu;
+    if (role == Role::Dim) return 0xFF3C4350u;
+    if (role == Role::Ground) return Darker(FolderColour(folder, name), 0.45f);
+    if (role == Role::Thing || role == Role::Coin)
+        return Hsv(std::fmod(FolderHue(folder, name) + 180.0f, 360.0f), 0.6f, 0.95f);
+    return FolderColour(folder, name);
+}
+
+// The picture of the row by its role; a card or disc is written `text` (its name unless told).
+std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont* font, Role role,
+                                       const std::string& text)
+{
+    const int w = row.width, h = row.height;
+    const std::string folder = row.path.substr(0, row.path.rfind('/'));
+    const std::uint32_t fill = FillOf(role, folder, NameOf(row));
+    if (role == Role::Frame || role == Role::Cover)
+        return FramePicture(row, role == Role::Frame ? font : nullptr, fill, text);
+    if (role == Role::MarkOn || role == Role::MarkOff || role == Role::MarkLocked) return MarkPicture(w, h, role);
+    if (role == Role::Sign || role == Role::SignLeft) return SignPicture(w, h, NameOf(row), role == Role::SignLeft);
+    if (role == Role::Dark || role == Role::DarkHole) return DarkPicture(w, h, role == Role::DarkHole);
+    if (role == Role::Fill) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, fill);
+    if (role == Role::Shade) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, 0x30101014u);
+    if (role == Role::Rail) return RailPicture(w, h, fill);
+    if (role == Role::Pressed) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, kPressedGrey);
+    if (role == Role::Figure) return FigurePicture(row, font, fill, text);
+    if (role == Role::Coin) return CoinPicture(w, h, fill);
+    if (role == Role::ArrowLeft || role == Role::ArrowRight) return ArrowPicture(w, h, role == Role::ArrowRight);
+    if (role == Role::Cross) return CrossPicture(w, h);
+    if (role == Role::Link) return LinkPicture(w, h);
+    if (role == Role::Pointer) {
+        std::string lower = NameOf(row);
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return PointerPicture(w, h, PointerColour(lower), lower);
+    }
+    if (role == Role::Rim) return FramePicture(row, nullptr, 0xFFB4A684u);
+    if (role == Role::GlowGreen) return GlowPicture(w, h, 0xFF20DC40u);
+    if (role == Role::GlowWhite) return GlowPicture(w, h, 0xFFFFFFFFu);
+    if (role == Role::Glow) return SoftGlowPicture(w, h);
+    // Clear in the picture's colour, which the marks drawn into it take.
+    if (role == Role::Clear) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, fill & 0x00FFFFFFu);
+    const std::uint32_t border = role == Role::Field ? 0xFF8090A0u : Darker(fill, 0.55f);
+    const int outline = std::max(1, std::min(w, h) / 64);
+    std::vector<std::uint32_t> pixels = Card(w, h, fill, border, outline);
+    // Text grounds and backdrops carry the game's own words, buttons and pieces: a name of the
+    // picture under them would read as one of those. A thing's name stays inside its rim.
+    const bool named = placeholder_roles::WritesName(role);
+    const Area nameArea = role == Role::Thing ? Area{w / 6, h / 6, w - w / 3, h - h / 3} : Area{0, 0, w, h};
+    // A dark card's name is written lighter than the card, any other's darker.
+    const std::uint32_t ink = role == Role::Dim ? 0xFFA8B0BCu : Darker(fill, 0.3f);
+    const std::string shown = role == Role::Panel ? placeholder_roles::PanelCaption(NameOf(row)) : text;
+    if (font && named && !shown.empty()) DrawName(pixels, w, h, nameArea, shown, *font, ink);
+    if (row.hitMode == 2 || role == Role::Round) ApplyShape(pixels, w, h);
+    if (role == Role::Thing || role == Role::Object || role == Role::Item) DrawRim(pixels, w, h, Darker(fill, 0.3f));
+    if (role == Role::Translucent) MakeTranslucent(pixels, w, h, fill, outline);
+    return pixels;
+}
+
+// Marks drawn into a picture where the player must see or aim through it: a hole where a piece
+// goes (a screw's hole in a plate: a dark disc in a light ring), a window cut clear where a
+// part under the picture shows (a radio's signal screen), or a board's cells outlined where pieces
+// are dropped (a kit's compartments), or a pipe laid between two places (a valve board's network),
+// or the middle of a picture whose subject lies off its middle (a screw set in a hole).
+struct Mark {
+    std::string kind, path;
+    // A hole: centre and radius in w; a window: top-left corner and size; a grid: top-left corner,
+    // the cell's side in w, columns in h and rows; a pipe: one end, the other end in w and h; cells:
+    // the top-left cell's corner, the cell's side in w and in h the cells kept, one bit each, four
+    // to a row; a centre: the subject's middle and its radius in w; a line: as a pipe, its thickness
+    // in rows; a bowl: its rim's middle, width and depth.
+    int x = 0, y = 0, w = 0, h = 0, rows = 0;
+    // A hole's: the name of the piece it takes, written under it; a plate's text; a centre's: what
+    // the subject is written in place of the picture's name.
+    std::string label;
+};
+
+// "hole,path,x,y,radius[,label]", "window,path,left,top,width,height",
+// "grid,path,left,top,cell,columns,rows", "pipe,path,x0,y0,x1,y1", "cells,path,left,top,cell,bits"
+// "plate,path,left,top,width,height,text", "centre,path,x,y,radius[,text]",
+// "line,path,x0,y0,x1,y1,thickness", "bowl,path,x,y,width,depth", "ring,path,x,y,inner,outer" (a
+// dial's grip ring) and "name,path,text" rows (the
+// text written in place of the picture's name), "#" comments; false when
+// the file cannot be read or a row is malformed.
+// What follows the path in each kind's row: how many numbers (x, y, w, then h, then rows), whether
+// those after x and y are sizes (positive), and what text ends the row.
+enum class MarkText { None, Word, Rest };
+struct MarkForm {
+    const char* kind;
+    int numbers;
+    bool sized;
+    MarkText text;
+};
+constexpr MarkForm kMarkForms[] = {
+    {"hole", 3, true, MarkText::Word},   {"window", 4, true, MarkText::None}, {"grid", 5, true, MarkText::None},
+    {"pipe", 4, false, MarkText::None},  {"cells", 4, true, MarkText::None},  {"plate", 4, true, MarkText::Rest},
+    {"centre", 3, true, MarkText::Word}, {"line", 5, false, MarkText::None},  {"bowl", 4, true, MarkText::None},
+    {"name", 0, false, MarkText::Rest},  {"ring", 4, true, MarkText::None},
+};
+
+bool ReadMark(std::istringstream& row, Mark& mark)
+{
+    if (!(row >> mark.kind >> mark.path)) return false;
+    const auto form = std::find_if(std::begin(kMarkForms), std::end(kMarkForms),
+                                   [&](const MarkForm& f) { return mark.kind == f.kind; });
+    if (form == std::end(kMarkForms)) return false;
+    int* const numbers[] = {&mark.x, &mark.y, &mark.w, &mark.h, &mark.rows};
+    for (int i = 0; i < form->numbers; ++i) {
+        if (!(row >> *numbers[i])) return false;
+        if (form->sized && i >= 2 && *numbers[i] <= 0) return false;
+    }
+    if (form->text == MarkText::Word) row >> mark.label;
+    if (form->text == MarkText::Rest) std::getline(row >> std::ws, mark.label);
+    return form->text != MarkText::Rest || !mark.label.empty();
+}
+
+bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
+{
+    std::ifstream in(file);
+    if (!in) return false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::replace(line.begin(), line.end(), ',', ' ');
+        std::istringstream row(line);
+        Mark mark;
+        if (!ReadMark(row, mark)) return false;
+        marks.push_back(mark);
+    }
+    return true;
+}
+
+constexpr std::uint32_t kHoleRing = 0xFFE8E0C8u;
+
+void DrawHole(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& hole)
+{
+    const int radius = hole.w, ring = std::max(2, radius / 5);
+    for (int y = std::max(0, hole.y - radius - ring); y < std::min(h, hole.y + radius + ring); ++y)
+        for (int x = std::max(0, hole.x - radius - ring); x < std::min(w, hole.x + radius + ring); ++x) {
+            const float d = std::hypot(x + 0.5f - hole.x, y + 0.5f - hole.y);
+            if (d < radius)
+                pixels[static_cast<size_t>(y) * w + x] = 0xFF1A1410u;
+            else if (d < radius + ring)
+                pixels[static_cast<size_t>(y) * w + x] = kHoleRing;
         }
-        std::vector<Mark> marks;
-        if (!marksFile.empty() && !ReadMarks(marksFile, marks)) {
-            std::fprintf(stderr, "cannot read the mark table %s\n", marksFile.c_str());
-            return 1;
+}
+
+// The light line round a cell: half of it on each side of the cells' border.
+constexpr int kHalfLine = 2;
+constexpr std::uint32_t kCellLine = 0x00D8E0E8u;
+
+// Whether (cx, cy), from a cell's top-left corner, lies on the line round a cell of side `cell`.
+bool OnCellLine(int cx, int cy, int cell)
+{
+    return cx < kHalfLine || cx >= cell - kHalfLine || cy < kHalfLine || cy >= cell - kHalfLine;
+}
+
+// Light lines round every cell of the board, each opaque cell a shade lighter than the ground it
+// lies on.
+void DrawGrid(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& grid)
+{
+    const int right = grid.x + grid.w * grid.h, bottom = grid.y + grid.w * grid.rows;
+    for (int y = std::max(0, grid.y - kHalfLine); y < std::min(h, bottom + kHalfLine); ++y)
+        for (int x = std::max(0, grid.x - kHalfLine); x < std::min(w, right + kHalfLine); ++x) {
+            const int cx = (x - grid.x + grid.w) % grid.w, cy = (y - grid.y + grid.w) % grid.w;
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            if (OnCellLine(cx, cy, grid.w))
+                p = (p & 0xFF000000u) | kCellLine; // as see-through as the picture there
+            else if (x >= grid.x && y >= grid.y && x < right && y < bottom && p >> 24 == 255)
+                p = 0xFF000000u | (((p & 0x00FEFEFEu) >> 1) + 0x00404040u);
         }
-        BitmapFont font;
-        const bool haveFont = !fontFile.empty() && LoadFont(fontFile, font);
-        if (!fontFile.empty() && !haveFont)
-            std::fprintf(stderr, "font %s not readable: pictures without names\n", fontFile.c_str());
-        int written = 0;
-        for (const ManifestRow& row : rows) {
-            if ((!only.empty() && row.path != only) || row.width <= 0 || row.height <= 0) continue;
-            const fs::path target = fs::path(out) / row.path;
+}
+
+// A dark pipe with light walls from (x, y) to (w, h), round at its ends, so that a player follows
+// which place feeds which; a line is the same, as thick as its row says.
+void DrawPipe(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& pipe, float core = 5.0f, float wall = 7.5f)
+{
+    const float ax = static_cast<float>(pipe.x), ay = static_cast<float>(pipe.y);
+    const float dx = static_cast<float>(pipe.w) - ax, dy = static_cast<float>(pipe.h) - ay;
+    const float length2 = std::max(1.0f, dx * dx + dy * dy);
+    const int reach = static_cast<int>(wall) + 1;
+    for (int y = std::max(0, std::min(pipe.y, pipe.h) - reach); y < std::min(h, std::max(pipe.y, pipe.h) + reach); ++y)
+        for (int x = std::max(0, std::min(pipe.x, pipe.w) - reach); x < std::min(w, std::max(pipe.x, pipe.w) + reach);
+             ++x) {
+            const float px = x + 0.5f - ax, py = y + 0.5f - ay;
+            const float t = std::clamp((px * dx + py * dy) / length2, 0.0f, 1.0f);
+            const float d = std::hypot(px - t * dx, py - t * dy);
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            if (d < core)
+                p = 0xFF27313Au;
+            else if (d < wall && p != 0xFF27313Au)
+                p = 0xFFC8D0D8u;
+        }
+}
+
+// A bowl hung under its rim: the lower half of an ellipse as wide as the rim, h deep, in the
+// picture's own colour with a dark outline and a dark rim line, so that the pan's height reads
+// against its neighbour's.
+void DrawBowl(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& bowl)
+{
+    const float rx = bowl.w / 2.0f, ry = static_cast<float>(bowl.h), line = 3.0f;
+    for (int y = std::max(0, bowl.y - static_cast<int>(line)); y < std::min(h, bowl.y + bowl.h + 1); ++y)
+        for (int x = std::max(0, bowl.x - static_cast<int>(rx)); x < std::min(w, bowl.x + static_cast<int>(rx) + 1);
+             ++x) {
+            const float dx = (x + 0.5f - bowl.x) / rx, dy = (y + 0.5f - bowl.y) / ry;
+            const float d = std::sqrt(dx * dx + std::max(0.0f, dy) * std::max(0.0f, dy));
+            if (d >= 1.0f) continue;
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            const bool rim = y < bowl.y + static_cast<int>(line) || d > 1.0f - line / std::min(rx, ry);
+            p = rim ? 0xFF1E1A16u : (p | 0xFF000000u);
+        }
+}
+
+// A piece of whole cells: the picture cut clear outside the cells it keeps, a light line round each
+// kept cell, so that a player sees which cells of a board the piece takes.
+void CutToCells(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& cells)
+{
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int dx = x - cells.x, dy = y - cells.y;
+            const int column = dx < 0 ? -1 : dx / cells.w, row = dy < 0 ? -1 : dy / cells.w;
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            if (column < 0 || row < 0 || column > 3 || row > 3 || !((cells.h >> (row * 4 + column)) & 1)) {
+                p &= 0x00FFFFFFu;
+                continue;
+            }
+            if (OnCellLine(dx % cells.w, dy % cells.w, cells.w)) p = 0xFF000000u | kCellLine;
+        }
+}
+
+// A dark plate with its text in light letters, over whatever the picture shows there, so that a
+// name the picture would give (its file's) yields to what the player must read.
+void DrawPlate(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& plate, const BitmapFont* font)
+{
+    for (int y = std::max(0, plate.y); y < std::min(h, plate.y + plate.h); ++y)
+        for (int x = std::max(0, plate.x); x < std::min(w, plate.x + plate.w); ++x) {
+            // On a see-through picture the plate stays faintly see-through, as the picture is.
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            p = (p >> 24) == 0xFFu ? 0xFF202020u : 0xA0202020u;
+        }
+    if (font) DrawName(pixels, w, h, Area{plate.x, plate.y, plate.w, plate.h}, plate.label, *font, kHoleRing);
+}
+
+// A dial's grip ring: ridges, dark and light in turn, between two radii round (x, y), on the
+// picture's opaque pixels only; a player sees where the dial is taken.
+void DrawRing(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& ring)
+{
+    constexpr int kRidges = 40;
+    for (int y = std::max(0, ring.y - ring.h); y < std::min(h, ring.y + ring.h); ++y)
+        for (int x = std::max(0, ring.x - ring.h); x < std::min(w, ring.x + ring.h); ++x) {
+            const float dx = x + 0.5f - ring.x, dy = y + 0.5f - ring.y, d = std::hypot(dx, dy);
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            if (d < ring.w || d > ring.h || p >> 24 == 0) continue;
+            const int ridge = static_cast<int>((std::atan2(dy, dx) + 3.1415927f) / 6.2831853f * 2 * kRidges);
+            const bool edge = d < ring.w + 2 || d > ring.h - 2;
+            p = (p & 0xFF000000u) | (edge || ridge % 2 ? 0x3A3226u : 0xD8C89Au);
+        }
+}
+
+void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& path,
+               const std::vector<Mark>& marks, const BitmapFont* font)
+{
+    for (const Mark& mark : marks) {
+        if (mark.path != path) continue;
+        if (mark.kind == "hole") {
+            DrawHole(pixels, w, h, mark);
+            const int below = mark.y + mark.w + std::max(2, mark.w / 5) + 2;
+            if (font && !mark.label.empty())
+                DrawName(pixels, w, h, Area{mark.x - 3 * mark.w, below, 6 * mark.w, 24}, mark.label, *font, kHoleRing);
+            continue;
+        }
+        if (mark.kind == "grid") {
+            DrawGrid(pixels, w, h, mark);
+            continue;
+        }
+        if (mark.kind == "pipe") {
+            DrawPipe(pixels, w, h, mark);
+            continue;
+        }
+        if (mark.kind == "line") {
+            const float half = std::max(1, mark.rows) / 2.0f;
+            DrawPipe(pixels, w, h, mark, half, half + std::max(1.0f, half / 2));
+            continue;
+        }
+        if (mark.kind == "bowl") {
+            DrawBowl(pixels, w, h, mark);
+            continue;
+        }
+        if (mark.kind == "cells") {
+            CutToCells(pixels, w, h, mark);
+            continue;
+        }
+        if (mark.kind == "plate") {
+            DrawPlate(pixels, w, h, mark, font);
+            continue;
+        }
+        if (mark.kind == "ring") {
+            DrawRing(pixels, w, h, mark);
+            continue;
+        }
+        if (mark.kind == "centre" || mark.kind == "name") continue; // the picture was made with it
+        for (int y = std::max(0, mark.y); y < std::min(h, mark.y + mark.h); ++y)
+            for (int x = std::max(0, mark.x); x < std::min(w, mark.x + mark.w); ++x)
+                pixels[static_cast<size_t>(y) * w + x] &= 0x00FFFFFFu;
+    }
+}
+
+// A picture whose subject lies off its middle, at its "centre" mark: made at the size of the mark's
+// disc and laid with its middle there, the rest clear (the pictures of a screw set in a hole lie off
+// the screw's own place, by the board's layout; the screw's head must show over that place, the
+// hole).
+std::vector<std::uint32_t> PictureOf(const ManifestRow& row, const BitmapFont* font, Role role,
+                                     const std::vector<Mark>& marks)
+{
+    const auto centre = std::find_if(marks.begin(), marks.end(),
+                                     [&](const Mark& m) { return m.kind == "centre" && m.path == row.path; });
+    const auto named =
+        std::find_if(marks.begin(), marks.end(), [&](const Mark& m) { return m.kind == "name" && m.path == row.path; });
+    const std::string shown = placeholder_roles::ShownName(row.path);
+    if (centre == marks.end()) return Placeholder(row, font, role, named == marks.end() ? shown : named->label);
+    ManifestRow disc = row;
+    disc.width = disc.height = 2 * centre->w;
+    const std::vector<std::uint32_t> subject =
+        Placeholder(disc, font, role, centre->label.empty() ? shown : centre->label);
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(row.width) * row.height, 0u);
+    for (int y = 0; y < disc.height; ++y)
+        for (int x = 0; x < disc.width; ++x) {
+            const int px = centre->x - centre->w + x, py = centre->y - centre->w + y;
+            if (px >= 0 && py >= 0 && px < row.width && py < row.height)
+                pixels[static_cast<size_t>(py) * row.width + px] = subject[static_cast<size_t>(y) * disc.width + x];
+        }
+    return pixels;
+}
+
+// A piece mask: opaque but for its four corners, cut round.
+std::vector<std::uint32_t> PhotoMask(int w, int h)
+{
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0xFFFFFFFFu);
+    const float r = std::min(w, h) / 6.0f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = std::max({r - (x + 0.5f), (x + 0.5f) - (w - r), 0.0f});
+            const float dy = std::max({r - (y + 0.5f), (y + 0.5f) - (h - r), 0.0f});
+            if (dx * dx + dy * dy > r * r) pixels[static_cast<size_t>(y) * w + x] = 0x00FFFFFFu;
+        }
+    return pixels;
+}
+
+int WritePhotoMasks(const std::string& gameData, const std::string& out)
+{
+    std::ifstream in(gameData, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    CGameData data;
+    try {
+        Core::Xml::CXmlDocument doc;
+        doc.Parse(text);
+        gamedata_xml::Read(doc.FirstChildElement("gamedata"), data);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", gameData.c_str(), e.what());
+        return 1;
+    }
+    int written = 0;
+    for (const PhotoLevelState& level : data.newGameState.photopuzzleLevels)
+        for (const PhotoPieceState& piece : level.pieceStates) {
+            const bool plainName =
+                !piece.name.empty() &&
+                piece.name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") ==
+                    std::string::npos;
+            if (!plainName || piece.width <= 0 || piece.height <= 0 || piece.width > 2048 || piece.height > 2048)
+                continue;
+            const fs::path target = fs::path(out) / "images/Minigames/PhotoPuzzle/Levels" / (piece.name + ".png");
             fs::create_directories(target.parent_path());
-            std::vector<std::uint32_t> pixels =
-                PictureOf(row, haveFont ? &font : nullptr, placeholder_roles::RoleOf(roles, row.path), marks);
-            if (seeThrough) ClearInside(pixels, row.width, row.height);
-            DrawMarks(pixels, row.width, row.height, row.path, marks, haveFont ? &font : nullptr);
-            const bool jpeg = target.extension() == ".jpg";
-            if (!(jpeg ? platform::WriteJpeg(target.string(), row.width, row.height, pixels.data())
-                       : platform::WritePng(target.string(), row.width, row.height, pixels.data()))) {
+            const std::vector<std::uint32_t> pixels = PhotoMask(piece.width, piece.height);
+            if (!platform::WritePng(target.string(), piece.width, piece.height, pixels.data())) {
                 std::fprintf(stderr, "cannot write %s\n", target.string().c_str());
                 return 1;
             }
             ++written;
         }
-        std::printf("%d placeholder pictures in %s\n", written, out.c_str());
-        return 0;
+    std::printf("%d photo masks in %s\n", written, out.c_str());
+    return 0;
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: make_placeholder_art --manifest file.csv --out content-folder [--font Name.bin]"
+                         " [--only images/path.png] [--see-through 1] [--roles roles.csv] [--marks marks.csv]\n"
+                         "       make_placeholder_art --photo-masks gamedata.xml --out content-folder\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string manifest, out, fontFile, only, photoMasks, rolesFile, marksFile;
+    bool seeThrough = false;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string key = argv[i], value = argv[i + 1];
+        if (key == "--manifest")
+            manifest = value;
+        else if (key == "--out")
+            out = value;
+        else if (key == "--font")
+            fontFile = value;
+        else if (key == "--only")
+            only = value;
+        else if (key == "--photo-masks")
+            photoMasks = value;
+        else if (key == "--roles")
+            rolesFile = value;
+        else if (key == "--marks")
+            marksFile = value;
+        else if (key == "--see-through")
+            seeThrough = value == "1";
+        else
+            return Usage();
     }
+    if (!photoMasks.empty() && !out.empty()) return WritePhotoMasks(photoMasks, out);
+    if (manifest.empty() || out.empty()) return Usage();
+    std::vector<ManifestRow> rows;
+    if (!texture_manifest::Read(manifest, rows)) {
+        std::fprintf(stderr, "cannot read the manifest %s\n", manifest.c_str());
+        return 1;
+    }
+    std::vector<placeholder_roles::Rule> roles;
+    if (!rolesFile.empty() && !placeholder_roles::Read(rolesFile, roles)) {
+        std::fprintf(stderr, "cannot read the role table %s\n", rolesFile.c_str());
+        return 1;
+    }
+    std::vector<Mark> marks;
+    if (!marksFile.empty() && !ReadMarks(marksFile, marks)) {
+        std::fprintf(stderr, "cannot read the mark table %s\n", marksFile.c_str());
+        return 1;
+    }
+    BitmapFont font;
+    const bool haveFont = !fontFile.empty() && LoadFont(fontFile, font);
+    if (!fontFile.empty() && !haveFont)
+        std::fprintf(stderr, "font %s not readable: pictures without names\n", fontFile.c_str());
+    int written = 0;
+    for (const ManifestRow& row : rows) {
+        if ((!only.empty() && row.path != only) || row.width <= 0 || row.height <= 0) continue;
+        const fs::path target = fs::path(out) / row.path;
+        fs::create_directories(target.parent_path());
+        std::vector<std::uint32_t> pixels =
+            PictureOf(row, haveFont ? &font : nullptr, placeholder_roles::RoleOf(roles, row.path), marks);
+        if (seeThrough) ClearInside(pixels, row.width, row.height);
+        DrawMarks(pixels, row.width, row.height, row.path, marks, haveFont ? &font : nullptr);
+        const bool jpeg = target.extension() == ".jpg";
+        if (!(jpeg ? platform::WriteJpeg(target.string(), row.width, row.height, pixels.data())
+                   : platform::WritePng(target.string(), row.width, row.height, pixels.data()))) {
+            std::fprintf(stderr, "cannot write %s\n", target.string().c_str());
+            return 1;
+        }
+        ++written;
+    }
+    std::printf("%d placeholder pictures in %s\n", written, out.c_str());
+    return 0;
+}
