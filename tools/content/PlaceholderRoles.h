@@ -50,7 +50,7 @@ enum class Role {
     Object,      // a thing drawn in a close-up or puzzle whose file name is no word: a rimmed card, no name
     Panel,       // a comic panel: a card captioned in words made from its name, never the raw name itself
     Pointer,     // the mouse pointer: a plain arrow, its tip at the top left corner, no name
-    Item,        // a thing the player carries: a card of its own colour with a dark rim and its name
+    Item,        // a thing the player carries: a card of its own colour with its name across it
 };
 
 // Whether the picture of a role carries the picture's name (or the words a mark gives in its place).

@@ -569,7 +569,7 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     const std::string shown = role == Role::Panel ? placeholder_roles::PanelCaption(NameOf(row)) : text;
     if (font && named && !shown.empty()) DrawName(pixels, w, h, nameArea, shown, *font, ink);
     if (row.hitMode == 2 || role == Role::Round) ApplyShape(pixels, w, h);
-    if (role == Role::Thing || role == Role::Object || role == Role::Item) DrawRim(pixels, w, h, Darker(fill, 0.3f));
+    if (role == Role::Thing || role == Role::Object) DrawRim(pixels, w, h, Darker(fill, 0.3f));
     if (role == Role::Translucent) MakeTranslucent(pixels, w, h, fill, outline);
     return pixels;
 }
