@@ -28,9 +28,7 @@ protected:
     }
 };
 
-// Off in the whole program's run: after the hat fishing's run in the same process no ring shows
-// (alone it passes); to be looked into.
-TEST_F(HintSparkleSightTest, DISABLED_TheSparkleOverTheObjectStandsOut)
+TEST_F(HintSparkleSightTest, TheSparkleOverTheObjectStandsOut)
 {
     const auto level = EnterSearch();
     ASSERT_TRUE(level);
