@@ -210,6 +210,8 @@ void MP_Manager::Clear()
     m_atlasNeeded = false;
     RefreshAtlas();
     Magic_CloseAllFiles();
+    // The next start's effects play as the first start's did, whatever this one played.
+    Magic_SetRandomSeed(MAGIC_FIRST_SEED);
     m_lastTick = 0;
 }
 
