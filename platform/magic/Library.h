@@ -85,7 +85,7 @@ private:
     int m_nextDefinitionId = 1;
     std::map<std::string, std::unique_ptr<ImageRecord>> m_images;
     AtlasLayout m_atlases;
-    Random m_random{0x51C0FFEEu};
+    Random m_random{MAGIC_FIRST_SEED};
     Walk m_walk;
     std::string m_lastError;
 };

@@ -7,6 +7,8 @@ using MagicFile = int;    // 0: no file
 using MagicEmitter = int; // 0: no emitter
 
 // Results of the calls that report one.
+// The seed the particles' random numbers start from, in every start of the program.
+constexpr std::uint32_t MAGIC_FIRST_SEED = 0x51C0FFEEu;
 constexpr int MAGIC_RESULT_SUCCESS = -1;
 constexpr int MAGIC_RESULT_ERROR = -2;
 

@@ -26,43 +26,56 @@ protected:
             }
         return changed;
     }
+
+    // The hint pressed and its card of the pipe, the clock and the lamp clicked (the same kind of
+    // thing every run): the pixels round the object pointed at that turn a strong red at most.
+    void ExpectTheSparkleStandsOut(const Screen& level)
+    {
+        ASSERT_TRUE(PressChargedHint(*level));
+        RunFrames(40); // the hint's box in
+        const auto cards = Cards(*level);
+        ASSERT_FALSE(cards.empty());
+        auto picked = cards.front();
+        for (const auto& c : cards)
+            for (const auto& item : c->GetItems())
+                if (item->GetObjectName() == "im_pipe") picked = c;
+        const Core::Vector2 card = picked->GetLook()->LocalToWorld({0, 0});
+        const blindplay::ScreenPixels before(*engine, [&] { RunFrames(1); });
+        ClickAt(card);
+        RunFrames(15);
+        const std::optional<Core::Vector2> shown = EffectAt("Hint_HO");
+        ASSERT_TRUE(shown);
+        std::string pointed;
+        for (const auto& item : picked->GetItems()) {
+            const auto object = level->GetPlayer()->FindGameObject(item->GetObjectName());
+            if (object && object->GetPosition() == *shown) pointed = item->GetObjectName();
+        }
+        ASSERT_FALSE(pointed.empty());
+        const Core::Rect bounds = level->GetPlayer()->FindGameObject(pointed)->GetBounds();
+        int most = 0;
+        for (int frame = 0; frame < 6; ++frame) {
+            const blindplay::ScreenPixels during(*engine, [&] { RunFrames(4); });
+            most = std::max(most, Changed(before, during, bounds));
+        }
+        SavePngIfAsked("hint-sparkle");
+        EXPECT_GE(most, 200) << "the sparkle over " << pointed << " hardly shows";
+    }
 };
 
-// Off in the whole program's run: after the hat fishing's run in the same process no ring shows
-// (alone it passes); to be looked into.
-TEST_F(HintSparkleSightTest, DISABLED_TheSparkleOverTheObjectStandsOut)
+TEST_F(HintSparkleSightTest, TheSparkleOverTheObjectStandsOut)
 {
     const auto level = EnterSearch();
     ASSERT_TRUE(level);
-    ASSERT_TRUE(PressChargedHint(*level));
-    RunFrames(40); // the hint's box in
-    const auto cards = Cards(*level);
-    ASSERT_FALSE(cards.empty());
-    // The card of the pipe, the clock and the lamp, so that every run points at the same kind of thing.
-    auto picked = cards.front();
-    for (const auto& c : cards)
-        for (const auto& item : c->GetItems())
-            if (item->GetObjectName() == "im_pipe") picked = c;
-    const Core::Vector2 card = picked->GetLook()->LocalToWorld({0, 0});
-    const blindplay::ScreenPixels before(*engine, [&] { RunFrames(1); });
-    ClickAt(card);
-    RunFrames(15);
-    const std::optional<Core::Vector2> shown = EffectAt("Hint_HO");
-    ASSERT_TRUE(shown);
-    std::string pointed;
-    for (const auto& item : picked->GetItems()) {
-        const auto object = level->GetPlayer()->FindGameObject(item->GetObjectName());
-        if (object && object->GetPosition() == *shown) pointed = item->GetObjectName();
-    }
-    ASSERT_FALSE(pointed.empty());
-    const Core::Rect bounds = level->GetPlayer()->FindGameObject(pointed)->GetBounds();
-    int most = 0;
-    for (int frame = 0; frame < 6; ++frame) {
-        const blindplay::ScreenPixels during(*engine, [&] { RunFrames(4); });
-        most = std::max(most, Changed(before, during, bounds));
-    }
-    SavePngIfAsked("hint-sparkle");
-    EXPECT_GE(most, 200) << "the sparkle over " << pointed << " hardly shows";
+    ExpectTheSparkleStandsOut(level);
+}
+
+// The program closed and started again in the same process draws its effects as the first start did.
+TEST_F(HintSparkleSightTest, TheSparkleStandsOutAfterAStartAgain)
+{
+    ASSERT_TRUE(EnterSearch());
+    const auto level = RestartIntoSearch();
+    ASSERT_TRUE(level);
+    ExpectTheSparkleStandsOut(level);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// No picture of the demo's rooms, room animations and close-ups, nor the puzzle pictures players
-// met labelled with a file name, is drawn with a raw file name on it: lights, shadows and effects
+// No picture of the demo's rooms, room animations, close-ups and puzzles is drawn with a raw file
+// name on it: lights, shadows and effects
 // carry no words, and the things drawn carry words made from their names.
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,13 +33,16 @@ const std::set<std::string> kMetInPuzzles = {
     "images/Minigames/TubePuzzle/bottomShadow.png",
 };
 
+bool PuzzlePiece(const std::string& path) { return path.rfind("images/Minigames/", 0) == 0; }
+
 bool InRoomsOrCloseUps(const std::string& path)
 {
     return path.rfind("Scenes/", 0) == 0 || path.rfind("images/AnimatedBGs/", 0) == 0 ||
-           path.rfind("images/Insets/", 0) == 0 || kMetInPuzzles.contains(path);
+           path.rfind("images/Insets/", 0) == 0 || kMetInPuzzles.contains(path) || PuzzlePiece(path);
 }
 
-// The "name" marks: the words a picture is written with in place of its name.
+// The words a picture is written with in place of its name: a "name" mark's, or the label of a
+// "centre" mark, which the maker writes on a picture laid off its middle.
 std::map<std::string, std::string> NameMarks()
 {
     std::map<std::string, std::string> names;
@@ -47,15 +51,23 @@ std::map<std::string, std::string> NameMarks()
         if (line.rfind("name,", 0) == 0) {
             const size_t comma = line.find(',', 5);
             names[line.substr(5, comma - 5)] = line.substr(comma + 1);
+        } else if (line.rfind("centre,", 0) == 0) {
+            const size_t comma = line.find(',', 7), label = line.rfind(',');
+            if (label + 1 < line.size()) names[line.substr(7, comma - 7)] = line.substr(label + 1);
         }
     return names;
 }
 
-// A file name, not words: underscores, digits, a capital inside a word, or one of the names met.
-bool RawId(const std::string& text)
+// A file name, not words: underscores, digits, a capital inside a word, or one of the names met. A
+// puzzle piece may carry numbers standing as words of their own (a tile's place, a bottle's share),
+// but no digit glued to a word, no lone letter and no words run together.
+bool RawId(const std::string& text, bool piece)
 {
     static const std::regex raw("[_0-9]|[a-z][A-Z]|^(imgcup|breloki)$");
-    return std::regex_search(text, raw);
+    static const std::regex rawPiece("_|[a-z][A-Z]|[A-Za-z][0-9]|[0-9][A-Za-z]|(^| )[A-Za-z]( |$)|"
+                                     "puzzlecoin|trunkcoin|photopuzzle|fishingrod|endofrope|knotlock|"
+                                     "ropesegment|slidernote|msitem|^(imgcup|breloki)$");
+    return std::regex_search(text, piece ? rawPiece : raw);
 }
 
 TEST(RawNamesDrawn, NoPictureOfTheRoomsCloseUpsOrMetPuzzlesReadsAsAFileName)
@@ -74,10 +86,26 @@ TEST(RawNamesDrawn, NoPictureOfTheRoomsCloseUpsOrMetPuzzlesReadsAsAFileName)
             if (!placeholder_roles::WritesName(placeholder_roles::RoleOf(rules, row.path))) continue;
             const auto mark = marks.find(row.path);
             const std::string text = mark != marks.end() ? mark->second : placeholder_roles::ShownName(row.path);
-            if (RawId(text)) labelled.push_back(row.path + " reads \"" + text + "\"");
+            if (RawId(text, PuzzlePiece(row.path))) labelled.push_back(row.path + " reads \"" + text + "\"");
         }
     }
     EXPECT_GT(looked, 200);
+    EXPECT_THAT(labelled, testing::IsEmpty());
+}
+
+// The labels written under the holes of a puzzle's board (where the door handle's screws go).
+TEST(RawNamesDrawn, NoHoleOfAPuzzleIsLabelledWithAFileName)
+{
+    std::ifstream in(kSource + "/tools/content/demo/ArtMarks.csv");
+    std::vector<std::string> labelled;
+    int holes = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("hole,images/Minigames/", 0) != 0) continue;
+        ++holes;
+        if (std::count(line.begin(), line.end(), ',') < 5) continue;
+        if (RawId(line.substr(line.rfind(',') + 1), true)) labelled.push_back(line);
+    }
+    EXPECT_GT(holes, 5);
     EXPECT_THAT(labelled, testing::IsEmpty());
 }
 

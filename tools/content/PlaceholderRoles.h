@@ -151,15 +151,18 @@ inline bool Read(const std::string& file, std::vector<Rule>& rules)
     return true;
 }
 
-// The words a picture of a room, a room's animation or a close-up is written with in place of its
-// file name, which is no word: the name split at underscores, digits and lower-to-upper changes,
-// without the numbers and without a leading folder abbreviation or kind prefix ("FCPS_", "it_"), in
-// lower case ("FCPS_Safe/safe_gloves" reads "safe gloves", "im_cup" "cup"). Other pictures keep
-// their names, spaced at underscores (items, buttons and puzzle pieces are told apart by them).
+// The words a picture of a room, a room's animation, a close-up or a puzzle's piece is written with in
+// place of its file name, which is no word: the name split at underscores, digits and lower-to-upper
+// changes, without a leading folder abbreviation or kind prefix ("FCPS_", "it_"), in lower case
+// ("FCPS_Safe/safe_gloves" reads "safe gloves", "im_cup" "cup"). A room's numbers are dropped; a
+// puzzle piece keeps its numbers as words of their own ("LockSide1_0" reads "lock side 1 0"), as they
+// tell its pieces apart. Other pictures keep their names, spaced at underscores (items and buttons
+// are told apart by them).
 inline std::string ShownName(const std::string& path)
 {
     const std::string stem = path.substr(path.rfind('/') + 1, path.rfind('.') - path.rfind('/') - 1);
-    const bool worded = path.rfind("Scenes/", 0) == 0 || path.rfind("images/AnimatedBGs/", 0) == 0 ||
+    const bool piece = path.rfind("images/Minigames/", 0) == 0;
+    const bool worded = piece || path.rfind("Scenes/", 0) == 0 || path.rfind("images/AnimatedBGs/", 0) == 0 ||
                         path.rfind("images/Insets/", 0) == 0;
     if (!worded) {
         // A name's underscores read as spaces ("Daisy_Venstry" is "Daisy Venstry").
@@ -170,11 +173,19 @@ inline std::string ShownName(const std::string& path)
     std::vector<std::string> words(1);
     for (size_t i = 0; i < stem.size(); ++i) {
         const unsigned char c = stem[i], before = i ? stem[i - 1] : '_';
-        const bool cut = c == '_' || std::isdigit(c) || (std::isupper(c) && std::islower(before)) ||
-                         (std::isalpha(c) && std::isdigit(before));
+        const bool capsEnd = piece && std::isupper(c) && std::isupper(before) && i + 1 < stem.size() &&
+                             std::islower(static_cast<unsigned char>(stem[i + 1])); // "MSItem": "MS", "Item"
+        const bool cut = c == '_' || capsEnd || (std::isdigit(c) && !std::isdigit(before)) ||
+                         (std::isupper(c) && std::islower(before)) || (std::isalpha(c) && std::isdigit(before));
         if (cut && !words.back().empty()) words.emplace_back();
-        if (std::isalpha(c)) words.back() += static_cast<char>(c);
+        if (std::isalpha(c) || (piece && std::isdigit(c))) words.back() += static_cast<char>(c);
     }
+    // A piece's lone letter marks a state of the same picture ("d", "u"), no word to a player.
+    if (piece)
+        words.erase(std::remove_if(words.begin(), words.end(),
+                                   [](const std::string& w) { return w.size() == 1 && std::isalpha(w[0]); }),
+                    words.end());
+    if (words.empty()) words.emplace_back();
     if (words.back().empty()) words.pop_back();
     const auto prefix = [](const std::string& w) {
         const bool caps =
