@@ -39,20 +39,23 @@ inline platform::HeadlessEngine& ParticleEngine()
 inline MP_Manager& LoadedManager()
 {
     MP_Manager& manager = MP_Manager::GetInstance();
-    static const bool loaded = [&manager] {
-        ParticleEngine();
-        const std::string former = platform::ContentRoot();
-        platform::SetContentRoot(QUENLITH_SOURCE_DIR "/content");
-        manager.Configure(nullptr, 1, 0, 2, 1024, 1024, 1, 1.0f, 0.1f, true);
-        for (const char* file : {"effects/ambience.ptc", "effects/interface.ptc"})
-            manager.LoadFile(file);
-        manager.RefreshAtlas();
-        manager.CloseFiles();
-        manager.StopAll();
-        platform::SetContentRoot(former);
-        return true;
-    }();
-    (void)loaded;
+    // A program started and ended in this process empties the manager as it ends, and its device
+    // goes with it: load the effects again then, drawn through this engine's device.
+    static bool loaded = false;
+    if (loaded && manager.GetEmitterCount() > 0) return manager;
+    platform::HeadlessEngine& engine = ParticleEngine();
+    // The ended program's device may outlive its engine: make this engine's the current one again.
+    if (loaded) new MP_Device_WRAP(1024, 768, &engine); // kept, as the first one is
+    const std::string former = platform::ContentRoot();
+    platform::SetContentRoot(QUENLITH_SOURCE_DIR "/content");
+    manager.Configure(nullptr, 1, 0, 2, 1024, 1024, 1, 1.0f, 0.1f, true);
+    for (const char* file : {"effects/ambience.ptc", "effects/interface.ptc"})
+        manager.LoadFile(file);
+    manager.RefreshAtlas();
+    manager.CloseFiles();
+    manager.StopAll();
+    platform::SetContentRoot(former);
+    loaded = true;
     return manager;
 }
 
