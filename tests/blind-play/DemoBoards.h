@@ -3,6 +3,7 @@
 // that read those boards by sight.
 #include "core2/Vector2.h"
 #include "game/minigames/CoinPuzzleCore.h"
+#include "blind-play/ScreenPixels.h"
 #include "game/minigames/FindTheCounterfeitCore.h"
 #include "support/DevRouteTest.h"
 
@@ -30,6 +31,26 @@ protected:
     }
 
     Core::THolder<Minigames::CFindTheCounterfeitCore> core;
+};
+
+// The coin row of the demo's level 0 on the game's screen, opened by its developer route once its
+// entry line has been read.
+class CoinRowRunTest : public testsupport::DevRouteTest {
+protected:
+    void SetUp() override
+    {
+        DevRouteTest::SetUp();
+        GameScreenSize(*engine);
+    }
+    void Open()
+    {
+        core = Core::DynamicCast<Minigames::CCoinPuzzleCore>(StartPuzzle("coinpuzzle-devdone-0"));
+        ASSERT_TRUE(core);
+        RunFrames(120);
+        ASSERT_FALSE(core->IsBusy());
+    }
+
+    Core::THolder<Minigames::CCoinPuzzleCore> core;
 };
 
 } // namespace blindplay
