@@ -22,13 +22,7 @@ inline const Core::Vector2 kMeasureAt{512 + 2, 384 - 257};
 // The balance of the demo's level 0 opened by its developer route, settled and ready for coins.
 class BalanceRunTest : public testsupport::DevRouteTest {
 protected:
-    void Open()
-    {
-        core = Core::DynamicCast<Minigames::CFindTheCounterfeitCore>(StartPuzzle("findthecounterfeit-devdone-0"));
-        ASSERT_TRUE(core);
-        RunFrames(40);
-        ASSERT_FALSE(core->IsBusy());
-    }
+    void Open() { ASSERT_NO_FATAL_FAILURE(OpenSettled(core, "findthecounterfeit-devdone-0")); }
 
     Core::THolder<Minigames::CFindTheCounterfeitCore> core;
 };
@@ -44,10 +38,7 @@ protected:
     }
     void Open()
     {
-        core = Core::DynamicCast<Minigames::CCoinPuzzleCore>(StartPuzzle("coinpuzzle-devdone-0"));
-        ASSERT_TRUE(core);
-        RunFrames(120);
-        ASSERT_FALSE(core->IsBusy());
+        ASSERT_NO_FATAL_FAILURE(OpenSettled(core, "coinpuzzle-devdone-0", 120)); // the entry line read
     }
 
     Core::THolder<Minigames::CCoinPuzzleCore> core;
