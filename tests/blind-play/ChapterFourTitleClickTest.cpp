@@ -33,6 +33,6 @@ TEST_F(ChapterFourLongFramesTest, LongFramesDoNotUseUpTheFirstLinesHold)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, ChapterFourTitleClickTest, testing::Values(-1, 1, 2, 5, 15, 25, 35),
-                         [](const auto& info) { return ChapterFourTitleClickTest::ClickName(info.param); });
+                         [](const auto& info) { return blindplay::ChapterTitleClickName(info.param); });
 
 } // namespace

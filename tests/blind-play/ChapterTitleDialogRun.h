@@ -77,12 +77,12 @@ protected:
         RunFrames(30);
         EXPECT_NE(dialog->CurrentReply, dialog->Replies.begin()) << "a later click does not page on";
     }
-
-    // A test name for a click on the title (-1) or that many frames after the room showed.
-    static std::string ClickName(int clickAfter)
-    {
-        return clickAfter < 0 ? std::string("OnTheTitle") : "After" + std::to_string(clickAfter * 50) + "ms";
-    }
 };
+
+// A test name for a click on the title (-1) or that many frames after the room showed.
+inline std::string ChapterTitleClickName(int clickAfter)
+{
+    return clickAfter < 0 ? std::string("OnTheTitle") : "After" + std::to_string(clickAfter * 50) + "ms";
+}
 
 } // namespace blindplay

@@ -15,6 +15,6 @@ TEST_P(DialogAfterChapterTitleTest, TheDialogsFirstLineStaysToBeRead)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, DialogAfterChapterTitleTest, testing::Values(-1, 5, 15, 25, 35),
-                         [](const auto& info) { return DialogAfterChapterTitleTest::ClickName(info.param); });
+                         [](const auto& info) { return blindplay::ChapterTitleClickName(info.param); });
 
 } // namespace
