@@ -1,6 +1,6 @@
 // Typing the cheat word on the title tells the player, in a short line at the top, that cheat mode is
 // on (and typed again, that it is off); the letters typed are drawn nowhere.
-#include "blind-play/ScreenPixels.h"
+#include "blind-play/TitleNoticeRun.h"
 #include "core2/Label.h"
 #include "core2/TextTable.h"
 #include "support/CheatMode.h"
@@ -13,30 +13,12 @@ namespace {
 
 using Core::THolder;
 
-class CheatNoticeRunTest : public gamescreentest::GameRunTest {
+class CheatNoticeRunTest : public blindplay::TitleNoticeRun {
 protected:
-    void SetUp() override
-    {
-        GameRunTest::SetUp();
-        blindplay::GameScreenSize(*engine);
-        engine->SetDrawPixels(true);
-    }
-    void TearDown() override
-    {
-        testsupport::SetCheatMode(false);
-        GameRunTest::TearDown();
-    }
     // Pixels of the notice's near-white glyphs in the band along the top of the screen.
     int WhiteAtTheTop()
     {
-        const blindplay::ScreenPixels frame(*engine, [&] { RunFrames(1); });
-        int count = 0;
-        for (int y = 0; y < 40; ++y)
-            for (int x = 256; x < 768; ++x) {
-                const blindplay::Colour c = frame.At(x, y);
-                count += c.r > 235 && c.g > 235 && c.b > 235 ? 1 : 0;
-            }
-        return count;
+        return CountAtTheTop([](const blindplay::Colour& c) { return c.r > 235 && c.g > 235 && c.b > 235; });
     }
     // Any label of the screen whose words hold the text.
     static bool Written(const Core::CContainer& parent, const std::wstring& text)

@@ -18,12 +18,10 @@ namespace {
 
 class CloseUpRemarksRunTest : public gamescreentest::ScreenRunTest {
 protected:
-    void ClickObject(const Screens::CGameScreen& room, const std::string& name)
+    // A click on the room's object and the close-up's opening (or the remark) seen through.
+    void OpenObject(const Screens::CGameScreen& room, const std::string& name)
     {
-        const auto object = room.GetPlayer()->FindGameObject(name);
-        ASSERT_TRUE(object) << name;
-        const Core::Rect b = object->GetBounds();
-        ClickAt((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+        ClickObject(room, name);
         RunFrames(30);
     }
     void ClickPart(const Screens::CGameScreen& room, const wchar_t* name)
@@ -64,7 +62,7 @@ TEST_P(QuietCloseUpRunTest, SaysWhatItIsAsItOpens)
     const QuietCloseUp& c = GetParam();
     const auto room = PlayRoom(c.room, c.chapter);
     ASSERT_TRUE(room);
-    ClickObject(*room, c.object);
+    OpenObject(*room, c.object);
     const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
     ASSERT_TRUE(inset && inset->GetInset()) << "the close-up did not open";
     EXPECT_EQ(Said(*room), Core::GetTextByKey(c.text));
@@ -83,7 +81,7 @@ TEST_F(CloseUpRemarksRunTest, TheDrawersLemonAnswersAClick)
 {
     const auto room = PlayRoom("WheelhouseBridge", 3);
     ASSERT_TRUE(room);
-    ClickObject(*room, "it_drawer2");
+    OpenObject(*room, "it_drawer2");
     RunFrames(120); // any opening words read out
     ClickPart(*room, L"i_lemon");
     EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.ins_lemon"));
@@ -105,7 +103,7 @@ TEST_F(CloseUpRemarksRunTest, APressOnTheSafeDialsMiddleSaysWhereToTakeIt)
     Core::InsertKeyed(Profile().scenes, Profile().location + "_" + std::to_string(Profile().chapter)).stateChanged = 0;
     const auto room = PressPlay();
     ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
-    ClickObject(*room, "it_safe");
+    OpenObject(*room, "it_safe");
     const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
     ASSERT_TRUE(inset);
     const auto dial = Core::DynamicCast<ISpy::CSafeLock>(inset->GetHelperSpecial());

@@ -33,12 +33,10 @@ protected:
         RunFrames(20);
         return room;
     }
-    void ClickObject(const Screens::CGameScreen& room, const std::string& name)
+    // A click on the room's object and the close-up's opening (or the remark) seen through.
+    void OpenObject(const Screens::CGameScreen& room, const std::string& name)
     {
-        const auto object = room.GetPlayer()->FindGameObject(name);
-        ASSERT_TRUE(object) << name;
-        const Core::Rect b = object->GetBounds();
-        ClickAt((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+        ClickObject(room, name);
         RunFrames(30);
     }
     // Letters only, lower case: "Sugar tongs" and "sugartong" compare.
@@ -55,7 +53,7 @@ TEST_F(CloseUpWordsRunTest, TheTongsArriveUnderTheNameOfWhatTheDrawerShowed)
 {
     const auto room = Wheelhouse();
     ASSERT_TRUE(room);
-    ClickObject(*room, "it_drawer3");
+    OpenObject(*room, "it_drawer3");
     const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
     ASSERT_TRUE(inset && inset->GetInset()) << "the third drawer did not open";
     const auto tongs = inset->GetInset()->FindChild(L"i_tweezers");
@@ -73,7 +71,7 @@ TEST_F(CloseUpWordsRunTest, TheCaptainsPhotoIsSaidInWordsAsItOpens)
 {
     const auto room = Wheelhouse();
     ASSERT_TRUE(room);
-    ClickObject(*room, "it_captainphoto");
+    OpenObject(*room, "it_captainphoto");
     const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
     ASSERT_TRUE(inset && inset->GetInset()) << "the photo did not open";
     const auto items = Strategy<ISpy::CInteractiveItemsStrategy>(*room);

@@ -22,20 +22,8 @@ using blindplay::kRowCentre;
 using blindplay::kSlots;
 using blindplay::Slot;
 
-class CoinRowLightsRunTest : public testsupport::DevRouteTest {
+class CoinRowLightsRunTest : public blindplay::CoinRowRunTest {
 protected:
-    void SetUp() override
-    {
-        DevRouteTest::SetUp();
-        blindplay::GameScreenSize(*engine);
-    }
-    void Open()
-    {
-        core = Core::DynamicCast<CCoinPuzzleCore>(StartPuzzle("coinpuzzle-devdone-0"));
-        ASSERT_TRUE(core);
-        RunFrames(120); // the entry line has been read
-        ASSERT_FALSE(core->IsBusy());
-    }
     blindplay::ScreenPixels Pixels(const std::string& look)
     {
         blindplay::SaveForLook(
@@ -46,7 +34,6 @@ protected:
     {
         return testsupport::ShownWordsAlpha(part, words);
     }
-    Core::THolder<CCoinPuzzleCore> core;
 };
 
 TEST_F(CoinRowLightsRunTest, ThePairAPressWouldTakeLightsUpRoundItsCoins)

@@ -22,20 +22,8 @@ namespace {
 using Core::Vector2;
 using blindplay::Slot;
 
-class CoinRowRefusalRunTest : public testsupport::DevRouteTest {
+class CoinRowRefusalRunTest : public blindplay::CoinRowRunTest {
 protected:
-    void SetUp() override
-    {
-        DevRouteTest::SetUp();
-        blindplay::GameScreenSize(*engine);
-    }
-    void Open()
-    {
-        core = Core::DynamicCast<CCoinPuzzleCore>(StartPuzzle("coinpuzzle-devdone-0"));
-        ASSERT_TRUE(core);
-        RunFrames(120); // the entry line has been read
-        ASSERT_FALSE(core->IsBusy());
-    }
     // Presses the coin in slot `pressed` leaning towards its neighbour `towards`, carries the pair
     // to the slot `to` and lets go there.
     void Carry(std::int32_t pressed, std::int32_t towards, std::int32_t to)
@@ -50,7 +38,6 @@ protected:
     {
         return testsupport::ShownWordsAlpha(Core::THolder<Core::CComponent>(Top()), Core::GetTextByKey(key));
     }
-    Core::THolder<CCoinPuzzleCore> core;
 };
 
 // The lower free socket at the right end, with a coin beside it: the pair cannot lie there, and the

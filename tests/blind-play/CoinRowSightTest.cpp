@@ -20,13 +20,7 @@ using blindplay::Slot;
 
 class CoinRowSightTest : public testsupport::DevRouteTest {
 protected:
-    void Open()
-    {
-        core = Core::DynamicCast<CCoinPuzzleCore>(StartPuzzle("coinpuzzle-devdone-0"));
-        ASSERT_TRUE(core);
-        RunFrames(40);
-        ASSERT_FALSE(core->IsBusy());
-    }
+    void Open() { ASSERT_NO_FATAL_FAILURE(OpenSettled(core, "coinpuzzle-devdone-0")); }
     testsupport::Quads Frame()
     {
         return testsupport::DrawnFrame(*engine, [&] { RunFrames(1); });

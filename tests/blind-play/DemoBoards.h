@@ -3,6 +3,7 @@
 // that read those boards by sight.
 #include "core2/Vector2.h"
 #include "game/minigames/CoinPuzzleCore.h"
+#include "blind-play/ScreenPixels.h"
 #include "game/minigames/FindTheCounterfeitCore.h"
 #include "support/DevRouteTest.h"
 
@@ -21,15 +22,26 @@ inline const Core::Vector2 kMeasureAt{512 + 2, 384 - 257};
 // The balance of the demo's level 0 opened by its developer route, settled and ready for coins.
 class BalanceRunTest : public testsupport::DevRouteTest {
 protected:
-    void Open()
-    {
-        core = Core::DynamicCast<Minigames::CFindTheCounterfeitCore>(StartPuzzle("findthecounterfeit-devdone-0"));
-        ASSERT_TRUE(core);
-        RunFrames(40);
-        ASSERT_FALSE(core->IsBusy());
-    }
+    void Open() { ASSERT_NO_FATAL_FAILURE(OpenSettled(core, "findthecounterfeit-devdone-0")); }
 
     Core::THolder<Minigames::CFindTheCounterfeitCore> core;
+};
+
+// The coin row of the demo's level 0 on the game's screen, opened by its developer route once its
+// entry line has been read.
+class CoinRowRunTest : public testsupport::DevRouteTest {
+protected:
+    void SetUp() override
+    {
+        DevRouteTest::SetUp();
+        GameScreenSize(*engine);
+    }
+    void Open()
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenSettled(core, "coinpuzzle-devdone-0", 120)); // the entry line read
+    }
+
+    Core::THolder<Minigames::CCoinPuzzleCore> core;
 };
 
 } // namespace blindplay

@@ -2,9 +2,8 @@
 // ground, whichever puzzle ends.
 #include "anims/controls/Anchors.h"
 #include "core2/Label.h"
-#include "game/minigames/TubePuzzleCore.h"
+#include "blind-play/TubeLockWin.h"
 #include "support/BoardLooks.h"
-#include "support/DevRouteTest.h"
 #include "blind-play/ScreenPixels.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +12,7 @@ using namespace Minigames;
 
 namespace {
 
-class DevRouteWinReadableTest : public testsupport::DevRouteTest {
+class DevRouteWinReadableTest : public blindplay::TubeLockWinRun {
 protected:
     // The alpha of the last drawn frame at one point.
     int OpaqueShare(int x, int y)
@@ -60,14 +59,8 @@ protected:
 
 TEST_F(DevRouteWinReadableTest, TubeLockEndReads)
 {
-    auto core = Core::DynamicCast<CTubePuzzleCore>(StartPuzzle("tubepuzzle-devdone-0"));
+    const auto core = WinTubeLock();
     ASSERT_TRUE(core);
-    const auto& strips = core->TubeBoard()->GetUpperSides();
-    const auto strip = strips.find(CTubePuzzleCore::CellName(core->ColumnRows()[4], 4, "u"));
-    ASSERT_NE(strip, strips.end());
-    const Core::Rect s = strip->second->GetBounds();
-    Click((s.left + s.right) / 2, (s.top + s.bottom) / 2);
-    RunFrames(20);
     ExpectReadable(*core, "tubes");
 }
 

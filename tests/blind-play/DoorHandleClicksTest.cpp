@@ -58,10 +58,7 @@ class DoorHandleClickTest : public testsupport::DevRouteTest {
 protected:
     void Open()
     {
-        core = Core::DynamicCast<CDoorHandleCore>(StartPuzzle("doorhandle-devdone-0"));
-        ASSERT_TRUE(core);
-        RunFrames(40); // the entry and the scatter
-        ASSERT_FALSE(core->IsBusy());
+        ASSERT_NO_FATAL_FAILURE(OpenSettled(core, "doorhandle-devdone-0")); // the entry and the scatter
     }
     Vector2 Loose(std::size_t i)
     {

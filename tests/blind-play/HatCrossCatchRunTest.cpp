@@ -21,10 +21,7 @@ class HatCrossCatchRunTest : public testsupport::DevRouteTest {
 protected:
     void Open()
     {
-        core = Core::DynamicCast<CHatFishingCore>(StartPuzzle("hatfishing-devdone-0"));
-        ASSERT_TRUE(core);
-        RunFrames(40);
-        ASSERT_FALSE(core->IsBusy());
+        ASSERT_NO_FATAL_FAILURE(OpenSettled(core, "hatfishing-devdone-0"));
         ASSERT_TRUE(core->Hat() && core->CrossTarget());
         // The sway held still, so that where the cross stands depends on the pointer alone.
         core->HoldSway({0, 0});

@@ -1,25 +1,12 @@
 // The ship map's arrows are slim ways, clear round them, so that they never lie as boxes over the
 // rooms they join; the journal's page arrows are broad bright arrows that read at the page's foot.
-#include "platform/ImageCodec.h"
-#include "support/DemoContent.h"
+#include "support/ContentPicture.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 namespace {
-
-platform::ArgbImage ContentPicture(const std::string& path)
-{
-    std::ifstream in(testsupport::kDemoContent + "/" + path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    platform::ArgbImage image;
-    EXPECT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), image)) << path;
-    return image;
-}
 
 // The share of the picture's pixels that are all but opaque.
 float OpaqueShare(const platform::ArgbImage& image)
@@ -33,7 +20,7 @@ float OpaqueShare(const platform::ArgbImage& image)
 TEST(MapAndJournalArrowsSight, TheMapsArrowsAreSlimWaysClearRoundThem)
 {
     for (const char* path : {"images/Map/arrow.png", "images/Map/arrow_long.png"}) {
-        const auto image = ContentPicture(path);
+        const auto image = testsupport::ContentPicture(path);
         ASSERT_GT(image.width, 0) << path;
         EXPECT_LT(OpaqueShare(image), 0.3f) << path << ": a box over the rooms beside it";
         EXPECT_GT(OpaqueShare(image), 0.03f) << path << ": no way drawn";
@@ -44,7 +31,7 @@ TEST(MapAndJournalArrowsSight, TheMapsArrowsAreSlimWaysClearRoundThem)
 
 TEST(MapAndJournalArrowsSight, TheJournalsPageArrowIsABroadBrightArrow)
 {
-    const auto image = ContentPicture("images/JournalRecords/j_arrow.png");
+    const auto image = testsupport::ContentPicture("images/JournalRecords/j_arrow.png");
     ASSERT_GT(image.width, 0);
     EXPECT_GT(OpaqueShare(image), 0.3f) << "too thin to read at the page's foot";
     // Its tip at the right: the middle row is opaque nearer the right end than the top row is.

@@ -62,10 +62,8 @@ protected:
 
 TEST_F(MatchesOddOneTest, OneMatchAloneLooksOutOfPlaceAndItFillsTheGap)
 {
-    const auto core = Core::DynamicCast<CMatchstickPuzzleCore>(StartPuzzle("matchstickpuzzle-devdone-0"));
-    ASSERT_TRUE(core);
-    RunFrames(40);
-    ASSERT_FALSE(core->IsBusy());
+    Core::THolder<CMatchstickPuzzleCore> core;
+    ASSERT_NO_FATAL_FAILURE(OpenSettled(core, "matchstickpuzzle-devdone-0"));
     const std::vector<Edge> odd = OutOfPlace(*core);
     ASSERT_EQ(odd.size(), 1u) << "matches out of place: " << odd.size();
     const Vector2 from =

@@ -1,6 +1,6 @@
 // The main menu's own lines: a number key in cheat mode says on the menu which chapter Play now
 // starts, and a player with no name yet (a developer start) is greeted without an empty name.
-#include "blind-play/ScreenPixels.h"
+#include "blind-play/TitleNoticeRun.h"
 #include "app/DevAttributes.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
@@ -17,30 +17,12 @@ namespace {
 using Core::THolder;
 using Screens::CMainMenuScreen;
 
-class MenuChapterKeyRunTest : public gamescreentest::GameRunTest, public testing::WithParamInterface<wchar_t> {
+class MenuChapterKeyRunTest : public blindplay::TitleNoticeRun, public testing::WithParamInterface<wchar_t> {
 protected:
-    void SetUp() override
-    {
-        GameRunTest::SetUp();
-        blindplay::GameScreenSize(*engine);
-        engine->SetDrawPixels(true);
-    }
-    void TearDown() override
-    {
-        testsupport::SetCheatMode(false);
-        GameRunTest::TearDown();
-    }
     // Pixels of the notice's light glyphs in the band along the top of the screen.
     int LightAtTheTop()
     {
-        const blindplay::ScreenPixels frame(*engine, [&] { RunFrames(1); });
-        int count = 0;
-        for (int y = 0; y < 40; ++y)
-            for (int x = 256; x < 768; ++x) {
-                const blindplay::Colour c = frame.At(x, y);
-                count += c.r > 235 && c.g > 200 ? 1 : 0;
-            }
-        return count;
+        return CountAtTheTop([](const blindplay::Colour& c) { return c.r > 235 && c.g > 200; });
     }
 };
 

@@ -17,13 +17,7 @@ using Core::Vector2;
 
 class PianoLockRingsRunTest : public testsupport::DevRouteTest {
 protected:
-    void Open()
-    {
-        core = Core::DynamicCast<CPianoLockCore>(StartPuzzle("pianolockpuzzle-devdone-0"));
-        ASSERT_TRUE(core);
-        RunFrames(40);
-        ASSERT_FALSE(core->IsBusy());
-    }
+    void Open() { ASSERT_NO_FATAL_FAILURE(OpenSettled(core, "pianolockpuzzle-devdone-0")); }
     static Vector2 Middle(Core::CComponent& part)
     {
         const Core::Rect b = part.GetBounds();

@@ -36,10 +36,8 @@ protected:
 
 TEST_F(PipesWaterShownRunTest, TurningTheTiltedValveShowsTheWaterRunOn)
 {
-    const auto core = Core::DynamicCast<CPipeMiniGameCore>(StartPuzzle("pipespuzzle-devdone-0"));
-    ASSERT_TRUE(core);
-    RunFrames(120);
-    ASSERT_FALSE(core->IsBusy());
+    Core::THolder<CPipeMiniGameCore> core;
+    ASSERT_NO_FATAL_FAILURE(OpenSettled(core, "pipespuzzle-devdone-0", 120));
     std::size_t tilted = core->Valves().size();
     for (std::size_t i = 0; i < core->Valves().size(); ++i)
         if (core->Valves()[i] && core->Valves()[i]->GetAngle() > 0.5f) tilted = i;

@@ -1,9 +1,6 @@
 // A returning player's first press on Play acts, whenever it falls once the button shows: while
 // the menu still fades in after the loading bar, or just after.
-#include "app/Application.h"
-#include "core2/TextTable.h"
 #include "game/screens/LoadingScreen.h"
-#include "state/GameData.h"
 #include "support/ScreenRunTest.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +14,7 @@ protected:
     bool RestartToTheMenu()
     {
         StartProgram();
-        Application::Instance().Shutdown();
-        m_started = false;
-        State::CGameData::Instance() = State::CGameData{};
-        Core::GetTextTable().Clear();
-        StartEngine(testsupport::kDemoContent);
-        engine->System_SetStateInt(ScreenWidth, 1024);
-        engine->System_SetStateInt(ScreenHeight, 768);
+        RestartEngine();
         StartApplication();
         return RunUntil([] { return bool(TopAs<Screens::CMainMenuScreen>()); }, 2000);
     }

@@ -21,10 +21,7 @@ class RadioLampsRunTest : public testsupport::DevRouteTest {
 protected:
     void Open()
     {
-        core = Core::DynamicCast<CCryptographicSequencerCore>(StartPuzzle("cryptographicsequenser-devdone-0"));
-        ASSERT_TRUE(core);
-        RunFrames(40);
-        ASSERT_FALSE(core->IsBusy());
+        ASSERT_NO_FATAL_FAILURE(OpenSettled(core, "cryptographicsequenser-devdone-0"));
         ASSERT_EQ(core->Wheels().size(), 3u);
     }
     Vector2 Pivot(std::size_t w) const

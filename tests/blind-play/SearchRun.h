@@ -49,13 +49,7 @@ protected:
     // The program closed and started again; Play brings the player back into the search.
     Screen RestartIntoSearch()
     {
-        Application::Instance().Shutdown();
-        m_started = false;
-        State::CGameData::Instance() = State::CGameData{};
-        Core::GetTextTable().Clear();
-        StartEngine(testsupport::kDemoContent);
-        engine->System_SetStateInt(ScreenWidth, 1024);
-        engine->System_SetStateInt(ScreenHeight, 768);
+        RestartEngine();
         StartProgram();
         const Screen level = PressPlay();
         if (!level || level->GetPlayer()->GetSceneName() != "ProfessorsRoom_HO_0") return nullptr;

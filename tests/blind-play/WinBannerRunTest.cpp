@@ -1,27 +1,19 @@
 // The win's "Solved!" is printed where it hides no piece: after the tube lock's last press its words
 // share no pixel with a tube drawn on the board.
 #include "core2/Label.h"
-#include "game/minigames/TubePuzzleCore.h"
-#include "support/DevRouteTest.h"
+#include "blind-play/TubeLockWin.h"
 #include "anims/controls/Anchors.h"
 
 using namespace Minigames;
 
 namespace {
 
-class WinBannerRunTest : public testsupport::DevRouteTest {};
+class WinBannerRunTest : public blindplay::TubeLockWinRun {};
 
 TEST_F(WinBannerRunTest, SolvedIsPrintedOverNoPiece)
 {
-    auto core = Core::DynamicCast<CTubePuzzleCore>(StartPuzzle("tubepuzzle-devdone-0"));
+    const auto core = WinTubeLock();
     ASSERT_TRUE(core);
-    // tools/content/demo/tubepuzzle-level0-moves.txt: "4 u", the upper strip of the last tube.
-    const auto& strips = core->TubeBoard()->GetUpperSides();
-    const auto strip = strips.find(CTubePuzzleCore::CellName(core->ColumnRows()[4], 4, "u"));
-    ASSERT_NE(strip, strips.end());
-    const Core::Rect s = strip->second->GetBounds();
-    Click((s.left + s.right) / 2, (s.top + s.bottom) / 2);
-    RunFrames(20); // the words grown to full size
     ASSERT_TRUE(core->WinBanner());
     Core::THolder<Core::CLabel> label;
     ASSERT_TRUE(core->WinBanner()->GetLabel(label));

@@ -60,13 +60,6 @@ protected:
         room.stateName.clear();
         return PressPlay();
     }
-    void ClickObject(const Screens::CGameScreen& room, const char* name)
-    {
-        const auto object = room.GetPlayer()->FindGameObject(name);
-        ASSERT_TRUE(object) << name;
-        const Core::Rect bounds = object->GetBounds();
-        ClickAt((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
-    }
     static const State::ObjectState& ObjectOf(const std::string& scene, const std::string& name)
     {
         return Profile().scenes.at(scene).objects.at(name);

@@ -25,6 +25,16 @@ protected:
     // line, and returns the core.
     Core::THolder<Minigames::CMiniGameCoreBase> StartPuzzle(const std::string& startText,
                                                             const std::function<void()>& prepare = {});
+    // The puzzle that start text opens, as its own kind of core, once `frames` frames have run; a
+    // fatal failure when it is not of that kind or still busy (call it in ASSERT_NO_FATAL_FAILURE).
+    template <class T>
+    void OpenSettled(Core::THolder<T>& core, const std::string& startText, int frames = 40)
+    {
+        core = Core::DynamicCast<T>(StartPuzzle(startText));
+        ASSERT_TRUE(core) << startText;
+        RunFrames(frames);
+        ASSERT_FALSE(core->IsBusy()) << startText;
+    }
     // Writes "devattributes.xml" naming the puzzle beside a linked copy of the build's content and
     // reads it as start-up does.
     void WriteDevAttributes(const std::string& startText);

@@ -86,6 +86,14 @@ protected:
         Pointer(x, y, 2, false, true);
     }
     void ClickAt(const Core::Vector2& p) { ClickAt(p.x, p.y); }
+    // A click on the middle of the room's object of that name.
+    void ClickObject(const Screens::CGameScreen& room, const std::string& name)
+    {
+        const auto object = room.GetPlayer()->FindGameObject(name);
+        ASSERT_TRUE(object) << name;
+        const Core::Rect bounds = object->GetBounds();
+        ClickAt((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
+    }
 
     // The program on its title with a player "Player" who has seen the room's opening dialog.
     void StartSeasonedPlayer()

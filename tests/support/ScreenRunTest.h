@@ -1,6 +1,10 @@
 #pragma once
 // The real program on the screen size its entry point asks for (1024 x 768); SavePngIfAsked saves
 // the frame as a picture to look at when the run is asked for them (QUENLITH_SCREEN_PNGS names the folder).
+#include "app/Application.h"
+#include "core2/TextTable.h"
+#include "state/GameData.h"
+#include "support/DemoContent.h"
 #include "support/GameRunKit.h"
 #include "support/PixelCheck.h"
 
@@ -14,6 +18,19 @@ protected:
     void SetUp() override
     {
         GameRunTest::SetUp();
+        engine->System_SetStateInt(ScreenWidth, 1024);
+        engine->System_SetStateInt(ScreenHeight, 768);
+    }
+
+    // The program closed, its data and texts dropped, and the engine started again on this screen
+    // size over the same per-user folder, as a player restarts it; the program itself not yet started.
+    void RestartEngine()
+    {
+        Application::Instance().Shutdown();
+        m_started = false;
+        State::CGameData::Instance() = State::CGameData{};
+        Core::GetTextTable().Clear();
+        StartEngine(testsupport::kDemoContent);
         engine->System_SetStateInt(ScreenWidth, 1024);
         engine->System_SetStateInt(ScreenHeight, 768);
     }

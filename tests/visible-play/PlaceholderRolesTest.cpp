@@ -1,15 +1,12 @@
 // The placeholder pictures show what each picture is for: frames keep a see-through opening,
 // shadows, masks, glass and lights let what lies under them show, check box states differ and text
 // fields are dark under light text.
-#include "platform/ImageCodec.h"
-#include "support/DemoContent.h"
+#include "support/ContentPicture.h"
 #include "tools/content/PlaceholderRoles.h"
 #include "tools/content/TextureManifest.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,23 +22,6 @@ std::vector<placeholder_roles::Rule> Rules()
     std::vector<placeholder_roles::Rule> rules;
     EXPECT_TRUE(placeholder_roles::Read(kRoles, rules));
     return rules;
-}
-
-platform::ArgbImage Picture(const std::string& path)
-{
-    std::ifstream in(testsupport::kDemoContent + "/" + path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    platform::ArgbImage image;
-    EXPECT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), image)) << path;
-    return image;
-}
-
-std::uint32_t At(const platform::ArgbImage& image, float u, float v)
-{
-    if (image.width <= 0 || image.height <= 0) return 0;
-    const int x = std::min(image.width - 1, static_cast<int>(u * image.width));
-    const int y = std::min(image.height - 1, static_cast<int>(v * image.height));
-    return image.pixels[static_cast<size_t>(y) * image.width + x];
 }
 
 unsigned Alpha(std::uint32_t argb) { return argb >> 24; }
@@ -167,16 +147,16 @@ TEST(PlaceholderRoles, TheMadePicturesShowTheirRole)
 {
     for (const char* frame :
          {"images/Insets/References/frame.png", "images/Insets/References/frameBig.png", "images/Map/border.png"}) {
-        const auto image = Picture(frame);
-        EXPECT_EQ(Alpha(At(image, 0.5f, 0.5f)), 0u) << frame << ": the opening is see-through";
-        EXPECT_EQ(Alpha(At(image, 0.5f, 0.005f)), 255u) << frame << ": the border is opaque";
+        const auto image = testsupport::ContentPicture(frame);
+        EXPECT_EQ(Alpha(testsupport::PictureAt(image, 0.5f, 0.5f)), 0u) << frame << ": the opening is see-through";
+        EXPECT_EQ(Alpha(testsupport::PictureAt(image, 0.5f, 0.005f)), 255u) << frame << ": the border is opaque";
     }
     for (const char* over :
          {"images/Map/shadow.png", "images/Minigames/TubePuzzle/topShadow.png",
           "images/Minigames/TubePuzzle/bottomShadow.png", "images/Minigames/DivideWine/glass1.png",
           "images/Insets/References/FCPS_Safe/safe_light.png", "images/AnimatedBGs/Steambaths/SB_effect5.png"}) {
-        const auto image = Picture(over);
-        const unsigned alpha = Alpha(At(image, 0.5f, 0.15f));
+        const auto image = testsupport::ContentPicture(over);
+        const unsigned alpha = Alpha(testsupport::PictureAt(image, 0.5f, 0.15f));
         EXPECT_GT(alpha, 0u) << over;
         EXPECT_LE(alpha, 128u) << over << ": what lies under it shows";
         unsigned most = 0;
@@ -188,21 +168,30 @@ TEST(PlaceholderRoles, TheMadePicturesShowTheirRole)
     }
     // The lock's latch lets the hint wheel's name under it show; the wheel's charge wipe is a disc
     // whose corners stay off the player's dialog line beside it.
-    EXPECT_LE(Alpha(At(Picture("images/ui/gamewindow/latch.png"), 0.5f, 0.5f)), 160u);
-    const auto wipe = Picture("images/ui/controls/hint_off.png");
-    EXPECT_EQ(Alpha(At(wipe, 0.5f, 0.5f)), 255u);
-    EXPECT_EQ(Alpha(At(wipe, 0.95f, 0.05f)), 0u);
+    EXPECT_LE(Alpha(testsupport::PictureAt(testsupport::ContentPicture("images/ui/gamewindow/latch.png"), 0.5f, 0.5f)),
+              160u);
+    const auto wipe = testsupport::ContentPicture("images/ui/controls/hint_off.png");
+    EXPECT_EQ(Alpha(testsupport::PictureAt(wipe, 0.5f, 0.5f)), 255u);
+    EXPECT_EQ(Alpha(testsupport::PictureAt(wipe, 0.95f, 0.05f)), 0u);
     // A screen-wide mask's outline lets the buttons along the screen's edge show.
-    EXPECT_LT(Alpha(At(Picture("images/CutScenes/cut_scene_mask.png"), 0.95f, 0.005f)), 180u);
+    EXPECT_LT(Alpha(testsupport::PictureAt(testsupport::ContentPicture("images/CutScenes/cut_scene_mask.png"), 0.95f,
+                                           0.005f)),
+              180u);
     // A glass hit-tested by its alpha still answers a press on its middle.
-    EXPECT_GE(Alpha(At(Picture("images/Minigames/DivideWine/glass0.png"), 0.5f, 0.5f)), 64u);
-    const auto on = Picture("images/ui/controls/chek_on.png"), off = Picture("images/ui/controls/chek_off.png");
-    EXPECT_GT(std::abs(static_cast<int>(Luma(At(on, 0.5f, 0.5f))) - static_cast<int>(Luma(At(off, 0.5f, 0.5f)))), 100);
+    EXPECT_GE(Alpha(testsupport::PictureAt(testsupport::ContentPicture("images/Minigames/DivideWine/glass0.png"), 0.5f,
+                                           0.5f)),
+              64u);
+    const auto on = testsupport::ContentPicture("images/ui/controls/chek_on.png"),
+               off = testsupport::ContentPicture("images/ui/controls/chek_off.png");
+    EXPECT_GT(std::abs(static_cast<int>(Luma(testsupport::PictureAt(on, 0.5f, 0.5f))) -
+                       static_cast<int>(Luma(testsupport::PictureAt(off, 0.5f, 0.5f)))),
+              100);
     for (const char* ground :
          {"images/ui/controls/name_bg.png", "images/CutScenes/cut0302/c0302_s_1_bubble.png",
           "images/Dialogs/bubble-1.png", "images/Tutorials/TutorialBubble.png", "images/ui/gamewindow/BlackBar.png"})
-        EXPECT_LT(Luma(At(Picture(ground), 0.2f, 0.5f)), 80u) << ground << ": light text on it stays readable";
-    EXPECT_EQ(Alpha(At(Picture("images/Items/lighter.png"), 0.5f, 0.5f)), 255u);
+        EXPECT_LT(Luma(testsupport::PictureAt(testsupport::ContentPicture(ground), 0.2f, 0.5f)), 80u)
+            << ground << ": light text on it stays readable";
+    EXPECT_EQ(Alpha(testsupport::PictureAt(testsupport::ContentPicture("images/Items/lighter.png"), 0.5f, 0.5f)), 255u);
 }
 
 // The arrows along a picture's middle row: runs of opaque pixels.
@@ -231,20 +220,24 @@ unsigned Apart(std::uint32_t a, std::uint32_t b)
 // backdrop, and a small key or wrench barely stood out of its room.
 TEST(PlaceholderRoles, SignsBackdropsAndThingsStandOut)
 {
-    const auto page = Picture("images/ui/controls/skip_arrow.png"),
-               skip = Picture("images/ui/controls/skip_arrow2.png");
+    const auto page = testsupport::ContentPicture("images/ui/controls/skip_arrow.png"),
+               skip = testsupport::ContentPicture("images/ui/controls/skip_arrow2.png");
     EXPECT_EQ(ArrowsAcross(page), 1);
     EXPECT_EQ(ArrowsAcross(skip), 2);
-    EXPECT_GT(Apart(At(page, 0.5f, 0.5f), At(skip, 0.3f, 0.5f)), 150u) << "the two signs differ in colour";
-    EXPECT_EQ(Alpha(At(page, 0.05f, 0.05f)), 0u) << "the plate shows round the sign";
+    EXPECT_GT(Apart(testsupport::PictureAt(page, 0.5f, 0.5f), testsupport::PictureAt(skip, 0.3f, 0.5f)), 150u)
+        << "the two signs differ in colour";
+    EXPECT_EQ(Alpha(testsupport::PictureAt(page, 0.05f, 0.05f)), 0u) << "the plate shows round the sign";
     for (const char* ground :
          {"images/Minigames/RALetters/ralettersBack1.png", "images/Minigames/TubePuzzle/tubeBack.png",
           "images/Minigames/MailSorting/mailsortingBack.png"})
-        EXPECT_LT(Luma(At(Picture(ground), 0.5f, 0.5f)), 120u) << ground << ": the white banner over it reads";
+        EXPECT_LT(Luma(testsupport::PictureAt(testsupport::ContentPicture(ground), 0.5f, 0.5f)), 120u)
+            << ground << ": the white banner over it reads";
     // Found in play: the name editor, the first window a new player sees, showed its picture's name
     // across the middle, under the typed name; so did the player list, the exit question and help.
     for (const char* window : {"menu_win_bg", "name_win_bg", "profils_win_bg", "dialog_win_bg", "help_win_bg"})
-        EXPECT_LT(Luma(At(Picture(std::string("images/ui/mainmenu/") + window + ".png"), 0.5f, 0.45f)), 120u)
+        EXPECT_LT(Luma(testsupport::PictureAt(
+                      testsupport::ContentPicture(std::string("images/ui/mainmenu/") + window + ".png"), 0.5f, 0.45f)),
+                  120u)
             << window << ": the light captions and buttons read on the window's ground";
     const struct {
         const char* thing;
@@ -255,10 +248,14 @@ TEST(PlaceholderRoles, SignsBackdropsAndThingsStandOut)
         {"Scenes/FirstClassParlorSuite_5/it_steambathskey.png", "Scenes/FirstClassParlorSuite_5/background.png"},
     };
     for (const auto& t : things) {
-        const auto thing = Picture(t.thing);
-        EXPECT_GT(Apart(At(thing, 0.5f, 0.3f), At(Picture(t.room), 0.5f, 0.3f)), 150u) << t.thing;
-        EXPECT_LT(Luma(At(thing, 0.87f, 0.5f)), 90u) << t.thing << ": its dark rim";
-        EXPECT_EQ(Alpha(At(thing, 0.87f, 0.5f)), 255u) << t.thing << ": the rim still answers a press";
+        const auto thing = testsupport::ContentPicture(t.thing);
+        EXPECT_GT(Apart(testsupport::PictureAt(thing, 0.5f, 0.3f),
+                        testsupport::PictureAt(testsupport::ContentPicture(t.room), 0.5f, 0.3f)),
+                  150u)
+            << t.thing;
+        EXPECT_LT(Luma(testsupport::PictureAt(thing, 0.87f, 0.5f)), 90u) << t.thing << ": its dark rim";
+        EXPECT_EQ(Alpha(testsupport::PictureAt(thing, 0.87f, 0.5f)), 255u)
+            << t.thing << ": the rim still answers a press";
     }
 }
 
