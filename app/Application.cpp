@@ -335,7 +335,6 @@ void Application::Shutdown()
     m_exitConfirm = nullptr;
     m_pauseScreen = nullptr;
     m_paused = m_resumeAtEndOfFrame = false;
-    MP_Manager::GetInstance().Clear();
     CDevice::Instance().ReleaseResources();
     GetGameSound().Shutdown();
 }

@@ -36,6 +36,8 @@ std::string DestroyWindowScript(int display, const std::string& data)
 TEST(WindowDestroyedQuitsTest, TheGameEndsNormallyAndSaves)
 {
     if (!HaveTool("Xvfb") || !HaveTool("xdotool")) GTEST_SKIP() << "no Xvfb or xdotool here";
+    // A build of the tests alone (the sanitizer's) has no game program to run.
+    if (!std::filesystem::exists(QUENLITH_BINARY_DIR "/quenlith")) GTEST_SKIP() << "no game program in this build";
     testsupport::TempDir data;
     const int display = 300 + static_cast<int>(::getpid() % 400);
     const testsupport::ToolRun run = testsupport::RunCommand(DestroyWindowScript(display, data.Str()));
