@@ -333,9 +333,8 @@ void CInteractiveItemsStrategy::OpenLocation(const GroupItem& action)
     }
     ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
     // Made keyed when missing, so that the state survives a save.
+    // Only lit on the map: the room counts as visited (its bonus picture in colour) once entered.
     Core::InsertKeyed(profile.scenes, ChapterKey(action.name)).status = 2;
-    auto& locations = profile.visitedLocations;
-    if (std::find(locations.begin(), locations.end(), action.name) == locations.end()) locations.push_back(action.name);
 }
 
 std::int32_t CInteractiveItemsStrategy::JournalPageOf(std::int32_t entry)

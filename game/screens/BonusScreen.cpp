@@ -35,6 +35,8 @@ const char* const kOutcomeFont = "fonts/DialogText.bin";
 constexpr std::uint32_t kOutcomeColour = 0xFFFFE08Au;
 constexpr float kOutcomeBottom = 372.0f, kOutcomeWidth = 980.0f;
 constexpr std::int32_t kOutcomeLayer = 5;
+// The room's name sits over the frame's top edge, clear of the close button at its right.
+constexpr float kCaptionBottom = -322.0f, kCaptionWidth = 600.0f;
 
 THolder<CActionBase> FadeIn(const THolder<CComponent>& component)
 {
@@ -96,6 +98,7 @@ void CBonusScreen::Init()
     DialogPattern::BindButton(GetSetButton(), MakeDelegate(this, &CBonusScreen::SetWallpaper));
     CaptionSetButton();
     AddOutcomeLine();
+    AddCaption();
     GetMouseDownEvent().Add(MakeDelegate(this, &CBonusScreen::OnPressAnywhere));
     BuildPictures();
     if (!m_pictures.empty()) ShowPicture(m_pictures[static_cast<std::size_t>(m_index)]);
@@ -147,6 +150,7 @@ void CBonusScreen::ShowPicture(const THolder<CSprite>& sprite)
 {
     m_shown = sprite;
     TellOutcome(nullptr);
+    NameShown();
     const bool unlocked = IsUnlocked(sprite);
     if (const THolder<UI::CButton> set = GetSetButton()) set->SetEnabled(unlocked);
     THolder<CSprite> lock;
@@ -211,9 +215,17 @@ void CBonusScreen::ShowNext(THolder<UI::CControlBase>, const Vector2&, Input::Ke
 
 void CBonusScreen::UpdateArrows()
 {
-    if (const THolder<UI::CButton> previous = GetPreviousArrow()) previous->SetEnabled(m_index > 0);
-    if (const THolder<UI::CButton> next = GetNextArrow())
-        next->SetEnabled(m_index < static_cast<std::int32_t>(m_pictures.size()) - 1);
+    const bool previous = m_index > 0, next = m_index < static_cast<std::int32_t>(m_pictures.size()) - 1;
+    for (const auto& [button, live] : {std::pair{GetPreviousArrow(), previous}, std::pair{GetNextArrow(), next}}) {
+        if (!button) continue;
+        button->SetEnabled(live);
+        // The arrow is the button's last sprite; the plates under it stay as they are.
+        THolder<CComponent> arrow;
+        for (const auto& child : button->GetChildren())
+            if (DynamicCast<CSprite>(child)) arrow = child;
+        // Nothing beyond the first or the last picture: no arrow points there.
+        if (arrow) arrow->SetVisible(live);
+    }
 }
 
 // Only the copy actually made is set: where the copy landed (the pictures folder or the fallback
@@ -244,6 +256,23 @@ void CBonusScreen::AddOutcomeLine()
     m_outcome->SetPositionXY(0.0f, kOutcomeBottom);
     m_outcome->SetLayer(kOutcomeLayer);
     AddChild(THolder<CComponent>(m_outcome));
+}
+
+void CBonusScreen::AddCaption()
+{
+    m_caption = CLabel::Create(Core::GetFont(kOutcomeFont), L"", 1, 6, kOutcomeColour, CLabel::AlignCenter,
+                               CLabel::AlignBottom, kCaptionWidth, false, true);
+    m_caption->SetPositionXY(0.0f, kCaptionBottom);
+    m_caption->SetLayer(kOutcomeLayer);
+    AddChild(THolder<CComponent>(m_caption));
+}
+
+// The shown picture's room in words, the file's name being no word a player reads.
+void CBonusScreen::NameShown()
+{
+    const auto& names = WallpaperNames();
+    if (!m_caption || m_index < 0 || static_cast<std::size_t>(m_index) >= names.size()) return;
+    m_caption->SetText(GetText(L"Wallpaper_" + Utf8ToWide(names[static_cast<std::size_t>(m_index)]), L"UI"));
 }
 
 void CBonusScreen::TellOutcome(const wchar_t* id, const std::wstring& path)

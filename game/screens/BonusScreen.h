@@ -44,6 +44,8 @@ public:
     Core::THolder<CMessageScreen> GetNotice() const { return m_notice; }
     // The line under the Set button: what the last press did.
     Core::THolder<Core::CLabel> GetOutcomeLine() const { return m_outcome; }
+    // The line over the picture that names its room in words.
+    Core::THolder<Core::CLabel> GetCaption() const { return m_caption; }
 
 private:
     void BuildPictures();
@@ -57,6 +59,8 @@ private:
     void CaptionSetButton();
     void TellNoFolder();
     void AddOutcomeLine();
+    void AddCaption();
+    void NameShown();
     // The outcome line shows the UI text of that id with {0} the copy's path; no id clears it.
     void TellOutcome(const wchar_t* id, const std::wstring& path = {});
     void OnPressAnywhere(Core::THolder<Core::UI::CControlBase> screen, const Core::Vector2& point,
@@ -71,6 +75,7 @@ private:
     Core::THolder<Core::CSprite> m_shown;
     Core::THolder<CMessageScreen> m_notice;
     Core::THolder<Core::CLabel> m_outcome;
+    Core::THolder<Core::CLabel> m_caption;
 };
 
 } // namespace Screens

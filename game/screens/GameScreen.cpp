@@ -20,6 +20,7 @@
 #include "game/scene/MusicPlayer.h"
 #include "game/screens/NextScreens.h"
 #include "game/minigames/ScreenPlaces.h"
+#include <algorithm>
 
 using namespace ISpy;
 using namespace State;
@@ -109,6 +110,7 @@ void CGameScreen::LoadScene()
         return;
     }
     scene->SetPositionXY(-kScreenWidth / 2, -kScreenHeight / 2);
+    MarkEntered(profile.location);
     const bool hiddenObject = def.kind == 1; // any other kind plays as an adventure scene
     MusicPlayer::Instance().SetMode(hiddenObject ? 3 : 1);
     BindPanel();
@@ -121,6 +123,14 @@ void CGameScreen::LoadScene()
     AddChild(THolder<CComponent>(m_player->GetRoot()));
     if (!hiddenObject) ResumeMinigame();
     ReplayPendingState();
+}
+
+// Whatever way led here (the map, the title's Play, a cut scene's end), the room is now entered:
+// its bonus picture shows in colour.
+void CGameScreen::MarkEntered(const std::string& location)
+{
+    auto& visited = CProfileManager::Instance().GetCurrentProfile().visitedLocations;
+    if (std::find(visited.begin(), visited.end(), location) == visited.end()) visited.push_back(location);
 }
 
 void CGameScreen::BindPanel()

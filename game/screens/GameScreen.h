@@ -63,6 +63,7 @@ private:
     // offers a room that reads, else to the main menu.
     void LeaveUnreadableScene();
     void BindPanel();
+    static void MarkEntered(const std::string& location);
     void ShowMapAndJournalButtons(bool bind);
     void AddAdventureStrategies();
     void AddHiddenObjectStrategies();

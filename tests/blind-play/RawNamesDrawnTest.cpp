@@ -93,6 +93,23 @@ TEST(RawNamesDrawn, NoPictureOfTheRoomsCloseUpsOrMetPuzzlesReadsAsAFileName)
     EXPECT_THAT(labelled, testing::IsEmpty());
 }
 
+// The bonus wallpapers are written with their rooms' words, the title's with what it shows.
+TEST(RawNamesDrawn, NoBonusWallpaperReadsAsAFileName)
+{
+    const auto marks = NameMarks();
+    std::vector<texture_manifest::Row> rows;
+    ASSERT_TRUE(texture_manifest::Read(kSource + "/tools/content/demo/WallpaperArt.csv", rows));
+    std::vector<std::string> labelled;
+    for (const auto& row : rows) {
+        const auto mark = marks.find(row.path);
+        const std::string text = mark != marks.end() ? mark->second : placeholder_roles::ShownName(row.path);
+        if (RawId(text, false) || text.find("menu") != std::string::npos)
+            labelled.push_back(row.path + " reads \"" + text + "\"");
+    }
+    EXPECT_EQ(rows.size(), 29u);
+    EXPECT_THAT(labelled, testing::IsEmpty());
+}
+
 // The labels written under the holes of a puzzle's board (where the door handle's screws go).
 TEST(RawNamesDrawn, NoHoleOfAPuzzleIsLabelledWithAFileName)
 {

@@ -89,7 +89,8 @@ TEST_F(SignalsTest, OpenLocationAndOtherScenesCompletedIconMakeKeyedRecords)
     ASSERT_TRUE(profile.scenes.contains("Cabin_0"));
     EXPECT_EQ(profile.scenes.at("Cabin_0").status, 2);
     EXPECT_EQ(profile.scenes.at("Cabin_0").sceneKey, "Cabin_0");
-    EXPECT_EQ(std::count(profile.visitedLocations.begin(), profile.visitedLocations.end(), "Cabin"), 1);
+    // Lit on the map only: the room is not visited until entered.
+    EXPECT_EQ(std::count(profile.visitedLocations.begin(), profile.visitedLocations.end(), "Cabin"), 0);
     EXPECT_EQ(profile.scenes.at("Hold_0").completed, 1);
     EXPECT_EQ(profile.scenes.at("Hold_0").sceneKey, "Hold_0");
     EXPECT_EQ(profile.scenes.at("Galley_0").completed, 0);

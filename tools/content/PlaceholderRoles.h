@@ -163,7 +163,7 @@ inline std::string ShownName(const std::string& path)
     const std::string stem = path.substr(path.rfind('/') + 1, path.rfind('.') - path.rfind('/') - 1);
     const bool piece = path.rfind("images/Minigames/", 0) == 0;
     const bool worded = piece || path.rfind("Scenes/", 0) == 0 || path.rfind("images/AnimatedBGs/", 0) == 0 ||
-                        path.rfind("images/Insets/", 0) == 0;
+                        path.rfind("images/Insets/", 0) == 0 || path.rfind("images/Wallpapers/", 0) == 0;
     if (!worded) {
         // A name's underscores read as spaces ("Daisy_Venstry" is "Daisy Venstry").
         std::string spaced = stem;
