@@ -91,7 +91,43 @@ void CHatFishingCore::Bind()
         AddChild(m_crossTarget);
     }
     m_fishingRod = FindNamedChild("hatfishingrod");
+    ShowCatchWindow();
     SetBusy(!m_hat || !m_fishingRod);
+}
+
+// A pale patch round the hat shows how near the cross must come for a throw to catch.
+void CHatFishingCore::ShowCatchWindow()
+{
+    if (m_catchWindow || !m_hat) return;
+    m_catchWindow =
+        Core::CSprite::Create(Anims::GetTextureEntry(Anims::TextureId::black_hole), 1, 6, kCatchWindowColor);
+    // Over the ground, under the hat and the cross.
+    m_catchWindow->SetLayer(m_hat->GetLayer() - 1);
+    AddChild(m_catchWindow);
+    PlaceCatchWindow();
+}
+
+// Laid over the hat's bounds as they stand: the layout may still place the hat after binding.
+void CHatFishingCore::PlaceCatchWindow()
+{
+    if (!m_catchWindow) return;
+    const Core::Rect window = CatchWindow();
+    m_catchWindow->SetScale({window.Width(), window.Height()});
+    m_catchWindow->SetPosition(Vector2{(window.left + window.right) * 0.5f, (window.top + window.bottom) * 0.5f} -
+                               kScreenCentre);
+}
+
+Core::Rect CHatFishingCore::CatchWindow() const
+{
+    if (!m_hat) return {};
+    const Core::Rect hat = m_hat->GetBounds();
+    return {hat.left - kCatchMargin, hat.right + kCatchMargin, hat.top - kCatchMargin, hat.bottom + kCatchMargin};
+}
+
+bool CHatFishingCore::InCatchWindow(const Vector2& point) const
+{
+    const Core::Rect window = CatchWindow();
+    return point.x > window.left && point.x < window.right && point.y > window.top && point.y < window.bottom;
 }
 
 void CHatFishingCore::LayGround()
@@ -109,6 +145,7 @@ void CHatFishingCore::OnUpdate(const float& dt)
     CMiniGameCoreBase::OnUpdate(dt);
     if (IsClosed() || m_caught) return;
     const Vector2 mouse = Core::Input::GetInputManager().GetMousePosition();
+    PlaceCatchWindow();
     if (IsBusy()) return;
     Sway(dt);
     FollowPointer(mouse, dt);
@@ -121,8 +158,12 @@ void CHatFishingCore::OnUpdate(const float& dt)
 
 void CHatFishingCore::Sway(float dt)
 {
-    m_drift.x = ApproachWithin(m_drift.x, m_driftTarget.x, kDriftSlack, m_driftSpeed * dt);
-    m_drift.y = ApproachWithin(m_drift.y, m_driftTarget.y, kDriftSlack, m_driftSpeed * dt);
+    // The cross stands at the aim shifted by the sway.
+    const bool near = InCatchWindow(m_aim + m_drift);
+    if (m_catchWindow) m_catchWindow->SetColor(near ? kCatchWindowLitColor : kCatchWindowColor);
+    const float step = m_driftSpeed * dt * (near ? kNearSwayShare : 1.0f);
+    m_drift.x = ApproachWithin(m_drift.x, m_driftTarget.x, kDriftSlack, step);
+    m_drift.y = ApproachWithin(m_drift.y, m_driftTarget.y, kDriftSlack, step);
     if (Length(m_drift - m_driftTarget) <= kRetargetReach) NewDriftTarget();
 }
 
@@ -176,8 +217,11 @@ void CHatFishingCore::OnPress(const Vector2& point, Core::Input::Key)
             m_crossTarget->SetVisible(false);
         }
         m_caught = true;
+        if (m_catchWindow) m_catchWindow->SetVisible(false);
+        // As every puzzle ends: "Solved!" and Continue; the catch is told after the win clears the
+        // remark bubble.
+        Win();
         if (Host()) Host()->Remark(kCaughtRemark);
-        RaiseFinish(1);
         return;
     }
     if (Host()) Host()->Remark(kMissedRemark);
@@ -198,12 +242,9 @@ void CHatFishingCore::OnPress(const Vector2& point, Core::Input::Key)
 // pointer, so a throw with the cross drawn over the hat lands on it too.
 bool CHatFishingCore::HitsHat(const Vector2& point)
 {
-    if (m_crossTarget && m_hat->HitTest(kScreenCentre + m_crossTarget->GetPosition())) return true;
-    const Vector2 home = m_hat->GetPosition();
-    m_hat->SetPosition(home - m_drift);
-    const bool hit = m_hat->HitTest(point);
-    m_hat->SetPosition(home);
-    return hit;
+    if (m_crossTarget && InCatchWindow(kScreenCentre + m_crossTarget->GetPosition())) return true;
+    // The hat shifted back by the sway under the pointer is the cross on the hat.
+    return InCatchWindow(point + m_drift);
 }
 
 void CHatFishingCore::ResetDrift()
@@ -221,6 +262,7 @@ void CHatFishingCore::OnClose()
     m_hat = nullptr;
     m_fishingRod = nullptr;
     m_crossTarget = nullptr;
+    m_catchWindow = nullptr;
 }
 
 } // namespace Minigames

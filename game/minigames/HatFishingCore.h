@@ -1,8 +1,10 @@
 #pragma once
 // The hat fishing: a rod points at an aiming cross that follows the pointer with a lag and sways
-// about it; one click throws. A throw on the hat ends the game at once as solved; a miss flies the
-// cross back and the player tries again. No levels and no state of its own in the profile.
+// about it; one click throws. A throw on the hat, or in a drawn window round it, solves the game; a
+// miss flies the cross back and the player tries again. No levels and no state of its own in the profile.
 #include "core2/Holder.h"
+#include "core2/Rect.h"
+#include "core2/Sprite.h"
 #include "core2/Vector2.h"
 #include "game/minigames/MiniGameCoreBase.h"
 #include <cstdint>
@@ -20,6 +22,13 @@ public:
     static constexpr float kRodLead = 0.02617994f;
     static constexpr float kMissSeconds = 0.6f;
     static constexpr char kThrowSound[] = "minigames\\Fishing_in";
+    // A throw catches with the cross's middle this far round the hat, not only on it.
+    static constexpr float kCatchMargin = 24.0f;
+    // Within the catch window the sway goes at this share of its speed, so that a pass over the hat
+    // lasts long enough to time a click.
+    static constexpr float kNearSwayShare = 0.35f;
+    static constexpr std::uint32_t kCatchWindowColor = 0x40F0E6A0u;
+    static constexpr std::uint32_t kCatchWindowLitColor = 0x90FFF08Cu;
 
     void Activate() override;
     void Init() override;
@@ -28,6 +37,9 @@ public:
     void OnClose() override;
     // A caught hat is the solution (the game ends at once).
     bool IsSolved() override { return m_caught; }
+    // The screen rectangle in which the cross's middle catches the hat.
+    Core::Rect CatchWindow() const;
+    bool InCatchWindow(const Core::Vector2& point) const;
 
     void ResetDrift();
     // Draws sway targets until one lies far enough from the centre and from the last one.
@@ -44,6 +56,7 @@ public:
     const Core::THolder<Core::CComponent>& Hat() const { return m_hat; }
     const Core::THolder<Core::CComponent>& FishingRod() const { return m_fishingRod; }
     const Core::THolder<Core::CComponent>& CrossTarget() const { return m_crossTarget; }
+    const Core::THolder<Core::CSprite>& CatchWindowPart() const { return m_catchWindow; }
     const Core::Vector2& Drift() const { return m_drift; }
     const Core::Vector2& DriftTarget() const { return m_driftTarget; }
     const Core::Vector2& Aim() const { return m_aim; }
@@ -55,6 +68,8 @@ public:
 private:
     void Bind();
     void LayGround();
+    void ShowCatchWindow();
+    void PlaceCatchWindow();
     void Sway(float dt);
     void FollowPointer(const Core::Vector2& mouse, float dt);
     void TurnRod(float dt);
@@ -65,6 +80,7 @@ private:
     Core::THolder<Core::CComponent> m_hat;
     Core::THolder<Core::CComponent> m_fishingRod;
     Core::THolder<Core::CComponent> m_crossTarget;
+    Core::THolder<Core::CSprite> m_catchWindow;
     Core::Vector2 m_drift{0, 0};
     Core::Vector2 m_driftTarget{0, 0};
     Core::Vector2 m_aim{0, 0};

@@ -52,7 +52,7 @@ TEST_F(HatFishingRunTest, ACatchIsSeen)
     const Core::Vector2 cross = Middle(*core->CrossTarget());
     Click(pointer.x, pointer.y);
     RunFrames(2);
-    EXPECT_TRUE(Logged("minigame finished: devdone")) << "no catch";
+    EXPECT_TRUE(core->Caught()) << "no catch";
     const std::wstring caught = Core::GetText(L"hatfishing_caught", L"TEXTS");
     ASSERT_NE(caught, L"TEXTS.hatfishing_caught") << "no words for the catch";
     bool said = false;

@@ -189,18 +189,20 @@ TEST_F(HatTest, AMissFliesTheCrossBackAndIgnoresThrowsFor06Seconds)
     EXPECT_EQ(PlayCount(kThrow), 2);
 }
 
-TEST_F(HatTest, ACatchFinishesWithOneAtOnceWithoutBannerOrCompleteSound)
+TEST_F(HatTest, ACatchWinsWithTheBannerAndFinishesByTheWinExit)
 {
     auto& hat = Enter();
     for (int i = 0; i < 20; ++i)
         Move({600, 300});
     ASSERT_NE(hat.Drift(), (Vector2{0, 0}));
     Press(kHatAt - hat.Drift());
-    EXPECT_EQ(Finishes(), std::vector<int>{1});
+    EXPECT_TRUE(Finishes().empty());
     EXPECT_TRUE(hat.Caught());
     EXPECT_FALSE(hat.CrossTarget()->IsVisible());
-    EXPECT_FALSE(hat.HasWinBanner());
-    EXPECT_EQ(PlayCount("The level is complete"), 0);
+    EXPECT_TRUE(hat.HasWinBanner());
+    Wait(1.5f);
+    Click(WinExitButtonAt());
+    EXPECT_EQ(Finishes(), std::vector<int>{1});
 }
 
 TEST_F(HatTest, TheThrowIsTestedAtThePointerShiftedByTheSway)
@@ -235,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Hat, HatChecklistRow,
                                                         .solve = SolveHat,
                                                         .arrangement = {},
                                                         .entryRemark = "",
-                                                        .winBanner = false,
+                                                        .winBanner = true,
                                                         .hasLevels = false,
                                                         .levels = {}}));
 
