@@ -10,6 +10,7 @@
 #include "game/minigames/CoreCallAction.h"
 #include "game/minigames/ScreenPlaces.h"
 #include <set>
+#include <utility>
 
 using namespace State;
 
@@ -32,6 +33,7 @@ constexpr float kResetSeconds = 0.32f;
 constexpr char kInSound[] = "minigames\\Screw_in";
 constexpr char kOutSound[] = "minigames\\Screw_out";
 constexpr char kScrewdriver[] = "screwdriver";
+constexpr char kWrongHoleRemark[] = "doorhandle_wrong_hole";
 
 using PartGetter = CHandleScrew::Part& (CHandleScrew::*)(CHandleScrew::Part&);
 
@@ -165,11 +167,13 @@ bool CDoorHandleCore::HoldsItem() const { return Host() && !Host()->GetHeldItem(
 // Only the left button raises presses; the key code carries the last keyboard key.
 void CDoorHandleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
+    m_settledByPress = false;
     if (IsBusy() || !m_board || m_board->GetWorldAlpha() < kLiveAlpha) return;
     if (m_pressActive) {
         if (!m_carrying) return;
         // The press that ends a carry sets the screw down wherever it is, also where it was taken.
         m_carrying = false;
+        m_settledByPress = true;
         SettleScrew();
         return;
     }
@@ -277,8 +281,11 @@ void CDoorHandleCore::SettleScrew()
 std::int32_t CDoorHandleCore::UseItem(std::string item)
 {
     m_pressActive = true;
-    // The release that sets a carried screw down is not a turn of the tool.
-    if (item != kScrewdriver || m_dragged) return 0;
+    if (item != kScrewdriver) return 0;
+    // The release that lifts a screw or sets a carried one down is not a turn of the tool, and the
+    // tool stays in hand for the turns to come.
+    const bool settled = std::exchange(m_settledByPress, false);
+    if (m_dragged || settled) return 2;
     const Vector2 mouse = Core::Input::MousePosition();
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(m_screws.size()); ++i) {
         CHandleScrew& screw = *m_screws[static_cast<std::size_t>(i)];
@@ -302,6 +309,8 @@ std::int32_t CDoorHandleCore::UseItem(std::string item)
 
 void CDoorHandleCore::PopHome(std::int32_t i)
 {
+    // Said, or the screw flying home looks like the tool failing.
+    if (Host()) Host()->Remark(kWrongHoleRemark);
     CHandleScrew& screw = *m_screws[static_cast<std::size_t>(i)];
     screw.state = 0;
     Fade(screw, &CHandleScrew::GetScrew1, 0, kMoveSeconds);

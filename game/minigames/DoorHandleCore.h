@@ -86,6 +86,8 @@ private:
     bool m_scatterPending = false;
     Core::Vector2 m_pressPoint{0, 0};
     bool m_carrying = false;
+    // The press just ended a carry: its release is no turn of the tool.
+    bool m_settledByPress = false;
 };
 
 } // namespace Minigames

@@ -1,4 +1,5 @@
 #include "game/scene/CollectItemStrategy.h"
+#include "game/scene/MinigameStrategy.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
 #include "core2/Device.h"
@@ -74,7 +75,9 @@ bool CCollectItemStrategy::Start()
 void CCollectItemStrategy::Update(float)
 {
     const Core::Vector2 pointer = Core::Input::MousePosition();
-    if (m_cursorContainer) m_cursorContainer->SetPosition(pointer);
+    // Over a puzzle the pointer, not the picture, is what takes the click: the picture stands aside.
+    if (m_cursorContainer)
+        m_cursorContainer->Follow(pointer, GetScreen()->TestFlags(CMinigameStrategy::kMinigameShownFlag));
     if (m_lampLight && !GetScreen()->TestFlags(16)) m_lampLight->SetPosition(pointer);
 }
 

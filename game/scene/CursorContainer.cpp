@@ -1,6 +1,12 @@
 #include "game/scene/CursorContainer.h"
+#include "core2/Rect.h"
 
 namespace ISpy {
+
+namespace {
+// Between the pointer's hot spot and the picture's corner.
+constexpr float kTipGap = 2.0f;
+} // namespace
 
 Core::THolder<CCursorContainer> CCursorContainer::Create()
 {
@@ -13,9 +19,24 @@ void CCursorContainer::SetPicture(Core::THolder<Core::CComponent> picture)
     if (m_picture && Core::ParentContainerOf(*m_picture).Get() == this) RemoveChild(m_picture);
     m_picture = picture;
     if (!m_picture) return;
+    m_pictureRest = m_picture->GetPosition();
     m_picture->SetLayer(-200);
     AddChild(m_picture);
     m_picture->SetVisible(true);
+}
+
+void CCursorContainer::Follow(const Core::Vector2& pointer, bool tipAtPointer)
+{
+    SetPosition(pointer);
+    if (!m_picture) return;
+    Core::Vector2 offset{0, 0};
+    if (tipAtPointer) {
+        // From the picture's own origin to its top left corner: the same wherever it stands.
+        const Core::Rect bounds = m_picture->GetBounds();
+        const Core::Vector2 origin = m_picture->LocalToWorld({0, 0});
+        offset = {origin.x - bounds.left + kTipGap, origin.y - bounds.top + kTipGap};
+    }
+    m_picture->SetPosition(m_pictureRest + offset);
 }
 
 } // namespace ISpy

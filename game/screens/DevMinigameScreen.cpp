@@ -113,7 +113,7 @@ void CDevMinigameScreen::OnUpdate(const float& dt)
     CScreenBase::OnUpdate(dt);
     if (m_player) {
         m_player->SetHeldItem(m_heldItem);
-        if (m_heldPicture) m_heldPicture->SetPosition(Core::Input::MousePosition());
+        if (m_heldPicture) m_heldPicture->Follow(Core::Input::MousePosition(), true);
         THolder<ISpy::CISpyScreen> player = m_player;
         player->Update(dt);
     }
