@@ -20,6 +20,7 @@ void CCursorContainer::SetPicture(Core::THolder<Core::CComponent> picture)
     m_picture = picture;
     if (!m_picture) return;
     m_pictureRest = m_picture->GetPosition();
+    m_tipAtPointer = false;
     m_picture->SetLayer(-200);
     AddChild(m_picture);
     m_picture->SetVisible(true);
@@ -28,7 +29,9 @@ void CCursorContainer::SetPicture(Core::THolder<Core::CComponent> picture)
 void CCursorContainer::Follow(const Core::Vector2& pointer, bool tipAtPointer)
 {
     SetPosition(pointer);
-    if (!m_picture) return;
+    // Centred, the picture is left where it is: whoever handed it over may still be moving it.
+    if (!m_picture || (!tipAtPointer && !m_tipAtPointer)) return;
+    m_tipAtPointer = tipAtPointer;
     Core::Vector2 offset{0, 0};
     if (tipAtPointer) {
         // From the picture's own origin to its top left corner: the same wherever it stands.

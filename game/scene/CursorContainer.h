@@ -21,6 +21,7 @@ public:
 private:
     Core::THolder<Core::CComponent> m_picture;
     Core::Vector2 m_pictureRest{0, 0}; // where the picture stood in the container when handed over
+    bool m_tipAtPointer = false;       // the picture stands aside of the pointer now
 };
 
 } // namespace ISpy

@@ -28,6 +28,9 @@ public:
 
     Core::THolder<ISpy::CISpyScreen> GetPlayer() const { return m_player; }
     Core::THolder<Core::UI::CControlBase> GetUiLayer() const { return m_uiLayer; }
+    // The button that leaves the puzzle as it stands: its Exit, or Continue once it is won; none
+    // while neither shows.
+    Core::THolder<Core::UI::CControlBase> WayOut() const;
     // The held item's picture on the pointer, none without an item.
     Core::THolder<ISpy::CCursorContainer> GetHeldPicture() const { return m_heldPicture; }
 

@@ -5,6 +5,7 @@
 #include "game/screens/ConfirmScreen.h"
 #include "game/screens/CreditsScreen.h"
 #include "game/screens/CutSceneScreen.h"
+#include "game/screens/DevMinigameScreen.h"
 #include "game/screens/EditPlayerScreen.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/HelpScreen.h"
@@ -48,6 +49,8 @@ THolder<UI::CControlBase> CEscapeKey::WayOut(const THolder<UI::CScreenBase>& scr
     if (const THolder<CCutSceneScreen> cutScene = DynamicCast<CCutSceneScreen>(screen))
         return cutScene->GetSkipButton();
     if (const THolder<CGameScreen> room = DynamicCast<CGameScreen>(screen)) return room->HudPart(L"MenuButton");
+    // A puzzle opened by the developer has no room around it: Escape leaves the puzzle.
+    if (const THolder<CDevMinigameScreen> puzzle = DynamicCast<CDevMinigameScreen>(screen)) return puzzle->WayOut();
     for (THolder<UI::CControlBase> found :
          {Role<CConfirmScreen>(screen, L"NoButton"), Role<CMessageScreen>(screen, L"OkButton"),
           Role<CHelpScreen>(screen, L"OkBtn"), Role<COptionsScreen>(screen, L"OkButton"),

@@ -1,7 +1,8 @@
 #pragma once
 // Escape does what the top screen's own way out does, as if that button were clicked: a dialog
 // closes (No, OK, Close, Cancel), the in-game menu resumes, a room opens the in-game menu, a cut
-// scene skips its comic, the title asks to end the game. The ship map has no way out but a room,
+// scene skips its comic, the title asks to end the game, a puzzle opened by the developer is left
+// by its Exit (or Continue once won). The ship map has no way out but a room,
 // and Escape leaves it alone; so does any screen without a shown, enabled way out.
 #include "core2/Holder.h"
 #include "core2/InputKey.h"
