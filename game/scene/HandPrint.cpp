@@ -87,8 +87,9 @@ void CHandPrint::Dust()
     // No script can raise the print's own alpha (its inset files no part for it): the first stroke
     // of the brush shows it, and its parts then follow the progress.
     SetAlpha(1.0f);
+    // The print shows plainly from the first stroke on and darkens to full as the dusting goes.
     for (const auto& part : m_parts)
-        part->SetAlpha(m_progress / m_maximum);
+        part->SetAlpha(kFirstStrokeAlpha + (1.0f - kFirstStrokeAlpha) * m_progress / m_maximum);
     m_lastPointer = pointer;
 }
 
