@@ -91,6 +91,9 @@ void CHandPrint::Dust()
     for (const auto& part : m_parts)
         part->SetAlpha(kFirstStrokeAlpha + (1.0f - kFirstStrokeAlpha) * m_progress / m_maximum);
     m_lastPointer = pointer;
+    // The whole print closes the close-up: the brush goes back to the row, so that the next click
+    // in the room is a plain one.
+    if (IsSolved() && Screen) Screen->ReleaseHeldItem();
 }
 
 } // namespace ISpy

@@ -1,5 +1,6 @@
 // The powder brush on the wireless panel's smudge: the print shows plainly from the first strokes
-// on, and once it is whole a remark says what was found.
+// on, and once it is whole the close-up closes, the brush goes back to the row and a remark says
+// what was found.
 #include "core2/Label.h"
 #include "core2/TextTable.h"
 #include "game/scene/HandPrint.h"
@@ -72,6 +73,7 @@ TEST_F(HandPrintDustingRunTest, ThePrintShowsPlainlyAndItsFindIsSaid)
     RunUntil([&] { return !inset->GetInset(); }, 80);
     RunFrames(30);
     EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.ins_handprint"));
+    EXPECT_EQ(room->GetPlayer()->GetHeldItem(), "") << "the brush stays in hand after the close-up";
     SavePngIfAsked("hand-print-found");
 }
 
