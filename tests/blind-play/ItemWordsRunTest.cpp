@@ -1,7 +1,8 @@
 // What the game says about the player's items where it used to say nothing or the wrong thing: an
 // object's own item used on it too early gets the object's "not yet" line (another item, the
 // general refusal); the radiator valve, which nothing asks for, says what it is when taken up; the
-// keys that end chapters 4 and 5 say what they opened before the chapter's cut scene.
+// keys that end chapters 4 and 5 say what they opened before the chapter's cut scene; the sliding
+// tiles' note is read out in the staircase once clicked.
 #include "core2/Label.h"
 #include "core2/TextTable.h"
 #include "game/scene/InteractiveItemsStrategy.h"
@@ -117,5 +118,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ChapterEnd{"MailRoom", 4, "mailslotkey", "it_mailslot", L"Texts.camp_mailslot_open"},
                     ChapterEnd{"Steambaths", 5, "steambathskey", "it_cabinet", L"Texts.camp_cabinet_open"}),
     [](const testing::TestParamInfo<ChapterEnd>& info) { return std::string(info.param.room); });
+
+// The sliding tiles' note, clicked, ends the puzzle; back in the staircase its words are read out.
+TEST_F(ItemWordsRunTest, TheStaircaseNoteIsReadOut)
+{
+    const auto room = RoomWith("FirstClassStaircase", 3, "lantern");
+    ASSERT_TRUE(room);
+    room->GetPlayer()->SendValue(ISpy::ScriptEvent, ISpy::CScreenValueData(std::string("slide_note")));
+    RunFrames(30);
+    EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.puz_slide_note"));
+    SavePngIfAsked("staircase-note");
+}
 
 } // namespace
