@@ -98,8 +98,7 @@ TEST_P(ChapterEndRunTest, TheKeySaysWhatItOpenedBeforeTheCutScene)
     const ChapterEnd& c = GetParam();
     const auto room = RoomWith(c.room, c.chapter, c.item);
     ASSERT_TRUE(room);
-    room->GetPlayer()->SendValue(ISpy::ScriptEvent,
-                                 ISpy::CScreenValueData("after_" + std::string(c.room) + "_HO"));
+    room->GetPlayer()->SendValue(ISpy::ScriptEvent, ISpy::CScreenValueData("after_" + std::string(c.room) + "_HO"));
     RunFrames(200); // the search's remark read out
     ASSERT_NO_FATAL_FAILURE(PickItem(*room, c.item));
     ClickObject(*room, c.object);
