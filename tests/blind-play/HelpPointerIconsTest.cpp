@@ -53,9 +53,12 @@ TEST_P(HelpPointerIconsTest, TheIconIsThePointerItsWordsName)
 {
     const HelpIcon& c = GetParam();
     const platform::ArgbImage icon = testsupport::ContentPicture(c.icon);
-    EXPECT_EQ(testsupport::PictureAt(icon, 0.95f, 0.05f) >> 24, 0u) << c.icon << ": no arrow (its top right is not clear)";
-    EXPECT_EQ(testsupport::PictureAt(icon, 0.05f, 0.98f) >> 24, 0u) << c.icon << ": no arrow (its bottom left is not clear)";
-    EXPECT_EQ(FillOf(icon), FillOf(testsupport::ContentPicture(c.pointer))) << c.icon << " is not tinted as " << c.pointer;
+    EXPECT_EQ(testsupport::PictureAt(icon, 0.95f, 0.05f) >> 24, 0u)
+        << c.icon << ": no arrow (its top right is not clear)";
+    EXPECT_EQ(testsupport::PictureAt(icon, 0.05f, 0.98f) >> 24, 0u)
+        << c.icon << ": no arrow (its bottom left is not clear)";
+    EXPECT_EQ(FillOf(icon), FillOf(testsupport::ContentPicture(c.pointer)))
+        << c.icon << " is not tinted as " << c.pointer;
     const std::string line = HelpLine(c.line);
     EXPECT_NE(line.find(c.colour), std::string::npos) << line;
     EXPECT_EQ(line.find("glass"), std::string::npos) << line;
