@@ -161,9 +161,19 @@ inline constexpr LookRow kinsetSecondDrawerRows[] = {
 };
 inline constexpr Look kinsetSecondDrawerLook = MakeLook(kinsetSecondDrawerRows);
 
+// The lid and its lock are bare areas: words on them say what each is, and each answers a click.
 inline constexpr LookRow kinsetPianoRows[] = {
-    inset::Area(0xFF8080FF, 0, 9, 344, 254),
-    inset::Area(0xFFFFFFFF, 22, 21, 64, 64).Named(L"piano_lock").InMap(),
+    inset::Area(0xFF8080FF, 0, 9, 344, 254).Named(L"piano_lid").InMap(),
+    // Above the lid, so that a click on the lock is the lock's.
+    inset::Area(0xFFFFFFFF, 22, 21, 64, 64).Named(L"piano_lock").InMap().Layer(1),
+    LabelRow("fonts/TopComment.bin").Key(L"Texts.piano_lid_word").Box(300, 30).Align(2, 2).At(0, -80).Layer(2),
+    LabelRow("fonts/TopComment.bin")
+        .Key(L"Texts.piano_lock_word")
+        .Color(0xFF202020)
+        .Box(64, 30)
+        .Align(2, 2)
+        .At(22, 21)
+        .Layer(2),
     inset::Frame(0),
 };
 inline constexpr Look kinsetPianoLook = MakeLook(kinsetPianoRows);

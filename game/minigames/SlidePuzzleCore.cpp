@@ -24,6 +24,8 @@ namespace {
 
 constexpr char kSlideSound[] = "minigames\\slide_move";
 constexpr char kBlockSound[] = "minigames\\slide_block";
+// Said as the note comes: the note, not Continue, ends the puzzle.
+constexpr char kNoteRemark[] = "slidepuzzle_note";
 constexpr std::int32_t kSlideTileLayer = 2;
 constexpr std::int32_t kArrivingLayer = 3;
 constexpr std::int32_t kBoxLayer = 802;
@@ -298,6 +300,9 @@ void CSlidePuzzleCore::CheckSolved()
     level->mode = 0;
     level->solved = 1;
     Win();
+    // Continue would end the puzzle beside the note unread: the note's click is the end.
+    if (WinExitButton()) WinExitButton()->SetVisible(false);
+    if (Host()) Host()->Remark(kNoteRemark);
     SetBusy(false);
 }
 

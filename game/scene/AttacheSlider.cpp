@@ -8,6 +8,11 @@
 
 namespace ISpy {
 
+namespace {
+// Said when the handle is let go short of the end, or the bar is pressed beside the handle.
+constexpr char kDragRemark[] = "ins_attache_drag";
+} // namespace
+
 CAttacheSlider::CAttacheSlider() = default;
 
 CAttacheSlider::~CAttacheSlider() = default;
@@ -76,6 +81,7 @@ void CAttacheSlider::OnUpdate(const float& dt)
         PopHeldFlag();
         m_dragging = false;
         m_buttonWasDown = false;
+        if (Screen) Screen->Remark(kDragRemark);
     } else if (m_dragging) {
         DragStep(mouse);
     } else if (down && !m_buttonWasDown) {
@@ -103,7 +109,11 @@ void CAttacheSlider::DragStep(const Core::Vector2& mouse)
 
 void CAttacheSlider::TryGrab(const Core::Vector2& mouse)
 {
-    if (!m_cursor || !m_cursor->HitTest(mouse)) return;
+    if (!m_cursor) return;
+    if (!m_cursor->HitTest(mouse)) {
+        if (Screen && m_bottom && m_bottom->HitTest(mouse)) Screen->Remark(kDragRemark);
+        return;
+    }
     m_grabOffsetX = WorldToLocal(mouse).x - m_cursor->GetPosition().x;
     if (Screen) Screen->PushFlags(kHeldFlag);
     m_dragging = true;

@@ -87,9 +87,13 @@ void CHandPrint::Dust()
     // No script can raise the print's own alpha (its inset files no part for it): the first stroke
     // of the brush shows it, and its parts then follow the progress.
     SetAlpha(1.0f);
+    // The print shows plainly from the first stroke on and darkens to full as the dusting goes.
     for (const auto& part : m_parts)
-        part->SetAlpha(m_progress / m_maximum);
+        part->SetAlpha(kFirstStrokeAlpha + (1.0f - kFirstStrokeAlpha) * m_progress / m_maximum);
     m_lastPointer = pointer;
+    // The whole print closes the close-up: the brush goes back to the row, so that the next click
+    // in the room is a plain one.
+    if (IsSolved() && Screen) Screen->ReleaseHeldItem();
 }
 
 } // namespace ISpy

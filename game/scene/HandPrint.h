@@ -12,6 +12,7 @@ namespace ISpy {
 class CHandPrint : public ISpy::CInsetSpecialBase {
 public:
     static constexpr float kMaximum = 700.0f;
+    static constexpr float kFirstStrokeAlpha = 0.4f;
     static constexpr const char* kBrushItem = "powderbrush";
 
     CHandPrint();

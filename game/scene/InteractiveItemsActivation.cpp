@@ -8,6 +8,7 @@
 #include "core2/SoundByName.h"
 #include "core2/Sprite.h"
 #include "core2/StringUtils.h"
+#include "core2/TextTable.h"
 #include "game/scene/ActionChain.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/InteractiveItemsStrategy.h"
@@ -58,13 +59,13 @@ void CInteractiveItemsStrategy::ActivateObject(Core::THolder<CISpyGameObject> ob
     if (object->HasKind("HOInteractive") && !active) return;
     if ((object->HasKind("InteractiveObject") && !active && endMode == 0) ||
         (object->HasKind("GameObject") && object->Collected && endMode == 1)) {
-        if (!held.empty()) RefuseItem();
+        if (!held.empty()) RefuseItem(name, held);
         return;
     }
     const std::string key = ScriptEventKey(name, state.counter, held);
     const auto event = Definition.groups.find(key);
     if (event == Definition.groups.end()) {
-        if (!held.empty()) RefuseItem();
+        if (!held.empty()) RefuseItem(name, held);
         if (!held.empty() && IsSceneObject(held)) Post(ShowTutorial, CScreenValueData("ClickandDrag"));
         return;
     }
@@ -84,9 +85,14 @@ void CInteractiveItemsStrategy::ActivateObject(Core::THolder<CISpyGameObject> ob
     RunActions(object, actions);
 }
 
-void CInteractiveItemsStrategy::RefuseItem()
+void CInteractiveItemsStrategy::RefuseItem(const std::string& object, const std::string& held)
 {
-    Post(PlayerRemark, CScreenValueData("incorrectspot"));
+    const auto def = Definition.objects.find(object);
+    const bool itsOwn =
+        def != Definition.objects.end() && std::ranges::find(def->second.items, held) != def->second.items.end();
+    const std::string notYet = Definition.sceneKey + "_" + object + "_notyet";
+    const bool hasLine = !Core::FindTextRecord(Core::WideCopy(notYet), L"TEXTS").id.empty();
+    Post(PlayerRemark, CScreenValueData(itsOwn && hasLine ? notYet : std::string("incorrectspot")));
     Core::PlaySoundByName("Use an inventory object incorrectly", false, 0.0f);
 }
 

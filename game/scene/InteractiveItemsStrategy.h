@@ -113,7 +113,8 @@ private:
     void StopSound(const State::GroupItem& action);
     void MarkMapKnown(const State::GroupItem& action);
     void SetLoopMode(const Core::THolder<MP_Emitter>& emitter, int mode);
-    void RefuseItem();
+    // Refuses the held item; one of the object's own items, too early, gets the object's "not yet" line.
+    void RefuseItem(const std::string& object, const std::string& held);
     Core::THolder<MP_Emitter> MakeGlint(const char* emitter);
     Core::THolder<MP_Emitter> PlaceGlint(const char* emitter, const Core::THolder<CISpyGameObject>& object);
     void SetGlintImage(const Core::THolder<MP_Emitter>& glint, const Core::THolder<CISpyGameObject>& object);

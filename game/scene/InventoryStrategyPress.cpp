@@ -8,6 +8,8 @@
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
 #include "core2/SoundByName.h"
+#include "core2/StringUtils.h"
+#include "core2/TextTable.h"
 #include "core2/WaitAction.h"
 #include "game/scene/ISpyScreen.h"
 
@@ -63,6 +65,9 @@ void CInventoryStrategy::PickUp(const Core::THolder<CInventoryItem>& item)
     cursor.Flag1 = true;
     Post(SetCursor, std::move(cursor));
     if (id == kTutorialItem) Post(ShowTutorial, CScreenValueData("InventoryItemIcon"));
+    // An item with a line of its own (one the game never asks for) says what it is when taken up.
+    const std::string said = id + "_inhand";
+    if (!Core::FindTextRecord(Core::WideCopy(said), L"TEXTS").id.empty()) Post(PlayerRemark, CScreenValueData(said));
 }
 
 void CInventoryStrategy::DropCursorPicture()

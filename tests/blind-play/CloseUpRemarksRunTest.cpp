@@ -1,9 +1,11 @@
 // What the close-ups that ask for something first, or hold nothing to take, say to a player: each
-// says in words what it is as it opens; the drawer's lemon answers a click; the opened crate says
-// what it held; a press on the safe dial's middle, where the dial is not taken, says where it is.
+// says in words what it is as it opens; the drawer's lemon and the piano's lid and lock answer a
+// click; the opened crate says what it held; a press on the safe dial's middle, where the dial is
+// not taken, says where it is, as a press on the attache case's bar beside its handle does.
 #include "core2/KeyedMap.h"
 #include "core2/Label.h"
 #include "core2/TextTable.h"
+#include "game/scene/AttacheSlider.h"
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/SafeLock.h"
@@ -24,14 +26,15 @@ protected:
         ClickObject(room, name);
         RunFrames(30);
     }
-    void ClickPart(const Screens::CGameScreen& room, const wchar_t* name)
+    // A click on the part, at that share of its width from its left edge (its middle by default).
+    void ClickPart(const Screens::CGameScreen& room, const wchar_t* name, float across = 0.5f)
     {
         const auto inset = Strategy<ISpy::CInsetStrategy>(room);
         ASSERT_TRUE(inset && inset->GetInset());
         const auto part = inset->GetInset()->FindChild(name);
         ASSERT_TRUE(part);
         const Core::Rect b = part->GetBounds();
-        ClickAt((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+        ClickAt(b.left + (b.right - b.left) * across, (b.top + b.bottom) / 2);
         RunFrames(30);
     }
     // The words of the remark bubble shown, read on the screen; empty when none shows.
@@ -74,7 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(QuietCloseUp{"MailRoom", 4, "it_candle", L"Texts.ins_candle_look"},
                     QuietCloseUp{"FirstClassParlorSuite", 5, "it_medallion", L"Texts.ins_medallion_look"},
                     QuietCloseUp{"Steambaths", 5, "it_woodenpanel", L"Texts.ins_woodenpanel1"},
-                    QuietCloseUp{"WheelhouseBridge", 3, "it_drawer3", L"Texts.ins_drawer3_look"}),
+                    QuietCloseUp{"WheelhouseBridge", 3, "it_drawer3", L"Texts.ins_drawer3_look"},
+                    QuietCloseUp{"FirstClassParlorSuite", 5, "it_piano", L"Texts.ins_piano_look"},
+                    QuietCloseUp{"FirstClassParlorSuite", 5, "it_attache", L"Texts.ins_attache_look"},
+                    QuietCloseUp{"TurbineEngineRoom", 1, "it_grate", L"Texts.ins_grate_look"},
+                    QuietCloseUp{"SmokeRoom", 6, "it_whiskeybox", L"Texts.ins_whiskey_look"},
+                    QuietCloseUp{"WirelessRoom", 6, "it_handprint", L"Texts.ins_handprint_look"}),
     [](const testing::TestParamInfo<QuietCloseUp>& info) { return std::string(info.param.object).substr(3); });
 
 TEST_F(CloseUpRemarksRunTest, TheDrawersLemonAnswersAClick)
@@ -86,6 +94,52 @@ TEST_F(CloseUpRemarksRunTest, TheDrawersLemonAnswersAClick)
     ClickPart(*room, L"i_lemon");
     EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.ins_lemon"));
     EXPECT_FALSE(Profile().inventory.contains("lemon"));
+}
+
+struct PartClick {
+    const wchar_t* part;
+    float across; // the lock lies in the lid's middle: the lid is clicked beside it
+    const wchar_t* text;
+};
+
+class PianoPartsRunTest : public CloseUpRemarksRunTest, public testing::WithParamInterface<PartClick> {};
+
+TEST_P(PianoPartsRunTest, AClickOnAPartIsAnsweredInWords)
+{
+    const auto room = PlayRoom("FirstClassParlorSuite", 5);
+    ASSERT_TRUE(room);
+    OpenObject(*room, "it_piano");
+    RunFrames(120); // the opening words read out
+    ClickPart(*room, GetParam().part, GetParam().across);
+    EXPECT_EQ(Said(*room), Core::GetTextByKey(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Piano, PianoPartsRunTest,
+                         testing::Values(PartClick{L"piano_lid", 0.15f, L"Texts.ins_piano_lid"},
+                                         PartClick{L"piano_lock", 0.5f, L"Texts.ins_piano_lock"}),
+                         [](const testing::TestParamInfo<PartClick>& info) {
+                             return std::string(info.param.part[7] == L'i' ? "Lid" : "Lock");
+                         });
+
+TEST_F(CloseUpRemarksRunTest, APressOnTheAttacheBarBesideItsHandleSaysHowItMoves)
+{
+    const auto room = PlayRoom("FirstClassParlorSuite", 5);
+    ASSERT_TRUE(room);
+    OpenObject(*room, "it_attache");
+    RunFrames(120); // the opening words read out
+    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
+    ASSERT_TRUE(inset);
+    const auto slider = Core::DynamicCast<ISpy::CAttacheSlider>(inset->GetHelperSpecial());
+    ASSERT_TRUE(slider);
+    ISpy::CAttacheSlider::PartHolder bar;
+    ASSERT_TRUE(slider->GetBottom(bar));
+    const Core::Rect b = bar->GetBounds();
+    // The handle sits at the bar's right end: the bar's left quarter is clear of it.
+    ClickAt(b.left + (b.right - b.left) / 4, (b.top + b.bottom) / 2);
+    RunFrames(30);
+    EXPECT_FALSE(slider->IsDragging());
+    EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.ins_attache_drag"));
+    SavePngIfAsked("attache-bar-press");
 }
 
 TEST_F(CloseUpRemarksRunTest, TheOpenedCrateSaysWhatItHeld)

@@ -124,6 +124,31 @@ TEST_F(SlideTilesClicksTest, QuickClicksAreNotLost)
     EXPECT_TRUE(RunUntil([&] { return bool(core->Note()); }, 200)) << "clicks were lost";
 }
 
+// The note is the puzzle's end: as it comes a line says to click it, no Continue stands beside it,
+// and its click closes the puzzle.
+TEST_F(SlideTilesClicksTest, TheNoteIsTheEnd)
+{
+    const auto core = Open();
+    ASSERT_TRUE(core);
+    const std::pair<int, int> clicks[] = {{2, 1}, {2, 0}, {1, 0}, {1, 1}, {1, 2}, {2, 2}};
+    for (auto [c, r] : clicks) {
+        const Core::Vector2 at = testsupport::kScreenCentre + core->CellPosition(c, r);
+        Click(at.x, at.y);
+        RunFrames(12);
+    }
+    ASSERT_TRUE(RunUntil([&] { return bool(core->Note()); }, 100)) << "the picture is not whole";
+    RunFrames(100); // as long as Continue took to come
+    EXPECT_TRUE(Logged("minigame remark: slidepuzzle_note")) << "nothing says to click the note";
+    const auto& cont = core->WinExitButton();
+    ASSERT_TRUE(cont);
+    EXPECT_FALSE(cont->IsVisible() && cont->GetWorldAlpha() > 0.0f) << "Continue shows beside the unread note";
+    testsupport::SaveFrameIfAsked(
+        *engine, [&] { RunFrames(1); }, "slide-note");
+    const Core::Vector2 note = core->Note()->LocalToWorld({0, 0});
+    Click(note.x, note.y);
+    EXPECT_TRUE(RunUntil([&] { return Logged("minigame finished:"); }, 100)) << "the note's click did not end it";
+}
+
 // The gap a tile leaves shows the box's bare floor: no mark or letter lies in it.
 TEST_F(SlideTilesClicksTest, TheGapShowsNoMark)
 {

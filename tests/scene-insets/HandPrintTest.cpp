@@ -17,6 +17,13 @@ namespace {
 
 const std::string kBrush = "powderbrush";
 
+// A part's alpha after that much dusting: none before the first stroke, then plain from it on.
+float Shown(float progress)
+{
+    if (progress <= 0.0f) return 0.0f;
+    return CHandPrint::kFirstStrokeAlpha + (1.0f - CHandPrint::kFirstStrokeAlpha) * progress / CHandPrint::kMaximum;
+}
+
 // The print covers (100, 100)..(400, 400).
 class HandPrintTest : public InsetTest {
 protected:
@@ -112,7 +119,7 @@ TEST_F(HandPrintTest, OnlyTheMovingBrushInsideThePrintDusts)
         Sweep(c.x, c.dx, 5);
         EXPECT_FLOAT_EQ(print->GetProgress(), c.progress);
         EXPECT_EQ(print->IsDusting(), c.dusting);
-        EXPECT_FLOAT_EQ(PartAlphas().front(), c.progress / CHandPrint::kMaximum);
+        EXPECT_FLOAT_EQ(PartAlphas().front(), Shown(c.progress));
         if (c.flag64) Player().PopFlags(64);
     }
 }
@@ -126,7 +133,7 @@ TEST_F(HandPrintTest, EnteringThePrintRestartsTheDistanceFromTheEntryPoint)
     Step({300, 300}); // in again: the start
     Step({300, 350}); // 50
     EXPECT_FLOAT_EQ(print->GetProgress(), 150.0f);
-    EXPECT_EQ(PartAlphas(), (std::vector<float>(2, 150.0f / 700.0f)));
+    EXPECT_EQ(PartAlphas(), (std::vector<float>(2, Shown(150.0f))));
 }
 
 TEST_F(HandPrintTest, TheFirstStrokeOfTheBrushShowsThePrintItself)
@@ -139,7 +146,7 @@ TEST_F(HandPrintTest, TheFirstStrokeOfTheBrushShowsThePrintItself)
     EXPECT_EQ(print->GetAlpha(), 0.0f) << "a still brush";
     Step({170, 200});
     EXPECT_EQ(print->GetAlpha(), 1.0f);
-    EXPECT_EQ(PartAlphas(), (std::vector<float>(2, 20.0f / 700.0f)));
+    EXPECT_EQ(PartAlphas(), (std::vector<float>(2, Shown(20.0f))));
 }
 
 TEST_F(HandPrintTest, ProgressStopsAtSevenHundredWithThePartsOpaqueAndSolvedFiresOnce)

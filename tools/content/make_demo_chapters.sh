@@ -211,9 +211,12 @@ function write_game_data(s,    n, e, a, key, k, items, xml) {
         for (e = 1; e <= eventCount[s]; ++e) {
             key = s SUBSEP eventOrder[s, e]
             xml = xml sprintf("        <group key=\"%s\"><items>\n", eventOrder[s, e])
-            # An inset opens with its argument as the action number (the nautical lock pattern).
-            for (a = 1; a <= actions[key]; ++a)
-                xml = xml sprintf("          <action kind=\"%s\"%s value=\"%s\"%s/>\n", akind[key, a], aname[key, a] == "" ? "" : " name=\"" aname[key, a] "\"", avalue[key, a], akind[key, a] == 4 ? " number=\"" avalue[key, a] "\"" : "")
+            # An inset opens with its argument as the action number (the nautical lock pattern); a
+            # delayed event takes its milliseconds there too (too many for the byte of the value).
+            for (a = 1; a <= actions[key]; ++a) {
+                numbered = akind[key, a] == 4 || akind[key, a] == 19
+                xml = xml sprintf("          <action kind=\"%s\"%s value=\"%s\"%s/>\n", akind[key, a], aname[key, a] == "" ? "" : " name=\"" aname[key, a] "\"", akind[key, a] == 19 ? 0 : avalue[key, a], numbered ? " number=\"" avalue[key, a] "\"" : "")
+            }
             xml = xml "        </items></group>\n"
         }
         xml = xml "      </groups>\n"

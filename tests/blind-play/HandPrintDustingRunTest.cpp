@@ -1,0 +1,80 @@
+// The powder brush on the wireless panel's smudge: the print shows plainly from the first strokes
+// on, and once it is whole the close-up closes, the brush goes back to the row and a remark says
+// what was found.
+#include "core2/Label.h"
+#include "core2/TextTable.h"
+#include "game/scene/HandPrint.h"
+#include "game/scene/InsetStrategy.h"
+#include "game/scene/InteractiveItemsStrategy.h"
+#include "game/scene/InventoryController.h"
+#include "game/scene/InventoryStrategy.h"
+#include "support/ScreenRunTest.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class HandPrintDustingRunTest : public gamescreentest::ScreenRunTest {
+protected:
+    std::wstring Said(const Screens::CGameScreen& room)
+    {
+        const auto items = Strategy<ISpy::CInteractiveItemsStrategy>(room);
+        if (!items || !items->Tip) return {};
+        const auto label = Core::DynamicCast<Core::CLabel>(items->Tip->FindChild(L"Text"));
+        return label ? label->GetText() : std::wstring();
+    }
+    void PickBrush(const Screens::CGameScreen& room)
+    {
+        const auto inventory = Strategy<ISpy::CInventoryStrategy>(room);
+        ASSERT_TRUE(inventory);
+        const auto brush = inventory->GetController()->FindItem(ISpy::CHandPrint::kBrushItem);
+        ASSERT_TRUE(brush);
+        Pointer(512, 740, 30);
+        ClickAt(brush->LocalToWorld({0, 0}));
+        RunFrames(10);
+        ASSERT_EQ(room.GetPlayer()->GetHeldItem(), ISpy::CHandPrint::kBrushItem);
+    }
+    // Strokes to and fro over the print until that much of the dusting is done.
+    void Dust(const ISpy::CHandPrint& print, const Core::Vector2& centre, float upTo)
+    {
+        Pointer(centre.x, centre.y, 2);
+        for (int sweep = 0; sweep < 40 && print.GetProgress() < upTo; ++sweep)
+            for (int i = 0; i <= 10 && print.GetProgress() < upTo; ++i)
+                Pointer(centre.x + static_cast<float>(sweep % 2 ? 5 - i : i - 5) * 4, centre.y + 20, 1);
+    }
+};
+
+TEST_F(HandPrintDustingRunTest, ThePrintShowsPlainlyAndItsFindIsSaid)
+{
+    StartSeasonedPlayer();
+    Profile().location = "WirelessRoom";
+    Profile().chapter = 6;
+    Profile().inventory[ISpy::CHandPrint::kBrushItem].count = 1;
+    const auto room = PressPlay();
+    ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
+    ClickObject(*room, "it_handprint");
+    RunFrames(120); // the opening words read out
+    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
+    ASSERT_TRUE(inset && inset->GetInset());
+    const auto print = Core::DynamicCast<ISpy::CHandPrint>(inset->GetHelperSpecial());
+    ASSERT_TRUE(print);
+    ASSERT_NO_FATAL_FAILURE(PickBrush(*room));
+    const Core::Rect b = print->GetBounds();
+    const Core::Vector2 centre{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    Dust(*print, centre, ISpy::CHandPrint::kMaximum / 4);
+    ASSERT_FALSE(print->GetParts().empty());
+    // A quarter of the way, the print is no faint trace.
+    EXPECT_GE(print->GetParts().front()->GetAlpha(), 0.45f);
+    SavePngIfAsked("hand-print-quarter");
+    Dust(*print, centre, ISpy::CHandPrint::kMaximum);
+    ASSERT_FLOAT_EQ(print->GetProgress(), ISpy::CHandPrint::kMaximum);
+    RunFrames(2);
+    ASSERT_TRUE(print->WasSolvedReported());
+    RunUntil([&] { return !inset->GetInset(); }, 80);
+    RunFrames(30);
+    EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.ins_handprint"));
+    EXPECT_EQ(room->GetPlayer()->GetHeldItem(), "") << "the brush stays in hand after the close-up";
+    SavePngIfAsked("hand-print-found");
+}
+
+} // namespace
