@@ -40,8 +40,8 @@ protected:
         int dark = 0;
         for (int k = 0; k < 72; ++k) {
             const float a = static_cast<float>(k) * 3.1415927f / 36;
-            const blindplay::Colour c = screen.At(static_cast<int>(at.x + radius * std::cos(a)),
-                                                  static_cast<int>(at.y + radius * std::sin(a)));
+            const blindplay::Colour c =
+                screen.At(static_cast<int>(at.x + radius * std::cos(a)), static_cast<int>(at.y + radius * std::sin(a)));
             if (c.Brightness() < 70) ++dark;
         }
         return dark;
@@ -88,8 +88,8 @@ TEST_F(PianoLockGoalShownTest, LightingTheBigRingLeavesEveryPearlItsOwnColour)
     for (std::size_t k = 0; k < pearls.size(); ++k) {
         const float change = Change(lit[k], dark[k]);
         EXPECT_LT(change, 8.0f) << "the pearl at (" << pearls[k].x << ", " << pearls[k].y << ") turns from ("
-                                 << dark[k].r << ", " << dark[k].g << ", " << dark[k].b << ") to (" << lit[k].r
-                                 << ", " << lit[k].g << ", " << lit[k].b << ") under the light";
+                                << dark[k].r << ", " << dark[k].g << ", " << dark[k].b << ") to (" << lit[k].r << ", "
+                                << lit[k].g << ", " << lit[k].b << ") under the light";
     }
 }
 
