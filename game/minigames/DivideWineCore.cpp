@@ -15,6 +15,7 @@ namespace {
 
 constexpr char kPourSound[] = "minigames\\wine_move";
 constexpr char kWineEntryRemark[] = "dividewine_entry";
+constexpr char kWineSameRemark[] = "dividewine_same";
 
 THolder<Core::CComponent> Part(CDivideWineAnim::PartMap& map, const std::string& name)
 {
@@ -99,6 +100,8 @@ void CDivideWineCore::OnPress(const Core::Vector2& point, Core::Input::Key)
     } else if (b == m_selected) {
         SetHighlight(b, false);
         m_selected = -1;
+        // A second click on the chosen bottle (a double click) pours nothing: said, not silent.
+        if (Host()) Host()->Remark(kWineSameRemark);
     } else if (m_selected < 0) {
         m_selected = b;
         SetHighlight(b, true);
@@ -161,15 +164,16 @@ void CDivideWineCore::CheckSolved()
     SetBusy(false);
 }
 
-void CDivideWineCore::SetHighlight(std::int32_t bottle, bool on)
+void CDivideWineCore::SetHighlight(std::int32_t bottle, bool on, float glow)
 {
     if (!m_board || bottle < 0) return;
-    const float to = on ? 1.0f : 0.0f;
-    for (auto part : {Part(m_board->GetBottleGlows(), "bottleGlow" + std::to_string(bottle)),
-                      Part(m_board->GetBottleNumbers(), "bottleNumbers" + std::to_string(bottle))})
+    const auto fade = [&](const THolder<Core::CComponent>& part, float to) {
         if (part)
             AddAction(Core::MakeFadeAction(part, kGlowSeconds,
                                            Core::DoLineStrategy<float>::Create(part->GetAlpha(), to), false));
+    };
+    fade(Part(m_board->GetBottleGlows(), "bottleGlow" + std::to_string(bottle)), on ? glow : 0.0f);
+    fade(Part(m_board->GetBottleNumbers(), "bottleNumbers" + std::to_string(bottle)), on ? 1.0f : 0.0f);
 }
 
 void CDivideWineCore::OnUpdate(const float& dt)
@@ -191,7 +195,7 @@ void CDivideWineCore::UpdateHover(const Core::Vector2& point)
     }
     if (b != m_selected) {
         m_hovered = b;
-        SetHighlight(b, true);
+        SetHighlight(b, true, kPointedGlow);
     } else {
         m_hovered = -1;
     }

@@ -16,6 +16,8 @@ public:
     static constexpr std::int32_t kBottles = 3;
     static constexpr float kPourSeconds = 0.5f;
     static constexpr float kGlowSeconds = 0.3f;
+    // A bottle pointed at shows its light faintly; the chosen one shows it full, so the two differ.
+    static constexpr float kPointedGlow = 0.3f;
 
     CDivideWineCore() : TLevelCore(&State::GameStateRecord::dividewineLevels) {}
 
@@ -30,7 +32,7 @@ public:
     State::DivideWineLevelState* GetLevelState() const { return CurrentLevel(); }
     void ShowLevels();
     bool Pour(std::int32_t source, std::int32_t target);
-    void SetHighlight(std::int32_t bottle, bool on);
+    void SetHighlight(std::int32_t bottle, bool on, float glow = 1.0f);
     void UpdateHover(const Core::Vector2& point);
     void CheckSolved();
     // The first bottle whose mask the point hits, or -1.

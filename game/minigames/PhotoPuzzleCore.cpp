@@ -222,6 +222,7 @@ void CPhotoPuzzleCore::Activate()
     }
     m_pictureWidth = level.pictureWidth;
     m_pictureHeight = level.pictureHeight;
+    BuildGhosts();
     SetupLevel();
     SetBusy(IsSolved());
 }
@@ -433,10 +434,32 @@ void CPhotoPuzzleCore::ClearPieces()
     m_pieces.clear();
 }
 
+void CPhotoPuzzleCore::BuildGhosts()
+{
+    ClearGhosts();
+    const PhotoLevelState& level = *CurrentLevel();
+    for (const PhotoPieceState& state : level.pieceStates) {
+        THolder<Core::CAnimation> ghost = MakePieceComponent(kTexturePrefix + state.name);
+        ghost->SetPosition(TargetOf(level, state));
+        ghost->SetAlpha(kGhostAlpha);
+        ghost->SetLayer(BaseLayer() - 1);
+        AddChild(ghost);
+        m_ghosts.push_back(ghost);
+    }
+}
+
+void CPhotoPuzzleCore::ClearGhosts()
+{
+    for (const auto& ghost : m_ghosts)
+        ghost->Remove(false);
+    m_ghosts.clear();
+}
+
 void CPhotoPuzzleCore::OnClose()
 {
     TLevelCore::OnClose();
     ClearPieces();
+    ClearGhosts();
     if (m_background) m_background->Remove(false);
     m_background = nullptr;
 }

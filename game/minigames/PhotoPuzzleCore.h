@@ -25,6 +25,7 @@ public:
     static constexpr float kScatterSeconds = 0.3f;
     static constexpr float kSkipFinishSeconds = 3.0f;
     static constexpr std::int32_t kHeldLayer = 110;
+    static constexpr float kGhostAlpha = 0.3f;
     static constexpr char kSnapSound[] = "minigames/puzzle_correct";
     static constexpr char kTexturePrefix[] = "Photo";
     static constexpr char kMaskFolder[] = "images/Minigames/PhotoPuzzle/Levels/";
@@ -64,6 +65,7 @@ public:
     const std::vector<Pipe>& Pieces() const { return m_pieces; }
     const Pipe& Held() const { return m_held; }
     const Core::THolder<Core::CComponent>& Background() const { return m_background; }
+    const std::vector<Core::THolder<Core::CAnimation>>& Ghosts() const { return m_ghosts; }
 
 protected:
     bool IsValidLevel(const State::PhotoLevelState& level) const override;
@@ -75,9 +77,14 @@ private:
     void OnFlownHome(Pipe pipe);
     void RestackLayers();
     void ClearPieces();
+    // Where the picture goes shows at every level: each piece lies faintly at its place, under the
+    // pieces, so the picture's outline and what it shows are there before any piece is placed.
+    void BuildGhosts();
+    void ClearGhosts();
     static Core::Vector2 ScatterPoint();
 
     std::vector<Pipe> m_pieces;
+    std::vector<Core::THolder<Core::CAnimation>> m_ghosts;
     Pipe m_held;
     Core::Vector2 m_grabOffset{0, 0};
     Core::Vector2 m_returnTarget{0, 0};

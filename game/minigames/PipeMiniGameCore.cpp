@@ -32,11 +32,11 @@ constexpr char kTurnSound[] = "minigames\\pipes_valve";
 constexpr char kStuckSound[] = "minigames\\pipes_valve_b";
 constexpr char kWinSound[] = "minigames\\puzzle_correct";
 constexpr char kSteamEmitter[] = "PipeSteam";
-// Water running through a pipe shows as a deep blue band along it, from valve to valve, so that
-// the way the water takes (and the outlets it reaches) can be seen. Part see-through, so that the
-// pipe still reads as a dark pipe and the band is never taken for a valve.
-constexpr std::uint32_t kStreamColour = 0xFF0A28FF;
-constexpr float kStreamAlpha = 0.5f;
+// Water running through a pipe shows as a bright blue band along it, from valve to valve, so that
+// the way the water takes (and the outlets it reaches) can be seen: an empty pipe is a dark
+// grey-brown, which the band hides nearly all of; the pipe's light walls stay round it.
+constexpr std::uint32_t kStreamColour = 0xFF2E96FF;
+constexpr float kStreamAlpha = 0.9f;
 constexpr float kStreamWidth = 9.0f;
 
 bool AllBelow(const std::vector<std::int32_t>& indexes, std::int32_t n)

@@ -22,7 +22,7 @@ TEST_F(TileLockOrderShownTest, OpeningTheUpperLockShowsTheTilesOrder)
     ASSERT_TRUE(lock && lock->IsVisible());
     const Core::Rect b = lock->GetBounds();
     ClickAt({(b.left + b.right) / 2, (b.top + b.bottom) / 2});
-    const std::wstring order = L"tile0, tile1, tile4, tile2, tile3";
+    const std::wstring order = L"one, two, five, three, four";
     THolder<Core::CLabel> shown;
     for (int i = 0; i < 120 && !shown; ++i) {
         RunFrames(1);

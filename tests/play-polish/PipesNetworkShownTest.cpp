@@ -1,6 +1,6 @@
 // The pipes boards show their network: between every two places the puzzle joins (a source or valve
-// and the place it feeds), a pipe darker than the board runs where no valve card lies over it, so a
-// player sees which valve feeds which outlet.
+// and the place it feeds), a pipe darker than the board (or bright blue with the water in it) runs
+// where no valve card lies over it, so a player sees which valve feeds which outlet.
 #include "PuzzleSight.h"
 #include "game/minigames/PipeMiniGameCore.h"
 
@@ -64,6 +64,13 @@ TEST_P(PipesOfLevel, APipeRunsBetweenEveryJoinedPair)
                 const Core::Vector2 p{a.x + (b.x - a.x) * d / length, a.y + (b.y - a.y) * d / length};
                 if (Covered(*core, p)) continue;
                 ++seen;
+                // Water running through a pipe draws it bright blue: lighter than a dark pipe, yet no
+                // part of the board's ground.
+                const std::uint32_t px =
+                    frame
+                        .pixels[static_cast<size_t>(p.y) * static_cast<size_t>(frame.width) + static_cast<size_t>(p.x)];
+                const int red = static_cast<int>((px >> 16) & 0xFF), blue = static_cast<int>(px & 0xFF);
+                if (blue > red + 90) continue;
                 if (frame.LumaAt(static_cast<int>(p.x), static_cast<int>(p.y)) > board - 25) ++light;
             }
             // An outlet's steam may drift over a point or two of a pipe; the pipe still reads.

@@ -215,18 +215,19 @@ TEST_F(DivideWine, ClickingTheSelectedBottleOrBesideUnselects)
     }
 }
 
+// A pointed bottle glows faintly: the full light is the chosen bottle's.
 TEST_F(DivideWine, HoverGlowsTheBottleUnderThePointer)
 {
     CDivideWineCore& core = Enter();
     Move(kBottleAt[1]);
     Wait(0.35f);
     EXPECT_EQ(core.Hovered(), 1);
-    EXPECT_FLOAT_EQ(Alpha(core.Board()->GetBottleGlows(), "bottleGlow1"), 1.0f);
+    EXPECT_FLOAT_EQ(Alpha(core.Board()->GetBottleGlows(), "bottleGlow1"), CDivideWineCore::kPointedGlow);
     Move(kBottleAt[0]);
     Wait(0.35f);
     EXPECT_EQ(core.Hovered(), 0);
     EXPECT_FLOAT_EQ(Alpha(core.Board()->GetBottleGlows(), "bottleGlow1"), 0.0f);
-    EXPECT_FLOAT_EQ(Alpha(core.Board()->GetBottleGlows(), "bottleGlow0"), 1.0f);
+    EXPECT_FLOAT_EQ(Alpha(core.Board()->GetBottleGlows(), "bottleGlow0"), CDivideWineCore::kPointedGlow);
     Move(kBesideBottles);
     Wait(0.35f);
     EXPECT_EQ(core.Hovered(), -1);

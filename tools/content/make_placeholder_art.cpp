@@ -689,6 +689,10 @@ void DrawGrid(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& grid
 
 // A dark pipe with light walls from (x, y) to (w, h), round at its ends, so that a player follows
 // which place feeds which; a line is the same, as thick as its row says.
+// An empty pipe's inside: a dark grey-brown, darker than any board, and far from the bright blue
+// that water running through a pipe is drawn in.
+constexpr std::uint32_t kPipeCore = 0xFF3A322Au;
+
 void DrawPipe(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& pipe, float core = 5.0f, float wall = 7.5f)
 {
     const float ax = static_cast<float>(pipe.x), ay = static_cast<float>(pipe.y);
@@ -703,8 +707,8 @@ void DrawPipe(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& pipe
             const float d = std::hypot(px - t * dx, py - t * dy);
             std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
             if (d < core)
-                p = 0xFF27313Au;
-            else if (d < wall && p != 0xFF27313Au)
+                p = kPipeCore;
+            else if (d < wall && p != kPipeCore)
                 p = 0xFFC8D0D8u;
         }
 }
