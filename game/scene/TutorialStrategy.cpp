@@ -10,6 +10,7 @@
 #include "core2/StringUtils.h"
 #include "core2/UI/CheckBox.h"
 #include "game/scene/ActionChain.h"
+#include "game/scene/DialogStrategy.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/TutorialPlace.h"
@@ -83,6 +84,15 @@ std::vector<Core::Rect> PlacesInPlay(const CISpyScreen& screen)
     return places;
 }
 
+// A dialog window is on over the scene: a box shown now would stand beside its words.
+bool DialogOn(const CISpyScreen& screen)
+{
+    for (const auto& strategy : screen.GetStrategies())
+        if (const auto dialogs = Core::DynamicCast<CDialogStrategy>(strategy); dialogs && dialogs->GetDialogWindow())
+            return true;
+    return false;
+}
+
 } // namespace
 
 Core::THolder<CTutorialStrategy> CTutorialStrategy::Create()
@@ -112,6 +122,11 @@ void CTutorialStrategy::ShowTutorial(std::wstring wideName)
     const std::string name = Core::WideToUtf8(wideName);
     if (!screen || !profile.showTutorials) return;
     if (profile.shownTutorials.contains(name) && name != kMapTutorial) return;
+    if (DialogOn(*screen)) {
+        // Shown once the dialog has been read; the same box asked for again waits once.
+        if (std::find(waiting.begin(), waiting.end(), wideName) == waiting.end()) waiting.push_back(wideName);
+        return;
+    }
     const bool standIn = name == kUseInventory && !profile.shownTutorials.contains("InventoryItem");
     const std::wstring shownEntry = standIn ? L"UseInventory2" : wideName;
     // A name the tutorial file does not list has neither words nor a place: no box, not an empty one.
@@ -155,6 +170,11 @@ void CTutorialStrategy::ShowTutorial(std::wstring wideName)
 void CTutorialStrategy::Update(float dt)
 {
     CheatStep();
+    if (!waiting.empty() && !box && GetScreen() && !DialogOn(*GetScreen())) {
+        const std::wstring next = waiting.front();
+        waiting.pop_front();
+        ShowTutorial(next);
+    }
     if (mapTimer > 0) {
         mapTimer -= dt;
         if (mapTimer <= 0) {
@@ -165,6 +185,7 @@ void CTutorialStrategy::Update(float dt)
     KeepBoxOnScreenPlace();
     CISpyScreen* screen = GetScreen();
     if (!box || currentName.empty() || !screen) return;
+    if (HoldBackForDialog(*screen)) return;
     const std::uint32_t presses = screen->GetPressCount();
     if (presses == pressesSeen) return;
     pressesSeen = presses;
@@ -173,6 +194,24 @@ void CTutorialStrategy::Update(float dt)
     const auto& check = box->checkBox;
     if (check && check->IsVisible() && check->HitTest(screen->GetPressPosition())) return;
     CloseBox();
+}
+
+// A box shown just before a dialog opened stays out of sight (the dialog's clicks not closing it)
+// until the dialog has been read, then fades in again.
+bool CTutorialStrategy::HoldBackForDialog(CISpyScreen& screen)
+{
+    if (DialogOn(screen)) {
+        box->SetVisible(false);
+        pressesSeen = screen.GetPressCount();
+        heldBack = true;
+        return true;
+    }
+    if (!heldBack) return false;
+    heldBack = false;
+    box->SetVisible(true);
+    box->SetAlpha(0);
+    CActionChain().Wait(kShowWaitSeconds).Fade(box, kFadeSeconds, 0.0f, 1.0f).Run(screen.GetActions());
+    return true;
 }
 
 void CTutorialStrategy::CloseBox()

@@ -2,12 +2,14 @@
 // Shows a tutorial box over the HUD the first time the player meets a feature (once per profile,
 // while the profile's tutorials are on) and takes it away on the next press but one on its check
 // box, and the hint's card prompt also once the choice ends. The map
-// tutorial comes back every 10 s until the player leaves for the map. In cheat mode "K" walks
+// tutorial comes back every 10 s until the player leaves for the map. A box asked for while a dialog
+// is on waits for the dialog's end. In cheat mode "K" walks
 // through every box of the tutorial file.
 #include "core2/Holder.h"
 #include "game/scene/ScreenStrategyBase.h"
 #include "game/scene/TutorialCore.h"
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <string>
 
@@ -34,6 +36,7 @@ public:
 private:
     void TakeBoxOff();
     void CloseBox();
+    bool HoldBackForDialog(CISpyScreen& screen);
     void CheatStep();
     void KeepBoxOnScreenPlace();
     void Post(ScreenValueType type, CScreenValueData data);
@@ -44,6 +47,10 @@ private:
     std::uint32_t pressesSeen = 0;
     float mapTimer = 0;
     std::string currentName;
+    // The boxes asked for while a dialog was on: they follow the dialog, one after another, rather
+    // than showing beside it.
+    std::deque<std::wstring> waiting;
+    bool heldBack = false;
     std::size_t cheatNext = 0;
 };
 

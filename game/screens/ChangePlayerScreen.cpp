@@ -19,6 +19,9 @@ namespace Screens {
 
 namespace {
 
+// The delete question's middle: its top clears the list's last row.
+constexpr float kDeleteQuestionY = 578.0f;
+
 // Newest first. Equal stamps keep the later profile first, so a profile made within the same
 // second as another still lands on top, and none is lost.
 std::vector<std::wstring> NamesNewestFirst()
@@ -113,8 +116,14 @@ void CChangePlayerScreen::OnDelete(THolder<UI::CControlBase>, const Vector2&, In
 {
     m_deleteConfirm = PushDialogWithOwnScene<CConfirmScreen>();
     Subscribe(*m_deleteConfirm);
+    // Below the list, over the buttons it has disabled: the names stay to be read, and the
+    // question names the player it deletes.
+    m_deleteConfirm->SetPositionXY(512.0f, kDeleteQuestionY);
+    const THolder<UI::CListBox> list = GetListBox();
+    const std::wstring name = list ? list->GetSelectedText() : std::wstring();
     if (THolder<CLabel> text = m_deleteConfirm->GetMessageLabel())
-        text->SetText(GetText(L"DeleteProfileConfirm", L"UI"));
+        text->SetText(name.empty() ? GetText(L"DeleteProfileConfirm", L"UI")
+                                   : FormatWithWString(GetText(L"DeleteProfileNamed", L"UI"), name));
     SetEnabled(false);
 }
 

@@ -1,7 +1,9 @@
 #include "game/screens/CreditsScreen.h"
 #include "core2/DoLineStrategy.h"
+#include "core2/ClipRect.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
+#include "core2/Label.h"
 #include "core2/UI/ScreenManager.h"
 #include "core2/UI/ScreenTransitions.h"
 #include "game/screens/FrontEndGlobals.h"
@@ -44,6 +46,23 @@ void CCreditsScreen::Tick(const float& dt)
 {
     CLayoutScreenBase::Tick(dt);
     m_shownFor += std::min(dt, 0.1f); // a long frame must not end the pause unseen
+    if (TextHasPassed()) Leave();
+}
+
+// The scroll's timeline outlasts its text: once the last line has risen out of the band the text
+// shows in, an empty screen would follow; the credits end there instead.
+bool CCreditsScreen::TextHasPassed()
+{
+    THolder<CLabel> text;
+    THolder<CClipRect> band;
+    for (const THolder<CComponent>& child : GetChildren()) {
+        if (!text) text = DynamicCast<CLabel>(child);
+        if (!band) band = DynamicCast<CClipRect>(child);
+    }
+    const THolder<CContainer> block = text ? text->GetTextBlock() : nullptr;
+    if (!block || block->GetChildren().empty()) return false;
+    const float top = band ? band->GetBounds().top : 0.0f;
+    return block->GetBounds().bottom < top;
 }
 
 void CCreditsScreen::OnScrollFinished(THolder<CAnimation>) { Leave(); }

@@ -1,6 +1,6 @@
 #pragma once
 // The credits scroll once, alone after the last cut scene or pushed over the options dialog; the
-// scroll's end or a click leaves them (after the game's end, once their first moment has passed).
+// scroll's end (once its last line has passed) or a click leaves them (after the game's end, once their first moment has passed).
 #include "game/screens/LayoutScreenBase.h"
 
 namespace Screens {
@@ -29,6 +29,7 @@ public:
 
 private:
     void CloseQuietly();
+    bool TextHasPassed();
 
     // A click's fade-close and the scroll's end may both come; only the first one leaves.
     bool m_leaving = false;

@@ -333,6 +333,8 @@ void CJournalScreen::FadeGlow(const THolder<UI::CControlBase>& arrow, float to)
 {
     const bool prev = arrow && arrow == GetRole<UI::CControlBase>(L"PrevButton");
     const THolder<CComponent> glow = GetRole(prev ? L"PrevGlow" : L"NextGlow");
+    // A corner lights up only where a page turns: a lit corner that does nothing misleads.
+    if (to > 0.0f && !CanTurn(!prev)) return;
     if (glow) AddAction(Fade(glow, glow->GetAlpha(), to, kGlowFade));
 }
 

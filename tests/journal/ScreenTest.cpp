@@ -215,9 +215,10 @@ TEST_F(JournalRunTest, AFailedTurnBringsTheOldSpreadBackAndFreesTheArrows)
     EXPECT_FALSE(journal->IsBusy());
 }
 
+// On a spread that turns both ways (a glow lights only where a page turns).
 TEST_F(JournalRunTest, TheArrowsLightTheirGlows)
 {
-    StartWith(0, 0);
+    StartWith(20, 6);
     THolder<CJournalScreen> journal = Open();
     ASSERT_TRUE(journal);
     const auto prevGlow = journal->GetRole(L"PrevGlow");

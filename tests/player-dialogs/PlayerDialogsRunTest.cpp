@@ -94,7 +94,7 @@ TEST_F(PlayerDialogsRunTest, FirstStartNamesThePlayerThenTheListChoosesCreatesAn
 
     ClickAt(kX + 88, kY + 136); // Delete, "Bob" selected
     ASSERT_TRUE(WaitFor<CConfirmScreen>());
-    ClickAt(kX - 78, kY + 56); // Yes
+    ClickAt(kX - 78, kY + 194 + 56); // Yes, on the question below the list
     RunFrames(2);
     Settle();
     EXPECT_EQ(Rows(*list), (std::vector<std::wstring>{L"Ann"}));

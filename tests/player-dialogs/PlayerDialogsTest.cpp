@@ -175,7 +175,8 @@ TEST_F(PlayerDialogsTest, DeleteAsksAloneAndKeepsTheLastProfile)
         ASSERT_TRUE(confirm);
         EXPECT_FALSE(confirm->GetSceneOwner());
         EXPECT_EQ(confirm->GetLayer(), DialogPattern::kConfirmLayer);
-        EXPECT_EQ(confirm->GetMessageLabel()->GetText(), L"Do you really want to delete this player?");
+        EXPECT_EQ(confirm->GetMessageLabel()->GetText(),
+                  L"Do you really want to delete the player " + step.selected + L"?");
         EXPECT_FALSE(confirm->GetMode());
         EXPECT_FALSE(list->IsEnabled());
         Press(step.yes ? confirm->GetYesButton() : confirm->GetNoButton());

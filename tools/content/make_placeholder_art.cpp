@@ -596,8 +596,9 @@ struct Mark {
 // "grid,path,left,top,cell,columns,rows", "pipe,path,x0,y0,x1,y1", "cells,path,left,top,cell,bits"
 // "plate,path,left,top,width,height,text", "centre,path,x,y,radius[,text]",
 // "line,path,x0,y0,x1,y1,thickness", "bowl,path,x,y,width,depth", "ring,path,x,y,inner,outer" (a
-// dial's grip ring) and "name,path,text" rows (the
-// text written in place of the picture's name), "#" comments; false when
+// dial's grip ring), "name,path,text" rows (the
+// text written in place of the picture's name) and "mirrored,path" rows (a picture the game draws
+// mirrored), "#" comments; false when
 // the file cannot be read or a row is malformed.
 // What follows the path in each kind's row: how many numbers (x, y, w, then h, then rows), whether
 // those after x and y are sizes (positive), and what text ends the row.
@@ -612,7 +613,7 @@ constexpr MarkForm kMarkForms[] = {
     {"hole", 3, true, MarkText::Word},   {"window", 4, true, MarkText::None}, {"grid", 5, true, MarkText::None},
     {"pipe", 4, false, MarkText::None},  {"cells", 4, true, MarkText::None},  {"plate", 4, true, MarkText::Rest},
     {"centre", 3, true, MarkText::Word}, {"line", 5, false, MarkText::None},  {"bowl", 4, true, MarkText::None},
-    {"name", 0, false, MarkText::Rest},  {"ring", 4, true, MarkText::None},
+    {"name", 0, false, MarkText::Rest},  {"ring", 4, true, MarkText::None},   {"mirrored", 0, false, MarkText::None},
 };
 
 bool ReadMark(std::istringstream& row, Mark& mark)
@@ -818,11 +819,22 @@ void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::stri
             DrawRing(pixels, w, h, mark);
             continue;
         }
-        if (mark.kind == "centre" || mark.kind == "name") continue; // the picture was made with it
+        if (mark.kind == "centre" || mark.kind == "name" || mark.kind == "mirrored") continue; // done apart
         for (int y = std::max(0, mark.y); y < std::min(h, mark.y + mark.h); ++y)
             for (int x = std::max(0, mark.x); x < std::min(w, mark.x + mark.w); ++x)
                 pixels[static_cast<size_t>(y) * w + x] &= 0x00FFFFFFu;
     }
+}
+
+// A picture that the game draws mirrored is made mirrored, so that its words read on the screen.
+void MirrorIfMarked(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& path,
+                    const std::vector<Mark>& marks)
+{
+    if (std::none_of(marks.begin(), marks.end(), [&](const Mark& m) { return m.kind == "mirrored" && m.path == path; }))
+        return;
+    for (int y = 0; y < h; ++y)
+        std::reverse(pixels.begin() + static_cast<std::ptrdiff_t>(y) * w,
+                     pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * w);
 }
 
 // A picture whose subject lies off its middle, at its "centre" mark: made at the size of the mark's
@@ -966,6 +978,7 @@ int main(int argc, char** argv)
             PictureOf(row, haveFont ? &font : nullptr, placeholder_roles::RoleOf(roles, row.path), marks);
         if (seeThrough) ClearInside(pixels, row.width, row.height);
         DrawMarks(pixels, row.width, row.height, row.path, marks, haveFont ? &font : nullptr);
+        MirrorIfMarked(pixels, row.width, row.height, row.path, marks);
         const bool jpeg = target.extension() == ".jpg";
         if (!(jpeg ? platform::WriteJpeg(target.string(), row.width, row.height, pixels.data())
                    : platform::WritePng(target.string(), row.width, row.height, pixels.data()))) {
