@@ -111,7 +111,8 @@ TEST_F(HintSaysWhyRunTest, TheWheelIsLitAsFarAsTheHintIsCharged)
         const auto wheel = hint->FindChild(L"Wheel");
         ASSERT_TRUE(wheel);
         const Core::Rect box = wheel->GetBounds();
-        shares.push_back(DarkShare(*engine, [&] { RunFrames(1); }, box));
+        shares.push_back(DarkShare(
+            *engine, [&] { RunFrames(1); }, box));
         SavePngIfAsked("hint-wheel-" + std::to_string(static_cast<int>(left)));
         RestartEngine();
     }
