@@ -33,6 +33,9 @@ using Minigames::kHalfTurn;
 constexpr std::uint32_t kMiniGameFlag = 128;
 constexpr std::uint32_t kDragFlag = 64;
 constexpr const char* kCaptionFont = "fonts/HintLabel.bin";
+// The part of the wheel still to charge is drawn dark, so that the lit part grows as the hint
+// charges and the whole wheel is lit when it is ready.
+constexpr std::uint32_t kUnchargedTint = 0x3A4048u;
 
 void Play(const char* sound) { Core::PlaySoundByName(sound, false, 0.0f); }
 
@@ -144,6 +147,7 @@ void CAdventureHintStrategy::MakeWipe()
 {
     m_chargeWipe = Core::THolder<CTriangleSprite>(new CTriangleSprite());
     m_chargeWipe->SetTexture(Anims::GetTextureEntry(Anims::TextureId::ui_controls_hint_off));
+    m_chargeWipe->SetTint(kUnchargedTint);
     if (Core::THolder<Core::CComponent> wheel = ButtonPart(L"Wheel")) m_chargeWipe->SetPosition(wheel->GetPosition());
     m_chargeWipe->SetLayer(3);
     m_chargeWipe->SetAlpha(1.0f);
@@ -323,7 +327,11 @@ void CAdventureHintStrategy::OnHintRequest()
     }
     if (!m_charged) return;
     if (m_hiddenObjectMode == 0) {
-        if (!ShowAdventureHint()) return; // nothing to point at: the charge stays
+        if (!ShowAdventureHint()) {
+            // Nothing to point at: the charge stays, and the player hears why nothing moved.
+            GetScreen()->SendValue(PlayerRemark, CScreenValueData(std::string("hint_nothing_here")));
+            return;
+        }
         m_tutorialDelay = -1.0f;
         RecordTutorial("AdventureHints");
         StopActiveHint(1.0f);
@@ -333,6 +341,10 @@ void CAdventureHintStrategy::OnHintRequest()
     }
     if (m_hintState == 0) {
         Play("Hint used");
+        // The box that asks for a card comes once; after it, a line asks.
+        const ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
+        if (!profile.showTutorials || profile.shownTutorials.contains("ChooseAnItem"))
+            GetScreen()->SendValue(PlayerRemark, CScreenValueData(std::string("hint_pick_a_card")));
         GetScreen()->SendValue(ShowTutorial, CScreenValueData(std::string("ChooseAnItem")));
         m_hintState = 2;
         PostChoiceStart();

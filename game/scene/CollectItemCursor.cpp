@@ -166,7 +166,9 @@ std::string CCollectItemStrategy::InsetHoverShape(const Core::Vector2& point)
     const auto event = definition->second.groups.find(*bestName);
     if (event == definition->second.groups.end()) return "";
     const std::string* shape = FirstActionName(event->second.items, InsetVerb, ScriptVerb::CursorShape);
-    return shape ? *shape : "";
+    if (shape) return *shape;
+    // A part that is taken shows the hand, as a thing taken in a room does.
+    return FirstActionName(event->second.items, InsetVerb, ScriptVerb::TakeItem) ? "hand" : "";
 }
 
 } // namespace ISpy

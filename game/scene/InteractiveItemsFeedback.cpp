@@ -17,6 +17,8 @@
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/InteractiveItemsStrategy.h"
+#include "game/scene/MinigameStrategy.h"
+#include "game/minigames/MiniGameCoreBase.h"
 #include "game/scene/SceneLog.h"
 #include "game/scene/ScriptSteps.h"
 #include "game/scene/ScriptVerb.h"
@@ -214,6 +216,22 @@ std::optional<Core::Rect> InsetCrossBounds(const CISpyScreen& screen)
     return std::nullopt;
 }
 
+// The lowest edge of an open puzzle's Skip, Reset and Exit buttons, if a puzzle shows them.
+std::optional<float> PuzzleBarBottom(const CISpyScreen& screen)
+{
+    for (const auto& strategy : screen.GetStrategies()) {
+        const auto host = Core::DynamicCast<CMinigameStrategy>(strategy);
+        if (!host || !host->GetCore()) continue;
+        const auto& core = *host->GetCore();
+        std::optional<float> bottom;
+        for (const auto* button : {&core.SkipButton(), &core.ResetButton(), &core.ExitButton()})
+            if (*button && (*button)->IsVisible())
+                bottom = std::max(bottom.value_or(0.0f), (*button)->GetBounds().bottom);
+        return bottom;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::int32_t CInteractiveItemsStrategy::ItemCount(const std::string& name) const
@@ -268,6 +286,13 @@ void CInteractiveItemsStrategy::KeepTipClearOfInsetCross()
 {
     if (!Tip) return;
     Tip->SetPositionXY(0, Tip->GetPosition().y);
+    // Over an open puzzle the bubble stands low, over the board's bottom edge and clear of the
+    // inventory tab, so that the puzzle's button bar at the top stays in sight.
+    if (const std::optional<float> bar = PuzzleBarBottom(*GetScreen())) {
+        constexpr float kLowBottom = 700.0f;
+        const Core::Rect bounds = Tip->GetBounds();
+        if (bounds.top < *bar) Tip->SetPositionXY(0, Tip->GetPosition().y + (kLowBottom - bounds.bottom));
+    }
     const std::optional<Core::Rect> cross = InsetCrossBounds(*GetScreen());
     const Core::Rect bar = Tip->GetBounds();
     if (!cross || bar.right <= cross->left || bar.left >= cross->right || bar.bottom <= cross->top ||

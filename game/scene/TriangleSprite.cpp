@@ -31,6 +31,7 @@ Core::THolder<Core::CComponent> CTriangleSprite::Clone()
     copy->CopyTransform(*this);
     copy->SetTexture(m_texture);
     copy->SetAngle(m_angle);
+    copy->SetTint(m_tint);
     return copy;
 }
 
@@ -56,7 +57,7 @@ void CTriangleSprite::BuildQuad()
         vertex.x = x * m.m00 + y * m.m10 + m.m20;
         vertex.y = x * m.m01 + y * m.m11 + m.m21;
         vertex.z = 0.0f;
-        vertex.col = (alphaByte << 24) | 0x00FFFFFFu;
+        vertex.col = (alphaByte << 24) | m_tint;
         vertex.tx = corners[i].u;
         vertex.ty = corners[i].v;
     }

@@ -5,6 +5,7 @@
 #include "core2/DrawableBase.h"
 #include "core2/TextureResource.h"
 #include "platform/EngineInterface.h"
+#include <cstdint>
 
 namespace ISpy {
 
@@ -20,6 +21,9 @@ public:
     void SetAngle(float radians) { m_angle = radians; }
     float GetAngle() const { return m_angle; }
     void SetTexture(Core::THolder<Core::CTextureResource> texture);
+    // The colour the texture is multiplied by (0xRRGGBB); white draws it as it is.
+    void SetTint(std::uint32_t rgb) { m_tint = rgb & 0x00FFFFFFu; }
+    std::uint32_t GetTint() const { return m_tint; }
     // The quad of the last Render.
     const EngineQuad& GetQuad() const { return m_quad; }
 
@@ -28,6 +32,7 @@ private:
 
     Core::THolder<Core::CTextureResource> m_texture;
     float m_angle = 0.0f;
+    std::uint32_t m_tint = 0x00FFFFFFu;
     EngineQuad m_quad;
 };
 

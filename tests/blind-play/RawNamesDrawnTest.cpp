@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -108,6 +109,23 @@ TEST(RawNamesDrawn, NoBonusWallpaperReadsAsAFileName)
     }
     EXPECT_EQ(rows.size(), 29u);
     EXPECT_THAT(labelled, testing::IsEmpty());
+}
+
+// A thing lying in a room is written inside its rim, a third narrower than the picture: its words
+// fit there at the placeholder font's width of about 7 pixels a letter (the mail-slot key's did not).
+TEST(RawNamesDrawn, TheMailSlotKeysWordsFitInsideItsRim)
+{
+    const std::string path = "Scenes/ForecastleWellDeck_4/it_mailslotkey.png";
+    const auto marks = NameMarks();
+    const auto mark = marks.find(path);
+    const std::string text = mark != marks.end() ? mark->second : placeholder_roles::ShownName(path);
+    int width = 0;
+    std::ifstream in(kSource + "/tools/content/demo/campaign/Objects.csv");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("ForecastleWellDeck_4,it_mailslotkey,", 0) == 0)
+            std::sscanf(line.c_str(), "ForecastleWellDeck_4,it_mailslotkey,%*d,%*d,%d", &width);
+    ASSERT_GT(width, 0);
+    EXPECT_LE(static_cast<int>(text.size()) * 7, width - width / 3) << "\"" << text << "\" is cut by the rim";
 }
 
 // The labels written under the holes of a puzzle's board (where the door handle's screws go).

@@ -81,10 +81,11 @@ TEST_F(HintTest, UnderAMiniGameAPressOnlyPlaysHintUsed)
     EXPECT_TRUE(strategy.IsCharged());
 }
 
-TEST_F(HintTest, AnAdventurePressWithoutTargetIsSilentAndKeepsTheCharge)
+TEST_F(HintTest, AnAdventurePressWithoutTargetSaysSoAndKeepsTheCharge)
 {
     ISpy::CAdventureHintStrategy& strategy = Start(0.0f);
-    EXPECT_TRUE(Answer(ISpy::HintRequested).empty());
+    EXPECT_EQ(Answer(ISpy::HintRequested), (std::vector<int>{ISpy::PlayerRemark}));
+    EXPECT_EQ(Recorder().Last(ISpy::PlayerRemark)->data.Text, "hint_nothing_here");
     EXPECT_EQ(Played("Hint used"), 0);
     EXPECT_TRUE(strategy.IsCharged());
 }

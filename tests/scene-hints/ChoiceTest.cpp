@@ -16,7 +16,9 @@ protected:
 TEST_F(ChoiceTest, TheFirstPressAsksForACardWithoutUsingTheCharge)
 {
     ISpy::CAdventureHintStrategy& strategy = StartSearch();
-    EXPECT_EQ(Answer(ISpy::HintRequested), (std::vector<int>{54, 40}));
+    // No box comes for this player (tutorials off): a line asks for the card.
+    EXPECT_EQ(Answer(ISpy::HintRequested), (std::vector<int>{ISpy::PlayerRemark, 54, 40}));
+    EXPECT_EQ(Recorder().Last(ISpy::PlayerRemark)->data.Text, "hint_pick_a_card");
     EXPECT_EQ(Recorder().Last(ISpy::ShowTutorial)->data.Text, "ChooseAnItem");
     EXPECT_EQ(strategy.GetHintState(), 2);
     EXPECT_TRUE(strategy.IsCharged());

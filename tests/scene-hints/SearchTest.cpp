@@ -123,7 +123,8 @@ TEST_F(SearchTest, StatesAndMissingClickKeysAreNotTargets)
     Event("it_key", {Action(1)}); // its state 2 clicks under "it_key_2"
     ISpy::CAdventureHintStrategy& strategy = Start(0.0f);
     const std::size_t states = Scenario().SceneStateOf(key).objects.size();
-    EXPECT_TRUE(Answer(ISpy::HintRequested).empty());
+    // Nothing to point at: only the line that says so.
+    EXPECT_EQ(Answer(ISpy::HintRequested), (std::vector<int>{ISpy::PlayerRemark}));
     EXPECT_TRUE(strategy.IsCharged());
     EXPECT_EQ(Scenario().SceneStateOf(key).objects.size(), states); // nothing inserted
     Event("it_key_2", {Action(1)});
@@ -193,7 +194,8 @@ TEST_F(SearchTest, WithAnInsetOpenOnlyTheInsetIsSearched)
     ISpy::CScreenValueData opened;
     opened.Object2 = look;
     Player().SendValue(ISpy::InsetOpened, opened);
-    EXPECT_TRUE(Answer(ISpy::HintRequested).empty());
+    // Nothing to point at: only the line that says so.
+    EXPECT_EQ(Answer(ISpy::HintRequested), (std::vector<int>{ISpy::PlayerRemark}));
     EXPECT_TRUE(strategy.IsCharged());
     InsetState("insetA", "lever", true, false);
     Answer(ISpy::HintRequested); // the inset look lacks the part: no particle, the hint is used

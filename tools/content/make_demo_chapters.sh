@@ -233,4 +233,5 @@ r $work/dialogs.xml
 d
 }" "$out/data/Dialogs.xml"
 echo "</dialogs>" >> "$out/data/Dialogs.xml"
-"$maker" --manifest "$work/manifest.csv" --font "$font" --out "$out" --roles tools/content/demo/PlaceholderRoles.csv >/dev/null
+"$maker" --manifest "$work/manifest.csv" --font "$font" --out "$out" --roles tools/content/demo/PlaceholderRoles.csv \
+    --marks tools/content/demo/ArtMarks.csv >/dev/null

@@ -1,0 +1,36 @@
+// In the game, a remark shown while a puzzle is open (a refusal, a hint line) stands clear of the
+// puzzle's Skip, Reset and Exit buttons: each shows whole while the bubble is read.
+#include "game/minigames/MiniGameCoreBase.h"
+#include "game/scene/MinigameStrategy.h"
+#include "blind-play/ScreenPixels.h"
+#include "support/ScreenRunTest.h"
+
+#include <gmock/gmock.h>
+#include <string>
+
+namespace {
+
+class RemarkClearOfPuzzleBarRunTest : public gamescreentest::ScreenRunTest {};
+
+TEST_F(RemarkClearOfPuzzleBarRunTest, TheButtonsShowWhileARemarkShows)
+{
+    const auto room = PlayRoom("FirstClassParlorSuite", 5);
+    ASSERT_TRUE(room);
+    const auto host = Strategy<ISpy::CMinigameStrategy>(*room);
+    ASSERT_TRUE(host);
+    room->GetPlayer()->SendValue(ISpy::StartMinigame, ISpy::CScreenValueData(std::string("photopuzzle-photo_whole-0")));
+    ASSERT_TRUE(RunUntil([&] { return bool(host->GetCore()); }));
+    RunFrames(120); // the entry line has been read
+    const auto core = host->GetCore();
+    room->GetPlayer()->Remark("incorrectspot");
+    RunFrames(20);
+    const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
+    testsupport::PixelCheck check(*engine, quads);
+    SavePngIfAsked("remark-over-puzzle");
+    for (const auto* button : {&core->SkipButton(), &core->ResetButton(), &core->ExitButton()}) {
+        ASSERT_TRUE(*button);
+        EXPECT_THAT(check.CheckVisible("button", Core::THolder<Core::CComponent>(*button)), testing::IsEmpty());
+    }
+}
+
+} // namespace
