@@ -20,8 +20,7 @@ struct EdgeCase {
     float edge;             // how far out from the coin's middle, away from the neighbour
 };
 
-class CoinRowEdgePressRunTest : public blindplay::CoinRowRunTest,
-                                public testing::WithParamInterface<EdgeCase> {};
+class CoinRowEdgePressRunTest : public blindplay::CoinRowRunTest, public testing::WithParamInterface<EdgeCase> {};
 
 TEST_P(CoinRowEdgePressRunTest, ThePairGoesIntoTheFreePlaces)
 {
