@@ -43,7 +43,6 @@ TEST_P(FirstAidPiecesLaidOutRunTest, EveryLoosePieceLiesOnTheScreenApart)
             EXPECT_FALSE(laid[a].Overlaps(laid[b])) << "pieces " << a << " and " << b << " start over each other";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FirstAidPiecesLaidOutRunTest,
-                         testing::Values("firstaidfitpuzzle-devdone-1"));
+INSTANTIATE_TEST_SUITE_P(Levels, FirstAidPiecesLaidOutRunTest, testing::Values("firstaidfitpuzzle-devdone-1"));
 
 } // namespace
