@@ -276,6 +276,7 @@ void CCoinPuzzleCore::Pick(std::int32_t slot, const Vector2& point)
         m_picked[n]->picture->SetLayer(BaseLayer() + kCarriedLayer);
         m_grabOffsets[n] = p - m_picked[n]->Position();
     }
+    m_pairGrip = p - PairMidpoint(slot);
     m_fromSlot = m_nearestPair = slot;
     m_slotContents[at] = m_slotContents[at + 1] = kEmpty;
     if (m_refusalLine) m_refusalLine->SetText(L"");
@@ -321,19 +322,21 @@ void CCoinPuzzleCore::Steer(const Vector2& m, float dt)
     }
     const auto at = static_cast<std::size_t>(m_nearestPair);
     const Vector2 h = (m_slotPositions[at] - m_slotPositions[at + 1]) * 0.5f;
-    const std::array<Vector2, 2> ideal{m + h, m - h};
+    const Vector2 middle = m - m_pairGrip;
+    const std::array<Vector2, 2> ideal{middle + h, middle - h};
     const float step = dt * (kBaseSpeed + kSpeedPerPixel * std::fabs(Core::Input::MousePosition().x - m_lastMouse.x));
     bool loose = false;
     for (std::size_t n = 0; n < 2; ++n) {
         const Vector2 plain = m - m_grabOffsets[n];
         m_picked[n]->SetPosition({Approach(plain.x, ideal[n].x, step), Approach(plain.y, ideal[n].y, step)});
         m_grabOffsets[n] = m - m_picked[n]->Position();
-        loose = loose || std::fabs(m_grabOffsets[n].x) > kLooseGrip || std::fabs(m_grabOffsets[n].y) > kLooseGrip;
+        const Vector2 off = m_picked[n]->Position() - ideal[n];
+        loose = loose || std::fabs(off.x) > kLooseGrip || std::fabs(off.y) > kLooseGrip;
     }
-    // The pair closes in on the pointer when it lags too far behind.
+    // The pair closes in on where it is held when it lags too far behind.
     if (loose)
-        for (Vector2& offset : m_grabOffsets)
-            offset = offset * 0.1f;
+        for (std::size_t n = 0; n < 2; ++n)
+            m_grabOffsets[n] = m - (ideal[n] + (m - m_grabOffsets[n] - ideal[n]) * 0.1f);
 }
 
 void CCoinPuzzleCore::UpdateHover(const Vector2& m)

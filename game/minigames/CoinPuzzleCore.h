@@ -103,6 +103,9 @@ private:
     std::int32_t m_refusals = 0;
     std::array<Core::THolder<CCoinPuzzle>, 2> m_picked;
     std::array<Core::Vector2, 2> m_grabOffsets{};
+    // Where the press took the pair, from the pair's middle: the pair is carried held there, so that
+    // a press at a coin's edge carries it as one at its middle does.
+    Core::Vector2 m_pairGrip{0, 0};
     std::array<std::int32_t, 2> m_pickedIndexes{0, 0};
     std::vector<Core::Vector2> m_slotPositions;
     std::vector<std::int32_t> m_slotContents;

@@ -5,6 +5,7 @@
 #include "game/minigames/BoardReach.h"
 #include "game/minigames/ScreenPlaces.h"
 #include <cmath>
+#include <cstdlib>
 
 using namespace State;
 
@@ -146,7 +147,17 @@ void CCryptographicSequencerCore::MakeLamps()
 void CCryptographicSequencerCore::ShowLamps()
 {
     for (std::size_t i = 0; i < m_lamps.size() && i < m_playerValues.size(); ++i)
-        m_lamps[i]->SetColor(IsSolved() || m_playerValues[i] == m_targetValues[i] ? kLampOn : kLampOff);
+        m_lamps[i]->SetColor(IsSolved() ? kLampOn : LampColour(m_playerValues[i], m_targetValues[i]));
+}
+
+std::uint32_t CCryptographicSequencerCore::LampColour(std::int32_t player, std::int32_t target)
+{
+    switch (std::abs(player - target)) {
+    case 0: return kLampOn;
+    case 1: return kLampClose;
+    case 2: return kLampWarm;
+    default: return kLampOff;
+    }
 }
 
 // Only the left button raises presses.

@@ -44,9 +44,13 @@ public:
     static std::int32_t ValueOf(float angle);
     static float AngleOf(std::int32_t value);
 
-    // Each wheel's lamp: lit when that wheel stands on its target value.
+    // Each wheel's lamp: lit when that wheel stands on its target value, glowing when it is near.
     static constexpr std::uint32_t kLampOn = 0xFF3CE65Au;
     static constexpr std::uint32_t kLampOff = 0xFF5A2828u;
+    // A wheel one or two steps short of (or past) its value: the lamp glows, brighter the nearer.
+    static constexpr std::uint32_t kLampClose = 0xFFE6D23Cu;
+    static constexpr std::uint32_t kLampWarm = 0xFFA0642Du;
+    static std::uint32_t LampColour(std::int32_t player, std::int32_t target);
     const std::vector<Core::THolder<Core::CSprite>>& Lamps() const { return m_lamps; }
 
     bool Dragging() const { return m_dragging; }

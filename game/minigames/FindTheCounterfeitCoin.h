@@ -1,12 +1,16 @@
 #pragma once
-// One coin of the counterfeit puzzle: its picture (a child of the core) and its weight, 20 for a
-// genuine coin, 19 or 21 for the counterfeit.
+// One coin of the counterfeit puzzle: its picture (a child of the core), its weight, 20 for a
+// genuine coin, 19 or 21 for the counterfeit, and the number drawn on it that tells it apart.
 #include "core2/ActionWorker.h"
 #include "core2/Animation.h"
 #include "core2/Holder.h"
 #include "core2/RefCount.h"
 #include "core2/Vector2.h"
 #include <cstdint>
+
+namespace Core {
+class CLabel;
+}
 
 namespace Minigames {
 
@@ -21,7 +25,11 @@ public:
 
     Core::Vector2 Position() const { return sprite->GetPosition(); }
 
+    // Draws the number on the coin's picture.
+    void Mark(std::int32_t number);
+
     Core::THolder<Core::CAnimation> sprite;
+    Core::THolder<Core::CLabel> mark;
     std::int32_t weight;
 };
 

@@ -52,6 +52,7 @@ constexpr std::int32_t kVerdictLayer = 150;
 constexpr float kStackCountBelow = 28.0f;
 constexpr float kPanCountBelow = 42.0f; // clear of the pan's bowl
 constexpr float kStackCountWidth = 90.0f;
+constexpr float kStackListBelow = 18.0f;
 constexpr wchar_t kStackCountText[] = L"Texts.findthecounterfeit_stack";
 
 // A small random offset of -5..4 pixels.
@@ -139,6 +140,7 @@ void CFindTheCounterfeitCore::BuildBoard()
                                m_placePositions[at].y - m_stackStep * static_cast<float>(j)};
             auto coin = Core::Make<CFindTheCounterfeitCoin>(spot, CFindTheCounterfeitCoin::kGenuine);
             AddChild(coin->sprite);
+            coin->Mark(total + 1);
             m_places[at].push_back(coin);
             ++total;
         }
@@ -178,15 +180,23 @@ void CFindTheCounterfeitCore::UpdateCoinLayers()
 void CFindTheCounterfeitCore::MakeStackCounts()
 {
     for (std::int32_t p = 0; p < kPlaceCount; ++p) {
-        auto label =
-            Core::CLabel::Create(Core::GetFont(kVerdictFont), L"", 1, 6, 0xFFFFFFFFu, Core::CLabel::AlignCenter,
-                                 Core::CLabel::AlignMiddle, kStackCountWidth, false, true);
-        if (!label) return;
-        label->SetLayer(BaseLayer() + kVerdictLayer);
-        AddChild(THolder<Core::CComponent>(label));
-        m_stackCounts.push_back(label);
+        auto count = MakeStackLine();
+        auto list = MakeStackLine();
+        if (!count || !list) return;
+        m_stackCounts.push_back(count);
+        m_stackLists.push_back(list);
     }
     UpdateStackCounts();
+}
+
+THolder<Core::CLabel> CFindTheCounterfeitCore::MakeStackLine()
+{
+    auto label = Core::CLabel::Create(Core::GetFont(kVerdictFont), L"", 1, 6, 0xFFFFFFFFu, Core::CLabel::AlignCenter,
+                                      Core::CLabel::AlignMiddle, kStackCountWidth, false, true);
+    if (!label) return label;
+    label->SetLayer(BaseLayer() + kVerdictLayer);
+    AddChild(THolder<Core::CComponent>(label));
+    return label;
 }
 
 void CFindTheCounterfeitCore::UpdateStackCounts()
@@ -202,6 +212,14 @@ void CFindTheCounterfeitCore::UpdateStackCounts()
         m_stackCounts[p]->SetText(text);
         const float below = static_cast<std::int32_t>(p) >= kLeftPan ? kPanCountBelow : kStackCountBelow;
         m_stackCounts[p]->SetPosition(m_placePositions[p] + Vector2{0, below});
+        // A stack hides the numbers of all but its top coin: they are listed under its count.
+        std::wstring list;
+        for (std::size_t i = 0; i < count && count > 1; ++i)
+            if (m_places[p][i]->mark) list += (list.empty() ? L"" : L" ") + m_places[p][i]->mark->GetText();
+        if (p < m_stackLists.size()) {
+            m_stackLists[p]->SetText(list);
+            m_stackLists[p]->SetPosition(m_placePositions[p] + Vector2{0, below + kStackListBelow});
+        }
     }
 }
 
@@ -625,9 +643,11 @@ void CFindTheCounterfeitCore::ClearBoard()
     m_glint = nullptr;
     if (m_verdict) m_verdict->Remove(false);
     m_verdict = nullptr;
-    for (auto& label : m_stackCounts)
-        label->Remove(false);
-    m_stackCounts.clear();
+    for (auto* labels : {&m_stackCounts, &m_stackLists}) {
+        for (auto& label : *labels)
+            label->Remove(false);
+        labels->clear();
+    }
     m_outcome = 0;
 }
 

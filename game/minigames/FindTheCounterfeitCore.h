@@ -77,6 +77,8 @@ public:
     const Core::THolder<MP_Emitter>& Glint() const { return m_glint; }
     const Core::THolder<Core::CLabel>& Verdict() const { return m_verdict; }
     const std::vector<Core::THolder<Core::CLabel>>& StackCounts() const { return m_stackCounts; }
+    // Under each count, the numbers of the coins on that place, bottom first.
+    const std::vector<Core::THolder<Core::CLabel>>& StackLists() const { return m_stackLists; }
     const Coin& Answered() const { return m_answered; }
     // Moves a place on the board; a place the board does not have is ignored.
     void SetPlacePosition(std::int32_t place, const Core::Vector2& at)
@@ -111,6 +113,7 @@ private:
     void ClearBoard();
     void MakeVerdict();
     void MakeStackCounts();
+    Core::THolder<Core::CLabel> MakeStackLine();
     void UpdateStackCounts();
     void ShowVerdict(std::int32_t weighings);
 
@@ -140,6 +143,7 @@ private:
     Core::THolder<Core::CLabel> m_verdict;
     // Per place, how many coins it holds, written under it when more than one.
     std::vector<Core::THolder<Core::CLabel>> m_stackCounts;
+    std::vector<Core::THolder<Core::CLabel>> m_stackLists;
     // The last weighing's outcome while it stands: +1 left heavier, -1 right heavier, 2 level, 0 none.
     std::int32_t m_outcome = 0;
     // The coin answered into the cup: on no place, kept until the board goes.

@@ -131,24 +131,46 @@ void CMailSortingCore::OnPress(const Vector2& point, Core::Input::Key)
 {
     if (IsBusy() || m_items.empty() || m_items[0].empty() || !m_items[0][0] || !m_items[0][0]->picture) return;
     if (m_items[0][0]->picture->GetWorldAlpha() < kLiveAlpha) return;
+    Vector2 slot{-1, -1};
+    if (!SlotUnder(point, slot)) return;
+    Item& item = ItemAt(slot);
+    if (m_firstPick.x < 0) {
+        m_firstPick = slot;
+        item->SetHighlight(true);
+    } else if (m_firstPick.x == slot.x && m_firstPick.y == slot.y) {
+        item->SetHighlight(false);
+        m_firstPick = {-1, -1};
+    } else {
+        m_secondPick = slot;
+        ItemAt(m_firstPick)->SetHighlight(false);
+        Swap();
+    }
+}
+
+// The item whose drawn picture (a few pixels round it) the point lies in; of two, the one whose
+// middle is nearer. A letter's picture is narrow with see-through margins: its shape alone would
+// let a click by its edge take nothing.
+bool CMailSortingCore::SlotUnder(const Vector2& point, Vector2& slot)
+{
+    float best = 0;
+    bool found = false;
+    // From the last, drawn over the others: of two alike it is the one seen.
     for (std::int32_t i = m_gridSize - 1; i >= 0; --i)
         for (std::int32_t j = m_gridSize - 1; j >= 0; --j) {
-            const Vector2 slot = Cell(i, j);
-            Item& item = ItemAt(slot);
-            if (!item || !item->picture || !item->picture->HitTest(point)) continue;
-            if (m_firstPick.x < 0) {
-                m_firstPick = slot;
-                item->SetHighlight(true);
-            } else if (m_firstPick.x == slot.x && m_firstPick.y == slot.y) {
-                item->SetHighlight(false);
-                m_firstPick = {-1, -1};
-            } else {
-                m_secondPick = slot;
-                ItemAt(m_firstPick)->SetHighlight(false);
-                Swap();
-            }
-            return;
+            const Vector2 cell = Cell(i, j);
+            const Item& item = ItemAt(cell);
+            if (!item || !item->picture) continue;
+            const Core::Rect b = item->picture->GetBounds();
+            if (point.x < b.left - kPickReach || point.x > b.right + kPickReach || point.y < b.top - kPickReach ||
+                point.y > b.bottom + kPickReach)
+                continue;
+            const float d = std::hypot(point.x - (b.left + b.right) / 2, point.y - (b.top + b.bottom) / 2);
+            if (found && d >= best) continue;
+            found = true;
+            best = d;
+            slot = cell;
         }
+    return found;
 }
 
 void CMailSortingCore::Swap()

@@ -4,6 +4,7 @@
 // first visit of a level shuffles it; later visits restore the saved arrangement.
 #include "core2/Container.h"
 #include "core2/Holder.h"
+#include "core2/Rect.h"
 #include "core2/Vector2.h"
 #include "game/minigames/LevelCore.h"
 #include "game/minigames/MailSortingPipe.h"
@@ -22,6 +23,8 @@ public:
     static constexpr std::int32_t kFlyingLayer = 5;
     static constexpr float kSwapSeconds = 0.45f;
     static constexpr char kSwapSound[] = "minigames\\slide_move";
+    // A click this far round an item's drawn picture still takes it.
+    static constexpr float kPickReach = 4.0f;
 
     CMailSortingCore() : TLevelCore(&State::GameStateRecord::mailsortingLevels) {}
 
@@ -49,6 +52,7 @@ private:
     void PlaceAll();
     void Fly(const Item& item);
     void RemoveItems();
+    bool SlotUnder(const Core::Vector2& point, Core::Vector2& slot);
 
     std::vector<std::vector<Item>> m_items;
     Core::Vector2 m_gridOrigin{-168, -232};

@@ -77,6 +77,24 @@ TEST_F(RadioLampsRunTest, EachWheelIsTurnedUntilItsLampLightsAndTheThirdBringsTh
     EXPECT_TRUE(core->IsSolved());
 }
 
+// The wheel's right place is a narrow stretch of its turn: the lamp glows as the wheel nears it,
+// brighter one step away, so that the place is found by following the glow.
+TEST_F(RadioLampsRunTest, TheLampGlowsAsTheWheelNearsItsPlace)
+{
+    Open();
+    constexpr std::size_t kMiddle = 2;
+    const std::int32_t target = core->TargetValues()[kMiddle];
+    bool warm = false, close = false;
+    DragRound(kMiddle, [&] {
+        const std::int32_t value = core->PlayerValues()[kMiddle];
+        if (value == target - 2) warm = warm || LampDrawn(kMiddle, CCryptographicSequencerCore::kLampWarm);
+        if (value == target - 1) close = close || LampDrawn(kMiddle, CCryptographicSequencerCore::kLampClose);
+        return value == target;
+    });
+    EXPECT_TRUE(warm) << "no glow two steps from the right place";
+    EXPECT_TRUE(close) << "no brighter glow one step from it";
+}
+
 TEST_F(RadioLampsRunTest, AThirdOfATurnAtFiftyPixelsTurnsTheWheelAThirdOfATurn)
 {
     Open();

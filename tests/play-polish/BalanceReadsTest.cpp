@@ -77,7 +77,8 @@ TEST_P(PanStack, EveryCoinShowsAndIsTakenWhereItShows)
     const Core::Rect top = stack.back()->sprite->GetBounds(), bottom = stack.front()->sprite->GetBounds();
     Pointer(100, 700, 1); // the pointer's picture off the stack
     const playpolish::Frame frame = Shown();
-    const int x = static_cast<int>((bottom.left + bottom.right) / 2);
+    // Beside the middle, clear of the number drawn on the top coin.
+    const int x = static_cast<int>((bottom.left + bottom.right) / 2 + bottom.Width() * 0.3f);
     const int face = frame.LumaAt(x, static_cast<int>((top.top + top.bottom) / 2) - 4);
     int lines = 0;
     bool dark = false;
