@@ -10,7 +10,7 @@
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/SafeLock.h"
 #include "blind-play/ScreenPixels.h"
-#include "support/ScreenRunTest.h"
+#include "blind-play/RemarkRunTest.h"
 
 #include <gmock/gmock.h>
 #include <cmath>
@@ -18,7 +18,7 @@
 
 namespace {
 
-class CloseUpRemarksRunTest : public gamescreentest::ScreenRunTest {
+class CloseUpRemarksRunTest : public blindplay::RemarkRunTest {
 protected:
     // A click on the room's object and the close-up's opening (or the remark) seen through.
     void OpenObject(const Screens::CGameScreen& room, const std::string& name)
@@ -36,18 +36,6 @@ protected:
         const Core::Rect b = part->GetBounds();
         ClickAt(b.left + (b.right - b.left) * across, (b.top + b.bottom) / 2);
         RunFrames(30);
-    }
-    // The words of the remark bubble shown, read on the screen; empty when none shows.
-    std::wstring Said(const Screens::CGameScreen& room)
-    {
-        const auto items = Strategy<ISpy::CInteractiveItemsStrategy>(room);
-        if (!items || !items->Tip) return {};
-        const auto label = Core::DynamicCast<Core::CLabel>(items->Tip->FindChild(L"Text"));
-        if (!label) return {};
-        const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
-        testsupport::PixelCheck check(*engine, quads);
-        EXPECT_THAT(check.CheckTextInside("the remark", Core::THolder<Core::CComponent>(label)), testing::IsEmpty());
-        return label->GetText();
     }
 };
 
@@ -68,7 +56,7 @@ TEST_P(QuietCloseUpRunTest, SaysWhatItIsAsItOpens)
     OpenObject(*room, c.object);
     const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
     ASSERT_TRUE(inset && inset->GetInset()) << "the close-up did not open";
-    EXPECT_EQ(Said(*room), Core::GetTextByKey(c.text));
+    EXPECT_EQ(Said(*room, Seen::Inside), Core::GetTextByKey(c.text));
     SavePngIfAsked(std::string("close-up-") + c.object);
 }
 
@@ -92,7 +80,7 @@ TEST_F(CloseUpRemarksRunTest, TheDrawersLemonAnswersAClick)
     OpenObject(*room, "it_drawer2");
     RunFrames(120); // any opening words read out
     ClickPart(*room, L"i_lemon");
-    EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.ins_lemon"));
+    EXPECT_EQ(Said(*room, Seen::Inside), Core::GetTextByKey(L"Texts.ins_lemon"));
     EXPECT_FALSE(Profile().inventory.contains("lemon"));
 }
 
@@ -111,7 +99,7 @@ TEST_P(PianoPartsRunTest, AClickOnAPartIsAnsweredInWords)
     OpenObject(*room, "it_piano");
     RunFrames(120); // the opening words read out
     ClickPart(*room, GetParam().part, GetParam().across);
-    EXPECT_EQ(Said(*room), Core::GetTextByKey(GetParam().text));
+    EXPECT_EQ(Said(*room, Seen::Inside), Core::GetTextByKey(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Piano, PianoPartsRunTest,
@@ -138,7 +126,7 @@ TEST_F(CloseUpRemarksRunTest, APressOnTheAttacheBarBesideItsHandleSaysHowItMoves
     ClickAt(b.left + (b.right - b.left) / 4, (b.top + b.bottom) / 2);
     RunFrames(30);
     EXPECT_FALSE(slider->IsDragging());
-    EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.ins_attache_drag"));
+    EXPECT_EQ(Said(*room, Seen::Inside), Core::GetTextByKey(L"Texts.ins_attache_drag"));
     SavePngIfAsked("attache-bar-press");
 }
 
@@ -148,7 +136,7 @@ TEST_F(CloseUpRemarksRunTest, TheOpenedCrateSaysWhatItHeld)
     ASSERT_TRUE(room);
     room->GetPlayer()->SendValue(ISpy::ScriptEvent, ISpy::CScreenValueData(std::string("crate_open")));
     RunFrames(30);
-    EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.demo_crate_open"));
+    EXPECT_EQ(Said(*room, Seen::Inside), Core::GetTextByKey(L"Texts.demo_crate_open"));
 }
 
 TEST_F(CloseUpRemarksRunTest, APressOnTheSafeDialsMiddleSaysWhereToTakeIt)
@@ -168,7 +156,7 @@ TEST_F(CloseUpRemarksRunTest, APressOnTheSafeDialsMiddleSaysWhereToTakeIt)
     const Core::Vector2 centre = lock->LocalToWorld({0, 0});
     ClickAt(centre.x, centre.y + 20);
     EXPECT_FALSE(dial->IsDragging());
-    EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.safe_dial_grip"));
+    EXPECT_EQ(Said(*room, Seen::Inside), Core::GetTextByKey(L"Texts.safe_dial_grip"));
     SavePngIfAsked("safe-dial-grip");
     // Round the ring, ridges make light and dark alternate many times: the player sees where to take it.
     const blindplay::ScreenPixels pixels(*engine, [&] { RunFrames(1); });
@@ -197,7 +185,7 @@ TEST_F(ControlBoxOpensRunTest, TheOpenedControlBoxSaysSo)
     ASSERT_TRUE(room);
     room->GetPlayer()->SendValue(ISpy::ScriptEvent, ISpy::CScreenValueData(std::string("it_controlbox_panelkey")));
     RunFrames(30);
-    EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.camp_controlbox_open"));
+    EXPECT_EQ(Said(*room, Seen::Inside), Core::GetTextByKey(L"Texts.camp_controlbox_open"));
     SavePngIfAsked("control-box-opened");
 }
 

@@ -5,28 +5,14 @@
 #include "core2/TextTable.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "blind-play/ScreenPixels.h"
-#include "support/ScreenRunTest.h"
+#include "blind-play/RemarkRunTest.h"
 
 #include <gmock/gmock.h>
 #include <string>
 
 namespace {
 
-class ControlBoxLinesRunTest : public gamescreentest::ScreenRunTest {
-protected:
-    std::wstring Said(const Screens::CGameScreen& room)
-    {
-        const auto items = Strategy<ISpy::CInteractiveItemsStrategy>(room);
-        if (!items || !items->Tip) return {};
-        const auto label = Core::DynamicCast<Core::CLabel>(items->Tip->FindChild(L"Text"));
-        if (!label) return {};
-        const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
-        testsupport::PixelCheck check(*engine, quads);
-        EXPECT_THAT(check.CheckTextInside("the remark", Core::THolder<Core::CComponent>(label)), testing::IsEmpty());
-        EXPECT_THAT(check.CheckUncovered("the remark", Core::THolder<Core::CComponent>(label)), testing::IsEmpty());
-        return label->GetText();
-    }
-};
+class ControlBoxLinesRunTest : public blindplay::RemarkRunTest {};
 
 TEST_F(ControlBoxLinesRunTest, OpeningTheBoxAndPuttingItsLampOutAreEachToldInAReadableLine)
 {
@@ -34,12 +20,12 @@ TEST_F(ControlBoxLinesRunTest, OpeningTheBoxAndPuttingItsLampOutAreEachToldInARe
     ASSERT_TRUE(room);
     room->GetPlayer()->SendValue(ISpy::ScriptEvent, ISpy::CScreenValueData(std::string("it_controlbox_panelkey")));
     RunFrames(30);
-    EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.camp_controlbox_open"));
+    EXPECT_EQ(Said(*room, Seen::InsideAndUncovered), Core::GetTextByKey(L"Texts.camp_controlbox_open"));
     SavePngIfAsked("control-box-open-line");
     RunFrames(200); // the line has been read and gone
     ClickObject(*room, "it_controlbox");
     RunFrames(30);
-    EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.camp_lightoff"));
+    EXPECT_EQ(Said(*room, Seen::InsideAndUncovered), Core::GetTextByKey(L"Texts.camp_lightoff"));
     SavePngIfAsked("control-box-lamp-out-line");
 }
 

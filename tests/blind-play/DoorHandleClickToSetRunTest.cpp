@@ -12,7 +12,7 @@
 #include "support/BoardLooks.h"
 #include "support/DoorHandleLevels.h"
 #include "support/PixelCheck.h"
-#include "support/ScreenRunTest.h"
+#include "blind-play/RemarkRunTest.h"
 
 #include <cmath>
 #include <string>
@@ -24,7 +24,7 @@ namespace {
 
 using Core::Vector2;
 
-class DoorHandleClickToSetRunTest : public gamescreentest::ScreenRunTest {
+class DoorHandleClickToSetRunTest : public blindplay::RemarkRunTest {
 protected:
     // The room with the handle's first visit open (its screws loose) and the screwdriver clicked
     // up from the row.
@@ -63,13 +63,6 @@ protected:
     {
         return testsupport::kScreenCentre + core->Board()->GetEmptyPlaces()[j]->GetPosition();
     }
-    std::wstring Said()
-    {
-        const auto items = Strategy<ISpy::CInteractiveItemsStrategy>(*room);
-        if (!items || !items->Tip) return {};
-        const auto label = Core::DynamicCast<Core::CLabel>(items->Tip->FindChild(L"Text"));
-        return label ? label->GetText() : std::wstring();
-    }
     Core::THolder<Screens::CGameScreen> room;
     Core::THolder<CDoorHandleCore> core;
 };
@@ -100,7 +93,7 @@ TEST_P(DoorHandleClickToSetCaseTest, AClickedScrewIsSetByAClickOnAHoleAndTighten
     const bool own = c.hole == 0;
     EXPECT_EQ(screw.state, own ? 2 : 0);
     EXPECT_EQ(screw.hole, own ? 0 : -1);
-    if (!own) EXPECT_EQ(Said(), Core::GetTextByKey(L"Texts.doorhandle_wrong_hole")) << "the pop-out says nothing";
+    if (!own) EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.doorhandle_wrong_hole")) << "the pop-out says nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Holes, DoorHandleClickToSetCaseTest,

@@ -8,21 +8,14 @@
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/InventoryController.h"
 #include "game/scene/InventoryStrategy.h"
-#include "support/ScreenRunTest.h"
+#include "blind-play/RemarkRunTest.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
-class HandPrintDustingRunTest : public gamescreentest::ScreenRunTest {
+class HandPrintDustingRunTest : public blindplay::RemarkRunTest {
 protected:
-    std::wstring Said(const Screens::CGameScreen& room)
-    {
-        const auto items = Strategy<ISpy::CInteractiveItemsStrategy>(room);
-        if (!items || !items->Tip) return {};
-        const auto label = Core::DynamicCast<Core::CLabel>(items->Tip->FindChild(L"Text"));
-        return label ? label->GetText() : std::wstring();
-    }
     void PickBrush(const Screens::CGameScreen& room)
     {
         const auto inventory = Strategy<ISpy::CInventoryStrategy>(room);

@@ -5,7 +5,7 @@
 #include "game/scene/AdventureHintStrategy.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "blind-play/ScreenPixels.h"
-#include "support/ScreenRunTest.h"
+#include "blind-play/RemarkRunTest.h"
 
 #include <gmock/gmock.h>
 #include <functional>
@@ -14,7 +14,7 @@
 
 namespace {
 
-class HintSaysWhyRunTest : public gamescreentest::ScreenRunTest {
+class HintSaysWhyRunTest : public blindplay::RemarkRunTest {
 protected:
     // A seasoned player with a full hint, in that scene of that chapter.
     Core::THolder<Screens::CGameScreen> PlayCharged(const std::string& location, std::int32_t chapter)
@@ -39,17 +39,6 @@ protected:
         ClickAt(box->LocalToWorld({0, 0}));
         RunFrames(20);
     }
-    std::wstring Said(const Screens::CGameScreen& room)
-    {
-        const auto items = Strategy<ISpy::CInteractiveItemsStrategy>(room);
-        if (!items || !items->Tip) return {};
-        const auto label = Core::DynamicCast<Core::CLabel>(items->Tip->FindChild(L"Text"));
-        if (!label) return {};
-        const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
-        testsupport::PixelCheck check(*engine, quads);
-        EXPECT_THAT(check.CheckTextInside("the remark", Core::THolder<Core::CComponent>(label)), testing::IsEmpty());
-        return label->GetText();
-    }
 };
 
 TEST_F(HintSaysWhyRunTest, InARoomWithNothingToDoTheHintSaysSoAndKeepsItsCharge)
@@ -59,7 +48,7 @@ TEST_F(HintSaysWhyRunTest, InARoomWithNothingToDoTheHintSaysSoAndKeepsItsCharge)
     const auto hint = Strategy<ISpy::CAdventureHintStrategy>(*room);
     ASSERT_TRUE(hint && hint->IsCharged());
     PressHint(*room);
-    EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.hint_nothing_here"));
+    EXPECT_EQ(Said(*room, Seen::Inside), Core::GetTextByKey(L"Texts.hint_nothing_here"));
     EXPECT_TRUE(hint->IsCharged());
     SavePngIfAsked("hint-nothing-here");
 }
@@ -73,7 +62,7 @@ TEST_F(HintSaysWhyRunTest, InASearchTheHintAsksForATaskCardOnceItsBoxHasGone)
     ASSERT_EQ(hint->GetHiddenObjectMode(), 1);
     PressHint(*level);
     EXPECT_EQ(hint->GetHintState(), 2) << "the hint does not wait for a card";
-    EXPECT_EQ(Said(*level), Core::GetTextByKey(L"Texts.hint_pick_a_card"));
+    EXPECT_EQ(Said(*level, Seen::Inside), Core::GetTextByKey(L"Texts.hint_pick_a_card"));
     SavePngIfAsked("hint-pick-a-card");
 }
 

@@ -5,23 +5,14 @@
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "blind-play/ScreenPixels.h"
-#include "support/ScreenRunTest.h"
+#include "blind-play/RemarkRunTest.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-class LetterLineWhileUpRunTest : public gamescreentest::ScreenRunTest {
-protected:
-    std::wstring Said(const Screens::CGameScreen& room)
-    {
-        const auto items = Strategy<ISpy::CInteractiveItemsStrategy>(room);
-        if (!items || !items->Tip) return {};
-        const auto label = Core::DynamicCast<Core::CLabel>(items->Tip->FindChild(L"Text"));
-        return label ? label->GetText() : std::wstring();
-    }
-};
+class LetterLineWhileUpRunTest : public blindplay::RemarkRunTest {};
 
 TEST_F(LetterLineWhileUpRunTest, ThePursersLetterSaysWhatItReadsAsItOpens)
 {

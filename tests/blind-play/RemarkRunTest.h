@@ -1,0 +1,45 @@
+#pragma once
+// A room's remark bubble as a player meets it: its words, and (where a test asks) those words
+// checked on the screen, whole and uncovered.
+#include "core2/Label.h"
+#include "game/scene/InteractiveItemsStrategy.h"
+#include "support/ScreenRunTest.h"
+
+#include <gmock/gmock.h>
+#include <string>
+
+namespace blindplay {
+
+class RemarkRunTest : public gamescreentest::ScreenRunTest {
+protected:
+    enum class Seen { NotChecked, Inside, InsideAndUncovered };
+
+    // The words of the remark bubble shown; empty when none shows. With `seen`, one more frame is
+    // drawn and the words are checked to stand whole (and uncovered) on the screen.
+    std::wstring Said(const Screens::CGameScreen& room, Seen seen = Seen::NotChecked)
+    {
+        const auto label = RemarkLabel(room);
+        if (!label) return {};
+        if (seen != Seen::NotChecked) ExpectReadable(label, seen);
+        return label->GetText();
+    }
+
+private:
+    static Core::THolder<Core::CLabel> RemarkLabel(const Screens::CGameScreen& room)
+    {
+        const auto items = Strategy<ISpy::CInteractiveItemsStrategy>(room);
+        if (!items || !items->Tip) return {};
+        return Core::DynamicCast<Core::CLabel>(items->Tip->FindChild(L"Text"));
+    }
+    void ExpectReadable(const Core::THolder<Core::CLabel>& label, Seen seen)
+    {
+        const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
+        testsupport::PixelCheck check(*engine, quads);
+        const Core::THolder<Core::CComponent> words(label);
+        EXPECT_THAT(check.CheckTextInside("the remark", words), testing::IsEmpty());
+        if (seen == Seen::InsideAndUncovered)
+            EXPECT_THAT(check.CheckUncovered("the remark", words), testing::IsEmpty());
+    }
+};
+
+} // namespace blindplay
