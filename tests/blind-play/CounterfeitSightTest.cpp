@@ -113,10 +113,7 @@ TEST_F(CounterfeitWrongCoinTest, AGenuineCoinInTheCupIsToldInWords)
     roomState.stateName.clear();
     const Core::THolder<Screens::CGameScreen> room = PressPlay();
     ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
-    const auto host = Strategy<ISpy::CMinigameStrategy>(*room);
-    room->GetPlayer()->SendValue(ISpy::StartMinigame, ISpy::CScreenValueData(std::string("findthecounterfeit-x-0")));
-    ASSERT_TRUE(RunUntil([&] { return bool(host->GetCore()); }));
-    const auto core = Core::DynamicCast<CFindTheCounterfeitCore>(host->GetCore());
+    const auto core = StartPuzzle<CFindTheCounterfeitCore>(*room, "findthecounterfeit-x-0");
     ASSERT_TRUE(core);
     RunFrames(120); // the entry line has been read
     const std::wstring words = Core::GetTextByKey(L"Texts.findthecounterfeit_wrong");

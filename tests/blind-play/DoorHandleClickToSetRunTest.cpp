@@ -38,10 +38,7 @@ protected:
         Profile().gameState.doorhandleLevels.clear();
         room = PressPlay();
         ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
-        const auto host = Strategy<ISpy::CMinigameStrategy>(*room);
-        room->GetPlayer()->SendValue(ISpy::StartMinigame, ISpy::CScreenValueData(std::string("doorhandle-rowdone-0")));
-        ASSERT_TRUE(RunUntil([&] { return bool(host->GetCore()); }));
-        core = Core::DynamicCast<CDoorHandleCore>(host->GetCore());
+        core = StartPuzzle<CDoorHandleCore>(*room, "doorhandle-rowdone-0");
         ASSERT_TRUE(core);
         ASSERT_TRUE(RunUntil([&] { return !core->IsBusy() && !core->ScatterPending(); }, 400));
         const auto inventory = Strategy<ISpy::CInventoryStrategy>(*room);

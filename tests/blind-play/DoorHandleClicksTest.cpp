@@ -29,10 +29,7 @@ TEST_F(DoorHandleRowTest, TheScrewdriverClickedInTheRowStaysInHandAndTightensEac
     Profile().gameState.doorhandleLevels = {testsupport::ScrewsInTheirHoles()};
     const Core::THolder<Screens::CGameScreen> room = PressPlay();
     ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
-    const auto host = Strategy<ISpy::CMinigameStrategy>(*room);
-    room->GetPlayer()->SendValue(ISpy::StartMinigame, ISpy::CScreenValueData(std::string("doorhandle-rowdone-0")));
-    ASSERT_TRUE(RunUntil([&] { return bool(host->GetCore()); }));
-    const auto core = Core::DynamicCast<CDoorHandleCore>(host->GetCore());
+    const auto core = StartPuzzle<CDoorHandleCore>(*room, "doorhandle-rowdone-0");
     ASSERT_TRUE(core);
     RunFrames(40);
     const auto inventory = Strategy<ISpy::CInventoryStrategy>(*room);

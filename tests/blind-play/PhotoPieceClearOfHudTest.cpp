@@ -15,13 +15,9 @@ TEST_F(PhotoPieceClearOfHudTest, TheLoosePieceLiesClearOfTheHintWheel)
 {
     const auto room = PlayRoom("FirstClassParlorSuite", 5);
     ASSERT_TRUE(room);
-    const auto host = Strategy<ISpy::CMinigameStrategy>(*room);
-    ASSERT_TRUE(host);
-    room->GetPlayer()->SendValue(ISpy::StartMinigame, ISpy::CScreenValueData(std::string("photopuzzle-photo_whole-0")));
-    ASSERT_TRUE(RunUntil([&] { return bool(host->GetCore()); }));
-    RunFrames(120); // the entry line has been read
-    const auto core = Core::DynamicCast<Minigames::CPhotoPuzzleCore>(host->GetCore());
+    const auto core = StartPuzzle<Minigames::CPhotoPuzzleCore>(*room, "photopuzzle-photo_whole-0");
     ASSERT_TRUE(core);
+    RunFrames(120); // the entry line has been read
     Core::THolder<Core::CComponent> piece;
     for (const auto& pipe : core->Pieces())
         if (!pipe->placed) piece = Core::THolder<Core::CComponent>(pipe->component);

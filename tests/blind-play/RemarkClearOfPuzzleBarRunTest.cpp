@@ -16,12 +16,9 @@ TEST_F(RemarkClearOfPuzzleBarRunTest, TheButtonsShowWhileARemarkShows)
 {
     const auto room = PlayRoom("FirstClassParlorSuite", 5);
     ASSERT_TRUE(room);
-    const auto host = Strategy<ISpy::CMinigameStrategy>(*room);
-    ASSERT_TRUE(host);
-    room->GetPlayer()->SendValue(ISpy::StartMinigame, ISpy::CScreenValueData(std::string("photopuzzle-photo_whole-0")));
-    ASSERT_TRUE(RunUntil([&] { return bool(host->GetCore()); }));
+    const auto core = StartPuzzle(*room, "photopuzzle-photo_whole-0");
+    ASSERT_TRUE(core);
     RunFrames(120); // the entry line has been read
-    const auto core = host->GetCore();
     room->GetPlayer()->Remark("incorrectspot");
     RunFrames(20);
     const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });

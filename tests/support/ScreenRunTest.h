@@ -3,6 +3,7 @@
 // the frame as a picture to look at when the run is asked for them (QUENLITH_SCREEN_PNGS names the folder).
 #include "app/Application.h"
 #include "core2/TextTable.h"
+#include "game/scene/MinigameStrategy.h"
 #include "state/GameData.h"
 #include "support/DemoContent.h"
 #include "support/GameRunKit.h"
@@ -33,6 +34,18 @@ protected:
         StartEngine(testsupport::kDemoContent);
         engine->System_SetStateInt(ScreenWidth, 1024);
         engine->System_SetStateInt(ScreenHeight, 768);
+    }
+
+    // The puzzle `key` ("name-level-n") opened in the room as a script opens it: its core once up,
+    // else null.
+    template <class CoreT = Minigames::CMiniGameCoreBase>
+    Core::THolder<CoreT> StartPuzzle(const Screens::CGameScreen& room, const std::string& key)
+    {
+        const auto host = Strategy<ISpy::CMinigameStrategy>(room);
+        if (!host) return {};
+        room.GetPlayer()->SendValue(ISpy::StartMinigame, ISpy::CScreenValueData(key));
+        if (!RunUntil([&] { return bool(host->GetCore()); })) return {};
+        return Core::DynamicCast<CoreT>(host->GetCore());
     }
 };
 
