@@ -80,8 +80,8 @@ TEST(MapRoomNamesSight, EveryRoomsNameHasLettersOfTwelvePixelsOnScreen)
             ASSERT_FALSE(bands.empty()) << path << ": no name written";
             // Each line's band runs from its tallest letter to its lowest tail: none is below 12 px.
             const int lowest = *std::min_element(bands.begin(), bands.end());
-            EXPECT_GE(lowest * kDrawnShare, 12.0f) << path << ": a line of its name is " << lowest * kDrawnShare
-                                                   << " px high on the map";
+            EXPECT_GE(lowest * kDrawnShare, 12.0f)
+                << path << ": a line of its name is " << lowest * kDrawnShare << " px high on the map";
         }
 }
 
