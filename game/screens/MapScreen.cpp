@@ -11,6 +11,7 @@
 #include "core2/Sprite.h"
 #include "core2/UI/ScreenTransitions.h"
 #include "game/screens/FrontEndGlobals.h"
+#include "game/screens/MapWays.h"
 #include "game/screens/NextScreens.h"
 #include <algorithm>
 
@@ -66,6 +67,7 @@ void CMapScreen::Init()
         LeaveTo(GameScreenFactory());
         return;
     }
+    CMapWays::Lay(*m_chapterMap);
     AddChild(THolder<CComponent>(m_chapterMap));
     AddControl(THolder<UI::CControlBase>(m_chapterMap));
     AddHint();

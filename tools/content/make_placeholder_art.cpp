@@ -124,23 +124,22 @@ struct Area {
     int x, y, w, h;
 };
 
-void DrawName(std::vector<std::uint32_t>& pixels, int w, int h, const Area& area, const std::string& name,
-              const BitmapFont& font, std::uint32_t ink)
+// The width of a line of text in font texels and the height of its tallest letter.
+void LineSize(const std::string& line, const BitmapFont& font, int& width, int& height)
 {
-    int textWidth = 0, textHeight = 0;
-    for (unsigned char c : name) {
+    width = height = 0;
+    for (unsigned char c : line) {
         auto it = font.glyphs.find(c);
         if (it == font.glyphs.end()) continue;
-        textWidth += it->second.x2 - it->second.x1;
-        textHeight = std::max(textHeight, it->second.y2 - it->second.y1);
+        width += it->second.x2 - it->second.x1;
+        height = std::max(height, it->second.y2 - it->second.y1);
     }
-    if (textWidth <= 0 || textHeight <= 0) return;
-    // Shrunk to fit (nearest texel); never enlarged past twice the font's size.
-    const float scale = std::min({area.w * 0.8f / textWidth, area.h * 0.8f / textHeight, 2.0f});
-    if (scale <= 0.1f) return;
-    float penX = area.x + (area.w - textWidth * scale) / 2.0f;
-    const float top = area.y + (area.h - textHeight * scale) / 2.0f;
-    for (unsigned char c : name) {
+}
+
+void DrawLine(std::vector<std::uint32_t>& pixels, int w, int h, float penX, float top, float scale,
+              const std::string& line, const BitmapFont& font, std::uint32_t ink)
+{
+    for (unsigned char c : line) {
         auto it = font.glyphs.find(c);
         if (it == font.glyphs.end()) continue;
         const Core::GlyphRecord& g = it->second;
@@ -161,6 +160,69 @@ void DrawName(std::vector<std::uint32_t>& pixels, int w, int h, const Area& area
             }
         }
         penX += gw * scale;
+    }
+}
+
+// The ways to write the name's words on two or three lines, in order.
+std::vector<std::vector<std::string>> BrokenLines(const std::string& name)
+{
+    std::vector<std::string> words;
+    std::istringstream in(name);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    const auto join = [&](std::size_t from, std::size_t to) {
+        std::string line;
+        for (std::size_t i = from; i < to; ++i)
+            line += (i > from ? " " : "") + words[i];
+        return line;
+    };
+    std::vector<std::vector<std::string>> ways;
+    const std::size_t n = words.size();
+    for (std::size_t i = 1; i < n; ++i) {
+        ways.push_back({join(0, i), join(i, n)});
+        for (std::size_t j = i + 1; j < n; ++j)
+            ways.push_back({join(0, i), join(i, j), join(j, n)});
+    }
+    return ways;
+}
+
+// Shrunk to fit (nearest texel); never enlarged past twice the font's size. With `mayBreak` a name
+// too long for its line is written on two or three when its letters come out larger so.
+void DrawName(std::vector<std::uint32_t>& pixels, int w, int h, const Area& area, const std::string& name,
+              const BitmapFont& font, std::uint32_t ink, bool mayBreak = false)
+{
+    // A broken name may run nearer the sides: the card's lit frame alone lies beyond it.
+    const float widthShare = mayBreak ? 0.88f : 0.8f;
+    const auto fit = [&](const std::vector<std::string>& lines, int& lineHeight) {
+        int widest = 0;
+        lineHeight = 0;
+        for (const std::string& line : lines) {
+            int lw = 0, lh = 0;
+            LineSize(line, font, lw, lh);
+            widest = std::max(widest, lw);
+            lineHeight = std::max(lineHeight, lh);
+        }
+        if (widest <= 0 || lineHeight <= 0) return 0.0f;
+        const float n = static_cast<float>(lines.size());
+        return std::min({area.w * widthShare / widest, area.h * 0.8f / (lineHeight * n), 2.0f});
+    };
+    std::vector<std::string> lines{name};
+    int lineHeight = 0;
+    float scale = fit(lines, lineHeight);
+    for (const std::vector<std::string>& broken :
+         mayBreak ? BrokenLines(name) : std::vector<std::vector<std::string>>{}) {
+        int brokenHeight = 0;
+        const float brokenScale = fit(broken, brokenHeight);
+        if (brokenScale > scale) lines = broken, scale = brokenScale, lineHeight = brokenHeight;
+    }
+    if (scale <= 0.1f) return;
+    const float step = lineHeight * scale;
+    float top = area.y + (area.h - step * static_cast<float>(lines.size())) / 2.0f;
+    for (const std::string& line : lines) {
+        int lw = 0, lh = 0;
+        LineSize(line, font, lw, lh);
+        DrawLine(pixels, w, h, area.x + (area.w - lw * scale) / 2.0f, top, scale, line, font, ink);
+        top += step;
     }
 }
 
@@ -567,7 +629,9 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     // A dark card's name is written lighter than the card, any other's darker.
     const std::uint32_t ink = role == Role::Dim ? 0xFFA8B0BCu : Darker(fill, 0.3f);
     const std::string shown = role == Role::Panel ? placeholder_roles::PanelCaption(NameOf(row)) : text;
-    if (font && named && !shown.empty()) DrawName(pixels, w, h, nameArea, shown, *font, ink);
+    // A room's card on the ship map is small on screen: its long name takes two lines.
+    const bool mayBreak = role == Role::Lit || role == Role::Dim;
+    if (font && named && !shown.empty()) DrawName(pixels, w, h, nameArea, shown, *font, ink, mayBreak);
     if (row.hitMode == 2 || role == Role::Round) ApplyShape(pixels, w, h);
     if (role == Role::Thing || role == Role::Object) DrawRim(pixels, w, h, Darker(fill, 0.3f));
     if (role == Role::Translucent) MakeTranslucent(pixels, w, h, fill, outline);
