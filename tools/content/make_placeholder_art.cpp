@@ -507,6 +507,26 @@ std::vector<std::uint32_t> SoftGlowPicture(int w, int h)
     return pixels;
 }
 
+// A handle to drag: a bright amber bar with a dark outline, ridged across its middle as a grip is,
+// opaque to its edges so that the whole of it takes the press. It stands off any bar it slides on.
+std::vector<std::uint32_t> GripPicture(int w, int h)
+{
+    constexpr std::uint32_t kAmber = 0xFFFFC020u, kInk = 0xFF1A1208u, kShine = 0xFFFFF0B0u;
+    const int outline = std::max(2, std::min(w, h) / 8);
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, kAmber);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            const bool edge = x < outline || y < outline || x >= w - outline || y >= h - outline;
+            const bool inMiddle = y >= h / 4 && y < h - h / 4 && x >= outline + 2 && x < w - outline - 2;
+            if (edge)
+                p = kInk;
+            else if (inMiddle && (y - h / 4) % 5 < 2)
+                p = (y - h / 4) % 5 == 0 ? kInk : kShine;
+        }
+    return pixels;
+}
+
 // A pressed button's plate: far lighter than a button's dark ground, so that a button that shows it
 // while it takes no click looks apart from a live one, and its light caption still reads.
 constexpr std::uint32_t kPressedGrey = 0xFF8C929Au;
@@ -545,6 +565,7 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::ArrowLeft || role == Role::ArrowRight) return ArrowPicture(w, h, role == Role::ArrowRight);
     if (role == Role::Cross) return CrossPicture(w, h);
     if (role == Role::Link) return LinkPicture(w, h);
+    if (role == Role::Grip) return GripPicture(w, h);
     if (role == Role::Pointer) {
         std::string lower = NameOf(row);
         for (char& c : lower)
