@@ -48,8 +48,8 @@ TEST_F(AttacheHandleSightTest, TheHandleStandsBrightOutlinedAndRidgedOffItsBar)
     EXPECT_FALSE(Amber(pixels.At(left - 6, midY))) << "the bar beside the handle looks like the handle";
     // A dark outline at each side of the handle.
     const int midX = (left + right) / 2;
-    for (const auto& [x, y] : {std::pair{left + 1, midY}, std::pair{right - 2, midY}, std::pair{midX, top + 1},
-                               std::pair{midX, bottom - 2}})
+    for (const auto& [x, y] :
+         {std::pair{left + 1, midY}, std::pair{right - 2, midY}, std::pair{midX, top + 1}, std::pair{midX, bottom - 2}})
         EXPECT_LT(pixels.At(x, y).Brightness(), 60) << "no dark outline at " << x << "," << y;
     // Down its middle, ridges make dark and light alternate: a grip.
     int changes = 0;
