@@ -508,7 +508,7 @@ std::vector<std::uint32_t> SoftGlowPicture(int w, int h)
 }
 
 // A handle to drag: a bright amber bar with a dark outline, ridged across its middle as a grip is,
-// opaque to its edges so that the whole of it takes the press. It stands off any bar it slides on.
+// opaque to its edges (but for its very corners) so that the whole of it takes the press. It stands off any bar it slides on.
 std::vector<std::uint32_t> GripPicture(int w, int h)
 {
     constexpr std::uint32_t kAmber = 0xFFFFC020u, kInk = 0xFF1A1208u, kShine = 0xFFFFF0B0u;
@@ -519,7 +519,10 @@ std::vector<std::uint32_t> GripPicture(int w, int h)
             std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
             const bool edge = x < outline || y < outline || x >= w - outline || y >= h - outline;
             const bool inMiddle = y >= h / 4 && y < h - h / 4 && x >= outline + 2 && x < w - outline - 2;
-            if (edge)
+            const bool corner = (x == 0 || x == w - 1) && (y == 0 || y == h - 1);
+            if (corner)
+                p = 0u; // rounded off, as an alpha-shaped picture's corners are
+            else if (edge)
                 p = kInk;
             else if (inMiddle && (y - h / 4) % 5 < 2)
                 p = (y - h / 4) % 5 == 0 ? kInk : kShine;
