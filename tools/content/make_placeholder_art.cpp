@@ -508,7 +508,8 @@ std::vector<std::uint32_t> SoftGlowPicture(int w, int h)
 }
 
 // A handle to drag: a bright amber bar with a dark outline, ridged across its middle as a grip is,
-// opaque to its edges (but for its very corners) so that the whole of it takes the press. It stands off any bar it slides on.
+// opaque to its edges (but for its very corners) so that the whole of it takes the press. It stands
+// off any bar it slides on.
 std::vector<std::uint32_t> GripPicture(int w, int h)
 {
     constexpr std::uint32_t kAmber = 0xFFFFC020u, kInk = 0xFF1A1208u, kShine = 0xFFFFF0B0u;
