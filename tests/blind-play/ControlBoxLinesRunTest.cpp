@@ -1,6 +1,5 @@
-// The first-class baggage room's control box, whose picture stays as it was: what it does is told
-// by its lines, opened with the panel key and then clicked again to put its lamp out; each line is
-// read whole on the screen.
+// The first-class baggage room's control box: what it does is also told by its lines, opened with
+// the panel key and then clicked again to put its lamp out; each line is read whole on the screen.
 #include "core2/Label.h"
 #include "core2/TextTable.h"
 #include "game/scene/InteractiveItemsStrategy.h"

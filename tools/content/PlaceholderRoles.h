@@ -51,6 +51,9 @@ enum class Role {
     Panel,       // a comic panel: a card captioned in words made from its name, never the raw name itself
     Pointer,     // the mouse pointer: a plain arrow, its tip at the top left corner, no name
     Item,        // a thing the player carries: a card of its own colour with its name across it
+    Grip,        // a handle the player drags: a bright amber bar, dark outlined, ridged across its middle
+    LampLit,     // a small lamp alight: a dark-rimmed disc of strong red in a faint red halo
+    LampOut,     // the same lamp put out: a dark-rimmed disc of deep dull red, no halo
 };
 
 // Whether the picture of a role carries the picture's name (or the words a mark gives in its place).
@@ -104,6 +107,9 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"panel", Role::Panel},
         {"pointer", Role::Pointer},
         {"item", Role::Item},
+        {"grip", Role::Grip},
+        {"lamp-lit", Role::LampLit},
+        {"lamp-out", Role::LampOut},
     };
     for (const auto& [text, value] : kNames)
         if (name == text) {

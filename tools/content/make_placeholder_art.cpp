@@ -569,6 +569,50 @@ std::vector<std::uint32_t> SoftGlowPicture(int w, int h)
     return pixels;
 }
 
+// A handle to drag: a bright amber bar with a dark outline, ridged across its middle as a grip is,
+// opaque to its edges (but for its very corners) so that the whole of it takes the press. It stands
+// off any bar it slides on.
+std::vector<std::uint32_t> GripPicture(int w, int h)
+{
+    constexpr std::uint32_t kAmber = 0xFFFFC020u, kInk = 0xFF1A1208u, kShine = 0xFFFFF0B0u;
+    const int outline = std::max(2, std::min(w, h) / 8);
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, kAmber);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            const bool edge = x < outline || y < outline || x >= w - outline || y >= h - outline;
+            const bool inMiddle = y >= h / 4 && y < h - h / 4 && x >= outline + 2 && x < w - outline - 2;
+            const bool corner = (x == 0 || x == w - 1) && (y == 0 || y == h - 1);
+            if (corner)
+                p = 0u; // rounded off, as an alpha-shaped picture's corners are
+            else if (edge)
+                p = kInk;
+            else if (inMiddle && (y - h / 4) % 5 < 2)
+                p = (y - h / 4) % 5 == 0 ? kInk : kShine;
+        }
+    return pixels;
+}
+
+// A small lamp seen from the front, filling its square: a disc with a dark rim; alight, a strong
+// red within a faint red halo (no room's pale ground looks like it); put out, a deep dull red.
+std::vector<std::uint32_t> LampPicture(int w, int h, bool lit)
+{
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            if (d < 0.55f)
+                p = lit ? 0xFFFF3418u : 0xFF3A1210u;
+            else if (d < 0.68f)
+                p = 0xFF140A08u;
+            else if (lit && d < 1.0f)
+                p = 0x00FF5030u | static_cast<std::uint32_t>(150 * (1 - d) / 0.32f) << 24;
+        }
+    return pixels;
+}
+
 // A pressed button's plate: far lighter than a button's dark ground, so that a button that shows it
 // while it takes no click looks apart from a live one, and its light caption still reads.
 constexpr std::uint32_t kPressedGrey = 0xFF8C929Au;
@@ -607,6 +651,8 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::ArrowLeft || role == Role::ArrowRight) return ArrowPicture(w, h, role == Role::ArrowRight);
     if (role == Role::Cross) return CrossPicture(w, h);
     if (role == Role::Link) return LinkPicture(w, h);
+    if (role == Role::Grip) return GripPicture(w, h);
+    if (role == Role::LampLit || role == Role::LampOut) return LampPicture(w, h, role == Role::LampLit);
     if (role == Role::Pointer) {
         std::string lower = NameOf(row);
         for (char& c : lower)
