@@ -37,6 +37,16 @@ bool SlidePieceTaken()
     return !levels.empty() && levels.front().puzzlePieceFlag != 0;
 }
 
+// The room's answer to an event is words alone (remarks, sounds), or there is none.
+bool OnlyTalks(const std::vector<GroupItem>& answer)
+{
+    for (const GroupItem& action : answer) {
+        const ScriptVerb verb = RoomVerb(action.kind);
+        if (verb != ScriptVerb::ShowRemark && verb != ScriptVerb::PlaySound && verb != ScriptVerb::None) return false;
+    }
+    return true;
+}
+
 bool IsHintVerb(ScriptVerb verb)
 {
     using enum ScriptVerb;
@@ -197,7 +207,7 @@ bool CAdventureHintStrategy::CheckInset(const std::string& insetName, std::strin
     return false;
 }
 
-bool CAdventureHintStrategy::HasInsetAction(const std::vector<GroupItem>& actions)
+bool CAdventureHintStrategy::HasInsetAction(const std::vector<GroupItem>& actions) const
 {
     for (const GroupItem& action : actions) {
         switch (InsetVerb(action.kind)) {
@@ -205,12 +215,22 @@ bool CAdventureHintStrategy::HasInsetAction(const std::vector<GroupItem>& action
         case ScriptVerb::TakeItem:
         case ScriptVerb::SetActive:
         case ScriptVerb::SetShownAndActive:
-        case ScriptVerb::PostEvent:
         case ScriptVerb::SelectJournalEntry: return true;
+        case ScriptVerb::PostEvent:
+            if (!RoomOnlyTalks(action.name)) return true;
+            break;
         default: break;
         }
     }
     return false;
+}
+
+bool CAdventureHintStrategy::RoomOnlyTalks(const std::string& event) const
+{
+    CISpyScreen* screen = GetScreen();
+    if (!screen) return false;
+    const std::vector<GroupItem>* answer = ActionsOf(FindSceneDef(screen->GetSceneName()).groups, event);
+    return answer && OnlyTalks(*answer);
 }
 
 bool CAdventureHintStrategy::PlayerHasItem(const std::string& name)

@@ -60,7 +60,10 @@ public:
     bool CheckActions(const std::vector<State::GroupItem>& actions, std::string& gainedItem);
     std::string FindItemTarget(const State::SceneDef& scene, const std::string& item);
     bool CheckInset(const std::string& insetName, std::string& item, std::string& target);
-    static bool HasInsetAction(const std::vector<State::GroupItem>& actions);
+    // True when a click on the part does something: a part whose click only posts events the room
+    // answers with words (a remark) moves nothing on and is no target.
+    bool HasInsetAction(const std::vector<State::GroupItem>& actions) const;
+    bool RoomOnlyTalks(const std::string& event) const;
     static bool PlayerHasItem(const std::string& name);
     bool ShowInteractiveHint(const State::SceneDef& scene, const Core::THolder<CISpyGameObject>& object);
     std::string ResolveInteractiveTarget(const State::SceneDef& scene, const std::string& name);

@@ -194,6 +194,11 @@ CInsetStrategy::PartsUnder(ISpy::CInsetAnim& inset, const Core::Vector2& point)
     return hit;
 }
 
+Core::THolder<Core::UI::CControlBase> CInsetStrategy::GetCloseButton() const
+{
+    return Inset ? CloseButtonOf(*Inset) : nullptr;
+}
+
 void CInsetStrategy::RequestClose(Core::THolder<Core::UI::CControlBase>, const Core::Vector2& point, Core::Input::Key)
 {
     CISpyScreen* screen = GetScreen();

@@ -75,6 +75,8 @@ public:
 
     const std::string& GetInsetName() const { return InsetName; }
     const Core::THolder<ISpy::CInsetAnim>& GetInset() const { return Inset; }
+    // The open inset's red cross; empty with no inset open.
+    Core::THolder<Core::UI::CControlBase> GetCloseButton() const;
     const State::InsetDef* GetOpenInsetData() const { return OpenInsetData; }
     State::InsetState* GetOpenInsetState() const { return OpenInsetState; }
 

@@ -48,7 +48,7 @@ THolder<UI::CControlBase> CEscapeKey::WayOut(const THolder<UI::CScreenBase>& scr
     if (DynamicCast<CCreditsScreen>(screen) || DynamicCast<CSplashScreen>(screen)) return screen;
     if (const THolder<CCutSceneScreen> cutScene = DynamicCast<CCutSceneScreen>(screen))
         return cutScene->GetSkipButton();
-    if (const THolder<CGameScreen> room = DynamicCast<CGameScreen>(screen)) return room->HudPart(L"MenuButton");
+    if (const THolder<CGameScreen> room = DynamicCast<CGameScreen>(screen)) return room->WayOut();
     // A puzzle opened by the developer has no room around it: Escape leaves the puzzle.
     if (const THolder<CDevMinigameScreen> puzzle = DynamicCast<CDevMinigameScreen>(screen)) return puzzle->WayOut();
     for (THolder<UI::CControlBase> found :

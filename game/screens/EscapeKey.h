@@ -1,6 +1,7 @@
 #pragma once
 // Escape does what the top screen's own way out does, as if that button were clicked: a dialog
-// closes (No, OK, Close, Cancel), the in-game menu resumes, a room opens the in-game menu, a cut
+// closes (No, OK, Close, Cancel), the in-game menu resumes, a room closes its open close-up or
+// leaves its open puzzle (Exit, or Continue once won) and else opens the in-game menu, a cut
 // scene skips its comic, the title asks to end the game, a puzzle opened by the developer is left
 // by its Exit (or Continue once won). The ship map has no way out but a room,
 // and Escape leaves it alone; so does any screen without a shown, enabled way out.

@@ -69,6 +69,24 @@ void CGameScreen::Init()
 
 void CGameScreen::Activate() { LoadScene(); }
 
+THolder<UI::CControlBase> CGameScreen::WayOut() const
+{
+    if (!m_player) return HudPart(L"MenuButton");
+    for (const auto& strategy : m_player->GetStrategies()) {
+        const auto host = DynamicCast<CMinigameStrategy>(strategy);
+        const THolder<Minigames::CMiniGameCoreBase> core = host ? host->GetCore() : nullptr;
+        if (!core || core->IsClosed()) continue;
+        for (const THolder<UI::CControlBase>& button : {core->WinExitButton(), core->ExitButton()})
+            if (button && button->IsVisible() && button->IsEnabled() && button->GetWorldAlpha() > 0.0f) return button;
+        // A puzzle without a way out on show keeps Escape from reaching the menu behind it.
+        return nullptr;
+    }
+    for (const auto& strategy : m_player->GetStrategies())
+        if (const auto inset = DynamicCast<CInsetStrategy>(strategy); inset && inset->GetInset())
+            return inset->GetCloseButton();
+    return HudPart(L"MenuButton");
+}
+
 THolder<UI::CControlBase> CGameScreen::HudPart(const wchar_t* name) const
 {
     const std::wstring wanted = name;

@@ -52,6 +52,9 @@ public:
     Core::THolder<Core::UI::CScreenBase> GetMenu() const { return m_menu; }
     // The HUD's parts by their names: "UI", "InventoryPanel", "Panel", "HintButton" and the others.
     Core::THolder<Core::UI::CControlBase> HudPart(const wchar_t* name) const;
+    // What leaves the room's top layer: an open puzzle's Exit (its Continue once won; none while
+    // neither shows), else an open close-up's red cross, else the menu button.
+    Core::THolder<Core::UI::CControlBase> WayOut() const;
 
 protected:
     // Made on its own (the catalogue, the layout preview), the screen is the HUD alone: its
