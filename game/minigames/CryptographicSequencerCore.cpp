@@ -1,4 +1,5 @@
 #include "game/minigames/CryptographicSequencerCore.h"
+#include "anims/controls/Anchors.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/InputManager.h"
 #include "core2/SoundByName.h"
@@ -29,6 +30,9 @@ const Vector2 kLampRimSize{20, 20};
 constexpr std::uint32_t kLampRim = 0xFF1E1E23u;
 // Over the wheels (805), as the wheels lie over the waves.
 constexpr std::int32_t kLampLayer = 806;
+// In the room the inventory row covers the screen's foot, where "Solved!" stands for the other
+// puzzles; here it is raised onto the set's dark wave screen, where the white words read well.
+const Vector2 kSolvedLift{0, -400};
 
 float Theta(std::int32_t value) { return static_cast<float>(value) * CCryptographicSequencerCore::kPi * 0.06666667f; }
 
@@ -240,6 +244,7 @@ void CCryptographicSequencerCore::CheckSolved()
     StopNoise();
     Core::PlaySoundByName(kSolvedSound, false, 0.0f);
     Win();
+    if (WinBanner()) WinBanner()->SetPosition(kSolvedLift);
 }
 
 void CCryptographicSequencerCore::Reset()

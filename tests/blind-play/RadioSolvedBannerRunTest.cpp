@@ -68,6 +68,11 @@ TEST_F(RadioSolvedBannerRunTest, TheSignalShowsSolvedAndContinue)
     const auto quads = testsupport::DrawnFrame(*engine, [&] { RunFrames(1); });
     testsupport::PixelCheck check(*engine, quads);
     EXPECT_THAT(check.CheckTextInside("Solved!", Core::THolder<Core::CComponent>(label)), testing::IsEmpty());
+    // In the room the inventory row covers the screen's foot: the words stand within the set.
+    // The set's frame ends 646 pixels down the 1024x768 screen; the row lies below it.
+    constexpr float kSetBottom = 646;
+    const Core::Rect words = label->GetTextBlock()->GetBounds();
+    EXPECT_LE(words.bottom, kSetBottom) << "\"Solved!\" below the set, where the inventory row lies in the room";
     ASSERT_TRUE(core->WinExitButton());
     EXPECT_GE(core->WinExitButton()->GetWorldAlpha(), 1.0f) << "no Continue once the signal comes";
 }
