@@ -102,6 +102,7 @@ private:
     bool RollerMoving() const;
     bool ItemPressesBlocked() const;
     void PickUp(const Core::THolder<CInventoryItem>& item);
+    void SayInHandLine(const std::string& id);
     void PostCursor(const std::string& shape);
     void OnLockToggle(const CScreenValueData& data);
     void LowerUnlockedRow();

@@ -67,6 +67,7 @@ void CInventoryStrategy::ItemArrives(const std::string& id, Core::THolder<Core::
     if (!item) return;
     Subscribe(item);
     m_arriving.emplace_back(item, 0);
+    SayInHandLine(id);
     CActionChain()
         .Call([this, item, source] {
             if (source)

@@ -65,7 +65,13 @@ void CInventoryStrategy::PickUp(const Core::THolder<CInventoryItem>& item)
     cursor.Flag1 = true;
     Post(SetCursor, std::move(cursor));
     if (id == kTutorialItem) Post(ShowTutorial, CScreenValueData("InventoryItemIcon"));
-    // An item with a line of its own (one the game never asks for) says what it is when taken up.
+    SayInHandLine(id);
+}
+
+// An item with a line of its own (one the game never asks for) says what it is when taken, both
+// from the scene and from the row.
+void CInventoryStrategy::SayInHandLine(const std::string& id)
+{
     const std::string said = id + "_inhand";
     if (!Core::FindTextRecord(Core::WideCopy(said), L"TEXTS").id.empty()) Post(PlayerRemark, CScreenValueData(said));
 }

@@ -8,6 +8,7 @@
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/InventoryController.h"
 #include "game/scene/InventoryStrategy.h"
+#include "game/scene/InsetStrategy.h"
 #include "blind-play/RemarkRunTest.h"
 
 #include <gmock/gmock.h>
@@ -72,6 +73,24 @@ TEST_F(ItemWordsRunTest, TheRadiatorValveSaysWhatItIsWhenTakenUp)
     RunFrames(20);
     EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.radiatorvalve_inhand"));
     SavePngIfAsked("radiator-valve");
+}
+
+// Taken from the fountain's close-up, the handle says what it is as it goes to the row.
+TEST_F(ItemWordsRunTest, TheRadiatorValveSaysWhatItIsWhenTakenFromTheFountain)
+{
+    const auto room = RoomWith("Steambaths", 5, "lantern");
+    ASSERT_TRUE(room);
+    ClickObject(*room, "it_fountain");
+    RunFrames(60);
+    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
+    ASSERT_TRUE(inset && inset->GetInset());
+    const auto handle = inset->GetInset()->FindChild(L"i_valve_handle");
+    ASSERT_TRUE(handle);
+    const Core::Rect b = handle->GetBounds();
+    ClickAt((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    RunFrames(20);
+    EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.radiatorvalve_inhand"));
+    SavePngIfAsked("radiator-valve-taken");
 }
 
 struct ChapterEnd {
