@@ -171,8 +171,10 @@ void CDoorHandleCore::OnPress(const Vector2& point, Core::Input::Key)
     if (IsBusy() || !m_board || m_board->GetWorldAlpha() < kLiveAlpha) return;
     if (m_pressActive) {
         if (!m_carrying) return;
-        // The press that ends a carry sets the screw down wherever it is, also where it was taken.
+        // The press that ends a carry sets the screw down where the press is, also where it was
+        // taken: the screw follows the pointer only on frames, and a press may come before one.
         m_carrying = false;
+        if (m_dragged) m_dragged->SetPosition(point - kScreenCentre - m_grabOffset);
         m_settledByPress = true;
         SettleScrew();
         return;

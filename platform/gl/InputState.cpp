@@ -33,6 +33,37 @@ void InputState::BeginFrame()
 {
     m_pressed.clear();
     m_released.clear();
+    m_buttonEdge = false;
+    while (!m_waiting.empty() && !Clashes(m_waiting.front())) {
+        Apply(m_waiting.front());
+        m_waiting.pop_front();
+    }
+}
+
+bool InputState::Clashes(const Waiting& event) const
+{
+    // A move after a click waits too: the frame's pointer is where its press and release were.
+    if (event.key == 0) return m_buttonEdge;
+    return event.down && (m_pressed.count(event.key) != 0 || m_released.count(event.key) != 0);
+}
+
+void InputState::Apply(const Waiting& event)
+{
+    m_mouseX = event.x;
+    m_mouseY = event.y;
+    if (event.key == 0) return;
+    OnButton(event.key, event.down);
+    m_buttonEdge = true;
+}
+
+void InputState::OnButtonAt(int virtualKey, bool down, float x, float y)
+{
+    const Waiting event{virtualKey, down, x, y};
+    if (m_waiting.empty() && !Clashes(event)) {
+        Apply(event);
+        return;
+    }
+    if (virtualKey != 0) m_waiting.push_back(event);
 }
 
 void InputState::EndEvents()
@@ -95,6 +126,12 @@ void InputState::OnChar(int unit)
 
 void InputState::OnMouseMove(float x, float y)
 {
+    // Behind a waiting press, or after this frame's click, the pointer waits for the next frame.
+    const Waiting move{0, false, x, y};
+    if (!m_waiting.empty() || Clashes(move)) {
+        m_waiting.push_back(move);
+        return;
+    }
     m_mouseX = x;
     m_mouseY = y;
 }

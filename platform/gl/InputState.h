@@ -1,6 +1,8 @@
 #pragma once
 // Keyboard, mouse and typed text of one frame, fed from window events. Keys and characters that
-// arrive faster than one per frame wait in order for the frames that follow; none is lost.
+// arrive faster than one per frame wait in order for the frames that follow; none is lost. So does a
+// second press of a mouse button within one frame (a double click in a slow frame), and a pointer
+// move after a click: each press of a button gets a frame of its own, at the place it was made.
 #include <cstdint>
 #include <deque>
 #include <set>
@@ -17,6 +19,8 @@ public:
     // A key press (repeat: held down and repeated by the keyboard, which types again but is no new edge).
     void OnKey(int virtualKey, bool down, bool repeat);
     void OnButton(int virtualKey, bool down);
+    // A button edge where the pointer stood when it came.
+    void OnButtonAt(int virtualKey, bool down, float x, float y);
     // Typed text in UTF-8; each UTF-16 unit becomes one character of its own frame.
     void OnText(const char* utf8);
     void OnChar(int unit);
@@ -33,6 +37,16 @@ public:
     int Char() const { return m_char; }
 
 private:
+    struct Waiting {
+        int key = 0; // 0: a pointer move
+        bool down = false;
+        float x = 0, y = 0;
+    };
+    bool Clashes(const Waiting& event) const;
+    void Apply(const Waiting& event);
+
+    std::deque<Waiting> m_waiting;
+    bool m_buttonEdge = false; // a mouse button went down or up this frame
     std::set<int> m_held, m_pressed, m_released;
     std::deque<int> m_keys, m_chars;
     int m_key = 0, m_char = 0;

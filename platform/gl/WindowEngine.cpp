@@ -253,8 +253,8 @@ void WindowEngine::HandleEvent(const SDL_Event& event)
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        m_input.OnMouseMove(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-        m_input.OnButton(VirtualKeyForButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
+        m_input.OnButtonAt(VirtualKeyForButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
+                           static_cast<float>(event.button.x), static_cast<float>(event.button.y));
         break;
     case SDL_CONTROLLERDEVICEADDED:
         if (m_controllers) m_controllers->OnAdded(event.cdevice.which);
