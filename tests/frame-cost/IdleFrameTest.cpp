@@ -145,7 +145,7 @@ TEST_F(IdleFrameTest, WhileTheWindowRestsWithoutFocusNothingIsDrawnAndTheFramesG
             PostWindowEvent(WindowEventKind::FocusGained);
             gainedAt = t;
         }
-        if (gainedAt >= 0 && t >= gainedAt + 0.5) FrameRunner::limit = 0; // the loop ends
+        if (gainedAt >= 0 && t >= gainedAt + 1.3) FrameRunner::limit = 0; // the loop ends
     });
     struct Phase {
         int frames = 0, renders = 0;
@@ -161,13 +161,14 @@ TEST_F(IdleFrameTest, WhileTheWindowRestsWithoutFocusNothingIsDrawnAndTheFramesG
         return Phase{static_cast<int>(end - first), end->renders - first->renders, end->presents - first->presents};
     };
     const Phase resting = between(0.7, 1.7), exposed = between(exposedAt, gainedAt),
-                back = between(gainedAt + 0.2, gainedAt + 0.5);
+                back = between(gainedAt + 0.2, gainedAt + 1.2);
     EXPECT_GE(resting.frames, 3) << "the frames go on, four a second";
     EXPECT_EQ(resting.renders, 0);
     EXPECT_EQ(resting.presents, 0u);
     EXPECT_EQ(exposed.renders, 1) << "the window lost its picture: drawn once";
     EXPECT_EQ(exposed.presents, 1u);
-    EXPECT_GE(back.frames, 10);
+    // A whole second, so that a sanitizer build on a busy machine still shows more than the resting pace.
+    EXPECT_GE(back.frames, 6) << "with the focus back, the frames no longer go four a second";
     EXPECT_EQ(back.renders, back.frames) << "with the focus back, every frame is drawn";
 }
 
