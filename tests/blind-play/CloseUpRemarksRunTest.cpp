@@ -1,7 +1,8 @@
 // What the close-ups that ask for something first, or hold nothing to take, say to a player: each
 // says in words what it is as it opens; the drawer's lemon and the piano's lid and lock answer a
-// click; the opened crate says what it held; a press on the safe dial's middle, where the dial is
-// not taken, says where it is, as a press on the attache case's bar beside its handle does.
+// click; the opened crate says what it held and the opened safe the coin it paid; a press on the
+// safe dial's middle, where the dial is not taken, says where it is, as a press on the attache
+// case's bar beside its handle does.
 #include "core2/KeyedMap.h"
 #include "core2/Label.h"
 #include "core2/TextTable.h"
@@ -9,6 +10,7 @@
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/SafeLock.h"
+#include "support/scene/DialDrag.h"
 #include "blind-play/ScreenPixels.h"
 #include "blind-play/RemarkRunTest.h"
 
@@ -171,6 +173,31 @@ TEST_F(CloseUpRemarksRunTest, APressOnTheSafeDialsMiddleSaysWhereToTakeIt)
         wasLight = light;
     }
     EXPECT_GE(changes, 40) << "the dial's grip ring does not show";
+}
+
+// The dial turned to its three numbers opens the safe, which pays its coin: the player is told so as
+// the close-up closes, as the crate tells what it held.
+TEST_F(CloseUpRemarksRunTest, TheOpenedSafeSaysItPaidACoin)
+{
+    StartSeasonedPlayer();
+    Core::InsertKeyed(Profile().scenes, Profile().location + "_" + std::to_string(Profile().chapter)).stateChanged = 0;
+    const auto room = PressPlay();
+    ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
+    OpenObject(*room, "it_safe");
+    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
+    ASSERT_TRUE(inset);
+    const auto dial = Core::DynamicCast<ISpy::CSafeLock>(inset->GetHelperSpecial());
+    ASSERT_TRUE(dial);
+    RunFrames(20);
+    ISpy::CSafeLock::PartHolder lock;
+    ASSERT_TRUE(dial->GetLock(lock));
+    testsupport::scene::DragDial(lock->LocalToWorld({0, 0}), {-0.8f, 4.968f, -4.58f},
+                                 [&](const testsupport::Step& s) { Pointer(s.x, s.y, 1, s.press, s.release); });
+    ASSERT_TRUE(RunUntil([&] { return !inset->GetInset(); }, 120)) << "the safe did not open";
+    RunFrames(20);
+    EXPECT_TRUE(Profile().inventory.contains("coin"));
+    EXPECT_EQ(Said(*room, Seen::InsideAndUncovered), Core::GetTextByKey(L"Texts.demo_safe_open"));
+    SavePngIfAsked("safe-opened");
 }
 
 } // namespace
