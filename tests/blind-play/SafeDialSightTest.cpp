@@ -1,6 +1,6 @@
 // The professor's safe as a player sees it: numbers stand round its dial, so that where the dial
 // stands can be read, and its Skip button reads only once it has charged (40 s), its label hidden
-// under the recharge bar until then.
+// under the recharge bar until then; the figures and the dial read clear of any other picture's words.
 #include "core2/KeyedMap.h"
 #include "core2/Label.h"
 #include "families/insets/InsetPuzzles.h"
@@ -11,7 +11,10 @@
 #include "ScreenPixels.h"
 
 #include <gmock/gmock.h>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -90,6 +93,63 @@ TEST_F(SafeDialSightTest, NumbersStandRoundTheDial)
     }
     EXPECT_GE(changes, 24) << "no figures round the dial";
     SavePngIfAsked("safe-dial-numbers");
+}
+
+// The figures' plates on the safe's door, in the door picture's pixels: left, top (26 x 18 each).
+constexpr int kPlates[][2] = {{197, 134}, {243, 146}, {277, 180}, {289, 226}, {277, 272}, {243, 306},
+                              {197, 318}, {151, 306}, {117, 272}, {105, 226}, {117, 180}, {151, 146}};
+constexpr int kPlateWidth = 26, kPlateHeight = 18;
+
+// Every figure reads on its dark plate, nothing laid over it, on a plain door: no other picture's
+// name stands among the figures, and the dial's middle, under its pointer, is plain too.
+TEST_F(SafeDialSightTest, TheFiguresAndTheDialReadClearOfOtherWords)
+{
+    const auto dial = OpenSafe();
+    ASSERT_TRUE(dial);
+    ISpy::CSafeLock::PartHolder lock;
+    ASSERT_TRUE(dial->GetLock(lock));
+    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
+    ASSERT_TRUE(inset && inset->GetInset());
+    const auto door = inset->GetInset()->FindChild(L"safe_door");
+    ASSERT_TRUE(door);
+    RunFrames(10);
+    const Core::Rect d = door->GetBounds();
+    const Core::Vector2 centre = lock->LocalToWorld({0, 0});
+    const blindplay::ScreenPixels pixels(*engine, [&] { RunFrames(1); });
+    SavePngIfAsked("safe-dial-words");
+    const auto onPlate = [&](int x, int y, int margin) {
+        for (const auto& p : kPlates)
+            if (x >= d.left + p[0] - margin && x < d.left + p[0] + kPlateWidth + margin && y >= d.top + p[1] - margin &&
+                y < d.top + p[1] + kPlateHeight + margin)
+                return true;
+        return false;
+    };
+    // The plates' edges are as dark as a bare plate.
+    for (const auto& p : kPlates) {
+        const int x = static_cast<int>(d.left) + p[0], y = static_cast<int>(d.top) + p[1];
+        for (const auto& [px, py] :
+             {std::pair{x + 1, y + 1}, std::pair{x + kPlateWidth - 2, y + 1}, std::pair{x + 1, y + kPlateHeight - 2},
+              std::pair{x + kPlateWidth - 2, y + kPlateHeight - 2}})
+            EXPECT_LT(pixels.At(px, py).Brightness(), 60) << "the plate at " << p[0] << ", " << p[1] << " is covered";
+    }
+    // Round the dial, where the figures stand, the door between the plates is of one even colour.
+    const auto strays = [&](float inner, float outer, bool skipPointer) {
+        std::vector<float> seen;
+        for (int y = static_cast<int>(centre.y - outer); y <= static_cast<int>(centre.y + outer); ++y)
+            for (int x = static_cast<int>(centre.x - outer); x <= static_cast<int>(centre.x + outer); ++x) {
+                const float r = std::hypot(x - centre.x, y - centre.y);
+                if (r < inner || r > outer || onPlate(x, y, 2)) continue;
+                if (skipPointer && std::fabs(x - centre.x) < 6 && y < centre.y + 6) continue;
+                seen.push_back(pixels.At(x, y).Brightness());
+            }
+        std::vector<float> sorted = seen;
+        std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+        const float median = sorted[sorted.size() / 2];
+        const auto off = std::count_if(seen.begin(), seen.end(), [&](float b) { return std::fabs(b - median) > 40; });
+        return static_cast<float>(off) / static_cast<float>(seen.size());
+    };
+    EXPECT_LT(strays(84, 112, false), 0.02f) << "words stand among the figures round the dial";
+    EXPECT_LT(strays(0, 38, true), 0.02f) << "words stand in the dial's middle, under its pointer";
 }
 
 } // namespace

@@ -707,7 +707,7 @@ struct Mark {
 // "plate,path,left,top,width,height,text", "centre,path,x,y,radius[,text]",
 // "line,path,x0,y0,x1,y1,thickness", "bowl,path,x,y,width,depth", "ring,path,x,y,inner,outer" (a
 // dial's grip ring), "name,path,text" rows (the
-// text written in place of the picture's name) and "mirrored,path" rows (a picture the game draws
+// text written in place of the picture's name; none when the text is empty) and "mirrored,path" rows (a picture the game draws
 // mirrored), "#" comments; false when
 // the file cannot be read or a row is malformed.
 // What follows the path in each kind's row: how many numbers (x, y, w, then h, then rows), whether
@@ -739,7 +739,9 @@ bool ReadMark(std::istringstream& row, Mark& mark)
     }
     if (form->text == MarkText::Word) row >> mark.label;
     if (form->text == MarkText::Rest) std::getline(row >> std::ws, mark.label);
-    return form->text != MarkText::Rest || !mark.label.empty();
+    // A "name" row with no text leaves the picture unnamed: a name would lie under what is drawn
+    // over its middle (a dial's pointer).
+    return form->text != MarkText::Rest || !mark.label.empty() || mark.kind == "name";
 }
 
 bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
