@@ -1,7 +1,8 @@
 // The piano lock shows what it wants and what a move does: the four pearls where rings cross, which
 // no small ring counts, sit in ridged rings on the board, and once the lock opens every other pearl
 // of a small ring shows that ring's one colour; the light that marks the ring a press turns leaves
-// every pearl's own colour in sight (on the scrambled level, with the big ring lit).
+// every pearl's own colour in sight (on the scrambled level, with the big ring lit), the pearls beside
+// its own and the ridged rings too.
 #include "ScreenPixels.h"
 #include "anims/pieces/CoinPianoPieces.h"
 #include "game/minigames/PianoLockCore.h"
@@ -91,6 +92,54 @@ TEST_F(PianoLockGoalShownTest, LightingTheBigRingLeavesEveryPearlItsOwnColour)
                                 << dark[k].r << ", " << dark[k].g << ", " << dark[k].b << ") to (" << lit[k].r << ", "
                                 << lit[k].g << ", " << lit[k].b << ") under the light";
     }
+}
+
+// The light that marks the left ring stays close round its own pearls: the pearls beside them, of
+// either ring, keep their colour to their rims, and the ridged rings round the crossings still show.
+TEST_F(PianoLockGoalShownTest, TheLitLeftRingLeavesItsNeighboursAndTheRidgedRingsInSight)
+{
+    Core::THolder<CPianoLockCore> core;
+    ASSERT_NO_FATAL_FAILURE(OpenSettled(core, "pianolockpuzzle-devdone-0"));
+    const Vector2 pointer = Middle(*core->RingPoints(CPianoLockCore::kLeft)[7]->look);
+    std::vector<Vector2> pearls;
+    for (std::int32_t ring : {CPianoLockCore::kLeft, CPianoLockCore::kRight, CPianoLockCore::kBig})
+        for (const auto& point : core->RingPoints(ring))
+            if (point->IsVisible()) {
+                const Vector2 at = Middle(*point->look);
+                if (std::hypot(at.x - pointer.x, at.y - pointer.y) > 60) pearls.push_back(at);
+            }
+    std::vector<Vector2> crossings;
+    for (std::size_t k : {4u, 11u})
+        crossings.push_back(core->RingContainer(CPianoLockCore::kLeft)
+                                ->LocalToWorld(CPianoLockCore::RestPoint(CPianoLockCore::kLeft, k)));
+    // Round each pearl, 12 pixels out: inside its rim, beside its middle's writing.
+    std::vector<Vector2> rims;
+    for (const Vector2& at : pearls)
+        for (int k = 0; k < 8; ++k)
+            rims.push_back(at + Vector2{12 * std::cos(k * 0.7853982f), 12 * std::sin(k * 0.7853982f)});
+    Pointer(20, 740, 10);
+    const auto dark = ColoursAt(rims);
+    std::vector<int> ridgesDark;
+    {
+        const blindplay::ScreenPixels screen(*engine, [&] { RunFrames(1); });
+        for (const Vector2& at : crossings)
+            ridgesDark.push_back(DarkOnCircle(screen, at, 22));
+    }
+    Pointer(pointer.x, pointer.y, 20);
+    ASSERT_GT(core->RingPoints(CPianoLockCore::kLeft)[7]->glow->GetWorldAlpha(), 0.9f) << "the left ring is not lit";
+    blindplay::SaveForLook(
+        *engine, [&] { RunFrames(1); }, "piano-left-ring-lit");
+    const auto lit = ColoursAt(rims);
+    int changed = 0;
+    for (std::size_t k = 0; k < rims.size(); ++k)
+        if (Change(lit[k], dark[k]) > 30.0f) ++changed;
+    EXPECT_EQ(changed, 0) << "the light covers the pearls' colours at " << changed << " of " << rims.size()
+                          << " points round their rims";
+    const blindplay::ScreenPixels screen(*engine, [&] { RunFrames(1); });
+    for (std::size_t k = 0; k < crossings.size(); ++k)
+        EXPECT_GE(DarkOnCircle(screen, crossings[k], 22), ridgesDark[k] - 4)
+            << "the ridged ring round the crossing at (" << crossings[k].x << ", " << crossings[k].y
+            << ") is hidden under the light";
 }
 
 TEST_F(PianoLockGoalShownTest, TheCrossingsAreRingedAndEveryOtherPearlOfASmallRingShowsItsColourOnceOpen)

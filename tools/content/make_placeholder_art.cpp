@@ -553,6 +553,20 @@ std::vector<std::uint32_t> GlowPicture(int w, int h, std::uint32_t colour)
     return pixels;
 }
 
+// A thin white circle round a round piece drawn at seven tenths of the picture's size, just past the
+// piece's rim: it marks the piece without covering the piece or what lies beside it.
+std::vector<std::uint32_t> HaloPicture(int w, int h)
+{
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0x00FFFFFFu);
+    const float half = std::min(w, h) / 2.0f, inner = half * 0.72f, outer = half * 0.82f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float d = std::hypot(x + 0.5f - w / 2.0f, y + 0.5f - h / 2.0f);
+            if (d >= inner && d <= outer) pixels[static_cast<size_t>(y) * w + x] = 0xFFFFFFFFu;
+        }
+    return pixels;
+}
+
 // A soft light in a warm colour: strongest in the middle and fading to nothing at the picture's
 // edge, with no border, so that it reads as light over the room and never as a box.
 std::vector<std::uint32_t> SoftGlowPicture(int w, int h)
@@ -663,6 +677,7 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::GlowGreen) return GlowPicture(w, h, 0xFF20DC40u);
     if (role == Role::GlowWhite) return GlowPicture(w, h, 0xFFFFFFFFu);
     if (role == Role::Glow) return SoftGlowPicture(w, h);
+    if (role == Role::Halo) return HaloPicture(w, h);
     // Clear in the picture's colour, which the marks drawn into it take.
     if (role == Role::Clear) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, fill & 0x00FFFFFFu);
     const std::uint32_t border = role == Role::Field ? 0xFF8090A0u : Darker(fill, 0.55f);
