@@ -1,4 +1,5 @@
 #include "game/minigames/HatFishingCore.h"
+#include "anims/controls/Anchors.h"
 #include "anims/pieces/RadioHatAidPieces.h"
 #include "anims/registry/TextureTable.h"
 #include "state/Records.h"
@@ -25,6 +26,9 @@ using Minigames::kScreenCentre;
 const Vector2 kMissAim{512, 584};
 constexpr char kCaughtRemark[] = "hatfishing_caught";
 constexpr char kMissedRemark[] = "hatfishing_missed";
+// "Solved!" stands at the screen's foot for the other puzzles, where the catch's remark comes up over
+// it here: it is moved up to the left of the rod, clear of the rod, the hat and the remark.
+const Vector2 kSolvedShift{-300, -300};
 const Vector2 kMissCross{0, 200};
 const Vector2 kDriftStart{0, -150};
 constexpr std::int32_t kDriftRange = 260;
@@ -221,6 +225,7 @@ void CHatFishingCore::OnPress(const Vector2& point, Core::Input::Key)
         // As every puzzle ends: "Solved!" and Continue; the catch is told after the win clears the
         // remark bubble.
         Win();
+        if (WinBanner()) WinBanner()->SetPosition(kSolvedShift);
         if (Host()) Host()->Remark(kCaughtRemark);
         return;
     }

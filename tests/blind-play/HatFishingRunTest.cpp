@@ -3,6 +3,10 @@
 #include "app/DevAttributes.h"
 #include "core2/Container.h"
 #include "core2/Label.h"
+#include "core2/Sprite.h"
+#include "anims/controls/Anchors.h"
+#include "anims/registry/TextureTable.h"
+#include "blind-play/ScreenPixels.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
 #include "game/minigames/HatFishingCore.h"
@@ -11,6 +15,8 @@
 #include "support/PixelCheck.h"
 
 #include <cmath>
+
+#include <gmock/gmock.h>
 
 using namespace Minigames;
 
@@ -30,6 +36,14 @@ protected:
             for (const auto& child : container->GetChildren())
                 if (ShowsText(child, text)) return true;
         return false;
+    }
+    static Core::THolder<Core::CSprite> FirstSprite(const Core::THolder<Core::CComponent>& part)
+    {
+        if (auto sprite = Core::DynamicCast<Core::CSprite>(part)) return sprite;
+        if (auto container = Core::DynamicCast<Core::CContainer>(part))
+            for (const auto& child : container->GetChildren())
+                if (auto sprite = FirstSprite(child)) return sprite;
+        return {};
     }
 };
 
@@ -63,6 +77,47 @@ TEST_F(HatFishingRunTest, ACatchIsSeen)
     EXPECT_TRUE(said) << "the catch is not told on the screen";
     const Core::Vector2 hung = Middle(*core->Hat());
     EXPECT_LT(std::hypot(hung.x - cross.x, hung.y - cross.y), 20.0f) << "the hat does not hang where the throw landed";
+}
+
+// Once caught, "Solved!" reads whole with the catch's remark up, not under it; the rod's name
+// reads too: its picture is made in the shape it is drawn in, so its letters are not squashed.
+TEST_F(HatFishingRunTest, SolvedShowsClearOfTheCatchsRemarkAndTheRodReads)
+{
+    auto core = Core::DynamicCast<CHatFishingCore>(StartPuzzle("hatfishing-devdone-0"));
+    ASSERT_TRUE(core);
+    blindplay::GameScreenSize(*engine);
+    const auto screen = DevScreen();
+    ASSERT_TRUE(screen);
+    const Core::Vector2 pointer = Middle(*core->Hat());
+    for (int i = 0; i < 4000 && !core->Caught(); ++i) {
+        Pointer(pointer.x, pointer.y, 1);
+        const Core::Vector2 off = Middle(*core->Hat()) - Middle(*core->CrossTarget());
+        if (i > 20 && std::fabs(off.x) < 12 && std::fabs(off.y) < 10) Click(pointer.x, pointer.y);
+    }
+    ASSERT_TRUE(core->Caught());
+    const std::wstring caught = Core::GetText(L"hatfishing_caught", L"TEXTS");
+    ASSERT_TRUE(RunUntil([&] { return ShowsText(Core::THolder<Core::CComponent>(screen), caught); }, 40));
+    RunFrames(40);
+    ASSERT_TRUE(ShowsText(Core::THolder<Core::CComponent>(screen), caught)) << "the catch's remark went too soon";
+    blindplay::SaveForLook(
+        *engine, [&] { RunFrames(1); }, "hat-solved");
+    ASSERT_TRUE(core->WinBanner());
+    Core::THolder<Core::CLabel> label;
+    ASSERT_TRUE(core->WinBanner()->GetLabel(label));
+    const auto quads = testsupport::DrawnFrame(*engine, [&] { RunFrames(1); });
+    testsupport::PixelCheck check(*engine, quads);
+    EXPECT_THAT(check.CheckTextInside("Solved!", Core::THolder<Core::CComponent>(label)), testing::IsEmpty());
+    EXPECT_THAT(check.CheckUncovered("Solved!", Core::THolder<Core::CComponent>(label)), testing::IsEmpty());
+    // The rod's picture is drawn at the shape its placeholder was made in (within a tenth), so the
+    // name written across it keeps its letters' shape.
+    const auto rod = FirstSprite(core->FishingRod());
+    ASSERT_TRUE(rod);
+    const Core::Rect drawn = rod->GetLocalBounds();
+    const float drawnShape = (drawn.right - drawn.left) / (drawn.bottom - drawn.top);
+    const auto& entry = Anims::GetTextureEntryData(Anims::TextureId::Minigames_HatFishing_hatfishingrod);
+    const float madeShape = (entry.right - entry.left) / (entry.bottom - entry.top);
+    EXPECT_NEAR(drawnShape / madeShape, 1.0f, 0.1f)
+        << "the rod's picture is squashed to " << drawnShape / madeShape << " of its width";
 }
 
 } // namespace
