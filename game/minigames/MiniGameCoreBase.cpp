@@ -224,6 +224,14 @@ void CMiniGameCoreBase::FadeOut(const PartHolder& part, float from, float second
     AddAction(Core::MakeFadeAction(part, seconds, Core::DoLineStrategy<float>::Create(from, 0.0f), false));
 }
 
+CMiniGameCoreBase::ControlHolder CMiniGameCoreBase::ShownWayOut() const
+{
+    if (m_closed) return nullptr;
+    for (const ControlHolder& button : {m_winExitButton, m_exitButton})
+        if (button && button->IsVisible() && button->IsEnabled() && button->GetWorldAlpha() > 0.0f) return button;
+    return nullptr;
+}
+
 void CMiniGameCoreBase::Leave()
 {
     m_busy = true;

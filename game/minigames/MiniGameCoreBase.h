@@ -96,6 +96,9 @@ public:
     std::string EntryLine() const;
     bool HasWinBanner() const { return !m_winBanner.IsNull(); }
     bool IsClosed() const { return m_closed; }
+    // The button that leaves the puzzle as the player sees it now: Continue once won, else Exit;
+    // only one shown (visible, enabled, not faded out), and none once the puzzle has closed.
+    ControlHolder ShownWayOut() const;
     // The level was solved before this opening: it shows solved and its win pays nothing more.
     bool OpenedSolved() const { return m_openedSolved; }
 

@@ -122,10 +122,7 @@ void CDevMinigameScreen::OnUpdate(const float& dt)
 THolder<UI::CControlBase> CDevMinigameScreen::WayOut() const
 {
     const THolder<Minigames::CMiniGameCoreBase> core = m_host ? m_host->GetCore() : nullptr;
-    if (!core || core->IsClosed()) return nullptr;
-    for (const THolder<UI::CControlBase>& button : {core->WinExitButton(), core->ExitButton()})
-        if (button && button->IsVisible() && button->IsEnabled() && button->GetWorldAlpha() > 0.0f) return button;
-    return nullptr;
+    return core ? core->ShownWayOut() : nullptr;
 }
 
 void CDevMinigameScreen::StartPuzzle()

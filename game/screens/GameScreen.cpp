@@ -76,10 +76,8 @@ THolder<UI::CControlBase> CGameScreen::WayOut() const
         const auto host = DynamicCast<CMinigameStrategy>(strategy);
         const THolder<Minigames::CMiniGameCoreBase> core = host ? host->GetCore() : nullptr;
         if (!core || core->IsClosed()) continue;
-        for (const THolder<UI::CControlBase>& button : {core->WinExitButton(), core->ExitButton()})
-            if (button && button->IsVisible() && button->IsEnabled() && button->GetWorldAlpha() > 0.0f) return button;
         // A puzzle without a way out on show keeps Escape from reaching the menu behind it.
-        return nullptr;
+        return core->ShownWayOut();
     }
     for (const auto& strategy : m_player->GetStrategies())
         if (const auto inset = DynamicCast<CInsetStrategy>(strategy); inset && inset->GetInset())

@@ -67,7 +67,7 @@ void CMapScreen::Init()
         LeaveTo(GameScreenFactory());
         return;
     }
-    CMapWays::Lay(*m_chapterMap);
+    CMapWays::Lay(*m_chapterMap, m_chapter);
     AddChild(THolder<CComponent>(m_chapterMap));
     AddControl(THolder<UI::CControlBase>(m_chapterMap));
     AddHint();

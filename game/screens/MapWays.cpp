@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <set>
-#include <utility>
+#include <span>
+#include <string_view>
 
 using namespace Core;
 
@@ -14,10 +14,70 @@ namespace {
 
 // Half the drawn room card (140 x 105), a little inside it so that the way tucks under its edge.
 constexpr float kHalfWidth = 66.0f, kHalfHeight = 49.0f;
-// A way that meets no card within this far of its middle points at a room that is not on this map.
-constexpr float kReach = 260.0f;
 
-float Distance(const Vector2& a, const Vector2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+struct CardPlace {
+    std::string_view room;
+    float x, y;
+};
+
+struct Way {
+    std::string_view from, to;
+};
+
+struct ChapterWays {
+    std::span<const CardPlace> places;
+    std::span<const Way> ways;
+};
+
+// Cards moved so that every two keep a clear gap between their frames.
+constexpr CardPlace kPlaces2[] = {{"ShipsHospital", 112, -62}, {"AftWellDeck", -196, 230}};
+constexpr CardPlace kPlaces4[] = {{"CargoHold", 4, 58}, {"ForecastleWellDeck", 150, 200}};
+constexpr CardPlace kPlaces6[] = {{"TurbineEngineRoom", -339, 48},
+                                  {"FirstClassGalley6", -250, 215},
+                                  {"ProfessorsRoom", -34, 196},
+                                  {"WirelessRoom", 252, 214},
+                                  {"ShipsHospital", 372, 48}};
+
+// Each chapter's ways, between neighbouring cards, none crossing another, every room reached.
+constexpr Way kWays1[] = {{"ControlRoom", "TurbineEngineRoom"},
+                          {"TurbineEngineRoom", "BoilerRoom"},
+                          {"BoilerRoom", "CargoHold"},
+                          {"CargoHold", "ReciprocatingEngineRoom"},
+                          {"ReciprocatingEngineRoom", "ControlRoom"}};
+constexpr Way kWays2[] = {{"ThirdClassGeneralRoom", "ShipsHospital"},
+                          {"ThirdClassGeneralRoom", "ThirdClassCabin"},
+                          {"ThirdClassCabin", "AftWellDeck"},
+                          {"AftWellDeck", "PoopDeck"},
+                          {"PoopDeck", "ThirdClassGeneralRoom"}};
+constexpr Way kWays3[] = {{"FirstClassStaircase", "PursersOffice"},
+                          {"PursersOffice", "WheelhouseBridge"},
+                          {"WheelhouseBridge", "FirstClassLounge"},
+                          {"FirstClassLounge", "Verandah"},
+                          {"Verandah", "FirstClassStaircase"}};
+constexpr Way kWays4[] = {{"CargoHold", "CompassPlatform"},
+                          {"CompassPlatform", "MailRoom"},
+                          {"MailRoom", "FirstClassBaggage"},
+                          {"CargoHold", "ForecastleWellDeck"}};
+constexpr Way kWays5[] = {{"PursersOffice", "Steambaths"},
+                          {"FirstClassGalley", "PursersOffice"},
+                          {"FirstClassGalley", "Verandah"},
+                          {"ReadingAndWritingRoom", "Verandah"},
+                          {"FirstClassParlorSuite", "PursersOffice"},
+                          {"FirstClassParlorSuite", "Steambaths"}};
+constexpr Way kWays6[] = {{"BoatDeck", "TurbineEngineRoom"},
+                          {"BoatDeck", "PursersOffice"},
+                          {"PursersOffice", "SmokeRoom"},
+                          {"SmokeRoom", "WheelhouseBridge"},
+                          {"WheelhouseBridge", "FirstClassBaggage6"},
+                          {"FirstClassBaggage6", "ShipsHospital"},
+                          {"FirstClassBaggage6", "WirelessRoom"},
+                          {"TurbineEngineRoom", "FirstClassGalley6"},
+                          {"FirstClassGalley6", "ProfessorsRoom"},
+                          {"ProfessorsRoom", "FirstClassBaggage6"}};
+
+constexpr ChapterWays kChapters[] = {
+    {{}, {}}, {{}, kWays1}, {kPlaces2, kWays2}, {{}, kWays3}, {kPlaces4, kWays4}, {{}, kWays5}, {kPlaces6, kWays6},
+};
 
 // How far from the card's middle the way towards `dir` (unit length, map space) leaves the card.
 float EdgeDistance(const CMapButton& room, const Vector2& dir)
@@ -29,34 +89,11 @@ float EdgeDistance(const CMapButton& room, const Vector2& dir)
     return std::min(tx, ty);
 }
 
-// The room whose card holds the point (a little slack round it), if any.
-const CMapButton* CardAt(CShipMapBase& map, const Vector2& point)
-{
-    for (const auto& [name, room] : map.GetRoomButtons()) {
-        if (!room) continue;
-        const Vector2 d{point.x - room->GetPosition().x, point.y - room->GetPosition().y};
-        const float c = std::cos(room->GetAngle()), s = std::sin(room->GetAngle());
-        if (std::fabs(d.x * c + d.y * s) <= kHalfWidth + 8 && std::fabs(-d.x * s + d.y * c) <= kHalfHeight + 8)
-            return room.Get();
-    }
-    return nullptr;
-}
-
-// The first card other than `besides` met walking from the point along the direction.
-const CMapButton* CardAlong(CShipMapBase& map, const Vector2& from, const Vector2& dir, const CMapButton* besides)
-{
-    for (float t = 0; t <= kReach; t += 4.0f) {
-        const CMapButton* room = CardAt(map, {from.x + dir.x * t, from.y + dir.y * t});
-        if (room && room != besides) return room;
-    }
-    return nullptr;
-}
-
 // The way laid from card edge to card edge, its heads kept the size the picture gives them.
 void LayBetween(CSprite& way, const CMapButton& a, const CMapButton& b)
 {
     const Vector2 pa = a.GetPosition(), pb = b.GetPosition();
-    const float length = Distance(pa, pb);
+    const float length = std::hypot(pb.x - pa.x, pb.y - pa.y);
     const Vector2 dir{(pb.x - pa.x) / length, (pb.y - pa.y) / length};
     const float from = EdgeDistance(a, dir), to = length - EdgeDistance(b, {-dir.x, -dir.y});
     const float middle = (from + to) / 2.0f;
@@ -65,27 +102,30 @@ void LayBetween(CSprite& way, const CMapButton& a, const CMapButton& b)
     way.SetScaleXY(std::max(to - from, 24.0f), std::fabs(way.GetScale().y));
 }
 
+CMapButton* RoomNamed(CShipMapBase& map, std::string_view name)
+{
+    const auto found = map.GetRoomButtons().find(std::string(name));
+    return found != map.GetRoomButtons().end() ? found->second.Get() : nullptr;
+}
+
 } // namespace
 
-int CMapWays::Lay(CShipMapBase& map)
+int CMapWays::Lay(CShipMapBase& map, std::int32_t chapter)
 {
-    std::set<std::pair<const CMapButton*, const CMapButton*>> laid;
+    const ChapterWays none{};
+    const ChapterWays& plan = chapter >= 0 && chapter < std::ssize(kChapters) ? kChapters[chapter] : none;
+    for (const CardPlace& place : plan.places)
+        if (CMapButton* room = RoomNamed(map, place.room)) room->SetPositionXY(place.x, place.y);
+    std::size_t next = 0;
     int shown = 0;
     for (const THolder<CComponent>& child : map.GetChildren()) {
         const THolder<CSprite> way = DynamicCast<CSprite>(child);
         if (!way) continue;
-        // The rooms the way points at, one each way along it; from inside a card, that card and
-        // the first other one met beyond it.
-        const Vector2 p = way->GetPosition();
-        const Vector2 dir{std::cos(way->GetAngle()), std::sin(way->GetAngle())};
-        const CMapButton* under = CardAt(map, p);
-        const CMapButton* a = under ? under : CardAlong(map, p, {-dir.x, -dir.y}, nullptr);
-        const CMapButton* b = CardAlong(map, p, dir, a);
-        if (under && !b) b = CardAlong(map, p, {-dir.x, -dir.y}, a);
-        if (a && b && b < a) std::swap(a, b);
-        const bool joins = a && b && a != b && laid.insert({a, b}).second;
-        way->SetVisible(joins);
-        if (!joins) continue;
+        const Way* pair = next < plan.ways.size() ? &plan.ways[next++] : nullptr;
+        const CMapButton* a = pair ? RoomNamed(map, pair->from) : nullptr;
+        const CMapButton* b = pair ? RoomNamed(map, pair->to) : nullptr;
+        way->SetVisible(a && b && a != b);
+        if (!way->IsVisible()) continue;
         LayBetween(*way, *a, *b);
         ++shown;
     }

@@ -1,16 +1,17 @@
 #pragma once
-// The ways drawn between the rooms of a chapter map. Each picture is a straight way with a head at
-// both ends; each is laid from the edge of the first room card it points at one way to the edge of
-// the first it points at the other way, so that no way ends in empty space. A way that finds no two
-// rooms, or that would repeat one already laid, is hidden.
+// The rooms and ways of a chapter map as the map screen shows them. The built map puts a few cards
+// so close that they touch, and its way pictures point where no room is or cross each other; the
+// screen moves those cards apart and lays each way picture, in the map's order, from the edge of
+// one room card to the edge of the other of its pair. Pictures beyond a chapter's pairs are hidden.
 #include "game/screens/ShipMapBase.h"
+#include <cstdint>
 
 namespace Screens {
 
 class CMapWays {
 public:
-    // Lays every way of the map; returns how many stay shown.
-    static int Lay(CShipMapBase& map);
+    // Places the chapter's cards and lays its ways; returns how many ways stay shown.
+    static int Lay(CShipMapBase& map, std::int32_t chapter);
 };
 
 } // namespace Screens

@@ -4,6 +4,7 @@
 // screwdriver is drawn beside the pointer, not over the screw or hole just clicked.
 #include "core2/Label.h"
 #include "core2/TextTable.h"
+#include "blind-play/DoorHandleRoute.h"
 #include "game/minigames/DoorHandleCore.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/CollectItemStrategy.h"
@@ -50,16 +51,8 @@ protected:
         Pointer(512, 384, 30); // and down again
         ASSERT_EQ(room->GetPlayer()->GetHeldItem(), "screwdriver");
     }
-    Vector2 LooseAt(std::size_t i)
-    {
-        CHandleScrew::Part loose;
-        core->Screws()[i]->GetScrew0(loose);
-        return testsupport::Middle(*loose);
-    }
-    Vector2 Hole(std::size_t j) const
-    {
-        return testsupport::kScreenCentre + core->Board()->GetEmptyPlaces()[j]->GetPosition();
-    }
+    Vector2 LooseAt(std::size_t i) { return blindplay::LooseScrewAt(*core, i); }
+    Vector2 Hole(std::size_t j) { return blindplay::HoleAt(*core, j); }
     Core::THolder<Screens::CGameScreen> room;
     Core::THolder<CDoorHandleCore> core;
 };

@@ -2,11 +2,8 @@
 // has it: the screwdriver shows on the pointer, loose screws are still dragged into their holes with
 // it in hand, and each screw set in its hole is tightened by a click. A level ended by Skip opens
 // again with its screws tightened under the "Well done", not loose.
-#include "app/DevAttributes.h"
-#include "game/minigames/DoorHandleCore.h"
+#include "blind-play/DoorHandleRoute.h"
 #include "state/ProfileManager.h"
-#include "support/BoardLooks.h"
-#include "support/DevRouteTest.h"
 #include "support/DoorHandleLevels.h"
 #include "support/PixelCheck.h"
 
@@ -18,33 +15,15 @@ namespace {
 
 using Core::Vector2;
 
-class DoorHandleToolInHandTest : public testsupport::DevRouteTest {
+class DoorHandleToolInHandTest : public blindplay::DoorHandleDevRouteTest {
 protected:
-    void Open(const std::function<void()>& prepare = {})
-    {
-        DevAttributes()["DevHeldItem"] = "screwdriver";
-        core = Core::DynamicCast<CDoorHandleCore>(StartPuzzle("doorhandle-devdone-0", prepare));
-        ASSERT_TRUE(core);
-        RunFrames(40); // the entry and the scatter
-    }
-    // Where screw i is drawn in each of its states (its picture's middle when loose).
-    Vector2 LooseAt(std::size_t i)
-    {
-        CHandleScrew::Part loose;
-        core->Screws()[i]->GetScrew0(loose);
-        return testsupport::Middle(*loose);
-    }
+    // Where screw i stands, whatever its state.
     Vector2 ScrewAt(std::size_t i) const { return testsupport::kScreenCentre + core->Screws()[i]->GetPosition(); }
-    Vector2 Hole(std::size_t i) const
-    {
-        return testsupport::kScreenCentre + core->Board()->GetEmptyPlaces()[i]->GetPosition();
-    }
-    Core::THolder<CDoorHandleCore> core;
 };
 
 TEST_F(DoorHandleToolInHandTest, TheScrewsAreSetAndTightenedWithTheScrewdriverInHand)
 {
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_FALSE(core->IsBusy());
     const auto screen = DevScreen();
     ASSERT_TRUE(screen);
@@ -74,7 +53,7 @@ TEST_F(DoorHandleToolInHandTest, TheScrewsAreSetAndTightenedWithTheScrewdriverIn
 
 TEST_F(DoorHandleToolInHandTest, ALevelEndedBySkipOpensWithItsScrewsTightened)
 {
-    Open([] {
+    ASSERT_NO_FATAL_FAILURE(Open([] {
         // What Skip leaves: the level marked solved over the board as it was, screws loose.
         State::DoorHandleLevelState level = testsupport::ScrewsInTheirHoles(0);
         for (State::DoorHandleScrewState& screw : level.screws) {
@@ -83,7 +62,7 @@ TEST_F(DoorHandleToolInHandTest, ALevelEndedBySkipOpensWithItsScrewsTightened)
         }
         level.solved = 1;
         State::CProfileManager::Instance().GetCurrentProfile().gameState.doorhandleLevels = {level};
-    });
+    }));
     const auto quads = NextFrameQuads();
     testsupport::PixelCheck check(*engine, quads);
     for (std::size_t i = 0; i < core->Screws().size(); ++i) {
