@@ -50,6 +50,7 @@ void CDivideWineCore::Activate()
         return;
     }
     SetBusy(false);
+    m_chosenMark = Core::Make<CChosenFrame>(*this, BaseLayer() + kChosenLayer, false, true);
     if (IsSolved()) {
         SetBusy(true);
         m_amounts = {4, 4, 0};
@@ -64,7 +65,23 @@ void CDivideWineCore::ShowLevels()
         SetPartAlpha(m_board->GetBottleGlows(), "bottleGlow" + std::to_string(b), 0);
         SetPartAlpha(m_board->GetBottleNumbers(), "bottleNumbers" + std::to_string(b), 0);
     }
+    MarkChosen(-1);
     ShowWine();
+}
+
+// A chosen bottle and one pointed at both show their glow, the one full, the other faint: too
+// alike to tell at a glance. The chosen one alone is framed and named.
+void CDivideWineCore::MarkChosen(std::int32_t bottle)
+{
+    if (!m_chosenMark) return;
+    auto glass = bottle >= 0 ? Part(m_board->GetMasks(), "mask" + std::to_string(bottle)) : nullptr;
+    if (!glass) {
+        m_chosenMark->Hide();
+        return;
+    }
+    const Core::Rect b = glass->GetBounds();
+    const Core::Vector2 topLeft = WorldToLocal({b.left, b.top}), bottomRight = WorldToLocal({b.right, b.bottom});
+    m_chosenMark->Show({topLeft.x, bottomRight.x, topLeft.y, bottomRight.y});
 }
 
 void CDivideWineCore::ShowWine()
@@ -107,7 +124,10 @@ void CDivideWineCore::OnPress(const Core::Vector2& point, Core::Input::Key)
         SetHighlight(b, true);
     } else if (Pour(m_selected, b)) {
         SetHighlight(m_selected, false);
+        MarkChosen(-1);
+        return;
     }
+    MarkChosen(m_selected);
 }
 
 void CDivideWineCore::Fade(const THolder<Core::CComponent>& part, float to, bool checksAtEnd)
@@ -148,6 +168,7 @@ bool CDivideWineCore::Pour(std::int32_t source, std::int32_t target)
 void CDivideWineCore::CheckSolved()
 {
     m_selected = -1;
+    MarkChosen(-1);
     m_pendingPours = std::max(0, m_pendingPours - 1);
     // Pours overlap when the player clicks on; the win test and the final pictures wait for the last.
     if (m_pendingPours > 0) return;
@@ -226,6 +247,7 @@ void CDivideWineCore::ShowEntryMessage()
 void CDivideWineCore::OnClose()
 {
     TLevelCore::OnClose();
+    m_chosenMark = nullptr;
     m_board = nullptr;
 }
 

@@ -3,6 +3,7 @@
 // another, and wine is poured until the first is empty or the second full; solved when the two
 // larger bottles hold 4 each. Only the solved flag is saved: a visit starts at 8, 0, 0 (4, 4, 0 when
 // solved).
+#include "game/minigames/ChosenFrame.h"
 #include "game/minigames/DivideWineAnim.h"
 #include "game/minigames/LevelCore.h"
 #include <array>
@@ -18,6 +19,8 @@ public:
     static constexpr float kGlowSeconds = 0.3f;
     // A bottle pointed at shows its light faintly; the chosen one shows it full, so the two differ.
     static constexpr float kPointedGlow = 0.3f;
+    // The chosen bottle's outline and word lie over the board's parts.
+    static constexpr std::int32_t kChosenLayer = 40;
 
     CDivideWineCore() : TLevelCore(&State::GameStateRecord::dividewineLevels) {}
 
@@ -46,13 +49,17 @@ public:
     std::int32_t Selected() const { return m_selected; }
     std::int32_t Hovered() const { return m_hovered; }
     std::int32_t PendingPours() const { return m_pendingPours; }
+    const Core::THolder<CChosenFrame>& ChosenMark() const { return m_chosenMark; }
 
 private:
     bool BoardLive();
     void ShowWine();
     void Fade(const Core::THolder<Core::CComponent>& part, float to, bool checksAtEnd);
+    // Marks the bottle chosen, or none when it is -1.
+    void MarkChosen(std::int32_t bottle);
 
     Core::THolder<CDivideWineAnim> m_board;
+    Core::THolder<CChosenFrame> m_chosenMark;
     std::array<std::int32_t, kBottles> m_amounts{8, 0, 0};
     std::array<std::int32_t, kBottles> m_capacities{8, 5, 3};
     std::int32_t m_selected = -1;

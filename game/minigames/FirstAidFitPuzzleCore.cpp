@@ -372,6 +372,22 @@ void CFirstAidFitPuzzleCore::ShowEntryMessage()
     Host()->Remark(kFirstAidEntryRemark);
 }
 
+// A loose piece reaching below the kit's cells lies where a remark at the foot would stand: the
+// entry line then ends above the kit, over no piece.
+std::optional<float> CFirstAidFitPuzzleCore::EntryLineBottom()
+{
+    float highest = kScreenCentre.y, lowest = -kScreenCentre.y;
+    for (const auto& column : m_snapPoints)
+        for (const Core::Vector2& point : column)
+            highest = std::min(highest, point.y), lowest = std::max(lowest, point.y);
+    const float kitTop = kScreenCentre.y + highest - m_cellSize / 2;
+    const float kitBottom = kScreenCentre.y + lowest + m_cellSize / 2;
+    for (const Pipe& pipe : m_recordOrder)
+        if (pipe && !pipe->placed && pipe->piece && pipe->piece->GetBounds().bottom > kitBottom)
+            return kitTop - kEntryLineGap;
+    return std::nullopt;
+}
+
 void CFirstAidFitPuzzleCore::OnClose()
 {
     TLevelCore::OnClose();

@@ -7,6 +7,7 @@
 #include "game/minigames/FirstAidFitPipe.h"
 #include "game/minigames/LevelCore.h"
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Minigames {
@@ -19,6 +20,8 @@ public:
     static constexpr float kSnapReach = 30.0f;
     static constexpr float kSnapSeconds = 0.1f;
     static constexpr float kGridFadeSeconds = 0.3f;
+    // Between the entry line's bubble, raised over the kit, and the kit's top edge.
+    static constexpr float kEntryLineGap = 4.0f;
     static constexpr char kPlaceSound[] = "minigames\\piano_tik";
     static constexpr char kRefuseSound[] = "minigames\\A piece being placed incorrectly";
 
@@ -33,6 +36,7 @@ public:
     void SetupLevel() override;
     void ShowEntryMessage() override;
     void OnClose() override;
+    std::optional<float> EntryLineBottom() override;
 
     bool CanPlace(const CFirstAidFitPipe& pipe, std::int32_t i, std::int32_t j) const;
     void ProbeFit(CFirstAidFitPipe& pipe);

@@ -69,6 +69,7 @@ void CMailSortingCore::Activate()
         AddChild(m_background);
     }
     m_gridOrigin = {-168, -232};
+    m_chosen = Core::Make<CChosenFrame>(*this, BaseLayer() + kChosenLayer, true, false);
     BuildBoard();
     if (IsSolved()) SetBusy(true);
 }
@@ -77,6 +78,7 @@ void CMailSortingCore::BuildBoard()
 {
     const MailSortingLevelState& level = *CurrentLevel();
     m_firstPick = m_secondPick = {-1, -1};
+    MarkChosen(m_firstPick);
     RemoveItems();
     m_items.assign(static_cast<std::size_t>(m_gridSize), {});
     const auto add = [this](Item item) {
@@ -116,6 +118,7 @@ void CMailSortingCore::Reset()
         std::swap(ItemAt(a)->cell, ItemAt(b)->cell);
     }
     PlaceAll();
+    MarkChosen(m_firstPick);
 }
 
 void CMailSortingCore::PlaceAll()
@@ -143,8 +146,28 @@ void CMailSortingCore::OnPress(const Vector2& point, Core::Input::Key)
     } else {
         m_secondPick = slot;
         ItemAt(m_firstPick)->SetHighlight(false);
+        MarkChosen({-1, -1});
         Swap();
+        return;
     }
+    MarkChosen(m_firstPick);
+}
+
+// The highlight's tint darkens a letter: the outline and the light added over it are what show the
+// letter chosen.
+void CMailSortingCore::MarkChosen(const Vector2& slot)
+{
+    if (!m_chosen) return;
+    const bool inside = slot.x >= 0 && slot.y >= 0 && static_cast<std::size_t>(slot.x) < m_items.size() &&
+                        static_cast<std::size_t>(slot.y) < m_items[static_cast<std::size_t>(slot.x)].size();
+    const Item* item = inside ? &ItemAt(slot) : nullptr;
+    if (!item || !*item || !(*item)->picture) {
+        m_chosen->Hide();
+        return;
+    }
+    const Core::Rect local = (*item)->picture->GetLocalBounds();
+    const Vector2 at = (*item)->picture->GetPosition();
+    m_chosen->Show({at.x + local.left, at.x + local.right, at.y + local.top, at.y + local.bottom});
 }
 
 // The item whose drawn picture (a few pixels round it) the point lies in; of two, the one whose
@@ -248,6 +271,7 @@ void CMailSortingCore::OnClose()
 {
     TLevelCore::OnClose();
     RemoveItems();
+    m_chosen = nullptr;
     if (m_background) m_background->Remove(false), m_background = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "core2/Holder.h"
 #include "core2/Rect.h"
 #include "core2/Vector2.h"
+#include "game/minigames/ChosenFrame.h"
 #include "game/minigames/LevelCore.h"
 #include "game/minigames/MailSortingPipe.h"
 #include <cstdint>
@@ -21,6 +22,8 @@ public:
     static constexpr std::int32_t kShuffleSwaps = 50;
     static constexpr std::int32_t kItemLayer = 3;
     static constexpr std::int32_t kFlyingLayer = 5;
+    // The chosen letter's outline and light lie over the letters, under a flying one.
+    static constexpr std::int32_t kChosenLayer = 4;
     static constexpr float kSwapSeconds = 0.45f;
     static constexpr char kSwapSound[] = "minigames\\slide_move";
     // A click this far round an item's drawn picture still takes it.
@@ -44,6 +47,7 @@ public:
     const std::vector<std::vector<Item>>& Items() const { return m_items; }
     const Core::Vector2& FirstPick() const { return m_firstPick; }
     const Core::THolder<Core::CContainer>& Background() const { return m_background; }
+    const Core::THolder<CChosenFrame>& ChosenMark() const { return m_chosen; }
 
 protected:
     bool IsValidLevel(const State::MailSortingLevelState& level) const override;
@@ -53,6 +57,8 @@ private:
     void Fly(const Item& item);
     void RemoveItems();
     bool SlotUnder(const Core::Vector2& point, Core::Vector2& slot);
+    // Marks the item in `slot` chosen, or no item when the slot is (-1, -1).
+    void MarkChosen(const Core::Vector2& slot);
 
     std::vector<std::vector<Item>> m_items;
     Core::Vector2 m_gridOrigin{-168, -232};
@@ -60,6 +66,7 @@ private:
     Core::Vector2 m_firstPick{-1, -1};
     Core::Vector2 m_secondPick{-1, -1};
     Core::THolder<Core::CContainer> m_background;
+    Core::THolder<CChosenFrame> m_chosen;
 };
 
 } // namespace Minigames

@@ -343,6 +343,8 @@ std::string CMiniGameCoreBase::EntryLine() const
     return {};
 }
 
+bool CMiniGameCoreBase::FrameStillOut() const { return m_frameAnim && m_frameAnim->GetAlpha() <= 0.0f; }
+
 void CMiniGameCoreBase::FadeInFrame()
 {
     if (!m_frameAnim) return;

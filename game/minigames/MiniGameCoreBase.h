@@ -25,6 +25,7 @@
 #include "game/minigames/MiniGameCoreAnim.h"
 #include "game/minigames/MiniGameHost.h"
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace State {
@@ -85,6 +86,9 @@ public:
     virtual void OnPress(const Core::Vector2& point, Core::Input::Key key);
     // Puts the carried piece down where the pointer was released (or pressed again).
     virtual void Drop(const Core::Vector2& point);
+    // Where on the screen the entry line's bubble ends when loose pieces lie under the board, where
+    // a remark moved to the screen's foot would hide them; empty while the foot is free.
+    virtual std::optional<float> EntryLineBottom() { return std::nullopt; }
 
     void Leave();
     void UpdateSkipCharge(float dt);
@@ -121,6 +125,8 @@ public:
     const std::string& GameKey() const { return m_gameKey; }
     // The frame's parts, bound once the layout is built.
     const Core::THolder<CMiniGameCoreAnim>& FrameAnim() const { return m_frameAnim; }
+    // The frame with its buttons has not begun to come in: the entry line is still to be read.
+    bool FrameStillOut() const;
     const PartHolder& FramePanel() const { return m_framePanel; }
     const ControlHolder& ExitButton() const { return m_exitButton; }
     const ControlHolder& ResetButton() const { return m_resetButton; }

@@ -3,6 +3,7 @@
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
+#include "core2/FontCache.h"
 #include "core2/Rect.h"
 #include "core2/SoundByName.h"
 #include "core2/TextTable.h"
@@ -26,6 +27,9 @@ namespace {
 
 using Minigames::kBackgroundLayer;
 constexpr float kPanelFadeSeconds = 0.3f;
+constexpr char kLineFont[] = "fonts/DialogText.bin";
+constexpr std::uint32_t kGoalColour = 0xFFFFE9A8u;
+constexpr std::uint32_t kColoursColour = 0xFFE8E8E8u;
 const Vector2 kDealFrom{-600, -500};
 const Vector2 kSweepTo{600, 500};
 using Minigames::kPi;
@@ -81,7 +85,29 @@ void CRALettersCore::Activate()
     }
     if (CurrentLevel()->word.empty()) GeneratePuzzle();
     BuildTiles(false);
+    MakeGoalLines();
     if (IsSolved()) SetBusy(true);
+}
+
+// The cards' tints alone tell right from wrong only faintly, and the word is nowhere else: both
+// stay written over the tiles.
+void CRALettersCore::MakeGoalLines()
+{
+    std::wstring goal = Core::GetTextByKey(L"Texts.raletters_goal");
+    if (const auto at = goal.find(L"{0}"); at != std::wstring::npos) goal.replace(at, 3, AnswerText(LevelIndex()));
+    m_goalLine = MakeLine(goal, kGoalY, kGoalColour);
+    m_coloursLine = MakeLine(Core::GetTextByKey(L"Texts.raletters_colours"), kColoursY, kColoursColour);
+}
+
+Core::THolder<Core::CLabel> CRALettersCore::MakeLine(const std::wstring& text, float y, std::uint32_t colour)
+{
+    auto label = Core::CLabel::Create(Core::GetFont(kLineFont), text, 1, 6, colour, Core::CLabel::AlignCenter,
+                                      Core::CLabel::AlignMiddle, kGoalWidth, false, true);
+    if (!label) return label;
+    label->SetPositionXY(0, y);
+    label->SetLayer(BaseLayer() + kTileLayer);
+    AddChild(Core::THolder<Core::CComponent>(label));
+    return label;
 }
 
 std::int32_t CRALettersCore::BoardWidth()
@@ -331,6 +357,8 @@ void CRALettersCore::OnClose()
 {
     TLevelCore::OnClose();
     RemoveTiles();
+    for (auto* line : {&m_goalLine, &m_coloursLine})
+        if (*line) (*line)->Remove(false), *line = nullptr;
     if (m_background) m_background->Remove(false), m_background = nullptr;
 }
 

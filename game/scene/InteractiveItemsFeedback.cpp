@@ -23,6 +23,7 @@
 #include "game/scene/ScriptSteps.h"
 #include "game/scene/ScriptVerb.h"
 #include "game/scene/StoryRules.h"
+#include "game/scene/TipPlacement.h"
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -288,10 +289,13 @@ void CInteractiveItemsStrategy::KeepTipClearOfInsetCross()
     Tip->SetPositionXY(0, Tip->GetPosition().y);
     // Over an open puzzle the bubble stands low, over the board's bottom edge and clear of the
     // inventory tab, so that the puzzle's button bar at the top stays in sight.
-    if (const std::optional<float> bar = PuzzleBarBottom(*GetScreen())) {
+    const std::optional<float> up = EntryLineBottom(*GetScreen());
+    if (up) Tip->SetPositionXY(0, Tip->GetPosition().y + *up - Tip->GetBounds().bottom);
+    const std::optional<float> barBottom = up ? std::nullopt : PuzzleBarBottom(*GetScreen());
+    if (barBottom) {
         constexpr float kLowBottom = 700.0f;
         const Core::Rect bounds = Tip->GetBounds();
-        if (bounds.top < *bar) Tip->SetPositionXY(0, Tip->GetPosition().y + (kLowBottom - bounds.bottom));
+        if (bounds.top < *barBottom) Tip->SetPositionXY(0, Tip->GetPosition().y + (kLowBottom - bounds.bottom));
     }
     const std::optional<Core::Rect> cross = InsetCrossBounds(*GetScreen());
     const Core::Rect bar = Tip->GetBounds();

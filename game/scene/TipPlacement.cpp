@@ -33,8 +33,22 @@ std::optional<Core::Rect> PuzzleBarBounds(const CISpyScreen& screen)
     return std::nullopt;
 }
 
+std::optional<float> EntryLineBottom(const CISpyScreen& screen)
+{
+    for (const auto& strategy : screen.GetStrategies()) {
+        const auto host = Core::DynamicCast<CMinigameStrategy>(strategy);
+        const Core::THolder<Minigames::CMiniGameCoreBase> core = host ? host->GetCore() : nullptr;
+        if (core) return core->FrameStillOut() ? core->EntryLineBottom() : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 void KeepTipClearOfPuzzleBar(Core::CComponent& tip, const CISpyScreen& screen)
 {
+    if (const std::optional<float> up = EntryLineBottom(screen)) {
+        tip.SetPositionXY(tip.GetPosition().x, tip.GetPosition().y + *up - tip.GetBounds().bottom);
+        return;
+    }
     const std::optional<Core::Rect> bar = PuzzleBarBounds(screen);
     if (!bar) return;
     const Core::Rect bubble = tip.GetBounds();

@@ -1,5 +1,6 @@
 // The wine puzzle shows what a click did: the chosen bottle looks apart from one only pointed at,
-// and a second click on the chosen bottle (a double click), which pours nothing, says why.
+// framed and named, and a second click on the chosen bottle (a double click), which pours nothing,
+// says why.
 #include "ScreenPixels.h"
 #include "core2/TextTable.h"
 #include "game/minigames/DivideWineCore.h"
@@ -42,9 +43,56 @@ protected:
                                             static_cast<int>(b.top + (b.bottom - b.top) * static_cast<float>(j) / 8)));
         return colours;
     }
+    // The mean brightness along a rectangle five pixels outside the bottle's bounds.
+    float RingBrightness(std::int32_t bottle)
+    {
+        const auto mask = core->Board()->GetMasks().at("mask" + std::to_string(bottle));
+        const Core::Rect b = mask->GetBounds();
+        const blindplay::ScreenPixels screen(*engine, [&] { RunFrames(1); });
+        float sum = 0;
+        int n = 0;
+        const auto add = [&](float x, float y) {
+            sum += screen.At(static_cast<int>(x), static_cast<int>(y)).Brightness();
+            ++n;
+        };
+        for (float x = b.left; x <= b.right; x += 4)
+            add(x, b.top - 5), add(x, b.bottom + 5);
+        for (float y = b.top; y <= b.bottom; y += 4)
+            add(b.left - 5, y), add(b.right + 5, y);
+        return sum / static_cast<float>(n);
+    }
+    bool ChosenWordShown()
+    {
+        return bool(testsupport::PixelCheck::ShownLabel(Core::THolder<Core::CComponent>(core),
+                                                        [](const std::wstring& text) { return text == L"chosen"; }));
+    }
     Core::THolder<CDivideWineCore> core;
     const Core::Vector2 bottle0{512 - 124, 384 + 7};
+    const Core::Vector2 bottle1{576, 466};
 };
+
+// Chosen, a bottle is framed brightly and named "chosen"; one pointed at is neither; a pour ends
+// the choice and its mark.
+TEST_F(WineChoiceShownTest, OnlyTheChosenBottleIsFramedAndNamed)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const float plain0 = RingBrightness(0), plain1 = RingBrightness(1);
+    Click(bottle0.x, bottle0.y);
+    Pointer(bottle1.x, bottle1.y, 20);
+    ASSERT_EQ(core->Selected(), 0);
+    ASSERT_EQ(core->Hovered(), 1);
+    blindplay::SaveForLook(
+        *engine, [&] { RunFrames(1); }, "wine-chosen-and-pointed");
+    EXPECT_GT(RingBrightness(0), 170.0f) << "the chosen bottle has no bright frame";
+    EXPECT_GT(RingBrightness(0), plain0 + 60) << "the chosen bottle has no bright frame";
+    EXPECT_LT(RingBrightness(1), plain1 + 40) << "the bottle only pointed at is framed as the chosen one";
+    EXPECT_TRUE(ChosenWordShown()) << "nothing names the chosen bottle";
+    Click(bottle1.x, bottle1.y);
+    RunFrames(30);
+    EXPECT_EQ(core->Amounts()[1], 5);
+    EXPECT_FALSE(ChosenWordShown()) << "the pour is made and a bottle is still named chosen";
+    EXPECT_LT(RingBrightness(0), plain0 + 40) << "the pour is made and the bottle keeps its frame";
+}
 
 TEST_F(WineChoiceShownTest, TheChosenBottleLooksApartFromAPointedOne)
 {
