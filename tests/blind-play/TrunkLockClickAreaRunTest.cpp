@@ -4,6 +4,7 @@
 #include "game/minigames/TrunkLockPuzzleCore.h"
 #include "app/DevAttributes.h"
 #include "support/DevRouteTest.h"
+#include "support/PixelCheck.h"
 
 #include <gtest/gtest.h>
 
