@@ -5,6 +5,7 @@
 #include "game/minigames/DoorHandleCore.h"
 #include "support/BoardLooks.h"
 #include "support/DevRouteTest.h"
+#include "support/PixelCheck.h"
 
 using namespace Minigames;
 
