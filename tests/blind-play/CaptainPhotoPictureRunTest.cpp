@@ -34,8 +34,10 @@ TEST_F(CaptainPhotoPictureRunTest, ThePhotoShowsAFigure)
     const int middle = static_cast<int>((b.left + b.right) / 2), left = static_cast<int>(b.left) + 12;
     const int right = static_cast<int>(b.right) - 12;
     int apart = 0, rows = 0;
-    for (int y = static_cast<int>(b.top + (b.bottom - b.top) * 0.6f); y < static_cast<int>(b.bottom) - 8; y += 4, ++rows)
-        apart += Apart(pixels.At(middle, y), pixels.At(left, y)) > 60 && Apart(pixels.At(middle, y), pixels.At(right, y)) > 60;
+    for (int y = static_cast<int>(b.top + (b.bottom - b.top) * 0.6f); y < static_cast<int>(b.bottom) - 8;
+         y += 4, ++rows)
+        apart += Apart(pixels.At(middle, y), pixels.At(left, y)) > 60 &&
+                 Apart(pixels.At(middle, y), pixels.At(right, y)) > 60;
     EXPECT_GT(apart * 4, rows * 3) << "no figure stands in the photo's middle";
 }
 
