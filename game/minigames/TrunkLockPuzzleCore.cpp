@@ -199,10 +199,18 @@ void CTrunkLockPuzzleCore::OnUpdate(const float& dt)
 // Every button counts; the key code is not looked at.
 void CTrunkLockPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
-    // A click while lifted coins are still flying would lift a second pair over them.
-    if (IsBusy() || m_lifting || !m_disc || m_disc->GetWorldAlpha() != 1.0f) return;
-    if (point.y <= kMinY || point.y >= kMaxY) return;
+    if (!TakesClick(point)) return;
     ClickPair(PairForPointer(point));
+}
+
+bool CTrunkLockPuzzleCore::TakesClick(const Vector2& point) const
+{
+    // A click while lifted coins are still flying would lift a second pair over them.
+    if (IsBusy() || m_lifting || !m_disc || m_disc->GetWorldAlpha() != 1.0f) return false;
+    // While the opening line shows, the frame is hidden: the click that passes the line is no move.
+    if (!FrameAnim() || FrameAnim()->GetWorldAlpha() < kShownFrameAlpha) return false;
+    if (point.y <= kMinY || point.y >= kMaxY) return false;
+    return Core::Distance(point - kScreenCentre, m_centre) <= kBoardRadius;
 }
 
 std::int32_t CTrunkLockPuzzleCore::PairForPointer(const Vector2& point) const
@@ -250,8 +258,7 @@ bool CTrunkLockPuzzleCore::CanClick(std::int32_t pair) const
 
 std::vector<std::int32_t> CTrunkLockPuzzleCore::PlacesForClick(const Vector2& point) const
 {
-    if (IsBusy() || m_lifting || !m_disc || m_disc->GetWorldAlpha() != 1.0f) return {};
-    if (point.y <= kMinY || point.y >= kMaxY) return {};
+    if (!TakesClick(point)) return {};
     const std::int32_t pair = PairForPointer(point);
     if (!CanClick(pair)) return {};
     const auto ends = Pair(pair);

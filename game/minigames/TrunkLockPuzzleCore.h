@@ -3,7 +3,8 @@
 // click lifts the coins of the two places the disc's mouth faces; the next click puts them down
 // into the two places it then faces, when they are free. Solved when places 1-4 hold one kind and
 // places 6-9 one kind. The level starts locked until the scene's start text brings four coins.
-// The places a click would take from or put into are lit, so the player sees what the click does.
+// The places a click would take from or put into are lit, so the player sees what the click does;
+// only the board itself takes clicks.
 #include "core2/Container.h"
 #include "core2/Sprite.h"
 #include "core2/Holder.h"
@@ -33,6 +34,9 @@ public:
     // A pointer this near a place's centre lies on its coin (or on the free place).
     static constexpr float kOnPlace = 36.0f;
     static constexpr std::uint32_t kLitColour = 0xFFFFD23C;
+    // The board is the round plate under the ring; a click beyond it does nothing.
+    static constexpr float kBoardRadius = 210.0f;
+    static constexpr float kShownFrameAlpha = 0.95f;
 
     CTrunkLockPuzzleCore() : TLevelCore(&State::GameStateRecord::trunklockpuzzleLevels) {}
 
@@ -64,6 +68,8 @@ public:
     std::int32_t PairForPointer(const Core::Vector2& point) const;
     // The places a click at the pointer would lift from or set down into; none when it would do nothing.
     std::vector<std::int32_t> PlacesForClick(const Core::Vector2& point) const;
+    // Whether a click there is a move: the board shown and idle, the pointer on the board.
+    bool TakesClick(const Core::Vector2& point) const;
     // Pair i (1..10): its first and second place.
     static std::array<std::int32_t, 2> Pair(std::int32_t i) { return {i % kPlaces, i - 1}; }
 

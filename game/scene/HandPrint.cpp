@@ -33,7 +33,9 @@ void CHandPrint::AddPart(Core::THolder<Core::CComponent> part)
     AddChild(part);
 }
 
-bool CHandPrint::IsSolved() { return std::fabs(m_progress - m_maximum) < std::numeric_limits<float>::epsilon(); }
+bool CHandPrint::IsWhole() const { return std::fabs(m_progress - m_maximum) < std::numeric_limits<float>::epsilon(); }
+
+bool CHandPrint::IsSolved() { return IsWhole() && m_wholeFor >= kWholeShownSeconds; }
 
 void CHandPrint::Activate()
 {
@@ -41,6 +43,7 @@ void CHandPrint::Activate()
     m_lastPointer = EnginePointer();
     m_maximum = kMaximum;
     m_progress = 0.0f;
+    m_wholeFor = 0.0f;
     // The inset's script raises the print's own alpha when it shows it.
     SetAlpha(0.0f);
     m_inside = HitTest(m_lastPointer);
@@ -69,6 +72,7 @@ void CHandPrint::OnClick(const Core::Vector2& point, Core::Input::Key key)
 
 void CHandPrint::OnUpdate(const float& dt)
 {
+    if (IsWhole()) m_wholeFor += dt;
     ISpy::CInsetSpecialBase::OnUpdate(dt);
     if (Screen && Screen->GetHeldItem() == kBrushItem) {
         m_dusting = true;
@@ -91,9 +95,9 @@ void CHandPrint::Dust()
     for (const auto& part : m_parts)
         part->SetAlpha(kFirstStrokeAlpha + (1.0f - kFirstStrokeAlpha) * m_progress / m_maximum);
     m_lastPointer = pointer;
-    // The whole print closes the close-up: the brush goes back to the row, so that the next click
-    // in the room is a plain one.
-    if (IsSolved() && Screen) Screen->ReleaseHeldItem();
+    // Once whole, the brush goes back to the row, so that the next click in the room (after the
+    // close-up has shown the print a moment and closed) is a plain one.
+    if (IsWhole() && Screen) Screen->ReleaseHeldItem();
 }
 
 } // namespace ISpy

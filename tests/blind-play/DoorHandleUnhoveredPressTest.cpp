@@ -2,6 +2,7 @@
 // before them (a driven pointer jumps and clicks at once): each press picks the screw or hole under
 // its own position, so a screw is lifted and set as if the pointer had rested there first.
 #include "blind-play/DoorHandleRoute.h"
+#include "support/PixelCheck.h"
 
 using namespace Minigames;
 

@@ -1,6 +1,6 @@
 // The powder brush on the wireless panel's smudge: the print shows plainly from the first strokes
-// on, and once it is whole the close-up closes, the brush goes back to the row and a remark says
-// what was found.
+// on, and once it is whole it stays a moment in view, then the close-up closes, the brush goes back
+// to the row and a remark says what was found, readable in the room.
 #include "core2/Label.h"
 #include "core2/TextTable.h"
 #include "game/scene/HandPrint.h"
@@ -61,13 +61,44 @@ TEST_F(HandPrintDustingRunTest, ThePrintShowsPlainlyAndItsFindIsSaid)
     SavePngIfAsked("hand-print-quarter");
     Dust(*print, centre, ISpy::CHandPrint::kMaximum);
     ASSERT_FLOAT_EQ(print->GetProgress(), ISpy::CHandPrint::kMaximum);
-    RunFrames(2);
-    ASSERT_TRUE(print->WasSolvedReported());
+    ASSERT_TRUE(RunUntil([&] { return print->WasSolvedReported(); }, 60));
     RunUntil([&] { return !inset->GetInset(); }, 80);
     RunFrames(30);
     EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.ins_handprint"));
     EXPECT_EQ(room->GetPlayer()->GetHeldItem(), "") << "the brush stays in hand after the close-up";
     SavePngIfAsked("hand-print-found");
+}
+
+TEST_F(HandPrintDustingRunTest, TheWholePrintStaysInViewBeforeTheCloseUpCloses)
+{
+    StartSeasonedPlayer();
+    Profile().location = "WirelessRoom";
+    Profile().chapter = 6;
+    Profile().inventory[ISpy::CHandPrint::kBrushItem].count = 1;
+    const auto room = PressPlay();
+    ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
+    ClickObject(*room, "it_handprint");
+    RunFrames(120);
+    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
+    ASSERT_TRUE(inset && inset->GetInset());
+    const auto print = Core::DynamicCast<ISpy::CHandPrint>(inset->GetHelperSpecial());
+    ASSERT_TRUE(print);
+    ASSERT_NO_FATAL_FAILURE(PickBrush(*room));
+    const Core::Rect b = print->GetBounds();
+    const Core::Vector2 centre{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    Dust(*print, centre, ISpy::CHandPrint::kMaximum);
+    ASSERT_FLOAT_EQ(print->GetProgress(), ISpy::CHandPrint::kMaximum);
+    // A second on, still rubbing, the whole print is still there to see.
+    for (int i = 0; i < 20; ++i)
+        Pointer(centre.x + static_cast<float>(i % 2 ? 8 : -8), centre.y, 1);
+    ASSERT_TRUE(inset->GetInset()) << "the close-up closed as the print came whole";
+    EXPECT_FALSE(print->WasSolvedReported());
+    ASSERT_FALSE(print->GetParts().empty());
+    EXPECT_FLOAT_EQ(print->GetParts().front()->GetWorldAlpha(), 1.0f) << "the whole print is not fully shown";
+    SavePngIfAsked("hand-print-whole");
+    ASSERT_TRUE(RunUntil([&] { return !inset->GetInset(); }, 80)) << "the close-up never closed";
+    RunFrames(30);
+    EXPECT_EQ(Said(*room, Seen::InsideAndUncovered), Core::GetTextByKey(L"Texts.ins_handprint"));
 }
 
 } // namespace

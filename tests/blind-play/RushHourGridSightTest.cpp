@@ -3,6 +3,7 @@
 // cells, and inside the cells beside it.
 #include "game/minigames/RushHourCore.h"
 #include "support/DevRouteTest.h"
+#include "support/PixelCheck.h"
 #include "ScreenPixels.h"
 
 #include <gtest/gtest.h>

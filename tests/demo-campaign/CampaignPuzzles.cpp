@@ -169,8 +169,10 @@ void PuzzleSolvers::CarryCoinPairs(CMiniGameCoreBase&, Vector2)
     }
 }
 
-void PuzzleSolvers::LiftTrunkCoins(CMiniGameCoreBase&, Vector2 origin)
+void PuzzleSolvers::LiftTrunkCoins(CMiniGameCoreBase& core, Vector2 origin)
 {
+    // The board takes clicks once the opening line has gone and the frame shows.
+    RunUntil([&] { return core.FrameAnim() && core.FrameAnim()->GetWorldAlpha() >= 1.0f; }, 300);
     const auto frame = [&] {
         engine->ForgetQuads();
         return testsupport::FrameQuads(*engine, [&] { RunFrames(1); });

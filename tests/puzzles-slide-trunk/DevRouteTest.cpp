@@ -81,6 +81,9 @@ TEST_F(DevRoute, TheTrunkLocksCoinsArriveAndOneMoveWins)
     EXPECT_EQ(core->Coins().size(), 5u);
     RunFrames(60);
     ASSERT_FALSE(core->IsBusy());
+    // The moves count once the entry line has gone and the frame is shown.
+    for (int i = 0; i < 300 && core->FrameAnim() && core->FrameAnim()->GetWorldAlpha() < 1.0f; ++i)
+        RunFrames(1);
     EXPECT_EQ(core->Coins().size(), 9u);
     std::ifstream file(std::string(QUENLITH_SOURCE_DIR "/tools/content/demo/trunklockpuzzle-level0-moves.txt"));
     std::string line;

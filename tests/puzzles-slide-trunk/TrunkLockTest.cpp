@@ -55,6 +55,8 @@ public:
         Record("trunklockpuzzle").skipSeconds = 0;
         Host("trunklockpuzzle");
         Wait(0.9f);
+        // The host shows the frame once the entry remark has closed; until then no click is a move.
+        if (Trunk().FrameAnim()) Trunk().FrameAnim()->SetAlpha(1);
         return Trunk();
     }
     // Points at pair i and clicks there, then lets the 0.15 s flights end.
@@ -139,11 +141,12 @@ TEST_F(TrunkLock, AClickInAGapOrOffTheBandDoesNothing)
     EXPECT_FALSE(core.Carrying());
     EXPECT_EQ(PlayCount(kCoinSound), 0);
     Move(TowardsPair(2));
-    for (float y : {100.0f, 668.0f}) {
+    // Off the band, and inside it but off the board's plate.
+    for (float y : {100.0f, 668.0f, 100.5f}) {
         core.OnPress({512, y}, {});
         EXPECT_FALSE(core.Lifting()) << y;
     }
-    core.OnPress({512, 100.5f}, {});
+    core.OnPress(TowardsPair(2), {});
     EXPECT_TRUE(core.Lifting());
 }
 

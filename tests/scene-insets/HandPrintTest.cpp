@@ -158,8 +158,13 @@ TEST_F(HandPrintTest, ProgressStopsAtSevenHundredWithThePartsOpaqueAndSolvedFire
         Sweep(400, -50, 6);
     }
     EXPECT_FLOAT_EQ(print->GetProgress(), 700.0f);
-    EXPECT_TRUE(print->IsSolved());
+    EXPECT_TRUE(print->IsWhole());
     EXPECT_EQ(PartAlphas(), (std::vector<float>{1.0f, 1.0f}));
+    // The whole print stays in view a moment before it counts as found.
+    EXPECT_TRUE(solved.empty());
+    for (int i = 0; i < 80; ++i)
+        Step({100, 200});
+    EXPECT_TRUE(print->IsSolved());
     EXPECT_EQ(solved, (std::vector<bool>{true}));
     Sweep(100, 0, 10);
     EXPECT_EQ(solved.size(), 1u);
@@ -291,6 +296,10 @@ TEST_F(HandPrintInsetTest, DustingThePrintOfAnOpenInsetRunsHelperCompleteOnce)
     for (int round = 0; round < 3; ++round)
         for (float x = 100; x <= 400; x += 50)
             Step(round % 2 ? 500 - x : x, 200);
+    EXPECT_TRUE(print->IsWhole());
+    // Shown whole a moment, then found.
+    for (int i = 0; i < 100 && !print->IsSolved(); ++i)
+        Step(200, 200);
     EXPECT_TRUE(print->IsSolved());
     for (int i = 0; i < 5; ++i)
         Step(200, 200);
