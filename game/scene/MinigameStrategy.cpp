@@ -117,9 +117,7 @@ bool CMinigameStrategy::StartMinigame(const std::string& key, std::int32_t level
     GameStateRecord& state = Profile();
     MinigameRecord& record = Core::InsertKeyed(state.minigames, key);
     record.name = key;
-    // Skip charges for its full time from every opening: a charge carried over from an earlier
-    // visit (or a won level's empty one) let it be pressed moments after the puzzle came up.
-    record.skipSeconds = kNewPuzzleSkipSeconds;
+    if (state.lastMinigame != key) record.skipSeconds = kNewPuzzleSkipSeconds;
     state.lastMinigame = key;
     record.level = level;
     // The core reads the values above in its Init, so it is made after they are written.

@@ -185,13 +185,13 @@ TEST_F(MinigameHostTest, WithoutALevelThePuzzleKeepsTheLevelOfItsRecord)
     }
 }
 
-TEST_F(MinigameHostTest, EveryOpeningChargesSkipForItsFullTime)
+TEST_F(MinigameHostTest, TheSamePuzzleKeepsItsSkipTimeAnotherInBetweenResetsIt)
 {
     struct Case {
         std::string last;
         float expected;
     };
-    for (const Case& c : {Case{"tubepuzzle", 40.0f}, Case{"pipespuzzle", 40.0f}, Case{"", 40.0f}}) {
+    for (const Case& c : {Case{"tubepuzzle", 12.5f}, Case{"pipespuzzle", 40.0f}, Case{"", 40.0f}}) {
         State().lastMinigame = c.last;
         Record("tubepuzzle").skipSeconds = 12.5f;
         ASSERT_TRUE(m_strategy->StartMinigame("tubepuzzle", 0, "evt"));
