@@ -54,6 +54,7 @@ enum class Role {
     Grip,        // a handle the player drags: a bright amber bar, dark outlined, ridged across its middle
     LampLit,     // a small lamp alight: a dark-rimmed disc of strong red in a faint red halo
     LampOut,     // the same lamp put out: a dark-rimmed disc of deep dull red, no halo
+    Tail,        // a speech bubble's tail: a dark wedge edged in light, from the top left to the bottom right
 };
 
 // Whether the picture of a role carries the picture's name (or the words a mark gives in its place).
@@ -110,6 +111,7 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"grip", Role::Grip},
         {"lamp-lit", Role::LampLit},
         {"lamp-out", Role::LampOut},
+        {"tail", Role::Tail},
     };
     for (const auto& [text, value] : kNames)
         if (name == text) {

@@ -613,6 +613,28 @@ std::vector<std::uint32_t> LampPicture(int w, int h, bool lit)
     return pixels;
 }
 
+// A speech bubble's tail in the bubble's own dark ground and light edge, clear round it: a wedge whose
+// broad end lies in the top left corner, under the bubble's corner, and whose point is the bottom
+// right corner, so that only the point shows out of the bubble.
+std::vector<std::uint32_t> TailPicture(int w, int h)
+{
+    const auto inside = [](float u, float v) {
+        if (u < 0 || v < 0 || u > 1 || v > 1) return false;
+        const float along = (u + v) / 2, across = std::fabs(u - v);
+        return along <= 1 && across <= 0.5f * (1 - along);
+    };
+    const float du = 1.0f / w, dv = 1.0f / h; // a one-pixel edge
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float u = (x + 0.5f) / w, v = (y + 0.5f) / h;
+            if (!inside(u, v)) continue;
+            const bool core = inside(u - du, v) && inside(u + du, v) && inside(u, v - dv) && inside(u, v + dv);
+            pixels[static_cast<size_t>(y) * w + x] = core ? 0xFF242A33u : 0xFF8090A0u;
+        }
+    return pixels;
+}
+
 // A pressed button's plate: far lighter than a button's dark ground, so that a button that shows it
 // while it takes no click looks apart from a live one, and its light caption still reads.
 constexpr std::uint32_t kPressedGrey = 0xFF8C929Au;
@@ -653,6 +675,7 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::Link) return LinkPicture(w, h);
     if (role == Role::Grip) return GripPicture(w, h);
     if (role == Role::LampLit || role == Role::LampOut) return LampPicture(w, h, role == Role::LampLit);
+    if (role == Role::Tail) return TailPicture(w, h);
     if (role == Role::Pointer) {
         std::string lower = NameOf(row);
         for (char& c : lower)
