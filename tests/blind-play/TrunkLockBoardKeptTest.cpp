@@ -2,6 +2,7 @@
 // four brought coins back in the places they came to.
 #include "game/minigames/TrunkLockPuzzleCore.h"
 #include "support/DevRouteTest.h"
+#include "support/PixelCheck.h"
 
 #include <gtest/gtest.h>
 

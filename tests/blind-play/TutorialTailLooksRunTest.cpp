@@ -53,7 +53,8 @@ TEST_F(TutorialTailLooksRunTest, TheTailIsTheBubblesGroundPointingOut)
     const auto tail = ShownTail(*box->GetBox());
     ASSERT_TRUE(tail) << "the box shows no tail";
     const Core::Rect tailRect = tail->GetBounds(), boxRect = box->GetBox()->GetTextBox()->GetBounds();
-    const Core::Vector2 point = TailPoint(tailRect, boxRect, 0.6f, 0.6f), beside = TailPoint(tailRect, boxRect, 0.12f, 0.9f),
+    const Core::Vector2 point = TailPoint(tailRect, boxRect, 0.6f, 0.6f),
+                        beside = TailPoint(tailRect, boxRect, 0.12f, 0.9f),
                         words = {(boxRect.left + boxRect.right) / 2, boxRect.top + 4};
     const blindplay::ScreenPixels shown(*engine, [&] { RunFrames(1); });
     SavePngIfAsked("tutorial-tail");
