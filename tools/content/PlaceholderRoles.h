@@ -54,6 +54,8 @@ enum class Role {
     Grip,        // a handle the player drags: a bright amber bar, dark outlined, ridged across its middle
     LampLit,     // a small lamp alight: a dark-rimmed disc of strong red in a faint red halo
     LampOut,     // the same lamp put out: a dark-rimmed disc of deep dull red, no halo
+    Disc,        // a wheel the game captions itself: a bright disc in a dark ring, no name
+    DiscCore,    // the same disc without its ring, clear there: a wipe over the disc leaves the ring be
     Tail,        // a speech bubble's tail: a dark wedge edged in light, from the top left to the bottom right
 };
 
@@ -112,6 +114,8 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"lamp-lit", Role::LampLit},
         {"lamp-out", Role::LampOut},
         {"tail", Role::Tail},
+        {"disc", Role::Disc},
+        {"disc-core", Role::DiscCore},
     };
     for (const auto& [text, value] : kNames)
         if (name == text) {

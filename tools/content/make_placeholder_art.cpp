@@ -635,6 +635,25 @@ std::vector<std::uint32_t> TailPicture(int w, int h)
     return pixels;
 }
 
+// A wheel whose caption the game bends along its rim: a bright amber disc in a broad dark ring, the
+// light caption reading on the ring and no name of the picture in the middle. Without the ring, the
+// disc alone: the charge wipe drawn over the wheel darkens the disc and leaves the caption on the
+// ring to be read.
+std::vector<std::uint32_t> DiscPicture(int w, int h, bool ring = true)
+{
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (d < 0.4f)
+                pixels[static_cast<size_t>(y) * w + x] = 0xFFF0B030u;
+            else if (ring && d < 1.0f)
+                pixels[static_cast<size_t>(y) * w + x] = 0xFF262C36u;
+        }
+    return pixels;
+}
+
 // A pressed button's plate: far lighter than a button's dark ground, so that a button that shows it
 // while it takes no click looks apart from a live one, and its light caption still reads.
 constexpr std::uint32_t kPressedGrey = 0xFF8C929Au;
@@ -676,6 +695,7 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::Grip) return GripPicture(w, h);
     if (role == Role::LampLit || role == Role::LampOut) return LampPicture(w, h, role == Role::LampLit);
     if (role == Role::Tail) return TailPicture(w, h);
+    if (role == Role::Disc || role == Role::DiscCore) return DiscPicture(w, h, role == Role::Disc);
     if (role == Role::Pointer) {
         std::string lower = NameOf(row);
         for (char& c : lower)
