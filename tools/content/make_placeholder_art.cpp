@@ -186,10 +186,10 @@ std::vector<std::vector<std::string>> BrokenLines(const std::string& name)
     return ways;
 }
 
-// Shrunk to fit (nearest texel); never enlarged past twice the font's size. With `mayBreak` a name
-// too long for its line is written on two or three when its letters come out larger so.
+// Shrunk to fit (nearest texel); never enlarged past `most` times the font's size. With `mayBreak` a
+// name too long for its line is written on two or three when its letters come out larger so.
 void DrawName(std::vector<std::uint32_t>& pixels, int w, int h, const Area& area, const std::string& name,
-              const BitmapFont& font, std::uint32_t ink, bool mayBreak = false)
+              const BitmapFont& font, std::uint32_t ink, bool mayBreak = false, float most = 2.0f)
 {
     // A broken name may run nearer the sides: the card's lit frame alone lies beyond it.
     const float widthShare = mayBreak ? 0.88f : 0.8f;
@@ -204,7 +204,7 @@ void DrawName(std::vector<std::uint32_t>& pixels, int w, int h, const Area& area
         }
         if (widest <= 0 || lineHeight <= 0) return 0.0f;
         const float n = static_cast<float>(lines.size());
-        return std::min({area.w * widthShare / widest, area.h * 0.8f / (lineHeight * n), 2.0f});
+        return std::min({area.w * widthShare / widest, area.h * 0.8f / (lineHeight * n), most});
     };
     std::vector<std::string> lines{name};
     int lineHeight = 0;
@@ -912,7 +912,10 @@ void DrawPlate(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& pla
             std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
             p = (p >> 24) == 0xFFu ? 0xFF202020u : 0xA0202020u;
         }
-    if (font) DrawName(pixels, w, h, Area{plate.x, plate.y, plate.w, plate.h}, plate.label, *font, kHoleRing);
+    // A plate as tall as a splash's title writes its words large, to be read across the room.
+    const float most = plate.h >= 100 ? 5.0f : 2.0f;
+    if (font)
+        DrawName(pixels, w, h, Area{plate.x, plate.y, plate.w, plate.h}, plate.label, *font, kHoleRing, false, most);
 }
 
 // A dial's grip ring: ridges, dark and light in turn, between two radii round (x, y), on the
