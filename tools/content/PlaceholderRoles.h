@@ -54,8 +54,8 @@ enum class Role {
     Grip,        // a handle the player drags: a bright amber bar, dark outlined, ridged across its middle
     LampLit,     // a small lamp alight: a dark-rimmed disc of strong red in a faint red halo
     LampOut,     // the same lamp put out: a dark-rimmed disc of deep dull red, no halo
-    Disc,        // a wheel the game captions itself: a bright disc in a dark ring, no name
-    DiscCore,    // the same disc without its ring, clear there: a wipe over the disc leaves the ring be
+    Disc,        // a wheel the game captions itself: a bright disc in a slate ring, no name
+    DiscCore,    // that disc unlit, clear where the caption lies: a wipe over it leaves the caption be
     Tail,        // a speech bubble's tail: a dark wedge edged in light, from the top left to the bottom right
 };
 

@@ -635,10 +635,10 @@ std::vector<std::uint32_t> TailPicture(int w, int h)
     return pixels;
 }
 
-// A wheel whose caption the game bends along its rim: a bright amber disc in a broad dark ring, the
-// light caption reading on the ring and no name of the picture in the middle. Without the ring, the
-// disc alone: the charge wipe drawn over the wheel darkens the disc and leaves the caption on the
-// ring to be read.
+// A wheel whose caption the game bends along its rim: a bright amber disc in a broad slate ring, the
+// light caption reading on the ring's upper left and no name of the picture in the middle. Without
+// the ring (the charge wipe drawn over the wheel), the whole disc unlit but for the band where the
+// caption lies: the wipe darkens what is still to charge and leaves the caption to be read.
 std::vector<std::uint32_t> DiscPicture(int w, int h, bool ring = true)
 {
     std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
@@ -646,10 +646,13 @@ std::vector<std::uint32_t> DiscPicture(int w, int h, bool ring = true)
         for (int x = 0; x < w; ++x) {
             const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
             const float d = std::sqrt(dx * dx + dy * dy);
-            if (d < 0.4f)
-                pixels[static_cast<size_t>(y) * w + x] = 0xFFF0B030u;
-            else if (ring && d < 1.0f)
-                pixels[static_cast<size_t>(y) * w + x] = 0xFF262C36u;
+            if (d >= 1.0f) continue;
+            const bool core = d < 0.4f, captionBand = !core && dx < -0.2f && dy > -0.6f && dy < 0.2f;
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            if (ring)
+                p = core ? 0xFFF0B030u : 0xFF58627Au;
+            else if (!captionBand)
+                p = 0xFF303640u;
         }
     return pixels;
 }
