@@ -81,6 +81,14 @@ std::vector<Core::Rect> PlacesInPlay(const CISpyScreen& screen)
             inset->GetInset()->GetFrame(frame);
             if (frame) places.push_back(frame->GetBounds());
         }
+    // The bar's buttons at the bottom left: a box put aside never stands over the hint wheel or the
+    // menu button.
+    const auto hud = screen.GetHudPanel();
+    if (const auto bar = hud ? Core::DynamicCast<Core::CContainer>(hud->FindChild(L"InventoryPanel")) : nullptr) {
+        if (const auto hint = Core::DynamicCast<Core::CContainer>(bar->FindChild(L"HintButton")))
+            if (const auto wheel = hint->FindChild(L"Wheel")) places.push_back(wheel->GetBounds());
+        if (const auto menu = bar->FindChild(L"MenuButton")) places.push_back(menu->GetBounds());
+    }
     return places;
 }
 

@@ -168,6 +168,7 @@ void CMainMenuScreen::UpdateGreeting()
     if (!greeting) return;
     // A developer start may come with no named player: a greeting with an empty name reads broken.
     const std::wstring& name = CProfileManager::Current().displayName;
+    m_greetedName = name;
     greeting->SetText(name.empty() ? GetText(L"GreetingNoName", L"UI")
                                    : FormatWithWString(GetText(L"GreatingsText", L"UI"), name));
 }
@@ -211,6 +212,8 @@ void CMainMenuScreen::Tick(const float& dt)
     CLayoutScreenBase::Tick(dt);
     if (!enabled) UpdateActions(dt);
     UpdateCheatNotice(dt);
+    // The player list over the menu may delete the greeted player: the greeting follows at once.
+    if (CProfileManager::Current().displayName != m_greetedName) UpdateGreeting();
 }
 
 // The menu takes no click while its opening fade runs; a player who presses Play then would see

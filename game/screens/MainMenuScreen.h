@@ -77,6 +77,7 @@ private:
     bool m_shownOnce = false;
     bool m_playPressedEarly = false;
     Core::THolder<CChangePlayerScreen> m_playerDialog;
+    std::wstring m_greetedName;
     Core::THolder<CBonusScreen> m_bonusDialog;
     Core::THolder<Core::CLabel> m_cheatNotice;
     bool m_cheatModeShown = false;

@@ -55,6 +55,9 @@ enum class Role {
     LampLit,     // a small lamp alight: a dark-rimmed disc of strong red in a faint red halo
     LampOut,     // the same lamp put out: a dark-rimmed disc of deep dull red, no halo
     Halo,        // a light round a round piece in the middle: a thin white circle just past its rim, clear elsewhere
+    Disc,        // a wheel the game captions itself: a bright disc in a slate ring, no name
+    DiscCore,    // that disc unlit, clear where the caption lies: a wipe over it leaves the caption be
+    Tail,        // a speech bubble's tail: a dark wedge edged in light, from the top left to the bottom right
 };
 
 // Whether the picture of a role carries the picture's name (or the words a mark gives in its place).
@@ -112,6 +115,9 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"lamp-lit", Role::LampLit},
         {"lamp-out", Role::LampOut},
         {"halo", Role::Halo},
+        {"tail", Role::Tail},
+        {"disc", Role::Disc},
+        {"disc-core", Role::DiscCore},
     };
     for (const auto& [text, value] : kNames)
         if (name == text) {

@@ -186,10 +186,10 @@ std::vector<std::vector<std::string>> BrokenLines(const std::string& name)
     return ways;
 }
 
-// Shrunk to fit (nearest texel); never enlarged past twice the font's size. With `mayBreak` a name
-// too long for its line is written on two or three when its letters come out larger so.
+// Shrunk to fit (nearest texel); never enlarged past `most` times the font's size. With `mayBreak` a
+// name too long for its line is written on two or three when its letters come out larger so.
 void DrawName(std::vector<std::uint32_t>& pixels, int w, int h, const Area& area, const std::string& name,
-              const BitmapFont& font, std::uint32_t ink, bool mayBreak = false)
+              const BitmapFont& font, std::uint32_t ink, bool mayBreak = false, float most = 2.0f)
 {
     // A broken name may run nearer the sides: the card's lit frame alone lies beyond it.
     const float widthShare = mayBreak ? 0.88f : 0.8f;
@@ -204,7 +204,7 @@ void DrawName(std::vector<std::uint32_t>& pixels, int w, int h, const Area& area
         }
         if (widest <= 0 || lineHeight <= 0) return 0.0f;
         const float n = static_cast<float>(lines.size());
-        return std::min({area.w * widthShare / widest, area.h * 0.8f / (lineHeight * n), 2.0f});
+        return std::min({area.w * widthShare / widest, area.h * 0.8f / (lineHeight * n), most});
     };
     std::vector<std::string> lines{name};
     int lineHeight = 0;
@@ -627,6 +627,50 @@ std::vector<std::uint32_t> LampPicture(int w, int h, bool lit)
     return pixels;
 }
 
+// A speech bubble's tail in the bubble's own dark ground and light edge, clear round it: a wedge whose
+// broad end lies in the top left corner, under the bubble's corner, and whose point is the bottom
+// right corner, so that only the point shows out of the bubble.
+std::vector<std::uint32_t> TailPicture(int w, int h)
+{
+    const auto inside = [](float u, float v) {
+        if (u < 0 || v < 0 || u > 1 || v > 1) return false;
+        const float along = (u + v) / 2, across = std::fabs(u - v);
+        return along <= 1 && across <= 0.5f * (1 - along);
+    };
+    const float du = 1.0f / w, dv = 1.0f / h; // a one-pixel edge
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float u = (x + 0.5f) / w, v = (y + 0.5f) / h;
+            if (!inside(u, v)) continue;
+            const bool core = inside(u - du, v) && inside(u + du, v) && inside(u, v - dv) && inside(u, v + dv);
+            pixels[static_cast<size_t>(y) * w + x] = core ? 0xFF242A33u : 0xFF8090A0u;
+        }
+    return pixels;
+}
+
+// A wheel whose caption the game bends along its rim: a bright amber disc in a broad slate ring, the
+// light caption reading on the ring's upper left and no name of the picture in the middle. Without
+// the ring (the charge wipe drawn over the wheel), the whole disc unlit but for the band where the
+// caption lies: the wipe darkens what is still to charge and leaves the caption to be read.
+std::vector<std::uint32_t> DiscPicture(int w, int h, bool ring = true)
+{
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (d >= 1.0f) continue;
+            const bool core = d < 0.4f, captionBand = !core && dx < -0.2f && dy > -0.6f && dy < 0.2f;
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            if (ring)
+                p = core ? 0xFFF0B030u : 0xFF58627Au;
+            else if (!captionBand)
+                p = 0xFF303640u;
+        }
+    return pixels;
+}
+
 // A pressed button's plate: far lighter than a button's dark ground, so that a button that shows it
 // while it takes no click looks apart from a live one, and its light caption still reads.
 constexpr std::uint32_t kPressedGrey = 0xFF8C929Au;
@@ -667,6 +711,8 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::Link) return LinkPicture(w, h);
     if (role == Role::Grip) return GripPicture(w, h);
     if (role == Role::LampLit || role == Role::LampOut) return LampPicture(w, h, role == Role::LampLit);
+    if (role == Role::Tail) return TailPicture(w, h);
+    if (role == Role::Disc || role == Role::DiscCore) return DiscPicture(w, h, role == Role::Disc);
     if (role == Role::Pointer) {
         std::string lower = NameOf(row);
         for (char& c : lower)
@@ -886,7 +932,10 @@ void DrawPlate(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& pla
             std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
             p = (p >> 24) == 0xFFu ? 0xFF202020u : 0xA0202020u;
         }
-    if (font) DrawName(pixels, w, h, Area{plate.x, plate.y, plate.w, plate.h}, plate.label, *font, kHoleRing);
+    // A plate as tall as a splash's title writes its words large, to be read across the room.
+    const float most = plate.h >= 100 ? 5.0f : 2.0f;
+    if (font)
+        DrawName(pixels, w, h, Area{plate.x, plate.y, plate.w, plate.h}, plate.label, *font, kHoleRing, false, most);
 }
 
 // A dial's grip ring: ridges, dark and light in turn, between two radii round (x, y), on the
