@@ -667,6 +667,8 @@ std::vector<std::uint32_t> DiscPicture(int w, int h, bool ring = true)
                 p = core ? 0xFFF0B030u : 0xFF58627Au;
             else if (!captionBand)
                 p = 0xFF303640u;
+            // The rim fades as a round button's does, so words beside the wheel stay uncovered.
+            if (p) p = (p & 0x00FFFFFFu) | ShapeAlpha(x, y, w, h) << 24;
         }
     return pixels;
 }
