@@ -277,6 +277,22 @@ void CCryptographicSequencerCore::CheckSolved()
     if (WinBanner()) WinBanner()->SetPosition(kSolvedLift);
 }
 
+// Skipped, the wheels go to their places and the signal comes, as it would for the player.
+void CCryptographicSequencerCore::Skip()
+{
+    m_dragging = false;
+    m_grabbedIndex = -1;
+    m_grabbedWheel = nullptr;
+    m_playerValues = m_targetValues;
+    ShowWheels();
+    SayStop(nullptr);
+    if (m_playerWave) m_playerWave->SetAlpha(0);
+    StopNoise();
+    TLevelCore::Skip();
+    ShowLamps();
+    if (WinBanner()) WinBanner()->SetPosition(kSolvedLift);
+}
+
 void CCryptographicSequencerCore::Reset()
 {
     m_playerValues = kStartValues;

@@ -38,6 +38,7 @@ public:
     void SaveState() override;
     void ShowEntryMessage() override;
     void OnClose() override;
+    void Skip() override;
 
     void TurnWheel(float x, float y);
     void CheckSolved();
