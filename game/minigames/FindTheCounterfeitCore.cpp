@@ -65,8 +65,8 @@ constexpr float kSpotSize = 28.0f;
 constexpr float kSpotAlpha = 0.45f;
 constexpr std::uint32_t kSpotColour = 0xFFF0EAD2u;
 // Why a coin flew back stands between the beam's words and the coins, right of the cup.
-const Vector2 kRefusalPlace{80, 62};
-constexpr float kRefusalWidth = 440.0f;
+const Vector2 kStrayLinePlace{80, 62};
+constexpr float kStrayLineWidth = 440.0f;
 
 // A small random offset of -5..4 pixels.
 float Jitter() { return static_cast<float>(GameRand() % 10 - 5); }
@@ -582,9 +582,9 @@ void CFindTheCounterfeitCore::MakeVerdict()
 void CFindTheCounterfeitCore::MakeRefusal()
 {
     m_refusal = Core::CLabel::Create(Core::GetFont(kVerdictFont), L"", 1, 6, 0xFFFFFFFFu, Core::CLabel::AlignCenter,
-                                     Core::CLabel::AlignMiddle, kRefusalWidth, false, true);
+                                     Core::CLabel::AlignMiddle, kStrayLineWidth, false, true);
     if (!m_refusal) return;
-    m_refusal->SetPosition(kRefusalPlace);
+    m_refusal->SetPosition(kStrayLinePlace);
     m_refusal->SetLayer(BaseLayer() + kVerdictLayer);
     AddChild(THolder<Core::CComponent>(m_refusal));
 }
