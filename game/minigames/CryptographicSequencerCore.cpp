@@ -1,8 +1,10 @@
 #include "game/minigames/CryptographicSequencerCore.h"
 #include "anims/controls/Anchors.h"
 #include "anims/registry/TextureTable.h"
+#include "core2/FontCache.h"
 #include "core2/InputManager.h"
 #include "core2/SoundByName.h"
+#include "core2/TextTable.h"
 #include "game/minigames/BoardReach.h"
 #include "game/minigames/ScreenPlaces.h"
 #include <cmath>
@@ -33,6 +35,11 @@ constexpr std::int32_t kLampLayer = 806;
 // In the room the inventory row covers the screen's foot, where "Solved!" stands for the other
 // puzzles; here it is raised onto the set's dark wave screen, where the white words read well.
 const Vector2 kSolvedLift{0, -400};
+// The stop line stands under the wheels' name plates, dark on the set's pale face.
+constexpr char kStopFont[] = "fonts/DialogText.bin";
+const Vector2 kStopLinePlace{0, 212};
+constexpr float kStopLineWidth = 620.0f;
+constexpr std::uint32_t kStopLineColour = 0xFF1E1E23u;
 
 float Theta(std::int32_t value) { return static_cast<float>(value) * CCryptographicSequencerCore::kPi * 0.06666667f; }
 
@@ -146,6 +153,24 @@ void CCryptographicSequencerCore::MakeLamps()
         m_lamps.push_back(lamp);
     }
     ShowLamps();
+    MakeStopLine();
+}
+
+void CCryptographicSequencerCore::MakeStopLine()
+{
+    if (m_stopLine) return;
+    m_stopLine = Core::CLabel::Create(Core::GetFont(kStopFont), L"", 1, 6, kStopLineColour, Core::CLabel::AlignCenter,
+                                      Core::CLabel::AlignMiddle, kStopLineWidth, false, true);
+    if (!m_stopLine) return;
+    m_stopLine->SetPosition(kStopLinePlace);
+    m_stopLine->SetLayer(kLampLayer);
+    AddChild(Core::THolder<Core::CComponent>(m_stopLine));
+}
+
+// The words for a drag refused at a wheel's end; none clears the line.
+void CCryptographicSequencerCore::SayStop(const wchar_t* key)
+{
+    if (m_stopLine) m_stopLine->SetText(key ? Core::GetTextByKey(key) : std::wstring());
 }
 
 void CCryptographicSequencerCore::ShowLamps()
@@ -214,11 +239,16 @@ void CCryptographicSequencerCore::TurnWheel(float x, float y)
     const Vector2 last = m_grabOffsets[d];
     const float turn = std::hypot(delta.x - last.x, delta.y - last.y) * kTurnPerPixel;
     float& angle = m_wheelAngles[d];
-    // The limit stops growth only; one step may pass it.
+    // The limit stops growth only; one step may pass it. A drag on past it is told, as the wheel
+    // then stands still under the pointer.
     if (Clockwise(delta, last)) {
-        if (angle < m_wheelLimits[d].y) angle += turn;
+        const bool free = angle < m_wheelLimits[d].y;
+        if (free) angle += turn;
+        SayStop(free ? nullptr : kStopClockwise);
     } else if (CounterClockwise(delta, last)) {
-        if (angle > m_wheelLimits[d].x) angle -= turn;
+        const bool free = angle > m_wheelLimits[d].x;
+        if (free) angle -= turn;
+        SayStop(free ? nullptr : kStopAnticlockwise);
     } else {
         return;
     }
@@ -247,6 +277,22 @@ void CCryptographicSequencerCore::CheckSolved()
     if (WinBanner()) WinBanner()->SetPosition(kSolvedLift);
 }
 
+// Skipped, the wheels go to their places and the signal comes, as it would for the player.
+void CCryptographicSequencerCore::Skip()
+{
+    m_dragging = false;
+    m_grabbedIndex = -1;
+    m_grabbedWheel = nullptr;
+    m_playerValues = m_targetValues;
+    ShowWheels();
+    SayStop(nullptr);
+    if (m_playerWave) m_playerWave->SetAlpha(0);
+    StopNoise();
+    TLevelCore::Skip();
+    ShowLamps();
+    if (WinBanner()) WinBanner()->SetPosition(kSolvedLift);
+}
+
 void CCryptographicSequencerCore::Reset()
 {
     m_playerValues = kStartValues;
@@ -254,6 +300,7 @@ void CCryptographicSequencerCore::Reset()
     if (m_playerWave) SetWave(*m_playerWave, m_playerValues);
     ShowWheels();
     ShowLamps();
+    SayStop(nullptr);
 }
 
 void CCryptographicSequencerCore::SaveState()
@@ -299,6 +346,8 @@ void CCryptographicSequencerCore::OnClose()
             part->Remove(false);
         parts->clear();
     }
+    if (m_stopLine) m_stopLine->Remove(false);
+    m_stopLine = nullptr;
     m_wheels.clear();
     m_grabbedWheel = nullptr;
 }

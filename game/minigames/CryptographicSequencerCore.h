@@ -3,6 +3,7 @@
 // until it matches the target wave. A wheel is turned by dragging around it and moves in steps of
 // 12 degrees; the level is solved in the first frame in which all three values match.
 #include "core2/Holder.h"
+#include "core2/Label.h"
 #include "core2/Sprite.h"
 #include "core2/Vector2.h"
 #include "game/minigames/LevelCore.h"
@@ -37,6 +38,7 @@ public:
     void SaveState() override;
     void ShowEntryMessage() override;
     void OnClose() override;
+    void Skip() override;
 
     void TurnWheel(float x, float y);
     void CheckSolved();
@@ -51,6 +53,11 @@ public:
     static constexpr std::uint32_t kLampClose = 0xFFE6D23Cu;
     static constexpr std::uint32_t kLampWarm = 0xFFA0642Du;
     static std::uint32_t LampColour(std::int32_t player, std::int32_t target);
+    // A wheel turns one full turn at most, from its handle pointing up round to up again; a drag
+    // on past either end is told under the wheels.
+    static constexpr wchar_t kStopClockwise[] = L"Texts.cryptographicsequenser_stop_cw";
+    static constexpr wchar_t kStopAnticlockwise[] = L"Texts.cryptographicsequenser_stop_ccw";
+    const Core::THolder<Core::CLabel>& StopLine() const { return m_stopLine; }
     const std::vector<Core::THolder<Core::CSprite>>& Lamps() const { return m_lamps; }
 
     bool Dragging() const { return m_dragging; }
@@ -75,6 +82,8 @@ private:
     void StopNoise();
     void MakeLamps();
     void ShowLamps();
+    void MakeStopLine();
+    void SayStop(const wchar_t* key);
 
     bool m_noisePlaying = false;
 
@@ -91,6 +100,7 @@ private:
     std::vector<std::int32_t> m_targetValues = kTargetValues;
     std::vector<Core::THolder<Core::CSprite>> m_lamps;
     std::vector<Core::THolder<Core::CSprite>> m_lampRims;
+    Core::THolder<Core::CLabel> m_stopLine;
 };
 
 } // namespace Minigames

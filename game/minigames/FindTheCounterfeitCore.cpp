@@ -1,5 +1,6 @@
 #include "game/minigames/FindTheCounterfeitCore.h"
 #include "anims/registry/Catalogue.h"
+#include "anims/registry/TextureTable.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
@@ -54,6 +55,18 @@ constexpr float kPanCountBelow = 42.0f; // clear of the pan's bowl
 constexpr float kStackCountWidth = 90.0f;
 constexpr float kStackListBelow = 18.0f;
 constexpr wchar_t kStackCountText[] = L"Texts.findthecounterfeit_stack";
+// A held coin may start a stack of its own on the table only clear of every coin there, and only
+// while a table place is free: those spots show as pale squares, a little inside the reach so that a
+// coin let go on a disc's edge still lands.
+constexpr float kSpotStep = 40.0f;
+constexpr float kSpotInset = 20.0f;
+constexpr float kSpotMargin = 8.0f;
+constexpr float kSpotSize = 28.0f;
+constexpr float kSpotAlpha = 0.45f;
+constexpr std::uint32_t kSpotColour = 0xFFF0EAD2u;
+// Why a coin flew back stands between the beam's words and the coins, right of the cup.
+const Vector2 kStrayLinePlace{80, 62};
+constexpr float kStrayLineWidth = 440.0f;
 
 // A small random offset of -5..4 pixels.
 float Jitter() { return static_cast<float>(GameRand() % 10 - 5); }
@@ -101,6 +114,7 @@ void CFindTheCounterfeitCore::Activate()
     }
     AddChild(m_scales);
     MakeVerdict();
+    MakeRefusal();
     MakeStackCounts();
     for (std::size_t k = 0; k < kPanParts; ++k)
         if (const CScalesAnim::Part part = Part(kPanPartGetters[k])) m_panRest[k] = part->GetPosition();
@@ -282,6 +296,8 @@ void CFindTheCounterfeitCore::Pick(std::int32_t place, std::size_t index, const 
     m_outcome = 0;
     ShowVerdict(m_weighingsLeft);
     PickUp(m_dragged.front()->sprite);
+    if (m_refusal) m_refusal->SetText(L"");
+    ShowFreeSpots();
 }
 
 void CFindTheCounterfeitCore::Drop(const Vector2&)
@@ -289,8 +305,10 @@ void CFindTheCounterfeitCore::Drop(const Vector2&)
     if (!m_dragging) return;
     m_dragging = false;
     SetBusy(true);
+    HideFreeSpots();
     if (Answer()) return;
     const std::int32_t reach = StackInReach();
+    bool laid = reach >= 0;
     if (reach >= 0) {
         m_targetPlace = reach;
         m_dropPoint = TopOf(reach);
@@ -302,9 +320,12 @@ void CFindTheCounterfeitCore::Drop(const Vector2&)
             m_placePositions[static_cast<std::size_t>(p)] = at;
             m_targetPlace = p;
             m_dropPoint = at;
+            laid = true;
             break;
         }
     }
+    // Not laid anywhere: the coin flies back, and the line says where a coin may go.
+    if (m_refusal && !laid) m_refusal->SetText(Core::GetTextByKey(kRefusedText));
     LandDragged();
 }
 
@@ -558,6 +579,56 @@ void CFindTheCounterfeitCore::MakeVerdict()
     ShowVerdict(m_weighingsLeft);
 }
 
+void CFindTheCounterfeitCore::MakeRefusal()
+{
+    m_refusal = Core::CLabel::Create(Core::GetFont(kVerdictFont), L"", 1, 6, 0xFFFFFFFFu, Core::CLabel::AlignCenter,
+                                     Core::CLabel::AlignMiddle, kStrayLineWidth, false, true);
+    if (!m_refusal) return;
+    m_refusal->SetPosition(kStrayLinePlace);
+    m_refusal->SetLayer(BaseLayer() + kVerdictLayer);
+    AddChild(THolder<Core::CComponent>(m_refusal));
+}
+
+bool CFindTheCounterfeitCore::TablePlaceFree() const
+{
+    for (std::int32_t p = 0; p < kTablePlaces && static_cast<std::size_t>(p) < m_places.size(); ++p)
+        if (m_places[static_cast<std::size_t>(p)].empty()) return true;
+    return false;
+}
+
+bool CFindTheCounterfeitCore::SpotFree(const Vector2& at) const
+{
+    for (const Stack& stack : m_places)
+        for (const Coin& coin : stack)
+            if (Core::Distance(coin->Position(), at) < kStackReach + kSpotMargin) return false;
+    return true;
+}
+
+void CFindTheCounterfeitCore::ShowFreeSpots()
+{
+    HideFreeSpots();
+    if (!TablePlaceFree()) return;
+    const auto& texture = Anims::GetTextureEntry(Anims::TextureId::black_hole);
+    for (float y = kTableTop + kSpotInset; y <= kTableBottom - kSpotInset; y += kSpotStep)
+        for (float x = kTableLeft + kSpotInset; x <= kTableRight - kSpotInset; x += kSpotStep) {
+            if (!SpotFree({x, y})) continue;
+            auto spot = Core::CSprite::Create(texture, 1, 6, kSpotColour);
+            spot->SetScale(Vector2{kSpotSize, kSpotSize});
+            spot->SetPosition(Vector2{x, y});
+            spot->SetAlpha(kSpotAlpha);
+            spot->SetLayer(BaseLayer());
+            AddChild(spot);
+            m_freeSpots.push_back(spot);
+        }
+}
+
+void CFindTheCounterfeitCore::HideFreeSpots()
+{
+    for (const auto& spot : m_freeSpots)
+        spot->Remove(false);
+    m_freeSpots.clear();
+}
+
 void CFindTheCounterfeitCore::ShowVerdict(std::int32_t weighings)
 {
     if (!m_verdict) return;
@@ -643,6 +714,9 @@ void CFindTheCounterfeitCore::ClearBoard()
     m_glint = nullptr;
     if (m_verdict) m_verdict->Remove(false);
     m_verdict = nullptr;
+    if (m_refusal) m_refusal->Remove(false);
+    m_refusal = nullptr;
+    HideFreeSpots();
     for (auto* labels : {&m_stackCounts, &m_stackLists}) {
         for (auto& label : *labels)
             label->Remove(false);

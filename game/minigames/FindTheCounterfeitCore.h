@@ -5,6 +5,8 @@
 // coin starts the puzzle over with every coin on the first place and a new counterfeit.
 #include "game/minigames/ScalesAnim.h"
 #include "core2/Holder.h"
+#include "core2/Label.h"
+#include "core2/Sprite.h"
 #include "core2/Vector2.h"
 #include "game/minigames/FindTheCounterfeitCoin.h"
 #include "game/minigames/LevelCore.h"
@@ -76,6 +78,11 @@ public:
     float TiltAngle() const { return m_tiltAngle; }
     const Core::THolder<MP_Emitter>& Glint() const { return m_glint; }
     const Core::THolder<Core::CLabel>& Verdict() const { return m_verdict; }
+    // While a coin is held, the spots of the table where it may start a stack of its own; under the
+    // scale, why a coin let go elsewhere flew back.
+    const std::vector<Core::THolder<Core::CSprite>>& FreeSpots() const { return m_freeSpots; }
+    const Core::THolder<Core::CLabel>& Refusal() const { return m_refusal; }
+    static constexpr wchar_t kRefusedText[] = L"Texts.findthecounterfeit_refused";
     const std::vector<Core::THolder<Core::CLabel>>& StackCounts() const { return m_stackCounts; }
     // Under each count, the numbers of the coins on that place, bottom first.
     const std::vector<Core::THolder<Core::CLabel>>& StackLists() const { return m_stackLists; }
@@ -116,6 +123,11 @@ private:
     Core::THolder<Core::CLabel> MakeStackLine();
     void UpdateStackCounts();
     void ShowVerdict(std::int32_t weighings);
+    void MakeRefusal();
+    void ShowFreeSpots();
+    void HideFreeSpots();
+    bool TablePlaceFree() const;
+    bool SpotFree(const Core::Vector2& at) const;
 
     static const std::array<CScalesAnim::Part& (CScalesAnim::*)(CScalesAnim::Part&), kPanParts> kPanPartGetters;
 
@@ -144,6 +156,8 @@ private:
     // Per place, how many coins it holds, written under it when more than one.
     std::vector<Core::THolder<Core::CLabel>> m_stackCounts;
     std::vector<Core::THolder<Core::CLabel>> m_stackLists;
+    std::vector<Core::THolder<Core::CSprite>> m_freeSpots;
+    Core::THolder<Core::CLabel> m_refusal;
     // The last weighing's outcome while it stands: +1 left heavier, -1 right heavier, 2 level, 0 none.
     std::int32_t m_outcome = 0;
     // The coin answered into the cup: on no place, kept until the board goes.

@@ -254,7 +254,20 @@ void CMiniGameCoreBase::Finish()
     RaiseFinish(1);
 }
 
-void CMiniGameCoreBase::Skip() { Finish(); }
+void CMiniGameCoreBase::Skip()
+{
+    ShowSkippedEnd();
+    Finish();
+}
+
+void CMiniGameCoreBase::ShowSkippedEnd()
+{
+    m_skipped = true;
+    if (Host()) Host()->Remark("");
+    m_skipSeconds = 0;
+    if (!m_winBanner) MakeWinBanner();
+    PlayOnce(kCompleteSound);
+}
 
 void CMiniGameCoreBase::RaiseFinish(int result)
 {

@@ -103,6 +103,8 @@ public:
     // The button that leaves the puzzle as the player sees it now: Continue once won, else Exit;
     // only one shown (visible, enabled, not faded out), and none once the puzzle has closed.
     ControlHolder ShownWayOut() const;
+    // Ended by Skip: its end ("Solved!") shows at once, and the host leaves it in sight a moment.
+    bool Skipped() const { return m_skipped; }
     // The level was solved before this opening: it shows solved and its win pays nothing more.
     bool OpenedSolved() const { return m_openedSolved; }
 
@@ -146,6 +148,8 @@ protected:
     // A board takes the pointer only once it has faded in this far.
     static constexpr float kLiveAlpha = 0.95f;
 
+    // What a skip shows at once, before the finish: the puzzle's words go and "Solved!" comes.
+    void ShowSkippedEnd();
     // The frame fades in (the entry without a line).
     void FadeInFrame();
     void SetLevelIndex(std::int32_t level) { m_levelIndex = level; }
@@ -197,6 +201,7 @@ private:
     IMiniGameHost* m_host = nullptr;
     PartHolder m_carried;
     bool m_closed = false;
+    bool m_skipped = false;
     bool m_openedSolved = false;
     bool m_awaitingBuild = false;
 };

@@ -4,8 +4,10 @@
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
+#include "core2/FontCache.h"
 #include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
+#include "core2/TextTable.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/BoardReach.h"
 #include "game/minigames/CoreCallAction.h"
@@ -37,6 +39,14 @@ constexpr float kWinExitFade = 0.5f;
 using Minigames::kOutOfSight;
 using Minigames::kArrivalStart;
 constexpr char kSlidePuzzleKey[] = "slidepuzzle";
+// Over the box, where its bar stood, while the note waits: what to do with it, then what it
+// says, until a click ends the puzzle (in the room a remark reads it again).
+constexpr char kNoteFont[] = "fonts/DialogText.bin";
+constexpr wchar_t kNoteLineText[] = L"Texts.slidepuzzle_note";
+constexpr wchar_t kNoteWordsText[] = L"Texts.slidepuzzle_note_words";
+const Vector2 kNoteLinePlace{0, -294};
+constexpr float kNoteLineWidth = 960.0f;
+constexpr std::int32_t kNoteLineLayer = 810;
 
 // The start arrangements per column, rows 0 to 2: level 0, then every other level.
 constexpr std::int32_t kStartLevel0[] = {0, 1, 2, 6, 3, 4, 7, 5, 8};
@@ -227,13 +237,41 @@ void CSlidePuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
     }
 }
 
+// The first click on the note shows its words; the next click, anywhere, ends the puzzle.
 void CSlidePuzzleCore::OnNoteClick(const Vector2& point)
 {
+    if (m_noteRead) {
+        EndWithTheNote();
+        return;
+    }
     if (!m_note->HitTest(point)) return;
-    SetBusy(true);
+    m_noteRead = true;
     m_note->SetAlpha(0);
-    if (Host()) Host()->ReleaseHeldItem();
+    if (Host()) {
+        Host()->Remark("");
+        Host()->ReleaseHeldItem();
+    }
+    m_handCursorShown = false;
+    ShowNoteLine(kNoteWordsText);
+}
+
+void CSlidePuzzleCore::EndWithTheNote()
+{
+    SetBusy(true);
     RaiseFinish(1);
+}
+
+void CSlidePuzzleCore::ShowNoteLine(const wchar_t* key)
+{
+    if (!m_noteLine) {
+        m_noteLine = Core::CLabel::Create(Core::GetFont(kNoteFont), L"", 1, 6, 0xFFFFFFFFu, Core::CLabel::AlignCenter,
+                                          Core::CLabel::AlignMiddle, kNoteLineWidth, false, true);
+        if (!m_noteLine) return;
+        m_noteLine->SetPosition(kNoteLinePlace);
+        m_noteLine->SetLayer((m_board ? m_board->GetLayer() : BaseLayer()) + kNoteLineLayer);
+        AddChild(THolder<Core::CComponent>(m_noteLine));
+    }
+    m_noteLine->SetText(Core::GetTextByKey(key));
 }
 
 void CSlidePuzzleCore::Slide(std::int32_t column, std::int32_t row)
@@ -300,9 +338,14 @@ void CSlidePuzzleCore::CheckSolved()
     level->mode = 0;
     level->solved = 1;
     Win();
-    // Continue would end the puzzle beside the note unread: the note's click is the end.
+    // Continue would end the puzzle beside the note unread: the note's click is the end. Its bar,
+    // left with no button, goes too.
     if (WinExitButton()) WinExitButton()->SetVisible(false);
+    if (FramePanel())
+        AddAction(Core::MakeFadeAction(FramePanel(), kWinExitFade,
+                                       Core::DoLineStrategy<float>::Create(FramePanel()->GetAlpha(), 0.0f), false));
     if (Host()) Host()->Remark(kNoteRemark);
+    ShowNoteLine(kNoteLineText);
     SetBusy(false);
 }
 
@@ -350,6 +393,7 @@ void CSlidePuzzleCore::OnSkipButton(ControlHolder sender, const Vector2& point, 
     m_openedBySkip = true;
     HidePieces();
     ShowBox(kNoteLayerAfterSkip);
+    ShowNoteLine(kNoteLineText);
     level->mode = 0;
     if (!WinExitButton()) return;
     AddAction(Core::CWaitAction::Create(kWinExitDelay))
@@ -433,6 +477,8 @@ void CSlidePuzzleCore::OnClose()
     m_pieces.clear();
     for (auto* part : {&m_board, &m_openBox, &m_note})
         if (*part) (*part)->Remove(false), *part = nullptr;
+    if (m_noteLine) m_noteLine->Remove(false);
+    m_noteLine = nullptr;
 }
 
 } // namespace Minigames

@@ -4,6 +4,7 @@
 // opens as a box holding a note once solved; clicking the note ends the puzzle.
 #include "core2/Container.h"
 #include "core2/Holder.h"
+#include "core2/Label.h"
 #include "core2/Vector2.h"
 #include "game/minigames/LevelCore.h"
 #include "game/minigames/PressQueue.h"
@@ -52,6 +53,8 @@ public:
     std::int32_t HoleRow() const { return m_holeRow; }
     const Core::THolder<Core::CContainer>& OpenBox() const { return m_openBox; }
     const Core::THolder<Core::CContainer>& Note() const { return m_note; }
+    // Over the board while the note waits: first what to do with it, then, once clicked, its words.
+    const Core::THolder<Core::CLabel>& NoteLine() const { return m_noteLine; }
     bool HandCursorShown() const { return m_handCursorShown; }
 
 protected:
@@ -63,6 +66,8 @@ private:
     void HidePieces();
     void RemovePieces();
     void OnNoteClick(const Core::Vector2& point);
+    void ShowNoteLine(const wchar_t* key);
+    void EndWithTheNote();
     void Slide(std::int32_t column, std::int32_t row);
     void Lock();
     void PlayQueuedPress();
@@ -77,6 +82,8 @@ private:
     std::vector<Core::Vector2> m_missingCells;
     Core::THolder<Core::CContainer> m_openBox;
     Core::THolder<Core::CContainer> m_note;
+    Core::THolder<Core::CLabel> m_noteLine;
+    bool m_noteRead = false;
     bool m_openedBySkip = false;
     bool m_handCursorShown = false;
     bool m_sliding = false;

@@ -189,11 +189,14 @@ void CMinigameStrategy::OnCoreFinished(int result)
     completionEvent.clear();
     Core::THolder<CMiniGameCoreBase> closing = core;
     closing->Finished().Remove(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreFinished));
-    if (CISpyScreen* screen = GetScreen())
-        CActionChain()
-            .Fade(closing, kFadeSeconds, 1.0f, 0.0f)
-            .Then(CCoreCallAction::Create(closing, [this](CMiniGameCoreBase&) { RemoveCore(); }))
-            .Run(screen->GetActions());
+    CISpyScreen* screen = GetScreen();
+    if (!screen) return;
+    CActionChain chain;
+    // A skipped puzzle shows "Solved!" over its board for a moment, so that the skip is seen to end it.
+    if (closing->Skipped()) chain.Wait(kSkippedEndSeconds);
+    chain.Fade(closing, kFadeSeconds, 1.0f, 0.0f)
+        .Then(CCoreCallAction::Create(closing, [this](CMiniGameCoreBase&) { RemoveCore(); }))
+        .Run(screen->GetActions());
 }
 
 void CMinigameStrategy::RemoveCore() { TakeCoreAway(false); }

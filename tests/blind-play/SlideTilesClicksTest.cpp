@@ -125,7 +125,7 @@ TEST_F(SlideTilesClicksTest, QuickClicksAreNotLost)
 }
 
 // The note is the puzzle's end: as it comes a line says to click it, no Continue stands beside it,
-// and its click closes the puzzle.
+// and its click, once its words are read, closes the puzzle.
 TEST_F(SlideTilesClicksTest, TheNoteIsTheEnd)
 {
     const auto core = Open();
@@ -145,6 +145,8 @@ TEST_F(SlideTilesClicksTest, TheNoteIsTheEnd)
     testsupport::SaveFrameIfAsked(
         *engine, [&] { RunFrames(1); }, "slide-note");
     const Core::Vector2 note = core->Note()->LocalToWorld({0, 0});
+    Click(note.x, note.y); // its words show
+    RunFrames(5);
     Click(note.x, note.y);
     EXPECT_TRUE(RunUntil([&] { return Logged("minigame finished:"); }, 100)) << "the note's click did not end it";
 }

@@ -261,7 +261,9 @@ void PuzzleSolvers::SlideTilesAndTakeNote(CMiniGameCoreBase& puzzle, Vector2 ori
     }
     RunUntil([&] { return bool(As<CSlidePuzzleCore>(puzzle).Note()); }, 60);
     RunFrames(10);
-    PuzzleClick(origin, "the note"); // the note ends the puzzle
+    PuzzleClick(origin, "the note"); // the note shows its words
+    RunFrames(5);
+    ClickAt(origin); // and a further click, on its words, ends the puzzle
 }
 
 void PuzzleSolvers::SailTargetShipOut(CMiniGameCoreBase&, Vector2 origin)

@@ -110,14 +110,14 @@ TEST_F(LooksBoardTest, ThePlateShowsAHoleUnderEveryHoleAnchor)
     }
 }
 
-// The screws are alike but for their names: under each hole the plate names the screw it takes, in
+// The screws are alike but for their names: over each hole the plate names the screw it takes, in
 // light letters on its dark ground.
 TEST_F(LooksBoardTest, ThePlateNamesTheScrewOfEveryHole)
 {
     auto core = Core::DynamicCast<CDoorHandleCore>(StartPuzzle("doorhandle-devdone-0"));
     ASSERT_TRUE(core && core->Board());
     RunFrames(40);
-    // Raised, so that the names under the bottom holes lie inside the test's 800 x 600 screen.
+    // Raised, so that the bottom holes and their names lie inside the test's 800 x 600 screen.
     core->Board()->SetPositionXY(0, -100);
     testsupport::DrawFrameWithPixels(*engine, [&] { RunFrames(1); });
     const auto& holes = core->Board()->GetEmptyPlaces();
@@ -125,8 +125,8 @@ TEST_F(LooksBoardTest, ThePlateNamesTheScrewOfEveryHole)
     for (std::size_t j = 0; j < holes.size(); ++j) {
         const Core::Matrix3x3& m = holes[j]->GetWorldMatrix();
         int letters = 0;
-        // Below the hole's light ring, as wide as a screw's name.
-        for (int y = static_cast<int>(m.m21) + 22; y < static_cast<int>(m.m21) + 46; ++y)
+        // Above the hole's light ring, as wide as a screw's name.
+        for (int y = static_cast<int>(m.m21) - 46; y < static_cast<int>(m.m21) - 22; ++y)
             for (int x = static_cast<int>(m.m20) - 40; x < static_cast<int>(m.m20) + 40; ++x)
                 letters += Luma(engine->Pixel(engine->BackBuffer(), x, y)) > 170 ? 1 : 0;
         EXPECT_GT(letters, 20) << "hole " << j << " names no screw";

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, PuzzleBarFlatTest,
                          testing::Values(BoardCase{"coinpuzzle-devdone-0", {440, 96, 144, 22}},
                                          BoardCase{"matchstickpuzzle-devdone-0", {440, 96, 144, 22}},
                                          BoardCase{"dividewine-devdone-0", {400, 121, 226, 22}},
-                                         BoardCase{"doorhandle-devdone-0", {393, 123, 238, 22}},
+                                         BoardCase{"doorhandle-devdone-0", {500, 123, 131, 22}},
                                          BoardCase{"pipespuzzle-devdone-0", {426, 122, 172, 23}},
                                          // The rack names its columns along its top: its band is at its foot.
                                          BoardCase{"mailsorting-devdone-0", {399, 572, 228, 22}},

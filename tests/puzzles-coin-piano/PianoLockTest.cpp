@@ -447,7 +447,8 @@ TEST_F(PianoLock, ATurnRunningWhenThePlayerLeavesEndsQuietly)
         EXPECT_EQ(Finishes(), std::vector<int>{result});
         Wait(1.0f);
         EXPECT_EQ(PlayCount(kUnlock), 0);
-        EXPECT_FALSE(core.HasWinBanner());
+        // A skip shows its own "Solved!"; the turn adds no win.
+        EXPECT_EQ(core.HasWinBanner(), result == 1);
         EXPECT_TRUE(core.IsBusy());
         EXPECT_EQ(Finishes(), std::vector<int>{result});
         Unhost();

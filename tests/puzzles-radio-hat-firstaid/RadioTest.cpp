@@ -64,9 +64,11 @@ public:
 TEST(RadioBoard, TheLayoutHoldsTenChildrenAndMapsExactlyTheThreeWheels)
 {
     auto layout = Anims::Ccryptographicsequenser::Create();
-    // The ten built children, then the core's two waves, then a rim and a lamp for each wheel.
+    // The ten built children, then the core's two waves, then a rim and a lamp for each wheel, then
+    // the line that tells a wheel turned past its end.
     const auto& children = layout->GetChildren();
-    ASSERT_EQ(children.size(), 18u);
+    ASSERT_EQ(children.size(), 19u);
+    EXPECT_EQ(children[18], layout->StopLine());
     EXPECT_EQ(children[10], layout->TargetWave());
     EXPECT_EQ(children[11], layout->PlayerWave());
     ASSERT_EQ(layout->Lamps().size(), 3u);

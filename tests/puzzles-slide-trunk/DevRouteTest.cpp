@@ -66,6 +66,8 @@ TEST_F(DevRoute, TheSlidingTilesArriveAreSolvedAndTheNoteEndsThePuzzle)
     MoveTo(kCentre);
     RunFrames(2);
     EXPECT_TRUE(core->HandCursorShown());
+    Click(kCentre.x, kCentre.y); // the note's words
+    RunFrames(2);
     Click(kCentre.x, kCentre.y);
     for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i)
         RunFrames(1);

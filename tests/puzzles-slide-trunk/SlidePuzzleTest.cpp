@@ -240,8 +240,10 @@ TEST_F(SlidePuzzle, SolvingLevelZeroOpensTheBoxWhoseNoteEndsThePuzzle)
     EXPECT_EQ(Recorder().Count(ISpy::DropHeldItem), 1);
     EXPECT_TRUE(Finishes().empty());
     Click(kOrigin);
-    EXPECT_EQ(Finishes(), std::vector<int>{1});
+    EXPECT_TRUE(Finishes().empty()); // the note's words show first
     EXPECT_EQ(core.Note()->GetAlpha(), 0);
+    Click(kOrigin);
+    EXPECT_EQ(Finishes(), std::vector<int>{1});
     EXPECT_EQ(Recorder().Count(ISpy::DropHeldItem), 2);
 }
 
@@ -257,6 +259,8 @@ TEST_F(SlidePuzzle, AnOpenedLevelComesBackWithTheBoxAndTheNote)
     EXPECT_TRUE(core.Pieces().empty());
     EXPECT_FALSE(core.IsBusy());
     EXPECT_EQ(core.WinExitButton()->GetAlpha(), 1);
+    Click(kOrigin);
+    EXPECT_TRUE(Finishes().empty()); // the note's words show first
     Click(kOrigin);
     EXPECT_EQ(Finishes(), std::vector<int>{1});
 }

@@ -760,7 +760,7 @@ struct Mark {
     // to a row; a centre: the subject's middle and its radius in w; a line: as a pipe, its thickness
     // in rows; a bowl: its rim's middle, width and depth.
     int x = 0, y = 0, w = 0, h = 0, rows = 0;
-    // A hole's: the name of the piece it takes, written under it; a plate's text; a centre's: what
+    // A hole's: the name of the piece it takes, written over it; a plate's text; a centre's: what
     // the subject is written in place of the picture's name.
     std::string label;
 };
@@ -963,9 +963,11 @@ void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::stri
         if (mark.path != path) continue;
         if (mark.kind == "hole") {
             DrawHole(pixels, w, h, mark);
-            const int below = mark.y + mark.w + std::max(2, mark.w / 5) + 2;
+            // The name stands over the hole: a tool in hand hangs below right of the pointer, and
+            // would hide a name under the hole it points at (or under the next one on its right).
+            const int above = mark.y - mark.w - std::max(2, mark.w / 5) - 2 - 24;
             if (font && !mark.label.empty())
-                DrawName(pixels, w, h, Area{mark.x - 3 * mark.w, below, 6 * mark.w, 24}, mark.label, *font, kHoleRing);
+                DrawName(pixels, w, h, Area{mark.x - 3 * mark.w, above, 6 * mark.w, 24}, mark.label, *font, kHoleRing);
             continue;
         }
         if (mark.kind == "grid") {

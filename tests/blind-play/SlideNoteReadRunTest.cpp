@@ -1,0 +1,62 @@
+// The sliding tiles' note, read by sight on the developer route: once the picture is whole the line
+// that says to click the note stays in sight, the puzzle's bar above is no empty frame, and the
+// note's click shows what the note says until a further click ends the puzzle.
+#include "core2/TextTable.h"
+#include "game/minigames/SlidePuzzleCore.h"
+#include "support/BoardLooks.h"
+#include "support/DevRouteTest.h"
+#include "support/ShownWords.h"
+
+#include <gtest/gtest.h>
+
+using namespace Minigames;
+
+namespace {
+
+class SlideNoteReadRunTest : public testsupport::DevRouteTest {
+protected:
+    void SolveToTheNote()
+    {
+        core = Core::DynamicCast<CSlidePuzzleCore>(StartPuzzle("slidepuzzle-devdone-0"));
+        ASSERT_TRUE(core);
+        RunUntil([&] { return !core->IsBusy(); }, 200);
+        const std::pair<int, int> clicks[] = {{2, 1}, {2, 0}, {1, 0}, {1, 1}, {1, 2}, {2, 2}};
+        for (auto [c, r] : clicks) {
+            const Core::Vector2 at = testsupport::kScreenCentre + core->CellPosition(c, r);
+            Click(at.x, at.y);
+            RunFrames(12);
+        }
+        ASSERT_TRUE(RunUntil([&] { return bool(core->Note()); }, 100)) << "the picture is not whole";
+    }
+    static float Shown(const wchar_t* key)
+    {
+        return testsupport::ShownWordsAlpha(Core::THolder<Core::CComponent>(Top()), Core::GetTextByKey(key));
+    }
+    static bool Seen(const Core::THolder<Core::UI::CControlBase>& button)
+    {
+        return button && button->IsVisible() && button->GetWorldAlpha() > 0.1f;
+    }
+    Core::THolder<CSlidePuzzleCore> core;
+};
+
+TEST_F(SlideNoteReadRunTest, TheNoteIsToldShownAndReadBeforeTheEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(SolveToTheNote());
+    RunFrames(200); // ten seconds on, as a player looks the box over
+    EXPECT_GT(Shown(L"Texts.slidepuzzle_note"), 0.5f) << "no line says to click the note";
+    const bool bar =
+        core->FramePanel() && core->FramePanel()->IsVisible() && core->FramePanel()->GetWorldAlpha() > 0.1f;
+    const bool button = Seen(core->SkipButton()) || Seen(core->ResetButton()) || Seen(core->ExitButton()) ||
+                        Seen(core->WinExitButton());
+    EXPECT_FALSE(bar && !button) << "the bar stands empty over the note";
+    const Core::Vector2 note = core->Note()->LocalToWorld({0, 0});
+    Click(note.x, note.y);
+    RunFrames(20);
+    EXPECT_NE(Core::GetTextByKey(L"Texts.slidepuzzle_note_words"), std::wstring(L"Texts.slidepuzzle_note_words"));
+    EXPECT_GT(Shown(L"Texts.slidepuzzle_note_words"), 0.9f) << "the note's words are not shown";
+    EXPECT_FALSE(Logged("minigame finished:")) << "the puzzle ended with the note unread";
+    Click(512, 384);
+    EXPECT_TRUE(RunUntil([&] { return Logged("minigame finished:"); }, 100)) << "reading the note does not end it";
+}
+
+} // namespace
