@@ -39,6 +39,30 @@ protected:
         ClickAt(b.left + (b.right - b.left) * across, (b.top + b.bottom) / 2);
         RunFrames(30);
     }
+    struct SafeDial {
+        Core::THolder<Screens::CGameScreen> room;
+        Core::THolder<ISpy::CInsetStrategy> inset;
+        Core::THolder<ISpy::CSafeLock> dial;
+        Core::Vector2 centre;
+    };
+    // The room's safe opened in close-up on a seasoned player's first look, its dial ready to take.
+    void OpenSafeDial(SafeDial& safe)
+    {
+        StartSeasonedPlayer();
+        Core::InsertKeyed(Profile().scenes, Profile().location + "_" + std::to_string(Profile().chapter)).stateChanged =
+            0;
+        safe.room = PressPlay();
+        ASSERT_TRUE(safe.room && PressThroughRoomDialogs(*safe.room));
+        OpenObject(*safe.room, "it_safe");
+        safe.inset = Strategy<ISpy::CInsetStrategy>(*safe.room);
+        ASSERT_TRUE(safe.inset);
+        safe.dial = Core::DynamicCast<ISpy::CSafeLock>(safe.inset->GetHelperSpecial());
+        ASSERT_TRUE(safe.dial);
+        RunFrames(20); // the dial's rules come half a second after it opens
+        ISpy::CSafeLock::PartHolder lock;
+        ASSERT_TRUE(safe.dial->GetLock(lock));
+        safe.centre = lock->LocalToWorld({0, 0});
+    }
 };
 
 struct QuietCloseUp {
@@ -143,22 +167,12 @@ TEST_F(CloseUpRemarksRunTest, TheOpenedCrateSaysWhatItHeld)
 
 TEST_F(CloseUpRemarksRunTest, APressOnTheSafeDialsMiddleSaysWhereToTakeIt)
 {
-    StartSeasonedPlayer();
-    Core::InsertKeyed(Profile().scenes, Profile().location + "_" + std::to_string(Profile().chapter)).stateChanged = 0;
-    const auto room = PressPlay();
-    ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
-    OpenObject(*room, "it_safe");
-    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
-    ASSERT_TRUE(inset);
-    const auto dial = Core::DynamicCast<ISpy::CSafeLock>(inset->GetHelperSpecial());
-    ASSERT_TRUE(dial);
-    RunFrames(20); // the dial's rules come half a second after it opens
-    ISpy::CSafeLock::PartHolder lock;
-    ASSERT_TRUE(dial->GetLock(lock));
-    const Core::Vector2 centre = lock->LocalToWorld({0, 0});
+    SafeDial safe;
+    ASSERT_NO_FATAL_FAILURE(OpenSafeDial(safe));
+    const Core::Vector2 centre = safe.centre;
     ClickAt(centre.x, centre.y + 20);
-    EXPECT_FALSE(dial->IsDragging());
-    EXPECT_EQ(Said(*room, Seen::Inside), Core::GetTextByKey(L"Texts.safe_dial_grip"));
+    EXPECT_FALSE(safe.dial->IsDragging());
+    EXPECT_EQ(Said(*safe.room, Seen::Inside), Core::GetTextByKey(L"Texts.safe_dial_grip"));
     SavePngIfAsked("safe-dial-grip");
     // Round the ring, ridges make light and dark alternate many times: the player sees where to take it.
     const blindplay::ScreenPixels pixels(*engine, [&] { RunFrames(1); });
@@ -179,24 +193,14 @@ TEST_F(CloseUpRemarksRunTest, APressOnTheSafeDialsMiddleSaysWhereToTakeIt)
 // the close-up closes, as the crate tells what it held.
 TEST_F(CloseUpRemarksRunTest, TheOpenedSafeSaysItPaidACoin)
 {
-    StartSeasonedPlayer();
-    Core::InsertKeyed(Profile().scenes, Profile().location + "_" + std::to_string(Profile().chapter)).stateChanged = 0;
-    const auto room = PressPlay();
-    ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
-    OpenObject(*room, "it_safe");
-    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
-    ASSERT_TRUE(inset);
-    const auto dial = Core::DynamicCast<ISpy::CSafeLock>(inset->GetHelperSpecial());
-    ASSERT_TRUE(dial);
-    RunFrames(20);
-    ISpy::CSafeLock::PartHolder lock;
-    ASSERT_TRUE(dial->GetLock(lock));
-    testsupport::scene::DragDial(lock->LocalToWorld({0, 0}), {-0.8f, 4.968f, -4.58f},
+    SafeDial safe;
+    ASSERT_NO_FATAL_FAILURE(OpenSafeDial(safe));
+    testsupport::scene::DragDial(safe.centre, {-0.8f, 4.968f, -4.58f},
                                  [&](const testsupport::Step& s) { Pointer(s.x, s.y, 1, s.press, s.release); });
-    ASSERT_TRUE(RunUntil([&] { return !inset->GetInset(); }, 120)) << "the safe did not open";
+    ASSERT_TRUE(RunUntil([&] { return !safe.inset->GetInset(); }, 120)) << "the safe did not open";
     RunFrames(20);
     EXPECT_TRUE(Profile().inventory.contains("coin"));
-    EXPECT_EQ(Said(*room, Seen::InsideAndUncovered), Core::GetTextByKey(L"Texts.demo_safe_open"));
+    EXPECT_EQ(Said(*safe.room, Seen::InsideAndUncovered), Core::GetTextByKey(L"Texts.demo_safe_open"));
     SavePngIfAsked("safe-opened");
 }
 
