@@ -35,70 +35,69 @@ protected:
             for (int i = 0; i <= 10 && print.GetProgress() < upTo; ++i)
                 Pointer(centre.x + static_cast<float>(sweep % 2 ? 5 - i : i - 5) * 4, centre.y + 20, 1);
     }
+    struct Dusting {
+        Core::THolder<Screens::CGameScreen> room;
+        Core::THolder<ISpy::CInsetStrategy> inset;
+        Core::THolder<ISpy::CHandPrint> print;
+        Core::Vector2 centre;
+    };
+    // The wireless panel's smudge opened in close-up, its opening words read out, the brush in hand.
+    void OpenWithBrush(Dusting& d)
+    {
+        StartSeasonedPlayer();
+        Profile().location = "WirelessRoom";
+        Profile().chapter = 6;
+        Profile().inventory[ISpy::CHandPrint::kBrushItem].count = 1;
+        d.room = PressPlay();
+        ASSERT_TRUE(d.room && PressThroughRoomDialogs(*d.room));
+        ClickObject(*d.room, "it_handprint");
+        RunFrames(120); // the opening words read out
+        d.inset = Strategy<ISpy::CInsetStrategy>(*d.room);
+        ASSERT_TRUE(d.inset && d.inset->GetInset());
+        d.print = Core::DynamicCast<ISpy::CHandPrint>(d.inset->GetHelperSpecial());
+        ASSERT_TRUE(d.print);
+        ASSERT_NO_FATAL_FAILURE(PickBrush(*d.room));
+        const Core::Rect b = d.print->GetBounds();
+        d.centre = {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    }
 };
 
 TEST_F(HandPrintDustingRunTest, ThePrintShowsPlainlyAndItsFindIsSaid)
 {
-    StartSeasonedPlayer();
-    Profile().location = "WirelessRoom";
-    Profile().chapter = 6;
-    Profile().inventory[ISpy::CHandPrint::kBrushItem].count = 1;
-    const auto room = PressPlay();
-    ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
-    ClickObject(*room, "it_handprint");
-    RunFrames(120); // the opening words read out
-    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
-    ASSERT_TRUE(inset && inset->GetInset());
-    const auto print = Core::DynamicCast<ISpy::CHandPrint>(inset->GetHelperSpecial());
-    ASSERT_TRUE(print);
-    ASSERT_NO_FATAL_FAILURE(PickBrush(*room));
-    const Core::Rect b = print->GetBounds();
-    const Core::Vector2 centre{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-    Dust(*print, centre, ISpy::CHandPrint::kMaximum / 4);
-    ASSERT_FALSE(print->GetParts().empty());
+    Dusting d;
+    ASSERT_NO_FATAL_FAILURE(OpenWithBrush(d));
+    Dust(*d.print, d.centre, ISpy::CHandPrint::kMaximum / 4);
+    ASSERT_FALSE(d.print->GetParts().empty());
     // A quarter of the way, the print is no faint trace.
-    EXPECT_GE(print->GetParts().front()->GetAlpha(), 0.45f);
+    EXPECT_GE(d.print->GetParts().front()->GetAlpha(), 0.45f);
     SavePngIfAsked("hand-print-quarter");
-    Dust(*print, centre, ISpy::CHandPrint::kMaximum);
-    ASSERT_FLOAT_EQ(print->GetProgress(), ISpy::CHandPrint::kMaximum);
-    ASSERT_TRUE(RunUntil([&] { return print->WasSolvedReported(); }, 60));
-    RunUntil([&] { return !inset->GetInset(); }, 80);
+    Dust(*d.print, d.centre, ISpy::CHandPrint::kMaximum);
+    ASSERT_FLOAT_EQ(d.print->GetProgress(), ISpy::CHandPrint::kMaximum);
+    ASSERT_TRUE(RunUntil([&] { return d.print->WasSolvedReported(); }, 60));
+    RunUntil([&] { return !d.inset->GetInset(); }, 80);
     RunFrames(30);
-    EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.ins_handprint"));
-    EXPECT_EQ(room->GetPlayer()->GetHeldItem(), "") << "the brush stays in hand after the close-up";
+    EXPECT_EQ(Said(*d.room), Core::GetTextByKey(L"Texts.ins_handprint"));
+    EXPECT_EQ(d.room->GetPlayer()->GetHeldItem(), "") << "the brush stays in hand after the close-up";
     SavePngIfAsked("hand-print-found");
 }
 
 TEST_F(HandPrintDustingRunTest, TheWholePrintStaysInViewBeforeTheCloseUpCloses)
 {
-    StartSeasonedPlayer();
-    Profile().location = "WirelessRoom";
-    Profile().chapter = 6;
-    Profile().inventory[ISpy::CHandPrint::kBrushItem].count = 1;
-    const auto room = PressPlay();
-    ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
-    ClickObject(*room, "it_handprint");
-    RunFrames(120);
-    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
-    ASSERT_TRUE(inset && inset->GetInset());
-    const auto print = Core::DynamicCast<ISpy::CHandPrint>(inset->GetHelperSpecial());
-    ASSERT_TRUE(print);
-    ASSERT_NO_FATAL_FAILURE(PickBrush(*room));
-    const Core::Rect b = print->GetBounds();
-    const Core::Vector2 centre{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-    Dust(*print, centre, ISpy::CHandPrint::kMaximum);
-    ASSERT_FLOAT_EQ(print->GetProgress(), ISpy::CHandPrint::kMaximum);
+    Dusting d;
+    ASSERT_NO_FATAL_FAILURE(OpenWithBrush(d));
+    Dust(*d.print, d.centre, ISpy::CHandPrint::kMaximum);
+    ASSERT_FLOAT_EQ(d.print->GetProgress(), ISpy::CHandPrint::kMaximum);
     // A second on, still rubbing, the whole print is still there to see.
     for (int i = 0; i < 20; ++i)
-        Pointer(centre.x + static_cast<float>(i % 2 ? 8 : -8), centre.y, 1);
-    ASSERT_TRUE(inset->GetInset()) << "the close-up closed as the print came whole";
-    EXPECT_FALSE(print->WasSolvedReported());
-    ASSERT_FALSE(print->GetParts().empty());
-    EXPECT_FLOAT_EQ(print->GetParts().front()->GetWorldAlpha(), 1.0f) << "the whole print is not fully shown";
+        Pointer(d.centre.x + static_cast<float>(i % 2 ? 8 : -8), d.centre.y, 1);
+    ASSERT_TRUE(d.inset->GetInset()) << "the close-up closed as the print came whole";
+    EXPECT_FALSE(d.print->WasSolvedReported());
+    ASSERT_FALSE(d.print->GetParts().empty());
+    EXPECT_FLOAT_EQ(d.print->GetParts().front()->GetWorldAlpha(), 1.0f) << "the whole print is not fully shown";
     SavePngIfAsked("hand-print-whole");
-    ASSERT_TRUE(RunUntil([&] { return !inset->GetInset(); }, 80)) << "the close-up never closed";
+    ASSERT_TRUE(RunUntil([&] { return !d.inset->GetInset(); }, 80)) << "the close-up never closed";
     RunFrames(30);
-    EXPECT_EQ(Said(*room, Seen::InsideAndUncovered), Core::GetTextByKey(L"Texts.ins_handprint"));
+    EXPECT_EQ(Said(*d.room, Seen::InsideAndUncovered), Core::GetTextByKey(L"Texts.ins_handprint"));
 }
 
 } // namespace
