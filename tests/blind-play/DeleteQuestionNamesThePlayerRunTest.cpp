@@ -1,13 +1,8 @@
 // The player list's delete question names the player it deletes and lies below the list: the
 // names stay to be read while the question is asked.
-#include "blind-play/ScreenPixels.h"
+#include "blind-play/PlayerListRun.h"
 #include "core2/Rect.h"
 #include "core2/Label.h"
-#include "game/screens/ChangePlayerScreen.h"
-#include "game/screens/ConfirmScreen.h"
-#include "game/screens/MainMenuScreen.h"
-#include "state/ProfileManager.h"
-#include "support/ScreenRunTest.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +12,8 @@ namespace {
 
 using Screens::CChangePlayerScreen;
 
-class DeleteQuestionNamesThePlayerRunTest : public gamescreentest::ScreenRunTest {
+class DeleteQuestionNamesThePlayerRunTest : public blindplay::PlayerListRunTest {
 protected:
-    void SetUp() override
-    {
-        ScreenRunTest::SetUp();
-        blindplay::GameScreenSize(*engine);
-    }
     // Whether the question's box lies over a row of the list.
     static bool CoversARow(CChangePlayerScreen& players, Core::CComponent& question)
     {
@@ -38,19 +28,10 @@ protected:
 
 TEST_F(DeleteQuestionNamesThePlayerRunTest, TheQuestionNamesThePlayerAndLeavesTheListToBeRead)
 {
-    StartProgram();
-    for (const wchar_t* name : {L"Anna", L"Bertram"})
-        State::CProfileManager::Instance().CreateProfile(name, false);
-    const auto menu = TopAs<Screens::CMainMenuScreen>();
-    ASSERT_TRUE(menu);
-    menu->OnProfiles(nullptr, {}, {});
-    const auto players = WaitFor<CChangePlayerScreen>();
-    ASSERT_TRUE(players && players->GetListBox());
-    players->GetListBox()->SelectItem(L"Bertram");
-    RunFrames(5);
-
-    ASSERT_TRUE(ClickNamed(L"DeleteButton"));
-    RunFrames(20);
+    Core::THolder<Screens::CMainMenuScreen> menu;
+    ASSERT_NO_FATAL_FAILURE(StartWithTwoPlayers(menu));
+    Core::THolder<CChangePlayerScreen> players;
+    ASSERT_NO_FATAL_FAILURE(PressDelete(*menu, L"Bertram", players));
     const auto question = players->GetDeleteConfirm();
     ASSERT_TRUE(question && question->GetMessageLabel());
     EXPECT_NE(question->GetMessageLabel()->GetText().find(L"Bertram"), std::wstring::npos)

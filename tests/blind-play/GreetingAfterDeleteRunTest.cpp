@@ -1,12 +1,7 @@
 // The title's greeting behind the player list never names a player the list has just deleted: it
 // follows at once, before the list's OK.
-#include "blind-play/ScreenPixels.h"
+#include "blind-play/PlayerListRun.h"
 #include "core2/Label.h"
-#include "game/screens/ChangePlayerScreen.h"
-#include "game/screens/ConfirmScreen.h"
-#include "game/screens/MainMenuScreen.h"
-#include "state/ProfileManager.h"
-#include "support/ScreenRunTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +11,8 @@ namespace {
 
 using Screens::CChangePlayerScreen;
 
-class GreetingAfterDeleteRunTest : public gamescreentest::ScreenRunTest {
+class GreetingAfterDeleteRunTest : public blindplay::PlayerListRunTest {
 protected:
-    void SetUp() override
-    {
-        ScreenRunTest::SetUp();
-        blindplay::GameScreenSize(*engine);
-    }
     static std::wstring Greeting(Screens::CMainMenuScreen& menu)
     {
         const auto label = menu.GetRole<Core::CLabel>(L"Label");
@@ -32,23 +22,14 @@ protected:
 
 TEST_F(GreetingAfterDeleteRunTest, TheGreetingLeavesTheDeletedPlayerAtOnce)
 {
-    StartProgram();
-    auto& profiles = State::CProfileManager::Instance();
-    for (const wchar_t* name : {L"Anna", L"Bertram"})
-        profiles.CreateProfile(name, false);
-    profiles.SelectProfile(L"Bertram", false);
-    const auto menu = TopAs<Screens::CMainMenuScreen>();
-    ASSERT_TRUE(menu);
+    Core::THolder<Screens::CMainMenuScreen> menu;
+    ASSERT_NO_FATAL_FAILURE(StartWithTwoPlayers(menu));
+    State::CProfileManager::Instance().SelectProfile(L"Bertram", false);
     menu->UpdateGreeting();
     ASSERT_NE(Greeting(*menu).find(L"Bertram"), std::wstring::npos);
 
-    menu->OnProfiles(nullptr, {}, {});
-    const auto players = WaitFor<CChangePlayerScreen>();
-    ASSERT_TRUE(players && players->GetListBox());
-    players->GetListBox()->SelectItem(L"Bertram");
-    RunFrames(5);
-    ASSERT_TRUE(ClickNamed(L"DeleteButton"));
-    RunFrames(20);
+    Core::THolder<CChangePlayerScreen> players;
+    ASSERT_NO_FATAL_FAILURE(PressDelete(*menu, L"Bertram", players));
     const auto question = players->GetDeleteConfirm();
     ASSERT_TRUE(question);
     question->OnYes(nullptr, {}, {});
