@@ -2,9 +2,7 @@
 // that says to click the note stays in sight, the puzzle's bar above is no empty frame, and the
 // note's click shows what the note says until a further click ends the puzzle.
 #include "core2/TextTable.h"
-#include "game/minigames/SlidePuzzleCore.h"
-#include "support/BoardLooks.h"
-#include "support/DevRouteTest.h"
+#include "blind-play/SlideTilesRoute.h"
 #include "support/ShownWords.h"
 
 #include <gtest/gtest.h>
@@ -13,19 +11,13 @@ using namespace Minigames;
 
 namespace {
 
-class SlideNoteReadRunTest : public testsupport::DevRouteTest {
+class SlideNoteReadRunTest : public blindplay::SlideTilesDevRouteTest {
 protected:
     void SolveToTheNote()
     {
-        core = Core::DynamicCast<CSlidePuzzleCore>(StartPuzzle("slidepuzzle-devdone-0"));
+        core = Open();
         ASSERT_TRUE(core);
-        RunUntil([&] { return !core->IsBusy(); }, 200);
-        const std::pair<int, int> clicks[] = {{2, 1}, {2, 0}, {1, 0}, {1, 1}, {1, 2}, {2, 2}};
-        for (auto [c, r] : clicks) {
-            const Core::Vector2 at = testsupport::kScreenCentre + core->CellPosition(c, r);
-            Click(at.x, at.y);
-            RunFrames(12);
-        }
+        PlayReadmeClicks(*core, 12);
         ASSERT_TRUE(RunUntil([&] { return bool(core->Note()); }, 100)) << "the picture is not whole";
     }
     static float Shown(const wchar_t* key)

@@ -1,10 +1,8 @@
 // The sliding tiles as the README plays them: the number of clicks it gives is the fewest that make
 // the demo's picture whole, and the clicks it lists, played on the real program, bring the note.
-#include "game/minigames/SlidePuzzleCore.h"
-#include "support/DevRouteTest.h"
+#include "blind-play/SlideTilesRoute.h"
 #include "support/PixelCheck.h"
 #include "blind-play/ScreenPixels.h"
-#include "support/BoardLooks.h"
 
 #include <gtest/gtest.h>
 
@@ -76,15 +74,7 @@ int FewestSlides(const Board& start)
     return -1;
 }
 
-class SlideTilesClicksTest : public testsupport::DevRouteTest {
-protected:
-    Core::THolder<CSlidePuzzleCore> Open()
-    {
-        auto core = Core::DynamicCast<CSlidePuzzleCore>(StartPuzzle("slidepuzzle-devdone-0"));
-        if (core) RunUntil([&] { return !core->IsBusy(); }, 200);
-        return core;
-    }
-};
+class SlideTilesClicksTest : public blindplay::SlideTilesDevRouteTest {};
 
 TEST_F(SlideTilesClicksTest, TheReadmesCountIsTheFewestClicks)
 {
@@ -97,14 +87,7 @@ TEST_F(SlideTilesClicksTest, TheReadmesClicksBringTheNote)
 {
     const auto core = Open();
     ASSERT_TRUE(core);
-    // The README's clicks by cell (column, row): the right tile of the middle row, then the top
-    // right, top middle, centre, bottom middle and bottom right.
-    const std::pair<int, int> clicks[] = {{2, 1}, {2, 0}, {1, 0}, {1, 1}, {1, 2}, {2, 2}};
-    for (auto [c, r] : clicks) {
-        const Core::Vector2 at = testsupport::kScreenCentre + core->CellPosition(c, r);
-        Click(at.x, at.y);
-        RunFrames(12);
-    }
+    PlayReadmeClicks(*core, 12);
     EXPECT_TRUE(RunUntil([&] { return bool(core->Note()); }, 100)) << "the picture is not whole";
 }
 
@@ -115,12 +98,7 @@ TEST_F(SlideTilesClicksTest, QuickClicksAreNotLost)
     const auto core = Open();
     ASSERT_TRUE(core);
     clickFrames = kQuickClick;
-    const std::pair<int, int> clicks[] = {{2, 1}, {2, 0}, {1, 0}, {1, 1}, {1, 2}, {2, 2}};
-    for (auto [c, r] : clicks) {
-        const Core::Vector2 at = testsupport::kScreenCentre + core->CellPosition(c, r);
-        Click(at.x, at.y);
-        RunFrames(2);
-    }
+    PlayReadmeClicks(*core, 2);
     EXPECT_TRUE(RunUntil([&] { return bool(core->Note()); }, 200)) << "clicks were lost";
 }
 
@@ -130,12 +108,7 @@ TEST_F(SlideTilesClicksTest, TheNoteIsTheEnd)
 {
     const auto core = Open();
     ASSERT_TRUE(core);
-    const std::pair<int, int> clicks[] = {{2, 1}, {2, 0}, {1, 0}, {1, 1}, {1, 2}, {2, 2}};
-    for (auto [c, r] : clicks) {
-        const Core::Vector2 at = testsupport::kScreenCentre + core->CellPosition(c, r);
-        Click(at.x, at.y);
-        RunFrames(12);
-    }
+    PlayReadmeClicks(*core, 2);
     ASSERT_TRUE(RunUntil([&] { return bool(core->Note()); }, 100)) << "the picture is not whole";
     RunFrames(100); // as long as Continue took to come
     EXPECT_TRUE(Logged("minigame remark: slidepuzzle_note")) << "nothing says to click the note";
