@@ -1,9 +1,9 @@
 // A letter of the sorting rack chosen by a click looks chosen: a bright outline round it, and the
 // letter itself lit, not turned dark; the other letters keep no outline.
 #include "ScreenPixels.h"
+#include "blind-play/MailRackLetters.h"
 #include "game/minigames/MailSortingCore.h"
 #include "support/DevRouteTest.h"
-#include "support/PixelCheck.h"
 
 #include <vector>
 
@@ -45,11 +45,7 @@ TEST_F(MailChosenLetterRunTest, AChosenLetterIsOutlinedAndLit)
     blindplay::GameScreenSize(*engine);
     Core::THolder<CMailSortingCore> core;
     ASSERT_NO_FATAL_FAILURE(OpenSettled(core, "mailsorting-devdone-0", 80));
-    std::vector<Core::Rect> letters;
-    for (const auto& column : core->Items())
-        for (const auto& item : column)
-            if (item && item->GetPicture() && testsupport::PixelCheck::Shown(*item->GetPicture()))
-                letters.push_back(item->GetPicture()->GetBounds());
+    const std::vector<Core::Rect> letters = blindplay::ShownLetters(*core);
     ASSERT_GE(letters.size(), 20u);
     // Letters of the middle row and column, the two kinds of neighbours round them.
     for (const std::size_t k : {std::size_t{6}, std::size_t{12}, std::size_t{18}}) {

@@ -1,8 +1,8 @@
 // A letter of the sorting rack is taken by a click anywhere on its drawn picture, its edges too: a
 // narrow letter clicked just inside its left or right edge is selected, as one clicked at its middle.
+#include "blind-play/MailRackLetters.h"
 #include "game/minigames/MailSortingCore.h"
 #include "support/DevRouteTest.h"
-#include "support/PixelCheck.h"
 
 #include <string>
 #include <vector>
@@ -19,11 +19,7 @@ protected:
 TEST_F(MailLetterEdgeClickRunTest, EveryLetterIsTakenAtItsEdges)
 {
     ASSERT_NO_FATAL_FAILURE(OpenSettled(core, "mailsorting-devdone-0", 80));
-    std::vector<Core::Rect> letters;
-    for (const auto& column : core->Items())
-        for (const auto& item : column)
-            if (item && item->GetPicture() && testsupport::PixelCheck::Shown(*item->GetPicture()))
-                letters.push_back(item->GetPicture()->GetBounds());
+    const std::vector<Core::Rect> letters = blindplay::ShownLetters(*core);
     ASSERT_GE(letters.size(), 20u);
     int missed = 0;
     for (const Core::Rect& b : letters) {

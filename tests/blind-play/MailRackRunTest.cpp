@@ -3,9 +3,9 @@
 #include "core2/Container.h"
 #include "core2/Sprite.h"
 #include "core2/StringUtils.h"
+#include "blind-play/MailRackLetters.h"
 #include "game/minigames/MailSortingCore.h"
 #include "support/DevRouteTest.h"
-#include "support/PixelCheck.h"
 
 using namespace Minigames;
 
@@ -20,14 +20,9 @@ TEST_F(MailRackRunTest, TheKeyHolderLiesOverNoLetter)
     ASSERT_EQ(core->Background()->GetChildren().size(), 2u);
     const auto holder = core->Background()->GetChildren()[1];
     const Core::Rect bar = holder->GetBounds();
-    std::vector<Core::THolder<Core::CComponent>> letters;
-    for (const auto& column : core->Items())
-        for (const auto& item : column)
-            if (item && item->GetPicture() && testsupport::PixelCheck::Shown(*item->GetPicture()))
-                letters.emplace_back(item->GetPicture());
+    const std::vector<Core::Rect> letters = blindplay::ShownLetters(*core);
     ASSERT_GE(letters.size(), 20u);
-    for (const auto& letter : letters) {
-        const Core::Rect b = letter->GetBounds();
+    for (const Core::Rect& b : letters) {
         const bool apart = b.right <= bar.left || b.left >= bar.right || b.bottom <= bar.top || b.top >= bar.bottom;
         EXPECT_TRUE(apart) << "a letter at " << b.left << ", " << b.top << " lies under the key holder";
     }
