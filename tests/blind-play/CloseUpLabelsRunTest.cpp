@@ -1,7 +1,7 @@
 // The room objects that open close-ups are written with what the close-up shows: the build's
 // content pictures are those the placeholder maker draws with these words (the whale's close-up
 // opened by a "medallion" read as something else), and none reads its raw object name.
-#include "support/RunCommand.h"
+#include "blind-play/PlaceholderArtRun.h"
 #include "support/ScreenRunTest.h"
 #include <filesystem>
 #include <fstream>
@@ -44,17 +44,8 @@ protected:
         }
         manifest.close();
         marks.close();
-        const std::string build = QUENLITH_BINARY_DIR, source = QUENLITH_SOURCE_DIR;
-        const testsupport::ToolRun run = testsupport::RunCommand(
-            build + "/tools/make_placeholder_art --manifest " + folder + "/manifest.csv --font " + build +
-            "/placeholder_font/Placeholder.bin --out " + folder + "/out --roles " + source +
-            "/tools/content/demo/PlaceholderRoles.csv --marks " + folder + "/marks.csv");
+        const testsupport::ToolRun run = blindplay::MakePlaceholderArt(folder);
         ASSERT_EQ(run.status, 0) << run.out;
-    }
-    static std::string Bytes(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 };
 
@@ -65,10 +56,11 @@ TEST_F(CloseUpLabelsRunTest, EachObjectReadsAsTheCloseUpItOpens)
     ASSERT_NO_FATAL_FAILURE(Draw(raw, false));
     for (const Labelled& row : kLabels) {
         const std::string path = std::string("/Scenes/") + row.picture + ".png";
-        const std::string content = Bytes(std::string(QUENLITH_BINARY_DIR) + "/content" + path);
+        const std::string content = blindplay::FileBytes(std::string(QUENLITH_BINARY_DIR) + "/content" + path);
         ASSERT_FALSE(content.empty()) << path;
-        EXPECT_NE(content, Bytes(raw + "/out" + path)) << row.picture << " reads its raw name";
-        EXPECT_EQ(content, Bytes(worded + "/out" + path)) << row.picture << " does not read \"" << row.words << "\"";
+        EXPECT_NE(content, blindplay::FileBytes(raw + "/out" + path)) << row.picture << " reads its raw name";
+        EXPECT_EQ(content, blindplay::FileBytes(worded + "/out" + path))
+            << row.picture << " does not read \"" << row.words << "\"";
     }
 }
 

@@ -2,7 +2,7 @@
 // in the build's content: on the screen they show as the placeholder maker draws an unmirrored
 // picture, their names reading left to right.
 #include "support/ContentPicture.h"
-#include "support/RunCommand.h"
+#include "blind-play/PlaceholderArtRun.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -32,11 +32,7 @@ platform::ArgbImage PlainPicture(const testsupport::TempDir& dir, const Mirrored
     const std::string folder = dir.Str();
     std::ofstream(folder + "/manifest.csv")
         << portrait.path << "," << portrait.width << "," << kHeight << ",sized,stated,1\n";
-    const std::string build = QUENLITH_BINARY_DIR, source = QUENLITH_SOURCE_DIR;
-    const testsupport::ToolRun run =
-        testsupport::RunCommand(build + "/tools/make_placeholder_art --manifest " + folder + "/manifest.csv --font " +
-                                build + "/placeholder_font/Placeholder.bin --out " + folder + "/out --roles " + source +
-                                "/tools/content/demo/PlaceholderRoles.csv");
+    const testsupport::ToolRun run = blindplay::MakePlaceholderArt(folder);
     EXPECT_EQ(run.status, 0) << run.out;
     std::ifstream in(folder + "/out/" + portrait.path, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

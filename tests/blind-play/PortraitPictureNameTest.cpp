@@ -3,7 +3,7 @@
 // name on the figure than over its words.
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
-#include "support/RunCommand.h"
+#include "blind-play/PlaceholderArtRun.h"
 #include "support/ScreenRunTest.h"
 #include <filesystem>
 #include <fstream>
@@ -24,18 +24,9 @@ protected:
         std::filesystem::create_directories(folder);
         std::ofstream(folder + "/manifest.csv") << kPortrait << ",302,578,sized,stated,1\n";
         std::ofstream(folder + "/marks.csv") << "name," << kPortrait << "," << name << "\n";
-        const std::string build = QUENLITH_BINARY_DIR, source = QUENLITH_SOURCE_DIR;
-        const testsupport::ToolRun run = testsupport::RunCommand(
-            build + "/tools/make_placeholder_art --manifest " + folder + "/manifest.csv --font " + build +
-            "/placeholder_font/Placeholder.bin --out " + folder + "/out --roles " + source +
-            "/tools/content/demo/PlaceholderRoles.csv --marks " + folder + "/marks.csv");
+        const testsupport::ToolRun run = blindplay::MakePlaceholderArt(folder);
         EXPECT_EQ(run.status, 0) << run.out;
-        return Bytes(folder + "/out/" + kPortrait);
-    }
-    static std::string Bytes(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return blindplay::FileBytes(folder + "/out/" + kPortrait);
     }
     int m_made = 0;
 };
@@ -48,7 +39,7 @@ TEST_F(PortraitPictureNameTest, TheProfessorsFigureReadsTheNameOverHisLines)
     const std::string named = PortraitNamed(shown);
     ASSERT_FALSE(named.empty());
     EXPECT_NE(named, PortraitNamed("Professor Jacob Brenlow")) << "the figure's words do not follow its name";
-    EXPECT_EQ(Bytes(std::string(QUENLITH_BINARY_DIR) + "/content/" + kPortrait), named)
+    EXPECT_EQ(blindplay::FileBytes(std::string(QUENLITH_BINARY_DIR) + "/content/" + kPortrait), named)
         << "the content's portrait does not read " << shown;
 }
 

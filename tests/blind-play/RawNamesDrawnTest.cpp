@@ -1,7 +1,7 @@
 // No picture of the demo's rooms, room animations, close-ups and puzzles is drawn with a raw file
 // name on it: lights, shadows and effects
 // carry no words, and the things drawn carry words made from their names.
-#include "support/RunCommand.h"
+#include "blind-play/PlaceholderArtRun.h"
 #include "support/TempDir.h"
 #include "tools/content/PlaceholderRoles.h"
 #include "tools/content/TextureManifest.h"
@@ -24,7 +24,6 @@ namespace {
 using placeholder_roles::Role;
 
 const std::string kSource = QUENLITH_SOURCE_DIR;
-const std::string kBuild = QUENLITH_BINARY_DIR;
 
 // The puzzle pictures players met with a raw name over them.
 const std::set<std::string> kMetInPuzzles = {
@@ -164,13 +163,9 @@ std::string MadePicture(const testsupport::TempDir& dir, const std::string& name
     std::filesystem::create_directories(folder);
     std::ofstream(folder + "/manifest.csv") << path << ",200,120,sized,drawn,1\n";
     std::ofstream(folder + "/marks.csv") << (name.empty() ? "" : "name," + path + "," + name + "\n");
-    const testsupport::ToolRun run =
-        testsupport::RunCommand(kBuild + "/tools/make_placeholder_art --manifest " + folder + "/manifest.csv --font " +
-                                kBuild + "/placeholder_font/Placeholder.bin --out " + folder + "/out --roles " +
-                                kSource + "/tools/content/demo/PlaceholderRoles.csv --marks " + folder + "/marks.csv");
+    const testsupport::ToolRun run = blindplay::MakePlaceholderArt(folder);
     EXPECT_EQ(run.status, 0) << run.out;
-    std::ifstream in(folder + "/out/" + path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return blindplay::FileBytes(folder + "/out/" + path);
 }
 
 TEST(RawNamesDrawn, TheMakerWritesACloseUpsPartInWords)
