@@ -7,6 +7,7 @@
 #include "anims/controls/Anchors.h"
 #include "anims/registry/TextureTable.h"
 #include "blind-play/ScreenPixels.h"
+#include "blind-play/SolvedWords.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
 #include "game/minigames/HatFishingCore.h"
@@ -101,13 +102,9 @@ TEST_F(HatFishingRunTest, SolvedShowsClearOfTheCatchsRemarkAndTheRodReads)
     ASSERT_TRUE(ShowsText(Core::THolder<Core::CComponent>(screen), caught)) << "the catch's remark went too soon";
     blindplay::SaveForLook(
         *engine, [&] { RunFrames(1); }, "hat-solved");
-    ASSERT_TRUE(core->WinBanner());
     Core::THolder<Core::CLabel> label;
-    ASSERT_TRUE(core->WinBanner()->GetLabel(label));
-    const auto quads = testsupport::DrawnFrame(*engine, [&] { RunFrames(1); });
-    testsupport::PixelCheck check(*engine, quads);
-    EXPECT_THAT(check.CheckTextInside("Solved!", Core::THolder<Core::CComponent>(label)), testing::IsEmpty());
-    EXPECT_THAT(check.CheckUncovered("Solved!", Core::THolder<Core::CComponent>(label)), testing::IsEmpty());
+    ASSERT_NO_FATAL_FAILURE(blindplay::ExpectSolvedShown(
+        *engine, [&] { RunFrames(1); }, *core, blindplay::SolvedSeen::InsideAndUncovered, label));
     // The rod's picture is drawn at the shape its placeholder was made in (within a tenth), so the
     // name written across it keeps its letters' shape.
     const auto rod = FirstSprite(core->FishingRod());

@@ -1,6 +1,7 @@
 // The radio's end reads as every puzzle's does: once the signal comes, "Solved!" is shown over the
 // set, with Continue.
 #include "ScreenPixels.h"
+#include "blind-play/SolvedWords.h"
 #include "core2/TextTable.h"
 #include "game/minigames/CryptographicSequencerCore.h"
 #include "support/BoardLooks.h"
@@ -62,12 +63,9 @@ TEST_F(RadioSolvedBannerRunTest, TheSignalShowsSolvedAndContinue)
                                                     [&](const std::wstring& text) { return text == solved; }))
         << "no \"Solved!\" once the signal comes";
     // Not hidden under the set's own parts either.
-    ASSERT_TRUE(core->WinBanner());
     Core::THolder<Core::CLabel> label;
-    ASSERT_TRUE(core->WinBanner()->GetLabel(label));
-    const auto quads = testsupport::DrawnFrame(*engine, [&] { RunFrames(1); });
-    testsupport::PixelCheck check(*engine, quads);
-    EXPECT_THAT(check.CheckTextInside("Solved!", Core::THolder<Core::CComponent>(label)), testing::IsEmpty());
+    ASSERT_NO_FATAL_FAILURE(blindplay::ExpectSolvedShown(
+        *engine, [&] { RunFrames(1); }, *core, blindplay::SolvedSeen::Inside, label));
     // In the room the inventory row covers the screen's foot: the words stand within the set.
     // The set's frame ends 646 pixels down the 1024x768 screen; the row lies below it.
     constexpr float kSetBottom = 646;
