@@ -39,12 +39,7 @@ protected:
         ClickAt(b.left + (b.right - b.left) * across, (b.top + b.bottom) / 2);
         RunFrames(30);
     }
-    struct SafeDial {
-        Core::THolder<Screens::CGameScreen> room;
-        Core::THolder<ISpy::CInsetStrategy> inset;
-        Core::THolder<ISpy::CSafeLock> dial;
-        Core::Vector2 centre;
-    };
+    using SafeDial = OpenCloseUp<ISpy::CSafeLock>;
     // The room's safe opened in close-up on a seasoned player's first look, its dial ready to take.
     void OpenSafeDial(SafeDial& safe)
     {
@@ -56,11 +51,11 @@ protected:
         OpenObject(*safe.room, "it_safe");
         safe.inset = Strategy<ISpy::CInsetStrategy>(*safe.room);
         ASSERT_TRUE(safe.inset);
-        safe.dial = Core::DynamicCast<ISpy::CSafeLock>(safe.inset->GetHelperSpecial());
-        ASSERT_TRUE(safe.dial);
+        safe.special = Core::DynamicCast<ISpy::CSafeLock>(safe.inset->GetHelperSpecial());
+        ASSERT_TRUE(safe.special);
         RunFrames(20); // the dial's rules come half a second after it opens
         ISpy::CSafeLock::PartHolder lock;
-        ASSERT_TRUE(safe.dial->GetLock(lock));
+        ASSERT_TRUE(safe.special->GetLock(lock));
         safe.centre = lock->LocalToWorld({0, 0});
     }
 };
@@ -171,7 +166,7 @@ TEST_F(CloseUpRemarksRunTest, APressOnTheSafeDialsMiddleSaysWhereToTakeIt)
     ASSERT_NO_FATAL_FAILURE(OpenSafeDial(safe));
     const Core::Vector2 centre = safe.centre;
     ClickAt(centre.x, centre.y + 20);
-    EXPECT_FALSE(safe.dial->IsDragging());
+    EXPECT_FALSE(safe.special->IsDragging());
     EXPECT_EQ(Said(*safe.room, Seen::Inside), Core::GetTextByKey(L"Texts.safe_dial_grip"));
     SavePngIfAsked("safe-dial-grip");
     // Round the ring, ridges make light and dark alternate many times: the player sees where to take it.

@@ -35,12 +35,7 @@ protected:
             for (int i = 0; i <= 10 && print.GetProgress() < upTo; ++i)
                 Pointer(centre.x + static_cast<float>(sweep % 2 ? 5 - i : i - 5) * 4, centre.y + 20, 1);
     }
-    struct Dusting {
-        Core::THolder<Screens::CGameScreen> room;
-        Core::THolder<ISpy::CInsetStrategy> inset;
-        Core::THolder<ISpy::CHandPrint> print;
-        Core::Vector2 centre;
-    };
+    using Dusting = OpenCloseUp<ISpy::CHandPrint>;
     // The wireless panel's smudge opened in close-up, its opening words read out, the brush in hand.
     void OpenWithBrush(Dusting& d)
     {
@@ -54,10 +49,10 @@ protected:
         RunFrames(120); // the opening words read out
         d.inset = Strategy<ISpy::CInsetStrategy>(*d.room);
         ASSERT_TRUE(d.inset && d.inset->GetInset());
-        d.print = Core::DynamicCast<ISpy::CHandPrint>(d.inset->GetHelperSpecial());
-        ASSERT_TRUE(d.print);
+        d.special = Core::DynamicCast<ISpy::CHandPrint>(d.inset->GetHelperSpecial());
+        ASSERT_TRUE(d.special);
         ASSERT_NO_FATAL_FAILURE(PickBrush(*d.room));
-        const Core::Rect b = d.print->GetBounds();
+        const Core::Rect b = d.special->GetBounds();
         d.centre = {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
     }
 };
@@ -66,14 +61,14 @@ TEST_F(HandPrintDustingRunTest, ThePrintShowsPlainlyAndItsFindIsSaid)
 {
     Dusting d;
     ASSERT_NO_FATAL_FAILURE(OpenWithBrush(d));
-    Dust(*d.print, d.centre, ISpy::CHandPrint::kMaximum / 4);
-    ASSERT_FALSE(d.print->GetParts().empty());
+    Dust(*d.special, d.centre, ISpy::CHandPrint::kMaximum / 4);
+    ASSERT_FALSE(d.special->GetParts().empty());
     // A quarter of the way, the print is no faint trace.
-    EXPECT_GE(d.print->GetParts().front()->GetAlpha(), 0.45f);
+    EXPECT_GE(d.special->GetParts().front()->GetAlpha(), 0.45f);
     SavePngIfAsked("hand-print-quarter");
-    Dust(*d.print, d.centre, ISpy::CHandPrint::kMaximum);
-    ASSERT_FLOAT_EQ(d.print->GetProgress(), ISpy::CHandPrint::kMaximum);
-    ASSERT_TRUE(RunUntil([&] { return d.print->WasSolvedReported(); }, 60));
+    Dust(*d.special, d.centre, ISpy::CHandPrint::kMaximum);
+    ASSERT_FLOAT_EQ(d.special->GetProgress(), ISpy::CHandPrint::kMaximum);
+    ASSERT_TRUE(RunUntil([&] { return d.special->WasSolvedReported(); }, 60));
     RunUntil([&] { return !d.inset->GetInset(); }, 80);
     RunFrames(30);
     EXPECT_EQ(Said(*d.room), Core::GetTextByKey(L"Texts.ins_handprint"));
@@ -85,15 +80,15 @@ TEST_F(HandPrintDustingRunTest, TheWholePrintStaysInViewBeforeTheCloseUpCloses)
 {
     Dusting d;
     ASSERT_NO_FATAL_FAILURE(OpenWithBrush(d));
-    Dust(*d.print, d.centre, ISpy::CHandPrint::kMaximum);
-    ASSERT_FLOAT_EQ(d.print->GetProgress(), ISpy::CHandPrint::kMaximum);
+    Dust(*d.special, d.centre, ISpy::CHandPrint::kMaximum);
+    ASSERT_FLOAT_EQ(d.special->GetProgress(), ISpy::CHandPrint::kMaximum);
     // A second on, still rubbing, the whole print is still there to see.
     for (int i = 0; i < 20; ++i)
         Pointer(d.centre.x + static_cast<float>(i % 2 ? 8 : -8), d.centre.y, 1);
     ASSERT_TRUE(d.inset->GetInset()) << "the close-up closed as the print came whole";
-    EXPECT_FALSE(d.print->WasSolvedReported());
-    ASSERT_FALSE(d.print->GetParts().empty());
-    EXPECT_FLOAT_EQ(d.print->GetParts().front()->GetWorldAlpha(), 1.0f) << "the whole print is not fully shown";
+    EXPECT_FALSE(d.special->WasSolvedReported());
+    ASSERT_FALSE(d.special->GetParts().empty());
+    EXPECT_FLOAT_EQ(d.special->GetParts().front()->GetWorldAlpha(), 1.0f) << "the whole print is not fully shown";
     SavePngIfAsked("hand-print-whole");
     ASSERT_TRUE(RunUntil([&] { return !d.inset->GetInset(); }, 80)) << "the close-up never closed";
     RunFrames(30);

@@ -13,8 +13,8 @@ namespace blindplay {
 inline testsupport::ToolRun MakePlaceholderArt(const std::string& folder)
 {
     const std::string build = QUENLITH_BINARY_DIR, source = QUENLITH_SOURCE_DIR;
-    std::string command = build + "/tools/make_placeholder_art --manifest " + folder + "/manifest.csv --font " +
-                          build + "/placeholder_font/Placeholder.bin --out " + folder + "/out --roles " + source +
+    std::string command = build + "/tools/make_placeholder_art --manifest " + folder + "/manifest.csv --font " + build +
+                          "/placeholder_font/Placeholder.bin --out " + folder + "/out --roles " + source +
                           "/tools/content/demo/PlaceholderRoles.csv";
     if (std::filesystem::exists(folder + "/marks.csv")) command += " --marks " + folder + "/marks.csv";
     return testsupport::RunCommand(command);

@@ -2,6 +2,7 @@
 // A room's remark bubble as a player meets it: its words, and (where a test asks) those words
 // checked on the screen, whole and uncovered.
 #include "core2/Label.h"
+#include "game/scene/InsetStrategy.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "support/ScreenRunTest.h"
 
@@ -13,6 +14,15 @@ namespace blindplay {
 class RemarkRunTest : public gamescreentest::ScreenRunTest {
 protected:
     enum class Seen { NotChecked, Inside, InsideAndUncovered };
+
+    // A close-up opened in a room: its own working part, and the point on it a player works at.
+    template <class T>
+    struct OpenCloseUp {
+        Core::THolder<Screens::CGameScreen> room;
+        Core::THolder<ISpy::CInsetStrategy> inset;
+        Core::THolder<T> special;
+        Core::Vector2 centre;
+    };
 
     // The words of the remark bubble shown; empty when none shows. With `seen`, one more frame is
     // drawn and the words are checked to stand whole (and uncovered) on the screen.

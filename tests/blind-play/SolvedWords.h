@@ -25,8 +25,7 @@ inline void ExpectSolvedShown(platform::HeadlessEngine& engine, const std::funct
     testsupport::PixelCheck check(engine, testsupport::DrawnFrame(engine, frame));
     const Core::THolder<Core::CComponent> words(label);
     EXPECT_THAT(check.CheckTextInside("Solved!", words), testing::IsEmpty());
-    if (seen == SolvedSeen::InsideAndUncovered)
-        EXPECT_THAT(check.CheckUncovered("Solved!", words), testing::IsEmpty());
+    if (seen == SolvedSeen::InsideAndUncovered) EXPECT_THAT(check.CheckUncovered("Solved!", words), testing::IsEmpty());
 }
 
 } // namespace blindplay
