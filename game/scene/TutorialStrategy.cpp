@@ -92,6 +92,18 @@ std::vector<Core::Rect> PlacesInPlay(const CISpyScreen& screen)
     return places;
 }
 
+// The bubble and the tail that shows: the three hidden tails stand wide of the bubble, and counted
+// in they would keep the box from every place near the button it points at.
+Core::Rect ShownBounds(CTutorialCore& box)
+{
+    const Core::THolder<CTutorialBox> look = box.GetBox();
+    if (!look) return box.GetBounds();
+    Core::Rect shown = Core::Rect::Empty();
+    for (const auto& part : look->GetChildren())
+        if (part && part->IsVisible() && part->GetAlpha() > 0.01f) part->ExtendBounds(shown);
+    return shown.Width() > 0 ? shown : box.GetBounds();
+}
+
 // A dialog window is on over the scene: a box shown now would stand beside its words.
 bool DialogOn(const CISpyScreen& screen)
 {
@@ -253,7 +265,7 @@ void CTutorialStrategy::KeepBoxOnScreenPlace()
     if (!hud) return;
     box->SetPosition(ScreenPointIn(*hud, Core::Vector2(0, 0)));
     const std::optional<float> floor = PanelTop(*hud);
-    const Core::Rect bounds = box->GetBounds();
+    const Core::Rect bounds = ShownBounds(*box);
     if (!floor || bounds.bottom <= *floor) return;
     EngineInterface* engine = Core::CDevice::Instance().GetEngine();
     if (!engine) return;

@@ -1,12 +1,15 @@
-// The boxes that tell about the map stand on the map button's side of the screen, their tails
-// pointing that way, and never over the hint wheel or the menu button at the bottom left, even where
-// the panel's strip pushes them aside.
+// The boxes that tell about the map stand on the map button's side of the screen and near it, their
+// tails pointing that way, and never over the hint wheel or the menu button at the bottom left, even
+// where the panel's strip pushes them aside.
 #include "SearchRun.h"
 #include "blind-play/ScreenPixels.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/ScreenValueData.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -64,6 +67,12 @@ TEST_F(MapTutorialClearOfHintWheelRunTest, TheMapBoxesStandOnTheMapSideClearOfTh
             << ") lies over the hint wheel";
         EXPECT_FALSE(Overlap(bubble, menu->GetBounds())) << "the box lies over the menu button";
         EXPECT_FALSE(Overlap(bubble, map->GetBounds())) << "the box covers the map button";
+        const Core::Rect button = map->GetBounds();
+        const float gapX = std::max({0.0f, button.left - bubble.right, bubble.left - button.right});
+        const float gapY = std::max({0.0f, button.top - bubble.bottom, bubble.top - button.bottom});
+        EXPECT_LE(std::hypot(gapX, gapY), 250.0f)
+            << "the box (" << bubble.left << ", " << bubble.top << " to " << bubble.right << ", " << bubble.bottom
+            << ") stands far from the map button (" << button.left << ", " << button.top << ")";
         const auto point = TailPoint(*box->GetBox());
         ASSERT_TRUE(point) << "the box shows no tail";
         EXPECT_GT(point->x, 512.0f) << "the tail points at " << point->x << ", " << point->y
