@@ -9,8 +9,6 @@
 #include "game/scene/SceneLog.h"
 #include "platform/EngineInterface.h"
 
-#include <utility>
-
 namespace ISpy {
 
 namespace {
@@ -93,15 +91,20 @@ void CNauticalLock::OnClick(const Core::Vector2& point, Core::Input::Key key)
 {
     CInsetSpecialBase::OnClick(point, key);
     if (Screen && Screen->TestFlags(kBlockedFlag)) return;
-    // A click made while a tile still slides (the second of a double click) is kept and played as
-    // soon as the slide has ended: each click turns its column once.
+    // Clicks made while a tile still slides (a double click, or quick clicks) are kept in order and
+    // played one slide after another: each click turns its column once.
     if (m_busy) {
-        if (m_sliding) m_queuedColumn = ColumnUnderPointer();
+        if (m_sliding) KeepClick(ColumnUnderPointer());
         return;
     }
     const int column = HitColumn();
     if (column < 0) return;
     Slide(column);
+}
+
+void CNauticalLock::KeepClick(int column)
+{
+    if (column >= 0 && m_queuedColumns.size() < kQueueLimit) m_queuedColumns.push_back(column);
 }
 
 int CNauticalLock::ColumnUnderPointer()
@@ -153,9 +156,12 @@ void CNauticalLock::CheckSolvedNow()
 {
     m_sliding = false;
     CheckSolved();
-    const int queued = std::exchange(m_queuedColumn, -1);
     const bool opened = m_variant != kPatternVariant && m_changes >= kChangesToOpen;
-    if (m_busy || opened || queued < 0) return;
+    // An opened lock takes no more turns.
+    if (m_busy || opened) m_queuedColumns.clear();
+    if (m_queuedColumns.empty()) return;
+    const int queued = m_queuedColumns.front();
+    m_queuedColumns.pop_front();
     Press(queued);
     Slide(queued);
 }
@@ -173,6 +179,7 @@ void CNauticalLock::Remove(bool unloadTextures)
 {
     // Running slides hold tiles, and the tiles hold the lock.
     ClearActions();
+    m_queuedColumns.clear();
     CInsetSpecialBase::Remove(unloadTextures);
     for (auto& column : m_tiles)
         column.fill(nullptr);

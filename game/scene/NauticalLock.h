@@ -8,6 +8,8 @@
 #include "core2/OrderedMap.h"
 #include "game/scene/InsetSpecialBase.h"
 #include <array>
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@ public:
     static constexpr std::int32_t kTileLayer = 2;
     static constexpr float kParked = -6666.0f;
     static constexpr std::uint32_t kBlockedFlag = 32;
+    static constexpr std::size_t kQueueLimit = 8;
 
     CNauticalLock();
     ~CNauticalLock() override;
@@ -47,6 +50,7 @@ public:
     std::int32_t GetVariant() const { return m_variant; }
     int GetChanges() const { return m_changes; }
     int GetPressedColumn() const { return m_pressedColumn; }
+    std::size_t GetQueuedClicks() const { return m_queuedColumns.size(); }
     bool IsBusy() const { return m_busy; }
     const std::vector<int>& GetShown() const { return m_shown; }
     // Empty for a tile whose class could not be made.
@@ -57,6 +61,7 @@ private:
     PartHolder ButtonOf(int column);
     int HitColumn();
     int ColumnUnderPointer();
+    void KeepClick(int column);
     void Press(int column);
     void MakeTiles();
     void Slide(int column);
@@ -67,7 +72,7 @@ private:
     std::int32_t m_variant = 0;
     bool m_busy = true;
     bool m_sliding = false;
-    int m_queuedColumn = -1;
+    std::deque<int> m_queuedColumns;
     std::vector<int> m_shown;
     std::array<std::array<PartHolder, kTiles>, kColumns> m_tiles;
 };

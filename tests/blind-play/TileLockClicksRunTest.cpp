@@ -1,12 +1,14 @@
 // The two tile locks of the well deck take the clicks the README gives them: the upper one opens
 // only on its order of tiles, five clicks from its start (the middle column three, the two right
-// ones one each), so four clicks leave it shut; the lower one gives way after any four clicks.
+// ones one each), so four clicks leave it shut; the lower one gives way after any four clicks. Clicks
+// made quickly, while a slide still runs, count as slow ones do.
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/NauticalLock.h"
 #include "support/ScreenRunTest.h"
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +63,29 @@ protected:
         RunUntil([&] { return !host->GetInset() || !lock.IsBusy(); }, 60);
         RunFrames(10);
     }
+    // Clicks the named columns one after another 0.1 s apart (press in one frame, release in the
+    // next), as quick as a player clicks: the later clicks come while the first slide still runs.
+    void QuickClicks(ISpy::CNauticalLock& lock, const std::string& columns)
+    {
+        std::istringstream words(columns);
+        for (std::string name; words >> name;) {
+            const auto button = lock.GetButtons().find(name);
+            ASSERT_TRUE(button != lock.GetButtons().end() && button->second) << name;
+            const Core::Rect b = button->second->GetBounds();
+            const Core::Vector2 at{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+            Pointer(at.x, at.y, 1, true);
+            Pointer(at.x, at.y, 1, false, true);
+        }
+    }
+    // Opens the lock, clicks its columns quickly, and expects it open with those tiles showing.
+    void ExpectQuickClicksOpen(const std::string& item, const std::string& columns, const std::vector<int>& shown)
+    {
+        const auto lock = OpenLock(item);
+        ASSERT_TRUE(lock);
+        QuickClicks(*lock, columns);
+        EXPECT_TRUE(Closes()) << "the lock stayed shut: clicks were lost";
+        EXPECT_EQ(lock->GetShown(), shown);
+    }
     // Whether the close-up goes (the lock opened) within five seconds.
     bool Closes()
     {
@@ -103,6 +128,23 @@ TEST_F(TileLockClicksRunTest, EachClickOfADoubleClickCountsOnce)
     EXPECT_FALSE(Closes()) << "the lower lock opened after two clicks";
     DoubleClick(*lock, "button4");
     EXPECT_TRUE(Closes()) << "the lower lock stayed shut after two double clicks";
+}
+
+// Clicks 0.1 s apart, each while the slide before it still runs: none is lost, so the lock opens on
+// its clicks made this quickly, and each column has turned once per click.
+TEST_F(TileLockClicksRunTest, FourQuickClicksOnOneColumnOpenTheLowerLock)
+{
+    ExpectQuickClicksOpen("it_tilelockA", "button0 button0 button0 button0", {1, 1, 2, 3, 4});
+}
+
+TEST_F(TileLockClicksRunTest, FourQuickClicksOnSeveralColumnsOpenTheLowerLock)
+{
+    ExpectQuickClicksOpen("it_tilelockA", "button1 button3 button1 button4", {0, 4, 2, 2, 3});
+}
+
+TEST_F(TileLockClicksRunTest, TheUpperLocksFiveClicksMadeQuicklyOpenIt)
+{
+    ExpectQuickClicksOpen("it_tilelock", "button2 button2 button2 button3 button4", {0, 1, 4, 2, 3});
 }
 
 } // namespace
