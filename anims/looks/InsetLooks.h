@@ -298,18 +298,21 @@ inline constexpr LookRow kinsetBusWheelRows[] = {
 };
 inline constexpr Look kinsetBusWheelLook = MakeLook(kinsetBusWheelRows);
 
-// The two blueprint insets differ only in the tint of the blueprints' area.
+// The two blueprint insets show one sheet of plans; the area a click reads is lit over its middle,
+// where the sheet's words still read.
 inline constexpr LookRow kBlueprintsArea = inset::Area(0, -15, 4, 204, 152).Named(L"it_blueprints").InMap();
+inline constexpr LookRow kBlueprintsSheet =
+    inset::Picture(TextureId::Insets_References_SB_WoodenPanel_blueprints2, 0).At(-1, 2).Size(384, 192);
 inline constexpr LookRow kinsetBlueprints2Rows[] = {
-    inset::Area(0xFF80FFFF, -1, 2, 386, 196),
-    kBlueprintsArea.Color(0xFFFF8000),
+    kBlueprintsSheet,
+    kBlueprintsArea.Color(0x00FF8000),
     inset::Frame(0),
 };
 inline constexpr Look kinsetBlueprints2Look = MakeLook(kinsetBlueprints2Rows);
 
 inline constexpr LookRow kinsetBlueprintsRows[] = {
-    inset::Area(0xFF80FFFF, -1, 2, 386, 196),
-    kBlueprintsArea.Color(0xFF0000FF),
+    kBlueprintsSheet,
+    kBlueprintsArea.Color(0x000000FF),
     inset::Frame(0),
 };
 inline constexpr Look kinsetBlueprintsLook = MakeLook(kinsetBlueprintsRows);

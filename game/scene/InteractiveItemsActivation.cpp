@@ -60,6 +60,9 @@ void CInteractiveItemsStrategy::ActivateObject(Core::THolder<CISpyGameObject> ob
     if ((object->HasKind("InteractiveObject") && !active && endMode == 0) ||
         (object->HasKind("GameObject") && object->Collected && endMode == 1)) {
         if (!held.empty()) RefuseItem(name, held);
+        // A thing still shut says why when it has words for that (the hatch before its search).
+        else if (!active && !NotYetLine(name).empty())
+            Post(PlayerRemark, CScreenValueData(NotYetLine(name)));
         return;
     }
     const std::string key = ScriptEventKey(name, state.counter, held);
@@ -85,14 +88,19 @@ void CInteractiveItemsStrategy::ActivateObject(Core::THolder<CISpyGameObject> ob
     RunActions(object, actions);
 }
 
+std::string CInteractiveItemsStrategy::NotYetLine(const std::string& object) const
+{
+    const std::string notYet = Definition.sceneKey + "_" + object + "_notyet";
+    return Core::FindTextRecord(Core::WideCopy(notYet), L"TEXTS").id.empty() ? std::string() : notYet;
+}
+
 void CInteractiveItemsStrategy::RefuseItem(const std::string& object, const std::string& held)
 {
     const auto def = Definition.objects.find(object);
     const bool itsOwn =
         def != Definition.objects.end() && std::ranges::find(def->second.items, held) != def->second.items.end();
-    const std::string notYet = Definition.sceneKey + "_" + object + "_notyet";
-    const bool hasLine = !Core::FindTextRecord(Core::WideCopy(notYet), L"TEXTS").id.empty();
-    Post(PlayerRemark, CScreenValueData(itsOwn && hasLine ? notYet : std::string("incorrectspot")));
+    const std::string notYet = NotYetLine(object);
+    Post(PlayerRemark, CScreenValueData(itsOwn && !notYet.empty() ? notYet : std::string("incorrectspot")));
     Core::PlaySoundByName("Use an inventory object incorrectly", false, 0.0f);
 }
 

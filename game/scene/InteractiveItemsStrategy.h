@@ -115,6 +115,8 @@ private:
     void SetLoopMode(const Core::THolder<MP_Emitter>& emitter, int mode);
     // Refuses the held item; one of the object's own items, too early, gets the object's "not yet" line.
     void RefuseItem(const std::string& object, const std::string& held);
+    // The scene's "<scene>_<object>_notyet" text id, empty when it has none.
+    std::string NotYetLine(const std::string& object) const;
     Core::THolder<MP_Emitter> MakeGlint(const char* emitter);
     Core::THolder<MP_Emitter> PlaceGlint(const char* emitter, const Core::THolder<CISpyGameObject>& object);
     void SetGlintImage(const Core::THolder<MP_Emitter>& glint, const Core::THolder<CISpyGameObject>& object);

@@ -1,6 +1,8 @@
 // The room objects that open close-ups are written with what the close-up shows: the build's
 // content pictures are those the placeholder maker draws with these words (the whale's close-up
-// opened by a "medallion" read as something else), and none reads its raw object name.
+// opened by a "medallion" read as something else), and none reads its raw object name. Inside a
+// close-up the parts read in words, and a back under them writes its words on a plate along its
+// top, not in its middle where they ran into the parts' ("woo(woodenpanel)back").
 #include "blind-play/PlaceholderArtRun.h"
 #include "support/ScreenRunTest.h"
 #include <filesystem>
@@ -12,23 +14,47 @@
 namespace {
 
 struct Labelled {
-    const char* picture; // under Scenes/
-    int width, height;
-    const char* words;
+    const char* picture; // under the content folder, without ".png"
+    int width, height, hit;
+    const char* words; // empty: no words in the middle
 };
 
-// The objects' sizes are those of the campaign's inset objects.
+// The sizes and hit modes are those of the campaign's inset objects and of the close-ups' pictures.
 constexpr Labelled kLabels[] = {
-    {"ControlRoom_1/it_buswheel", 130, 90, "wheel lock"},
-    {"ThirdClassGeneralRoom_2/it_suitcase", 130, 90, "trunk"},
-    {"WheelhouseBridge_3/it_drawer2", 130, 90, "second drawer"},
-    {"WheelhouseBridge_3/it_captainphoto", 130, 90, "captain's photo"},
-    {"FirstClassParlorSuite_5/it_medallion", 130, 90, "carved whale"},
-    {"FirstClassParlorSuite_5/it_gmlletter", 130, 90, "letter"},
-    {"MailRoom_4/it_verandahletter", 130, 90, "letter"},
-    {"SmokeRoom_6/it_noteontable", 130, 90, "note"},
-    {"WirelessRoom_6/it_handprint", 130, 90, "smudge"},
+    {"Scenes/ControlRoom_1/it_buswheel", 130, 90, 2, "wheel lock"},
+    {"Scenes/ThirdClassGeneralRoom_2/it_suitcase", 130, 90, 2, "trunk"},
+    {"Scenes/WheelhouseBridge_3/it_drawer2", 130, 90, 2, "second drawer"},
+    {"Scenes/WheelhouseBridge_3/it_captainphoto", 130, 90, 2, "captain's photo"},
+    {"Scenes/WheelhouseBridge_3/it_rushhour", 140, 90, 2, "ships' board"},
+    {"Scenes/FirstClassParlorSuite_5/it_medallion", 130, 90, 2, "carved whale"},
+    {"Scenes/FirstClassParlorSuite_5/it_gmlletter", 130, 90, 2, "letter"},
+    {"Scenes/MailRoom_4/it_verandahletter", 130, 90, 2, "letter"},
+    {"Scenes/SmokeRoom_6/it_noteontable", 130, 90, 2, "note"},
+    {"Scenes/WirelessRoom_6/it_handprint", 130, 90, 2, "smudge"},
+    {"images/Insets/References/SB_WoodenPanel/woodenpanelback", 688, 522, 1, ""},
+    {"images/Insets/References/SB_WoodenPanel/woodenpanel", 160, 120, 2, "wooden panel"},
+    {"images/Insets/References/SB_WoodenPanel/panelopened", 160, 120, 0, "opened panel"},
+    {"images/Insets/References/CargoHold_Barrel/Barrel_back", 688, 522, 1, ""},
+    {"images/Insets/References/CargoHold_Barrel/Barrel_coin", 160, 120, 2, "coin"},
+    {"images/Insets/References/CargoHold_Trunk/Trunk_back1", 688, 522, 1, ""},
+    {"images/Insets/References/CargoHold_Trunk/Trunk_back2", 688, 522, 1, ""},
+    {"images/Insets/References/CargoHold_Trunk/Trunk_lock", 160, 120, 2, "lock"},
+    {"images/Insets/References/REC_Grate/inset_background", 688, 522, 1, ""},
+    {"images/Insets/References/REC_Grate/grates", 392, 436, 2, ""},
+    {"images/Insets/References/REC_Grate/grates2", 392, 436, 0, "grate"},
+    {"images/Insets/References/REC_Grate/lamp_details", 392, 436, 1, ""},
+    {"images/Insets/References/WHB_Drawer2/binocularcase", 160, 120, 2, "binocular case"},
 };
+
+// The plates the demo's marks lay on a picture ("plate,<path>,..."), as they stand.
+std::string PlatesOf(const std::string& path)
+{
+    std::ifstream in(std::string(QUENLITH_SOURCE_DIR) + "/tools/content/demo/ArtMarks.csv");
+    std::string plates;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("plate," + path + ",", 0) == 0) plates += line + "\n";
+    return plates;
+}
 
 class CloseUpLabelsRunTest : public gamescreentest::ScreenRunTest {
 protected:
@@ -38,9 +64,9 @@ protected:
         std::filesystem::create_directories(folder);
         std::ofstream manifest(folder + "/manifest.csv"), marks(folder + "/marks.csv");
         for (const Labelled& row : kLabels) {
-            const std::string path = std::string("Scenes/") + row.picture + ".png";
-            manifest << path << "," << row.width << "," << row.height << ",sized,chosen,2\n";
-            if (worded) marks << "name," << path << "," << row.words << "\n";
+            const std::string path = std::string(row.picture) + ".png";
+            manifest << path << "," << row.width << "," << row.height << ",sized,chosen," << row.hit << "\n";
+            if (worded) marks << "name," << path << "," << row.words << "\n" << PlatesOf(path);
         }
         manifest.close();
         marks.close();
@@ -55,11 +81,12 @@ TEST_F(CloseUpLabelsRunTest, EachObjectReadsAsTheCloseUpItOpens)
     ASSERT_NO_FATAL_FAILURE(Draw(worded, true));
     ASSERT_NO_FATAL_FAILURE(Draw(raw, false));
     for (const Labelled& row : kLabels) {
-        const std::string path = std::string("/Scenes/") + row.picture + ".png";
+        const std::string path = std::string("/") + row.picture + ".png";
         const std::string content = blindplay::FileBytes(std::string(QUENLITH_BINARY_DIR) + "/content" + path);
         ASSERT_FALSE(content.empty()) << path;
-        EXPECT_NE(content, blindplay::FileBytes(raw + "/out" + path)) << row.picture << " reads its raw name";
-        EXPECT_EQ(content, blindplay::FileBytes(worded + "/out" + path))
+        // Compared as flags: a picture's bytes in a failure message would bury the picture's name.
+        EXPECT_TRUE(content != blindplay::FileBytes(raw + "/out" + path)) << row.picture << " reads its raw name";
+        EXPECT_TRUE(content == blindplay::FileBytes(worded + "/out" + path))
             << row.picture << " does not read \"" << row.words << "\"";
     }
 }

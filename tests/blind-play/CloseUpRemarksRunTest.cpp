@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                     QuietCloseUp{"FirstClassParlorSuite", 5, "it_piano", L"Texts.ins_piano_look"},
                     QuietCloseUp{"FirstClassParlorSuite", 5, "it_attache", L"Texts.ins_attache_look"},
                     QuietCloseUp{"TurbineEngineRoom", 1, "it_grate", L"Texts.ins_grate_look"},
+                    QuietCloseUp{"TurbineEngineRoom", 1, "it_blueprints2", L"Texts.ins_blueprints2"},
+                    QuietCloseUp{"ControlRoom", 1, "it_blueprints", L"Texts.ins_blueprints"},
                     QuietCloseUp{"SmokeRoom", 6, "it_whiskeybox", L"Texts.ins_whiskey_look"},
                     QuietCloseUp{"WirelessRoom", 6, "it_handprint", L"Texts.ins_handprint_look"}),
     [](const testing::TestParamInfo<QuietCloseUp>& info) { return std::string(info.param.object).substr(3); });
@@ -105,6 +107,18 @@ TEST_F(CloseUpRemarksRunTest, TheDrawersLemonAnswersAClick)
     ClickPart(*room, L"i_lemon");
     EXPECT_EQ(Said(*room, Seen::Inside), Core::GetTextByKey(L"Texts.ins_lemon"));
     EXPECT_FALSE(Profile().inventory.contains("lemon"));
+}
+
+// The barrel's coin says where it goes as it is taken into the row.
+TEST_F(CloseUpRemarksRunTest, TheBarrelsCoinSaysWhereItGoes)
+{
+    const auto room = PlayRoom("BoilerRoom", 1);
+    ASSERT_TRUE(room);
+    OpenObject(*room, "it_barrels");
+    RunFrames(120);
+    ClickPart(*room, L"coin_1");
+    EXPECT_EQ(Said(*room, Seen::Inside), Core::GetTextByKey(L"Texts.ins_coin"));
+    EXPECT_TRUE(Profile().inventory.contains("coin"));
 }
 
 struct PartClick {

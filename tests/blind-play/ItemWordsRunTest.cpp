@@ -65,6 +65,27 @@ INSTANTIATE_TEST_SUITE_P(BoilerValve, EarlyUseRunTest,
                                          EarlyUse{"lantern", L"Texts.incorrectspot"}),
                          [](const testing::TestParamInfo<EarlyUse>& info) { return std::string(info.param.item); });
 
+// The wheelhouse hatch before the room's search: the lantern the note told to bring, or a bare
+// click, gets the hatch's "not yet" line, where the lantern got the general refusal and a click
+// nothing.
+class EarlyHatchRunTest : public ItemWordsRunTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EarlyHatchRunTest, TheWheelhouseHatchBeforeTheSearchSaysWhy)
+{
+    const auto room = RoomWith("WheelhouseBridge", 3, "lantern");
+    ASSERT_TRUE(room);
+    if (*GetParam()) ASSERT_NO_FATAL_FAILURE(PickItem(*room, GetParam()));
+    ClickObject(*room, "it_hatch");
+    RunFrames(30);
+    EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.WheelhouseBridge_3_it_hatch_notyet"));
+    SavePngIfAsked(std::string("hatch-early-") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(WheelhouseHatch, EarlyHatchRunTest, testing::Values("lantern", ""),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return *info.param ? std::string(info.param) : std::string("bare");
+                         });
+
 TEST_F(ItemWordsRunTest, TheRadiatorValveSaysWhatItIsWhenTakenUp)
 {
     const auto room = RoomWith("Steambaths", 5, "radiatorvalve");
