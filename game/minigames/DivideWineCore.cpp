@@ -16,6 +16,8 @@ namespace {
 constexpr char kPourSound[] = "minigames\\wine_move";
 constexpr char kWineEntryRemark[] = "dividewine_entry";
 constexpr char kWineSameRemark[] = "dividewine_same";
+constexpr char kWineEmptyRemark[] = "dividewine_empty";
+constexpr char kWineFullRemark[] = "dividewine_full";
 
 THolder<Core::CComponent> Part(CDivideWineAnim::PartMap& map, const std::string& name)
 {
@@ -126,8 +128,20 @@ void CDivideWineCore::OnPress(const Core::Vector2& point, Core::Input::Key)
         SetHighlight(m_selected, false);
         MarkChosen(-1);
         return;
+    } else {
+        RefusePour();
     }
     MarkChosen(m_selected);
+}
+
+// A pour with nothing to give or no room to take is said, and the choice is let go, so the next
+// click starts afresh instead of meeting a bottle still chosen.
+void CDivideWineCore::RefusePour()
+{
+    const bool empty = m_amounts[static_cast<std::size_t>(m_selected)] <= 0;
+    SetHighlight(m_selected, false);
+    m_selected = -1;
+    if (Host()) Host()->Remark(empty ? kWineEmptyRemark : kWineFullRemark);
 }
 
 void CDivideWineCore::Fade(const THolder<Core::CComponent>& part, float to, bool checksAtEnd)

@@ -54,6 +54,7 @@ public:
 private:
     bool BoardLive();
     void ShowWine();
+    void RefusePour();
     void Fade(const Core::THolder<Core::CComponent>& part, float to, bool checksAtEnd);
     // Marks the bottle chosen, or none when it is -1.
     void MarkChosen(std::int32_t bottle);

@@ -1,6 +1,6 @@
 // The wine puzzle shows what a click did: the chosen bottle looks apart from one only pointed at,
-// framed and named, and a second click on the chosen bottle (a double click), which pours nothing,
-// says why.
+// framed and named, and a click that pours nothing (a second click on the chosen bottle, a pour
+// from an empty bottle or into a full one) says why.
 #include "ScreenPixels.h"
 #include "core2/TextTable.h"
 #include "game/minigames/DivideWineCore.h"
@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace Minigames;
@@ -65,6 +67,31 @@ protected:
     {
         return bool(testsupport::PixelCheck::ShownLabel(Core::THolder<Core::CComponent>(core),
                                                         [](const std::wstring& text) { return text == L"chosen"; }));
+    }
+    // The middle of a bottle's glass on screen.
+    Core::Vector2 Middle(std::int32_t bottle)
+    {
+        const Core::Rect b = core->Board()->GetMasks().at("mask" + std::to_string(bottle))->GetBounds();
+        return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    }
+    void ClickBottle(std::int32_t bottle)
+    {
+        const Core::Vector2 at = Middle(bottle);
+        Pointer(at.x, at.y, 10);
+        Click(at.x, at.y);
+    }
+    // Whether the words show within half a second.
+    bool Said(const std::wstring& words)
+    {
+        const auto screen = DevScreen();
+        if (!screen) return false;
+        for (int i = 0; i < 30; ++i) {
+            if (testsupport::PixelCheck::ShownLabel(Core::THolder<Core::CComponent>(screen),
+                                                    [&](const std::wstring& text) { return text == words; }))
+                return true;
+            RunFrames(1);
+        }
+        return false;
     }
     Core::THolder<CDivideWineCore> core;
     const Core::Vector2 bottle0{512 - 124, 384 + 7};
@@ -133,5 +160,47 @@ TEST_F(WineChoiceShownTest, ADoubleClickOnABottleSaysWhyNothingPoured)
     }
     EXPECT_TRUE(said) << "a double click on a bottle pours nothing and says nothing";
 }
+
+struct RefusedPour {
+    const char* name;
+    std::vector<std::pair<std::int32_t, std::int32_t>> before; // pours made first
+    std::int32_t from, to;
+    const wchar_t* remark;
+};
+
+class WineRefusedPourTest : public WineChoiceShownTest, public ::testing::WithParamInterface<RefusedPour> {};
+
+// A pour that cannot be made is answered by a line, and the bottle is no longer chosen: the next
+// click chooses afresh.
+TEST_P(WineRefusedPourTest, IsSaidAndLetsTheChoiceGo)
+{
+    const RefusedPour& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const std::wstring why = Core::GetText(c.remark, L"TEXTS");
+    ASSERT_NE(why, std::wstring(L"TEXTS.") + c.remark) << "no words for the refused pour";
+    for (const auto& [from, to] : c.before) {
+        ClickBottle(from);
+        ClickBottle(to);
+        RunFrames(40);
+    }
+    const auto amounts = core->Amounts();
+    ClickBottle(c.from);
+    ASSERT_EQ(core->Selected(), c.from);
+    ClickBottle(c.to);
+    EXPECT_EQ(core->Amounts(), amounts) << "a refused pour moved wine";
+    EXPECT_TRUE(Said(why)) << "the refused pour says nothing";
+    EXPECT_EQ(core->Selected(), -1) << "the refused pour leaves its bottle chosen";
+    RunFrames(20);
+    EXPECT_FALSE(ChosenWordShown()) << "the refused pour leaves a bottle named chosen";
+}
+
+const RefusedPour kRefusedPours[] = {
+    {"FromAnEmptyBottle", {}, 1, 2, L"dividewine_empty"},
+    {"FromAnEmptyIntoAnEmpty", {}, 2, 1, L"dividewine_empty"},
+    {"IntoAFullBottle", {{0, 1}}, 0, 1, L"dividewine_full"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, WineRefusedPourTest, ::testing::ValuesIn(kRefusedPours),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -139,15 +139,18 @@ TEST_F(DivideWine, StartsFullAndEmptyEmpty)
     EXPECT_EQ(remark->data.Text, "dividewine_entry");
 }
 
-TEST_F(DivideWine, PouringFromAnEmptyBottleChangesNothingAndKeepsTheSelection)
+TEST_F(DivideWine, PouringFromAnEmptyBottleChangesNothingSaysWhyAndPutsItDown)
 {
     CDivideWineCore& core = Enter();
     ClickBottle(1);
     ClickBottle(0);
     Wait(0.6f);
     EXPECT_EQ(Amounts(), "800");
-    EXPECT_EQ(core.Selected(), 1);
+    EXPECT_EQ(core.Selected(), -1);
     EXPECT_EQ(PlayCount("minigames\\wine_move"), 0);
+    const auto* remark = Recorder().Last(ISpy::PlayerRemark);
+    ASSERT_TRUE(remark);
+    EXPECT_EQ(remark->data.Text, "dividewine_empty");
 }
 
 TEST_F(DivideWine, APourMovesTheSmallerOfTheSourceAndTheFreeRoom)
@@ -165,10 +168,8 @@ TEST_F(DivideWine, APourMovesTheSmallerOfTheSourceAndTheFreeRoom)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amounts);
         CDivideWineCore& core = Enter();
-        for (const auto& [from, to] : c.pours) {
+        for (const auto& [from, to] : c.pours)
             PourAndWait(from, to);
-            if (core.Selected() >= 0) ClickBottle(core.Selected()); // a refused pour keeps the selection
-        }
         EXPECT_EQ(Amounts(), c.amounts);
         ExpectAmountsShown();
         for (int b = 0; b < 3; ++b)
