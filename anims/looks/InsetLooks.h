@@ -298,21 +298,21 @@ inline constexpr LookRow kinsetBusWheelRows[] = {
 };
 inline constexpr Look kinsetBusWheelLook = MakeLook(kinsetBusWheelRows);
 
-// The two blueprint insets show one sheet of plans; the area a click reads is lit over its middle,
-// where the sheet's words still read.
+// The two blueprint insets show one sheet of plans and differ only in the tint of the area a click
+// reads, lit over the sheet's middle where its words still read.
 inline constexpr LookRow kBlueprintsArea = inset::Area(0, -15, 4, 204, 152).Named(L"it_blueprints").InMap();
 inline constexpr LookRow kBlueprintsSheet =
-    inset::Picture(TextureId::Insets_References_SB_WoodenPanel_blueprints2, 0).At(-1, 2).Size(384, 192);
+    inset::Picture(TextureId::Insets_References_SB_WoodenPanel_blueprints2, 0).At(-1, 2).Size(386, 196);
 inline constexpr LookRow kinsetBlueprints2Rows[] = {
     kBlueprintsSheet,
-    kBlueprintsArea.Color(0x00FF8000),
+    kBlueprintsArea.Color(0xFFFF8000),
     inset::Frame(0),
 };
 inline constexpr Look kinsetBlueprints2Look = MakeLook(kinsetBlueprints2Rows);
 
 inline constexpr LookRow kinsetBlueprintsRows[] = {
     kBlueprintsSheet,
-    kBlueprintsArea.Color(0x000000FF),
+    kBlueprintsArea.Color(0xFF0000FF),
     inset::Frame(0),
 };
 inline constexpr Look kinsetBlueprintsLook = MakeLook(kinsetBlueprintsRows);
