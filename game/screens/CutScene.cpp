@@ -26,7 +26,6 @@ namespace {
 using Minigames::kScreenCentre;
 constexpr const wchar_t* kAmbientComix = L"Comix2";
 constexpr const char* kComixAmbient = "ambient/154";
-constexpr const char* kLastCutScene = "CutScene0607";
 
 // The cut scenes whose comics must be watched (or skipped): a held button never cuts them short.
 bool HeldButtonIgnored(const std::string& name)

@@ -135,6 +135,7 @@ void CGameScreen::ChangeLocation(std::string target, bool cutScene)
     if (cutScene) {
         MusicPlayer::Instance().SetMode(2);
         CurrentCutSceneName() = target;
+        NoteCutSceneBegun(CProfileManager::Instance().GetCurrentProfile(), target);
         GoTo(CutSceneScreenFactory());
         return;
     }

@@ -257,20 +257,30 @@ void CMainMenuScreen::OnPlay(THolder<UI::CControlBase> sender, const Vector2& po
         OnProfiles(sender, point, key);
         return;
     }
+    if (EndingOwed(profile)) {
+        // Closed during the last cut scene: it plays again and leads to the credits.
+        PlayCutScene(kLastCutScene);
+        return;
+    }
     const std::string sceneKey = profile.location + "_" + std::to_string(profile.chapter);
     const SceneDef& scene = ISpy::FindSceneDef(sceneKey);
     SceneState& state = InsertKeyed(profile.scenes, sceneKey);
     if (scene.kind == 0 && !scene.nextName.empty() && state.visited == 0) {
-        CurrentCutSceneName() = scene.nextName;
         state.visited = 1;
-        MusicPlayer::Instance().SetMode(2); // the short track before a cut scene
-        ChangeScreen(SelfScreen(), CutSceneScreenFactory(), CreateFadeEffect(), true);
+        PlayCutScene(scene.nextName);
         return;
     }
     if (std::find(profile.visitedLocations.begin(), profile.visitedLocations.end(), profile.location) ==
         profile.visitedLocations.end())
         profile.visitedLocations.push_back(profile.location);
     ChangeScreen(SelfScreen(), GameScreenFactory(), CreateFadeEffect(), true);
+}
+
+void CMainMenuScreen::PlayCutScene(const std::string& name)
+{
+    CurrentCutSceneName() = name;
+    MusicPlayer::Instance().SetMode(2);
+    ChangeScreen(SelfScreen(), CutSceneScreenFactory(), CreateFadeEffect(), true);
 }
 
 // The options dialog shares the menu's scene and answers nothing the menu needs to hear.

@@ -67,6 +67,8 @@ public:
 
 private:
     static void ReadLogoFile();
+    // Leaves for the cut scene of that name, with the short track that comes before one.
+    void PlayCutScene(const std::string& name);
     void FillIcebergPlaces();
     void AddCheatNotice();
     // Shows the notice when cheat mode has changed since the last frame, and hides it in time.
