@@ -1,8 +1,9 @@
 // The room objects that open close-ups are written with what the close-up shows: the build's
 // content pictures are those the placeholder maker draws with these words (the whale's close-up
 // opened by a "medallion" read as something else), and none reads its raw object name. Inside a
-// close-up the parts read in words, and a back under them writes its words on a plate along its
-// top, not in its middle where they ran into the parts' ("woo(woodenpanel)back").
+// close-up the parts read in words ("valve in fountain", not "valveinfountain"), and a back under
+// them writes its words on a plate along its top, not in its middle where they ran into the parts'
+// ("woo(woodenpanel)back", "w(whale)k").
 #include "blind-play/PlaceholderArtRun.h"
 #include "support/ScreenRunTest.h"
 #include <filesystem>
@@ -44,6 +45,10 @@ constexpr Labelled kLabels[] = {
     {"images/Insets/References/REC_Grate/grates2", 392, 436, 0, "grate"},
     {"images/Insets/References/REC_Grate/lamp_details", 392, 436, 1, ""},
     {"images/Insets/References/WHB_Drawer2/binocularcase", 160, 120, 2, "binocular case"},
+    {"images/Insets/References/FCPS_Whale/whaleBack", 688, 522, 1, ""},
+    {"images/Insets/References/FCPS_Whale/noteandmedallion", 160, 120, 2, "note and medallion"},
+    {"images/Insets/References/SB_Fountain/fountainback", 688, 522, 1, ""},
+    {"images/Insets/References/SB_Fountain/valveinfountain", 563, 366, 2, "valve in fountain"},
 };
 
 // The plates the demo's marks lay on a picture ("plate,<path>,..."), as they stand.

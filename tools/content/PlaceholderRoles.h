@@ -58,13 +58,16 @@ enum class Role {
     Disc,        // a wheel the game captions itself: a bright disc in a slate ring, no name
     DiscCore,    // that disc unlit, clear where the caption lies: a wipe over it leaves the caption be
     Tail,        // a speech bubble's tail: a dark wedge edged in light, from the top left to the bottom right
+    LetterCard,  // a card the game tints and writes a letter on: a broad light rim round a dark middle
+    Tag,         // a small card with its name: broken to lines inside its shape, letters narrowed to stay tall
 };
 
 // Whether the picture of a role carries the picture's name (or the words a mark gives in its place).
 inline bool WritesName(Role role)
 {
     return role == Role::Plain || role == Role::Frame || role == Role::Thing || role == Role::Round ||
-           role == Role::Lit || role == Role::Dim || role == Role::Figure || role == Role::Panel || role == Role::Item;
+           role == Role::Lit || role == Role::Dim || role == Role::Figure || role == Role::Panel ||
+           role == Role::Item || role == Role::Tag;
 }
 
 struct Rule {
@@ -118,6 +121,8 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"tail", Role::Tail},
         {"disc", Role::Disc},
         {"disc-core", Role::DiscCore},
+        {"letter-card", Role::LetterCard},
+        {"tag", Role::Tag},
     };
     for (const auto& [text, value] : kNames)
         if (name == text) {

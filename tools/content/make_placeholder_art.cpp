@@ -136,9 +136,11 @@ void LineSize(const std::string& line, const BitmapFont& font, int& width, int& 
     }
 }
 
+// Letters drawn `scale` times the font's height and `narrow` times that across.
 void DrawLine(std::vector<std::uint32_t>& pixels, int w, int h, float penX, float top, float scale,
-              const std::string& line, const BitmapFont& font, std::uint32_t ink)
+              const std::string& line, const BitmapFont& font, std::uint32_t ink, float narrow = 1.0f)
 {
+    const float across = scale * narrow;
     for (unsigned char c : line) {
         auto it = font.glyphs.find(c);
         if (it == font.glyphs.end()) continue;
@@ -146,9 +148,9 @@ void DrawLine(std::vector<std::uint32_t>& pixels, int w, int h, float penX, floa
         const platform::ArgbImage& page = font.pages[g.page];
         const int gw = g.x2 - g.x1, gh = g.y2 - g.y1;
         for (int y = 0; y < static_cast<int>(gh * scale); ++y) {
-            for (int x = 0; x < static_cast<int>(gw * scale); ++x) {
+            for (int x = 0; x < static_cast<int>(gw * across); ++x) {
                 const int px = static_cast<int>(penX) + x, py = static_cast<int>(top) + y;
-                const int sx = g.x1 + static_cast<int>(x / scale), sy = g.y1 + static_cast<int>(y / scale);
+                const int sx = g.x1 + static_cast<int>(x / across), sy = g.y1 + static_cast<int>(y / scale);
                 if (px < 0 || py < 0 || px >= w || py >= h || sx >= page.width || sy >= page.height) continue;
                 const std::uint32_t coverage = page.pixels[static_cast<size_t>(sy) * page.width + sx] >> 24;
                 std::uint32_t& out = pixels[static_cast<size_t>(py) * w + px];
@@ -159,7 +161,7 @@ void DrawLine(std::vector<std::uint32_t>& pixels, int w, int h, float penX, floa
                 out = (out & 0xFF000000u) | mix(16) | mix(8) | mix(0);
             }
         }
-        penX += gw * scale;
+        penX += gw * across;
     }
 }
 
@@ -186,44 +188,65 @@ std::vector<std::vector<std::string>> BrokenLines(const std::string& name)
     return ways;
 }
 
-// Shrunk to fit (nearest texel); never enlarged past `most` times the font's size. With `mayBreak` a
-// name too long for its line is written on two or three when its letters come out larger so.
+// How a name is fitted to its area: at most `most` times the font's size; with `mayBreak` a name too
+// long for its line is written on two or three when its letters come out taller so; with `narrowest`
+// under 1 its letters may be drawn that much narrower before they are made smaller.
+struct NameFit {
+    bool mayBreak = false;
+    float most = 2.0f;
+    float narrowest = 1.0f;
+};
+
+// Shrunk to fit (nearest texel) as `how` allows.
 void DrawName(std::vector<std::uint32_t>& pixels, int w, int h, const Area& area, const std::string& name,
-              const BitmapFont& font, std::uint32_t ink, bool mayBreak = false, float most = 2.0f)
+              const BitmapFont& font, std::uint32_t ink, const NameFit& how)
 {
     // A broken name may run nearer the sides: the card's lit frame alone lies beyond it.
-    const float widthShare = mayBreak ? 0.88f : 0.8f;
-    const auto fit = [&](const std::vector<std::string>& lines, int& lineHeight) {
+    const float widthShare = how.mayBreak ? 0.88f : 0.8f;
+    // The letters' height and how much narrower they are drawn.
+    struct Fit {
+        float scale = 0.0f, narrow = 1.0f;
+        int lineHeight = 0;
+    };
+    const auto fit = [&](const std::vector<std::string>& lines) {
         int widest = 0;
-        lineHeight = 0;
+        Fit result;
         for (const std::string& line : lines) {
             int lw = 0, lh = 0;
             LineSize(line, font, lw, lh);
             widest = std::max(widest, lw);
-            lineHeight = std::max(lineHeight, lh);
+            result.lineHeight = std::max(result.lineHeight, lh);
         }
-        if (widest <= 0 || lineHeight <= 0) return 0.0f;
+        if (widest <= 0 || result.lineHeight <= 0) return result;
         const float n = static_cast<float>(lines.size());
-        return std::min({area.w * widthShare / widest, area.h * 0.8f / (lineHeight * n), most});
+        const float across = area.w * widthShare / widest;
+        result.scale = std::min({area.h * 0.8f / (result.lineHeight * n), how.most, across / how.narrowest});
+        result.narrow = std::min(1.0f, across / result.scale);
+        return result;
     };
     std::vector<std::string> lines{name};
-    int lineHeight = 0;
-    float scale = fit(lines, lineHeight);
+    Fit best = fit(lines);
     for (const std::vector<std::string>& broken :
-         mayBreak ? BrokenLines(name) : std::vector<std::vector<std::string>>{}) {
-        int brokenHeight = 0;
-        const float brokenScale = fit(broken, brokenHeight);
-        if (brokenScale > scale) lines = broken, scale = brokenScale, lineHeight = brokenHeight;
+         how.mayBreak ? BrokenLines(name) : std::vector<std::vector<std::string>>{}) {
+        const Fit tried = fit(broken);
+        if (tried.scale > best.scale) lines = broken, best = tried;
     }
-    if (scale <= 0.1f) return;
-    const float step = lineHeight * scale;
+    if (best.scale <= 0.1f) return;
+    const float step = best.lineHeight * best.scale;
     float top = area.y + (area.h - step * static_cast<float>(lines.size())) / 2.0f;
     for (const std::string& line : lines) {
         int lw = 0, lh = 0;
         LineSize(line, font, lw, lh);
-        DrawLine(pixels, w, h, area.x + (area.w - lw * scale) / 2.0f, top, scale, line, font, ink);
+        const float left = area.x + (area.w - lw * best.scale * best.narrow) / 2.0f;
+        DrawLine(pixels, w, h, left, top, best.scale, line, font, ink, best.narrow);
         top += step;
     }
+}
+
+void DrawName(std::vector<std::uint32_t>& pixels, int w, int h, const Area& area, const std::string& name,
+              const BitmapFont& font, std::uint32_t ink, bool mayBreak = false, float most = 2.0f)
+{
+    DrawName(pixels, w, h, area, name, font, ink, NameFit{mayBreak, most});
 }
 
 // A see-through picture (a mask laid over the whole screen) keeps only its border.
@@ -607,6 +630,26 @@ std::vector<std::uint32_t> GripPicture(int w, int h)
     return pixels;
 }
 
+// A card the game tints by state and writes a gold letter on: a broad light rim, which takes the
+// tint at its full strength (a dark card tinted green or left white looks alike), round a dark
+// middle under the letter, with a dark outline.
+std::vector<std::uint32_t> LetterCardPicture(int w, int h)
+{
+    constexpr std::uint32_t kRim = 0xFFE8E8E8u, kMiddle = 0xFF242A33u, kInk = 0xFF404650u;
+    const int rim = std::max(3, std::min(w, h) / 6), outline = std::max(1, std::min(w, h) / 40);
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, kRim);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int fromEdge = std::min({x, y, w - 1 - x, h - 1 - y});
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            if (fromEdge < outline)
+                p = kInk;
+            else if (fromEdge >= rim)
+                p = kMiddle;
+        }
+    return pixels;
+}
+
 // A small lamp seen from the front, filling its square: a disc with a dark rim; alight, a strong
 // red within a faint red halo (no room's pale ground looks like it); put out, a deep dull red.
 std::vector<std::uint32_t> LampPicture(int w, int h, bool lit)
@@ -712,6 +755,7 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::Cross) return CrossPicture(w, h);
     if (role == Role::Link) return LinkPicture(w, h);
     if (role == Role::Grip) return GripPicture(w, h);
+    if (role == Role::LetterCard) return LetterCardPicture(w, h);
     if (role == Role::LampLit || role == Role::LampOut) return LampPicture(w, h, role == Role::LampLit);
     if (role == Role::Tail) return TailPicture(w, h);
     if (role == Role::Disc || role == Role::DiscCore) return DiscPicture(w, h, role == Role::Disc);
@@ -734,13 +778,18 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     // Text grounds and backdrops carry the game's own words, buttons and pieces: a name of the
     // picture under them would read as one of those. A thing's name stays inside its rim.
     const bool named = placeholder_roles::WritesName(role);
-    const Area nameArea = role == Role::Thing ? Area{w / 6, h / 6, w - w / 3, h - h / 3} : Area{0, 0, w, h};
+    // A tag cut to its oval keeps its name inside the oval too.
+    const bool inside = role == Role::Thing || (role == Role::Tag && row.hitMode == 2);
+    const Area nameArea = inside ? Area{w / 6, h / 6, w - w / 3, h - h / 3} : Area{0, 0, w, h};
     // A dark card's name is written lighter than the card, any other's darker.
     const std::uint32_t ink = role == Role::Dim ? 0xFFA8B0BCu : Darker(fill, 0.3f);
     const std::string shown = role == Role::Panel ? placeholder_roles::PanelCaption(NameOf(row)) : text;
-    // A room's card on the ship map is small on screen: its long name takes two lines.
-    const bool mayBreak = role == Role::Lit || role == Role::Dim;
-    if (font && named && !shown.empty()) DrawName(pixels, w, h, nameArea, shown, *font, ink, mayBreak);
+    // A room's card on the ship map is small on screen: its long name takes two lines. An item's card
+    // is smaller still: its words take a line each and its letters may run narrower, so that they
+    // stay as tall as the font's own.
+    NameFit how{role == Role::Lit || role == Role::Dim};
+    if (role == Role::Item || role == Role::Tag) how = {true, 2.0f, 0.6f};
+    if (font && named && !shown.empty()) DrawName(pixels, w, h, nameArea, shown, *font, ink, how);
     if (row.hitMode == 2 || role == Role::Round) ApplyShape(pixels, w, h);
     if (role == Role::Thing || role == Role::Object) DrawRim(pixels, w, h, Darker(fill, 0.3f));
     if (role == Role::Translucent) MakeTranslucent(pixels, w, h, fill, outline);
