@@ -1,5 +1,5 @@
 // The letter puzzle's cards tell wrong, chosen and right by the tint the game lays on them: each
-// card's picture is light enough round its letter for the tints to read apart (a dark card came out
+// card's picture is bright enough round its letter for the tints to read apart (a dark card came out
 // navy or green, nearly alike), and stays dark under the gold letter in its middle.
 #include "game/minigames/Letter.h"
 #include "support/ContentPicture.h"
@@ -16,12 +16,15 @@ struct Mean {
     int r = 0, g = 0, b = 0;
 };
 
-// The card's mean colour under a tint, as the sprite's colour multiplies it.
+// The card's mean colour under a tint, as the sprite's colour multiplies it, down a strip along its
+// left side, clear of its letter.
 Mean Tinted(const platform::ArgbImage& image, std::uint32_t tint)
 {
     long long r = 0, g = 0, b = 0, n = 0;
-    for (const std::uint32_t p : image.pixels) {
-        if (p >> 24 < 128) continue;
+    for (int i = 0; i < image.width * image.height; ++i) {
+        const int x = i % image.width;
+        const std::uint32_t p = image.pixels[static_cast<size_t>(i)];
+        if (x < 3 || x >= image.width / 8 || p >> 24 < 128) continue;
         r += (p >> 16 & 0xFF) * (tint >> 16 & 0xFF) / 255;
         g += (p >> 8 & 0xFF) * (tint >> 8 & 0xFF) / 255;
         b += (p & 0xFF) * (tint & 0xFF) / 255;

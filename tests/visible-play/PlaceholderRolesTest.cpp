@@ -70,7 +70,7 @@ TEST(PlaceholderRoles, TheRoleComesFromThePathsPattern)
         {"Scenes/ProfessorsRoom_HO_0/im_book.png", Role::Thing},
         {"images/black_hole.png", Role::Fill},
         {"images/Dialogs/Characters/Professor_Jacob_Brenlow.png", Role::Figure},
-        {"images/Minigames/RALetters/FlashCards/racard3.png", Role::Field},
+        {"images/Minigames/RALetters/FlashCards/racard3.png", Role::LetterCard},
         {"images/ui/controls/reyka.png", Role::Rail},
         {"images/Minigames/DoorHandle/Screws/s1_0sh.png", Role::Shade},
         {"images/Minigames/FirstAidFitPuzzle/FirstAidGrid.png", Role::Translucent},
