@@ -49,6 +49,9 @@ constexpr Labelled kLabels[] = {
     {"images/Insets/References/FCPS_Whale/noteandmedallion", 160, 120, 2, "note and medallion"},
     {"images/Insets/References/SB_Fountain/fountainback", 688, 522, 1, ""},
     {"images/Insets/References/SB_Fountain/valveinfountain", 563, 366, 2, "valve in fountain"},
+    // The frames round the close-ups: no caption, which their top lines cut ("frame" over a photo).
+    {"images/Insets/References/frame", 560, 472, 1, ""},
+    {"images/Insets/References/frameBig", 708, 534, 1, ""},
 };
 
 // The plates the demo's marks lay on a picture ("plate,<path>,..."), as they stand.
