@@ -25,9 +25,14 @@ struct ItemCard {
 };
 
 constexpr ItemCard kCards[] = {
-    {"mailslotkey", "mail slot key"},     {"panelkey", "panel key"},       {"steambathkey", "steam baths key"},
-    {"screwdriver", "screwdriver"},       {"photo", "photograph"},         {"s_lamppiece12", "lamp pieces 1 2"},
-    {"footlockerkey", "footlocker key"},  {"radiatorvalve", "radiator valve"},
+    {"mailslotkey", "mail slot key"},
+    {"panelkey", "panel key"},
+    {"steambathkey", "steam baths key"},
+    {"screwdriver", "screwdriver"},
+    {"photo", "photograph"},
+    {"s_lamppiece12", "lamp pieces 1 2"},
+    {"footlockerkey", "footlocker key"},
+    {"radiatorvalve", "radiator valve"},
 };
 
 // The words the maker writes on a picture: a "name" mark's of the demo, else its own name's.
