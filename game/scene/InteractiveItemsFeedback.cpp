@@ -289,9 +289,8 @@ void CInteractiveItemsStrategy::KeepTipClearOfInsetCross()
     Tip->SetPositionXY(0, Tip->GetPosition().y);
     // Over an open puzzle the bubble stands low, over the board's bottom edge and clear of the
     // inventory tab, so that the puzzle's button bar at the top stays in sight.
-    const std::optional<float> up = EntryLineBottom(*GetScreen());
-    if (up) Tip->SetPositionXY(0, Tip->GetPosition().y + *up - Tip->GetBounds().bottom);
-    const std::optional<float> barBottom = up ? std::nullopt : PuzzleBarBottom(*GetScreen());
+    const bool raised = RaiseTipOverLoosePieces(*Tip, *GetScreen());
+    const std::optional<float> barBottom = raised ? std::nullopt : PuzzleBarBottom(*GetScreen());
     if (barBottom) {
         constexpr float kLowBottom = 700.0f;
         const Core::Rect bounds = Tip->GetBounds();

@@ -10,6 +10,17 @@ namespace {
 constexpr float kScreenFoot = 768.0f;
 constexpr float kGapAtFoot = 4.0f;
 
+// Where the bubble ends while the open puzzle's entry line is read over loose pieces; empty otherwise.
+std::optional<float> EntryLineBottom(const CISpyScreen& screen)
+{
+    for (const auto& strategy : screen.GetStrategies()) {
+        const auto host = Core::DynamicCast<CMinigameStrategy>(strategy);
+        const Core::THolder<Minigames::CMiniGameCoreBase> core = host ? host->GetCore() : nullptr;
+        if (core) return core->FrameStillOut() ? core->EntryLineBottom() : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<Core::Rect> PuzzleBarBounds(const CISpyScreen& screen)
@@ -33,22 +44,16 @@ std::optional<Core::Rect> PuzzleBarBounds(const CISpyScreen& screen)
     return std::nullopt;
 }
 
-std::optional<float> EntryLineBottom(const CISpyScreen& screen)
+bool RaiseTipOverLoosePieces(Core::CComponent& tip, const CISpyScreen& screen)
 {
-    for (const auto& strategy : screen.GetStrategies()) {
-        const auto host = Core::DynamicCast<CMinigameStrategy>(strategy);
-        const Core::THolder<Minigames::CMiniGameCoreBase> core = host ? host->GetCore() : nullptr;
-        if (core) return core->FrameStillOut() ? core->EntryLineBottom() : std::nullopt;
-    }
-    return std::nullopt;
+    const std::optional<float> up = EntryLineBottom(screen);
+    if (up) tip.SetPositionXY(tip.GetPosition().x, tip.GetPosition().y + *up - tip.GetBounds().bottom);
+    return up.has_value();
 }
 
 void KeepTipClearOfPuzzleBar(Core::CComponent& tip, const CISpyScreen& screen)
 {
-    if (const std::optional<float> up = EntryLineBottom(screen)) {
-        tip.SetPositionXY(tip.GetPosition().x, tip.GetPosition().y + *up - tip.GetBounds().bottom);
-        return;
-    }
+    if (RaiseTipOverLoosePieces(tip, screen)) return;
     const std::optional<Core::Rect> bar = PuzzleBarBounds(screen);
     if (!bar) return;
     const Core::Rect bubble = tip.GetBounds();

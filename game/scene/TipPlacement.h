@@ -13,10 +13,10 @@ namespace ISpy {
 // The box round the open puzzle's Skip, Reset and Exit buttons; none without an open puzzle.
 std::optional<Core::Rect> PuzzleBarBounds(const CISpyScreen& screen);
 
-// Where the bubble ends while the open puzzle's buttons have not come yet, when the board keeps
-// loose pieces at the screen's foot: the entry line, read before the buttons, then stands over the
-// board's top and hides none of them. Empty otherwise.
-std::optional<float> EntryLineBottom(const CISpyScreen& screen);
+// While the open puzzle's buttons have not come yet and the board keeps loose pieces at the
+// screen's foot, the bubble moves up to end over the board's top: the entry line, read before the
+// buttons, then hides none of them. True when it moved.
+bool RaiseTipOverLoosePieces(Core::CComponent& tip, const CISpyScreen& screen);
 
 // Moves the bubble straight down to the screen's foot when it would lie over the puzzle's buttons.
 void KeepTipClearOfPuzzleBar(Core::CComponent& tip, const CISpyScreen& screen);

@@ -30,7 +30,7 @@ constexpr const char* kComixAmbient = "ambient/154";
 // The cut scenes whose comics must be watched (or skipped): a held button never cuts them short.
 bool HeldButtonIgnored(const std::string& name)
 {
-    return name == "CutScene0605" || name == "CutScene0606" || name == kLastCutScene;
+    return name == "CutScene0605" || name == "CutScene0606" || EndsTheGame(name);
 }
 
 } // namespace
@@ -186,7 +186,7 @@ void CCutScene::Finish()
     if (m_finished) return;
     m_finished = true;
     ClearActions();
-    const bool gameEnd = CurrentCutSceneName() == kLastCutScene;
+    const bool gameEnd = EndsTheGame(CurrentCutSceneName());
     if (gameEnd) {
         CreditsAfterGameEnd() = true;
         CProfileManager::Instance().GetCurrentProfile().gameCompleted = 1;

@@ -33,7 +33,7 @@ public:
     void NextPage();
     // The skip button: the comic that plays ends at once; in the closing pause the cut scene does.
     void SkipComix();
-    // Leaves for the game screen, or after "CutScene0607" for the credits; once.
+    // Leaves for the game screen, or after the cut scene that ends the game for the credits; once.
     void Finish();
 
     // The comic that plays; empty before Init and once the last one has ended.

@@ -16,17 +16,21 @@ bool& CreditsAfterGameEnd()
     return afterGameEnd;
 }
 
+bool EndsTheGame(const std::string& cutScene) { return cutScene == "CutScene0607"; }
+
 void NoteCutSceneBegun(State::ProfileRecord& profile, const std::string& name)
 {
     auto& visited = profile.visitedLocations;
-    if (name == kLastCutScene && std::find(visited.begin(), visited.end(), name) == visited.end())
-        visited.push_back(name);
+    if (EndsTheGame(name) && std::find(visited.begin(), visited.end(), name) == visited.end()) visited.push_back(name);
 }
 
-bool EndingOwed(const State::ProfileRecord& profile)
+std::optional<std::string> OwedEnding(const State::ProfileRecord& profile)
 {
+    if (profile.gameCompleted) return std::nullopt;
     const auto& visited = profile.visitedLocations;
-    return !profile.gameCompleted && std::find(visited.begin(), visited.end(), kLastCutScene) != visited.end();
+    const auto begun = std::find_if(visited.begin(), visited.end(), EndsTheGame);
+    if (begun == visited.end()) return std::nullopt;
+    return *begun;
 }
 
 } // namespace Screens

@@ -257,9 +257,9 @@ void CMainMenuScreen::OnPlay(THolder<UI::CControlBase> sender, const Vector2& po
         OnProfiles(sender, point, key);
         return;
     }
-    if (EndingOwed(profile)) {
-        // Closed during the last cut scene: it plays again and leads to the credits.
-        PlayCutScene(kLastCutScene);
+    if (const std::optional<std::string> ending = OwedEnding(profile)) {
+        // Closed during the game's ending: it plays again and leads to the credits.
+        PlayCutScene(*ending);
         return;
     }
     const std::string sceneKey = profile.location + "_" + std::to_string(profile.chapter);

@@ -9,7 +9,7 @@
 #include "blind-play/DemoBoards.h"
 #include "support/DevRouteTest.h"
 #include "support/BoardLooks.h"
-#include "support/ScreenRunTest.h"
+#include "support/ProfessorsRoomRun.h"
 #include "support/ShownWords.h"
 
 #include <algorithm>
@@ -97,7 +97,7 @@ TEST_F(CounterfeitSinkTest, LevelPansOnlyNudgeAndComeStraightBack)
         EXPECT_LT(std::fabs(sinks[i]), 1.0f) << i;
 }
 
-class CounterfeitWrongCoinTest : public gamescreentest::ScreenRunTest {
+class CounterfeitWrongCoinTest : public gamescreentest::ProfessorsRoomRun {
 protected:
     static float Shown(const Core::THolder<Core::CComponent>& part, const std::wstring& words)
     {
@@ -107,12 +107,8 @@ protected:
 
 TEST_F(CounterfeitWrongCoinTest, AGenuineCoinInTheCupIsToldInWords)
 {
-    StartSeasonedPlayer();
-    State::SceneState& roomState = Profile().scenes["ProfessorsRoom_0"];
-    roomState.stateChanged = 0;
-    roomState.stateName.clear();
-    const Core::THolder<Screens::CGameScreen> room = PressPlay();
-    ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
+    const Core::THolder<Screens::CGameScreen> room = EnterProfessorsRoom();
+    ASSERT_TRUE(room);
     const auto core = StartPuzzle<CFindTheCounterfeitCore>(*room, "findthecounterfeit-x-0");
     ASSERT_TRUE(core);
     RunFrames(120); // the entry line has been read

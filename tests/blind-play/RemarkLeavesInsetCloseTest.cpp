@@ -2,7 +2,7 @@
 // cross closes the close-up while the remark still shows.
 #include "game/scene/InsetStrategy.h"
 #include "support/PixelCheck.h"
-#include "support/ScreenRunTest.h"
+#include "support/ProfessorsRoomRun.h"
 
 #include <gmock/gmock.h>
 
@@ -10,17 +10,12 @@ namespace {
 
 using testing::IsEmpty;
 
-class RemarkLeavesInsetCloseTest : public gamescreentest::ScreenRunTest {
+class RemarkLeavesInsetCloseTest : public gamescreentest::ProfessorsRoomRun {
 protected:
-    // The professor's room after its opening dialog, the safe's close-up open.
+    // The professor's room after its opening dialog, without tutorials, the safe's close-up open.
     Core::THolder<Screens::CGameScreen> OpenSafe()
     {
-        StartSeasonedPlayer();
-        State::SceneState& roomState = Profile().scenes["ProfessorsRoom_0"];
-        roomState.stateChanged = 0;
-        roomState.stateName.clear();
-        Profile().showTutorials = 0;
-        const auto room = PressPlay();
+        const auto room = EnterProfessorsRoom(Tutorials::Off);
         if (!room) return room;
         const auto safe = room->GetPlayer()->FindGameObject("it_safe");
         if (!safe) return {};

@@ -3,25 +3,19 @@
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/MinigameStrategy.h"
 #include "game/screens/MenuScreen.h"
-#include "support/ScreenRunTest.h"
+#include "support/ProfessorsRoomRun.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class RoomEscapeRunTest : public gamescreentest::ScreenRunTest {
+class RoomEscapeRunTest : public gamescreentest::ProfessorsRoomRun {
 protected:
-    // The professor's room after its opening dialog.
+    // The professor's room after its opening dialog, without tutorials.
     Core::THolder<Screens::CGameScreen> EnterRoom()
     {
-        StartSeasonedPlayer();
-        State::SceneState& roomState = Profile().scenes["ProfessorsRoom_0"];
-        roomState.stateChanged = 0;
-        roomState.stateName.clear();
-        Profile().showTutorials = 0;
-        const auto room = PressPlay();
-        if (!room || !PressThroughRoomDialogs(*room)) return {};
-        Settle();
+        const auto room = EnterProfessorsRoom(Tutorials::Off);
+        if (room) Settle();
         return room;
     }
     void Escape()

@@ -2,9 +2,7 @@
 // from (or set them down into) are lit, a click on a coin acts on the pair it lights, and the
 // README's move ("click the lit pair, then where the coin lights up") opens the demo lock.
 #include "core2/PointerInput.h"
-#include "game/minigames/TrunkLockPuzzleCore.h"
-#include "support/DevRouteTest.h"
-#include "support/PixelCheck.h"
+#include "TrunkLockRun.h"
 
 #include <gmock/gmock.h>
 #include <set>
@@ -18,19 +16,8 @@ using Core::Vector2;
 // The colour a lit place is drawn with.
 constexpr std::uint32_t kLit = 0x00FFD23C;
 
-Vector2 Place(std::int32_t k) { return testsupport::kScreenCentre + CTrunkLockPuzzleCore::PlacePosition(k); }
-
-class TrunkLockSightTest : public testsupport::DevRouteTest {
+class TrunkLockSightTest : public blindplay::TrunkLockRun {
 protected:
-    void Open()
-    {
-        core = Core::DynamicCast<CTrunkLockPuzzleCore>(StartPuzzle("trunklockpuzzle-devdone-0"));
-        ASSERT_TRUE(core);
-        // The four coins fly in and the lock opens for play.
-        ASSERT_TRUE(RunUntil([&] { return !core->IsBusy(); }, 200));
-        RunFrames(10);
-    }
-
     // The places drawn lit in the next frame, found by the lit colour of the quads drawn there.
     std::set<std::int32_t> LitPlaces()
     {
@@ -43,15 +30,12 @@ protected:
         }
         return lit;
     }
-
-    Core::THolder<CTrunkLockPuzzleCore> core;
 };
 
-// The demo level: the top place (0) holds a plain coin, the place to its right (9) is the one free place.
 TEST_F(TrunkLockSightTest, ThePairAClickWouldTakeIsLit)
 {
     Open();
-    const Vector2 leaning = Place(0) + (Place(9) - Place(0)) * 0.3f;
+    const Vector2 leaning = LeaningToTheFreePlace();
     Pointer(leaning.x, leaning.y, 3);
     EXPECT_EQ(LitPlaces(), (std::set<std::int32_t>{0, 9}));
     SavePngIfAsked("trunklock-lit-pair");
@@ -80,7 +64,7 @@ TEST_F(TrunkLockSightTest, AClickOnACoinTakesThePairItLights)
 TEST_F(TrunkLockSightTest, TheReadmeMoveOpensTheLock)
 {
     Open();
-    const Vector2 leaning = Place(0) + (Place(9) - Place(0)) * 0.3f;
+    const Vector2 leaning = LeaningToTheFreePlace();
     Pointer(leaning.x, leaning.y, 3);
     ASSERT_EQ(LitPlaces(), (std::set<std::int32_t>{0, 9}));
     Click(leaning.x, leaning.y);

@@ -4,7 +4,7 @@
 #include "core2/Sprite.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/MinigameStrategy.h"
-#include "ProfessorsRoomRun.h"
+#include "support/ProfessorsRoomRun.h"
 
 #include <string>
 
@@ -31,7 +31,7 @@ struct OpeningCase {
     int framesAfterRoomRemark; // the puzzle opens this many frames after a remark of the room
 };
 
-class BarHiddenUnderEntryLineTest : public playpolish::ProfessorsRoomRun {};
+class BarHiddenUnderEntryLineTest : public gamescreentest::ProfessorsRoomRun {};
 
 TEST_F(BarHiddenUnderEntryLineTest, TheBarComesOnlyOnceTheOpeningLineHasGone)
 {

@@ -4,7 +4,7 @@
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
 #include "game/scene/MinigameStrategy.h"
-#include "ProfessorsRoomRun.h"
+#include "support/ProfessorsRoomRun.h"
 #include "support/PixelCheck.h"
 #include "support/TextIdCheck.h"
 #include "support/ShownWords.h"
@@ -38,7 +38,7 @@ constexpr PuzzleLevels kPuzzles[] = {
     {"trunklockpuzzle", 2},
 };
 
-class PuzzleLinesRunTest : public playpolish::ProfessorsRoomRun {
+class PuzzleLinesRunTest : public gamescreentest::ProfessorsRoomRun {
 protected:
     static float Shown(const Core::THolder<Core::CComponent>& part, const std::wstring& words)
     {
