@@ -225,13 +225,36 @@ void CMainMenuScreen::ProcessMouse(const Vector2& point)
         const THolder<CComponent> target = play ? play->GetHitTarget() : nullptr;
         if (target && target->HitTest(point)) m_playPressedEarly = true;
     }
+    if (m_hoversHeld && point == m_hoversHeldAt && !Input::GetInputManager().IsKeyDown(Input::KeyLButton)) {
+        DropHovers();
+        return;
+    }
+    m_hoversHeld = false;
     CLayoutScreenBase::ProcessMouse(point);
+}
+
+void CMainMenuScreen::HoldHovers()
+{
+    m_hoversHeld = true;
+    m_hoversHeldAt = Input::GetInputManager().GetMousePosition();
+}
+
+// A button asked about a point off the screen leaves its hover, with its look and events.
+void CMainMenuScreen::DropHovers()
+{
+    constexpr Vector2 kNowhere{-10000.0f, -10000.0f};
+    for (const wchar_t* role : {L"ButtonPlay", L"ButtonOption", L"ChangeUserButton", L"ButtonBonus", L"ButtonExit"})
+        if (const THolder<UI::CControlBase> button = GetRole<UI::CControlBase>(role); button && button->IsHovered())
+            button->ProcessMouse(kNowhere);
 }
 
 void CMainMenuScreen::OnShown()
 {
     CLayoutScreenBase::OnShown();
-    if (m_shownOnce) return;
+    if (m_shownOnce) {
+        HoldHovers(); // back from the options
+        return;
+    }
     m_shownOnce = true;
     if (!m_playPressedEarly) return;
     m_playPressedEarly = false;
@@ -319,6 +342,7 @@ void CMainMenuScreen::OnExit(THolder<UI::CControlBase>, const Vector2&, Input::K
 void CMainMenuScreen::OnDialogClosed(THolder<UI::CControlBase> dialog)
 {
     if (!dialog) return;
+    HoldHovers();
     if (dialog == THolder<UI::CControlBase>(m_playerDialog)) {
         UpdateGreeting();
         SetEnabled(true);

@@ -74,10 +74,16 @@ private:
     // Shows the notice when cheat mode has changed since the last frame, and hides it in time.
     void UpdateCheatNotice(float dt);
     void ShowNotice(const std::wstring& text);
+    // From a dialog's close until the pointer moves or presses, no menu button lights under it:
+    // it rests where the dialog's button was, not on the menu.
+    void HoldHovers();
+    void DropHovers();
 
     std::vector<Core::THolder<Core::CTextureResource>> m_icebergTextures;
     bool m_shownOnce = false;
     bool m_playPressedEarly = false;
+    bool m_hoversHeld = false;
+    Core::Vector2 m_hoversHeldAt;
     Core::THolder<CChangePlayerScreen> m_playerDialog;
     std::wstring m_greetedName;
     Core::THolder<CBonusScreen> m_bonusDialog;

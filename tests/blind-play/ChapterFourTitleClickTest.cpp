@@ -28,7 +28,7 @@ TEST_F(ChapterFourLongFramesTest, LongFramesDoNotUseUpTheFirstLinesHold)
     RunFrames(10);
     const auto dialog = Dialog();
     ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->CurrentReply, dialog->Replies.begin()) << "the click paged the dialog";
+    EXPECT_EQ(dialog->CurrentReply, FirstSpoken(*dialog)) << "the click paged the dialog";
     EXPECT_EQ(LineShown(*dialog), Core::GetTextByKey(L"Dialogs.ch4_wellDeck_1"));
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace blindplay {
@@ -45,6 +46,12 @@ protected:
         const auto dialogs = Strategy<ISpy::CDialogStrategy>(*room);
         return dialogs ? dialogs->GetDialogWindow() : nullptr;
     }
+    // The dialog's first reply with words (a line without words before it only introduces a speaker).
+    static auto FirstSpoken(ISpy::CDialogContainer& dialog)
+    {
+        return std::find_if(dialog.Replies.begin(), dialog.Replies.end(),
+                            [](const auto& reply) { return !reply->Pages.empty(); });
+    }
     static std::wstring LineShown(const ISpy::CDialogContainer& dialog)
     {
         for (const auto& scroll : {dialog.SmallScroll, dialog.BigScroll})
@@ -69,13 +76,13 @@ protected:
         RunFrames(10);
         const auto dialog = Dialog();
         ASSERT_TRUE(dialog);
-        EXPECT_EQ(dialog->CurrentReply, dialog->Replies.begin()) << "the click paged the dialog";
+        EXPECT_EQ(dialog->CurrentReply, FirstSpoken(*dialog)) << "the click paged the dialog";
         EXPECT_EQ(LineShown(*dialog), first);
 
         RunFrames(30);
         ClickAt(512, 384);
         RunFrames(30);
-        EXPECT_NE(dialog->CurrentReply, dialog->Replies.begin()) << "a later click does not page on";
+        EXPECT_NE(dialog->CurrentReply, FirstSpoken(*dialog)) << "a later click does not page on";
     }
 };
 

@@ -1,7 +1,6 @@
-// Every speaker of a chapter's opening dialog is named on the screen while it speaks (a name shows
-// over a speaker's lines once it is known, which a speaker met for the first time is from its
-// second line on, so one who speaks once says who it is), and the professor's portrait is labelled
-// with the name his lines show.
+// Every speaker of a chapter's opening dialog is named over each of its lines, its first one too
+// (the chapter's first speaker was once shown without a name), and the professor's portrait is
+// labelled with the name his lines show.
 #include "core2/Label.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
@@ -37,7 +36,7 @@ protected:
     }
 };
 
-TEST_P(SpeakersNamedTest, EachSpeakerOfTheChaptersDialogIsNamedOnTheScreen)
+TEST_P(SpeakersNamedTest, EverySpeakerIsNamedOverEachOfItsLines)
 {
     StartProgram();
     Profile().pendingDialogId.clear();
@@ -48,28 +47,24 @@ TEST_P(SpeakersNamedTest, EachSpeakerOfTheChaptersDialogIsNamedOnTheScreen)
     SkipCutScenes();
     ASSERT_TRUE(RunUntil([] { return bool(Dialog()); }, 400));
     const auto dialog = Dialog();
-    int speakers = 0;
+    int lines = 0;
     for (int line = 0; line < 10 && !dialog->Finished; ++line) {
         if (!RunUntil([&] { return !dialog->Busy && ShownScroll(*dialog); }, 200)) break;
         const std::wstring speaker = dialog->GetCurrentSpeaker();
         const auto scroll = ShownScroll(*dialog);
-        if (speaker != L"PLAYER") {
-            SavePngIfAsked("chapter" + std::to_string(GetParam()) + "-line" + std::to_string(line));
-            ++speakers;
-            const std::wstring name = Core::GetText(speaker, L"Characters");
-            const std::wstring said = scroll->GetTextLabel()->GetText();
-            const std::wstring over = scroll->GetNameLabel()->GetText();
-            EXPECT_TRUE(said.find(name) != std::wstring::npos || over == name)
-                << Core::WideToUtf8(speaker) << " speaks unnamed: " << Core::WideToUtf8(said);
-            const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
-            testsupport::PixelCheck check(*engine, quads);
-            const THolder<Core::CComponent> words(said.find(name) != std::wstring::npos ? scroll->GetTextLabel()
-                                                                                        : scroll->GetNameLabel());
-            EXPECT_THAT(check.CheckTextInside(Core::WideToUtf8(name), words), IsEmpty());
-        }
+        SavePngIfAsked("chapter" + std::to_string(GetParam()) + "-line" + std::to_string(line));
+        ++lines;
+        const std::wstring name = speaker == L"PLAYER" ? Profile().displayName : Core::GetText(speaker, L"Characters");
+        ASSERT_FALSE(name.empty()) << Core::WideToUtf8(speaker);
+        EXPECT_EQ(scroll->GetNameLabel()->GetText(), name) << "line " << line << " of " << Core::WideToUtf8(speaker);
+        const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
+        testsupport::PixelCheck check(*engine, quads);
+        EXPECT_THAT(check.CheckTextInside(Core::WideToUtf8(name), THolder<Core::CComponent>(scroll->GetNameLabel())),
+                    IsEmpty())
+            << "line " << line << " of " << Core::WideToUtf8(speaker);
         ClickAt(512, 300);
     }
-    EXPECT_GT(speakers, 0);
+    EXPECT_GT(lines, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, SpeakersNamedTest, testing::Range(1, 7),

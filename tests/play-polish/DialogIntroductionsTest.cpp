@@ -1,5 +1,6 @@
-// Every character of the demo's dialogs is introduced by its first line, so that its name shows over
-// its later lines as over the professor's; every command of a line is one the dialog window reads.
+// Every character of the demo's dialogs is introduced by its first line (one without words, before
+// it speaks), so that its name shows over all its lines as over the professor's; every command of a
+// line is one the dialog window reads.
 #include "support/DemoContent.h"
 
 #include <gmock/gmock.h>

@@ -56,9 +56,11 @@ FILENAME ~ /Backs.csv$/ && !skip($0) {
 }
 FILENAME ~ /Dialogs.csv$/ && !skip($0) {
     dialog = $1; id = dialog "_" (++dialogLines[dialog]); speaker = $2; side = $3; sub(/^[^,]*,[^,]*,[^,]*,/, "")
-    # The first line of a character introduces it: its name shows over its later lines.
-    intro = speaker != "PLAYER" && !introduced[speaker]++ ? ";ACT:intro" : ""
-    dialogs = dialogs sprintf("  <line id=\"%s\" speaker=\"%s\" text=\"Dialogs.%s\" commands=\"POS:%s%s\"/>\n", dialog, speaker, id, side, intro)
+    # A character is introduced as it steps in, by a line without words before its first one (a
+    # name shows over the lines of a speaker only once it is introduced): so it shows over every line.
+    if (speaker != "PLAYER" && !introduced[speaker]++)
+        dialogs = dialogs sprintf("  <line id=\"%s\" speaker=\"%s\" text=\"\" commands=\"POS:%s;ACT:intro\"/>\n", dialog, speaker, side)
+    dialogs = dialogs sprintf("  <line id=\"%s\" speaker=\"%s\" text=\"Dialogs.%s\" commands=\"POS:%s\"/>\n", dialog, speaker, id, side)
     texts = texts sprintf("    <t ID=\"Dialogs.%s\" Text=\"%s\"/>\n", id, esc($0))
     next
 }
