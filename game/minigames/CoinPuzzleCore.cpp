@@ -374,11 +374,13 @@ void CCoinPuzzleCore::Refuse()
 {
     ++m_refusals;
     PlayOnce(kRefusedSound);
-    if (m_refusalLine) m_refusalLine->SetText(Core::GetTextByKey(RefusalKey(m_lastMouse - kScreenCentre)));
+    // Told from where the pair's leading coin lay, which the drop was judged by: the pointer holds
+    // the pair where it was gripped, often by its other coin, a place away.
+    if (m_refusalLine && m_picked[0]) m_refusalLine->SetText(Core::GetTextByKey(RefusalKey(m_picked[0]->Position())));
 }
 
-// Where the pointer let the pair go: on a coin, on a free place with no free place beside it, or
-// off the row.
+// Where the pair's leading coin was let go: on a coin, on a free place with no free place beside
+// it, or off the row.
 const wchar_t* CCoinPuzzleCore::RefusalKey(const Vector2& at) const
 {
     for (std::int32_t k = 0; k < m_slotCount; ++k) {

@@ -25,6 +25,8 @@ using Minigames::kScreenCentre;
 const Vector2 kOffBoard{-1000, -1000};
 const Vector2 kScatterFrom{0, 500};
 constexpr std::int32_t kBoardLayer = 802;
+// Over the board and every screw on it.
+constexpr std::int32_t kChosenLayer = kBoardLayer + 10;
 constexpr float kMoveSeconds = 0.3f;
 constexpr float kShadowSeconds = 0.01f;
 constexpr float kScatterSeconds = 0.7f;
@@ -68,6 +70,7 @@ void CDoorHandleCore::Activate()
     m_board->SetLayer(kBoardLayer);
     m_board->SetPositionXY(0, 0);
     AddChild(m_board);
+    m_chosen = Core::Make<CChosenFrame>(*this, kChosenLayer, false, false);
     m_pressPoint = {0, 0};
     m_carrying = m_pressActive = m_scatterPending = false;
     m_holeOwner.assign(kScrewCount, -1);
@@ -157,9 +160,24 @@ void CDoorHandleCore::ScatterScrews()
 void CDoorHandleCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
+    MarkChosen();
     if (IsClosed() || IsBusy() || !m_dragged) return;
     if (!m_carrying && !Core::Input::LeftButtonHeld()) return;
     m_dragged->SetPosition(Core::Input::MousePosition() - kScreenCentre - m_grabOffset);
+    MarkChosen();
+}
+
+void CDoorHandleCore::MarkChosen()
+{
+    if (!m_chosen) return;
+    CHandleScrew::Part picture;
+    if (IsClosed() || !m_carrying || !m_dragged || !m_dragged->GetScrew0(picture) || !picture) {
+        if (m_chosen->IsShown()) m_chosen->Hide();
+        return;
+    }
+    const Core::Rect b = picture->GetBounds();
+    m_chosen->Show(
+        {b.left - kScreenCentre.x, b.right - kScreenCentre.x, b.top - kScreenCentre.y, b.bottom - kScreenCentre.y});
 }
 
 bool CDoorHandleCore::HoldsItem() const { return Host() && !Host()->GetHeldItem().empty(); }
@@ -447,6 +465,7 @@ void CDoorHandleCore::ShowEntryMessage()
 void CDoorHandleCore::OnClose()
 {
     TLevelCore::OnClose();
+    m_chosen = nullptr;
     m_screws.clear();
     m_dragged = nullptr;
     if (m_board) m_board->Remove(false);

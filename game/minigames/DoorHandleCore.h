@@ -2,6 +2,7 @@
 // The door handle: six loose screws go into the six holes of the handle plate and are tightened
 // with the screwdriver; the level is solved when every screw sits tightened in its own hole. A
 // screwdriver used on a screw in another screw's hole pops it back to its resting place.
+#include "game/minigames/ChosenFrame.h"
 #include "game/minigames/HandleAnim.h"
 #include "core2/Holder.h"
 #include "core2/Vector2.h"
@@ -75,6 +76,8 @@ private:
     Core::Vector2 HoleOf(std::int32_t j) const;
     bool Hits(CHandleScrew& screw, PartGetter part, const Core::Vector2& point);
     bool HoldsItem() const;
+    // A screw lifted by a click (not a drag) is framed as chosen until it is set down.
+    void MarkChosen();
 
     std::vector<Core::THolder<CHandleScrew>> m_screws;
     std::vector<std::int32_t> m_holeOwner;
@@ -88,6 +91,7 @@ private:
     bool m_carrying = false;
     // The press just ended a carry: its release is no turn of the tool.
     bool m_settledByPress = false;
+    Core::THolder<CChosenFrame> m_chosen;
 };
 
 } // namespace Minigames

@@ -119,9 +119,15 @@ void CDevMinigameScreen::OnUpdate(const float& dt)
     }
 }
 
-THolder<UI::CControlBase> CDevMinigameScreen::WayOut() const
+THolder<Minigames::CMiniGameCoreBase> CDevMinigameScreen::OpenPuzzle() const
 {
     const THolder<Minigames::CMiniGameCoreBase> core = m_host ? m_host->GetCore() : nullptr;
+    return core && !core->IsClosed() ? core : nullptr;
+}
+
+THolder<UI::CControlBase> CDevMinigameScreen::WayOut() const
+{
+    const THolder<Minigames::CMiniGameCoreBase> core = OpenPuzzle();
     return core ? core->ShownWayOut() : nullptr;
 }
 

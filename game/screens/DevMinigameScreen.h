@@ -31,6 +31,8 @@ public:
     // The button that leaves the puzzle as it stands: its Exit, or Continue once it is won; none
     // while neither shows.
     Core::THolder<Core::UI::CControlBase> WayOut() const;
+    // The puzzle on show, none before it starts or once it has closed.
+    Core::THolder<Minigames::CMiniGameCoreBase> OpenPuzzle() const;
     // The held item's picture on the pointer, none without an item.
     Core::THolder<ISpy::CCursorContainer> GetHeldPicture() const { return m_heldPicture; }
 

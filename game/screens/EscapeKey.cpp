@@ -33,6 +33,22 @@ THolder<UI::CControlBase> Role(const THolder<UI::CScreenBase>& screen, const wch
 // Visible all the way up and not faded out.
 bool WayOutShown(CComponent& part) { return part.IsVisible() && part.GetWorldAlpha() > 0.0f; }
 
+// The scene player of a screen whose open puzzle still waits behind its line (the entry line, or a
+// hint's line), with no button in sight; none elsewhere.
+THolder<ISpy::CISpyScreen> PlayerBehindPuzzleLine(const THolder<UI::CScreenBase>& screen)
+{
+    THolder<Minigames::CMiniGameCoreBase> core;
+    THolder<ISpy::CISpyScreen> player;
+    if (const THolder<CGameScreen> room = DynamicCast<CGameScreen>(screen)) {
+        core = room->OpenPuzzle();
+        player = room->GetPlayer();
+    } else if (const THolder<CDevMinigameScreen> dev = DynamicCast<CDevMinigameScreen>(screen)) {
+        core = dev->OpenPuzzle();
+        player = dev->GetPlayer();
+    }
+    return core && core->FrameStillOut() ? player : nullptr;
+}
+
 } // namespace
 
 CEscapeKey& CEscapeKey::Instance()
@@ -65,6 +81,14 @@ void CEscapeKey::OnKey(Input::Key key)
 {
     if (key != Input::KeyEscape) return;
     const THolder<UI::CScreenBase> top = UI::CScreenManager::Instance().GetTopScreen();
+    // While a puzzle's line is read its buttons are not yet in: Escape cuts the line short, so that
+    // the buttons, Exit among them, come at once.
+    if (top && top->IsEnabled()) {
+        if (const THolder<ISpy::CISpyScreen> player = PlayerBehindPuzzleLine(top)) {
+            player->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string()));
+            return;
+        }
+    }
     const THolder<UI::CControlBase> wayOut = WayOut(top);
     if (!top || !wayOut || !top->IsEnabled() || !wayOut->IsEnabled() || !WayOutShown(*wayOut)) return;
     // Pressed and released as a click would: a button shows its press and answers a moment later.

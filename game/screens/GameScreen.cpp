@@ -69,16 +69,22 @@ void CGameScreen::Init()
 
 void CGameScreen::Activate() { LoadScene(); }
 
-THolder<UI::CControlBase> CGameScreen::WayOut() const
+THolder<Minigames::CMiniGameCoreBase> CGameScreen::OpenPuzzle() const
 {
-    if (!m_player) return HudPart(L"MenuButton");
+    if (!m_player) return nullptr;
     for (const auto& strategy : m_player->GetStrategies()) {
         const auto host = DynamicCast<CMinigameStrategy>(strategy);
         const THolder<Minigames::CMiniGameCoreBase> core = host ? host->GetCore() : nullptr;
-        if (!core || core->IsClosed()) continue;
-        // A puzzle without a way out on show keeps Escape from reaching the menu behind it.
-        return core->ShownWayOut();
+        if (core && !core->IsClosed()) return core;
     }
+    return nullptr;
+}
+
+THolder<UI::CControlBase> CGameScreen::WayOut() const
+{
+    if (!m_player) return HudPart(L"MenuButton");
+    // A puzzle without a way out on show keeps Escape from reaching the menu behind it.
+    if (const THolder<Minigames::CMiniGameCoreBase> core = OpenPuzzle()) return core->ShownWayOut();
     for (const auto& strategy : m_player->GetStrategies())
         if (const auto inset = DynamicCast<CInsetStrategy>(strategy); inset && inset->GetInset())
             return inset->GetCloseButton();

@@ -3,6 +3,7 @@
 // it, starts the scene player with the strategies of the scene's kind, feeds it the mouse every
 // frame, turns HUD clicks and developer keys into value events, opens the menu, the journal and
 // the help page over itself and changes location, to the map, a cut scene or the main menu.
+#include "game/minigames/MiniGameCoreBase.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/screens/LayoutScreenBase.h"
 #include <string>
@@ -55,6 +56,8 @@ public:
     // What leaves the room's top layer: an open puzzle's Exit (its Continue once won; none while
     // neither shows), else an open close-up's red cross, else the menu button.
     Core::THolder<Core::UI::CControlBase> WayOut() const;
+    // The puzzle open over the room, none when no puzzle is open or it has closed.
+    Core::THolder<Minigames::CMiniGameCoreBase> OpenPuzzle() const;
 
 protected:
     // Made on its own (the catalogue, the layout preview), the screen is the HUD alone: its

@@ -40,20 +40,21 @@ protected:
     }
 };
 
-// The lower free socket at the right end, with a coin beside it: the pair cannot lie there, and the
-// line says that place has no free neighbour, not that it is no free place.
+// The drop is judged by where the pair's leading coin lies: there the line says why. The pair held
+// by its right coin, let go with the pointer on a coin: its leading coin lies on the free place
+// beside that coin, which has no free place beside it for the other coin.
 TEST_F(CoinRowRefusalRunTest, ALoneFreeSocketIsToldAsSuch)
 {
     Open();
-    Carry(7, 6, 8); // the right pair one place along: slot 9 stays free beside a coin
+    Carry(7, 6, 8); // slot 6 free, with a coin beside it in slot 7
     ASSERT_EQ(core->Moves(), 1);
-    ASSERT_EQ(core->SlotContents()[9], CCoinPuzzleCore::kEmpty);
-    ASSERT_NE(core->SlotContents()[8], CCoinPuzzleCore::kEmpty);
-    Carry(2, 3, 9);
-    EXPECT_EQ(core->Refusals(), 1);
+    ASSERT_EQ(core->SlotContents()[6], CCoinPuzzleCore::kEmpty);
+    ASSERT_NE(core->SlotContents()[7], CCoinPuzzleCore::kEmpty);
+    Carry(3, 2, 7); // the pair 2-3 held by coin 3: the pointer over coin 7, coin 2 over slot 6
+    ASSERT_EQ(core->Refusals(), 1);
     EXPECT_EQ(core->Moves(), 1);
-    EXPECT_GT(Shown(L"Texts.coinpuzzle_refused_lone"), 0.5f) << "the line does not fit a lone free place";
-    EXPECT_EQ(Shown(L"Texts.coinpuzzle_refused"), 0.0f);
+    EXPECT_GT(Shown(L"Texts.coinpuzzle_refused_lone"), 0.5f) << "the line does not fit where the pair lay";
+    EXPECT_EQ(Shown(L"Texts.coinpuzzle_refused_coin"), 0.0f) << "the line tells of the coin under the pointer";
 }
 
 TEST_F(CoinRowRefusalRunTest, APairLetGoOnACoinIsToldSo)

@@ -837,6 +837,7 @@ constexpr MarkForm kMarkForms[] = {
     {"pipe", 4, false, MarkText::None},  {"cells", 4, true, MarkText::None},  {"plate", 4, true, MarkText::Rest},
     {"centre", 3, true, MarkText::Word}, {"line", 5, false, MarkText::None},  {"bowl", 4, true, MarkText::None},
     {"name", 0, false, MarkText::Rest},  {"ring", 4, true, MarkText::None},   {"mirrored", 0, false, MarkText::None},
+    {"shift", 2, false, MarkText::None},
 };
 
 bool ReadMark(std::istringstream& row, Mark& mark)
@@ -974,6 +975,22 @@ void CutToCells(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& ce
         }
 }
 
+// The picture moved by (dx, dy) within its frame and trimmed as far again on the side it left, so
+// that what shows has its middle moved by (dx, dy): a picture the layout lays off its subject's
+// place (a ship's, off the cells it takes) is drawn where the subject belongs.
+void ShiftPicture(std::vector<std::uint32_t>& pixels, int w, int h, int dx, int dy)
+{
+    std::vector<std::uint32_t> moved(pixels.size(), 0u);
+    const auto kept = [](int v, int size, int d) { return d >= 0 ? v >= 2 * d && v < size : v < size + 2 * d; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int fx = x - dx, fy = y - dy;
+            if (fx >= 0 && fy >= 0 && fx < w && fy < h && kept(x, w, dx) && kept(y, h, dy))
+                moved[static_cast<size_t>(y) * w + x] = pixels[static_cast<size_t>(fy) * w + fx];
+        }
+    pixels = std::move(moved);
+}
+
 // A dark plate with its text in light letters, over whatever the picture shows there, so that a
 // name the picture would give (its file's) yields to what the player must read.
 void DrawPlate(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& plate, const BitmapFont* font)
@@ -1047,6 +1064,10 @@ void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::stri
         }
         if (mark.kind == "ring") {
             DrawRing(pixels, w, h, mark);
+            continue;
+        }
+        if (mark.kind == "shift") {
+            ShiftPicture(pixels, w, h, mark.x, mark.y);
             continue;
         }
         if (mark.kind == "centre" || mark.kind == "name" || mark.kind == "mirrored") continue; // done apart
