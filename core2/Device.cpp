@@ -124,7 +124,12 @@ void CDevice::SetWaitPictureMaker(std::function<THolder<CComponent>()> maker)
 
 void CDevice::DropWaitPicture()
 {
-    if (m_waitScene) m_waitScene->Clear();
+    // The picture counts its scene, and its children count it back: taken apart here, or neither
+    // the picture nor the scene is ever freed.
+    if (m_waitPicture) {
+        m_waitPicture->SetScene(nullptr);
+        m_waitPicture->Remove(false);
+    }
     m_waitScene = nullptr;
     m_waitPicture = nullptr;
 }

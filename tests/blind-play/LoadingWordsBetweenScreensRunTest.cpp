@@ -3,7 +3,10 @@
 // lit in the middle of the screen over black.
 #include "SearchRun.h"
 #include "blind-play/ScreenPixels.h"
+#include "core2/Device.h"
+#include "core2/Scene.h"
 #include "core2/UI/ScreenTransitions.h"
+#include "game/screens/LoadingWords.h"
 #include "game/screens/MapScreen.h"
 #include "game/screens/NextScreens.h"
 
@@ -101,6 +104,23 @@ TEST_F(LoadingWordsBetweenScreensRunTest, TheMapFromTheSearchShowsTheLoadingWord
                              [&] { return bool(TopAs<Screens::CMapScreen>()); });
     ASSERT_TRUE(TopAs<Screens::CMapScreen>()) << "the map did not open";
     EXPECT_GE(frames, 1) << "the screen stayed black, wordless, while the map loaded";
+}
+
+// Dropped, the words shown over the black are freed with their scene: nothing else holds either, so
+// a program that changed screens leaves nothing behind when it closes.
+TEST_F(LoadingWordsBetweenScreensRunTest, DroppedLoadingWordsAreFreedWithTheirScene)
+{
+    StartProgram();
+    Core::CDevice& device = Core::CDevice::Instance();
+    Core::THolder<Core::CComponent> words;
+    device.SetWaitPictureMaker([&] { return words = Screens::MakeLoadingWords(); });
+    device.ShowWaitFrame();
+    ASSERT_TRUE(words) << "no loading words were made for the wait";
+    const Core::THolder<Core::CScene> scene = words->GetScene();
+    ASSERT_TRUE(scene) << "the loading words were drawn without a scene";
+    device.SetWaitPictureMaker(&Screens::MakeLoadingWords); // the program's own maker back, the words dropped
+    EXPECT_EQ(words->GetRefCount(), 1) << "something still holds the dropped loading words";
+    EXPECT_EQ(scene->GetRefCount(), 1) << "something still holds the dropped words' scene";
 }
 
 } // namespace
