@@ -31,6 +31,7 @@
 #include "game/screens/DevViewerScreen.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/FrontEndGlobals.h"
+#include "game/screens/LoadingWords.h"
 #include "game/screens/NextScreens.h"
 #include "game/screens/PauseScreen.h"
 #include "game/screens/SaveFailureMessage.h"
@@ -118,6 +119,7 @@ void Application::Init()
     platform::StartupMark("init: texture table");
     CProfileManager::Instance().SetCursorFactory([] { return THolder<CComponent>(Anims::CCursor::Create()); });
     LoadTexts();
+    CDevice::Instance().SetWaitPictureMaker(&Screens::MakeLoadingWords);
     platform::StartupMark("init: texts, game data, profiles");
     SetDebugOverlayVisible(false);
     platform::StartupMark("init: debug overlay");
@@ -335,6 +337,7 @@ void Application::Shutdown()
     m_exitConfirm = nullptr;
     m_pauseScreen = nullptr;
     m_paused = m_resumeAtEndOfFrame = false;
+    CDevice::Instance().SetWaitPictureMaker(nullptr);
     CDevice::Instance().ReleaseResources();
     GetGameSound().Shutdown();
 }

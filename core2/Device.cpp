@@ -1,5 +1,6 @@
 #include "core2/Device.h"
 #include "core2/AddressModes.h"
+#include "core2/Component.h"
 #include "core2/LoadedSheets.h"
 #include "core2/TextureCache.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Core {
 namespace {
@@ -114,6 +116,43 @@ void CDevice::Render()
     engine->Gfx_EndScene();
 }
 
+void CDevice::SetWaitPictureMaker(std::function<THolder<CComponent>()> maker)
+{
+    m_waitPictureMaker = std::move(maker);
+    DropWaitPicture();
+}
+
+void CDevice::DropWaitPicture()
+{
+    // The picture counts its scene, and its children count it back: taken apart here, or neither
+    // the picture nor the scene is ever freed.
+    if (m_waitPicture) {
+        m_waitPicture->SetScene(nullptr);
+        m_waitPicture->Remove(false);
+    }
+    m_waitScene = nullptr;
+    m_waitPicture = nullptr;
+}
+
+void CDevice::ShowWaitFrame()
+{
+    EngineInterface* engine = GetEngine();
+    if (!engine) return;
+    if (!m_waitPicture && m_waitPictureMaker) {
+        m_waitPicture = m_waitPictureMaker();
+        m_waitScene = CScene::Create();
+        if (m_waitPicture) m_waitPicture->SetScene(m_waitScene);
+    }
+    if (!m_waitPicture) return;
+    CAddressModes::Instance().NewFrame();
+    ReadScreenSize(*engine);
+    if (!engine->Gfx_BeginScene(0)) return;
+    engine->Gfx_Clear(0xFF000000);
+    m_waitScene->Render();
+    engine->Gfx_SetClipping(0, 0, 0, 0);
+    engine->Gfx_EndScene();
+}
+
 void CDevice::BakeToTexture(const THolder<CScene>& scene, THolder<CTextureResource>& result)
 {
     EngineInterface* engine = GetEngine();
@@ -168,6 +207,7 @@ void CDevice::ReleaseResources()
 {
     m_layers.clear();
     if (m_overlay) m_overlay->Clear();
+    DropWaitPicture(); // made again, on the textures of the next start
     CTextureCache::Instance().Clear();
 }
 

@@ -10,11 +10,13 @@
 #include "platform/EngineInterface.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace Core {
 
+class CComponent;
 class CWideStubs;
 
 class CDevice {
@@ -32,6 +34,11 @@ public:
     void RemoveLayer(const THolder<CScene>& scene);
     THolder<CScene> GetOverlay() const { return m_overlay; }
     void Render();
+    // What stands alone over black while the next screen loads: the maker runs at the first wait,
+    // so a program that never changes screens loads nothing for it.
+    void SetWaitPictureMaker(std::function<THolder<CComponent>()> maker);
+    // One frame of that picture over black, shown at once, before a long piece of work holds the loop.
+    void ShowWaitFrame();
     // Draws the scene once into a texture; an empty result gets a new power-of-two blank resource.
     void BakeToTexture(const THolder<CScene>& scene, THolder<CTextureResource>& result);
     // The top-left block of the target, the size of the rectangle, goes to the resource's rectangle
@@ -60,12 +67,16 @@ public:
 
 private:
     void ReadScreenSize(EngineInterface& engine);
+    void DropWaitPicture();
 
     std::int32_t m_screenWidth = 0;
     std::int32_t m_screenHeight = 0;
     std::vector<THolder<CScene>> m_layers;
     THolder<CScene> m_overlay;
     THolder<CWideStubs> m_sideFill;
+    std::function<THolder<CComponent>()> m_waitPictureMaker;
+    THolder<CComponent> m_waitPicture;
+    THolder<CScene> m_waitScene;
 };
 
 } // namespace Core

@@ -463,6 +463,7 @@ void HeadlessEngine::Gfx_EndScene()
     DrawPending();
     m_inScene = false;
     Event("EndScene");
+    if (m_sceneTarget == 0 && m_shownObserver) m_shownObserver();
 }
 
 void HeadlessEngine::Gfx_Clear(std::uint32_t color)

@@ -10,10 +10,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -67,6 +69,8 @@ public:
     void SimulateFocusLost();
     void SimulateFocusGained();
     int FramesRun() const { return m_framesRun; }
+    // Called after each scene drawn to the screen ends, as a window would show it.
+    void SetShownObserver(std::function<void()> observer) { m_shownObserver = std::move(observer); }
     // Off: quads and clears are still recorded but change no pixels (for measuring submission alone).
     void SetDrawPixels(bool draw);
     // The back buffer (what a window would show) is cleared and drawn only when screen pixels are
@@ -202,6 +206,7 @@ private:
     bool m_screenPixels = false;
     bool m_coverPlanning = true;
     HTARGET m_sceneTarget = 0;
+    std::function<void()> m_shownObserver;
     RasterState m_raster;
     std::int64_t m_screenWritten = 0, m_screenBlended = 0;
 

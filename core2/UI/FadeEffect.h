@@ -14,6 +14,7 @@ public:
     void BeginOut(ScreenHolder screen) override;
     void Stop(bool unloadTextures) override;
     void Init() override;
+    bool EndsOutInBlack() const override { return true; }
 
     const Core::THolder<Core::CSprite>& GetOverlay() const { return m_overlay; }
 

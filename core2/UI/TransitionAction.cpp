@@ -1,4 +1,5 @@
 #include "core2/UI/TransitionAction.h"
+#include "core2/Device.h"
 #include "core2/LoadedSheets.h"
 #include "core2/UI/Button.h"
 #include "core2/UI/NothingEffect.h"
@@ -60,6 +61,10 @@ void CTransitionAction::Update(const float& dt)
 
 void CTransitionAction::OnOutFinished()
 {
+    // Closing the old screen and loading the next one can take seconds: over the black the player
+    // reads that the game is loading, not that it hangs.
+    if (m_oldScreen && m_factory && !m_newScreen && m_effect && m_effect->EndsOutInBlack())
+        Core::CDevice::Instance().ShowWaitFrame();
     if (m_oldScreen && m_closeOld) {
         m_oldScreen->OnHidden();
         m_oldScreen->Close(false);

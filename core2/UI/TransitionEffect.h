@@ -21,6 +21,8 @@ public:
     virtual void FireOutFinished();
     virtual void Stop(bool unloadTextures);
     virtual void Init();
+    // True when the out half leaves the whole screen black (nothing of the old screen shows).
+    virtual bool EndsOutInBlack() const { return false; }
 
     FinishedEvent& GetInFinishedEvent() { return m_inFinished; }
     FinishedEvent& GetOutFinishedEvent() { return m_outFinished; }
