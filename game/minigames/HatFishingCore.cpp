@@ -223,8 +223,10 @@ void CHatFishingCore::OnPress(const Vector2& point, Core::Input::Key)
         m_caught = true;
         if (m_catchWindow) m_catchWindow->SetVisible(false);
         // As every puzzle ends: "Solved!" and Continue; the catch is told after the win clears the
-        // remark bubble.
+        // remark bubble. The catch lives only in this core, so the host records it now: a program
+        // closed before Continue keeps it.
         Win();
+        RaiseSolvedNow();
         if (WinBanner()) WinBanner()->SetPosition(kSolvedShift);
         if (Host()) Host()->Remark(kCaughtRemark);
         return;

@@ -275,6 +275,12 @@ void CMiniGameCoreBase::RaiseFinish(int result)
     m_finishEvent.Invoke(result);
 }
 
+void CMiniGameCoreBase::RaiseSolvedNow()
+{
+    THolder<Core::CComponent> keep = KeepAlive();
+    m_solvedEvent.Invoke();
+}
+
 void CMiniGameCoreBase::Win()
 {
     if (Host()) Host()->Remark("");

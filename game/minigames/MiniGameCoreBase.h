@@ -40,6 +40,7 @@ namespace Minigames {
 class CMiniGameCoreBase : public Core::UI::CControlBase, public Core::CActionWorker {
 public:
     using FinishEvent = Core::CEvent<Core::IDelegate1<void, int>>;
+    using SolvedEvent = Core::CEvent<Core::IDelegate0<void>>;
     using ChildMap = Core::TOrderedMap<std::string, Core::THolder<Core::CComponent>>;
     using ControlHolder = Core::THolder<Core::UI::CControlBase>;
     using PartHolder = Core::THolder<Core::CComponent>;
@@ -120,6 +121,9 @@ public:
 
     // The host hears of the end here: the result, with the core held.
     FinishEvent& Finished() { return m_finishEvent; }
+    // A core whose win lives only while it shows tells the host here, at the win, that the puzzle is
+    // done: the host records it then, so that closing the program before Continue keeps it.
+    SolvedEvent& SolvedNow() { return m_solvedEvent; }
     // A busy core takes no press.
     bool IsBusy() const { return m_busy; }
     void SetBusy(bool busy) { m_busy = busy; }
@@ -161,6 +165,7 @@ protected:
     static std::string CurrentKey();
     // Raises the finish event with the core held, so that a host that releases it survives.
     void RaiseFinish(int result);
+    void RaiseSolvedNow();
     void EndCarry(const Core::Vector2& point);
 
 private:
@@ -182,6 +187,7 @@ private:
     void WriteState();
 
     FinishEvent m_finishEvent;
+    SolvedEvent m_solvedEvent;
     bool m_busy = true;
     std::int32_t m_levelIndex = 0;
     std::string m_gameKey;

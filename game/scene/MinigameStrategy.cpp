@@ -162,6 +162,7 @@ void CMinigameStrategy::OnCoreShown()
 {
     if (!core) return;
     core->Finished().Add(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreFinished));
+    core->SolvedNow().Add(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreSolvedNow));
     core->GetClickEvent().Add(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreClicked));
 }
 
@@ -180,6 +181,16 @@ void CMinigameStrategy::OnCoreClicked(Core::THolder<Core::UI::CControlBase>, con
     if (held->UseItem(item) == 0) Post(DropHeldItem, CScreenValueData(0));
 }
 
+void CMinigameStrategy::OnCoreSolvedNow()
+{
+    if (!core) return;
+    // The event is emptied as it is posted, so the finish at Continue posts nothing more.
+    if (!completionEvent.empty() && !core->OpenedSolved()) Post(ScriptEvent, CScreenValueData(completionEvent));
+    completionEvent.clear();
+    // Nothing is left to reopen at the next start.
+    Profile().minigameOpen = 0;
+}
+
 void CMinigameStrategy::OnCoreFinished(int result)
 {
     if (!core) return;
@@ -189,6 +200,7 @@ void CMinigameStrategy::OnCoreFinished(int result)
     completionEvent.clear();
     Core::THolder<CMiniGameCoreBase> closing = core;
     closing->Finished().Remove(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreFinished));
+    closing->SolvedNow().Remove(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreSolvedNow));
     CISpyScreen* screen = GetScreen();
     if (!screen) return;
     CActionChain chain;
@@ -221,6 +233,7 @@ void CMinigameStrategy::TakeCoreAway(bool keepOpen)
     }
     closing->GetClickEvent().Remove(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreClicked));
     closing->Finished().Remove(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreFinished));
+    closing->SolvedNow().Remove(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreSolvedNow));
     closing->Remove(false);
     core = nullptr;
     m_rowRaisedForStart = false;

@@ -39,6 +39,8 @@ public:
     void OnCoreShown();
     void OnCoreClicked(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
     void OnCoreFinished(int result);
+    // The core is solved while it still shows: its completion is recorded now, and Continue only closes.
+    void OnCoreSolvedNow();
     void RemoveCore();
     void PostHintRemark();
     void SetFrameEnabled(bool enabled);

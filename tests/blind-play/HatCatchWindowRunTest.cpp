@@ -1,6 +1,6 @@
 // The hat fishing made fair to time: with the pointer held on the hat, each pass of the swaying cross
 // over the catch window lasts long enough for a click; the window is drawn round the hat; and a catch
-// ends as every puzzle does, with "Solved!" and Continue.
+// ends as every puzzle does, with "Solved!" and Continue, the catch recorded once, at the catch.
 #include "ScreenPixels.h"
 #include "core2/TextTable.h"
 #include "game/minigames/HatFishingCore.h"
@@ -80,8 +80,10 @@ TEST_F(HatCatchWindowRunTest, ACatchShowsSolvedAndContinue)
     ASSERT_TRUE(screen);
     Click(hat.x, hat.y);
     ASSERT_TRUE(core->Caught());
+    // The catch is recorded at once, while the puzzle still shows.
+    EXPECT_EQ(Count("minigame finished: devdone"), 1) << "the catch was not recorded at the catch";
     RunFrames(40);
-    EXPECT_FALSE(Logged("minigame finished: devdone")) << "the puzzle closed by itself";
+    ASSERT_TRUE(Host(*screen)->GetCore()) << "the puzzle closed by itself";
     const std::wstring solved = Core::GetText(L"WinAnim", L"UI");
     EXPECT_TRUE(testsupport::PixelCheck::ShownLabel(Core::THolder<Core::CComponent>(screen),
                                                     [&](const std::wstring& text) { return text == solved; }))
@@ -89,7 +91,8 @@ TEST_F(HatCatchWindowRunTest, ACatchShowsSolvedAndContinue)
     ASSERT_TRUE(core->WinExitButton());
     EXPECT_GE(core->WinExitButton()->GetWorldAlpha(), 1.0f) << "no Continue after the catch";
     FinishThroughTheWinExit();
-    EXPECT_TRUE(Logged("minigame finished: devdone"));
+    // Continue only closes.
+    EXPECT_EQ(Count("minigame finished: devdone"), 1) << "the catch was recorded twice";
 }
 
 } // namespace
