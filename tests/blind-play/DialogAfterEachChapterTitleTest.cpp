@@ -8,13 +8,13 @@
 
 namespace {
 
-struct ChapterCase {
+struct TitledChapter {
     wchar_t chapter;
     const wchar_t* firstLine;
 };
 
 class DialogAfterEachChapterTitleTest : public blindplay::ChapterTitleDialogRun,
-                                        public testing::WithParamInterface<ChapterCase> {};
+                                        public testing::WithParamInterface<TitledChapter> {};
 
 TEST_P(DialogAfterEachChapterTitleTest, AClickOnTheTitleLeavesTheFirstLineToBeRead)
 {
@@ -22,10 +22,10 @@ TEST_P(DialogAfterEachChapterTitleTest, AClickOnTheTitleLeavesTheFirstLineToBeRe
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, DialogAfterEachChapterTitleTest,
-                         testing::Values(ChapterCase{L'2', L"Dialogs.ch2_generalroom_1"},
-                                         ChapterCase{L'3', L"Dialogs.ch3_staircase_1"},
-                                         ChapterCase{L'5', L"Dialogs.ch5_parlor_1"},
-                                         ChapterCase{L'6', L"Dialogs.ch6_smokeroom_1"}),
+                         testing::Values(TitledChapter{L'2', L"Dialogs.ch2_generalroom_1"},
+                                         TitledChapter{L'3', L"Dialogs.ch3_staircase_1"},
+                                         TitledChapter{L'5', L"Dialogs.ch5_parlor_1"},
+                                         TitledChapter{L'6', L"Dialogs.ch6_smokeroom_1"}),
                          [](const auto& info) { return "Chapter" + std::string(1, char(info.param.chapter)); });
 
 } // namespace

@@ -59,7 +59,7 @@ int FillBrightness(const platform::ArgbImage& image)
 
 // The heights of the bands of rows that hold letters: opaque pixels far darker than the card's own
 // colour, inside its outline.
-std::vector<int> InkBands(const platform::ArgbImage& image)
+std::vector<int> LetterBands(const platform::ArgbImage& image)
 {
     const int fill = FillBrightness(image);
     std::vector<int> bands;
@@ -98,7 +98,7 @@ TEST(ItemCardWordsRead, EachCardsLettersAreTallEnoughToRead)
     for (const std::string& path : paths) {
         const platform::ArgbImage image = testsupport::ContentPicture(path);
         ASSERT_GT(image.width, 0) << path;
-        const std::vector<int> bands = InkBands(image);
+        const std::vector<int> bands = LetterBands(image);
         ASSERT_FALSE(bands.empty()) << path << " carries no words";
         EXPECT_GE(*std::min_element(bands.begin(), bands.end()), 11) << path << ": its letters are too small";
     }

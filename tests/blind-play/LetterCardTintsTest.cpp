@@ -34,7 +34,7 @@ Mean Tinted(const platform::ArgbImage& image, std::uint32_t tint)
     return {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
 }
 
-int Apart(const Mean& a, const Mean& b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+int MeanApart(const Mean& a, const Mean& b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
 TEST(LetterCardTints, EachCardsTintsReadApartAndItsMiddleStaysDark)
 {
@@ -45,9 +45,9 @@ TEST(LetterCardTints, EachCardsTintsReadApartAndItsMiddleStaysDark)
         ASSERT_GT(image.width, 0) << path;
         const Mean wrong = Tinted(image, CLetter::kWrongTint), chosen = Tinted(image, CLetter::kChosenTint),
                    right = Tinted(image, CLetter::kRightTint);
-        EXPECT_GE(Apart(wrong, right), 60) << path << ": wrong and right look alike";
-        EXPECT_GE(Apart(wrong, chosen), 60) << path << ": wrong and chosen look alike";
-        EXPECT_GE(Apart(chosen, right), 60) << path << ": chosen and right look alike";
+        EXPECT_GE(MeanApart(wrong, right), 60) << path << ": wrong and right look alike";
+        EXPECT_GE(MeanApart(wrong, chosen), 60) << path << ": wrong and chosen look alike";
+        EXPECT_GE(MeanApart(chosen, right), 60) << path << ": chosen and right look alike";
         const std::uint32_t middle = testsupport::PictureAt(image, 0.5f, 0.5f);
         EXPECT_LT((middle >> 16 & 0xFF) + (middle >> 8 & 0xFF) + (middle & 0xFF), 240u)
             << path << ": the gold letter has no dark ground";

@@ -17,6 +17,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -251,14 +252,20 @@ TEST(TextureManifestTest, CoversEveryPathAndSizesEverySizedEntry)
 }
 
 // The pictures made round a "centre" mark: their subject alone, clear round it.
-std::set<std::string> CentredPictures()
+// Pictures whose top left corner shows what lay off the card: those centred on a mark, and those
+// shifted right or down (a ship laid onto its cells).
+std::set<std::string> MovedPictures()
 {
     std::set<std::string> paths;
     std::ifstream in(std::string(QUENLITH_SOURCE_DIR) + "/tools/content/demo/ArtMarks.csv");
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("centre,", 0) != 0) continue;
-        const std::size_t end = line.find(',', 7);
-        paths.insert(line.substr(7, end == std::string::npos ? std::string::npos : end - 7));
+        std::vector<std::string> cells;
+        std::stringstream row(line);
+        for (std::string cell; std::getline(row, cell, ',');)
+            cells.push_back(cell);
+        if (cells.size() >= 2 && cells[0] == "centre") paths.insert(cells[1]);
+        if (cells.size() >= 4 && cells[0] == "shift" && (std::stoi(cells[2]) > 0 || std::stoi(cells[3]) > 0))
+            paths.insert(cells[1]);
     }
     return paths;
 }
@@ -269,8 +276,8 @@ std::uint32_t ExpectedCornerAlpha(const std::vector<placeholder_roles::Rule>& ru
                                   const ManifestRow& row)
 {
     using placeholder_roles::Role;
-    static const std::set<std::string> centred = CentredPictures();
-    if (centred.count(path)) return 0u;
+    static const std::set<std::string> moved = MovedPictures();
+    if (moved.count(path)) return 0u;
     const Role role = placeholder_roles::RoleOf(rules, path);
     // Alpha shapes, discs, signs, figures, rails, pictures drawn only by their marks, arrows,
     // crosses, soft glows, halos, unlit wheels, the ways between places and the grips, rounded off,
