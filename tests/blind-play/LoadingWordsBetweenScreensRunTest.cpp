@@ -76,12 +76,8 @@ protected:
 
 TEST_F(LoadingWordsBetweenScreensRunTest, TheDoorIntoTheSearchShowsTheLoadingWords)
 {
-    StartProgram();
-    const Screen room = PressPlay();
+    const Screen room = ReachTheDoor();
     ASSERT_TRUE(room);
-    PressThroughRoomDialogs(*room);
-    Settle();
-    ASSERT_TRUE(PressThroughHelp());
     const int frames = FramesWithWordsAlone([&] { ClickAt(170, 330); },
                                             [&] {
                                                 const auto top = TopAs<Screens::CGameScreen>();

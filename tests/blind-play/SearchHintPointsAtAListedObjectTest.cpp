@@ -94,12 +94,8 @@ class TutorialCheckBoxTest : public blindplay::SearchRun {};
 // The first box a player meets offers its check box: a click on it ticks it and keeps the box up.
 TEST_F(TutorialCheckBoxTest, AClickOnTheCheckBoxTicksItAndKeepsTheBox)
 {
-    StartProgram();
-    const Screen room = PressPlay();
+    const Screen room = ReachTheDoor();
     ASSERT_TRUE(room);
-    PressThroughRoomDialogs(*room);
-    Settle();
-    ASSERT_TRUE(PressThroughHelp());
     ClickAt(170, 330); // the door: the search's first box, the player's first
     RunUntil([&] {
         const auto top = TopAs<Screens::CGameScreen>();

@@ -25,15 +25,22 @@ class SearchRun : public gamescreentest::ScreenRunTest {
 protected:
     using Screen = Core::THolder<Screens::CGameScreen>;
 
-    // The search, a few seconds after its door was clicked; null when it did not open.
-    Screen EnterSearch()
+    // The professor's room past its dialogs and help page, its door ready; null when it did not show.
+    Screen ReachTheDoor()
     {
         StartProgram();
         const Screen room = PressPlay();
         if (!room) return nullptr;
         PressThroughRoomDialogs(*room);
         Settle();
-        if (!PressThroughHelp()) return nullptr;
+        return PressThroughHelp() ? room : nullptr;
+    }
+
+    // The search, a few seconds after its door was clicked; null when it did not open.
+    Screen EnterSearch()
+    {
+        const Screen room = ReachTheDoor();
+        if (!room) return nullptr;
         ClickAt(170, 330); // the door
         RunUntil([&] {
             const auto top = TopAs<Screens::CGameScreen>();
