@@ -3,6 +3,7 @@
 // back) and left showing at a close, its Continue at the next start pays nothing more.
 #include "game/minigames/TrunkLockPuzzleCore.h"
 #include "game/scene/SceneRecords.h"
+#include "support/BoardLooks.h"
 #include "support/ScreenRunTest.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,9 @@ using Core::Vector2;
 using Minigames::CMiniGameCoreBase;
 using Minigames::CTrunkLockPuzzleCore;
 
-constexpr const char* kScene = "ThirdClassCabin_2";
+constexpr const char* kCabin = "ThirdClassCabin_2";
 constexpr const char* kLock = "it_trunklock";
 constexpr const char* kStart = "trunklockpuzzle-trunklock_open-0";
-
-Vector2 Middle(const Core::Rect& b) { return {(b.left + b.right) / 2, (b.top + b.bottom) / 2}; }
 
 class PuzzlePaysOnceAfterCloseRunTest : public gamescreentest::ScreenRunTest {
 protected:
@@ -69,7 +68,7 @@ protected:
         return core;
     }
 
-    void PressContinue(CMiniGameCoreBase& core) { ClickAt(Middle(core.WinExitButton()->GetBounds())); }
+    void PressContinue(CMiniGameCoreBase& core) { ClickAt(testsupport::Middle(*core.WinExitButton())); }
 
     // The window closed and the game started again, into the cabin.
     Core::THolder<Screens::CGameScreen> Restart()
@@ -80,7 +79,7 @@ protected:
         return EnterCabin();
     }
 
-    const State::ObjectState& Lock() { return Profile().scenes[kScene].objects[kLock]; }
+    const State::ObjectState& Lock() { return Profile().scenes[kCabin].objects[kLock]; }
 
     Core::THolder<ISpy::CMinigameStrategy> host;
 };

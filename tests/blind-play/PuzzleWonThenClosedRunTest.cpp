@@ -5,10 +5,10 @@
 #include "game/minigames/RushHourCore.h"
 #include "game/minigames/TrunkLockPuzzleCore.h"
 #include "game/minigames/TubePuzzleCore.h"
+#include "support/BoardLooks.h"
 #include "support/ScreenRunTest.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 
 namespace {
 
@@ -27,10 +27,6 @@ struct WonCase {
     Win win;
 };
 
-void PrintTo(const WonCase& c, std::ostream* os) { *os << c.name; }
-
-Vector2 Middle(const Core::Rect& b) { return {(b.left + b.right) / 2, (b.top + b.bottom) / 2}; }
-
 class PuzzleWonThenClosedRunTest : public gamescreentest::ScreenRunTest, public testing::WithParamInterface<WonCase> {
 public:
     // The last tube's upper strip: the demo level's last move.
@@ -40,7 +36,7 @@ public:
         const auto& strips = core.TubeBoard()->GetUpperSides();
         const auto strip = strips.find(Minigames::CTubePuzzleCore::CellName(core.ColumnRows()[4], 4, "u"));
         ASSERT_NE(strip, strips.end()) << "no upper strip on the last tube";
-        ClickAt(Middle(strip->second->GetBounds()));
+        ClickAt(testsupport::Middle(*strip->second));
     }
 
     // The top coin, leaning to the free place beside it, then the free place: the lock opens.
@@ -64,7 +60,7 @@ public:
         auto& core = dynamic_cast<Minigames::CRushHourCore&>(puzzle);
         const auto look = Core::DynamicCast<Core::CContainer>(core.Pieces().at(0)->look);
         ASSERT_TRUE(look);
-        const Vector2 from = Middle(look->GetChildren().at(1)->GetBounds()); // "ship" over its "shadow"
+        const Vector2 from = testsupport::Middle(*look->GetChildren().at(1)); // "ship" over its "shadow"
         const Vector2 to = from + Vector2{0, -70};
         Pointer(from.x, from.y, 2);
         Pointer(from.x, from.y, 1, true);
@@ -144,7 +140,7 @@ TEST_P(PuzzleWonThenClosedRunTest, TheWinReachesTheRoomAtTheNextStart)
     ASSERT_TRUE(core) << "the puzzle left showing did not come back";
     ASSERT_TRUE(core->IsSolved()) << "the puzzle came back unsolved";
     ASSERT_TRUE(core->WinExitButton());
-    ClickAt(Middle(core->WinExitButton()->GetBounds()));
+    ClickAt(testsupport::Middle(*core->WinExitButton()));
     ASSERT_TRUE(RunUntil([&] { return !host->GetCore(); }, 120)) << "Continue did not close the puzzle";
     RunFrames(20);
     EXPECT_EQ(ObjectOfTheRoom().present, 0) << "the won puzzle's object stays in the room: its win was lost";
