@@ -49,6 +49,15 @@ std::int32_t LeadingNumber(const std::string& text)
     return static_cast<std::int32_t>(value);
 }
 
+// The start text with its completion event taken out: the key and level stay.
+std::string WithoutEvent(const std::string& text)
+{
+    const std::size_t first = text.find('-');
+    if (first == std::string::npos) return text;
+    const std::size_t second = text.find('-', first + 1);
+    return text.substr(0, first + 1) + (second == std::string::npos ? std::string() : text.substr(second));
+}
+
 // Asked before anything is written. Asking the registry for an unknown key's creator would leave an
 // empty entry behind; a lookup of the empty key registers the folder and leaves nothing.
 bool IsPuzzleKey(const std::string& key)
@@ -104,10 +113,14 @@ void CMinigameStrategy::OnStartRequest(const std::string& text)
         level = LeadingNumber(pieces[2]);
     else if (auto it = state.minigames.find(pieces[0]); it != state.minigames.end())
         level = it->second.level;
+    // The puzzle left showing when the program closed comes back as it was left; won then, before
+    // its Continue, its completion is still owed.
+    const bool leftShowing =
+        state.minigameOpen == 1 && state.pendingMinigame == text && state.minigameScene == GetScreen()->GetSceneName();
     state.minigameOpen = 1;
     state.minigameScene = GetScreen()->GetSceneName();
     state.pendingMinigame = text;
-    StartMinigame(pieces[0], level, pieces[1]);
+    if (StartMinigame(pieces[0], level, pieces[1])) m_cameBackLeftShowing = leftShowing;
 }
 
 bool CMinigameStrategy::StartMinigame(const std::string& key, std::int32_t level, const std::string& event)
@@ -161,6 +174,9 @@ void CMinigameStrategy::Update(float dt)
 void CMinigameStrategy::OnCoreShown()
 {
     if (!core) return;
+    // Opened solved afresh, its completion ran when it was won: left showing at a close, it owes none.
+    if (core->OpenedSolved() && !m_cameBackLeftShowing)
+        Profile().pendingMinigame = WithoutEvent(Profile().pendingMinigame);
     core->Finished().Add(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreFinished));
     core->SolvedNow().Add(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreSolvedNow));
     core->GetClickEvent().Add(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreClicked));
@@ -194,10 +210,13 @@ void CMinigameStrategy::OnCoreSolvedNow()
 void CMinigameStrategy::OnCoreFinished(int result)
 {
     if (!core) return;
-    // A level shown already solved ran its completion when it was solved.
-    if (result == 1 && !completionEvent.empty() && !core->OpenedSolved())
+    // A level shown already solved ran its completion when it was solved, unless it was solved while
+    // left showing at a close: then its Continue is the first.
+    if (result == 1 && !completionEvent.empty() && (!core->OpenedSolved() || m_cameBackLeftShowing))
         Post(ScriptEvent, CScreenValueData(completionEvent));
     completionEvent.clear();
+    // Nothing is left to reopen, nor to post again, should the program close while the puzzle fades.
+    Profile().minigameOpen = 0;
     Core::THolder<CMiniGameCoreBase> closing = core;
     closing->Finished().Remove(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreFinished));
     closing->SolvedNow().Remove(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreSolvedNow));
@@ -237,6 +256,7 @@ void CMinigameStrategy::TakeCoreAway(bool keepOpen)
     closing->Remove(false);
     core = nullptr;
     m_rowRaisedForStart = false;
+    m_cameBackLeftShowing = false;
     if (CISpyScreen* screen = GetScreen()) {
         screen->PopFlags(kBlockSceneFlag);
         screen->PopFlags(kMinigameShownFlag);

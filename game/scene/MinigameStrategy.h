@@ -65,6 +65,8 @@ private:
     Core::THolder<Core::UI::CControlBase> m_uiLayer;
     // The row raised for a puzzle whose start brings pieces from it, until they have come in.
     bool m_rowRaisedForStart = false;
+    // The core shown is the one left showing at the last close, come back with its scene.
+    bool m_cameBackLeftShowing = false;
 };
 
 } // namespace ISpy
