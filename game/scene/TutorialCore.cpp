@@ -95,8 +95,10 @@ void CTutorialCore::Build()
         if (auto back = look->GetTextBox()) label->SetWidth(back->GetBounds().Width());
         label->SetText(text);
     }
-    if (auto label = look->GetDontShowLabel()) label->SetText(Core::GetText(L"DontShowLabel", L"UI"));
-    if (auto label = look->GetDontShowLabel2()) label->SetText(Core::GetText(L"DontShowLabel2", L"UI"));
+    // The two words stand on one line beside the check box, so that the row fits under the text.
+    if (auto label = look->GetDontShowLabel())
+        label->SetText(Core::GetText(L"DontShowLabel", L"UI") + L" " + Core::GetText(L"DontShowLabel2", L"UI"));
+    if (auto label = look->GetDontShowLabel2()) label->SetText(L"");
     checkBox = look->GetDontShowCheckBox();
     if (checkBox) {
         checkBox->GetCheckedChangedEvent().Add(Core::MakeDelegate(this, &CTutorialCore::OnDontShowChanged));
@@ -104,6 +106,25 @@ void CTutorialCore::Build()
     }
     AddChild(Core::THolder<Core::CComponent>(look));
     AddControl(Core::THolder<Core::UI::CControlBase>(look));
+}
+
+void CTutorialCore::ShowDontShowRow(bool shown)
+{
+    withDontShowRow = shown;
+    if (!look) return;
+    if (auto part = look->GetDontShowLabel()) part->SetVisible(shown);
+    if (auto part = look->GetDontShowLabel2()) part->SetVisible(shown);
+    if (checkBox) {
+        checkBox->SetVisible(shown);
+        // Showing the box shows all its parts: the mark goes back to the box's own state.
+        if (auto mark = checkBox->GetCheckMark()) mark->SetVisible(shown && checkBox->IsChecked());
+    }
+}
+
+void CTutorialCore::Reveal()
+{
+    SetVisible(true);
+    ShowDontShowRow(withDontShowRow);
 }
 
 void CTutorialCore::OnDontShowChanged(Core::THolder<Core::UI::CControlBase>)

@@ -30,6 +30,10 @@ public:
     // Dresses the look; the container's stepwise Build stays as it is (clang warns of hiding it).
     using Core::UI::CControlBase::Build;
     void Build();
+    // Shows or hides the "Don't show" row (the check box with its words).
+    void ShowDontShowRow(bool shown);
+    // Visible again after being hidden, the "Don't show" row as it was.
+    void Reveal();
     void OnDontShowChanged(Core::THolder<Core::UI::CControlBase> checkBox);
     Core::THolder<CTutorialBox> GetBox() const { return look; }
 
@@ -40,6 +44,7 @@ public:
     float x = 0;
     float y = 0;
     Core::THolder<Core::UI::CCheckBox> checkBox;
+    bool withDontShowRow = true;
 };
 
 } // namespace ISpy

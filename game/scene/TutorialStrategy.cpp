@@ -29,6 +29,7 @@ namespace {
 constexpr const char* kMapTutorial = "MapTutorial2";
 constexpr const char* kUseInventory = "UseInventory";
 constexpr const char* kChooseCard = "ChooseAnItem";
+constexpr const char* kInventoryItem = "InventoryItem";
 
 void RecordShown(const std::string& key, const std::string& recordName)
 {
@@ -147,33 +148,31 @@ void CTutorialStrategy::ShowTutorial(std::wstring wideName)
         if (std::find(waiting.begin(), waiting.end(), wideName) == waiting.end()) waiting.push_back(wideName);
         return;
     }
-    const bool standIn = name == kUseInventory && !profile.shownTutorials.contains("InventoryItem");
+    const bool standIn = name == kUseInventory && !profile.shownTutorials.contains(kInventoryItem);
     const std::wstring shownEntry = standIn ? L"UseInventory2" : wideName;
     // A name the tutorial file does not list has neither words nor a place: no box, not an empty one.
     if (!CTutorialCore::HasEntry(shownEntry)) return;
     // A box that held the inventory up lets it down when another box takes its place.
     if (box && currentName == kUseInventory) Post(InventoryLockToggle, CScreenValueData());
     currentName = name;
+    // Counted before this box's own records: the first box ever met shows the "Don't show" row.
+    const bool firstEver = profile.shownTutorials.empty();
     if (name == kUseInventory) {
         if (standIn) {
-            RecordShown("InventoryItem", kUseInventory);
+            RecordShown(kInventoryItem, kUseInventory);
             RecordShown(kUseInventory, kUseInventory);
         }
         Post(InventoryLockToggle, CScreenValueData("dont_unlock"));
     }
     if (name == kMapTutorial) mapTimer = kMapRepeatSeconds;
-    const bool firstEver = profile.shownTutorials.empty();
     RecordShown(name, name);
     TakeBoxOff();
     pressesSeen = screen->GetPressCount();
     box = CTutorialCore::Create();
     box->Show(shownEntry);
     if (!firstEver) {
-        CTutorialBox& look = *box->GetBox();
-        if (auto part = look.GetDontShowLabel()) part->SetVisible(false);
-        if (auto part = look.GetDontShowLabel2()) part->SetVisible(false);
-        if (auto part = look.GetDontShowCheckBox()) part->SetVisible(false);
-        if (auto label = look.GetTextLabel())
+        box->ShowDontShowRow(false);
+        if (auto label = box->GetBox()->GetTextLabel())
             label->SetPositionXY(label->GetPosition().x, label->GetPosition().y + kTextDropWithoutCheckBox);
     }
     box->SetLayer(kBoxLayer);
@@ -228,7 +227,7 @@ bool CTutorialStrategy::HoldBackForDialog(CISpyScreen& screen)
     }
     if (!heldBack) return false;
     heldBack = false;
-    box->SetVisible(true);
+    box->Reveal();
     box->SetAlpha(0);
     CActionChain().Wait(kShowWaitSeconds).Fade(box, kFadeSeconds, 0.0f, 1.0f).Run(screen.GetActions());
     return true;

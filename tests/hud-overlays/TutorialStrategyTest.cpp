@@ -256,8 +256,9 @@ TEST_F(TutorialStrategyTest, TheDemoTutorialsShowOnceWithTheirTextsAndPlaces)
     EXPECT_FLOAT_EQ(box->GetBox()->GetPosition().y, 400);
     EXPECT_EQ(box->GetBox()->GetTextLabel()->GetText(), box->text);
     EXPECT_EQ(box->text.rfind(L"Find the objects", 0), 0u);
-    EXPECT_EQ(box->GetBox()->GetDontShowLabel()->GetText(), L"Don't show");
-    EXPECT_EQ(box->GetBox()->GetDontShowLabel2()->GetText(), L"tutorials");
+    // The two words share one line beside the check box.
+    EXPECT_EQ(box->GetBox()->GetDontShowLabel()->GetText(), L"Don't show tutorials");
+    EXPECT_EQ(box->GetBox()->GetDontShowLabel2()->GetText(), L"");
     EXPECT_TRUE(box->GetBox()->GetDontShowCheckBox()->IsVisible());
     Core::GetTextTable().Clear();
 }
