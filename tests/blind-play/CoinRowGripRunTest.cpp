@@ -40,7 +40,6 @@ TEST_P(CoinRowGripRunTest, ThePairGoesWhereThePointerLetsGo)
 // The demo's level 0: six coins in places 2 to 7, places 0, 1, 8 and 9 free; each pair crosses
 // the arc, so it turns much on the way.
 INSTANTIATE_TEST_SUITE_P(Carries, CoinRowGripRunTest,
-                         testing::Values(GripCase{2, 3, 8}, GripCase{3, 2, 9}, GripCase{7, 6, 1},
-                                         GripCase{6, 7, 0}));
+                         testing::Values(GripCase{2, 3, 8}, GripCase{3, 2, 9}, GripCase{7, 6, 1}, GripCase{6, 7, 0}));
 
 } // namespace

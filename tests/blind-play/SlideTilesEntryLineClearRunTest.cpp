@@ -33,7 +33,8 @@ TEST_F(SlideTilesEntryLineClearRunTest, TheEntryLineHidesNoTile)
     }
     ASSERT_TRUE(shown) << "the entry line never showed";
     RunFrames(10);
-    blindplay::SaveForLook(*engine, [&] { RunFrames(1); }, "slide-entry");
+    blindplay::SaveForLook(
+        *engine, [&] { RunFrames(1); }, "slide-entry");
     const auto bubble = Core::DynamicCast<Core::CContainer>(shown->GetParent());
     ASSERT_TRUE(bubble);
     const auto box = bubble->FindChild(L"tempComponent0");
@@ -46,8 +47,8 @@ TEST_F(SlideTilesEntryLineClearRunTest, TheEntryLineHidesNoTile)
             ++tiles;
             const Core::Rect p = piece->GetBounds();
             EXPECT_FALSE(b.Overlaps(p)) << "a tile lies under the entry line: tile " << p.left << ".." << p.right
-                                        << ", " << p.top << ".." << p.bottom << "; bubble " << b.left << ".."
-                                        << b.right << ", " << b.top << ".." << b.bottom;
+                                        << ", " << p.top << ".." << p.bottom << "; bubble " << b.left << ".." << b.right
+                                        << ", " << b.top << ".." << b.bottom;
         }
     EXPECT_GT(tiles, 0);
     const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
