@@ -1,5 +1,5 @@
 // The sliding tiles' entry line, read before the puzzle's buttons come, hides no tile: the bubble
-// stands over the board's top row, not at the screen's foot over the bottom row.
+// stands over the board's top row, not at the screen's foot over the bottom row, here and in a room.
 #include "ScreenPixels.h"
 #include "core2/Container.h"
 #include "core2/Label.h"
@@ -10,6 +10,7 @@
 #include "support/PixelCheck.h"
 
 #include <gmock/gmock.h>
+#include <optional>
 #include <string>
 
 using namespace Minigames;
@@ -40,12 +41,16 @@ TEST_F(SlideTilesEntryLineClearRunTest, TheEntryLineHidesNoTile)
     const auto box = bubble->FindChild(L"tempComponent0");
     ASSERT_TRUE(box);
     const Core::Rect b = box->GetBounds();
+    // In a room the bubble stands low, over the board's foot, unless the puzzle names where it ends.
+    const std::optional<float> bottom = core->EntryLineBottom();
+    ASSERT_TRUE(bottom) << "in a room the entry line stands at the foot, over the bottom row";
     int tiles = 0;
     for (const auto& column : core->Pieces())
         for (const auto& piece : column) {
             if (!piece) continue;
             ++tiles;
             const Core::Rect p = piece->GetBounds();
+            EXPECT_LE(*bottom, p.top) << "the raised entry line ends over a tile";
             EXPECT_FALSE(b.Overlaps(p)) << "a tile lies under the entry line: tile " << p.left << ".." << p.right
                                         << ", " << p.top << ".." << p.bottom << "; bubble " << b.left << ".." << b.right
                                         << ", " << b.top << ".." << b.bottom;
