@@ -226,6 +226,19 @@ Vector2 CCoinPuzzleCore::PairMidpoint(std::int32_t slot) const
     return (a->Position() + b->Position()) * 0.5f;
 }
 
+// From the middle of the places `slot` and `slot + 1` to the first of them.
+Vector2 CCoinPuzzleCore::HalfPair(std::int32_t slot) const
+{
+    const auto at = static_cast<std::size_t>(slot);
+    return (m_slotPositions[at] - m_slotPositions[at + 1]) * 0.5f;
+}
+
+// The grip (along the pair, across it) as an offset from the middle of a pair lying along `half`.
+Vector2 CCoinPuzzleCore::GripIn(const Vector2& half, const Vector2& grip)
+{
+    return {half.x * grip.x - half.y * grip.y, half.y * grip.x + half.x * grip.y};
+}
+
 bool CCoinPuzzleCore::Holds(std::int32_t slot) const
 {
     return slot >= 0 && slot < m_slotCount && m_slotContents[static_cast<std::size_t>(slot)] != kEmpty;
@@ -276,7 +289,10 @@ void CCoinPuzzleCore::Pick(std::int32_t slot, const Vector2& point)
         m_picked[n]->picture->SetLayer(BaseLayer() + kCarriedLayer);
         m_grabOffsets[n] = p - m_picked[n]->Position();
     }
-    m_pairGrip = p - PairMidpoint(slot);
+    const Vector2 half = HalfPair(slot);
+    const Vector2 grip = p - PairMidpoint(slot);
+    const float across = half.x * half.x + half.y * half.y;
+    m_pairGrip = {(grip.x * half.x + grip.y * half.y) / across, (grip.y * half.x - grip.x * half.y) / across};
     m_fromSlot = m_nearestPair = slot;
     m_slotContents[at] = m_slotContents[at + 1] = kEmpty;
     if (m_refusalLine) m_refusalLine->SetText(L"");
@@ -320,9 +336,8 @@ void CCoinPuzzleCore::Steer(const Vector2& m, float dt)
             m_nearestPair = k;
         }
     }
-    const auto at = static_cast<std::size_t>(m_nearestPair);
-    const Vector2 h = (m_slotPositions[at] - m_slotPositions[at + 1]) * 0.5f;
-    const Vector2 middle = m - m_pairGrip;
+    const Vector2 h = HalfPair(m_nearestPair);
+    const Vector2 middle = m - GripIn(h, m_pairGrip);
     const std::array<Vector2, 2> ideal{middle + h, middle - h};
     const float step = dt * (kBaseSpeed + kSpeedPerPixel * std::fabs(Core::Input::MousePosition().x - m_lastMouse.x));
     bool loose = false;

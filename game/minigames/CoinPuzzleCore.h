@@ -91,6 +91,8 @@ private:
     bool Holds(std::int32_t slot) const;
     Core::THolder<Core::CContainer> MakeSocket(const Core::Vector2& at);
     Core::Vector2 PairMidpoint(std::int32_t slot) const;
+    Core::Vector2 HalfPair(std::int32_t slot) const;
+    static Core::Vector2 GripIn(const Core::Vector2& half, const Core::Vector2& grip);
     bool RunSpells(std::int32_t first, std::int32_t step) const;
 
     std::vector<Core::THolder<CCoinPuzzle>> m_coins;
@@ -103,8 +105,8 @@ private:
     std::int32_t m_refusals = 0;
     std::array<Core::THolder<CCoinPuzzle>, 2> m_picked;
     std::array<Core::Vector2, 2> m_grabOffsets{};
-    // Where the press took the pair, from the pair's middle: the pair is carried held there, so that
-    // a press at a coin's edge carries it as one at its middle does.
+    // Where the press took the pair, from the pair's middle, in the pair's own frame (along it and
+    // across it): as the pair turns to lie along the row, the place held stays under the pointer.
     Core::Vector2 m_pairGrip{0, 0};
     std::array<std::int32_t, 2> m_pickedIndexes{0, 0};
     std::vector<Core::Vector2> m_slotPositions;

@@ -98,6 +98,14 @@ Vector2 CSlidePuzzleCore::CellPosition(std::int32_t column, std::int32_t row) co
     return m_origin + Vector2{static_cast<float>(column) * kCellSize, static_cast<float>(row) * kCellSize};
 }
 
+// A remark at the screen's foot would lie over the bottom row of tiles: the entry line ends above
+// the board's top row instead, where the buttons come only once it has been read.
+std::optional<float> CSlidePuzzleCore::EntryLineBottom()
+{
+    if (!m_board) return std::nullopt;
+    return kScreenCentre.y + CellPosition(0, 0).y - kCellSize / 2 - kEntryLineGap;
+}
+
 void CSlidePuzzleCore::Activate()
 {
     TLevelCore::Activate();

@@ -9,6 +9,7 @@
 #include "game/minigames/LevelCore.h"
 #include "game/minigames/PressQueue.h"
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
     static constexpr float kSlideSeconds = 0.5f;
     static constexpr float kArrivalDelay = 0.75f;
     static constexpr float kArrivalSeconds = 0.7f;
+    static constexpr float kEntryLineGap = 4.0f;
 
     CSlidePuzzleCore() : TLevelCore(&State::GameStateRecord::slidepuzzleLevels) {}
 
@@ -35,6 +37,7 @@ public:
     bool OnStart(std::string event) override;
     void OnSkipButton(ControlHolder sender, const Core::Vector2& point, Core::Input::Key key) override;
     void OnClose() override;
+    std::optional<float> EntryLineBottom() override;
 
     State::SlidePuzzleLevelState* GetLevelState() const { return CurrentLevel(); }
     void BuildBoard();

@@ -36,6 +36,10 @@ constexpr std::int32_t kCoinLayer = 10;
 constexpr std::int32_t kLightLayer = 9;
 // A lit place shows as a bright square a little larger than a coin, round the coin or on the free place.
 constexpr float kLightSize = 88.0f;
+// Every place shows as a faint empty socket under its coin, so the free one is seen before it lights.
+constexpr float kSocketSize = 70.0f;
+constexpr float kSocketAlpha = 0.35f;
+constexpr std::uint32_t kSocketColour = 0xFFE8E2C8;
 constexpr float kFirstSpotTurn = 3 * kPi / 4;
 constexpr float kSecondSpotTurn = kPi / 4;
 // While the disc turns, carried coins sit a little wider apart than where they land.
@@ -100,7 +104,15 @@ void CTrunkLockPuzzleCore::Activate()
 void CTrunkLockPuzzleCore::MakeLights()
 {
     m_lights.clear();
+    m_sockets.clear();
     for (std::int32_t k = 0; k < kPlaces; ++k) {
+        auto socket = Core::CSprite::Create(Anims::GetTextureEntry(Anims::TextureId::black_hole), 1, 6, kSocketColour);
+        socket->SetScale({kSocketSize, kSocketSize});
+        socket->SetPosition(m_centre + PlacePosition(k));
+        socket->SetLayer(BaseLayer() + kLightLayer);
+        socket->SetAlpha(kSocketAlpha);
+        AddChild(socket);
+        m_sockets.push_back(socket);
         // Added to the fill's own shade, the colour shows bright.
         auto light = Core::CSprite::Create(Anims::GetTextureEntry(Anims::TextureId::black_hole), 5, 6, kLitColour);
         light->SetScale({kLightSize, kLightSize});
@@ -478,6 +490,9 @@ void CTrunkLockPuzzleCore::OnClose()
 {
     TLevelCore::OnClose();
     RemoveCoins();
+    for (const auto& socket : m_sockets)
+        socket->Remove(false);
+    m_sockets.clear();
     for (const auto& light : m_lights)
         light->Remove(false);
     m_lights.clear();

@@ -109,6 +109,8 @@ private:
     std::int32_t m_discRadius = 50;
     // One light under each place, shown while a click would act on that place.
     std::vector<Core::THolder<Core::CSprite>> m_lights;
+    // One faint socket under each place, always drawn.
+    std::vector<Core::THolder<Core::CSprite>> m_sockets;
 };
 
 } // namespace Minigames

@@ -264,8 +264,8 @@ TEST_F(TrunkLock, ResetBringsTheNewGameLevelBackWithTheFourCoins)
     EXPECT_EQ(Places(), "1.1.1.100.");
     EXPECT_EQ(Saved().coinsArrived, 1);
     EXPECT_EQ(core.Coins().size(), 6u);
-    // The frame, the back, the places' lights and the coins.
-    EXPECT_EQ(core.GetChildCount(), 1u + 1u + CTrunkLockPuzzleCore::kPlaces + 6u);
+    // The frame, the back, the places' sockets and lights, and the coins.
+    EXPECT_EQ(core.GetChildCount(), 1u + 1u + 2 * CTrunkLockPuzzleCore::kPlaces + 6u);
     EXPECT_FALSE(core.IsBusy());
 }
 
