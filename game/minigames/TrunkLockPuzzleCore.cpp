@@ -37,7 +37,7 @@ constexpr std::int32_t kLightLayer = 9;
 // A lit place shows as a bright square a little larger than a coin, round the coin or on the free place.
 constexpr float kLightSize = 88.0f;
 // Every place shows as a faint empty socket under its coin, so the free one is seen before it lights.
-constexpr float kSocketSize = 70.0f;
+constexpr float kPlaceSocketSize = 70.0f;
 constexpr float kSocketAlpha = 0.35f;
 constexpr std::uint32_t kSocketColour = 0xFFE8E2C8;
 constexpr float kFirstSpotTurn = 3 * kPi / 4;
@@ -107,7 +107,7 @@ void CTrunkLockPuzzleCore::MakeLights()
     m_sockets.clear();
     for (std::int32_t k = 0; k < kPlaces; ++k) {
         auto socket = Core::CSprite::Create(Anims::GetTextureEntry(Anims::TextureId::black_hole), 1, 6, kSocketColour);
-        socket->SetScale({kSocketSize, kSocketSize});
+        socket->SetScale({kPlaceSocketSize, kPlaceSocketSize});
         socket->SetPosition(m_centre + PlacePosition(k));
         socket->SetLayer(BaseLayer() + kLightLayer);
         socket->SetAlpha(kSocketAlpha);

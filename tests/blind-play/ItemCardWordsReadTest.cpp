@@ -3,6 +3,7 @@
 // squeezed to about 7 pixels high to fit the glued name on one line), as are the mail rack's
 // letters' labels, and the slider knobs of the
 // options carry no name at all, which could only be drawn too small to read on them.
+#include "blind-play/PictureWords.h"
 #include "blind-play/PlaceholderArtRun.h"
 #include "support/ContentPicture.h"
 #include "support/TempDir.h"
@@ -35,27 +36,9 @@ constexpr ItemCard kCards[] = {
     {"radiatorvalve", "radiator valve"},
 };
 
-// The words the maker writes on a picture: a "name" mark's of the demo, else its own name's.
-std::string WrittenWords(const std::string& path)
-{
-    std::ifstream in(std::string(QUENLITH_SOURCE_DIR) + "/tools/content/demo/ArtMarks.csv");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("name," + path + ",", 0) == 0) return line.substr(6 + path.size());
-    return placeholder_roles::ShownName(path);
-}
-
-int Brightness(std::uint32_t p) { return static_cast<int>((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF)); }
-
-// The card's own colour: the commonest of its opaque pixels.
-int FillBrightness(const platform::ArgbImage& image)
-{
-    std::map<std::uint32_t, int> counts;
-    for (const std::uint32_t p : image.pixels)
-        if (p >> 24 == 255) ++counts[p];
-    const auto most = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-    return most == counts.end() ? 0 : Brightness(most->first);
-}
+using blindplay::Brightness;
+using blindplay::FillBrightness;
+using blindplay::WrittenWords;
 
 // The heights of the bands of rows that hold letters: opaque pixels far darker than the card's own
 // colour, inside its outline.

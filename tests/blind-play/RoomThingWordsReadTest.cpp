@@ -1,5 +1,6 @@
 // The small things to take in the rooms are written with words a player reads ("key", "panel
 // key"), not a glued id ("steambathskey") squeezed to letters about 4 pixels high inside the oval.
+#include "blind-play/PictureWords.h"
 #include "support/ContentPicture.h"
 #include "tools/content/PlaceholderRoles.h"
 
@@ -28,27 +29,9 @@ constexpr RoomThing kThings[] = {
     {"Scenes/WirelessRoom_6/it_doorhandle.png", "door handle"},
 };
 
-// The words the maker writes on a picture: a "name" mark's of the demo, else its own name's.
-std::string WrittenWords(const std::string& path)
-{
-    std::ifstream in(std::string(QUENLITH_SOURCE_DIR) + "/tools/content/demo/ArtMarks.csv");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("name," + path + ",", 0) == 0) return line.substr(6 + path.size());
-    return placeholder_roles::ShownName(path);
-}
-
-int Brightness(std::uint32_t p) { return static_cast<int>((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF)); }
-
-// The oval's own colour: the commonest of its opaque pixels.
-int FillBrightness(const platform::ArgbImage& image)
-{
-    std::map<std::uint32_t, int> counts;
-    for (const std::uint32_t p : image.pixels)
-        if (p >> 24 == 255) ++counts[p];
-    const auto most = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-    return most == counts.end() ? 0 : Brightness(most->first);
-}
+using blindplay::Brightness;
+using blindplay::FillBrightness;
+using blindplay::WrittenWords;
 
 bool IsInk(const platform::ArgbImage& image, int x, int y, int fill)
 {
@@ -75,7 +58,7 @@ std::pair<int, int> InsideTheRim(const platform::ArgbImage& image, int fill)
 // The heights of the bands of rows that hold letters across the middle third of the oval, inside its
 // dark rim (whose curve reaches further in at the top and bottom of a wider band).
 // Letters that touch the rim down the middle column would be taken for it: they stand clear of it.
-std::vector<int> LetterBands(const platform::ArgbImage& image)
+std::vector<int> OvalLetterBands(const platform::ArgbImage& image)
 {
     const int fill = FillBrightness(image);
     const auto rows = InsideTheRim(image, fill);
@@ -111,7 +94,7 @@ TEST(RoomThingWordsRead, EachThingsLettersAreTallEnoughToRead)
     for (const RoomThing& thing : kThings) {
         const platform::ArgbImage image = testsupport::ContentPicture(thing.path);
         ASSERT_GT(image.width, 0) << thing.path;
-        const std::vector<int> bands = LetterBands(image);
+        const std::vector<int> bands = OvalLetterBands(image);
         ASSERT_FALSE(bands.empty()) << thing.path << " carries no words";
         EXPECT_GE(*std::min_element(bands.begin(), bands.end()), 11) << thing.path << ": its letters are too small";
     }
