@@ -45,6 +45,7 @@ TEST_F(ItemNamesNotTasksTest, EveryItemIsLabelledWithItsName)
         ASSERT_NE(name, names.end()) << "no name in the item texts";
         EXPECT_EQ(label, name->second);
         EXPECT_EQ(tasks.count("Texts." + id), 0u) << "a journal task shares the item's key";
+        item->Remove(false); // its parts hold it back until it leaves, as the row would let it
     }
 }
 
