@@ -1,8 +1,7 @@
 // The credits after the last cut scene are not closed by the clicks the player was still giving to
 // the cut scene's page and skip buttons: for a while they take no click where those buttons were;
 // a click elsewhere closes them.
-#include "game/screens/CreditsScreen.h"
-#include "support/ScreenRunTest.h"
+#include "CreditsRun.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +9,13 @@ namespace {
 
 using Screens::CCreditsScreen;
 
-class CreditsAfterTheEndRunTest : public gamescreentest::ScreenRunTest {
+class CreditsAfterTheEndRunTest : public blindplay::CreditsRun {
 protected:
     // The last cut scene skipped comic after comic until the credits are on top.
     Core::THolder<CCreditsScreen> CreditsAfterTheLastCutScene()
     {
         if (!OpenCutScene("CutScene0607")) return nullptr;
-        for (int i = 0; i < 20 && !TopAs<CCreditsScreen>(); ++i) {
-            Settle();
-            ClickAt(kSkipX, kSkipY);
-            RunFrames(2);
-        }
-        return RunUntilTop<CCreditsScreen>(100);
+        return SkipToTheCredits();
     }
 };
 

@@ -1,10 +1,9 @@
 // The program closed while the last cut scene plays (the screwdriver already spent on the wireless
 // set, the set closed) and started again: Play brings the ending back, and its end leads to the
 // credits and a completed game, instead of a room where nothing is left to do.
+#include "CreditsRun.h"
 #include "game/scene/InventoryController.h"
 #include "game/scene/InventoryStrategy.h"
-#include "game/screens/CreditsScreen.h"
-#include "support/ScreenRunTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +14,7 @@ using Screens::CCutSceneScreen;
 
 constexpr const char* kTheEnd = "CutScene0607"; // the cut scene that ends the game
 
-class EndingAfterCloseRunTest : public gamescreentest::ScreenRunTest, public testing::WithParamInterface<int> {
+class EndingAfterCloseRunTest : public blindplay::CreditsRun, public testing::WithParamInterface<int> {
 protected:
     // Chapter 6's wireless room with the set open to the screwdriver, which is in the row.
     Core::THolder<Screens::CGameScreen> WirelessRoomWithScrewdriver()
@@ -42,16 +41,6 @@ protected:
         RunFrames(10);
         ClickObject(room, "it_wireless");
         return RunUntilTop<CCutSceneScreen>(200);
-    }
-    // The credits reached by skipping comic after comic; empty if they never come.
-    Core::THolder<CCreditsScreen> SkipToTheCredits()
-    {
-        for (int i = 0; i < 20 && !TopAs<CCreditsScreen>(); ++i) {
-            Settle();
-            ClickAt(kSkipX, kSkipY);
-            RunFrames(2);
-        }
-        return RunUntilTop<CCreditsScreen>(100);
     }
 };
 
