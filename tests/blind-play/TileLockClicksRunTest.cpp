@@ -14,6 +14,19 @@ namespace {
 
 using Core::THolder;
 
+// Calls `click` with the middle of each named column's button in turn (names split by spaces).
+template <class Click>
+void AtEachColumn(ISpy::CNauticalLock& lock, const std::string& columns, Click click)
+{
+    std::istringstream words(columns);
+    for (std::string name; words >> name;) {
+        const auto button = lock.GetButtons().find(name);
+        ASSERT_TRUE(button != lock.GetButtons().end() && button->second) << name;
+        const Core::Rect b = button->second->GetBounds();
+        click(Core::Vector2{(b.left + b.right) / 2, (b.top + b.bottom) / 2});
+    }
+}
+
 class TileLockClicksRunTest : public gamescreentest::ScreenRunTest {
 protected:
     // Opens the lock's close-up in the well deck and returns its tiles.
@@ -38,28 +51,22 @@ protected:
     // Clicks the named columns one after another, each once its slide has ended.
     void Press(ISpy::CNauticalLock& lock, const std::string& columns)
     {
-        std::istringstream words(columns);
-        for (std::string name; words >> name;) {
-            const auto button = lock.GetButtons().find(name);
-            ASSERT_TRUE(button != lock.GetButtons().end() && button->second) << name;
-            const Core::Rect b = button->second->GetBounds();
-            ClickAt({(b.left + b.right) / 2, (b.top + b.bottom) / 2});
+        AtEachColumn(lock, columns, [&](const Core::Vector2& at) {
+            ClickAt(at);
             RunUntil([&] { return !host->GetInset() || !lock.IsBusy(); }, 60);
-        }
+        });
         RunFrames(10);
     }
     // A double click on the column: two clicks 0.15 s apart, the second while the first slide runs.
     void DoubleClick(ISpy::CNauticalLock& lock, const std::string& column)
     {
-        const auto button = lock.GetButtons().find(column);
-        ASSERT_TRUE(button != lock.GetButtons().end() && button->second) << column;
-        const Core::Rect b = button->second->GetBounds();
-        const Core::Vector2 at{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-        Pointer(at.x, at.y, 2);
-        for (int click = 0; click < 2; ++click) {
-            Pointer(at.x, at.y, 1, true);
-            Pointer(at.x, at.y, 2, false, true);
-        }
+        AtEachColumn(lock, column, [&](const Core::Vector2& at) {
+            Pointer(at.x, at.y, 2);
+            for (int click = 0; click < 2; ++click) {
+                Pointer(at.x, at.y, 1, true);
+                Pointer(at.x, at.y, 2, false, true);
+            }
+        });
         RunUntil([&] { return !host->GetInset() || !lock.IsBusy(); }, 60);
         RunFrames(10);
     }
@@ -67,15 +74,10 @@ protected:
     // next), as quick as a player clicks: the later clicks come while the first slide still runs.
     void QuickClicks(ISpy::CNauticalLock& lock, const std::string& columns)
     {
-        std::istringstream words(columns);
-        for (std::string name; words >> name;) {
-            const auto button = lock.GetButtons().find(name);
-            ASSERT_TRUE(button != lock.GetButtons().end() && button->second) << name;
-            const Core::Rect b = button->second->GetBounds();
-            const Core::Vector2 at{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+        AtEachColumn(lock, columns, [&](const Core::Vector2& at) {
             Pointer(at.x, at.y, 1, true);
             Pointer(at.x, at.y, 1, false, true);
-        }
+        });
     }
     // Opens the lock, clicks its columns quickly, and expects it open with those tiles showing.
     void ExpectQuickClicksOpen(const std::string& item, const std::string& columns, const std::vector<int>& shown)
