@@ -1,47 +1,32 @@
 // The trunk lock in the third-class cabin pays once across a close: closed while its Continue
 // fades it out, it does not come back at the next start; opened again once solved (its object brought
 // back) and left showing at a close, its Continue at the next start pays nothing more.
-#include "game/minigames/TrunkLockPuzzleCore.h"
+#include "RoomPuzzleRun.h"
 #include "game/scene/SceneRecords.h"
 #include "support/BoardLooks.h"
-#include "support/ScreenRunTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Core::Vector2;
 using Minigames::CMiniGameCoreBase;
-using Minigames::CTrunkLockPuzzleCore;
 
 constexpr const char* kCabin = "ThirdClassCabin_2";
 constexpr const char* kLock = "it_trunklock";
 constexpr const char* kStart = "trunklockpuzzle-trunklock_open-0";
 
-class PuzzlePaysOnceAfterCloseRunTest : public gamescreentest::ScreenRunTest {
+class PuzzlePaysOnceAfterCloseRunTest : public blindplay::RoomPuzzleRun {
 protected:
     Core::THolder<Screens::CGameScreen> EnterCabin()
     {
-        const Core::THolder<Screens::CGameScreen> cabin = PressPlay();
-        if (!cabin || !PressThroughRoomDialogs(*cabin)) return {};
+        const Core::THolder<Screens::CGameScreen> cabin = EnterRoom();
+        if (!cabin) return {};
         host = Strategy<ISpy::CMinigameStrategy>(*cabin);
         return cabin;
     }
 
     // The lock shown, once it takes play or shows solved; null when none came.
-    Core::THolder<CMiniGameCoreBase> ShownLock()
-    {
-        if (!host || !RunUntil([&] { return bool(host->GetCore()); }, 100)) return {};
-        const auto core = host->GetCore();
-        RunUntil(
-            [&] {
-                return (!core->IsBusy() || core->OpenedSolved()) && core->FrameAnim() &&
-                       core->FrameAnim()->GetWorldAlpha() >= 1.0f;
-            },
-            400);
-        RunFrames(10);
-        return core;
-    }
+    Core::THolder<CMiniGameCoreBase> ShownLock() { return ShownPuzzle(host); }
 
     // The lock opened from the cabin by a new player and won: the top coin to the free place.
     Core::THolder<CMiniGameCoreBase> WinTheLock()
@@ -55,15 +40,7 @@ protected:
         ClickObject(*cabin, kLock);
         const auto core = ShownLock();
         if (!core) return {};
-        const Vector2 origin = core->LocalToWorld({0, 0});
-        const Vector2 top = origin + CTrunkLockPuzzleCore::PlacePosition(0);
-        const Vector2 free = origin + CTrunkLockPuzzleCore::PlacePosition(9);
-        const Vector2 leaning = top + (free - top) * 0.3f;
-        Pointer(leaning.x, leaning.y, 3);
-        ClickAt(leaning);
-        RunFrames(6);
-        Pointer(free.x, free.y, 3);
-        ClickAt(free);
+        LiftTopCoin(*core);
         RunFrames(40);
         return core;
     }

@@ -1,12 +1,11 @@
 // A room's puzzle won, and the program closed while "Solved!" still shows, before Continue: at the
 // next start the win still reaches the room. The puzzle comes back solved, as it was left, and its
 // Continue takes the puzzle's object out of the room, as a Continue pressed before the close would.
+#include "RoomPuzzleRun.h"
 #include "core2/Container.h"
 #include "game/minigames/RushHourCore.h"
-#include "game/minigames/TrunkLockPuzzleCore.h"
 #include "game/minigames/TubePuzzleCore.h"
 #include "support/BoardLooks.h"
-#include "support/ScreenRunTest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +26,7 @@ struct WonCase {
     Win win;
 };
 
-class PuzzleWonThenClosedRunTest : public gamescreentest::ScreenRunTest, public testing::WithParamInterface<WonCase> {
+class PuzzleWonThenClosedRunTest : public blindplay::RoomPuzzleRun, public testing::WithParamInterface<WonCase> {
 public:
     // The last tube's upper strip: the demo level's last move.
     void TurnLastTube(CMiniGameCoreBase& puzzle)
@@ -37,21 +36,6 @@ public:
         const auto strip = strips.find(Minigames::CTubePuzzleCore::CellName(core.ColumnRows()[4], 4, "u"));
         ASSERT_NE(strip, strips.end()) << "no upper strip on the last tube";
         ClickAt(testsupport::Middle(*strip->second));
-    }
-
-    // The top coin, leaning to the free place beside it, then the free place: the lock opens.
-    void LiftTopCoin(CMiniGameCoreBase& puzzle)
-    {
-        using Minigames::CTrunkLockPuzzleCore;
-        const Vector2 origin = puzzle.LocalToWorld({0, 0});
-        const Vector2 top = origin + CTrunkLockPuzzleCore::PlacePosition(0);
-        const Vector2 free = origin + CTrunkLockPuzzleCore::PlacePosition(9);
-        const Vector2 leaning = top + (free - top) * 0.3f;
-        Pointer(leaning.x, leaning.y, 3);
-        ClickAt(leaning);
-        RunFrames(6);
-        Pointer(free.x, free.y, 3);
-        ClickAt(free);
     }
 
     // The marked ship dragged one cell up, into the top row: it sails out.
@@ -72,29 +56,6 @@ public:
     }
 
 protected:
-    Core::THolder<Screens::CGameScreen> EnterRoom()
-    {
-        const Core::THolder<Screens::CGameScreen> room = PressPlay();
-        if (!room || !PressThroughRoomDialogs(*room)) return {};
-        return room;
-    }
-
-    // The puzzle shown in the room, once it takes play (or once it shows, solved); null when none came.
-    Core::THolder<CMiniGameCoreBase> ShownPuzzle(const Screens::CGameScreen& room)
-    {
-        const auto host = Strategy<ISpy::CMinigameStrategy>(room);
-        if (!host || !RunUntil([&] { return bool(host->GetCore()); }, 100)) return {};
-        const auto core = host->GetCore();
-        RunUntil(
-            [&] {
-                return (!core->IsBusy() || core->OpenedSolved()) && core->FrameAnim() &&
-                       core->FrameAnim()->GetWorldAlpha() >= 1.0f;
-            },
-            400);
-        RunFrames(10);
-        return core;
-    }
-
     const State::ObjectState& ObjectOfTheRoom()
     {
         return Profile().scenes[GetParam().scene].objects[GetParam().object];
