@@ -34,17 +34,8 @@ protected:
     // One single coin (the top one of a stack on the table) onto each pan, the left one of `weight`.
     void LoadPans(std::int32_t leftWeight)
     {
-        const Vector2 pans[] = {core->PlacePositions()[12], core->PlacePositions()[13]};
-        for (int side = 0; side < 2; ++side) {
-            auto stack = std::find_if(core->Places().begin(), core->Places().begin() + 12,
-                                      [](const auto& s) { return !s.empty(); });
-            ASSERT_NE(stack, core->Places().begin() + 12);
-            stack->back()->weight = side == 0 ? leftWeight : CFindTheCounterfeitCoin::kGenuine;
-            Drag(kBalanceCentre + stack->back()->Position(), kBalanceCentre + pans[side] + Vector2{0, 10});
-            RunFrames(10);
-        }
-        ASSERT_EQ(core->Places()[12].size(), 1u);
-        ASSERT_EQ(core->Places()[13].size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(OneCoinOnEachPan(
+            [&](auto& coin, int side) { coin.weight = side == 0 ? leftWeight : CFindTheCounterfeitCoin::kGenuine; }));
         for (auto& stack : core->Places())
             for (auto& coin : stack)
                 if (coin != core->Places()[12].front()) coin->weight = CFindTheCounterfeitCoin::kGenuine;

@@ -26,16 +26,7 @@ protected:
     // One coin (the top one of a stack on the table) onto each pan, the left one of `leftWeight`.
     void LoadPans(std::int32_t leftWeight)
     {
-        const Vector2 pans[] = {core->PlacePositions()[12], core->PlacePositions()[13]};
-        for (int side = 0; side < 2; ++side) {
-            auto stack = std::find_if(core->Places().begin(), core->Places().begin() + 12,
-                                      [](const auto& s) { return !s.empty(); });
-            ASSERT_NE(stack, core->Places().begin() + 12);
-            Drag(kBalanceCentre + stack->back()->Position(), kBalanceCentre + pans[side] + Vector2{0, 10});
-            RunFrames(10);
-        }
-        ASSERT_EQ(core->Places()[12].size(), 1u);
-        ASSERT_EQ(core->Places()[13].size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(OneCoinOnEachPan([](auto&, int) {}));
         for (auto& stack : core->Places())
             for (auto& coin : stack)
                 coin->weight = CFindTheCounterfeitCoin::kGenuine;

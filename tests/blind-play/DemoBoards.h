@@ -7,6 +7,7 @@
 #include "game/minigames/FindTheCounterfeitCore.h"
 #include "support/DevRouteTest.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace blindplay {
@@ -23,6 +24,24 @@ inline const Core::Vector2 kMeasureAt{512 + 2, 384 - 257};
 class BalanceRunTest : public testsupport::DevRouteTest {
 protected:
     void Open() { ASSERT_NO_FATAL_FAILURE(OpenSettled(core, "findthecounterfeit-devdone-0")); }
+
+    // One coin (the top one of a stack on the table) dragged onto each pan, the left first; `onTheWay`
+    // is given each coin and its side (0 the left) before it is lifted.
+    template <class OnTheWay>
+    void OneCoinOnEachPan(OnTheWay onTheWay)
+    {
+        const Core::Vector2 pans[] = {core->PlacePositions()[12], core->PlacePositions()[13]};
+        for (int side = 0; side < 2; ++side) {
+            auto stack = std::find_if(core->Places().begin(), core->Places().begin() + 12,
+                                      [](const auto& s) { return !s.empty(); });
+            ASSERT_NE(stack, core->Places().begin() + 12);
+            onTheWay(*stack->back(), side);
+            Drag(kBalanceCentre + stack->back()->Position(), kBalanceCentre + pans[side] + Core::Vector2{0, 10});
+            RunFrames(10);
+        }
+        ASSERT_EQ(core->Places()[12].size(), 1u);
+        ASSERT_EQ(core->Places()[13].size(), 1u);
+    }
 
     Core::THolder<Minigames::CFindTheCounterfeitCore> core;
 };
