@@ -1,9 +1,8 @@
 // The journal as a new player meets it: an arrow shows only where a page can be turned (an arrow
 // that is drawn but turns nothing reads as a fault), and the contents leave no task open that the
 // game never offers.
-#include "blind-play/ScreenPixels.h"
+#include "blind-play/JournalScreenRun.h"
 #include "anims/registry/TextureTable.h"
-#include "support/JournalKit.h"
 #include <gtest/gtest.h>
 
 using namespace Screens;
@@ -12,13 +11,8 @@ namespace {
 
 using Core::THolder;
 
-class JournalArrowsRunTest : public journaltest::JournalRunTest {
+class JournalArrowsRunTest : public blindplay::JournalScreenRun {
 protected:
-    void SetUp() override
-    {
-        JournalRunTest::SetUp();
-        blindplay::GameScreenSize(*engine);
-    }
     // The arrows drawn in the next frame: "<" for the left page's, ">" for the right page's.
     std::string ArrowsDrawn(const THolder<CJournalScreen>& journal)
     {
@@ -49,9 +43,7 @@ TEST_F(JournalArrowsRunTest, AnArrowShowsOnlyWhereAPageTurns)
     StartWith(0, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.records) + " records" + (c.turnNext ? ", turned once" : ""));
-        Profile().journalEntry = c.records;
-        Profile().journalPage = 0;
-        THolder<CJournalScreen> journal = Open();
+        THolder<CJournalScreen> journal = OpenWithRecords(c.records);
         ASSERT_TRUE(journal && journal->GetLeftPage() && journal->GetRightPage());
         if (c.turnNext) {
             Turn(journal, true);

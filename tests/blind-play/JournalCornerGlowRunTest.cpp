@@ -1,7 +1,6 @@
 // The journal's corner plate lights up under the pointer only on a page that turns: over a page
 // that cannot turn, no plate shows in its corner to suggest a way that does nothing.
-#include "blind-play/ScreenPixels.h"
-#include "support/JournalKit.h"
+#include "blind-play/JournalScreenRun.h"
 #include "support/PixelCheck.h"
 #include <gtest/gtest.h>
 
@@ -11,13 +10,8 @@ namespace {
 
 using Core::THolder;
 
-class JournalCornerGlowRunTest : public journaltest::JournalRunTest {
+class JournalCornerGlowRunTest : public blindplay::JournalScreenRun {
 protected:
-    void SetUp() override
-    {
-        JournalRunTest::SetUp();
-        blindplay::GameScreenSize(*engine);
-    }
     // The corner plates drawn after the pointer has rested over that page a while: "<" for the left
     // page's, ">" for the right page's.
     std::string PlatesWithPointerOver(const THolder<CJournalScreen>& journal, bool rightPage)
@@ -52,9 +46,7 @@ TEST_F(JournalCornerGlowRunTest, APlateLightsOnlyOverAPageThatTurns)
     StartWith(0, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.records) + " records" + (c.turnNext ? ", turned once" : ""));
-        Profile().journalEntry = c.records;
-        Profile().journalPage = 0;
-        THolder<CJournalScreen> journal = Open();
+        THolder<CJournalScreen> journal = OpenWithRecords(c.records);
         ASSERT_TRUE(journal && journal->GetLeftPage() && journal->GetRightPage());
         if (c.turnNext) Turn(journal, true);
         EXPECT_EQ(PlatesWithPointerOver(journal, false), c.overLeft) << "pointer over the left page";
