@@ -18,8 +18,6 @@ using namespace Minigames;
 namespace {
 
 using Core::Vector2;
-using blindplay::kRowCentre;
-using blindplay::kSlots;
 using blindplay::Slot;
 
 class CoinRowLightsRunTest : public blindplay::CoinRowRunTest {

@@ -14,8 +14,6 @@ using namespace Minigames;
 namespace {
 
 using Core::Vector2;
-using blindplay::kRowCentre;
-using blindplay::kSlots;
 using blindplay::Slot;
 
 class CoinRowSightTest : public testsupport::DevRouteTest {
