@@ -132,6 +132,19 @@ inline bool RoleFromName(const std::string& name, Role& role)
     return false;
 }
 
+// A title glued to the name after it ("msvenstry") written as two words, each capitalised ("Ms
+// Venstry"); any other word as it was.
+inline std::string TitleApart(const std::string& word)
+{
+    for (const std::string title : {"mrs", "mr", "ms"}) {
+        if (word.size() < title.size() + 3 || word.rfind(title, 0) != 0) continue;
+        std::string name = word.substr(title.size());
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(title[0]))) + title.substr(1) + " " + name;
+    }
+    return word;
+}
+
 // A comic panel's caption: the words of its name that say what it shows ("c0001_s_4_people" is
 // "People"), without the comic's and the panel's numbers or the words for its layers.
 inline std::string PanelCaption(const std::string& name)
@@ -144,8 +157,11 @@ inline std::string PanelCaption(const std::string& name)
         while (!bare.empty() && std::isdigit(static_cast<unsigned char>(bare.back())))
             bare.pop_back();
         std::transform(bare.begin(), bare.end(), bare.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (bare.empty() || bare == "c" || std::find(std::begin(kLayers), std::end(kLayers), bare) != std::end(kLayers))
+        // The comic's number is written "c0606" or "cut0505": neither says what the picture shows.
+        if (bare.empty() || bare == "c" || bare == "cut" ||
+            std::find(std::begin(kLayers), std::end(kLayers), bare) != std::end(kLayers))
             continue;
+        bare = TitleApart(bare);
         if (caption.empty()) bare[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(bare[0])));
         caption += (caption.empty() ? "" : " ") + bare;
     }

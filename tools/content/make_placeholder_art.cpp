@@ -787,10 +787,10 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     const std::string shown = role == Role::Panel ? placeholder_roles::PanelCaption(NameOf(row)) : text;
     // A room's card on the ship map is small on screen: its long name takes two lines. An item's card
     // is smaller still: its words take a line each and its letters may run narrower, so that they
-    // stay as tall as the font's own. So do a small thing's in a room.
+    // stay as tall as the font's own. So do a small thing's in a room and a small picture's on a comic page.
     NameFit how{role == Role::Lit || role == Role::Dim};
-    if (role == Role::Item || role == Role::Tag || (role == Role::Thing && std::min(w, h) < 128))
-        how = {true, 2.0f, 0.6f};
+    const bool small = (role == Role::Thing || role == Role::Panel) && std::min(w, h) < 128;
+    if (role == Role::Item || role == Role::Tag || small) how = {true, 2.0f, 0.6f};
     if (font && named && !shown.empty()) DrawName(pixels, w, h, nameArea, shown, *font, ink, how);
     if (row.hitMode == 2 || role == Role::Round) ApplyShape(pixels, w, h);
     if (role == Role::Thing || role == Role::Object) DrawRim(pixels, w, h, Darker(fill, 0.3f));
