@@ -28,6 +28,7 @@ namespace {
 
 constexpr const char* kMapTutorial = "MapTutorial2";
 constexpr const char* kUseInventory = "UseInventory";
+constexpr const char* kUseInventoryStandIn = "UseInventory2";
 constexpr const char* kChooseCard = "ChooseAnItem";
 constexpr const char* kInventoryItem = "InventoryItem";
 
@@ -66,18 +67,20 @@ bool Shown(Core::CComponent& part)
 }
 
 // What a box must leave clear: the shown objects the player clicks ("it_") or seeks ("im_") and an
-// open close-up's frame.
-std::vector<Core::Rect> PlacesInPlay(const CISpyScreen& screen)
+// open close-up's frame; the bar's buttons alone for a box that points at the row, whose tail must
+// reach the row (a click anywhere closes it).
+std::vector<Core::Rect> PlacesInPlay(const CISpyScreen& screen, bool pointsAtRow)
 {
     std::vector<Core::Rect> places;
-    if (const auto scene = screen.GetSceneAnimation())
+    if (const auto scene = pointsAtRow ? nullptr : screen.GetSceneAnimation())
         for (const auto& object : scene->GetObjects()) {
             const std::string name = object ? object->GetObjectName() : std::string();
             if ((name.starts_with("it_") || name.starts_with("im_")) && Shown(*object))
                 places.push_back(object->GetBounds());
         }
     for (const auto& strategy : screen.GetStrategies())
-        if (const auto inset = Core::DynamicCast<CInsetStrategy>(strategy); inset && inset->GetInset()) {
+        if (const auto inset = Core::DynamicCast<CInsetStrategy>(strategy);
+            inset && inset->GetInset() && !pointsAtRow) {
             Core::THolder<Core::CComponent> frame;
             inset->GetInset()->GetFrame(frame);
             if (frame) places.push_back(frame->GetBounds());
@@ -149,7 +152,7 @@ void CTutorialStrategy::ShowTutorial(std::wstring wideName)
         return;
     }
     const bool standIn = name == kUseInventory && !profile.shownTutorials.contains(kInventoryItem);
-    const std::wstring shownEntry = standIn ? L"UseInventory2" : wideName;
+    const std::wstring shownEntry = standIn ? Core::Utf8ToWide(kUseInventoryStandIn) : wideName;
     // A name the tutorial file does not list has neither words nor a place: no box, not an empty one.
     if (!CTutorialCore::HasEntry(shownEntry)) return;
     // A box that held the inventory up lets it down when another box takes its place.
@@ -255,7 +258,7 @@ void CTutorialStrategy::CheatStep()
 // The screen's corner, seen from the HUD, is known once the screen stands in its place: the box is
 // put there again each frame. While the inventory panel is raised over the box's place, the box
 // moves to the nearest place above it that leaves the room's objects, the row and an open close-up
-// clear (only rising when there is none).
+// clear (only rising when there is none); a box about the row stays just above it, its tail on it.
 void CTutorialStrategy::KeepBoxOnScreenPlace()
 {
     CISpyScreen* screen = GetScreen();
@@ -270,7 +273,14 @@ void CTutorialStrategy::KeepBoxOnScreenPlace()
     if (!engine) return;
     const Core::Rect screenRect(0, static_cast<float>(engine->System_GetStateInt(ScreenWidth)), 0,
                                 static_cast<float>(engine->System_GetStateInt(ScreenHeight)));
-    box->SetPosition(ScreenPointIn(*hud, ClearPlaceShift(bounds, screenRect, *floor, PlacesInPlay(*screen))));
+    box->SetPosition(
+        ScreenPointIn(*hud, ClearPlaceShift(bounds, screenRect, *floor, PlacesInPlay(*screen, PointsAtRow()))));
+}
+
+// The boxes about the inventory row: their tail points down at it.
+bool CTutorialStrategy::PointsAtRow() const
+{
+    return currentName == kUseInventory || currentName == kUseInventoryStandIn || currentName == kInventoryItem;
 }
 
 // Out of the HUD at once, without a fade.

@@ -39,6 +39,7 @@ private:
     bool HoldBackForDialog(CISpyScreen& screen);
     void CheatStep();
     void KeepBoxOnScreenPlace();
+    bool PointsAtRow() const;
     void Post(ScreenValueType type, CScreenValueData data);
 
     Core::THolder<CTutorialCore> box;

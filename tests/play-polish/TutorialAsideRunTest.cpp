@@ -1,5 +1,6 @@
 // A box whose place the raised inventory panel takes stands aside on the room, wholly on the screen
 // and above the panel, over none of the room's objects the player clicks and none of the row's items.
+// The boxes about the row alone may stand over the room's objects: their tail must reach the row.
 #include "ScenePixels.h"
 #include "core2/KeyedMap.h"
 #include "core2/StringUtils.h"
@@ -48,6 +49,12 @@ protected:
     }
 };
 
+// The boxes about the row point their tail at it, so they stay just above it; any click closes them.
+bool PointsAtTheRow(const std::string& name)
+{
+    return name == "InventoryItem" || name == "UseInventory" || name == "UseInventory2";
+}
+
 // The boxes the file stands on the panel's strip, where the raised row comes.
 TEST_P(TutorialAsideRunTest, TheBoxStandsAsideOfTheRoomsObjectsAndTheRow)
 {
@@ -71,12 +78,12 @@ TEST_P(TutorialAsideRunTest, TheBoxStandsAsideOfTheRoomsObjectsAndTheRow)
     const Core::Rect box = words->GetBounds();
     std::vector<std::pair<std::string, THolder<Core::CComponent>>> clear;
     for (const char* object : {"it_door", "it_box", "it_safe", "it_crate", "it_key"})
-        if (const auto found = room->GetPlayer()->FindGameObject(object);
+        if (const auto found = PointsAtTheRow(name) ? nullptr : room->GetPlayer()->FindGameObject(object);
             found && testsupport::PixelCheck::Shown(*found))
             clear.emplace_back(object, found);
     for (const auto& item : inventory->GetController()->GetItems())
         if (item && testsupport::PixelCheck::Shown(*item)) clear.emplace_back("row item " + item->GetItemId(), item);
-    EXPECT_GE(clear.size(), 6u);
+    EXPECT_GE(clear.size(), PointsAtTheRow(name) ? 3u : 6u);
     for (const auto& [what, part] : clear)
         EXPECT_FALSE(box.Overlaps(part->GetBounds()))
             << name << " at " << DescribeAside(box) << " (whole " << DescribeAside(tutorials->GetBox()->GetBounds())
