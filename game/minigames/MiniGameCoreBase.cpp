@@ -364,6 +364,8 @@ std::string CMiniGameCoreBase::EntryLine() const
 
 bool CMiniGameCoreBase::FrameStillOut() const { return m_frameAnim && m_frameAnim->GetAlpha() <= 0.0f; }
 
+bool CMiniGameCoreBase::FrameNotFullyIn() const { return m_frameAnim && m_frameAnim->GetAlpha() < 1.0f; }
+
 void CMiniGameCoreBase::FadeInFrame()
 {
     if (!m_frameAnim) return;

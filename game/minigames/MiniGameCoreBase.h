@@ -133,6 +133,8 @@ public:
     const Core::THolder<CMiniGameCoreAnim>& FrameAnim() const { return m_frameAnim; }
     // The frame with its buttons has not begun to come in: the entry line is still to be read.
     bool FrameStillOut() const;
+    // The frame with its buttons is not all in yet: still out behind a line, or fading in.
+    bool FrameNotFullyIn() const;
     const PartHolder& FramePanel() const { return m_framePanel; }
     const ControlHolder& ExitButton() const { return m_exitButton; }
     const ControlHolder& ResetButton() const { return m_resetButton; }

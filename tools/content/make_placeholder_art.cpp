@@ -693,10 +693,22 @@ std::vector<std::uint32_t> TailPicture(int w, int h)
     return pixels;
 }
 
-// A wheel whose caption the game bends along its rim: a bright amber disc in a broad slate ring, the
-// light caption reading on the ring's upper left and no name of the picture in the middle. Without
-// the ring (the charge wipe drawn over the wheel), the whole disc unlit but for the band where the
-// caption lies: the wipe darkens what is still to charge and leaves the caption to be read.
+// The wheel's amber light, in the wheel's own span (-1 to 1 each way): the hint button takes the
+// press only along a slanted bar from the caption down to just short of the middle, so the light
+// sits on that bar's lower end, round on screen (the wheel is drawn 220 by 200), and a click on it
+// is a press.
+constexpr float kLightX = -0.082f, kLightY = -0.06f, kLightRadiusX = 0.118f, kLightRadiusY = 0.13f;
+
+bool InWheelLight(float dx, float dy)
+{
+    const float u = (dx - kLightX) / kLightRadiusX, v = (dy - kLightY) / kLightRadiusY;
+    return u * u + v * v < 1.0f;
+}
+
+// A wheel whose caption the game bends along its rim: a small bright amber light in a broad slate
+// disc, the light caption reading on the ring's upper left and no name of the picture in the middle.
+// Without the ring (the charge wipe drawn over the wheel), the whole disc unlit but for the band
+// where the caption lies: the wipe darkens what is still to charge and leaves the caption to be read.
 std::vector<std::uint32_t> DiscPicture(int w, int h, bool ring = true)
 {
     std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
@@ -705,7 +717,7 @@ std::vector<std::uint32_t> DiscPicture(int w, int h, bool ring = true)
             const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
             const float d = std::sqrt(dx * dx + dy * dy);
             if (d >= 1.0f) continue;
-            const bool core = d < 0.4f, captionBand = !core && dx < -0.2f && dy > -0.6f && dy < 0.2f;
+            const bool core = InWheelLight(dx, dy), captionBand = !core && dx < -0.2f && dy > -0.6f && dy < 0.2f;
             std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
             if (ring)
                 p = core ? 0xFFF0B030u : 0xFF58627Au;
