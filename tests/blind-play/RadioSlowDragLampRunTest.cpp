@@ -83,7 +83,7 @@ TEST_P(RadioSlowDragLampRunTest, TheLampFollowsTheWheelWhileTheButtonIsDown)
     if (c.turn < 0) SlowDrag(c.wheel, 360); // from the clockwise end
     const std::vector<std::uint32_t> seen = SlowDrag(c.wheel, c.turn);
     const std::vector<std::uint32_t> expected{
-        CCryptographicSequencerCore::kLampOff,  CCryptographicSequencerCore::kLampWarm,
+        CCryptographicSequencerCore::kLampOff,   CCryptographicSequencerCore::kLampWarm,
         CCryptographicSequencerCore::kLampClose, CCryptographicSequencerCore::kLampOn,
         CCryptographicSequencerCore::kLampClose, CCryptographicSequencerCore::kLampWarm,
         CCryptographicSequencerCore::kLampOff};
