@@ -121,14 +121,15 @@ TEST_F(LettersTest, ASavedBoardSpellingTheWordWinsOnTheNextUpdate)
 TEST_F(LettersTest, AfterAResetTheTilesFlyAndClicksWaitForTheDeal)
 {
     CRALettersCore& core = Enter(Word(L"SHIP", L"SHPI"));
-    const CLetter* before = core.Tiles()[0].Get();
+    // Held, so that a tile dealt anew cannot take the old one's address and pass for it.
+    const CRALettersCore::Tile before = core.Tiles()[0];
     core.Reset();
     EXPECT_TRUE(core.IsBusy());
     // The tiles sweep out towards (600, 500) for at most 1.05 s, then the word is dealt again.
     Wait(0.3f);
     EXPECT_GT(core.Tiles()[0]->picture->GetPosition().x, -150);
     int frames = 0;
-    for (; core.Tiles().empty() || core.Tiles()[0].Get() == before; ++frames)
+    for (; (core.Tiles().empty() || core.Tiles()[0] == before) && frames * kFrame <= 2.0f; ++frames)
         Wait(kFrame);
     EXPECT_LE(frames * kFrame, 0.8f);
     ASSERT_EQ(core.Tiles().size(), 4u);
