@@ -23,20 +23,21 @@ constexpr LookRow HelpText(const wchar_t* key, float w, float h, std::int32_t vA
 }
 
 // The title comes after the OK button and the hint picture after its effect: the layers, not the
-// build order, put the effect (3) over the picture (2).
+// build order, put the effect (3) over the picture (2). The explanations stand further apart than
+// the lines of one, so that each reads as one; their pictures stand beside them.
 inline constexpr LookRow kHelpScreenRows[] = {
     SpriteRow(TextureId::ui_mainmenu_help_win_bg).Size(560, 510),
-    ObjectRow(&ChildOf<Chelp_cursor>).Named(L"help_cursor").At(-225, -170).Layer(1),
-    SpriteRow(TextureId::ui_mainmenu_dialog_win_glass).At(-210, -85).Size(42, 52).Layer(1),
-    SpriteRow(TextureId::ui_mainmenu_dialog_win_hand).At(-210, -9).Size(42, 36).Layer(1),
-    SpriteRow(TextureId::ui_mainmenu_help_win_icon).At(-210, 65).Size(44, 40).Layer(1),
-    HelpText(L"UI.HelpMouse", 440, 65, 2).At(40, -150).Layer(1),
-    HelpText(L"UI.HelpGlass", 440, 65, 2).At(40, -85).Layer(1),
-    HelpText(L"UI.HelpHand", 440, 100, 2).At(40, -10).Layer(2),
-    HelpText(L"UI.HelpIcon", 440, 80, 2).At(40, 70).Layer(2),
+    ObjectRow(&ChildOf<Chelp_cursor>).Named(L"help_cursor").At(-225, -175).Layer(1),
+    SpriteRow(TextureId::ui_mainmenu_dialog_win_glass).At(-210, -83).Size(42, 52).Layer(1),
+    SpriteRow(TextureId::ui_mainmenu_dialog_win_hand).At(-210, 6).Size(42, 36).Layer(1),
+    SpriteRow(TextureId::ui_mainmenu_help_win_icon).At(-210, 70).Size(44, 40).Layer(1),
+    HelpText(L"UI.HelpMouse", 440, 65, 2).At(40, -155).Layer(1),
+    HelpText(L"UI.HelpGlass", 440, 65, 2).At(40, -83).Layer(1),
+    HelpText(L"UI.HelpHand", 440, 100, 2).At(40, 5).Layer(2),
+    HelpText(L"UI.HelpIcon", 440, 80, 2).At(40, 76).Layer(2),
     HelpText(L"UI.HelpHint", 320, 60, 0).At(70, 144).Layer(2),
     ObjectRow(&ChildOf<CButtonBase>).Named(L"OkBtn").At(7, 214).Layer(1),
-    LabelRow("fonts/gold.bin").Key(L"UI.Help").Box(150, 27).Align(2, 0).At(10, -202).Layer(1),
+    LabelRow("fonts/gold.bin").Key(L"UI.Help").Box(150, 27).Align(2, 0).At(10, -206).Layer(1),
     ObjectRow(&ChildOf<CActiveHintSmall>).Named(L"ActiveHintSmall").At(-173, 148).Layer(3),
     // A 220 x 200 entry drawn at three quarters.
     SpriteRow(TextureId::ui_controls_hint_on).At(-174, 146).Size(165, 150).Layer(2),

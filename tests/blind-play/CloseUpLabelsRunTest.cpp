@@ -43,7 +43,7 @@ constexpr Labelled kLabels[] = {
     {"images/Insets/References/REC_Grate/inset_background", 688, 522, 1, ""},
     {"images/Insets/References/REC_Grate/grates", 392, 436, 2, ""},
     {"images/Insets/References/REC_Grate/grates2", 392, 436, 0, "grate"},
-    {"images/Insets/References/REC_Grate/lamp_details", 392, 436, 1, ""},
+    {"images/Insets/References/REC_Grate/lamp_details", 392, 436, 1, "lamp"},
     {"images/Insets/References/WHB_Drawer2/binocularcase", 160, 120, 2, "binocular case"},
     {"images/Insets/References/FCPS_Whale/whaleBack", 688, 522, 1, ""},
     {"images/Insets/References/FCPS_Whale/noteandmedallion", 160, 120, 2, "note and medallion"},

@@ -138,7 +138,9 @@ TEST(PlaceholderRoles, EveryPictureNamedAsAnOverlayLetsTheLowerOneShow)
         if (!overlay || board || row.path.find("/Items/") != std::string::npos) continue;
         ++overlays;
         const Role role = placeholder_roles::RoleOf(rules, row.path);
-        EXPECT_TRUE(role == Role::Frame || role == Role::Translucent || role == Role::Shade) << row.path;
+        // A halo is a thin ring, clear inside and out.
+        EXPECT_TRUE(role == Role::Frame || role == Role::Translucent || role == Role::Shade || role == Role::Halo)
+            << row.path;
     }
     EXPECT_GT(overlays, 20);
 }
