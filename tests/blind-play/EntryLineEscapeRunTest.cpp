@@ -79,20 +79,7 @@ TEST_P(EntryLineEscapeRunTest, EscapeCutsTheLineAndBringsTheWayOut)
     ASSERT_FALSE(core->ShownWayOut());
     PressKey(KeyEscape);
     // Well before the line would have gone by itself (five seconds and more).
-    RunFrames(20);
-    EXPECT_LT(LineShown(), 0.05f) << "the line still shows after Escape";
-    EXPECT_FALSE(core->FrameStillOut()) << "the puzzle's buttons did not come";
-    if (c.exitShut) {
-        EXPECT_FALSE(core->ShownWayOut());
-        PressKey(KeyEscape);
-        RunFrames(20);
-        EXPECT_TRUE(DevScreen()) << "Escape left a puzzle whose Exit is shut";
-        return;
-    }
-    ASSERT_TRUE(core->ShownWayOut()) << "no Exit shows after Escape";
-    PressKey(KeyEscape);
-    EXPECT_TRUE(RunUntil([] { return !DevScreen(); }, 200)) << "Escape again does not leave";
-    EXPECT_FALSE(core->IsSolved());
+    ExpectButtonsThenEscapeLeaves(core);
 }
 
 TEST_P(EntryLineEscapeRunTest, EscapeLateInTheLineStillCutsIt)
