@@ -1,4 +1,5 @@
 #include "platform/gl/InputState.h"
+#include "platform/EngineKeys.h"
 
 namespace platform::gl {
 namespace {
@@ -83,6 +84,8 @@ void InputState::EndEvents()
 void InputState::OnKey(int virtualKey, bool down, bool repeat)
 {
     if (virtualKey == 0) return;
+    // Escape and Enter each answer a screen: held, their repeats would answer the next one too.
+    if (repeat && (virtualKey == KeyEscape || virtualKey == KeyEnter)) return;
     if (!down) {
         if (m_held.erase(virtualKey)) m_released.insert(virtualKey);
         return;

@@ -16,7 +16,8 @@ public:
     // After the frame's events: this frame's key and character come off their queues.
     void EndEvents();
 
-    // A key press (repeat: held down and repeated by the keyboard, which types again but is no new edge).
+    // A key press (repeat: held down and repeated by the keyboard, which types again but is no new edge;
+    // Escape and Enter do not repeat).
     void OnKey(int virtualKey, bool down, bool repeat);
     void OnButton(int virtualKey, bool down);
     // A button edge where the pointer stood when it came.
