@@ -1,6 +1,6 @@
 // The letter puzzle's cards tell wrong, chosen and right by the tint the game lays on them: each
 // card's picture is bright enough round its letter for the tints to read apart (a dark card came out
-// navy or green, nearly alike), and stays dark under the gold letter in its middle.
+// dark blue or green, nearly alike), and stays dark under the gold letter in its middle.
 #include "game/minigames/Letter.h"
 #include "support/ContentPicture.h"
 

@@ -1,6 +1,6 @@
 // The letters puzzle writes over its cards the word to spell and what the cards' colours tell:
 // both lines stay on the board while it is played, readable, and the colours they name are the
-// ones the cards show (a card in its right place bluer than green, a card out of it greener).
+// ones the cards show (a card in its right place white, a card out of it green).
 #include "ScreenPixels.h"
 #include "core2/Label.h"
 #include "core2/StringUtils.h"
@@ -9,6 +9,8 @@
 #include "support/PixelCheck.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,7 @@ TEST_P(LetterWordShownRunTest, TheWordAndTheColoursAreWrittenOverTheCards)
         board, [&](const std::wstring& text) { return text.find(word) != std::wstring::npos; });
     ASSERT_TRUE(goal) << "the word " << Core::WideToUtf8(word) << " is written nowhere on the board";
     const auto colours = testsupport::PixelCheck::ShownLabel(board, [](const std::wstring& text) {
-        return text.find(L"navy") != std::wstring::npos && text.find(L"green") != std::wstring::npos;
+        return text.find(L"white") != std::wstring::npos && text.find(L"green") != std::wstring::npos;
     });
     ASSERT_TRUE(colours) << "no line tells what the cards' colours mean";
     blindplay::SaveForLook(
@@ -56,10 +58,11 @@ TEST_P(LetterWordShownRunTest, TheWordAndTheColoursAreWrittenOverTheCards)
         const blindplay::Colour c = shot.Mean(*tile->picture, strip);
         const bool inPlace = tile->text == word.substr(i, 1);
         (inPlace ? right : wrong)++;
+        // Told apart at a glance: white is bright in all three, green well above its red and blue.
         if (inPlace)
-            EXPECT_GT(c.b, c.g) << "card " << i << " lies in its place but is not navy";
+            EXPECT_GT(std::min({c.r, c.g, c.b}), 200) << "card " << i << " lies in its place but is not white";
         else
-            EXPECT_GT(c.g, c.b) << "card " << i << " lies out of its place but is not green";
+            EXPECT_GT(c.g, std::max(c.r, c.b) + 40) << "card " << i << " lies out of its place but is not green";
     }
     EXPECT_GT(wrong, 0);
 }

@@ -58,7 +58,7 @@ enum class Role {
     Disc,        // a wheel the game captions itself: a bright disc in a slate ring, no name
     DiscCore,    // that disc unlit, clear where the caption lies: a wipe over it leaves the caption be
     Tail,        // a speech bubble's tail: a dark wedge edged in light, from the top left to the bottom right
-    LetterCard,  // a card the game tints and writes a letter on: a broad blue rim round a dark middle
+    LetterCard,  // a card the game tints and writes a letter on: a broad white rim round a dark middle
     Tag,         // a small card with its name: broken to lines inside its shape, letters narrowed to stay tall
 };
 

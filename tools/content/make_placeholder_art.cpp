@@ -630,13 +630,13 @@ std::vector<std::uint32_t> GripPicture(int w, int h)
     return pixels;
 }
 
-// A card the game tints by state and writes a gold letter on: a broad bright blue rim, which takes
-// the tint at its full strength (a dark card tinted green or left as it is looks alike), round a
-// dark middle under the letter, with a dark outline. The rim's green lies between its blue and the
-// blue the green tint leaves, so it reads blue untinted (a card in its place) and green tinted.
+// A card the game tints by state and writes a gold letter on: a broad white rim, which takes the
+// tint at its full strength (a dark card tinted green or left as it is looks alike, and so did a blue
+// rim beside its green-tinted self), round a dark middle under the letter, with a dark outline. It
+// reads white untinted (a card in its place), green tinted, and yellow chosen.
 std::vector<std::uint32_t> LetterCardPicture(int w, int h)
 {
-    constexpr std::uint32_t kRim = 0xFF28AACDu, kMiddle = 0xFF242A33u, kInk = 0xFF1A2030u;
+    constexpr std::uint32_t kRim = 0xFFFFFFFFu, kMiddle = 0xFF242A33u, kInk = 0xFF1A2030u;
     const int rim = std::max(3, std::min(w, h) / 6), outline = std::max(1, std::min(w, h) / 40);
     std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, kRim);
     for (int y = 0; y < h; ++y)
