@@ -133,12 +133,14 @@ void CSafeLock::OnUpdate(const float& dt)
     Core::Vector2 mouse;
     engine->Input_GetMousePos(&mouse.x, &mouse.y);
     const bool down = engine->Input_GetKeyState(KeyLButton);
+    // A quick click is pressed and released within one frame: never held, yet pressed all the same.
+    const bool pressed = engine->Input_KeyDown(KeyLButton) || (down && !m_buttonWasDown);
     if (m_dragging && !down) {
         m_dragging = false;
         CheckSolved();
     }
     if (m_dragging && down) DragStep(mouse);
-    if (!m_dragging && down && !m_buttonWasDown && !m_combination.empty()) PressDial(mouse);
+    if (!m_dragging && pressed && !m_combination.empty()) PressDial(mouse);
     m_buttonWasDown = down;
 }
 
