@@ -24,7 +24,10 @@ struct Labelled {
 constexpr Labelled kLabels[] = {
     {"Scenes/ControlRoom_1/it_buswheel", 130, 90, 2, "wheel lock"},
     {"Scenes/ThirdClassGeneralRoom_2/it_suitcase", 130, 90, 2, "trunk"},
-    {"Scenes/WheelhouseBridge_3/it_drawer2", 130, 90, 2, "second drawer"},
+    // The drawers stand one over another: the README names them top, middle and bottom.
+    {"Scenes/WheelhouseBridge_3/it_drawer2", 130, 90, 2, "top drawer"},
+    {"Scenes/WheelhouseBridge_3/it_drawer3", 130, 90, 2, "middle drawer"},
+    {"Scenes/WheelhouseBridge_3/it_drawer4", 130, 90, 2, "bottom drawer"},
     {"Scenes/WheelhouseBridge_3/it_captainphoto", 130, 90, 2, "captain's photo"},
     {"Scenes/WheelhouseBridge_3/it_rushhour", 140, 90, 2, "ships' board"},
     {"Scenes/FirstClassParlorSuite_5/it_medallion", 130, 90, 2, "carved whale"},
@@ -36,6 +39,7 @@ constexpr Labelled kLabels[] = {
     {"images/Insets/References/SB_WoodenPanel/woodenpanel", 160, 120, 2, "wooden panel"},
     {"images/Insets/References/SB_WoodenPanel/panelopened", 160, 120, 0, "opened panel"},
     {"images/Insets/References/CargoHold_Barrel/Barrel_back", 688, 522, 1, ""},
+    {"images/Insets/References/Verandah_BusWheel/BusWheelBack", 688, 522, 1, ""},
     {"images/Insets/References/CargoHold_Barrel/Barrel_coin", 160, 120, 2, "coin"},
     {"images/Insets/References/CargoHold_Trunk/Trunk_back1", 688, 522, 1, ""},
     {"images/Insets/References/CargoHold_Trunk/Trunk_back2", 688, 522, 1, ""},
@@ -45,6 +49,7 @@ constexpr Labelled kLabels[] = {
     {"images/Insets/References/REC_Grate/grates2", 392, 436, 0, "grate"},
     {"images/Insets/References/REC_Grate/lamp_details", 392, 436, 1, "lamp"},
     {"images/Insets/References/WHB_Drawer2/binocularcase", 160, 120, 2, "binocular case"},
+    {"images/Insets/References/MR_Candle/table_wask", 540, 450, 1, "candle wax"},
     {"images/Insets/References/FCPS_Whale/whaleBack", 688, 522, 1, ""},
     {"images/Insets/References/FCPS_Whale/noteandmedallion", 160, 120, 2, "note and medallion"},
     {"images/Insets/References/SB_Fountain/fountainback", 688, 522, 1, ""},

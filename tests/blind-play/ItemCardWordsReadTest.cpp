@@ -29,7 +29,7 @@ constexpr ItemCard kCards[] = {
     {"mailslotkey", "mail slot key"},
     {"panelkey", "panel key"},
     {"steambathkey", "steam baths key"},
-    {"screwdriver", "screwdriver"},
+    {"screwdriver", "screw driver"},
     {"photo", "photograph"},
     {"s_lamppiece12", "lamp pieces 1 2"},
     {"footlockerkey", "footlocker key"},

@@ -58,12 +58,14 @@ std::map<std::string, std::string> NameMarks()
     return names;
 }
 
-// A file name, not words: underscores, digits, a capital inside a word, or one of the names met. A
+// A file name, not words: underscores, digits, a capital inside a word, a lone letter, a cut or
+// glued word of a file name ("wask", "fwd", "animation"), or one of the names met. A
 // puzzle piece may carry numbers standing as words of their own (a tile's place, a bottle's share),
 // but no digit glued to a word, no lone letter and no words run together.
 bool RawId(const std::string& text, bool piece)
 {
-    static const std::regex raw("[_0-9]|[a-z][A-Z]|^(imgcup|breloki)$");
+    static const std::regex raw("[_0-9]|[a-z][A-Z]|(^| )[A-Za-z]( |$)|^(imgcup|breloki)$|"
+                                "\\b(animation|wask|fwd)\\b");
     static const std::regex rawPiece("_|[a-z][A-Z]|[A-Za-z][0-9]|[0-9][A-Za-z]|(^| )[A-Za-z]( |$)|"
                                      "puzzlecoin|trunkcoin|photopuzzle|fishingrod|endofrope|knotlock|"
                                      "ropesegment|slidernote|msitem|^(imgcup|breloki)$");
