@@ -16,6 +16,7 @@
 namespace {
 
 using Minigames::CFindTheCounterfeitCore;
+using Minigames::CScalesAnim;
 
 struct MoveCase {
     const char* name;
@@ -63,17 +64,27 @@ protected:
         return out;
     }
 
+    static CFindTheCounterfeitCore::Coin Reading(const CFindTheCounterfeitCore& core, const std::wstring& number)
+    {
+        for (const auto& stack : core.Places())
+            for (const auto& c : stack)
+                if (c->mark && c->mark->GetText() == number) return c;
+        return {};
+    }
+
     // The coin reading `number` carried by the pointer onto `place`.
     void Carry(CFindTheCounterfeitCore& core, const std::wstring& number, std::int32_t place)
     {
-        CFindTheCounterfeitCore::Coin coin;
-        for (const auto& stack : core.Places())
-            for (const auto& c : stack)
-                if (c->mark && c->mark->GetText() == number) coin = c;
-        ASSERT_TRUE(coin) << "no coin reads " << Core::NarrowCopy(number);
-        const Core::Vector2 from = core.LocalToWorld(coin->Position());
         const Core::Vector2 to = core.LocalToWorld(core.PlacePositions()[static_cast<std::size_t>(place)]) +
                                  Core::Vector2{0, place >= CFindTheCounterfeitCore::kLeftPan ? 10.0f : -6.0f};
+        CarryTo(core, number, to);
+    }
+
+    void CarryTo(CFindTheCounterfeitCore& core, const std::wstring& number, const Core::Vector2& to)
+    {
+        const auto coin = Reading(core, number);
+        ASSERT_TRUE(coin) << "no coin reads " << Core::NarrowCopy(number);
+        const Core::Vector2 from = core.LocalToWorld(coin->Position());
         Pointer(from.x, from.y, 2);
         Pointer(from.x, from.y, 1, true);
         for (int i = 1; i <= 4; ++i) {
@@ -103,11 +114,38 @@ TEST_P(CounterfeitNumbersAfterCloseRunTest, EveryCoinKeepsItsNumber)
     // Coin 1 shows its own number on the screen, where it was left.
     const auto& moved = core->Places()[static_cast<std::size_t>(GetParam().place)];
     ASSERT_FALSE(moved.empty());
+    SavePngIfAsked(std::string("counterfeit-after-close-") + GetParam().name);
     const auto quads = testsupport::DrawnFrame(*engine, [&] { RunFrames(1); });
     const testsupport::PixelCheck check(*engine, quads);
     EXPECT_EQ(moved.back()->mark->GetText(), L"1");
     EXPECT_THAT(check.CheckTextInside("coin 1", Core::THolder<Core::CComponent>(moved.back()->mark)),
                 testing::IsEmpty());
+}
+
+// A genuine coin answered into the cup lays the coins out again as the level opened: each on its own
+// place, so that the next start reads them as they were laid.
+TEST_F(CounterfeitNumbersAfterCloseRunTest, AWrongAnswerLaysEachCoinOnItsOwnPlace)
+{
+    auto core = OpenFromTheMailRoom();
+    ASSERT_TRUE(core) << "the counterfeit puzzle did not open from the mail room";
+    Carry(*core, L"1", CFindTheCounterfeitCore::kLeftPan);
+    std::wstring genuine;
+    for (int n = 2; n <= CFindTheCounterfeitCore::kCoinCount && genuine.empty(); ++n)
+        if (Reading(*core, std::to_wstring(n))->weight == Minigames::CFindTheCounterfeitCoin::kGenuine)
+            genuine = std::to_wstring(n);
+    CScalesAnim::Part cup;
+    ASSERT_TRUE(core->Scales()->GetCupPlace(cup));
+    CarryTo(*core, genuine, core->LocalToWorld(cup->GetPosition()));
+    RunUntil([&] { return !core->IsBusy(); }, 300);
+    RunFrames(20);
+    const auto before = Numbers(*core);
+    for (std::size_t p = 0; p < CFindTheCounterfeitCore::kTablePlaces; ++p)
+        EXPECT_EQ(before[p], std::vector<std::wstring>{std::to_wstring(p + 1)}) << "place " << p;
+    core = nullptr;
+
+    core = Restart();
+    ASSERT_TRUE(core) << "the puzzle did not open again at the next start";
+    EXPECT_EQ(Numbers(*core), before) << "the coins read other numbers after the restart";
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, CounterfeitNumbersAfterCloseRunTest, testing::ValuesIn(kMoves),
