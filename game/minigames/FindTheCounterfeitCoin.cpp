@@ -19,8 +19,9 @@ constexpr std::uint32_t kMarkColour = 0xFF2A1E0Au; // dark on the coin's light f
 constexpr float kMarkWidth = 40.0f;
 } // namespace
 
-void CFindTheCounterfeitCoin::Mark(std::int32_t number)
+void CFindTheCounterfeitCoin::Mark(std::int32_t number_)
 {
+    number = number_;
     if (!sprite) return;
     if (!mark) {
         mark = Core::CLabel::Create(Core::GetFont(kMarkFont), L"", 1, 6, kMarkColour, Core::CLabel::AlignCenter,
@@ -29,7 +30,7 @@ void CFindTheCounterfeitCoin::Mark(std::int32_t number)
         // On the coin's own layer, added after its picture: drawn on it, and under a coin stacked on it.
         sprite->AddChild(Core::THolder<Core::CComponent>(mark));
     }
-    mark->SetText(std::to_wstring(number));
+    mark->SetText(std::to_wstring(number_));
 }
 
 CFindTheCounterfeitCoin::~CFindTheCounterfeitCoin()

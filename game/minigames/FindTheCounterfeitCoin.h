@@ -27,10 +27,14 @@ public:
 
     // Draws the number on the coin's picture.
     void Mark(std::int32_t number);
+    std::int32_t Number() const { return number; }
 
     Core::THolder<Core::CAnimation> sprite;
     Core::THolder<Core::CLabel> mark;
     std::int32_t weight;
+
+private:
+    std::int32_t number = 0;
 };
 
 } // namespace Minigames

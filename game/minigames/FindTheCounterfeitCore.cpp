@@ -154,14 +154,60 @@ void CFindTheCounterfeitCore::BuildBoard()
                                m_placePositions[at].y - m_stackStep * static_cast<float>(j)};
             auto coin = Core::Make<CFindTheCounterfeitCoin>(spot, CFindTheCounterfeitCoin::kGenuine);
             AddChild(coin->sprite);
-            coin->Mark(total + 1);
             m_places[at].push_back(coin);
             ++total;
         }
     }
+    NumberCoins();
     UpdateCoinLayers();
     DrawCounterfeitOnBoard(total);
     UpdateShadows();
+}
+
+// The numbers are not saved, but a table place that still lies where the level opened it was never
+// emptied (a new stack lies where its coin was let go), so its bottom coins are those it opened
+// with; the coins away from home take the numbers left over, in place order.
+void CFindTheCounterfeitCore::NumberCoins()
+{
+    const FindTheCounterfeitLevelState* opening = OpeningLevel();
+    std::vector<bool> taken(static_cast<std::size_t>(kCoinCount) + 1, false);
+    Stack away;
+    for (std::int32_t p = 0, first = 1; p < kPlaceCount; ++p) {
+        const Stack& stack = m_places[static_cast<std::size_t>(p)];
+        const std::int32_t home = opening ? CoinsAtHome(*opening, p) : 0;
+        for (std::int32_t i = 0; i < static_cast<std::int32_t>(stack.size()); ++i) {
+            if (i >= home) {
+                away.push_back(stack[static_cast<std::size_t>(i)]);
+                continue;
+            }
+            stack[static_cast<std::size_t>(i)]->Mark(first + i);
+            taken[static_cast<std::size_t>(first + i)] = true;
+        }
+        if (opening) first += opening->placeStates[static_cast<std::size_t>(p)].coinCount;
+    }
+    std::size_t number = 1;
+    for (const Coin& coin : away) {
+        while (number < taken.size() && taken[number])
+            ++number;
+        coin->Mark(static_cast<std::int32_t>(number++));
+    }
+}
+
+std::int32_t CFindTheCounterfeitCore::CoinsAtHome(const FindTheCounterfeitLevelState& opening, std::int32_t place) const
+{
+    if (place >= kTablePlaces) return 0;
+    const auto at = static_cast<std::size_t>(place);
+    const FindTheCounterfeitPlaceState& home = opening.placeStates[at];
+    if (m_placePositions[at] != Vector2{static_cast<float>(home.x), static_cast<float>(home.y)}) return 0;
+    return std::min(home.coinCount, static_cast<std::int32_t>(m_places[at].size()));
+}
+
+const FindTheCounterfeitLevelState* CFindTheCounterfeitCore::OpeningLevel() const
+{
+    const auto& fresh = CGameData::Instance().newGameState.findthecounterfeitLevels;
+    if (LevelIndex() < 0 || static_cast<std::size_t>(LevelIndex()) >= fresh.size()) return nullptr;
+    const FindTheCounterfeitLevelState& opening = fresh[static_cast<std::size_t>(LevelIndex())];
+    return IsValidLevel(opening) ? &opening : nullptr;
 }
 
 void CFindTheCounterfeitCore::DrawCounterfeitOnBoard(std::int32_t total)
@@ -426,6 +472,9 @@ void CFindTheCounterfeitCore::Reset()
     }
     // Every coin goes back where the level began, apart on the table, so that after a wrong answer
     // the player can tell the coins apart again; one stack on place 0 when that layout is unknown.
+    // In the order of their numbers, each coin goes back to the place it opened on.
+    std::stable_sort(coins.begin(), coins.end(),
+                     [](const Coin& a, const Coin& b) { return a->Number() < b->Number(); });
     const std::vector<std::int32_t> counts = OpeningCounts(static_cast<std::int32_t>(coins.size()));
     std::int32_t h = -1;
     for (std::size_t p = 0, next = 0; p < m_places.size(); ++p)
@@ -450,10 +499,9 @@ std::vector<std::int32_t> CFindTheCounterfeitCore::OpeningCounts(std::int32_t co
 {
     std::vector<std::int32_t> counts(static_cast<std::size_t>(kPlaceCount), 0);
     counts[0] = coins;
-    const auto& fresh = CGameData::Instance().newGameState.findthecounterfeitLevels;
-    if (LevelIndex() < 0 || static_cast<std::size_t>(LevelIndex()) >= fresh.size()) return counts;
-    const FindTheCounterfeitLevelState& opening = fresh[static_cast<std::size_t>(LevelIndex())];
-    if (!IsValidLevel(opening)) return counts;
+    const FindTheCounterfeitLevelState* level = OpeningLevel();
+    if (!level) return counts;
+    const FindTheCounterfeitLevelState& opening = *level;
     std::int32_t total = 0;
     for (const auto& place : opening.placeStates)
         total += place.coinCount;

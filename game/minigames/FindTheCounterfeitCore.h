@@ -107,6 +107,11 @@ private:
     // How many of the coins each place holds at the level's opening, the table places moved there;
     // all on place 0 when the opening layout is unknown or holds another number of coins.
     std::vector<std::int32_t> OpeningCounts(std::int32_t coins);
+    // The level as a new game opens it, or null when that is unknown or not a board.
+    const State::FindTheCounterfeitLevelState* OpeningLevel() const;
+    // How many coins at the bottom of a place are still those the level opened with there.
+    std::int32_t CoinsAtHome(const State::FindTheCounterfeitLevelState& opening, std::int32_t place) const;
+    void NumberCoins();
     void Pick(std::int32_t place, std::size_t index, const Core::Vector2& point);
     bool Answer();
     std::int32_t StackInReach() const;
