@@ -54,6 +54,11 @@ constexpr Labelled kLabels[] = {
     {"images/Insets/References/FCPS_Whale/noteandmedallion", 160, 120, 2, "note and medallion"},
     {"images/Insets/References/SB_Fountain/fountainback", 688, 522, 1, ""},
     {"images/Insets/References/SB_Fountain/valveinfountain", 563, 366, 2, "valve in fountain"},
+    {"images/Insets/References/PR_Attache/attache_back", 688, 522, 1, ""},
+    {"images/Insets/References/PR_Attache/front", 160, 120, 2, "case front"},
+    {"images/Insets/References/SR_Wardrobe/w_background", 688, 522, 1, ""},
+    {"images/Insets/References/SR_Wardrobe/w_paper8", 160, 120, 1, "papers: eight left"},
+    {"images/Insets/References/SR_Wardrobe/w_paper1", 160, 120, 1, "papers: one left"},
     // The frames round the close-ups: no caption, which their top lines cut ("frame" over a photo).
     {"images/Insets/References/frame", 560, 472, 1, ""},
     {"images/Insets/References/frameBig", 708, 534, 1, ""},

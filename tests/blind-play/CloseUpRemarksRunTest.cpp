@@ -2,9 +2,11 @@
 // says in words what it is as it opens; the drawer's lemon and the piano's lid and lock answer a
 // click; the opened crate says what it held and the opened safe the coin it paid; a press on the
 // safe dial's middle, where the dial is not taken, says where it is, as a press on the attache
-// case's bar beside its handle does.
+// case's bar beside its handle does. The opened attache case and wardrobe say to click the top of
+// their piles away; the floor grate's words leave it lying where it is, as it is seen to.
 #include "core2/KeyedMap.h"
 #include "core2/Label.h"
+#include "core2/StringUtils.h"
 #include "core2/TextTable.h"
 #include "game/scene/AttacheSlider.h"
 #include "game/scene/InsetStrategy.h"
@@ -230,5 +232,67 @@ TEST_F(ControlBoxOpensRunTest, TheOpenedControlBoxSaysSo)
     EXPECT_EQ(Said(*room, Seen::Inside), Core::GetTextByKey(L"Texts.camp_controlbox_open"));
     SavePngIfAsked("control-box-opened");
 }
+
+TEST_F(CloseUpRemarksRunTest, TheGratesHandleLeavesItAndTheWordsSaySo)
+{
+    StartSeasonedPlayer();
+    Profile().location = "TurbineEngineRoom";
+    Profile().chapter = 1;
+    const auto room = PressPlay();
+    ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
+    RunFrames(120); // any words the room opens with read out
+    ClickObject(*room, "it_grate");
+    RunFrames(30);
+    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
+    ASSERT_TRUE(inset && inset->GetInset()) << "the close-up did not open";
+    const std::wstring opening = Said(*room);
+    EXPECT_EQ(opening, Core::GetTextByKey(L"Texts.ins_grate_look"));
+    const auto handle = inset->GetInset()->FindChild(L"handle");
+    ASSERT_TRUE(handle);
+    const Core::Rect h = handle->GetBounds();
+    RunFrames(120);
+    ClickAt((h.left + h.right) / 2, (h.top + h.bottom) / 2);
+    RunFrames(30);
+    const std::wstring answer = Said(*room, Seen::Inside);
+    EXPECT_EQ(answer, Core::GetTextByKey(L"Texts.ins_grate"));
+    for (const std::wstring& words : {opening, answer})
+        EXPECT_EQ(words.find(L"lift"), std::wstring::npos) << Core::WideToUtf8(words) << ": the grate never lifts";
+    EXPECT_NE(answer.find(L"stays"), std::wstring::npos) << "the handle's words leave the grate's staying unsaid";
+    SavePngIfAsked("grate-handle");
+}
+
+struct OpenedCloseUp {
+    const char* room;
+    int chapter;
+    const char* object;
+    const wchar_t* text;
+};
+
+class OpenedCloseUpSaysWhatToDoRunTest : public blindplay::RemarkRunTest,
+                                         public testing::WithParamInterface<OpenedCloseUp> {};
+
+TEST_P(OpenedCloseUpSaysWhatToDoRunTest, SaysToClickTheTopOneAway)
+{
+    const OpenedCloseUp& c = GetParam();
+    StartSeasonedPlayer();
+    Profile().location = c.room;
+    Profile().chapter = c.chapter;
+    Profile().scenes[std::string(c.room) + "_" + std::to_string(c.chapter)].objects[c.object].counter = 1; // unlocked
+    const auto room = PressPlay();
+    ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
+    RunFrames(120); // any words the room opens with read out
+    ClickObject(*room, c.object);
+    RunFrames(30);
+    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
+    ASSERT_TRUE(inset && inset->GetInset()) << "the close-up did not open";
+    EXPECT_EQ(Said(*room, Seen::Inside), Core::GetTextByKey(c.text));
+    SavePngIfAsked(std::string("opened-") + c.object);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DemoCloseUps, OpenedCloseUpSaysWhatToDoRunTest,
+    testing::Values(OpenedCloseUp{"FirstClassParlorSuite", 5, "it_attache", L"Texts.ins_attache_open"},
+                    OpenedCloseUp{"SmokeRoom", 6, "it_wardrobe", L"Texts.ins_wardrobe_open"}),
+    [](const testing::TestParamInfo<OpenedCloseUp>& info) { return std::string(info.param.object).substr(3); });
 
 } // namespace

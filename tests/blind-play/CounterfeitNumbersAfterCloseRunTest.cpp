@@ -23,8 +23,6 @@ struct MoveCase {
     std::int32_t place; // where coin 1 is let go: a pan, or the place of another coin
 };
 
-void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
-
 const MoveCase kMoves[] = {
     {"OntoTheLeftPan", CFindTheCounterfeitCore::kLeftPan},
     {"OntoTheRightPan", CFindTheCounterfeitCore::kRightPan},

@@ -12,8 +12,8 @@ namespace {
 
 struct DialClick {
     const char* name;
-    float below;     // pixels below the dial's middle
-    int heldFrames;  // frames between press and release; 0: both in one frame
+    float below;    // pixels below the dial's middle
+    int heldFrames; // frames between press and release; 0: both in one frame
 };
 
 class SafeDialQuickClickRunTest : public blindplay::RemarkRunTest, public testing::WithParamInterface<DialClick> {
