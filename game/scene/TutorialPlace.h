@@ -12,17 +12,4 @@ namespace ISpy {
 Core::Vector2 ClearPlaceShift(const Core::Rect& box, const Core::Rect& screen, float floor,
                               const std::vector<Core::Rect>& keepClear);
 
-// A place along the row for a box whose tail points down at it: the sideways shift and how much the
-// box covers there (what must stay clear counting twice the room's objects).
-struct RowPlace {
-    float dx = 0;
-    float covered = 0;
-};
-
-// The sideways shift that keeps the bubble `box` and its `tail` inside `screen`, the tail over the
-// row's span, covering
-// the least of `keepClear`, then of `objects`, then nearest its own place.
-RowPlace RowPlaceShift(const Core::Rect& box, const Core::Rect& tail, const Core::Rect& screen, const Core::Rect& row,
-                       const std::vector<Core::Rect>& keepClear, const std::vector<Core::Rect>& objects);
-
 } // namespace ISpy

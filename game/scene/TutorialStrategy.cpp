@@ -7,7 +7,6 @@
 #include "core2/Label.h"
 #include "core2/Matrix3x3.h"
 #include "core2/SoundByName.h"
-#include "core2/Sprite.h"
 #include "core2/StringUtils.h"
 #include "core2/UI/CheckBox.h"
 #include "game/scene/ActionChain.h"
@@ -50,14 +49,14 @@ Core::Vector2 ScreenPointIn(Core::CTransformParent& hud, const Core::Vector2& po
     return seen;
 }
 
-// The HUD's task-card panel, in screen pixels (none without a panel). The panel draws its ropes and
-// items above the boxes' layer, so a box it reaches would lose its words.
-std::optional<Core::Rect> PanelBounds(Core::UI::CControlBase& hud)
+// The top of the HUD's task-card panel, in screen pixels (none without a panel). The panel draws
+// its ropes and items above the boxes' layer, so a box it reaches would lose its words.
+std::optional<float> PanelTop(Core::UI::CControlBase& hud)
 {
     const auto inventory = Core::DynamicCast<Core::CContainer>(hud.FindChild(L"InventoryPanel"));
     const Core::THolder<Core::CComponent> cards = inventory ? inventory->FindChild(L"Panel") : nullptr;
     if (!cards) return std::nullopt;
-    return cards->GetBounds();
+    return cards->GetBounds().top;
 }
 
 bool Shown(Core::CComponent& part)
@@ -67,46 +66,33 @@ bool Shown(Core::CComponent& part)
     return part.GetWorldAlpha() > 0.01f;
 }
 
-// The shown objects the player clicks ("it_") or seeks ("im_").
-std::vector<Core::Rect> ShownObjects(const CISpyScreen& screen)
+// What a box must leave clear: the shown objects the player clicks ("it_") or seeks ("im_") and an
+// open close-up's frame; the bar's buttons alone for a box that points at the row, whose tail must
+// reach the row (a click anywhere closes it).
+std::vector<Core::Rect> PlacesInPlay(const CISpyScreen& screen, bool pointsAtRow)
 {
     std::vector<Core::Rect> places;
-    if (const auto scene = screen.GetSceneAnimation())
+    if (const auto scene = pointsAtRow ? nullptr : screen.GetSceneAnimation())
         for (const auto& object : scene->GetObjects()) {
             const std::string name = object ? object->GetObjectName() : std::string();
             if ((name.starts_with("it_") || name.starts_with("im_")) && Shown(*object))
                 places.push_back(object->GetBounds());
         }
-    return places;
-}
-
-// The bar's buttons at the bottom left: a box put aside never stands over the hint wheel or the
-// menu button.
-std::vector<Core::Rect> BarButtons(const CISpyScreen& screen)
-{
-    std::vector<Core::Rect> places;
+    for (const auto& strategy : screen.GetStrategies())
+        if (const auto inset = Core::DynamicCast<CInsetStrategy>(strategy);
+            inset && inset->GetInset() && !pointsAtRow) {
+            Core::THolder<Core::CComponent> frame;
+            inset->GetInset()->GetFrame(frame);
+            if (frame) places.push_back(frame->GetBounds());
+        }
+    // The bar's buttons at the bottom left: a box put aside never stands over the hint wheel or the
+    // menu button.
     const auto hud = screen.GetHudPanel();
     if (const auto bar = hud ? Core::DynamicCast<Core::CContainer>(hud->FindChild(L"InventoryPanel")) : nullptr) {
         if (const auto hint = Core::DynamicCast<Core::CContainer>(bar->FindChild(L"HintButton")))
             if (const auto wheel = hint->FindChild(L"Wheel")) places.push_back(wheel->GetBounds());
         if (const auto menu = bar->FindChild(L"MenuButton")) places.push_back(menu->GetBounds());
     }
-    return places;
-}
-
-// What a box put above the raised row must leave clear: the room's shown objects, an open
-// close-up's frame and the bar's buttons.
-std::vector<Core::Rect> PlacesInPlay(const CISpyScreen& screen)
-{
-    std::vector<Core::Rect> places = ShownObjects(screen);
-    for (const auto& strategy : screen.GetStrategies())
-        if (const auto inset = Core::DynamicCast<CInsetStrategy>(strategy); inset && inset->GetInset()) {
-            Core::THolder<Core::CComponent> frame;
-            inset->GetInset()->GetFrame(frame);
-            if (frame) places.push_back(frame->GetBounds());
-        }
-    const std::vector<Core::Rect> buttons = BarButtons(screen);
-    places.insert(places.end(), buttons.begin(), buttons.end());
     return places;
 }
 
@@ -279,62 +265,16 @@ void CTutorialStrategy::KeepBoxOnScreenPlace()
     if (!box || !screen) return;
     const Core::THolder<Core::UI::CControlBase> hud = screen->GetHudPanel();
     if (!hud) return;
-    if (PointsAtRow()) ShowDownTail(box->type == "bottom_right");
     box->SetPosition(ScreenPointIn(*hud, Core::Vector2(0, 0)));
-    const std::optional<Core::Rect> row = PanelBounds(*hud);
+    const std::optional<float> floor = PanelTop(*hud);
     const Core::Rect bounds = ShownBounds(*box);
-    if (!row || bounds.bottom <= row->top) return;
+    if (!floor || bounds.bottom <= *floor) return;
     EngineInterface* engine = Core::CDevice::Instance().GetEngine();
     if (!engine) return;
     const Core::Rect screenRect(0, static_cast<float>(engine->System_GetStateInt(ScreenWidth)), 0,
                                 static_cast<float>(engine->System_GetStateInt(ScreenHeight)));
-    if (PointsAtRow()) {
-        PlaceAlongRow(*hud, screenRect, *row);
-        return;
-    }
-    box->SetPosition(ScreenPointIn(*hud, ClearPlaceShift(bounds, screenRect, row->top, PlacesInPlay(*screen))));
-}
-
-// Just above the row, its tail on it: along the row, with the tail at either corner, where the box
-// covers least of the room's objects (the player's next click is often among them).
-void CTutorialStrategy::PlaceAlongRow(Core::CTransformParent& hud, const Core::Rect& screenRect, const Core::Rect& row)
-{
-    const std::vector<Core::Rect> objects = ShownObjects(*GetScreen());
-    const std::vector<Core::Rect> buttons = BarButtons(*GetScreen());
-    const bool filesRight = box->type == "bottom_right";
-    RowPlace best;
-    bool bestRight = filesRight;
-    for (const bool right : {filesRight, !filesRight}) {
-        const auto tail = ShowDownTail(right);
-        if (!tail) continue;
-        const float lift = std::min(0.0f, row.top - ShownBounds(*box).bottom);
-        tail->SetAlpha(0.0f);
-        const Core::Rect b = ShownBounds(*box);
-        tail->SetAlpha(1.0f);
-        const Core::Rect t = tail->GetBounds();
-        const RowPlace place =
-            RowPlaceShift({b.left, b.right, b.top + lift, b.bottom + lift},
-                          {t.left, t.right, t.top + lift, t.bottom + lift}, screenRect, row, buttons, objects);
-        if (right == filesRight || place.covered < best.covered) {
-            best = place;
-            bestRight = right;
-        }
-    }
-    ShowDownTail(bestRight);
-    const float lift = std::min(0.0f, row.top - ShownBounds(*box).bottom);
-    box->SetPosition(ScreenPointIn(hud, Core::Vector2(best.dx, lift)));
-}
-
-// Shows one of the two tails that point down (the other hidden); the one shown.
-Core::THolder<Core::CSprite> CTutorialStrategy::ShowDownTail(bool right)
-{
-    const Core::THolder<CTutorialBox> look = box->GetBox();
-    if (!look) return nullptr;
-    const auto shown = right ? look->GetBottomRightTail() : look->GetBottomLeftTail();
-    const auto hidden = right ? look->GetBottomLeftTail() : look->GetBottomRightTail();
-    if (hidden) hidden->SetAlpha(0.0f);
-    if (shown) shown->SetAlpha(1.0f);
-    return shown;
+    box->SetPosition(
+        ScreenPointIn(*hud, ClearPlaceShift(bounds, screenRect, *floor, PlacesInPlay(*screen, PointsAtRow()))));
 }
 
 // The boxes about the inventory row: their tail points down at it.

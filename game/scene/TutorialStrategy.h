@@ -6,18 +6,12 @@
 // is on waits for the dialog's end. In cheat mode "K" walks
 // through every box of the tutorial file.
 #include "core2/Holder.h"
-#include "core2/Rect.h"
 #include "game/scene/ScreenStrategyBase.h"
 #include "game/scene/TutorialCore.h"
 #include <cstdint>
 #include <deque>
 #include <list>
 #include <string>
-
-namespace Core {
-class CSprite;
-class CTransformParent;
-} // namespace Core
 
 namespace ISpy {
 
@@ -46,8 +40,6 @@ private:
     void CheatStep();
     void KeepBoxOnScreenPlace();
     bool PointsAtRow() const;
-    void PlaceAlongRow(Core::CTransformParent& hud, const Core::Rect& screenRect, const Core::Rect& row);
-    Core::THolder<Core::CSprite> ShowDownTail(bool right);
     void Post(ScreenValueType type, CScreenValueData data);
 
     Core::THolder<CTutorialCore> box;

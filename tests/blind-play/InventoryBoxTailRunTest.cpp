@@ -33,12 +33,6 @@ protected:
         Settle();
         return room;
     }
-    static bool Shown(Core::CComponent& part)
-    {
-        for (const Core::CComponent* c = &part; c; c = Core::ParentContainerOf(*c).Get())
-            if (!c->IsVisible()) return false;
-        return part.GetWorldAlpha() > 0.01f;
-    }
     static Core::THolder<Core::CSprite> DownTail(ISpy::CTutorialBox& look)
     {
         for (const auto& tail : {look.GetBottomLeftTail(), look.GetBottomRightTail()})
@@ -85,40 +79,5 @@ INSTANTIATE_TEST_SUITE_P(Rooms, InventoryBoxTailRunTest,
                          [](const testing::TestParamInfo<TailCase>& info) {
                              return info.param.name + std::string("_chapter") + std::to_string(info.param.chapter);
                          });
-
-// The box the key sends to the row, in the professor's room: the room's objects and the hint wheel
-// leave no gap as wide as the box above the row, so it stands where it hides the least share of
-// each, which leaves the box the key opens clear; its tail stays on the row.
-TEST_F(InventoryBoxTailRunTest, TheKeysBoxLeavesTheBoxItOpensClear)
-{
-    const Screen room = ReachRoom(0);
-    ASSERT_TRUE(room);
-    const auto tutorials = Strategy<ISpy::CTutorialStrategy>(*room);
-    ASSERT_TRUE(tutorials);
-    State::CProfileManager::Current().shownTutorials.clear();
-    room->GetPlayer()->SendValue(ISpy::ShowTutorial, ISpy::CScreenValueData("InventoryItem"));
-    ASSERT_TRUE(RunUntil([&] { return tutorials->GetBox() && tutorials->GetBox()->GetWorldAlpha() > 0.99f; }, 80));
-    Pointer(512, 762, 40);
-    SavePngIfAsked("inventory-box-clear-of-the-box");
-    const auto bar = Core::DynamicCast<Core::CContainer>(room->HudPart(L"InventoryPanel"));
-    const auto cards = bar ? bar->FindChild(L"Panel") : nullptr;
-    ASSERT_TRUE(cards);
-    const Core::Rect row = cards->GetBounds();
-    ISpy::CTutorialBox& look = *tutorials->GetBox()->GetBox();
-    const auto shown = DownTail(look);
-    ASSERT_TRUE(shown);
-    const Core::Rect tail = shown->GetBounds();
-    EXPECT_LE(row.top - tail.bottom, 40.0f) << "the tail stands far above the row";
-    EXPECT_LE(tail.bottom, row.top + 1.0f) << "the tail reaches into the row";
-    EXPECT_GE(tail.left, row.left) << "the tail stands left of the row";
-    EXPECT_LE(tail.right, row.right) << "the tail stands right of the row";
-    const Core::Rect words = look.GetTextBox()->GetBounds();
-    const auto target = room->GetPlayer()->FindGameObject("it_box");
-    ASSERT_TRUE(target && Shown(*target));
-    const Core::Rect b = target->GetBounds();
-    EXPECT_FALSE(words.Overlaps(b)) << "the box (" << words.left << ", " << words.top << ", " << words.right << ", "
-                                    << words.bottom << ") covers the box the key opens (" << b.left << ", " << b.top
-                                    << ", " << b.right << ", " << b.bottom << ")";
-}
 
 } // namespace
