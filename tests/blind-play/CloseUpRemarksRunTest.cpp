@@ -41,25 +41,6 @@ protected:
         ClickAt(b.left + (b.right - b.left) * across, (b.top + b.bottom) / 2);
         RunFrames(30);
     }
-    using SafeDial = OpenCloseUp<ISpy::CSafeLock>;
-    // The room's safe opened in close-up on a seasoned player's first look, its dial ready to take.
-    void OpenSafeDial(SafeDial& safe)
-    {
-        StartSeasonedPlayer();
-        Core::InsertKeyed(Profile().scenes, Profile().location + "_" + std::to_string(Profile().chapter)).stateChanged =
-            0;
-        safe.room = PressPlay();
-        ASSERT_TRUE(safe.room && PressThroughRoomDialogs(*safe.room));
-        OpenObject(*safe.room, "it_safe");
-        safe.inset = Strategy<ISpy::CInsetStrategy>(*safe.room);
-        ASSERT_TRUE(safe.inset);
-        safe.special = Core::DynamicCast<ISpy::CSafeLock>(safe.inset->GetHelperSpecial());
-        ASSERT_TRUE(safe.special);
-        RunFrames(20); // the dial's rules come half a second after it opens
-        ISpy::CSafeLock::PartHolder lock;
-        ASSERT_TRUE(safe.special->GetLock(lock));
-        safe.centre = lock->LocalToWorld({0, 0});
-    }
 };
 
 struct QuietCloseUp {

@@ -1,9 +1,11 @@
 #pragma once
 // A room's remark bubble as a player meets it: its words, and (where a test asks) those words
 // checked on the screen, whole and uncovered.
+#include "core2/KeyedMap.h"
 #include "core2/Label.h"
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/InteractiveItemsStrategy.h"
+#include "game/scene/SafeLock.h"
 #include "support/ScreenRunTest.h"
 
 #include <gmock/gmock.h>
@@ -32,6 +34,27 @@ protected:
         if (!label) return {};
         if (seen != Seen::NotChecked) ExpectReadable(label, seen);
         return label->GetText();
+    }
+
+    using SafeDial = OpenCloseUp<ISpy::CSafeLock>;
+    // The room's safe opened in close-up on a seasoned player's first look, its dial ready to take.
+    void OpenSafeDial(SafeDial& safe)
+    {
+        StartSeasonedPlayer();
+        Core::InsertKeyed(Profile().scenes, Profile().location + "_" + std::to_string(Profile().chapter)).stateChanged =
+            0;
+        safe.room = PressPlay();
+        ASSERT_TRUE(safe.room && PressThroughRoomDialogs(*safe.room));
+        ClickObject(*safe.room, "it_safe");
+        RunFrames(30);
+        safe.inset = Strategy<ISpy::CInsetStrategy>(*safe.room);
+        ASSERT_TRUE(safe.inset && safe.inset->GetInset()) << "the safe's close-up did not open";
+        safe.special = Core::DynamicCast<ISpy::CSafeLock>(safe.inset->GetHelperSpecial());
+        ASSERT_TRUE(safe.special);
+        RunFrames(20); // the dial's rules come half a second after it opens
+        ISpy::CSafeLock::PartHolder lock;
+        ASSERT_TRUE(safe.special->GetLock(lock));
+        safe.centre = lock->LocalToWorld({0, 0});
     }
 
 private:

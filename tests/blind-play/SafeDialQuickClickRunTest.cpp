@@ -16,29 +16,7 @@ struct DialClick {
     int heldFrames; // frames between press and release; 0: both in one frame
 };
 
-class SafeDialQuickClickRunTest : public blindplay::RemarkRunTest, public testing::WithParamInterface<DialClick> {
-protected:
-    using SafeDial = OpenCloseUp<ISpy::CSafeLock>;
-    // The professor's safe opened in close-up on a seasoned player's first look, its dial ready.
-    void OpenSafeDial(SafeDial& safe)
-    {
-        StartSeasonedPlayer();
-        Core::InsertKeyed(Profile().scenes, Profile().location + "_" + std::to_string(Profile().chapter)).stateChanged =
-            0;
-        safe.room = PressPlay();
-        ASSERT_TRUE(safe.room && PressThroughRoomDialogs(*safe.room));
-        ClickObject(*safe.room, "it_safe");
-        RunFrames(30);
-        safe.inset = Strategy<ISpy::CInsetStrategy>(*safe.room);
-        ASSERT_TRUE(safe.inset && safe.inset->GetInset()) << "the safe's close-up did not open";
-        safe.special = Core::DynamicCast<ISpy::CSafeLock>(safe.inset->GetHelperSpecial());
-        ASSERT_TRUE(safe.special);
-        RunFrames(20); // the dial's rules come half a second after it opens
-        ISpy::CSafeLock::PartHolder lock;
-        ASSERT_TRUE(safe.special->GetLock(lock));
-        safe.centre = lock->LocalToWorld({0, 0});
-    }
-};
+class SafeDialQuickClickRunTest : public blindplay::RemarkRunTest, public testing::WithParamInterface<DialClick> {};
 
 TEST_P(SafeDialQuickClickRunTest, TheRemarkComesAtOnce)
 {
