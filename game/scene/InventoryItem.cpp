@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kCounterFont = ".\\fonts\\TopComment.bin";
 constexpr std::int32_t kBlendAlpha = 2;
 constexpr std::int32_t kAlignOne = 1;
+// The font's letters are white; the cards are pale, so the count is written in dark ink to be read.
+constexpr std::uint32_t kCounterInk = 0xFF1C1C24u;
 } // namespace
 
 CInventoryItem::CInventoryItem() = default;
@@ -46,7 +48,7 @@ void CInventoryItem::CreateCounterLabel()
 {
     Core::THolder<Core::CFontBase> font = Core::GetFont(kCounterFont);
     if (!font) return;
-    m_counterLabel = Core::CLabel::CreateWithBlendType(font, L"", kBlendAlpha, 0xFFFFFFFFu, 0, 0, 0.0f, false, false);
+    m_counterLabel = Core::CLabel::CreateWithBlendType(font, L"", kBlendAlpha, kCounterInk, 0, 0, 0.0f, false, false);
     if (!m_counterLabel) return;
     const Core::Rect bounds = GetBounds();
     m_counterLabel->SetSize({std::abs(bounds.Width()), std::abs(bounds.Height())});
