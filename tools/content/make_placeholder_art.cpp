@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -853,19 +854,49 @@ constexpr MarkForm kMarkForms[] = {
     {"shift", 2, false, MarkText::None},
 };
 
-bool ReadMark(std::istringstream& row, Mark& mark)
+// A row's cells between its commas: a picture's path may hold spaces, a text may hold commas.
+std::vector<std::string> MarkCells(const std::string& line)
 {
-    if (!(row >> mark.kind >> mark.path)) return false;
+    std::vector<std::string> cells;
+    std::istringstream row(line);
+    for (std::string cell; std::getline(row, cell, ',');)
+        cells.push_back(cell);
+    if (!line.empty() && line.back() == ',') cells.emplace_back();
+    return cells;
+}
+
+bool ReadNumber(const std::string& cell, int& number)
+{
+    const char* const end = cell.data() + cell.size();
+    const auto [stop, error] = std::from_chars(cell.data(), end, number);
+    return error == std::errc() && stop == end;
+}
+
+// The text closing a row: its next cell alone, or all the rest with the commas it holds.
+std::string MarkTextOf(const std::vector<std::string>& cells, size_t first, MarkText text)
+{
+    std::string label;
+    for (size_t i = first; i < cells.size() && text != MarkText::None; ++i) {
+        label += (i > first ? "," : "") + cells[i];
+        if (text == MarkText::Word) break;
+    }
+    return label;
+}
+
+bool ReadMark(const std::vector<std::string>& cells, Mark& mark)
+{
+    if (cells.size() < 2) return false;
+    mark.kind = cells[0];
+    mark.path = cells[1];
     const auto form = std::find_if(std::begin(kMarkForms), std::end(kMarkForms),
                                    [&](const MarkForm& f) { return mark.kind == f.kind; });
-    if (form == std::end(kMarkForms)) return false;
+    if (form == std::end(kMarkForms) || cells.size() < 2u + form->numbers) return false;
     int* const numbers[] = {&mark.x, &mark.y, &mark.w, &mark.h, &mark.rows};
     for (int i = 0; i < form->numbers; ++i) {
-        if (!(row >> *numbers[i])) return false;
+        if (!ReadNumber(cells[2 + i], *numbers[i])) return false;
         if (form->sized && i >= 2 && *numbers[i] <= 0) return false;
     }
-    if (form->text == MarkText::Word) row >> mark.label;
-    if (form->text == MarkText::Rest) std::getline(row >> std::ws, mark.label);
+    mark.label = MarkTextOf(cells, 2 + form->numbers, form->text);
     // A "name" row with no text leaves the picture unnamed: a name would lie under what is drawn
     // over its middle (a dial's pointer).
     return form->text != MarkText::Rest || !mark.label.empty() || mark.kind == "name";
@@ -877,10 +908,8 @@ bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
     if (!in) return false;
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#') continue;
-        std::replace(line.begin(), line.end(), ',', ' ');
-        std::istringstream row(line);
         Mark mark;
-        if (!ReadMark(row, mark)) return false;
+        if (!ReadMark(MarkCells(line), mark)) return false;
         marks.push_back(mark);
     }
     return true;
