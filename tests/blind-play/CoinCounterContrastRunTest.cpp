@@ -56,9 +56,8 @@ TEST_F(CoinCounterContrastRunTest, TheCountersLettersStandOutOnTheCard)
             letters.emplace_back(with.Brightness(), without.Brightness());
         }
     ASSERT_GT(letters.size(), 20u) << "the counter draws nothing";
-    std::sort(letters.begin(), letters.end(), [](const auto& a, const auto& b) {
-        return std::abs(a.first - a.second) > std::abs(b.first - b.second);
-    });
+    std::sort(letters.begin(), letters.end(),
+              [](const auto& a, const auto& b) { return std::abs(a.first - a.second) > std::abs(b.first - b.second); });
     const std::size_t cores = letters.size() / 4;
     float ink = 0, back = 0;
     for (std::size_t i = 0; i < cores; ++i)
