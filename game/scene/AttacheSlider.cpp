@@ -3,7 +3,6 @@
 #include "core2/InputManager.h"
 #include "game/scene/ISpyScreen.h"
 #include "platform/EngineInterface.h"
-#include "platform/EngineKeys.h"
 #include <algorithm>
 
 namespace ISpy {
@@ -37,7 +36,8 @@ void CAttacheSlider::Init()
     SetPosition(1.0f);
     if (m_cursor) m_trackEndX = m_cursor->GetPosition().x;
     m_cursorX = m_trackEndX;
-    m_buttonWasDown = m_dragging = false;
+    m_button.Reset();
+    m_dragging = false;
 }
 
 void CAttacheSlider::Remove(bool unloadTextures)
@@ -76,21 +76,18 @@ void CAttacheSlider::OnUpdate(const float& dt)
     EngineInterface* engine = Core::CDevice::Instance().GetEngine();
     if (!engine) return;
     const Core::Vector2 mouse = Core::Input::GetInputManager().GetMousePosition();
-    const bool down = engine->Input_GetKeyState(KeyLButton);
-    if (m_dragging && !down) {
+    m_button.Read(*engine);
+    if (m_dragging && !m_button.IsHeld()) {
         PopHeldFlag();
         m_dragging = false;
-        m_buttonWasDown = false;
         if (Screen) Screen->Remark(kDragRemark);
     } else if (m_dragging) {
         DragStep(mouse);
-    } else if (down && !m_buttonWasDown) {
+    } else if (m_button.IsPressed()) {
         TryGrab(mouse);
-        m_buttonWasDown = true;
-    } else {
+    } else if (!m_button.WasHeldBefore()) {
         // A cursor lost left of the line keeps the flag until the button has been up a while.
-        if (!m_buttonWasDown) PopHeldFlag();
-        m_buttonWasDown = down;
+        PopHeldFlag();
     }
 }
 
@@ -103,7 +100,6 @@ void CAttacheSlider::DragStep(const Core::Vector2& mouse)
         SetValue((cx - m_trackStartX) / span * m_range + m_minimumValue);
     }
     CheckSolved();
-    m_buttonWasDown = true;
     if (mouse.x < kLostLeftOfX) m_dragging = false;
 }
 

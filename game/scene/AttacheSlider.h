@@ -5,6 +5,7 @@
 // and is an animation whose timeline moves "Cursor" from the track start (0) to its end (1).
 #include "core2/Animation.h"
 #include "core2/Holder.h"
+#include "game/scene/ButtonEdge.h"
 #include "game/scene/InsetSpecialBase.h"
 
 namespace ISpy {
@@ -57,7 +58,7 @@ private:
     float m_trackEndX = 0.0f;
     float m_minimumValue = 0.0f;
     float m_maximumValue = kRange;
-    bool m_buttonWasDown = false;
+    CButtonEdge m_button;
     bool m_dragging = false;
     float m_grabOffsetX = 0.0f;
     bool m_solved = false;

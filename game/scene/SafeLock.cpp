@@ -11,7 +11,6 @@
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/StoryRules.h"
 #include "platform/EngineInterface.h"
-#include "platform/EngineKeys.h"
 #include "game/minigames/PuzzleSounds.h"
 #include "game/minigames/SkipCaption.h"
 #include <cmath>
@@ -71,7 +70,7 @@ void CSafeLock::Init()
         skip->GetClickEvent().Add(Core::MakeDelegate(this, &CSafeLock::OnSkip));
     }
     m_skipCharge = kSkipChargeSeconds;
-    m_buttonWasDown = false;
+    m_button.Reset();
     m_dragging = false;
     m_turn = 0.0f;
     m_step = 0;
@@ -132,16 +131,13 @@ void CSafeLock::OnUpdate(const float& dt)
     if (!engine) return;
     Core::Vector2 mouse;
     engine->Input_GetMousePos(&mouse.x, &mouse.y);
-    const bool down = engine->Input_GetKeyState(KeyLButton);
-    // A quick click is pressed and released within one frame: never held, yet pressed all the same.
-    const bool pressed = engine->Input_KeyDown(KeyLButton) || (down && !m_buttonWasDown);
-    if (m_dragging && !down) {
+    m_button.Read(*engine);
+    if (m_dragging && !m_button.IsHeld()) {
         m_dragging = false;
         CheckSolved();
     }
-    if (m_dragging && down) DragStep(mouse);
-    if (!m_dragging && pressed && !m_combination.empty()) PressDial(mouse);
-    m_buttonWasDown = down;
+    if (m_dragging && m_button.IsHeld()) DragStep(mouse);
+    if (!m_dragging && m_button.IsPressed() && !m_combination.empty()) PressDial(mouse);
 }
 
 void CSafeLock::PressDial(const Core::Vector2& mouse)

@@ -7,6 +7,7 @@
 #include "core2/Holder.h"
 #include "core2/InputKey.h"
 #include "core2/Vector2.h"
+#include "game/scene/ButtonEdge.h"
 #include "game/scene/InsetSpecialBase.h"
 #include <vector>
 
@@ -70,7 +71,7 @@ private:
 
     PartHolder m_dial;
     float m_turn = 0.0f;
-    bool m_buttonWasDown = false;
+    CButtonEdge m_button;
     std::vector<float> m_combination;
     bool m_opened = false;
     bool m_dragging = false;

@@ -129,7 +129,14 @@ INSTANTIATE_TEST_SUITE_P(Piano, PianoPartsRunTest,
                              return std::string(info.param.part[7] == L'i' ? "Lid" : "Lock");
                          });
 
-TEST_F(CloseUpRemarksRunTest, APressOnTheAttacheBarBesideItsHandleSaysHowItMoves)
+struct BarPress {
+    const char* name;
+    int heldFrames; // frames between press and release; 0: both in one frame
+};
+
+class AttacheBarPressRunTest : public CloseUpRemarksRunTest, public testing::WithParamInterface<BarPress> {};
+
+TEST_P(AttacheBarPressRunTest, APressOnTheBarBesideItsHandleSaysHowItMoves)
 {
     const auto room = PlayRoom("FirstClassParlorSuite", 5);
     ASSERT_TRUE(room);
@@ -143,12 +150,23 @@ TEST_F(CloseUpRemarksRunTest, APressOnTheAttacheBarBesideItsHandleSaysHowItMoves
     ASSERT_TRUE(slider->GetBottom(bar));
     const Core::Rect b = bar->GetBounds();
     // The handle sits at the bar's right end: the bar's left quarter is clear of it.
-    ClickAt(b.left + (b.right - b.left) / 4, (b.top + b.bottom) / 2);
+    const float x = b.left + (b.right - b.left) / 4, y = (b.top + b.bottom) / 2;
+    Pointer(x, y, 2);
+    // A mouse's press and release may both come within one frame: the button is never seen held.
+    if (GetParam().heldFrames == 0) {
+        Pointer(x, y, 1, true, true);
+    } else {
+        Pointer(x, y, GetParam().heldFrames, true);
+        Pointer(x, y, 1, false, true);
+    }
     RunFrames(30);
     EXPECT_FALSE(slider->IsDragging());
     EXPECT_EQ(Said(*room, Seen::Inside), Core::GetTextByKey(L"Texts.ins_attache_drag"));
-    SavePngIfAsked("attache-bar-press");
+    SavePngIfAsked(std::string("attache-bar-press-") + GetParam().name);
 }
+
+INSTANTIATE_TEST_SUITE_P(Presses, AttacheBarPressRunTest, testing::Values(BarPress{"Quick", 0}, BarPress{"Held", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CloseUpRemarksRunTest, TheOpenedCrateSaysWhatItHeld)
 {
