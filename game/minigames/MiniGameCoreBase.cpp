@@ -362,9 +362,11 @@ std::string CMiniGameCoreBase::EntryLine() const
     return {};
 }
 
-bool CMiniGameCoreBase::FrameStillOut() const { return m_frameAnim && m_frameAnim->GetAlpha() <= 0.0f; }
-
-bool CMiniGameCoreBase::FrameNotFullyIn() const { return m_frameAnim && m_frameAnim->GetAlpha() < 1.0f; }
+CMiniGameCoreBase::FrameState CMiniGameCoreBase::GetFrameState() const
+{
+    if (!m_frameAnim || m_frameAnim->GetAlpha() >= 1.0f) return FrameState::In;
+    return m_frameAnim->GetAlpha() <= 0.0f ? FrameState::Out : FrameState::ComingIn;
+}
 
 void CMiniGameCoreBase::FadeInFrame()
 {

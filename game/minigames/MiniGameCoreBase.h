@@ -131,10 +131,9 @@ public:
     const std::string& GameKey() const { return m_gameKey; }
     // The frame's parts, bound once the layout is built.
     const Core::THolder<CMiniGameCoreAnim>& FrameAnim() const { return m_frameAnim; }
-    // The frame with its buttons has not begun to come in: the entry line is still to be read.
-    bool FrameStillOut() const;
-    // The frame with its buttons is not all in yet: still out behind a line, or fading in.
-    bool FrameNotFullyIn() const;
+    // Where the frame with its buttons is: still out while the entry line is read, fading in, or in.
+    enum class FrameState { Out, ComingIn, In };
+    FrameState GetFrameState() const;
     const PartHolder& FramePanel() const { return m_framePanel; }
     const ControlHolder& ExitButton() const { return m_exitButton; }
     const ControlHolder& ResetButton() const { return m_resetButton; }

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kScreenFoot = 768.0f;
 constexpr float kGapAtFoot = 4.0f;
+using FrameState = Minigames::CMiniGameCoreBase::FrameState;
 
 // Where the bubble ends while the open puzzle's entry line is read over loose pieces; empty otherwise.
 std::optional<float> EntryLineBottom(const CISpyScreen& screen)
@@ -16,7 +17,7 @@ std::optional<float> EntryLineBottom(const CISpyScreen& screen)
     for (const auto& strategy : screen.GetStrategies()) {
         const auto host = Core::DynamicCast<CMinigameStrategy>(strategy);
         const Core::THolder<Minigames::CMiniGameCoreBase> core = host ? host->GetCore() : nullptr;
-        if (core) return core->FrameStillOut() ? core->EntryLineBottom() : std::nullopt;
+        if (core) return core->GetFrameState() == FrameState::Out ? core->EntryLineBottom() : std::nullopt;
     }
     return std::nullopt;
 }

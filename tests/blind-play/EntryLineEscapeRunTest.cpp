@@ -5,6 +5,7 @@
 #include "core2/Animation.h"
 #include "core2/TextTable.h"
 #include "app/DevAttributes.h"
+#include "game/minigames/MiniGameCoreBase.h"
 #include "platform/EngineKeys.h"
 #include "support/DevRouteTest.h"
 #include "support/ShownWords.h"
@@ -14,6 +15,8 @@
 #include <string>
 
 namespace {
+
+using FrameState = Minigames::CMiniGameCoreBase::FrameState;
 
 struct EntryCase {
     const char* startText;
@@ -53,7 +56,7 @@ protected:
         RunFrames(20);
         ASSERT_TRUE(DevScreen()) << "Escape left the puzzle while its line still showed";
         EXPECT_LT(LineShown(), 0.05f) << "the line still shows after Escape";
-        EXPECT_FALSE(core->FrameNotFullyIn()) << "the puzzle's buttons did not come";
+        EXPECT_EQ(core->GetFrameState(), FrameState::In) << "the puzzle's buttons did not come";
         if (GetParam().exitShut) {
             EXPECT_FALSE(core->ShownWayOut());
             PressKey(KeyEscape);
@@ -75,7 +78,7 @@ TEST_P(EntryLineEscapeRunTest, EscapeCutsTheLineAndBringsTheWayOut)
     const auto core = RunToPuzzle();
     ASSERT_TRUE(core) << c.startText;
     ASSERT_TRUE(RunUntil([&] { return LineShown() > 0.9f; }, 200)) << "the entry line never showed";
-    ASSERT_TRUE(core->FrameStillOut());
+    ASSERT_EQ(core->GetFrameState(), FrameState::Out);
     ASSERT_FALSE(core->ShownWayOut());
     PressKey(KeyEscape);
     // Well before the line would have gone by itself (five seconds and more).
@@ -107,8 +110,8 @@ TEST_P(EntryLineEscapeRunTest, EscapeAsTheFrameFadesInOnlyBringsIt)
     const auto core = RunToPuzzle();
     ASSERT_TRUE(core) << c.startText;
     ASSERT_TRUE(RunUntil([&] { return LineShown() > 0.9f; }, 200)) << "the entry line never showed";
-    ASSERT_TRUE(RunUntil([&] { return !core->FrameStillOut(); }, 400)) << "the frame never came";
-    ASSERT_TRUE(core->FrameNotFullyIn()) << "the frame came in at once";
+    ASSERT_TRUE(RunUntil([&] { return core->GetFrameState() != FrameState::Out; }, 400)) << "the frame never came";
+    ASSERT_EQ(core->GetFrameState(), FrameState::ComingIn) << "the frame came in at once";
     PressKey(KeyEscape);
     ExpectButtonsThenEscapeLeaves(core);
 }
