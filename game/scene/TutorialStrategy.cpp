@@ -7,6 +7,7 @@
 #include "core2/Label.h"
 #include "core2/Matrix3x3.h"
 #include "core2/SoundByName.h"
+#include "core2/Sprite.h"
 #include "core2/StringUtils.h"
 #include "core2/UI/CheckBox.h"
 #include "game/scene/ActionChain.h"
@@ -49,14 +50,14 @@ Core::Vector2 ScreenPointIn(Core::CTransformParent& hud, const Core::Vector2& po
     return seen;
 }
 
-// The top of the HUD's task-card panel, in screen pixels (none without a panel). The panel draws
-// its ropes and items above the boxes' layer, so a box it reaches would lose its words.
-std::optional<float> PanelTop(Core::UI::CControlBase& hud)
+// The HUD's task-card panel, in screen pixels (none without a panel). The panel draws its ropes and
+// items above the boxes' layer, so a box it reaches would lose its words.
+std::optional<Core::Rect> PanelBounds(Core::UI::CControlBase& hud)
 {
     const auto inventory = Core::DynamicCast<Core::CContainer>(hud.FindChild(L"InventoryPanel"));
     const Core::THolder<Core::CComponent> cards = inventory ? inventory->FindChild(L"Panel") : nullptr;
     if (!cards) return std::nullopt;
-    return cards->GetBounds().top;
+    return cards->GetBounds();
 }
 
 bool Shown(Core::CComponent& part)
@@ -66,27 +67,35 @@ bool Shown(Core::CComponent& part)
     return part.GetWorldAlpha() > 0.01f;
 }
 
-// What a box must leave clear: the shown objects the player clicks ("it_") or seeks ("im_") and an
-// open close-up's frame; the bar's buttons alone for a box that points at the row, whose tail must
-// reach the row (a click anywhere closes it).
-std::vector<Core::Rect> PlacesInPlay(const CISpyScreen& screen, bool pointsAtRow)
+// The shown objects the player clicks ("it_") or seeks ("im_").
+std::vector<Core::Rect> ShownObjects(const CISpyScreen& screen)
 {
     std::vector<Core::Rect> places;
-    if (const auto scene = pointsAtRow ? nullptr : screen.GetSceneAnimation())
+    if (const auto scene = screen.GetSceneAnimation())
         for (const auto& object : scene->GetObjects()) {
             const std::string name = object ? object->GetObjectName() : std::string();
             if ((name.starts_with("it_") || name.starts_with("im_")) && Shown(*object))
                 places.push_back(object->GetBounds());
         }
+    return places;
+}
+
+// The frame of an open close-up, if one is open.
+std::optional<Core::Rect> InsetFrame(const CISpyScreen& screen)
+{
     for (const auto& strategy : screen.GetStrategies())
-        if (const auto inset = Core::DynamicCast<CInsetStrategy>(strategy);
-            inset && inset->GetInset() && !pointsAtRow) {
+        if (const auto inset = Core::DynamicCast<CInsetStrategy>(strategy); inset && inset->GetInset()) {
             Core::THolder<Core::CComponent> frame;
             inset->GetInset()->GetFrame(frame);
-            if (frame) places.push_back(frame->GetBounds());
+            if (frame) return frame->GetBounds();
         }
-    // The bar's buttons at the bottom left: a box put aside never stands over the hint wheel or the
-    // menu button.
+    return std::nullopt;
+}
+
+// The bar's buttons at the bottom left: a box never stands over the hint wheel or the menu button.
+std::vector<Core::Rect> BarButtons(const CISpyScreen& screen)
+{
+    std::vector<Core::Rect> places;
     const auto hud = screen.GetHudPanel();
     if (const auto bar = hud ? Core::DynamicCast<Core::CContainer>(hud->FindChild(L"InventoryPanel")) : nullptr) {
         if (const auto hint = Core::DynamicCast<Core::CContainer>(bar->FindChild(L"HintButton")))
@@ -94,6 +103,43 @@ std::vector<Core::Rect> PlacesInPlay(const CISpyScreen& screen, bool pointsAtRow
         if (const auto menu = bar->FindChild(L"MenuButton")) places.push_back(menu->GetBounds());
     }
     return places;
+}
+
+// What a box put aside must leave clear: the room's shown objects, an open close-up's frame and the
+// bar's buttons.
+std::vector<Core::Rect> PlacesInPlay(const CISpyScreen& screen)
+{
+    std::vector<Core::Rect> places = ShownObjects(screen);
+    if (const auto frame = InsetFrame(screen)) places.push_back(*frame);
+    const std::vector<Core::Rect> buttons = BarButtons(screen);
+    places.insert(places.end(), buttons.begin(), buttons.end());
+    return places;
+}
+
+// What a box about the row must leave clear: the bar's buttons, and the room's objects unless a
+// close-up stands over them (between its frame and the raised row there is no room for a box, which
+// then stays just above the row over the frame's lower edge).
+std::vector<Core::Rect> RowBoxClearOf(const CISpyScreen& screen)
+{
+    std::vector<Core::Rect> places = InsetFrame(screen) ? std::vector<Core::Rect>() : ShownObjects(screen);
+    const std::vector<Core::Rect> buttons = BarButtons(screen);
+    places.insert(places.end(), buttons.begin(), buttons.end());
+    return places;
+}
+
+Core::Rect Shifted(const Core::Rect& r, float dy) { return {r.left, r.right, r.top + dy, r.bottom + dy}; }
+
+// The bubble without its tails.
+Core::Rect BubbleBounds(CTutorialBox& look)
+{
+    const std::vector<Core::THolder<Core::CSprite>> tails = {look.GetTopLeftTail(), look.GetTopRightTail(),
+                                                             look.GetBottomLeftTail(), look.GetBottomRightTail()};
+    Core::Rect shown = Core::Rect::Empty();
+    for (const auto& part : look.GetChildren())
+        if (part && part->IsVisible() && part->GetAlpha() > 0.01f &&
+            std::find(tails.begin(), tails.end(), part) == tails.end())
+            part->ExtendBounds(shown);
+    return shown;
 }
 
 // The bubble and the tail that shows: the three hidden tails stand wide of the bubble, and counted
@@ -258,23 +304,78 @@ void CTutorialStrategy::CheatStep()
 // The screen's corner, seen from the HUD, is known once the screen stands in its place: the box is
 // put there again each frame. While the inventory panel is raised over the box's place, the box
 // moves to the nearest place above it that leaves the room's objects, the row and an open close-up
-// clear (only rising when there is none); a box about the row stays just above it, its tail on it.
+// clear (only rising when there is none); a box about the row stays above it, its tail on it.
 void CTutorialStrategy::KeepBoxOnScreenPlace()
 {
     CISpyScreen* screen = GetScreen();
     if (!box || !screen) return;
     const Core::THolder<Core::UI::CControlBase> hud = screen->GetHudPanel();
     if (!hud) return;
+    StretchTail(nullptr, 0);
+    if (PointsAtRow()) ShowDownTail(box->type == "bottom_right");
     box->SetPosition(ScreenPointIn(*hud, Core::Vector2(0, 0)));
-    const std::optional<float> floor = PanelTop(*hud);
+    const std::optional<Core::Rect> row = PanelBounds(*hud);
     const Core::Rect bounds = ShownBounds(*box);
-    if (!floor || bounds.bottom <= *floor) return;
+    if (!row || bounds.bottom <= row->top) return;
     EngineInterface* engine = Core::CDevice::Instance().GetEngine();
     if (!engine) return;
     const Core::Rect screenRect(0, static_cast<float>(engine->System_GetStateInt(ScreenWidth)), 0,
                                 static_cast<float>(engine->System_GetStateInt(ScreenHeight)));
+    if (PointsAtRow())
+        PlaceAboveRow(*hud, screenRect, *row);
+    else
+        box->SetPosition(ScreenPointIn(*hud, ClearPlaceShift(bounds, screenRect, row->top, PlacesInPlay(*screen))));
+}
+
+// Just above the row, its tail on it; where that covers the room's objects or the bar's buttons, the
+// nearest place higher up that leaves them clear, the tail grown down to the row (the file's corner
+// tried first, then the other). With no such place it stays just above the row, clear of the bar.
+void CTutorialStrategy::PlaceAboveRow(Core::CTransformParent& hud, const Core::Rect& screenRect, const Core::Rect& row)
+{
+    const std::vector<Core::Rect> keepClear = RowBoxClearOf(*GetScreen());
+    const bool filesRight = box->type == "bottom_right";
+    for (const bool right : {filesRight, !filesRight}) {
+        const Core::THolder<Core::CSprite> tail = ShowDownTail(right);
+        if (!tail) continue;
+        const float lift = row.top - tail->GetBounds().bottom;
+        const std::optional<Core::Vector2> shift = RowPlaceShift(
+            Shifted(BubbleBounds(*box->GetBox()), lift), Shifted(tail->GetBounds(), lift), screenRect, row, keepClear);
+        if (!shift) continue;
+        StretchTail(tail, -shift->y);
+        box->SetPosition(ScreenPointIn(hud, Core::Vector2(shift->x, lift + shift->y)));
+        return;
+    }
+    ShowDownTail(filesRight);
     box->SetPosition(
-        ScreenPointIn(*hud, ClearPlaceShift(bounds, screenRect, *floor, PlacesInPlay(*screen, PointsAtRow()))));
+        ScreenPointIn(hud, ClearPlaceShift(ShownBounds(*box), screenRect, row.top, BarButtons(*GetScreen()))));
+}
+
+// Shows one of the two tails that point down (the other hidden); the one shown.
+Core::THolder<Core::CSprite> CTutorialStrategy::ShowDownTail(bool right)
+{
+    const Core::THolder<CTutorialBox> look = box->GetBox();
+    if (!look) return nullptr;
+    const auto shown = right ? look->GetBottomRightTail() : look->GetBottomLeftTail();
+    const auto hidden = right ? look->GetBottomLeftTail() : look->GetBottomRightTail();
+    if (hidden) hidden->SetAlpha(0.0f);
+    if (shown) shown->SetAlpha(1.0f);
+    return shown;
+}
+
+// The tail grown `by` pixels down, its top kept at the bubble; the tail grown before goes back first.
+void CTutorialStrategy::StretchTail(const Core::THolder<Core::CSprite>& tail, float by)
+{
+    if (grown.tail) {
+        grown.tail->SetScale(grown.scale);
+        grown.tail->SetPosition(grown.position);
+        grown = {};
+    }
+    if (!tail || by <= 0) return;
+    grown = {tail, tail->GetScale(), tail->GetPosition()};
+    const Core::Rect rest = tail->GetBounds();
+    if (rest.Height() <= 0) return;
+    tail->SetScaleXY(grown.scale.x, grown.scale.y * (rest.Height() + by) / rest.Height());
+    tail->SetPositionXY(grown.position.x, grown.position.y + rest.top - tail->GetBounds().top);
 }
 
 // The boxes about the inventory row: their tail points down at it.
@@ -287,6 +388,7 @@ bool CTutorialStrategy::PointsAtRow() const
 void CTutorialStrategy::TakeBoxOff()
 {
     if (!box) return;
+    grown = {};
     Core::THolder<CTutorialCore> old = box;
     box = nullptr;
     if (CISpyScreen* screen = GetScreen()) {

@@ -6,12 +6,19 @@
 // is on waits for the dialog's end. In cheat mode "K" walks
 // through every box of the tutorial file.
 #include "core2/Holder.h"
+#include "core2/Rect.h"
+#include "core2/Sprite.h"
+#include "core2/Vector2.h"
 #include "game/scene/ScreenStrategyBase.h"
 #include "game/scene/TutorialCore.h"
 #include <cstdint>
 #include <deque>
 #include <list>
 #include <string>
+
+namespace Core {
+class CTransformParent;
+}
 
 namespace ISpy {
 
@@ -40,6 +47,9 @@ private:
     void CheatStep();
     void KeepBoxOnScreenPlace();
     bool PointsAtRow() const;
+    void PlaceAboveRow(Core::CTransformParent& hud, const Core::Rect& screenRect, const Core::Rect& row);
+    Core::THolder<Core::CSprite> ShowDownTail(bool right);
+    void StretchTail(const Core::THolder<Core::CSprite>& tail, float by);
     void Post(ScreenValueType type, CScreenValueData data);
 
     Core::THolder<CTutorialCore> box;
@@ -52,6 +62,12 @@ private:
     // than showing beside it.
     std::deque<std::wstring> waiting;
     bool heldBack = false;
+    // The tail grown down to the row from a raised box, with its size and place at rest.
+    struct GrownTail {
+        Core::THolder<Core::CSprite> tail;
+        Core::Vector2 scale;
+        Core::Vector2 position;
+    } grown;
     std::size_t cheatNext = 0;
 };
 
