@@ -30,6 +30,17 @@ protected:
         ClickObject(room, name);
         RunFrames(30);
     }
+    // The object opened in close-up, its words checked on the screen; a picture named `look` saved
+    // when asked.
+    void ExpectCloseUpSays(const Screens::CGameScreen& room, const std::string& object, const wchar_t* text,
+                           const std::string& look)
+    {
+        OpenObject(room, object);
+        const auto inset = Strategy<ISpy::CInsetStrategy>(room);
+        ASSERT_TRUE(inset && inset->GetInset()) << "the close-up did not open";
+        EXPECT_EQ(Said(room, Seen::Inside), Core::GetTextByKey(text));
+        SavePngIfAsked(look);
+    }
     // A click on the part, at that share of its width from its left edge (its middle by default).
     void ClickPart(const Screens::CGameScreen& room, const wchar_t* name, float across = 0.5f)
     {
@@ -57,11 +68,7 @@ TEST_P(QuietCloseUpRunTest, SaysWhatItIsAsItOpens)
     const QuietCloseUp& c = GetParam();
     const auto room = PlayRoom(c.room, c.chapter);
     ASSERT_TRUE(room);
-    OpenObject(*room, c.object);
-    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
-    ASSERT_TRUE(inset && inset->GetInset()) << "the close-up did not open";
-    EXPECT_EQ(Said(*room, Seen::Inside), Core::GetTextByKey(c.text));
-    SavePngIfAsked(std::string("close-up-") + c.object);
+    ExpectCloseUpSays(*room, c.object, c.text, std::string("close-up-") + c.object);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -237,11 +244,9 @@ TEST_F(CloseUpRemarksRunTest, TheGratesHandleLeavesItAndTheWordsSaySo)
     StartSeasonedPlayer();
     Profile().location = "TurbineEngineRoom";
     Profile().chapter = 1;
-    const auto room = PressPlay();
-    ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
-    RunFrames(120); // any words the room opens with read out
-    ClickObject(*room, "it_grate");
-    RunFrames(30);
+    const auto room = EnterRoomPastItsWords();
+    ASSERT_TRUE(room);
+    OpenObject(*room, "it_grate");
     const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
     ASSERT_TRUE(inset && inset->GetInset()) << "the close-up did not open";
     const std::wstring opening = Said(*room);
@@ -267,7 +272,7 @@ struct OpenedCloseUp {
     const wchar_t* text;
 };
 
-class OpenedCloseUpSaysWhatToDoRunTest : public blindplay::RemarkRunTest,
+class OpenedCloseUpSaysWhatToDoRunTest : public CloseUpRemarksRunTest,
                                          public testing::WithParamInterface<OpenedCloseUp> {};
 
 TEST_P(OpenedCloseUpSaysWhatToDoRunTest, SaysToClickTheTopOneAway)
@@ -277,15 +282,9 @@ TEST_P(OpenedCloseUpSaysWhatToDoRunTest, SaysToClickTheTopOneAway)
     Profile().location = c.room;
     Profile().chapter = c.chapter;
     Profile().scenes[std::string(c.room) + "_" + std::to_string(c.chapter)].objects[c.object].counter = 1; // unlocked
-    const auto room = PressPlay();
-    ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
-    RunFrames(120); // any words the room opens with read out
-    ClickObject(*room, c.object);
-    RunFrames(30);
-    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
-    ASSERT_TRUE(inset && inset->GetInset()) << "the close-up did not open";
-    EXPECT_EQ(Said(*room, Seen::Inside), Core::GetTextByKey(c.text));
-    SavePngIfAsked(std::string("opened-") + c.object);
+    const auto room = EnterRoomPastItsWords();
+    ASSERT_TRUE(room);
+    ExpectCloseUpSays(*room, c.object, c.text, std::string("opened-") + c.object);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 // What the wheelhouse's close-ups say to a player: the tongs taken from the drawer arrive in the
 // inventory under the name of what the drawer showed, and the captain's photo, a bare placeholder
 // picture, is said in words as it opens.
+#include "blind-play/AtGameScreenSize.h"
 #include "core2/Label.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
@@ -15,13 +16,8 @@
 
 namespace {
 
-class CloseUpWordsRunTest : public shipmaptest::MapRunTest {
+class CloseUpWordsRunTest : public blindplay::AtGameScreenSize<shipmaptest::MapRunTest> {
 protected:
-    void SetUp() override
-    {
-        MapRunTest::SetUp();
-        blindplay::GameScreenSize(*engine);
-    }
     // The wheelhouse of chapter 3 with its opening dialog pressed through.
     Core::THolder<Screens::CGameScreen> Wheelhouse()
     {

@@ -2,7 +2,6 @@
 // outer edge and carried as far as the two free places, the pair goes in, as one pressed at the
 // coin's middle does.
 #include "blind-play/DemoBoards.h"
-#include "support/BoardLooks.h"
 
 #include <cmath>
 
@@ -29,13 +28,10 @@ TEST_P(CoinRowEdgePressRunTest, ThePairGoesIntoTheFreePlaces)
     Vector2 out = Slot(c.pressed) - Slot(c.neighbour);
     out = out * (1.0f / std::hypot(out.x, out.y));
     const Vector2 from = Slot(c.pressed) + out * c.edge;
-    Pointer(from.x, from.y, 2);
     const Vector2 to = from + (Slot(c.to) - Slot(c.pressed));
-    testsupport::CarryAndHold([&](float x, float y, int n, bool d, bool u) { Pointer(x, y, n, d, u); }, from, to);
-    RunFrames(20);
+    CarryPair(from, to);
     EXPECT_EQ(core->Refusals(), 0) << "the pair pressed " << c.edge << " px out went home";
-    EXPECT_EQ(core->Moves(), 1);
-    EXPECT_NE(core->SlotContents()[static_cast<std::size_t>(c.to)], CCoinPuzzleCore::kEmpty);
+    ExpectOneMoveInto(c.to);
 }
 
 // The demo's level 0: six coins in places 2 to 7, places 0, 1, 8 and 9 free.

@@ -2,7 +2,6 @@
 // it, however the pair turns to lie along the row, so a pair let go with the pointer on two free
 // places goes in, even carried from one end of the arc to the other.
 #include "blind-play/DemoBoards.h"
-#include "support/BoardLooks.h"
 
 #include <cmath>
 
@@ -28,13 +27,10 @@ TEST_P(CoinRowGripRunTest, ThePairGoesWhereThePointerLetsGo)
     Vector2 in = Slot(c.neighbour) - Slot(c.pressed);
     in = in * (8.0f / std::hypot(in.x, in.y));
     const Vector2 from = Slot(c.pressed) + in;
-    Pointer(from.x, from.y, 2);
     const Vector2 to = Slot(c.to);
-    testsupport::CarryAndHold([&](float x, float y, int n, bool d, bool u) { Pointer(x, y, n, d, u); }, from, to);
-    RunFrames(20);
+    CarryPair(from, to);
     EXPECT_EQ(core->Refusals(), 0) << "coin " << c.pressed << " let go on free place " << c.to << " went home";
-    EXPECT_EQ(core->Moves(), 1);
-    EXPECT_NE(core->SlotContents()[static_cast<std::size_t>(c.to)], CCoinPuzzleCore::kEmpty);
+    ExpectOneMoveInto(c.to);
 }
 
 // The demo's level 0: six coins in places 2 to 7, places 0, 1, 8 and 9 free; each pair crosses

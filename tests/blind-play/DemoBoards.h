@@ -5,6 +5,7 @@
 #include "game/minigames/CoinPuzzleCore.h"
 #include "blind-play/ScreenPixels.h"
 #include "game/minigames/FindTheCounterfeitCore.h"
+#include "support/BoardLooks.h"
 #include "support/DevRouteTest.h"
 
 #include <algorithm>
@@ -58,6 +59,20 @@ protected:
     void Open()
     {
         ASSERT_NO_FATAL_FAILURE(OpenSettled(core, "coinpuzzle-devdone-0", 120)); // the entry line read
+    }
+    // The pointer rested at `from`, then a pair pressed there carried to `to`, held and let go; the
+    // row given time to settle.
+    void CarryPair(Core::Vector2 from, Core::Vector2 to)
+    {
+        Pointer(from.x, from.y, 2);
+        testsupport::CarryAndHold([&](float x, float y, int n, bool d, bool u) { Pointer(x, y, n, d, u); }, from, to);
+        RunFrames(20);
+    }
+    // The carry counted as one move and place `to` holds a coin.
+    void ExpectOneMoveInto(std::int32_t to)
+    {
+        EXPECT_EQ(core->Moves(), 1);
+        EXPECT_NE(core->SlotContents()[static_cast<std::size_t>(to)], Minigames::CCoinPuzzleCore::kEmpty);
     }
 
     Core::THolder<Minigames::CCoinPuzzleCore> core;

@@ -49,6 +49,14 @@ protected:
                 if (const auto found = Bubble(child, words)) return found;
         return nullptr;
     }
+    // The case's puzzle on the developer route, run until its entry line shows above `shown`.
+    void OpenToLine(Core::THolder<Minigames::CMiniGameCoreBase>& core, float shown)
+    {
+        DevAttributes()["DevMinigame"] = GetParam().startText;
+        core = RunToPuzzle();
+        ASSERT_TRUE(core) << GetParam().startText;
+        ASSERT_TRUE(RunUntil([&] { return LineShown() > shown; }, 200)) << "the entry line never showed";
+    }
     // After Escape pressed over the line: the line is gone, the buttons are in and the puzzle still
     // open; a second Escape leaves as Exit does, or, where Exit is shut, leaves nothing.
     void ExpectButtonsThenEscapeLeaves(const Core::THolder<Minigames::CMiniGameCoreBase>& core)
@@ -73,11 +81,8 @@ protected:
 
 TEST_P(EntryLineEscapeRunTest, EscapeCutsTheLineAndBringsTheWayOut)
 {
-    const EntryCase& c = GetParam();
-    DevAttributes()["DevMinigame"] = c.startText;
-    const auto core = RunToPuzzle();
-    ASSERT_TRUE(core) << c.startText;
-    ASSERT_TRUE(RunUntil([&] { return LineShown() > 0.9f; }, 200)) << "the entry line never showed";
+    Core::THolder<Minigames::CMiniGameCoreBase> core;
+    ASSERT_NO_FATAL_FAILURE(OpenToLine(core, 0.9f));
     ASSERT_EQ(core->GetFrameState(), FrameState::Out);
     ASSERT_FALSE(core->ShownWayOut());
     PressKey(KeyEscape);
@@ -87,14 +92,11 @@ TEST_P(EntryLineEscapeRunTest, EscapeCutsTheLineAndBringsTheWayOut)
 
 TEST_P(EntryLineEscapeRunTest, EscapeLateInTheLineStillCutsIt)
 {
-    const EntryCase& c = GetParam();
-    DevAttributes()["DevMinigame"] = c.startText;
-    const auto core = RunToPuzzle();
-    ASSERT_TRUE(core) << c.startText;
-    ASSERT_TRUE(RunUntil([&] { return LineShown() > 0.0f; }, 200)) << "the entry line never showed";
+    Core::THolder<Minigames::CMiniGameCoreBase> core;
+    ASSERT_NO_FATAL_FAILURE(OpenToLine(core, 0.0f));
     const int frames = LineFrames();
     ASSERT_GT(frames, 0) << "no bubble holds the line";
-    RunFrames(static_cast<int>(frames * c.lateShare));
+    RunFrames(static_cast<int>(frames * GetParam().lateShare));
     ASSERT_GT(LineShown(), 0.9f) << "the line is already going";
     ASSERT_FALSE(core->ShownWayOut());
     PressKey(KeyEscape);
@@ -105,11 +107,8 @@ TEST_P(EntryLineEscapeRunTest, EscapeLateInTheLineStillCutsIt)
 // over the line does, and does not take the faint Exit's action.
 TEST_P(EntryLineEscapeRunTest, EscapeAsTheFrameFadesInOnlyBringsIt)
 {
-    const EntryCase& c = GetParam();
-    DevAttributes()["DevMinigame"] = c.startText;
-    const auto core = RunToPuzzle();
-    ASSERT_TRUE(core) << c.startText;
-    ASSERT_TRUE(RunUntil([&] { return LineShown() > 0.9f; }, 200)) << "the entry line never showed";
+    Core::THolder<Minigames::CMiniGameCoreBase> core;
+    ASSERT_NO_FATAL_FAILURE(OpenToLine(core, 0.9f));
     ASSERT_TRUE(RunUntil([&] { return core->GetFrameState() != FrameState::Out; }, 400)) << "the frame never came";
     ASSERT_EQ(core->GetFrameState(), FrameState::ComingIn) << "the frame came in at once";
     PressKey(KeyEscape);

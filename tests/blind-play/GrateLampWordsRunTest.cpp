@@ -1,6 +1,7 @@
 // The floor grate's close-up in the turbine room shows a lamp: its word stands on the card a player
 // sees, dark on it, while the lamp's details glow and dim over it. Written on the lamp's own card
 // under the details, it showed through them as a faint grey smudge that could hardly be read.
+#include "blind-play/AtGameScreenSize.h"
 #include "game/scene/InsetStrategy.h"
 #include "blind-play/ScreenPixels.h"
 #include "core2/Container.h"
@@ -10,14 +11,7 @@
 
 namespace {
 
-class GrateLampWordsRunTest : public shipmaptest::MapRunTest {
-protected:
-    void SetUp() override
-    {
-        MapRunTest::SetUp();
-        blindplay::GameScreenSize(*engine);
-    }
-};
+class GrateLampWordsRunTest : public blindplay::AtGameScreenSize<shipmaptest::MapRunTest> {};
 
 // Within the part's bounds: how far the darkest pixel falls below the brightest, in brightness.
 float DarkOnCard(const blindplay::ScreenPixels& pixels, const Core::Rect& card)

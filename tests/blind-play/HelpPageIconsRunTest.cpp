@@ -3,6 +3,7 @@
 // the page's ground shows at their corners (no longer small cards with words too small to read),
 // and each explanation stands apart from the next one, with more room between them than between
 // the lines of one.
+#include "blind-play/AtGameScreenSize.h"
 #include "blind-play/ScreenPixels.h"
 #include "core2/Label.h"
 #include "core2/Sprite.h"
@@ -21,13 +22,8 @@ namespace {
 
 using Core::THolder;
 
-class HelpPageIconsRunTest : public gamescreentest::GameRunTest {
+class HelpPageIconsRunTest : public blindplay::AtGameScreenSize<gamescreentest::GameRunTest> {
 protected:
-    void SetUp() override
-    {
-        GameRunTest::SetUp();
-        blindplay::GameScreenSize(*engine);
-    }
     THolder<Screens::CHelpScreen> OpenHelp()
     {
         StartSeasonedPlayer();

@@ -24,10 +24,7 @@ protected:
         Profile().location = location;
         Profile().chapter = chapter;
         Profile().inventory[item].count = 1;
-        const auto room = PressPlay();
-        if (!room || !PressThroughRoomDialogs(*room)) return {};
-        RunFrames(120); // any words the room opens with read out
-        return room;
+        return EnterRoomPastItsWords();
     }
     void PickItem(const Screens::CGameScreen& room, const std::string& item)
     {

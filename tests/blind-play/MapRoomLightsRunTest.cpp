@@ -1,5 +1,6 @@
 // Every chapter's ship map as a new player sees it: the room the player is in is clearly green,
 // the other open rooms are not, and a closed room is clearly darker than an open one.
+#include "blind-play/AtGameScreenSize.h"
 #include "blind-play/ScreenPixels.h"
 #include "core2/KeyedMap.h"
 #include "support/MapKit.h"
@@ -11,13 +12,8 @@ namespace {
 
 using Core::THolder;
 
-class MapRoomLightsRunTest : public shipmaptest::MapRunTest {
+class MapRoomLightsRunTest : public blindplay::AtGameScreenSize<shipmaptest::MapRunTest> {
 protected:
-    void SetUp() override
-    {
-        MapRunTest::SetUp();
-        blindplay::GameScreenSize(*engine);
-    }
     // Points along the band just inside a room's frame, where its light shows, in the button's
     // own space (the picture is 140 x 105 round the button's origin).
     static std::vector<Core::Vector2> LightBand()

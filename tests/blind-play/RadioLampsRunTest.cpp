@@ -2,6 +2,7 @@
 // turns green, read from what the frame draws; the lamps tell which wheel is right, so the third one
 // lit brings the signal. A drag a third of the way round at 50 pixels from a wheel's middle turns it
 // about a third of a turn.
+#include "blind-play/RadioWheelCircle.h"
 #include "game/minigames/CryptographicSequencerCore.h"
 #include "support/BoardLooks.h"
 #include "support/DevRouteTest.h"
@@ -14,7 +15,6 @@ namespace {
 
 using Core::Vector2;
 
-constexpr float kRadioDragRadius = 50.0f;
 constexpr float kRadioStepDegrees = 6.0f;
 
 class RadioLampsRunTest : public testsupport::DevRouteTest {
@@ -24,16 +24,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenSettled(core, "cryptographicsequenser-devdone-0"));
         ASSERT_EQ(core->Wheels().size(), 3u);
     }
-    Vector2 Pivot(std::size_t w) const
-    {
-        const Core::Matrix3x3& m = core->Wheels()[w]->GetWorldMatrix();
-        return {m.m20, m.m21};
-    }
-    static Vector2 OnCircle(Vector2 centre, float degrees)
-    {
-        const float a = degrees * 3.1415927f / 180.0f;
-        return centre + Vector2{std::cos(a), std::sin(a)} * kRadioDragRadius;
-    }
+    Vector2 Pivot(std::size_t w) const { return blindplay::WheelPivot(*core, w); }
+    static Vector2 OnCircle(Vector2 centre, float degrees) { return blindplay::OnWheelCircle(centre, degrees); }
     // The lamp drawn above wheel w in that colour in the frame just drawn.
     bool LampDrawn(std::size_t w, std::uint32_t colour)
     {

@@ -2,6 +2,7 @@
 // wheel's middle and carried round in 2-degree steps on whole pixels, a few frames a step. The lamp
 // above the wheel shows the closeness as the wheel turns, read from the drawn frames while the button
 // is still down: it glows, brightens, turns green on the right setting and dims again past it.
+#include "blind-play/RadioWheelCircle.h"
 #include "game/minigames/CryptographicSequencerCore.h"
 #include "support/BoardLooks.h"
 #include "support/DevRouteTest.h"
@@ -15,7 +16,6 @@ namespace {
 
 using Core::Vector2;
 
-constexpr float kSlowRadius = 50.0f;
 constexpr float kSlowStepDegrees = 2.0f;
 constexpr int kSlowFramesPerStep = 3;
 
@@ -27,16 +27,12 @@ struct SlowCase {
 
 class RadioSlowDragLampRunTest : public testsupport::DevRouteTest, public testing::WithParamInterface<SlowCase> {
 protected:
-    Vector2 Pivot(std::size_t w) const
-    {
-        const Core::Matrix3x3& m = core->Wheels()[w]->GetWorldMatrix();
-        return {m.m20, m.m21};
-    }
+    Vector2 Pivot(std::size_t w) const { return blindplay::WheelPivot(*core, w); }
     // The pointer on whole pixels, as a real pointer stands.
     static Vector2 OnCircle(Vector2 centre, float degrees)
     {
-        const float a = degrees * 3.1415927f / 180.0f;
-        return {std::round(centre.x + std::cos(a) * kSlowRadius), std::round(centre.y + std::sin(a) * kSlowRadius)};
+        const Vector2 at = blindplay::OnWheelCircle(centre, degrees);
+        return {std::round(at.x), std::round(at.y)};
     }
     // The lamp's colour drawn above wheel w in the next frame, among the four it may show.
     std::uint32_t LampShown(std::size_t w)

@@ -1,6 +1,7 @@
 // The radio's end reads as every puzzle's does: once the signal comes, "Solved!" is shown over the
 // set, with Continue.
 #include "ScreenPixels.h"
+#include "blind-play/RadioWheelCircle.h"
 #include "blind-play/SolvedWords.h"
 #include "core2/TextTable.h"
 #include "game/minigames/CryptographicSequencerCore.h"
@@ -26,12 +27,8 @@ protected:
     // right, released there.
     void TurnRight(std::size_t w)
     {
-        const Core::Matrix3x3& m = core->Wheels()[w]->GetWorldMatrix();
-        const Vector2 centre{m.m20, m.m21};
-        const auto on = [&](float degrees) {
-            const float a = degrees * 3.1415927f / 180.0f;
-            return centre + Vector2{std::cos(a), std::sin(a)} * 50.0f;
-        };
+        const Vector2 centre = blindplay::WheelPivot(*core, w);
+        const auto on = [&](float degrees) { return blindplay::OnWheelCircle(centre, degrees); };
         float degrees = -90;
         Vector2 at = on(degrees);
         Pointer(at.x, at.y, 1, true);

@@ -1,6 +1,7 @@
 // A radio wheel turns one full turn at most, from its handle pointing up round to up again. A
 // player who drags on past either end, in small pointer steps at 50 pixels from the wheel's middle,
 // is told under the wheels that it turns no further that way, and the words go once it turns back.
+#include "blind-play/RadioWheelCircle.h"
 #include "core2/TextTable.h"
 #include "game/minigames/CryptographicSequencerCore.h"
 #include "support/DevRouteTest.h"
@@ -15,9 +16,7 @@ namespace {
 
 using Core::Vector2;
 
-constexpr float kDragRadius = 50.0f;
 constexpr float kStepDegrees = 3.0f;
-constexpr float kPi = 3.1415927f;
 
 struct StopCase {
     const char* name;
@@ -29,20 +28,12 @@ struct StopCase {
 
 class RadioWheelStopRunTest : public testsupport::DevRouteTest, public ::testing::WithParamInterface<StopCase> {
 protected:
-    Vector2 Pivot(std::size_t w) const
-    {
-        const Core::Matrix3x3& m = core->Wheels()[w]->GetWorldMatrix();
-        return {m.m20, m.m21};
-    }
     // Pressed at `from` degrees on the circle round wheel w (0 is to the right, growing clockwise
     // on screen), carried `turn` degrees round (negative: anticlockwise), released there.
     void DragRound(std::size_t w, float from, float turn)
     {
-        const Vector2 centre = Pivot(w);
-        const auto at = [&](float degrees) {
-            const float a = degrees * kPi / 180.0f;
-            return centre + Vector2{std::cos(a), std::sin(a)} * kDragRadius;
-        };
+        const Vector2 centre = blindplay::WheelPivot(*core, w);
+        const auto at = [&](float degrees) { return blindplay::OnWheelCircle(centre, degrees); };
         Vector2 p = at(from);
         Pointer(p.x, p.y, 1, true);
         const int steps = static_cast<int>(std::abs(turn) / kStepDegrees);

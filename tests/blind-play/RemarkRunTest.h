@@ -36,6 +36,16 @@ protected:
         return label->GetText();
     }
 
+    // The room the profile names, entered by Play past its dialogs once any words it opens with are
+    // read out; null when it did not show.
+    Core::THolder<Screens::CGameScreen> EnterRoomPastItsWords()
+    {
+        const auto room = PressPlay();
+        if (!room || !PressThroughRoomDialogs(*room)) return {};
+        RunFrames(120);
+        return room;
+    }
+
     using SafeDial = OpenCloseUp<ISpy::CSafeLock>;
     // The room's safe opened in close-up on a seasoned player's first look, its dial ready to take.
     void OpenSafeDial(SafeDial& safe)

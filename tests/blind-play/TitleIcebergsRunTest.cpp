@@ -1,6 +1,7 @@
 // The title as a new player sees it for minutes on end: over a whole pass of the icebergs, none
 // lies behind the greeting, none is drawn over the menu's backdrop and its buttons, and none even
 // reaches them.
+#include "blind-play/AtGameScreenSize.h"
 #include "blind-play/ScreenPixels.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/Label.h"
@@ -15,14 +16,7 @@ namespace {
 
 using Core::THolder;
 
-class TitleIcebergsRunTest : public gamescreentest::GameRunTest {
-protected:
-    void SetUp() override
-    {
-        GameRunTest::SetUp();
-        blindplay::GameScreenSize(*engine);
-    }
-};
+class TitleIcebergsRunTest : public blindplay::AtGameScreenSize<gamescreentest::GameRunTest> {};
 
 bool Overlap(const Core::Rect& a, const Core::Rect& b)
 {
