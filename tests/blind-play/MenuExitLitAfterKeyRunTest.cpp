@@ -21,9 +21,9 @@ using Core::UI::CControlBase;
 using Screens::CMainMenuScreen;
 
 enum class Start {
-    Away,            // the pointer rests off every button
-    OnExit,          // the pointer rests on Exit, which it lights
-    OnExitUnlit,     // the wallpapers closed with the pointer where Exit is: it rests there unlit
+    Away,        // the pointer rests off every button
+    OnExit,      // the pointer rests on Exit, which it lights
+    OnExitUnlit, // the wallpapers closed with the pointer where Exit is: it rests there unlit
 };
 
 struct KeyPress {
