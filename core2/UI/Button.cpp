@@ -39,6 +39,7 @@ void CButton::OnMouseUp(const Vector2& point, Input::Key key)
     LookRelease();
     CControlBase::OnMouseUp(point, key);
     m_clickDelay = kClickDelay;
+    m_releasedUnhovered = !IsHovered();
     m_keptPoint = point;
     m_keptKey = key;
 }
@@ -63,9 +64,24 @@ void CButton::Tick(const float& dt)
         m_clickDelay -= dt;
         if (m_clickDelay <= 0.0f) {
             m_clickDelay = 0.0f;
+            RestIfUnhovered();
             CControlBase::OnClick(m_keptPoint, m_keptKey);
         }
     }
+}
+
+void CButton::DropPendingClick()
+{
+    m_clickDelay = 0.0f;
+    RestIfUnhovered();
+}
+
+// A key presses the button wherever the pointer is; its release look ends lit, as under the
+// pointer, so once the press has been seen a button the pointer is not on goes back to rest.
+void CButton::RestIfUnhovered()
+{
+    if (m_releasedUnhovered && !IsHovered()) LookHoverOut();
+    m_releasedUnhovered = false;
 }
 
 void CButton::OnClose()

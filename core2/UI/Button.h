@@ -41,7 +41,7 @@ public:
     std::size_t GetHotKeyCount() const { return m_hotKeys.size(); }
     float GetClickDelay() const { return m_clickDelay; }
     // Forgets a click released but not yet answered.
-    void DropPendingClick() { m_clickDelay = 0.0f; }
+    void DropPendingClick();
     const std::string& GetOverSound() const { return m_overSound; }
     const std::string& GetDownSound() const { return m_downSound; }
     void SetOverSound(const std::string& name) { m_overSound = name; }
@@ -49,9 +49,11 @@ public:
 
 private:
     void ListenToKeys(bool listen);
+    void RestIfUnhovered();
 
     std::unordered_set<Input::Key> m_hotKeys;
     float m_clickDelay = 0.0f;
+    bool m_releasedUnhovered = false;
     Vector2 m_keptPoint{0.0f, 0.0f};
     Input::Key m_keptKey = Input::KeyNone;
     std::int32_t m_userValue = 0;
