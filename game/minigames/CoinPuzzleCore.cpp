@@ -17,6 +17,7 @@
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <string>
 
 using namespace State;
 
@@ -43,10 +44,11 @@ constexpr float kMarkerFadeSeconds = 0.3f;
 constexpr float kCoinHoverScale = 1.06f;
 constexpr float kPairLightSize = 88.0f;
 // On the board's base layer the sockets' grounds; above them the sockets (and the lights), the coins
-// over those, a carried pair over everything.
+// over those, a carried pair with its lights over everything.
 constexpr std::int32_t kSocketLayer = 1;
 constexpr std::int32_t kRowCoinLayer = 2;
-constexpr std::int32_t kCarriedLayer = 3;
+constexpr std::int32_t kCarriedLightLayer = 3;
+constexpr std::int32_t kCarriedLayer = 4;
 // Under each free socket an opaque ground, so that no mark of the board's picture shows through the
 // faint socket; tinted so that the socket over it looks as it does over the bare board.
 constexpr std::uint32_t kSocketGroundColour = 0xFF7AAE4E;
@@ -58,15 +60,31 @@ constexpr wchar_t kRefusedLone[] = L"Texts.coinpuzzle_refused_lone";
 constexpr wchar_t kRefusedOff[] = L"Texts.coinpuzzle_refused";
 // The refusal is written on the board under the row, where it hides no button of the bar above.
 constexpr char kRefusalFont[] = "fonts/DialogText.bin";
-constexpr float kRefusalY = 130.0f;
+constexpr float kRefusalY = 115.0f;
+// Under it, the line that names the pair that went home, counted among the coins from the left end.
+constexpr float kHeldY = 162.0f;
+constexpr wchar_t kRefusedPair[] = L"Texts.coinpuzzle_refused_pair";
 constexpr float kRefusalWidth = 600.0f;
-constexpr std::int32_t kRefusalLayer = 4;
+constexpr std::int32_t kRefusalLayer = 5;
 constexpr float kScaleSeconds = 0.2f;
 constexpr float kBaseSpeed = 40.0f;
 constexpr float kSpeedPerPixel = 5.0f;
 constexpr float kLooseGrip = 50.0f;
 using Minigames::kCoinPickSound;
 using Minigames::kCoinLandSound;
+
+// 1st, 2nd, 3rd, 4th, ... 11th, 12th, 13th, ... 21st.
+std::wstring Ordinal(std::int32_t n)
+{
+    const std::int32_t tens = n % 100, last = n % 10;
+    const wchar_t* suffix = L"th";
+    if (tens < 11 || tens > 13) {
+        if (last == 1) suffix = L"st";
+        if (last == 2) suffix = L"nd";
+        if (last == 3) suffix = L"rd";
+    }
+    return std::to_wstring(n) + suffix;
+}
 
 // Moves `from` towards `to` by at most `step`, never beyond it.
 float Approach(float from, float to, float step)
@@ -131,12 +149,25 @@ void CCoinPuzzleCore::Activate()
 
 void CCoinPuzzleCore::MakeRefusalLine()
 {
-    m_refusalLine = Core::CLabel::Create(Core::GetFont(kRefusalFont), L"", 1, 6, 0xFFFFFFFFu, Core::CLabel::AlignCenter,
-                                         Core::CLabel::AlignMiddle, kRefusalWidth, false, true);
-    if (!m_refusalLine) return;
-    m_refusalLine->SetPositionXY(0, kRefusalY);
-    m_refusalLine->SetLayer(BaseLayer() + kRefusalLayer);
-    AddChild(THolder<Core::CComponent>(m_refusalLine));
+    m_refusalLine = MakeLine(kRefusalY);
+    m_heldLine = MakeLine(kHeldY);
+}
+
+THolder<Core::CLabel> CCoinPuzzleCore::MakeLine(float y)
+{
+    auto line = Core::CLabel::Create(Core::GetFont(kRefusalFont), L"", 1, 6, 0xFFFFFFFFu, Core::CLabel::AlignCenter,
+                                     Core::CLabel::AlignMiddle, kRefusalWidth, false, true);
+    if (!line) return line;
+    line->SetPositionXY(0, y);
+    line->SetLayer(BaseLayer() + kRefusalLayer);
+    AddChild(THolder<Core::CComponent>(line));
+    return line;
+}
+
+void CCoinPuzzleCore::ClearRefusal()
+{
+    if (m_refusalLine) m_refusalLine->SetText(L"");
+    if (m_heldLine) m_heldLine->SetText(L"");
 }
 
 void CCoinPuzzleCore::ClearBoard()
@@ -295,10 +326,11 @@ void CCoinPuzzleCore::Pick(std::int32_t slot, const Vector2& point)
     m_pairGrip = {(grip.x * half.x + grip.y * half.y) / across, (grip.y * half.x - grip.x * half.y) / across};
     m_fromSlot = m_nearestPair = slot;
     m_slotContents[at] = m_slotContents[at + 1] = kEmpty;
-    if (m_refusalLine) m_refusalLine->SetText(L"");
+    ClearRefusal();
     FadeMarkers(kMarkerCarryAlpha);
     PickUp(m_picked[0]->picture);
     m_lastMouse = point;
+    ShowHeldLights();
     Core::PlaySoundByName(kCoinPickSound, false, 0.0f);
 }
 
@@ -318,7 +350,7 @@ void CCoinPuzzleCore::OnUpdate(const float& dt)
     if (IsDragging()) {
         Steer(m, dt);
         m_lastMouse = mouse;
-        UpdateLights(-1);
+        ShowHeldLights();
     } else {
         UpdateHover(m);
         UpdateLights(IsBusy() ? -1 : PairUnder(m));
@@ -383,6 +415,28 @@ void CCoinPuzzleCore::UpdateLights(std::int32_t pair)
     }
 }
 
+// The pair held is lit from the press on, whether or not the pointer rested on it before: its
+// lights go with its coins, over the row.
+void CCoinPuzzleCore::ShowHeldLights()
+{
+    UpdateLights(-1);
+    for (std::size_t n = 0; n < 2 && m_picked[n]; ++n) {
+        const auto& light = m_lights[static_cast<std::size_t>(m_fromSlot) + n];
+        light->SetPosition(m_picked[n]->Position());
+        light->SetLayer(BaseLayer() + kCarriedLightLayer);
+        light->SetVisible(true);
+    }
+}
+
+// Once the pair is set down the lights lie on their places again and follow the pointer.
+void CCoinPuzzleCore::SettleLights()
+{
+    for (std::size_t k = 0; k < m_lights.size() && k < m_slotPositions.size(); ++k) {
+        m_lights[k]->SetPosition(m_slotPositions[k]);
+        m_lights[k]->SetLayer(BaseLayer() + kSocketLayer);
+    }
+}
+
 // The pair goes home: said with a buzz and in words, so that a move let go in the wrong place is
 // not mistaken for a move the board ignores.
 void CCoinPuzzleCore::Refuse()
@@ -392,6 +446,20 @@ void CCoinPuzzleCore::Refuse()
     // Told from where the pair's leading coin lay, which the drop was judged by: the pointer holds
     // the pair where it was gripped, often by its other coin, a place away.
     if (m_refusalLine && m_picked[0]) m_refusalLine->SetText(Core::GetTextByKey(RefusalKey(m_picked[0]->Position())));
+    if (m_heldLine) m_heldLine->SetText(HeldPairWords());
+}
+
+// The pair held named by where it lies among the coins, counted from the row's left end, so that a
+// player who pressed quickly learns which pair the press took.
+std::wstring CCoinPuzzleCore::HeldPairWords() const
+{
+    std::int32_t before = 0;
+    for (std::int32_t k = 0; k < m_fromSlot; ++k)
+        if (Holds(k)) ++before;
+    std::wstring words = Core::GetTextByKey(kRefusedPair);
+    if (const auto at = words.find(L"{0}"); at != std::wstring::npos) words.replace(at, 3, Ordinal(before + 1));
+    if (const auto at = words.find(L"{1}"); at != std::wstring::npos) words.replace(at, 3, Ordinal(before + 2));
+    return words;
 }
 
 // Where the pair's leading coin was let go: on a coin, on a free place with no free place beside
@@ -412,6 +480,7 @@ void CCoinPuzzleCore::Drop(const Vector2& point)
     for (const auto& coin : m_picked)
         AddAction(ScaleTo(coin->picture, 1.0f));
     m_hovered = {-1, -1};
+    SettleLights();
     FadeMarkers(kMarkerRestAlpha);
     std::int32_t to = m_fromSlot;
     for (std::int32_t j = 0; j + 1 < m_slotCount; ++j) {
@@ -488,7 +557,7 @@ void CCoinPuzzleCore::Reset()
     if (!level) return;
     m_moves = 0;
     m_hovered = {-1, -1};
-    if (m_refusalLine) m_refusalLine->SetText(L"");
+    ClearRefusal();
     const auto& fresh = CGameData::Instance().newGameState.coinpuzzleLevels;
     const auto index = static_cast<std::size_t>(LevelIndex());
     if (index < fresh.size() && fresh[index].coins.size() == level->coins.size()) *level = fresh[index];
@@ -533,8 +602,10 @@ void CCoinPuzzleCore::OnClose()
     TLevelCore::OnClose();
     ClearBoard();
     m_background = nullptr;
-    if (m_refusalLine) m_refusalLine->Remove(false);
-    m_refusalLine = nullptr;
+    for (auto* line : {&m_refusalLine, &m_heldLine}) {
+        if (*line) (*line)->Remove(false);
+        *line = nullptr;
+    }
 }
 
 } // namespace Minigames

@@ -9,6 +9,7 @@
 #include "game/minigames/LevelCore.h"
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Minigames {
@@ -58,6 +59,8 @@ public:
     const Core::THolder<Core::CContainer>& Background() const { return m_background; }
     // The line under the row that says why the last pair let go went home (empty until then).
     const Core::THolder<Core::CLabel>& RefusalLine() const { return m_refusalLine; }
+    // Under it, the line that names the pair that went home.
+    const Core::THolder<Core::CLabel>& HeldLine() const { return m_heldLine; }
     // Moves a slot on the board; a slot the row does not have is ignored.
     void SetSlotPosition(std::int32_t slot, const Core::Vector2& at)
     {
@@ -81,8 +84,13 @@ private:
     void Steer(const Core::Vector2& m, float dt);
     void UpdateHover(const Core::Vector2& m);
     void UpdateLights(std::int32_t pair);
+    void ShowHeldLights();
+    void SettleLights();
     void Refuse();
     void MakeRefusalLine();
+    Core::THolder<Core::CLabel> MakeLine(float y);
+    void ClearRefusal();
+    std::wstring HeldPairWords() const;
     const wchar_t* RefusalKey(const Core::Vector2& at) const;
     void FadeMarkers(float to);
     void FlyTo(const Core::THolder<CCoinPuzzle>& coin, std::int32_t slot, bool landing);
@@ -119,6 +127,7 @@ private:
     std::int32_t m_moves = 0;
     Core::THolder<Core::CContainer> m_background;
     Core::THolder<Core::CLabel> m_refusalLine;
+    Core::THolder<Core::CLabel> m_heldLine;
     std::array<std::int32_t, 2> m_hovered{-1, -1};
 };
 

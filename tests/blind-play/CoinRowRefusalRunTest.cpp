@@ -85,6 +85,35 @@ TEST_F(CoinRowRefusalRunTest, TheRefusalHidesNoButton)
                 testing::IsEmpty());
 }
 
+// Under the reason, a line names the pair that went home by its place among the coins from the
+// left end, whichever coin of it was pressed; it too stands on the board in full.
+TEST_F(CoinRowRefusalRunTest, TheLineNamesThePairHeld)
+{
+    struct Case {
+        std::int32_t pressed, towards, to;
+        const wchar_t* named;
+    };
+    Open();
+    std::int32_t refusals = 0;
+    for (const Case& c : {Case{2, 3, 6, L"the 1st and 2nd coins"}, Case{7, 6, 3, L"the 5th and 6th coins"},
+                          Case{5, 4, 7, L"the 3rd and 4th coins"}}) {
+        SCOPED_TRACE(c.pressed);
+        Carry(c.pressed, c.towards, c.to);
+        ASSERT_EQ(core->Refusals(), ++refusals);
+        ASSERT_TRUE(core->HeldLine());
+        const std::wstring line = core->HeldLine()->GetText();
+        EXPECT_NE(line.find(c.named), std::wstring::npos) << "the line does not name the pair held";
+        EXPECT_GT(testsupport::ShownWordsAlpha(Core::THolder<Core::CComponent>(Top()), line), 0.5f);
+        Pointer(512, 700, 2);
+        const auto quads = testsupport::DrawnFrame(*engine, [&] { RunFrames(1); });
+        blindplay::SaveForLook(
+            *engine, [&] { RunFrames(1); }, "coinrow-refused-named");
+        testsupport::PixelCheck check(*engine, quads);
+        EXPECT_THAT(check.CheckTextInside("held", Core::THolder<Core::CComponent>(core->HeldLine())),
+                    testing::IsEmpty());
+    }
+}
+
 // Below the lower right socket but one, where the board's picture once had a groove: the board
 // there looks as it does beside it.
 TEST_F(CoinRowRefusalRunTest, NoGrooveLiesUnderTheSockets)
