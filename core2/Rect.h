@@ -21,6 +21,9 @@ struct Rect {
     constexpr float Width() const { return right - left; }
     constexpr float Height() const { return bottom - top; }
 
+    // The same rectangle moved by (dx, dy).
+    constexpr Rect Shifted(float dx, float dy) const { return {left + dx, right + dx, top + dy, bottom + dy}; }
+
     // Widens the rectangle so that it contains (x, y).
     constexpr void Include(float x, float y)
     {

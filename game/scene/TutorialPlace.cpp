@@ -25,11 +25,6 @@ bool Fits(const Core::Rect& r, const Core::Rect& screen, float floor, const std:
     return Clear(r, keepClear);
 }
 
-Core::Rect Shifted(const Core::Rect& r, float dx, float dy)
-{
-    return {r.left + dx, r.right + dx, r.top + dy, r.bottom + dy};
-}
-
 } // namespace
 
 Core::Vector2 ClearPlaceShift(const Core::Rect& box, const Core::Rect& screen, float floor,
@@ -42,7 +37,7 @@ Core::Vector2 ClearPlaceShift(const Core::Rect& box, const Core::Rect& screen, f
         for (float dx = -std::floor((box.left - screen.left) / kStep) * kStep; box.right + dx <= screen.right;
              dx += kStep) {
             const float cost = std::abs(dx) + kRiseWeight * (lift - dy);
-            if (cost < bestCost && Fits(Shifted(box, dx, dy), screen, floor, keepClear)) {
+            if (cost < bestCost && Fits(box.Shifted(dx, dy), screen, floor, keepClear)) {
                 best = Core::Vector2(dx, dy);
                 bestCost = cost;
             }
@@ -61,7 +56,7 @@ std::optional<Core::Vector2> RowPlaceShift(const Core::Rect& bubble, const Core:
         for (float dx = std::ceil(from / kRowStep) * kRowStep; dx <= to; dx += kRowStep) {
             const float cost = std::abs(dx) + kRiseWeight * -dy;
             const Core::Rect reach{tail.left + dx, tail.right + dx, tail.top + dy, tail.bottom};
-            if (cost < bestCost && Clear(Shifted(bubble, dx, dy), keepClear) && Clear(reach, keepClear)) {
+            if (cost < bestCost && Clear(bubble.Shifted(dx, dy), keepClear) && Clear(reach, keepClear)) {
                 best = Core::Vector2(dx, dy);
                 bestCost = cost;
             }

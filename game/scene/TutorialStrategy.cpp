@@ -127,8 +127,6 @@ std::vector<Core::Rect> RowBoxClearOf(const CISpyScreen& screen)
     return places;
 }
 
-Core::Rect Shifted(const Core::Rect& r, float dy) { return {r.left, r.right, r.top + dy, r.bottom + dy}; }
-
 // The bubble without its tails.
 Core::Rect BubbleBounds(CTutorialBox& look)
 {
@@ -338,8 +336,9 @@ void CTutorialStrategy::PlaceAboveRow(Core::CTransformParent& hud, const Core::R
         const Core::THolder<Core::CSprite> tail = ShowDownTail(right);
         if (!tail) continue;
         const float lift = row.top - tail->GetBounds().bottom;
-        const std::optional<Core::Vector2> shift = RowPlaceShift(
-            Shifted(BubbleBounds(*box->GetBox()), lift), Shifted(tail->GetBounds(), lift), screenRect, row, keepClear);
+        const std::optional<Core::Vector2> shift =
+            RowPlaceShift(BubbleBounds(*box->GetBox()).Shifted(0.0f, lift), tail->GetBounds().Shifted(0.0f, lift),
+                          screenRect, row, keepClear);
         if (!shift) continue;
         StretchTail(tail, -shift->y);
         box->SetPosition(ScreenPointIn(hud, Core::Vector2(shift->x, lift + shift->y)));

@@ -20,7 +20,7 @@ using blindplay::Slot;
 // Outside a coin's disc, inside the square a light draws round it.
 const Vector2 kAboveCoin{0, -42};
 
-struct Press {
+struct QuickPress {
     std::int32_t pressed;
     std::int32_t towards;
     std::int32_t pair; // the first place of the pair the press takes
@@ -44,8 +44,8 @@ protected:
 TEST_F(CoinRowHeldLightRunTest, APressWithNoHoverBeforeLightsThePairItHolds)
 {
     Open();
-    const Press presses[] = {{3, 4, 3}, {5, 4, 4}, {7, 6, 6}, {2, 3, 2}};
-    for (const Press& p : presses) {
+    const QuickPress presses[] = {{3, 4, 3}, {5, 4, 4}, {7, 6, 6}, {2, 3, 2}};
+    for (const QuickPress& p : presses) {
         SCOPED_TRACE("pressed " + std::to_string(p.pressed) + " towards " + std::to_string(p.towards));
         Pointer(512, 560, 20);
         const blindplay::ScreenPixels away = Pixels("coinrow-held-away");
