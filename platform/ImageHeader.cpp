@@ -15,13 +15,16 @@ std::uint32_t BigEndian(const std::uint8_t* p, int bytes)
 }
 
 // PNG: the signature, then the IHDR chunk with width and height; false when a chunk runs past
-// the end of the data.
+// the end of the data or the data ends before the IEND chunk.
 bool PngSize(const std::uint8_t* p, std::size_t size, int& width, int& height)
 {
     static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (size < 24 || std::memcmp(p, signature, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0) return false;
-    // Every chunk must lie inside the data: libpng spends minutes on a length claimed past the end.
-    for (std::size_t at = 8; at < size;) {
+    // Every chunk up to IEND must lie inside the data. libpng's reader, as SDL_image feeds it, takes
+    // a read past the end for a success and finds the last chunk's header again in its buffer: a
+    // length past the end costs minutes, and a whole ancillary chunk at the end (cHRM, tEXt...)
+    // repeats for ever.
+    for (std::size_t at = 8;;) {
         if (size - at < 12) return false;
         const std::size_t length = BigEndian(p + at, 4);
         if (length > size - at - 12) return false;

@@ -9,7 +9,7 @@ namespace platform {
 constexpr int kMaxImageSide = 8192;
 
 // The size a PNG or JPEG header claims; false when the data is neither, has no readable header or
-// (PNG) has a chunk that runs past the end of the data.
+// (PNG) has a chunk that runs past the end of the data or ends before its IEND chunk.
 bool ReadImageHeaderSize(const void* data, std::size_t size, int& width, int& height);
 
 } // namespace platform
