@@ -28,7 +28,7 @@ inline const std::string& ContentRoot()
     static const std::string root = [] {
         const std::string folder = ScratchFolder() + "/quenlith-fuzz-" + std::to_string(::getpid());
         std::error_code ec;
-        for (const char* sub : {"data", "Data", "anims"}) {
+        for (const char* sub : {"data", "Data", "anims", "images"}) {
             std::filesystem::create_directories(folder + "/" + sub, ec);
             if (ec) std::abort();
         }

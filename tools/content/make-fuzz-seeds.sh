@@ -6,8 +6,8 @@ set -euo pipefail
 content=$1
 out=$2
 rm -rf "$out"
-for t in gamedata savefile dialogs texttable devattributes effects fonts framedesc xmlobjects image oggstream \
-         game_scenefile game_scenesheets game_savescreens game_puzzlestates; do
+for t in gamedata savefile dialogs texttable devattributes effects fonts framedesc xmlobjects image picture \
+         oggstream game_scenefile game_scenesheets game_savescreens game_puzzlestates; do
   mkdir -p "$out/fuzz_$t"
 done
 cp "$content/gamedata.bin" "$out/fuzz_gamedata/"
@@ -34,6 +34,10 @@ cat > "$out/fuzz_xmlobjects/sheet.xml" <<'XML'
 <f FileName="f0" SheetName="plate.png" Group="0" Height="20" Width="30" X="0" Y="0"/>
 XML
 find "$content/images" -name '*.png' -size -4k | sort | sed -n 1,3p | xargs -I{} cp {} "$out/fuzz_image/"
+# Pictures cut short after and inside each chunk (an ancillary chunk, then the end of the file,
+# once held libpng in a loop), for the decoder and for the game's loading of a picture file.
+perl "$(dirname "$0")/make-cut-pngs.pl" "$out/fuzz_image"
+cp "$out/fuzz_image"/* "$out/fuzz_picture/"
 # The game targets: an odd first byte lays the input over the demo's own file (an empty overlay
 # gives that file whole); the puzzle target's first byte picks the puzzle.
 # An overlay's next two bytes give where it starts: a few start inside the file with boundary numbers.
