@@ -2,11 +2,14 @@
 #include "platform/SafeFile.h"
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -144,14 +147,6 @@ std::string FindProgram(const std::string& name)
 
 namespace {
 
-int WaitFor(pid_t pid)
-{
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0)
-        if (errno != EINTR) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // The program's path and its argument vector, or an empty path when it is not found.
 std::string SpawnArguments(const std::vector<std::string>& argv, std::vector<char*>& args)
 {
@@ -162,39 +157,90 @@ std::string SpawnArguments(const std::vector<std::string>& argv, std::vector<cha
     return FindProgram(argv[0]);
 }
 
+// Starts the program in a process group of its own (so that it can be ended with whatever it
+// started), its standard output on outFd when that is not -1; 0 when it could not be started.
+pid_t Spawn(const std::string& program, std::vector<char*>& args, int outFd)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (outFd >= 0) posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    pid_t pid = 0;
+    const bool spawned = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, args.data(), environ) == 0;
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned ? pid : 0;
+}
+
+// Reads what is there to read now, keeping at most kKept bytes: 1 when something was read, 0 at
+// the end of the output, -1 when nothing is there yet.
+int ReadSome(int fd, std::string* output)
+{
+    constexpr std::size_t kKept = 64 * 1024;
+    char buffer[4096];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) return errno == EINTR || errno == EAGAIN ? -1 : 0;
+    if (n > 0 && output && output->size() < kKept)
+        output->append(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), kKept - output->size()));
+    return n > 0 ? 1 : 0;
+}
+
+// Waits for the program to exit, reading its output (outFd, or -1) meanwhile so that it never
+// blocks on a full pipe; the wait ends when the program exits, not when its output ends (what it
+// started may hold the pipe open). Past the limit the program and its group are killed. Its exit
+// code, or -1.
+int Supervise(pid_t pid, int outFd, std::string* output, std::chrono::milliseconds limit)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::milliseconds kPoll(10);
+    const Clock::time_point deadline = Clock::now() + limit;
+    int status = 0;
+    for (;;) {
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) break;
+        if (done < 0 && errno != EINTR) return -1;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            ::kill(-pid, SIGKILL);
+            ::kill(pid, SIGKILL);
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+            return -1;
+        }
+        pollfd ready{outFd, POLLIN, 0};
+        const int wait = static_cast<int>(std::min(left, kPoll).count());
+        if (::poll(&ready, outFd >= 0 ? 1 : 0, wait) > 0 && ReadSome(outFd, output) == 0) outFd = -1;
+    }
+    // Exited: what it wrote before is in the pipe.
+    if (outFd >= 0 && ::fcntl(outFd, F_SETFL, O_NONBLOCK) == 0)
+        while (ReadSome(outFd, output) == 1) {}
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 } // namespace
 
-int RunProgram(const std::vector<std::string>& argv)
+int RunProgram(const std::vector<std::string>& argv, std::chrono::milliseconds limit)
 {
     std::vector<char*> args;
     const std::string program = SpawnArguments(argv, args);
-    if (program.empty()) return -1;
-    pid_t pid = 0;
-    if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, args.data(), environ) != 0) return -1;
-    return WaitFor(pid);
+    const pid_t pid = program.empty() ? 0 : Spawn(program, args, -1);
+    return pid ? Supervise(pid, -1, nullptr, limit) : -1;
 }
 
-int RunProgram(const std::vector<std::string>& argv, std::string& output)
+int RunProgram(const std::vector<std::string>& argv, std::string& output, std::chrono::milliseconds limit)
 {
-    constexpr std::size_t kKept = 64 * 1024;
     output.clear();
     std::vector<char*> args;
     const std::string program = SpawnArguments(argv, args);
     int pipeEnds[2];
     if (program.empty() || ::pipe2(pipeEnds, O_CLOEXEC) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    pid_t pid = 0;
-    const bool spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = Spawn(program, args, pipeEnds[1]);
     ::close(pipeEnds[1]);
-    // Read to the end even past what is kept, so that the program never blocks on a full pipe.
-    char buffer[4096];
-    for (ssize_t n; spawned && ((n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR));)
-        if (n > 0 && output.size() < kKept) output.append(buffer, std::min<std::size_t>(n, kKept - output.size()));
+    const int code = pid ? Supervise(pid, pipeEnds[0], &output, limit) : -1;
     ::close(pipeEnds[0]);
-    return spawned ? WaitFor(pid) : -1;
+    return code;
 }
 
 std::string AbsolutePath(const std::string& path)

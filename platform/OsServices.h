@@ -2,6 +2,7 @@
 // Operating-system services of the profile and wallpaper code: the per-user folders, file
 // attributes, folder creation, file copy and replace, and running a program with an argument
 // vector (never through a shell). Paths are UTF-8; a "\" in a path is taken as a separator.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -37,11 +38,16 @@ bool RemoveFile(const std::string& path);
 
 // The full path of a program found in an absolute folder of $PATH, or empty.
 std::string FindProgram(const std::string& name);
-// Runs a program (found on $PATH) with these arguments and waits; its exit code, or -1 when it
-// could not be started or did not exit normally.
-int RunProgram(const std::vector<std::string>& argv);
+// How long the game waits for a program it runs (on its only thread): a desktop's settings tool
+// answers in a fraction of a second.
+constexpr std::chrono::milliseconds kProgramTimeLimit{3000};
+// Runs a program (found on $PATH) with these arguments and waits until it exits, at most `limit`;
+// its exit code, or -1 when it could not be started, did not exit normally or was still running
+// at the limit (it is then killed, with the programs it started).
+int RunProgram(const std::vector<std::string>& argv, std::chrono::milliseconds limit = kProgramTimeLimit);
 // The same, with what the program writes to its standard output (at most 64 KiB kept) in `output`.
-int RunProgram(const std::vector<std::string>& argv, std::string& output);
+int RunProgram(const std::vector<std::string>& argv, std::string& output,
+               std::chrono::milliseconds limit = kProgramTimeLimit);
 
 // An absolute path (relative ones are taken from the working folder).
 std::string AbsolutePath(const std::string& path);

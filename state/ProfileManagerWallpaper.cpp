@@ -81,9 +81,12 @@ bool CProfileManager::SetDesktopWallpaper(const std::wstring& path)
     const std::string uri = platform::FileUri(file);
     const std::string schema = "org.gnome.desktop.background";
     if (platform::RunProgram({"gsettings", "set", schema, "picture-uri", uri}) != 0) return false;
-    // Newer desktops keep a second picture for the dark style; older ones lack the key.
-    platform::RunProgram({"gsettings", "set", schema, "picture-uri-dark", uri});
-    platform::RunProgram({"gsettings", "set", schema, "picture-options", "stretched"});
+    // Newer desktops keep a second picture for the dark style; older ones lack the key (the tool
+    // then fails, and nothing changes). A tool that does not answer in time stops the setting:
+    // the game waits for each run.
+    if (platform::RunProgram({"gsettings", "set", schema, "picture-uri-dark", uri}) < 0 ||
+        platform::RunProgram({"gsettings", "set", schema, "picture-options", "stretched"}) < 0)
+        return false;
     // The tool exits well also where no settings store keeps what it was told (no desktop
     // session): only the setting read back tells whether the background changed.
     std::string kept;
