@@ -21,6 +21,7 @@
 #include "platform/magic/Magic.h"
 #include "platform/SingleInstance.h"
 #include "platform/StartupTrace.h"
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -75,7 +76,11 @@ int RunProgram(const char* lockFolder)
     platform::InstallQuitSignals();
     platform::SingleInstanceLock instance(kTitle, lockFolder ? lockFolder : LockFolder());
     switch (instance.GetState()) {
-    case platform::SingleInstanceLock::State::AnotherRunning: return 0;
+    case platform::SingleInstanceLock::State::AnotherRunning:
+        // The other copy's window may be on another desktop or hidden: whoever started this one
+        // learns why nothing opens.
+        std::fprintf(stderr, "%s is already running: this copy ends.\n", kTitle);
+        return 1;
     case platform::SingleInstanceLock::State::Refused:
         platform::ShowMessageBox(kTitle,
                                  "Quenlith cannot make sure it runs only once: the lock " + instance.Problem() +

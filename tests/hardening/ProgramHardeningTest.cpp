@@ -62,7 +62,7 @@ TEST_F(ProgramHardening, TheLockLivesBesideTheSaveFile)
     ::setenv("XDG_RUNTIME_DIR", (m_dir.Str() + "/elsewhere").c_str(), 1);
     platform::SingleInstanceLock first("Quenlith", SaveFolder().string());
     ASSERT_EQ(first.GetState(), platform::SingleInstanceLock::State::Held);
-    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_NE(RunProgram(), 0);
     EXPECT_TRUE(StateEvents().empty()); // the second copy ended before the engine
 }
 

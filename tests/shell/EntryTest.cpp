@@ -43,7 +43,7 @@ TEST_F(EntryTest, ASecondCopyEndsAtOnceWithoutTouchingTheEngine)
     const std::string lockFolder = m_dir.Str() + "/lock";
     platform::SingleInstanceLock first("Quenlith", lockFolder);
     ASSERT_FALSE(first.AnotherRunning());
-    EXPECT_EQ(RunProgram(lockFolder.c_str()), 0);
+    EXPECT_NE(RunProgram(lockFolder.c_str()), 0);
     EXPECT_TRUE(StateEvents(engine->Events()).empty());
     EXPECT_EQ(engine->FramesRun(), 0);
 }
