@@ -43,7 +43,7 @@ std::string FindProgram(const std::string& name);
 constexpr std::chrono::milliseconds kProgramTimeLimit{3000};
 // Runs a program (found on $PATH) with these arguments and waits until it exits, at most `limit`;
 // its exit code, or -1 when it could not be started, did not exit normally or was still running
-// at the limit (it is then killed, with the programs it started).
+// at the limit (it is then killed, with its process group).
 int RunProgram(const std::vector<std::string>& argv, std::chrono::milliseconds limit = kProgramTimeLimit);
 // The same, with what the program writes to its standard output (at most 64 KiB kept) in `output`.
 int RunProgram(const std::vector<std::string>& argv, std::string& output,
