@@ -202,7 +202,7 @@ int Supervise(pid_t pid, int outFd, std::string* output, std::chrono::millisecon
         const pid_t done = ::waitpid(pid, &status, WNOHANG);
         if (done == pid) break;
         if (done < 0 && errno != EINTR) return -1;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) {
             ::kill(-pid, SIGKILL);
             ::kill(pid, SIGKILL);
