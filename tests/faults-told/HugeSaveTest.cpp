@@ -12,7 +12,7 @@ using namespace State;
 
 namespace {
 
-constexpr std::uint64_t kHuge = std::uint64_t{2} << 30;
+constexpr std::uint64_t kHugeSize = std::uint64_t{2} << 30;
 
 // The peak resident size of this process so far, in bytes.
 std::uint64_t PeakResident()
@@ -22,7 +22,7 @@ std::uint64_t PeakResident()
     return static_cast<std::uint64_t>(usage.ru_maxrss) * 1024;
 }
 
-ino_t Inode(const std::filesystem::path& path)
+ino_t InodeOf(const std::filesystem::path& path)
 {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
@@ -35,7 +35,7 @@ protected:
     {
         WriteFile(path, SaveFileImage(Players({player}), player));
         std::filesystem::resize_file(path, size);
-        return Inode(path);
+        return InodeOf(path);
     }
     // Load, then a change and a save, as a start and the first save of a session.
     void LoadAndSave()
@@ -62,7 +62,7 @@ struct HugeCase {
     const wchar_t* kept; // the current player after the start
 };
 
-const HugeCase kCases[] = {
+const HugeCase kHugeCases[] = {
     {"huge save file alone", true, false, L"nothing in it could be kept", L""},
     {"huge save file, whole backup", true, true, L"gone back to the save before it", L"Bea"},
     {"whole save file, huge backup", false, true, L"", L"Ann"},
@@ -70,19 +70,19 @@ const HugeCase kCases[] = {
 
 TEST_F(HugeSave, IsKeptAsideUnreadAndTold)
 {
-    for (const HugeCase& c : kCases) {
+    for (const HugeCase& c : kHugeCases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(SaveFolder());
         const std::filesystem::path backup = Backup();
         ino_t hugeFile = 0;
         std::filesystem::path aside;
         if (c.hugeSetting) {
-            hugeFile = WriteHuge(SettingFile(), L"Ann", kHuge);
+            hugeFile = WriteHuge(SettingFile(), L"Ann", kHugeSize);
             aside = SaveFolder() / "Setting.bad";
             if (c.hugeBackup) WriteFile(backup, SaveFileImage(Players({L"Bea"}), L"Bea"));
         } else {
             WriteFile(SettingFile(), SaveFileImage(Players({L"Ann"}), L"Ann"));
-            hugeFile = WriteHuge(backup, L"Bea", kHuge);
+            hugeFile = WriteHuge(backup, L"Bea", kHugeSize);
             aside = SaveFolder() / "Setting.bak.bad";
         }
         LoadAndSave(); // its save differs from the one read: the backup is replaced too
@@ -94,8 +94,8 @@ TEST_F(HugeSave, IsKeptAsideUnreadAndTold)
             EXPECT_EQ(told, L"");
         EXPECT_EQ(Data().currentProfileName, c.kept);
         // Moved, not copied: the very file, whole, under the damaged name.
-        EXPECT_EQ(Inode(aside), hugeFile);
-        EXPECT_EQ(std::filesystem::file_size(aside), kHuge);
+        EXPECT_EQ(InodeOf(aside), hugeFile);
+        EXPECT_EQ(std::filesystem::file_size(aside), kHugeSize);
         const State::SaveImage now = ReadSaveImage(ReadFile(SettingFile()));
         EXPECT_EQ(now.read, ProfileListRead::Whole);
         EXPECT_EQ(now.current, c.kept);
@@ -113,7 +113,7 @@ TEST_F(HugeSave, TheBoundIsTheLargestFileRead)
         const ino_t original = WriteHuge(SettingFile(), L"Ann", size);
         LoadAndSave();
         const bool read = size <= State::SaveImage::kMaxFileBytes;
-        EXPECT_EQ(Inode(SaveFolder() / "Setting.bad") == original, !read);
+        EXPECT_EQ(InodeOf(SaveFolder() / "Setting.bad") == original, !read);
         EXPECT_EQ(std::filesystem::file_size(SaveFolder() / "Setting.bad"), size);
         EXPECT_NE(told, L"");
     }
@@ -126,7 +126,7 @@ TEST_F(HugeSave, TheWindowModeOfAHugeSaveIsTheDefault)
     players[L"Ann"].fullScreen = 1;
     WriteFile(SettingFile(), SaveFileImage(players, L"Ann"));
     EXPECT_EQ(CProfileManager::SavedFullScreen(), std::optional<bool>(true));
-    std::filesystem::resize_file(SettingFile(), kHuge);
+    std::filesystem::resize_file(SettingFile(), kHugeSize);
     EXPECT_EQ(CProfileManager::SavedFullScreen(), std::nullopt);
 }
 

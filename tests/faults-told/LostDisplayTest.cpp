@@ -26,9 +26,9 @@ namespace {
 
 using Core::Vector2;
 
-const Vector2 kCentre{512, 384};
+const Vector2 kBoardCentre{512, 384};
 
-std::string ReadAll(const std::filesystem::path& path)
+std::string ReadLostDisplayFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -50,8 +50,8 @@ protected:
             if (!core) std::_Exit(2);
             RunFrames(40);
             const auto loose = core->Pieces().back();
-            const Vector2 from = kCentre + loose->component->GetPosition();
-            Drag(from, kCentre + to);
+            const Vector2 from = kBoardCentre + loose->component->GetPosition();
+            Drag(from, kBoardCentre + to);
             RunFrames(10);
             if (loose->placed || loose->component->GetPosition() != to) std::_Exit(3);
             // As the program hands it to the engine.
@@ -70,7 +70,7 @@ TEST_F(LostDisplay, TheOpenPuzzlesBoardIsSavedAndTheGameEnds)
     const int status = MoveThenLoseTheDisplay(to);
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 1) << "2: no puzzle; 3: the piece did not move";
-    const SaveImage saved = ReadSaveImage(ReadAll(SettingFile()));
+    const SaveImage saved = ReadSaveImage(ReadLostDisplayFile(SettingFile()));
     ASSERT_EQ(saved.read, ProfileListRead::Whole) << "nothing was saved";
     const auto profile = saved.profiles.find(saved.current);
     ASSERT_NE(profile, saved.profiles.end());
@@ -85,19 +85,17 @@ TEST_F(LostDisplay, TheOpenPuzzlesBoardIsSavedAndTheGameEnds)
 
 // ---- the real program ----
 
-bool HaveTool(const std::string& name) { return testsupport::RunCommand("command -v " + name).status == 0; }
+bool HaveDisplayTool(const std::string& name) { return testsupport::RunCommand("command -v " + name).status == 0; }
 
-struct LossCase {
+struct DisplayLossCase {
     const char* what;
     const char* cut; // shell lines run once the game's window is up: $X the server, $W the window
 };
 
-const LossCase kLosses[] = {
+const DisplayLossCase kDisplayLosses[] = {
     {"the display server ends", "kill -9 $X"},
     {"the game is cut off from it", "xdotool windowkill $W"},
 };
-
-void PrintTo(const LossCase& c, std::ostream* out) { *out << c.what; }
 
 // The shell lines that start an X server on `display` and the game with a fresh save folder in
 // `data`, cut it off once its window has been up for a while, and print "exit=N" with the game's
@@ -112,30 +110,32 @@ std::string LoseDisplayScript(int display, const std::string& data, const std::s
            "for i in $(seq 300); do W=$(xdotool search --name Quenlith 2>/dev/null | head -1); [ -n \"$W\" ] && break; "
            "sleep 0.1; done; sleep 3; " +
            cut + "; for i in $(seq 150); do kill -0 $G 2>/dev/null || break; sleep 0.1; done; " +
-           "if kill -0 $G 2>/dev/null; then kill -9 $G; echo hung; fi; wait $G; echo exit=$?; kill -9 $X 2>/dev/null; " +
+           "if kill -0 $G 2>/dev/null; then kill -9 $G; echo hung; fi; wait $G; echo exit=$?; kill -9 $X "
+           "2>/dev/null; " +
            "wait $X 2>/dev/null; true";
 }
 
-class LostDisplayRun : public testing::TestWithParam<LossCase> {};
+class LostDisplayRun : public testing::TestWithParam<DisplayLossCase> {};
 
 TEST_P(LostDisplayRun, TheGameSavesAndEnds)
 {
-    if (!HaveTool("Xvfb") || !HaveTool("xdotool")) GTEST_SKIP() << "no Xvfb or xdotool here";
+    SCOPED_TRACE(GetParam().what);
+    if (!HaveDisplayTool("Xvfb") || !HaveDisplayTool("xdotool")) GTEST_SKIP() << "no Xvfb or xdotool here";
     // A build of the tests alone (the sanitizer's) has no game program to run.
     if (!std::filesystem::exists(QUENLITH_BINARY_DIR "/quenlith")) GTEST_SKIP() << "no game program in this build";
     testsupport::TempDir data;
     const int display = 700 + static_cast<int>(::getpid() % 200);
     const testsupport::ToolRun run = testsupport::RunCommand(LoseDisplayScript(display, data.Str(), GetParam().cut));
-    const std::string said = ReadAll(data.Path() / "said");
+    const std::string said = ReadLostDisplayFile(data.Path() / "said");
     // Nothing saves at a first start until the game ends: the save file is the lost display's.
     EXPECT_NE(run.out.find("exit=1"), std::string::npos) << run.out << said;
-    const SaveImage saved = ReadSaveImage(ReadAll(data.Path() / "Quenlith" / "Setting"));
+    const SaveImage saved = ReadSaveImage(ReadLostDisplayFile(data.Path() / "Quenlith" / "Setting"));
     EXPECT_EQ(saved.read, ProfileListRead::Whole) << "nothing was saved\n" << said;
     EXPECT_NE(said.find("the display is gone; the game was saved"), std::string::npos) << said;
 }
 
-INSTANTIATE_TEST_SUITE_P(Losses, LostDisplayRun, testing::ValuesIn(kLosses),
-                         [](const testing::TestParamInfo<LossCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Losses, LostDisplayRun, testing::ValuesIn(kDisplayLosses),
+                         [](const testing::TestParamInfo<DisplayLossCase>& info) {
                              std::string name;
                              for (const char* p = info.param.what; *p; ++p)
                                  if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;

@@ -15,7 +15,7 @@ using namespace State;
 
 namespace {
 
-const wchar_t* const kSays = L"Your progress cannot be saved in the folder";
+const wchar_t* const kSaveFolderSays = L"Your progress cannot be saved in the folder";
 
 class SaveFolder : public gamescreentest::GameRunTest {
 protected:
@@ -56,25 +56,24 @@ TEST_F(SaveFolder, NoLockIsToldOnTheMenuAndNothingIsWritten)
     });
     engine->SetFrameLimit(400);
     EXPECT_EQ(RunProgram((file / "lock").string().c_str()), 0);
-    EXPECT_NE(shown.find(kSays), std::wstring::npos) << "at the end of the run: " << Core::WideToUtf8(shown);
+    EXPECT_NE(shown.find(kSaveFolderSays), std::wstring::npos) << "at the end of the run: " << Core::WideToUtf8(shown);
     EXPECT_TRUE(overTheMenu);
     EXPECT_EQ(ReadSetting(), before);
 }
 
-struct StartCase {
+struct SaveFolderStartCase {
     const char* what;
     bool playerSaved; // else a first start: the name editor follows the loading
 };
 
-const StartCase kStarts[] = {{"a player saved before", true}, {"a first start", false}};
+const SaveFolderStartCase kSaveFolderStarts[] = {{"a player saved before", true}, {"a first start", false}};
 
-class SaveFolderStarts : public SaveFolder, public testing::WithParamInterface<StartCase> {};
-
-void PrintTo(const StartCase& c, std::ostream* out) { *out << c.what; }
+class SaveFolderStarts : public SaveFolder, public testing::WithParamInterface<SaveFolderStartCase> {};
 
 TEST_P(SaveFolderStarts, TheNoticeStaysUntilOkAndSavingStaysOff)
 {
-    const StartCase& c = GetParam();
+    const SaveFolderStartCase& c = GetParam();
+    SCOPED_TRACE(c.what);
     const std::string before = c.playerSaved ? WriteOnePlayer() : std::string();
     CProfileManager::Instance().SetSavingOffAndTell("no single-instance lock at '/x/Quenlith.lock': Permission denied");
     StartApplication();
@@ -89,7 +88,7 @@ TEST_P(SaveFolderStarts, TheNoticeStaysUntilOkAndSavingStaysOff)
     const Core::THolder<CMessageScreen> message = TopAs<CMessageScreen>();
     ASSERT_TRUE(message) << "no notice on top after the loading";
     EXPECT_EQ(Open<CMessageScreen>(), 1);
-    EXPECT_NE(message->GetMessageLabel()->GetText().find(kSays), std::wstring::npos);
+    EXPECT_NE(message->GetMessageLabel()->GetText().find(kSaveFolderSays), std::wstring::npos);
     const Core::THolder<Core::UI::CScreenBase> under = message->GetSceneOwner();
     if (c.playerSaved)
         EXPECT_TRUE(Core::DynamicCast<CMainMenuScreen>(under));
@@ -108,8 +107,8 @@ TEST_P(SaveFolderStarts, TheNoticeStaysUntilOkAndSavingStaysOff)
     EXPECT_EQ(std::filesystem::exists(SettingFile()), c.playerSaved);
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, SaveFolderStarts, testing::ValuesIn(kStarts),
-                         [](const testing::TestParamInfo<StartCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Starts, SaveFolderStarts, testing::ValuesIn(kSaveFolderStarts),
+                         [](const testing::TestParamInfo<SaveFolderStartCase>& info) {
                              return std::string(info.param.playerSaved ? "PlayerSaved" : "FirstStart");
                          });
 
