@@ -342,6 +342,22 @@ void Application::Shutdown()
     GetGameSound().Shutdown();
 }
 
+// Its server ended, or a tool cut the game's connection (xkill): the process ends after this, with
+// no window left and no screen closed, so the failure of this last save goes to stderr.
+void Application::KeepAtLostDisplay()
+{
+    UI::CScreenManager::Instance().StoreStates();
+    CProfileManager& profiles = CProfileManager::Instance();
+    profiles.Save();
+    if (!profiles.LastSaveError().empty())
+        platform::WriteErrorLine("Quenlith: the display is gone; the game could not be saved: " +
+                                 profiles.LastSaveError());
+    else if (profiles.SavingEnabled())
+        platform::WriteErrorLine("Quenlith: the display is gone; the game was saved");
+    else
+        platform::WriteErrorLine("Quenlith: the display is gone");
+}
+
 // No screen is left to tell the player that this last save failed: the system's box does. A box
 // would hold a quit that the system asked for (a logout waits on it), and without a window there
 // is nowhere to show one: then the failure goes to stderr every time (the log has it too).

@@ -30,6 +30,9 @@ public:
     bool OnExitRequest();
     void OnExitConfirmClosed(Core::THolder<Core::UI::CControlBase> sender);
     void Shutdown();
+    // The display went away under the game: what the shutdown stores and saves is stored and saved,
+    // and nothing else (no window call may follow).
+    void KeepAtLostDisplay();
 
     void LoadTexts();
     void InitParticles();

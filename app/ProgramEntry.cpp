@@ -65,6 +65,11 @@ bool OnEngineRender() { return Application::Instance().Render(); }
 bool OnEngineFocusGain() { return Application::Instance().OnFocusGained(); }
 bool OnEngineFocusLost() { return Application::Instance().OnFocusLost(); }
 bool OnEngineExit() { return Application::Instance().OnExitRequest(); }
+bool OnEngineDisplayLost()
+{
+    Application::Instance().KeepAtLostDisplay();
+    return false;
+}
 
 int RunProgram(const char* lockFolder)
 {
@@ -100,6 +105,7 @@ int RunProgram(const char* lockFolder)
     engine->System_SetStateFunc(FocusGainFunc, OnEngineFocusGain);
     engine->System_SetStateFunc(FocusLostFunc, OnEngineFocusLost);
     engine->System_SetStateFunc(ExitFunc, OnEngineExit);
+    engine->System_SetStateFunc(DisplayLostFunc, OnEngineDisplayLost);
     engine->System_SetStateString(Title, kTitle);
     // The window opens in the mode the player saved, so the first frame waits for no switch.
     engine->System_SetStateBool(Windowed, !CProfileManager::SavedFullScreen().value_or(false));
@@ -110,9 +116,10 @@ int RunProgram(const char* lockFolder)
     engine->System_SetStateBool(ZBuffer, false);
     engine->System_SetStateBool(StateBool9, true);
 
-    // Without the lock another copy could write the same save file: this one saves nothing.
+    // Without the lock another copy could write the same save file: this one saves nothing, and
+    // the player hears of it at the menu (the folder is read-only, as a rule).
     if (instance.GetState() == platform::SingleInstanceLock::State::Unavailable)
-        CProfileManager::Instance().SetSavingEnabled(false, "no single-instance lock at " + instance.Problem());
+        CProfileManager::Instance().SetSavingOffAndTell("no single-instance lock at " + instance.Problem());
     else
         CProfileManager::Instance().SetSavingEnabled(true);
 

@@ -14,3 +14,4 @@ bool OnEngineRender();
 bool OnEngineFocusGain();
 bool OnEngineFocusLost();
 bool OnEngineExit();
+bool OnEngineDisplayLost();

@@ -28,6 +28,9 @@ enum EngineStateId : int {
     FocusLostFunc = 102,
     FocusGainFunc = 103,
     ExitFunc = 105, // returns false: keep running
+    // The connection to the display is gone: what must be kept is kept; the process then ends,
+    // and no engine call may be made from it.
+    DisplayLostFunc = 106,
     // handles
     WindowHandle = 200,
     SystemCursor = 600,

@@ -2,7 +2,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,6 +56,11 @@ int FinishFile(int fd, const std::string& bytes)
     if (::close(fd) != 0 && !error) error = errno;
     return error;
 }
+
+// The names a damaged file is kept under: path + ".bad", ".bad.1", ".bad.2", ...
+constexpr int kAsideNames = 10000;
+
+std::string AsideName(const std::string& path, int n) { return n ? path + ".bad." + std::to_string(n) : path + ".bad"; }
 
 std::function<int(const std::string&)>& ReadRefusal()
 {
@@ -150,12 +157,28 @@ void RemoveLeftoverNewFiles(const std::string& path)
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error)
 {
+    return ReadWholeFile(path, bytes, error, std::numeric_limits<std::uint64_t>::max(), nullptr);
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error, std::uint64_t limit, bool* tooLarge)
+{
+    if (tooLarge) *tooLarge = false;
+    bytes.clear();
     const int fd = OpenPlainFileForReading(path);
     if (fd < 0) {
         error = errno == EINVAL ? "not a plain file" : ErrorText(errno);
         return false;
     }
-    bytes.clear();
+    const auto over = [&] {
+        ::close(fd);
+        bytes.clear();
+        bytes.shrink_to_fit();
+        error = "larger than " + std::to_string(limit) + " bytes";
+        if (tooLarge) *tooLarge = true;
+        return false;
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) > limit) return over();
     std::vector<char> chunk(64 * 1024);
     for (;;) {
         const ssize_t n = ::read(fd, chunk.data(), chunk.size());
@@ -167,6 +190,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
         }
         if (n == 0) break;
         bytes.append(chunk.data(), static_cast<std::size_t>(n));
+        if (bytes.size() > limit) return over(); // it grew while read
     }
     ::close(fd);
     return true;
@@ -176,9 +200,8 @@ std::string KeepCopyAside(const std::string& path, std::string& copyPath)
 {
     std::string bytes, error;
     if (!ReadWholeFile(path, bytes, error)) return "cannot read '" + path + "': " + error;
-    for (int n = 0; n < 10000; ++n) {
-        copyPath = path + ".bad";
-        if (n) copyPath.append(".").append(std::to_string(n));
+    for (int n = 0; n < kAsideNames; ++n) {
+        copyPath = AsideName(path, n);
         const int fd = ::open(copyPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) return Failure("cannot create", copyPath, errno);
@@ -193,6 +216,26 @@ std::string KeepCopyAside(const std::string& path, std::string& copyPath)
         return {};
     }
     return "no free name for a copy of '" + path + "'";
+}
+
+std::string MoveAside(const std::string& path, std::string& copyPath)
+{
+    for (int n = 0; n < kAsideNames; ++n) {
+        copyPath = AsideName(path, n);
+        int error = 0;
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, copyPath.c_str(), RENAME_NOREPLACE) != 0) error = errno;
+        if (error == EINVAL || error == ENOSYS) {
+            // A file system that cannot rename without replacing: a second name, then the first
+            // one dropped, never replaces an earlier copy either.
+            error = ::link(path.c_str(), copyPath.c_str()) == 0 ? 0 : errno;
+            if (!error && ::unlink(path.c_str()) != 0) error = errno;
+        }
+        if (error == EEXIST) continue;
+        if (error) return Failure("cannot move aside", path, error);
+        if (const int failure = SyncFolder(copyPath)) return Failure("cannot flush the folder of", copyPath, failure);
+        return {};
+    }
+    return "no free name for '" + path + "' aside";
 }
 
 std::FILE* OpenBinaryFile(const std::string& path, const char* mode)

@@ -2,6 +2,7 @@
 // Writing a file so that no crash, kill, full disk or second writer leaves it torn, and keeping a
 // damaged file aside without ever replacing an earlier copy. Paths are native; errors come back
 // as text naming what failed and the system's reason (empty means success).
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -24,9 +25,17 @@ void RemoveLeftoverNewFiles(const std::string& path);
 // copyPath gets the name used. On failure no partial copy is left.
 std::string KeepCopyAside(const std::string& path, std::string& copyPath);
 
+// Moves path to the first free name of the same series without reading it (a file too large to
+// copy), and flushes the folder; an existing copy is never replaced. copyPath gets the name used.
+std::string MoveAside(const std::string& path, std::string& copyPath);
+
 // Reads a whole file; false (and the system's error in error) when it cannot be opened or read, or
 // is no plain file (a folder, or a pipe or device, whose opening or reading could wait forever).
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
+// The same for a file that may be no longer than limit bytes: a longer one is not read (nothing
+// past the limit is held), and tooLarge (when given) tells it.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error, std::uint64_t limit,
+                   bool* tooLarge);
 
 // Opens a file for the engine's binary streams ("rb" or "wb"); null when it cannot be opened, and
 // for reading when it is no plain file.

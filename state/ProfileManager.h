@@ -84,6 +84,9 @@ public:
     // Saving off for this run (no single-instance lock could be made: another copy might write
     // the same file); the reason is logged. Load does not turn it back on.
     void SetSavingEnabled(bool on, const std::string& reason = {});
+    // Saving off because the save folder cannot be written (no lock can be made in it): the player
+    // is told at start-up (by Load) as of any save that cannot be made.
+    void SetSavingOffAndTell(const std::string& reason);
     bool SavingEnabled() const { return !m_savingOff && !m_saveFileBlocked; }
     // Why the last save was not written; empty when it was (or none was tried).
     const std::string& LastSaveError() const { return m_lastSaveError; }
@@ -108,9 +111,12 @@ private:
     std::function<void()> m_beforeReplace;
     std::function<void(const std::string&)> m_saveFailureNotice;
     bool m_keepAsideBeforeSaving = false; // the file on disk is damaged: keep a copy first
+    bool m_saveFileTooLarge = false;      // ... moved aside, not copied: it was never read
     bool m_savingOff = false;
+    std::string m_savingOffToTell;  // why saving is off, for the player at start-up
     bool m_saveFileBlocked = false; // the file exists but could not be read: never overwrite it
     bool m_keepBackupAside = false; // the backup did not read whole: keep a copy before replacing it
+    bool m_backupTooLarge = false;  // ... moved aside, not copied: it was never read
     std::string m_backupBlocked;    // why the backup, there but unreadable, is never replaced
     bool m_playerTold = false;
     bool m_backupFailureTold = false;

@@ -29,6 +29,9 @@ std::wstring ProgramPath(const std::string& nativePath)
 
 void Log(const std::string& line) { platform::LogLine(line); }
 
+const wchar_t* const kSaveFailedText =
+    L"Your progress cannot be saved in the folder {0}. You can play on, but it will not be kept.";
+
 } // namespace
 
 std::wstring CProfileManager::GetSaveFolder()
@@ -66,7 +69,14 @@ void CProfileManager::SetSaveFailureNotice(std::function<void(const std::string&
 void CProfileManager::SetSavingEnabled(bool on, const std::string& reason)
 {
     m_savingOff = !on;
+    m_savingOffToTell.clear();
     if (!on) Log("Saving is off for this run: " + reason + "\n");
+}
+
+void CProfileManager::SetSavingOffAndTell(const std::string& reason)
+{
+    SetSavingEnabled(false, reason);
+    m_savingOffToTell = reason;
 }
 
 // The file is written under a unique name beside the old one and moved over it only when complete
@@ -115,10 +125,10 @@ std::string CProfileManager::KeepBackup(const std::string& path, const std::stri
     std::string error;
     if (m_keepBackupAside) {
         std::string copy;
-        error = platform::KeepCopyAside(backup, copy);
+        error = m_backupTooLarge ? platform::MoveAside(backup, copy) : platform::KeepCopyAside(backup, copy);
         if (error.empty()) {
             Log("The damaged backup '" + backup + "' was kept as '" + copy + "'\n");
-            m_keepBackupAside = false;
+            m_keepBackupAside = m_backupTooLarge = false;
         }
     }
     if (error.empty()) error = platform::ReplaceFileContents(backup, m_lastWholeImage);
@@ -133,9 +143,7 @@ void CProfileManager::ReportSaveFailure(const std::string& error)
     Log("The game could not be saved: " + error + "\n");
     if (m_playerTold) return;
     m_playerTold = true;
-    Tell(FolderText(L"SaveFailed",
-                    L"Your progress cannot be saved in the folder {0}. You can play on, but it will not be kept."),
-         error);
+    Tell(FolderText(L"SaveFailed", kSaveFailedText), error);
 }
 
 // A text of group "UI" with {0} filled in; the fallback where the texts are not loaded (or lack it).
@@ -174,26 +182,33 @@ void CProfileManager::ReturnSaveFailureMessage(std::wstring text)
 }
 
 // The damaged file is copied aside, verified whole, before anything may replace it; when no copy
-// can be made the live file stays.
+// can be made the live file stays. One too large to read is moved aside as it is.
 bool CProfileManager::KeepDamagedSaveFile(const std::string& path)
 {
     std::string copy;
-    const std::string error = platform::KeepCopyAside(path, copy);
+    const std::string error =
+        m_saveFileTooLarge ? platform::MoveAside(path, copy) : platform::KeepCopyAside(path, copy);
     if (!error.empty()) {
         ReportSaveFailure(error);
         return false;
     }
     Log("The damaged save file '" + path + "' was kept as '" + copy + "'\n");
+    m_saveFileTooLarge = false;
     return true;
 }
 
 void CProfileManager::Load()
 {
     m_keepAsideBeforeSaving = m_keepBackupAside = m_saveFileBlocked = m_playerTold = m_backupFailureTold = false;
+    m_saveFileTooLarge = m_backupTooLarge = false;
     m_backupBlocked.clear();
     m_lastWholeImage.clear();
     m_lastSaveError.clear();
     m_pendingNotice.reset();
+    if (!m_savingOffToTell.empty()) {
+        m_playerTold = true;
+        Tell(FolderText(L"SaveFailed", kSaveFailedText), m_savingOffToTell);
+    }
     const std::string path = Native(SettingPath());
     if (!m_savingOff) { // this copy holds the lock: no other one is writing
         platform::RemoveLeftoverNewFiles(path);
@@ -202,8 +217,12 @@ void CProfileManager::Load()
     std::string bytes, error;
     SaveImage live;
     bool lost = false; // the player's last save did not read whole, or is gone
-    const bool there = platform::ReadWholeFile(path, bytes, error);
-    if (there) {
+    const bool there = platform::ReadWholeFile(path, bytes, error, SaveImage::kMaxFileBytes, &m_saveFileTooLarge);
+    if (m_saveFileTooLarge) {
+        // Longer than any save: damaged, and kept aside unread before the next save.
+        m_keepAsideBeforeSaving = lost = true;
+        Log("The save file '" + path + "' is damaged: " + error + ", more than any save holds\n");
+    } else if (there) {
         live = ReadSaveImage(bytes);
         if (live.read == ProfileListRead::Whole)
             m_lastWholeImage = bytes;
@@ -226,7 +245,7 @@ void CProfileManager::Load()
         const bool fromFile = !live.profiles.empty();
         live = MergeWithBackup(live, backup);
         RecoverCurrentName(live);
-        if (lost && !m_saveFileBlocked && !there && !m_backupBlocked.empty())
+        if (lost && !m_saveFileBlocked && !there && !m_saveFileTooLarge && !m_backupBlocked.empty())
             Tell(FolderText(L"SaveUnreadable", L"Your last save cannot be opened, so the game starts afresh. The "
                                                L"file that holds it is left as it is in the folder {0}."));
         else if (lost && !m_saveFileBlocked)
@@ -253,7 +272,12 @@ SaveImage CProfileManager::ReadBackup(const std::string& path, bool& there)
 {
     std::string bytes, error;
     const std::string backupPath = BackupPath(path);
-    if (!platform::ReadWholeFile(backupPath, bytes, error)) {
+    if (!platform::ReadWholeFile(backupPath, bytes, error, SaveImage::kMaxFileBytes, &m_backupTooLarge)) {
+        if (m_backupTooLarge) {
+            there = m_keepBackupAside = true;
+            Log("The save file's backup '" + backupPath + "' is damaged: " + error + ", more than any save holds\n");
+            return {};
+        }
         const platform::PathKind kind = platform::GetPathKind(backupPath);
         there = kind == platform::PathKind::File || kind == platform::PathKind::Unreadable;
         if (kind != platform::PathKind::Missing) {
@@ -309,6 +333,7 @@ std::optional<bool> CProfileManager::SavedFullScreen()
 {
     auto stream = Core::CDataInputStream::Create();
     if (!stream->Open(NativeWide(SettingPath()))) return std::nullopt;
+    if (static_cast<std::uint64_t>(stream->Available()) > SaveImage::kMaxFileBytes) return std::nullopt;
     if (stream->Available() < 4 || stream->ReadUInt32() != kFileTag) return std::nullopt;
     ProfileMap profiles;
     std::wstring current;

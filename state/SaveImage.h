@@ -11,6 +11,11 @@ namespace State {
 struct SaveImage {
     // The first four bytes of a save file.
     static constexpr std::uint32_t kFileTag = 14483;
+    // No save the game writes comes near this: a player's record holds an entry per room, object,
+    // puzzle, item and journal page of the campaign (13 kB for a new player over 35 rooms), well
+    // under 1 MiB for the whole campaign played, so 64 MiB holds a hundred such players and more. A longer file is damage (or no save
+    // at all) and is never read: read whole it would cost its size and more in memory and time.
+    static constexpr std::uint64_t kMaxFileBytes = std::uint64_t{64} << 20;
 
     ProfileMap profiles;
     std::wstring current;

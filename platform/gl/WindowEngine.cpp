@@ -4,6 +4,7 @@
 
 #include "platform/gl/GlFunctions.h"
 #include "platform/gl/KeyMap.h"
+#include "platform/gl/WindowSystemErrors.h"
 #include "platform/ContentResolver.h"
 #include "platform/EngineBackends.h"
 #include "platform/ImageCodec.h"
@@ -341,7 +342,11 @@ void WindowEngine::System_SetStateBool(EngineStateId state, bool value)
     }
 }
 
-void WindowEngine::System_SetStateFunc(EngineStateId state, EngineCallback value) { m_funcs[state] = value; }
+void WindowEngine::System_SetStateFunc(EngineStateId state, EngineCallback value)
+{
+    m_funcs[state] = value;
+    if (state == DisplayLostFunc) SetDisplayLostWork(value); // the lost connection's handler has no engine
+}
 
 void WindowEngine::System_SetStateHandle(EngineStateId state, std::uintptr_t value)
 {

@@ -7,6 +7,8 @@
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <string>
 #include <string_view>
@@ -15,11 +17,22 @@ namespace platform::gl {
 namespace {
 
 using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
+using SetIOErrorHandler = XIOErrorHandler (*)(XIOErrorHandler);
 
 int OnXError(Display*, XErrorEvent* event)
 {
     if (event) OnWindowSystemError(event->error_code, event->request_code);
     return 0; // handled: Xlib goes on
+}
+
+int OnXIOError(Display*) { OnDisplayLost(); }
+
+// The game is single-threaded and the handler runs on its thread, inside the Xlib call that found
+// the connection gone: the work runs there, synchronously, before the end.
+std::atomic<EngineCallback>& DisplayLostWork()
+{
+    static std::atomic<EngineCallback> work{nullptr};
+    return work;
 }
 
 } // namespace
@@ -33,6 +46,19 @@ void OnWindowSystemError(int errorCode, int requestCode)
     RequestQuit();
 }
 
+void SetDisplayLostWork(EngineCallback work) { DisplayLostWork().store(work); }
+
+void OnDisplayLost()
+{
+    static std::atomic<bool> entered{false};
+    if (entered.exchange(true)) ::_exit(1);
+    LogLine("the connection to the display is lost: the game keeps what it can and ends");
+    if (EngineCallback work = DisplayLostWork().load()) work();
+    // Not exit(): what the C library would run at exit (SDL's and the drivers' clean-up) would
+    // talk to the server that is gone.
+    ::_exit(1);
+}
+
 void QuitOnWindowSystemErrors()
 {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -41,6 +67,7 @@ void QuitOnWindowSystemErrors()
     void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
     if (!xlib) return;
     if (auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"))) set(&OnXError);
+    if (auto set = reinterpret_cast<SetIOErrorHandler>(dlsym(xlib, "XSetIOErrorHandler"))) set(&OnXIOError);
     dlclose(xlib); // only drops the count this call added
 }
 
