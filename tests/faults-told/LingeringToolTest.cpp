@@ -81,11 +81,11 @@ TEST_F(LingeringToolTest, TheWaitEndsWhenTheProgramExitsOrAtTheLimit)
         const char* said; // the output kept
         double atLeast, atMost;
     };
-    // Each case's output variant and its silent one (no pipe).
+    // Each case with its output read, and the failing ones without.
     const Case cases[] = {
         {"answers and exits", "printf answer\nexit 3\n", 3, "answer", 0, 0.4},
-        {"exits, leaving a child that holds the output open", "sleep 8 &\nprintf answer\nexit 0\n", 0, "answer", 0,
-         0.4},
+        {"exits, leaving a child that holds the output open", "sleep 3 2>/dev/null &\nprintf answer\nexit 0\n", 0,
+         "answer", 0, 0.4},
         {"never exits", "printf partial\nexec sleep 8\n", -1, "partial", 0.5, 1.0},
         {"never exits, nor does its child", "sleep 8 &\necho $! > \"$TOOL_DIR/child\"\nwait\n", -1, "", 0.5, 1.0},
         {"writes more than is kept", "head -c 200000 /dev/zero\nexit 0\n", 0, nullptr, 0, 0.4},
@@ -107,7 +107,8 @@ TEST_F(LingeringToolTest, TheWaitEndsWhenTheProgramExitsOrAtTheLimit)
         if (std::filesystem::exists(m_dir.Path() / "child"))
             EXPECT_TRUE(Ended(std::to_string(std::stoi(ReadFile(m_dir.Path() / "child"))))) << c.what;
 
-        if (!c.said) continue; // its output would go to the test's
+        // Without a pipe the tool's output, and its child's, would go to the test's.
+        if (!c.said || c.code == 0) continue;
         start = Clock::now();
         EXPECT_EQ(platform::RunProgram({"tool"}, milliseconds(500)), c.code) << c.what << " (no output kept)";
         EXPECT_LE(SecondsSince(start), c.atMost) << c.what << " (no output kept)";
@@ -140,7 +141,7 @@ TEST_F(LingeringToolTest, ASettingsToolThatDoesNotAnswerLeavesTheWallpaperNotSet
 TEST_F(LingeringToolTest, AToolWhoseHelperKeepsItsOutputOpenStillSetsTheWallpaperAtOnce)
 {
     // As a settings tool that starts its settings service does: the service outlives the call.
-    InstallSettingsTool("get picture-uri", "sleep 8 &");
+    InstallSettingsTool("get picture-uri", "sleep 3 2>/dev/null &");
     const auto start = Clock::now();
     EXPECT_TRUE(Manager().SetWallpaper(L"3.jpg", L""));
     EXPECT_LT(SecondsSince(start), 1.0);
