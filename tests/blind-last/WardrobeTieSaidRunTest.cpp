@@ -37,7 +37,8 @@ TEST_F(WardrobeTieSaidRunTest, TheLinesAfterThePapersSayWhatTheTieIs)
         ClickPart(*room, "paper" + std::to_string(paper));
         RunFrames(30);
     }
-    EXPECT_NE(WaitForRemark(*room, L"tie").find(kTie), std::wstring::npos) << "the last paper gone, the tie is not said";
+    EXPECT_NE(WaitForRemark(*room, L"tie").find(kTie), std::wstring::npos)
+        << "the last paper gone, the tie is not said";
     RunFrames(200);
     CloseInset(*room);
     OpenWardrobe(*room);

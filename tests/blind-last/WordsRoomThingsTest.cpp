@@ -1,7 +1,8 @@
 // The things drawn in the rooms read as words a player has met, never as file names: a cabin object
 // once read "trunklock" and the well deck's lower lock "tilelock a"; the dark engine room's lamp read
 // "lantern" where its remark and task card say "lamp" (chapter 3 holds the lantern). Each content
-// picture is checked as drawn: the maker's picture for its words, byte for byte.
+// picture is checked as drawn: the maker's picture for its words, byte for byte. The close-ups'
+// pictures read as words too (the tile locks' plate once read "toplock").
 #include "WordsRun.h"
 #include "support/TempDir.h"
 #include "tools/content/PlaceholderRoles.h"
@@ -74,6 +75,23 @@ std::vector<std::string> RoomThings()
     return paths;
 }
 
+// The pictures of the close-ups and room animations that carry words, as the maker draws them.
+std::vector<std::string> WordedPictures()
+{
+    std::vector<placeholder_roles::Rule> rules;
+    EXPECT_TRUE(
+        placeholder_roles::Read(std::string(QUENLITH_SOURCE_DIR) + "/tools/content/demo/PlaceholderRoles.csv", rules));
+    std::vector<std::string> paths;
+    for (const char* folder : {"images/Insets", "images/AnimatedBGs"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(kContent + "/" + folder)) {
+            if (entry.path().extension() != ".png") continue;
+            const std::string path = std::filesystem::relative(entry.path(), kContent).string();
+            if (placeholder_roles::WritesName(placeholder_roles::RoleOf(rules, path))) paths.push_back(path);
+        }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
 TEST(WordsRoomThings, NoThingReadsAsGluedWordsOrALoneLetter)
 {
     const std::set<std::string> shown = ShownWords();
@@ -87,9 +105,12 @@ TEST(WordsRoomThings, NoThingReadsAsGluedWordsOrALoneLetter)
         return false;
     };
     std::vector<std::string> raw;
-    const std::vector<std::string> things = RoomThings();
-    ASSERT_GT(things.size(), 60u);
-    for (const std::string& path : things) {
+    std::vector<std::string> pictures = RoomThings();
+    ASSERT_GT(pictures.size(), 60u);
+    const std::vector<std::string> worded = WordedPictures();
+    ASSERT_GT(worded.size(), 80u);
+    pictures.insert(pictures.end(), worded.begin(), worded.end());
+    for (const std::string& path : pictures) {
         const std::string words = WrittenWords(path);
         for (const std::string& word : WordsOf(words))
             if (word.size() == 1 || glued(word)) raw.push_back(path + " reads \"" + words + "\"");
@@ -118,20 +139,22 @@ TEST_P(WordsRoomThingDrawnTest, TheContentsPictureReadsItsWords)
     testsupport::TempDir dir;
     const std::string folder = dir.Str() + "/art";
     std::filesystem::create_directories(folder);
-    std::ofstream(folder + "/manifest.csv") << thing.path << "," << thing.width << "," << thing.height
-                                            << ",sized,chosen,2\n";
+    std::ofstream(folder + "/manifest.csv")
+        << thing.path << "," << thing.width << "," << thing.height << ",sized,chosen,2\n";
     std::ofstream(folder + "/marks.csv") << "name," << thing.path << "," << thing.words << "\n";
     const testsupport::ToolRun run = blindlast::MakePlaceholderArt(folder);
     ASSERT_EQ(run.status, 0) << run.out;
     const std::string made = blindlast::FileBytes(folder + "/out/" + thing.path);
     ASSERT_FALSE(made.empty());
-    EXPECT_TRUE(blindlast::ContentBytes(thing.path) == made) << thing.path << " does not read \"" << thing.words << "\"";
+    EXPECT_TRUE(blindlast::ContentBytes(thing.path) == made)
+        << thing.path << " does not read \"" << thing.words << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(Things, WordsRoomThingDrawnTest, testing::ValuesIn(kThings), [](const auto& info) {
     std::string name = std::filesystem::path(info.param.path).stem().string() + "_" +
                        std::filesystem::path(info.param.path).parent_path().filename().string();
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 });
 

@@ -21,10 +21,10 @@ namespace blindlast {
 inline testsupport::ToolRun MakePlaceholderArt(const std::string& folder)
 {
     const std::string build = QUENLITH_BINARY_DIR, source = QUENLITH_SOURCE_DIR;
-    return testsupport::RunCommand(build + "/tools/make_placeholder_art --manifest " + folder + "/manifest.csv --font " +
-                                   build + "/placeholder_font/Placeholder.bin --out " + folder + "/out --roles " +
-                                   source + "/tools/content/demo/PlaceholderRoles.csv --marks " + folder +
-                                   "/marks.csv");
+    return testsupport::RunCommand(build + "/tools/make_placeholder_art --manifest " + folder +
+                                   "/manifest.csv --font " + build + "/placeholder_font/Placeholder.bin --out " +
+                                   folder + "/out --roles " + source +
+                                   "/tools/content/demo/PlaceholderRoles.csv --marks " + folder + "/marks.csv");
 }
 
 // A file's bytes, empty when there is none.
