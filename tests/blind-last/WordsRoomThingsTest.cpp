@@ -32,14 +32,21 @@ std::string WrittenWords(const std::string& path)
     return placeholder_roles::ShownName(path);
 }
 
+// The words of a text, lower case; a possessive's "'s" ("captain's") and an apostrophe after a
+// plural ("ships'") belong to the word before them.
 std::vector<std::string> WordsOf(const std::string& text)
 {
     std::vector<std::string> words(1);
-    for (const unsigned char c : text)
-        if (std::isalpha(c))
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = text[i];
+        if (std::isalpha(c)) {
             words.back() += static_cast<char>(std::tolower(c));
-        else if (!words.back().empty())
+        } else if (c == '\'' && !words.back().empty()) {
+            if (i + 1 < text.size() && (text[i + 1] == 's' || text[i + 1] == 'S')) ++i;
+        } else if (!words.back().empty()) {
             words.emplace_back();
+        }
+    }
     if (words.back().empty()) words.pop_back();
     return words;
 }
@@ -104,6 +111,8 @@ TEST(WordsRoomThings, NoThingReadsAsGluedWordsOrALoneLetter)
             if (known(w.substr(0, cut)) && known(w.substr(cut))) return true;
         return false;
     };
+    // Words of their own that no text happens to show.
+    const std::set<std::string> ownWords = {"headset"};
     std::vector<std::string> raw;
     std::vector<std::string> pictures = RoomThings();
     ASSERT_GT(pictures.size(), 60u);
@@ -113,7 +122,8 @@ TEST(WordsRoomThings, NoThingReadsAsGluedWordsOrALoneLetter)
     for (const std::string& path : pictures) {
         const std::string words = WrittenWords(path);
         for (const std::string& word : WordsOf(words))
-            if (word.size() == 1 || glued(word)) raw.push_back(path + " reads \"" + words + "\"");
+            if (word.size() == 1 || (glued(word) && !ownWords.contains(word)))
+                raw.push_back(path + " reads \"" + words + "\"");
     }
     EXPECT_THAT(raw, testing::IsEmpty());
 }

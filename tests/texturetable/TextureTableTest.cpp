@@ -284,7 +284,7 @@ std::uint32_t ExpectedCornerAlpha(const std::vector<placeholder_roles::Rule>& ru
     // leave their corners clear.
     if (row.hitMode == 2 || role == Role::Round || role == Role::Sign || role == Role::SignLeft ||
         role == Role::Figure || role == Role::Rail || role == Role::Clear || role == Role::ArrowLeft ||
-        role == Role::ArrowRight || role == Role::Cross || role == Role::Glow || role == Role::Link ||
+        role == Role::ArrowRight || role == Role::Cross || role == Role::Glow || role == Role::Light || role == Role::Link ||
         role == Role::Halo || role == Role::DiscCore || role == Role::Grip)
         return 0u;
     if (role == Role::Shade) return 48u;
