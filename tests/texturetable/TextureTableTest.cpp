@@ -280,8 +280,8 @@ std::uint32_t ExpectedCornerAlpha(const std::vector<placeholder_roles::Rule>& ru
     if (moved.count(path)) return 0u;
     const Role role = placeholder_roles::RoleOf(rules, path);
     // Alpha shapes, discs, signs, figures, rails, pictures drawn only by their marks, arrows,
-    // crosses, soft glows and lights, halos, unlit wheels, the ways between places and the grips, rounded off,
-    // leave their corners clear.
+    // crosses, soft glows and lights, halos, unlit wheels, the ways between places and the grips,
+    // rounded off, leave their corners clear.
     if (row.hitMode == 2 || role == Role::Round || role == Role::Sign || role == Role::SignLeft ||
         role == Role::Figure || role == Role::Rail || role == Role::Clear || role == Role::ArrowLeft ||
         role == Role::ArrowRight || role == Role::Cross || role == Role::Glow || role == Role::Light ||
