@@ -1,6 +1,7 @@
 // The lamp carried on the pointer in the dark engine room reads "lamp" in letters a player reads:
 // its narrow picture (36 x 88, drawn at that size) once carried its file's name in letters about
 // 3 pixels high.
+#include "WordsRun.h"
 #include "support/ContentPicture.h"
 #include "tools/content/PlaceholderRoles.h"
 
@@ -53,17 +54,9 @@ std::vector<int> LetterBands(const platform::ArgbImage& image)
     return bands;
 }
 
-std::string WrittenWords(const std::string& path)
-{
-    std::ifstream in(std::string(QUENLITH_SOURCE_DIR) + "/tools/content/demo/ArtMarks.csv");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("name," + path + ",", 0) == 0) return line.substr(6 + path.size());
-    return placeholder_roles::ShownName(path);
-}
-
 TEST(EngineRoomLampLetters, TheCarriedLampReadsLampInTallLetters)
 {
-    EXPECT_EQ(WrittenWords(kLamp), "lamp");
+    EXPECT_EQ(blindlast::WrittenWords(kLamp), "lamp");
     const platform::ArgbImage image = testsupport::ContentPicture(kLamp);
     ASSERT_EQ(image.width, 36);
     ASSERT_EQ(image.height, 88);

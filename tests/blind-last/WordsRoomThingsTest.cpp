@@ -23,15 +23,6 @@ namespace {
 
 const std::string kContent = std::string(QUENLITH_BINARY_DIR) + "/content";
 
-// The words the maker writes on a picture: a "name" mark's of the demo, else its own name's.
-std::string WrittenWords(const std::string& path)
-{
-    std::ifstream in(std::string(QUENLITH_SOURCE_DIR) + "/tools/content/demo/ArtMarks.csv");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("name," + path + ",", 0) == 0) return line.substr(6 + path.size());
-    return placeholder_roles::ShownName(path);
-}
-
 // The words of a text, lower case; a possessive's "'s" ("captain's") and an apostrophe after a
 // plural ("ships'") belong to the word before them.
 std::vector<std::string> WordsOf(const std::string& text)
@@ -120,7 +111,7 @@ TEST(WordsRoomThings, NoThingReadsAsGluedWordsOrALoneLetter)
     ASSERT_GT(worded.size(), 80u);
     pictures.insert(pictures.end(), worded.begin(), worded.end());
     for (const std::string& path : pictures) {
-        const std::string words = WrittenWords(path);
+        const std::string words = blindlast::WrittenWords(path);
         for (const std::string& word : WordsOf(words))
             if (word.size() == 1 || (glued(word) && !ownWords.contains(word)))
                 raw.push_back(path + " reads \"" + words + "\"");

@@ -7,6 +7,7 @@
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "support/RunCommand.h"
 #include "support/ScreenRunTest.h"
+#include "tools/content/PlaceholderRoles.h"
 
 #include <gmock/gmock.h>
 
@@ -32,6 +33,15 @@ inline std::string FileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The words the maker writes on a picture: a "name" mark's of the demo, else its own name's.
+inline std::string WrittenWords(const std::string& path)
+{
+    std::ifstream in(std::string(QUENLITH_SOURCE_DIR) + "/tools/content/demo/ArtMarks.csv");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("name," + path + ",", 0) == 0) return line.substr(6 + path.size());
+    return placeholder_roles::ShownName(path);
 }
 
 // The build content's picture at `path`.
