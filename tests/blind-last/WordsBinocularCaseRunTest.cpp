@@ -24,7 +24,8 @@ TEST_F(WordsBinocularCaseRunTest, TheCaseGoesToTheRowWithARemark)
     const auto bar = Core::DynamicCast<Core::CContainer>(room->HudPart(L"InventoryPanel"));
     const auto cards = bar ? bar->FindChild(L"Panel") : nullptr;
     ASSERT_TRUE(cards);
-    float highest = cards->GetBounds().top;
+    const float down = cards->GetBounds().top;
+    float highest = down;
     std::wstring said;
     for (int frame = 0; frame < 150; ++frame) {
         RunFrames(1);
@@ -32,7 +33,7 @@ TEST_F(WordsBinocularCaseRunTest, TheCaseGoesToTheRowWithARemark)
         if (said.empty() && frame % 10 == 0) said = SaidReadably(*room);
     }
     EXPECT_NE(said.find(L"inventory row"), std::wstring::npos) << "the case went without a word";
-    EXPECT_LT(highest, 700.0f) << "the row did not rise with the case";
+    EXPECT_LT(highest, down - 40.0f) << "the row did not rise with the case";
     const auto inventory = Strategy<ISpy::CInventoryStrategy>(*room);
     ASSERT_TRUE(inventory);
     EXPECT_TRUE(inventory->GetController()->FindItem("binoculars")) << "the binoculars are not in the row";
