@@ -47,7 +47,8 @@ constexpr Labelled kLabels[] = {
     {"images/Insets/References/REC_Grate/inset_background", 688, 522, 1, ""},
     {"images/Insets/References/REC_Grate/grates", 392, 436, 2, ""},
     {"images/Insets/References/REC_Grate/grates2", 392, 436, 0, "grate"},
-    {"images/Insets/References/REC_Grate/lamp_details", 392, 436, 1, "lamp"},
+    // The grate's lamp reads as part of the scene, not a thing to take.
+    {"images/Insets/References/REC_Grate/lamp_details", 392, 436, 1, "lamp fixed to the deck"},
     {"images/Insets/References/WHB_Drawer2/binocularcase", 160, 120, 2, "binocular case"},
     {"images/Insets/References/MR_Candle/table_wask", 540, 450, 1, "candle wax"},
     {"images/Insets/References/FCPS_Whale/whaleBack", 688, 522, 1, ""},

@@ -18,20 +18,22 @@ namespace {
 struct MirroredPortrait {
     const char* path;
     int width;
+    const char* name; // the name written on it, that of its speaker's lines
 };
 
 constexpr MirroredPortrait kMirrored[] = {
-    {"images/Dialogs/Characters/First_Officer_Talbrook.png", 334},
-    {"images/Dialogs/Characters/Fenwold_wireless_operator.png", 324},
+    {"images/Dialogs/Characters/First_Officer_Talbrook.png", 334, "Officer Talbrook"},
+    {"images/Dialogs/Characters/Fenwold_wireless_operator.png", 324, "Fenwold"},
 };
 constexpr int kHeight = 578;
 
-// The maker's picture of that path and size with no marks: what the player should see.
+// The maker's picture of that path and size with its name and no mirroring: what the player should see.
 platform::ArgbImage PlainPicture(const testsupport::TempDir& dir, const MirroredPortrait& portrait)
 {
     const std::string folder = dir.Str();
     std::ofstream(folder + "/manifest.csv")
         << portrait.path << "," << portrait.width << "," << kHeight << ",sized,stated,1\n";
+    std::ofstream(folder + "/marks.csv") << "name," << portrait.path << "," << portrait.name << "\n";
     const testsupport::ToolRun run = blindplay::MakePlaceholderArt(folder);
     EXPECT_EQ(run.status, 0) << run.out;
     std::ifstream in(folder + "/out/" + portrait.path, std::ios::binary);

@@ -1,7 +1,7 @@
 #pragma once
 // What the campaign run meets: every inset, puzzle, cut scene, chapter map, portrait and Backs class
 // that a step of CampaignRun reaches (met rows), and the registered classes no step reaches yet
-// (none now; a class added to a folder goes there, with the reason, until a step meets it).
+// (a class added to a folder goes there, with the reason, until a step meets it).
 // CoverageTest fails when a registered class of those folders is in
 // neither list; CampaignRun fails when a met row is not met by its run.
 #include <array>
@@ -93,13 +93,11 @@ inline constexpr CoverageRow kCoverage[] = {
     {"Characters", "OFFICERWENDLOW", "chapter 4: the dialog of its first room"},
     {"Characters", "MRSAMBERLINE", "chapter 5: the dialog of its first room"},
     {"Characters", "MILESPETTIGROVE", "chapter 4: the dialog of its first room"},
-    {"Characters", "JIMMYBRACKNEYSCENE", "chapter 2: the dialog of its first room"},
     {"Characters", "JIMMYBRACKNEY", "chapter 2: the dialog of its first room"},
     {"Characters", "FENWOLD", "chapter 6: the dialog of its first room"},
     {"Characters", "DAISYVENSTRY", "chapter 2: the dialog of its first room"},
     {"Characters", "CHARLESQUARRIN", "chapter 5: the dialog of its first room"},
     {"Characters", "CAPTAINPENRICK", "chapter 6: the dialog of its first room"},
-    {"Characters", "TIBERIOSCENE", "chapter 6: the dialog of its first room"},
     {"Characters", "TIBERIO", "chapter 6: the dialog of its first room"},
     {"Backs", "WR_Spark", "chapter 6: WirelessRoom"},
     {"Backs", "WirelessRoom_light", "chapter 6: WirelessRoom"},
@@ -180,7 +178,12 @@ struct NotMetRow {
     const char* key;
 };
 
-// Not met yet by the campaign run: none.
-inline constexpr std::array<NotMetRow, 0> kNotMetYet{};
+// Not met yet by the campaign run: two portraits without a picture. The demo's lines of Jimmy
+// Brackney and Tiberio all speak with the portrait that shows them, so that no line of theirs
+// stands with no one beside it.
+inline constexpr std::array<NotMetRow, 2> kNotMetYet{{
+    {"Characters", "JIMMYBRACKNEYSCENE"},
+    {"Characters", "TIBERIOSCENE"},
+}};
 
 } // namespace campaigntest

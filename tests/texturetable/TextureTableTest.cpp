@@ -280,12 +280,12 @@ std::uint32_t ExpectedCornerAlpha(const std::vector<placeholder_roles::Rule>& ru
     if (moved.count(path)) return 0u;
     const Role role = placeholder_roles::RoleOf(rules, path);
     // Alpha shapes, discs, signs, figures, rails, pictures drawn only by their marks, arrows,
-    // crosses, soft glows, halos, unlit wheels, the ways between places and the grips, rounded off,
-    // leave their corners clear.
+    // crosses, soft glows and lights, halos, unlit wheels, the ways between places and the grips,
+    // rounded off, leave their corners clear.
     if (row.hitMode == 2 || role == Role::Round || role == Role::Sign || role == Role::SignLeft ||
         role == Role::Figure || role == Role::Rail || role == Role::Clear || role == Role::ArrowLeft ||
-        role == Role::ArrowRight || role == Role::Cross || role == Role::Glow || role == Role::Link ||
-        role == Role::Halo || role == Role::DiscCore || role == Role::Grip)
+        role == Role::ArrowRight || role == Role::Cross || role == Role::Glow || role == Role::Light ||
+        role == Role::Link || role == Role::Halo || role == Role::DiscCore || role == Role::Grip)
         return 0u;
     if (role == Role::Shade) return 48u;
     // A pointer's arrow has its tip in the top left corner, but where the game shows the picture off

@@ -138,8 +138,10 @@ TEST(PlaceholderRoles, EveryPictureNamedAsAnOverlayLetsTheLowerOneShow)
         if (!overlay || board || row.path.find("/Items/") != std::string::npos) continue;
         ++overlays;
         const Role role = placeholder_roles::RoleOf(rules, row.path);
-        // A halo is a thin ring, clear inside and out.
-        EXPECT_TRUE(role == Role::Frame || role == Role::Translucent || role == Role::Shade || role == Role::Halo)
+        // A halo is a thin ring, clear inside and out; a clear picture (the lid over the general room's
+        // dog) shows nothing of its own.
+        EXPECT_TRUE(role == Role::Frame || role == Role::Translucent || role == Role::Shade || role == Role::Halo ||
+                    role == Role::Clear)
             << row.path;
     }
     EXPECT_GT(overlays, 20);

@@ -47,6 +47,7 @@ enum class Role {
     Link,        // a way between two places: a slim bar with a head at each end, clear round it
     Cross,       // a close button: a white cross on a red plate
     Glow,        // a light or an effect laid over a room: a soft warm glow fading out, no border, no name
+    Light,       // a lamp's light a player must make out in a dark room: a brighter warm glow, no name
     Object,      // a thing drawn in a close-up or puzzle whose file name is no word: a rimmed card, no name
     Panel,       // a comic panel: a card captioned in words made from its name, never the raw name itself
     Pointer,     // the mouse pointer: a plain arrow, its tip at the top left corner, no name
@@ -110,6 +111,7 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"link", Role::Link},
         {"cross", Role::Cross},
         {"glow", Role::Glow},
+        {"light", Role::Light},
         {"object", Role::Object},
         {"panel", Role::Panel},
         {"pointer", Role::Pointer},

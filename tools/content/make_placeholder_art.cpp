@@ -607,6 +607,22 @@ std::vector<std::uint32_t> SoftGlowPicture(int w, int h)
     return pixels;
 }
 
+// A lamp's light in a darkened room: the soft glow's warm colour, brighter and broader (its alpha
+// falls off once, not twice, from its middle), yet never so opaque that it hides what lies under it.
+std::vector<std::uint32_t> LightPicture(int w, int h)
+{
+    constexpr std::uint32_t kWarm = 0x00FFE8A0u;
+    constexpr float kPeak = 170.0f;
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, kWarm);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+            const float fade = std::max(0.0f, 1 - (dx * dx + dy * dy));
+            pixels[static_cast<size_t>(y) * w + x] |= static_cast<std::uint32_t>(kPeak * fade) << 24;
+        }
+    return pixels;
+}
+
 // A handle to drag: a bright amber bar with a dark outline, ridged across its middle as a grip is,
 // opaque to its edges (but for its very corners) so that the whole of it takes the press. It stands
 // off any bar it slides on.
@@ -783,6 +799,7 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::GlowGreen) return GlowPicture(w, h, 0xFF20DC40u);
     if (role == Role::GlowWhite) return GlowPicture(w, h, 0xFFFFFFFFu);
     if (role == Role::Glow) return SoftGlowPicture(w, h);
+    if (role == Role::Light) return LightPicture(w, h);
     if (role == Role::Halo) return HaloPicture(w, h);
     // Clear in the picture's colour, which the marks drawn into it take.
     if (role == Role::Clear) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, fill & 0x00FFFFFFu);
