@@ -29,10 +29,10 @@ using Minigames::kScreenWidth;
 constexpr char kFirstAidEntryRemark[] = "firstaidfitpuzzle_entry";
 // A refused piece is told why under the kit, on a dark plate, until the next piece is taken: as
 // low as it stands over no loose piece.
-const Vector2 kRefusalPlace{0, 318};
-constexpr float kRefusalWidth = 360.0f;
-constexpr float kRefusalGap = 4.0f;
-constexpr std::int32_t kRefusalLayer = 60;
+const Vector2 kAsideLinePlace{0, 318};
+constexpr float kAsideLineWidth = 360.0f;
+constexpr float kAsideLineGap = 4.0f;
+constexpr std::int32_t kAsideLineLayer = 60;
 constexpr wchar_t kRefusedOffText[] = L"Texts.firstaidfitpuzzle_refused_off";
 constexpr wchar_t kRefusedTakenText[] = L"Texts.firstaidfitpuzzle_refused_taken";
 constexpr wchar_t kRefusedEdgeText[] = L"Texts.firstaidfitpuzzle_refused_edge";
@@ -87,7 +87,7 @@ void CFirstAidFitPuzzleCore::Activate()
     m_gridOverlay->SetPosition(kGridAt);
     AddChild(m_kitFrame);
     AddChild(m_gridOverlay);
-    m_refusal = Core::Make<CBackedLine>(*this, kRefusalPlace, kRefusalWidth, BaseLayer() + kRefusalLayer);
+    m_refusal = Core::Make<CBackedLine>(*this, kAsideLinePlace, kAsideLineWidth, BaseLayer() + kAsideLineLayer);
     m_origin.x -= (m_columns - 1) * kCellSize / 2;
     m_origin.y -= m_rows * kCellSize / 2 + 2;
     m_asideTarget = {0, 0};
@@ -253,7 +253,7 @@ void CFirstAidFitPuzzleCore::OnClick(const Vector2& point, Core::Input::Key key)
 // (the refused one where it comes to lie); the foot's middle when there is none.
 void CFirstAidFitPuzzleCore::PlaceRefusal(CFirstAidFitPipe& refused)
 {
-    m_refusal->MoveTo(kRefusalPlace);
+    m_refusal->MoveTo(kAsideLinePlace);
     const Core::Rect plate = m_refusal->PlateBounds();
     const float half = plate.Height() / 2;
     std::vector<Core::Rect> loose;
@@ -267,12 +267,12 @@ void CFirstAidFitPuzzleCore::PlaceRefusal(CFirstAidFitPipe& refused)
         loose.push_back(r);
     }
     const float kitBottom = KitCellsBounds().bottom;
-    const float foot = kScreenHeight - kRefusalGap - half;
+    const float foot = kScreenHeight - kAsideLineGap - half;
     const float halfWidth = plate.Width() / 2;
     Vector2 best{kScreenCentre.x, foot};
     float nearest = -1;
-    for (float middleY = foot; middleY - half >= kitBottom + kRefusalGap; middleY -= kParkStep)
-        for (float middleX = halfWidth + kRefusalGap; middleX + halfWidth <= kScreenWidth - kRefusalGap;
+    for (float middleY = foot; middleY - half >= kitBottom + kAsideLineGap; middleY -= kParkStep)
+        for (float middleX = halfWidth + kAsideLineGap; middleX + halfWidth <= kScreenWidth - kAsideLineGap;
              middleX += kParkStep) {
             const float d = std::hypot(middleX - kScreenCentre.x, middleY - foot);
             if (nearest >= 0 && d >= nearest) continue;
@@ -336,13 +336,12 @@ void CFirstAidFitPuzzleCore::MovePieceAside(const Pipe& pipe)
         target.x = 512 - offset.x, moves = true;
     else if (cx > -380 && cx < 0)
         target.x = -512 - offset.x, moves = true;
-    // Laid aside, or left where it was let go, the piece never comes to lie over another loose one.
-    const Vector2 to = moves ? OnScreen(*pipe, target) : at;
-    const Vector2 parked = ClearOfLoosePieces(*pipe, to);
-    m_parkedAt = parked;
-    if (!moves && Core::Distance(parked, at) < 0.5f) return;
+    m_parkedAt = at;
+    if (!moves) return;
+    // Laid aside, the piece never comes to lie over another loose one.
+    m_parkedAt = ClearOfLoosePieces(*pipe, OnScreen(*pipe, target));
     SetBusy(true);
-    Fly(pipe, parked, true);
+    Fly(pipe, m_parkedAt, true);
 }
 
 // The place nearest `to` where the piece lies wholly on the screen over no other loose piece, the

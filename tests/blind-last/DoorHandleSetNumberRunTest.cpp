@@ -1,9 +1,9 @@
 // The door handle on the developer route: a screw set in its hole shows its number large enough to
 // read (its head there is a small disc), on a plate over the hole, and its entry line, read before
 // the buttons come, hides none of the holes.
-#include "blind-play/DoorHandleRoute.h"
-#include "blind-play/EntryLineRun.h"
-#include "blind-play/ScreenPixels.h"
+#include "support/DoorHandleRoute.h"
+#include "support/EntryLineRun.h"
+#include "support/ScreenPixels.h"
 #include "core2/PointerInput.h"
 #include "support/PixelCheck.h"
 

@@ -1,6 +1,6 @@
 // The first-aid kit on the developer route: a piece that does not fit is told why in words, under
 // the kit on a dark plate, and is laid aside where no other loose piece lies.
-#include "blind-play/ScreenPixels.h"
+#include "support/ScreenPixels.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
 #include "game/minigames/FirstAidFitPuzzleCore.h"

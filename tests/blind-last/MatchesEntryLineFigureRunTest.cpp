@@ -2,7 +2,7 @@
 // centre square meeting at a corner, both outer matches at its opposite corner gone), so that
 // "Solved!" after a move the player did not think right is no surprise; it promises no "wrong
 // moves", and the README says the same.
-#include "blind-play/EntryLineRun.h"
+#include "support/EntryLineRun.h"
 #include "core2/StringUtils.h"
 #include "game/minigames/MatchstickPuzzleCore.h"
 

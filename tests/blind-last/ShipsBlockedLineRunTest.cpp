@@ -1,7 +1,7 @@
 // The ships on the developer route: a ship dragged on against what stops it (another ship, the
 // board's edge) is told so in words under the board, on a dark plate, until the next ship is taken;
 // a ship moved freely is told nothing.
-#include "blind-play/ScreenPixels.h"
+#include "support/ScreenPixels.h"
 #include "core2/Container.h"
 #include "core2/TextTable.h"
 #include "game/minigames/RushHourCore.h"

@@ -1,6 +1,6 @@
 // The ships' pictures carry a word a player reads, not a file name ("ship 22 up") squeezed into a
 // ship two cells long, its letters about 7 pixels high.
-#include "blind-play/PictureWords.h"
+#include "support/PictureWords.h"
 #include "support/ContentPicture.h"
 
 #include <gtest/gtest.h>

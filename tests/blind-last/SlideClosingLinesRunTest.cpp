@@ -2,9 +2,9 @@
 // the note, then what the note says) stand on a dark ground, not white on the box's pale green;
 // "Solved!" shows whole, uncovered and apart from them; and while the tiles are played a small
 // picture beside the board shows what the whole picture looks like.
-#include "blind-play/ScreenPixels.h"
-#include "blind-play/SlideTilesRoute.h"
-#include "blind-play/SolvedWords.h"
+#include "support/ScreenPixels.h"
+#include "support/SlideTilesRoute.h"
+#include "support/SolvedWords.h"
 #include "core2/Label.h"
 #include "core2/TextTable.h"
 #include "support/PixelCheck.h"

@@ -1,6 +1,6 @@
 // A trunk-lock coin set down sits straight in its place: the disc carries it turned, but the coin
 // lands square on its socket, not tilted half off it, and so it stays after "Solved!".
-#include "blind-play/TrunkLockRun.h"
+#include "support/TrunkLockRun.h"
 #include "core2/PointerInput.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The trunk lock's opening line reads at the size every other remark reads at: it is not shrunk
 // to fit the remark box. Nor is any other puzzle's line: each entry and hint line of the puzzles fits
 // the remark box at the font's own size.
-#include "blind-play/EntryLineRun.h"
+#include "support/EntryLineRun.h"
 #include "core2/FontCache.h"
 #include "core2/Label.h"
 #include "core2/StringUtils.h"
