@@ -120,7 +120,7 @@ void CDoorHandleCore::RestoreScrew(std::int32_t i, const DoorHandleScrewState& s
     ShowState(*screw);
     m_screws.push_back(screw);
     auto number = Core::Make<CBackedLine>(*screw, Vector2{0, 0}, kSetNumberWidth, kSetNumberLayer, kSetNumberPadding,
-                                             kSetNumberFont);
+                                          kSetNumberFont);
     number->SetText(std::to_wstring(i));
     m_setNumbers.push_back(number);
     ShowSetNumbers();

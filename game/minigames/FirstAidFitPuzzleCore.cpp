@@ -276,8 +276,8 @@ void CFirstAidFitPuzzleCore::PlaceRefusal(CFirstAidFitPipe& refused)
              middleX += kParkStep) {
             const float d = std::hypot(middleX - kScreenCentre.x, middleY - foot);
             if (nearest >= 0 && d >= nearest) continue;
-            const Core::Rect r = plate.Shifted(middleX - (plate.left + plate.right) / 2,
-                                               middleY - (plate.top + plate.bottom) / 2);
+            const Core::Rect r =
+                plate.Shifted(middleX - (plate.left + plate.right) / 2, middleY - (plate.top + plate.bottom) / 2);
             if (std::any_of(loose.begin(), loose.end(), [&](const Core::Rect& t) { return t.Overlaps(r); })) continue;
             best = {middleX, middleY}, nearest = d;
         }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kShips[] = {"ship2up", "ship22up", "ship23up", "ship3down",
+constexpr const char* kShips[] = {"ship2up",   "ship22up",  "ship23up",   "ship3down",
                                   "ship2left", "ship3left", "ship3right", "ship32right"};
 
 std::string PathOf(const std::string& ship) { return "images/Minigames/RushHourPuzzle/" + ship + ".png"; }

@@ -35,9 +35,9 @@ TEST_F(TrunkLockEntryLineSizeRunTest, TheOpeningLineIsNotShrunk)
     // Its letters as tall as a one-line remark's: the first line of words stands as high.
     ASSERT_FALSE(block->GetChildren().empty());
     const float lineHeight = block->GetChildren().front()->GetBounds().Height();
-    const auto probe = Core::CLabel::Create(Core::GetFont(kRemarkFont), L"Hello there.", 1, 6, 0xFFFFFFFFu,
-                                            Core::CLabel::AlignCenter, Core::CLabel::AlignMiddle, kBoxWidth, false,
-                                            true);
+    const auto probe =
+        Core::CLabel::Create(Core::GetFont(kRemarkFont), L"Hello there.", 1, 6, 0xFFFFFFFFu, Core::CLabel::AlignCenter,
+                             Core::CLabel::AlignMiddle, kBoxWidth, false, true);
     ASSERT_TRUE(probe);
     probe->SetSize({kBoxWidth, kBoxHeight});
     EXPECT_GE(lineHeight, 0.95f * probe->GetTextBlock()->GetBounds().Height()) << "its letters are smaller";
@@ -53,9 +53,9 @@ TEST_F(TrunkLockEntryLineSizeRunTest, EveryPuzzleLineFitsTheRemarkBox)
     int lines = 0;
     for (auto it = std::sregex_iterator(xml.begin(), xml.end(), entry); it != std::sregex_iterator(); ++it) {
         const std::wstring id = Core::WideCopy((*it)[1].str());
-        const auto label = Core::CLabel::Create(Core::GetFont(kRemarkFont), Core::GetText(id, L"TEXTS"), 1, 6,
-                                                0xFFFFFFFFu, Core::CLabel::AlignCenter, Core::CLabel::AlignMiddle,
-                                                kBoxWidth, false, true);
+        const auto label =
+            Core::CLabel::Create(Core::GetFont(kRemarkFont), Core::GetText(id, L"TEXTS"), 1, 6, 0xFFFFFFFFu,
+                                 Core::CLabel::AlignCenter, Core::CLabel::AlignMiddle, kBoxWidth, false, true);
         ASSERT_TRUE(label);
         label->SetSize({kBoxWidth, kBoxHeight});
         EXPECT_GE(label->GetTextBlock()->GetScale().x, 1.0f) << (*it)[1].str() << " is shrunk to fit the box";
