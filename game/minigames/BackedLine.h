@@ -22,10 +22,20 @@ public:
     static constexpr std::uint32_t kPlateColour = 0xEB10161Eu;
     static constexpr float kPadding = 8.0f;
 
-    // Centred on `place` of the owner, wrapped at `width`, on `layer` of the owner's children; the
-    // plate reaches `padding` beyond the words all round.
+    // How the line looks: the plate reaches `padding` beyond the words all round.
+    struct Style {
+        float padding = kPadding;
+        const char* font = kBackedLineFont;
+        std::uint32_t plate = kPlateColour;
+        std::uint32_t ink = 0xFFFFFFFFu;
+    };
+
+    // Centred on `place` of the owner, wrapped at `width`, on `layer` of the owner's children.
     CBackedLine(Core::CContainer& owner, const Core::Vector2& place, float width, std::int32_t layer,
-                float padding = kPadding, const char* font = kBackedLineFont);
+                const Style& style);
+    CBackedLine(Core::CContainer& owner, const Core::Vector2& place, float width, std::int32_t layer)
+        : CBackedLine(owner, place, width, layer, Style{})
+    {}
     ~CBackedLine() override;
 
     void SetText(const std::wstring& text);
@@ -48,18 +58,18 @@ private:
 };
 
 inline CBackedLine::CBackedLine(Core::CContainer& owner, const Core::Vector2& place, float width, std::int32_t layer,
-                                float padding, const char* font)
-    : m_padding(padding)
+                                const Style& style)
+    : m_padding(style.padding)
 {
     m_root = Core::Make<Core::CContainer>();
     m_root->SetLayer(layer);
     m_root->SetPosition(place);
-    m_plate = Core::CSprite::Create(Anims::GetTextureEntry(Anims::TextureId::black_hole), 1, 6, kPlateColour);
+    m_plate = Core::CSprite::Create(Anims::GetTextureEntry(Anims::TextureId::black_hole), 1, 6, style.plate);
     if (m_plate) {
         m_plate->SetLayer(0);
         m_root->AddChild(m_plate);
     }
-    m_label = Core::CLabel::Create(Core::GetFont(font), L"", 1, 6, 0xFFFFFFFFu, Core::CLabel::AlignCenter,
+    m_label = Core::CLabel::Create(Core::GetFont(style.font), L"", 1, 6, style.ink, Core::CLabel::AlignCenter,
                                    Core::CLabel::AlignMiddle, width, false, true);
     if (m_label) {
         m_label->SetLayer(1);

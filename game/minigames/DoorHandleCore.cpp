@@ -36,12 +36,13 @@ constexpr char kInSound[] = "minigames\\Screw_in";
 constexpr char kOutSound[] = "minigames\\Screw_out";
 constexpr char kScrewdriver[] = "screwdriver";
 constexpr char kWrongHoleRemark[] = "doorhandle_wrong_hole";
-// A screw set in a hole shows only a small head: its number stands over it, large, on a dark plate
-// as wide as the hole, so that which screw sits where reads before it is tightened.
+// A screw set in a hole shows only a small head: its number stands just under the hole, large,
+// white on a dark tag, so that which screw sits where reads before it is tightened (the head stays in
+// sight in the middle of the hole, the hole's name above it).
 constexpr float kSetNumberWidth = 40.0f;
-constexpr float kSetNumberPadding = 5.0f;
 constexpr std::int32_t kSetNumberLayer = 5;
-constexpr char kSetNumberFont[] = "fonts/ButtonFont.bin";
+constexpr float kSetNumberDrop = 21.0f; // from the hole's middle, clear of its light ring
+constexpr CBackedLine::Style kSetNumberStyle{4.0f, "fonts/ButtonFont.bin", CBackedLine::kPlateColour, 0xFFFFFFFFu};
 // The entry line stands above the plate, over none of its holes; the board's pictures start here.
 constexpr float kEntryLineGap = 4.0f;
 
@@ -119,9 +120,9 @@ void CDoorHandleCore::RestoreScrew(std::int32_t i, const DoorHandleScrewState& s
     screw->hole = saved.hole;
     ShowState(*screw);
     m_screws.push_back(screw);
-    auto number = Core::Make<CBackedLine>(*screw, Vector2{0, 0}, kSetNumberWidth, kSetNumberLayer, kSetNumberPadding,
-                                          kSetNumberFont);
+    auto number = Core::Make<CBackedLine>(*screw, Vector2{0, 0}, kSetNumberWidth, kSetNumberLayer, kSetNumberStyle);
     number->SetText(std::to_wstring(i));
+    number->MoveTo({0, kSetNumberDrop + number->PlateBounds().Height() / 2});
     m_setNumbers.push_back(number);
     ShowSetNumbers();
     if (screw->hole >= 0) m_holeOwner[static_cast<std::size_t>(screw->hole)] = i;

@@ -1,5 +1,5 @@
 // The door handle on the developer route: a screw set in its hole shows its number large enough to
-// read (its head there is a small disc), on a plate over the hole, and its entry line, read before
+// read (its head there is a small disc), on a tag just under the hole, and its entry line, read before
 // the buttons come, hides none of the holes.
 #include "support/DoorHandleRoute.h"
 #include "support/EntryLineRun.h"
@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 
 using namespace Minigames;
@@ -41,16 +43,18 @@ TEST_F(DoorHandleSetNumberRunTest, AScrewSetInItsHoleShowsItsNumberLarge)
     const Core::THolder<Core::CComponent> words(label);
     EXPECT_TRUE(testsupport::PixelCheck::Shown(*label));
     EXPECT_THAT(check.CheckUncovered("set screw's number", words), testing::IsEmpty());
-    // Over the hole, its digit as tall as the words of a line.
+    // Just under its hole, clear of the hole's middle where the screw's head shows.
     const Core::Rect digit = label->GetTextBlock()->GetBounds();
-    const Core::Vector2 middle{(digit.left + digit.right) / 2, (digit.top + digit.bottom) / 2};
-    EXPECT_LT(Core::Distance(middle, Hole(n)), 6.0f) << "the number stands off its hole";
-    // Its white strokes, counted row by row over the hole, stand as tall as a button's letters.
-    const blindplay::ScreenPixels pixels(*engine, frame);
     const Core::Vector2 hole = Hole(n);
+    EXPECT_LT(std::fabs((digit.left + digit.right) / 2 - hole.x), 4.0f) << "the number stands aside of its hole";
+    EXPECT_GT(numbers[n]->PlateBounds().top, hole.y + 15) << "the number covers the screw's head";
+    EXPECT_LT(numbers[n]->PlateBounds().top, hole.y + 30) << "the number stands far from its hole";
+    // Its white strokes, counted row by row, stand as tall as a button's letters.
+    const blindplay::ScreenPixels pixels(*engine, frame);
     int top = 1000, bottom = -1;
-    for (int y = static_cast<int>(hole.y) - 20; y <= static_cast<int>(hole.y) + 20; ++y)
-        for (int x = static_cast<int>(hole.x) - 8; x <= static_cast<int>(hole.x) + 8; ++x)
+    const int hx = static_cast<int>(hole.x), hy = static_cast<int>(hole.y);
+    for (int y = hy + 15; y <= hy + 60; ++y)
+        for (int x = hx - 8; x <= hx + 8; ++x)
             if (const blindplay::Colour c = pixels.At(x, y); std::min({c.r, c.g, c.b}) > 200) // white
                 top = std::min(top, y), bottom = std::max(bottom, y);
     EXPECT_GE(bottom - top + 1, 13) << "the number is small";
@@ -70,6 +74,13 @@ TEST_F(DoorHandleEntryLineClearRunTest, TheEntryLineHidesNoHole)
     const auto& holes = core->Board()->GetEmptyPlaces();
     ASSERT_EQ(holes.size(), 6u);
     constexpr float kHoleAndName = 40.0f; // the hole, its ring and the name written by it
+    // In a room the bubble stands low, over the plate's lower holes, unless the puzzle names where it
+    // ends: above the plate.
+    const std::optional<float> bottom = core->EntryLineBottom();
+    ASSERT_TRUE(bottom) << "in a room the entry line stands low, over hole No.4";
+    for (std::size_t j = 0; j < holes.size(); ++j)
+        EXPECT_LE(*bottom, testsupport::kScreenCentre.y + holes[j]->GetPosition().y - kHoleAndName)
+            << "the raised entry line ends over hole No." << j;
     for (std::size_t j = 0; j < holes.size(); ++j) {
         const Core::Vector2 h = testsupport::kScreenCentre + holes[j]->GetPosition();
         const Core::Rect around{h.x - kHoleAndName, h.x + kHoleAndName, h.y - kHoleAndName, h.y + kHoleAndName};

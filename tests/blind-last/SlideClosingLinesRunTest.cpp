@@ -61,6 +61,8 @@ protected:
         c.ground /= static_cast<float>(points);
         return c;
     }
+    // Dark round the words, and dark of the line's own: the box beneath is pale green, and in a room
+    // the scene shows round it, so the ground is the line's plate, not what happens to lie behind.
     void ExpectReadable(const wchar_t* key, const std::string& look)
     {
         const auto label = Shown(key);
@@ -68,6 +70,15 @@ protected:
         const Contrast c = Measure(*label, look);
         EXPECT_LT(c.ground, 90.0f) << Core::WideToUtf8(key) << ": words on a ground of " << c.ground;
         EXPECT_GT(c.words - c.ground, 120.0f) << Core::WideToUtf8(key) << ": words " << c.words << " on " << c.ground;
+        const auto& line = core->NoteBackedLine();
+        ASSERT_TRUE(line && line->Plate());
+        testsupport::PixelCheck check(*engine, testsupport::DrawnFrame(*engine, [&] { RunFrames(1); }));
+        const Core::Rect box = label->GetTextBlock()->GetBounds();
+        for (const Core::Vector2 p :
+             {Core::Vector2{box.left - 4, box.top - 4}, Core::Vector2{box.right + 4, box.bottom + 4},
+              Core::Vector2{(box.left + box.right) / 2, box.bottom + 4}})
+            EXPECT_TRUE(check.ShowsAt(*line->Plate(), p))
+                << Core::WideToUtf8(key) << ": the words' ground at " << p.x << "," << p.y << " is not the line's own";
     }
     Core::THolder<CSlidePuzzleCore> core;
 };
