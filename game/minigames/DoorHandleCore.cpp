@@ -36,6 +36,15 @@ constexpr char kInSound[] = "minigames\\Screw_in";
 constexpr char kOutSound[] = "minigames\\Screw_out";
 constexpr char kScrewdriver[] = "screwdriver";
 constexpr char kWrongHoleRemark[] = "doorhandle_wrong_hole";
+// A screw set in a hole shows only a small head: its number stands just under the hole, large,
+// white on a dark tag, so that which screw sits where reads before it is tightened (the head stays in
+// sight in the middle of the hole, the hole's name above it).
+constexpr float kSetNumberWidth = 40.0f;
+constexpr std::int32_t kSetNumberLayer = 5;
+constexpr float kSetNumberDrop = 21.0f; // from the hole's middle, clear of its light ring
+constexpr CBackedLine::Style kSetNumberStyle{4.0f, "fonts/ButtonFont.bin", CBackedLine::kPlateColour, 0xFFFFFFFFu};
+// The entry line stands above the plate, over none of its holes; the board's pictures start here.
+constexpr float kEntryLineGap = 4.0f;
 
 using PartGetter = CHandleScrew::Part& (CHandleScrew::*)(CHandleScrew::Part&);
 
@@ -75,6 +84,7 @@ void CDoorHandleCore::Activate()
     m_carrying = m_pressActive = m_scatterPending = false;
     m_holeOwner.assign(kScrewCount, -1);
     m_screws.clear();
+    m_setNumbers.clear();
     const DoorHandleLevelState& level = *CurrentLevel();
     // A level ended by Skip was saved with its screws loose: a solved level shows them tightened.
     const bool solved = IsSolved();
@@ -110,6 +120,11 @@ void CDoorHandleCore::RestoreScrew(std::int32_t i, const DoorHandleScrewState& s
     screw->hole = saved.hole;
     ShowState(*screw);
     m_screws.push_back(screw);
+    auto number = Core::Make<CBackedLine>(*screw, Vector2{0, 0}, kSetNumberWidth, kSetNumberLayer, kSetNumberStyle);
+    number->SetText(std::to_wstring(i));
+    number->MoveTo({0, kSetNumberDrop + number->PlateBounds().Height() / 2});
+    m_setNumbers.push_back(number);
+    ShowSetNumbers();
     if (screw->hole >= 0) m_holeOwner[static_cast<std::size_t>(screw->hole)] = i;
 }
 
@@ -160,11 +175,32 @@ void CDoorHandleCore::ScatterScrews()
 void CDoorHandleCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
+    ShowSetNumbers();
     MarkChosen();
     if (IsClosed() || IsBusy() || !m_dragged) return;
     if (!m_carrying && !Core::Input::LeftButtonHeld()) return;
     m_dragged->SetPosition(Core::Input::MousePosition() - kScreenCentre - m_grabOffset);
     MarkChosen();
+}
+
+// Each screw's number shows as much as its picture in a hole does: it comes and goes with it.
+void CDoorHandleCore::ShowSetNumbers()
+{
+    for (std::size_t i = 0; i < m_screws.size() && i < m_setNumbers.size(); ++i) {
+        CHandleScrew::Part set;
+        const float alpha = m_screws[i]->GetScrew1(set) && set ? set->GetAlpha() : 0.0f;
+        m_setNumbers[i]->Root()->SetAlpha(alpha);
+        m_setNumbers[i]->Root()->SetVisible(alpha > 0.0f);
+    }
+}
+
+std::optional<float> CDoorHandleCore::EntryLineBottom()
+{
+    // The plate's picture: the board's own bounds take in screws not yet scattered, far off it.
+    const auto plate = m_board ? m_board->FindChild(L"back") : nullptr;
+    if (!plate) return std::nullopt;
+    return kScreenCentre.y + m_board->GetPosition().y + plate->GetPosition().y + plate->GetLocalBounds().top -
+           kEntryLineGap;
 }
 
 void CDoorHandleCore::MarkChosen()
@@ -466,6 +502,7 @@ void CDoorHandleCore::OnClose()
 {
     TLevelCore::OnClose();
     m_chosen = nullptr;
+    m_setNumbers.clear();
     m_screws.clear();
     m_dragged = nullptr;
     if (m_board) m_board->Remove(false);

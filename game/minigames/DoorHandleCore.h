@@ -2,12 +2,14 @@
 // The door handle: six loose screws go into the six holes of the handle plate and are tightened
 // with the screwdriver; the level is solved when every screw sits tightened in its own hole. A
 // screwdriver used on a screw in another screw's hole pops it back to its resting place.
+#include "game/minigames/BackedLine.h"
 #include "game/minigames/ChosenFrame.h"
 #include "game/minigames/HandleAnim.h"
 #include "core2/Holder.h"
 #include "core2/Vector2.h"
 #include "game/minigames/LevelCore.h"
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,7 @@ public:
     void ShowEntryMessage() override;
     std::int32_t UseItem(std::string item) override;
     void OnClose() override;
+    std::optional<float> EntryLineBottom() override;
 
     void CheckSolved();
     void ScatterScrews();
@@ -43,6 +46,8 @@ public:
 
     const std::vector<Core::THolder<CHandleScrew>>& Screws() const { return m_screws; }
     const std::vector<std::int32_t>& HoleOwner() const { return m_holeOwner; }
+    // Screw i's number over its head while it sits in a hole, untightened.
+    const std::vector<Core::THolder<CBackedLine>>& SetNumbers() const { return m_setNumbers; }
     const Core::THolder<CHandleAnim>& Board() const { return m_board; }
     const Core::THolder<CHandleScrew>& Dragged() const { return m_dragged; }
     const Core::Vector2& GrabOffset() const { return m_grabOffset; }
@@ -78,8 +83,10 @@ private:
     bool HoldsItem() const;
     // A screw lifted by a click (not a drag) is framed as chosen until it is set down.
     void MarkChosen();
+    void ShowSetNumbers();
 
     std::vector<Core::THolder<CHandleScrew>> m_screws;
+    std::vector<Core::THolder<CBackedLine>> m_setNumbers;
     std::vector<std::int32_t> m_holeOwner;
     Core::THolder<CHandleAnim> m_board;
     std::int32_t m_dragIndex = 0;

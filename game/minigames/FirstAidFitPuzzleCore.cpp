@@ -7,6 +7,7 @@
 #include "core2/InputManager.h"
 #include "core2/Rect.h"
 #include "core2/SoundByName.h"
+#include "core2/TextTable.h"
 #include "game/minigames/BoardReach.h"
 #include "game/minigames/ScreenPlaces.h"
 #include "core2/PointerInput.h"
@@ -26,6 +27,17 @@ const Vector2 kGridAt{-10, -55};
 using Minigames::kScreenHeight;
 using Minigames::kScreenWidth;
 constexpr char kFirstAidEntryRemark[] = "firstaidfitpuzzle_entry";
+// A refused piece is told why under the kit, on a dark plate, until the next piece is taken: as
+// low as it stands over no loose piece.
+const Vector2 kAsideLinePlace{0, 318};
+constexpr float kAsideLineWidth = 360.0f;
+constexpr float kAsideLineGap = 4.0f;
+constexpr std::int32_t kAsideLineLayer = 60;
+constexpr wchar_t kRefusedOffText[] = L"Texts.firstaidfitpuzzle_refused_off";
+constexpr wchar_t kRefusedTakenText[] = L"Texts.firstaidfitpuzzle_refused_taken";
+constexpr wchar_t kRefusedEdgeText[] = L"Texts.firstaidfitpuzzle_refused_edge";
+// A laid-aside piece is moved in steps of this many pixels until it lies over nothing else.
+constexpr float kParkStep = 8.0f;
 
 // The centre distance of one side of an overlay: 4, 3, 2 or 1 cells.
 float SideOffset(float extent)
@@ -75,6 +87,7 @@ void CFirstAidFitPuzzleCore::Activate()
     m_gridOverlay->SetPosition(kGridAt);
     AddChild(m_kitFrame);
     AddChild(m_gridOverlay);
+    m_refusal = Core::Make<CBackedLine>(*this, kAsideLinePlace, kAsideLineWidth, BaseLayer() + kAsideLineLayer);
     m_origin.x -= (m_columns - 1) * kCellSize / 2;
     m_origin.y -= m_rows * kCellSize / 2 + 2;
     m_asideTarget = {0, 0};
@@ -154,6 +167,7 @@ void CFirstAidFitPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
                     if (cell == pipe->id) cell = -1;
         }
         Fade(m_gridOverlay, 1, kGridFadeSeconds);
+        if (m_refusal) m_refusal->Clear();
         m_grabOffset = point - kScreenCentre - pipe->piece->GetPosition();
         RaisePiece(pipe);
         return;
@@ -226,7 +240,72 @@ void CFirstAidFitPuzzleCore::OnClick(const Vector2& point, Core::Input::Key key)
     });
     if (pipe->placed) return;
     Core::PlaySoundByName(kRefuseSound, false, 0.0f);
+    const wchar_t* why = RefusalKey(*pipe);
+    m_parkedAt = pipe->piece->GetPosition();
     MovePieceAside(pipe);
+    if (m_refusal) {
+        m_refusal->SetText(Core::GetTextByKey(why));
+        PlaceRefusal(*pipe);
+    }
+}
+
+// Under the kit, the place nearest the middle of the screen's foot where the line hides no loose piece
+// (the refused one where it comes to lie); the foot's middle when there is none.
+void CFirstAidFitPuzzleCore::PlaceRefusal(CFirstAidFitPipe& refused)
+{
+    m_refusal->MoveTo(kAsideLinePlace);
+    const Core::Rect plate = m_refusal->PlateBounds();
+    const float half = plate.Height() / 2;
+    std::vector<Core::Rect> loose;
+    for (const Pipe& other : m_recordOrder) {
+        if (!other->piece || other->placed) continue;
+        Core::Rect r = other->piece->GetBounds();
+        if (other.Get() == &refused) {
+            const Vector2 shift = m_parkedAt - other->piece->GetPosition();
+            r = r.Shifted(shift.x, shift.y);
+        }
+        loose.push_back(r);
+    }
+    const float kitBottom = KitCellsBounds().bottom;
+    const float foot = kScreenHeight - kAsideLineGap - half;
+    const float halfWidth = plate.Width() / 2;
+    Vector2 best{kScreenCentre.x, foot};
+    float nearest = -1;
+    for (float middleY = foot; middleY - half >= kitBottom + kAsideLineGap; middleY -= kParkStep)
+        for (float middleX = halfWidth + kAsideLineGap; middleX + halfWidth <= kScreenWidth - kAsideLineGap;
+             middleX += kParkStep) {
+            const float d = std::hypot(middleX - kScreenCentre.x, middleY - foot);
+            if (nearest >= 0 && d >= nearest) continue;
+            const Core::Rect r =
+                plate.Shifted(middleX - (plate.left + plate.right) / 2, middleY - (plate.top + plate.bottom) / 2);
+            if (std::any_of(loose.begin(), loose.end(), [&](const Core::Rect& t) { return t.Overlaps(r); })) continue;
+            best = {middleX, middleY}, nearest = d;
+        }
+    m_refusal->MoveTo(best - kScreenCentre);
+}
+
+// Why the piece does not fit where it was let go: off the kit's cells, over a filled cell, or
+// hanging over the kit's edge.
+const wchar_t* CFirstAidFitPuzzleCore::RefusalKey(const CFirstAidFitPipe& pipe) const
+{
+    if (!pipe.piece) return kRefusedOffText;
+    bool near = false, taken = false, edge = false;
+    const auto cols = static_cast<std::int32_t>(m_occupancy.size());
+    ForEachSnapInReach(pipe.piece->GetPosition(), [&](std::int32_t i, std::int32_t j) {
+        near = true;
+        for (std::int32_t c = 0; c < 4; ++c)
+            for (std::int32_t r = 0; r < 4; ++r) {
+                if (pipe.shape[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] < 0) continue;
+                if (i + c < 0 || i + c >= cols || j + r < 0 ||
+                    j + r >= static_cast<std::int32_t>(m_occupancy[static_cast<std::size_t>(i + c)].size())) {
+                    edge = true;
+                    continue;
+                }
+                if (m_occupancy[static_cast<std::size_t>(i + c)][static_cast<std::size_t>(j + r)] >= 0) taken = true;
+            }
+    });
+    if (!near) return kRefusedOffText;
+    return taken ? kRefusedTakenText : edge ? kRefusedEdgeText : kRefusedOffText;
 }
 
 Vector2 CFirstAidFitPuzzleCore::GetSizeOffset(CFirstAidFitPipe& pipe)
@@ -257,9 +336,55 @@ void CFirstAidFitPuzzleCore::MovePieceAside(const Pipe& pipe)
         target.x = 512 - offset.x, moves = true;
     else if (cx > -380 && cx < 0)
         target.x = -512 - offset.x, moves = true;
+    m_parkedAt = at;
     if (!moves) return;
+    // Laid aside, the piece never comes to lie over another loose one.
+    m_parkedAt = ClearOfLoosePieces(*pipe, OnScreen(*pipe, target));
     SetBusy(true);
-    Fly(pipe, OnScreen(*pipe, target), true);
+    Fly(pipe, m_parkedAt, true);
+}
+
+// The place nearest `to` where the piece lies wholly on the screen over no other loose piece, the
+// kit's cells and the puzzle's buttons; `to` itself when it lies over no other loose piece, or when
+// no place is clear.
+Vector2 CFirstAidFitPuzzleCore::ClearOfLoosePieces(CFirstAidFitPipe& pipe, const Vector2& to)
+{
+    const Vector2 from = pipe.piece->GetPosition();
+    const Core::Rect there = pipe.piece->GetBounds().Shifted(to.x - from.x, to.y - from.y);
+    std::vector<Core::Rect> loose;
+    for (const Pipe& other : m_recordOrder)
+        if (other.Get() != &pipe && other->piece && !other->placed) loose.push_back(other->piece->GetBounds());
+    const auto overlaps = [](const std::vector<Core::Rect>& rects, const Core::Rect& r) {
+        return std::any_of(rects.begin(), rects.end(), [&](const Core::Rect& t) { return t.Overlaps(r); });
+    };
+    if (!overlaps(loose, there)) return to;
+    std::vector<Core::Rect> fixed = {KitCellsBounds()};
+    for (const auto* button : {&SkipButton(), &ResetButton(), &ExitButton()})
+        if (*button) fixed.push_back((*button)->GetBounds());
+    Vector2 best = to;
+    float nearest = -1;
+    for (float left = 0; left + there.Width() <= kScreenWidth; left += kParkStep)
+        for (float top = 0; top + there.Height() <= kScreenHeight; top += kParkStep) {
+            const Vector2 shift{left - there.left, top - there.top};
+            const float d = std::hypot(shift.x, shift.y);
+            if (nearest >= 0 && d >= nearest) continue;
+            const Core::Rect r = there.Shifted(shift.x, shift.y);
+            if (overlaps(loose, r) || overlaps(fixed, r)) continue;
+            best = to + shift, nearest = d;
+        }
+    return best;
+}
+
+// The kit's cells on the screen.
+Core::Rect CFirstAidFitPuzzleCore::KitCellsBounds() const
+{
+    Core::Rect cells = Core::Rect::Empty();
+    for (const auto& column : m_snapPoints)
+        for (const Vector2& point : column) {
+            cells.Include(kScreenCentre.x + point.x - m_cellSize / 2, kScreenCentre.y + point.y - m_cellSize / 2);
+            cells.Include(kScreenCentre.x + point.x + m_cellSize / 2, kScreenCentre.y + point.y + m_cellSize / 2);
+        }
+    return cells;
 }
 
 // The piece's picture moved to the target, shifted back wholly onto the screen where it would stand out.
@@ -325,6 +450,7 @@ void CFirstAidFitPuzzleCore::CheckSolved()
     if (m_recordOrder.empty() || IsSolved()) return;
     if (!std::all_of(m_recordOrder.begin(), m_recordOrder.end(), [](const Pipe& p) { return p->placed; })) return;
     if (CurrentLevel()) CurrentLevel()->solved = 1;
+    if (m_refusal) m_refusal->Clear();
     Win();
 }
 
@@ -342,6 +468,7 @@ void CFirstAidFitPuzzleCore::Reset()
     const auto& fresh = CGameData::Instance().newGameState.firstaidfitpuzzleLevels;
     if (!level || LevelIndex() < 0 || static_cast<std::size_t>(LevelIndex()) >= fresh.size()) return;
     ClearPieces();
+    if (m_refusal) m_refusal->Clear();
     *level = fresh[static_cast<std::size_t>(LevelIndex())];
     SetupLevel();
 }
@@ -394,6 +521,7 @@ void CFirstAidFitPuzzleCore::OnClose()
     ClearPieces();
     m_kitFrame = nullptr;
     m_gridOverlay = nullptr;
+    m_refusal = nullptr;
 }
 
 } // namespace Minigames

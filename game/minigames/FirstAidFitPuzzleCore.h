@@ -3,7 +3,9 @@
 // whether it would fit; a drop within 30 pixels of a snap point on free cells places it, anything
 // else is refused and pushed out of the board area. Solved when every piece is placed.
 #include "core2/Holder.h"
+#include "core2/Rect.h"
 #include "core2/Vector2.h"
+#include "game/minigames/BackedLine.h"
 #include "game/minigames/FirstAidFitPipe.h"
 #include "game/minigames/LevelCore.h"
 #include <cstdint>
@@ -58,6 +60,10 @@ public:
     const Core::THolder<Core::CComponent>& KitFrame() const { return m_kitFrame; }
     const Pipe& Dragged() const { return m_dragged; }
     const std::vector<std::vector<Core::Vector2>>& SnapPoints() const { return m_snapPoints; }
+    // Under the kit after a refusal: why the piece was laid aside.
+    const Core::THolder<CBackedLine>& RefusalLine() const { return m_refusal; }
+    const wchar_t* RefusalKey(const CFirstAidFitPipe& pipe) const;
+    Core::Rect KitCellsBounds() const;
     const Core::THolder<Core::CComponent>& GridOverlay() const { return m_gridOverlay; }
 
 protected:
@@ -68,6 +74,8 @@ private:
     void Fly(const Pipe& pipe, const Core::Vector2& to, bool thenCheck);
     void Restack();
     void ClearPieces();
+    Core::Vector2 ClearOfLoosePieces(CFirstAidFitPipe& pipe, const Core::Vector2& to);
+    void PlaceRefusal(CFirstAidFitPipe& refused);
     // The first snap point within reach in each column, in column order.
     template <class F>
     void ForEachSnapInReach(const Core::Vector2& at, F&& visit) const;
@@ -85,6 +93,9 @@ private:
     std::vector<std::vector<Core::Vector2>> m_snapPoints;
     Core::Vector2 m_asideTarget{0, 0};
     Core::THolder<Core::CComponent> m_gridOverlay;
+    Core::THolder<CBackedLine> m_refusal;
+    // Where the last refused piece comes to lie.
+    Core::Vector2 m_parkedAt{0, 0};
 };
 
 } // namespace Minigames

@@ -6,6 +6,7 @@
 #include "core2/FlyAction.h"
 #include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
+#include "core2/TextTable.h"
 #include "game/minigames/ScreenPlaces.h"
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,13 @@ constexpr std::int32_t kTargetLayer = 20;
 // The solved ship sails this far past the board's top edge while it fades.
 constexpr float kSailDistance = 120.0f;
 constexpr float kSailSeconds = 1.2f;
+// A ship dragged on past the free cells of its run is stopped by what lies there: a line under the
+// board says so, from a little past the stop until the next ship is taken.
+constexpr float kPushedPast = 24.0f;
+const Vector2 kBlockedPlace{0, 252};
+constexpr float kBlockedWidth = 900.0f;
+constexpr std::int32_t kBlockedLayer = 40;
+constexpr wchar_t kBlockedText[] = L"Texts.rushhourpuzzle_blocked";
 
 // The ships of the folder; its other names (the back, the cell square) are no ships.
 bool IsShipName(const std::string& name)
@@ -78,6 +86,7 @@ void CRushHourCore::Activate()
         AddChild(m_background);
         m_background->SetPosition(kBoardAt);
     }
+    m_blocked = Core::Make<CBackedLine>(*this, kBlockedPlace, kBlockedWidth, BaseLayer() + kBlockedLayer);
     SetupLevel();
     if (IsSolved()) SetBusy(true);
 }
@@ -181,6 +190,7 @@ void CRushHourCore::OnPress(const Vector2& point, Core::Input::Key)
         const Slot anchor = FindPieceSlot(pipe);
         if (!anchor) return;
         m_dragged = pipe;
+        if (m_blocked) m_blocked->Clear();
         const Vector2 at = pipe->look->GetPosition();
         m_grabX = point.x - kScreenCentre.x - at.x;
         m_grabY = point.y - kScreenCentre.y - at.y;
@@ -235,6 +245,8 @@ void CRushHourCore::OnUpdate(const float& dt)
     const float clamped = std::max(m_dragMin, std::min(v, m_dragMax));
     (m_dragged->IsVertical() ? at.y : at.x) = clamped;
     m_dragged->look->SetPosition(at);
+    if (m_blocked && std::fabs(v - clamped) > kPushedPast && !m_blocked->IsShown())
+        m_blocked->SetText(Core::GetTextByKey(kBlockedText));
 }
 
 void CRushHourCore::OnClick(const Vector2& point, Core::Input::Key key)
@@ -291,6 +303,7 @@ void CRushHourCore::CheckWin()
     RushHourLevelState* level = CurrentLevel();
     if (!level || IsSolved() || !IsBoardSolved()) return;
     level->solved = 1;
+    if (m_blocked) m_blocked->Clear();
     Win();
     SailOut();
 }
@@ -341,6 +354,7 @@ void CRushHourCore::Reset()
     if (!level || LevelIndex() < 0 || static_cast<std::size_t>(LevelIndex()) >= fresh.size()) return;
     if (!IsValidLevel(fresh[static_cast<std::size_t>(LevelIndex())])) return;
     ClearBoard();
+    if (m_blocked) m_blocked->Clear();
     *level = fresh[static_cast<std::size_t>(LevelIndex())];
     m_columns = level->columns;
     m_rows = level->rows;
@@ -355,6 +369,7 @@ void CRushHourCore::OnClose()
     ClearBoard();
     if (m_background) m_background->Remove(false);
     m_background = nullptr;
+    m_blocked = nullptr;
 }
 
 } // namespace Minigames

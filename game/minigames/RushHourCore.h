@@ -4,6 +4,7 @@
 // onto the nearest cell. The level is solved when the first ship (the target) reaches row 0.
 #include "core2/Holder.h"
 #include "core2/Vector2.h"
+#include "game/minigames/BackedLine.h"
 #include "game/minigames/LevelCore.h"
 #include "game/minigames/RushHourPipe.h"
 #include "game/minigames/RushHourSlot.h"
@@ -54,6 +55,8 @@ public:
     float OriginX() const { return m_originX; }
     float OriginY() const { return m_originY; }
     const Core::THolder<Core::CComponent>& Background() const { return m_background; }
+    // Under the board once a ship has been dragged against what stops it.
+    const Core::THolder<CBackedLine>& BlockedLine() const { return m_blocked; }
 
 protected:
     bool IsValidLevel(const State::RushHourLevelState& level) const override;
@@ -83,6 +86,7 @@ private:
     float m_originX = 0;
     float m_originY = 0;
     Core::THolder<Core::CComponent> m_background;
+    Core::THolder<CBackedLine> m_blocked;
 };
 
 } // namespace Minigames

@@ -26,8 +26,6 @@ namespace {
 
 constexpr char kSlideSound[] = "minigames\\slide_move";
 constexpr char kBlockSound[] = "minigames\\slide_block";
-// Said as the note comes: the note, not Continue, ends the puzzle.
-constexpr char kNoteRemark[] = "slidepuzzle_note";
 constexpr std::int32_t kSlideTileLayer = 2;
 constexpr std::int32_t kArrivingLayer = 3;
 constexpr std::int32_t kBoxLayer = 802;
@@ -41,12 +39,19 @@ using Minigames::kArrivalStart;
 constexpr char kSlidePuzzleKey[] = "slidepuzzle";
 // Over the box, where its bar stood, while the note waits: what to do with it, then what it
 // says, until a click ends the puzzle (in the room a remark reads it again).
-constexpr char kNoteFont[] = "fonts/DialogText.bin";
 constexpr wchar_t kNoteLineText[] = L"Texts.slidepuzzle_note";
 constexpr wchar_t kNoteWordsText[] = L"Texts.slidepuzzle_note_words";
 const Vector2 kNoteLinePlace{0, -294};
 constexpr float kNoteLineWidth = 960.0f;
 constexpr std::int32_t kNoteLineLayer = 810;
+// Beside the board, at its left, while the tiles are played: the whole picture, small, its gap at the
+// bottom right as the solved board leaves it, under a caption that says what it is. While the
+// pointer rests on it, the whole picture shows full size over the board.
+constexpr wchar_t kGoalText[] = L"Texts.slidepuzzle_goal";
+constexpr float kGoalCell = 36.0f;
+constexpr float kGoalCaptionWidth = 140.0f;
+constexpr std::int32_t kGoalPeekLayer = 4;
+constexpr float kGoalCaptionGap = 4.0f;
 
 // The start arrangements per column, rows 0 to 2: level 0, then every other level.
 constexpr std::int32_t kStartLevel0[] = {0, 1, 2, 6, 3, 4, 7, 5, 8};
@@ -127,6 +132,7 @@ void CSlidePuzzleCore::Activate()
     m_missingCells = {{0, 0}, {1, 1}, {1, 2}};
     MakeBoard(LevelIndex() != 1, CellPosition(1, 1));
     BuildBoard();
+    MakeGoalPicture();
     if (level.resetRequest < 0) {
         Reset();
         level.resetRequest = -level.resetRequest;
@@ -141,6 +147,62 @@ void CSlidePuzzleCore::MakeBoard(bool secondBoard, const Vector2& at)
     if (!m_board) return;
     m_board->SetPosition(at);
     AddChild(m_board);
+}
+
+void CSlidePuzzleCore::MakeGoalPicture()
+{
+    const SlidePuzzleLevelState* level = CurrentLevel();
+    if (!m_board || !level || m_goal) return;
+    m_goal = Core::Make<Core::CContainer>();
+    m_goal->SetLayer(BaseLayer() + kSlideTileLayer);
+    // Midway between the screen's left edge and the board's.
+    const float boardLeft = m_board->GetPosition().x + m_board->GetLocalBounds().left;
+    const float middle = (-kScreenCentre.x + boardLeft) / 2;
+    m_goal->SetPositionXY(middle, m_origin.y + kCellSize);
+    const float scale = kGoalCell / kCellSize;
+    for (std::int32_t tile = 0; tile < kSize * kSize - 1; ++tile) {
+        Piece piece = Anims::SlideButtons::TryCreate(PictureName(level->picturePrefix, tile));
+        if (!piece) continue;
+        piece->SetScaleXY(scale, scale);
+        piece->SetPositionXY(static_cast<float>(tile / kSize - 1) * kGoalCell,
+                             static_cast<float>(tile % kSize - 1) * kGoalCell);
+        m_goal->AddChild(piece);
+        m_goalTiles.push_back(piece);
+    }
+    AddChild(THolder<Core::CComponent>(m_goal));
+    // The caption's plate ends just above the small tiles.
+    m_goalCaption = Core::Make<CBackedLine>(*m_goal, Vector2{0, 0}, kGoalCaptionWidth, 1);
+    m_goalCaption->SetText(Core::GetTextByKey(kGoalText));
+    const float captionHeight = m_goalCaption->PlateBounds().Height();
+    m_goalCaption->MoveTo({0, -1.5f * kGoalCell - kGoalCaptionGap - captionHeight / 2});
+    m_goalPeek = Core::Make<Core::CContainer>();
+    m_goalPeek->SetLayer(BaseLayer() + kGoalPeekLayer);
+    for (std::int32_t tile = 0; tile < kSize * kSize - 1; ++tile) {
+        Piece piece = Anims::SlideButtons::TryCreate(PictureName(level->picturePrefix, tile));
+        if (!piece) continue;
+        piece->SetPosition(CellPosition(tile / kSize, tile % kSize));
+        m_goalPeek->AddChild(piece);
+    }
+    m_goalPeek->SetVisible(false);
+    AddChild(THolder<Core::CComponent>(m_goalPeek));
+}
+
+// The small picture's area on the screen: its tiles and its caption.
+bool CSlidePuzzleCore::OverGoalPicture(const Vector2& point) const
+{
+    if (!m_goal || !m_goal->IsVisible()) return false;
+    const Core::Rect r = m_goal->GetBounds();
+    return point.x >= r.left && point.x <= r.right && point.y >= r.top && point.y <= r.bottom;
+}
+
+void CSlidePuzzleCore::RemoveGoalPicture()
+{
+    if (m_goalPeek) m_goalPeek->Remove(false);
+    m_goalPeek = nullptr;
+    m_goalCaption = nullptr;
+    m_goalTiles.clear();
+    if (m_goal) m_goal->Remove(false);
+    m_goal = nullptr;
 }
 
 void CSlidePuzzleCore::BuildBoard()
@@ -269,16 +331,12 @@ void CSlidePuzzleCore::EndWithTheNote()
     RaiseFinish(1);
 }
 
+// White words on a dark plate: the open box beneath is pale.
 void CSlidePuzzleCore::ShowNoteLine(const wchar_t* key)
 {
-    if (!m_noteLine) {
-        m_noteLine = Core::CLabel::Create(Core::GetFont(kNoteFont), L"", 1, 6, 0xFFFFFFFFu, Core::CLabel::AlignCenter,
-                                          Core::CLabel::AlignMiddle, kNoteLineWidth, false, true);
-        if (!m_noteLine) return;
-        m_noteLine->SetPosition(kNoteLinePlace);
-        m_noteLine->SetLayer((m_board ? m_board->GetLayer() : BaseLayer()) + kNoteLineLayer);
-        AddChild(THolder<Core::CComponent>(m_noteLine));
-    }
+    if (!m_noteLine)
+        m_noteLine = Core::Make<CBackedLine>(*this, kNoteLinePlace, kNoteLineWidth,
+                                             (m_board ? m_board->GetLayer() : BaseLayer()) + kNoteLineLayer);
     m_noteLine->SetText(Core::GetTextByKey(key));
 }
 
@@ -352,7 +410,8 @@ void CSlidePuzzleCore::CheckSolved()
     if (FramePanel())
         AddAction(Core::MakeFadeAction(FramePanel(), kWinExitFade,
                                        Core::DoLineStrategy<float>::Create(FramePanel()->GetAlpha(), 0.0f), false));
-    if (Host()) Host()->Remark(kNoteRemark);
+    // The line over the box says to click the note; a remark saying it again would stand at the
+    // screen's foot over "Solved!".
     ShowNoteLine(kNoteLineText);
     SetBusy(false);
 }
@@ -366,6 +425,7 @@ void CSlidePuzzleCore::HidePieces()
 
 void CSlidePuzzleCore::ShowBox(std::int32_t noteLayer)
 {
+    RemoveGoalPicture();
     if (!m_board) return;
     m_openBox = Anims::CopenSlide::Create();
     m_note = Anims::Cslidernote::Create();
@@ -450,6 +510,7 @@ void CSlidePuzzleCore::BringMissingPieces()
 void CSlidePuzzleCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
+    if (m_goalPeek) m_goalPeek->SetVisible(!IsClosed() && OverGoalPicture(Core::Input::MousePosition()));
     const SlidePuzzleLevelState* level = CurrentLevel();
     if (IsClosed() || IsBusy() || !level || level->mode != 0 || !m_note) return;
     const bool over = m_note->GetWorldAlpha() > 0 && m_note->HitTest(Core::Input::MousePosition());
@@ -485,8 +546,8 @@ void CSlidePuzzleCore::OnClose()
     m_pieces.clear();
     for (auto* part : {&m_board, &m_openBox, &m_note})
         if (*part) (*part)->Remove(false), *part = nullptr;
-    if (m_noteLine) m_noteLine->Remove(false);
     m_noteLine = nullptr;
+    RemoveGoalPicture();
 }
 
 } // namespace Minigames

@@ -6,6 +6,7 @@
 #include "core2/Holder.h"
 #include "core2/Label.h"
 #include "core2/Vector2.h"
+#include "game/minigames/BackedLine.h"
 #include "game/minigames/LevelCore.h"
 #include "game/minigames/PressQueue.h"
 #include <cstdint>
@@ -57,7 +58,18 @@ public:
     const Core::THolder<Core::CContainer>& OpenBox() const { return m_openBox; }
     const Core::THolder<Core::CContainer>& Note() const { return m_note; }
     // Over the board while the note waits: first what to do with it, then, once clicked, its words.
-    const Core::THolder<Core::CLabel>& NoteLine() const { return m_noteLine; }
+    const Core::THolder<Core::CLabel>& NoteLine() const
+    {
+        static const Core::THolder<Core::CLabel> none;
+        return m_noteLine ? m_noteLine->Label() : none;
+    }
+    const Core::THolder<CBackedLine>& NoteBackedLine() const { return m_noteLine; }
+    // Beside the board while the tiles are played: the whole picture, small, under its caption.
+    const Core::THolder<Core::CContainer>& GoalPicture() const { return m_goal; }
+    const std::vector<Piece>& GoalTiles() const { return m_goalTiles; }
+    // Over the board while the pointer rests on the small picture: the whole picture, full size.
+    const Core::THolder<Core::CContainer>& GoalPeek() const { return m_goalPeek; }
+    bool OverGoalPicture(const Core::Vector2& point) const;
     bool HandCursorShown() const { return m_handCursorShown; }
 
 protected:
@@ -65,6 +77,8 @@ protected:
 
 private:
     void MakeBoard(bool secondBoard, const Core::Vector2& at);
+    void MakeGoalPicture();
+    void RemoveGoalPicture();
     void ShowBox(std::int32_t noteLayer);
     void HidePieces();
     void RemovePieces();
@@ -85,7 +99,11 @@ private:
     std::vector<Core::Vector2> m_missingCells;
     Core::THolder<Core::CContainer> m_openBox;
     Core::THolder<Core::CContainer> m_note;
-    Core::THolder<Core::CLabel> m_noteLine;
+    Core::THolder<CBackedLine> m_noteLine;
+    Core::THolder<Core::CContainer> m_goal;
+    std::vector<Piece> m_goalTiles;
+    Core::THolder<CBackedLine> m_goalCaption;
+    Core::THolder<Core::CContainer> m_goalPeek;
     bool m_noteRead = false;
     bool m_openedBySkip = false;
     bool m_handCursorShown = false;

@@ -1,6 +1,8 @@
 // The sliding tiles as the README plays them: the number of clicks it gives is the fewest that make
 // the demo's picture whole, and the clicks it lists, played on the real program, bring the note.
 #include "blind-play/SlideTilesRoute.h"
+#include "core2/TextTable.h"
+#include "support/ShownWords.h"
 #include "support/PixelCheck.h"
 #include "blind-play/ScreenPixels.h"
 
@@ -111,7 +113,11 @@ TEST_F(SlideTilesClicksTest, TheNoteIsTheEnd)
     PlayReadmeClicks(*core, 2);
     ASSERT_TRUE(RunUntil([&] { return bool(core->Note()); }, 100)) << "the picture is not whole";
     RunFrames(100); // as long as Continue took to come
-    EXPECT_TRUE(Logged("minigame remark: slidepuzzle_note")) << "nothing says to click the note";
+    // The line over the box says it (a remark at the screen's foot would cover "Solved!").
+    EXPECT_GT(testsupport::ShownWordsAlpha(Core::THolder<Core::CComponent>(Top()),
+                                           Core::GetTextByKey(L"Texts.slidepuzzle_note")),
+              0.5f)
+        << "nothing says to click the note";
     const auto& cont = core->WinExitButton();
     ASSERT_TRUE(cont);
     EXPECT_FALSE(cont->IsVisible() && cont->GetWorldAlpha() > 0.0f) << "Continue shows beside the unread note";

@@ -287,7 +287,8 @@ TEST_F(SlidePuzzle, ResetLaysTheStartArrangementOutWithTheHoleBottomRight)
         EXPECT_EQ(core.HoleRow(), 2);
         EXPECT_EQ(Saved(static_cast<std::size_t>(level)).cells, level == 0 ? kLevel0Start : kOtherStart);
         EXPECT_EQ(core.Pieces()[2][2]->GetAlpha(), 0);
-        EXPECT_EQ(core.GetChildCount(), 1u + 1u + 9u); // the frame, the board and the nine pieces
+        // The frame, the board, the nine pieces, and the whole picture beside the board and full size.
+        EXPECT_EQ(core.GetChildCount(), 1u + 1u + 9u + 2u);
     }
 }
 

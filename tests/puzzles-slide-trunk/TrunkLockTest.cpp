@@ -166,7 +166,9 @@ TEST_F(TrunkLock, ClicksDuringTheLiftFlightsAreRefused)
     EXPECT_EQ(Places(), "0..1......");
 }
 
-TEST_F(TrunkLock, CarriedCoinsTurnWithTheDiscAndKeepItsAngleWhenPutDown)
+// A coin set down turns straight on its way into the place (it would lie tilted half off its
+// socket), and stays so while the disc turns on.
+TEST_F(TrunkLock, CarriedCoinsTurnWithTheDiscAndLieStraightWhenPutDown)
 {
     CTrunkLockPuzzleCore& core = Enter(TrunkLevel({0, 1, 0, -1, -1, -1, -1, -1, -1, -1}));
     Move(TowardsPair(2));
@@ -189,11 +191,13 @@ TEST_F(TrunkLock, CarriedCoinsTurnWithTheDiscAndKeepItsAngleWhenPutDown)
     EXPECT_TRUE(angleIs(a - 2.443461f));
     EXPECT_NEAR(core.Carried()[0]->picture->GetAngle(), a, 1e-5f);
     Move(TowardsPair(6));
-    const float putAngle = core.DiscAngle();
+    const auto straight = [](float angle) { return std::fabs(std::remainder(angle, 2 * kPi)) < 1e-4f; };
+    EXPECT_FALSE(straight(core.DiscAngle()));
     ClickPair(6);
-    EXPECT_NEAR(core.Places()[6]->picture->GetAngle(), putAngle, 1e-5f);
+    Wait(0.2f);
+    EXPECT_TRUE(straight(core.Places()[6]->picture->GetAngle())) << core.Places()[6]->picture->GetAngle();
     Move(TowardsPair(8));
-    EXPECT_NEAR(core.Places()[6]->picture->GetAngle(), putAngle, 1e-5f);
+    EXPECT_TRUE(straight(core.Places()[6]->picture->GetAngle())) << core.Places()[6]->picture->GetAngle();
 }
 
 TEST_F(TrunkLock, TheLevelIsWonWhenBothGroupsHoldOneKind)

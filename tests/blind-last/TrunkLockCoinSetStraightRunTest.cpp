@@ -1,0 +1,55 @@
+// A trunk-lock coin set down sits straight in its place: the disc carries it turned, but the coin
+// lands square on its socket, not tilted half off it, and so it stays after "Solved!".
+#include "support/TrunkLockRun.h"
+#include "core2/PointerInput.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace Minigames;
+
+namespace {
+
+class TrunkLockCoinSetStraightRunTest : public blindplay::TrunkLockRun {
+protected:
+    // How far from straight (any whole turn) an angle lies, in degrees.
+    static float Tilt(float angle)
+    {
+        const float turn = 2 * std::numbers::pi_v<float>;
+        const float off = std::fabs(angle - std::round(angle / turn) * turn);
+        return off * 180.0f / std::numbers::pi_v<float>;
+    }
+};
+
+TEST_F(TrunkLockCoinSetStraightRunTest, TheCoinSetDownSitsStraightInItsPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const Core::Vector2 leaning = LeaningToTheFreePlace();
+    Pointer(leaning.x, leaning.y, 3);
+    Click(leaning.x, leaning.y);
+    RunFrames(6);
+    ASSERT_TRUE(core->Carrying());
+    // Carried on the disc the coin turns with it, facing the pointer.
+    Pointer(Place(9).x, Place(9).y, 3);
+    const auto& carried = core->Carried();
+    const auto coin = carried[0] ? carried[0] : carried[1];
+    ASSERT_TRUE(coin && coin->picture);
+    EXPECT_GT(Tilt(coin->picture->GetAngle()), 20.0f) << "the disc no longer turns the coin it carries";
+    Click(Place(9).x, Place(9).y);
+    RunFrames(40);
+    ASSERT_TRUE(core->IsSolved());
+    Pointer(20, 740, 4); // the disc turns away; the coin set down stays as it lies
+    std::int32_t place = -1;
+    for (std::int32_t k = 0; k < CTrunkLockPuzzleCore::kPlaces; ++k)
+        if (core->Places()[static_cast<std::size_t>(k)] == coin) place = k;
+    ASSERT_GE(place, 0) << "the coin is in no place";
+    EXPECT_LT(Tilt(coin->picture->GetAngle()), 1.0f) << "the coin lies tilted in its place";
+    const Core::Rect drawn = coin->picture->GetBounds();
+    const Core::Vector2 middle{(drawn.left + drawn.right) / 2, (drawn.top + drawn.bottom) / 2};
+    EXPECT_LT(Core::Distance(middle, Place(place)), 3.0f) << "the coin lies off its place";
+    SavePngIfAsked("trunklock-coin-set");
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// The door handle as the player meets it with the screwdriver in hand: where its loose screws and
+// its holes stand on the screen, and the developer's route that opens it with the tool held.
+#include "app/DevAttributes.h"
+#include "game/minigames/DoorHandleCore.h"
+#include "support/BoardLooks.h"
+#include "support/DevRouteTest.h"
+
+#include <functional>
+
+namespace blindplay {
+
+// Where loose screw i is drawn (its picture's middle).
+inline Core::Vector2 LooseScrewAt(Minigames::CDoorHandleCore& core, std::size_t i)
+{
+    Minigames::CHandleScrew::Part loose;
+    core.Screws()[i]->GetScrew0(loose);
+    return testsupport::Middle(*loose);
+}
+
+// Where hole j is drawn, the board on the screen's centre.
+inline Core::Vector2 HoleAt(Minigames::CDoorHandleCore& core, std::size_t j)
+{
+    return testsupport::kScreenCentre + core.Board()->GetEmptyPlaces()[j]->GetPosition();
+}
+
+// The door handle opened directly with the screwdriver in hand, its entry and scatter run out.
+class DoorHandleDevRouteTest : public testsupport::DevRouteTest {
+protected:
+    void Open(const std::function<void()>& prepare = {})
+    {
+        DevAttributes()["DevHeldItem"] = "screwdriver";
+        core = Core::DynamicCast<Minigames::CDoorHandleCore>(StartPuzzle("doorhandle-devdone-0", prepare));
+        ASSERT_TRUE(core);
+        // A level opened solved stays busy under its "Well done".
+        ASSERT_TRUE(
+            RunUntil([&] { return (!core->IsBusy() || core->OpenedSolved()) && !core->ScatterPending(); }, 400));
+    }
+    Core::Vector2 LooseAt(std::size_t i) { return LooseScrewAt(*core, i); }
+    Core::Vector2 Hole(std::size_t j) { return HoleAt(*core, j); }
+
+    Core::THolder<Minigames::CDoorHandleCore> core;
+};
+
+} // namespace blindplay
