@@ -25,7 +25,7 @@ using Minigames::kScreenCentre;
 const Vector2 kGridAt{-10, -55};
 using Minigames::kScreenHeight;
 using Minigames::kScreenWidth;
-constexpr char kFirstAidEntryRemark[] = "firstaidfitpuzzle_entry";
+constexpr char kFirstAidEntryRemark[] = "firstaidfitpuzzle_hint_0";
 
 // The centre distance of one side of an overlay: 4, 3, 2 or 1 cells.
 float SideOffset(float extent)
@@ -371,6 +371,8 @@ void CFirstAidFitPuzzleCore::ShowEntryMessage()
     }
     Host()->Remark(kFirstAidEntryRemark);
 }
+
+std::string CFirstAidFitPuzzleCore::EntryLine() const { return kFirstAidEntryRemark; }
 
 // A loose piece reaching below the kit's cells lies where a remark at the foot would stand: the
 // entry line then ends above the kit, over no piece.
