@@ -210,6 +210,10 @@ void CHatFishingCore::TurnRod(float dt)
 void CHatFishingCore::OnPress(const Vector2& point, Core::Input::Key)
 {
     if (IsBusy() || m_caught || !m_hat || m_hat->GetWorldAlpha() < kLiveAlpha) return;
+    // A press on one of the frame's buttons is meant for the button, not a throw: a catch there would
+    // finish the game a second time when the button's own click follows.
+    for (const ControlHolder* button : {&SkipButton(), &ResetButton(), &ExitButton()})
+        if (*button && (*button)->IsVisible() && (*button)->GetWorldAlpha() > 0.0f && (*button)->HitTest(point)) return;
     Core::PlaySoundByName(kThrowSound, false, 0.0f);
     if (HitsHat(point)) {
         // The hat hangs where the throw landed while the game fades, and the player says so.

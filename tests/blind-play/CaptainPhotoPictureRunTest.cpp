@@ -1,5 +1,5 @@
 // The captain's photo on the bridge, opened in the real program: the close-up is two placeholder
-// areas (the photo a pale green block), and what the photo shows is said in words as it opens: the
+// areas (the photo a pale block), and what the photo shows is said in words as it opens: the
 // captain, named as his portrait names him.
 #include "blind-play/ScreenPixels.h"
 #include "core2/Label.h"
@@ -10,6 +10,7 @@
 #include "support/ScreenRunTest.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,12 +38,14 @@ TEST_F(CaptainPhotoPictureRunTest, ThePhotoIsAPlaceholderAndItsRemarkSaysWhatItS
     const Core::Rect b = photo->GetBounds();
     EXPECT_NEAR(b.right - b.left, 352.0f, 1.0f);
     EXPECT_NEAR(b.bottom - b.top, 238.0f, 1.0f);
-    // The area is drawn in its tint, pale green, over its whole middle.
+    // The photo's area is added in its pale tint over the backing's: a bright block, not a figure.
     const blindplay::ScreenPixels pixels(*engine, [&] { RunFrames(1); });
-    const auto middle = pixels.At(static_cast<int>((b.left + b.right) / 2), static_cast<int>((b.top + b.bottom) / 2));
-    EXPECT_NEAR(middle.r, 0xC0, 12);
-    EXPECT_NEAR(middle.g, 0xFF, 12);
-    EXPECT_NEAR(middle.b, 0xC0, 12);
+    const int left = static_cast<int>(b.left) + 12, right = static_cast<int>(b.right) - 12;
+    for (int y = static_cast<int>(b.top) + 12; y < static_cast<int>(b.bottom) - 12; y += 20)
+        for (int x = left; x < right; x += 40) {
+            const auto c = pixels.At(x, y);
+            EXPECT_GE(std::min({c.r, c.g, c.b}), 0xE0) << x << ", " << y;
+        }
 }
 
 } // namespace
