@@ -34,12 +34,12 @@ TEST_P(PuzzleSkipShowsTheEndRunTest, SkipShowsSolvedAtOnceAndFadesOutAtOnce)
     RunFrames(4);
     EXPECT_GT(SolvedShown(), 0.2f) << "the skip's \"Solved!\" went at once";
     EXPECT_LT(core->GetWorldAlpha(), 0.8f) << "the skipped puzzle waits before it fades";
-    // Gone 0.7 s after the skip (a few frames' slack).
-    int frames = 6;
-    for (; frames < 40 && DevScreen(); ++frames)
+    // Faded out and taken away 0.7 s after the skip (a frame's slack).
+    RunFrames(10);
+    EXPECT_TRUE(core->IsClosed()) << "the skipped puzzle held its end before fading";
+    for (int i = 0; i < 200 && DevScreen(); ++i)
         RunFrames(1);
     EXPECT_FALSE(DevScreen()) << "the skipped puzzle does not close";
-    EXPECT_LE(frames, 20) << "the skipped puzzle held its end before fading";
     EXPECT_TRUE(Logged("minigame finished: devdone"));
 }
 

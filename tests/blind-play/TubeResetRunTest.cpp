@@ -5,6 +5,7 @@
 #include "support/DevRouteTest.h"
 #include "support/DemoLists.h"
 #include "game/minigames/TubePuzzleCore.h"
+#include "core2/StringUtils.h"
 #include "core2/TextTable.h"
 
 #include <algorithm>
@@ -39,10 +40,10 @@ protected:
 
 TEST_F(TubeResetRunTest, ResetShufflesANewBoardAndTheOpeningLineSaysSo)
 {
-    const std::wstring line = Core::GetText(L"tubepuzzle_entry", L"TEXTS");
-    EXPECT_NE(line.find(L"Reset shuffles"), std::wstring::npos) << "the opening line does not say what Reset does";
     auto core = Core::DynamicCast<CTubePuzzleCore>(StartPuzzle("tubepuzzle-devdone-0"));
     ASSERT_TRUE(core);
+    const std::wstring line = Core::GetText(Core::WideCopy(core->EntryLine()), L"TEXTS");
+    EXPECT_NE(line.find(L"Reset shuffles"), std::wstring::npos) << "the opening line does not say what Reset does";
     RunFrames(40);
     const std::vector<std::int32_t> start = core->ColumnRows();
     Press(*core, 0, 'd');
