@@ -43,7 +43,7 @@ constexpr float kMarkerCarryAlpha = 0.2f;
 constexpr float kMarkerFadeSeconds = 0.3f;
 // The free places stay faintly drawn as empty sockets, so that the gap a pair must go into can be
 // seen before a pair is lifted.
-constexpr float kSocketAlpha = 0.4f;
+constexpr float kFreeSocketAlpha = 0.4f;
 constexpr float kCoinHoverScale = 1.06f;
 constexpr float kPairLightSize = 88.0f;
 // On the board's base layer the sockets' grounds; above them the sockets (and the lights), the coins
@@ -205,12 +205,13 @@ void CCoinPuzzleCore::SetupLevel()
         m_slotPositions.push_back(SlotPosition(k, m_slotCount));
         m_slotContents.push_back(kEmpty);
         THolder<Core::CContainer> socket = MakeSocket(m_slotPositions.back());
-        socket->SetAlpha(kSocketAlpha);
+        socket->SetAlpha(kFreeSocketAlpha);
         AddChild(socket);
         m_sockets.push_back(socket);
         THolder<Core::CAnimation> marker = Anims::CPuzzleCoin0::Create();
         if (!marker->GetChildren().empty())
-            if (auto tint = Core::DynamicCast<Core::CSprite>(marker->GetChildren().front())) tint->SetColor(kMarkerTint);
+            if (auto tint = Core::DynamicCast<Core::CSprite>(marker->GetChildren().front()))
+                tint->SetColor(kMarkerTint);
         marker->SetPosition(m_slotPositions.back());
         marker->SetLayer(BaseLayer() + 1);
         marker->SetAlpha(0);

@@ -1,17 +1,20 @@
 // The wireless panel's smudge as a new player meets it: the close-up's line says to move the brush
 // over the panel and that a click gives the brush back (as it does), and once the print is found a
 // click on the smudge still in the room says it is done, instead of answering nothing.
-#include "blind-play/RemarkRunTest.h"
+#include "core2/StringUtils.h"
 #include "core2/TextTable.h"
+#include "game/scene/InsetStrategy.h"
 #include "game/scene/HandPrint.h"
 #include "game/scene/InventoryController.h"
 #include "game/scene/InventoryStrategy.h"
+#include "support/PartRunKit.h"
+#include "support/ScreenRunTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class HandPrintDoneRunTest : public blindplay::RemarkRunTest {
+class HandPrintDoneRunTest : public gamescreentest::ScreenRunTest {
 protected:
     // The wireless room of chapter 6 with the brush in the row, entered past its words.
     Core::THolder<Screens::CGameScreen> WirelessRoom()
@@ -43,7 +46,8 @@ TEST_F(HandPrintDoneRunTest, TheLineSaysMoveAndThatAClickGivesTheBrushBack)
     ASSERT_TRUE(room);
     ClickObject(*room, "it_handprint");
     RunFrames(20);
-    const std::wstring line = Said(*room, Seen::InsideAndUncovered);
+    const std::wstring line = testsupport::ReadableRemark(
+        *engine, [&] { RunFrames(1); }, *room);
     EXPECT_NE(line.find(L"move it over the panel"), std::wstring::npos) << Core::WideToUtf8(line);
     EXPECT_EQ(line.find(L"rub"), std::wstring::npos) << Core::WideToUtf8(line);
     EXPECT_NE(line.find(L"a click gives the brush back"), std::wstring::npos) << Core::WideToUtf8(line);
@@ -83,7 +87,9 @@ TEST_F(HandPrintDoneRunTest, TheSmudgeOnceFoundSaysItIsDone)
     ClickObject(*room, "it_handprint");
     RunFrames(20);
     EXPECT_FALSE(inset->GetInset()) << "the done smudge opened its close-up again";
-    EXPECT_EQ(Said(*room, Seen::InsideAndUncovered), Core::GetTextByKey(L"Texts.ins_handprint_done"))
+    EXPECT_EQ(testsupport::ReadableRemark(
+                  *engine, [&] { RunFrames(1); }, *room),
+              Core::GetTextByKey(L"Texts.ins_handprint_done"))
         << "the done smudge answers nothing";
 }
 

@@ -1,10 +1,10 @@
 // The tube lock shows its state: a tube turned to another side than the others stands out of line
 // with them on the screen, and once all five show one side they stand in one row.
-#include "blind-play/ScreenPixels.h"
 #include "core2/Component.h"
 #include "game/minigames/TubePuzzleCore.h"
 #include "support/BoardLooks.h"
 #include "support/DevRouteTest.h"
+#include "support/PartRunKit.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +38,10 @@ protected:
             sides.push_back(Shown(core.TubeBoard()->GetSides(), tube, ""));
         for (const auto& side : sides)
             if (!side) return {};
-        const blindplay::ScreenPixels drawn(*engine, [&] { RunFrames(1); });
+        const testsupport::FrameColours drawn(*engine, [&] { RunFrames(1); });
         for (const auto& side : sides)
             side->SetVisible(false);
-        const blindplay::ScreenPixels bare(*engine, [&] { RunFrames(1); });
+        const testsupport::FrameColours bare(*engine, [&] { RunFrames(1); });
         for (const auto& side : sides)
             side->SetVisible(true);
         std::vector<Span> spans;
@@ -51,8 +51,7 @@ protected:
             for (int y = static_cast<int>(b.top); y < static_cast<int>(b.bottom); ++y) {
                 int apart = 0;
                 for (int x = static_cast<int>(b.left) + 20; x < static_cast<int>(b.right) - 20; x += 4) {
-                    const auto a = drawn.At(x, y), c = bare.At(x, y);
-                    apart += std::abs(a.r - c.r) + std::abs(a.g - c.g) + std::abs(a.b - c.b) > 30;
+                    apart += drawn.At(x, y).Apart(bare.At(x, y)) > 30;
                 }
                 if (apart <= 5) continue;
                 if (span.top < 0) span.top = y;

@@ -37,7 +37,8 @@ TEST_P(PuzzleEntryLineRunTest, TheEntryLineIsShownAndReadable)
     if (opensWithHint)
         EXPECT_EQ(id, core->GameKey() + "_hint_" + std::to_string(core->LevelIndex()));
     else
-        EXPECT_NE(line, Core::GetText(Core::WideCopy(core->GameKey() + "_hint_0"), L"TEXTS")) << "the hint, not an entry";
+        EXPECT_NE(line, Core::GetText(Core::WideCopy(core->GameKey() + "_hint_0"), L"TEXTS"))
+            << "the hint, not an entry";
     Core::THolder<Core::CLabel> shown;
     for (int i = 0; i < 200 && !shown; ++i) {
         RunFrames(1);

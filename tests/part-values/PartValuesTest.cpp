@@ -180,7 +180,7 @@ TEST_F(PartPuzzleValues, WineRefusedPourKeepsTheSelection)
     auto& wine = dynamic_cast<CDivideWineCore&>(Host("dividewine"));
     Wait(0.9f);
     wine.FrameAnim()->SetAlpha(1);
-    Click(kOrigin + Vector2{64, 82}); // bottle 1, empty
+    Click(kOrigin + Vector2{64, 82});  // bottle 1, empty
     Click(kOrigin + Vector2{-124, 7}); // into bottle 0
     Wait(0.6f);
     EXPECT_EQ(wine.Selected(), 1);

@@ -1,10 +1,11 @@
 // Worked values seen in the running program: a skipped puzzle fades out at once over 0.7 s, and the
 // hand print's parts follow the dusting (progress / 700), the print found as soon as it is whole.
-#include "blind-play/RemarkRunTest.h"
 #include "game/scene/HandPrint.h"
+#include "game/scene/InsetStrategy.h"
 #include "game/scene/InventoryController.h"
 #include "game/scene/InventoryStrategy.h"
 #include "support/DevRouteTest.h"
+#include "support/ScreenRunTest.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ TEST_F(SkipFadeValueTest, ASkippedPuzzleFadesAtOnceOver07Seconds)
     EXPECT_TRUE(core->IsClosed()) << "the fade lasts beyond 0.7 s";
 }
 
-class HandPrintValueTest : public blindplay::RemarkRunTest {};
+class HandPrintValueTest : public gamescreentest::ScreenRunTest {};
 
 TEST_F(HandPrintValueTest, PartsFollowTheDustingAndTheWholePrintIsFoundAtOnce)
 {
