@@ -256,20 +256,20 @@ inline constexpr Look kLockLook = MakeLook(kLockRows, kHudTimeline);
 
 // The tutorial box: the tails lie below the bubble and stay hidden until the tutorial shows one;
 // the other three corners mirror the lower right tail by negative sizes. The "Don't show" row
-// stands between the text's box and the bubble's bottom edge, clear of both.
+// stands under the text's box: the tutorials' words are kept to two lines, clear of it.
 constexpr LookRow TailRow(const wchar_t* name, float x, float y, float w, float h)
 {
     return SpriteRow(TextureId::Tutorials_TutorialTail).Named(name).At(x, y).Size(w, h).Layer(-1).Alpha(0);
 }
 inline constexpr LookRow kTutBoxSmallRows[] = {
     ObjectRow(&ChildOf<CPlace>).Named(L"TextBox").At(0, -28).Scale(7.4f, 1.4f),
-    ObjectRow(&ChildOf<CCheckBoxControl>).Named(L"DontShowCheckBox").At(-57, 30).Layer(1),
+    ObjectRow(&ChildOf<CCheckBoxControl>).Named(L"DontShowCheckBox").At(-57, 16).Layer(1),
     LabelRow("fonts/Kapitolina.bin")
         .Text(L"Text Label")
         .Box(270, 30)
         .Align(0, 2)
         .Named(L"DontShowLabel")
-        .At(96, 30)
+        .At(96, 16)
         .Layer(1),
     LabelRow("fonts/TopComment.bin")
         .Text(L"Text Label")

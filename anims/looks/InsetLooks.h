@@ -280,12 +280,8 @@ inline constexpr Look kinsetFirePlaceLook = MakeLook(kinsetFirePlaceRows);
 
 inline constexpr LookRow kinsetCaptainPhotoRows[] = {
     inset::Area(0xFFC0C0FF, 56, 67, 424, 278),
-    // The photo itself: the captain as his portrait shows him, so that the close-up reads as his photo.
-    inset::Picture(TextureId::Insets_References_WHB_CaptainPhoto_photo, 0)
-        .At(55, 68)
-        .Size(352, 238)
-        .Named(L"it_captainphoto")
-        .InMap(),
+    // The photo is a placeholder area: the remark as it opens says what it shows.
+    inset::Area(0xFFC0FFC0, 55, 68, 352, 238).Named(L"it_captainphoto").InMap(),
     inset::Frame(0),
 };
 inline constexpr Look kinsetCaptainPhotoLook = MakeLook(kinsetCaptainPhotoRows);

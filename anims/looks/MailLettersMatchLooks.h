@@ -56,7 +56,7 @@ QUENLITH_LETTER_CARD_ROWS(5, 0, -1, 78, 96)
 // The second picture lies 7 layers above the board's, over the items.
 inline constexpr LookRow kMailSortingBackRows[] = {
     SpriteRow(TextureId::Minigames_MailSorting_mailsortingBack).Size(726, 554),
-    SpriteRow(TextureId::Minigames_MailSorting_breloki).At(-283, -7).Size(60, 458).Layer(7)};
+    SpriteRow(TextureId::Minigames_MailSorting_breloki).At(-223, -7).Size(60, 458).Layer(7)};
 inline constexpr LookRow kralettersBack1Rows[] = {
     SpriteRow(TextureId::Minigames_RALetters_ralettersBack1).Size(1024, 768)};
 inline constexpr LookRow kralettersBack2Rows[] = {

@@ -36,11 +36,14 @@ constexpr std::int32_t kSpareSlots = 4;
 constexpr std::uint32_t kRimColour = 0xFFE8E2C8;
 constexpr float kSocketSize = 66.0f;
 constexpr float kRimSize = 80.0f;
-// The free places stay faintly drawn, so that the gap a pair must go into can be seen before a
-// pair is lifted; while a pair is carried they brighten.
-constexpr float kMarkerRestAlpha = 0.4f;
-constexpr float kMarkerCarryAlpha = 0.7f;
+// A slot marker is a coin picture tinted magenta; its tint's alpha gives way to the marker's own:
+// unseen at rest, faint while a pair is carried.
+constexpr std::uint32_t kMarkerTint = 0x0FF00FF0;
+constexpr float kMarkerCarryAlpha = 0.2f;
 constexpr float kMarkerFadeSeconds = 0.3f;
+// The free places stay faintly drawn as empty sockets, so that the gap a pair must go into can be
+// seen before a pair is lifted.
+constexpr float kFreeSocketAlpha = 0.4f;
 constexpr float kCoinHoverScale = 1.06f;
 constexpr float kPairLightSize = 88.0f;
 // On the board's base layer the sockets' grounds; above them the sockets (and the lights), the coins
@@ -175,6 +178,9 @@ void CCoinPuzzleCore::ClearBoard()
     for (auto& marker : m_markers)
         marker->Remove(false);
     m_markers.clear();
+    for (auto& socket : m_sockets)
+        socket->Remove(false);
+    m_sockets.clear();
     for (auto& light : m_lights)
         light->Remove(false);
     m_lights.clear();
@@ -198,8 +204,17 @@ void CCoinPuzzleCore::SetupLevel()
     for (std::int32_t k = 0; k < m_slotCount; ++k) {
         m_slotPositions.push_back(SlotPosition(k, m_slotCount));
         m_slotContents.push_back(kEmpty);
-        THolder<Core::CContainer> marker = MakeSocket(m_slotPositions.back());
-        marker->SetAlpha(kMarkerRestAlpha);
+        THolder<Core::CContainer> socket = MakeSocket(m_slotPositions.back());
+        socket->SetAlpha(kFreeSocketAlpha);
+        AddChild(socket);
+        m_sockets.push_back(socket);
+        THolder<Core::CAnimation> marker = Anims::CPuzzleCoin0::Create();
+        if (!marker->GetChildren().empty())
+            if (auto tint = Core::DynamicCast<Core::CSprite>(marker->GetChildren().front()))
+                tint->SetColor(kMarkerTint);
+        marker->SetPosition(m_slotPositions.back());
+        marker->SetLayer(BaseLayer() + 1);
+        marker->SetAlpha(0);
         AddChild(marker);
         m_markers.push_back(marker);
         auto light = Core::CSprite::Create(Anims::GetTextureEntry(Anims::TextureId::black_hole), 5, 6, kLitColour);
@@ -481,7 +496,7 @@ void CCoinPuzzleCore::Drop(const Vector2& point)
         AddAction(ScaleTo(coin->picture, 1.0f));
     m_hovered = {-1, -1};
     SettleLights();
-    FadeMarkers(kMarkerRestAlpha);
+    FadeMarkers(0);
     std::int32_t to = m_fromSlot;
     for (std::int32_t j = 0; j + 1 < m_slotCount; ++j) {
         const auto at = static_cast<std::size_t>(j);

@@ -49,7 +49,10 @@ public:
     static float SlotAngle(std::int32_t k, std::int32_t slotCount);
 
     const std::vector<Core::THolder<CCoinPuzzle>>& Coins() const { return m_coins; }
-    const std::vector<Core::THolder<Core::CContainer>>& Markers() const { return m_markers; }
+    // The slot markers: coin pictures tinted magenta, unseen at rest and faint while a pair is carried.
+    const std::vector<Core::THolder<Core::CAnimation>>& Markers() const { return m_markers; }
+    // The free places as the player sees them: an empty socket drawn on the board under each slot.
+    const std::vector<Core::THolder<Core::CContainer>>& Sockets() const { return m_sockets; }
     std::int32_t Refusals() const { return m_refusals; }
     const std::array<Core::THolder<CCoinPuzzle>, 2>& Picked() const { return m_picked; }
     const std::vector<Core::Vector2>& SlotPositions() const { return m_slotPositions; }
@@ -104,8 +107,9 @@ private:
     bool RunSpells(std::int32_t first, std::int32_t step) const;
 
     std::vector<Core::THolder<CCoinPuzzle>> m_coins;
+    std::vector<Core::THolder<Core::CAnimation>> m_markers;
     // One empty socket per slot, seen where no coin lies over it.
-    std::vector<Core::THolder<Core::CContainer>> m_markers;
+    std::vector<Core::THolder<Core::CContainer>> m_sockets;
     // One light per slot, shown round the coins of the pair under the pointer.
     std::vector<Core::THolder<Core::CComponent>> m_lights;
     std::vector<Core::THolder<Core::CComponent>> m_grounds;

@@ -134,13 +134,11 @@ void CDivideWineCore::OnPress(const Core::Vector2& point, Core::Input::Key)
     MarkChosen(m_selected);
 }
 
-// A pour with nothing to give or no room to take is said, and the choice is let go, so the next
-// click starts afresh instead of meeting a bottle still chosen.
+// A pour with nothing to give or no room to take moves nothing and keeps the choice; a line says why
+// and that the bottle is still chosen.
 void CDivideWineCore::RefusePour()
 {
     const bool empty = m_amounts[static_cast<std::size_t>(m_selected)] <= 0;
-    SetHighlight(m_selected, false);
-    m_selected = -1;
     if (Host()) Host()->Remark(empty ? kWineEmptyRemark : kWineFullRemark);
 }
 

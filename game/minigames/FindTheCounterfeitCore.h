@@ -74,6 +74,7 @@ public:
     const std::vector<Core::Vector2>& DragOffsets() const { return m_dragOffsets; }
     const std::vector<Core::Vector2>& PlacePositions() const { return m_placePositions; }
     std::int32_t WeighingsLeft() const { return m_weighingsLeft; }
+    float CupShiftX() const { return m_cupShiftX; }
     float CupShiftY() const { return m_cupShiftY; }
     float TiltAngle() const { return m_tiltAngle; }
     const Core::THolder<MP_Emitter>& Glint() const { return m_glint; }
@@ -149,11 +150,10 @@ private:
     std::int32_t m_rightWeight = 0;
     float m_tiltDuration = 0.8f;
     std::int32_t m_weighingsLeft = kWeighings;
-    // A sink is twice as deep as the old tilt, so that it reads at a glance beside a level
-    // weighing's nudge, which keeps the small swing.
-    float m_cupShiftX = 3.0f;
-    float m_cupShiftY = 12.0f;
-    float m_tiltAngle = 0.13f;
+    // The tilt's swing is small: the verdict under the beam says in words which pan is heavier.
+    float m_cupShiftX = 2.0f;
+    float m_cupShiftY = 6.0f;
+    float m_tiltAngle = 0.06544985f;
     Core::THolder<MP_Emitter> m_glint;
     // Under the beam, in words: which pan the last weighing found heavier, kept until a coin is
     // picked up or the pans are weighed again, and how many weighings are left.

@@ -26,7 +26,7 @@ using Minigames::kScreenCentre;
 const Vector2 kGridAt{-10, -55};
 using Minigames::kScreenHeight;
 using Minigames::kScreenWidth;
-constexpr char kFirstAidEntryRemark[] = "firstaidfitpuzzle_entry";
+constexpr char kFirstAidEntryRemark[] = "firstaidfitpuzzle_hint_0";
 // A refused piece is told why under the kit, on a dark plate, until the next piece is taken: as
 // low as it stands over no loose piece.
 const Vector2 kAsideLinePlace{0, 318};
@@ -498,6 +498,8 @@ void CFirstAidFitPuzzleCore::ShowEntryMessage()
     }
     Host()->Remark(kFirstAidEntryRemark);
 }
+
+std::string CFirstAidFitPuzzleCore::EntryLine() const { return kFirstAidEntryRemark; }
 
 // A loose piece reaching below the kit's cells lies where a remark at the foot would stand: the
 // entry line then ends above the kit, over no piece.

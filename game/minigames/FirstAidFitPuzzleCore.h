@@ -37,6 +37,8 @@ public:
     void SaveState() override;
     void SetupLevel() override;
     void ShowEntryMessage() override;
+    // The kit opens with its first hint line.
+    std::string EntryLine() const override;
     void OnClose() override;
     std::optional<float> EntryLineBottom() override;
 

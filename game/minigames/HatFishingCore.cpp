@@ -26,9 +26,6 @@ using Minigames::kScreenCentre;
 const Vector2 kMissAim{512, 584};
 constexpr char kCaughtRemark[] = "hatfishing_caught";
 constexpr char kMissedRemark[] = "hatfishing_missed";
-// "Solved!" stands at the screen's foot for the other puzzles, where the catch's remark comes up over
-// it here: it is moved up to the left of the rod, clear of the rod, the hat and the remark.
-const Vector2 kSolvedShift{-300, -300};
 const Vector2 kMissCross{0, 200};
 const Vector2 kDriftStart{0, -150};
 constexpr std::int32_t kDriftRange = 260;
@@ -213,6 +210,10 @@ void CHatFishingCore::TurnRod(float dt)
 void CHatFishingCore::OnPress(const Vector2& point, Core::Input::Key)
 {
     if (IsBusy() || m_caught || !m_hat || m_hat->GetWorldAlpha() < kLiveAlpha) return;
+    // A press on one of the frame's buttons is meant for the button, not a throw: a catch there would
+    // finish the game a second time when the button's own click follows.
+    for (const ControlHolder* button : {&SkipButton(), &ResetButton(), &ExitButton()})
+        if (*button && (*button)->IsVisible() && (*button)->GetWorldAlpha() > 0.0f && (*button)->HitTest(point)) return;
     Core::PlaySoundByName(kThrowSound, false, 0.0f);
     if (HitsHat(point)) {
         // The hat hangs where the throw landed while the game fades, and the player says so.
@@ -222,13 +223,10 @@ void CHatFishingCore::OnPress(const Vector2& point, Core::Input::Key)
         }
         m_caught = true;
         if (m_catchWindow) m_catchWindow->SetVisible(false);
-        // As every puzzle ends: "Solved!" and Continue; the catch is told after the win clears the
-        // remark bubble. The catch lives only in this core, so the host records it now: a program
-        // closed before Continue keeps it.
-        Win();
-        RaiseSolvedNow();
-        if (WinBanner()) WinBanner()->SetPosition(kSolvedShift);
+        // The catch ends the game at once, without a win: the remark tells it while the host fades
+        // the game out.
         if (Host()) Host()->Remark(kCaughtRemark);
+        RaiseFinish(1);
         return;
     }
     if (Host()) Host()->Remark(kMissedRemark);

@@ -97,8 +97,8 @@ public:
     // A named child of the layout, or empty (logged) when the layout lacks it.
     PartHolder FindNamedChild(const std::string& name);
     // The text id of the line the puzzle opens with ("<key>_entry_<level>", else "<key>_entry");
-    // empty when the texts have neither.
-    std::string EntryLine() const;
+    // empty when the texts have neither. A puzzle that opens with its hint line names that.
+    virtual std::string EntryLine() const;
     bool HasWinBanner() const { return !m_winBanner.IsNull(); }
     bool IsClosed() const { return m_closed; }
     // The button that leaves the puzzle as the player sees it now: Continue once won, else Exit;

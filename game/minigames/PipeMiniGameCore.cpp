@@ -377,8 +377,10 @@ void CPipeMiniGameCore::ShowEntryMessage()
         FadeInFrame();
         return;
     }
-    Remark("pipespuzzle_entry");
+    Remark(EntryLine());
 }
+
+std::string CPipeMiniGameCore::EntryLine() const { return "pipespuzzle_hint_" + std::to_string(LevelIndex()); }
 
 void CPipeMiniGameCore::Remark(const std::string& text)
 {

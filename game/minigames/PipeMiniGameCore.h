@@ -27,6 +27,8 @@ public:
     void Reset() override;
     void SaveState() override;
     void ShowEntryMessage() override;
+    // The pipes open with the hint line of their level.
+    std::string EntryLine() const override;
     void OnClose() override;
 
     State::PipeMiniGameLevelState* GetLevelState() const { return CurrentLevel(); }

@@ -83,21 +83,9 @@ void CTubePuzzleCore::Reset()
 {
     if (!m_tubeBoard) return;
     Core::PlaySoundByName(kTubeTurnSound, false, 0.0f);
-    // Back to the board the level starts from; a level that starts shuffled is shuffled afresh.
-    if (const TubePuzzleLevelState* start = StartLevel(); start && start->columnRows[0] >= 0 && IsValidLevel(*start)) {
-        m_columnRows = start->columnRows;
-        RefreshBoard();
-        return;
-    }
+    // A fresh random board: the entry line and the README say that Reset shuffles.
     Shuffle();
     RefreshBoard();
-}
-
-const TubePuzzleLevelState* CTubePuzzleCore::StartLevel() const
-{
-    const auto& levels = CGameData::Instance().newGameState.tubepuzzleLevels;
-    const auto index = static_cast<std::size_t>(LevelIndex());
-    return LevelIndex() >= 0 && index < levels.size() ? &levels[index] : nullptr;
 }
 
 void CTubePuzzleCore::Shuffle()

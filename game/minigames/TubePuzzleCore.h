@@ -27,8 +27,6 @@ public:
     void RefreshBoard();
     // A random board with one tube in every row, so never solved.
     void Shuffle();
-    // The game data's record of this level: the board Reset goes back to.
-    const State::TubePuzzleLevelState* StartLevel() const;
     void MoveColumn(std::int32_t column, std::int32_t delta);
     void CheckSolved();
 

@@ -35,7 +35,7 @@ void CHandPrint::AddPart(Core::THolder<Core::CComponent> part)
 
 bool CHandPrint::IsWhole() const { return std::fabs(m_progress - m_maximum) < std::numeric_limits<float>::epsilon(); }
 
-bool CHandPrint::IsSolved() { return IsWhole() && m_wholeFor >= kWholeShownSeconds; }
+bool CHandPrint::IsSolved() { return IsWhole(); }
 
 void CHandPrint::Activate()
 {
@@ -43,7 +43,6 @@ void CHandPrint::Activate()
     m_lastPointer = EnginePointer();
     m_maximum = kMaximum;
     m_progress = 0.0f;
-    m_wholeFor = 0.0f;
     // The inset's script raises the print's own alpha when it shows it.
     SetAlpha(0.0f);
     m_inside = HitTest(m_lastPointer);
@@ -72,7 +71,6 @@ void CHandPrint::OnClick(const Core::Vector2& point, Core::Input::Key key)
 
 void CHandPrint::OnUpdate(const float& dt)
 {
-    if (IsWhole()) m_wholeFor += dt;
     ISpy::CInsetSpecialBase::OnUpdate(dt);
     if (Screen && Screen->GetHeldItem() == kBrushItem) {
         m_dusting = true;
@@ -91,9 +89,8 @@ void CHandPrint::Dust()
     // No script can raise the print's own alpha (its inset files no part for it): the first stroke
     // of the brush shows it, and its parts then follow the progress.
     SetAlpha(1.0f);
-    // The print shows plainly from the first stroke on and darkens to full as the dusting goes.
     for (const auto& part : m_parts)
-        part->SetAlpha(kFirstStrokeAlpha + (1.0f - kFirstStrokeAlpha) * m_progress / m_maximum);
+        part->SetAlpha(m_progress / m_maximum);
     m_lastPointer = pointer;
     // Once whole, the brush goes back to the row, so that the next click in the room (after the
     // close-up has shown the print a moment and closed) is a plain one.

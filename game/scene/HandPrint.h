@@ -1,8 +1,8 @@
 #pragma once
 // The hand-print inset puzzle: the player dusts the print with the powder brush; every pixel the
 // pointer travels over the print while the brush is held fades its picture parts in, and 700 pixels
-// reveal it; the whole print stays a moment in view before it counts as found. A click on the
-// print while dusting hands the brush back to the inventory.
+// reveal it and count it as found. A click on the print while dusting hands the brush back to the
+// inventory.
 #include "core2/Holder.h"
 #include "core2/Vector2.h"
 #include "game/scene/InsetSpecialBase.h"
@@ -13,9 +13,6 @@ namespace ISpy {
 class CHandPrint : public ISpy::CInsetSpecialBase {
 public:
     static constexpr float kMaximum = 700.0f;
-    static constexpr float kFirstStrokeAlpha = 0.4f;
-    // The whole print stays in view this long before the close-up reports it found and closes.
-    static constexpr float kWholeShownSeconds = 1.5f;
     static constexpr const char* kBrushItem = "powderbrush";
 
     CHandPrint();
@@ -45,7 +42,6 @@ private:
     bool m_inside = false;
     float m_progress = 0.0f;
     float m_maximum = kMaximum;
-    float m_wholeFor = 0.0f;
     bool m_dusting = false;
     bool m_brushPutAway = false;
 };

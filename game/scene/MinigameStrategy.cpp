@@ -223,8 +223,6 @@ void CMinigameStrategy::OnCoreFinished(int result)
     CISpyScreen* screen = GetScreen();
     if (!screen) return;
     CActionChain chain;
-    // A skipped puzzle shows "Solved!" over its board for a moment, so that the skip is seen to end it.
-    if (closing->Skipped()) chain.Wait(kSkippedEndSeconds);
     chain.Fade(closing, kFadeSeconds, 1.0f, 0.0f)
         .Then(CCoreCallAction::Create(closing, [this](CMiniGameCoreBase&) { RemoveCore(); }))
         .Run(screen->GetActions());

@@ -17,7 +17,6 @@ namespace ISpy {
 class CMinigameStrategy : public CScreenStrategyBase {
 public:
     static constexpr float kFadeSeconds = 0.7f;
-    static constexpr float kSkippedEndSeconds = 1.5f;
     static constexpr float kFrameFadeSeconds = 0.3f;
     static constexpr float kLiveFrameAlpha = 0.95f;
     static constexpr std::uint32_t kMinigameShownFlag = 128;

@@ -95,10 +95,8 @@ void CTutorialCore::Build()
         if (auto back = look->GetTextBox()) label->SetWidth(back->GetBounds().Width());
         label->SetText(text);
     }
-    // The two words stand on one line beside the check box, so that the row fits under the text.
-    if (auto label = look->GetDontShowLabel())
-        label->SetText(Core::GetText(L"DontShowLabel", L"UI") + L" " + Core::GetText(L"DontShowLabel2", L"UI"));
-    if (auto label = look->GetDontShowLabel2()) label->SetText(L"");
+    if (auto label = look->GetDontShowLabel()) label->SetText(Core::GetText(L"DontShowLabel", L"UI"));
+    if (auto label = look->GetDontShowLabel2()) label->SetText(Core::GetText(L"DontShowLabel2", L"UI"));
     checkBox = look->GetDontShowCheckBox();
     if (checkBox) {
         checkBox->GetCheckedChangedEvent().Add(Core::MakeDelegate(this, &CTutorialCore::OnDontShowChanged));

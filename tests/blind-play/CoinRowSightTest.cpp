@@ -75,6 +75,8 @@ TEST_F(CoinRowSightTest, FreePlacesShowNoCoinPicture)
         int drawn = 0;
         for (const auto& q : quads) {
             if (Core::Distance(testsupport::QuadMiddle(q), Slot(k)) >= 3) continue;
+            // The slot's marker, a coin picture at alpha 0 until a pair is carried, shows nothing.
+            if ((q.quad.v[0].col >> 24) == 0) continue;
             ++drawn;
             EXPECT_FALSE(coinPictures.count(q.quad.tex)) << "a coin's picture on free place " << k;
         }

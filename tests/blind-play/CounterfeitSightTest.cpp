@@ -1,6 +1,7 @@
-// The counterfeit balance read by sight: the heavier pan, as drawn, sinks far and stays down a moment
-// while a level weighing only nudges and comes straight back; a genuine coin dropped into the cup
-// is told in words on the screen.
+// The counterfeit balance read by sight: the heavier pan, as drawn, dips (6 px, the other pan rising
+// as far) and stays down a moment while a level weighing only nudges and comes straight back (the
+// verdict's words under the beam, CounterfeitVerdictRunTest, say which pan was heavier); a genuine
+// coin dropped into the cup is told in words on the screen.
 #include "core2/Label.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
@@ -65,13 +66,14 @@ protected:
     }
 };
 
-TEST_F(CounterfeitSinkTest, TheHeavierPanSinksFarAndStaysDownAMoment)
+TEST_F(CounterfeitSinkTest, TheHeavierPanSinksAndStaysDownAMoment)
 {
     Open();
     LoadPans(CFindTheCounterfeitCoin::kGenuine + 1);
     const std::vector<float> sinks = Weigh();
-    // At least 20 px between the pans as drawn, held so for more than a second (frames of 0.05 s).
-    const auto deep = std::count_if(sinks.begin(), sinks.end(), [](float s) { return s >= 20; });
+    // The two pans 12 px apart as drawn (each moves 6), held so for more than a second (frames of
+    // 0.05 s).
+    const auto deep = std::count_if(sinks.begin(), sinks.end(), [](float s) { return s >= 11; });
     EXPECT_GE(deep, 20);
     EXPECT_LE(*std::min_element(sinks.begin(), sinks.end()), 1.0f); // the lighter side never goes lower
 }

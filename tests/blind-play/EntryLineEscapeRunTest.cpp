@@ -118,7 +118,7 @@ TEST_P(EntryLineEscapeRunTest, EscapeAsTheFrameFadesInOnlyBringsIt)
 INSTANTIATE_TEST_SUITE_P(
     Puzzles, EntryLineEscapeRunTest,
     testing::Values(EntryCase{"tubepuzzle-devdone-0", L"Texts.tubepuzzle_entry", false, 0.7f},
-                    EntryCase{"pipespuzzle-devdone-0", L"Texts.pipespuzzle_entry", false, 0.5f},
+                    EntryCase{"pipespuzzle-devdone-0", L"Texts.pipespuzzle_hint_0", false, 0.5f},
                     EntryCase{"dividewine-devdone-0", L"Texts.dividewine_entry", false, 0.7f},
                     EntryCase{"pianolockpuzzle-devdone-0", L"Texts.pianolockpuzzle_entry", false, 0.7f},
                     EntryCase{"trunklockpuzzle-devdone-0", L"Texts.trunklockpuzzle_entry", false, 0.6f},

@@ -20,7 +20,7 @@ TEST_P(FirstAidEntryLineClearRunTest, TheEntryLineHidesNoPiece)
     ASSERT_TRUE(core);
     ShownLine line;
     ASSERT_NO_FATAL_FAILURE(
-        ReadEntryLine(L"firstaidfitpuzzle_entry", std::string("firstaid-entry-") + GetParam(), line));
+        ReadEntryLine(L"firstaidfitpuzzle_hint_0", std::string("firstaid-entry-") + GetParam(), line));
     const Core::Rect b = line.box;
     for (const auto& pipe : core->RecordOrder()) {
         ASSERT_TRUE(pipe && pipe->piece);

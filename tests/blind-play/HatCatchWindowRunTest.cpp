@@ -1,6 +1,6 @@
 // The hat fishing made fair to time: with the pointer held on the hat, each pass of the swaying cross
 // over the catch window lasts long enough for a click; the window is drawn round the hat; and a catch
-// ends as every puzzle does, with "Solved!" and Continue, the catch recorded once, at the catch.
+// ends the puzzle at once, recorded once, and its remark tells it while the puzzle fades out.
 #include "ScreenPixels.h"
 #include "core2/TextTable.h"
 #include "game/minigames/HatFishingCore.h"
@@ -69,7 +69,7 @@ TEST_F(HatCatchWindowRunTest, TheCatchWindowIsDrawnRoundTheHat)
     EXPECT_GT(within - ground, 25.0f) << "the window round the hat is not told from the ground";
 }
 
-TEST_F(HatCatchWindowRunTest, ACatchShowsSolvedAndContinue)
+TEST_F(HatCatchWindowRunTest, ACatchEndsThePuzzleAtOnceAndIsTold)
 {
     Open();
     const Vector2 hat = testsupport::Middle(*core->Hat());
@@ -80,18 +80,18 @@ TEST_F(HatCatchWindowRunTest, ACatchShowsSolvedAndContinue)
     ASSERT_TRUE(screen);
     Click(hat.x, hat.y);
     ASSERT_TRUE(core->Caught());
-    // The catch is recorded at once, while the puzzle still shows.
-    EXPECT_EQ(Count("minigame finished: devdone"), 1) << "the catch was not recorded at the catch";
+    EXPECT_EQ(Count("minigame finished: devdone"), 1) << "the catch did not end the puzzle at once";
+    EXPECT_FALSE(core->HasWinBanner()) << "the catch ran a win";
+    const std::wstring caught = Core::GetText(L"hatfishing_caught", L"TEXTS");
+    bool told = false;
+    for (int i = 0; i < 14 && !told; ++i) {
+        RunFrames(1);
+        told = bool(testsupport::PixelCheck::ShownLabel(Core::THolder<Core::CComponent>(screen),
+                                                        [&](const std::wstring& text) { return text == caught; }));
+    }
+    EXPECT_TRUE(told) << "the catch is not told while the puzzle fades";
     RunFrames(40);
-    ASSERT_TRUE(Host(*screen)->GetCore()) << "the puzzle closed by itself";
-    const std::wstring solved = Core::GetText(L"WinAnim", L"UI");
-    EXPECT_TRUE(testsupport::PixelCheck::ShownLabel(Core::THolder<Core::CComponent>(screen),
-                                                    [&](const std::wstring& text) { return text == solved; }))
-        << "no \"Solved!\" after the catch";
-    ASSERT_TRUE(core->WinExitButton());
-    EXPECT_GE(core->WinExitButton()->GetWorldAlpha(), 1.0f) << "no Continue after the catch";
-    FinishThroughTheWinExit();
-    // Continue only closes.
+    EXPECT_TRUE(core->IsClosed()) << "the caught puzzle stays open";
     EXPECT_EQ(Count("minigame finished: devdone"), 1) << "the catch was recorded twice";
 }
 

@@ -48,7 +48,8 @@ TEST_F(HatCrossCatchRunTest, AClickWithTheCrossOverTheHatCatchesWhileThePointerM
     ASSERT_TRUE(core->Caught() || CrossOnHat());
     Pointer(on.x, on.y, 1, false, true);
     EXPECT_TRUE(core->Caught()) << "a click with the cross drawn on the hat missed";
-    FinishThroughTheWinExit();
+    for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i)
+        RunFrames(1);
     EXPECT_TRUE(Logged("minigame finished: devdone"));
 }
 

@@ -80,9 +80,9 @@ TEST_F(HatFishingRunTest, ACatchIsSeen)
     EXPECT_LT(std::hypot(hung.x - cross.x, hung.y - cross.y), 20.0f) << "the hat does not hang where the throw landed";
 }
 
-// Once caught, "Solved!" reads whole with the catch's remark up, not under it; the rod's name
-// reads too: its picture is made in the shape it is drawn in, so its letters are not squashed.
-TEST_F(HatFishingRunTest, SolvedShowsClearOfTheCatchsRemarkAndTheRodReads)
+// A catch ends the puzzle at once, without "Solved!": the catch's remark is what tells it; the rod's
+// name reads too: its picture is made in the shape it is drawn in, so its letters are not squashed.
+TEST_F(HatFishingRunTest, TheCatchIsToldWithoutSolvedAndTheRodReads)
 {
     auto core = Core::DynamicCast<CHatFishingCore>(StartPuzzle("hatfishing-devdone-0"));
     ASSERT_TRUE(core);
@@ -97,14 +97,11 @@ TEST_F(HatFishingRunTest, SolvedShowsClearOfTheCatchsRemarkAndTheRodReads)
     }
     ASSERT_TRUE(core->Caught());
     const std::wstring caught = Core::GetText(L"hatfishing_caught", L"TEXTS");
-    ASSERT_TRUE(RunUntil([&] { return ShowsText(Core::THolder<Core::CComponent>(screen), caught); }, 40));
-    RunFrames(40);
-    ASSERT_TRUE(ShowsText(Core::THolder<Core::CComponent>(screen), caught)) << "the catch's remark went too soon";
+    ASSERT_TRUE(RunUntil([&] { return ShowsText(Core::THolder<Core::CComponent>(screen), caught); }, 40))
+        << "the catch is not told";
     blindplay::SaveForLook(
-        *engine, [&] { RunFrames(1); }, "hat-solved");
-    Core::THolder<Core::CLabel> label;
-    ASSERT_NO_FATAL_FAILURE(blindplay::ExpectSolvedShown(
-        *engine, [&] { RunFrames(1); }, *core, blindplay::SolvedSeen::InsideAndUncovered, label));
+        *engine, [&] { RunFrames(1); }, "hat-caught");
+    EXPECT_FALSE(core->HasWinBanner()) << "the catch ran a win instead of ending the puzzle";
     // The rod's picture is drawn at the shape its placeholder was made in (within a tenth), so the
     // name written across it keeps its letters' shape.
     const auto rod = FirstSprite(core->FishingRod());

@@ -1,5 +1,5 @@
-// The hat caught on the well deck and the program closed while "Solved!" still shows, before
-// Continue: the catch is kept. At the next start the room opens without the hat puzzle, the hat is
+// The hat caught on the well deck ends the puzzle at once (no "Solved!", no Continue), and the program
+// closed at the catch or while the puzzle fades out keeps it. At the next start the room opens without the hat puzzle, the hat is
 // gone from the room as its catch takes it.
 #include "game/minigames/HatFishingCore.h"
 #include "support/ScreenRunTest.h"
@@ -16,14 +16,14 @@ constexpr const char* kScene = "ForecastleWellDeck_4";
 
 struct CloseCase {
     const char* name;
-    int framesAfterCatch; // how long "Solved!" shows before the window closes
+    int framesAfterCatch; // how long after the catch the window closes
 };
 
 void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 const CloseCase kCloses[] = {
     {"AtTheCatch", 1},
-    {"WhileSolvedShows", 40},
+    {"WhileItFades", 8},
 };
 
 class HatKeptAfterCloseRunTest : public gamescreentest::ScreenRunTest, public testing::WithParamInterface<CloseCase> {
@@ -66,10 +66,9 @@ TEST_P(HatKeptAfterCloseRunTest, TheCatchIsKeptAtTheNextStart)
     Catch(*core);
     ASSERT_TRUE(core->Caught());
     RunFrames(GetParam().framesAfterCatch);
-    ASSERT_TRUE(core->WinBanner()) << "no \"Solved!\" after the catch";
-    ASSERT_FALSE(core->IsClosed()) << "the puzzle closed by itself";
+    ASSERT_FALSE(core->WinBanner()) << "the catch ran a win instead of ending the puzzle";
 
-    RestartEngine(); // the window closed before Continue: the profiles are saved as on any close
+    RestartEngine(); // the window closed: the profiles are saved as on any close
     StartProgram();
     EXPECT_EQ(Profile().gameState.minigameOpen, 0) << "the hat puzzle is to open again";
     const auto again = PressPlay();

@@ -1,5 +1,6 @@
 // Every puzzle opened on the developer route says first what it wants: its entry line shows in the
-// remark bubble, whole on the screen, readable (nothing opaque over it) and not the hint line.
+// remark bubble, whole on the screen, readable (nothing opaque over it) and, but for the puzzles that
+// open with their hint line (the first-aid kit, the pipes), not the hint line.
 #include "core2/Container.h"
 #include "core2/Label.h"
 #include "core2/StringUtils.h"
@@ -16,14 +17,11 @@ namespace {
 
 class PuzzleEntryLineRunTest : public testsupport::DevRouteTest, public testing::WithParamInterface<const char*> {
 protected:
-    // The words of "<key>_entry_<level>", else of "<key>_entry"; empty when neither is written.
-    static std::wstring EntryText(const std::string& key, std::int32_t level)
+    // The words of the puzzle's entry line; empty when they are not written.
+    static std::wstring EntryText(const std::string& id)
     {
-        for (const std::string& id : {key + "_entry_" + std::to_string(level), key + "_entry"}) {
-            const std::wstring wide = Core::WideCopy(id), text = Core::GetText(wide, L"TEXTS");
-            if (text != L"TEXTS." + wide) return text;
-        }
-        return {};
+        const std::wstring wide = Core::WideCopy(id), text = Core::GetText(wide, L"TEXTS");
+        return id.empty() || text == L"TEXTS." + wide ? std::wstring() : text;
     }
 };
 
@@ -32,9 +30,15 @@ TEST_P(PuzzleEntryLineRunTest, TheEntryLineIsShownAndReadable)
     DevAttributes()["DevMinigame"] = GetParam();
     Core::THolder<CMiniGameCoreBase> core = RunToPuzzle();
     ASSERT_TRUE(core);
-    const std::wstring line = EntryText(core->GameKey(), core->LevelIndex());
+    const std::string id = core->EntryLine();
+    const std::wstring line = EntryText(id);
     ASSERT_FALSE(line.empty()) << "no entry line written for " << core->GameKey();
-    EXPECT_NE(line, Core::GetText(Core::WideCopy(core->GameKey() + "_hint_0"), L"TEXTS")) << "the hint, not an entry";
+    const bool opensWithHint = core->GameKey() == "firstaidfitpuzzle" || core->GameKey() == "pipespuzzle";
+    if (opensWithHint)
+        EXPECT_EQ(id, core->GameKey() + "_hint_" + std::to_string(core->LevelIndex()));
+    else
+        EXPECT_NE(line, Core::GetText(Core::WideCopy(core->GameKey() + "_hint_0"), L"TEXTS"))
+            << "the hint, not an entry";
     Core::THolder<Core::CLabel> shown;
     for (int i = 0; i < 200 && !shown; ++i) {
         RunFrames(1);

@@ -1,5 +1,5 @@
 // A puzzle's Skip, once charged, shows at once what it did: "Solved!" comes over the board as the
-// bar's buttons go, and stays in sight a while before the puzzle closes by itself.
+// bar's buttons go, and is seen while the puzzle fades out at once, over 0.7 s.
 #include "core2/TextTable.h"
 #include "support/DevRouteTest.h"
 #include "support/ShownWords.h"
@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_P(PuzzleSkipShowsTheEndRunTest, SkipShowsSolvedAtOnceAndThenCloses)
+TEST_P(PuzzleSkipShowsTheEndRunTest, SkipShowsSolvedAtOnceAndFadesOutAtOnce)
 {
     const auto core = StartPuzzle(GetParam());
     ASSERT_TRUE(core);
@@ -30,11 +30,13 @@ TEST_P(PuzzleSkipShowsTheEndRunTest, SkipShowsSolvedAtOnceAndThenCloses)
     Click(kSkipX, kBarY);
     RunFrames(2);
     EXPECT_GT(SolvedShown(), 0.0f) << "the skip shows nothing at once";
-    RunFrames(10); // "Solved!" has grown to its full size
-    EXPECT_GT(SolvedShown(), 0.9f) << "the skip shows no \"Solved!\"";
-    RunFrames(12); // over a second on, the end is still in sight
-    EXPECT_TRUE(DevScreen()) << "the skipped puzzle went before its end could be seen";
-    EXPECT_GT(SolvedShown(), 0.9f) << "the skipped puzzle's end is not in sight";
+    // The fade starts at once: 0.3 s on, "Solved!" still shows, the puzzle already paler.
+    RunFrames(4);
+    EXPECT_GT(SolvedShown(), 0.2f) << "the skip's \"Solved!\" went at once";
+    EXPECT_LT(core->GetWorldAlpha(), 0.8f) << "the skipped puzzle waits before it fades";
+    // Faded out and taken away 0.7 s after the skip (a frame's slack).
+    RunFrames(10);
+    EXPECT_TRUE(core->IsClosed()) << "the skipped puzzle held its end before fading";
     for (int i = 0; i < 200 && DevScreen(); ++i)
         RunFrames(1);
     EXPECT_FALSE(DevScreen()) << "the skipped puzzle does not close";

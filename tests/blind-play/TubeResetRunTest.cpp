@@ -1,10 +1,14 @@
-// The tube lock's Reset puts back the board the level starts from, so the README's one press still
-// opens it afterwards: the demo's level 0 is one press from open, before and after a Reset.
+// The tube lock's Reset shuffles the tubes into a new random board (one tube on every side, so never
+// open), and the puzzle says so before it is needed: its opening line tells that Reset shuffles.
 #include "core2/Component.h"
 #include "support/BoardLooks.h"
 #include "support/DevRouteTest.h"
 #include "support/DemoLists.h"
 #include "game/minigames/TubePuzzleCore.h"
+#include "core2/StringUtils.h"
+#include "core2/TextTable.h"
+
+#include <algorithm>
 
 using namespace Minigames;
 
@@ -34,10 +38,12 @@ protected:
     }
 };
 
-TEST_F(TubeResetRunTest, ResetBringsBackTheStartBoardThatOnePressOpens)
+TEST_F(TubeResetRunTest, ResetShufflesANewBoardAndTheOpeningLineSaysSo)
 {
     auto core = Core::DynamicCast<CTubePuzzleCore>(StartPuzzle("tubepuzzle-devdone-0"));
     ASSERT_TRUE(core);
+    const std::wstring line = Core::GetText(Core::WideCopy(core->EntryLine()), L"TEXTS");
+    EXPECT_NE(line.find(L"Reset shuffles"), std::wstring::npos) << "the opening line does not say what Reset does";
     RunFrames(40);
     const std::vector<std::int32_t> start = core->ColumnRows();
     Press(*core, 0, 'd');
@@ -46,11 +52,11 @@ TEST_F(TubeResetRunTest, ResetBringsBackTheStartBoardThatOnePressOpens)
     const Core::Vector2 reset = Middle(*core->ResetButton());
     Click(reset.x, reset.y);
     RunFrames(4);
-    EXPECT_EQ(core->ColumnRows(), start);
-    // tools/content/demo/tubepuzzle-level0-moves.txt: "4 u".
-    Press(*core, 4, 'u');
-    RunFrames(10);
-    EXPECT_TRUE(core->HasWinBanner());
+    std::vector<std::int32_t> rows = core->ColumnRows();
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<std::int32_t>{0, 1, 2, 3, 4})) << "Reset did not deal one tube to every side";
+    EXPECT_NE(core->ColumnRows(), start) << "Reset brought back the start board";
+    EXPECT_FALSE(core->HasWinBanner());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The wine puzzle shows what a click did: the chosen bottle looks apart from one only pointed at,
 // framed and named, and a click that pours nothing (a second click on the chosen bottle, a pour
-// from an empty bottle or into a full one) says why.
+// from an empty bottle or into a full one) says why; a refused pour keeps the bottle chosen.
 #include "ScreenPixels.h"
 #include "core2/TextTable.h"
 #include "game/minigames/DivideWineCore.h"
@@ -170,8 +170,8 @@ struct RefusedPour {
 
 class WineRefusedPourTest : public WineChoiceShownTest, public ::testing::WithParamInterface<RefusedPour> {};
 
-// A pour that cannot be made is answered by a line, and the bottle is no longer chosen: the next
-// click chooses afresh.
+// A pour that cannot be made is answered by a line, and the bottle stays chosen, named so on the
+// board as the line says.
 TEST_P(WineRefusedPourTest, IsSaidAndLetsTheChoiceGo)
 {
     const RefusedPour& c = GetParam();
@@ -189,9 +189,9 @@ TEST_P(WineRefusedPourTest, IsSaidAndLetsTheChoiceGo)
     ClickBottle(c.to);
     EXPECT_EQ(core->Amounts(), amounts) << "a refused pour moved wine";
     EXPECT_TRUE(Said(why)) << "the refused pour says nothing";
-    EXPECT_EQ(core->Selected(), -1) << "the refused pour leaves its bottle chosen";
+    EXPECT_EQ(core->Selected(), c.from) << "the refused pour let the chosen bottle go";
     RunFrames(20);
-    EXPECT_FALSE(ChosenWordShown()) << "the refused pour leaves a bottle named chosen";
+    EXPECT_TRUE(ChosenWordShown()) << "the bottle still chosen is not named so";
 }
 
 const RefusedPour kRefusedPours[] = {

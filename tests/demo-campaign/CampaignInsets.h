@@ -58,7 +58,8 @@ inline constexpr InsetStep kInsetSteps[] = {
     {"SmokeRoom_6", "it_journalpage", "insetLastJournalsPage", InsetWork::Parts, "it_lastjournalspage", nullptr},
     {"SmokeRoom_6", "it_whiskeybox", "insetWhiskeyBox", InsetWork::Parts, "i_flash_cards i_whiskey", nullptr},
     {"SmokeRoom_6", "it_fireplace", "insetFirePlace", InsetWork::Parts, "grate_close paper", nullptr},
-    {"WirelessRoom_6", "it_handprint", "insetHandPrint", InsetWork::Dust, "", nullptr, true},
+    // Found, the smudge stays and says it is done (tests/blind-last/HandPrintDoneRunTest.cpp).
+    {"WirelessRoom_6", "it_handprint", "insetHandPrint", InsetWork::Dust, "", nullptr},
 };
 
 class CampaignInsets : public CampaignPuzzles {

@@ -361,8 +361,8 @@ void PuzzleSolvers::WeighAndCupTheFake(CMiniGameCoreBase& puzzle, Vector2 origin
         for (auto* pan : {&left, &right})
             for (auto k = pan->rbegin(); k != pan->rend(); ++k)
                 move(*k, homes[*k], "back to its place");
-        // A level weighing only nudges; a sink goes all the way.
-        return high > 15 ? 1 : low < -15 ? -1 : 0;
+        // A level weighing only nudges (a few pixels); a sink sets the pans 12 px apart.
+        return high > 9 ? 1 : low < -9 ? -1 : 0;
     };
     const std::size_t fake = OddCoin(weigh);
     PuzzleDrag(origin + coins[fake]->Position(), Centre(*cupPlace), 4, "the odd coin to the cup");

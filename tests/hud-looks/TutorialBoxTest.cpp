@@ -130,9 +130,9 @@ TEST_F(TutorialBoxTest, TextBoxCheckBoxRowAndWrapping)
     EXPECT_NEAR(area.right - area.left, 473.6f, 0.01f);
     EXPECT_NEAR(area.bottom - area.top, 89.6f, 0.01f);
 
-    // The row stands below the text's box (its bottom at 8), inside the bubble (its bottom at 55).
-    EXPECT_FLOAT_EQ(tutorial->GetDontShowCheckBox()->GetPosition().y, 30.0f);
-    EXPECT_FLOAT_EQ(tutorial->GetDontShowLabel()->GetPosition().y, 30.0f);
+    // The row stands just below the text's box (its bottom at 8), inside the bubble.
+    EXPECT_FLOAT_EQ(tutorial->GetDontShowCheckBox()->GetPosition().y, 16.0f);
+    EXPECT_FLOAT_EQ(tutorial->GetDontShowLabel()->GetPosition().y, 16.0f);
     EXPECT_EQ(tutorial->GetDontShowLabel()->GetHAlign(), Core::CLabel::AlignLeft);
     EXPECT_FLOAT_EQ(tutorial->GetDontShowLabel2()->GetPosition().y, 41.0f);
     EXPECT_EQ(tutorial->GetDontShowLabel2()->GetHAlign(), Core::CLabel::AlignCenter);

@@ -19,8 +19,11 @@ std::vector<ChecklistRow> ShellRows()
         else if (row.key == "dividewine")
             row.entryRemark = "dividewine_entry";
         else if (row.key == "findthecounterfeit" || row.key == "doorhandle" || row.key == "trunklockpuzzle" ||
-                 row.key == "pipespuzzle" || row.key == "cryptographicsequenser" || row.key == "firstaidfitpuzzle")
+                 row.key == "cryptographicsequenser")
             row.entryRemark = row.key + "_entry";
+        // These two open with their hint line (the kit's first, the pipes' of their level).
+        else if (row.key == "pipespuzzle" || row.key == "firstaidfitpuzzle")
+            row.entryRemark = row.key + "_hint_0";
     for (ChecklistRow& row : rows)
         row.skipWins = row.key == "slidepuzzle" || row.key == "trunklockpuzzle";
     for (ChecklistRow& row : rows)

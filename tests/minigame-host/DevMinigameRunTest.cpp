@@ -63,7 +63,7 @@ TEST_F(DevMinigameRunTest, SkippingAfterTheRechargeReportsTheEvent)
     for (int i = 0; i < 400 && !Logged("minigame finished: devdone"); ++i)
         RunFrames(1);
     EXPECT_TRUE(Logged("minigame finished: devdone"));
-    RunFrames(70); // "Solved!" stays in sight a moment before the puzzle fades out
+    RunFrames(40); // the skipped puzzle fades out at once, over 0.7 s
     EXPECT_TRUE(core->IsClosed());
     const GameStateRecord& state = CProfileManager::Instance().GetCurrentProfile().gameState;
     EXPECT_EQ(state.minigameOpen, 0);

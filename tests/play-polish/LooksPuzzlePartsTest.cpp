@@ -145,7 +145,7 @@ TEST_F(LooksBoardTest, TheCoinRowShowsEveryFreePlace)
     for (std::size_t k = 0; k < core->SlotContents().size(); ++k) {
         if (core->SlotContents()[k] != CCoinPuzzleCore::kEmpty) continue;
         ++free;
-        const Core::Matrix3x3& m = core->Markers()[k]->GetWorldMatrix();
+        const Core::Matrix3x3& m = core->Sockets()[k]->GetWorldMatrix();
         // Above the placeholder's caption, which runs through the middle.
         const int x = static_cast<int>(m.m20), y = static_cast<int>(m.m21) - 25;
         const std::uint32_t place = engine->Pixel(engine->BackBuffer(), x, y);

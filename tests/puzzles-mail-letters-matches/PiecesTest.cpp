@@ -65,7 +65,7 @@ TEST(MailLettersMatchPieces, TheBoardAndTheStickPieces)
     ASSERT_EQ(back->GetChildren().size(), 2u);
     EXPECT_EQ(back->GetChildren()[1]->GetName(), L"tempComponent1");
     EXPECT_EQ(back->GetChildren()[1]->GetLayer(), 7);
-    EXPECT_EQ(back->GetChildren()[1]->GetPosition().x, -283);
+    EXPECT_EQ(back->GetChildren()[1]->GetPosition().x, -223);
     auto stick = Anims::Cmatchstick0::Create();
     EXPECT_FLOAT_EQ(stick->GetChildren().front()->GetScale().x, 10.08333f);
     EXPECT_FLOAT_EQ(stick->GetChildren().front()->GetScale().y, 128.0077f);

@@ -70,9 +70,13 @@ TEST_F(RadioHatAidRoute, TheHatIsCaughtByAThrowAtItsCentreMinusTheSway)
     const Vector2 at = Vector2{m.m20, m.m21} - core->Drift();
     Input(at, true, false);
     EXPECT_TRUE(core->Caught());
-    EXPECT_TRUE(core->HasWinBanner());
-    FinishThroughTheWinExit();
+    EXPECT_FALSE(core->HasWinBanner());
+    for (int i = 0; i < 100 && !Logged("minigame finished: devdone"); ++i)
+        RunFrames(1);
     EXPECT_TRUE(Logged("minigame finished: devdone"));
+    for (int i = 0; i < 200 && DevScreen(); ++i)
+        RunFrames(1);
+    EXPECT_FALSE(DevScreen());
     EXPECT_TRUE(core->IsClosed());
 }
 

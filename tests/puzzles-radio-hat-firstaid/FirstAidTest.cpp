@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(FirstAid, FirstAidChecklistRow,
                          ::testing::Values(ChecklistRow{.key = "firstaidfitpuzzle",
                                                         .solve = SolveKit,
                                                         .arrangement = KitArrangement,
-                                                        .entryRemark = "firstaidfitpuzzle_entry",
+                                                        .entryRemark = "firstaidfitpuzzle_hint_0",
                                                         .levels = KitLevels}));
 
 } // namespace

@@ -189,20 +189,18 @@ TEST_F(HatTest, AMissFliesTheCrossBackAndIgnoresThrowsFor06Seconds)
     EXPECT_EQ(PlayCount(kThrow), 2);
 }
 
-TEST_F(HatTest, ACatchWinsWithTheBannerAndFinishesByTheWinExit)
+TEST_F(HatTest, ACatchFinishesWithOneAtOnceWithoutBannerOrCompleteSound)
 {
     auto& hat = Enter();
     for (int i = 0; i < 20; ++i)
         Move({600, 300});
     ASSERT_NE(hat.Drift(), (Vector2{0, 0}));
     Press(kHatAt - hat.Drift());
-    EXPECT_TRUE(Finishes().empty());
+    EXPECT_EQ(Finishes(), std::vector<int>{1});
     EXPECT_TRUE(hat.Caught());
     EXPECT_FALSE(hat.CrossTarget()->IsVisible());
-    EXPECT_TRUE(hat.HasWinBanner());
-    Wait(1.5f);
-    Click(WinExitButtonAt());
-    EXPECT_EQ(Finishes(), std::vector<int>{1});
+    EXPECT_FALSE(hat.HasWinBanner());
+    EXPECT_EQ(PlayCount("The level is complete"), 0);
 }
 
 TEST_F(HatTest, TheThrowIsTestedAtThePointerShiftedByTheSway)
@@ -237,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Hat, HatChecklistRow,
                                                         .solve = SolveHat,
                                                         .arrangement = {},
                                                         .entryRemark = "",
-                                                        .winBanner = true,
+                                                        .winBanner = false,
                                                         .hasLevels = false,
                                                         .levels = {}}));
 

@@ -139,14 +139,14 @@ TEST_F(DivideWine, StartsFullAndEmptyEmpty)
     EXPECT_EQ(remark->data.Text, "dividewine_entry");
 }
 
-TEST_F(DivideWine, PouringFromAnEmptyBottleChangesNothingSaysWhyAndPutsItDown)
+TEST_F(DivideWine, PouringFromAnEmptyBottleChangesNothingSaysWhyAndKeepsTheSelection)
 {
     CDivideWineCore& core = Enter();
     ClickBottle(1);
     ClickBottle(0);
     Wait(0.6f);
     EXPECT_EQ(Amounts(), "800");
-    EXPECT_EQ(core.Selected(), -1);
+    EXPECT_EQ(core.Selected(), 1);
     EXPECT_EQ(PlayCount("minigames\\wine_move"), 0);
     const auto* remark = Recorder().Last(ISpy::PlayerRemark);
     ASSERT_TRUE(remark);
@@ -159,11 +159,12 @@ TEST_F(DivideWine, APourMovesTheSmallerOfTheSourceAndTheFreeRoom)
         std::vector<std::pair<int, int>> pours;
         const char* amounts;
         float caustics[3];
+        int selected;
     } cases[] = {
-        {{{0, 2}}, "503", {1, 0, 1}},
-        {{{0, 1}}, "350", {1, 1, 0}},
-        {{{0, 1}, {0, 2}}, "053", {0, 1, 1}}, // emptied: its caustic fades, no level shows
-        {{{0, 2}, {0, 2}}, "503", {1, 0, 1}}, // into a full bottle: nothing
+        {{{0, 2}}, "503", {1, 0, 1}, -1},
+        {{{0, 1}}, "350", {1, 1, 0}, -1},
+        {{{0, 1}, {0, 2}}, "053", {0, 1, 1}, -1}, // emptied: its caustic fades, no level shows
+        {{{0, 2}, {0, 2}}, "503", {1, 0, 1}, 0},  // into a full bottle: nothing, the source stays chosen
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amounts);
@@ -174,7 +175,7 @@ TEST_F(DivideWine, APourMovesTheSmallerOfTheSourceAndTheFreeRoom)
         ExpectAmountsShown();
         for (int b = 0; b < 3; ++b)
             EXPECT_FLOAT_EQ(Alpha(core.Board()->GetCaustics(), "caustic" + std::to_string(b)), c.caustics[b]) << b;
-        EXPECT_EQ(core.Selected(), -1);
+        EXPECT_EQ(core.Selected(), c.selected);
         Unhost();
     }
 }

@@ -174,7 +174,7 @@ TEST_F(PipesPuzzle, WaterRunsThroughOpenValvesFromTheSource)
     CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
     EXPECT_EQ(core.LevelLayout()->GetValves().size(), 17u);
     EXPECT_EQ(core.LevelLayout()->GetLayer(), 801);
-    EXPECT_EQ(LastRemark(), "pipespuzzle_entry");
+    EXPECT_EQ(LastRemark(), "pipespuzzle_hint_0");
     // Valve 6 is closed, so outlet 15 stays dry; 0 -> 1 -> 3 -> 4 -> 7 -> 16: the broken outlet steams.
     EXPECT_EQ(Filled(), "11111101111011101");
     EXPECT_TRUE(core.SteamFed());
@@ -263,7 +263,7 @@ TEST_F(PipesPuzzle, StuckValvesOutletsAndBrokenPipesAnswerWithoutTurning)
         const char* remark;
         int stuckSounds;
     } cases[] = {
-        {7, "ValveStuck", 1}, {16, "BrokenPipe", 0}, {14, "pipespuzzle_entry", 0}, {13, "pipespuzzle_entry", 0}};
+        {7, "ValveStuck", 1}, {16, "BrokenPipe", 0}, {14, "pipespuzzle_hint_0", 0}, {13, "pipespuzzle_hint_0", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.valve);
         CPipeMiniGameCore& core = Enter(PipesLevel(kNet0));
@@ -339,7 +339,7 @@ TEST_F(PipesPuzzle, ALevelAboveOneOpensLevelTwosBoard)
     EXPECT_EQ(core.Valves().size(), 19u);
     EXPECT_EQ(core.SteamPositions().size(), 2u);
     EXPECT_EQ(core.SteamScales()[0].x, -1);
-    EXPECT_EQ(LastRemark(), "pipespuzzle_entry");
+    EXPECT_EQ(LastRemark(), "pipespuzzle_hint_5");
 }
 
 TEST_F(PipesPuzzle, WithoutTheSteamEmitterOnlyThePictureOfTheSteamIsMissing)
@@ -454,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(Pipes, PipesChecklistRow,
                          ::testing::Values(ChecklistRow{.key = "pipespuzzle",
                                                         .solve = SolvePipes,
                                                         .arrangement = PipesArrangement,
-                                                        .entryRemark = "pipespuzzle_entry",
+                                                        .entryRemark = "pipespuzzle_hint_0",
                                                         .levels = PipesLevels}));
 
 } // namespace

@@ -17,12 +17,8 @@ namespace {
 
 const std::string kBrush = "powderbrush";
 
-// A part's alpha after that much dusting: none before the first stroke, then plain from it on.
-float Shown(float progress)
-{
-    if (progress <= 0.0f) return 0.0f;
-    return CHandPrint::kFirstStrokeAlpha + (1.0f - CHandPrint::kFirstStrokeAlpha) * progress / CHandPrint::kMaximum;
-}
+// A part's alpha after that much dusting: the share of the dusting done.
+float Shown(float progress) { return progress / CHandPrint::kMaximum; }
 
 // The print covers (100, 100)..(400, 400).
 class HandPrintTest : public InsetTest {
@@ -160,11 +156,9 @@ TEST_F(HandPrintTest, ProgressStopsAtSevenHundredWithThePartsOpaqueAndSolvedFire
     EXPECT_FLOAT_EQ(print->GetProgress(), 700.0f);
     EXPECT_TRUE(print->IsWhole());
     EXPECT_EQ(PartAlphas(), (std::vector<float>{1.0f, 1.0f}));
-    // The whole print stays in view a moment before it counts as found.
-    EXPECT_TRUE(solved.empty());
-    for (int i = 0; i < 80; ++i)
-        Step({100, 200});
+    // Found as soon as it is whole: the next tick reports it.
     EXPECT_TRUE(print->IsSolved());
+    Step({100, 200});
     EXPECT_EQ(solved, (std::vector<bool>{true}));
     Sweep(100, 0, 10);
     EXPECT_EQ(solved.size(), 1u);
@@ -297,10 +291,7 @@ TEST_F(HandPrintInsetTest, DustingThePrintOfAnOpenInsetRunsHelperCompleteOnce)
         for (float x = 100; x <= 400; x += 50)
             Step(round % 2 ? 500 - x : x, 200);
     EXPECT_TRUE(print->IsWhole());
-    // Shown whole a moment, then found.
-    for (int i = 0; i < 100 && !print->IsSolved(); ++i)
-        Step(200, 200);
-    EXPECT_TRUE(print->IsSolved());
+    EXPECT_TRUE(print->IsSolved()) << "whole, the print is found at once";
     for (int i = 0; i < 5; ++i)
         Step(200, 200);
     EXPECT_EQ(Revealed(), 1);

@@ -73,10 +73,11 @@ inline std::vector<Seen> DrawnInColour(const Quads& quads, std::uint32_t colour)
 }
 
 // Some quad drawn after the one at `order` lies with its middle within `near` of the point: the
-// thing drawn at `order` is covered there.
+// thing drawn at `order` is covered there. A quad drawn at alpha 0 covers nothing.
 inline bool CoveredAfter(const Quads& quads, std::size_t order, Core::Vector2 at, float near)
 {
     for (std::size_t i = order + 1; i < quads.size(); ++i) {
+        if ((quads[i].quad.v[0].col >> 24) == 0) continue;
         const Core::Vector2 m = QuadMiddle(quads[i]);
         const float dx = m.x - at.x, dy = m.y - at.y;
         if (dx * dx + dy * dy < near * near && QuadWidth(quads[i]) > near) return true;

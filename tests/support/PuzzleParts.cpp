@@ -73,9 +73,9 @@ void CoinParts(CCoinPuzzleCore& core, Parts& out)
 {
     AddPictures(out, "coin", core.Coins(), &CCoinPuzzle::picture);
     if (!core.Background() || !PixelCheck::Shown(*core.Background())) return;
-    for (std::size_t k = 0; k < core.Markers().size() && k < core.SlotContents().size(); ++k)
-        if (core.SlotContents()[k] == CCoinPuzzleCore::kEmpty && core.Markers()[k])
-            out.push_back({"free place " + std::to_string(k), Core::THolder<Core::CComponent>(core.Markers()[k]), {}});
+    for (std::size_t k = 0; k < core.Sockets().size() && k < core.SlotContents().size(); ++k)
+        if (core.SlotContents()[k] == CCoinPuzzleCore::kEmpty && core.Sockets()[k])
+            out.push_back({"free place " + std::to_string(k), Core::THolder<Core::CComponent>(core.Sockets()[k]), {}});
 }
 
 void TrunkParts(CTrunkLockPuzzleCore& core, Parts& out) { AddPictures(out, "coin", core.Coins(), &CCoin::picture); }

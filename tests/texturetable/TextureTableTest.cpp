@@ -94,8 +94,8 @@ TEST_F(TextureTableTest, EveryEntryHeldOnceAndNoImageOpened)
         EXPECT_EQ(holder->GetAddressU(), 3);
         sheets.insert(holder->GetSheet().Get());
     }
-    EXPECT_EQ(sheets.size(), 965u);
-    EXPECT_EQ(Anims::TextureEntryCount, 968u);
+    EXPECT_EQ(sheets.size(), 964u);
+    EXPECT_EQ(Anims::TextureEntryCount, 967u);
     EXPECT_EQ(scope->Engine().TextureCount(), textures);
     EXPECT_EQ(debugText, "");
 }
@@ -110,7 +110,7 @@ TEST_F(TextureTableTest, TableCountsByHitModeAndRectangle)
         EXPECT_EQ(std::string(e.path).rfind("images/", 0), 0u);
     }
     EXPECT_EQ(hits[0], 83);
-    EXPECT_EQ(hits[1], 728);
+    EXPECT_EQ(hits[1], 727);
     EXPECT_EQ(hits[2], 157);
     EXPECT_EQ(whole, 176);
 }
@@ -219,7 +219,7 @@ TEST_F(TextureTableTest, UnloadedTextureLoadsAgainIntoTheSameResource)
 TEST(TextureManifestTest, CoversEveryPathAndSizesEverySizedEntry)
 {
     const std::map<std::string, ManifestRow> manifest = ReadManifest();
-    EXPECT_EQ(manifest.size(), 965u);
+    EXPECT_EQ(manifest.size(), 964u);
     int sized = 0;
     for (std::size_t i = 0; i < Anims::TextureEntryCount; ++i) {
         const Anims::TextureEntryData& e = Anims::GetTextureEntryData(Id(i));
@@ -239,7 +239,7 @@ TEST(TextureManifestTest, CoversEveryPathAndSizesEverySizedEntry)
         EXPECT_EQ(e.bottom, static_cast<float>(row.height)) << e.path;
         EXPECT_TRUE(row.origin == "stated" || row.origin == "drawn" || row.origin == "chosen") << e.path;
     }
-    EXPECT_EQ(sized, 792);
+    EXPECT_EQ(sized, 791);
     const std::pair<const char*, std::pair<int, int>> telling[] = {
         {"images/Map/MapButtons/BoatDeck_on.png", {160, 120}},
         {"images/Items/axe.png", {64, 64}},
@@ -317,7 +317,7 @@ TEST(TextureManifestTest, PlaceholderArtLoadsForEveryPath)
         scope->Texture_Free(tex);
         ++checked;
     }
-    EXPECT_EQ(checked, 965);
+    EXPECT_EQ(checked, 964);
 }
 
 } // namespace

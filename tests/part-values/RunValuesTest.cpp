@@ -1,0 +1,76 @@
+// Worked values seen in the running program: a skipped puzzle fades out at once over 0.7 s, and the
+// hand print's parts follow the dusting (progress / 700), the print found as soon as it is whole.
+#include "game/scene/HandPrint.h"
+#include "game/scene/InsetStrategy.h"
+#include "game/scene/InventoryController.h"
+#include "game/scene/InventoryStrategy.h"
+#include "support/DevRouteTest.h"
+#include "support/ScreenRunTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr float kSkipX = 323.0f;
+constexpr float kBarY = 42.0f;
+constexpr int kChargeFrames = 820; // a little over 40 s of frames of 0.05 s
+
+class SkipFadeValueTest : public testsupport::DevRouteTest {};
+
+TEST_F(SkipFadeValueTest, ASkippedPuzzleFadesAtOnceOver07Seconds)
+{
+    const auto core = StartPuzzle("coinpuzzle-devdone-0");
+    ASSERT_TRUE(core);
+    RunFrames(kChargeFrames);
+    ASSERT_TRUE(core->SkipButton()->IsEnabled());
+    Click(kSkipX, kBarY);
+    // 0.35 s on, half of the 0.7 s fade.
+    RunFrames(7);
+    EXPECT_NEAR(core->GetWorldAlpha(), 0.5f, 0.2f) << "the skipped puzzle does not fade at once";
+    RunFrames(9);
+    EXPECT_TRUE(core->IsClosed()) << "the fade lasts beyond 0.7 s";
+}
+
+class HandPrintValueTest : public gamescreentest::ScreenRunTest {};
+
+TEST_F(HandPrintValueTest, PartsFollowTheDustingAndTheWholePrintIsFoundAtOnce)
+{
+    StartSeasonedPlayer();
+    Profile().location = "WirelessRoom";
+    Profile().chapter = 6;
+    Profile().inventory[ISpy::CHandPrint::kBrushItem].count = 1;
+    const auto room = PressPlay();
+    ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
+    ClickObject(*room, "it_handprint");
+    RunFrames(120);
+    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
+    ASSERT_TRUE(inset && inset->GetInset());
+    const auto print = Core::DynamicCast<ISpy::CHandPrint>(inset->GetHelperSpecial());
+    ASSERT_TRUE(print && !print->GetParts().empty());
+    const auto inventory = Strategy<ISpy::CInventoryStrategy>(*room);
+    ASSERT_TRUE(inventory);
+    const auto brush = inventory->GetController()->FindItem(ISpy::CHandPrint::kBrushItem);
+    ASSERT_TRUE(brush);
+    Pointer(512, 740, 30);
+    ClickAt(brush->LocalToWorld({0, 0}));
+    RunFrames(10);
+    ASSERT_EQ(room->GetPlayer()->GetHeldItem(), ISpy::CHandPrint::kBrushItem);
+    const Core::Rect b = print->GetBounds();
+    const Core::Vector2 centre{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    Pointer(centre.x, centre.y, 2);
+    bool checked = false;
+    for (int sweep = 0; sweep < 60 && !print->IsWhole(); ++sweep)
+        for (int i = 0; i <= 10 && !print->IsWhole(); ++i) {
+            Pointer(centre.x + static_cast<float>(sweep % 2 ? 5 - i : i - 5) * 4, centre.y + 20, 1);
+            if (print->GetProgress() > 0 && !print->IsWhole()) {
+                EXPECT_NEAR(print->GetParts().front()->GetAlpha(), print->GetProgress() / 700.0f, 1e-5f);
+                checked = true;
+            }
+        }
+    EXPECT_TRUE(checked);
+    ASSERT_TRUE(print->IsWhole());
+    RunFrames(2);
+    EXPECT_TRUE(print->WasSolvedReported()) << "the whole print is not found at once";
+}
+
+} // namespace
