@@ -328,17 +328,10 @@ void CTrunkLockPuzzleCore::ClickPair(std::int32_t pair)
 void CTrunkLockPuzzleCore::Fly(const CoinHolder& coin, const Vector2& to, void (CTrunkLockPuzzleCore::*then)())
 {
     if (!coin->picture) return;
-    // A coin set down into its place turns straight on the way, so that it sits square in its socket
-    // rather than tilted as the disc held it; a lifted coin keeps its angle, the disc turns it.
-    const bool setDown = then == &CTrunkLockPuzzleCore::CheckSolved;
-    const float angle = coin->picture->GetAngle();
-    const float straight = std::round(angle / (2 * kPi)) * 2 * kPi;
     THolder<Core::CActionBase> fly = AddAction(Core::CFlyAction::Create(
         coin->picture, kLiftSeconds, Core::DoLineStrategy<Vector2>::Create(coin->Position(), to),
-        Core::MakeDoNothingStrategyVector2(),
-        setDown ? THolder<Core::FloatStrategy>(Core::DoLineStrategy<float>::Create(angle, straight))
-                : Core::MakeDoNothingStrategyFloat(),
-        Core::MakeDoNothingStrategyFloat(), false));
+        Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(), Core::MakeDoNothingStrategyFloat(),
+        false));
     fly->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, then)));
 }
 

@@ -166,9 +166,7 @@ TEST_F(TrunkLock, ClicksDuringTheLiftFlightsAreRefused)
     EXPECT_EQ(Places(), "0..1......");
 }
 
-// A coin set down turns straight on its way into the place (it would lie tilted half off its
-// socket), and stays so while the disc turns on.
-TEST_F(TrunkLock, CarriedCoinsTurnWithTheDiscAndLieStraightWhenPutDown)
+TEST_F(TrunkLock, CarriedCoinsTurnWithTheDiscAndKeepItsAngleWhenPutDown)
 {
     CTrunkLockPuzzleCore& core = Enter(TrunkLevel({0, 1, 0, -1, -1, -1, -1, -1, -1, -1}));
     Move(TowardsPair(2));
@@ -191,13 +189,11 @@ TEST_F(TrunkLock, CarriedCoinsTurnWithTheDiscAndLieStraightWhenPutDown)
     EXPECT_TRUE(angleIs(a - 2.443461f));
     EXPECT_NEAR(core.Carried()[0]->picture->GetAngle(), a, 1e-5f);
     Move(TowardsPair(6));
-    const auto straight = [](float angle) { return std::fabs(std::remainder(angle, 2 * kPi)) < 1e-4f; };
-    EXPECT_FALSE(straight(core.DiscAngle()));
+    const float putAngle = core.DiscAngle();
     ClickPair(6);
-    Wait(0.2f);
-    EXPECT_TRUE(straight(core.Places()[6]->picture->GetAngle())) << core.Places()[6]->picture->GetAngle();
+    EXPECT_NEAR(core.Places()[6]->picture->GetAngle(), putAngle, 1e-5f);
     Move(TowardsPair(8));
-    EXPECT_TRUE(straight(core.Places()[6]->picture->GetAngle())) << core.Places()[6]->picture->GetAngle();
+    EXPECT_NEAR(core.Places()[6]->picture->GetAngle(), putAngle, 1e-5f);
 }
 
 TEST_F(TrunkLock, TheLevelIsWonWhenBothGroupsHoldOneKind)

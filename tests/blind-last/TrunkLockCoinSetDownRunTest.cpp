@@ -1,5 +1,5 @@
-// A trunk-lock coin set down sits straight in its place: the disc carries it turned, but the coin
-// lands square on its socket, not tilted half off it, and so it stays after "Solved!".
+// A trunk-lock coin set down keeps the tilt the disc gave it, as the README says, and lies centred on
+// its place, not half off it, and so it stays after "Solved!".
 #include "support/TrunkLockRun.h"
 #include "core2/PointerInput.h"
 
@@ -12,7 +12,7 @@ using namespace Minigames;
 
 namespace {
 
-class TrunkLockCoinSetStraightRunTest : public blindplay::TrunkLockRun {
+class TrunkLockCoinSetDownRunTest : public blindplay::TrunkLockRun {
 protected:
     // How far from straight (any whole turn) an angle lies, in degrees.
     static float Tilt(float angle)
@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(TrunkLockCoinSetStraightRunTest, TheCoinSetDownSitsStraightInItsPlace)
+TEST_F(TrunkLockCoinSetDownRunTest, TheCoinSetDownKeepsItsTiltCentredOnItsPlace)
 {
     ASSERT_NO_FATAL_FAILURE(Open());
     const Core::Vector2 leaning = LeaningToTheFreePlace();
@@ -37,6 +37,7 @@ TEST_F(TrunkLockCoinSetStraightRunTest, TheCoinSetDownSitsStraightInItsPlace)
     const auto coin = carried[0] ? carried[0] : carried[1];
     ASSERT_TRUE(coin && coin->picture);
     EXPECT_GT(Tilt(coin->picture->GetAngle()), 20.0f) << "the disc no longer turns the coin it carries";
+    const float carriedAngle = coin->picture->GetAngle();
     Click(Place(9).x, Place(9).y);
     RunFrames(40);
     ASSERT_TRUE(core->IsSolved());
@@ -45,7 +46,7 @@ TEST_F(TrunkLockCoinSetStraightRunTest, TheCoinSetDownSitsStraightInItsPlace)
     for (std::int32_t k = 0; k < CTrunkLockPuzzleCore::kPlaces; ++k)
         if (core->Places()[static_cast<std::size_t>(k)] == coin) place = k;
     ASSERT_GE(place, 0) << "the coin is in no place";
-    EXPECT_LT(Tilt(coin->picture->GetAngle()), 1.0f) << "the coin lies tilted in its place";
+    EXPECT_NEAR(coin->picture->GetAngle(), carriedAngle, 1e-4f) << "the coin set down lost the disc's tilt";
     const Core::Rect drawn = coin->picture->GetBounds();
     const Core::Vector2 middle{(drawn.left + drawn.right) / 2, (drawn.top + drawn.bottom) / 2};
     EXPECT_LT(Core::Distance(middle, Place(place)), 3.0f) << "the coin lies off its place";
