@@ -24,6 +24,7 @@
 #include "core2/Vector2.h"
 #include "game/minigames/MiniGameCoreAnim.h"
 #include "game/minigames/MiniGameHost.h"
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -176,6 +177,7 @@ private:
     void OnBuilt(Core::THolder<Core::CComponent> built);
     static bool IsTreeBuilt(const Core::CContainer& node);
     void BindFrameParts();
+    void HoldBackFadingButtons();
     void BindButton(ControlHolder& slot, ControlHolder button, const wchar_t* caption,
                     void (CMiniGameCoreBase::*handler)(ControlHolder, const Core::Vector2&, Core::Input::Key));
     void Unsubscribe(const ControlHolder& button,
@@ -196,6 +198,8 @@ private:
     ControlHolder m_resetButton;
     ControlHolder m_skipButton;
     ControlHolder m_winExitButton;
+    // Skip, reset and exit, each while greyed here for coming in.
+    std::array<bool, 3> m_heldBack{false, false, false};
     PartHolder m_skipSpot;
     PartHolder m_framePanel;
     Core::Vector2 m_skipSpotOrigin{0, 0};
