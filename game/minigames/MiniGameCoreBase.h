@@ -56,6 +56,9 @@ public:
     // Runs when the host adds the core as a child control; the base raises no init event.
     void Init() override;
     void OnUpdate(const float& dt) override;
+    // The buttons' hold is brought up to date before they meet the pointer, so that a button that
+    // has come in since the last update takes a press in this frame.
+    void ProcessMouse(const Core::Vector2& point) override;
     void OnClose() override;
     // The board and the skip time into the profile, as closing stores them; nothing once closed.
     void StoreState() override;

@@ -34,8 +34,8 @@ TEST_F(NameLimitLineRunTest, AFullFieldSaysHowManyLettersANameHolds)
         std::size_t kept;
         bool told;
     };
-    for (const Case& c : {Case{L"Cornelius", 9, false}, Case{L"Bartholomews", 12, true},
-                          Case{L"Bartholomewsson", 12, true}}) {
+    for (const Case& c :
+         {Case{L"Cornelius", 9, false}, Case{L"Bartholomews", 12, true}, Case{L"Bartholomewsson", 12, true}}) {
         editor->SetName(L"");
         RunFrames(2);
         Type(c.typed);

@@ -83,7 +83,8 @@ TEST_P(PianoPearlsRunTest, EachSmallRingsPearlsLieOnATrackOfItsColour)
         int rgb;
         const char* name;
     };
-    for (const Track& t : {Track{CPianoLockCore::kLeft, 0xAC8C60, "tan"}, Track{CPianoLockCore::kRight, 0xBA6870, "pink"}}) {
+    for (const Track& t :
+         {Track{CPianoLockCore::kLeft, 0xAC8C60, "tan"}, Track{CPianoLockCore::kRight, 0xBA6870, "pink"}}) {
         const Vector2 centre = core->RingContainer(t.ring)->LocalToWorld({0, 0});
         for (std::size_t k = 0; k < 12; ++k) {
             if (Crossing(t.ring, k)) continue;
@@ -92,14 +93,15 @@ TEST_P(PianoPearlsRunTest, EachSmallRingsPearlsLieOnATrackOfItsColour)
             // Just outside the pearl's rim, away from the ring's middle.
             const Vector2 outside = centre + dir * 99.0f;
             const blindplay::Colour c = shot.At(static_cast<int>(outside.x), static_cast<int>(outside.y));
-            EXPECT_TRUE(Near(c, t.rgb, 30)) << "ring " << t.ring << ", place " << k << ": (" << c.r << ", " << c.g << ", "
-                                            << c.b << ") beside the pearl, not the " << t.name << " track";
+            EXPECT_TRUE(Near(c, t.rgb, 30)) << "ring " << t.ring << ", place " << k << ": (" << c.r << ", " << c.g
+                                            << ", " << c.b << ") beside the pearl, not the " << t.name << " track";
             // The pearl there stands out on the track, whatever its colour.
             const auto& point = core->RingPoints(t.ring)[k];
             if (!point->IsVisible()) continue;
             const Vector2 at = Middle(*point->look);
             const blindplay::Colour pearl = shot.At(static_cast<int>(at.x), static_cast<int>(at.y));
-            EXPECT_FALSE(Near(pearl, t.rgb, 40)) << "ring " << t.ring << ", place " << k << ": its pearl melts into the track";
+            EXPECT_FALSE(Near(pearl, t.rgb, 40))
+                << "ring " << t.ring << ", place " << k << ": its pearl melts into the track";
         }
     }
     // The big ring's own pearls, away from the small rings, lie on the bare board.

@@ -162,8 +162,8 @@ TEST_F(PlayersLinesRunTest, TheDeleteQuestionReadsAtTheListsSizeAndDeleteRestsAf
     ASSERT_TRUE(players->GetDeleteButton()->IsEnabled());
     const float after = Brightness(blindplay::ScreenPixels(*engine, [&] { RunFrames(1); }), remove);
     SavePngIfAsked("players-after-question");
-    EXPECT_LT(std::abs(after - atRest), 6.0f) << "Delete stays lit after the question closed (" << atRest << " at rest, "
-                                              << after << " after)";
+    EXPECT_LT(std::abs(after - atRest), 6.0f)
+        << "Delete stays lit after the question closed (" << atRest << " at rest, " << after << " after)";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // solved, the wheels stand where they solved it.
 #include "blind-play/RadioWheelCircle.h"
 #include "blind-play/ScreenPixels.h"
+#include "core2/Label.h"
+#include "core2/TextTable.h"
 #include "game/minigames/CryptographicSequencerCore.h"
 #include "state/ProfileManager.h"
 #include "support/DevRouteTest.h"
@@ -67,8 +69,8 @@ TEST_F(RadioLampsInSightRunTest, ALampStaysInSightWhileItsWheelIsDragged)
             *engine, [&] { RunFrames(1); }, "radio-lamp-while-dragged-" + std::to_string(w));
         const Vector2 lamp = LampMiddle(w);
         const blindplay::Colour c = shot.At(static_cast<int>(lamp.x), static_cast<int>(lamp.y));
-        EXPECT_GT(c.Greenness(), 30) << "wheel " << w << ": at its mark, its lamp is hidden (" << c.r << ", " << c.g << ", "
-                                     << c.b << " where it stands)";
+        EXPECT_GT(c.Greenness(), 30) << "wheel " << w << ": at its mark, its lamp is hidden (" << c.r << ", " << c.g
+                                     << ", " << c.b << " where it stands)";
         // Outside the circle a player drags round, and clear of the 60 pixels a press takes the wheel in.
         EXPECT_GT(std::hypot(lamp.x - pivot.x, lamp.y - pivot.y), 66.0f) << "wheel " << w;
         Release();
@@ -92,6 +94,36 @@ TEST_F(RadioLampsInSightRunTest, OpenedAgainSolvedTheWheelsStandWhereTheySolvedI
     for (std::size_t w = 0; w < 3; ++w)
         EXPECT_NEAR(core->Wheels()[w]->GetAngle(), CCryptographicSequencerCore::AngleOf(core->TargetValues()[w]), 0.01f)
             << "wheel " << w << " stands at its start, not where it solved the signal";
+}
+
+// Dragged on past its end, a wheel's line says it has passed its mark, whole on the set's pale face
+// and at its full size.
+TEST_F(RadioLampsInSightRunTest, TheStopLineSaysTheMarkIsPassedAndReadsWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenSettled(core, "cryptographicsequenser-devdone-0"));
+    const Vector2 centre = blindplay::WheelPivot(*core, 0);
+    float degrees = -90;
+    Vector2 at = blindplay::OnWheelCircle(centre, degrees);
+    Pointer(at.x, at.y, 1, true);
+    for (; degrees < 450; degrees += 6) {
+        at = blindplay::OnWheelCircle(centre, degrees);
+        Pointer(at.x, at.y, 1);
+    }
+    ASSERT_TRUE(core->StopLine());
+    const std::wstring words = core->StopLine()->GetText();
+    EXPECT_EQ(words, Core::GetTextByKey(CCryptographicSequencerCore::kStopClockwise));
+    EXPECT_NE(words.find(L"mark"), std::wstring::npos) << "the line does not say the wheel has passed its mark";
+    blindplay::SaveForLook(
+        *engine, [&] { RunFrames(1); }, "radio-stop-line");
+    const Core::Rect block = core->StopLine()->GetTextBlock()->GetBounds();
+    EXPECT_GE(core->StopLine()->GetTextBlock()->GetScale().x, 0.99f) << "the line is shrunk to fit";
+    // One line, between the wheels' name plates and the foot of the set's pale face (at 620 of the
+    // 768-pixel screen).
+    EXPECT_LT(block.bottom - block.top, 30.0f) << "the line runs over two lines, into the name plates";
+    EXPECT_LE(block.bottom, 618.0f) << "the line runs off the set's face";
+    EXPECT_GE(block.left, 190.0f);
+    EXPECT_LE(block.right, 834.0f);
+    Pointer(at.x, at.y, 1, false, true);
 }
 
 } // namespace

@@ -80,7 +80,8 @@ TEST_F(WinePictureRunTest, TheSmallGlassesStandOnAStemUnderTheirWine)
         for (const float x : {mid - 28, mid + 28}) {
             const blindplay::Colour c = shot.At(static_cast<int>(x), static_cast<int>(y));
             EXPECT_LT(std::abs(c.Brightness() - outside.Brightness()), 8.0f)
-                << "bottle " << g.bottle << ": glass drawn below its wine, beside the stem, at (" << x << ", " << y << ")";
+                << "bottle " << g.bottle << ": glass drawn below its wine, beside the stem, at (" << x << ", " << y
+                << ")";
         }
     }
 }
@@ -90,8 +91,9 @@ TEST_F(WinePictureRunTest, TheWinesLightHasNoEdges)
     Pointer(20, 740, 10);
     const blindplay::ScreenPixels shot(*engine, [&] { RunFrames(1); });
     const Core::Rect light = Part("caustic0");
-    for (const auto& [x, y, ox, oy] : {std::array<float, 4>{light.left + 3, light.top + 3, light.left - 4, light.top + 3},
-                                      std::array<float, 4>{light.right - 3, light.bottom - 3, light.right + 4, light.bottom - 3}}) {
+    for (const auto& [x, y, ox, oy] :
+         {std::array<float, 4>{light.left + 3, light.top + 3, light.left - 4, light.top + 3},
+          std::array<float, 4>{light.right - 3, light.bottom - 3, light.right + 4, light.bottom - 3}}) {
         const float in = shot.At(static_cast<int>(x), static_cast<int>(y)).Brightness();
         const float out = shot.At(static_cast<int>(ox), static_cast<int>(oy)).Brightness();
         EXPECT_LT(std::abs(in - out), 6.0f) << "the wine's light shows an edge at (" << x << ", " << y << ")";
