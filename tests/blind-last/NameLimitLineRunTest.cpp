@@ -1,6 +1,6 @@
 // The name editor tells a full field why it takes no more letters: a name of 12 letters shows the
 // limit under the buttons, a shorter one shows nothing, and Backspace from a full field clears it.
-#include "blind-play/PlayerListRun.h"
+#include "support/PlayerListRun.h"
 #include "core2/TextTable.h"
 #include "game/screens/EditPlayerScreen.h"
 #include "platform/EngineKeys.h"

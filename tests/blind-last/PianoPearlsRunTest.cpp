@@ -4,7 +4,7 @@
 // pearls, which run through the small rings' insides, lie on the bare board; a pearl of its track's
 // colour still stands out on it. So the line "the right ring pink" can be checked by eye, without
 // pointing at a ring.
-#include "blind-play/ScreenPixels.h"
+#include "support/ScreenPixels.h"
 #include "game/minigames/PianoLockCore.h"
 #include "support/DevRouteTest.h"
 

@@ -2,7 +2,7 @@
 // buttons says why Delete stands greyed (its greyed look is a pressed plate), also right after a
 // deletion leaves one; a player whose voyage is over is told so when chosen. Its delete question
 // reads at the size of the list's own words, and Delete goes back to rest once it has closed.
-#include "blind-play/PlayerListRun.h"
+#include "support/PlayerListRun.h"
 #include "core2/TextTable.h"
 #include "support/ShownWords.h"
 

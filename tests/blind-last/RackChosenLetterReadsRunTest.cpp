@@ -1,8 +1,8 @@
 // A letter of the sorting rack chosen by a click keeps its words readable: the chosen letter turns
 // half see-through, and its own words fade with it, so they are written again over it, dark on a
 // pale plate, and go when it is let go.
-#include "blind-play/MailRackLetters.h"
-#include "blind-play/ScreenPixels.h"
+#include "support/MailRackLetters.h"
+#include "support/ScreenPixels.h"
 #include "game/minigames/MailSortingCore.h"
 #include "support/DevRouteTest.h"
 

@@ -2,8 +2,8 @@
 // stands outside the circle a drag goes round, so that the pointer never hides it (a wheel brought
 // to its mark with the pointer at the circle's top shows its lamp green); and opened again once
 // solved, the wheels stand where they solved it.
-#include "blind-play/RadioWheelCircle.h"
-#include "blind-play/ScreenPixels.h"
+#include "support/RadioWheelCircle.h"
+#include "support/ScreenPixels.h"
 #include "core2/Label.h"
 #include "core2/TextTable.h"
 #include "game/minigames/CryptographicSequencerCore.h"

@@ -3,7 +3,7 @@
 // greyed and light under no pointer; once in, Reset lights under the pointer and a click on it
 // resets the board.
 #include "app/DevAttributes.h"
-#include "blind-play/ScreenPixels.h"
+#include "support/ScreenPixels.h"
 #include "core2/UI/Button.h"
 #include "game/minigames/PianoLockCore.h"
 #include "support/DevRouteTest.h"

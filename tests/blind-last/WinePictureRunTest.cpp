@@ -2,7 +2,7 @@
 // measure, numbered at the heights the wine reaches; the small glasses end in a stem and foot under
 // their bowl, so that their wine does not float in the middle of a glass; and the light a bottle's
 // wine casts beside it is a soft glow, not a dark box.
-#include "blind-play/ScreenPixels.h"
+#include "support/ScreenPixels.h"
 #include "game/minigames/DivideWineCore.h"
 #include "support/DevRouteTest.h"
 

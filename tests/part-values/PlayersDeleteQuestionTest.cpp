@@ -1,5 +1,5 @@
 // The player list's delete question is the text "DeleteProfileConfirm" of group "UI", as it stands.
-#include "blind-play/PlayerListRun.h"
+#include "support/PlayerListRun.h"
 #include "core2/TextTable.h"
 
 #include <gtest/gtest.h>
