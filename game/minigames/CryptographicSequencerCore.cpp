@@ -25,8 +25,9 @@ constexpr std::uint32_t kTargetColor = 0xFF000FFFu;
 constexpr std::uint32_t kPlayerColor = 0xF0FFFF00u;
 constexpr char kSequencerEntryRemark[] = "cryptographicsequenser_entry";
 const char* const kWheelNames[] = {"leftWheel", "rightWheel", "middleWheel"};
-// A lamp stands above each wheel, between it and the wave screen.
-const Vector2 kLampAbove{0, -42};
+// A lamp stands above each wheel, just under the wave screen: outside the circle a drag goes round,
+// so that the pointer, whose picture hangs below right of its tip, never hides it while turning.
+const Vector2 kLampAbove{0, -72};
 const Vector2 kLampSize{14, 14};
 const Vector2 kLampRimSize{20, 20};
 constexpr std::uint32_t kLampRim = 0xFF1E1E23u;
@@ -99,10 +100,20 @@ void CCryptographicSequencerCore::Activate()
     m_dragging = false;
     // Bound here too: a core hosted without being linked as a control still has its wheels.
     BindWheels();
-    if (IsSolved())
+    if (IsSolved()) {
         m_playerWave->SetAlpha(0);
-    else if (CurrentLevel())
+        ShowSolvedWheels();
+    } else if (CurrentLevel()) {
         SetBusy(false);
+    }
+}
+
+// Opened again once solved, the wheels stand where they solved it, as the lamps say; the wave
+// the player set is hidden, the signal shown. Nothing can be turned any more.
+void CCryptographicSequencerCore::ShowSolvedWheels()
+{
+    for (std::size_t i = 0; i < m_wheels.size() && i < m_targetValues.size(); ++i)
+        if (m_wheels[i]) m_wheels[i]->SetAngle(AngleOf(m_targetValues[i]));
 }
 
 void CCryptographicSequencerCore::Init()
@@ -121,6 +132,7 @@ void CCryptographicSequencerCore::BindWheels()
     MakeLamps();
     m_wheelLimits.assign(3, Vector2{0, kTwoPi});
     m_grabOffsets.assign(3, Vector2{0, 0});
+    if (IsSolved()) ShowSolvedWheels();
 }
 
 void CCryptographicSequencerCore::ShowWheels()

@@ -79,6 +79,7 @@ private:
     static void SetWave(CPolyLineSequencer& wave, const std::vector<std::int32_t>& values);
     void BindWheels();
     void ShowWheels();
+    void ShowSolvedWheels();
     void StopNoise();
     void MakeLamps();
     void ShowLamps();

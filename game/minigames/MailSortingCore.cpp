@@ -2,7 +2,11 @@
 #include "anims/pieces/MailLettersMatchPieces.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
+#include "anims/registry/TextureTable.h"
+#include "core2/FontCache.h"
 #include "core2/SoundByName.h"
+#include "core2/StringUtils.h"
+#include "core2/TextTable.h"
 #include "game/minigames/GameRand.h"
 #include "game/minigames/SplineFlight.h"
 #include "game/minigames/ScreenPlaces.h"
@@ -12,6 +16,18 @@
 using namespace State;
 
 namespace Minigames {
+
+namespace {
+
+// The chosen letter's own words, written again over it: the letter turns half see-through when
+// chosen, and its picture's words fade with it. Dark on a pale plate, as the rack's letters read;
+// the plate is light added to the letter under it, so the letter stays lit, not darkened.
+constexpr char kWordsFont[] = "fonts/DialogText.bin";
+constexpr std::uint32_t kWordsColour = 0xFF2A2030u;
+constexpr std::uint32_t kPlateColour = 0xFFFFFFFFu;
+constexpr float kPlatePad = 4.0f;
+
+} // namespace
 
 using Core::Vector2;
 
@@ -70,6 +86,7 @@ void CMailSortingCore::Activate()
     }
     m_gridOrigin = {-168, -232};
     m_chosen = Core::Make<CChosenFrame>(*this, BaseLayer() + kChosenLayer, true, false);
+    MakeChosenWords();
     BuildBoard();
     if (IsSolved()) SetBusy(true);
 }
@@ -163,11 +180,47 @@ void CMailSortingCore::MarkChosen(const Vector2& slot)
     const Item* item = inside ? &ItemAt(slot) : nullptr;
     if (!item || !*item || !(*item)->picture) {
         m_chosen->Hide();
+        if (m_chosenWords) m_chosenWords->SetVisible(false);
         return;
     }
     const Core::Rect local = (*item)->picture->GetLocalBounds();
     const Vector2 at = (*item)->picture->GetPosition();
     m_chosen->Show({at.x + local.left, at.x + local.right, at.y + local.top, at.y + local.bottom});
+    ShowChosenWords(**item, {at.x + (local.left + local.right) / 2, at.y + (local.top + local.bottom) / 2});
+}
+
+void CMailSortingCore::MakeChosenWords()
+{
+    if (m_chosenWords) return;
+    m_chosenWords = Core::CContainer::Create();
+    m_chosenPlate = Core::CSprite::Create(Anims::GetTextureEntry(Anims::TextureId::black_hole), 5, 1, kPlateColour);
+    m_chosenLabel = Core::CLabel::Create(Core::GetFont(kWordsFont), L"", 1, 6, kWordsColour, Core::CLabel::AlignCenter,
+                                         Core::CLabel::AlignMiddle, 0.0f, true, false);
+    if (!m_chosenWords || !m_chosenPlate || !m_chosenLabel) {
+        m_chosenWords = nullptr;
+        return;
+    }
+    m_chosenWords->AddChild(m_chosenPlate);
+    m_chosenWords->AddChild(Core::THolder<Core::CComponent>(m_chosenLabel));
+    m_chosenLabel->SetLayer(1);
+    m_chosenWords->SetLayer(BaseLayer() + kChosenLayer);
+    m_chosenWords->SetVisible(false);
+    AddChild(m_chosenWords);
+}
+
+// "letter c r", as the rack's letters are named by the place they belong in.
+void CMailSortingCore::ShowChosenWords(const CMailSortingPipe& item, const Vector2& middle)
+{
+    if (!m_chosenWords) return;
+    const std::wstring place =
+        std::to_wstring(static_cast<int>(item.homeCell.x)) + L" " + std::to_wstring(static_cast<int>(item.homeCell.y));
+    m_chosenLabel->SetText(Core::FormatWithWString(Core::GetText(L"mailsorting_chosen_letter", L"TEXTS"), place));
+    m_chosenLabel->SetPositionXY(0, 0);
+    const Core::Rect words = m_chosenLabel->GetLocalBounds();
+    m_chosenPlate->SetPositionXY((words.left + words.right) / 2, (words.top + words.bottom) / 2);
+    m_chosenPlate->SetScaleXY(words.right - words.left + 2 * kPlatePad, words.bottom - words.top + 2 * kPlatePad);
+    m_chosenWords->SetPosition(middle);
+    m_chosenWords->SetVisible(true);
 }
 
 // The item whose drawn picture (a few pixels round it) the point lies in; of two, the one whose
@@ -272,6 +325,10 @@ void CMailSortingCore::OnClose()
     TLevelCore::OnClose();
     RemoveItems();
     m_chosen = nullptr;
+    if (m_chosenWords) m_chosenWords->Remove(false);
+    m_chosenWords = nullptr;
+    m_chosenPlate = nullptr;
+    m_chosenLabel = nullptr;
     if (m_background) m_background->Remove(false), m_background = nullptr;
 }
 

@@ -4,6 +4,8 @@
 // first visit of a level shuffles it; later visits restore the saved arrangement.
 #include "core2/Container.h"
 #include "core2/Holder.h"
+#include "core2/Label.h"
+#include "core2/Sprite.h"
 #include "core2/Rect.h"
 #include "core2/Vector2.h"
 #include "game/minigames/ChosenFrame.h"
@@ -48,6 +50,7 @@ public:
     const Core::Vector2& FirstPick() const { return m_firstPick; }
     const Core::THolder<Core::CContainer>& Background() const { return m_background; }
     const Core::THolder<CChosenFrame>& ChosenMark() const { return m_chosen; }
+    const Core::THolder<Core::CLabel>& ChosenWords() const { return m_chosenLabel; }
 
 protected:
     bool IsValidLevel(const State::MailSortingLevelState& level) const override;
@@ -59,6 +62,8 @@ private:
     bool SlotUnder(const Core::Vector2& point, Core::Vector2& slot);
     // Marks the item in `slot` chosen, or no item when the slot is (-1, -1).
     void MarkChosen(const Core::Vector2& slot);
+    void MakeChosenWords();
+    void ShowChosenWords(const CMailSortingPipe& item, const Core::Vector2& middle);
 
     std::vector<std::vector<Item>> m_items;
     Core::Vector2 m_gridOrigin{-168, -232};
@@ -67,6 +72,9 @@ private:
     Core::Vector2 m_secondPick{-1, -1};
     Core::THolder<Core::CContainer> m_background;
     Core::THolder<CChosenFrame> m_chosen;
+    Core::THolder<Core::CContainer> m_chosenWords;
+    Core::THolder<Core::CSprite> m_chosenPlate;
+    Core::THolder<Core::CLabel> m_chosenLabel;
 };
 
 } // namespace Minigames

@@ -16,6 +16,7 @@
 #include "game/minigames/SkipCaption.h"
 #include "platform/EngineInterface.h"
 #include "game/minigames/PuzzleSounds.h"
+#include <array>
 #include <cmath>
 
 using namespace State;
@@ -33,6 +34,9 @@ constexpr float kSpotWidth = 98.0f;
 constexpr float kSpotHeight = 34.0f;
 constexpr float kPixelsPerSecond = kSpotWidth / CMiniGameCoreBase::kSkipRechargeSeconds;
 constexpr float kButtonLiveAlpha = 0.95f;
+constexpr float kPressableAlpha = 0.7f;
+// A point off the screen: a button asked about it leaves its hover.
+constexpr Core::Vector2 kNowhere{-10000.0f, -10000.0f};
 constexpr std::int32_t kBannerLayerOffset = 300;
 using Minigames::kChargedSound;
 constexpr char kCompleteSound[] = "The level is complete";
@@ -200,6 +204,37 @@ void CMiniGameCoreBase::OnUpdate(const float& dt)
     if (m_closed) return;
     UpdateSkipCharge(dt);
     UpdateActions(dt);
+    HoldBackFadingButtons();
+}
+
+void CMiniGameCoreBase::ProcessMouse(const Core::Vector2& point)
+{
+    if (!m_closed) HoldBackFadingButtons();
+    Core::UI::CControlBase::ProcessMouse(point);
+}
+
+// A button answers a click only once it has come in (the handlers ask for more than 0.95 of its
+// alpha), and a click reaches its handler a tenth of a second after the release, by when a bar
+// coming in (over 0.3 s) has risen by a third: so from 0.7 on every click released is answered.
+// Below that the button is shown greyed and lights under no pointer, so that it never looks
+// pressable while a press on it would do nothing. Only the buttons held back here are given back.
+void CMiniGameCoreBase::HoldBackFadingButtons()
+{
+    const std::array<const ControlHolder*, 3> buttons{&m_skipButton, &m_resetButton, &m_exitButton};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const ControlHolder& button = *buttons[i];
+        if (!button) continue;
+        const bool live = button->GetWorldAlpha() >= kPressableAlpha;
+        if (!live && button->IsEnabled() && button->GetWorldAlpha() > 0.0f) {
+            // A pointer already on it leaves it first: come in, it lights again as the pointer meets it.
+            if (button->IsHovered()) button->ProcessMouse(kNowhere);
+            button->SetEnabled(false);
+            m_heldBack[i] = true;
+        } else if (live && m_heldBack[i]) {
+            m_heldBack[i] = false;
+            button->SetEnabled(true);
+        }
+    }
 }
 
 void CMiniGameCoreBase::UpdateSkipCharge(float dt)

@@ -24,6 +24,7 @@
 #include "core2/Vector2.h"
 #include "game/minigames/MiniGameCoreAnim.h"
 #include "game/minigames/MiniGameHost.h"
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,6 +56,9 @@ public:
     // Runs when the host adds the core as a child control; the base raises no init event.
     void Init() override;
     void OnUpdate(const float& dt) override;
+    // The buttons' hold is brought up to date before they meet the pointer, so that a button that
+    // has come in since the last update takes a press in this frame.
+    void ProcessMouse(const Core::Vector2& point) override;
     void OnClose() override;
     // The board and the skip time into the profile, as closing stores them; nothing once closed.
     void StoreState() override;
@@ -176,6 +180,7 @@ private:
     void OnBuilt(Core::THolder<Core::CComponent> built);
     static bool IsTreeBuilt(const Core::CContainer& node);
     void BindFrameParts();
+    void HoldBackFadingButtons();
     void BindButton(ControlHolder& slot, ControlHolder button, const wchar_t* caption,
                     void (CMiniGameCoreBase::*handler)(ControlHolder, const Core::Vector2&, Core::Input::Key));
     void Unsubscribe(const ControlHolder& button,
@@ -196,6 +201,8 @@ private:
     ControlHolder m_resetButton;
     ControlHolder m_skipButton;
     ControlHolder m_winExitButton;
+    // Skip, reset and exit, each while greyed here for coming in.
+    std::array<bool, 3> m_heldBack{false, false, false};
     PartHolder m_skipSpot;
     PartHolder m_framePanel;
     Core::Vector2 m_skipSpotOrigin{0, 0};

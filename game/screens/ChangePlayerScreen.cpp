@@ -1,6 +1,7 @@
 #include "game/screens/ChangePlayerScreen.h"
 #include "state/EngineState.h"
 #include "state/ProfileManager.h"
+#include "core2/FontCache.h"
 #include "core2/SoundByName.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
@@ -21,6 +22,11 @@ namespace {
 
 // The delete question's middle: its top clears the list's last row.
 constexpr float kDeleteQuestionY = 578.0f;
+// The line under the buttons that says why a press did nothing, or what a chosen player's state
+// means: in the dialogs' small type, gold on the dialog's dark face.
+constexpr char kNoteFont[] = "fonts/DialogText.bin";
+constexpr std::uint32_t kNoteColour = 0xFFFFE08Au;
+constexpr float kNoteTop = 170.0f, kNoteWidth = 400.0f;
 
 // Newest first. Equal stamps keep the later profile first, so a profile made within the same
 // second as another still lands on top, and none is lost.
@@ -51,6 +57,36 @@ void CChangePlayerScreen::Init()
     DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"DeleteButton"), L"BtnDelete");
     FillList(CProfileManager::Instance().GetCurrentProfile().displayName);
     UpdateDeleteButton();
+    AddNote();
+}
+
+void CChangePlayerScreen::AddNote()
+{
+    if (m_note) return;
+    m_note = CLabel::Create(GetFont(kNoteFont), L"", 1, 6, kNoteColour, CLabel::AlignCenter, CLabel::AlignTop,
+                            kNoteWidth, true, true);
+    if (!m_note) return;
+    m_note->SetPositionXY(0.0f, kNoteTop);
+    m_note->SetLayer(2);
+    AddChild(THolder<CComponent>(m_note));
+}
+
+// Says what the buttons cannot: a player whose voyage is over is told what to do, and with one
+// player left the line says why Delete is greyed (its greyed look is its pressed plate, which
+// would otherwise read as lit).
+void CChangePlayerScreen::UpdateNote()
+{
+    const THolder<UI::CListBox> list = GetListBox();
+    if (!m_note || !list) return;
+    const std::wstring chosen = list->GetSelectedText();
+    const auto& profiles = CProfileManager::Instance().GetProfiles();
+    const auto found = chosen.empty() ? profiles.end() : profiles.find(chosen);
+    std::wstring text;
+    if (found != profiles.end() && found->second.gameCompleted)
+        text = FormatWithWString(GetText(L"VoyageOver", L"UI"), chosen);
+    else if (list->GetItemCount() <= 1)
+        text = GetText(L"LastPlayerKept", L"UI");
+    if (text != m_note->GetText()) m_note->SetText(text);
 }
 
 void CChangePlayerScreen::OnUpdate(const float& dt)
@@ -60,6 +96,7 @@ void CChangePlayerScreen::OnUpdate(const float& dt)
     ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
     const bool windowed = EngineWindowed();
     if (windowed == (profile.fullScreen != 0)) profile.fullScreen = windowed ? 0 : 1;
+    UpdateNote();
 }
 
 void CChangePlayerScreen::Remove(bool unloadTextures)
@@ -68,6 +105,7 @@ void CChangePlayerScreen::Remove(bool unloadTextures)
     m_newProfileEditor = nullptr;
     m_deleteConfirm = nullptr;
     m_existsMessage = nullptr;
+    m_note = nullptr;
     CDialogBase::Remove(unloadTextures);
 }
 
@@ -116,14 +154,11 @@ void CChangePlayerScreen::OnDelete(THolder<UI::CControlBase>, const Vector2&, In
 {
     m_deleteConfirm = PushDialogWithOwnScene<CConfirmScreen>();
     Subscribe(*m_deleteConfirm);
-    // Below the list, over the buttons it has disabled: the names stay to be read, and the
-    // question names the player it deletes.
+    // Below the list, over the buttons it has disabled: the chosen name stays lit in the list while
+    // the question asks about it.
     m_deleteConfirm->SetPositionXY(512.0f, kDeleteQuestionY);
-    const THolder<UI::CListBox> list = GetListBox();
-    const std::wstring name = list ? list->GetSelectedText() : std::wstring();
     if (THolder<CLabel> text = m_deleteConfirm->GetMessageLabel())
-        text->SetText(name.empty() ? GetText(L"DeleteProfileConfirm", L"UI")
-                                   : FormatWithWString(GetText(L"DeleteProfileNamed", L"UI"), name));
+        text->SetText(GetText(L"DeleteProfileConfirm", L"UI"));
     SetEnabled(false);
 }
 

@@ -3,6 +3,7 @@
 // for a name in the editor, Delete asks first and keeps at least one profile.
 #include "game/screens/DialogBase.h"
 #include "core2/UI/Button.h"
+#include "core2/Label.h"
 #include "core2/UI/ListBox.h"
 #include "game/screens/ConfirmScreen.h"
 #include "game/screens/EditPlayerScreen.h"
@@ -38,16 +39,21 @@ public:
     Core::THolder<CEditPlayerScreen> GetNameEditor() const { return m_newProfileEditor; }
     Core::THolder<CConfirmScreen> GetDeleteConfirm() const { return m_deleteConfirm; }
     Core::THolder<CMessageScreen> GetExistsMessage() const { return m_existsMessage; }
+    // The line under the buttons (empty when it says nothing).
+    Core::THolder<Core::CLabel> GetNote() const { return m_note; }
 
 private:
     void OnEditorClosed();
     void OnDeleteConfirmClosed();
     void Subscribe(Core::UI::CControlBase& dialog);
+    void AddNote();
+    void UpdateNote();
 
     std::wstring m_pendingName;
     Core::THolder<CEditPlayerScreen> m_newProfileEditor;
     Core::THolder<CConfirmScreen> m_deleteConfirm;
     Core::THolder<CMessageScreen> m_existsMessage;
+    Core::THolder<Core::CLabel> m_note;
 };
 
 } // namespace Screens

@@ -1,7 +1,9 @@
 #include "game/screens/EditPlayerScreen.h"
 #include "state/ProfileManager.h"
+#include "core2/FontCache.h"
 #include "core2/SoundByName.h"
 #include "core2/StringUtils.h"
+#include "core2/TextTable.h"
 #include "core2/UI/ScreenTransitions.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/NextScreens.h"
@@ -11,6 +13,15 @@ using namespace State;
 using namespace Core;
 
 namespace Screens {
+
+namespace {
+
+// The line under the buttons that tells a full field why it takes no more letters.
+constexpr char kLimitFont[] = "fonts/DialogText.bin";
+constexpr std::uint32_t kLimitColour = 0xFFFFE08Au;
+constexpr float kLimitTop = 84.0f, kLimitWidth = 380.0f;
+
+} // namespace
 
 void CEditPlayerScreen::Init()
 {
@@ -27,7 +38,33 @@ void CEditPlayerScreen::Init()
         box->SetMaxLength(kMaxNameLength);
         box->SetKeepFocus(true);
     }
+    AddLimitLine();
     UpdateOkButton();
+}
+
+void CEditPlayerScreen::AddLimitLine()
+{
+    if (m_limitLine) return;
+    m_limitLine = CLabel::Create(GetFont(kLimitFont), L"", 1, 6, kLimitColour, CLabel::AlignCenter, CLabel::AlignTop,
+                                 kLimitWidth, true, true);
+    if (!m_limitLine) return;
+    m_limitLine->SetPositionXY(0.0f, kLimitTop);
+    m_limitLine->SetLayer(2);
+    AddChild(THolder<CComponent>(m_limitLine));
+}
+
+void CEditPlayerScreen::UpdateLimitLine()
+{
+    const THolder<UI::CTextBox> box = GetTextBox();
+    if (!m_limitLine || !box) return;
+    const bool full = static_cast<std::int32_t>(box->GetText().size()) >= kMaxNameLength;
+    m_limitLine->SetText(full ? GetText(L"NameLimit", L"UI") : std::wstring());
+}
+
+void CEditPlayerScreen::Remove(bool unloadTextures)
+{
+    m_limitLine = nullptr;
+    CDialogBase::Remove(unloadTextures);
 }
 
 std::wstring CEditPlayerScreen::GetName() const
@@ -55,7 +92,11 @@ void CEditPlayerScreen::HideCancel()
     if (THolder<UI::CButton> ok = GetOkButton()) ok->SetPositionXY(0.0f, ok->GetPosition().y);
 }
 
-void CEditPlayerScreen::OnTextChanged(THolder<UI::CControlBase>) { UpdateOkButton(); }
+void CEditPlayerScreen::OnTextChanged(THolder<UI::CControlBase>)
+{
+    UpdateOkButton();
+    UpdateLimitLine();
+}
 
 void CEditPlayerScreen::OnOk(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {

@@ -3,6 +3,7 @@
 // list creates the profile; pushed alone at first start (HideCancel), its OK makes the first
 // profile current and leads to the main menu.
 #include "game/screens/DialogBase.h"
+#include "core2/Label.h"
 #include "core2/UI/Button.h"
 #include "core2/UI/TextBox.h"
 #include <string>
@@ -17,6 +18,7 @@ public:
     static constexpr std::int32_t kMaxNameLength = 12;
 
     void Init() override;
+    void Remove(bool unloadTextures) override;
     void UpdateOkButton();
     void HideCancel();
     // The text without spaces at either end: the name a profile gets.
@@ -31,9 +33,15 @@ public:
     Core::THolder<Core::UI::CTextBox> GetTextBox() const { return GetRole<Core::UI::CTextBox>(L"PlayerName"); }
     Core::THolder<Core::UI::CButton> GetOkButton() const { return GetRole<Core::UI::CButton>(L"OkButton"); }
     Core::THolder<Core::UI::CButton> GetCancelButton() const { return GetRole<Core::UI::CButton>(L"CancelButton"); }
+    // The line under the buttons: says the limit while the field is full, else nothing.
+    Core::THolder<Core::CLabel> GetLimitLine() const { return m_limitLine; }
 
 private:
     void CloseEditor();
+    void AddLimitLine();
+    void UpdateLimitLine();
+
+    Core::THolder<Core::CLabel> m_limitLine;
 };
 
 } // namespace Screens

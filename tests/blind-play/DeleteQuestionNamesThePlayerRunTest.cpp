@@ -1,5 +1,5 @@
-// The player list's delete question names the player it deletes and lies below the list: the
-// names stay to be read while the question is asked.
+// The player list's delete question lies below the list: the names stay to be read while the
+// question is asked, the player it deletes lit among them.
 #include "blind-play/PlayerListRun.h"
 #include "core2/Rect.h"
 #include "core2/Label.h"
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(DeleteQuestionNamesThePlayerRunTest, TheQuestionNamesThePlayerAndLeavesTheListToBeRead)
+TEST_F(DeleteQuestionNamesThePlayerRunTest, TheQuestionLeavesTheChosenPlayerToBeRead)
 {
     Core::THolder<Screens::CMainMenuScreen> menu;
     ASSERT_NO_FATAL_FAILURE(StartWithTwoPlayers(menu));
@@ -34,8 +34,8 @@ TEST_F(DeleteQuestionNamesThePlayerRunTest, TheQuestionNamesThePlayerAndLeavesTh
     ASSERT_NO_FATAL_FAILURE(PressDelete(*menu, L"Bertram", players));
     const auto question = players->GetDeleteConfirm();
     ASSERT_TRUE(question && question->GetMessageLabel());
-    EXPECT_NE(question->GetMessageLabel()->GetText().find(L"Bertram"), std::wstring::npos)
-        << "the question does not name the player it deletes";
+    EXPECT_EQ(players->GetListBox()->GetSelectedText(), L"Bertram")
+        << "the list does not keep the player it deletes chosen";
     ASSERT_FALSE(players->GetListBox()->GetRows().empty());
     EXPECT_FALSE(CoversARow(*players, *question)) << "the question covers the list";
     SavePngIfAsked("delete-question");

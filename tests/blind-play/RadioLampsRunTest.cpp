@@ -29,7 +29,9 @@ protected:
     // The lamp drawn above wheel w in that colour in the frame just drawn.
     bool LampDrawn(std::size_t w, std::uint32_t colour)
     {
-        const Vector2 lamp = Pivot(w) + Vector2{0, -42};
+        // Where the lamp stands over its wheel, as the puzzle lays it.
+        const Core::Rect b = core->Lamps()[w]->GetBounds();
+        const Vector2 lamp{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
         for (const testsupport::Seen& seen : testsupport::DrawnInColour(NextFrameQuads(), colour))
             if (std::hypot(seen.at.x - lamp.x, seen.at.y - lamp.y) < 8) return true;
         return false;

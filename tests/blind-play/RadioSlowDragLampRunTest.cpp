@@ -37,7 +37,9 @@ protected:
     // The lamp's colour drawn above wheel w in the next frame, among the four it may show.
     std::uint32_t LampShown(std::size_t w)
     {
-        const Vector2 lamp = Pivot(w) + Vector2{0, -42};
+        // Where the lamp stands over its wheel, as the puzzle lays it.
+        const Core::Rect b = core->Lamps()[w]->GetBounds();
+        const Vector2 lamp{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
         const auto quads = NextFrameQuads();
         for (std::uint32_t colour : {CCryptographicSequencerCore::kLampOn, CCryptographicSequencerCore::kLampClose,
                                      CCryptographicSequencerCore::kLampWarm, CCryptographicSequencerCore::kLampOff})

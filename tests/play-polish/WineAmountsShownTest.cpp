@@ -24,9 +24,10 @@ TEST_F(WineAmountsShownTest, GlassesNameTheirSizesAndWinesTheirAmounts)
     ASSERT_TRUE(core);
     ASSERT_EQ(core->Amounts()[0], 8);
     const std::vector<Plate> open = {
-        {"size of the first glass", 363, 236, 50, 18},
-        {"size of the second glass", 551, 535, 50, 18},
-        {"size of the third glass", 682, 535, 50, 18},
+        // On the big bottle's shoulder and on the small glasses' feet, clear of their wine.
+        {"size of the first glass", 363, 368, 50, 18},
+        {"size of the second glass", 551, 565, 50, 18},
+        {"size of the third glass", 682, 565, 50, 18},
         {"the full bottle's amount", 349, 491, 80, 16},
     };
     ExpectPlates(Shown(), open);

@@ -4,6 +4,7 @@
 #include "anims/controls/Buttons.h"
 #include "state/GameData.h"
 #include "core2/Label.h"
+#include "core2/TextTable.h"
 #include "game/screens/ChangePlayerScreen.h"
 #include "game/screens/DialogPattern.h"
 #include "platform/EngineInterface.h"
@@ -175,8 +176,9 @@ TEST_F(PlayerDialogsTest, DeleteAsksAloneAndKeepsTheLastProfile)
         ASSERT_TRUE(confirm);
         EXPECT_FALSE(confirm->GetSceneOwner());
         EXPECT_EQ(confirm->GetLayer(), DialogPattern::kConfirmLayer);
-        EXPECT_EQ(confirm->GetMessageLabel()->GetText(),
-                  L"Do you really want to delete the player " + step.selected + L"?");
+        // The question asks about the chosen row, which the list keeps lit and in view.
+        EXPECT_EQ(confirm->GetMessageLabel()->GetText(), Core::GetText(L"DeleteProfileConfirm", L"UI"));
+        EXPECT_EQ(list->GetListBox()->GetSelectedText(), step.selected);
         EXPECT_FALSE(confirm->GetMode());
         EXPECT_FALSE(list->IsEnabled());
         Press(step.yes ? confirm->GetYesButton() : confirm->GetNoButton());

@@ -11,7 +11,7 @@
 // shadows, masks, glass and lights are translucent, check box states differ, text fields are dark.
 //   make_placeholder_art --photo-masks tools/content/demo/gamedata.xml --out build/content
 // writes the photo jigsaw's piece masks named by the game data's photo levels, at each piece's size:
-// opaque with rounded-off corners.
+// opaque, the picture's own corners rounded off.
 #include "state/GameData.h"
 #include "core2/FontDescription.h"
 #include "core2/Xml/XmlDocument.h"
@@ -868,7 +868,7 @@ constexpr MarkForm kMarkForms[] = {
     {"pipe", 4, false, MarkText::None},  {"cells", 4, true, MarkText::None},  {"plate", 4, true, MarkText::Rest},
     {"centre", 3, true, MarkText::Word}, {"line", 5, false, MarkText::None},  {"bowl", 4, true, MarkText::None},
     {"name", 0, false, MarkText::Rest},  {"ring", 4, true, MarkText::None},   {"mirrored", 0, false, MarkText::None},
-    {"shift", 2, false, MarkText::None},
+    {"shift", 2, false, MarkText::None}, {"track", 4, true, MarkText::Word},
 };
 
 // A row's cells between its commas: a picture's path may hold spaces, a text may hold commas.
@@ -1082,6 +1082,19 @@ void DrawRing(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& ring
         }
 }
 
+// A ring's track: a band of one colour (six hex digits) between two radii round (x, y), on the
+// picture's opaque pixels only, so that the pieces laid on it read as one ring.
+void DrawTrack(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& track)
+{
+    const std::uint32_t colour = static_cast<std::uint32_t>(std::strtoul(track.label.c_str(), nullptr, 16)) & 0xFFFFFFu;
+    for (int y = std::max(0, track.y - track.h); y < std::min(h, track.y + track.h); ++y)
+        for (int x = std::max(0, track.x - track.h); x < std::min(w, track.x + track.h); ++x) {
+            const float d = std::hypot(x + 0.5f - track.x, y + 0.5f - track.y);
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            if (d >= track.w && d <= track.h && p >> 24 != 0) p = (p & 0xFF000000u) | colour;
+        }
+}
+
 void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& path,
                const std::vector<Mark>& marks, const BitmapFont* font)
 {
@@ -1123,6 +1136,10 @@ void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::stri
         }
         if (mark.kind == "ring") {
             DrawRing(pixels, w, h, mark);
+            continue;
+        }
+        if (mark.kind == "track") {
+            DrawTrack(pixels, w, h, mark);
             continue;
         }
         if (mark.kind == "shift") {
@@ -1174,13 +1191,23 @@ std::vector<std::uint32_t> PictureOf(const ManifestRow& row, const BitmapFont* f
     return pixels;
 }
 
-// A piece mask: opaque but for its four corners, cut round.
-std::vector<std::uint32_t> PhotoMask(int w, int h)
+// A piece mask: opaque but for those of its corners that are the picture's own corners, cut round.
+// Inner corners stay square: four round-cut corners meeting inside the picture would leave a
+// star-shaped hole in the finished photograph, over whatever caption runs across it.
+struct RoundCorners {
+    bool topLeft, topRight, bottomLeft, bottomRight;
+};
+
+std::vector<std::uint32_t> PhotoMask(int w, int h, RoundCorners round)
 {
     std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, 0xFFFFFFFFu);
     const float r = std::min(w, h) / 6.0f;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
+            const bool left = x + 0.5f < r, right = x + 0.5f > w - r, top = y + 0.5f < r, bottom = y + 0.5f > h - r;
+            const bool rounded = (top && left && round.topLeft) || (top && right && round.topRight) ||
+                                 (bottom && left && round.bottomLeft) || (bottom && right && round.bottomRight);
+            if (!rounded) continue;
             const float dx = std::max({r - (x + 0.5f), (x + 0.5f) - (w - r), 0.0f});
             const float dy = std::max({r - (y + 0.5f), (y + 0.5f) - (h - r), 0.0f});
             if (dx * dx + dy * dy > r * r) pixels[static_cast<size_t>(y) * w + x] = 0x00FFFFFFu;
@@ -1212,7 +1239,12 @@ int WritePhotoMasks(const std::string& gameData, const std::string& out)
                 continue;
             const fs::path target = fs::path(out) / "images/Minigames/PhotoPuzzle/Levels" / (piece.name + ".png");
             fs::create_directories(target.parent_path());
-            const std::vector<std::uint32_t> pixels = PhotoMask(piece.width, piece.height);
+            const bool atLeft = piece.x <= 0, atTop = piece.y <= 0;
+            const bool atRight = piece.x + piece.width >= level.pictureWidth;
+            const bool atBottom = piece.y + piece.height >= level.pictureHeight;
+            const std::vector<std::uint32_t> pixels =
+                PhotoMask(piece.width, piece.height,
+                          {atTop && atLeft, atTop && atRight, atBottom && atLeft, atBottom && atRight});
             if (!platform::WritePng(target.string(), piece.width, piece.height, pixels.data())) {
                 std::fprintf(stderr, "cannot write %s\n", target.string().c_str());
                 return 1;
