@@ -47,6 +47,7 @@ bool OnlyTalks(const std::vector<GroupItem>& answer)
     return true;
 }
 
+// The chapter change counts: a door whose click only leads on to the next chapter is the way on.
 bool IsHintVerb(ScriptVerb verb)
 {
     using enum ScriptVerb;
@@ -63,7 +64,8 @@ bool IsHintVerb(ScriptVerb verb)
     case AdvanceObject:
     case StartMinigame:
     case RevealMapButton:
-    case RevealJournalButton: return true;
+    case RevealJournalButton:
+    case NextChapter: return true;
     default: return false;
     }
 }

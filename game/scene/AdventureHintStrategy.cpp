@@ -18,6 +18,7 @@
 #include "core2/WaitAction.h"
 #include "game/scene/CheatKey.h"
 #include "game/scene/ISpyScreen.h"
+#include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/SceneRecords.h"
 #include "game/scene/StoryRules.h"
 #include <algorithm>
@@ -33,6 +34,7 @@ using Minigames::kHalfTurn;
 constexpr std::uint32_t kMiniGameFlag = 128;
 constexpr std::uint32_t kDragFlag = 64;
 constexpr const char* kCaptionFont = "fonts/HintLabel.bin";
+constexpr const char* kPickACard = "hint_pick_a_card";
 // The part of the wheel still to charge is drawn dark, so that the lit part grows as the hint
 // charges and the whole wheel is lit when it is ready.
 constexpr std::uint32_t kUnchargedTint = 0x3A4048u;
@@ -311,6 +313,7 @@ void CAdventureHintStrategy::OnValue(ScreenValueType type, const CScreenValueDat
     case HudPressMissed:
     case UnlistedObjectClicked:
         m_hintState = 0;
+        TakeBackCardCall();
         PostChoiceEnd();
         StopActiveHint(1.0f);
         break;
@@ -344,13 +347,28 @@ void CAdventureHintStrategy::OnHintRequest()
         // The box that asks for a card comes once; after it, a line asks.
         const ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
         if (!profile.showTutorials || profile.shownTutorials.contains("ChooseAnItem"))
-            GetScreen()->SendValue(PlayerRemark, CScreenValueData(std::string("hint_pick_a_card")));
+            GetScreen()->SendValue(PlayerRemark, CScreenValueData(std::string(kPickACard)));
         GetScreen()->SendValue(ShowTutorial, CScreenValueData(std::string("ChooseAnItem")));
         m_hintState = 2;
         PostChoiceStart();
     } else {
         m_hintState = 0;
+        TakeBackCardCall();
         PostChoiceEnd();
+    }
+}
+
+// The line that asks for a card is answered once the choice ends: it goes then, not seconds later
+// over the sparkle it asked for. A newer remark in its place stays.
+void CAdventureHintStrategy::TakeBackCardCall()
+{
+    const std::wstring asked = Core::GetText(Core::WideCopy(std::string(kPickACard)), L"TEXTS");
+    for (const auto& strategy : GetScreen()->GetStrategies()) {
+        const auto items = Core::DynamicCast<CInteractiveItemsStrategy>(strategy);
+        if (!items || !items->Tip) continue;
+        const auto label = Core::DynamicCast<Core::CLabel>(items->Tip->FindChild(L"Text"));
+        if (label && label->GetText() == asked) GetScreen()->SendValue(PlayerRemark, CScreenValueData(std::string()));
+        return;
     }
 }
 
@@ -359,6 +377,7 @@ void CAdventureHintStrategy::OnPick(const CScreenValueData& data)
     m_tutorialDelay = -1.0f;
     RecordTutorial("HiddenObjectHint");
     m_hintState = 0;
+    TakeBackCardCall();
     Play("Hint reveals an object");
     Core::THolder<CISpyGameObject> object = data.ObjectAs<CISpyGameObject>();
     if (object) RevealPicked(object);

@@ -87,6 +87,7 @@ private:
     void ShowCharge(float shown);
     void OnHintRequest();
     void OnPick(const CScreenValueData& data);
+    void TakeBackCardCall();
     void RevealPicked(const Core::THolder<CISpyGameObject>& object);
     void RecordTutorial(const std::string& name);
     void PostTutorial(const std::string& name);
