@@ -8,6 +8,7 @@
 #include "core2/Container.h"
 #include "core2/Label.h"
 #include "core2/MP_Emitter.h"
+#include "core2/Sprite.h"
 #include "core2/UI/ControlBase.h"
 #include "game/scene/ISpyGameObject.h"
 #include "game/scene/ScreenStrategyBase.h"
@@ -93,6 +94,7 @@ private:
     void PostTutorial(const std::string& name);
     void MakeCaption();
     void MakeWipe();
+    void MakeLightCover();
     Core::THolder<Core::CComponent> ButtonPart(const wchar_t* name) const;
     const State::SceneState* SceneStateOf() const;
     std::string ResolveChain(const State::SceneDef& scene, const std::string& name, std::set<std::string>& visited);
@@ -104,6 +106,7 @@ private:
     float m_chargeSeconds = 0.0f;
     bool m_charged = false;
     Core::THolder<CTriangleSprite> m_chargeWipe;
+    Core::THolder<Core::CSprite> m_lightCover;
     Core::THolder<MP_Emitter> m_activeHint;
     Core::THolder<Core::CComponent> m_openInset;
     std::string m_openInsetName;
