@@ -74,11 +74,13 @@ bool IsHintVerb(ScriptVerb verb)
 
 bool CAdventureHintStrategy::ShowAdventureHint()
 {
+    m_pointedAtItem = false;
     const SceneDef& scene = FindSceneDef(GetScreen()->GetSceneName());
     if (!m_openInset) return FindSceneHint(scene);
     std::string item, target;
     if (!CheckInset(m_openInsetName, item, target)) return false;
     if (!item.empty()) GetScreen()->SendValue(HintItem, CScreenValueData(item));
+    m_pointedAtItem = !item.empty();
     if (!target.empty()) ShowHintParticle(target, true);
     return true;
 }
@@ -93,6 +95,7 @@ bool CAdventureHintStrategy::FindSceneHint(const SceneDef& scene)
         std::string item, target;
         if (!CheckObject(scene, object, item, target)) continue;
         if (!item.empty()) GetScreen()->SendValue(HintItem, CScreenValueData(item));
+        m_pointedAtItem = !item.empty();
         if (!target.empty()) ShowMaskHint(target);
         ShowHintParticle(object.name, false);
         return true;

@@ -36,6 +36,7 @@ constexpr std::uint32_t kMiniGameFlag = 128;
 constexpr std::uint32_t kDragFlag = 64;
 constexpr const char* kCaptionFont = "fonts/HintLabel.bin";
 constexpr const char* kPickACard = "hint_pick_a_card";
+constexpr const char* kUseAnItem = "hint_use_item";
 // The part of the wheel still to charge is drawn dark, so that the lit part grows as the hint
 // charges and the whole wheel is lit when it is ready.
 constexpr std::uint32_t kUnchargedTint = 0x3A4048u;
@@ -375,6 +376,8 @@ void CAdventureHintStrategy::OnHintRequest()
             GetScreen()->SendValue(PlayerRemark, CScreenValueData(std::string("hint_nothing_here")));
             return;
         }
+        // The item pulses in the row for a moment only: a line says where to take it from.
+        if (m_pointedAtItem) GetScreen()->SendValue(PlayerRemark, CScreenValueData(std::string(kUseAnItem)));
         m_tutorialDelay = -1.0f;
         RecordTutorial("AdventureHints");
         StopActiveHint(1.0f);

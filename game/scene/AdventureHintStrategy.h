@@ -113,6 +113,8 @@ private:
     float m_tutorialDelay = -1.0f;
     Core::THolder<Core::CLabel> m_caption;
     bool m_subscribed = false;
+    // The last adventure hint showed an item of the row to use.
+    bool m_pointedAtItem = false;
 };
 
 } // namespace ISpy
