@@ -1,10 +1,10 @@
 // Every picture of a comic page says in words what it shows: the opening comic's first picture (a
 // page with no bubble) carries its caption from the moment it shows, and the grain laid over a
 // picture of chapter 4's opening comic is see-through and says nothing, where it read "Texture".
-#include "blind-play/PictureWords.h"
+#include "support/PictureWords.h"
 #include "support/ContentPicture.h"
 #include "support/ScreenRunTest.h"
-#include "blind-play/ScreenPixels.h"
+#include "support/ScreenPixels.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -7,7 +7,7 @@
 #include "game/scene/ShopperCard.h"
 #include "game/scene/ShopperCardSlot.h"
 #include "game/scene/ShopperCardsPanel.h"
-#include "blind-play/RemarkRunTest.h"
+#include "support/RemarkRunTest.h"
 
 #include <gtest/gtest.h>
 

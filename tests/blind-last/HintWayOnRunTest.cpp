@@ -4,7 +4,7 @@
 #include "core2/MP_Manager.h"
 #include "core2/TextTable.h"
 #include "game/scene/AdventureHintStrategy.h"
-#include "blind-play/RemarkRunTest.h"
+#include "support/RemarkRunTest.h"
 
 #include <gtest/gtest.h>
 #include <string>

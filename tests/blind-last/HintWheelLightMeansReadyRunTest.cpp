@@ -6,8 +6,8 @@
 #include "game/scene/ShopperCard.h"
 #include "game/scene/ShopperCardSlot.h"
 #include "game/scene/ShopperCardsPanel.h"
-#include "blind-play/RemarkRunTest.h"
-#include "blind-play/ScreenPixels.h"
+#include "support/RemarkRunTest.h"
+#include "support/ScreenPixels.h"
 
 #include <gtest/gtest.h>
 #include <string>

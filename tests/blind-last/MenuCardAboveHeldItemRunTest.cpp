@@ -5,8 +5,8 @@
 #include "game/screens/MenuScreen.h"
 #include "game/scene/InventoryStrategy.h"
 #include "platform/EngineKeys.h"
-#include "blind-play/RemarkRunTest.h"
-#include "blind-play/ScreenPixels.h"
+#include "support/RemarkRunTest.h"
+#include "support/ScreenPixels.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -5,7 +5,7 @@
 #include "game/scene/AdventureHintStrategy.h"
 #include "game/scene/AnimController.h"
 #include "game/scene/InventoryStrategy.h"
-#include "blind-play/RemarkRunTest.h"
+#include "support/RemarkRunTest.h"
 
 #include <gtest/gtest.h>
 #include <string>

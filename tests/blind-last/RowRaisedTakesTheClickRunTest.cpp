@@ -4,7 +4,7 @@
 #include "game/scene/AnimController.h"
 #include "game/scene/InventoryItem.h"
 #include "game/scene/InventoryStrategy.h"
-#include "blind-play/RemarkRunTest.h"
+#include "support/RemarkRunTest.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
