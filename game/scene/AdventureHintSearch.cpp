@@ -47,6 +47,7 @@ bool OnlyTalks(const std::vector<GroupItem>& answer)
     return true;
 }
 
+// The chapter change counts: a door whose click only leads on to the next chapter is the way on.
 bool IsHintVerb(ScriptVerb verb)
 {
     using enum ScriptVerb;
@@ -63,7 +64,8 @@ bool IsHintVerb(ScriptVerb verb)
     case AdvanceObject:
     case StartMinigame:
     case RevealMapButton:
-    case RevealJournalButton: return true;
+    case RevealJournalButton:
+    case NextChapter: return true;
     default: return false;
     }
 }
@@ -72,11 +74,13 @@ bool IsHintVerb(ScriptVerb verb)
 
 bool CAdventureHintStrategy::ShowAdventureHint()
 {
+    m_pointedAtItem = false;
     const SceneDef& scene = FindSceneDef(GetScreen()->GetSceneName());
     if (!m_openInset) return FindSceneHint(scene);
     std::string item, target;
     if (!CheckInset(m_openInsetName, item, target)) return false;
     if (!item.empty()) GetScreen()->SendValue(HintItem, CScreenValueData(item));
+    m_pointedAtItem = !item.empty();
     if (!target.empty()) ShowHintParticle(target, true);
     return true;
 }
@@ -91,6 +95,7 @@ bool CAdventureHintStrategy::FindSceneHint(const SceneDef& scene)
         std::string item, target;
         if (!CheckObject(scene, object, item, target)) continue;
         if (!item.empty()) GetScreen()->SendValue(HintItem, CScreenValueData(item));
+        m_pointedAtItem = !item.empty();
         if (!target.empty()) ShowMaskHint(target);
         ShowHintParticle(object.name, false);
         return true;

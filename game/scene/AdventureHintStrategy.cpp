@@ -12,12 +12,14 @@
 #include "core2/MP_Emitter.h"
 #include "core2/MP_Manager.h"
 #include "core2/RemoveComponentAction.h"
+#include "core2/Sprite.h"
 #include "core2/ShaSpline.h"
 #include "core2/SoundByName.h"
 #include "core2/TextTable.h"
 #include "core2/WaitAction.h"
 #include "game/scene/CheatKey.h"
 #include "game/scene/ISpyScreen.h"
+#include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/SceneRecords.h"
 #include "game/scene/StoryRules.h"
 #include <algorithm>
@@ -33,9 +35,16 @@ using Minigames::kHalfTurn;
 constexpr std::uint32_t kMiniGameFlag = 128;
 constexpr std::uint32_t kDragFlag = 64;
 constexpr const char* kCaptionFont = "fonts/HintLabel.bin";
+constexpr const char* kPickACard = "hint_pick_a_card";
+constexpr const char* kUseAnItem = "hint_use_item";
 // The part of the wheel still to charge is drawn dark, so that the lit part grows as the hint
 // charges and the whole wheel is lit when it is ready.
 constexpr std::uint32_t kUnchargedTint = 0x3A4048u;
+// The wheel's amber light, as shares of the wheel's picture (left, right, top, bottom): it shows
+// only once the hint is ready, as the press then works.
+constexpr Core::Rect kLightShare{0.4f, 0.527f, 0.395f, 0.545f};
+// How far right of the light, as a share of the wheel's width, the wheel is plain.
+constexpr float kPlainBesideLight = 0.2f;
 
 void Play(const char* sound) { Core::PlaySoundByName(sound, false, 0.0f); }
 
@@ -93,6 +102,7 @@ bool CAdventureHintStrategy::Start()
     if (m_hintButton) {
         MakeCaption();
         MakeWipe();
+        MakeLightCover();
         m_hintButton->GetMouseEnterEvent().Add(MakeDelegate(this, &CAdventureHintStrategy::OnButtonMouseEnter));
         m_hintButton->GetMouseLeaveEvent().Add(MakeDelegate(this, &CAdventureHintStrategy::OnButtonMouseLeave));
         m_subscribed = true;
@@ -154,6 +164,37 @@ void CAdventureHintStrategy::MakeWipe()
     m_hintButton->AddChild(m_chargeWipe);
 }
 
+// Until the hint is ready its light is covered by a plain piece of the wheel beside it: the wipe
+// uncovers that part of the wheel well before the end of the charge, when a press does nothing yet.
+void CAdventureHintStrategy::MakeLightCover()
+{
+    // The wheel's own picture, as it is drawn.
+    const auto wheel = Core::DynamicCast<Core::CSprite>(ButtonPart(L"Wheel"));
+    const Core::THolder<Core::CTextureResource> on = wheel ? wheel->GetResource() : nullptr;
+    if (!on) return;
+    Core::Rect whole = on->GetSourceRect();
+    if (whole.right <= whole.left || whole.bottom <= whole.top)
+        whole = {0.0f, static_cast<float>(on->GetWidth()), 0.0f, static_cast<float>(on->GetHeight())};
+    const float w = whole.right - whole.left, h = whole.bottom - whole.top;
+    const Core::Rect plain{whole.left + w * (kLightShare.left + kPlainBesideLight),
+                           whole.left + w * (kLightShare.right + kPlainBesideLight), whole.top + h * kLightShare.top,
+                           whole.top + h * kLightShare.bottom};
+    m_lightCover = Core::CSprite::Create(Core::CTextureResource::CreateFromSheet(on, plain, 0), wheel->GetBlendSource(),
+                                         wheel->GetBlendDest(), wheel->GetColor());
+    if (!m_lightCover) return;
+    // Drawn where and as large as the wheel's picture draws the light.
+    const Core::Vector2 size = wheel->GetScale();
+    const Core::Vector2 middle{(kLightShare.left + kLightShare.right) / 2 - 0.5f,
+                               (kLightShare.top + kLightShare.bottom) / 2 - 0.5f};
+    m_lightCover->SetPosition(wheel->GetPosition() + Core::Vector2{middle.x * size.x, middle.y * size.y});
+    m_lightCover->SetScaleXY(size.x * (kLightShare.right - kLightShare.left),
+                             size.y * (kLightShare.bottom - kLightShare.top));
+    // Over the wheel, under the charge wipe and the caption.
+    m_lightCover->SetLayer(1);
+    m_lightCover->SetVisible(!m_charged);
+    m_hintButton->AddChild(m_lightCover);
+}
+
 Core::THolder<Core::CComponent> CAdventureHintStrategy::ButtonPart(const wchar_t* name) const
 {
     return m_hintButton ? m_hintButton->FindChild(name) : nullptr;
@@ -177,6 +218,8 @@ void CAdventureHintStrategy::Update(float dt)
     ChargeStep(dt);
     CheatStep();
     TutorialStep(dt);
+    // The light and the press answer to one state: lit is ready.
+    if (m_lightCover) m_lightCover->SetVisible(!m_charged);
 }
 
 void CAdventureHintStrategy::ChargeStep(float dt)
@@ -311,6 +354,7 @@ void CAdventureHintStrategy::OnValue(ScreenValueType type, const CScreenValueDat
     case HudPressMissed:
     case UnlistedObjectClicked:
         m_hintState = 0;
+        TakeBackCardCall();
         PostChoiceEnd();
         StopActiveHint(1.0f);
         break;
@@ -332,6 +376,8 @@ void CAdventureHintStrategy::OnHintRequest()
             GetScreen()->SendValue(PlayerRemark, CScreenValueData(std::string("hint_nothing_here")));
             return;
         }
+        // The item pulses in the row for a moment only: a line says where to take it from.
+        if (m_pointedAtItem) GetScreen()->SendValue(PlayerRemark, CScreenValueData(std::string(kUseAnItem)));
         m_tutorialDelay = -1.0f;
         RecordTutorial("AdventureHints");
         StopActiveHint(1.0f);
@@ -344,13 +390,28 @@ void CAdventureHintStrategy::OnHintRequest()
         // The box that asks for a card comes once; after it, a line asks.
         const ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
         if (!profile.showTutorials || profile.shownTutorials.contains("ChooseAnItem"))
-            GetScreen()->SendValue(PlayerRemark, CScreenValueData(std::string("hint_pick_a_card")));
+            GetScreen()->SendValue(PlayerRemark, CScreenValueData(std::string(kPickACard)));
         GetScreen()->SendValue(ShowTutorial, CScreenValueData(std::string("ChooseAnItem")));
         m_hintState = 2;
         PostChoiceStart();
     } else {
         m_hintState = 0;
+        TakeBackCardCall();
         PostChoiceEnd();
+    }
+}
+
+// The line that asks for a card is answered once the choice ends: it goes then, not seconds later
+// over the sparkle it asked for. A newer remark in its place stays.
+void CAdventureHintStrategy::TakeBackCardCall()
+{
+    const std::wstring asked = Core::GetText(Core::WideCopy(std::string(kPickACard)), L"TEXTS");
+    for (const auto& strategy : GetScreen()->GetStrategies()) {
+        const auto items = Core::DynamicCast<CInteractiveItemsStrategy>(strategy);
+        if (!items || !items->Tip) continue;
+        const auto label = Core::DynamicCast<Core::CLabel>(items->Tip->FindChild(L"Text"));
+        if (label && label->GetText() == asked) GetScreen()->SendValue(PlayerRemark, CScreenValueData(std::string()));
+        return;
     }
 }
 
@@ -359,6 +420,7 @@ void CAdventureHintStrategy::OnPick(const CScreenValueData& data)
     m_tutorialDelay = -1.0f;
     RecordTutorial("HiddenObjectHint");
     m_hintState = 0;
+    TakeBackCardCall();
     Play("Hint reveals an object");
     Core::THolder<CISpyGameObject> object = data.ObjectAs<CISpyGameObject>();
     if (object) RevealPicked(object);

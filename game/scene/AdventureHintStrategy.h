@@ -8,6 +8,7 @@
 #include "core2/Container.h"
 #include "core2/Label.h"
 #include "core2/MP_Emitter.h"
+#include "core2/Sprite.h"
 #include "core2/UI/ControlBase.h"
 #include "game/scene/ISpyGameObject.h"
 #include "game/scene/ScreenStrategyBase.h"
@@ -87,11 +88,13 @@ private:
     void ShowCharge(float shown);
     void OnHintRequest();
     void OnPick(const CScreenValueData& data);
+    void TakeBackCardCall();
     void RevealPicked(const Core::THolder<CISpyGameObject>& object);
     void RecordTutorial(const std::string& name);
     void PostTutorial(const std::string& name);
     void MakeCaption();
     void MakeWipe();
+    void MakeLightCover();
     Core::THolder<Core::CComponent> ButtonPart(const wchar_t* name) const;
     const State::SceneState* SceneStateOf() const;
     std::string ResolveChain(const State::SceneDef& scene, const std::string& name, std::set<std::string>& visited);
@@ -103,12 +106,15 @@ private:
     float m_chargeSeconds = 0.0f;
     bool m_charged = false;
     Core::THolder<CTriangleSprite> m_chargeWipe;
+    Core::THolder<Core::CSprite> m_lightCover;
     Core::THolder<MP_Emitter> m_activeHint;
     Core::THolder<Core::CComponent> m_openInset;
     std::string m_openInsetName;
     float m_tutorialDelay = -1.0f;
     Core::THolder<Core::CLabel> m_caption;
     bool m_subscribed = false;
+    // The last adventure hint showed an item of the row to use.
+    bool m_pointedAtItem = false;
 };
 
 } // namespace ISpy

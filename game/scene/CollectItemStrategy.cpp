@@ -5,6 +5,8 @@
 #include "core2/Device.h"
 #include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
+#include "core2/UI/ScreenBase.h"
+#include "core2/UI/ScreenManager.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneRecords.h"
 #include "game/scene/SceneStrings.h"
@@ -72,9 +74,27 @@ bool CCollectItemStrategy::Start()
     return true;
 }
 
+namespace {
+
+// A screen opened over the room (the in-game menu, the journal) is not the one the HUD lies in.
+bool RoomCovered(const Core::THolder<Core::CComponent>& hud)
+{
+    const Core::THolder<Core::UI::CScreenBase> top = Core::UI::CScreenManager::Instance().GetTopScreen();
+    if (!hud || !top) return false;
+    const Core::CComponent* screen = top.Get();
+    for (Core::THolder<Core::CContainer> up = Core::ParentContainerOf(*hud); up; up = Core::ParentContainerOf(*up))
+        if (static_cast<const Core::CComponent*>(up.Get()) == screen) return false;
+    return true;
+}
+
+} // namespace
+
 void CCollectItemStrategy::Update(float)
 {
     const Core::Vector2 pointer = Core::Input::MousePosition();
+    // The carried picture lies in the overlay above every screen: under a screen opened over the
+    // room it waits hidden, so that the screen's words stay in sight.
+    if (m_cursorContainer) m_cursorContainer->SetVisible(!RoomCovered(GetScreen()->GetHudPanel()));
     // Over a puzzle the pointer, not the picture, is what takes the click: the picture stands aside.
     if (m_cursorContainer)
         m_cursorContainer->Follow(pointer, GetScreen()->TestFlags(CMinigameStrategy::kMinigameShownFlag));

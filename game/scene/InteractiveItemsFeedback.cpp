@@ -296,6 +296,13 @@ void CInteractiveItemsStrategy::KeepTipClearOfInsetCross()
         const Core::Rect bounds = Tip->GetBounds();
         if (bounds.top < *barBottom) Tip->SetPositionXY(0, Tip->GetPosition().y + (kLowBottom - bounds.bottom));
     }
+    MoveTipAsideOfInsetCross();
+}
+
+// Also while the bubble shows: a close-up opened under it brings its cross there.
+void CInteractiveItemsStrategy::MoveTipAsideOfInsetCross()
+{
+    if (!Tip) return;
     const std::optional<Core::Rect> cross = InsetCrossBounds(*GetScreen());
     const Core::Rect bar = Tip->GetBounds();
     if (!cross || bar.right <= cross->left || bar.left >= cross->right || bar.bottom <= cross->top ||

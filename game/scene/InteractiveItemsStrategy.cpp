@@ -93,6 +93,9 @@ void CInteractiveItemsStrategy::OnValue(ScreenValueType type, const CScreenValue
 // ---------------------------------------------------------------------------------------------
 // Start and leave
 
+// A remark already up when a close-up opens under it moves aside of the close-up's cross as well.
+void CInteractiveItemsStrategy::Update(float) { MoveTipAsideOfInsetCross(); }
+
 bool CInteractiveItemsStrategy::Start()
 {
     Definition = FindSceneDef(GetScreen()->GetSceneName());

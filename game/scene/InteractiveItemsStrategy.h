@@ -30,6 +30,7 @@ public:
     void OnValue(ScreenValueType type, const CScreenValueData& data) override;
     void Leave() override;
     bool Start() override;
+    void Update(float dt) override;
 
     // Scripts
     void RunEventKey(std::string key);
@@ -125,6 +126,7 @@ private:
     void ScheduleRandomAmbient(const std::string& name);
     void DismissTip(std::function<void()> then);
     void KeepTipClearOfInsetCross();
+    void MoveTipAsideOfInsetCross();
     std::vector<Core::THolder<CISpyGameObject>> DragableObjects() const;
     Core::Vector2 Limit(const Core::THolder<CISpyGameObject>& object, Core::Vector2 position, bool truncate,
                         bool* limited) const;

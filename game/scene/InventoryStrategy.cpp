@@ -52,7 +52,7 @@ std::list<ScreenValueType> CInventoryStrategy::GetValueTypes()
             StartDialog,         DialogEnded,         DropHeldItem,          ItemToInventory,     ItemSpent,
             HudMouseDown,        ListedObjectClicked, ClickInventoryItem,    ListedObjectTaken,   HintChoiceBegin,
             HintChoiceEnd,       MouseMove,           HiddenObjectPartBegin, HiddenObjectPartEnd, HintItem,
-            MinigameOpened,      MinigameClosed,      HeldItemTargets};
+            MinigameOpened,      MinigameClosed,      HeldItemTargets,       SceneMouseDown};
 }
 
 void CInventoryStrategy::OnValue(ScreenValueType type, const CScreenValueData& data)
@@ -97,6 +97,7 @@ void CInventoryStrategy::OnValue(ScreenValueType type, const CScreenValueData& d
         break;
     case ClickInventoryItem: OnClickInventoryItem(data.Text); break;
     case HeldItemTargets: m_heldItemHasTargets = !data.Objects.empty(); break;
+    case SceneMouseDown: m_pickOnLanding = nullptr; break; // the player went on in the room
     case HiddenObjectPartBegin:
         if (SceneState* record = GetScreen()->GetSceneState()) record->kind = 1;
         BeginHiddenObjectPart();

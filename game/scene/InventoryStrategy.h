@@ -102,6 +102,9 @@ private:
     bool RollerMoving() const;
     bool ItemPressesBlocked() const;
     void PickUp(const Core::THolder<CInventoryItem>& item);
+    // A press on an item still flying into the raised row, or on the place it flies to.
+    bool PressOnArrival(const Core::Vector2& point, Core::THolder<CInventoryItem>& arriving) const;
+    bool IsArriving(const Core::THolder<CInventoryItem>& item) const;
     void SayInHandLine(const std::string& id);
     void PostCursor(const std::string& shape);
     void OnLockToggle(const CScreenValueData& data);
@@ -159,6 +162,8 @@ private:
     bool m_hintChoice = false;
     // Items on their way to the row, each with the further pieces that came meanwhile.
     std::vector<std::pair<Core::THolder<CInventoryItem>, int>> m_arriving;
+    // The arriving item a press asked for: it is taken up as it lands.
+    Core::THolder<CInventoryItem> m_pickOnLanding;
     // Arrivals holding the panel up, and whether the first of them had to lock it.
     int m_panelHolds = 0;
     bool m_panelLockedForArrivals = false;

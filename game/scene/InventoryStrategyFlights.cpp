@@ -97,6 +97,9 @@ void CInventoryStrategy::LandItem(const Core::THolder<CInventoryItem>& item)
     m_controller->AddItem(item);
     for (int i = 0; i < pieces; ++i)
         m_controller->IncreaseCount(item);
+    if (m_pickOnLanding != item) return;
+    m_pickOnLanding = nullptr;
+    if (GetScreen()->GetHeldItem().empty() && !m_dialogRunning && m_hiddenObjectPart == 0) PickUp(item);
 }
 
 void CInventoryStrategy::FlyInFromScene(Core::THolder<CInventoryItem> item, Core::THolder<Core::CComponent> source)

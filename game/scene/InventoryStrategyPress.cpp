@@ -2,6 +2,7 @@
 // the cursor over the row, presses on the heads-up panel and the hint's item pulse.
 #include "game/scene/InventoryStrategy.h"
 
+#include "game/scene/CardPanelBase.h"
 #include "game/scene/GamePanel.h"
 #include "anims/registry/Folders.h"
 #include "core2/DoLineStrategy.h"
@@ -12,6 +13,9 @@
 #include "core2/TextTable.h"
 #include "core2/WaitAction.h"
 #include "game/scene/ISpyScreen.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace ISpy {
 
@@ -44,7 +48,38 @@ void CInventoryStrategy::OnItemMouseDown(Core::THolder<Core::UI::CControlBase> c
         ReleaseHeldItem();
         return;
     }
-    if (const auto item = Core::DynamicCast<CInventoryItem>(control)) PickUp(item);
+    const auto item = Core::DynamicCast<CInventoryItem>(control);
+    if (!item) return;
+    // Still on its way into the raised row: taken up as it lands.
+    if (IsArriving(item)) {
+        m_pickOnLanding = item;
+        return;
+    }
+    PickUp(item);
+}
+
+bool CInventoryStrategy::IsArriving(const Core::THolder<CInventoryItem>& item) const
+{
+    return std::any_of(m_arriving.begin(), m_arriving.end(), [&](const auto& a) { return a.first == item; });
+}
+
+bool CInventoryStrategy::PressOnArrival(const Core::Vector2& point, Core::THolder<CInventoryItem>& arriving) const
+{
+    if (m_arriving.empty() || m_hiddenObjectPart != 0) return false;
+    for (const auto& [item, pieces] : m_arriving)
+        if (item->HitTest(point)) {
+            arriving = item;
+            return true;
+        }
+    // The first arrival lands on the row's next place: a press there, on the row the flight has
+    // raised, waits for it.
+    const Core::THolder<CInventoryItem>& first = m_arriving.front().first;
+    const Core::Rect bounds = first->GetBounds();
+    const Core::Vector2 place = TaskCardPanel()->LocalToWorld(m_controller->NextPlacePosition());
+    const float halfWidth = (bounds.right - bounds.left) / 2, halfHeight = (bounds.bottom - bounds.top) / 2;
+    if (std::fabs(point.x - place.x) > halfWidth || std::fabs(point.y - place.y) > halfHeight) return false;
+    arriving = first;
+    return true;
 }
 
 void CInventoryStrategy::PickUp(const Core::THolder<CInventoryItem>& item)
@@ -110,6 +145,9 @@ void CInventoryStrategy::ReleaseHeldItem()
 void CInventoryStrategy::OnHudMouseDown(const CScreenValueData& data)
 {
     const Core::Vector2 point = data.Position;
+    Core::THolder<CInventoryItem> arriving;
+    if (GetScreen()->GetHeldItem().empty() && !ItemPressesBlocked() && PressOnArrival(point, arriving))
+        m_pickOnLanding = arriving;
     if (!m_controller->HitTest(point) && !Hits(m_openInset, point) && !Hits(m_hostedMinigame, point))
         Post(DropHeldItem, CScreenValueData(0));
     PressTaskCard(point);

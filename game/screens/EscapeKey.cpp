@@ -36,7 +36,8 @@ THolder<UI::CControlBase> Role(const THolder<UI::CScreenBase>& screen, const wch
 bool WayOutShown(CComponent& part) { return part.IsVisible() && part.GetWorldAlpha() > 0.0f; }
 
 // The scene player of a screen whose open puzzle still waits behind its line (the entry line, or a
-// hint's line): its buttons are not yet there, so Exit is not yet the player's; none elsewhere.
+// hint's line), or whose frame is still fading in under it: its buttons are not yet all there, so
+// Exit, however faint, is not yet the player's; none elsewhere.
 THolder<ISpy::CISpyScreen> PlayerBehindPuzzleLine(const THolder<UI::CScreenBase>& screen)
 {
     THolder<Minigames::CMiniGameCoreBase> core;
@@ -48,7 +49,7 @@ THolder<ISpy::CISpyScreen> PlayerBehindPuzzleLine(const THolder<UI::CScreenBase>
         core = dev->OpenPuzzle();
         player = dev->GetPlayer();
     }
-    return core && core->GetFrameState() == FrameState::Out ? player : nullptr;
+    return core && core->GetFrameState() != FrameState::In ? player : nullptr;
 }
 
 } // namespace

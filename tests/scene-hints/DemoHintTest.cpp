@@ -77,8 +77,10 @@ TEST_F(DemoHintTest, ANewProfileChargesAndPointsAtTheDoorThenAtTheBoxWithTheKey)
     Scenario().Profile().insets[panel.name].name = panel.name;
     Play(30.2f);
     ASSERT_TRUE(strategy.IsCharged());
-    EXPECT_EQ(Answer(ISpy::HintRequested), (std::vector<int>{50}));
+    // The item to use (50), and the line that says to take it from the row (67).
+    EXPECT_EQ(Answer(ISpy::HintRequested), (std::vector<int>{50, 67}));
     EXPECT_EQ(Recorder().Last(ISpy::HintItem)->data.Text, "key");
+    EXPECT_EQ(Recorder().Last(ISpy::PlayerRemark)->data.Text, "hint_use_item");
     EXPECT_EQ(NewestHint(), Player().FindGameObject("it_box")->GetPosition());
     EXPECT_FALSE(strategy.IsCharged());
 

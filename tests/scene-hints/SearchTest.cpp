@@ -107,8 +107,10 @@ TEST_F(SearchTest, TheFirstObjectInStoredOrderAndTheFirstUsableHeldItemWin)
     std::string item, target;
     EXPECT_TRUE(strategy.CheckObject(Def(), Scenario().SceneStateOf(key).objects["it_door"], item, target));
     EXPECT_EQ(item, "key");
-    EXPECT_EQ(Answer(ISpy::HintRequested), (std::vector<int>{50}));
+    // The item to use (50), and the line that says to take it from the row (67).
+    EXPECT_EQ(Answer(ISpy::HintRequested), (std::vector<int>{50, 67}));
     EXPECT_EQ(Recorder().Last(ISpy::HintItem)->data.Text, "key");
+    EXPECT_EQ(Recorder().Last(ISpy::PlayerRemark)->data.Text, "hint_use_item");
 }
 
 TEST_F(SearchTest, StatesAndMissingClickKeysAreNotTargets)

@@ -814,7 +814,7 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     const Area nameArea = inside ? Area{w / 6, h / 6, w - w / 3, h - h / 3} : Area{0, 0, w, h};
     // A dark card's name is written lighter than the card, any other's darker.
     const std::uint32_t ink = role == Role::Dim ? 0xFFA8B0BCu : Darker(fill, 0.3f);
-    const std::string shown = role == Role::Panel ? placeholder_roles::PanelCaption(NameOf(row)) : text;
+    const std::string& shown = text;
     // A room's card on the ship map is small on screen: its long name takes two lines. An item's card
     // is smaller still: its words take a line each and its letters may run narrower, so that they
     // stay as tall as the font's own. So do a small thing's in a room and a small picture's on a comic page.
@@ -1175,7 +1175,10 @@ std::vector<std::uint32_t> PictureOf(const ManifestRow& row, const BitmapFont* f
                                      [&](const Mark& m) { return m.kind == "centre" && m.path == row.path; });
     const auto named =
         std::find_if(marks.begin(), marks.end(), [&](const Mark& m) { return m.kind == "name" && m.path == row.path; });
-    const std::string shown = placeholder_roles::ShownName(row.path);
+    // A comic panel is captioned in the words of its name; one whose name says nothing of what it
+    // shows is named by a mark.
+    const std::string shown =
+        role == Role::Panel ? placeholder_roles::PanelCaption(NameOf(row)) : placeholder_roles::ShownName(row.path);
     if (centre == marks.end()) return Placeholder(row, font, role, named == marks.end() ? shown : named->label);
     ManifestRow disc = row;
     disc.width = disc.height = 2 * centre->w;

@@ -1,0 +1,77 @@
+// The hint that points at a use for an item of the inventory row raises the row and makes the item
+// pulse for a moment, then lets the row down again: a line says that the hint only shows which item
+// to use, and where to take it from, so that the player does not wait for the row to stay up.
+#include "core2/TextTable.h"
+#include "game/scene/AdventureHintStrategy.h"
+#include "game/scene/AnimController.h"
+#include "game/scene/InventoryStrategy.h"
+#include "support/RemarkRunTest.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+class RowHintShowsTheItemRunTest : public blindplay::RemarkRunTest {};
+
+TEST_F(RowHintShowsTheItemRunTest, TheHintSaysToTakeThePulsingItemFromTheRow)
+{
+    StartSeasonedPlayer();
+    Profile().location = "ProfessorsRoom";
+    Profile().chapter = 0;
+    Profile().hintRecharge = 0.0f;
+    const auto room = PressPlay();
+    ASSERT_TRUE(room && room->GetPlayer());
+    PressThroughRoomDialogs(*room);
+    Settle();
+    ASSERT_TRUE(PressThroughHelp());
+    // After the search: the key taken from the floor into the row.
+    room->GetPlayer()->SendValue(ISpy::ScriptEvent, ISpy::CScreenValueData(std::string("after_ProfessorsRoom_HO")));
+    RunFrames(60);
+    ClickObject(*room, "it_key");
+    const auto inventory = Strategy<ISpy::CInventoryStrategy>(*room);
+    ASSERT_TRUE(inventory);
+    ASSERT_TRUE(RunUntil([&] { return bool(inventory->GetController()->FindItem("key")); }, 100));
+    RunFrames(120); // the row down again, the key's remark read
+    room->GetPlayer()->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string()));
+    Pointer(512, 300, 10);
+    ASSERT_FALSE(inventory->GetRoller()->IsLocked());
+    const auto hint = Strategy<ISpy::CAdventureHintStrategy>(*room);
+    ASSERT_TRUE(hint && hint->IsCharged());
+
+    ClickAt(room->HudPart(L"HintButton")->FindChild(L"HitBox")->LocalToWorld({0, 0}));
+    RunFrames(10);
+    ASSERT_FALSE(hint->IsCharged()) << "the hint showed nothing";
+    EXPECT_TRUE(inventory->GetRoller()->IsLocked()) << "the row did not rise for the pulse";
+    SavePngIfAsked("row-hint-item-line");
+    EXPECT_EQ(Said(*room, Seen::InsideAndUncovered), Core::GetTextByKey(L"Texts.hint_use_item"))
+        << "nothing says where to take the item from";
+    // The pulse lets the row down again, as it always has.
+    RunFrames(60);
+    EXPECT_FALSE(inventory->GetRoller()->IsLocked()) << "the row stays up after the pulse";
+}
+
+// A hint that points at a thing in the room says nothing of the row.
+TEST_F(RowHintShowsTheItemRunTest, AHintWithoutAnItemSaysNothingOfTheRow)
+{
+    StartSeasonedPlayer();
+    Profile().location = "ProfessorsRoom";
+    Profile().chapter = 0;
+    Profile().hintRecharge = 0.0f;
+    const auto room = PressPlay();
+    ASSERT_TRUE(room && room->GetPlayer());
+    PressThroughRoomDialogs(*room);
+    Settle();
+    ASSERT_TRUE(PressThroughHelp());
+    RunFrames(10);
+    room->GetPlayer()->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string()));
+    RunFrames(10);
+    const auto hint = Strategy<ISpy::CAdventureHintStrategy>(*room);
+    ASSERT_TRUE(hint && hint->IsCharged());
+    ClickAt(room->HudPart(L"HintButton")->FindChild(L"HitBox")->LocalToWorld({0, 0}));
+    RunFrames(10);
+    ASSERT_FALSE(hint->IsCharged());
+    EXPECT_NE(Said(*room), Core::GetTextByKey(L"Texts.hint_use_item"));
+}
+
+} // namespace
