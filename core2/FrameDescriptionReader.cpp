@@ -9,13 +9,6 @@ namespace {
 
 using Xml::CXmlElement;
 
-// The folder of the description: up to and including its last backslash.
-std::string DescriptionFolder(const std::string& path)
-{
-    const auto cut = path.rfind('\\');
-    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
-}
-
 FrameSequence ReadSequence(const CXmlElement& element)
 {
     FrameSequence sequence;
@@ -73,7 +66,7 @@ FrameDescriptionRead ReadFrameDescription(const std::string& path)
 {
     FrameDescriptionRead out;
     out.description.path = path;
-    const std::string folder = DescriptionFolder(path);
+    const std::string folder = FolderOf(path);
     const auto doc = Xml::CXmlDocument::FromFile(path);
     const CXmlElement sequences = doc.RootElement().FirstChildElement();
     for (const auto& element : sequences.Children())

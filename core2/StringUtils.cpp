@@ -207,6 +207,18 @@ bool EndsWith(const std::string& text, const std::string& suffix, bool ignoreCas
     return tail == suffix;
 }
 
+std::string FolderOf(const std::string& path)
+{
+    const auto cut = path.rfind('\\');
+    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+}
+
+std::string FileOf(const std::string& path)
+{
+    const auto cut = path.rfind('\\');
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
 void ReplacePlaceholder(int index, std::wstring& pattern, int value) { ReplaceTag(index, pattern, ValueText(value)); }
 
 void ReplacePlaceholder(int index, std::wstring& pattern, float value) { ReplaceTag(index, pattern, ValueText(value)); }

@@ -34,6 +34,11 @@ std::vector<std::string> Split(std::string text, std::string delimiter, int maxC
 
 bool EndsWith(const std::string& text, const std::string& suffix, bool ignoreCase);
 
+// The content's paths cut at backslashes: "a\b\c.png" is in the folder "a\b\" (kept with its last
+// backslash, nothing when there is none) and names the file "c.png" (the whole path when there is none).
+std::string FolderOf(const std::string& path);
+std::string FileOf(const std::string& path);
+
 // Replaces every "{index}" of the pattern by the value's text; inserted text is not searched again.
 void ReplacePlaceholder(int index, std::wstring& pattern, int value);
 void ReplacePlaceholder(int index, std::wstring& pattern, float value); // as %g

@@ -593,9 +593,10 @@ HTEXTURE HeadlessEngine::Texture_Load(const char* filename, std::uint32_t size, 
     else if (!ReadContentFile(filename, bytes))
         return 0;
     CpuTexture texture;
-    if (!ReadImageHeaderSize(bytes.data(), bytes.size(), texture.width, texture.height) || texture.width <= 0 ||
-        texture.height <= 0 || texture.width > kMaxImageSide || texture.height > kMaxImageSide)
-        return 0;
+    PictureHeader header;
+    if (!ReadPictureHeader(bytes.data(), bytes.size(), header)) return 0;
+    texture.width = header.width;
+    texture.height = header.height;
     const HTEXTURE handle = AddTexture(std::move(texture));
     m_encoded.emplace(handle, std::move(bytes));
     return handle;

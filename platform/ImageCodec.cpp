@@ -60,20 +60,12 @@ bool CopyTrueColour(const SDL_Surface& surface, std::uint32_t* out)
     return true;
 }
 
-} // namespace
+enum class Copy { ByHand, Converter };
 
-bool DecodeImage(const void* data, std::size_t size, ArgbImage& out)
+// SDL_image's decoding, its pixels copied into 0xAARRGGBB words.
+bool DecodeBySdl(const void* data, std::size_t size, Copy copy, ArgbImage& out)
 {
     out = ArgbImage{};
-    if (!data || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) return false;
-    // Only the two formats whose size can be checked before decoding; nothing else is content.
-    int width = 0, height = 0;
-    if (!ReadImageHeaderSize(data, size, width, height) || width <= 0 || height <= 0 || width > kMaxImageSide ||
-        height > kMaxImageSide)
-        return false;
-    // Most large pictures are JPEG: decoded straight into the result, they never hold a surface
-    // and its conversion at once.
-    if (DecodeJpegDirect(data, size, out)) return true;
     InitDecoders();
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return false;
@@ -87,7 +79,7 @@ bool DecodeImage(const void* data, std::size_t size, ArgbImage& out)
     PixelVector pixels(static_cast<std::size_t>(decoded->w) * decoded->h);
     SDL_LockSurface(decoded.get());
     const bool converted =
-        CopyTrueColour(*decoded, pixels.data()) ||
+        (copy == Copy::ByHand && CopyTrueColour(*decoded, pixels.data())) ||
         SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
                           SDL_PIXELFORMAT_ARGB8888, pixels.data(), decoded->w * 4) == 0;
     SDL_UnlockSurface(decoded.get());
@@ -96,6 +88,32 @@ bool DecodeImage(const void* data, std::size_t size, ArgbImage& out)
     out.height = decoded->h;
     out.pixels = std::move(pixels);
     return true;
+}
+
+} // namespace
+
+bool DecodeImage(const void* data, std::size_t size, ArgbImage& out)
+{
+    out = ArgbImage{};
+    // Only the two formats whose size can be checked before decoding; nothing else is content.
+    PictureHeader header;
+    return ReadPictureHeader(data, size, header) && DecodeImage(data, size, header, out);
+}
+
+bool DecodeImage(const void* data, std::size_t size, const PictureHeader& header, ArgbImage& out)
+{
+    out = ArgbImage{};
+    if (!data || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) return false;
+    // Most large pictures are JPEG: decoded straight into the result, they never hold a surface
+    // and its conversion at once.
+    if (header.kind == PictureKind::Jpeg && DecodeJpegDirect(data, size, header, out)) return true;
+    return DecodeBySdl(data, size, Copy::ByHand, out);
+}
+
+bool DecodeImageBySdlConverter(const void* data, std::size_t size, ArgbImage& out)
+{
+    PictureHeader header;
+    return ReadPictureHeader(data, size, header) && DecodeBySdl(data, size, Copy::Converter, out);
 }
 
 bool WritePng(const std::string& path, int width, int height, const std::uint32_t* pixels)

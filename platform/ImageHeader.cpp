@@ -71,4 +71,22 @@ bool ReadImageHeaderSize(const void* data, std::size_t size, int& width, int& he
     return data && (PngSize(p, size, width, height) || JpegSize(p, size, width, height));
 }
 
+bool ReadPictureHeader(const void* data, std::size_t size, PictureHeader& header)
+{
+    header = PictureHeader{};
+    if (!data || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) return false;
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    int width = 0, height = 0;
+    if (PngSize(p, size, width, height))
+        header.kind = PictureKind::Png;
+    else if (JpegSize(p, size, width, height))
+        header.kind = PictureKind::Jpeg;
+    else
+        return false;
+    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) return false;
+    header.width = width;
+    header.height = height;
+    return true;
+}
+
 } // namespace platform

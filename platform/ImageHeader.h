@@ -12,4 +12,16 @@ constexpr int kMaxImageSide = 8192;
 // (PNG) has a chunk that runs past the end of the data or ends before its IEND chunk.
 bool ReadImageHeaderSize(const void* data, std::size_t size, int& width, int& height);
 
+enum class PictureKind { Png, Jpeg };
+
+// What a picture's header claims, read once: which decoder takes it and the size it will have.
+struct PictureHeader {
+    PictureKind kind = PictureKind::Png;
+    int width = 0, height = 0;
+};
+
+// The header of a picture the game decodes: false when the data is neither kind, has no readable
+// header, is over 2 GB, or claims a side outside 1..kMaxImageSide (the one size limit).
+bool ReadPictureHeader(const void* data, std::size_t size, PictureHeader& header);
+
 } // namespace platform

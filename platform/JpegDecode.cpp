@@ -76,13 +76,11 @@ bool ReadHeader(jpeg_decompress_struct& info, ErrorJump& error, const void* data
            info.jpeg_color_space == JCS_GRAYSCALE;
 }
 
-// The JPEG's own header and the size it gives agree with the size read ahead of it.
-bool HeaderFits(const void* data, std::size_t size, int& width, int& height)
+// A header read ahead that names a JPEG within the size limit.
+bool HeaderFits(const void* data, std::size_t size, const PictureHeader& header)
 {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    return data && size >= 4 && bytes[0] == 0xFF && bytes[1] == 0xD8 && size <= 0x7FFFFFFF &&
-           ReadImageHeaderSize(data, size, width, height) && width > 0 && height > 0 && width <= kMaxImageSide &&
-           height <= kMaxImageSide;
+    return data && size >= 4 && size <= 0x7FFFFFFF && header.kind == PictureKind::Jpeg && header.width > 0 &&
+           header.height > 0 && header.width <= kMaxImageSide && header.height <= kMaxImageSide;
 }
 
 // The decoder over the bytes, its errors caught, its header read and of the size read ahead.
@@ -100,8 +98,15 @@ bool OpenDecoder(jpeg_decompress_struct& info, ErrorJump& error, const void* dat
 
 bool DecodeJpegStrips(const void* data, std::size_t size, int stripRows, const JpegStripSink& sink)
 {
-    int width = 0, height = 0;
-    if (stripRows <= 0 || !sink.start || !sink.strip || !HeaderFits(data, size, width, height)) return false;
+    PictureHeader header;
+    return ReadPictureHeader(data, size, header) && DecodeJpegStrips(data, size, header, stripRows, sink);
+}
+
+bool DecodeJpegStrips(const void* data, std::size_t size, const PictureHeader& header, int stripRows,
+                      const JpegStripSink& sink)
+{
+    if (stripRows <= 0 || !sink.start || !sink.strip || !HeaderFits(data, size, header)) return false;
+    const int width = header.width, height = header.height;
     jpeg_decompress_struct info{};
     ErrorJump error{};
     bool ok = OpenDecoder(info, error, data, size, width, height) && sink.start(width, height);
@@ -115,10 +120,17 @@ bool DecodeJpegStrips(const void* data, std::size_t size, int stripRows, const J
 
 bool DecodeJpegDirect(const void* data, std::size_t size, ArgbImage& out)
 {
+    out = ArgbImage{};
+    PictureHeader header;
+    return ReadPictureHeader(data, size, header) && DecodeJpegDirect(data, size, header, out);
+}
+
+bool DecodeJpegDirect(const void* data, std::size_t size, const PictureHeader& header, ArgbImage& out)
+{
     static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "BGRA bytes are 0xAARRGGBB words");
     out = ArgbImage{};
-    int width = 0, height = 0;
-    if (!HeaderFits(data, size, width, height)) return false;
+    if (!HeaderFits(data, size, header)) return false;
+    const int width = header.width, height = header.height;
     jpeg_decompress_struct info{};
     ErrorJump error{};
     bool ok = OpenDecoder(info, error, data, size, width, height);

@@ -2,6 +2,7 @@
 // Decodes a JPEG straight into ARGB rows, so that a large picture never holds a second,
 // differently laid out copy of its pixels while it is converted.
 #include "platform/ArgbImage.h"
+#include "platform/ImageHeader.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,8 @@ namespace platform {
 // False (image left empty) for data the direct path does not take: not a JPEG, damaged, or a
 // colour space other than grey or colour; the caller then decodes it the general way.
 bool DecodeJpegDirect(const void* data, std::size_t size, ArgbImage& out);
+// The same over a header already read (ReadPictureHeader): the size is not read again.
+bool DecodeJpegDirect(const void* data, std::size_t size, const PictureHeader& header, ArgbImage& out);
 
 // What takes a JPEG a strip of rows at a time: first its size (false: stop), then each strip in
 // turn, `rows` rows of `width` pixels from row `first` on (false: stop).
@@ -24,5 +27,8 @@ struct JpegStripSink {
 // held. False for what the direct path does not take, a damaged picture, or a sink that stopped;
 // the strips before a failure may have been handed over.
 bool DecodeJpegStrips(const void* data, std::size_t size, int stripRows, const JpegStripSink& sink);
+// The same over a header already read (ReadPictureHeader): the size is not read again.
+bool DecodeJpegStrips(const void* data, std::size_t size, const PictureHeader& header, int stripRows,
+                      const JpegStripSink& sink);
 
 } // namespace platform

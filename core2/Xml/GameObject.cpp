@@ -12,13 +12,6 @@ namespace {
 
 constexpr std::int32_t BlendTextureAlpha = 2;
 
-// "a\b\c.png" -> "a\b\"; nothing when there is no backslash.
-std::string FolderOf(const std::string& path)
-{
-    const auto cut = path.rfind('\\');
-    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
-}
-
 THolder<CSprite> PictureSprite(const THolder<CTextureResource>& resource, float w, float h)
 {
     THolder<CSprite> sprite = CSprite::CreateWithBlendType(resource, BlendTextureAlpha, 0xFFFFFFFF);

@@ -1,4 +1,5 @@
 #include "game/scene/AnimFromXML2.h"
+#include "core2/StringUtils.h"
 #include "core2/Xml/SheetTable.h"
 #include "core2/Xml/XmlElement.h"
 #include "game/scene/ISpyGameObject.h"
@@ -122,9 +123,7 @@ TObject CAnimFromXML2<TObject>::FindNextWanted() const
 template <class TObject>
 void CAnimFromXML2<TObject>::ReadSheetTable()
 {
-    std::string path = m_layers.front().filename;
-    const auto cut = path.rfind('\\');
-    path = m_sceneFolder + (cut == std::string::npos ? std::string() : path.substr(0, cut + 1)) + "sheetData.xml";
+    const std::string path = m_sceneFolder + Core::FolderOf(m_layers.front().filename) + "sheetData.xml";
     std::vector<std::uint8_t> bytes;
     if (!platform::ReadContentFile(path, bytes)) return;
     std::string problem;

@@ -6,12 +6,6 @@ namespace ISpy {
 
 namespace {
 
-std::string FileOf(const std::string& path)
-{
-    const auto cut = path.rfind('\\');
-    return cut == std::string::npos ? path : path.substr(cut + 1);
-}
-
 // In floats throughout: a size no int holds must not overflow a conversion.
 bool IsOdd(float size) { return std::fabs(std::fmod(std::trunc(size), 2.0f)) == 1.0f; }
 
@@ -37,7 +31,7 @@ Core::THolder<CISpyGameObject> CreateSceneGameObject(const Core::Xml::LayerRecor
         visual = Core::CContainer::Create();
         object->SetVisual(visual);
     } else {
-        const Core::Xml::SheetEntry& entry = sheets[FileOf(layer.filename)];
+        const Core::Xml::SheetEntry& entry = sheets[Core::FileOf(layer.filename)];
         object->Load(sceneFolder + layer.filename, layer, entry);
         visual = object->GetVisual();
     }

@@ -1,4 +1,5 @@
 #include "game/scene/SceneLoader.h"
+#include "core2/StringUtils.h"
 #include "core2/Xml/LayerSet.h"
 #include "core2/Xml/XmlDocument.h"
 #include "game/scene/SceneLog.h"
@@ -10,12 +11,6 @@ namespace {
 using Core::Xml::AdditionalDataList;
 using Core::Xml::CXmlDocument;
 using Core::Xml::CXmlException;
-
-std::string FolderOf(const std::string& path)
-{
-    const auto cut = path.rfind('\\');
-    return cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
-}
 
 // The records of the data root (the document element's first child). A bad file must not end
 // the game: its objects simply have no kinds.
@@ -46,7 +41,8 @@ Core::THolder<CSceneAnimation> LoadSceneAnimation(const std::string& sceneFile, 
         return {};
     }
     Core::THolder<CSceneAnimation> scene(new CSceneAnimation());
-    scene->Setup(FolderOf(sceneFile), layers.name, std::move(layers.layers), ReadObjectData(dataFile), layerFactor);
+    scene->Setup(Core::FolderOf(sceneFile), layers.name, std::move(layers.layers), ReadObjectData(dataFile),
+                 layerFactor);
     if (!stepwise) {
         scene->BuildObjects(-1);
         scene->SetCurrentBuildStep(scene->GetBuildStepCount());

@@ -4,6 +4,7 @@
 #include "platform/gl/TexelCentres.h"
 #include "platform/gl/TextureBinding.h"
 #include "platform/BlockCopy.h"
+#include "platform/ImageHeader.h"
 
 #include <tuple>
 
@@ -454,8 +455,8 @@ HTEXTURE GlRenderer::LoadPicture(int width, int height, const std::uint32_t* pix
 
 HTEXTURE GlRenderer::CreateLargePicture(int width, int height)
 {
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return 0;
-    if (width <= TexturePages::kLargestPicture && height <= TexturePages::kLargestPicture) return 0;
+    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) return 0;
+    if (!IsLargePicture(width, height)) return 0;
     Flush();
     return AddTexture(std::make_unique<GlTexture>(width, height, nullptr, GlTexture::Start::Undefined));
 }

@@ -83,6 +83,11 @@ public:
     // A picture too large for a page, its pixels still to be written row by row into its own
     // texture (GlTexture::WriteRows); 0 for one a page could take, or one that cannot be made.
     HTEXTURE CreateLargePicture(int width, int height);
+    // Too large for a page: a picture of that size keeps a texture of its own.
+    static bool IsLargePicture(int width, int height)
+    {
+        return width > TexturePages::kLargestPicture || height > TexturePages::kLargestPicture;
+    }
     // A blank (transparent) texture the program fills: in a texture page when small enough, so that
     // it batches with loaded pictures, else a texture of its own.
     HTEXTURE CreateBlank(int width, int height);

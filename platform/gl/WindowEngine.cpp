@@ -544,9 +544,13 @@ HTEXTURE WindowEngine::Texture_LoadFiltered(const char* filename, const PixelFil
 
 HTEXTURE WindowEngine::LoadImageData(const void* data, std::size_t size, const PixelFilter& filter)
 {
-    if (const HTEXTURE tex = LoadLargeJpeg(data, size, filter)) return tex;
+    // The header is read once: it picks the path, and neither decoder reads the size again.
+    PictureHeader header;
+    if (!ReadPictureHeader(data, size, header)) return 0;
+    if (header.kind == PictureKind::Jpeg && GlRenderer::IsLargePicture(header.width, header.height))
+        if (const HTEXTURE tex = LoadLargeJpeg(data, size, header, filter)) return tex;
     ArgbImage image;
-    if (!DecodeImage(data, size, image)) return 0;
+    if (!DecodeImage(data, size, header, image)) return 0;
     if (filter) filter(image.pixels.data(), 0, image.pixels.size());
     const int rows = m_renderer->TexturePageRows();
     const HTEXTURE tex = m_renderer->LoadPicture(image.width, image.height, image.pixels.data());
@@ -556,7 +560,8 @@ HTEXTURE WindowEngine::LoadImageData(const void* data, std::size_t size, const P
 
 // A large JPEG reaches its texture a strip of rows at a time: its whole decoded copy is never held
 // beside the texture (a wallpaper's is 5 MB).
-HTEXTURE WindowEngine::LoadLargeJpeg(const void* data, std::size_t size, const PixelFilter& filter)
+HTEXTURE WindowEngine::LoadLargeJpeg(const void* data, std::size_t size, const PictureHeader& header,
+                                     const PixelFilter& filter)
 {
     constexpr int kStripRows = 64;
     HTEXTURE tex = 0;
@@ -575,7 +580,7 @@ HTEXTURE WindowEngine::LoadLargeJpeg(const void* data, std::size_t size, const P
         texture->WriteRows(pixels, first, rows);
         return true;
     };
-    if (DecodeJpegStrips(data, size, kStripRows, sink)) {
+    if (DecodeJpegStrips(data, size, header, kStripRows, sink)) {
         texture->FilledByRows(opaque);
         return tex;
     }

@@ -10,6 +10,7 @@
 #include "platform/gl/GlWindow.h"
 #include "platform/gl/InputState.h"
 #include "platform/EngineInterface.h"
+#include "platform/ImageHeader.h"
 
 #include <cstdint>
 #include <map>
@@ -137,7 +138,7 @@ private:
     void RestFor(double seconds);
     void NoteGrownPages(int rowsBefore);
     HTEXTURE LoadImageData(const void* data, std::size_t size, const PixelFilter& filter);
-    HTEXTURE LoadLargeJpeg(const void* data, std::size_t size, const PixelFilter& filter);
+    HTEXTURE LoadLargeJpeg(const void* data, std::size_t size, const PictureHeader& header, const PixelFilter& filter);
     void GiveBackFreedMemory();
     int GameWidth();
     int GameHeight();

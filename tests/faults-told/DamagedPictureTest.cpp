@@ -5,6 +5,7 @@
 #include "platform/DebugOutput.h"
 #include "platform/ImageCodec.h"
 #include "support/HeadlessEngineScope.h"
+#include "support/PngChunks.h"
 #include "support/TempDir.h"
 #include <chrono>
 #include <csignal>
@@ -20,28 +21,9 @@
 
 namespace {
 
-using Bytes = std::string;
-
-std::uint32_t Crc32(const Bytes& bytes)
-{
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : bytes) {
-        crc ^= c;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-Bytes BigEndian(std::uint32_t v)
-{
-    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
-}
-
-Bytes Chunk(const Bytes& type, const Bytes& data)
-{
-    return BigEndian(static_cast<std::uint32_t>(data.size())) + type + data + BigEndian(Crc32(type + data));
-}
+using testsupport::png::BigEndian;
+using testsupport::png::Bytes;
+using testsupport::png::Chunk;
 
 struct Png {
     std::vector<std::uint32_t> pixels; // what was written

@@ -172,4 +172,23 @@ TEST_F(PlantedFaultTest, AFaultInEveryFolderFailsItsCheck)
     }
 }
 
+TEST_F(PlantedFaultTest, AProductFolderMissingFromTheTableFailsEveryCheck)
+{
+    // A new top folder of the game's sources that nobody added to the table: every check fails
+    // naming it, where it would otherwise read none of its files. The folders beside the game
+    // (its tests and tools, the build trees) stay out of the table and pass.
+    m_copy.Write("harbour/Quay.cpp", "int Quay() { return 1; }\n");
+    m_copy.Write("tests/quay/QuayTest.cpp", "int QuayTest() { return 1; }\n");
+    m_copy.Write("build-quay/Generated.cpp", "int Generated() { return 1; }\n");
+    for (const char* check : kChecks) {
+        const testsupport::CheckRun run = RunHouseCheck(check, m_copy);
+        EXPECT_EQ(run.status, 1) << check << "\n" << run.output;
+        EXPECT_NE(run.output.find("harbour/: holds sources but is no folder of the floor table"), std::string::npos)
+            << check << "\n"
+            << run.output;
+        EXPECT_EQ(run.output.find("tests/:"), std::string::npos) << check << "\n" << run.output;
+        EXPECT_EQ(run.output.find("build-quay/:"), std::string::npos) << check << "\n" << run.output;
+    }
+}
+
 } // namespace

@@ -55,6 +55,7 @@ for f in "${files[@]}"; do
   case "$f" in platform/*|tools/*|bench/*|tests/*|fuzz/*) ;; *) product+=("$f") ;; esac
 done
 status=0
+check_table_folders || status=1
 
 # SDL and OpenGL headers belong to platform/ alone.
 hits=$(printf '%s\n' "${files[@]}" | grep -v '^platform/' | xargs -r grep -nE \

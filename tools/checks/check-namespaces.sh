@@ -30,6 +30,7 @@ for d in "${product_folders[@]}"; do
 done
 [ ${#folders[@]} -gt 0 ] || { echo "check-namespaces: no source folders under $root" >&2; exit 2; }
 status=0
+check_table_folders || status=1
 out=$(find "${folders[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) | sort |
   FLOORS="$floors" perl -e '
     my @floors = map { [split] } grep { /\S/ } split /\n/, $ENV{FLOORS};

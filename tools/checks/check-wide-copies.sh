@@ -9,10 +9,12 @@ here="$(cd "$(dirname "$0")" && pwd)"
 cd "${1:-$here/../..}"
 # The folders of the game and its engine.
 source "$here/floors.sh"
+table=0
+check_table_folders || table=1
 home=core2/StringUtils.cpp
 dirs=()
 for dir in "${product_folders[@]}"; do [ -d "$dir" ] && dirs+=("$dir"); done
-[ ${#dirs[@]} -eq 0 ] && exit 0
+[ ${#dirs[@]} -eq 0 ] && exit $table
 hits=$(find "${dirs[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) | sort | { grep -vxF "$home" || true; } | xargs -r perl -0777 -ne '
     my $file = $ARGV;
     my $line = sub { 1 + (substr($_, 0, $_[0]) =~ tr/\n//) };
@@ -34,3 +36,4 @@ if [ -n "$hits" ]; then
   printf '%s\n' "$hits" >&2
   exit 1
 fi
+exit $table

@@ -8,6 +8,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 cd "${1:-$here/../..}"
 # The folders of the game and its engine, and the programs built beside it.
 source "$here/floors.sh"
+table=0
+check_table_folders || table=1
 entry=platform/XmlParse.cpp
 hits=""
 while IFS= read -r file; do
@@ -21,3 +23,4 @@ if [ -n "$hits" ]; then
   printf '%s' "$hits" >&2
   exit 1
 fi
+exit $table

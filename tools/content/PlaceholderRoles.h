@@ -3,6 +3,8 @@
 // (tools/content/demo/PlaceholderRoles.csv): "pattern,role", the first row whose shell pattern matches the
 // picture's lower-cased path wins; lines beginning with "#" are comments. A picture no row matches
 // is plain.
+#include "tools/content/CsvRows.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fnmatch.h>
@@ -173,19 +175,13 @@ inline std::string PanelCaption(const std::string& name)
 // False when the file cannot be read or a row is not "pattern,role" with a known role.
 inline bool Read(const std::string& file, std::vector<Rule>& rules)
 {
-    std::ifstream in(file);
-    if (!in) return false;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        const size_t comma = line.find(',');
+    return csv_rows::Read(file, [&](const std::vector<std::string>& cells, const std::string&) {
         Rule rule;
-        if (comma == std::string::npos || comma == 0 || !RoleFromName(line.substr(comma + 1), rule.role)) return false;
-        rule.pattern = line.substr(0, comma);
+        if (cells.size() != 2 || cells[0].empty() || !RoleFromName(cells[1], rule.role)) return false;
+        rule.pattern = cells[0];
         rules.push_back(rule);
-    }
-    return true;
+        return true;
+    });
 }
 
 // The words a picture of a room, a room's animation, a close-up or a puzzle's piece is written with in

@@ -1,9 +1,9 @@
 #pragma once
 // The image-size manifest of the texture table (anims/registry/TextureManifest.csv): one row per
 // image, "path,width,height,rectangle,origin,hit mode"; lines beginning with "#" are comments.
+#include "tools/content/CsvRows.h"
+
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,20 +20,12 @@ struct Row {
 // False when the file cannot be read or a row has fewer than six cells.
 inline bool Read(const std::string& file, std::vector<Row>& rows)
 {
-    std::ifstream in(file);
-    if (!in) return false;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> cells;
-        std::stringstream split(line);
-        for (std::string cell; std::getline(split, cell, ',');)
-            cells.push_back(cell);
+    return csv_rows::Read(file, [&](const std::vector<std::string>& cells, const std::string&) {
         if (cells.size() < 6) return false;
         rows.push_back({cells[0], std::atoi(cells[1].c_str()), std::atoi(cells[2].c_str()), cells[3], cells[4],
                         std::atoi(cells[5].c_str())});
-    }
-    return true;
+        return true;
+    });
 }
 
 } // namespace texture_manifest

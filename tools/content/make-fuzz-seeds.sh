@@ -6,7 +6,7 @@ set -euo pipefail
 content=$1
 out=$2
 rm -rf "$out"
-for t in gamedata savefile dialogs texttable devattributes effects fonts framedesc xmlobjects image picture \
+for t in gamedata savefile dialogs texttable devattributes effects fonts framedesc xmlobjects image picture jpegstrips \
          oggstream game_scenefile game_scenesheets game_savescreens game_puzzlestates; do
   mkdir -p "$out/fuzz_$t"
 done
@@ -38,6 +38,16 @@ find "$content/images" -name '*.png' -size -4k | sort | sed -n 1,3p | xargs -I{}
 # once held libpng in a loop), for the decoder and for the game's loading of a picture file.
 perl "$(dirname "$0")/make-cut-pngs.pl" "$out/fuzz_image"
 cp "$out/fuzz_image"/* "$out/fuzz_picture/"
+# The strip path of a large JPEG: the smallest demo JPEGs, each after a byte that picks the strip
+# height (7 rows, then 64), and the first cut short in its scan.
+n=0
+while IFS= read -r jpeg; do
+  n=$((n + 1))
+  { printf '\6'; cat "$jpeg"; } > "$out/fuzz_jpegstrips/strips7-$n.jpg"
+  { printf '\77'; cat "$jpeg"; } > "$out/fuzz_jpegstrips/strips64-$n.jpg"
+done < <(find "$content" -name '*.jpg' -printf '%s %p\n' | sort -n | sed -n 1,2p | cut -d' ' -f2-)
+first="$out/fuzz_jpegstrips/strips7-1.jpg"
+if [ -f "$first" ]; then head -c $(($(stat -c %s "$first") * 2 / 3)) "$first" > "$out/fuzz_jpegstrips/cut.jpg"; fi
 # The game targets: an odd first byte lays the input over the demo's own file (an empty overlay
 # gives that file whole); the puzzle target's first byte picks the puzzle.
 # An overlay's next two bytes give where it starts: a few start inside the file with boundary numbers.

@@ -28,6 +28,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include "tools/content/CsvRows.h"
 #include "tools/content/PlaceholderRoles.h"
 #include "tools/content/gamedata_xml/GameDataXml.h"
 #include "tools/content/TextureManifest.h"
@@ -871,17 +872,6 @@ constexpr MarkForm kMarkForms[] = {
     {"shift", 2, false, MarkText::None}, {"track", 4, true, MarkText::Word},
 };
 
-// A row's cells between its commas: a picture's path may hold spaces, a text may hold commas.
-std::vector<std::string> MarkCells(const std::string& line)
-{
-    std::vector<std::string> cells;
-    std::istringstream row(line);
-    for (std::string cell; std::getline(row, cell, ',');)
-        cells.push_back(cell);
-    if (!line.empty() && line.back() == ',') cells.emplace_back();
-    return cells;
-}
-
 bool ReadNumber(const std::string& cell, int& number)
 {
     const char* const end = cell.data() + cell.size();
@@ -921,15 +911,13 @@ bool ReadMark(const std::vector<std::string>& cells, Mark& mark)
 
 bool ReadMarks(const std::string& file, std::vector<Mark>& marks)
 {
-    std::ifstream in(file);
-    if (!in) return false;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
+    // A picture's path may hold spaces, a text may hold commas (MarkTextOf joins the rest).
+    return csv_rows::Read(file, [&](const std::vector<std::string>& cells, const std::string&) {
         Mark mark;
-        if (!ReadMark(MarkCells(line), mark)) return false;
+        if (!ReadMark(cells, mark)) return false;
         marks.push_back(mark);
-    }
-    return true;
+        return true;
+    });
 }
 
 constexpr std::uint32_t kHoleRing = 0xFFE8E0C8u;

@@ -4,6 +4,7 @@
 // rise, fall, glide, buzz, pulse, hiss; steady unless given), then optionally ",rate,channels"
 // (22050 Hz mono unless given); the tone goes to <content folder>/Sounds/<name>.ogg. A name holding
 // a comma is written in double quotes. Lines starting with '#' are comments.
+#include "tools/content/CsvRows.h"
 #include "tools/content/ToneOgg.h"
 #include <atomic>
 #include <cstdio>
@@ -17,22 +18,6 @@ namespace {
 
 constexpr int kWorkers = 4;
 
-// The line's fields split at commas; a field in double quotes keeps its commas.
-std::vector<std::string> Fields(const std::string& line)
-{
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (char c : line) {
-        if (c == '"')
-            quoted = !quoted;
-        else if (c == ',' && !quoted)
-            fields.emplace_back();
-        else
-            fields.back() += c;
-    }
-    return fields;
-}
-
 struct Tone {
     std::string name;
     double seconds = 0, hertz = 0;
@@ -41,9 +26,8 @@ struct Tone {
 };
 
 // False, with the reason on stderr, when the line is not a tone.
-bool ReadTone(const std::string& line, Tone& tone)
+bool ReadTone(const std::vector<std::string>& f, const std::string& line, Tone& tone)
 {
-    std::vector<std::string> f = Fields(line);
     try {
         if (f.size() < 3) throw std::invalid_argument("too few fields");
         tone.name = f[0];
@@ -84,11 +68,12 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path sounds = std::filesystem::path(argv[2]) / "Sounds";
     std::vector<Tone> wanted;
-    for (std::string line; std::getline(list, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        if (!ReadTone(line, wanted.emplace_back())) return 1;
+    const bool listed = csv_rows::Read(argv[1], [&](const std::vector<std::string>& cells, const std::string& line) {
+        if (!ReadTone(cells, line, wanted.emplace_back())) return false;
         std::filesystem::create_directories((sounds / wanted.back().name).parent_path());
-    }
+        return true;
+    });
+    if (!listed) return 1;
     // Each tone waits mostly on its encoder: a few at once keep the content build's time flat as
     // the list grows.
     std::atomic<std::size_t> next = 0;
