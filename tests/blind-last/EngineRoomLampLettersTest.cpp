@@ -3,6 +3,7 @@
 // 3 pixels high.
 #include "WordsRun.h"
 #include "support/ContentPicture.h"
+#include "support/PictureWords.h"
 #include "tools/content/PlaceholderRoles.h"
 
 #include <gtest/gtest.h>
@@ -18,40 +19,12 @@ namespace {
 
 const std::string kLamp = "images/AnimatedBGs/ReciprocatingEngineRoom/lamp_holder.png";
 
-int Brightness(std::uint32_t p) { return static_cast<int>((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF)); }
-
-// The card's own colour: the commonest of its opaque pixels.
-int FillBrightness(const platform::ArgbImage& image)
-{
-    std::map<std::uint32_t, int> counts;
-    for (const std::uint32_t p : image.pixels)
-        if (p >> 24 == 255) ++counts[p];
-    const auto most = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-    return most == counts.end() ? 0 : Brightness(most->first);
-}
-
 // The heights of the bands of rows holding letters, inside the card's outline.
 std::vector<int> LetterBands(const platform::ArgbImage& image)
 {
-    const int fill = FillBrightness(image), margin = 3;
-    std::vector<int> bands;
-    int run = 0;
-    for (int y = margin; y < image.height - margin; ++y) {
-        bool ink = false;
-        for (int x = margin; x < image.width - margin && !ink; ++x) {
-            const std::uint32_t p = image.pixels[static_cast<size_t>(y) * image.width + x];
-            ink = p >> 24 == 255 && Brightness(p) * 10 < fill * 6;
-        }
-        if (ink) {
-            ++run;
-        } else if (run > 0) {
-            bands.push_back(run);
-            run = 0;
-        }
-    }
-    if (run > 0) bands.push_back(run);
-    return bands;
+    const int fill = blindplay::FillBrightness(image);
+    return blindplay::InkBands(
+        image, 3, [&](std::uint32_t p) { return p >> 24 == 255 && blindplay::Brightness(p) * 10 < fill * 6; });
 }
 
 TEST(EngineRoomLampLetters, TheCarriedLampReadsLampInTallLetters)

@@ -4,9 +4,7 @@
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
 #include "game/scene/InsetStrategy.h"
-#include "game/scene/HandPrint.h"
-#include "game/scene/InventoryController.h"
-#include "game/scene/InventoryStrategy.h"
+#include "support/HandPrintRun.h"
 #include "support/PartRunKit.h"
 #include "support/ScreenRunTest.h"
 
@@ -14,35 +12,11 @@
 
 namespace {
 
-class HandPrintDoneRunTest : public gamescreentest::ScreenRunTest {
-protected:
-    // The wireless room of chapter 6 with the brush in the row, entered past its words.
-    Core::THolder<Screens::CGameScreen> WirelessRoom()
-    {
-        StartSeasonedPlayer();
-        Profile().location = "WirelessRoom";
-        Profile().chapter = 6;
-        Profile().inventory[ISpy::CHandPrint::kBrushItem].count = 1;
-        const auto room = PressPlay();
-        if (!room || !PressThroughRoomDialogs(*room)) return {};
-        return room;
-    }
-    void PickBrush(const Screens::CGameScreen& room)
-    {
-        const auto inventory = Strategy<ISpy::CInventoryStrategy>(room);
-        ASSERT_TRUE(inventory);
-        const auto brush = inventory->GetController()->FindItem(ISpy::CHandPrint::kBrushItem);
-        ASSERT_TRUE(brush);
-        Pointer(512, 740, 30);
-        ClickAt(brush->LocalToWorld({0, 0}));
-        RunFrames(10);
-        ASSERT_EQ(room.GetPlayer()->GetHeldItem(), ISpy::CHandPrint::kBrushItem);
-    }
-};
+class HandPrintDoneRunTest : public testsupport::HandPrintRun<gamescreentest::ScreenRunTest> {};
 
 TEST_F(HandPrintDoneRunTest, TheLineSaysMoveAndThatAClickGivesTheBrushBack)
 {
-    const auto room = WirelessRoom();
+    const auto room = WirelessRoomWithBrush();
     ASSERT_TRUE(room);
     ClickObject(*room, "it_handprint");
     RunFrames(20);
@@ -66,7 +40,7 @@ TEST_F(HandPrintDoneRunTest, TheLineSaysMoveAndThatAClickGivesTheBrushBack)
 
 TEST_F(HandPrintDoneRunTest, TheSmudgeOnceFoundSaysItIsDone)
 {
-    const auto room = WirelessRoom();
+    const auto room = WirelessRoomWithBrush();
     ASSERT_TRUE(room);
     ClickObject(*room, "it_handprint");
     RunFrames(120);
@@ -77,10 +51,7 @@ TEST_F(HandPrintDoneRunTest, TheSmudgeOnceFoundSaysItIsDone)
     ASSERT_NO_FATAL_FAILURE(PickBrush(*room));
     const Core::Rect b = print->GetBounds();
     const Core::Vector2 centre{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-    Pointer(centre.x, centre.y, 2);
-    for (int sweep = 0; sweep < 60 && !print->IsWhole(); ++sweep)
-        for (int i = 0; i <= 10 && !print->IsWhole(); ++i)
-            Pointer(centre.x + static_cast<float>(sweep % 2 ? 5 - i : i - 5) * 4, centre.y + 20, 1);
+    DustStrokes(centre, 60, [&] { return print->IsWhole(); });
     ASSERT_TRUE(print->IsWhole());
     ASSERT_TRUE(RunUntil([&] { return !inset->GetInset(); }, 80)) << "the close-up never closed";
     RunFrames(150); // the find's words read out

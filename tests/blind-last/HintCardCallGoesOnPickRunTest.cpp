@@ -3,44 +3,23 @@
 // standing seconds longer over the sparkle it asked for.
 #include "core2/TextTable.h"
 #include "game/scene/AdventureHintStrategy.h"
-#include "game/scene/InventoryStrategy.h"
-#include "game/scene/ShopperCard.h"
-#include "game/scene/ShopperCardSlot.h"
-#include "game/scene/ShopperCardsPanel.h"
-#include "support/RemarkRunTest.h"
+#include "support/HintRunTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class HintCardCallGoesOnPickRunTest : public blindplay::RemarkRunTest {
-protected:
-    // The middle of the first card that still lists things.
-    static Core::Vector2 FirstCard(const Screens::CGameScreen& level)
-    {
-        const auto inventory = Strategy<ISpy::CInventoryStrategy>(level);
-        for (const auto& slot : inventory->GetCardPanel()->GetSlots())
-            if (const auto card = slot->GetCard(); card && card->GetLook() && !card->GetItems().empty())
-                return card->GetLook()->LocalToWorld({0, 0});
-        return {-1, -1};
-    }
-};
+class HintCardCallGoesOnPickRunTest : public blindplay::HintRunTest {};
 
 TEST_F(HintCardCallGoesOnPickRunTest, ThePickTakesTheLineAway)
 {
-    StartSeasonedPlayer();
-    Profile().location = "MailRoom_HO";
-    Profile().chapter = 4;
-    Profile().hintRecharge = 0.0f;
-    Profile().shownTutorials["ChooseAnItem"].shown = 1;
-    const auto level = PressPlay();
-    ASSERT_TRUE(level && level->GetPlayer());
-    PressThroughRoomDialogs(*level);
+    Core::THolder<Screens::CGameScreen> level;
+    ASSERT_NO_FATAL_FAILURE(EnterMailRoomSearch(0.0f, level));
     RunFrames(10);
     const auto hint = Strategy<ISpy::CAdventureHintStrategy>(*level);
     ASSERT_TRUE(hint && hint->IsCharged());
     const std::wstring asked = Core::GetTextByKey(L"Texts.hint_pick_a_card");
-    ClickAt(level->HudPart(L"HintButton")->FindChild(L"HitBox")->LocalToWorld({0, 0}));
+    ClickHintButton(*level);
     RunFrames(20);
     ASSERT_EQ(Said(*level), asked);
     const Core::Vector2 card = FirstCard(*level);
@@ -55,16 +34,10 @@ TEST_F(HintCardCallGoesOnPickRunTest, ThePickTakesTheLineAway)
 // A newer remark that took the line's place is no call for a card: the pick leaves it.
 TEST_F(HintCardCallGoesOnPickRunTest, APickLeavesANewerRemark)
 {
-    StartSeasonedPlayer();
-    Profile().location = "MailRoom_HO";
-    Profile().chapter = 4;
-    Profile().hintRecharge = 0.0f;
-    Profile().shownTutorials["ChooseAnItem"].shown = 1;
-    const auto level = PressPlay();
-    ASSERT_TRUE(level && level->GetPlayer());
-    PressThroughRoomDialogs(*level);
+    Core::THolder<Screens::CGameScreen> level;
+    ASSERT_NO_FATAL_FAILURE(EnterMailRoomSearch(0.0f, level));
     RunFrames(10);
-    ClickAt(level->HudPart(L"HintButton")->FindChild(L"HitBox")->LocalToWorld({0, 0}));
+    ClickHintButton(*level);
     RunFrames(20);
     level->GetPlayer()->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string("incorrectspot")));
     RunFrames(20);

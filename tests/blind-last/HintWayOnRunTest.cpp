@@ -4,14 +4,14 @@
 #include "core2/MP_Manager.h"
 #include "core2/TextTable.h"
 #include "game/scene/AdventureHintStrategy.h"
-#include "support/RemarkRunTest.h"
+#include "support/HintRunTest.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-class HintWayOnRunTest : public blindplay::RemarkRunTest {
+class HintWayOnRunTest : public blindplay::HintRunTest {
 protected:
     // Whether a running copy of the named particle effect stands at that place.
     static bool EffectAt(const std::string& particle, const Core::Vector2& place)
@@ -28,15 +28,8 @@ protected:
 
 TEST_F(HintWayOnRunTest, AfterTheBlueprintsTheHintPointsAtTheDoor)
 {
-    StartSeasonedPlayer();
-    Profile().location = "ProfessorsRoom";
-    Profile().chapter = 0;
-    Profile().hintRecharge = 0.0f;
-    const auto room = PressPlay();
-    ASSERT_TRUE(room && room->GetPlayer());
-    PressThroughRoomDialogs(*room);
-    Settle();
-    ASSERT_TRUE(PressThroughHelp());
+    Core::THolder<Screens::CGameScreen> room;
+    ASSERT_NO_FATAL_FAILURE(EnterProfessorsRoomPastHelp([&] { Profile().hintRecharge = 0.0f; }, room));
     RunFrames(10);
     // The room as the prologue leaves it: the safe's coin paid, the crate open, the blueprints found.
     for (const char* event : {"safe_open", "crate_open", "blueprints_found"})

@@ -6,8 +6,7 @@
 #include "game/scene/ShopperCard.h"
 #include "game/scene/ShopperCardSlot.h"
 #include "game/scene/ShopperCardsPanel.h"
-#include "support/RemarkRunTest.h"
-#include "support/ScreenPixels.h"
+#include "support/HintRunTest.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,33 +14,13 @@
 
 namespace {
 
-class HintWheelLightMeansReadyRunTest : public blindplay::RemarkRunTest {
-protected:
-    // The screen points of the wheel drawn amber in the next frame.
-    std::vector<Core::Vector2> LitPoints(const Core::Rect& box)
-    {
-        const blindplay::ScreenPixels frame(*engine, [&] { RunFrames(1); });
-        std::vector<Core::Vector2> lit;
-        for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); ++y)
-            for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x) {
-                const blindplay::Colour c = frame.At(x, y);
-                if (c.r > 190 && c.r - c.b > 70 && c.g > 120 && c.g < 200)
-                    lit.push_back({static_cast<float>(x), static_cast<float>(y)});
-            }
-        return lit;
-    }
-};
+class HintWheelLightMeansReadyRunTest : public blindplay::HintRunTest {};
 
 TEST_F(HintWheelLightMeansReadyRunTest, TheLightShowsOnlyOnceAPressGivesTheHint)
 {
-    StartSeasonedPlayer();
-    Profile().location = "MailRoom_HO";
-    Profile().chapter = 4;
-    Profile().hintRecharge = 20.0f; // a third charged: the wipe passes the light on the way
-    Profile().shownTutorials["ChooseAnItem"].shown = 1;
-    const auto level = PressPlay();
-    ASSERT_TRUE(level && level->GetPlayer());
-    PressThroughRoomDialogs(*level);
+    Core::THolder<Screens::CGameScreen> level;
+    // A third charged: the wipe passes the light on the way.
+    ASSERT_NO_FATAL_FAILURE(EnterMailRoomSearch(20.0f, level));
     const auto hint = Strategy<ISpy::CAdventureHintStrategy>(*level);
     ASSERT_TRUE(hint && !hint->IsCharged());
     const auto wheel = level->HudPart(L"HintButton")->FindChild(L"Wheel");
@@ -65,10 +44,7 @@ TEST_F(HintWheelLightMeansReadyRunTest, TheLightShowsOnlyOnceAPressGivesTheHint)
     EXPECT_FLOAT_EQ(hint->GetChargeSeconds(), ISpy::CAdventureHintStrategy::kRechargeSeconds);
     ASSERT_GT(lit.size(), 100u) << "no light on the charged wheel";
     SavePngIfAsked("hint-light-ready");
-    Core::Vector2 middle{};
-    for (const Core::Vector2& p : lit)
-        middle = middle + p;
-    middle = middle * (1.0f / static_cast<float>(lit.size()));
+    const Core::Vector2 middle = Middle(lit);
     ClickAt(middle);
     RunFrames(10);
     EXPECT_EQ(hint->GetHintState(), 2) << "a click on the light as it came gave no hint";
@@ -77,19 +53,13 @@ TEST_F(HintWheelLightMeansReadyRunTest, TheLightShowsOnlyOnceAPressGivesTheHint)
 // Used, the hint's light goes with its charge and comes back only with a full one.
 TEST_F(HintWheelLightMeansReadyRunTest, AUsedHintPutsTheLightOut)
 {
-    StartSeasonedPlayer();
-    Profile().location = "MailRoom_HO";
-    Profile().chapter = 4;
-    Profile().hintRecharge = 0.0f;
-    Profile().shownTutorials["ChooseAnItem"].shown = 1;
-    const auto level = PressPlay();
-    ASSERT_TRUE(level && level->GetPlayer());
-    PressThroughRoomDialogs(*level);
+    Core::THolder<Screens::CGameScreen> level;
+    ASSERT_NO_FATAL_FAILURE(EnterMailRoomSearch(0.0f, level));
     const auto hint = Strategy<ISpy::CAdventureHintStrategy>(*level);
     ASSERT_TRUE(hint && hint->IsCharged());
     const auto wheel = level->HudPart(L"HintButton")->FindChild(L"Wheel");
     ASSERT_GT(LitPoints(wheel->GetBounds()).size(), 100u);
-    ClickAt(level->HudPart(L"HintButton")->FindChild(L"HitBox")->LocalToWorld({0, 0}));
+    ClickHintButton(*level);
     RunFrames(10);
     ASSERT_EQ(hint->GetHintState(), 2);
     // The pick spends the charge.

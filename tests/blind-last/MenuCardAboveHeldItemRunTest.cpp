@@ -5,7 +5,7 @@
 #include "game/screens/MenuScreen.h"
 #include "game/scene/InventoryStrategy.h"
 #include "platform/EngineKeys.h"
-#include "support/RemarkRunTest.h"
+#include "support/HintRunTest.h"
 #include "support/ScreenPixels.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 
 namespace {
 
-class MenuCardAboveHeldItemRunTest : public blindplay::RemarkRunTest {
+class MenuCardAboveHeldItemRunTest : public blindplay::HintRunTest {
 protected:
     // The pixels of the box in the next frame drawn in the card's pale yellow-green ground: light,
     // bluer than the menu's yellow words, greener than its white ones.
@@ -44,17 +44,14 @@ protected:
 
 TEST_F(MenuCardAboveHeldItemRunTest, TheMenusWordsShowOverTheCardInHand)
 {
-    StartSeasonedPlayer();
-    Profile().location = "ProfessorsRoom";
-    Profile().chapter = 0;
-    auto& held = Profile().inventory["crowbar"];
-    held.name = "crowbar";
-    held.count = 1;
-    const auto room = PressPlay();
-    ASSERT_TRUE(room && room->GetPlayer());
-    PressThroughRoomDialogs(*room);
-    Settle();
-    ASSERT_TRUE(PressThroughHelp());
+    Core::THolder<Screens::CGameScreen> room;
+    ASSERT_NO_FATAL_FAILURE(EnterProfessorsRoomPastHelp(
+        [&] {
+            auto& held = Profile().inventory["crowbar"];
+            held.name = "crowbar";
+            held.count = 1;
+        },
+        room));
     RunFrames(10);
     const auto inventory = Strategy<ISpy::CInventoryStrategy>(*room);
     Pointer(300, 760, 20); // the row rises

@@ -4,6 +4,7 @@
 // pearls, which run through the small rings' insides, lie on the bare board; a pearl of its track's
 // colour still stands out on it. So the line "the right ring pink" can be checked by eye, without
 // pointing at a ring.
+#include "support/AtGameScreenSize.h"
 #include "support/ScreenPixels.h"
 #include "game/minigames/PianoLockCore.h"
 #include "support/DevRouteTest.h"
@@ -20,13 +21,9 @@ namespace {
 
 using Core::Vector2;
 
-class PianoPearlsRunTest : public testsupport::DevRouteTest, public testing::WithParamInterface<int> {
+class PianoPearlsRunTest : public blindplay::AtGameScreenSize<testsupport::DevRouteTest>,
+                           public testing::WithParamInterface<int> {
 protected:
-    void SetUp() override
-    {
-        DevRouteTest::SetUp();
-        blindplay::GameScreenSize(*engine);
-    }
     static Vector2 Middle(Core::CComponent& part)
     {
         const Core::Rect b = part.GetBounds();

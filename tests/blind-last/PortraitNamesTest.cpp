@@ -8,6 +8,7 @@
 #include "game/scene/DialogContainer.h"
 #include "game/scene/DialogStrategy.h"
 #include "support/CheatMode.h"
+#include "support/DialogRun.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -84,21 +85,8 @@ constexpr Person kPeople[] = {
     {6, L"Tiberio", 2},
 };
 
-class PortraitForEveryLineRunTest : public gamescreentest::ScreenRunTest, public testing::WithParamInterface<Person> {
+class PortraitForEveryLineRunTest : public gamescreentest::DialogRun, public testing::WithParamInterface<Person> {
 protected:
-    static THolder<ISpy::CDialogContainer> Dialog()
-    {
-        const auto room = TopAs<Screens::CGameScreen>();
-        if (!room || !room->GetPlayer()) return nullptr;
-        const auto dialogs = Strategy<ISpy::CDialogStrategy>(*room);
-        return dialogs ? dialogs->GetDialogWindow() : nullptr;
-    }
-    static THolder<ISpy::CDialogBubbleBase> ShownScroll(const ISpy::CDialogContainer& dialog)
-    {
-        for (const auto& scroll : {dialog.SmallScroll, dialog.BigScroll})
-            if (scroll && scroll->GetWorldAlpha() > 0.99f) return scroll;
-        return nullptr;
-    }
     // A portrait drawn with its picture (more than its mouth anchor), in full view.
     static bool PictureShown(const ISpy::CDialogContainer& dialog)
     {
@@ -112,13 +100,7 @@ protected:
 TEST_P(PortraitForEveryLineRunTest, EachLineStandsBesideThePortrait)
 {
     const Person& person = GetParam();
-    StartProgram();
-    Profile().pendingDialogId.clear();
-    testsupport::SetCheatMode(true);
-    Type(std::wstring(1, static_cast<wchar_t>(L'0' + person.chapter)));
-    testsupport::SetCheatMode(false);
-    ClickAt(kPlayX, kPlayY);
-    SkipCutScenes();
+    PlayChapterByCheat(person.chapter);
     ASSERT_TRUE(RunUntil([] { return bool(Dialog()); }, 400));
     const auto dialog = Dialog();
     int lines = 0;

@@ -5,26 +5,19 @@
 #include "game/scene/AdventureHintStrategy.h"
 #include "game/scene/AnimController.h"
 #include "game/scene/InventoryStrategy.h"
-#include "support/RemarkRunTest.h"
+#include "support/HintRunTest.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-class RowHintShowsTheItemRunTest : public blindplay::RemarkRunTest {};
+class RowHintShowsTheItemRunTest : public blindplay::HintRunTest {};
 
 TEST_F(RowHintShowsTheItemRunTest, TheHintSaysToTakeThePulsingItemFromTheRow)
 {
-    StartSeasonedPlayer();
-    Profile().location = "ProfessorsRoom";
-    Profile().chapter = 0;
-    Profile().hintRecharge = 0.0f;
-    const auto room = PressPlay();
-    ASSERT_TRUE(room && room->GetPlayer());
-    PressThroughRoomDialogs(*room);
-    Settle();
-    ASSERT_TRUE(PressThroughHelp());
+    Core::THolder<Screens::CGameScreen> room;
+    ASSERT_NO_FATAL_FAILURE(EnterProfessorsRoomPastHelp([&] { Profile().hintRecharge = 0.0f; }, room));
     // After the search: the key taken from the floor into the row.
     room->GetPlayer()->SendValue(ISpy::ScriptEvent, ISpy::CScreenValueData(std::string("after_ProfessorsRoom_HO")));
     RunFrames(60);
@@ -39,7 +32,7 @@ TEST_F(RowHintShowsTheItemRunTest, TheHintSaysToTakeThePulsingItemFromTheRow)
     const auto hint = Strategy<ISpy::CAdventureHintStrategy>(*room);
     ASSERT_TRUE(hint && hint->IsCharged());
 
-    ClickAt(room->HudPart(L"HintButton")->FindChild(L"HitBox")->LocalToWorld({0, 0}));
+    ClickHintButton(*room);
     RunFrames(10);
     ASSERT_FALSE(hint->IsCharged()) << "the hint showed nothing";
     EXPECT_TRUE(inventory->GetRoller()->IsLocked()) << "the row did not rise for the pulse";
@@ -54,21 +47,14 @@ TEST_F(RowHintShowsTheItemRunTest, TheHintSaysToTakeThePulsingItemFromTheRow)
 // A hint that points at a thing in the room says nothing of the row.
 TEST_F(RowHintShowsTheItemRunTest, AHintWithoutAnItemSaysNothingOfTheRow)
 {
-    StartSeasonedPlayer();
-    Profile().location = "ProfessorsRoom";
-    Profile().chapter = 0;
-    Profile().hintRecharge = 0.0f;
-    const auto room = PressPlay();
-    ASSERT_TRUE(room && room->GetPlayer());
-    PressThroughRoomDialogs(*room);
-    Settle();
-    ASSERT_TRUE(PressThroughHelp());
+    Core::THolder<Screens::CGameScreen> room;
+    ASSERT_NO_FATAL_FAILURE(EnterProfessorsRoomPastHelp([&] { Profile().hintRecharge = 0.0f; }, room));
     RunFrames(10);
     room->GetPlayer()->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string()));
     RunFrames(10);
     const auto hint = Strategy<ISpy::CAdventureHintStrategy>(*room);
     ASSERT_TRUE(hint && hint->IsCharged());
-    ClickAt(room->HudPart(L"HintButton")->FindChild(L"HitBox")->LocalToWorld({0, 0}));
+    ClickHintButton(*room);
     RunFrames(10);
     ASSERT_FALSE(hint->IsCharged());
     EXPECT_NE(Said(*room), Core::GetTextByKey(L"Texts.hint_use_item"));

@@ -4,6 +4,7 @@
 // once clicked it in vain for an answer.
 #include "WordsRun.h"
 #include "core2/KeyedMap.h"
+#include "support/SmokeRoomRun.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace {
 
 const std::wstring kTie = L"A plain black tie without a maker's label. It tells me nothing, and I have no use for it.";
 
-class WardrobeTieSaidRunTest : public blindlast::RemarkRun {
+class WardrobeTieSaidRunTest : public testsupport::SmokeRoomRun<blindlast::RemarkRun> {
 protected:
     void OpenWardrobe(const Screens::CGameScreen& room)
     {
@@ -24,13 +25,8 @@ protected:
 
 TEST_F(WardrobeTieSaidRunTest, TheLinesAfterThePapersSayWhatTheTieIs)
 {
-    StartSeasonedPlayer();
-    Profile().location = "SmokeRoom";
-    Profile().chapter = 6;
-    Profile().scenes["SmokeRoom_6"].objects["it_wardrobe"].counter = 1; // unlocked
-    const auto room = PressPlay();
-    ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
-    RunFrames(120);
+    const auto room = EnterWithWardrobeUnlocked(); // any words the room opens with read out
+    ASSERT_TRUE(room);
     OpenWardrobe(*room);
     RunFrames(200);
     for (int paper = 8; paper >= 1; --paper) {

@@ -9,44 +9,27 @@
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/InventoryController.h"
 #include "game/scene/InventoryStrategy.h"
-#include "blind-play/RemarkRunTest.h"
-#include "blind-play/ScreenPixels.h"
+#include "support/HandPrintRun.h"
+#include "support/RemarkRunTest.h"
+#include "support/ScreenPixels.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
-class HandPrintDustingRunTest : public blindplay::RemarkRunTest {
+class HandPrintDustingRunTest : public testsupport::HandPrintRun<blindplay::RemarkRunTest> {
 protected:
-    void PickBrush(const Screens::CGameScreen& room)
-    {
-        const auto inventory = Strategy<ISpy::CInventoryStrategy>(room);
-        ASSERT_TRUE(inventory);
-        const auto brush = inventory->GetController()->FindItem(ISpy::CHandPrint::kBrushItem);
-        ASSERT_TRUE(brush);
-        Pointer(512, 740, 30);
-        ClickAt(brush->LocalToWorld({0, 0}));
-        RunFrames(10);
-        ASSERT_EQ(room.GetPlayer()->GetHeldItem(), ISpy::CHandPrint::kBrushItem);
-    }
     // Strokes to and fro over the print until that much of the dusting is done.
     void Dust(const ISpy::CHandPrint& print, const Core::Vector2& centre, float upTo)
     {
-        Pointer(centre.x, centre.y, 2);
-        for (int sweep = 0; sweep < 40 && print.GetProgress() < upTo; ++sweep)
-            for (int i = 0; i <= 10 && print.GetProgress() < upTo; ++i)
-                Pointer(centre.x + static_cast<float>(sweep % 2 ? 5 - i : i - 5) * 4, centre.y + 20, 1);
+        DustStrokes(centre, 40, [&] { return !(print.GetProgress() < upTo); });
     }
     using Dusting = OpenCloseUp<ISpy::CHandPrint>;
     // The wireless panel's smudge opened in close-up, its opening words read out, the brush in hand.
     void OpenWithBrush(Dusting& d)
     {
-        StartSeasonedPlayer();
-        Profile().location = "WirelessRoom";
-        Profile().chapter = 6;
-        Profile().inventory[ISpy::CHandPrint::kBrushItem].count = 1;
-        d.room = PressPlay();
-        ASSERT_TRUE(d.room && PressThroughRoomDialogs(*d.room));
+        d.room = WirelessRoomWithBrush();
+        ASSERT_TRUE(d.room);
         ClickObject(*d.room, "it_handprint");
         RunFrames(120); // the opening words read out
         d.inset = Strategy<ISpy::CInsetStrategy>(*d.room);

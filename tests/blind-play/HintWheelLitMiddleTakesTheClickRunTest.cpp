@@ -3,41 +3,19 @@
 // for a task card).
 #include "core2/TextTable.h"
 #include "game/scene/AdventureHintStrategy.h"
-#include "blind-play/RemarkRunTest.h"
-#include "blind-play/ScreenPixels.h"
+#include "support/HintRunTest.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
 
-class HintWheelLitMiddleTakesTheClickRunTest : public blindplay::RemarkRunTest {
-protected:
-    // The screen points of the wheel drawn amber.
-    std::vector<Core::Vector2> LitPoints(const Core::Rect& box)
-    {
-        const blindplay::ScreenPixels frame(*engine, [&] { RunFrames(1); });
-        std::vector<Core::Vector2> lit;
-        for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); ++y)
-            for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x) {
-                const blindplay::Colour c = frame.At(x, y);
-                if (c.r > 190 && c.r - c.b > 70 && c.g > 120 && c.g < 200)
-                    lit.push_back({static_cast<float>(x), static_cast<float>(y)});
-            }
-        return lit;
-    }
-};
+class HintWheelLitMiddleTakesTheClickRunTest : public blindplay::HintRunTest {};
 
 TEST_F(HintWheelLitMiddleTakesTheClickRunTest, PointingAnywhereOnTheLightIsOnTheWheelAndAClickGivesTheHint)
 {
-    StartSeasonedPlayer();
-    Profile().location = "MailRoom_HO";
-    Profile().chapter = 4;
-    Profile().hintRecharge = 0.0f;
-    Profile().shownTutorials["ChooseAnItem"].shown = 1;
-    const auto level = PressPlay();
-    ASSERT_TRUE(level && level->GetPlayer());
-    PressThroughRoomDialogs(*level);
+    Core::THolder<Screens::CGameScreen> level;
+    ASSERT_NO_FATAL_FAILURE(EnterMailRoomSearch(0.0f, level));
     RunFrames(10);
     const auto hint = Strategy<ISpy::CAdventureHintStrategy>(*level);
     ASSERT_TRUE(hint && hint->IsCharged());
@@ -47,10 +25,7 @@ TEST_F(HintWheelLitMiddleTakesTheClickRunTest, PointingAnywhereOnTheLightIsOnThe
     ASSERT_TRUE(wheel);
     const std::vector<Core::Vector2> lit = LitPoints(wheel->GetBounds());
     ASSERT_GT(lit.size(), 100u) << "no amber light on the charged wheel";
-    Core::Vector2 middle{};
-    for (const Core::Vector2& p : lit)
-        middle = middle + p;
-    middle = middle * (1.0f / static_cast<float>(lit.size()));
+    const Core::Vector2 middle = Middle(lit);
     // Every fourth lit point, the light's rim among them.
     int missed = 0;
     Core::Vector2 firstMiss{};

@@ -2,6 +2,7 @@
 // picture drawn at 140 x 105): a long name takes two or three lines rather than shrinking to tiny
 // letters.
 #include "support/ContentPicture.h"
+#include "support/PictureWords.h"
 
 #include <gtest/gtest.h>
 
@@ -25,21 +26,7 @@ std::vector<int> InkBands(const platform::ArgbImage& image)
             d += std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((fill >> shift) & 0xFF));
         return d > 120;
     };
-    std::vector<int> bands;
-    int run = 0;
-    for (int y = 4; y < image.height - 4; ++y) {
-        bool ink = false;
-        for (int x = 4; x < image.width - 4 && !ink; ++x)
-            ink = far(image.pixels[static_cast<size_t>(y) * image.width + x]);
-        if (ink) {
-            ++run;
-        } else if (run > 0) {
-            bands.push_back(run);
-            run = 0;
-        }
-    }
-    if (run > 0) bands.push_back(run);
-    return bands;
+    return blindplay::InkBands(image, 4, far);
 }
 
 TEST(MapRoomNamesSight, EveryRoomsNameHasLettersOfTwelvePixelsOnScreen)

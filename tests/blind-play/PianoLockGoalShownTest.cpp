@@ -4,6 +4,7 @@
 // every pearl's own colour in sight (on the scrambled level, with the big ring lit), the pearls beside
 // its own and the ridged rings too.
 #include "ScreenPixels.h"
+#include "support/AtGameScreenSize.h"
 #include "anims/pieces/CoinPianoPieces.h"
 #include "game/minigames/PianoLockCore.h"
 #include "support/DevRouteTest.h"
@@ -19,13 +20,8 @@ namespace {
 
 using Core::Vector2;
 
-class PianoLockGoalShownTest : public testsupport::DevRouteTest {
+class PianoLockGoalShownTest : public blindplay::AtGameScreenSize<testsupport::DevRouteTest> {
 protected:
-    void SetUp() override
-    {
-        DevRouteTest::SetUp();
-        blindplay::GameScreenSize(*engine);
-    }
     static Vector2 Middle(Core::CComponent& part)
     {
         const Core::Rect b = part.GetBounds();

@@ -7,6 +7,7 @@
 #include "game/scene/DialogContainer.h"
 #include "game/scene/DialogStrategy.h"
 #include "support/CheatMode.h"
+#include "support/DialogRun.h"
 #include "support/ScreenRunTest.h"
 
 #include <gmock/gmock.h>
@@ -19,32 +20,11 @@ namespace {
 using Core::THolder;
 using testing::IsEmpty;
 
-class SpeakersNamedTest : public gamescreentest::ScreenRunTest, public testing::WithParamInterface<int> {
-protected:
-    static THolder<ISpy::CDialogContainer> Dialog()
-    {
-        const auto room = TopAs<Screens::CGameScreen>();
-        if (!room || !room->GetPlayer()) return nullptr;
-        const auto dialogs = Strategy<ISpy::CDialogStrategy>(*room);
-        return dialogs ? dialogs->GetDialogWindow() : nullptr;
-    }
-    static THolder<ISpy::CDialogBubbleBase> ShownScroll(const ISpy::CDialogContainer& dialog)
-    {
-        for (const auto& scroll : {dialog.SmallScroll, dialog.BigScroll})
-            if (scroll && scroll->GetWorldAlpha() > 0.99f) return scroll;
-        return nullptr;
-    }
-};
+class SpeakersNamedTest : public gamescreentest::DialogRun, public testing::WithParamInterface<int> {};
 
 TEST_P(SpeakersNamedTest, EverySpeakerIsNamedOverEachOfItsLines)
 {
-    StartProgram();
-    Profile().pendingDialogId.clear();
-    testsupport::SetCheatMode(true);
-    Type(std::wstring(1, static_cast<wchar_t>(L'0' + GetParam())));
-    testsupport::SetCheatMode(false);
-    ClickAt(kPlayX, kPlayY);
-    SkipCutScenes();
+    PlayChapterByCheat(GetParam());
     ASSERT_TRUE(RunUntil([] { return bool(Dialog()); }, 400));
     const auto dialog = Dialog();
     int lines = 0;

@@ -6,6 +6,7 @@
 #include "core2/TextTable.h"
 #include "game/scene/InsetStrategy.h"
 #include "platform/EngineKeys.h"
+#include "support/SmokeRoomRun.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-class WardrobeLineAfterPapersRunTest : public blindplay::RemarkRunTest {
+class WardrobeLineAfterPapersRunTest : public testsupport::SmokeRoomRun<blindplay::RemarkRunTest> {
 protected:
     Core::THolder<ISpy::CInsetStrategy> OpenWardrobe(const Screens::CGameScreen& room)
     {
@@ -37,13 +38,8 @@ protected:
 
 TEST_F(WardrobeLineAfterPapersRunTest, OpenedAgainWithoutPapersItSaysWhatIsLeft)
 {
-    StartSeasonedPlayer();
-    Profile().location = "SmokeRoom";
-    Profile().chapter = 6;
-    Profile().scenes["SmokeRoom_6"].objects["it_wardrobe"].counter = 1; // unlocked
-    const auto room = PressPlay();
-    ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
-    RunFrames(120); // any words the room opens with read out
+    const auto room = EnterWithWardrobeUnlocked(); // any words the room opens with read out
+    ASSERT_TRUE(room);
     auto inset = OpenWardrobe(*room);
     ASSERT_TRUE(inset) << "the wardrobe did not open";
     EXPECT_EQ(Said(*room), Core::GetTextByKey(L"Texts.ins_wardrobe_open"));

@@ -5,6 +5,7 @@
 #include "game/scene/InventoryController.h"
 #include "game/scene/InventoryStrategy.h"
 #include "support/DevRouteTest.h"
+#include "support/HandPrintRun.h"
 #include "support/ScreenRunTest.h"
 
 #include <gtest/gtest.h>
@@ -31,42 +32,30 @@ TEST_F(SkipFadeValueTest, ASkippedPuzzleFadesAtOnceOver07Seconds)
     EXPECT_TRUE(core->IsClosed()) << "the fade lasts beyond 0.7 s";
 }
 
-class HandPrintValueTest : public gamescreentest::ScreenRunTest {};
+class HandPrintValueTest : public testsupport::HandPrintRun<gamescreentest::ScreenRunTest> {};
 
 TEST_F(HandPrintValueTest, PartsFollowTheDustingAndTheWholePrintIsFoundAtOnce)
 {
-    StartSeasonedPlayer();
-    Profile().location = "WirelessRoom";
-    Profile().chapter = 6;
-    Profile().inventory[ISpy::CHandPrint::kBrushItem].count = 1;
-    const auto room = PressPlay();
-    ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
+    const auto room = WirelessRoomWithBrush();
+    ASSERT_TRUE(room);
     ClickObject(*room, "it_handprint");
     RunFrames(120);
     const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
     ASSERT_TRUE(inset && inset->GetInset());
     const auto print = Core::DynamicCast<ISpy::CHandPrint>(inset->GetHelperSpecial());
     ASSERT_TRUE(print && !print->GetParts().empty());
-    const auto inventory = Strategy<ISpy::CInventoryStrategy>(*room);
-    ASSERT_TRUE(inventory);
-    const auto brush = inventory->GetController()->FindItem(ISpy::CHandPrint::kBrushItem);
-    ASSERT_TRUE(brush);
-    Pointer(512, 740, 30);
-    ClickAt(brush->LocalToWorld({0, 0}));
-    RunFrames(10);
-    ASSERT_EQ(room->GetPlayer()->GetHeldItem(), ISpy::CHandPrint::kBrushItem);
+    ASSERT_NO_FATAL_FAILURE(PickBrush(*room));
     const Core::Rect b = print->GetBounds();
     const Core::Vector2 centre{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-    Pointer(centre.x, centre.y, 2);
     bool checked = false;
-    for (int sweep = 0; sweep < 60 && !print->IsWhole(); ++sweep)
-        for (int i = 0; i <= 10 && !print->IsWhole(); ++i) {
-            Pointer(centre.x + static_cast<float>(sweep % 2 ? 5 - i : i - 5) * 4, centre.y + 20, 1);
+    DustStrokes(
+        centre, 60, [&] { return print->IsWhole(); },
+        [&] {
             if (print->GetProgress() > 0 && !print->IsWhole()) {
                 EXPECT_NEAR(print->GetParts().front()->GetAlpha(), print->GetProgress() / 700.0f, 1e-5f);
                 checked = true;
             }
-        }
+        });
     EXPECT_TRUE(checked);
     ASSERT_TRUE(print->IsWhole());
     RunFrames(2);

@@ -5,6 +5,7 @@
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "platform/HeadlessEngine.h"
 #include "support/PixelCheck.h"
+#include "support/ScreenPixels.h"
 #include "support/ScreenRunTest.h"
 
 #include <gmock/gmock.h>
@@ -24,29 +25,18 @@ struct Rgb {
     int Apart(const Rgb& other) const { return std::abs(r - other.r) + std::abs(g - other.g) + std::abs(b - other.b); }
 };
 
-// The back buffer of the frame that `draw` draws, read once.
+// The back buffer of the frame that `draw` draws, read once, in whole channel values.
 class FrameColours {
 public:
-    FrameColours(platform::HeadlessEngine& engine, const std::function<void()>& draw)
-    {
-        DrawFrameWithPixels(engine, draw);
-        const HTEXTURE back = engine.BackBuffer();
-        m_width = engine.Texture_GetWidth(back);
-        m_height = engine.Texture_GetHeight(back);
-        const std::uint32_t* pixels = engine.Texture_Lock(back, true);
-        m_pixels.assign(pixels, pixels + static_cast<std::size_t>(m_width) * m_height);
-        engine.Texture_Unlock(back);
-    }
+    FrameColours(platform::HeadlessEngine& engine, const std::function<void()>& draw) : m_frame(engine, draw) {}
     Rgb At(int x, int y) const
     {
-        if (x < 0 || y < 0 || x >= m_width || y >= m_height) return {};
-        const std::uint32_t p = m_pixels[static_cast<std::size_t>(y) * m_width + x];
-        return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+        const blindplay::Colour c = m_frame.At(x, y);
+        return {static_cast<int>(c.r), static_cast<int>(c.g), static_cast<int>(c.b)};
     }
 
 private:
-    int m_width = 0, m_height = 0;
-    std::vector<std::uint32_t> m_pixels;
+    blindplay::ScreenPixels m_frame;
 };
 
 // The label of the room's remark bubble, or empty when none shows.

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace blindplay {
 
@@ -31,6 +33,28 @@ inline int FillBrightness(const platform::ArgbImage& image)
     const auto most = std::max_element(counts.begin(), counts.end(),
                                        [](const auto& a, const auto& b) { return a.second < b.second; });
     return most == counts.end() ? 0 : Brightness(most->first);
+}
+
+// The heights of the bands of rows, `margin` pixels inside the picture's edge, that hold a pixel
+// `ink` picks out.
+inline std::vector<int> InkBands(const platform::ArgbImage& image, int margin,
+                                 const std::function<bool(std::uint32_t)>& ink)
+{
+    std::vector<int> bands;
+    int run = 0;
+    for (int y = margin; y < image.height - margin; ++y) {
+        bool inked = false;
+        for (int x = margin; x < image.width - margin && !inked; ++x)
+            inked = ink(image.pixels[static_cast<size_t>(y) * image.width + x]);
+        if (inked) {
+            ++run;
+        } else if (run > 0) {
+            bands.push_back(run);
+            run = 0;
+        }
+    }
+    if (run > 0) bands.push_back(run);
+    return bands;
 }
 
 } // namespace blindplay

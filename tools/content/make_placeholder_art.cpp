@@ -592,37 +592,29 @@ std::vector<std::uint32_t> HaloPicture(int w, int h)
     return pixels;
 }
 
-// A soft light in a warm colour: strongest in the middle and fading to nothing at the picture's
-// edge, with no border, so that it reads as light over the room and never as a box.
-std::vector<std::uint32_t> SoftGlowPicture(int w, int h)
+// A warm light fading from its middle to nothing at the picture's edge; its alpha falls off twice
+// (`sharp`) or once from its middle.
+std::vector<std::uint32_t> WarmFadePicture(int w, int h, float peak, bool sharp)
 {
     constexpr std::uint32_t kWarm = 0x00FFE8A0u;
-    constexpr float kPeak = 110.0f;
     std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, kWarm);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
             const float fade = std::max(0.0f, 1 - (dx * dx + dy * dy));
-            pixels[static_cast<size_t>(y) * w + x] |= static_cast<std::uint32_t>(kPeak * fade * fade) << 24;
+            const float alpha = sharp ? peak * fade * fade : peak * fade;
+            pixels[static_cast<size_t>(y) * w + x] |= static_cast<std::uint32_t>(alpha) << 24;
         }
     return pixels;
 }
 
+// A soft light in a warm colour: strongest in the middle and fading to nothing at the picture's
+// edge, with no border, so that it reads as light over the room and never as a box.
+std::vector<std::uint32_t> SoftGlowPicture(int w, int h) { return WarmFadePicture(w, h, 110.0f, true); }
+
 // A lamp's light in a darkened room: the soft glow's warm colour, brighter and broader (its alpha
 // falls off once, not twice, from its middle), yet never so opaque that it hides what lies under it.
-std::vector<std::uint32_t> LightPicture(int w, int h)
-{
-    constexpr std::uint32_t kWarm = 0x00FFE8A0u;
-    constexpr float kPeak = 170.0f;
-    std::vector<std::uint32_t> pixels(static_cast<size_t>(w) * h, kWarm);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
-            const float fade = std::max(0.0f, 1 - (dx * dx + dy * dy));
-            pixels[static_cast<size_t>(y) * w + x] |= static_cast<std::uint32_t>(kPeak * fade) << 24;
-        }
-    return pixels;
-}
+std::vector<std::uint32_t> LightPicture(int w, int h) { return WarmFadePicture(w, h, 170.0f, false); }
 
 // A handle to drag: a bright amber bar with a dark outline, ridged across its middle as a grip is,
 // opaque to its edges (but for its very corners) so that the whole of it takes the press. It stands
