@@ -1,9 +1,11 @@
 #include "support/ProgramTest.h"
 #include "state/GameData.h"
+#include "core2/LoadedSheets.h"
 #include "core2/TextTable.h"
 #include "platform/ContentResolver.h"
 #include "platform/EngineKeys.h"
 #include "support/PixelCheck.h"
+#include "support/RouteRecorder.h"
 #include <cstdlib>
 #include <filesystem>
 
@@ -37,6 +39,11 @@ void ProgramTest::StartEngine(const std::string& contentRoot)
     // Program runs check screens, events and the draw record, never pixels: rasterising every
     // frame in software would be most of their time.
     engine->SetDrawPixels(false);
+    SetRouteNote([engine = engine] {
+        return "textures " + std::to_string(engine->TextureCount()) + ", undecoded " +
+               std::to_string(engine->UndecodedCount()) + ", loaded sheets " +
+               std::to_string(Core::CLoadedSheets::Instance().Count());
+    });
 }
 
 void ProgramTest::TearDown()
@@ -59,6 +66,7 @@ void ProgramTest::StartApplication()
 
 void ProgramTest::RunFrames(int count, const platform::FrameInput* input)
 {
+    RecordFrames(count, input);
     if (input) engine->QueueInput(*input);
     engine->SetFrameLimit(count);
     engine->System_Start();

@@ -7,7 +7,11 @@
  *   x_drive type TITLE TEXT      (each character as a key press and release)
  *   x_drive key TITLE KEYSYM     (one key by its X name, e.g. Escape)
  *   x_drive shot FILE.ppm        (the whole screen)
- * Used by tools/measure/memory-walk.sh and idle-cpu.sh; not part of the game. */
+ *   x_drive play TITLE ROUTE PACE PID [SHOTS]
+ *                                (a route a headless run wrote, tests/support/RouteRecorder.h, its
+ *                                frames of 0.05 s each PACE times as long; at each mark the game's
+ *                                (PID's) resident size and peak, and a screenshot into SHOTS if given)
+ * Used by tools/measure/memory-walk.sh, campaign-memory.sh and idle-cpu.sh; not part of the game. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/XKBlib.h>
@@ -15,6 +19,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
 #include <unistd.h>
 
 typedef int (*FakeMotion)(Display*, int, int, int, unsigned long);
@@ -91,12 +96,77 @@ static void Button(Display* display, Bool down, useconds_t hold)
     usleep(hold);
 }
 
+/* The mark's line: the resident size and the peak so far of the process, in MB. */
+static void Mark(const char* text, const char* pid, const char* shots, int count, Display* display, double seconds)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%s/status", pid);
+    FILE* status = fopen(path, "r");
+    if (!status) {
+        printf("%-28s the game has stopped\n", text);
+        fflush(stdout);
+        exit(1);
+    }
+    char line[256];
+    long rss = 0, hwm = 0;
+    while (fgets(line, sizeof line, status)) {
+        sscanf(line, "VmRSS: %ld", &rss);
+        sscanf(line, "VmHWM: %ld", &hwm);
+    }
+    fclose(status);
+    printf("%-28s rss %6.1f MB  peak %6.1f MB  (%4.0f s)\n", text, rss / 1024.0, hwm / 1024.0, seconds);
+    fflush(stdout);
+    if (shots) {
+        char shot[4096];
+        snprintf(shot, sizeof shot, "%s/%03d.ppm", shots, count);
+        Shot(display, shot);
+    }
+}
+
+/* Plays the route's lines; 0 when it ran to its end. */
+static int Play(Display* display, Window target, char** argv, int argc)
+{
+    FILE* route = fopen(argv[3], "r");
+    const double pace = atof(argv[4]);
+    const char* pid = argv[5];
+    const char* shots = argc > 6 ? argv[6] : NULL;
+    if (!route || pace <= 0) return 2;
+    char line[512];
+    int marks = 0;
+    struct timespec start;
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    while (fgets(line, sizeof line, route)) {
+        line[strcspn(line, "\n")] = 0;
+        int a = 0, b = 0;
+        char name[64];
+        if (sscanf(line, "wait %d", &a) == 1) {
+            usleep((useconds_t)(a * 50000.0 * pace));
+        } else if (sscanf(line, "move %d %d", &a, &b) == 2) {
+            MoveTo(display, target, a, b);
+        } else if (strcmp(line, "down") == 0 || strcmp(line, "up") == 0) {
+            g_button(display, 1, line[0] == 'd', CurrentTime);
+            XSync(display, False);
+        } else if (sscanf(line, "key %63s", name) == 1) {
+            PressKey(display, XStringToKeysym(name));
+        } else if (sscanf(line, "type %d", &a) == 1) {
+            PressKey(display, (KeySym)a);
+        } else if (strncmp(line, "mark ", 5) == 0) {
+            struct timespec now;
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            Mark(line + 5, pid, shots, ++marks, display,
+                 (double)(now.tv_sec - start.tv_sec) + (now.tv_nsec - start.tv_nsec) / 1e9);
+        }
+    }
+    fclose(route);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     Display* display = XOpenDisplay(NULL);
     if (argc < 3 || !display) {
         fprintf(stderr, "usage: x_drive click TITLE X Y | move TITLE X Y | drag TITLE X Y X2 Y2 | down TITLE | up TITLE"
-                        " | type TITLE TEXT | key TITLE KEYSYM | shot FILE.ppm\n");
+                        " | type TITLE TEXT | key TITLE KEYSYM | shot FILE.ppm | play TITLE ROUTE PACE PID [SHOTS]\n");
         return 2;
     }
     if (strcmp(argv[1], "shot") == 0) return Shot(display, argv[2]);
@@ -135,6 +205,8 @@ int main(int argc, char** argv)
             PressKey(display, (KeySym)(unsigned char)*c);
     } else if (strcmp(argv[1], "key") == 0) {
         PressKey(display, XStringToKeysym(argv[3]));
+    } else if (strcmp(argv[1], "play") == 0 && argc > 5) {
+        return Play(display, target, argv, argc);
     } else {
         return 2;
     }

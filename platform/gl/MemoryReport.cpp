@@ -1,0 +1,56 @@
+#include "platform/gl/MemoryReport.h"
+#include "platform/gl/GlRenderer.h"
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform::gl {
+namespace {
+
+// A "VmRSS"-style field of this process's status, in MB.
+double StatusMb(const char* field)
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    double mb = 0;
+    const std::size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, field, length) == 0) mb = std::atof(line + length) / 1024.0;
+    std::fclose(status);
+    return mb;
+}
+
+constexpr double kMb = 1024.0 * 1024.0;
+
+} // namespace
+
+MemoryReport::MemoryReport()
+    : m_on(std::getenv("QUENLITH_MEMORY_REPORT") != nullptr), m_start(Clock::now()), m_last(m_start)
+{
+}
+
+void MemoryReport::Count(const GlRenderer& renderer)
+{
+    if (!m_on) return;
+    const Clock::time_point now = Clock::now();
+    if (now - m_last < std::chrono::seconds(2)) return;
+    m_last = now;
+    int textures = 0;
+    std::uint64_t card = 0, cpu = 0;
+    renderer.CountTextures(textures, card, cpu);
+    const struct mallinfo2 heap = mallinfo2();
+    std::fprintf(stderr,
+                 "memory %.0f s: rss %.1f MB (own %.1f, files %.1f), peak %.1f MB, %d textures, card %.1f MB, CPU copies %.1f MB, %d pages, "
+                 "heap in use %.1f MB, free %.1f MB, mapped %.1f MB\n",
+                 std::chrono::duration<double>(now - m_start).count(), StatusMb("VmRSS:"), StatusMb("RssAnon:"),
+                 StatusMb("RssFile:"), StatusMb("VmHWM:"), textures,
+                 card / kMb, cpu / kMb, renderer.TexturePageCount(), heap.uordblks / kMb, heap.fordblks / kMb,
+                 heap.hblkhd / kMb);
+    std::fflush(stderr);
+}
+
+} // namespace platform::gl

@@ -1,0 +1,25 @@
+#pragma once
+// Where the window engine's memory stands: with QUENLITH_MEMORY_REPORT set in the environment, one
+// line every two seconds to standard error, "memory <s> s: rss <MB> (own <MB>, files <MB>), peak <MB>, <n> textures, card
+// <MB>, CPU copies <MB>, <n> pages, heap in use <MB>, free <MB>", so that a long play
+// (tools/measure/campaign-memory.sh) shows what grows. Costs one branch a frame otherwise.
+#include <chrono>
+#include <cstdint>
+
+namespace platform::gl {
+
+class GlRenderer;
+
+class MemoryReport {
+public:
+    MemoryReport();
+    bool On() const { return m_on; }
+    void Count(const GlRenderer& renderer);
+
+private:
+    using Clock = std::chrono::steady_clock;
+    bool m_on = false;
+    Clock::time_point m_start{}, m_last{};
+};
+
+} // namespace platform::gl
