@@ -22,11 +22,6 @@ void SetProjection(double left, double right, double bottom, double top)
     glLoadIdentity();
 }
 
-bool AnyCornerClear(const EngineQuad& quad)
-{
-    return std::any_of(std::begin(quad.v), std::end(quad.v), [](const EngineVertex& v) { return (v.col >> 24) == 0; });
-}
-
 bool OpaqueWhite(const EngineQuad& quad)
 {
     return std::all_of(std::begin(quad.v), std::end(quad.v),
@@ -244,8 +239,7 @@ void GlRenderer::DrawStep(const SceneStep& step, const PixelRect& within, QuadFa
                            step.addressV,
                            fate != QuadFate::Opaque,
                            nearest,
-                           m_coverPlanning && OpaqueWhite(step.quad),
-                           !step.opaqueTexels || AnyCornerClear(step.quad)};
+                           m_coverPlanning && OpaqueWhite(step.quad)};
     if (!m_batch.Accepts(state)) m_batch.Flush();
     m_batch.Add(state, step.quad, step.map);
 }

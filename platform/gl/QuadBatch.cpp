@@ -86,7 +86,6 @@ bool QuadBatch::Accepts(const BatchState& state) const
     drawnAs.blend = m_state.blend;
     drawnAs.nearest = state.nearest && m_state.nearest;
     drawnAs.plain = m_state.plain;
-    drawnAs.clearFragments = m_state.clearFragments;
     return drawnAs == m_state;
 }
 
@@ -98,7 +97,6 @@ void QuadBatch::Add(const BatchState& state, const EngineQuad& quad, const UvMap
     }
     m_state.blend = m_state.blend || state.blend;
     m_state.plain = m_state.plain && state.plain;
-    m_state.clearFragments = m_state.clearFragments || state.clearFragments;
     Vertex* out = &m_vertices[static_cast<std::size_t>(m_quads) * 4];
     float left = quad.v[0].x, right = left, top = quad.v[0].y, bottom = top;
     for (const EngineVertex& v : quad.v) {
@@ -128,15 +126,15 @@ void QuadBatch::Flush()
     ApplyState();
     if (WorthDepth()) {
         const int opaque = StackForDepth();
-        ApplyBlend(false, false);
+        ApplyBlend(false);
         ApplyDepth(true, true);
         DrawStreamed(m_stacked.get(), opaque);
-        ApplyBlend(m_state.blend, m_state.clearFragments);
+        ApplyBlend(m_state.blend);
         ApplyDepth(true, false);
         DrawStreamed(&m_stacked[static_cast<std::size_t>(opaque) * 4], m_quads - opaque);
         m_stackedQuadsDrawn += static_cast<std::uint64_t>(m_quads);
     } else {
-        ApplyBlend(m_state.blend, m_state.clearFragments);
+        ApplyBlend(m_state.blend);
         ApplyDepth(false, false);
         DrawStreamed(m_vertices.get(), m_quads);
     }
@@ -282,25 +280,18 @@ void QuadBatch::ApplyState()
 
 // Blended, a fragment of alpha 0 changes nothing (its colour and alpha are both weighed by it): the
 // alpha test leaves it out, so that the transparent parts of large pictures cost no fill.
-void QuadBatch::ApplyBlend(bool blend, bool alphaTest)
+void QuadBatch::ApplyBlend(bool blend)
 {
-    alphaTest = blend && alphaTest;
-    if (m_appliedBlend != blend) {
-        if (blend)
-            glEnable(GL_BLEND);
-        else
-            glDisable(GL_BLEND);
-        m_appliedBlend = blend;
+    if (m_appliedBlend == blend) return;
+    if (blend) {
+        glEnable(GL_BLEND);
+        glAlphaFunc(GL_GREATER, 0.0f);
+        glEnable(GL_ALPHA_TEST);
+    } else {
+        glDisable(GL_BLEND);
+        glDisable(GL_ALPHA_TEST);
     }
-    if (m_appliedAlphaTest != alphaTest) {
-        if (alphaTest) {
-            glAlphaFunc(GL_GREATER, 0.0f);
-            glEnable(GL_ALPHA_TEST);
-        } else {
-            glDisable(GL_ALPHA_TEST);
-        }
-        m_appliedAlphaTest = alphaTest;
-    }
+    m_appliedBlend = blend;
 }
 
 } // namespace platform::gl

@@ -28,10 +28,9 @@ struct BatchState {
     int blendDst = 6; // 6: alpha blend; 1: additive (blending itself is switched by `blend`)
     int addressU = AddressWrap;
     int addressV = AddressWrap;
-    bool blend = true;          // false: the quads hide what lies under them, and write their colour as it is
-    bool nearest = false;       // texels sampled nearest: the quads draw them one to one
-    bool plain = false;         // every vertex opaque white: multiplying by it changes no texel
-    bool clearFragments = true; // may draw fragments of alpha 0 (clear texels, a clear corner)
+    bool blend = true;    // false: the quads hide what lies under them, and write their colour as it is
+    bool nearest = false; // texels sampled nearest: the quads draw them one to one
+    bool plain = false;   // every vertex opaque white: multiplying by it changes no texel
 
     bool operator==(const BatchState&) const = default;
 };
@@ -91,9 +90,7 @@ private:
 
     void SetFixedState();
     void ApplyState();
-    // The alpha test is on only where it leaves fragments out: a blended batch that may draw clear
-    // ones (over opaque texels and corners it would test every fragment and drop none).
-    void ApplyBlend(bool blend, bool alphaTest);
+    void ApplyBlend(bool blend);
     // Copies quads vertices into the ring; returns where they start in it.
     std::size_t Stream(const Vertex* vertices, int quads);
     // Streams and draws the quads piece by piece.
@@ -129,7 +126,6 @@ private:
     int m_appliedSrc = 1;
     int m_appliedDst = 6;
     bool m_appliedBlend = true;
-    bool m_appliedAlphaTest = true;
     bool m_appliedPlain = false;
     int m_unsubmitted = 0; // quads drawn since the driver was last handed the frame
     std::uint64_t m_submissions = 0;
