@@ -30,8 +30,7 @@ constexpr double kMb = 1024.0 * 1024.0;
 
 MemoryReport::MemoryReport()
     : m_on(std::getenv("QUENLITH_MEMORY_REPORT") != nullptr), m_start(Clock::now()), m_last(m_start)
-{
-}
+{}
 
 void MemoryReport::Count(const GlRenderer& renderer)
 {
@@ -44,12 +43,22 @@ void MemoryReport::Count(const GlRenderer& renderer)
     renderer.CountTextures(textures, card, cpu);
     const struct mallinfo2 heap = mallinfo2();
     std::fprintf(stderr,
-                 "memory %.0f s: rss %.1f MB (own %.1f, files %.1f), peak %.1f MB, %d textures, card %.1f MB, CPU copies %.1f MB, %d pages, "
+                 "memory %.0f s: rss %.1f MB (own %.1f, files %.1f), peak %.1f MB, %d textures, card %.1f MB, CPU "
+                 "copies %.1f MB, %d pages, "
                  "heap in use %.1f MB, free %.1f MB, mapped %.1f MB\n",
                  std::chrono::duration<double>(now - m_start).count(), StatusMb("VmRSS:"), StatusMb("RssAnon:"),
-                 StatusMb("RssFile:"), StatusMb("VmHWM:"), textures,
-                 card / kMb, cpu / kMb, renderer.TexturePageCount(), heap.uordblks / kMb, heap.fordblks / kMb,
-                 heap.hblkhd / kMb);
+                 StatusMb("RssFile:"), StatusMb("VmHWM:"), textures, card / kMb, cpu / kMb, renderer.TexturePageCount(),
+                 heap.uordblks / kMb, heap.fordblks / kMb, heap.hblkhd / kMb);
+    std::fflush(stderr);
+}
+
+void NoteTopScreen(const std::string& name)
+{
+    static const bool on = std::getenv("QUENLITH_MEMORY_REPORT") != nullptr;
+    static std::string last;
+    if (!on || name == last) return;
+    last = name;
+    std::fprintf(stderr, "screen %s\n", name.empty() ? "-" : name.c_str());
     std::fflush(stderr);
 }
 

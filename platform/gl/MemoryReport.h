@@ -5,6 +5,7 @@
 // (tools/measure/campaign-memory.sh) shows what grows. Costs one branch a frame otherwise.
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 namespace platform::gl {
 
@@ -21,5 +22,10 @@ private:
     bool m_on = false;
     Clock::time_point m_start{}, m_last{};
 };
+
+// With the report on, "screen <name>" to standard error whenever the screen on top changes (its
+// class's name as the compiler gives it), so that a tool playing a route into the window knows when
+// the program has reached the screen the route's next moves are for.
+void NoteTopScreen(const std::string& name);
 
 } // namespace platform::gl

@@ -8,6 +8,7 @@
 #include "support/RouteRecorder.h"
 #include <cstdlib>
 #include <filesystem>
+#include <typeinfo>
 
 using namespace State;
 
@@ -70,6 +71,14 @@ void ProgramTest::RunFrames(int count, const platform::FrameInput* input)
     if (input) engine->QueueInput(*input);
     engine->SetFrameLimit(count);
     engine->System_Start();
+    if (m_started) {
+        if (const auto top = Top()) {
+            const Core::UI::CScreenBase& screen = *top;
+            RouteScreen(typeid(screen).name());
+        } else {
+            RouteScreen("");
+        }
+    }
 }
 
 void ProgramTest::Pointer(float x, float y, int frames, bool press, bool release)

@@ -56,6 +56,13 @@ public:
         m_out << "mark " << text << '\n' << std::flush;
         if (m_note) std::cerr << "route mark " << text << ": " << m_note() << std::endl;
     }
+    void Screen(const std::string& name)
+    {
+        if (name == m_screen) return;
+        Flush();
+        m_screen = name;
+        m_out << "screen " << (name.empty() ? "-" : name) << '\n';
+    }
     void SetNote(std::function<std::string()> note) { m_note = std::move(note); }
 
 private:
@@ -87,6 +94,7 @@ private:
     int m_waiting = 0;
     int m_x = -1, m_y = -1;
     std::function<std::string()> m_note;
+    std::string m_screen;
 };
 
 } // namespace
@@ -94,6 +102,11 @@ private:
 void RecordFrames(int count, const platform::FrameInput* input)
 {
     if (Route* route = Route::Instance()) route->Frames(count, input);
+}
+
+void RouteScreen(const std::string& name)
+{
+    if (Route* route = Route::Instance()) route->Screen(name);
 }
 
 void RouteMark(const std::string& text)

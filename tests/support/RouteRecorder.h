@@ -8,6 +8,8 @@
 //   key NAME     one key by its X name (Return, Escape, z)
 //   type C       one character typed (its code)
 //   mark TEXT    a point of the run to measure at (a chapter's start, after a puzzle, the credits)
+//   screen NAME  the screen on top is now of that class (its compiler's name): the player waits
+//                for the program to show it before the next move
 #include "platform/HeadlessEngine.h"
 
 #include <functional>
@@ -17,6 +19,8 @@ namespace testsupport {
 
 // The frames about to run with that input (null: none) noted in the route, when one is written.
 void RecordFrames(int count, const platform::FrameInput* input);
+// The screen on top after the frames run (the class's name); noted when it changed.
+void RouteScreen(const std::string& name);
 // A point of the run to measure at, noted in the route, when one is written.
 void RouteMark(const std::string& text);
 // What the headless run has at each mark (its live textures), written to the standard error beside

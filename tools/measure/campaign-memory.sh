@@ -52,7 +52,8 @@ play='
   QUENLITH_MEMORY_REPORT=1 "$game" 2>"$tool/game.err" & pid=$!
   for i in $(seq 100); do "$tool/x_drive" move Quenlith 0 0 2>/dev/null && break; sleep 0.2; done
   sleep "${CAMPAIGN_START_WAIT:-10}" # a window program loads more slowly than the headless run
-  "$tool/x_drive" play Quenlith "$tool/route" "$pace" "$pid" ${CAMPAIGN_MEMORY_SHOTS:+"$CAMPAIGN_MEMORY_SHOTS"}
+  "$tool/x_drive" play Quenlith "$tool/route" "$pace" "$pid" "$tool/game.err" ${CAMPAIGN_MEMORY_SHOTS:+"$CAMPAIGN_MEMORY_SHOTS"} ||
+      echo "the play lost its way: the figures after that are of another walk"
   awk "/^VmHWM/ { printf \"end: peak (VmHWM) %.1f MB\n\", \$2 / 1024 }" /proc/$pid/status
   kill "$pid"; wait "$pid" || true
   if [ -n "${CAMPAIGN_MEMORY_LOG:-}" ]; then cp "$tool/game.err" "$CAMPAIGN_MEMORY_LOG"; fi

@@ -7,10 +7,12 @@
  *   x_drive type TITLE TEXT      (each character as a key press and release)
  *   x_drive key TITLE KEYSYM     (one key by its X name, e.g. Escape)
  *   x_drive shot FILE.ppm        (the whole screen)
- *   x_drive play TITLE ROUTE PACE PID [SHOTS]
+ *   x_drive play TITLE ROUTE PACE PID LOG [SHOTS]
  *                                (a route a headless run wrote, tests/support/RouteRecorder.h, its
- *                                frames of 0.05 s each PACE times as long; at each mark the game's
- *                                (PID's) resident size and peak, and a screenshot into SHOTS if given)
+ *                                frames of 0.05 s each PACE times as long, each screen it names
+ *                                awaited in the game's LOG (its standard error with
+ *                                QUENLITH_MEMORY_REPORT); at each mark the game's (PID's) resident
+ *                                size and peak, and a screenshot into SHOTS if given)
  * Used by tools/measure/memory-walk.sh, campaign-memory.sh and idle-cpu.sh; not part of the game. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -123,13 +125,41 @@ static void Mark(const char* text, const char* pid, const char* shots, int count
     }
 }
 
+/* Waits until the game's log names that screen after the offset (moved past it), at most a
+ * minute; 0 when it never did. */
+static int AwaitScreen(const char* log, long* offset, const char* name)
+{
+    for (int tries = 0; tries < 1200; ++tries) {
+        FILE* in = fopen(log, "r");
+        if (in && fseek(in, *offset, SEEK_SET) == 0) {
+            char line[512];
+            long at = *offset;
+            while (fgets(line, sizeof line, in)) {
+                at += (long)strlen(line);
+                line[strcspn(line, "\n")] = 0;
+                if (strncmp(line, "screen ", 7) == 0 && strcmp(line + 7, name) == 0) {
+                    *offset = at;
+                    fclose(in);
+                    return 1;
+                }
+            }
+        }
+        if (in) fclose(in);
+        usleep(50000);
+    }
+    return 0;
+}
+
 /* Plays the route's lines; 0 when it ran to its end. */
 static int Play(Display* display, Window target, char** argv, int argc)
 {
     FILE* route = fopen(argv[3], "r");
     const double pace = atof(argv[4]);
     const char* pid = argv[5];
-    const char* shots = argc > 6 ? argv[6] : NULL;
+    const char* log = argv[6];
+    const char* shots = argc > 7 ? argv[7] : NULL;
+    long logOffset = 0;
+    int missed = 0;
     if (!route || pace <= 0) return 2;
     char line[512];
     int marks = 0;
@@ -150,6 +180,12 @@ static int Play(Display* display, Window target, char** argv, int argc)
             PressKey(display, XStringToKeysym(name));
         } else if (sscanf(line, "type %d", &a) == 1) {
             PressKey(display, (KeySym)a);
+        } else if (strncmp(line, "screen ", 7) == 0) {
+            if (!AwaitScreen(log, &logOffset, line + 7)) {
+                printf("the game did not come to %s\n", line + 7);
+                fflush(stdout);
+                ++missed;
+            }
         } else if (strncmp(line, "mark ", 5) == 0) {
             struct timespec now;
             clock_gettime(CLOCK_MONOTONIC, &now);
@@ -158,15 +194,16 @@ static int Play(Display* display, Window target, char** argv, int argc)
         }
     }
     fclose(route);
-    return 0;
+    return missed ? 3 : 0;
 }
 
 int main(int argc, char** argv)
 {
     Display* display = XOpenDisplay(NULL);
     if (argc < 3 || !display) {
-        fprintf(stderr, "usage: x_drive click TITLE X Y | move TITLE X Y | drag TITLE X Y X2 Y2 | down TITLE | up TITLE"
-                        " | type TITLE TEXT | key TITLE KEYSYM | shot FILE.ppm | play TITLE ROUTE PACE PID [SHOTS]\n");
+        fprintf(stderr,
+                "usage: x_drive click TITLE X Y | move TITLE X Y | drag TITLE X Y X2 Y2 | down TITLE | up TITLE"
+                " | type TITLE TEXT | key TITLE KEYSYM | shot FILE.ppm | play TITLE ROUTE PACE PID LOG [SHOTS]\n");
         return 2;
     }
     if (strcmp(argv[1], "shot") == 0) return Shot(display, argv[2]);
@@ -205,7 +242,7 @@ int main(int argc, char** argv)
             PressKey(display, (KeySym)(unsigned char)*c);
     } else if (strcmp(argv[1], "key") == 0) {
         PressKey(display, XStringToKeysym(argv[3]));
-    } else if (strcmp(argv[1], "play") == 0 && argc > 5) {
+    } else if (strcmp(argv[1], "play") == 0 && argc > 6) {
         return Play(display, target, argv, argc);
     } else {
         return 2;
