@@ -23,7 +23,10 @@ struct Live {
     bool operator==(const Live&) const = default;
 };
 
-void PrintTo(const Live& live, std::ostream* out) { *out << live.textures << " textures, " << live.sheets << " pictures"; }
+void PrintTo(const Live& live, std::ostream* out)
+{
+    *out << live.textures << " textures, " << live.sheets << " pictures";
+}
 
 class ScreenLeftTest : public gamescreentest::GameRunTest {
 protected:
@@ -141,4 +144,3 @@ TEST_F(ScreenLeftTest, TheWallpapersClosedLetGoOfTheirPictures)
 }
 
 } // namespace
-
