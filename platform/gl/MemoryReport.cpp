@@ -1,7 +1,10 @@
 #include "platform/gl/MemoryReport.h"
 #include "platform/gl/GlRenderer.h"
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,11 +33,27 @@ constexpr double kMb = 1024.0 * 1024.0;
 
 MemoryReport::MemoryReport()
     : m_on(std::getenv("QUENLITH_MEMORY_REPORT") != nullptr), m_start(Clock::now()), m_last(m_start)
-{}
+{
+    const char* path = m_on ? std::getenv("QUENLITH_FRAME_FILE") : nullptr;
+    if (!path || !*path) return;
+    const int fd = ::open(path, O_RDWR | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return;
+    if (::ftruncate(fd, sizeof(std::uint64_t)) == 0) {
+        void* map = ::mmap(nullptr, sizeof(std::uint64_t), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        if (map != MAP_FAILED) m_frames = static_cast<volatile std::uint64_t*>(map);
+    }
+    ::close(fd);
+}
+
+MemoryReport::~MemoryReport()
+{
+    if (m_frames) ::munmap(const_cast<std::uint64_t*>(m_frames), sizeof(std::uint64_t));
+}
 
 void MemoryReport::Count(const GlRenderer& renderer)
 {
     if (!m_on) return;
+    if (m_frames) *m_frames = *m_frames + 1;
     const Clock::time_point now = Clock::now();
     if (now - m_last < std::chrono::seconds(2)) return;
     m_last = now;

@@ -44,6 +44,8 @@ for entry in "$build/content"/*; do
 done
 export HOME="$tool/home" XDG_DATA_HOME="$tool/home/data" XDG_CONFIG_HOME="$tool/home/config"
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+# The game counts its frames there; the play gives each step's input a frame of its own by it.
+export QUENLITH_FRAME_FILE="$tool/frames"
 
 play='
   set -euo pipefail

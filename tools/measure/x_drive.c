@@ -18,9 +18,12 @@
 #include <X11/Xutil.h>
 #include <X11/XKBlib.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -44,6 +47,39 @@ static int LoadTest(void)
 
 #include "x_window.h"
 
+/* The game's count of frames run ($QUENLITH_FRAME_FILE, which the game keeps while
+ * QUENLITH_MEMORY_REPORT is set); null without one: then the play goes by the clock alone. */
+static volatile const uint64_t* g_frames;
+
+static void OpenFrameCount(void)
+{
+    const char* path = getenv("QUENLITH_FRAME_FILE");
+    if (!path || !*path) return;
+    for (int tries = 0; tries < 600 && !g_frames; ++tries) {
+        int fd = open(path, O_RDONLY);
+        if (fd >= 0 && lseek(fd, 0, SEEK_END) >= (off_t)sizeof(uint64_t)) {
+            void* map = mmap(NULL, sizeof(uint64_t), PROT_READ, MAP_SHARED, fd, 0);
+            if (map != MAP_FAILED) g_frames = (volatile const uint64_t*)map;
+        }
+        if (fd >= 0) close(fd);
+        if (!g_frames) usleep(100000);
+    }
+}
+
+static uint64_t Frames(void) { return g_frames ? *g_frames : 0; }
+
+/* Until the game has run COUNT frames past FROM (at most two minutes: a slow load). With the
+ * events sent before FROM was read, two frames past it have read them: the one running may have
+ * pumped its events before they came. */
+static void AwaitFrames(uint64_t from, uint64_t count)
+{
+    if (!g_frames) {
+        usleep((useconds_t)(count * 20000));
+        return;
+    }
+    for (int tries = 0; tries < 24000 && Frames() < from + count; ++tries) usleep(5000);
+}
+
 static void PressKey(Display* display, KeySym sym)
 {
     KeyCode code = XKeysymToKeycode(display, sym);
@@ -53,11 +89,11 @@ static void PressKey(Display* display, KeySym sym)
     if (shifted) g_key(display, shift, True, CurrentTime);
     g_key(display, code, True, CurrentTime);
     XSync(display, False);
-    usleep(40000); /* a frame or two, so that the game sees the key down */
+    AwaitFrames(Frames(), 2); /* the game sees the key down in a frame of its own */
     g_key(display, code, False, CurrentTime);
     if (shifted) g_key(display, shift, False, CurrentTime);
     XSync(display, False);
-    usleep(40000);
+    AwaitFrames(Frames(), 2);
 }
 
 static int Shot(Display* display, const char* path)
@@ -165,12 +201,30 @@ static int Play(Display* display, Window target, char** argv, int argc)
     int marks = 0;
     struct timespec start;
     clock_gettime(CLOCK_MONOTONIC, &start);
+    OpenFrameCount();
+    /* The headless run gave each step's input a frame of its own: the moves, button and keys
+     * sent since the last wait are read in a frame before anything after them is sent. */
+    int sent = 0;
+    uint64_t sentAt = 0;
     while (fgets(line, sizeof line, route)) {
         line[strcspn(line, "\n")] = 0;
         int a = 0, b = 0;
         char name[64];
+        const int input = strncmp(line, "move ", 5) == 0 || strcmp(line, "down") == 0 || strcmp(line, "up") == 0 ||
+                          strncmp(line, "key ", 4) == 0 || strncmp(line, "type ", 5) == 0;
+        if (input && !sent) sentAt = Frames();
+        if (!input && sent) {
+            AwaitFrames(sentAt, 2);
+            sent = 0;
+        }
+        sent |= input;
         if (sscanf(line, "wait %d", &a) == 1) {
+            /* As long as the headless run's frames at the pace, and as many frames (a few at most):
+             * the game's clock is the wall's, but a frame slower than the headless one must not
+             * swallow two steps. */
+            const uint64_t from = Frames();
             usleep((useconds_t)(a * 50000.0 * pace));
+            AwaitFrames(from, a < 3 ? (uint64_t)a : 3);
         } else if (sscanf(line, "move %d %d", &a, &b) == 2) {
             MoveTo(display, target, a, b);
         } else if (strcmp(line, "down") == 0 || strcmp(line, "up") == 0) {
@@ -186,6 +240,11 @@ static int Play(Display* display, Window target, char** argv, int argc)
                 fflush(stdout);
                 ++missed;
             }
+            /* A screen that has just come up fades in and may still load what it draws: a few
+             * frames and a moment more before its first move. */
+            const uint64_t from = Frames();
+            usleep((useconds_t)(400000.0 * pace));
+            AwaitFrames(from, 4);
         } else if (strncmp(line, "mark ", 5) == 0) {
             struct timespec now;
             clock_gettime(CLOCK_MONOTONIC, &now);
