@@ -3,20 +3,23 @@
 # credits: the moves of the headless campaign run (tests/demo-campaign, CampaignRun's whole play),
 # which writes them as a route (tests/support/RouteRecorder.h), played by real pointer and key
 # events into the real program (x_drive play).
-#   bash tools/measure/campaign-memory.sh [build dir] [pace, default 2.0]
-# The pace stretches each of the run's frames of 0.05 s: 2.0 leaves a program drawing in software
-# half its time again for loading; a loaded machine needs more. Needs the targets quenlith,
+#   bash tools/measure/campaign-memory.sh [build dir] [pace, default 1.0]
+# The pace stretches each of the run's frames of 0.05 s. The play keeps step with the game however
+# slowly it draws: each step's input is read in a frame of its own before the next is sent (the game
+# counts its frames into a shared file, QUENLITH_FRAME_FILE), each screen the headless run reached
+# is awaited in the game's log and given a moment to fade in. Needs the targets quenlith,
 # demo_content and test_demo-campaign built.
 # Prints VmRSS and the peak so far (VmHWM) in MB at the title, at the start of every chapter, after
 # every puzzle and on the credits, then VmHWM at the end and whether the campaign was finished (the
-# there unless one answers); otherwise xvfb-run picks a free one. Screenshots of each mark go to
-# $CAMPAIGN_MEMORY_SHOTS if set (name NNN.ppm, in the order of the marks). CAMPAIGN_ROUTE=FILE plays
-# a route written before; CAMPAIGN_START_WAIT (seconds, default 10) is added to the route's first
-# wait, while the program starts. CAMPAIGN_MEMORY_LOG=FILE keeps the game's own memory lines (every
+# last mark is the credits; "the play lost its way" when a screen never came). XVFB_DISPLAY=:N
+# plays on that display, an Xvfb started there unless one answers; otherwise xvfb-run picks a free
+# one. Screenshots of each mark go to $CAMPAIGN_MEMORY_SHOTS if set (name NNN.ppm, in the order of
+# the marks). CAMPAIGN_ROUTE=FILE plays a route written before; CAMPAIGN_START_WAIT (seconds,
+# default 10) is added to the route's first wait, while the program starts. CAMPAIGN_MEMORY_LOG=FILE keeps the game's own memory lines (every
 # two seconds: textures, their bytes, pages, the heap; QUENLITH_MEMORY_REPORT).
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
-pace=${2:-2.0}
+pace=${2:-1.0}
 tool=$(mktemp -d)
 xvfb=
 cleanup() {

@@ -12,7 +12,10 @@
  *                                frames of 0.05 s each PACE times as long, each screen it names
  *                                awaited in the game's LOG (its standard error with
  *                                QUENLITH_MEMORY_REPORT); at each mark the game's (PID's) resident
- *                                size and peak, and a screenshot into SHOTS if given)
+ *                                size and peak, and a screenshot into SHOTS if given. With
+ *                                $QUENLITH_FRAME_FILE set for both, the game's frame count: each
+ *                                step's input is read in a frame of its own before the next is
+ *                                sent, and each wait lasts at least a few frames as well as its time)
  * Used by tools/measure/memory-walk.sh, campaign-memory.sh and idle-cpu.sh; not part of the game. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -77,7 +80,8 @@ static void AwaitFrames(uint64_t from, uint64_t count)
         usleep((useconds_t)(count * 20000));
         return;
     }
-    for (int tries = 0; tries < 24000 && Frames() < from + count; ++tries) usleep(5000);
+    for (int tries = 0; tries < 24000 && Frames() < from + count; ++tries)
+        usleep(5000);
 }
 
 static void PressKey(Display* display, KeySym sym)
