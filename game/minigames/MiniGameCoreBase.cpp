@@ -16,7 +16,9 @@
 #include "game/minigames/SkipCaption.h"
 #include "platform/EngineInterface.h"
 #include "game/minigames/PuzzleSounds.h"
+#include "game/minigames/GameRand.h"
 #include <cmath>
+#include <cstdlib>
 
 using namespace State;
 
@@ -64,7 +66,14 @@ bool IsLive(const CMiniGameCoreBase::ControlHolder& sender)
 
 } // namespace
 
-CMiniGameCoreBase::CMiniGameCoreBase() = default;
+CMiniGameCoreBase::CMiniGameCoreBase()
+{
+    // A measuring run plays a headless run's moves into the window (tools/measure/campaign-memory.sh):
+    // with QUENLITH_PUZZLE_SEED set in both, every puzzle draws the same lay-out there as it did
+    // headless, however long the puzzles before it ran (a drifting hat draws as time goes).
+    if (const char* seed = std::getenv("QUENLITH_PUZZLE_SEED"); seed && *seed)
+        Minigames::SeedGameRand(static_cast<unsigned>(std::strtoul(seed, nullptr, 10)));
+}
 
 CMiniGameCoreBase::~CMiniGameCoreBase()
 {

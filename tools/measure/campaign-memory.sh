@@ -30,6 +30,10 @@ trap cleanup EXIT
 here=$(cd "$(dirname "$0")" && pwd)
 cc -O1 -o "$tool/x_drive" "$here/x_drive.c" -lX11 -ldl
 
+# Every puzzle draws its lay-out from the same seed as it opens, in the headless run and in the
+# window alike: the moves solve the lay-out they were written for.
+export QUENLITH_PUZZLE_SEED=${QUENLITH_PUZZLE_SEED:-1}
+
 # The route: the headless run's moves and marks ($CAMPAIGN_ROUTE: one written before, kept).
 if [ -n "${CAMPAIGN_ROUTE:-}" ]; then
     cp "$CAMPAIGN_ROUTE" "$tool/route"
