@@ -28,6 +28,7 @@
 #include "game/screens/EscapeKey.h"
 #include "game/screens/DevMinigameScreen.h"
 #include "game/screens/ConfirmScreen.h"
+#include "platform/gl/MemoryReport.h"
 #include "game/screens/DevViewerScreen.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/FrontEndGlobals.h"
@@ -231,6 +232,12 @@ bool Application::Frame()
     if (m_resumeAtEndOfFrame) {
         m_paused = false;
         m_resumeAtEndOfFrame = false;
+    }
+    if (const THolder<UI::CScreenBase> top = UI::CScreenManager::Instance().GetTopScreen()) {
+        const UI::CScreenBase& screen = *top;
+        platform::gl::NoteTopScreen(typeid(screen).name());
+    } else {
+        platform::gl::NoteTopScreen("");
     }
     return UI::CScreenManager::Instance().IsEmpty();
 }

@@ -268,4 +268,6 @@ std::string FileUri(const std::string& absolutePath)
     return uri;
 }
 
+std::string EnvironmentValue(const char* name) { return Env(name); }
+
 } // namespace platform

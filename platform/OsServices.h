@@ -53,5 +53,7 @@ int RunProgram(const std::vector<std::string>& argv, std::string& output,
 std::string AbsolutePath(const std::string& path);
 // "file://" and the absolute path with every byte outside the unreserved set percent-encoded.
 std::string FileUri(const std::string& absolutePath);
+// The value of the environment variable; empty when it is not set.
+std::string EnvironmentValue(const char* name);
 
 } // namespace platform

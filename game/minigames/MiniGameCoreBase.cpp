@@ -15,9 +15,12 @@
 #include "platform/EngineLog.h"
 #include "game/minigames/SkipCaption.h"
 #include "platform/EngineInterface.h"
+#include "platform/OsServices.h"
 #include "game/minigames/PuzzleSounds.h"
+#include "game/minigames/GameRand.h"
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 using namespace State;
 
@@ -68,7 +71,14 @@ bool IsLive(const CMiniGameCoreBase::ControlHolder& sender)
 
 } // namespace
 
-CMiniGameCoreBase::CMiniGameCoreBase() = default;
+CMiniGameCoreBase::CMiniGameCoreBase()
+{
+    // A measuring run plays a headless run's moves into the window (tools/measure/campaign-memory.sh):
+    // with QUENLITH_PUZZLE_SEED set in both, every puzzle draws the same lay-out there as it did
+    // headless, however long the puzzles before it ran (a drifting hat draws as time goes).
+    if (const std::string seed = platform::EnvironmentValue("QUENLITH_PUZZLE_SEED"); !seed.empty())
+        Minigames::SeedGameRand(static_cast<unsigned>(std::strtoul(seed.c_str(), nullptr, 10)));
+}
 
 CMiniGameCoreBase::~CMiniGameCoreBase()
 {

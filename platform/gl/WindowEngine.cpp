@@ -161,6 +161,7 @@ bool WindowEngine::System_Start()
                            static_cast<double>(m_renderer->Display().DrawableWidth()) *
                                m_renderer->Display().DrawableHeight());
         GiveBackFreedMemory();
+        m_memoryReport.Count(*m_renderer);
     }
     return true;
 }

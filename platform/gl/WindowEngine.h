@@ -9,6 +9,7 @@
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
 #include "platform/gl/InputState.h"
+#include "platform/gl/MemoryReport.h"
 #include "platform/EngineInterface.h"
 #include "platform/ImageHeader.h"
 
@@ -158,6 +159,7 @@ private:
     FrameTimer m_timer;
     FramePacer m_pacer;
     FrameRateReport m_rateReport;
+    MemoryReport m_memoryReport;
     FillReport m_fillReport;
     bool m_freedLargeTexture = false;
     bool m_focused = true;

@@ -9,6 +9,7 @@
 #include "CampaignCoverage.h"
 #include "CampaignInsets.h"
 #include "platform/DebugOutput.h"
+#include "support/RouteRecorder.h"
 
 using namespace Minigames;
 using namespace Screens;
@@ -77,6 +78,7 @@ protected:
     {
         EXPECT_EQ(start->GetPlayer()->GetSceneName(), Key(steps.start, steps.chapter));
         EXPECT_EQ(Profile().chapter, steps.chapter);
+        testsupport::RouteMark("chapter " + std::to_string(steps.chapter));
         OpenInsetsOf(*start);
         if (steps.itemRoom) {
             TravelTo(*start, steps.itemRoom);
@@ -167,6 +169,7 @@ protected:
             if (!SkipCutSceneOnTop()) RunFrames(1);
         ASSERT_TRUE(TopAs<CCreditsScreen>());
         Settle();
+        testsupport::RouteMark("credits");
         CheckPixels("credits");
         ClickAt(512, 384);
         ASSERT_TRUE(RunUntilTop<CMainMenuScreen>());
@@ -180,6 +183,7 @@ protected:
     {
         m_quitInChapter = quitInChapter;
         StartProgram();
+        testsupport::RouteMark("title");
         CheckPixels("main menu");
         THolder<CGameScreen> room = PlayPrologue();
         ASSERT_TRUE(room);

@@ -3,6 +3,7 @@
 #include "families/insets/InsetPuzzles.h"
 #include "game/minigames/TubePuzzleCore.h"
 #include "support/DemoLists.h"
+#include "support/RouteRecorder.h"
 #include "support/scene/DialDrag.h"
 
 using namespace ISpy;
@@ -88,6 +89,7 @@ bool CampaignWalk::OpenSafeAndTurn(const CGameScreen& room)
     testsupport::scene::DragDial(lock->LocalToWorld({0, 0}), {-0.8f, 4.968f, -4.58f}, frame);
     RunUntil([&] { return !inset->GetInset(); }, 60);
     RunFrames(40);
+    testsupport::RouteMark("after puzzle safe");
     return true;
 }
 
@@ -115,6 +117,7 @@ bool CampaignWalk::SolvePuzzle(const CGameScreen& room, const char* object, cons
     ClickAt(origin.x, origin.y - 342); // the win exit
     RunUntil([&] { return !host->GetCore(); }, 80);
     RunFrames(10);
+    testsupport::RouteMark("after puzzle " + puzzle);
     return true;
 }
 

@@ -1,11 +1,14 @@
 #include "support/ProgramTest.h"
 #include "state/GameData.h"
+#include "core2/LoadedSheets.h"
 #include "core2/TextTable.h"
 #include "platform/ContentResolver.h"
 #include "platform/EngineKeys.h"
 #include "support/PixelCheck.h"
+#include "support/RouteRecorder.h"
 #include <cstdlib>
 #include <filesystem>
+#include <typeinfo>
 
 using namespace State;
 
@@ -37,6 +40,11 @@ void ProgramTest::StartEngine(const std::string& contentRoot)
     // Program runs check screens, events and the draw record, never pixels: rasterising every
     // frame in software would be most of their time.
     engine->SetDrawPixels(false);
+    SetRouteNote([engine = engine] {
+        return "textures " + std::to_string(engine->TextureCount()) + ", undecoded " +
+               std::to_string(engine->UndecodedCount()) + ", loaded sheets " +
+               std::to_string(Core::CLoadedSheets::Instance().Count());
+    });
 }
 
 void ProgramTest::TearDown()
@@ -59,9 +67,18 @@ void ProgramTest::StartApplication()
 
 void ProgramTest::RunFrames(int count, const platform::FrameInput* input)
 {
+    RecordFrames(count, input);
     if (input) engine->QueueInput(*input);
     engine->SetFrameLimit(count);
     engine->System_Start();
+    if (m_started) {
+        if (const auto top = Top()) {
+            const Core::UI::CScreenBase& screen = *top;
+            RouteScreen(typeid(screen).name());
+        } else {
+            RouteScreen("");
+        }
+    }
 }
 
 void ProgramTest::Pointer(float x, float y, int frames, bool press, bool release)

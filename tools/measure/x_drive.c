@@ -7,14 +7,27 @@
  *   x_drive type TITLE TEXT      (each character as a key press and release)
  *   x_drive key TITLE KEYSYM     (one key by its X name, e.g. Escape)
  *   x_drive shot FILE.ppm        (the whole screen)
- * Used by tools/measure/memory-walk.sh and idle-cpu.sh; not part of the game. */
+ *   x_drive play TITLE ROUTE PACE PID LOG [SHOTS]
+ *                                (a route a headless run wrote, tests/support/RouteRecorder.h, its
+ *                                frames of 0.05 s each PACE times as long, each screen it names
+ *                                awaited in the game's LOG (its standard error with
+ *                                QUENLITH_MEMORY_REPORT); at each mark the game's (PID's) resident
+ *                                size and peak, and a screenshot into SHOTS if given. With
+ *                                $QUENLITH_FRAME_FILE set for both, the game's frame count: each
+ *                                step's input is read in a frame of its own before the next is
+ *                                sent, and each wait lasts at least a few frames as well as its time)
+ * Used by tools/measure/memory-walk.sh, campaign-memory.sh and idle-cpu.sh; not part of the game. */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/XKBlib.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
+#include <time.h>
 #include <unistd.h>
 
 typedef int (*FakeMotion)(Display*, int, int, int, unsigned long);
@@ -37,6 +50,40 @@ static int LoadTest(void)
 
 #include "x_window.h"
 
+/* The game's count of frames run ($QUENLITH_FRAME_FILE, which the game keeps while
+ * QUENLITH_MEMORY_REPORT is set); null without one: then the play goes by the clock alone. */
+static volatile const uint64_t* g_frames;
+
+static void OpenFrameCount(void)
+{
+    const char* path = getenv("QUENLITH_FRAME_FILE");
+    if (!path || !*path) return;
+    for (int tries = 0; tries < 600 && !g_frames; ++tries) {
+        int fd = open(path, O_RDONLY);
+        if (fd >= 0 && lseek(fd, 0, SEEK_END) >= (off_t)sizeof(uint64_t)) {
+            void* map = mmap(NULL, sizeof(uint64_t), PROT_READ, MAP_SHARED, fd, 0);
+            if (map != MAP_FAILED) g_frames = (volatile const uint64_t*)map;
+        }
+        if (fd >= 0) close(fd);
+        if (!g_frames) usleep(100000);
+    }
+}
+
+static uint64_t Frames(void) { return g_frames ? *g_frames : 0; }
+
+/* Until the game has run COUNT frames past FROM (at most two minutes: a slow load). With the
+ * events sent before FROM was read, two frames past it have read them: the one running may have
+ * pumped its events before they came. */
+static void AwaitFrames(uint64_t from, uint64_t count)
+{
+    if (!g_frames) {
+        usleep((useconds_t)(count * 20000));
+        return;
+    }
+    for (int tries = 0; tries < 24000 && Frames() < from + count; ++tries)
+        usleep(5000);
+}
+
 static void PressKey(Display* display, KeySym sym)
 {
     KeyCode code = XKeysymToKeycode(display, sym);
@@ -46,11 +93,11 @@ static void PressKey(Display* display, KeySym sym)
     if (shifted) g_key(display, shift, True, CurrentTime);
     g_key(display, code, True, CurrentTime);
     XSync(display, False);
-    usleep(40000); /* a frame or two, so that the game sees the key down */
+    AwaitFrames(Frames(), 2); /* the game sees the key down in a frame of its own */
     g_key(display, code, False, CurrentTime);
     if (shifted) g_key(display, shift, False, CurrentTime);
     XSync(display, False);
-    usleep(40000);
+    AwaitFrames(Frames(), 2);
 }
 
 static int Shot(Display* display, const char* path)
@@ -91,12 +138,135 @@ static void Button(Display* display, Bool down, useconds_t hold)
     usleep(hold);
 }
 
+/* The mark's line: the resident size and the peak so far of the process, in MB. */
+static void Mark(const char* text, const char* pid, const char* shots, int count, Display* display, double seconds)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%s/status", pid);
+    FILE* status = fopen(path, "r");
+    if (!status) {
+        printf("%-28s the game has stopped\n", text);
+        fflush(stdout);
+        exit(1);
+    }
+    char line[256];
+    long rss = 0, hwm = 0;
+    while (fgets(line, sizeof line, status)) {
+        sscanf(line, "VmRSS: %ld", &rss);
+        sscanf(line, "VmHWM: %ld", &hwm);
+    }
+    fclose(status);
+    printf("%-28s rss %6.1f MB  peak %6.1f MB  (%4.0f s)\n", text, rss / 1024.0, hwm / 1024.0, seconds);
+    fflush(stdout);
+    if (shots) {
+        char shot[4096];
+        snprintf(shot, sizeof shot, "%s/%03d.ppm", shots, count);
+        Shot(display, shot);
+    }
+}
+
+/* Waits until the game's log names that screen after the offset (moved past it), at most a
+ * minute; 0 when it never did. */
+static int AwaitScreen(const char* log, long* offset, const char* name)
+{
+    for (int tries = 0; tries < 1200; ++tries) {
+        FILE* in = fopen(log, "r");
+        if (in && fseek(in, *offset, SEEK_SET) == 0) {
+            char line[512];
+            long at = *offset;
+            while (fgets(line, sizeof line, in)) {
+                at += (long)strlen(line);
+                line[strcspn(line, "\n")] = 0;
+                if (strncmp(line, "screen ", 7) == 0 && strcmp(line + 7, name) == 0) {
+                    *offset = at;
+                    fclose(in);
+                    return 1;
+                }
+            }
+        }
+        if (in) fclose(in);
+        usleep(50000);
+    }
+    return 0;
+}
+
+/* Plays the route's lines; 0 when it ran to its end. */
+static int Play(Display* display, Window target, char** argv, int argc)
+{
+    FILE* route = fopen(argv[3], "r");
+    const double pace = atof(argv[4]);
+    const char* pid = argv[5];
+    const char* log = argv[6];
+    const char* shots = argc > 7 ? argv[7] : NULL;
+    long logOffset = 0;
+    int missed = 0;
+    if (!route || pace <= 0) return 2;
+    char line[512];
+    int marks = 0;
+    struct timespec start;
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    OpenFrameCount();
+    /* The headless run gave each step's input a frame of its own: the moves, button and keys
+     * sent since the last wait are read in a frame before anything after them is sent. */
+    int sent = 0;
+    uint64_t sentAt = 0;
+    while (fgets(line, sizeof line, route)) {
+        line[strcspn(line, "\n")] = 0;
+        int a = 0, b = 0;
+        char name[64];
+        const int input = strncmp(line, "move ", 5) == 0 || strcmp(line, "down") == 0 || strcmp(line, "up") == 0 ||
+                          strncmp(line, "key ", 4) == 0 || strncmp(line, "type ", 5) == 0;
+        if (input && !sent) sentAt = Frames();
+        if (!input && sent) {
+            AwaitFrames(sentAt, 2);
+            sent = 0;
+        }
+        sent |= input;
+        if (sscanf(line, "wait %d", &a) == 1) {
+            /* As long as the headless run's frames at the pace, and as many frames (a few at most):
+             * the game's clock is the wall's, but a frame slower than the headless one must not
+             * swallow two steps. */
+            const uint64_t from = Frames();
+            usleep((useconds_t)(a * 50000.0 * pace));
+            AwaitFrames(from, a < 3 ? (uint64_t)a : 3);
+        } else if (sscanf(line, "move %d %d", &a, &b) == 2) {
+            MoveTo(display, target, a, b);
+        } else if (strcmp(line, "down") == 0 || strcmp(line, "up") == 0) {
+            g_button(display, 1, line[0] == 'd', CurrentTime);
+            XSync(display, False);
+        } else if (sscanf(line, "key %63s", name) == 1) {
+            PressKey(display, XStringToKeysym(name));
+        } else if (sscanf(line, "type %d", &a) == 1) {
+            PressKey(display, (KeySym)a);
+        } else if (strncmp(line, "screen ", 7) == 0) {
+            if (!AwaitScreen(log, &logOffset, line + 7)) {
+                printf("the game did not come to %s\n", line + 7);
+                fflush(stdout);
+                ++missed;
+            }
+            /* A screen that has just come up fades in and may still load what it draws: a few
+             * frames and a moment more before its first move. */
+            const uint64_t from = Frames();
+            usleep((useconds_t)(400000.0 * pace));
+            AwaitFrames(from, 4);
+        } else if (strncmp(line, "mark ", 5) == 0) {
+            struct timespec now;
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            Mark(line + 5, pid, shots, ++marks, display,
+                 (double)(now.tv_sec - start.tv_sec) + (now.tv_nsec - start.tv_nsec) / 1e9);
+        }
+    }
+    fclose(route);
+    return missed ? 3 : 0;
+}
+
 int main(int argc, char** argv)
 {
     Display* display = XOpenDisplay(NULL);
     if (argc < 3 || !display) {
-        fprintf(stderr, "usage: x_drive click TITLE X Y | move TITLE X Y | drag TITLE X Y X2 Y2 | down TITLE | up TITLE"
-                        " | type TITLE TEXT | key TITLE KEYSYM | shot FILE.ppm\n");
+        fprintf(stderr,
+                "usage: x_drive click TITLE X Y | move TITLE X Y | drag TITLE X Y X2 Y2 | down TITLE | up TITLE"
+                " | type TITLE TEXT | key TITLE KEYSYM | shot FILE.ppm | play TITLE ROUTE PACE PID LOG [SHOTS]\n");
         return 2;
     }
     if (strcmp(argv[1], "shot") == 0) return Shot(display, argv[2]);
@@ -135,6 +305,8 @@ int main(int argc, char** argv)
             PressKey(display, (KeySym)(unsigned char)*c);
     } else if (strcmp(argv[1], "key") == 0) {
         PressKey(display, XStringToKeysym(argv[3]));
+    } else if (strcmp(argv[1], "play") == 0 && argc > 6) {
+        return Play(display, target, argv, argc);
     } else {
         return 2;
     }
