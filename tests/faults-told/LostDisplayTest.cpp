@@ -103,11 +103,13 @@ const DisplayLossCase kDisplayLosses[] = {
 std::string LoseDisplayScript(int display, const std::string& data, const std::string& cut)
 {
     const std::string d = std::to_string(display);
-    return "export DISPLAY=:" + d + "; Xvfb :" + d + " -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & X=$!; " +
-           "for i in $(seq 100); do [ -e /tmp/.X11-unix/X" + d + " ] && break; sleep 0.1; done; " +
+    // A server killed by an earlier case leaves its socket behind: wait for one that answers.
+    return "export DISPLAY=:" + d + "; rm -f /tmp/.X11-unix/X" + d + " /tmp/.X" + d + "-lock; Xvfb :" + d +
+           " -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & X=$!; " +
+           "for i in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done; " +
            "cd '" QUENLITH_BINARY_DIR "/content' && SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + data +
            "' ../quenlith 2>'" + data + "/said' >/dev/null & G=$!; " +
-           "for i in $(seq 300); do W=$(xdotool search --name Quenlith 2>/dev/null | head -1); [ -n \"$W\" ] && break; "
+           "for i in $(seq 600); do W=$(xdotool search --name Quenlith 2>/dev/null | head -1); [ -n \"$W\" ] && break; "
            "sleep 0.1; done; sleep 3; " +
            cut + "; for i in $(seq 150); do kill -0 $G 2>/dev/null || break; sleep 0.1; done; " +
            "if kill -0 $G 2>/dev/null; then kill -9 $G; echo hung; fi; wait $G; echo exit=$?; kill -9 $X "
@@ -124,7 +126,9 @@ TEST_P(LostDisplayRun, TheGameSavesAndEnds)
     // A build of the tests alone (the sanitizer's) has no game program to run.
     if (!std::filesystem::exists(QUENLITH_BINARY_DIR "/quenlith")) GTEST_SKIP() << "no game program in this build";
     testsupport::TempDir data;
-    const int display = 700 + static_cast<int>(::getpid() % 200);
+    // A display of its own for each case, so that no case meets what the one before left.
+    static int cases = 0;
+    const int display = 700 + static_cast<int>(::getpid() % 100) * 2 + (cases++ % 2);
     const testsupport::ToolRun run = testsupport::RunCommand(LoseDisplayScript(display, data.Str(), GetParam().cut));
     const std::string said = ReadLostDisplayFile(data.Path() / "said");
     // Nothing saves at a first start until the game ends: the save file is the lost display's.
