@@ -41,6 +41,7 @@ TEST_F(TrunkLockEntryLineSizeRunTest, TheOpeningLineIsNotShrunk)
     ASSERT_TRUE(probe);
     probe->SetSize({kBoxWidth, kBoxHeight});
     EXPECT_GE(lineHeight, 0.95f * probe->GetTextBlock()->GetBounds().Height()) << "its letters are smaller";
+    probe->Remove(false); // never put on screen: let its text block go
     ExpectUncovered(line);
 }
 
@@ -59,6 +60,7 @@ TEST_F(TrunkLockEntryLineSizeRunTest, EveryPuzzleLineFitsTheRemarkBox)
         ASSERT_TRUE(label);
         label->SetSize({kBoxWidth, kBoxHeight});
         EXPECT_GE(label->GetTextBlock()->GetScale().x, 1.0f) << (*it)[1].str() << " is shrunk to fit the box";
+        label->Remove(false); // a label never put on screen still holds its text block: let it go
         ++lines;
     }
     EXPECT_GT(lines, 30);
