@@ -71,14 +71,4 @@ void MemoryReport::Count(const GlRenderer& renderer)
     std::fflush(stderr);
 }
 
-void NoteTopScreen(const std::string& name)
-{
-    static const bool on = std::getenv("QUENLITH_MEMORY_REPORT") != nullptr;
-    static std::string last;
-    if (!on || name == last) return;
-    last = name;
-    std::fprintf(stderr, "screen %s\n", name.empty() ? "-" : name.c_str());
-    std::fflush(stderr);
-}
-
 } // namespace platform::gl
