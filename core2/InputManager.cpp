@@ -116,4 +116,10 @@ bool CInputManager::IsKeyUp(Key key) const
     return engine && engine->Input_KeyUp(key);
 }
 
+bool CInputManager::IsKeyHeld(Key key) const
+{
+    EngineInterface* engine = Engine();
+    return engine && engine->Input_GetKeyState(key);
+}
+
 } // namespace Core::Input

@@ -42,10 +42,13 @@ public:
 
     // This frame's key or mouse button, KeyNone when none.
     Key GetKey() const;
-    // Pressed during this frame.
+    // The press edge: went down during this frame, also when it went up again within the frame (a
+    // quick click is never seen held, yet pressed all the same).
     bool IsKeyDown(Key key) const;
     // Released during this frame.
     bool IsKeyUp(Key key) const;
+    // Held down now.
+    bool IsKeyHeld(Key key) const;
 
     float GetMouseX() const { return m_mouseX; }
     float GetMouseY() const { return m_mouseY; }

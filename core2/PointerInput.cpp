@@ -1,8 +1,5 @@
 #include "core2/PointerInput.h"
-#include "core2/Device.h"
 #include "core2/InputManager.h"
-#include "platform/EngineInterface.h"
-#include "platform/EngineKeys.h"
 #include <cmath>
 
 namespace Core {
@@ -13,11 +10,7 @@ namespace Input {
 
 Vector2 MousePosition() { return GetInputManager().GetMousePosition(); }
 
-bool LeftButtonHeld()
-{
-    EngineInterface* engine = CDevice::Instance().GetEngine();
-    return engine && engine->Input_GetKeyState(KeyLButton);
-}
+bool LeftButtonHeld() { return GetInputManager().IsKeyHeld(KeyLButton); }
 
 } // namespace Input
 

@@ -1,5 +1,4 @@
 #include "core2/UI/Slider.h"
-#include "core2/Device.h"
 #include "core2/InputManager.h"
 #include <algorithm>
 
@@ -61,8 +60,7 @@ void CSlider::OnUpdate(const float&)
     const Vector2 p = WorldToLocal(Input::GetInputManager().GetMousePosition());
     // A track without length has no value to offer; the value stays.
     if (m_trackEnd != m_trackStart) SetValue(ValueAt(m_vertical ? p.y : p.x));
-    EngineInterface* engine = CDevice::Instance().GetEngine();
-    if (engine && engine->Input_GetKeyState(Input::KeyLButton)) return;
+    if (Input::GetInputManager().IsKeyHeld(Input::KeyLButton)) return;
     if (m_thumb && !m_thumb->IsHovered()) m_thumb->LookHoverOut();
     m_dragging = false;
     OnDragChanged(false);

@@ -2,7 +2,6 @@
 #include "core2/Device.h"
 #include "core2/InputManager.h"
 #include "game/scene/ISpyScreen.h"
-#include "platform/EngineInterface.h"
 #include <algorithm>
 
 namespace ISpy {
@@ -73,10 +72,11 @@ void CAttacheSlider::OnUpdate(const float& dt)
     // The base's update would check every frame; the slider checks in each drag step.
     Core::UI::CControlBase::OnUpdate(dt);
     if (m_solved) return;
-    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
-    if (!engine) return;
-    const Core::Vector2 mouse = Core::Input::GetInputManager().GetMousePosition();
-    m_button.Read(*engine);
+    if (!Core::CDevice::Instance().GetEngine()) return;
+    const Core::Input::CInputManager& input = Core::Input::GetInputManager();
+    const Core::Vector2 mouse = input.GetMousePosition();
+    const bool heldBefore = m_button.IsHeld();
+    m_button.Read(input);
     if (m_dragging && !m_button.IsHeld()) {
         PopHeldFlag();
         m_dragging = false;
@@ -85,7 +85,7 @@ void CAttacheSlider::OnUpdate(const float& dt)
         DragStep(mouse);
     } else if (m_button.IsPressed()) {
         TryGrab(mouse);
-    } else if (!m_button.WasHeldBefore()) {
+    } else if (!heldBefore) {
         // A cursor lost left of the line keeps the flag until the button has been up a while.
         PopHeldFlag();
     }

@@ -1,15 +1,15 @@
 #include "game/scene/ButtonEdge.h"
-#include "platform/EngineInterface.h"
+#include "core2/InputManager.h"
 
 namespace ISpy {
 
-void CButtonEdge::Read(EngineInterface& engine)
+void CButtonEdge::Read(const Core::Input::CInputManager& input)
 {
-    m_heldBefore = m_held;
-    m_held = engine.Input_GetKeyState(m_key);
-    m_pressed = engine.Input_KeyDown(m_key) || (m_held && !m_heldBefore);
+    const bool heldBefore = m_held;
+    m_held = input.IsKeyHeld(m_key);
+    m_pressed = input.IsKeyDown(m_key) || (m_held && !heldBefore);
 }
 
-void CButtonEdge::Reset() { m_held = m_heldBefore = m_pressed = false; }
+void CButtonEdge::Reset() { m_held = m_pressed = false; }
 
 } // namespace ISpy

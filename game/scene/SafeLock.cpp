@@ -4,6 +4,7 @@
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
+#include "core2/InputManager.h"
 #include "core2/Label.h"
 #include "core2/SoundByName.h"
 #include "core2/TextTable.h"
@@ -131,7 +132,7 @@ void CSafeLock::OnUpdate(const float& dt)
     if (!engine) return;
     Core::Vector2 mouse;
     engine->Input_GetMousePos(&mouse.x, &mouse.y);
-    m_button.Read(*engine);
+    m_button.Read(Core::Input::GetInputManager());
     if (m_dragging && !m_button.IsHeld()) {
         m_dragging = false;
         CheckSolved();
