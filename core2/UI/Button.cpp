@@ -23,7 +23,8 @@ void CButton::OnMouseEnter()
 
 void CButton::OnMouseLeave()
 {
-    LookHoverOut();
+    // While a click is on its way the release look plays on; the click puts an unpointed button to rest.
+    if (m_clickDelay <= 0.0f) LookHoverOut();
     CControlBase::OnMouseLeave();
 }
 
@@ -39,7 +40,6 @@ void CButton::OnMouseUp(const Vector2& point, Input::Key key)
     LookRelease();
     CControlBase::OnMouseUp(point, key);
     m_clickDelay = kClickDelay;
-    m_releasedUnhovered = !IsHovered();
     m_keptPoint = point;
     m_keptKey = key;
 }
@@ -72,16 +72,17 @@ void CButton::Tick(const float& dt)
 
 void CButton::DropPendingClick()
 {
+    if (m_clickDelay <= 0.0f) return;
     m_clickDelay = 0.0f;
     RestIfUnhovered();
 }
 
 // A key presses the button wherever the pointer is; its release look ends lit, as under the
-// pointer, so once the press has been seen a button the pointer is not on goes back to rest.
+// pointer, so once the press has been seen a button the pointer is not on (or has left since)
+// goes back to rest.
 void CButton::RestIfUnhovered()
 {
-    if (m_releasedUnhovered && !IsHovered()) LookHoverOut();
-    m_releasedUnhovered = false;
+    if (!IsHovered()) LookHoverOut();
 }
 
 void CButton::OnClose()

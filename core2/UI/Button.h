@@ -53,7 +53,6 @@ private:
 
     std::unordered_set<Input::Key> m_hotKeys;
     float m_clickDelay = 0.0f;
-    bool m_releasedUnhovered = false;
     Vector2 m_keptPoint{0.0f, 0.0f};
     Input::Key m_keptKey = Input::KeyNone;
     std::int32_t m_userValue = 0;
