@@ -25,7 +25,6 @@
 #include "anims/registry/IdleTableSheets.h"
 #include "anims/registry/TextureTable.h"
 #include "catalogue/HandOver.h"
-#include "game/screens/EscapeKey.h"
 #include "game/screens/DevMinigameScreen.h"
 #include "game/screens/ConfirmScreen.h"
 #include "platform/gl/MemoryReport.h"
@@ -55,12 +54,6 @@ using CheatDelegate = CMethodDelegate1<CCheatClass, void, wchar_t>;
 THolder<IDelegate1<void, wchar_t>> CheatListener()
 {
     return THolder<IDelegate1<void, wchar_t>>(new CheatDelegate(&CCheatClass::Instance(), &CCheatClass::OnChar));
-}
-
-THolder<IDelegate1<void, Input::Key>> EscapeListener()
-{
-    return THolder<IDelegate1<void, Input::Key>>(
-        new CMethodDelegate1<CEscapeKey, void, Input::Key>(&CEscapeKey::Instance(), &CEscapeKey::OnKey));
 }
 
 // Gives a screen the shell opens itself a scene, puts it on the screen manager and starts it.
@@ -110,7 +103,6 @@ void Application::Init()
     platform::StartupMark("init: device");
     Input::GetInputManager().Init();
     Input::GetInputManager().GetCharEvent().Add(CheatListener());
-    Input::GetInputManager().GetKeyEvent().Add(EscapeListener());
     CShellHooks::Instance().SetToggleDebugOverlay([this] { SetDebugOverlayVisible(!IsDebugOverlayVisible()); });
     CShellHooks::Instance().SetRequestExit([this] { OnExitRequest(); });
     GetGameSound().SetSoundFolder("Sounds");
@@ -211,23 +203,30 @@ bool Application::Frame()
     }
     AnimationUpdater::Update(dt);
     GetGameSound().UpdateActions(dt);
-    if (!m_paused) {
+    // Under the exit question the screens and the input manager's key events rest: only the
+    // question takes the pointer, and Escape.
+    const bool running = !m_paused;
+    const THolder<UI::CControlBase> question = running ? nullptr : m_exitConfirm;
+    Input::CInputManager& input = Input::GetInputManager();
+    if (running) {
         WarmUpQueue::Instance().ProcessOne();
-        Input::GetInputManager().Update();
+        input.Update();
+    }
+    // Escape does what the top screen's way out does; under the question that is its No.
+    if ((running || question) && input.GetKey() == Input::KeyEscape) {
+        if (const THolder<UI::CScreenBase> top = UI::CScreenManager::Instance().GetTopScreen()) top->OnEscape();
+    }
+    if (running) {
         UI::CScreenManager::Instance().Update(dt);
         UpdateScreenTransitions(dt);
         ShowPendingSaveFailure();
         if (m_debugOverlay) m_debugOverlay->Update();
-    } else if (m_exitConfirm) {
+    } else if (question) {
         Vector2 cursor;
         m_engine->Input_GetMousePos(&cursor.x, &cursor.y);
-        THolder<UI::CControlBase> dialog = m_exitConfirm;
-        // The input manager's key events rest under the question: Escape is read here, and
-        // answers No as it does on any dialog.
-        if (m_engine->Input_GetKey() == Input::KeyEscape) CEscapeKey::Instance().OnKey(Input::KeyEscape);
-        dialog->Tick(dt);
-        dialog->ProcessMouse(cursor);
-        Input::GetInputManager().UpdateMouse();
+        question->Tick(dt);
+        question->ProcessMouse(cursor);
+        input.UpdateMouse();
     }
     if (m_resumeAtEndOfFrame) {
         m_paused = false;
@@ -334,7 +333,6 @@ void Application::Shutdown()
     CProfileManager::Instance().Save();
     TellSaveFailureAtExit();
     Input::GetInputManager().GetCharEvent().Remove(CheatListener());
-    Input::GetInputManager().GetKeyEvent().Remove(EscapeListener());
     ClearFontCache();
     AnimationUpdater::Clear();
     ClearScreenTransitions();

@@ -141,6 +141,19 @@ void CScreenBase::PrepareHide() {}
 void CScreenBase::OnKey(Input::Key) {}
 void CScreenBase::OnChar(wchar_t) {}
 
+THolder<CControlBase> CScreenBase::WayOut() { return nullptr; }
+
+void CScreenBase::OnEscape()
+{
+    if (!IsEnabled()) return;
+    const THolder<CControlBase> wayOut = WayOut();
+    // Shown: visible, and not faded out all the way up.
+    if (!wayOut || !wayOut->IsEnabled() || !wayOut->IsVisible() || wayOut->GetWorldAlpha() <= 0.0f) return;
+    const Vector2 middle = wayOut->LocalToWorld({0, 0});
+    wayOut->OnMouseDown(middle, Input::KeyLButton);
+    wayOut->OnMouseUp(middle, Input::KeyLButton);
+}
+
 THolder<CScreenBase> ScreenAbove(const CControlBase& control)
 {
     for (THolder<CControlBase> p = control.GetParentControl(); p; p = p->GetParentControl()) {

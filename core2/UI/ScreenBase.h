@@ -41,6 +41,12 @@ public:
     virtual void PrepareHide();
     virtual void OnKey(Input::Key key);
     virtual void OnChar(wchar_t ch);
+    // The control that Escape clicks on this screen, its way out; none (the default) where Escape
+    // does nothing. A screen that any click leaves is its own way out.
+    virtual THolder<CControlBase> WayOut();
+    // Escape on the top screen: its way out is clicked, pressed and released as the pointer would,
+    // when the screen and the way out take clicks and the way out is shown.
+    virtual void OnEscape();
 
     const Vector2& GetLocalCursor() const { return m_localCursor; }
     THolder<CScreenBase> GetSceneOwner() const { return m_sceneOwner; }

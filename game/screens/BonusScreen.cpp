@@ -105,6 +105,8 @@ void CBonusScreen::Init()
     UpdateArrows();
 }
 
+THolder<UI::CControlBase> CBonusScreen::WayOut() { return GetRole<UI::CControlBase>(L"CloseButton"); }
+
 void CBonusScreen::CaptionSetButton()
 {
     THolder<CLabel> label;

@@ -21,6 +21,8 @@ public:
     static const std::vector<std::string>& WallpaperNames();
 
     void Init() override;
+    // Escape is its Close.
+    Core::THolder<Core::UI::CControlBase> WayOut() override;
     void OnClose() override;
     void Remove(bool unloadTextures) override;
 

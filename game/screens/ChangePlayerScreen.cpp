@@ -60,6 +60,8 @@ void CChangePlayerScreen::Init()
     AddNote();
 }
 
+THolder<UI::CControlBase> CChangePlayerScreen::WayOut() { return GetRole<UI::CControlBase>(L"OkButton"); }
+
 void CChangePlayerScreen::AddNote()
 {
     if (m_note) return;

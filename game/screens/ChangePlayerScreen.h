@@ -18,6 +18,8 @@ public:
     static constexpr std::wstring_view kLayout = L"CChangePlayerScreen";
 
     void Init() override;
+    // Escape is its OK.
+    Core::THolder<Core::UI::CControlBase> WayOut() override;
     void OnUpdate(const float& dt) override;
     void Remove(bool unloadTextures) override;
     void OnDialogClosed(Core::THolder<Core::UI::CControlBase> dialog) override;

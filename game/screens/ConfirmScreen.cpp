@@ -17,6 +17,8 @@ void CConfirmScreen::Init()
     SetMode(false);
 }
 
+THolder<UI::CControlBase> CConfirmScreen::WayOut() { return GetRole<UI::CControlBase>(L"NoButton"); }
+
 void CConfirmScreen::SetMode(bool mode)
 {
     m_mode = mode;

@@ -14,6 +14,8 @@ public:
     static constexpr std::wstring_view kLayout = L"CConfirmScreenEx";
 
     void Init() override;
+    // Escape is its No.
+    Core::THolder<Core::UI::CControlBase> WayOut() override;
     void SetMode(bool mode);
     bool GetMode() const { return m_mode; }
 

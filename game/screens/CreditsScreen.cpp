@@ -36,6 +36,8 @@ void CCreditsScreen::Init()
     GetFinishedEvent().Add(MakeDelegate(this, &CCreditsScreen::OnScrollFinished));
 }
 
+THolder<UI::CControlBase> CCreditsScreen::WayOut() { return SelfScreen(); }
+
 void CCreditsScreen::OnShown()
 {
     CLayoutScreenBase::OnShown();

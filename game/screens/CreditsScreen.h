@@ -13,6 +13,8 @@ public:
     static Core::THolder<CCreditsScreen>& Create(Core::THolder<CCreditsScreen>& out);
 
     void Init() override;
+    // Any click leaves: Escape is a click.
+    Core::THolder<Core::UI::CControlBase> WayOut() override;
     void OnShown() override;
     void Tick(const float& dt) override;
     void OnClick(const Core::Vector2& point, Core::Input::Key key) override;

@@ -82,6 +82,8 @@ void CCutSceneScreen::Init()
     AddButton(m_skip, kSkipX, &CCutSceneScreen::OnSkipClick);
 }
 
+THolder<UI::CControlBase> CCutSceneScreen::WayOut() { return m_skip; }
+
 void CCutSceneScreen::AddButton(const THolder<UI::CButton>& button, float x,
                                 void (CCutSceneScreen::*onClick)(THolder<UI::CControlBase>, const Vector2&, Input::Key))
 {

@@ -14,6 +14,8 @@ public:
     ~CCutSceneScreen() override;
 
     void Init() override;
+    // Escape skips the comic on show.
+    Core::THolder<Core::UI::CControlBase> WayOut() override;
     // Stops the ambient loops, raises the close event and lets go of the cut scene.
     void OnClose() override;
 

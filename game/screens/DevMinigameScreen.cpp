@@ -10,6 +10,7 @@
 #include "game/scene/InventoryItem.h"
 #include "game/scene/MinigameStrategy.h"
 #include "game/screens/DevMinigameStrategy.h"
+#include "game/screens/PuzzleLineEscape.h"
 #include "game/minigames/ScreenPlaces.h"
 #include "platform/EngineLog.h"
 #include <cstdint>
@@ -125,10 +126,16 @@ THolder<Minigames::CMiniGameCoreBase> CDevMinigameScreen::OpenPuzzle() const
     return core && !core->IsClosed() ? core : nullptr;
 }
 
-THolder<UI::CControlBase> CDevMinigameScreen::WayOut() const
+THolder<UI::CControlBase> CDevMinigameScreen::WayOut()
 {
     const THolder<Minigames::CMiniGameCoreBase> core = OpenPuzzle();
     return core ? core->ShownWayOut() : nullptr;
+}
+
+void CDevMinigameScreen::OnEscape()
+{
+    if (IsEnabled() && CutPuzzleLineShort(OpenPuzzle(), m_player)) return;
+    CScreenBase::OnEscape();
 }
 
 void CDevMinigameScreen::StartPuzzle()

@@ -30,7 +30,9 @@ public:
     Core::THolder<Core::UI::CControlBase> GetUiLayer() const { return m_uiLayer; }
     // The button that leaves the puzzle as it stands: its Exit, or Continue once it is won; none
     // while neither shows.
-    Core::THolder<Core::UI::CControlBase> WayOut() const;
+    Core::THolder<Core::UI::CControlBase> WayOut() override;
+    // While the puzzle's line still holds its buttons back, Escape cuts the line short.
+    void OnEscape() override;
     // The puzzle on show, none before it starts or once it has closed.
     Core::THolder<Minigames::CMiniGameCoreBase> OpenPuzzle() const;
     // The held item's picture on the pointer, none without an item.

@@ -42,6 +42,8 @@ void CEditPlayerScreen::Init()
     UpdateOkButton();
 }
 
+THolder<UI::CControlBase> CEditPlayerScreen::WayOut() { return GetRole<UI::CControlBase>(L"CancelButton"); }
+
 void CEditPlayerScreen::AddLimitLine()
 {
     if (m_limitLine) return;

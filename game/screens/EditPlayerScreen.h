@@ -18,6 +18,8 @@ public:
     static constexpr std::int32_t kMaxNameLength = 12;
 
     void Init() override;
+    // Escape is its Cancel.
+    Core::THolder<Core::UI::CControlBase> WayOut() override;
     void Remove(bool unloadTextures) override;
     void UpdateOkButton();
     void HideCancel();

@@ -19,6 +19,7 @@
 #include "game/screens/MapScreen.h"
 #include "game/scene/MusicPlayer.h"
 #include "game/screens/NextScreens.h"
+#include "game/screens/PuzzleLineEscape.h"
 #include "game/minigames/ScreenPlaces.h"
 #include <algorithm>
 
@@ -80,7 +81,7 @@ THolder<Minigames::CMiniGameCoreBase> CGameScreen::OpenPuzzle() const
     return nullptr;
 }
 
-THolder<UI::CControlBase> CGameScreen::WayOut() const
+THolder<UI::CControlBase> CGameScreen::WayOut()
 {
     if (!m_player) return HudPart(L"MenuButton");
     // A puzzle without a way out on show keeps Escape from reaching the menu behind it.
@@ -89,6 +90,12 @@ THolder<UI::CControlBase> CGameScreen::WayOut() const
         if (const auto inset = DynamicCast<CInsetStrategy>(strategy); inset && inset->GetInset())
             return inset->GetCloseButton();
     return HudPart(L"MenuButton");
+}
+
+void CGameScreen::OnEscape()
+{
+    if (IsEnabled() && CutPuzzleLineShort(OpenPuzzle(), m_player)) return;
+    CLayoutScreenBase::OnEscape();
 }
 
 THolder<UI::CControlBase> CGameScreen::HudPart(const wchar_t* name) const

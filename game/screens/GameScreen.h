@@ -55,7 +55,9 @@ public:
     Core::THolder<Core::UI::CControlBase> HudPart(const wchar_t* name) const;
     // What leaves the room's top layer: an open puzzle's Exit (its Continue once won; none while
     // neither shows), else an open close-up's red cross, else the menu button.
-    Core::THolder<Core::UI::CControlBase> WayOut() const;
+    Core::THolder<Core::UI::CControlBase> WayOut() override;
+    // While an open puzzle's line still holds its buttons back, Escape cuts the line short.
+    void OnEscape() override;
     // The puzzle open over the room, none when no puzzle is open or it has closed.
     Core::THolder<Minigames::CMiniGameCoreBase> OpenPuzzle() const;
 

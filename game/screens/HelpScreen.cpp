@@ -14,6 +14,8 @@ void CHelpScreen::Init()
     DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"OkBtn"), L"BtnOk");
 }
 
+THolder<UI::CControlBase> CHelpScreen::WayOut() { return GetRole<UI::CControlBase>(L"OkBtn"); }
+
 void CHelpScreen::OnOk(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
     PlaySoundByName("Dialog window closes", false, 0.0f);

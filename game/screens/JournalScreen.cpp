@@ -184,6 +184,8 @@ void CJournalScreen::Init()
     }
 }
 
+THolder<UI::CControlBase> CJournalScreen::WayOut() { return GetRole<UI::CControlBase>(L"CloseButton"); }
+
 void CJournalScreen::OnClose(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
     PlaySoundByName(kPageSound, false, 0.0f);

@@ -20,6 +20,8 @@ public:
 
     void Activate() override;
     void Init() override;
+    // Escape is its Close.
+    Core::THolder<Core::UI::CControlBase> WayOut() override;
 
     // The control's own OnClose (its close event) stays reachable beside the close button's.
     using CDialogBase::OnClose;

@@ -125,6 +125,8 @@ void CMainMenuScreen::Init()
     AddCheatNotice();
 }
 
+THolder<UI::CControlBase> CMainMenuScreen::WayOut() { return GetRole<UI::CControlBase>(L"ButtonExit"); }
+
 // Typing the cheat word draws nothing of what was typed; this line alone tells that it worked.
 void CMainMenuScreen::AddCheatNotice()
 {

@@ -31,6 +31,8 @@ public:
     static Core::THolder<CMainMenuScreen> CreateStepwise();
 
     void Init() override;
+    // Escape is its Exit, which asks first.
+    Core::THolder<Core::UI::CControlBase> WayOut() override;
     void Tick(const float& dt) override;
     void OnClose() override;
     void OnDialogClosed(Core::THolder<Core::UI::CControlBase> dialog) override;

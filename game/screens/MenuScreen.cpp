@@ -39,6 +39,8 @@ void CMenuScreen::Init()
                    MakeDelegate(this, &CMenuScreen::OnSliderChanged));
 }
 
+THolder<UI::CControlBase> CMenuScreen::WayOut() { return GetRole<UI::CControlBase>(L"ResumeButton"); }
+
 void CMenuScreen::OnResume(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
     PlaySoundByName("Dialog window closes", false, 0.0f);

@@ -14,6 +14,8 @@ public:
     CMenuScreen();
     ~CMenuScreen() override;
     void Init() override;
+    // Escape is its Resume.
+    Core::THolder<Core::UI::CControlBase> WayOut() override;
 
     void OnResume(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
     void OnHelp(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);

@@ -13,6 +13,8 @@ void CMessageScreen::Init()
     DialogPattern::CaptionButton(GetRole<UI::CControlBase>(L"OkButton"), L"BtnOk");
 }
 
+THolder<UI::CControlBase> CMessageScreen::WayOut() { return GetRole<UI::CControlBase>(L"OkButton"); }
+
 void CMessageScreen::OnOk(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
     // The fade's own "Popups out" is the only sound here.

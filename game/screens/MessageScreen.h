@@ -12,6 +12,8 @@ public:
     static constexpr std::wstring_view kLayout = L"CMessageScreen";
 
     void Init() override;
+    // Escape is its OK.
+    Core::THolder<Core::UI::CControlBase> WayOut() override;
 
     virtual void OnOk(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
 

@@ -36,6 +36,8 @@ void COptionsScreen::Init()
     AddVersionLabel();
 }
 
+THolder<UI::CControlBase> COptionsScreen::WayOut() { return GetRole<UI::CControlBase>(L"OkButton"); }
+
 void COptionsScreen::AddVersionLabel()
 {
     m_version = CLabel::Create(GetFont("Fonts/TopComment.bin"), GetTextByKey(L"Version.ID"), 1, 6, 0xFFFFFFFF,

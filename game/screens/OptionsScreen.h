@@ -18,6 +18,8 @@ public:
     static Core::THolder<COptionsScreen> Create() { return Anims::CreateLayout<COptionsScreen>(kLayout); }
     COptionsScreen();
     void Init() override;
+    // Escape is its OK.
+    Core::THolder<Core::UI::CControlBase> WayOut() override;
     void OnUpdate(const float& dt) override;
     void Remove(bool unloadTextures) override;
 

@@ -63,6 +63,8 @@ void CSplashScreen::Init()
     ShowCurrentPicture();
 }
 
+THolder<UI::CControlBase> CSplashScreen::WayOut() { return SelfScreen(); }
+
 void CSplashScreen::ShowCurrentPicture()
 {
     while (m_currentIndex < static_cast<std::int32_t>(m_entries.size())) {

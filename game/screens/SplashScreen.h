@@ -20,6 +20,8 @@ public:
     static Core::THolder<CSplashScreen>& Create(Core::THolder<CSplashScreen>& out);
 
     void Init() override;
+    // Any click leaves: Escape is a click.
+    Core::THolder<Core::UI::CControlBase> WayOut() override;
     void OnUpdate(const float& dt) override;
     void OnClick(const Core::Vector2& point, Core::Input::Key key) override;
     void Remove(bool unloadTextures) override;
