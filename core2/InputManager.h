@@ -14,7 +14,8 @@ using KeyEvent = CEvent<IDelegate1<void, Key>>;
 using CharEvent = CEvent<IDelegate1<void, wchar_t>>;
 
 // The one place the program reads input from each frame: the mouse position, the typed character
-// and the key (as two events, the character first), and the game controllers. It also owns the
+// and the key (as two events, the character first), the keys and buttons held and gone down or up,
+// and the game controllers. It also owns the
 // custom cursor, drawn on the render device's overlay, shown only while the pointer is inside the
 // game's area (the system cursor is hidden exactly then).
 class CInputManager {
