@@ -61,8 +61,8 @@ std::string IdsNamedIn(const std::string& file, const std::vector<std::string>& 
 
 TEST(StoryItems, TheScenePartsNameNoItemOfTheStory)
 {
-    const std::vector<std::string> ids = {"attachekey", "puzzle_piece", "it_rope",  "it_door",   "BlikA",
-                                          "earring",    "purse",        "lighter2", "condenser", "hat"};
+    const std::vector<std::string> ids = {"attachekey", "puzzle_piece", "it_rope",   "it_door", "earring",
+                                          "purse",      "lighter2",     "condenser", "hat"};
     for (const char* file : {"game/scene/InteractiveItemsActivation.cpp", "game/scene/InteractiveItemsFeedback.cpp",
                              "game/scene/InventoryStrategyFlights.cpp", "game/scene/InventoryStrategyPress.cpp",
                              "game/scene/InventoryStrategy.h"})

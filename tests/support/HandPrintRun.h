@@ -66,7 +66,7 @@ protected:
     }
 
     // The centre of the print's close-up part.
-    static Core::Vector2 PrintCentre(const ISpy::CHandPrint& print)
+    static Core::Vector2 PrintCentre(ISpy::CHandPrint& print)
     {
         const Core::Rect b = print.GetBounds();
         return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
