@@ -67,7 +67,6 @@ constexpr float kRefusalY = 115.0f;
 // Under it, the line that names the pair that went home, counted among the coins from the left end.
 constexpr float kHeldY = 162.0f;
 constexpr wchar_t kRefusedPair[] = L"Texts.coinpuzzle_refused_pair";
-constexpr wchar_t kPlaceKey[] = L"Texts.coinpuzzle_place_";
 constexpr float kRefusalWidth = 600.0f;
 constexpr std::int32_t kRefusalLayer = 5;
 constexpr float kScaleSeconds = 0.2f;
@@ -81,7 +80,7 @@ using Minigames::kCoinLandSound;
 // not name is told by its number.
 std::wstring PlaceWords(std::int32_t n)
 {
-    const Core::TextRecord record = Core::GetTextRecord(kPlaceKey + std::to_wstring(n));
+    const Core::TextRecord record = Core::GetTextRecord(L"Texts.coinpuzzle_place_" + std::to_wstring(n));
     return record.id.empty() ? std::to_wstring(n) : record.text;
 }
 
