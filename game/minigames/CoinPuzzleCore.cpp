@@ -76,17 +76,12 @@ constexpr float kLooseGrip = 50.0f;
 using Minigames::kCoinPickSound;
 using Minigames::kCoinLandSound;
 
-// 1st, 2nd, 3rd, 4th, ... 11th, 12th, 13th, ... 21st.
-std::wstring Ordinal(std::int32_t n)
+// A place among the coins in words ("1st", "2nd", ...) as the puzzle texts name it; a place they do
+// not name is told by its number.
+std::wstring PlaceWords(std::int32_t n)
 {
-    const std::int32_t tens = n % 100, last = n % 10;
-    const wchar_t* suffix = L"th";
-    if (tens < 11 || tens > 13) {
-        if (last == 1) suffix = L"st";
-        if (last == 2) suffix = L"nd";
-        if (last == 3) suffix = L"rd";
-    }
-    return std::to_wstring(n) + suffix;
+    const Core::TextRecord record = Core::GetTextRecord(L"Texts.coinpuzzle_place_" + std::to_wstring(n));
+    return record.id.empty() ? std::to_wstring(n) : record.text;
 }
 
 // Moves `from` towards `to` by at most `step`, never beyond it.
@@ -472,8 +467,8 @@ std::wstring CCoinPuzzleCore::HeldPairWords() const
     for (std::int32_t k = 0; k < m_fromSlot; ++k)
         if (Holds(k)) ++before;
     std::wstring words = Core::GetTextByKey(kRefusedPair);
-    if (const auto at = words.find(L"{0}"); at != std::wstring::npos) words.replace(at, 3, Ordinal(before + 1));
-    if (const auto at = words.find(L"{1}"); at != std::wstring::npos) words.replace(at, 3, Ordinal(before + 2));
+    if (const auto at = words.find(L"{0}"); at != std::wstring::npos) words.replace(at, 3, PlaceWords(before + 1));
+    if (const auto at = words.find(L"{1}"); at != std::wstring::npos) words.replace(at, 3, PlaceWords(before + 2));
     return words;
 }
 
@@ -602,14 +597,7 @@ void CCoinPuzzleCore::SaveState()
 
 void CCoinPuzzleCore::ShowEntryMessage()
 {
-    // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
-    if (!CurrentLevel()) {
-        TLevelCore::ShowEntryMessage();
-        return;
-    }
-    if (!Host()) return;
-    const char* remark = LevelIndex() == 0 ? "coinpuzzle_entry_0" : "coinpuzzle_entry_1";
-    Host()->Remark(remark);
+    RemarkLevelEntry(LevelIndex() == 0 ? "coinpuzzle_entry_0" : "coinpuzzle_entry_1", WithoutLevel::BaseEntry);
 }
 
 void CCoinPuzzleCore::OnClose()

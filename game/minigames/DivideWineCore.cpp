@@ -246,15 +246,7 @@ void CDivideWineCore::Reset()
 // Nothing of the board is saved: every visit starts afresh.
 void CDivideWineCore::SaveState() {}
 
-void CDivideWineCore::ShowEntryMessage()
-{
-    // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
-    if (!CurrentLevel() || !Host()) {
-        FadeInFrame();
-        return;
-    }
-    Host()->Remark(kWineEntryRemark);
-}
+void CDivideWineCore::ShowEntryMessage() { RemarkLevelEntry(kWineEntryRemark, WithoutLevel::FrameOnly); }
 
 void CDivideWineCore::OnClose()
 {

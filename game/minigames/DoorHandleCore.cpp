@@ -488,15 +488,7 @@ void CDoorHandleCore::SaveState()
     }
 }
 
-void CDoorHandleCore::ShowEntryMessage()
-{
-    // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
-    if (!CurrentLevel()) {
-        TLevelCore::ShowEntryMessage();
-        return;
-    }
-    if (Host()) Host()->Remark("doorhandle_entry");
-}
+void CDoorHandleCore::ShowEntryMessage() { RemarkLevelEntry("doorhandle_entry", WithoutLevel::BaseEntry); }
 
 void CDoorHandleCore::OnClose()
 {

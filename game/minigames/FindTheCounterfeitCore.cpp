@@ -744,12 +744,7 @@ void CFindTheCounterfeitCore::SaveState()
 
 void CFindTheCounterfeitCore::ShowEntryMessage()
 {
-    // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
-    if (!CurrentLevel()) {
-        TLevelCore::ShowEntryMessage();
-        return;
-    }
-    if (Host()) Host()->Remark("findthecounterfeit_entry");
+    RemarkLevelEntry("findthecounterfeit_entry", WithoutLevel::BaseEntry);
 }
 
 void CFindTheCounterfeitCore::ClearBoard()

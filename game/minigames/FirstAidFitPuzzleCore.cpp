@@ -489,15 +489,7 @@ void CFirstAidFitPuzzleCore::SaveState()
         level->cells.insert(level->cells.end(), column.begin(), column.end());
 }
 
-void CFirstAidFitPuzzleCore::ShowEntryMessage()
-{
-    // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
-    if (!CurrentLevel() || !Host()) {
-        FadeInFrame();
-        return;
-    }
-    Host()->Remark(kFirstAidEntryRemark);
-}
+void CFirstAidFitPuzzleCore::ShowEntryMessage() { RemarkLevelEntry(kFirstAidEntryRemark, WithoutLevel::FrameOnly); }
 
 std::string CFirstAidFitPuzzleCore::EntryLine() const { return kFirstAidEntryRemark; }
 

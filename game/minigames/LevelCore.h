@@ -8,6 +8,7 @@
 #include "state/Records.h"
 #include "game/minigames/ListLengths.h"
 #include "game/minigames/MiniGameCoreBase.h"
+#include <string>
 #include <vector>
 
 namespace Minigames {
@@ -37,6 +38,21 @@ protected:
     // as there (a saved coin level with more coins than its level would be laid out off the
     // board). A puzzle whose lists change length in play checks them in IsValidLevel instead.
     virtual bool FitsLevelData(const Level& stored, const Level& data) const;
+
+    // What shows on entry when there is no usable level: the base's entry (its entry line when the
+    // texts have one, else the frame) or the frame alone.
+    enum class WithoutLevel { BaseEntry, FrameOnly };
+    // The host says `line` on entry. Without a usable level there is nothing to remark on, and
+    // without a host no one to say it: the frame shows, so that Skip and Exit work.
+    void RemarkLevelEntry(const std::string& line, WithoutLevel without)
+    {
+        if (!m_level && without == WithoutLevel::BaseEntry)
+            CMiniGameCoreBase::ShowEntryMessage();
+        else if (!m_level || !Host())
+            FadeInFrame();
+        else
+            Host()->Remark(line);
+    }
 
 private:
     Level* BindLevel();

@@ -374,15 +374,7 @@ void CMatchstickPuzzleCore::Reset()
     SetUpBoard();
 }
 
-void CMatchstickPuzzleCore::ShowEntryMessage()
-{
-    // Without a usable level there is nothing to remark on; the frame shows, so Skip still works.
-    if (!CurrentLevel()) {
-        FadeInFrame();
-        return;
-    }
-    if (Host()) Host()->Remark(kEntryRemark);
-}
+void CMatchstickPuzzleCore::ShowEntryMessage() { RemarkLevelEntry(kEntryRemark, WithoutLevel::FrameOnly); }
 
 void CMatchstickPuzzleCore::OnClose()
 {

@@ -370,15 +370,7 @@ void CPipeMiniGameCore::SaveState()
         level->valves[i].open = m_nodes[i]->open ? 1 : 0;
 }
 
-void CPipeMiniGameCore::ShowEntryMessage()
-{
-    // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
-    if (!CurrentLevel() || !Host()) {
-        FadeInFrame();
-        return;
-    }
-    Remark(EntryLine());
-}
+void CPipeMiniGameCore::ShowEntryMessage() { RemarkLevelEntry(EntryLine(), WithoutLevel::FrameOnly); }
 
 std::string CPipeMiniGameCore::EntryLine() const { return "pipespuzzle_hint_" + std::to_string(LevelIndex()); }
 

@@ -365,15 +365,7 @@ void CTrunkLockPuzzleCore::CheckSolved()
 
 void CTrunkLockPuzzleCore::PlayCoinSound() { Core::PlaySoundByName(kCoinSound, false, 0.0f); }
 
-void CTrunkLockPuzzleCore::ShowEntryMessage()
-{
-    // Without a usable level there is nothing to remark on; the frame shows, so Skip and Exit work.
-    if (!CurrentLevel()) {
-        TLevelCore::ShowEntryMessage();
-        return;
-    }
-    if (Host()) Host()->Remark(kTrunkEntryRemark);
-}
+void CTrunkLockPuzzleCore::ShowEntryMessage() { RemarkLevelEntry(kTrunkEntryRemark, WithoutLevel::BaseEntry); }
 
 bool CTrunkLockPuzzleCore::OnStart(std::string event)
 {

@@ -12,6 +12,7 @@
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/SceneLog.h"
 #include "game/scene/ScriptSteps.h"
+#include "game/scene/ScriptTriggers.h"
 #include "game/scene/ScriptVerb.h"
 
 using namespace State;
@@ -89,18 +90,6 @@ void CInsetStrategy::SetPartActive(const GroupItem& action)
     if (state != OpenInsetState->objects.end()) state->second.present = action.value;
 }
 
-bool CInsetStrategy::TriggerHolds(const TriggerDef& trigger, const InsetState& state) const
-{
-    for (const std::string& name : trigger.objects) {
-        auto part = state.objects.find(name);
-        bool value = false;
-        if (part != state.objects.end() && trigger.kind == 1) value = part->second.present != 0;
-        if (part != state.objects.end() && trigger.kind == 2) value = part->second.enabled != 0;
-        if (value != (trigger.flag != 0)) return false;
-    }
-    return true;
-}
-
 void CInsetStrategy::CheckInsetTriggers()
 {
     auto& table = CGameData::Instance().insets;
@@ -108,17 +97,11 @@ void CInsetStrategy::CheckInsetTriggers()
     auto def = table.find(InsetName);
     auto state = states.find(InsetName);
     if (def == table.end() || state == states.end()) return;
-    // A trigger whose event keeps its own condition would fire itself forever.
-    if (m_triggerDepth >= CInteractiveItemsStrategy::kMaxEventDepth) {
-        if (!m_triggerDepthLogged) LogSceneProblem("inset \"" + InsetName + "\": triggers fire each other without end");
-        m_triggerDepthLogged = true;
-        return;
-    }
-    ++m_triggerDepth;
-    const std::vector<TriggerDef> triggers = def->second.triggers;
-    for (const TriggerDef& trigger : triggers)
-        if (TriggerHolds(trigger, state->second)) FireInsetEvent(nullptr, trigger.event);
-    if (--m_triggerDepth == 0) m_triggerDepthLogged = false;
+    m_triggers.Fire("inset \"" + InsetName + "\": triggers fire each other without end", [&] {
+        const std::vector<TriggerDef> triggers = def->second.triggers;
+        for (const TriggerDef& trigger : triggers)
+            if (TriggerHolds(trigger, state->second.objects)) FireInsetEvent(nullptr, trigger.event);
+    });
 }
 
 void CInsetStrategy::SetPartVisible(const GroupItem& action)

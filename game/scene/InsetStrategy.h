@@ -9,6 +9,7 @@
 #include "core2/Vector2.h"
 #include "game/scene/InsetSpecialBase.h"
 #include "game/scene/ScreenStrategyBase.h"
+#include "game/scene/ScriptTriggers.h"
 #include <cstdint>
 #include <list>
 #include <string>
@@ -92,13 +93,11 @@ protected:
     State::InsetState* OpenInsetState = nullptr;
 
 private:
-    bool TriggerHolds(const State::TriggerDef& trigger, const State::InsetState& state) const;
     std::string HelperMark() const;
     std::int32_t m_helperArgument = 0;
     // The press still held when the inset began to take input (0: none); its release is no click.
     std::uint32_t m_pressBeforeShown = 0;
-    int m_triggerDepth = 0;
-    bool m_triggerDepthLogged = false;
+    CTriggerNesting m_triggers;
 };
 
 } // namespace ISpy

@@ -148,9 +148,9 @@ void CInteractiveItemsStrategy::TakeItem(const Core::THolder<CISpyGameObject>& o
 {
     CScreenValueData flight = AddToInventory(action.name, object);
     ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
-    Post(ShowTutorial, CScreenValueData(action.name == "attachekey" ? "UseInventory" : "InventoryItem"));
+    Post(ShowTutorial, CScreenValueData(TeachesInventory(action.name) ? "UseInventory" : "InventoryItem"));
     auto& slides = profile.gameState.slidepuzzleLevels;
-    if (action.name == "puzzle_piece" && !slides.empty()) slides.front().puzzlePieceFlag = 1;
+    if (IsSlidePuzzlePiece(action.name) && !slides.empty()) slides.front().puzzlePieceFlag = 1;
     flight.Flag1 = false;
     Post(ItemToInventory, flight);
     if (action.value) SetObjectShown(object, false, 200);
@@ -169,14 +169,14 @@ void CInteractiveItemsStrategy::TakeInHand(const GroupItem& action)
     Core::THolder<Core::CContainer> picture = Core::CContainer::Create();
     m_handPicture = picture;
     if (object->GetVisual()) picture->CopyChildrenFrom(*object->GetVisual());
-    if (object->GetObjectName() == "it_rope")
+    if (GlintsInHand(object->GetObjectName()))
         if (Core::THolder<MP_Emitter> glint = MakeGlint("Blik")) {
             picture->AddChild(glint);
             glint->SetLayer(5);
             SetGlintImage(glint, object);
             SetLoopMode(glint, 1);
             glint->SetState(1);
-            Glints.insert_or_assign("it_rope", glint);
+            Glints.insert_or_assign(object->GetObjectName(), glint);
         }
     const Core::Vector2 pointer = Core::Input::GetInputManager().GetMousePosition();
     const Core::Rect bounds = picture->GetBounds();
@@ -240,9 +240,9 @@ void CInteractiveItemsStrategy::ReturnHandObject()
         object->SetVisible(true);
         ToggleShadow(object);
     }
-    if (held == "it_rope" && Glints.contains("it_rope")) {
-        SetLoopMode(Glints.at("it_rope"), 0);
-        Glints.erase("it_rope");
+    if (GlintsInHand(held) && Glints.contains(held)) {
+        SetLoopMode(Glints.at(held), 0);
+        Glints.erase(held);
     }
 }
 

@@ -98,8 +98,9 @@ void CInteractiveItemsStrategy::StartGlint(Core::THolder<CISpyGameObject> object
         return;
     }
     const ObjectState& state = record->objects.at(name);
-    if (Definition.sceneKey == "ProfessorsRoom_0" && name == "it_door" && state.counter == 1)
-        if (Core::THolder<MP_Emitter> glint = PlaceGlint("BlikA", object)) Glints.insert_or_assign("it_door", glint);
+    if (const CounterGlintRule* rule = FindCounterGlint(Definition.sceneKey, name);
+        rule && state.counter == rule->counter)
+        if (Core::THolder<MP_Emitter> glint = PlaceGlint(rule->particle, object)) Glints.insert_or_assign(name, glint);
     const auto def = Definition.objects.find(name);
     const bool waitsForItem = def != Definition.objects.end() && !def->second.items.empty();
     if (!state.present || waitsForItem) return;

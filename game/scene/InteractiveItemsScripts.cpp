@@ -11,6 +11,7 @@
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/SceneLog.h"
 #include "game/scene/SceneRecords.h"
+#include "game/scene/ScriptTriggers.h"
 #include "game/scene/ScriptVerb.h"
 #include <algorithm>
 #include <cctype>
@@ -58,20 +59,10 @@ void CInteractiveItemsStrategy::CheckTriggers()
     SceneState* record = Record();
     if (!record) return;
     for (const TriggerDef& trigger : Definition.triggers) {
-        const bool holds = std::all_of(trigger.objects.begin(), trigger.objects.end(), [&](const std::string& name) {
-            const ObjectState& state = ReadObjectState(*record, name);
-            const bool value = trigger.kind == 1 ? state.present != 0 : trigger.kind == 2 ? state.enabled != 0 : false;
-            return value == (trigger.flag != 0);
-        });
-        if (!holds) continue;
-        // A trigger whose event keeps it holding would otherwise recurse without end.
-        if (m_triggerDepth >= kMaxEventDepth) {
-            LogSceneProblem("scene triggers nest too deep at \"" + trigger.event + "\"");
+        if (!TriggerHolds(trigger, record->objects)) continue;
+        if (!m_triggers.Fire("scene triggers nest too deep at \"" + trigger.event + "\"",
+                             [&] { Post(ScriptEvent, CScreenValueData(trigger.event)); }))
             return;
-        }
-        ++m_triggerDepth;
-        Post(ScriptEvent, CScreenValueData(trigger.event));
-        --m_triggerDepth;
     }
 }
 

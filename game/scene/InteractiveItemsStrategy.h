@@ -11,6 +11,7 @@
 #include "core2/OrderedMap.h"
 #include "game/scene/ISpyGameObject.h"
 #include "game/scene/ScreenStrategyBase.h"
+#include "game/scene/ScriptTriggers.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ namespace ISpy {
 class CInteractiveItemsStrategy : public CScreenStrategyBase {
 public:
     // How deep trigger-fired events may nest before the chain is cut (shared with the inset scripts).
-    static constexpr int kMaxEventDepth = 16;
+    static constexpr int kMaxEventDepth = CTriggerNesting::kMaxDepth;
 
     CInteractiveItemsStrategy() = default;
     ~CInteractiveItemsStrategy() override;
@@ -133,7 +134,7 @@ private:
     State::SceneState* Record() const;
     Core::THolder<CISpyGameObject> Find(const std::string& name) const;
 
-    int m_triggerDepth = 0;
+    CTriggerNesting m_triggers;
     // The picture carried by the pointer; taken apart when it never joined a cursor.
     Core::THolder<Core::CContainer> m_handPicture;
 };

@@ -17,6 +17,7 @@
 
 namespace ISpy {
 
+class CActionChain;
 class CCardPanelBase;
 class CGamePanel;
 
@@ -30,7 +31,6 @@ class CInventoryStrategy : public CScreenStrategyBase {
 public:
     static constexpr const char* kDontUnlock = "dont_unlock";
     static constexpr const char* kPickSound = "Click an object in inventory";
-    static constexpr const char* kTutorialItem = "attachekey";
     static constexpr float kPulseScale = 1.1f;
     static constexpr float kPulseStep = 0.5f;
     static constexpr float kPulseRest = 0.4f;
@@ -129,6 +129,17 @@ private:
     std::function<void()> PopFlagStep(std::uint32_t word);
     std::function<void()> HoldPanelStep();
     std::function<void()> ReleasePanelStep();
+    // While the task cards stand in the row's place (the hidden-object part): the cards give way
+    // to the row, `steps` run there and the cards come back, the scene (and with `holdInset` an
+    // open inset) taking no input meanwhile; the row locks again with the cards or, without
+    // `lockWithCards`, after the last pause.
+    struct RowShowing {
+        float pause = 0.4f; // between the roller's moves and around the steps
+        float last = 0.4f;  // after the cards are back
+        bool holdInset = true;
+        bool lockWithCards = true;
+    };
+    void ShowRowDuring(CActionChain& chain, const RowShowing& how, const std::function<void(CActionChain&)>& steps);
     // Cards of this visit.
     void PickFirstVisitCards(CardDefinitions& definitions, State::SceneState& record) const;
     void RestoreSavedCards(CardDefinitions& definitions, State::SceneState& record) const;

@@ -11,8 +11,8 @@
 #include "game/scene/ActionChain.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneLog.h"
+#include "game/scene/StoryRules.h"
 #include <algorithm>
-#include <array>
 #include <memory>
 
 using namespace State;
@@ -26,16 +26,11 @@ constexpr float kFloatTime = 0.7f;
 constexpr Core::Vector2 kSceneOffset{512.0f, 384.0f};
 constexpr float kRowHeight = 324.0f;
 constexpr float kSideX = 320.0f;
-constexpr std::array<const char*, 5> kFloatLeft{"earring", "purse", "binoculars", "lighter2", "photo"};
 
-bool FloatsLeft(const std::string& id)
+bool FloatsOff(const std::string& id, bool usedOnObject)
 {
-    return std::find(kFloatLeft.begin(), kFloatLeft.end(), id) != kFloatLeft.end();
-}
-
-bool FloatsOff(const std::string& id, bool flag2)
-{
-    return FloatsLeft(id) || id == "condenser" || (id == "hat" && !flag2);
+    const FloatingItemRule* rule = FindFloatingItem(id);
+    return rule && !(rule->notWhenUsedOnObject && usedOnObject);
 }
 
 // An id the item table lacks is a fault of the data: it counts as uncounted.
@@ -135,30 +130,9 @@ void CInventoryStrategy::FlyInFromScene(Core::THolder<CInventoryItem> item, Core
         return;
     }
     flight.Then(fly).Call([this, spline, item] { OnFlightDone(spline.get(), item); }).Run(screen->GetActions());
-    CActionChain()
-        .Call(PushFlagStep(kSceneFlag))
-        .Call(PushFlagStep(kInsetFlag))
-        .Call([this] { m_roller->CloseAndUnlock(); })
-        .Wait(0.8f)
-        .Call([this] {
-            m_controller->ShowItems();
-            m_cardPanel->HideCards();
-            m_roller->Open();
-        })
-        .Wait(0.8f)
-        .Call(combine)
-        .Wait(0.8f)
-        .Call([this] { m_roller->Close(); })
-        .Wait(0.8f)
-        .Call([this] {
-            m_controller->HideItems();
-            m_cardPanel->ShowCards();
-            m_roller->OpenAndLock();
-        })
-        .Wait(0.5f)
-        .Call(PopFlagStep(kInsetFlag))
-        .Call(PopFlagStep(kSceneFlag))
-        .Run(screen->GetActions());
+    CActionChain shown;
+    ShowRowDuring(shown, {.pause = 0.8f, .last = 0.5f}, [&](CActionChain& chain) { chain.Call(combine); });
+    shown.Run(screen->GetActions());
 }
 
 void CInventoryStrategy::OnFlightDone(ShaSpline* spline, Core::THolder<CInventoryItem> item)
@@ -185,30 +159,8 @@ void CInventoryStrategy::AppearInRow(Core::THolder<CInventoryItem> item)
     if (m_hiddenObjectPart == 0) {
         chain.Call(HoldPanelStep()).Wait(0.5f).Call(add).Wait(0.5f).Call(combine).Wait(0.5f).Call(ReleasePanelStep());
     } else {
-        chain.Call(PushFlagStep(kSceneFlag))
-            .Call(PushFlagStep(kInsetFlag))
-            .Call([this] { m_roller->CloseAndUnlock(); })
-            .Wait(0.4f)
-            .Call([this] {
-                m_controller->ShowItems();
-                m_cardPanel->HideCards();
-                m_roller->Open();
-            })
-            .Wait(0.4f)
-            .Call(add)
-            .Wait(0.5f)
-            .Call(combine)
-            .Wait(0.4f)
-            .Call([this] { m_roller->Close(); })
-            .Wait(0.4f)
-            .Call([this] {
-                m_controller->HideItems();
-                m_cardPanel->ShowCards();
-                m_roller->OpenAndLock();
-            })
-            .Wait(0.4f)
-            .Call(PopFlagStep(kInsetFlag))
-            .Call(PopFlagStep(kSceneFlag));
+        ShowRowDuring(chain, {.pause = 0.4f, .last = 0.4f},
+                      [&](CActionChain& during) { during.Call(add).Wait(0.5f).Call(combine); });
     }
     chain.Run(screen->GetActions());
 }
@@ -231,27 +183,37 @@ void CInventoryStrategy::CountUp(Core::THolder<CInventoryItem> item)
             .Run(screen->GetActions());
         return;
     }
-    chain.Call(PushFlagStep(kSceneFlag))
-        .Call([this] { m_roller->CloseAndUnlock(); })
-        .Wait(0.4f)
+    ShowRowDuring(chain, {.pause = 0.4f, .last = 0.4f, .holdInset = false, .lockWithCards = false},
+                  [&](CActionChain& during) { during.Call(count); });
+    chain.Run(screen->GetActions());
+}
+
+void CInventoryStrategy::ShowRowDuring(CActionChain& chain, const RowShowing& how,
+                                       const std::function<void(CActionChain&)>& steps)
+{
+    chain.Call(PushFlagStep(kSceneFlag));
+    if (how.holdInset) chain.Call(PushFlagStep(kInsetFlag));
+    chain.Call([this] { m_roller->CloseAndUnlock(); })
+        .Wait(how.pause)
         .Call([this] {
             m_controller->ShowItems();
             m_cardPanel->HideCards();
             m_roller->Open();
         })
-        .Wait(0.4f)
-        .Call(count)
-        .Wait(0.4f)
+        .Wait(how.pause);
+    steps(chain);
+    chain.Wait(how.pause)
         .Call([this] { m_roller->Close(); })
-        .Wait(0.4f)
-        .Call([this] {
+        .Wait(how.pause)
+        .Call([this, lock = how.lockWithCards] {
             m_controller->HideItems();
             m_cardPanel->ShowCards();
+            if (lock) m_roller->OpenAndLock();
         })
-        .Wait(0.4f)
-        .Call([this] { m_roller->OpenAndLock(); })
-        .Call(PopFlagStep(kSceneFlag))
-        .Run(screen->GetActions());
+        .Wait(how.last);
+    if (!how.lockWithCards) chain.Call([this] { m_roller->OpenAndLock(); });
+    if (how.holdInset) chain.Call(PopFlagStep(kInsetFlag));
+    chain.Call(PopFlagStep(kSceneFlag));
 }
 
 void CInventoryStrategy::Combine(Core::THolder<CInventoryItem> item)
@@ -297,7 +259,8 @@ void CInventoryStrategy::FloatOff(const Core::THolder<CInventoryItem>& item)
 {
     const std::string id = item->GetItemId();
     const Core::THolder<CCardPanelBase> cards = TaskCardPanel();
-    const Core::Vector2 side{FloatsLeft(id) ? -kSideX : kSideX, 0.0f};
+    const FloatingItemRule* rule = FindFloatingItem(id);
+    const Core::Vector2 side{rule && rule->left ? -kSideX : kSideX, 0.0f};
     const auto hud = GetScreen()->GetHudPanel();
     const Core::Vector2 target = cards->WorldToLocal(hud ? hud->LocalToWorld(side) : side);
     const auto glide = Core::CFlyAction::Create(
@@ -310,7 +273,7 @@ void CInventoryStrategy::FloatOff(const Core::THolder<CInventoryItem>& item)
     chain.Call(PushFlagStep(kSceneFlag));
     if (m_roller->IsLocked()) {
         chain.Wait(0.5f).Call([this] { m_roller->OpenAndLock(); }).Wait(0.5f).Then(glide).Call(takeOff);
-        if (id == "purse" || id == "lighter2")
+        if (rule && rule->closesRow)
             chain.Call([this] { m_roller->CloseAndUnlock(); });
         else
             chain.Wait(0.1f);

@@ -13,6 +13,7 @@
 #include "core2/TextTable.h"
 #include "core2/WaitAction.h"
 #include "game/scene/ISpyScreen.h"
+#include "game/scene/StoryRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,7 +100,7 @@ void CInventoryStrategy::PickUp(const Core::THolder<CInventoryItem>& item)
     cursor.Object2 = m_cursorPicture;
     cursor.Flag1 = true;
     Post(SetCursor, std::move(cursor));
-    if (id == kTutorialItem) Post(ShowTutorial, CScreenValueData("InventoryItemIcon"));
+    if (TeachesInventory(id)) Post(ShowTutorial, CScreenValueData("InventoryItemIcon"));
     SayInHandLine(id);
 }
 

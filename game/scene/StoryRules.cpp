@@ -51,6 +51,20 @@ constexpr SafeDialRule kSafeDials[] = {
     {"SmokeRoom_6", {-0.1651f, 5.22f, -5.28f}, 50.0f, 100.0f},
 };
 
+constexpr const char* kInventoryTeachers[] = {"attachekey"};
+constexpr const char* kSlidePuzzlePieces[] = {"puzzle_piece"};
+constexpr const char* kHandGlints[] = {"it_rope"};
+
+constexpr CounterGlintRule kCounterGlints[] = {
+    {"ProfessorsRoom_0", "it_door", 1, "BlikA"},
+};
+
+constexpr FloatingItemRule kFloatingItems[] = {
+    {"earring", true, false, false}, {"purse", true, false, true},  {"binoculars", true, false, false},
+    {"lighter2", true, false, true}, {"photo", true, false, false}, {"condenser", false, false, false},
+    {"hat", false, true, false},
+};
+
 template <std::size_t N>
 bool IsListed(const char* const (&scenes)[N], const std::string& sceneKey)
 {
@@ -112,6 +126,25 @@ const SafeDialRule& FindSafeDial(const std::string& sceneKey)
 {
     const SafeDialRule* rule = FindRow(kSafeDials, &SafeDialRule::sceneKey, sceneKey);
     return rule ? *rule : kCommonSafeDial;
+}
+
+bool TeachesInventory(const std::string& itemId) { return IsListed(kInventoryTeachers, itemId); }
+
+bool IsSlidePuzzlePiece(const std::string& itemId) { return IsListed(kSlidePuzzlePieces, itemId); }
+
+bool GlintsInHand(const std::string& objectName) { return IsListed(kHandGlints, objectName); }
+
+const CounterGlintRule* FindCounterGlint(const std::string& sceneKey, const std::string& object)
+{
+    const auto it =
+        std::find_if(std::begin(kCounterGlints), std::end(kCounterGlints),
+                     [&](const CounterGlintRule& rule) { return sceneKey == rule.sceneKey && object == rule.object; });
+    return it == std::end(kCounterGlints) ? nullptr : it;
+}
+
+const FloatingItemRule* FindFloatingItem(const std::string& itemId)
+{
+    return FindRow(kFloatingItems, &FloatingItemRule::item, itemId);
 }
 
 } // namespace ISpy

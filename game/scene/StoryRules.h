@@ -74,4 +74,32 @@ struct SafeDialRule {
 // The dial of the safe in that scene; the common one elsewhere.
 const SafeDialRule& FindSafeDial(const std::string& sceneKey);
 
+// The item that teaches the inventory: taking it shows how to use the row ("UseInventory" where
+// another item shows "InventoryItem"), and picking it from the row shows its icon's tutorial.
+bool TeachesInventory(const std::string& itemId);
+// The item whose taking marks the slide puzzle's missing piece as found.
+bool IsSlidePuzzlePiece(const std::string& itemId);
+// A scene object that keeps glinting in the hand while it is held.
+bool GlintsInHand(const std::string& objectName);
+
+// A scene object that glints with its own particle while its step counter stands at a value.
+struct CounterGlintRule {
+    const char* sceneKey;
+    const char* object;
+    int counter;
+    const char* particle;
+};
+const CounterGlintRule* FindCounterGlint(const std::string& sceneKey, const std::string& object);
+
+// How an item spent from the row leaves it: most are taken off at once; these float off to one
+// side, fading (one of them not when it is used on a scene object), and a few close the row
+// behind them.
+struct FloatingItemRule {
+    const char* item;
+    bool left;
+    bool notWhenUsedOnObject;
+    bool closesRow;
+};
+const FloatingItemRule* FindFloatingItem(const std::string& itemId);
+
 } // namespace ISpy

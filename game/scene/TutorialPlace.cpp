@@ -27,17 +27,16 @@ bool Fits(const Core::Rect& r, const Core::Rect& screen, float floor, const std:
 
 } // namespace
 
-Core::Vector2 ClearPlaceShift(const Core::Rect& box, const Core::Rect& screen, float floor,
-                              const std::vector<Core::Rect>& keepClear)
+std::optional<Core::Vector2> NearestShift(const ShiftSearch& search, const std::function<bool(Core::Vector2)>& fits)
 {
-    const float lift = std::min(0.0f, floor - box.bottom);
-    Core::Vector2 best(0, lift);
+    std::optional<Core::Vector2> best;
     float bestCost = std::numeric_limits<float>::max();
-    for (float dy = lift; box.top + dy >= screen.top; dy -= kStep)
-        for (float dx = -std::floor((box.left - screen.left) / kStep) * kStep; box.right + dx <= screen.right;
-             dx += kStep) {
-            const float cost = std::abs(dx) + kRiseWeight * (lift - dy);
-            if (cost < bestCost && Fits(box.Shifted(dx, dy), screen, floor, keepClear)) {
+    // A higher row costs at least its rise: once that reaches the best, no place above is nearer.
+    for (float dy = search.firstDy; dy >= search.topDy && kRiseWeight * (search.firstDy - dy) < bestCost;
+         dy -= search.step)
+        for (float dx = std::ceil(search.leftDx / search.step) * search.step; dx <= search.rightDx; dx += search.step) {
+            const float cost = std::abs(dx) + kRiseWeight * (search.firstDy - dy);
+            if (cost < bestCost && fits(Core::Vector2(dx, dy))) {
                 best = Core::Vector2(dx, dy);
                 bestCost = cost;
             }
@@ -45,23 +44,25 @@ Core::Vector2 ClearPlaceShift(const Core::Rect& box, const Core::Rect& screen, f
     return best;
 }
 
+Core::Vector2 ClearPlaceShift(const Core::Rect& box, const Core::Rect& screen, float floor,
+                              const std::vector<Core::Rect>& keepClear)
+{
+    const float lift = std::min(0.0f, floor - box.bottom);
+    const ShiftSearch search{kStep, lift, screen.top - box.top, screen.left - box.left, screen.right - box.right};
+    return NearestShift(search, [&](Core::Vector2 d) { return Fits(box.Shifted(d.x, d.y), screen, floor, keepClear); })
+        .value_or(Core::Vector2(0, lift));
+}
+
 std::optional<Core::Vector2> RowPlaceShift(const Core::Rect& bubble, const Core::Rect& tail, const Core::Rect& screen,
                                            const Core::Rect& row, const std::vector<Core::Rect>& keepClear)
 {
-    const float from = std::max(screen.left - bubble.left, row.left - tail.left);
-    const float to = std::min(screen.right - bubble.right, row.right - tail.right);
-    std::optional<Core::Vector2> best;
-    float bestCost = std::numeric_limits<float>::max();
-    for (float dy = 0; bubble.top + dy >= screen.top && kRiseWeight * -dy < bestCost; dy -= kRowStep)
-        for (float dx = std::ceil(from / kRowStep) * kRowStep; dx <= to; dx += kRowStep) {
-            const float cost = std::abs(dx) + kRiseWeight * -dy;
-            const Core::Rect reach{tail.left + dx, tail.right + dx, tail.top + dy, tail.bottom};
-            if (cost < bestCost && Clear(bubble.Shifted(dx, dy), keepClear) && Clear(reach, keepClear)) {
-                best = Core::Vector2(dx, dy);
-                bestCost = cost;
-            }
-        }
-    return best;
+    const ShiftSearch search{kRowStep, 0.0f, screen.top - bubble.top,
+                             std::max(screen.left - bubble.left, row.left - tail.left),
+                             std::min(screen.right - bubble.right, row.right - tail.right)};
+    return NearestShift(search, [&](Core::Vector2 d) {
+        const Core::Rect reach{tail.left + d.x, tail.right + d.x, tail.top + d.y, tail.bottom};
+        return Clear(bubble.Shifted(d.x, d.y), keepClear) && Clear(reach, keepClear);
+    });
 }
 
 } // namespace ISpy

@@ -3,10 +3,25 @@
 // sideways first, that stays on the screen, above the panel and clear of what the player must click.
 #include "core2/Rect.h"
 #include "core2/Vector2.h"
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace ISpy {
+
+// Where the search for a place looks: rows of shifts from `firstDy` up to `topDy` (dy falls as the
+// box rises), each row the multiples of `step` from `leftDx` to `rightDx`.
+struct ShiftSearch {
+    float step = 1.0f;
+    float firstDy = 0.0f;
+    float topDy = 0.0f;
+    float leftDx = 0.0f;
+    float rightDx = 0.0f;
+};
+
+// The nearest shift of `search` that `fits`, nearness being the step aside plus one and a half times
+// the rise above the first row (the earlier row, then the leftmost, on a tie). None when none fits.
+std::optional<Core::Vector2> NearestShift(const ShiftSearch& search, const std::function<bool(Core::Vector2)>& fits);
 
 // The shift that moves `box` wholly inside `screen` with its bottom at or above `floor` and clear of
 // every rectangle of `keepClear`; the shift that only lifts it above the floor when none is clear.

@@ -16,42 +16,29 @@ class HandPrintDoneRunTest : public testsupport::HandPrintRun<gamescreentest::Sc
 
 TEST_F(HandPrintDoneRunTest, TheLineSaysMoveAndThatAClickGivesTheBrushBack)
 {
-    const auto room = WirelessRoomWithBrush();
-    ASSERT_TRUE(room);
-    ClickObject(*room, "it_handprint");
-    RunFrames(20);
-    const std::wstring line = testsupport::ReadableRemark(
-        *engine, [&] { RunFrames(1); }, *room);
-    EXPECT_NE(line.find(L"move it over the panel"), std::wstring::npos) << Core::WideToUtf8(line);
-    EXPECT_EQ(line.find(L"rub"), std::wstring::npos) << Core::WideToUtf8(line);
-    EXPECT_NE(line.find(L"a click gives the brush back"), std::wstring::npos) << Core::WideToUtf8(line);
-    RunFrames(100);
-    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
-    ASSERT_TRUE(inset && inset->GetInset());
-    const auto print = Core::DynamicCast<ISpy::CHandPrint>(inset->GetHelperSpecial());
-    ASSERT_TRUE(print);
-    ASSERT_NO_FATAL_FAILURE(PickBrush(*room));
+    testsupport::OpenHandPrint open;
+    ASSERT_NO_FATAL_FAILURE(OpenPrintWithBrush(open, [&](const Screens::CGameScreen& room) {
+        const std::wstring line = testsupport::ReadableRemark(
+            *engine, [&] { RunFrames(1); }, room);
+        EXPECT_NE(line.find(L"move it over the panel"), std::wstring::npos) << Core::WideToUtf8(line);
+        EXPECT_EQ(line.find(L"rub"), std::wstring::npos) << Core::WideToUtf8(line);
+        EXPECT_NE(line.find(L"a click gives the brush back"), std::wstring::npos) << Core::WideToUtf8(line);
+    }));
     // A press on the panel while holding the brush gives it back, as the line says.
-    const Core::Rect b = print->GetBounds();
-    ClickAt((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    const Core::Vector2 centre = PrintCentre(*open.print);
+    ClickAt(centre.x, centre.y);
     RunFrames(10);
-    EXPECT_EQ(room->GetPlayer()->GetHeldItem(), "") << "the click kept the brush in hand";
+    EXPECT_EQ(open.room->GetPlayer()->GetHeldItem(), "") << "the click kept the brush in hand";
 }
 
 TEST_F(HandPrintDoneRunTest, TheSmudgeOnceFoundSaysItIsDone)
 {
-    const auto room = WirelessRoomWithBrush();
-    ASSERT_TRUE(room);
-    ClickObject(*room, "it_handprint");
-    RunFrames(120);
-    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
-    ASSERT_TRUE(inset && inset->GetInset());
-    const auto print = Core::DynamicCast<ISpy::CHandPrint>(inset->GetHelperSpecial());
-    ASSERT_TRUE(print);
-    ASSERT_NO_FATAL_FAILURE(PickBrush(*room));
-    const Core::Rect b = print->GetBounds();
-    const Core::Vector2 centre{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-    DustStrokes(centre, 60, [&] { return print->IsWhole(); });
+    testsupport::OpenHandPrint open;
+    ASSERT_NO_FATAL_FAILURE(OpenPrintWithBrush(open));
+    const auto& room = open.room;
+    const auto& inset = open.inset;
+    const auto& print = open.print;
+    DustStrokes(PrintCentre(*print), 60, [&] { return print->IsWhole(); });
     ASSERT_TRUE(print->IsWhole());
     ASSERT_TRUE(RunUntil([&] { return !inset->GetInset(); }, 80)) << "the close-up never closed";
     RunFrames(150); // the find's words read out

@@ -36,17 +36,11 @@ class HandPrintValueTest : public testsupport::HandPrintRun<gamescreentest::Scre
 
 TEST_F(HandPrintValueTest, PartsFollowTheDustingAndTheWholePrintIsFoundAtOnce)
 {
-    const auto room = WirelessRoomWithBrush();
-    ASSERT_TRUE(room);
-    ClickObject(*room, "it_handprint");
-    RunFrames(120);
-    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
-    ASSERT_TRUE(inset && inset->GetInset());
-    const auto print = Core::DynamicCast<ISpy::CHandPrint>(inset->GetHelperSpecial());
-    ASSERT_TRUE(print && !print->GetParts().empty());
-    ASSERT_NO_FATAL_FAILURE(PickBrush(*room));
-    const Core::Rect b = print->GetBounds();
-    const Core::Vector2 centre{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    testsupport::OpenHandPrint open;
+    ASSERT_NO_FATAL_FAILURE(OpenPrintWithBrush(open));
+    const auto& print = open.print;
+    ASSERT_FALSE(print->GetParts().empty());
+    const Core::Vector2 centre = PrintCentre(*print);
     bool checked = false;
     DustStrokes(
         centre, 60, [&] { return print->IsWhole(); },

@@ -2,6 +2,7 @@
 // The wireless panel's smudge as a player works it in the real program: the room with the brush in
 // the row, the brush taken in hand, and strokes to and fro over the print. Over any run-test base.
 #include "game/scene/HandPrint.h"
+#include "game/scene/InsetStrategy.h"
 #include "game/scene/InventoryController.h"
 #include "game/scene/InventoryStrategy.h"
 
@@ -10,6 +11,13 @@
 #include <functional>
 
 namespace testsupport {
+
+// The smudge's close-up open in the wireless room, the brush in hand.
+struct OpenHandPrint {
+    Core::THolder<Screens::CGameScreen> room;
+    Core::THolder<ISpy::CInsetStrategy> inset;
+    Core::THolder<ISpy::CHandPrint> print;
+};
 
 template <class Base>
 class HandPrintRun : public Base {
@@ -38,6 +46,30 @@ protected:
         this->ClickAt(brush->LocalToWorld({0, 0}));
         this->RunFrames(10);
         ASSERT_EQ(room.GetPlayer()->GetHeldItem(), ISpy::CHandPrint::kBrushItem);
+    }
+
+    // The wireless room with the brush, the smudge's close-up opened (`opening` looks at the room
+    // 20 frames into the opening, the close-up settled 100 frames later) and the brush taken in hand.
+    void OpenPrintWithBrush(OpenHandPrint& open, const std::function<void(const Screens::CGameScreen&)>& opening = {})
+    {
+        open.room = WirelessRoomWithBrush();
+        ASSERT_TRUE(open.room);
+        this->ClickObject(*open.room, "it_handprint");
+        this->RunFrames(20);
+        if (opening) opening(*open.room);
+        this->RunFrames(100);
+        open.inset = Base::template Strategy<ISpy::CInsetStrategy>(*open.room);
+        ASSERT_TRUE(open.inset && open.inset->GetInset());
+        open.print = Core::DynamicCast<ISpy::CHandPrint>(open.inset->GetHelperSpecial());
+        ASSERT_TRUE(open.print);
+        ASSERT_NO_FATAL_FAILURE(PickBrush(*open.room));
+    }
+
+    // The centre of the print's close-up part.
+    static Core::Vector2 PrintCentre(ISpy::CHandPrint& print)
+    {
+        const Core::Rect b = print.GetBounds();
+        return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
     }
 
     // Strokes to and fro just below `centre`, at most `sweeps` of them, until `done`; `afterEach`
