@@ -1,10 +1,14 @@
+// The chapters' titles and cards, and the dialog that follows a title.
+#include "blind-play/ChapterTitleDialogRun.h"
+#include "support/ContentPicture.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+
 // Chapter 4's title and Officer Wendlow's first line: a click on the title, or one that falls just
 // after it, or one that comes after long frames (the room loading on a busy machine), does not page
 // the dialog: its first line stays on the screen to be read; a later click pages.
-#include "blind-play/ChapterTitleDialogRun.h"
-
-#include <gtest/gtest.h>
-
 namespace {
 
 // When the player clicks: on the title (-1), or that many frames of 0.05 s after the room showed.
@@ -34,5 +38,82 @@ TEST_F(ChapterFourLongFramesTest, LongFramesDoNotUseUpTheFirstLinesHold)
 
 INSTANTIATE_TEST_SUITE_P(Clicks, ChapterFourTitleClickTest, testing::Values(-1, 1, 2, 5, 15, 25, 35),
                          [](const auto& info) { return blindplay::ChapterTitleClickName(info.param); });
+
+} // namespace
+
+// Each chapter's title and the first line of the dialog that follows it: a click on the title does
+// not page the line unread, whatever the chapter.
+namespace {
+
+struct TitledChapter {
+    wchar_t chapter;
+    const wchar_t* firstLine;
+};
+
+class DialogAfterEachChapterTitleTest : public blindplay::ChapterTitleDialogRun,
+                                        public testing::WithParamInterface<TitledChapter> {};
+
+TEST_P(DialogAfterEachChapterTitleTest, AClickOnTheTitleLeavesTheFirstLineToBeRead)
+{
+    ExpectFirstLineStays(GetParam().chapter, -1, GetParam().firstLine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, DialogAfterEachChapterTitleTest,
+                         testing::Values(TitledChapter{L'2', L"Dialogs.ch2_generalroom_1"},
+                                         TitledChapter{L'3', L"Dialogs.ch3_staircase_1"},
+                                         TitledChapter{L'5', L"Dialogs.ch5_parlor_1"},
+                                         TitledChapter{L'6', L"Dialogs.ch6_smokeroom_1"}),
+                         [](const auto& info) { return "Chapter" + std::string(1, char(info.param.chapter)); });
+
+} // namespace
+
+// A click on the chapter's title, or one that falls just after the title ended by itself, does not
+// page the dialog that follows: its first line stays on the screen to be read; a later click pages.
+namespace {
+
+// When the player clicks: on the title (-1), or that many frames of 0.05 s after the room showed.
+class DialogAfterChapterTitleTest : public blindplay::ChapterTitleDialogRun, public testing::WithParamInterface<int> {};
+
+TEST_P(DialogAfterChapterTitleTest, TheDialogsFirstLineStaysToBeRead)
+{
+    ExpectFirstLineStays(L'1', GetParam(), L"Dialogs.ch1_controlroom_1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, DialogAfterChapterTitleTest, testing::Values(-1, 5, 15, 25, 35),
+                         [](const auto& info) { return blindplay::ChapterTitleClickName(info.param); });
+
+} // namespace
+
+// The chapter cards draw their band of lines twice, the upper one mirrored top to bottom: the band's
+// picture reads the same both ways up, so that neither band shows words upside down.
+namespace {
+
+int Difference(std::uint32_t a, std::uint32_t b)
+{
+    int d = 0;
+    for (int shift : {24, 16, 8, 0})
+        d += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+    return d;
+}
+
+TEST(ChapterCardBands, TheBandReadsTheSameMirroredTopToBottom)
+{
+    const auto image = testsupport::ContentPicture("images/CutScenes/cut_scene_lines.png");
+    ASSERT_GT(image.width, 0);
+    int opaque = 0, unlike = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t p = image.pixels[static_cast<size_t>(y) * image.width + x];
+            // A band a row off its middle still reads the same: the mirror is matched a row either way.
+            bool like = false;
+            for (int m = image.height - 2 - y; m <= image.height - y; ++m)
+                like = like || (m >= 0 && m < image.height &&
+                                Difference(p, image.pixels[static_cast<size_t>(m) * image.width + x]) <= 60);
+            opaque += (p >> 24) > 200;
+            unlike += !like;
+        }
+    EXPECT_GT(opaque, image.width) << "no line drawn";
+    EXPECT_EQ(unlike, 0) << "pixels that differ from their mirror: the upper band reads upside down";
+}
 
 } // namespace

@@ -1,13 +1,18 @@
-// The first-class baggage room's control box in the real program: once the panel key opens it, a
-// small lamp on top of the box blinks (alight most of the time, dark for short moments); a second
-// click puts it out, and it stays dark.
+// The first-class baggage room's control box.
+#include "blind-play/RemarkRunTest.h"
 #include "blind-play/ScreenPixels.h"
+#include "core2/Label.h"
+#include "core2/TextTable.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "support/ScreenRunTest.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
 
+// The first-class baggage room's control box in the real program: once the panel key opens it, a
+// small lamp on top of the box blinks (alight most of the time, dark for short moments); a second
+// click puts it out, and it stays dark.
 namespace {
 
 class ControlBoxLampSightTest : public gamescreentest::ScreenRunTest {
@@ -56,6 +61,29 @@ TEST_F(ControlBoxLampSightTest, TheOpenedBoxsLampBlinksAndGoesDarkWhenPutOut)
     const Seen out = WatchLamp(*room, 6, 7);
     EXPECT_EQ(out.lit, 0) << "the lamp still lights after it was put out";
     EXPECT_EQ(out.dark, out.samples) << "the lamp put out does not show dark";
+}
+
+} // namespace
+
+// The first-class baggage room's control box: what it does is also told by its lines, opened with
+// the panel key and then clicked again to put its lamp out; each line is read whole on the screen.
+namespace {
+
+class ControlBoxLinesRunTest : public blindplay::RemarkRunTest {};
+
+TEST_F(ControlBoxLinesRunTest, OpeningTheBoxAndPuttingItsLampOutAreEachToldInAReadableLine)
+{
+    const auto room = PlayRoom("FirstClassBaggage", 4);
+    ASSERT_TRUE(room);
+    room->GetPlayer()->SendValue(ISpy::ScriptEvent, ISpy::CScreenValueData(std::string("it_controlbox_panelkey")));
+    RunFrames(30);
+    EXPECT_EQ(Said(*room, Seen::InsideAndUncovered), Core::GetTextByKey(L"Texts.camp_controlbox_open"));
+    SavePngIfAsked("control-box-open-line");
+    RunFrames(200); // the line has been read and gone
+    ClickObject(*room, "it_controlbox");
+    RunFrames(30);
+    EXPECT_EQ(Said(*room, Seen::InsideAndUncovered), Core::GetTextByKey(L"Texts.camp_lightoff"));
+    SavePngIfAsked("control-box-lamp-out-line");
 }
 
 } // namespace

@@ -1,7 +1,4 @@
-// Escape in the real program, screen by screen, as a player presses it: it does what the screen's
-// own way out does (closes a dialog, the book or the wallpapers, resumes from the in-game menu, opens
-// that menu in a room, asks before leaving the title), and the ship map, left only by a room, says
-// so at its foot.
+// Escape, screen by screen.
 #include "blind-play/ScreenPixels.h"
 #include "core2/TextTable.h"
 #include "game/screens/BonusScreen.h"
@@ -13,10 +10,15 @@
 #include "game/screens/MenuScreen.h"
 #include "game/screens/OptionsScreen.h"
 #include "support/GameRunKit.h"
+
 #include <gtest/gtest.h>
 
 using namespace Screens;
 
+// Escape in the real program, screen by screen, as a player presses it: it does what the screen's
+// own way out does (closes a dialog, the book or the wallpapers, resumes from the in-game menu, opens
+// that menu in a room, asks before leaving the title), and the ship map, left only by a room, says
+// so at its foot.
 namespace {
 
 using Core::THolder;

@@ -1,21 +1,75 @@
-// The letters puzzle writes over its cards the word to spell and what the cards' colours tell:
-// both lines stay on the board while it is played, readable, and the colours they name are the
-// ones the cards show (a card in its right place white, a card out of it green).
+// The letters puzzle.
 #include "ScreenPixels.h"
 #include "core2/Label.h"
 #include "core2/StringUtils.h"
+#include "game/minigames/Letter.h"
 #include "game/minigames/RALettersCore.h"
+#include "support/ContentPicture.h"
 #include "support/DevRouteTest.h"
 #include "support/PixelCheck.h"
 
-#include <gmock/gmock.h>
-
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 using namespace Minigames;
 
+// The letter puzzle's cards tell wrong, chosen and right by the tint the game lays on them: each
+// card's picture is bright enough round its letter for the tints to read apart (a dark card came out
+// dark blue or green, nearly alike), and stays dark under the gold letter in its middle.
+namespace {
+
+struct Mean {
+    int r = 0, g = 0, b = 0;
+};
+
+// The card's mean colour under a tint, as the sprite's colour multiplies it, down a strip along its
+// left side, clear of its letter.
+Mean Tinted(const platform::ArgbImage& image, std::uint32_t tint)
+{
+    long long r = 0, g = 0, b = 0, n = 0;
+    for (int i = 0; i < image.width * image.height; ++i) {
+        const int x = i % image.width;
+        const std::uint32_t p = image.pixels[static_cast<size_t>(i)];
+        if (x < 3 || x >= image.width / 8 || p >> 24 < 128) continue;
+        r += (p >> 16 & 0xFF) * (tint >> 16 & 0xFF) / 255;
+        g += (p >> 8 & 0xFF) * (tint >> 8 & 0xFF) / 255;
+        b += (p & 0xFF) * (tint & 0xFF) / 255;
+        ++n;
+    }
+    if (n == 0) return {};
+    return {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
+}
+
+int MeanApart(const Mean& a, const Mean& b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+TEST(LetterCardTints, EachCardsTintsReadApartAndItsMiddleStaysDark)
+{
+    using Minigames::CLetter;
+    for (int card = 0; card < 6; ++card) {
+        const std::string path = "images/Minigames/RALetters/FlashCards/racard" + std::to_string(card) + ".png";
+        const platform::ArgbImage image = testsupport::ContentPicture(path);
+        ASSERT_GT(image.width, 0) << path;
+        const Mean wrong = Tinted(image, CLetter::kWrongTint), chosen = Tinted(image, CLetter::kChosenTint),
+                   right = Tinted(image, CLetter::kRightTint);
+        EXPECT_GE(MeanApart(wrong, right), 60) << path << ": wrong and right look alike";
+        EXPECT_GE(MeanApart(wrong, chosen), 60) << path << ": wrong and chosen look alike";
+        EXPECT_GE(MeanApart(chosen, right), 60) << path << ": chosen and right look alike";
+        const std::uint32_t middle = testsupport::PictureAt(image, 0.5f, 0.5f);
+        EXPECT_LT((middle >> 16 & 0xFF) + (middle >> 8 & 0xFF) + (middle & 0xFF), 240u)
+            << path << ": the gold letter has no dark ground";
+    }
+}
+
+} // namespace
+
+// The letters puzzle writes over its cards the word to spell and what the cards' colours tell:
+// both lines stay on the board while it is played, readable, and the colours they name are the
+// ones the cards show (a card in its right place white, a card out of it green).
 namespace {
 
 class LetterWordShownRunTest : public testsupport::DevRouteTest, public testing::WithParamInterface<int> {};
@@ -68,5 +122,53 @@ TEST_P(LetterWordShownRunTest, TheWordAndTheColoursAreWrittenOverTheCards)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LetterWordShownRunTest, testing::Values(0, 1));
+
+} // namespace
+
+// The letter tiles clicked as fast as a player clicks: the clicks made while two tiles still swap
+// are kept and played once they have landed.
+namespace {
+
+class LetterTilesQuickClicksTest : public testsupport::DevRouteTest {
+protected:
+    Core::THolder<CRALettersCore> Open()
+    {
+        auto core = Core::DynamicCast<CRALettersCore>(StartPuzzle("raletters-devdone-0"));
+        if (core) RunUntil([&] { return !core->IsBusy(); }, 200);
+        return core;
+    }
+    void ClickSlot(const CRALettersCore& core, std::size_t slot)
+    {
+        const Core::Vector2 at = testsupport::kScreenCentre + core.Tiles().at(slot)->picture->GetPosition();
+        Click(at.x, at.y);
+    }
+    static std::wstring Shown(const CRALettersCore& core)
+    {
+        std::wstring text;
+        for (const auto& tile : core.Tiles())
+            text += tile->text;
+        return text;
+    }
+};
+
+TEST_F(LetterTilesQuickClicksTest, ClicksDuringASwapAreKept)
+{
+    const auto core = Open();
+    ASSERT_TRUE(core);
+    ASSERT_GE(core->Tiles().size(), 4u);
+    clickFrames = kQuickClick;
+    std::wstring expected = Shown(*core);
+    std::swap(expected[0], expected[1]);
+    std::swap(expected[2], expected[3]);
+    ClickSlot(*core, 0);
+    RunFrames(2);
+    ClickSlot(*core, 1); // the first swap starts
+    RunFrames(1);
+    ClickSlot(*core, 2); // both made while the first two tiles still fly
+    RunFrames(1);
+    ClickSlot(*core, 3);
+    ASSERT_TRUE(RunUntil([&] { return !core->IsBusy() && Shown(*core) == expected; }, 100))
+        << "clicks made during the swap were lost";
+}
 
 } // namespace

@@ -1,6 +1,4 @@
-// While the next screen loads behind the black of a screen change, the player reads that the game is
-// loading: one frame shown between the fade-out and the new screen carries the loading words alone,
-// lit in the middle of the screen over black.
+// The loading words between screens.
 #include "SearchRun.h"
 #include "blind-play/ScreenPixels.h"
 #include "core2/Device.h"
@@ -10,12 +8,14 @@
 #include "game/screens/MapScreen.h"
 #include "game/screens/NextScreens.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
+// While the next screen loads behind the black of a screen change, the player reads that the game is
+// loading: one frame shown between the fade-out and the new screen carries the loading words alone,
+// lit in the middle of the screen over black.
 namespace {
 
 class LoadingWordsBetweenScreensRunTest : public blindplay::SearchRun {

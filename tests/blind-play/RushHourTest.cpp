@@ -1,19 +1,21 @@
-// Each ship of the rush-hour board is drawn on the cells it takes: what the ship adds to the drawn
-// board (its picture and shadow) is centred on the middle of its cells, along and across it, as a
-// player reads which cells a ship stands in.
+// The ships' board.
 #include "ScreenPixels.h"
+#include "core2/Container.h"
 #include "game/minigames/RushHourCore.h"
 #include "support/BoardLooks.h"
 #include "support/DevRouteTest.h"
-
-#include <gtest/gtest.h>
+#include "support/PixelCheck.h"
 
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 using namespace Minigames;
 
+// Each ship of the rush-hour board is drawn on the cells it takes: what the ship adds to the drawn
+// board (its picture and shadow) is centred on the middle of its cells, along and across it, as a
+// player reads which cells a ship stands in.
 namespace {
 
 class RushHourShipsOnCellsSightTest : public testsupport::DevRouteTest,
@@ -69,5 +71,77 @@ INSTANTIATE_TEST_SUITE_P(Levels, RushHourShipsOnCellsSightTest,
                              return std::string("level") +
                                     std::string(info.param).substr(std::string(info.param).rfind('-') + 1);
                          });
+
+} // namespace
+
+// The ships' board shows its cells: light lines run between the cells the ships move by, so that
+// "one cell up" can be seen. Read on the drawn frame where no ship lies: on the line between two
+// cells, and inside the cells beside it.
+namespace {
+
+class RushHourGridSightTest : public testsupport::DevRouteTest {};
+
+TEST_F(RushHourGridSightTest, LinesShowBetweenTheCells)
+{
+    blindplay::GameScreenSize(*engine);
+    const auto core = Core::DynamicCast<CRushHourCore>(StartPuzzle("rushhourpuzzle-devdone-0"));
+    ASSERT_TRUE(core);
+    RunFrames(10);
+    const blindplay::ScreenPixels pixels(*engine, [&] { RunFrames(1); });
+    blindplay::SaveForLook(
+        *engine, [&] { RunFrames(1); }, "rushhour-grid");
+    // Cells of the bottom row and the one above it, on the right where the demo level has no ship.
+    const auto centre = [&](int column, int row) {
+        const auto slot = core->Grid().at(static_cast<std::size_t>(column)).at(static_cast<std::size_t>(row));
+        return testsupport::kScreenCentre + Core::Vector2{slot->centreX, slot->centreY};
+    };
+    const float half = CRushHourCore::kCellSize / 2.0f;
+    for (int column : {3, 4}) {
+        SCOPED_TRACE("column " + std::to_string(column));
+        const Core::Vector2 inside = centre(column, 5), above = centre(column, 4);
+        const Core::Vector2 between{inside.x, inside.y - half};
+        const float line = pixels.At(static_cast<int>(between.x), static_cast<int>(between.y)).Brightness();
+        for (const Core::Vector2 cell : {inside, above})
+            EXPECT_GT(line, pixels.At(static_cast<int>(cell.x), static_cast<int>(cell.y)).Brightness() + 60)
+                << "no line between the cells";
+        const Core::Vector2 side{inside.x + half, inside.y};
+        EXPECT_GT(pixels.At(static_cast<int>(side.x), static_cast<int>(side.y)).Brightness(),
+                  pixels.At(static_cast<int>(inside.x), static_cast<int>(inside.y)).Brightness() + 60)
+            << "no line beside the cell";
+    }
+}
+
+} // namespace
+
+// The README's ships: the marked ship dragged one cell up into the top row sails out of the board,
+// and is seen to go: where it stood and where it was dropped, nothing of it is drawn afterwards.
+namespace {
+
+class RushHourSailOutRunTest : public testsupport::DevRouteTest {
+protected:
+    bool Drawn(const Core::CComponent& part, Core::Vector2 at)
+    {
+        const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
+        return testsupport::PixelCheck(*engine, quads).ShowsAt(part, at);
+    }
+};
+
+TEST_F(RushHourSailOutRunTest, TheMarkedShipSailsOutOfTheTopRow)
+{
+    auto core = Core::DynamicCast<CRushHourCore>(StartPuzzle("rushhourpuzzle-devdone-0"));
+    ASSERT_TRUE(core);
+    const auto look = Core::DynamicCast<Core::CContainer>(core->Pieces().at(0)->look);
+    ASSERT_TRUE(look);
+    const auto hull = look->GetChildren().at(1); // "ship" over its "shadow"
+    const Core::Rect b = hull->GetBounds();
+    const Core::Vector2 from{(b.left + b.right) / 2, (b.top + b.bottom) / 2}, to = from + Core::Vector2{0, -70};
+    ASSERT_TRUE(Drawn(*hull, from));
+    Drag(from, to);
+    RunFrames(10);
+    ASSERT_TRUE(core->HasWinBanner());
+    RunFrames(40); // 2 s
+    EXPECT_FALSE(Drawn(*hull, from));
+    EXPECT_FALSE(Drawn(*hull, to));
+}
 
 } // namespace

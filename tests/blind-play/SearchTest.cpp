@@ -1,11 +1,12 @@
-// The hint in a search: its box asks for a task card and hides none of the objects the cards
-// list, a press on a card then points the hint at one of that card's objects, also after a restart
-// in the middle of the search; a click on a tutorial box closes it.
+// The object searches: their task cards, shadows and hint.
 #include "SearchRun.h"
 #include "core2/StringUtils.h"
 
 #include <gmock/gmock.h>
 
+// The hint in a search: its box asks for a task card and hides none of the objects the cards
+// list, a press on a card then points the hint at one of that card's objects, also after a restart
+// in the middle of the search; a click on a tutorial box closes it.
 namespace {
 
 using testing::HasSubstr;
@@ -117,3 +118,75 @@ TEST_F(TutorialCheckBoxTest, AClickOnTheCheckBoxTicksItAndKeepsTheBox)
 }
 
 } // namespace
+
+// A task card names the objects still to find on it, after each find and after a restart in the
+// middle of the search, and its words show on the screen.
+namespace {
+
+using testing::UnorderedElementsAreArray;
+using testing::IsEmpty;
+
+class TaskCardsNameWhatIsLeftTest : public blindplay::SearchRun {
+protected:
+    // The words of each card (the cards lie in a random order), each checked to be drawn on the screen.
+    std::vector<std::string> ShownLines(const Screens::CGameScreen& level)
+    {
+        std::vector<std::string> lines;
+        const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
+        testsupport::PixelCheck check(*engine, quads);
+        for (const auto& card : Cards(level)) {
+            const auto caption = CaptionOf(*card);
+            if (!caption) continue;
+            const std::string line = Core::WideToUtf8(caption->GetText());
+            const Core::THolder<Core::CComponent> part(caption);
+            EXPECT_THAT(check.CheckTextInside(line, part), IsEmpty());
+            EXPECT_THAT(check.CheckUncovered(line, part), IsEmpty());
+            lines.push_back(line);
+        }
+        return lines;
+    }
+};
+
+TEST_F(TaskCardsNameWhatIsLeftTest, EachCardNamesItsObjectsStillToFindAlsoAfterARestart)
+{
+    const auto level = EnterSearch();
+    ASSERT_TRUE(level);
+    EXPECT_THAT(ShownLines(*level), UnorderedElementsAreArray({"Pipe, clock, lamp", "Cup, book, globe"}));
+    Find(*level, "im_clock");
+    EXPECT_THAT(ShownLines(*level), UnorderedElementsAreArray({"Pipe, lamp", "Cup, book, globe"}));
+    Find(*level, "im_cup");
+    EXPECT_THAT(ShownLines(*level), UnorderedElementsAreArray({"Pipe, lamp", "Book, globe"}));
+    Find(*level, "im_lamp");
+    EXPECT_THAT(ShownLines(*level), UnorderedElementsAreArray({"Last: pipe", "Book, globe"}));
+    SavePngIfAsked("cards-three-found");
+
+    const auto again = RestartIntoSearch();
+    ASSERT_TRUE(again);
+    EXPECT_THAT(ShownLines(*again), UnorderedElementsAreArray({"Last: pipe", "Book, globe"}));
+    Find(*again, "im_globe");
+    EXPECT_THAT(ShownLines(*again), UnorderedElementsAreArray({"Last: pipe", "Last: book"}));
+}
+
+} // namespace
+
+// A found object takes its shadow with it: once the cup is found, its shadow picture is gone from the
+// search at once, not only when the search is entered again.
+namespace blindplay {
+namespace {
+
+class FoundShadowGoesTest : public SearchRun {};
+
+TEST_F(FoundShadowGoesTest, TheCupsShadowGoesWithTheCup)
+{
+    const auto level = EnterSearch();
+    ASSERT_TRUE(level);
+    const auto shadow = level->GetPlayer()->FindGameObject("sh_cup");
+    ASSERT_TRUE(shadow && shadow->IsVisible() && shadow->GetWorldAlpha() > 0.5f) << "no shadow to start with";
+    Find(*level, "im_cup");
+    RunFrames(20);
+    const auto left = level->GetPlayer()->FindGameObject("sh_cup");
+    EXPECT_FALSE(left && left->IsVisible() && left->GetWorldAlpha() > 0.05f) << "the shadow stays after the find";
+}
+
+} // namespace
+} // namespace blindplay

@@ -1,15 +1,16 @@
-// The sliding tiles as the README plays them: the number of clicks it gives is the fewest that make
-// the demo's picture whole, and the clicks it lists, played on the real program, bring the note.
+// The sliding tiles.
+#include "EntryLineRun.h"
+#include "blind-play/ScreenPixels.h"
 #include "blind-play/SlideTilesRoute.h"
 #include "core2/TextTable.h"
-#include "support/ShownWords.h"
+#include "game/minigames/SlidePuzzleCore.h"
 #include "support/PixelCheck.h"
-#include "blind-play/ScreenPixels.h"
-
-#include <gtest/gtest.h>
+#include "support/ShownWords.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <queue>
 #include <sstream>
 #include <string>
@@ -18,6 +19,8 @@
 
 using namespace Minigames;
 
+// The sliding tiles as the README plays them: the number of clicks it gives is the fewest that make
+// the demo's picture whole, and the clicks it lists, played on the real program, bring the note.
 namespace {
 
 using Board = std::vector<std::vector<std::int32_t>>;
@@ -156,6 +159,86 @@ TEST_F(SlideTilesClicksTest, TheGapShowsNoMark)
             if (std::abs(c.Brightness() - floor.Brightness()) > 40) ++marked;
         }
     EXPECT_EQ(marked, 0) << "points of the gap unlike its floor";
+}
+
+} // namespace
+
+// The sliding tiles' note, read by sight on the developer route: once the picture is whole the line
+// that says to click the note stays in sight, the puzzle's bar above is no empty frame, and the
+// note's click shows what the note says until a further click ends the puzzle.
+namespace {
+
+class SlideNoteReadRunTest : public blindplay::SlideTilesDevRouteTest {
+protected:
+    void SolveToTheNote()
+    {
+        core = Open();
+        ASSERT_TRUE(core);
+        PlayReadmeClicks(*core, 12);
+        ASSERT_TRUE(RunUntil([&] { return bool(core->Note()); }, 100)) << "the picture is not whole";
+    }
+    static float Shown(const wchar_t* key)
+    {
+        return testsupport::ShownWordsAlpha(Core::THolder<Core::CComponent>(Top()), Core::GetTextByKey(key));
+    }
+    static bool Seen(const Core::THolder<Core::UI::CControlBase>& button)
+    {
+        return button && button->IsVisible() && button->GetWorldAlpha() > 0.1f;
+    }
+    Core::THolder<CSlidePuzzleCore> core;
+};
+
+TEST_F(SlideNoteReadRunTest, TheNoteIsToldShownAndReadBeforeTheEnd)
+{
+    ASSERT_NO_FATAL_FAILURE(SolveToTheNote());
+    RunFrames(200); // ten seconds on, as a player looks the box over
+    EXPECT_GT(Shown(L"Texts.slidepuzzle_note"), 0.5f) << "no line says to click the note";
+    const bool bar =
+        core->FramePanel() && core->FramePanel()->IsVisible() && core->FramePanel()->GetWorldAlpha() > 0.1f;
+    const bool button = Seen(core->SkipButton()) || Seen(core->ResetButton()) || Seen(core->ExitButton()) ||
+                        Seen(core->WinExitButton());
+    EXPECT_FALSE(bar && !button) << "the bar stands empty over the note";
+    const Core::Vector2 note = core->Note()->LocalToWorld({0, 0});
+    Click(note.x, note.y);
+    RunFrames(20);
+    EXPECT_NE(Core::GetTextByKey(L"Texts.slidepuzzle_note_words"), std::wstring(L"Texts.slidepuzzle_note_words"));
+    EXPECT_GT(Shown(L"Texts.slidepuzzle_note_words"), 0.9f) << "the note's words are not shown";
+    EXPECT_FALSE(Logged("minigame finished:")) << "the puzzle ended with the note unread";
+    Click(512, 384);
+    EXPECT_TRUE(RunUntil([&] { return Logged("minigame finished:"); }, 100)) << "reading the note does not end it";
+}
+
+} // namespace
+
+// The sliding tiles' entry line, read before the puzzle's buttons come, hides no tile: the bubble
+// stands over the board's top row, not at the screen's foot over the bottom row, here and in a room.
+namespace {
+
+class SlideTilesEntryLineClearRunTest : public blindplay::EntryLineRun {};
+
+TEST_F(SlideTilesEntryLineClearRunTest, TheEntryLineHidesNoTile)
+{
+    const auto core = Core::DynamicCast<CSlidePuzzleCore>(OpenLevel("slidepuzzle-devdone-0"));
+    ASSERT_TRUE(core);
+    ShownLine line;
+    ASSERT_NO_FATAL_FAILURE(ReadEntryLine(L"slidepuzzle_entry", "slide-entry", line));
+    const Core::Rect b = line.box;
+    // In a room the bubble stands low, over the board's foot, unless the puzzle names where it ends.
+    const std::optional<float> bottom = core->EntryLineBottom();
+    ASSERT_TRUE(bottom) << "in a room the entry line stands at the foot, over the bottom row";
+    int tiles = 0;
+    for (const auto& column : core->Pieces())
+        for (const auto& piece : column) {
+            if (!piece) continue;
+            ++tiles;
+            const Core::Rect p = piece->GetBounds();
+            EXPECT_LE(*bottom, p.top) << "the raised entry line ends over a tile";
+            EXPECT_FALSE(b.Overlaps(p)) << "a tile lies under the entry line: tile " << p.left << ".." << p.right
+                                        << ", " << p.top << ".." << p.bottom << "; bubble " << b.left << ".." << b.right
+                                        << ", " << b.top << ".." << b.bottom;
+        }
+    EXPECT_GT(tiles, 0);
+    ExpectUncovered(line);
 }
 
 } // namespace

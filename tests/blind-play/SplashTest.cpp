@@ -1,12 +1,12 @@
-// Each splash picture's words read while it fades in and out over black: light letters of a good
-// size on a dark ground across the picture's middle.
+// The splash pictures.
 #include "support/ContentPicture.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <gtest/gtest.h>
 
+// Each splash picture's words read while it fades in and out over black: light letters of a good
+// size on a dark ground across the picture's middle.
 namespace {
 
 unsigned Luma(std::uint32_t p) { return (30 * ((p >> 16) & 0xFF) + 59 * ((p >> 8) & 0xFF) + 11 * (p & 0xFF)) / 100; }

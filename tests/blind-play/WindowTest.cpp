@@ -1,19 +1,19 @@
-// A window destroyed under the running game (as a window manager's kill or `xdotool windowclose`
-// does it, with no close request) ends the game as a quit does: it exits normally and its save file
-// is written. Played under a private X server when one can be started; the handler itself, in a
-// child process, asks the loops to end.
+// The game's window.
 #include "platform/QuitSignals.h"
 #include "platform/gl/WindowSystemErrors.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
+// A window destroyed under the running game (as a window manager's kill or `xdotool windowclose`
+// does it, with no close request) ends the game as a quit does: it exits normally and its save file
+// is written. Played under a private X server when one can be started; the handler itself, in a
+// child process, asks the loops to end.
 namespace {
 
 bool HaveTool(const std::string& name) { return testsupport::RunCommand("command -v " + name).status == 0; }
