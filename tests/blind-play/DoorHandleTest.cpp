@@ -21,11 +21,50 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
 using namespace Minigames;
 using namespace State;
+
+namespace {
+
+// The walk over the handle's screws, one by one: `set` puts screw i in its own hole (none: the
+// screws already lie there), `tighten` turns it there. Each screw is checked after each step, and
+// the handle ends solved. Screw by screw, each is set and tightened before the next; else all are
+// set, then all tightened.
+struct ScrewWalk {
+    std::function<void(std::size_t)> set;
+    std::function<void(std::size_t)> tighten;
+    bool screwByScrew = false;
+};
+
+void WalkTheScrews(CDoorHandleCore& core, const ScrewWalk& walk)
+{
+    const auto set = [&](std::size_t i) {
+        if (!walk.set) return;
+        walk.set(i);
+        if (testing::Test::HasFatalFailure()) return;
+        EXPECT_EQ(core.Screws()[i]->state, 1) << "screw " << i << " is not set in its hole";
+        EXPECT_EQ(core.Screws()[i]->hole, static_cast<std::int32_t>(i)) << i;
+    };
+    const auto tighten = [&](std::size_t i) {
+        walk.tighten(i);
+        EXPECT_EQ(core.Screws()[i]->state, 2) << "screw " << i << " is not tightened";
+        EXPECT_EQ(core.Screws()[i]->hole, static_cast<std::int32_t>(i)) << i;
+    };
+    const std::size_t screws = core.Screws().size();
+    for (std::size_t i = 0; i < screws && !testing::Test::HasFatalFailure(); ++i) {
+        set(i);
+        if (walk.screwByScrew && !testing::Test::HasFatalFailure()) tighten(i);
+    }
+    for (std::size_t i = 0; i < screws && !walk.screwByScrew && !testing::Test::HasFatalFailure(); ++i)
+        tighten(i);
+    if (!testing::Test::HasFatalFailure()) EXPECT_TRUE(core.IsSolved());
+}
+
+} // namespace
 
 // The door handle with the screwdriver taken from the inventory row, played by clicks only: a click
 // lifts a loose screw and a click on a hole sets it there (the tool stays in hand), a click on a set
@@ -157,14 +196,11 @@ TEST_F(DoorHandleRowTest, TheScrewdriverClickedInTheRowStaysInHandAndTightensEac
     ClickAt(inRow);
     Pointer(512, 384, 10);
     EXPECT_EQ(room->GetPlayer()->GetHeldItem(), "screwdriver");
-    for (std::size_t i = 0; i < core->Screws().size(); ++i) {
-        const Vector2 at = testsupport::kScreenCentre + core->Screws()[i]->GetPosition();
-        ClickAt(at);
-        RunFrames(8);
-        EXPECT_EQ(core->Screws()[i]->state, 2) << i;
-        EXPECT_EQ(core->Screws()[i]->hole, static_cast<std::int32_t>(i)) << i;
-    }
-    EXPECT_TRUE(core->IsSolved());
+    // The level's screws lie in their holes: each click tightens one.
+    WalkTheScrews(*core, {{}, [&](std::size_t i) {
+                              ClickAt(testsupport::kScreenCentre + core->Screws()[i]->GetPosition());
+                              RunFrames(8);
+                          }});
 }
 
 class DoorHandleClickTest : public testsupport::DevRouteTest {
@@ -288,9 +324,9 @@ INSTANTIATE_TEST_SUITE_P(Screws, DoorHandleChosenMarkRunTest, testing::Values(0u
 } // namespace
 
 // The door handle opened directly with the screwdriver in hand, as the README's developer route
-// has it: the screwdriver shows on the pointer, loose screws are still dragged into their holes with
-// it in hand, and each screw set in its hole is tightened by a click. A level ended by Skip opens
-// again with its screws tightened under the "Well done", not loose.
+// has it: the screwdriver shows on the pointer, loose screws are still set into their holes with it
+// in hand, and each screw set in its hole is tightened by a click. A level ended by Skip opens again
+// with its screws tightened under the "Well done", not loose.
 namespace {
 
 using Core::Vector2;
@@ -301,7 +337,59 @@ protected:
     Vector2 ScrewAt(std::size_t i) const { return testsupport::kScreenCentre + core->Screws()[i]->GetPosition(); }
 };
 
-TEST_F(DoorHandleToolInHandTest, TheScrewsAreSetAndTightenedWithTheScrewdriverInHand)
+// How the walk over the screws gives its presses with the screwdriver in hand: each screw dragged
+// into its hole, then each tightened by a click with the pointer resting on it first; or, screw by
+// screw, by clicks that come with no pointer move before them (a driven pointer jumps and clicks at
+// once), each press picking the screw or hole under its own position, so that a screw is lifted and
+// set as if the pointer had rested there first.
+struct WalkCase {
+    const char* name;
+    bool jumpClicks;
+};
+
+class DoorHandleScrewWalkTest : public DoorHandleToolInHandTest, public testing::WithParamInterface<WalkCase> {
+protected:
+    // A press and release where the pointer lands in the press's own frame: no move came before.
+    void JumpClick(const Vector2& at)
+    {
+        Pointer(at.x, at.y, 1, true);
+        Pointer(at.x, at.y, 1, false, true);
+    }
+    ScrewWalk Dragged()
+    {
+        return {[&](std::size_t i) {
+                    const Vector2 from = LooseAt(i);
+                    const Vector2 grip = from - testsupport::kScreenCentre - core->Screws()[i]->GetPosition();
+                    Drag(from, Hole(i) + grip);
+                    RunFrames(10);
+                },
+                [&](std::size_t i) {
+                    const Vector2 at = ScrewAt(i);
+                    Pointer(at.x, at.y, 2);
+                    Click(at.x, at.y);
+                    RunFrames(10);
+                }};
+    }
+    ScrewWalk Jumped()
+    {
+        return {[&](std::size_t i) {
+                    JumpClick(LooseAt(i));
+                    RunFrames(4);
+                    EXPECT_TRUE(core->Carrying())
+                        << "screw " << i << " is not lifted by a click with no move before it";
+                    JumpClick(Hole(i));
+                    ASSERT_TRUE(RunUntil([&] { return !core->IsBusy(); }, 100));
+                },
+                [&](std::size_t i) {
+                    JumpClick(Hole(i));
+                    RunFrames(20);
+                    Pointer(40, 40, 2);
+                },
+                true};
+    }
+};
+
+TEST_P(DoorHandleScrewWalkTest, EachScrewIsSetAndTightenedWithTheScrewdriverInHand)
 {
     ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_FALSE(core->IsBusy());
@@ -313,23 +401,14 @@ TEST_F(DoorHandleToolInHandTest, TheScrewsAreSetAndTightenedWithTheScrewdriverIn
     EXPECT_TRUE(testsupport::PixelCheck::Shown(*picture->GetPicture()));
     EXPECT_LT(std::hypot(picture->GetPosition().x - 300, picture->GetPosition().y - 600), 1.0f)
         << "the screwdriver does not go with the pointer";
-    for (std::size_t i = 0; i < core->Screws().size(); ++i) {
-        const Vector2 from = LooseAt(i);
-        const Vector2 grip = from - testsupport::kScreenCentre - core->Screws()[i]->GetPosition();
-        Drag(from, Hole(i) + grip);
-        RunFrames(10);
-        EXPECT_EQ(core->Screws()[i]->state, 1) << "screw " << i << " is not set in its hole";
-        EXPECT_EQ(core->Screws()[i]->hole, static_cast<std::int32_t>(i));
-    }
-    for (std::size_t i = 0; i < core->Screws().size(); ++i) {
-        const Vector2 at = ScrewAt(i);
-        Pointer(at.x, at.y, 2);
-        Click(at.x, at.y);
-        RunFrames(10);
-        EXPECT_EQ(core->Screws()[i]->state, 2) << "screw " << i << " is not tightened";
-    }
-    EXPECT_TRUE(core->IsSolved());
+    if (GetParam().jumpClicks) Pointer(40, 40, 4);
+    WalkTheScrews(*core, GetParam().jumpClicks ? Jumped() : Dragged());
 }
+
+INSTANTIATE_TEST_SUITE_P(Walks, DoorHandleScrewWalkTest,
+                         testing::Values(WalkCase{"DraggedThenClicked", false},
+                                         WalkCase{"ClickedWithNoMoveBefore", true}),
+                         [](const testing::TestParamInfo<WalkCase>& info) { return info.param.name; });
 
 TEST_F(DoorHandleToolInHandTest, ALevelEndedBySkipOpensWithItsScrewsTightened)
 {
@@ -428,45 +507,5 @@ TEST_P(DoorHandleHoleNameSightTest, TheNameOfThePointedHoleIsNotCovered)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachHole, DoorHandleHoleNameSightTest, testing::Values(0u, 1u, 2u, 3u, 4u, 5u));
-
-} // namespace
-
-// The door handle with the screwdriver in hand, played by clicks that come with no pointer move
-// before them (a driven pointer jumps and clicks at once): each press picks the screw or hole under
-// its own position, so a screw is lifted and set as if the pointer had rested there first.
-namespace {
-
-using Core::Vector2;
-
-class DoorHandleUnhoveredPressTest : public blindplay::DoorHandleDevRouteTest {
-protected:
-    // A press and release where the pointer lands in the press's own frame: no move came before.
-    void JumpClick(const Vector2& at)
-    {
-        Pointer(at.x, at.y, 1, true);
-        Pointer(at.x, at.y, 1, false, true);
-    }
-};
-
-TEST_F(DoorHandleUnhoveredPressTest, ClicksWithNoMoveBeforeThemLiftSetAndTightenEachScrew)
-{
-    ASSERT_NO_FATAL_FAILURE(Open());
-    Pointer(40, 40, 4);
-    for (std::size_t i = 0; i < core->Screws().size(); ++i) {
-        auto& screw = *core->Screws()[i];
-        JumpClick(LooseAt(i));
-        RunFrames(4);
-        EXPECT_TRUE(core->Carrying()) << "screw " << i << " is not lifted by a click with no move before it";
-        JumpClick(Hole(i));
-        ASSERT_TRUE(RunUntil([&] { return !core->IsBusy(); }, 100));
-        EXPECT_EQ(screw.state, 1) << "screw " << i << " is not set by a click on its hole";
-        EXPECT_EQ(screw.hole, static_cast<std::int32_t>(i));
-        JumpClick(Hole(i));
-        RunFrames(20);
-        EXPECT_EQ(screw.state, 2) << "screw " << i << " is not tightened by a click";
-        Pointer(40, 40, 2);
-    }
-    EXPECT_TRUE(core->IsSolved());
-}
 
 } // namespace
