@@ -5,19 +5,47 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
-// Chapter 4's title and Officer Wendlow's first line: a click on the title, or one that falls just
-// after it, or one that comes after long frames (the room loading on a busy machine), does not page
-// the dialog: its first line stays on the screen to be read; a later click pages.
+// Each chapter's title and the first line of the dialog that follows it: a click on the title, or
+// one that falls just after the title ended by itself, does not page the dialog, whatever the
+// chapter: its first line stays on the screen to be read; a later click pages. Chapter 4's title and
+// Officer Wendlow's first line also hold against long frames (the room loading on a busy machine).
 namespace {
 
-// When the player clicks: on the title (-1), or that many frames of 0.05 s after the room showed.
-class ChapterFourTitleClickTest : public blindplay::ChapterTitleDialogRun, public testing::WithParamInterface<int> {};
+struct TitleClick {
+    wchar_t chapter;
+    int clickAfter; // on the title (-1), or that many frames of 0.05 s after the room showed
+    const wchar_t* firstLine;
+};
 
-TEST_P(ChapterFourTitleClickTest, TheDialogsFirstLineStaysToBeRead)
+class ChapterTitleClickTest : public blindplay::ChapterTitleDialogRun,
+                              public testing::WithParamInterface<TitleClick> {};
+
+TEST_P(ChapterTitleClickTest, TheDialogsFirstLineStaysToBeRead)
 {
-    ExpectFirstLineStays(L'4', GetParam(), L"Dialogs.ch4_wellDeck_1");
+    ExpectFirstLineStays(GetParam().chapter, GetParam().clickAfter, GetParam().firstLine);
 }
+
+std::vector<TitleClick> TitleClicks()
+{
+    std::vector<TitleClick> clicks;
+    for (int after : {-1, 5, 15, 25, 35})
+        clicks.push_back({L'1', after, L"Dialogs.ch1_controlroom_1"});
+    for (const auto& [chapter, line] :
+         {std::pair{L'2', L"Dialogs.ch2_generalroom_1"}, std::pair{L'3', L"Dialogs.ch3_staircase_1"},
+          std::pair{L'5', L"Dialogs.ch5_parlor_1"}, std::pair{L'6', L"Dialogs.ch6_smokeroom_1"}})
+        clicks.push_back({chapter, -1, line});
+    for (int after : {-1, 1, 2, 5, 15, 25, 35})
+        clicks.push_back({L'4', after, L"Dialogs.ch4_wellDeck_1"});
+    return clicks;
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, ChapterTitleClickTest, testing::ValuesIn(TitleClicks()), [](const auto& info) {
+    return "Chapter" + std::string(1, char(info.param.chapter)) +
+           blindplay::ChapterTitleClickName(info.param.clickAfter);
+});
 
 class ChapterFourLongFramesTest : public blindplay::ChapterTitleDialogRun {};
 
@@ -35,52 +63,6 @@ TEST_F(ChapterFourLongFramesTest, LongFramesDoNotUseUpTheFirstLinesHold)
     EXPECT_EQ(dialog->CurrentReply, FirstSpoken(*dialog)) << "the click paged the dialog";
     EXPECT_EQ(LineShown(*dialog), Core::GetTextByKey(L"Dialogs.ch4_wellDeck_1"));
 }
-
-INSTANTIATE_TEST_SUITE_P(Clicks, ChapterFourTitleClickTest, testing::Values(-1, 1, 2, 5, 15, 25, 35),
-                         [](const auto& info) { return blindplay::ChapterTitleClickName(info.param); });
-
-} // namespace
-
-// Each chapter's title and the first line of the dialog that follows it: a click on the title does
-// not page the line unread, whatever the chapter.
-namespace {
-
-struct TitledChapter {
-    wchar_t chapter;
-    const wchar_t* firstLine;
-};
-
-class DialogAfterEachChapterTitleTest : public blindplay::ChapterTitleDialogRun,
-                                        public testing::WithParamInterface<TitledChapter> {};
-
-TEST_P(DialogAfterEachChapterTitleTest, AClickOnTheTitleLeavesTheFirstLineToBeRead)
-{
-    ExpectFirstLineStays(GetParam().chapter, -1, GetParam().firstLine);
-}
-
-INSTANTIATE_TEST_SUITE_P(Chapters, DialogAfterEachChapterTitleTest,
-                         testing::Values(TitledChapter{L'2', L"Dialogs.ch2_generalroom_1"},
-                                         TitledChapter{L'3', L"Dialogs.ch3_staircase_1"},
-                                         TitledChapter{L'5', L"Dialogs.ch5_parlor_1"},
-                                         TitledChapter{L'6', L"Dialogs.ch6_smokeroom_1"}),
-                         [](const auto& info) { return "Chapter" + std::string(1, char(info.param.chapter)); });
-
-} // namespace
-
-// A click on the chapter's title, or one that falls just after the title ended by itself, does not
-// page the dialog that follows: its first line stays on the screen to be read; a later click pages.
-namespace {
-
-// When the player clicks: on the title (-1), or that many frames of 0.05 s after the room showed.
-class DialogAfterChapterTitleTest : public blindplay::ChapterTitleDialogRun, public testing::WithParamInterface<int> {};
-
-TEST_P(DialogAfterChapterTitleTest, TheDialogsFirstLineStaysToBeRead)
-{
-    ExpectFirstLineStays(L'1', GetParam(), L"Dialogs.ch1_controlroom_1");
-}
-
-INSTANTIATE_TEST_SUITE_P(Clicks, DialogAfterChapterTitleTest, testing::Values(-1, 5, 15, 25, 35),
-                         [](const auto& info) { return blindplay::ChapterTitleClickName(info.param); });
 
 } // namespace
 
