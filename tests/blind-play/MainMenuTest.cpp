@@ -28,6 +28,21 @@
 
 using namespace Screens;
 
+namespace {
+
+// The pixels of a menu button's glowing caption (pale yellow) inside `area` of a drawn frame.
+int LitCaptionPixels(const blindplay::ScreenPixels& shot, const Core::Rect& area)
+{
+    int lit = 0;
+    for (int y = static_cast<int>(area.top); y < static_cast<int>(area.bottom); ++y)
+        for (int x = static_cast<int>(area.left); x < static_cast<int>(area.right); ++x) {
+            const blindplay::Colour c = shot.At(x, y);
+            if (c.r > 200 && c.g > 190 && c.b < 170) ++lit;
+        }
+    return lit;
+}
+
+} // namespace
 // The title as a new player sees it for minutes on end: over a whole pass of the icebergs, none
 // lies behind the greeting, none is drawn over the menu's backdrop and its buttons, and none even
 // reaches them.
@@ -228,14 +243,7 @@ protected:
         const blindplay::ScreenPixels shot(*engine, [&] { RunFrames(1); });
         std::vector<int> counts;
         for (const auto& button : buttons) {
-            const Core::Rect area = button->GetHitTarget()->GetBounds();
-            int lit = 0;
-            for (int y = static_cast<int>(area.top); y < static_cast<int>(area.bottom); ++y)
-                for (int x = static_cast<int>(area.left); x < static_cast<int>(area.right); ++x) {
-                    const blindplay::Colour c = shot.At(x, y);
-                    if (c.r > 200 && c.g > 190 && c.b < 170) ++lit;
-                }
-            counts.push_back(lit);
+            counts.push_back(LitCaptionPixels(shot, button->GetHitTarget()->GetBounds()));
         }
         return counts;
     }
@@ -331,14 +339,7 @@ protected:
     int LitPixels(Core::UI::CControlBase& button)
     {
         const Core::Rect area = button.GetHitTarget()->GetBounds();
-        const blindplay::ScreenPixels shot(*engine, [&] { RunFrames(1); });
-        int lit = 0;
-        for (int y = static_cast<int>(area.top); y < static_cast<int>(area.bottom); ++y)
-            for (int x = static_cast<int>(area.left); x < static_cast<int>(area.right); ++x) {
-                const blindplay::Colour c = shot.At(x, y);
-                if (c.r > 200 && c.g > 190 && c.b < 170) ++lit;
-            }
-        return lit;
+        return LitCaptionPixels(blindplay::ScreenPixels(*engine, [&] { RunFrames(1); }), area);
     }
 };
 
