@@ -19,13 +19,15 @@ namespace {
 bool HaveTool(const std::string& name) { return testsupport::RunCommand("command -v " + name).status == 0; }
 
 // The shell lines that start an X server on `display`, the game in `data`, destroy its window once
-// it runs, and print "exit=N" with the game's exit status ("hung" when it did not end).
+// it runs, and print "exit=N" with the game's exit status ("hung" when it did not end). The game is
+// told its video driver: the window-engine tests of this program leave SDL's offscreen driver in the
+// environment, under which the game opens no window to destroy.
 std::string DestroyWindowScript(int display, const std::string& data)
 {
     const std::string d = std::to_string(display);
     return "export DISPLAY=:" + d + "; Xvfb :" + d + " -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & X=$!; " +
            "for i in $(seq 100); do [ -e /tmp/.X11-unix/X" + d + " ] && break; sleep 0.1; done; " +
-           "cd '" QUENLITH_BINARY_DIR "/content' && SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + data +
+           "cd '" QUENLITH_BINARY_DIR "/content' && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + data +
            "' ../quenlith >/dev/null 2>&1 & G=$!; " +
            "for i in $(seq 300); do W=$(xdotool search --name . 2>/dev/null | head -1); [ -n \"$W\" ] && break; "
            "sleep 0.1; done; sleep 4; xdotool windowclose $W; " +
