@@ -134,8 +134,9 @@ END {
 }' || status=1
 
 # The test folders: a test includes from its own folder, tests/support/ or the sources, never a file
-# of another test folder (a fixture that two folders use lives in tests/support/). Quoted includes
-# name a file from the including file's folder, the root or tests/.
+# of another test folder (a fixture that two folders use lives in tests/support/). A folder inside a
+# test folder (tests/structure/tidy/) is a folder of its own. Quoted includes name a file from the
+# including file's folder, the root or tests/.
 if [ -d tests ]; then
   printf '%s\n' "${files[@]}" | grep '^tests/[^/]*/' | sort | KNOWN="$known" perl -e '
     my %known;
@@ -143,7 +144,7 @@ if [ -d tests ]; then
     my $bad = 0;
     while (my $file = <STDIN>) {
         chomp $file;
-        my ($label) = $file =~ m{^tests/([^/]+)/};
+        my ($label) = $file =~ m{^tests/(.+)/[^/]+$};
         open my $fh, "<", $file or next;
         (my $dir = $file) =~ s{/[^/]*$}{};
         while (my $line = <$fh>) {
@@ -152,8 +153,8 @@ if [ -d tests ]; then
             my ($to) = grep { -f $_ } ("$dir/$inc", $inc, "tests/$inc");
             next unless defined $to;
             1 while $to =~ s{(^|/)(?!\.\./)[^/]+/\.\./}{$1};
-            my ($other) = $to =~ m{^tests/([^/]+)/};
-            next if !defined $other || $other eq $label || $other eq "support" || $known{"$file $inc"};
+            my ($other) = $to =~ m{^tests/(.+)/[^/]+$};
+            next if !defined $other || $other eq $label || $other =~ m{^support(/|$)} || $known{"$file $inc"};
             print STDERR "$file: includes $to (a file of the test folder $other; a fixture two folders use lives in tests/support/)\n";
             $bad = 1;
         }
