@@ -98,12 +98,25 @@ void CCollectItemStrategy::Update(float)
     // Over a puzzle the pointer, not the picture, is what takes the click: the picture stands aside.
     if (m_cursorContainer)
         m_cursorContainer->Follow(pointer, GetScreen()->TestFlags(CMinigameStrategy::kMinigameShownFlag));
+    if (!m_lampLight) RelightTakenLamp();
     if (m_lampLight && !GetScreen()->TestFlags(16)) m_lampLight->SetPosition(pointer);
+}
+
+// The lamp taken up in the dark room is the pointer's light, which no saved state holds: the room
+// entered again, after a trip or a restart, finds its lantern gone from the floor and lights the
+// pointer again, or the dark would shut every part of the room for good.
+void CCollectItemStrategy::RelightTakenLamp()
+{
+    if (GetScreen()->GetSceneName() != kDarkScene) return;
+    Core::THolder<CSceneAnimation> scene = GetScreen()->GetSceneAnimation();
+    Core::THolder<CISpyGameObject> lantern = scene ? scene->FindChild(std::string(kLantern)) : nullptr;
+    if (lantern && !lantern->IsVisible()) ReplaceLampLight("rec_lamp");
 }
 
 void CCollectItemStrategy::Leave()
 {
     m_useTargets.clear();
+    m_lampLight = nullptr; // it went with the room's scene
     // One container was left in the overlay per scene, with any picture it carried.
     TakeContainerOut();
 }
