@@ -36,6 +36,16 @@ protected:
         return table;
     }
 
+    static int CopiesNamed(const std::string& name)
+    {
+        int copies = 0;
+        MP_Manager& manager = MP_Manager::GetInstance();
+        for (int id : manager.GetIdsInUse())
+            if (const Core::THolder<MP_Emitter> emitter = manager.GetEmitter(id))
+                copies += emitter->IsCopy() && emitter->GetName() == name ? 1 : 0;
+        return copies;
+    }
+
     // Only the test's own holder still counts the object.
     template <class T>
     static void ExpectHeldOnlyHere(const Core::THolder<T>& object, const char* what)
@@ -80,6 +90,18 @@ TEST_F(ParticleLifetimeTest, ARoomAndItsEffectsGoWithTheProgram)
     EndProgram();
     EXPECT_EQ(MP_Manager::GetInstance().GetEmitterCount(), 0);
     ExpectHeldOnlyHere(room, "the room");
+}
+
+// The title's effects leave the manager with the title: once the room is up, no copy of them runs.
+TEST_F(ParticleLifetimeTest, TheTitlesEffectsLeaveWithTheTitle)
+{
+    StartProgram();
+    ASSERT_GT(CopiesNamed("Smoke_1"), 0) << "the title plays no smoke";
+    Core::THolder<Screens::CGameScreen> room = PressPlay();
+    ASSERT_TRUE(room);
+    RunFrames(5);
+    for (const char* name : {"Smoke_1", "Smoke_2", "Smoke_3", "korvane_waves_v", "korvane_waves_trail"})
+        EXPECT_EQ(CopiesNamed(name), 0) << name << " still runs under the room";
 }
 
 // Every start loads the effect files once: the second start finds as many loaded emitters as the
