@@ -28,7 +28,6 @@
 #include "game/screens/EscapeKey.h"
 #include "game/screens/DevMinigameScreen.h"
 #include "game/screens/ConfirmScreen.h"
-#include "platform/gl/MemoryReport.h"
 #include "game/screens/DevViewerScreen.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/FrontEndGlobals.h"
@@ -235,9 +234,9 @@ bool Application::Frame()
     }
     if (const THolder<UI::CScreenBase> top = UI::CScreenManager::Instance().GetTopScreen()) {
         const UI::CScreenBase& screen = *top;
-        platform::gl::NoteTopScreen(typeid(screen).name());
+        m_engine->System_NoteTopScreen(typeid(screen).name());
     } else {
-        platform::gl::NoteTopScreen("");
+        m_engine->System_NoteTopScreen("");
     }
     return UI::CScreenManager::Instance().IsEmpty();
 }
