@@ -199,6 +199,7 @@ bool Application::Frame()
     // A screen that left last frame has let go of its pictures and fonts by now (a game screen
     // lives until its own update returns, after the transition's sweep); the next screen holds its own.
     CLoadedSheets::Instance().FreeUnheldAfterScreenLeft();
+    m_pictureList.Frame();
     // Once the first frame is on screen, the work that could wait for it is done.
     if (++m_framesBegun == 2) MP_Manager::GetInstance().LoadPending();
     // Under the exit question the screens stand still, their particles too: the picture rests.
