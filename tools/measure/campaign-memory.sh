@@ -15,7 +15,8 @@
 # plays on that display (display.sh). Screenshots of each mark go to $CAMPAIGN_MEMORY_SHOTS if set (name NNN.ppm, in the order of
 # the marks). CAMPAIGN_ROUTE=FILE plays a route written before; CAMPAIGN_START_WAIT (seconds,
 # default 10) is added to the route's first wait, while the program starts. CAMPAIGN_MEMORY_LOG=FILE keeps the game's own memory lines (every
-# two seconds: textures, their bytes, pages, the heap; QUENLITH_MEMORY_REPORT).
+# two seconds: textures, their bytes, pages, the heap; QUENLITH_MEMORY_REPORT); with
+# QUENLITH_PICTURE_LIST=1 as well, they name the pictures that came to the card and went.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 pace=${2:-1.0}
