@@ -56,7 +56,9 @@ TEST(PictureListTest, TheReportWritesWhatCameAndWhatWent)
         {{}, {}, {}},
         {{"a 1x1, held 1"}, {"a 1x1, held 1"}, {}},
         {{}, {"a 1x1, held 1", "b 2x2, held 1"}, {"+ a 1x1, held 1", "+ b 2x2, held 1"}},
-        {{"a 1x1, held 1", "b 2x2, held 1"}, {"b 2x2, held 1", "c 3x3, held 2"}, {"+ c 3x3, held 2", "- a 1x1, held 1"}},
+        {{"a 1x1, held 1", "b 2x2, held 1"},
+         {"b 2x2, held 1", "c 3x3, held 2"},
+         {"+ c 3x3, held 2", "- a 1x1, held 1"}},
         {{"a 1x1, held 1"}, {"a 1x1, held 2"}, {"+ a 1x1, held 2", "- a 1x1, held 1"}},
     };
     for (const Case& c : cases)
