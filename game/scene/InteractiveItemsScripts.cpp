@@ -3,6 +3,7 @@
 #include "anims/registry/Folders.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
+#include "core2/ComponentPictures.h"
 #include "core2/KeyedMap.h"
 #include "core2/SoundByName.h"
 #include "core2/StringUtils.h"
@@ -304,13 +305,20 @@ void CInteractiveItemsStrategy::SetBackShown(const GroupItem& action)
         }
         back->Stop();
         back->GetFinishedEvent().Remove(Core::MakeDelegate(this, &CInteractiveItemsStrategy::OnBackLoop));
+        // A light put out lets go of the pictures that no shown part of the room draws (a full-screen
+        // light is as large as the room's background); they load again if it comes back.
+        const Core::THolder<Core::CContainer> root = GetScreen()->GetRoot();
         if (action.number == 0) {
             back->SetAlpha(0);
             back->SetVisible(false);
+            if (root) Core::FreeHiddenPictures(*back, *root);
         } else {
             CActionChain()
                 .Fade(back, seconds, 1, 0)
-                .Call([back] { back->SetVisible(false); })
+                .Call([back, root] {
+                    back->SetVisible(false);
+                    if (root) Core::FreeHiddenPictures(*back, *root);
+                })
                 .Run(GetScreen()->GetActions());
         }
     }
