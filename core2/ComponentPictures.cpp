@@ -46,7 +46,8 @@ std::size_t FreePictures(const CComponent& root, const CComponent* keep)
 std::size_t FreeHiddenPictures(const CComponent& hidden, const CComponent& shown)
 {
     std::unordered_set<const CSheet*> drawn;
-    ForEachSheet(shown, [&](CSheet& sheet) { drawn.insert(&sheet); }, true);
+    ForEachSheet(
+        shown, [&](CSheet& sheet) { drawn.insert(&sheet); }, true);
     std::size_t freed = 0;
     ForEachSheet(hidden, [&](CSheet& sheet) {
         if (!drawn.contains(&sheet)) freed += CLoadedSheets::Instance().FreeLoaded(sheet) ? 1 : 0;
