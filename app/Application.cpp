@@ -27,7 +27,6 @@
 #include "catalogue/HandOver.h"
 #include "game/screens/DevMinigameScreen.h"
 #include "game/screens/ConfirmScreen.h"
-#include "platform/gl/MemoryReport.h"
 #include "game/screens/DevViewerScreen.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/FrontEndGlobals.h"
@@ -192,6 +191,7 @@ bool Application::Frame()
     // A screen that left last frame has let go of its pictures and fonts by now (a game screen
     // lives until its own update returns, after the transition's sweep); the next screen holds its own.
     CLoadedSheets::Instance().FreeUnheldAfterScreenLeft();
+    m_pictureList.Frame();
     // Once the first frame is on screen, the work that could wait for it is done.
     if (++m_framesBegun == 2) MP_Manager::GetInstance().LoadPending();
     // Under the exit question the screens stand still, their particles too: the picture rests.
@@ -234,9 +234,9 @@ bool Application::Frame()
     }
     if (const THolder<UI::CScreenBase> top = UI::CScreenManager::Instance().GetTopScreen()) {
         const UI::CScreenBase& screen = *top;
-        platform::gl::NoteTopScreen(typeid(screen).name());
+        m_engine->System_NoteTopScreen(typeid(screen).name());
     } else {
-        platform::gl::NoteTopScreen("");
+        m_engine->System_NoteTopScreen("");
     }
     return UI::CScreenManager::Instance().IsEmpty();
 }

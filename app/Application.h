@@ -2,6 +2,7 @@
 // The one program object: starts the managers once the engine stands, does the work of every
 // engine callback, and shuts the managers down in order when the loop has ended.
 #include "app/DebugInfo.h"
+#include "app/PictureListReport.h"
 #include "core2/Holder.h"
 #include "core2/IContainerR.h"
 #include "core2/UI/ControlBase.h"
@@ -63,6 +64,7 @@ private:
     Core::THolder<Core::UI::CScreenBase> m_pauseScreen;
     Core::THolder<MP_Device_WRAP> m_particleDevice;
     int m_framesBegun = 0;
+    app::PictureListReport m_pictureList;
     bool m_paused = false;
     bool m_resumeAtEndOfFrame = false;
 };

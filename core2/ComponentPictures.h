@@ -13,5 +13,8 @@ std::size_t LoadPictures(const CComponent& root);
 // into (it loads again if drawn), except those that the tree `keep` draws too (the next board of a
 // sequence that shares its background). Returns how many went.
 std::size_t FreePictures(const CComponent& root, const CComponent* keep = nullptr);
+// The same for a part hidden for now (a room's light put out), keeping every picture that a shown
+// part of the scene `shown` draws (a hidden part and all below it draw nothing). Returns how many went.
+std::size_t FreeHiddenPictures(const CComponent& hidden, const CComponent& shown);
 
 } // namespace Core

@@ -1,5 +1,6 @@
 #include "core2/LoadedSheets.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Core {
@@ -18,7 +19,24 @@ void CLoadedSheets::Written(const CSheetBase& sheet)
     if (auto it = m_sheets.find(&sheet); it != m_sheets.end()) it->second.written = true;
 }
 
-void CLoadedSheets::Freed(const CSheetBase& sheet) { m_sheets.erase(&sheet); }
+void CLoadedSheets::Freed(const CSheetBase& sheet)
+{
+    m_sheets.erase(&sheet);
+    m_blanks.erase(&sheet);
+}
+
+std::vector<std::string> CLoadedSheets::Listing() const
+{
+    std::vector<std::string> lines;
+    lines.reserve(m_sheets.size() + m_blanks.size());
+    for (const auto& [key, entry] : m_sheets)
+        lines.push_back(entry.sheet->Describe() + ", held " + std::to_string(entry.sheet->GetRefCount()) +
+                        (entry.written ? ", written" : ""));
+    for (const CSheetBase* sheet : m_blanks)
+        lines.push_back(sheet->Describe() + ", held " + std::to_string(sheet->GetRefCount()));
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
 
 bool CLoadedSheets::TakeScreenLeft()
 {

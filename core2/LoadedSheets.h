@@ -6,7 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace Core {
 
@@ -19,6 +22,8 @@ public:
     static CLoadedSheets& Instance();
 
     void Loaded(CSheetBase& sheet);
+    // A blank picture the program made to draw into; listed only (it goes with its sheet).
+    void Made(const CSheetBase& sheet) { m_blanks.insert(&sheet); }
     void Written(const CSheetBase& sheet);
     void Freed(const CSheetBase& sheet);
 
@@ -45,6 +50,9 @@ public:
     // when it went.
     bool FreeLoaded(const CSheetBase& sheet);
     std::size_t Count() const { return m_sheets.size(); }
+    // Every picture on the card now, loaded or made, one line each ("<file or blank> WxH, held N"
+    // and whether the program wrote into it), sorted: what a memory report lists.
+    std::vector<std::string> Listing() const;
 
 private:
     struct Entry {
@@ -52,6 +60,7 @@ private:
         bool written; // by the program, since it was loaded
     };
     std::unordered_map<const CSheetBase*, Entry> m_sheets;
+    std::unordered_set<const CSheetBase*> m_blanks;
     bool m_screenLeft = false;
     StandingHolders (*m_standing)() = nullptr;
     void (*m_beforeSweep)() = nullptr;

@@ -44,6 +44,7 @@ HTEXTURE CSheet::GetTexture()
     if (!engine) return 0;
     if (m_kind == Blank) {
         m_texture = engine->Texture_Create(m_width, m_height);
+        if (m_texture) CLoadedSheets::Instance().Made(*this);
         return m_texture;
     }
     return Load(*engine, {});
@@ -120,6 +121,12 @@ void CSheet::Free()
     CLoadedSheets::Instance().Freed(*this);
     if (EngineInterface* engine = platform::CurrentEngine()) engine->Texture_Free(m_texture);
     m_texture = 0;
+}
+
+std::string CSheet::Describe() const
+{
+    return (m_kind == Blank ? std::string("blank") : m_name) + " " + std::to_string(m_width) + "x" +
+           std::to_string(m_height);
 }
 
 std::uint32_t* CSheet::LockPixels()

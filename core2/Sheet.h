@@ -29,6 +29,7 @@ public:
     bool LoadFiltered(const EngineInterface::PixelFilter& filter);
     // Frees the texture; name, size and kind stay, so the next GetTexture loads it again.
     void Free() override;
+    std::string Describe() const override;
     // The whole texture for reading, loaded first when needed (row pitch = width); null when there
     // are no pixels.
     std::uint32_t* LockPixels();

@@ -92,6 +92,9 @@ public:
     virtual const char* System_GetErrorMessage() = 0;
     // The text is written literally (it is data, never a format).
     virtual void System_Log(const char* text) = 0;
+    // The screen on top is now of this class (its compiler's name; empty: none). A backend that
+    // reports on a run (the window engine's memory report) notes the change; others let it pass.
+    virtual void System_NoteTopScreen(const char* /*name*/) {}
 
     virtual void System_SetStateBool(EngineStateId state, bool value) = 0;
     virtual void System_SetStateFunc(EngineStateId state, EngineCallback value) = 0;

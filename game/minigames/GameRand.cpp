@@ -1,5 +1,10 @@
 #include "game/minigames/GameRand.h"
 
+#include "platform/OsServices.h"
+
+#include <cstdlib>
+#include <string>
+
 namespace Minigames {
 
 namespace {
@@ -19,5 +24,15 @@ int GameRand()
 }
 
 void SeedGameRand(unsigned seed) { State() = seed; }
+
+std::optional<unsigned>& PuzzleSeed()
+{
+    static std::optional<unsigned> seed = []() -> std::optional<unsigned> {
+        const std::string value = platform::EnvironmentValue("QUENLITH_PUZZLE_SEED");
+        if (value.empty()) return std::nullopt;
+        return static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 10));
+    }();
+    return seed;
+}
 
 } // namespace Minigames

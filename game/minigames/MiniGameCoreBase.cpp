@@ -76,8 +76,7 @@ CMiniGameCoreBase::CMiniGameCoreBase()
     // A measuring run plays a headless run's moves into the window (tools/measure/campaign-memory.sh):
     // with QUENLITH_PUZZLE_SEED set in both, every puzzle draws the same lay-out there as it did
     // headless, however long the puzzles before it ran (a drifting hat draws as time goes).
-    if (const std::string seed = platform::EnvironmentValue("QUENLITH_PUZZLE_SEED"); !seed.empty())
-        Minigames::SeedGameRand(static_cast<unsigned>(std::strtoul(seed.c_str(), nullptr, 10)));
+    if (const std::optional<unsigned> seed = Minigames::PuzzleSeed()) Minigames::SeedGameRand(*seed);
 }
 
 CMiniGameCoreBase::~CMiniGameCoreBase()

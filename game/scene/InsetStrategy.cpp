@@ -7,6 +7,7 @@
 #include "state/Records.h"
 #include "core2/Delegate.h"
 #include "core2/KeyedMap.h"
+#include "core2/LoadedSheets.h"
 #include "core2/SoundByName.h"
 #include "game/scene/ActionChain.h"
 #include "game/scene/ISpyScreen.h"
@@ -260,6 +261,8 @@ void CInsetStrategy::FinishClose()
         button->GetClickEvent().Remove(Core::MakeDelegate(this, &CInsetStrategy::RequestClose));
     closing->Remove(false);
     Inset = nullptr;
+    // The close-up's pictures go with it, as a screen's do when it leaves (the next frame's sweep).
+    Core::CLoadedSheets::Instance().ScreenLeft();
     if (screen) screen->PopFlags(kInsetOpenFlag);
     Post(ScreenValueType::InsetClosed, CScreenValueData(InsetName));
     InsetName.clear();

@@ -3,6 +3,7 @@
 #include "anims/registry/Folders.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
+#include "core2/ComponentPictures.h"
 #include "core2/KeyedMap.h"
 #include "core2/SoundByName.h"
 #include "core2/StringUtils.h"
@@ -49,9 +50,23 @@ void CInteractiveItemsStrategy::RunEventKey(std::string key)
 
 void CInteractiveItemsStrategy::RunActions(Core::THolder<CISpyGameObject> object, std::vector<GroupItem> actions)
 {
+    ++m_runDepth;
     for (const GroupItem& action : actions)
         RunAction(object, action);
     CheckTriggers();
+    if (--m_runDepth == 0) FreePutOutPictures();
+}
+
+void CInteractiveItemsStrategy::FreePutOutPictures()
+{
+    if (m_runDepth > 0 || m_putOut.empty()) return;
+    const std::vector<Core::THolder<Core::CAnimation>> putOut = std::move(m_putOut);
+    m_putOut.clear();
+    CISpyScreen* screen = GetScreen();
+    const Core::THolder<Core::CContainer> root = screen ? screen->GetRoot() : nullptr;
+    if (!root) return;
+    for (const Core::THolder<Core::CAnimation>& back : putOut)
+        if (back && !back->IsVisible()) Core::FreeHiddenPictures(*back, *root);
 }
 
 void CInteractiveItemsStrategy::CheckTriggers()
@@ -295,13 +310,21 @@ void CInteractiveItemsStrategy::SetBackShown(const GroupItem& action)
         }
         back->Stop();
         back->GetFinishedEvent().Remove(Core::MakeDelegate(this, &CInteractiveItemsStrategy::OnBackLoop));
+        // A light put out lets go of the pictures that no shown part of the room draws (a full-screen
+        // light is as large as the room's background), once the script has brought up what it
+        // brings up; they load again if it comes back.
         if (action.number == 0) {
             back->SetAlpha(0);
             back->SetVisible(false);
+            m_putOut.push_back(back);
         } else {
+            // Faded out after the script has run: at once.
             CActionChain()
                 .Fade(back, seconds, 1, 0)
-                .Call([back] { back->SetVisible(false); })
+                .Call([back, root = GetScreen()->GetRoot()] {
+                    back->SetVisible(false);
+                    if (root) Core::FreeHiddenPictures(*back, *root);
+                })
                 .Run(GetScreen()->GetActions());
         }
     }

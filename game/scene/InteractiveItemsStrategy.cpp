@@ -94,7 +94,11 @@ void CInteractiveItemsStrategy::OnValue(ScreenValueType type, const CScreenValue
 // Start and leave
 
 // A remark already up when a close-up opens under it moves aside of the close-up's cross as well.
-void CInteractiveItemsStrategy::Update(float) { MoveTipAsideOfInsetCross(); }
+void CInteractiveItemsStrategy::Update(float)
+{
+    MoveTipAsideOfInsetCross();
+    FreePutOutPictures();
+}
 
 bool CInteractiveItemsStrategy::Start()
 {

@@ -135,6 +135,11 @@ private:
     Core::THolder<CISpyGameObject> Find(const std::string& name) const;
 
     CTriggerNesting m_triggers;
+    // The lights put out by the script running now: their pictures go once all its steps have run
+    // (a light the same script brings up may draw some of them), or at the next update.
+    std::vector<Core::THolder<Core::CAnimation>> m_putOut;
+    int m_runDepth = 0;
+    void FreePutOutPictures();
     // The picture carried by the pointer; taken apart when it never joined a cursor.
     Core::THolder<Core::CContainer> m_handPicture;
 };

@@ -1,4 +1,5 @@
 #include "game/scene/MinigameStrategy.h"
+#include "core2/LoadedSheets.h"
 #include "anims/registry/Folders.h"
 #include "state/CheatClass.h"
 #include "state/ProfileManager.h"
@@ -253,6 +254,9 @@ void CMinigameStrategy::TakeCoreAway(bool keepOpen)
     closing->SolvedNow().Remove(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreSolvedNow));
     closing->Remove(false);
     core = nullptr;
+    // The puzzle's pictures go with it, as a screen's do when it leaves: the sweep at the next
+    // frame frees those nothing else holds (the room's own stay held by the room).
+    Core::CLoadedSheets::Instance().ScreenLeft();
     m_rowRaisedForStart = false;
     m_cameBackLeftShowing = false;
     if (CISpyScreen* screen = GetScreen()) {

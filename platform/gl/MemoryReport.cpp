@@ -50,6 +50,16 @@ MemoryReport::~MemoryReport()
     if (m_frames) ::munmap(const_cast<std::uint64_t*>(m_frames), sizeof(std::uint64_t));
 }
 
+void NoteTopScreen(const std::string& name)
+{
+    static const bool on = std::getenv("QUENLITH_MEMORY_REPORT") != nullptr;
+    static std::string last;
+    if (!on || name == last) return;
+    last = name;
+    std::fprintf(stderr, "screen %s\n", name.empty() ? "-" : name.c_str());
+    std::fflush(stderr);
+}
+
 void MemoryReport::Count(const GlRenderer& renderer)
 {
     if (!m_on) return;

@@ -35,16 +35,6 @@ private:
 // With the report on, "screen <name>" to standard error whenever the screen on top changes (its
 // class's name as the compiler gives it), so that a tool playing a route into the window knows when
 // the program has reached the screen the route's next moves are for.
-// Inline, so that the game library can note its screens without linking the window engine (the
-// headless fuzz programs link the game alone).
-inline void NoteTopScreen(const std::string& name)
-{
-    static const bool on = std::getenv("QUENLITH_MEMORY_REPORT") != nullptr;
-    static std::string last;
-    if (!on || name == last) return;
-    last = name;
-    std::fprintf(stderr, "screen %s\n", name.empty() ? "-" : name.c_str());
-    std::fflush(stderr);
-}
+void NoteTopScreen(const std::string& name);
 
 } // namespace platform::gl

@@ -1,4 +1,5 @@
 #include "platform/gl/WindowEngine.h"
+#include "platform/gl/MemoryReport.h"
 
 #include "platform/StartupTrace.h"
 
@@ -177,6 +178,8 @@ bool WindowEngine::RenderFrame()
     m_pacer.SetShown(m_presents != presents);
     return true;
 }
+
+void WindowEngine::System_NoteTopScreen(const char* name) { NoteTopScreen(name ? name : ""); }
 
 void WindowEngine::System_Log(const char* text)
 {

@@ -69,6 +69,7 @@ public:
     bool System_Start() override;
     const char* System_GetErrorMessage() override { return m_error.c_str(); }
     void System_Log(const char* text) override;
+    void System_NoteTopScreen(const char* name) override;
 
     void System_SetStateBool(EngineStateId state, bool value) override;
     void System_SetStateFunc(EngineStateId state, EngineCallback value) override;

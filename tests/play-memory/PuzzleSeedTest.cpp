@@ -1,4 +1,5 @@
-// A measuring run plays a headless run's moves into the window: with QUENLITH_PUZZLE_SEED set, every
+// A measuring run plays a headless run's moves into the window: with QUENLITH_PUZZLE_SEED set (read
+// once; the tests set the seed it gives), every
 // puzzle opens on the same draw of the puzzles' generator, however many numbers the puzzles before
 // it drew (a drifting hat draws as long as it is shown), so that the moves solve the same lay-out.
 // Without it the generator runs on from where it stood.
@@ -42,14 +43,14 @@ void Open()
 
 class PuzzleSeedTest : public ::testing::Test {
 protected:
-    void TearDown() override { ::unsetenv("QUENLITH_PUZZLE_SEED"); }
+    void TearDown() override { Minigames::PuzzleSeed().reset(); }
 };
 
 TEST_F(PuzzleSeedTest, EachPuzzleOpensOnTheSeedsDrawWhateverWasDrawnBefore)
 {
     SeedGameRand(7);
     const std::vector<int> fromSeven = Draws(5);
-    ::setenv("QUENLITH_PUZZLE_SEED", "7", 1);
+    Minigames::PuzzleSeed() = 7u;
     for (const int before : {0, 1, 13, 400}) {
         SeedGameRand(12345);
         Draws(before);

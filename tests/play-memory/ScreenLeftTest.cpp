@@ -6,6 +6,7 @@
 #include "game/screens/BonusScreen.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/MapScreen.h"
+#include "LivePictures.h"
 #include "support/GameRunKit.h"
 
 #include <functional>
@@ -16,21 +17,11 @@ namespace {
 
 using Core::THolder;
 using namespace Screens;
-
-struct Live {
-    int textures = 0;
-    std::size_t sheets = 0;
-    bool operator==(const Live&) const = default;
-};
-
-void PrintTo(const Live& live, std::ostream* out)
-{
-    *out << live.textures << " textures, " << live.sheets << " pictures";
-}
+using playmemory::Live;
 
 class ScreenLeftTest : public gamescreentest::GameRunTest {
 protected:
-    Live Now() const { return {engine->TextureCount(), Core::CLoadedSheets::Instance().Count()}; }
+    Live Now() const { return playmemory::LiveNow(*engine); }
 
     // Frames until the screens have changed and the sweep after the change has run.
     void SettleAfterChange()

@@ -1,14 +1,17 @@
 #include "support/ProgramTest.h"
 #include "state/GameData.h"
+#include "app/PictureListReport.h"
 #include "core2/LoadedSheets.h"
 #include "core2/TextTable.h"
 #include "platform/ContentResolver.h"
 #include "platform/EngineKeys.h"
+#include "platform/OsServices.h"
 #include "support/PixelCheck.h"
 #include "support/RouteRecorder.h"
 #include <cstdlib>
 #include <filesystem>
 #include <typeinfo>
+#include <vector>
 
 using namespace State;
 
@@ -40,10 +43,18 @@ void ProgramTest::StartEngine(const std::string& contentRoot)
     // Program runs check screens, events and the draw record, never pixels: rasterising every
     // frame in software would be most of their time.
     engine->SetDrawPixels(false);
-    SetRouteNote([engine = engine] {
-        return "textures " + std::to_string(engine->TextureCount()) + ", undecoded " +
-               std::to_string(engine->UndecodedCount()) + ", loaded sheets " +
-               std::to_string(Core::CLoadedSheets::Instance().Count());
+    // With QUENLITH_PICTURE_LIST set, the pictures that came and went since the last mark follow,
+    // as the window's memory report writes them.
+    SetRouteNote([engine = engine, last = std::vector<std::string>()]() mutable {
+        std::string note = "textures " + std::to_string(engine->TextureCount()) + ", undecoded " +
+                           std::to_string(engine->UndecodedCount()) + ", loaded sheets " +
+                           std::to_string(Core::CLoadedSheets::Instance().Count());
+        if (platform::EnvironmentValue("QUENLITH_PICTURE_LIST").empty()) return note;
+        std::vector<std::string> listing = Core::CLoadedSheets::Instance().Listing();
+        for (const std::string& change : app::PictureListReport::Changes(last, listing))
+            note += "\n  " + change;
+        last = std::move(listing);
+        return note;
     });
 }
 

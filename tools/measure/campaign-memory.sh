@@ -12,22 +12,22 @@
 # Prints VmRSS and the peak so far (VmHWM) in MB at the title, at the start of every chapter, after
 # every puzzle and on the credits, then VmHWM at the end and whether the campaign was finished (the
 # last mark is the credits; "the play lost its way" when a screen never came). XVFB_DISPLAY=:N
-# plays on that display, an Xvfb started there unless one answers; otherwise xvfb-run picks a free
-# one. Screenshots of each mark go to $CAMPAIGN_MEMORY_SHOTS if set (name NNN.ppm, in the order of
+# plays on that display (display.sh). Screenshots of each mark go to $CAMPAIGN_MEMORY_SHOTS if set (name NNN.ppm, in the order of
 # the marks). CAMPAIGN_ROUTE=FILE plays a route written before; CAMPAIGN_START_WAIT (seconds,
 # default 10) is added to the route's first wait, while the program starts. CAMPAIGN_MEMORY_LOG=FILE keeps the game's own memory lines (every
-# two seconds: textures, their bytes, pages, the heap; QUENLITH_MEMORY_REPORT).
+# two seconds: textures, their bytes, pages, the heap; QUENLITH_MEMORY_REPORT); with
+# QUENLITH_PICTURE_LIST=1 as well, they name the pictures that came to the card and went.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 pace=${2:-1.0}
 tool=$(mktemp -d)
-xvfb=
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/display.sh"
 cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    stop_display
     rm -rf "$tool"
 }
 trap cleanup EXIT
-here=$(cd "$(dirname "$0")" && pwd)
 cc -O1 -o "$tool/x_drive" "$here/x_drive.c" -lX11 -ldl
 
 # Every puzzle draws its lay-out from the same seed as it opens, in the headless run and in the
@@ -67,13 +67,4 @@ play='
   kill "$pid"; wait "$pid" || true
   if [ -n "${CAMPAIGN_MEMORY_LOG:-}" ]; then cp "$tool/game.err" "$CAMPAIGN_MEMORY_LOG"; fi
 '
-if [ -n "${XVFB_DISPLAY:-}" ]; then
-    export DISPLAY=$XVFB_DISPLAY
-    if ! xdpyinfo >/dev/null 2>&1; then
-        Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-        sleep 2
-    fi
-    bash -c "$play" _ "$tool" "$build/quenlith" "$pace"
-else
-    xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$play" _ "$tool" "$build/quenlith" "$pace"
-fi
+on_display "$play" "$tool" "$build/quenlith" "$pace"

@@ -4,8 +4,7 @@
 # again, and paused by the window's close button (the exit question, focused); then in the first
 # room (the opening cut scene and greeting clicked through), focused and with the focus taken away.
 #   bash tools/measure/idle-cpu.sh [build dir] [seconds per phase]
-# XVFB_DISPLAY=:13 runs on that display (an Xvfb of 1024 x 768, the game's size, is started there
-# unless one answers: the room's clicks are game pixels); otherwise xvfb-run picks a free one.
+# XVFB_DISPLAY=:13 runs on that display (display.sh); otherwise xvfb-run picks a free one.
 # Prints one line per phase: percent of one core over the phase, all threads counted, and the
 # game's frame rate at the phase's end (loop passes, frames drawn, frames shown, per second). A
 # screenshot of the room goes to $IDLE_CPU_SHOTS/room.ppm if set. Needs xdotool.
@@ -13,13 +12,13 @@ set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 seconds=${2:-10}
 tool=$(mktemp -d)
-xvfb=
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/display.sh"
 cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    stop_display
     rm -rf "$tool"
 }
 trap cleanup EXIT
-here=$(cd "$(dirname "$0")" && pwd)
 cc -O1 -o "$tool/x_focus" "$here/x_focus.c" -lX11
 cc -O1 -o "$tool/x_drive" "$here/x_drive.c" -lX11 -ldl
 export HOME="$tool/home" XDG_DATA_HOME="$tool/home/data" XDG_CONFIG_HOME="$tool/home/config"
@@ -64,13 +63,4 @@ measure='
   wait $away
   kill $game; wait $game || true
 '
-if [ -n "${XVFB_DISPLAY:-}" ]; then
-    export DISPLAY=$XVFB_DISPLAY
-    if ! xdotool getmouselocation >/dev/null 2>&1; then
-        Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 & xvfb=$!
-        sleep 2
-    fi
-    bash -c "$measure" _ "$tool" "$build" "$seconds" "$here"
-else
-    xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$measure" _ "$tool" "$build" "$seconds" "$here"
-fi
+on_display "$measure" "$tool" "$build" "$seconds" "$here"

@@ -5,13 +5,18 @@
 #   bash tools/measure/memory-walk.sh [build dir] [seconds per wait, default 1.0 = an unloaded machine]
 # Prints VmRSS and the peak so far (VmHWM) in MB after each stage, from /proc/<pid>/status. Uses
 # the display in DISPLAY when set (it must be 1024 x 768, the game's size, as the clicks are game
-# pixels), else a virtual one (xvfb-run). Screenshots of each stage go to $MEMORY_WALK_SHOTS if set.
+# pixels), else XVFB_DISPLAY or a virtual one (display.sh). Screenshots of each stage go to $MEMORY_WALK_SHOTS if set.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 pace=${2:-1.0}
 tool=$(mktemp -d)
-trap 'rm -rf "$tool"' EXIT
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/display.sh"
+cleanup() {
+    stop_display
+    rm -rf "$tool"
+}
+trap cleanup EXIT
 cc -O1 -o "$tool/x_drive" "$here/x_drive.c" -lX11 -ldl
 # The content folder with every entry linked, so that the walk writes nothing into the build.
 mkdir -p "$tool/content" "$tool/home"
@@ -57,7 +62,9 @@ walk='
   stage title_again
   kill "$pid"; wait "$pid" || true
 '
-if [ -n "${DISPLAY:-}" ]; then
-    exec bash -c "$walk" _ "$tool" "$build/quenlith" "$pace" "$here"
+# A display the caller has already (DISPLAY set, XVFB_DISPLAY not) is used as it is.
+if [ -n "${DISPLAY:-}" ] && [ -z "${XVFB_DISPLAY:-}" ]; then
+    bash -c "$walk" _ "$tool" "$build/quenlith" "$pace" "$here"
+    exit
 fi
-exec xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$walk" _ "$tool" "$build/quenlith" "$pace" "$here"
+on_display "$walk" "$tool" "$build/quenlith" "$pace" "$here"
