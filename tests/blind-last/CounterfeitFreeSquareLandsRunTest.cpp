@@ -59,6 +59,7 @@ TEST_F(CounterfeitFreeSquareLandsRunTest, ACoinLetGoOnASquareStartsAStackThere)
     Pointer(from.x + 1, from.y + 1, 2);
     ASSERT_TRUE(core->Dragging());
     ASSERT_FALSE(core->FreeSpots().empty()) << "no pale square shows while the coin is held";
+    SavePngIfAsked("counterfeit-free-squares");
     const blindplay::ScreenPixels shown(*engine, [&] { RunFrames(1); });
 
     // Of every square, the point (its middle, a corner or an edge's middle, 1 px inside) nearest a
