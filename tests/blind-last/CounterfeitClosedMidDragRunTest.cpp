@@ -1,7 +1,7 @@
 // The counterfeit coins closed with a coin still held: at the next start the coin lies back where it
 // was picked up and every move finished before stands, as the README says ("with the coins where
 // they were left"); the board is not lost to the level's first layout.
-#include "blind-play/RoomPuzzleRun.h"
+#include "support/RoomPuzzleRun.h"
 #include "core2/Label.h"
 #include "core2/StringUtils.h"
 #include "core2/PointerInput.h"
@@ -15,19 +15,20 @@ using Minigames::CFindTheCounterfeitCore;
 
 namespace {
 
-struct HeldCase {
+struct HeldCoinCase {
     const char* name;
     const wchar_t* held;  // the coin held when the window closes
     Core::Vector2 heldTo; // where the pointer holds it, screen pixels
 };
 
-const HeldCase kHeld[] = {
+const HeldCoinCase kHeldCoins[] = {
     {"MidBoard", L"3", {512, 300}},
     {"OverTheLeftPan", L"5", {0, 0}}, // (0, 0): over the left pan
     {"StackOfOne", L"12", {700, 600}},
 };
 
-class CounterfeitClosedMidDragRunTest : public blindplay::RoomPuzzleRun, public testing::WithParamInterface<HeldCase> {
+class CounterfeitClosedMidDragRunTest : public blindplay::RoomPuzzleRun,
+                                        public testing::WithParamInterface<HeldCoinCase> {
 protected:
     Core::THolder<CFindTheCounterfeitCore> Open()
     {
@@ -117,7 +118,7 @@ TEST_P(CounterfeitClosedMidDragRunTest, TheHeldCoinGoesBackAndTheMovesStay)
     EXPECT_EQ(Numbers(*core), before) << "the board is not as it was left, the held coin back where it lay";
 }
 
-INSTANTIATE_TEST_SUITE_P(Held, CounterfeitClosedMidDragRunTest, testing::ValuesIn(kHeld),
-                         [](const testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Held, CounterfeitClosedMidDragRunTest, testing::ValuesIn(kHeldCoins),
+                         [](const testing::TestParamInfo<HeldCoinCase>& info) { return std::string(info.param.name); });
 
 } // namespace

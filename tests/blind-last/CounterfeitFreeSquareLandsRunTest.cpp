@@ -1,7 +1,7 @@
 // The counterfeit table's pale squares, shown while a coin is held, are where the coin may start a
 // stack of its own: let go with its middle anywhere on a square, even at the edge nearest a stack of
 // coins, it lies there, and does not join the stack beside it nor fly back.
-#include "blind-play/DemoBoards.h"
+#include "support/DemoBoards.h"
 #include "core2/Sprite.h"
 #include "core2/PointerInput.h"
 #include "game/minigames/FindTheCounterfeitCore.h"

@@ -1,7 +1,7 @@
 // The puzzles that keep their boards, closed (the window, with the game) while a piece is held: at
 // the next start each opens again with every move finished before the press standing, none lost to
 // the level's first layout.
-#include "blind-play/RoomPuzzleRun.h"
+#include "support/RoomPuzzleRun.h"
 #include "core2/Label.h"
 #include "core2/PointerInput.h"
 #include "game/minigames/CoinPuzzleCore.h"
