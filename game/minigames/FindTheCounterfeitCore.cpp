@@ -21,6 +21,7 @@
 #include "game/minigames/PuzzleSounds.h"
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using namespace State;
 
@@ -56,13 +57,15 @@ constexpr float kStackCountWidth = 90.0f;
 constexpr float kStackListBelow = 18.0f;
 constexpr wchar_t kStackCountText[] = L"Texts.findthecounterfeit_stack";
 // A held coin may start a stack of its own on the table only clear of every coin there, and only
-// while a table place is free: those spots show as pale squares, a little inside the reach so that a
-// coin let go on a disc's edge still lands.
+// while a table place is free: those spots show as pale squares. A square shows only where the held
+// coin let go with its middle anywhere on it founds a stack there (clear of every stack's top and of
+// every coin by the reach and half the square's diagonal), and the square under the held coin's
+// middle lights up.
 constexpr float kSpotStep = 40.0f;
 constexpr float kSpotInset = 20.0f;
-constexpr float kSpotMargin = 8.0f;
 constexpr float kSpotSize = 28.0f;
 constexpr float kSpotAlpha = 0.45f;
+constexpr float kSpotLitAlpha = 0.9f;
 constexpr std::uint32_t kSpotColour = 0xFFF0EAD2u;
 // Why a coin flew back stands between the beam's words and the coins, right of the cup.
 const Vector2 kStrayLinePlace{80, 62};
@@ -302,6 +305,13 @@ void CFindTheCounterfeitCore::OnUpdate(const float& dt)
     const Vector2 m = Core::Input::MousePosition() - kScreenCentre;
     for (std::size_t k = 0; k < m_dragged.size(); ++k)
         m_dragged[k]->sprite->SetPosition(m - m_dragOffsets[k]);
+    if (m_dragged.empty()) return;
+    const Vector2 middle = m_dragged.front()->Position();
+    for (const auto& spot : m_freeSpots) {
+        const Vector2 at = spot->GetPosition();
+        const bool under = std::fabs(middle.x - at.x) <= kSpotSize / 2 && std::fabs(middle.y - at.y) <= kSpotSize / 2;
+        spot->SetAlpha(under ? kSpotLitAlpha : kSpotAlpha);
+    }
 }
 
 // Only the left button raises presses; the key code carries the last keyboard key.
@@ -646,9 +656,20 @@ bool CFindTheCounterfeitCore::TablePlaceFree() const
 
 bool CFindTheCounterfeitCore::SpotFree(const Vector2& at) const
 {
-    for (const Stack& stack : m_places)
+    const float half = kSpotSize / 2;
+    if (at.x - half < kTableLeft || at.x + half > kTableRight || at.y - half < kTableTop || at.y + half > kTableBottom)
+        return false;
+    const float corner = half * std::numbers::sqrt2_v<float>;
+    // The held coins keep their places about the first one: each must clear the resting coins too.
+    float heldSpread = 0;
+    for (const Vector2& offset : m_dragOffsets)
+        heldSpread = std::max(heldSpread, Core::Distance(offset, m_dragOffsets.front()));
+    for (std::int32_t p = 0; p < kPlaceCount && static_cast<std::size_t>(p) < m_places.size(); ++p) {
+        const Stack& stack = m_places[static_cast<std::size_t>(p)];
+        if ((!stack.empty() || p >= kLeftPan) && Core::Distance(TopOf(p), at) < kStackReach + corner) return false;
         for (const Coin& coin : stack)
-            if (Core::Distance(coin->Position(), at) < kStackReach + kSpotMargin) return false;
+            if (Core::Distance(coin->Position(), at) < kStackReach + corner + heldSpread) return false;
+    }
     return true;
 }
 
@@ -736,6 +757,10 @@ void CFindTheCounterfeitCore::SaveState()
     for (std::size_t p = 0; p < m_places.size(); ++p) {
         FindTheCounterfeitPlaceState& entry = level->placeStates[p];
         entry.coinCount = static_cast<std::int32_t>(m_places[p].size());
+        // Coins still held (the window closed mid-drag) are saved as let go back where they were
+        // picked up: the board keeps all twelve and every finished move.
+        if (m_dragging && static_cast<std::int32_t>(p) == m_targetPlace)
+            entry.coinCount += static_cast<std::int32_t>(m_dragged.size());
         if (p >= static_cast<std::size_t>(kTablePlaces)) continue;
         entry.x = Minigames::StoredCoordinate(m_placePositions[p].x);
         entry.y = Minigames::StoredCoordinate(m_placePositions[p].y);

@@ -166,6 +166,7 @@ void CTrunkLockPuzzleCore::SetupLevel()
     if (m_disc) m_disc->SetAngle(0);
     m_places.assign(kPlaces, nullptr);
     m_carried = {};
+    m_liftedFrom = {kNoCoin, kNoCoin};
     m_coins.clear();
     m_placePositions.clear();
     for (std::int32_t k = 0; k < kPlaces; ++k)
@@ -305,6 +306,7 @@ void CTrunkLockPuzzleCore::ClickPair(std::int32_t pair)
             CoinHolder& place = m_places[static_cast<std::size_t>(ends[n])];
             if (!place) continue;
             m_carried[n] = place;
+            m_liftedFrom[n] = ends[n];
             place = nullptr;
             Fly(m_carried[n], spots[n], &CTrunkLockPuzzleCore::OnCoinsLifted);
         }
@@ -451,8 +453,31 @@ void CTrunkLockPuzzleCore::OnSkipButton(ControlHolder sender, const Vector2& poi
         return;
     }
     if (level->coinsArrived != 1) return;
+    SetCarriedDown();
     SaveState();
     Win();
+}
+
+void CTrunkLockPuzzleCore::SetCarriedDown()
+{
+    // A lift still under way ends here: its flights would carry the coins on onto the disc.
+    if (m_lifting) ClearActions();
+    for (std::size_t n = 0; n < m_carried.size(); ++n) {
+        if (!m_carried[n]) continue;
+        std::int32_t to = m_liftedFrom[n];
+        if (to < 0 || to >= kPlaces || m_places[static_cast<std::size_t>(to)]) {
+            to = kNoCoin;
+            for (std::int32_t k = 0; k < kPlaces && to == kNoCoin; ++k)
+                if (!m_places[static_cast<std::size_t>(k)]) to = k;
+        }
+        if (to == kNoCoin) continue; // no free place: it stays on the disc
+        const CoinHolder coin = m_carried[n];
+        m_carried[n] = nullptr;
+        m_places[static_cast<std::size_t>(to)] = coin;
+        coin->SetPosition(m_placePositions[static_cast<std::size_t>(to)]);
+    }
+    m_carrying = m_carried[0] || m_carried[1];
+    m_lifting = false;
 }
 
 void CTrunkLockPuzzleCore::SaveState()

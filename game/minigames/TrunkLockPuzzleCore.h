@@ -55,6 +55,9 @@ public:
     void TurnDisc(const Core::Vector2& point);
     void ClickDisc();
     void ClickPair(std::int32_t pair);
+    // The coins on the disc (or flying onto it) set down at once where they were lifted from, or in
+    // the first free places: a skipped lock shows no coin left lying on its disc.
+    void SetCarriedDown();
     void OnCoinsLifted();
     void CheckSolved();
     bool IsBoardSolved() const;
@@ -104,6 +107,8 @@ private:
     std::array<CoinHolder, 2> m_carried;
     bool m_carrying = false;
     bool m_lifting = false;
+    // The places the carried coins were lifted from (kNoCoin when unknown): a skip sets them back.
+    std::array<std::int32_t, 2> m_liftedFrom{kNoCoin, kNoCoin};
     float m_discAngle = 0.0f;
     Core::THolder<Core::CContainer> m_back;
     std::int32_t m_discRadius = 50;

@@ -1,0 +1,97 @@
+// The trunk lock's demo level 1 ("trunklockpuzzle-devdone-1") can be played: once its coins are in,
+// one place is free, and the moves beside the demo data (trunklockpuzzle-level1-moves.txt) open it
+// through the screen. Skipped with a pair on the disc, the coins lie in their places under the win,
+// none left lying on the disc.
+#include "core2/PointerInput.h"
+#include "support/DemoLists.h"
+#include "support/TrunkLockRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+using Core::Vector2;
+using Minigames::CTrunkLockPuzzleCore;
+
+namespace {
+
+constexpr char kLevelOne[] = "trunklockpuzzle-devdone-1";
+
+class TrunkLockLevelOneRunTest : public blindplay::TrunkLockRun {
+protected:
+    void OpenLevelOne()
+    {
+        core = Core::DynamicCast<CTrunkLockPuzzleCore>(StartPuzzle(kLevelOne));
+        ASSERT_TRUE(core);
+        ASSERT_TRUE(RunUntil([&] { return !core->IsBusy(); }, 200));
+        RunFrames(10);
+    }
+    // The middle of pair i (places i mod 10 and i - 1) on the screen: pointed at, the disc faces it.
+    static Vector2 PairMiddle(std::int32_t i)
+    {
+        const auto ends = CTrunkLockPuzzleCore::Pair(i);
+        return (Place(ends[0]) + Place(ends[1])) * 0.5f;
+    }
+    void ClickPair(std::int32_t i)
+    {
+        const Vector2 at = PairMiddle(i);
+        Pointer(at.x, at.y, 3);
+        Click(at.x, at.y);
+        RunFrames(20);
+    }
+    std::string Board() const
+    {
+        std::string board;
+        for (const auto& coin : core->Places())
+            board += coin ? static_cast<char>('0' + coin->kind) : '.';
+        return board;
+    }
+};
+
+TEST_F(TrunkLockLevelOneRunTest, TheDemoMovesOpenIt)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    const std::string start = Board();
+    EXPECT_EQ(std::count(start.begin(), start.end(), '.'), 1) << "no free place to move a coin into: " << start;
+    const auto moves = testsupport::DemoList("trunklockpuzzle-level1-moves.txt");
+    ASSERT_EQ(moves.size() % 2, 0u);
+    ASSERT_FALSE(moves.empty());
+    for (std::size_t m = 0; m < moves.size(); m += 2) {
+        ASSERT_FALSE(core->IsSolved()) << "opened before move " << m / 2 + 1;
+        ClickPair(moves[m]);
+        ASSERT_TRUE(core->Carrying()) << "move " << m / 2 + 1 << " lifted nothing from " << Board();
+        ClickPair(moves[m + 1]);
+        ASSERT_FALSE(core->Carrying()) << "move " << m / 2 + 1 << " could not set its coins down on " << Board();
+    }
+    EXPECT_TRUE(core->IsSolved()) << Board();
+}
+
+TEST_F(TrunkLockLevelOneRunTest, SkippedWithAPairOnTheDiscItsCoinsLieInTheirPlaces)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    const std::string start = Board();
+    ClickPair(3); // places 3 and 2, both holding coins
+    ASSERT_TRUE(core->Carrying());
+    ASSERT_TRUE(core->Carried()[0] && core->Carried()[1]);
+    ASSERT_TRUE(core->SkipButton());
+    ASSERT_TRUE(RunUntil([&] { return core->SkipButton()->IsEnabled(); }, 4000)) << "the skip never came";
+    const Core::Rect b = core->SkipButton()->GetBounds();
+    const Vector2 skip{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    Pointer(skip.x, skip.y, 3);
+    Click(skip.x, skip.y);
+    RunFrames(30);
+    EXPECT_FALSE(core->Carrying());
+    EXPECT_FALSE(core->Carried()[0] || core->Carried()[1]) << "coins are left on the disc";
+    EXPECT_EQ(Board(), start) << "the coins did not go back where they were lifted from";
+    // Each coin is drawn on its place, none on the disc.
+    for (std::int32_t k = 0; k < CTrunkLockPuzzleCore::kPlaces; ++k) {
+        const auto& coin = core->Places()[static_cast<std::size_t>(k)];
+        if (!coin || !coin->picture) continue;
+        const Core::Rect drawn = coin->picture->GetBounds();
+        const Vector2 middle{(drawn.left + drawn.right) / 2, (drawn.top + drawn.bottom) / 2};
+        EXPECT_LT(Core::Distance(middle, Place(k)), 3.0f) << "the coin of place " << k << " lies off it";
+    }
+}
+
+} // namespace
