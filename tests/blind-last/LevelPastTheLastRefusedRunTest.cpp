@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <string>
 
 namespace {
@@ -24,14 +23,16 @@ struct PuzzleLevels {
 };
 
 constexpr PuzzleLevels kPuzzles[] = {
-    {"coinpuzzle", 1},        {"cryptographicsequenser", 0}, {"dividewine", 1},  {"doorhandle", 1},
-    {"findthecounterfeit", 0}, {"firstaidfitpuzzle", 1},      {"hatfishing", 0},  {"mailsorting", 1},
-    {"matchstickpuzzle", 1},  {"photopuzzle", 2},            {"pianolockpuzzle", 1}, {"pipespuzzle", 2},
-    {"raletters", 1},         {"rushhourpuzzle", 1},         {"slidepuzzle", 1}, {"trunklockpuzzle", 1},
+    {"coinpuzzle", 1},         {"cryptographicsequenser", 0},
+    {"dividewine", 1},         {"doorhandle", 1},
+    {"findthecounterfeit", 0}, {"firstaidfitpuzzle", 1},
+    {"hatfishing", 0},         {"mailsorting", 1},
+    {"matchstickpuzzle", 1},   {"photopuzzle", 2},
+    {"pianolockpuzzle", 1},    {"pipespuzzle", 2},
+    {"raletters", 1},          {"rushhourpuzzle", 1},
+    {"slidepuzzle", 1},        {"trunklockpuzzle", 1},
     {"tubepuzzle", 1},
 };
-
-void PrintTo(const PuzzleLevels& p, std::ostream* out) { *out << p.key << " to level " << p.last; }
 
 std::string StartText(const PuzzleLevels& p, int level)
 {
@@ -88,16 +89,14 @@ TEST_F(RoomLevelPastTheLastRunTest, NoBoardOpensAndTheRoomPlaysOn)
     Settle();
     const auto host = Strategy<ISpy::CMinigameStrategy>(*room);
     ASSERT_TRUE(host);
-    room->GetPlayer()->SendValue(ISpy::StartMinigame,
-                                 ISpy::CScreenValueData(std::string("doorhandle-roomdone-2")));
+    room->GetPlayer()->SendValue(ISpy::StartMinigame, ISpy::CScreenValueData(std::string("doorhandle-roomdone-2")));
     RunFrames(30);
     EXPECT_FALSE(host->GetCore()) << "a board opened for a level the data lacks";
     EXPECT_TRUE(Logged("doorhandle: no level 2")) << "the refusal left no line in the log";
     EXPECT_EQ(State::CProfileManager::Instance().GetCurrentProfile().gameState.minigameOpen, 0)
         << "a puzzle that never opened is recorded as open";
     // The room's own puzzle at a level it has still opens.
-    room->GetPlayer()->SendValue(ISpy::StartMinigame,
-                                 ISpy::CScreenValueData(std::string("doorhandle-roomdone-1")));
+    room->GetPlayer()->SendValue(ISpy::StartMinigame, ISpy::CScreenValueData(std::string("doorhandle-roomdone-1")));
     RunFrames(30);
     EXPECT_TRUE(host->GetCore());
 }
