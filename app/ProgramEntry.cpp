@@ -15,6 +15,7 @@
 #include "core2/UI/ScreenManager.h"
 #include "core2/UI/ScreenTransitions.h"
 #include "core2/UI/WarmUpQueue.h"
+#include "game/minigames/GameRand.h"
 #include "platform/MessageBox.h"
 #include "platform/OsServices.h"
 #include "platform/QuitSignals.h"
@@ -76,6 +77,8 @@ int RunProgram(const char* lockFolder)
     CrashDumpGuard guard(L"");
     const auto seed = static_cast<unsigned>(std::time(nullptr));
     std::srand(seed);
+    // The puzzles' shuffles draw from their own generator: unseeded, every start dealt the same boards.
+    Minigames::SeedGameRand(seed);
     Magic_SetRandomSeed(seed); // our particle library keeps its own generator
 
     platform::InstallQuitSignals();

@@ -1,11 +1,14 @@
 #include "game/minigames/TubePuzzleCore.h"
 #include "state/GameData.h"
+#include "core2/Rect.h"
 #include "core2/SoundByName.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/CoreCallAction.h"
 #include "game/minigames/GameRand.h"
 #include "game/minigames/PartAlpha.h"
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 using namespace State;
 
@@ -14,6 +17,8 @@ namespace Minigames {
 namespace {
 
 constexpr char kTubeTurnSound[] = "minigames\\piano_tik";
+// Deals a Reset may draw before it gives up on chance and swaps two tubes of the shown board.
+constexpr int kRedeals = 32;
 
 using Minigames::SetPartAlpha;
 
@@ -81,10 +86,16 @@ void CTubePuzzleCore::ShowColumn(std::int32_t column, float alpha)
 
 void CTubePuzzleCore::Reset()
 {
+    m_queuedPresses.Clear();
     if (!m_tubeBoard) return;
     Core::PlaySoundByName(kTubeTurnSound, false, 0.0f);
-    // A fresh random board: the entry line and the README say that Reset shuffles.
+    // A fresh random board, never the one shown: the entry line and the README say that Reset
+    // shuffles, and a board dealt again as it stood would look as if Reset did nothing.
+    const std::vector<std::int32_t> shown = m_columnRows;
     Shuffle();
+    for (int again = 0; again < kRedeals && m_columnRows == shown; ++again)
+        Shuffle();
+    if (m_columnRows == shown) std::swap(m_columnRows[0], m_columnRows[1]);
     RefreshBoard();
 }
 
@@ -110,6 +121,12 @@ bool CTubePuzzleCore::HitsShown(CTubePuzzleA::SideMap& map, std::int32_t column,
 // Only the left button raises presses; the key code carries the last keyboard key.
 void CTubePuzzleCore::OnPress(const Core::Vector2& point, Core::Input::Key)
 {
+    // A quick second or third click (a double click is two presses) turns the tube again once the
+    // turn before it has been checked, rather than being lost.
+    if (m_turning) {
+        m_queuedPresses.Keep(point);
+        return;
+    }
     if (IsBusy() || !m_tubeBoard || m_tubeBoard->GetWorldAlpha() <= kLiveAlpha) return;
     for (std::int32_t c = 0; c < kColumns; ++c) {
         if (HitsShown(m_tubeBoard->GetUpperSides(), c, "u", point)) {
@@ -121,11 +138,28 @@ void CTubePuzzleCore::OnPress(const Core::Vector2& point, Core::Input::Key)
             return;
         }
     }
+    // The tube's own ends take the press too, as players read "a tube's top or bottom": the upper
+    // third of its picture turns it as its upper strip does, the lower third as its lower strip; its
+    // middle, which says neither way, does nothing. The picture is not hit by its pixels (the data
+    // gives it none to hit), so its box decides.
+    for (std::int32_t c = 0; c < kColumns; ++c) {
+        auto it = m_tubeBoard->GetSides().find(CellName(m_columnRows[static_cast<std::size_t>(c)], c, ""));
+        if (it == m_tubeBoard->GetSides().end() || !it->second) continue;
+        const Core::Rect box = it->second->GetBounds();
+        if (point.x < box.left || point.x >= box.right || point.y < box.top || point.y >= box.bottom) continue;
+        const float third = (box.bottom - box.top) / 3;
+        if (point.y < box.top + third)
+            MoveColumn(c, -1);
+        else if (point.y >= box.bottom - third)
+            MoveColumn(c, +1);
+        return;
+    }
 }
 
 void CTubePuzzleCore::MoveColumn(std::int32_t column, std::int32_t delta)
 {
     SetBusy(true);
+    m_turning = true;
     Core::PlaySoundByName(kTubeTurnSound, false, 0.0f);
     ShowColumn(column, 0);
     std::int32_t& row = m_columnRows[static_cast<std::size_t>(column)];
@@ -141,9 +175,14 @@ void CTubePuzzleCore::MoveColumn(std::int32_t column, std::int32_t delta)
 void CTubePuzzleCore::CheckSolved()
 {
     SetBusy(false);
+    m_turning = false;
     if (!std::all_of(m_columnRows.begin(), m_columnRows.end(),
-                     [&](std::int32_t row) { return row == m_columnRows[0]; }))
+                     [&](std::int32_t row) { return row == m_columnRows[0]; })) {
+        m_queuedPresses.PlayUntilMoving([this](const Core::Vector2& point) { OnPress(point, Core::Input::Key{}); },
+                                        [this] { return m_turning; });
         return;
+    }
+    m_queuedPresses.Clear();
     if (CurrentLevel()) CurrentLevel()->solved = 1;
     Win();
 }
@@ -157,6 +196,7 @@ void CTubePuzzleCore::SaveState()
 void CTubePuzzleCore::OnClose()
 {
     TLevelCore::OnClose();
+    m_queuedPresses.Clear();
     m_tubeBoard = nullptr;
 }
 

@@ -2,6 +2,7 @@
 #include "core2/LoadedSheets.h"
 #include "anims/registry/Folders.h"
 #include "state/CheatClass.h"
+#include "state/GameData.h"
 #include "state/ProfileManager.h"
 #include "state/Records.h"
 #include "core2/Delegate.h"
@@ -11,8 +12,10 @@
 #include "game/scene/ActionChain.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/InventoryStrategy.h"
+#include "platform/EngineLog.h"
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 using namespace Minigames;
@@ -69,6 +72,29 @@ bool IsPuzzleKey(const std::string& key)
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+template <class T>
+struct IsLevelList : std::false_type {};
+template <class T, class A>
+struct IsLevelList<std::vector<T, A>> : std::true_type {};
+
+// How many levels a puzzle has: its level records in the game data (or in the profile, when that
+// holds more). The hat throw keeps no records and has its one game, level 0.
+std::size_t LevelCount(const std::string& key)
+{
+    const std::string field = key + "Levels";
+    const auto countIn = [&](const GameStateRecord& state) {
+        std::size_t count = 1;
+        Fields(
+            [&](const char* name, const auto& levels) {
+                if constexpr (IsLevelList<std::remove_cvref_t<decltype(levels)>>::value)
+                    if (field == name) count = levels.size();
+            },
+            state);
+        return count;
+    };
+    return std::max(countIn(CGameData::Instance().newGameState), countIn(Profile()));
+}
+
 } // namespace
 
 CMinigameStrategy::CMinigameStrategy(Core::THolder<Core::UI::CControlBase> uiLayer) : m_uiLayer(std::move(uiLayer)) {}
@@ -114,6 +140,12 @@ void CMinigameStrategy::OnStartRequest(const std::string& text)
         level = LeadingNumber(pieces[2]);
     else if (auto it = state.minigames.find(pieces[0]); it != state.minigames.end())
         level = it->second.level;
+    // A level no record holds would open a board with nothing laid out on it, not a puzzle.
+    if (level < 0 || static_cast<std::size_t>(level) >= LevelCount(pieces[0])) {
+        platform::LogLine("mini-game " + pieces[0] + ": no level " + std::to_string(level) + " in the game data; \"" +
+                          text + "\" starts nothing");
+        return;
+    }
     // The puzzle left showing when the program closed comes back as it was left; won then, before
     // its Continue, its completion is still owed.
     const bool leftShowing =
