@@ -86,7 +86,6 @@ void CTubePuzzleCore::ShowColumn(std::int32_t column, float alpha)
 
 void CTubePuzzleCore::Reset()
 {
-    m_queuedPresses.Clear();
     if (!m_tubeBoard) return;
     Core::PlaySoundByName(kTubeTurnSound, false, 0.0f);
     // A fresh random board, never the one shown: the entry line and the README say that Reset
@@ -121,12 +120,6 @@ bool CTubePuzzleCore::HitsShown(CTubePuzzleA::SideMap& map, std::int32_t column,
 // Only the left button raises presses; the key code carries the last keyboard key.
 void CTubePuzzleCore::OnPress(const Core::Vector2& point, Core::Input::Key)
 {
-    // A quick second or third click (a double click is two presses) turns the tube again once the
-    // turn before it has been checked, rather than being lost.
-    if (m_turning) {
-        m_queuedPresses.Keep(point);
-        return;
-    }
     if (IsBusy() || !m_tubeBoard || m_tubeBoard->GetWorldAlpha() <= kLiveAlpha) return;
     for (std::int32_t c = 0; c < kColumns; ++c) {
         if (HitsShown(m_tubeBoard->GetUpperSides(), c, "u", point)) {
@@ -159,7 +152,6 @@ void CTubePuzzleCore::OnPress(const Core::Vector2& point, Core::Input::Key)
 void CTubePuzzleCore::MoveColumn(std::int32_t column, std::int32_t delta)
 {
     SetBusy(true);
-    m_turning = true;
     Core::PlaySoundByName(kTubeTurnSound, false, 0.0f);
     ShowColumn(column, 0);
     std::int32_t& row = m_columnRows[static_cast<std::size_t>(column)];
@@ -175,14 +167,9 @@ void CTubePuzzleCore::MoveColumn(std::int32_t column, std::int32_t delta)
 void CTubePuzzleCore::CheckSolved()
 {
     SetBusy(false);
-    m_turning = false;
     if (!std::all_of(m_columnRows.begin(), m_columnRows.end(),
-                     [&](std::int32_t row) { return row == m_columnRows[0]; })) {
-        m_queuedPresses.PlayUntilMoving([this](const Core::Vector2& point) { OnPress(point, Core::Input::Key{}); },
-                                        [this] { return m_turning; });
+                     [&](std::int32_t row) { return row == m_columnRows[0]; }))
         return;
-    }
-    m_queuedPresses.Clear();
     if (CurrentLevel()) CurrentLevel()->solved = 1;
     Win();
 }
@@ -196,7 +183,6 @@ void CTubePuzzleCore::SaveState()
 void CTubePuzzleCore::OnClose()
 {
     TLevelCore::OnClose();
-    m_queuedPresses.Clear();
     m_tubeBoard = nullptr;
 }
 

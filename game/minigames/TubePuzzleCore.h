@@ -3,7 +3,6 @@
 // back one side (0 wraps to 4), on its lower strip forward one side (4 wraps to 0). Solved when all
 // five tubes show the same side.
 #include "game/minigames/LevelCore.h"
-#include "game/minigames/PressQueue.h"
 #include "game/minigames/TubePuzzleA.h"
 #include <cstdint>
 #include <string>
@@ -46,9 +45,6 @@ private:
 
     Core::THolder<CTubePuzzleA> m_tubeBoard;
     std::vector<std::int32_t> m_columnRows;
-    // Set from a turn until its check: presses made meanwhile are kept and played after it.
-    bool m_turning = false;
-    CPressQueue m_queuedPresses;
 };
 
 } // namespace Minigames

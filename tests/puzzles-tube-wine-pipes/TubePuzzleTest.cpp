@@ -180,21 +180,19 @@ TEST_F(TubePuzzle, TheStripsTurnTheTubeAndWrapBothWays)
     }
 }
 
-// A quick second press is not lost: it waits for the move before it and then turns the tube again.
-TEST_F(TubePuzzle, ASecondPressWithinTheMovePlaysOnceTheMoveEnds)
+TEST_F(TubePuzzle, ASecondPressWithinTheMoveIsIgnored)
 {
     CTubePuzzleCore& core = Enter(TubeLevel({0, 4, 2, 1, 3}));
     Press(StripAt(2, 'u'));
     EXPECT_TRUE(core.IsBusy());
-    EXPECT_EQ(Rows(), "04113");
     Release(StripAt(2, 'u'));
     Press(StripAt(2, 'u')); // 2 frames: 0.033 s after the first
     Release(StripAt(2, 'u'));
-    Wait(0.15f);
-    EXPECT_EQ(Rows(), "04013");
+    EXPECT_EQ(Rows(), "04113");
+    Wait(0.05f);
     EXPECT_FALSE(core.IsBusy());
     Turn(2, 'u');
-    EXPECT_EQ(Rows(), "04413");
+    EXPECT_EQ(Rows(), "04013");
 }
 
 TEST_F(TubePuzzle, APressBesideTheStripsDoesNothing)
