@@ -11,7 +11,8 @@
 
 namespace {
 
-class HudButtonOneWordRunTest : public gamescreentest::ScreenRunTest, public testing::WithParamInterface<const wchar_t*> {};
+class HudButtonOneWordRunTest : public gamescreentest::ScreenRunTest,
+                                public testing::WithParamInterface<const wchar_t*> {};
 
 TEST_P(HudButtonOneWordRunTest, OnlyTheCaptionIsWrittenOnTheButton)
 {
@@ -41,7 +42,8 @@ TEST_P(HudButtonOneWordRunTest, OnlyTheCaptionIsWrittenOnTheButton)
     const float cx = (box.left + box.right) / 2 + box.Width() * 0.1f, cy = (box.top + box.bottom) / 2;
     const float rx = box.Width() * 0.2f, ry = box.Height() * 0.3f;
     const blindplay::ScreenPixels frame(*engine, [&] { RunFrames(1); });
-    blindplay::SaveForLook(*engine, [&] { RunFrames(1); }, "hud-button-words");
+    blindplay::SaveForLook(
+        *engine, [&] { RunFrames(1); }, "hud-button-words");
     int marks = 0, seen = 0;
     for (int y = static_cast<int>(cy - ry); y <= static_cast<int>(cy + ry); ++y)
         for (int x = static_cast<int>(cx - rx); x <= static_cast<int>(cx + rx); ++x) {

@@ -46,7 +46,8 @@ protected:
         if (!button || !button->IsVisible()) return -1.0f;
         Core::THolder<Core::CLabel> caption;
         for (const auto& part : button->GetChildren())
-            if (const auto label = Core::DynamicCast<Core::CLabel>(part); label && label->GetTextBlock()) caption = label;
+            if (const auto label = Core::DynamicCast<Core::CLabel>(part); label && label->GetTextBlock())
+                caption = label;
         if (!caption) return -1.0f;
         const Core::Rect box = caption->GetTextBlock()->GetBounds();
         const blindplay::ScreenPixels frame(*engine, [&] { RunFrames(1); });
@@ -71,8 +72,7 @@ TEST_P(MapJournalShutInSearchRunTest, AClickInASearchSaysWhenItOpens)
     ClickAt(button->LocalToWorld({0, 0}));
     RunFrames(20);
     SavePngIfAsked("shut-in-search");
-    EXPECT_EQ(Said(*search, Seen::InsideAndUncovered), Core::GetTextByKey(GetParam().line))
-        << "the click got no word";
+    EXPECT_EQ(Said(*search, Seen::InsideAndUncovered), Core::GetTextByKey(GetParam().line)) << "the click got no word";
     // The search stays: no journal over it, no map in its place.
     EXPECT_EQ(TopAs<Screens::CGameScreen>(), search);
     EXPECT_FALSE(search->GetJournal());
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MapJournalShutInSearchRunTest,
                                          ShutCase{L"JournalButton", L"Texts.journal_after_search"}),
                          [](const testing::TestParamInfo<ShutCase>& info) {
                              return std::wstring(info.param.button) == L"MapButton" ? std::string("Map")
-                                                                                     : std::string("Journal");
+                                                                                    : std::string("Journal");
                          });
 
 } // namespace

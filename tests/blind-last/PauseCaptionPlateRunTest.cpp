@@ -28,7 +28,8 @@ protected:
         ASSERT_EQ(caption->GetText(), L"Pause");
         const Core::Rect word = caption->GetTextBlock()->GetBounds();
         const blindplay::ScreenPixels frame(*engine, [&] { RunFrames(1); });
-        blindplay::SaveForLook(*engine, [&] { RunFrames(1); }, "pause-" + name);
+        blindplay::SaveForLook(
+            *engine, [&] { RunFrames(1); }, "pause-" + name);
         float brightest = 0;
         int atX = 0, atY = 0;
         for (int y = static_cast<int>(word.top) - 10; y < static_cast<int>(word.bottom) + 10; ++y)

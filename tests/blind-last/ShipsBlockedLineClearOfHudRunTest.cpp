@@ -70,8 +70,8 @@ protected:
 TEST_F(ShipsBlockedLineClearOfHudRunTest, TheLineStandsClearOfTheWheelAndTheButtons)
 {
     ASSERT_NO_FATAL_FAILURE(OpenShips());
-    const auto across =
-        std::find_if(core->Pieces().begin(), core->Pieces().end(), [](const auto& ship) { return !ship->IsVertical(); });
+    const auto across = std::find_if(core->Pieces().begin(), core->Pieces().end(),
+                                     [](const auto& ship) { return !ship->IsVertical(); });
     ASSERT_NE(across, core->Pieces().end()) << "no ship lies across the board";
     // Against the board's left edge, pushed on far past it.
     const Core::Vector2 from = Hull(*across);
@@ -93,8 +93,8 @@ TEST_F(ShipsBlockedLineClearOfHudRunTest, TheLineStandsClearOfTheWheelAndTheButt
         const auto button = room->HudPart(name);
         ASSERT_TRUE(button);
         if (!button->IsVisible()) continue;
-        EXPECT_FALSE(plate.Overlaps(button->GetBounds()))
-            << "the line " << Box(plate) << " touches the " << Core::WideToUtf8(name) << " " << Box(button->GetBounds());
+        EXPECT_FALSE(plate.Overlaps(button->GetBounds())) << "the line " << Box(plate) << " touches the "
+                                                          << Core::WideToUtf8(name) << " " << Box(button->GetBounds());
     }
     // Whole on the screen and over by nothing, the HUD included.
     testsupport::PixelCheck check(*engine, testsupport::FrameQuads(*engine, frame));
