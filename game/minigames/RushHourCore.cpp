@@ -33,8 +33,10 @@ constexpr float kSailSeconds = 1.2f;
 // A ship dragged on past the free cells of its run is stopped by what lies there: a line under the
 // board says so, from a little past the stop until the next ship is taken.
 constexpr float kPushedPast = 24.0f;
-const Vector2 kBlockedPlace{0, 252};
-constexpr float kBlockedWidth = 900.0f;
+const Vector2 kBlockedPlace{0, 258};
+// Wrapped within the clear middle of the screen's foot: the HUD's hint wheel stands at its left
+// and the journal and map buttons at its right, over the puzzle.
+constexpr float kBlockedWidth = 540.0f;
 constexpr std::int32_t kBlockedLayer = 40;
 constexpr wchar_t kBlockedText[] = L"Texts.rushhourpuzzle_blocked";
 

@@ -3,6 +3,7 @@
 #include "state/ProfileManager.h"
 #include "core2/InputManager.h"
 #include "core2/Rect.h"
+#include "core2/Sprite.h"
 #include "core2/UI/ScreenTransitions.h"
 #include "game/scene/AdventureHintStrategy.h"
 #include "game/scene/CollectItemStrategy.h"
@@ -41,6 +42,19 @@ template <class T>
 void Add(ISpy::CISpyScreen& player, THolder<T> strategy)
 {
     player.AddStrategy(THolder<ISpy::CScreenStrategyBase>(std::move(strategy)));
+}
+
+// Dimmed and grey: a HUD button that stands but cannot be used here. Its parts fade, not the
+// button, whose alpha the panel's track sets again each frame.
+void GreyOutShutHudButton(const THolder<UI::CControlBase>& button)
+{
+    if (!button) return;
+    constexpr float kShutAlpha = 0.45f;
+    constexpr std::uint32_t kShutGrey = 0xFF8C8C8C;
+    for (const THolder<CComponent>& part : button->GetChildren()) {
+        if (const auto sprite = DynamicCast<CSprite>(part)) sprite->SetColor(kShutGrey);
+        part->SetAlpha(kShutAlpha);
+    }
 }
 
 } // namespace
@@ -181,7 +195,15 @@ void CGameScreen::ShowMapAndJournalButtons(bool bind)
     THolder<UI::CControlBase> journal = HudPart(L"JournalButton");
     if (map) map->SetVisible(profile.mapAvailable != 0);
     if (journal) journal->SetVisible(profile.journalAvailable != 0);
-    if (!bind) return;
+    if (!bind) {
+        // A search is not left for the map or the journal: the two stand greyed, and a click says
+        // when they open again instead of doing nothing unexplained.
+        GreyOutShutHudButton(map);
+        GreyOutShutHudButton(journal);
+        if (map) map->GetClickEvent().Add(MakeDelegate(this, &CGameScreen::OnShutMapClick));
+        if (journal) journal->GetClickEvent().Add(MakeDelegate(this, &CGameScreen::OnShutJournalClick));
+        return;
+    }
     if (map) map->GetClickEvent().Add(MakeDelegate(this, &CGameScreen::OnMapButtonClick));
     if (journal) journal->GetClickEvent().Add(MakeDelegate(this, &CGameScreen::OnJournalButtonClick));
     m_player->SetMapButton(map);

@@ -41,6 +41,10 @@ public:
                           Core::Input::Key key);
     void OnJournalButtonClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,
                               Core::Input::Key key);
+    // In a search, where the map and the journal stay shut: a line says when they open again.
+    void OnShutMapClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
+    void OnShutJournalClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,
+                            Core::Input::Key key);
     void OnInventoryLockClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,
                               Core::Input::Key key);
     void OnMenuButtonClick(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,

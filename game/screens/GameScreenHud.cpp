@@ -31,6 +31,9 @@ constexpr ISpy::ScreenValueType kJournalOpened = ISpy::StopLoopEffect;        //
 constexpr ISpy::ScreenValueType kLeavingForMap = ISpy::CancelPendingTutorial; // 71
 constexpr std::uint32_t kHudInert = 32;
 constexpr std::uint32_t kScenePressesBlocked = 4;
+// The lines a click on the map or journal button gets during a search.
+constexpr const char* kMapShutLine = "map_after_search";
+constexpr const char* kJournalShutLine = "journal_after_search";
 
 void AddVisited(std::vector<std::string>& visited, const std::string& location)
 {
@@ -56,6 +59,16 @@ void CGameScreen::OnMapButtonClick(THolder<UI::CControlBase>, const Vector2&, In
     if (!player || !player->MayLeaveForMap()) return; // the check has started a dialog
     Post(kLeavingForMap);
     GoTo(MapScreenFactory());
+}
+
+void CGameScreen::OnShutMapClick(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+{
+    if (!HudInert()) Post(ISpy::PlayerRemark, CScreenValueData(std::string(kMapShutLine)));
+}
+
+void CGameScreen::OnShutJournalClick(THolder<UI::CControlBase>, const Vector2&, Input::Key)
+{
+    if (!HudInert()) Post(ISpy::PlayerRemark, CScreenValueData(std::string(kJournalShutLine)));
 }
 
 void CGameScreen::OnJournalButtonClick(THolder<UI::CControlBase>, const Vector2&, Input::Key)

@@ -2,7 +2,9 @@
 #include "core2/DoLineStrategy.h"
 #include "core2/ExecuteAction.h"
 #include "core2/FlyAction.h"
+#include "core2/Label.h"
 #include "core2/Scene.h"
+#include "anims/registry/TextureTable.h"
 #include "platform/EngineInterface.h"
 
 using namespace Core;
@@ -12,6 +14,11 @@ namespace Screens {
 namespace {
 
 constexpr float kHideSeconds = 0.2f;
+// The caption's own band: as dark as the puzzles' lines, across the whole screen (no word under it
+// peeks out at its sides), a little taller than the word.
+constexpr std::uint32_t kCaptionPlateColour = 0xEB10161Eu;
+constexpr float kCaptionPlatePadding = 14.0f;
+constexpr float kCaptionBandWidth = 1024.0f;
 
 } // namespace
 
@@ -28,6 +35,7 @@ void CPauseScreen::Activate()
 {
     CLayoutScreenBase::Activate();
     SetPositionXY(512.0f, 384.0f);
+    BackCaption();
     // Drawn once now: while the window has no focus the loop does not render.
     EngineInterface* engine = hgeCreate(ENGINE_VERSION);
     if (!engine) return;
@@ -37,6 +45,27 @@ void CPauseScreen::Activate()
         engine->Gfx_EndScene();
     }
     engine->Release();
+}
+
+// The half darkening alone lets the room's or the title's words show through round the caption, which
+// then reads as one more of them: the caption stands on a dark band of its own, over the darkening.
+void CPauseScreen::BackCaption()
+{
+    if (m_captionPlate) return;
+    THolder<CLabel> caption;
+    for (const THolder<CComponent>& child : GetChildren())
+        if (const auto label = DynamicCast<CLabel>(child); label && label->GetTextBlock()) caption = label;
+    if (!caption) return;
+    const Rect words = caption->GetTextBlock()->GetBounds();
+    if (words.Width() <= 0.0f || words.Height() <= 0.0f) return;
+    m_captionPlate = CSprite::Create(Anims::GetTextureEntry(Anims::TextureId::black_hole), 1, 6, kCaptionPlateColour);
+    if (!m_captionPlate) return;
+    // Just under the caption's layer, on the picture's, added after it: over the picture, under the word.
+    m_captionPlate->SetLayer(caption->GetLayer() - GetLayer() - 1);
+    AddChild(THolder<CComponent>(m_captionPlate));
+    const Vector2 origin = LocalToWorld({0, 0});
+    m_captionPlate->SetPositionXY(0.0f, (words.top + words.bottom) / 2 - origin.y);
+    m_captionPlate->SetScaleXY(kCaptionBandWidth, words.Height() + 2 * kCaptionPlatePadding);
 }
 
 void CPauseScreen::Hide()
