@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <ostream>
 #include <vector>
 
 namespace {
@@ -18,8 +17,6 @@ struct WrongTry {
     std::vector<float> turns; // each one drag, pressed on the ring and let go
     float next;               // the drag after
 };
-
-void PrintTo(const WrongTry& c, std::ostream* os) { *os << c.name; }
 
 class SafeDialWrongTryRunTest : public blindplay::RemarkRunTest, public testing::WithParamInterface<WrongTry> {
 protected:
@@ -87,7 +84,7 @@ TEST_F(SafeDialWrongTryRunTest, TheWrongWayStopsAtZeroAndSaysSo)
     ASSERT_NO_FATAL_FAILURE(OpenSafeDial(safe));
     Drag(safe, -1.05f);
     ASSERT_EQ(safe.special->GetStep(), 0);
-    for (int i = 0; i < 2; ++i) { // the second time held still and retried after 5 s
+    for (int i = 0; i < 2; ++i) {       // the second time held still and retried after 5 s
         Drag(safe, 5.2f, 4.71f, 40, 2); // 0.13 a frame: the dial stops within one step of 0
         EXPECT_LE(safe.special->GetTurn(), 0.011f);
         EXPECT_GE(safe.special->GetTurn(), -0.14f) << "the count ran on the wrong way";
