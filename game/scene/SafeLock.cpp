@@ -29,6 +29,8 @@ constexpr char kNumberSound[] = "Click on an inactive map location";
 constexpr char kOpenSound[] = "The turning of the combination dial and the opening of the safe";
 using Minigames::kChargedSound;
 constexpr char kGripRemark[] = "safe_dial_grip";
+constexpr char kWrongRemark[] = "safe_dial_wrong";
+constexpr char kWayRemark[] = "safe_dial_way";
 
 using Minigames::PlayOnce;
 
@@ -135,7 +137,11 @@ void CSafeLock::OnUpdate(const float& dt)
     m_button.Read(Core::Input::GetInputManager());
     if (m_dragging && !m_button.IsHeld()) {
         m_dragging = false;
+        const int step = m_step;
         CheckSolved();
+        // Let go off the number: the count stands, and the player is told how it is read (unless
+        // told already that this drag went the wrong way).
+        if (!m_opened && m_step == step && m_turn != 0.0f && !m_refusalSaid && Screen) Screen->Remark(kWrongRemark);
     }
     if (m_dragging && m_button.IsHeld()) DragStep(mouse);
     if (!m_dragging && m_button.IsPressed() && !m_combination.empty()) PressDial(mouse);
@@ -158,6 +164,7 @@ void CSafeLock::StartDrag(const Core::Vector2& mouse)
     m_lastCursorAngle = m_grabCursorAngle = AngleOf(mouse);
     m_grabDialAngle = m_lastDialAngle = m_dial->GetAngle();
     m_dragging = true;
+    m_refusalSaid = false;
 }
 
 float CSafeLock::AccumulatedTurn(float a, float g) const
@@ -199,6 +206,13 @@ void CSafeLock::DragStep(const Core::Vector2& mouse)
     }
     if (IsRefused(v)) {
         m_turn = previousTurn;
+        // The dial stays where it stopped, and the drag goes on from where the cursor now is: a
+        // cursor that ran on round the dial was otherwise later counted as a turn the other way,
+        // the dial jumping after it. A turn back then moves the dial at once.
+        m_grabDialAngle = m_lastDialAngle;
+        m_grabCursorAngle = m_lastCursorAngle = AngleOf(mouse);
+        if (!m_refusalSaid && Screen) Screen->Remark(kWayRemark);
+        m_refusalSaid = true;
         return;
     }
     m_dial->SetAngle(g);

@@ -75,6 +75,7 @@ private:
     std::vector<float> m_combination;
     bool m_opened = false;
     bool m_dragging = false;
+    bool m_refusalSaid = false; // this drag has said once that the dial goes no further
     int m_step = 0;
     float m_grabDialAngle = 0.0f;
     float m_grabCursorAngle = 0.0f;

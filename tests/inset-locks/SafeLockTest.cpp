@@ -166,10 +166,11 @@ TEST_F(SafeLockTest, TurningTheWrongWayStopsAfterAHundredthOfARadian)
     TurnBy(0.2f, 4);
     EXPECT_NEAR(dial.GetTurn(), 0.005f, 1e-5f);
     EXPECT_NEAR(DialAngle(), 0.005f, 1e-5f) << "the sprite stops";
-    // Back past where it stopped, the cursor turns the right way from there.
+    // Turned back, the dial moves at once from where it stopped, by as much as the cursor went
+    // back (and, within 30 degrees of the number, one pull step on).
     TurnBy(-0.305f, 1);
-    EXPECT_NEAR(dial.GetTurn(), -0.1f, 1e-4f);
-    EXPECT_NEAR(DialAngle(), -0.1f, 1e-4f);
+    EXPECT_NEAR(dial.GetTurn(), -0.3f - kPull, 1e-4f);
+    EXPECT_NEAR(DialAngle(), -0.3f - kPull, 1e-4f);
 }
 
 TEST_F(SafeLockTest, ATurnPastOneFullTurnIsRefused)
