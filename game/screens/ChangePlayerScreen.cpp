@@ -149,8 +149,6 @@ void CChangePlayerScreen::OpenNameEditor(const std::wstring& name)
     m_newProfileEditor = PushDialog<CEditPlayerScreen>(SelfScreen());
     Subscribe(*m_newProfileEditor);
     m_newProfileEditor->SetName(name);
-    m_newProfileEditor->SetNameTaken(
-        [list = GetListBox()](const std::wstring& typed) { return list && list->Contains(typed); });
     ShowSubDialog(SelfScreen(), THolder<UI::CScreenBase>(m_newProfileEditor));
 }
 

@@ -66,7 +66,6 @@ void CEditPlayerScreen::UpdateLimitLine()
 void CEditPlayerScreen::Remove(bool unloadTextures)
 {
     m_limitLine = nullptr;
-    m_nameTaken = nullptr;
     CDialogBase::Remove(unloadTextures);
 }
 
@@ -103,12 +102,6 @@ void CEditPlayerScreen::OnTextChanged(THolder<UI::CControlBase>)
 
 void CEditPlayerScreen::OnOk(THolder<UI::CControlBase>, const Vector2&, Input::Key)
 {
-    // A taken name is told at once, the editor left open with it, rather than after a close and a
-    // message of its own.
-    if (const std::wstring name = GetName(); m_nameTaken && m_nameTaken(name) && m_limitLine) {
-        m_limitLine->SetText(FormatWithWString(GetText(L"ProfileExists", L"UI"), name));
-        return;
-    }
     PlaySoundByName("Dialog window closes", false, 0.0f);
     SetResult(UI::DialogResult::Ok);
     const THolder<UI::CButton> cancel = GetCancelButton();

@@ -6,9 +6,7 @@
 #include "core2/Label.h"
 #include "core2/UI/Button.h"
 #include "core2/UI/TextBox.h"
-#include <functional>
 #include <string>
-#include <utility>
 
 namespace Screens {
 
@@ -28,9 +26,6 @@ public:
     // The text without spaces at either end: the name a profile gets.
     std::wstring GetName() const;
     void SetName(const std::wstring& name);
-    // Over the player list: a name it already holds is refused at OK, said on the line under the
-    // buttons, and the editor stays open to correct it.
-    void SetNameTaken(std::function<bool(const std::wstring&)> taken) { m_nameTaken = std::move(taken); }
 
     virtual void OnOk(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point, Core::Input::Key key);
     virtual void OnCancel(Core::THolder<Core::UI::CControlBase> sender, const Core::Vector2& point,
@@ -40,8 +35,7 @@ public:
     Core::THolder<Core::UI::CTextBox> GetTextBox() const { return GetRole<Core::UI::CTextBox>(L"PlayerName"); }
     Core::THolder<Core::UI::CButton> GetOkButton() const { return GetRole<Core::UI::CButton>(L"OkButton"); }
     Core::THolder<Core::UI::CButton> GetCancelButton() const { return GetRole<Core::UI::CButton>(L"CancelButton"); }
-    // The line under the buttons: says the limit while the field is full, or that the name is taken,
-    // else nothing.
+    // The line under the buttons: says the limit while the field is full, else nothing.
     Core::THolder<Core::CLabel> GetLimitLine() const { return m_limitLine; }
 
 private:
@@ -50,7 +44,6 @@ private:
     void UpdateLimitLine();
 
     Core::THolder<Core::CLabel> m_limitLine;
-    std::function<bool(const std::wstring&)> m_nameTaken;
 };
 
 } // namespace Screens
