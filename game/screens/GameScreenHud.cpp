@@ -32,8 +32,8 @@ constexpr ISpy::ScreenValueType kLeavingForMap = ISpy::CancelPendingTutorial; //
 constexpr std::uint32_t kHudInert = 32;
 constexpr std::uint32_t kScenePressesBlocked = 4;
 // The lines a click on the map or journal button gets during a search.
-constexpr const char* kMapShutLine = "map_after_search";
-constexpr const char* kJournalShutLine = "journal_after_search";
+constexpr const char* kMapShutLine = "search_shuts_map";
+constexpr const char* kJournalShutLine = "search_shuts_journal";
 
 void AddVisited(std::vector<std::string>& visited, const std::string& location)
 {

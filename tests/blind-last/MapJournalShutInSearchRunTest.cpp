@@ -103,8 +103,8 @@ TEST_P(MapJournalShutInSearchRunTest, TheButtonStandsGreyedInASearchOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MapJournalShutInSearchRunTest,
-                         testing::Values(ShutCase{L"MapButton", L"Texts.map_after_search"},
-                                         ShutCase{L"JournalButton", L"Texts.journal_after_search"}),
+                         testing::Values(ShutCase{L"MapButton", L"Texts.search_shuts_map"},
+                                         ShutCase{L"JournalButton", L"Texts.search_shuts_journal"}),
                          [](const testing::TestParamInfo<ShutCase>& info) {
                              return std::wstring(info.param.button) == L"MapButton" ? std::string("Map")
                                                                                     : std::string("Journal");
