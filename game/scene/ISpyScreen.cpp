@@ -2,6 +2,7 @@
 #include "state/ProfileManager.h"
 #include "core2/KeyedMap.h"
 #include "core2/UI/ControlBase.h"
+#include "game/scene/InventoryStrategy.h"
 #include "game/scene/SceneRecords.h"
 #include "game/scene/StoryRules.h"
 #include "game/scene/MusicPlayer.h"
@@ -89,6 +90,12 @@ void CISpyScreen::ReleaseHeldItem() { SendValue(ScreenValueType::DropHeldItem, C
 void CISpyScreen::ShowCursor(std::string shape)
 {
     SendValue(ScreenValueType::SetCursor, CScreenValueData(std::move(shape)));
+}
+
+bool CISpyScreen::HasInventoryRow() const
+{
+    return std::any_of(m_strategies.begin(), m_strategies.end(),
+                       [](const StrategyHolder& s) { return bool(Core::DynamicCast<CInventoryStrategy>(s)); });
 }
 
 void CISpyScreen::RecomputeFlags()

@@ -5,6 +5,7 @@
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/InventoryController.h"
 #include "game/scene/InventoryStrategy.h"
+#include "game/screens/GameScreen.h"
 
 #include <gtest/gtest.h>
 
