@@ -49,7 +49,8 @@ TEST_F(WardrobePileDrawnRunTest, TheLastPaperShowsItsMarkOverTheTie)
     // Its mark is written across the picture's middle.
     for (const float dx : {-50.0f, -25.0f, 0.0f, 25.0f, 50.0f})
         EXPECT_TRUE(check.ShowsAt(paper, {midX + dx, midY}))
-            << "the last paper's mark is hidden at " << midX + dx << "," << midY << " under " << check.ShownAt({midX + dx, midY});
+            << "the last paper's mark is hidden at " << midX + dx << "," << midY << " under "
+            << check.ShownAt({midX + dx, midY});
 }
 
 TEST_F(WardrobePileDrawnRunTest, OpenedEmptiedItNamesOnlyWhatIsDrawn)
