@@ -2,7 +2,6 @@
 #include "state/ProfileManager.h"
 #include "core2/KeyedMap.h"
 #include "core2/UI/ControlBase.h"
-#include "game/scene/InventoryStrategy.h"
 #include "game/scene/SceneRecords.h"
 #include "game/scene/StoryRules.h"
 #include "game/scene/MusicPlayer.h"
@@ -95,7 +94,7 @@ void CISpyScreen::ShowCursor(std::string shape)
 bool CISpyScreen::HasInventoryRow() const
 {
     return std::any_of(m_strategies.begin(), m_strategies.end(),
-                       [](const StrategyHolder& s) { return bool(Core::DynamicCast<CInventoryStrategy>(s)); });
+                       [](const StrategyHolder& s) { return s && s->CoversScreenFoot(); });
 }
 
 void CISpyScreen::RecomputeFlags()
