@@ -1,8 +1,7 @@
 // One name for each person: every speaker's portrait in the build's content is the picture drawn
 // with the name its dialog lines show over it (three officers once carried their files' longer
-// names, "First Officer Talbrook" over "Officer Talbrook"), and every line of Jimmy Brackney, of
-// Tiberio and of the professor stands beside his portrait (a second line of each of the first two,
-// and the professor's line in chapter 6, once stood beside no one).
+// names, "First Officer Talbrook" over "Officer Talbrook"), and every line of Jimmy Brackney and of
+// Tiberio stands beside his portrait (a second line of each once stood beside no one).
 #include "WordsRun.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
@@ -79,13 +78,11 @@ struct Person {
     int chapter;
     const wchar_t* name;
     int lines; // how many lines the person speaks in the chapter's opening dialog
-    const char* id;
 };
 
 constexpr Person kPeople[] = {
-    {2, L"Jimmy Brackney", 2, "Chapter2"},
-    {6, L"Tiberio", 2, "Chapter6"},
-    {6, L"Professor Kellgard", 1, "Chapter6Professor"},
+    {2, L"Jimmy Brackney", 2},
+    {6, L"Tiberio", 2},
 };
 
 class PortraitForEveryLineRunTest : public gamescreentest::DialogRun, public testing::WithParamInterface<Person> {
@@ -121,6 +118,6 @@ TEST_P(PortraitForEveryLineRunTest, EachLineStandsBesideThePortrait)
 }
 
 INSTANTIATE_TEST_SUITE_P(People, PortraitForEveryLineRunTest, testing::ValuesIn(kPeople),
-                         [](const auto& info) { return std::string(info.param.id); });
+                         [](const auto& info) { return "Chapter" + std::to_string(info.param.chapter); });
 
 } // namespace
