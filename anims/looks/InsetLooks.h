@@ -106,12 +106,13 @@ inline constexpr LookRow kinsetWhiskeyBoxRows[] = {
 };
 inline constexpr Look kinsetWhiskeyBoxLook = MakeLook(kinsetWhiskeyBoxRows);
 
-// The papers lie fanned out, each a little above and beside the one under it.
+// The papers lie fanned out, each a little above and beside the one under it. The tie lies under the
+// fan's middle, beside the bottom paper: drawn over that paper, it would hide the last one's mark.
 inline constexpr LookRow kinsetWardrobeRows[] = {
     inset::Frame(10),
     inset::Picture(TextureId::Insets_References_SR_Wardrobe_w_background, 0),
     inset::Item(TextureId::Insets_References_SR_Wardrobe_w_paper1, L"paper1", 1).At(-140, -70),
-    inset::Picture(TextureId::Insets_References_SR_Wardrobe_w_tie, 2).At(-170, -120),
+    inset::Picture(TextureId::Insets_References_SR_Wardrobe_w_tie, 2).At(40, 30),
     inset::Item(TextureId::Insets_References_SR_Wardrobe_w_paper2, L"paper2", 3).At(-100, -50),
     inset::Item(TextureId::Insets_References_SR_Wardrobe_w_paper3, L"paper3", 4).At(-60, -30),
     inset::Item(TextureId::Insets_References_SR_Wardrobe_w_paper4, L"paper4", 5).At(-20, -10),

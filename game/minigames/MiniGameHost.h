@@ -15,6 +15,8 @@ public:
     virtual void ReleaseHeldItem() = 0;
     // The pointer takes the named shape until the held item is released.
     virtual void ShowCursor(std::string shape) = 0;
+    // Whether the inventory row stands over the screen's foot (a room; not the developer route).
+    virtual bool HasInventoryRow() const = 0;
 
 protected:
     ~IMiniGameHost() = default;

@@ -91,6 +91,12 @@ void CISpyScreen::ShowCursor(std::string shape)
     SendValue(ScreenValueType::SetCursor, CScreenValueData(std::move(shape)));
 }
 
+bool CISpyScreen::HasInventoryRow() const
+{
+    return std::any_of(m_strategies.begin(), m_strategies.end(),
+                       [](const StrategyHolder& s) { return s && s->CoversScreenFoot(); });
+}
+
 void CISpyScreen::RecomputeFlags()
 {
     m_flags = 0;

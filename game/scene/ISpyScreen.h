@@ -50,6 +50,7 @@ public:
     void Remark(std::string key) override;
     void ReleaseHeldItem() override;
     void ShowCursor(std::string shape) override;
+    bool HasInventoryRow() const override;
 
     void PushFlags(std::uint32_t word);
     // Removes every copy of the word, whoever pushed it.

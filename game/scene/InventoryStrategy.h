@@ -42,6 +42,7 @@ public:
     std::list<ScreenValueType> GetValueTypes() override;
     void OnValue(ScreenValueType type, const CScreenValueData& data) override;
     bool Start() override;
+    bool CoversScreenFoot() const override { return true; }
     void Leave() override;
     void Update(float dt) override;
 

@@ -24,6 +24,8 @@ public:
     virtual void Update(float dt);
     // False: nothing to do in this scene; the scene player drops the strategy.
     virtual bool Start();
+    // Whether what the strategy shows stands over the screen's foot (the inventory row).
+    virtual bool CoversScreenFoot() const { return false; }
 
     // Stores the scene player, then starts.
     bool Attach(CISpyScreen* screen);
