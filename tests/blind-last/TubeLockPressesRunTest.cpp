@@ -4,7 +4,7 @@
 #include "game/minigames/GameRand.h"
 #include "game/minigames/TubePuzzleCore.h"
 #include "support/BoardLooks.h"
-#include "support/DevRouteTest.h"
+#include "TubeLockRun.h"
 #include "support/PartRunKit.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +16,8 @@ using namespace Minigames;
 
 namespace {
 
-class TubeLockPressesRunTest : public testsupport::DevRouteTest {
+class TubeLockPressesRunTest : public blindlast::TubeLockRun {
 protected:
-    static Core::THolder<Core::CComponent> Shown(CTubePuzzleA::SideMap& map, int tube, const char* suffix)
-    {
-        for (int row = 0; row < CTubePuzzleCore::kColumns; ++row) {
-            auto it = map.find(CTubePuzzleCore::CellName(row, tube, suffix));
-            if (it != map.end() && it->second && it->second->GetAlpha() > 0.9f) return it->second;
-        }
-        return nullptr;
-    }
     // The demo's level 0 (tubes 0 to 3 on side 1, tube 4 on side 2), settled for play.
     Core::THolder<CTubePuzzleCore> OpenLevel0()
     {

@@ -3,7 +3,7 @@
 #include "core2/Component.h"
 #include "game/minigames/TubePuzzleCore.h"
 #include "support/BoardLooks.h"
-#include "support/DevRouteTest.h"
+#include "TubeLockRun.h"
 #include "support/PartRunKit.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +16,8 @@ using namespace Minigames;
 
 namespace {
 
-class TubeOutOfLineRunTest : public testsupport::DevRouteTest {
+class TubeOutOfLineRunTest : public blindlast::TubeLockRun {
 protected:
-    static Core::THolder<Core::CComponent> Shown(CTubePuzzleA::SideMap& map, int tube, const char* suffix)
-    {
-        for (int row = 0; row < CTubePuzzleCore::kColumns; ++row) {
-            auto it = map.find(CTubePuzzleCore::CellName(row, tube, suffix));
-            if (it != map.end() && it->second && it->second->GetAlpha() > 0.9f) return it->second;
-        }
-        return nullptr;
-    }
     // Per tube, the first and the last row of pixels of its side picture's place where the picture
     // is drawn: the frame with the tubes against the frame with them hidden.
     struct Span {

@@ -8,6 +8,7 @@
 #include "game/minigames/FindTheCounterfeitCore.h"
 #include "game/scene/MinigameStrategy.h"
 #include "support/BoardLooks.h"
+#include "support/CounterfeitRoomRun.h"
 #include "support/DevRouteTest.h"
 #include "support/PixelCheck.h"
 #include "support/ProfessorsRoomRun.h"
@@ -41,69 +42,15 @@ const MoveCase kMoves[] = {
     {"OntoCoinFive", 4},
 };
 
-class CounterfeitNumbersAfterCloseRunTest : public blindplay::RoomPuzzleRun,
+class CounterfeitNumbersAfterCloseRunTest : public blindplay::CounterfeitRoomRun,
                                             public testing::WithParamInterface<MoveCase> {
 protected:
-    Core::THolder<CFindTheCounterfeitCore> OpenFromTheMailRoom()
-    {
-        const auto room = PlayRoom("MailRoom", 4);
-        if (!room) return {};
-        ClickObject(*room, "it_counterfeit");
-        return Core::DynamicCast<CFindTheCounterfeitCore>(ShownPuzzle(*room));
-    }
-
-    // The window closed and the game started again: Play opens the puzzle left showing.
-    Core::THolder<CFindTheCounterfeitCore> Restart()
-    {
-        RestartEngine();
-        StartProgram();
-        const auto room = EnterRoom();
-        if (!room) return {};
-        return Core::DynamicCast<CFindTheCounterfeitCore>(ShownPuzzle(*room));
-    }
-
-    // The numbers on each place, bottom first.
-    static std::vector<std::vector<std::wstring>> Numbers(const CFindTheCounterfeitCore& core)
-    {
-        std::vector<std::vector<std::wstring>> out;
-        for (const auto& stack : core.Places()) {
-            out.emplace_back();
-            for (const auto& coin : stack)
-                out.back().push_back(coin->mark ? coin->mark->GetText() : L"");
-        }
-        return out;
-    }
-
-    static CFindTheCounterfeitCore::Coin Reading(const CFindTheCounterfeitCore& core, const std::wstring& number)
-    {
-        for (const auto& stack : core.Places())
-            for (const auto& c : stack)
-                if (c->mark && c->mark->GetText() == number) return c;
-        return {};
-    }
-
     // The coin reading `number` carried by the pointer onto `place`.
     void Carry(CFindTheCounterfeitCore& core, const std::wstring& number, std::int32_t place)
     {
         const Core::Vector2 to = core.LocalToWorld(core.PlacePositions()[static_cast<std::size_t>(place)]) +
                                  Core::Vector2{0, place >= CFindTheCounterfeitCore::kLeftPan ? 10.0f : -6.0f};
         CarryTo(core, number, to);
-    }
-
-    void CarryTo(CFindTheCounterfeitCore& core, const std::wstring& number, const Core::Vector2& to)
-    {
-        const auto coin = Reading(core, number);
-        ASSERT_TRUE(coin) << "no coin reads " << Core::NarrowCopy(number);
-        const Core::Vector2 from = core.LocalToWorld(coin->Position());
-        Pointer(from.x, from.y, 2);
-        Pointer(from.x, from.y, 1, true);
-        for (int i = 1; i <= 4; ++i) {
-            const Core::Vector2 at = from + (to - from) * (static_cast<float>(i) / 4);
-            Pointer(at.x, at.y, 1);
-        }
-        Pointer(to.x, to.y, 1, false, true);
-        RunUntil([&] { return !core.IsBusy(); }, 120);
-        RunFrames(10);
     }
 };
 
