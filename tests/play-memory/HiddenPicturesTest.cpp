@@ -72,6 +72,7 @@ TEST_F(HiddenPicturesTest, ALightPutOutLetsGoOfWhatNoShownPartDraws)
         Core::DynamicCast<Core::CSprite>(part)->GetResource()->GetSheet()->GetTexture();
     EXPECT_TRUE(Loaded("unlit.png"));
     EXPECT_EQ(m_engine->TextureCount(), before);
+    room->Remove(false); // a child counts its container: the tree is taken apart, not dropped
 }
 
 TEST_F(HiddenPicturesTest, APartInsideAHiddenOneDrawsNothingAndAWrittenPictureStays)
@@ -93,6 +94,7 @@ TEST_F(HiddenPicturesTest, APartInsideAHiddenOneDrawsNothingAndAWrittenPictureSt
     Core::FreeHiddenPictures(*light, *room);
     EXPECT_FALSE(Loaded("unlit.png"));
     EXPECT_TRUE(Loaded("lit.png")) << "written into: kept";
+    room->Remove(false);
 }
 
 } // namespace
