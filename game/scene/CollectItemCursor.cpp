@@ -18,18 +18,12 @@ namespace ISpy {
 
 namespace {
 
-// Shapes the cursor knows by itself; any other scripted shape is the lamp light's business.
-bool IsPlainShape(const std::string& name)
-{
-    return name.empty() || name == "none" || name == "glass" || name == "hand" || name == "locked_hand";
-}
-
 Core::THolder<Core::CComponent> PointerLook(const std::string& name, bool scripted)
 {
     if (name == "glass") return Anims::CCursorGlass::Create();
     if (name == "hand") return Anims::CCursorHand1::Create();
     if (name == "locked_hand") return Anims::CCursorHand2::Create();
-    if (scripted && !IsPlainShape(name) && name != "rec_lamp") return nullptr;
+    if (scripted && !IsPlainCursorShape(name) && name != "rec_lamp") return nullptr;
     return Anims::CCursor::Create();
 }
 
@@ -40,7 +34,7 @@ bool SystemPointer(const std::string& name, bool scripted, HCURSOR& cursor)
         cursor = CursorHelp;
     else if (name == "hand" || name == "locked_hand")
         cursor = CursorHand;
-    else if (scripted && !IsPlainShape(name) && name != "rec_lamp")
+    else if (scripted && !IsPlainCursorShape(name) && name != "rec_lamp")
         return false;
     else
         cursor = CursorArrow;
@@ -78,7 +72,7 @@ void CCollectItemStrategy::SetCursorShape(const std::string& name, bool scripted
 
 void CCollectItemStrategy::ShowPointer(const std::string& name, bool scripted)
 {
-    if (scripted && !IsPlainShape(name)) ReplaceLampLight(name);
+    if (scripted && !IsPlainCursorShape(name)) ReplaceLampLight(name);
     const bool custom = CProfileManager::Instance().GetCurrentProfile().customCursor != 0;
     EngineInterface* engine = Core::CDevice::Instance().GetEngine();
     if (engine) engine->System_SetStateBool(HideMouse, custom);
@@ -97,6 +91,8 @@ void CCollectItemStrategy::ReplaceLampLight(const std::string& name)
         m_lampLight->Remove(false);
         m_lampLight = nullptr;
     }
+    // Kept in the room's record, so that the room entered again has the same light.
+    if (SceneState* record = GetScreen()->GetSceneState()) KeepCursorShape(*record, name);
     Core::THolder<CSceneAnimation> scene = GetScreen()->GetSceneAnimation();
     if (name != "rec_lamp" || !scene) return;
     m_lampLight = Anims::CRECLampLight::Create();

@@ -68,6 +68,12 @@ bool CCollectItemStrategy::Start()
     m_cursorContainer->SetLayer(kContainerLayer);
     m_cursorContainer->SetScene(Core::CDevice::Instance().GetOverlay());
     SetCursorShape("none", false);
+    // The scripted cursor the room was left with comes back with it, as its objects' states do:
+    // the lamp taken up in a dark room is the pointer's light again after a trip or a restart.
+    if (const SceneState* record = GetScreen()->GetSceneState()) {
+        const std::string kept = KeptCursorShape(*record, FindSceneDef(GetScreen()->GetSceneName()));
+        if (!kept.empty()) SetCursorShape(kept, true);
+    }
     const ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
     const std::string key = profile.location + "_" + std::to_string(profile.chapter);
     m_hiddenObjectPart = RecordSaysHiddenObjectPart() && FindSceneDef(key).kind == 0;
@@ -98,19 +104,7 @@ void CCollectItemStrategy::Update(float)
     // Over a puzzle the pointer, not the picture, is what takes the click: the picture stands aside.
     if (m_cursorContainer)
         m_cursorContainer->Follow(pointer, GetScreen()->TestFlags(CMinigameStrategy::kMinigameShownFlag));
-    if (!m_lampLight) RelightTakenLamp();
     if (m_lampLight && !GetScreen()->TestFlags(16)) m_lampLight->SetPosition(pointer);
-}
-
-// The lamp taken up in the dark room is the pointer's light, which no saved state holds: the room
-// entered again, after a trip or a restart, finds its lantern gone from the floor and lights the
-// pointer again, or the dark would shut every part of the room for good.
-void CCollectItemStrategy::RelightTakenLamp()
-{
-    if (GetScreen()->GetSceneName() != kDarkScene) return;
-    Core::THolder<CSceneAnimation> scene = GetScreen()->GetSceneAnimation();
-    Core::THolder<CISpyGameObject> lantern = scene ? scene->FindChild(std::string(kLantern)) : nullptr;
-    if (lantern && !lantern->IsVisible()) ReplaceLampLight("rec_lamp");
 }
 
 void CCollectItemStrategy::Leave()

@@ -73,7 +73,6 @@ private:
     void PostObject(ScreenValueType type, const Core::THolder<CISpyGameObject>& object);
     void ShowPointer(const std::string& name, bool scripted);
     void ReplaceLampLight(const std::string& name);
-    void RelightTakenLamp();
     void TakeContainerOut();
 
     TargetList m_useTargets;
