@@ -11,9 +11,14 @@
 #include "core2/Sprite.h"
 #include "core2/Vector2.h"
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Minigames {
+
+// The lowest a line lying in `component` may end on the screen: above the inventory row (or the
+// screen's foot) when it lies in a puzzle; none elsewhere.
+std::optional<float> LinesFloorFor(const Core::CComponent& component);
 
 inline constexpr char kBackedLineFont[] = "fonts/DialogText.bin";
 
@@ -55,11 +60,13 @@ private:
     Core::THolder<Core::CSprite> m_plate;
     Core::THolder<Core::CLabel> m_label;
     float m_padding = kPadding;
+    // Where the line was put; it stands there unless that reaches below the floor.
+    Core::Vector2 m_place{0, 0};
 };
 
 inline CBackedLine::CBackedLine(Core::CContainer& owner, const Core::Vector2& place, float width, std::int32_t layer,
                                 const Style& style)
-    : m_padding(style.padding)
+    : m_padding(style.padding), m_place(place)
 {
     m_root = Core::Make<Core::CContainer>();
     m_root->SetLayer(layer);
@@ -92,7 +99,7 @@ inline void CBackedLine::SetText(const std::wstring& text)
 
 inline void CBackedLine::MoveTo(const Core::Vector2& place)
 {
-    m_root->SetPosition(place);
+    m_place = place;
     FitPlate();
 }
 
@@ -104,9 +111,11 @@ inline Core::Rect CBackedLine::PlateBounds() const
     return m_plate->GetBounds();
 }
 
-// The plate takes the words' own box, a little wider all round, in the root's space.
+// The plate takes the words' own box, a little wider all round, in the root's space. A line that
+// would reach below the floor of the puzzle's words (over the inventory row) rises to end on it.
 inline void CBackedLine::FitPlate()
 {
+    m_root->SetPosition(m_place);
     if (!m_plate) return;
     const bool shown = IsShown() && m_label->GetTextBlock();
     m_plate->SetVisible(shown);
@@ -115,6 +124,9 @@ inline void CBackedLine::FitPlate()
     const Core::Vector2 origin = m_root->LocalToWorld({0, 0});
     m_plate->SetPositionXY((words.left + words.right) / 2 - origin.x, (words.top + words.bottom) / 2 - origin.y);
     m_plate->SetScaleXY(words.Width() + 2 * m_padding, words.Height() + 2 * m_padding);
+    const std::optional<float> floor = LinesFloorFor(*m_root);
+    const float over = floor ? m_plate->GetBounds().bottom - *floor : 0.0f;
+    if (over > 0) m_root->SetPositionXY(m_root->GetPosition().x, m_root->GetPosition().y - over);
 }
 
 } // namespace Minigames

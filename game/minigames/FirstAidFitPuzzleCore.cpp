@@ -32,8 +32,6 @@ constexpr char kFirstAidEntryRemark[] = "firstaidfitpuzzle_hint_0";
 const Vector2 kAsideLinePlace{0, 318};
 constexpr float kAsideLineWidth = 360.0f;
 constexpr float kAsideLineGap = 4.0f;
-// In a room the inventory row covers the screen's foot this high: the line stands above it.
-constexpr float kRowCover = 48.0f;
 constexpr std::int32_t kAsideLineLayer = 60;
 constexpr wchar_t kRefusedOffText[] = L"Texts.firstaidfitpuzzle_refused_off";
 constexpr wchar_t kRefusedTakenText[] = L"Texts.firstaidfitpuzzle_refused_taken";
@@ -251,7 +249,7 @@ void CFirstAidFitPuzzleCore::OnClick(const Vector2& point, Core::Input::Key key)
     }
 }
 
-// Under the kit, the place nearest the middle of the screen's foot, above the inventory row, where the
+// Under the kit, the place nearest the middle of the screen's foot, as low as words may stand, where the
 // line hides no loose piece (the refused one where it comes to lie); the foot's middle when there is none.
 void CFirstAidFitPuzzleCore::PlaceRefusal(CFirstAidFitPipe& refused)
 {
@@ -269,7 +267,7 @@ void CFirstAidFitPuzzleCore::PlaceRefusal(CFirstAidFitPipe& refused)
         loose.push_back(r);
     }
     const float kitBottom = KitCellsBounds().bottom;
-    const float foot = kScreenHeight - (Host() && Host()->HasInventoryRow() ? kRowCover : 0.0f) - kAsideLineGap - half;
+    const float foot = LowestLineEnd() - half;
     const float halfWidth = plate.Width() / 2;
     Vector2 best{kScreenCentre.x, foot};
     float nearest = -1;

@@ -18,6 +18,8 @@
 #include "platform/OsServices.h"
 #include "game/minigames/PuzzleSounds.h"
 #include "game/minigames/GameRand.h"
+#include "game/minigames/BackedLine.h"
+#include "game/minigames/ScreenPlaces.h"
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -535,6 +537,21 @@ void CMiniGameCoreBase::ReleaseParts()
     m_exitSpot = nullptr;
     m_frameAnim = nullptr;
     m_winBanner = nullptr;
+}
+
+// Words keep this far clear of the row (or the foot) they stand above.
+constexpr float kGapAboveLinesFloor = 4.0f;
+
+float CMiniGameCoreBase::LowestLineEnd() const
+{
+    return LinesFloor(m_host && m_host->HasInventoryRow()) - kGapAboveLinesFloor;
+}
+
+std::optional<float> LinesFloorFor(const Core::CComponent& component)
+{
+    for (Core::THolder<Core::CContainer> up = Core::ParentContainerOf(component); up; up = Core::ParentContainerOf(*up))
+        if (const auto core = Core::DynamicCast<CMiniGameCoreBase>(up)) return core->LowestLineEnd();
+    return std::nullopt;
 }
 
 } // namespace Minigames

@@ -122,6 +122,9 @@ public:
     // The scene that shows the core; none while a test hosts the core bare.
     void SetHost(IMiniGameHost* host) { m_host = host; }
     IMiniGameHost* Host() const { return m_host; }
+    // The lowest the puzzle's words may end on the screen: just above the host's inventory row, or
+    // above the screen's foot where there is none.
+    float LowestLineEnd() const;
 
     // The host hears of the end here: the result, with the core held.
     FinishEvent& Finished() { return m_finishEvent; }

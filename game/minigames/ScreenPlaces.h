@@ -21,5 +21,10 @@ inline constexpr float kBoardRise = 50.0f;
 inline constexpr Core::Vector2 kBackgroundAt{0, -kBoardRise};
 inline constexpr float kPi = std::numbers::pi_v<float>;
 inline constexpr float kHalfTurn = kPi / 2;
+// A room shows its inventory row over the screen's foot this high.
+inline constexpr float kInventoryRowCover = 48.0f;
+// How low words over a puzzle may reach on the screen: to the top of the inventory row where the
+// host shows one, else to the screen's foot. Puzzle lines and the remark bubble both keep above it.
+constexpr float LinesFloor(bool rowShown) { return kScreenHeight - (rowShown ? kInventoryRowCover : 0.0f); }
 
 } // namespace Minigames

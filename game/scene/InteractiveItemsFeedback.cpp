@@ -19,6 +19,7 @@
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "game/scene/MinigameStrategy.h"
 #include "game/minigames/MiniGameCoreBase.h"
+#include "game/minigames/ScreenPlaces.h"
 #include "game/scene/SceneLog.h"
 #include "game/scene/ScriptSteps.h"
 #include "game/scene/ScriptVerb.h"
@@ -288,14 +289,16 @@ void CInteractiveItemsStrategy::KeepTipClearOfInsetCross()
 {
     if (!Tip) return;
     Tip->SetPositionXY(0, Tip->GetPosition().y);
-    // Over an open puzzle the bubble stands low, over the board's bottom edge and clear of the
-    // inventory tab, so that the puzzle's button bar at the top stays in sight.
+    // Over an open puzzle the bubble stands low, over the board's bottom edge and above the
+    // inventory row with its tab, as the puzzle's own lines do, so that the puzzle's button bar at
+    // the top stays in sight.
     const bool raised = RaiseTipOverLoosePieces(*Tip, *GetScreen());
     const std::optional<float> barBottom = raised ? std::nullopt : PuzzleBarBottom(*GetScreen());
     if (barBottom) {
-        constexpr float kLowBottom = 700.0f;
+        constexpr float kClearOfTab = 20.0f;
+        const float lowBottom = Minigames::LinesFloor(GetScreen()->HasInventoryRow()) - kClearOfTab;
         const Core::Rect bounds = Tip->GetBounds();
-        if (bounds.top < *barBottom) Tip->SetPositionXY(0, Tip->GetPosition().y + (kLowBottom - bounds.bottom));
+        if (bounds.top < *barBottom) Tip->SetPositionXY(0, Tip->GetPosition().y + (lowBottom - bounds.bottom));
     }
     MoveTipAsideOfInsetCross();
 }

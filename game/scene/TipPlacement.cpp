@@ -1,5 +1,6 @@
 #include "game/scene/TipPlacement.h"
 #include "game/minigames/MiniGameCoreBase.h"
+#include "game/minigames/ScreenPlaces.h"
 #include "game/scene/MinigameStrategy.h"
 #include <algorithm>
 
@@ -7,7 +8,6 @@ namespace ISpy {
 
 namespace {
 
-constexpr float kScreenFoot = 768.0f;
 constexpr float kGapAtFoot = 4.0f;
 using FrameState = Minigames::CMiniGameCoreBase::FrameState;
 
@@ -61,8 +61,9 @@ void KeepTipClearOfPuzzleBar(Core::CComponent& tip, const CISpyScreen& screen)
     if (bubble.right <= bar->left || bubble.left >= bar->right || bubble.bottom <= bar->top ||
         bubble.top >= bar->bottom)
         return;
-    // Down to the screen's foot, under the board, where the puzzle's pieces stay clear to press.
-    const float down = kScreenFoot - kGapAtFoot - bubble.bottom;
+    // Down to the screen's foot (above a shown inventory row, as the puzzle's lines keep), under
+    // the board, where the puzzle's pieces stay clear to press.
+    const float down = Minigames::LinesFloor(screen.HasInventoryRow()) - kGapAtFoot - bubble.bottom;
     tip.SetPositionXY(tip.GetPosition().x, tip.GetPosition().y + down);
 }
 
