@@ -3,6 +3,7 @@
 // was down, whatever had been taken.
 #include "WordsRun.h"
 #include "core2/KeyedMap.h"
+#include "core2/StringUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -36,27 +37,36 @@ TEST_F(AttacheOpeningsSayWhatIsLeftRunTest, EachOpeningSaysWhatIsThereNow)
     const auto room = EnterWithCatchOpen();
     ASSERT_TRUE(room);
     EXPECT_NE(Open(*room, L"front lid is down").find(L"front lid is down"), std::wstring::npos);
-    RunFrames(200);
-    ClickPart(*room, "overlay");
-    EXPECT_NE(WaitForRemark(*room, L"front lifts away").find(L"journal"), std::wstring::npos)
-        << "the front taken away, nothing says what shows";
-    RunFrames(200);
-    CloseInset(*room);
+    // Each row: what is taken from the open case and what taking it says, then what the case says
+    // when it is opened again.
+    const struct {
+        const char* part;
+        const wchar_t* takenRemark;
+        const wchar_t* takenSays;
+        const char* takenFault;
+        const wchar_t* reopenedRemark;
+        const char* look;
+        const wchar_t* reopenedSays;
+        const char* reopenedFault;
+    } takings[] = {
+        {"overlay", L"front lifts away", L"journal", "the front taken away, nothing says what shows", L"front is off",
+         "attache-front-gone", L"journal still lies inside", "opened with its front gone, the case says: "},
+        {"journal_in_attache", L"torn out", L"torn out", "the journal taken, nothing is said", L"empty now",
+         "attache-empty", L"attache case is empty now", "opened emptied, the case says: "},
+    };
+    for (const auto& t : takings) {
+        RunFrames(200);
+        ClickPart(*room, t.part);
+        const std::wstring taken = WaitForRemark(*room, t.takenRemark);
+        EXPECT_FALSE(taken.empty()) << t.takenFault;
+        EXPECT_NE(taken.find(t.takenSays), std::wstring::npos) << t.takenFault;
+        RunFrames(200);
+        CloseInset(*room);
 
-    const std::wstring frontGone = Open(*room, L"front is off");
-    SavePngIfAsked("attache-front-gone");
-    EXPECT_NE(frontGone.find(L"journal still lies inside"), std::wstring::npos)
-        << "opened with its front gone, the case says: " << frontGone;
-    RunFrames(200);
-    ClickPart(*room, "journal_in_attache");
-    EXPECT_FALSE(WaitForRemark(*room, L"torn out").empty());
-    RunFrames(200);
-    CloseInset(*room);
-
-    const std::wstring empty = Open(*room, L"empty now");
-    SavePngIfAsked("attache-empty");
-    EXPECT_NE(empty.find(L"attache case is empty now"), std::wstring::npos)
-        << "opened emptied, the case says: " << empty;
+        const std::wstring reopened = Open(*room, t.reopenedRemark);
+        SavePngIfAsked(t.look);
+        EXPECT_NE(reopened.find(t.reopenedSays), std::wstring::npos) << t.reopenedFault << Core::WideToUtf8(reopened);
+    }
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "game/screens/MapScreen.h"
 #include "game/screens/MenuScreen.h"
 #include "game/screens/OptionsScreen.h"
-#include "support/GameRunKit.h"
+#include "support/EscapeRun.h"
 
 #include <gtest/gtest.h>
 
@@ -23,20 +23,12 @@ namespace {
 
 using Core::THolder;
 
-class EscapeKeyRunTest : public gamescreentest::GameRunTest {
+class EscapeKeyRunTest : public gamescreentest::EscapeRunTest {
 protected:
     void SetUp() override
     {
-        GameRunTest::SetUp();
+        EscapeRunTest::SetUp();
         blindplay::GameScreenSize(*engine);
-    }
-    // Escape, then frames until the screens have settled.
-    void Escape()
-    {
-        PressKey(KeyEscape);
-        RunFrames(4);
-        Settle();
-        RunFrames(2);
     }
     template <class T>
     THolder<T> Push()
@@ -101,14 +93,9 @@ TEST_F(EscapeKeyRunTest, InARoomEscapeOpensTheMenuResumesAndClosesTheJournalAndH
 // how to leave, whole on the screen and over everything of the map.
 TEST_F(EscapeKeyRunTest, TheMapIsLeftByARoomAndSaysSo)
 {
-    StartSeasonedPlayer();
-    Profile().chapter = 1;
-    Profile().location = "ControlRoom";
-    ChangeScreen(Top(), MapScreenFactory(), CreateFadeEffect(), true);
-    const THolder<CMapScreen> map = WaitFor<CMapScreen>();
+    const THolder<CMapScreen> map = OpenShipMap();
     ASSERT_TRUE(map);
-    Escape();
-    EXPECT_EQ(TopAs<CMapScreen>(), map);
+    ExpectEscapeKeepsMap(map);
     const THolder<Core::CLabel> hint = map->GetHint();
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->GetText(), Core::GetText(L"MapHint", L"UI"));

@@ -13,7 +13,7 @@
 #include "game/screens/MessageScreen.h"
 #include "game/screens/OptionsScreen.h"
 #include "game/screens/SplashScreen.h"
-#include "support/GameRunKit.h"
+#include "support/EscapeRun.h"
 
 #include <gtest/gtest.h>
 
@@ -27,17 +27,7 @@ namespace {
 using Core::THolder;
 using Core::UI::CScreenBase;
 
-class EscapeWayOutRunTest : public gamescreentest::GameRunTest {
-protected:
-    // Escape, then frames until the screens have settled.
-    void Escape()
-    {
-        PressKey(KeyEscape);
-        RunFrames(4);
-        Settle();
-        RunFrames(2);
-    }
-
+class EscapeWayOutRunTest : public gamescreentest::EscapeRunTest {
 public:
     // The dialog pushed over the top screen and faded in; empty if it does not come.
     template <class T>
@@ -144,15 +134,10 @@ TEST_F(EscapeWayOutRunTest, ACutSceneSkipsItsComic)
 // The ship map has no way out but a room: Escape leaves it as it is.
 TEST_F(EscapeWayOutRunTest, TheMapTakesNoEscape)
 {
-    StartSeasonedPlayer();
-    Profile().chapter = 1;
-    Profile().location = "ControlRoom";
-    ChangeScreen(Top(), MapScreenFactory(), CreateFadeEffect(), true);
-    const THolder<CMapScreen> map = WaitFor<CMapScreen>();
+    const THolder<CMapScreen> map = OpenShipMap();
     ASSERT_TRUE(map);
     EXPECT_FALSE(map->WayOut());
-    Escape();
-    EXPECT_EQ(TopAs<CMapScreen>(), map);
+    ExpectEscapeKeepsMap(map);
 }
 
 } // namespace
