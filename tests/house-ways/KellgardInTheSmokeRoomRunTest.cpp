@@ -12,13 +12,15 @@ namespace {
 
 class KellgardInTheSmokeRoomRunTest : public gamescreentest::DialogRun {
 protected:
-    // Pixels of the coat of a person drawn into a room, in the square below right of the point.
-    int FigurePixels(const Core::Vector2& from, int side)
+    // Pixels of the coat of a person drawn into a room, in the square of this side just under the
+    // point (below the scroll that ends there), centred on it.
+    int FigurePixels(const Core::Vector2& point, int side)
     {
         const blindplay::ScreenPixels frame(*engine, [&] { RunFrames(1); });
+        const int left = static_cast<int>(point.x) - side / 2, top = static_cast<int>(point.y) + 20;
         int coat = 0;
-        for (int y = static_cast<int>(from.y); y < static_cast<int>(from.y) + side; ++y)
-            for (int x = static_cast<int>(from.x); x < static_cast<int>(from.x) + side; ++x) {
+        for (int y = top; y < top + side; ++y)
+            for (int x = left; x < left + side; ++x) {
                 const blindplay::Colour c = frame.At(x, y);
                 const auto near = [](float v, float want) { return v > want - 14 && v < want + 14; };
                 coat += near(c.r, 0x6E) && near(c.g, 0x4A) && near(c.b, 0x2E) ? 1 : 0;
@@ -43,9 +45,9 @@ TEST_F(KellgardInTheSmokeRoomRunTest, HisLineEndsAtHimStandingInTheRoom)
             const auto speaker = dialog->Portraits.find(L"PROFESSORKELLGARDSCENE");
             ASSERT_NE(speaker, dialog->Portraits.end()) << "the line is no longer spoken from the room";
             EXPECT_FALSE(speaker->second->Hidden);
-            // The scroll's origin is the speaker's mouth: his head and coat lie just below right of it.
+            // The scroll's origin is the speaker's mouth: his head and coat stand just under it.
             const Core::Vector2 mouth = scroll->LocalToWorld(Core::Vector2{0, 0});
-            EXPECT_GT(FigurePixels(mouth, 160), 1500) << "line " << line << " ends at no one in the room";
+            EXPECT_GT(FigurePixels(mouth, 200), 1500) << "line " << line << " ends at no one in the room";
         }
         ClickAt(512, 300);
     }
