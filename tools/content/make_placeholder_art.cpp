@@ -832,10 +832,10 @@ struct Mark {
     // the cell's side in w, columns in h and rows; a pipe: one end, the other end in w and h; cells:
     // the top-left cell's corner, the cell's side in w and in h the cells kept, one bit each, four
     // to a row; a centre: the subject's middle and its radius in w; a line: as a pipe, its thickness
-    // in rows; a bowl: its rim's middle, width and depth.
+    // in rows; a bowl: its rim's middle, width and depth; a figure: its box's top-left corner and size.
     int x = 0, y = 0, w = 0, h = 0, rows = 0;
     // A hole's: the name of the piece it takes, written over it; a plate's text; a centre's: what
-    // the subject is written in place of the picture's name.
+    // the subject is written in place of the picture's name; a figure's name, on its coat.
     std::string label;
 };
 
@@ -861,7 +861,7 @@ constexpr MarkForm kMarkForms[] = {
     {"pipe", 4, false, MarkText::None},  {"cells", 4, true, MarkText::None},  {"plate", 4, true, MarkText::Rest},
     {"centre", 3, true, MarkText::Word}, {"line", 5, false, MarkText::None},  {"bowl", 4, true, MarkText::None},
     {"name", 0, false, MarkText::Rest},  {"ring", 4, true, MarkText::None},   {"mirrored", 0, false, MarkText::None},
-    {"shift", 2, false, MarkText::None}, {"track", 4, true, MarkText::Word},
+    {"shift", 2, false, MarkText::None}, {"track", 4, true, MarkText::Word},  {"figure", 4, true, MarkText::Rest},
 };
 
 bool ReadNumber(const std::string& cell, int& number)
@@ -1075,6 +1075,24 @@ void DrawTrack(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& tra
         }
 }
 
+// A person standing in a room, drawn into the room's picture in the box (x, y, w, h) with the name
+// on the coat: a dialog line spoken by someone seen in the room has its scroll beside this figure.
+constexpr std::uint32_t kRoomFigure = 0xFF6E4A2Eu;
+void DrawFigure(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& figure, const BitmapFont* font)
+{
+    ManifestRow box;
+    box.width = figure.w;
+    box.height = figure.h;
+    const std::vector<std::uint32_t> drawn = FigurePicture(box, font, kRoomFigure, figure.label);
+    for (int y = 0; y < figure.h; ++y)
+        for (int x = 0; x < figure.w; ++x) {
+            const int px = figure.x + x, py = figure.y + y;
+            const std::uint32_t p = drawn[static_cast<size_t>(y) * figure.w + x];
+            if (px < 0 || py < 0 || px >= w || py >= h || p >> 24 == 0) continue;
+            pixels[static_cast<size_t>(py) * w + px] = p;
+        }
+}
+
 void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::string& path,
                const std::vector<Mark>& marks, const BitmapFont* font)
 {
@@ -1124,6 +1142,10 @@ void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::stri
         }
         if (mark.kind == "shift") {
             ShiftPicture(pixels, w, h, mark.x, mark.y);
+            continue;
+        }
+        if (mark.kind == "figure") {
+            DrawFigure(pixels, w, h, mark, font);
             continue;
         }
         if (mark.kind == "centre" || mark.kind == "name" || mark.kind == "mirrored") continue; // done apart
