@@ -2,6 +2,7 @@
 // them go with it: nothing of a closed title or room is held any more, and a second start in the
 // same process loads its effects once, as the first did, rather than finding the first start's
 // (whose atlases went with the first engine).
+#include "core2/MP_Atlas_WRAP.h"
 #include "core2/MP_Emitter.h"
 #include "core2/MP_Manager.h"
 #include "support/ScreenRunTest.h"
@@ -44,6 +45,17 @@ protected:
             if (const Core::THolder<MP_Emitter> emitter = manager.GetEmitter(id))
                 copies += emitter->IsCopy() && emitter->GetName() == name ? 1 : 0;
         return copies;
+    }
+
+    // The engine textures of the manager's atlases.
+    static std::vector<HTEXTURE> AtlasTextures()
+    {
+        std::vector<HTEXTURE> textures;
+        const MP_Manager& manager = MP_Manager::GetInstance();
+        for (int i = 0; i < manager.GetAtlasCount(); ++i)
+            if (const auto* atlas = dynamic_cast<const MP_Atlas_WRAP*>(manager.GetAtlas(i)))
+                textures.push_back(atlas->GetTexture());
+        return textures;
     }
 
     // Only the test's own holder still counts the object.
@@ -117,6 +129,24 @@ TEST_F(ParticleLifetimeTest, AStartAgainLoadsItsEffectsOnce)
     const Table again = Emitters();
     EXPECT_EQ(again.templates, first.templates);
     EXPECT_EQ(again.copies, first.copies);
+}
+
+// The title's atlases, the saved copies of its effects and the atlases' textures on the engine go
+// at the program's end too, while the engine that made them is still there.
+TEST_F(ParticleLifetimeTest, TheAtlasesAndTheirTexturesGoWithTheProgram)
+{
+    StartProgram();
+    RunFrames(5);
+    const std::vector<HTEXTURE> atlases = AtlasTextures();
+    ASSERT_FALSE(atlases.empty()) << "the title's effects have no atlas";
+
+    EndProgram();
+    MP_Manager& manager = MP_Manager::GetInstance();
+    EXPECT_EQ(manager.GetAtlasCount(), 0);
+    EXPECT_EQ(manager.GetCopyCount(), 0);
+    EXPECT_EQ(Magic_GetEmitterCount(), 0) << "effects are still loaded in the particle library";
+    for (const HTEXTURE texture : atlases)
+        EXPECT_EQ(engine->FindTexture(texture), nullptr) << "an atlas's texture is still on the engine";
 }
 
 } // namespace
