@@ -126,6 +126,11 @@ TEST_F(HelpPageIconsRunTest, EachExplanationStandsApartFromTheNext)
     const auto frame = [&] { RunFrames(1); };
     for (const auto& label : labels)
         label->SetVisible(false);
+    // The hint picture's sparkles play beside the last explanations, inside their columns, and
+    // change from frame to frame: they are no explanation's words, so they rest hidden here.
+    const auto sparkles = help->GetRole<Core::CComponent>(L"ActiveHintSmall");
+    ASSERT_TRUE(sparkles);
+    sparkles->SetVisible(false);
     const blindplay::ScreenPixels bare(*engine, frame);
     std::vector<std::pair<int, int>> rows;
     for (size_t i = 0; i < labels.size(); ++i)
