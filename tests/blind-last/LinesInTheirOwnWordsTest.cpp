@@ -5,6 +5,7 @@
 // parlour suite of chapter 5).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <regex>
