@@ -231,15 +231,14 @@ void CBonusScreen::UpdateArrows()
     for (const auto& [button, live] : {std::pair{GetPreviousArrow(), previous}, std::pair{GetNextArrow(), next}}) {
         if (!button) continue;
         button->SetEnabled(live && !m_turning);
+        // The whole button dims: its arrow's own alpha is held by the look's track.
+        button->SetAlpha(m_turning ? kTurningArrowAlpha : 1.0f);
         // The arrow is the button's last sprite; the plates under it stay as they are.
         THolder<CComponent> arrow;
         for (const auto& child : button->GetChildren())
             if (DynamicCast<CSprite>(child)) arrow = child;
         // Nothing beyond the first or the last picture: no arrow points there.
-        if (arrow) {
-            arrow->SetVisible(live);
-            arrow->SetAlpha(m_turning ? kTurningArrowAlpha : 1.0f);
-        }
+        if (arrow) arrow->SetVisible(live);
     }
 }
 

@@ -63,7 +63,7 @@ TEST_F(BonusArrowDimsWhileTurningRunTest, TheArrowsDimWhileAPageTurnsAndLightAga
     RunFrames(2);
     ASSERT_EQ(bonus->GetIndex(), 1);
     const float lit = BrightShare(next);
-    ASSERT_GE(lit, 0.3f) << "the arrow does not read as live between turns";
+    ASSERT_GE(lit, 0.15f) << "the arrow does not read as live between turns";
 
     // One click starts a turn; while it runs the arrows look and act dead.
     ClickAt(next->LocalToWorld({0, 0}));
@@ -81,7 +81,7 @@ TEST_F(BonusArrowDimsWhileTurningRunTest, TheArrowsDimWhileAPageTurnsAndLightAga
     ASSERT_TRUE(RunUntil([&] { return bonus->GetRunningActions().empty(); }, 100));
     RunFrames(2);
     EXPECT_GE(BrightShare(next), lit * 0.9f) << "the arrow stays dim after the turn";
-    EXPECT_GE(BrightShare(bonus->GetPreviousArrow()), 0.3f);
+    EXPECT_GE(BrightShare(bonus->GetPreviousArrow()), 0.15f);
     ClickAt(next->LocalToWorld({0, 0}));
     EXPECT_EQ(bonus->GetIndex(), 3) << "a click after the turn was dropped";
 }

@@ -65,10 +65,18 @@ TEST_F(ComicEarlierWordsShowRunTest, EarlierCaptionsStayWholeWhileLaterPagesCome
         const auto caption = CaptionOf(Find(root, pages[i]));
         ASSERT_TRUE(caption) << "page " << i + 1 << " has no caption";
         const int rested = RedInk(*caption);
+        if (rested <= 80) SavePngIfAsked("comic-caption-unread");
         ASSERT_GT(rested, 80) << "page " << i + 1 << "'s caption does not read once its page rests";
-        // Through the next page's fade, play and slide.
-        for (int step = 0; step < 40; ++step) {
-            RunFrames(8);
+        // Through the later pages' fade, play and slide, while the comic is on show.
+        const auto comic = Find(root, L"Comix3");
+        ASSERT_TRUE(comic);
+        for (int step = 0; step < 60; ++step) {
+            RunFrames(4);
+            if (!comic->IsVisible() || comic->GetWorldAlpha() < 0.98f) break; // the comic is over
+            if (i + 2 < pages.size()) {
+                const auto after = Find(root, pages[i + 2]);
+                if (after && after->IsVisible() && after->GetWorldAlpha() > 0.02f) break; // the next caption's turn
+            }
             const int now = RedInk(*caption);
             EXPECT_GE(now * 10, rested * 9) << "page " << i + 1 << "'s caption covered at step " << step << " (" << now
                                             << " of " << rested << " red pixels)";

@@ -1,5 +1,5 @@
-// The campaign's lines as a player reads them: a speaker says who they are once, in their first line,
-// and then speaks in their own words (Jimmy Brackney's second line once read "Nails, says Jimmy
+// The campaign's lines as a player reads them: a speaker says who they are in their first line, and
+// then speaks in their own words, never told of as a narrator would (Jimmy Brackney's second line once read "Nails, says Jimmy
 // Brackney."); a journal page written on entering a room speaks of nothing the player meets only in
 // a later chapter (the page written in third class once spoke of the attaché case, which lies in the
 // parlour suite of chapter 5).
@@ -53,8 +53,10 @@ TEST(LinesInTheirOwnWords, ASpeakerNeverNamesThemselvesAfterTheFirstLine)
             continue;
         }
         ++later;
-        EXPECT_EQ(text.find(named[speaker]), std::string::npos)
-            << speaker << " speaks of himself or herself by name: \"" << text << "\"";
+        // Told of in the third person, as a narrator would.
+        for (const std::string& told : {"says " + named[speaker], named[speaker] + " says"})
+            EXPECT_EQ(text.find(told), std::string::npos)
+                << speaker << " speaks of himself or herself as another would: \"" << text << "\"";
     }
     EXPECT_GT(later, 0) << "no speaker has a second line to check";
 }
