@@ -1,8 +1,8 @@
 // The campaign's lines as a player reads them: a speaker says who they are in their first line, and
-// then speaks in their own words, never told of as a narrator would (Jimmy Brackney's second line once read "Nails, says Jimmy
-// Brackney."); a journal page written on entering a room speaks of nothing the player meets only in
-// a later chapter (the page written in third class once spoke of the attaché case, which lies in the
-// parlour suite of chapter 5).
+// then speaks in their own words, never told of as a narrator would (Jimmy Brackney's second line
+// once read "Nails, says Jimmy Brackney."); a journal page written on entering a room speaks of
+// nothing the player meets only in a later chapter (the page written in third class once spoke of
+// the attaché case, which lies in the parlour suite of chapter 5).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -81,8 +81,8 @@ TEST(LinesInTheirOwnWords, AJournalPageSpeaksOnlyOfWhatIsMetByItsChapter)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         for (const auto& [word, met] : things)
             EXPECT_TRUE(met <= chapter || text.find(word) == std::string::npos)
-                << "the page written in chapter " << chapter << " speaks of \"" << word << "\", met in chapter "
-                << met << ": \"" << found[1].str() << "\"";
+                << "the page written in chapter " << chapter << " speaks of \"" << word << "\", met in chapter " << met
+                << ": \"" << found[1].str() << "\"";
         ++pages;
     }
     EXPECT_GE(pages, 4) << "the journal pages given in the rooms were not found";
