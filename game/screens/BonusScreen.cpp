@@ -3,6 +3,7 @@
 #include "anims/registry/TextureTable.h"
 #include "state/ProfileManager.h"
 #include "core2/DoLineStrategy.h"
+#include "core2/ExecuteAction.h"
 #include "core2/ExecuteAction1.h"
 #include "core2/FlyAction.h"
 #include "core2/FontCache.h"
@@ -179,6 +180,15 @@ void CBonusScreen::CrossFade(const THolder<CSprite>& sprite)
     if (previous)
         pictureFade->AddFollowUp(
             CExecuteAction1<THolder<CSprite>>::Create(MakeDelegate(this, &CBonusScreen::RemovePicture), previous));
+    // A click during the cross-fade turns no page: the arrows say so by dimming until it ends.
+    m_turning = true;
+    QueueAction(CExecuteAction::Create(MakeDelegate(this, &CBonusScreen::OnTurned)));
+}
+
+void CBonusScreen::OnTurned()
+{
+    m_turning = false;
+    UpdateArrows();
 }
 
 void CBonusScreen::RemovePicture(THolder<CSprite> sprite)
@@ -220,7 +230,9 @@ void CBonusScreen::UpdateArrows()
     const bool previous = m_index > 0, next = m_index < static_cast<std::int32_t>(m_pictures.size()) - 1;
     for (const auto& [button, live] : {std::pair{GetPreviousArrow(), previous}, std::pair{GetNextArrow(), next}}) {
         if (!button) continue;
-        button->SetEnabled(live);
+        button->SetEnabled(live && !m_turning);
+        // The whole button dims: its arrow's own alpha is held by the look's track.
+        button->SetAlpha(m_turning ? kTurningArrowAlpha : 1.0f);
         // The arrow is the button's last sprite; the plates under it stay as they are.
         THolder<CComponent> arrow;
         for (const auto& child : button->GetChildren())

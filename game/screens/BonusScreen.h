@@ -55,6 +55,7 @@ private:
     void ShowPicture(const Core::THolder<Core::CSprite>& sprite);
     void CrossFade(const Core::THolder<Core::CSprite>& sprite);
     void UpdateArrows();
+    void OnTurned();
     void RemovePicture(Core::THolder<Core::CSprite> sprite);
     void LetGo(const Core::THolder<Core::CSprite>& sprite);
     bool IsOwn(const Core::THolder<Core::CSprite>& sprite) const;
@@ -70,6 +71,9 @@ private:
     void OnNoticeClosed(Core::THolder<Core::UI::CControlBase> notice);
 
     std::int32_t m_index = 0;
+    // A cross-fade runs: the arrows are dimmed and take no click.
+    bool m_turning = false;
+    static constexpr float kTurningArrowAlpha = 0.3f;
     std::vector<Core::THolder<Core::CSprite>> m_pictures;
     // Per picture: its own texture was loaded (false for the shared stand-in of a missing picture,
     // which is never greyed or freed here).

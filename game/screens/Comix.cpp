@@ -1,6 +1,7 @@
 #include "game/screens/Comix.h"
 #include "state/ProfileManager.h"
 #include "core2/AnimationWaitAction.h"
+#include "core2/ClipRect.h"
 #include "core2/ComponentPictures.h"
 #include "core2/DoLineStrategy.h"
 #include "core2/DoNothingStrategy.h"
@@ -13,6 +14,7 @@
 #include "core2/StringUtils.h"
 #include "core2/WaitAction.h"
 #include <iterator>
+#include <vector>
 #include <utility>
 
 using namespace State;
@@ -44,6 +46,36 @@ constexpr const wchar_t* kAlarmPage = L"Comix5_page1";
 constexpr const char* kAlarm = "Cut_alarm";
 // The last page of the first comic stays where it played and keeps its raised order.
 constexpr const wchar_t* kUnslidPage = L"Comix1_page3";
+
+bool IsWords(const THolder<CComponent>& child)
+{
+    return DynamicCast<CLabel>(child) || child->GetName().starts_with(L"bubble");
+}
+
+// A page's words (its captions and the bubbles under them) go up by `lift` over every picture of
+// every page, so that a later page, playing large in the middle or resting on its place, never
+// covers what an earlier one said. Words inside a clip window stay in it: lifted, they would leave
+// the window. Their order among themselves, page by page, holds.
+void LiftWords(CContainer& page, std::int32_t lift)
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> windows;
+    std::int32_t opened = 0;
+    bool open = false;
+    for (const THolder<CComponent>& child : page.GetChildren()) {
+        if (!DynamicCast<CClipRect>(child)) continue;
+        if (open) windows.emplace_back(opened, child->GetLayer());
+        opened = child->GetLayer();
+        open = !open;
+    }
+    for (const THolder<CComponent>& child : page.GetChildren()) {
+        if (!child || !IsWords(child)) continue;
+        const std::int32_t layer = child->GetLayer();
+        bool clipped = false;
+        for (const auto& [from, to] : windows)
+            clipped = clipped || (layer >= from && layer <= to);
+        if (!clipped) child->SetLayer(layer + lift);
+    }
+}
 
 } // namespace
 
@@ -96,6 +128,11 @@ void CComix::Start()
 {
     m_busy = true;
     m_currentPage = PageFrom(0);
+    if (!m_wordsLifted) {
+        m_wordsLifted = true;
+        for (const auto& [name, page] : GetPages())
+            if (const THolder<CContainer> container = DynamicCast<CContainer>(page)) LiftWords(*container, kWordsLift);
+    }
     // A page shows nothing until it is introduced: it is not drawn meanwhile, so that its pictures
     // are not loaded before the page is reached.
     for (const auto& [name, page] : GetPages())

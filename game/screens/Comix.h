@@ -54,6 +54,8 @@ public:
     static constexpr float kEndWait = 2.0f;
     static constexpr float kNoPagesTime = 5.0f;
     static constexpr std::int32_t kRaise = 500;
+    // Over every picture of every page, the playing one's raise included.
+    static constexpr std::int32_t kWordsLift = 2000;
 
 private:
     void OnPageFinished(Core::THolder<Core::CAnimation> page);
@@ -72,6 +74,7 @@ private:
     static constexpr std::size_t kNoPage = static_cast<std::size_t>(-1);
     std::size_t m_currentPage = kNoPage;
     bool m_busy = false;
+    bool m_wordsLifted = false;
 };
 
 } // namespace Screens
