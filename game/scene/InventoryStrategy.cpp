@@ -97,7 +97,10 @@ void CInventoryStrategy::OnValue(ScreenValueType type, const CScreenValueData& d
         break;
     case ClickInventoryItem: OnClickInventoryItem(data.Text); break;
     case HeldItemTargets: m_heldItemHasTargets = !data.Objects.empty(); break;
-    case SceneMouseDown: m_pickOnLanding = nullptr; break; // the player went on in the room
+    case SceneMouseDown: // the player went on in the room
+        m_pickOnLanding = nullptr;
+        m_pressOnRise.reset();
+        break;
     case HiddenObjectPartBegin:
         if (SceneState* record = GetScreen()->GetSceneState()) record->kind = 1;
         BeginHiddenObjectPart();
@@ -133,6 +136,7 @@ bool CInventoryStrategy::Start()
 void CInventoryStrategy::Update(float dt)
 {
     m_roller->Update(dt);
+    TakePressOnRisenRow();
     m_controller->Update(dt);
     // A won puzzle prints its line at the screen's foot, where the raised row's items would lie.
     if (HostedPuzzleWon()) LowerUnlockedRow();
