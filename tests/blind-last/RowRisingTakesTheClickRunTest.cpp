@@ -83,4 +83,26 @@ INSTANTIATE_TEST_SUITE_P(Clicks, RowRisingTakesTheClickRunTest,
                                          RiseCase{"OnTheRisingWrench", false, 2, false}),
                          [](const testing::TestParamInfo<RiseCase>& info) { return info.param.name; });
 
+// The pointer resting on the screen's last row raises the row, which then stands still under it (not
+// bobbing down and up as its foot leaves the pointer), until the pointer goes up into the room.
+TEST_F(RowRisingTakesTheClickRunTest, TheRowStandsOverAPointerOnTheBottomEdge)
+{
+    const auto room = BoilerRoomWithTheWrench();
+    ASSERT_TRUE(room);
+    const auto inventory = Strategy<ISpy::CInventoryStrategy>(*room);
+    ASSERT_TRUE(inventory);
+    const auto roller = inventory->GetRoller();
+    Pointer(512, 300, 20);
+    Pointer(400, 767, 30);
+    int standing = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Pointer(400, 767, 1);
+        standing += roller->IsPanelUp() && !roller->IsClosing();
+    }
+    EXPECT_EQ(standing, 30) << "the row does not stand over the pointer on the bottom edge";
+    SavePngIfAsked("row-over-bottom-edge");
+    Pointer(512, 300, 30);
+    EXPECT_EQ(roller->GetPanelTime(), 0.0f) << "the row stayed up with the pointer in the room";
+}
+
 } // namespace
