@@ -9,7 +9,6 @@
 #include "support/RemarkRunTest.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 #include <string>
 
 namespace {
@@ -20,8 +19,6 @@ struct RiseCase {
     int framesOnTheFoot; // the pointer on the row's lower edge before it moves onto the item
     bool atItsPlace;     // press where the item stands once up, else where it is as the row rises
 };
-
-void PrintTo(const RiseCase& c, std::ostream* os) { *os << c.name; }
 
 class RowRisingTakesTheClickRunTest : public blindplay::RemarkRunTest, public testing::WithParamInterface<RiseCase> {
 protected:
