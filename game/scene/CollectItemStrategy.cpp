@@ -7,6 +7,8 @@
 #include "core2/MP_Emitter.h"
 #include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
+#include "core2/Sprite.h"
+#include "core2/TextureResource.h"
 #include "core2/UI/ScreenBase.h"
 #include "core2/UI/ScreenManager.h"
 #include "game/scene/ISpyScreen.h"
@@ -130,6 +132,15 @@ void CCollectItemStrategy::KeepDarkRoomDark()
     if (!m_darkness) {
         m_darkness = Anims::CRECLampLight::Create();
         m_darkness->SetLayer(kLampLayer);
+        // Only the darkness and its lit circle: the lamp itself still stands on the floor.
+        if (const auto parts = Core::DynamicCast<Core::CContainer>(m_darkness))
+            for (const auto& part : parts->GetChildren()) {
+                const auto sprite = Core::DynamicCast<Core::CSprite>(part);
+                const auto& art = sprite ? sprite->GetResource() : nullptr;
+                if (art && art->GetSheet() &&
+                    art->GetSheet()->GetName().find("ReciprocatingEngineRoom") != std::string::npos)
+                    sprite->SetVisible(false);
+            }
         scene->AddChild(m_darkness);
     }
     m_darkness->SetPosition(lantern->GetPosition());
