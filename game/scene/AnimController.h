@@ -25,6 +25,7 @@ public:
     bool IsLocking() const { return locking; }
     bool IsUnlocking() const { return unlocking; }
     float GetPanelTime() const { return panelTime; }
+    bool IsPanelUp() const { return panelTime >= m_panelDuration; }
     float GetLockTime() const { return lockTime; }
 
 private:

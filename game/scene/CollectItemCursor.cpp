@@ -107,7 +107,10 @@ void CCollectItemStrategy::HoverCursor(const Core::Vector2& point)
     if (!screen->TestFlags(16) && !screen->TestFlags(4)) {
         Core::THolder<CISpyGameObject> object = PickObject(point);
         std::string shape = "none";
-        if (object && object->HasKind("InteractiveObject") && !RecordSaysHiddenObjectPart() && !m_hiddenObjectPart)
+        // Out in the dark room a press is too dark to take: nothing there shows a shape.
+        if (TooDark(point))
+            shape = "none";
+        else if (object && object->HasKind("InteractiveObject") && !RecordSaysHiddenObjectPart() && !m_hiddenObjectPart)
             shape = CursorShapeForObject(object);
         else if (object && object->HasKind("HOInteractive") && RecordSaysHiddenObjectPart())
             shape = CursorShapeForObject(object);

@@ -1,10 +1,14 @@
 #include "game/scene/CollectItemStrategy.h"
+#include "anims/controls/Cursors.h"
 #include "game/scene/MinigameStrategy.h"
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
 #include "core2/Device.h"
+#include "core2/MP_Emitter.h"
 #include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
+#include "core2/Sprite.h"
+#include "core2/TextureResource.h"
 #include "core2/UI/ScreenBase.h"
 #include "core2/UI/ScreenManager.h"
 #include "game/scene/ISpyScreen.h"
@@ -105,12 +109,51 @@ void CCollectItemStrategy::Update(float)
     if (m_cursorContainer)
         m_cursorContainer->Follow(pointer, GetScreen()->TestFlags(CMinigameStrategy::kMinigameShownFlag));
     if (m_lampLight && !GetScreen()->TestFlags(16)) m_lampLight->SetPosition(pointer);
+    KeepDarkRoomDark();
+}
+
+// Until the lamp is taken up, the dark room shows only what the lamp on the floor lights: the
+// darkness stands about it, and no sparkle out in the dark invites a press that is too dark to
+// take. The lamp's light on the pointer then replaces it.
+void CCollectItemStrategy::KeepDarkRoomDark()
+{
+    Core::THolder<CSceneAnimation> scene = GetScreen()->GetSceneAnimation();
+    Core::THolder<CISpyGameObject> lantern = scene ? scene->FindChild(std::string(kLantern)) : nullptr;
+    const bool dark = !m_lampLight && lantern && GetScreen()->GetSceneName() == kDarkScene;
+    if (!dark) {
+        if (!m_darkness) return;
+        m_darkness->Remove(false);
+        m_darkness = nullptr;
+        if (scene)
+            for (const auto& child : scene->GetChildren())
+                if (const auto glint = Core::DynamicCast<MP_Emitter>(child)) glint->SetVisible(true);
+        return;
+    }
+    if (!m_darkness) {
+        m_darkness = Anims::CRECLampLight::Create();
+        m_darkness->SetLayer(kLampLayer);
+        // Only the darkness and its lit circle: the lamp itself still stands on the floor.
+        if (const auto parts = Core::DynamicCast<Core::CContainer>(m_darkness))
+            for (const auto& part : parts->GetChildren()) {
+                const auto sprite = Core::DynamicCast<Core::CSprite>(part);
+                const auto& art = sprite ? sprite->GetResource() : nullptr;
+                if (art && art->GetSheet() &&
+                    art->GetSheet()->GetName().find("ReciprocatingEngineRoom") != std::string::npos)
+                    sprite->SetVisible(false);
+            }
+        scene->AddChild(m_darkness);
+    }
+    m_darkness->SetPosition(lantern->GetPosition());
+    for (const auto& child : scene->GetChildren())
+        if (const auto glint = Core::DynamicCast<MP_Emitter>(child))
+            glint->SetVisible(Core::Distance(glint->GetPosition(), lantern->GetPosition()) <= kLanternReach);
 }
 
 void CCollectItemStrategy::Leave()
 {
     m_useTargets.clear();
     m_lampLight = nullptr; // it went with the room's scene
+    m_darkness = nullptr;
     // One container was left in the overlay per scene, with any picture it carried.
     TakeContainerOut();
 }

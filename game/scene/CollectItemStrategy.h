@@ -62,6 +62,7 @@ private:
 
     bool ScenePressesBlocked() const;
     bool TooDark(const Core::Vector2& point) const;
+    void KeepDarkRoomDark();
     void PressOnWantedObject(const Core::THolder<CISpyGameObject>& object, const Core::Vector2& point);
     void PressElsewhere(const Core::THolder<CISpyGameObject>& object);
     void UseMissed();
@@ -86,6 +87,8 @@ private:
     bool m_carrying = false;
     std::string m_cursorShape;
     Core::THolder<Core::CComponent> m_lampLight;
+    // The dark room before its lamp is taken up: darkness about the lamp on the floor.
+    Core::THolder<Core::CComponent> m_darkness;
     std::string m_insetName;
     Core::THolder<Core::CComponent> m_insetControl;
 };

@@ -267,6 +267,7 @@ void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
     if (const auto label = Core::DynamicCast<Core::CLabel>(tip->FindChild(L"Text"))) label->SetText(shown);
     if (shown.size() > 100) tip->SetSpeed(0.5f);
     Tip = tip;
+    TipPress = GetScreen()->GetPressCount();
     if (Core::THolder<Core::UI::CControlBase> hud = GetScreen()->GetHudPanel()) hud->AddChild(tip);
     tip->SetLayer(1700);
     KeepTipClearOfInsetCross();
@@ -315,6 +316,21 @@ void CInteractiveItemsStrategy::MoveTipAsideOfInsetCross()
     constexpr float kGap = 6.0f;
     const float toLeft = bar.right - (cross->left - kGap);
     Tip->SetPositionXY(bar.left - toLeft >= 0 ? -toLeft : cross->right + kGap - bar.left, Tip->GetPosition().y);
+}
+
+// A remark said before the press that opened a close-up would read as one about the close-up: it
+// goes as the close-up opens. One the same press said stays (the close-up's own words).
+void CInteractiveItemsStrategy::TakeBackEarlierTip()
+{
+    if (!Tip || TipPress == GetScreen()->GetPressCount()) return;
+    // Not through DismissTip: a remark the close-up says as it opens must not wait for this fade.
+    Core::THolder<Core::CContainer> tip = Tip;
+    Tip = nullptr;
+    CActionChain()
+        .Fade(tip, 0.2f, tip->GetWorldAlpha(), 0.0f)
+        .Then(Core::CRemoveComponentAction::Create(tip, GetScreen()->GetHudPanel(), true))
+        .Run(GetScreen()->GetActions());
+    OnRemarkDone(true);
 }
 
 void CInteractiveItemsStrategy::DismissTip(std::function<void()> then)

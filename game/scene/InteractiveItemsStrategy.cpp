@@ -44,6 +44,7 @@ std::list<ScreenValueType> CInteractiveItemsStrategy::GetValueTypes()
 {
     return {InteractiveObjectActivated,
             ListedObjectClicked,
+            InsetOpened,
             InsetClosed,
             DialogEnded,
             ScriptEvent,
@@ -83,6 +84,7 @@ void CInteractiveItemsStrategy::OnValue(ScreenValueType type, const CScreenValue
     case DropHeldItem:
     case HudMouseDown: ReturnHandObject(); break;
     case HiddenObjectPartEnd: RunEventKey("after_ho"); break;
+    case InsetOpened: TakeBackEarlierTip(); break;
     case InsetClosed: RunEventKey(data.Text + "_closed"); break;
     case PlayerRemark: ShowRemark(data.Text); break;
     case StopLoopEffect: SetLoopMode(JournalGlint, 0); break;

@@ -12,6 +12,7 @@
 #include "game/scene/ISpyGameObject.h"
 #include "game/scene/ScreenStrategyBase.h"
 #include "game/scene/ScriptTriggers.h"
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -92,6 +93,9 @@ public:
     Core::Rect DragArea{40, 970, 65, 666};
     Core::THolder<Core::CContainer> Tip;
     bool TipPending = false;
+    // The screen's press count when the shown remark came: a close-up that a later press opens
+    // takes it back.
+    std::uint32_t TipPress = 0;
     Core::THolder<Core::CAnimation> CompletedIcon;
     std::string Cursor;
     Core::THolder<MP_Emitter> MapGlint;
@@ -126,6 +130,7 @@ private:
     void RevealButton(const Core::THolder<Core::UI::CControlBase>& button, const char* tutorial, const char* emitter);
     void ScheduleRandomAmbient(const std::string& name);
     void DismissTip(std::function<void()> then);
+    void TakeBackEarlierTip();
     void KeepTipClearOfInsetCross();
     void MoveTipAsideOfInsetCross();
     std::vector<Core::THolder<CISpyGameObject>> DragableObjects() const;

@@ -4,6 +4,7 @@
 #include "game/scene/GamePanel.h"
 #include "game/minigames/MiniGameCoreBase.h"
 #include "state/ProfileManager.h"
+#include "core2/PointerInput.h"
 #include "game/scene/ISpyScreen.h"
 
 using namespace State;
@@ -68,10 +69,17 @@ void CInventoryStrategy::OnValue(ScreenValueType type, const CScreenValueData& d
         if (m_hintChoice) m_cardPanel->HoverChoice(data.Position);
         break;
     case HudPointerEnter:
+        m_keptUpByFoot = false;
         if (m_hiddenObjectPart == 0 && !HostedPuzzleWon()) m_roller->Open();
         break;
     case HudPointerLeave:
-        if (m_hiddenObjectPart == 0 && !m_roller->IsLocked()) m_roller->Close();
+        if (m_hiddenObjectPart != 0 || m_roller->IsLocked()) break;
+        // The rising row leaves the screen's last rows, where the pointer raised it: it stays up
+        // for a pointer resting there, rather than bobbing down and up again under it.
+        if (PointerBelowRow())
+            m_keptUpByFoot = true;
+        else
+            m_roller->Close();
         break;
     case InventoryLockToggle:
         if (m_hiddenObjectPart == 0) OnLockToggle(data);
@@ -97,7 +105,10 @@ void CInventoryStrategy::OnValue(ScreenValueType type, const CScreenValueData& d
         break;
     case ClickInventoryItem: OnClickInventoryItem(data.Text); break;
     case HeldItemTargets: m_heldItemHasTargets = !data.Objects.empty(); break;
-    case SceneMouseDown: m_pickOnLanding = nullptr; break; // the player went on in the room
+    case SceneMouseDown: // the player went on in the room
+        m_pickOnLanding = nullptr;
+        m_pressOnRise.reset();
+        break;
     case HiddenObjectPartBegin:
         if (SceneState* record = GetScreen()->GetSceneState()) record->kind = 1;
         BeginHiddenObjectPart();
@@ -133,6 +144,12 @@ bool CInventoryStrategy::Start()
 void CInventoryStrategy::Update(float dt)
 {
     m_roller->Update(dt);
+    if (m_keptUpByFoot && !PointerBelowRow()) {
+        m_keptUpByFoot = false;
+        if (m_hiddenObjectPart == 0 && !m_roller->IsLocked() && !TaskCardPanel()->HitTest(Core::Input::MousePosition()))
+            m_roller->Close();
+    }
+    TakePressOnRisenRow();
     m_controller->Update(dt);
     // A won puzzle prints its line at the screen's foot, where the raised row's items would lie.
     if (HostedPuzzleWon()) LowerUnlockedRow();
@@ -146,6 +163,15 @@ bool CInventoryStrategy::HostedPuzzleWon() const
 {
     const auto puzzle = Core::DynamicCast<Minigames::CMiniGameCoreBase>(m_hostedMinigame);
     return puzzle && puzzle->HasWinBanner();
+}
+
+bool CInventoryStrategy::PointerBelowRow() const
+{
+    // The screen's last rows, which the lowered row's foot covers and the raised row no longer does.
+    constexpr float kFootTop = 760.0f;
+    const Core::Vector2 pointer = Core::Input::MousePosition();
+    const Core::Rect row = TaskCardPanel()->GetBounds();
+    return pointer.y >= kFootTop && pointer.x >= row.left && pointer.x <= row.right;
 }
 
 Core::THolder<CCardPanelBase> CInventoryStrategy::TaskCardPanel() const

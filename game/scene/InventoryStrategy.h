@@ -11,6 +11,7 @@
 #include "game/scene/ShopperCardsPanel.h"
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,6 +103,10 @@ private:
     void Unsubscribe(const Core::THolder<CInventoryItem>& item);
     bool RollerMoving() const;
     bool ItemPressesBlocked() const;
+    bool RowRisingOrUp() const;
+    Core::THolder<CInventoryItem> ItemAt(const Core::Vector2& point) const;
+    void TakePressOnRisenRow();
+    bool PointerBelowRow() const;
     void PickUp(const Core::THolder<CInventoryItem>& item);
     // A press on an item still flying into the raised row, or on the place it flies to.
     bool PressOnArrival(const Core::Vector2& point, Core::THolder<CInventoryItem>& arriving) const;
@@ -176,6 +181,10 @@ private:
     std::vector<std::pair<Core::THolder<CInventoryItem>, int>> m_arriving;
     // The arriving item a press asked for: it is taken up as it lands.
     Core::THolder<CInventoryItem> m_pickOnLanding;
+    // A press on the rising row that met no item yet: tried again once the row stands up.
+    std::optional<Core::Vector2> m_pressOnRise;
+    // The pointer left the rising row below it, on the screen's foot: the row stays up meanwhile.
+    bool m_keptUpByFoot = false;
     // Arrivals holding the panel up, and whether the first of them had to lock it.
     int m_panelHolds = 0;
     bool m_panelLockedForArrivals = false;

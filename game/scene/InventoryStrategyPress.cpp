@@ -36,9 +36,35 @@ bool CInventoryStrategy::RollerMoving() const
     return m_roller->IsOpening() || m_roller->IsClosing() || m_roller->IsLocking() || m_roller->IsUnlocking();
 }
 
+bool CInventoryStrategy::RowRisingOrUp() const
+{
+    // Told to go down but not yet moved (the pointer passing from the row's foot onto an item
+    // leaves the foot first) is still up.
+    if (m_roller->IsOpening() || m_roller->IsPanelUp()) return true;
+    return !m_roller->IsClosing() && m_roller->GetPanelTime() > 0.0f;
+}
+
 bool CInventoryStrategy::ItemPressesBlocked() const
 {
-    return m_dialogRunning || RollerMoving() || m_hiddenObjectPart == 1;
+    // A row on its way up, or up with its lock still moving, shows its items: a press on one is
+    // meant for it. Only a row on its way down refuses.
+    return m_dialogRunning || (RollerMoving() && !RowRisingOrUp()) || m_hiddenObjectPart == 1;
+}
+
+Core::THolder<CInventoryItem> CInventoryStrategy::ItemAt(const Core::Vector2& point) const
+{
+    for (const auto& item : m_controller->GetItems())
+        if (item && item->IsVisible() && item->HitTest(point)) return item;
+    return nullptr;
+}
+
+void CInventoryStrategy::TakePressOnRisenRow()
+{
+    if (!m_pressOnRise || m_roller->IsOpening() || (m_roller->IsClosing() && m_roller->GetPanelTime() > 0.0f)) return;
+    const Core::Vector2 point = *m_pressOnRise;
+    m_pressOnRise.reset();
+    if (!m_roller->IsPanelUp() || !GetScreen()->GetHeldItem().empty() || ItemPressesBlocked()) return;
+    if (const auto item = ItemAt(point)) PickUp(item);
 }
 
 void CInventoryStrategy::OnItemMouseDown(Core::THolder<Core::UI::CControlBase> control, const Core::Vector2&,
@@ -149,6 +175,12 @@ void CInventoryStrategy::OnHudMouseDown(const CScreenValueData& data)
     Core::THolder<CInventoryItem> arriving;
     if (GetScreen()->GetHeldItem().empty() && !ItemPressesBlocked() && PressOnArrival(point, arriving))
         m_pickOnLanding = arriving;
+    // A press on the row while it is not yet up (the pointer coming onto an item raises it), before
+    // the item has come under the pointer, is the one on that item: taken once the row stands up, if
+    // the item is there then; forgotten if the row goes down instead.
+    m_pressOnRise.reset();
+    if (!m_roller->IsPanelUp() && m_hiddenObjectPart == 0 && GetScreen()->GetHeldItem().empty() && !ItemAt(point))
+        m_pressOnRise = point;
     if (!m_controller->HitTest(point) && !Hits(m_openInset, point) && !Hits(m_hostedMinigame, point))
         Post(DropHeldItem, CScreenValueData(0));
     PressTaskCard(point);

@@ -156,17 +156,30 @@ TEST_F(StrategyTest, ASecondPressOnlyPutsTheFirstItemBack)
     EXPECT_EQ(Player().GetHeldItem(), "coin");
 }
 
-TEST_F(StrategyTest, PressesAreIgnoredWhileThePanelMovesADialogRunsOrInTheHiddenObjectPart)
+TEST_F(StrategyTest, PressesAreIgnoredWhileThePanelGoesDownADialogRunsOrInTheHiddenObjectPart)
 {
     Start();
     Post(ISpy::HudPointerEnter);
+    Step(0.5f);
+    Post(ISpy::HudPointerLeave);
+    Step(0.1f); // on its way down
     EXPECT_EQ(Click("key"), Vec{});
+    Post(ISpy::HudPointerEnter);
     Step(0.5f);
     Post(ISpy::StartDialog);
     EXPECT_EQ(Click("key"), Vec{});
     Post(ISpy::DialogEnded);
     EXPECT_EQ(Click("key"), (Vec{ISpy::InventoryItemPicked, ISpy::SetCursor}));
     EXPECT_EQ(Click("nothing"), Vec{});
+}
+
+// The row on its way up shows its items: a press on one takes it.
+TEST_F(StrategyTest, APressOnTheRisingRowTakesTheItem)
+{
+    Start();
+    Post(ISpy::HudPointerEnter);
+    Step(0.1f);
+    EXPECT_EQ(Click("key"), (Vec{ISpy::InventoryItemPicked, ISpy::SetCursor}));
 }
 
 TEST_F(StrategyTest, TheTutorialItemAsksForItsTutorial)
