@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   g++ cmake make ninja-build pkg-config git
-  libsdl2-dev libsdl2-image-dev libjpeg-dev libsdl2-mixer-dev libvorbis-dev
+  libsdl2-dev libsdl2-image-dev libjpeg-dev libpng-dev libsdl2-mixer-dev libvorbis-dev
   libgl-dev libgl1-mesa-dri libegl-mesa0 libegl-dev
   libtinyxml-dev libloki-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

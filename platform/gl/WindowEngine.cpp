@@ -10,6 +10,7 @@
 #include "platform/EngineBackends.h"
 #include "platform/ImageCodec.h"
 #include "platform/JpegDecode.h"
+#include "platform/PngDecode.h"
 #include "platform/QuadCover.h"
 #include "platform/gl/GlTexture.h"
 #include "platform/QuitSignals.h"
@@ -551,8 +552,8 @@ HTEXTURE WindowEngine::LoadImageData(const void* data, std::size_t size, const P
     // The header is read once: it picks the path, and neither decoder reads the size again.
     PictureHeader header;
     if (!ReadPictureHeader(data, size, header)) return 0;
-    if (header.kind == PictureKind::Jpeg && GlRenderer::IsLargePicture(header.width, header.height))
-        if (const HTEXTURE tex = LoadLargeJpeg(data, size, header, filter)) return tex;
+    if (GlRenderer::IsLargePicture(header.width, header.height))
+        if (const HTEXTURE tex = LoadLargeByStrips(data, size, header, filter)) return tex;
     ArgbImage image;
     if (!DecodeImage(data, size, header, image)) return 0;
     if (filter) filter(image.pixels.data(), 0, image.pixels.size());
@@ -562,10 +563,10 @@ HTEXTURE WindowEngine::LoadImageData(const void* data, std::size_t size, const P
     return tex;
 }
 
-// A large JPEG reaches its texture a strip of rows at a time: its whole decoded copy is never held
-// beside the texture (a wallpaper's is 5 MB).
-HTEXTURE WindowEngine::LoadLargeJpeg(const void* data, std::size_t size, const PictureHeader& header,
-                                     const PixelFilter& filter)
+// A large JPEG or PNG reaches its texture a strip of rows at a time: its whole decoded copy is
+// never held beside the texture (a wallpaper's is 5 MB), nor a PNG's decoded surface besides.
+HTEXTURE WindowEngine::LoadLargeByStrips(const void* data, std::size_t size, const PictureHeader& header,
+                                         const PixelFilter& filter)
 {
     constexpr int kStripRows = 64;
     HTEXTURE tex = 0;
@@ -584,7 +585,9 @@ HTEXTURE WindowEngine::LoadLargeJpeg(const void* data, std::size_t size, const P
         texture->WriteRows(pixels, first, rows);
         return true;
     };
-    if (DecodeJpegStrips(data, size, header, kStripRows, sink)) {
+    const bool decoded = header.kind == PictureKind::Jpeg ? DecodeJpegStrips(data, size, header, kStripRows, sink)
+                                                          : DecodePngStrips(data, size, header, kStripRows, sink);
+    if (decoded) {
         texture->FilledByRows(opaque);
         return tex;
     }

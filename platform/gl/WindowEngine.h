@@ -140,7 +140,8 @@ private:
     void RestFor(double seconds);
     void NoteGrownPages(int rowsBefore);
     HTEXTURE LoadImageData(const void* data, std::size_t size, const PixelFilter& filter);
-    HTEXTURE LoadLargeJpeg(const void* data, std::size_t size, const PictureHeader& header, const PixelFilter& filter);
+    HTEXTURE LoadLargeByStrips(const void* data, std::size_t size, const PictureHeader& header,
+                               const PixelFilter& filter);
     void GiveBackFreedMemory();
     int GameWidth();
     int GameHeight();
