@@ -11,28 +11,28 @@
 namespace platform {
 namespace {
 
-struct Source {
+struct PngSource {
     const unsigned char* data;
     std::size_t size;
     std::size_t at;
 };
 
-void ReadFromMemory(png_structp png, png_bytep out, png_size_t length)
+void ReadPngBytes(png_structp png, png_bytep out, png_size_t length)
 {
-    auto* source = static_cast<Source*>(png_get_io_ptr(png));
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
     if (length > source->size - source->at) png_error(png, "the data ends early");
     std::memcpy(out, source->data + source->at, length);
     source->at += length;
 }
 
 // Damaged data leaves by longjmp, silently: the caller tells what failed.
-[[noreturn]] void JumpOut(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+[[noreturn]] void LeavePngDecode(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
-void IgnoreWarning(png_structp, png_const_charp) {}
+void IgnorePngWarning(png_structp, png_const_charp) {}
 
 // The header read and the layout checked; 0xAARRGGBB words asked for. No C++ object with a
 // destructor lives in this frame, as an error leaves it by longjmp.
-bool ReadLayout(png_structp png, png_infop info, int width, int height)
+bool ReadPngLayout(png_structp png, png_infop info, int width, int height)
 {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
@@ -50,9 +50,9 @@ bool ReadLayout(png_structp png, png_infop info, int width, int height)
 }
 
 // Rows read into `strip` (width x stripRows, allocated by the caller) and handed to the sink
-// strip by strip; like ReadLayout, nothing with a destructor lives in this frame.
-bool ReadStrips(png_structp png, png_infop info, std::uint32_t* strip, int width, int height, int stripRows,
-                const PngStripSink& sink)
+// strip by strip; like ReadPngLayout, nothing with a destructor lives in this frame.
+bool ReadPngStrips(png_structp png, png_infop info, std::uint32_t* strip, int width, int height, int stripRows,
+                   const PngStripSink& sink)
 {
     if (setjmp(png_jmpbuf(png))) return false;
     for (int first = 0; first < height; first += stripRows) {
@@ -71,22 +71,22 @@ bool DecodePngStrips(const void* data, std::size_t size, const PictureHeader& he
                      const PngStripSink& sink)
 {
     static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "BGRA bytes are 0xAARRGGBB words");
-    if (!data || stripRows <= 0 || !sink.start || !sink.strip || header.kind != PictureKind::Png ||
-        header.width <= 0 || header.height <= 0 || header.width > kMaxImageSide || header.height > kMaxImageSide)
+    if (!data || stripRows <= 0 || !sink.start || !sink.strip || header.kind != PictureKind::Png || header.width <= 0 ||
+        header.height <= 0 || header.width > kMaxImageSide || header.height > kMaxImageSide)
         return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpOut, IgnoreWarning);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, LeavePngDecode, IgnorePngWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
-    Source source{static_cast<const unsigned char*>(data), size, 0};
+    PngSource source{static_cast<const unsigned char*>(data), size, 0};
     bool ok = info != nullptr;
     if (ok) {
-        png_set_read_fn(png, &source, ReadFromMemory);
-        ok = ReadLayout(png, info, header.width, header.height) && sink.start(header.width, header.height);
+        png_set_read_fn(png, &source, ReadPngBytes);
+        ok = ReadPngLayout(png, info, header.width, header.height) && sink.start(header.width, header.height);
     }
     if (ok) {
         const int rows = std::min(stripRows, header.height);
         PixelVector strip(static_cast<std::size_t>(header.width) * rows);
-        ok = ReadStrips(png, info, strip.data(), header.width, header.height, rows, sink);
+        ok = ReadPngStrips(png, info, strip.data(), header.width, header.height, rows, sink);
     }
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     return ok;

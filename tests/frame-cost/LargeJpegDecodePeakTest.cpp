@@ -2,7 +2,7 @@
 // while it loads rises by those pixels and little more, not by a decoded surface besides.
 #include "platform/ImageCodec.h"
 #include "platform/JpegDecode.h"
-#include "frame-cost/ResidentSize.h"
+#include "support/ResidentSize.h"
 
 #include <gtest/gtest.h>
 

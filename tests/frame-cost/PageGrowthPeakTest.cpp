@@ -2,7 +2,7 @@
 // grows holds its old and its new texture at once while the rows move across, so the process's
 // peak must stay within a few megabytes of what the pages finally hold, however many come.
 #include "support/PageFixture.h"
-#include "frame-cost/ResidentSize.h"
+#include "support/ResidentSize.h"
 #include "platform/gl/GlEngine.h"
 
 #include <fstream>

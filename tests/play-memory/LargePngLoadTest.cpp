@@ -2,7 +2,7 @@
 // a time: the load's peak is the texture and little more, not a decoded surface and a converted
 // copy besides; the pixels are the general decoder's, and what the strips do not take (another
 // layout, damaged data) still loads as before.
-#include "frame-cost/ResidentSize.h"
+#include "support/ResidentSize.h"
 #include "support/PageFixture.h"
 
 #include "platform/ImageCodec.h"
