@@ -50,8 +50,7 @@ protected:
                 const auto screen = TopAs<Screens::CDevMinigameScreen>();
                 if (!screen || !screen->GetPlayer()) return false;
                 for (const auto& strategy : screen->GetPlayer()->GetStrategies())
-                    if (const auto host = Core::DynamicCast<ISpy::CMinigameStrategy>(strategy))
-                        core = host->GetCore();
+                    if (const auto host = Core::DynamicCast<ISpy::CMinigameStrategy>(strategy)) core = host->GetCore();
                 return core && core->FrameAnim() && core->FrameAnim()->GetWorldAlpha() >= 1.0f;
             },
             600))
