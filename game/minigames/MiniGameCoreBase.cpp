@@ -248,6 +248,15 @@ void CMiniGameCoreBase::HoldBackFadingButtons()
     }
 }
 
+void CMiniGameCoreBase::SetSkipSeconds(float seconds)
+{
+    m_skipSeconds = seconds;
+    if (seconds == 0 || !m_skipButton) return;
+    m_skipButton->SetEnabled(false);
+    m_heldBack[0] = false; // not given back as it comes in: only the charge gives it back
+    ShowSkipCaption(m_skipButton, false);
+}
+
 void CMiniGameCoreBase::UpdateSkipCharge(float dt)
 {
     if (m_skipSeconds <= 0) return;

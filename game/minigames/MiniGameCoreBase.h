@@ -166,7 +166,9 @@ protected:
     void FadeInFrame();
     void SetLevelIndex(std::int32_t level) { m_levelIndex = level; }
     void SetBaseLayer(std::int32_t layer) { m_baseLayer = layer; }
-    void SetSkipSeconds(float seconds) { m_skipSeconds = seconds; }
+    // A charge still to run (or held, below 0) leaves the skip button taking no press and showing no
+    // word; it comes back, word and all, when the charge has run.
+    void SetSkipSeconds(float seconds);
 
     // The record of the current key in the current profile (made when missing, with its name).
     static State::MinigameRecord& Record(const std::string& key);

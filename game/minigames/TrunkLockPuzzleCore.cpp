@@ -179,6 +179,7 @@ void CTrunkLockPuzzleCore::SetupLevel()
             const bool first = state.place == kFirstSpot;
             coin->SetPosition(Spot(m_discAngle - (first ? kFirstSpotTurn : kSecondSpotTurn)));
             m_carried[first ? 0 : 1] = coin;
+            m_liftedFrom[first ? 0 : 1] = StoredLiftedFrom(*level, first ? 0 : 1);
             m_carrying = true;
         } else {
             coin->SetPosition(m_placePositions[static_cast<std::size_t>(state.place)]);
@@ -501,6 +502,25 @@ void CTrunkLockPuzzleCore::SaveState()
         else
             state.place = kNoCoin;
     }
+    StoreLiftedFrom(*level);
+}
+
+// The record's two spare numbers keep where the coins on the disc were lifted from (the place
+// plus one; 0 when unknown or nothing is carried), so that after a restart they still go back there.
+std::int32_t CTrunkLockPuzzleCore::StoredLiftedFrom(const TrunkLockPuzzleLevelState& level, std::size_t entry)
+{
+    const std::int32_t stored = entry == 0 ? level.reserved1 : level.reserved2;
+    return stored >= 1 && stored <= kPlaces ? stored - 1 : kNoCoin;
+}
+
+void CTrunkLockPuzzleCore::StoreLiftedFrom(TrunkLockPuzzleLevelState& level) const
+{
+    const auto stored = [&](std::size_t n) {
+        const std::int32_t from = m_liftedFrom[n];
+        return m_carried[n] && from >= 0 && from < kPlaces ? from + 1 : 0;
+    };
+    level.reserved1 = stored(0);
+    level.reserved2 = stored(1);
 }
 
 void CTrunkLockPuzzleCore::OnClose()

@@ -98,6 +98,8 @@ private:
     void Fly(const CoinHolder& coin, const Core::Vector2& to, void (CTrunkLockPuzzleCore::*then)());
     void RemoveCoins();
     void Lock();
+    static std::int32_t StoredLiftedFrom(const State::TrunkLockPuzzleLevelState& level, std::size_t entry);
+    void StoreLiftedFrom(State::TrunkLockPuzzleLevelState& level) const;
 
     std::vector<CoinHolder> m_coins;
     Core::THolder<Core::CContainer> m_disc;

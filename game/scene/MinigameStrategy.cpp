@@ -53,6 +53,13 @@ std::int32_t LeadingNumber(const std::string& text)
     return static_cast<std::int32_t>(value);
 }
 
+// The name under which the profile's mini-game records keep the mark of a level won on its own (on
+// a screen with no scene): no puzzle key holds a '#', so it never stands for a puzzle.
+std::string AsideMark(const std::string& key, std::int32_t level)
+{
+    return key + "#" + std::to_string(level) + "#aside";
+}
+
 // The start text with its completion event taken out: the key and level stay.
 std::string WithoutEvent(const std::string& text)
 {
@@ -166,6 +173,8 @@ bool CMinigameStrategy::StartMinigame(const std::string& key, std::int32_t level
     if (state.lastMinigame != key) record.skipSeconds = kNewPuzzleSkipSeconds;
     state.lastMinigame = key;
     record.level = level;
+    m_level = level;
+    m_owedFromAside = !screen->GetSceneName().empty() && state.minigames.contains(AsideMark(key, level));
     // The core reads the values above in its Init, so it is made after they are written.
     Core::THolder<CMiniGameCoreBase> made = Anims::MinigamesList::TryCreate<CMiniGameCoreBase>(key);
     if (!made) return false;
@@ -208,7 +217,7 @@ void CMinigameStrategy::OnCoreShown()
 {
     if (!core) return;
     // Opened solved afresh, its completion ran when it was won: left showing at a close, it owes none.
-    if (core->OpenedSolved() && !m_cameBackLeftShowing)
+    if (core->OpenedSolved() && !m_cameBackLeftShowing && !m_owedFromAside)
         Profile().pendingMinigame = WithoutEvent(Profile().pendingMinigame);
     core->Finished().Add(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreFinished));
     core->SolvedNow().Add(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreSolvedNow));
@@ -235,6 +244,7 @@ void CMinigameStrategy::OnCoreSolvedNow()
     if (!core) return;
     // The event is emptied as it is posted, so the finish at Continue posts nothing more.
     if (!completionEvent.empty() && !core->OpenedSolved()) Post(ScriptEvent, CScreenValueData(completionEvent));
+    if (!core->OpenedSolved()) NoteSolvedHere();
     completionEvent.clear();
     // Nothing is left to reopen at the next start.
     Profile().minigameOpen = 0;
@@ -245,8 +255,10 @@ void CMinigameStrategy::OnCoreFinished(int result)
     if (!core) return;
     // A level shown already solved ran its completion when it was solved, unless it was solved while
     // left showing at a close: then its Continue is the first.
-    if (result == 1 && !completionEvent.empty() && (!core->OpenedSolved() || m_cameBackLeftShowing))
+    // Won only on its own (a start text outside the game), its first Continue in a room pays it.
+    if (result == 1 && !completionEvent.empty() && (!core->OpenedSolved() || m_cameBackLeftShowing || m_owedFromAside))
         Post(ScriptEvent, CScreenValueData(completionEvent));
+    if (result == 1 && (!core->OpenedSolved() || m_owedFromAside)) NoteSolvedHere();
     completionEvent.clear();
     // Nothing is left to reopen, nor to post again, should the program close while the puzzle fades.
     Profile().minigameOpen = 0;
@@ -259,6 +271,21 @@ void CMinigameStrategy::OnCoreFinished(int result)
     chain.Fade(closing, kFadeSeconds, 1.0f, 0.0f)
         .Then(CCoreCallAction::Create(closing, [this](CMiniGameCoreBase&) { RemoveCore(); }))
         .Run(screen->GetActions());
+}
+
+void CMinigameStrategy::NoteSolvedHere()
+{
+    const CISpyScreen* screen = GetScreen();
+    if (!screen || gameKey.empty()) return;
+    auto& records = Profile().minigames;
+    const std::string mark = AsideMark(gameKey, m_level);
+    if (screen->GetSceneName().empty()) {
+        MinigameRecord& record = Core::InsertKeyed(records, mark);
+        record.level = m_level;
+        return;
+    }
+    records.erase(mark);
+    m_owedFromAside = false;
 }
 
 void CMinigameStrategy::RemoveCore() { TakeCoreAway(false); }

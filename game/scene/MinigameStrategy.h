@@ -57,6 +57,9 @@ private:
     void TakeCoreAway(bool keepOpen);
     void FadeFrame(float to, void (CMinigameStrategy::*then)());
     void Post(ScreenValueType type, CScreenValueData data);
+    // A level won here: on a screen with no scene (a puzzle opened on its own) its mark says that
+    // the game's completion of it is still owed; in a room the completion is paid and the mark goes.
+    void NoteSolvedHere();
 
     Core::THolder<Minigames::CMiniGameCoreBase> core;
     std::string completionEvent;
@@ -66,6 +69,10 @@ private:
     bool m_rowRaisedForStart = false;
     // The core shown is the one left showing at the last close, come back with its scene.
     bool m_cameBackLeftShowing = false;
+    // The level shown, and whether it was won only on its own, away from the game: its completion
+    // is still owed to the room that opened it.
+    std::int32_t m_level = 0;
+    bool m_owedFromAside = false;
 };
 
 } // namespace ISpy
