@@ -30,7 +30,8 @@ bool DrawAFrame()
     EngineInterface* engine = hgeCreate(ENGINE_VERSION);
     engine->Gfx_BeginScene(0);
     for (int i = 0; i < kQuadsPerFrame; ++i) {
-        const EngineQuad quad = testsupport::RectQuad(static_cast<float>(i), 0, 4, 4, Endless().texture, 0xFFFFFFFF, 1, 6);
+        const EngineQuad quad =
+            testsupport::RectQuad(static_cast<float>(i), 0, 4, 4, Endless().texture, 0xFFFFFFFF, 1, 6);
         engine->Gfx_RenderQuad(&quad);
     }
     engine->Gfx_EndScene();
