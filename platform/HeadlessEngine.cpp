@@ -312,7 +312,11 @@ bool HeadlessEngine::System_Start()
         m_error = "System_Start: no frame function";
         return false;
     }
-    for (int i = 0; (m_frameLimit <= 0 || i < m_frameLimit) && !QuitRequested(); ++i) {
+    const bool endless = m_frameLimit <= 0;
+    for (int i = 0; (endless || i < m_frameLimit) && !QuitRequested(); ++i) {
+        // A run with no end keeps the draw record of its last frame alone: kept whole, it would
+        // fill the memory however long the program runs.
+        if (endless && i > 0) ForgetQuads();
         AdvanceFrame();
         ++m_framesRun;
         if (frame()) break;

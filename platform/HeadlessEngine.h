@@ -52,7 +52,8 @@ public:
     ~HeadlessEngine() override;
 
     // ---- scripting ----
-    // How many frames System_Start runs at most (it also ends when the frame callback returns true).
+    // How many frames System_Start runs at most (it also ends when the frame callback returns true);
+    // 0 or less runs until a quit is asked, keeping the draw record of the last frame only.
     void SetFrameLimit(int frames) { m_frameLimit = frames; }
     // Frame times handed out one per frame; when used up, the default delta is used.
     void QueueDeltas(const std::vector<float>& deltas);

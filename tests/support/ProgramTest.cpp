@@ -78,6 +78,8 @@ void ProgramTest::StartApplication()
 
 void ProgramTest::RunFrames(int count, const platform::FrameInput* input)
 {
+    // The engine takes a limit of 0 as none (a program's own run); asked for no frames, none run.
+    if (count <= 0) return;
     RecordFrames(count, input);
     if (input) engine->QueueInput(*input);
     engine->SetFrameLimit(count);

@@ -32,7 +32,7 @@ protected:
     // The engine as the entry point leaves it, then the application started over it. Closing the
     // window (engine->SimulateExitRequest()) makes the application's exit request.
     void StartApplication();
-    // Runs frames; the input, if any, is the first frame's.
+    // Runs frames (none for a count of 0 or less); the input, if any, is the first frame's.
     void RunFrames(int count, const platform::FrameInput* input = nullptr);
     // Runs frames with the pointer at the screen point, the left button pressed or released in
     // the first.
