@@ -18,16 +18,17 @@
 
 namespace Anims {
 
-// Whether `point` lies level with the caption drawn by `label`, give or take half the caption's
-// height. A menu button's hit box reaches well below its caption, towards the next button's, and a
-// pointer there would light a button it is not over.
+// Whether `point` lies level with the caption drawn by `label`, give or take three quarters of the
+// caption's height.
+// A menu button's hit box reaches well below its caption, towards the next button's, and a pointer
+// nearer that one would light a button it is not over.
 inline bool LevelWithCaption(const Core::THolder<Core::CComponent>& label, const Core::Vector2& point)
 {
     const auto caption = Core::DynamicCast<Core::CLabel>(label);
     const auto block = caption ? caption->GetTextBlock() : nullptr;
     if (!block || block->GetChildren().empty()) return true;
     const Core::Rect rows = block->GetBounds();
-    const float slack = (rows.bottom - rows.top) / 2;
+    const float slack = (rows.bottom - rows.top) * 3 / 4;
     return point.y >= rows.top - slack && point.y < rows.bottom + slack;
 }
 

@@ -53,6 +53,9 @@ TEST_P(PhotoPiecesApartRunTest, LoosePiecesLieApartAndWholeOnTheScreen)
 INSTANTIATE_TEST_SUITE_P(Levels, PhotoPiecesApartRunTest,
                          ::testing::Values(PhotoLevelCase{"photopuzzle-devdone-0", 1},
                                            PhotoLevelCase{"photopuzzle-devdone-1", 6},
-                                           PhotoLevelCase{"photopuzzle-devdone-2", 4}));
+                                           PhotoLevelCase{"photopuzzle-devdone-2", 4}),
+                         [](const ::testing::TestParamInfo<PhotoLevelCase>& info) {
+                             return "Level" + std::to_string(info.index);
+                         });
 
 } // namespace

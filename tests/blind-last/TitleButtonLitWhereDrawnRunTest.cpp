@@ -1,6 +1,6 @@
 // A title button lights only with the pointer level with its own caption: not at the tester's
-// point just above "Options" (the Play button's hit box reaches far below its word), nor anywhere
-// midway between two captions, while each caption still lights under the pointer.
+// point just above "Options" (the Play button's hit box reaches far below its word), never while the
+// pointer is nearer another button's caption, while each caption still lights under the pointer.
 #include "core2/Label.h"
 #include "core2/StringUtils.h"
 #include "game/screens/MainMenuScreen.h"
@@ -75,19 +75,29 @@ TEST_F(TitleButtonLitWhereDrawnRunTest, AButtonLightsOnlyLevelWithItsCaption)
             else
                 EXPECT_EQ(lit[j], 0) << "the pointer on another caption lights " << Core::NarrowCopy(buttons[j].role);
     }
-    // Between two captions, and at the tester's point just above "Options", nothing lights.
-    // The tester named (511, 395); the pointer's tip in their picture stood at about (511, 383).
-    std::vector<Core::Vector2> between{{511, 395}, {511, 383}};
-    for (std::size_t i = 0; i + 1 < buttons.size(); ++i)
-        if (buttons[i + 1].words.top > buttons[i].words.bottom)
-            between.push_back({512, (buttons[i].words.bottom + buttons[i + 1].words.top) / 2});
-    for (const Core::Vector2 at : between) {
+    // At the tester's point just above "Options" nothing lights: the tester named (511, 395); the
+    // pointer's tip in their picture stood at about (511, 383).
+    for (const Core::Vector2 at : {Core::Vector2{511, 395}, Core::Vector2{511, 383}}) {
         const std::vector<int> lit = LitWith(buttons, at);
         blindplay::SaveForLook(
             *engine, [&] { RunFrames(1); }, "title-pointer-" + std::to_string(static_cast<int>(at.y)));
         for (std::size_t j = 0; j < buttons.size(); ++j)
             EXPECT_EQ(lit[j], 0) << Core::NarrowCopy(buttons[j].role) << " lit with the pointer at (" << at.x << ", "
-                                 << at.y << "), off every caption";
+                                 << at.y << "), nearer the caption of Options";
+    }
+    // Down the menu's middle, a button under the pointer is always the one whose caption is nearest.
+    const auto apart = [](const Core::Rect& words, float y) {
+        return y < words.top ? words.top - y : y > words.bottom ? y - words.bottom : 0.0f;
+    };
+    for (float y = 280; y < 720; y += 4) {
+        Pointer(512, y, 1);
+        std::size_t nearest = 0;
+        for (std::size_t j = 1; j < buttons.size(); ++j)
+            if (apart(buttons[j].words, y) < apart(buttons[nearest].words, y)) nearest = j;
+        for (std::size_t j = 0; j < buttons.size(); ++j)
+            if (buttons[j].control->IsHovered())
+                EXPECT_EQ(j, nearest) << Core::NarrowCopy(buttons[j].role) << " lit at y " << y << ", nearer "
+                                      << Core::NarrowCopy(buttons[nearest].role);
     }
 }
 
