@@ -80,6 +80,12 @@ void CControlBase::SetEnabled(bool enabled)
 
 THolder<CComponent> CControlBase::GetHitTarget() { return Self(); }
 
+bool CControlBase::TakesPoint(const Vector2& point)
+{
+    const THolder<CComponent> target = GetHitTarget();
+    return target && target->HitTest(point);
+}
+
 void CControlBase::Tick(const float& dt)
 {
     if (!m_enabled) return;
@@ -104,8 +110,7 @@ void CControlBase::ProcessMouse(const Vector2& point)
 {
     if (!m_enabled || !IsVisible()) return;
     THolder<CControlBase> keep = Self();
-    THolder<CComponent> target = GetHitTarget();
-    const bool hit = target && target->HitTest(point);
+    const bool hit = TakesPoint(point);
     if (hit && !m_hover) {
         OnMouseEnter();
         m_hover = true;

@@ -50,6 +50,8 @@ public:
     virtual void SetEnabled(bool enabled);
     // The component hit-tested for this control; generated looks may return a dedicated child.
     virtual THolder<CComponent> GetHitTarget();
+    // Whether the pointer at `point` is on the control: by default, on its hit target.
+    virtual bool TakesPoint(const Vector2& point);
     virtual void Tick(const float& dt);
     virtual void ProcessMouse(const Vector2& point);
     virtual void LookHoverIn();

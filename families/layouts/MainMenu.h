@@ -9,6 +9,7 @@
 #include "anims/registry/LookWindows.h"
 #include "core2/Animation.h"
 #include "core2/Container.h"
+#include "core2/Label.h"
 #include "core2/Sprite.h"
 #include "core2/UI/Button.h"
 #include "core2/UI/ScreenBase.h"
@@ -17,10 +18,29 @@
 
 namespace Anims {
 
-// Only the invisible hit box takes the mouse; the disabled look is the control base's.
+// Whether `point` lies level with the caption drawn by `label`, give or take three quarters of the
+// caption's height.
+// A menu button's hit box reaches well below its caption, towards the next button's, and a pointer
+// nearer that one would light a button it is not over.
+inline bool LevelWithCaption(const Core::THolder<Core::CComponent>& label, const Core::Vector2& point)
+{
+    const auto caption = Core::DynamicCast<Core::CLabel>(label);
+    const auto block = caption ? caption->GetTextBlock() : nullptr;
+    if (!block || block->GetChildren().empty()) return true;
+    const Core::Rect rows = block->GetBounds();
+    const float slack = (rows.bottom - rows.top) * 3 / 4;
+    return point.y >= rows.top - slack && point.y < rows.bottom + slack;
+}
+
+// Only the invisible hit box takes the mouse, and only level with the caption; the disabled look is
+// the control base's.
 #define QUENLITH_MENU_BUTTON_BODY \
     QUENLITH_BUTTON_WINDOWS \
-    Core::THolder<Core::CComponent> GetHitTarget() override { return this->GetKept(SlotOf(L"HitBox")); }
+    Core::THolder<Core::CComponent> GetHitTarget() override { return this->GetKept(SlotOf(L"HitBox")); } \
+    bool TakesPoint(const Core::Vector2& point) override \
+    { \
+        return Core::UI::CButton::TakesPoint(point) && LevelWithCaption(this->GetKept(SlotOf(L"Label")), point); \
+    }
 
 #define QUENLITH_ICEBERGS_BODY \
     ChildList& GetIcebergPlaces() override { return this->template GetList<0>(); }

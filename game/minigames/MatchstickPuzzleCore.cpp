@@ -8,12 +8,14 @@
 #include "core2/PointerInput.h"
 #include "core2/SoundByName.h"
 #include "core2/Sprite.h"
+#include "core2/TextTable.h"
 #include "anims/registry/TextureTable.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/BoardReach.h"
 #include "game/minigames/ScreenPlaces.h"
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 using namespace State;
 
@@ -41,6 +43,10 @@ constexpr float kGrooveWidth = 12.0f;
 constexpr float kGrooveLength = 114.0f;
 constexpr std::uint32_t kGrooveColour = 0xFF22272D;
 constexpr std::uint32_t kGrooveRimColour = 0xFFD8DCE0;
+// The note line stands under the board, above anything the board holds.
+constexpr Core::Vector2 kMatchNotePlace{0, 250};
+constexpr float kMatchNoteWidth = 900.0f;
+constexpr std::int32_t kMatchNoteLayer = 20;
 
 // Per row: the two slots that must be filled (horizontal, vertical) and the two that must be empty.
 struct Figure {
@@ -95,7 +101,9 @@ void CMatchstickPuzzleCore::Activate()
         AddChild(m_background);
         m_background->SetPosition(kBackgroundAt);
     }
-    MakeGroove();
+    // The groove marks the one missing side of level 0's figure; on another level it would point
+    // at a gap that mends nothing.
+    if (LevelIndex() == 0) MakeGroove();
     const MatchstickLevelState& level = *CurrentLevel();
     m_boardCenter = {static_cast<float>(level.centreX), static_cast<float>(level.centreY)};
     SetBusy(true);
@@ -255,6 +263,7 @@ void CMatchstickPuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
         const Stick& stick = m_sticks[static_cast<std::size_t>(i)];
         if (!stick->stick || !stick->stick->HitTest(point)) continue;
         Core::PlaySoundByName(kMoveSound, false, 0.0f);
+        if (m_note) m_note->Clear();
         m_grabOffset = point - kScreenCentre - stick->stick->GetPosition();
         stick->stick->SetLayer(stick->stick->GetLayer() + 1);
         m_held = stick;
@@ -296,6 +305,7 @@ void CMatchstickPuzzleCore::Drop(const Vector2&)
     Vector2 target =
         origin >= 0 ? m_slotPositions[static_cast<std::size_t>(stick->group)][static_cast<std::size_t>(origin)] : at;
     float targetAngle = m_pickAngle;
+    bool onEdge = false;
     for (std::int32_t g = 0; g < 2; ++g)
         for (std::int32_t k = 0; k < kSlotsPerGroup; ++k) {
             const Vector2 slot = m_slotPositions[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)];
@@ -311,8 +321,11 @@ void CMatchstickPuzzleCore::Drop(const Vector2&)
                 }
             }
             target = slot;
+            onEdge = true;
             break;
         }
+    // Dropped on no empty edge, the match goes back; the line says why, as the move looks refused.
+    if (!onEdge) Note(kBackText);
     const auto slot = static_cast<std::int32_t>(m_originSlot);
     if (slot >= 0)
         m_occupancy[static_cast<std::size_t>(stick->group)][static_cast<std::size_t>(slot)] =
@@ -348,7 +361,23 @@ void CMatchstickPuzzleCore::AfterMove()
     }
     if (m_moves != 2) return;
     AddAction(Core::CWaitAction::Create(kResetDelay))
-        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMatchstickPuzzleCore::Reset)));
+        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMatchstickPuzzleCore::StartOver)));
+}
+
+// Two moves did not make the figure: the board starts over, and the line says so, as the matches
+// would otherwise jump back unexplained.
+void CMatchstickPuzzleCore::StartOver()
+{
+    if (!CurrentLevel() || IsClosed()) return;
+    Reset();
+    Note(kOverText);
+}
+
+void CMatchstickPuzzleCore::Note(const wchar_t* key)
+{
+    if (!m_note)
+        m_note = Core::Make<CBackedLine>(*this, kMatchNotePlace, kMatchNoteWidth, BaseLayer() + kMatchNoteLayer);
+    m_note->SetText(Core::GetTextByKey(key));
 }
 
 void CMatchstickPuzzleCore::RemoveBoard()
@@ -370,16 +399,23 @@ void CMatchstickPuzzleCore::RemoveBoard()
 void CMatchstickPuzzleCore::Reset()
 {
     if (!CurrentLevel() || IsClosed()) return;
+    if (m_note) m_note->Clear();
     RemoveBoard();
     SetUpBoard();
 }
 
-void CMatchstickPuzzleCore::ShowEntryMessage() { RemarkLevelEntry(kEntryRemark, WithoutLevel::FrameOnly); }
+// A level with a line of its own ("_entry_" and its number) opens with that one.
+void CMatchstickPuzzleCore::ShowEntryMessage()
+{
+    const std::string line = EntryLine();
+    RemarkLevelEntry(line.empty() ? kEntryRemark : line, WithoutLevel::FrameOnly);
+}
 
 void CMatchstickPuzzleCore::OnClose()
 {
     TLevelCore::OnClose();
     RemoveBoard();
+    m_note = nullptr;
     if (m_background) m_background->Remove(false), m_background = nullptr;
     for (auto& bar : m_groove)
         bar->Remove(false);

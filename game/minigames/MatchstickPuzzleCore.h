@@ -6,6 +6,7 @@
 #include "core2/Container.h"
 #include "core2/Holder.h"
 #include "core2/Vector2.h"
+#include "game/minigames/BackedLine.h"
 #include "game/minigames/LevelCore.h"
 #include "game/minigames/Matchstick.h"
 #include <array>
@@ -29,6 +30,10 @@ public:
     static constexpr float kTurnSpeed = 3.0f;
     static constexpr char kMoveSound[] = "minigames\\puzzle_move";
     static constexpr char kEntryRemark[] = "matchstickpuzzle_entry";
+    // Said when a dropped match goes back, lying on no empty edge, and when two moves that did not
+    // make the figure put the matches back.
+    static constexpr wchar_t kBackText[] = L"Texts.matchstickpuzzle_back";
+    static constexpr wchar_t kOverText[] = L"Texts.matchstickpuzzle_over";
 
     CMatchstickPuzzleCore() : TLevelCore(&State::GameStateRecord::matchstickpuzzleLevels) {}
 
@@ -62,6 +67,8 @@ public:
     std::int32_t Moves() const { return m_moves; }
     const Core::THolder<Core::CContainer>& Background() const { return m_background; }
     std::int32_t Hovered() const { return m_hovered; }
+    // The line under the board saying why matches went back; empty while there is none.
+    const Core::THolder<CBackedLine>& NoteLine() const { return m_note; }
 
 protected:
     bool IsValidLevel(const State::MatchstickLevelState& level) const override;
@@ -72,6 +79,8 @@ private:
     void ScaleStick(const Stick& stick, float to);
     void FadeMarkers(float to);
     void RemoveBoard();
+    void StartOver();
+    void Note(const wchar_t* key);
 
     std::vector<Stick> m_sticks;
     std::array<std::vector<std::int32_t>, 2> m_occupancy;
@@ -88,6 +97,7 @@ private:
     std::vector<Core::THolder<Core::CComponent>> m_groove;
     std::int32_t m_hovered = 0;
     float m_pickAngle = 0.0f;
+    Core::THolder<CBackedLine> m_note;
 };
 
 } // namespace Minigames

@@ -2,6 +2,7 @@
 #include "state/GameData.h"
 #include "core2/Rect.h"
 #include "core2/SoundByName.h"
+#include "core2/Sprite.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/CoreCallAction.h"
 #include "game/minigames/GameRand.h"
@@ -21,6 +22,45 @@ constexpr char kTubeTurnSound[] = "minigames\\piano_tik";
 constexpr int kRedeals = 32;
 
 using Minigames::SetPartAlpha;
+
+// The rows of the screen where `side` draws its tube: a side picture may draw its tube raised or
+// lowered within its box, and its clear rest is not the tube. The box when the pixels cannot be read.
+std::pair<float, float> TubeDrawnRows(Core::CComponent& side)
+{
+    const Core::Rect box = side.GetBounds();
+    const std::pair<float, float> whole{box.top, box.bottom};
+    auto* sprite = dynamic_cast<Core::CSprite*>(&side);
+    if (!sprite || !sprite->GetResource() || !sprite->GetResource()->GetSheet()) return whole;
+    Core::CTextureResource& resource = *sprite->GetResource();
+    Core::CSheet& sheet = *resource.GetSheet();
+    const std::uint32_t* pixels = sheet.LockPixels();
+    const int width = sheet.GetWidth(), height = sheet.GetHeight();
+    if (!pixels || width <= 0 || height <= 0) {
+        if (pixels) sheet.UnlockPixels();
+        return whole;
+    }
+    const Core::Rect source = resource.GetSourceRect();
+    const int left = std::clamp(static_cast<int>(std::min(source.left, source.right)), 0, width);
+    const int right = std::clamp(static_cast<int>(std::max(source.left, source.right)), 0, width);
+    const int top = std::clamp(static_cast<int>(std::min(source.top, source.bottom)), 0, height);
+    const int bottom = std::clamp(static_cast<int>(std::max(source.top, source.bottom)), 0, height);
+    const auto drawn = [&](int row) {
+        for (int x = left; x < right; ++x)
+            if (static_cast<std::int32_t>(pixels[static_cast<std::size_t>(row) * width + x] >> 24) >=
+                resource.GetAlphaThreshold())
+                return true;
+        return false;
+    };
+    int first = top, last = bottom - 1;
+    while (first <= last && !drawn(first))
+        ++first;
+    while (last >= first && !drawn(last))
+        --last;
+    sheet.UnlockPixels();
+    if (first > last || bottom <= top) return whole;
+    const float scale = (box.bottom - box.top) / static_cast<float>(bottom - top);
+    return {box.top + static_cast<float>(first - top) * scale, box.top + static_cast<float>(last + 1 - top) * scale};
+}
 
 } // namespace
 
@@ -132,18 +172,20 @@ void CTubePuzzleCore::OnPress(const Core::Vector2& point, Core::Input::Key)
         }
     }
     // The tube's own ends take the press too, as players read "a tube's top or bottom": the upper
-    // third of its picture turns it as its upper strip does, the lower third as its lower strip; its
-    // middle, which says neither way, does nothing. The picture is not hit by its pixels (the data
-    // gives it none to hit), so its box decides.
+    // third of the tube as drawn turns it as its upper strip does, the lower third as its lower strip;
+    // its middle, which says neither way, does nothing. A tube drawn raised or lowered leaves a clear
+    // part of its box between its end and that end's strip, which counts as that end. The pixels
+    // decide where the tube is drawn; the press needs only the box (the data gives no hit pixels).
     for (std::int32_t c = 0; c < kColumns; ++c) {
         auto it = m_tubeBoard->GetSides().find(CellName(m_columnRows[static_cast<std::size_t>(c)], c, ""));
         if (it == m_tubeBoard->GetSides().end() || !it->second) continue;
         const Core::Rect box = it->second->GetBounds();
         if (point.x < box.left || point.x >= box.right || point.y < box.top || point.y >= box.bottom) continue;
-        const float third = (box.bottom - box.top) / 3;
-        if (point.y < box.top + third)
+        const auto [top, bottom] = TubeDrawnRows(*it->second);
+        const float third = (bottom - top) / 3;
+        if (point.y < top + third)
             MoveColumn(c, -1);
-        else if (point.y >= box.bottom - third)
+        else if (point.y >= bottom - third)
             MoveColumn(c, +1);
         return;
     }

@@ -224,8 +224,7 @@ void CMainMenuScreen::ProcessMouse(const Vector2& point)
 {
     if (!IsEnabled() && !m_shownOnce && Input::GetInputManager().IsKeyDown(Input::KeyLButton)) {
         const THolder<UI::CControlBase> play = GetRole<UI::CControlBase>(L"ButtonPlay");
-        const THolder<CComponent> target = play ? play->GetHitTarget() : nullptr;
-        if (target && target->HitTest(point)) m_playPressedEarly = true;
+        if (play && play->TakesPoint(point)) m_playPressedEarly = true;
     }
     if (m_hoversHeld && point == m_hoversHeldAt && !Input::GetInputManager().IsKeyDown(Input::KeyLButton)) {
         DropHovers();

@@ -141,7 +141,8 @@ TEST_F(MainMenuLayout, ButtonsAreHitOnlyOnTheirHitBox)
         } points[] = {
             {cx, cy, true},
             {cx - c.w / 2 + 2, cy - c.h / 2 + 2, true},
-            {cx + c.w / 2 - 2, cy + c.h / 2 - 2, true},
+            {cx + c.w / 2 - 2, cy, true},
+            {cx, cy + c.h / 2 - 2, false}, // in the box, but well below the caption, towards the next button
             {cx - c.w / 2 - 3, cy, false},
             {cx + c.w / 2 + 3, cy, false},
             {cx, cy + c.h / 2 + 3, false},
