@@ -268,6 +268,7 @@ void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
     if (shown.size() > 100) tip->SetSpeed(0.5f);
     Tip = tip;
     if (Core::THolder<Core::UI::CControlBase> hud = GetScreen()->GetHudPanel()) hud->AddChild(tip);
+    GetScreen()->AddSeeThroughHudPart(tip);
     tip->SetLayer(1700);
     KeepTipClearOfInsetCross();
     tip->Play();
