@@ -145,7 +145,7 @@ void CISpyScreen::OnMouseDown(float x, float y)
     m_pressPosition = {x, y};
     m_pressed = true;
     ++m_pressCount;
-    if (m_hud && m_hud->HitTest({x, y})) {
+    if (HudTakesPress({x, y})) {
         SendValue(HudMouseDown, CScreenValueData(x, y));
         return;
     }
@@ -171,7 +171,26 @@ void CISpyScreen::ChangeLocation(std::string target, bool withMusic)
     ChangeLocationEvent.Invoke(target, withMusic);
 }
 
-bool CISpyScreen::IsOutsideHud(const Core::Vector2& point) const { return !m_hud || !m_hud->HitTest(point); }
+bool CISpyScreen::IsOutsideHud(const Core::Vector2& point) const { return !HudTakesPress(point); }
+
+void CISpyScreen::AddSeeThroughHudPart(Core::THolder<Core::CComponent> part)
+{
+    std::erase_if(m_seeThrough, [](const Core::THolder<Core::CComponent>& kept) { return !kept->GetParent(); });
+    if (part) m_seeThrough.push_back(std::move(part));
+}
+
+bool CISpyScreen::HudTakesPress(const Core::Vector2& point) const
+{
+    if (!m_hud || !m_hud->HitTest(point)) return false;
+    // Words over the room (a remark fading out over the object the player reaches for) take no
+    // press while the room is live; over a close-up, a puzzle or a dialog they keep it as before.
+    if (m_flags != 0 || m_seeThrough.empty() || !(m_hud->GetHitRect() == Core::Rect())) return true;
+    for (const auto& child : m_hud->GetChildren()) {
+        if (!child || std::ranges::find(m_seeThrough, child) != m_seeThrough.end()) continue;
+        if (child->HitTest(point)) return true;
+    }
+    return false;
+}
 
 bool CISpyScreen::MayLeaveForMap()
 {

@@ -71,6 +71,9 @@ public:
     Core::THolder<CISpyGameObject> FindGameObject(const std::string& name) const;
     void ChangeLocation(std::string target, bool withMusic);
     bool IsOutsideHud(const Core::Vector2& point) const;
+    // A part of the HUD that shows words only (the remark bubble): while nothing holds the room,
+    // a press on it reaches the room under it. One without a parent is forgotten.
+    void AddSeeThroughHudPart(Core::THolder<Core::CComponent> part);
     // False while the player must stay for a dialog before leaving for the map (see StoryRules.h).
     bool MayLeaveForMap();
     // Saves the profiles.
@@ -110,6 +113,7 @@ public:
 private:
     void Deliver(const StrategyList& receivers, ScreenValueType type, const CScreenValueData& data);
     void RecomputeFlags();
+    bool HudTakesPress(const Core::Vector2& point) const;
 
     // Declared in the reverse of the order in which they are released.
     Core::CActionWorker m_actions;
@@ -118,6 +122,7 @@ private:
     Core::THolder<Core::UI::CControlBase> m_hud;
     Core::THolder<Core::UI::CControlBase> m_mapButton;
     Core::THolder<Core::UI::CControlBase> m_journalButton;
+    std::vector<Core::THolder<Core::CComponent>> m_seeThrough;
     std::vector<std::uint32_t> m_flagStack;
     std::map<ScreenValueType, StrategyList> m_subscriptions;
     Core::THolder<CSceneAnimation> m_scene;

@@ -15,6 +15,7 @@
 #include "game/scene/ActionChain.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneLog.h"
+#include "game/scene/ScriptSteps.h"
 #include <algorithm>
 
 using namespace State;
@@ -213,12 +214,39 @@ void CInsetStrategy::OnInsetClick(Core::THolder<Core::UI::CControlBase>, const C
     if (!Inset || !screen || HoldsAny(*screen, CISpyScreen::kPointerHeldFlag, kSceneAnimatingFlag)) return;
     // The script may close or replace the inset; the walk keeps this one alive.
     Core::THolder<ISpy::CInsetAnim> inset = Inset;
+    const std::string held = screen->GetHeldItem();
+    const auto hit = PartsUnder(*inset, point);
+    // A held item goes to the part that takes it, never through to a part under it as a bare
+    // click; a part that answers clicks but not this item refuses it as the room does.
+    if (!held.empty() && std::ranges::none_of(hit, [&](const auto& p) { return TakesItem(p.first, held); })) {
+        Post(ScreenValueType::DropHeldItem, CScreenValueData(0));
+        if (std::ranges::any_of(hit, [&](const auto& p) { return TakesClicks(p.first); })) {
+            Post(ScreenValueType::PlayerRemark, CScreenValueData("incorrectspot"));
+            Core::PlaySoundByName("Use an inventory object incorrectly", false, 0.0f);
+        }
+        return;
+    }
     bool accepted = false;
-    for (auto& [name, part] : PartsUnder(*inset, point)) {
+    for (const auto& [name, part] : hit) {
         if (accepted) break;
+        if (!held.empty() && !TakesItem(name, held)) continue;
         accepted = ClickPart(part, name);
     }
     if (!accepted) Post(ScreenValueType::DropHeldItem, CScreenValueData(0));
+}
+
+bool CInsetStrategy::TakesClicks(const std::string& name) const
+{
+    if (!OpenInsetData || !OpenInsetState) return false;
+    const auto state = OpenInsetState->objects.find(name);
+    return OpenInsetData->objects.contains(name) && state != OpenInsetState->objects.end() && state->second.present;
+}
+
+bool CInsetStrategy::TakesItem(const std::string& name, const std::string& held) const
+{
+    if (!TakesClicks(name)) return false;
+    const std::int32_t counter = OpenInsetState->objects.find(name)->second.counter;
+    return OpenInsetData->groups.contains(ScriptEventKey(name, counter, held));
 }
 
 // Where parts overlap (papers fanned out on a pile) the click goes to the one the player sees on

@@ -94,6 +94,9 @@ protected:
 
 private:
     std::string HelperMark() const;
+    // Whether the open inset's part answers clicks now, and whether it takes this held item.
+    bool TakesClicks(const std::string& name) const;
+    bool TakesItem(const std::string& name, const std::string& held) const;
     std::int32_t m_helperArgument = 0;
     // The press still held when the inset began to take input (0: none); its release is no click.
     std::uint32_t m_pressBeforeShown = 0;

@@ -269,6 +269,7 @@ void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
     Tip = tip;
     TipPress = GetScreen()->GetPressCount();
     if (Core::THolder<Core::UI::CControlBase> hud = GetScreen()->GetHudPanel()) hud->AddChild(tip);
+    GetScreen()->AddSeeThroughHudPart(tip);
     tip->SetLayer(1700);
     KeepTipClearOfInsetCross();
     tip->Play();

@@ -3,6 +3,8 @@
 #include "state/ProfileManager.h"
 #include "core2/KeyedMap.h"
 #include "core2/StringUtils.h"
+#include "game/scene/ScriptVerb.h"
+#include <algorithm>
 
 namespace ISpy {
 
@@ -32,6 +34,23 @@ CScreenValueData AddToInventory(const std::string& item, const Core::THolder<Cor
     CScreenValueData flight(item);
     flight.Object2 = from;
     return flight;
+}
+
+std::string InsetEntryLine(const State::SceneDef& scene, const State::SceneState& record, const std::string& inset)
+{
+    for (const auto& [name, object] : record.objects) {
+        const auto event = scene.groups.find(ScriptEventKey(name, object.counter));
+        if (event == scene.groups.end()) continue;
+        const auto& actions = event->second.items;
+        const bool opens = std::ranges::any_of(actions, [&](const State::GroupItem& a) {
+            return RoomVerb(a.kind) == ScriptVerb::OpenInset && a.name == inset;
+        });
+        if (!opens) continue;
+        const auto said = std::ranges::find_if(
+            actions, [](const State::GroupItem& a) { return RoomVerb(a.kind) == ScriptVerb::ShowRemark; });
+        if (said != actions.end()) return said->name;
+    }
+    return {};
 }
 
 } // namespace ISpy

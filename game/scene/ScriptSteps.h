@@ -8,6 +8,11 @@
 #include <optional>
 #include <string>
 
+namespace State {
+struct SceneDef;
+struct SceneState;
+} // namespace State
+
 namespace ISpy {
 
 // The object's name, then "_" and its counter when above 0, then "_" and the held item when one
@@ -23,5 +28,9 @@ std::optional<std::size_t> FindJournalEntry(const std::string& name, JournalMatc
 // One more of the item in the current profile's inventory; returns the flight to post, which
 // starts at the object.
 CScreenValueData AddToInventory(const std::string& item, const Core::THolder<Core::CComponent>& from);
+
+// The remark that a click on a room object gives as it opens this close-up now (the object's event
+// for its present counter), or empty: a close-up that comes back open with the room says it again.
+std::string InsetEntryLine(const State::SceneDef& scene, const State::SceneState& record, const std::string& inset);
 
 } // namespace ISpy

@@ -5,6 +5,7 @@
 #include "core2/Rect.h"
 #include "core2/Sprite.h"
 #include "core2/UI/ScreenTransitions.h"
+#include "game/scene/ActionChain.h"
 #include "game/scene/AdventureHintStrategy.h"
 #include "game/scene/CollectItemStrategy.h"
 #include "game/scene/DialogStrategy.h"
@@ -16,6 +17,7 @@
 #include "game/scene/SceneFiles.h"
 #include "game/scene/SceneLoader.h"
 #include "game/scene/SceneRecords.h"
+#include "game/scene/ScriptSteps.h"
 #include "game/scene/TutorialStrategy.h"
 #include "game/screens/MapScreen.h"
 #include "game/scene/MusicPlayer.h"
@@ -37,6 +39,8 @@ namespace {
 
 using Minigames::kScreenWidth;
 using Minigames::kScreenHeight;
+
+constexpr float kReplayRemarkSeconds = 0.05f;
 
 template <class T>
 void Add(ISpy::CISpyScreen& player, THolder<T> strategy)
@@ -252,9 +256,19 @@ void CGameScreen::ReplayPendingState()
     }
     // The inset strategy writes the name while an inset is open and clears it when it closes.
     if (m_player && !state->insetName.empty()) {
+        // It says what it said as the player opened it (a lock's combination, what lies inside).
+        const std::string line =
+            ISpy::InsetEntryLine(ISpy::FindSceneDef(m_player->GetSceneName()), *state, state->insetName);
         CScreenValueData open(state->insetName);
         open.Int = state->insetParam;
         Post(ISpy::OpenInset, std::move(open));
+        // A frame later: while the scene loads, the close-up's cross is not yet where the bubble
+        // must stand aside of it.
+        if (!line.empty())
+            ISpy::CActionChain()
+                .Wait(kReplayRemarkSeconds)
+                .Call([player = m_player, line] { player->SendValue(ISpy::PlayerRemark, CScreenValueData(line)); })
+                .Run(m_player->GetActions());
     }
 }
 
