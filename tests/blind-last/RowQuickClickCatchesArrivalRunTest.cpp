@@ -16,9 +16,9 @@ struct QuickArrival {
     const char* name;
     int framesAfterTaking; // after the click on the key
     bool onTheFlyingKey;   // else on its place in the row
+    // Named in gtest's output by its name.
+    friend std::ostream& operator<<(std::ostream& os, const QuickArrival& c) { return os << c.name; }
 };
-
-void PrintTo(const QuickArrival& c, std::ostream* os) { *os << c.name; }
 
 class RowQuickClickCatchesArrivalRunTest : public blindplay::RemarkRunTest,
                                            public testing::WithParamInterface<QuickArrival> {
