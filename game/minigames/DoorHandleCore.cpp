@@ -9,6 +9,7 @@
 #include "game/minigames/BoardReach.h"
 #include "game/minigames/CoreCallAction.h"
 #include "game/minigames/ScreenPlaces.h"
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -201,6 +202,26 @@ std::optional<float> CDoorHandleCore::EntryLineBottom()
     if (!plate) return std::nullopt;
     return kScreenCentre.y + m_board->GetPosition().y + plate->GetPosition().y + plate->GetLocalBounds().top -
            kEntryLineGap;
+}
+
+// The loose screws rest in a row across the plate's middle, the lower holes (their names above
+// them, their screws' tags below) under it: the band between is the one free of every piece. A remark
+// at the foot would hide the lower screws and their tags.
+std::optional<float> CDoorHandleCore::RemarkMiddle()
+{
+    if (!m_board) return std::nullopt;
+    std::optional<float> rest;
+    for (const auto& place : m_board->GetPlaces())
+        if (place) rest = std::max(rest.value_or(place->GetPosition().y), place->GetPosition().y);
+    if (!rest) return std::nullopt;
+    std::optional<float> lower;
+    for (const auto& hole : m_board->GetEmptyPlaces())
+        if (hole && hole->GetPosition().y > *rest)
+            lower = std::min(lower.value_or(hole->GetPosition().y), hole->GetPosition().y);
+    if (!lower) return std::nullopt;
+    // A resting screw reaches this far below its place; a hole's name stands this far above it.
+    constexpr float kRestingScrewReach = 22.0f, kHoleNameReach = 40.0f;
+    return kScreenCentre.y + m_board->GetPosition().y + (*rest + kRestingScrewReach + *lower - kHoleNameReach) / 2;
 }
 
 void CDoorHandleCore::MarkChosen()

@@ -37,6 +37,7 @@ public:
     std::int32_t UseItem(std::string item) override;
     void OnClose() override;
     std::optional<float> EntryLineBottom() override;
+    std::optional<float> RemarkMiddle() override;
 
     void CheckSolved();
     void ScatterScrews();

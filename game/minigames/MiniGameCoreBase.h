@@ -94,6 +94,9 @@ public:
     // Where on the screen the entry line's bubble ends when loose pieces lie under the board, where
     // a remark moved to the screen's foot would hide them; empty while the foot is free.
     virtual std::optional<float> EntryLineBottom() { return std::nullopt; }
+    // Where on the screen a remark read during play has its middle, in a band of the board that no
+    // piece, hole or tag takes; empty: it stands low, over the board's foot, as most boards allow.
+    virtual std::optional<float> RemarkMiddle() { return std::nullopt; }
 
     void Leave();
     void UpdateSkipCharge(float dt);

@@ -395,6 +395,8 @@ void CPhotoPuzzleCore::Skip()
         return;
     }
     level->solved = 1;
+    // "Solved!" comes at once, as every puzzle's skip shows it, over the pieces flying home.
+    ShowSkippedEnd();
     Leave();
     if (FramePanel())
         AddAction(Core::MakeFadeAction(FramePanel(), kPhotoFadeSeconds,

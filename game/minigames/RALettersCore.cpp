@@ -297,6 +297,8 @@ void CRALettersCore::Skip()
     ClearActions();
     m_swapping = false;
     m_queuedPresses.Clear();
+    // "Solved!" comes at once over the word, as every puzzle's skip shows it.
+    ShowSkippedEnd();
     Leave();
     if (FramePanel())
         AddAction(Core::MakeFadeAction(FramePanel(), kPanelFadeSeconds,

@@ -293,8 +293,8 @@ void CInteractiveItemsStrategy::KeepTipClearOfInsetCross()
     Tip->SetPositionXY(0, Tip->GetPosition().y);
     // Over an open puzzle the bubble stands low, over the board's bottom edge and above the
     // inventory row with its tab, as the puzzle's own lines do, so that the puzzle's button bar at
-    // the top stays in sight.
-    const bool raised = RaiseTipOverLoosePieces(*Tip, *GetScreen());
+    // the top stays in sight; a board that keeps pieces down there names a band free of them.
+    const bool raised = RaiseTipOverLoosePieces(*Tip, *GetScreen()) || PutTipInPuzzleFreeBand(*Tip, *GetScreen());
     const std::optional<float> barBottom = raised ? std::nullopt : PuzzleBarBottom(*GetScreen());
     if (barBottom) {
         constexpr float kClearOfTab = 20.0f;

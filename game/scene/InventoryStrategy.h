@@ -107,6 +107,8 @@ private:
     Core::THolder<CInventoryItem> ItemAt(const Core::Vector2& point) const;
     void TakePressOnRisenRow();
     bool PointerBelowRow() const;
+    // A press for an item on its way waits for where it lands, which the row's rolling does not move.
+    bool ArrivalPressesBlocked() const;
     void PickUp(const Core::THolder<CInventoryItem>& item);
     // A press on an item still flying into the raised row, or on the place it flies to.
     bool PressOnArrival(const Core::Vector2& point, Core::THolder<CInventoryItem>& arriving) const;

@@ -67,21 +67,23 @@ void CInventoryStrategy::TakePressOnRisenRow()
     if (const auto item = ItemAt(point)) PickUp(item);
 }
 
+bool CInventoryStrategy::ArrivalPressesBlocked() const { return m_dialogRunning || m_hiddenObjectPart != 0; }
+
 void CInventoryStrategy::OnItemMouseDown(Core::THolder<Core::UI::CControlBase> control, const Core::Vector2&,
                                          Core::Input::Key)
 {
+    const auto item = Core::DynamicCast<CInventoryItem>(control);
+    // Still on its way into the row: taken up as it lands, also while the row still rises for it.
+    if (item && IsArriving(item) && GetScreen()->GetHeldItem().empty() && !ArrivalPressesBlocked()) {
+        m_pickOnLanding = item;
+        return;
+    }
     if (ItemPressesBlocked()) return;
     if (!GetScreen()->GetHeldItem().empty()) {
         ReleaseHeldItem();
         return;
     }
-    const auto item = Core::DynamicCast<CInventoryItem>(control);
-    if (!item) return;
-    // Still on its way into the raised row: taken up as it lands.
-    if (IsArriving(item)) {
-        m_pickOnLanding = item;
-        return;
-    }
+    if (!item || IsArriving(item)) return;
     PickUp(item);
 }
 
@@ -173,7 +175,7 @@ void CInventoryStrategy::OnHudMouseDown(const CScreenValueData& data)
 {
     const Core::Vector2 point = data.Position;
     Core::THolder<CInventoryItem> arriving;
-    if (GetScreen()->GetHeldItem().empty() && !ItemPressesBlocked() && PressOnArrival(point, arriving))
+    if (GetScreen()->GetHeldItem().empty() && !ArrivalPressesBlocked() && PressOnArrival(point, arriving))
         m_pickOnLanding = arriving;
     // A press on the row while it is not yet up (the pointer coming onto an item raises it), before
     // the item has come under the pointer, is the one on that item: taken once the row stands up, if

@@ -52,9 +52,25 @@ bool RaiseTipOverLoosePieces(Core::CComponent& tip, const CISpyScreen& screen)
     return up.has_value();
 }
 
+bool PutTipInPuzzleFreeBand(Core::CComponent& tip, const CISpyScreen& screen)
+{
+    for (const auto& strategy : screen.GetStrategies()) {
+        const auto host = Core::DynamicCast<CMinigameStrategy>(strategy);
+        const Core::THolder<Minigames::CMiniGameCoreBase> core = host ? host->GetCore() : nullptr;
+        if (!core) continue;
+        const std::optional<float> middle =
+            core->GetFrameState() == FrameState::Out ? std::nullopt : core->RemarkMiddle();
+        if (!middle) return false;
+        const Core::Rect bubble = tip.GetBounds();
+        tip.SetPositionXY(tip.GetPosition().x, tip.GetPosition().y + *middle - (bubble.top + bubble.bottom) / 2);
+        return true;
+    }
+    return false;
+}
+
 void KeepTipClearOfPuzzleBar(Core::CComponent& tip, const CISpyScreen& screen)
 {
-    if (RaiseTipOverLoosePieces(tip, screen)) return;
+    if (RaiseTipOverLoosePieces(tip, screen) || PutTipInPuzzleFreeBand(tip, screen)) return;
     const std::optional<Core::Rect> bar = PuzzleBarBounds(screen);
     if (!bar) return;
     const Core::Rect bubble = tip.GetBounds();

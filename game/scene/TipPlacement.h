@@ -18,6 +18,10 @@ std::optional<Core::Rect> PuzzleBarBounds(const CISpyScreen& screen);
 // buttons, then hides none of them. True when it moved.
 bool RaiseTipOverLoosePieces(Core::CComponent& tip, const CISpyScreen& screen);
 
+// While the open puzzle is played and its board names a band free of pieces, the bubble stands
+// there, its middle on the band's. True when it moved.
+bool PutTipInPuzzleFreeBand(Core::CComponent& tip, const CISpyScreen& screen);
+
 // Moves the bubble straight down to the screen's foot when it would lie over the puzzle's buttons.
 void KeepTipClearOfPuzzleBar(Core::CComponent& tip, const CISpyScreen& screen);
 
