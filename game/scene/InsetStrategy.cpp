@@ -9,9 +9,6 @@
 #include "core2/KeyedMap.h"
 #include "core2/LoadedSheets.h"
 #include "core2/SoundByName.h"
-#include "core2/Sprite.h"
-#include "core2/TextureResource.h"
-#include "platform/ContentResolver.h"
 #include "game/scene/ActionChain.h"
 #include "game/scene/ISpyScreen.h"
 #include "game/scene/SceneLog.h"
@@ -67,41 +64,6 @@ void CInsetStrategy::Post(ScreenValueType type, CScreenValueData data)
     if (CISpyScreen* screen = GetScreen()) screen->SendValue(type, std::move(data));
 }
 
-namespace {
-
-constexpr const char* kPlaceholderPicture = "images/black_hole.png";
-
-// A close-up part built as a bare placeholder block shows the picture the content gives for it,
-// "images/Insets/Parts/<close-up>/<part>.png", over the block's place and size; the block stays
-// the part that takes the clicks.
-void ShowPartPictures(CInsetAnim& inset, const std::string& insetName)
-{
-    const std::string folder = "images/Insets/Parts/" + insetName + "/";
-    std::vector<Core::THolder<Core::CComponent>> pictures;
-    for (const auto& [partName, part] : inset.GetNamedChildren()) {
-        const auto block = Core::DynamicCast<Core::CSprite>(part);
-        const auto& resource = block ? block->GetResource() : nullptr;
-        const bool placeholder =
-            resource && resource->GetSheet() && resource->GetSheet()->GetName() == kPlaceholderPicture;
-        const std::string path = folder + partName + ".png";
-        if (!placeholder || !platform::ResolveContentPath(path)) continue;
-        const auto art = Core::CTextureResource::Create(path, Core::Rect(), Core::CTextureResource::HitNever,
-                                                        AddressClamp, AddressClamp);
-        Core::THolder<Core::CSprite> picture = art ? Core::CSprite::Create(art, 1, 6, 0xFFFFFFFFu) : nullptr;
-        if (!picture) continue;
-        picture->SetPosition(block->GetPosition());
-        picture->SetScale(block->GetScale());
-        picture->SetAngle(block->GetAngle());
-        picture->SetLayer(block->GetLayer());
-        picture->SetVisible(block->IsVisible());
-        pictures.push_back(Core::THolder<Core::CComponent>(picture));
-    }
-    for (const auto& picture : pictures)
-        inset.AddChild(picture);
-}
-
-} // namespace
-
 bool CInsetStrategy::OpenInset(std::string name, std::int32_t argument)
 {
     CISpyScreen* screen = GetScreen();
@@ -141,7 +103,6 @@ bool CInsetStrategy::OpenInset(std::string name, std::int32_t argument)
         auto partState = OpenInsetState->objects.find(partName);
         if (part && partState != OpenInsetState->objects.end()) part->SetVisible(partState->second.enabled != 0);
     }
-    ShowPartPictures(*made, InsetName);
     m_helperArgument = argument;
     if (auto helper = GetHelperSpecial()) {
         helper->Screen = screen;

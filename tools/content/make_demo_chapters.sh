@@ -235,8 +235,5 @@ r $work/dialogs.xml
 d
 }" "$out/data/Dialogs.xml"
 echo "</dialogs>" >> "$out/data/Dialogs.xml"
-# Close-up parts built as bare blocks that the game shows a picture over (Parts/<close-up>/<part>,
-# at the block's size): the captain's photo.
-echo "images/Insets/Parts/insetCaptainPhoto/it_captainphoto.png,352,238,sized,chosen,1" >> "$work/manifest.csv"
 "$maker" --manifest "$work/manifest.csv" --font "$font" --out "$out" --roles tools/content/demo/PlaceholderRoles.csv \
     --marks tools/content/demo/ArtMarks.csv >/dev/null
