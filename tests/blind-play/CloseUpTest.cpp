@@ -557,13 +557,13 @@ TEST_F(CaptainPhotoPictureRunTest, ThePhotoIsAPlaceholderAndItsRemarkSaysWhatItS
     const Core::Rect b = photo->GetBounds();
     EXPECT_NEAR(b.right - b.left, 352.0f, 1.0f);
     EXPECT_NEAR(b.bottom - b.top, 238.0f, 1.0f);
-    // The photo's paper, on both sides of the captain standing in its middle, is light.
+    // The photo's area is added in its pale tint over the backing's: a bright block, not a figure.
     const blindplay::ScreenPixels pixels(*engine, [&] { RunFrames(1); });
+    const int left = static_cast<int>(b.left) + 12, right = static_cast<int>(b.right) - 12;
     for (int y = static_cast<int>(b.top) + 12; y < static_cast<int>(b.bottom) - 12; y += 20)
-        for (const int x : {static_cast<int>(b.left) + 12, static_cast<int>(b.left) + 40,
-                            static_cast<int>(b.right) - 40, static_cast<int>(b.right) - 12}) {
+        for (int x = left; x < right; x += 40) {
             const auto c = pixels.At(x, y);
-            EXPECT_GE(std::min({c.r, c.g, c.b}), 0x80) << x << ", " << y;
+            EXPECT_GE(std::min({c.r, c.g, c.b}), 0xE0) << x << ", " << y;
         }
 }
 
