@@ -319,6 +319,14 @@ void CInteractiveItemsStrategy::MoveTipAsideOfInsetCross()
     Tip->SetPositionXY(bar.left - toLeft >= 0 ? -toLeft : cross->right + kGap - bar.left, Tip->GetPosition().y);
 }
 
+// Watched each frame, so no value type is subscribed for it: the frame the cross first shows.
+void CInteractiveItemsStrategy::TakeBackTipAsInsetOpens()
+{
+    const bool insetOpen = InsetCrossBounds(*GetScreen()).has_value();
+    if (insetOpen && !InsetWasOpen) TakeBackEarlierTip();
+    InsetWasOpen = insetOpen;
+}
+
 // A remark said before the press that opened a close-up would read as one about the close-up: it
 // goes as the close-up opens. One the same press said stays (the close-up's own words).
 void CInteractiveItemsStrategy::TakeBackEarlierTip()

@@ -44,7 +44,6 @@ std::list<ScreenValueType> CInteractiveItemsStrategy::GetValueTypes()
 {
     return {InteractiveObjectActivated,
             ListedObjectClicked,
-            InsetOpened,
             InsetClosed,
             DialogEnded,
             ScriptEvent,
@@ -84,7 +83,6 @@ void CInteractiveItemsStrategy::OnValue(ScreenValueType type, const CScreenValue
     case DropHeldItem:
     case HudMouseDown: ReturnHandObject(); break;
     case HiddenObjectPartEnd: RunEventKey("after_ho"); break;
-    case InsetOpened: TakeBackEarlierTip(); break;
     case InsetClosed: RunEventKey(data.Text + "_closed"); break;
     case PlayerRemark: ShowRemark(data.Text); break;
     case StopLoopEffect: SetLoopMode(JournalGlint, 0); break;
@@ -95,9 +93,11 @@ void CInteractiveItemsStrategy::OnValue(ScreenValueType type, const CScreenValue
 // ---------------------------------------------------------------------------------------------
 // Start and leave
 
-// A remark already up when a close-up opens under it moves aside of the close-up's cross as well.
+// A remark already up when a close-up opens under it moves aside of the close-up's cross as well;
+// one an earlier press said goes on the frame the close-up's cross first shows.
 void CInteractiveItemsStrategy::Update(float)
 {
+    TakeBackTipAsInsetOpens();
     MoveTipAsideOfInsetCross();
     FreePutOutPictures();
 }

@@ -96,6 +96,7 @@ public:
     // The screen's press count when the shown remark came: a close-up that a later press opens
     // takes it back.
     std::uint32_t TipPress = 0;
+    bool InsetWasOpen = false;
     Core::THolder<Core::CAnimation> CompletedIcon;
     std::string Cursor;
     Core::THolder<MP_Emitter> MapGlint;
@@ -131,6 +132,7 @@ private:
     void ScheduleRandomAmbient(const std::string& name);
     void DismissTip(std::function<void()> then);
     void TakeBackEarlierTip();
+    void TakeBackTipAsInsetOpens();
     void KeepTipClearOfInsetCross();
     void MoveTipAsideOfInsetCross();
     std::vector<Core::THolder<CISpyGameObject>> DragableObjects() const;

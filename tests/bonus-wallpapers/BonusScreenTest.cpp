@@ -93,7 +93,9 @@ TEST_F(BonusScreenTest, NextCrossFadesToAGreyPictureUnderTheLockAndIgnoresClicks
     EXPECT_FALSE(bonus->GetSetButton()->IsEnabled());
     EXPECT_TRUE(Lock(bonus)->IsVisible());
     EXPECT_EQ(Lock(bonus)->GetAlpha(), 0.0f);
-    EXPECT_TRUE(bonus->GetPreviousArrow()->IsEnabled());
+    // Both arrows stand shut while the page turns, so the clicks below are refused visibly.
+    EXPECT_FALSE(bonus->GetPreviousArrow()->IsEnabled());
+    EXPECT_FALSE(bonus->GetNextArrow()->IsEnabled());
 
     RunFrames(2);
     EXPECT_GT(second->GetAlpha(), 0.0f);
@@ -108,6 +110,7 @@ TEST_F(BonusScreenTest, NextCrossFadesToAGreyPictureUnderTheLockAndIgnoresClicks
     EXPECT_EQ(Lock(bonus)->GetAlpha(), 1.0f);
     EXPECT_FALSE(IsChild(bonus, first));
     EXPECT_TRUE(IsChild(bonus, second));
+    EXPECT_TRUE(bonus->GetPreviousArrow()->IsEnabled());
 }
 
 TEST_F(BonusScreenTest, PagingBackToAGreyPictureDoesNotGreyItAgain)
