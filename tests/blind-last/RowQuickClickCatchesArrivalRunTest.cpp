@@ -2,9 +2,8 @@
 // place where it lands, or on the thing on its way, made at once (before the row has finished rising),
 // takes it up as it lands, as a later click does.
 #include "game/scene/AnimController.h"
-#include "game/scene/InventoryItem.h"
 #include "game/scene/InventoryStrategy.h"
-#include "support/RemarkRunTest.h"
+#include "KeyArrivalRun.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -20,27 +19,8 @@ struct QuickArrival {
     friend std::ostream& operator<<(std::ostream& os, const QuickArrival& c) { return os << c.name; }
 };
 
-class RowQuickClickCatchesArrivalRunTest : public blindplay::RemarkRunTest,
-                                           public testing::WithParamInterface<QuickArrival> {
-protected:
-    // The professor's room as its search leaves it: the key on the floor.
-    Core::THolder<Screens::CGameScreen> RoomWithTheKey()
-    {
-        StartSeasonedPlayer();
-        Profile().location = "ProfessorsRoom";
-        Profile().chapter = 0;
-        const auto room = PressPlay();
-        if (!room || !room->GetPlayer()) return {};
-        PressThroughRoomDialogs(*room);
-        Settle();
-        if (!PressThroughHelp()) return {};
-        room->GetPlayer()->SendValue(ISpy::ScriptEvent, ISpy::CScreenValueData(std::string("after_ProfessorsRoom_HO")));
-        RunFrames(100);
-        room->GetPlayer()->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string()));
-        RunFrames(20);
-        return room;
-    }
-};
+class RowQuickClickCatchesArrivalRunTest : public blindlast::KeyArrivalRun,
+                                           public testing::WithParamInterface<QuickArrival> {};
 
 TEST_P(RowQuickClickCatchesArrivalRunTest, AQuickClickTakesTheKeyAsItLands)
 {
@@ -56,18 +36,11 @@ TEST_P(RowQuickClickCatchesArrivalRunTest, AQuickClickTakesTheKeyAsItLands)
     RunFrames(c.framesAfterTaking);
     ASSERT_FALSE(inventory->GetController()->FindItem("key")) << "the key has landed already";
     const bool rising = inventory->GetRoller()->IsOpening() || inventory->GetRoller()->IsLocking();
-    const auto bar = Core::DynamicCast<Core::CContainer>(room->HudPart(L"InventoryPanel"));
-    const auto row = bar ? bar->FindChild(L"Panel") : nullptr;
+    const auto row = RowPanel(*room);
     ASSERT_TRUE(row);
     Core::Vector2 at{};
     if (c.onTheFlyingKey) {
-        bool found = false;
-        for (const auto& part : room->GetPlayer()->GetHudPanel()->GetChildren())
-            if (const auto item = Core::DynamicCast<ISpy::CInventoryItem>(part); item && item->GetItemId() == "key") {
-                at = item->LocalToWorld({0, 0});
-                found = true;
-            }
-        ASSERT_TRUE(found) << "no key flies";
+        ASSERT_TRUE(FlyingItemAt(*room, "key", at)) << "no key flies";
     } else {
         // Where its place stands now, the row on its way up.
         at = row->LocalToWorld(inventory->GetController()->NextPlacePosition());

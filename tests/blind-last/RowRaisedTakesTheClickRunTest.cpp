@@ -2,9 +2,8 @@
 // while it flies: a click on the raised row where the thing is landing, or on the thing on its way,
 // takes it up as it lands, as a click on an item of a raised row does.
 #include "game/scene/AnimController.h"
-#include "game/scene/InventoryItem.h"
 #include "game/scene/InventoryStrategy.h"
-#include "support/RemarkRunTest.h"
+#include "KeyArrivalRun.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -20,26 +19,8 @@ struct ArrivalCase {
 
 void PrintTo(const ArrivalCase& c, std::ostream* os) { *os << c.name; }
 
-class RowRaisedTakesTheClickRunTest : public blindplay::RemarkRunTest, public testing::WithParamInterface<ArrivalCase> {
-protected:
-    // The professor's room as its search leaves it: the key on the floor.
-    Core::THolder<Screens::CGameScreen> RoomWithTheKey()
-    {
-        StartSeasonedPlayer();
-        Profile().location = "ProfessorsRoom";
-        Profile().chapter = 0;
-        const auto room = PressPlay();
-        if (!room || !room->GetPlayer()) return {};
-        PressThroughRoomDialogs(*room);
-        Settle();
-        if (!PressThroughHelp()) return {};
-        room->GetPlayer()->SendValue(ISpy::ScriptEvent, ISpy::CScreenValueData(std::string("after_ProfessorsRoom_HO")));
-        RunFrames(100);
-        room->GetPlayer()->SendValue(ISpy::PlayerRemark, ISpy::CScreenValueData(std::string()));
-        RunFrames(20);
-        return room;
-    }
-};
+class RowRaisedTakesTheClickRunTest : public blindlast::KeyArrivalRun,
+                                      public testing::WithParamInterface<ArrivalCase> {};
 
 TEST_P(RowRaisedTakesTheClickRunTest, TheClickTakesTheKeyAsItLands)
 {
@@ -62,20 +43,13 @@ TEST_P(RowRaisedTakesTheClickRunTest, TheClickTakesTheKeyAsItLands)
     ASSERT_FALSE(inventory->GetController()->FindItem("key")) << "the key has landed already";
     ASSERT_TRUE(inventory->GetRoller()->IsLocked() && !inventory->GetRoller()->IsOpening())
         << "the row is not up as the key flies";
-    const auto bar = Core::DynamicCast<Core::CContainer>(room->HudPart(L"InventoryPanel"));
-    const auto row = bar ? bar->FindChild(L"Panel") : nullptr;
+    const auto row = RowPanel(*room);
     ASSERT_TRUE(row);
     ASSERT_LT(row->GetBounds().top, 700.0f) << "the row is not raised on the screen";
     Core::Vector2 at{};
     if (c.onTheFlyingKey) {
         // The flight draws the key over the HUD.
-        bool found = false;
-        for (const auto& part : room->GetPlayer()->GetHudPanel()->GetChildren())
-            if (const auto item = Core::DynamicCast<ISpy::CInventoryItem>(part); item && item->GetItemId() == "key") {
-                at = item->LocalToWorld({0, 0});
-                found = true;
-            }
-        ASSERT_TRUE(found) << "no key flies";
+        ASSERT_TRUE(FlyingItemAt(*room, "key", at)) << "no key flies";
     } else {
         at = row->LocalToWorld(inventory->GetController()->NextPlacePosition());
     }
@@ -107,8 +81,7 @@ TEST_F(RowRaisedTakesTheClickRunTest, AClickInTheRoomAfterwardsLeavesTheKeyInThe
     ClickAt((b.left + b.right) / 2, (b.top + b.bottom) / 2);
     const auto inventory = Strategy<ISpy::CInventoryStrategy>(*room);
     RunFrames(8);
-    const auto bar = Core::DynamicCast<Core::CContainer>(room->HudPart(L"InventoryPanel"));
-    const Core::Vector2 place = bar->FindChild(L"Panel")->LocalToWorld(inventory->GetController()->NextPlacePosition());
+    const Core::Vector2 place = RowPanel(*room)->LocalToWorld(inventory->GetController()->NextPlacePosition());
     ClickAt(place);
     ClickAt(512, 200);
     ASSERT_TRUE(RunUntil([&] { return bool(inventory->GetController()->FindItem("key")); }, 60));
