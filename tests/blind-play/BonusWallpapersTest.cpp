@@ -3,6 +3,7 @@
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
 #include "game/screens/BonusScreen.h"
+#include "support/BonusRun.h"
 #include "support/GameRunKit.h"
 #include "support/ProfileFixture.h"
 
@@ -160,50 +161,12 @@ namespace {
 
 using Core::THolder;
 
-class BonusRoomsVisitedRunTest : public gamescreentest::GameRunTest {
+class BonusRoomsVisitedRunTest : public blindplay::BonusRunTest {
 protected:
-    void SetUp() override
-    {
-        GameRunTest::SetUp();
-        blindplay::GameScreenSize(*engine);
-    }
-
-    // Back to the title, then its Bonus, pressed as a player presses it.
-    THolder<CBonusScreen> OpenBonusFromTitle()
-    {
-        if (!TopAs<CMainMenuScreen>()) ChangeScreen(Top(), MainMenuScreenFactory(), CreateFadeEffect(), true);
-        const THolder<CMainMenuScreen> menu = WaitFor<CMainMenuScreen>();
-        if (!menu) return nullptr;
-        const auto bonus = menu->GetRole<Core::CComponent>(L"ButtonBonus");
-        if (!bonus) return nullptr;
-        ClickAt(bonus->LocalToWorld({0, 0}));
-        const THolder<CBonusScreen> screen = WaitFor<CBonusScreen>();
-        RunFrames(12);
-        return screen;
-    }
-
     static std::size_t IndexOf(const std::string& room)
     {
         const auto& names = CBonusScreen::WallpaperNames();
         return static_cast<std::size_t>(std::find(names.begin(), names.end(), room) - names.begin());
-    }
-
-    // Share of the arrow picture's pixels that are bright and strongly coloured.
-    float BrightShare(const THolder<Core::UI::CButton>& button)
-    {
-        THolder<Core::CComponent> arrow;
-        for (const auto& child : button->GetChildren())
-            if (Core::DynamicCast<Core::CSprite>(child)) arrow = child;
-        if (!arrow) return -1.0f;
-        const blindplay::ScreenPixels frame(*engine, [&] { RunFrames(1); });
-        const Core::Rect box = arrow->GetBounds();
-        int all = 0, bright = 0;
-        for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); ++y)
-            for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x, ++all) {
-                const blindplay::Colour c = frame.At(x, y);
-                bright += c.Brightness() > 140 && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 90;
-            }
-        return all ? static_cast<float>(bright) / static_cast<float>(all) : 0.0f;
     }
 };
 
