@@ -1,8 +1,7 @@
 // The attache case's catch in its room, dragged from its start to just short of the end: what shows
 // outside the bar's frame, and the words over the slot, stay as they were (nothing slides out of the
 // frame, the words stand still), and a mark stands across the slot where the handle must go.
-#include "game/scene/AttacheSlider.h"
-#include "game/scene/InsetStrategy.h"
+#include "support/AttacheCatchRun.h"
 #include "support/ScreenPixels.h"
 #include "support/ScreenRunTest.h"
 
@@ -13,7 +12,7 @@
 
 namespace {
 
-class AttacheCatchGoalStillRunTest : public gamescreentest::ScreenRunTest {};
+class AttacheCatchGoalStillRunTest : public blindplay::AttacheCatchRun<gamescreentest::ScreenRunTest> {};
 
 float ColourGap(const blindplay::Colour& a, const blindplay::Colour& b)
 {
@@ -35,11 +34,10 @@ TEST_F(AttacheCatchGoalStillRunTest, OnlyTheHandleAndItsBoltMoveInsideTheFrameAn
 {
     const auto room = PlayRoom("FirstClassParlorSuite", 5);
     ASSERT_TRUE(room);
-    ClickObject(*room, "it_attache");
-    RunFrames(150); // open, and the opening words read out
-    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
+    const auto opened = OpenCatch(*room);
+    const auto& inset = opened.inset;
+    const auto& slider = opened.slider;
     ASSERT_TRUE(inset);
-    const auto slider = Core::DynamicCast<ISpy::CAttacheSlider>(inset->GetHelperSpecial());
     ASSERT_TRUE(slider);
     ISpy::CAttacheSlider::ControlHolder handle;
     ISpy::CAttacheSlider::PartHolder frame;

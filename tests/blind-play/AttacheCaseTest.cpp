@@ -1,8 +1,7 @@
 // The attache case's catch, in the real program.
 #include "blind-play/RemarkRunTest.h"
 #include "blind-play/ScreenPixels.h"
-#include "game/scene/AttacheSlider.h"
-#include "game/scene/InsetStrategy.h"
+#include "support/AttacheCatchRun.h"
 #include "support/ScreenRunTest.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +11,7 @@
 // handle on the screen, bright against the bar, outlined, and ridged across like a grip.
 namespace {
 
-class AttacheHandleSightTest : public gamescreentest::ScreenRunTest {
-protected:
-    Core::THolder<ISpy::CAttacheSlider> OpenCatch(const Screens::CGameScreen& room)
-    {
-        ClickObject(room, "it_attache");
-        RunFrames(150); // open, and the opening words read out
-        const auto inset = Strategy<ISpy::CInsetStrategy>(room);
-        return inset ? Core::DynamicCast<ISpy::CAttacheSlider>(inset->GetHelperSpecial()) : nullptr;
-    }
-};
+class AttacheHandleSightTest : public blindplay::AttacheCatchRun<gamescreentest::ScreenRunTest> {};
 
 bool Amber(const blindplay::Colour& c) { return c.r > 200 && c.g > 140 && c.b < 110; }
 
@@ -29,7 +19,7 @@ TEST_F(AttacheHandleSightTest, TheHandleStandsBrightOutlinedAndRidgedOffItsBar)
 {
     const auto room = PlayRoom("FirstClassParlorSuite", 5);
     ASSERT_TRUE(room);
-    const auto slider = OpenCatch(*room);
+    const auto slider = OpenCatch(*room).slider;
     ASSERT_TRUE(slider) << "the catch did not open";
     ISpy::CAttacheSlider::ControlHolder handle;
     ASSERT_TRUE(slider->GetCursor(handle));
@@ -70,17 +60,16 @@ TEST_F(AttacheHandleSightTest, TheHandleStandsBrightOutlinedAndRidgedOffItsBar)
 // remark left on the screen reads as a success, the case open, and tells how to look inside.
 namespace {
 
-class AttacheOpenedRunTest : public blindplay::RemarkRunTest {};
+class AttacheOpenedRunTest : public blindplay::AttacheCatchRun<blindplay::RemarkRunTest> {};
 
 TEST_F(AttacheOpenedRunTest, TheCatchDraggedHomeSaysTheCaseIsOpen)
 {
     const auto room = PlayRoom("FirstClassParlorSuite", 5);
     ASSERT_TRUE(room);
-    ClickObject(*room, "it_attache");
-    RunFrames(150); // open, and the opening words read out
-    const auto inset = Strategy<ISpy::CInsetStrategy>(*room);
+    const auto opened = OpenCatch(*room);
+    const auto& inset = opened.inset;
+    const auto& slider = opened.slider;
     ASSERT_TRUE(inset);
-    const auto slider = Core::DynamicCast<ISpy::CAttacheSlider>(inset->GetHelperSpecial());
     ASSERT_TRUE(slider);
     ISpy::CAttacheSlider::ControlHolder handle;
     ISpy::CAttacheSlider::PartHolder bar;
