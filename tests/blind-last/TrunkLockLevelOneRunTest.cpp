@@ -18,40 +18,11 @@ namespace {
 
 constexpr char kLevelOne[] = "trunklockpuzzle-devdone-1";
 
-class TrunkLockLevelOneRunTest : public blindplay::TrunkLockRun {
-protected:
-    void OpenLevelOne()
-    {
-        core = Core::DynamicCast<CTrunkLockPuzzleCore>(StartPuzzle(kLevelOne));
-        ASSERT_TRUE(core);
-        ASSERT_TRUE(RunUntil([&] { return !core->IsBusy(); }, 200));
-        RunFrames(10);
-    }
-    // The middle of pair i (places i mod 10 and i - 1) on the screen: pointed at, the disc faces it.
-    static Vector2 PairMiddle(std::int32_t i)
-    {
-        const auto ends = CTrunkLockPuzzleCore::Pair(i);
-        return (Place(ends[0]) + Place(ends[1])) * 0.5f;
-    }
-    void ClickPair(std::int32_t i)
-    {
-        const Vector2 at = PairMiddle(i);
-        Pointer(at.x, at.y, 3);
-        Click(at.x, at.y);
-        RunFrames(20);
-    }
-    std::string Board() const
-    {
-        std::string board;
-        for (const auto& coin : core->Places())
-            board += coin ? static_cast<char>('0' + coin->kind) : '.';
-        return board;
-    }
-};
+class TrunkLockLevelOneRunTest : public blindplay::TrunkLockRun {};
 
 TEST_F(TrunkLockLevelOneRunTest, TheDemoMovesOpenIt)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    ASSERT_NO_FATAL_FAILURE(Open(kLevelOne));
     const std::string start = Board();
     EXPECT_EQ(std::count(start.begin(), start.end(), '.'), 1) << "no free place to move a coin into: " << start;
     const auto moves = testsupport::DemoList("trunklockpuzzle-level1-moves.txt");
@@ -69,18 +40,12 @@ TEST_F(TrunkLockLevelOneRunTest, TheDemoMovesOpenIt)
 
 TEST_F(TrunkLockLevelOneRunTest, SkippedWithAPairOnTheDiscItsCoinsLieInTheirPlaces)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    ASSERT_NO_FATAL_FAILURE(Open(kLevelOne));
     const std::string start = Board();
     ClickPair(3); // places 3 and 2, both holding coins
     ASSERT_TRUE(core->Carrying());
     ASSERT_TRUE(core->Carried()[0] && core->Carried()[1]);
-    ASSERT_TRUE(core->SkipButton());
-    ASSERT_TRUE(RunUntil([&] { return core->SkipButton()->IsEnabled(); }, 4000)) << "the skip never came";
-    const Core::Rect b = core->SkipButton()->GetBounds();
-    const Vector2 skip{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-    Pointer(skip.x, skip.y, 3);
-    Click(skip.x, skip.y);
-    RunFrames(30);
+    ASSERT_NO_FATAL_FAILURE(PressSkip());
     EXPECT_FALSE(core->Carrying());
     EXPECT_FALSE(core->Carried()[0] || core->Carried()[1]) << "coins are left on the disc";
     EXPECT_EQ(Board(), start) << "the coins did not go back where they were lifted from";

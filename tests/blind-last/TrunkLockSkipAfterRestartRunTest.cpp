@@ -28,13 +28,6 @@ const LiftCase kLifts[] = {
 
 class TrunkLockSkipAfterRestartRunTest : public blindplay::TrunkLockRun, public testing::WithParamInterface<LiftCase> {
 protected:
-    void Open()
-    {
-        core = Core::DynamicCast<CTrunkLockPuzzleCore>(StartPuzzle(kRestartedLevel));
-        ASSERT_TRUE(core);
-        ASSERT_TRUE(RunUntil([&] { return !core->IsBusy(); }, 200));
-        RunFrames(10);
-    }
     // The window closed and the program started again over the same data folder.
     void Restart()
     {
@@ -46,27 +39,12 @@ protected:
         StartEngine(testsupport::kDemoContent);
         engine->SetDrawPixels(false);
     }
-    void ClickPair(std::int32_t i)
-    {
-        const auto ends = CTrunkLockPuzzleCore::Pair(i);
-        const Vector2 at = (Place(ends[0]) + Place(ends[1])) * 0.5f;
-        Pointer(at.x, at.y, 3);
-        Click(at.x, at.y);
-        RunFrames(20);
-    }
-    std::string Board() const
-    {
-        std::string board;
-        for (const auto& coin : core->Places())
-            board += coin ? static_cast<char>('0' + coin->kind) : '.';
-        return board;
-    }
 };
 
 TEST_P(TrunkLockSkipAfterRestartRunTest, SkipPutsTheCoinBackWhereItWasLifted)
 {
     constexpr std::int32_t kPlaces = CTrunkLockPuzzleCore::kPlaces;
-    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Open(kRestartedLevel));
     const std::string start = Board();
     const auto free = static_cast<std::int32_t>(start.find('.'));
     ASSERT_GE(free, 0) << start;
@@ -77,14 +55,9 @@ TEST_P(TrunkLockSkipAfterRestartRunTest, SkipPutsTheCoinBackWhereItWasLifted)
     ASSERT_FALSE(core->Places()[static_cast<std::size_t>(lifted)]) << "place " << lifted << " was not lifted";
 
     ASSERT_NO_FATAL_FAILURE(Restart());
-    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Open(kRestartedLevel));
     ASSERT_TRUE(core->Carrying()) << "the coin on the disc was not kept across the restart";
-    ASSERT_TRUE(RunUntil([&] { return core->SkipButton()->IsEnabled(); }, 4000)) << "the skip never came";
-    const Core::Rect b = core->SkipButton()->GetBounds();
-    const Vector2 skip{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-    Pointer(skip.x, skip.y, 3);
-    Click(skip.x, skip.y);
-    RunFrames(30);
+    ASSERT_NO_FATAL_FAILURE(PressSkip());
     EXPECT_FALSE(core->Carrying());
     EXPECT_EQ(Board(), start) << "the coin did not go back to place " << lifted;
 }

@@ -166,17 +166,7 @@ namespace {
 
 using Core::Vector2;
 
-class TrunkLockBoardKeptTest : public blindplay::TrunkLockRun {
-protected:
-    // Each place's coin kind, "." for a free place.
-    std::string Board() const
-    {
-        std::string board;
-        for (const auto& coin : core->Places())
-            board += coin ? static_cast<char>('0' + coin->kind) : '.';
-        return board;
-    }
-};
+class TrunkLockBoardKeptTest : public blindplay::TrunkLockRun {};
 
 TEST_F(TrunkLockBoardKeptTest, ResetLaysOutTheBoardTheLevelBeganWith)
 {
