@@ -32,16 +32,9 @@ int ChangedPixels(const blindplay::ScreenPixels& a, const blindplay::ScreenPixel
 
 TEST_F(AttacheCatchGoalStillRunTest, OnlyTheHandleAndItsBoltMoveInsideTheFrameAndTheGoalIsMarked)
 {
-    const auto room = PlayRoom("FirstClassParlorSuite", 5);
-    ASSERT_TRUE(room);
-    const auto opened = OpenCatch(*room);
-    const auto& inset = opened.inset;
-    const auto& slider = opened.slider;
-    ASSERT_TRUE(inset);
-    ASSERT_TRUE(slider);
-    ISpy::CAttacheSlider::ControlHolder handle;
+    ASSERT_NO_FATAL_FAILURE(OpenCatch());
     ISpy::CAttacheSlider::PartHolder frame;
-    ASSERT_TRUE(slider->GetCursor(handle) && slider->GetTop(frame));
+    ASSERT_TRUE(slider->GetTop(frame));
     const Core::Rect f = frame->GetBounds();
     const Core::Rect h = handle->GetBounds();
     const float y = (h.top + h.bottom) / 2, from = (h.left + h.right) / 2;

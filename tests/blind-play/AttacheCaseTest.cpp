@@ -17,12 +17,7 @@ bool Amber(const blindplay::Colour& c) { return c.r > 200 && c.g > 140 && c.b < 
 
 TEST_F(AttacheHandleSightTest, TheHandleStandsBrightOutlinedAndRidgedOffItsBar)
 {
-    const auto room = PlayRoom("FirstClassParlorSuite", 5);
-    ASSERT_TRUE(room);
-    const auto slider = OpenCatch(*room).slider;
-    ASSERT_TRUE(slider) << "the catch did not open";
-    ISpy::CAttacheSlider::ControlHolder handle;
-    ASSERT_TRUE(slider->GetCursor(handle));
+    ASSERT_NO_FATAL_FAILURE(OpenCatch());
     const Core::Rect b = handle->GetBounds();
     ASSERT_GT(b.right - b.left, 10.0f);
     ASSERT_GT(b.bottom - b.top, 30.0f);
@@ -64,16 +59,9 @@ class AttacheOpenedRunTest : public blindplay::AttacheCatchRun<blindplay::Remark
 
 TEST_F(AttacheOpenedRunTest, TheCatchDraggedHomeSaysTheCaseIsOpen)
 {
-    const auto room = PlayRoom("FirstClassParlorSuite", 5);
-    ASSERT_TRUE(room);
-    const auto opened = OpenCatch(*room);
-    const auto& inset = opened.inset;
-    const auto& slider = opened.slider;
-    ASSERT_TRUE(inset);
-    ASSERT_TRUE(slider);
-    ISpy::CAttacheSlider::ControlHolder handle;
+    ASSERT_NO_FATAL_FAILURE(OpenCatch());
     ISpy::CAttacheSlider::PartHolder bar;
-    ASSERT_TRUE(slider->GetCursor(handle) && slider->GetBottom(bar));
+    ASSERT_TRUE(slider->GetBottom(bar));
     const Core::Rect h = handle->GetBounds(), b = bar->GetBounds();
     const float y = (h.top + h.bottom) / 2, from = (h.left + h.right) / 2;
     Pointer(from, y, 2);
