@@ -18,33 +18,10 @@ using Core::Vector2;
 
 namespace {
 
-class DoorHandlePopOutLineClearRunTest : public blindplay::RemarkRunTest {
+class DoorHandlePopOutLineClearRunTest : public blindplay::DoorHandleInRoomRun {
 protected:
-    // The handle's first visit open in the room, its screws loose, the screwdriver clicked up from the row.
-    void Open()
-    {
-        StartSeasonedPlayer();
-        State::SceneState& roomState = Profile().scenes["ProfessorsRoom_0"];
-        roomState.stateChanged = 0;
-        roomState.stateName.clear();
-        Profile().inventory["screwdriver"].count = 1;
-        Profile().gameState.doorhandleLevels.clear();
-        room = PressPlay();
-        ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
-        core = StartPuzzle<CDoorHandleCore>(*room, "doorhandle-rowdone-0");
-        ASSERT_TRUE(core);
-        ASSERT_TRUE(RunUntil([&] { return !core->IsBusy() && !core->ScatterPending(); }, 400));
-        room->GetPlayer()->Remark(""); // the entry line read
-        RunFrames(30);
-        const auto inventory = Strategy<ISpy::CInventoryStrategy>(*room);
-        ASSERT_TRUE(inventory && inventory->GetController());
-        const auto driver = inventory->GetController()->FindItem("screwdriver");
-        ASSERT_TRUE(driver);
-        Pointer(512, 740, 30); // the row rolls up under the pointer
-        ClickAt(driver->LocalToWorld({0, 0}));
-        Pointer(512, 384, 30);
-        ASSERT_EQ(room->GetPlayer()->GetHeldItem(), "screwdriver");
-    }
+    // The handle open with the screwdriver in hand, its entry line read.
+    void Open() { ASSERT_NO_FATAL_FAILURE(DoorHandleInRoomRun::Open(true)); }
     // A click lifts loose screw i, a click on hole j sets it there.
     void Set(std::size_t i, std::size_t j)
     {
@@ -54,9 +31,6 @@ protected:
         RunFrames(20);
         ASSERT_EQ(core->Screws()[i]->hole, static_cast<std::int32_t>(j)) << "screw " << i;
     }
-
-    Core::THolder<Screens::CGameScreen> room;
-    Core::THolder<CDoorHandleCore> core;
 };
 
 TEST_F(DoorHandlePopOutLineClearRunTest, ThePopOutLineHidesNoScrewHoleOrTag)

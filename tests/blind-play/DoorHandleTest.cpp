@@ -74,37 +74,7 @@ namespace {
 
 using Core::Vector2;
 
-class DoorHandleClickToSetRunTest : public blindplay::RemarkRunTest {
-protected:
-    // The room with the handle's first visit open (its screws loose) and the screwdriver clicked
-    // up from the row.
-    void Open()
-    {
-        StartSeasonedPlayer();
-        SceneState& roomState = Profile().scenes["ProfessorsRoom_0"];
-        roomState.stateChanged = 0;
-        roomState.stateName.clear();
-        Profile().inventory["screwdriver"].count = 1;
-        Profile().gameState.doorhandleLevels.clear();
-        room = PressPlay();
-        ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
-        core = StartPuzzle<CDoorHandleCore>(*room, "doorhandle-rowdone-0");
-        ASSERT_TRUE(core);
-        ASSERT_TRUE(RunUntil([&] { return !core->IsBusy() && !core->ScatterPending(); }, 400));
-        const auto inventory = Strategy<ISpy::CInventoryStrategy>(*room);
-        ASSERT_TRUE(inventory && inventory->GetController());
-        const auto driver = inventory->GetController()->FindItem("screwdriver");
-        ASSERT_TRUE(driver);
-        Pointer(512, 740, 30); // the row rolls up under the pointer
-        ClickAt(driver->LocalToWorld({0, 0}));
-        Pointer(512, 384, 30); // and down again
-        ASSERT_EQ(room->GetPlayer()->GetHeldItem(), "screwdriver");
-    }
-    Vector2 LooseAt(std::size_t i) { return blindplay::LooseScrewAt(*core, i); }
-    Vector2 Hole(std::size_t j) { return blindplay::HoleAt(*core, j); }
-    Core::THolder<Screens::CGameScreen> room;
-    Core::THolder<CDoorHandleCore> core;
-};
+class DoorHandleClickToSetRunTest : public blindplay::DoorHandleInRoomRun {};
 
 struct SetCase {
     const char* name;

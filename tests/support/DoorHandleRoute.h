@@ -5,6 +5,9 @@
 #include "game/minigames/DoorHandleCore.h"
 #include "support/BoardLooks.h"
 #include "support/DevRouteTest.h"
+#include "support/RemarkRunTest.h"
+#include "game/scene/InventoryStrategy.h"
+#include "game/scene/MinigameStrategy.h"
 
 #include <functional>
 
@@ -39,6 +42,44 @@ protected:
     Core::Vector2 LooseAt(std::size_t i) { return LooseScrewAt(*core, i); }
     Core::Vector2 Hole(std::size_t j) { return HoleAt(*core, j); }
 
+    Core::THolder<Minigames::CDoorHandleCore> core;
+};
+
+// The professor's room with the handle's first visit open (its screws loose) and the screwdriver
+// clicked up from the inventory row, as a player comes to it.
+class DoorHandleInRoomRun : public RemarkRunTest {
+protected:
+    // With `readEntryLine`, the handle's entry line is read out before the tool is taken.
+    void Open(bool readEntryLine = false)
+    {
+        StartSeasonedPlayer();
+        State::SceneState& roomState = Profile().scenes["ProfessorsRoom_0"];
+        roomState.stateChanged = 0;
+        roomState.stateName.clear();
+        Profile().inventory["screwdriver"].count = 1;
+        Profile().gameState.doorhandleLevels.clear();
+        room = PressPlay();
+        ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
+        core = StartPuzzle<Minigames::CDoorHandleCore>(*room, "doorhandle-rowdone-0");
+        ASSERT_TRUE(core);
+        ASSERT_TRUE(RunUntil([&] { return !core->IsBusy() && !core->ScatterPending(); }, 400));
+        if (readEntryLine) {
+            room->GetPlayer()->Remark("");
+            RunFrames(30);
+        }
+        const auto inventory = Strategy<ISpy::CInventoryStrategy>(*room);
+        ASSERT_TRUE(inventory && inventory->GetController());
+        const auto driver = inventory->GetController()->FindItem("screwdriver");
+        ASSERT_TRUE(driver);
+        Pointer(512, 740, 30); // the row rolls up under the pointer
+        ClickAt(driver->LocalToWorld({0, 0}));
+        Pointer(512, 384, 30); // and down again
+        ASSERT_EQ(room->GetPlayer()->GetHeldItem(), "screwdriver");
+    }
+    Core::Vector2 LooseAt(std::size_t i) { return LooseScrewAt(*core, i); }
+    Core::Vector2 Hole(std::size_t j) { return HoleAt(*core, j); }
+
+    Core::THolder<Screens::CGameScreen> room;
     Core::THolder<Minigames::CDoorHandleCore> core;
 };
 
