@@ -5,7 +5,6 @@
 #include "core2/KeyedMap.h"
 #include "state/ProfileManager.h"
 #include "support/DevRouteTest.h"
-#include "support/PixelCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +14,6 @@ namespace {
 
 class SkipWordMeansPressRunTest : public testsupport::DevRouteTest, public testing::WithParamInterface<const char*> {
 protected:
-    bool SkipWordShows(Minigames::CMiniGameCoreBase& core)
-    {
-        const auto label = core.SkipButton() ? core.SkipButton()->FindChild(L"Label") : nullptr;
-        if (!label) return false;
-        const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
-        testsupport::PixelCheck check(*engine, quads);
-        return testsupport::PixelCheck::Shown(*label) && label->GetWorldAlpha() > 0.5f &&
-               check.CheckUncovered("skip word", Core::THolder<Core::CComponent>(label)).empty();
-    }
     void PressSkip(Minigames::CMiniGameCoreBase& core)
     {
         const Core::Rect b = core.SkipButton()->GetBounds();

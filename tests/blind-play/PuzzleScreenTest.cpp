@@ -741,18 +741,7 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, PuzzleSkipShowsTheEndRunTest,
 // skips the puzzle.
 namespace {
 
-class PuzzleSkipChargeTest : public testsupport::DevRouteTest, public testing::WithParamInterface<const char*> {
-protected:
-    bool SkipWordShows(Minigames::CMiniGameCoreBase& core)
-    {
-        const auto label = core.SkipButton() ? core.SkipButton()->FindChild(L"Label") : nullptr;
-        if (!label) return false;
-        const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
-        testsupport::PixelCheck check(*engine, quads);
-        return testsupport::PixelCheck::Shown(*label) && label->GetWorldAlpha() > 0.5f &&
-               check.CheckUncovered("skip word", Core::THolder<Core::CComponent>(label)).empty();
-    }
-};
+class PuzzleSkipChargeTest : public testsupport::DevRouteTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(PuzzleSkipChargeTest, SkipReadsOnlyOnceCharged)
 {

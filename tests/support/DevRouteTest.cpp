@@ -102,6 +102,16 @@ void DevRouteTest::FinishThroughTheWinExit()
     EXPECT_FALSE(DevScreen());
 }
 
+bool DevRouteTest::SkipWordShows(Minigames::CMiniGameCoreBase& core)
+{
+    const auto label = core.SkipButton() ? core.SkipButton()->FindChild(L"Label") : nullptr;
+    if (!label) return false;
+    const auto quads = FrameQuads(*engine, [&] { RunFrames(1); });
+    PixelCheck check(*engine, quads);
+    return PixelCheck::Shown(*label) && label->GetWorldAlpha() > 0.5f &&
+           check.CheckUncovered("skip word", Core::THolder<Core::CComponent>(label)).empty();
+}
+
 int DevRouteTest::Count(const std::string& line) const
 {
     const auto& lines = engine->LogLines();

@@ -52,6 +52,10 @@ protected:
     // Pressed at `from`, carried to `to` over four frames, released there.
     void Drag(Core::Vector2 from, Core::Vector2 to);
 
+    // Whether the word on the puzzle's Skip button stands readable in a frame drawn now: shown,
+    // mostly opaque, and covered by nothing.
+    bool SkipWordShows(Minigames::CMiniGameCoreBase& core);
+
     static Core::THolder<Screens::CDevMinigameScreen> DevScreen();
     static Core::THolder<ISpy::CMinigameStrategy> Host(Screens::CDevMinigameScreen& screen);
     int Count(const std::string& line) const;
