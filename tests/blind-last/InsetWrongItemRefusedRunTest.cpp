@@ -30,17 +30,6 @@ protected:
         RunFrames(200);
         return room;
     }
-    void PickItem(const Screens::CGameScreen& room, const std::string& item)
-    {
-        const auto inventory = Strategy<ISpy::CInventoryStrategy>(room);
-        ASSERT_TRUE(inventory);
-        const auto held = inventory->GetController()->FindItem(item);
-        ASSERT_TRUE(held) << item;
-        Pointer(512, 740, 30);
-        ClickAt(held->LocalToWorld({0, 0}));
-        RunFrames(10);
-        ASSERT_EQ(room.GetPlayer()->GetHeldItem(), item);
-    }
 };
 
 TEST_F(InsetWrongItemRefusedRunTest, AKeyThatDoesNotFitThePianoLockIsRefused)

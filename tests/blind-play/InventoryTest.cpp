@@ -55,17 +55,6 @@ protected:
         Profile().inventory[item].count = 1;
         return EnterRoomPastItsWords();
     }
-    void PickItem(const Screens::CGameScreen& room, const std::string& item)
-    {
-        const auto inventory = Strategy<ISpy::CInventoryStrategy>(room);
-        ASSERT_TRUE(inventory);
-        const auto held = inventory->GetController()->FindItem(item);
-        ASSERT_TRUE(held) << item;
-        Pointer(512, 740, 30);
-        ClickAt(held->LocalToWorld({0, 0}));
-        RunFrames(10);
-        ASSERT_EQ(room.GetPlayer()->GetHeldItem(), item);
-    }
 };
 
 struct EarlyUse {

@@ -3,6 +3,8 @@
 // the frame as a picture to look at when the run is asked for them (QUENLITH_SCREEN_PNGS names the folder).
 #include "app/Application.h"
 #include "core2/TextTable.h"
+#include "game/scene/InventoryController.h"
+#include "game/scene/InventoryStrategy.h"
 #include "game/scene/MinigameStrategy.h"
 #include "state/GameData.h"
 #include "support/DemoContent.h"
@@ -46,6 +48,20 @@ protected:
         room.GetPlayer()->SendValue(ISpy::StartMinigame, ISpy::CScreenValueData(key));
         if (!RunUntil([&] { return bool(host->GetCore()); })) return {};
         return Core::DynamicCast<CoreT>(host->GetCore());
+    }
+
+    // `item` taken up from the inventory row as a player takes it: the row raised under the pointer,
+    // the item clicked; a fatal failure when it is not in the row or not taken.
+    void PickItem(const Screens::CGameScreen& room, const std::string& item)
+    {
+        const auto inventory = Strategy<ISpy::CInventoryStrategy>(room);
+        ASSERT_TRUE(inventory);
+        const auto held = inventory->GetController()->FindItem(item);
+        ASSERT_TRUE(held) << item;
+        Pointer(512, 740, 30);
+        ClickAt(held->LocalToWorld({0, 0}));
+        RunFrames(10);
+        ASSERT_EQ(room.GetPlayer()->GetHeldItem(), item);
     }
 };
 
