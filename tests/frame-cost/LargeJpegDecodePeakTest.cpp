@@ -17,16 +17,7 @@ namespace {
 
 using framecost::kResidentSizeMeasurable;
 using framecost::ResetPeak;
-
-double ResidentKb(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    double kb = 0;
-    while (status >> key)
-        if (key == field && status >> kb) return kb;
-    return 0;
-}
+using framecost::StatusKb;
 
 // A varied picture, so that the JPEG is not trivially small and every block decodes differently.
 std::vector<std::uint8_t> EncodedJpeg(int width, int height)
@@ -55,10 +46,10 @@ TEST(LargeJpegDecode, PeakIsTheDecodedPixelsAlone)
     const std::vector<std::uint8_t> bytes = EncodedJpeg(width, height);
     ASSERT_FALSE(bytes.empty());
     if (!ResetPeak()) GTEST_SKIP() << "the peak cannot be reset here";
-    const double before = ResidentKb("VmRSS:");
+    const double before = StatusKb("VmRSS:");
     platform::ArgbImage image;
     ASSERT_TRUE(platform::DecodeImage(bytes.data(), bytes.size(), image));
-    const double rise = ResidentKb("VmHWM:") - before;
+    const double rise = StatusKb("VmHWM:") - before;
     const double pixelsKb = width * height * 4 / 1024.0;
     EXPECT_LT(rise, pixelsKb + 1024) << "the pixels take " << pixelsKb << " KB; the peak rose by " << rise;
     EXPECT_EQ(image.width, width);

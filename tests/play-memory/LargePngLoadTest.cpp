@@ -22,18 +22,9 @@ using enginespeed::PageTest;
 using enginespeed::Picture;
 using framecost::kResidentSizeMeasurable;
 using framecost::ResetPeak;
+using framecost::StatusKb;
 
 constexpr int kWidth = 1024, kHeight = 768;
-
-double StatusKb(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    double kb = 0;
-    while (status >> key)
-        if (key == field && status >> kb) return kb;
-    return 0;
-}
 
 // A soft glow over a transparent ground, as a room's light is drawn: it compresses well, so the
 // file itself counts for little in the peak.
