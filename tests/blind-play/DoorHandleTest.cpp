@@ -142,7 +142,7 @@ namespace {
 
 using Core::Vector2;
 
-class DoorHandleRowTest : public gamescreentest::ScreenRunTest {};
+class DoorHandleRowTest : public blindplay::ScrewdriverFromRowRun {};
 
 TEST_F(DoorHandleRowTest, TheScrewdriverClickedInTheRowStaysInHandAndTightensEachScrew)
 {
@@ -157,14 +157,7 @@ TEST_F(DoorHandleRowTest, TheScrewdriverClickedInTheRowStaysInHandAndTightensEac
     const auto core = StartPuzzle<CDoorHandleCore>(*room, "doorhandle-rowdone-0");
     ASSERT_TRUE(core);
     RunFrames(40);
-    const auto inventory = Strategy<ISpy::CInventoryStrategy>(*room);
-    ASSERT_TRUE(inventory && inventory->GetController());
-    const auto driver = inventory->GetController()->FindItem("screwdriver");
-    ASSERT_TRUE(driver);
-    Pointer(512, 740, 30); // the row rolls up under the pointer
-    const Vector2 inRow = driver->LocalToWorld({0, 0});
-    ClickAt(inRow);
-    Pointer(512, 384, 10);
+    ASSERT_NO_FATAL_FAILURE(TakeScrewdriver(*room, 10));
     EXPECT_EQ(room->GetPlayer()->GetHeldItem(), "screwdriver");
     // The level's screws lie in their holes: each click tightens one.
     WalkTheScrews(*core, {{}, [&](std::size_t i) {

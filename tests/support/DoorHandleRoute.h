@@ -45,9 +45,26 @@ protected:
     Core::THolder<Minigames::CDoorHandleCore> core;
 };
 
+// The screwdriver in a room's inventory row, taken up as a player takes it.
+class ScrewdriverFromRowRun : public RemarkRunTest {
+protected:
+    // The row raised under the pointer and the screwdriver clicked, then the pointer back in the
+    // room for `framesDown` frames; a fatal failure when the row holds no screwdriver.
+    void TakeScrewdriver(const Screens::CGameScreen& room, int framesDown)
+    {
+        const auto inventory = Strategy<ISpy::CInventoryStrategy>(room);
+        ASSERT_TRUE(inventory && inventory->GetController());
+        const auto driver = inventory->GetController()->FindItem("screwdriver");
+        ASSERT_TRUE(driver);
+        Pointer(512, 740, 30); // the row rolls up under the pointer
+        ClickAt(driver->LocalToWorld({0, 0}));
+        Pointer(512, 384, framesDown); // and down again
+    }
+};
+
 // The professor's room with the handle's first visit open (its screws loose) and the screwdriver
 // clicked up from the inventory row, as a player comes to it.
-class DoorHandleInRoomRun : public RemarkRunTest {
+class DoorHandleInRoomRun : public ScrewdriverFromRowRun {
 protected:
     // With `readEntryLine`, the handle's entry line is read out before the tool is taken.
     void Open(bool readEntryLine = false)
@@ -67,13 +84,7 @@ protected:
             room->GetPlayer()->Remark("");
             RunFrames(30);
         }
-        const auto inventory = Strategy<ISpy::CInventoryStrategy>(*room);
-        ASSERT_TRUE(inventory && inventory->GetController());
-        const auto driver = inventory->GetController()->FindItem("screwdriver");
-        ASSERT_TRUE(driver);
-        Pointer(512, 740, 30); // the row rolls up under the pointer
-        ClickAt(driver->LocalToWorld({0, 0}));
-        Pointer(512, 384, 30); // and down again
+        ASSERT_NO_FATAL_FAILURE(TakeScrewdriver(*room, 30));
         ASSERT_EQ(room->GetPlayer()->GetHeldItem(), "screwdriver");
     }
     Core::Vector2 LooseAt(std::size_t i) { return LooseScrewAt(*core, i); }
