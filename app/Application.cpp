@@ -342,6 +342,7 @@ void Application::Shutdown()
     m_exitConfirm = nullptr;
     m_pauseScreen = nullptr;
     m_paused = m_resumeAtEndOfFrame = false;
+    MP_Manager::GetInstance().Clear();
     CDevice::Instance().SetWaitPictureMaker(nullptr);
     CDevice::Instance().ReleaseResources();
     GetGameSound().Shutdown();

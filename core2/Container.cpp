@@ -49,6 +49,9 @@ void CContainer::RemoveChild(THolder<CComponent> child)
 void CContainer::Remove(bool unloadTextures)
 {
     THolder<CComponent> keep = KeepAlive();
+    // A piece built after this would count this container as its parent again, and nothing would
+    // take the two apart any more: they would hold each other for ever.
+    if (m_buildStepCount > 0 && !IsBuildReady()) m_buildDropped = true;
     const bool flag = m_forceRemove ? true : unloadTextures;
     CComponent::Remove(flag);
     SetScene(nullptr);
@@ -170,10 +173,15 @@ THolder<CComponent> CContainer::FindChild(const std::wstring& name) const
 
 void CContainer::Build(bool) {}
 
-std::int32_t CContainer::GetRemainingBuildSteps() const { return m_buildStepCount - std::max(m_currentBuildStep, 0); }
+std::int32_t CContainer::GetRemainingBuildSteps() const
+{
+    if (m_buildDropped) return 0;
+    return m_buildStepCount - std::max(m_currentBuildStep, 0);
+}
 
 void CContainer::BuildNextStep()
 {
+    if (m_buildDropped) return;
     ++m_currentBuildStep;
     Build(true);
 }

@@ -52,7 +52,8 @@ public:
     void SetAssetName(const std::wstring& name) { m_assetName = name; }
 
     // Stepwise building, driven by the warm-up queue: each BuildNextStep advances the current step
-    // and then builds that piece, so pieces 0 .. count-1 are built in count calls.
+    // and then builds that piece, so pieces 0 .. count-1 are built in count calls. Remove ends a
+    // build that is not done (see IsBuildDropped).
     void SetBuildStepCount(std::int32_t count) { m_buildStepCount = count; }
     std::int32_t GetBuildStepCount() const { return m_buildStepCount; }
     std::int32_t GetCurrentBuildStep() const { return m_currentBuildStep; }
@@ -60,6 +61,8 @@ public:
     std::int32_t GetRemainingBuildSteps() const;
     void BuildNextStep();
     bool IsBuildReady() const;
+    // Taken apart before its last piece was built: it is built no further and has no step left.
+    bool IsBuildDropped() const { return m_buildDropped; }
 
 private:
     std::wstring m_assetName;
@@ -68,6 +71,7 @@ private:
     std::int32_t m_buildStepCount = 0;
     std::int32_t m_currentBuildStep = -1;
     bool m_forceRemove = false;
+    bool m_buildDropped = false;
 };
 
 // The container that holds the component as a child, or null.

@@ -199,6 +199,22 @@ void MP_Manager::StopAll()
         if (MP_Emitter* emitter = m_emitters[m_idsInUse[i]].Get()) emitter->SetState(0);
 }
 
+void MP_Manager::Clear()
+{
+    m_pendingLoad = nullptr;
+    StopAll();
+    // The emitters unload as they go, their images leave the atlases and the emptied atlases are
+    // deleted, while the device that made them is still there.
+    while (m_emitterCount > 0)
+        RemoveEmitter(m_idsInUse[m_emitterCount - 1]);
+    m_atlasNeeded = false;
+    RefreshAtlas();
+    Magic_CloseAllFiles();
+    // The next start's effects play as the first start's did, whatever this one played.
+    Magic_SetRandomSeed(MAGIC_FIRST_SEED);
+    m_lastTick = 0;
+}
+
 // ---- the emitter table ----
 
 Core::THolder<MP_Emitter> MP_Manager::FindEmitterByName(const char* name)

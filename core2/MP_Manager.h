@@ -46,6 +46,10 @@ public:
     void UpdateByTimer();
     void UpdateEmitters(double milliseconds);
     void StopAll();
+    // Lets go of every emitter, their atlases and the effect files, as the program ends: a later
+    // start in the same process loads its effects afresh, into atlases of its own device, and
+    // draws their random numbers from the first seed again.
+    void Clear();
 
     Core::THolder<MP_Emitter> FindEmitterByName(const char* name);
     Core::THolder<MP_Emitter> GetEmitter(int id);

@@ -2,6 +2,7 @@
 #include "core2/Device.h"
 #include "core2/Scene.h"
 #include "core2/UI/ControlBase.h"
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@ void WarmUpQueue::Enqueue(Core::THolder<Core::CContainer> component)
 
 void WarmUpQueue::ProcessOne()
 {
+    m_queue.remove_if([](const Core::THolder<Core::CContainer>& queued) { return queued->IsBuildDropped(); });
     if (m_queue.empty()) return;
     Core::THolder<Core::CContainer> front = m_queue.front();
     if (!front->IsBuildReady()) {
@@ -70,6 +72,12 @@ void WarmUpQueue::JoinFinishedControls(const Core::THolder<Core::CContainer>& fi
         if (auto parent = Core::DynamicCast<Core::UI::CControlBase>(Core::ParentContainerOf(*node)))
             parent->AddControl(control);
     }
+}
+
+std::size_t WarmUpQueue::GetQueuedCount() const
+{
+    return static_cast<std::size_t>(
+        std::count_if(m_queue.begin(), m_queue.end(), [](const auto& queued) { return !queued->IsBuildDropped(); }));
 }
 
 int WarmUpQueue::RemainingSteps() const

@@ -225,11 +225,7 @@ protected:
     }
 };
 
-// Both off for now: a second start of the program in one test process draws no effects, because the
-// particle manager keeps the first start's emitters. Emptying it at the program's end mends that but
-// lays bare a reference cycle of the menu's layout that the leak checker reports; the cycle is to be
-// broken first. Each passes run alone (--gtest_also_run_disabled_tests).
-TEST_F(HintSparkleSightTest, DISABLED_TheSparkleOverTheObjectStandsOut)
+TEST_F(HintSparkleSightTest, TheSparkleOverTheObjectStandsOut)
 {
     const auto level = EnterSearch();
     ASSERT_TRUE(level);
@@ -237,7 +233,7 @@ TEST_F(HintSparkleSightTest, DISABLED_TheSparkleOverTheObjectStandsOut)
 }
 
 // The program closed and started again in the same process draws its effects as the first start did.
-TEST_F(HintSparkleSightTest, DISABLED_TheSparkleStandsOutAfterAStartAgain)
+TEST_F(HintSparkleSightTest, TheSparkleStandsOutAfterAStartAgain)
 {
     ASSERT_TRUE(EnterSearch());
     const auto level = RestartIntoSearch();
