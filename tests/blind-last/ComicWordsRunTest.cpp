@@ -67,7 +67,10 @@ TEST(ComicWordsContent, PicturesOfWordlessPagesCarryTheirWords)
     for (const char* path :
          {"images/CutScenes/cut0001/c0001_s_1_img.png", "images/CutScenes/cut0001/c0001_s_3_img.png",
           "images/CutScenes/cut0606/c0606_s_6_img.png", "images/CutScenes/cut0606/c0606_s_12_img.png",
-          "images/CutScenes/cut0607/c0607_s_2_img.png"}) {
+          "images/CutScenes/cut0607/c0607_s_2_img.png", "images/CutScenes/cut0001/c0001_s_2_img.png",
+          "images/CutScenes/cut0403/c0403_s_1_img.png", "images/CutScenes/cut0505/cut0505_s_2_img.png",
+          "images/CutScenes/cut0605/c0605_s_8_img.png", "images/CutScenes/cut0606/c0606_s_1_img.png",
+          "images/CutScenes/cut0606/c0606_s_5_img.png", "images/CutScenes/cut0606/c0606_s_10_img.png"}) {
         EXPECT_NE(blindplay::WrittenWords(path), placeholder_roles::ShownName(path))
             << path << " has no words of its own";
         const platform::ArgbImage image = testsupport::ContentPicture(path);
