@@ -85,6 +85,7 @@ Application::~Application()
     m_particleDevice = nullptr;
     m_pauseScreen = nullptr;
     m_exitConfirm = nullptr;
+    m_exitConfirmOver = nullptr;
     // Normally detached at shutdown; a tree still attached would keep itself alive.
     if (m_debugOverlay) m_debugOverlay->Detach();
     m_debugOverlay = nullptr;
@@ -290,7 +291,8 @@ bool Application::OnExitRequest()
     // With no screen open there is nothing to confirm over: the loop ends at the next frame.
     if (CProfileManager::Instance().GetCurrentProfile().confirmExit && !screens.IsEmpty()) {
         AnimationUpdater::HoldPlaying(); // the screens under the question stand still; its own play
-        THolder<UI::CControlBase> dialog = CreateExitConfirmDialog(screens.GetTopScreen());
+        m_exitConfirmOver = screens.GetTopScreen();
+        THolder<UI::CControlBase> dialog = CreateExitConfirmDialog(m_exitConfirmOver);
         m_exitConfirm = dialog;
         dialog->GetCloseEvent().Add(MakeDelegate(this, &Application::OnExitConfirmClosed));
         dialog->SetLayer(2000000);
@@ -314,11 +316,17 @@ void Application::OnExitConfirmClosed(THolder<UI::CControlBase> sender)
     THolder<CConfirmScreen> confirm = DynamicCast<CConfirmScreen>(sender);
     THolder<UI::CCheckBox> box = confirm ? confirm->GetCheckBox() : THolder<UI::CCheckBox>();
     CProfileManager::Instance().GetCurrentProfile().confirmExit = !(box && box->IsChecked());
-    if (confirm && confirm->GetResult() == UI::DialogResult::Yes)
-        UI::CScreenManager::Instance().CloseAll();
-    else
-        m_paused = false;
+    const THolder<UI::CScreenBase> over = m_exitConfirmOver;
+    m_exitConfirmOver = nullptr;
     m_exitConfirm = nullptr;
+    if (confirm && confirm->GetResult() == UI::DialogResult::Yes) {
+        UI::CScreenManager::Instance().CloseAll();
+        return;
+    }
+    m_paused = false;
+    // The screen beneath hears of it as of any dialog of its own, however it was answered (a click,
+    // Escape): the menu then lights no button until the pointer moves.
+    if (over) over->OnDialogClosed(sender);
 }
 
 void Application::Shutdown()
@@ -340,6 +348,7 @@ void Application::Shutdown()
     ClearScreenTransitions(); // a screen that closed may have queued its successor: no later start may see it
     // An exit confirmed ends the program paused; a later start in this process runs again.
     m_exitConfirm = nullptr;
+    m_exitConfirmOver = nullptr;
     m_pauseScreen = nullptr;
     m_paused = m_resumeAtEndOfFrame = false;
     MP_Manager::GetInstance().Clear();

@@ -61,6 +61,7 @@ private:
     EngineInterface* m_engine = nullptr;
     Core::THolder<CDebugInfo> m_debugOverlay;
     Core::THolder<Core::UI::CControlBase> m_exitConfirm;
+    Core::THolder<Core::UI::CScreenBase> m_exitConfirmOver; // the screen the question stands over
     Core::THolder<Core::UI::CScreenBase> m_pauseScreen;
     Core::THolder<MP_Device_WRAP> m_particleDevice;
     int m_framesBegun = 0;

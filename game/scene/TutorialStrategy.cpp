@@ -309,6 +309,12 @@ void CTutorialStrategy::KeepBoxOnScreenPlace()
     if (!box || !screen) return;
     const Core::THolder<Core::UI::CControlBase> hud = screen->GetHudPanel();
     if (!hud) return;
+    // A box in sight keeps still as the row goes down beneath it, so that its check box stays where
+    // the player sees it and aims; it only rises, should the row come up over it.
+    if (box->IsVisible() && box->GetAlpha() > 0.0f) {
+        const std::optional<Core::Rect> row = PanelBounds(*hud);
+        if (!row || ShownBounds(*box).bottom <= row->top) return;
+    }
     StretchTail(nullptr, 0);
     if (PointsAtRow()) ShowDownTail(box->type == "bottom_right");
     box->SetPosition(ScreenPointIn(*hud, Core::Vector2(0, 0)));

@@ -1,5 +1,6 @@
 #include "game/screens/Comix.h"
 #include "state/ProfileManager.h"
+#include "anims/registry/TextureTable.h"
 #include "core2/AnimationWaitAction.h"
 #include "core2/ClipRect.h"
 #include "core2/ComponentPictures.h"
@@ -13,6 +14,7 @@
 #include "core2/SoundByName.h"
 #include "core2/StringUtils.h"
 #include "core2/WaitAction.h"
+#include <algorithm>
 #include <iterator>
 #include <vector>
 #include <utility>
@@ -55,26 +57,53 @@ bool IsWords(const THolder<CComponent>& child)
 // A page's words (its captions and the bubbles under them) go up by `lift` over every picture of
 // every page, so that a later page, playing large in the middle or resting on its place, never
 // covers what an earlier one said. Words inside a clip window stay in it: lifted, they would leave
-// the window. Their order among themselves, page by page, holds.
+// the window. A window runs from its opening clip to its closing one in drawing order (layer, then
+// build order): words on the closing clip's layer but built after it are drawn outside, and stay
+// with their bubble (lifted alone, the bubble would cover them). Their order among themselves,
+// page by page, holds.
 void LiftWords(CContainer& page, std::int32_t lift)
 {
-    std::vector<std::pair<std::int32_t, std::int32_t>> windows;
-    std::int32_t opened = 0;
+    using DrawOrder = std::pair<std::int32_t, std::size_t>;
+    const CContainer::ChildList& children = page.GetChildren();
+    std::vector<std::pair<DrawOrder, DrawOrder>> windows;
+    DrawOrder opened{};
     bool open = false;
-    for (const THolder<CComponent>& child : page.GetChildren()) {
-        if (!DynamicCast<CClipRect>(child)) continue;
-        if (open) windows.emplace_back(opened, child->GetLayer());
-        opened = child->GetLayer();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (!DynamicCast<CClipRect>(children[i])) continue;
+        const DrawOrder at{children[i]->GetLayer(), i};
+        if (open) windows.emplace_back(opened, at);
+        opened = at;
         open = !open;
     }
-    for (const THolder<CComponent>& child : page.GetChildren()) {
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const THolder<CComponent>& child = children[i];
         if (!child || !IsWords(child)) continue;
-        const std::int32_t layer = child->GetLayer();
+        const DrawOrder at{child->GetLayer(), i};
         bool clipped = false;
         for (const auto& [from, to] : windows)
-            clipped = clipped || (layer >= from && layer <= to);
-        if (!clipped) child->SetLayer(layer + lift);
+            clipped = clipped || (from < at && at < to);
+        if (!clipped) child->SetLayer(at.first + lift);
     }
+}
+
+// The words a page rolls through a window it opens and leaves open to its end (its last page's
+// closing lines), with that window's clip.
+std::pair<THolder<CComponent>, std::vector<THolder<CLabel>>> RollingWords(CContainer& page)
+{
+    const CContainer::ChildList& children = page.GetChildren();
+    std::size_t clips = 0, last = children.size();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (DynamicCast<CClipRect>(children[i])) {
+            ++clips;
+            last = i;
+        }
+    if (clips % 2 == 0) return {};
+    const std::pair<std::int32_t, std::size_t> opened{children[last]->GetLayer(), last};
+    std::vector<THolder<CLabel>> words;
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (const THolder<CLabel> label = DynamicCast<CLabel>(children[i]))
+            if (std::pair<std::int32_t, std::size_t>{label->GetLayer(), i} > opened) words.push_back(label);
+    return {children[last], words};
 }
 
 } // namespace
@@ -83,13 +112,64 @@ CComix::CComix() = default;
 
 CComix::~CComix() { ComicFinished.Clear(); }
 
-void CComix::OnUpdate(const float& dt) { UpdateActions(dt); }
+void CComix::OnUpdate(const float& dt)
+{
+    UpdateActions(dt);
+    FitRollBands();
+}
+
+// Rolling lines cross the picture under them, its own words too: each line goes over a dark band
+// across the window, just over the picture and under every line.
+void CComix::MakeRollBands(CContainer& page)
+{
+    const auto [window, words] = RollingWords(page);
+    if (!window) return;
+    for (const THolder<CLabel>& line : words) {
+        THolder<CSprite> band =
+            CSprite::Create(Anims::GetTextureEntry(Anims::TextureId::black_hole), 1, 6, kRollBandColour);
+        if (!band) return;
+        band->SetLayer(window->GetLayer() - page.GetLayer() + 1); // in the window, over its pictures
+        band->SetVisible(false);
+        page.AddChild(THolder<CComponent>(band));
+        m_rollBands.push_back({THolder<CContainer>(&page), line, band, window});
+    }
+}
+
+void CComix::FitRollBands()
+{
+    for (const RollBand& roll : m_rollBands) {
+        const THolder<CContainer> block = roll.words->GetTextBlock();
+        const Rect words = block ? block->GetBounds() : Rect::Empty();
+        roll.band->SetVisible(roll.words->IsVisible() && words.Width() > 0.0f && words.Height() > 0.0f);
+        if (!roll.band->IsVisible()) continue;
+        const Rect window = roll.window->GetBounds();
+        const Vector2 topLeft = roll.page->WorldToLocal({window.left, words.top - kRollBandPadding});
+        const Vector2 bottomRight = roll.page->WorldToLocal({window.right, words.bottom + kRollBandPadding});
+        roll.band->SetPositionXY((topLeft.x + bottomRight.x) / 2, (topLeft.y + bottomRight.y) / 2);
+        roll.band->SetScaleXY(bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+    }
+}
+
+// A page that rolls its lines through a window plays last, large over the others: what the earlier
+// pages said goes back under it, so that none of it shows through the window, under the lines.
+void CComix::PutEarlierWordsAway(const THolder<CAnimation>& page)
+{
+    for (const auto& [name, earlier] : GetPages()) {
+        if (earlier == THolder<CComponent>(page)) return;
+        const THolder<CContainer> container = DynamicCast<CContainer>(earlier);
+        if (!container) continue;
+        for (const THolder<CComponent>& child : container->GetChildren())
+            if (child && IsWords(child) && child->GetLayer() >= container->GetLayer() + kWordsLift)
+                child->SetLayer(child->GetLayer() - kWordsLift);
+    }
+}
 
 void CComix::OnClose()
 {
     CControlBase::OnClose();
     Halt();
     ComicFinished.Clear();
+    m_rollBands.clear();
 }
 
 void CComix::Halt()
@@ -131,7 +211,10 @@ void CComix::Start()
     if (!m_wordsLifted) {
         m_wordsLifted = true;
         for (const auto& [name, page] : GetPages())
-            if (const THolder<CContainer> container = DynamicCast<CContainer>(page)) LiftWords(*container, kWordsLift);
+            if (const THolder<CContainer> container = DynamicCast<CContainer>(page)) {
+                MakeRollBands(*container); // before the lift: the lines are found by their place in the window
+                LiftWords(*container, kWordsLift);
+            }
     }
     // A page shows nothing until it is introduced: it is not drawn meanwhile, so that its pictures
     // are not loaded before the page is reached.
@@ -150,6 +233,9 @@ void CComix::IntroducePage(float wait, float fade)
     THolder<CAnimation> page = GetCurrentPage();
     if (!page) return;
     PutPlayerName(*page);
+    if (std::any_of(m_rollBands.begin(), m_rollBands.end(),
+                    [&](const RollBand& roll) { return roll.page == THolder<CContainer>(page); }))
+        PutEarlierWordsAway(page);
     page->SetVisible(true);
     // Its pictures load during the wait before it fades in, not in the frame it first shows.
     LoadPictures(*page);

@@ -7,10 +7,13 @@
 #include "core2/Animation.h"
 #include "core2/Delegate.h"
 #include "core2/Event.h"
+#include "core2/Label.h"
 #include "core2/OrderedMap.h"
+#include "core2/Sprite.h"
 #include "core2/UI/ControlBase.h"
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace Screens {
 
@@ -56,6 +59,9 @@ public:
     static constexpr std::int32_t kRaise = 500;
     // Over every picture of every page, the playing one's raise included.
     static constexpr std::int32_t kWordsLift = 2000;
+    // The dark band behind each line that rolls through a window, over the picture the lines cross.
+    static constexpr std::uint32_t kRollBandColour = 0xEB10161Eu;
+    static constexpr float kRollBandPadding = 8.0f;
 
 private:
     void OnPageFinished(Core::THolder<Core::CAnimation> page);
@@ -67,6 +73,9 @@ private:
     void PutPlayerName(Core::CAnimation& page);
     void QueueSlide(const Core::THolder<Core::CAnimation>& page);
     void QueueRaise(float wait);
+    void MakeRollBands(Core::CContainer& page);
+    void FitRollBands();
+    void PutEarlierWordsAway(const Core::THolder<Core::CAnimation>& page);
     // The first page map entry at or after index that is an animation; the map's size when none.
     std::size_t PageFrom(std::size_t index);
     std::wstring CurrentPageName();
@@ -75,6 +84,14 @@ private:
     std::size_t m_currentPage = kNoPage;
     bool m_busy = false;
     bool m_wordsLifted = false;
+    // A line rolling through a page's window, the band under it and the window it rolls in.
+    struct RollBand {
+        Core::THolder<Core::CContainer> page;
+        Core::THolder<Core::CLabel> words;
+        Core::THolder<Core::CSprite> band;
+        Core::THolder<Core::CComponent> window;
+    };
+    std::vector<RollBand> m_rollBands;
 };
 
 } // namespace Screens
