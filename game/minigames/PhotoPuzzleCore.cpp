@@ -163,7 +163,8 @@ void CPhotoPuzzleCore::FreePieceTextures()
     for (const PhotoLevelState& level : CGameData::Instance().newGameState.photopuzzleLevels)
         for (const PhotoPieceState& piece : level.pieceStates) {
             const THolder<Core::CSheet> sheet = Core::CDevice::Instance().GetTexture(kTexturePrefix + piece.name);
-            if (sheet->GetKind() == Core::CSheet::Blank) sheet->Free();
+            // Held by the cache and here alone: no board or ghost draws it.
+            if (sheet->GetKind() == Core::CSheet::Blank && sheet->GetRefCount() <= 2) sheet->Free();
         }
 }
 
@@ -474,7 +475,7 @@ void CPhotoPuzzleCore::OnClose()
     if (m_background) m_background->Remove(false);
     m_background = nullptr;
     // Nothing draws the pieces once the board is gone: their textures (3.6 MB for the three levels)
-    // would otherwise stay for the rest of the run. The next visit bakes its level again (Activate).
+    // would otherwise stay for the rest of the run. The next visit cuts its level again (Activate).
     FreePieceTextures();
 }
 

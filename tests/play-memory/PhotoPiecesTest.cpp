@@ -1,6 +1,6 @@
 // The photo jigsaw's pieces are cut into textures of their own (the loading screen cuts those of
-// all three levels). Nothing draws them once the board has closed: they go with it, and the next
-// visit cuts its level's pieces again, so the board shows them as before.
+// all three levels). Nothing draws them while no board is open: they go when the loading screen
+// leaves and with a closed board, and a board that opens cuts its level's pieces again.
 #include "game/minigames/MiniGameCoreBase.h"
 #include "game/minigames/PhotoPuzzleCore.h"
 #include "game/scene/MinigameStrategy.h"
@@ -62,6 +62,13 @@ protected:
         return host->GetCore() ? -1 : open;
     }
 };
+
+TEST_F(PhotoPiecesTest, ThePiecesTheLoadingScreenCutAreOffTheCardOnTheTitle)
+{
+    StartSeasonedPlayer();
+    ASSERT_TRUE(RunUntilTop<CMainMenuScreen>());
+    EXPECT_EQ(PiecesOnCard({0, 1, 2}), 0);
+}
 
 TEST_F(PhotoPiecesTest, ThePiecesGoWithTheClosedBoardAndAreCutAgainForTheNextVisit)
 {
