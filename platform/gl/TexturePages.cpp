@@ -5,9 +5,8 @@
 namespace platform::gl {
 namespace {
 
-// Fewer rows than this (a growth step, 2 MB) are not worth moving pictures for. Two steps left
-// pages half full: a puzzle opened over a room put its pictures into new pages beside them.
-constexpr int kLeastRowsGathered = TexturePage::kGrowth;
+// Fewer rows than this (two growth steps, 4 MB) are not worth moving pictures for.
+constexpr int kLeastRowsGathered = 2 * TexturePage::kGrowth;
 
 } // namespace
 
