@@ -25,6 +25,7 @@
 #include "anims/registry/IdleTableSheets.h"
 #include "anims/registry/TextureTable.h"
 #include "catalogue/HandOver.h"
+#include "game/minigames/PhotoPuzzleCore.h"
 #include "game/screens/DevMinigameScreen.h"
 #include "game/screens/ConfirmScreen.h"
 #include "game/screens/DevViewerScreen.h"
@@ -62,6 +63,15 @@ void PushShellScreen(const THolder<UI::CScreenBase>& screen, const THolder<CScen
     UI::CScreenManager::Instance().PushScreen(screen);
     screen->Activate();
     screen->Init();
+}
+
+// What lets go of pictures before the sweep after a screen left: the fonts nothing holds, and the
+// photo jigsaw's pieces while no board draws them (the loading screen cuts them; an opening board
+// cuts its level again).
+void BeforePictureSweep()
+{
+    DropUnusedFonts();
+    Minigames::CPhotoPuzzleCore::FreePieceTextures();
 }
 
 } // namespace
@@ -108,7 +118,7 @@ void Application::Init()
     GetGameSound().SetSoundFolder("Sounds");
     Anims::InitTextureResources();
     CLoadedSheets::Instance().SetStandingSource(&Anims::IdleTableSheets);
-    CLoadedSheets::Instance().SetBeforeSweep(&DropUnusedFonts);
+    CLoadedSheets::Instance().SetBeforeSweep(&BeforePictureSweep);
     platform::StartupMark("init: texture table");
     CProfileManager::Instance().SetCursorFactory([] { return THolder<CComponent>(Anims::CCursor::Create()); });
     LoadTexts();

@@ -67,9 +67,21 @@ void CTextureResource::UpdateUV()
     }
 }
 
+bool CTextureResource::ShowsPixels(std::uint32_t color)
+{
+    // Every blend pair weighs the quad's colour by its alpha: at zero it changes no pixel.
+    return (color >> 24) != 0;
+}
+
+bool CTextureResource::HasOwnRect() const
+{
+    return m_source.left != 0 || m_source.right != 0 || m_source.top != 0 || m_source.bottom != 0;
+}
+
 void CTextureResource::Render(const Matrix3x3& world, std::int32_t blendSrc, std::int32_t blendDst, std::uint32_t color)
 {
-    m_quad.tex = m_sheet ? m_sheet->GetTexture() : 0;
+    m_quad.tex = 0;
+    if (m_sheet) m_quad.tex = ShowsPixels(color) || !HasOwnRect() ? m_sheet->GetTexture() : m_sheet->GetLoadedTexture();
     UpdateUV();
     m_quad.blendSrc = blendSrc;
     m_quad.blendDst = blendDst;

@@ -36,8 +36,15 @@ public:
                      std::int32_t addressV, std::int32_t alphaThreshold);
 
     // Draws the unit square centred on the origin through the matrix, with one colour on all corners.
+    // Loads the picture at the first draw that shows it: a quad of zero alpha (a mark kept out of
+    // sight until a piece is dragged near, the first frame of a fade-in) is drawn with the picture
+    // only once it is on the card; the size a whole-picture rectangle takes still loads it.
     void Render(const Matrix3x3& world, std::int32_t blendSrc, std::int32_t blendDst, std::uint32_t color);
     void UpdateUV();
+    // False for a colour whose alpha is zero: no blend pair lets such a quad change a pixel.
+    static bool ShowsPixels(std::uint32_t color);
+    // The source rectangle was given (not the zero one that takes the picture's size when drawn).
+    bool HasOwnRect() const;
     void SetSourceRect(const Rect& rect) { m_source = rect; }
     const Rect& GetSourceRect() const { return m_source; }
     // Point relative to the quad: (0, 0) top-left, (1, 1) bottom-right.

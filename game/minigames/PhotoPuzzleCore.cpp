@@ -158,6 +158,16 @@ void CPhotoPuzzleCore::CutPiece(const PhotoPieceState& piece, const std::uint32_
     if (mask->GetSheet()) Core::CLoadedSheets::Instance().FreeLoaded(*mask->GetSheet());
 }
 
+void CPhotoPuzzleCore::FreePieceTextures()
+{
+    for (const PhotoLevelState& level : CGameData::Instance().newGameState.photopuzzleLevels)
+        for (const PhotoPieceState& piece : level.pieceStates) {
+            const THolder<Core::CSheet> sheet = Core::CDevice::Instance().GetTexture(kTexturePrefix + piece.name);
+            // Held by the cache and here alone: no board or ghost draws it.
+            if (sheet->GetKind() == Core::CSheet::Blank && sheet->GetRefCount() <= 2) sheet->Free();
+        }
+}
+
 bool CPhotoPuzzleCore::HasPieceTexture(const std::string& name)
 {
     const THolder<Core::CSheet> sheet = Core::CDevice::Instance().GetTexture(kTexturePrefix + name);
@@ -464,6 +474,9 @@ void CPhotoPuzzleCore::OnClose()
     ClearGhosts();
     if (m_background) m_background->Remove(false);
     m_background = nullptr;
+    // Nothing draws the pieces once the board is gone: their textures (3.6 MB for the three levels)
+    // would otherwise stay for the rest of the run. The next visit cuts its level again (Activate).
+    FreePieceTextures();
 }
 
 } // namespace Minigames

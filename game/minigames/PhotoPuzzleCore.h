@@ -45,6 +45,9 @@ public:
     // A piece name forms a file path: only letters, digits and '_'.
     static bool IsSafePieceName(const std::string& name);
     static bool HasPieceTexture(const std::string& name);
+    // Lets go of the piece textures of every level that no board or ghost holds (a later Activate
+    // cuts its level again). Run by the sweep after a screen leaves, and by the closing board.
+    static void FreePieceTextures();
     static Core::Vector2 TargetOf(const State::PhotoLevelState& level, const State::PhotoPieceState& piece);
 
     void Activate() override;

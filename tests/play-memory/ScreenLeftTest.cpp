@@ -70,6 +70,8 @@ TEST_F(ScreenLeftTest, TheRoomLeftForTheTitleLetsGoOfItsPictures)
 {
     StartSeasonedPlayer();
     SettleAfterChange();
+    // A picture loads when it first shows: the Play button's glow, under the pointer, shows here.
+    Pointer(kPlayX, kPlayY, 20);
     const Live title = Now();
     ASSERT_TRUE(PressPlay());
     PressThroughRoomDialogs(*TopAs<CGameScreen>());

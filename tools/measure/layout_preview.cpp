@@ -17,6 +17,7 @@
 #include "anims/registry/TreeDump.h"
 #include "catalogue/FolderTable.h"
 #include "core2/Animation.h"
+#include "core2/ComponentPictures.h"
 #include "core2/Device.h"
 #include "core2/Scene.h"
 #include "core2/StringUtils.h"
@@ -277,6 +278,9 @@ int main(int argc, char** argv)
 
     int status = 0;
     if (headless) {
+        // A picture loads at the first draw that shows it: loaded first, a part at zero alpha
+        // names its picture among the quads too.
+        if (options.quads) Core::LoadPictures(*object);
         headless->Gfx_BeginScene();
         headless->Gfx_Clear(0xFF202830);
         Core::CDevice::Instance().Render();
