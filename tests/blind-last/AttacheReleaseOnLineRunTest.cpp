@@ -3,6 +3,7 @@
 // second time as the first.
 #include "WordsRun.h"
 #include "support/AttacheCatchRun.h"
+#include "support/PartRunKit.h"
 #include "support/ScreenPixels.h"
 
 #include <gtest/gtest.h>
@@ -113,8 +114,32 @@ TEST_F(AttacheReleaseOnLineRunTest, EveryReleaseShortOfTheLineIsTold)
         EXPECT_NE(said.find(L"all the way"), std::wstring::npos)
             << "release " << n << " short of the line (handle at " << handle->GetBounds().left << ") said nothing";
         // The first remark read out whole and gone before the next try; the later ones at once.
-        RunFrames(n == 1 ? 420 : 1);
+        RunFrames(n == 1 ? 140 : 1);
     }
+}
+
+// Let go short again while the words of the last release still show: they stay up, renewed, on
+// every frame after, not gone as the handle is let go (a player looking then sees nothing said).
+TEST_F(AttacheReleaseOnLineRunTest, ReleasedShortAgainTheWordsStayUp)
+{
+    DragHandleTo(450);
+    ASSERT_NE(SaidAfterRelease("attache-short-first").find(L"all the way"), std::wstring::npos);
+    RunFrames(20);
+    DragHandleTo(420, 6);
+    int gone = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const auto label = testsupport::RemarkLabel(*room);
+        const bool shown =
+            label && label->GetWorldAlpha() > 0.9f && label->GetText().find(L"all the way") != std::wstring::npos;
+        gone += shown ? 0 : 1;
+        RunFrames(1);
+    }
+    SavePngIfAsked("attache-short-again");
+    EXPECT_EQ(gone, 0) << "the words were gone for " << gone << " of 30 frames after the second release";
+    // And they stay their time from the second release on, not only what was left of the first's.
+    RunFrames(static_cast<int>(2.0f / kFrame));
+    const auto label = testsupport::RemarkLabel(*room);
+    EXPECT_TRUE(label && label->GetWorldAlpha() > 0.9f) << "the renewed words went with the first release's time";
 }
 
 } // namespace
