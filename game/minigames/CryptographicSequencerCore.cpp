@@ -7,6 +7,7 @@
 #include "core2/TextTable.h"
 #include "game/minigames/BoardReach.h"
 #include "game/minigames/ScreenPlaces.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -187,9 +188,28 @@ void CCryptographicSequencerCore::SayStop(const wchar_t* key)
 
 void CCryptographicSequencerCore::ShowLamps()
 {
-    for (std::size_t i = 0; i < m_lamps.size() && i < m_playerValues.size(); ++i)
-        m_lamps[i]->SetColor(IsSolved() ? kLampOn : LampColour(m_playerValues[i], m_targetValues[i]));
+    for (std::size_t i = 0; i < m_lamps.size() && i < m_playerValues.size(); ++i) {
+        std::int32_t distance = std::abs(m_playerValues[i] - m_targetValues[i]);
+        if (i < m_holdLeft.size() && m_holdLeft[i] > 0.0f) distance = std::min(distance, m_heldDistance[i]);
+        m_lamps[i]->SetColor(IsSolved() ? kLampOn : LampColour(distance, 0));
+    }
 }
+
+void CCryptographicSequencerCore::HoldLampStage(std::size_t d, std::int32_t from)
+{
+    if (d >= m_holdLeft.size() || d >= m_playerValues.size()) return;
+    const std::int32_t target = m_targetValues[d], to = m_playerValues[d];
+    // A step that crosses the mark has passed over it, however far it went.
+    const bool crossed = (from - target) * (to - target) < 0;
+    const std::int32_t nearest = crossed ? 0 : std::min(std::abs(from - target), std::abs(to - target));
+    if (nearest > 2) return;
+    if (m_holdLeft[d] <= 0.0f || nearest <= m_heldDistance[d]) {
+        m_heldDistance[d] = nearest;
+        m_holdLeft[d] = kLampHoldSeconds;
+    }
+}
+
+void CCryptographicSequencerCore::ForgetLampStages() { std::fill(m_holdLeft.begin(), m_holdLeft.end(), 0.0f); }
 
 std::uint32_t CCryptographicSequencerCore::LampColour(std::int32_t player, std::int32_t target)
 {
@@ -230,6 +250,13 @@ void CCryptographicSequencerCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
     if (IsClosed()) return;
+    bool holdEnded = false;
+    for (float& left : m_holdLeft) {
+        if (left <= 0.0f) continue;
+        left -= dt;
+        holdEnded = holdEnded || left <= 0.0f;
+    }
+    if (holdEnded) ShowLamps();
     if (!IsBusy() && m_dragging) {
         const Vector2 mouse = Core::Input::GetInputManager().GetMousePosition();
         TurnWheel(mouse.x, mouse.y);
@@ -264,7 +291,9 @@ void CCryptographicSequencerCore::TurnWheel(float x, float y)
     } else {
         return;
     }
+    const std::int32_t from = m_playerValues[d];
     m_playerValues[d] = ValueOf(angle);
+    HoldLampStage(d, from);
     const float theta = AngleOf(m_playerValues[d]);
     m_wheels[d]->SetAngle(theta);
     m_grabOffsets[d] = delta;
@@ -296,6 +325,7 @@ void CCryptographicSequencerCore::Skip()
     m_grabbedIndex = -1;
     m_grabbedWheel = nullptr;
     m_playerValues = m_targetValues;
+    ForgetLampStages();
     ShowWheels();
     SayStop(nullptr);
     if (m_playerWave) m_playerWave->SetAlpha(0);
@@ -308,6 +338,7 @@ void CCryptographicSequencerCore::Skip()
 void CCryptographicSequencerCore::Reset()
 {
     m_playerValues = kStartValues;
+    ForgetLampStages();
     if (m_targetWave) SetWave(*m_targetWave, m_targetValues);
     if (m_playerWave) SetWave(*m_playerWave, m_playerValues);
     ShowWheels();

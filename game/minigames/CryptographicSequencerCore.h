@@ -53,6 +53,9 @@ public:
     static constexpr std::uint32_t kLampClose = 0xFFE6D23Cu;
     static constexpr std::uint32_t kLampWarm = 0xFFA0642Du;
     static std::uint32_t LampColour(std::int32_t player, std::int32_t target);
+    // A wheel turned near or through its mark keeps its lamp at the nearest stage it came to for
+    // this long, so that a steady drag past the mark shows it for a glance.
+    static constexpr float kLampHoldSeconds = 0.8f;
     // A wheel turns one full turn at most, from its handle pointing up round to up again; a drag
     // on past either end is told under the wheels.
     static constexpr wchar_t kStopClockwise[] = L"Texts.cryptographicsequenser_stop_cw";
@@ -83,6 +86,9 @@ private:
     void StopNoise();
     void MakeLamps();
     void ShowLamps();
+    // Wheel d came from value `from` to its value now: the nearest stage passed is held.
+    void HoldLampStage(std::size_t d, std::int32_t from);
+    void ForgetLampStages();
     void MakeStopLine();
     void SayStop(const wchar_t* key);
 
@@ -101,6 +107,9 @@ private:
     std::vector<std::int32_t> m_targetValues = kTargetValues;
     std::vector<Core::THolder<Core::CSprite>> m_lamps;
     std::vector<Core::THolder<Core::CSprite>> m_lampRims;
+    // Per wheel: the nearest distance from its mark held on its lamp, and for how long yet.
+    std::vector<std::int32_t> m_heldDistance = std::vector<std::int32_t>(3, 0);
+    std::vector<float> m_holdLeft = std::vector<float>(3, 0.0f);
     Core::THolder<Core::CLabel> m_stopLine;
 };
 

@@ -177,6 +177,7 @@ void CDoorHandleCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
     ShowSetNumbers();
+    TakeUpPressWhileBusy();
     MarkChosen();
     if (IsClosed() || IsBusy() || !m_dragged) return;
     if (!m_carrying && !Core::Input::LeftButtonHeld()) return;
@@ -237,13 +238,30 @@ void CDoorHandleCore::MarkChosen()
         {b.left - kScreenCentre.x, b.right - kScreenCentre.x, b.top - kScreenCentre.y, b.bottom - kScreenCentre.y});
 }
 
+// The press kept from a busy moment, as it would have gone had the board been free: a press still
+// held becomes a drag from where it was made, one already let go a click that lifts the screw.
+void CDoorHandleCore::TakeUpPressWhileBusy()
+{
+    if (!m_pressWhileBusy || IsBusy()) return;
+    const Vector2 point = *m_pressWhileBusy;
+    m_pressWhileBusy.reset();
+    if (IsClosed()) return;
+    OnPress(point, Core::Input::KeyLButton);
+    if (!Core::Input::LeftButtonHeld()) DropScrew(point);
+}
+
 bool CDoorHandleCore::HoldsItem() const { return Host() && !Host()->GetHeldItem().empty(); }
 
 // Only the left button raises presses; the key code carries the last keyboard key.
 void CDoorHandleCore::OnPress(const Vector2& point, Core::Input::Key)
 {
     m_settledByPress = false;
-    if (IsBusy() || !m_board || m_board->GetWorldAlpha() < kLiveAlpha) return;
+    if (!m_board || m_board->GetWorldAlpha() < kLiveAlpha) return;
+    if (IsBusy()) {
+        // Only the short flights of play keep it: the scatter and a solved board take no press.
+        if (!m_scatterPending && !IsSolved()) m_pressWhileBusy = point;
+        return;
+    }
     if (m_pressActive) {
         if (!m_carrying) return;
         // The press that ends a carry sets the screw down where the press is, also where it was
@@ -471,6 +489,7 @@ Vector2 CDoorHandleCore::HoleOf(std::int32_t j) const
 
 void CDoorHandleCore::Reset()
 {
+    m_pressWhileBusy.reset();
     if (!m_board) return;
     SetBusy(true);
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(m_screws.size()); ++i) {
@@ -514,6 +533,7 @@ void CDoorHandleCore::ShowEntryMessage() { RemarkLevelEntry("doorhandle_entry", 
 void CDoorHandleCore::OnClose()
 {
     TLevelCore::OnClose();
+    m_pressWhileBusy.reset();
     m_chosen = nullptr;
     m_setNumbers.clear();
     m_screws.clear();

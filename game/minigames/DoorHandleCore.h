@@ -84,6 +84,7 @@ private:
     bool HoldsItem() const;
     // A screw lifted by a click (not a drag) is framed as chosen until it is set down.
     void MarkChosen();
+    void TakeUpPressWhileBusy();
     void ShowSetNumbers();
 
     std::vector<Core::THolder<CHandleScrew>> m_screws;
@@ -100,6 +101,9 @@ private:
     // The press just ended a carry: its release is no turn of the tool.
     bool m_settledByPress = false;
     Core::THolder<CChosenFrame> m_chosen;
+    // A press that came while a screw still settled: taken up as soon as the board is free again,
+    // so that a quick click on the next screw is not lost.
+    std::optional<Core::Vector2> m_pressWhileBusy;
 };
 
 } // namespace Minigames

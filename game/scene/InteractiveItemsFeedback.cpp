@@ -257,12 +257,15 @@ void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
         key = DoorRemark(screws, ItemCount("screwdriver") == 1, ItemCount("morguehandle") == 1, key);
         if (key.empty()) return;
     }
+    const std::wstring pattern = Core::GetText(Core::WideCopy(key), L"TEXTS");
+    const std::wstring shown = Core::FormatWithInt(pattern, 6 - screws);
+    // The same words said again while they show stay up and start their time again: faded out and
+    // in, they would be gone just when the player looks for the answer to the new try.
+    if (RenewTip(shown)) return;
     if (Tip) {
         DismissTip([this, key] { ShowRemark(key); });
         return;
     }
-    const std::wstring pattern = Core::GetText(Core::WideCopy(key), L"TEXTS");
-    const std::wstring shown = Core::FormatWithInt(pattern, 6 - screws);
     Core::THolder<Core::CAnimation> tip = Anims::CreateCatalogued<Core::CAnimation>(L"CTip");
     if (const auto label = Core::DynamicCast<Core::CLabel>(tip->FindChild(L"Text"))) label->SetText(shown);
     if (shown.size() > 100) tip->SetSpeed(0.5f);
@@ -275,14 +278,40 @@ void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
     tip->Play();
     tip->SetAutoRemove(true);
     TipPending = false;
-    // Only the bubble still shown reports its end: one replaced by a newer remark would tell a puzzle
-    // to bring its bar back while the newer one is read (the bar would show under it).
+    ReportTipEnd(5.0f / tip->GetSpeed());
+}
+
+// Only the bubble still shown, and not said again since, reports its end: one replaced by a newer
+// remark would tell a puzzle to bring its bar back while the newer one is read (the bar would show
+// under it).
+void CInteractiveItemsStrategy::ReportTipEnd(float seconds)
+{
+    const std::uint32_t saying = ++TipSaying;
     CActionChain()
-        .Wait(5.0f / tip->GetSpeed())
-        .Call([this, shown = Tip] {
-            if (Tip.Get() == shown.Get()) OnRemarkDone(true);
+        .Wait(seconds)
+        .Call([this, shown = Tip, saying] {
+            if (Tip.Get() == shown.Get() && TipSaying == saying) OnRemarkDone(true);
         })
         .Run(GetScreen()->GetActions());
+}
+
+bool CInteractiveItemsStrategy::RenewTip(const std::wstring& shown)
+{
+    if (!Tip || TipPending || !Tip->GetParent()) return false;
+    const auto tip = Core::DynamicCast<Core::CAnimation>(Tip);
+    const auto label = Core::DynamicCast<Core::CLabel>(Tip->FindChild(L"Text"));
+    if (!tip || !label || label->GetText() != shown || tip->GetSpeed() <= 0.0f || tip->GetLength() <= 0.0f)
+        return false;
+    // Where the bubble's words are first fully shown; one still fading in goes on as it is.
+    constexpr float kWordsFullyShown = 0.16f;
+    const float from = kWordsFullyShown * tip->GetLength();
+    if (tip->GetTime() > from) {
+        tip->SetTime(from);
+        tip->SetPosition(kWordsFullyShown);
+    }
+    TipPress = GetScreen()->GetPressCount();
+    ReportTipEnd((tip->GetLength() - tip->GetTime()) / tip->GetSpeed());
+    return true;
 }
 
 // The bubble spans the screen's top, where an open close-up's cross stands: it moves aside (to the

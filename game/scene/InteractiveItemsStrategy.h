@@ -96,6 +96,8 @@ public:
     // The screen's press count when the shown remark came: a close-up that a later press opens
     // takes it back.
     std::uint32_t TipPress = 0;
+    // Counts the remarks shown or said again; a bubble's end is reported by its last saying only.
+    std::uint32_t TipSaying = 0;
     bool InsetWasOpen = false;
     Core::THolder<Core::CAnimation> CompletedIcon;
     std::string Cursor;
@@ -131,6 +133,9 @@ private:
     void RevealButton(const Core::THolder<Core::UI::CControlBase>& button, const char* tutorial, const char* emitter);
     void ScheduleRandomAmbient(const std::string& name);
     void DismissTip(std::function<void()> then);
+    void ReportTipEnd(float seconds);
+    // The same words said again while they show: kept up and their time started again.
+    bool RenewTip(const std::wstring& shown);
     void TakeBackEarlierTip();
     void TakeBackTipAsInsetOpens();
     void KeepTipClearOfInsetCross();

@@ -42,10 +42,11 @@ TEST_F(AttacheCatchGoalStillRunTest, OnlyTheHandleAndItsBoltMoveInsideTheFrameAn
     const blindplay::ScreenPixels start(*engine, [&] { RunFrames(1); });
     SavePngIfAsked("attache-catch-start");
 
-    // The goal: across the slot at the track's start, above and below the handle's middle, a mark
-    // unlike the slot a little to its right.
+    // The goal: across the slot just left of where the handle's left edge stands at the track's
+    // start, above and below the handle's middle, a mark unlike the slot a little to its right.
     const Core::Vector2 goal = slider->LocalToWorld({slider->GetTrackStartX(), 0});
-    const int gx = static_cast<int>(std::lround(goal.x));
+    const float edgeLeftOfMiddle = slider->LocalToWorld({slider->GetCursorX(), 0}).x - h.left;
+    const int gx = static_cast<int>(std::lround(goal.x - edgeLeftOfMiddle)) - 3;
     int marked = 0;
     for (const float dy : {-0.45f, 0.45f}) {
         const int py = static_cast<int>(y + dy * (h.bottom - h.top));
