@@ -2,10 +2,8 @@
 // crosses the picture on a dark band, so that no other words (the picture's own, an earlier page's
 // bubble) show under it, and nothing an earlier page said shows through the window at all.
 #include "core2/ClipRect.h"
-#include "core2/Label.h"
+#include "ComicRun.h"
 #include "game/screens/Comix.h"
-#include "support/ScreenPixels.h"
-#include "support/ScreenRunTest.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -16,18 +14,8 @@ namespace {
 
 using Core::THolder;
 
-class ClosingRollClearGroundRunTest : public gamescreentest::ScreenRunTest {
+class ClosingRollClearGroundRunTest : public blindlast::ComicRun {
 protected:
-    static THolder<Core::CComponent> Find(const THolder<Core::CComponent>& part, const std::wstring& name)
-    {
-        if (!part) return nullptr;
-        if (part->GetName() == name) return part;
-        const auto container = Core::DynamicCast<Core::CContainer>(part);
-        if (!container) return nullptr;
-        for (const auto& child : container->GetChildren())
-            if (const auto found = Find(child, name)) return found;
-        return nullptr;
-    }
     // A line's white letters and their soft edges on the dark band: grey, not coloured.
     static bool LineOrBand(const blindplay::Colour& c)
     {

@@ -1,48 +1,20 @@
 // A comic's bubble shows only with its words in it: the warning bubble of the screwdriver's comic
 // (its second page, whose words stand on the layer where a clip window ends) reads while the page
 // plays, and still reads on the page's resting place after the page was turned at once.
-#include "core2/Label.h"
+#include "ComicRun.h"
 #include "game/screens/Comix.h"
-#include "support/ScreenPixels.h"
-#include "support/ScreenRunTest.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-class ComicBubbleKeepsItsWordsRunTest : public gamescreentest::ScreenRunTest, public testing::WithParamInterface<bool> {
+class ComicBubbleKeepsItsWordsRunTest : public blindlast::ComicRun, public testing::WithParamInterface<bool> {
 protected:
-    static Core::THolder<Core::CComponent> Find(const Core::THolder<Core::CComponent>& part, const std::wstring& name)
-    {
-        if (!part) return nullptr;
-        if (part->GetName() == name) return part;
-        const auto container = Core::DynamicCast<Core::CContainer>(part);
-        if (!container) return nullptr;
-        for (const auto& child : container->GetChildren())
-            if (const auto found = Find(child, name)) return found;
-        return nullptr;
-    }
-    static Core::THolder<Core::CLabel> CaptionOf(const Core::THolder<Core::CComponent>& page)
-    {
-        const auto container = Core::DynamicCast<Core::CContainer>(page);
-        if (!container) return nullptr;
-        for (const auto& child : container->GetChildren())
-            if (const auto label = Core::DynamicCast<Core::CLabel>(child)) return label;
-        return nullptr;
-    }
     // The caption's red letters seen in this frame, inside its written words.
-    int RedInk(Core::CLabel& caption)
+    int WordsInk(Core::CLabel& caption)
     {
-        const blindplay::ScreenPixels frame(*engine, [&] { RunFrames(1); });
-        const Core::Rect box = caption.GetTextBlock() ? caption.GetTextBlock()->GetBounds() : caption.GetBounds();
-        int ink = 0;
-        for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); ++y)
-            for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x) {
-                const blindplay::Colour c = frame.At(x, y);
-                ink += c.r > 140 && c.g < 100 && c.b < 100 ? 1 : 0;
-            }
-        return ink;
+        return RedInk(caption.GetTextBlock() ? caption.GetTextBlock()->GetBounds() : caption.GetBounds());
     }
     // A quick click on the cut scene's page button.
     void TurnPage() { ClickAt(912.0f, 24.0f); }
@@ -78,7 +50,7 @@ TEST_P(ComicBubbleKeepsItsWordsRunTest, TheWarningBubbleReads)
     const auto warning = CaptionOf(Find(root, L"Comix8_page2"));
     ASSERT_TRUE(warning);
     if (!turnedAtOnce) ASSERT_TRUE(RunUntil([&] { return warning->GetWorldAlpha() > 0.99f; }, 600));
-    const int ink = RedInk(*warning);
+    const int ink = WordsInk(*warning);
     if (ink <= 60) SavePngIfAsked(std::string("comic-bubble-empty-") + (turnedAtOnce ? "turned" : "played"));
     EXPECT_GT(ink, 60) << "the warning's bubble shows without its words";
 }

@@ -1,8 +1,6 @@
 // What an earlier page of a comic said stays readable while the later pages come: the next page,
 // playing large in the middle and then resting on its place, never covers an earlier caption.
-#include "core2/Label.h"
-#include "support/ScreenPixels.h"
-#include "support/ScreenRunTest.h"
+#include "ComicRun.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -10,40 +8,7 @@
 
 namespace {
 
-class ComicEarlierWordsShowRunTest : public gamescreentest::ScreenRunTest {
-protected:
-    static Core::THolder<Core::CComponent> Find(const Core::THolder<Core::CComponent>& part, const std::wstring& name)
-    {
-        if (!part) return nullptr;
-        if (part->GetName() == name) return part;
-        const auto container = Core::DynamicCast<Core::CContainer>(part);
-        if (!container) return nullptr;
-        for (const auto& child : container->GetChildren())
-            if (const auto found = Find(child, name)) return found;
-        return nullptr;
-    }
-    static Core::THolder<Core::CLabel> CaptionOf(const Core::THolder<Core::CComponent>& page)
-    {
-        const auto container = Core::DynamicCast<Core::CContainer>(page);
-        if (!container) return nullptr;
-        for (const auto& child : container->GetChildren())
-            if (const auto label = Core::DynamicCast<Core::CLabel>(child)) return label;
-        return nullptr;
-    }
-    // The caption's red letters seen in this frame.
-    int RedInk(Core::CLabel& caption)
-    {
-        const blindplay::ScreenPixels frame(*engine, [&] { RunFrames(1); });
-        const Core::Rect box = caption.GetBounds();
-        int ink = 0;
-        for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); ++y)
-            for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x) {
-                const blindplay::Colour c = frame.At(x, y);
-                ink += c.r > 140 && c.g < 100 && c.b < 100 ? 1 : 0;
-            }
-        return ink;
-    }
-};
+class ComicEarlierWordsShowRunTest : public blindlast::ComicRun {};
 
 // Chapter 3's closing comic: each page's caption, once its page rests, reads whole through every
 // later page's coming, playing and resting.
@@ -64,7 +29,7 @@ TEST_F(ComicEarlierWordsShowRunTest, EarlierCaptionsStayWholeWhileLaterPagesCome
             << "page " << i + 2 << " never came";
         const auto caption = CaptionOf(Find(root, pages[i]));
         ASSERT_TRUE(caption) << "page " << i + 1 << " has no caption";
-        const int rested = RedInk(*caption);
+        const int rested = RedInk(caption->GetBounds());
         if (rested <= 80) SavePngIfAsked("comic-caption-unread");
         ASSERT_GT(rested, 80) << "page " << i + 1 << "'s caption does not read once its page rests";
         // Through the later pages' fade, play and slide, while the comic is on show.
@@ -77,7 +42,7 @@ TEST_F(ComicEarlierWordsShowRunTest, EarlierCaptionsStayWholeWhileLaterPagesCome
                 const auto after = Find(root, pages[i + 2]);
                 if (after && after->IsVisible() && after->GetWorldAlpha() > 0.02f) break; // the next caption's turn
             }
-            const int now = RedInk(*caption);
+            const int now = RedInk(caption->GetBounds());
             EXPECT_GE(now * 10, rested * 9) << "page " << i + 1 << "'s caption covered at step " << step << " (" << now
                                             << " of " << rested << " red pixels)";
             if (now * 10 < rested * 9) {

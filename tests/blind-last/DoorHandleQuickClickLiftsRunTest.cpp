@@ -67,27 +67,13 @@ TEST_F(DoorHandleQuickClickLiftsRunTest, AClickAsThePointerArrivesLiftsTheScrewA
 }
 
 // In the professor's room, as the player meets it: nothing in hand, the entry line read.
-class DoorHandleQuickClickInRoomRunTest : public blindplay::ScrewdriverFromRowRun {
+class DoorHandleQuickClickInRoomRunTest : public blindplay::DoorHandleInRoomRun {
 protected:
     void Open()
     {
-        StartSeasonedPlayer();
-        State::SceneState& roomState = Profile().scenes["ProfessorsRoom_0"];
-        roomState.stateChanged = 0;
-        roomState.stateName.clear();
-        Profile().inventory["screwdriver"].count = 1;
-        Profile().gameState.doorhandleLevels.clear();
-        room = PressPlay();
-        ASSERT_TRUE(room && PressThroughRoomDialogs(*room));
-        core = StartPuzzle<CDoorHandleCore>(*room, "doorhandle-rowdone-0");
-        ASSERT_TRUE(core);
-        ASSERT_TRUE(RunUntil([&] { return !core->IsBusy() && !core->ScatterPending(); }, 400));
-        room->GetPlayer()->Remark("");
-        RunFrames(30);
+        ASSERT_NO_FATAL_FAILURE(OpenEmptyHanded(true));
         ASSERT_TRUE(room->GetPlayer()->GetHeldItem().empty());
     }
-    Core::Vector2 LooseAt(std::size_t i) { return blindplay::LooseScrewAt(*core, i); }
-    Core::Vector2 Hole(std::size_t j) { return blindplay::HoleAt(*core, j); }
 
     void Drag(Core::Vector2 from, Core::Vector2 to)
     {
@@ -97,9 +83,6 @@ protected:
                     from.y + (to.y - from.y) * static_cast<float>(i) / 6, 1);
         Pointer(to.x, to.y, 1, false, true);
     }
-
-    Core::THolder<Screens::CGameScreen> room;
-    Core::THolder<CDoorHandleCore> core;
 };
 
 TEST_F(DoorHandleQuickClickInRoomRunTest, AClickAsThePointerArrivesLiftsTheScrewAfterFiveDrags)

@@ -69,6 +69,13 @@ protected:
     // With `readEntryLine`, the handle's entry line is read out before the tool is taken.
     void Open(bool readEntryLine = false)
     {
+        ASSERT_NO_FATAL_FAILURE(OpenEmptyHanded(readEntryLine));
+        ASSERT_NO_FATAL_FAILURE(TakeScrewdriver(*room, 30));
+        ASSERT_EQ(room->GetPlayer()->GetHeldItem(), "screwdriver");
+    }
+    // The handle opened, the screwdriver still in the row.
+    void OpenEmptyHanded(bool readEntryLine)
+    {
         StartSeasonedPlayer();
         State::SceneState& roomState = Profile().scenes["ProfessorsRoom_0"];
         roomState.stateChanged = 0;
@@ -84,8 +91,6 @@ protected:
             room->GetPlayer()->Remark("");
             RunFrames(30);
         }
-        ASSERT_NO_FATAL_FAILURE(TakeScrewdriver(*room, 30));
-        ASSERT_EQ(room->GetPlayer()->GetHeldItem(), "screwdriver");
     }
     Core::Vector2 LooseAt(std::size_t i) { return LooseScrewAt(*core, i); }
     Core::Vector2 Hole(std::size_t j) { return HoleAt(*core, j); }
