@@ -5,6 +5,7 @@
 #include "core2/Label.h"
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/InteractiveItemsStrategy.h"
+#include "support/PictureWords.h"
 #include "support/RunCommand.h"
 #include "support/ScreenRunTest.h"
 #include "tools/content/PlaceholderRoles.h"
@@ -35,14 +36,7 @@ inline std::string FileBytes(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The words the maker writes on a picture: a "name" mark's of the demo, else its own name's.
-inline std::string WrittenWords(const std::string& path)
-{
-    std::ifstream in(std::string(QUENLITH_SOURCE_DIR) + "/tools/content/demo/ArtMarks.csv");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("name," + path + ",", 0) == 0) return line.substr(6 + path.size());
-    return placeholder_roles::ShownName(path);
-}
+using blindplay::WrittenWords;
 
 // The build content's picture at `path`.
 inline std::string ContentBytes(const std::string& path)
