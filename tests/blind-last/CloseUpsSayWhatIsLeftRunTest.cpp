@@ -1,6 +1,7 @@
 // Close-ups whose things are taken say so when opened again: the wheelhouse's drawers once greeted
 // every opening with the binocular case, the sugar tongs and the knife, long after they had gone to
-// the inventory row. The general room's trunk said nothing as its lock gave.
+// the inventory row. The general room's trunk said nothing as its lock gave, and the professor's box,
+// its blueprints taken, opened again without a word.
 #include "WordsRun.h"
 #include "core2/StringUtils.h"
 
@@ -64,6 +65,33 @@ TEST_F(CloseUpsSayWhatIsLeftRunTest, TheTrunkSaysWhatItsLockOpened)
     ClickPart(*room, "lock");
     const std::wstring said = WaitForRemark(*room, L"wallet");
     EXPECT_NE(said.find(L"lock gives"), std::wstring::npos) << "the lock gave silently: " << Core::WideToUtf8(said);
+}
+
+TEST_F(CloseUpsSayWhatIsLeftRunTest, TheProfessorsBoxEmptiedSaysSo)
+{
+    StartSeasonedPlayer();
+    Profile().location = "ProfessorsRoom";
+    Profile().chapter = 0;
+    Profile().scenes["ProfessorsRoom_0"].objects["it_box"].counter = 1; // unlocked by its key
+    const auto room = PressPlay();
+    ASSERT_TRUE(room && room->GetPlayer());
+    PressThroughRoomDialogs(*room);
+    Settle();
+    ASSERT_TRUE(PressThroughHelp());
+    RunFrames(120);
+    ClickObject(*room, "it_box");
+    ASSERT_TRUE(RunUntil([&] { return bool(OpenInset(*room)); }, 100)) << "the box did not open";
+    RunFrames(60);
+    ClickPart(*room, "woodenpanel");
+    RunFrames(60);
+    ClickPart(*room, "blueprints");
+    ASSERT_TRUE(RunUntil([&] { return !OpenInset(*room); }, 200)) << "the box did not close with the blueprints";
+    RunFrames(200);
+    // The map button came with the blueprints, and its tutorial box takes the first click.
+    ClickAt(512, 300);
+    RunFrames(60);
+    const std::wstring said = Open(*room, "it_box", L"empty now");
+    EXPECT_NE(said.find(L"empty now"), std::wstring::npos) << "the emptied box says: " << Core::WideToUtf8(said);
 }
 
 } // namespace
