@@ -59,8 +59,8 @@ TEST_P(MenuPressWhileFadingInRunTest, TheButtonActsOnceTheMenuIsUp)
         [&] {
             return press.options ? bool(TopAs<Screens::COptionsScreen>()) : bool(TopAs<Screens::CChangePlayerScreen>());
         },
-        200)) << "a press on " << Core::WideToUtf8(press.button)
-                                             << " while the menu faded in was lost: no " << press.opens;
+        200))
+        << "a press on " << Core::WideToUtf8(press.button) << " while the menu faded in was lost: no " << press.opens;
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MenuPressWhileFadingInRunTest,
