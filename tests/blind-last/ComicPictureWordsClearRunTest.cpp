@@ -110,4 +110,23 @@ TEST_F(ComicPictureWordsClearRunTest, TheFogPicturesWordsReadWhileTheNextPagePla
     EXPECT_GT(fog, 0.9) << "the fog picture's words are covered by the page playing beside it";
 }
 
+TEST_F(ComicPictureWordsClearRunTest, TheProfessorReadsBesideHisBubbleOnTheSettledPages)
+{
+    const auto screen = OpenCutScene("CutScene0302");
+    ASSERT_TRUE(screen);
+    const THolder<Core::CComponent> root(screen);
+    const auto comic = Core::DynamicCast<Screens::CComix>(Find(root, L"Comix3"));
+    ASSERT_TRUE(comic);
+    TurnTo(*comic, L"Comix3_page4");
+    RunUntil([&] { return !comic->IsBusy(); }, 300);
+    const auto fourth = Find(root, L"Comix3_page4");
+    ASSERT_TRUE(fourth);
+    ClickAt(912.0f, 24.0f); // the last page goes to its place
+    ASSERT_TRUE(RunUntil([&] { return fourth->GetLayer() < Screens::CComix::kRaise; }, 200)) << "page 4 never settled";
+    SavePngIfAsked("professor-settled-pages");
+    const double professor =
+        WordsShown(Find(Find(root, L"Comix3_page2"), L"professor"), "images/CutScenes/cut0302/c0302_s_2_professor.png");
+    EXPECT_GT(professor, 0.9) << "the professor picture's words are covered by the bubble";
+}
+
 } // namespace
