@@ -7,7 +7,6 @@
 #include "support/ScreenRunTest.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 #include <string>
 
 namespace {
@@ -30,8 +29,6 @@ struct EarlyPress {
     const char* opens;
     bool options; // else the player list
 };
-
-void PrintTo(const EarlyPress& press, std::ostream* out) { *out << Core::WideToUtf8(press.button); }
 
 class MenuPressWhileFadingInRunTest : public gamescreentest::ScreenRunTest,
                                       public ::testing::WithParamInterface<EarlyPress> {};
