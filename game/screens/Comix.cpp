@@ -271,6 +271,10 @@ void CComix::OnPageFinished(THolder<CAnimation> page)
     page->GetFinishedEvent().Remove(MakeDelegate(this, &CComix::OnPageFinished));
     page->Stop();
     page->SetPosition(1.0f);
+    // At its end a page's rolling lines have left its window; once it rests on its place the window
+    // no longer holds them (the board's own clip comes before them), so they go, bands and all.
+    for (const RollBand& roll : m_rollBands)
+        if (roll.page == THolder<CContainer>(page)) roll.words->SetVisible(false);
     if (page->GetName() != kUnslidPage) QueueSlide(page);
 
     m_currentPage = PageFrom(m_currentPage + 1);

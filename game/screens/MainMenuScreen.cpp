@@ -21,6 +21,7 @@
 #include "game/scene/MusicPlayer.h"
 #include "game/screens/NextScreens.h"
 #include <algorithm>
+#include <utility>
 
 using namespace ISpy;
 using namespace State;
@@ -36,6 +37,8 @@ constexpr float kPartsOutSeconds = 0.3f;
 constexpr float kPartsInSeconds = 0.2f;
 constexpr std::int32_t kIcebergBlendSrc = 1, kIcebergBlendDst = 6;
 constexpr int kNoIceberg = -1;
+constexpr const wchar_t* kMenuButtons[] = {L"ButtonPlay", L"ButtonOption", L"ChangeUserButton", L"ButtonBonus",
+                                           L"ButtonExit"};
 
 const char* const kLogoFile = "images\\Logo.xml";
 
@@ -218,13 +221,15 @@ void CMainMenuScreen::Tick(const float& dt)
     if (CProfileManager::Current().displayName != m_greetedName) UpdateGreeting();
 }
 
-// The menu takes no click while its opening fade runs; a player who presses Play then would see
-// nothing happen, so the press is kept for the moment the menu is shown.
+// The menu takes no click while its opening fade runs; a player who presses one of its buttons
+// then would see nothing happen, so the press is kept for the moment the menu is shown.
 void CMainMenuScreen::ProcessMouse(const Vector2& point)
 {
     if (!IsEnabled() && !m_shownOnce && Input::GetInputManager().IsKeyDown(Input::KeyLButton)) {
-        const THolder<UI::CControlBase> play = GetRole<UI::CControlBase>(L"ButtonPlay");
-        if (play && play->TakesPoint(point)) m_playPressedEarly = true;
+        for (const wchar_t* role : kMenuButtons)
+            if (const THolder<UI::CControlBase> button = GetRole<UI::CControlBase>(role);
+                button && button->IsVisible() && button->TakesPoint(point))
+                m_pressedEarly = role;
     }
     if (m_hoversHeld && point == m_hoversHeldAt && !Input::GetInputManager().IsKeyDown(Input::KeyLButton)) {
         DropHovers();
@@ -244,7 +249,7 @@ void CMainMenuScreen::HoldHovers()
 void CMainMenuScreen::DropHovers()
 {
     constexpr Vector2 kNowhere{-10000.0f, -10000.0f};
-    for (const wchar_t* role : {L"ButtonPlay", L"ButtonOption", L"ChangeUserButton", L"ButtonBonus", L"ButtonExit"})
+    for (const wchar_t* role : kMenuButtons)
         if (const THolder<UI::CControlBase> button = GetRole<UI::CControlBase>(role); button && button->IsHovered())
             button->ProcessMouse(kNowhere);
 }
@@ -257,9 +262,14 @@ void CMainMenuScreen::OnShown()
         return;
     }
     m_shownOnce = true;
-    if (!m_playPressedEarly) return;
-    m_playPressedEarly = false;
-    OnPlay(GetRole<UI::CControlBase>(L"ButtonPlay"), Vector2{}, Input::KeyLButton);
+    const std::wstring pressed = std::exchange(m_pressedEarly, std::wstring());
+    const THolder<UI::CControlBase> button = pressed.empty() ? nullptr : GetRole<UI::CControlBase>(pressed);
+    if (!button) return;
+    if (pressed == L"ButtonPlay") OnPlay(button, Vector2{}, Input::KeyLButton);
+    if (pressed == L"ButtonOption") OnOptions(button, Vector2{}, Input::KeyLButton);
+    if (pressed == L"ChangeUserButton") OnProfiles(button, Vector2{}, Input::KeyLButton);
+    if (pressed == L"ButtonBonus") OnBonus(button, Vector2{}, Input::KeyLButton);
+    if (pressed == L"ButtonExit") OnExit(button, Vector2{}, Input::KeyLButton);
 }
 
 void CMainMenuScreen::OnClose()

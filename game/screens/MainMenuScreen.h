@@ -83,7 +83,8 @@ private:
 
     std::vector<Core::THolder<Core::CTextureResource>> m_icebergTextures;
     bool m_shownOnce = false;
-    bool m_playPressedEarly = false;
+    // The button pressed while the menu faded in, acted on once it is up; empty when none.
+    std::wstring m_pressedEarly;
     bool m_hoversHeld = false;
     Core::Vector2 m_hoversHeldAt;
     Core::THolder<CChangePlayerScreen> m_playerDialog;

@@ -1078,12 +1078,20 @@ void DrawTrack(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& tra
 // A person standing in a room, drawn into the room's picture in the box (x, y, w, h) with the name
 // on the coat: a dialog line spoken by someone seen in the room has its scroll beside this figure.
 constexpr std::uint32_t kRoomFigure = 0xFF6E4A2Eu;
+constexpr std::uint32_t kRoomFigureName = 0xFFF4E6CCu;
 void DrawFigure(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& figure, const BitmapFont* font)
 {
     ManifestRow box;
     box.width = figure.w;
     box.height = figure.h;
-    const std::vector<std::uint32_t> drawn = FigurePicture(box, font, kRoomFigure, figure.label);
+    std::vector<std::uint32_t> drawn = FigurePicture(box, font, kRoomFigure, std::string());
+    // The whole name as his lines name him, a word a line across the coat in a pale ink: the coat's
+    // own dark shade made a small capital read as lower case.
+    if (font)
+        DrawName(drawn, figure.w, figure.h,
+                 {static_cast<int>(figure.w * 0.29f), static_cast<int>(figure.h * 0.31f),
+                  static_cast<int>(figure.w * 0.42f), static_cast<int>(figure.h * 0.22f)},
+                 figure.label, *font, kRoomFigureName, NameFit{true, 2.0f, 0.5f});
     for (int y = 0; y < figure.h; ++y)
         for (int x = 0; x < figure.w; ++x) {
             const int px = figure.x + x, py = figure.y + y;

@@ -1,0 +1,132 @@
+// A comic picture's own words (the name written on it) show whole while the picture shows: not under
+// a bubble of its page, nor under a later page playing large beside it. They were cut to "Sh",
+// "Peop" and "Fog over the bo".
+#include "ComicRun.h"
+#include "core2/Sprite.h"
+#include "game/screens/Comix.h"
+#include "support/ContentPicture.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using Core::THolder;
+
+class ComicPictureWordsClearRunTest : public blindlast::ComicRun {
+protected:
+    static int Channel(std::uint32_t argb, int shift) { return static_cast<int>((argb >> shift) & 0xFFu); }
+    static int Distance(std::uint32_t a, std::uint32_t b)
+    {
+        int most = 0;
+        for (const int shift : {0, 8, 16})
+            most = std::max(most, std::abs(Channel(a, shift) - Channel(b, shift)));
+        return most;
+    }
+    // The share of the picture's words, as its file holds them, that the next frame shows as they
+    // are: the words' box is where the picture, well inside its rim, differs from its own fill.
+    double WordsShown(const THolder<Core::CComponent>& sprite, const std::string& file)
+    {
+        const platform::ArgbImage image = testsupport::ContentPicture(file);
+        if (image.width <= 0) return 0.0;
+        const auto at = [&](int x, int y) { return image.pixels[static_cast<std::size_t>(y) * image.width + x]; };
+        const std::uint32_t fill = at(image.width / 2, image.height - 12);
+        int left = image.width, top = image.height, right = -1, bottom = -1;
+        for (int y = 10; y < image.height - 10; ++y)
+            for (int x = 10; x < image.width - 10; ++x)
+                if (Distance(at(x, y), fill) > 60) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        if (right < 0) return 0.0;
+        const blindplay::ScreenPixels frame(*engine, [&] { RunFrames(1); });
+        int looked = 0, same = 0;
+        for (int y = top; y <= bottom; y += 2)
+            for (int x = left; x <= right; x += 2) {
+                const Core::Vector2 p = sprite->LocalToWorld({(x + 0.5f) / static_cast<float>(image.width) - 0.5f,
+                                                              (y + 0.5f) / static_cast<float>(image.height) - 0.5f});
+                if (p.x < 0 || p.y < 0 || p.x >= 1024 || p.y >= 768) continue;
+                const blindplay::Colour c = frame.At(static_cast<int>(p.x), static_cast<int>(p.y));
+                const std::uint32_t shown = 0xFF000000u | (static_cast<std::uint32_t>(c.r) << 16) |
+                                            (static_cast<std::uint32_t>(c.g) << 8) | static_cast<std::uint32_t>(c.b);
+                ++looked;
+                same += Distance(shown, at(x, y)) < 90 ? 1 : 0;
+            }
+        return looked ? static_cast<double>(same) / looked : 0.0;
+    }
+    // Pages turned as soon as each may be, until `page` is the one playing.
+    void TurnTo(Screens::CComix& comic, const std::wstring& page)
+    {
+        for (int turn = 0; turn < 20; ++turn) {
+            RunUntil([&] { return !comic.IsBusy(); }, 300);
+            const auto current = comic.GetCurrentPage();
+            if (current && current->GetName() == page) return;
+            ClickAt(912.0f, 24.0f);
+        }
+        FAIL() << "page never came";
+    }
+    static THolder<Core::CComponent> ChildAt(const THolder<Core::CComponent>& page, std::size_t index)
+    {
+        const auto container = Core::DynamicCast<Core::CContainer>(page);
+        return container && index < container->GetChildren().size() ? container->GetChildren()[index] : nullptr;
+    }
+};
+
+TEST_F(ComicPictureWordsClearRunTest, TheClosingComicsPeopleAndShipReadOnTheSettledPages)
+{
+    const auto screen = OpenCutScene("CutScene0607");
+    ASSERT_TRUE(screen);
+    const THolder<Core::CComponent> root(screen);
+    const auto comic = Core::DynamicCast<Screens::CComix>(Find(root, L"Comix12"));
+    ASSERT_TRUE(comic);
+    TurnTo(*comic, L"Comix12_page4");
+    RunUntil([&] { return !comic->IsBusy(); }, 300);
+    const auto fourth = Find(root, L"Comix12_page4");
+    ASSERT_TRUE(fourth);
+    ClickAt(912.0f, 24.0f); // page 4 goes to its place; the last page waits to come in
+    ASSERT_TRUE(RunUntil([&] { return fourth->GetLayer() < Screens::CComix::kRaise; }, 200)) << "page 4 never settled";
+    SavePngIfAsked("closing-settled-pages");
+    const double people = WordsShown(Find(root, L"people"), "images/CutScenes/cut0607/c0607_s_1_people.png");
+    const double ship =
+        WordsShown(ChildAt(Find(root, L"Comix12_page3"), 2), "images/CutScenes/cut0607/c0607_s_3_ship.png");
+    EXPECT_GT(people, 0.9) << "the people picture's words are covered";
+    EXPECT_GT(ship, 0.9) << "the ship picture's words are covered";
+}
+
+TEST_F(ComicPictureWordsClearRunTest, TheFogPicturesWordsReadWhileTheNextPagePlays)
+{
+    const auto screen = OpenCutScene("CutScene0403");
+    ASSERT_TRUE(screen);
+    const THolder<Core::CComponent> root(screen);
+    const auto comic = Core::DynamicCast<Screens::CComix>(Find(root, L"Comix4"));
+    ASSERT_TRUE(comic);
+    TurnTo(*comic, L"Comix4_page2");
+    RunFrames(120); // the next page plays large beside the first at its place, its bubble up
+    SavePngIfAsked("fog-beside-next-page");
+    const double fog =
+        WordsShown(ChildAt(Find(root, L"Comix4_page1"), 1), "images/CutScenes/cut0403/c0403_s_1_img.png");
+    EXPECT_GT(fog, 0.9) << "the fog picture's words are covered by the page playing beside it";
+}
+
+TEST_F(ComicPictureWordsClearRunTest, TheProfessorReadsBesideHisBubbleOnTheSettledPages)
+{
+    const auto screen = OpenCutScene("CutScene0302");
+    ASSERT_TRUE(screen);
+    const THolder<Core::CComponent> root(screen);
+    const auto comic = Core::DynamicCast<Screens::CComix>(Find(root, L"Comix3"));
+    ASSERT_TRUE(comic);
+    TurnTo(*comic, L"Comix3_page4");
+    RunUntil([&] { return !comic->IsBusy(); }, 300);
+    const auto fourth = Find(root, L"Comix3_page4");
+    ASSERT_TRUE(fourth);
+    ClickAt(912.0f, 24.0f); // the last page goes to its place
+    ASSERT_TRUE(RunUntil([&] { return fourth->GetLayer() < Screens::CComix::kRaise; }, 200)) << "page 4 never settled";
+    SavePngIfAsked("professor-settled-pages");
+    const double professor =
+        WordsShown(Find(Find(root, L"Comix3_page2"), L"professor"), "images/CutScenes/cut0302/c0302_s_2_professor.png");
+    EXPECT_GT(professor, 0.9) << "the professor picture's words are covered by the bubble";
+}
+
+} // namespace
