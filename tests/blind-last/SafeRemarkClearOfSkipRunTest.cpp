@@ -73,7 +73,8 @@ TEST_F(SafeRemarkClearOfSkipRunTest, TheRemarkStandsClearOfSkipAndTheCross)
         ASSERT_EQ(Said(*safe.room, Seen::Inside), Core::GetTextByKey(L"Texts.safe_dial_wrong"));
         const Core::Rect tip = TipBounds(*safe.room);
         SavePngIfAsked(std::string("safe-remark-") + (charged ? "charged" : "charging"));
-        EXPECT_FALSE(Overlap(tip, skip->GetBounds())) << "the remark covers the safe's Skip (charged: " << charged << ")";
+        EXPECT_FALSE(Overlap(tip, skip->GetBounds()))
+            << "the remark covers the safe's Skip (charged: " << charged << ")";
         EXPECT_FALSE(Overlap(tip, cross->GetBounds())) << "the remark covers the red cross";
         EXPECT_GE(tip.top, 0.0f);
         EXPECT_LE(tip.bottom, 768.0f);
