@@ -467,6 +467,29 @@ void CPhotoPuzzleCore::ClearGhosts()
     m_ghosts.clear();
 }
 
+// Loose pieces laid below the picture lie where a remark at the foot would stand: the entry line then
+// ends above every loose piece, over the screen's top, while the buttons have not come yet.
+std::optional<float> CPhotoPuzzleCore::EntryLineBottom()
+{
+    // The picture's foot: where its faint pieces end.
+    std::optional<float> pictureBottom;
+    for (const auto& ghost : m_ghosts)
+        if (ghost) pictureBottom = std::max(pictureBottom.value_or(0.0f), ghost->GetBounds().bottom);
+    if (!pictureBottom) return std::nullopt;
+    const float boardBottom = *pictureBottom;
+    bool belowBoard = false;
+    float highest = kScreenCentre.y * 2;
+    for (const Pipe& pipe : m_pieces) {
+        if (!pipe || pipe->placed || !pipe->component) continue;
+        const Core::Rect b = pipe->component->GetBounds();
+        belowBoard = belowBoard || b.bottom > boardBottom;
+        highest = std::min(highest, b.top);
+    }
+    const float bottom = highest - kEntryLineGap;
+    if (!belowBoard || bottom < kEntryLineLowestBottom) return std::nullopt;
+    return bottom;
+}
+
 void CPhotoPuzzleCore::OnClose()
 {
     TLevelCore::OnClose();

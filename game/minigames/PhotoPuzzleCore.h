@@ -10,6 +10,7 @@
 #include "game/minigames/LevelCore.h"
 #include "game/minigames/PhotoPipe.h"
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     static constexpr float kSkipFinishSeconds = 3.0f;
     static constexpr std::int32_t kHeldLayer = 110;
     static constexpr float kGhostAlpha = 0.3f;
+    static constexpr float kEntryLineGap = 4.0f;
+    // An entry line ending higher than this would stand off the screen's top.
+    static constexpr float kEntryLineLowestBottom = 90.0f;
     static constexpr char kSnapSound[] = "minigames/puzzle_correct";
     static constexpr char kTexturePrefix[] = "Photo";
     static constexpr char kMaskFolder[] = "images/Minigames/PhotoPuzzle/Levels/";
@@ -60,6 +64,7 @@ public:
     void SetupLevel() override;
     void Skip() override;
     void OnClose() override;
+    std::optional<float> EntryLineBottom() override;
 
     State::PhotoLevelState* GetLevelState() const { return CurrentLevel(); }
     void BuildPieces();

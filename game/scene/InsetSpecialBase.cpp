@@ -14,4 +14,6 @@ void CInsetSpecialBase::OnUpdate(const float& dt)
     CheckSolved();
 }
 
+std::optional<Rect> CInsetSpecialBase::ShownButtonBounds() { return std::nullopt; }
+
 } // namespace ISpy

@@ -219,7 +219,8 @@ std::optional<Core::Rect> InsetCrossBounds(const CISpyScreen& screen)
     return std::nullopt;
 }
 
-// The lowest edge of an open puzzle's Skip, Reset and Exit buttons, if a puzzle shows them.
+// The lowest edge of an open puzzle's Skip, Reset and Exit buttons, if a puzzle shows them; else
+// that of an open close-up's own Skip (the safe's), if it shows one.
 std::optional<float> PuzzleBarBottom(const CISpyScreen& screen)
 {
     for (const auto& strategy : screen.GetStrategies()) {
@@ -230,7 +231,13 @@ std::optional<float> PuzzleBarBottom(const CISpyScreen& screen)
         for (const auto* button : {&core.SkipButton(), &core.ResetButton(), &core.ExitButton()})
             if (*button && (*button)->IsVisible())
                 bottom = std::max(bottom.value_or(0.0f), (*button)->GetBounds().bottom);
-        return bottom;
+        if (bottom) return bottom;
+    }
+    for (const auto& strategy : screen.GetStrategies()) {
+        const auto inset = Core::DynamicCast<CInsetStrategy>(strategy);
+        const auto special = inset && inset->GetInset() ? inset->GetHelperSpecial() : nullptr;
+        if (const std::optional<Core::Rect> buttons = special ? special->ShownButtonBounds() : std::nullopt)
+            return buttons->bottom;
     }
     return std::nullopt;
 }
@@ -311,7 +318,45 @@ bool CInteractiveItemsStrategy::RenewTip(const std::wstring& shown)
     }
     TipPress = GetScreen()->GetPressCount();
     ReportTipEnd((tip->GetLength() - tip->GetTime()) / tip->GetSpeed());
+    FlashWords(label);
     return true;
+}
+
+// Words said again while they show stay up; they light up for a moment so that the player sees the
+// new saying (a second miss) rather than an ignored click.
+void CInteractiveItemsStrategy::FlashWords(const Core::THolder<Core::CLabel>& label)
+{
+    // The glyphs' own colours are kept from before the first flash: one renewed again mid-flash
+    // would otherwise take the flash's colour for its own.
+    if (FlashedLabel.Get() != label.Get()) {
+        RestoreFlashedWords();
+        const std::function<void(const Core::CContainer&)> collect = [&](const Core::CContainer& node) {
+            for (const auto& child : node.GetChildren()) {
+                if (const auto glyph = Core::DynamicCast<Core::CSprite>(child))
+                    FlashedGlyphs.emplace_back(glyph, glyph->GetColor());
+                if (const auto inner = Core::DynamicCast<Core::CContainer>(child)) collect(*inner);
+            }
+        };
+        collect(*label);
+        FlashedLabel = label;
+    }
+    for (const auto& [glyph, color] : FlashedGlyphs)
+        glyph->SetColor((color & 0xFF000000u) | kRenewedWordsColour);
+    const std::uint32_t flash = ++FlashCount;
+    CActionChain()
+        .Wait(kRenewFlashSeconds)
+        .Call([this, flash] {
+            if (FlashCount == flash) RestoreFlashedWords();
+        })
+        .Run(GetScreen()->GetActions());
+}
+
+void CInteractiveItemsStrategy::RestoreFlashedWords()
+{
+    for (const auto& [glyph, color] : FlashedGlyphs)
+        glyph->SetColor(color);
+    FlashedGlyphs.clear();
+    FlashedLabel = nullptr;
 }
 
 // The bubble spans the screen's top, where an open close-up's cross stands: it moves aside (to the

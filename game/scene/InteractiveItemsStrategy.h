@@ -5,8 +5,10 @@
 #include "state/GameDataRecords.h"
 #include "state/Records.h"
 #include "core2/Animation.h"
+#include "core2/Label.h"
 #include "core2/MP_Emitter.h"
 #include "core2/Rect.h"
+#include "core2/Sprite.h"
 #include "core2/UI/ControlBase.h"
 #include "core2/OrderedMap.h"
 #include "game/scene/ISpyGameObject.h"
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ISpy {
@@ -98,6 +101,12 @@ public:
     std::uint32_t TipPress = 0;
     // Counts the remarks shown or said again; a bubble's end is reported by its last saying only.
     std::uint32_t TipSaying = 0;
+    // The words of a renewed remark, lit for a moment, with their own colours.
+    static constexpr float kRenewFlashSeconds = 0.35f;
+    static constexpr std::uint32_t kRenewedWordsColour = 0x00FFD040u;
+    Core::THolder<Core::CLabel> FlashedLabel;
+    std::vector<std::pair<Core::THolder<Core::CSprite>, std::uint32_t>> FlashedGlyphs;
+    std::uint32_t FlashCount = 0;
     bool InsetWasOpen = false;
     Core::THolder<Core::CAnimation> CompletedIcon;
     std::string Cursor;
@@ -136,6 +145,8 @@ private:
     void ReportTipEnd(float seconds);
     // The same words said again while they show: kept up and their time started again.
     bool RenewTip(const std::wstring& shown);
+    void FlashWords(const Core::THolder<Core::CLabel>& label);
+    void RestoreFlashedWords();
     void TakeBackEarlierTip();
     void TakeBackTipAsInsetOpens();
     void KeepTipClearOfInsetCross();

@@ -91,6 +91,13 @@ void CSafeLock::Remove(bool unloadTextures)
     m_dial = nullptr;
 }
 
+std::optional<Core::Rect> CSafeLock::ShownButtonBounds()
+{
+    ControlHolder skip;
+    if (!GetSkip(skip) || !skip->IsVisible() || skip->GetWorldAlpha() <= 0.0f) return std::nullopt;
+    return skip->GetBounds();
+}
+
 void CSafeLock::SetupCombination()
 {
     const ISpy::SafeDialRule& dial = ISpy::FindSafeDial(Screen ? Screen->GetSceneName() : std::string());

@@ -42,6 +42,7 @@ public:
     void Init() override;
     void OnUpdate(const float& dt) override;
     void Remove(bool unloadTextures) override;
+    std::optional<Core::Rect> ShownButtonBounds() override;
 
     float GetTurn() const { return m_turn; }
     float GetTurnLimit() const { return m_turnLimit; }
