@@ -16,12 +16,6 @@ using Core::THolder;
 
 class ClosingLastPageTurnedRunTest : public blindlast::ComicRun {
 protected:
-    // A line's white letters and their soft edges on the dark band: grey, not coloured.
-    static bool LineOrBand(const blindplay::Colour& c)
-    {
-        const int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
-        return hi < 80 || hi - lo < 40;
-    }
     static bool White(const blindplay::Colour& c) { return std::min({c.r, c.g, c.b}) > 225; }
 };
 
@@ -32,16 +26,8 @@ TEST_F(ClosingLastPageTurnedRunTest, ItsLinesNeverShowOffTheirBands)
     const THolder<Core::CComponent> root(screen);
     const auto comic = Core::DynamicCast<Screens::CComix>(Find(root, L"Comix12"));
     ASSERT_TRUE(comic);
-    THolder<Core::CComponent> last;
-    const auto lastInSight = [&] {
-        last = Find(root, L"Comix12_page5");
-        return last && last->IsVisible() && last->GetWorldAlpha() > 0.99f;
-    };
-    for (int turn = 0; turn < 40 && !lastInSight(); ++turn) {
-        RunUntil([&] { return !comic->IsBusy(); }, 300);
-        if (!lastInSight()) ClickAt(912.0f, 24.0f);
-    }
-    ASSERT_TRUE(lastInSight()) << "the last page never came";
+    const THolder<Core::CComponent> last = TurnToClosingLastPage(root, comic);
+    ASSERT_TRUE(last) << "the last page never came";
     ASSERT_TRUE(RunUntil([&] { return !comic->IsBusy(); }, 300));
     std::vector<THolder<Core::CLabel>> lines;
     for (const auto& child : Core::DynamicCast<Core::CContainer>(last)->GetChildren())

@@ -16,12 +16,6 @@ using Core::THolder;
 
 class ClosingRollClearGroundRunTest : public blindlast::ComicRun {
 protected:
-    // A line's white letters and their soft edges on the dark band: grey, not coloured.
-    static bool LineOrBand(const blindplay::Colour& c)
-    {
-        const int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
-        return hi < 80 || hi - lo < 40;
-    }
     static bool Reddish(const blindplay::Colour& c) { return c.r > c.g + 60 && c.r > c.b + 20; }
     static bool Dark(const blindplay::Colour& c) { return std::max({c.r, c.g, c.b}) < 60; }
 };
@@ -33,17 +27,8 @@ TEST_F(ClosingRollClearGroundRunTest, TheLinesRollOnAClearGround)
     const THolder<Core::CComponent> root(screen);
     const auto comic = Core::DynamicCast<Screens::CComix>(Find(root, L"Comix12"));
     ASSERT_TRUE(comic);
-    THolder<Core::CComponent> last;
-    // The earlier pages turned by the page button as soon as each may be.
-    const auto lastInSight = [&] {
-        last = Find(root, L"Comix12_page5");
-        return last && last->IsVisible() && last->GetWorldAlpha() > 0.99f;
-    };
-    for (int turn = 0; turn < 40 && !lastInSight(); ++turn) {
-        RunUntil([&] { return !comic->IsBusy(); }, 300);
-        if (!lastInSight()) ClickAt(912.0f, 24.0f);
-    }
-    ASSERT_TRUE(last && last->IsVisible() && last->GetWorldAlpha() > 0.99f) << "the last page never came";
+    const THolder<Core::CComponent> last = TurnToClosingLastPage(root, comic);
+    ASSERT_TRUE(last) << "the last page never came";
     const auto page = Core::DynamicCast<Core::CContainer>(last);
     THolder<Core::CComponent> window;
     std::vector<THolder<Core::CLabel>> lines;

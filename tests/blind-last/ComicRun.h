@@ -3,25 +3,38 @@
 // red letters counted in a drawn frame.
 #include "core2/Container.h"
 #include "core2/Label.h"
+#include "game/screens/Comix.h"
 #include "support/ScreenPixels.h"
 #include "support/ScreenRunTest.h"
 
+#include <algorithm>
 #include <string>
 
 namespace blindlast {
 
 class ComicRun : public gamescreentest::ScreenRunTest {
 protected:
-    // The part of that name anywhere in the tree, or null.
-    static Core::THolder<Core::CComponent> Find(const Core::THolder<Core::CComponent>& part, const std::wstring& name)
+    // The closing comic's last page, reached by the page button pressed as soon as each page may
+    // be turned; null if it never came in sight.
+    Core::THolder<Core::CComponent> TurnToClosingLastPage(const Core::THolder<Core::CComponent>& root,
+                                                          const Core::THolder<Screens::CComix>& comic)
     {
-        if (!part) return nullptr;
-        if (part->GetName() == name) return part;
-        const auto container = Core::DynamicCast<Core::CContainer>(part);
-        if (!container) return nullptr;
-        for (const auto& child : container->GetChildren())
-            if (const auto found = Find(child, name)) return found;
-        return nullptr;
+        Core::THolder<Core::CComponent> last;
+        const auto lastInSight = [&] {
+            last = Find(root, L"Comix12_page5");
+            return last && last->IsVisible() && last->GetWorldAlpha() > 0.99f;
+        };
+        for (int turn = 0; turn < 40 && !lastInSight(); ++turn) {
+            RunUntil([&] { return !comic->IsBusy(); }, 300);
+            if (!lastInSight()) ClickAt(912.0f, 24.0f);
+        }
+        return lastInSight() ? last : nullptr;
+    }
+    // A rolling line's white letters and their soft edges on the dark band: grey, not coloured.
+    static bool LineOrBand(const blindplay::Colour& c)
+    {
+        const int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+        return hi < 80 || hi - lo < 40;
     }
     // A page's first label: its caption.
     static Core::THolder<Core::CLabel> CaptionOf(const Core::THolder<Core::CComponent>& page)

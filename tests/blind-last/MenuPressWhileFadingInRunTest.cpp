@@ -13,17 +13,6 @@ namespace {
 
 using Core::THolder;
 
-THolder<Core::CComponent> Find(const THolder<Core::CComponent>& part, const std::wstring& name)
-{
-    if (!part) return nullptr;
-    if (part->GetName() == name) return part;
-    const auto container = Core::DynamicCast<Core::CContainer>(part);
-    if (!container) return nullptr;
-    for (const auto& child : container->GetChildren())
-        if (const auto found = Find(child, name)) return found;
-    return nullptr;
-}
-
 struct EarlyPress {
     const wchar_t* button;
     const char* opens;

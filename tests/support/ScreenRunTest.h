@@ -2,6 +2,7 @@
 // The real program on the screen size its entry point asks for (1024 x 768); SavePngIfAsked saves
 // the frame as a picture to look at when the run is asked for them (QUENLITH_SCREEN_PNGS names the folder).
 #include "app/Application.h"
+#include "core2/Container.h"
 #include "core2/TextTable.h"
 #include "game/scene/InventoryController.h"
 #include "game/scene/InventoryStrategy.h"
@@ -36,6 +37,18 @@ protected:
         StartEngine(testsupport::kDemoContent);
         engine->System_SetStateInt(ScreenWidth, 1024);
         engine->System_SetStateInt(ScreenHeight, 768);
+    }
+
+    // The part of that name anywhere in the tree, or null.
+    static Core::THolder<Core::CComponent> Find(const Core::THolder<Core::CComponent>& part, const std::wstring& name)
+    {
+        if (!part) return nullptr;
+        if (part->GetName() == name) return part;
+        const auto container = Core::DynamicCast<Core::CContainer>(part);
+        if (!container) return nullptr;
+        for (const auto& child : container->GetChildren())
+            if (const auto found = Find(child, name)) return found;
+        return nullptr;
     }
 
     // The puzzle `key` ("name-level-n") opened in the room as a script opens it: its core once up,
