@@ -21,13 +21,10 @@ protected:
 
 TEST_F(ClosingLastPageTurnedRunTest, ItsLinesNeverShowOffTheirBands)
 {
-    const auto screen = OpenCutScene("CutScene0607");
-    ASSERT_TRUE(screen);
-    const THolder<Core::CComponent> root(screen);
-    const auto comic = Core::DynamicCast<Screens::CComix>(Find(root, L"Comix12"));
-    ASSERT_TRUE(comic);
-    const THolder<Core::CComponent> last = TurnToClosingLastPage(root, comic);
-    ASSERT_TRUE(last) << "the last page never came";
+    OpenedComic closing;
+    ASSERT_NO_FATAL_FAILURE(OpenClosingLastPage(closing));
+    const auto& comic = closing.comic;
+    const auto& last = closing.lastPage;
     ASSERT_TRUE(RunUntil([&] { return !comic->IsBusy(); }, 300));
     std::vector<THolder<Core::CLabel>> lines;
     for (const auto& child : Core::DynamicCast<Core::CContainer>(last)->GetChildren())

@@ -22,14 +22,9 @@ protected:
 
 TEST_F(ClosingRollClearGroundRunTest, TheLinesRollOnAClearGround)
 {
-    const auto screen = OpenCutScene("CutScene0607");
-    ASSERT_TRUE(screen);
-    const THolder<Core::CComponent> root(screen);
-    const auto comic = Core::DynamicCast<Screens::CComix>(Find(root, L"Comix12"));
-    ASSERT_TRUE(comic);
-    const THolder<Core::CComponent> last = TurnToClosingLastPage(root, comic);
-    ASSERT_TRUE(last) << "the last page never came";
-    const auto page = Core::DynamicCast<Core::CContainer>(last);
+    OpenedComic closing;
+    ASSERT_NO_FATAL_FAILURE(OpenClosingLastPage(closing));
+    const auto page = Core::DynamicCast<Core::CContainer>(closing.lastPage);
     THolder<Core::CComponent> window;
     std::vector<THolder<Core::CLabel>> lines;
     for (const auto& child : page->GetChildren()) {

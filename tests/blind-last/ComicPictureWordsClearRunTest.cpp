@@ -72,21 +72,26 @@ protected:
         const auto container = Core::DynamicCast<Core::CContainer>(page);
         return container && index < container->GetChildren().size() ? container->GetChildren()[index] : nullptr;
     }
+    // The comic turned to its fourth page, which is then sent to its place by the page button.
+    void SettleFourthPage(const OpenedComic& opened, const std::wstring& fourthName)
+    {
+        TurnTo(*opened.comic, fourthName);
+        RunUntil([&] { return !opened.comic->IsBusy(); }, 300);
+        const auto fourth = Find(opened.root, fourthName);
+        ASSERT_TRUE(fourth);
+        ClickAt(912.0f, 24.0f);
+        ASSERT_TRUE(RunUntil([&] { return fourth->GetLayer() < Screens::CComix::kRaise; }, 200))
+            << "page 4 never settled";
+    }
 };
 
 TEST_F(ComicPictureWordsClearRunTest, TheClosingComicsPeopleAndShipReadOnTheSettledPages)
 {
-    const auto screen = OpenCutScene("CutScene0607");
-    ASSERT_TRUE(screen);
-    const THolder<Core::CComponent> root(screen);
-    const auto comic = Core::DynamicCast<Screens::CComix>(Find(root, L"Comix12"));
-    ASSERT_TRUE(comic);
-    TurnTo(*comic, L"Comix12_page4");
-    RunUntil([&] { return !comic->IsBusy(); }, 300);
-    const auto fourth = Find(root, L"Comix12_page4");
-    ASSERT_TRUE(fourth);
-    ClickAt(912.0f, 24.0f); // page 4 goes to its place; the last page waits to come in
-    ASSERT_TRUE(RunUntil([&] { return fourth->GetLayer() < Screens::CComix::kRaise; }, 200)) << "page 4 never settled";
+    OpenedComic opened;
+    ASSERT_NO_FATAL_FAILURE(OpenComic("CutScene0607", L"Comix12", opened));
+    // Page 4 goes to its place; the last page waits to come in.
+    ASSERT_NO_FATAL_FAILURE(SettleFourthPage(opened, L"Comix12_page4"));
+    const auto& root = opened.root;
     SavePngIfAsked("closing-settled-pages");
     const double people = WordsShown(Find(root, L"people"), "images/CutScenes/cut0607/c0607_s_1_people.png");
     const double ship =
@@ -97,12 +102,10 @@ TEST_F(ComicPictureWordsClearRunTest, TheClosingComicsPeopleAndShipReadOnTheSett
 
 TEST_F(ComicPictureWordsClearRunTest, TheFogPicturesWordsReadWhileTheNextPagePlays)
 {
-    const auto screen = OpenCutScene("CutScene0403");
-    ASSERT_TRUE(screen);
-    const THolder<Core::CComponent> root(screen);
-    const auto comic = Core::DynamicCast<Screens::CComix>(Find(root, L"Comix4"));
-    ASSERT_TRUE(comic);
-    TurnTo(*comic, L"Comix4_page2");
+    OpenedComic opened;
+    ASSERT_NO_FATAL_FAILURE(OpenComic("CutScene0403", L"Comix4", opened));
+    const auto& root = opened.root;
+    TurnTo(*opened.comic, L"Comix4_page2");
     RunFrames(120); // the next page plays large beside the first at its place, its bubble up
     SavePngIfAsked("fog-beside-next-page");
     const double fog =
@@ -112,17 +115,11 @@ TEST_F(ComicPictureWordsClearRunTest, TheFogPicturesWordsReadWhileTheNextPagePla
 
 TEST_F(ComicPictureWordsClearRunTest, TheProfessorReadsBesideHisBubbleOnTheSettledPages)
 {
-    const auto screen = OpenCutScene("CutScene0302");
-    ASSERT_TRUE(screen);
-    const THolder<Core::CComponent> root(screen);
-    const auto comic = Core::DynamicCast<Screens::CComix>(Find(root, L"Comix3"));
-    ASSERT_TRUE(comic);
-    TurnTo(*comic, L"Comix3_page4");
-    RunUntil([&] { return !comic->IsBusy(); }, 300);
-    const auto fourth = Find(root, L"Comix3_page4");
-    ASSERT_TRUE(fourth);
-    ClickAt(912.0f, 24.0f); // the last page goes to its place
-    ASSERT_TRUE(RunUntil([&] { return fourth->GetLayer() < Screens::CComix::kRaise; }, 200)) << "page 4 never settled";
+    OpenedComic opened;
+    ASSERT_NO_FATAL_FAILURE(OpenComic("CutScene0302", L"Comix3", opened));
+    // The last page goes to its place.
+    ASSERT_NO_FATAL_FAILURE(SettleFourthPage(opened, L"Comix3_page4"));
+    const auto& root = opened.root;
     SavePngIfAsked("professor-settled-pages");
     const double professor =
         WordsShown(Find(Find(root, L"Comix3_page2"), L"professor"), "images/CutScenes/cut0302/c0302_s_2_professor.png");

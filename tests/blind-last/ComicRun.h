@@ -4,6 +4,7 @@
 #include "core2/Container.h"
 #include "core2/Label.h"
 #include "game/screens/Comix.h"
+#include "game/screens/CutSceneScreen.h"
 #include "support/ScreenPixels.h"
 #include "support/ScreenRunTest.h"
 
@@ -14,21 +15,36 @@ namespace blindlast {
 
 class ComicRun : public gamescreentest::ScreenRunTest {
 protected:
-    // The closing comic's last page, reached by the page button pressed as soon as each page may
-    // be turned; null if it never came in sight.
-    Core::THolder<Core::CComponent> TurnToClosingLastPage(const Core::THolder<Core::CComponent>& root,
-                                                          const Core::THolder<Screens::CComix>& comic)
+    struct OpenedComic {
+        Core::THolder<Screens::CCutSceneScreen> screen;
+        Core::THolder<Core::CComponent> root;
+        Core::THolder<Screens::CComix> comic;
+        Core::THolder<Core::CComponent> lastPage;
+    };
+    // The cut scene opened, and its comic of that name found in it.
+    void OpenComic(const std::string& scene, const std::wstring& name, OpenedComic& opened)
     {
-        Core::THolder<Core::CComponent> last;
+        opened.screen = OpenCutScene(scene);
+        ASSERT_TRUE(opened.screen);
+        opened.root = opened.screen;
+        opened.comic = Core::DynamicCast<Screens::CComix>(Find(opened.root, name));
+        ASSERT_TRUE(opened.comic);
+    }
+    // The closing cut scene opened and its last page reached by the page button, pressed as soon as
+    // each page may be turned.
+    void OpenClosingLastPage(OpenedComic& closing)
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenComic("CutScene0607", L"Comix12", closing));
+        auto& last = closing.lastPage;
         const auto lastInSight = [&] {
-            last = Find(root, L"Comix12_page5");
+            last = Find(closing.root, L"Comix12_page5");
             return last && last->IsVisible() && last->GetWorldAlpha() > 0.99f;
         };
         for (int turn = 0; turn < 40 && !lastInSight(); ++turn) {
-            RunUntil([&] { return !comic->IsBusy(); }, 300);
+            RunUntil([&] { return !closing.comic->IsBusy(); }, 300);
             if (!lastInSight()) ClickAt(912.0f, 24.0f);
         }
-        return lastInSight() ? last : nullptr;
+        ASSERT_TRUE(lastInSight()) << "the last page never came";
     }
     // A rolling line's white letters and their soft edges on the dark band: grey, not coloured.
     static bool LineOrBand(const blindplay::Colour& c)
