@@ -27,8 +27,8 @@ protected:
     }
     std::wstring Said() const
     {
-        const auto label =
-            items->Tip ? Core::DynamicCast<Core::CLabel>(items->Tip->FindChild(L"Text")) : Core::THolder<Core::CLabel>();
+        const auto label = items->Tip ? Core::DynamicCast<Core::CLabel>(items->Tip->FindChild(L"Text"))
+                                      : Core::THolder<Core::CLabel>();
         return label && items->Tip->GetParent() ? label->GetText() : std::wstring();
     }
     static std::wstring Line() { return Core::GetTextByKey(L"Texts.pipespuzzle_hint_0"); }
