@@ -204,8 +204,25 @@ void CMiniGameCoreBase::Unsubscribe(const ControlHolder& button,
 void CMiniGameCoreBase::StartEntry()
 {
     m_frameAnim->SetAlpha(0);
+    m_entryStarted = true;
     AddAction(Core::CWaitAction::Create(kEntryDelay))
-        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::ShowEntryMessage)));
+        ->AddFollowUp(Core::CExecuteAction::Create(MakeDelegate(this, &CMiniGameCoreBase::SayEntryLine)));
+}
+
+// Escape pressed before the line came cuts it before it is said.
+void CMiniGameCoreBase::SayEntryLine()
+{
+    if (m_openingLineCut)
+        FadeInFrame();
+    else
+        ShowEntryMessage();
+}
+
+bool CMiniGameCoreBase::OpeningUnderway() const
+{
+    if (m_closed || m_openedSolved || m_openingDone) return false;
+    // Not yet come in after its start; also before the start (a layout still built step by step).
+    return !m_entryStarted || !m_frameAnim || m_frameAnim->GetAlpha() < 1.0f;
 }
 
 void CMiniGameCoreBase::Init() {}
@@ -216,6 +233,10 @@ void CMiniGameCoreBase::OnUpdate(const float& dt)
     UpdateSkipCharge(dt);
     UpdateActions(dt);
     HoldBackFadingButtons();
+    if (m_openingDone)
+        m_sinceOpening += dt;
+    else if (m_entryStarted && m_frameAnim && m_frameAnim->GetAlpha() >= 1.0f)
+        m_openingDone = true;
 }
 
 void CMiniGameCoreBase::ProcessMouse(const Core::Vector2& point)

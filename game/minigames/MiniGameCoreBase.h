@@ -144,6 +144,13 @@ public:
     // Where the frame with its buttons is: still out while the entry line is read, fading in, or in.
     enum class FrameState { Out, ComingIn, In };
     FrameState GetFrameState() const;
+    // The opening is still under way: the frame not yet built, the opening line due or read, or the
+    // frame still coming in after it; over once the frame has come in whole, buttons and all.
+    bool OpeningUnderway() const;
+    // The opening line is not said if it is still due: the frame comes in without it.
+    void CutOpeningLine() { m_openingLineCut = true; }
+    // Seconds since the opening was over (0 while it is under way).
+    float SecondsSinceOpening() const { return m_sinceOpening; }
     const PartHolder& FramePanel() const { return m_framePanel; }
     const ControlHolder& ExitButton() const { return m_exitButton; }
     const ControlHolder& ResetButton() const { return m_resetButton; }
@@ -194,6 +201,7 @@ private:
     void Unsubscribe(const ControlHolder& button,
                      void (CMiniGameCoreBase::*handler)(ControlHolder, const Core::Vector2&, Core::Input::Key));
     void StartEntry();
+    void SayEntryLine();
     void ShowWinExit();
     void MakeWinBanner();
     void FadeOut(const PartHolder& part, float from, float seconds);
@@ -226,6 +234,10 @@ private:
     bool m_skipped = false;
     bool m_openedSolved = false;
     bool m_awaitingBuild = false;
+    bool m_entryStarted = false;
+    bool m_openingDone = false;
+    bool m_openingLineCut = false;
+    float m_sinceOpening = 0.0f;
 };
 
 } // namespace Minigames
