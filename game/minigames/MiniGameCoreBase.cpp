@@ -221,8 +221,11 @@ void CMiniGameCoreBase::SayEntryLine()
 bool CMiniGameCoreBase::OpeningUnderway() const
 {
     if (m_closed || m_openedSolved || m_openingDone) return false;
-    // Not yet come in after its start; also before the start (a layout still built step by step).
-    return !m_entryStarted || !m_frameAnim || m_frameAnim->GetAlpha() < 1.0f;
+    // Before the start only while its layout is still built step by step: a layout that has no
+    // frame never starts, and its Exit must stay the player's.
+    if (!m_entryStarted) return m_awaitingBuild;
+    // Not yet come in after its start.
+    return !m_frameAnim || m_frameAnim->GetAlpha() < 1.0f;
 }
 
 void CMiniGameCoreBase::Init() {}
