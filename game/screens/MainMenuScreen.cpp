@@ -264,12 +264,8 @@ void CMainMenuScreen::OnShown()
     m_shownOnce = true;
     const std::wstring pressed = std::exchange(m_pressedEarly, std::wstring());
     const THolder<UI::CControlBase> button = pressed.empty() ? nullptr : GetRole<UI::CControlBase>(pressed);
-    if (!button) return;
-    if (pressed == L"ButtonPlay") OnPlay(button, Vector2{}, Input::KeyLButton);
-    if (pressed == L"ButtonOption") OnOptions(button, Vector2{}, Input::KeyLButton);
-    if (pressed == L"ChangeUserButton") OnProfiles(button, Vector2{}, Input::KeyLButton);
-    if (pressed == L"ButtonBonus") OnBonus(button, Vector2{}, Input::KeyLButton);
-    if (pressed == L"ButtonExit") OnExit(button, Vector2{}, Input::KeyLButton);
+    // Answered as the click it was: whatever the button is bound to.
+    if (button) button->GetClickEvent().Invoke(button, Vector2{}, Input::KeyLButton);
 }
 
 void CMainMenuScreen::OnClose()
