@@ -1,8 +1,9 @@
 // A comic picture's own words (the name written on it) show whole while the picture shows: not under
 // a bubble of its page, nor under a later page playing large beside it. They were cut to "Sh",
-// "Peop" and "Fog over the bo".
+// "Peop", "Fog over the bo", "Pro", "Crow... deck" and "Lowering the lif...".
 #include "ComicRun.h"
 #include "core2/Sprite.h"
+#include "core2/StringUtils.h"
 #include "game/screens/Comix.h"
 #include "support/ContentPicture.h"
 
@@ -124,6 +125,46 @@ TEST_F(ComicPictureWordsClearRunTest, TheProfessorReadsBesideHisBubbleOnTheSettl
     const double professor =
         WordsShown(Find(Find(root, L"Comix3_page2"), L"professor"), "images/CutScenes/cut0302/c0302_s_2_professor.png");
     EXPECT_GT(professor, 0.9) << "the professor picture's words are covered by the bubble";
+}
+
+TEST_F(ComicPictureWordsClearRunTest, TheFirstPagesProfessorReadsWhileTheLaterPagesPlay)
+{
+    OpenedComic opened;
+    ASSERT_NO_FATAL_FAILURE(OpenComic("CutScene0302", L"Comix3", opened));
+    for (const wchar_t* page : {L"Comix3_page2", L"Comix3_page3", L"Comix3_page4"}) {
+        TurnTo(*opened.comic, page);
+        RunFrames(120); // the page plays large over the board
+        const double first = WordsShown(Find(Find(opened.root, L"Comix3_page1"), L"professor"),
+                                        "images/CutScenes/cut0302/c0302_s_1_professor.png");
+        EXPECT_GT(first, 0.9) << "the first page's professor is covered while " << Core::WideToUtf8(page) << " plays";
+    }
+}
+
+TEST_F(ComicPictureWordsClearRunTest, TheCrowdsPictureReadsUnderItsMenOnTheSettledPages)
+{
+    OpenedComic opened;
+    ASSERT_NO_FATAL_FAILURE(OpenComic("CutScene0605", L"Comix7", opened));
+    RunFrames(60);
+    ClickAt(982.0f, 24.0f); // the scene's first comic skipped
+    ASSERT_TRUE(RunUntil([&] { return bool(opened.comic->GetCurrentPage()); }, 300)) << "comic 7 never began";
+    ASSERT_NO_FATAL_FAILURE(SettleFourthPage(opened, L"Comix7_page4"));
+    SavePngIfAsked("crowds-settled-pages");
+    const double crowds =
+        WordsShown(Find(Find(opened.root, L"Comix7_page3"), L"img"), "images/CutScenes/cut0605/c0605_s_8_img.png");
+    EXPECT_GT(crowds, 0.9) << "the crowds picture's words are covered by its men";
+}
+
+TEST_F(ComicPictureWordsClearRunTest, TheLifeboatsPictureReadsOverItsPeople)
+{
+    OpenedComic opened;
+    ASSERT_NO_FATAL_FAILURE(OpenComic("CutScene0606", L"Comix81", opened));
+    const auto& root = opened.root;
+    TurnTo(*opened.comic, L"Comix8_page3");
+    RunFrames(200); // every page at its place, the people risen into the first
+    SavePngIfAsked("lifeboats-settled-pages");
+    const double lifeboats =
+        WordsShown(ChildAt(Find(root, L"Comix8_page1"), 1), "images/CutScenes/cut0606/c0606_s_1_img.png");
+    EXPECT_GT(lifeboats, 0.9) << "the lifeboats picture's words are covered by its people";
 }
 
 } // namespace
