@@ -297,7 +297,9 @@ void CDialogContainer::LayOutScroll(CDialogBubbleBase& scroll, CharacterPosition
 
 std::wstring CDialogContainer::SpeakerName(const std::wstring& speaker) const
 {
-    if (speaker == L"PLAYER") return CProfileManager::Current().displayName;
+    // A player started by a developer route has no name; its lines still need someone over them.
+    if (speaker == L"PLAYER" && !CProfileManager::Current().displayName.empty())
+        return CProfileManager::Current().displayName;
     return Core::GetText(speaker, L"Characters");
 }
 
