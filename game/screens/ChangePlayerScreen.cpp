@@ -74,7 +74,7 @@ void CChangePlayerScreen::AddNote()
 }
 
 // Says what the buttons cannot: a player whose voyage is over is told what to do, and with one
-// player left the line says why Delete is greyed (its greyed look is its pressed plate, which
+// player left a line says why Delete is greyed (under the voyage's line when both hold) (its greyed look is its pressed plate, which
 // would otherwise read as lit).
 void CChangePlayerScreen::UpdateNote()
 {
@@ -86,8 +86,7 @@ void CChangePlayerScreen::UpdateNote()
     std::wstring text;
     if (found != profiles.end() && found->second.gameCompleted)
         text = FormatWithWString(GetText(L"VoyageOver", L"UI"), chosen);
-    else if (list->GetItemCount() <= 1)
-        text = GetText(L"LastPlayerKept", L"UI");
+    if (list->GetItemCount() <= 1) text += (text.empty() ? L"" : L"\n") + GetText(L"LastPlayerKept", L"UI");
     if (text != m_note->GetText()) m_note->SetText(text);
 }
 

@@ -129,6 +129,24 @@ TEST_F(PlayersLinesRunTest, AFinishedPlayerChosenIsToldTheVoyageIsOver)
     }
 }
 
+// The only player, finished: the voyage's line once stood alone, and nothing said why Delete was greyed.
+TEST_F(PlayersLinesRunTest, TheOnlyPlayerFinishedIsToldBoth)
+{
+    StartProgram();
+    const auto menu = TopAs<Screens::CMainMenuScreen>();
+    ASSERT_TRUE(menu);
+    State::ProfileRecord& profile = State::CProfileManager::Instance().GetCurrentProfile();
+    profile.gameCompleted = 1;
+    const auto players = OpenList(*menu);
+    ASSERT_TRUE(players && players->GetListBox());
+    ASSERT_EQ(players->GetListBox()->GetItemCount(), 1);
+    ASSERT_FALSE(players->GetDeleteButton()->IsEnabled());
+    std::wstring over = Ui(L"VoyageOver");
+    over.replace(over.find(L"{0}"), 3, profile.displayName);
+    EXPECT_GT(Shown(players, over + L"\n" + Ui(L"LastPlayerKept")), 0.9f) << "both lines are not said";
+    SavePngIfAsked("players-only-one-finished");
+}
+
 TEST_F(PlayersLinesRunTest, TheDeleteQuestionReadsAtTheListsSizeAndDeleteRestsAfterIt)
 {
     Core::THolder<Screens::CMainMenuScreen> menu;
