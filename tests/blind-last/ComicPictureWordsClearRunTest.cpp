@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -56,6 +57,24 @@ protected:
                 same += Distance(shown, at(x, y)) < 90 ? 1 : 0;
             }
         return looked ? static_cast<double>(same) / looked : 0.0;
+    }
+    // How tall the dark plate bearing the picture's words stands on the screen, in pixels (0 when it
+    // has none): the rows more than a quarter dark.
+    float PlateTallOnScreen(const THolder<Core::CComponent>& sprite, const std::string& file)
+    {
+        const platform::ArgbImage image = testsupport::ContentPicture(file);
+        int top = image.height, bottom = -1;
+        for (int y = 0; y < image.height; ++y) {
+            int dark = 0;
+            for (int x = 0; x < image.width; ++x)
+                dark += Distance(image.pixels[static_cast<std::size_t>(y) * image.width + x], 0xFF000000u) < 60 ? 1 : 0;
+            if (dark * 4 > image.width) top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+        if (bottom < 0) return 0.0f;
+        const auto screenY = [&](int y) {
+            return sprite->LocalToWorld({0.0f, (y + 0.5f) / static_cast<float>(image.height) - 0.5f}).y;
+        };
+        return std::fabs(screenY(bottom) - screenY(top));
     }
     // Pages turned as soon as each may be, until `page` is the one playing.
     void TurnTo(Screens::CComix& comic, const std::wstring& page)
@@ -112,6 +131,20 @@ TEST_F(ComicPictureWordsClearRunTest, TheFogPicturesWordsReadWhileTheNextPagePla
     const double fog =
         WordsShown(ChildAt(Find(root, L"Comix4_page1"), 1), "images/CutScenes/cut0403/c0403_s_1_img.png");
     EXPECT_GT(fog, 0.9) << "the fog picture's words are covered by the page playing beside it";
+}
+
+// The face picture is drawn at under a third of its width: its name was about 6 px tall; it now stands
+// on a plate of the size the other pictures' words read at.
+TEST_F(ComicPictureWordsClearRunTest, TheFacePicturesWordsStandLarge)
+{
+    OpenedComic opened;
+    ASSERT_NO_FATAL_FAILURE(OpenComic("CutScene0403", L"Comix4", opened));
+    TurnTo(*opened.comic, L"Comix4_page5");
+    RunFrames(120);
+    SavePngIfAsked("face-settled");
+    const auto face = Find(Find(opened.root, L"Comix4_page4"), L"img");
+    const char* file = "images/CutScenes/cut0403/c0403_s_4_face.png";
+    EXPECT_GE(PlateTallOnScreen(face, file), 40.0f) << "the face picture's words are too small to read";
 }
 
 TEST_F(ComicPictureWordsClearRunTest, TheProfessorReadsBesideHisBubbleOnTheSettledPages)
