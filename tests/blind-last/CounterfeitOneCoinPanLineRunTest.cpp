@@ -30,7 +30,8 @@ TEST_F(CounterfeitOneCoinPanLineRunTest, APanWithOneCoinSaysOneCoinAndItsNumber)
     ASSERT_EQ(one, L"1 coin");
     const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
     testsupport::PixelCheck check(*engine, quads);
-    testsupport::SaveFramePngIfAsked(*engine, [&] { RunFrames(1); }, "counterfeit-one-coin-pans");
+    testsupport::SaveFramePngIfAsked(
+        *engine, [&] { RunFrames(1); }, "counterfeit-one-coin-pans");
     for (const std::int32_t pan : {CFindTheCounterfeitCore::kLeftPan, CFindTheCounterfeitCore::kRightPan}) {
         const auto& count = core->StackCounts()[static_cast<std::size_t>(pan)];
         const auto& list = core->StackLists()[static_cast<std::size_t>(pan)];

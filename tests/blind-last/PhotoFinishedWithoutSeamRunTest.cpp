@@ -52,7 +52,8 @@ TEST_F(PhotoFinishedWithoutSeamRunTest, ThePiecesMeetWithoutALineBetween)
     }
     ASSERT_FALSE(columns.empty());
     const blindplay::ScreenPixels shot(*engine, [&] { RunFrames(1); });
-    testsupport::SaveFramePngIfAsked(*engine, [&] { RunFrames(1); }, "photo-finished-seams");
+    testsupport::SaveFramePngIfAsked(
+        *engine, [&] { RunFrames(1); }, "photo-finished-seams");
     // A line shows as a pixel unlike both its neighbours two away, which are alike: counted along
     // each meeting of pieces (either pixel of the meeting), away from the picture's rounded edge.
     const auto seam = [&](int fromA, int toA, const auto& at) {

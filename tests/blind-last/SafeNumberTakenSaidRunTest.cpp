@@ -42,8 +42,7 @@ TEST_F(SafeNumberTakenSaidRunTest, EachNumberTakenIsSaidOnTheScreen)
         ASSERT_EQ(safe.special->GetStep(), n + 1) << "number " << n + 1 << " was not taken";
         const std::wstring words = Core::GetTextByKey(said[n]);
         ASSERT_FALSE(words.empty());
-        EXPECT_EQ(Said(*safe.room, Seen::InsideAndUncovered), words)
-            << "number " << n + 1 << " was taken unseen";
+        EXPECT_EQ(Said(*safe.room, Seen::InsideAndUncovered), words) << "number " << n + 1 << " was taken unseen";
         EXPECT_NE(words.find(L"Number " + std::to_wstring(n + 1) + L" of 3 taken"), std::wstring::npos);
         SavePngIfAsked("safe-number-taken-" + std::to_string(n + 1));
         RunFrames(400);
