@@ -26,8 +26,12 @@ protected:
 TEST_F(PhotoFinishedWithoutSeamRunTest, ThePiecesMeetWithoutALineBetween)
 {
     blindplay::GameScreenSize(*engine);
-    Core::THolder<CPhotoPuzzleCore> core;
-    ASSERT_NO_FATAL_FAILURE(OpenSettled(core, "photopuzzle-devdone-1", 80));
+    // The pieces are cut from the card as drawn: the headless engine draws pixels for this run.
+    const auto core = Core::DynamicCast<CPhotoPuzzleCore>(
+        StartPuzzle("photopuzzle-devdone-1", [this] { engine->SetDrawPixels(true); }));
+    ASSERT_TRUE(core);
+    RunFrames(80);
+    ASSERT_FALSE(core->IsBusy());
     const State::PhotoLevelState& level = *core->GetLevelState();
     const Core::Vector2 middle{512, 384};
     for (std::size_t k = 0; k < core->Pieces().size(); ++k) {
