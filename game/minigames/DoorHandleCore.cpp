@@ -42,7 +42,9 @@ constexpr char kWrongHoleRemark[] = "doorhandle_wrong_hole";
 // sight in the middle of the hole, the hole's name above it).
 constexpr float kSetNumberWidth = 40.0f;
 constexpr std::int32_t kSetNumberLayer = 5;
-constexpr float kSetNumberDrop = 21.0f; // from the hole's middle, clear of its light ring
+// From the hole's middle to the tag's near edge, clear of its light ring. The tag stands left of the
+// hole: the screwdriver's picture hangs below right of the pointer used on it, and the name above.
+constexpr float kSetNumberGap = 21.0f;
 constexpr CBackedLine::Style kSetNumberStyle{4.0f, "fonts/ButtonFont.bin", CBackedLine::kPlateColour, 0xFFFFFFFFu};
 // The entry line stands above the plate, over none of its holes; the board's pictures start here.
 constexpr float kEntryLineGap = 4.0f;
@@ -123,7 +125,7 @@ void CDoorHandleCore::RestoreScrew(std::int32_t i, const DoorHandleScrewState& s
     m_screws.push_back(screw);
     auto number = Core::Make<CBackedLine>(*screw, Vector2{0, 0}, kSetNumberWidth, kSetNumberLayer, kSetNumberStyle);
     number->SetText(std::to_wstring(i));
-    number->MoveTo({0, kSetNumberDrop + number->PlateBounds().Height() / 2});
+    number->MoveTo({-(kSetNumberGap + number->PlateBounds().Width() / 2), 0});
     m_setNumbers.push_back(number);
     ShowSetNumbers();
     if (screw->hole >= 0) m_holeOwner[static_cast<std::size_t>(screw->hole)] = i;

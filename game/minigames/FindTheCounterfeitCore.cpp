@@ -56,6 +56,7 @@ constexpr float kPanCountBelow = 42.0f; // clear of the pan's bowl
 constexpr float kStackCountWidth = 90.0f;
 constexpr float kStackListBelow = 18.0f;
 constexpr wchar_t kStackCountText[] = L"Texts.findthecounterfeit_stack";
+constexpr wchar_t kOneCoinText[] = L"Texts.findthecounterfeit_stack_one";
 // A held coin may start a stack of its own on the table only clear of every coin there, and only
 // while a table place is free: those spots show as pale squares. A square shows only where the held
 // coin let go with its middle anywhere on it founds a stack there (clear of every stack's top and of
@@ -266,18 +267,21 @@ void CFindTheCounterfeitCore::UpdateStackCounts()
 {
     for (std::size_t p = 0; p < m_stackCounts.size() && p < m_places.size(); ++p) {
         const std::size_t count = m_places[p].size();
+        // A pan says what it holds even with one coin, so that the two pans read alike.
+        const bool pan = static_cast<std::int32_t>(p) >= kLeftPan;
+        const std::size_t fewest = pan ? 1 : 2;
         std::wstring text;
-        if (count > 1) {
-            text = Core::GetTextByKey(kStackCountText);
+        if (count >= fewest) {
+            text = Core::GetTextByKey(count == 1 ? kOneCoinText : kStackCountText);
             if (const auto at = text.find(L"{0}"); at != std::wstring::npos)
                 text.replace(at, 3, std::to_wstring(count));
         }
         m_stackCounts[p]->SetText(text);
-        const float below = static_cast<std::int32_t>(p) >= kLeftPan ? kPanCountBelow : kStackCountBelow;
+        const float below = pan ? kPanCountBelow : kStackCountBelow;
         m_stackCounts[p]->SetPosition(m_placePositions[p] + Vector2{0, below});
         // A stack hides the numbers of all but its top coin: they are listed under its count.
         std::wstring list;
-        for (std::size_t i = 0; i < count && count > 1; ++i)
+        for (std::size_t i = 0; i < count && count >= fewest; ++i)
             if (m_places[p][i]->mark) list += (list.empty() ? L"" : L" ") + m_places[p][i]->mark->GetText();
         if (p < m_stackLists.size()) {
             m_stackLists[p]->SetText(list);

@@ -17,6 +17,7 @@
 #include "platform/EngineLog.h"
 #include "game/minigames/ScreenPlaces.h"
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 using namespace State;
@@ -183,7 +184,10 @@ THolder<Core::CAnimation> CPhotoPuzzleCore::MakePieceComponent(const std::string
     const auto h = static_cast<float>(resource->GetSheet()->GetHeight());
     resource->SetSourceRect(Core::Rect(0, w, 0, h));
     THolder<Core::CSprite> face = Core::CSprite::Create(resource, 1, 6, kWhite);
-    face->SetPositionXY(0, 0);
+    // A piece's place is its whole-pixel middle (its width halved, rounded down): a piece of odd size
+    // drawn about that point would stand half a pixel off and leave a seam of the ground showing
+    // beside its neighbour. Its face is set over by that half pixel so that it covers whole pixels.
+    face->SetPositionXY(std::fmod(w, 2.0f) / 2, std::fmod(h, 2.0f) / 2);
     face->SetScaleXY(w, h);
     THolder<Core::CAnimation> component = Core::CAnimation::Create();
     component->AddChild(face);

@@ -18,6 +18,9 @@ public:
     CCoin& operator=(const CCoin&) = delete;
 
     void SetPosition(const Core::Vector2& at);
+    // Tilts the coin as the disc stands; its face is turned a half turn where it would otherwise read
+    // upside down, so that its kind reads at every place (the square outline looks the same).
+    void SetTilt(float angle);
     Core::Vector2 Position() const { return picture ? picture->GetPosition() : Core::Vector2{0, 0}; }
 
     Core::THolder<Core::CContainer> picture;

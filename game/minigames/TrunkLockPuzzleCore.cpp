@@ -198,7 +198,7 @@ void CTrunkLockPuzzleCore::TurnDisc(const Vector2& point)
     for (std::size_t n = 0; n < m_carried.size(); ++n) {
         if (!m_carried[n] || !m_carried[n]->picture) continue;
         m_carried[n]->SetPosition(Spot(m_discAngle - turns[n]));
-        m_carried[n]->picture->SetAngle(m_discAngle);
+        m_carried[n]->SetTilt(m_discAngle);
     }
 }
 

@@ -31,6 +31,8 @@ using Minigames::kChargedSound;
 constexpr char kGripRemark[] = "safe_dial_grip";
 constexpr char kWrongRemark[] = "safe_dial_wrong";
 constexpr char kWayRemark[] = "safe_dial_way";
+// Said as each number but the last is taken: the click alone left the player unsure it counted.
+constexpr const char* kTakenRemarks[] = {"safe_dial_taken1", "safe_dial_taken2"};
 
 using Minigames::PlayOnce;
 
@@ -235,6 +237,7 @@ bool CSafeLock::IsSolved()
         PlayOnce(kNumberSound);
         m_turn = 0.0f;
         SetTurnLimit();
+        if (m_step < 3 && Screen) Screen->Remark(kTakenRemarks[m_step - 1]);
     }
     if (m_step == 3) {
         OpenLock();

@@ -1,5 +1,5 @@
 // The door handle on the developer route: a screw set in its hole shows its number large enough to
-// read (its head there is a small disc), on a tag just under the hole, and its entry line, read before
+// read (its head there is a small disc), on a tag just left of the hole, and its entry line, read before
 // the buttons come, hides none of the holes.
 #include "support/DoorHandleRoute.h"
 #include "support/EntryLineRun.h"
@@ -43,18 +43,20 @@ TEST_F(DoorHandleSetNumberRunTest, AScrewSetInItsHoleShowsItsNumberLarge)
     const Core::THolder<Core::CComponent> words(label);
     EXPECT_TRUE(testsupport::PixelCheck::Shown(*label));
     EXPECT_THAT(check.CheckUncovered("set screw's number", words), testing::IsEmpty());
-    // Just under its hole, clear of the hole's middle where the screw's head shows.
+    // Just left of its hole, clear of the hole's middle where the screw's head shows (and of the
+    // screwdriver's picture, which hangs below right of the pointer).
     const Core::Rect digit = label->GetTextBlock()->GetBounds();
     const Core::Vector2 hole = Hole(n);
-    EXPECT_LT(std::fabs((digit.left + digit.right) / 2 - hole.x), 4.0f) << "the number stands aside of its hole";
-    EXPECT_GT(numbers[n]->PlateBounds().top, hole.y + 15) << "the number covers the screw's head";
-    EXPECT_LT(numbers[n]->PlateBounds().top, hole.y + 30) << "the number stands far from its hole";
+    EXPECT_LT(std::fabs((digit.top + digit.bottom) / 2 - hole.y), 4.0f) << "the number stands above or below its hole";
+    const Core::Rect plate = numbers[n]->PlateBounds();
+    EXPECT_LT(plate.right, hole.x - 15) << "the number covers the screw's head";
+    EXPECT_GT(plate.right, hole.x - 30) << "the number stands far from its hole";
     // Its white strokes, counted row by row, stand as tall as a button's letters.
     const blindplay::ScreenPixels pixels(*engine, frame);
     int top = 1000, bottom = -1;
-    const int hx = static_cast<int>(hole.x), hy = static_cast<int>(hole.y);
-    for (int y = hy + 15; y <= hy + 60; ++y)
-        for (int x = hx - 8; x <= hx + 8; ++x)
+    const int hy = static_cast<int>(hole.y);
+    for (int y = hy - 25; y <= hy + 25; ++y)
+        for (int x = static_cast<int>(plate.left); x < static_cast<int>(plate.right); ++x)
             if (const blindplay::Colour c = pixels.At(x, y); std::min({c.r, c.g, c.b}) > 200) // white
                 top = std::min(top, y), bottom = std::max(bottom, y);
     EXPECT_GE(bottom - top + 1, 13) << "the number is small";
