@@ -20,20 +20,6 @@ struct WrongTry {
 
 class SafeDialWrongTryRunTest : public blindplay::RemarkRunTest, public testing::WithParamInterface<WrongTry> {
 protected:
-    // Pressed on the ring at `from` (radians, clockwise from the right), turned by `turn` in `steps`
-    // frames, held `hold` frames, let go.
-    void Drag(SafeDial& safe, float turn, float from = 4.71f, int steps = 12, int hold = 2)
-    {
-        const auto at = [&](float a, bool press, bool release) {
-            Pointer(safe.centre.x + 60 * std::cos(a), safe.centre.y + 60 * std::sin(a), 1, press, release);
-        };
-        at(from, true, false);
-        for (int i = 1; i <= steps; ++i)
-            at(from + turn * static_cast<float>(i) / static_cast<float>(steps), false, false);
-        for (int i = 0; i < hold; ++i)
-            at(from + turn, false, false);
-        at(from + turn, false, true);
-    }
     static float DialAngle(SafeDial& safe)
     {
         ISpy::CSafeLock::PartHolder lock;
@@ -54,13 +40,13 @@ TEST_P(SafeDialWrongTryRunTest, ALetGoOffTheNumberIsSaidAndTheDialTurnsOn)
     SafeDial safe;
     ASSERT_NO_FATAL_FAILURE(OpenSafeDial(safe));
     for (float turn : GetParam().turns)
-        Drag(safe, turn);
+        DragRing(safe, turn);
     RunFrames(5);
     EXPECT_EQ(Said(*safe.room, Seen::Inside), Core::GetTextByKey(L"Texts.safe_dial_wrong"))
         << "the try off the number goes unsaid";
     SavePngIfAsked(std::string("safe-wrong-try-") + GetParam().name);
     const float before = DialAngle(safe), turn = safe.special->GetTurn();
-    Drag(safe, GetParam().next);
+    DragRing(safe, GetParam().next);
     EXPECT_NEAR(DialAngle(safe) - before, GetParam().next, 0.1f) << "the dial does not answer the next drag";
     EXPECT_NEAR(safe.special->GetTurn() - turn, GetParam().next, 0.1f);
 }
@@ -82,10 +68,10 @@ TEST_F(SafeDialWrongTryRunTest, TheWrongWayStopsAtZeroAndSaysSo)
 {
     SafeDial safe;
     ASSERT_NO_FATAL_FAILURE(OpenSafeDial(safe));
-    Drag(safe, -1.05f);
+    DragRing(safe, -1.05f);
     ASSERT_EQ(safe.special->GetStep(), 0);
-    for (int i = 0; i < 2; ++i) {       // the second time held still and retried after 5 s
-        Drag(safe, 5.2f, 4.71f, 40, 2); // 0.13 a frame: the dial stops within one step of 0
+    for (int i = 0; i < 2; ++i) {           // the second time held still and retried after 5 s
+        DragRing(safe, 5.2f, 4.71f, 40, 2); // 0.13 a frame: the dial stops within one step of 0
         EXPECT_LE(safe.special->GetTurn(), 0.011f);
         EXPECT_GE(safe.special->GetTurn(), -0.14f) << "the count ran on the wrong way";
         const float figure = Figure(DialAngle(safe));
@@ -97,10 +83,10 @@ TEST_F(SafeDialWrongTryRunTest, TheWrongWayStopsAtZeroAndSaysSo)
     SavePngIfAsked("safe-wrong-way");
     // A turn back, anticlockwise, moves the dial at once, by as much as the pointer went.
     const float before = DialAngle(safe);
-    Drag(safe, -0.5f, 4.71f, 12, 0);
+    DragRing(safe, -0.5f, 4.71f, 12, 0);
     EXPECT_NEAR(DialAngle(safe) - before, -0.5f, 0.05f);
     // And the number then taken opens the way on.
-    Drag(safe, -0.3f, 4.71f, 12, 40);
+    DragRing(safe, -0.3f, 4.71f, 12, 40);
     EXPECT_EQ(safe.special->GetStep(), 1);
 }
 

@@ -4,30 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
 namespace {
 
-class SafeNumberTakenSaidRunTest : public blindplay::RemarkRunTest {
-protected:
-    // Pressed on the ring at its top, turned by `turn` radians in 12 frames, held still 40 frames so
-    // the dial creeps onto its number, let go.
-    void Drag(SafeDial& safe, float turn)
-    {
-        const auto at = [&](float a, bool press, bool release) {
-            Pointer(safe.centre.x + 60 * std::cos(a), safe.centre.y + 60 * std::sin(a), 1, press, release);
-        };
-        const float from = 4.71f;
-        at(from, true, false);
-        for (int i = 1; i <= 12; ++i)
-            at(from + turn * static_cast<float>(i) / 12.0f, false, false);
-        for (int i = 0; i < 40; ++i)
-            at(from + turn, false, false);
-        at(from + turn, false, true);
-    }
-};
+class SafeNumberTakenSaidRunTest : public blindplay::RemarkRunTest {};
 
 TEST_F(SafeNumberTakenSaidRunTest, EachNumberTakenIsSaidOnTheScreen)
 {
@@ -37,7 +19,8 @@ TEST_F(SafeNumberTakenSaidRunTest, EachNumberTakenIsSaidOnTheScreen)
     ASSERT_EQ(numbers.size(), 3u);
     const wchar_t* const said[] = {L"Texts.safe_dial_taken1", L"Texts.safe_dial_taken2"};
     for (int n = 0; n < 2; ++n) {
-        Drag(safe, numbers[static_cast<std::size_t>(n)]);
+        // Held still so the dial creeps onto its number.
+        DragRing(safe, numbers[static_cast<std::size_t>(n)], 4.71f, 12, 40);
         RunFrames(5);
         ASSERT_EQ(safe.special->GetStep(), n + 1) << "number " << n + 1 << " was not taken";
         const std::wstring words = Core::GetTextByKey(said[n]);
@@ -48,7 +31,7 @@ TEST_F(SafeNumberTakenSaidRunTest, EachNumberTakenIsSaidOnTheScreen)
         RunFrames(400);
     }
     // The third opens the safe, which shows for itself.
-    Drag(safe, numbers[2]);
+    DragRing(safe, numbers[2], 4.71f, 12, 40);
     RunFrames(5);
     EXPECT_EQ(safe.special->GetStep(), 3);
 }

@@ -13,19 +13,6 @@ namespace {
 
 class SafeRemarkClearOfSkipRunTest : public blindplay::RemarkRunTest {
 protected:
-    // Pressed on the ring at its top, turned by `turn` radians in 12 frames, held, let go.
-    void Drag(SafeDial& safe, float turn)
-    {
-        const auto at = [&](float a, bool press, bool release) {
-            Pointer(safe.centre.x + 60 * std::cos(a), safe.centre.y + 60 * std::sin(a), 1, press, release);
-        };
-        const float from = 4.71f;
-        at(from, true, false);
-        for (int i = 1; i <= 12; ++i)
-            at(from + turn * static_cast<float>(i) / 12.0f, false, false);
-        at(from + turn, false, false);
-        at(from + turn, false, true);
-    }
     static Core::Rect TipBounds(const Screens::CGameScreen& room)
     {
         const auto items = Strategy<ISpy::CInteractiveItemsStrategy>(room);
@@ -68,7 +55,7 @@ TEST_F(SafeRemarkClearOfSkipRunTest, TheRemarkStandsClearOfSkipAndTheCross)
     // Said while Skip charges, and again once it is charged.
     for (const bool charged : {false, true}) {
         if (charged) RunFrames(static_cast<int>((ISpy::CSafeLock::kSkipChargeSeconds + 1) / kFrame));
-        Drag(safe, charged ? 0.3f : -0.4f); // let go off its number each time
+        DragRing(safe, charged ? 0.3f : -0.4f, 4.71f, 12, 1); // let go off its number each time
         RunFrames(20);
         ASSERT_EQ(Said(*safe.room, Seen::Inside), Core::GetTextByKey(L"Texts.safe_dial_wrong"));
         const Core::Rect tip = TipBounds(*safe.room);
@@ -86,11 +73,11 @@ TEST_F(SafeRemarkClearOfSkipRunTest, ARemarkSaidAgainLightsUpForAMoment)
 {
     SafeDial safe;
     ASSERT_NO_FATAL_FAILURE(OpenSafeDial(safe));
-    Drag(safe, -0.2f);
+    DragRing(safe, -0.2f, 4.71f, 12, 1);
     RunFrames(40);
     ASSERT_EQ(Said(*safe.room, Seen::Inside), Core::GetTextByKey(L"Texts.safe_dial_wrong"));
     EXPECT_EQ(GoldPixels(*safe.room), 0) << "the first saying is lit";
-    Drag(safe, -0.05f); // let go off the number again, while the words still show
+    DragRing(safe, -0.05f, 4.71f, 12, 1); // let go off the number again, while the words still show
     const int lit = GoldPixels(*safe.room);
     SavePngIfAsked("safe-remark-renewed");
     EXPECT_GT(lit, 50) << "the words said again look just as before";

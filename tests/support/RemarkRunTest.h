@@ -9,6 +9,7 @@
 #include "support/ScreenRunTest.h"
 
 #include <gmock/gmock.h>
+#include <cmath>
 #include <string>
 
 namespace blindplay {
@@ -65,6 +66,20 @@ protected:
         ISpy::CSafeLock::PartHolder lock;
         ASSERT_TRUE(safe.special->GetLock(lock));
         safe.centre = lock->LocalToWorld({0, 0});
+    }
+    // Pressed on the safe's ring at `from` (radians, clockwise from the right), turned by `turn` in
+    // `steps` frames, held `hold` frames, let go.
+    void DragRing(SafeDial& safe, float turn, float from = 4.71f, int steps = 12, int hold = 2)
+    {
+        const auto at = [&](float a, bool press, bool release) {
+            Pointer(safe.centre.x + 60 * std::cos(a), safe.centre.y + 60 * std::sin(a), 1, press, release);
+        };
+        at(from, true, false);
+        for (int i = 1; i <= steps; ++i)
+            at(from + turn * static_cast<float>(i) / static_cast<float>(steps), false, false);
+        for (int i = 0; i < hold; ++i)
+            at(from + turn, false, false);
+        at(from + turn, false, true);
     }
 
 private:
