@@ -1,10 +1,12 @@
 #include "platform/ImageCodec.h"
 #include "platform/ContentResolver.h"
 #include "platform/JpegDecode.h"
+#include "platform/PngDecode.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -90,6 +92,30 @@ bool DecodeBySdl(const void* data, std::size_t size, Copy copy, ArgbImage& out)
     return true;
 }
 
+// The usual PNG layouts decoded a strip at a time straight into the result: no decoded surface is
+// held beside the result (a megabyte more for a 512 x 512 picture while it loads).
+bool DecodePngDirect(const void* data, std::size_t size, const PictureHeader& header, ArgbImage& out)
+{
+    constexpr int kStripRows = 64;
+    PixelVector pixels;
+    PngStripSink sink;
+    sink.start = [&](int width, int height) {
+        pixels.resize(static_cast<std::size_t>(width) * height);
+        return true;
+    };
+    sink.strip = [&](std::uint32_t* rows, int first, int count) {
+        if (first < 0 || count < 0 || first + count > header.height) return false;
+        std::copy_n(rows, static_cast<std::size_t>(header.width) * count,
+                    pixels.data() + static_cast<std::size_t>(first) * header.width);
+        return true;
+    };
+    if (!DecodePngStrips(data, size, header, kStripRows, sink)) return false;
+    out.width = header.width;
+    out.height = header.height;
+    out.pixels = std::move(pixels);
+    return true;
+}
+
 } // namespace
 
 bool DecodeImage(const void* data, std::size_t size, ArgbImage& out)
@@ -107,6 +133,7 @@ bool DecodeImage(const void* data, std::size_t size, const PictureHeader& header
     // Most large pictures are JPEG: decoded straight into the result, they never hold a surface
     // and its conversion at once.
     if (header.kind == PictureKind::Jpeg && DecodeJpegDirect(data, size, header, out)) return true;
+    if (header.kind == PictureKind::Png && DecodePngDirect(data, size, header, out)) return true;
     return DecodeBySdl(data, size, Copy::ByHand, out);
 }
 

@@ -83,25 +83,45 @@ void TexturePage::Release(const PixelBox& picture)
 
 void TexturePage::Upload(const PixelBox& picture, const std::uint32_t* pixels, const PixelBox& changed)
 {
-    // The changed rectangle grows into the frame where it reaches the picture's edge.
+    BindTexture(m_texture->Name());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    // The changed rectangle goes straight from the picture's rows: a copy of it with its frame
+    // would be held beside the decoded picture while it loads (a megabyte for the largest).
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, picture.w);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, changed.x);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, changed.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, picture.x + changed.x, picture.y + changed.y, changed.w, changed.h, GL_BGRA,
+                    GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    // The frame next to it, where the changed rectangle reaches the picture's edge: thin strips.
     const int left = changed.x == 0 ? -kFrame : changed.x;
     const int top = changed.y == 0 ? -kFrame : changed.y;
     const int right = changed.x + changed.w == picture.w ? picture.w + kFrame : changed.x + changed.w;
     const int bottom = changed.y + changed.h == picture.h ? picture.h + kFrame : changed.y + changed.h;
-    const int w = right - left, h = bottom - top;
-    std::vector<std::uint32_t> block(static_cast<std::size_t>(w) * h);
-    for (int y = 0; y < h; ++y) {
-        const int row = std::clamp(top + y, 0, picture.h - 1);
-        for (int x = 0; x < w; ++x) {
-            const int column = std::clamp(left + x, 0, picture.w - 1);
-            block[static_cast<std::size_t>(y) * w + x] = pixels[static_cast<std::size_t>(row) * picture.w + column];
+    const int inTop = changed.y, inBottom = changed.y + changed.h;
+    UploadEdgeCopies(picture, pixels, {left, top, right - left, inTop - top});
+    UploadEdgeCopies(picture, pixels, {left, inBottom, right - left, bottom - inBottom});
+    UploadEdgeCopies(picture, pixels, {left, inTop, changed.x - left, changed.h});
+    UploadEdgeCopies(picture, pixels, {changed.x + changed.w, inTop, right - changed.x - changed.w, changed.h});
+}
+
+// A block of picture coordinates reaching beyond its edge, each pixel the nearest of the picture's.
+void TexturePage::UploadEdgeCopies(const PixelBox& picture, const std::uint32_t* pixels, const PixelBox& block)
+{
+    if (block.w <= 0 || block.h <= 0) return;
+    std::vector<std::uint32_t> copies(static_cast<std::size_t>(block.w) * block.h);
+    for (int y = 0; y < block.h; ++y) {
+        const int row = std::clamp(block.y + y, 0, picture.h - 1);
+        for (int x = 0; x < block.w; ++x) {
+            const int column = std::clamp(block.x + x, 0, picture.w - 1);
+            copies[static_cast<std::size_t>(y) * block.w + x] =
+                pixels[static_cast<std::size_t>(row) * picture.w + column];
         }
     }
-    BindTexture(m_texture->Name());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, picture.x + left, picture.y + top, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                    block.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, picture.x + block.x, picture.y + block.y, block.w, block.h, GL_BGRA,
+                    GL_UNSIGNED_INT_8_8_8_8_REV, copies.data());
 }
 
 void TexturePage::Read(const PixelBox& picture, std::uint32_t* pixels)

@@ -47,6 +47,7 @@ public:
     void CopyFrom(TexturePage& source, const PixelBox& from, const PixelBox& to);
 
 private:
+    void UploadEdgeCopies(const PixelBox& picture, const std::uint32_t* pixels, const PixelBox& block);
     bool Grow(int rows);
     bool Resize(int height);
     void BindRead(GLuint texture);
