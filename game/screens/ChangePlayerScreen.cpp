@@ -74,8 +74,8 @@ void CChangePlayerScreen::AddNote()
 }
 
 // Says what the buttons cannot: a player whose voyage is over is told what to do, and with one
-// player left a line says why Delete is greyed (under the voyage's line when both hold) (its greyed look is its pressed plate, which
-// would otherwise read as lit).
+// player left a line says why Delete is greyed, under the voyage's line when both hold (its greyed
+// look is its pressed plate, which would otherwise read as lit).
 void CChangePlayerScreen::UpdateNote()
 {
     const THolder<UI::CListBox> list = GetListBox();
