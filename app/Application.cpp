@@ -165,6 +165,7 @@ void Application::LoadTexts()
     CGameData::Instance().AppendJournalTexts();
     LoadDialogsXml();
     CProfileManager::Instance().Load(); // applies the current profile's settings too
+    m_saveRead = true;
 }
 
 void Application::InitParticles()
@@ -349,6 +350,7 @@ void Application::Shutdown()
     // An open puzzle or scene keeps what it holds in the file, as leaving it first would.
     UI::CScreenManager::Instance().StoreStates();
     CProfileManager::Instance().Save();
+    m_saveRead = false;
     TellSaveFailureAtExit();
     Input::GetInputManager().GetCharEvent().Remove(CheatListener());
     ClearFontCache();
@@ -371,6 +373,10 @@ void Application::Shutdown()
 // no window left and no screen closed, so the failure of this last save goes to stderr.
 void Application::KeepAtLostDisplay()
 {
+    if (!m_saveRead) {
+        platform::WriteErrorLine("Quenlith: the display is gone");
+        return;
+    }
     UI::CScreenManager::Instance().StoreStates();
     CProfileManager& profiles = CProfileManager::Instance();
     profiles.Save();

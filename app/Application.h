@@ -32,7 +32,8 @@ public:
     void OnExitConfirmClosed(Core::THolder<Core::UI::CControlBase> sender);
     void Shutdown();
     // The display went away under the game: what the shutdown stores and saves is stored and saved,
-    // and nothing else (no window call may follow).
+    // and nothing else (no window call may follow). Before the save file was read (the window still
+    // being made) nothing is saved: the game data's defaults would replace the player's save.
     void KeepAtLostDisplay();
 
     void LoadTexts();
@@ -65,6 +66,7 @@ private:
     Core::THolder<Core::UI::CScreenBase> m_pauseScreen;
     Core::THolder<MP_Device_WRAP> m_particleDevice;
     int m_framesBegun = 0;
+    bool m_saveRead = false; // from the profiles' load until the shutdown's save
     app::PictureListReport m_pictureList;
     bool m_paused = false;
     bool m_resumeAtEndOfFrame = false;

@@ -32,11 +32,14 @@ using namespace State;
 namespace {
 const char* const kTitle = "Quenlith";
 
-// Beside the save file, so every copy that would write it shares the lock.
+// Beside the save file, so every copy that would write it shares the lock. A save folder that
+// cannot be made is still where the lock is tried: it fails there, and the run saves nothing and
+// says so, rather than saving where a later start would not look.
 std::string LockFolder()
 {
-    const std::string folder = platform::NativePath(Core::WideToUtf8(CProfileManager::GetSaveFolder()));
-    return folder.empty() ? "." : folder;
+    std::wstring folder = CProfileManager::GetSaveFolder();
+    if (folder.empty()) folder = CProfileManager::WantedSaveFolder();
+    return platform::NativePath(Core::WideToUtf8(folder));
 }
 } // namespace
 
@@ -127,14 +130,17 @@ int RunProgram(const char* lockFolder)
         CProfileManager::Instance().SetSavingEnabled(true);
 
     platform::StartupMark("program: engine configured");
+    bool quitSaveFailed = false;
     if (!engine->System_Initiate()) {
         platform::ShowMessageBox("Error", engine->System_GetErrorMessage(), true);
     } else {
         Application::Instance().Init();
         engine->System_Start();
         Application::Instance().Shutdown();
+        // The player was told; whoever started the game learns it from the status.
+        quitSaveFailed = !CProfileManager::Instance().LastSaveError().empty();
     }
     engine->System_Shutdown();
     engine->Release();
-    return 0;
+    return quitSaveFailed ? 1 : 0;
 }

@@ -37,6 +37,35 @@ bool PngSize(const std::uint8_t* p, std::size_t size, int& width, int& height)
     return true;
 }
 
+// The fewest bytes the PNG's rows inflate to: each row's filter byte and pixels (at the colour
+// type's channels and the bit depth); for an interlaced picture the pixels alone.
+std::uint64_t PngRowBytes(const std::uint8_t* p, std::uint64_t width, std::uint64_t height)
+{
+    const std::uint64_t depth = p[24] == 0 ? 1 : p[24];
+    const std::uint8_t colourType = p[25];
+    const std::uint64_t channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
+    const std::uint64_t bits = depth * channels;
+    if (p[28] != 0) return (width * height * bits + 7) / 8;
+    return height * (1 + (width * bits + 7) / 8);
+}
+
+// Whether the compressed data (every IDAT chunk) could inflate to the rows the header claims:
+// deflate gives at most 258 bytes for two bits (1032 for a byte). A damaged or crafted header
+// claiming a huge picture over a few bytes is refused before its pixels are asked for.
+bool PngDataCanHoldRows(const std::uint8_t* p, std::size_t size, int width, int height)
+{
+    constexpr std::uint64_t kBestInflate = 1032;
+    std::uint64_t compressed = 0;
+    for (std::size_t at = 8; size - at >= 12;) { // the chunks were checked to lie inside the data
+        const std::size_t length = BigEndian(p + at, 4);
+        if (std::memcmp(p + at + 4, "IEND", 4) == 0) break;
+        if (std::memcmp(p + at + 4, "IDAT", 4) == 0) compressed += length;
+        at += 12 + length;
+    }
+    return PngRowBytes(p, static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height)) <=
+           (compressed + 1) * kBestInflate;
+}
+
 // JPEG: the segments up to the first start-of-frame marker, which holds height and width.
 bool JpegSize(const std::uint8_t* p, std::size_t size, int& width, int& height)
 {
@@ -84,6 +113,7 @@ bool ReadPictureHeader(const void* data, std::size_t size, PictureHeader& header
     else
         return false;
     if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) return false;
+    if (header.kind == PictureKind::Png && !PngDataCanHoldRows(p, size, width, height)) return false;
     header.width = width;
     header.height = height;
     return true;

@@ -52,8 +52,10 @@ public:
     static std::optional<bool> SavedFullScreen();
 
     // The folder of the save file (ending in "\"), made when missing; empty when it cannot be
-    // made (the file then lies in the working folder).
+    // made (nothing is then read or saved: a later start would not look anywhere else).
     static std::wstring GetSaveFolder();
+    // The folder the save file belongs in, made or not: what the player is told of.
+    static std::wstring WantedSaveFolder();
     // Creates every folder of a "\"-separated path; false when a piece is a file or cannot be made.
     static bool CreateFolderPath(const std::wstring& path);
 
@@ -93,7 +95,9 @@ public:
 
 private:
     CProfileManager();
+    // Empty when the save folder cannot be made.
     static std::wstring SettingPath();
+    std::string SaveFolderMissing();
     bool KeepDamagedSaveFile(const std::string& path);
     void KeepAsideLater(const std::string& path, const SaveImage& live);
     SaveImage ReadBackup(const std::string& path, bool& there);

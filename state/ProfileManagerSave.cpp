@@ -34,11 +34,16 @@ const wchar_t* const kSaveFailedText =
 
 } // namespace
 
-std::wstring CProfileManager::GetSaveFolder()
+std::wstring CProfileManager::WantedSaveFolder()
 {
     const std::string base = platform::LocalDataFolder();
-    std::wstring path = base.empty() ? std::wstring(L".\\Save\\")
-                                     : ProgramPath(base) + L"\\" + Core::FormatWithString(L"{0}\\", "Quenlith");
+    return base.empty() ? std::wstring(L".\\Save\\")
+                        : ProgramPath(base) + L"\\" + Core::FormatWithString(L"{0}\\", "Quenlith");
+}
+
+std::wstring CProfileManager::GetSaveFolder()
+{
+    const std::wstring path = WantedSaveFolder();
     return CreateFolderPath(path) ? path : std::wstring();
 }
 
@@ -59,7 +64,20 @@ bool CProfileManager::CreateFolderPath(const std::wstring& path)
     return true;
 }
 
-std::wstring CProfileManager::SettingPath() { return GetSaveFolder() + L"Setting"; }
+std::wstring CProfileManager::SettingPath()
+{
+    const std::wstring folder = GetSaveFolder();
+    return folder.empty() ? folder : folder + L"Setting";
+}
+
+// Without its folder the save file would land where no later start looks (the working folder):
+// the player is told, as of any save that cannot be made, and nothing is read or written.
+std::string CProfileManager::SaveFolderMissing()
+{
+    const std::string error = "the folder '" + Native(WantedSaveFolder()) + "' cannot be made";
+    ReportSaveFailure(error);
+    return error;
+}
 
 void CProfileManager::SetSaveFailureNotice(std::function<void(const std::string&)> notice)
 {
@@ -88,6 +106,10 @@ void CProfileManager::Save()
     if (m_savingOff || m_saveFileBlocked) // a blocked file was reported when it was found
         return;
     const std::string path = Native(SettingPath());
+    if (path.empty()) {
+        m_lastSaveError = SaveFolderMissing();
+        return;
+    }
     if (m_keepAsideBeforeSaving) {
         if (!KeepDamagedSaveFile(path)) return;
         m_keepAsideBeforeSaving = false;
@@ -156,7 +178,7 @@ std::wstring CProfileManager::TextWith(const wchar_t* id, const wchar_t* fallbac
 
 std::wstring CProfileManager::FolderText(const wchar_t* id, const wchar_t* fallback)
 {
-    const std::string native = Native(GetSaveFolder());
+    const std::string native = Native(WantedSaveFolder());
     return TextWith(id, fallback, Core::Utf8ToWide(native.empty() ? "." : native));
 }
 
@@ -189,6 +211,7 @@ bool CProfileManager::KeepDamagedSaveFile(const std::string& path)
     const std::string error =
         m_saveFileTooLarge ? platform::MoveAside(path, copy) : platform::KeepCopyAside(path, copy);
     if (!error.empty()) {
+        m_lastSaveError = error; // nothing is saved over the damaged file
         ReportSaveFailure(error);
         return false;
     }
@@ -210,6 +233,11 @@ void CProfileManager::Load()
         Tell(FolderText(L"SaveFailed", kSaveFailedText), m_savingOffToTell);
     }
     const std::string path = Native(SettingPath());
+    if (path.empty()) {
+        SaveFolderMissing();
+        m_saveFileBlocked = true; // told now: this run saves nothing
+        return ApplySettings();
+    }
     if (!m_savingOff) { // this copy holds the lock: no other one is writing
         platform::RemoveLeftoverNewFiles(path);
         platform::RemoveLeftoverNewFiles(BackupPath(path));
@@ -332,7 +360,8 @@ void CProfileManager::Adopt(SaveImage image)
 std::optional<bool> CProfileManager::SavedFullScreen()
 {
     auto stream = Core::CDataInputStream::Create();
-    if (!stream->Open(NativeWide(SettingPath()))) return std::nullopt;
+    const std::wstring path = SettingPath();
+    if (path.empty() || !stream->Open(NativeWide(path))) return std::nullopt;
     if (static_cast<std::uint64_t>(stream->Available()) > SaveImage::kMaxFileBytes) return std::nullopt;
     if (stream->Available() < 4 || stream->ReadUInt32() != kFileTag) return std::nullopt;
     ProfileMap profiles;

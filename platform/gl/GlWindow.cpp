@@ -36,12 +36,14 @@ void KeepVideoLoaded()
 
 std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings, std::string& error)
 {
+    QuitOnWindowSystemErrorsBeforeVideo();
     std::unique_ptr<GlWindow> window(new GlWindow());
     if (!window->m_video.Ok()) {
         error = std::string("Can't initialise the video system: ") + SDL_GetError();
         return nullptr;
     }
     StartupMark("window: video system");
+    QuitOnWindowSystemErrors(); // over any handler the video system's start put in place
     KeepVideoLoaded();
     StartupMark("window: GL library");
     // Closing the window is a request to the game, never an end by itself.

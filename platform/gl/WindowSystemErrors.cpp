@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,21 @@ std::atomic<EngineCallback>& DisplayLostWork()
 {
     static std::atomic<EngineCallback> work{nullptr};
     return work;
+}
+
+void InstallHandlers(void* xlib)
+{
+    if (auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"))) set(&OnXError);
+    if (auto set = reinterpret_cast<SetIOErrorHandler>(dlsym(xlib, "XSetIOErrorHandler"))) set(&OnXIOError);
+}
+
+// Whether SDL may pick X11 as its video system: a display is named and no other driver is asked for.
+bool MayUseX11()
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return !asked || !*asked || std::string_view(asked).find("x11") != std::string_view::npos;
 }
 
 } // namespace
@@ -59,6 +75,15 @@ void OnDisplayLost()
     ::_exit(1);
 }
 
+void QuitOnWindowSystemErrorsBeforeVideo()
+{
+    if (!MayUseX11()) return;
+    // Loaded here and kept for the process: SDL's own loading then finds this copy, whose handlers
+    // are already set (unloaded in between, a new copy would start from Xlib's defaults).
+    static void* const xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_GLOBAL);
+    if (xlib) InstallHandlers(xlib);
+}
+
 void QuitOnWindowSystemErrors()
 {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -66,8 +91,7 @@ void QuitOnWindowSystemErrors()
     // SDL loaded Xlib itself; the same copy is asked, never a second one.
     void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
     if (!xlib) return;
-    if (auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"))) set(&OnXError);
-    if (auto set = reinterpret_cast<SetIOErrorHandler>(dlsym(xlib, "XSetIOErrorHandler"))) set(&OnXIOError);
+    InstallHandlers(xlib);
     dlclose(xlib); // only drops the count this call added
 }
 

@@ -11,8 +11,13 @@
 
 namespace platform::gl {
 
-// After the window is made: only when SDL drives the X11 video system; the handlers replace SDL's,
-// which would pass the error on to Xlib's fatal default.
+// Before the video system starts (when SDL may pick X11): a display lost while the window is being
+// made then ends the game as one lost later does, not through Xlib's default, whose exit() runs
+// the GL driver's clean-up against the server that is gone.
+void QuitOnWindowSystemErrorsBeforeVideo();
+
+// Again once SDL has started X11, and after the window is made: only when SDL drives the X11 video
+// system; the handlers replace SDL's, which would pass the error on to Xlib's fatal default.
 void QuitOnWindowSystemErrors();
 
 // What the handler does with one error: logs it once and asks the loops to end.

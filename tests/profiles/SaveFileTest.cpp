@@ -76,11 +76,14 @@ TEST_F(ProfileTest, SaveFolderPathThatExistsAsAFileGivesTheEmptyFolder)
     WriteFile(m_dir.Path() / "data" / "Quenlith", "not a folder");
     EXPECT_EQ(CProfileManager::GetSaveFolder(), L"");
 
-    // The save file then lies in the working folder.
+    // Nothing is then saved, not in the working folder either (no later start would look there),
+    // and the failure names the folder the game looks in.
     WorkingFolder cwd(m_dir.Path());
     Manager().ResetProfile(L"");
     Manager().Save();
-    EXPECT_TRUE(std::filesystem::exists(m_dir.Path() / "Setting"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir.Path() / "Setting"));
+    EXPECT_NE(Manager().LastSaveError().find((m_dir.Path() / "data" / "Quenlith").string()), std::string::npos)
+        << Manager().LastSaveError();
 }
 
 TEST_F(ProfileTest, WithoutAnyDataFolderTheSaveFolderIsSaveInTheWorkingFolder)
