@@ -58,6 +58,12 @@ bool CInputManager::IsPointerInside(EngineInterface& engine) const
            m_mouseY <= static_cast<float>(device.GetScreenHeight());
 }
 
+bool CInputManager::IsPointerOverWindow() const
+{
+    EngineInterface* engine = Engine();
+    return engine && IsPointerInside(*engine);
+}
+
 void CInputManager::UpdateMouse()
 {
     EngineInterface* engine = Engine();
