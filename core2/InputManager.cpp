@@ -60,8 +60,9 @@ bool CInputManager::IsPointerInside(EngineInterface& engine) const
 
 bool CInputManager::IsPointerOverWindow() const
 {
+    // Full screen, the pointer never leaves the screen.
     EngineInterface* engine = Engine();
-    return engine && IsPointerInside(*engine);
+    return !engine || !engine->System_GetStateBool(Windowed) || engine->Input_IsMouseOver();
 }
 
 void CInputManager::UpdateMouse()
