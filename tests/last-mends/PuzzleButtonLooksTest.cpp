@@ -4,7 +4,7 @@
 // charge). A Skip still charging shows the charge: its charged part plain beside the grey still to
 // run, and no word. Read from the drawn pixels of the puzzles' openings, with the pointer over a
 // button, gone off the window over it, and after a press on the board with the pointer moved away.
-#include "../play-polish/ScenePixels.h"
+#include "support/ScenePixels.h"
 #include "support/DevRouteTest.h"
 
 #include <gtest/gtest.h>
