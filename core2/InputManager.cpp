@@ -58,6 +58,13 @@ bool CInputManager::IsPointerInside(EngineInterface& engine) const
            m_mouseY <= static_cast<float>(device.GetScreenHeight());
 }
 
+bool CInputManager::IsPointerOverWindow() const
+{
+    // Full screen, the pointer never leaves the screen.
+    EngineInterface* engine = Engine();
+    return !engine || !engine->System_GetStateBool(Windowed) || engine->Input_IsMouseOver();
+}
+
 void CInputManager::UpdateMouse()
 {
     EngineInterface* engine = Engine();

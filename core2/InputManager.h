@@ -54,6 +54,9 @@ public:
     float GetMouseX() const { return m_mouseX; }
     float GetMouseY() const { return m_mouseY; }
     Vector2 GetMousePosition() const { return {m_mouseX, m_mouseY}; }
+    // Whether the pointer is over the game's window (always, full screen); the position above stays
+    // where it last was inside when it leaves, as the window system stops telling it.
+    bool IsPointerOverWindow() const;
 
     const std::vector<ControllerState>& GetControllerStates() const { return m_controllerStates; }
 

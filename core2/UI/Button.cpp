@@ -46,13 +46,31 @@ void CButton::OnMouseUp(const Vector2& point, Input::Key key)
 
 void CButton::OnClick(const Vector2&, Input::Key) {}
 
+// One look per state: greyed while disabled; plain once enabled, even when the greyed window was
+// still playing. A pointer that was over it is forgotten, so that a pointer still there (or come back)
+// lights it again and one gone elsewhere leaves nothing lit. Asked again for the state it is in, it
+// changes nothing.
 void CButton::SetEnabled(bool enabled)
 {
+    const bool changed = enabled != IsEnabled();
     CControlBase::SetEnabled(enabled);
+    if (!changed) return;
+    SetHovered(false);
     if (!enabled)
         LookDisabled();
     else
-        SetPosition(0.0f);
+        ShowRest();
+}
+
+void CButton::ShowRest()
+{
+    SetPlaying(false);
+    SetPosition(0.0f);
+}
+
+bool CButton::TakesPoint(const Vector2& point)
+{
+    return Input::GetInputManager().IsPointerOverWindow() && CControlBase::TakesPoint(point);
 }
 
 void CButton::Tick(const float& dt)
@@ -82,7 +100,8 @@ void CButton::DropPendingClick()
 // goes back to rest.
 void CButton::RestIfUnhovered()
 {
-    if (!IsHovered()) LookHoverOut();
+    // A button disabled meanwhile keeps its greyed look.
+    if (IsEnabled() && !IsHovered()) LookHoverOut();
 }
 
 void CButton::OnClose()

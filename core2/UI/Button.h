@@ -23,6 +23,9 @@ public:
     void OnMouseUp(const Vector2& point, Input::Key key) override;
     void OnClick(const Vector2& point, Input::Key key) override;
     void SetEnabled(bool enabled) override;
+    // Off the window the pointer is over no button: the window system stops telling where it is, and
+    // a button it last crossed must not stay lit.
+    bool TakesPoint(const Vector2& point) override;
     void Tick(const float& dt) override;
     void OnClose() override;
 
@@ -50,6 +53,8 @@ public:
 private:
     void ListenToKeys(bool listen);
     void RestIfUnhovered();
+    // The plain look at once, whatever window of the look was still playing.
+    void ShowRest();
 
     std::unordered_set<Input::Key> m_hotKeys;
     float m_clickDelay = 0.0f;

@@ -170,8 +170,7 @@ void CMiniGameCoreBase::BindFrameParts()
             SetAlphaOf(m_skipSpot, 0);
             m_skipButton->SetEnabled(true);
         } else {
-            m_skipButton->SetEnabled(false);
-            ShowSkipCaption(m_skipButton, false);
+            ShowSkipCharging(m_skipButton);
             UpdateSkipCharge(0);
         }
     }
@@ -276,9 +275,8 @@ void CMiniGameCoreBase::SetSkipSeconds(float seconds)
 {
     m_skipSeconds = seconds;
     if (seconds == 0 || !m_skipButton) return;
-    m_skipButton->SetEnabled(false);
+    ShowSkipCharging(m_skipButton);
     m_heldBack[0] = false; // not given back as it comes in: only the charge gives it back
-    ShowSkipCaption(m_skipButton, false);
 }
 
 void CMiniGameCoreBase::UpdateSkipCharge(float dt)

@@ -1,6 +1,6 @@
 // The bonus wallpapers: each arrow points away from the picture, the way it pages, and every press
 // of Set gets a line that says what it did: copied and set, copied only, or refused a grey picture.
-#include "ScenePixels.h"
+#include "support/ScenePixels.h"
 #include "support/BonusFixture.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"

@@ -1,7 +1,7 @@
 // Every line of the prologue's opening dialog reads whole on its scroll: no portrait, button or panel
 // is drawn over its words, no word runs off the scroll onto a speaker's picture (the professor's
 // first line reaches the edge of his own), and each scroll stands on the screen.
-#include "ScenePixels.h"
+#include "support/ScenePixels.h"
 #include "game/scene/DialogBubbleBase.h"
 #include "game/scene/DialogStrategy.h"
 #include "game/scene/DlgCharacter.h"

@@ -10,7 +10,7 @@
 #include "game/minigames/PhotoPuzzleCore.h"
 #include "game/minigames/PipeMiniGameCore.h"
 #include "game/minigames/RushHourCore.h"
-#include "ScenePixels.h"
+#include "support/ScenePixels.h"
 #include "support/DevRouteTest.h"
 #include "support/PixelCheck.h"
 #include "support/PuzzleParts.h"

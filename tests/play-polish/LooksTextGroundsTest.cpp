@@ -1,7 +1,7 @@
 // The words of a letter, a note or a journal page read on their paper: drawn with and without its
 // texts, every close-up and journal picture shows its glyphs plainly apart from the ground under
 // them, whether the text is laid over it or added onto it.
-#include "ScenePixels.h"
+#include "support/ScenePixels.h"
 #include "VisibleLabels.h"
 #include "catalogue/FolderTable.h"
 #include "core2/AnimationUpdater.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A dark plate carrying light letters where a board names something for the player to read (a
 // glass's size, a wheel's role).
-#include "ScenePixels.h"
+#include "support/ScenePixels.h"
 
 #include <gmock/gmock.h>
 

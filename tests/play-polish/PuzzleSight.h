@@ -1,6 +1,6 @@
 #pragma once
 // A puzzle opened as a player meets it on the program's screen, for the checks of what it shows.
-#include "ScenePixels.h"
+#include "support/ScenePixels.h"
 #include "support/DevRouteTest.h"
 
 #include <string>

@@ -1,5 +1,6 @@
 // A button of the puzzle bar that takes no click looks apart from a live one: the exit the matches
-// refuse and a skip still recharging show a light plate where a live button is dark.
+// refuse shows a light plate where a live button is dark, and so does the part of a skip's plate
+// still to charge (its recharge bar, at the plate's right end).
 #include "PuzzleSight.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +23,11 @@ struct RefusedCase {
 class RefusedButtonsLookDisabledTest : public playpolish::PuzzleSightTest,
                                        public testing::WithParamInterface<RefusedCase> {
 protected:
-    // The mean light over a button's plate, its caption included.
+    // The mean light over a button's plate, its caption included; over a skip still charging, the
+    // right end of its plate, where the charge still to run lies longest.
     static float PlateLight(const playpolish::Frame& frame, int centreX)
     {
+        if (centreX == kSkipX) return frame.MeanLight(centreX + 22, kButtonY - 15, 20, 30);
         return frame.MeanLight(centreX - 3 - 45, kButtonY - 15, 90, 30);
     }
 };

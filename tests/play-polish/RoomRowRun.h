@@ -1,7 +1,7 @@
 #pragma once
 // The real program on the game's screen size with a seasoned player in the professor's room, and the
 // roller of the room's inventory row.
-#include "ScenePixels.h"
+#include "support/ScenePixels.h"
 #include "game/scene/InventoryStrategy.h"
 #include "support/GameRunKit.h"
 

@@ -1,6 +1,6 @@
 // More items than the row has places: every item keeps a place of its own on the raised panel, none
 // drawn over another, and each still answers a press where it shows.
-#include "ScenePixels.h"
+#include "support/ScenePixels.h"
 #include "core2/KeyedMap.h"
 #include "game/scene/InventoryController.h"
 #include "game/scene/InventoryStrategy.h"

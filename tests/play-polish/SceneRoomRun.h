@@ -1,7 +1,7 @@
 #pragma once
 // The real program on the game's screen size, over a copy of the demo content, with a new player
 // put into any room of any chapter.
-#include "ScenePixels.h"
+#include "support/ScenePixels.h"
 #include "support/CampaignKit.h"
 
 namespace playpolish {

@@ -1,7 +1,7 @@
 // A box whose place the raised inventory panel takes stands aside on the room, wholly on the screen
 // and above the panel, over none of the room's objects the player clicks and none of the row's items.
 // The boxes about the row alone may stand over the room's objects: their tail must reach the row.
-#include "ScenePixels.h"
+#include "support/ScenePixels.h"
 #include "core2/KeyedMap.h"
 #include "core2/StringUtils.h"
 #include "game/scene/AnimController.h"

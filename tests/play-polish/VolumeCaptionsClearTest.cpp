@@ -1,7 +1,7 @@
 // The volume captions of the options dialog and of the in-game menu stand clear of their sliders:
 // nothing of a slider (its rail, its knob) is drawn over or under a caption's letters, so that
 // "Music", "Sound effects" and "Ambient sound" read whole.
-#include "ScenePixels.h"
+#include "support/ScenePixels.h"
 #include "VisibleLabels.h"
 #include "core2/StringUtils.h"
 #include "game/screens/MenuScreen.h"

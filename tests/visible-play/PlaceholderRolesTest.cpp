@@ -99,7 +99,8 @@ TEST(PlaceholderRoles, TheRoleComesFromThePathsPattern)
         {"images/ui/mainmenu/water_splashes1.png", Role::Ground},
         {"images/ui/controls/button_down.png", Role::Pressed},
         {"images/ui/controls/button_long_down.png", Role::Pressed},
-        {"images/ui/controls/button_over.png", Role::Field},
+        {"images/ui/controls/button_over.png", Role::Hover},
+        {"images/ui/controls/button_long_over.png", Role::Hover},
         {"images/Minigames/SlidePuzzle/UpSlide2.png", Role::Cover},
     };
     const auto rules = Rules();

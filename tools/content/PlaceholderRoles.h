@@ -38,6 +38,7 @@ enum class Role {
     Coin,        // a coin lying flat, seen aslant: its face over its edge, so each coin of a stack shows
     Clear,       // nothing but the marks drawn into it (a balance's pans and beam, drawn apart)
     Pressed,     // a button's pressed plate, also shown while it takes no click: a flat light grey, no name
+    Hover,       // a button's lit plate under the pointer: a clear blue ground in a warm light rim, no name
     Cover,       // a puzzle's cover over its pieces: a frame without a name, which would read as a heading
     Lit,         // a picture of something open or available: a bright warm card with its name
     Dim,         // the same thing closed or unavailable: a dark slate card, its name in light grey
@@ -102,6 +103,7 @@ inline bool RoleFromName(const std::string& name, Role& role)
         {"coin", Role::Coin},
         {"clear", Role::Clear},
         {"pressed", Role::Pressed},
+        {"hover", Role::Hover},
         {"cover", Role::Cover},
         {"lit", Role::Lit},
         {"dim", Role::Dim},

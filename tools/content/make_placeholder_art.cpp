@@ -742,6 +742,11 @@ std::vector<std::uint32_t> DiscPicture(int w, int h, bool ring = true)
 // A pressed button's plate: far lighter than a button's dark ground, so that a button that shows it
 // while it takes no click looks apart from a live one, and its light caption still reads.
 constexpr std::uint32_t kPressedGrey = 0xFF8C929Au;
+// A button's lit plate: bluer and lighter than its dark ground, in a warm rim, so that the button under
+// the pointer stands out from the plain and the greyed ones while its light caption still reads.
+constexpr std::uint32_t kHoverBlue = 0xFF2F5F96u;
+constexpr std::uint32_t kHoverRim = 0xFFF0D890u;
+constexpr int kHoverRimWidth = 2;
 
 // The fill of a card by its role: text grounds dark, puzzle backdrops a deep shade of the folder's
 // colour, things clicked in a room strong and of the hue opposite their room's.
@@ -772,6 +777,7 @@ std::vector<std::uint32_t> Placeholder(const ManifestRow& row, const BitmapFont*
     if (role == Role::Shade) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, 0x30101014u);
     if (role == Role::Rail) return RailPicture(w, h, fill);
     if (role == Role::Pressed) return std::vector<std::uint32_t>(static_cast<size_t>(w) * h, kPressedGrey);
+    if (role == Role::Hover) return Card(w, h, kHoverBlue, kHoverRim, kHoverRimWidth);
     if (role == Role::Figure) return FigurePicture(row, font, fill, text);
     if (role == Role::Coin) return CoinPicture(w, h, fill);
     if (role == Role::ArrowLeft || role == Role::ArrowRight) return ArrowPicture(w, h, role == Role::ArrowRight);
