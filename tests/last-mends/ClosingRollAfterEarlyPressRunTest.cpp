@@ -1,6 +1,6 @@
 // The closing comic's last page pressed on as soon as it has come in, before its lines roll into its
 // window: the press no longer ends the comic unseen; the lines come up at once and roll.
-#include "blind-last/ComicRun.h"
+#include "support/ComicRun.h"
 #include "core2/ClipRect.h"
 #include "game/screens/Comix.h"
 #include "game/screens/CutSceneScreen.h"

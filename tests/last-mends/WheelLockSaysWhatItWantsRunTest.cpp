@@ -1,6 +1,6 @@
 // The control room's wheel lock: its close-up showed the lock shut and said nothing of how it opens.
 // It now says so as it opens, says what the click did, and opened again says the lock stands open.
-#include "blind-last/WordsRun.h"
+#include "support/WordsRun.h"
 #include "core2/StringUtils.h"
 
 #include <gtest/gtest.h>
