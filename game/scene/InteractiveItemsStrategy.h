@@ -75,6 +75,7 @@ public:
     virtual void ShowRemark(const std::string& text);
     void OnRemarkDone(bool flag);
     std::int32_t ItemCount(const std::string& name) const;
+    std::string UnfoundItemLine(const std::string& key) const;
     void PlayRandomAmbient(const std::string& name);
     // The first entry of the journal spread that shows the entry.
     static std::int32_t JournalPageOf(std::int32_t entry);

@@ -233,12 +233,8 @@ void CBonusScreen::UpdateArrows()
         button->SetEnabled(live && !m_turning);
         // The whole button dims: its arrow's own alpha is held by the look's track.
         button->SetAlpha(m_turning ? kTurningArrowAlpha : 1.0f);
-        // The arrow is the button's last sprite; the plates under it stay as they are.
-        THolder<CComponent> arrow;
-        for (const auto& child : button->GetChildren())
-            if (DynamicCast<CSprite>(child)) arrow = child;
-        // Nothing beyond the first or the last picture: no arrow points there.
-        if (arrow) arrow->SetVisible(live);
+        // Nothing beyond the first or the last picture: no arrow points there, nor stands its plate.
+        button->SetVisible(live);
     }
 }
 
@@ -253,7 +249,7 @@ void CBonusScreen::SetWallpaper(THolder<UI::CControlBase>, const Vector2&, Input
     const std::wstring path = profiles.CopyWallpaper(file, kWallpaperFolder, &noFolder);
     if (!path.empty()) {
         const bool set = profiles.SetDesktopWallpaper(path);
-        TellOutcome(set ? L"WallpaperSet" : L"WallpaperSaved", path);
+        TellCopied(set ? L"WallpaperSet" : L"WallpaperSaved", path);
     } else if (noFolder) {
         TellOutcome(L"WallpaperNoFolder");
         TellNoFolder();
@@ -284,14 +280,30 @@ void CBonusScreen::AddCaption()
 // The shown picture's room in words, the file's name being no word a player reads.
 void CBonusScreen::NameShown()
 {
-    const auto& names = WallpaperNames();
-    if (!m_caption || m_index < 0 || static_cast<std::size_t>(m_index) >= names.size()) return;
-    m_caption->SetText(GetText(L"Wallpaper_" + Utf8ToWide(names[static_cast<std::size_t>(m_index)]), L"UI"));
+    if (m_caption) m_caption->SetText(ShownTitle());
 }
 
-void CBonusScreen::TellOutcome(const wchar_t* id, const std::wstring& path)
+std::wstring CBonusScreen::ShownTitle() const
 {
-    if (m_outcome) m_outcome->SetText(id ? FormatWithWString(GetText(id, L"UI"), path) : std::wstring());
+    const auto& names = WallpaperNames();
+    if (m_index < 0 || static_cast<std::size_t>(m_index) >= names.size()) return {};
+    return GetText(L"Wallpaper_" + Utf8ToWide(names[static_cast<std::size_t>(m_index)]), L"UI");
+}
+
+// The copy is told by the picture's title and the folder it went to: the file's own name is no word
+// a player reads, and the folder is where they will look for it.
+void CBonusScreen::TellCopied(const wchar_t* id, const std::wstring& path)
+{
+    const std::size_t cut = path.find_last_of(L"/\\");
+    std::wstring line = GetText(id, L"UI");
+    ReplacePlaceholder(0, line, ShownTitle());
+    ReplacePlaceholder(1, line, cut == std::wstring::npos ? path : path.substr(0, cut));
+    if (m_outcome) m_outcome->SetText(line);
+}
+
+void CBonusScreen::TellOutcome(const wchar_t* id)
+{
+    if (m_outcome) m_outcome->SetText(id ? GetText(id, L"UI") : std::wstring());
 }
 
 // The Set button stays disabled under a grey picture; a press on it still gets an answer.

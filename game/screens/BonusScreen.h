@@ -64,8 +64,10 @@ private:
     void AddOutcomeLine();
     void AddCaption();
     void NameShown();
-    // The outcome line shows the UI text of that id with {0} the copy's path; no id clears it.
-    void TellOutcome(const wchar_t* id, const std::wstring& path = {});
+    std::wstring ShownTitle() const;
+    void TellCopied(const wchar_t* id, const std::wstring& path);
+    // The outcome line shows the UI text of that id; no id clears it.
+    void TellOutcome(const wchar_t* id);
     void OnPressAnywhere(Core::THolder<Core::UI::CControlBase> screen, const Core::Vector2& point,
                          Core::Input::Key key);
     void OnNoticeClosed(Core::THolder<Core::UI::CControlBase> notice);

@@ -329,7 +329,36 @@ void CComix::NextPage()
         RaiseFinished();
         return;
     }
+    // A press before a page's rolling lines have come up would end the comic with none of them
+    // seen: it brings the first line up instead, and the roll plays on from there.
+    if (RollYetToCome(page)) {
+        SkipToRoll(page);
+        return;
+    }
     OnPageFinished(page);
+}
+
+// The page rolls lines through its window and every one of them is still below it.
+bool CComix::RollYetToCome(const THolder<CAnimation>& page)
+{
+    bool rolls = false;
+    for (const RollBand& roll : m_rollBands) {
+        if (roll.page != THolder<CContainer>(page)) continue;
+        rolls = true;
+        const THolder<CContainer> block = roll.words->GetTextBlock();
+        if (!block || block->GetBounds().top < roll.window->GetBounds().bottom) return false;
+    }
+    return rolls;
+}
+
+void CComix::SkipToRoll(const THolder<CAnimation>& page)
+{
+    const float length = page->GetLength();
+    for (float at = page->GetAnimPosition(); at < 1.0f && RollYetToCome(page); at += kRollSkipStep) {
+        page->SetTime(at * length);
+        page->SetPosition(at);
+    }
+    FitRollBands();
 }
 
 void CComix::PlayPageSound()

@@ -62,6 +62,8 @@ public:
     // The dark band behind each line that rolls through a window, over the picture the lines cross.
     static constexpr std::uint32_t kRollBandColour = 0xEB10161Eu;
     static constexpr float kRollBandPadding = 8.0f;
+    // How far, in timeline position, a press before the roll looks ahead at a time for its first line.
+    static constexpr float kRollSkipStep = 0.002f;
 
 private:
     void OnPageFinished(Core::THolder<Core::CAnimation> page);
@@ -75,6 +77,8 @@ private:
     void QueueRaise(float wait);
     void MakeRollBands(Core::CContainer& page);
     void FitRollBands();
+    bool RollYetToCome(const Core::THolder<Core::CAnimation>& page);
+    void SkipToRoll(const Core::THolder<Core::CAnimation>& page);
     void PutEarlierWordsAway(const Core::THolder<Core::CAnimation>& page);
     // The first page map entry at or after index that is an animation; the map's size when none.
     std::size_t PageFrom(std::size_t index);

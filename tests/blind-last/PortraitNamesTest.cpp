@@ -25,6 +25,7 @@ struct Portrait {
     int width;
     const wchar_t* speaker;
     bool mirrored;
+    int loweredBy37 = 0; // shifts of 37 px down: the figure stood lower, clear of its scroll
 };
 
 constexpr Portrait kPortraits[] = {
@@ -42,7 +43,7 @@ constexpr Portrait kPortraits[] = {
     {"Daisy_Venstry.png", 308, L"DAISYVENSTRY", false},
     {"Charles_Quarrin.png", 280, L"CHARLESQUARRIN", false},
     {"Captain_Penrick.png", 292, L"CAPTAINPENRICK", false},
-    {"Waiter_Tiberio.png", 494, L"TIBERIO", false},
+    {"Waiter_Tiberio.png", 494, L"TIBERIO", false, 3},
 };
 
 class PortraitNamesTest : public gamescreentest::ScreenRunTest, public testing::WithParamInterface<Portrait> {};
@@ -61,6 +62,8 @@ TEST_P(PortraitNamesTest, TheFigureCarriesTheNameOverItsLines)
     std::ofstream marks(folder + "/marks.csv");
     marks << "name," << path << "," << shown << "\n";
     if (portrait.mirrored) marks << "mirrored," << path << "\n";
+    for (int shift = 0; shift < portrait.loweredBy37; ++shift)
+        marks << "shift," << path << ",0,37\n";
     marks.close();
     const testsupport::ToolRun run = blindlast::MakePlaceholderArt(folder);
     ASSERT_EQ(run.status, 0) << run.out;

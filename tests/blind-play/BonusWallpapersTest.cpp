@@ -95,8 +95,11 @@ TEST_F(BonusScreenRunTest, TheLineUnderSetStaysOnTheScreenAndTellsWhetherTheDesk
         RunFrames(4);
         const THolder<Core::CLabel> line = bonus->GetOutcomeLine();
         ASSERT_TRUE(line);
-        const std::wstring copy = Core::Utf8ToWide((pictures / "MainMenu.jpg").string());
-        EXPECT_EQ(line->GetText(), Core::FormatWithWString(Core::GetText(c.said, L"UI"), copy));
+        // The picture's name and the folder the copy went to, not the copy's file.
+        std::wstring said = Core::GetText(c.said, L"UI");
+        Core::ReplacePlaceholder(0, said, Core::GetText(L"Wallpaper_MainMenu", L"UI"));
+        Core::ReplacePlaceholder(1, said, Core::Utf8ToWide(pictures.string()));
+        EXPECT_EQ(line->GetText(), said);
         const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
         testsupport::PixelCheck check(*engine, quads);
         EXPECT_EQ(check.CheckTextInside("the line under Set", THolder<Core::CComponent>(line)),

@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                     QuietCloseUp{"TurbineEngineRoom", 1, "it_blueprints2", L"Texts.ins_blueprints2"},
                     QuietCloseUp{"ControlRoom", 1, "it_blueprints", L"Texts.ins_blueprints"},
                     QuietCloseUp{"SmokeRoom", 6, "it_whiskeybox", L"Texts.ins_whiskey_look"},
-                    QuietCloseUp{"WirelessRoom", 6, "it_handprint", L"Texts.ins_handprint_look"}),
+                    // A player come without the powder brush is told where it lies.
+                    QuietCloseUp{"WirelessRoom", 6, "it_handprint", L"Texts.ins_handprint_look_without_powderbrush"}),
     [](const testing::TestParamInfo<QuietCloseUp>& info) { return std::string(info.param.object).substr(3); });
 
 TEST_F(CloseUpRemarksRunTest, TheDrawersLemonAnswersAClick)

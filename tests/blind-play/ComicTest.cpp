@@ -104,12 +104,15 @@ struct PagePicture {
     const char* path;
     int drawnWidth, drawnHeight; // as the comic page draws it
     const char* caption;
+    // A caption stacked a short line under another (where the picture shows only a narrow strip):
+    // its widest line, which its width holds.
+    const char* widestLine = nullptr;
 };
 
 constexpr PagePicture kPictures[] = {
     {"images/CutScenes/cut0606/c0606_s_4_necklace.png", 64, 160, "Necklace"},
     {"images/CutScenes/cut0606/c0606_s_4_msvenstry.png", 474, 446, "Ms Venstry"},
-    {"images/CutScenes/cut0606/c0606_s_2_msvenstry.png", 172, 324, "Ms Venstry"},
+    {"images/CutScenes/cut0606/c0606_s_2_msvenstry.png", 172, 324, "Ms Venstry", "Ven-"},
     {"images/CutScenes/cut0606/c0606_s_2_gun.png", 120, 100, "Gun"},
     {"images/CutScenes/cut0606/c0606_s_5_shot.png", 86, 136, "Shot"},
     {"images/CutScenes/cut0605/c0605_s_3_hand1.png", 100, 236, "Hand"},
@@ -158,7 +161,8 @@ TEST(ComicPictureWordsRead, EachCaptionsLettersReadAtTheSizeThePageDrawsIt)
         ASSERT_GT(box.Width(), 0) << picture.path << " carries no words";
         const float tall = box.Height() * static_cast<float>(picture.drawnHeight) / image.height;
         const float wide = box.Width() * static_cast<float>(picture.drawnWidth) / image.width;
-        const auto letters = static_cast<float>(std::string(picture.caption).size());
+        const auto letters =
+            static_cast<float>(std::string(picture.widestLine ? picture.widestLine : picture.caption).size());
         EXPECT_GE(tall, 10.0f) << picture.path << ": its letters are too low on screen";
         EXPECT_GE(wide / letters, 4.5f) << picture.path << ": its letters are too narrow on screen";
     }

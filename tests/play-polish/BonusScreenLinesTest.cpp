@@ -75,15 +75,22 @@ TEST_F(BonusScreenLinesTest, EveryPressOfSetIsAnswered)
     EXPECT_EQ(Line(bonus), L"");
 
     Press(bonus->GetSetButton());
-    const std::wstring copy = Core::Utf8ToWide((m_desktop.Pictures() / "MainMenu.jpg").string());
-    EXPECT_EQ(Line(bonus), Core::FormatWithWString(Core::GetText(L"WallpaperSet", L"UI"), copy));
-    EXPECT_NE(Line(bonus).find(copy), std::wstring::npos) << Core::WideToUtf8(Line(bonus));
+    // The line names the picture and the folder the copy went to, not the copy's file.
+    const std::wstring folder = Core::Utf8ToWide(m_desktop.Pictures().string());
+    const auto said = [&](const wchar_t* id) {
+        std::wstring line = Core::GetText(id, L"UI");
+        Core::ReplacePlaceholder(0, line, Core::GetText(L"Wallpaper_MainMenu", L"UI"));
+        Core::ReplacePlaceholder(1, line, folder);
+        return line;
+    };
+    EXPECT_EQ(Line(bonus), said(L"WallpaperSet"));
+    EXPECT_NE(Line(bonus).find(folder), std::wstring::npos) << Core::WideToUtf8(Line(bonus));
     EXPECT_FALSE(bonus->GetNotice());
 
     // Without the desktop's settings tool the copy is made, and the line says only that.
     m_desktop.Env().Set("PATH", (m_dir.Path() / "nowhere").string());
     Press(bonus->GetSetButton());
-    EXPECT_EQ(Line(bonus), Core::FormatWithWString(Core::GetText(L"WallpaperSaved", L"UI"), copy));
+    EXPECT_EQ(Line(bonus), said(L"WallpaperSaved"));
 
     // A grey picture: the disabled Set is pressed all the same, and the line tells why nothing came.
     bonus->ShowNext(nullptr, Core::Vector2{}, Core::Input::Key{});
