@@ -1,7 +1,7 @@
 // Each opening of the unlocked attache case says what lies there now: its front down, then the front
 // gone and the journal showing, then the case emptied. It once said at every opening that the front
 // was down, whatever had been taken.
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 #include "core2/KeyedMap.h"
 #include "core2/StringUtils.h"
 

@@ -1,7 +1,7 @@
 // The attache case's catch let go where a player sees its handle: a handle drawn on the line at the
 // frame's left end has opened the catch, and every handle let go short of the line is told so, the
 // second time as the first.
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 #include "support/AttacheCatchRun.h"
 #include "support/PartRunKit.h"
 #include "support/ScreenPixels.h"

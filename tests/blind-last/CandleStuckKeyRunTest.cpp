@@ -1,6 +1,6 @@
 // The candle's close-up: a bare click on the key stuck in its wax says why it will not come out and
 // what would take it, where it once did nothing and took the opening words away.
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 #include "core2/StringUtils.h"
 
 #include <gtest/gtest.h>

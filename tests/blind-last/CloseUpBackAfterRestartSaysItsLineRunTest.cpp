@@ -1,7 +1,7 @@
 // A close-up left open when the window closed comes back open on the next Play, and says again what
 // it said as the player opened it: the wardrobe's dial lock came back without the line that gives
 // its combination, which showed only once the player had shut it and opened it again.
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 #include "core2/StringUtils.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // every opening with the binocular case, the sugar tongs and the knife, long after they had gone to
 // the inventory row. The general room's trunk said nothing as its lock gave, and the professor's box,
 // its blueprints taken, opened again without a word.
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 #include "core2/StringUtils.h"
 
 #include <gtest/gtest.h>

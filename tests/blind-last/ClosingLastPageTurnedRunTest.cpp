@@ -2,7 +2,7 @@
 // never show off their dark bands, over the earlier pages, while the page goes to its place and the
 // comic ends.
 #include "core2/ClipRect.h"
-#include "ComicRun.h"
+#include "support/ComicRun.h"
 #include "game/screens/Comix.h"
 #include "game/screens/CutSceneScreen.h"
 

@@ -2,7 +2,7 @@
 // crosses the picture on a dark band, so that no other words (the picture's own, an earlier page's
 // bubble) show under it, and nothing an earlier page said shows through the window at all.
 #include "core2/ClipRect.h"
-#include "ComicRun.h"
+#include "support/ComicRun.h"
 #include "game/screens/Comix.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // A comic's bubble shows only with its words in it: the warning bubble of the screwdriver's comic
 // (its second page, whose words stand on the layer where a clip window ends) reads while the page
 // plays, and still reads on the page's resting place after the page was turned at once.
-#include "ComicRun.h"
+#include "support/ComicRun.h"
 #include "game/screens/Comix.h"
 
 #include <gtest/gtest.h>

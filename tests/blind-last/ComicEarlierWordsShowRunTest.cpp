@@ -1,6 +1,6 @@
 // What an earlier page of a comic said stays readable while the later pages come: the next page,
 // playing large in the middle and then resting on its place, never covers an earlier caption.
-#include "ComicRun.h"
+#include "support/ComicRun.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,7 @@
 // A comic picture's own words (the name written on it) show whole while the picture shows: not under
 // a bubble of its page, nor under a later page playing large beside it. They were cut to "Sh",
 // "Peop", "Fog over the bo", "Pro", "Crow... deck" and "Lowering the lif...".
-#include "ComicRun.h"
+#include "support/ComicRun.h"
 #include "core2/Sprite.h"
 #include "core2/StringUtils.h"
 #include "game/screens/Comix.h"

@@ -1,7 +1,7 @@
 // The lamp carried on the pointer in the dark engine room reads "lamp" in letters a player reads:
 // its narrow picture (36 x 88, drawn at that size) once carried its file's name in letters about
 // 3 pixels high.
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 #include "support/ContentPicture.h"
 #include "support/PictureWords.h"
 #include "tools/content/PlaceholderRoles.h"

@@ -1,6 +1,6 @@
 // The dark engine room's lights show once the lamp is taken up, as the README says: each of the
 // engine's three lights stands out of the darkened room, not a faint blob a player cannot make out.
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 #include "core2/Container.h"
 
 #include <gtest/gtest.h>

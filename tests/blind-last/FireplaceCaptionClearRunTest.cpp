@@ -1,7 +1,7 @@
 // The fireplace's grate swung open shows its own words in its top band and nothing else written
 // there: the close-up's back once carried a "fireplace" plate under that band, its words cut by
 // the band's and half hidden (and wholly hidden by the shut grate).
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 #include "core2/KeyedMap.h"
 #include "support/ScreenPixels.h"
 

@@ -2,7 +2,7 @@
 // and a line saying to click it, its grate's pictures read what they show, the opened grate says
 // what lies in the ashes, and opened again the close-up says what it shows now. It once opened
 // silent, its grate labelled "grate close".
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

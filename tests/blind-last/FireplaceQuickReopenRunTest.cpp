@@ -1,7 +1,7 @@
 // A click on the room as soon as a close-up has gone is taken, though the remark bubble at the top
 // of the screen still stands (or fades) over the object clicked: the bubble is words only. The
 // smoke room's fireplace, under the bubble, once needed a second click to open again.
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "platform/EngineKeys.h"
 

@@ -1,7 +1,7 @@
 // The first-aid kit opened in the steam baths, as a player opens it: the words saying why a piece
 // does not fit stand whole in sight, clear of the inventory row at the screen's foot. Their second
 // line once lay under the row.
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 #include "game/minigames/FirstAidFitPuzzleCore.h"
 #include "game/scene/MinigameStrategy.h"
 #include "support/PixelCheck.h"

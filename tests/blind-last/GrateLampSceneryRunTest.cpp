@@ -2,7 +2,7 @@
 // close-up's opening line says the lamp fixed beside the grate only lights it, and the lamp's card
 // says so too. A player once took it for a thing to take and clicked it in vain (the lamp is no
 // part a click reaches: the close-up files only the wrench, the grates and the handle).
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // An item used on a close-up's part that does not take it is refused as the room refuses one, and
 // goes back to the row: the steam baths' key on the piano's lock once passed through to the lid
 // under it as a bare click and got the lid's line, with nothing said of the key.
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 #include "game/scene/InventoryStrategy.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"

@@ -1,6 +1,6 @@
 // The baggage room's oil lamp bears its name like the things that can be used, so a click on it says
 // that it is only the room's light, where it once answered nothing.
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 
 #include <gtest/gtest.h>
 

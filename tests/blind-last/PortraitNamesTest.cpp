@@ -2,7 +2,7 @@
 // with the name its dialog lines show over it (three officers once carried their files' longer
 // names, "First Officer Talbrook" over "Officer Talbrook"), and every line of Jimmy Brackney and of
 // Tiberio stands beside his portrait (a second line of each once stood beside no one).
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 #include "core2/StringUtils.h"
 #include "core2/TextTable.h"
 #include "game/scene/DialogContainer.h"

@@ -1,6 +1,6 @@
 // A picture in a close-up that takes no click writes no word on itself: the chair beside the
 // professor's box read "chair" like every thing the player may click, and a click on it did nothing.
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The well deck's lower tile lock says what it wants as its close-up opens, as the upper one gives
 // its order: any four clicks, made in one opening (closed, the lock forgets them, as it does by
 // design). It once opened without a word.
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 #include "game/scene/NauticalLock.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Each opening of the unlocked wardrobe says how many papers are left on its pile, as the top paper
 // marks it: it once said at every opening that eight lay there until the last was gone.
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 #include "core2/StringUtils.h"
 #include "platform/EngineKeys.h"
 #include "support/SmokeRoomRun.h"

@@ -2,7 +2,7 @@
 // one, whose mark ("papers: one left") reads whole; and what the wardrobe says once its papers are
 // gone names only what is drawn. The tie was once drawn over the last paper's mark, and the
 // wardrobe opened again spoke of a sketch that no picture showed.
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 #include "core2/KeyedMap.h"
 #include "support/PixelCheck.h"
 #include "support/SmokeRoomRun.h"

@@ -2,7 +2,7 @@
 // player reads as the last paper goes and as the wardrobe opens again: the tie is part of the
 // close-up's picture, which no click reaches (its close-up files only the papers), and a player
 // once clicked it in vain for an answer.
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 #include "core2/KeyedMap.h"
 #include "support/SmokeRoomRun.h"
 

@@ -1,7 +1,7 @@
 // The binocular case in the wheelhouse's top drawer goes to the inventory visibly and says so: a
 // click takes it from the close-up, a remark says where it went and that nothing needs it yet, and
 // the row rises with it in it. It once vanished on the click without a word.
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 #include "game/scene/InventoryStrategy.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // "lantern" where its remark and task card say "lamp" (chapter 3 holds the lantern). Each content
 // picture is checked as drawn: the maker's picture for its words, byte for byte. The close-ups'
 // pictures read as words too (the tile locks' plate once read "toplock").
-#include "WordsRun.h"
+#include "support/WordsRun.h"
 #include "support/TempDir.h"
 #include "tools/content/PlaceholderRoles.h"
 

@@ -1,3 +1,0 @@
-#pragma once
-// Moved to tests/support/, where the folders that share it find it.
-#include "support/ComicRun.h"
