@@ -94,6 +94,11 @@ void CDivideWineCore::ShowWine()
     for (std::int32_t b = 0; b < kBottles; ++b)
         if (m_amounts[static_cast<std::size_t>(b)] > 0)
             SetPartAlpha(m_board->GetWineLevels(), WineName(b, m_amounts[static_cast<std::size_t>(b)]), 1);
+    // The glow beside a bottle is the light its wine casts: there while it holds wine, gone when it
+    // is empty, after a Reset as after a pour.
+    for (std::int32_t b = 0; b < kBottles; ++b)
+        SetPartAlpha(m_board->GetCaustics(), "caustic" + std::to_string(b),
+                     m_amounts[static_cast<std::size_t>(b)] > 0 ? 1.0f : 0.0f);
 }
 
 bool CDivideWineCore::BoardLive() { return m_board && m_board->GetWorldAlpha() > kLiveAlpha; }

@@ -14,6 +14,7 @@
 #include "core2/TextTable.h"
 #include "core2/WaitAction.h"
 #include "game/minigames/BoardReach.h"
+#include "game/minigames/CounterfeitKeptNumbers.h"
 #include "game/minigames/GameRand.h"
 #include "platform/EngineLog.h"
 #include "platform/magic/Magic.h"
@@ -162,10 +163,54 @@ void CFindTheCounterfeitCore::BuildBoard()
             ++total;
         }
     }
-    NumberCoins();
+    if (const auto kept = CCounterfeitKeptNumbers::Numbers(level, total))
+        MarkCoins(*kept);
+    else
+        NumberCoins();
     UpdateCoinLayers();
-    DrawCounterfeitOnBoard(total);
+    if (level.solved > 0 && total == kCoinCount - 1)
+        LayAnswer(level);
+    else
+        DrawCounterfeitOnBoard(total);
     UpdateShadows();
+}
+
+void CFindTheCounterfeitCore::MarkCoins(const std::vector<std::int32_t>& numbers)
+{
+    std::size_t next = 0;
+    for (const Stack& stack : m_places)
+        for (const Coin& coin : stack)
+            if (next < numbers.size()) coin->Mark(numbers[next++]);
+}
+
+// The numbers on the board in place order, bottom first; coins still held count as let go back
+// where they were picked up, as the board is saved.
+std::vector<std::int32_t> CFindTheCounterfeitCore::BoardNumbers() const
+{
+    std::vector<std::int32_t> numbers;
+    for (std::size_t p = 0; p < m_places.size(); ++p) {
+        for (const Coin& coin : m_places[p])
+            numbers.push_back(coin->Number());
+        if (m_dragging && static_cast<std::int32_t>(p) == m_targetPlace)
+            for (const Coin& coin : m_dragged)
+                numbers.push_back(coin->Number());
+    }
+    return numbers;
+}
+
+// A solved board comes back as it was won: the answer lies in the cup, bearing the number no coin
+// on the board bears, and the weighings left (with the glint over the cup once none is) stand.
+void CFindTheCounterfeitCore::LayAnswer(const FindTheCounterfeitLevelState& level)
+{
+    const CScalesAnim::Part cupPlace = Part(&CScalesAnim::GetCupPlace);
+    if (!cupPlace) return;
+    m_answered = Core::Make<CFindTheCounterfeitCoin>(cupPlace->GetPosition(), DrawWeight());
+    AddChild(m_answered->sprite);
+    m_answered->sprite->SetLayer(BaseLayer() + kDragLayer);
+    m_answered->Mark(CCounterfeitKeptNumbers::Missing(BoardNumbers()));
+    if (const auto left = CCounterfeitKeptNumbers::WeighingsLeft(level)) m_weighingsLeft = *left;
+    ShowVerdict(m_weighingsLeft);
+    if (m_weighingsLeft == 0) StartGlint();
 }
 
 // The numbers are not saved, but a table place that still lies where the level opened it was never
@@ -769,6 +814,7 @@ void CFindTheCounterfeitCore::SaveState()
         entry.x = Minigames::StoredCoordinate(m_placePositions[p].x);
         entry.y = Minigames::StoredCoordinate(m_placePositions[p].y);
     }
+    CCounterfeitKeptNumbers::Keep(*level, BoardNumbers(), m_answered ? m_weighingsLeft : -1);
 }
 
 void CFindTheCounterfeitCore::ShowEntryMessage()

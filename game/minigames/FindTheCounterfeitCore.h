@@ -113,6 +113,9 @@ private:
     // How many coins at the bottom of a place are still those the level opened with there.
     std::int32_t CoinsAtHome(const State::FindTheCounterfeitLevelState& opening, std::int32_t place) const;
     void NumberCoins();
+    void MarkCoins(const std::vector<std::int32_t>& numbers);
+    std::vector<std::int32_t> BoardNumbers() const;
+    void LayAnswer(const State::FindTheCounterfeitLevelState& level);
     void Pick(std::int32_t place, std::size_t index, const Core::Vector2& point);
     bool Answer();
     std::int32_t StackInReach() const;

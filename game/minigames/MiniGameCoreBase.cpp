@@ -20,6 +20,7 @@
 #include "game/minigames/GameRand.h"
 #include "game/minigames/BackedLine.h"
 #include "game/minigames/ScreenPlaces.h"
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -43,6 +44,8 @@ constexpr float kPressableAlpha = 0.7f;
 // A point off the screen: a button asked about it leaves its hover.
 constexpr Core::Vector2 kNowhere{-10000.0f, -10000.0f};
 constexpr std::int32_t kBannerLayerOffset = 300;
+constexpr float kLongestBannerStep = 0.1f;
+constexpr float kBannerTimeSlack = 0.001f;
 using Minigames::kChargedSound;
 constexpr char kCompleteSound[] = "The level is complete";
 
@@ -232,6 +235,7 @@ void CMiniGameCoreBase::Init() {}
 void CMiniGameCoreBase::OnUpdate(const float& dt)
 {
     if (m_closed) return;
+    KeepBannerTime(dt);
     UpdateSkipCharge(dt);
     UpdateActions(dt);
     HoldBackFadingButtons();
@@ -385,12 +389,26 @@ void CMiniGameCoreBase::ShowWinExit()
 void CMiniGameCoreBase::MakeWinBanner()
 {
     m_winBanner = Anims::CWinAnimation::Create();
+    m_bannerClock = 0.0f;
     if (!m_winBanner) return;
     THolder<Core::CLabel> label;
     if (m_winBanner->GetLabel(label)) label->SetText(Core::GetText(L"WinAnim", L"UI"));
     m_winBanner->SetPositionXY(0, 0);
     m_winBanner->SetLayer(m_baseLayer + kBannerLayerOffset);
     AddChild(m_winBanner);
+}
+
+// The banner plays on the frame time, which a long frame (the win's sound and words loading, a busy
+// machine) would eat: it would show for a moment, or not at all. Each frame counts for at most a
+// tenth of a second of its time, so that it shows for its full time in frames seen.
+void CMiniGameCoreBase::KeepBannerTime(float dt)
+{
+    if (!m_winBanner || m_bannerClock >= m_winBanner->GetEnd()) return;
+    m_bannerClock = std::min(m_bannerClock + std::clamp(dt, 0.0f, kLongestBannerStep), m_winBanner->GetEnd());
+    if (m_winBanner->IsPlaying() && std::fabs(m_winBanner->GetTime() - m_bannerClock) < kBannerTimeSlack) return;
+    if (!m_winBanner->IsPlaying()) m_winBanner->Play();
+    m_winBanner->SetTime(m_bannerClock);
+    m_winBanner->Update(0.0f);
 }
 
 void CMiniGameCoreBase::ShowSolvedState()

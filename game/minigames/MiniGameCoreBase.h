@@ -204,6 +204,7 @@ private:
     void SayEntryLine();
     void ShowWinExit();
     void MakeWinBanner();
+    void KeepBannerTime(float dt);
     void FadeOut(const PartHolder& part, float from, float seconds);
     void ReleaseParts();
     void WriteState();
@@ -228,6 +229,8 @@ private:
     std::int32_t m_baseLayer = 0;
     float m_skipSeconds = 0.0f;
     Core::THolder<Anims::CWinAnimation> m_winBanner;
+    // How far the banner has played, counted frame by frame.
+    float m_bannerClock = 0.0f;
     IMiniGameHost* m_host = nullptr;
     PartHolder m_carried;
     bool m_closed = false;

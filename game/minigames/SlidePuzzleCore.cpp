@@ -52,6 +52,11 @@ constexpr float kGoalCell = 36.0f;
 constexpr float kGoalCaptionWidth = 140.0f;
 constexpr std::int32_t kGoalPeekLayer = 4;
 constexpr float kGoalCaptionGap = 4.0f;
+// Under the board, why a clicked tile did not move: only a tile beside the gap slides.
+constexpr wchar_t kBlockedText[] = L"Texts.slidepuzzle_blocked";
+constexpr float kBlockedGap = 30.0f;
+constexpr float kBlockedWidth = 540.0f;
+constexpr std::int32_t kBlockedLayer = 40;
 
 // The start arrangements per column, rows 0 to 2: level 0, then every other level.
 constexpr std::int32_t kStartLevel0[] = {0, 1, 2, 6, 3, 4, 7, 5, 8};
@@ -133,6 +138,8 @@ void CSlidePuzzleCore::Activate()
     MakeBoard(LevelIndex() != 1, CellPosition(1, 1));
     BuildBoard();
     MakeGoalPicture();
+    const Vector2 under = CellPosition(1, m_size - 1) + Vector2{0, kCellSize / 2 + kBlockedGap};
+    m_blocked = Core::Make<CBackedLine>(*this, under, kBlockedWidth, BaseLayer() + kBlockedLayer);
     if (level.resetRequest < 0) {
         Reset();
         level.resetRequest = -level.resetRequest;
@@ -271,6 +278,7 @@ void CSlidePuzzleCore::Reset()
 {
     m_queuedPresses.Clear();
     if (m_note || !CurrentLevel() || m_size != kSize) return;
+    if (m_blocked) m_blocked->Clear();
     RemovePieces();
     ApplyStartLayout();
     BuildBoard();
@@ -298,10 +306,12 @@ void CSlidePuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
             if (!piece || !piece->HitTest(point)) continue;
             const std::int32_t dc = std::abs(c - m_holeColumn);
             const std::int32_t dr = std::abs(r - m_holeRow);
-            if (dc + dr == 1)
+            if (dc + dr == 1) {
                 Slide(c, r);
-            else
+            } else {
                 Core::PlaySoundByName(kBlockSound, false, 0.0f);
+                if (m_blocked) m_blocked->SetText(Core::GetTextByKey(kBlockedText));
+            }
             return;
         }
     }
@@ -354,6 +364,7 @@ void CSlidePuzzleCore::Slide(std::int32_t column, std::int32_t row)
     std::swap(m_pieces[c][r], m_pieces[hc][hr]);
     m_holeColumn = column;
     m_holeRow = row;
+    if (m_blocked) m_blocked->Clear();
     SetBusy(true);
     m_sliding = true;
     Core::PlaySoundByName(kSlideSound, false, 0.0f);
@@ -426,6 +437,7 @@ void CSlidePuzzleCore::HidePieces()
 void CSlidePuzzleCore::ShowBox(std::int32_t noteLayer)
 {
     RemoveGoalPicture();
+    m_blocked = nullptr;
     if (!m_board) return;
     m_openBox = Anims::CopenSlide::Create();
     m_note = Anims::Cslidernote::Create();
@@ -547,6 +559,7 @@ void CSlidePuzzleCore::OnClose()
     for (auto* part : {&m_board, &m_openBox, &m_note})
         if (*part) (*part)->Remove(false), *part = nullptr;
     m_noteLine = nullptr;
+    m_blocked = nullptr;
     RemoveGoalPicture();
 }
 

@@ -71,6 +71,8 @@ public:
     const Core::THolder<Core::CContainer>& GoalPeek() const { return m_goalPeek; }
     bool OverGoalPicture(const Core::Vector2& point) const;
     bool HandCursorShown() const { return m_handCursorShown; }
+    // Under the board after a click on a tile that is not beside the gap: why it did not move.
+    const Core::THolder<CBackedLine>& BlockedLine() const { return m_blocked; }
 
 protected:
     bool IsValidLevel(const State::SlidePuzzleLevelState& level) const override;
@@ -103,6 +105,7 @@ private:
     Core::THolder<Core::CContainer> m_goal;
     std::vector<Piece> m_goalTiles;
     Core::THolder<CBackedLine> m_goalCaption;
+    Core::THolder<CBackedLine> m_blocked;
     Core::THolder<Core::CContainer> m_goalPeek;
     bool m_noteRead = false;
     bool m_openedBySkip = false;

@@ -287,8 +287,9 @@ TEST_F(SlidePuzzle, ResetLaysTheStartArrangementOutWithTheHoleBottomRight)
         EXPECT_EQ(core.HoleRow(), 2);
         EXPECT_EQ(Saved(static_cast<std::size_t>(level)).cells, level == 0 ? kLevel0Start : kOtherStart);
         EXPECT_EQ(core.Pieces()[2][2]->GetAlpha(), 0);
-        // The frame, the board, the nine pieces, and the whole picture beside the board and full size.
-        EXPECT_EQ(core.GetChildCount(), 1u + 1u + 9u + 2u);
+        // The frame, the board, the nine pieces, the whole picture beside the board and full size, and
+        // the line under the board that says why a tile did not move.
+        EXPECT_EQ(core.GetChildCount(), 1u + 1u + 9u + 2u + 1u);
     }
 }
 

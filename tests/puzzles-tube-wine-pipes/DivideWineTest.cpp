@@ -294,8 +294,10 @@ TEST_F(DivideWine, ResetGoesBackToEightNothingNothing)
     EXPECT_EQ(Amounts(), "800");
     EXPECT_FALSE(core.IsBusy());
     ExpectAmountsShown();
-    // The caustics keep what the pours gave them.
-    EXPECT_FLOAT_EQ(Alpha(core.Board()->GetCaustics(), "caustic2"), 1.0f);
+    // The glow beside a bottle is the light its wine casts: the emptied bottles lose theirs.
+    EXPECT_FLOAT_EQ(Alpha(core.Board()->GetCaustics(), "caustic0"), 1.0f);
+    EXPECT_FLOAT_EQ(Alpha(core.Board()->GetCaustics(), "caustic1"), 0.0f);
+    EXPECT_FLOAT_EQ(Alpha(core.Board()->GetCaustics(), "caustic2"), 0.0f);
     Click(ExitButtonAt());
     EXPECT_EQ(ProfileState().dividewineLevels[0].solved, 0);
 }
