@@ -5,7 +5,7 @@
 #include "game/scene/InsetStrategy.h"
 #include "game/scene/NauticalLock.h"
 #include "support/PixelCheck.h"
-#include "support/ScreenRunTest.h"
+#include "support/TileLockRun.h"
 
 #include <gtest/gtest.h>
 
@@ -21,27 +21,9 @@ struct TileLockCase {
     const char* clicks; // the columns that open it, in order
 };
 
-class TileLockFadesInItsWindowRunTest : public gamescreentest::ScreenRunTest,
+class TileLockFadesInItsWindowRunTest : public testsupport::TileLockRun,
                                         public ::testing::WithParamInterface<TileLockCase> {
 protected:
-    Core::THolder<ISpy::CNauticalLock> OpenLock(const std::string& item)
-    {
-        StartSeasonedPlayer();
-        Profile().location = "ForecastleWellDeck";
-        Profile().chapter = 4;
-        room = PressPlay();
-        if (!room || !room->GetPlayer()) return nullptr;
-        PressThroughRoomDialogs(*room);
-        const auto thing = room->GetPlayer()->FindGameObject(item);
-        if (!thing || !thing->IsVisible()) return nullptr;
-        const Core::Rect b = thing->GetBounds();
-        ClickAt({(b.left + b.right) / 2, (b.top + b.bottom) / 2});
-        host = Strategy<ISpy::CInsetStrategy>(*room);
-        Core::THolder<ISpy::CNauticalLock> lock;
-        RunUntil([&] { return bool(lock = Core::DynamicCast<ISpy::CNauticalLock>(host->GetHelperSpecial())); }, 120);
-        RunFrames(40); // the close-up has come in
-        return lock;
-    }
     // The window in the lock's front plate (534 x 181 from (77, 206) of its 688 x 518), on the screen.
     static Core::Rect Window(ISpy::CNauticalLock& lock)
     {
@@ -66,8 +48,6 @@ protected:
             }
         return textures;
     }
-    Core::THolder<Screens::CGameScreen> room;
-    Core::THolder<ISpy::CInsetStrategy> host;
 };
 
 TEST_P(TileLockFadesInItsWindowRunTest, NoTileShowsOutsideTheWindowWhileTheLockFades)
