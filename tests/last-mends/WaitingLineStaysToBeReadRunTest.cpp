@@ -6,6 +6,7 @@
 #include "game/minigames/HatFishingCore.h"
 #include "core2/TextTable.h"
 #include "support/EntryLineRun.h"
+#include "support/ScreenRunTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@
 
 namespace {
 
-class WaitingLineStaysToBeReadRunTest : public blindplay::EntryLineRun {
+// Times a line on the screen, on the developer route or in a room.
+template <class Run>
+class LineTimer : public Run {
 protected:
     // Whether a label with these words is drawn anywhere on the screen, however faintly.
     static bool Drawn(const Core::THolder<Core::CComponent>& part, const std::wstring& words)
@@ -30,18 +33,20 @@ protected:
     // Seconds from the line's coming until it has gone from the screen (-1: it never came).
     float SecondsOnScreen(const std::wstring& words)
     {
-        const auto drawn = [&] { return Drawn(Core::THolder<Core::CComponent>(Top()), words); };
+        const auto drawn = [&] { return Drawn(Core::THolder<Core::CComponent>(this->Top()), words); };
         for (int frame = 0; frame < 60 * 5 && !drawn(); ++frame)
-            RunFrames(1);
+            this->RunFrames(1);
         if (!drawn()) return -1;
         float seconds = 0;
         for (int frame = 0; frame < 60 * 15 && drawn(); ++frame) {
-            RunFrames(1);
-            seconds += engine->Timer_GetDelta();
+            this->RunFrames(1);
+            seconds += this->engine->Timer_GetDelta();
         }
         return seconds;
     }
 };
+
+class WaitingLineStaysToBeReadRunTest : public LineTimer<blindplay::EntryLineRun> {};
 
 TEST_F(WaitingLineStaysToBeReadRunTest, TheCoinRowsOpeningLineStaysForItsReadingTime)
 {
@@ -77,6 +82,22 @@ TEST_F(WaitingLineStaysToBeReadRunTest, ARemarkSaidInPlayKeepsARemarksTime)
     const float seconds = SecondsOnScreen(words);
     EXPECT_GE(seconds, 4.8f);
     EXPECT_LE(seconds, 5.2f) << "a remark in play stays longer than a remark's time";
+}
+
+class WaitingLineInARoomRunTest : public LineTimer<gamescreentest::ScreenRunTest> {};
+
+// The same in a room, where the game's own bubble says it.
+TEST_F(WaitingLineInARoomRunTest, TheCoinRowsOpeningLineStaysForItsReadingTime)
+{
+    const auto room = PlayRoom("ForecastleWellDeck", 4);
+    ASSERT_TRUE(room);
+    const auto core = StartPuzzle<Minigames::CCoinPuzzleCore>(*room, "coinpuzzle-devdone-0");
+    ASSERT_TRUE(core);
+    const std::wstring words = Core::GetText(L"coinpuzzle_entry_0", L"TEXTS");
+    const float seconds = SecondsOnScreen(words);
+    ASSERT_GT(seconds, 0.0f) << "the opening line never showed";
+    EXPECT_GE(seconds, static_cast<float>(words.size()) / 12.0f - 0.1f) << "the line went before it could be read";
+    EXPECT_LE(seconds, 10.1f) << "the line stays longer than a long remark";
 }
 
 } // namespace
