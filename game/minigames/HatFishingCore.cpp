@@ -26,6 +26,7 @@ using Minigames::kScreenCentre;
 const Vector2 kMissAim{512, 584};
 constexpr char kCaughtRemark[] = "hatfishing_caught";
 constexpr char kMissedRemark[] = "hatfishing_missed";
+constexpr char kNothingToResetRemark[] = "hatfishing_reset";
 const Vector2 kMissCross{0, 200};
 const Vector2 kDriftStart{0, -150};
 constexpr std::int32_t kDriftRange = 260;
@@ -250,6 +251,11 @@ bool CHatFishingCore::HitsHat(const Vector2& point)
     if (m_crossTarget && InCatchWindow(kScreenCentre + m_crossTarget->GetPosition())) return true;
     // The hat shifted back by the sway under the pointer is the cross on the hat.
     return InCatchWindow(point + m_drift);
+}
+
+void CHatFishingCore::Reset()
+{
+    if (Host()) Host()->Remark(kNothingToResetRemark);
 }
 
 void CHatFishingCore::ResetDrift()

@@ -35,6 +35,9 @@ public:
     void OnUpdate(const float& dt) override;
     void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
     void OnClose() override;
+    // There is no board to put back (one hat, one throw; a miss brings the line back by itself):
+    // the player is told so rather than left to think the click was lost.
+    void Reset() override;
     // A caught hat is the solution (the game ends at once).
     bool IsSolved() override { return m_caught; }
     // The screen rectangle in which the cross's middle catches the hat.

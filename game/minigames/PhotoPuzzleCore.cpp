@@ -472,7 +472,9 @@ void CPhotoPuzzleCore::ClearGhosts()
 }
 
 // Loose pieces laid below the picture lie where a remark at the foot would stand: the entry line then
-// ends above every loose piece, over the screen's top, while the buttons have not come yet.
+// ends above every loose piece, over the screen's top, while the buttons have not come yet. Pieces
+// laid in a row over the picture too leave no room there: the line stands between the two rows,
+// over the picture's middle, ending above the lower row.
 std::optional<float> CPhotoPuzzleCore::EntryLineBottom()
 {
     // The picture's foot: where its faint pieces end.
@@ -480,18 +482,22 @@ std::optional<float> CPhotoPuzzleCore::EntryLineBottom()
     for (const auto& ghost : m_ghosts)
         if (ghost) pictureBottom = std::max(pictureBottom.value_or(0.0f), ghost->GetBounds().bottom);
     if (!pictureBottom) return std::nullopt;
-    const float boardBottom = *pictureBottom;
     bool belowBoard = false;
-    float highest = kScreenCentre.y * 2;
+    float highest = kScreenCentre.y * 2, upperRowBottom = 0, lowerRowTop = kScreenCentre.y * 2;
     for (const Pipe& pipe : m_pieces) {
         if (!pipe || pipe->placed || !pipe->component) continue;
         const Core::Rect b = pipe->component->GetBounds();
-        belowBoard = belowBoard || b.bottom > boardBottom;
+        belowBoard = belowBoard || b.bottom > *pictureBottom;
         highest = std::min(highest, b.top);
+        if (b.top < kScreenCentre.y)
+            upperRowBottom = std::max(upperRowBottom, b.bottom);
+        else
+            lowerRowTop = std::min(lowerRowTop, b.top);
     }
-    const float bottom = highest - kEntryLineGap;
-    if (!belowBoard || bottom < kEntryLineLowestBottom) return std::nullopt;
-    return bottom;
+    if (!belowBoard) return std::nullopt;
+    if (highest - kEntryLineGap >= kEntryLineLowestBottom) return highest - kEntryLineGap;
+    if (lowerRowTop - upperRowBottom < kEntryLineRoom) return std::nullopt;
+    return lowerRowTop - kEntryLineGap;
 }
 
 void CPhotoPuzzleCore::OnClose()

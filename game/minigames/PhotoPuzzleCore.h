@@ -30,6 +30,8 @@ public:
     static constexpr float kEntryLineGap = 4.0f;
     // An entry line ending higher than this would stand off the screen's top.
     static constexpr float kEntryLineLowestBottom = 90.0f;
+    // The height a line between two rows of loose pieces needs: its bubble, with a gap.
+    static constexpr float kEntryLineRoom = 110.0f;
     static constexpr char kSnapSound[] = "minigames/puzzle_correct";
     static constexpr char kTexturePrefix[] = "Photo";
     static constexpr char kMaskFolder[] = "images/Minigames/PhotoPuzzle/Levels/";

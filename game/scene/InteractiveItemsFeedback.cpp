@@ -287,7 +287,7 @@ void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
     }
     Core::THolder<Core::CAnimation> tip = Anims::CreateCatalogued<Core::CAnimation>(L"CTip");
     if (const auto label = Core::DynamicCast<Core::CLabel>(tip->FindChild(L"Text"))) label->SetText(shown);
-    if (shown.size() > 100) tip->SetSpeed(0.5f);
+    tip->SetSpeed(TipSpeed(shown, *GetScreen()));
     Tip = tip;
     TipPress = GetScreen()->GetPressCount();
     if (Core::THolder<Core::UI::CControlBase> hud = GetScreen()->GetHudPanel()) hud->AddChild(tip);
@@ -297,7 +297,7 @@ void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
     tip->Play();
     tip->SetAutoRemove(true);
     TipPending = false;
-    ReportTipEnd(5.0f / tip->GetSpeed());
+    ReportTipEnd(kTipSeconds / tip->GetSpeed());
 }
 
 // Only the bubble still shown, and not said again since, reports its end: one replaced by a newer

@@ -143,18 +143,31 @@ void CNauticalLock::Slide(int column)
     PartHolder incoming = m_tiles[column][m_shown[column]];
     PartHolder button = ButtonOf(column);
     const Core::Vector2 p = old ? old->GetPosition() : button->GetPosition();
-    if (incoming) AddAction(LinearMove(incoming, Core::Vector2{p.x, p.y - kSlidePixels}, p, kSlideSeconds));
+    if (incoming) {
+        incoming->SetVisible(true);
+        AddAction(LinearMove(incoming, Core::Vector2{p.x, p.y - kSlidePixels}, p, kSlideSeconds));
+    }
     // Without the outgoing tile a plain wait carries the check, so the lock never stays busy.
     Core::THolder<Core::CActionBase> carrier =
         old ? LinearMove(old, p, Core::Vector2{p.x, p.y + kSlidePixels}, kSlideSeconds)
             : Core::CWaitAction::Create(kSlideSeconds);
+    m_outgoing = old;
     AddAction(carrier)->AddFollowUp(
         Core::CExecuteAction::Create(Core::MakeDelegate(this, &CNauticalLock::CheckSolvedNow)));
+}
+
+// A tile slid out rests under the front plate, below the window; the plate fades with the lock as
+// it opens, and that tile would show through it. Hidden, it shows again when it next slides in.
+void CNauticalLock::HideOutgoing()
+{
+    if (m_outgoing) m_outgoing->SetVisible(false);
+    m_outgoing = nullptr;
 }
 
 void CNauticalLock::CheckSolvedNow()
 {
     m_sliding = false;
+    HideOutgoing();
     CheckSolved();
     const bool opened = m_variant != kPatternVariant && m_changes >= kChangesToOpen;
     // An opened lock takes no more turns.
@@ -180,6 +193,7 @@ void CNauticalLock::Remove(bool unloadTextures)
     // Running slides hold tiles, and the tiles hold the lock.
     ClearActions();
     m_queuedColumns.clear();
+    m_outgoing = nullptr;
     CInsetSpecialBase::Remove(unloadTextures);
     for (auto& column : m_tiles)
         column.fill(nullptr);

@@ -65,6 +65,7 @@ private:
     void Press(int column);
     void MakeTiles();
     void Slide(int column);
+    void HideOutgoing();
 
     int m_pressedColumn = -1;
     int m_changes = 0;
@@ -74,6 +75,7 @@ private:
     bool m_sliding = false;
     std::deque<int> m_queuedColumns;
     std::vector<int> m_shown;
+    PartHolder m_outgoing;
     std::array<std::array<PartHolder, kTiles>, kColumns> m_tiles;
 };
 

@@ -5,6 +5,7 @@
 #include "game/scene/NauticalLock.h"
 #include "support/PixelCheck.h"
 #include "support/ScreenRunTest.h"
+#include "support/TileLockRun.h"
 
 #include <array>
 #include <fstream>
@@ -37,27 +38,8 @@ void AtEachColumn(ISpy::CNauticalLock& lock, const std::string& columns, Click c
     }
 }
 
-class TileLockClicksRunTest : public gamescreentest::ScreenRunTest {
+class TileLockClicksRunTest : public testsupport::TileLockRun {
 protected:
-    // Opens the lock's close-up in the well deck and returns its tiles.
-    THolder<ISpy::CNauticalLock> OpenLock(const std::string& item)
-    {
-        StartSeasonedPlayer();
-        Profile().location = "ForecastleWellDeck";
-        Profile().chapter = 4;
-        room = PressPlay();
-        if (!room || !room->GetPlayer()) return nullptr;
-        PressThroughRoomDialogs(*room);
-        const auto lock = room->GetPlayer()->FindGameObject(item);
-        if (!lock || !lock->IsVisible()) return nullptr;
-        const Core::Rect b = lock->GetBounds();
-        ClickAt({(b.left + b.right) / 2, (b.top + b.bottom) / 2});
-        host = Strategy<ISpy::CInsetStrategy>(*room);
-        THolder<ISpy::CNauticalLock> tiles;
-        RunUntil([&] { return bool(tiles = Core::DynamicCast<ISpy::CNauticalLock>(host->GetHelperSpecial())); }, 120);
-        RunFrames(40); // the close-up has come in
-        return tiles;
-    }
     // Clicks the named columns one after another, each once its slide has ended.
     void Press(ISpy::CNauticalLock& lock, const std::string& columns)
     {
@@ -103,8 +85,6 @@ protected:
     {
         return RunUntil([&] { return !host->GetInset(); }, 100);
     }
-    THolder<Screens::CGameScreen> room;
-    THolder<ISpy::CInsetStrategy> host;
 };
 
 TEST_F(TileLockClicksRunTest, TheUpperLockStaysShutAfterFourClicksAndOpensOnTheFifth)
