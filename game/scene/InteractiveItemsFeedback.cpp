@@ -244,17 +244,6 @@ std::optional<float> PuzzleBarBottom(const CISpyScreen& screen)
 
 } // namespace
 
-// A line that tells how to use an item has its own words, "<id>_without_<item>", for a player who
-// has yet to find the item: they say where it lies rather than send them to an empty row.
-std::string CInteractiveItemsStrategy::UnfoundItemLine(const std::string& key) const
-{
-    for (const auto& [name, item] : CGameData::Instance().inventoryItems) {
-        const std::string unfound = key + "_without_" + name;
-        if (ItemCount(name) <= 0 && !Core::FindTextRecord(Core::WideCopy(unfound), L"TEXTS").id.empty()) return unfound;
-    }
-    return key;
-}
-
 std::int32_t CInteractiveItemsStrategy::ItemCount(const std::string& name) const
 {
     const auto& inventory = CProfileManager::Instance().GetCurrentProfile().inventory;
@@ -275,7 +264,6 @@ void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
         key = DoorRemark(screws, ItemCount("screwdriver") == 1, ItemCount("morguehandle") == 1, key);
         if (key.empty()) return;
     }
-    key = UnfoundItemLine(key);
     const std::wstring pattern = Core::GetText(Core::WideCopy(key), L"TEXTS");
     const std::wstring shown = Core::FormatWithInt(pattern, 6 - screws);
     // The same words said again while they show stay up and start their time again: faded out and
@@ -287,7 +275,7 @@ void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
     }
     Core::THolder<Core::CAnimation> tip = Anims::CreateCatalogued<Core::CAnimation>(L"CTip");
     if (const auto label = Core::DynamicCast<Core::CLabel>(tip->FindChild(L"Text"))) label->SetText(shown);
-    tip->SetSpeed(TipSpeed(shown, *GetScreen()));
+    if (shown.size() > 100) tip->SetSpeed(0.5f);
     Tip = tip;
     TipPress = GetScreen()->GetPressCount();
     if (Core::THolder<Core::UI::CControlBase> hud = GetScreen()->GetHudPanel()) hud->AddChild(tip);
@@ -297,7 +285,7 @@ void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
     tip->Play();
     tip->SetAutoRemove(true);
     TipPending = false;
-    ReportTipEnd(kTipSeconds / tip->GetSpeed());
+    ReportTipEnd(5.0f / tip->GetSpeed());
 }
 
 // Only the bubble still shown, and not said again since, reports its end: one replaced by a newer

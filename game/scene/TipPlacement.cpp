@@ -9,44 +9,20 @@ namespace ISpy {
 namespace {
 
 constexpr float kGapAtFoot = 4.0f;
-constexpr std::size_t kLongRemark = 100;
-constexpr float kLettersReadPerSecond = 12.0f;
 using FrameState = Minigames::CMiniGameCoreBase::FrameState;
-
-// The puzzle open on the screen, or empty.
-Core::THolder<Minigames::CMiniGameCoreBase> OpenCore(const CISpyScreen& screen)
-{
-    for (const auto& strategy : screen.GetStrategies()) {
-        const auto host = Core::DynamicCast<CMinigameStrategy>(strategy);
-        if (Core::THolder<Minigames::CMiniGameCoreBase> core = host ? host->GetCore() : nullptr) return core;
-    }
-    return nullptr;
-}
 
 // Where the bubble ends while the open puzzle's entry line is read over loose pieces; empty otherwise.
 std::optional<float> EntryLineBottom(const CISpyScreen& screen)
 {
-    const auto core = OpenCore(screen);
-    return core && core->GetFrameState() == FrameState::Out ? core->EntryLineBottom() : std::nullopt;
-}
-
-bool PuzzleWaitsBehindTip(const CISpyScreen& screen)
-{
-    const auto core = OpenCore(screen);
-    return core && core->GetFrameState() == FrameState::Out;
+    for (const auto& strategy : screen.GetStrategies()) {
+        const auto host = Core::DynamicCast<CMinigameStrategy>(strategy);
+        const Core::THolder<Minigames::CMiniGameCoreBase> core = host ? host->GetCore() : nullptr;
+        if (core) return core->GetFrameState() == FrameState::Out ? core->EntryLineBottom() : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 } // namespace
-
-// Three rows said in five seconds were gone before they were read, and the puzzle's buttons come
-// only once its line has gone: such a line stays a second for every twelve letters.
-float TipSpeed(const std::wstring& shown, const CISpyScreen& screen)
-{
-    if (shown.size() > kLongRemark) return 0.5f;
-    if (!PuzzleWaitsBehindTip(screen)) return 1.0f;
-    const float reading = static_cast<float>(shown.size()) / kLettersReadPerSecond;
-    return kTipSeconds / std::clamp(reading, kTipSeconds, 2 * kTipSeconds);
-}
 
 std::optional<Core::Rect> PuzzleBarBounds(const CISpyScreen& screen)
 {

@@ -7,7 +7,6 @@
 #include "core2/Rect.h"
 #include "game/scene/ISpyScreen.h"
 #include <optional>
-#include <string>
 
 namespace ISpy {
 
@@ -22,14 +21,6 @@ bool RaiseTipOverLoosePieces(Core::CComponent& tip, const CISpyScreen& screen);
 // While the open puzzle is played and its board names a band free of pieces, the bubble stands
 // there, its middle on the band's. True when it moved.
 bool PutTipInPuzzleFreeBand(Core::CComponent& tip, const CISpyScreen& screen);
-
-// A remark bubble's time at speed 1.
-inline constexpr float kTipSeconds = 5.0f;
-
-// The speed a remark bubble plays at: a long remark stays twice as long, and a line an open puzzle
-// waits behind (its buttons not shown: its opening line, or a hint asked for) stays as long as it
-// takes to read, from a remark's time up to a long one's.
-float TipSpeed(const std::wstring& shown, const CISpyScreen& screen);
 
 // Moves the bubble straight down to the screen's foot when it would lie over the puzzle's buttons.
 void KeepTipClearOfPuzzleBar(Core::CComponent& tip, const CISpyScreen& screen);

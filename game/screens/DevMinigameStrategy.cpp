@@ -15,6 +15,8 @@ namespace {
 
 // Over the puzzle and its win banner, as the game screen's bubble stands over its puzzle.
 constexpr std::int32_t kTipLayer = 1700;
+// A longer line stays twice as long.
+constexpr std::size_t kLongRemark = 100;
 
 } // namespace
 
@@ -66,7 +68,7 @@ void CDevMinigameStrategy::ShowRemark(const std::string& key)
     if (!m_tip) return;
     const std::wstring shown = Core::GetText(Core::WideCopy(key), L"TEXTS");
     if (const auto label = Core::DynamicCast<Core::CLabel>(m_tip->FindChild(L"Text"))) label->SetText(shown);
-    if (const CISpyScreen* screen = GetScreen()) m_tip->SetSpeed(TipSpeed(shown, *screen));
+    if (shown.size() > kLongRemark) m_tip->SetSpeed(0.5f);
     m_layer->AddChild(m_tip);
     m_tip->SetLayer(kTipLayer);
     if (const CISpyScreen* screen = GetScreen()) KeepTipClearOfPuzzleBar(*m_tip, *screen);

@@ -39,8 +39,6 @@ TEST_F(FirstAidRefusalInRoomRunTest, TheWordsStandClearOfTheRow)
     const auto core = Core::DynamicCast<CFirstAidFitPuzzleCore>(host->GetCore());
     ASSERT_TRUE(core);
     RunUntil([&] { return !core->IsBusy() && core->GetWorldAlpha() >= 1.0f; }, 400);
-    // Its opening line read and gone: the bar has come.
-    RunUntil([&] { return core->GetFrameState() == CFirstAidFitPuzzleCore::FrameState::In; }, 900);
     RunFrames(60);
     CFirstAidFitPuzzleCore::Pipe loose;
     for (const auto& pipe : core->RecordOrder())

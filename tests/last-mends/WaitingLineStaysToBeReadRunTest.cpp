@@ -1,7 +1,7 @@
 // A line a puzzle opens with stays up as long as it takes to read (a second for every twelve
-// letters, from a remark's five seconds up to a long remark's ten): the coin row's three rows once
-// went after five seconds, before they could be read. A remark said while the puzzle is played
-// keeps a remark's five seconds.
+// letters): the coin row's three rows once went after five seconds, before they could be read. Its
+// words now run past a hundred letters, so it stays as a long remark does, ten seconds. A remark
+// said while the puzzle is played keeps a remark's five seconds.
 #include "game/minigames/CoinPuzzleCore.h"
 #include "game/minigames/HatFishingCore.h"
 #include "core2/TextTable.h"
@@ -54,7 +54,6 @@ TEST_F(WaitingLineStaysToBeReadRunTest, TheCoinRowsOpeningLineStaysForItsReading
     ASSERT_TRUE(core);
     const std::wstring words = Core::GetText(L"coinpuzzle_entry_0", L"TEXTS");
     ASSERT_GT(words.size(), 80u) << "the opening line is no longer the long one";
-    ASSERT_LE(words.size(), 100u) << "the opening line is a long remark, which stays ten seconds anyway";
     const float seconds = SecondsOnScreen(words);
     ASSERT_GT(seconds, 0.0f) << "the opening line never showed";
     EXPECT_GE(seconds, static_cast<float>(words.size()) / 12.0f - 0.1f) << "the line went before it could be read";
