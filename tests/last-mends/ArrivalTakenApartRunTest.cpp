@@ -1,6 +1,5 @@
 // An item on its way to the inventory row when the program is taken down: it belongs to no row yet,
 // so the scene's leaving takes it apart, or its parts, counting it as their parent, keep it for ever.
-#include "../play-polish/RoomRowRun.h"
 #include "game/scene/InventoryItem.h"
 #include "support/RemarkRunTest.h"
 
@@ -35,14 +34,29 @@ struct ArrivalCase {
     int framesBeforeTheEnd;
 };
 
-class ArrivalTakenApartRunTest : public playpolish::RoomRowRun, public testing::WithParamInterface<ArrivalCase> {
+class ArrivalTakenApartRunTest : public gamescreentest::ScreenRunTest, public testing::WithParamInterface<ArrivalCase> {
 public:
     void Ended()
     {
         room = nullptr;
-        roller = nullptr;
         m_started = false;
     }
+
+protected:
+    // The professor's room past its opening dialog.
+    bool EnterRoom()
+    {
+        StartSeasonedPlayer();
+        Profile().scenes["ProfessorsRoom_0"].stateChanged = 0;
+        room = PressPlay();
+        return room && room->GetPlayer();
+    }
+    void Send(ISpy::ScreenValueType type, const ISpy::CScreenValueData& data)
+    {
+        room->GetPlayer()->SendValue(type, data);
+    }
+
+    Core::THolder<Screens::CGameScreen> room;
 };
 
 TEST_P(ArrivalTakenApartRunTest, AnItemOnItsWayIsFreedWithTheScene)
