@@ -133,6 +133,9 @@ struct SceneState {
 };
 
 struct ShownTutorial {
+    // A box the player saw, or one the hint made needless before it came (never seen).
+    static constexpr std::uint8_t kBoxSeen = 1;
+    static constexpr std::uint8_t kAnsweredByHint = 2;
     std::uint8_t shown = 0;
     std::string name;
 };

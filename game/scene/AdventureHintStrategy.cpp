@@ -445,10 +445,13 @@ void CAdventureHintStrategy::RevealPicked(const Core::THolder<CISpyGameObject>& 
     ResetCharge();
 }
 
+// The hint's box will not come now; a box of it the player already saw stays recorded as seen.
 void CAdventureHintStrategy::RecordTutorial(const std::string& name)
 {
-    ShownTutorial& entry = CProfileManager::Instance().GetCurrentProfile().shownTutorials[name];
-    entry.shown = 1;
+    auto& shown = CProfileManager::Instance().GetCurrentProfile().shownTutorials;
+    if (shown.contains(name)) return;
+    ShownTutorial& entry = shown[name];
+    entry.shown = ShownTutorial::kAnsweredByHint;
     entry.name = name;
 }
 

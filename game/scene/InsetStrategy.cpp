@@ -228,12 +228,17 @@ Core::THolder<Core::UI::CControlBase> CInsetStrategy::GetCloseButton() const
     return Inset ? CloseButtonOf(*Inset) : nullptr;
 }
 
-void CInsetStrategy::RequestClose(Core::THolder<Core::UI::CControlBase>, const Core::Vector2& point, Core::Input::Key)
+void CInsetStrategy::RequestClose(Core::THolder<Core::UI::CControlBase> control, const Core::Vector2& point,
+                                  Core::Input::Key)
 {
     CISpyScreen* screen = GetScreen();
     if (!Inset || !screen || HoldsAny(*screen, CISpyScreen::kPointerHeldFlag, kEventWaitingFlag)) return;
-    // The press that opened the inset, held through its fade, ends outside it: that is no click.
-    if (m_pressBeforeShown != 0 && m_pressBeforeShown == screen->GetPressCount()) return;
+    // Already closing (unhooked): a second close would bring the fading inset back and fade it again.
+    if (!OpenInsetData) return;
+    // The press that opened the inset, held through its fade, ends outside it: that is no click. Its
+    // close button (or Escape, which presses it) was never part of that press.
+    const bool outside = control == Core::THolder<Core::UI::CControlBase>(Inset);
+    if (outside && m_pressBeforeShown != 0 && m_pressBeforeShown == screen->GetPressCount()) return;
     Core::THolder<Core::CComponent> frame;
     Inset->GetFrame(frame);
     const bool onFrame = frame && frame->HitTest(point);

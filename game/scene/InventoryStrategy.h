@@ -84,6 +84,8 @@ public:
     const Core::THolder<CInventoryController>& GetController() const { return m_controller; }
     const Core::THolder<CShopperCardsPanel>& GetCardPanel() const { return m_cardPanel; }
     const Core::THolder<CInventoryItem>& GetHeldItem() const { return m_heldItem; }
+    // Items on their way to the row, in the order they came.
+    std::vector<Core::THolder<CInventoryItem>> GetArrivingItems() const;
     bool HeldItemHasTargets() const { return m_heldItemHasTargets; }
     bool IsDialogRunning() const { return m_dialogRunning; }
     std::int32_t GetHiddenObjectPart() const { return m_hiddenObjectPart; }
@@ -167,6 +169,7 @@ private:
     // here (its parts hold it as their parent).
     Core::THolder<Core::CContainer> m_cursorPicture;
     void DropCursorPicture();
+    void DropArrivals();
     bool m_heldItemHasTargets = false;
     Core::THolder<Core::CComponent> m_openInset;
     Core::THolder<Core::CComponent> m_hostedMinigame;

@@ -80,6 +80,14 @@ Core::THolder<CInventoryItem> CInventoryStrategy::FindArriving(const std::string
     return nullptr;
 }
 
+std::vector<Core::THolder<CInventoryItem>> CInventoryStrategy::GetArrivingItems() const
+{
+    std::vector<Core::THolder<CInventoryItem>> items;
+    for (const auto& [item, pieces] : m_arriving)
+        items.push_back(item);
+    return items;
+}
+
 void CInventoryStrategy::LandItem(const Core::THolder<CInventoryItem>& item)
 {
     int pieces = 0;

@@ -146,7 +146,24 @@ void CInventoryStrategy::DropCursorPicture()
     m_cursorPicture = nullptr;
 }
 
-void CInventoryStrategy::Leave() { DropCursorPicture(); }
+void CInventoryStrategy::Leave()
+{
+    DropCursorPicture();
+    DropArrivals();
+}
+
+// An item still on its way belongs to no row yet: its parts count it as their parent, so unless it
+// is taken apart here it outlives the scene.
+void CInventoryStrategy::DropArrivals()
+{
+    std::vector<std::pair<Core::THolder<CInventoryItem>, int>> arriving;
+    arriving.swap(m_arriving);
+    for (const auto& [item, pieces] : arriving) {
+        Unsubscribe(item);
+        item->Remove(false);
+    }
+    m_pickOnLanding = nullptr;
+}
 
 void CInventoryStrategy::OnItemMouseEnter(Core::THolder<Core::UI::CControlBase>) { PostCursor("hand"); }
 

@@ -36,8 +36,15 @@ constexpr const char* kInventoryItem = "InventoryItem";
 void RecordShown(const std::string& key, const std::string& recordName)
 {
     ShownTutorial& entry = Core::InsertKeyed(CProfileManager::Current().shownTutorials, key);
-    entry.shown = 1;
+    entry.shown = ShownTutorial::kBoxSeen;
     entry.name = recordName;
+}
+
+// No box has been in front of the player yet (the hint's records name boxes never seen).
+bool NoBoxSeenYet(const ProfileRecord& profile)
+{
+    return std::none_of(profile.shownTutorials.begin(), profile.shownTutorials.end(),
+                        [](const auto& entry) { return entry.second.shown == ShownTutorial::kBoxSeen; });
 }
 
 // The tutorial file places its boxes in screen pixels, while the HUD's origin is the screen's
@@ -179,8 +186,8 @@ void CTutorialStrategy::OnValue(ScreenValueType type, const CScreenValueData& da
         ShowTutorial(Core::Utf8ToWide(data.Text));
     else if (type == CancelPendingTutorial && mapTimer > 0)
         mapTimer = -1;
-    else if (type == HintChoiceEnd && box && currentName == kChooseCard)
-        CloseBox();
+    else if (type == HintChoiceEnd)
+        EndCardPrompt();
 }
 
 void CTutorialStrategy::ShowTutorial(std::wstring wideName)
@@ -190,8 +197,9 @@ void CTutorialStrategy::ShowTutorial(std::wstring wideName)
     const std::string name = Core::WideToUtf8(wideName);
     if (!screen || !profile.showTutorials) return;
     if (profile.shownTutorials.contains(name) && name != kMapTutorial) return;
-    if (DialogOn(*screen)) {
-        // Shown once the dialog has been read; the same box asked for again waits once.
+    // Shown once the dialog has been read, or once the player has closed the box that is up (a box
+    // stays until closed); the same box asked for again waits once.
+    if (DialogOn(*screen) || (box && name != currentName)) {
         if (std::find(waiting.begin(), waiting.end(), wideName) == waiting.end()) waiting.push_back(wideName);
         return;
     }
@@ -203,7 +211,7 @@ void CTutorialStrategy::ShowTutorial(std::wstring wideName)
     if (box && currentName == kUseInventory) Post(InventoryLockToggle, CScreenValueData());
     currentName = name;
     // Counted before this box's own records: the first box ever met shows the "Don't show" row.
-    const bool firstEver = profile.shownTutorials.empty();
+    const bool firstEver = NoBoxSeenYet(profile);
     if (name == kUseInventory) {
         if (standIn) {
             RecordShown(kInventoryItem, kUseInventory);
@@ -280,6 +288,13 @@ bool CTutorialStrategy::HoldBackForDialog(CISpyScreen& screen)
     return true;
 }
 
+// The choice it asked for is over: the prompt goes, or never comes if it was still waiting.
+void CTutorialStrategy::EndCardPrompt()
+{
+    std::erase(waiting, Core::Utf8ToWide(kChooseCard));
+    if (box && currentName == kChooseCard) CloseBox();
+}
+
 void CTutorialStrategy::CloseBox()
 {
     TakeBoxOff();
@@ -296,6 +311,7 @@ void CTutorialStrategy::CheatStep()
     if (names.empty()) return;
     const std::wstring& name = names[cheatNext++ % names.size()];
     CProfileManager::Current().shownTutorials.erase(Core::WideToUtf8(name));
+    if (box) CloseBox(); // the walk goes on at each key, not waiting for a click
     ShowTutorial(name);
 }
 

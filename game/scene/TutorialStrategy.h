@@ -3,7 +3,7 @@
 // while the profile's tutorials are on) and takes it away on the next press but one on its check
 // box, and the hint's card prompt also once the choice ends. The map
 // tutorial comes back every 10 s until the player leaves for the map. A box asked for while a dialog
-// is on waits for the dialog's end. In cheat mode "K" walks
+// is on waits for the dialog's end, and one asked for while another box is up waits for its close. In cheat mode "K" walks
 // through every box of the tutorial file.
 #include "core2/Holder.h"
 #include "core2/Rect.h"
@@ -43,6 +43,7 @@ public:
 private:
     void TakeBoxOff();
     void CloseBox();
+    void EndCardPrompt();
     bool HoldBackForDialog(CISpyScreen& screen);
     void CheatStep();
     void KeepBoxOnScreenPlace();

@@ -34,7 +34,6 @@ TEST_F(SafeNumberTakenSaidRunTest, EachNumberTakenIsSaidOnTheScreen)
     DragRing(safe, numbers[2], 4.71f, 12, 40);
     RunFrames(5);
     EXPECT_EQ(safe.special->GetStep(), 3);
-    RunFrames(200); // the safe's coin lands in the row before the program is taken down
 }
 
 } // namespace

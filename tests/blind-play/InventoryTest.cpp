@@ -338,9 +338,23 @@ TEST_P(InventoryBoxTailRunTest, TheBoxPointsAtTheRow)
     ASSERT_TRUE(room);
     const auto tutorials = Strategy<ISpy::CTutorialStrategy>(*room);
     ASSERT_TRUE(tutorials);
+    // A box the room brought stays until closed, the one asked for waiting behind it: a press on its
+    // words closes it.
+    const auto before = tutorials->GetBox();
+    if (before) {
+        ASSERT_TRUE(RunUntil([&] { return before->GetWorldAlpha() > 0.99f; }, 80));
+        const Core::Rect words = before->GetBox()->GetTextBox()->GetBounds();
+        ClickAt((words.left + words.right) / 2, (words.top + words.bottom) / 2);
+        ASSERT_TRUE(RunUntil([&] { return tutorials->GetBox() != before; }, 20));
+    }
     State::CProfileManager::Current().shownTutorials.clear();
     room->GetPlayer()->SendValue(ISpy::ShowTutorial, ISpy::CScreenValueData(name));
-    ASSERT_TRUE(RunUntil([&] { return tutorials->GetBox() && tutorials->GetBox()->GetWorldAlpha() > 0.99f; }, 80));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const auto box = tutorials->GetBox();
+            return box && box != before && box->GetWorldAlpha() > 0.99f;
+        },
+        80));
     Pointer(512, 762, 40); // rests on the screen's foot: the row rises, as it does when an item flies in
     SavePngIfAsked("inventory-box-" + std::to_string(chapter) + "-" + name);
     const auto bar = Core::DynamicCast<Core::CContainer>(room->HudPart(L"InventoryPanel"));

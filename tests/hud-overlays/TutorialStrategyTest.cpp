@@ -100,7 +100,11 @@ TEST_F(TutorialStrategyTest, ShownOnceWithTheCheckBoxOnTheProfilesFirstBoxOnly)
     EXPECT_EQ(m_strategy->GetBox(), first);
     EXPECT_EQ(Profile().shownTutorials.size(), 1u);
 
-    Request("AdventureHints");
+    Request("AdventureHints"); // waits while the first box is up
+    EXPECT_EQ(m_strategy->GetBox(), first);
+    Frame({900, 50});
+    Frame({900, 50, true}); // the press beside the first box closes it; the waiting one follows
+    Frame({900, 50, false, true});
     Core::THolder<CTutorialCore> second = m_strategy->GetBox();
     ASSERT_TRUE(second);
     EXPECT_NE(second, first);

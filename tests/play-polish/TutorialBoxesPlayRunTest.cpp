@@ -73,6 +73,11 @@ TEST_F(TutorialBoxesPlayRunTest, EachBoxTheProgramPostsShowsItsWordsAndAnUnliste
     const auto tutorials = Strategy<ISpy::CTutorialStrategy>(*room);
     ASSERT_TRUE(tutorials);
     for (const char* name : {"JournalTutorial", "ClickandDrag", "InventoryItemIcon", "CompletedIcon"}) {
+        // A box stays until the player closes it: the one before goes at a press beside it.
+        if (tutorials->GetBox()) {
+            ClickAt(512, 300);
+            ASSERT_TRUE(RunUntil([&] { return !tutorials->GetBox(); })) << "the box before " << name << " stays";
+        }
         room->GetPlayer()->SendValue(ISpy::ShowTutorial, ISpy::CScreenValueData(name));
         ASSERT_TRUE(BoxShown(tutorials)) << name;
         const THolder<CTutorialCore> box = tutorials->GetBox();
