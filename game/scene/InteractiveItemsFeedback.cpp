@@ -244,6 +244,17 @@ std::optional<float> PuzzleBarBottom(const CISpyScreen& screen)
 
 } // namespace
 
+// A line that tells how to use an item has its own words, "<id>_without_<item>", for a player who
+// has yet to find the item: they say where it lies rather than send them to an empty row.
+std::string CInteractiveItemsStrategy::UnfoundItemLine(const std::string& key) const
+{
+    for (const auto& [name, item] : CGameData::Instance().inventoryItems) {
+        const std::string unfound = key + "_without_" + name;
+        if (ItemCount(name) <= 0 && !Core::FindTextRecord(Core::WideCopy(unfound), L"TEXTS").id.empty()) return unfound;
+    }
+    return key;
+}
+
 std::int32_t CInteractiveItemsStrategy::ItemCount(const std::string& name) const
 {
     const auto& inventory = CProfileManager::Instance().GetCurrentProfile().inventory;
@@ -264,6 +275,7 @@ void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
         key = DoorRemark(screws, ItemCount("screwdriver") == 1, ItemCount("morguehandle") == 1, key);
         if (key.empty()) return;
     }
+    key = UnfoundItemLine(key);
     const std::wstring pattern = Core::GetText(Core::WideCopy(key), L"TEXTS");
     const std::wstring shown = Core::FormatWithInt(pattern, 6 - screws);
     // The same words said again while they show stay up and start their time again: faded out and
