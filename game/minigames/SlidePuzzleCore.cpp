@@ -53,10 +53,10 @@ constexpr float kGoalCaptionWidth = 140.0f;
 constexpr std::int32_t kGoalPeekLayer = 4;
 constexpr float kGoalCaptionGap = 4.0f;
 // Under the board, why a clicked tile did not move: only a tile beside the gap slides.
-constexpr wchar_t kBlockedText[] = L"Texts.slidepuzzle_blocked";
-constexpr float kBlockedGap = 30.0f;
-constexpr float kBlockedWidth = 540.0f;
-constexpr std::int32_t kBlockedLayer = 40;
+constexpr wchar_t kTileRefusedText[] = L"Texts.slidepuzzle_blocked";
+constexpr float kTileRefusedGap = 30.0f;
+constexpr float kTileRefusedWidth = 540.0f;
+constexpr std::int32_t kTileRefusedLayer = 40;
 
 // The start arrangements per column, rows 0 to 2: level 0, then every other level.
 constexpr std::int32_t kStartLevel0[] = {0, 1, 2, 6, 3, 4, 7, 5, 8};
@@ -138,8 +138,8 @@ void CSlidePuzzleCore::Activate()
     MakeBoard(LevelIndex() != 1, CellPosition(1, 1));
     BuildBoard();
     MakeGoalPicture();
-    const Vector2 under = CellPosition(1, m_size - 1) + Vector2{0, kCellSize / 2 + kBlockedGap};
-    m_blocked = Core::Make<CBackedLine>(*this, under, kBlockedWidth, BaseLayer() + kBlockedLayer);
+    const Vector2 under = CellPosition(1, m_size - 1) + Vector2{0, kCellSize / 2 + kTileRefusedGap};
+    m_blocked = Core::Make<CBackedLine>(*this, under, kTileRefusedWidth, BaseLayer() + kTileRefusedLayer);
     if (level.resetRequest < 0) {
         Reset();
         level.resetRequest = -level.resetRequest;
@@ -310,7 +310,7 @@ void CSlidePuzzleCore::OnPress(const Vector2& point, Core::Input::Key)
                 Slide(c, r);
             } else {
                 Core::PlaySoundByName(kBlockSound, false, 0.0f);
-                if (m_blocked) m_blocked->SetText(Core::GetTextByKey(kBlockedText));
+                if (m_blocked) m_blocked->SetText(Core::GetTextByKey(kTileRefusedText));
             }
             return;
         }

@@ -10,7 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace {
+namespace closeupescape {
 
 using Core::THolder;
 using testing::IsEmpty;
@@ -131,4 +131,4 @@ TEST_P(EscapeWhileClosingRunTest, TheFadeOutGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(ClosingFrames, EscapeWhileClosingRunTest, testing::Values(0, 1, 2));
 
-} // namespace
+} // namespace closeupescape
