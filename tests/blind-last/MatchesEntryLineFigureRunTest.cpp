@@ -3,6 +3,7 @@
 // "Solved!" after a move the player did not think right is no surprise; it promises no "wrong
 // moves", and the README says the same.
 #include "support/EntryLineRun.h"
+#include "support/PlayerGuide.h"
 #include "core2/StringUtils.h"
 #include "game/minigames/MatchstickPuzzleCore.h"
 
@@ -35,11 +36,8 @@ TEST_F(MatchesEntryLineFigureRunTest, TheOpeningLineDescribesTheFigureTheRuleTak
 
 TEST(MatchesEntryLineFigure, TheReadmeSaysTheOpeningLineNamesTheFigure)
 {
-    std::ifstream in(std::string(QUENLITH_SOURCE_DIR) + "/README.md");
-    const std::string readme{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::size_t at = readme.find("- Matches (smoke room):");
-    ASSERT_NE(at, std::string::npos);
-    const std::string paragraph = readme.substr(at, readme.find("\n- ", at + 1) - at);
+    const std::string paragraph = testsupport::GuideSection("Matches");
+    ASSERT_FALSE(paragraph.empty()) << "the guide has no section on the matches";
     EXPECT_TRUE(Says(paragraph, "opening line")) << paragraph;
     EXPECT_TRUE(Says(paragraph, "two moves that do not")) << paragraph;
 }

@@ -9,6 +9,7 @@
 #include "platform/EngineKeys.h"
 #include "support/BoardLooks.h"
 #include "support/DevRouteTest.h"
+#include "support/PlayerGuide.h"
 
 #include <algorithm>
 #include <fstream>
@@ -26,14 +27,11 @@ using namespace Minigames;
 // to the title screen rather than a black screen that nothing closes.
 namespace {
 
-// The quoted start texts ("key-devdone-level") the README names.
+// The start texts ("key-devdone-level", quoted or as code) the README and the guide name.
 std::set<std::string> ReadmeStartTexts()
 {
-    std::ifstream file(QUENLITH_SOURCE_DIR "/README.md");
-    std::stringstream all;
-    all << file.rdbuf();
-    const std::string text = all.str();
-    const std::regex quoted("\"([a-z]+-devdone-[0-9]+)\"");
+    const std::string text = testsupport::PlayerDocs();
+    const std::regex quoted("[\"`]([a-z]+-devdone-[0-9]+)[\"`]");
     std::set<std::string> found;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), quoted); it != std::sregex_iterator(); ++it)
         found.insert((*it)[1]);

@@ -9,6 +9,7 @@
 #include "game/minigames/CryptographicSequencerCore.h"
 #include "support/BoardLooks.h"
 #include "support/DevRouteTest.h"
+#include "support/PlayerGuide.h"
 #include "support/PixelCheck.h"
 #include "support/ShownWords.h"
 
@@ -359,7 +360,6 @@ TEST(RadioWordsTest, TheLinesAndTheReadmeNameTheWheelsAsThePlatesDo)
     const std::vector<std::string> plates = RadioPlates();
     ASSERT_EQ(plates.size(), 3u);
     const std::string texts = Slurp(QUENLITH_SOURCE_DIR "/content/data/puzzletexts.xml");
-    const std::string readme = Slurp(QUENLITH_SOURCE_DIR "/README.md");
     for (const char* id : {"cryptographicsequenser_entry", "cryptographicsequenser_hint_0"}) {
         const auto at = texts.find(std::string("\"Texts.") + id + "\"");
         ASSERT_NE(at, std::string::npos) << id;
@@ -368,11 +368,10 @@ TEST(RadioWordsTest, TheLinesAndTheReadmeNameTheWheelsAsThePlatesDo)
             EXPECT_NE(line.find(word), std::string::npos) << id << " does not name the wheel \"" << word << "\"";
         EXPECT_EQ(line.find("phase"), std::string::npos) << id << " names a wheel the radio does not show";
     }
-    const auto radio = readme.find("- Radio (wireless room)");
-    ASSERT_NE(radio, std::string::npos);
-    const std::string item = readme.substr(radio, readme.find("\n- ", radio + 1) - radio);
+    const std::string item = testsupport::GuideSection("Radio");
+    ASSERT_FALSE(item.empty()) << "the guide has no section on the radio";
     for (const std::string& word : plates)
-        EXPECT_NE(item.find(word), std::string::npos) << "the README does not name the wheel \"" << word << "\"";
+        EXPECT_NE(item.find(word), std::string::npos) << "the guide does not name the wheel \"" << word << "\"";
 }
 
 } // namespace

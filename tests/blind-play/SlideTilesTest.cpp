@@ -5,6 +5,7 @@
 #include "core2/TextTable.h"
 #include "game/minigames/SlidePuzzleCore.h"
 #include "support/PixelCheck.h"
+#include "support/PlayerGuide.h"
 #include "support/ShownWords.h"
 
 #include <fstream>
@@ -25,22 +26,17 @@ namespace {
 
 using Board = std::vector<std::vector<std::int32_t>>;
 
-// The README's count in the sliding tiles' line: "(<word> clicks", wrapped or not, 0 when it gives none.
+// The guide's count of the sliding tiles' clicks: "<word> clicks at the fewest", wrapped or not, 0
+// when it gives none.
 int ReadmeClicks()
 {
-    std::ifstream file(QUENLITH_SOURCE_DIR "/README.md");
-    std::stringstream all;
-    all << file.rdbuf();
-    const std::string text = all.str();
-    const auto item = text.find("- Sliding tiles");
-    if (item == std::string::npos) return 0;
+    const std::string text = testsupport::Unwrapped(testsupport::GuideSection("Sliding tiles"));
     const std::map<std::string, int> words = {{"four", 4},  {"five", 5}, {"six", 6},    {"seven", 7},
                                               {"eight", 8}, {"ten", 10}, {"twelve", 12}};
-    const auto clicks = text.find("clicks", item);
-    const auto open = text.rfind('(', clicks);
-    if (clicks == std::string::npos || open == std::string::npos || open < item) return 0;
-    std::string count;
-    std::istringstream(text.substr(open + 1, clicks - open - 1)) >> count; // the word, the line break dropped
+    const auto clicks = text.find(" clicks at the fewest");
+    if (clicks == std::string::npos) return 0;
+    const auto start = text.rfind(' ', clicks - 1);
+    const std::string count = text.substr(start + 1, clicks - start - 1);
     const auto word = words.find(count);
     return word == words.end() ? 0 : word->second;
 }
