@@ -313,6 +313,10 @@ void CMinigameStrategy::TakeCoreAway(bool keepOpen)
     closing->SolvedNow().Remove(Core::MakeDelegate(this, &CMinigameStrategy::OnCoreSolvedNow));
     closing->Remove(false);
     core = nullptr;
+    // The closing core has just written its board (and a win) into the profile: saved now, a
+    // board dealt on its first visit survives the program being killed before it next saves.
+    // Leaving the scene saves on its own.
+    if (!keepOpen) CISpyScreen::SaveProgress();
     // The puzzle's pictures go with it, as a screen's do when it leaves: the sweep at the next
     // frame frees those nothing else holds (the room's own stay held by the room).
     Core::CLoadedSheets::Instance().ScreenLeft();

@@ -60,14 +60,15 @@ TEST_F(MatchesExitShutRunTest, NeitherExitNorEscapeLeavesUnsolved)
     EXPECT_FALSE(core->IsSolved());
 }
 
-// The move a tester took for a wrong one: the centre square's bottom match into the gap at the
-// right. The centre's top and right sides still stand and its lower left outer corner is open, so
-// the rule counts it solved.
+// A move a player may take for a wrong one: the left side of the square below the centre square
+// into the gap at the right. The centre's top and right sides still stand and its lower left outer
+// corner is now open, so the rule counts it solved.
 TEST_F(MatchesExitShutRunTest, AnyMoveKeepingACornerSolves)
 {
     Core::THolder<CMatchstickPuzzleCore> core;
     ASSERT_NO_FATAL_FAILURE(OpenSettled(core, kRoute));
-    const Vector2 from = Slot(*core, 0, 7), to = Slot(*core, 1, 7);
+    ASSERT_GE(core->Occupancy()[1][9], 0) << "no match at the lower square's left side";
+    const Vector2 from = Slot(*core, 1, 9), to = Slot(*core, 1, 7);
     Pointer(from.x, from.y, 2);
     Drag(from, to);
     RunFrames(20);

@@ -80,7 +80,7 @@ TEST_F(MailLettersMatchRoute, TheDemoStickIsDraggedToItsSlotAndTheFigureWins)
     ASSERT_TRUE(core);
     RunFrames(40);
     ASSERT_FALSE(core->IsBusy());
-    ASSERT_EQ(core->Sticks().size(), 7u);
+    ASSERT_EQ(core->Sticks().size(), 10u);
     const auto move = DemoList("matchstickpuzzle-level0-moves.txt");
     ASSERT_EQ(move.size(), 4u);
     const auto slot = [&](std::size_t k) {
