@@ -29,8 +29,7 @@ bool TLevelCore<Level>::IsSolved()
 template <class Level>
 void TLevelCore<Level>::Skip()
 {
-    ShowSkippedEnd();
-    Finish();
+    SkipAtOnce();
     if (m_level) m_level->solved = 1;
 }
 

@@ -46,6 +46,8 @@ constexpr Core::Vector2 kNowhere{-10000.0f, -10000.0f};
 constexpr std::int32_t kBannerLayerOffset = 300;
 constexpr float kLongestBannerStep = 0.1f;
 constexpr float kBannerTimeSlack = 0.001f;
+// The banner has grown in whole this far into its run.
+constexpr float kBannerWholeAt = 0.5f;
 using Minigames::kChargedSound;
 constexpr char kCompleteSound[] = "The level is complete";
 
@@ -335,9 +337,14 @@ void CMiniGameCoreBase::Finish()
     RaiseFinish(1);
 }
 
-void CMiniGameCoreBase::Skip()
+void CMiniGameCoreBase::Skip() { SkipAtOnce(); }
+
+void CMiniGameCoreBase::SkipAtOnce()
 {
     ShowSkippedEnd();
+    // The puzzle starts fading at once: "Solved!" stands whole from the press, or it would still be
+    // growing in while its puzzle goes.
+    if (m_winBanner) m_bannerClock = std::max(m_bannerClock, kBannerWholeAt);
     Finish();
 }
 

@@ -111,7 +111,7 @@ public:
     // The button that leaves the puzzle as the player sees it now: Continue once won, else Exit;
     // only one shown (visible, enabled, not faded out), and none once the puzzle has closed.
     ControlHolder ShownWayOut() const;
-    // Ended by Skip: its end ("Solved!") shows at once, and the host leaves it in sight a moment.
+    // Ended by Skip: its end ("Solved!") shows at once.
     bool Skipped() const { return m_skipped; }
     // The level was solved before this opening: it shows solved and its win pays nothing more.
     bool OpenedSolved() const { return m_openedSolved; }
@@ -172,6 +172,8 @@ protected:
 
     // What a skip shows at once, before the finish: the puzzle's words go and "Solved!" comes.
     void ShowSkippedEnd();
+    // A skip that ends the puzzle at once, as its host fades it out: "Solved!" shows whole.
+    void SkipAtOnce();
     // The frame fades in (the entry without a line).
     void FadeInFrame();
     void SetLevelIndex(std::int32_t level) { m_levelIndex = level; }
