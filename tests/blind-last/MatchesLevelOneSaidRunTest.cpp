@@ -7,6 +7,7 @@
 #include "game/minigames/MatchstickPuzzleCore.h"
 #include "support/AtGameScreenSize.h"
 #include "support/EntryLineRun.h"
+#include "support/MatchMoves.h"
 #include "support/ScreenPixels.h"
 
 #include <gtest/gtest.h>
@@ -18,22 +19,9 @@ using Core::Vector2;
 
 namespace {
 
-class MatchesLevelOneSaidRunTest : public blindplay::AtGameScreenSize<blindplay::EntryLineRun> {
+class MatchesLevelOneSaidRunTest
+    : public testsupport::MatchMoves<blindplay::AtGameScreenSize<blindplay::EntryLineRun>> {
 protected:
-    static Vector2 Slot(const CMatchstickPuzzleCore& core, std::size_t group, std::size_t slot)
-    {
-        return testsupport::kScreenCentre + core.SlotPositions()[group][slot];
-    }
-    void Move(Vector2 from, Vector2 to)
-    {
-        Pointer(from.x, from.y, 2);
-        Drag(from, to);
-        RunFrames(20);
-    }
-    std::wstring NoteWords(const CMatchstickPuzzleCore& core) const
-    {
-        return core.NoteLine() && core.NoteLine()->IsShown() ? core.NoteLine()->Label()->GetText() : L"";
-    }
     // The note's plate lies whole on the screen, clear of the board's matches, and is drawn dark.
     void ExpectNoteReadable(CMatchstickPuzzleCore& core, const std::string& look)
     {

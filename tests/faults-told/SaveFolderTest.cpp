@@ -8,6 +8,7 @@
 #include "game/screens/MessageScreen.h"
 #include "game/screens/SplashScreen.h"
 #include "support/GameRunKit.h"
+#include "support/SaveNoticeRun.h"
 #include <gtest/gtest.h>
 
 using namespace Screens;
@@ -17,15 +18,8 @@ namespace {
 
 const wchar_t* const kSaveFolderSays = L"Your progress cannot be saved in the folder";
 
-class SaveFolder : public gamescreentest::GameRunTest {
+class SaveFolder : public gamescreentest::SaveNoticeRunTest {
 protected:
-    void TearDown() override
-    {
-        engine->SetShownObserver(nullptr);
-        CProfileManager::Instance().SetSavingEnabled(true);
-        CProfileManager::Instance().TakeSaveFailureMessage();
-        gamescreentest::GameRunTest::TearDown();
-    }
     std::filesystem::path SettingFile() const { return m_dir.Path() / "data" / "Quenlith" / "Setting"; }
     std::string ReadSetting() const
     {

@@ -3,6 +3,7 @@
 #include "core2/TextTable.h"
 #include "game/minigames/MatchstickPuzzleCore.h"
 #include "support/DevRouteTest.h"
+#include "support/MatchMoves.h"
 
 #include <gtest/gtest.h>
 
@@ -23,24 +24,8 @@ const RefusedDropCase kRefusedDrops[] = {
     {"LevelOne", "matchstickpuzzle-devdone-1"},
 };
 
-class MatchesRefusedDropNotSolvedRunTest : public testsupport::DevRouteTest,
-                                           public testing::WithParamInterface<RefusedDropCase> {
-protected:
-    static Vector2 Slot(const CMatchstickPuzzleCore& core, std::size_t group, std::size_t slot)
-    {
-        return testsupport::kScreenCentre + core.SlotPositions()[group][slot];
-    }
-    void Move(Vector2 from, Vector2 to)
-    {
-        Pointer(from.x, from.y, 2);
-        Drag(from, to);
-        RunFrames(20);
-    }
-    static std::wstring NoteWords(const CMatchstickPuzzleCore& core)
-    {
-        return core.NoteLine() && core.NoteLine()->IsShown() ? core.NoteLine()->Label()->GetText() : L"";
-    }
-};
+class MatchesRefusedDropNotSolvedRunTest : public testsupport::MatchMoves<testsupport::DevRouteTest>,
+                                           public testing::WithParamInterface<RefusedDropCase> {};
 
 // The top left match (horizontal slot 3) let go on the open board below the centre square, far
 // from every empty edge: it goes back, the line says why, and the figure is not taken as mended.

@@ -7,6 +7,7 @@
 #include "app/ProgramEntry.h"
 #include "game/screens/MessageScreen.h"
 #include "support/GameRunKit.h"
+#include "support/SaveNoticeRun.h"
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <string>
@@ -30,15 +31,8 @@ private:
     std::filesystem::path m_old;
 };
 
-class SaveWhereLooked : public gamescreentest::GameRunTest {
+class SaveWhereLooked : public gamescreentest::SaveNoticeRunTest {
 protected:
-    void TearDown() override
-    {
-        engine->SetShownObserver(nullptr);
-        CProfileManager::Instance().SetSavingEnabled(true);
-        CProfileManager::Instance().TakeSaveFailureMessage();
-        gamescreentest::GameRunTest::TearDown();
-    }
     // The text of the message on top at each shown frame, the last one kept.
     void WatchMessages(std::wstring& shown)
     {
