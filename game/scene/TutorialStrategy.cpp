@@ -263,6 +263,9 @@ void CTutorialStrategy::Update(float dt)
     const std::uint32_t presses = screen->GetPressCount();
     if (presses == pressesSeen) return;
     pressesSeen = presses;
+    // A press while the box still comes in leaves it: closed unseen, the first box would take its
+    // "Don't show" row away with it.
+    if (!box->IsVisible() || box->GetWorldAlpha() < kWholeAlpha) return;
     // Only the check box keeps the box up, to be ticked; a press on the words closes it, as one
     // beside it does, so that a box over the scene never stands in the player's way.
     const auto& check = box->checkBox;

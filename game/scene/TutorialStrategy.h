@@ -29,6 +29,7 @@ public:
     static constexpr float kShowWaitSeconds = 0.7f;
     static constexpr float kFadeSeconds = 0.3f;
     static constexpr float kTextDropWithoutCheckBox = 20.0f;
+    static constexpr float kWholeAlpha = 0.99f;
 
     static Core::THolder<CTutorialStrategy> Create();
 
