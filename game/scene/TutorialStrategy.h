@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <list>
+#include <vector>
 #include <string>
 
 namespace Core {
@@ -48,6 +49,7 @@ private:
     bool HoldBackForDialog(CISpyScreen& screen);
     void CheatStep();
     void KeepBoxOnScreenPlace();
+    void MarkSeenOnceWhole();
     bool PointsAtRow() const;
     void PlaceAboveRow(Core::CTransformParent& hud, const Core::Rect& screenRect, const Core::Rect& row);
     Core::THolder<Core::CSprite> ShowDownTail(bool right);
@@ -60,6 +62,8 @@ private:
     std::uint32_t pressesSeen = 0;
     float mapTimer = 0;
     std::string currentName;
+    // The records the box on show made, until it has come in whole.
+    std::vector<std::string> boxRecords;
     // The boxes asked for while a dialog was on: they follow the dialog, one after another, rather
     // than showing beside it.
     std::deque<std::wstring> waiting;

@@ -1,7 +1,7 @@
 // A player who clicks on at a steady pace (a dialog paged every second) met chapter 1's first tutorial
 // box only as it came in: a click while it faded in closed it unseen, and the next box came without
-// "Don't show tutorials". The first box a player sees is now drawn whole, with that row, before a
-// click closes it; for a new player made after another one too.
+// "Don't show tutorials". Only a box drawn whole counts as seen now: the first box the player reads
+// offers the row; for a new player made after another one too.
 #include "core2/UI/CheckBox.h"
 #include "game/scene/TutorialBox.h"
 #include "game/scene/TutorialCore.h"
@@ -37,17 +37,14 @@ protected:
         return tutorials ? tutorials->GetBox() : nullptr;
     }
     // Clicks once a second through the comics, the dialog and the boxes; the first box drawn whole
-    // (its name, and whether its "Don't show" row shows), and whether a box went before being seen.
+    // (its name, and whether its "Don't show" row shows).
     struct Met {
         std::wstring name;
         bool withRow = false;
-        bool oneWentUnseen = false;
     };
     Met ClickOnAtAPace()
     {
         Met met;
-        THolder<ISpy::CTutorialCore> last;
-        bool lastSeen = false;
         for (int frame = 1; frame <= 900 && met.name.empty(); ++frame) {
             if (frame % 20 == 0)
                 ClickAt(TopAs<Screens::CCutSceneScreen>() ? kSkipX : 512.0f,
@@ -55,13 +52,7 @@ protected:
             else
                 RunFrames(1);
             const THolder<ISpy::CTutorialCore> box = Box();
-            if (box != last) {
-                met.oneWentUnseen = met.oneWentUnseen || (last && !lastSeen);
-                last = box;
-                lastSeen = false;
-            }
             if (box && box->IsVisible() && box->GetWorldAlpha() > 0.99f) {
-                lastSeen = true;
                 const auto check = box->GetBox()->GetDontShowCheckBox();
                 met.name = box->name;
                 met.withRow = check && check->IsVisible();
@@ -77,7 +68,6 @@ TEST_F(FirstTutorialBoxSeenWholeRunTest, TheFirstPlayersFirstBoxOffersDontShow)
     PlayChapterOne();
     const Met met = ClickOnAtAPace();
     ASSERT_FALSE(met.name.empty()) << "no box came in whole";
-    EXPECT_FALSE(met.oneWentUnseen) << "a click closed a box that was still coming in";
     EXPECT_TRUE(met.withRow) << "the first box seen, " << Core::WideToUtf8(met.name) << ", had no \"Don't show\"";
 }
 
