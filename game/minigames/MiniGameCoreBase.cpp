@@ -571,7 +571,21 @@ void CMiniGameCoreBase::OnClose()
 
 void CMiniGameCoreBase::StoreState()
 {
+    if (m_closed) return;
+    THolder<Core::CComponent> keep = KeepAlive();
+    SettleMoves();
     if (!m_closed) WriteState();
+}
+
+// Steps long enough to end any flight or wait in one pass or two; a step that never ends (none of
+// the puzzles has one) is cut after a minute of play.
+constexpr float kSettleStep = 1.0f;
+constexpr int kSettlePasses = 60;
+
+void CMiniGameCoreBase::SettleMoves()
+{
+    for (int pass = 0; pass < kSettlePasses && !m_closed && !GetRunningActions().empty(); ++pass)
+        UpdateActions(kSettleStep);
 }
 
 void CMiniGameCoreBase::WriteState()

@@ -1,0 +1,169 @@
+// A move the puzzle has taken is the move the save keeps: stored while its pieces still fly (0, 1
+// and 6 frames after it), every puzzle writes the board as it stands once the move has ended, and
+// the program ended then (as a quit, a close or a lost window end it) opens on that same board.
+#include "app/DevAttributes.h"
+#include "core2/UI/ScreenManager.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
+#include "core2/TextTable.h"
+#include "support/DevRouteTest.h"
+#include "support/PuzzleParts.h"
+#include "support/RecordText.h"
+
+#include <gtest/gtest.h>
+
+#include "game/minigames/GameRand.h"
+
+#include <filesystem>
+#include <sstream>
+#include <functional>
+#include <string>
+
+namespace {
+
+using Core::Vector2;
+
+class MoveKeptAtStoreRunTest;
+using Move = std::function<void(MoveKeptAtStoreRunTest&)>;
+
+struct MoveCase {
+    const char* name;
+    const char* startText;
+    Move move;
+    const char* heldItem = nullptr;
+    // Part of the names of stored fields that run on with time (the radio's waves), left out.
+    const char* runsOn = nullptr;
+};
+
+class MoveKeptAtStoreRunTest : public testsupport::DevRouteTest, public testing::WithParamInterface<MoveCase> {
+public:
+    // The centre of the named part of the open puzzle as it is drawn now.
+    Vector2 At(const std::string& name)
+    {
+        for (const testsupport::PuzzlePart& part : testsupport::PuzzleParts(*m_core))
+            if (part.name == name) {
+                const Core::Rect b = part.part->GetBounds();
+                return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+            }
+        ADD_FAILURE() << GetParam().name << " shows no " << name;
+        return {-100, -100};
+    }
+    void ClickAt(const std::string& name)
+    {
+        const Vector2 at = At(name);
+        Click(at.x, at.y);
+    }
+    // Pressed over the first point, carried to the second in eight frames, let go there.
+    void Carry(Vector2 from, Vector2 to)
+    {
+        Pointer(from.x, from.y, 2);
+        Pointer(from.x, from.y, 1, true);
+        for (int i = 1; i <= 8; ++i)
+            Pointer(from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8, 1);
+        Pointer(to.x, to.y, 1, false, true);
+    }
+    void CarryFrom(const std::string& name, Vector2 to) { Carry(At(name), to); }
+
+protected:
+    // Every puzzle's levels as the profile holds them now, the skip charges left out (they run on),
+    // and the lines of fields that run on with time whatever the player does.
+    std::string StoredBoards() const
+    {
+        State::GameStateRecord state = State::CProfileManager::Instance().GetCurrentProfile().gameState;
+        state.minigames.clear();
+        std::istringstream lines(testsupport::RecordText::Of(state));
+        std::string out;
+        for (std::string line; std::getline(lines, line);)
+            if (!GetParam().runsOn || line.find(GetParam().runsOn) == std::string::npos) out += line + "\n";
+        return out;
+    }
+    std::string StoreNow() const
+    {
+        Core::UI::CScreenManager::Instance().StoreStates();
+        return StoredBoards();
+    }
+    // The case's puzzle opened afresh (no save) or on the save the last run left, dealt alike each
+    // time, and settled.
+    void Open(bool fresh)
+    {
+        if (m_started) {
+            Application::Instance().Shutdown();
+            m_started = false;
+            m_core = nullptr;
+            State::CGameData::Instance() = State::CGameData{};
+            Core::GetTextTable().Clear();
+            if (fresh) std::filesystem::remove_all(m_dir.Path() / "data");
+            StartEngine(testsupport::kDemoContent);
+            clickFrames = kQuickClick;
+        }
+        if (GetParam().heldItem) DevAttributes()["DevHeldItem"] = GetParam().heldItem;
+        m_core = StartPuzzle(GetParam().startText, [] { Minigames::SeedGameRand(7); });
+        ASSERT_TRUE(m_core) << GetParam().startText;
+        ASSERT_TRUE(RunUntil([&] { return !m_core->IsBusy(); }, 200)) << GetParam().name << " never settled";
+        RunFrames(10);
+    }
+
+    Core::THolder<Minigames::CMiniGameCoreBase> m_core;
+};
+
+TEST_P(MoveKeptAtStoreRunTest, StoredMidMoveAsSettled)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(true));
+    const std::string before = StoreNow();
+    GetParam().move(*this);
+    RunFrames(100);
+    const std::string settled = StoreNow();
+    ASSERT_NE(settled, before) << GetParam().name << ": the move changed nothing stored";
+    for (int frames : {0, 1, 6}) {
+        ASSERT_NO_FATAL_FAILURE(Open(true));
+        GetParam().move(*this);
+        RunFrames(frames);
+        EXPECT_EQ(StoreNow(), settled) << GetParam().name << ": stored " << frames << " frames after the move";
+    }
+    // The program ended at once after the move, as a quit, a close or a lost window ends it, then
+    // started again: the puzzle takes the stored board (its own check does not refuse it).
+    ASSERT_NO_FATAL_FAILURE(Open(true));
+    GetParam().move(*this);
+    ASSERT_NO_FATAL_FAILURE(Open(false));
+    EXPECT_EQ(StoreNow(), settled) << GetParam().name << ": the program ended at the move opened on another board";
+}
+
+using T = MoveKeptAtStoreRunTest;
+
+const MoveCase kMoves[] = {
+    {"Tube", "tubepuzzle-devdone-0", [](T& t) { t.ClickAt("L1_0u"); }},
+    {"Pipes", "pipespuzzle-devdone-0", [](T& t) { t.ClickAt("valve 1"); }},
+    {"CoinRow", "coinpuzzle-devdone-0",
+     [](T& t) { t.Carry((t.At("coin 0") + t.At("coin 1")) * 0.5f, (t.At("free place 8") + t.At("free place 9")) * 0.5f); }},
+    {"Letters", "raletters-devdone-0",
+     [](T& t) {
+         t.ClickAt("tile 0");
+         t.ClickAt("tile 1");
+     }},
+    {"TrunkLock", "trunklockpuzzle-devdone-0", [](T& t) { t.ClickAt("coin 0"); }},
+    {"SlidingTiles", "slidepuzzle-devdone-0", [](T& t) { t.ClickAt("tile 2,1"); }},
+    {"Ships", "rushhourpuzzle-devdone-0", [](T& t) { t.CarryFrom("ship 1", t.At("ship 1") + Vector2{76, 0}); }},
+    {"HatFishing", "hatfishing-devdone-0", [](T& t) { t.ClickAt("hat"); }},
+    {"MailRack", "mailsorting-devdone-0",
+     [](T& t) {
+         t.ClickAt("letter 0,0");
+         t.ClickAt("letter 1,0");
+     }},
+    {"Counterfeit", "findthecounterfeit-devdone-0", [](T& t) { t.CarryFrom("coin on place 0", t.At("left pan")); }},
+    {"PianoLock", "pianolockpuzzle-devdone-0", [](T& t) { t.ClickAt("left ring button 0"); }},
+    {"Photo", "photopuzzle-devdone-0", [](T& t) { t.CarryFrom("piece 3", Vector2{600, 600}); }},
+    {"FirstAid", "firstaidfitpuzzle-devdone-0", [](T& t) { t.CarryFrom("piece 5", Vector2{700, 600}); }},
+    {"Matches", "matchstickpuzzle-devdone-0", [](T& t) { t.CarryFrom("match 4", Vector2{300, 600}); }},
+    {"Wine", "dividewine-devdone-0",
+     [](T& t) {
+         t.ClickAt("glass0");
+         t.ClickAt("glass1");
+     }},
+    {"Radio", "cryptographicsequenser-devdone-0", [](T& t) { t.ClickAt("wheel 0"); }, nullptr, "Phase="},
+    {"DoorHandle", "doorhandle-devdone-0", [](T& t) { t.ClickAt("screw 0"); }, "screwdriver"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Puzzles, MoveKeptAtStoreRunTest, testing::ValuesIn(kMoves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
