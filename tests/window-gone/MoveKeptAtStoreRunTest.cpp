@@ -6,7 +6,11 @@
 #include "state/GameData.h"
 #include "state/ProfileManager.h"
 #include "core2/TextTable.h"
+#include "game/minigames/MatchstickPuzzleCore.h"
+#include "game/minigames/PhotoPuzzleCore.h"
 #include "support/DevRouteTest.h"
+#include "support/DoorHandleRoute.h"
+#include "support/PixelCheck.h"
 #include "support/PuzzleParts.h"
 #include "support/RecordText.h"
 
@@ -14,6 +18,7 @@
 
 #include "game/minigames/GameRand.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -36,6 +41,10 @@ struct MoveCase {
     const char* runsOn = nullptr;
     // The board reopened lists its pieces in the order they stand, not the order they were stored.
     bool anyOrder = false;
+    // A press takes a piece only where it is opaque: the run draws pixels.
+    bool drawsPixels = false;
+    // The puzzle lays its start out again at every visit (the radio's wheels): only a win stays.
+    bool startsAgain = false;
 };
 
 class MoveKeptAtStoreRunTest : public testsupport::DevRouteTest, public testing::WithParamInterface<MoveCase> {
@@ -66,6 +75,18 @@ public:
         Pointer(to.x, to.y, 1, false, true);
     }
     void CarryFrom(const std::string& name, Vector2 to) { Carry(At(name), to); }
+    // Two clicks: the first bottle pours into the second; the pour runs out before the next.
+    void Pour(int from, int to, int frames = 30)
+    {
+        ClickAt("glass" + std::to_string(from));
+        ClickAt("glass" + std::to_string(to));
+        RunFrames(frames);
+    }
+    template <class Core>
+    Core& As()
+    {
+        return dynamic_cast<Core&>(*m_core);
+    }
 
 protected:
     // Every puzzle's levels as the profile holds them now, the skip charges left out (they run on),
@@ -100,7 +121,10 @@ protected:
             clickFrames = kQuickClick;
         }
         if (GetParam().heldItem) DevAttributes()["DevHeldItem"] = GetParam().heldItem;
-        m_core = StartPuzzle(GetParam().startText, [] { Minigames::SeedGameRand(7); });
+        m_core = StartPuzzle(GetParam().startText, [this] {
+            Minigames::SeedGameRand(7);
+            engine->SetDrawPixels(GetParam().drawsPixels);
+        });
         ASSERT_TRUE(m_core) << GetParam().startText;
         // A board reopened solved stays busy.
         ASSERT_TRUE(RunUntil([&] { return !m_core->IsBusy(); }, 200) || !fresh) << GetParam().name << " never settled";
@@ -146,7 +170,7 @@ TEST_P(MoveKeptAtStoreRunTest, StoredMidMoveAsSettled)
     ASSERT_NO_FATAL_FAILURE(Open(true));
     const std::string before = StoreNow();
     GetParam().move(*this);
-    RunFrames(100);
+    RunFrames(60);
     const std::string settled = StoreNow();
     ASSERT_NE(settled, before) << GetParam().name << ": the move changed nothing stored";
     for (int frames : {0, 1, 6}) {
@@ -159,6 +183,7 @@ TEST_P(MoveKeptAtStoreRunTest, StoredMidMoveAsSettled)
     }
     // The program ended at once after the move, as a quit, a close or a lost window ends it, then
     // started again: the puzzle takes the stored board (its own check does not refuse it).
+    if (GetParam().startsAgain) return;
     ASSERT_NO_FATAL_FAILURE(Open(true));
     GetParam().move(*this);
     ASSERT_NO_FATAL_FAILURE(Open(false));
@@ -171,7 +196,9 @@ TEST_P(MoveKeptAtStoreRunTest, StoredMidMoveAsSettled)
 using T = MoveKeptAtStoreRunTest;
 
 const MoveCase kMoves[] = {
-    {"Tube", "tubepuzzle-devdone-0", [](T& t) { t.ClickAt("L1_0u"); }},
+    // The tube that stands low raised: the tubes stand level and the lock opens.
+    {"Tube", "tubepuzzle-devdone-0", [](T& t) { t.ClickAt("L2_4u"); }},
+    {"Pipes", "pipespuzzle-devdone-0", [](T& t) { t.ClickAt("valve 6"); }},
     {"CoinRow", "coinpuzzle-devdone-0",
      [](T& t) {
          t.Carry((t.At("coin 0") + t.At("coin 1")) * 0.5f, (t.At("free place 8") + t.At("free place 9")) * 0.5f);
@@ -199,6 +226,42 @@ const MoveCase kMoves[] = {
      [](T& t) {
          t.CarryFrom("piece 5", Vector2{700, 600});
      }},
+    // The last loose piece into its place, which completes the photo.
+    {"Photo", "photopuzzle-devdone-0",
+     [](T& t) {
+         const auto& pieces = t.As<Minigames::CPhotoPuzzleCore>().Pieces();
+         const auto loose = std::find_if(pieces.begin(), pieces.end(), [](const auto& p) { return !p->placed; });
+         if (loose == pieces.end()) return;
+         t.Carry(testsupport::kScreenCentre + (*loose)->component->GetPosition(),
+                 testsupport::kScreenCentre + (*loose)->target);
+     },
+     nullptr, nullptr, false, true},
+    // The lone top left match into the groove at the right end: the figure is mended.
+    {"Matches", "matchstickpuzzle-devdone-0",
+     [](T& t) {
+         const auto& slots = t.As<Minigames::CMatchstickPuzzleCore>().SlotPositions();
+         t.Carry(testsupport::kScreenCentre + slots[0][3], testsupport::kScreenCentre + slots[1][7]);
+     }},
+    // Six pours, then the seventh that shares the wine four and four.
+    {"Wine", "dividewine-devdone-0",
+     [](T& t) {
+         for (const auto& [from, to] : {std::pair{0, 1}, {1, 2}, {2, 0}, {1, 2}, {0, 1}, {1, 2}})
+             t.Pour(from, to);
+         t.Pour(2, 0, 0);
+     }},
+    {"Radio", "cryptographicsequenser-devdone-0",
+     [](T& t) {
+         const Vector2 wheel = t.At("wheel 0");
+         t.Carry(wheel + Vector2{20, 0}, wheel + Vector2{0, 20});
+     },
+     nullptr, "Phase=", false, false, true},
+    // Screw 3 dragged into its hole with the screwdriver in hand.
+    {"DoorHandle", "doorhandle-devdone-0",
+     [](T& t) {
+         auto& core = t.As<Minigames::CDoorHandleCore>();
+         t.Carry(blindplay::LooseScrewAt(core, 3), blindplay::HoleAt(core, 3));
+     },
+     "screwdriver"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, MoveKeptAtStoreRunTest, testing::ValuesIn(kMoves),
