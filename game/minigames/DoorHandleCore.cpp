@@ -432,6 +432,8 @@ bool CDoorHandleCore::IsComplete() const
 
 void CDoorHandleCore::CheckSolved()
 {
+    // Won already (at a store, before this check's turn came): nothing is left to check.
+    if (IsSolved()) return;
     SetBusy(false);
     if (!IsComplete() || !CurrentLevel()) return;
     SetBusy(true);
@@ -441,7 +443,7 @@ void CDoorHandleCore::CheckSolved()
 
 void CDoorHandleCore::SettleMoves()
 {
-    if (CurrentLevel() && !CurrentLevel()->solved && IsComplete()) CheckSolved();
+    if (IsComplete()) CheckSolved();
     TLevelCore::SettleMoves();
 }
 

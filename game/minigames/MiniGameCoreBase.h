@@ -247,6 +247,7 @@ private:
     bool m_entryStarted = false;
     bool m_openingDone = false;
     bool m_openingLineCut = false;
+    bool m_storing = false;
     float m_sinceOpening = 0.0f;
 };
 
