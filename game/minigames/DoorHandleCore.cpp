@@ -487,6 +487,20 @@ THolder<Core::CActionBase> CDoorHandleCore::FlyHome(std::int32_t i)
                                     Core::MakeDoNothingStrategyFloat(), false);
 }
 
+// Where screw i comes to rest: in its hole, or loose at its place, where a screw flies home (and
+// where one carried goes back when let go off every hole). Where it is drawn, without the board.
+Vector2 CDoorHandleCore::RestingPlace(std::int32_t i) const
+{
+    const CHandleScrew& screw = *m_screws[static_cast<std::size_t>(i)];
+    if (!m_board) return screw.GetPosition();
+    const auto holes = static_cast<std::int32_t>(m_board->GetEmptyPlaces().size());
+    const auto places = static_cast<std::int32_t>(m_board->GetPlaces().size());
+    if (screw.hole >= 0 && screw.hole < holes && m_board->GetEmptyPlaces()[static_cast<std::size_t>(screw.hole)])
+        return HoleOf(screw.hole);
+    if (screw.hole < 0 && i < places && m_board->GetPlaces()[static_cast<std::size_t>(i)]) return PlaceOf(i);
+    return screw.GetPosition();
+}
+
 Vector2 CDoorHandleCore::PlaceOf(std::int32_t i) const
 {
     return m_board->GetPlaces()[static_cast<std::size_t>(i)]->GetPosition();
@@ -531,11 +545,7 @@ void CDoorHandleCore::SaveState()
     level->screwCount = static_cast<std::int32_t>(m_screws.size());
     for (std::size_t j = 0; j < m_screws.size(); ++j) {
         DoorHandleScrewState& saved = level->screws[j];
-        // Where the screw comes to rest: its hole, or its place when it flies home; the one in the
-        // hand where it is.
-        Vector2 at = m_screws[j]->GetPosition();
-        if (m_board && m_screws[j] != m_dragged)
-            at = m_screws[j]->hole >= 0 ? HoleOf(m_screws[j]->hole) : PlaceOf(static_cast<std::int32_t>(j));
+        const Vector2 at = RestingPlace(static_cast<std::int32_t>(j));
         saved.x = Minigames::StoredCoordinate(at.x);
         saved.y = Minigames::StoredCoordinate(at.y);
         saved.state = m_screws[j]->state;

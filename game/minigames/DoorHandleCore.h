@@ -81,6 +81,7 @@ private:
     Core::THolder<Core::CActionBase> Call(void (CDoorHandleCore::*step)());
     void ClearBusyStep();
     Core::Vector2 PlaceOf(std::int32_t i) const;
+    Core::Vector2 RestingPlace(std::int32_t i) const;
     Core::Vector2 HoleOf(std::int32_t j) const;
     bool Hits(CHandleScrew& screw, PartGetter part, const Core::Vector2& point);
     bool HoldsItem() const;

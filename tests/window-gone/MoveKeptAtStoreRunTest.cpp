@@ -49,6 +49,9 @@ struct MoveCase {
 
 class MoveKeptAtStoreRunTest : public testsupport::DevRouteTest, public testing::WithParamInterface<MoveCase> {
 public:
+    using DevRouteTest::Click;
+    using DevRouteTest::Pointer;
+    using DevRouteTest::RunFrames;
     // The centre of the named part of the open puzzle as it is drawn now.
     Vector2 At(const std::string& name)
     {
@@ -260,6 +263,23 @@ const MoveCase kMoves[] = {
      [](T& t) {
          auto& core = t.As<Minigames::CDoorHandleCore>();
          t.Carry(blindplay::LooseScrewAt(core, 3), blindplay::HoleAt(core, 3));
+     },
+     "screwdriver"},
+    // Every screw set and all but the last tightened; then the turn that tightens the last, which
+    // opens the door.
+    {"DoorHandleLastTurn", "doorhandle-devdone-0",
+     [](T& t) {
+         auto& core = t.As<Minigames::CDoorHandleCore>();
+         for (std::size_t i = 0; i < 6; ++i) {
+             t.Carry(blindplay::LooseScrewAt(core, i), blindplay::HoleAt(core, i));
+             t.RunFrames(10);
+         }
+         for (std::size_t i = 0; i < 6; ++i) {
+             const Vector2 at = testsupport::kScreenCentre + core.Screws()[i]->GetPosition();
+             t.Pointer(at.x, at.y, 2);
+             t.Click(at.x, at.y);
+             if (i < 5) t.RunFrames(10);
+         }
      },
      "screwdriver"},
 };
