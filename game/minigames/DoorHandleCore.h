@@ -91,6 +91,8 @@ private:
     void ShowSetNumbers();
 
     std::vector<Core::THolder<CHandleScrew>> m_screws;
+    // Where each screw's last flight ends (none once it is lifted or laid out from the record).
+    std::vector<std::optional<Core::Vector2>> m_flightEnds;
     std::vector<Core::THolder<CBackedLine>> m_setNumbers;
     std::vector<std::int32_t> m_holeOwner;
     Core::THolder<CHandleAnim> m_board;
