@@ -28,6 +28,7 @@
 namespace {
 
 using Core::Vector2;
+using FrameState = Minigames::CMiniGameCoreBase::FrameState;
 
 class MoveKeptAtStoreRunTest;
 using Move = std::function<void(MoveKeptAtStoreRunTest&)>;
@@ -124,11 +125,16 @@ protected:
             clickFrames = kQuickClick;
         }
         if (GetParam().heldItem) DevAttributes()["DevHeldItem"] = GetParam().heldItem;
-        m_core = StartPuzzle(GetParam().startText, [this] {
+        DevAttributes()["DevMinigame"] = GetParam().startText;
+        m_core = RunToPuzzle([this] {
             Minigames::SeedGameRand(7);
             engine->SetDrawPixels(GetParam().drawsPixels);
         });
         ASSERT_TRUE(m_core) << GetParam().startText;
+        // Its opening line is not waited for: the board comes in at once.
+        m_core->CutOpeningLine();
+        ASSERT_TRUE(RunUntil([&] { return m_core->GetFrameState() == FrameState::In; }, 200))
+            << GetParam().name << ": the board never came in";
         // A board reopened solved stays busy.
         ASSERT_TRUE(RunUntil([&] { return !m_core->IsBusy(); }, 200) || !fresh) << GetParam().name << " never settled";
         RunFrames(10);
@@ -173,7 +179,7 @@ TEST_P(MoveKeptAtStoreRunTest, StoredMidMoveAsSettled)
     ASSERT_NO_FATAL_FAILURE(Open(true));
     const std::string before = StoreNow();
     GetParam().move(*this);
-    RunFrames(60);
+    RunFrames(40);
     const std::string settled = StoreNow();
     ASSERT_NE(settled, before) << GetParam().name << ": the move changed nothing stored";
     for (int frames : {0, 1, 6}) {
