@@ -35,7 +35,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenClosingLastPage(closing));
         ASSERT_TRUE(RunUntil([&] { return !closing.comic->GetCurrentPage(); }, 4000)) << "the last page never ended";
         if (press) ClickAt(911.0f, 23.0f);
-        ASSERT_TRUE(RunUntil([] { return TopAs<Screens::CCreditsScreen>() || TopAs<Screens::CMainMenuScreen>(); }, 600));
+        ASSERT_TRUE(
+            RunUntil([] { return TopAs<Screens::CCreditsScreen>() || TopAs<Screens::CMainMenuScreen>(); }, 600));
         const THolder<Screens::CCreditsScreen> credits = TopAs<Screens::CCreditsScreen>();
         ASSERT_TRUE(credits) << "the closing went to the main menu with no credits";
         EXPECT_TRUE(RunUntil([&] { return !TopAs<Screens::CCreditsScreen>() || CreditLineInBand(*credits); }, 200));
@@ -45,6 +46,9 @@ protected:
 
 TEST_F(ClosingThenCreditsRunTest, TheCreditsRollAfterTheClosing) { PlayClosingToTheCredits(false); }
 
-TEST_F(ClosingThenCreditsRunTest, APressWhereThePageButtonStoodLeavesTheCreditsToRoll) { PlayClosingToTheCredits(true); }
+TEST_F(ClosingThenCreditsRunTest, APressWhereThePageButtonStoodLeavesTheCreditsToRoll)
+{
+    PlayClosingToTheCredits(true);
+}
 
 } // namespace
