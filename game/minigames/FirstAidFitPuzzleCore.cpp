@@ -36,6 +36,7 @@ constexpr std::int32_t kAsideLineLayer = 60;
 constexpr wchar_t kRefusedOffText[] = L"Texts.firstaidfitpuzzle_refused_off";
 constexpr wchar_t kRefusedTakenText[] = L"Texts.firstaidfitpuzzle_refused_taken";
 constexpr wchar_t kRefusedEdgeText[] = L"Texts.firstaidfitpuzzle_refused_edge";
+constexpr wchar_t kRefusedAskewText[] = L"Texts.firstaidfitpuzzle_refused_askew";
 // A laid-aside piece is moved in steps of this many pixels until it lies over nothing else.
 constexpr float kParkStep = 8.0f;
 
@@ -286,26 +287,30 @@ void CFirstAidFitPuzzleCore::PlaceRefusal(CFirstAidFitPipe& refused)
 
 // Why the piece does not fit where it was let go: off the kit's cells, over a filled cell, or
 // hanging over the kit's edge.
+// Told from the cells the piece lies over (its box's first cell on the nearest cell of the kit's
+// grid, inside the kit or not), not only from a snap point in reach: a piece let go near a row's
+// edge, its box's corner off the kit, lies over cells of the kit all the same.
 const wchar_t* CFirstAidFitPuzzleCore::RefusalKey(const CFirstAidFitPipe& pipe) const
 {
     if (!pipe.piece) return kRefusedOffText;
-    bool near = false, taken = false, edge = false;
+    const Vector2 along = (pipe.piece->GetPosition() - m_origin) * (1.0f / kCellSize);
+    const auto i = static_cast<std::int32_t>(std::lround(along.x));
+    const auto j = static_cast<std::int32_t>(std::lround(along.y));
     const auto cols = static_cast<std::int32_t>(m_occupancy.size());
-    ForEachSnapInReach(pipe.piece->GetPosition(), [&](std::int32_t i, std::int32_t j) {
-        near = true;
-        for (std::int32_t c = 0; c < 4; ++c)
-            for (std::int32_t r = 0; r < 4; ++r) {
-                if (pipe.shape[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] < 0) continue;
-                if (i + c < 0 || i + c >= cols || j + r < 0 ||
-                    j + r >= static_cast<std::int32_t>(m_occupancy[static_cast<std::size_t>(i + c)].size())) {
-                    edge = true;
-                    continue;
-                }
-                if (m_occupancy[static_cast<std::size_t>(i + c)][static_cast<std::size_t>(j + r)] >= 0) taken = true;
+    bool onKit = false, taken = false, edge = false;
+    for (std::int32_t c = 0; c < 4; ++c)
+        for (std::int32_t r = 0; r < 4; ++r) {
+            if (pipe.shape[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] < 0) continue;
+            if (i + c < 0 || i + c >= cols || j + r < 0 ||
+                j + r >= static_cast<std::int32_t>(m_occupancy[static_cast<std::size_t>(i + c)].size())) {
+                edge = true;
+                continue;
             }
-    });
-    if (!near) return kRefusedOffText;
-    return taken ? kRefusedTakenText : edge ? kRefusedEdgeText : kRefusedOffText;
+            onKit = true;
+            if (m_occupancy[static_cast<std::size_t>(i + c)][static_cast<std::size_t>(j + r)] >= 0) taken = true;
+        }
+    if (!onKit) return kRefusedOffText;
+    return taken ? kRefusedTakenText : edge ? kRefusedEdgeText : kRefusedAskewText;
 }
 
 Vector2 CFirstAidFitPuzzleCore::GetSizeOffset(CFirstAidFitPipe& pipe)

@@ -868,6 +868,7 @@ constexpr MarkForm kMarkForms[] = {
     {"centre", 3, true, MarkText::Word}, {"line", 5, false, MarkText::None},  {"bowl", 4, true, MarkText::None},
     {"name", 0, false, MarkText::Rest},  {"ring", 4, true, MarkText::None},   {"mirrored", 0, false, MarkText::None},
     {"shift", 2, false, MarkText::None}, {"track", 4, true, MarkText::Word},  {"figure", 4, true, MarkText::Rest},
+    {"cellbox", 3, true, MarkText::None},
 };
 
 bool ReadNumber(const std::string& cell, int& number)
@@ -1020,6 +1021,26 @@ void CutToCells(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& ce
         }
 }
 
+// A piece whose picture is drawn over the whole box of its cells: the picture split evenly into
+// that many columns and rows, kept only on the piece's cells, each outlined.
+void CutToCellBox(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& box)
+{
+    const int columns = box.x, rows = box.y;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int column = x * columns / w, row = y * rows / h;
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            if (column > 3 || row > 3 || !((box.w >> (row * 4 + column)) & 1)) {
+                p &= 0x00FFFFFFu;
+                continue;
+            }
+            const int left = column * w / columns, right = (column + 1) * w / columns;
+            const int top = row * h / rows, bottom = (row + 1) * h / rows;
+            if (x - left < kHalfLine || x >= right - kHalfLine || y - top < kHalfLine || y >= bottom - kHalfLine)
+                p = 0xFF000000u | kCellLine;
+        }
+}
+
 // The picture moved by (dx, dy) within its frame and trimmed as far again on the side it left, so
 // that what shows has its middle moved by (dx, dy): a picture the layout lays off its subject's
 // place (a ship's, off the cells it takes) is drawn where the subject belongs.
@@ -1140,6 +1161,10 @@ void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::stri
         }
         if (mark.kind == "cells") {
             CutToCells(pixels, w, h, mark);
+            continue;
+        }
+        if (mark.kind == "cellbox") {
+            CutToCellBox(pixels, w, h, mark);
             continue;
         }
         if (mark.kind == "plate") {
