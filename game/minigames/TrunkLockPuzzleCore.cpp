@@ -475,7 +475,8 @@ void CTrunkLockPuzzleCore::ShowCoinsOpened()
             if (std::count_if(left.begin(), left.end(), same) < 4) continue;
             const std::uint8_t kind = lead->kind;
             for (std::int32_t p = firstPlace; p < firstPlace + 4; ++p) {
-                const auto it = std::find_if(left.begin(), left.end(), [&](const CoinHolder& c) { return c->kind == kind; });
+                const auto it =
+                    std::find_if(left.begin(), left.end(), [&](const CoinHolder& c) { return c->kind == kind; });
                 shown.emplace_back(p, *it);
                 left.erase(it);
             }

@@ -33,7 +33,8 @@ void ExpectEscapeWaits(Run& run, const Core::THolder<Minigames::CMiniGameCoreBas
     run.PressKeyFor(KeyEscape);
     run.RunFramesFor(30);
     EXPECT_FALSE(left()) << "Escape over the greyed Exit left the puzzle, " << into << " frames into the fade";
-    ASSERT_TRUE(run.RunUntilFor([&] { return core->ShownWayOut() && core->ExitButton()->GetWorldAlpha() >= 1.0f; }, 200));
+    ASSERT_TRUE(
+        run.RunUntilFor([&] { return core->ShownWayOut() && core->ExitButton()->GetWorldAlpha() >= 1.0f; }, 200));
     run.PressKeyFor(KeyEscape);
     EXPECT_TRUE(run.RunUntilFor(left, 200)) << "Escape with the buttons whole does not leave";
 }

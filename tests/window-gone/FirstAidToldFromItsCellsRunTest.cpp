@@ -58,7 +58,8 @@ TEST_P(FirstAidToldFromItsCellsRunTest, TheLineSaysWhatTheCellsUnderThePieceAre)
         if (pipe->piece && !pipe->placed) loose = pipe;
     ASSERT_TRUE(loose);
     const Vector2 corner = core->SnapPoints()[0][0];
-    const Vector2 target = corner + Vector2{kCell * static_cast<float>(c.column), kCell * static_cast<float>(c.row)} + c.off;
+    const Vector2 target =
+        corner + Vector2{kCell * static_cast<float>(c.column), kCell * static_cast<float>(c.row)} + c.off;
     const Vector2 from = Middle(loose);
     Drag(from, from + (target - loose->piece->GetPosition()));
     RunFrames(20);

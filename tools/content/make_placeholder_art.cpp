@@ -863,11 +863,11 @@ struct MarkForm {
     MarkText text;
 };
 constexpr MarkForm kMarkForms[] = {
-    {"hole", 3, true, MarkText::Word},   {"window", 4, true, MarkText::None}, {"grid", 5, true, MarkText::None},
-    {"pipe", 4, false, MarkText::None},  {"cells", 4, true, MarkText::None},  {"plate", 4, true, MarkText::Rest},
-    {"centre", 3, true, MarkText::Word}, {"line", 5, false, MarkText::None},  {"bowl", 4, true, MarkText::None},
-    {"name", 0, false, MarkText::Rest},  {"ring", 4, true, MarkText::None},   {"mirrored", 0, false, MarkText::None},
-    {"shift", 2, false, MarkText::None}, {"track", 4, true, MarkText::Word},  {"figure", 4, true, MarkText::Rest},
+    {"hole", 3, true, MarkText::Word},    {"window", 4, true, MarkText::None}, {"grid", 5, true, MarkText::None},
+    {"pipe", 4, false, MarkText::None},   {"cells", 4, true, MarkText::None},  {"plate", 4, true, MarkText::Rest},
+    {"centre", 3, true, MarkText::Word},  {"line", 5, false, MarkText::None},  {"bowl", 4, true, MarkText::None},
+    {"name", 0, false, MarkText::Rest},   {"ring", 4, true, MarkText::None},   {"mirrored", 0, false, MarkText::None},
+    {"shift", 2, false, MarkText::None},  {"track", 4, true, MarkText::Word},  {"figure", 4, true, MarkText::Rest},
     {"cellbox", 3, true, MarkText::None},
 };
 
