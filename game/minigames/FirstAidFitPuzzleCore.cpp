@@ -366,10 +366,19 @@ Vector2 CFirstAidFitPuzzleCore::ClearOfLoosePieces(CFirstAidFitPipe& pipe, const
     std::vector<Core::Rect> fixed = {KitCellsBounds()};
     for (const auto* button : {&SkipButton(), &ResetButton(), &ExitButton()})
         if (*button) fixed.push_back((*button)->GetBounds());
+    // Steps from the screen's left and top edges, and flush with its right and bottom edges, where
+    // a wide piece may just fit beside the kit.
+    const auto steps = [](float size, float room) {
+        std::vector<float> at;
+        for (float v = 0; v + size <= room; v += kParkStep)
+            at.push_back(v);
+        if (size <= room) at.push_back(room - size);
+        return at;
+    };
     Vector2 best = to;
     float nearest = -1;
-    for (float left = 0; left + there.Width() <= kScreenWidth; left += kParkStep)
-        for (float top = 0; top + there.Height() <= kScreenHeight; top += kParkStep) {
+    for (const float left : steps(there.Width(), kScreenWidth))
+        for (const float top : steps(there.Height(), kScreenHeight)) {
             const Vector2 shift{left - there.left, top - there.top};
             const float d = std::hypot(shift.x, shift.y);
             if (nearest >= 0 && d >= nearest) continue;

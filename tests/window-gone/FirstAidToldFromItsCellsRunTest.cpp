@@ -18,6 +18,7 @@ using Core::Vector2;
 namespace {
 
 constexpr float kCell = CFirstAidFitPuzzleCore::kCellSize;
+constexpr float kInset = 3.0f; // the piece stops short of the kit's cell lines by this much
 
 struct DropCase {
     const char* name;
@@ -95,10 +96,10 @@ TEST_F(FirstAidPiecesFillTheirCellsRunTest, APlacedPieceCoversItsCellsWhole)
             const Vector2 first = testsupport::kScreenCentre + pipe->piece->GetPosition();
             const Core::Rect drawn = pipe->piece->GetBounds();
             const std::string name = std::string(startText) + " " + Core::NarrowCopy(pipe->piece->GetName());
-            EXPECT_NEAR(drawn.left, first.x - kCell / 2, 1.0f) << name;
-            EXPECT_NEAR(drawn.top, first.y - kCell / 2, 1.0f) << name;
-            EXPECT_NEAR(drawn.right, first.x - kCell / 2 + kCell * static_cast<float>(columns), 1.0f) << name;
-            EXPECT_NEAR(drawn.bottom, first.y - kCell / 2 + kCell * static_cast<float>(rows), 1.0f) << name;
+            EXPECT_NEAR(drawn.left, first.x - kCell / 2 + kInset, 1.0f) << name;
+            EXPECT_NEAR(drawn.top, first.y - kCell / 2 + kInset, 1.0f) << name;
+            EXPECT_NEAR(drawn.right, first.x - kCell / 2 + kCell * static_cast<float>(columns) - kInset, 1.0f) << name;
+            EXPECT_NEAR(drawn.bottom, first.y - kCell / 2 + kCell * static_cast<float>(rows) - kInset, 1.0f) << name;
         }
         EXPECT_GT(placed, 0) << startText;
     }

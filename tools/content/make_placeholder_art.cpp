@@ -1022,22 +1022,48 @@ void CutToCells(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& ce
 }
 
 // A piece whose picture is drawn over the whole box of its cells: the picture split evenly into
-// that many columns and rows, kept only on the piece's cells, each outlined.
+// that many columns and rows, kept only on the piece's cells, a line between two of its cells, and
+// the piece's outer corners rounded off (its picture is hit by its alpha, so a corner of the box is
+// clear).
+bool InCellBox(const Mark& box, int column, int row)
+{
+    return column >= 0 && row >= 0 && column < box.x && row < box.y && column < 4 && row < 4 &&
+           ((box.w >> (row * 4 + column)) & 1);
+}
+
 void CutToCellBox(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& box)
 {
+    constexpr int kCornerRadius = 8;
     const int columns = box.x, rows = box.y;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int column = x * columns / w, row = y * rows / h;
             std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
-            if (column > 3 || row > 3 || !((box.w >> (row * 4 + column)) & 1)) {
+            if (!InCellBox(box, column, row)) {
                 p &= 0x00FFFFFFu;
                 continue;
             }
             const int left = column * w / columns, right = (column + 1) * w / columns;
             const int top = row * h / rows, bottom = (row + 1) * h / rows;
-            if (x - left < kHalfLine || x >= right - kHalfLine || y - top < kHalfLine || y >= bottom - kHalfLine)
-                p = 0xFF000000u | kCellLine;
+            // Off the rounding of a corner that no neighbouring cell of the piece meets.
+            const int sideX = x - left < kCornerRadius ? -1 : x >= right - kCornerRadius ? 1 : 0;
+            const int sideY = y - top < kCornerRadius ? -1 : y >= bottom - kCornerRadius ? 1 : 0;
+            if (sideX != 0 && sideY != 0 && !InCellBox(box, column + sideX, row) &&
+                !InCellBox(box, column, row + sideY) && !InCellBox(box, column + sideX, row + sideY)) {
+                const int cx = sideX < 0 ? left + kCornerRadius : right - 1 - kCornerRadius;
+                const int cy = sideY < 0 ? top + kCornerRadius : bottom - 1 - kCornerRadius;
+                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > kCornerRadius * kCornerRadius) {
+                    p &= 0x00FFFFFFu;
+                    continue;
+                }
+            }
+            // Lines only between two cells of the piece: they fall on the kit's own lines, and the
+            // piece's outer edge is the kit's line beside it.
+            const bool line = (x - left < kHalfLine && InCellBox(box, column - 1, row)) ||
+                              (x >= right - kHalfLine && InCellBox(box, column + 1, row)) ||
+                              (y - top < kHalfLine && InCellBox(box, column, row - 1)) ||
+                              (y >= bottom - kHalfLine && InCellBox(box, column, row + 1));
+            if (line) p = 0xFF000000u | kCellLine;
         }
 }
 
