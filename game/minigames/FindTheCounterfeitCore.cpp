@@ -522,6 +522,7 @@ void CFindTheCounterfeitCore::Reset()
     m_weighingsLeft = kWeighings;
     m_outcome = 0;
     ShowVerdict(m_weighingsLeft);
+    if (m_refusal) m_refusal->SetText(L"");
     for (auto shadow : {Part(&CScalesAnim::GetLeftShadow), Part(&CScalesAnim::GetRightShadow)})
         if (shadow) shadow->SetAlpha(0);
     Stack coins;
@@ -578,7 +579,13 @@ std::vector<std::int32_t> CFindTheCounterfeitCore::OpeningCounts(std::int32_t co
 void CFindTheCounterfeitCore::OnMeasure(ControlHolder, const Vector2&, Core::Input::Key)
 {
     const CScalesAnim::Part cup = Part(&CScalesAnim::GetCup);
-    if (IsBusy() || !cup || cup->GetWorldAlpha() < kLiveAlpha || m_weighingsLeft <= 0) return;
+    if (IsBusy() || !cup || cup->GetWorldAlpha() < kLiveAlpha) return;
+    // The balance does nothing more once the weighings are spent; the line says why.
+    if (m_weighingsLeft <= 0) {
+        if (m_refusal) m_refusal->SetText(Core::GetTextByKey(kNoWeighingText));
+        return;
+    }
+    if (m_refusal) m_refusal->SetText(L"");
     m_leftWeight = m_rightWeight = 0;
     for (const Coin& coin : m_places[kLeftPan])
         m_leftWeight += coin->weight;

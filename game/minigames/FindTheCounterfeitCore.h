@@ -84,6 +84,7 @@ public:
     const std::vector<Core::THolder<Core::CSprite>>& FreeSpots() const { return m_freeSpots; }
     const Core::THolder<Core::CLabel>& Refusal() const { return m_refusal; }
     static constexpr wchar_t kRefusedText[] = L"Texts.findthecounterfeit_refused";
+    static constexpr wchar_t kNoWeighingText[] = L"Texts.findthecounterfeit_no_weighing";
     const std::vector<Core::THolder<Core::CLabel>>& StackCounts() const { return m_stackCounts; }
     // Under each count, the numbers of the coins on that place, bottom first.
     const std::vector<Core::THolder<Core::CLabel>>& StackLists() const { return m_stackLists; }

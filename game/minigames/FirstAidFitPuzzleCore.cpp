@@ -36,6 +36,7 @@ constexpr std::int32_t kAsideLineLayer = 60;
 constexpr wchar_t kRefusedOffText[] = L"Texts.firstaidfitpuzzle_refused_off";
 constexpr wchar_t kRefusedTakenText[] = L"Texts.firstaidfitpuzzle_refused_taken";
 constexpr wchar_t kRefusedEdgeText[] = L"Texts.firstaidfitpuzzle_refused_edge";
+constexpr wchar_t kRefusedAskewText[] = L"Texts.firstaidfitpuzzle_refused_askew";
 // A laid-aside piece is moved in steps of this many pixels until it lies over nothing else.
 constexpr float kParkStep = 8.0f;
 
@@ -286,26 +287,30 @@ void CFirstAidFitPuzzleCore::PlaceRefusal(CFirstAidFitPipe& refused)
 
 // Why the piece does not fit where it was let go: off the kit's cells, over a filled cell, or
 // hanging over the kit's edge.
+// Told from the cells the piece lies over (its box's first cell on the nearest cell of the kit's
+// grid, inside the kit or not), not only from a snap point in reach: a piece let go near a row's
+// edge, its box's corner off the kit, lies over cells of the kit all the same.
 const wchar_t* CFirstAidFitPuzzleCore::RefusalKey(const CFirstAidFitPipe& pipe) const
 {
     if (!pipe.piece) return kRefusedOffText;
-    bool near = false, taken = false, edge = false;
+    const Vector2 along = (pipe.piece->GetPosition() - m_origin) * (1.0f / kCellSize);
+    const auto i = static_cast<std::int32_t>(std::lround(along.x));
+    const auto j = static_cast<std::int32_t>(std::lround(along.y));
     const auto cols = static_cast<std::int32_t>(m_occupancy.size());
-    ForEachSnapInReach(pipe.piece->GetPosition(), [&](std::int32_t i, std::int32_t j) {
-        near = true;
-        for (std::int32_t c = 0; c < 4; ++c)
-            for (std::int32_t r = 0; r < 4; ++r) {
-                if (pipe.shape[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] < 0) continue;
-                if (i + c < 0 || i + c >= cols || j + r < 0 ||
-                    j + r >= static_cast<std::int32_t>(m_occupancy[static_cast<std::size_t>(i + c)].size())) {
-                    edge = true;
-                    continue;
-                }
-                if (m_occupancy[static_cast<std::size_t>(i + c)][static_cast<std::size_t>(j + r)] >= 0) taken = true;
+    bool onKit = false, taken = false, edge = false;
+    for (std::int32_t c = 0; c < 4; ++c)
+        for (std::int32_t r = 0; r < 4; ++r) {
+            if (pipe.shape[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] < 0) continue;
+            if (i + c < 0 || i + c >= cols || j + r < 0 ||
+                j + r >= static_cast<std::int32_t>(m_occupancy[static_cast<std::size_t>(i + c)].size())) {
+                edge = true;
+                continue;
             }
-    });
-    if (!near) return kRefusedOffText;
-    return taken ? kRefusedTakenText : edge ? kRefusedEdgeText : kRefusedOffText;
+            onKit = true;
+            if (m_occupancy[static_cast<std::size_t>(i + c)][static_cast<std::size_t>(j + r)] >= 0) taken = true;
+        }
+    if (!onKit) return kRefusedOffText;
+    return taken ? kRefusedTakenText : edge ? kRefusedEdgeText : kRefusedAskewText;
 }
 
 Vector2 CFirstAidFitPuzzleCore::GetSizeOffset(CFirstAidFitPipe& pipe)
@@ -361,10 +366,19 @@ Vector2 CFirstAidFitPuzzleCore::ClearOfLoosePieces(CFirstAidFitPipe& pipe, const
     std::vector<Core::Rect> fixed = {KitCellsBounds()};
     for (const auto* button : {&SkipButton(), &ResetButton(), &ExitButton()})
         if (*button) fixed.push_back((*button)->GetBounds());
+    // Steps from the screen's left and top edges, and flush with its right and bottom edges, where
+    // a wide piece may just fit beside the kit.
+    const auto steps = [](float size, float room) {
+        std::vector<float> at;
+        for (float v = 0; v + size <= room; v += kParkStep)
+            at.push_back(v);
+        if (size <= room) at.push_back(room - size);
+        return at;
+    };
     Vector2 best = to;
     float nearest = -1;
-    for (float left = 0; left + there.Width() <= kScreenWidth; left += kParkStep)
-        for (float top = 0; top + there.Height() <= kScreenHeight; top += kParkStep) {
+    for (const float left : steps(there.Width(), kScreenWidth))
+        for (const float top : steps(there.Height(), kScreenHeight)) {
             const Vector2 shift{left - there.left, top - there.top};
             const float d = std::hypot(shift.x, shift.y);
             if (nearest >= 0 && d >= nearest) continue;

@@ -51,6 +51,8 @@ constexpr wchar_t kGoalText[] = L"Texts.slidepuzzle_goal";
 constexpr float kGoalCell = 36.0f;
 constexpr float kGoalCaptionWidth = 140.0f;
 constexpr std::int32_t kGoalPeekLayer = 4;
+// The solved picture's gap: the bottom right cell, column and row 2.
+constexpr std::size_t kGapCell = 2;
 constexpr float kGoalCaptionGap = 4.0f;
 // Under the board, why a clicked tile did not move: only a tile beside the gap slides.
 constexpr wchar_t kTileRefusedText[] = L"Texts.slidepuzzle_blocked";
@@ -192,6 +194,17 @@ void CSlidePuzzleCore::MakeGoalPicture()
     }
     m_goalPeek->SetVisible(false);
     AddChild(THolder<Core::CComponent>(m_goalPeek));
+}
+
+// The whole picture over the board has its gap where the solved board has it: the board's own tile
+// in that cell, which the picture leaves open, is hidden while the picture shows.
+void CSlidePuzzleCore::ShowGoalPeek(bool shown)
+{
+    m_goalPeek->SetVisible(shown);
+    for (std::size_t column = 0; column < m_pieces.size(); ++column)
+        for (std::size_t row = 0; row < m_pieces[column].size(); ++row)
+            if (const Piece& piece = m_pieces[column][row])
+                piece->SetVisible(!shown || column != kGapCell || row != kGapCell);
 }
 
 // The small picture's area on the screen: its tiles and its caption.
@@ -522,7 +535,7 @@ void CSlidePuzzleCore::BringMissingPieces()
 void CSlidePuzzleCore::OnUpdate(const float& dt)
 {
     TLevelCore::OnUpdate(dt);
-    if (m_goalPeek) m_goalPeek->SetVisible(!IsClosed() && OverGoalPicture(Core::Input::MousePosition()));
+    if (m_goalPeek) ShowGoalPeek(!IsClosed() && OverGoalPicture(Core::Input::MousePosition()));
     const SlidePuzzleLevelState* level = CurrentLevel();
     if (IsClosed() || IsBusy() || !level || level->mode != 0 || !m_note) return;
     const bool over = m_note->GetWorldAlpha() > 0 && m_note->HitTest(Core::Input::MousePosition());

@@ -81,6 +81,7 @@ private:
     void MakeBoard(bool secondBoard, const Core::Vector2& at);
     void MakeGoalPicture();
     void RemoveGoalPicture();
+    void ShowGoalPeek(bool shown);
     void ShowBox(std::int32_t noteLayer);
     void HidePieces();
     void RemovePieces();

@@ -456,7 +456,42 @@ void CTrunkLockPuzzleCore::OnSkipButton(ControlHolder sender, const Vector2& poi
     if (level->coinsArrived != 1) return;
     SetCarriedDown();
     SaveState();
+    ShowCoinsOpened();
     Win();
+}
+
+// A Skip's "Solved!" stands over a lock that reads open: the coins are shown as an opening lays them
+// (four of one kind on the left, four of one kind on the right). Only their pictures move; the places
+// the lock keeps, and stores, stay as the player left them.
+void CTrunkLockPuzzleCore::ShowCoinsOpened()
+{
+    if (IsBoardSolved() || m_placePositions.size() != static_cast<std::size_t>(kPlaces)) return;
+    std::vector<CoinHolder> left(m_places.begin(), m_places.end());
+    left.erase(std::remove(left.begin(), left.end(), nullptr), left.end());
+    std::vector<std::pair<std::int32_t, CoinHolder>> shown;
+    const auto takeFour = [&](std::int32_t firstPlace) {
+        for (const CoinHolder& lead : left) {
+            const auto same = [&](const CoinHolder& c) { return c->kind == lead->kind; };
+            if (std::count_if(left.begin(), left.end(), same) < 4) continue;
+            const std::uint8_t kind = lead->kind;
+            for (std::int32_t p = firstPlace; p < firstPlace + 4; ++p) {
+                const auto it =
+                    std::find_if(left.begin(), left.end(), [&](const CoinHolder& c) { return c->kind == kind; });
+                shown.emplace_back(p, *it);
+                left.erase(it);
+            }
+            return true;
+        }
+        return false;
+    };
+    if (!takeFour(1) || !takeFour(6)) return;
+    for (std::int32_t spare : {0, 5})
+        if (!left.empty()) {
+            shown.emplace_back(spare, left.front());
+            left.erase(left.begin());
+        }
+    for (const auto& [place, coin] : shown)
+        coin->SetPosition(m_placePositions[static_cast<std::size_t>(place)]);
 }
 
 void CTrunkLockPuzzleCore::SetCarriedDown()

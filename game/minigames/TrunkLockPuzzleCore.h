@@ -58,6 +58,7 @@ public:
     // The coins on the disc (or flying onto it) set down at once where they were lifted from, or in
     // the first free places: a skipped lock shows no coin left lying on its disc.
     void SetCarriedDown();
+    void ShowCoinsOpened();
     void OnCoinsLifted();
     void CheckSolved();
     bool IsBoardSolved() const;

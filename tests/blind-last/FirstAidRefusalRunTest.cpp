@@ -24,11 +24,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenSettled(core, level));
         Pointer(20, 740, 2);
     }
-    // A loose piece's middle on the screen.
+    // The middle of a loose piece's first cell on the screen (the middle of its picture may lie
+    // between its cells).
     static Core::Vector2 Middle(const CFirstAidFitPuzzleCore::Pipe& pipe)
     {
-        const Core::Rect r = pipe->piece->GetBounds();
-        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 4; ++col)
+                if (pipe->shape[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] >= 0)
+                    return testsupport::kScreenCentre + pipe->piece->GetPosition() +
+                           Core::Vector2{CFirstAidFitPuzzleCore::kCellSize * static_cast<float>(col),
+                                         CFirstAidFitPuzzleCore::kCellSize * static_cast<float>(row)};
+        return testsupport::kScreenCentre + pipe->piece->GetPosition();
     }
     std::vector<CFirstAidFitPuzzleCore::Pipe> Loose() const
     {

@@ -1,5 +1,5 @@
 // The matches' opening line describes the figure the puzzle takes as mended (two sides of the
-// centre square meeting at a corner, both outer matches at its opposite corner gone), so that
+// centre square meeting at a corner, no match jutting out from its opposite corner), so that
 // "Solved!" after a move the player did not think right is no surprise; it promises no "wrong
 // moves", and the README says the same.
 #include "support/EntryLineRun.h"
@@ -28,7 +28,7 @@ TEST_F(MatchesEntryLineFigureRunTest, TheOpeningLineDescribesTheFigureTheRuleTak
     ASSERT_NO_FATAL_FAILURE(ReadEntryLine(L"matchstickpuzzle_entry", "matches-entry", line));
     const std::string words = Core::WideToUtf8(line.label->GetText());
     EXPECT_TRUE(Says(words, "two sides of the centre square meet at a corner")) << words;
-    EXPECT_TRUE(Says(words, "both outer matches at its opposite corner")) << words;
+    EXPECT_TRUE(Says(words, "no match jutting out from its opposite corner")) << words;
     EXPECT_FALSE(Says(words, "wrong")) << "a move the rule takes is no wrong move: " << words;
     EXPECT_GE(line.label->GetTextBlock()->GetScale().x, 1.0f) << "the line is shrunk to fit";
     ExpectUncovered(line);

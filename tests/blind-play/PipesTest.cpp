@@ -7,15 +7,14 @@
 #include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <string>
 #include <vector>
 
 using namespace Minigames;
 
 // The pipes read by sight: a pipe water runs through is bright blue, an empty one a dark colour far
-// from blue; each valve card's word lies on a plate along its top, clear of the hub in its middle,
-// where the water drop lies (12 x 12 on a 42 x 42 card), and no name is written across the card.
+// from blue; the valve cards carry no word (their hub, where the water drop lies, and their wheel say
+// what they are).
 namespace {
 
 class PipesWaterColourTest : public testsupport::DevRouteTest {
@@ -71,7 +70,9 @@ TEST_F(PipesWaterColourTest, WaterIsBrightBlueAndAnEmptyPipeIsNot)
     EXPECT_TRUE(wrong.empty()) << testing::PrintToString(wrong);
 }
 
-TEST(PipesValveWordsTest, EachValveCardsWordLiesClearOfItsHub)
+// The valve cards' words stood 6 px high and read as nothing: the cards carry none, their hub and
+// wheel say what they are.
+TEST(PipesValveWordsTest, NoValveCardCarriesAWord)
 {
     std::vector<placeholder_roles::Rule> rules;
     ASSERT_TRUE(placeholder_roles::Read(QUENLITH_SOURCE_DIR "/tools/content/demo/PlaceholderRoles.csv", rules));
@@ -79,17 +80,16 @@ TEST(PipesValveWordsTest, EachValveCardsWordLiesClearOfItsHub)
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
-    constexpr int kHubTop = 15;
     for (const char* card : {"Valve1_3", "ValveBroken"}) {
         const std::string path = std::string("images/Minigames/PipesPuzzle/") + card + ".png";
         EXPECT_FALSE(placeholder_roles::WritesName(placeholder_roles::RoleOf(rules, path)))
             << card << ": a name across the card lies under the hub";
-        const std::regex plate("^plate," + path + R"re(,(\d+),(\d+),(\d+),(\d+),\w+)re");
-        bool clear = false;
-        std::smatch m;
-        for (const std::string& line : lines)
-            if (std::regex_search(line, m, plate)) clear = std::stoi(m[2]) + std::stoi(m[4]) <= kHubTop;
-        EXPECT_TRUE(clear) << card << ": no word on a plate clear of the hub";
+        bool unnamed = false;
+        for (const std::string& line : lines) {
+            EXPECT_NE(line.rfind("plate," + path + ",", 0), 0u) << card << ": a word on a plate";
+            if (line == "name," + path + ",") unnamed = true;
+        }
+        EXPECT_TRUE(unnamed) << card << ": its picture's name is written on it";
     }
 }
 

@@ -863,11 +863,12 @@ struct MarkForm {
     MarkText text;
 };
 constexpr MarkForm kMarkForms[] = {
-    {"hole", 3, true, MarkText::Word},   {"window", 4, true, MarkText::None}, {"grid", 5, true, MarkText::None},
-    {"pipe", 4, false, MarkText::None},  {"cells", 4, true, MarkText::None},  {"plate", 4, true, MarkText::Rest},
-    {"centre", 3, true, MarkText::Word}, {"line", 5, false, MarkText::None},  {"bowl", 4, true, MarkText::None},
-    {"name", 0, false, MarkText::Rest},  {"ring", 4, true, MarkText::None},   {"mirrored", 0, false, MarkText::None},
-    {"shift", 2, false, MarkText::None}, {"track", 4, true, MarkText::Word},  {"figure", 4, true, MarkText::Rest},
+    {"hole", 3, true, MarkText::Word},    {"window", 4, true, MarkText::None}, {"grid", 5, true, MarkText::None},
+    {"pipe", 4, false, MarkText::None},   {"cells", 4, true, MarkText::None},  {"plate", 4, true, MarkText::Rest},
+    {"centre", 3, true, MarkText::Word},  {"line", 5, false, MarkText::None},  {"bowl", 4, true, MarkText::None},
+    {"name", 0, false, MarkText::Rest},   {"ring", 4, true, MarkText::None},   {"mirrored", 0, false, MarkText::None},
+    {"shift", 2, false, MarkText::None},  {"track", 4, true, MarkText::Word},  {"figure", 4, true, MarkText::Rest},
+    {"cellbox", 3, true, MarkText::None},
 };
 
 bool ReadNumber(const std::string& cell, int& number)
@@ -1020,6 +1021,52 @@ void CutToCells(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& ce
         }
 }
 
+// A piece whose picture is drawn over the whole box of its cells: the picture split evenly into
+// that many columns and rows, kept only on the piece's cells, a line between two of its cells, and
+// the piece's outer corners rounded off (its picture is hit by its alpha, so a corner of the box is
+// clear).
+bool InCellBox(const Mark& box, int column, int row)
+{
+    return column >= 0 && row >= 0 && column < box.x && row < box.y && column < 4 && row < 4 &&
+           ((box.w >> (row * 4 + column)) & 1);
+}
+
+void CutToCellBox(std::vector<std::uint32_t>& pixels, int w, int h, const Mark& box)
+{
+    constexpr int kCornerRadius = 8;
+    const int columns = box.x, rows = box.y;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int column = x * columns / w, row = y * rows / h;
+            std::uint32_t& p = pixels[static_cast<size_t>(y) * w + x];
+            if (!InCellBox(box, column, row)) {
+                p &= 0x00FFFFFFu;
+                continue;
+            }
+            const int left = column * w / columns, right = (column + 1) * w / columns;
+            const int top = row * h / rows, bottom = (row + 1) * h / rows;
+            // Off the rounding of a corner that no neighbouring cell of the piece meets.
+            const int sideX = x - left < kCornerRadius ? -1 : x >= right - kCornerRadius ? 1 : 0;
+            const int sideY = y - top < kCornerRadius ? -1 : y >= bottom - kCornerRadius ? 1 : 0;
+            if (sideX != 0 && sideY != 0 && !InCellBox(box, column + sideX, row) &&
+                !InCellBox(box, column, row + sideY) && !InCellBox(box, column + sideX, row + sideY)) {
+                const int cx = sideX < 0 ? left + kCornerRadius : right - 1 - kCornerRadius;
+                const int cy = sideY < 0 ? top + kCornerRadius : bottom - 1 - kCornerRadius;
+                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > kCornerRadius * kCornerRadius) {
+                    p &= 0x00FFFFFFu;
+                    continue;
+                }
+            }
+            // Lines only between two cells of the piece: they fall on the kit's own lines, and the
+            // piece's outer edge is the kit's line beside it.
+            const bool line = (x - left < kHalfLine && InCellBox(box, column - 1, row)) ||
+                              (x >= right - kHalfLine && InCellBox(box, column + 1, row)) ||
+                              (y - top < kHalfLine && InCellBox(box, column, row - 1)) ||
+                              (y >= bottom - kHalfLine && InCellBox(box, column, row + 1));
+            if (line) p = 0xFF000000u | kCellLine;
+        }
+}
+
 // The picture moved by (dx, dy) within its frame and trimmed as far again on the side it left, so
 // that what shows has its middle moved by (dx, dy): a picture the layout lays off its subject's
 // place (a ship's, off the cells it takes) is drawn where the subject belongs.
@@ -1140,6 +1187,10 @@ void DrawMarks(std::vector<std::uint32_t>& pixels, int w, int h, const std::stri
         }
         if (mark.kind == "cells") {
             CutToCells(pixels, w, h, mark);
+            continue;
+        }
+        if (mark.kind == "cellbox") {
+            CutToCellBox(pixels, w, h, mark);
             continue;
         }
         if (mark.kind == "plate") {
