@@ -6,6 +6,8 @@
 #include "platform/gl/GlFunctions.h"
 #include "platform/gl/WindowSystemErrors.h"
 
+#include <SDL_syswm.h>
+
 #include <string_view>
 
 namespace platform::gl {
@@ -30,6 +32,15 @@ void KeepVideoLoaded()
     static const SdlSubsystem* const video = new SdlSubsystem(SDL_INIT_VIDEO); // never quit, on purpose
     static const bool kept = video->Ok() && SDL_GL_LoadLibrary(nullptr) == 0;
     (void)kept;
+}
+
+// The X window behind an SDL window; 0 under other video systems.
+unsigned long XWindowOf(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return info.info.x11.window;
 }
 
 } // namespace
@@ -66,6 +77,9 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings, std::st
         return nullptr;
     }
     QuitOnWindowSystemErrors();
+    window->m_xWindow = XWindowOf(window->m_window.get());
+    // The window system's own events come too: its destroy notice tells the window is gone.
+    if (window->m_xWindow) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     window->m_context.Reset(SDL_GL_CreateContext(window->m_window.get()));
     if (!window->m_context) {
         error = std::string("Can't create an OpenGL context: ") + SDL_GetError();
@@ -126,6 +140,23 @@ void GlWindow::Present()
     // frame after frame of drawing, holding every picture it reads (freed ones too) until its queue
     // fills. Finishing the frame gives them back.
     if (m_finishOnPresent) glFinish();
+}
+
+bool GlWindow::IsDestroyNotice(const SDL_Event& event) const
+{
+    if (event.type != SDL_SYSWMEVENT || !m_xWindow || !event.syswm.msg) return false;
+    const SDL_SysWMmsg& msg = *event.syswm.msg;
+    return msg.subsystem == SDL_SYSWM_X11 && msg.msg.x11.event.type == DestroyNotify &&
+           msg.msg.x11.event.xdestroywindow.window == m_xWindow;
+}
+
+void GlWindow::Abandon()
+{
+    m_context.Abandon();
+    (void)m_window.release();
+    // Freeing the cursor in use would set another on the window.
+    for (auto& entry : m_cursors)
+        (void)entry.second.release();
 }
 
 void GlWindow::ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
