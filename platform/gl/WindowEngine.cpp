@@ -409,7 +409,8 @@ void WindowEngine::System_SetStateArea(EngineStateId, const EngineArea&)
 
 bool WindowEngine::System_GetStateBool(EngineStateId state)
 {
-    if (state == Windowed && WindowUsable()) m_bools[Windowed] = m_window->IsWindowed(); // the desktop may have changed it
+    if (state == Windowed && WindowUsable())
+        m_bools[Windowed] = m_window->IsWindowed(); // the desktop may have changed it
     auto it = m_bools.find(state);
     return it != m_bools.end() && it->second;
 }
