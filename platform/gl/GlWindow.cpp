@@ -4,6 +4,7 @@
 #include "platform/ImageCodec.h"
 #include "platform/StartupTrace.h"
 #include "platform/gl/GlFunctions.h"
+#include "platform/gl/StartCrashGuard.h"
 #include "platform/gl/WindowSystemErrors.h"
 
 #include <SDL_syswm.h>
@@ -55,6 +56,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings, std::st
     }
     StartupMark("window: video system");
     QuitOnWindowSystemErrors(); // over any handler the video system's start put in place
+    GuardStartAgainstLostDisplay();
     KeepVideoLoaded();
     StartupMark("window: GL library");
     // Closing the window is a request to the game, never an end by itself.

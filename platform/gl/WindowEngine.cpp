@@ -5,6 +5,7 @@
 
 #include "platform/gl/GlFunctions.h"
 #include "platform/gl/KeyMap.h"
+#include "platform/gl/StartCrashGuard.h"
 #include "platform/gl/WindowSystemErrors.h"
 #include "platform/ContentResolver.h"
 #include "platform/EngineBackends.h"
@@ -93,8 +94,12 @@ bool WindowEngine::System_Initiate()
     mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
     StartupMark("window: opening");
     m_window = GlWindow::Open({m_strings[Title], GameWidth(), GameHeight(), m_bools[Windowed]}, m_error);
-    if (!m_window) return false;
+    if (!m_window) {
+        EndStartGuard();
+        return false;
+    }
     if (!LoadGlFunctions()) {
+        EndStartGuard();
         m_error = "OpenGL with framebuffer objects is not available";
         m_window.reset();
         return false;
@@ -107,6 +112,7 @@ bool WindowEngine::System_Initiate()
     // screen; a game's first frame starts from black too (the first screen fades in).
     m_renderer->Clear(0xFF000000u);
     Present();
+    EndStartGuard();
     m_controllers = std::make_unique<ControllerSet>();
     m_window->SetIcon(m_strings[Icon]);
     ApplyCursorStates();
