@@ -133,7 +133,8 @@ int GameUnderXvfb::AwaitEnd(std::chrono::milliseconds limit)
     if (m_ended || !m_run.valid()) return -1;
     CloseConnection();
     const bool ended = m_run.wait_for(limit) == std::future_status::ready;
-    if (!ended) RunCommand("kill -9 $(cat '" + m_dir.Str() + "/pid')");
+    // The pid is timeout's: the game under it goes first, then timeout.
+    if (!ended) RunCommand("P=$(cat '" + m_dir.Str() + "/pid'); pkill -KILL -P $P; kill -9 $P");
     const std::string out = m_run.get();
     m_ended = true;
     const std::size_t at = out.find("exit=");
