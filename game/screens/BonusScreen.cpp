@@ -290,14 +290,13 @@ std::wstring CBonusScreen::ShownTitle() const
     return GetText(L"Wallpaper_" + Utf8ToWide(names[static_cast<std::size_t>(m_index)]), L"UI");
 }
 
-// The copy is told by the picture's title and the folder it went to: the file's own name is no word
-// a player reads, and the folder is where they will look for it.
+// The copy is told by the picture's title and its full path: the file is named after the room's
+// look, not the title, and a player looking in the folder has to know which file it is.
 void CBonusScreen::TellCopied(const wchar_t* id, const std::wstring& path)
 {
-    const std::size_t cut = path.find_last_of(L"/\\");
     std::wstring line = GetText(id, L"UI");
     ReplacePlaceholder(0, line, ShownTitle());
-    ReplacePlaceholder(1, line, cut == std::wstring::npos ? path : path.substr(0, cut));
+    ReplacePlaceholder(1, line, path);
     if (m_outcome) m_outcome->SetText(line);
 }
 

@@ -63,8 +63,8 @@ TEST_F(BonusFirstPictureAndSetLineTest, SetNamesThePictureAndTheFolder)
         const std::wstring line = Line(bonus);
         EXPECT_NE(line.find(title), std::wstring::npos) << Core::WideToUtf8(line);
         EXPECT_NE(line.find(folder), std::wstring::npos) << Core::WideToUtf8(line);
-        EXPECT_EQ(line.find(L".jpg"), std::wstring::npos) << "the line names the file: " << Core::WideToUtf8(line);
-        EXPECT_EQ(line.find(L"MainMenu"), std::wstring::npos) << Core::WideToUtf8(line);
+        // The copy's own name, the one the player finds in the folder.
+        EXPECT_NE(line.find(folder + L"/MainMenu.jpg"), std::wstring::npos) << Core::WideToUtf8(line);
         EXPECT_EQ(line.find(L"{"), std::wstring::npos) << Core::WideToUtf8(line);
     }
     EXPECT_EQ(Line(bonus).find(L"Set as wallpaper"), std::wstring::npos) << "the copy-only line says it was set";
