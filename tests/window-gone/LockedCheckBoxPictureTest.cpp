@@ -27,8 +27,9 @@ TEST(LockedCheckBoxPicture, TheGreyPlateShowsAPadlockNotAStroke)
         bool ink;
         const char* what;
     };
-    for (const Point& p : {Point{0.5f, 0.65f, true, "the padlock's body"}, Point{0.5f, 0.25f, true, "its shackle"},
-                           Point{0.25f, 0.2f, false, "the tick's stroke"}, Point{0.75f, 0.2f, false, "the tick's stroke"}})
+    for (const Point& p :
+         {Point{0.5f, 0.65f, true, "the padlock's body"}, Point{0.5f, 0.25f, true, "its shackle"},
+          Point{0.25f, 0.2f, false, "the tick's stroke"}, Point{0.75f, 0.2f, false, "the tick's stroke"}})
         EXPECT_EQ(Dark(testsupport::PictureAt(lock, p.u, p.v)), p.ink) << p.what;
 }
 
