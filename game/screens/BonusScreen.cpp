@@ -291,12 +291,14 @@ std::wstring CBonusScreen::ShownTitle() const
 }
 
 // The copy is told by the picture's title and its full path: the file is named after the room's
-// look, not the title, and a player looking in the folder has to know which file it is.
+// look, not the title, and a player looking in the folder has to know which file it is. The
+// fallback folder's path is kept with a backslash; the line spells it as this system does.
 void CBonusScreen::TellCopied(const wchar_t* id, const std::wstring& path)
 {
-    std::wstring line = GetText(id, L"UI");
+    std::wstring line = GetText(id, L"UI"), shown = path;
+    std::replace(shown.begin(), shown.end(), L'\\', L'/');
     ReplacePlaceholder(0, line, ShownTitle());
-    ReplacePlaceholder(1, line, path);
+    ReplacePlaceholder(1, line, shown);
     if (m_outcome) m_outcome->SetText(line);
 }
 

@@ -1,6 +1,6 @@
 // The bonus wallpapers: on the first picture nothing of the left arrow shows, its plate neither (the
-// plate stood alone where the arrow was hidden); and a press of Set names the picture and the folder
-// it went to in words, not the full path of a file named after the picture's id.
+// plate stood alone where the arrow was hidden); and a press of Set names the picture in words and
+// the copy it made, folder and file, for the file is named after the picture's id.
 #include "support/BonusFixture.h"
 #include "core2/Sprite.h"
 #include "core2/StringUtils.h"
