@@ -290,14 +290,15 @@ std::wstring CBonusScreen::ShownTitle() const
     return GetText(L"Wallpaper_" + Utf8ToWide(names[static_cast<std::size_t>(m_index)]), L"UI");
 }
 
-// The copy is told by the picture's title and the folder it went to: the file's own name is no word
-// a player reads, and the folder is where they will look for it.
+// The copy is told by the picture's title and its full path: the file is named after the room's
+// look, not the title, and a player looking in the folder has to know which file it is. The
+// fallback folder's path is kept with a backslash; the line spells it as this system does.
 void CBonusScreen::TellCopied(const wchar_t* id, const std::wstring& path)
 {
-    const std::size_t cut = path.find_last_of(L"/\\");
-    std::wstring line = GetText(id, L"UI");
+    std::wstring line = GetText(id, L"UI"), shown = path;
+    std::replace(shown.begin(), shown.end(), L'\\', L'/');
     ReplacePlaceholder(0, line, ShownTitle());
-    ReplacePlaceholder(1, line, cut == std::wstring::npos ? path : path.substr(0, cut));
+    ReplacePlaceholder(1, line, shown);
     if (m_outcome) m_outcome->SetText(line);
 }
 

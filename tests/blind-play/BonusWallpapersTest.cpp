@@ -95,10 +95,10 @@ TEST_F(BonusScreenRunTest, TheLineUnderSetStaysOnTheScreenAndTellsWhetherTheDesk
         RunFrames(4);
         const THolder<Core::CLabel> line = bonus->GetOutcomeLine();
         ASSERT_TRUE(line);
-        // The picture's name and the folder the copy went to, not the copy's file.
+        // The picture's name and the copy it made, in the folder it went to.
         std::wstring said = Core::GetText(c.said, L"UI");
         Core::ReplacePlaceholder(0, said, Core::GetText(L"Wallpaper_MainMenu", L"UI"));
-        Core::ReplacePlaceholder(1, said, Core::Utf8ToWide(pictures.string()));
+        Core::ReplacePlaceholder(1, said, Core::Utf8ToWide((pictures / "MainMenu.jpg").string()));
         EXPECT_EQ(line->GetText(), said);
         const auto quads = testsupport::FrameQuads(*engine, [&] { RunFrames(1); });
         testsupport::PixelCheck check(*engine, quads);

@@ -18,7 +18,7 @@
 #include <vector>
 
 // The help page as a player reads it: the picture beside "Look around with the mouse" is a pointer
-// and the one beside "It leads to another room." an arrow, drawn clear round their shapes so that
+// and the one beside the words on doors an arrow, drawn clear round their shapes so that
 // the page's ground shows at their corners (no longer small cards with words too small to read),
 // and each explanation stands apart from the next one, with more room between them than between
 // the lines of one.

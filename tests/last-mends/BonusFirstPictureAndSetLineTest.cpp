@@ -1,6 +1,6 @@
 // The bonus wallpapers: on the first picture nothing of the left arrow shows, its plate neither (the
-// plate stood alone where the arrow was hidden); and a press of Set names the picture and the folder
-// it went to in words, not the full path of a file named after the picture's id.
+// plate stood alone where the arrow was hidden); and a press of Set names the picture in words and
+// the copy it made, folder and file, for the file is named after the picture's id.
 #include "support/BonusFixture.h"
 #include "core2/Sprite.h"
 #include "core2/StringUtils.h"
@@ -63,8 +63,8 @@ TEST_F(BonusFirstPictureAndSetLineTest, SetNamesThePictureAndTheFolder)
         const std::wstring line = Line(bonus);
         EXPECT_NE(line.find(title), std::wstring::npos) << Core::WideToUtf8(line);
         EXPECT_NE(line.find(folder), std::wstring::npos) << Core::WideToUtf8(line);
-        EXPECT_EQ(line.find(L".jpg"), std::wstring::npos) << "the line names the file: " << Core::WideToUtf8(line);
-        EXPECT_EQ(line.find(L"MainMenu"), std::wstring::npos) << Core::WideToUtf8(line);
+        // The copy's own name, the one the player finds in the folder.
+        EXPECT_NE(line.find(folder + L"/MainMenu.jpg"), std::wstring::npos) << Core::WideToUtf8(line);
         EXPECT_EQ(line.find(L"{"), std::wstring::npos) << Core::WideToUtf8(line);
     }
     EXPECT_EQ(Line(bonus).find(L"Set as wallpaper"), std::wstring::npos) << "the copy-only line says it was set";

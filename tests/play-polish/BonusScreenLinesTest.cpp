@@ -75,12 +75,12 @@ TEST_F(BonusScreenLinesTest, EveryPressOfSetIsAnswered)
     EXPECT_EQ(Line(bonus), L"");
 
     Press(bonus->GetSetButton());
-    // The line names the picture and the folder the copy went to, not the copy's file.
+    // The line names the picture and the copy it made, in the folder it went to.
     const std::wstring folder = Core::Utf8ToWide(m_desktop.Pictures().string());
     const auto said = [&](const wchar_t* id) {
         std::wstring line = Core::GetText(id, L"UI");
         Core::ReplacePlaceholder(0, line, Core::GetText(L"Wallpaper_MainMenu", L"UI"));
-        Core::ReplacePlaceholder(1, line, folder);
+        Core::ReplacePlaceholder(1, line, folder + L"/MainMenu.jpg");
         return line;
     };
     EXPECT_EQ(Line(bonus), said(L"WallpaperSet"));

@@ -318,13 +318,31 @@ std::vector<std::uint32_t> FramePicture(const ManifestRow& row, const BitmapFont
     return pixels;
 }
 
-// A check box state: a light box, empty, ticked with a dark cross, or grey and struck through.
+// A small dark padlock in the middle of a box: a ring for the shackle over a solid body.
+void DrawPadlock(std::vector<std::uint32_t>& pixels, int w, int h, std::uint32_t ink)
+{
+    const float cx = w / 2.0f, ringY = h * 0.42f, outer = w * 0.2f, inner = outer - std::max(1.5f, w * 0.09f);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float px = x + 0.5f, py = y + 0.5f, d = std::hypot(px - cx, py - ringY);
+            const bool shackle = py <= ringY && d <= outer && d >= inner;
+            const bool body = std::fabs(px - cx) <= w * 0.27f && py >= ringY && py <= h * 0.78f;
+            if (shackle || body) pixels[static_cast<size_t>(y) * w + x] = ink;
+        }
+}
+
+// A check box state: a light box, empty, ticked with a dark cross, or grey and locked (a padlock,
+// not a stroke that reads as half a tick: a locked box shows no tick either way).
 std::vector<std::uint32_t> MarkPicture(int w, int h, Role role)
 {
     const bool locked = role == Role::MarkLocked;
     std::vector<std::uint32_t> pixels =
-        Card(w, h, locked ? 0xFF9A9A9Au : 0xFFF2ECDAu, 0xFF3A3020u, std::max(1, std::min(w, h) / 10));
+        Card(w, h, locked ? 0xFFB4B4B4u : 0xFFF2ECDAu, 0xFF3A3020u, std::max(1, std::min(w, h) / 10));
     if (role == Role::MarkOff) return pixels;
+    if (locked) {
+        DrawPadlock(pixels, w, h, 0xFF404040u);
+        return pixels;
+    }
     const int inset = std::max(2, std::min(w, h) / 5), pen = std::max(1, std::min(w, h) / 10);
     for (int y = inset; y < h - inset; ++y)
         for (int x = inset; x < w - inset; ++x) {
@@ -332,7 +350,7 @@ std::vector<std::uint32_t> MarkPicture(int w, int h, Role role)
             const float v = static_cast<float>(y - inset) / std::max(1, h - 2 * inset - 1);
             const float span = static_cast<float>(std::min(w, h) - 2 * inset);
             const bool down = std::fabs(u - v) * span < pen, up = std::fabs(u + v - 1) * span < pen;
-            if (down || (up && !locked)) pixels[static_cast<size_t>(y) * w + x] = locked ? 0xFF404040u : 0xFF1C5A24u;
+            if (down || up) pixels[static_cast<size_t>(y) * w + x] = 0xFF1C5A24u;
         }
     return pixels;
 }
