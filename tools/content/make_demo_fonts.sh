@@ -27,7 +27,7 @@ make PPminigame3             DejaVuSans              16
 make TopComment              DejaVuSerif-Italic      22
 make Korvane_Menu_Font       DejaVuSerif-Bold        30
 make Korvane_Menu_Font_Glow  DejaVuSerif-Bold        30 --color FFF0A0
-make SRLetter                DejaVuSerif-Italic      18
+make SRLetter                DejaVuSerif-Bold        20
 make pellmor                 DejaVuSerif             18
 make FontHO                  DejaVuSans-Bold         18
 make JournalText             DejaVuSerif-Italic      17
