@@ -589,8 +589,9 @@ constexpr int kSettlePasses = 60;
 
 void CMiniGameCoreBase::SettleMoves()
 {
-    // No move is under way while the puzzle opens; its own steps then are the entry's.
-    if (OpeningUnderway()) return;
+    // A layout still built step by step has no board to move yet. Once it stands, the board takes
+    // moves while the opening line is up: they settle together with the opening's own steps.
+    if (!m_entryStarted && m_awaitingBuild) return;
     for (int pass = 0; pass < kSettlePasses && !m_closed && !GetRunningActions().empty(); ++pass)
         UpdateActions(kSettleStep);
 }

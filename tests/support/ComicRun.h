@@ -1,6 +1,7 @@
 #pragma once
 // What the comic tests share: a cut scene's parts found by name, a page's caption, and the caption's
 // red letters counted in a drawn frame.
+#include "core2/ClipRect.h"
 #include "core2/Container.h"
 #include "core2/Label.h"
 #include "game/screens/Comix.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace blindlast {
 
@@ -45,6 +47,27 @@ protected:
             if (!lastInSight()) ClickAt(912.0f, 24.0f);
         }
         ASSERT_TRUE(lastInSight()) << "the last page never came";
+    }
+    // A line of the closing's last page lies inside the page's window (its lines roll there).
+    static bool LineInWindow(const Core::THolder<Core::CComponent>& lastPage)
+    {
+        const auto page = Core::DynamicCast<Core::CContainer>(lastPage);
+        if (!page) return false;
+        Core::THolder<Core::CComponent> window;
+        std::vector<Core::THolder<Core::CLabel>> lines;
+        for (const auto& child : page->GetChildren()) {
+            if (const auto label = Core::DynamicCast<Core::CLabel>(child)) lines.push_back(label);
+            if (Core::DynamicCast<Core::CClipRect>(child)) window = child;
+        }
+        if (!window) return false;
+        const Core::Rect seen = window->GetBounds();
+        for (const auto& line : lines) {
+            const auto block = line->GetTextBlock();
+            if (!line->IsVisible() || !block) continue;
+            const Core::Rect words = block->GetBounds();
+            if (words.top < seen.bottom && words.bottom > seen.top) return true;
+        }
+        return false;
     }
     // A rolling line's white letters and their soft edges on the dark band: grey, not coloured.
     static bool LineOrBand(const blindplay::Colour& c)

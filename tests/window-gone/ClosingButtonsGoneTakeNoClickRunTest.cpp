@@ -2,41 +2,15 @@
 // two buttons go from sight with it: a click where they stood, while the lines roll, takes nothing
 // (the page and the comic go on); Escape still goes on to the credits.
 #include "support/ComicRun.h"
-#include "core2/ClipRect.h"
 #include "game/screens/CreditsScreen.h"
 
 #include <gtest/gtest.h>
-
-#include <vector>
 
 namespace {
 
 using Core::THolder;
 
-class ClosingButtonsGoneTakeNoClickRunTest : public blindlast::ComicRun {
-protected:
-    // A line of the last page is inside its window.
-    static bool LineInWindow(const THolder<Core::CComponent>& lastPage)
-    {
-        const auto page = Core::DynamicCast<Core::CContainer>(lastPage);
-        if (!page) return false;
-        THolder<Core::CComponent> window;
-        std::vector<THolder<Core::CLabel>> lines;
-        for (const auto& child : page->GetChildren()) {
-            if (const auto label = Core::DynamicCast<Core::CLabel>(child)) lines.push_back(label);
-            if (Core::DynamicCast<Core::CClipRect>(child)) window = child;
-        }
-        if (!window) return false;
-        const Core::Rect seen = window->GetBounds();
-        for (const auto& line : lines) {
-            const auto block = line->GetTextBlock();
-            if (!line->IsVisible() || !block) continue;
-            const Core::Rect words = block->GetBounds();
-            if (words.top < seen.bottom && words.bottom > seen.top) return true;
-        }
-        return false;
-    }
-};
+class ClosingButtonsGoneTakeNoClickRunTest : public blindlast::ComicRun {};
 
 TEST_F(ClosingButtonsGoneTakeNoClickRunTest, AClickWhereTheButtonsStoodTakesNothing)
 {

@@ -46,6 +46,8 @@ struct MoveCase {
     bool drawsPixels = false;
     // The puzzle lays its start out again at every visit (the radio's wheels): only a win stays.
     bool startsAgain = false;
+    // The board takes moves while its opening line is up.
+    bool duringOpening = false;
 };
 
 class MoveKeptAtStoreRunTest : public testsupport::DevRouteTest, public testing::WithParamInterface<MoveCase> {
@@ -112,7 +114,7 @@ protected:
     }
     // The case's puzzle opened afresh (no save) or on the save the last run left, dealt alike each
     // time, and settled.
-    void Open(bool fresh)
+    void Open(bool fresh, bool cutLine = true)
     {
         if (m_started) {
             Application::Instance().Shutdown();
@@ -131,6 +133,12 @@ protected:
             engine->SetDrawPixels(GetParam().drawsPixels);
         });
         ASSERT_TRUE(m_core) << GetParam().startText;
+        if (!cutLine) {
+            // The board takes moves while its opening line is still up, before the frame comes in.
+            ASSERT_TRUE(RunUntil([&] { return m_core->OpeningUnderway(); }, 200)) << GetParam().name;
+            RunFrames(10);
+            return;
+        }
         // Its opening line is not waited for: the board comes in at once.
         m_core->CutOpeningLine();
         ASSERT_TRUE(RunUntil([&] { return m_core->GetFrameState() == FrameState::In; }, 200))
@@ -202,6 +210,26 @@ TEST_P(MoveKeptAtStoreRunTest, StoredMidMoveAsSettled)
         << Diff(reopened, settled);
 }
 
+// A move made while the opening line is still up is kept as well: a store then plays the move out
+// with the opening's own steps.
+TEST_P(MoveKeptAtStoreRunTest, StoredMidMoveWhileTheOpeningLineIsUp)
+{
+    if (!GetParam().duringOpening) GTEST_SKIP() << "its board comes in only after its line";
+    ASSERT_NO_FATAL_FAILURE(Open(true, false));
+    GetParam().move(*this);
+    RunFrames(40);
+    const std::string settled = StoreNow();
+    for (int frames : {0, 1, 6}) {
+        ASSERT_NO_FATAL_FAILURE(Open(true, false));
+        GetParam().move(*this);
+        RunFrames(frames);
+        const std::string stored = StoreNow();
+        EXPECT_TRUE(stored == settled) << GetParam().name << ": stored " << frames
+                                       << " frames after a move under the opening line\n"
+                                       << Diff(stored, settled);
+    }
+}
+
 using T = MoveKeptAtStoreRunTest;
 
 const MoveCase kMoves[] = {
@@ -216,7 +244,8 @@ const MoveCase kMoves[] = {
      [](T& t) {
          t.ClickAt("tile 0");
          t.ClickAt("tile 1");
-     }},
+     },
+     nullptr, nullptr, false, false, false, true},
     {"TrunkLock", "trunklockpuzzle-devdone-0", [](T& t) { t.ClickAt("coin 0"); }},
     {"SlidingTiles", "slidepuzzle-devdone-0", [](T& t) { t.ClickAt("tile 2,1"); }},
     {"Ships", "rushhourpuzzle-devdone-0",
@@ -228,7 +257,7 @@ const MoveCase kMoves[] = {
          t.ClickAt("letter 0,0");
          t.ClickAt("letter 1,0");
      },
-     nullptr, nullptr, true},
+     nullptr, nullptr, true, false, false, true},
     {"Counterfeit", "findthecounterfeit-devdone-0", [](T& t) { t.CarryFrom("coin on place 0", t.At("left pan")); }},
     {"PianoLock", "pianolockpuzzle-devdone-0", [](T& t) { t.ClickAt("left ring button 0"); }},
     {"FirstAid", "firstaidfitpuzzle-devdone-0",
