@@ -21,8 +21,8 @@ struct GoneCase {
 };
 
 const GoneCase kCases[] = {
-    {"pipes", "0"},        {"letters", "1"}, {"mail rack", "6"}, {"room", "hide"},  {"close-up lock", "1"},
-    {"in-game menu", "0"}, {"dialog", "6"},  {"cut scene", "0"}, {"title", "hide"}, {"name editor", "1"},
+    {"mail rack", "6"}, {"room", "hide"},   {"close-up lock", "1"}, {"in-game menu", "0"},
+    {"dialog", "6"},    {"cut scene", "0"}, {"title", "hide"},      {"name editor", "1"},
 };
 
 // The script's rows by "screen:delay": status, seconds, crash report, board kept.

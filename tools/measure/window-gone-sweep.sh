@@ -111,7 +111,7 @@ launch() { # R D
 frames_of() { [ -s "$1/frames" ] && od -An -t u8 -N 8 "$1/frames" | tr -d ' ' || echo 0; }
 
 # Until the log names a screen N times in all (at most 30 s), then until it has faded in and
-# takes input: 60 more frames and half a second.
+# takes input: half a second and 40 frames.
 await_screens() { # R COUNT
     local r=$1 count=$2
     for _ in $(seq 300); do
@@ -120,7 +120,7 @@ await_screens() { # R COUNT
         sleep 0.1
     done
     sleep 0.5
-    settle "$r" 60
+    settle "$r" 40
 }
 
 settle() { # R FRAMES (at most 10 s)
@@ -135,7 +135,7 @@ settle() { # R FRAMES (at most 10 s)
 
 click() { # R D X Y
     DISPLAY=":$2" "$tool/x_drive" click Quenlith "$3" "$4" >/dev/null 2>&1
-    settle "$1" 30
+    settle "$1" 10
 }
 
 type_keys() { # R D TEXT
@@ -144,7 +144,7 @@ type_keys() { # R D TEXT
 }
 
 # Until the log has named a screen of that kind N times (at most 30 s), then until it has faded
-# in and takes input.
+# in and takes input: half a second and 40 frames.
 await_screen() { # R KIND N
     for _ in $(seq 300); do
         [ "$(grep -c "^screen .*$2" "$1/err" 2>/dev/null)" -ge "$3" ] && break
@@ -152,7 +152,7 @@ await_screen() { # R KIND N
         sleep 0.1
     done
     sleep 0.5
-    settle "$1" 60
+    settle "$1" 40
 }
 
 # Brings the game of run folder R on display D to the case's screen from its seed.
@@ -163,11 +163,11 @@ open_screen() { # R D how...
     editor) await_screen "$r" Splash 1 && click "$r" "$d" 500 10 && await_screen "$r" EditPlayer 1 ;;
     title) await_screen "$r" Splash 1 && click "$r" "$d" 500 10 && await_screen "$r" MainMenu 1 ;;
     room)
-        open_screen "$r" "$d" title && click "$r" "$d" 512 326 && await_screen "$r" GameScreen 1 && settle "$r" 60
+        open_screen "$r" "$d" title && click "$r" "$d" 512 326 && await_screen "$r" GameScreen 1 && settle "$r" 30
         ;;
     dialog)
         open_screen "$r" "$d" title && click "$r" "$d" 512 326 && await_screen "$r" CutScene 1 &&
-            for _ in 1 2 3 4; do click "$r" "$d" 982 24; done && await_screen "$r" GameScreen 1 && settle "$r" 60
+            for _ in 1 2 3 4; do click "$r" "$d" 982 24; done && await_screen "$r" GameScreen 1 && settle "$r" 30
         ;;
     esac || return 1
     local then
@@ -363,7 +363,8 @@ worker() { # INDEX
 
 printf '%-14s %-5s %-7s %-6s %-6s %s\n' screen delay status secs crash "board kept"
 for i in $(seq 0 $((jobs - 1))); do
-    worker "$i" >"$work/rows.$i" &
+    # Its shell's word of each crash would come between the rows: the rows say it.
+    worker "$i" >"$work/rows.$i" 2>/dev/null &
 done
 wait
 cat "$work"/rows.* | while IFS='|' read -r screen delay status seconds dump kept; do
