@@ -389,6 +389,19 @@ void Application::KeepAtLostDisplay()
         platform::WriteErrorLine("Quenlith: the display is gone");
 }
 
+// The window destroyed from outside while the game drew into it: the process ends after this, as
+// after a lost display, and keeps what a quit keeps. False when the save failed (told on stderr).
+bool Application::KeepAtGoneWindow()
+{
+    if (!m_saveRead) return true;
+    UI::CScreenManager::Instance().StoreStates();
+    CProfileManager& profiles = CProfileManager::Instance();
+    profiles.Save();
+    if (profiles.LastSaveError().empty()) return true;
+    platform::WriteErrorLine("Quenlith: the game could not be saved: " + profiles.LastSaveError());
+    return false;
+}
+
 // No screen is left to tell the player that this last save failed: the system's box does. A box
 // would hold a quit that the system asked for (a logout waits on it), and without a window there
 // is nowhere to show one: then the failure goes to stderr every time (the log has it too).

@@ -35,6 +35,9 @@ public:
     // and nothing else (no window call may follow). Before the save file was read (the window still
     // being made) nothing is saved: the game data's defaults would replace the player's save.
     void KeepAtLostDisplay();
+    // The window destroyed from outside while the game drew into it: stored and saved as a quit
+    // does, nothing else; false when the save failed.
+    bool KeepAtGoneWindow();
 
     void LoadTexts();
     void InitParticles();

@@ -69,6 +69,7 @@ bool OnEngineRender() { return Application::Instance().Render(); }
 bool OnEngineFocusGain() { return Application::Instance().OnFocusGained(); }
 bool OnEngineFocusLost() { return Application::Instance().OnFocusLost(); }
 bool OnEngineExit() { return Application::Instance().OnExitRequest(); }
+bool OnEngineWindowGone() { return Application::Instance().KeepAtGoneWindow(); }
 bool OnEngineDisplayLost()
 {
     Application::Instance().KeepAtLostDisplay();
@@ -112,6 +113,7 @@ int RunProgram(const char* lockFolder)
     engine->System_SetStateFunc(FocusLostFunc, OnEngineFocusLost);
     engine->System_SetStateFunc(ExitFunc, OnEngineExit);
     engine->System_SetStateFunc(DisplayLostFunc, OnEngineDisplayLost);
+    engine->System_SetStateFunc(WindowGoneFunc, OnEngineWindowGone);
     engine->System_SetStateString(Title, kTitle);
     // The window opens in the mode the player saved, so the first frame waits for no switch.
     engine->System_SetStateBool(Windowed, !CProfileManager::SavedFullScreen().value_or(false));
@@ -140,7 +142,9 @@ int RunProgram(const char* lockFolder)
         // The player was told; whoever started the game learns it from the status.
         quitSaveFailed = !CProfileManager::Instance().LastSaveError().empty();
     }
+    platform::EndOnQuitSignal(quitSaveFailed ? 1 : 0);
     engine->System_Shutdown();
     engine->Release();
+    platform::EndOnQuitSignal(-1);
     return quitSaveFailed ? 1 : 0;
 }

@@ -31,6 +31,10 @@ enum EngineStateId : int {
     // The connection to the display is gone: what must be kept is kept; the process then ends,
     // and no engine call may be made from it.
     DisplayLostFunc = 106,
+    // The window went (destroyed from outside) while the game was drawing into it: what must be
+    // kept is kept, false when that failed; the process then ends, and no engine call may be made
+    // from it.
+    WindowGoneFunc = 107,
     // handles
     WindowHandle = 200,
     SystemCursor = 600,

@@ -1,13 +1,19 @@
 #include "platform/QuitSignals.h"
 #include <csignal>
 #include <initializer_list>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
 volatile std::sig_atomic_t g_quit = 0;
+volatile std::sig_atomic_t g_endStatus = -1;
 
-void OnQuitSignal(int) { g_quit = 1; }
+void OnQuitSignal(int)
+{
+    if (g_endStatus >= 0) ::_exit(g_endStatus);
+    g_quit = 1;
+}
 
 } // namespace
 
@@ -23,5 +29,7 @@ void InstallQuitSignals()
 bool QuitRequested() { return g_quit != 0; }
 
 void RequestQuit() { g_quit = 1; }
+
+void EndOnQuitSignal(int status) { g_endStatus = status; }
 
 } // namespace platform

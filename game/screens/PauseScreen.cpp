@@ -5,7 +5,6 @@
 #include "core2/Label.h"
 #include "core2/Scene.h"
 #include "anims/registry/TextureTable.h"
-#include "platform/EngineInterface.h"
 
 using namespace Core;
 
@@ -36,15 +35,8 @@ void CPauseScreen::Activate()
     CLayoutScreenBase::Activate();
     SetPositionXY(512.0f, 384.0f);
     BackCaption();
-    // Drawn once now: while the window has no focus the loop does not render.
-    EngineInterface* engine = hgeCreate(ENGINE_VERSION);
-    if (!engine) return;
-    if (engine->Gfx_BeginScene(0)) {
-        if (THolder<CScene> scene = GetScene()) scene->Render();
-        engine->Gfx_SetClipping(0, 0, 0, 0);
-        engine->Gfx_EndScene();
-    }
-    engine->Release();
+    // Not drawn here: the focus loss that opens it may come with the window's end (destroyed from
+    // outside). The engine draws the frame after the loss once, the pause picture on top.
 }
 
 // The half darkening alone lets the room's or the title's words show through round the caption, which

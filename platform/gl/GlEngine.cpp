@@ -2,7 +2,39 @@
 
 #include "platform/gl/EngineTexture.h"
 #include "platform/gl/WindowEngine.h"
+#include "platform/gl/SdlHandles.h"
+#include "platform/gl/WindowSystemErrors.h"
 #include "platform/EngineBackends.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+bool Named(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+} // namespace
+
+bool StartVideoForWindow(EngineCallback displayLost)
+{
+    if (Named("SDL_VIDEODRIVER")) return true; // a video system asked for by name starts as it always did
+    if (!Named("DISPLAY") && !Named("WAYLAND_DISPLAY")) return false;
+    gl::SetDisplayLostWork(displayLost);
+    gl::QuitOnWindowSystemErrorsBeforeVideo();
+    // Kept for the process: the window's own start then finds it up, on this connection.
+    static const gl::SdlSubsystem* const video = new gl::SdlSubsystem(SDL_INIT_VIDEO);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!video->Ok() || !driver) return false;
+    const std::string_view name(driver);
+    return name != "offscreen" && name != "dummy";
+}
+
+} // namespace platform
 
 namespace platform::gl {
 namespace {

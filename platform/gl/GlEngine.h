@@ -12,6 +12,12 @@ namespace platform {
 // Makes a window engine the one hgeCreate hands out (replacing the installed one).
 void InstallGlEngine();
 
+// Starts the video system for the window to come; false when it would show nothing: no video system
+// was asked for by name (SDL_VIDEODRIVER) and SDL fell back to one without a screen (no display
+// named, or none answering). The connection lost meanwhile runs `displayLost` and ends the process
+// with status 1.
+bool StartVideoForWindow(EngineCallback displayLost);
+
 } // namespace platform
 
 namespace platform::gl {

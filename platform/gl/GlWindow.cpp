@@ -4,7 +4,10 @@
 #include "platform/ImageCodec.h"
 #include "platform/StartupTrace.h"
 #include "platform/gl/GlFunctions.h"
+#include "platform/gl/StartCrashGuard.h"
 #include "platform/gl/WindowSystemErrors.h"
+
+#include <SDL_syswm.h>
 
 #include <string_view>
 
@@ -32,6 +35,15 @@ void KeepVideoLoaded()
     (void)kept;
 }
 
+// The X window behind an SDL window; 0 under other video systems.
+unsigned long XWindowOf(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return info.info.x11.window;
+}
+
 } // namespace
 
 std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings, std::string& error)
@@ -44,6 +56,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings, std::st
     }
     StartupMark("window: video system");
     QuitOnWindowSystemErrors(); // over any handler the video system's start put in place
+    GuardStartAgainstLostDisplay();
     KeepVideoLoaded();
     StartupMark("window: GL library");
     // Closing the window is a request to the game, never an end by itself.
@@ -66,6 +79,9 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings, std::st
         return nullptr;
     }
     QuitOnWindowSystemErrors();
+    window->m_xWindow = XWindowOf(window->m_window.get());
+    // The window system's own events come too: its destroy notice tells the window is gone.
+    if (window->m_xWindow) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     window->m_context.Reset(SDL_GL_CreateContext(window->m_window.get()));
     if (!window->m_context) {
         error = std::string("Can't create an OpenGL context: ") + SDL_GetError();
@@ -126,6 +142,23 @@ void GlWindow::Present()
     // frame after frame of drawing, holding every picture it reads (freed ones too) until its queue
     // fills. Finishing the frame gives them back.
     if (m_finishOnPresent) glFinish();
+}
+
+bool GlWindow::IsDestroyNotice(const SDL_Event& event) const
+{
+    if (event.type != SDL_SYSWMEVENT || !m_xWindow || !event.syswm.msg) return false;
+    const SDL_SysWMmsg& msg = *event.syswm.msg;
+    return msg.subsystem == SDL_SYSWM_X11 && msg.msg.x11.event.type == DestroyNotify &&
+           msg.msg.x11.event.xdestroywindow.window == m_xWindow;
+}
+
+void GlWindow::Abandon()
+{
+    m_context.Abandon();
+    (void)m_window.release();
+    // Freeing the cursor in use would set another on the window.
+    for (auto& entry : m_cursors)
+        (void)entry.second.release();
 }
 
 void GlWindow::ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }

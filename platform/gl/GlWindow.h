@@ -41,6 +41,12 @@ public:
     // Frames a second of the display the window is on; 0 when it does not say.
     int RefreshRate() const;
 
+    // Whether the event is the window system's notice that this window was destroyed.
+    bool IsDestroyNotice(const SDL_Event& event) const;
+    // Lets go of the window and its context without a word to the server (the window is gone:
+    // SDL's end of it would wait for an answer about it that never comes).
+    void Abandon();
+
     void ShowCursor(bool show);
     void SetSystemCursor(HCURSOR cursor);
     bool MouseOver() const;
@@ -53,6 +59,7 @@ private:
     WindowPtr m_window;
     GlContextOwner m_context;
     std::map<HCURSOR, CursorPtr> m_cursors;
+    unsigned long m_xWindow = 0; // the X window behind it; 0 under other video systems
     bool m_vsync = false;
     bool m_finishOnPresent = false; // the offscreen driver's swap does not flush
 };

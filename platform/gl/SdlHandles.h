@@ -31,6 +31,8 @@ public:
 
     SDL_GLContext Get() const { return m_context; }
     explicit operator bool() const { return m_context != nullptr; }
+    // Forgets the context without deleting it.
+    void Abandon() { m_context = nullptr; }
     void Reset(SDL_GLContext context = nullptr)
     {
         if (m_context) SDL_GL_DeleteContext(m_context);

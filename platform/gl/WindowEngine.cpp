@@ -5,6 +5,7 @@
 
 #include "platform/gl/GlFunctions.h"
 #include "platform/gl/KeyMap.h"
+#include "platform/gl/StartCrashGuard.h"
 #include "platform/gl/WindowSystemErrors.h"
 #include "platform/ContentResolver.h"
 #include "platform/EngineBackends.h"
@@ -93,8 +94,12 @@ bool WindowEngine::System_Initiate()
     mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
     StartupMark("window: opening");
     m_window = GlWindow::Open({m_strings[Title], GameWidth(), GameHeight(), m_bools[Windowed]}, m_error);
-    if (!m_window) return false;
+    if (!m_window) {
+        EndStartGuard();
+        return false;
+    }
     if (!LoadGlFunctions()) {
+        EndStartGuard();
         m_error = "OpenGL with framebuffer objects is not available";
         m_window.reset();
         return false;
@@ -107,6 +112,7 @@ bool WindowEngine::System_Initiate()
     // screen; a game's first frame starts from black too (the first screen fades in).
     m_renderer->Clear(0xFF000000u);
     Present();
+    EndStartGuard();
     m_controllers = std::make_unique<ControllerSet>();
     m_window->SetIcon(m_strings[Icon]);
     ApplyCursorStates();
@@ -128,8 +134,16 @@ bool WindowEngine::System_Initiate()
 void WindowEngine::System_Shutdown()
 {
     if (!m_window) return;
-    SDL_StopTextInput();
     m_controllers.reset();
+    if (WindowGone()) {
+        // Nothing is said to the server about the window, and its GL objects are not deleted: the
+        // process ends soon, and an end of either could wait for good on a reply that never comes.
+        (void)m_renderer.release();
+        m_window->Abandon();
+        m_window.reset();
+        return;
+    }
+    SDL_StopTextInput();
     m_renderer.reset();
     m_window.reset();
 }
@@ -155,6 +169,8 @@ bool WindowEngine::System_Start()
         m_input.EndEvents();
         RefreshDisplay();
         m_timer.Tick();
+        // Until the next pump the game may draw: the window lost meanwhile ends the game inside.
+        const DrawingScope drawing;
         if (EngineCallback frame = Func(FrameFunc); !frame || frame()) break;
         StartupMark("frame: updated");
         const bool drawn = RenderFrame();
@@ -172,7 +188,7 @@ bool WindowEngine::RenderFrame()
 {
     // A resting window is not drawn: nobody looks (hidden), or the pause picture stands still over
     // the game (no focus). The picture shown stays until the window loses it.
-    if (m_pacer.Resting() && !m_repaint) return false;
+    if (WindowGone() || (m_pacer.Resting() && !m_repaint)) return false;
     m_repaint = false;
     const std::uint64_t presents = m_presents;
     if (EngineCallback render = Func(RenderFunc)) render();
@@ -262,6 +278,9 @@ void WindowEngine::HandleEvent(const SDL_Event& event)
         m_input.OnButtonAt(VirtualKeyForButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
                            static_cast<float>(event.button.x), static_cast<float>(event.button.y));
         break;
+    case SDL_SYSWMEVENT:
+        if (m_window->IsDestroyNotice(event)) MarkWindowGone("the window system destroyed the window");
+        break;
     case SDL_CONTROLLERDEVICEADDED:
         if (m_controllers) m_controllers->OnAdded(event.cdevice.which);
         break;
@@ -315,18 +334,25 @@ void WindowEngine::OnFocus(bool gained)
     m_pacer.SetFocused(gained);
     if (!gained) m_input.ReleaseAll();
     if (EngineCallback f = Func(gained ? FocusGainFunc : FocusLostFunc)) f();
+    // What the focus loss put up (the pause picture) is drawn by the next frame, once all the
+    // events that came with the loss are in: a window destroyed from outside loses its focus first.
+    if (!gained) Repaint();
 }
+
+bool WindowEngine::WindowUsable() const { return m_window && !WindowGone(); }
+
+bool WindowEngine::CanDraw() const { return m_renderer && !WindowGone(); }
 
 void WindowEngine::RefreshDisplay()
 {
-    if (!m_window || !m_renderer) return;
+    if (!WindowUsable() || !m_renderer) return;
     const bool keepRatio = m_window->IsWindowed() || m_bools[WideScreen];
     m_renderer->SetDisplay(m_window->Mapping(GameWidth(), GameHeight(), keepRatio));
 }
 
 void WindowEngine::ApplyCursorStates()
 {
-    if (!m_window) return;
+    if (!WindowUsable()) return;
     m_window->ShowCursor(!m_bools[HideMouse]);
     if (m_handles.count(SystemCursor)) m_window->SetSystemCursor(m_handles[SystemCursor]);
 }
@@ -336,7 +362,7 @@ void WindowEngine::ApplyCursorStates()
 void WindowEngine::System_SetStateBool(EngineStateId state, bool value)
 {
     m_bools[state] = value;
-    if (!m_window) return;
+    if (!WindowUsable()) return;
     if (state == Windowed) {
         m_window->SetWindowed(value, GameWidth(), GameHeight());
         RefreshDisplay();
@@ -351,19 +377,20 @@ void WindowEngine::System_SetStateFunc(EngineStateId state, EngineCallback value
 {
     m_funcs[state] = value;
     if (state == DisplayLostFunc) SetDisplayLostWork(value); // the lost connection's handler has no engine
+    if (state == WindowGoneFunc) SetWindowGoneWork(value);
 }
 
 void WindowEngine::System_SetStateHandle(EngineStateId state, std::uintptr_t value)
 {
     if (state == WindowHandle) return; // the window handle is the engine's own
     m_handles[state] = value;
-    if (state == SystemCursor && m_window) m_window->SetSystemCursor(value);
+    if (state == SystemCursor && WindowUsable()) m_window->SetSystemCursor(value);
 }
 
 void WindowEngine::System_SetStateInt(EngineStateId state, int value)
 {
     m_ints[state] = value;
-    if (m_window && (state == ScreenWidth || state == ScreenHeight)) {
+    if (WindowUsable() && (state == ScreenWidth || state == ScreenHeight)) {
         if (m_window->IsWindowed()) SDL_SetWindowSize(m_window->Handle(), GameWidth(), GameHeight());
         RefreshDisplay();
     }
@@ -374,7 +401,7 @@ void WindowEngine::System_SetStateString(EngineStateId state, const char* value)
     m_strings[state] = value ? value : "";
     if (state == LogFile && !m_strings[state].empty())
         std::ofstream(m_strings[state], std::ios::trunc | std::ios::binary); // a new log for every run
-    if (!m_window) return;
+    if (!WindowUsable()) return;
     if (state == Title)
         m_window->SetTitle(m_strings[state]);
     else if (state == Icon)
@@ -388,7 +415,8 @@ void WindowEngine::System_SetStateArea(EngineStateId, const EngineArea&)
 
 bool WindowEngine::System_GetStateBool(EngineStateId state)
 {
-    if (state == Windowed && m_window) m_bools[Windowed] = m_window->IsWindowed(); // the desktop may have changed it
+    if (state == Windowed && WindowUsable())
+        m_bools[Windowed] = m_window->IsWindowed(); // the desktop may have changed it
     auto it = m_bools.find(state);
     return it != m_bools.end() && it->second;
 }
@@ -434,11 +462,11 @@ void WindowEngine::Input_GetMousePos(float* x, float* y)
     if (y) *y = gameY;
 }
 
-bool WindowEngine::Input_IsMouseOver() { return m_window && m_window->MouseOver(); }
+bool WindowEngine::Input_IsMouseOver() { return WindowUsable() && m_window->MouseOver(); }
 
 void WindowEngine::Input_RefreshPointer()
 {
-    if (m_window) m_window->RefreshPointer();
+    if (WindowUsable()) m_window->RefreshPointer();
 }
 
 bool WindowEngine::Input_GetControllerState(int index, ControllerState* state)
@@ -452,7 +480,7 @@ bool WindowEngine::Input_GetControllerState(int index, ControllerState* state)
 
 bool WindowEngine::Gfx_BeginScene(HTARGET target)
 {
-    if (!m_renderer) return false;
+    if (!CanDraw()) return false;
     if (m_renderer->InScene()) {
         m_error = "Gfx_BeginScene: a scene is already being drawn";
         return false;
@@ -462,11 +490,12 @@ bool WindowEngine::Gfx_BeginScene(HTARGET target)
 
 void WindowEngine::Gfx_EndScene()
 {
-    if (m_renderer && m_renderer->EndScene()) Present();
+    if (CanDraw() && m_renderer->EndScene()) Present();
 }
 
 void WindowEngine::Present()
 {
+    if (WindowGone()) return;
     m_renderer->ApplyPendingClear();
     if (m_capture) m_renderer->ReadBackBuffer(m_captured, m_capturedWidth, m_capturedHeight);
     StartupMark("frame: drawn");
@@ -478,41 +507,41 @@ void WindowEngine::Present()
 
 void WindowEngine::Gfx_Clear(std::uint32_t color)
 {
-    if (m_renderer) m_renderer->Clear(color);
+    if (CanDraw()) m_renderer->Clear(color);
 }
 
 void WindowEngine::Gfx_RenderQuad(const EngineQuad* quad)
 {
-    if (m_renderer && quad) m_renderer->RenderQuad(*quad);
+    if (CanDraw() && quad) m_renderer->RenderQuad(*quad);
 }
 
 void* WindowEngine::Gfx_StartBatch(int, HTEXTURE, int, int* maxPrim)
 {
     if (maxPrim) *maxPrim = 0;
-    if (m_renderer) m_renderer->Flush();
+    if (CanDraw()) m_renderer->Flush();
     return nullptr;
 }
 
 void WindowEngine::Gfx_SetClipping(int x, int y, int w, int h)
 {
-    if (m_renderer) m_renderer->SetClipping(x, y, w, h);
+    if (CanDraw()) m_renderer->SetClipping(x, y, w, h);
 }
 
 void WindowEngine::Gfx_SetAddressMode(int addressU, int addressV)
 {
-    if (m_renderer) m_renderer->SetAddressMode(addressU, addressV);
+    if (CanDraw()) m_renderer->SetAddressMode(addressU, addressV);
 }
 
 // ---- targets and textures ----
 
 HTARGET WindowEngine::Target_Create(int width, int height, bool)
 {
-    return m_renderer ? m_renderer->CreateTarget(width, height) : 0;
+    return CanDraw() ? m_renderer->CreateTarget(width, height) : 0;
 }
 
 void WindowEngine::Target_Free(HTARGET target)
 {
-    if (!m_renderer) return;
+    if (!CanDraw()) return;
     m_freedLargeTexture = true;
     m_renderer->FreeTarget(target);
 }
@@ -521,12 +550,12 @@ HTEXTURE WindowEngine::Target_GetTexture(HTARGET target) { return m_renderer ? m
 
 void WindowEngine::Texture_CopyBlock(HTEXTURE src, int x, int y, int w, int h, HTEXTURE dst, int dx, int dy)
 {
-    if (m_renderer) m_renderer->CopyBlock(src, x, y, w, h, dst, dx, dy);
+    if (CanDraw()) m_renderer->CopyBlock(src, x, y, w, h, dst, dx, dy);
 }
 
 HTEXTURE WindowEngine::Texture_Create(int width, int height)
 {
-    if (!m_renderer) return 0;
+    if (!CanDraw()) return 0;
     const int rows = m_renderer->TexturePageRows();
     const HTEXTURE tex = m_renderer->CreateBlank(width, height);
     NoteGrownPages(rows);
@@ -535,7 +564,7 @@ HTEXTURE WindowEngine::Texture_Create(int width, int height)
 
 HTEXTURE WindowEngine::Texture_Load(const char* filename, std::uint32_t size, bool)
 {
-    if (!m_renderer || !filename) return 0;
+    if (!CanDraw() || !filename) return 0;
     if (size > 0) return LoadImageData(filename, size, {});
     return Texture_LoadFiltered(filename, {});
 }
@@ -543,7 +572,7 @@ HTEXTURE WindowEngine::Texture_Load(const char* filename, std::uint32_t size, bo
 HTEXTURE WindowEngine::Texture_LoadFiltered(const char* filename, const PixelFilter& filter)
 {
     std::vector<std::uint8_t> bytes;
-    if (!m_renderer || !filename || !ReadContentFile(filename, bytes)) return 0;
+    if (!CanDraw() || !filename || !ReadContentFile(filename, bytes)) return 0;
     return LoadImageData(bytes.data(), bytes.size(), filter);
 }
 
@@ -608,7 +637,7 @@ HTEXTURE WindowEngine::Texture_LoadFromMemory(const void* data, std::uint32_t si
 
 void WindowEngine::Texture_Free(HTEXTURE tex)
 {
-    if (!m_renderer) return;
+    if (!CanDraw()) return;
     // A megabyte or more (512 x 512 pixels): worth giving back at the end of the frame.
     const int rows = m_renderer->TexturePageRows();
     if (const EngineTexture* t = m_renderer->FindTexture(tex); t && t->Width() * t->Height() >= 512 * 512)
@@ -632,12 +661,12 @@ int WindowEngine::Texture_GetHeight(HTEXTURE tex, bool)
 
 std::uint32_t* WindowEngine::Texture_Lock(HTEXTURE tex, bool readOnly, int left, int top, int width, int height)
 {
-    return m_renderer ? m_renderer->Lock(tex, readOnly, left, top, width, height) : nullptr;
+    return CanDraw() ? m_renderer->Lock(tex, readOnly, left, top, width, height) : nullptr;
 }
 
 void WindowEngine::Texture_Unlock(HTEXTURE tex)
 {
-    if (m_renderer) m_renderer->Unlock(tex);
+    if (CanDraw()) m_renderer->Unlock(tex);
 }
 
 } // namespace platform::gl

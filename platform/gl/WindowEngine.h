@@ -146,6 +146,9 @@ private:
     int GameWidth();
     int GameHeight();
     EngineCallback Func(EngineStateId state) const;
+    // The window is there to be asked about and drawn into (not gone); the renderer may draw.
+    bool WindowUsable() const;
+    bool CanDraw() const;
 
     std::map<int, bool> m_bools;
     std::map<int, EngineCallback> m_funcs;

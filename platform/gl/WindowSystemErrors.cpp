@@ -36,6 +36,35 @@ std::atomic<EngineCallback>& DisplayLostWork()
     return work;
 }
 
+std::atomic<EngineCallback>& WindowGoneWork()
+{
+    static std::atomic<EngineCallback> work{nullptr};
+    return work;
+}
+
+std::atomic<bool>& GoneFlag()
+{
+    static std::atomic<bool> gone{false};
+    return gone;
+}
+
+std::atomic<int>& DrawingDepth()
+{
+    static std::atomic<int> depth{0};
+    return depth;
+}
+
+[[noreturn]] void EndInsideDrawing()
+{
+    static std::atomic<bool> entered{false};
+    if (entered.exchange(true)) ::_exit(1);
+    LogLine("the window went while the game drew into it: the game keeps its state and ends here");
+    bool saved = true;
+    if (EngineCallback work = WindowGoneWork().load()) saved = work();
+    // Not exit(): its clean-up would draw into (and ask the server about) the window that is gone.
+    ::_exit(saved ? 0 : 1);
+}
+
 void InstallHandlers(void* xlib)
 {
     if (auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"))) set(&OnXError);
@@ -53,13 +82,25 @@ bool MayUseX11()
 
 } // namespace
 
+bool WindowGone() { return GoneFlag().load(); }
+
+void MarkWindowGone(const std::string& why)
+{
+    if (!GoneFlag().exchange(true)) LogLine(why + ": the window is gone, the game closes");
+    RequestQuit();
+}
+
+DrawingScope::DrawingScope() { ++DrawingDepth(); }
+
+DrawingScope::~DrawingScope() { --DrawingDepth(); }
+
+void SetWindowGoneWork(EngineCallback work) { WindowGoneWork().store(work); }
+
 void OnWindowSystemError(int errorCode, int requestCode)
 {
-    static std::atomic<bool> logged{false};
-    if (!logged.exchange(true))
-        LogLine("window system error " + std::to_string(errorCode) + " (request " + std::to_string(requestCode) +
-                "): the window is gone, the game closes");
-    RequestQuit();
+    MarkWindowGone("window system error " + std::to_string(errorCode) + " (request " + std::to_string(requestCode) +
+                   ")");
+    if (DrawingDepth().load() > 0) EndInsideDrawing();
 }
 
 void SetDisplayLostWork(EngineCallback work) { DisplayLostWork().store(work); }

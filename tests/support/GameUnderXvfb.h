@@ -1,0 +1,56 @@
+#pragma once
+// The real game program started under an X server of its own (Xvfb), from a linked copy of the
+// build's demo content with a developer route, its data in a folder of the test's; the test then
+// acts on its window as another X client would (hides, shows, destroys it) and waits for its end.
+#include "support/TempDir.h"
+#include <chrono>
+#include <future>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// Xvfb and the game program are there to run.
+bool CanRunGameUnderXvfb();
+// A display number of this test process's own (from its pid), `index` 0..3, so that parallel runs
+// never share one.
+int OwnDisplay(int index);
+
+class GameUnderXvfb {
+public:
+    GameUnderXvfb(const TempDir& dir, int display, const std::string& devAttributes);
+    ~GameUnderXvfb();
+    GameUnderXvfb(const GameUnderXvfb&) = delete;
+    GameUnderXvfb& operator=(const GameUnderXvfb&) = delete;
+
+    // Frames the game has run (0 before its first).
+    std::uint64_t Frames() const;
+    // Waits (at most 30 s) until the game has run that many frames.
+    bool AwaitFrames(std::uint64_t count) const;
+    // Finds the game's window by its title; false when there is none.
+    bool FindWindow();
+    void UnmapWindow();
+    void MapWindow();
+    void DestroyWindow();
+    // The game's exit status once it ended within the limit; -1 when it did not (it is then killed).
+    int AwaitEnd(std::chrono::milliseconds limit);
+
+    std::filesystem::path SaveFile() const;
+    std::vector<std::string> CrashReports() const;
+    // Its standard error and its log.
+    std::string Said() const;
+
+private:
+    void Ask(const char* request);
+    void CloseConnection();
+
+    const TempDir& m_dir;
+    int m_display;
+    std::future<std::string> m_run;
+    void* m_xlib = nullptr;
+    void* m_connection = nullptr;
+    unsigned long m_window = 0;
+    bool m_ended = false;
+};
+
+} // namespace testsupport

@@ -1,0 +1,69 @@
+// The X server lost at any request of the start, through the GL library's load and the first
+// window: the game ends with "Quenlith: the display is gone" and status 1, never a crash, and the
+// save file, not read yet, stays as it was. The loss comes through a relay that drops every
+// connection at a chosen request, so it falls at the same point every run.
+#include "state/SaveImage.h"
+#include "support/CuttingRelay.h"
+#include "support/GameUnderXvfb.h"
+#include "support/RecoveryFixture.h"
+#include "support/RunCommand.h"
+#include "support/TempDir.h"
+#include <gtest/gtest.h>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using testsupport::Cut;
+
+std::string ReadWhole(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct LossCase {
+    const char* name;
+    Cut cut;
+};
+
+// Requests counted over every connection of the game: the video system's start ends near the 30th,
+// the GL library's load runs to the window (the second window made), the context and first frame
+// after it.
+const LossCase kLosses[] = {
+    {"Request20", {-1, 20}},   {"Request40", {-1, 40}},   {"Request60", {-1, 60}},
+    {"Request80", {-1, 80}},   {"Request100", {-1, 100}}, {"Request130", {-1, 130}},
+    {"Request160", {-1, 160}}, {"Request200", {-1, 200}}, {"GameWindow", {testsupport::kCreateWindow, 2}},
+};
+
+class DisplayLostThroughGlLoad : public testing::TestWithParam<LossCase> {};
+
+TEST_P(DisplayLostThroughGlLoad, EndsWithItsLineAndStatusOne)
+{
+    const LossCase& c = GetParam();
+    if (!testsupport::CanRunGameUnderXvfb()) GTEST_SKIP() << "no Xvfb or no game program here";
+    testsupport::TempDir data;
+    const std::string saved = SaveFileImage(Players({L"Ann"}), L"Ann");
+    data.Write("Quenlith/Setting", saved);
+    const int real = testsupport::OwnDisplay(1);
+    testsupport::CuttingRelay relay(real + 1, real, c.cut);
+    ASSERT_TRUE(relay.Listening());
+    const std::string d = std::to_string(real);
+    const std::string socket = testsupport::XSocketPath(real);
+    const testsupport::ToolRun run = testsupport::RunCommand(
+        "rm -f /tmp/.X" + d + "-lock " + socket + "; Xvfb :" + d +
+        " -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & X=$!; for i in $(seq 100); do [ -S " + socket +
+        " ] && break; sleep 0.1; done; cd '" QUENLITH_BINARY_DIR "/content' && DISPLAY=:" + std::to_string(real + 1) +
+        " SDL_AUDIODRIVER=dummy QUENLITH_STARTUP_TRACE=1 XDG_DATA_HOME='" + data.Str() +
+        "' timeout -s KILL 60 ../quenlith 2>'" + data.Str() + "/said' >/dev/null; echo exit=$?; kill -9 $X; wait $X");
+    const std::string said = ReadWhole(data.Path() / "said");
+    EXPECT_TRUE(relay.HasCut()) << "the start made no such request\n" << said;
+    EXPECT_NE(run.out.find("exit=1\n"), std::string::npos) << run.out << said;
+    EXPECT_NE(said.find("Quenlith: the display is gone"), std::string::npos) << said;
+    EXPECT_EQ(ReadWhole(data.Path() / "Quenlith" / "Setting"), saved) << "the save file was written before it was read";
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, DisplayLostThroughGlLoad, testing::ValuesIn(kLosses),
+                         [](const testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
+
+} // namespace
