@@ -184,6 +184,8 @@ bool CDivideWineCore::Pour(std::int32_t source, std::int32_t target)
 
 void CDivideWineCore::CheckSolved()
 {
+    // A win already taken at a store leaves the pours' own checks nothing to do.
+    if (IsSolved()) return;
     m_selected = -1;
     MarkChosen(-1);
     m_pendingPours = std::max(0, m_pendingPours - 1);
@@ -200,6 +202,15 @@ void CDivideWineCore::CheckSolved()
         return;
     }
     SetBusy(false);
+}
+
+void CDivideWineCore::SettleMoves()
+{
+    if (m_pendingPours > 0) {
+        m_pendingPours = 1;
+        CheckSolved();
+    }
+    TLevelCore::SettleMoves();
 }
 
 void CDivideWineCore::SetHighlight(std::int32_t bottle, bool on, float glow)

@@ -28,6 +28,8 @@ public:
     void OnUpdate(const float& dt) override;
     void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
     void Reset() override;
+    // The check after the last pour runs on the host's worker: a store before it checks now.
+    void SettleMoves() override;
     void SaveState() override;
     void ShowEntryMessage() override;
     void OnClose() override;

@@ -432,11 +432,19 @@ bool CDoorHandleCore::IsComplete() const
 
 void CDoorHandleCore::CheckSolved()
 {
+    // Won already (at a store, before this check's turn came): nothing is left to check.
+    if (IsSolved()) return;
     SetBusy(false);
     if (!IsComplete() || !CurrentLevel()) return;
     SetBusy(true);
     CurrentLevel()->solved = 1;
     Win();
+}
+
+void CDoorHandleCore::SettleMoves()
+{
+    if (IsComplete()) CheckSolved();
+    TLevelCore::SettleMoves();
 }
 
 void CDoorHandleCore::PlayScrewOutSound() { Core::PlaySoundByName(kOutSound, false, 0.0f); }
@@ -523,8 +531,13 @@ void CDoorHandleCore::SaveState()
     level->screwCount = static_cast<std::int32_t>(m_screws.size());
     for (std::size_t j = 0; j < m_screws.size(); ++j) {
         DoorHandleScrewState& saved = level->screws[j];
-        saved.x = Minigames::StoredCoordinate(m_screws[j]->GetPosition().x);
-        saved.y = Minigames::StoredCoordinate(m_screws[j]->GetPosition().y);
+        // Where the screw comes to rest: its hole, or its place when it flies home; the one in the
+        // hand where it is.
+        Vector2 at = m_screws[j]->GetPosition();
+        if (m_board && m_screws[j] != m_dragged)
+            at = m_screws[j]->hole >= 0 ? HoleOf(m_screws[j]->hole) : PlaceOf(static_cast<std::int32_t>(j));
+        saved.x = Minigames::StoredCoordinate(at.x);
+        saved.y = Minigames::StoredCoordinate(at.y);
         saved.state = m_screws[j]->state;
         saved.hole = m_screws[j]->hole;
     }

@@ -33,6 +33,8 @@ public:
     void OnClickOutside(const Core::Vector2& point, Core::Input::Key key) override;
     void Reset() override;
     void SaveState() override;
+    // A screw's last turn is checked on the host's worker: a store before that checks now.
+    void SettleMoves() override;
     void ShowEntryMessage() override;
     std::int32_t UseItem(std::string item) override;
     void OnClose() override;

@@ -327,6 +327,9 @@ void CMiniGameCoreBase::Leave()
     FadeOut(m_skipSpot, WorldAlpha(m_skipSpot), kFadeSeconds);
     FadeOut(m_resetSpot, WorldAlpha(m_resetButton), kFadeSeconds);
     FadeOut(m_exitSpot, WorldAlpha(m_exitButton), kFadeSeconds);
+    // A win that a store brings about leaves the pointer alone: the store comes as the puzzle or the
+    // program ends, perhaps with the display already gone.
+    if (m_storing) return;
     if (EngineInterface* engine = Core::CDevice::Instance().GetEngine()) engine->System_SetStateBool(HideMouse, false);
 }
 
@@ -571,7 +574,25 @@ void CMiniGameCoreBase::OnClose()
 
 void CMiniGameCoreBase::StoreState()
 {
+    if (m_closed) return;
+    THolder<Core::CComponent> keep = KeepAlive();
+    m_storing = true;
+    SettleMoves();
+    m_storing = false;
     if (!m_closed) WriteState();
+}
+
+// Steps long enough to end any flight or wait in one pass or two; a step that never ends (none of
+// the puzzles has one) is cut after a minute of play.
+constexpr float kSettleStep = 1.0f;
+constexpr int kSettlePasses = 60;
+
+void CMiniGameCoreBase::SettleMoves()
+{
+    // No move is under way while the puzzle opens; its own steps then are the entry's.
+    if (OpeningUnderway()) return;
+    for (int pass = 0; pass < kSettlePasses && !m_closed && !GetRunningActions().empty(); ++pass)
+        UpdateActions(kSettleStep);
 }
 
 void CMiniGameCoreBase::WriteState()

@@ -61,6 +61,8 @@ public:
     void ProcessMouse(const Core::Vector2& point) override;
     void OnClose() override;
     // The board and the skip time into the profile, as closing stores them; nothing once closed.
+    // Moves still under way are played to their end first (SettleMoves): the board stored is the one
+    // the player made, never one drawn mid-flight, and a move that solves the board wins.
     void StoreState() override;
     void OnMouseDown(const Core::Vector2& point, Core::Input::Key key) override;
     void OnMouseDownOutside(const Core::Vector2& point, Core::Input::Key key) override;
@@ -72,6 +74,9 @@ public:
     virtual void ClearBusy();
     virtual void Reset();
     virtual void SaveState();
+    // Plays the core's own steps under way to their end at once (a store comes only as the puzzle
+    // or the program ends). A core whose moves end on its host's worker ends them here too.
+    virtual void SettleMoves();
     virtual void SetupLevel();
     virtual void ShowEntryMessage();
     // The host's completion event text; true when the core starts an intro of its own.
@@ -242,6 +247,7 @@ private:
     bool m_entryStarted = false;
     bool m_openingDone = false;
     bool m_openingLineCut = false;
+    bool m_storing = false;
     float m_sinceOpening = 0.0f;
 };
 

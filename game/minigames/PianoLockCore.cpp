@@ -216,6 +216,16 @@ void CPianoLockCore::OnUpdate(const float& dt)
     TryPress();
 }
 
+void CPianoLockCore::SettleMoves()
+{
+    if (m_turnTime > 0 && !m_leftPoints.empty()) {
+        m_turnTime = 0;
+        FinishTurn(false);
+        AfterTurn();
+    }
+    TLevelCore::SettleMoves();
+}
+
 void CPianoLockCore::AnimateTurn()
 {
     const RingShape& shape = Shape(m_lastRing);

@@ -29,6 +29,8 @@ public:
 
     void Activate() override;
     void OnUpdate(const float& dt) override;
+    // A ring still turning ends its turn (and wins, when it opens the lock) before the board is stored.
+    void SettleMoves() override;
     void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
     void Reset() override;
     void SaveState() override;

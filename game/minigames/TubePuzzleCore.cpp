@@ -199,6 +199,7 @@ void CTubePuzzleCore::MoveColumn(std::int32_t column, std::int32_t delta)
     std::int32_t& row = m_columnRows[static_cast<std::size_t>(column)];
     row = (row + delta + kColumns) % kColumns;
     ShowColumn(column, 1);
+    m_checkDue = true;
     auto check = CCoreCallAction::Create(Core::THolder<CMiniGameCoreBase>(this), [](CMiniGameCoreBase& core) {
         static_cast<CTubePuzzleCore&>(core).CheckSolved();
     });
@@ -208,6 +209,7 @@ void CTubePuzzleCore::MoveColumn(std::int32_t column, std::int32_t delta)
 
 void CTubePuzzleCore::CheckSolved()
 {
+    if (!std::exchange(m_checkDue, false)) return;
     SetBusy(false);
     if (!std::all_of(m_columnRows.begin(), m_columnRows.end(),
                      [&](std::int32_t row) { return row == m_columnRows[0]; }))
@@ -220,6 +222,12 @@ void CTubePuzzleCore::SaveState()
 {
     TubePuzzleLevelState* level = CurrentLevel();
     if (level && m_columnRows.size() == static_cast<std::size_t>(kColumns)) level->columnRows = m_columnRows;
+}
+
+void CTubePuzzleCore::SettleMoves()
+{
+    CheckSolved();
+    TLevelCore::SettleMoves();
 }
 
 void CTubePuzzleCore::OnClose()

@@ -21,6 +21,8 @@ public:
     void OnPress(const Core::Vector2& point, Core::Input::Key key) override;
     void Reset() override;
     void SaveState() override;
+    // The check that follows a move runs on the host's worker: a store before it runs checks now.
+    void SettleMoves() override;
     void OnClose() override;
 
     State::TubePuzzleLevelState* GetLevelState() const { return CurrentLevel(); }
@@ -45,6 +47,7 @@ private:
 
     Core::THolder<CTubePuzzleA> m_tubeBoard;
     std::vector<std::int32_t> m_columnRows;
+    bool m_checkDue = false;
 };
 
 } // namespace Minigames

@@ -19,6 +19,9 @@ public:
     // Where the puzzle's own buttons (a Skip) stand on the screen while they show: a remark keeps
     // clear of them. None by default.
     virtual std::optional<Core::Rect> ShownButtonBounds();
+    // The room's state is about to be stored: the moves under way end now, and a solve they make is
+    // reported, so that the save keeps the lock as the player left it.
+    virtual void SettleMoves() {}
 
     // Set by the inset strategy when it opens the inset; not owned.
     CISpyScreen* Screen = nullptr;

@@ -138,6 +138,11 @@ void CInsetStrategy::OnInsetShown()
         helper->SolvedEvent.Add(Core::MakeDelegate(this, &CInsetStrategy::OnHelperComplete));
 }
 
+void CInsetStrategy::StoreState()
+{
+    if (const auto helper = GetHelperSpecial()) helper->SettleMoves();
+}
+
 Core::THolder<ISpy::CInsetSpecialBase> CInsetStrategy::GetHelperSpecial() const
 {
     if (!Inset) return {};

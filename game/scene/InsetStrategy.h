@@ -43,6 +43,8 @@ public:
 
     std::list<ScreenValueType> GetValueTypes() override;
     void OnValue(ScreenValueType type, const CScreenValueData& data) override;
+    // The open close-up's puzzle ends its moves under way first (a solve they make is kept).
+    void StoreState() override;
 
     // False, with nothing played, flagged or posted, when the inset or its records are unknown.
     bool OpenInset(std::string name, std::int32_t argument);

@@ -179,6 +179,17 @@ void CNauticalLock::CheckSolvedNow()
     Slide(queued);
 }
 
+// Long enough to end a slide in one pass; the queue holds a few clicks, each its own slide.
+constexpr float kSettleStep = 1.0f;
+constexpr std::size_t kSettlePasses = 2 * (CNauticalLock::kQueueLimit + 2);
+
+void CNauticalLock::SettleMoves()
+{
+    for (std::size_t pass = 0; pass < kSettlePasses && !GetRunningActions().empty(); ++pass)
+        UpdateActions(kSettleStep);
+    CheckSolved();
+}
+
 bool CNauticalLock::IsSolved()
 {
     m_busy = false;

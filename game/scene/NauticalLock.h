@@ -46,6 +46,8 @@ public:
     void Remove(bool unloadTextures) override;
     // The check after a slide.
     void CheckSolvedNow();
+    // The slides under way and the clicks queued behind them are played out at once.
+    void SettleMoves() override;
 
     std::int32_t GetVariant() const { return m_variant; }
     int GetChanges() const { return m_changes; }
