@@ -10,14 +10,14 @@
 # same move, the animations left to settle, then a quit by SIGTERM).
 #   bash tools/measure/window-gone-sweep.sh [build dir]
 # SWEEP_CASES="screen:delay ..." runs those cases (delay 0, 1, 6 or hide) once instead of the whole
-# table, SWEEP_REPEATS times each (3); SWEEP_SCREENS lists the screens and ends. SWEEP_JOBS runs
+# table, SWEEP_REPEATS times each (4); SWEEP_SCREENS lists the screens and ends. SWEEP_JOBS runs
 # that many cases side by side (1), each on a display of its own from SWEEP_DISPLAY on (130).
 # Prints one row per case and the totals; ends 1 when any case crashed, hung or lost its board.
 # Needs Xvfb and a C compiler.
 set -uo pipefail
 build=$(cd "${1:-build}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-repeats=${SWEEP_REPEATS:-3}
+repeats=${SWEEP_REPEATS:-4}
 jobs=${SWEEP_JOBS:-1}
 first_display=${SWEEP_DISPLAY:-130}
 work=$(mktemp -d /tmp/window-gone.XXXXXX)
@@ -327,7 +327,11 @@ run_case() { # SCREEN DELAY D N
         kept=yes
         [ -f "$work/$d/ref/${screen// /_}.same" ] && kept='yes*'
     else
-        kept="no ($(tr '\n' ' ' <"$r/diff" 2>/dev/null | sed 's/ differs//g; s/ *$//'))"
+        # As the seed: the move was lost whole; otherwise something else was stored (mid-flight).
+        local as=""
+        "$build/tools/save_board" compare "$work/$d/seed/$(seed_name "$screen" "$how")/data/Quenlith/Setting" \
+            "$r/data/Quenlith/Setting" >/dev/null 2>&1 && as="; as the seed"
+        kept="no ($(tr '\n' ' ' <"$r/diff" 2>/dev/null | sed 's/ differs//g; s/ *$//')$as)"
     fi
     echo "$screen|$delay|$status|$seconds|$dump|$kept"
     [ -n "${SWEEP_KEEP:-}" ] || rm -rf "$r"

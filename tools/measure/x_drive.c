@@ -275,7 +275,7 @@ static int Gone(Display* display, Window target, int frames, char** steps, int c
         const char* step = steps[i];
         if (strcmp(step, "click") == 0 && i + 2 < count) {
             MoveTo(display, target, atoi(steps[i + 1]), atoi(steps[i + 2]));
-            usleep(50000);
+            usleep(100000);
             Button(display, True, 80000);
             Button(display, False, 0);
             i += 2;
@@ -283,19 +283,21 @@ static int Gone(Display* display, Window target, int frames, char** steps, int c
             const int x0 = atoi(steps[i + 1]), y0 = atoi(steps[i + 2]), x1 = atoi(steps[i + 3]),
                       y1 = atoi(steps[i + 4]);
             MoveTo(display, target, x0, y0);
-            usleep(50000);
+            usleep(100000);
             Button(display, True, 100000);
-            for (int step = 1; step <= 10; ++step) {
-                MoveTo(display, target, x0 + (x1 - x0) * step / 10, y0 + (y1 - y0) * step / 10);
+            for (int step = 1; step <= 20; ++step) {
+                MoveTo(display, target, x0 + (x1 - x0) * step / 20, y0 + (y1 - y0) * step / 20);
                 usleep(30000);
             }
-            usleep(50000);
+            usleep(100000);
             Button(display, False, 0);
             i += 4;
         } else if (strcmp(step, "key") == 0 && i + 1 < count) {
             PressKey(display, XStringToKeysym(steps[i + 1]));
             i += 1;
         } else if (strcmp(step, "hide") == 0 || strcmp(step, "show") == 0) {
+            /* A hide follows a move the game has read (a few frames), as a player's would. */
+            if (step[0] == 'h') AwaitFrames(Frames(), 6);
             const uint64_t from = Frames();
             if (step[0] == 'h')
                 XUnmapWindow(display, target);
