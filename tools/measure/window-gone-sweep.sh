@@ -254,29 +254,15 @@ reference() { # SCREEN D
     move=$(line_of "$screen" | cut -d'|' -f3)
     launch "$r" "$d"
     open_screen "$r" "$d" "$how"
+    # The same input as the cases', the window kept.
     # shellcheck disable=SC2086
-    play_move "$r" "$d" $move
+    DISPLAY=":$d" QUENLITH_FRAME_FILE="$r/frames" "$tool/x_drive" gone Quenlith -1 $move >/dev/null 2>&1
     sleep 2
     quit
     cp "$r/data/Quenlith/Setting" "$ref"
     # A move that stores nothing proves little: its cases say so ("kept*").
     "$build/tools/save_board" compare "$r/../../seed/$(seed_name "$screen" "$how")/data/Quenlith/Setting" "$ref" >/dev/null 2>&1 &&
         touch "$ref.same"
-}
-
-# The move alone (the reference's): each step as x_drive plays it in a case.
-play_move() { # R D STEPS...
-    local r=$1 d=$2
-    shift 2
-    while [ $# -gt 0 ]; do
-        case $1 in
-        click) DISPLAY=":$d" "$tool/x_drive" click Quenlith "$2" "$3" >/dev/null; shift 3 ;;
-        drag) DISPLAY=":$d" "$tool/x_drive" drag Quenlith "$2" "$3" "$4" "$5" >/dev/null; shift 5 ;;
-        key) DISPLAY=":$d" "$tool/x_drive" key Quenlith "$2" >/dev/null; shift 2 ;;
-        *) shift ;;
-        esac
-        settle "$r" 2
-    done
 }
 
 # One case: prints its row "screen|delay|status|seconds|crash report|board kept".

@@ -11,7 +11,7 @@
  *                                (the steps in turn, then the window destroyed from outside as
  *                                `xdotool windowclose` does, FRAMES frames of the game (with
  *                                $QUENLITH_FRAME_FILE) after the last step's input was sent: 0 at
- *                                once. Steps: click X Y | drag X Y X2 Y2 | key KEYSYM | hide | show,
+ *                                once, -1 never (the steps alone). Steps: click X Y | drag X Y X2 Y2 | key KEYSYM | hide | show,
  *                                hide and show unmapping and mapping the window, each awaiting
  *                                a few frames or a moment)
  *   x_drive play TITLE ROUTE PACE PID LOG [SHOTS]
@@ -310,6 +310,7 @@ static int Gone(Display* display, Window target, int frames, char** steps, int c
             return 2;
         }
     }
+    if (frames < 0) return 0; /* the steps alone */
     AwaitFrames(Frames(), (uint64_t)frames);
     XDestroyWindow(display, target);
     XSync(display, False);
