@@ -10,8 +10,9 @@
  *   x_drive gone TITLE FRAMES STEP...
  *                                (the steps in turn, then the window destroyed from outside as
  *                                `xdotool windowclose` does, FRAMES frames of the game (with
- *                                $QUENLITH_FRAME_FILE) after the last step's input was sent: 0 at
- *                                once, -1 never (the steps alone). Steps: click X Y | drag X Y X2 Y2 | key KEYSYM | hide | show,
+ *                                $QUENLITH_FRAME_FILE) after the frame that read the last step's
+ *                                input (two past its sending): 0 at once then, -1 never (the
+ *                                steps alone). Steps: click X Y | drag X Y X2 Y2 | key KEYSYM | hide | show,
  *                                hide and show unmapping and mapping the window, each awaiting
  *                                a few frames or a moment)
  *   x_drive play TITLE ROUTE PACE PID LOG [SHOTS]
@@ -311,7 +312,8 @@ static int Gone(Display* display, Window target, int frames, char** steps, int c
         }
     }
     if (frames < 0) return 0; /* the steps alone */
-    AwaitFrames(Frames(), (uint64_t)frames);
+    /* Counted from the frame that has read the last input: a move the game never saw is none. */
+    AwaitFrames(Frames(), 2 + (uint64_t)frames);
     XDestroyWindow(display, target);
     XSync(display, False);
     return 0;
