@@ -31,6 +31,7 @@
 #include "game/screens/DevViewerScreen.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/FrontEndGlobals.h"
+#include "game/screens/LoadingScreen.h"
 #include "game/screens/LoadingWords.h"
 #include "game/screens/NextScreens.h"
 #include "game/screens/PauseScreen.h"
@@ -49,11 +50,17 @@ using namespace Core;
 
 namespace {
 
-using CheatDelegate = CMethodDelegate1<CCheatClass, void, wchar_t>;
+using CheatDelegate = CMethodDelegate1<Application, void, wchar_t>;
 
 THolder<IDelegate1<void, wchar_t>> CheatListener()
 {
-    return THolder<IDelegate1<void, wchar_t>>(new CheatDelegate(&CCheatClass::Instance(), &CCheatClass::OnChar));
+    return THolder<IDelegate1<void, wchar_t>>(new CheatDelegate(&Application::Instance(), &Application::OnTypedChar));
+}
+
+// The splash and the loading screen come before the title.
+bool BeforeTheTitle(const THolder<UI::CScreenBase>& top)
+{
+    return !top || DynamicCast<CSplashScreen>(top) || DynamicCast<CLoadingScreen>(top);
 }
 
 // Gives a screen the shell opens itself a scene, puts it on the screen manager and starts it.
@@ -112,6 +119,7 @@ void Application::Init()
     CDevice::Instance().Init(m_engine);
     platform::StartupMark("init: device");
     Input::GetInputManager().Init();
+    m_titleReached = false;
     Input::GetInputManager().GetCharEvent().Add(CheatListener());
     CShellHooks::Instance().SetToggleDebugOverlay([this] { SetDebugOverlayVisible(!IsDebugOverlayVisible()); });
     CShellHooks::Instance().SetRequestExit([this] { OnExitRequest(); });
@@ -187,6 +195,13 @@ void Application::InitParticles()
     });
 }
 
+void Application::OnTypedChar(wchar_t c)
+{
+    // What was typed while the splash showed comes in after it, one character a frame: only the
+    // title's own typing counts towards the cheat word.
+    if (m_titleReached) CCheatClass::Instance().OnChar(c);
+}
+
 void Application::StepTimeDivisor()
 {
     float& divisor = TimeDivisor();
@@ -222,6 +237,7 @@ bool Application::Frame()
     Input::CInputManager& input = Input::GetInputManager();
     if (running) {
         WarmUpQueue::Instance().ProcessOne();
+        if (!m_titleReached) m_titleReached = !BeforeTheTitle(UI::CScreenManager::Instance().GetTopScreen());
         input.Update();
     }
     // Escape does what the top screen's way out does; under the question that is its No.

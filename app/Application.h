@@ -30,6 +30,8 @@ public:
     bool OnFocusGained();
     bool OnExitRequest();
     void OnExitConfirmClosed(Core::THolder<Core::UI::CControlBase> sender);
+    // The cheat word's listener: characters count once the title has been up.
+    void OnTypedChar(wchar_t c);
     void Shutdown();
     // The display went away under the game: what the shutdown stores and saves is stored and saved,
     // and nothing else (no window call may follow). Before the save file was read (the window still
@@ -73,4 +75,5 @@ private:
     app::PictureListReport m_pictureList;
     bool m_paused = false;
     bool m_resumeAtEndOfFrame = false;
+    bool m_titleReached = false;
 };

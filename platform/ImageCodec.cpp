@@ -132,7 +132,12 @@ bool DecodeImage(const void* data, std::size_t size, const PictureHeader& header
     if (!data || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) return false;
     // Most large pictures are JPEG: decoded straight into the result, they never hold a surface
     // and its conversion at once.
-    if (header.kind == PictureKind::Jpeg && DecodeJpegDirect(data, size, header, out)) return true;
+    if (header.kind == PictureKind::Jpeg) {
+        if (DecodeJpegDirect(data, size, header, out)) return true;
+        // A damaged JPEG is left out; the general decoder, which would pad it, only gets the colours
+        // the direct path does not convert.
+        if (!JpegOtherColoursReadClean(data, size, header)) return false;
+    }
     if (header.kind == PictureKind::Png && DecodePngDirect(data, size, header, out)) return true;
     return DecodeBySdl(data, size, Copy::ByHand, out);
 }

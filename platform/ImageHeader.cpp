@@ -66,14 +66,15 @@ bool PngDataCanHoldRows(const std::uint8_t* p, std::size_t size, int width, int 
            (compressed + 1) * kBestInflate;
 }
 
-// JPEG: the segments up to the first start-of-frame marker, which holds height and width.
-bool JpegSize(const std::uint8_t* p, std::size_t size, int& width, int& height)
+// JPEG: the segments up to the first start-of-frame marker, which holds height and width (and,
+// in `marker`, which coding the frame uses).
+bool JpegFrame(const std::uint8_t* p, std::size_t size, int& width, int& height, std::uint8_t& marker)
 {
     if (size < 4 || p[0] != 0xFF || p[1] != 0xD8) return false;
     std::size_t at = 2;
     while (at + 4 <= size) {
         if (p[at] != 0xFF) return false;
-        const std::uint8_t marker = p[at + 1];
+        marker = p[at + 1];
         if (marker == 0xFF) { // fill byte
             ++at;
             continue;
@@ -92,6 +93,28 @@ bool JpegSize(const std::uint8_t* p, std::size_t size, int& width, int& height)
     return false;
 }
 
+bool JpegSize(const std::uint8_t* p, std::size_t size, int& width, int& height)
+{
+    std::uint8_t marker = 0;
+    return JpegFrame(p, size, width, height, marker);
+}
+
+// Whether the data could hold the 8 x 8 blocks the JPEG's frame claims. Only Huffman-coded frames
+// are taken (baseline, extended, progressive): arithmetic coding can pack a flat picture of any
+// size into a few bytes, so no size of its data bounds what it claims. A Huffman frame codes every
+// block of at least one component at least once (its sequential scan, or its progressive DC scan),
+// each with a code of one bit or more, and a component is at least a quarter of the picture each
+// way (sampling factors 1..4): at least one bit for each 32 x 32 pixels, counted here against every
+// byte of the data, headers included. A real picture needs far more (a baseline one two bits for
+// every block of every component), so only a header claiming many times what its data holds fails.
+bool JpegDataCanHoldBlocks(std::uint8_t marker, std::size_t size, int width, int height)
+{
+    if (marker != 0xC0 && marker != 0xC1 && marker != 0xC2) return false;
+    const std::uint64_t blocks =
+        static_cast<std::uint64_t>((width + 31) / 32) * static_cast<std::uint64_t>((height + 31) / 32);
+    return blocks <= static_cast<std::uint64_t>(size) * 8;
+}
+
 } // namespace
 
 bool ReadImageHeaderSize(const void* data, std::size_t size, int& width, int& height)
@@ -106,14 +129,16 @@ bool ReadPictureHeader(const void* data, std::size_t size, PictureHeader& header
     if (!data || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) return false;
     const auto* p = static_cast<const std::uint8_t*>(data);
     int width = 0, height = 0;
+    std::uint8_t frame = 0;
     if (PngSize(p, size, width, height))
         header.kind = PictureKind::Png;
-    else if (JpegSize(p, size, width, height))
+    else if (JpegFrame(p, size, width, height, frame))
         header.kind = PictureKind::Jpeg;
     else
         return false;
     if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) return false;
     if (header.kind == PictureKind::Png && !PngDataCanHoldRows(p, size, width, height)) return false;
+    if (header.kind == PictureKind::Jpeg && !JpegDataCanHoldBlocks(frame, size, width, height)) return false;
     header.width = width;
     header.height = height;
     return true;

@@ -21,8 +21,8 @@ struct PictureHeader {
 };
 
 // The header of a picture the game decodes: false when the data is neither kind, has no readable
-// header, is over 2 GB, claims a side outside 1..kMaxImageSide (the one size limit), or (PNG) has
-// too few compressed bytes to hold the rows it claims.
+// header, is over 2 GB, claims a side outside 1..kMaxImageSide (the one size limit), has too few
+// bytes to hold the rows (PNG) or blocks (JPEG) it claims, or is a JPEG not coded the Huffman way.
 bool ReadPictureHeader(const void* data, std::size_t size, PictureHeader& header);
 
 } // namespace platform

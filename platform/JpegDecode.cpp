@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -17,7 +18,22 @@ struct ErrorJump {
 
 [[noreturn]] void JumpOut(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1); }
 
-void IgnoreMessage(j_common_ptr, int) {}
+// A warning (level -1: the data cut short, a corrupt scan, a stray marker) is counted: libjpeg
+// pads what is missing and goes on, and the picture it gives is not the one stored. The trace
+// messages (levels 0 and up) are dropped.
+void CountWarning(j_common_ptr info, int level)
+{
+    if (level < 0) ++info->err->num_warnings;
+}
+
+bool Warned(const ErrorJump& error) { return error.manager.num_warnings > 0; }
+
+// The colour spaces the direct paths convert; CMYK and YCCK are left to the general decoder.
+bool DirectColours(const jpeg_decompress_struct& info)
+{
+    return info.jpeg_color_space == JCS_YCbCr || info.jpeg_color_space == JCS_RGB ||
+           info.jpeg_color_space == JCS_GRAYSCALE;
+}
 
 // The rows are read into `pixels` (width x height, already allocated); no C++ object with a
 // destructor lives in this frame, as an error leaves it by longjmp.
@@ -33,9 +49,10 @@ bool ReadRows(jpeg_decompress_struct& info, ErrorJump& error, std::uint32_t* pix
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels + static_cast<std::size_t>(info.output_scanline) * width);
         jpeg_read_scanlines(&info, &row, 1);
+        if (Warned(error)) return false;
     }
     jpeg_finish_decompress(&info);
-    return true;
+    return !Warned(error);
 }
 
 // Rows read into `strip` (width x stripRows, allocated by the caller) and handed to the sink strip
@@ -57,13 +74,29 @@ bool ReadStrips(jpeg_decompress_struct& info, ErrorJump& error, std::uint32_t* s
         while (rows < stripRows && info.output_scanline < info.output_height) {
             JSAMPROW row = reinterpret_cast<JSAMPROW>(strip + static_cast<std::size_t>(rows) * width);
             const JDIMENSION read = jpeg_read_scanlines(&info, &row, 1);
-            if (read == 0) return false;
+            if (read == 0 || Warned(error)) return false;
             rows += static_cast<int>(read);
         }
         if (!sink.strip(strip, first, rows)) return false;
     }
     jpeg_finish_decompress(&info);
-    return true;
+    return !Warned(error);
+}
+
+// Every row of a CMYK or YCCK picture decoded into `row` (width x 4 bytes) and dropped, to learn
+// whether its data reads without a warning; like ReadRows, nothing with a destructor lives here.
+bool ReadRowsDropped(jpeg_decompress_struct& info, ErrorJump& error, JSAMPLE* row, std::size_t rowBytes)
+{
+    if (setjmp(error.jump)) return false;
+    info.out_color_space = JCS_CMYK;
+    info.quantize_colors = FALSE;
+    jpeg_start_decompress(&info);
+    if (static_cast<std::size_t>(info.output_width) * info.output_components > rowBytes) return false;
+    while (info.output_scanline < info.output_height) {
+        if (jpeg_read_scanlines(&info, &row, 1) == 0 || Warned(error)) return false;
+    }
+    jpeg_finish_decompress(&info);
+    return !Warned(error);
 }
 
 bool ReadHeader(jpeg_decompress_struct& info, ErrorJump& error, const void* data, std::size_t size)
@@ -71,9 +104,7 @@ bool ReadHeader(jpeg_decompress_struct& info, ErrorJump& error, const void* data
     if (setjmp(error.jump)) return false;
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, static_cast<const unsigned char*>(data), static_cast<unsigned long>(size));
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
-    return info.jpeg_color_space == JCS_YCbCr || info.jpeg_color_space == JCS_RGB ||
-           info.jpeg_color_space == JCS_GRAYSCALE;
+    return jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK && !Warned(error);
 }
 
 // A header read ahead that names a JPEG within the size limit.
@@ -83,13 +114,14 @@ bool HeaderFits(const void* data, std::size_t size, const PictureHeader& header)
            header.height > 0 && header.width <= kMaxImageSide && header.height <= kMaxImageSide;
 }
 
-// The decoder over the bytes, its errors caught, its header read and of the size read ahead.
+// The decoder over the bytes, its errors caught and its warnings counted, its header read without
+// a warning and of the size read ahead.
 bool OpenDecoder(jpeg_decompress_struct& info, ErrorJump& error, const void* data, std::size_t size, int width,
                  int height)
 {
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = JumpOut;
-    error.manager.emit_message = IgnoreMessage;
+    error.manager.emit_message = CountWarning;
     return ReadHeader(info, error, data, size) && static_cast<int>(info.image_width) == width &&
            static_cast<int>(info.image_height) == height;
 }
@@ -109,7 +141,7 @@ bool DecodeJpegStrips(const void* data, std::size_t size, const PictureHeader& h
     const int width = header.width, height = header.height;
     jpeg_decompress_struct info{};
     ErrorJump error{};
-    bool ok = OpenDecoder(info, error, data, size, width, height) && sink.start(width, height);
+    bool ok = OpenDecoder(info, error, data, size, width, height) && DirectColours(info) && sink.start(width, height);
     if (ok) {
         PixelVector strip(static_cast<std::size_t>(width) * std::min(stripRows, height));
         ok = ReadStrips(info, error, strip.data(), std::min(stripRows, height), sink);
@@ -133,7 +165,7 @@ bool DecodeJpegDirect(const void* data, std::size_t size, const PictureHeader& h
     const int width = header.width, height = header.height;
     jpeg_decompress_struct info{};
     ErrorJump error{};
-    bool ok = OpenDecoder(info, error, data, size, width, height);
+    bool ok = OpenDecoder(info, error, data, size, width, height) && DirectColours(info);
     if (ok) {
         out.pixels = PixelVector(static_cast<std::size_t>(width) * height);
         ok = ReadRows(info, error, out.pixels.data(), width, height);
@@ -146,6 +178,22 @@ bool DecodeJpegDirect(const void* data, std::size_t size, const PictureHeader& h
     out.width = width;
     out.height = height;
     return true;
+}
+
+bool JpegOtherColoursReadClean(const void* data, std::size_t size, const PictureHeader& header)
+{
+    if (!HeaderFits(data, size, header)) return false;
+    jpeg_decompress_struct info{};
+    ErrorJump error{};
+    bool ok = OpenDecoder(info, error, data, size, header.width, header.height) &&
+              (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK);
+    if (ok) {
+        const std::size_t rowBytes = static_cast<std::size_t>(header.width) * 4;
+        std::vector<JSAMPLE> row(rowBytes);
+        ok = ReadRowsDropped(info, error, row.data(), rowBytes);
+    }
+    jpeg_destroy_decompress(&info);
+    return ok;
 }
 
 } // namespace platform

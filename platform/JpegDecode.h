@@ -10,8 +10,9 @@
 
 namespace platform {
 
-// False (image left empty) for data the direct path does not take: not a JPEG, damaged, or a
-// colour space other than grey or colour; the caller then decodes it the general way.
+// False (image left empty) for data the direct path does not take: not a JPEG, damaged (anything
+// libjpeg warns about: cut short, a corrupt scan), or a colour space other than grey or colour,
+// which the caller then decodes the general way (see JpegOtherColoursReadClean).
 bool DecodeJpegDirect(const void* data, std::size_t size, ArgbImage& out);
 // The same over a header already read (ReadPictureHeader): the size is not read again.
 bool DecodeJpegDirect(const void* data, std::size_t size, const PictureHeader& header, ArgbImage& out);
@@ -30,5 +31,10 @@ bool DecodeJpegStrips(const void* data, std::size_t size, int stripRows, const J
 // The same over a header already read (ReadPictureHeader): the size is not read again.
 bool DecodeJpegStrips(const void* data, std::size_t size, const PictureHeader& header, int stripRows,
                       const JpegStripSink& sink);
+
+// Whether a JPEG in the colours the direct paths leave to the general decoder (CMYK, YCCK) reads
+// whole without a warning (the general decoder ignores them), decoded a row at a time and dropped.
+// False for any other JPEG, a damaged one, or data that is not one.
+bool JpegOtherColoursReadClean(const void* data, std::size_t size, const PictureHeader& header);
 
 } // namespace platform

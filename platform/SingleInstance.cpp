@@ -9,12 +9,21 @@
 
 namespace platform {
 
-SingleInstanceLock::SingleInstanceLock(const std::string& name, const std::string& folder)
+std::string SingleInstanceLock::PathFor(const std::string& name, const std::string& folder)
 {
-    const std::string dir = folder.empty() ? std::string(".") : folder;
+    // The save folder comes with a closing "/" as often as without: one separator either way.
+    std::string dir = folder.empty() ? std::string(".") : folder;
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
+    return (std::filesystem::path(dir) / (name + ".lock")).string();
+}
+
+SingleInstanceLock::SingleInstanceLock(const std::string& name, const std::string& folder)
+    : m_path(PathFor(name, folder))
+{
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    const std::string path = dir + "/" + name + ".lock";
+    std::filesystem::create_directories(std::filesystem::path(m_path).parent_path(), ec);
+    const std::string& path = m_path;
     // No links followed: a planted link must not make us open (or create) another file.
     m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
     struct stat st {};

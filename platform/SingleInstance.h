@@ -16,6 +16,8 @@ public:
 
     // Locks "<folder>/<name>.lock"; the folder is made when missing.
     SingleInstanceLock(const std::string& name, const std::string& folder);
+    // "<folder>/<name>.lock" with one "/" between them, however the folder ends ("." when empty).
+    static std::string PathFor(const std::string& name, const std::string& folder);
     ~SingleInstanceLock();
     SingleInstanceLock(const SingleInstanceLock&) = delete;
     SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
@@ -24,8 +26,10 @@ public:
     bool AnotherRunning() const { return m_state == State::AnotherRunning; }
     // For Refused and Unavailable: the lock path and the system's reason.
     const std::string& Problem() const { return m_problem; }
+    const std::string& Path() const { return m_path; }
 
 private:
+    std::string m_path;
     int m_fd = -1;
     State m_state = State::Held;
     std::string m_problem;

@@ -87,6 +87,7 @@ void CDoorHandleCore::Activate()
     m_carrying = m_pressActive = m_scatterPending = false;
     m_holeOwner.assign(kScrewCount, -1);
     m_screws.clear();
+    m_flightEnds.clear();
     m_setNumbers.clear();
     const DoorHandleLevelState& level = *CurrentLevel();
     // A level ended by Skip was saved with its screws loose: a solved level shows them tightened.
@@ -123,6 +124,7 @@ void CDoorHandleCore::RestoreScrew(std::int32_t i, const DoorHandleScrewState& s
     screw->hole = saved.hole;
     ShowState(*screw);
     m_screws.push_back(screw);
+    m_flightEnds.emplace_back();
     auto number = Core::Make<CBackedLine>(*screw, Vector2{0, 0}, kSetNumberWidth, kSetNumberLayer, kSetNumberStyle);
     number->SetText(std::to_wstring(i));
     number->MoveTo({-(kSetNumberGap + number->PlateBounds().Width() / 2), 0});
@@ -165,6 +167,7 @@ void CDoorHandleCore::ScatterScrews()
         // Shown at the start of the flight at once, not a frame later when the flight first steps.
         m_screws[static_cast<std::size_t>(i)]->SetPosition(kScatterFrom);
         m_screws[static_cast<std::size_t>(i)]->SetScaleXY(kScatterScale, kScatterScale);
+        m_flightEnds[static_cast<std::size_t>(i)] = PlaceOf(i);
         AddAction(
             Core::CFlyAction::Create(m_screws[static_cast<std::size_t>(i)], kScatterSeconds,
                                      Core::DoLineStrategy<Vector2>::Create(kScatterFrom, PlaceOf(i)),
@@ -300,6 +303,7 @@ void CDoorHandleCore::PickFromHole(std::int32_t i, const Vector2& point)
     Core::PlaySoundByName(kInSound, false, 0.0f);
     m_dragIndex = i;
     m_dragged = m_screws[static_cast<std::size_t>(i)];
+    m_flightEnds[static_cast<std::size_t>(i)].reset();
     m_holeOwner[static_cast<std::size_t>(m_dragged->hole)] = -1;
     m_dragged->hole = -1;
     m_grabOffset = point - kScreenCentre - m_dragged->GetPosition();
@@ -312,6 +316,7 @@ void CDoorHandleCore::PickFromHole(std::int32_t i, const Vector2& point)
 void CDoorHandleCore::PickLoose(std::int32_t i, const Vector2& point)
 {
     m_dragged = m_screws[static_cast<std::size_t>(i)];
+    m_flightEnds[static_cast<std::size_t>(i)].reset();
     m_dragged->hole = -1;
     m_dragged->state = 0;
     m_grabOffset = point - kScreenCentre - m_dragged->GetPosition();
@@ -359,6 +364,7 @@ void CDoorHandleCore::SettleScrew()
         screw->state = 1;
         Fade(*screw, &CHandleScrew::GetScrew0, 0, kMoveSeconds);
         Fade(*screw, &CHandleScrew::GetScrew1, 1, kMoveSeconds);
+        m_flightEnds[static_cast<std::size_t>(m_dragIndex)] = HoleOf(j);
         SceneRunner()
             .AddAction(Core::CFlyAction::Create(
                 screw, kMoveSeconds, Core::DoLineStrategy<Vector2>::Create(screw->GetPosition(), HoleOf(j)),
@@ -481,10 +487,18 @@ void CDoorHandleCore::Fade(CHandleScrew& screw, PartGetter part, float to, float
 THolder<Core::CActionBase> CDoorHandleCore::FlyHome(std::int32_t i)
 {
     const THolder<CHandleScrew>& screw = m_screws[static_cast<std::size_t>(i)];
+    m_flightEnds[static_cast<std::size_t>(i)] = PlaceOf(i);
     return Core::CFlyAction::Create(screw, kMoveSeconds,
                                     Core::DoLineStrategy<Vector2>::Create(screw->GetPosition(), PlaceOf(i)),
                                     Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
                                     Core::MakeDoNothingStrategyFloat(), false);
+}
+
+// Where screw i comes to rest: where its flight under way ends, else where it stands.
+Vector2 CDoorHandleCore::RestingPlace(std::int32_t i) const
+{
+    const auto k = static_cast<std::size_t>(i);
+    return k < m_flightEnds.size() && m_flightEnds[k] ? *m_flightEnds[k] : m_screws[k]->GetPosition();
 }
 
 Vector2 CDoorHandleCore::PlaceOf(std::int32_t i) const
@@ -531,11 +545,7 @@ void CDoorHandleCore::SaveState()
     level->screwCount = static_cast<std::int32_t>(m_screws.size());
     for (std::size_t j = 0; j < m_screws.size(); ++j) {
         DoorHandleScrewState& saved = level->screws[j];
-        // Where the screw comes to rest: its hole, or its place when it flies home; the one in the
-        // hand where it is.
-        Vector2 at = m_screws[j]->GetPosition();
-        if (m_board && m_screws[j] != m_dragged)
-            at = m_screws[j]->hole >= 0 ? HoleOf(m_screws[j]->hole) : PlaceOf(static_cast<std::int32_t>(j));
+        const Vector2 at = RestingPlace(static_cast<std::int32_t>(j));
         saved.x = Minigames::StoredCoordinate(at.x);
         saved.y = Minigames::StoredCoordinate(at.y);
         saved.state = m_screws[j]->state;
@@ -552,6 +562,7 @@ void CDoorHandleCore::OnClose()
     m_chosen = nullptr;
     m_setNumbers.clear();
     m_screws.clear();
+    m_flightEnds.clear();
     m_dragged = nullptr;
     if (m_board) m_board->Remove(false);
     m_board = nullptr;

@@ -81,6 +81,7 @@ private:
     Core::THolder<Core::CActionBase> Call(void (CDoorHandleCore::*step)());
     void ClearBusyStep();
     Core::Vector2 PlaceOf(std::int32_t i) const;
+    Core::Vector2 RestingPlace(std::int32_t i) const;
     Core::Vector2 HoleOf(std::int32_t j) const;
     bool Hits(CHandleScrew& screw, PartGetter part, const Core::Vector2& point);
     bool HoldsItem() const;
@@ -90,6 +91,8 @@ private:
     void ShowSetNumbers();
 
     std::vector<Core::THolder<CHandleScrew>> m_screws;
+    // Where each screw's last flight ends (none once it is lifted or laid out from the record).
+    std::vector<std::optional<Core::Vector2>> m_flightEnds;
     std::vector<Core::THolder<CBackedLine>> m_setNumbers;
     std::vector<std::int32_t> m_holeOwner;
     Core::THolder<CHandleAnim> m_board;

@@ -33,10 +33,10 @@ constexpr const char* kUseInventoryStandIn = "UseInventory2";
 constexpr const char* kChooseCard = "ChooseAnItem";
 constexpr const char* kInventoryItem = "InventoryItem";
 
+// Met: the box is not asked for again. It counts as seen once it has come in whole (MarkSeen).
 void RecordShown(const std::string& key, const std::string& recordName)
 {
     ShownTutorial& entry = Core::InsertKeyed(CProfileManager::Current().shownTutorials, key);
-    entry.shown = ShownTutorial::kBoxSeen;
     entry.name = recordName;
 }
 
@@ -212,16 +212,20 @@ void CTutorialStrategy::ShowTutorial(std::wstring wideName)
     currentName = name;
     // Counted before this box's own records: the first box ever met shows the "Don't show" row.
     const bool firstEver = NoBoxSeenYet(profile);
+    std::vector<std::string> records;
     if (name == kUseInventory) {
         if (standIn) {
             RecordShown(kInventoryItem, kUseInventory);
             RecordShown(kUseInventory, kUseInventory);
+            records = {kInventoryItem, kUseInventory};
         }
         Post(InventoryLockToggle, CScreenValueData("dont_unlock"));
     }
     if (name == kMapTutorial) mapTimer = kMapRepeatSeconds;
     RecordShown(name, name);
+    records.push_back(name);
     TakeBoxOff();
+    boxRecords = std::move(records);
     pressesSeen = screen->GetPressCount();
     box = CTutorialCore::Create();
     box->Show(shownEntry);
@@ -257,6 +261,7 @@ void CTutorialStrategy::Update(float dt)
         }
     }
     KeepBoxOnScreenPlace();
+    MarkSeenOnceWhole();
     CISpyScreen* screen = GetScreen();
     if (!box || currentName.empty() || !screen) return;
     if (HoldBackForDialog(*screen)) return;
@@ -403,6 +408,17 @@ void CTutorialStrategy::StretchTail(const Core::THolder<Core::CSprite>& tail, fl
 bool CTutorialStrategy::PointsAtRow() const
 {
     return currentName == kUseInventory || currentName == kUseInventoryStandIn || currentName == kInventoryItem;
+}
+
+// A box closed while it still came in was never read: only one drawn whole counts as the box seen,
+// so the first box a player reads is the one that offers "Don't show".
+void CTutorialStrategy::MarkSeenOnceWhole()
+{
+    if (!box || boxRecords.empty() || !box->IsVisible() || box->GetWorldAlpha() < kWholeAlpha) return;
+    for (auto& [key, entry] : CProfileManager::Current().shownTutorials)
+        if (std::find(boxRecords.begin(), boxRecords.end(), key) != boxRecords.end())
+            entry.shown = ShownTutorial::kBoxSeen;
+    boxRecords.clear();
 }
 
 // Out of the HUD at once, without a fade.

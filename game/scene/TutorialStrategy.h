@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <list>
+#include <vector>
 #include <string>
 
 namespace Core {
@@ -29,6 +30,7 @@ public:
     static constexpr float kShowWaitSeconds = 0.7f;
     static constexpr float kFadeSeconds = 0.3f;
     static constexpr float kTextDropWithoutCheckBox = 20.0f;
+    static constexpr float kWholeAlpha = 0.99f;
 
     static Core::THolder<CTutorialStrategy> Create();
 
@@ -47,6 +49,7 @@ private:
     bool HoldBackForDialog(CISpyScreen& screen);
     void CheatStep();
     void KeepBoxOnScreenPlace();
+    void MarkSeenOnceWhole();
     bool PointsAtRow() const;
     void PlaceAboveRow(Core::CTransformParent& hud, const Core::Rect& screenRect, const Core::Rect& row);
     Core::THolder<Core::CSprite> ShowDownTail(bool right);
@@ -59,6 +62,8 @@ private:
     std::uint32_t pressesSeen = 0;
     float mapTimer = 0;
     std::string currentName;
+    // The records the box on show made, until it has come in whole.
+    std::vector<std::string> boxRecords;
     // The boxes asked for while a dialog was on: they follow the dialog, one after another, rather
     // than showing beside it.
     std::deque<std::wstring> waiting;

@@ -164,6 +164,12 @@ void CComix::PutEarlierWordsAway(const THolder<CAnimation>& page)
     }
 }
 
+bool CComix::LeavesWindowOpen() const
+{
+    return IsVisible() && std::any_of(m_rollBands.begin(), m_rollBands.end(),
+                                      [](const RollBand& roll) { return roll.page->IsVisible(); });
+}
+
 void CComix::OnClose()
 {
     CControlBase::OnClose();

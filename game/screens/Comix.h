@@ -46,6 +46,9 @@ public:
     FinishedEvent ComicFinished;
 
     bool IsBusy() const { return m_busy; }
+    // A page that leaves its window open to the end of the drawing is on show: what is drawn after
+    // it shows only inside that window.
+    bool LeavesWindowOpen() const;
     // The page being played or introduced; empty before Start and after the last page.
     Core::THolder<Core::CAnimation> GetCurrentPage();
 

@@ -84,6 +84,34 @@ void CCutSceneScreen::Init()
 
 THolder<UI::CControlBase> CCutSceneScreen::WayOut() { return m_skip; }
 
+void CCutSceneScreen::OnEscape()
+{
+    // The skip button cut off from sight takes no click, but Escape still skips.
+    if (IsEnabled() && m_cutScene && m_skip && !m_skip->IsVisible()) {
+        m_cutScene->SkipComix();
+        return;
+    }
+    CScreenBase::OnEscape();
+}
+
+bool CCutSceneScreen::ButtonsCutOff()
+{
+    if (!m_cutScene) return false;
+    const auto& comics = m_cutScene->GetComics();
+    return std::any_of(comics.begin(), comics.end(),
+                       [](const auto& entry) { return entry.second && entry.second->LeavesWindowOpen(); });
+}
+
+// A button that is not drawn takes no click.
+void CCutSceneScreen::OnUpdate(const float& dt)
+{
+    const THolder<CCutSceneScreen> keep(this); // the cut scene's end may close this screen
+    CScreenBase::OnUpdate(dt);
+    const bool shown = !ButtonsCutOff();
+    for (const THolder<UI::CButton>& button : {m_nextPage, m_skip})
+        if (button && button->IsVisible() != shown) button->SetVisible(shown);
+}
+
 void CCutSceneScreen::AddButton(const THolder<UI::CButton>& button, float x,
                                 void (CCutSceneScreen::*onClick)(THolder<UI::CControlBase>, const Vector2&, Input::Key))
 {

@@ -16,6 +16,8 @@ public:
     void Init() override;
     // Escape skips the comic on show.
     Core::THolder<Core::UI::CControlBase> WayOut() override;
+    void OnEscape() override;
+    void OnUpdate(const float& dt) override;
     // Stops the ambient loops, raises the close event and lets go of the cut scene.
     void OnClose() override;
 
@@ -31,6 +33,8 @@ public:
     static constexpr float kButtonFade = 2.0f;
 
 private:
+    // A page's window left open cuts off what is drawn after it: the buttons do not show then.
+    bool ButtonsCutOff();
     void AddButton(const Core::THolder<Core::UI::CButton>& button, float x,
                    void (CCutSceneScreen::*onClick)(Core::THolder<Core::UI::CControlBase>, const Core::Vector2&,
                                                     Core::Input::Key));

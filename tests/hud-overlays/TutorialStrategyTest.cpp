@@ -103,6 +103,10 @@ TEST_F(TutorialStrategyTest, ShownOnceWithTheCheckBoxOnTheProfilesFirstBoxOnly)
     Request("AdventureHints"); // waits while the first box is up
     EXPECT_EQ(m_strategy->GetBox(), first);
     Frame({900, 50});
+    // Read whole first: only a box that has come in counts as the one seen.
+    for (int i = 0; i < 100 && first->GetWorldAlpha() < 0.99f; ++i)
+        Frame({900, 50});
+    ASSERT_GE(first->GetWorldAlpha(), 0.99f);
     Frame({900, 50, true}); // the press beside the first box closes it; the waiting one follows
     Frame({900, 50, false, true});
     Core::THolder<CTutorialCore> second = m_strategy->GetBox();

@@ -1,5 +1,6 @@
 // The closing comic's last page pressed on as soon as it has come in, before its lines roll into its
-// window: the press no longer ends the comic unseen; the lines come up at once and roll.
+// window: the press no longer ends the comic unseen (the page button has gone from sight and takes
+// no click); the lines roll.
 #include "support/ComicRun.h"
 #include "core2/ClipRect.h"
 #include "game/screens/Comix.h"
@@ -40,9 +41,9 @@ TEST_F(ClosingRollAfterEarlyPressRunTest, TheLinesRollInTheWindowAfterThePress)
     };
     ASSERT_FALSE(lineInWindow()) << "the lines already roll: the press would not come before them";
 
-    ClickAt(912.0f, 24.0f); // the page button, before the first line has come up
+    ClickAt(912.0f, 24.0f); // where the page button stood, before the first line has come up
     bool rolled = false;
-    for (int frame = 0; frame < 120 && !rolled && TopAs<Screens::CCutSceneScreen>(); ++frame) {
+    for (int frame = 0; frame < 200 && !rolled && TopAs<Screens::CCutSceneScreen>(); ++frame) {
         RunFrames(1);
         rolled = lineInWindow();
     }

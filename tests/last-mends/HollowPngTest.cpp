@@ -3,6 +3,7 @@
 // really packs that well still loads, and so does every picture of the demo content.
 #include "platform/ImageCodec.h"
 #include "platform/ImageHeader.h"
+#include "support/AllocationBound.h"
 #include "support/DemoContent.h"
 #include "support/PngChunks.h"
 #include "support/ResidentSize.h"
@@ -11,11 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <new>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -63,29 +60,6 @@ std::vector<HollowCase> HollowCases()
     };
 }
 
-// In a child whose address space may grow by 64 MB at most: 0 when the picture was refused and
-// nothing larger was asked for; 3 when an allocation failed under the bound; 4 when it decoded.
-int DecodeUnderAnAllocationBound(const std::string& bytes)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const double sizeKb = framecost::StatusKb("VmSize:");
-        const rlim_t limit = static_cast<rlim_t>(sizeKb * 1024) + (rlim_t{64} << 20);
-        const rlimit bound{limit, limit};
-        if (sizeKb <= 0 || ::setrlimit(RLIMIT_AS, &bound) != 0) std::_Exit(5);
-        try {
-            platform::ArgbImage image;
-            const bool decoded = platform::DecodeImage(bytes.data(), bytes.size(), image);
-            std::_Exit(decoded ? 4 : 0);
-        } catch (const std::bad_alloc&) {
-            std::_Exit(3);
-        }
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
-}
-
 TEST(HollowPng, AHeaderClaimingMoreRowsThanTheDataHoldsIsRefusedBeforeAnyAllocation)
 {
     for (const HollowCase& c : HollowCases()) {
@@ -97,7 +71,12 @@ TEST(HollowPng, AHeaderClaimingMoreRowsThanTheDataHoldsIsRefusedBeforeAnyAllocat
         EXPECT_TRUE(image.pixels.empty());
         // AddressSanitizer's shadow memory takes terabytes of address space: no bound can be set.
         if (framecost::kResidentSizeMeasurable)
-            EXPECT_EQ(DecodeUnderAnAllocationBound(c.bytes), 0) << "3: a large allocation was asked for";
+            EXPECT_EQ(testsupport::RunUnderAllocationBound([&] {
+                          platform::ArgbImage bounded;
+                          return platform::DecodeImage(c.bytes.data(), c.bytes.size(), bounded);
+                      }),
+                      testsupport::kRefusedWithinBound)
+                << "3: a large allocation was asked for";
     }
 }
 

@@ -75,7 +75,7 @@ protected:
 TEST_P(CloseUpMoveKeptAtStoreRunTest, StoredMidSlideAsOpened)
 {
     ASSERT_NO_FATAL_FAILURE(Play());
-    RunFrames(100);
+    RunFrames(60);
     ASSERT_FALSE(host->GetInset()) << GetParam().name << ": the lock did not open";
     const std::string opened = StoredRooms();
     for (int frames : {0, 1, 6}) {

@@ -28,6 +28,7 @@
 namespace {
 
 using Core::Vector2;
+using FrameState = Minigames::CMiniGameCoreBase::FrameState;
 
 class MoveKeptAtStoreRunTest;
 using Move = std::function<void(MoveKeptAtStoreRunTest&)>;
@@ -49,6 +50,9 @@ struct MoveCase {
 
 class MoveKeptAtStoreRunTest : public testsupport::DevRouteTest, public testing::WithParamInterface<MoveCase> {
 public:
+    using DevRouteTest::Click;
+    using DevRouteTest::Pointer;
+    using DevRouteTest::RunFrames;
     // The centre of the named part of the open puzzle as it is drawn now.
     Vector2 At(const std::string& name)
     {
@@ -121,11 +125,16 @@ protected:
             clickFrames = kQuickClick;
         }
         if (GetParam().heldItem) DevAttributes()["DevHeldItem"] = GetParam().heldItem;
-        m_core = StartPuzzle(GetParam().startText, [this] {
+        DevAttributes()["DevMinigame"] = GetParam().startText;
+        m_core = RunToPuzzle([this] {
             Minigames::SeedGameRand(7);
             engine->SetDrawPixels(GetParam().drawsPixels);
         });
         ASSERT_TRUE(m_core) << GetParam().startText;
+        // Its opening line is not waited for: the board comes in at once.
+        m_core->CutOpeningLine();
+        ASSERT_TRUE(RunUntil([&] { return m_core->GetFrameState() == FrameState::In; }, 200))
+            << GetParam().name << ": the board never came in";
         // A board reopened solved stays busy.
         ASSERT_TRUE(RunUntil([&] { return !m_core->IsBusy(); }, 200) || !fresh) << GetParam().name << " never settled";
         RunFrames(10);
@@ -170,7 +179,7 @@ TEST_P(MoveKeptAtStoreRunTest, StoredMidMoveAsSettled)
     ASSERT_NO_FATAL_FAILURE(Open(true));
     const std::string before = StoreNow();
     GetParam().move(*this);
-    RunFrames(60);
+    RunFrames(40);
     const std::string settled = StoreNow();
     ASSERT_NE(settled, before) << GetParam().name << ": the move changed nothing stored";
     for (int frames : {0, 1, 6}) {
@@ -260,6 +269,23 @@ const MoveCase kMoves[] = {
      [](T& t) {
          auto& core = t.As<Minigames::CDoorHandleCore>();
          t.Carry(blindplay::LooseScrewAt(core, 3), blindplay::HoleAt(core, 3));
+     },
+     "screwdriver"},
+    // Every screw set and all but the last tightened; then the turn that tightens the last, which
+    // opens the door.
+    {"DoorHandleLastTurn", "doorhandle-devdone-0",
+     [](T& t) {
+         auto& core = t.As<Minigames::CDoorHandleCore>();
+         for (std::size_t i = 0; i < 6; ++i) {
+             t.Carry(blindplay::LooseScrewAt(core, i), blindplay::HoleAt(core, i));
+             t.RunFrames(10);
+         }
+         for (std::size_t i = 0; i < 6; ++i) {
+             const Vector2 at = testsupport::kScreenCentre + core.Screws()[i]->GetPosition();
+             t.Pointer(at.x, at.y, 2);
+             t.Click(at.x, at.y);
+             if (i < 5) t.RunFrames(10);
+         }
      },
      "screwdriver"},
 };

@@ -55,7 +55,7 @@ protected:
 TEST_F(SafeMoveKeptAtStoreRunTest, StoredAsTheOpenedSafeLeavesTheRoom)
 {
     ASSERT_NO_FATAL_FAILURE(OpenTheSafe());
-    RunFrames(200);
+    RunFrames(100);
     ASSERT_EQ(m_safe.special->GetStep(), 3) << "the safe did not open";
     const std::string opened = StoredRoom();
     ASSERT_NE(opened, m_beforeLast) << "opening the safe changed nothing stored";

@@ -37,6 +37,13 @@ find "$content/images" -name '*.png' -size -4k | sort | sed -n 1,3p | xargs -I{}
 # Pictures cut short after and inside each chunk (an ancillary chunk, then the end of the file,
 # once held libpng in a loop), for the decoder and for the game's loading of a picture file.
 perl "$(dirname "$0")/make-cut-pngs.pl" "$out/fuzz_image"
+# The smallest demo JPEG made hollow (its frame claiming 8192 x 8192 over a few hundred bytes) and
+# cut short at 3,000 bytes: refused from the header, and left out at libjpeg's first warning.
+smallest_jpeg=$(find "$content" -name '*.jpg' -printf '%s %p\n' | sort -n | sed -n 1p | cut -d' ' -f2-)
+if [ -n "$smallest_jpeg" ]; then
+  perl "$(dirname "$0")/make-hollow-jpeg.pl" "$smallest_jpeg" "$out/fuzz_image/hollow.jpg"
+  head -c 3000 "$smallest_jpeg" > "$out/fuzz_image/cut-3000.jpg"
+fi
 cp "$out/fuzz_image"/* "$out/fuzz_picture/"
 # The strip path of a large JPEG: the smallest demo JPEGs, each after a byte that picks the strip
 # height (7 rows, then 64), and the first cut short in its scan.
@@ -48,6 +55,9 @@ while IFS= read -r jpeg; do
 done < <(find "$content" -name '*.jpg' -printf '%s %p\n' | sort -n | sed -n 1,2p | cut -d' ' -f2-)
 first="$out/fuzz_jpegstrips/strips7-1.jpg"
 if [ -f "$first" ]; then head -c $(($(stat -c %s "$first") * 2 / 3)) "$first" > "$out/fuzz_jpegstrips/cut.jpg"; fi
+if [ -f "$out/fuzz_image/hollow.jpg" ]; then
+  { printf '\77'; cat "$out/fuzz_image/hollow.jpg"; } > "$out/fuzz_jpegstrips/hollow.jpg"
+fi
 # The game targets: an odd first byte lays the input over the demo's own file (an empty overlay
 # gives that file whole); the puzzle target's first byte picks the puzzle.
 # An overlay's next two bytes give where it starts: a few start inside the file with boundary numbers.
