@@ -57,6 +57,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings, std::st
     StartupMark("window: video system");
     QuitOnWindowSystemErrors(); // over any handler the video system's start put in place
     GuardStartAgainstLostDisplay();
+    StartupMark("window: display answers");
     KeepVideoLoaded();
     StartupMark("window: GL library");
     // Closing the window is a request to the game, never an end by itself.

@@ -138,7 +138,8 @@ void WindowEngine::System_Shutdown()
     if (WindowGone()) {
         // Nothing is said to the server about the window, and its GL objects are not deleted: the
         // process ends soon, and an end of either could wait for good on a reply that never comes.
-        (void)m_renderer.release();
+        static auto* const abandoned = new std::vector<std::unique_ptr<GlRenderer>>(); // never freed, on purpose
+        abandoned->push_back(std::move(m_renderer));
         m_window->Abandon();
         m_window.reset();
         return;

@@ -125,6 +125,9 @@ TEST_F(CreditsPauseTest, FocusLossDrawsThePauseAboveTheMenuAndItsReturnFadesItOu
     ASSERT_TRUE(pause);
     EXPECT_EQ(Top(), THolder<CScreenBase>(pause));
     const auto& events = engine->Events();
+    // Not drawn inside the focus loss (the window may be going with it): the next frame draws it.
+    EXPECT_EQ(std::find(events.begin(), events.end(), "BeginScene 0"), events.end());
+    RunFrames(1);
     const auto begin = std::find(events.begin(), events.end(), "BeginScene 0");
     ASSERT_NE(begin, events.end());
     EXPECT_NE(std::find(begin, events.end(), "EndScene"), events.end());

@@ -85,8 +85,9 @@ TEST_F(OptionsMenusRunTest, AFocusLossShowsThePauseOverEverythingUntilTheFocusRe
     Application::Instance().OnFocusLost();
     const THolder<CPauseScreen> pause = TopAs<CPauseScreen>();
     ASSERT_TRUE(pause);
+    RunFrames(1); // drawn by the frame after the loss, not inside it
     EXPECT_TRUE(EventsShow(engine->Events(), "BeginScene 0", "EndScene"));
-    RunFrames(10);
+    RunFrames(9);
     EXPECT_EQ(Top(), THolder<Core::UI::CScreenBase>(pause)); // the game stands still
     Application::Instance().OnFocusGained();
     RunFrames(7); // the frame of the return, 0.2 s of fade, and the close

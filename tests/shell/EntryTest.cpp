@@ -21,25 +21,12 @@ TEST_F(EntryTest, ConfiguresTheEngineInOrderThenRunsAndShutsDown)
     engine->SetFrameLimit(5);
     EXPECT_EQ(RunProgram((m_dir.Str() + "/lock").c_str()), 0);
     std::vector<std::string> states = StateEvents(engine->Events());
-    const std::vector<std::string> expected = {"SetStateBool 4 0",
-                                               "SetStateBool 7 0",
-                                               "SetStateString 400 101",
-                                               "SetStateString 403 Game.log",
-                                               "SetStateFunc 100",
-                                               "SetStateFunc 101",
-                                               "SetStateFunc 103",
-                                               "SetStateFunc 102",
-                                               "SetStateFunc 105",
-                                               "SetStateFunc 106",
-                                               "SetStateString 401 Quenlith",
-                                               "SetStateBool 1 1",
-                                               "SetStateInt 300 1024",
-                                               "SetStateInt 301 768",
-                                               "SetStateInt 302 32",
-                                               "SetStateBool 6 0",
-                                               "SetStateBool 2 0",
-                                               "SetStateBool 9 1",
-                                               "Initiate"};
+    const std::vector<std::string> expected = {
+        "SetStateBool 4 0", "SetStateBool 7 0",     "SetStateString 400 101", "SetStateString 403 Game.log",
+        "SetStateFunc 100", "SetStateFunc 101",     "SetStateFunc 103",       "SetStateFunc 102",
+        "SetStateFunc 105", "SetStateFunc 106",     "SetStateFunc 107",       "SetStateString 401 Quenlith",
+        "SetStateBool 1 1", "SetStateInt 300 1024", "SetStateInt 301 768",    "SetStateInt 302 32",
+        "SetStateBool 6 0", "SetStateBool 2 0",     "SetStateBool 9 1",       "Initiate"};
     ASSERT_GE(states.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(states.begin(), states.begin() + expected.size()), expected);
     EXPECT_EQ(states.back(), "Shutdown");

@@ -1,4 +1,6 @@
 #include "support/CuttingRelay.h"
+#include <algorithm>
+#include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -18,11 +20,53 @@ int Connect(const std::string& path)
     return -1;
 }
 
-bool SendAll(int fd, const std::uint8_t* bytes, std::size_t size)
+constexpr std::size_t kMostFds = 16;
+
+// Reads what came, with any file descriptors passed along (the X server and its clients hand each
+// other shared memory and buffers that way: without them the GL driver takes other paths).
+ssize_t Receive(int fd, std::uint8_t* buffer, std::size_t size, std::vector<int>& fds)
+{
+    iovec io{buffer, size};
+    alignas(cmsghdr) char control[CMSG_SPACE(kMostFds * sizeof(int))];
+    msghdr message{};
+    message.msg_iov = &io;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof(control);
+    const ssize_t got = ::recvmsg(fd, &message, MSG_CMSG_CLOEXEC);
+    for (cmsghdr* c = CMSG_FIRSTHDR(&message); got > 0 && c; c = CMSG_NXTHDR(&message, c)) {
+        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS) continue;
+        const std::size_t count = (c->cmsg_len - CMSG_LEN(0)) / sizeof(int);
+        const int* passed = reinterpret_cast<const int*>(CMSG_DATA(c));
+        fds.insert(fds.end(), passed, passed + count);
+    }
+    return got;
+}
+
+// Sends the bytes, the file descriptors with the first of them (then closed here).
+bool SendAll(int fd, const std::uint8_t* bytes, std::size_t size, std::vector<int>& fds)
 {
     while (size > 0) {
-        const ssize_t sent = ::send(fd, bytes, size, MSG_NOSIGNAL);
+        iovec io{const_cast<std::uint8_t*>(bytes), size};
+        alignas(cmsghdr) char control[CMSG_SPACE(kMostFds * sizeof(int))];
+        msghdr message{};
+        message.msg_iov = &io;
+        message.msg_iovlen = 1;
+        const std::size_t count = std::min(fds.size(), kMostFds);
+        if (count > 0) {
+            message.msg_control = control;
+            message.msg_controllen = CMSG_SPACE(count * sizeof(int));
+            cmsghdr* c = CMSG_FIRSTHDR(&message);
+            c->cmsg_level = SOL_SOCKET;
+            c->cmsg_type = SCM_RIGHTS;
+            c->cmsg_len = CMSG_LEN(count * sizeof(int));
+            std::memcpy(CMSG_DATA(c), fds.data(), count * sizeof(int));
+        }
+        const ssize_t sent = ::sendmsg(fd, &message, MSG_NOSIGNAL);
         if (sent <= 0) return false;
+        for (std::size_t i = 0; i < count; ++i)
+            ::close(fds[i]);
+        fds.erase(fds.begin(), fds.begin() + static_cast<std::ptrdiff_t>(count));
         bytes += sent;
         size -= static_cast<std::size_t>(sent);
     }
@@ -91,19 +135,23 @@ void CuttingRelay::Accept()
 bool CuttingRelay::FromServer(int client)
 {
     std::uint8_t buffer[65536];
-    const ssize_t got = ::recv(m_links[client].server, buffer, sizeof(buffer), 0);
-    return got > 0 && SendAll(client, buffer, static_cast<std::size_t>(got));
+    std::vector<int> fds;
+    const ssize_t got = Receive(m_links[client].server, buffer, sizeof(buffer), fds);
+    const bool sent = got > 0 && SendAll(client, buffer, static_cast<std::size_t>(got), fds);
+    for (int fd : fds)
+        ::close(fd);
+    return sent;
 }
 
 bool CuttingRelay::FromClient(int client)
 {
     Link& link = m_links[client];
     std::uint8_t buffer[65536];
-    const ssize_t got = ::recv(client, buffer, sizeof(buffer), 0);
+    const ssize_t got = Receive(client, buffer, sizeof(buffer), link.fds);
     if (got <= 0) return false;
     link.pending.insert(link.pending.end(), buffer, buffer + got);
     for (std::size_t whole = WholeLength(link); whole > 0 && !m_cutDone; whole = WholeLength(link)) {
-        if (!SendAll(link.server, link.pending.data(), whole)) return false;
+        if (!SendAll(link.server, link.pending.data(), whole, link.fds)) return false;
         link.pending.erase(link.pending.begin(), link.pending.begin() + static_cast<std::ptrdiff_t>(whole));
     }
     return true;
@@ -141,6 +189,8 @@ std::size_t CuttingRelay::WholeLength(Link& link)
 
 void CuttingRelay::Drop(int client)
 {
+    for (int fd : m_links[client].fds)
+        ::close(fd);
     ::close(m_links[client].server);
     ::close(client);
     m_links.erase(client);

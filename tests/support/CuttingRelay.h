@@ -36,6 +36,7 @@ private:
     struct Link {
         int server = -1;
         std::vector<std::uint8_t> pending; // from the client, not passed on yet
+        std::vector<int> fds;              // passed by the client with them
         bool setUp = false;                // the connection set-up went through
     };
 

@@ -28,7 +28,8 @@ F Find(void* xlib, const char* name)
 
 bool CanRunGameUnderXvfb() { return RunCommand("command -v Xvfb").status == 0 && std::filesystem::exists(kProgram); }
 
-int OwnDisplay(int index) { return 500 + static_cast<int>(::getpid() % 60) * 4 + index; }
+// Clear of the other tests' displays (300-959), which may run beside these.
+int OwnDisplay(int index) { return 1000 + static_cast<int>(::getpid() % 100) * 4 + index; }
 
 GameUnderXvfb::GameUnderXvfb(const TempDir& dir, int display, const std::string& devAttributes)
     : m_dir(dir), m_display(display)

@@ -27,13 +27,18 @@ struct LossCase {
     Cut cut;
 };
 
-// Requests counted over every connection of the game: the video system's start ends near the 30th,
-// the GL library's load runs to the window (the second window made), the context and first frame
-// after it.
+// Requests counted over every connection of the game (a few more or fewer from run to run): the
+// video system's start ends near the 100th, the GL library loads over the next 25 or so (where a
+// loss once made the library fault), the game's window and its context come after.
 const LossCase kLosses[] = {
-    {"Request20", {-1, 20}},   {"Request40", {-1, 40}},   {"Request60", {-1, 60}},
-    {"Request80", {-1, 80}},   {"Request100", {-1, 100}}, {"Request130", {-1, 130}},
-    {"Request160", {-1, 160}}, {"Request200", {-1, 200}}, {"GameWindow", {testsupport::kCreateWindow, 2}},
+    {"Request40", {-1, 40}},   {"Request100", {-1, 100}},
+    {"Request102", {-1, 102}}, {"Request104", {-1, 104}},
+    {"Request106", {-1, 106}}, {"Request108", {-1, 108}},
+    {"Request110", {-1, 110}}, {"Request112", {-1, 112}},
+    {"Request114", {-1, 114}}, {"Request116", {-1, 116}},
+    {"Request118", {-1, 118}}, {"Request120", {-1, 120}},
+    {"Request122", {-1, 122}}, {"Request124", {-1, 124}},
+    {"Request126", {-1, 126}}, {"GameWindow", {testsupport::kCreateWindow, 2}},
 };
 
 class DisplayLostThroughGlLoad : public testing::TestWithParam<LossCase> {};
