@@ -3,7 +3,8 @@
 //                             prints each field that differs (the game state's by level kind) and
 //                             ends 0 when none does, 1 when some do, 2 when a file does not read
 //                             whole. What goes by the clock is left out: the reset time, the
-//                             hint's recharge and the puzzles' time towards their Skip.
+//                             hint's recharge, the puzzles' time towards their Skip and the
+//                             radio's two waves' phases (they run on by themselves).
 //   save_board player FILE N  writes a save file holding one player named N, current.
 #include "core2/MemoryOutputStream.h"
 #include "state/ProfileManager.h"
@@ -16,6 +17,8 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -35,31 +38,51 @@ std::optional<State::ProfileRecord> Current(const State::SaveImage& image)
     return record;
 }
 
-// Prints the names of the fields of two records that differ; true when any does.
+// Prints the path of each field of two records that differ, down to the numbers and their values
+// ("gameState.cryptographicsequenserLevels[0].leftWheelAngle 0.5 0.75"); true when any does.
 class FieldDiff {
 public:
-    explicit FieldDiff(const char* prefix) : m_prefix(prefix) {}
+    explicit FieldDiff(std::string prefix) : m_prefix(std::move(prefix)) {}
     bool Any() const { return m_any; }
 
     template <class T>
     void operator()(const char* name, const T& a, const T& b)
     {
-        if (std::strcmp(name, "resetTime") == 0 || std::strcmp(name, "hintRecharge") == 0) return;
-        if constexpr (std::is_same_v<T, State::GameStateRecord>) {
-            FieldDiff inner("gameState.");
-            State::Fields(inner, a, b);
-            m_any |= inner.Any();
-        } else {
-            State::RecordComparer comparer;
-            comparer(a, b);
-            if (comparer.Equal()) return;
-            std::printf("%s%s differs\n", m_prefix, name);
-            m_any = true;
-        }
+        for (const char* clock : {"resetTime", "hintRecharge", "targetPhase", "playerPhase"})
+            if (std::strcmp(name, clock) == 0) return;
+        Diff(m_prefix + name, a, b);
     }
 
 private:
-    const char* m_prefix;
+    template <class T>
+    void Diff(const std::string& path, const T& a, const T& b)
+    {
+        using namespace State::records_detail;
+        State::RecordComparer comparer;
+        comparer(a, b);
+        if (comparer.Equal()) return;
+        if constexpr (IsVector<T>::value) {
+            if (a.size() != b.size()) {
+                m_any = true;
+                std::printf("%s size %zu %zu\n", path.c_str(), a.size(), b.size());
+                return;
+            }
+            for (std::size_t i = 0; i < a.size(); ++i)
+                Diff(path + "[" + std::to_string(i) + "]", a[i], b[i]);
+        } else if constexpr (Record<T>) {
+            FieldDiff inner(path + ".");
+            State::Fields(inner, a, b);
+            m_any |= inner.Any();
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            m_any = true;
+            std::printf("%s %g %g\n", path.c_str(), static_cast<double>(a), static_cast<double>(b));
+        } else {
+            m_any = true;
+            std::printf("%s differs\n", path.c_str());
+        }
+    }
+
+    std::string m_prefix;
     bool m_any = false;
 };
 

@@ -24,10 +24,13 @@ work=$(mktemp -d /tmp/window-gone.XXXXXX)
 cleanup() { [ -n "${SWEEP_KEEP:-}" ] || rm -rf "$work"; }
 trap cleanup EXIT
 
-# screen|how it opens|what opens first|the move (x_drive gone steps)
+# screen|how it opens|the move (x_drive gone steps)|marks
 # How it opens: "minigame START" (the developer route), "cutscene NAME", "title" (a player made),
 # "editor" (no player yet), "room" (a player who has seen the first room's opening), then what the
 # screen needs before its move as "then STEPS" (x_drive clicks, each given a moment).
+# Marks: "fixed" where the screen starts the same without a seed (nothing drawn at random at a first
+# visit: no seed run is needed, the runs start from an empty data folder); "none" where the move
+# stores nothing (the seed is the reference: a case that stores anything counts as lost).
 screens() {
     cat <<'EOF'
 tube|minigame tubepuzzle-devdone-0|click 258 205
@@ -38,21 +41,21 @@ trunk lock|minigame trunklockpuzzle-devdone-0|click 512 238 click 596 266
 sliding tiles|minigame slidepuzzle-devdone-0|click 512 534
 ships|minigame rushhourpuzzle-devdone-0|drag 476 264 476 404
 hat|minigame hatfishing-devdone-0|click 536 204
-mail rack|minigame mailsorting-devdone-0|click 344 168 click 434 168
+mail rack|minigame mailsorting-devdone-0|click 344 168 click 434 168|fixed
 counterfeit|minigame findthecounterfeit-devdone-0|drag 392 502 310 290
 piano|minigame pianolockpuzzle-devdone-0|click 516 184
 photo|minigame photopuzzle-devdone-0|drag 830 512 600 450
 first-aid kit|minigame firstaidfitpuzzle-devdone-0|drag 942 326 268 504
 matches|minigame matchstickpuzzle-devdone-0|drag 650 404 720 334
 wine|minigame dividewine-devdone-0|click 390 500 click 576 460
-radio|minigame cryptographicsequenser-devdone-0|drag 374 522 420 560
+radio|minigame cryptographicsequenser-devdone-0|drag 390 512 390 542
 door handle|minigame doorhandle-devdone-0 screwdriver|drag 450 338 318 216
-room|room|click 620 514
+room|room|click 620 514|none
 close-up lock|room then 835 384|click 512 384
 in-game menu|room then 70 737|click 512 384
 dialog|dialog|click 512 400
 cut scene|cutscene CutScene0302|click 982 24
-title|title|click 100 700
+title|title|click 100 700|none
 name editor|editor|key b key o key b
 EOF
 }
@@ -71,6 +74,7 @@ cc -O1 -o "$tool/x_drive" "$here/x_drive.c" -lX11 -ldl || exit 2
 }
 
 line_of() { screens | awk -F'|' -v s="$1" '$1 == s'; }
+marked() { line_of "$1" | cut -d'|' -f4 | grep -qw "$2"; } # SCREEN MARK
 
 # A display of the game's size on :N, its pid in $server.
 start_display() {
@@ -111,7 +115,7 @@ launch() { # R D
 frames_of() { [ -s "$1/frames" ] && od -An -t u8 -N 8 "$1/frames" | tr -d ' ' || echo 0; }
 
 # Until the log names a screen N times in all (at most 30 s), then until it has faded in and
-# takes input: half a second and 40 frames.
+# takes input: 40 frames.
 await_screens() { # R COUNT
     local r=$1 count=$2
     for _ in $(seq 300); do
@@ -119,7 +123,6 @@ await_screens() { # R COUNT
         kill -0 "$game" 2>/dev/null || return 1
         sleep 0.1
     done
-    sleep 0.5
     settle "$r" 40
 }
 
@@ -144,14 +147,13 @@ type_keys() { # R D TEXT
 }
 
 # Until the log has named a screen of that kind N times (at most 30 s), then until it has faded
-# in and takes input: half a second and 40 frames.
+# in and takes input: 40 frames.
 await_screen() { # R KIND N
     for _ in $(seq 300); do
         [ "$(grep -c "^screen .*$2" "$1/err" 2>/dev/null)" -ge "$3" ] && break
         kill -0 "$game" 2>/dev/null || return 1
         sleep 0.1
     done
-    sleep 0.5
     settle "$1" 40
 }
 
@@ -211,6 +213,7 @@ seed() { # SCREEN D
     rm -rf "$s"
     content_for "$s/content" "$how" "$arg" "$held"
     mkdir -p "$s/data"
+    marked "$screen" fixed && return 0
     if [ "$how" = room ]; then
         seed title "$d" >/dev/null
         cp -a "$work/$d/seed/title/data/." "$s/data/"
@@ -247,6 +250,11 @@ reference() { # SCREEN D
     local screen=$1 d=$2 ref="$work/$2/ref/${1// /_}"
     [ -f "$ref" ] && return 0
     mkdir -p "$work/$d/ref"
+    if marked "$screen" none; then
+        cp "$work/$d/seed/$(seed_name "$screen" "$(line_of "$screen" | cut -d'|' -f2 | cut -d' ' -f1)")/data/Quenlith/Setting" "$ref"
+        touch "$ref.same"
+        return 0
+    fi
     local r how move
     r=$(fresh_run "$screen" "$d" "ref-${screen// /_}")
     how_line=$(line_of "$screen" | cut -d'|' -f2)
@@ -257,7 +265,7 @@ reference() { # SCREEN D
     # The same input as the cases', the window kept.
     # shellcheck disable=SC2086
     DISPLAY=":$d" QUENLITH_FRAME_FILE="$r/frames" "$tool/x_drive" gone Quenlith -1 $move >/dev/null 2>&1
-    sleep 2
+    settle "$r" 90
     quit
     cp "$r/data/Quenlith/Setting" "$ref"
     # A move that stores nothing proves little: its cases say so ("kept*").
@@ -312,6 +320,10 @@ run_case() { # SCREEN DELAY D N
         "$build/tools/save_board" compare "$work/$d/ref/${screen// /_}" "$r/data/Quenlith/Setting" >"$r/diff" 2>&1; then
         kept=yes
         [ -f "$work/$d/ref/${screen// /_}.same" ] && kept='yes*'
+    elif [ "$screen" = hat ] &&
+        "$build/tools/save_board" compare "$work/$d/seed/hat/data/Quenlith/Setting" "$r/data/Quenlith/Setting" >/dev/null 2>&1; then
+        # The hat's throw catches or misses as the cross sways (at random): a miss stores nothing.
+        kept='yes (a miss)'
     else
         # As the seed: the move was lost whole; otherwise something else was stored (mid-flight).
         local as=""

@@ -268,6 +268,15 @@ static int Play(Display* display, Window target, char** argv, int argc)
     return missed ? 3 : 0;
 }
 
+/* A moment, and until the game has read what was sent: however slow its frames, each press, each
+ * step of a drag and each release comes in a frame of its own (the last release's frames are
+ * counted by the destroy's wait), so that no two are read as one. */
+static void Read(useconds_t moment)
+{
+    usleep(moment);
+    AwaitFrames(Frames(), 2);
+}
+
 /* The steps of `gone`, then the window destroyed; 0 when every step was understood. */
 static int Gone(Display* display, Window target, int frames, char** steps, int count)
 {
@@ -276,21 +285,23 @@ static int Gone(Display* display, Window target, int frames, char** steps, int c
         const char* step = steps[i];
         if (strcmp(step, "click") == 0 && i + 2 < count) {
             MoveTo(display, target, atoi(steps[i + 1]), atoi(steps[i + 2]));
-            usleep(100000);
+            Read(100000);
             Button(display, True, 80000);
+            Read(0);
             Button(display, False, 0);
             i += 2;
         } else if (strcmp(step, "drag") == 0 && i + 4 < count) {
             const int x0 = atoi(steps[i + 1]), y0 = atoi(steps[i + 2]), x1 = atoi(steps[i + 3]),
                       y1 = atoi(steps[i + 4]);
             MoveTo(display, target, x0, y0);
-            usleep(100000);
+            Read(100000);
             Button(display, True, 100000);
+            Read(0);
             for (int step = 1; step <= 20; ++step) {
                 MoveTo(display, target, x0 + (x1 - x0) * step / 20, y0 + (y1 - y0) * step / 20);
-                usleep(30000);
+                Read(30000);
             }
-            usleep(100000);
+            Read(100000);
             Button(display, False, 0);
             i += 4;
         } else if (strcmp(step, "key") == 0 && i + 1 < count) {
