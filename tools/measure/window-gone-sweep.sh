@@ -54,9 +54,9 @@ room|room|click 620 514|none
 close-up lock|room then 835 384|click 512 384
 in-game menu|room then 70 737|click 512 384
 dialog|dialog|click 512 400
-cut scene|cutscene CutScene0302|click 982 24
+cut scene|cutscene CutScene0302|click 982 24|none
 title|title|click 100 700|none
-name editor|editor|key b key o key b
+name editor|editor|key b key o key b|none
 EOF
 }
 
