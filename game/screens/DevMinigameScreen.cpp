@@ -155,12 +155,6 @@ void CDevMinigameScreen::OnPuzzleClosed()
     ::ChangeScreen(THolder<UI::CScreenBase>(this), m_next, ::CreateFadeEffect(), true);
 }
 
-void CDevMinigameScreen::StoreState()
-{
-    CScreenBase::StoreState();
-    if (m_player) m_player->StoreStrategyStates();
-}
-
 void CDevMinigameScreen::Remove(bool unloadTextures)
 {
     m_leaving = true; // the puzzle closing as the screen goes must not queue a change to the next screen

@@ -25,8 +25,6 @@ public:
     void Activate() override;
     void OnUpdate(const float& dt) override;
     void Remove(bool unloadTextures) override;
-    // As the game screen's: an open puzzle's board is stored with its moves under way ended.
-    void StoreState() override;
 
     Core::THolder<ISpy::CISpyScreen> GetPlayer() const { return m_player; }
     Core::THolder<Core::UI::CControlBase> GetUiLayer() const { return m_uiLayer; }
