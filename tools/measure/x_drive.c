@@ -7,6 +7,14 @@
  *   x_drive type TITLE TEXT      (each character as a key press and release)
  *   x_drive key TITLE KEYSYM     (one key by its X name, e.g. Escape)
  *   x_drive shot FILE.ppm        (the whole screen)
+ *   x_drive gone TITLE FRAMES STEP...
+ *                                (the steps in turn, then the window destroyed from outside as
+ *                                `xdotool windowclose` does, FRAMES frames of the game (with
+ *                                $QUENLITH_FRAME_FILE) after the frame that read the last step's
+ *                                input (two past its sending): 0 at once then, -1 never (the
+ *                                steps alone). Steps: click X Y | drag X Y X2 Y2 | key KEYSYM | hide | show,
+ *                                hide and show unmapping and mapping the window, each awaiting
+ *                                a few frames or a moment)
  *   x_drive play TITLE ROUTE PACE PID LOG [SHOTS]
  *                                (a route a headless run wrote, tests/support/RouteRecorder.h, its
  *                                frames of 0.05 s each PACE times as long, each screen it names
@@ -260,13 +268,75 @@ static int Play(Display* display, Window target, char** argv, int argc)
     return missed ? 3 : 0;
 }
 
+/* A moment, and until the game has read what was sent: however slow its frames, each press, each
+ * step of a drag and each release comes in a frame of its own (the last release's frames are
+ * counted by the destroy's wait), so that no two are read as one. */
+static void Read(useconds_t moment)
+{
+    usleep(moment);
+    AwaitFrames(Frames(), 2);
+}
+
+/* The steps of `gone`, then the window destroyed; 0 when every step was understood. */
+static int Gone(Display* display, Window target, int frames, char** steps, int count)
+{
+    OpenFrameCount();
+    for (int i = 0; i < count; ++i) {
+        const char* step = steps[i];
+        if (strcmp(step, "click") == 0 && i + 2 < count) {
+            MoveTo(display, target, atoi(steps[i + 1]), atoi(steps[i + 2]));
+            Read(100000);
+            Button(display, True, 80000);
+            Read(0);
+            Button(display, False, 0);
+            i += 2;
+        } else if (strcmp(step, "drag") == 0 && i + 4 < count) {
+            const int x0 = atoi(steps[i + 1]), y0 = atoi(steps[i + 2]), x1 = atoi(steps[i + 3]),
+                      y1 = atoi(steps[i + 4]);
+            MoveTo(display, target, x0, y0);
+            Read(100000);
+            Button(display, True, 100000);
+            Read(0);
+            for (int step = 1; step <= 20; ++step) {
+                MoveTo(display, target, x0 + (x1 - x0) * step / 20, y0 + (y1 - y0) * step / 20);
+                Read(30000);
+            }
+            Read(100000);
+            Button(display, False, 0);
+            i += 4;
+        } else if (strcmp(step, "key") == 0 && i + 1 < count) {
+            PressKey(display, XStringToKeysym(steps[i + 1]));
+            i += 1;
+        } else if (strcmp(step, "hide") == 0 || strcmp(step, "show") == 0) {
+            /* A hide follows a move the game has read (a few frames), as a player's would. */
+            if (step[0] == 'h') AwaitFrames(Frames(), 6);
+            const uint64_t from = Frames();
+            if (step[0] == 'h')
+                XUnmapWindow(display, target);
+            else
+                XMapWindow(display, target);
+            XSync(display, False);
+            usleep(300000);
+            if (step[0] == 's') AwaitFrames(from, 3);
+        } else {
+            return 2;
+        }
+    }
+    if (frames < 0) return 0; /* the steps alone */
+    /* Counted from the frame that has read the last input: a move the game never saw is none. */
+    AwaitFrames(Frames(), 2 + (uint64_t)frames);
+    XDestroyWindow(display, target);
+    XSync(display, False);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     Display* display = XOpenDisplay(NULL);
     if (argc < 3 || !display) {
-        fprintf(stderr,
-                "usage: x_drive click TITLE X Y | move TITLE X Y | drag TITLE X Y X2 Y2 | down TITLE | up TITLE"
-                " | type TITLE TEXT | key TITLE KEYSYM | shot FILE.ppm | play TITLE ROUTE PACE PID LOG [SHOTS]\n");
+        fprintf(stderr, "usage: x_drive click TITLE X Y | move TITLE X Y | drag TITLE X Y X2 Y2 | down TITLE | up TITLE"
+                        " | type TITLE TEXT | key TITLE KEYSYM | shot FILE.ppm | play TITLE ROUTE PACE PID LOG [SHOTS]"
+                        " | gone TITLE FRAMES STEP...\n");
         return 2;
     }
     if (strcmp(argv[1], "shot") == 0) return Shot(display, argv[2]);
@@ -305,6 +375,10 @@ int main(int argc, char** argv)
             PressKey(display, (KeySym)(unsigned char)*c);
     } else if (strcmp(argv[1], "key") == 0) {
         PressKey(display, XStringToKeysym(argv[3]));
+    } else if (strcmp(argv[1], "gone") == 0 && argc > 3) {
+        const int result = Gone(display, target, atoi(argv[3]), argv + 4, argc - 4);
+        XCloseDisplay(display);
+        return result;
     } else if (strcmp(argv[1], "play") == 0 && argc > 6) {
         return Play(display, target, argv, argc);
     } else {

@@ -1,0 +1,108 @@
+// The game's window destroyed from outside (as a window manager's close or `xdotool windowclose`
+// does) right after a player's move, on each kind of screen: the program ends with status 0 within
+// 3 s, leaves no crash report, and the save holds the board as it stands once the move has ended.
+// The real program runs under its own Xvfb, driven by real X input; the cases are a share of
+// tools/measure/window-gone-sweep.sh's table (which runs them all, with repeats), each kind of
+// screen once and the delays (0, 1 or 6 of the game's frames after the move, or after the window
+// was hidden and shown again) spread over them. The script runs once for all of them.
+#include "support/RunCommand.h"
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct GoneCase {
+    const char* screen; // as the script names it
+    const char* delay;  // 0, 1, 6 or hide
+};
+
+const GoneCase kCases[] = {
+    {"mail rack", "6"}, {"room", "hide"},   {"close-up lock", "1"}, {"in-game menu", "0"},
+    {"dialog", "6"},    {"cut scene", "0"}, {"title", "hide"},      {"name editor", "1"},
+};
+
+// The script's rows by "screen:delay": status, seconds, crash report, board kept.
+struct Row {
+    std::string status, seconds, crash, kept;
+};
+
+bool HaveTool(const std::string& name) { return testsupport::RunCommand("command -v " + name).status == 0; }
+
+const std::string& SkipReason()
+{
+    static const std::string reason = []() -> std::string {
+        if (!HaveTool("Xvfb") || !HaveTool("cc")) return "no Xvfb or C compiler here";
+        // A build of the tests alone (the sanitizer's) has no game program to run.
+        if (!std::filesystem::exists(QUENLITH_BINARY_DIR "/quenlith") ||
+            !std::filesystem::exists(QUENLITH_BINARY_DIR "/tools/save_board"))
+            return "no game program in this build";
+        return "";
+    }();
+    return reason;
+}
+
+const std::map<std::string, Row>& Rows(std::string* said)
+{
+    static std::string out;
+    static const std::map<std::string, Row> rows = [] {
+        std::string cases;
+        for (const GoneCase& c : kCases) {
+            std::string screen = c.screen;
+            for (char& ch : screen)
+                if (ch == ' ') ch = '_';
+            cases += screen + ":" + c.delay + " ";
+        }
+        // Displays of its own, away from the other tests' (800 on).
+        const int display = 900 + static_cast<int>(::getpid() % 90);
+        const testsupport::ToolRun run = testsupport::RunCommand(
+            "SWEEP_JOBS=1 SWEEP_REPEATS=1 SWEEP_DISPLAY=" + std::to_string(display) + " SWEEP_CASES='" + cases +
+            "' bash '" QUENLITH_SOURCE_DIR "/tools/measure/window-gone-sweep.sh' '" QUENLITH_BINARY_DIR "'");
+        out = run.out;
+        std::map<std::string, Row> parsed;
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);) {
+            // "screen  delay status secs crash kept..." in columns of 15, 6, 8, 7 and 7.
+            if (line.size() < 43) continue;
+            auto field = [&](std::size_t at, std::size_t width) {
+                std::string f = line.substr(at, width);
+                f.erase(f.find_last_not_of(' ') + 1);
+                return f;
+            };
+            parsed[field(0, 15) + ":" + field(15, 6)] = {field(21, 8), field(29, 7), field(36, 7), line.substr(43)};
+        }
+        return parsed;
+    }();
+    *said = out;
+    return rows;
+}
+
+class WindowDestroyedAfterAMove : public testing::TestWithParam<GoneCase> {};
+
+TEST_P(WindowDestroyedAfterAMove, EndsAtOnceWithStatusZeroAndKeepsTheBoard)
+{
+    if (!SkipReason().empty()) GTEST_SKIP() << SkipReason();
+    const GoneCase& c = GetParam();
+    std::string said;
+    const auto& rows = Rows(&said);
+    const auto it = rows.find(std::string(c.screen) + ":" + c.delay);
+    ASSERT_NE(it, rows.end()) << "no row for " << c.screen << " " << c.delay << "\n" << said;
+    const Row& row = it->second;
+    EXPECT_EQ(row.status, "0") << said;
+    EXPECT_LE(std::stod(row.seconds == "-" ? "99" : row.seconds), 3.0) << said;
+    EXPECT_EQ(row.crash, "no") << said;
+    EXPECT_EQ(row.kept.substr(0, 3), "yes") << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowDestroyedAfterAMove, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<GoneCase>& info) {
+                             std::string name = std::string(info.param.screen) + "_" + info.param.delay;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+} // namespace
