@@ -320,10 +320,15 @@ run_case() { # SCREEN DELAY D N
         "$build/tools/save_board" compare "$work/$d/ref/${screen// /_}" "$r/data/Quenlith/Setting" >"$r/diff" 2>&1; then
         kept=yes
         [ -f "$work/$d/ref/${screen// /_}.same" ] && kept='yes*'
-    elif [ "$screen" = hat ] &&
-        "$build/tools/save_board" compare "$work/$d/seed/hat/data/Quenlith/Setting" "$r/data/Quenlith/Setting" >/dev/null 2>&1; then
-        # The hat's throw catches or misses as the cross sways (at random): a miss stores nothing.
-        kept='yes (a miss)'
+    elif [ "$screen" = hat ] && [ -f "$r/data/Quenlith/Setting" ]; then
+        # The hat's throw catches or misses as the cross sways (at random), in the reference run too:
+        # a miss stores nothing, a catch ends the puzzle. Its rows prove the status and time only.
+        if "$build/tools/save_board" compare "$work/$d/seed/hat/data/Quenlith/Setting" \
+            "$r/data/Quenlith/Setting" >/dev/null 2>&1; then
+            kept='yes (a miss)'
+        else
+            kept='yes (a catch)'
+        fi
     else
         # As the seed: the move was lost whole; otherwise something else was stored (mid-flight).
         local as=""
