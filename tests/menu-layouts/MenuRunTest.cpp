@@ -151,7 +151,9 @@ TEST_F(MenuRunTest, OnFocusLossThePauseCaptionLiesOverTheHalfTransparentPicture)
     THolder<CPauseScreen> pause = Application::Instance().GetPauseScreen();
     ASSERT_TRUE(pause);
     EXPECT_TRUE(dynamic_cast<Anims::CPauseScreenLayout*>(pause.Get()));
-    // The pause screen draws itself once at once: the picture first, then the caption over it.
+    // Not drawn inside the focus loss (the window may be going with it): the frame after draws the
+    // picture first, then the caption over it.
+    RunFrames(1);
     const auto& quads = engine->Quads();
     std::size_t picture = quads.size();
     for (std::size_t i = 0; i < quads.size(); ++i) {
