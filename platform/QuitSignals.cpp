@@ -30,6 +30,8 @@ bool QuitRequested() { return g_quit != 0; }
 
 void RequestQuit() { g_quit = 1; }
 
+void ClearQuitRequest() { g_quit = 0; }
+
 void EndOnQuitSignal(int status) { g_endStatus = status; }
 
 } // namespace platform

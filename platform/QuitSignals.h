@@ -7,6 +7,8 @@ namespace platform {
 void InstallQuitSignals();
 bool QuitRequested();
 void RequestQuit();
+// Forgets a quit request, for a program (or a test) that starts its loop again in the same process.
+void ClearQuitRequest();
 // From a status of 0 or more on, such a signal ends the process at once with it: the game has saved
 // and only lets go of what it holds (a signal then must not wait on that); -1 turns this off.
 void EndOnQuitSignal(int status);

@@ -49,6 +49,7 @@ unsigned long XWindowOf(SDL_Window* window)
 std::unique_ptr<GlWindow> GlWindow::Open(const WindowSettings& settings, std::string& error)
 {
     QuitOnWindowSystemErrorsBeforeVideo();
+    ClearWindowGone();
     std::unique_ptr<GlWindow> window(new GlWindow());
     if (!window->m_video.Ok()) {
         error = std::string("Can't initialise the video system: ") + SDL_GetError();

@@ -84,6 +84,8 @@ bool MayUseX11()
 
 bool WindowGone() { return GoneFlag().load(); }
 
+void ClearWindowGone() { GoneFlag().store(false); }
+
 void MarkWindowGone(const std::string& why)
 {
     if (!GoneFlag().exchange(true)) LogLine(why + ": the window is gone, the game closes");

@@ -37,6 +37,8 @@ void OnWindowSystemError(int errorCode, int requestCode);
 bool WindowGone();
 // Marks it, logs why once and asks the loops to end.
 void MarkWindowGone(const std::string& why);
+// A new window is not gone: opening one clears the mark a window before it left.
+void ClearWindowGone();
 
 // Around the engine's drawing and the game's frame (the driver may draw into the window): an error
 // of the window system met inside ends the game there, after the work below.

@@ -3,6 +3,8 @@
 // server. Here on SDL's offscreen driver: the flag is set as a destroy notice or an X error sets it.
 #include "platform/gl/WindowSystemErrors.h"
 #include "support/GlFixture.h"
+#include "platform/QuitSignals.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +35,9 @@ TEST_F(GoneWindowDrawsNothing, NoSceneNoPresentNoUploadAndTheLoopEnds)
     EXPECT_TRUE(engine->System_Start());
     EXPECT_EQ(g_frames, 0) << "a frame ran after the window was gone";
     EXPECT_EQ(platform::gl::DrawStats().presents, presents);
+    // The mark and the quit it asked for are the process's: the tests after this one run on.
+    platform::gl::ClearWindowGone();
+    platform::ClearQuitRequest();
 }
 
 } // namespace
