@@ -15,12 +15,12 @@
 
 namespace {
 
-struct GoneCase {
+struct SweepCase {
     const char* screen; // as the script names it
     const char* delay;  // 0, 1, 6 or hide
 };
 
-const GoneCase kCases[] = {
+const SweepCase kSweepCases[] = {
     {"mail rack", "6"}, {"room", "hide"},   {"close-up lock", "1"}, {"in-game menu", "0"},
     {"dialog", "6"},    {"cut scene", "0"}, {"title", "hide"},      {"name editor", "1"},
 };
@@ -50,7 +50,7 @@ const std::map<std::string, Row>& Rows(std::string* said)
     static std::string out;
     static const std::map<std::string, Row> rows = [] {
         std::string cases;
-        for (const GoneCase& c : kCases) {
+        for (const SweepCase& c : kSweepCases) {
             std::string screen = c.screen;
             for (char& ch : screen)
                 if (ch == ' ') ch = '_';
@@ -80,12 +80,12 @@ const std::map<std::string, Row>& Rows(std::string* said)
     return rows;
 }
 
-class WindowDestroyedAfterAMove : public testing::TestWithParam<GoneCase> {};
+class WindowDestroyedAfterAMove : public testing::TestWithParam<SweepCase> {};
 
 TEST_P(WindowDestroyedAfterAMove, EndsAtOnceWithStatusZeroAndKeepsTheBoard)
 {
     if (!SkipReason().empty()) GTEST_SKIP() << SkipReason();
-    const GoneCase& c = GetParam();
+    const SweepCase& c = GetParam();
     std::string said;
     const auto& rows = Rows(&said);
     const auto it = rows.find(std::string(c.screen) + ":" + c.delay);
@@ -97,8 +97,8 @@ TEST_P(WindowDestroyedAfterAMove, EndsAtOnceWithStatusZeroAndKeepsTheBoard)
     EXPECT_EQ(row.kept.substr(0, 3), "yes") << said;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WindowDestroyedAfterAMove, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<GoneCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Screens, WindowDestroyedAfterAMove, testing::ValuesIn(kSweepCases),
+                         [](const testing::TestParamInfo<SweepCase>& info) {
                              std::string name = std::string(info.param.screen) + "_" + info.param.delay;
                              for (char& ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
