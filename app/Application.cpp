@@ -239,6 +239,7 @@ bool Application::Frame()
         WarmUpQueue::Instance().ProcessOne();
         if (!m_titleReached) m_titleReached = !BeforeTheTitle(UI::CScreenManager::Instance().GetTopScreen());
         input.Update();
+        m_leftHeldAtRead = input.IsKeyHeld(Input::KeyLButton);
     }
     // Escape does what the top screen's way out does; under the question that is its No.
     if ((running || question) && input.GetKey() == Input::KeyEscape) {
@@ -278,11 +279,22 @@ bool Application::Render()
 
 bool Application::OnFocusLost()
 {
+    DeliverUnreadRelease();
     m_paused = true;
     // A second focus loss keeps the pause screen already open rather than stacking another.
     if (!m_pauseScreen) m_pauseScreen = THolder<UI::CScreenBase>(CreatePauseScreen());
     GetGameSound().Pause(true);
     return false;
+}
+
+void Application::DeliverUnreadRelease()
+{
+    Input::CInputManager& input = Input::GetInputManager();
+    if (m_paused || !m_leftHeldAtRead || input.IsKeyHeld(Input::KeyLButton) || !input.IsKeyUp(Input::KeyLButton))
+        return;
+    m_leftHeldAtRead = false;
+    input.UpdateMouse();
+    UI::CScreenManager::Instance().ProcessMouse();
 }
 
 bool Application::OnFocusGained()
@@ -364,6 +376,7 @@ void Application::Shutdown()
         m_debugOverlay = nullptr;
     }
     // An open puzzle or scene keeps what it holds in the file, as leaving it first would.
+    DeliverUnreadRelease();
     UI::CScreenManager::Instance().StoreStates();
     CProfileManager::Instance().Save();
     m_saveRead = false;
@@ -378,7 +391,7 @@ void Application::Shutdown()
     m_exitConfirm = nullptr;
     m_exitConfirmOver = nullptr;
     m_pauseScreen = nullptr;
-    m_paused = m_resumeAtEndOfFrame = false;
+    m_paused = m_resumeAtEndOfFrame = m_leftHeldAtRead = false;
     MP_Manager::GetInstance().Clear();
     CDevice::Instance().SetWaitPictureMaker(nullptr);
     CDevice::Instance().ReleaseResources();
@@ -410,6 +423,7 @@ void Application::KeepAtLostDisplay()
 bool Application::KeepAtGoneWindow()
 {
     if (!m_saveRead) return true;
+    DeliverUnreadRelease();
     UI::CScreenManager::Instance().StoreStates();
     CProfileManager& profiles = CProfileManager::Instance();
     profiles.Save();

@@ -60,6 +60,9 @@ public:
 
 private:
     void StepTimeDivisor();
+    // A drag's release the frames never read (the focus lost, or the window gone, with the release or
+    // the focus loss's own let-go in the same events) reaches the screens before they pause or store.
+    void DeliverUnreadRelease();
     static void TellSaveFailureAtExit();
     // The splash screen, or the developer viewer when "DevAnimation" names a visual.
     static Core::THolder<Core::IContainerR> FirstScreen();
@@ -76,4 +79,5 @@ private:
     bool m_paused = false;
     bool m_resumeAtEndOfFrame = false;
     bool m_titleReached = false;
+    bool m_leftHeldAtRead = false; // the left button held when the screens last read the input
 };

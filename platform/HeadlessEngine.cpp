@@ -100,6 +100,10 @@ bool HeadlessEngine::SimulateExitRequest()
 
 void HeadlessEngine::SimulateFocusLost()
 {
+    // As a window does: what is held is let go before the game hears of the loss.
+    for (int key : m_held)
+        m_released.insert(key);
+    m_held.clear();
     if (EngineCallback f = m_funcs[FocusLostFunc]) f();
 }
 

@@ -65,7 +65,8 @@ public:
     // Starts the next frame without running callbacks: next delta, next queued input, edges cleared.
     void AdvanceFrame();
     void SetControllers(const std::vector<std::optional<ControllerState>>& controllers);
-    // Calls the exit, focus-lost or focus-gained callback, as the window would.
+    // Calls the exit, focus-lost or focus-gained callback, as the window would (a focus loss lets go
+    // of the keys and buttons held first).
     bool SimulateExitRequest();
     void SimulateFocusLost();
     void SimulateFocusGained();

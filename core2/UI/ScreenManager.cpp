@@ -61,6 +61,14 @@ void CScreenManager::Update(const float& dt)
     m_cursor = m_screens.end();
 }
 
+void CScreenManager::ProcessMouse()
+{
+    const Vector2 mouse = Input::GetInputManager().GetMousePosition();
+    const ScreenList screens = m_screens;
+    for (const THolder<CScreenBase>& screen : screens)
+        if (std::find(m_screens.begin(), m_screens.end(), screen) != m_screens.end()) screen->ProcessMouse(mouse);
+}
+
 void CScreenManager::StoreStates()
 {
     const ScreenList screens = m_screens;

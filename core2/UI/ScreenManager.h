@@ -22,6 +22,8 @@ public:
     void PushScreen(THolder<CScreenBase> screen);
     void RemoveScreen(THolder<CScreenBase> screen);
     void Update(const float& dt);
+    // Every screen takes the pointer as it stands, with no time passing: input the frames never read.
+    void ProcessMouse();
     void CloseAll();
     // Every open screen writes what it holds only while open into the profile (see
     // CControlBase::StoreState), oldest first.

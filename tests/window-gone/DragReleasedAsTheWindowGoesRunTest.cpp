@@ -1,0 +1,202 @@
+// A drag let go in the same events as the window goes (the release, the focus loss and the destroy
+// read in one pump, so no frame runs after them) is a drop the save keeps: the puzzle stores the board
+// a release read by a frame would have left. And a drag held while the window loses its focus (hidden
+// and shown again) ends there: no piece follows the pointer afterwards with no button held.
+#include "app/Application.h"
+#include "core2/TextTable.h"
+#include "core2/UI/ScreenManager.h"
+#include "game/minigames/MatchstickPuzzleCore.h"
+#include "game/minigames/PhotoPuzzleCore.h"
+#include "platform/EngineKeys.h"
+#include "state/GameData.h"
+#include "state/ProfileManager.h"
+#include "support/DevRouteTest.h"
+#include "support/DoorHandleRoute.h"
+#include "support/PixelCheck.h"
+#include "support/PuzzleParts.h"
+#include "support/RecordText.h"
+
+#include <gtest/gtest.h>
+
+#include "game/minigames/GameRand.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace {
+
+using Core::Vector2;
+using FrameState = Minigames::CMiniGameCoreBase::FrameState;
+using Core_ = Minigames::CMiniGameCoreBase;
+using Ends = std::pair<Vector2, Vector2>;
+
+struct DragCase {
+    const char* name;
+    const char* startText;
+    std::function<Ends(Core_&)> ends; // where the drag starts and where it is let go
+    const char* heldItem = nullptr;
+    bool drawsPixels = false; // a press takes a piece only where it is opaque
+};
+
+// How the drag's last events reach the game.
+enum class Ending { None, ReadByAFrame, WithTheFocusLossAndTheDestroy, WithTheDestroy };
+
+class DragReleasedAsTheWindowGoes : public testsupport::DevRouteTest, public testing::WithParamInterface<DragCase> {
+protected:
+    // The program ended (as the loop ends when the window is gone) and made ready to start afresh.
+    void End()
+    {
+        Application::Instance().Shutdown();
+        Forget();
+    }
+    void Forget()
+    {
+        m_started = false;
+        m_core = nullptr;
+        State::CGameData::Instance() = State::CGameData{};
+        Core::GetTextTable().Clear();
+        std::filesystem::remove_all(m_dir.Path() / "data");
+        StartEngine(testsupport::kDemoContent);
+        clickFrames = kQuickClick;
+    }
+    void Open()
+    {
+        if (m_started) End();
+        if (GetParam().heldItem) DevAttributes()["DevHeldItem"] = GetParam().heldItem;
+        DevAttributes()["DevMinigame"] = GetParam().startText;
+        m_core = RunToPuzzle([this] {
+            Minigames::SeedGameRand(7);
+            engine->SetDrawPixels(GetParam().drawsPixels);
+        });
+        ASSERT_TRUE(m_core) << GetParam().startText;
+        m_core->CutOpeningLine();
+        ASSERT_TRUE(RunUntil([&] { return m_core->GetFrameState() == FrameState::In && !m_core->IsBusy(); }, 200))
+            << GetParam().name << ": the board never came in";
+        engine->System_SetStateFunc(FocusLostFunc, [] { return Application::Instance().OnFocusLost(); });
+        engine->System_SetStateFunc(FocusGainFunc, [] { return Application::Instance().OnFocusGained(); });
+        RunFrames(10);
+    }
+    // Pressed at the first end and carried towards the second in eight frames, the button still held.
+    void PressAndCarry(const Ends& ends)
+    {
+        const auto [from, to] = ends;
+        Pointer(from.x, from.y, 2);
+        Pointer(from.x, from.y, 1, true);
+        for (int i = 1; i <= 8; ++i)
+            Pointer(from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8, 1);
+    }
+    // The drag made and ended as the case says, then the program ended as the loop ends when the
+    // window is gone: the boards the save holds.
+    std::string DragAndEnd(Ending ending)
+    {
+        Open();
+        if (!m_core) return {};
+        const Ends ends = GetParam().ends(*m_core);
+        if (ending != Ending::None) PressAndCarry(ends);
+        if (ending == Ending::None) {
+            RunFrames(1);
+        } else if (ending == Ending::ReadByAFrame) {
+            Pointer(ends.second.x, ends.second.y, 1, false, true);
+            RunFrames(40);
+        } else {
+            // One pump's events: no frame reads them.
+            engine->AdvanceFrame();
+            platform::FrameInput release;
+            release.mouseX = ends.second.x;
+            release.mouseY = ends.second.y;
+            release.released = {KeyLButton};
+            engine->ApplyInput(release);
+            if (ending == Ending::WithTheFocusLossAndTheDestroy) engine->SimulateFocusLost();
+        }
+        // What the shutdown stores and saves, read back before the next start forgets it.
+        Application::Instance().Shutdown();
+        State::GameStateRecord state = State::CProfileManager::Instance().GetCurrentProfile().gameState;
+        state.minigames.clear(); // the skip charges run on
+        Forget();
+        return testsupport::RecordText::Of(state);
+    }
+
+    Core::THolder<Core_> m_core;
+};
+
+TEST_P(DragReleasedAsTheWindowGoes, TheDropIsKept)
+{
+    const std::string dropped = DragAndEnd(Ending::ReadByAFrame);
+    ASSERT_FALSE(dropped.empty());
+    ASSERT_NE(dropped, DragAndEnd(Ending::None)) << GetParam().name << ": the drag changed nothing stored";
+    for (Ending ending : {Ending::WithTheFocusLossAndTheDestroy, Ending::WithTheDestroy}) {
+        const std::string stored = DragAndEnd(ending);
+        EXPECT_TRUE(stored == dropped) << GetParam().name
+                                       << (ending == Ending::WithTheDestroy
+                                               ? ": released as the window went"
+                                               : ": released as the focus and window went");
+    }
+}
+
+TEST_P(DragReleasedAsTheWindowGoes, AFocusLossEndsTheDrag)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const Ends ends = GetParam().ends(*m_core);
+    PressAndCarry(ends);
+    ASSERT_TRUE(m_core->IsCarrying() || GetParam().name != std::string("CoinRow")) << "the pair was not taken";
+    // Hidden and shown again: the window lets go of the button, whose real release then comes to
+    // nothing (the engine no longer counts it held).
+    engine->AdvanceFrame();
+    engine->SimulateFocusLost();
+    RunFrames(5);
+    engine->SimulateFocusGained();
+    RunFrames(5);
+    Pointer(ends.first.x, ends.first.y, 10);
+    EXPECT_FALSE(m_core->IsCarrying()) << GetParam().name << ": a piece follows the pointer with no button held";
+    EXPECT_FALSE(engine->Input_GetKeyState(KeyLButton));
+}
+
+Vector2 PartAt(Core_& core, const std::string& name)
+{
+    for (const testsupport::PuzzlePart& part : testsupport::PuzzleParts(core))
+        if (part.name == name) {
+            const Core::Rect b = part.part->GetBounds();
+            return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+        }
+    ADD_FAILURE() << "no part named " << name;
+    return {-100, -100};
+}
+
+const DragCase kDrags[] = {
+    {"Ships", "rushhourpuzzle-devdone-0",
+     [](Core_& c) {
+         return Ends{PartAt(c, "ship 1"), PartAt(c, "ship 1") + Vector2{76, 0}};
+     }},
+    {"CoinRow", "coinpuzzle-devdone-0",
+     [](Core_& c) {
+         return Ends{(PartAt(c, "coin 0") + PartAt(c, "coin 1")) * 0.5f,
+                     (PartAt(c, "free place 8") + PartAt(c, "free place 9")) * 0.5f};
+     }},
+    {"Counterfeit", "findthecounterfeit-devdone-0",
+     [](Core_& c) {
+         return Ends{PartAt(c, "coin on place 0"), PartAt(c, "left pan")};
+     }},
+    {"FirstAid", "firstaidfitpuzzle-devdone-0",
+     [](Core_& c) {
+         return Ends{PartAt(c, "piece 5"), {700, 600}};
+     }},
+    {"Matches", "matchstickpuzzle-devdone-0",
+     [](Core_& c) {
+         const auto& slots = dynamic_cast<Minigames::CMatchstickPuzzleCore&>(c).SlotPositions();
+         return Ends{testsupport::kScreenCentre + slots[0][3], testsupport::kScreenCentre + slots[1][7]};
+     }},
+    {"DoorHandle", "doorhandle-devdone-0",
+     [](Core_& c) {
+         auto& core = dynamic_cast<Minigames::CDoorHandleCore&>(c);
+         return Ends{blindplay::LooseScrewAt(core, 3), blindplay::HoleAt(core, 3)};
+     },
+     "screwdriver"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Puzzles, DragReleasedAsTheWindowGoes, testing::ValuesIn(kDrags),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
