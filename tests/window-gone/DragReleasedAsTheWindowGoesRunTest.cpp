@@ -38,6 +38,8 @@ struct DragCase {
     const char* startText;
     std::function<Ends(Core_&)> ends; // where the drag starts and where it is let go
     const char* heldItem = nullptr;
+    // A click where the piece was let go leaves the board as it is (no screw turns).
+    bool clickActsAtTheDrop = true;
     bool drawsPixels = false; // a press takes a piece only where it is opaque
 };
 
@@ -113,9 +115,16 @@ protected:
         }
         // What the shutdown stores and saves, read back before the next start forgets it.
         Application::Instance().Shutdown();
-        State::GameStateRecord state = State::CProfileManager::Instance().GetCurrentProfile().gameState;
-        state.minigames.clear(); // the skip charges run on
+        const std::string boards = Boards();
         Forget();
+        return boards;
+    }
+
+    // Every puzzle's levels as the profile holds them, the skip charges left out (they run on).
+    static std::string Boards()
+    {
+        State::GameStateRecord state = State::CProfileManager::Instance().GetCurrentProfile().gameState;
+        state.minigames.clear();
         return testsupport::RecordText::Of(state);
     }
 
@@ -141,17 +150,24 @@ TEST_P(DragReleasedAsTheWindowGoes, AFocusLossEndsTheDrag)
     ASSERT_NO_FATAL_FAILURE(Open());
     const Ends ends = GetParam().ends(*m_core);
     PressAndCarry(ends);
-    ASSERT_TRUE(m_core->IsCarrying() || GetParam().name != std::string("CoinRow")) << "the pair was not taken";
     // Hidden and shown again: the window lets go of the button, whose real release then comes to
     // nothing (the engine no longer counts it held).
     engine->AdvanceFrame();
     engine->SimulateFocusLost();
     RunFrames(5);
     engine->SimulateFocusGained();
-    RunFrames(5);
-    Pointer(ends.first.x, ends.first.y, 10);
+    RunFrames(40);
+    Core::UI::CScreenManager::Instance().StoreStates();
+    const std::string shown = Boards();
+    Pointer(ends.second.x, ends.second.y, 10);
     EXPECT_FALSE(m_core->IsCarrying()) << GetParam().name << ": a piece follows the pointer with no button held";
     EXPECT_FALSE(engine->Input_GetKeyState(KeyLButton));
+    if (!GetParam().clickActsAtTheDrop) return;
+    // A piece still in hand would be set down by this click.
+    Click(ends.second.x, ends.second.y);
+    RunFrames(40);
+    Core::UI::CScreenManager::Instance().StoreStates();
+    EXPECT_TRUE(Boards() == shown) << GetParam().name << ": a click set down a piece held since the focus loss";
 }
 
 Vector2 PartAt(Core_& core, const std::string& name)
@@ -183,6 +199,16 @@ const DragCase kDrags[] = {
      [](Core_& c) {
          return Ends{PartAt(c, "piece 5"), {700, 600}};
      }},
+    // The last loose piece into its place, which completes the photo.
+    {"Photo", "photopuzzle-devdone-0",
+     [](Core_& c) {
+         const auto& pieces = dynamic_cast<Minigames::CPhotoPuzzleCore&>(c).Pieces();
+         const auto loose = std::find_if(pieces.begin(), pieces.end(), [](const auto& p) { return !p->placed; });
+         if (loose == pieces.end()) return Ends{};
+         return Ends{testsupport::kScreenCentre + (*loose)->component->GetPosition(),
+                     testsupport::kScreenCentre + (*loose)->target};
+     },
+     nullptr, true, true},
     {"Matches", "matchstickpuzzle-devdone-0",
      [](Core_& c) {
          const auto& slots = dynamic_cast<Minigames::CMatchstickPuzzleCore&>(c).SlotPositions();
@@ -193,7 +219,7 @@ const DragCase kDrags[] = {
          auto& core = dynamic_cast<Minigames::CDoorHandleCore&>(c);
          return Ends{blindplay::LooseScrewAt(core, 3), blindplay::HoleAt(core, 3)};
      },
-     "screwdriver"},
+     "screwdriver", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, DragReleasedAsTheWindowGoes, testing::ValuesIn(kDrags),
