@@ -58,8 +58,8 @@ Row RunCase(const SweepCase& c)
         if (ch == ' ') ch = '_';
     const testsupport::ToolRun run = testsupport::RunCommand(
         "SWEEP_JOBS=1 SWEEP_WORK='" + work.Str() + "' SWEEP_DISPLAY=" + std::to_string(display) + " SWEEP_CASES='" +
-        screen + ":" + c.delay + "' bash '" QUENLITH_SOURCE_DIR "/tools/measure/window-gone-sweep.sh' '" QUENLITH_BINARY_DIR
-        "'");
+        screen + ":" + c.delay +
+        "' bash '" QUENLITH_SOURCE_DIR "/tools/measure/window-gone-sweep.sh' '" QUENLITH_BINARY_DIR "'");
     std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);) {
         // "screen  delay status secs crash kept..." in columns of 15, 6, 8, 7 and 7.
