@@ -225,6 +225,7 @@ void CRushHourCore::SetDragRange(const CRushHourPipe& pipe, std::int32_t column,
             hi = j - 1;
             break;
         }
+    m_dragReachesTop = vertical && lo == 0;
     const float o = vertical ? m_originY : m_originX;
     const auto cells = [&](std::int32_t k) { return static_cast<float>(k * m_cellSize); };
     const float h = static_cast<float>(m_cellSize / 2);
@@ -247,7 +248,9 @@ void CRushHourCore::OnUpdate(const float& dt)
     const float clamped = std::max(m_dragMin, std::min(v, m_dragMax));
     (m_dragged->IsVertical() ? at.y : at.x) = clamped;
     m_dragged->look->SetPosition(at);
-    if (m_blocked && std::fabs(v - clamped) > kPushedPast && !m_blocked->IsShown())
+    // The marked ship pushed up with its way clear is leaving by the exit, not blocked.
+    const bool intoExit = m_dragged == m_pieces.front() && m_dragReachesTop && v < clamped;
+    if (m_blocked && !intoExit && std::fabs(v - clamped) > kPushedPast && !m_blocked->IsShown())
         m_blocked->SetText(Core::GetTextByKey(kBlockedText));
 }
 

@@ -83,6 +83,7 @@ private:
     float m_grabY = 0;
     float m_dragMin = 0;
     float m_dragMax = 0;
+    bool m_dragReachesTop = false; // nothing between the held ship and the board's top edge
     float m_originX = 0;
     float m_originY = 0;
     Core::THolder<Core::CComponent> m_background;

@@ -8,6 +8,7 @@
 #include "game/minigames/PhotoPuzzleCore.h"
 #include "platform/gl/WindowSystemErrors.h"
 #include "support/DevRouteTest.h"
+#include "support/GameUnderXvfb.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
 #include <gtest/gtest.h>
@@ -107,8 +108,8 @@ std::string LoseDisplayScript(int display, const std::string& data, const std::s
     return "export DISPLAY=:" + d + "; rm -f /tmp/.X11-unix/X" + d + " /tmp/.X" + d + "-lock; Xvfb :" + d +
            " -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & X=$!; " +
            "for i in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done; " +
-           "cd '" QUENLITH_BINARY_DIR "/content' && SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + data +
-           "' ../quenlith 2>'" + data + "/said' >/dev/null & G=$!; " +
+           "cd '" QUENLITH_BINARY_DIR "/content' && " + testsupport::kOnXDisplay +
+           " SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + data + "' ../quenlith 2>'" + data + "/said' >/dev/null & G=$!; " +
            "for i in $(seq 600); do W=$(xdotool search --name Quenlith 2>/dev/null | head -1); [ -n \"$W\" ] && break; "
            "sleep 0.1; done; sleep 3; " +
            cut + "; for i in $(seq 150); do kill -0 $G 2>/dev/null || break; sleep 0.1; done; " +

@@ -6,6 +6,7 @@
 // every run.
 #include "state/SaveImage.h"
 #include "support/CuttingRelay.h"
+#include "support/GameUnderXvfb.h"
 #include "support/RecoveryFixture.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
@@ -70,9 +71,10 @@ TEST_P(DisplayLostAtStart, TheGameEndsWithItsLineAndStatusOneAndKeepsTheSave)
     const testsupport::ToolRun run = testsupport::RunCommand(
         "rm -f /tmp/.X" + d + "-lock " + XSocketPath(real) + "; Xvfb :" + d +
         " -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & X=$!; for i in $(seq 100); do [ -S " +
-        XSocketPath(real) + " ] && break; sleep 0.1; done; cd '" QUENLITH_BINARY_DIR "/content' && DISPLAY=:" +
-        std::to_string(real + 1) + " SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + data.Str() +
-        "' timeout -s KILL 60 ../quenlith 2>'" + data.Str() + "/said' >/dev/null; echo exit=$?; kill -9 $X; wait $X");
+        XSocketPath(real) + " ] && break; sleep 0.1; done; cd '" QUENLITH_BINARY_DIR "/content' && " +
+        testsupport::kOnXDisplay + " DISPLAY=:" + std::to_string(real + 1) + " SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" +
+        data.Str() + "' timeout -s KILL 60 ../quenlith 2>'" + data.Str() +
+        "/said' >/dev/null; echo exit=$?; kill -9 $X; wait $X");
     const std::string said = ReadWhole(data.Path() / "said");
     EXPECT_TRUE(relay.HasCut()) << "the start-up made no such request\n" << said;
     EXPECT_NE(run.out.find("exit=1\n"), std::string::npos) << run.out << said;

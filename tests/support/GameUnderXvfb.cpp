@@ -46,7 +46,7 @@ GameUnderXvfb::GameUnderXvfb(const TempDir& dir, int display, const std::string&
     const std::string command =
         "rm -f /tmp/.X" + d + "-lock " + socket + "; Xvfb :" + d +
         " -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & X=$!; for i in $(seq 100); do [ -S " + socket +
-        " ] && break; sleep 0.1; done; cd '" + content.string() + "' && DISPLAY=:" + d +
+        " ] && break; sleep 0.1; done; cd '" + content.string() + "' && " + kOnXDisplay + " DISPLAY=:" + d +
         " SDL_AUDIODRIVER=dummy QUENLITH_MEMORY_REPORT=1 QUENLITH_FRAME_FILE='" + dir.Str() +
         "/frames' XDG_DATA_HOME='" + dir.Str() + "/data' timeout -s KILL 60 '" + kProgram + "' 2>'" + dir.Str() +
         "/said' >/dev/null & G=$!; echo $G >'" + dir.Str() + "/pid'; wait $G; echo exit=$?; kill -9 $X; wait $X";

@@ -15,6 +15,9 @@ bool CanRunGameUnderXvfb();
 // A display number of this test process's own (from its pid), `index` 0..3, so that parallel runs
 // never share one.
 int OwnDisplay(int index);
+// Leads a shell command that starts the game on an X display: a GL test earlier in the same process
+// names the offscreen video driver in the environment, and a game started under it has no window.
+inline constexpr const char* kOnXDisplay = "env -u SDL_VIDEODRIVER";
 
 class GameUnderXvfb {
 public:

@@ -24,9 +24,9 @@ TEST_P(NoDisplay, OneLineStatusOneAndNoLock)
 {
     if (!std::filesystem::exists(QUENLITH_BINARY_DIR "/quenlith")) GTEST_SKIP() << "no game program in this build";
     testsupport::TempDir data;
-    const std::string display = GetParam().unset
-                                    ? "env -u DISPLAY -u WAYLAND_DISPLAY"
-                                    : "env -u WAYLAND_DISPLAY DISPLAY=:" + std::to_string(testsupport::OwnDisplay(3));
+    const std::string display = GetParam().unset ? "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY"
+                                                 : "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:" +
+                                                       std::to_string(testsupport::OwnDisplay(3));
     const testsupport::ToolRun run = testsupport::RunCommand(
         "cd '" QUENLITH_BINARY_DIR "/content' && " + display + " SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + data.Str() +
         "' timeout -s KILL 5 ../quenlith 2>'" + data.Str() + "/said' >/dev/null; echo exit=$?");

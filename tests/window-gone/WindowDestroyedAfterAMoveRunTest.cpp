@@ -4,11 +4,11 @@
 // The real program runs under its own Xvfb, driven by real X input; the cases are a share of
 // tools/measure/window-gone-sweep.sh's table (which runs them all, with repeats), each kind of
 // screen once and the delays (0, 1 or 6 of the game's frames after the move, or after the window
-// was hidden and shown again) spread over them. The script runs once for all of them.
+// was hidden and shown again) spread over them. The script runs once per case.
 #include "support/RunCommand.h"
+#include "support/TempDir.h"
 #include <gtest/gtest.h>
 #include <filesystem>
-#include <map>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -25,9 +25,10 @@ const SweepCase kSweepCases[] = {
     {"dialog", "6"},    {"cut scene", "0"}, {"title", "hide"},      {"name editor", "1"},
 };
 
-// The script's rows by "screen:delay": status, seconds, crash report, board kept.
+// A case's row of the script's table.
 struct Row {
     std::string status, seconds, crash, kept;
+    std::string said; // the whole table and totals
 };
 
 bool HaveTool(const std::string& name) { return testsupport::RunCommand("command -v " + name).status == 0; }
@@ -45,39 +46,33 @@ const std::string& SkipReason()
     return reason;
 }
 
-const std::map<std::string, Row>& Rows(std::string* said)
+// Runs the script for one case. Its seeds and reference saves stay in a folder of this process's
+// for the next cases (the room's seed, played through the opening, serves four screens).
+Row RunCase(const SweepCase& c)
 {
-    static std::string out;
-    static const std::map<std::string, Row> rows = [] {
-        std::string cases;
-        for (const SweepCase& c : kSweepCases) {
-            std::string screen = c.screen;
-            for (char& ch : screen)
-                if (ch == ' ') ch = '_';
-            cases += screen + ":" + c.delay + " ";
-        }
-        // Displays of its own, away from the other tests' (800 on).
-        const int display = 900 + static_cast<int>(::getpid() % 90);
-        const testsupport::ToolRun run = testsupport::RunCommand(
-            "SWEEP_JOBS=1 SWEEP_REPEATS=1 SWEEP_DISPLAY=" + std::to_string(display) + " SWEEP_CASES='" + cases +
-            "' bash '" QUENLITH_SOURCE_DIR "/tools/measure/window-gone-sweep.sh' '" QUENLITH_BINARY_DIR "'");
-        out = run.out;
-        std::map<std::string, Row> parsed;
-        std::istringstream lines(run.out);
-        for (std::string line; std::getline(lines, line);) {
-            // "screen  delay status secs crash kept..." in columns of 15, 6, 8, 7 and 7.
-            if (line.size() < 43) continue;
-            auto field = [&](std::size_t at, std::size_t width) {
-                std::string f = line.substr(at, width);
-                f.erase(f.find_last_not_of(' ') + 1);
-                return f;
-            };
-            parsed[field(0, 15) + ":" + field(15, 6)] = {field(21, 8), field(29, 7), field(36, 7), line.substr(43)};
-        }
-        return parsed;
-    }();
-    *said = out;
-    return rows;
+    static const testsupport::TempDir work;
+    // A display of its own, away from the other tests' (800 on).
+    static const int display = 900 + static_cast<int>(::getpid() % 90);
+    std::string screen = c.screen;
+    for (char& ch : screen)
+        if (ch == ' ') ch = '_';
+    const testsupport::ToolRun run = testsupport::RunCommand(
+        "SWEEP_JOBS=1 SWEEP_WORK='" + work.Str() + "' SWEEP_DISPLAY=" + std::to_string(display) + " SWEEP_CASES='" +
+        screen + ":" + c.delay +
+        "' bash '" QUENLITH_SOURCE_DIR "/tools/measure/window-gone-sweep.sh' '" QUENLITH_BINARY_DIR "'");
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        // "screen  delay status secs crash kept..." in columns of 15, 6, 8, 7 and 7.
+        if (line.size() < 43) continue;
+        auto field = [&](std::size_t at, std::size_t width) {
+            std::string f = line.substr(at, width);
+            f.erase(f.find_last_not_of(' ') + 1);
+            return f;
+        };
+        if (field(0, 15) == c.screen && field(15, 6) == c.delay)
+            return {field(21, 8), field(29, 7), field(36, 7), line.substr(43), run.out};
+    }
+    return {"no row", "-", "-", "-", run.out};
 }
 
 class WindowDestroyedAfterAMove : public testing::TestWithParam<SweepCase> {};
@@ -85,16 +80,11 @@ class WindowDestroyedAfterAMove : public testing::TestWithParam<SweepCase> {};
 TEST_P(WindowDestroyedAfterAMove, EndsAtOnceWithStatusZeroAndKeepsTheBoard)
 {
     if (!SkipReason().empty()) GTEST_SKIP() << SkipReason();
-    const SweepCase& c = GetParam();
-    std::string said;
-    const auto& rows = Rows(&said);
-    const auto it = rows.find(std::string(c.screen) + ":" + c.delay);
-    ASSERT_NE(it, rows.end()) << "no row for " << c.screen << " " << c.delay << "\n" << said;
-    const Row& row = it->second;
-    EXPECT_EQ(row.status, "0") << said;
-    EXPECT_LE(std::stod(row.seconds == "-" ? "99" : row.seconds), 3.0) << said;
-    EXPECT_EQ(row.crash, "no") << said;
-    EXPECT_EQ(row.kept.substr(0, 3), "yes") << said;
+    const Row row = RunCase(GetParam());
+    EXPECT_EQ(row.status, "0") << row.said;
+    EXPECT_LE(std::stod(row.seconds == "-" ? "99" : row.seconds), 3.0) << row.said;
+    EXPECT_EQ(row.crash, "no") << row.said;
+    EXPECT_EQ(row.kept.substr(0, 3), "yes") << row.said;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowDestroyedAfterAMove, testing::ValuesIn(kSweepCases),

@@ -12,17 +12,27 @@
 # SWEEP_CASES="screen:delay ..." runs those cases (delay 0, 1, 6 or hide) once instead of the whole
 # table, SWEEP_REPEATS times each (4); SWEEP_SCREENS lists the screens and ends. SWEEP_JOBS runs
 # that many cases side by side (1), each on a display of its own from SWEEP_DISPLAY on (130).
+# SWEEP_WORK names a folder kept between runs (with the same SWEEP_DISPLAY), so that later runs
+# reuse the seeds and reference saves made by earlier ones.
 # Prints one row per case and the totals; ends 1 when any case crashed, hung or lost its board.
 # Needs Xvfb and a C compiler.
 set -uo pipefail
+# The game runs on the X displays the script starts, whatever video driver the caller named.
+unset SDL_VIDEODRIVER
 build=$(cd "${1:-build}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 repeats=${SWEEP_REPEATS:-4}
 jobs=${SWEEP_JOBS:-1}
 first_display=${SWEEP_DISPLAY:-130}
-work=$(mktemp -d /tmp/window-gone.XXXXXX)
-cleanup() { [ -n "${SWEEP_KEEP:-}" ] || rm -rf "$work"; }
-trap cleanup EXIT
+if [ -n "${SWEEP_WORK:-}" ]; then
+    work=$SWEEP_WORK
+    mkdir -p "$work"
+    rm -f "$work"/rows.*
+else
+    work=$(mktemp -d /tmp/window-gone.XXXXXX)
+    cleanup() { [ -n "${SWEEP_KEEP:-}" ] || rm -rf "$work"; }
+    trap cleanup EXIT
+fi
 
 # screen|how it opens|the move (x_drive gone steps)|marks
 # How it opens: "minigame START" (the developer route), "cutscene NAME", "title" (a player made),
@@ -157,13 +167,26 @@ await_screen() { # R KIND N
     settle "$1" 40
 }
 
+# Clicks through the splash pictures (a click skips the one shown) until the log names the next
+# screen (at most 10 s).
+pass_splash() { # R D
+    local count
+    count=$(grep -c '^screen ' "$1/err" 2>/dev/null)
+    for _ in $(seq 40); do
+        [ "$(grep -c '^screen ' "$1/err" 2>/dev/null)" -gt "$count" ] && return 0
+        kill -0 "$game" 2>/dev/null || return 1
+        DISPLAY=":$2" "$tool/x_drive" click Quenlith 500 10 >/dev/null 2>&1
+        sleep 0.25
+    done
+}
+
 # Brings the game of run folder R on display D to the case's screen from its seed.
 open_screen() { # R D how...
     local r=$1 d=$2 how=$3
     case $how in
     minigame | cutscene) await_screens "$r" 1 ;;
-    editor) await_screen "$r" Splash 1 && click "$r" "$d" 500 10 && await_screen "$r" EditPlayer 1 ;;
-    title) await_screen "$r" Splash 1 && click "$r" "$d" 500 10 && await_screen "$r" MainMenu 1 ;;
+    editor) await_screen "$r" Splash 1 && pass_splash "$r" "$d" && await_screen "$r" EditPlayer 1 ;;
+    title) await_screen "$r" Splash 1 && pass_splash "$r" "$d" && await_screen "$r" MainMenu 1 ;;
     room)
         open_screen "$r" "$d" title && click "$r" "$d" 512 326 && await_screen "$r" GameScreen 1 && settle "$r" 30
         ;;
@@ -174,7 +197,8 @@ open_screen() { # R D how...
     esac || return 1
     local then
     then=$(echo "$how_line" | sed -n 's/.* then \(.*\)$/\1/p')
-    if [ -n "$then" ]; then
+    # Only once the case's own screen is up (a room opens through the title).
+    if [ -n "$then" ] && [ "$how" = "${how_line%% *}" ]; then
         # shellcheck disable=SC2086
         click "$r" "$d" $then
         settle "$r" 40
