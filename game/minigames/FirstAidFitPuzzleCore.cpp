@@ -238,6 +238,9 @@ void CFirstAidFitPuzzleCore::OnClick(const Vector2& point, Core::Input::Key key)
         LowerPiece(pipe);
         Core::PlaySoundByName(kPlaceSound, false, 0.0f);
         Fly(pipe, m_snapPoints[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)], true);
+        // The last piece set in holds: no press lifts it again while it settles into the kit.
+        if (std::all_of(m_recordOrder.begin(), m_recordOrder.end(), [](const Pipe& p) { return p->placed; }))
+            SetBusy(true);
     });
     if (pipe->placed) return;
     Core::PlaySoundByName(kRefuseSound, false, 0.0f);

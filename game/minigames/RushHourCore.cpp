@@ -288,6 +288,8 @@ void CRushHourCore::DropPiece()
     if (!slot || !slot->IsEmpty()) slot = SlotOf(m_pressColumn, m_pressRow);
     if (!slot) return;
     Occupy(pipe, static_cast<std::int32_t>(slot->column), static_cast<std::int32_t>(slot->row));
+    // The ship that frees the way out holds: no press takes it back while it glides into place.
+    if (IsBoardSolved()) SetBusy(true);
     const Vector2 to = pipe->CentreFromAnchor({slot->centreX, slot->centreY});
     AddAction(Core::CFlyAction::Create(pipe->look, kGlideSeconds, Core::DoLineStrategy<Vector2>::Create(from, to),
                                        Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),

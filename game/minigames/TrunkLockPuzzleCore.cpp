@@ -326,6 +326,9 @@ void CTrunkLockPuzzleCore::ClickPair(std::int32_t pair)
     }
     PlayCoinSound();
     m_carrying = false;
+    // The winning set-down holds: a click while its coins still fly in (the second click of a
+    // double click) would lift them again before the lock could open.
+    if (IsBoardSolved()) SetBusy(true);
 }
 
 void CTrunkLockPuzzleCore::Fly(const CoinHolder& coin, const Vector2& to, void (CTrunkLockPuzzleCore::*then)())
