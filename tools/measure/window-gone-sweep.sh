@@ -184,7 +184,10 @@ pass_splash() { # R D
 open_screen() { # R D how...
     local r=$1 d=$2 how=$3
     case $how in
-    minigame | cutscene) await_screens "$r" 1 ;;
+    # A puzzle's opening (its line, its buttons coming in) runs by the clock: a move made in it
+    # lands at a moment a loaded machine shifts, so the move waits until it is over.
+    minigame) await_screens "$r" 1 && sleep 3 ;;
+    cutscene) await_screens "$r" 1 ;;
     editor) await_screen "$r" Splash 1 && pass_splash "$r" "$d" && await_screen "$r" EditPlayer 1 ;;
     title) await_screen "$r" Splash 1 && pass_splash "$r" "$d" && await_screen "$r" MainMenu 1 ;;
     room)
