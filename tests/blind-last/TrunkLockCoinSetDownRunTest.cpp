@@ -26,11 +26,7 @@ protected:
 TEST_F(TrunkLockCoinSetDownRunTest, TheCoinSetDownKeepsItsTiltCentredOnItsPlace)
 {
     ASSERT_NO_FATAL_FAILURE(Open());
-    const Core::Vector2 leaning = LeaningToTheFreePlace();
-    Pointer(leaning.x, leaning.y, 3);
-    Click(leaning.x, leaning.y);
-    RunFrames(6);
-    ASSERT_TRUE(core->Carrying());
+    ASSERT_NO_FATAL_FAILURE(LiftTopPair(6));
     // Carried on the disc the coin turns with it, facing the pointer.
     Pointer(Place(9).x, Place(9).y, 3);
     const auto& carried = core->Carried();

@@ -29,11 +29,7 @@ protected:
 TEST_F(TrunkLockCoinWordsUprightRunTest, TheCoinsFaceReadsAtEveryPlace)
 {
     ASSERT_NO_FATAL_FAILURE(Open());
-    const Core::Vector2 leaning = LeaningToTheFreePlace();
-    Pointer(leaning.x, leaning.y, 3);
-    Click(leaning.x, leaning.y);
-    RunFrames(20);
-    ASSERT_TRUE(core->Carrying());
+    ASSERT_NO_FATAL_FAILURE(LiftTopPair(20));
     const auto& carried = core->Carried();
     const auto coin = carried[0] ? carried[0] : carried[1];
     ASSERT_TRUE(coin && coin->picture);

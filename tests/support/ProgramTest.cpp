@@ -58,6 +58,15 @@ void ProgramTest::StartEngine(const std::string& contentRoot)
     });
 }
 
+void ProgramTest::StartAfresh(const std::string& contentRoot, bool keepSaves)
+{
+    m_started = false;
+    State::CGameData::Instance() = State::CGameData{};
+    Core::GetTextTable().Clear();
+    if (!keepSaves) std::filesystem::remove_all(m_dir.Path() / "data");
+    StartEngine(contentRoot);
+}
+
 void ProgramTest::TearDown()
 {
     if (m_started) Application::Instance().Shutdown();

@@ -27,6 +27,9 @@ class ProgramTest : public ::testing::Test {
 protected:
     // The per-user folders, the content root and a fresh headless engine.
     void StartEngine(const std::string& contentRoot);
+    // After the application's shutdown: the game's data and texts forgotten, the save folder kept
+    // or emptied, and a fresh engine, so that the next start is a new start of the program.
+    void StartAfresh(const std::string& contentRoot, bool keepSaves);
     void TearDown() override;
 
     // The engine as the entry point leaves it, then the application started over it. Closing the

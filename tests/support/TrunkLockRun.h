@@ -20,6 +20,17 @@ protected:
     // On the top coin's edge facing the free place: a click there takes that pair.
     static Core::Vector2 LeaningToTheFreePlace() { return Place(0) + (Place(9) - Place(0)) * 0.3f; }
 
+    // The top coin's pair taken onto the disc by a click at its edge facing the free place, then
+    // `frames` run.
+    void LiftTopPair(int frames)
+    {
+        const Core::Vector2 leaning = LeaningToTheFreePlace();
+        Pointer(leaning.x, leaning.y, 3);
+        Click(leaning.x, leaning.y);
+        RunFrames(frames);
+        ASSERT_TRUE(core->Carrying());
+    }
+
     // The middle of pair i (places i mod 10 and i - 1) on the screen: pointed at, the disc faces it.
     static Core::Vector2 PairMiddle(std::int32_t i)
     {

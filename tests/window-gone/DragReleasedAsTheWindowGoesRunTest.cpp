@@ -56,12 +56,8 @@ protected:
     }
     void Forget()
     {
-        m_started = false;
         m_core = nullptr;
-        State::CGameData::Instance() = State::CGameData{};
-        Core::GetTextTable().Clear();
-        std::filesystem::remove_all(m_dir.Path() / "data");
-        StartEngine(testsupport::kDemoContent);
+        StartAfresh(testsupport::kDemoContent, false);
         clickFrames = kQuickClick;
     }
     void Open()

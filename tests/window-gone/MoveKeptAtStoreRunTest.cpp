@@ -118,12 +118,8 @@ protected:
     {
         if (m_started) {
             Application::Instance().Shutdown();
-            m_started = false;
             m_core = nullptr;
-            State::CGameData::Instance() = State::CGameData{};
-            Core::GetTextTable().Clear();
-            if (fresh) std::filesystem::remove_all(m_dir.Path() / "data");
-            StartEngine(testsupport::kDemoContent);
+            StartAfresh(testsupport::kDemoContent, !fresh);
             clickFrames = kQuickClick;
         }
         if (GetParam().heldItem) DevAttributes()["DevHeldItem"] = GetParam().heldItem;

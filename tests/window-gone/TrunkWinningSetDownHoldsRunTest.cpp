@@ -14,11 +14,7 @@ TEST_P(TrunkWinningSetDownHoldsRunTest, TheLockOpensAndStaysOpen)
 {
     const int clicks = GetParam();
     ASSERT_NO_FATAL_FAILURE(Open());
-    const Core::Vector2 leaning = LeaningToTheFreePlace();
-    Pointer(leaning.x, leaning.y, 3);
-    Click(leaning.x, leaning.y);
-    RunFrames(6);
-    ASSERT_TRUE(core->Carrying());
+    ASSERT_NO_FATAL_FAILURE(LiftTopPair(6));
     const Core::Vector2 free = Place(9);
     Pointer(free.x, free.y, 3);
     clickFrames = kQuickClick;
