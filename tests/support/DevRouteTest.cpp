@@ -1,6 +1,7 @@
 #include "support/DevRouteTest.h"
 #include "app/DevAttributes.h"
 #include "core2/UI/ScreenManager.h"
+#include "game/minigames/GameRand.h"
 #include "platform/ContentResolver.h"
 #include "support/PixelCheck.h"
 #include <algorithm>
@@ -117,6 +118,17 @@ int DevRouteTest::Count(const std::string& line) const
     const auto& lines = engine->LogLines();
     return static_cast<int>(std::count_if(lines.begin(), lines.end(),
                                           [&](const std::string& l) { return l.find(line) != std::string::npos; }));
+}
+
+Core::THolder<CMiniGameCoreBase> DevRouteTest::RunToDealtPuzzle(const char* startText, const char* heldItem,
+                                                                bool drawsPixels)
+{
+    if (heldItem) DevAttributes()["DevHeldItem"] = heldItem;
+    DevAttributes()["DevMinigame"] = startText;
+    return RunToPuzzle([this, drawsPixels] {
+        Minigames::SeedGameRand(7);
+        engine->SetDrawPixels(drawsPixels);
+    });
 }
 
 } // namespace testsupport

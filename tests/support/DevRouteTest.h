@@ -41,6 +41,10 @@ protected:
     // Starts the program on the puzzle already named and runs until its core exists (its entry
     // line still to come).
     Core::THolder<Minigames::CMiniGameCoreBase> RunToPuzzle(const std::function<void()>& prepare = {});
+    // The puzzle of the start text (the item in hand, if named) run to as above, its deal the same
+    // each time and its pixels drawn when the case's presses need them.
+    Core::THolder<Minigames::CMiniGameCoreBase> RunToDealtPuzzle(const char* startText, const char* heldItem,
+                                                                 bool drawsPixels);
 
     // After a win: the win exit once it has faded in, then frames until the puzzle has logged its
     // end and its screen has gone.

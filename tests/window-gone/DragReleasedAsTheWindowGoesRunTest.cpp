@@ -63,12 +63,7 @@ protected:
     void Open()
     {
         if (m_started) End();
-        if (GetParam().heldItem) DevAttributes()["DevHeldItem"] = GetParam().heldItem;
-        DevAttributes()["DevMinigame"] = GetParam().startText;
-        m_core = RunToPuzzle([this] {
-            Minigames::SeedGameRand(7);
-            engine->SetDrawPixels(GetParam().drawsPixels);
-        });
+        m_core = RunToDealtPuzzle(GetParam().startText, GetParam().heldItem, GetParam().drawsPixels);
         ASSERT_TRUE(m_core) << GetParam().startText;
         m_core->CutOpeningLine();
         ASSERT_TRUE(RunUntil([&] { return m_core->GetFrameState() == FrameState::In && !m_core->IsBusy(); }, 200))

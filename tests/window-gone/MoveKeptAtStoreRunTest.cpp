@@ -122,12 +122,7 @@ protected:
             StartAfresh(testsupport::kDemoContent, !fresh);
             clickFrames = kQuickClick;
         }
-        if (GetParam().heldItem) DevAttributes()["DevHeldItem"] = GetParam().heldItem;
-        DevAttributes()["DevMinigame"] = GetParam().startText;
-        m_core = RunToPuzzle([this] {
-            Minigames::SeedGameRand(7);
-            engine->SetDrawPixels(GetParam().drawsPixels);
-        });
+        m_core = RunToDealtPuzzle(GetParam().startText, GetParam().heldItem, GetParam().drawsPixels);
         ASSERT_TRUE(m_core) << GetParam().startText;
         if (!cutLine) {
             // The board takes moves while its opening line is still up, before the frame comes in.
