@@ -239,8 +239,7 @@ void CFirstAidFitPuzzleCore::OnClick(const Vector2& point, Core::Input::Key key)
         Core::PlaySoundByName(kPlaceSound, false, 0.0f);
         Fly(pipe, m_snapPoints[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)], true);
         // The last piece set in holds: no press lifts it again while it settles into the kit.
-        if (std::all_of(m_recordOrder.begin(), m_recordOrder.end(), [](const Pipe& p) { return p->placed; }))
-            SetBusy(true);
+        if (AllPlaced()) SetBusy(true);
     });
     if (pipe->placed) return;
     Core::PlaySoundByName(kRefuseSound, false, 0.0f);
@@ -465,10 +464,15 @@ void CFirstAidFitPuzzleCore::CheckSolved()
 {
     SetBusy(false);
     if (m_recordOrder.empty() || IsSolved()) return;
-    if (!std::all_of(m_recordOrder.begin(), m_recordOrder.end(), [](const Pipe& p) { return p->placed; })) return;
+    if (!AllPlaced()) return;
     if (CurrentLevel()) CurrentLevel()->solved = 1;
     if (m_refusal) m_refusal->Clear();
     Win();
+}
+
+bool CFirstAidFitPuzzleCore::AllPlaced() const
+{
+    return std::all_of(m_recordOrder.begin(), m_recordOrder.end(), [](const Pipe& p) { return p->placed; });
 }
 
 void CFirstAidFitPuzzleCore::ClearPieces()

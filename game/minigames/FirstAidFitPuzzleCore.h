@@ -54,6 +54,8 @@ public:
     void LowerPiece(const Pipe& pipe);
     void CreatePieces();
     void CheckSolved();
+    // Every piece of the level lies in the kit.
+    bool AllPlaced() const;
     State::FirstAidLevelState* GetLevelState() const { return CurrentLevel(); }
 
     const std::vector<Pipe>& DrawOrder() const { return m_drawOrder; }
