@@ -3,10 +3,13 @@
 #include "core2/UI/ScreenManager.h"
 #include "game/minigames/GameRand.h"
 #include "platform/ContentResolver.h"
+#include "state/ProfileManager.h"
+#include "support/RecordText.h"
 #include "support/PixelCheck.h"
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 using namespace Minigames;
 using namespace Screens;
@@ -129,6 +132,17 @@ Core::THolder<CMiniGameCoreBase> DevRouteTest::RunToDealtPuzzle(const char* star
         Minigames::SeedGameRand(7);
         engine->SetDrawPixels(drawsPixels);
     });
+}
+
+std::string DevRouteTest::StoredBoards(const char* runsOn)
+{
+    State::GameStateRecord state = State::CProfileManager::Instance().GetCurrentProfile().gameState;
+    state.minigames.clear();
+    std::istringstream lines(RecordText::Of(state));
+    std::string out;
+    for (std::string line; std::getline(lines, line);)
+        if (!runsOn || line.find(runsOn) == std::string::npos) out += line + "\n";
+    return out;
 }
 
 } // namespace testsupport

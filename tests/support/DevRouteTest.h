@@ -46,6 +46,11 @@ protected:
     Core::THolder<Minigames::CMiniGameCoreBase> RunToDealtPuzzle(const char* startText, const char* heldItem,
                                                                  bool drawsPixels);
 
+    // Every puzzle's levels as the current profile holds them, as text, the skip charges left out
+    // (they run on), and the lines naming `runsOn` (fields that run on with time whatever the player
+    // does).
+    static std::string StoredBoards(const char* runsOn = nullptr);
+
     // After a win: the win exit once it has faded in, then frames until the puzzle has logged its
     // end and its screen has gone.
     void FinishThroughTheWinExit();

@@ -3,25 +3,18 @@
 // a release read by a frame would have left. And a drag held while the window loses its focus (hidden
 // and shown again) ends there: no piece follows the pointer afterwards with no button held.
 #include "app/Application.h"
-#include "core2/TextTable.h"
 #include "core2/UI/ScreenManager.h"
 #include "game/minigames/MatchstickPuzzleCore.h"
 #include "game/minigames/PhotoPuzzleCore.h"
 #include "platform/EngineKeys.h"
-#include "state/GameData.h"
-#include "state/ProfileManager.h"
 #include "support/DevRouteTest.h"
 #include "support/DoorHandleRoute.h"
 #include "support/PixelCheck.h"
 #include "support/PuzzleParts.h"
-#include "support/RecordText.h"
 
 #include <gtest/gtest.h>
 
-#include "game/minigames/GameRand.h"
-
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -106,17 +99,9 @@ protected:
         }
         // What the shutdown stores and saves, read back before the next start forgets it.
         Application::Instance().Shutdown();
-        const std::string boards = Boards();
+        const std::string boards = StoredBoards();
         Forget();
         return boards;
-    }
-
-    // Every puzzle's levels as the profile holds them, the skip charges left out (they run on).
-    static std::string Boards()
-    {
-        State::GameStateRecord state = State::CProfileManager::Instance().GetCurrentProfile().gameState;
-        state.minigames.clear();
-        return testsupport::RecordText::Of(state);
     }
 
     Core::THolder<Core_> m_core;
@@ -149,7 +134,7 @@ TEST_P(DragReleasedAsTheWindowGoes, AFocusLossEndsTheDrag)
     engine->SimulateFocusGained();
     RunFrames(40);
     Core::UI::CScreenManager::Instance().StoreStates();
-    const std::string shown = Boards();
+    const std::string shown = StoredBoards();
     Pointer(ends.second.x, ends.second.y, 10);
     EXPECT_FALSE(m_core->IsCarrying()) << GetParam().name << ": a piece follows the pointer with no button held";
     EXPECT_FALSE(engine->Input_GetKeyState(KeyLButton));
@@ -158,7 +143,7 @@ TEST_P(DragReleasedAsTheWindowGoes, AFocusLossEndsTheDrag)
     Click(ends.second.x, ends.second.y);
     RunFrames(40);
     Core::UI::CScreenManager::Instance().StoreStates();
-    EXPECT_TRUE(Boards() == shown) << GetParam().name << ": a click set down a piece held since the focus loss";
+    EXPECT_TRUE(StoredBoards() == shown) << GetParam().name << ": a click set down a piece held since the focus loss";
 }
 
 Vector2 PartAt(Core_& core, const std::string& name)

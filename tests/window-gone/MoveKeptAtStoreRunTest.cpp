@@ -3,23 +3,16 @@
 // the program ended then (as a quit, a close or a lost window end it) opens on that same board.
 #include "app/DevAttributes.h"
 #include "core2/UI/ScreenManager.h"
-#include "state/GameData.h"
-#include "state/ProfileManager.h"
-#include "core2/TextTable.h"
 #include "game/minigames/MatchstickPuzzleCore.h"
 #include "game/minigames/PhotoPuzzleCore.h"
 #include "support/DevRouteTest.h"
 #include "support/DoorHandleRoute.h"
 #include "support/PixelCheck.h"
 #include "support/PuzzleParts.h"
-#include "support/RecordText.h"
 
 #include <gtest/gtest.h>
 
-#include "game/minigames/GameRand.h"
-
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <sstream>
 #include <functional>
@@ -95,22 +88,10 @@ public:
     }
 
 protected:
-    // Every puzzle's levels as the profile holds them now, the skip charges left out (they run on),
-    // and the lines of fields that run on with time whatever the player does.
-    std::string StoredBoards() const
-    {
-        State::GameStateRecord state = State::CProfileManager::Instance().GetCurrentProfile().gameState;
-        state.minigames.clear();
-        std::istringstream lines(testsupport::RecordText::Of(state));
-        std::string out;
-        for (std::string line; std::getline(lines, line);)
-            if (!GetParam().runsOn || line.find(GetParam().runsOn) == std::string::npos) out += line + "\n";
-        return out;
-    }
     std::string StoreNow() const
     {
         Core::UI::CScreenManager::Instance().StoreStates();
-        return StoredBoards();
+        return StoredBoards(GetParam().runsOn);
     }
     // The case's puzzle opened afresh (no save) or on the save the last run left, dealt alike each
     // time, and settled.
