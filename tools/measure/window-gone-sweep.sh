@@ -122,6 +122,9 @@ launch() { # R D
     game=$!
 }
 
+# How many screens (of a kind, if given) the log of run folder R has named.
+screens_named() { grep -c "^screen .*${2:-}" "$1/err" 2>/dev/null; } # R [KIND]
+
 frames_of() { [ -s "$1/frames" ] && od -An -t u8 -N 8 "$1/frames" | tr -d ' ' || echo 0; }
 
 # Until the log names a screen N times in all (at most 30 s), then until it has faded in and
@@ -129,7 +132,7 @@ frames_of() { [ -s "$1/frames" ] && od -An -t u8 -N 8 "$1/frames" | tr -d ' ' ||
 await_screens() { # R COUNT
     local r=$1 count=$2
     for _ in $(seq 300); do
-        [ "$(grep -c '^screen ' "$r/err" 2>/dev/null)" -ge "$count" ] && break
+        [ "$(screens_named "$r")" -ge "$count" ] && break
         kill -0 "$game" 2>/dev/null || return 1
         sleep 0.1
     done
@@ -160,7 +163,7 @@ type_keys() { # R D TEXT
 # in and takes input: 40 frames.
 await_screen() { # R KIND N
     for _ in $(seq 300); do
-        [ "$(grep -c "^screen .*$2" "$1/err" 2>/dev/null)" -ge "$3" ] && break
+        [ "$(screens_named "$1" "$2")" -ge "$3" ] && break
         kill -0 "$game" 2>/dev/null || return 1
         sleep 0.1
     done
@@ -171,9 +174,9 @@ await_screen() { # R KIND N
 # screen (at most 10 s).
 pass_splash() { # R D
     local count
-    count=$(grep -c '^screen ' "$1/err" 2>/dev/null)
+    count=$(screens_named "$1")
     for _ in $(seq 40); do
-        [ "$(grep -c '^screen ' "$1/err" 2>/dev/null)" -gt "$count" ] && return 0
+        [ "$(screens_named "$1")" -gt "$count" ] && return 0
         kill -0 "$game" 2>/dev/null || return 1
         DISPLAY=":$2" "$tool/x_drive" click Quenlith 500 10 >/dev/null 2>&1
         sleep 0.25
