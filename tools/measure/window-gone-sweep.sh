@@ -86,15 +86,34 @@ cc -O1 -o "$tool/x_drive" "$here/x_drive.c" -lX11 -ldl || exit 2
 line_of() { screens | awk -F'|' -v s="$1" '$1 == s'; }
 marked() { line_of "$1" | cut -d'|' -f4 | grep -qw "$2"; } # SCREEN MARK
 
-# A display of the game's size on :N, its pid in $server.
+# A display of the game's size on the first free number from :N on (another run's live server is
+# never taken over: a run beside this one may have the same numbers); the number in $display, the
+# server's pid in $server.
 start_display() {
-    local n=$1
-    rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    server=$!
-    for _ in $(seq 100); do
-        [ -S "/tmp/.X11-unix/X$n" ] && return 0
-        sleep 0.1
+    local n=$1 lock
+    for _ in $(seq 40); do
+        lock=/tmp/.X$n-lock
+        if [ -e "$lock" ]; then
+            if kill -0 "$(tr -d ' ' <"$lock" 2>/dev/null)" 2>/dev/null; then
+                n=$((n + 1))
+                continue
+            fi
+            rm -f "$lock" "/tmp/.X11-unix/X$n" # left by a server that died
+        fi
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        server=$!
+        for _ in $(seq 100); do
+            # A server that lost the race for the number ends at once.
+            kill -0 "$server" 2>/dev/null || break
+            # Up, and ours: two runs may start a server on the same number at once.
+            if [ -S "/tmp/.X11-unix/X$n" ] && [ "$(tr -d ' ' <"$lock" 2>/dev/null)" = "$server" ]; then
+                display=$n
+                return 0
+            fi
+            sleep 0.1
+        done
+        kill "$server" 2>/dev/null
+        n=$((n + 1))
     done
     return 1
 }
@@ -385,11 +404,12 @@ cases() {
 
 # One worker: its share of the cases on its own display.
 worker() { # INDEX
-    local index=$1 d=$((first_display + $1)) n=0
-    start_display "$d" || {
-        echo "no display :$d" >&2
+    local index=$1 d n=0
+    start_display $((first_display + index)) || {
+        echo "no display from :$((first_display + index)) on" >&2
         return
     }
+    d=$display
     trap 'kill "$server" 2>/dev/null' EXIT
     cases | awk -v j="$jobs" -v i="$index" '(NR - 1) % j == i' | while IFS=: read -r screen delay; do
         seed "$screen" "$d"
