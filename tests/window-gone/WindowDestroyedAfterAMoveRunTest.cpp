@@ -51,8 +51,8 @@ const std::string& SkipReason()
 Row RunCase(const SweepCase& c)
 {
     static const testsupport::TempDir work;
-    // A display of its own, away from the other tests' (800 on).
-    static const int display = 900 + static_cast<int>(::getpid() % 90);
+    // Where the script starts looking for a free display: past the other tests' numbers (300-1399).
+    static const int display = 1400 + static_cast<int>(::getpid() % 90);
     std::string screen = c.screen;
     for (char& ch : screen)
         if (ch == ' ') ch = '_';
