@@ -3,8 +3,8 @@
 // 3 s, leaves no crash report, and the save holds the board as it stands once the move has ended.
 // The real program runs under its own Xvfb, driven by real X input; the cases are a share of
 // tools/measure/window-gone-sweep.sh's table (which runs them all, with repeats), each kind of
-// screen once and the delays (0, 1 or 6 of the game's frames after the move, or after the window
-// was hidden and shown again) spread over them. The script runs once per case.
+// screen once and the delays (0, 1 or 6 of the game's frames after the move, after the window was
+// hidden and shown again, or with a drag still held) spread over them. The script runs once per case.
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
 #include <gtest/gtest.h>
@@ -17,12 +17,12 @@ namespace {
 
 struct SweepCase {
     const char* screen; // as the script names it
-    const char* delay;  // 0, 1, 6 or hide
+    const char* delay;  // 0, 1, 6, hide or held
 };
 
 const SweepCase kSweepCases[] = {
-    {"mail rack", "6"}, {"room", "hide"},   {"close-up lock", "1"}, {"in-game menu", "0"},
-    {"dialog", "6"},    {"cut scene", "0"}, {"title", "hide"},      {"name editor", "1"},
+    {"mail rack", "6"}, {"room", "hide"},  {"close-up lock", "1"}, {"in-game menu", "0"}, {"dialog", "6"},
+    {"cut scene", "0"}, {"title", "hide"}, {"name editor", "1"},   {"ships", "held"},
 };
 
 // A case's row of the script's table.

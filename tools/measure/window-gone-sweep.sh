@@ -5,11 +5,11 @@
 # program under its own Xvfb from a seed save (the player made and the board stored once, so that
 # no first shuffle differs between runs), plays one move with real X input (tools/measure/x_drive),
 # destroys the window 0, 1 or 6 of the game's frames after it (or after the window was hidden and
-# shown again), then checks: the program ends with status 0 within 3 s, no crash report in the dump
+# shown again, or, where the move is a drag, with the drag still held), then checks: the program ends with status 0 within 3 s, no crash report in the dump
 # folder, and the player's record read back from the save equal to the one of a reference run (the
 # same move, the animations left to settle, then a quit by SIGTERM).
 #   bash tools/measure/window-gone-sweep.sh [build dir]
-# SWEEP_CASES="screen:delay ..." runs those cases (delay 0, 1, 6 or hide) once instead of the whole
+# SWEEP_CASES="screen:delay ..." runs those cases (delay 0, 1, 6, hide or held) once instead of the whole
 # table, SWEEP_REPEATS times each (4); SWEEP_SCREENS lists the screens and ends. SWEEP_JOBS runs
 # that many cases side by side (1), each on a display of its own from SWEEP_DISPLAY on (130).
 # SWEEP_WORK names a folder kept between runs (with the same SWEEP_DISPLAY), so that later runs
@@ -49,7 +49,7 @@ coin row|minigame coinpuzzle-devdone-0|drag 328 270 232 394
 letters|minigame raletters-devdone-0|click 130 384 click 386 384
 trunk lock|minigame trunklockpuzzle-devdone-0|click 512 238 click 596 266
 sliding tiles|minigame slidepuzzle-devdone-0|click 512 534
-ships|minigame rushhourpuzzle-devdone-0|drag 476 264 476 404
+ships|minigame rushhourpuzzle-devdone-0|drag 476 264 476 404|fixed
 hat|minigame hatfishing-devdone-0|click 536 204
 mail rack|minigame mailsorting-devdone-0|click 344 168 click 434 168|fixed
 counterfeit|minigame findthecounterfeit-devdone-0|drag 392 502 310 290
@@ -341,6 +341,10 @@ run_case() { # SCREEN DELAY D N
     if [ "$delay" = hide ]; then
         frames=1
         steps="$move hide show"
+    elif [ "$delay" = held ]; then
+        # The drag still held as the window goes (let go only after): it counts as let go there.
+        frames=1
+        steps=${move/drag/hold}
     fi
     # shellcheck disable=SC2086
     DISPLAY=":$d" QUENLITH_FRAME_FILE="$r/frames" "$tool/x_drive" gone Quenlith "$frames" $steps >/dev/null 2>&1
@@ -396,8 +400,9 @@ cases() {
         return
     fi
     for _ in $(seq "$repeats"); do
-        screens | cut -d'|' -f1 | while read -r screen; do
+        screens | cut -d'|' -f1,3 | while IFS='|' read -r screen move; do
             for delay in 0 1 6 hide; do echo "$screen:$delay"; done
+            case $move in *drag*) echo "$screen:held" ;; esac
         done
     done
 }

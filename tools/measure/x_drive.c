@@ -12,7 +12,8 @@
  *                                `xdotool windowclose` does, FRAMES frames of the game (with
  *                                $QUENLITH_FRAME_FILE) after the frame that read the last step's
  *                                input (two past its sending): 0 at once then, -1 never (the
- *                                steps alone). Steps: click X Y | drag X Y X2 Y2 | key KEYSYM | hide | show,
+ *                                steps alone). Steps: click X Y | drag X Y X2 Y2 | hold X Y X2 Y2 (a drag
+ *                                not let go until the window has gone) | key KEYSYM | hide | show,
  *                                hide and show unmapping and mapping the window, each awaiting
  *                                a few frames or a moment)
  *   x_drive play TITLE ROUTE PACE PID LOG [SHOTS]
@@ -281,6 +282,7 @@ static void Read(useconds_t moment)
 static int Gone(Display* display, Window target, int frames, char** steps, int count)
 {
     OpenFrameCount();
+    int held = 0;
     for (int i = 0; i < count; ++i) {
         const char* step = steps[i];
         if (strcmp(step, "click") == 0 && i + 2 < count) {
@@ -290,7 +292,7 @@ static int Gone(Display* display, Window target, int frames, char** steps, int c
             Read(0);
             Button(display, False, 0);
             i += 2;
-        } else if (strcmp(step, "drag") == 0 && i + 4 < count) {
+        } else if ((strcmp(step, "drag") == 0 || strcmp(step, "hold") == 0) && i + 4 < count) {
             const int x0 = atoi(steps[i + 1]), y0 = atoi(steps[i + 2]), x1 = atoi(steps[i + 3]),
                       y1 = atoi(steps[i + 4]);
             MoveTo(display, target, x0, y0);
@@ -302,7 +304,10 @@ static int Gone(Display* display, Window target, int frames, char** steps, int c
                 Read(30000);
             }
             Read(100000);
-            Button(display, False, 0);
+            if (step[0] == 'd')
+                Button(display, False, 0);
+            else
+                held = 1;
             i += 4;
         } else if (strcmp(step, "key") == 0 && i + 1 < count) {
             PressKey(display, XStringToKeysym(steps[i + 1]));
@@ -322,11 +327,16 @@ static int Gone(Display* display, Window target, int frames, char** steps, int c
             return 2;
         }
     }
-    if (frames < 0) return 0; /* the steps alone */
+    if (frames < 0) { /* the steps alone */
+        if (held) Button(display, False, 0);
+        return 0;
+    }
     /* Counted from the frame that has read the last input: a move the game never saw is none. */
     AwaitFrames(Frames(), 2 + (uint64_t)frames);
     XDestroyWindow(display, target);
     XSync(display, False);
+    /* The hand lets go of the button only once the window has gone. */
+    if (held) Button(display, False, 0);
     return 0;
 }
 
