@@ -63,6 +63,8 @@ bool BeforeTheTitle(const THolder<UI::CScreenBase>& top)
     return !top || DynamicCast<CSplashScreen>(top) || DynamicCast<CLoadingScreen>(top);
 }
 
+bool ScreensChanging() { return !TransitionQueue().GetRunningActions().empty(); }
+
 // Gives a screen the shell opens itself a scene, puts it on the screen manager and starts it.
 void PushShellScreen(const THolder<UI::CScreenBase>& screen, const THolder<CScene>& scene)
 {
@@ -241,8 +243,10 @@ bool Application::Frame()
         input.Update();
         m_leftHeldAtRead = input.IsKeyHeld(Input::KeyLButton);
     }
-    // Escape does what the top screen's way out does; under the question that is its No.
-    if ((running || question) && input.GetKey() == Input::KeyEscape) {
+    // Escape does what the top screen's way out does; under the question that is its No. While the
+    // screens change (the fade through black) it does nothing: the screen coming in is not yet seen,
+    // and a press meant for the one going (a comic that ended by itself) must not open its menu.
+    if ((running || question) && input.GetKey() == Input::KeyEscape && !ScreensChanging()) {
         if (const THolder<UI::CScreenBase> top = UI::CScreenManager::Instance().GetTopScreen()) top->OnEscape();
     }
     if (running) {
