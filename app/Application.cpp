@@ -301,6 +301,15 @@ void Application::DeliverUnreadRelease()
     UI::CScreenManager::Instance().ProcessMouse();
 }
 
+// The window is gone: a drag still held is let go where the pointer is, as the release that will
+// never come would have let it go. (A quit keeps a piece still in hand where it was picked up.)
+void Application::LetGoAsTheWindowGoes()
+{
+    if (!m_paused && m_leftHeldAtRead && Input::GetInputManager().IsKeyHeld(Input::KeyLButton))
+        m_engine->Input_LetGoOfHeld();
+    DeliverUnreadRelease();
+}
+
 bool Application::OnFocusGained()
 {
     if (!m_exitConfirm) m_resumeAtEndOfFrame = true;
@@ -427,7 +436,7 @@ void Application::KeepAtLostDisplay()
 bool Application::KeepAtGoneWindow()
 {
     if (!m_saveRead) return true;
-    DeliverUnreadRelease();
+    LetGoAsTheWindowGoes();
     UI::CScreenManager::Instance().StoreStates();
     CProfileManager& profiles = CProfileManager::Instance();
     profiles.Save();

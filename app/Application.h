@@ -63,6 +63,7 @@ private:
     // A drag's release the frames never read (the focus lost, or the window gone, with the release or
     // the focus loss's own let-go in the same events) reaches the screens before they pause or store.
     void DeliverUnreadRelease();
+    void LetGoAsTheWindowGoes();
     static void TellSaveFailureAtExit();
     // The splash screen, or the developer viewer when "DevAnimation" names a visual.
     static Core::THolder<Core::IContainerR> FirstScreen();

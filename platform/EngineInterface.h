@@ -130,6 +130,9 @@ public:
     virtual bool Input_IsMouseOver() = 0;
     // Re-sets the system pointer where it is, so the window system refreshes its look.
     virtual void Input_RefreshPointer() = 0;
+    // Every key and button still held counts as released from now on, as at a focus loss: a window
+    // that is gone sends no release.
+    virtual void Input_LetGoOfHeld() = 0;
     virtual int Input_GetControllerCount() = 0;
     // False when the controller could not be read this frame (state is then left zero).
     virtual bool Input_GetControllerState(int index, ControllerState* state) = 0;

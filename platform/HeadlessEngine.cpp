@@ -101,9 +101,7 @@ bool HeadlessEngine::SimulateExitRequest()
 void HeadlessEngine::SimulateFocusLost()
 {
     // As a window does: what is held is let go before the game hears of the loss.
-    for (int key : m_held)
-        m_released.insert(key);
-    m_held.clear();
+    Input_LetGoOfHeld();
     if (EngineCallback f = m_funcs[FocusLostFunc]) f();
 }
 
@@ -438,6 +436,13 @@ bool HeadlessEngine::Input_KeyUp(int key) { return m_released.count(key) != 0; }
 bool HeadlessEngine::Input_GetKeyState(int key) { return m_held.count(key) != 0; }
 
 void HeadlessEngine::Input_RefreshPointer() { Event("RefreshPointer"); }
+
+void HeadlessEngine::Input_LetGoOfHeld()
+{
+    for (int key : m_held)
+        m_released.insert(key);
+    m_held.clear();
+}
 
 bool HeadlessEngine::Input_GetControllerState(int index, ControllerState* state)
 {

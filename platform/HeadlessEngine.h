@@ -146,6 +146,7 @@ public:
     int Input_GetChar() override { return m_char; }
     bool Input_IsMouseOver() override { return m_mouseOver; }
     void Input_RefreshPointer() override;
+    void Input_LetGoOfHeld() override;
     int Input_GetControllerCount() override { return static_cast<int>(m_controllers.size()); }
     bool Input_GetControllerState(int index, ControllerState* state) override;
 

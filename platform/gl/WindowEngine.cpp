@@ -182,6 +182,9 @@ bool WindowEngine::System_Start()
         GiveBackFreedMemory();
         m_memoryReport.Count(*m_renderer);
     }
+    // No release comes from a window that is gone: what the game keeps at its end holds a drag as
+    // let go where the pointer stands.
+    if (WindowGone()) Input_LetGoOfHeld();
     return true;
 }
 
@@ -333,7 +336,7 @@ void WindowEngine::OnFocus(bool gained)
     if (gained == m_focused) return;
     m_focused = gained;
     m_pacer.SetFocused(gained);
-    if (!gained) m_input.ReleaseAll();
+    if (!gained) Input_LetGoOfHeld();
     if (EngineCallback f = Func(gained ? FocusGainFunc : FocusLostFunc)) f();
     // What the focus loss put up (the pause picture) is drawn by the next frame, once all the
     // events that came with the loss are in: a window destroyed from outside loses its focus first.
@@ -464,6 +467,8 @@ void WindowEngine::Input_GetMousePos(float* x, float* y)
 }
 
 bool WindowEngine::Input_IsMouseOver() { return WindowUsable() && m_window->MouseOver(); }
+
+void WindowEngine::Input_LetGoOfHeld() { m_input.ReleaseAll(); }
 
 void WindowEngine::Input_RefreshPointer()
 {

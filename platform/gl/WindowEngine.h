@@ -98,6 +98,7 @@ public:
     int Input_GetChar() override { return m_input.Char(); }
     bool Input_IsMouseOver() override;
     void Input_RefreshPointer() override;
+    void Input_LetGoOfHeld() override;
     int Input_GetControllerCount() override { return m_controllers ? m_controllers->Count() : 0; }
     bool Input_GetControllerState(int index, ControllerState* state) override;
 

@@ -1,7 +1,9 @@
 // A drag let go in the same events as the window goes (the release, the focus loss and the destroy
-// read in one pump, so no frame runs after them) is a drop the save keeps: the puzzle stores the board
-// a release read by a frame would have left. And a drag held while the window loses its focus (hidden
-// and shown again) ends there: no piece follows the pointer afterwards with no button held.
+// read in one pump, so no frame runs after them), or still held as the window goes while the game
+// draws (no event of it read), is a drop the save keeps: the puzzle stores the board a release read
+// by a frame would have left. And a drag held while the window loses its
+// focus (hidden and shown again) ends there: no piece follows the pointer afterwards with no button
+// held.
 #include "app/Application.h"
 #include "core2/UI/ScreenManager.h"
 #include "game/minigames/MatchstickPuzzleCore.h"
@@ -37,7 +39,14 @@ struct DragCase {
 };
 
 // How the drag's last events reach the game.
-enum class Ending { None, ReadByAFrame, WithTheFocusLossAndTheDestroy, WithTheDestroy };
+enum class Ending {
+    None,
+    ReadByAFrame,
+    WithTheFocusLossAndTheDestroy,
+    WithTheDestroy,
+    HeldAtTheEnd,
+    HeldAsTheWindowGoes
+};
 
 class DragReleasedAsTheWindowGoes : public testsupport::DevRouteTest, public testing::WithParamInterface<DragCase> {
 protected:
@@ -87,6 +96,14 @@ protected:
         } else if (ending == Ending::ReadByAFrame) {
             Pointer(ends.second.x, ends.second.y, 1, false, true);
             RunFrames(40);
+        } else if (ending == Ending::HeldAsTheWindowGoes) {
+            // The button never comes up; what the game keeps when the window goes as it draws (the
+            // process ends after it).
+            engine->AdvanceFrame();
+            Application::Instance().KeepAtGoneWindow();
+            const std::string boards = StoredBoards();
+            End();
+            return boards;
         } else {
             // One pump's events: no frame reads them.
             engine->AdvanceFrame();
@@ -112,13 +129,13 @@ TEST_P(DragReleasedAsTheWindowGoes, TheDropIsKept)
     const std::string dropped = DragAndEnd(Ending::ReadByAFrame);
     ASSERT_FALSE(dropped.empty());
     ASSERT_NE(dropped, DragAndEnd(Ending::None)) << GetParam().name << ": the drag changed nothing stored";
-    for (Ending ending : {Ending::WithTheFocusLossAndTheDestroy, Ending::WithTheDestroy}) {
-        const std::string stored = DragAndEnd(ending);
-        EXPECT_TRUE(stored == dropped) << GetParam().name
-                                       << (ending == Ending::WithTheDestroy
-                                               ? ": released as the window went"
-                                               : ": released as the focus and window went");
-    }
+    const std::pair<Ending, const char*> endings[] = {
+        {Ending::WithTheFocusLossAndTheDestroy, "released as the focus and window went"},
+        {Ending::WithTheDestroy, "released as the window went"},
+        {Ending::HeldAsTheWindowGoes, "still held as the window went while the game drew"},
+    };
+    for (const auto& [ending, how] : endings)
+        EXPECT_TRUE(DragAndEnd(ending) == dropped) << GetParam().name << ": " << how;
 }
 
 TEST_P(DragReleasedAsTheWindowGoes, AFocusLossEndsTheDrag)
