@@ -338,15 +338,14 @@ void CTutorialStrategy::KeepBoxOnScreenPlace()
         if (!row || ShownBounds(*box).bottom <= row->top) return;
     }
     StretchTail(nullptr, 0);
-    if (PointsAtRow()) ShowDownTail(box->type == "bottom_right");
     box->SetPosition(ScreenPointIn(*hud, Core::Vector2(0, 0)));
+    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
+    const Core::Rect screenRect(0, engine ? static_cast<float>(engine->System_GetStateInt(ScreenWidth)) : 0.0f, 0,
+                                engine ? static_cast<float>(engine->System_GetStateInt(ScreenHeight)) : 0.0f);
+    if (PointsAtRow()) ShowRowTail(screenRect.bottom);
     const std::optional<Core::Rect> row = PanelBounds(*hud);
     const Core::Rect bounds = ShownBounds(*box);
-    if (!row || bounds.bottom <= row->top) return;
-    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
-    if (!engine) return;
-    const Core::Rect screenRect(0, static_cast<float>(engine->System_GetStateInt(ScreenWidth)), 0,
-                                static_cast<float>(engine->System_GetStateInt(ScreenHeight)));
+    if (!row || bounds.bottom <= row->top || !engine) return;
     if (PointsAtRow())
         PlaceAboveRow(*hud, screenRect, *row);
     else
@@ -375,6 +374,26 @@ void CTutorialStrategy::PlaceAboveRow(Core::CTransformParent& hud, const Core::R
     ShowDownTail(filesRight);
     box->SetPosition(
         ScreenPointIn(hud, ClearPlaceShift(ShownBounds(*box), screenRect, row.top, BarButtons(*GetScreen()))));
+}
+
+// The file's down tail, unless its line, carried on to the screen's foot, meets the hint wheel or the
+// menu button while the other's does not: the box names the row, and with the row down the file's
+// corner may aim at the bar's buttons beside it.
+void CTutorialStrategy::ShowRowTail(float foot)
+{
+    const bool filesRight = box->type == "bottom_right";
+    const std::vector<Core::Rect> buttons = BarButtons(*GetScreen());
+    const auto aimsAtAButton = [&](bool right) {
+        const Core::THolder<Core::CSprite> tail = ShowDownTail(right);
+        if (!tail) return false;
+        const Core::Rect at = tail->GetBounds();
+        const float run = std::max(0.0f, foot - at.bottom);
+        const Core::Rect line = right ? Core::Rect(at.left, at.right + run, at.top, foot)
+                                      : Core::Rect(at.left - run, at.right, at.top, foot);
+        return std::any_of(buttons.begin(), buttons.end(), [&](const Core::Rect& b) { return line.Overlaps(b); });
+    };
+    const bool right = aimsAtAButton(filesRight) && !aimsAtAButton(!filesRight) ? !filesRight : filesRight;
+    ShowDownTail(right);
 }
 
 // Shows one of the two tails that point down (the other hidden); the one shown.

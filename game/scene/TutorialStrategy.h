@@ -56,6 +56,7 @@ private:
     bool PointsAtRow() const;
     void PlaceAboveRow(Core::CTransformParent& hud, const Core::Rect& screenRect, const Core::Rect& row);
     Core::THolder<Core::CSprite> ShowDownTail(bool right);
+    void ShowRowTail(float foot);
     void StretchTail(const Core::THolder<Core::CSprite>& tail, float by);
     void Post(ScreenValueType type, CScreenValueData data);
 
