@@ -196,14 +196,14 @@ void CTutorialStrategy::ShowTutorial(std::wstring wideName)
     ProfileRecord& profile = CProfileManager::Current();
     const std::string name = Core::WideToUtf8(wideName);
     if (!screen || !profile.showTutorials) return;
-    if (profile.shownTutorials.contains(name) && name != kMapTutorial) return;
+    if (Met(name) && name != kMapTutorial) return;
     // Shown once the dialog has been read, or once the player has closed the box that is up (a box
     // stays until closed); the same box asked for again waits once.
     if (DialogOn(*screen) || (box && name != currentName)) {
         if (std::find(waiting.begin(), waiting.end(), wideName) == waiting.end()) waiting.push_back(wideName);
         return;
     }
-    const bool standIn = name == kUseInventory && !profile.shownTutorials.contains(kInventoryItem);
+    const bool standIn = name == kUseInventory && !Met(kInventoryItem);
     const std::wstring shownEntry = standIn ? Core::Utf8ToWide(kUseInventoryStandIn) : wideName;
     // A name the tutorial file does not list has neither words nor a place: no box, not an empty one.
     if (!CTutorialCore::HasEntry(shownEntry)) return;
@@ -212,6 +212,8 @@ void CTutorialStrategy::ShowTutorial(std::wstring wideName)
     currentName = name;
     // Counted before this box's own records: the first box ever met shows the "Don't show" row.
     const bool firstEver = NoBoxSeenYet(profile);
+    // The box up goes before this box's records are made: its own unread records go with it.
+    TakeBoxOff();
     std::vector<std::string> records;
     if (name == kUseInventory) {
         if (standIn) {
@@ -224,7 +226,6 @@ void CTutorialStrategy::ShowTutorial(std::wstring wideName)
     if (name == kMapTutorial) mapTimer = kMapRepeatSeconds;
     RecordShown(name, name);
     records.push_back(name);
-    TakeBoxOff();
     boxRecords = std::move(records);
     pressesSeen = screen->GetPressCount();
     box = CTutorialCore::Create();
@@ -337,15 +338,14 @@ void CTutorialStrategy::KeepBoxOnScreenPlace()
         if (!row || ShownBounds(*box).bottom <= row->top) return;
     }
     StretchTail(nullptr, 0);
-    if (PointsAtRow()) ShowDownTail(box->type == "bottom_right");
     box->SetPosition(ScreenPointIn(*hud, Core::Vector2(0, 0)));
+    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
+    const Core::Rect screenRect(0, engine ? static_cast<float>(engine->System_GetStateInt(ScreenWidth)) : 0.0f, 0,
+                                engine ? static_cast<float>(engine->System_GetStateInt(ScreenHeight)) : 0.0f);
+    if (PointsAtRow()) ShowRowTail(screenRect.bottom);
     const std::optional<Core::Rect> row = PanelBounds(*hud);
     const Core::Rect bounds = ShownBounds(*box);
-    if (!row || bounds.bottom <= row->top) return;
-    EngineInterface* engine = Core::CDevice::Instance().GetEngine();
-    if (!engine) return;
-    const Core::Rect screenRect(0, static_cast<float>(engine->System_GetStateInt(ScreenWidth)), 0,
-                                static_cast<float>(engine->System_GetStateInt(ScreenHeight)));
+    if (!row || bounds.bottom <= row->top || !engine) return;
     if (PointsAtRow())
         PlaceAboveRow(*hud, screenRect, *row);
     else
@@ -374,6 +374,26 @@ void CTutorialStrategy::PlaceAboveRow(Core::CTransformParent& hud, const Core::R
     ShowDownTail(filesRight);
     box->SetPosition(
         ScreenPointIn(hud, ClearPlaceShift(ShownBounds(*box), screenRect, row.top, BarButtons(*GetScreen()))));
+}
+
+// The file's down tail, unless its line, carried on to the screen's foot, meets the hint wheel or the
+// menu button while the other's does not: the box names the row, and with the row down the file's
+// corner may aim at the bar's buttons beside it.
+void CTutorialStrategy::ShowRowTail(float foot)
+{
+    const bool filesRight = box->type == "bottom_right";
+    const std::vector<Core::Rect> buttons = BarButtons(*GetScreen());
+    const auto aimsAtAButton = [&](bool right) {
+        const Core::THolder<Core::CSprite> tail = ShowDownTail(right);
+        if (!tail) return false;
+        const Core::Rect at = tail->GetBounds();
+        const float run = std::max(0.0f, foot - at.bottom);
+        const Core::Rect line = right ? Core::Rect(at.left, at.right + run, at.top, foot)
+                                      : Core::Rect(at.left - run, at.right, at.top, foot);
+        return std::any_of(buttons.begin(), buttons.end(), [&](const Core::Rect& b) { return line.Overlaps(b); });
+    };
+    const bool right = aimsAtAButton(filesRight) && !aimsAtAButton(!filesRight) ? !filesRight : filesRight;
+    ShowDownTail(right);
 }
 
 // Shows one of the two tails that point down (the other hidden); the one shown.
@@ -425,6 +445,7 @@ void CTutorialStrategy::MarkSeenOnceWhole()
 void CTutorialStrategy::TakeBoxOff()
 {
     if (!box) return;
+    WithdrawUnseen();
     grown = {};
     Core::THolder<CTutorialCore> old = box;
     box = nullptr;
@@ -436,6 +457,29 @@ void CTutorialStrategy::TakeBoxOff()
     }
     old->Remove(false);
 }
+
+// Recorded, by a box read whole, by the hint, or by the box now coming in. A record left unread
+// (a save written while a box still came in) does not count.
+bool CTutorialStrategy::Met(const std::string& key) const
+{
+    const auto& shown = CProfileManager::Current().shownTutorials;
+    if (!shown.contains(key)) return false;
+    return shown.at(key).shown != 0 || std::find(boxRecords.begin(), boxRecords.end(), key) != boxRecords.end();
+}
+
+// A box that goes before it came in whole was never read: its records go too, so that it comes
+// again the next time it falls due (the row's box at the next item taken). A record the hint has
+// answered meanwhile stays.
+void CTutorialStrategy::WithdrawUnseen()
+{
+    auto& shown = CProfileManager::Current().shownTutorials;
+    for (const std::string& key : boxRecords)
+        if (shown.contains(key) && shown.at(key).shown == 0) shown.erase(key);
+    boxRecords.clear();
+}
+
+// The scene ends with a box still coming in: it is not met either.
+void CTutorialStrategy::Leave() { WithdrawUnseen(); }
 
 void CTutorialStrategy::Post(ScreenValueType type, CScreenValueData data)
 {

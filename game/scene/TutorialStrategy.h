@@ -37,6 +37,7 @@ public:
     std::list<ScreenValueType> GetValueTypes() override;
     void OnValue(ScreenValueType type, const CScreenValueData& data) override;
     void Update(float dt) override;
+    void Leave() override;
 
     void ShowTutorial(std::wstring name);
     const Core::THolder<CTutorialCore>& GetBox() const { return box; }
@@ -50,9 +51,12 @@ private:
     void CheatStep();
     void KeepBoxOnScreenPlace();
     void MarkSeenOnceWhole();
+    void WithdrawUnseen();
+    bool Met(const std::string& key) const;
     bool PointsAtRow() const;
     void PlaceAboveRow(Core::CTransformParent& hud, const Core::Rect& screenRect, const Core::Rect& row);
     Core::THolder<Core::CSprite> ShowDownTail(bool right);
+    void ShowRowTail(float foot);
     void StretchTail(const Core::THolder<Core::CSprite>& tail, float by);
     void Post(ScreenValueType type, CScreenValueData data);
 
