@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -35,7 +36,7 @@ enum class Moment {
     RemarkShowing,  // the lock's words up, the next chapter not begun
     ChapterChanged, // the first frame the profile holds the next chapter
     CutSceneShown,  // the cut scene on screen
-    CutSceneSkipped // skipped, the room not yet up
+    CutSceneSkipped // skipped to its end, the change to the room running
 };
 
 struct Close {
@@ -113,6 +114,7 @@ TEST_P(ChapterChangeSurvivesTheClose, TheCutSceneAndTheRoomsFirstStepsCome)
     Settle();
     const Core::THolder<CGameScreen> room = TopAs<CGameScreen>();
     EXPECT_EQ(room->GetPlayer()->GetSceneName(), std::string(End().nextRoom) + "_" + std::to_string(End().chapter + 1));
+    EXPECT_TRUE(room->GetPlayer()->TestFlags(32)) << "no opening dialog";
     PressThroughRoomDialogs(*room);
     EXPECT_EQ(Profile().chapter, End().chapter + 1);
     EXPECT_EQ(Profile().scenes.at(room->GetPlayer()->GetSceneName()).stateChanged, 0) << "the room's entry never ran";
