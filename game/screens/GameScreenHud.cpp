@@ -158,9 +158,8 @@ void CGameScreen::ChangeLocation(std::string target, bool cutScene)
     const SceneDef& def = ISpy::FindSceneDef(key);
     SceneState& state = InsertKeyed(profile.scenes, key);
     if (def.kind == 0 && !def.nextName.empty() && state.visited == 0) {
-        // The scene's opening cut scene plays once per profile.
+        // The scene's opening cut scene plays once per profile (marked seen as the room loads).
         CurrentCutSceneName() = def.nextName;
-        state.visited = 1;
         GoTo(CutSceneScreenFactory());
         return;
     }

@@ -296,7 +296,6 @@ void CMainMenuScreen::OnPlay(THolder<UI::CControlBase> sender, const Vector2& po
     const SceneDef& scene = ISpy::FindSceneDef(sceneKey);
     SceneState& state = InsertKeyed(profile.scenes, sceneKey);
     if (scene.kind == 0 && !scene.nextName.empty() && state.visited == 0) {
-        state.visited = 1;
         PlayCutScene(scene.nextName);
         return;
     }

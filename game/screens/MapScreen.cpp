@@ -141,7 +141,6 @@ void CMapScreen::Travel(const CMapButton& button)
     SceneState& state = InsertKeyed(profile.scenes, key);
     if (def.kind == 0 && !def.nextName.empty() && state.visited == 0) {
         CurrentCutSceneName() = def.nextName;
-        state.visited = 1;
         LeaveTo(CutSceneScreenFactory());
         return;
     }
