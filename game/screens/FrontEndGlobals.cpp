@@ -18,17 +18,32 @@ bool& CreditsAfterGameEnd()
 
 bool EndsTheGame(const std::string& cutScene) { return cutScene == "CutScene0607"; }
 
+namespace {
+
+// Cut scenes are named so; the visited places are rooms.
+bool IsCutSceneName(const std::string& name) { return name.rfind("CutScene", 0) == 0; }
+
+} // namespace
+
 void NoteCutSceneBegun(State::ProfileRecord& profile, const std::string& name)
 {
     auto& visited = profile.visitedLocations;
-    if (EndsTheGame(name) && std::find(visited.begin(), visited.end(), name) == visited.end()) visited.push_back(name);
+    if (IsCutSceneName(name) && std::find(visited.begin(), visited.end(), name) == visited.end())
+        visited.push_back(name);
 }
 
-std::optional<std::string> OwedEnding(const State::ProfileRecord& profile)
+void NoteCutSceneEnded(State::ProfileRecord& profile, const std::string& name)
+{
+    if (EndsTheGame(name)) return;
+    auto& visited = profile.visitedLocations;
+    visited.erase(std::remove(visited.begin(), visited.end(), name), visited.end());
+}
+
+std::optional<std::string> OwedCutScene(const State::ProfileRecord& profile)
 {
     if (profile.gameCompleted) return std::nullopt;
     const auto& visited = profile.visitedLocations;
-    const auto begun = std::find_if(visited.begin(), visited.end(), EndsTheGame);
+    const auto begun = std::find_if(visited.begin(), visited.end(), IsCutSceneName);
     if (begun == visited.end()) return std::nullopt;
     return *begun;
 }

@@ -15,12 +15,14 @@ bool& CreditsAfterGameEnd();
 
 // Whether that cut scene ends the game: its end leads to the credits and marks the game completed.
 bool EndsTheGame(const std::string& cutScene);
-// A cut scene that ends the game, once begun, is noted among the profile's visited places: the
-// script that started it has already spent its tool and closed its object when the profile is
-// saved, so a program closed during it must bring the ending back, or the game can no longer be
-// finished.
+// A cut scene a room's script starts, once begun, is noted among the profile's visited places
+// until it has played to its end: the script has already spent its tool and closed its object
+// when the profile is saved, so a program closed during it must bring the cut scene back (the
+// ending too, or the game could no longer be finished).
 void NoteCutSceneBegun(State::ProfileRecord& profile, const std::string& name);
-// The ending that was begun while the game was never marked completed; empty when none is owed.
-std::optional<std::string> OwedEnding(const State::ProfileRecord& profile);
+// Its end (the ending's note stays: the game is then marked completed).
+void NoteCutSceneEnded(State::ProfileRecord& profile, const std::string& name);
+// The cut scene begun and never ended while the game was not completed; empty when none is owed.
+std::optional<std::string> OwedCutScene(const State::ProfileRecord& profile);
 
 } // namespace Screens

@@ -287,9 +287,10 @@ void CMainMenuScreen::OnPlay(THolder<UI::CControlBase> sender, const Vector2& po
         OnProfiles(sender, point, key);
         return;
     }
-    if (const std::optional<std::string> ending = OwedEnding(profile)) {
-        // Closed during the game's ending: it plays again and leads to the credits.
-        PlayCutScene(*ending);
+    if (const std::optional<std::string> owed = OwedCutScene(profile)) {
+        // Closed during a cut scene a room started: it plays again from its start (the ending
+        // leads to the credits).
+        PlayCutScene(*owed);
         return;
     }
     const std::string sceneKey = profile.location + "_" + std::to_string(profile.chapter);
