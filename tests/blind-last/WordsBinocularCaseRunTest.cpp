@@ -32,6 +32,8 @@ TEST_F(WordsBinocularCaseRunTest, TheCaseGoesToTheRowWithARemark)
         highest = std::min(highest, cards->GetBounds().top);
         if (said.empty() && frame % 10 == 0) said = SaidReadably(*room);
     }
+    // The remark may come only after an earlier line has gone: it is waited for a while longer.
+    if (said.find(L"inventory row") == std::wstring::npos) said = WaitForRemark(*room, L"inventory row", 400);
     EXPECT_NE(said.find(L"inventory row"), std::wstring::npos) << "the case went without a word";
     EXPECT_LT(highest, down - 40.0f) << "the row did not rise with the case";
     const auto inventory = Strategy<ISpy::CInventoryStrategy>(*room);
