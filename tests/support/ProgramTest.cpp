@@ -67,6 +67,12 @@ void ProgramTest::StartAfresh(const std::string& contentRoot, bool keepSaves)
     StartEngine(contentRoot);
 }
 
+void ProgramTest::EndAndStartAfresh(const std::string& contentRoot, bool keepSaves)
+{
+    if (m_started) Application::Instance().Shutdown();
+    StartAfresh(contentRoot, keepSaves);
+}
+
 void ProgramTest::TearDown()
 {
     if (m_started) Application::Instance().Shutdown();

@@ -30,6 +30,9 @@ protected:
     // After the application's shutdown: the game's data and texts forgotten, the save folder kept
     // or emptied, and a fresh engine, so that the next start is a new start of the program.
     void StartAfresh(const std::string& contentRoot, bool keepSaves);
+    // The program ended as a quit or a closed window ends it (its shutdown stores and saves), then
+    // started afresh as above.
+    void EndAndStartAfresh(const std::string& contentRoot, bool keepSaves);
     void TearDown() override;
 
     // The engine as the entry point leaves it, then the application started over it. Closing the

@@ -1,7 +1,6 @@
 // Escape pressed while a chapter's title page, ended by itself, fades into the room: the press was
 // meant for the comic, so it opens nothing over the room coming in. Once the room stands, Escape
 // opens its in-game menu as ever.
-#include "app/Application.h"
 #include "game/screens/MenuScreen.h"
 #include "support/EscapeRun.h"
 
@@ -13,12 +12,6 @@ using namespace Screens;
 
 class EscapeAsTheComicEndsRunTest : public gamescreentest::EscapeRunTest {
 protected:
-    // The program ended as at a quit and started again with no save.
-    void Restart()
-    {
-        Application::Instance().Shutdown();
-        StartAfresh(testsupport::kDemoContent, false);
-    }
     static bool Changing() { return !TransitionQueue().GetRunningActions().empty(); }
 
     // The title page played to its end by itself, then the change into the room run to its end, with
@@ -46,14 +39,14 @@ TEST_F(EscapeAsTheComicEndsRunTest, APressDuringTheFadeIntoTheRoomOpensNoMenu)
     // How long the room fades in, then again with one press at each frame of that fade.
     const int fade = FadeInFrames(-1);
     ASSERT_GT(fade, 4);
-    Restart();
+    EndAndStartAfresh(testsupport::kDemoContent, false);
     for (int at = 0; at < fade; ++at) {
         SCOPED_TRACE("pressed " + std::to_string(at) + " frames into the fade");
         ASSERT_EQ(FadeInFrames(at), fade);
         RunFrames(20);
         EXPECT_TRUE(TopAs<CGameScreen>()) << "a press during the change opened something over the room";
         EXPECT_FALSE(TopAs<CMenuScreen>());
-        Restart();
+        EndAndStartAfresh(testsupport::kDemoContent, false);
     }
     OpenCutScene("CutScene1");
     Settle();

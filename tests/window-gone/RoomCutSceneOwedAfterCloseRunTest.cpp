@@ -1,7 +1,6 @@
 // A cut scene a room's script starts (the screwdriver taken in chapter 6's smoke room), the program
 // ended while it plays (as a window closed from outside ends it): at the next start Play brings the
 // cut scene back from its start; once it has played to its end, the next Play goes to the room.
-#include "app/Application.h"
 #include "support/GameRunKit.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +14,7 @@ protected:
     // Ended as at a close, started again with the save kept, on the title.
     void Restart()
     {
-        Application::Instance().Shutdown();
-        StartAfresh(testsupport::kDemoContent, true);
+        EndAndStartAfresh(testsupport::kDemoContent, true);
         StartProgram();
     }
     // Play on the title: the screen that comes first (a cut scene or the room).
