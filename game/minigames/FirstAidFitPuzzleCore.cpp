@@ -37,6 +37,7 @@ constexpr wchar_t kRefusedOffText[] = L"Texts.firstaidfitpuzzle_refused_off";
 constexpr wchar_t kRefusedTakenText[] = L"Texts.firstaidfitpuzzle_refused_taken";
 constexpr wchar_t kRefusedEdgeText[] = L"Texts.firstaidfitpuzzle_refused_edge";
 constexpr wchar_t kRefusedAskewText[] = L"Texts.firstaidfitpuzzle_refused_askew";
+constexpr wchar_t kRefusedCrossedText[] = L"Texts.firstaidfitpuzzle_refused_crossed";
 // A laid-aside piece is moved in steps of this many pixels until it lies over nothing else.
 constexpr float kParkStep = 8.0f;
 
@@ -287,8 +288,8 @@ void CFirstAidFitPuzzleCore::PlaceRefusal(CFirstAidFitPipe& refused)
     m_refusal->MoveTo(best - kScreenCentre);
 }
 
-// Why the piece does not fit where it was let go: off the kit's cells, over a filled cell, or
-// hanging over the kit's edge.
+// Why the piece does not fit where it was let go: off the kit's cells, over the kit's crossed-out
+// cell, over a filled cell, or hanging over the kit's edge.
 // Told from the cells the piece lies over (its box's first cell on the nearest cell of the kit's
 // grid, inside the kit or not), not only from a snap point in reach: a piece let go near a row's
 // edge, its box's corner off the kit, lies over cells of the kit all the same.
@@ -299,7 +300,7 @@ const wchar_t* CFirstAidFitPuzzleCore::RefusalKey(const CFirstAidFitPipe& pipe) 
     const auto i = static_cast<std::int32_t>(std::lround(along.x));
     const auto j = static_cast<std::int32_t>(std::lround(along.y));
     const auto cols = static_cast<std::int32_t>(m_occupancy.size());
-    bool onKit = false, taken = false, edge = false;
+    bool onKit = false, crossed = false, taken = false, edge = false;
     for (std::int32_t c = 0; c < 4; ++c)
         for (std::int32_t r = 0; r < 4; ++r) {
             if (pipe.shape[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] < 0) continue;
@@ -309,10 +310,20 @@ const wchar_t* CFirstAidFitPuzzleCore::RefusalKey(const CFirstAidFitPipe& pipe) 
                 continue;
             }
             onKit = true;
-            if (m_occupancy[static_cast<std::size_t>(i + c)][static_cast<std::size_t>(j + r)] >= 0) taken = true;
+            const std::int32_t held = m_occupancy[static_cast<std::size_t>(i + c)][static_cast<std::size_t>(j + r)];
+            if (held < 0) continue;
+            (KitsOwnCell(held) ? crossed : taken) = true;
         }
     if (!onKit) return kRefusedOffText;
+    if (crossed) return kRefusedCrossedText;
     return taken ? kRefusedTakenText : edge ? kRefusedEdgeText : kRefusedAskewText;
+}
+
+// A blocked cell no piece of the level holds is the kit's own (drawn crossed out): nothing goes there.
+bool CFirstAidFitPuzzleCore::KitsOwnCell(std::int32_t held) const
+{
+    return held >= 0 && std::none_of(m_recordOrder.begin(), m_recordOrder.end(),
+                                     [&](const Pipe& pipe) { return pipe && pipe->id == held; });
 }
 
 Vector2 CFirstAidFitPuzzleCore::GetSizeOffset(CFirstAidFitPipe& pipe)

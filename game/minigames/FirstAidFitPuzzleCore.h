@@ -67,6 +67,8 @@ public:
     // Under the kit after a refusal: why the piece was laid aside.
     const Core::THolder<CBackedLine>& RefusalLine() const { return m_refusal; }
     const wchar_t* RefusalKey(const CFirstAidFitPipe& pipe) const;
+    // A board value that blocks a cell without a piece on it: the kit's own crossed-out cell.
+    bool KitsOwnCell(std::int32_t held) const;
     Core::Rect KitCellsBounds() const;
     const Core::THolder<Core::CComponent>& GridOverlay() const { return m_gridOverlay; }
 
