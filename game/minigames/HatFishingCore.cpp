@@ -237,6 +237,7 @@ void CHatFishingCore::OnPress(const Vector2& point, Core::Input::Key)
         ResetDrift();
         return;
     }
+    SpendCross(true);
     AddAction(Core::CFlyAction::Create(m_crossTarget, kMissSeconds,
                                        Core::DoLineStrategy<Vector2>::Create(m_crossTarget->GetPosition(), kMissCross),
                                        Core::MakeDoNothingStrategyVector2(), Core::MakeDoNothingStrategyFloat(),
@@ -262,7 +263,18 @@ void CHatFishingCore::ResetDrift()
 {
     m_drift = {0, 0};
     m_driftTarget = kDriftStart;
+    SpendCross(false);
     SetBusy(false);
+}
+
+// A missed throw's cross comes back dimmed and behind the hat (under its pale patch too): the hat
+// shows whole as "Missed!" is said, however the cross's way back crosses it.
+void CHatFishingCore::SpendCross(bool spent)
+{
+    if (!m_crossTarget) return;
+    const std::int32_t under = m_catchWindow ? m_catchWindow->GetLayer() : m_hat ? m_hat->GetLayer() : BaseLayer() + 3;
+    m_crossTarget->SetLayer(spent ? under - 1 : BaseLayer() + 3);
+    m_crossTarget->SetAlpha(spent ? kSpentCrossAlpha : 1.0f);
 }
 
 void CHatFishingCore::OnClose()

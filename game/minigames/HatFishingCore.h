@@ -29,6 +29,8 @@ public:
     static constexpr float kNearSwayShare = 0.35f;
     static constexpr std::uint32_t kCatchWindowColor = 0x40F0E6A0u;
     static constexpr std::uint32_t kCatchWindowLitColor = 0x90FFF08Cu;
+    // A missed throw's cross, on its way back, is drawn this faint (and behind the hat).
+    static constexpr float kSpentCrossAlpha = 0.45f;
 
     void Activate() override;
     void Init() override;
@@ -76,6 +78,7 @@ private:
     void Sway(float dt);
     void FollowPointer(const Core::Vector2& mouse, float dt);
     void TurnRod(float dt);
+    void SpendCross(bool spent);
     bool HitsHat(const Core::Vector2& point);
 
     bool m_setUp = false;
