@@ -1,7 +1,7 @@
 // The attache case's catch: the case's own words stood across the slot, where the handle and the
 // bolt it draws hid them ("Attache" and a handle over "case"). They now read whole, clear of both.
 #include "core2/Sprite.h"
-#include "last-mends/PictureWordsShown.h"
+#include "support/PictureWordsShown.h"
 #include "support/AttacheCatchRun.h"
 #include "support/ScreenRunTest.h"
 

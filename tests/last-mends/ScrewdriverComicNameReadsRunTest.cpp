@@ -1,7 +1,7 @@
 // The screwdriver's comic: on its second page the lady's picture lies mostly under the professor's,
 // and her name, written across her middle, read "Ms". It now stands whole in the strip left clear.
 #include "support/ComicRun.h"
-#include "last-mends/PictureWordsShown.h"
+#include "support/PictureWordsShown.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the closing comic's light on the horizon went under the next page as soon as it came.
 #include "support/ComicRun.h"
 #include "core2/StringUtils.h"
-#include "last-mends/PictureWordsShown.h"
+#include "support/PictureWordsShown.h"
 
 #include <gtest/gtest.h>
 
@@ -66,18 +66,23 @@ TEST_P(ComicLaterPagesLeaveWordsRunTest, TheWordsReadWhileEachLaterPagePlays)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EarlierPictures, ComicLaterPagesLeaveWordsRunTest,
-    testing::Values(EarlierWords{"wirelessRoomMen", "CutScene0605", L"Comix7", 1, L"Comix7_page3", 2,
-                                 "images/CutScenes/cut0605/c0605_s_8_men.png", {L"Comix7_page4"}},
-                    EarlierWords{"closingLightOnTheHorizon",
-                                 "CutScene0607",
-                                 L"Comix12",
-                                 0,
-                                 L"Comix12_page2",
-                                 1,
-                                 "images/CutScenes/cut0607/c0607_s_2_img.png",
-                                 {L"Comix12_page3", L"Comix12_page4", L"Comix12_page5"}}),
-    [](const testing::TestParamInfo<EarlierWords>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EarlierPictures, ComicLaterPagesLeaveWordsRunTest,
+                         testing::Values(EarlierWords{"wirelessRoomMen",
+                                                      "CutScene0605",
+                                                      L"Comix7",
+                                                      1,
+                                                      L"Comix7_page3",
+                                                      2,
+                                                      "images/CutScenes/cut0605/c0605_s_8_men.png",
+                                                      {L"Comix7_page4"}},
+                                         EarlierWords{"closingLightOnTheHorizon",
+                                                      "CutScene0607",
+                                                      L"Comix12",
+                                                      0,
+                                                      L"Comix12_page2",
+                                                      1,
+                                                      "images/CutScenes/cut0607/c0607_s_2_img.png",
+                                                      {L"Comix12_page3", L"Comix12_page4", L"Comix12_page5"}}),
+                         [](const testing::TestParamInfo<EarlierWords>& info) { return std::string(info.param.name); });
 
 } // namespace
