@@ -80,7 +80,8 @@ TEST(StartAfterDestroyedWindow, NoStartIsTurnedAwayWhileTheServerRuns)
     ASSERT_TRUE(server.Up()) << server.Problem();
     // A cut scene the game does not know goes on to the room at once.
     const std::string room = "<attributes><a name=\"DevCutScene\" value=\"NoSuchCutScene\"/></attributes>";
-    for (int start = 0; start < 3; ++start) {
+    // The second start comes right after the first one's window went (each takes some 5 s loaded).
+    for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE("start " + std::to_string(start + 1));
         testsupport::TempDir dir;
         testsupport::GameUnderXvfb game(dir, room, server);
