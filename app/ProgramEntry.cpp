@@ -133,8 +133,12 @@ int RunProgram(const char* lockFolder)
 
     platform::StartupMark("program: engine configured");
     bool quitSaveFailed = false;
-    if (!engine->System_Initiate()) {
+    const bool initiated = engine->System_Initiate();
+    if (!initiated) {
         platform::ShowMessageBox("Error", engine->System_GetErrorMessage(), true);
+        // No window opened: whoever started the game learns it from the status, and the next start
+        // finds no lock of this one.
+        instance.Remove();
     } else {
         Application::Instance().Init();
         engine->System_Start();
@@ -142,9 +146,10 @@ int RunProgram(const char* lockFolder)
         // The player was told; whoever started the game learns it from the status.
         quitSaveFailed = !CProfileManager::Instance().LastSaveError().empty();
     }
-    platform::EndOnQuitSignal(quitSaveFailed ? 1 : 0);
+    const int status = quitSaveFailed || !initiated ? 1 : 0;
+    platform::EndOnQuitSignal(status);
     engine->System_Shutdown();
     engine->Release();
     platform::EndOnQuitSignal(-1);
-    return quitSaveFailed ? 1 : 0;
+    return status;
 }

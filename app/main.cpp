@@ -19,8 +19,13 @@ int main()
 {
     platform::InstallGlEngine();
     // Before the lock: a game nobody sees would keep it from the next start.
-    if (!platform::StartVideoForWindow(&SayDisplayGone)) {
+    const platform::VideoStart video = platform::StartVideoForWindow(&SayDisplayGone);
+    if (video.state == platform::VideoStart::State::NoDisplay) {
         platform::WriteErrorLine("Quenlith: no display (set DISPLAY to a running X server)");
+        return 1;
+    }
+    if (video.state == platform::VideoStart::State::Failed) {
+        platform::WriteErrorLine("Quenlith: the video system did not start: " + video.reason);
         return 1;
     }
     return RunProgram();

@@ -54,6 +54,14 @@ SingleInstanceLock::SingleInstanceLock(const std::string& name, const std::strin
     m_fd = -1;
 }
 
+void SingleInstanceLock::Remove()
+{
+    if (m_fd < 0) return;
+    ::unlink(m_path.c_str());
+    ::close(m_fd);
+    m_fd = -1;
+}
+
 SingleInstanceLock::~SingleInstanceLock()
 {
     if (m_fd >= 0) ::close(m_fd);

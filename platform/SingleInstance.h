@@ -22,6 +22,9 @@ public:
     SingleInstanceLock(const SingleInstanceLock&) = delete;
     SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
 
+    // A run that never opened leaves no lock file behind: removed, then let go.
+    void Remove();
+
     State GetState() const { return m_state; }
     bool AnotherRunning() const { return m_state == State::AnotherRunning; }
     // For Refused and Unavailable: the lock path and the system's reason.

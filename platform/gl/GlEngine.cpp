@@ -1,13 +1,18 @@
 #include "platform/gl/GlEngine.h"
 
 #include "platform/gl/EngineTexture.h"
+#include "platform/gl/LocalXServer.h"
 #include "platform/gl/WindowEngine.h"
 #include "platform/gl/SdlHandles.h"
 #include "platform/gl/WindowSystemErrors.h"
 #include "platform/EngineBackends.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -18,20 +23,54 @@ bool Named(const char* variable)
     return value && *value;
 }
 
+// Long enough for a server to get past the end of a client cut off under load, short enough that
+// a start that cannot work ends soon.
+constexpr auto kRetryFor = std::chrono::milliseconds(2500);
+
+// What was asked for, for the reason told.
+std::string Asked()
+{
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const char* display = std::getenv("DISPLAY");
+    return std::string(Named("SDL_VIDEODRIVER") ? "SDL_VIDEODRIVER=" + std::string(driver) + ", " : "") +
+           (Named("DISPLAY") ? "DISPLAY=" + std::string(display) : "DISPLAY unset");
+}
+
+// One try; null with `reason` set when the video system did not start or would show nothing.
+gl::SdlSubsystem* TryVideo(std::string& reason)
+{
+    auto video = std::make_unique<gl::SdlSubsystem>(SDL_INIT_VIDEO);
+    if (!video->Ok()) {
+        reason = SDL_GetError();
+        return nullptr;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name(driver ? driver : "");
+    // Asked for by name, a driver without a screen is what the caller wanted (tests, tools).
+    if (Named("SDL_VIDEODRIVER") || (name != "offscreen" && name != "dummy" && !name.empty())) return video.release();
+    reason = "SDL found only its '" + std::string(name) + "' video driver, which shows nothing";
+    return nullptr;
+}
+
 } // namespace
 
-bool StartVideoForWindow(EngineCallback displayLost)
+VideoStart StartVideoForWindow(EngineCallback displayLost)
 {
-    if (Named("SDL_VIDEODRIVER")) return true; // a video system asked for by name starts as it always did
-    if (!Named("DISPLAY") && !Named("WAYLAND_DISPLAY")) return false;
+    const bool named = Named("SDL_VIDEODRIVER");
+    if (!named && !Named("DISPLAY") && !Named("WAYLAND_DISPLAY")) return {VideoStart::State::NoDisplay, {}};
     gl::SetDisplayLostWork(displayLost);
     gl::QuitOnWindowSystemErrorsBeforeVideo();
-    // Kept for the process: the window's own start then finds it up, on this connection.
-    static const gl::SdlSubsystem* const video = new gl::SdlSubsystem(SDL_INIT_VIDEO);
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!video->Ok() || !driver) return false;
-    const std::string_view name(driver);
-    return name != "offscreen" && name != "dummy";
+    const auto until = std::chrono::steady_clock::now() + kRetryFor;
+    std::string reason;
+    // Kept for the process.
+    while (!TryVideo(reason)) {
+        const bool serverThere = gl::LocalXServerListens();
+        if (!serverThere && !named) return {VideoStart::State::NoDisplay, {}};
+        if (!serverThere || std::chrono::steady_clock::now() >= until)
+            return {VideoStart::State::Failed, reason + " (" + Asked() + ")"};
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return {};
 }
 
 } // namespace platform

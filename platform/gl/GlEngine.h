@@ -5,6 +5,7 @@
 #include "platform/EngineInterface.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -12,11 +13,21 @@ namespace platform {
 // Makes a window engine the one hgeCreate hands out (replacing the installed one).
 void InstallGlEngine();
 
-// Starts the video system for the window to come; false when it would show nothing: no video system
-// was asked for by name (SDL_VIDEODRIVER) and SDL fell back to one without a screen (no display
-// named, or none answering). The connection lost meanwhile runs `displayLost` and ends the process
-// with status 1.
-bool StartVideoForWindow(EngineCallback displayLost);
+// What starting the video system for the window found.
+struct VideoStart {
+    enum class State {
+        Ready,
+        NoDisplay, // no video system asked for by name, and no display named or no X server at the one named
+        Failed,    // the video system did not start, or would show nothing: `reason` says why
+    };
+    State state = State::Ready;
+    std::string reason; // for Failed: SDL's own words, and what was asked for
+};
+
+// Starts the video system for the window to come (kept for the process: the window's start finds
+// it up). A local X server that runs but turns the start away is asked again for a short while. The
+// connection lost meanwhile runs `displayLost` and ends the process with status 1.
+VideoStart StartVideoForWindow(EngineCallback displayLost);
 
 } // namespace platform
 

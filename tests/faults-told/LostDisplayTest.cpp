@@ -11,6 +11,7 @@
 #include "support/GameUnderXvfb.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
+#include "support/XServer.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <chrono>
@@ -98,24 +99,18 @@ const DisplayLossCase kDisplayLosses[] = {
     {"the game is cut off from it", "xdotool windowkill $W"},
 };
 
-// The shell lines that start an X server on `display` and the game with a fresh save folder in
-// `data`, cut it off once its window has been up for a while, and print "exit=N" with the game's
-// exit status ("hung" when it did not end).
-std::string LoseDisplayScript(int display, const std::string& data, const std::string& cut)
+// The shell lines that start the game on the X server `server` with a fresh save folder in `data`,
+// cut it off once its window has been up for a while, and print "exit=N" with the game's exit status
+// ("hung" when it did not end).
+std::string LoseDisplayScript(const testsupport::XServer& server, const std::string& data, const std::string& cut)
 {
-    const std::string d = std::to_string(display);
-    // A server killed by an earlier case leaves its socket behind: wait for one that answers.
-    return "export DISPLAY=:" + d + "; rm -f /tmp/.X11-unix/X" + d + " /tmp/.X" + d + "-lock; Xvfb :" + d +
-           " -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & X=$!; " +
-           "for i in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done; " +
-           "cd '" QUENLITH_BINARY_DIR "/content' && " + testsupport::kOnXDisplay +
+    return "export DISPLAY=" + server.Name() + "; X=" + std::to_string(server.Pid()) +
+           "; cd '" QUENLITH_BINARY_DIR "/content' && " + testsupport::kOnXDisplay +
            " SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + data + "' ../quenlith 2>'" + data + "/said' >/dev/null & G=$!; " +
            "for i in $(seq 600); do W=$(xdotool search --name Quenlith 2>/dev/null | head -1); [ -n \"$W\" ] && break; "
            "sleep 0.1; done; sleep 3; " +
            cut + "; for i in $(seq 150); do kill -0 $G 2>/dev/null || break; sleep 0.1; done; " +
-           "if kill -0 $G 2>/dev/null; then kill -9 $G; echo hung; fi; wait $G; echo exit=$?; kill -9 $X "
-           "2>/dev/null; " +
-           "wait $X 2>/dev/null; true";
+           "if kill -0 $G 2>/dev/null; then kill -9 $G; echo hung; fi; wait $G; echo exit=$?";
 }
 
 class LostDisplayRun : public testing::TestWithParam<DisplayLossCase> {};
@@ -123,14 +118,13 @@ class LostDisplayRun : public testing::TestWithParam<DisplayLossCase> {};
 TEST_P(LostDisplayRun, TheGameSavesAndEnds)
 {
     SCOPED_TRACE(GetParam().what);
-    if (!HaveDisplayTool("Xvfb") || !HaveDisplayTool("xdotool")) GTEST_SKIP() << "no Xvfb or xdotool here";
+    if (!testsupport::XServer::Available() || !HaveDisplayTool("xdotool")) GTEST_SKIP() << "no Xvfb or xdotool here";
     // A build of the tests alone (the sanitizer's) has no game program to run.
     if (!std::filesystem::exists(QUENLITH_BINARY_DIR "/quenlith")) GTEST_SKIP() << "no game program in this build";
     testsupport::TempDir data;
-    // A display of its own for each case, so that no case meets what the one before left.
-    static int cases = 0;
-    const int display = 700 + static_cast<int>(::getpid() % 100) * 2 + (cases++ % 2);
-    const testsupport::ToolRun run = testsupport::RunCommand(LoseDisplayScript(display, data.Str(), GetParam().cut));
+    testsupport::XServer server;
+    ASSERT_TRUE(server.Up()) << server.Problem();
+    const testsupport::ToolRun run = testsupport::RunCommand(LoseDisplayScript(server, data.Str(), GetParam().cut));
     const std::string said = ReadLostDisplayFile(data.Path() / "said");
     // Nothing saves at a first start until the game ends: the save file is the lost display's.
     EXPECT_NE(run.out.find("exit=1"), std::string::npos) << run.out << said;

@@ -10,6 +10,7 @@
 #include "support/RecoveryFixture.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
+#include "support/XServer.h"
 #include <gtest/gtest.h>
 #include <atomic>
 #include <fstream>
@@ -28,15 +29,12 @@ namespace {
 using testsupport::CuttingRelay;
 using testsupport::Cut;
 using testsupport::kCreateWindow;
-using testsupport::XSocketPath;
 
 std::string ReadWhole(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-bool HaveTool(const std::string& name) { return testsupport::RunCommand("command -v " + name).status == 0; }
 
 struct StartLossCase {
     const char* what;
@@ -56,25 +54,20 @@ TEST_P(DisplayLostAtStart, TheGameEndsWithItsLineAndStatusOneAndKeepsTheSave)
 {
     const StartLossCase& c = GetParam();
     SCOPED_TRACE(c.what);
-    if (!HaveTool("Xvfb")) GTEST_SKIP() << "no Xvfb here";
+    if (!testsupport::XServer::Available()) GTEST_SKIP() << "no Xvfb here";
     // A build of the tests alone (the sanitizer's) has no game program to run.
     if (!std::filesystem::exists(QUENLITH_BINARY_DIR "/quenlith")) GTEST_SKIP() << "no game program in this build";
     testsupport::TempDir data;
     const std::string saved = SaveFileImage(Players({L"Ann"}), L"Ann");
     data.Write("Quenlith/Setting", saved);
-    // Displays of their own for each case, so that no case meets what the one before left.
-    static int cases = 0;
-    const int real = 800 + static_cast<int>(::getpid() % 40) * 4 + (cases++ % 2) * 2;
-    CuttingRelay relay(real + 1, real, c.cut);
+    const testsupport::XServer server;
+    ASSERT_TRUE(server.Up()) << server.Problem();
+    CuttingRelay relay(server.Number(), c.cut);
     ASSERT_TRUE(relay.Listening());
-    const std::string d = std::to_string(real);
     const testsupport::ToolRun run = testsupport::RunCommand(
-        "rm -f /tmp/.X" + d + "-lock " + XSocketPath(real) + "; Xvfb :" + d +
-        " -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & X=$!; for i in $(seq 100); do [ -S " +
-        XSocketPath(real) + " ] && break; sleep 0.1; done; cd '" QUENLITH_BINARY_DIR "/content' && " +
-        testsupport::kOnXDisplay + " DISPLAY=:" + std::to_string(real + 1) + " SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" +
-        data.Str() + "' timeout -s KILL 60 ../quenlith 2>'" + data.Str() +
-        "/said' >/dev/null; echo exit=$?; kill -9 $X; wait $X");
+        "cd '" QUENLITH_BINARY_DIR "/content' && " + std::string(testsupport::kOnXDisplay) +
+        " DISPLAY=:" + std::to_string(relay.Display()) + " SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" + data.Str() +
+        "' timeout -s KILL 60 ../quenlith 2>'" + data.Str() + "/said' >/dev/null; echo exit=$?");
     const std::string said = ReadWhole(data.Path() / "said");
     EXPECT_TRUE(relay.HasCut()) << "the start-up made no such request\n" << said;
     EXPECT_NE(run.out.find("exit=1\n"), std::string::npos) << run.out << said;

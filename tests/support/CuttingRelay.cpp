@@ -1,4 +1,5 @@
 #include "support/CuttingRelay.h"
+#include "support/ClaimedDisplay.h"
 #include <algorithm>
 #include <cstring>
 #include <poll.h>
@@ -77,18 +78,11 @@ bool SendAll(int fd, const std::uint8_t* bytes, std::size_t size, std::vector<in
 
 std::string XSocketPath(int display) { return "/tmp/.X11-unix/X" + std::to_string(display); }
 
-CuttingRelay::CuttingRelay(int display, int realDisplay, Cut cut)
-    : m_path(XSocketPath(display)), m_real(realDisplay), m_cut(cut)
+CuttingRelay::CuttingRelay(int realDisplay, Cut cut)
+    : m_claim(std::make_unique<ClaimedDisplay>(true)), m_display(m_claim->Number()), m_real(realDisplay), m_cut(cut)
 {
-    ::unlink(m_path.c_str());
-    m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    m_path.copy(address.sun_path, sizeof(address.sun_path) - 1);
-    if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        ::listen(m_listener, 8) != 0)
-        return;
-    m_thread = std::thread([this] { Run(); });
+    m_listener = m_claim->Socket();
+    if (m_listener >= 0) m_thread = std::thread([this] { Run(); });
 }
 
 CuttingRelay::~CuttingRelay()
@@ -200,9 +194,9 @@ void CuttingRelay::CloseAll()
 {
     while (!m_links.empty())
         Drop(m_links.begin()->first);
-    if (m_listener >= 0) ::close(m_listener);
+    // As a server that died: the display refuses every connection from now on.
+    m_claim.reset();
     m_listener = -1;
-    ::unlink(m_path.c_str());
 }
 
 } // namespace testsupport

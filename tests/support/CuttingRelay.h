@@ -1,15 +1,18 @@
 #pragma once
-// Stands for an X server on its own display and passes everything to a real one, request by request
+// Stands for an X server on a display of its own (one no server holds) and passes everything to a real one, request by request
 // from the client, until a chosen request: then every connection and the listener close at once, as
 // when the server dies. The program under test then loses its display at the same point every run.
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace testsupport {
+
+class ClaimedDisplay;
 
 constexpr std::uint8_t kCreateWindow = 1;
 
@@ -25,12 +28,14 @@ std::string XSocketPath(int display);
 
 class CuttingRelay {
 public:
-    CuttingRelay(int display, int realDisplay, Cut cut);
+    CuttingRelay(int realDisplay, Cut cut);
     ~CuttingRelay();
     CuttingRelay(const CuttingRelay&) = delete;
     CuttingRelay& operator=(const CuttingRelay&) = delete;
     bool Listening() const { return m_thread.joinable(); }
     bool HasCut() const { return m_cutDone; }
+    // The display it stands for, for DISPLAY.
+    int Display() const { return m_display; }
 
 private:
     struct Link {
@@ -48,7 +53,8 @@ private:
     void Drop(int client);
     void CloseAll();
 
-    std::string m_path;
+    std::unique_ptr<ClaimedDisplay> m_claim;
+    int m_display;
     int m_real;
     Cut m_cut;
     int m_listener = -1;

@@ -26,14 +26,24 @@ F Find(void* xlib, const char* name)
 
 } // namespace
 
-bool CanRunGameUnderXvfb() { return RunCommand("command -v Xvfb").status == 0 && std::filesystem::exists(kProgram); }
+bool CanRunGameUnderXvfb() { return XServer::Available() && std::filesystem::exists(kProgram); }
 
-// Clear of the other tests' displays (300-959), which may run beside these.
-int OwnDisplay(int index) { return 1000 + static_cast<int>(::getpid() % 100) * 4 + index; }
-
-GameUnderXvfb::GameUnderXvfb(const TempDir& dir, int display, const std::string& devAttributes)
-    : m_dir(dir), m_display(display)
+GameUnderXvfb::GameUnderXvfb(const TempDir& dir, const std::string& devAttributes)
+    : m_dir(dir), m_own(std::make_unique<XServer>()), m_server(*m_own)
 {
+    Start(devAttributes);
+}
+
+GameUnderXvfb::GameUnderXvfb(const TempDir& dir, const std::string& devAttributes, const XServer& server)
+    : m_dir(dir), m_server(server)
+{
+    Start(devAttributes);
+}
+
+void GameUnderXvfb::Start(const std::string& devAttributes)
+{
+    if (!m_server.Up()) return;
+    const TempDir& dir = m_dir;
     const std::filesystem::path content = dir.Path() / "content";
     std::filesystem::create_directories(content);
     for (const auto& entry : std::filesystem::directory_iterator(QUENLITH_BINARY_DIR "/content"))
@@ -41,15 +51,11 @@ GameUnderXvfb::GameUnderXvfb(const TempDir& dir, int display, const std::string&
             std::filesystem::create_symlink(entry.path(), content / entry.path().filename());
     std::ofstream(content / "devattributes.xml") << devAttributes << "\n";
     std::filesystem::create_directories(dir.Path() / "data");
-    const std::string d = std::to_string(display);
-    const std::string socket = "/tmp/.X11-unix/X" + d;
-    const std::string command =
-        "rm -f /tmp/.X" + d + "-lock " + socket + "; Xvfb :" + d +
-        " -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & X=$!; for i in $(seq 100); do [ -S " + socket +
-        " ] && break; sleep 0.1; done; cd '" + content.string() + "' && " + kOnXDisplay + " DISPLAY=:" + d +
-        " SDL_AUDIODRIVER=dummy QUENLITH_MEMORY_REPORT=1 QUENLITH_FRAME_FILE='" + dir.Str() +
-        "/frames' XDG_DATA_HOME='" + dir.Str() + "/data' timeout -s KILL 60 '" + kProgram + "' 2>'" + dir.Str() +
-        "/said' >/dev/null & G=$!; echo $G >'" + dir.Str() + "/pid'; wait $G; echo exit=$?; kill -9 $X; wait $X";
+    const std::string command = "cd '" + content.string() + "' && " + kOnXDisplay + " DISPLAY=" + m_server.Name() +
+                                " SDL_AUDIODRIVER=dummy QUENLITH_MEMORY_REPORT=1 QUENLITH_FRAME_FILE='" + dir.Str() +
+                                "/frames' XDG_DATA_HOME='" + dir.Str() + "/data' timeout -s KILL 60 '" + kProgram +
+                                "' 2>'" + dir.Str() + "/said' >/dev/null & G=$!; echo $G >'" + dir.Str() +
+                                "/pid'; wait $G; echo exit=$?";
     m_run = std::async(std::launch::async, [command] { return RunCommand(command).out; });
 }
 
@@ -72,6 +78,9 @@ bool GameUnderXvfb::AwaitFrames(std::uint64_t count) const
 {
     for (int i = 0; i < 600; ++i) {
         if (Frames() >= count) return true;
+        // Ended (or never started): no more frames come.
+        if (!m_run.valid() || m_run.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            return Frames() >= count;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
@@ -81,8 +90,7 @@ bool GameUnderXvfb::FindWindow()
 {
     if (!m_xlib) m_xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
     if (!m_xlib) return false;
-    const std::string name = ":" + std::to_string(m_display);
-    if (!m_connection) m_connection = Find<Display* (*)(const char*)>(m_xlib, "XOpenDisplay")(name.c_str());
+    if (!m_connection) m_connection = Find<Display* (*)(const char*)>(m_xlib, "XOpenDisplay")(m_server.Name().c_str());
     auto* x = static_cast<Display*>(m_connection);
     if (!x) return false;
     Window root = 0, parent = 0, *children = nullptr;
@@ -154,6 +162,7 @@ std::vector<std::string> GameUnderXvfb::CrashReports() const
 
 std::string GameUnderXvfb::Said() const
 {
+    if (!m_server.Up()) return "no X server: " + m_server.Problem();
     return "stderr:\n" + ReadWhole(m_dir.Path() / "said") + "log:\n" + ReadWhole(m_dir.Path() / "content" / "Game.log");
 }
 

@@ -3,8 +3,10 @@
 // build's demo content with a developer route, its data in a folder of the test's; the test then
 // acts on its window as another X client would (hides, shows, destroys it) and waits for its end.
 #include "support/TempDir.h"
+#include "support/XServer.h"
 #include <chrono>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,20 +14,21 @@ namespace testsupport {
 
 // Xvfb and the game program are there to run.
 bool CanRunGameUnderXvfb();
-// A display number of this test process's own (from its pid), `index` 0..3, so that parallel runs
-// never share one.
-int OwnDisplay(int index);
 // Leads a shell command that starts the game on an X display: a GL test earlier in the same process
 // names the offscreen video driver in the environment, and a game started under it has no window.
 inline constexpr const char* kOnXDisplay = "env -u SDL_VIDEODRIVER";
 
 class GameUnderXvfb {
 public:
-    GameUnderXvfb(const TempDir& dir, int display, const std::string& devAttributes);
+    // The game starts only once its server is up (see Server()): one of its own, or `server`, which
+    // then outlives it (games one after another on one server).
+    GameUnderXvfb(const TempDir& dir, const std::string& devAttributes);
+    GameUnderXvfb(const TempDir& dir, const std::string& devAttributes, const XServer& server);
     ~GameUnderXvfb();
     GameUnderXvfb(const GameUnderXvfb&) = delete;
     GameUnderXvfb& operator=(const GameUnderXvfb&) = delete;
 
+    const XServer& Server() const { return m_server; }
     // Frames the game has run (0 before its first).
     std::uint64_t Frames() const;
     // Waits (at most 30 s) until the game has run that many frames.
@@ -47,8 +50,11 @@ private:
     void Ask(const char* request);
     void CloseConnection();
 
+    void Start(const std::string& devAttributes);
+
     const TempDir& m_dir;
-    int m_display;
+    std::unique_ptr<XServer> m_own;
+    const XServer& m_server;
     std::future<std::string> m_run;
     void* m_xlib = nullptr;
     void* m_connection = nullptr;

@@ -8,6 +8,7 @@
 #include "support/RecoveryFixture.h"
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
+#include "support/XServer.h"
 #include <gtest/gtest.h>
 #include <fstream>
 #include <iterator>
@@ -50,18 +51,14 @@ TEST_P(DisplayLostThroughGlLoad, EndsWithItsLineAndStatusOne)
     testsupport::TempDir data;
     const std::string saved = SaveFileImage(Players({L"Ann"}), L"Ann");
     data.Write("Quenlith/Setting", saved);
-    const int real = testsupport::OwnDisplay(1);
-    testsupport::CuttingRelay relay(real + 1, real, c.cut);
+    const testsupport::XServer server;
+    ASSERT_TRUE(server.Up()) << server.Problem();
+    testsupport::CuttingRelay relay(server.Number(), c.cut);
     ASSERT_TRUE(relay.Listening());
-    const std::string d = std::to_string(real);
-    const std::string socket = testsupport::XSocketPath(real);
     const testsupport::ToolRun run = testsupport::RunCommand(
-        "rm -f /tmp/.X" + d + "-lock " + socket + "; Xvfb :" + d +
-        " -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & X=$!; for i in $(seq 100); do [ -S " + socket +
-        " ] && break; sleep 0.1; done; cd '" QUENLITH_BINARY_DIR "/content' && " + testsupport::kOnXDisplay +
-        " DISPLAY=:" + std::to_string(real + 1) + " SDL_AUDIODRIVER=dummy QUENLITH_STARTUP_TRACE=1 XDG_DATA_HOME='" +
-        data.Str() + "' timeout -s KILL 60 ../quenlith 2>'" + data.Str() +
-        "/said' >/dev/null; echo exit=$?; kill -9 $X; wait $X");
+        "cd '" QUENLITH_BINARY_DIR "/content' && " + std::string(testsupport::kOnXDisplay) + " DISPLAY=:" +
+        std::to_string(relay.Display()) + " SDL_AUDIODRIVER=dummy QUENLITH_STARTUP_TRACE=1 XDG_DATA_HOME='" +
+        data.Str() + "' timeout -s KILL 60 ../quenlith 2>'" + data.Str() + "/said' >/dev/null; echo exit=$?");
     const std::string said = ReadWhole(data.Path() / "said");
     EXPECT_TRUE(relay.HasCut()) << "the start made no such request\n" << said;
     EXPECT_NE(run.out.find("exit=1\n"), std::string::npos) << run.out << said;

@@ -4,14 +4,14 @@
 // The real program runs under its own Xvfb, driven by real X input; the cases are a share of
 // tools/measure/window-gone-sweep.sh's table (which runs them all, with repeats), each kind of
 // screen once and the delays (0, 1 or 6 of the game's frames after the move, after the window was
-// hidden and shown again, or with a drag still held) spread over them. The script runs once per case.
+// hidden and shown again, or with a drag still held) spread over them. The script runs once per case,
+// on an X server it starts as tests/support/XServer does (Xvfb -displayfd, its own lock checked).
 #include "support/RunCommand.h"
 #include "support/TempDir.h"
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -51,14 +51,11 @@ const std::string& SkipReason()
 Row RunCase(const SweepCase& c)
 {
     static const testsupport::TempDir work;
-    // Where the script starts looking for a free display: past the other tests' numbers (300-1399).
-    static const int display = 1400 + static_cast<int>(::getpid() % 90);
     std::string screen = c.screen;
     for (char& ch : screen)
         if (ch == ' ') ch = '_';
     const testsupport::ToolRun run = testsupport::RunCommand(
-        "SWEEP_JOBS=1 SWEEP_WORK='" + work.Str() + "' SWEEP_DISPLAY=" + std::to_string(display) + " SWEEP_CASES='" +
-        screen + ":" + c.delay +
+        "SWEEP_JOBS=1 SWEEP_WORK='" + work.Str() + "' SWEEP_CASES='" + screen + ":" + c.delay +
         "' bash '" QUENLITH_SOURCE_DIR "/tools/measure/window-gone-sweep.sh' '" QUENLITH_BINARY_DIR "'");
     std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);) {

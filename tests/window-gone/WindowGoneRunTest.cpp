@@ -34,9 +34,9 @@ TEST_P(WindowDestroyedFromOutside, TheGameSavesAndEndsWithStatusZero)
     const GoneCase& c = GetParam();
     if (!testsupport::CanRunGameUnderXvfb()) GTEST_SKIP() << "no Xvfb or no game program here";
     testsupport::TempDir dir;
-    testsupport::GameUnderXvfb game(dir, testsupport::OwnDisplay(0),
-                                    std::string("<attributes><a name=\"") + c.devAttribute + "\" value=\"" + c.value +
-                                        "\"/></attributes>");
+    testsupport::GameUnderXvfb game(dir, std::string("<attributes><a name=\"") + c.devAttribute + "\" value=\"" +
+                                             c.value + "\"/></attributes>");
+    ASSERT_TRUE(game.Server().Up()) << game.Server().Problem();
     ASSERT_TRUE(game.AwaitFrames(40)) << game.Said();
     ASSERT_TRUE(game.FindWindow()) << game.Said();
     if (c.hideAndShow) {

@@ -4,7 +4,7 @@
 # again, and paused by the window's close button (the exit question, focused); then in the first
 # room (the opening cut scene and greeting clicked through), focused and with the focus taken away.
 #   bash tools/measure/idle-cpu.sh [build dir] [seconds per phase]
-# XVFB_DISPLAY=:13 runs on that display (display.sh); otherwise xvfb-run picks a free one.
+# XVFB_DISPLAY=:13 runs on that display (display.sh); otherwise an Xvfb of its own (display.sh).
 # Prints one line per phase: percent of one core over the phase, all threads counted, and the
 # game's frame rate at the phase's end (loop passes, frames drawn, frames shown, per second). A
 # screenshot of the room goes to $IDLE_CPU_SHOTS/room.ppm if set. Needs xdotool.

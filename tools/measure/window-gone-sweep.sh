@@ -11,8 +11,8 @@
 #   bash tools/measure/window-gone-sweep.sh [build dir]
 # SWEEP_CASES="screen:delay ..." runs those cases (delay 0, 1, 6, hide or held) once instead of the whole
 # table, SWEEP_REPEATS times each (4); SWEEP_SCREENS lists the screens and ends. SWEEP_JOBS runs
-# that many cases side by side (1), each on a display of its own from SWEEP_DISPLAY on (130).
-# SWEEP_WORK names a folder kept between runs (with the same SWEEP_DISPLAY), so that later runs
+# that many cases side by side (1), each on an X server of its own.
+# SWEEP_WORK names a folder kept between runs (with the same SWEEP_JOBS), so that later runs
 # reuse the seeds and reference saves made by earlier ones.
 # Prints one row per case and the totals; ends 1 when any case crashed, hung or lost its board.
 # Needs Xvfb and a C compiler.
@@ -23,11 +23,10 @@ build=$(cd "${1:-build}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 repeats=${SWEEP_REPEATS:-4}
 jobs=${SWEEP_JOBS:-1}
-first_display=${SWEEP_DISPLAY:-130}
 if [ -n "${SWEEP_WORK:-}" ]; then
     work=$SWEEP_WORK
     mkdir -p "$work"
-    rm -f "$work"/rows.*
+    rm -f "$work"/rows.* "$work"/problem.*
 else
     work=$(mktemp -d /tmp/window-gone.XXXXXX)
     cleanup() { [ -n "${SWEEP_KEEP:-}" ] || rm -rf "$work"; }
@@ -86,37 +85,8 @@ cc -O1 -o "$tool/x_drive" "$here/x_drive.c" -lX11 -ldl || exit 2
 line_of() { screens | awk -F'|' -v s="$1" '$1 == s'; }
 marked() { line_of "$1" | cut -d'|' -f4 | grep -qw "$2"; } # SCREEN MARK
 
-# A display of the game's size on the first free number from :N on (another run's live server is
-# never taken over: a run beside this one may have the same numbers); the number in $display, the
-# server's pid in $server.
-start_display() {
-    local n=$1 lock
-    for _ in $(seq 40); do
-        lock=/tmp/.X$n-lock
-        if [ -e "$lock" ]; then
-            if kill -0 "$(tr -d ' ' <"$lock" 2>/dev/null)" 2>/dev/null; then
-                n=$((n + 1))
-                continue
-            fi
-            rm -f "$lock" "/tmp/.X11-unix/X$n" # left by a server that died
-        fi
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-        server=$!
-        for _ in $(seq 100); do
-            # A server that lost the race for the number ends at once.
-            kill -0 "$server" 2>/dev/null || break
-            # Up, and ours: two runs may start a server on the same number at once.
-            if [ -S "/tmp/.X11-unix/X$n" ] && [ "$(tr -d ' ' <"$lock" 2>/dev/null)" = "$server" ]; then
-                display=$n
-                return 0
-            fi
-            sleep 0.1
-        done
-        kill "$server" 2>/dev/null
-        n=$((n + 1))
-    done
-    return 1
-}
+# The game's X servers (start_own_xvfb).
+. "$here/display.sh"
 
 # The content folder of a case: the build's, linked, with the developer attributes of its start.
 content_for() { # dir how...
@@ -257,7 +227,7 @@ seed() { # SCREEN D
     local screen=$1 d=$2 how arg held
     read -r how arg held <<<"$(line_of "$screen" | cut -d'|' -f2 | sed 's/ then .*//')"
     local s
-    s="$work/$d/seed/$(seed_name "$screen" "$how")"
+    s="$place/seed/$(seed_name "$screen" "$how")"
     [ -d "$s/data" ] && return 0
     rm -rf "$s"
     content_for "$s/content" "$how" "$arg" "$held"
@@ -265,7 +235,7 @@ seed() { # SCREEN D
     marked "$screen" fixed && return 0
     if [ "$how" = room ]; then
         seed title "$d" >/dev/null
-        cp -a "$work/$d/seed/title/data/." "$s/data/"
+        cp -a "$place/seed/title/data/." "$s/data/"
     fi
     launch "$s" "$d"
     how_line=""
@@ -285,22 +255,22 @@ seed() { # SCREEN D
 
 # A run folder from the seed of a screen.
 fresh_run() { # SCREEN D NAME
-    local r="$work/$2/runs/$3"
+    local r="$place/runs/$3"
     rm -rf "$r"
     mkdir -p "$r"
     local how
     how=$(line_of "$1" | cut -d'|' -f2)
-    cp -a "$work/$2/seed/$(seed_name "$1" "${how%% *}")/." "$r/"
+    cp -a "$place/seed/$(seed_name "$1" "${how%% *}")/." "$r/"
     echo "$r"
 }
 
 # The reference save of a screen: the move played, the animations left to settle, a quit.
 reference() { # SCREEN D
-    local screen=$1 d=$2 ref="$work/$2/ref/${1// /_}"
+    local screen=$1 d=$2 ref="$place/ref/${1// /_}"
     [ -f "$ref" ] && return 0
-    mkdir -p "$work/$d/ref"
+    mkdir -p "$place/ref"
     if marked "$screen" none; then
-        cp "$work/$d/seed/$(seed_name "$screen" "$(line_of "$screen" | cut -d'|' -f2 | cut -d' ' -f1)")/data/Quenlith/Setting" "$ref"
+        cp "$place/seed/$(seed_name "$screen" "$(line_of "$screen" | cut -d'|' -f2 | cut -d' ' -f1)")/data/Quenlith/Setting" "$ref"
         touch "$ref.same"
         return 0
     fi
@@ -370,13 +340,13 @@ run_case() { # SCREEN DELAY D N
     local dump=no kept=no
     [ -n "$(ls -A "$r/data/Quenlith/dump" 2>/dev/null)" ] && dump=yes
     if [ -f "$r/data/Quenlith/Setting" ] &&
-        "$build/tools/save_board" compare "$work/$d/ref/${screen// /_}" "$r/data/Quenlith/Setting" >"$r/diff" 2>&1; then
+        "$build/tools/save_board" compare "$place/ref/${screen// /_}" "$r/data/Quenlith/Setting" >"$r/diff" 2>&1; then
         kept=yes
-        [ -f "$work/$d/ref/${screen// /_}.same" ] && kept='yes*'
+        [ -f "$place/ref/${screen// /_}.same" ] && kept='yes*'
     elif [ "$screen" = hat ] && [ -f "$r/data/Quenlith/Setting" ]; then
         # The hat's throw catches or misses as the cross sways (at random), in the reference run too:
         # a miss stores nothing, a catch ends the puzzle. Its rows prove the status and time only.
-        if "$build/tools/save_board" compare "$work/$d/seed/hat/data/Quenlith/Setting" \
+        if "$build/tools/save_board" compare "$place/seed/hat/data/Quenlith/Setting" \
             "$r/data/Quenlith/Setting" >/dev/null 2>&1; then
             kept='yes (a miss)'
         else
@@ -385,7 +355,7 @@ run_case() { # SCREEN DELAY D N
     else
         # As the seed: the move was lost whole; otherwise something else was stored (mid-flight).
         local as=""
-        "$build/tools/save_board" compare "$work/$d/seed/$(seed_name "$screen" "$how")/data/Quenlith/Setting" \
+        "$build/tools/save_board" compare "$place/seed/$(seed_name "$screen" "$how")/data/Quenlith/Setting" \
             "$r/data/Quenlith/Setting" >/dev/null 2>&1 && as="; as the seed"
         kept="no ($(tr '\n' ' ' <"$r/diff" 2>/dev/null | sed 's/ differs//g; s/ *$//')$as)"
     fi
@@ -410,12 +380,13 @@ cases() {
 # One worker: its share of the cases on its own display.
 worker() { # INDEX
     local index=$1 d n=0
-    start_display $((first_display + index)) || {
-        echo "no display from :$((first_display + index)) on" >&2
+    start_own_xvfb "$work/display.$index" || {
+        echo "worker $index: no X server could start" >"$work/problem.$index"
         return
     }
-    d=$display
-    trap 'kill "$server" 2>/dev/null' EXIT
+    d=$xvfb_display server=$xvfb_pid
+    place=$work/worker$index
+    trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null' EXIT
     cases | awk -v j="$jobs" -v i="$index" '(NR - 1) % j == i' | while IFS=: read -r screen delay; do
         seed "$screen" "$d"
         reference "$screen" "$d"
@@ -429,6 +400,7 @@ for i in $(seq 0 $((jobs - 1))); do
     worker "$i" >"$work/rows.$i" 2>/dev/null &
 done
 wait
+cat "$work"/problem.* 2>/dev/null
 cat "$work"/rows.* | while IFS='|' read -r screen delay status seconds dump kept; do
     printf '%-14s %-5s %-7s %-6s %-6s %s\n' "$screen" "$delay" "$status" "$seconds" "$dump" "$kept"
 done
