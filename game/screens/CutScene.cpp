@@ -136,6 +136,13 @@ void CCutScene::OnComixFinished()
 
 void CCutScene::NextPage()
 {
+    // On a closing chapter title, or in the pause after it, the click goes on to the room at once,
+    // as a skip does: the title would otherwise stand unchanged through the pause, the click lost
+    // to sight (a quick click is never seen held).
+    if (OnClosingTitle()) {
+        SkipComix();
+        return;
+    }
     const THolder<CComix> comic = GetCurrentComic();
     if (!comic) return;
     StopComix(*comic);
@@ -165,18 +172,24 @@ void CCutScene::OnUpdate(const float& dt)
     if (Input::LeftButtonHeld()) OnButtonHeld();
 }
 
+bool CCutScene::OnClosingTitle()
+{
+    if (m_finished || !m_current || HeldButtonIgnored(CurrentCutSceneName())) return false;
+    const THolder<CComix> comic = GetCurrentComic();
+    if (!comic) return true; // the closing pause
+    const bool last = ComicFrom(std::next(*m_current)) == GetComics().end();
+    return last && comic->GetPages().empty() && comic->GetPlaces().empty();
+}
+
 // A held button cuts short only a closing chapter title and the pause after it, never a comic
 // strip's pages.
 void CCutScene::OnButtonHeld()
 {
-    if (m_finished || !m_current || HeldButtonIgnored(CurrentCutSceneName())) return;
-    const THolder<CComix> comic = GetCurrentComic();
-    if (!comic) {
+    if (!OnClosingTitle()) return;
+    if (const THolder<CComix> comic = GetCurrentComic())
+        comic->NextPage();
+    else
         Finish();
-        return;
-    }
-    const bool last = ComicFrom(std::next(*m_current)) == GetComics().end();
-    if (last && comic->GetPages().empty() && comic->GetPlaces().empty()) comic->NextPage();
 }
 
 void CCutScene::Finish()

@@ -29,7 +29,8 @@ public:
     virtual ComicMap& GetComics() = 0;
 
     void OnComixFinished();
-    // The next-page button: the comic that plays turns its page (or ends when none is left).
+    // The next-page button: the comic that plays turns its page (or ends when none is left); on a
+    // closing chapter title, or in the pause after it, it skips.
     void NextPage();
     // The skip button: the comic that plays ends at once; in the closing pause the cut scene does.
     void SkipComix();
@@ -54,6 +55,9 @@ private:
     Core::THolder<Core::CActionBase> QueueFade(const Core::THolder<CComix>& comic, float from, float to);
     void ReleaseComix(Core::THolder<CComix> comic);
     void QueueClosingPause();
+    // A closing chapter title (the last comic, with neither pages nor places) or the pause after it
+    // is on, in a cut scene whose comics a held button may cut short.
+    bool OnClosingTitle();
     void OnButtonHeld();
 
     std::optional<ComicMap::iterator> m_current;

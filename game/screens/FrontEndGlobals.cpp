@@ -1,5 +1,7 @@
 #include "game/screens/FrontEndGlobals.h"
 #include "state/Records.h"
+#include "core2/KeyedMap.h"
+#include "game/scene/SceneRecords.h"
 #include <algorithm>
 
 namespace Screens {
@@ -46,6 +48,18 @@ std::optional<std::string> OwedCutScene(const State::ProfileRecord& profile)
     const auto begun = std::find_if(visited.begin(), visited.end(), IsCutSceneName);
     if (begun == visited.end()) return std::nullopt;
     return *begun;
+}
+
+std::optional<std::string> BeginOpeningCutScene(State::ProfileRecord& profile)
+{
+    const std::string key = profile.location + "_" + std::to_string(profile.chapter);
+    const State::SceneDef& def = ISpy::FindSceneDef(key);
+    State::SceneState& state = Core::InsertKeyed(profile.scenes, key);
+    if (def.kind != 0 || def.nextName.empty() || state.visited != 0) return std::nullopt;
+    state.visited = 1;
+    NoteCutSceneBegun(profile, def.nextName);
+    CurrentCutSceneName() = def.nextName;
+    return def.nextName;
 }
 
 } // namespace Screens

@@ -135,12 +135,9 @@ void CGameScreen::LoadScene()
     CLayoutScreenBase::Activate();
     if (!m_scenePending) return;
     m_scenePending = false;
-    ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
+    const ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
     const std::string key = profile.location + "_" + std::to_string(profile.chapter);
     const SceneDef& def = ISpy::FindSceneDef(key);
-    // The room's opening cut scene counts as seen only now that the room comes: a program closed
-    // during it, or between the chapter's last action and it, plays it again at the next Play.
-    if (def.kind == 0 && !def.nextName.empty()) InsertKeyed(profile.scenes, key).visited = 1;
     const std::string dataFile = ISpy::ScenePath(key, "_1(data).xml");
     const std::string sceneFile = ISpy::ScenePath(key, "_1.xml");
 

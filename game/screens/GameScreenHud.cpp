@@ -154,12 +154,7 @@ void CGameScreen::ChangeLocation(std::string target, bool cutScene)
     }
     ProfileRecord& profile = CProfileManager::Instance().GetCurrentProfile();
     profile.location = target;
-    const std::string key = target + "_" + std::to_string(profile.chapter);
-    const SceneDef& def = ISpy::FindSceneDef(key);
-    SceneState& state = InsertKeyed(profile.scenes, key);
-    if (def.kind == 0 && !def.nextName.empty() && state.visited == 0) {
-        // The scene's opening cut scene plays once per profile (marked seen as the room loads).
-        CurrentCutSceneName() = def.nextName;
+    if (BeginOpeningCutScene(profile)) {
         GoTo(CutSceneScreenFactory());
         return;
     }

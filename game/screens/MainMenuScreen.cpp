@@ -15,7 +15,6 @@
 #include "core2/Xml/XmlElement.h"
 #include "core2/Xml/XmlException.h"
 #include "game/scene/ActionChain.h"
-#include "game/scene/SceneRecords.h"
 #include "game/screens/DialogPattern.h"
 #include "game/screens/FrontEndGlobals.h"
 #include "game/scene/MusicPlayer.h"
@@ -288,16 +287,13 @@ void CMainMenuScreen::OnPlay(THolder<UI::CControlBase> sender, const Vector2& po
         return;
     }
     if (const std::optional<std::string> owed = OwedCutScene(profile)) {
-        // Closed during a cut scene a room started: it plays again from its start (the ending
-        // leads to the credits).
+        // Closed during a cut scene (a room's opening one or one a room started): it plays again
+        // from its start (the ending leads to the credits).
         PlayCutScene(*owed);
         return;
     }
-    const std::string sceneKey = profile.location + "_" + std::to_string(profile.chapter);
-    const SceneDef& scene = ISpy::FindSceneDef(sceneKey);
-    SceneState& state = InsertKeyed(profile.scenes, sceneKey);
-    if (scene.kind == 0 && !scene.nextName.empty() && state.visited == 0) {
-        PlayCutScene(scene.nextName);
+    if (const std::optional<std::string> opening = BeginOpeningCutScene(profile)) {
+        PlayCutScene(*opening);
         return;
     }
     if (std::find(profile.visitedLocations.begin(), profile.visitedLocations.end(), profile.location) ==

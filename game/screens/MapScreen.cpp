@@ -2,7 +2,6 @@
 #include "anims/controls/Buttons.h"
 #include "anims/registry/Folders.h"
 #include "state/CheatClass.h"
-#include "state/GameData.h"
 #include "state/ProfileManager.h"
 #include "core2/FontCache.h"
 #include "core2/KeyedMap.h"
@@ -133,14 +132,7 @@ void CMapScreen::Travel(const CMapButton& button)
     profile.location = button.GetLocationName();
     // Travelling changes the room, never the chapter: a chapter beyond the maps (shown on the last
     // map) stays as saved, and the room is the one of that chapter that the game screen loads.
-    const std::string key = profile.location + "_" + std::to_string(profile.chapter);
-    const auto& scenes = CGameData::Instance().scenes;
-    const auto found = scenes.find(key);
-    static const SceneDef kNoScene;
-    const SceneDef& def = found != scenes.end() ? found->second : kNoScene;
-    SceneState& state = InsertKeyed(profile.scenes, key);
-    if (def.kind == 0 && !def.nextName.empty() && state.visited == 0) {
-        CurrentCutSceneName() = def.nextName;
+    if (BeginOpeningCutScene(profile)) {
         LeaveTo(CutSceneScreenFactory());
         return;
     }

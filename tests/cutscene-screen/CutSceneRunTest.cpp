@@ -186,11 +186,10 @@ TEST_F(CutSceneRunTest, PlayShowsTheRoomsOpeningCutSceneOnceAndTheGameScreenLead
     ClickAt(kPlayX, kPlayY);
     ASSERT_TRUE(RunUntilTop<CCutSceneScreen>());
     EXPECT_EQ(CurrentCutSceneName(), "CutScene0001");
-    EXPECT_EQ(Profile().scenes["ProfessorsRoom_0"].visited, 0) << "seen only once the room comes";
+    EXPECT_EQ(Profile().scenes["ProfessorsRoom_0"].visited, 1);
     SkipCutScenes();
     THolder<CGameScreen> room = GameWithScene();
     ASSERT_TRUE(room);
-    EXPECT_EQ(Profile().scenes["ProfessorsRoom_0"].visited, 1);
 
     room->ChangeLocation("CutScene2", true);
     const THolder<CCutSceneScreen> title = RunUntilTop<CCutSceneScreen>();

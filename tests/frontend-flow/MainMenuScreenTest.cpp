@@ -196,14 +196,15 @@ TEST_F(MainMenuScreenTest, TheOpeningCutSceneComesOnceAndOnlyTheGameAddsTheLocat
     THolder<Core::UI::CScreenBase> leaving = RunUntilTop<CCutSceneScreen>();
     ASSERT_TRUE(leaving);
     EXPECT_EQ(CurrentCutSceneName(), "CutScene0001");
-    EXPECT_EQ(Profile().scenes.at("ProfessorsRoom_0").visited, 0) << "seen only once the room comes";
+    EXPECT_EQ(Profile().scenes.at("ProfessorsRoom_0").visited, 1);
     EXPECT_EQ(MusicPlayer::Instance().GetMode(), 2);
-    EXPECT_EQ(Profile().visitedLocations, std::vector<std::string>{"MainMenu"});
+    // Noted while it plays, until it has played to its end; the room only once the game has it.
+    EXPECT_EQ(Profile().visitedLocations, (std::vector<std::string>{"MainMenu", "CutScene0001"}));
     EXPECT_FALSE(IsOpen(menu));
     SkipCutScenes();
     leaving = RunUntilTop<CGameScreen>();
     ASSERT_TRUE(leaving);
-    EXPECT_EQ(Profile().scenes.at("ProfessorsRoom_0").visited, 1);
+    EXPECT_EQ(Profile().visitedLocations, (std::vector<std::string>{"MainMenu", "ProfessorsRoom"}));
 
     for (int pass = 0; pass < 2; ++pass) {
         Settle();

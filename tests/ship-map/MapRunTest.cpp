@@ -102,12 +102,9 @@ TEST_F(MapRunTest, TheOpeningCutScenePlaysOncePerProfile)
     ASSERT_TRUE(map);
     map->OnRoomClick(Room(*map, "ControlRoom"), {}, {});
     EXPECT_EQ(CurrentCutSceneName(), "CutScene0001");
-    EXPECT_EQ(Profile().scenes["ControlRoom_1"].visited, 0) << "seen only once the room comes";
+    EXPECT_EQ(Profile().scenes["ControlRoom_1"].visited, 1);
     EXPECT_EQ(Profile().location, "ControlRoom");
     EXPECT_TRUE(RunUntil([&] { return !TopAs<CMapScreen>(); }));
-    SkipCutScenes();
-    EXPECT_TRUE(RunUntilTop<CGameScreen>());
-    EXPECT_EQ(Profile().scenes["ControlRoom_1"].visited, 1);
     Settle();
 
     CurrentCutSceneName().clear();

@@ -1,7 +1,7 @@
 // A chapter's last action, then the program ended (as the loop ends when the window is gone) at
 // a moment between it and the next chapter's first room being up, and started again: Play brings
-// the cut scene between the chapters from its start, and after it the first room's opening steps
-// (its journal note among them), as they come without the close.
+// the cut scene between the chapters from its start (unless it was skipped to its end), and after
+// it the first room's opening steps (its journal note among them), as they come without the close.
 #include "game/scene/ScriptSteps.h"
 #include "support/GameRunKit.h"
 
@@ -42,13 +42,14 @@ enum class Moment {
 struct Close {
     const char* name;
     Moment moment;
+    bool owed; // the cut scene had not played to its end
 };
 
 const Close kCloses[] = {
-    {"RemarkShowing", Moment::RemarkShowing},
-    {"ChapterChanged", Moment::ChapterChanged},
-    {"CutSceneShown", Moment::CutSceneShown},
-    {"CutSceneSkipped", Moment::CutSceneSkipped},
+    {"RemarkShowing", Moment::RemarkShowing, true},
+    {"ChapterChanged", Moment::ChapterChanged, true},
+    {"CutSceneShown", Moment::CutSceneShown, true},
+    {"CutSceneSkipped", Moment::CutSceneSkipped, false},
 };
 
 class ChapterChangeSurvivesTheClose : public gamescreentest::GameRunTest,
@@ -102,9 +103,13 @@ TEST_P(ChapterChangeSurvivesTheClose, TheCutSceneAndTheRoomsFirstStepsCome)
         return TopAs<CCutSceneScreen>() || (game && game->GetPlayer());
     }));
     // Closed before the chapter began, the lock's event plays again first and leads to the cut scene.
-    RunUntilTop<CCutSceneScreen>(200);
-    EXPECT_TRUE(TopAs<CCutSceneScreen>()) << "no cut scene before the next chapter";
-    if (TopAs<CCutSceneScreen>()) EXPECT_EQ(Screens::CurrentCutSceneName(), End().cutScene);
+    if (std::get<1>(GetParam()).owed) {
+        RunUntilTop<CCutSceneScreen>(200);
+        EXPECT_TRUE(TopAs<CCutSceneScreen>()) << "no cut scene before the next chapter";
+        if (TopAs<CCutSceneScreen>()) EXPECT_EQ(Screens::CurrentCutSceneName(), End().cutScene);
+    } else {
+        EXPECT_FALSE(TopAs<CCutSceneScreen>()) << "the cut scene skipped to its end came again";
+    }
 
     SkipCutScenes();
     ASSERT_TRUE(RunUntil([] {
