@@ -8,7 +8,7 @@
 #include "platform/gl/FrameTimer.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
-#include "platform/gl/InputState.h"
+#include "platform/InputState.h"
 #include "platform/gl/MemoryReport.h"
 #include "platform/EngineInterface.h"
 #include "platform/ImageHeader.h"
