@@ -437,6 +437,15 @@ void HeadlessEngine::Input_RefreshPointer() { Event("RefreshPointer"); }
 
 void HeadlessEngine::Input_LetGoOfHeld() { m_input.ReleaseAll(); }
 
+bool HeadlessEngine::Input_GetHeldMove(int index, float* x, float* y)
+{
+    const auto& moves = m_input.HeldMoves();
+    if (index < 0 || index >= static_cast<int>(moves.size())) return false;
+    if (x) *x = moves[static_cast<std::size_t>(index)].first;
+    if (y) *y = moves[static_cast<std::size_t>(index)].second;
+    return true;
+}
+
 bool HeadlessEngine::Input_GetControllerState(int index, ControllerState* state)
 {
     if (!state) return false;

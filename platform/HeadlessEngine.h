@@ -151,6 +151,7 @@ public:
     bool Input_IsMouseOver() override { return m_mouseOver; }
     void Input_RefreshPointer() override;
     void Input_LetGoOfHeld() override;
+    bool Input_GetHeldMove(int index, float* x, float* y) override;
     int Input_GetControllerCount() override { return static_cast<int>(m_controllers.size()); }
     bool Input_GetControllerState(int index, ControllerState* state) override;
 

@@ -36,6 +36,7 @@ void InputState::BeginFrame()
     m_released.clear();
     m_buttonEdge = false;
     m_dragged = false;
+    m_heldMoves.clear();
     while (!m_waiting.empty() && !Clashes(m_waiting.front())) {
         Apply(m_waiting.front());
         m_waiting.pop_front();
@@ -58,7 +59,10 @@ bool InputState::ButtonHeld() const
 
 void InputState::Apply(const PointerEvent& event)
 {
-    if (event.key == 0 && (event.x != m_mouseX || event.y != m_mouseY) && ButtonHeld()) m_dragged = true;
+    if (event.key == 0 && (event.x != m_mouseX || event.y != m_mouseY) && ButtonHeld()) {
+        m_dragged = true;
+        m_heldMoves.emplace_back(event.x, event.y);
+    }
     m_mouseX = event.x;
     m_mouseY = event.y;
     if (event.key == 0) return;

@@ -9,6 +9,7 @@
 #include <deque>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -52,6 +53,9 @@ public:
     bool KeyHeld(int key) const { return m_held.count(key) != 0; }
     int Key() const { return m_key; }
     int Char() const { return m_char; }
+    // Where the pointer went with a button held this frame, in order: a wheel turned by the steps
+    // between frames would read a whole drag of a slow frame as one step.
+    const std::vector<std::pair<float, float>>& HeldMoves() const { return m_heldMoves; }
 
 private:
     bool Clashes(const PointerEvent& event) const;
@@ -63,6 +67,7 @@ private:
     std::deque<PointerEvent> m_waiting;
     bool m_buttonEdge = false; // a mouse button went down or up this frame
     bool m_dragged = false;    // the pointer moved this frame with a mouse button held
+    std::vector<std::pair<float, float>> m_heldMoves;
     std::set<int> m_held, m_pressed, m_released;
     std::deque<int> m_keys, m_chars;
     int m_key = 0, m_char = 0;

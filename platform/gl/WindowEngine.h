@@ -99,6 +99,7 @@ public:
     bool Input_IsMouseOver() override;
     void Input_RefreshPointer() override;
     void Input_LetGoOfHeld() override;
+    bool Input_GetHeldMove(int index, float* x, float* y) override;
     int Input_GetControllerCount() override { return m_controllers ? m_controllers->Count() : 0; }
     bool Input_GetControllerState(int index, ControllerState* state) override;
 

@@ -163,9 +163,7 @@ Ends RadioTurn(Core_& c)
 
 const DragCase kDrags[] = {
     {"FirstAid", "firstaidfitpuzzle-devdone-0", [](Core_& c) { return Ends{PartAt(c, "piece 5"), {700, 600}}; }},
-    {"Radio", "cryptographicsequenser-devdone-0", RadioTurn, nullptr, false, false, "Phase=",
-     "a wheel turns by each frame's step round it: the moves between the press and the release are "
-     "read as one step"},
+    {"Radio", "cryptographicsequenser-devdone-0", RadioTurn, nullptr, false, false, "Phase="},
     {"CoinRow", "coinpuzzle-devdone-0",
      [](Core_& c) {
          return Ends{(PartAt(c, "coin 0") + PartAt(c, "coin 1")) * 0.5f,
