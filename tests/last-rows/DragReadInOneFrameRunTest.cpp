@@ -45,8 +45,8 @@ struct DragCase {
     const char* startText;
     std::function<Ends(Core_&)> ends; // where the drag is pressed and where it is let go
     const char* heldItem = nullptr;
-    bool drawsPixels = false;   // a press takes a piece only where it is opaque
-    bool clickAtTheEnd = false; // a puzzle of two clicks: a click where the drag ended finishes the move
+    bool drawsPixels = false;     // a press takes a piece only where it is opaque
+    bool clickAtTheEnd = false;   // a puzzle of two clicks: a click where the drag ended finishes the move
     const char* runsOn = nullptr; // stored fields that run on with time, left out
     // Why the drag read in one frame still ends elsewhere (the case is skipped), or null.
     const char* stillShort = nullptr;
@@ -162,7 +162,10 @@ Ends RadioTurn(Core_& c)
 }
 
 const DragCase kDrags[] = {
-    {"FirstAid", "firstaidfitpuzzle-devdone-0", [](Core_& c) { return Ends{PartAt(c, "piece 5"), {700, 600}}; }},
+    {"FirstAid", "firstaidfitpuzzle-devdone-0",
+     [](Core_& c) {
+         return Ends{PartAt(c, "piece 5"), {700, 600}};
+     }},
     {"Radio", "cryptographicsequenser-devdone-0", RadioTurn, nullptr, false, false, "Phase="},
     {"CoinRow", "coinpuzzle-devdone-0",
      [](Core_& c) {
@@ -170,7 +173,9 @@ const DragCase kDrags[] = {
                      (PartAt(c, "free place 8") + PartAt(c, "free place 9")) * 0.5f};
      }},
     {"Ships", "rushhourpuzzle-devdone-0",
-     [](Core_& c) { return Ends{PartAt(c, "ship 1"), PartAt(c, "ship 1") + Vector2{76, 0}}; }},
+     [](Core_& c) {
+         return Ends{PartAt(c, "ship 1"), PartAt(c, "ship 1") + Vector2{76, 0}};
+     }},
     // The last loose piece into its place, which completes the photo.
     {"Photo", "photopuzzle-devdone-0",
      [](Core_& c) {
@@ -187,9 +192,14 @@ const DragCase kDrags[] = {
          return Ends{testsupport::kScreenCentre + slots[0][3], testsupport::kScreenCentre + slots[1][7]};
      }},
     {"Counterfeit", "findthecounterfeit-devdone-0",
-     [](Core_& c) { return Ends{PartAt(c, "coin on place 0"), PartAt(c, "left pan")}; }},
+     [](Core_& c) {
+         return Ends{PartAt(c, "coin on place 0"), PartAt(c, "left pan")};
+     }},
     // A pair lifted, carried round the disc and set down with a click there.
-    {"TrunkLock", "trunklockpuzzle-devdone-0", [](Core_& c) { return Ends{PartAt(c, "coin 0"), PartAt(c, "coin 3")}; },
+    {"TrunkLock", "trunklockpuzzle-devdone-0",
+     [](Core_& c) {
+         return Ends{PartAt(c, "coin 0"), PartAt(c, "coin 3")};
+     },
      nullptr, false, true},
     {"DoorHandle", "doorhandle-devdone-0",
      [](Core_& c) {
@@ -199,10 +209,16 @@ const DragCase kDrags[] = {
      "screwdriver"},
     // The letters and the rack take a press, then a press on the other: a drag from one to the other
     // chooses the first, a click on the second swaps them.
-    {"Letters", "raletters-devdone-0", [](Core_& c) { return Ends{PartAt(c, "tile 0"), PartAt(c, "tile 1")}; },
+    {"Letters", "raletters-devdone-0",
+     [](Core_& c) {
+         return Ends{PartAt(c, "tile 0"), PartAt(c, "tile 1")};
+     },
      nullptr, false, true},
     {"MailRack", "mailsorting-devdone-0",
-     [](Core_& c) { return Ends{PartAt(c, "letter 0,0"), PartAt(c, "letter 1,0")}; }, nullptr, false, true},
+     [](Core_& c) {
+         return Ends{PartAt(c, "letter 0,0"), PartAt(c, "letter 1,0")};
+     },
+     nullptr, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, DragReadInOneFrame, testing::ValuesIn(kDrags),
