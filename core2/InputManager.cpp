@@ -70,6 +70,9 @@ void CInputManager::UpdateMouse()
     EngineInterface* engine = Engine();
     if (!engine) return;
     engine->Input_GetMousePos(&m_mouseX, &m_mouseY);
+    m_heldMoves.clear();
+    for (Vector2 p; engine->Input_GetHeldMove(static_cast<int>(m_heldMoves.size()), &p.x, &p.y);)
+        m_heldMoves.push_back(p);
     if (!m_cursor) return;
     m_cursor->SetPositionXY(m_mouseX, m_mouseY);
     const bool inside = IsPointerInside(*engine);

@@ -54,6 +54,9 @@ public:
     float GetMouseX() const { return m_mouseX; }
     float GetMouseY() const { return m_mouseY; }
     Vector2 GetMousePosition() const { return {m_mouseX, m_mouseY}; }
+    // The places the pointer went through with a button held since the last frame, in order (the
+    // last is where it stands): a slow frame reads a whole drag at once.
+    const std::vector<Vector2>& GetHeldMoves() const { return m_heldMoves; }
     // Whether the pointer is over the game's window (always, full screen); the position above stays
     // where it last was inside when it leaves, as the window system stops telling it.
     bool IsPointerOverWindow() const;
@@ -67,6 +70,7 @@ private:
     THolder<CComponent> m_cursor;
     float m_mouseX = 0.0f;
     float m_mouseY = 0.0f;
+    std::vector<Vector2> m_heldMoves;
     KeyEvent m_keyEvent;
     CharEvent m_charEvent;
 };

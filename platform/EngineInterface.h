@@ -133,6 +133,9 @@ public:
     // Every key and button still held counts as released from now on, as at a focus loss: a window
     // that is gone sends no release.
     virtual void Input_LetGoOfHeld() = 0;
+    // The index-th place the pointer moved to with a button held this frame, in order, in game
+    // coordinates; false past the last.
+    virtual bool Input_GetHeldMove(int index, float* x, float* y) = 0;
     virtual int Input_GetControllerCount() = 0;
     // False when the controller could not be read this frame (state is then left zero).
     virtual bool Input_GetControllerState(int index, ControllerState* state) = 0;

@@ -54,25 +54,23 @@ void HeadlessEngine::QueueInput(const FrameInput& input) { m_inputQueue.push_bac
 
 void HeadlessEngine::ApplyInput(const FrameInput& input)
 {
-    if (input.mouseX) m_mouseX = *input.mouseX;
-    if (input.mouseY) m_mouseY = *input.mouseY;
+    if (input.mouseX || input.mouseY)
+        m_input.PlacePointer(input.mouseX.value_or(m_input.MouseX()), input.mouseY.value_or(m_input.MouseY()));
     if (input.mouseOver) m_mouseOver = *input.mouseOver;
-    for (int key : input.pressed) {
-        m_pressed.insert(key);
-        m_held.insert(key);
-    }
-    for (int key : input.released) {
-        m_released.insert(key);
-        m_held.erase(key);
-    }
+    for (int key : input.pressed)
+        m_input.OnButton(key, true);
+    for (int key : input.released)
+        m_input.LetGo(key);
+    // The window's events, spread over the frames as the window engine spreads them.
+    for (const InputState::PointerEvent& event : input.pointerEvents)
+        m_input.OnPointerEvent(event);
     if (input.key) m_key = input.key;
     if (input.chr) m_char = input.chr;
 }
 
 void HeadlessEngine::AdvanceFrame()
 {
-    m_pressed.clear();
-    m_released.clear();
+    m_input.BeginFrame();
     m_key = 0;
     m_char = 0;
     if (!m_deltas.empty()) {
@@ -425,23 +423,27 @@ int HeadlessEngine::Timer_GetFPS() { return m_delta > 0 ? static_cast<int>(1.0f 
 
 void HeadlessEngine::Input_GetMousePos(float* x, float* y)
 {
-    if (x) *x = m_mouseX;
-    if (y) *y = m_mouseY;
+    if (x) *x = m_input.MouseX();
+    if (y) *y = m_input.MouseY();
 }
 
-bool HeadlessEngine::Input_KeyDown(int key) { return m_pressed.count(key) != 0; }
+bool HeadlessEngine::Input_KeyDown(int key) { return m_input.KeyDown(key); }
 
-bool HeadlessEngine::Input_KeyUp(int key) { return m_released.count(key) != 0; }
+bool HeadlessEngine::Input_KeyUp(int key) { return m_input.KeyUp(key); }
 
-bool HeadlessEngine::Input_GetKeyState(int key) { return m_held.count(key) != 0; }
+bool HeadlessEngine::Input_GetKeyState(int key) { return m_input.KeyHeld(key); }
 
 void HeadlessEngine::Input_RefreshPointer() { Event("RefreshPointer"); }
 
-void HeadlessEngine::Input_LetGoOfHeld()
+void HeadlessEngine::Input_LetGoOfHeld() { m_input.ReleaseAll(); }
+
+bool HeadlessEngine::Input_GetHeldMove(int index, float* x, float* y)
 {
-    for (int key : m_held)
-        m_released.insert(key);
-    m_held.clear();
+    const auto& moves = m_input.HeldMoves();
+    if (index < 0 || index >= static_cast<int>(moves.size())) return false;
+    if (x) *x = moves[static_cast<std::size_t>(index)].first;
+    if (y) *y = moves[static_cast<std::size_t>(index)].second;
+    return true;
 }
 
 bool HeadlessEngine::Input_GetControllerState(int index, ControllerState* state)

@@ -5,6 +5,7 @@
 // keeps its file's bytes and is decoded when its pixels are first read, drawn or written, so that
 // following the game alone decodes nothing.
 #include "platform/EngineInterface.h"
+#include "platform/InputState.h"
 #include "platform/QuadCover.h"
 #include "platform/SoftwareRaster.h"
 
@@ -13,7 +14,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +28,10 @@ struct FrameInput {
     int key = 0;                         // this frame's key code (Input_GetKey)
     int chr = 0;                         // this frame's character (Input_GetChar)
     std::optional<bool> mouseOver;
+    // Pointer moves and button edges as a window sends them, read at this frame's start: spread over
+    // this frame and the next as the window engine spreads them (the fields above are this frame's
+    // as they stand, applied first).
+    std::vector<InputState::PointerEvent> pointerEvents;
 };
 
 struct RecordedQuad {
@@ -147,6 +151,7 @@ public:
     bool Input_IsMouseOver() override { return m_mouseOver; }
     void Input_RefreshPointer() override;
     void Input_LetGoOfHeld() override;
+    bool Input_GetHeldMove(int index, float* x, float* y) override;
     int Input_GetControllerCount() override { return static_cast<int>(m_controllers.size()); }
     bool Input_GetControllerState(int index, ControllerState* state) override;
 
@@ -232,9 +237,8 @@ private:
     float m_delta = 0.0f;
 
     std::deque<FrameInput> m_inputQueue;
-    float m_mouseX = 0, m_mouseY = 0;
+    InputState m_input;
     bool m_mouseOver = true;
-    std::set<int> m_held, m_pressed, m_released;
     int m_key = 0, m_char = 0;
     std::vector<std::optional<ControllerState>> m_controllers;
 

@@ -258,8 +258,12 @@ void CCryptographicSequencerCore::OnUpdate(const float& dt)
     }
     if (holdEnded) ShowLamps();
     if (!IsBusy() && m_dragging) {
-        const Vector2 mouse = Core::Input::GetInputManager().GetMousePosition();
-        TurnWheel(mouse.x, mouse.y);
+        // Each place the drag went through since the last frame turns the wheel by its own step, so
+        // that a slow frame turns it as far as the same drag over frames.
+        const Core::Input::CInputManager& input = Core::Input::GetInputManager();
+        for (const Vector2& p : input.GetHeldMoves())
+            TurnWheel(p.x, p.y);
+        TurnWheel(input.GetMouseX(), input.GetMouseY());
         CheckSolved();
     }
     for (CPolyLineSequencer* wave : {m_targetWave.Get(), m_playerWave.Get()}) {

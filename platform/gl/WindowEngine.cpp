@@ -470,6 +470,17 @@ bool WindowEngine::Input_IsMouseOver() { return WindowUsable() && m_window->Mous
 
 void WindowEngine::Input_LetGoOfHeld() { m_input.ReleaseAll(); }
 
+bool WindowEngine::Input_GetHeldMove(int index, float* x, float* y)
+{
+    const auto& moves = m_input.HeldMoves();
+    if (index < 0 || index >= static_cast<int>(moves.size())) return false;
+    auto [gameX, gameY] = moves[static_cast<std::size_t>(index)];
+    if (m_renderer) m_renderer->Display().WindowToGame(gameX, gameY, gameX, gameY);
+    if (x) *x = gameX;
+    if (y) *y = gameY;
+    return true;
+}
+
 void WindowEngine::Input_RefreshPointer()
 {
     if (WindowUsable()) m_window->RefreshPointer();

@@ -8,7 +8,7 @@
 #include "platform/gl/FrameTimer.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/GlWindow.h"
-#include "platform/gl/InputState.h"
+#include "platform/InputState.h"
 #include "platform/gl/MemoryReport.h"
 #include "platform/EngineInterface.h"
 #include "platform/ImageHeader.h"
@@ -99,6 +99,7 @@ public:
     bool Input_IsMouseOver() override;
     void Input_RefreshPointer() override;
     void Input_LetGoOfHeld() override;
+    bool Input_GetHeldMove(int index, float* x, float* y) override;
     int Input_GetControllerCount() override { return m_controllers ? m_controllers->Count() : 0; }
     bool Input_GetControllerState(int index, ControllerState* state) override;
 

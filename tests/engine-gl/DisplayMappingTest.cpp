@@ -1,5 +1,5 @@
 #include "platform/gl/DisplayMapping.h"
-#include "platform/gl/InputState.h"
+#include "platform/InputState.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ TEST(DisplayMappingTest, HighDensityWindowReportsPointsAsGamePixels)
 
 TEST(InputStateTest, CharactersAndKeysQueueOnePerFrameAndNoneIsLost)
 {
-    platform::gl::InputState input;
+    platform::InputState input;
     input.BeginFrame();
     input.OnText("ab");
     input.OnKey(65, true, false);

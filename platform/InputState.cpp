@@ -1,7 +1,7 @@
-#include "platform/gl/InputState.h"
+#include "platform/InputState.h"
 #include "platform/EngineKeys.h"
 
-namespace platform::gl {
+namespace platform {
 namespace {
 
 // Decodes UTF-8 into code points; a malformed sequence is skipped byte by byte.
@@ -35,21 +35,34 @@ void InputState::BeginFrame()
     m_pressed.clear();
     m_released.clear();
     m_buttonEdge = false;
+    m_dragged = false;
+    m_heldMoves.clear();
     while (!m_waiting.empty() && !Clashes(m_waiting.front())) {
         Apply(m_waiting.front());
         m_waiting.pop_front();
     }
 }
 
-bool InputState::Clashes(const Waiting& event) const
+bool InputState::Clashes(const PointerEvent& event) const
 {
     // A move after a click waits too: the frame's pointer is where its press and release were.
     if (event.key == 0) return m_buttonEdge;
-    return event.down && (m_pressed.count(event.key) != 0 || m_released.count(event.key) != 0);
+    // A release after the drag moved waits: a frame sees the button held where the drag went first.
+    if (!event.down) return m_dragged;
+    return m_pressed.count(event.key) != 0 || m_released.count(event.key) != 0;
 }
 
-void InputState::Apply(const Waiting& event)
+bool InputState::ButtonHeld() const
 {
+    return m_held.count(KeyLButton) != 0 || m_held.count(KeyRButton) != 0 || m_held.count(KeyMButton) != 0;
+}
+
+void InputState::Apply(const PointerEvent& event)
+{
+    if (event.key == 0 && (event.x != m_mouseX || event.y != m_mouseY) && ButtonHeld()) {
+        m_dragged = true;
+        m_heldMoves.emplace_back(event.x, event.y);
+    }
     m_mouseX = event.x;
     m_mouseY = event.y;
     if (event.key == 0) return;
@@ -57,14 +70,46 @@ void InputState::Apply(const Waiting& event)
     m_buttonEdge = true;
 }
 
+std::pair<float, float> InputState::LastPoint() const
+{
+    if (m_waiting.empty()) return {m_mouseX, m_mouseY};
+    return {m_waiting.back().x, m_waiting.back().y};
+}
+
 void InputState::OnButtonAt(int virtualKey, bool down, float x, float y)
 {
-    const Waiting event{virtualKey, down, x, y};
+    if (virtualKey == 0) {
+        OnMouseMove(x, y);
+        return;
+    }
+    // A release away from the pointer is a move there first: the drag is seen to reach it.
+    if (!down && LastPoint() != std::make_pair(x, y)) OnMouseMove(x, y);
+    const PointerEvent event{virtualKey, down, x, y};
     if (m_waiting.empty() && !Clashes(event)) {
         Apply(event);
         return;
     }
-    if (virtualKey != 0) m_waiting.push_back(event);
+    m_waiting.push_back(event);
+}
+
+void InputState::OnPointerEvent(const PointerEvent& event)
+{
+    if (event.key == 0)
+        OnMouseMove(event.x, event.y);
+    else
+        OnButtonAt(event.key, event.down, event.x, event.y);
+}
+
+void InputState::PlacePointer(float x, float y)
+{
+    m_mouseX = x;
+    m_mouseY = y;
+}
+
+void InputState::LetGo(int virtualKey)
+{
+    m_held.erase(virtualKey);
+    m_released.insert(virtualKey);
 }
 
 void InputState::EndEvents()
@@ -130,13 +175,12 @@ void InputState::OnChar(int unit)
 void InputState::OnMouseMove(float x, float y)
 {
     // Behind a waiting press, or after this frame's click, the pointer waits for the next frame.
-    const Waiting move{0, false, x, y};
+    const PointerEvent move{0, false, x, y};
     if (!m_waiting.empty() || Clashes(move)) {
         m_waiting.push_back(move);
         return;
     }
-    m_mouseX = x;
-    m_mouseY = y;
+    Apply(move);
 }
 
 void InputState::ReleaseAll()
@@ -146,4 +190,4 @@ void InputState::ReleaseAll()
     m_held.clear();
 }
 
-} // namespace platform::gl
+} // namespace platform
