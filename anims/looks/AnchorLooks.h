@@ -31,8 +31,19 @@ inline constexpr Look kIcebergPlaceLook = EmptyLook();
 inline constexpr float kWinAnimationKeys[] = {
     0, 0.7f, 0.7f, 0, 0.1666667f, 1, 1, 1, 0.8333334f, 1, 1, 1, 1, 0.7f, 0.7f, 0,
 };
+// The plate under the words grows and fades with them (its size is its scale), three quarters dark
+// at most: the light words read over the palest room or puzzle ground as over the darkest.
+inline constexpr float kWinPlateKeys[] = {
+    0, 203, 59, 0, 0.1666667f, 290, 84, 0.75f, 0.8333334f, 290, 84, 0.75f, 1, 203, 59, 0,
+};
 // The words stand below the boards, at the screen's foot, so that they hide no piece.
 inline constexpr LookRow kWinAnimationRows[] = {
+    SpriteRow(TextureId::black_hole)
+        .Color(0xFF14161C)
+        .At(0, 318)
+        .Size(203, 59)
+        .Alpha(0)
+        .Track(ScaleAlphaKeys(kWinPlateKeys)),
     LabelRow("fonts/Korvane_Menu_Font.bin")
         .Text(L"Success!")
         .At(0, 318)

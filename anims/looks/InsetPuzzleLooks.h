@@ -138,9 +138,19 @@ inline constexpr LookRow kinsetNauticalLockARows[] = {
 };
 inline constexpr Look kinsetNauticalLockALook = MakeLook(kinsetNauticalLockARows);
 
+// The upper lock's order stands written on its front plate over the tiles, drawn after the plate and
+// the frame (whose opening it lies in): the remark that gives it goes, and the player works the lock
+// with it in sight.
 inline constexpr LookRow kinsetNauticalLockRows[] = {
     puzzle::Helper(&ChildOf<CNauticalLockAnim>, 2, 0, 0).InMap(),
     inset::Picture(TextureId::Insets_References_AWD_NauticalLock_backlock, 0).At(0, 40),
+    LabelRow("fonts/TopComment.bin")
+        .Key(L"Texts.tilelock_order_word")
+        .Color(0xFF202020)
+        .Box(520, 34)
+        .Align(2, 2)
+        .At(0, -150)
+        .Layer(9),
     puzzle::BigFrame(8).At(1, 1),
 };
 inline constexpr Look kinsetNauticalLockLook = MakeLook(kinsetNauticalLockRows);

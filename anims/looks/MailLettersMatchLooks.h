@@ -66,9 +66,14 @@ inline constexpr LookRow kmatchstick0Rows[] = {
     SpriteRow(TextureId::Minigames_MatchstickPuzzle_matchstick0).Size(10.08333f, 128.0077f)};
 inline constexpr LookRow kmatchstickshadowRows[] = {
     SpriteRow(TextureId::Minigames_MatchstickPuzzle_matchstickshadow).Size(14, 132)};
-// Alpha byte 0: the mark shows exactly as far as the alpha its puzzle gives it.
-inline constexpr LookRow kMatchStickSlotRows[] = {
-    SpriteRow(TextureId::empty).Blend(1, 1).Color(0xFFFFFF00).Size(6, 82)};
+// A light groove added over the cloth, as far as the alpha its puzzle gives the mark: while a match
+// is held that is a fifth, so the groove is laid three times over (a broad soft band and a narrow
+// core twice) to stand plainly apart from the dark cloth even then; at rest the mark adds nothing.
+constexpr LookRow MatchGroove(float width)
+{
+    return SpriteRow(TextureId::black_hole).Blend(1, 1).Color(0xFFFFFF00).Size(width, 110);
+}
+inline constexpr LookRow kMatchStickSlotRows[] = {MatchGroove(16), MatchGroove(6), MatchGroove(6)};
 
 inline constexpr Look kMailSortingBackLook = MakeLook(kMailSortingBackRows);
 inline constexpr Look kralettersBack1Look = MakeLook(kralettersBack1Rows);

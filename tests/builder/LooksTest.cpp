@@ -175,7 +175,7 @@ TEST_F(LooksTest, IcebergPlaceLeavesTheQueueAtItsFirstStep)
 
 TEST_F(LooksTest, WinBannerGrowsHoldsAndEndsInvisible)
 {
-    auto e = Expect<Anims::CWinAnimation>(1, {L"Label"});
+    auto e = Expect<Anims::CWinAnimation>(2, {L"Label"});
     e.tail = {{3, 1, 0, 3, 0, true}};
     e.accessors.push_back({"GetLabel",
                            [](Anims::CWinAnimation& w) {
@@ -188,6 +188,10 @@ TEST_F(LooksTest, WinBannerGrowsHoldsAndEndsInvisible)
     e.probes.push_back({0.5f, false, L"Label", All(0, 318, 1, 1, 0, 1)});
     e.probes.push_back({2.0f, false, L"Label", All(0, 318, 1, 1, 0, 1)});
     e.probes.push_back({3.0f, false, L"Label", All(0, 318, 0.7f, 0.7f, 0, 0)});
+    // A dark plate under them grows and fades with them, three quarters dark at most.
+    Spot(e, L"tempComponent0", All(0, 318, 203, 59, 0, 0));
+    e.probes.push_back({0.5f, false, L"tempComponent0", All(0, 318, 290, 84, 0, 0.75f)});
+    e.probes.push_back({3.0f, false, L"tempComponent0", All(0, 318, 203, 59, 0, 0)});
     ExpectConforms(e);
     auto banner = Anims::CWinAnimation::Create();
     Core::THolder<Core::CLabel> label;

@@ -198,10 +198,14 @@ TEST_F(LooksTest, TheSixHostsHoldTheirPuzzleAsHelper)
     EXPECT_EQ(Joined(testsupport::CheckGenerated(Host<Anims::CinsetNauticalLockA>(
                   2, {L"Helper", L"Frame"}, {}, {{L"Helper", At(0, 0), 2}, {L"Frame", At(0, 0), 8}}))),
               "");
-    EXPECT_EQ(Joined(testsupport::CheckGenerated(Host<Anims::CinsetNauticalLock>(
-                  3, {L"Helper", L"Frame"}, {"Helper"},
-                  {{L"Helper", At(0, 0), 2}, {L"tempComponent1", At(0, 40, 526, 150), 0}, {L"Frame", At(1, 1), 8}}))),
-              "");
+    // The upper lock's order written on its plate, over the plate and the frame.
+    EXPECT_EQ(
+        Joined(testsupport::CheckGenerated(Host<Anims::CinsetNauticalLock>(4, {L"Helper", L"Frame"}, {"Helper"},
+                                                                           {{L"Helper", At(0, 0), 2},
+                                                                            {L"tempComponent1", At(0, 40, 526, 150), 0},
+                                                                            {L"tempComponent2", At(0, -150), 9},
+                                                                            {L"Frame", At(1, 1), 8}}))),
+        "");
 }
 
 TEST_F(LooksTest, TheHostsMakeTheRightLookAndFrame)

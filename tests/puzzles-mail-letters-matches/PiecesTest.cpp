@@ -69,12 +69,17 @@ TEST(MailLettersMatchPieces, TheBoardAndTheStickPieces)
     auto stick = Anims::Cmatchstick0::Create();
     EXPECT_FLOAT_EQ(stick->GetChildren().front()->GetScale().x, 10.08333f);
     EXPECT_FLOAT_EQ(stick->GetChildren().front()->GetScale().y, 128.0077f);
+    // The slot mark: a light groove added over the cloth, a broad band under a narrow core.
     auto slot = Anims::CMatchStickSlot::Create();
-    auto mark = Core::DynamicCast<Core::CSprite>(slot->GetChildren().front());
-    ASSERT_TRUE(mark);
-    EXPECT_EQ(mark->GetColor(), 0xFFFFFF00u);
-    EXPECT_EQ(mark->GetScale().x, 6);
-    EXPECT_EQ(mark->GetScale().y, 82);
+    ASSERT_EQ(slot->GetChildren().size(), 3u);
+    for (const auto& child : slot->GetChildren()) {
+        auto mark = Core::DynamicCast<Core::CSprite>(child);
+        ASSERT_TRUE(mark);
+        EXPECT_EQ(mark->GetColor(), 0xFFFFFF00u);
+        EXPECT_EQ(mark->GetScale().y, 110);
+    }
+    EXPECT_EQ(slot->GetChildren().front()->GetScale().x, 16);
+    EXPECT_EQ(slot->GetChildren().back()->GetScale().x, 6);
     for (const auto& piece : {Core::THolder<Core::CComponent>(back), Core::THolder<Core::CComponent>(stick),
                               Core::THolder<Core::CComponent>(slot)})
         piece->Remove(false);
