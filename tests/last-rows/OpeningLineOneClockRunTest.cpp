@@ -3,9 +3,8 @@
 // its time), the frame and its buttons come only once it has gone from sight, and Escape while it
 // shows cuts it short, never leaving the puzzle, whatever its age.
 #include "core2/TextTable.h"
-#include "game/scene/InteractiveItemsStrategy.h"
 #include "platform/EngineKeys.h"
-#include "support/ScreenRunTest.h"
+#include "support/BoilerRoomRun.h"
 #include "support/ShownWords.h"
 
 #include <gtest/gtest.h>
@@ -27,16 +26,12 @@ const LongFrame kLongFrames[] = {
     {"WhileTheLineIsRead", 40, 3.0f}, {"AsTheLineFades", 105, 1.0f}, {"SteadyFrames", -1, 0.0f},
 };
 
-class OpeningLineOneClockRunTest : public gamescreentest::ScreenRunTest, public testing::WithParamInterface<LongFrame> {
+class OpeningLineOneClockRunTest : public testsupport::BoilerRoomRun, public testing::WithParamInterface<LongFrame> {
 protected:
     void SetUp() override
     {
-        ScreenRunTest::SetUp();
-        room = PlayRoom("BoilerRoom", 1);
-        ASSERT_TRUE(room);
-        RunFrames(120);
-        host = Strategy<ISpy::CMinigameStrategy>(*room);
-        ASSERT_TRUE(host);
+        BoilerRoomRun::SetUp();
+        if (HasFatalFailure()) return;
         core = StartPuzzle(*room, "pipespuzzle-test-0");
         ASSERT_TRUE(core);
     }
@@ -68,8 +63,6 @@ protected:
             << "the line was not cut short and the frame brought";
     }
 
-    Core::THolder<Screens::CGameScreen> room;
-    Core::THolder<ISpy::CMinigameStrategy> host;
     Core::THolder<Minigames::CMiniGameCoreBase> core;
 };
 
