@@ -83,12 +83,13 @@ bool ReadStrips(jpeg_decompress_struct& info, ErrorJump& error, std::uint32_t* s
     return !Warned(error);
 }
 
-// Every row of a CMYK or YCCK picture decoded into `row` (width x 4 bytes) and dropped, to learn
+// Every row of the picture decoded into `row` (width x 4 bytes, in `colours`) and dropped, to learn
 // whether its data reads without a warning; like ReadRows, nothing with a destructor lives here.
-bool ReadRowsDropped(jpeg_decompress_struct& info, ErrorJump& error, JSAMPLE* row, std::size_t rowBytes)
+bool ReadRowsDropped(jpeg_decompress_struct& info, ErrorJump& error, J_COLOR_SPACE colours, JSAMPLE* row,
+                     std::size_t rowBytes)
 {
     if (setjmp(error.jump)) return false;
-    info.out_color_space = JCS_CMYK;
+    info.out_color_space = colours;
     info.quantize_colors = FALSE;
     jpeg_start_decompress(&info);
     if (static_cast<std::size_t>(info.output_width) * info.output_components > rowBytes) return false;
@@ -180,20 +181,41 @@ bool DecodeJpegDirect(const void* data, std::size_t size, const PictureHeader& h
     return true;
 }
 
-bool JpegOtherColoursReadClean(const void* data, std::size_t size, const PictureHeader& header)
+namespace {
+
+// Whether the picture's every row reads without a warning, when its colour space is one `wanted`
+// takes; each row is decoded into one row's room and dropped.
+bool RowsReadClean(const void* data, std::size_t size, const PictureHeader& header,
+                   bool (*wanted)(const jpeg_decompress_struct&), J_COLOR_SPACE colours)
 {
     if (!HeaderFits(data, size, header)) return false;
     jpeg_decompress_struct info{};
     ErrorJump error{};
-    bool ok = OpenDecoder(info, error, data, size, header.width, header.height) &&
-              (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK);
+    bool ok = OpenDecoder(info, error, data, size, header.width, header.height) && wanted(info);
     if (ok) {
         const std::size_t rowBytes = static_cast<std::size_t>(header.width) * 4;
         std::vector<JSAMPLE> row(rowBytes);
-        ok = ReadRowsDropped(info, error, row.data(), rowBytes);
+        ok = ReadRowsDropped(info, error, colours, row.data(), rowBytes);
     }
     jpeg_destroy_decompress(&info);
     return ok;
+}
+
+bool OtherColours(const jpeg_decompress_struct& info)
+{
+    return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+}
+
+} // namespace
+
+bool JpegOtherColoursReadClean(const void* data, std::size_t size, const PictureHeader& header)
+{
+    return RowsReadClean(data, size, header, OtherColours, JCS_CMYK);
+}
+
+bool JpegDirectColoursReadClean(const void* data, std::size_t size, const PictureHeader& header)
+{
+    return RowsReadClean(data, size, header, DirectColours, JCS_EXT_BGRA);
 }
 
 } // namespace platform

@@ -36,5 +36,8 @@ bool DecodeJpegStrips(const void* data, std::size_t size, const PictureHeader& h
 // whole without a warning (the general decoder ignores them), decoded a row at a time and dropped.
 // False for any other JPEG, a damaged one, or data that is not one.
 bool JpegOtherColoursReadClean(const void* data, std::size_t size, const PictureHeader& header);
+// The same for a grey or colour JPEG, which the direct paths take: a frame header claiming more rows
+// than its scan codes is found out here, before anything the size of the picture is made for it.
+bool JpegDirectColoursReadClean(const void* data, std::size_t size, const PictureHeader& header);
 
 } // namespace platform

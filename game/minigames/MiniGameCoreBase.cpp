@@ -241,10 +241,7 @@ void CMiniGameCoreBase::OnUpdate(const float& dt)
     UpdateSkipCharge(dt);
     UpdateActions(dt);
     HoldBackFadingButtons();
-    if (m_openingDone)
-        m_sinceOpening += dt;
-    else if (m_entryStarted && m_frameAnim && m_frameAnim->GetAlpha() >= 1.0f)
-        m_openingDone = true;
+    if (!m_openingDone && m_entryStarted && m_frameAnim && m_frameAnim->GetAlpha() >= 1.0f) m_openingDone = true;
 }
 
 void CMiniGameCoreBase::ProcessMouse(const Core::Vector2& point)

@@ -154,8 +154,6 @@ public:
     bool OpeningUnderway() const;
     // The opening line is not said if it is still due: the frame comes in without it.
     void CutOpeningLine() { m_openingLineCut = true; }
-    // Seconds since the opening was over (0 while it is under way).
-    float SecondsSinceOpening() const { return m_sinceOpening; }
     const PartHolder& FramePanel() const { return m_framePanel; }
     const ControlHolder& ExitButton() const { return m_exitButton; }
     const ControlHolder& ResetButton() const { return m_resetButton; }
@@ -248,7 +246,6 @@ private:
     bool m_openingDone = false;
     bool m_openingLineCut = false;
     bool m_storing = false;
-    float m_sinceOpening = 0.0f;
 };
 
 } // namespace Minigames

@@ -85,10 +85,12 @@ void CHandPrint::Dust()
     const Core::Vector2 pointer = EnginePointer();
     if (!m_inside || pointer == m_lastPointer) return;
     const Core::Vector2 step = pointer - m_lastPointer;
-    m_progress = std::min(m_progress + std::hypot(step.x, step.y), m_maximum);
     // No script can raise the print's own alpha (its inset files no part for it): the first stroke
-    // of the brush shows it, and its parts then follow the progress.
-    SetAlpha(1.0f);
+    // of the brush shows it, and its parts then follow the progress. Short of whole the print stays
+    // plainly pale: near the end the parts' alpha looks as dark as a whole print, and a player would
+    // stop sweeping there, long before it counts. It turns fully dark as it counts.
+    m_progress = std::min(m_progress + std::hypot(step.x, step.y), m_maximum);
+    SetAlpha(IsWhole() ? 1.0f : kUnfinishedShade);
     for (const auto& part : m_parts)
         part->SetAlpha(m_progress / m_maximum);
     m_lastPointer = pointer;

@@ -14,6 +14,8 @@ class CHandPrint : public ISpy::CInsetSpecialBase {
 public:
     static constexpr float kMaximum = 700.0f;
     static constexpr const char* kBrushItem = "powderbrush";
+    // The print's own alpha while it is dusted but not yet whole: its parts' darkness times this.
+    static constexpr float kUnfinishedShade = 0.55f;
 
     CHandPrint();
     ~CHandPrint() override;

@@ -265,6 +265,11 @@ std::int32_t CInteractiveItemsStrategy::ItemCount(const std::string& name) const
 void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
 {
     std::string key = text;
+    if (!key.empty() && TipPending) {
+        // Said while the bubble before goes: said as soon as it has gone, not dropped.
+        TipNext = key;
+        return;
+    }
     if (key.empty() || TipPending) {
         if (Tip) DismissTip([this] { OnRemarkDone(true); });
         return;
@@ -281,55 +286,82 @@ void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
     // The same words said again while they show stay up and start their time again: faded out and
     // in, they would be gone just when the player looks for the answer to the new try.
     if (RenewTip(shown)) return;
+    // A bubble whose time ran out took itself off: nothing is left to fade, and the same words said
+    // as it went come back whole at once (a player sees the press answered, not the words going).
+    const bool sayingAgain = Tip && !Tip->GetParent() && ShownWords(*Tip) == shown;
+    if (Tip && !Tip->GetParent()) Tip = nullptr;
     if (Tip) {
         DismissTip([this, key] { ShowRemark(key); });
         return;
     }
     Core::THolder<Core::CAnimation> tip = Anims::CreateCatalogued<Core::CAnimation>(L"CTip");
     if (const auto label = Core::DynamicCast<Core::CLabel>(tip->FindChild(L"Text"))) label->SetText(shown);
-    if (shown.size() > 100) tip->SetSpeed(0.5f);
+    TipRate = shown.size() > 100 ? 0.5f : 1.0f;
+    TipTime = 0.0f;
+    TipOpensPuzzle = PuzzleOpening(*GetScreen());
     Tip = tip;
     TipPress = GetScreen()->GetPressCount();
     if (Core::THolder<Core::UI::CControlBase> hud = GetScreen()->GetHudPanel()) hud->AddChild(tip);
     GetScreen()->AddSeeThroughHudPart(tip);
     tip->SetLayer(1700);
     KeepTipClearOfInsetCross();
+    // Its time is kept by KeepTipTime, not by the animation's own frames.
     tip->Play();
-    tip->SetAutoRemove(true);
+    tip->SetSpeed(0.0f);
     TipPending = false;
-    ReportTipEnd(5.0f / tip->GetSpeed());
+    if (sayingAgain) RenewTip(shown, true);
 }
 
-// Only the bubble still shown, and not said again since, reports its end: one replaced by a newer
-// remark would tell a puzzle to bring its bar back while the newer one is read (the bar would show
-// under it).
-void CInteractiveItemsStrategy::ReportTipEnd(float seconds)
+// The bubble's time: each frame counts at most kLongestRemarkStep, so a long frame (the machine
+// busy loading what came with the words, a puzzle's pictures) does not eat the words' time, and a
+// line lasts from the first frame that drew it. Its end is reported on the same clock, as it goes
+// from sight: a puzzle waiting for its opening line brings its frame only once the line has gone.
+void CInteractiveItemsStrategy::KeepTipTime(float dt)
 {
-    const std::uint32_t saying = ++TipSaying;
-    CActionChain()
-        .Wait(seconds)
-        .Call([this, shown = Tip, saying] {
-            if (Tip.Get() == shown.Get() && TipSaying == saying) OnRemarkDone(true);
-        })
-        .Run(GetScreen()->GetActions());
+    const auto tip = Core::DynamicCast<Core::CAnimation>(Tip);
+    if (!tip || TipPending || !Tip->GetParent()) return;
+    TipTime = std::min(TipTime + std::clamp(dt, 0.0f, kLongestRemarkStep) * TipRate, tip->GetLength());
+    if (TipTime >= tip->GetLength()) {
+        tip->Remove(false);
+        OnRemarkDone(true);
+        return;
+    }
+    if (!tip->IsPlaying()) tip->Play();
+    tip->SetTime(TipTime);
+    tip->Update(0.0f);
 }
 
-bool CInteractiveItemsStrategy::RenewTip(const std::wstring& shown)
+// Whether the screen's puzzle is still opening: a remark said then is its opening line.
+bool CInteractiveItemsStrategy::PuzzleOpening(const CISpyScreen& screen)
+{
+    for (const auto& strategy : screen.GetStrategies())
+        if (const auto host = Core::DynamicCast<CMinigameStrategy>(strategy))
+            if (const auto core = host->GetCore(); core && !core->IsClosed() && core->OpeningUnderway()) return true;
+    return false;
+}
+
+std::wstring CInteractiveItemsStrategy::ShownWords(Core::CContainer& tip)
+{
+    const auto label = Core::DynamicCast<Core::CLabel>(tip.FindChild(L"Text"));
+    return label ? label->GetText() : std::wstring();
+}
+
+bool CInteractiveItemsStrategy::RenewTip(const std::wstring& shown, bool wholeAtOnce)
 {
     if (!Tip || TipPending || !Tip->GetParent()) return false;
     const auto tip = Core::DynamicCast<Core::CAnimation>(Tip);
     const auto label = Core::DynamicCast<Core::CLabel>(Tip->FindChild(L"Text"));
-    if (!tip || !label || label->GetText() != shown || tip->GetSpeed() <= 0.0f || tip->GetLength() <= 0.0f)
-        return false;
-    // Where the bubble's words are first fully shown; one still fading in goes on as it is.
+    if (!tip || !label || label->GetText() != shown || tip->GetLength() <= 0.0f) return false;
+    // Where the bubble's words are first fully shown; one still fading in goes on as it is, unless
+    // its words are to stand whole at once.
     constexpr float kWordsFullyShown = 0.16f;
     const float from = kWordsFullyShown * tip->GetLength();
-    if (tip->GetTime() > from) {
+    if (TipTime > from || wholeAtOnce) {
+        TipTime = from;
         tip->SetTime(from);
         tip->SetPosition(kWordsFullyShown);
     }
     TipPress = GetScreen()->GetPressCount();
-    ReportTipEnd((tip->GetLength() - tip->GetTime()) / tip->GetSpeed());
     FlashWords(label);
     return true;
 }
@@ -437,7 +469,10 @@ void CInteractiveItemsStrategy::DismissTip(std::function<void()> then)
         .Fade(tip, 0.2f, tip->GetWorldAlpha(), 0.0f)
         .Then(Core::CRemoveComponentAction::Create(tip, GetScreen()->GetHudPanel(), true))
         .Then(Core::CSetValueAction<bool>::Create(&TipPending, false))
-        .Call(std::move(then))
+        .Call([this, then = std::move(then)] {
+            if (TipNext.empty()) return then();
+            ShowRemark(std::exchange(TipNext, std::string()));
+        })
         .Run(GetScreen()->GetActions());
 }
 

@@ -95,8 +95,9 @@ void CInteractiveItemsStrategy::OnValue(ScreenValueType type, const CScreenValue
 
 // A remark already up when a close-up opens under it moves aside of the close-up's cross as well;
 // one an earlier press said goes on the frame the close-up's cross first shows.
-void CInteractiveItemsStrategy::Update(float)
+void CInteractiveItemsStrategy::Update(float dt)
 {
+    KeepTipTime(dt);
     TakeBackTipAsInsetOpens();
     MoveTipAsideOfInsetCross();
     FreePutOutPictures();

@@ -97,11 +97,18 @@ public:
     Core::Rect DragArea{40, 970, 65, 666};
     Core::THolder<Core::CContainer> Tip;
     bool TipPending = false;
+    // A remark said while the bubble before still fades out: it comes once that one has gone.
+    std::string TipNext;
     // The screen's press count when the shown remark came: a close-up that a later press opens
     // takes it back.
     std::uint32_t TipPress = 0;
-    // Counts the remarks shown or said again; a bubble's end is reported by its last saying only.
-    std::uint32_t TipSaying = 0;
+    // The bubble's time on its own clock (KeepTipTime), at the rate its length gives (a long line
+    // reads at half speed), and whether it was said while the screen's puzzle was opening (its
+    // opening line, which Escape cuts short however long it has shown).
+    float TipTime = 0.0f;
+    float TipRate = 1.0f;
+    bool TipOpensPuzzle = false;
+    static constexpr float kLongestRemarkStep = 0.1f;
     // The words of a renewed remark, lit for a moment, with their own colours.
     static constexpr float kRenewFlashSeconds = 0.35f;
     static constexpr std::uint32_t kRenewedWordsColour = 0x00FFD040u;
@@ -143,9 +150,11 @@ private:
     void RevealButton(const Core::THolder<Core::UI::CControlBase>& button, const char* tutorial, const char* emitter);
     void ScheduleRandomAmbient(const std::string& name);
     void DismissTip(std::function<void()> then);
-    void ReportTipEnd(float seconds);
+    void KeepTipTime(float dt);
+    static bool PuzzleOpening(const CISpyScreen& screen);
+    static std::wstring ShownWords(Core::CContainer& tip);
     // The same words said again while they show: kept up and their time started again.
-    bool RenewTip(const std::wstring& shown);
+    bool RenewTip(const std::wstring& shown, bool wholeAtOnce = false);
     void FlashWords(const Core::THolder<Core::CLabel>& label);
     void RestoreFlashedWords();
     void TakeBackEarlierTip();

@@ -45,12 +45,14 @@ std::optional<Core::Vector2> NearestShift(const ShiftSearch& search, const std::
 }
 
 Core::Vector2 ClearPlaceShift(const Core::Rect& box, const Core::Rect& screen, float floor,
-                              const std::vector<Core::Rect>& keepClear)
+                              const std::vector<Core::Rect>& keepClear, const std::function<bool(Core::Vector2)>& aims)
 {
     const float lift = std::min(0.0f, floor - box.bottom);
     const ShiftSearch search{kStep, lift, screen.top - box.top, screen.left - box.left, screen.right - box.right};
-    return NearestShift(search, [&](Core::Vector2 d) { return Fits(box.Shifted(d.x, d.y), screen, floor, keepClear); })
-        .value_or(Core::Vector2(0, lift));
+    const auto fits = [&](Core::Vector2 d) { return Fits(box.Shifted(d.x, d.y), screen, floor, keepClear); };
+    if (aims)
+        if (const auto aimed = NearestShift(search, [&](Core::Vector2 d) { return fits(d) && aims(d); })) return *aimed;
+    return NearestShift(search, fits).value_or(Core::Vector2(0, lift));
 }
 
 std::optional<Core::Vector2> RowPlaceShift(const Core::Rect& bubble, const Core::Rect& tail, const Core::Rect& screen,

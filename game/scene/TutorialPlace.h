@@ -25,8 +25,10 @@ std::optional<Core::Vector2> NearestShift(const ShiftSearch& search, const std::
 
 // The shift that moves `box` wholly inside `screen` with its bottom at or above `floor` and clear of
 // every rectangle of `keepClear`; the shift that only lifts it above the floor when none is clear.
+// With `aims`, the nearest such shift that `aims` takes too, when there is one.
 Core::Vector2 ClearPlaceShift(const Core::Rect& box, const Core::Rect& screen, float floor,
-                              const std::vector<Core::Rect>& keepClear);
+                              const std::vector<Core::Rect>& keepClear,
+                              const std::function<bool(Core::Vector2)>& aims = {});
 
 // The shift for a box that points down at the row from `bubble` just above it, its `tail` on the
 // row's top: the nearest, sideways first, that keeps the bubble on `screen` and the tail over the

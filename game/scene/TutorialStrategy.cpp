@@ -99,6 +99,14 @@ std::optional<Core::Rect> InsetFrame(const CISpyScreen& screen)
     return std::nullopt;
 }
 
+// A lower tail's slant carried on down to `foot`: what the tail points at.
+Core::Rect TailLine(const Core::Rect& tail, bool right, float foot)
+{
+    const float run = std::max(0.0f, foot - tail.bottom);
+    return right ? Core::Rect(tail.left, tail.right + run, tail.top, foot)
+                 : Core::Rect(tail.left - run, tail.right, tail.top, foot);
+}
+
 // The bar's buttons at the bottom left: a box never stands over the hint wheel or the menu button.
 std::vector<Core::Rect> BarButtons(const CISpyScreen& screen)
 {
@@ -346,10 +354,32 @@ void CTutorialStrategy::KeepBoxOnScreenPlace()
     const std::optional<Core::Rect> row = PanelBounds(*hud);
     const Core::Rect bounds = ShownBounds(*box);
     if (!row || bounds.bottom <= row->top || !engine) return;
-    if (PointsAtRow())
+    if (PointsAtRow()) {
         PlaceAboveRow(*hud, screenRect, *row);
-    else
-        box->SetPosition(ScreenPointIn(*hud, ClearPlaceShift(bounds, screenRect, row->top, PlacesInPlay(*screen))));
+        return;
+    }
+    const std::function<bool(Core::Vector2)> aims = KeepsItsAim(screenRect.bottom);
+    box->SetPosition(ScreenPointIn(*hud, ClearPlaceShift(bounds, screenRect, row->top, PlacesInPlay(*screen), aims)));
+}
+
+// A box whose lower tail, where the file puts it, points at one of the bar's buttons (the hint's box
+// at the hint wheel) points at it still where the raised row moves it: the test of a shift that
+// keeps that aim. None for a box that points at none.
+std::function<bool(Core::Vector2)> CTutorialStrategy::KeepsItsAim(float foot) const
+{
+    const Core::THolder<CTutorialBox> look = box->GetBox();
+    if (!look) return {};
+    for (const bool right : {false, true}) {
+        const Core::THolder<Core::CSprite> tail = right ? look->GetBottomRightTail() : look->GetBottomLeftTail();
+        if (!tail || tail->GetAlpha() <= 0.0f) continue;
+        const Core::Rect at = tail->GetBounds();
+        for (const Core::Rect& button : BarButtons(*GetScreen()))
+            if (TailLine(at, right, foot).Overlaps(button))
+                return [at, right, foot, button](Core::Vector2 d) {
+                    return TailLine(at.Shifted(d.x, d.y), right, foot).Overlaps(button);
+                };
+    }
+    return {};
 }
 
 // Just above the row, its tail on it; where that covers the room's objects or the bar's buttons, the
@@ -386,10 +416,7 @@ void CTutorialStrategy::ShowRowTail(float foot)
     const auto aimsAtAButton = [&](bool right) {
         const Core::THolder<Core::CSprite> tail = ShowDownTail(right);
         if (!tail) return false;
-        const Core::Rect at = tail->GetBounds();
-        const float run = std::max(0.0f, foot - at.bottom);
-        const Core::Rect line = right ? Core::Rect(at.left, at.right + run, at.top, foot)
-                                      : Core::Rect(at.left - run, at.right, at.top, foot);
+        const Core::Rect line = TailLine(tail->GetBounds(), right, foot);
         return std::any_of(buttons.begin(), buttons.end(), [&](const Core::Rect& b) { return line.Overlaps(b); });
     };
     const bool right = aimsAtAButton(filesRight) && !aimsAtAButton(!filesRight) ? !filesRight : filesRight;

@@ -13,6 +13,7 @@
 #include "game/scene/TutorialCore.h"
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <list>
 #include <vector>
 #include <string>
@@ -57,6 +58,7 @@ private:
     void PlaceAboveRow(Core::CTransformParent& hud, const Core::Rect& screenRect, const Core::Rect& row);
     Core::THolder<Core::CSprite> ShowDownTail(bool right);
     void ShowRowTail(float foot);
+    std::function<bool(Core::Vector2)> KeepsItsAim(float foot) const;
     void StretchTail(const Core::THolder<Core::CSprite>& tail, float by);
     void Post(ScreenValueType type, CScreenValueData data);
 

@@ -598,8 +598,15 @@ HTEXTURE WindowEngine::LoadImageData(const void* data, std::size_t size, const P
     // The header is read once: it picks the path, and neither decoder reads the size again.
     PictureHeader header;
     if (!ReadPictureHeader(data, size, header)) return 0;
-    if (GlRenderer::IsLargePicture(header.width, header.height))
+    if (GlRenderer::IsLargePicture(header.width, header.height)) {
+        // A frame header may claim far more rows than its scan codes (8192 x 8192 over a real scan
+        // of a few kilobytes passes the data bound): its rows are read through first, so that no
+        // texture of the claimed size is made for a picture that cannot fill it.
+        if (header.kind == PictureKind::Jpeg && !JpegDirectColoursReadClean(data, size, header) &&
+            !JpegOtherColoursReadClean(data, size, header))
+            return 0;
         if (const HTEXTURE tex = LoadLargeByStrips(data, size, header, filter)) return tex;
+    }
     ArgbImage image;
     if (!DecodeImage(data, size, header, image)) return 0;
     if (filter) filter(image.pixels.data(), 0, image.pixels.size());

@@ -3,7 +3,7 @@
 // again, the buttons up, leaves as Exit does.
 #include "game/scene/InteractiveItemsStrategy.h"
 #include "platform/EngineKeys.h"
-#include "support/ScreenRunTest.h"
+#include "support/BoilerRoomRun.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +13,8 @@ namespace {
 
 using FrameState = Minigames::CMiniGameCoreBase::FrameState;
 
-class PipesEscapeOpeningLineRunTest : public gamescreentest::ScreenRunTest {
+class PipesEscapeOpeningLineRunTest : public testsupport::BoilerRoomRun {
 protected:
-    void SetUp() override
-    {
-        ScreenRunTest::SetUp();
-        room = PlayRoom("BoilerRoom", 1);
-        ASSERT_TRUE(room);
-        RunFrames(120);
-        items = Strategy<ISpy::CInteractiveItemsStrategy>(*room);
-        host = Strategy<ISpy::CMinigameStrategy>(*room);
-        ASSERT_TRUE(items && host);
-    }
     std::wstring Said() const
     {
         const auto label = items->Tip ? Core::DynamicCast<Core::CLabel>(items->Tip->FindChild(L"Text"))
@@ -52,10 +42,6 @@ protected:
         PressKey(KeyEscape);
         EXPECT_TRUE(RunUntil([&] { return !host->GetCore(); }, 200)) << "Escape with the buttons up does not leave";
     }
-
-    Core::THolder<Screens::CGameScreen> room;
-    Core::THolder<ISpy::CInteractiveItemsStrategy> items;
-    Core::THolder<ISpy::CMinigameStrategy> host;
 };
 
 // Opened, the line not yet said: Escape means it is never said.

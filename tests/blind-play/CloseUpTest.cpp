@@ -755,7 +755,9 @@ TEST_F(HandPrintDustingRunTest, ThePrintShowsPlainlyAndItsFindIsSaid)
     // The parts' alpha is the share of the dusting done.
     EXPECT_NEAR(d.special->GetParts().front()->GetAlpha(), d.special->GetProgress() / ISpy::CHandPrint::kMaximum,
                 1e-5f);
-    EXPECT_FLOAT_EQ(d.special->GetWorldAlpha(), 1.0f) << "the print is not shown from the first strokes";
+    // Shown from the first strokes, paler than whole until it counts.
+    EXPECT_FLOAT_EQ(d.special->GetWorldAlpha(), ISpy::CHandPrint::kUnfinishedShade)
+        << "the print is not shown from the first strokes";
     // A quarter of the way, the print's picture already reads over much of its area.
     const blindplay::ScreenPixels quarter(*engine, [&] { RunFrames(1); });
     int changed = 0;

@@ -141,7 +141,8 @@ TEST_F(HandPrintTest, TheFirstStrokeOfTheBrushShowsThePrintItself)
     Step({150, 200});
     EXPECT_EQ(print->GetAlpha(), 0.0f) << "a still brush";
     Step({170, 200});
-    EXPECT_EQ(print->GetAlpha(), 1.0f);
+    // Shown, at the unfinished shade until whole.
+    EXPECT_EQ(print->GetAlpha(), ISpy::CHandPrint::kUnfinishedShade);
     EXPECT_EQ(PartAlphas(), (std::vector<float>(2, Shown(20.0f))));
 }
 
@@ -156,6 +157,7 @@ TEST_F(HandPrintTest, ProgressStopsAtSevenHundredWithThePartsOpaqueAndSolvedFire
     EXPECT_FLOAT_EQ(print->GetProgress(), 700.0f);
     EXPECT_TRUE(print->IsWhole());
     EXPECT_EQ(PartAlphas(), (std::vector<float>{1.0f, 1.0f}));
+    EXPECT_EQ(print->GetAlpha(), 1.0f) << "the whole print is not fully dark";
     // Found as soon as it is whole: the next tick reports it.
     EXPECT_TRUE(print->IsSolved());
     Step({100, 200});

@@ -11,8 +11,14 @@ namespace testsupport {
 
 int RunUnderAllocationBound(const std::function<bool()>& work, int boundMb)
 {
+    return RunUnderAllocationBound([] { return true; }, work, boundMb);
+}
+
+int RunUnderAllocationBound(const std::function<bool()>& prepare, const std::function<bool()>& work, int boundMb)
+{
     const pid_t child = ::fork();
     if (child == 0) {
+        if (!prepare()) std::_Exit(kNotPrepared);
         const double sizeKb = framecost::StatusKb("VmSize:");
         const rlim_t limit = static_cast<rlim_t>(sizeKb * 1024) + (static_cast<rlim_t>(boundMb) << 20);
         const rlimit bound{limit, limit};

@@ -9,6 +9,7 @@
 #include "game/scene/TutorialCore.h"
 #include "game/scene/TutorialStrategy.h"
 #include "support/ScreenRunTest.h"
+#include "support/TutorialBoxRun.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ namespace {
 
 using Core::THolder;
 
-class RowBoxTailClearOfTheBarRunTest : public gamescreentest::ScreenRunTest,
+class RowBoxTailClearOfTheBarRunTest : public testsupport::TutorialBoxRun<gamescreentest::ScreenRunTest>,
                                        public testing::WithParamInterface<std::pair<const char*, int>> {
 protected:
     static Core::Rect Bounds(const THolder<Core::CComponent>& part) { return part ? part->GetBounds() : Core::Rect(); }
@@ -31,24 +32,18 @@ TEST_P(RowBoxTailClearOfTheBarRunTest, TheTailPointsAtTheRowNotAtTheBarsButtons)
 {
     const THolder<Screens::CGameScreen> room = PlayRoom(GetParam().first, GetParam().second);
     ASSERT_TRUE(room && room->GetPlayer());
-    Profile().shownTutorials.clear();
-    Settle();
-    Pointer(512, 300, 5); // the row down
-    room->GetPlayer()->SendValue(ISpy::ShowTutorial, ISpy::CScreenValueData(std::string("InventoryItem")));
-    const auto tutorials = Strategy<ISpy::CTutorialStrategy>(*room);
+    const auto tutorials = ShowBoxWhole(*room, "InventoryItem", false);
     ASSERT_TRUE(tutorials);
-    ASSERT_TRUE(RunUntil([&] { return tutorials->GetBox() && tutorials->GetBox()->GetWorldAlpha() > 0.99f; }, 60));
     ASSERT_GT(Bounds(Core::DynamicCast<Core::CContainer>(room->GetPlayer()->GetHudPanel()->FindChild(L"InventoryPanel"))
                          ->FindChild(L"Panel"))
                   .top,
               700.0f)
         << "the row is up";
     const THolder<ISpy::CTutorialBox> look = tutorials->GetBox()->GetBox();
-    const THolder<Core::CSprite> left = look->GetBottomLeftTail(), right = look->GetBottomRightTail();
-    ASSERT_TRUE(left && right);
-    ASSERT_NE(left->GetAlpha() > 0.5f, right->GetAlpha() > 0.5f) << "one lower tail shows";
-    const bool pointsRight = right->GetAlpha() > 0.5f;
-    const Core::Rect tail = pointsRight ? right->GetBounds() : left->GetBounds();
+    const auto aimed = AimOfLowerTail(*look);
+    ASSERT_TRUE(aimed);
+    const bool pointsRight = aimed->right;
+    const Core::Rect tail = aimed->tail;
 
     const auto bar =
         Core::DynamicCast<Core::CContainer>(room->GetPlayer()->GetHudPanel()->FindChild(L"InventoryPanel"));
@@ -58,12 +53,8 @@ TEST_P(RowBoxTailClearOfTheBarRunTest, TheTailPointsAtTheRowNotAtTheBarsButtons)
     const std::vector<Core::Rect> buttons = {Bounds(hint->FindChild(L"Wheel")), Bounds(bar->FindChild(L"MenuButton"))};
     const Core::Rect row = Bounds(bar->FindChild(L"Panel"));
     ASSERT_LT(tail.bottom, 768.0f);
-    // The tail's slant carried on down to the screen's foot.
-    const float run = 768.0f - tail.bottom;
-    const Core::Rect aim = pointsRight ? Core::Rect(tail.left, tail.right + run, tail.top, 768.0f)
-                                       : Core::Rect(tail.left - run, tail.right, tail.top, 768.0f);
     for (const Core::Rect& button : buttons)
-        EXPECT_FALSE(aim.Overlaps(button)) << "the tail aims at a button of the bar";
+        EXPECT_FALSE(aimed->aim.Overlaps(button)) << "the tail aims at a button of the bar";
     const float tip = pointsRight ? tail.right : tail.left;
     EXPECT_GT(tip, row.left);
     EXPECT_LT(tip, row.right);
