@@ -62,8 +62,9 @@ VideoStart StartVideoForWindow(EngineCallback displayLost)
     gl::QuitOnWindowSystemErrorsBeforeVideo();
     const auto until = std::chrono::steady_clock::now() + kRetryFor;
     std::string reason;
-    // Kept for the process.
-    while (!TryVideo(reason)) {
+    // Kept for the process: the window's own start then finds it up, on this connection.
+    static gl::SdlSubsystem* kept = nullptr;
+    while (!(kept = TryVideo(reason))) {
         const bool serverThere = gl::LocalXServerListens();
         if (!serverThere && !named) return {VideoStart::State::NoDisplay, {}};
         if (!serverThere || std::chrono::steady_clock::now() >= until)
