@@ -35,19 +35,19 @@ protected:
     Core::Vector2 beside;
 };
 
-struct Moment {
+struct PressMoment {
     const char* name;
     float below; // pressed again once the words show less than this, after they showed whole
     int after;   // or this many frames after the first press
 };
 
-const Moment kMoments[] = {{"Read", 2.0f, 40}, {"FadingOut", 0.7f, 0}, {"NearlyGone", 0.2f, 0}};
+const PressMoment kMoments[] = {{"Read", 2.0f, 40}, {"FadingOut", 0.7f, 0}, {"NearlyGone", 0.2f, 0}};
 
 TEST_F(AttacheRemarkShownAnewRunTest, APressAgainShowsTheWordsAnewWheneverItComes)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCatch());
     ASSERT_NO_FATAL_FAILURE(PointBesideTheHandle());
-    for (const Moment& m : kMoments) {
+    for (const PressMoment& m : kMoments) {
         SCOPED_TRACE(m.name);
         PressBesideTheHandle();
         ASSERT_TRUE(RunUntil([&] { return WordsShown() >= 0.99f; }, 40)) << "the words never showed whole";

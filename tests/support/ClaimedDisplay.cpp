@@ -1,5 +1,4 @@
 #include "support/ClaimedDisplay.h"
-#include "support/CuttingRelay.h"
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -8,6 +7,9 @@
 #include <unistd.h>
 
 namespace testsupport {
+
+std::string XSocketPath(int display) { return "/tmp/.X11-unix/X" + std::to_string(display); }
+
 namespace {
 
 // Far from where servers picking their own number start (0, upwards), below the highest they take.

@@ -4,7 +4,12 @@
 // number when it cannot; a client tries it first). Listening, it stands for a server of its own
 // (a relay); not listening, a client's connection is refused there and finds no socket file after
 // it: a display where no server runs. No lock or socket file is made or removed.
+#include <string>
+
 namespace testsupport {
+
+// The socket of a local X display.
+std::string XSocketPath(int display);
 
 class ClaimedDisplay {
 public:

@@ -76,8 +76,6 @@ bool SendAll(int fd, const std::uint8_t* bytes, std::size_t size, std::vector<in
 
 } // namespace
 
-std::string XSocketPath(int display) { return "/tmp/.X11-unix/X" + std::to_string(display); }
-
 CuttingRelay::CuttingRelay(int realDisplay, Cut cut)
     : m_claim(std::make_unique<ClaimedDisplay>(true)), m_display(m_claim->Number()), m_real(realDisplay), m_cut(cut)
 {

@@ -23,9 +23,6 @@ struct Cut {
     int count;
 };
 
-// The socket of a local X display.
-std::string XSocketPath(int display);
-
 class CuttingRelay {
 public:
     CuttingRelay(int realDisplay, Cut cut);

@@ -1,5 +1,5 @@
 #include "support/XServer.h"
-#include "support/CuttingRelay.h"
+#include "support/ClaimedDisplay.h"
 #include "support/RunCommand.h"
 #include <X11/Xlib.h>
 #include <cerrno>
