@@ -265,11 +265,6 @@ std::int32_t CInteractiveItemsStrategy::ItemCount(const std::string& name) const
 void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
 {
     std::string key = text;
-    if (!key.empty() && TipPending) {
-        // Said while the bubble before goes: said as soon as it has gone, not dropped.
-        TipNext = key;
-        return;
-    }
     if (key.empty() || TipPending) {
         if (Tip) DismissTip([this] { OnRemarkDone(true); });
         return;
@@ -307,6 +302,7 @@ void CInteractiveItemsStrategy::ShowRemark(const std::string& text)
     KeepTipClearOfInsetCross();
     // Its time is kept by KeepTipTime, not by the animation's own frames.
     tip->Play();
+    tip->SetAutoRemove(true);
     tip->SetSpeed(0.0f);
     TipPending = false;
     if (sayingAgain) RenewTip(shown, true);
@@ -469,10 +465,7 @@ void CInteractiveItemsStrategy::DismissTip(std::function<void()> then)
         .Fade(tip, 0.2f, tip->GetWorldAlpha(), 0.0f)
         .Then(Core::CRemoveComponentAction::Create(tip, GetScreen()->GetHudPanel(), true))
         .Then(Core::CSetValueAction<bool>::Create(&TipPending, false))
-        .Call([this, then = std::move(then)] {
-            if (TipNext.empty()) return then();
-            ShowRemark(std::exchange(TipNext, std::string()));
-        })
+        .Call(std::move(then))
         .Run(GetScreen()->GetActions());
 }
 

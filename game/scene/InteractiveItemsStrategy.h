@@ -97,8 +97,6 @@ public:
     Core::Rect DragArea{40, 970, 65, 666};
     Core::THolder<Core::CContainer> Tip;
     bool TipPending = false;
-    // A remark said while the bubble before still fades out: it comes once that one has gone.
-    std::string TipNext;
     // The screen's press count when the shown remark came: a close-up that a later press opens
     // takes it back.
     std::uint32_t TipPress = 0;
